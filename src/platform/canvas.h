@@ -1,0 +1,110 @@
+#pragma once
+// The window's canvas: an 800x600 surface (640x480 of it shown in drill mode) with a grid of text
+// cells over it. Every cell keeps the character written into it, its text colour and its display
+// mode, so that tests and screens can read the screen as text.
+#include <climits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/surface.h"
+#include "runtime/number.h"
+
+namespace sora::platform {
+
+// One text cell. A double-byte character fills two cells: the first holds it, the second is marked
+// as its continuation.
+struct Cell {
+  std::string ch;         // "" for an empty cell
+  bool continuation = false;
+  int color = 7;          // text colour code it was written with
+  int background = 0;    // background colour code then in force
+  int mode = 4;           // display mode then in force
+  bool operator==(const Cell&) const = default;
+};
+
+// A saved rectangle of cells and the pixels under them.
+struct CellBlock {
+  int cols = 0, rows = 0;
+  std::vector<Cell> cells;
+  QImage pixels;
+};
+
+// The four values of the text colour setting; kKeep leaves a value as it is.
+constexpr int kKeep = INT_MIN;
+
+class Canvas : public Surface {
+public:
+  static constexpr int kWidth = 800;
+  static constexpr int kHeight = 600;
+
+  Canvas();
+
+  // Font size 32: cells of 16x33 pixels (40x14 on 640x480); 16: cells of 8x16 (100x37 on 800x600).
+  void setFontSize(int size);
+  int fontSize() const { return fontSize_; }
+  int cellWidth() const { return cellW_; }
+  int cellHeight() const { return cellH_; }
+  int columns() const;  // cells across the drawing area
+  int rows() const;
+
+  // The drawing area: 639x479 (shown as 640x480) for the drills, 800x600 for the records menu.
+  void setDrawingSize(int w, int h);
+  QSize viewSize() const { return view_; }
+
+  // Text colour setting: text colour, background colour (drawing table), third colour, display mode
+  // (0, 1, 4 or 5; 2 and 3 are refused as an argument failure).
+  void color(int text = kKeep, int background = kKeep, int third = kKeep, int mode = kKeep);
+  int textColor() const { return text_; }
+  int backgroundColor() const { return background_; }
+  int thirdColor() const { return third_; }
+  int displayMode() const { return mode_; }
+
+  // Put the text cursor (and the drawing position) at cell (col, row) = pixel (col*w, row*h).
+  void locate(int col, int row);
+
+  // Text output at the drawing position, advancing it one cell width per byte. No wrapping and no
+  // scrolling: text beyond the right or bottom edge is clipped.
+  void print(std::string_view text);
+  // To the start of the next text row.
+  void newline();
+  // To the next 14-column print zone (the effect of a "," between print items).
+  void nextZone();
+  // A number as a print item: sign place, digits, one trailing blank.
+  void printNumber(float v);
+  void printNumberD(double v);
+  void printUsing(std::string_view mask, const std::vector<rt::FormatValue>& values);
+
+  // Clear: the whole surface to the background colour, every cell emptied, position (0,0).
+  void cls();
+
+  // Reading the screen as text: n cells from (col,row); empty cells read as blanks.
+  std::string textAt(int col, int row, int n) const;
+  // A whole text row, trailing blanks removed.
+  std::string rowText(int row) const;
+  const Cell& cellAt(int col, int row) const;
+
+  CellBlock saveCells(int col1, int row1, int col2, int row2) const;
+  void restoreCells(const CellBlock& block, int col, int row);
+
+  // Set one entry of the drawing table; it stays set.
+  void setDrawingColor(int code, int r, int g, int b);
+
+  // The font the cells are drawn in at the current size.
+  QFont font() const;
+
+protected:
+  void covered(const QRect& area) override;
+
+private:
+  void putGlyph(const std::string& ch, int cells);
+  Cell* cellRef(int col, int row);
+  int fontSize_ = 32;
+  int cellW_ = 16, cellH_ = 33;
+  QSize view_{640, 480};
+  int text_ = 7, background_ = 0, third_ = 15, mode_ = 4;
+  int gridCols_ = 0, gridRows_ = 0;
+  std::vector<Cell> cells_;
+};
+
+}  // namespace sora::platform

@@ -1,0 +1,117 @@
+#pragma once
+// The test back end: a script of keys, pointer events and pauses played on a virtual clock, with a
+// log of everything the program asked of the platform. A test whose program reads more input than
+// the script holds fails (ScriptDry) instead of hanging.
+#include <QDate>
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace sora::platform::fake {
+
+class ScriptDry : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class FakeHost : public Host {
+ public:
+  FakeHost();
+
+  // --- The script. Inputs are handed out in order when the program reads the keyboard with no key
+  // waiting, and not before the virtual clock has reached their time.
+  // Each character of the text one key ("\r" Enter, "\x1b" Esc, "\b" Backspace, kanji as one key).
+  FakeHost& type(std::string_view text);
+  FakeHost& key(char code);
+  FakeHost& pointer(EventSink::Pointer kind, int x, int y);
+  FakeHost& click(int x, int y);  // a move and a left-down
+  FakeHost& f1();
+  // The next input comes no earlier than `seconds` of virtual time after the previous one was
+  // taken.
+  FakeHost& after(double seconds);
+  // Close the window when the script reaches this point.
+  FakeHost& closeWindow();
+  bool scriptEmpty() const { return script_.empty(); }
+  size_t scriptLeft() const { return script_.size(); }
+  // How much virtual time the program may poll an empty script before the test fails.
+  void setDryLimit(double seconds) { dryLimit_ = seconds; }
+
+  // --- The virtual clock: the time of day (wrapping at midnight into the next date). Reading it
+  // moves it on by 1 ms, an empty poll of the keyboard by 10 ms, a wait by its length.
+  void setClock(double secondsSinceMidnight);
+  void setDate(QDate date) { date_ = date; }
+  QDate date() const { return date_; }
+  double clock() const { return clock_; }
+  void advance(double seconds);
+
+  // --- Answers of the modal dialog, taken in order (Esc when none is left).
+  void answerDialog(const std::string& answer) { dialogAnswers_.push_back(answer); }
+
+  // --- What the program did.
+  struct DialogCall {
+    std::string title, prompt, defaultText;
+  };
+  struct SoundCall {
+    int fromMs, toMs, lengthMs;
+  };
+  struct HelpCall {
+    std::string path, keyword;
+  };
+  std::vector<DialogCall> dialogs;
+  std::vector<SoundCall> sounds;
+  std::vector<HelpCall> helps;
+  std::vector<bool> inputMethod;  // every switch, in order
+  int beeps = 0;
+  int presents = 0;
+  std::vector<std::string> failures;
+  std::string printPdfPath;  // where startPrint() writes; "" cancels the set-up dialog
+  QSize viewSize{640, 480};
+
+  // Host
+  void pump(EventSink& sink, bool wantKey) override;
+  void idle(EventSink& sink) override;
+  double clockSeconds() override;
+  QDateTime now() override;
+  void sleepMs(EventSink& sink, int ms) override;
+  void present(const Canvas& canvas) override;
+  void viewSizeChanged(QSize size) override;
+  void setInputMethod(bool on) override;
+  void beep() override;
+  void playSound(const PcmClip& clip, int fromMs, int toMs) override;
+  void stopSound() override;
+  std::unique_ptr<PrintJob> startPrint(const std::string& documentName) override;
+  std::string inputDialog(const std::string& title, const std::string& prompt,
+                          const std::string& defaultText) override;
+  void showHelp(const std::string& htmlPath, const std::string& keyword) override;
+  void showFailure(const std::string& message) override;
+
+ private:
+  struct Item {
+    enum Kind { Key, Pointer, Help, Pause, Close } kind = Key;
+    std::string key;
+    EventSink::Pointer pointer = EventSink::Pointer::Move;
+    int x = 0, y = 0;
+    double seconds = 0;
+  };
+  // Hands out items up to and including the first key; false when nothing was due.
+  bool deliver(EventSink& sink);
+  void takePauses();
+  void deliverOne(EventSink& sink, const Item& item);
+  void checkDry() const;
+  void throwIfClosed() const;
+  std::deque<Item> script_;
+  std::deque<std::string> dialogAnswers_;
+  double clock_ = 9 * 3600.0;  // 09:00:00
+  QDate date_{2026, 4, 10};
+  // Script timing runs on a count of virtual seconds that never wraps, so pauses span midnight.
+  double elapsed_ = 0;
+  double notBefore_ = 0;   // when the next item is due
+  double lastTaken_ = 0;   // when the last item was taken (or the script started)
+  double dryLimit_ = 900;  // 15 virtual minutes
+  bool closed_ = false;
+};
+
+}  // namespace sora::platform::fake

@@ -1,0 +1,103 @@
+#pragma once
+// Files and folders as the settings name them: Windows paths ("c:\QX\menu.ini") mapped through a drive
+// table onto Linux folders, every component found without regard to case. Failures are Failure
+// exceptions carrying the program's error numbers (63 not found, 72 no such drive, 75 access denied,
+// 64 exists, 67 disk full, 55 bad name ...).
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sora::platform::files {
+
+// Drive letters to Linux folders. By default c: is the user's home folder (so "c:\QX" is ~/QX) and
+// no other letter is mapped. The environment variable SORAMITO_DRIVES adds or replaces letters:
+// entries "letter=folder" separated by ";", for example SORAMITO_DRIVES="d=/srv/qx;e=/mnt/share".
+// "c=/some/folder" moves c: away from home; "d=" with no folder unmaps d:. Letters are
+// case-insensitive; relative folders are taken from the current folder; malformed entries are
+// reported on stderr and ignored.
+class DriveTable {
+public:
+  static DriveTable& instance();
+  void map(char letter, std::filesystem::path folder);
+  void unmap(char letter);
+  void clear();
+  // The folder of a letter, or empty when unmapped.
+  std::filesystem::path folder(char letter) const;
+  // Reset to the defaults (home for c:, then the environment).
+  void loadDefaults();
+
+private:
+  std::map<char, std::filesystem::path> drives_;
+};
+
+// Splits a Windows path on "\" (and "/") without ever splitting a double-byte character. Empty
+// components (repeated or trailing separators) are dropped, so "c:\QX\\box\" gives c:, QX, box.
+std::vector<std::string> splitPath(std::string_view winPath);
+
+// The Linux path of a Windows path: drive letter through the table, every existing component matched
+// without regard to case (ASCII letters; an exact match wins), missing components kept as written.
+// UNC paths, unmapped drives and drives whose folder is missing fail with 72; a path without a drive
+// is taken from the c: drive's root. "." and ".." are applied to the text; a ".." that would leave the
+// drive's folder, an empty path and a name with a character Windows forbids (<>:"|?* or a control
+// character) fail with 55.
+std::filesystem::path resolve(std::string_view winPath);
+
+// Maps a Linux error (errno) onto the program's error number. An input/output error counts as a
+// write fault (67); readErrorNumber makes it a read fault (54).
+int errorNumber(int linuxErrno);
+int readErrorNumber(int linuxErrno);
+
+// Existence tests answer false for missing paths and for drives that are not there; a bad name (55)
+// still fails.
+bool exists(std::string_view winPath);        // file or folder
+bool folderExists(std::string_view winPath);
+// Fails with 75 when the folder (or a file of that name) exists already, 63 when its parent is
+// missing.
+void makeFolder(std::string_view winPath);
+// Overwrites the target, which is replaced whole (written beside it and renamed over it).
+void copyFile(std::string_view from, std::string_view to);
+void removeFile(std::string_view winPath);
+// Renames a file or folder; fails with 64 when the target exists.
+void moveFile(std::string_view from, std::string_view to);
+int64_t fileLength(std::string_view winPath);
+
+// Text files: CP932 on disk with CR LF line ends, UTF-8 in the program. Reading also accepts LF or a
+// lone CR as a line end and ignores an end-of-file mark (Ctrl-Z) at the end.
+std::vector<std::string> readLines(std::string_view winPath);
+// List items: an item ends at a comma or a line end; leading blanks and tabs are skipped. Quotes are
+// not special: a comma always ends an item.
+std::vector<std::string> readItems(std::string_view winPath);
+// A new file replacing any old one, written to a temporary file and renamed over it, never left half
+// written.
+void writeLines(std::string_view winPath, const std::vector<std::string>& lines);
+// Appends lines under an exclusive lock, retrying a short while when another machine holds it.
+void appendLines(std::string_view winPath, const std::vector<std::string>& lines);
+
+// --- Shared with the record files
+
+// A lock held by another machine is retried for this long before the failure 75.
+constexpr int kLockRetryMs = 3000;
+
+// An advisory lock of the bytes [start, start + length) of an open file (length 0: from start to any
+// end), held until destroyed. Other machines sharing the folder honour it; so do other open files of
+// this process. A lock held elsewhere is retried for kLockRetryMs, then fails with 75. A file system
+// that keeps no locks is used unlocked, as the files were before locking existed.
+class RangeLock {
+public:
+  enum Kind { Shared, Exclusive };
+  RangeLock(int fd, Kind kind, int64_t start, int64_t length, std::string_view place);
+  ~RangeLock();
+  RangeLock(const RangeLock&) = delete;
+  RangeLock& operator=(const RangeLock&) = delete;
+
+private:
+  int fd_;
+  int64_t start_;
+  int64_t length_;
+  bool held_ = false;
+};
+
+}  // namespace sora::platform::files

@@ -1,0 +1,73 @@
+#pragma once
+// Random-access files of fixed-length records, shared by the machines of a computer room.
+// Records are numbered from 1. A write of one record is a locked read-modify-write of exactly that
+// record's bytes; a file grows only past its real end and under a lock, so machines growing one file
+// at once never blank each other's records. Nothing here knows what the records hold.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace sora::platform {
+
+using Bytes = std::vector<uint8_t>;
+
+class RecordFile {
+public:
+  // Opens (creating it empty when missing) for shared reading and writing. Failures carry the
+  // program's error numbers.
+  RecordFile(std::string_view winPath, int recordLength);
+  ~RecordFile();
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  int recordLength() const { return length_; }
+  // File length divided by the record length, rounded up.
+  int64_t recordCount() const;
+
+  // Record r (1-based); a record past the end of the file is a failure (54, read fault), a record
+  // number below 1 one of 5. A last record that the file holds only in part reads zero-padded.
+  Bytes read(int64_t r) const;
+  // Records first..last in one read (whole blocks, the totals screens); empty when last < first.
+  std::vector<Bytes> readRange(int64_t first, int64_t last) const;
+  std::vector<Bytes> readAll() const;
+
+  // Replaces record r with `bytes` (cut or zero-padded to the record length). A write past the end
+  // extends the file; records it skips over read as zero bytes.
+  void write(int64_t r, const Bytes& bytes);
+  // Reads record r under an exclusive lock of its bytes, lets `change` edit it and writes it back
+  // before the lock is released. A record past the end is first grown to with `blank` records (zero
+  // bytes when none is given), so it reads as `blank`.
+  void update(int64_t r, const std::function<void(Bytes&)>& change, const Bytes& blank = {});
+  // Appends `blank` records until the file holds at least `count` records; existing records are never
+  // touched.
+  void growTo(int64_t count, const Bytes& blank);
+
+  // A lock held by another machine is retried for this long before the failure 75.
+  static constexpr int kLockRetryMs = files::kLockRetryMs;
+
+private:
+  int64_t byteSize() const;
+  int64_t offsetOf(int64_t r, const char* place) const;
+  Bytes fitted(Bytes bytes) const;
+  Bytes readAt(int64_t offset, size_t count, const char* place) const;
+  void writeAt(int64_t offset, const Bytes& bytes, const char* place);
+
+  int fd_ = -1;
+  int length_;
+  std::string path_;
+};
+
+// 16-bit integers in records are stored high byte first, signed.
+inline int16_t getInt16(const Bytes& b, size_t at) {
+  return int16_t(uint16_t(b.at(at)) << 8 | uint16_t(b.at(at + 1)));
+}
+inline void putInt16(Bytes& b, size_t at, int16_t v) {
+  b.at(at) = uint8_t(uint16_t(v) >> 8);
+  b.at(at + 1) = uint8_t(uint16_t(v) & 0xFF);
+}
+
+}  // namespace sora::platform

@@ -1,0 +1,133 @@
+#pragma once
+// A drawing surface: an RGB image that the drawing calls target with colour codes. The window's
+// canvas is one; pictures made at run time and the carried bitmaps are others, so every drawing call
+// works on either. Drawing is never antialiased, so every pixel holds a colour of the table (flood
+// fill and exact tests depend on it). Everything clips at the edges; huge or negative coordinates are
+// never an error.
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/colors.h"
+
+namespace sora::platform {
+
+enum class LineStyle { Default, Solid, Dotted };  // Default: the surface's current style
+enum class FillPattern { Solid, Cross, Diagonal };
+
+// A colour code may name "no separate fill": the shape is filled with its edge colour.
+constexpr int kSameAsEdge = -1;
+// A colour code for outline-only shapes.
+constexpr int kNoFill = -2;
+
+class Surface {
+public:
+  Surface(int width, int height);
+  explicit Surface(QImage image);  // takes a picture as it is (a carried bitmap)
+  virtual ~Surface();
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
+
+  int width() const { return image_.width(); }
+  int height() const { return image_.height(); }
+  const QImage& image() const { return image_; }
+  QImage& image() { return image_; }
+
+  // The colour table that codes are looked up in; pictures share the canvas's table by default.
+  void setColorTable(std::shared_ptr<ColorTable> table) { table_ = std::move(table); }
+  const std::shared_ptr<ColorTable>& colorTable() const { return table_; }
+  QRgb rgb(int code) const;  // a code outside 0..15 is a failure (argument error)
+
+  // The current drawing position, shared with text output on the canvas.
+  QPoint pos() const { return pos_; }
+  void setPos(int x, int y) { pos_ = QPoint(x, y); }
+
+  // Pen and fill state.
+  void setPenWidth(int width);  // 1..4
+  int penWidth() const { return penWidth_; }
+  void setLineStyle(LineStyle style);  // the default style for calls that say Default
+  void setFillPattern(FillPattern pattern);
+
+  // Points. point() gives the code of a pixel's colour, or -1 outside the surface or for a colour
+  // not in the table.
+  void pset(int x, int y, int color);
+  int point(int x, int y) const;
+
+  // Lines; each leaves the drawing position at its end point.
+  void line(int x1, int y1, int x2, int y2, int color, LineStyle style = LineStyle::Default);
+  void lineTo(int x, int y, int color, LineStyle style = LineStyle::Default);
+
+  // Boxes by two corners, both included. fill: kNoFill for an outline, kSameAsEdge for a box filled
+  // and edged in one colour, or a code for a separate fill colour. Leaves the position at (x2, y2).
+  void box(int x1, int y1, int x2, int y2, int edge, int fill = kNoFill,
+           LineStyle style = LineStyle::Default);
+  // A box by a corner and a signed extent: the opposite corner is (x + dx, y + dy).
+  void boxBy(int x, int y, int dx, int dy, int edge, int fill = kNoFill,
+             LineStyle style = LineStyle::Default);
+
+  // Polylines through absolute points (the position ends at the last point). closed joins the last
+  // point to the first; a filled polygon takes an edge and a fill colour.
+  void polyline(const std::vector<QPoint>& points, int color, bool closed = false,
+                LineStyle style = LineStyle::Default);
+  void polygon(const std::vector<QPoint>& points, int edge, int fill = kSameAsEdge);
+  // Absolute points from a start point and steps relative to the previous point.
+  static std::vector<QPoint> steps(QPoint start, const std::vector<QPoint>& relative);
+
+  // Circles and ellipses: horizontal radius r, vertical radius r * aspect.
+  void circle(int cx, int cy, int r, int color, double aspect = 1.0);
+  void disc(int cx, int cy, int r, int edge, int fill = kSameAsEdge, double aspect = 1.0);
+  // Arcs and sectors between two turns: a turn is a fraction of a full turn measured clockwise on
+  // the screen from 3 o'clock (0.25 points down, 0.5 left, 0.75 up); the arc runs clockwise from
+  // start to end; equal ends give the whole circle. A turn outside 0..1 is a failure (argument).
+  void arc(int cx, int cy, int r, int color, double startTurn, double endTurn, double aspect = 1.0);
+  void sector(int cx, int cy, int r, int edge, int fill, double startTurn, double endTurn,
+              double aspect = 1.0);
+
+  // Flood fill from (x, y) over every pixel that is not the border colour, in the fill colour and the
+  // current fill pattern. A start on the border colour does nothing.
+  void paint(int x, int y, int fill, int border);
+
+  // Text drawn as graphics at a pixel (top-left of the glyphs), in a drawing colour, with a
+  // horizontal and a vertical scale of the window font (0 for the default height).
+  void graphicText(int x, int y, std::string_view text, int color, double xScale = 1.0,
+                   double yScale = 1.0);
+
+  // Pictures: a part of `src` (source rectangle clipped to it) drawn with its top-left at (x, y);
+  // w or h < 0 means to the source's edge.
+  void drawPicture(const Surface& src, int x, int y, int sx = 0, int sy = 0, int w = -1, int h = -1);
+  // A part of `src` stretched to the destination rectangle.
+  void drawPictureScaled(const Surface& src, QRect dst, QRect srcRect);
+
+  // Fill the whole surface with one colour code.
+  void fill(int color);
+
+  // Bumped on every change, so a window knows when to repaint.
+  uint64_t version() const { return version_; }
+
+protected:
+  void touched() { ++version_; }
+  // Called after a filled area covers pixels, so the canvas can forget text cells it hid.
+  virtual void covered(const QRect& /*area*/) {}
+  QImage image_;
+  std::shared_ptr<ColorTable> table_;
+  QPoint pos_{0, 0};
+  int penWidth_ = 1;
+  LineStyle lineStyle_ = LineStyle::Solid;
+  FillPattern fillPattern_ = FillPattern::Solid;
+  uint64_t version_ = 0;
+};
+
+// A picture: a surface made at run time or a carried bitmap.
+using Picture = Surface;
+
+// The carried bitmaps, looked up by name without regard to case ("ZU", "car"). Returns nullptr when
+// there is none of that name. The pictures are loaded once and shared.
+const Picture* carriedPicture(std::string_view name);
+// Register a bitmap under a name (the resources do so at start; tests may add their own).
+void registerCarriedPicture(std::string_view name, QImage image);
+
+}  // namespace sora::platform

@@ -1,0 +1,37 @@
+#pragma once
+// A test world: the fake back end, a platform that is current for the test, and a temporary drive
+// table whose c: is a fresh folder (a test never touches the user's real files). The platform and
+// the drive table that were in force before come back when the world ends.
+#include <QTemporaryDir>
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/fake/fake_host.h"
+#include "platform/platform.h"
+
+namespace sora::test {
+
+class World {
+ public:
+  World();
+  ~World();
+  platform::fake::FakeHost host;
+  platform::Platform& pf() { return *platform_; }
+  platform::Canvas& screen() { return platform_->screen(); }
+  // The Linux folder standing in for drive c:.
+  std::filesystem::path driveC() const;
+  // Maps another drive letter to a fresh folder and returns it.
+  std::filesystem::path mapDrive(char letter);
+  // Saves the canvas as <binary dir>/test-shots/<name>.png; returns the path.
+  std::string savePng(const std::string& name) const;
+
+ private:
+  QTemporaryDir dir_;
+  std::unique_ptr<platform::Platform> platform_;
+  platform::Platform* previous_ = nullptr;
+  std::array<std::filesystem::path, 26> previousDrives_;
+};
+
+}  // namespace sora::test
