@@ -3,6 +3,7 @@
 // cells over it. Every cell keeps the character written into it, its text colour and its display
 // mode, so that tests and screens can read the screen as text.
 #include <climits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,8 @@ public:
   Canvas();
 
   // Font size 32: cells of 16x33 pixels (40x14 on 640x480); 16: cells of 8x16 (100x37 on 800x600).
+  // Other sizes from 8 to 64 follow the same rule (Surface::cellSize). The cell records are emptied,
+  // the pixels stay.
   void setFontSize(int size);
   int fontSize() const { return fontSize_; }
   int cellWidth() const { return cellW_; }
@@ -49,6 +52,7 @@ public:
   int rows() const;
 
   // The drawing area: 639x479 (shown as 640x480) for the drills, 800x600 for the records menu.
+  // The view holds the coordinates 0..w and 0..h, within the canvas.
   void setDrawingSize(int w, int h);
   QSize viewSize() const { return view_; }
 
@@ -64,7 +68,9 @@ public:
   void locate(int col, int row);
 
   // Text output at the drawing position, advancing it one cell width per byte. No wrapping and no
-  // scrolling: text beyond the right or bottom edge is clipped.
+  // scrolling: text beyond the right or bottom edge is clipped. A character is recorded in the cell
+  // nearest to where it was drawn. A transparent blank changes neither pixels nor the record, since
+  // what lay beneath stays visible.
   void print(std::string_view text);
   // To the start of the next text row.
   void newline();
@@ -78,26 +84,37 @@ public:
   // Clear: the whole surface to the background colour, every cell emptied, position (0,0).
   void cls();
 
-  // Reading the screen as text: n cells from (col,row); empty cells read as blanks.
+  // Reading the screen as text: n cells from (col,row); empty cells read as blanks, a double-byte
+  // character once (its second half at the first cell reads as a blank). A solid fill or a picture
+  // that covers a cell's whole rectangle has emptied it.
   std::string textAt(int col, int row, int n) const;
   // A whole text row, trailing blanks removed.
   std::string rowText(int row) const;
   const Cell& cellAt(int col, int row) const;
 
+  // Both corner cells included; restoring puts the block's top-left cell at (col, row).
   CellBlock saveCells(int col1, int row1, int col2, int row2) const;
   void restoreCells(const CellBlock& block, int col, int row);
 
-  // Set one entry of the drawing table; it stays set.
+  // Set one entry of the drawing table; it stays set, and what was drawn before keeps its colour.
   void setDrawingColor(int code, int r, int g, int b);
+
+  // A blank (black) picture that shares the canvas's colour table.
+  std::unique_ptr<Picture> newPicture(int w, int h) const;
 
   // The font the cells are drawn in at the current size.
   QFont font() const;
 
 protected:
-  void covered(const QRect& area) override;
+  void covered(const std::vector<Span>& spans) override;
 
 private:
-  void putGlyph(const std::string& ch, int cells);
+  struct Look;
+  Look look() const;
+  void putGlyph(std::string_view ch, int cells);
+  void record(int col, int row, std::string_view ch, int cells);
+  void detach(int col, int row);
+  void resetGrid();
   Cell* cellRef(int col, int row);
   int fontSize_ = 32;
   int cellW_ = 16, cellH_ = 33;

@@ -3,9 +3,10 @@
 // clock and waits, random numbers, sounds, the input dialog and help. Drill code reaches it through
 // sora::platform::pf().
 //
-// Events that must run "between two steps" (F1, pointer handlers) are queued and dispatched at the
-// next call of inkey(), timer() or step(); never inside a waiting read, a plain wait, a blocking
-// sound or a dialog. A handler never starts again while it runs.
+// Events that must run "between two steps" (F1, pointer handlers) are queued and dispatched, all
+// that are waiting and in the order they came, at the next call of inkey(), timer() or step();
+// never inside a waiting read, a plain wait, a blocking sound or a dialog. A handler never starts
+// again while it runs: the steps it makes itself dispatch nothing.
 #include <deque>
 #include <functional>
 #include <memory>
@@ -51,7 +52,7 @@ public:
   // --- Pointer and F1
   using PointerHandler = std::function<void(int x, int y)>;
   void setPointerHandler(Pointer kind, PointerHandler handler);
-  // Off also drops the events of that kind that are waiting.
+  // Events of a kind that is off are not kept; turning it off drops those already waiting.
   void setPointerOn(Pointer kind, bool on);
   QPoint pointerPos() const { return pointer_; }
   void setHelpKeyHandler(std::function<void()> handler);
@@ -83,6 +84,7 @@ public:
   SoundSystem& sound();
 
   // --- Dialog and help
+  // The modal input dialog, with the input method on while it is open; the entry or Esc.
   std::string inputBox(const std::string& title, const std::string& prompt,
                        const std::string& defaultText);
   void showHelp(const std::string& htmlPath, const std::string& keyword);

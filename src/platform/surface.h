@@ -4,9 +4,11 @@
 // works on either. Drawing is never antialiased, so every pixel holds a colour of the table (flood
 // fill and exact tests depend on it). Everything clips at the edges; huge or negative coordinates are
 // never an error.
+#include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,14 +21,19 @@ namespace sora::platform {
 enum class LineStyle { Default, Solid, Dotted };  // Default: the surface's current style
 enum class FillPattern { Solid, Cross, Diagonal };
 
-// A colour code may name "no separate fill": the shape is filled with its edge colour.
+// A colour code may name "no separate fill": the shape is filled with its edge colour, always solid.
 constexpr int kSameAsEdge = -1;
 // A colour code for outline-only shapes.
 constexpr int kNoFill = -2;
 
+// One row of pixels that a fill covered: x0..x1 (both included) on row y, inside the surface.
+struct Span {
+  int y, x0, x1;
+};
+
 class Surface {
 public:
-  Surface(int width, int height);
+  Surface(int width, int height);  // black; a size outside 1..8192 is an argument failure
   explicit Surface(QImage image);  // takes a picture as it is (a carried bitmap)
   virtual ~Surface();
   Surface(const Surface&) = delete;
@@ -46,11 +53,19 @@ public:
   QPoint pos() const { return pos_; }
   void setPos(int x, int y) { pos_ = QPoint(x, y); }
 
-  // Pen and fill state.
+  // Pen and fill state. Thick pens are square and centred on the line; circle outlines thicken
+  // inwards. The fill pattern applies to separate fill colours and flood fill; hatch patterns leave
+  // the pixels between their lines as they were.
   void setPenWidth(int width);  // 1..4
   int penWidth() const { return penWidth_; }
   void setLineStyle(LineStyle style);  // the default style for calls that say Default
+  LineStyle lineStyle() const { return lineStyle_; }
   void setFillPattern(FillPattern pattern);
+  FillPattern fillPattern() const { return fillPattern_; }
+
+  // Pixel height of graphic text at scale 1: the window font's size on the canvas, 16 on pictures.
+  void setTextSize(int pixels);
+  int textSize() const { return textSize_; }
 
   // Points. point() gives the code of a pixel's colour, or -1 outside the surface or for a colour
   // not in the table.
@@ -62,7 +77,8 @@ public:
   void lineTo(int x, int y, int color, LineStyle style = LineStyle::Default);
 
   // Boxes by two corners, both included. fill: kNoFill for an outline, kSameAsEdge for a box filled
-  // and edged in one colour, or a code for a separate fill colour. Leaves the position at (x2, y2).
+  // solid and edged in one colour, or a code for a separate fill colour in the fill pattern. Leaves
+  // the position at (x2, y2).
   void box(int x1, int y1, int x2, int y2, int edge, int fill = kNoFill,
            LineStyle style = LineStyle::Default);
   // A box by a corner and a signed extent: the opposite corner is (x + dx, y + dy).
@@ -77,7 +93,8 @@ public:
   // Absolute points from a start point and steps relative to the previous point.
   static std::vector<QPoint> steps(QPoint start, const std::vector<QPoint>& relative);
 
-  // Circles and ellipses: horizontal radius r, vertical radius r * aspect.
+  // Circles and ellipses: horizontal radius r, vertical radius r * aspect. Each leaves the position
+  // at the centre.
   void circle(int cx, int cy, int r, int color, double aspect = 1.0);
   void disc(int cx, int cy, int r, int edge, int fill = kSameAsEdge, double aspect = 1.0);
   // Arcs and sectors between two turns: a turn is a fraction of a full turn measured clockwise on
@@ -87,19 +104,22 @@ public:
   void sector(int cx, int cy, int r, int edge, int fill, double startTurn, double endTurn,
               double aspect = 1.0);
 
-  // Flood fill from (x, y) over every pixel that is not the border colour, in the fill colour and the
-  // current fill pattern. A start on the border colour does nothing.
+  // Flood fill from (x, y) over every pixel that is not the border colour (neighbours across and
+  // down, never diagonal), in the fill colour and the current fill pattern. A start on the border
+  // colour does nothing.
   void paint(int x, int y, int fill, int border);
 
   // Text drawn as graphics at a pixel (top-left of the glyphs), in a drawing colour, with a
-  // horizontal and a vertical scale of the window font (0 for the default height).
+  // horizontal and a vertical scale of textSize() (0 or less reads as 1). Nothing behind the glyphs
+  // is painted and the drawing position stays.
   void graphicText(int x, int y, std::string_view text, int color, double xScale = 1.0,
                    double yScale = 1.0);
 
   // Pictures: a part of `src` (source rectangle clipped to it) drawn with its top-left at (x, y);
   // w or h < 0 means to the source's edge.
   void drawPicture(const Surface& src, int x, int y, int sx = 0, int sy = 0, int w = -1, int h = -1);
-  // A part of `src` stretched to the destination rectangle.
+  // A part of `src` stretched to the destination rectangle (nearest pixel; a negative extent of dst
+  // mirrors). Where srcRect reaches outside the source, that share of dst is left as it is.
   void drawPictureScaled(const Surface& src, QRect dst, QRect srcRect);
 
   // Fill the whole surface with one colour code.
@@ -108,24 +128,41 @@ public:
   // Bumped on every change, so a window knows when to repaint.
   uint64_t version() const { return version_; }
 
+  // The window font at a pixel size, and the text cell it is laid out in: size/2 wide per byte,
+  // size + size/32 high (16x33 at 32, 8x16 at 16).
+  static QFont windowFont(int pixelSize);
+  static QSize cellSize(int pixelSize);
+
 protected:
   void touched() { ++version_; }
-  // Called after a filled area covers pixels, so the canvas can forget text cells it hid.
-  virtual void covered(const QRect& /*area*/) {}
+  // Called after an opaque fill or picture covered these pixels, so the canvas can forget the text
+  // cells it hid.
+  virtual void covered(const std::vector<Span>& /*spans*/) {}
+  // One character in a box of `cells` text cells of the font at pixelSize, with its top-left at
+  // (x, y), magnified by the scales; only the glyph's pixels are set.
+  void drawGlyph(int x, int y, std::string_view ch, int cells, int pixelSize, QRgb color,
+                 double xScale = 1.0, double yScale = 1.0);
   QImage image_;
   std::shared_ptr<ColorTable> table_;
   QPoint pos_{0, 0};
   int penWidth_ = 1;
   LineStyle lineStyle_ = LineStyle::Solid;
   FillPattern fillPattern_ = FillPattern::Solid;
+  int textSize_ = 16;
   uint64_t version_ = 0;
+
+private:
+  QRgb rgbOrFill(int fill, int edge) const;
+  void fillSpans(const std::vector<Span>& spans, QRgb color, bool solid);
+  void strokeLine(QPoint a, QPoint b, QRgb color, bool dotted);
 };
 
 // A picture: a surface made at run time or a carried bitmap.
 using Picture = Surface;
 
-// The carried bitmaps, looked up by name without regard to case ("ZU", "car"). Returns nullptr when
-// there is none of that name. The pictures are loaded once and shared.
+// The carried bitmaps, looked up by name without regard to case ("ZU", "car"): the registered ones,
+// else an image of that base name under the resource folder ":/pictures". Returns nullptr when there
+// is none of that name. The pictures are loaded once and shared.
 const Picture* carriedPicture(std::string_view name);
 // Register a bitmap under a name (the resources do so at start; tests may add their own).
 void registerCarriedPicture(std::string_view name, QImage image);

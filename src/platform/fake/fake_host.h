@@ -3,6 +3,7 @@
 // log of everything the program asked of the platform. A test whose program reads more input than
 // the script holds fails (ScriptDry) instead of hanging.
 #include <QDate>
+#include <cstdint>
 #include <deque>
 #include <stdexcept>
 #include <string>
@@ -37,14 +38,14 @@ class FakeHost : public Host {
   bool scriptEmpty() const { return script_.empty(); }
   size_t scriptLeft() const { return script_.size(); }
   // How much virtual time the program may poll an empty script before the test fails.
-  void setDryLimit(double seconds) { dryLimit_ = seconds; }
+  void setDryLimit(double seconds) { dryLimit_ = toMicros(seconds); }
 
   // --- The virtual clock: the time of day (wrapping at midnight into the next date). Reading it
   // moves it on by 1 ms, an empty poll of the keyboard by 10 ms, a wait by its length.
   void setClock(double secondsSinceMidnight);
   void setDate(QDate date) { date_ = date; }
   QDate date() const { return date_; }
-  double clock() const { return clock_; }
+  double clock() const { return clock_ / 1e6; }
   void advance(double seconds);
 
   // --- Answers of the modal dialog, taken in order (Esc when none is left).
@@ -94,7 +95,7 @@ class FakeHost : public Host {
     std::string key;
     EventSink::Pointer pointer = EventSink::Pointer::Move;
     int x = 0, y = 0;
-    double seconds = 0;
+    int64_t micros = 0;  // of a pause
   };
   // Hands out items up to and including the first key; false when nothing was due.
   bool deliver(EventSink& sink);
@@ -104,13 +105,16 @@ class FakeHost : public Host {
   void throwIfClosed() const;
   std::deque<Item> script_;
   std::deque<std::string> dialogAnswers_;
-  double clock_ = 9 * 3600.0;  // 09:00:00
+  // Virtual time is counted in whole microseconds, so that steps add up exactly.
+  static int64_t toMicros(double seconds);
+  void advanceMicros(int64_t micros);
+  int64_t clock_ = int64_t{9} * 3600 * 1'000'000;  // 09:00:00
   QDate date_{2026, 4, 10};
   // Script timing runs on a count of virtual seconds that never wraps, so pauses span midnight.
-  double elapsed_ = 0;
-  double notBefore_ = 0;   // when the next item is due
-  double lastTaken_ = 0;   // when the last item was taken (or the script started)
-  double dryLimit_ = 900;  // 15 virtual minutes
+  int64_t elapsed_ = 0;
+  int64_t notBefore_ = 0;               // when the next item is due
+  int64_t lastTaken_ = 0;               // when the last item was taken (or the script started)
+  int64_t dryLimit_ = 900 * 1'000'000;  // 15 virtual minutes
   bool closed_ = false;
 };
 

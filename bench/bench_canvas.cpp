@@ -1,0 +1,75 @@
+// Canvas costs: a full 40 x 14 screen of text, a screen of shapes, and a flood fill of the whole
+// canvas. Fonts need a GUI application, so this file brings its own main().
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+
+#include "platform/canvas.h"
+
+namespace {
+
+using namespace sora::platform;
+
+// 40 cells of mixed text per row: kanji, kana, half-width katakana, digits and signs.
+constexpr const char* kRowText[] = {
+    "だい 1もん  3 + 4 =  ｸﾗｲ  漢字のよみかた",
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-*/",
+    "一二三四五六七八九十百千万円年月日時分秒",
+};
+
+void BM_FullTextScreen(benchmark::State& state) {
+  Canvas canvas;
+  for (auto _ : state) {
+    canvas.cls();
+    for (int row = 0; row < 14; ++row) {
+      canvas.locate(0, row);
+      canvas.color(row % 16);
+      canvas.print(kRowText[row % 3]);
+    }
+    benchmark::DoNotOptimize(canvas.version());
+  }
+  state.SetItemsProcessed(state.iterations() * 40 * 14);
+}
+BENCHMARK(BM_FullTextScreen)->Unit(benchmark::kMicrosecond);
+
+void BM_ShapesScreen(benchmark::State& state) {
+  Canvas canvas;
+  for (auto _ : state) {
+    canvas.fill(0);
+    for (int i = 0; i < 10; ++i) {
+      const int x = 32 + 64 * i;
+      canvas.box(x - 30, 10, x + 30, 70, 15, 4);
+      canvas.circle(x, 120, 28, 11);
+      canvas.disc(x, 190, 28, 14, 9, 1.2);
+      canvas.sector(x, 270, 28, 13, 5, 0.1, 0.7);
+      canvas.polygon({QPoint(x - 28, 360), QPoint(x + 28, 330), QPoint(x, 400)}, 15, 3);
+      canvas.line(x - 30, 420, x + 30, 470, 12);
+    }
+    benchmark::DoNotOptimize(canvas.version());
+  }
+}
+BENCHMARK(BM_ShapesScreen)->Unit(benchmark::kMicrosecond);
+
+void BM_FloodFillFullCanvas(benchmark::State& state) {
+  Canvas canvas;
+  canvas.setFillPattern(state.range(0) ? FillPattern::Cross : FillPattern::Solid);
+  for (auto _ : state) {
+    canvas.fill(0);
+    canvas.paint(400, 300, 9, 15);
+    benchmark::DoNotOptimize(canvas.version());
+  }
+  state.SetItemsProcessed(state.iterations() * Canvas::kWidth * Canvas::kHeight);
+}
+BENCHMARK(BM_FloodFillFullCanvas)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

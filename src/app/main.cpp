@@ -1,0 +1,47 @@
+// Builds the real window and the platform on it, then runs the program. Closing the window ends
+// the program quietly; an unexpected failure is shown before it ends.
+#include <QApplication>
+#include <exception>
+
+#include "app/program.h"
+#include "platform/failure.h"
+#include "platform/platform.h"
+#include "platform/qt/qt_host.h"
+
+namespace {
+
+constexpr int kDrawingWidth = 639;
+constexpr int kDrawingHeight = 479;
+constexpr int kFontSize = 32;
+
+int run(sora::platform::Platform& pf) {
+  using namespace sora::platform;
+  try {
+    return sora::app::runProgram();
+  } catch (const WindowClosed&) {
+    return 0;
+  } catch (const ProgramExit& e) {
+    return e.code;
+  } catch (const Failure& f) {
+    pf.reportFailure(f);
+  } catch (const std::exception& e) {
+    pf.reportFailure(Failure(err::kOther, "", e.what()));
+  }
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("soramito");
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  sora::platform::qt::QtHost host;
+  sora::platform::Platform pf(host);
+  sora::platform::Platform::setCurrent(&pf);
+  pf.setDrawingSize(kDrawingWidth, kDrawingHeight);
+  pf.setFontSize(kFontSize);
+  host.showWindow();
+  return run(pf);
+}

@@ -1,0 +1,595 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <thread>
+
+#include "platform/failure.h"
+#include "runtime/cp932.h"
+
+namespace sora::platform::files {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
+
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+  auto same = [](char x, char y) { return lowerAscii(x) == lowerAscii(y); };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same);
+}
+
+std::string trimmed(std::string_view s) {
+  size_t b = s.find_first_not_of(" \t");
+  if (b == std::string_view::npos) return {};
+  size_t e = s.find_last_not_of(" \t");
+  return std::string(s.substr(b, e - b + 1));
+}
+
+std::string describe(std::string_view winPath, int linuxErrno) {
+  return std::string(winPath) + ": " + std::strerror(linuxErrno);
+}
+
+[[noreturn]] void failWrite(int linuxErrno, const char* place, std::string_view winPath) {
+  fail(errorNumber(linuxErrno), place, describe(winPath, linuxErrno));
+}
+
+[[noreturn]] void failRead(int linuxErrno, const char* place, std::string_view winPath) {
+  fail(readErrorNumber(linuxErrno), place, describe(winPath, linuxErrno));
+}
+
+// Closes the descriptor however the operation ends.
+class Fd {
+public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  // Closes now, so that a late write error (network folders report them here) is not lost.
+  int close() {
+    int r = ::close(fd_);
+    fd_ = -1;
+    return r;
+  }
+
+private:
+  int fd_;
+};
+
+int openRetrying(const fs::path& p, int flags, mode_t mode = 0666) {
+  int fd;
+  do {
+    fd = ::open(p.c_str(), flags | O_CLOEXEC, mode);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+std::optional<struct stat> statOf(const fs::path& p) {
+  struct stat st {};
+  if (::stat(p.c_str(), &st) != 0) return std::nullopt;
+  return st;
+}
+
+void writeAll(int fd, std::string_view data, const char* place, std::string_view winPath) {
+  while (!data.empty()) {
+    ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) failWrite(errno, place, winPath);
+    data.remove_prefix(size_t(n));
+  }
+}
+
+// Reads at most `max` bytes; 0 at the end of the file.
+size_t readSome(int fd, char* buffer, size_t max, const char* place, std::string_view winPath) {
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, max);
+    if (n >= 0) return size_t(n);
+    if (errno != EINTR) failRead(errno, place, winPath);
+  }
+}
+
+std::string readWhole(std::string_view winPath, const char* place) {
+  Fd fd(openRetrying(resolve(winPath), O_RDONLY));
+  if (fd.get() < 0) failRead(errno, place, winPath);
+  // A folder opens for reading on Linux; as a file it is an access error.
+  struct stat st {};
+  if (::fstat(fd.get(), &st) == 0 && S_ISDIR(st.st_mode)) failRead(EISDIR, place, winPath);
+  RangeLock lock(fd.get(), RangeLock::Shared, 0, 0, place);
+  std::string data;
+  char buffer[65536];
+  while (size_t n = readSome(fd.get(), buffer, sizeof buffer, place, winPath)) data.append(buffer, n);
+  return data;
+}
+
+// --- Locks
+
+bool heldElsewhere(int e) { return e == EAGAIN || e == EACCES; }
+bool locksUnsupported(int e) { return e == ENOLCK || e == EOPNOTSUPP || e == ENOSYS; }
+
+// Open-file-description locks belong to one open file, not to the process, so two files open in
+// one process exclude each other as two machines do; kernels without them get classic locks.
+bool useOfdLocks = true;
+
+int setLock(int fd, short type, int64_t start, int64_t length) {
+  struct flock fl {};
+  fl.l_type = type;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = off_t(start);
+  fl.l_len = off_t(length);
+  if (useOfdLocks) {
+    if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) return 0;
+    if (errno != EINVAL) return errno;
+    useOfdLocks = false;
+  }
+  return ::fcntl(fd, F_SETLK, &fl) == 0 ? 0 : errno;
+}
+
+// --- Drive table
+
+fs::path homeFolder() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
+  return "/";
+}
+
+void applyDriveEntry(DriveTable& table, std::string_view entry) {
+  size_t eq = entry.find('=');
+  std::string letter = eq == std::string_view::npos ? std::string() : trimmed(entry.substr(0, eq));
+  if (letter.size() == 2 && letter[1] == ':') letter.pop_back();
+  if (letter.size() != 1 || !isLetter(letter[0])) {
+    std::fprintf(stderr, "SORAMITO_DRIVES: ignoring \"%.*s\" (expected letter=folder)\n", int(entry.size()),
+                 entry.data());
+    return;
+  }
+  std::string folder = trimmed(entry.substr(eq + 1));
+  if (folder.empty())
+    table.unmap(letter[0]);
+  else
+    table.map(letter[0], fs::absolute(folder));
+}
+
+void applyDriveSpec(DriveTable& table, std::string_view spec) {
+  while (!spec.empty()) {
+    size_t semi = spec.find(';');
+    std::string_view entry = spec.substr(0, semi);
+    if (!trimmed(entry).empty()) applyDriveEntry(table, entry);
+    spec = semi == std::string_view::npos ? std::string_view() : spec.substr(semi + 1);
+  }
+}
+
+// --- Resolution
+
+bool forbiddenInName(unsigned char c) { return c < 0x20 || std::strchr("<>:\"|?*", c) != nullptr; }
+
+// Applies "." and ".." to the components; a ".." above the drive's folder is refused.
+std::vector<std::string> normalized(const std::vector<std::string>& parts, std::string_view winPath) {
+  std::vector<std::string> out;
+  for (const std::string& part : parts) {
+    if (part == ".") continue;
+    if (part == "..") {
+      if (out.empty()) fail(err::kBadName, "resolve", std::string(winPath) + ": leaves the drive's folder");
+      out.pop_back();
+      continue;
+    }
+    if (std::any_of(part.begin(), part.end(), [](char c) { return forbiddenInName((unsigned char)c); }))
+      fail(err::kBadName, "resolve", std::string(winPath) + ": invalid character in a name");
+    out.push_back(part);
+  }
+  return out;
+}
+
+// The entry of `folder` that `name` means: the exact spelling when present, else the first (in
+// sorted order, so the choice never depends on the directory's order) that differs only in case.
+std::optional<std::string> findEntry(const fs::path& folder, const std::string& name) {
+  struct stat st {};
+  if (::lstat((folder / name).c_str(), &st) == 0) return name;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return std::nullopt;
+  std::optional<std::string> best;
+  while (const dirent* e = ::readdir(dir)) {
+    std::string_view candidate = e->d_name;
+    if (sameIgnoringCase(candidate, name) && (!best || candidate < *best)) best = std::string(candidate);
+  }
+  ::closedir(dir);
+  return best;
+}
+
+fs::path driveFolder(std::string_view winPath, std::string_view& rest) {
+  if (winPath.size() >= 2 && isSeparator(winPath[0]) && isSeparator(winPath[1]))
+    fail(err::kNoDrive, "resolve", std::string(winPath) + ": network paths are not supported");
+  char letter = 'c';
+  rest = winPath;
+  if (winPath.size() >= 2 && winPath[1] == ':') {
+    letter = winPath[0];
+    rest.remove_prefix(2);
+  }
+  fs::path folder = DriveTable::instance().folder(letter);
+  if (folder.empty()) fail(err::kNoDrive, "resolve", std::string(winPath) + ": drive not mapped");
+  auto st = statOf(folder);
+  if (!st || !S_ISDIR(st->st_mode))
+    fail(err::kNoDrive, "resolve", std::string(winPath) + ": drive folder missing");
+  return folder;
+}
+
+// --- Whole-file replacement
+
+// The file that a rename must replace: a symbolic link is followed, so the link stays.
+fs::path realTarget(const fs::path& target) {
+  std::error_code ec;
+  if (fs::is_symlink(target, ec)) {
+    fs::path real = fs::canonical(target, ec);
+    if (!ec) return real;
+  }
+  return target;
+}
+
+// Refuses what Windows would refuse: a folder, or a file that may not be written.
+void checkReplaceable(const fs::path& target, const char* place, std::string_view winPath) {
+  struct stat st {};
+  if (::lstat(target.c_str(), &st) != 0) return;
+  if (S_ISDIR(st.st_mode)) failWrite(EISDIR, place, winPath);
+  if (::access(target.c_str(), W_OK) != 0) failWrite(errno, place, winPath);
+}
+
+int createTemporary(const fs::path& target, fs::path& temp, const char* place, std::string_view winPath) {
+  for (int attempt = 0;; ++attempt) {
+    const std::string name = "." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
+                             std::to_string(attempt) + ".tmp";
+    temp = target.parent_path() / name;
+    int fd = openRetrying(temp, O_WRONLY | O_CREAT | O_EXCL);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST || attempt > 100) failWrite(errno, place, winPath);
+  }
+}
+
+void syncFolder(const fs::path& folder) {
+  int fd = openRetrying(folder, O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Writes a new file beside the target and renames it over the target: readers on other machines see
+// the old file or the new one, never a half-written one, and a failure leaves the old file as it was.
+void replaceWhole(const fs::path& target0, const std::function<void(int)>& fill, const char* place,
+                  std::string_view winPath) {
+  fs::path target = realTarget(target0);
+  checkReplaceable(target, place, winPath);
+  fs::path temp;
+  Fd fd(createTemporary(target, temp, place, winPath));
+  try {
+    if (auto old = statOf(target)) ::fchmod(fd.get(), old->st_mode & 07777);
+    fill(fd.get());
+    if (::fsync(fd.get()) != 0) failWrite(errno, place, winPath);
+    if (fd.close() != 0) failWrite(errno, place, winPath);
+    if (::rename(temp.c_str(), target.c_str()) != 0) failWrite(errno, place, winPath);
+  } catch (...) {
+    ::unlink(temp.c_str());
+    throw;
+  }
+  syncFolder(target.parent_path());
+}
+
+void copyContents(int from, int to, const char* place, std::string_view fromPath, std::string_view toPath) {
+  char buffer[65536];
+  while (size_t n = readSome(from, buffer, sizeof buffer, place, fromPath))
+    writeAll(to, std::string_view(buffer, n), place, toPath);
+}
+
+void copyResolved(const fs::path& source, const fs::path& target, const char* place, std::string_view from,
+                  std::string_view to) {
+  Fd in(openRetrying(source, O_RDONLY));
+  if (in.get() < 0) failRead(errno, place, from);
+  struct stat st {};
+  if (::fstat(in.get(), &st) == 0 && S_ISDIR(st.st_mode)) failRead(EISDIR, place, from);
+  replaceWhole(target, [&](int out) { copyContents(in.get(), out, place, from, to); }, place, to);
+}
+
+// --- Text
+
+std::string encodeLines(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += rt::toCp932(line) + "\r\n";
+  return bytes;
+}
+
+std::vector<std::string> decodeLines(std::string bytes) {
+  if (!bytes.empty() && bytes.back() == '\x1a') bytes.pop_back();
+  // No CP932 trail byte is a CR or an LF, so the lines can be cut on the raw bytes.
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+    lines.push_back(rt::fromCp932(std::string_view(bytes).substr(start, i - start)));
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < bytes.size()) lines.push_back(rt::fromCp932(std::string_view(bytes).substr(start)));
+  return lines;
+}
+
+void appendItemsOfLine(std::string_view line, std::vector<std::string>& items) {
+  for (;;) {
+    size_t begin = line.find_first_not_of(" \t");
+    line.remove_prefix(begin == std::string_view::npos ? line.size() : begin);
+    size_t comma = line.find(',');
+    items.emplace_back(line.substr(0, comma));
+    if (comma == std::string_view::npos) return;
+    line.remove_prefix(comma + 1);
+  }
+}
+
+}  // namespace
+
+// --- Drive table
+
+DriveTable& DriveTable::instance() {
+  static DriveTable table = [] {
+    DriveTable t;
+    t.loadDefaults();
+    return t;
+  }();
+  return table;
+}
+
+void DriveTable::map(char letter, std::filesystem::path folder) {
+  if (!isLetter(letter)) fail(err::kInvalidArgument, "DriveTable::map", std::string("drive ") + letter);
+  drives_[lowerAscii(letter)] = std::move(folder);
+}
+
+void DriveTable::unmap(char letter) { drives_.erase(lowerAscii(letter)); }
+
+void DriveTable::clear() { drives_.clear(); }
+
+std::filesystem::path DriveTable::folder(char letter) const {
+  auto it = drives_.find(lowerAscii(letter));
+  return it == drives_.end() ? fs::path() : it->second;
+}
+
+void DriveTable::loadDefaults() {
+  drives_.clear();
+  drives_['c'] = homeFolder();
+  if (const char* spec = std::getenv("SORAMITO_DRIVES")) applyDriveSpec(*this, spec);
+}
+
+// --- Paths
+
+std::vector<std::string> splitPath(std::string_view winPath) {
+  // The text is UTF-8, where no byte of a multi-byte character is a "\" or a "/": a character whose
+  // CP932 form ends in 0x5C (表, ソ, 能) is whole here and cannot be split.
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t i = 0; i <= winPath.size(); ++i) {
+    if (i < winPath.size() && !isSeparator(winPath[i])) continue;
+    if (i > start) parts.emplace_back(winPath.substr(start, i - start));
+    start = i + 1;
+  }
+  return parts;
+}
+
+std::filesystem::path resolve(std::string_view winPath) {
+  if (winPath.empty()) fail(err::kBadName, "resolve", "empty path");
+  std::string_view rest;
+  fs::path path = driveFolder(winPath, rest);
+  bool matching = true;
+  for (const std::string& part : normalized(splitPath(rest), winPath)) {
+    std::optional<std::string> found = matching ? findEntry(path, part) : std::nullopt;
+    matching = found.has_value();
+    path /= found ? *found : part;
+  }
+  return path;
+}
+
+int errorNumber(int linuxErrno) {
+  switch (linuxErrno) {
+    case ENOENT:
+    case ENOTDIR:
+      return err::kNotFound;
+    // Held by another program, or a folder where a file was meant.
+    case EACCES:
+    case EPERM:
+    case EBUSY:
+    case EAGAIN:
+    case EDEADLK:
+    case ETXTBSY:
+    case EISDIR:
+    case ENOTEMPTY:
+    case EXDEV:
+    case ENOLCK:
+      return err::kAccessDenied;
+    case EROFS:
+      return err::kWriteProtected;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+    case EIO:
+      return err::kDiskFull;
+    case EEXIST:
+      return err::kExists;
+    case EMFILE:
+    case ENFILE:
+      return err::kTooManyFiles;
+    case ENAMETOOLONG:
+    case EINVAL:
+    case ELOOP:
+    case EILSEQ:
+      return err::kBadName;
+    // A device or network folder that is gone: the drive is not ready.
+    case ENODEV:
+    case ENXIO:
+    case ENOMEDIUM:
+    case ESTALE:
+    case ENOTCONN:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETUNREACH:
+    case ETIMEDOUT:
+      return err::kNoDrive;
+    case EMEDIUMTYPE:
+      return err::kWrongDisk;
+    case EUCLEAN:
+      return err::kDiskFormat;
+    case ENOMEM:
+      return err::kOutOfMemory;
+    case EOPNOTSUPP:
+    case ENOSYS:
+      return err::kNotSupported;
+    default:
+      return err::kOther;
+  }
+}
+
+int readErrorNumber(int linuxErrno) { return linuxErrno == EIO ? err::kReadFault : errorNumber(linuxErrno); }
+
+// --- Files and folders
+
+namespace {
+
+// The path of a test that must not fail on a drive that is not there.
+std::optional<fs::path> resolveForTest(std::string_view winPath) {
+  try {
+    return resolve(winPath);
+  } catch (const Failure& f) {
+    if (f.number() == err::kNoDrive || f.number() == err::kNotFound) return std::nullopt;
+    throw;
+  }
+}
+
+}  // namespace
+
+bool exists(std::string_view winPath) {
+  auto p = resolveForTest(winPath);
+  return p && statOf(*p).has_value();
+}
+
+bool folderExists(std::string_view winPath) {
+  auto p = resolveForTest(winPath);
+  if (!p) return false;
+  auto st = statOf(*p);
+  return st && S_ISDIR(st->st_mode);
+}
+
+void makeFolder(std::string_view winPath) {
+  // Making a folder that exists is an access error (75), as the program's platform reports it; the
+  // settings code tests for the folder first.
+  if (::mkdir(resolve(winPath).c_str(), 0777) != 0) {
+    int e = errno;
+    fail(e == EEXIST ? err::kAccessDenied : errorNumber(e), "makeFolder", describe(winPath, e));
+  }
+}
+
+void copyFile(std::string_view from, std::string_view to) {
+  copyResolved(resolve(from), resolve(to), "copyFile", from, to);
+}
+
+void removeFile(std::string_view winPath) {
+  fs::path p = resolve(winPath);
+  struct stat st {};
+  if (::lstat(p.c_str(), &st) != 0) failWrite(errno, "removeFile", winPath);
+  if (S_ISDIR(st.st_mode)) failWrite(EISDIR, "removeFile", winPath);
+  if (::unlink(p.c_str()) != 0) failWrite(errno, "removeFile", winPath);
+}
+
+void moveFile(std::string_view from, std::string_view to) {
+  constexpr const char* place = "moveFile";
+  fs::path source = resolve(from);
+  fs::path target = resolve(to);
+  struct stat src {}, dst {};
+  if (::lstat(source.c_str(), &src) != 0) failWrite(errno, place, from);
+  if (::lstat(target.c_str(), &dst) == 0) {
+    // Only a change of case finds the source itself; the new spelling is what was asked for.
+    if (dst.st_dev != src.st_dev || dst.st_ino != src.st_ino) failWrite(EEXIST, place, to);
+    target = target.parent_path() / splitPath(to).back();
+  }
+  if (::rename(source.c_str(), target.c_str()) == 0) return;
+  if (errno != EXDEV || S_ISDIR(src.st_mode)) failWrite(errno, place, to);
+  // Two drives on two file systems: a file moves as a copy.
+  copyResolved(source, target, place, from, to);
+  if (::unlink(source.c_str()) != 0) failWrite(errno, place, from);
+}
+
+int64_t fileLength(std::string_view winPath) {
+  fs::path p = resolve(winPath);
+  auto st = statOf(p);
+  if (!st) failRead(errno, "fileLength", winPath);
+  if (S_ISDIR(st->st_mode)) failRead(EISDIR, "fileLength", winPath);
+  return int64_t(st->st_size);
+}
+
+// --- Text files
+
+std::vector<std::string> readLines(std::string_view winPath) {
+  return decodeLines(readWhole(winPath, "readLines"));
+}
+
+std::vector<std::string> readItems(std::string_view winPath) {
+  std::vector<std::string> items;
+  for (const std::string& line : readLines(winPath)) appendItemsOfLine(line, items);
+  return items;
+}
+
+void writeLines(std::string_view winPath, const std::vector<std::string>& lines) {
+  constexpr const char* place = "writeLines";
+  std::string bytes = encodeLines(lines);
+  replaceWhole(resolve(winPath), [&](int fd) { writeAll(fd, bytes, place, winPath); }, place, winPath);
+}
+
+void appendLines(std::string_view winPath, const std::vector<std::string>& lines) {
+  constexpr const char* place = "appendLines";
+  std::string bytes = encodeLines(lines);
+  Fd fd(openRetrying(resolve(winPath), O_WRONLY | O_APPEND | O_CREAT));
+  if (fd.get() < 0) failWrite(errno, place, winPath);
+  {
+    RangeLock lock(fd.get(), RangeLock::Exclusive, 0, 0, place);
+    writeAll(fd.get(), bytes, place, winPath);
+  }
+  if (fd.close() != 0) failWrite(errno, place, winPath);
+}
+
+// --- Locks
+
+RangeLock::RangeLock(int fd, Kind kind, int64_t start, int64_t length, std::string_view place)
+    : fd_(fd), start_(start), length_(length) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(kLockRetryMs);
+  auto pause = std::chrono::milliseconds(1);
+  for (;;) {
+    int e = setLock(fd, kind == Shared ? F_RDLCK : F_WRLCK, start, length);
+    if (e == 0) {
+      held_ = true;
+      return;
+    }
+    if (e == EINTR) continue;
+    if (locksUnsupported(e)) return;
+    if (!heldElsewhere(e)) fail(errorNumber(e), std::string(place), std::string("lock: ") + std::strerror(e));
+    if (Clock::now() >= deadline) fail(err::kAccessDenied, std::string(place), "held by another program");
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, std::chrono::milliseconds(20));
+  }
+}
+
+RangeLock::~RangeLock() {
+  if (held_) setLock(fd_, F_UNLCK, start_, length_);
+}
+
+}  // namespace sora::platform::files

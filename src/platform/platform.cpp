@@ -1,0 +1,236 @@
+#include "platform/platform.h"
+
+#include <stdexcept>
+
+#include "platform/failure.h"
+#include "platform/resources.h"
+#include "platform/sound.h"
+
+namespace sora::platform {
+
+namespace {
+
+Platform* g_current = nullptr;
+
+int index(EventSink::Pointer kind) { return static_cast<int>(kind); }
+
+// Restores the input method however the dialog ends (a closed window throws through it).
+class InputMethodScope {
+ public:
+  InputMethodScope(Platform& pf, bool on) : pf_(pf), before_(pf.inputMethodOn()) {
+    pf_.setInputMethod(on);
+  }
+  ~InputMethodScope() { pf_.setInputMethod(before_); }
+
+ private:
+  Platform& pf_;
+  bool before_;
+};
+
+}  // namespace
+
+// The carried pictures, sounds and help sit in a static library, where they are only kept when
+// something asks for them.
+Platform::Platform(Host& host) : host_(host) { initResources(); }
+
+Platform::~Platform() {
+  if (g_current == this) g_current = nullptr;
+}
+
+Platform& Platform::current() {
+  if (!g_current) throw std::logic_error("no platform is current");
+  return *g_current;
+}
+
+Platform* Platform::setCurrent(Platform* p) {
+  Platform* before = g_current;
+  g_current = p;
+  return before;
+}
+
+// --- Window
+
+void Platform::setDrawingSize(int w, int h) {
+  canvas_.setDrawingSize(w, h);
+  viewChanged();
+}
+
+void Platform::setFontSize(int size) {
+  canvas_.setFontSize(size);
+  viewChanged();
+}
+
+void Platform::viewChanged() {
+  host_.viewSizeChanged(canvas_.viewSize());
+  presented_ = ~uint64_t{0};  // the window must redraw at its new size
+}
+
+void Platform::present() {
+  if (canvas_.version() == presented_) return;
+  presented_ = canvas_.version();
+  host_.present(canvas_);
+}
+
+// --- Steps
+
+void Platform::step() {
+  present();
+  host_.pump(*this, false);
+  dispatchPending();
+}
+
+void Platform::dispatchPending() {
+  // A handler that reads keys or the clock makes steps of its own; those must not start another
+  // handler, so the events that arrive meanwhile wait for this loop.
+  if (dispatching_) return;
+  dispatching_ = true;
+  try {
+    while (!pending_.empty()) {
+      PendingEvent event = pending_.front();
+      pending_.pop_front();
+      runHandler(event);
+    }
+  } catch (...) {
+    dispatching_ = false;
+    throw;
+  }
+  dispatching_ = false;
+}
+
+void Platform::runHandler(const PendingEvent& event) {
+  if (event.help) {
+    if (helpOn_ && helpHandler_) helpHandler_();
+    return;
+  }
+  const int i = index(event.kind);
+  if (pointerOn_[i] && pointerHandlers_[i]) pointerHandlers_[i](event.x, event.y);
+}
+
+// --- Keyboard
+
+std::string Platform::inkey() {
+  present();
+  host_.pump(*this, keys_.empty());
+  dispatchPending();
+  if (keys_.empty()) return {};
+  std::string k = std::move(keys_.front());
+  keys_.pop_front();
+  return k;
+}
+
+std::string Platform::waitKey() {
+  present();
+  for (;;) {
+    host_.pump(*this, keys_.empty());
+    if (!keys_.empty()) break;
+    host_.idle(*this);
+  }
+  std::string k = std::move(keys_.front());
+  keys_.pop_front();
+  return k;
+}
+
+void Platform::clearKeys() { keys_.clear(); }
+
+void Platform::keyTyped(const std::string& key) {
+  if (keys_.size() >= kTypeAhead) {
+    host_.beep();
+    return;
+  }
+  keys_.push_back(key);
+}
+
+// --- Pointer and F1
+
+void Platform::setPointerHandler(Pointer kind, PointerHandler handler) {
+  pointerHandlers_[index(kind)] = std::move(handler);
+}
+
+void Platform::setPointerOn(Pointer kind, bool on) {
+  pointerOn_[index(kind)] = on;
+  if (on) return;
+  std::erase_if(pending_, [kind](const PendingEvent& e) { return !e.help && e.kind == kind; });
+}
+
+void Platform::setHelpKeyHandler(std::function<void()> handler) {
+  helpHandler_ = std::move(handler);
+}
+
+void Platform::setHelpKeyOn(bool on) {
+  helpOn_ = on;
+  if (!on) std::erase_if(pending_, [](const PendingEvent& e) { return e.help; });
+}
+
+void Platform::pointerEvent(Pointer kind, int x, int y) {
+  pointer_ = QPoint(x, y);
+  if (pointerOn_[index(kind)]) pending_.push_back({false, kind, x, y});
+}
+
+void Platform::helpKey() {
+  if (helpOn_) pending_.push_back({true, Pointer::Move, 0, 0});
+}
+
+// --- Input method
+
+void Platform::setInputMethod(bool on) {
+  imeOn_ = on;
+  host_.setInputMethod(on);
+}
+
+// --- Clock
+
+double Platform::timer() {
+  step();
+  return host_.clockSeconds();
+}
+
+std::string Platform::date() { return host_.now().toString("yy/MM/dd").toStdString(); }
+
+std::string Platform::time() { return host_.now().toString("HH:mm").toStdString(); }
+
+void Platform::wait(int hundredths) {
+  present();
+  if (hundredths > 0) host_.sleepMs(*this, hundredths * 10);
+}
+
+void Platform::randomizeFromClock() { rng_.mix(static_cast<uint32_t>(host_.clockSeconds())); }
+
+// --- Sound
+
+SoundSystem& Platform::sound() {
+  if (!sound_) sound_ = std::make_unique<SoundSystem>(host_, *this);
+  return *sound_;
+}
+
+int Platform::mci(std::string_view command) {
+  present();
+  return sound().command(command);
+}
+
+// --- Dialog and help
+
+std::string Platform::inputBox(const std::string& title, const std::string& prompt,
+                               const std::string& defaultText) {
+  present();
+  InputMethodScope ime(*this, true);
+  return host_.inputDialog(title, prompt, defaultText);
+}
+
+void Platform::showHelp(const std::string& htmlPath, const std::string& keyword) {
+  host_.showHelp(htmlPath, keyword);
+}
+
+// --- Failures
+
+void Platform::pause(const std::string& place) {
+  if (canvas_.pos().x() != 0) canvas_.newline();
+  canvas_.print("中断しました" + place);
+  canvas_.newline();
+  canvas_.print("任意のキーを押してください");
+  canvas_.newline();
+  waitKey();
+}
+
+void Platform::reportFailure(const Failure& f) { host_.showFailure(f.what()); }
+
+}  // namespace sora::platform

@@ -1,0 +1,171 @@
+#include "platform/qt/qt_dialogs.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "platform/resources.h"
+#include "runtime/text.h"
+
+namespace sora::platform::qt {
+
+namespace {
+
+constexpr int kTextBytes = 64;
+constexpr int kEntryChars = 64;
+const QString kCarriedHelp = QStringLiteral("qrc:/help/QX.html");
+
+QString cut(const std::string& text) {
+  return QString::fromStdString(rt::left(text, kTextBytes));
+}
+
+// --- Input dialog
+
+class InputDialog : public QDialog {
+public:
+  InputDialog(QWidget* parent, const QString& title, const QString& prompt,
+              const QString& defaultText)
+      : QDialog(parent) {
+    setObjectName(QStringLiteral("inputDialog"));
+    setWindowTitle(title);
+    setMinimumWidth(480);
+    auto* label = new QLabel(prompt, this);
+    label->setObjectName(QStringLiteral("inputPrompt"));
+    entry_ = new QLineEdit(defaultText, this);
+    entry_->setObjectName(QStringLiteral("inputEntry"));
+    entry_->setMaxLength(kEntryChars);
+    // Names are typed in hiragana and kanji: the entry must take the input method's text.
+    entry_->setAttribute(Qt::WA_InputMethodEnabled);
+    entry_->setInputMethodHints(Qt::ImhNone);
+    entry_->selectAll();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(entry_);
+    layout->addWidget(makeButtons());
+  }
+
+  std::string entry() const { return entry_->text().toStdString(); }
+
+private:
+  QDialogButtonBox* makeButtons() {
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
+    ok->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    return buttons;
+  }
+
+  QLineEdit* entry_;
+};
+
+// --- Help window
+
+// Anchor names compare without regard to case, as help keywords always have.
+QString findAnchor(const QTextDocument& document, const QString& keyword) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      for (const QString& name : it.fragment().charFormat().anchorNames()) {
+        if (name.compare(keyword, Qt::CaseInsensitive) == 0) return name;
+      }
+    }
+  }
+  return {};
+}
+
+// The help file named by the settings may still carry its old extension; its HTML form sits beside
+// it. Without either, the help the program carries is shown.
+QUrl helpSource(const std::string& htmlPath) {
+  QFileInfo file(QString::fromStdString(htmlPath));
+  const QString suffix = file.suffix().toLower();
+  if (suffix != QLatin1String("html") && suffix != QLatin1String("htm"))
+    file.setFile(file.dir(), file.completeBaseName() + QStringLiteral(".html"));
+  if (!htmlPath.empty() && file.isFile()) return QUrl::fromLocalFile(file.absoluteFilePath());
+  initResources();
+  return QUrl(kCarriedHelp);
+}
+
+class HelpWindow : public QWidget {
+public:
+  explicit HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("helpWindow"));
+    setWindowTitle(QStringLiteral("ソラミト ヘルプ"));
+    resize(640, 560);
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("helpNote"));
+    note_->setStyleSheet(QStringLiteral("background: #fff6c8; padding: 4px;"));
+    note_->hide();
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("helpBrowser"));
+    browser_->setOpenExternalLinks(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(note_);
+    layout->addWidget(browser_);
+  }
+
+  // Shown first, so that the browser lays the page out at its real width before it scrolls.
+  void open(const QUrl& source, const QString& keyword) {
+    show();
+    raise();
+    activateWindow();
+    if (browser_->source() != source) browser_->setSource(source);
+    const QString anchor = keyword.isEmpty() ? QString() : findAnchor(*browser_->document(), keyword);
+    showNote(!keyword.isEmpty() && anchor.isEmpty(), keyword);
+    if (anchor.isEmpty())
+      browser_->verticalScrollBar()->setValue(0);
+    else
+      browser_->scrollToAnchor(anchor);
+  }
+
+private:
+  void showNote(bool missing, const QString& keyword) {
+    note_->setText(QStringLiteral("「%1」の説明はまだありません").arg(keyword));
+    note_->setVisible(missing);
+  }
+
+  QLabel* note_;
+  QTextBrowser* browser_;
+};
+
+QPointer<HelpWindow> g_help;
+
+}  // namespace
+
+std::string inputDialog(QWidget* parent, const std::string& title, const std::string& prompt,
+                        const std::string& defaultText) {
+  InputDialog dialog(parent, cut(title), cut(prompt), cut(defaultText));
+  if (dialog.exec() != QDialog::Accepted) return rt::kEsc;
+  return dialog.entry();
+}
+
+void showHelp(QWidget* parent, const std::string& htmlPath, const std::string& keyword) {
+  if (!g_help) g_help = new HelpWindow(parent);
+  g_help->open(helpSource(htmlPath), QString::fromStdString(rt::trim(keyword)));
+}
+
+std::unique_ptr<PrintJob> startPrint(QWidget* parent, const std::string& documentName) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setDocName(QString::fromStdString(documentName));
+  printer->setPageLayout(programPageLayout());
+  QPrintDialog dialog(printer.get(), parent);
+  dialog.setWindowTitle(QStringLiteral("印刷"));
+  if (dialog.exec() != QDialog::Accepted) return nullptr;
+  return makePrinterPrintJob(std::move(printer));
+}
+
+}  // namespace sora::platform::qt

@@ -1,0 +1,315 @@
+#include "platform/qt/qt_host.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QThread>
+#include <QTime>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/canvas.h"
+#include "platform/failure.h"
+#include "platform/keys.h"
+#include "platform/qt/qt_audio.h"
+#include "platform/qt/qt_dialogs.h"
+
+namespace sora::platform::qt {
+
+namespace {
+
+// Tight polling loops call pump() thousands of times a second; the desktop needs far fewer visits.
+constexpr int kPumpIntervalMs = 5;
+constexpr int kIdleSleepMs = 5;
+constexpr int kSleepSliceMs = 5;
+// Room for the title bar and the desktop's panels when choosing the first window size.
+constexpr int kTitleBarAllowance = 40;
+
+const char* const kCaption = "ソラミト";
+
+// The special keys as the keyboard reading codes them; nullopt for keys that give their text.
+std::optional<char> controlCode(const QKeyEvent& e) {
+  using namespace sora::platform::key;
+  switch (e.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kEnter;
+    case Qt::Key_Escape: return kEsc;
+    case Qt::Key_Right: return kRight;
+    case Qt::Key_Left: return kLeft;
+    case Qt::Key_Up: return kUp;
+    case Qt::Key_Down: return kDown;
+    case Qt::Key_Backspace: return kBackspace;
+    case Qt::Key_Home: return (e.modifiers() & Qt::ShiftModifier) ? kShiftHome : kHome;
+    case Qt::Key_End: return kEnd;
+    case Qt::Key_PageUp: return kPageUp;
+    case Qt::Key_PageDown: return kPageDown;
+    case Qt::Key_Insert: return kInsert;
+    case Qt::Key_Delete: return kDelete;
+    default: break;
+  }
+  if ((e.modifiers() & Qt::KeypadModifier) && e.key() >= Qt::Key_0 && e.key() <= Qt::Key_9)
+    return static_cast<char>('0' + (e.key() - Qt::Key_0));
+  return std::nullopt;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// MainWindow
+
+MainWindow::MainWindow(QtHost& host) : host_(host) {
+  setWindowTitle(QString::fromUtf8(kCaption));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_InputMethodEnabled, false);
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  setMinimumSize(160, 120);
+}
+
+void MainWindow::setFrame(const QImage& image, QPoint cursor, QSize cell, const QFont& font) {
+  frame_ = image;  // shared until the canvas draws again
+  cursor_ = cursor;
+  cell_ = cell;
+  font_ = font;
+  update();
+}
+
+void MainWindow::setView(QSize view) {
+  if (view == view_ || view.isEmpty()) return;
+  view_ = view;
+  if (isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    resize(preferredSize());
+  update();
+}
+
+QSize MainWindow::preferredSize() const {
+  const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  const QSize room = s ? s->availableGeometry().size() - QSize(0, kTitleBarAllowance) : view_ * 2;
+  for (int factor : {2, 1}) {
+    const QSize size = view_ * factor;
+    if (size.width() <= room.width() && size.height() <= room.height()) return size;
+  }
+  return view_.scaled(room, Qt::KeepAspectRatio);
+}
+
+// Scaling works in device pixels so that a whole factor stays whole on a scaled desktop.
+QRectF MainWindow::target() const {
+  const double dpr = devicePixelRatioF();
+  const double fit = std::min(width() * dpr / view_.width(), height() * dpr / view_.height());
+  const double devScale = fit >= 1.0 ? std::floor(fit) : fit;
+  const double w = view_.width() * devScale, h = view_.height() * devScale;
+  const double x = std::round((width() * dpr - w) / 2), y = std::round((height() * dpr - h) / 2);
+  return QRectF(x / dpr, y / dpr, w / dpr, h / dpr);
+}
+
+std::optional<QPoint> MainWindow::toCanvas(QPointF pos) const {
+  const QRectF r = target();
+  if (r.isEmpty() || !r.contains(pos)) return std::nullopt;
+  const int x = static_cast<int>(std::floor((pos.x() - r.left()) * view_.width() / r.width()));
+  const int y = static_cast<int>(std::floor((pos.y() - r.top()) * view_.height() / r.height()));
+  return QPoint(std::clamp(x, 0, view_.width() - 1), std::clamp(y, 0, view_.height() - 1));
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::black);
+  if (frame_.isNull()) return;
+  const QRectF r = target();
+  const bool whole = r.width() >= view_.width();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, !whole);
+  painter.drawImage(r, frame_, QRectF(QPointF(0, 0), QSizeF(view_)));
+  paintPreedit(painter);
+}
+
+// The text being composed in the input method, shown where the program's cursor stands.
+void MainWindow::paintPreedit(QPainter& painter) {
+  if (preedit_.isEmpty()) return;
+  const QRectF at = cursorRect();
+  QFont f = font_;
+  f.setPixelSize(std::max(8, static_cast<int>(at.height() * 0.8)));
+  painter.setFont(f);
+  const QFontMetricsF metrics(f);
+  const QRectF box(at.topLeft(), QSizeF(metrics.horizontalAdvance(preedit_) + 4, at.height()));
+  painter.fillRect(box, Qt::white);
+  painter.setPen(Qt::black);
+  painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, preedit_);
+  painter.drawLine(box.bottomLeft() - QPointF(0, 2), box.bottomRight() - QPointF(0, 2));
+}
+
+QRectF MainWindow::cursorRect() const {
+  const QRectF r = target();
+  const double s = view_.width() > 0 ? r.width() / view_.width() : 1.0;
+  return QRectF(r.left() + cursor_.x() * s, r.top() + cursor_.y() * s, cell_.width() * s,
+                cell_.height() * s);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    if (host_.sink_) host_.sink_->helpKey();
+    return;
+  }
+  if (const auto code = controlCode(*event)) {
+    if (host_.sink_) host_.sink_->keyTyped(std::string(1, *code));
+    return;
+  }
+  sendText(event->text());
+}
+
+void MainWindow::inputMethodEvent(QInputMethodEvent* event) {
+  sendText(event->commitString());
+  preedit_ = event->preeditString();
+  update();
+  event->accept();
+}
+
+QVariant MainWindow::inputMethodQuery(Qt::InputMethodQuery query) const {
+  switch (query) {
+    case Qt::ImEnabled: return testAttribute(Qt::WA_InputMethodEnabled);
+    case Qt::ImCursorRectangle: return cursorRect().toRect();
+    case Qt::ImFont: return font_;
+    default: return QWidget::inputMethodQuery(query);
+  }
+}
+
+// One key per character, as a typed character reaches the keyboard buffer.
+void MainWindow::sendText(const QString& text) {
+  if (!host_.sink_) return;
+  for (char32_t cp : text.toUcs4()) {
+    host_.sink_->keyTyped(QString::fromUcs4(&cp, 1).toStdString());
+  }
+}
+
+void MainWindow::sendPointer(EventSink::Pointer kind, QPointF pos) {
+  const auto at = toCanvas(pos);
+  if (at && host_.sink_) host_.sink_->pointerEvent(kind, at->x(), at->y());
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
+  sendPointer(EventSink::Pointer::Move, event->position());
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton)
+    sendPointer(EventSink::Pointer::LeftDown, event->position());
+}
+
+void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton)
+    sendPointer(EventSink::Pointer::DoubleClick, event->position());
+}
+
+// The program notices at its next call into the platform and ends there.
+void MainWindow::closeEvent(QCloseEvent* event) {
+  host_.closed_ = true;
+  event->accept();
+}
+
+// Tab is a key of the program, not a way to move the focus.
+bool MainWindow::focusNextPrevChild(bool) { return false; }
+
+// ---------------------------------------------------------------------------------------------
+// QtHost
+
+QtHost::QtHost() : window_(std::make_unique<MainWindow>(*this)) { sinceEvents_.start(); }
+
+QtHost::~QtHost() = default;
+
+void QtHost::showWindow() {
+  window_->resize(window_->preferredSize());
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+void QtHost::throwIfClosed() const {
+  if (closed_) throw WindowClosed{};
+}
+
+void QtHost::processEvents(EventSink& sink) {
+  sink_ = &sink;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  sinceEvents_.restart();
+}
+
+void QtHost::pump(EventSink& sink, bool) {
+  if (sinceEvents_.elapsed() >= kPumpIntervalMs) processEvents(sink);
+  throwIfClosed();
+}
+
+void QtHost::idle(EventSink& sink) {
+  processEvents(sink);
+  throwIfClosed();
+  QThread::msleep(kIdleSleepMs);
+}
+
+void QtHost::sleepMs(EventSink& sink, int ms) {
+  QElapsedTimer waited;
+  waited.start();
+  for (;;) {
+    processEvents(sink);
+    throwIfClosed();
+    const qint64 left = ms - waited.elapsed();
+    if (left <= 0) return;
+    QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, kSleepSliceMs)));
+  }
+}
+
+double QtHost::clockSeconds() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+
+QDateTime QtHost::now() { return QDateTime::currentDateTime(); }
+
+void QtHost::present(const Canvas& canvas) {
+  window_->setFrame(canvas.image(), canvas.pos(), QSize(canvas.cellWidth(), canvas.cellHeight()),
+                    canvas.font());
+}
+
+void QtHost::viewSizeChanged(QSize size) { window_->setView(size); }
+
+void QtHost::setInputMethod(bool on) {
+  window_->setAttribute(Qt::WA_InputMethodEnabled, on);
+  QInputMethod* im = QGuiApplication::inputMethod();
+  if (!on) im->reset();
+  im->update(Qt::ImEnabled);
+}
+
+QtAudioOut& QtHost::audio() {
+  // Opened on first use, so a start without sounds never touches the audio device.
+  if (!audio_) audio_ = std::make_unique<QtAudioOut>();
+  return *audio_;
+}
+
+void QtHost::beep() { audio().beep(); }
+
+void QtHost::playSound(const PcmClip& clip, int fromMs, int toMs) {
+  audio().play(clip, fromMs, toMs);
+}
+
+void QtHost::stopSound() {
+  if (audio_) audio_->stop();
+}
+
+std::unique_ptr<PrintJob> QtHost::startPrint(const std::string& documentName) {
+  return qt::startPrint(window_.get(), documentName);
+}
+
+std::string QtHost::inputDialog(const std::string& title, const std::string& prompt,
+                                const std::string& defaultText) {
+  throwIfClosed();
+  return qt::inputDialog(window_.get(), title, prompt, defaultText);
+}
+
+void QtHost::showHelp(const std::string& htmlPath, const std::string& keyword) {
+  qt::showHelp(window_.get(), htmlPath, keyword);
+}
+
+void QtHost::showFailure(const std::string& message) {
+  QMessageBox::critical(window_.get(), QString::fromUtf8(kCaption),
+                        QString::fromStdString(message));
+}
+
+}  // namespace sora::platform::qt

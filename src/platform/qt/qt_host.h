@@ -1,0 +1,99 @@
+#pragma once
+// The real back end: one window that shows the canvas, the keyboard, pointer and input method of
+// the desktop, the wall clock, and the sound, dialogs and printer of Qt.
+#include <QElapsedTimer>
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+#include "platform/host.h"
+
+namespace sora::platform::qt {
+
+class QtAudioOut;
+class QtHost;
+
+// The program's window: the visible part of the canvas scaled to the window (by a whole factor
+// where it fits, centred on black), the pointer mapped back to canvas pixels, keys turned into the
+// codes the keyboard reading delivers.
+class MainWindow : public QWidget {
+ public:
+  explicit MainWindow(QtHost& host);
+
+  void setFrame(const QImage& image, QPoint cursor, QSize cell, const QFont& font);
+  void setView(QSize view);
+  // The size the window opens with for the current view: twice the view where the screen allows.
+  QSize preferredSize() const;
+  // Where the view lands in the window, in widget coordinates.
+  QRectF target() const;
+  // A window position as a canvas pixel; nothing outside the picture.
+  std::optional<QPoint> toCanvas(QPointF pos) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+
+ private:
+  void sendPointer(EventSink::Pointer kind, QPointF pos);
+  void sendText(const QString& text);
+  QRectF cursorRect() const;
+  void paintPreedit(QPainter& painter);
+  QtHost& host_;
+  QImage frame_;
+  QSize view_{640, 480};
+  QPoint cursor_{0, 0};
+  QSize cell_{16, 33};
+  QFont font_;
+  QString preedit_;
+};
+
+class QtHost : public Host {
+ public:
+  QtHost();
+  ~QtHost() override;
+
+  MainWindow* window() { return window_.get(); }
+  // Opens the window at its first size (after the view size is known).
+  void showWindow();
+  bool closed() const { return closed_; }
+
+  // Host
+  void pump(EventSink& sink, bool wantKey) override;
+  void idle(EventSink& sink) override;
+  double clockSeconds() override;
+  QDateTime now() override;
+  void sleepMs(EventSink& sink, int ms) override;
+  void present(const Canvas& canvas) override;
+  void viewSizeChanged(QSize size) override;
+  void setInputMethod(bool on) override;
+  void beep() override;
+  void playSound(const PcmClip& clip, int fromMs, int toMs) override;
+  void stopSound() override;
+  std::unique_ptr<PrintJob> startPrint(const std::string& documentName) override;
+  std::string inputDialog(const std::string& title, const std::string& prompt,
+                          const std::string& defaultText) override;
+  void showHelp(const std::string& htmlPath, const std::string& keyword) override;
+  void showFailure(const std::string& message) override;
+
+ private:
+  friend class MainWindow;
+  void processEvents(EventSink& sink);
+  void throwIfClosed() const;
+  QtAudioOut& audio();
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<QtAudioOut> audio_;
+  EventSink* sink_ = nullptr;  // where the window's events go; set by every pump
+  bool closed_ = false;
+  QElapsedTimer sinceEvents_;  // since events were last processed
+};
+
+}  // namespace sora::platform::qt

@@ -1,0 +1,152 @@
+#include "platform/recordfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "platform/failure.h"
+
+namespace sora::platform {
+
+namespace {
+
+using files::RangeLock;
+
+// One byte far beyond any record file stands for the file's end: whoever grows the file holds it, so
+// two machines never both append from the same old end.
+constexpr int64_t kGrowthLockAt = int64_t(1) << 40;
+
+// Reports the failure of the system call that just failed, before anything else can change errno.
+[[noreturn]] void failCall(int (*numberOf)(int), const char* place, const std::string& path) {
+  const int e = errno;
+  fail(numberOf(e), place, path + ": " + std::strerror(e));
+}
+
+}  // namespace
+
+RecordFile::RecordFile(std::string_view winPath, int recordLength) : length_(recordLength), path_(winPath) {
+  if (recordLength <= 0)
+    fail(err::kInvalidArgument, "RecordFile", path_ + ": record length " + std::to_string(recordLength));
+  const std::filesystem::path p = files::resolve(winPath);
+  do {
+    fd_ = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  } while (fd_ < 0 && errno == EINTR);
+  if (fd_ < 0) failCall(files::errorNumber, "RecordFile", path_);
+}
+
+RecordFile::~RecordFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+int64_t RecordFile::byteSize() const {
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) failCall(files::readErrorNumber, "RecordFile", path_);
+  return int64_t(st.st_size);
+}
+
+int64_t RecordFile::recordCount() const { return (byteSize() + length_ - 1) / length_; }
+
+int64_t RecordFile::offsetOf(int64_t r, const char* place) const {
+  if (r < 1 || r > kGrowthLockAt / length_)
+    fail(err::kInvalidArgument, place, path_ + ": record number " + std::to_string(r));
+  return (r - 1) * length_;
+}
+
+Bytes RecordFile::fitted(Bytes bytes) const {
+  bytes.resize(size_t(length_), 0);
+  return bytes;
+}
+
+Bytes RecordFile::readAt(int64_t offset, size_t count, const char* place) const {
+  Bytes bytes(count, 0);
+  size_t done = 0;
+  while (done < count) {
+    ssize_t n = ::pread(fd_, bytes.data() + done, count - done, off_t(offset + int64_t(done)));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) failCall(files::readErrorNumber, place, path_);
+    if (n == 0) break;  // a last record held only in part stays zero-padded
+    done += size_t(n);
+  }
+  return bytes;
+}
+
+void RecordFile::writeAt(int64_t offset, const Bytes& bytes, const char* place) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, off_t(offset + int64_t(done)));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) failCall(files::errorNumber, place, path_);
+    done += size_t(n);
+  }
+}
+
+Bytes RecordFile::read(int64_t r) const {
+  constexpr const char* place = "RecordFile::read";
+  const int64_t at = offsetOf(r, place);
+  RangeLock lock(fd_, RangeLock::Shared, at, length_, place);
+  if (r > recordCount())
+    fail(err::kReadFault, place, path_ + ": record " + std::to_string(r) + " past the end");
+  return readAt(at, size_t(length_), place);
+}
+
+std::vector<Bytes> RecordFile::readRange(int64_t first, int64_t last) const {
+  constexpr const char* place = "RecordFile::readRange";
+  const int64_t at = offsetOf(first, place);
+  if (last < first) return {};
+  offsetOf(last, place);
+  const int64_t count = last - first + 1;
+  RangeLock lock(fd_, RangeLock::Shared, at, count * length_, place);
+  if (last > recordCount())
+    fail(err::kReadFault, place, path_ + ": record " + std::to_string(last) + " past the end");
+  Bytes all = readAt(at, size_t(count * length_), place);
+  std::vector<Bytes> records;
+  records.reserve(size_t(count));
+  for (auto it = all.begin(); it != all.end(); it += length_) records.emplace_back(it, it + length_);
+  return records;
+}
+
+std::vector<Bytes> RecordFile::readAll() const {
+  const int64_t count = recordCount();
+  return count == 0 ? std::vector<Bytes>{} : readRange(1, count);
+}
+
+void RecordFile::write(int64_t r, const Bytes& bytes) {
+  constexpr const char* place = "RecordFile::write";
+  const int64_t at = offsetOf(r, place);
+  // A write that extends the file must not race a growth that appends from the old end.
+  std::optional<RangeLock> growth;
+  if (at + length_ > byteSize()) growth.emplace(fd_, RangeLock::Exclusive, kGrowthLockAt, 1, place);
+  RangeLock lock(fd_, RangeLock::Exclusive, at, length_, place);
+  writeAt(at, fitted(bytes), place);
+}
+
+void RecordFile::update(int64_t r, const std::function<void(Bytes&)>& change, const Bytes& blank) {
+  constexpr const char* place = "RecordFile::update";
+  const int64_t at = offsetOf(r, place);
+  if (r > recordCount()) growTo(r, blank);
+  RangeLock lock(fd_, RangeLock::Exclusive, at, length_, place);
+  Bytes record = readAt(at, size_t(length_), place);
+  change(record);
+  writeAt(at, fitted(std::move(record)), place);
+}
+
+void RecordFile::growTo(int64_t count, const Bytes& blank) {
+  constexpr const char* place = "RecordFile::growTo";
+  if (count <= recordCount()) return;
+  offsetOf(count, place);
+  RangeLock growth(fd_, RangeLock::Exclusive, kGrowthLockAt, 1, place);
+  // Another machine may have grown the file since the test above: only its real end counts.
+  const int64_t have = recordCount();
+  if (count <= have) return;
+  const Bytes record = fitted(blank);
+  Bytes area;
+  area.reserve(size_t((count - have) * length_));
+  for (int64_t r = have; r < count; ++r) area.insert(area.end(), record.begin(), record.end());
+  writeAt(have * length_, area, place);
+}
+
+}  // namespace sora::platform

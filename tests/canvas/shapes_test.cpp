@@ -1,0 +1,313 @@
+// Lines, boxes, polygons, circles, arcs and sectors: which pixels they set, where they leave the
+// drawing position, and that geometry far outside the canvas is clipped rather than refused.
+#include <climits>
+
+#include "canvas_fixture.h"
+#include "platform/failure.h"
+
+namespace sora::test {
+namespace {
+
+using platform::FillPattern;
+using platform::kNoFill;
+using platform::kSameAsEdge;
+using platform::LineStyle;
+
+int failureNumber(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const platform::Failure& f) {
+    return f.number();
+  }
+  return 0;
+}
+
+// --- Boxes
+
+TEST_F(CanvasTest, BoxIncludesBothCorners) {
+  canvas.box(10, 10, 20, 15, 5);
+  for (QPoint corner : {QPoint(10, 10), QPoint(20, 10), QPoint(10, 15), QPoint(20, 15)})
+    EXPECT_EQ(at(corner.x(), corner.y()), kRed) << corner.x() << "," << corner.y();
+  EXPECT_EQ(count(kRed), 2 * 11 + 2 * 4) << "the edges only";
+  EXPECT_EQ(at(15, 12), kBlack);
+  EXPECT_EQ(canvas.pos(), QPoint(20, 15));
+}
+
+TEST_F(CanvasTest, FlatBoxIsOnePixelHigh) {
+  canvas.box(5, 7, 10, 7, 5, kSameAsEdge);
+  EXPECT_EQ(inkBounds(kBlack), QRect(5, 7, 6, 1));
+}
+
+TEST_F(CanvasTest, FilledBoxWithSeparateFillKeepsItsEdge) {
+  canvas.box(100, 50, 110, 60, 15, 4);
+  EXPECT_EQ(count(kWhite), 40);
+  EXPECT_EQ(count(kDarkRed), 9 * 9);
+  EXPECT_EQ(inkBounds(kBlack), QRect(100, 50, 11, 11));
+}
+
+struct ExtentCase {
+  int x, y, dx, dy;
+  QRect filled;
+};
+
+class BoxByTest : public CanvasTest, public ::testing::WithParamInterface<ExtentCase> {};
+
+TEST_P(BoxByTest, OppositeCornerIsCornerPlusExtent) {
+  const ExtentCase c = GetParam();
+  canvas.boxBy(c.x, c.y, c.dx, c.dy, 9, kSameAsEdge);
+  EXPECT_EQ(inkBounds(kBlack), c.filled);
+  EXPECT_EQ(count(kGreen), c.filled.width() * c.filled.height());
+  EXPECT_EQ(canvas.pos(), QPoint(c.x + c.dx, c.y + c.dy));
+}
+
+INSTANTIATE_TEST_SUITE_P(Extents, BoxByTest,
+                         ::testing::Values(ExtentCase{50, 50, 10, 5, QRect(50, 50, 11, 6)},
+                                           ExtentCase{50, 50, -10, -5, QRect(40, 45, 11, 6)},
+                                           ExtentCase{50, 50, 10, -5, QRect(50, 45, 11, 6)},
+                                           ExtentCase{360, 400, 18, -12, QRect(360, 388, 19, 13)},
+                                           ExtentCase{50, 50, 0, 0, QRect(50, 50, 1, 1)}));
+
+TEST_F(CanvasTest, DottedLineIsOneOnOneOff) {
+  canvas.line(0, 10, 20, 10, 15, LineStyle::Dotted);
+  for (int x = 0; x <= 20; ++x) EXPECT_EQ(at(x, 10), x % 2 == 0 ? kWhite : kBlack) << x;
+  canvas.line(30, 0, 30, 9, 15, LineStyle::Dotted);
+  EXPECT_EQ(count(kWhite, QRect(30, 0, 1, 10)), 5);
+}
+
+TEST_F(CanvasTest, DottedFlatBoxStaysDotted) {
+  // A box of height 0 draws its top and bottom edge over each other.
+  canvas.box(8, 20, 21, 20, 3, kNoFill, LineStyle::Dotted);
+  EXPECT_EQ(count(kBlue, QRect(8, 20, 14, 1)), 7);
+}
+
+TEST_F(CanvasTest, DefaultStyleFollowsTheSurfaceSetting) {
+  canvas.setLineStyle(LineStyle::Dotted);
+  canvas.line(0, 0, 9, 0, 15);
+  canvas.line(0, 2, 9, 2, 15, LineStyle::Solid);
+  EXPECT_EQ(count(kWhite, QRect(0, 0, 10, 1)), 5);
+  EXPECT_EQ(count(kWhite, QRect(0, 2, 10, 1)), 10);
+}
+
+TEST_F(CanvasTest, PenWidthThickensLinesAcross) {
+  canvas.setPenWidth(3);
+  canvas.line(10, 20, 30, 20, 15);
+  EXPECT_EQ(inkBounds(kBlack), QRect(9, 19, 23, 3));
+  canvas.setPenWidth(1);
+  EXPECT_EQ(failureNumber([&] { canvas.setPenWidth(0); }), 5);
+}
+
+TEST_F(CanvasTest, LineEndsInclusiveAndLeavesPositionAtItsEnd) {
+  canvas.line(3, 4, 13, 9, 13);
+  EXPECT_EQ(at(3, 4), kYellow);
+  EXPECT_EQ(at(13, 9), kYellow);
+  EXPECT_EQ(count(kYellow), 11) << "one pixel per step along the longer axis";
+  canvas.lineTo(13, 20, 13);
+  EXPECT_EQ(count(kYellow), 22);
+  EXPECT_EQ(canvas.pos(), QPoint(13, 20));
+}
+
+// --- Clipping
+
+TEST_F(CanvasTest, HugeCoordinatesClipWithoutFailing) {
+  canvas.box(-1000000, -1000000, 1000000, 1000000, 15);
+  EXPECT_EQ(count(kBlack), 800 * 600) << "the edges lie outside";
+  canvas.line(-1000000, 300, 1000000, 300, 15);
+  EXPECT_EQ(count(kWhite), 800);
+  EXPECT_EQ(inkBounds(kBlack), QRect(0, 300, 800, 1));
+  canvas.line(INT_MIN, INT_MIN, INT_MAX, INT_MAX, 9);
+  canvas.line(INT_MAX, INT_MIN, INT_MIN, INT_MAX, 9);
+  canvas.box(INT_MIN, INT_MIN, INT_MAX, INT_MAX, 3);
+  canvas.boxBy(INT_MAX, INT_MAX, INT_MAX, INT_MAX, 3, kSameAsEdge);
+  canvas.circle(400, 300, 1000000, 9);
+  canvas.circle(INT_MAX, INT_MIN, INT_MAX, 9, 1e9);
+  canvas.arc(0, 0, INT_MAX, 9, 0.1, 0.2, 1e-9);
+  canvas.polygon({QPoint(INT_MIN, 5), QPoint(INT_MAX, 5), QPoint(0, INT_MAX)}, 9, kNoFill);
+  canvas.paint(-5, -5, 9, 9);
+  canvas.graphicText(INT_MAX, INT_MIN, "漢", 9, 1e6, 1e6);
+  canvas.box(-1000000, -1000000, 1000000, 1000000, 2, kSameAsEdge);
+  EXPECT_EQ(count(kDarkBlue), 800 * 600);
+}
+
+TEST_F(CanvasTest, HugeFilledShapesCoverWhatTheyHold) {
+  canvas.disc(400, 300, 1000000, 4);
+  EXPECT_EQ(count(kDarkRed), 800 * 600);
+  canvas.polygon({QPoint(-10000000, -10000000), QPoint(10000000, -10000000), QPoint(0, 10000000)}, 5);
+  EXPECT_EQ(at(400, 300), kRed);
+  EXPECT_EQ(at(0, 599), kRed);
+}
+
+// --- Polylines and polygons
+
+TEST_F(CanvasTest, RelativeStepsAddUp) {
+  const auto points = platform::Surface::steps(QPoint(72, 146), {QPoint(-16, 16), QPoint(16, 16)});
+  EXPECT_EQ(points, (std::vector<QPoint>{QPoint(72, 146), QPoint(56, 162), QPoint(72, 178)}));
+  canvas.polyline(points, 15);
+  EXPECT_EQ(canvas.pos(), QPoint(72, 178));
+  EXPECT_EQ(at(56, 162), kWhite);
+  EXPECT_EQ(at(64, 154), kWhite);
+}
+
+TEST_F(CanvasTest, FilledPolygonFillsInsideItsEdges) {
+  // The right-pointing arrow of the key symbols.
+  const auto arrow = platform::Surface::steps(QPoint(5, 12), {QPoint(14, 0), QPoint(0, -5),
+      QPoint(8, 8), QPoint(-8, 8), QPoint(0, -5), QPoint(-14, 0), QPoint(0, -5)});
+  canvas.polygon(arrow, 15, 9);
+  EXPECT_EQ(at(10, 15), kGreen);
+  EXPECT_EQ(at(22, 15), kGreen);
+  EXPECT_EQ(at(27, 15), kWhite);
+  EXPECT_EQ(at(10, 10), kBlack);
+  EXPECT_EQ(inkBounds(kBlack), QRect(5, 7, 23, 17));
+}
+
+// --- Circles, arcs and sectors
+
+TEST_F(CanvasTest, CircleReachesItsRadiusInEachDirection) {
+  canvas.circle(200, 200, 40, 15);
+  EXPECT_EQ(inkBounds(kBlack), QRect(160, 160, 81, 81));
+  EXPECT_EQ(canvas.pos(), QPoint(200, 200));
+  canvas.circle(500, 200, 40, 13, 0.5);  // vertical radius 20
+  EXPECT_EQ(inkBounds(kBlack, QRect(400, 100, 300, 200)), QRect(460, 180, 81, 41));
+}
+
+TEST_F(CanvasTest, DiscWithSeparateFillHasAOnePixelEdge) {
+  canvas.disc(100, 100, 30, 15, 4, 1.2);
+  EXPECT_EQ(at(100, 100), kDarkRed);
+  EXPECT_EQ(at(100, 64), kWhite);  // 30 * 1.2 = 36 above the centre
+  EXPECT_EQ(at(100, 65), kDarkRed);
+  EXPECT_EQ(at(70, 100), kWhite);
+  EXPECT_EQ(at(71, 100), kDarkRed);
+}
+
+struct SectorCase {
+  double start, end;
+  bool lowerRight, lowerLeft, upperLeft, upperRight;
+};
+
+class SectorTest : public CanvasTest, public ::testing::WithParamInterface<SectorCase> {};
+
+TEST_P(SectorTest, FillsTheQuartersBetweenItsTurnsClockwise) {
+  const SectorCase s = GetParam();
+  canvas.sector(300, 300, 100, 5, kSameAsEdge, s.start, s.end);
+  EXPECT_EQ(at(340, 340) == kRed, s.lowerRight);
+  EXPECT_EQ(at(260, 340) == kRed, s.lowerLeft);
+  EXPECT_EQ(at(260, 260) == kRed, s.upperLeft);
+  EXPECT_EQ(at(340, 260) == kRed, s.upperRight);
+  EXPECT_EQ(at(300, 300), kRed) << "the centre belongs to every sector";
+  EXPECT_EQ(at(420, 300), kBlack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, SectorTest,
+    ::testing::Values(SectorCase{0, 0.25, true, false, false, false},
+                      SectorCase{0.25, 0.5, false, true, false, false},
+                      SectorCase{0.5, 0.75, false, false, true, false},
+                      SectorCase{0.75, 1, false, false, false, true},
+                      SectorCase{0.75, 0.25, true, false, false, true},
+                      SectorCase{0.25, 1, false, true, true, true},
+                      SectorCase{0.5, 0.5, true, true, true, true},
+                      SectorCase{1, 0, true, true, true, true}));
+
+TEST_F(CanvasTest, SectorEdgeRunsAlongBothRadii) {
+  canvas.sector(300, 300, 100, 15, 8, 0, 0.25);
+  EXPECT_EQ(at(350, 300), kWhite) << "radius towards 3 o'clock";
+  EXPECT_EQ(at(300, 350), kWhite) << "radius towards 6 o'clock";
+  EXPECT_EQ(at(330, 330), kDarkGreen);
+}
+
+TEST_F(CanvasTest, ArcDrawsOnlyItsStretchOfTheCircle) {
+  canvas.arc(300, 300, 100, 15, 0, 0.25);
+  EXPECT_EQ(count(kWhite, QRect(300, 300, 101, 101)), count(kWhite)) << "only the lower right";
+  EXPECT_EQ(at(400, 300), kWhite);
+  EXPECT_EQ(at(300, 400), kWhite);
+  EXPECT_GT(count(kWhite, QRect(368, 368, 6, 6)), 0) << "through 45 degrees";
+  EXPECT_EQ(at(300, 300), kBlack) << "no radii";
+}
+
+TEST_F(CanvasTest, TurnsOutsideZeroToOneFailWithArgumentError) {
+  EXPECT_EQ(failureNumber([&] { canvas.arc(100, 100, 10, 15, -0.1, 0.5); }), 5);
+  EXPECT_EQ(failureNumber([&] { canvas.arc(100, 100, 10, 15, 0, 1.5); }), 5);
+  EXPECT_EQ(failureNumber([&] { canvas.sector(100, 100, 10, 15, 4, 2, 0.5); }), 5);
+  EXPECT_EQ(failureNumber([&] { canvas.sector(100, 100, 10, 15, 4, 0, std::nan("")); }), 5);
+  EXPECT_EQ(count(kBlack), 800 * 600) << "nothing drawn";
+}
+
+TEST_F(CanvasTest, ColourCodesOutsideTheTableFailWithArgumentError) {
+  EXPECT_EQ(failureNumber([&] { canvas.box(0, 0, 5, 5, 16); }), 5);
+  EXPECT_EQ(failureNumber([&] { canvas.box(0, 0, 5, 5, 3, 16); }), 5);
+  EXPECT_EQ(failureNumber([&] { canvas.pset(0, 0, -1); }), 5);
+  EXPECT_EQ(failureNumber([&] { canvas.paint(0, 0, 3, 20); }), 5);
+}
+
+// --- Points and colours
+
+TEST_F(CanvasTest, PointReadsTheColourCodeOfAPixel) {
+  canvas.pset(10, 11, 12);
+  EXPECT_EQ(canvas.point(10, 11), 12);
+  EXPECT_EQ(canvas.pos(), QPoint(10, 11));
+  EXPECT_EQ(canvas.point(0, 0), 0);
+  EXPECT_EQ(canvas.point(-1, 0), -1);
+  EXPECT_EQ(canvas.point(800, 0), -1);
+}
+
+TEST_F(CanvasTest, ChangedTableEntryColoursLaterDrawingOnly) {
+  canvas.pset(1, 1, 4);
+  canvas.setDrawingColor(4, 80, 255, 0);
+  canvas.pset(2, 2, 4);
+  EXPECT_EQ(at(1, 1), kDarkRed);
+  EXPECT_EQ(at(2, 2), qRgb(80, 255, 0) & 0xffffff);
+  EXPECT_EQ(canvas.point(2, 2), 4);
+  auto picture = canvas.newPicture(4, 4);
+  picture->pset(0, 0, 4);
+  EXPECT_EQ(picture->image().pixel(0, 0) & 0xffffff, qRgb(80, 255, 0) & 0xffffff)
+      << "pictures share the canvas's table";
+}
+
+// --- Graphic text
+
+TEST_F(CanvasTest, GraphicTextScalesFromItsTopLeft) {
+  canvas.graphicText(100, 100, "十", 15);
+  const QRect one = inkBounds(kBlack);
+  canvas.fill(0);
+  canvas.graphicText(100, 100, "十", 15, 2, 2);
+  const QRect two = inkBounds(kBlack);
+  EXPECT_TRUE(QRect(100, 100, 32, 33).contains(one));
+  EXPECT_EQ(two.left() - 100, 2 * (one.left() - 100));
+  EXPECT_EQ(two.top() - 100, 2 * (one.top() - 100));
+  EXPECT_EQ(two.width(), 2 * one.width());
+  EXPECT_EQ(two.height(), 2 * one.height());
+  EXPECT_EQ(canvas.pos(), QPoint(0, 0)) << "graphic text leaves the position";
+}
+
+TEST_F(CanvasTest, GraphicTextWithVerticalScaleZeroKeepsTheHeight) {
+  canvas.graphicText(100, 100, "↓", 15, 1, 1);
+  const QRect normal = inkBounds(kBlack);
+  canvas.fill(0);
+  canvas.graphicText(100, 100, "↓", 15, 2, 0);
+  const QRect wide = inkBounds(kBlack);
+  EXPECT_EQ(wide.top(), normal.top());
+  EXPECT_EQ(wide.height(), normal.height());
+  EXPECT_EQ(wide.width(), 2 * normal.width());
+}
+
+TEST_F(CanvasTest, GraphicTextPaintsNothingBehindItsGlyphs) {
+  canvas.fill(3);
+  canvas.graphicText(0, 0, "A B", 15);
+  EXPECT_EQ(count(kBlue) + count(kWhite), 800 * 600);
+  EXPECT_GT(count(kWhite, QRect(0, 0, 16, 33)), 0);
+  EXPECT_EQ(count(kWhite, QRect(16, 0, 16, 33)), 0);
+  EXPECT_GT(count(kWhite, QRect(32, 0, 16, 33)), 0);
+}
+
+TEST_F(CanvasTest, PictureTextHasItsOwnSmallerSize) {
+  auto picture = canvas.newPicture(100, 40);
+  picture->graphicText(0, 0, "1  2", 14, 2, 2);  // the digit row of the key picture
+  QRect ink;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 100; ++x)
+      if ((picture->image().pixel(x, y) & 0xffffff) != kBlack) ink |= QRect(x, y, 1, 1);
+  EXPECT_LT(ink.right(), 64) << "four half-width cells of 8 pixels at scale 2";
+  EXPECT_GE(ink.right(), 48);
+}
+
+}  // namespace
+}  // namespace sora::test

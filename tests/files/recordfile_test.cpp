@@ -1,0 +1,161 @@
+// Record files: counting, reading and writing records, growth that never blanks a record, and the
+// locked read-modify-write of one record. Two RecordFile objects on one file stand for two machines.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "files/temp_drive.h"
+#include "platform/recordfile.h"
+
+namespace sora::test {
+namespace {
+
+using platform::Bytes;
+using platform::RecordFile;
+namespace err = platform::err;
+
+Bytes filled(size_t n, uint8_t value) { return Bytes(n, value); }
+
+Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+using RecordFiles = TempDrive;
+
+TEST_F(RecordFiles, OpeningCreatesAnEmptyFileInAFolderFoundInAnyCase) {
+  fs::create_directories(c() / "QX" / "RFn");
+  RecordFile file("c:\\qx\\Rfn\\KA11.RF", 10);
+  EXPECT_EQ(file.recordCount(), 0);
+  EXPECT_TRUE(fs::exists(c() / "QX" / "RFn" / "KA11.RF"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(c() / "QX"), fs::directory_iterator()), 1);
+}
+
+TEST_F(RecordFiles, OpeningFailuresCarryTheirNumbers) {
+  EXPECT_EQ(failureNumber([] { RecordFile("c:\\QX\\Rfn\\KA11.RF", 10); }), err::kNotFound);
+  EXPECT_EQ(failureNumber([] { RecordFile("k:\\QX\\Rfn\\KA11.RF", 10); }), err::kNoDrive);
+  fs::create_directories(c() / "QX");
+  EXPECT_EQ(failureNumber([] { RecordFile("c:\\QX", 10); }), err::kAccessDenied);
+}
+
+TEST_F(RecordFiles, TheCountRoundsAPartialLastRecordUp) {
+  const std::pair<size_t, int64_t> cases[] = {{0, 0}, {1, 1}, {10, 1}, {11, 2}, {20, 2}, {25, 3}};
+  for (auto [bytes, count] : cases) {
+    writeRaw(c() / "n.RF", std::string(bytes, 'x'));
+    EXPECT_EQ(RecordFile("c:\\n.rf", 10).recordCount(), count) << bytes;
+  }
+}
+
+TEST_F(RecordFiles, ReadingPastTheEndIsAReadFault) {
+  writeRaw(c() / "n.RF", "0123456789abcde");
+  RecordFile file("c:\\n.RF", 10);
+  EXPECT_EQ(file.read(1), text("0123456789"));
+  EXPECT_EQ(file.read(2), text(std::string("abcde") + std::string(5, '\0')));
+  EXPECT_EQ(failureNumber([&] { file.read(3); }), err::kReadFault);
+  EXPECT_EQ(failureNumber([&] { file.read(0); }), err::kInvalidArgument);
+  EXPECT_EQ(failureNumber([&] { file.readRange(1, 3); }), err::kReadFault);
+}
+
+TEST_F(RecordFiles, WritingPastTheEndExtendsTheFileWithZeroRecords) {
+  RecordFile file("c:\\n.RF", 4);
+  file.write(3, text("abcdef"));
+  file.write(1, text("z"));
+  EXPECT_EQ(file.recordCount(), 3);
+  EXPECT_EQ(readRaw(c() / "n.RF"), std::string("z\0\0\0\0\0\0\0abcd", 12));
+}
+
+TEST_F(RecordFiles, RangesAndWholeFilesReadInOrder) {
+  writeRaw(c() / "n.RF", "aaabbbcccdd");
+  RecordFile file("c:\\n.RF", 3);
+  EXPECT_EQ(file.readRange(2, 3), (std::vector<Bytes>{text("bbb"), text("ccc")}));
+  EXPECT_TRUE(file.readRange(3, 2).empty());
+  EXPECT_EQ(file.readAll(),
+            (std::vector<Bytes>{text("aaa"), text("bbb"), text("ccc"), text(std::string("dd\0", 3))}));
+  EXPECT_TRUE(RecordFile("c:\\empty.RF", 3).readAll().empty());
+}
+
+TEST(RecordWords, SixteenBitIntegersAreSignedAndHighByteFirst) {
+  const std::pair<int16_t, Bytes> cases[] = {
+      {0, {0x00, 0x00}},       {1, {0x00, 0x01}},      {256, {0x01, 0x00}},     {32767, {0x7F, 0xFF}},
+      {-1, {0xFF, 0xFF}},      {-2, {0xFF, 0xFE}},     {-256, {0xFF, 0x00}},    {-32768, {0x80, 0x00}},
+      {16384, {0x40, 0x00}},   {-32767, {0x80, 0x01}},
+  };
+  for (const auto& [value, bytes] : cases) {
+    Bytes record(4, 0xAA);
+    platform::putInt16(record, 1, value);
+    EXPECT_EQ(record, (Bytes{0xAA, bytes[0], bytes[1], 0xAA})) << value;
+    EXPECT_EQ(platform::getInt16(record, 1), value);
+  }
+}
+
+TEST_F(RecordFiles, GrowingAppendsBlanksOnlyPastTheRealEnd) {
+  RecordFile file("c:\\n.RF", 10);
+  file.write(1, filled(10, 1));
+  file.write(2, filled(10, 2));
+  file.write(3, filled(10, 3));
+  file.growTo(2, filled(10, 0xEE));
+  EXPECT_EQ(file.recordCount(), 3);
+  file.growTo(5, filled(10, 0xEE));
+  EXPECT_EQ(file.readAll(), (std::vector<Bytes>{filled(10, 1), filled(10, 2), filled(10, 3), filled(10, 0xEE),
+                                                filled(10, 0xEE)}));
+}
+
+TEST_F(RecordFiles, GrowingKeepsAPartialLastRecordAndCompletesItWithZeros) {
+  writeRaw(c() / "n.RF", "0123456789abcde");
+  RecordFile file("c:\\n.RF", 10);
+  file.growTo(3, text("----------"));
+  EXPECT_EQ(readRaw(c() / "n.RF"), std::string("0123456789abcde\0\0\0\0\0----------", 30));
+}
+
+// Machine B grows the file and writes a record after machine A opened it: A's growth must look at
+// the real end, not at what it saw when it opened the file.
+TEST_F(RecordFiles, GrowingNeverBlanksWhatAnotherMachineWrote) {
+  RecordFile a("c:\\KA11.RF", 10);
+  RecordFile b("c:\\ka11.rf", 10);
+  EXPECT_EQ(a.recordCount(), 0);
+  b.growTo(50, filled(10, 0));
+  b.write(7, filled(10, 7));
+  a.growTo(50, filled(10, 0));
+  a.growTo(100, filled(10, 0));
+  EXPECT_EQ(a.read(7), filled(10, 7));
+  EXPECT_EQ(a.recordCount(), 100);
+}
+
+TEST_F(RecordFiles, UpdateChangesOnlyWhatItsChangeTouches) {
+  RecordFile a("c:\\n.RF", 10);
+  RecordFile b("c:\\n.RF", 10);
+  a.write(2, text("AAAAAAAAAA"));
+  b.write(2, text("BBBBBBBBBB"));
+  a.update(2, [](Bytes& r) { platform::putInt16(r, 8, -2); });
+  EXPECT_EQ(b.read(2), text("BBBBBBBB\xFF\xFE"));
+  EXPECT_EQ(a.recordCount(), 2);
+  EXPECT_EQ(a.read(1), filled(10, 0));
+}
+
+TEST_F(RecordFiles, UpdatePastTheEndStartsFromBlankRecords) {
+  RecordFile file("c:\\n.RF", 4);
+  file.update(3, [](Bytes& r) { r[0] = '#'; }, text("    "));
+  EXPECT_EQ(readRaw(c() / "n.RF"), "        #   ");
+  file.update(5, [](Bytes& r) { r.push_back('!'); });
+  EXPECT_EQ(readRaw(c() / "n.RF"), std::string("        #   \0\0\0\0\0\0\0\0", 20));
+}
+
+// While another machine holds one record, the others stay free, and the held one gives up with 75
+// after the retries instead of waiting for ever.
+TEST_F(RecordFiles, AHeldRecordIsAccessDeniedWhileOthersStayFree) {
+  RecordFile file("c:\\n.RF", 10);
+  file.growTo(3, filled(10, 0));
+  const int fd = ::open((c() / "n.RF").c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  int number = 0;
+  {
+    platform::files::RangeLock held(fd, platform::files::RangeLock::Exclusive, 10, 10, "test");
+    file.update(1, [](Bytes& r) { r[0] = 1; });
+    file.write(3, filled(10, 3));
+    number = failureNumber([&] { file.update(2, [](Bytes& r) { r[0] = 2; }); });
+  }
+  ::close(fd);
+  EXPECT_EQ(number, err::kAccessDenied);
+  EXPECT_EQ(file.read(1)[0], 1);
+  EXPECT_EQ(file.read(2)[0], 0);
+  EXPECT_EQ(file.read(3), filled(10, 3));
+}
+
+}  // namespace
+}  // namespace sora::test

@@ -1,0 +1,139 @@
+// Text files: CP932 with CR LF on disk, lines and list items in the program, whole-file replacement
+// and locked appending.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "files/temp_drive.h"
+
+namespace sora::test {
+namespace {
+
+using namespace platform::files;
+namespace err = platform::err;
+
+using Lines = std::vector<std::string>;
+
+using TextFiles = TempDrive;
+
+TEST_F(TextFiles, WritesCp932WithCrLfAndReadsItBack) {
+  const Lines lines = {"漢字", "面積 5㎡", "ｶﾅ", "表,ソ", "", "abc"};
+  writeLines("c:\\name.txt", lines);
+  EXPECT_EQ(readRaw(c() / "name.txt"),
+            "\x8a\xbf\x8e\x9a\r\n"
+            "\x96\xca\x90\xcf 5\x87\x75\r\n"
+            "\xb6\xc5\r\n"
+            "\x95\x5c,\x83\x5c\r\n"
+            "\r\n"
+            "abc\r\n");
+  EXPECT_EQ(readLines("c:\\NAME.TXT"), lines);
+}
+
+TEST_F(TextFiles, ReadingAcceptsEveryLineEndAndAnEndOfFileMark) {
+  struct Case {
+    std::string raw;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\rb", {"a", "b"}},
+      {"a\r\n\r\nb", {"a", "", "b"}},
+      {"last line without an end", {"last line without an end"}},
+      {"a\r\n\x1a", {"a"}},
+      {"\x8a\xbf\n\xb6\xc5", {"漢", "ｶﾅ"}},
+  };
+  for (const Case& c : cases) {
+    writeRaw(this->c() / "t.txt", c.raw);
+    EXPECT_EQ(readLines("c:\\t.txt"), c.lines) << c.raw;
+  }
+}
+
+TEST_F(TextFiles, ItemsEndAtCommasAndLineEndsWithoutTheirLeadingBlanks) {
+  struct Case {
+    std::string raw;
+    Lines items;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"  a, b ,c\r\n", {"a", "b ", "c"}},
+      {"10101=\x8e\x52\x93\x63,\x89\xd4\x8e\x71\r\n", {"10101=山田", "花子"}},
+      {"x=1,\r\ny=2", {"x=1", "", "y=2"}},
+      {"\t\"a,b\"", {"\"a", "b\""}},
+      {"one\r\n\r\ntwo", {"one", "", "two"}},
+  };
+  for (const Case& c : cases) {
+    writeRaw(this->c() / "name.txt", c.raw);
+    EXPECT_EQ(readItems("c:\\name.txt"), c.items) << c.raw;
+  }
+}
+
+TEST_F(TextFiles, WritingReplacesTheWholeOldFileUnderItsOwnSpelling) {
+  writeRaw(c() / "QX" / "MENU.INI", std::string(500, 'x'));
+  writeLines("c:\\qx\\menu.ini", {"[基本設定]"});
+  EXPECT_EQ(readRaw(c() / "QX" / "MENU.INI"), "[\x8a\xee\x96\x7b\x90\xdd\x92\xe8]\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(c() / "QX"), fs::directory_iterator()), 1);
+}
+
+TEST_F(TextFiles, WritingIntoAMissingFolderIsNotFound) {
+  EXPECT_EQ(failureNumber([] { writeLines("c:\\QX\\menu.ini", {"a"}); }), err::kNotFound);
+  EXPECT_EQ(failureNumber([] { appendLines("c:\\REC\\1-1.txt", {"a"}); }), err::kNotFound);
+}
+
+// A write that breaks off half way (here: the file size limit) must leave the old file whole.
+TEST_F(TextFiles, AFailedWriteLeavesTheOldFileIntact) {
+  writeLines("c:\\menu.ini", {"old"});
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto* previous = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 64;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int number = failureNumber([] { writeLines("c:\\menu.ini", Lines(20, "a line that is too long")); });
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, previous);
+
+  EXPECT_EQ(number, err::kDiskFull);
+  EXPECT_EQ(readRaw(c() / "menu.ini"), "old\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(c()), fs::directory_iterator()), 1) << "temporary file left";
+}
+
+TEST_F(TextFiles, WritingIntoAReadOnlyFolderIsAccessDeniedAndKeepsTheOldFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
+  writeLines("c:\\menu.ini", {"old"});
+  fs::permissions(c(), fs::perms::owner_read | fs::perms::owner_exec);
+  const int number = failureNumber([] { writeLines("c:\\menu.ini", {"new"}); });
+  fs::permissions(c(), fs::perms::owner_all);
+  EXPECT_EQ(number, err::kAccessDenied);
+  EXPECT_EQ(readRaw(c() / "menu.ini"), "old\r\n");
+}
+
+TEST_F(TextFiles, AppendingAddsLinesAndCreatesTheFile) {
+  fs::create_directories(c() / "REC");
+  appendLines("c:\\rec\\1-1.txt", {"１年１組", "a"});
+  appendLines("c:\\REC\\1-1.TXT", {"b"});
+  EXPECT_EQ(readRaw(c() / "REC" / "1-1.txt"), "\x82\x50\x94\x4e\x82\x50\x91\x67\r\na\r\nb\r\n");
+}
+
+// Another machine (here: another open file of this process) holds the file: the append gives up
+// with 75 after its retries instead of waiting for ever, and writes nothing.
+TEST_F(TextFiles, AppendingToAFileHeldElsewhereIsAccessDenied) {
+  writeRaw(c() / "log.txt", "held\r\n");
+  const int fd = ::open((c() / "log.txt").c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  int number = 0;
+  {
+    RangeLock held(fd, RangeLock::Exclusive, 0, 0, "test");
+    number = failureNumber([] { appendLines("c:\\log.txt", {"late"}); });
+  }
+  ::close(fd);
+  EXPECT_EQ(number, err::kAccessDenied);
+  EXPECT_EQ(readRaw(c() / "log.txt"), "held\r\n");
+  appendLines("c:\\log.txt", {"now"});
+  EXPECT_EQ(readRaw(c() / "log.txt"), "held\r\nnow\r\n");
+}
+
+}  // namespace
+}  // namespace sora::test

@@ -1,0 +1,135 @@
+// The real window's part of the keyboard and pointer: which codes keys become, and where a pointer
+// position lands on the canvas. Runs on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "platform/failure.h"
+#include "platform/keys.h"
+#include "platform/qt/qt_host.h"
+
+namespace sora::platform::qt {
+namespace {
+
+struct Recorder : EventSink {
+  std::vector<std::string> keys;
+  std::vector<QPoint> points;
+  int helps = 0;
+  void keyTyped(const std::string& key) override { keys.push_back(key); }
+  void pointerEvent(Pointer, int x, int y) override { points.emplace_back(x, y); }
+  void helpKey() override { ++helps; }
+};
+
+class QtWindow : public ::testing::Test {
+ protected:
+  QtWindow() {
+    host.window()->show();
+    host.sleepMs(sink, 0);  // the window's events now go to the recorder
+  }
+  void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+    QKeyEvent event(QEvent::KeyPress, key, mods, text);
+    QCoreApplication::sendEvent(host.window(), &event);
+  }
+  std::vector<QPoint> moveTo(QSize window, QPointF at) {
+    host.window()->resize(window);
+    sink.points.clear();
+    QMouseEvent event(QEvent::MouseMove, at, host.window()->mapToGlobal(at), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(host.window(), &event);
+    return sink.points;
+  }
+  QtHost host;
+  Recorder sink;
+};
+
+struct KeyCase {
+  int key;
+  Qt::KeyboardModifiers mods;
+  const char* text;
+  std::string code;
+};
+
+class QtKeys : public QtWindow, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(QtKeys, BecomeTheCodesOfTheKeyboardReading) {
+  const KeyCase& c = GetParam();
+  press(c.key, c.mods, QString::fromUtf8(c.text));
+  EXPECT_EQ(sink.keys, std::vector<std::string>{c.code});
+}
+
+using namespace sora::platform::key;
+INSTANTIATE_TEST_SUITE_P(
+    Keys, QtKeys,
+    ::testing::Values(KeyCase{Qt::Key_Return, Qt::NoModifier, "\r", str(kEnter)},
+                      KeyCase{Qt::Key_Enter, Qt::KeypadModifier, "\r", str(kEnter)},
+                      KeyCase{Qt::Key_Escape, Qt::NoModifier, "\x1b", str(kEsc)},
+                      KeyCase{Qt::Key_Right, Qt::NoModifier, "", str(kRight)},
+                      KeyCase{Qt::Key_Left, Qt::NoModifier, "", str(kLeft)},
+                      KeyCase{Qt::Key_Up, Qt::NoModifier, "", str(kUp)},
+                      KeyCase{Qt::Key_Down, Qt::NoModifier, "", str(kDown)},
+                      KeyCase{Qt::Key_Backspace, Qt::NoModifier, "\b", str(kBackspace)},
+                      KeyCase{Qt::Key_Home, Qt::NoModifier, "", str(kHome)},
+                      KeyCase{Qt::Key_Home, Qt::ShiftModifier, "", str(kShiftHome)},
+                      KeyCase{Qt::Key_End, Qt::NoModifier, "", str(kEnd)},
+                      KeyCase{Qt::Key_PageUp, Qt::NoModifier, "", str(kPageUp)},
+                      KeyCase{Qt::Key_PageDown, Qt::NoModifier, "", str(kPageDown)},
+                      KeyCase{Qt::Key_Insert, Qt::NoModifier, "", str(kInsert)},
+                      KeyCase{Qt::Key_Delete, Qt::NoModifier, "\x7f", str(kDelete)},
+                      KeyCase{Qt::Key_7, Qt::KeypadModifier, "", "7"},
+                      KeyCase{Qt::Key_A, Qt::ShiftModifier, "A", "A"},
+                      KeyCase{Qt::Key_Plus, Qt::NoModifier, "+", "+"},
+                      KeyCase{Qt::Key_unknown, Qt::NoModifier, "ｱ", "ｱ"}));
+
+TEST_F(QtWindow, F1IsTheHelpKeyNotAKey) {
+  press(Qt::Key_F1);
+  EXPECT_EQ(sink.helps, 1);
+  EXPECT_TRUE(sink.keys.empty());
+}
+
+TEST_F(QtWindow, KeysWithoutTextGiveNothing) {
+  press(Qt::Key_Shift, Qt::ShiftModifier);
+  press(Qt::Key_F5);
+  EXPECT_TRUE(sink.keys.empty());
+}
+
+TEST_F(QtWindow, CommittedInputMethodTextIsOneKeyPerCharacter) {
+  QInputMethodEvent event;
+  event.setCommitString(QString::fromUtf8("漢字a"));
+  QCoreApplication::sendEvent(host.window(), &event);
+  EXPECT_EQ(sink.keys, (std::vector<std::string>{"漢", "字", "a"}));
+}
+
+TEST_F(QtWindow, ThePointerMapsBackThroughAWholeFactor) {
+  EXPECT_EQ(moveTo({1280, 960}, {641, 481}), std::vector<QPoint>{QPoint(320, 240)});
+  EXPECT_EQ(moveTo({1280, 960}, {1279, 959}), std::vector<QPoint>{QPoint(639, 479)});
+}
+
+TEST_F(QtWindow, ThePictureIsCentredAndTheBlackAroundItTakesNoPointer) {
+  // 1000x500 holds the view once: 180 pixels of black left and right, 10 above and below.
+  EXPECT_EQ(moveTo({1000, 500}, {180, 10}), std::vector<QPoint>{QPoint(0, 0)});
+  EXPECT_TRUE(moveTo({1000, 500}, {100, 100}).empty());
+  EXPECT_TRUE(moveTo({1000, 500}, {500, 5}).empty());
+}
+
+TEST_F(QtWindow, ASmallWindowShrinksThePicture) {
+  EXPECT_EQ(moveTo({320, 240}, {160, 120}), std::vector<QPoint>{QPoint(320, 240)});
+}
+
+TEST_F(QtWindow, TheRecordsMenuViewIsMappedToo) {
+  host.viewSizeChanged(QSize(800, 600));
+  EXPECT_EQ(moveTo({1600, 1200}, {1599, 1}), std::vector<QPoint>{QPoint(799, 0)});
+}
+
+TEST_F(QtWindow, ClosingTheWindowThrowsFromTheNextPump) {
+  host.pump(sink, true);
+  host.window()->close();
+  EXPECT_TRUE(host.closed());
+  EXPECT_THROW(host.pump(sink, true), WindowClosed);
+  EXPECT_THROW(host.sleepMs(sink, 10), WindowClosed);
+}
+
+}  // namespace
+}  // namespace sora::platform::qt
