@@ -1,0 +1,21 @@
+#pragma once
+// The multiplication diagnosis file "JYOU31.RF2": per pupil the count of wrong answers on every fact
+// of the tables of 2 to 9 (TABLE_MARKS) and his passes at the last save.
+#include <string>
+
+#include "records/unitrecord.h"
+
+namespace sora::records {
+
+// RECORDS_FOLDER\Rfn\JYOU31.RF2
+std::string diagnosisFilePath();
+
+// Opens the file and grows it with blank records to the end of the logged-in block.
+RecordFilePtr DIAGOPEN0();
+// TABLE_MARKS (96 characters) and DIAG_PASSES from the record of PUPIL_NO.
+void DIAGLOAD0();
+// Adds this run's wrong answers to the record of PUPIL_NO and stores PASS_COUNT; nothing after the
+// timed run (exercise 33) or for everyone mode.
+void DIAGSAVE0();
+
+}  // namespace sora::records

@@ -1,0 +1,58 @@
+#include "records/gridtiming.h"
+
+#include "records/common.h"
+#include "records/layout.h"
+#include "records/session.h"
+#include "shared/timing.h"
+#include "shared/vars.h"
+
+namespace sora::records {
+
+using platform::Bytes;
+using platform::RecordFile;
+
+std::string timingFilePath() { return recordsPath("\\Rfn\\" + session().CUR_UNIT_CODE + ".RF3"); }
+
+RecordFilePtr TIMINGOPEN0() {
+  ensureUnitFolder();
+  setClassIndex();
+  auto file = std::make_unique<RecordFile>(timingFilePath(), kTimingRecordLength);
+  file->growTo(currentBlockEnd(), Bytes(kTimingRecordLength, 0));
+  return file;
+}
+
+void TIMINGLOAD0() {
+  const int pupil = shared::vars().PUPIL_NO;
+  if (pupil == kEveryone) return;
+  Bytes bytes;
+  {
+    RecordFilePtr file = TIMINGOPEN0();
+    bytes = file->read(pupilSlot(pupil));
+  }
+  for (int n = 1; n <= kTimingRecordLength; ++n)
+    session().GRID_TIMES[static_cast<size_t>(n)] = bytes[static_cast<size_t>(n - 1)];
+}
+
+void TIMINGRESET0() {
+  const int from = std::max<int>(shared::vars().EXERCISE_NO + 1, 1);
+  for (int n = from; n <= kTimingRecordLength; ++n) session().GRID_TIMES[static_cast<size_t>(n)] = 0;
+}
+
+void TIMINGSAVE0() {
+  const shared::SharedVars& v = shared::vars();
+  const int slot = v.EXERCISE_NO;
+  if (v.PUPIL_NO == kEveryone || slot < 1 || slot > kTimingRecordLength) return;
+  const double seconds = runSeconds(shared::wholeSeconds(), v.START_TIME);
+  const double time = gridTime(seconds, v.RIGHT_COUNT);
+  session().GRID_TIMES[static_cast<size_t>(slot)] = static_cast<float>(time);
+  RecordFilePtr file = TIMINGOPEN0();
+  file->update(pupilSlot(v.PUPIL_NO),
+               [&](Bytes& bytes) { bytes[static_cast<size_t>(slot - 1)] = timingByte(time); });
+}
+
+void TIMINGWRITE0(const Bytes& record) {
+  RecordFilePtr file = TIMINGOPEN0();
+  file->write(pupilSlot(shared::vars().PUPIL_NO), record);
+}
+
+}  // namespace sora::records

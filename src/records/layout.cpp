@@ -1,0 +1,298 @@
+#include "records/layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/cp932.h"
+#include "runtime/number.h"
+#include "runtime/text.h"
+
+namespace sora::records {
+
+using platform::getInt16;
+using platform::putInt16;
+
+namespace {
+
+bool isLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+// At most n bytes of CP932 text, never ending on the first byte of a double-byte character.
+std::string cutCp932Bytes(std::string_view cp932, int n) {
+  size_t end = 0;
+  const size_t limit = static_cast<size_t>(std::max(n, 0));
+  while (end < cp932.size()) {
+    const size_t len = isLeadByte(static_cast<unsigned char>(cp932[end])) ? 2 : 1;
+    if (end + len > limit || end + len > cp932.size()) break;
+    end += len;
+  }
+  return std::string(cp932.substr(0, end));
+}
+
+// Only the ASCII blank pads fields, so only it is trimmed; a full-width blank is part of a name.
+std::string trimBlanks(std::string_view s) {
+  const size_t first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const size_t last = s.find_last_not_of(' ');
+  return std::string(s.substr(first, last - first + 1));
+}
+
+bool allDigits(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int16_t clampPasses(int v) { return static_cast<int16_t>(std::min<int>(v, kMaxPasses)); }
+int16_t clampFails(int v) { return static_cast<int16_t>(std::min<int>(v, kMaxFails)); }
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+// --- Record slots
+
+int64_t recordSlot(int grade, int classIndex, int pupil) {
+  return int64_t{classIndex} * kClassRecords + int64_t{grade - 1} * kBlockRecords + pupil;
+}
+
+int64_t blockEnd(int grade, int classIndex) { return recordSlot(grade, classIndex, kBlockRecords); }
+
+SlotKey slotKey(int64_t record) {
+  const int64_t r = record - 1;
+  return {static_cast<int>(r % kClassRecords / kBlockRecords + 1),
+          static_cast<int>(r / kClassRecords + 1), static_cast<int>(r % kBlockRecords + 1)};
+}
+
+// --- Unit record
+
+std::string flagText(int16_t word) {
+  const auto bits = static_cast<uint16_t>(word);
+  std::string text(16, '0');
+  for (int i = 0; i < 16; ++i)
+    if (bits & (0x8000u >> i)) text[static_cast<size_t>(i)] = '1';
+  return text;
+}
+
+int16_t flagWord(std::string_view sixteen) {
+  uint16_t bits = 0;
+  for (size_t i = 0; i < 16 && i < sixteen.size(); ++i)
+    if (sixteen[i] == '1') bits = static_cast<uint16_t>(bits | (0x8000u >> i));
+  return static_cast<int16_t>(bits);
+}
+
+int passedCount(std::string_view status) {
+  return static_cast<int>(std::count(status.begin(), status.end(), '1'));
+}
+
+UnitRecord decodeUnitRecord(const Bytes& b) {
+  UnitRecord r;
+  r.status = flagText(getInt16(b, 0)) + flagText(getInt16(b, 2));
+  r.study = getInt16(b, 4);
+  const int16_t runs = getInt16(b, 6);
+  const int16_t pace = getInt16(b, 8);
+  // C++ division truncates toward zero, as the record's integer division does.
+  r.passes = static_cast<int16_t>(runs / 1000);
+  r.fails = static_cast<int16_t>(runs % 1000);
+  r.pace = static_cast<int16_t>(pace / 1000);
+  r.best = static_cast<int16_t>(pace % 1000);
+  return r;
+}
+
+Bytes encodeUnitRecord(const UnitRecord& r) {
+  std::string status = r.status;
+  status.resize(kExercises, '0');
+  Bytes b(kUnitRecordLength, 0);
+  putInt16(b, 0, flagWord(std::string_view(status).substr(0, 16)));
+  putInt16(b, 2, flagWord(std::string_view(status).substr(16, 16)));
+  putInt16(b, 4, r.study);
+  putInt16(b, 6, rt::toInt16(clampPasses(r.passes) * 1000.0 + clampFails(r.fails)));
+  putInt16(b, 8, rt::toInt16(r.pace * 1000.0 + r.best));
+  return b;
+}
+
+Bytes markerRecord(int lastSavedNo) {
+  Bytes b(kUnitRecordLength, 0);
+  putInt16(b, 8, rt::toInt16(lastSavedNo));
+  return b;
+}
+
+UnitRecord applyBooking(UnitRecord r, const RunBooking& run) {
+  r.status.resize(kExercises, '0');
+  if (run.passedExercise >= 1 && run.passedExercise <= kExercises) {
+    r.status[static_cast<size_t>(run.passedExercise - 1)] = '1';
+    r.passes = clampPasses(r.passes + 1);
+    r.pace = r.pace <= 0 ? int16_t{0} : static_cast<int16_t>(r.pace - kPaceStep);
+  }
+  if (run.failed) {
+    r.pace = r.pace >= kMaxPace ? kMaxPace : static_cast<int16_t>(r.pace + kPaceStep);
+    r.fails = clampFails(r.fails + 1);
+  }
+  r.passes = clampPasses(r.passes);
+  r.fails = clampFails(r.fails);
+  r.study = rt::toInt16(r.study + run.seconds);
+  if (run.best && *run.best > r.best) r.best = *run.best;
+  return r;
+}
+
+// --- Pupil name file
+
+std::string cp932Field(std::string_view utf8, int n) {
+  std::string field = cutCp932Bytes(rt::toCp932(utf8), n);
+  field.resize(static_cast<size_t>(std::max(n, 0)), ' ');
+  return field;
+}
+
+std::string cutToBytes(std::string_view utf8, int n) {
+  return rt::fromCp932(cutCp932Bytes(rt::toCp932(utf8), n));
+}
+
+NameRecord decodeNameRecord(const Bytes& b) {
+  NameRecord r;
+  r.name = rt::fromCp932(std::string(b.begin(), b.begin() + kNameBytes));
+  r.extra = getInt16(b, kNameBytes);
+  return r;
+}
+
+Bytes encodeNameRecord(std::string_view name, int16_t extra) {
+  const std::string field = cp932Field(name, kNameBytes);
+  Bytes b(field.begin(), field.end());
+  b.resize(kNameRecordLength, 0);
+  putInt16(b, kNameBytes, extra);
+  return b;
+}
+
+Bytes blankNameRecord() { return encodeNameRecord("", 0); }
+
+std::optional<NameEntry> splitNameEntry(std::string_view text) {
+  NameEntry entry;
+  std::string rest;
+  bool plus = false;
+  for (const std::string& ch : rt::chars(text)) {
+    if (plus)
+      rest += rt::toHalfWidth(ch);
+    else if (rt::toHalfWidth(ch) == "+")
+      plus = true;
+    else
+      entry.name += ch;
+  }
+  const double seconds = plus ? rt::val(rest) : 0.0;
+  const double whole = std::round(seconds);  // halves away from zero
+  if (!(whole >= kMinExtraTime && whole <= kMaxExtraTime)) return std::nullopt;
+  entry.extra = static_cast<int16_t>(whole);
+  return entry;
+}
+
+// --- Name list text
+
+std::string nameListLine(int64_t record, const NameRecord& name) {
+  const SlotKey k = slotKey(record);
+  std::string line = std::to_string(k.grade * 10000 + k.classNo * 100 + k.number) + "=" +
+                     trimBlanks(name.name);
+  if (name.extra != 0) line += "+" + std::to_string(name.extra);
+  return line;
+}
+
+NameListItem parseNameListItem(std::string_view item) {
+  NameListItem out;
+  std::string key, nameText;
+  bool separated = false;
+  for (const std::string& ch : rt::chars(item)) {
+    if (separated)
+      nameText += ch;  // the name keeps its full-width characters
+    else if (rt::toHalfWidth(ch) == "=")
+      separated = true;
+    else
+      key += rt::toHalfWidth(ch);
+  }
+  if (!separated) return out;
+  out.verdict = NameListItem::Skipped;
+  key = trimBlanks(key);
+  if (key.size() != 5 || !allDigits(key)) return out;
+  const int grade = key[0] - '0';
+  const int classNo = std::stoi(key.substr(1, 2));
+  const int number = std::stoi(key.substr(3, 2));
+  if (grade < 1 || grade > 6 || classNo < 1 || classNo > 20 || number < 1 ||
+      number > kPupilsPerClass)
+    return out;
+  const std::optional<NameEntry> entry = splitNameEntry(nameText);
+  if (!entry) return out;
+  out.verdict = NameListItem::Taken;
+  out.record = recordSlot(grade, classNo - 1, number);
+  out.entry = *entry;
+  return out;
+}
+
+// --- Grid timing file
+
+double runSeconds(double now, double start) {
+  constexpr double kDay = 24 * 3600.0;
+  double d = now - start;
+  if (d < 0) d += kDay;
+  return std::clamp(d, 0.0, kDay);
+}
+
+double gridTime(double seconds, int rightCells) {
+  if (rightCells <= 0) return kMaxGridTime;
+  return std::clamp(40.0 * seconds / rightCells, 0.0, kMaxGridTime);
+}
+
+uint8_t timingByte(double time) {
+  return static_cast<uint8_t>(std::round(std::clamp(time, 0.0, kMaxGridTime)));
+}
+
+// --- Multiplication diagnosis file
+
+Bytes blankDiagRecord() { return encodeDiagRecord(std::string(kMarkBytes, '0'), 0); }
+
+DiagRecord decodeDiagRecord(const Bytes& b) {
+  DiagRecord r;
+  r.marks.reserve(kMarkBytes);
+  for (int i = 0; i < kMarkBytes; ++i) {
+    const auto c = static_cast<char>(b[static_cast<size_t>(i)]);
+    r.marks += (c >= 0x20 && c < 0x7F) ? c : '?';
+  }
+  r.passes = getInt16(b, kMarkBytes);
+  return r;
+}
+
+Bytes encodeDiagRecord(std::string_view marks, int16_t passes) {
+  const std::string field = cp932Field(marks, kMarkBytes);
+  Bytes b(field.begin(), field.end());
+  b.resize(kDiagRecordLength, 0);
+  putInt16(b, kMarkBytes, passes);
+  return b;
+}
+
+std::string mergeMarks(std::string_view disk, std::string_view loaded, std::string_view now) {
+  std::string out(disk.substr(0, kMarkBytes));
+  out.resize(kMarkBytes, ' ');
+  for (size_t p = 0; p < static_cast<size_t>(kMarkBytes); ++p) {
+    const char n = p < now.size() ? now[p] : ' ';
+    const bool wasLoaded = p < loaded.size();
+    if (wasLoaded && loaded[p] == n) continue;
+    if (wasLoaded && isDigit(loaded[p]) && isDigit(n) && isDigit(out[p]))
+      out[p] = static_cast<char>('0' + std::clamp(out[p] - '0' + (n - loaded[p]), 0, 9));
+    else
+      out[p] = n;
+  }
+  return out;
+}
+
+// --- Class log
+
+std::string classLogName(std::string_view grade, std::string_view classNo) {
+  // The names come from the settings; anything but digits must not reach the path.
+  auto part = [](std::string_view s) {
+    return allDigits(s) ? std::string(s) : rt::numStr(static_cast<float>(rt::roundCount(rt::val(s))));
+  };
+  return part(grade) + "N" + part(classNo) + ".txt";
+}
+
+std::string classLogLine(std::string_view date, std::string_view time, std::string_view grade,
+                         std::string_view classNo, double runs, double seconds,
+                         std::string_view learnGrade, std::string_view title) {
+  return rt::formatUsing("&      & &   & !年 ##組#####回####分 / !年 &            &",
+                         {std::string(date), std::string(time), std::string(grade),
+                          rt::val(classNo), runs, std::floor(seconds / 60.0),
+                          std::string(learnGrade), std::string(title)});
+}
+
+}  // namespace sora::records

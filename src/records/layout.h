@@ -1,0 +1,154 @@
+#pragma once
+// The byte layouts of the per-pupil record files and the text lines of the name list and the class
+// log, as pure functions: no file, no screen, so every byte can be checked on its own. Every 16-bit
+// word is signed and stored high byte first; texts are CP932, left-aligned and blank-padded.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/recordfile.h"
+
+namespace sora::records {
+
+using platform::Bytes;
+
+// --- Record slots. The 50 records of one class and grade form a block; the 50th belongs to no
+// pupil. A class spans its six grades, 300 records.
+constexpr int kBlockRecords = 50;
+constexpr int kClassRecords = 300;
+constexpr int kPupilsPerClass = 49;
+
+int64_t recordSlot(int grade, int classIndex, int pupil);
+// The last record of the block of a grade and class.
+int64_t blockEnd(int grade, int classIndex);
+
+struct SlotKey {
+  int grade = 0;
+  int classNo = 0;
+  int number = 0;
+};
+// Grade, class and number of a record slot (number 50 for the spare record of a block).
+SlotKey slotKey(int64_t record);
+
+// --- Unit record (".RF"), 10 bytes.
+constexpr int kUnitRecordLength = 10;
+constexpr int kExercises = 32;
+constexpr int16_t kMaxPasses = 32;
+constexpr int16_t kMaxFails = 765;
+constexpr int16_t kMaxPace = 25;
+constexpr int16_t kPaceStep = 5;
+
+struct UnitRecord {
+  std::string status = std::string(kExercises, '0');  // "1" where an exercise is passed
+  int16_t study = 0;   // seconds
+  int16_t passes = 0;
+  int16_t fails = 0;
+  int16_t pace = 0;
+  int16_t best = 0;    // best timed-run score
+  bool operator==(const UnitRecord&) const = default;
+};
+
+// One flag word as 16 characters: exercise 1 (or 17) is the sign bit, the last exercise bit 0.
+std::string flagText(int16_t word);
+// Back from 16 characters; a character other than "1" is a clear bit, a missing one too.
+int16_t flagWord(std::string_view sixteen);
+int passedCount(std::string_view status);
+
+UnitRecord decodeUnitRecord(const Bytes& bytes);
+// Passes are held at 32 and failed runs at 765, so the run-count word stays within 16 bits.
+Bytes encodeUnitRecord(const UnitRecord& record);
+// The spare record of a class that the "名前有" setting writes before every save.
+Bytes markerRecord(int lastSavedNo);
+
+// What one run changes in a pupil's record.
+struct RunBooking {
+  int passedExercise = 0;  // 1..32, 0 for none
+  bool failed = false;
+  double seconds = 0;      // study time of the run
+  std::optional<int16_t> best;  // a new best timed-run score of this run
+};
+// The record after the run: the flag set, passes or failed runs counted with their caps, the pace
+// moved by 5 within 0..25, the study time added (held at 32767), the larger best kept.
+UnitRecord applyBooking(UnitRecord record, const RunBooking& run);
+
+// --- Pupil name file ("name.RF"), 20 bytes: the name in 18 bytes, the extra time.
+constexpr int kNameRecordLength = 20;
+constexpr int kNameBytes = 18;
+// The extra times that keep the time limit (120 + extra) * (1 + pace / 20) within a 16-bit integer
+// at the highest pace level.
+constexpr int kMinExtraTime = -14683;
+constexpr int kMaxExtraTime = 14443;
+
+// CP932 bytes of a text in exactly n bytes: cut before a character that would not fit whole,
+// padded with blanks.
+std::string cp932Field(std::string_view utf8, int n);
+// The text cut to at most n CP932 bytes on a character boundary (no padding).
+std::string cutToBytes(std::string_view utf8, int n);
+
+struct NameRecord {
+  std::string name;    // the 18-byte field with its blanks, as UTF-8
+  int16_t extra = 0;   // seconds
+  bool operator==(const NameRecord&) const = default;
+};
+NameRecord decodeNameRecord(const Bytes& bytes);
+Bytes encodeNameRecord(std::string_view name, int16_t extra);
+Bytes blankNameRecord();
+
+// A name optionally followed by "+" and seconds, the one form of the rename and the name list.
+struct NameEntry {
+  std::string name;
+  int16_t extra = 0;
+  bool operator==(const NameEntry&) const = default;
+};
+// The name is the text before the first "+" (full-width "＋" too), the extra time the number after
+// it (0 without "+"). Empty when the extra time is outside kMinExtraTime..kMaxExtraTime.
+std::optional<NameEntry> splitNameEntry(std::string_view text);
+
+// --- Name list text ("name.txt").
+inline const std::string kNameListHeader = "年組番 名前(８字)+延長時間(半角)";
+// The line of one record: key, "=", the trimmed name, and "+" with the extra time when not 0.
+std::string nameListLine(int64_t record, const NameRecord& name);
+
+struct NameListItem {
+  enum Verdict { Ignored, Taken, Skipped } verdict = Ignored;
+  int64_t record = 0;
+  NameEntry entry;
+};
+// One item of the list: Ignored without "=" (the header, comments), Skipped for a bad key (grade
+// 1-6, class 1-20, number 1-49 as five digits) or a bad extra time, else Taken.
+NameListItem parseNameListItem(std::string_view item);
+
+// --- Grid timing file (".RF3"), 32 bytes, one byte of seconds per exercise slot.
+constexpr int kTimingRecordLength = 32;
+constexpr double kMaxGridTime = 240;
+// Seconds from start to now on a clock that restarts at midnight.
+double runSeconds(double now, double start);
+// Seconds per 40 right cells, at most 240; 240 when no cell was right.
+double gridTime(double seconds, int rightCells);
+uint8_t timingByte(double time);
+
+// --- Multiplication diagnosis file ("JYOU31.RF2"), 100 bytes: 96 mark bytes, passes, spare.
+constexpr int kDiagRecordLength = 100;
+constexpr int kMarkBytes = 96;
+Bytes blankDiagRecord();
+struct DiagRecord {
+  std::string marks;   // 96 characters; a byte that is no printable ASCII reads as "?"
+  int16_t passes = 0;
+};
+DiagRecord decodeDiagRecord(const Bytes& bytes);
+// A whole record from marks (cut or blank-padded to 96 bytes) and the pass count; spare word 0.
+Bytes encodeDiagRecord(std::string_view marks, int16_t passes);
+// The marks to store: this run's wrong answers (marks now against marks at the load) added to the
+// marks on disk, each held within 0..9; a mark the run did not touch keeps its byte on disk.
+std::string mergeMarks(std::string_view disk, std::string_view loaded, std::string_view now);
+
+// --- Class log.
+// File name of the log of a grade and class, "3N2.txt".
+std::string classLogName(std::string_view grade, std::string_view classNo);
+// One line, 57 bytes for the values in use (date "YY/MM/DD", time "hh:mm").
+std::string classLogLine(std::string_view date, std::string_view time, std::string_view grade,
+                         std::string_view classNo, double runs, double seconds,
+                         std::string_view learnGrade, std::string_view title);
+
+}  // namespace sora::records

@@ -1,0 +1,27 @@
+#pragma once
+// The two-key password of the records (the hidden clearing and the assist screen). It is a setting of
+// the school, kept as salted hashes in a small file in the records folder, one hash per key so that
+// each key is still checked the moment it is typed. Without the file the default keys hold.
+#include <string>
+#include <string_view>
+
+namespace sora::records {
+
+// The keys that hold until the administrator sets others.
+inline constexpr std::string_view kDefaultPasswordKeys = "qx";
+// The file's name in the records folder.
+inline constexpr std::string_view kPasswordFileName = "password.txt";
+
+// Whether `key` is password key `index` (0 or 1) of the records folder in the session. A damaged
+// password file matches no key, so a broken setting locks rather than opens.
+bool passwordKeyMatches(int index, std::string_view key);
+
+// Why a pair of keys cannot be a password, or "" when it can: exactly two printable one-byte
+// characters, none of them "0" (the key that breaks off at the password prompt).
+std::string passwordKeysProblem(std::string_view keys);
+
+// Stores new keys for the records folder `recordsFolder` (a Windows path as the settings name it).
+// Throws std::invalid_argument for keys that passwordKeysProblem refuses.
+void setRecordsPassword(std::string_view recordsFolder, std::string_view keys);
+
+}  // namespace sora::records

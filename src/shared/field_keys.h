@@ -1,0 +1,24 @@
+#pragma once
+// What the answer fields share about keys (internal to the shared routines).
+#include <string>
+
+namespace sora::shared::fieldkeys {
+
+constexpr int kEnter = 13;
+constexpr int kEsc = 27;
+
+// The key's character code: its byte for a single-byte key, its two-byte code for a double-byte one.
+int code(const std::string& key);
+bool isDoubleByte(const std::string& key);
+
+// Reads a key without waiting, calling the timer display after each look when asked. Returns the
+// first key that arrives.
+std::string pollKey(bool withTimerDisplay);
+
+// Full-width form of a key the fields accept.
+std::string fullWidth(const std::string& key);
+
+// A colour 0 strip that removes the cursor's underline.
+void removeUnderline(int x, int y, int w, int h);
+
+}  // namespace sora::shared::fieldkeys

@@ -1,0 +1,43 @@
+#pragma once
+// The answer fields. Each leaves what was typed in ANSWER, or Esc (character 27) when the pupil broke
+// off (the kana grid sets NEXT_ACTION instead). Positions are text cells (column X, row Y); text is
+// echoed in the caller's current text colour; the fields that wait with the timer display keep SEC0
+// running while they poll.
+#include <string>
+
+namespace sora::shared {
+
+// --- One line of characters, confirmed with Enter.
+// Up to L bytes of digits and the signs "+ - . :", with "*" typed as "x", "/" as "÷" and "," as "=";
+// any other key deletes the last character; a key on a full field wipes it. U is written after the
+// confirmed answer. IN0 echoes half-width with the timer display running; IN0Z echoes L full-width
+// characters and hands the answer back in half-width ("×" and "÷" stay).
+void IN0(double X, double Y, double L, const std::string& U);
+void IN0Z(double X, double Y, double L, const std::string& U);
+
+// --- Digits right-aligned against column X, as a column calculation is written.
+// Mode "押上" or "": each digit enters at the right; "下位": the ones digit is typed first and each
+// digit enters at the left. ANSWER holds the digits highest place first. IN0GZ echoes full width (the
+// field ends at column X + 1) and also takes "."; IN0GM is IN0G drawn for a framed grid cell.
+void IN0G(double X, double Y, double L, const std::string& U, const std::string& M);
+void IN0GZ(double X, double Y, double L, const std::string& U, const std::string& M);
+void IN0GM(double X, double Y, double L, const std::string& U, const std::string& M);
+
+// --- One key, no Enter: a digit or ":"; other keys are ignored.
+// IN0SZ echoes full width followed by U and leaves the input method alone; IN0SM is IN0S for a framed
+// grid cell, with the timer display running.
+void IN0S(double X, double Y, const std::string& U = "");
+void IN0SZ(double X, double Y, const std::string& U = "");
+void IN0SM(double X, double Y, const std::string& U = "");
+
+// --- A pocket calculator whose value is the answer (rows Y - 1 to Y + 1, 12 cells from column X):
+// left to right without precedence, double precision, Enter hands the value over as text. A and B
+// are not used.
+void IN0C(double X, double Y, double A = 0, double B = 0);
+
+// --- A hiragana word typed with the left hand on a grid of 15 keys: the first key chooses a row of
+// the kana table, the second the kana. The answer line is at (X, Y), at most L bytes. Esc sets
+// NEXT_ACTION to Esc and leaves ANSWER as typed so far.
+void IN0K(double X, double Y, double L);
+
+}  // namespace sora::shared

@@ -1,0 +1,172 @@
+// IN0 and IN0Z: a number or a short expression typed on one line and confirmed with Enter.
+#include "platform/platform.h"
+#include "runtime/number.h"
+#include "runtime/text.h"
+#include "shared/field_keys.h"
+#include "shared/fields.h"
+#include "shared/frames.h"
+#include "shared/vars.h"
+
+namespace sora::shared {
+
+using platform::pf;
+namespace fk = fieldkeys;
+
+namespace {
+
+constexpr int kFirstAccepted = 42;  // "*"
+constexpr int kLastAccepted = 58;   // ":"
+
+bool accepted(const std::string& key) {
+  const int c = fk::code(key);
+  return !fk::isDoubleByte(key) && c >= kFirstAccepted && c <= kLastAccepted;
+}
+
+// How IN0 stores an accepted key.
+std::string halfWidthEntry(const std::string& key) {
+  if (key == "*") return "x";
+  if (key == "/") return "÷";
+  if (key == ",") return "=";
+  return key;
+}
+
+// How IN0Z stores and echoes an accepted key.
+std::string fullWidthEntry(const std::string& key) {
+  if (key == ",") return "，";
+  return fk::fullWidth(key);
+}
+
+// The differences between the half-width and the full-width line.
+struct LineGeometry {
+  bool fullWidth;
+  int capacityBytes;
+};
+
+class LineField {
+public:
+  LineField(int x, int y, int capacity, const std::string& unit, bool fullWidth)
+      : x_(x), y_(y), unit_(unit), style_{fullWidth, fullWidth ? 2 * capacity : capacity},
+        capacity_(capacity) {}
+
+  void run() {
+    pf().setInputMethod(false);
+    startEmpty();
+    for (;;) {
+      const std::string key = fk::pollKey(!style_.fullWidth);
+      if (!style_.fullWidth && fk::isDoubleByte(key)) continue;  // IN0 never looks at them
+      if (fk::code(key) == fk::kEsc) {
+        vars().ANSWER = rt::kEsc;
+        return;
+      }
+      removeUnderline();
+      if (handle(key)) return;
+    }
+  }
+
+private:
+  std::string& answer() { return vars().ANSWER; }
+
+  // True when the field is done.
+  bool handle(const std::string& key) {
+    const int n = rt::width(answer());
+    if (fk::code(key) == fk::kEnter) {
+      if (n == 0) {
+        startEmpty();
+        return false;
+      }
+      confirm();
+      return true;
+    }
+    if (n >= style_.capacityBytes) {
+      startEmpty();  // the key that found the field full is lost
+    } else if (!accepted(key)) {
+      deleteLast();
+    } else {
+      append(key);
+    }
+    return false;
+  }
+
+  void startEmpty() {
+    auto& s = pf().screen();
+    answer().clear();
+    if (style_.fullWidth) {
+      s.boxBy(16 * x_, 33 * y_, 2 * capacity_ * 16, 32, 0, platform::kSameAsEdge);
+      s.locate(x_, y_);
+      s.print("＿");
+      s.newline();
+    } else {
+      s.boxBy(16 * x_, 33 * y_, (capacity_ + rt::width(unit_)) * 16, 33, 0, platform::kSameAsEdge);
+      s.locate(x_, y_);
+      s.print("_");
+    }
+  }
+
+  void removeUnderline() {
+    if (style_.fullWidth)
+      fk::removeUnderline(16 * x_, 33 * y_ + 29, 32, 2);
+    else
+      fk::removeUnderline(16 * x_ - 1, 33 * y_ + 29, 16, 2);
+  }
+
+  void writeAnswer() {
+    pf().screen().locate(x_, y_);
+    pf().screen().print(answer());
+  }
+
+  void confirm() {
+    auto& s = pf().screen();
+    if (style_.fullWidth) {
+      const int echoCells = rt::width(answer());
+      answer() = rt::toHalfWidth(answer());
+      s.locate(x_ + echoCells, y_);
+    } else {
+      writeAnswer();
+      BOX0(rt::width(unit_), 0);
+    }
+    s.print(unit_);
+  }
+
+  void deleteLast() {
+    const std::vector<std::string> chars = rt::chars(answer());
+    int removedCells = style_.fullWidth ? 2 : 1;
+    if (!chars.empty()) {
+      removedCells = style_.fullWidth ? 2 : rt::width(chars.back());
+      answer().resize(answer().size() - chars.back().size());
+    }
+    writeAnswer();
+    PT0();
+    BOX0(removedCells, 0);
+    if (answer().empty()) startEmpty();
+  }
+
+  void append(const std::string& key) {
+    if (style_.fullWidth) {
+      const int n = rt::width(answer());
+      answer() += fullWidthEntry(key);
+      pf().screen().boxBy(16 * x_, 33 * y_, (n + 1) * 16, 32, 0, platform::kSameAsEdge);
+    } else {
+      answer() += halfWidthEntry(key);
+    }
+    writeAnswer();
+  }
+
+  int x_, y_;
+  std::string unit_;
+  LineGeometry style_;
+  int capacity_;
+};
+
+int cell(double v) { return int(rt::roundCount(v)); }
+
+}  // namespace
+
+void IN0(double X, double Y, double L, const std::string& U) {
+  LineField(cell(X), cell(Y), cell(L), U, false).run();
+}
+
+void IN0Z(double X, double Y, double L, const std::string& U) {
+  LineField(cell(X), cell(Y), cell(L), U, true).run();
+}
+
+}  // namespace sora::shared

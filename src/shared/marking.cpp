@@ -1,0 +1,103 @@
+#include "shared/marking.h"
+
+#include <algorithm>
+
+#include "platform/platform.h"
+#include "runtime/number.h"
+#include "runtime/text.h"
+#include "shared/frames.h"
+#include "shared/sounds.h"
+#include "shared/vars.h"
+
+namespace sora::shared {
+
+using platform::pf;
+
+namespace {
+
+constexpr int kMessageColumn = 30;
+constexpr int kMessageCells = 10;
+constexpr int kColumns = 40;
+
+void clearMessageArea() {
+  pf().screen().locate(kMessageColumn, 0);
+  BOX0(kMessageCells, 0);
+}
+
+// Where "答は" and the answer start: the message area, or column 24 for an answer longer than 7
+// bytes; a text that would still run past the right edge is moved left so all of it stays seen.
+int giveUpColumn(const std::string& text, int answerBytes) {
+  const int start = answerBytes > 7 ? 24 : kMessageColumn;
+  const int bytes = rt::width(text);
+  return start + bytes > kColumns ? std::max(0, kColumns - bytes) : start;
+}
+
+}  // namespace
+
+namespace detail {
+double questionHeader(double E, double L, double q, double Q) {
+  auto& s = pf().screen();
+  s.boxBy(0, 0, Q == 0 ? 144 : 192, 33, 0, platform::kSameAsEdge);
+  s.color(5);
+  s.locate(1, 0);
+  if (Q == 0) Q = 1;
+  const float exercise = float((8 - E) * 4 + L);
+  s.print("[" + rt::numStr(exercise) + "]" + rt::numStr(float(q)) + "/" + rt::numStr(float(Q)));
+  s.newline();
+  return Q;
+}
+}  // namespace detail
+
+void NO0(double E, double L, double q, double&& Q) { detail::questionHeader(E, L, q, Q); }
+
+void CLE0() {
+  auto& v = vars();
+  static constexpr float kColorForMisses[] = {5, 6, 3, 2};
+  for (int misses = 0; misses < 4; ++misses)
+    if (v.MISS_COUNT == float(misses)) v.SYMBOL_COLOR = kColorForMisses[misses];
+}
+
+void OK0() {
+  auto& s = pf().screen();
+  // Blanks alone do not erase in the transparent text mode, so the area is filled first.
+  clearMessageArea();
+  s.print(rt::spaces(kMessageCells));
+  s.newline();
+  PIPO0();
+}
+
+void NG0(double typed, double right) {
+  auto& v = vars();
+  auto& s = pf().screen();
+  v.MISS_COUNT += 1;
+  clearMessageArea();
+  s.color(v.MISS_COUNT == 1 ? 6 : 2);
+  if (v.HINT_MODE == 1) {
+    s.print("もういちど");
+    s.newline();
+  } else if (v.HINT_MODE == 0) {
+    s.print(typed > right ? "大きい" : "小さい");
+    s.newline();
+  }
+  BU0();
+}
+
+void X0LMT(const std::string& answer) {
+  auto& v = vars();
+  auto& s = pf().screen();
+  clearMessageArea();
+  if (v.HINT_MODE != 0 || answer.empty()) {
+    s.print(" まちがい ");
+  } else {
+    const std::string text = "答は" + answer;
+    const int column = giveUpColumn(text, rt::width(answer));
+    s.locate(column, 0);
+    if (column < kMessageColumn) BOX0(kMessageColumn - column, 0);
+    s.print(text);
+  }
+  s.newline();
+  v.RESULT = kNotPassed;
+  pf().wait(40);
+}
+
+}  // namespace sora::shared

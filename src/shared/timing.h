@@ -1,0 +1,21 @@
+#pragma once
+// The clock of a run: the time check that units call at the top of each question, and the timer
+// display that the answer fields call while they wait for a key.
+namespace sora::shared {
+
+// The clock as the runs count it: whole seconds since midnight. START_TIME is set from it.
+float wholeSeconds();
+
+// Once TIME_LIMIT seconds have passed since START_TIME: "時間です" in the message area, RESULT = "不"
+// and NEXT_ACTION = "END9". It fires at every call once the limit is reached.
+void T0LMT();
+
+// At most once a clock second, as RUN_MODE asks: a growing time bar ("CAR", "CAR1m", "M_4d") or the
+// remaining seconds at cell (34,1); a bar whose time is over turns RUN_MODE into "終" (and RESULT
+// into "不", or "合" for the grid mode). It never ends the field that calls it.
+void SEC0();
+
+// Forgets the second gate and the last drawn value of SEC0, as at program start (tests).
+void resetTimerDisplay();
+
+}  // namespace sora::shared

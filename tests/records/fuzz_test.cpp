@@ -1,0 +1,172 @@
+// Short, long and garbage files and lines: clear failures or skipped lines, never a crash, and never a
+// changed byte outside the record written.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "platform/failure.h"
+#include "records/diagnosis.h"
+#include "records/gridtiming.h"
+#include "records/layout.h"
+#include "records/namefile.h"
+#include "records/namelist.h"
+#include "records/unitrecord.h"
+#include "records_fixture.h"
+#include "runtime/cp932.h"
+
+namespace sora::test {
+namespace {
+
+using records::session;
+
+class Garbage : public RecordsTest {
+protected:
+  Garbage() { session().SAVED_FONT_SIZE = 32; }
+
+  Bytes randomBytes(size_t n) {
+    Bytes b(n);
+    for (auto& x : b) x = static_cast<uint8_t>(rng() & 0xFF);
+    return b;
+  }
+  int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+  void loginAtRandom() {
+    session().GRADE = std::to_string(pick(1, 6));
+    session().CLASS = std::to_string(pick(1, 20));
+    shared::vars().PUPIL_NO = static_cast<int16_t>(pick(1, 49));
+  }
+  int64_t slot() const {
+    return records::recordSlot(std::stoi(session().GRADE), std::stoi(session().CLASS) - 1,
+                               shared::vars().PUPIL_NO);
+  }
+  // Every byte the file held before is unchanged but the record `written`; what the file gained is
+  // blank records up to the end of the pupil's block.
+  void expectOnlyRecordChanged(const Bytes& before, const Bytes& after, int length, int64_t written,
+                               const Bytes& blank) {
+    const int64_t end = records::blockEnd(std::stoi(session().GRADE), std::stoi(session().CLASS) - 1);
+    const size_t expectedSize =
+        std::max(before.size(), static_cast<size_t>(std::max<int64_t>(end, written) * length));
+    ASSERT_EQ(after.size(), expectedSize);
+    const auto lo = static_cast<size_t>((written - 1) * length);
+    const auto hi = lo + static_cast<size_t>(length);
+    for (size_t i = 0; i < before.size(); ++i)
+      if (i < lo || i >= hi) ASSERT_EQ(after[i], before[i]) << "byte " << i;
+    const int64_t firstNew = static_cast<int64_t>((before.size() + length - 1) / length) + 1;
+    for (int64_t r = firstNew; r * length <= static_cast<int64_t>(after.size()); ++r)
+      if (r != written) ASSERT_EQ(recordOf(after, r, length), blank) << "record " << r;
+  }
+
+  std::mt19937 rng{20260413};
+};
+
+size_t fuzzLength(int round, int length) {
+  const size_t lengths[] = {0, 1, static_cast<size_t>(length) - 1, static_cast<size_t>(length),
+                            static_cast<size_t>(length) + 1, 499, 3001, 12345, 60017};
+  return lengths[static_cast<size_t>(round) % std::size(lengths)];
+}
+
+TEST_F(Garbage, UnitRecordFilesOfAnyLengthAndContent) {
+  for (int round = 0; round < 40; ++round) {
+    loginAtRandom();
+    const Bytes before = randomBytes(fuzzLength(round, 10));
+    writeBytes(unitFile(), before);
+    records::RFLOAD0();
+    shared::vars().EXERCISE_NO = static_cast<int16_t>(pick(-3, 40));
+    shared::vars().BEST_RECORD = static_cast<int16_t>(pick(-1000, 1000));
+    session().ELAPSED = static_cast<float>(pick(-100, 40000));
+    switch (round % 3) {
+      case 0: records::RFPASS0(); break;
+      case 1: records::RFMISS0(); break;
+      default: records::RFSAVE0(); break;
+    }
+    expectOnlyRecordChanged(before, readBytes(unitFile()), 10, slot(), Bytes(10, 0));
+    const records::UnitRecord r =
+        records::decodeUnitRecord(recordOf(readBytes(unitFile()), slot(), 10));
+    EXPECT_EQ(r.passes, session().PASS_COUNT);
+    EXPECT_LE(r.passes, 32);
+    EXPECT_LE(r.fails, 765);
+  }
+}
+
+TEST_F(Garbage, NameFilesAndNamesOfAnyContent) {
+  const std::string names[] = {"", "あいうえおかきくけこさしすせそ", std::string(300, 'x'),
+                               "\xff\xfe\x80 broken utf-8", "a+b+c", "＋＋＋", "名前+-",
+                               "ﾊﾝｶｸ+1e3", std::string(5000, '+')};
+  for (int round = 0; round < 27; ++round) {
+    loginAtRandom();
+    const Bytes before = randomBytes(fuzzLength(round, 20));
+    writeBytes(qx() / "name.RF", before);
+    records::NAMELOAD0();
+    session().NEW_NAME = names[static_cast<size_t>(round) % std::size(names)];
+    const bool stored = records::NAMESTORE0();
+    const Bytes after = readBytes(qx() / "name.RF");
+    expectOnlyRecordChanged(before, after, 20, slot(), records::blankNameRecord());
+    if (!stored) EXPECT_EQ(recordOf(after, slot(), 20), recordOf(before, slot(), 20));
+  }
+}
+
+TEST_F(Garbage, TimingAndDiagnosisFilesOfAnyContent) {
+  session().CUR_UNIT_CODE = "M_KA1";
+  for (int round = 0; round < 18; ++round) {
+    loginAtRandom();
+    const Bytes timing = randomBytes(fuzzLength(round, 32));
+    writeBytes(rfn() / "M_KA1.RF3", timing);
+    records::TIMINGLOAD0();
+    shared::vars().EXERCISE_NO = static_cast<int16_t>(pick(1, 32));
+    shared::vars().RIGHT_COUNT = static_cast<int16_t>(pick(-5, 40));
+    shared::vars().START_TIME = static_cast<float>(pick(0, 86399));
+    records::TIMINGSAVE0();
+    expectOnlyRecordChanged(timing, readBytes(rfn() / "M_KA1.RF3"), 32, slot(), Bytes(32, 0));
+
+    const Bytes diag = randomBytes(fuzzLength(round, 100));
+    writeBytes(rfn() / "JYOU31.RF2", diag);
+    records::DIAGLOAD0();
+    EXPECT_EQ(shared::vars().TABLE_MARKS.size(), 96u);
+    shared::vars().TABLE_MARKS[static_cast<size_t>(pick(0, 95))] = '5';
+    if (round % 2) shared::vars().TABLE_MARKS = "short";
+    session().LAST_EXERCISE_NO = 1;
+    records::DIAGSAVE0();
+    expectOnlyRecordChanged(diag, readBytes(rfn() / "JYOU31.RF2"), 100, slot(),
+                            records::blankDiagRecord());
+  }
+}
+
+TEST_F(Garbage, NameListLinesOfAnyContentAreTakenOrSkipped) {
+  std::string text;
+  int good = 0;
+  for (int i = 0; i < 300; ++i) {
+    switch (i % 6) {
+      case 0: {
+        const Bytes junk = randomBytes(static_cast<size_t>(pick(0, 200)));
+        text += "x" + std::string(junk.begin(), junk.end());
+        break;
+      }
+      case 1: text += "x=" + std::string(static_cast<size_t>(pick(0, 20000)), 'y'); break;
+      case 2: text += rt::toCp932("99999=" + std::string(40, 'z')); break;
+      case 3: text += rt::toCp932("1010" + std::to_string(pick(1, 9)) + "=なまえ+" + std::to_string(pick(0, 99))); ++good; break;
+      case 4: text += rt::toCp932("10110=" + std::string(static_cast<size_t>(pick(0, 500)), '+')); ++good; break;
+      default: text += std::string("\x1a\x00\r\r\n\n", 6); break;
+    }
+    text += "\r\n";
+  }
+  writeBytes(qx() / "name.txt", Bytes(text.begin(), text.end()));
+  const records::ImportCount n = records::NAMEIMPORT0();
+  EXPECT_GE(n.taken, good);
+  EXPECT_GE(n.skipped, 100);
+  const Bytes after = readBytes(qx() / "name.RF");
+  EXPECT_EQ(after.size(), 50u * 20);
+  for (int64_t r = 11; r <= 50; ++r) EXPECT_EQ(recordOf(after, r, 20), records::blankNameRecord()) << r;
+}
+
+TEST_F(Garbage, ARecordsFolderThatCannotBeReachedIsAClearFailure) {
+  session().RECORDS_FOLDER = "q:\\QX";
+  shared::vars().PUPIL_NO = 1;
+  try {
+    records::RFLOAD0();
+    FAIL() << "no failure";
+  } catch (const platform::Failure& f) {
+    EXPECT_EQ(f.number(), platform::err::kNoDrive);
+  }
+}
+
+}  // namespace
+}  // namespace sora::test

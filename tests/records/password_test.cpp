@@ -1,0 +1,68 @@
+// The records password as a setting of the records folder.
+#include <gtest/gtest.h>
+
+#include "records/password.h"
+#include "records_fixture.h"
+#include "runtime/cp932.h"
+
+namespace sora::test {
+namespace {
+
+using records::passwordKeyMatches;
+
+class RecordsPassword : public RecordsTest {
+protected:
+  std::filesystem::path passwordFile() const { return qx() / "password.txt"; }
+};
+
+TEST_F(RecordsPassword, WithoutASettingTheDefaultKeysHold) {
+  EXPECT_TRUE(passwordKeyMatches(0, "q"));
+  EXPECT_TRUE(passwordKeyMatches(1, "x"));
+  EXPECT_FALSE(passwordKeyMatches(0, "x"));
+  EXPECT_FALSE(passwordKeyMatches(1, "X"));
+  EXPECT_FALSE(passwordKeyMatches(0, "qx"));
+  EXPECT_FALSE(passwordKeyMatches(0, ""));
+  EXPECT_FALSE(passwordKeyMatches(2, "q"));
+}
+
+TEST_F(RecordsPassword, NewKeysReplaceTheDefaultAndAreNotStoredInTheClear) {
+  records::setRecordsPassword("c:\\QX", "#7");
+  EXPECT_TRUE(passwordKeyMatches(0, "#"));
+  EXPECT_TRUE(passwordKeyMatches(1, "7"));
+  EXPECT_FALSE(passwordKeyMatches(0, "q"));
+  EXPECT_FALSE(passwordKeyMatches(1, "#"));
+  const Bytes file = readBytes(passwordFile());
+  const std::string text(file.begin(), file.end());
+  EXPECT_EQ(text.find("#7"), std::string::npos);
+  EXPECT_EQ(text.rfind("sha256:", 0), 0u);
+}
+
+TEST_F(RecordsPassword, EachSettingHasItsOwnSalt) {
+  records::setRecordsPassword("c:\\QX", "ab");
+  const Bytes first = readBytes(passwordFile());
+  records::setRecordsPassword("c:\\QX", "ab");
+  EXPECT_NE(readBytes(passwordFile()), first);
+  EXPECT_TRUE(passwordKeyMatches(0, "a"));
+}
+
+TEST_F(RecordsPassword, UnfitKeysAreRefused) {
+  for (const char* keys : {"", "a", "abc", "a ", "0a", "a0", "\x1b" "a"})
+    EXPECT_THROW(records::setRecordsPassword("c:\\QX", keys), std::invalid_argument) << keys;
+  EXPECT_THROW(records::setRecordsPassword("c:\\QX", "あ"), std::invalid_argument);
+  EXPECT_FALSE(std::filesystem::exists(passwordFile()));
+}
+
+TEST_F(RecordsPassword, ADamagedSettingOpensNothing) {
+  for (const std::string& text : std::vector<std::string>{"", "garbage", "sha256:1:00:11:22", "sha256:x:aa:bb:cc",
+                                 "sha256:0:" + std::string(32, 'a') + ":" + std::string(64, 'b') +
+                                     ":" + std::string(64, 'c')}) {
+    writeBytes(passwordFile(), Bytes(text.begin(), text.end()));
+    for (const char* key : {"q", "x", "a", ""}) {
+      EXPECT_FALSE(passwordKeyMatches(0, key)) << text;
+      EXPECT_FALSE(passwordKeyMatches(1, key)) << text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sora::test

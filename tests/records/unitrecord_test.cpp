@@ -1,0 +1,174 @@
+// The unit record file on disk: loading, growth and the booking of runs.
+#include <gtest/gtest.h>
+
+#include "records/layout.h"
+#include "records/unitrecord.h"
+#include "records_fixture.h"
+
+namespace sora::test {
+namespace {
+
+using records::session;
+
+class UnitRecordFile : public RecordsTest {
+protected:
+  void loadPupil(int pupil) {
+    shared::vars().PUPIL_NO = static_cast<int16_t>(pupil);
+    records::RFLOAD0();
+  }
+  void passIn(int exercise, float seconds) {
+    shared::vars().EXERCISE_NO = static_cast<int16_t>(exercise);
+    session().ELAPSED = seconds;
+    records::RFPASS0();
+  }
+  void failIn(float seconds) {
+    session().ELAPSED = seconds;
+    records::RFMISS0();
+  }
+  Bytes record(int64_t r) { return recordOf(readBytes(unitFile()), r, 10); }
+  // Another machine's booking of the same record, straight into the file.
+  void otherMachineWrites(int64_t r, const Bytes& bytes) {
+    Bytes file = readBytes(unitFile());
+    std::copy(bytes.begin(), bytes.end(), file.begin() + static_cast<std::ptrdiff_t>((r - 1) * 10));
+    writeBytes(unitFile(), file);
+  }
+};
+
+TEST_F(UnitRecordFile, GoldenBytesOfAFirstPass) {
+  loadPupil(12);
+  passIn(5, 37);
+  const Bytes file = readBytes(unitFile());
+  ASSERT_EQ(file.size(), 500u);
+  EXPECT_EQ(recordOf(file, 12, 10), hex({0x08, 0x00, 0x00, 0x00, 0x00, 0x25, 0x03, 0xE8, 0x00, 0x00}));
+  for (int r = 1; r <= 50; ++r)
+    if (r != 12) EXPECT_EQ(recordOf(file, r, 10), Bytes(10, 0)) << "record " << r;
+  EXPECT_EQ(session().EXERCISE_STATUS, "00001" + std::string(27, '0'));
+  EXPECT_EQ(session().PASSED_COUNT, 1);
+  EXPECT_EQ(session().LAST_SAVED_NO, 12);
+}
+
+TEST_F(UnitRecordFile, AFirstLoadCreatesTheFolderAndTheBlock) {
+  loadPupil(12);
+  EXPECT_TRUE(std::filesystem::is_directory(rfn()));
+  EXPECT_EQ(readBytes(unitFile()), Bytes(500, 0));
+  EXPECT_EQ(session().EXERCISE_STATUS, std::string(32, '0'));
+  EXPECT_EQ(session().CLASS_INDEX, 0);
+}
+
+TEST_F(UnitRecordFile, GrowthRunsToTheEndOfTheBlockAndNeverTouchesARecord) {
+  Bytes existing(500);
+  for (size_t i = 0; i < existing.size(); ++i) existing[i] = static_cast<uint8_t>(i * 7 + 1);
+  writeBytes(unitFile(), existing);
+  session().GRADE = "2";
+  session().CLASS = "3";
+  loadPupil(1);
+  passIn(1, 10);
+  const Bytes file = readBytes(unitFile());
+  ASSERT_EQ(file.size(), 7000u);
+  EXPECT_EQ(Bytes(file.begin(), file.begin() + 500), existing);
+  EXPECT_EQ(recordOf(file, 651, 10), hex({0x80, 0, 0, 0, 0, 10, 0x03, 0xE8, 0, 0}));
+  for (int64_t r : {51, 650, 652, 700}) EXPECT_EQ(recordOf(file, r, 10), Bytes(10, 0)) << r;
+
+  session().GRADE = "1";
+  session().CLASS = "1";
+  loadPupil(5);
+  EXPECT_EQ(readBytes(unitFile()).size(), 7000u);
+}
+
+TEST_F(UnitRecordFile, AShortLastRecordIsReadAndGrownWithoutLosingItsBytes) {
+  writeBytes(unitFile(), hex({1, 2, 3, 4, 5, 6, 7}));
+  loadPupil(1);
+  const Bytes file = readBytes(unitFile());
+  ASSERT_EQ(file.size(), 500u);
+  EXPECT_EQ(Bytes(file.begin(), file.begin() + 7), hex({1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(session().EXERCISE_STATUS.substr(0, 16), records::flagText(0x0102));
+}
+
+TEST_F(UnitRecordFile, PassesFailedRunsAndPaceAccumulate) {
+  loadPupil(3);
+  for (int i = 0; i < 6; ++i) failIn(10);
+  EXPECT_EQ(session().PACE_LEVEL, 25);
+  passIn(2, 10);
+  EXPECT_EQ(record(3), hex({0x40, 0x00, 0x00, 0x00, 0x00, 70, 0x03, 0xEE, 0x4E, 0x20}));
+  EXPECT_EQ(session().PACE_LEVEL, 20);
+  EXPECT_EQ(session().PASS_COUNT, 1);
+  EXPECT_EQ(session().FAIL_COUNT, 6);
+  EXPECT_EQ(session().STUDY_TIME, 70);
+}
+
+TEST_F(UnitRecordFile, TheEndOfATimedRunSavesTimeAndBestOnly) {
+  loadPupil(4);
+  shared::vars().BEST_RECORD = 37;
+  session().ELAPSED = 60;
+  records::RFSAVE0();
+  EXPECT_EQ(record(4), hex({0, 0, 0, 0, 0, 60, 0, 0, 0, 37}));
+  shared::vars().EXERCISE_NO = 33;  // a timed run that answered everything in time
+  session().ELAPSED = 50;
+  records::RFPASS0();
+  EXPECT_EQ(record(4), hex({0, 0, 0, 0, 0, 110, 0, 0, 0, 37}));
+}
+
+TEST_F(UnitRecordFile, ABookingKeepsWhatAnotherMachineWroteMeanwhile) {
+  loadPupil(12);
+  // Meanwhile: exercise 1 passed elsewhere (1 pass, pace 0), 100 s, best 50.
+  otherMachineWrites(12, hex({0x80, 0x00, 0x00, 0x00, 0x00, 100, 0x03, 0xE8, 0x00, 50}));
+  shared::vars().BEST_RECORD = 0;
+  passIn(5, 37);
+  EXPECT_EQ(record(12), hex({0x88, 0x00, 0x00, 0x00, 0x00, 137, 0x07, 0xD0, 0x00, 50}));
+  EXPECT_EQ(session().PASSED_COUNT, 2);
+  EXPECT_EQ(shared::vars().BEST_RECORD, 50);
+}
+
+TEST_F(UnitRecordFile, ATeachersLowerBestIsNotOverwrittenByAStaleOne) {
+  writeBytes(unitFile(), [] {
+    Bytes b(500, 0);
+    b[11 * 10 + 9] = 80;  // pupil 12's best 80
+    return b;
+  }());
+  loadPupil(12);
+  EXPECT_EQ(shared::vars().BEST_RECORD, 80);
+  otherMachineWrites(12, Bytes(10, 0));  // the teacher clears it
+  failIn(5);
+  const records::UnitRecord after = records::decodeUnitRecord(record(12));
+  EXPECT_EQ(after.best, 0);
+  EXPECT_EQ(after.fails, 1);
+}
+
+TEST_F(UnitRecordFile, TheMarkerRecordHoldsThePreviousSavedPupil) {
+  session().NAMES_SETTING = "名前有";
+  session().CLASS = "2";
+  loadPupil(7);
+  failIn(1);
+  Bytes file = readBytes(unitFile());
+  EXPECT_EQ(recordOf(file, 100, 10), Bytes(10, 0));
+  loadPupil(9);
+  failIn(1);
+  file = readBytes(unitFile());
+  EXPECT_EQ(recordOf(file, 100, 10), hex({0, 0, 0, 0, 0, 0, 0, 0, 0, 7}));
+  EXPECT_EQ(recordOf(file, 307, 10)[7], 1);
+  EXPECT_EQ(recordOf(file, 309, 10)[7], 1);
+}
+
+TEST_F(UnitRecordFile, EveryoneModeTouchesNoFile) {
+  shared::vars().PUPIL_NO = 77;
+  session().EXERCISE_STATUS = std::string(32, '0');
+  records::RFLOAD0();
+  passIn(3, 20);
+  failIn(20);
+  records::RFSAVE0();
+  EXPECT_FALSE(std::filesystem::exists(rfn()));
+  EXPECT_EQ(session().EXERCISE_STATUS[2], '1');
+  EXPECT_EQ(session().STUDY_TIME, 60);
+}
+
+TEST_F(UnitRecordFile, ProgressTextOnlyWhileTheRecordsMenuIsClosed) {
+  loadPupil(1);
+  EXPECT_EQ(w.screen().textAt(0, 11, 7), "RF open");
+  w.screen().cls();
+  session().SAVED_FONT_SIZE = 32;
+  loadPupil(2);
+  EXPECT_EQ(w.screen().rowText(11), "");
+}
+
+}  // namespace
+}  // namespace sora::test

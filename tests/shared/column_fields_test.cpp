@@ -1,0 +1,132 @@
+// IN0G, IN0GZ and IN0GM: digits right-aligned against a column, entered from the highest place or
+// from the ones.
+#include <ostream>
+
+#include "shared_fixture.h"
+
+namespace sora::test {
+namespace {
+
+using shared::IN0G;
+using shared::IN0GM;
+using shared::IN0GZ;
+
+struct ColumnCase {
+  const char* name;
+  const char* mode;
+  int capacity;
+  const char* keys;
+  const char* answer;
+  const char* shown;  // cells 17..20 of the field's row afterwards
+};
+std::ostream& operator<<(std::ostream& out, const ColumnCase& c) { return out << c.name; }
+
+class Column : public SharedTest, public ::testing::WithParamInterface<ColumnCase> {};
+
+TEST_P(Column, TakesDigitsRightAligned) {
+  const ColumnCase& c = GetParam();
+  w.host.type(c.keys);
+  IN0G(20, 4, c.capacity, "", c.mode);
+  EXPECT_EQ(v.ANSWER, c.answer);
+  EXPECT_EQ(text(17, 4, 4), c.shown);
+  EXPECT_TRUE(w.host.scriptEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Column,
+    ::testing::Values(
+        ColumnCase{"one digit", "押上", 3, "1\x1b", "\x1b", "   1"},
+        ColumnCase{"two digits", "押上", 3, "12\x1b", "\x1b", "  12"},
+        ColumnCase{"digits from the highest place", "押上", 3, "123\r", "123", " 123"},
+        ColumnCase{"an empty mode is the same", "", 3, "123\r", "123", " 123"},
+        ColumnCase{"digits from the ones", "下位", 3, "123\r", "321", " 321"},
+        ColumnCase{"backspace removes the digit typed last, from the ones", "下位", 3, "12\b\r", "1",
+                   "   1"},
+        ColumnCase{"backspace removes the digit typed last", "押上", 3, "12\b\r", "1", "   1"},
+        ColumnCase{"a third digit on a field of two wipes it", "押上", 2, "123" "4\r", "4", "   4"},
+        ColumnCase{"backspace on a full field wipes it", "押上", 2, "12\b5\r", "5", "   5"},
+        ColumnCase{"a letter deletes", "押上", 3, "1a2\r", "2", "   2"},
+        ColumnCase{"a point deletes", "押上", 3, "1.2\r", "2", "   2"},
+        ColumnCase{"Enter with no digit is ignored", "押上", 3, "\r7\r", "7", "   7"},
+        ColumnCase{"backspace with no digit is ignored", "押上", 3, "\b8\r", "8", "   8"},
+        ColumnCase{"an unknown mode takes no digit", "横", 3, "12\x1b", "\x1b", "   _"}));
+
+TEST_F(SharedTest, In0GWritesTheUnitRightAfterTheField) {
+  w.host.type("5\r");
+  IN0G(20, 4, 2, "円", "押上");
+  EXPECT_EQ(text(19, 4, 4), " 5円");
+}
+
+TEST_F(SharedTest, In0GFromTheOnesSaysSo) {
+  w.host.type("\x1b");
+  IN0G(20, 4, 2, "", "下位");
+  EXPECT_EQ(text(20, 0, 10), "下の位から");
+}
+
+// A digit that moves right after a deletion is drawn on a cleared cell, not over the old digit.
+TEST_F(SharedTest, In0GShowsAMovedDigitCleanly) {
+  screen().color(5);
+  w.host.type("12\b\x1b");
+  IN0G(20, 4, 3, "", "押上");
+  screen().locate(20, 6);
+  screen().print("1");
+  EXPECT_EQ(screen().image().copy(320, 132, 16, 33), screen().image().copy(320, 198, 16, 33));
+}
+
+TEST_F(SharedTest, In0GZEchoesFullWidthEndingOneColumnPastX) {
+  w.host.type("1.5\r");
+  IN0GZ(20, 4, 3, "cm", "押上");
+  EXPECT_EQ(v.ANSWER, "1.5");
+  EXPECT_EQ(text(16, 4, 8), "１．５cm");
+}
+
+TEST_F(SharedTest, In0GZFromTheOnes) {
+  w.host.type("12\r");
+  IN0GZ(20, 4, 3, "", "下位");
+  EXPECT_EQ(v.ANSWER, "21");
+  EXPECT_EQ(text(18, 4, 4), "２１");
+}
+
+TEST_F(SharedTest, In0GZDeletesOneCharacter) {
+  w.host.type("12\b\r");
+  IN0GZ(20, 4, 3, "", "押上");
+  EXPECT_EQ(v.ANSWER, "1");
+  EXPECT_EQ(text(18, 4, 4), "  １");
+}
+
+TEST_F(SharedTest, In0GZWipesAFullField) {
+  w.host.type("12" "3" "4\r");
+  IN0GZ(20, 4, 2, "", "押上");
+  EXPECT_EQ(v.ANSWER, "4");
+}
+
+TEST_F(SharedTest, In0GMFillsTheFreedCellWithColourTwo) {
+  w.host.type("12\b\r");
+  IN0GM(20, 4, 3, "", "押上");
+  EXPECT_EQ(v.ANSWER, "1");
+  EXPECT_EQ(pixel(16 * 19 + 4, 33 * 4 + 4), 2);
+  EXPECT_EQ(text(20, 4, 1), "1");
+}
+
+TEST_F(SharedTest, DigitFieldsTurnTheInputMethodOff) {
+  w.pf().setInputMethod(true);
+  w.host.inputMethod.clear();
+  w.host.type("1\r1\r1\r");
+  IN0G(20, 4, 2, "", "");
+  IN0GZ(20, 6, 2, "", "");
+  IN0GM(20, 8, 2, "", "");
+  EXPECT_EQ(w.host.inputMethod, (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(SharedTest, In0GMKeepsTheGridTimeBarRunning) {
+  w.host.setClock(36000);
+  v.START_TIME = 36000;
+  v.RUN_MODE = "M_4d";
+  w.host.after(3.5).type("4\r");
+  IN0GM(20, 4, 2, "", "");
+  EXPECT_EQ(pixel(80 + 6, 408), 11);
+  EXPECT_EQ(pixel(80 + 7, 408), 0);
+}
+
+}  // namespace
+}  // namespace sora::test

@@ -1,0 +1,78 @@
+// soramito-password: sets the two-key password that guards the teacher's records screens and the
+// hidden clearing, for one records folder.
+//
+//   soramito-password 'd:\QX'
+//
+// The folder is written as the setting "01記録=" of menu.ini names it, and found through the same
+// drive table as the program (SORAMITO_DRIVES). The two keys are read from standard input: at a
+// terminal twice and without echo, otherwise from the first line.
+#include <termios.h>
+#include <unistd.h>
+
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "platform/failure.h"
+#include "platform/files.h"
+#include "records/password.h"
+
+namespace {
+
+std::string readLine(const char* prompt, bool hidden) {
+  termios saved{};
+  if (hidden) {
+    std::cerr << prompt << std::flush;
+    tcgetattr(STDIN_FILENO, &saved);
+    termios quiet = saved;
+    quiet.c_lflag &= static_cast<tcflag_t>(~ECHO);
+    tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+  }
+  std::string line;
+  std::getline(std::cin, line);
+  if (hidden) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    std::cerr << '\n';
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+int usage() {
+  std::cerr << "usage: soramito-password <records folder, e.g. d:\\QX>\n"
+               "The two new keys are read from standard input.\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) return usage();
+  const std::string folder = argv[1];
+  const bool terminal = isatty(STDIN_FILENO) != 0;
+  try {
+    if (!sora::platform::files::folderExists(folder)) {
+      std::cerr << "soramito-password: no records folder " << folder << "\n";
+      return 1;
+    }
+    const std::string keys = readLine("New two keys: ", terminal);
+    if (terminal && readLine("The same two keys again: ", true) != keys) {
+      std::cerr << "soramito-password: the two entries differ; nothing changed\n";
+      return 1;
+    }
+    const std::string problem = sora::records::passwordKeysProblem(keys);
+    if (!problem.empty()) {
+      std::cerr << "soramito-password: " << problem << "; nothing changed\n";
+      return 1;
+    }
+    sora::records::setRecordsPassword(folder, keys);
+  } catch (const sora::platform::Failure& f) {
+    std::cerr << "soramito-password: error " << f.number() << ": " << f.what() << "\n";
+    return 1;
+  } catch (const std::exception& e) {
+    std::cerr << "soramito-password: " << e.what() << "\n";
+    return 1;
+  }
+  std::cerr << "soramito-password: the records password of " << folder << " is set\n";
+  return 0;
+}
