@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <exception>
 
-#include "app/program.h"
+#include "shell/program.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_host.h"
@@ -17,7 +17,7 @@ constexpr int kFontSize = 32;
 int run(sora::platform::Platform& pf) {
   using namespace sora::platform;
   try {
-    return sora::app::runProgram();
+    return sora::shell::runProgram();
   } catch (const WindowClosed&) {
     return 0;
   } catch (const ProgramExit& e) {

@@ -111,6 +111,10 @@ void FakeHost::deliverOne(EventSink& sink, const Item& item) {
   }
 }
 
+void FakeHost::askResponder() {
+  if (script_.empty() && responder_) responder_(*this);
+}
+
 void FakeHost::throwIfClosed() const {
   if (closed_) throw WindowClosed{};
 }
@@ -132,6 +136,7 @@ void FakeHost::pump(EventSink& sink, bool wantKey) {
     throw WindowClosed{};
   }
   if (!wantKey) return;
+  askResponder();
   if (deliver(sink)) return;
   advanceMicros(kEmptyPollStep);
   checkDry();
@@ -139,6 +144,7 @@ void FakeHost::pump(EventSink& sink, bool wantKey) {
 
 void FakeHost::idle(EventSink&) {
   throwIfClosed();
+  askResponder();
   if (script_.empty()) throw ScriptDry("the program waits for a key and the script has none left");
   // Only a pause stands between the program and the next input: skip to it.
   if (elapsed_ < notBefore_) advanceMicros(notBefore_ - elapsed_);

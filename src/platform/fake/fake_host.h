@@ -5,6 +5,7 @@
 #include <QDate>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ class FakeHost : public Host {
   FakeHost& closeWindow();
   bool scriptEmpty() const { return script_.empty(); }
   size_t scriptLeft() const { return script_.size(); }
+  // A pupil who reacts to the screen: called whenever the program wants input and the script is
+  // empty; it may look at the canvas and add input (type(), key() ...). Adding nothing lets the
+  // script run dry as usual.
+  void setResponder(std::function<void(FakeHost&)> responder) { responder_ = std::move(responder); }
   // How much virtual time the program may poll an empty script before the test fails.
   void setDryLimit(double seconds) { dryLimit_ = toMicros(seconds); }
 
@@ -102,6 +107,7 @@ class FakeHost : public Host {
   void takePauses();
   void deliverOne(EventSink& sink, const Item& item);
   void checkDry() const;
+  void askResponder();
   void throwIfClosed() const;
   std::deque<Item> script_;
   std::deque<std::string> dialogAnswers_;
@@ -114,6 +120,7 @@ class FakeHost : public Host {
   int64_t elapsed_ = 0;
   int64_t notBefore_ = 0;               // when the next item is due
   int64_t lastTaken_ = 0;               // when the last item was taken (or the script started)
+  std::function<void(FakeHost&)> responder_;
   int64_t dryLimit_ = 900 * 1'000'000;  // 15 virtual minutes
   bool closed_ = false;
 };

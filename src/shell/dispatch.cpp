@@ -1,0 +1,164 @@
+#include "shell/dispatch.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "records/session.h"
+#include "shared/vars.h"
+#include "units/registry.h"
+
+namespace sora::shell {
+
+namespace {
+
+// A written unit's row names its two entries; NOT_YET keeps the code in the table without them.
+#define UNIT(code) UnitEntries{#code, &units::code##T, &units::code##M}
+#define NOT_YET(code) UnitEntries{#code, nullptr, nullptr}
+
+// The 99 codes in the order of the title list. Every code stands once, so one table serves the
+// title and the run dispatch alike, whatever order a list of run entries would have.
+std::array<UnitEntries, kUnitCodes> g_table = {
+    NOT_YET(SU7),
+    NOT_YET(SU10),
+    NOT_YET(BAN1),
+    NOT_YET(SU100),
+    NOT_YET(IKUTU1),
+    NOT_YET(KA11),
+    NOT_YET(KA12),
+    NOT_YET(TOKEI1),
+    NOT_YET(GEN11),
+    NOT_YET(GEN12),
+    NOT_YET(KAGEN1),
+    NOT_YET(KANJI1),
+    NOT_YET(M_TOBI2),
+    NOT_YET(M_TOBI5),
+    NOT_YET(M_NARU5),
+    NOT_YET(M_NARU10),
+    NOT_YET(M_KA1),
+    NOT_YET(M_GEN1),
+    NOT_YET(QQ21),
+    NOT_YET(QQ22),
+    NOT_YET(QQ23),
+    NOT_YET(SU1000),
+    NOT_YET(NAGASA21),
+    NOT_YET(NAGASA22),
+    NOT_YET(KA21),
+    NOT_YET(GEN21),
+    NOT_YET(SU10000),
+    NOT_YET(KA22),
+    NOT_YET(GEN22),
+    NOT_YET(TOKEI2),
+    NOT_YET(KANJI2),
+    NOT_YET(M_KA2),
+    NOT_YET(M_GEN2),
+    NOT_YET(JYOU31),
+    NOT_YET(JYOU32),
+    NOT_YET(TOKEI3),
+    NOT_YET(JYO31),
+    NOT_YET(SU3),
+    NOT_YET(KAGEN3),
+    NOT_YET(GRAPH3),
+    NOT_YET(JYO32),
+    NOT_YET(KASA3),
+    NOT_YET(TANI3),
+    NOT_YET(JYOU33),
+    NOT_YET(JYOU34),
+    NOT_YET(KANJI3),
+    NOT_YET(SHIP31),
+    NOT_YET(SHIP32),
+    NOT_YET(M_JYOU1),
+    NOT_YET(M_JYO1),
+    NOT_YET(JYOU4),
+    NOT_YET(SU4),
+    NOT_YET(GAISU4),
+    NOT_YET(JYO41),
+    NOT_YET(JYO42),
+    NOT_YET(JYO43),
+    NOT_YET(JYO44),
+    NOT_YET(SIKI41),
+    NOT_YET(SIKI42),
+    NOT_YET(MENSEKI4),
+    NOT_YET(SYOSU41),
+    NOT_YET(SYOSU42),
+    NOT_YET(BUNSU41),
+    NOT_YET(BUNSU42),
+    NOT_YET(KAKU4),
+    NOT_YET(JYO4),
+    NOT_YET(KANJI4),
+    NOT_YET(SHIP41),
+    NOT_YET(SHIP42),
+    NOT_YET(SYOSU51),
+    NOT_YET(SYOSU52),
+    NOT_YET(SYOSU53),
+    NOT_YET(BUNSU51),
+    NOT_YET(MENSEKI5),
+    NOT_YET(TAISEKI5),
+    NOT_YET(EN5),
+    NOT_YET(MOJI5),
+    NOT_YET(KEN5),
+    NOT_YET(KANJI5),
+    NOT_YET(ABC51),
+    NOT_YET(ABC52),
+    NOT_YET(BY6),
+    NOT_YET(BUNSU6),
+    NOT_YET(BUNJYOU6),
+    NOT_YET(BUNJYO6),
+    NOT_YET(BUNJJ61),
+    NOT_YET(BUNJJ62),
+    NOT_YET(TANI6),
+    NOT_YET(WARIAI6),
+    NOT_YET(HI6),
+    NOT_YET(HIREI6),
+    NOT_YET(JUNRETU6),
+    NOT_YET(RITTAI6),
+    NOT_YET(METER6),
+    NOT_YET(KANJI6),
+    NOT_YET(REKISI6),
+    NOT_YET(ROME61),
+    NOT_YET(ROME62),
+    NOT_YET(ROME63),
+};
+
+#undef UNIT
+#undef NOT_YET
+
+UnitEntries* findRow(std::string_view code) {
+  for (UnitEntries& row : g_table)
+    if (row.code == code) return &row;
+  return nullptr;
+}
+
+}  // namespace
+
+std::span<const UnitEntries> dispatchTable() { return g_table; }
+
+const UnitEntries* findUnit(std::string_view code) { return findRow(code); }
+
+bool unitAvailable(std::string_view code) {
+  const UnitEntries* row = findRow(code);
+  return row && row->title && row->run;
+}
+
+void dispatchTitle() {
+  shared::vars().UNIT_MODE.clear();
+  const std::string selector = records::session().CUR_UNIT_CODE;
+  if (const UnitEntries* row = findRow(selector); row && row->title) row->title();
+}
+
+void dispatchRun() {
+  const std::string selector = records::session().CUR_UNIT_CODE;
+  if (const UnitEntries* row = findRow(selector); row && row->run) row->run();
+}
+
+ScopedUnitEntries::ScopedUnitEntries(std::string_view code, UnitEntry title, UnitEntry run)
+    : row_(findRow(code)) {
+  if (!row_) throw std::invalid_argument("no unit code " + std::string(code));
+  saved_ = *row_;
+  row_->title = title;
+  row_->run = run;
+}
+
+ScopedUnitEntries::~ScopedUnitEntries() { *row_ = saved_; }
+
+}  // namespace sora::shell

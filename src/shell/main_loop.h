@@ -1,0 +1,24 @@
+#pragma once
+// The drill shell's main program: the start-up once, then the main loop that leads from the table
+// of contents through a unit's title entry to the per-unit flow and back.
+namespace sora::shell {
+
+// Places of the main loop that a step goes on at.
+enum class Place {
+  Menu,           // "*MENU0": the table of contents, or the last unit directly with "目次無"
+  ContentsClear,  // the window cleared, then the table of contents
+  Contents,       // the table of contents
+  Row,            // the chosen slot of the unit table: empty slot, title entry, labels
+  Start,          // "*START0": the pupil-number prompt and what follows it
+  End,
+};
+
+// Window, input method, font, F1, the unit table, the settings, the sound check and the login.
+void STARTUP0();
+// Runs the steps from `from` on until a step leads to the end.
+void mainLoop(Place from = Place::Menu);
+
+// The kanji or kana labels for the grade page of the chosen unit.
+void setLabels();
+
+}  // namespace sora::shell

@@ -1,0 +1,192 @@
+#include "shell/settings_search.h"
+
+#include <optional>
+#include <string>
+
+#include "platform/failure.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "platform/sound_files.h"
+#include "runtime/number.h"
+#include "runtime/text.h"
+#include "shared/frames.h"
+#include "shared/vars.h"
+#include "shell/settings.h"
+#include "shell/state.h"
+
+namespace sora::shell {
+
+namespace files = platform::files;
+using platform::pf;
+
+namespace {
+
+constexpr std::string_view kLocalFolder = "c:\\QX";
+constexpr std::string_view kLocalBox = "c:\\QX\\box";
+constexpr std::string_view kLocalSettings = "c:\\QX\\menu.ini";
+constexpr std::string_view kDialogTitle = "ドリルの場所名　(ドリルのアイコン→右クリック→リンク先）";
+constexpr std::string_view kDialogPrompt = "LANなし→「OK」(場所名＝ドリルのリンク先)";
+constexpr std::string_view kDialogDefault = "c:\\QX";
+constexpr int kPathCells = 28;
+constexpr int kTryCells = 33;  // the longest try line, to the end of the row
+
+// A place whose drive or folder is not there, or whose device failed, is simply passed by.
+bool notThere(int number) {
+  using namespace platform::err;
+  return number == kDeviceIo || number == kNotFound || number == kNoDrive;
+}
+
+platform::Canvas& screen() { return pf().screen(); }
+
+void showSearchStart() {
+  screen().color(1, 0);
+  screen().locate(0, 11);
+  screen().print("設定>読");
+}
+
+// The path being tried, in row 12; the longer path tried before is cleared first so that the two
+// never show overprinted.
+void showPathTried() {
+  screen().locate(0, 12);
+  shared::BOX0(kPathCells, 0);
+  screen().print(shellState().INI_PATH);
+}
+
+void showNextTry(int n) {
+  screen().color(1, 0);
+  screen().locate(7, 11);
+  shared::BOX0(kTryCells, 0);
+  screen().print(rt::printItem(float(n)) + "回→" + shellState().INI_PATH + "ﾁｪｯｸ");
+}
+
+[[noreturn]] void stopSearch(int number) {
+  screen().locate(0, 13);
+  screen().print(rt::printItem(float(number)) + shellState().INI_PATH);
+  pf().pause(" INIREAD0");
+  throw platform::ProgramExit{0};
+}
+
+// Tries the places in turn; nothing when one was read, else the number of the last failure.
+std::optional<int> readFirstPlace() {
+  ShellState& s = shellState();
+  for (size_t n = 0;; ++n) {
+    s.INI_PATH = kSettingsPlaces[n];
+    if (n > 0) showNextTry(int(n - 1));
+    showPathTried();
+    try {
+      INIPARSE0(files::readLines(s.INI_PATH));
+      return std::nullopt;
+    } catch (const platform::Failure& f) {
+      if (!notThere(f.number())) stopSearch(f.number());
+      if (n + 1 == kSettingsPlaces.size()) return f.number();
+    }
+  }
+}
+
+// --- First run
+
+void showMissing(int lastError) {
+  screen().color(2);
+  screen().locate(0, 0);
+  screen().print("設定ファイル(menu.ini)がありません。" + (lastError ? rt::printItem(float(lastError)) : ""));
+}
+
+// The folder typed in the dialog, half-width, lower case and cut after "\qx"; Esc ends the program;
+// nothing when the answer holds no "\qx".
+std::optional<std::string> askDrillFolder() {
+  const std::string answer = rt::lower(rt::toHalfWidth(
+      pf().inputBox(std::string(kDialogTitle), std::string(kDialogPrompt), std::string(kDialogDefault))));
+  if (answer == rt::kEsc) throw platform::ProgramExit{0};
+  const size_t at = answer.find("\\qx");
+  if (at == std::string::npos) return std::nullopt;
+  return answer.substr(0, at + 3);
+}
+
+void makeFolderIfMissing(std::string_view winPath) {
+  if (!files::folderExists(winPath)) files::makeFolder(winPath);
+}
+
+// "c:\QX" and its "box" with the sounds the program carries, so that a first run clicks and chimes.
+void makeLocalFolders() {
+  makeFolderIfMissing(kLocalFolder);
+  makeFolderIfMissing(kLocalBox);
+  platform::installSounds(files::resolve(kLocalBox));
+}
+
+// Every missing folder of the path, from the drive down.
+void makeFolderTree(const std::string& winPath) {
+  if (files::folderExists(winPath)) return;
+  if (winPath.starts_with("\\\\")) files::resolve(winPath);  // a network path: fails as the drive does
+  std::string path;
+  for (const std::string& part : files::splitPath(winPath)) {
+    const bool drive = path.empty() && part.size() == 2 && part[1] == ':';
+    path += path.empty() ? part : "\\" + part;
+    if (!drive) makeFolderIfMissing(path);
+  }
+}
+
+// The records folder must exist before the first pupil number is booked; a folder that cannot be
+// made is shown, and the dialog comes again.
+bool makeRecordsFolder(const std::string& folder) {
+  try {
+    makeFolderTree(folder);
+    return true;
+  } catch (const platform::Failure& f) {
+    screen().color(2);
+    screen().locate(0, 2);
+    screen().print("記録フォルダを作れません" + rt::printItem(float(f.number())) + folder);
+    return false;
+  }
+}
+
+void setFirstRunValues(const std::string& folder) {
+  ShellState& s = shellState();
+  s.BASE_SETTING = {};
+  s.RUN_SETTING = {};
+  auto& base = s.BASE_SETTING;
+  base[1] = folder;
+  base[2] = folder;
+  base[3] = "1";
+  base[4] = "1";
+  base[5] = "20";
+  base[8] = "学校n";
+  s.INI_PATH = kLocalSettings;
+  for (int key = 1; key <= 10; ++key) s.BASE_SETTING_READ[size_t(key)] = base[size_t(key)];
+  auto& run = s.RUN_SETTING;
+  run[1] = "そよかさん";
+  run[2] = "1";
+  run[3] = kDefaultLastUnits;
+  run[7] = "目次有";
+  run[8] = "名前無";
+  run[11] = "年組有";
+}
+
+}  // namespace
+
+void INISETUP0(int lastError) {
+  std::optional<std::string> folder;
+  do {
+    showMissing(lastError);
+    folder = askDrillFolder();
+    if (!folder) continue;
+    makeLocalFolders();
+    if (!makeRecordsFolder(*folder)) folder.reset();
+  } while (!folder);
+  setFirstRunValues(*folder);
+  INIAPPLY0();
+  shared::vars().PROGRAM_FOLDER = kLocalFolder;
+  INIWRITE0(Progress::Hidden);
+  screen().locate(0, 1);
+  screen().print(*folder + "\\box\\bu.wav" + std::string(kLocalBox) + "\\bu.wav");
+}
+
+void INIREAD0() {
+  showSearchStart();
+  if (const std::optional<int> lastError = readFirstPlace())
+    INISETUP0(*lastError);
+  else if (!settingsUsable())
+    INISETUP0(0);
+  INIFOLDERS0();
+}
+
+}  // namespace sora::shell

@@ -1,0 +1,73 @@
+#include "shell/sound_check.h"
+
+#include <string>
+
+#include "platform/failure.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "records/session.h"
+#include "shared/frames.h"
+#include "shared/vars.h"
+#include "shell/state.h"
+
+namespace sora::shell {
+
+namespace files = platform::files;
+using platform::pf;
+
+namespace {
+
+constexpr std::string_view kLocalFolder = "c:\\QX";
+constexpr std::string_view kLocalBox = "c:\\QX\\box";
+
+void makeFolderIfMissing(std::string_view winPath) {
+  if (!files::folderExists(winPath)) files::makeFolder(winPath);
+}
+
+// The help file under the records folder as a file of this machine; "" (the help window's built-in
+// page) when the records folder is not known yet or its drive is not there.
+std::string helpFile() {
+  const std::string& records = records::session().RECORDS_FOLDER;
+  if (records.empty()) return {};
+  try {
+    return files::resolve(records + "\\help\\QX.html").string();
+  } catch (const platform::Failure&) {
+    return {};
+  }
+}
+
+}  // namespace
+
+void SOUNDCHECK0() {
+  shared::SharedVars& v = shared::vars();
+  const std::string& records = records::session().RECORDS_FOLDER;
+  if (pf().mci("open " + v.PROGRAM_FOLDER + "\\box\\pi.wav alias wave0") != 0) {
+    pf().mci("open " + records + "\\BOX\\pi.wav alias wave0");
+    v.PROGRAM_FOLDER = records;
+    SOUNDCOPY0();
+  }
+  auto& screen = pf().screen();
+  screen.locate(0, 11);
+  shared::BOX0(20, 0);
+  screen.print("wav=" + v.PROGRAM_FOLDER);
+  pf().mci("play wave0 from 0 to 10 notify wait");
+  pf().mci("close wave0");
+}
+
+void SOUNDCOPY0() {
+  if (!files::folderExists(kLocalBox)) {
+    makeFolderIfMissing(kLocalFolder);
+    files::makeFolder(kLocalBox);
+  }
+  const std::string from = shellState().BASE_SETTING[1] + "\\box\\";
+  const std::string to = std::string(kLocalBox) + "\\";
+  try {
+    for (const char* name : {"bu.wav", "pi.wav", "pinpon.wav"}) files::copyFile(from + name, to + name);
+  } catch (const platform::Failure&) {
+    // A sound the records folder lacks is not worth a message: the copies simply stop there.
+  }
+}
+
+void HELPKEY0() { pf().showHelp(helpFile(), shared::vars().HELP_TOPIC); }
+
+}  // namespace sora::shell

@@ -1,0 +1,15 @@
+#pragma once
+// Two small services of the shell: the start-up sound check, which falls back to the records
+// folder's sounds when the program folder has none, and the F1 help key.
+namespace sora::shell {
+
+// Opens the click under PROGRAM_FOLDER; when that fails, the records folder's sounds are used for
+// the rest of the run and copied into "c:\QX\box". Then shows the folder and plays the click once.
+void SOUNDCHECK0();
+// Copies "bu.wav", "pi.wav" and "pinpon.wav" from the records folder's "box" into "c:\QX\box";
+// the first copy that fails ends the copying quietly.
+void SOUNDCOPY0();
+// F1: the help window at HELP_TOPIC, or at its contents when that is empty.
+void HELPKEY0();
+
+}  // namespace sora::shell

@@ -1,0 +1,63 @@
+#pragma once
+// The drill shell's own variables: what the start-up, the settings, the main loop and the shell's
+// screens share among themselves. At start every text is empty and every number 0; nothing is set
+// otherwise until a step sets it.
+//
+// The state that the learning records read or write as well lives in records/session.h, below the
+// shell, so that the records never include the shell: GRADE, CLASS, LEARN_GRADE, LAST_UNIT_NO,
+// CUR_UNIT_CODE, CUR_UNIT_TITLE, RECORDS_FOLDER, NAMES_SETTING, DISPLAY_SETTING, ELAPSED,
+// KANJI_LABELS, GRID_TIMES, the label after numbers (NUMBER_LABEL), the field of the current entry
+// (FIELD_COL, FIELD_ROW, FIELD_WIDTH) and the shell's copy of the exercise number of a run
+// (LAST_EXERCISE_NO).
+#include <array>
+#include <string>
+
+namespace sora::shell {
+
+// One row of the unit table: seven text fields, in the order the carried data lines hold them.
+struct UnitRow {
+  std::string UNIT_GRADE;        // "1".."6", "-" in an empty slot
+  std::string UNIT_SUBJECT;      // "算", "国" or "社", "-" in an empty slot
+  std::string UNIT_NUMBER;       // the slot number, also in empty slots
+  std::string UNIT_TABLE_TITLE;  // "-" in an empty slot
+  std::string UNIT_SPARE1;
+  std::string UNIT_TABLE_CODE;   // "-" in an empty slot
+  std::string UNIT_SPARE2;
+};
+
+constexpr int kUnitSlots = 120;
+constexpr int kBaseKeys = 32;  // [基本設定] keys 0..32
+constexpr int kRunKeys = 16;   // [動作設定] keys 0..16
+
+struct ShellState {
+  // The unit table, slots 1..120; slot 0 stays empty.
+  std::array<UnitRow, kUnitSlots + 1> UNIT_TABLE;
+
+  float UNIT_NO = 0;             // slot chosen last; also the shell's scratch number
+  std::string CUR_TABLE_CODE;    // code field of the chosen slot, before the empty-slot test
+  std::string CONTENTS_SETTING;  // "目次無" starts the last unit without the table of contents
+  std::string GRID_MODE;         // "マス計算" while the current unit is a grid unit
+  float INDIVIDUAL = 0;          // 1 in individual mode
+  float TIME_BASE = 0;           // base of the time limit in seconds
+  std::string SEC_LABEL;         // " 秒 " or " びょう "
+  std::string INPUT_MODE;        // "IN0NL" pupil-number prompt, "IN0S" exercise prompt
+
+  // The settings file as read, by key number.
+  std::array<std::string, kBaseKeys + 1> BASE_SETTING;
+  std::array<std::string, kBaseKeys + 1> BASE_SETTING_READ;
+  std::array<std::string, kRunKeys + 1> RUN_SETTING;
+  std::string PERSONAL_NAME_SETTING;
+  std::string LAST_UNITS_SETTING;  // "03単元No=": seven 3-byte fields of unit numbers
+  std::string SETTING_10;
+  std::string GRADE_CLASS_DISPLAY_SETTING;
+
+  // Full path of the settings file that was read; it is written back there, even when the sounds
+  // have moved PROGRAM_FOLDER to the records folder.
+  std::string INI_PATH;
+};
+
+ShellState& shellState();
+// Back to the start values (tests).
+void resetShellState();
+
+}  // namespace sora::shell

@@ -1,0 +1,167 @@
+// The start-up in its order and the main loop from the table of contents to "*START0". The login,
+// the table of contents and "*START0" are stand-ins here that go on at any key; the window is closed
+// by the script to end a run of the program.
+#include "shell/main_loop.h"
+
+#include "platform/failure.h"
+#include "platform/sound_files.h"
+#include "shell/dispatch.h"
+#include "shell/program.h"
+#include "shell_test.h"
+
+namespace sora::test {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::WindowClosed;
+using shell::shellState;
+
+struct TitleSeen {
+  int calls = 0;
+  std::string unitModeOnEntry;
+  int text = -1, background = -1, third = -1, mode = -1;
+};
+TitleSeen g_title;
+int g_runs = 0;
+
+void testTitleEntry() {
+  ++g_title.calls;
+  g_title.unitModeOnEntry = shared::vars().UNIT_MODE;
+  const platform::Canvas& screen = platform::pf().screen();
+  g_title = {g_title.calls, g_title.unitModeOnEntry, screen.textColor(), screen.backgroundColor(),
+             screen.thirdColor(), screen.displayMode()};
+  shared::vars().UNIT_TITLE = "    たしざん (1)";
+  shared::vars().HELP_TOPIC = "たしざん (1)";
+}
+void testRunEntry() { ++g_runs; }
+
+class MainLoopTest : public ShellTest {
+protected:
+  MainLoopTest() {
+    g_title = {};
+    g_runs = 0;
+  }
+  // Settings in c:\QX in trial mode (no sound check, no login), grade 1, with the given run keys.
+  void trialSettings(std::vector<std::string> runKeys) {
+    std::vector<std::string> lines = {"[基本設定]", "01記録=c:\\qx", "03年=1", "04組=1", "08MODE=trial", "[動作設定]"};
+    lines.insert(lines.end(), runKeys.begin(), runKeys.end());
+    putSettings("c:\\QX\\menu.ini", lines);
+  }
+  std::string row(int r) { return w.screen().rowText(r); }
+  records::Session& session = records::session();
+};
+
+TEST_F(MainLoopTest, FreshHomeStartsInOrderUpToTheLogin) {
+  w.host.answerDialog("c:\\QX");
+  w.host.after(10).closeWindow();
+  EXPECT_THROW(shell::runProgram(), WindowClosed);
+
+  EXPECT_EQ(w.host.viewSize, QSize(640, 480));
+  EXPECT_EQ(w.screen().fontSize(), 32);
+  ASSERT_FALSE(w.host.inputMethod.empty());
+  EXPECT_FALSE(w.host.inputMethod.front()) << "the input method is turned off first";
+  EXPECT_TRUE(fs::exists(w.driveC() / "QX" / "menu.ini"));
+  EXPECT_EQ(w.host.sounds.size(), 1u) << "the click of the sound check";
+  EXPECT_EQ(row(0), "LOGIN0 1年1組");
+  EXPECT_EQ(row(11), "") << "the window is cleared before the login";
+}
+
+TEST_F(MainLoopTest, TrialModeSkipsSoundCheckAndLogin) {
+  trialSettings({"03単元No=1  1  "});
+  platform::installSounds(w.driveC() / "QX" / "box");
+  w.host.after(1).closeWindow();
+  EXPECT_THROW(shell::runProgram(), WindowClosed);
+  EXPECT_TRUE(w.host.sounds.empty());
+  EXPECT_EQ(row(0), "CONTENTS0 1 いくつ");
+}
+
+TEST_F(MainLoopTest, HelpKeyOnTheContentsOpensTheContentsOfTheHelp) {
+  trialSettings({"03単元No=1  1  "});
+  shared::vars().HELP_TOPIC = "left over";
+  w.host.f1().after(1).closeWindow();
+  EXPECT_THROW(shell::runProgram(), WindowClosed);
+  ASSERT_EQ(w.host.helps.size(), 1u);
+  EXPECT_EQ(w.host.helps[0].keyword, "");
+}
+
+TEST_F(MainLoopTest, NoContentsStartsTheLastUnitWithItsTitleEntry) {
+  shell::ScopedUnitEntries ka11("KA11", testTitleEntry, testRunEntry);
+  trialSettings({"02[学習年]=1", "03単元No=1  6  ", "07目次[有,無,選]=目次無"});
+  shared::vars().UNIT_MODE = "33_1m";
+  w.host.f1().after(1).closeWindow();
+  EXPECT_THROW(shell::runProgram(), WindowClosed);
+
+  EXPECT_EQ(g_title.calls, 1);
+  EXPECT_EQ(g_title.unitModeOnEntry, "");
+  EXPECT_EQ(g_title.text, 7);
+  EXPECT_EQ(g_title.background, 0);
+  EXPECT_EQ(g_title.third, 7);
+  EXPECT_EQ(g_title.mode, 4);
+  EXPECT_EQ(g_runs, 0);
+  EXPECT_EQ(session.CUR_UNIT_CODE, "KA11");
+  EXPECT_EQ(session.CUR_UNIT_TITLE, "たしざん(1)");
+  EXPECT_EQ(row(0), "START0     たしざん (1)");
+  EXPECT_EQ(shellState().SEC_LABEL, " びょう ");
+  ASSERT_EQ(w.host.helps.size(), 1u);
+  EXPECT_EQ(w.host.helps[0].keyword, "たしざん (1)");
+}
+
+TEST_F(MainLoopTest, NoContentsWithAnEmptySlotShowsTheContents) {
+  trialSettings({"03単元No=1  17 ", "07目次[有,無,選]=目次無"});
+  w.host.after(1).closeWindow();
+  EXPECT_THROW(shell::runProgram(), WindowClosed);
+  EXPECT_EQ(row(0), "CONTENTS0 17 -");
+}
+
+TEST_F(MainLoopTest, AnEmptySlotIsReportedAtItsPlaceAndTheContentsComeBack) {
+  trialSettings({"03単元No=1  17 "});
+  w.host.type("x").after(1).closeWindow();
+  EXPECT_THROW(shell::runProgram(), WindowClosed);
+  EXPECT_EQ(w.screen().textAt(24, 7, 14), "ありません 17 ");
+  EXPECT_EQ(session.LAST_UNIT_NO, "17");
+  EXPECT_EQ(session.CUR_UNIT_CODE, "");
+}
+
+TEST_F(MainLoopTest, AUnitNotWrittenYetIsRefusedWithANotice) {
+  trialSettings({"03単元No=1  44 "});
+  w.host.type("x").after(5).closeWindow();
+  EXPECT_THROW(shell::runProgram(), WindowClosed);
+  EXPECT_EQ(w.screen().textAt(6, 12, 30), "このたんげんは まだ ありません");
+  EXPECT_EQ(session.CUR_UNIT_CODE, "") << "nothing of the unit becomes current";
+  EXPECT_EQ(session.LAST_UNIT_NO, "44");
+}
+
+TEST_F(MainLoopTest, ChoosingAUnitLeadsToStartAndBackToTheContents) {
+  shell::ScopedUnitEntries jyou31("JYOU31", testTitleEntry, testRunEntry);
+  trialSettings({"03単元No=1  41 "});
+  w.host.type("x").type("y").after(1).closeWindow();
+  EXPECT_THROW(shell::runProgram(), WindowClosed);
+  EXPECT_EQ(g_title.calls, 1);
+  EXPECT_EQ(session.LEARN_GRADE, "3");
+  EXPECT_EQ(shellState().SEC_LABEL, " 秒 ");
+  EXPECT_EQ(row(0), "CONTENTS0 41 かけ算 ３年生") << "after START0 the contents come again";
+}
+
+TEST(Labels, FollowTheGradePageOfTheChosenUnit) {
+  struct Case {
+    const char* page;
+    const char* sec;
+    const char* no;
+    int kanji;
+  } cases[] = {
+      {"1", " びょう ", " ばん ", 0}, {"2", " びょう ", " ばん ", 0}, {"3", " 秒 ", " 番 ", 1},
+      {"6", " 秒 ", " 番 ", 1},       {"", " びょう ", " ばん ", 0},
+  };
+  for (const Case& c : cases) {
+    resetProgramState();
+    records::session().LEARN_GRADE = c.page;
+    shell::setLabels();
+    EXPECT_EQ(shellState().SEC_LABEL, c.sec) << c.page;
+    EXPECT_EQ(records::session().NUMBER_LABEL, c.no) << c.page;
+    EXPECT_EQ(records::session().KANJI_LABELS, c.kanji) << c.page;
+  }
+  resetProgramState();
+}
+
+}  // namespace
+}  // namespace sora::test

@@ -1,0 +1,154 @@
+// Finding the settings file in its eleven places, and the first run that writes a new one.
+#include "shell/settings_search.h"
+
+#include "platform/failure.h"
+#include "shell/settings.h"
+#include "shell/unit_table.h"
+#include "shell_test.h"
+
+namespace sora::test {
+namespace {
+
+namespace fs = std::filesystem;
+using shell::shellState;
+
+const std::vector<std::string> kSettings = {
+    "[基本設定]", "01記録=d:\\school\\QX", "03年=2", "04組=3", "[動作設定]", "03単元No=5  21 ",
+};
+
+class SettingsSearchTest : public ShellTest {
+protected:
+  SettingsSearchTest() { shell::UNITTABLE0(); }
+  std::string row(int r) { return w.screen().rowText(r); }
+  records::Session& session = records::session();
+};
+
+TEST_F(SettingsSearchTest, FirstPlaceIsReadWithoutProgressOfOtherTries) {
+  putSettings("c:\\QX\\menu.ini", kSettings);
+  shell::INIREAD0();
+  EXPECT_EQ(row(11), "設定>読");
+  EXPECT_EQ(row(12), "c:\\QX\\menu.ini");
+  EXPECT_EQ(shared::vars().PROGRAM_FOLDER, "c:\\QX");
+  EXPECT_EQ(session.RECORDS_FOLDER, "d:\\school\\qx");
+  EXPECT_EQ(session.GRADE, "2");
+  EXPECT_EQ(session.CLASS, "3");
+  EXPECT_EQ(session.LAST_UNIT_NO, "21");
+  EXPECT_TRUE(w.host.dialogs.empty());
+}
+
+TEST_F(SettingsSearchTest, ThirdPlaceShowsItsTryAndBecomesTheProgramFolder) {
+  w.mapDrive('d');
+  putSettings("d:\\kpw\\QX\\menu.ini", kSettings);
+  shell::INIREAD0();
+  EXPECT_EQ(row(11), "設定>読 1 回→d:\\kpw\\QX\\menu.iniﾁｪｯｸ");
+  EXPECT_EQ(row(12), "d:\\kpw\\QX\\menu.ini");
+  EXPECT_EQ(shared::vars().PROGRAM_FOLDER, "d:\\kpw\\QX");
+  EXPECT_EQ(shellState().INI_PATH, "d:\\kpw\\QX\\menu.ini");
+}
+
+TEST_F(SettingsSearchTest, AnyOtherFailureStopsTheSearchWithItsNumber) {
+  // A folder where the file should be cannot be read: access denied (75), even though a later place
+  // holds a good file.
+  fs::create_directories(w.driveC() / "QX" / "menu.ini");
+  w.mapDrive('d');
+  putSettings("d:\\QX\\menu.ini", kSettings);
+  w.host.type("x");
+  try {
+    shell::INIREAD0();
+    FAIL() << "the search went on";
+  } catch (const platform::ProgramExit& e) {
+    EXPECT_EQ(e.code, 0);
+  }
+  EXPECT_EQ(row(13), " 75 c:\\QX\\menu.ini");
+  EXPECT_NE(w.screen().rowText(14).find("中断しました"), std::string::npos);
+  EXPECT_TRUE(w.host.scriptEmpty()) << "the pause waits for a key";
+  EXPECT_EQ(session.RECORDS_FOLDER, "");
+  EXPECT_TRUE(w.host.dialogs.empty());
+}
+
+class FirstRunTest : public SettingsSearchTest {};
+
+TEST_F(FirstRunTest, EmptyDriveAsksOnceAndWritesTheTwentyFourLines) {
+  w.host.answerDialog("c:\\QX");
+  shell::INIREAD0();
+
+  ASSERT_EQ(w.host.dialogs.size(), 1u);
+  EXPECT_EQ(w.host.dialogs[0].title, "ドリルの場所名　(ドリルのアイコン→右クリック→リンク先）");
+  EXPECT_EQ(w.host.dialogs[0].prompt, "LANなし→「OK」(場所名＝ドリルのリンク先)");
+  EXPECT_EQ(w.host.dialogs[0].defaultText, "c:\\QX");
+
+  EXPECT_EQ(fileBytes(w.driveC() / "QX" / "menu.ini"), fixtureBytes("shell_first_run_menu.ini"));
+  EXPECT_TRUE(fs::is_regular_file(w.driveC() / "QX" / "box" / "pi.wav")) << "the carried sounds";
+  EXPECT_EQ(shared::vars().PROGRAM_FOLDER, "c:\\QX");
+  EXPECT_EQ(session.RECORDS_FOLDER, "c:\\qx");
+  EXPECT_EQ(session.GRADE, "1");
+  EXPECT_EQ(session.CLASS, "1");
+  EXPECT_EQ(shellState().BASE_SETTING_READ[3], "1");
+  EXPECT_EQ(shellState().BASE_SETTING[8], "学校n");
+
+  EXPECT_EQ(row(0), "設定ファイル(menu.ini)がありません。 72");  // a: is not there
+  EXPECT_EQ(row(1), "c:\\qx\\box\\bu.wavc:\\QX\\box\\bu.wav");
+  EXPECT_EQ(row(11), "設定>読 9 回→a:\\QX\\menu.iniﾁｪｯｸ");
+}
+
+TEST_F(FirstRunTest, TheNextStartReadsTheFileTheFirstRunWrote) {
+  w.host.answerDialog("c:\\QX");
+  shell::INIREAD0();
+  resetProgramState();
+  shell::UNITTABLE0();
+  shell::INIREAD0();
+  EXPECT_EQ(w.host.dialogs.size(), 1u);
+  EXPECT_EQ(session.LAST_UNIT_NO, "1");
+  EXPECT_EQ(shellState().CUR_TABLE_CODE, "SU7");
+  EXPECT_EQ(shellState().CONTENTS_SETTING, "目次有");
+}
+
+TEST_F(FirstRunTest, EscInTheDialogEndsTheProgramLeavingNothing) {
+  w.host.answerDialog("\x1b");
+  EXPECT_THROW(shell::INIREAD0(), platform::ProgramExit);
+  EXPECT_FALSE(fs::exists(w.driveC() / "QX"));
+}
+
+TEST_F(FirstRunTest, AFolderWithoutQxIsAskedAgain) {
+  w.host.answerDialog("d:\\school");
+  w.host.answerDialog("ｃ：￥Ｓｃｈｏｏｌ￥ＱＸ￥ｄｒｉｌｌ");
+  shell::INIREAD0();
+  EXPECT_EQ(w.host.dialogs.size(), 2u);
+  EXPECT_EQ(w.host.dialogs[1].defaultText, "c:\\QX");
+  EXPECT_EQ(session.RECORDS_FOLDER, "c:\\school\\qx");
+  EXPECT_TRUE(fs::is_directory(w.driveC() / "school" / "qx")) << "the records folder is made";
+}
+
+TEST_F(FirstRunTest, ARecordsFolderThatCannotBeMadeIsShownAndAskedAgain) {
+  w.host.answerDialog("e:\\QX");  // e: is not there
+  w.host.answerDialog("c:\\QX");
+  shell::INIREAD0();
+  EXPECT_EQ(w.host.dialogs.size(), 2u);
+  EXPECT_EQ(row(2), "記録フォルダを作れません 72 e:\\qx");
+  EXPECT_EQ(session.RECORDS_FOLDER, "c:\\qx");
+}
+
+TEST_F(FirstRunTest, RecordsFolderOnAnotherDriveIsMadeWithItsParents) {
+  const fs::path d = w.mapDrive('d');
+  w.host.answerDialog("D:\\School\\Drill\\QX");
+  shell::INIREAD0();
+  EXPECT_TRUE(fs::is_directory(d / "school" / "drill" / "qx"));
+  EXPECT_EQ(shellState().BASE_SETTING[1], "d:\\school\\drill\\qx");
+  EXPECT_EQ(shared::vars().PROGRAM_FOLDER, "c:\\QX");
+}
+
+TEST_F(FirstRunTest, AFileWithoutRecordsFolderIsTakenAsAFirstRun) {
+  for (const std::vector<std::string>& broken : std::vector<std::vector<std::string>>{
+           {}, {"-", "-", "-", "-"}, {"[基本設定]", "03年=4", "06番=7"}}) {
+    resetProgramState();
+    shell::UNITTABLE0();
+    putSettings("c:\\QX\\menu.ini", broken);
+    w.host.answerDialog("c:\\QX");
+    shell::INIREAD0();
+    EXPECT_EQ(fileBytes(w.driveC() / "QX" / "menu.ini"), fixtureBytes("shell_first_run_menu.ini"));
+    EXPECT_EQ(row(0), "設定ファイル(menu.ini)がありません。");
+  }
+}
+
+}  // namespace
+}  // namespace sora::test

@@ -1,0 +1,123 @@
+// The start-up sound check with its fall-back to the records folder, and the F1 help key.
+#include "shell/sound_check.h"
+
+#include "platform/sound_files.h"
+#include "shell/settings.h"
+#include "shell/settings_search.h"
+#include "shell/unit_table.h"
+#include "shell_test.h"
+
+namespace sora::test {
+namespace {
+
+namespace fs = std::filesystem;
+using shell::shellState;
+
+class SoundCheckTest : public ShellTest {
+protected:
+  SoundCheckTest() { shell::UNITTABLE0(); }
+
+  // Settings in c:\QX naming the records folder d:\qx.
+  fs::path readSettingsWithRecordsOnD() {
+    const fs::path d = w.mapDrive('d');
+    putSettings("c:\\QX\\menu.ini", {"[基本設定]", "01記録=d:\\QX", "03年=1", "04組=1", "[動作設定]"});
+    shell::INIREAD0();
+    return d;
+  }
+  std::string& programFolder = shared::vars().PROGRAM_FOLDER;
+};
+
+TEST_F(SoundCheckTest, ClickUnderTheProgramFolderChangesNothing) {
+  const fs::path d = readSettingsWithRecordsOnD();
+  platform::installSounds(w.driveC() / "QX" / "box");
+  shell::SOUNDCHECK0();
+  EXPECT_EQ(programFolder, "c:\\QX");
+  EXPECT_EQ(w.screen().rowText(11), "wav=c:\\QX");
+  ASSERT_EQ(w.host.sounds.size(), 1u);
+  EXPECT_EQ(w.host.sounds[0].fromMs, 0);
+  EXPECT_EQ(w.host.sounds[0].toMs, 10);
+  EXPECT_FALSE(fs::exists(d / "QX" / "box"));
+}
+
+TEST_F(SoundCheckTest, WithoutTheClickTheRecordsFolderTakesOverAndIsCopied) {
+  const fs::path d = readSettingsWithRecordsOnD();
+  platform::installSounds(d / "qx" / "box");
+  fs::create_directories(w.driveC() / "QX" / "box");
+  std::ofstream(w.driveC() / "QX" / "box" / "bu.wav") << "an older copy";
+
+  shell::SOUNDCHECK0();
+
+  EXPECT_EQ(programFolder, "d:\\qx");
+  EXPECT_EQ(w.screen().rowText(11), "wav=d:\\qx");
+  EXPECT_EQ(w.host.sounds.size(), 1u) << "the click sounds from the records folder";
+  for (const char* name : {"bu.wav", "pi.wav", "pinpon.wav"})
+    EXPECT_EQ(fileBytes(w.driveC() / "QX" / "box" / name), fileBytes(d / "qx" / "box" / name)) << name;
+
+  // The settings are still written where they were read, not into the records folder.
+  shell::INIWRITE0();
+  EXPECT_TRUE(fs::exists(w.driveC() / "QX" / "menu.ini"));
+  EXPECT_FALSE(fs::exists(d / "qx" / "menu.ini"));
+  EXPECT_EQ(w.screen().rowText(11), "c:\\QX\\menu.ini>書");
+}
+
+TEST_F(SoundCheckTest, TheLocalBoxIsMadeForTheCopies) {
+  const fs::path d = readSettingsWithRecordsOnD();
+  platform::installSounds(d / "qx" / "box");
+  fs::remove_all(w.driveC() / "QX" / "box");
+  shell::SOUNDCHECK0();
+  EXPECT_TRUE(fs::is_regular_file(w.driveC() / "QX" / "box" / "pinpon.wav"));
+}
+
+TEST_F(SoundCheckTest, TheFirstFailingCopyEndsTheCopying) {
+  struct Case {
+    const char* missing;
+    std::vector<std::string> copied;
+  } cases[] = {
+      {"bu.wav", {}},
+      {"pi.wav", {"bu.wav"}},
+      {"pinpon.wav", {"bu.wav", "pi.wav"}},
+  };
+  for (const Case& c : cases) {
+    resetProgramState();
+    shell::UNITTABLE0();
+    const fs::path d = readSettingsWithRecordsOnD();
+    fs::remove_all(w.driveC() / "QX" / "box");
+    fs::remove_all(d / "qx");
+    platform::installSounds(d / "qx" / "box");
+    fs::remove(d / "qx" / "box" / c.missing);
+    shell::SOUNDCHECK0();
+    std::vector<std::string> copied;
+    for (const char* name : {"bu.wav", "pi.wav", "pinpon.wav"})
+      if (fs::exists(w.driveC() / "QX" / "box" / name)) copied.push_back(name);
+    EXPECT_EQ(copied, c.copied) << c.missing;
+    EXPECT_EQ(programFolder, "d:\\qx");
+  }
+}
+
+TEST_F(SoundCheckTest, NoClickAnywhereStillGoesOnQuietly) {
+  readSettingsWithRecordsOnD();
+  EXPECT_NO_THROW(shell::SOUNDCHECK0());
+  EXPECT_EQ(programFolder, "d:\\qx");
+  EXPECT_TRUE(w.host.sounds.empty());
+}
+
+TEST_F(SoundCheckTest, HelpOpensAtTheTopicOrAtTheContents) {
+  const fs::path d = readSettingsWithRecordsOnD();
+  shell::HELPKEY0();
+  shared::vars().HELP_TOPIC = " たしざん (1)";
+  shell::HELPKEY0();
+  ASSERT_EQ(w.host.helps.size(), 2u);
+  const std::string expected = (d / "qx" / "help" / "QX.html").string();
+  EXPECT_EQ(w.host.helps[0].path, expected);
+  EXPECT_EQ(w.host.helps[0].keyword, "");
+  EXPECT_EQ(w.host.helps[1].keyword, " たしざん (1)") << "passed on unchanged";
+}
+
+TEST_F(SoundCheckTest, HelpBeforeTheSettingsOpensTheBuiltInPage) {
+  shell::HELPKEY0();
+  ASSERT_EQ(w.host.helps.size(), 1u);
+  EXPECT_EQ(w.host.helps[0].path, "");
+}
+
+}  // namespace
+}  // namespace sora::test
