@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include <algorithm>
+
 #include <stdexcept>
 
 #include "platform/failure.h"
@@ -224,11 +226,31 @@ void Platform::showHelp(const std::string& htmlPath, const std::string& keyword)
 
 void Platform::pause(const std::string& place) {
   if (canvas_.pos().x() != 0) canvas_.newline();
+  // The two lines must be seen: when they would fall below the visible rows, the screen moves up as
+  // a terminal would, keeping whatever message led to the pause.
+  const int cellH = canvas_.cellHeight();
+  const int visibleRows = canvas_.viewSize().height() / cellH;
+  const int row = canvas_.pos().y() / cellH;
+  const int excess = row + 2 - visibleRows;
+  if (excess > 0) scrollUp(std::min(excess, visibleRows), visibleRows);
   canvas_.print("中断しました" + place);
   canvas_.newline();
   canvas_.print("任意のキーを押してください");
   canvas_.newline();
   waitKey();
+}
+
+void Platform::scrollUp(int rows, int visibleRows) {
+  const int cols = canvas_.viewSize().width() / canvas_.cellWidth();
+  const int cellH = canvas_.cellHeight();
+  if (rows < visibleRows) {
+    CellBlock kept = canvas_.saveCells(0, rows, cols - 1, visibleRows - 1);
+    canvas_.restoreCells(kept, 0, 0);
+  }
+  const int firstFree = std::max(0, visibleRows - rows);
+  canvas_.box(0, firstFree * cellH, canvas_.viewSize().width() - 1, visibleRows * cellH - 1,
+              canvas_.backgroundColor(), kSameAsEdge);
+  canvas_.locate(0, firstFree);
 }
 
 void Platform::reportFailure(const Failure& f) { host_.showFailure(f.what()); }

@@ -108,6 +108,7 @@ private:
     int x, y;
   };
   void dispatchPending();
+  void scrollUp(int rows, int visibleRows);
   void runHandler(const PendingEvent& event);
   void viewChanged();
   Host& host_;

@@ -31,6 +31,18 @@ TEST(Pause, AtTheStartOfARowBeginsThere) {
   EXPECT_EQ(w.screen().rowText(6), "任意のキーを押してください");
 }
 
+TEST(Pause, BelowTheVisibleRowsMovesTheScreenUp) {
+  World w;
+  w.screen().locate(0, 13);
+  w.screen().print("error line");
+  w.host.type("x");
+  w.pf().pause("");
+  // 14 rows are visible at font size 32: the screen moves up two rows, keeping the message.
+  EXPECT_EQ(w.screen().rowText(11), "error line");
+  EXPECT_EQ(w.screen().rowText(12), "中断しました");
+  EXPECT_EQ(w.screen().rowText(13), "任意のキーを押してください");
+}
+
 TEST(Failures, AreShownWithTheirNumberAndPlace) {
   World w;
   w.pf().reportFailure(Failure(63, "c:\\QX\\menu.ini"));
