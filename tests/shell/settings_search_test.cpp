@@ -59,8 +59,10 @@ TEST_F(SettingsSearchTest, AnyOtherFailureStopsTheSearchWithItsNumber) {
   } catch (const platform::ProgramExit& e) {
     EXPECT_EQ(e.code, 0);
   }
-  EXPECT_EQ(row(13), " 75 c:\\QX\\menu.ini");
-  EXPECT_NE(w.screen().rowText(14).find("中断しました"), std::string::npos);
+  // The message stands on the last row; the pause's two lines move the screen up to stay visible.
+  EXPECT_EQ(row(11), " 75 c:\\QX\\menu.ini");
+  EXPECT_NE(w.screen().rowText(12).find("中断しました"), std::string::npos);
+  EXPECT_EQ(w.screen().rowText(13), "任意のキーを押してください");
   EXPECT_TRUE(w.host.scriptEmpty()) << "the pause waits for a key";
   EXPECT_EQ(session.RECORDS_FOLDER, "");
   EXPECT_TRUE(w.host.dialogs.empty());
