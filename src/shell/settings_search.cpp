@@ -12,6 +12,7 @@
 #include "shared/frames.h"
 #include "shared/vars.h"
 #include "shell/settings.h"
+#include "shell/local_folder.h"
 #include "shell/state.h"
 
 namespace sora::shell {
@@ -21,9 +22,6 @@ using platform::pf;
 
 namespace {
 
-constexpr std::string_view kLocalFolder = "c:\\QX";
-constexpr std::string_view kLocalBox = "c:\\QX\\box";
-constexpr std::string_view kLocalSettings = "c:\\QX\\menu.ini";
 constexpr std::string_view kDialogTitle = "ドリルの場所名　(ドリルのアイコン→右クリック→リンク先）";
 constexpr std::string_view kDialogPrompt = "LANなし→「OK」(場所名＝ドリルのリンク先)";
 constexpr std::string_view kDialogDefault = "c:\\QX";
@@ -100,10 +98,6 @@ std::optional<std::string> askDrillFolder() {
   const size_t at = answer.find("\\qx");
   if (at == std::string::npos) return std::nullopt;
   return answer.substr(0, at + 3);
-}
-
-void makeFolderIfMissing(std::string_view winPath) {
-  if (!files::folderExists(winPath)) files::makeFolder(winPath);
 }
 
 // "c:\QX" and its "box" with the sounds the program carries, so that a first run clicks and chimes.

@@ -8,6 +8,7 @@
 #include "records/session.h"
 #include "shared/frames.h"
 #include "shared/vars.h"
+#include "shell/local_folder.h"
 #include "shell/state.h"
 
 namespace sora::shell {
@@ -17,12 +18,6 @@ using platform::pf;
 
 namespace {
 
-constexpr std::string_view kLocalFolder = "c:\\QX";
-constexpr std::string_view kLocalBox = "c:\\QX\\box";
-
-void makeFolderIfMissing(std::string_view winPath) {
-  if (!files::folderExists(winPath)) files::makeFolder(winPath);
-}
 
 // The help file under the records folder as a file of this machine; "" (the help window's built-in
 // page) when the records folder is not known yet or its drive is not there.
