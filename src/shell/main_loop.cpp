@@ -8,6 +8,7 @@
 #include "shared/pictures.h"
 #include "shared/sounds.h"
 #include "shared/vars.h"
+#include "shell/common.h"
 #include "shell/dispatch.h"
 #include "shell/screens.h"
 #include "shell/settings_search.h"
@@ -26,8 +27,6 @@ constexpr int kDrawingHeight = 479;
 constexpr int kFontSize = 32;
 
 platform::Canvas& screen() { return pf().screen(); }
-
-bool trialMode() { return shellState().BASE_SETTING[8] == "trial"; }
 
 // "*MENU0": with "目次無" the last unit starts at once, unless it names no row of the table.
 Place menuStep() {
@@ -86,7 +85,7 @@ Place rowStep() {
   return Place::Start;
 }
 
-Place runStep(Place place) {
+Place step(Place place) {
   switch (place) {
     case Place::Menu:
       return menuStep();
@@ -99,6 +98,14 @@ Place runStep(Place place) {
       return rowStep();
     case Place::Start:
       return START0();
+    case Place::AskNumber:
+      return askNumberStep();
+    case Place::Load:
+      return loadStep();
+    case Place::ExerciseMenu:
+      return exerciseMenuStep();
+    case Place::Run:
+      return runAndBookStep();
     case Place::End:
       break;
   }
@@ -133,7 +140,7 @@ void STARTUP0() {
 }
 
 void mainLoop(Place from) {
-  for (Place place = from; place != Place::End;) place = runStep(place);
+  for (Place place = from; place != Place::End;) place = step(place);
 }
 
 }  // namespace sora::shell

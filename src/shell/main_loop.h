@@ -9,7 +9,11 @@ enum class Place {
   ContentsClear,  // the window cleared, then the table of contents
   Contents,       // the table of contents
   Row,            // the chosen slot of the unit table: empty slot, title entry, labels
-  Start,          // "*START0": the pupil-number prompt and what follows it
+  Start,          // "*START0": the pupil-number screen, or the menu at once in the modes without it
+  AskNumber,      // "*IN0NL": the pupil-number field alone
+  Load,           // the pupil's records of the unit
+  ExerciseMenu,   // the exercise menu and its prompt
+  Run,            // the run entry and the booking of what it left
   End,
 };
 

@@ -179,8 +179,10 @@ std::vector<std::string> settingsFileLines() {
 }
 
 void INIWRITE0(Progress progress) {
+  ShellState& s = shellState();
   if (progress == Progress::Shown) showWriteProgress();
-  platform::files::writeLines(shellState().INI_PATH, settingsFileLines());
+  platform::files::writeLines(s.INI_PATH, settingsFileLines());
+  s.BASE_SETTING_READ = s.BASE_SETTING;
 }
 
 }  // namespace sora::shell

@@ -43,8 +43,9 @@ bool settingsUsable();
 // grade get LAST_UNIT_NO.
 std::vector<std::string> settingsFileLines();
 enum class Progress { Shown, Hidden };
-// Rewrites the settings file at INI_PATH through a temporary file and a rename. With the progress
-// line (row 11) unless the first run asks for none.
+// Rewrites the settings file at INI_PATH through a temporary file and a rename, and takes what it
+// wrote as what the file holds (BASE_SETTING_READ). With the progress line (row 11) unless the first
+// run asks for none.
 void INIWRITE0(Progress progress = Progress::Shown);
 
 }  // namespace sora::shell

@@ -42,7 +42,9 @@ struct ShellState {
   std::string SEC_LABEL;         // " 秒 " or " びょう "
   std::string INPUT_MODE;        // "IN0NL" pupil-number prompt, "IN0S" exercise prompt
 
-  // The settings file as read, by key number.
+  // The settings by key number: BASE_SETTING as the program holds them, BASE_SETTING_READ as the
+  // file holds them (read at start-up, brought up to date by every rewrite), so that the login
+  // writes whenever the file would name another class than the one logged in.
   std::array<std::string, kBaseKeys + 1> BASE_SETTING;
   std::array<std::string, kBaseKeys + 1> BASE_SETTING_READ;
   std::array<std::string, kRunKeys + 1> RUN_SETTING;
@@ -54,6 +56,34 @@ struct ShellState {
   // Full path of the settings file that was read; it is written back there, even when the sounds
   // have moved PROGRAM_FOLDER to the records folder.
   std::string INI_PATH;
+
+  // Table of contents. The pointer's state survives from one visit to the next, so a click on a
+  // title that the pointer still rests on acts as it did before.
+  float CONTENTS_CURSOR = 0;    // slot under the cursor
+  float CONTENTS_PAGE = 0;      // page of the cursor
+  float DRAWN_PAGE = 0;         // page last drawn in full
+  float PREV_CURSOR = 0;        // slot last drawn highlighted
+  std::string PENDING_KEY;      // key handed over by a click
+  std::string HOVER_KEY;        // key a click delivers for the cell under the pointer
+  float HOVER_TARGET = 0;       // slot that a "p" click moves the cursor to
+  float LOGIN_ARMED = 0;        // 1 while the pointer rests on the login button
+  float HOVER_FRAME_COL = 0;    // button frame lit last
+  float HOVER_FRAME_ROW = 0;
+  float LAST_POINTER_COL = 0;   // cell of the pointer when the move handler last ran
+  float LAST_POINTER_ROW = 0;
+
+  // Choice input of the two prompts; the highlight survives from one call to the next.
+  std::string POINTER_KEY;      // Enter handed over by a click, or ""
+  float FIELD_LEN = 0;          // clearing width of the field in cells
+  float HOVER_COL = 0;          // highlight box last drawn, in steps of 48 by 33 pixels
+  float HOVER_ROW = 0;
+  float HOVER_VALUE = 0;        // place last selected with the pointer (exercise, 33, 88 or 0)
+
+  // Exercise menu and end screens.
+  std::string DISPLAY_NAME;     // the name shown in brackets, at most 16 bytes
+  float EXTRA_SECONDS = 0;      // added to TIME_BASE for the time limit
+  float STAR_COUNT = 0;         // passed cells the menu drew
+  std::string PASS_WORD;        // " 合格 " or "ごうかく"
 };
 
 ShellState& shellState();

@@ -1,6 +1,5 @@
-// The start-up in its order and the main loop from the table of contents to "*START0". The login,
-// the table of contents and "*START0" are stand-ins here that go on at any key; the window is closed
-// by the script to end a run of the program.
+// The start-up in its order and the main loop from the table of contents to a unit and back. The
+// window is closed by the script to end a run of the program.
 #include "shell/main_loop.h"
 
 #include "platform/failure.h"
@@ -62,7 +61,7 @@ TEST_F(MainLoopTest, FreshHomeStartsInOrderUpToTheLogin) {
   EXPECT_FALSE(w.host.inputMethod.front()) << "the input method is turned off first";
   EXPECT_TRUE(fs::exists(w.driveC() / "QX" / "menu.ini"));
   EXPECT_EQ(w.host.sounds.size(), 1u) << "the click of the sound check";
-  EXPECT_EQ(row(0), "LOGIN0 1年1組");
+  EXPECT_EQ(w.screen().textAt(7, 3, 20), "い ま は  1 年 1 組 ") << "the login panel";
   EXPECT_EQ(row(11), "") << "the window is cleared before the login";
 }
 
@@ -72,7 +71,8 @@ TEST_F(MainLoopTest, TrialModeSkipsSoundCheckAndLogin) {
   w.host.after(1).closeWindow();
   EXPECT_THROW(shell::runProgram(), WindowClosed);
   EXPECT_TRUE(w.host.sounds.empty());
-  EXPECT_EQ(row(0), "CONTENTS0 1 いくつ");
+  EXPECT_EQ(w.screen().textAt(1, 1, 6), "いくつ") << "the table of contents follows at once";
+  EXPECT_EQ(w.screen().cellAt(1, 1).color, 14) << "the cursor on slot 1";
 }
 
 TEST_F(MainLoopTest, HelpKeyOnTheContentsOpensTheContentsOfTheHelp) {
@@ -100,7 +100,7 @@ TEST_F(MainLoopTest, NoContentsStartsTheLastUnitWithItsTitleEntry) {
   EXPECT_EQ(g_runs, 0);
   EXPECT_EQ(session.CUR_UNIT_CODE, "KA11");
   EXPECT_EQ(session.CUR_UNIT_TITLE, "たしざん(1)");
-  EXPECT_EQ(row(0), "START0     たしざん (1)");
+  EXPECT_EQ(w.screen().textAt(4, 1, 16), "「たしざん (1)」") << "the exercise menu of trial mode";
   EXPECT_EQ(shellState().SEC_LABEL, " びょう ");
   ASSERT_EQ(w.host.helps.size(), 1u);
   EXPECT_EQ(w.host.helps[0].keyword, "たしざん (1)");
@@ -110,21 +110,22 @@ TEST_F(MainLoopTest, NoContentsWithAnEmptySlotShowsTheContents) {
   trialSettings({"03単元No=1  17 ", "07目次[有,無,選]=目次無"});
   w.host.after(1).closeWindow();
   EXPECT_THROW(shell::runProgram(), WindowClosed);
-  EXPECT_EQ(row(0), "CONTENTS0 17 -");
+  EXPECT_EQ(w.screen().cellAt(21, 7).color, 14) << "the cursor on slot 17";
+  EXPECT_EQ(w.screen().textAt(21, 7, 2), "- ");
 }
 
 TEST_F(MainLoopTest, AnEmptySlotIsReportedAtItsPlaceAndTheContentsComeBack) {
   trialSettings({"03単元No=1  17 "});
-  w.host.type("x").after(1).closeWindow();
+  w.host.type("\r").after(1).closeWindow();
   EXPECT_THROW(shell::runProgram(), WindowClosed);
-  EXPECT_EQ(w.screen().textAt(24, 7, 14), "ありません 17 ");
+  EXPECT_EQ(w.screen().cellAt(21, 7).color, 14) << "the contents again, the cursor still on slot 17";
   EXPECT_EQ(session.LAST_UNIT_NO, "17");
   EXPECT_EQ(session.CUR_UNIT_CODE, "");
 }
 
 TEST_F(MainLoopTest, AUnitNotWrittenYetIsRefusedWithANotice) {
   trialSettings({"03単元No=1  44 "});
-  w.host.type("x").after(5).closeWindow();
+  w.host.type("\r").after(1).closeWindow();
   EXPECT_THROW(shell::runProgram(), WindowClosed);
   EXPECT_EQ(w.screen().textAt(6, 12, 30), "このたんげんは まだ ありません");
   EXPECT_EQ(session.CUR_UNIT_CODE, "") << "nothing of the unit becomes current";
@@ -134,12 +135,14 @@ TEST_F(MainLoopTest, AUnitNotWrittenYetIsRefusedWithANotice) {
 TEST_F(MainLoopTest, ChoosingAUnitLeadsToStartAndBackToTheContents) {
   shell::ScopedUnitEntries jyou31("JYOU31", testTitleEntry, testRunEntry);
   trialSettings({"03単元No=1  41 "});
-  w.host.type("x").type("y").after(1).closeWindow();
+  // Enter chooses the unit; trial mode shows its exercise menu at once, and Esc there leads back.
+  w.host.type("\r").type("\x1b").after(1).closeWindow();
   EXPECT_THROW(shell::runProgram(), WindowClosed);
   EXPECT_EQ(g_title.calls, 1);
   EXPECT_EQ(session.LEARN_GRADE, "3");
   EXPECT_EQ(shellState().SEC_LABEL, " 秒 ");
-  EXPECT_EQ(row(0), "CONTENTS0 41 かけ算 ３年生") << "after START0 the contents come again";
+  EXPECT_EQ(w.screen().textAt(1, 1, 13), "かけ算 ３年生") << "the contents come again";
+  EXPECT_EQ(w.screen().cellAt(1, 1).color, 14);
 }
 
 TEST(Labels, FollowTheGradePageOfTheChosenUnit) {

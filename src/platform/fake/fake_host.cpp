@@ -188,7 +188,10 @@ QDateTime FakeHost::now() {
 
 // --- Host: window, sound, dialogs
 
-void FakeHost::present(const Canvas&) { ++presents; }
+void FakeHost::present(const Canvas& canvas) {
+  ++presents;
+  if (onPresent) onPresent(canvas);
+}
 
 void FakeHost::viewSizeChanged(QSize size) { viewSize = size; }
 

@@ -72,6 +72,9 @@ class FakeHost : public Host {
   std::vector<bool> inputMethod;  // every switch, in order
   int beeps = 0;
   int presents = 0;
+  // Called with the canvas each time the program shows a changed screen, so a test can watch what
+  // the user saw while the program waited.
+  std::function<void(const Canvas&)> onPresent;
   std::vector<std::string> failures;
   std::string printPdfPath;  // where startPrint() writes; "" cancels the set-up dialog
   QSize viewSize{640, 480};

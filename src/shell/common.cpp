@@ -1,0 +1,58 @@
+#include "shell/common.h"
+
+#include "platform/platform.h"
+#include "records/session.h"
+#include "runtime/text.h"
+#include "shared/vars.h"
+#include "shell/state.h"
+
+namespace sora::shell {
+
+using platform::pf;
+
+bool trialMode() { return shellState().BASE_SETTING[8] == "trial"; }
+
+bool gridUnit() { return shellState().GRID_MODE == kGridMode; }
+
+bool timedRunOffered() { return rt::left(shared::vars().UNIT_MODE, 2) == "33"; }
+
+bool pupilOfClass(int pupil) { return pupil >= 1 && pupil <= kClassSize; }
+
+bool exerciseShownPassed(int n) {
+  const std::string& status = records::session().EXERCISE_STATUS;
+  return n < 1 || size_t(n) > status.size() || status[size_t(n - 1)] != '0';
+}
+
+bool exercisePassed(int n) {
+  const std::string& status = records::session().EXERCISE_STATUS;
+  return n >= 1 && size_t(n) <= status.size() && status[size_t(n - 1)] == '1';
+}
+
+void printAt(int col, int row, std::string_view text) {
+  pf().screen().locate(col, row);
+  pf().screen().print(text);
+}
+
+void printAt(int col, int row, int c, std::string_view text) {
+  pf().screen().color(c);
+  printAt(col, row, text);
+}
+
+std::string pollKey() {
+  std::string key = pf().inkey();
+  if (key.empty()) pf().wait(1);
+  return key;
+}
+
+std::string singleByte(std::string_view key) {
+  std::string kept;
+  for (const std::string& ch : rt::chars(key))
+    if (rt::width(ch) == 1) kept += ch;
+  return kept;
+}
+
+int exerciseCellCol(int n) { return 27 + ((n - 1) % 4) * 3; }
+
+int exerciseCellRow(int n) { return (n - 1) / 4 + 2; }
+
+}  // namespace sora::shell

@@ -1,0 +1,46 @@
+#pragma once
+// Small helpers that the shell's screens and steps share.
+#include <string>
+#include <string_view>
+
+namespace sora::shell {
+
+// Pupil number of everyone mode.
+constexpr int kEveryone = 77;
+// The exercise number of the timed run.
+constexpr int kTimedRun = 33;
+// Exercises of a unit, and pupils of a class.
+constexpr int kExercises = 32;
+constexpr int kClassSize = 49;
+
+inline const std::string kGridMode = "マス計算";
+
+// The setting "08MODE=" asks for trial mode: no login, no prompt for a pupil number.
+bool trialMode();
+// The current unit is a grid unit.
+bool gridUnit();
+// The unit offers the timed run.
+bool timedRunOffered();
+// A number that names a pupil of the logged-in class.
+bool pupilOfClass(int pupil);
+// Exercise n is passed in the pupil's pass flags; any character but "0", or none, counts as passed.
+bool exerciseShownPassed(int n);
+// Exercise n is passed ("1"); a missing character counts as open.
+bool exercisePassed(int n);
+
+// Text at a cell, in the text colour then in force.
+void printAt(int col, int row, std::string_view text);
+// The same in text colour c, which stays set.
+void printAt(int col, int row, int c, std::string_view text);
+
+// One round of a polling read: the next key, or "" after a short rest so that a polling loop does
+// not keep the processor busy. Pointer and F1 handlers run within it.
+std::string pollKey();
+// Only the single-byte characters of a key: a double-byte character counts as no key.
+std::string singleByte(std::string_view key);
+
+// The text cell of exercise n's cell on the exercise menu (33: the "33" of the timed-run line).
+int exerciseCellCol(int n);
+int exerciseCellRow(int n);
+
+}  // namespace sora::shell

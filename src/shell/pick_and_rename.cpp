@@ -1,0 +1,83 @@
+// Two codes of the exercise prompt: a star that walks to an exercise not yet passed (44), and the
+// rename of the pupil with his extra time (88).
+#include <cmath>
+#include <string>
+
+#include "platform/platform.h"
+#include "records/namefile.h"
+#include "records/session.h"
+#include "runtime/text.h"
+#include "shared/frames.h"
+#include "shared/sounds.h"
+#include "shared/vars.h"
+#include "shell/common.h"
+#include "shell/screens.h"
+#include "shell/state.h"
+
+namespace sora::shell {
+
+using platform::pf;
+
+namespace {
+
+constexpr int kStarOnlyOneOpen = 31;
+
+platform::Canvas& screen() { return pf().screen(); }
+
+void redrawCell(int n, int color, bool star) {
+  screen().locate(exerciseCellCol(n), exerciseCellRow(n));
+  shared::BOX0(2, 0);
+  screen().color(color);
+  if (star)
+    screen().print("★");
+  else
+    screen().printUsing("##", {double(n)});
+}
+
+int openCells() {
+  int open = 0;
+  for (int n = 1; n <= kExercises; ++n) open += exercisePassed(n) ? 0 : 1;
+  return open;
+}
+
+// Steps the star over the open cells in exercise order, round and round, for `steps` steps; the
+// cell it stops on.
+int walkStar(int steps) {
+  for (int s = 0, n = 0;;) {
+    n = n % kExercises + 1;
+    if (exercisePassed(n)) continue;
+    ++s;
+    redrawCell(n, 6, true);
+    shared::PI0();
+    pf().wait(2);
+    if (s == steps) return n;
+    redrawCell(n, 3, false);
+  }
+}
+
+}  // namespace
+
+bool RANDOMPICK0() {
+  shared::SharedVars& v = shared::vars();
+  const int steps = shellState().STAR_COUNT == kStarOnlyOneOpen ? 1 : int(std::floor(pf().rnd() * 32)) + 1;
+  if (openCells() == 0) return false;
+  v.EXERCISE_NO = int16_t(walkStar(steps));
+  shared::TIMER0(5);
+  screen().locate(31, 11);
+  shared::BOX0(2, 0);
+  screen().printUsing("##", {double(v.EXERCISE_NO)});
+  shared::TIMER0(5);
+  return true;
+}
+
+// An extra time that a time limit could not hold is refused with a beep; nothing is stored then.
+void RENAME0() {
+  records::Session& session = records::session();
+  pf().setInputMethod(true);
+  const std::string typed = pf().inputBox("名前をかえます", "８字まで「○○くん,さん」", rt::trim(session.PUPIL_NAME));
+  session.NEW_NAME = rt::toHalfWidth(typed);
+  if (session.NEW_NAME == rt::kEsc) return;
+  if (!records::NAMESTORE0()) pf().beep();
+}
+
+}  // namespace sora::shell
