@@ -1,0 +1,565 @@
+// たしざん (2): sums of two one-digit numbers that pass ten. The warm-ups ask a number's partner in
+// ten and sums up to ten; then each way of carrying is worked in three steps (making ten from the
+// first addend, from the second, taking five out of each), mixed, on the race track, and in the timed
+// run. Every quantity is a row of marks, and every typed answer is drawn as marks before it is
+// judged, so the pupil sees by how much it is off.
+#include "units/addsub/Ka12.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+#include "runtime/number.h"
+#include "runtime/text.h"
+#include "shared/drill.h"
+#include "units/addsub/mark_rows.h"
+#include "units/addsub/race_track.h"
+#include "units/addsub/timed_run.h"
+#include "units/addsub/zu_icons.h"
+#include "units/registry.h"
+
+namespace sora::units {
+
+using platform::pf;
+using namespace addsub;
+
+namespace ka12 {
+
+namespace {
+
+constexpr std::string_view kQuestionCounts =
+    " 5 6 7 8 5 6 7 8 5 6 7 8 6 7 8 9 4 5 6 7 6 7 8 9 3 4 5 6 7 8 910";
+constexpr std::string_view kStepCounts =
+    " 0 0 0 0 0 0 0 0 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3";
+// Captions 1 and 2: the modulus and the offset of the first number, by exercise.
+constexpr std::string_view kModuli = " 5 6 7 8 5 6 7 8";
+constexpr std::string_view kOffsets = " 4 3 2 1 4 3 2 1";
+// The pairs of the fives' way: digits 2p + 1 and 2p + 2 for p = 0..6.
+constexpr std::string_view kFivesPairs = "56576566677576";
+
+constexpr std::array<const char*, 8> kCaptions = {
+    "[1] 10になるかず -------", "[2] ３  ＋  ２  ＝ -----", "[3] ９  ＋  ４  ＝ -----",
+    "[4] ２  ＋  ９  ＝ -----", "[5] ６  ＋  ６  ＝ -----", "[6] い ろ い ろ --------",
+    "[7] れんしゅう(1) ------", "[8] れんしゅう(2) ------"};
+
+constexpr int kTimedQuestions = 99;
+
+int field(std::string_view table, int n) {
+  const size_t at = size_t(2 * n - 2);
+  return at + 2 <= table.size() ? int(rt::val(table.substr(at, 2))) : 0;
+}
+
+}  // namespace
+
+int questionCount(int exercise) { return exercise >= 1 ? field(kQuestionCounts, exercise) : 0; }
+int stepCount(int exercise) { return exercise >= 1 ? field(kStepCounts, exercise) : 0; }
+
+int partnerQuestion(int exercise, int orderA) {
+  const int m = field(kModuli, exercise), k = field(kOffsets, exercise);
+  return int(rt::imod(orderA, m - 1)) + 1 + k;
+}
+
+int smallFirstAddend(int exercise, int orderA) {
+  return int(rt::imod(orderA, field(kModuli, exercise))) + field(kOffsets, exercise);
+}
+
+int smallSecondAddend(int a, double r) { return 1 + int(rt::intFloor(r * (10 - a))); }
+
+Sum carryingSum(Way way, int orderA, int orderB) {
+  const int big = int(rt::imod(orderA, 3)) + 7, small = int(rt::imod(orderB, 3)) + 4;
+  switch (way) {
+    case Way::TenFromFirst: return {big, small};
+    case Way::TenFromSecond: return {small, big};
+    default: {
+      const size_t p = size_t(rt::imod(orderA, 7));
+      return {kFivesPairs[2 * p] - '0', kFivesPairs[2 * p + 1] - '0'};
+    }
+  }
+}
+
+int stepAnswer(Way way, const Sum& sum, int stepCounter) {
+  if (stepCounter <= 1) return sum.total();
+  if (stepSkipped(way, sum, stepCounter)) return 0;
+  switch (way) {
+    case Way::TenFromFirst: return stepCounter == 3 ? 10 - sum.a : sum.total() - 10;
+    case Way::TenFromSecond: return stepCounter == 3 ? 10 - sum.b : sum.total() - 10;
+    default: return stepCounter == 3 ? sum.a - 5 : sum.b - 5;
+  }
+}
+
+bool stepSkipped(Way way, const Sum& sum, int stepCounter) {
+  if (way != Way::FiveOutOfEach) return false;
+  return (stepCounter == 3 && sum.a == 5) || (stepCounter == 2 && sum.b == 5);
+}
+
+int orderIndex(int q) { return int(rt::imod(q, 9)) + 1; }
+
+namespace {
+
+const TrackLook kTrack = {.startTop = 0, .left = 40, .length = 500, .top = 370, .size = 34,
+                          .sourceSize = 34, .clearsStrip = true,
+                          .pole = QRect(QPoint(560, 364), QPoint(562, 404)),
+                          .flag = QRect(QPoint(562, 364), QPoint(574, 376))};
+
+// How a typed answer is drawn before it is judged.
+enum class Echo { None, PartnerDots, SumDots, TenFill, BeyondTen, SumRun, FromRightFill,
+                  LeftOfTen, SumFromRight, FirstFive, SecondFive };
+
+auto& screen() { return pf().screen(); }
+void color(int c) { screen().color(c); }
+int misses() { return int(shared::vars().MISS_COUNT); }
+int symbolColor() { return int(shared::vars().SYMBOL_COLOR); }
+
+struct Run {
+  int n = 0, E = 0, L = 0, Q = 0, S = 0, q = 1, remaining = 0, stepCounter = 0;
+  Way way = Way::TenFromFirst;
+  Sum sum;
+  int shown = 0;                 // caption 1: the number whose partner is asked
+  int right = 0;
+  std::string answerText;
+  int fieldColumn = 0, fieldRow = 0;
+  Echo echo = Echo::None;
+  bool skip = false;
+  TimedRun timed;
+  std::vector<TimedPair> timedPairs;
+  std::vector<int> timedPlaces;
+  RaceTrack track{kTrack, 0};
+
+  bool timedRun() const { return n == 33; }
+  bool onTrack() const { return E == 1 || E == 2; }
+  int caption() const { return 9 - E; }
+  bool firstStep() const { return stepCounter == S; }
+
+  void setUp();
+  void play();
+  enum class Outcome { Completed, GivenUp, BrokenOff };
+  Outcome askQuestion();
+  Outcome askStep();
+  void drawCarForStep();
+  void setUpStep();
+  void beginQuestionScreen() const;
+  void setUpPartner();
+  void setUpSmallSum();
+  void chooseWay();
+  void setUpTenFromFirst();
+  void setUpTenFromSecond();
+  void setUpFives();
+  void setUpTimed();
+  void expect(int answer, int col, int row, Echo kind);
+  void drawEcho(int typed) const;
+  void drawPartnerDots(int typed) const;
+  void drawSumDots(int typed) const;
+};
+
+void Run::setUp() {
+  zuPicture();
+  auto& v = shared::vars();
+  n = v.EXERCISE_NO;
+  v.RUN_MODE.clear();
+  Q = questionCount(n);
+  S = stepCount(n);
+  v.RESULT = shared::kPassed;
+  track = RaceTrack(kTrack, Q);
+  if (timedRun()) {
+    Q = kTimedQuestions;
+    timed.begin();
+  }
+  E = int(8 - rt::idiv(n - 1, 4));
+  L = int(rt::imod(n, 4));
+  if (L == 0) L = 4;
+  shared::RND0(10);
+  screen().cls();
+  v.START_TIME = shared::wholeSeconds();
+  if (timedRun()) timed.startCountdown();
+  remaining = Q;
+}
+
+void Run::play() {
+  auto& v = shared::vars();
+  for (;;) {
+    v.MISS_COUNT = 0;
+    stepCounter = S;
+    if (timedRun() && timed.timeIsUp()) {
+      timed.finish();
+      return;
+    }
+    shared::T0LMT();
+    if (E > 2 && v.RESULT == shared::kNotPassed) return;
+    if (v.RUN_MODE == shared::kRunOver) return;
+    shared::NO0(E, L, q, Q);
+    skip = false;
+    const Outcome outcome = askQuestion();
+    if (outcome == Outcome::BrokenOff) return;
+    if (outcome == Outcome::Completed) {
+      if (timedRun()) timed.countRight();
+      if (onTrack()) track.countRight();
+    }
+    ++q;
+    --remaining;
+    if (onTrack() && !track.atGoal()) continue;
+    if (!timedRun()) {
+      screen().locate(30, 0);
+      shared::BOX0(16, 0);
+    }
+    if (remaining > 0) continue;
+    pf().wait(40);
+    return;
+  }
+}
+
+Run::Outcome Run::askQuestion() {
+  for (;;) {
+    if (onTrack()) drawCarForStep();
+    setUpStep();
+    const Outcome outcome = askStep();
+    if (outcome != Outcome::Completed) return outcome;
+    if (--stepCounter <= 0) return Outcome::Completed;
+  }
+}
+
+// The tries of one step, until it is right (Completed), given up or broken off.
+Run::Outcome Run::askStep() {
+  auto& v = shared::vars();
+  for (;;) {
+    if (skip) {
+      skip = false;
+      return Outcome::Completed;
+    }
+    if (v.MISS_COUNT > 2) {
+      shared::X0LMT(answerText);
+      v.RESULT = shared::kNotPassed;
+      return Outcome::GivenUp;
+    }
+    shared::CLE0();
+    color(symbolColor());
+    shared::IN0(fieldColumn, fieldRow, 2, "");
+    if (v.ANSWER == rt::kEsc) {
+      v.NEXT_ACTION = rt::kEsc;
+      return Outcome::BrokenOff;
+    }
+    const double typed = rt::val(v.ANSWER);
+    answerText = rt::numText(float(right));
+    // Only the drawing is held to 20 marks: the value judged is the one typed.
+    if (!timedRun()) drawEcho(int(rt::intFloor(std::min(typed, 20.0))));
+    if (typed == right) {
+      shared::PIPO0();
+      return Outcome::Completed;
+    }
+    shared::NG0(typed, right);
+  }
+}
+
+// The finish pole at the first question, the line under the track at every question, and the car,
+// which moves a third of a question's share with every step.
+void Run::drawCarForStep() {
+  if (firstStep()) {
+    if (q == 1) track.setUp();
+    screen().line(4, 411, 604, 411, 8);
+  }
+  track.drawCar(double(3 * track.rightCount() + 3 - stepCounter) / (3.0 * Q));
+}
+
+void Run::setUpStep() {
+  if (timedRun()) {
+    setUpTimed();
+    return;
+  }
+  if (caption() == 1) return setUpPartner();
+  if (caption() == 2) return setUpSmallSum();
+  if (firstStep()) chooseWay();
+  switch (way) {
+    case Way::TenFromFirst: setUpTenFromFirst(); break;
+    case Way::TenFromSecond: setUpTenFromSecond(); break;
+    case Way::FiveOutOfEach: setUpFives(); break;
+  }
+}
+
+void Run::expect(int answer, int col, int row, Echo kind) {
+  right = answer;
+  answerText = rt::numText(float(answer));
+  fieldColumn = col;
+  fieldRow = row;
+  echo = kind;
+}
+
+// The first step of a question starts on a cleared screen (above the track on the race).
+void Run::beginQuestionScreen() const {
+  if (onTrack()) {
+    screen().box(0, 0, 639, 360, 0, platform::kSameAsEdge);
+    screen().line(8, 360, 630, 360, 3, platform::LineStyle::Dotted);
+  } else {
+    screen().cls();
+  }
+  shared::NO0(E, L, q, Q);
+  shared::WAKU0(0);
+}
+
+void Run::setUpPartner() {
+  const auto& v = shared::vars();
+  shown = partnerQuestion(n, v.ORDER_A[size_t(q)]);
+  beginQuestionScreen();
+  color(6);
+  putText(10, 2, "１０は ");
+  for (int i = 1; i <= 10; ++i) {
+    putNumber(5 + 2 * i, 5, i);
+    putText(6 + 2 * i, 6, "▽");
+  }
+  pf().wait(30);
+  color(7);
+  putNumber(16, 2, shown);
+  screen().print("と");
+  for (int i = 1; i <= shown; ++i) putText(6 + 2 * i, 7, "■");
+  expect(10 - shown, 25, 2, Echo::PartnerDots);
+}
+
+void Run::setUpSmallSum() {
+  const auto& v = shared::vars();
+  sum.a = smallFirstAddend(n, v.ORDER_A[size_t(q)]);
+  sum.b = smallSecondAddend(sum.a, pf().rnd(-(sum.a + q) * 10000.0));
+  beginQuestionScreen();
+  color(6);
+  putNumber(10, 2, sum.a);
+  for (int i = 1; i <= sum.a; ++i) {
+    putNumber(5 + 2 * i, 6, i);
+    putText(6 + 2 * i, 7, "★");
+  }
+  color(2);
+  putText(7 + 2 * sum.a, 5, "+");
+  putText(14, 2, " + ");
+  screen().printNumber(float(sum.b));
+  for (int i = sum.a + 1; i <= sum.total(); ++i) {
+    putNumber(5 + 2 * i, 6, i - sum.a);
+    putText(6 + 2 * i, 7, "★");
+  }
+  color(6);
+  putText(21, 2, " = ");
+  expect(sum.total(), 26, 2, Echo::SumDots);
+}
+
+void Run::chooseWay() {
+  const auto& v = shared::vars();
+  int choice = caption();
+  if (caption() == 6) choice = int(rt::imod(v.ORDER_C[size_t(q)], 3)) + 3;
+  if (onTrack()) choice = int(rt::imod(v.ORDER_C[size_t(orderIndex(q))], 3)) + 3;
+  way = Way(choice - 2);
+  const int x = orderIndex(q);
+  if (x == 1) shared::RND0(9);
+  sum = carryingSum(way, v.ORDER_A[size_t(x)], v.ORDER_B[size_t(x)]);
+}
+
+// The two addends as a row of stars in row 7, the second after the first.
+void drawAddends(const Sum& sum) {
+  color(6);
+  putNumber(10, 2, sum.a);
+  for (int i = 1; i <= sum.a; ++i) putText(6 + 2 * i, 7, "★");
+  color(2);
+  putText(14, 2, " + ");
+  screen().printNumber(float(sum.b));
+  for (int i = sum.a + 1; i <= sum.total(); ++i) putText(6 + 2 * i, 7, "★");
+}
+
+// Five blocks in row 9 from `col`, over whatever marks stood there.
+void putFive(int col) {
+  screen().locate(col, 9);
+  shared::BOX0(10, 0);
+  putText(col, 9, "■■■■■");
+}
+
+// The last step of every way: the sum.
+void drawSumStep() {
+  color(7);
+  putText(28, 2, "← こたえは");
+  putText(20, 2, " = ");
+}
+
+void Run::setUpTenFromFirst() {
+  if (stepCounter == 3) {
+    beginQuestionScreen();
+    drawAddends(sum);
+    color(6);
+    for (int i = 1; i <= 10; ++i) putNumber(5 + 2 * i, 6, i);
+    putNumber(0, 4, sum.a);
+    screen().print("と   てﾞ10,");
+    expect(10 - sum.a, 6, 4, Echo::TenFill);
+  } else if (stepCounter == 2) {
+    color(2);
+    putNumber(14, 4, 10 - sum.a);
+    screen().print("かりて");
+    screen().printNumber(float(sum.b));
+    screen().print("は   になる");
+    expect(sum.total() - 10, 29, 4, Echo::BeyondTen);
+  } else {
+    drawSumStep();
+    expect(sum.total(), 25, 2, Echo::SumRun);
+  }
+}
+
+void Run::setUpTenFromSecond() {
+  const int s = sum.total();
+  if (stepCounter == 3) {
+    beginQuestionScreen();
+    drawAddends(sum);
+    color(2);
+    for (int j = 1; j <= 10; ++j) putTwoColumns(8 + 2 * (s - j), 6, j);
+    putNumber(24, 4, sum.b);
+    screen().print("と   てﾞ10");
+    expect(10 - sum.b, 30, 4, Echo::FromRightFill);
+  } else if (stepCounter == 2) {
+    color(6);
+    putNumber(0, 4, 10 - sum.b);
+    screen().print("かりて");
+    screen().printNumber(float(sum.a));
+    screen().print("は   になる,");
+    expect(s - 10, 15, 4, Echo::LeftOfTen);
+  } else {
+    drawSumStep();
+    expect(s, 25, 2, Echo::SumFromRight);
+  }
+}
+
+void Run::setUpFives() {
+  if (stepCounter == 3) {
+    beginQuestionScreen();
+    drawAddends(sum);
+    color(6);
+    putText(9, 6, "1 2 3 4 5");
+    skip = stepSkipped(way, sum, 3);
+    if (skip) return;
+    putNumber(0, 4, sum.a);
+    screen().print("は 5 と   ,");
+    expect(sum.a - 5, 11, 4, Echo::FirstFive);
+  } else if (stepCounter == 2) {
+    skip = stepSkipped(way, sum, 2);
+    if (skip) return;
+    color(2);
+    putNumber(18, 4, sum.b);
+    screen().print("は 5 と");
+    putText(9 + 2 * sum.a, 6, "1 2 3 4 5");
+    expect(sum.b - 5, 30, 4, Echo::SecondFive);
+  } else {
+    // The fives drawn as outlines by the earlier steps become solid blocks.
+    color(6);
+    putFive(8);
+    putText(8, 10, "1 2 3 4 5");
+    color(2);
+    putFive(8 + 2 * sum.a);
+    putText(8 + 2 * sum.a, 10, "6 7 8 9 10");
+    drawSumStep();
+    expect(sum.total(), 25, 2, Echo::SumRun);
+  }
+}
+
+// Every pair of numbers 0..10 once, in a mixed order; ten to a block, four blocks to a screen.
+void Run::setUpTimed() {
+  if (timed.asked() == 0) {
+    timedPairs = pairsUpToTen();
+    timedPlaces = mixedPlaces(int(timedPairs.size()), 0);
+  }
+  const int t = timed.nextQuestion();
+  const TimedGrid::Place place = TimedGrid{}.place(t);
+  if (place.startsScreen) screen().box(0, 34, 638, 478, 0, platform::kSameAsEdge);
+  timed.drawRecordLine();
+  const TimedPair pair = timedPairs[size_t(timedPlaces[size_t(t)])];
+  color(7);
+  screen().locate(place.column, place.row);
+  screen().printUsing("##  ##=", {double(pair.first), double(pair.second)});
+  drawPlusSign(16 * place.column + 48, 33 * place.row + 17);
+  expect(pair.first + pair.second, place.column + 7, place.row, Echo::None);
+}
+
+// --- The echoes of a typed answer
+
+void Run::drawEcho(int typed) const {
+  if (echo == Echo::FirstFive) {
+    color(6);
+    putText(8, 9, "◇◇◇◇◇");
+  } else if (echo == Echo::SecondFive) {
+    color(2);
+    putText(8 + 2 * sum.a, 9, "◇◇◇◇◇");
+  }
+  if (typed < 1) return;
+  const int s = sum.total();
+  switch (echo) {
+    case Echo::None: break;
+    case Echo::PartnerDots: drawPartnerDots(typed); break;
+    case Echo::SumDots: drawSumDots(typed); break;
+    case Echo::TenFill:
+      color(1 + misses());
+      for (int i = 1; i <= sum.a + typed; ++i) putMark(6 + 2 * i, 9, "◇");
+      putTwoColumns(6 + 2 * (sum.a + typed), 10, sum.a + typed);
+      break;
+    case Echo::BeyondTen:
+      color(symbolColor());
+      for (int i = 11; i <= 10 + typed; ++i) putMark(6 + 2 * i, 9, "↑");
+      pf().wait(10);
+      break;
+    case Echo::SumRun:
+      color(7 - 2 * misses());
+      putMarkRun(8, 8, "●", typed);
+      break;
+    case Echo::FromRightFill:
+      color(7 - misses());
+      for (int i = 1; i <= sum.b + typed; ++i) putMark(8 + 2 * (s - i), 9, "◇");
+      putTwoColumns(8 + 2 * (s - sum.b - typed), 10, sum.b + typed);
+      break;
+    case Echo::LeftOfTen:
+      color(7 - 2 * misses());
+      for (int i = 1; i <= typed && 8 + 2 * (s - 10 - i) >= 0; ++i)
+        putMark(8 + 2 * (s - 10 - i), 9, "↑");
+      pf().wait(10);
+      break;
+    case Echo::SumFromRight:
+      color(7 - misses());
+      for (int i = 1; i <= typed; ++i) putMark(8 + 2 * (s - i), 8, "●");
+      break;
+    case Echo::FirstFive:
+      color(symbolColor());
+      for (int i = 1; i <= typed; ++i) putMark(16 + 2 * i, 9, "↑");
+      break;
+    case Echo::SecondFive:
+      color(symbolColor());
+      for (int i = 1; i <= typed; ++i) putMark(6 + 2 * (sum.a + 5 + i), 9, "↑");
+      break;
+  }
+}
+
+// The partner's dots continue the row of squares; on the second try of levels 1 to 3 they are
+// numbered.
+void Run::drawPartnerDots(int typed) const {
+  typed = std::min(typed, 16);
+  color(symbolColor());
+  for (int i = shown + 1; i <= shown + typed; ++i) {
+    putMark(6 + 2 * i, 7, "●");
+    if (misses() == 1 && L <= 3 && 6 + 2 * i < 40) putTwoColumns(6 + 2 * i, 8, i - shown);
+  }
+}
+
+void Run::drawSumDots(int typed) const {
+  typed = std::min(typed, 16);
+  color(3 + misses());
+  for (int i = 1; i <= typed; ++i) putMark(6 + 2 * i, 8, "●");
+  if (typed != 16 && L <= 3) putTwoColumns(6 + 2 * typed, 9, typed);
+}
+
+}  // namespace
+}  // namespace ka12
+
+void KA12T() {
+  auto& v = shared::vars();
+  v.UNIT_TITLE = "    たしざん (2)";
+  v.UNIT_CODE = "KA12";
+  for (size_t i = 0; i < ka12::kCaptions.size(); ++i) v.CAPTION[i + 1] = ka12::kCaptions[i];
+  v.UNIT_MODE = "33";
+  v.HELP_TOPIC = "たしざん (2)";
+}
+
+void KA12M() {
+  ka12::Run run;
+  run.setUp();
+  run.play();
+}
+
+}  // namespace sora::units

@@ -1,0 +1,101 @@
+#include "units/addsub/column_form.h"
+
+#include "platform/platform.h"
+#include "runtime/number.h"
+#include "runtime/text.h"
+#include "shared/drill.h"
+#include "units/addsub/written_common.h"
+
+namespace sora::units::addsub {
+
+using platform::kNoFill;
+using platform::kSameAsEdge;
+using platform::LineStyle;
+using platform::pf;
+
+namespace {
+
+constexpr double kCounterAspect = 1.2;
+constexpr int kCounterRadius = 14;
+
+// A box filled with colour 0, by a corner and its extent.
+void blackBox(int x, int y, int dx, int dy) { pf().screen().boxBy(x, y, dx, dy, 0, kSameAsEdge); }
+
+// Text of the column form, over cells cleared first where the form asks for it.
+void writeFormText(int col, int row, int color, const std::string& text, bool clearFirst, int cells) {
+  if (clearFirst) clearCells(col, row, cells);
+  printAt(col, row, color, text);
+}
+
+// The click of the animation: the program folder's, else (for KA21) the records folder's.
+void openClick(bool fromRecordsFolder) {
+  const auto& v = shared::vars();
+  const std::string file = "\\BOX\\pi.wav alias wave0";
+  if (pf().mci("open " + v.PROGRAM_FOLDER + file) != 0 && fromRecordsFolder)
+    pf().mci("open " + v.PROBLEM_FOLDER + file);
+}
+
+// Counter i of the first ten leaves its place and lands on the pile, 6 pixels above the last one.
+void moveCounterToPile(int i, int shift) {
+  auto& s = pf().screen();
+  blackBox(34 * i - 18 + shift, 360, 30, 36);
+  s.disc(240, 301 - 6 * i, kCounterRadius, 0, kSameAsEdge, kCounterAspect);
+  s.disc(240, 300 - 6 * i, kCounterRadius, 13, kSameAsEdge, kCounterAspect);
+  s.graphicText(232, 284 - 6 * i, "1", 1);
+  pf().mci("play wave0 from 7 to 8 notify wait");
+}
+
+}  // namespace
+
+std::string columnText(int value) {
+  return rt::padLeft(rt::toFullWidth(rt::numText(float(value))), 6);
+}
+
+void drawColumnForm(const ColumnForm& form, int first, int second) {
+  auto& s = pf().screen();
+  writeFormText(form.col + 2, form.row, 4, columnText(first), form.clearFirst, 8);
+  writeFormText(form.col + 2, form.row + 1, 5, columnText(second), form.clearFirst, 8);
+  writeFormText(form.col, form.row + 1, 7, form.sign, form.clearFirst, 4);
+  const int x = 16 * (form.col - 1) + 8;
+  s.line(x, form.lineY, x + 152, form.lineY, 14);
+}
+
+void writeAnswerDigit(int digitColumn, int row, int digit) {
+  auto& s = pf().screen();
+  s.locate(digitColumn - 2, row);
+  s.print(rt::toFullWidth(rt::numText(float(digit))));
+}
+
+void drawCounter(int x, int y, int color) {
+  auto& s = pf().screen();
+  s.disc(x, y, kCounterRadius, color, kSameAsEdge, kCounterAspect);
+  s.graphicText(x - 8, y - 17, "1", 3);
+}
+
+void drawTenBlock(int x, int y, int color, int labelDx) {
+  auto& s = pf().screen();
+  s.boxBy(x, y, 30, 36, color, kSameAsEdge);
+  s.graphicText(x + labelDx, y, "10", 3);
+}
+
+void drawSmallOne(int x) { pf().screen().polyline({{x, 146}, {x + 4, 142}, {x + 4, 160}}, 13); }
+
+void runCarryAnimation(const CarryAnimation& animation) {
+  auto& s = pf().screen();
+  const int shift = animation.shift;
+  openClick(animation.clickFromRecordsFolder);
+  for (int i = 1; i <= 10; ++i) moveCounterToPile(i, shift);
+  pf().wait(40);
+  pf().mci("close wave0");
+  // The dotted ten-frame becomes a solid empty frame, and the pile a ten block inside it.
+  blackBox(14 + shift, 355, 340, 42);
+  s.boxBy(14 + shift, 355, 340, 43, 0, kNoFill);
+  s.boxBy(14 + shift, 355, 340, 43, 13, kNoFill, LineStyle::Solid);
+  fillBlack(226, 222, 258, 312);
+  drawTenBlock(174 + shift, 360, 13, -1);
+  drawSmallOne(kCarryMarkX);
+  pf().beep();
+  pf().wait(50);
+}
+
+}  // namespace sora::units::addsub

@@ -1,0 +1,49 @@
+#include "units/addsub/mark_rows.h"
+
+#include "platform/platform.h"
+#include "runtime/text.h"
+
+namespace sora::units::addsub {
+
+using platform::pf;
+
+namespace {
+constexpr int kColumns = 40;
+constexpr int kMarkCells = 2;
+}  // namespace
+
+void putMark(int col, int row, std::string_view mark) {
+  if (col < 0 || col >= kColumns) return;
+  putText(col, row, mark);
+}
+
+void putMarkRun(int col, int row, std::string_view mark, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (col + kMarkCells > kColumns) {
+      col = 0;
+      ++row;
+    }
+    putText(col, row, mark);
+    col += kMarkCells;
+  }
+}
+
+void putNumber(int col, int row, double value) {
+  auto& s = pf().screen();
+  s.locate(col, row);
+  s.printNumber(float(value));
+}
+
+void putTwoColumns(int col, int row, int value) {
+  auto& s = pf().screen();
+  s.locate(col, row);
+  s.printUsing("##", {double(value)});
+}
+
+void putText(int col, int row, std::string_view text) {
+  auto& s = pf().screen();
+  s.locate(col, row);
+  s.print(text);
+}
+
+}  // namespace sora::units::addsub

@@ -1,0 +1,109 @@
+#pragma once
+// The design that KA11 (sums up to ten) and GEN11 (differences within ten) share: captions 1 to 4
+// are picture stories of objects to count, 5 and 6 plain sums or differences, 7 and 8 the same on the
+// race track, and exercise 33 the timed run. The run and its question loop are one; each unit says
+// how its questions look and what they ask.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "units/addsub/race_track.h"
+#include "units/addsub/timed_run.h"
+
+namespace sora::units::addsub {
+
+using Order = std::array<int16_t, 101>;
+
+// Questions of exercise 1..32 (0 for any other number).
+int tenQuestionCount(int exercise);
+
+// A total and a part of it: the operands of one question.
+struct TenOperands {
+  int total = 0;
+  int part = 0;
+  bool operator==(const TenOperands&) const = default;
+};
+
+// The smallest total of a caption's questions: by level in the picture stories (captions 1 to 4),
+// 5 in caption 5, 7 in captions 6 to 8. E is the exercise index (8 for caption 1 .. 1 for caption 8).
+int smallestTotal(int E, int L);
+
+// The total (the smallest total and up to 3 more) and the part (1 .. total - 1) that the entries of
+// ORDER_B and ORDER_C at a question's order index give.
+TenOperands tenOperands(int E, int L, int orderB, int orderC);
+
+// The run of one exercise. A unit derives from it and its run entry runs a fresh one, so that two
+// runs never share a value.
+class TenDrill {
+public:
+  virtual ~TenDrill() = default;
+  void run();
+
+protected:
+  // --- What the unit asks and draws.
+  // The order index of question q.
+  virtual int orderIndex(int q) const = 0;
+  // The count that RND0 draws new orders with at question 11 of captions 5 to 8.
+  virtual int ordersAtEleven() const = 0;
+  // The number the pupil must type for the question's operands.
+  virtual int answerOf(const TenOperands& ops) const = 0;
+  virtual void drawStory() = 0;    // captions 1 to 4, answer field at (30,3)
+  virtual void drawPlain() = 0;    // captions 5 to 8, answer field at (24,3)
+  // The objects of a plain question, drawn when its first try has been typed.
+  virtual void drawObjects() = 0;
+  // Drawn after every typed try of exercises 1 to 32, before it is marked.
+  virtual void illustrate(double typed) = 0;
+  // Timed run: the grid's area cleared before the first question of a screen, and one question in
+  // colour 7 with its block at `column` in text row `row`; returns the right answer.
+  virtual void clearTimedScreen() = 0;
+  virtual int drawTimedQuestion(const TimedPair& pair, int column, int row) = 0;
+  // The pause after a question outside the timed run, and whether the race track pauses too.
+  virtual void pauseAfterQuestion() = 0;
+  virtual bool pausesOnTrack() const = 0;
+  virtual TrackLook trackLook() const = 0;
+
+  // --- The run's state, for the unit's drawings.
+  int E() const { return E_; }
+  int L() const { return L_; }
+  int q() const { return q_; }
+  int caption() const { return 9 - E_; }
+  const TenOperands& ops() const { return ops_; }
+  void header() const;   // the question header of the current question
+  void frame(int left, int bottom) const;  // the dotted frame of a question, and the header
+
+private:
+  enum class Outcome { Right, GivenUp, BrokenOff };
+  bool timedRun() const { return n_ == 33; }
+  bool onTrack() const { return E_ == 1 || E_ == 2; }
+  void setUp();
+  void drawQuestion();
+  void drawTimed();
+  Outcome askUntilRightOrGivenUp();
+  void readAnswer() const;
+  void afterRightAnswer();
+  bool goesOn();
+
+  int n_ = 0, E_ = 0, L_ = 0, Q_ = 0, q_ = 1;
+  TenOperands ops_;
+  int right_ = 0;
+  std::string answerText_;
+  int fieldColumn_ = 0, fieldRow_ = 0;
+  TimedRun timed_;
+  std::vector<TimedPair> timedPairs_;
+  std::vector<int> timedPlaces_;
+  RaceTrack track_{TrackLook{}, 0};
+};
+
+// Shared drawing of the two units.
+// The message area cleared over 16 cells from (30,0).
+void clearMessageArea();
+// "▲" at cells (2 + 3d, 8) for d = 1 .. typed, at most `most`, in the current colour; the marks
+// drawn.
+int drawTriangles(double typed, int most);
+// "１ ２ ３ ４ ５ ６ ７ ８ ９ 10" at cell (5,9): the numbers under the marks.
+void drawNumberRow();
+// The round object of the race captions: a filled circle of radius 16 centred at (x, y).
+void drawBall(int x, int y, int border, int fill);
+
+}  // namespace sora::units::addsub
