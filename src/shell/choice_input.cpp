@@ -26,7 +26,6 @@ constexpr int kRenameValue = 88;
 constexpr int kBackValue = 0;
 constexpr int kHintRowTop = 363;  // the hint line of row 11 starts here
 
-platform::Canvas& screen() { return pf().screen(); }
 ShellState& st() { return shellState(); }
 const records::Session& field() { return records::session(); }
 

@@ -3,7 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/platform.h"
+
 namespace sora::shell {
+
+// The window's canvas, which every screen of the shell draws on.
+inline platform::Canvas& screen() { return platform::pf().screen(); }
 
 // Pupil number of everyone mode.
 constexpr int kEveryone = 77;

@@ -43,7 +43,6 @@ const std::string kUp = key::str(key::kUp);
 const std::string kDown = key::str(key::kDown);
 const std::string kPointerKey = "p";
 
-platform::Canvas& screen() { return pf().screen(); }
 ShellState& st() { return shellState(); }
 int cursor() { return int(st().CONTENTS_CURSOR); }
 

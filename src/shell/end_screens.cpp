@@ -34,8 +34,6 @@ constexpr std::array<std::array<int, 2>, kRingStars> kStarRing = {{
     {70, 120},  {48, 146},  {32, 176},  {22, 208},  {20, 242},
 }};
 
-platform::Canvas& screen() { return pf().screen(); }
-
 std::string bracketedName() { return "[" + rt::left(shellState().DISPLAY_NAME, kNameBytes) + "]"; }
 int nameWidth() { return rt::width(shellState().DISPLAY_NAME); }
 

@@ -26,7 +26,6 @@ namespace {
 constexpr int kRandomPick = 44;
 constexpr int kRename = 88;
 
-platform::Canvas& screen() { return pf().screen(); }
 shared::SharedVars& v() { return shared::vars(); }
 
 void drawTimedRunLine() {

@@ -30,8 +30,6 @@ constexpr int kClassKey = 4;  // "04組="
 constexpr int kClassCountKey = 5;  // "05組mx="
 constexpr int kHighestGrade = 6;
 
-platform::Canvas& screen() { return pf().screen(); }
-
 void fillBox(int x1, int y1, int x2, int y2) {
   screen().box(x1, y1, x2, y2, kPanelColor, platform::kSameAsEdge);
 }

@@ -26,8 +26,6 @@ constexpr int kDrawingWidth = 639;
 constexpr int kDrawingHeight = 479;
 constexpr int kFontSize = 32;
 
-platform::Canvas& screen() { return pf().screen(); }
-
 // "*MENU0": with "目次無" the last unit starts at once, unless it names no row of the table.
 Place menuStep() {
   if (shellState().CONTENTS_SETTING != "目次無") return Place::ContentsClear;

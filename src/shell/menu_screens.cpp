@@ -24,8 +24,6 @@ constexpr int kNameBytes = 16;
 constexpr float kEveryoneExtra = 400;
 constexpr int kOneMinuteLimit = 60;
 
-platform::Canvas& screen() { return pf().screen(); }
-
 bool kanjiPage() { return rt::val(records::session().LEARN_GRADE) > 2; }
 
 void drawStarFrame() {

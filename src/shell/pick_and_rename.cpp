@@ -22,8 +22,6 @@ namespace {
 
 constexpr int kStarOnlyOneOpen = 31;
 
-platform::Canvas& screen() { return pf().screen(); }
-
 void redrawCell(int n, int color, bool star) {
   screen().locate(exerciseCellCol(n), exerciseCellRow(n));
   shared::BOX0(2, 0);

@@ -27,7 +27,6 @@ namespace {
 
 const std::string kMultiplicationUnit = "JYOU31";
 
-platform::Canvas& screen() { return pf().screen(); }
 shared::SharedVars& v() { return shared::vars(); }
 bool inMultiplicationUnit() { return records::session().CUR_UNIT_CODE == kMultiplicationUnit; }
 

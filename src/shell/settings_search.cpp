@@ -1,3 +1,4 @@
+#include "shell/common.h"
 #include "shell/settings_search.h"
 
 #include <optional>
@@ -33,8 +34,6 @@ bool notThere(int number) {
   using namespace platform::err;
   return number == kDeviceIo || number == kNotFound || number == kNoDrive;
 }
-
-platform::Canvas& screen() { return pf().screen(); }
 
 void showSearchStart() {
   screen().color(1, 0);
