@@ -82,7 +82,12 @@ void keySymbol(const Points& arrow) {
   auto& s = pf().screen();
   s.boxBy(vars().PEN_X, vars().PEN_Y, 30, 30, color);
   const Points points = atPen(arrow);
+  // Only the frame takes the window's line style; a dotted style left by the caller would break the
+  // arrow's edge into dots.
+  const platform::LineStyle callersStyle = s.lineStyle();
+  s.setLineStyle(platform::LineStyle::Solid);
   s.polygon(points, color, platform::kSameAsEdge);
+  s.setLineStyle(callersStyle);
   s.setPos(points.back().x(), points.back().y());
 }
 

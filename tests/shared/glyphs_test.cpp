@@ -42,6 +42,23 @@ TEST_P(KeySymbol, ReadsColourZeroAsWhiteAndKeepsIt) {
   EXPECT_EQ(v.SYMBOL_COLOR, 15);
 }
 
+// The frame follows the window's line style, but the arrow inside stays whole: a dotted style left by
+// the caller must not thin it.
+TEST_P(KeySymbol, DrawsTheArrowSolidWhenTheDefaultLineStyleIsDotted) {
+  v.SYMBOL_COLOR = 13;
+  GetParam().draw();
+  const QImage solidArrow = screen().image().copy(201, 101, 29, 29);
+
+  screen().fill(0);
+  screen().setLineStyle(platform::LineStyle::Dotted);
+  GetParam().draw();
+  EXPECT_EQ(screen().image().copy(201, 101, 29, 29), solidArrow);
+  EXPECT_EQ(screen().lineStyle(), platform::LineStyle::Dotted);
+  int frameTop = 0;
+  for (int x = 0; x <= 30; ++x) frameTop += at({x, 0}) == 13;
+  EXPECT_LT(frameTop, 31);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeySymbol,
     ::testing::Values(SymbolCase{"right", shared::RY0, {10, 15}, {10, 8}},
