@@ -22,8 +22,7 @@ namespace gen11 {
 int orderIndex(int q) { return q <= 10 ? q : int(rt::imod(q, 9)) + 1; }
 
 TenOperands question(int E, int L, int q, const Order& B, const Order& C) {
-  const int i = orderIndex(q);
-  return tenOperands(E, L, B[size_t(i)], C[size_t(i)]);
+  return tenOperandsAt(E, L, orderIndex(q), B, C);
 }
 
 namespace {
@@ -94,9 +93,7 @@ class Drill : public TenDrill {
       countUnderRow(typed);
   }
 
-  void clearTimedScreen() override {
-    pf().screen().box(0, 33, 638, 478, 0, platform::kSameAsEdge);
-  }
+  QRect timedGridArea() const override { return QRect(QPoint(0, 33), QPoint(638, 478)); }
 
   int drawTimedQuestion(const TimedPair& pair, int column, int row) override {
     auto& s = pf().screen();
@@ -197,14 +194,7 @@ class Drill : public TenDrill {
 }  // namespace
 }  // namespace gen11
 
-void GEN11T() {
-  auto& v = shared::vars();
-  v.UNIT_TITLE = "    ひきざん (1)";
-  v.UNIT_CODE = "GEN11";
-  for (size_t i = 0; i < gen11::kCaptions.size(); ++i) v.CAPTION[i + 1] = gen11::kCaptions[i];
-  v.UNIT_MODE = "33";
-  v.HELP_TOPIC = "ひきざん (1)";
-}
+void GEN11T() { describeUnit("    ひきざん (1)", "GEN11", gen11::kCaptions, "ひきざん (1)"); }
 
 void GEN11M() { gen11::Drill().run(); }
 

@@ -7,18 +7,13 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/platform.h"
 #include "runtime/number.h"
-#include "runtime/text.h"
 #include "shared/drill.h"
+#include "units/addsub/drill_run.h"
 #include "units/addsub/mark_rows.h"
-#include "units/addsub/race_track.h"
-#include "units/addsub/timed_run.h"
-#include "units/addsub/zu_icons.h"
 #include "units/registry.h"
 
 namespace sora::units {
@@ -45,18 +40,13 @@ constexpr std::array<const char*, 8> kCaptions = {
 
 constexpr int kTimedQuestions = 65;
 
-int field(std::string_view table, int n) {
-  const size_t at = size_t(2 * n - 2);
-  return n >= 1 && at + 2 <= table.size() ? int(rt::val(table.substr(at, 2))) : 0;
-}
-
 }  // namespace
 
-int questionCount(int exercise) { return field(kQuestionCounts, exercise); }
-int stepCount(int exercise) { return field(kStepCounts, exercise); }
+int questionCount(int exercise) { return tableEntry(kQuestionCounts, exercise); }
+int stepCount(int exercise) { return tableEntry(kStepCounts, exercise); }
 
 int teenOnes(int exercise, int orderA) {
-  return int(rt::imod(orderA, field(kModuli, exercise))) + field(kOffsets, exercise);
+  return int(rt::imod(orderA, tableEntry(kModuli, exercise))) + tableEntry(kOffsets, exercise);
 }
 
 int fromTenDifference(int orderA) { return 1 + int(rt::imod(orderA, 9)); }
@@ -123,28 +113,18 @@ void drawSplit(QPoint foot, QPoint apex, QPoint otherFoot, int c) {
   screen().polyline({foot, apex, otherFoot}, c);
 }
 
-struct Run {
-  int n = 0, E = 0, L = 0, Q = 0, S = 0, q = 1, stepCounter = 0, width = 1;
+struct Run : DrillRun {
+  int S = 0, stepCounter = 0;
   Way way = Way::FromTenAddOnes;
   Difference diff;
   int ones = 0;  // caption 1: the ones of 10 + ones
-  int right = 0;
-  std::string answerText;
-  int fieldColumn = 0, fieldRow = 0;
   Echo echo = Echo::None;
-  TimedRun timed;
-  std::vector<TimedPair> timedPairs;
-  std::vector<int> timedPlaces;
-  RaceTrack track{kTrack, 0};
+  MixedPairs timedPairs;
 
-  bool timedRun() const { return n == 33; }
-  bool onTrack() const { return E == 1 || E == 2; }
-  int caption() const { return 9 - E; }
   int M() const { return diff.minuend(); }
 
   void setUp();
   void play();
-  enum class Outcome { Completed, GivenUp, BrokenOff };
   Outcome askQuestion();
   Outcome askStep();
   void setUpStep();
@@ -163,21 +143,10 @@ struct Run {
 };
 
 void Run::setUp() {
-  zuPicture();
+  begin(questionCount, kTimedQuestions, kTrack);
   auto& v = shared::vars();
-  n = v.EXERCISE_NO;
-  width = 1;
-  v.RUN_MODE.clear();
-  Q = questionCount(n);
+  field.width = 1;
   S = stepCount(n);
-  E = int(8 - rt::idiv(n - 1, 4));
-  L = int(rt::imod(n, 4));
-  if (L == 0) L = 4;
-  track = RaceTrack(kTrack, Q);
-  if (timedRun()) {
-    Q = kTimedQuestions;
-    timed.begin();
-  }
   v.RESULT = shared::kPassed;
   screen().cls();
   v.START_TIME = shared::wholeSeconds();
@@ -188,21 +157,14 @@ void Run::setUp() {
 void Run::play() {
   auto& v = shared::vars();
   for (;;) {
-    if (timedRun() && timed.timeIsUp()) {
-      timed.finish();
-      return;
-    }
-    shared::T0LMT();
-    if (E > 2 && v.RESULT == shared::kNotPassed) return;
-    if (v.RUN_MODE == shared::kRunOver) return;
-    shared::NO0(E, L, q, Q);
+    if (!startQuestion()) return;
     stepCounter = S;
     v.HINT_MODE = 0;
     v.MISS_COUNT = 0;
     clearCells(20, 0, 20);
     const Outcome outcome = askQuestion();
     if (outcome == Outcome::BrokenOff) return;
-    if (outcome == Outcome::Completed) {
+    if (outcome == Outcome::Right) {
       if (timedRun()) {
         timed.countRight();
       } else {
@@ -211,10 +173,10 @@ void Run::play() {
       }
     }
     // A question given up on the race track is asked again under its number.
-    if (outcome == Outcome::Completed || !onTrack()) ++q;
+    if (outcome == Outcome::Right || !onTrack()) ++q;
     if (!timedRun()) {
       pf().wait(10);
-      clearCells(30, 0, 16);
+      clearMessageArea();
     }
     if (onTrack() && !track.atGoal()) continue;
     if (q > Q) return;
@@ -228,54 +190,26 @@ Run::Outcome Run::askQuestion() {
     } else {
       if (onTrack()) {
         if (q == 1 && stepCounter == S) track.setUp();
-        track.drawCar(double(3 * track.rightCount() + 3 - stepCounter) / (3.0 * Q));
+        track.drawCarWithinQuestion(S - stepCounter, S);
       }
       setUpStep();
     }
     const Outcome outcome = askStep();
-    if (outcome != Outcome::Completed) return outcome;
-    if (--stepCounter <= 0) return Outcome::Completed;
+    if (outcome != Outcome::Right) return outcome;
+    if (--stepCounter <= 0) return Outcome::Right;
   }
 }
 
 Run::Outcome Run::askStep() {
-  auto& v = shared::vars();
-  for (;;) {
-    if (v.MISS_COUNT > 2) {
-      shared::X0LMT(answerText);
-      return Outcome::GivenUp;
-    }
-    shared::CLE0();
-    color(symbolColor());
-    shared::IN0(fieldColumn, fieldRow, width, "");
-    if (v.ANSWER == rt::kEsc) {
-      v.NEXT_ACTION = rt::kEsc;
-      return Outcome::BrokenOff;
-    }
-    const double typed = rt::val(v.ANSWER);
-    const bool isRight = typed == right;
-    if (timedRun()) {
-      if (isRight) {
-        shared::PIPO0();
-        return Outcome::Completed;
-      }
-    } else {
-      // Only the drawing is held to 20 marks: the value judged is the one typed.
-      drawEcho(int(rt::intFloor(std::min(typed, 20.0))));
-      if (isRight) {
-        shared::OK0();
-        return Outcome::Completed;
-      }
-    }
-    shared::NG0(typed, right);
-  }
+  return askUntilRightOrGivenUp(
+      [this](double typed) {
+        if (!timedRun()) drawEcho(marksFor(typed));
+      },
+      timedRun() ? shared::PIPO0 : shared::OK0);
 }
 
 void Run::expect(int answer, int col, int row, Echo kind) {
-  right = answer;
-  answerText = rt::numText(float(answer));
-  fieldColumn = col;
-  fieldRow = row;
+  field.expect(answer, col, row);
   echo = kind;
 }
 
@@ -378,7 +312,7 @@ void Run::setUpFromTenAddOnes() {
     color(1);
     for (int i = 1; i <= 10; ++i) putNumber(2 * i, 7, i);
     putText(9, 3, "10と");
-    width = 1;
+    field.width = 1;
     expect(M() - 10, 14, 3, Echo::DownBeyondTen);
   } else if (stepCounter == 2) {
     clearCells(26, 0, 12);
@@ -407,7 +341,7 @@ void Run::setUpSplitSubtrahend() {
   putNumber(15, 3, M() - 10);
   screen().print("と");
   putMarkRun(3, 10, "◇", M() - 10);
-  width = 1;
+  field.width = 1;
   expect(10 - diff.a, 21, 3, Echo::SubtrahendRest);
 }
 
@@ -419,7 +353,7 @@ void Run::setUpTwoParts() {
     color(6);
     putText(2 * M() - 13, 7, "10 9 8 7 6 5 4 3 2 1");
     putText(7, 3, "10と");
-    width = 1;
+    field.width = 1;
     expect(M() - 10, 12, 3, Echo::DownOnes);
   } else if (stepCounter == 2) {
     clearCells(26, 0, 12);
@@ -435,7 +369,7 @@ void Run::setUpTwoParts() {
     putText(10, 5, "10 -");
     screen().printNumber(float(10 - diff.a));
     screen().print("で");
-    width = 2;
+    field.width = 2;
     expect(diff.a, 22, 5, Echo::TwoPartsRest);
   }
 }
@@ -443,16 +377,9 @@ void Run::setUpTwoParts() {
 // Every difference whose subtrahend and answer are 0..10 once, in a mixed order, with the seconds
 // left written in the message area.
 void Run::setUpTimed() {
-  if (timed.asked() == 0) {
-    timedPairs = pairsUpToTen();
-    timedPlaces = mixedPlaces(int(timedPairs.size()), 0);
-  }
-  const int t = timed.nextQuestion();
-  const TimedGrid::Place place = TimedGrid{}.place(t);
-  if (place.startsScreen) screen().box(0, 36, 639, 479, 0, platform::kSameAsEdge);
-  timed.drawRecordLine();
-  const TimedPair pair = timedPairs[size_t(timedPlaces[size_t(t)])];
-  color(7);
+  if (timed.asked() == 0) timedPairs = MixedPairs(pairsUpToTen(), 0);
+  const TimedGrid::Place place = timed.placeNextQuestion(QRect(QPoint(0, 36), QPoint(639, 479)));
+  const TimedPair pair = timedPairs.question(timed.asked());
   screen().locate(place.column, place.row);
   screen().printUsing("##  ##=", {double(pair.first + pair.second), double(pair.second)});
   drawMinusSign(16 * place.column + 48, 33 * place.row + 16, 12, 1);
@@ -460,7 +387,7 @@ void Run::setUpTimed() {
   putText(30, 0, "[");
   screen().printNumber(float(v.TIME_LIMIT) - (shared::wholeSeconds() - v.START_TIME));
   screen().print("]");
-  width = 2;
+  field.width = 2;
   expect(pair.first, place.column + 8, place.row, Echo::None);
 }
 
@@ -525,14 +452,7 @@ void Run::showDifferenceWhenRight(int typed) const {
 }  // namespace
 }  // namespace gen12
 
-void GEN12T() {
-  auto& v = shared::vars();
-  v.UNIT_TITLE = "    ひきざん (2)";
-  v.UNIT_CODE = "GEN12";
-  for (size_t i = 0; i < gen12::kCaptions.size(); ++i) v.CAPTION[i + 1] = gen12::kCaptions[i];
-  v.UNIT_MODE = "33";
-  v.HELP_TOPIC = "ひきざん (2)";
-}
+void GEN12T() { describeUnit("    ひきざん (2)", "GEN12", gen12::kCaptions, "ひきざん (2)"); }
 
 void GEN12M() {
   gen12::Run run;

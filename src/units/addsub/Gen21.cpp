@@ -15,6 +15,7 @@
 #include "runtime/text.h"
 #include "shared/drill.h"
 #include "units/addsub/column_form.h"
+#include "units/addsub/column_timed.h"
 #include "units/addsub/timed_run.h"
 #include "units/addsub/written_common.h"
 #include "units/registry.h"
@@ -25,15 +26,16 @@ namespace gen21 {
 
 namespace {
 
+using addsub::clearCells;
 using addsub::ColumnForm;
+using addsub::Outcome;
+using addsub::fillBlack;
+using addsub::printAt;
+using addsub::tryFrameColor;
 using platform::kNoFill;
 using platform::kSameAsEdge;
 using platform::LineStyle;
 using platform::pf;
-using addsub::clearCells;
-using addsub::fillBlack;
-using addsub::printAt;
-using addsub::tryFrameColor;
 
 constexpr std::string_view kQuestionCounts =
     " 5 6 7 8 4 5 6 7 5 6 7 8 5 6 7 8 4 5 6 7 6 7 8 9 3 4 5 6 2 3 3 4";
@@ -47,8 +49,6 @@ constexpr const char* kCaptions[8] = {
 // Kinds 1..8 of a timed question, as the captions whose subtractions they ask.
 constexpr int kCaptionOfTimedKind[9] = {0, 5, 4, 6, 5, 4, 3, 2, 1};
 
-constexpr int kTimedQuestions = 99;
-constexpr int kTriesAllowed = 2;
 constexpr int kEveryone = 77;
 
 // What each value of the step counter does, from s = 1 up.
@@ -66,9 +66,7 @@ enum class Asked { Ones, Tens, CheckOnes, CheckTens };
 const ColumnForm kForm{3, 5, "－", 229, false};
 const ColumnForm kCheckForm{3, 5, "＋", 230, false};
 const ColumnForm kTimedForm{30, 4, "－", 196, false};
-
-// The timed run's grid: three blocks of ten subtractions left of the panel.
-const addsub::TimedGrid kTimedGrid{3, 10, 2};
+const addsub::TimedPanel kTimedPanel{kTimedForm, 165, 267, 163, 264, 4};
 
 // The two rows of counters and ten blocks.
 constexpr int kUpperY = 317, kLowerY = 377;
@@ -85,33 +83,20 @@ struct Run {
   bool borrowing = false;  // the question's ones borrow a ten
   int right = 0;
   Asked asked = Asked::Ones;
-  std::string answerText;
   int answerCol = 0, answerRow = 0;
   // The timed run.
   addsub::TimedRun timed;
   TimedState timedState = TimedState::Question;
   int onesTyped = 0;
-  int gridCol = 0, gridRow = 0;
+  addsub::TimedGrid::Place gridPlace{};
 };
 
-enum class Outcome { Right, GivenUp, BrokenOff };
 
 // --- Small drawing helpers.
 
 void upperCounter(int i, int color) { addsub::drawCounter(34 * i, kUpperY, color); }
 void lowerCounter(int i, int color) { addsub::drawCounter(34 * i, kLowerY, color); }
 void tenBlock(int i, int y, int color) { addsub::drawTenBlock(34 * i - 18, y, color, 0); }
-
-// " 3 - 7 ": the ones to take away, the minuend's with the borrowed ten when there is one.
-void writeOnesSum(int first, const std::string& sign, int second) {
-  auto& s = pf().screen();
-  s.locate(17, 2);
-  s.color(4);
-  s.printNumber(float(first));
-  s.color(5);
-  s.print(sign);
-  s.printNumber(float(second));
-}
 
 void askDigit(Run& run, Asked asked, int digit, int col) {
   run.asked = asked;
@@ -182,7 +167,7 @@ void explainBorrow(const Question& q) {
   }
   addsub::drawSmallOne(addsub::kBorrowMarkX);
   pf().wait(30);
-  writeOnesSum(10 + q.a0, "-", q.b0);
+  addsub::writeOnesSum(17, 2, 10 + q.a0, "-", q.b0);
 }
 
 // The ones digit of a borrowing question: a prompt offers the arrow keys that show the borrow.
@@ -206,45 +191,32 @@ bool readDigitWithBorrowPrompt(const Run& run) {
 
 void setUp(Run& run) {
   const auto& v = shared::vars();
-  auto& s = pf().screen();
   const int i = run.number;
   run.question = pickQuestion(run.caption, v.ORDER_A[i], v.ORDER_B[i], v.ORDER_C[i]);
   const Question& q = run.question;
-  fillBlack(0, 0, 639, 479);
-  shared::NO0(run.index, run.level, run.number, run.count);
-  printAt(2, 1, 7, "==========");
-  printAt(2, 3, 7, "==========");
+  addsub::newQuestionScreen(run.index, run.level, run.number, run.count);
+  addsub::drawQuestionRules(10);
   run.borrowing = q.borrow() == 1;
   addsub::drawColumnForm(kForm, q.minuend(), q.subtrahend());
   for (int k = 1; k <= q.a0; ++k) upperCounter(k, 9);
   for (int k = 1; k <= q.b0; ++k) lowerCounter(k, 11);
-  s.locate(2, 2);
-  s.color(4);
-  s.printUsing(" ## ", {double(q.minuend())});
-  s.locate(6, 2);
-  s.color(5);
-  s.printUsing("－ ## ", {double(q.subtrahend())});
-  printAt(18, 1, 7, "一のくらいのけいさん");
-  writeOnesSum(10 * q.borrow() + q.a0, "-", q.b0);
+  // The ones to work out: the minuend's with the borrowed ten when there is one.
+  addsub::writeQuestionAndOnes(kForm, 2, q.minuend(), q.subtrahend(), 10 * q.borrow() + q.a0, q.b0);
   askDigit(run, Asked::Ones, q.onesDigit(), kForm.onesColumn());
 }
 
 // " 5 - 2 - 1": the tens to take away and the ten lent to the ones.
 void writeTensSum(const Question& q) {
-  auto& s = pf().screen();
-  s.locate(18, 6);
-  s.color(4);
-  s.print(rt::numText(float(q.a1)));
-  s.color(5);
-  if (q.b1 != 0) s.print((q.a1 != 0 ? " -" : "") + rt::numText(float(q.b1)));
-  s.color(6);
-  if (q.borrow()) s.print(" - 1");
+  addsub::WorkingLine line;
+  line.first = rt::numText(float(q.a1));
+  if (q.b1 != 0) line.second = (q.a1 != 0 ? " -" : "") + rt::numText(float(q.b1));
+  if (q.borrow()) line.one = " - 1";
+  addsub::writeWorkingLine(18, 6, line);
 }
 
 void tensStep(Run& run) {
   const Question& q = run.question;
-  pf().screen().color(7);
-  addsub::writeAnswerDigit(kForm.onesColumn(), kForm.answerRow(), q.onesDigit());
+  addsub::writeAnswerDigit(kForm.onesColumn(), kForm.answerRow(), q.onesDigit(), 7);
   pf().screen().boxBy(0, 290, 639, 120, 0, kSameAsEdge);
   for (int i = 1; i <= q.a1; ++i) tenBlock(i, kUpperBlockY, 9);
   for (int i = 1; i <= q.b1; ++i) tenBlock(i, kLowerBlockY, 11);
@@ -267,75 +239,43 @@ void tensStep(Run& run) {
 }
 
 void resultStep(Run& run) {
-  pf().screen().color(7);
-  addsub::writeAnswerDigit(kForm.tensColumn(), kForm.answerRow(), run.question.tensDigit());
+  addsub::writeAnswerDigit(kForm.tensColumn(), kForm.answerRow(), run.question.tensDigit(), 7);
   run.signal = run.caption <= 6 ? Signal::NextQuestion : Signal::Jump;
 }
 
+// The check sum difference + subtrahend is worked like a sum of KA21, its rows 2 pixels further right.
 void checkSetUp(Run& run) {
   const Question& q = run.question;
-  auto& s = pf().screen();
   fillBlack(0, 35, 639, 479);
-  s.locate(1, 1);
-  s.color(7);
-  s.printUsing("  ## － ## = ## ", {double(q.minuend()), double(q.subtrahend()), double(q.difference())});
-  printAt(2, 2, 6, "    ↓     ");
-  printAt(18, 7, 6, "たしざんで たしかめ");
+  addsub::writeCheckHeading(kForm, q.minuend(), q.subtrahend(), q.difference());
   addsub::drawColumnForm(kCheckForm, q.difference(), q.subtrahend());
-  fillBlack(0, 340, 639, 448);
-  for (int i = 1; i <= q.d0(); ++i) lowerCounter(i, 9);
-  for (int i = q.d0() + 1; i <= q.d0() + q.b0; ++i) lowerCounter(i, 11);
-  s.boxBy(16, 350, 340, 54, 13, kNoFill, LineStyle::Dotted);
-  s.locate(2, 3);
-  s.color(4);
-  s.printUsing(" ## ", {double(q.difference())});
-  s.locate(6, 3);
-  s.color(5);
-  s.printUsing("＋ ## ", {double(q.subtrahend())});
-  printAt(18, 1, 7, "一のくらいのけいさん");
-  writeOnesSum(q.d0(), "+", q.b0);
+  addsub::drawOnesCounters(q.d0(), q.b0, 2);
+  pf().screen().boxBy(16, 350, 340, 54, 13, kNoFill, LineStyle::Dotted);
+  addsub::writeQuestionAndOnes(kCheckForm, 3, q.difference(), q.subtrahend(), q.d0(), q.b0);
   askDigit(run, Asked::CheckOnes, (q.d0() + q.b0) % 10, kForm.onesColumn());
 }
 
 void checkCarryStep(Run& run) {
-  const Question& q = run.question;
-  if (q.checkCarry()) {
-    printAt(18, 3, 7, "十に一くりあがって");
-    addsub::runCarryAnimation({2, false});
-  }
+  if (run.question.checkCarry()) addsub::runCarryAnimation({2, false});
   run.signal = Signal::Jump;
 }
 
 void checkTensStep(Run& run) {
   const Question& q = run.question;
-  auto& s = pf().screen();
-  s.color(7);
-  addsub::writeAnswerDigit(kForm.onesColumn(), kForm.answerRow(), (q.d0() + q.b0) % 10);
-  s.boxBy(0, 350, 639, 60, 0, kSameAsEdge);
-  for (int i = 1; i <= q.d1(); ++i) tenBlock(i, kLowerBlockY, 9);
-  for (int i = q.d1() + 1; i <= q.d1() + q.b1; ++i) tenBlock(i, kLowerBlockY, 11);
-  if (q.checkCarry()) tenBlock(q.d1() + q.b1 + 1, kLowerBlockY, 13);
+  addsub::writeAnswerDigit(kForm.onesColumn(), kForm.answerRow(), (q.d0() + q.b0) % 10, 7);
+  pf().screen().boxBy(0, 350, 639, 60, 0, kSameAsEdge);
+  addsub::drawTenBlocks(q.d1(), q.b1, q.checkCarry(), 2, 0);
   clearCells(18, 4, 22);
   printAt(18, 5, 7, "十のくらいのけいさん");
-  s.locate(18, 6);
-  s.color(4);
-  s.print(rt::numText(float(q.d1())));
-  s.color(5);
-  s.print(" +" + rt::numText(float(q.b1)));
-  s.color(6);
-  if (q.checkCarry()) s.print(" + 1");
-  s.color(7);
-  s.print("  = ");
+  addsub::writeWorkingLine(18, 6, {rt::numText(float(q.d1())), " +" + rt::numText(float(q.b1)),
+                                   q.checkCarry() ? " + 1" : "", "  = "});
   askDigit(run, Asked::CheckTens, q.d1() + q.b1 + q.checkCarry(), kForm.tensColumn());
 }
 
 void finalStep(Run& run) {
   const Question& q = run.question;
-  auto& s = pf().screen();
-  s.color(7);
-  addsub::writeAnswerDigit(kForm.tensColumn(), kForm.answerRow(), q.d1() + q.b1 + q.checkCarry());
-  s.locate(1, 3);
-  s.printUsing("  ## ＋ ## = ## ", {double(q.difference()), double(q.subtrahend()), double(q.minuend())});
+  addsub::writeAnswerDigit(kForm.tensColumn(), kForm.answerRow(), q.d1() + q.b1 + q.checkCarry(), 7);
+  addsub::writeWhole(3, q.difference(), "＋", q.subtrahend(), q.minuend());
   pf().beep();
   printAt(16, 8, 2, "ひくすうとこたえをたすと");
   shared::TIMER0(6);
@@ -388,34 +328,21 @@ void drawTypedFrame(const Run& run, int typed) {
   }
 }
 
-int typedDigit() { return int(rt::val(shared::vars().ANSWER)); }
-
 bool readAnswer(const Run& run) {
   if (run.borrowing && run.step == run.steps) return readDigitWithBorrowPrompt(run);
   return readDigit(run.answerCol, run.answerRow);
 }
 
 Outcome takeDigit(Run& run) {
-  auto& v = shared::vars();
   for (;;) {
-    if (v.MISS_COUNT > kTriesAllowed) {
-      shared::X0LMT(run.answerText);
-      return Outcome::GivenUp;
-    }
-    shared::CLE0();
-    pf().screen().color(int(v.SYMBOL_COLOR));
-    run.answerText = rt::numText(float(run.right));
-    if (!readAnswer(run)) {
-      v.NEXT_ACTION = rt::kEsc;
-      return Outcome::BrokenOff;
-    }
-    const int typed = typedDigit();
-    drawTypedFrame(run, typed);
-    if (typed == run.right) {
+    const addsub::Try t = addsub::takeTry(rt::numText(float(run.right)), [&] { return readAnswer(run); });
+    if (t.end != addsub::TryEnd::Typed) return addsub::outcomeOf(t);
+    drawTypedFrame(run, t.typed);
+    if (t.typed == run.right) {
       shared::PIPO0();
       return Outcome::Right;
     }
-    shared::NG0(typed, run.right);
+    shared::NG0(t.typed, run.right);
   }
 }
 
@@ -454,29 +381,13 @@ void runExercise(Run& run) {
 // --- The timed run.
 
 void timedQuestion(Run& run) {
-  auto& v = shared::vars();
-  auto& s = pf().screen();
-  int i = run.number % 9 + 1;
-  if (run.number % 9 == 0) {
-    shared::RND0(9);
-    i = 1;
-  }
-  const int kind = 1 + int(rt::intFloor(8 * pf().rnd()));
-  run.question = pickQuestion(captionOfTimedKind(kind), v.ORDER_A[i], v.ORDER_B[i], v.ORDER_C[i]);
+  const auto& v = shared::vars();
+  const addsub::TimedDraw draw = addsub::drawTimedQuestion(run.number);
+  const int i = draw.place;
+  run.question = pickQuestion(captionOfTimedKind(draw.kind), v.ORDER_A[i], v.ORDER_B[i], v.ORDER_C[i]);
   const Question& q = run.question;
-  s.boxBy(464, 95, 165, 267, 1, kNoFill, LineStyle::Dotted);
-  const auto place = kTimedGrid.place(run.timed.nextQuestion());
-  run.gridCol = place.column;
-  run.gridRow = place.row;
-  if (place.startsScreen) fillBlack(0, 33, 463, 479);
-  run.timed.drawRecordLine(4);
-  s.boxBy(465, 96, 163, 264, 0, kSameAsEdge);
-  s.color(7, 0);
-  s.locate(run.gridCol, run.gridRow);
-  s.printUsing("##－##=", {double(q.minuend()), double(q.subtrahend())});
-  addsub::drawColumnForm(kTimedForm, q.minuend(), q.subtrahend());
-  printAt(30, 8, 6, "１のｸﾗｲの");
-  printAt(30, 9, 6, " こたえ");
+  run.gridPlace = addsub::showTimedQuestion(kTimedPanel, run.timed, q.minuend(), q.subtrahend());
+  addsub::writeTimedPrompt(8, 6, "１のｸﾗｲの");
   run.right = q.onesDigit();
   run.answerCol = kTimedForm.onesColumn();
   run.answerRow = kTimedForm.answerRow();
@@ -485,26 +396,19 @@ void timedQuestion(Run& run) {
 
 void timedTensPrompt(Run& run) {
   const Question& q = run.question;
-  auto& s = pf().screen();
   clearCells(29, 7, 10);
-  s.color(int(shared::vars().SYMBOL_COLOR));
-  addsub::writeAnswerDigit(kTimedForm.onesColumn(), kTimedForm.answerRow(), q.onesDigit());
+  addsub::writeAnswerDigit(kTimedForm.onesColumn(), kTimedForm.answerRow(), q.onesDigit(),
+                           int(shared::vars().SYMBOL_COLOR));
   clearCells(30, 8, 2);
-  printAt(30, 8, 7, "10のｸﾗｲの");
-  printAt(30, 9, 7, " こたえ");
+  addsub::writeTimedPrompt(8, 7, "10のｸﾗｲの");
   run.right = q.tensDigit();
   run.answerCol = kTimedForm.tensColumn();
-  run.onesTyped = typedDigit();
+  run.onesTyped = addsub::typedNumber();
   run.timedState = TimedState::Completion;
 }
 
 void timedCompletion(Run& run) {
-  auto& s = pf().screen();
-  const int tens = typedDigit();
-  s.color(int(shared::vars().SYMBOL_COLOR));
-  s.locate(run.gridCol + 7, run.gridRow);
-  s.printUsing("##", {double(10 * tens + run.onesTyped)});
-  addsub::writeAnswerDigit(kTimedForm.tensColumn(), kTimedForm.answerRow(), tens);
+  addsub::writeTimedResult(kTimedForm, run.gridPlace, run.onesTyped, addsub::typedNumber());
   run.timedState = TimedState::Question;
   run.signal = Signal::NextQuestion;
 }
@@ -533,32 +437,18 @@ void runTimedStep(Run& run) {
 // One timed digit, tried until right, broken off or given up: a click when right; a forgotten
 // borrow is pointed out.
 Outcome takeTimedDigit(Run& run) {
-  auto& v = shared::vars();
   const Question& q = run.question;
+  const bool tensAsked = run.timedState == TimedState::Completion;
   for (;;) {
-    if (v.MISS_COUNT > kTriesAllowed) {
-      shared::X0LMT(run.answerText);
-      return Outcome::GivenUp;
-    }
-    shared::CLE0();
-    pf().screen().color(int(v.SYMBOL_COLOR));
-    run.answerText = rt::numText(float(run.right));
-    if (!readDigit(run.answerCol, run.answerRow)) {
-      v.NEXT_ACTION = rt::kEsc;
-      return Outcome::BrokenOff;
-    }
-    const int typed = typedDigit();
-    if (typed == run.right) {
-      shared::PI0();
-      if (run.timedState == TimedState::Completion) {
-        run.timed.countRight();
-        v.MISS_COUNT = 0;
-      }
+    const addsub::Try t = addsub::takeTry(rt::numText(float(run.right)),
+                                          [&] { return readDigit(run.answerCol, run.answerRow); });
+    if (t.end != addsub::TryEnd::Typed) return addsub::outcomeOf(t);
+    if (t.typed == run.right) {
+      addsub::markTimedRight(run.timed, tensAsked);
       return Outcome::Right;
     }
-    if (run.timedState == TimedState::Completion && q.borrow() && typed == q.a1 - q.b1)
-      printAt(29, 7, 2, "くりさがり");
-    shared::NG0(typed, run.right);
+    if (tensAsked && q.borrow() && t.typed == q.a1 - q.b1) printAt(29, 7, 2, "くりさがり");
+    shared::NG0(t.typed, run.right);
   }
 }
 
@@ -597,7 +487,7 @@ Run startRun() {
   run.count = run.left = questionCount(run.exercise);
   run.steps = run.exercise < 25 ? 4 : 9;
   if (run.exercise == 33) {
-    run.count = run.left = kTimedQuestions;
+    run.count = run.left = addsub::kTimedQuestions;
     run.steps = 1;
     run.timed.begin();
   }
@@ -656,14 +546,7 @@ int questionCount(int exercise) { return addsub::countField(kQuestionCounts, exe
 
 }  // namespace gen21
 
-void GEN21T() {
-  auto& v = shared::vars();
-  v.UNIT_TITLE = " ひきざんのひっさん";
-  v.UNIT_CODE = "GEN21";
-  for (int i = 0; i < 8; ++i) v.CAPTION[size_t(i) + 1] = gen21::kCaptions[i];
-  v.UNIT_MODE = "33";
-  v.HELP_TOPIC = " ひきざんのひっさん";
-}
+void GEN21T() { addsub::describeUnit({" ひきざんのひっさん", "GEN21", gen21::kCaptions, "33", " ひきざんのひっさん"}); }
 
 void GEN21M() {
   gen21::Run run = gen21::startRun();

@@ -21,8 +21,7 @@ namespace ka11 {
 int orderIndex(int q) { return q <= 9 ? q : int(rt::imod(q, 10)) + 1; }
 
 TenOperands question(int E, int L, int q, const Order& B, const Order& C) {
-  const int i = orderIndex(q);
-  return tenOperands(E, L, B[size_t(i)], C[size_t(i)]);
+  return tenOperandsAt(E, L, orderIndex(q), B, C);
 }
 
 namespace {
@@ -96,9 +95,7 @@ class Drill : public TenDrill {
     if (helps && v.MISS_COUNT == 1) drawNumberRow();
   }
 
-  void clearTimedScreen() override {
-    pf().screen().box(0, 34, 638, 478, 0, platform::kSameAsEdge);
-  }
+  QRect timedGridArea() const override { return QRect(QPoint(0, 34), QPoint(638, 478)); }
 
   int drawTimedQuestion(const TimedPair& pair, int column, int row) override {
     auto& s = pf().screen();
@@ -152,14 +149,7 @@ class Drill : public TenDrill {
 }  // namespace
 }  // namespace ka11
 
-void KA11T() {
-  auto& v = shared::vars();
-  v.UNIT_TITLE = "    たしざん (1)";
-  v.UNIT_CODE = "KA11";
-  for (size_t i = 0; i < ka11::kCaptions.size(); ++i) v.CAPTION[i + 1] = ka11::kCaptions[i];
-  v.UNIT_MODE = "33";
-  v.HELP_TOPIC = "たしざん (1)";
-}
+void KA11T() { describeUnit("    たしざん (1)", "KA11", ka11::kCaptions, "たしざん (1)"); }
 
 void KA11M() { ka11::Drill().run(); }
 

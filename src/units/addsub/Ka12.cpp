@@ -7,18 +7,13 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/platform.h"
 #include "runtime/number.h"
-#include "runtime/text.h"
 #include "shared/drill.h"
+#include "units/addsub/drill_run.h"
 #include "units/addsub/mark_rows.h"
-#include "units/addsub/race_track.h"
-#include "units/addsub/timed_run.h"
-#include "units/addsub/zu_icons.h"
 #include "units/registry.h"
 
 namespace sora::units {
@@ -47,23 +42,18 @@ constexpr std::array<const char*, 8> kCaptions = {
 
 constexpr int kTimedQuestions = 99;
 
-int field(std::string_view table, int n) {
-  const size_t at = size_t(2 * n - 2);
-  return at + 2 <= table.size() ? int(rt::val(table.substr(at, 2))) : 0;
-}
-
 }  // namespace
 
-int questionCount(int exercise) { return exercise >= 1 ? field(kQuestionCounts, exercise) : 0; }
-int stepCount(int exercise) { return exercise >= 1 ? field(kStepCounts, exercise) : 0; }
+int questionCount(int exercise) { return tableEntry(kQuestionCounts, exercise); }
+int stepCount(int exercise) { return tableEntry(kStepCounts, exercise); }
 
 int partnerQuestion(int exercise, int orderA) {
-  const int m = field(kModuli, exercise), k = field(kOffsets, exercise);
+  const int m = tableEntry(kModuli, exercise), k = tableEntry(kOffsets, exercise);
   return int(rt::imod(orderA, m - 1)) + 1 + k;
 }
 
 int smallFirstAddend(int exercise, int orderA) {
-  return int(rt::imod(orderA, field(kModuli, exercise))) + field(kOffsets, exercise);
+  return int(rt::imod(orderA, tableEntry(kModuli, exercise))) + tableEntry(kOffsets, exercise);
 }
 
 int smallSecondAddend(int a, double r) { return 1 + int(rt::intFloor(r * (10 - a))); }
@@ -113,29 +103,19 @@ void color(int c) { screen().color(c); }
 int misses() { return int(shared::vars().MISS_COUNT); }
 int symbolColor() { return int(shared::vars().SYMBOL_COLOR); }
 
-struct Run {
-  int n = 0, E = 0, L = 0, Q = 0, S = 0, q = 1, remaining = 0, stepCounter = 0;
+struct Run : DrillRun {
+  int S = 0, remaining = 0, stepCounter = 0;
   Way way = Way::TenFromFirst;
   Sum sum;
   int shown = 0;                 // caption 1: the number whose partner is asked
-  int right = 0;
-  std::string answerText;
-  int fieldColumn = 0, fieldRow = 0;
   Echo echo = Echo::None;
   bool skip = false;
-  TimedRun timed;
-  std::vector<TimedPair> timedPairs;
-  std::vector<int> timedPlaces;
-  RaceTrack track{kTrack, 0};
+  MixedPairs timedPairs;
 
-  bool timedRun() const { return n == 33; }
-  bool onTrack() const { return E == 1 || E == 2; }
-  int caption() const { return 9 - E; }
   bool firstStep() const { return stepCounter == S; }
 
   void setUp();
   void play();
-  enum class Outcome { Completed, GivenUp, BrokenOff };
   Outcome askQuestion();
   Outcome askStep();
   void drawCarForStep();
@@ -155,21 +135,10 @@ struct Run {
 };
 
 void Run::setUp() {
-  zuPicture();
+  begin(questionCount, kTimedQuestions, kTrack);
   auto& v = shared::vars();
-  n = v.EXERCISE_NO;
-  v.RUN_MODE.clear();
-  Q = questionCount(n);
   S = stepCount(n);
   v.RESULT = shared::kPassed;
-  track = RaceTrack(kTrack, Q);
-  if (timedRun()) {
-    Q = kTimedQuestions;
-    timed.begin();
-  }
-  E = int(8 - rt::idiv(n - 1, 4));
-  L = int(rt::imod(n, 4));
-  if (L == 0) L = 4;
   shared::RND0(10);
   screen().cls();
   v.START_TIME = shared::wholeSeconds();
@@ -182,28 +151,18 @@ void Run::play() {
   for (;;) {
     v.MISS_COUNT = 0;
     stepCounter = S;
-    if (timedRun() && timed.timeIsUp()) {
-      timed.finish();
-      return;
-    }
-    shared::T0LMT();
-    if (E > 2 && v.RESULT == shared::kNotPassed) return;
-    if (v.RUN_MODE == shared::kRunOver) return;
-    shared::NO0(E, L, q, Q);
+    if (!startQuestion()) return;
     skip = false;
     const Outcome outcome = askQuestion();
     if (outcome == Outcome::BrokenOff) return;
-    if (outcome == Outcome::Completed) {
+    if (outcome == Outcome::Right) {
       if (timedRun()) timed.countRight();
       if (onTrack()) track.countRight();
     }
     ++q;
     --remaining;
     if (onTrack() && !track.atGoal()) continue;
-    if (!timedRun()) {
-      screen().locate(30, 0);
-      shared::BOX0(16, 0);
-    }
+    if (!timedRun()) clearMessageArea();
     if (remaining > 0) continue;
     pf().wait(40);
     return;
@@ -215,51 +174,32 @@ Run::Outcome Run::askQuestion() {
     if (onTrack()) drawCarForStep();
     setUpStep();
     const Outcome outcome = askStep();
-    if (outcome != Outcome::Completed) return outcome;
-    if (--stepCounter <= 0) return Outcome::Completed;
+    if (outcome != Outcome::Right) return outcome;
+    if (--stepCounter <= 0) return Outcome::Right;
   }
 }
 
-// The tries of one step, until it is right (Completed), given up or broken off.
+// The tries of one step; a step that the way skips counts as right.
 Run::Outcome Run::askStep() {
-  auto& v = shared::vars();
-  for (;;) {
-    if (skip) {
-      skip = false;
-      return Outcome::Completed;
-    }
-    if (v.MISS_COUNT > 2) {
-      shared::X0LMT(answerText);
-      v.RESULT = shared::kNotPassed;
-      return Outcome::GivenUp;
-    }
-    shared::CLE0();
-    color(symbolColor());
-    shared::IN0(fieldColumn, fieldRow, 2, "");
-    if (v.ANSWER == rt::kEsc) {
-      v.NEXT_ACTION = rt::kEsc;
-      return Outcome::BrokenOff;
-    }
-    const double typed = rt::val(v.ANSWER);
-    answerText = rt::numText(float(right));
-    // Only the drawing is held to 20 marks: the value judged is the one typed.
-    if (!timedRun()) drawEcho(int(rt::intFloor(std::min(typed, 20.0))));
-    if (typed == right) {
-      shared::PIPO0();
-      return Outcome::Completed;
-    }
-    shared::NG0(typed, right);
+  if (skip) {
+    skip = false;
+    return Outcome::Right;
   }
+  return askUntilRightOrGivenUp(
+      [this](double typed) {
+        if (!timedRun()) drawEcho(marksFor(typed));
+      },
+      shared::PIPO0);
 }
 
 // The finish pole at the first question, the line under the track at every question, and the car,
-// which moves a third of a question's share with every step.
+// which moves a part of a question's share with every step.
 void Run::drawCarForStep() {
   if (firstStep()) {
     if (q == 1) track.setUp();
     screen().line(4, 411, 604, 411, 8);
   }
-  track.drawCar(double(3 * track.rightCount() + 3 - stepCounter) / (3.0 * Q));
+  track.drawCarWithinQuestion(S - stepCounter, S);
 }
 
 void Run::setUpStep() {
@@ -278,10 +218,7 @@ void Run::setUpStep() {
 }
 
 void Run::expect(int answer, int col, int row, Echo kind) {
-  right = answer;
-  answerText = rt::numText(float(answer));
-  fieldColumn = col;
-  fieldRow = row;
+  field.expect(answer, col, row);
   echo = kind;
 }
 
@@ -454,16 +391,9 @@ void Run::setUpFives() {
 
 // Every pair of numbers 0..10 once, in a mixed order; ten to a block, four blocks to a screen.
 void Run::setUpTimed() {
-  if (timed.asked() == 0) {
-    timedPairs = pairsUpToTen();
-    timedPlaces = mixedPlaces(int(timedPairs.size()), 0);
-  }
-  const int t = timed.nextQuestion();
-  const TimedGrid::Place place = TimedGrid{}.place(t);
-  if (place.startsScreen) screen().box(0, 34, 638, 478, 0, platform::kSameAsEdge);
-  timed.drawRecordLine();
-  const TimedPair pair = timedPairs[size_t(timedPlaces[size_t(t)])];
-  color(7);
+  if (timed.asked() == 0) timedPairs = MixedPairs(pairsUpToTen(), 0);
+  const TimedGrid::Place place = timed.placeNextQuestion(QRect(QPoint(0, 34), QPoint(638, 478)));
+  const TimedPair pair = timedPairs.question(timed.asked());
   screen().locate(place.column, place.row);
   screen().printUsing("##  ##=", {double(pair.first), double(pair.second)});
   drawPlusSign(16 * place.column + 48, 33 * place.row + 17);
@@ -547,14 +477,7 @@ void Run::drawSumDots(int typed) const {
 }  // namespace
 }  // namespace ka12
 
-void KA12T() {
-  auto& v = shared::vars();
-  v.UNIT_TITLE = "    たしざん (2)";
-  v.UNIT_CODE = "KA12";
-  for (size_t i = 0; i < ka12::kCaptions.size(); ++i) v.CAPTION[i + 1] = ka12::kCaptions[i];
-  v.UNIT_MODE = "33";
-  v.HELP_TOPIC = "たしざん (2)";
-}
+void KA12T() { describeUnit("    たしざん (2)", "KA12", ka12::kCaptions, "たしざん (2)"); }
 
 void KA12M() {
   ka12::Run run;

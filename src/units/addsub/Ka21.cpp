@@ -13,6 +13,7 @@
 #include "runtime/text.h"
 #include "shared/drill.h"
 #include "units/addsub/column_form.h"
+#include "units/addsub/column_timed.h"
 #include "units/addsub/timed_run.h"
 #include "units/addsub/written_common.h"
 #include "units/registry.h"
@@ -23,15 +24,14 @@ namespace ka21 {
 
 namespace {
 
-using addsub::ColumnForm;
-using platform::kNoFill;
-using platform::kSameAsEdge;
-using platform::LineStyle;
-using platform::pf;
 using addsub::clearCells;
+using addsub::ColumnForm;
+using addsub::Outcome;
 using addsub::fillBlack;
 using addsub::printAt;
-using addsub::tryFrameColor;
+using platform::kNoFill;
+using platform::LineStyle;
+using platform::pf;
 
 constexpr std::string_view kQuestionCounts =
     " 5 6 7 8 4 5 6 7 5 6 7 8 5 6 7 8 4 5 6 7 6 7 8 9 2 3 3 4 3 3 4 4";
@@ -47,9 +47,6 @@ constexpr const char* kCaptions[8] = {
 // Kinds 1..8 of a timed question, as the captions whose sums they ask.
 constexpr int kCaptionOfTimedKind[9] = {0, 6, 5, 6, 5, 4, 3, 2, 1};
 
-constexpr int kTimedQuestions = 99;
-constexpr int kTriesAllowed = 2;
-
 // What each value of the step counter does, from s = 1 up.
 enum class Step { SetUp, Carry, Tens, TensCheck, Result, Swap, Final };
 constexpr Step kPlainPlan[] = {Step::Result, Step::TensCheck, Step::Tens, Step::Carry, Step::SetUp};
@@ -64,9 +61,7 @@ enum class Signal { None, NextQuestion, Jump, EndRun };
 // The column forms: exercises 1 to 32 on the left, the timed run in its panel on the right.
 const ColumnForm kForm{3, 5, "＋", 230, true};
 const ColumnForm kTimedForm{30, 3, "＋", 164, true};
-
-// The timed run's grid: three blocks of ten sums left of the panel.
-const addsub::TimedGrid kTimedGrid{3, 10, 2};
+const addsub::TimedPanel kTimedPanel{kTimedForm, 169, 272, 190, 266, 3};
 
 enum class TimedState { Question = 3, TensPrompt = 2, Completion = 1 };
 
@@ -77,39 +72,15 @@ struct Run {
   Signal signal = Signal::None;
   Question question;
   int right = 0;  // the digit the current step asks
-  std::string answerText;
   int answerCol = 0, answerRow = 0;
   int sumRow = 2;  // row of the sum written across
   // The timed run.
   addsub::TimedRun timed;
   TimedState timedState = TimedState::Question;
   int onesTyped = 0;
-  int gridCol = 0, gridRow = 0;
+  addsub::TimedGrid::Place gridPlace{};
 };
 
-enum class Outcome { Right, GivenUp, BrokenOff };
-
-// --- Small drawing helpers.
-
-// --- The picture of the sum.
-
-void drawOnesCounters(const Question& q) {
-  fillBlack(0, 340, 639, 448);
-  for (int i = 1; i <= q.a0; ++i) addsub::drawCounter(34 * i - 2, 377, 9);
-  for (int i = q.a0 + 1; i <= q.a0 + q.b0; ++i) addsub::drawCounter(34 * i - 2, 377, 11);
-}
-
-void drawTenBlocks(const Question& q) {
-  pf().screen().boxBy(0, 355, 639, 44, 0, kSameAsEdge);
-  auto block = [](int i, int color) { addsub::drawTenBlock(14 + 34 * (i - 1), 360, color, -1); };
-  for (int i = 1; i <= q.a1; ++i) block(i, 9);
-  for (int i = q.a1 + 1; i <= q.a1 + q.b1; ++i) block(i, 11);
-  if (q.carry()) block(q.a1 + q.b1 + 1, 13);
-}
-
-void writeSumAcross(int row, int first, int second, int sum) {
-  printAt(1, row, 7, rt::formatUsing("  ## ＋ ## = ## ", {double(first), double(second), double(sum)}));
-}
 
 // --- The steps of a question.
 
@@ -122,67 +93,44 @@ void askDigit(Run& run, int digit, int col) {
 // From the column form on: what the set-up and the swap step both show of the sum.
 void showSum(Run& run) {
   const Question& q = run.question;
-  auto& s = pf().screen();
   fillBlack(0, 132, 200, 165);
   addsub::drawColumnForm(kForm, q.first(), q.second());
-  drawOnesCounters(q);
-  clearCells(2, run.sumRow, 4);
-  s.color(4);
-  s.printUsing(" ## ", {double(q.first())});
-  clearCells(6, run.sumRow, 7);
-  s.color(5);
-  s.printUsing("＋ ## ", {double(q.second())});
-  clearCells(18, 1, 14);
-  printAt(18, 1, 7, "一のくらいのけいさん");
-  clearCells(17, 2, 14);
-  s.color(4);
-  s.printNumber(float(q.a0));
-  s.color(5);
-  s.print("+");
-  s.printNumber(float(q.b0));
+  addsub::drawOnesCounters(q.a0, q.b0, 0);
+  addsub::writeQuestionAndOnes(kForm, run.sumRow, q.first(), q.second(), q.a0, q.b0);
   askDigit(run, q.onesDigit(), kForm.onesColumn());
-  if (q.carry()) s.boxBy(14, 356, 340, 42, 13, kNoFill, LineStyle::Dotted);
+  if (q.carry()) pf().screen().boxBy(14, 356, 340, 42, 13, kNoFill, LineStyle::Dotted);
 }
 
 void setUp(Run& run) {
   const auto& v = shared::vars();
   const int i = run.number;
   run.question = pickQuestion(run.caption, v.ORDER_A[i], v.ORDER_B[i], v.ORDER_C[i]);
-  fillBlack(0, 0, 639, 479);
-  shared::NO0(run.index, run.level, run.number, run.count);
-  printAt(2, 1, 7, "==========");
-  printAt(2, 3, 7, "==========");
+  addsub::newQuestionScreen(run.index, run.level, run.number, run.count);
+  addsub::drawQuestionRules(10);
   run.sumRow = 2;
   showSum(run);
 }
 
 void carryStep(Run& run) {
-  if (run.question.carry()) {
-    printAt(18, 3, 7, "十に一くりあがって");
-    addsub::runCarryAnimation({0, true});
-  }
+  if (run.question.carry()) addsub::runCarryAnimation({0, true});
   run.signal = Signal::Jump;
 }
 
 // "4 + 1  = ", "2 + 3 + 1  = ": the tens to add, the carried one in its own colour.
 void writeTensSum(const Question& q) {
-  auto& s = pf().screen();
-  s.locate(18, 6);
-  s.color(4);
-  if (q.a1 != 0) s.print(rt::numText(float(q.a1)));
-  s.color(5);
-  if (q.b1 != 0) s.print((q.a1 != 0 ? " +" : "") + rt::numText(float(q.b1)));
-  s.color(6);
-  if (q.carry()) s.print(" + 1");
-  s.color(7);
-  s.print("  = ");
+  addsub::WorkingLine line;
+  if (q.a1 != 0) line.first = rt::numText(float(q.a1));
+  if (q.b1 != 0) line.second = (q.a1 != 0 ? " +" : "") + rt::numText(float(q.b1));
+  if (q.carry()) line.one = " + 1";
+  line.equals = "  = ";
+  addsub::writeWorkingLine(18, 6, line);
 }
 
 void tensStep(Run& run) {
   const Question& q = run.question;
-  pf().screen().color(7);
-  addsub::writeAnswerDigit(kForm.onesColumn(), kForm.answerRow(), q.onesDigit());
-  drawTenBlocks(q);
+  addsub::writeAnswerDigit(kForm.onesColumn(), kForm.answerRow(), q.onesDigit(), 7);
+  pf().screen().boxBy(0, 355, 639, 44, 0, platform::kSameAsEdge);
+  addsub::drawTenBlocks(q.a1, q.b1, q.carry(), 0, -1);
   clearCells(18, 4, 22);
   printAt(18, 5, 7, "十のくらいのけいさん");
   askDigit(run, q.tensDigit(), kForm.tensColumn());
@@ -195,8 +143,7 @@ void tensStep(Run& run) {
 }
 
 void writeTensAnswer(const Question& q) {
-  pf().screen().color(7);
-  addsub::writeAnswerDigit(kForm.tensColumn(), kForm.answerRow(), q.tensDigit());
+  addsub::writeAnswerDigit(kForm.tensColumn(), kForm.answerRow(), q.tensDigit(), 7);
 }
 
 void resultStep(Run& run) {
@@ -206,12 +153,7 @@ void resultStep(Run& run) {
     run.signal = Signal::NextQuestion;
     return;
   }
-  clearCells(1, 1, 14);
-  writeSumAcross(1, q.first(), q.second(), q.sum());
-  clearCells(2, 2, 14);
-  printAt(2, 2, 6, "    ↓     ");
-  clearCells(18, 7, 14);
-  printAt(18, 7, 6, "たしざんで たしかめ");
+  addsub::writeCheckHeading(kForm, q.first(), q.second(), q.sum());
   run.signal = Signal::Jump;
 }
 
@@ -228,7 +170,7 @@ void finalStep(Run& run) {
   clearCells(5, 7, 4);
   writeTensAnswer(q);
   clearCells(1, 3, 12);
-  writeSumAcross(3, q.first(), q.second(), q.sum());
+  addsub::writeWhole(3, q.first(), "＋", q.second(), q.sum());
   clearCells(18, 7, 20);
   printAt(18, 7, 2, "さかさでたしてもおなじ");
   pf().wait(80);
@@ -256,34 +198,26 @@ void runStep(Run& run) {
 void drawTypedFrame(const Run& run, int typed) {
   const bool onesAsked = run.answerCol == kForm.onesColumn();
   const int left = onesAsked && run.question.carry() ? 356 : 12;
-  pf().screen().boxBy(left, 356, 34 * typed, 42, tryFrameColor(), kNoFill, LineStyle::Dotted);
+  pf().screen().boxBy(left, 356, 34 * typed, 42, addsub::tryFrameColor(), kNoFill, LineStyle::Dotted);
 }
 
-int typedDigit() { return int(rt::val(shared::vars().ANSWER)); }
+// A try at the digit asked: typed, or the question given up or broken off.
+addsub::Try tryDigit(const Run& run) {
+  return addsub::takeTry(rt::numText(float(run.right)),
+                         [&] { return addsub::readCell(run.answerCol, run.answerRow); });
+}
 
 // One digit, tried until right, broken off, or given up after the question's third miss.
 Outcome takeDigit(Run& run) {
-  auto& v = shared::vars();
   for (;;) {
-    if (v.MISS_COUNT > kTriesAllowed) {
-      shared::X0LMT(run.answerText);
-      return Outcome::GivenUp;
-    }
-    shared::CLE0();
-    pf().screen().color(int(v.SYMBOL_COLOR));
-    run.answerText = rt::numText(float(run.right));
-    shared::IN0SZ(run.answerCol, run.answerRow, "");
-    if (v.ANSWER == rt::kEsc) {
-      v.NEXT_ACTION = rt::kEsc;
-      return Outcome::BrokenOff;
-    }
-    const int typed = typedDigit();
-    drawTypedFrame(run, typed);
-    if (typed == run.right) {
+    const addsub::Try t = tryDigit(run);
+    if (t.end != addsub::TryEnd::Typed) return addsub::outcomeOf(t);
+    drawTypedFrame(run, t.typed);
+    if (t.typed == run.right) {
       shared::PIPO0();
       return Outcome::Right;
     }
-    shared::NG0(typed, run.right);
+    shared::NG0(t.typed, run.right);
   }
 }
 
@@ -322,32 +256,17 @@ void runExercise(Run& run) {
 // --- The timed run.
 
 void timedQuestion(Run& run) {
-  auto& v = shared::vars();
+  const auto& v = shared::vars();
   auto& s = pf().screen();
-  int i = run.number % 9 + 1;
-  if (run.number % 9 == 0) {
-    shared::RND0(9);
-    i = 1;
-  }
-  const int kind = 1 + int(rt::intFloor(8 * pf().rnd()));
-  run.question = pickQuestion(captionOfTimedKind(kind), v.ORDER_A[i], v.ORDER_B[i], v.ORDER_C[i]);
+  const addsub::TimedDraw draw = addsub::drawTimedQuestion(run.number);
+  const int i = draw.place;
+  run.question = pickQuestion(captionOfTimedKind(draw.kind), v.ORDER_A[i], v.ORDER_B[i], v.ORDER_C[i]);
   const Question& q = run.question;
-  s.boxBy(464, 95, 169, 272, 1, kNoFill, LineStyle::Dotted);
-  const auto place = kTimedGrid.place(run.timed.nextQuestion());
-  run.gridCol = place.column;
-  run.gridRow = place.row;
-  if (place.startsScreen) fillBlack(0, 33, 463, 479);
-  run.timed.drawRecordLine(3);
-  s.boxBy(465, 96, 190, 266, 0, kSameAsEdge);
-  s.color(7, 0);
-  s.locate(run.gridCol, run.gridRow);
-  s.printUsing("##＋##=", {double(q.first()), double(q.second())});
-  addsub::drawColumnForm(kTimedForm, q.first(), q.second());
+  run.gridPlace = addsub::showTimedQuestion(kTimedPanel, run.timed, q.first(), q.second());
   s.color(6);
   s.locate(31, 7);
   s.printUsing("#＋#", {double(q.a0), double(q.b0)});
-  printAt(30, 9, 6, "１のｸﾗｲの");
-  printAt(30, 10, 6, " こたえ");
+  addsub::writeTimedPrompt(9, 6, "１のｸﾗｲの");
   run.right = q.onesDigit();
   run.answerCol = kTimedForm.onesColumn();
   run.answerRow = kTimedForm.answerRow();
@@ -357,28 +276,22 @@ void timedQuestion(Run& run) {
 void timedTensPrompt(Run& run) {
   const Question& q = run.question;
   auto& s = pf().screen();
-  s.color(int(shared::vars().SYMBOL_COLOR));
-  addsub::writeAnswerDigit(kTimedForm.onesColumn(), kTimedForm.answerRow(), q.onesDigit());
+  addsub::writeAnswerDigit(kTimedForm.onesColumn(), kTimedForm.answerRow(), q.onesDigit(),
+                           int(shared::vars().SYMBOL_COLOR));
   clearCells(31, 7, 4);
   s.color(7);
   s.printUsing("#＋#", {double(q.a1), double(q.b1)});
   clearCells(30, 9, 9);
-  printAt(30, 9, 7, "10のｸﾗｲの");
   clearCells(30, 10, 8);
-  printAt(30, 10, 7, " こたえ");
+  addsub::writeTimedPrompt(9, 7, "10のｸﾗｲの");
   run.right = q.tensDigit();
   run.answerCol = kTimedForm.tensColumn();
-  run.onesTyped = typedDigit();
+  run.onesTyped = addsub::typedNumber();
   run.timedState = TimedState::Completion;
 }
 
 void timedCompletion(Run& run) {
-  auto& s = pf().screen();
-  const int tens = typedDigit();
-  s.color(int(shared::vars().SYMBOL_COLOR));
-  s.locate(run.gridCol + 7, run.gridRow);
-  s.printUsing("##", {double(10 * tens + run.onesTyped)});
-  addsub::writeAnswerDigit(kTimedForm.tensColumn(), kTimedForm.answerRow(), tens);
+  addsub::writeTimedResult(kTimedForm, run.gridPlace, run.onesTyped, addsub::typedNumber());
   run.timedState = TimedState::Question;
   run.signal = Signal::NextQuestion;
 }
@@ -402,32 +315,16 @@ void runTimedStep(Run& run) {
 // One timed digit, tried until right, broken off or given up: a click when right; a forgotten carry
 // is pointed out.
 Outcome takeTimedDigit(Run& run) {
-  auto& v = shared::vars();
+  const bool tensAsked = run.timedState == TimedState::Completion;
   for (;;) {
-    if (v.MISS_COUNT > kTriesAllowed) {
-      shared::X0LMT(run.answerText);
-      return Outcome::GivenUp;
-    }
-    shared::CLE0();
-    pf().screen().color(int(v.SYMBOL_COLOR));
-    run.answerText = rt::numText(float(run.right));
-    shared::IN0SZ(run.answerCol, run.answerRow, "");
-    if (v.ANSWER == rt::kEsc) {
-      v.NEXT_ACTION = rt::kEsc;
-      return Outcome::BrokenOff;
-    }
-    const int typed = typedDigit();
-    if (typed == run.right) {
-      shared::PI0();
-      if (run.timedState == TimedState::Completion) {
-        run.timed.countRight();
-        v.MISS_COUNT = 0;
-      }
+    const addsub::Try t = tryDigit(run);
+    if (t.end != addsub::TryEnd::Typed) return addsub::outcomeOf(t);
+    if (t.typed == run.right) {
+      addsub::markTimedRight(run.timed, tensAsked);
       return Outcome::Right;
     }
-    if (run.timedState == TimedState::Completion && typed == run.question.a1 + run.question.b1)
-      printAt(30, 8, 2, "くりあがり");
-    shared::NG0(typed, run.right);
+    if (tensAsked && t.typed == run.question.a1 + run.question.b1) printAt(30, 8, 2, "くりあがり");
+    shared::NG0(t.typed, run.right);
   }
 }
 
@@ -458,6 +355,8 @@ void runTimed(Run& run) {
   }
 }
 
+Question questionOf(const addsub::TwoDigitSum& d) { return {d.a1, d.a0, d.b1, d.b0}; }
+
 Run startRun() {
   auto& v = shared::vars();
   Run run;
@@ -466,7 +365,7 @@ Run startRun() {
   run.count = run.left = questionCount(run.exercise);
   run.steps = stepCount(run.exercise);
   if (run.exercise == 33) {
-    run.count = run.left = kTimedQuestions;
+    run.count = run.left = addsub::kTimedQuestions;
     run.timed.begin();
   }
   const addsub::Exercise e = addsub::exerciseOf(run.exercise);
@@ -507,17 +406,9 @@ Question pickQuestion(int caption, int A, int B, int C) {
       break;
     case 5:  // two-digit + two-digit, no carrying
     case 7:
-      q.b0 = A;
-      q.b1 = B % 8 + 1;
-      q.a0 = (C + A) % (10 - q.b0);
-      q.a1 = C % (9 - q.b1) + 1;
-      break;
+      return questionOf(addsub::twoDigitSum(false, A, B, C));
     default:  // 6 and 8: two-digit + two-digit, carrying
-      q.a0 = A;
-      q.b0 = 9 - B % q.a0;
-      q.b1 = (C + A) % 7 + 1;
-      q.a1 = C % (8 - q.b1) + 1;
-      break;
+      return questionOf(addsub::twoDigitSum(true, A, B, C));
   }
   return q;
 }
@@ -530,14 +421,7 @@ int stepCount(int exercise) { return addsub::countField(kStepCounts, exercise); 
 
 }  // namespace ka21
 
-void KA21T() {
-  auto& v = shared::vars();
-  v.UNIT_TITLE = " たしざんのひっさん";
-  v.UNIT_CODE = "KA21";
-  for (int i = 0; i < 8; ++i) v.CAPTION[size_t(i) + 1] = ka21::kCaptions[i];
-  v.UNIT_MODE = "33";
-  v.HELP_TOPIC = "たしざんのひっさん";
-}
+void KA21T() { addsub::describeUnit({" たしざんのひっさん", "KA21", ka21::kCaptions, "33", "たしざんのひっさん"}); }
 
 void KA21M() {
   ka21::Run run = ka21::startRun();

@@ -23,16 +23,13 @@ namespace ka22 {
 
 namespace {
 
-using addsub::LargeForm;
 using addsub::Piece;
+using addsub::printAt;
+using addsub::RunKind;
+using addsub::tryFrameColor;
 using platform::kNoFill;
-using platform::kSameAsEdge;
 using platform::LineStyle;
 using platform::pf;
-using addsub::clearCells;
-using addsub::fillBlack;
-using addsub::printAt;
-using addsub::tryFrameColor;
 
 constexpr std::string_view kQuestionCounts =
     " 5 6 7 8 4 5 6 7 5 6 7 8 5 6 7 8 4 5 6 7 6 7 8 9 4 6 81011121314";
@@ -45,33 +42,20 @@ constexpr const char* kCaptions[8] = {
     "[7] ちょうせん（１）----", "[8] ちょうせん（２）----",
 };
 
-constexpr int kTimedQuestions = 99;
-constexpr int kTriesAllowed = 2;
 constexpr int kGridSteps = 4;
 constexpr int kCounterTop = 360;
 
-const LargeForm kForm{3, 5};
+const addsub::LargeForm& kForm = addsub::kColumnForm;
 
-enum class Kind { Column, Challenge, Timed };
-enum class Signal { None, NextQuestion };
+using Signal = addsub::LargeRun::Signal;
 enum class Outcome { Finished, GivenUp, BrokenOff, TimeUp };
 
-struct Run {
-  int exercise = 0, caption = 0, level = 0, index = 0;
-  Kind kind = Kind::Column;
-  int count = 0, number = 1;
-  int steps = 0, step = 0;
-  Signal signal = Signal::None;
+struct Run : addsub::LargeRun {
+  int steps = 0;
   Question question;
-  int place = 0;     // the digit asked: 0 ones, 1 tens, 2 hundreds
-  int expected = 0;
-  int gridCount = 0, completed = 0;
-  addsub::TimedGrid::Place gridPlace{};
-  addsub::OwnOrders own;
-  addsub::TimedRun timed;
 };
 
-void clearCounterStrip() { pf().screen().box(0, 350, 639, 406, 0, kSameAsEdge); }
+void clearCounterStrip() { pf().screen().box(0, 350, 639, 406, 0, platform::kSameAsEdge); }
 
 void expectDigit(Run& run, int place) {
   run.place = place;
@@ -82,74 +66,48 @@ void expectDigit(Run& run, int place) {
 
 // " 3 + 4 + 1": a column's two digits and, at level 1, the carry it receives.
 void writeColumnSum(int row, int a, int b, bool showCarry) {
-  auto& s = pf().screen();
-  s.locate(20, row);
-  s.color(4);
-  s.print(rt::numText(float(a)));
-  s.color(5);
-  s.print(" +" + rt::numText(float(b)));
-  s.color(6);
-  if (showCarry) s.print(" + 1");
+  addsub::writeWorkingLine(20, row,
+                           {rt::numText(float(a)), " +" + rt::numText(float(b)), showCarry ? " + 1" : "", ""});
 }
 
 void firstStep(Run& run) {
   const Question& q = run.question = pickQuestion(run.caption, addsub::entriesAt(run.own, run.number));
-  auto& s = pf().screen();
-  s.box(0, 0, 639, 479, 0, kSameAsEdge);
-  shared::NO0(run.index, run.level, run.number, run.count);
-  printAt(2, 1, 7, "============");
-  printAt(2, 3, 7, "============");
+  addsub::newQuestionScreen(run.index, run.level, run.number, run.count);
+  addsub::drawQuestionRules(12);
   addsub::drawLargeForm(kForm, q.first(), q.second(), "＋");
   addsub::drawPieces(Piece::One, 1, q.a1, kCounterTop, 9);
   addsub::drawPieces(Piece::One, q.a1 + 1, q.b1, kCounterTop, 11);
-  s.locate(3, 2);
-  s.color(4);
-  s.printUsing("### ", {double(q.first())});
-  s.color(5);
-  s.printUsing("＋ ### ", {double(q.second())});
-  printAt(18, 2, 7, "一のくらいのこたえ");
-  s.locate(20, 3);
-  s.color(4);
-  s.printNumber(float(q.a1));
-  s.color(5);
-  s.print("+");
-  s.printNumber(float(q.b1));
+  addsub::writeLargeQuestionAndOnes(q.first(), q.second(), "＋", q.a1, q.b1);
   expectDigit(run, 0);
 }
 
-void tensStep(Run& run) {
-  const Question& q = run.question;
-  const bool showCarry = run.level == 1 && q.onesCarry();
-  pf().screen().color(7);
-  addsub::rewriteDigit(kForm, 0, q.digit(0));
-  clearCounterStrip();
-  addsub::drawPieces(Piece::Ten, 1, q.a10, kCounterTop, 9);
-  addsub::drawPieces(Piece::Ten, q.a10 + 1, q.b10, kCounterTop, 11);
-  if (showCarry) addsub::drawPiece(Piece::Ten, q.a10 + q.b10 + 1, kCounterTop, 13);
-  clearCells(18, 4, 22);
-  printAt(18, 4, 7, "十のくらいのこたえ");
-  writeColumnSum(5, q.a10, q.b10, showCarry);
-  expectDigit(run, 1);
+// The digits of the tens or the hundreds, and the carry the column receives.
+struct Column {
+  Piece piece;
+  int a, b;
+  int carriedIn;
+};
+Column columnAt(const Question& q, int place) {
+  if (place == 1) return {Piece::Ten, q.a10, q.b10, q.onesCarry()};
+  return {Piece::Hundred, q.a100, q.b100, q.tensCarry()};
 }
 
-void hundredsStep(Run& run) {
-  const Question& q = run.question;
-  const bool showCarry = run.level == 1 && q.tensCarry();
-  pf().screen().color(7);
-  addsub::rewriteDigit(kForm, 1, q.digit(1));
+// The tens or the hundreds: the digit before written again, the column's pieces with the carry they
+// receive (shown at level 1), the heading and the working line.
+void columnStep(Run& run, int place) {
+  const Column c = columnAt(run.question, place);
+  const bool showCarry = run.level == 1 && c.carriedIn;
+  addsub::rewriteDigit(kForm, place - 1, run.question.digit(place - 1));
   clearCounterStrip();
-  addsub::drawPieces(Piece::Hundred, 1, q.a100, kCounterTop, 9);
-  addsub::drawPieces(Piece::Hundred, q.a100 + 1, q.b100, kCounterTop, 11);
-  if (showCarry) addsub::drawPiece(Piece::Hundred, q.a100 + q.b100 + 1, kCounterTop, 13);
-  // Cleared, not overwritten: a carry hint may still stand in this row.
-  clearCells(18, 6, 22);
-  printAt(18, 6, 7, "百のくらいのこたえ");
-  writeColumnSum(7, q.a100, q.b100, showCarry);
-  expectDigit(run, 2);
+  addsub::drawPieces(c.piece, 1, c.a, kCounterTop, 9);
+  addsub::drawPieces(c.piece, c.a + 1, c.b, kCounterTop, 11);
+  if (showCarry) addsub::drawPiece(c.piece, c.a + c.b + 1, kCounterTop, 13);
+  addsub::writePlaceHeading(place);
+  writeColumnSum(2 * place + 3, c.a, c.b, showCarry);
+  expectDigit(run, place);
 }
 
 void closingStep(Run& run) {
-  pf().screen().color(7);
   addsub::rewriteDigit(kForm, run.place, run.expected);
   run.signal = Signal::NextQuestion;
 }
@@ -157,15 +115,10 @@ void closingStep(Run& run) {
 // --- The grid steps (captions 7 and 8, and the timed run).
 
 void gridSetUp(Run& run) {
-  auto& p = pf();
-  p.randomizeFromClock();
-  const int i = run.number % 9 + 1;
-  if (run.number % 9 == 0) addsub::drawSevenOrders(run.own);
-  const int caption = 6 - int(rt::intFloor(4 * p.rnd()));
-  const Question& q = run.question = pickQuestion(caption, addsub::entriesAt(run.own, i));
-  run.gridPlace = addsub::placeGridQuestion(++run.gridCount);
-  if (run.kind == Kind::Timed) run.timed.drawRecordLine(3);
-  addsub::drawGridQuestion(run.gridPlace, q.first(), q.second(), "＋");
+  const addsub::OrderEntries entries = addsub::nextGridEntries(run);
+  const int caption = 6 - int(rt::intFloor(4 * pf().rnd()));
+  const Question& q = run.question = pickQuestion(caption, entries);
+  addsub::showGridQuestion(run, q.first(), q.second(), "＋");
   expectDigit(run, 0);
 }
 
@@ -175,18 +128,16 @@ void gridClosing(Run& run) {
   run.signal = Signal::NextQuestion;
 }
 
-const LargeForm& formOf(const Run& run) { return run.kind == Kind::Column ? kForm : addsub::kGridForm; }
-
 void runStep(Run& run) {
   const int place = run.steps - run.step;  // the digit this step asks; the last step asks none
   if (run.step == 1) {
-    run.kind == Kind::Column ? closingStep(run) : gridClosing(run);
+    run.kind == RunKind::Column ? closingStep(run) : gridClosing(run);
   } else if (place == 0) {
-    run.kind == Kind::Column ? firstStep(run) : gridSetUp(run);
-  } else if (run.kind != Kind::Column) {
+    run.kind == RunKind::Column ? firstStep(run) : gridSetUp(run);
+  } else if (run.kind != RunKind::Column) {
     expectDigit(run, place);
   } else {
-    place == 1 ? tensStep(run) : hundredsStep(run);
+    columnStep(run, place);
   }
 }
 
@@ -227,70 +178,28 @@ void showCarryHint(const Run& run, int typed) {
 // Made at the top of every timed question and after every right digit: once the time is up the run
 // saves its count and ends.
 bool timeIsUp(Run& run) {
-  if (run.kind != Kind::Timed || !run.timed.timeIsUp()) return false;
-  run.timed.showTimeUp();
-  run.timed.drawRecordLine(3);
-  run.timed.raiseBest();
-  shared::vars().NEXT_ACTION = shared::kTimedRunOver;
+  if (run.kind != RunKind::Timed || !run.timed.timeIsUp()) return false;
+  addsub::endTimedRun(run.timed);
   return true;
 }
 
-void markRight(Run& run) {
-  if (run.kind == Kind::Timed) {
-    shared::PI0();
-    if (run.place == 2) run.timed.countRight();
-  } else {
-    shared::PIPO0();
-  }
-}
-
 Outcome workDigits(Run& run) {
-  auto& v = shared::vars();
   for (;;) {
     if (run.signal == Signal::NextQuestion) return Outcome::Finished;
-    if (v.MISS_COUNT > kTriesAllowed) {
-      shared::X0LMT(rt::numText(float(run.expected)));
-      return Outcome::GivenUp;
-    }
-    shared::CLE0();
-    pf().screen().color(int(v.SYMBOL_COLOR));
-    shared::IN0SZ(formOf(run).digitColumn(run.place), formOf(run).answerRow(), "");
-    if (v.ANSWER == rt::kEsc) {
-      v.NEXT_ACTION = rt::kEsc;
-      return Outcome::BrokenOff;
-    }
-    const int typed = int(rt::val(v.ANSWER));
-    if (run.kind == Kind::Column) drawTypedFrame(run, typed);
-    if (typed == run.expected) {
-      markRight(run);
+    const addsub::Try t = addsub::tryDigitAsked(run);
+    if (t.end == addsub::TryEnd::GivenUp) return Outcome::GivenUp;
+    if (t.end == addsub::TryEnd::BrokenOff) return Outcome::BrokenOff;
+    if (run.kind == RunKind::Column) drawTypedFrame(run, t.typed);
+    if (t.typed == run.expected) {
+      addsub::markRightDigit(run);
       --run.step;
       if (timeIsUp(run)) return Outcome::TimeUp;
       runStep(run);
     } else {
-      shared::NG0(typed, run.expected);
-      if (run.kind == Kind::Column) showCarryHint(run, typed);
+      shared::NG0(t.typed, run.expected);
+      if (run.kind == RunKind::Column) showCarryHint(run, t.typed);
     }
   }
-}
-
-// False when the run is over.
-bool nextQuestionFollows(Run& run, Outcome outcome) {
-  auto& v = shared::vars();
-  if (outcome == Outcome::BrokenOff || outcome == Outcome::TimeUp) return false;
-  if (run.kind == Kind::Column) pf().wait(30);
-  ++run.number;
-  switch (run.kind) {
-    case Kind::Column:
-      if (outcome == Outcome::GivenUp) return false;
-      if (run.number <= run.count) return true;
-      break;
-    case Kind::Challenge:
-      if (run.completed < run.count) return true;
-      break;
-    case Kind::Timed: return true;
-  }
-  v.RESULT = shared::kPassed;
-  return false;
 }
 
 void runQuestions(Run& run) {
@@ -299,63 +208,38 @@ void runQuestions(Run& run) {
     if (timeIsUp(run)) return;
     shared::T0LMT();
     if (v.NEXT_ACTION == shared::kTimeUp) return;
-    if (run.kind == Kind::Column && v.RESULT == shared::kNotPassed) return;
+    if (run.kind == RunKind::Column && v.RESULT == shared::kNotPassed) return;
     v.HINT_MODE = 0;
     v.MISS_COUNT = 0;
     run.step = run.steps;
     run.signal = Signal::None;
     shared::NO0(run.index, run.level, run.number, run.count);
     runStep(run);
-    if (!nextQuestionFollows(run, workDigits(run))) return;
+    const Outcome outcome = workDigits(run);
+    if (outcome == Outcome::BrokenOff || outcome == Outcome::TimeUp) return;
+    if (!addsub::nextQuestionFollows(run, outcome == Outcome::GivenUp)) return;
   }
 }
 
 Run startRun() {
-  auto& v = shared::vars();
   Run run;
-  v.RUN_MODE.clear();
-  run.exercise = v.EXERCISE_NO;
-  addsub::drawSevenOrders(run.own);
-  run.count = addsub::countField(kQuestionCounts, run.exercise);
-  run.steps = addsub::countField(kStepCounts, run.exercise);
-  const addsub::Exercise e = addsub::exerciseOf(run.exercise);
-  run.caption = e.caption;
-  run.level = e.level;
-  run.index = e.index;
-  run.kind = run.caption <= 6 ? Kind::Column : Kind::Challenge;
-  if (run.exercise == 33) {
-    run.kind = Kind::Timed;
-    run.count = kTimedQuestions;
-    run.timed.begin();
-  }
-  if (run.kind != Kind::Column) run.steps = kGridSteps;
-  v.START_TIME = shared::wholeSeconds();
-  if (run.kind != Kind::Column) v.RUN_MODE = addsub::kTimedRunMode;
-  shared::RND0(9);
+  addsub::startLargeRun(run, kQuestionCounts, 6);
+  run.steps = run.kind == RunKind::Column ? addsub::countField(kStepCounts, run.exercise) : kGridSteps;
   return run;
 }
 
 }  // namespace
 
-int Question::digit(int place) const {
-  const int value = sum();
-  return place == 0 ? value % 10 : place == 1 ? value / 10 % 10 : value / 100 % 10;
-}
+int Question::digit(int place) const { return addsub::digitAt(sum(), place); }
 
 Question pickQuestion(int caption, const addsub::OrderEntries& e) {
   Question q;
-  if (caption == 1) {  // two digits, no carry
-    q.b1 = e.A;
-    q.a1 = (e.C + e.A) % (10 - q.b1);
-    q.b10 = e.B % 8 + 1;
-    q.a10 = e.C % (9 - q.b10) + 1;
-    return q;
-  }
-  if (caption == 2) {  // two digits, carry from the ones
-    q.a1 = e.A;
-    q.b1 = 9 - e.B % q.a1;
-    q.b10 = (e.C + e.A) % 7 + 1;
-    q.a10 = e.C % (8 - q.b10) + 1;
+  if (caption == 1 || caption == 2) {  // two digits: caption 1 no carry, 2 a carry from the ones
+    const addsub::TwoDigitSum d = addsub::twoDigitSum(caption == 2, e.A, e.B, e.C);
+    q.a10 = d.a1;
+    q.a1 = d.a0;
+    q.b10 = d.b1;
+    q.b1 = d.b0;
     return q;
   }
   // Three digits: caption 3 no carry, 4 from the ones, 5 from the tens, 6 from both.
@@ -389,14 +273,7 @@ int stepCount(int exercise) { return addsub::countField(kStepCounts, exercise); 
 
 }  // namespace ka22
 
-void KA22T() {
-  auto& v = shared::vars();
-  v.UNIT_TITLE = "  大きな数のたしざん";
-  v.UNIT_CODE = "KAN22";
-  for (int i = 0; i < 8; ++i) v.CAPTION[size_t(i) + 1] = ka22::kCaptions[i];
-  v.UNIT_MODE = "33";
-  v.HELP_TOPIC = "大きな数のたしざん";
-}
+void KA22T() { addsub::describeUnit({"  大きな数のたしざん", "KAN22", ka22::kCaptions, "33", "大きな数のたしざん"}); }
 
 void KA22M() {
   ka22::Run run = ka22::startRun();

@@ -4,16 +4,12 @@
 #include "units/addsub/Kagen1.h"
 
 #include <array>
-#include <string>
 #include <string_view>
 
 #include "platform/platform.h"
 #include "runtime/number.h"
-#include "runtime/text.h"
 #include "shared/drill.h"
-#include "units/addsub/race_track.h"
-#include "units/addsub/timed_run.h"
-#include "units/addsub/zu_icons.h"
+#include "units/addsub/drill_run.h"
 #include "units/registry.h"
 
 namespace sora::units {
@@ -45,10 +41,7 @@ constexpr int kTimedQuestions = 99;
 
 }  // namespace
 
-int questionCount(int exercise) {
-  if (exercise < 1 || exercise > 32) return 0;
-  return int(rt::val(kQuestionCounts.substr(size_t(2 * exercise - 2), 2)));
-}
+int questionCount(int exercise) { return tableEntry(kQuestionCounts, exercise); }
 
 int fixedKind(int exercise) {
   return exercise >= 1 && exercise <= 24 ? kKindOfExercise[size_t(exercise - 1)] : 0;
@@ -166,21 +159,16 @@ void drawNumberPicture(int value, int offset) {
   }
 }
 
-void drawNumberLine() {
+// The number line, and the first number of the question as a box over its start.
+void drawNumberLine(int first) {
   for (int d = 0; d <= 50; ++d) screen().boxBy(10 + 12 * d, 374, 1, 4, 14, platform::kSameAsEdge);
   for (int d = 0; d <= 10; ++d) screen().boxBy(10 + 60 * d, 372, 2, 6, 12, platform::kSameAsEdge);
+  screen().boxBy(kNumberLineX, 388, kPixelsPerUnit * first, 32, 14);
 }
 
-struct Run {
-  int n = 0, E = 0, L = 0, Q = 0, q = 1;
+struct Run : DrillRun {
   Question question;
-  std::string answerText;
-  int fieldColumn = 20, fieldRow = 2;
-  TimedRun timed;
-  RaceTrack track{kTrack, 0};
 
-  bool timedRun() const { return n == 33; }
-  bool onTrack() const { return E == 1 || E == 2; }
   bool withNumberLine() const { return E > 2; }
 
   void setUp();
@@ -188,29 +176,17 @@ struct Run {
   void chooseQuestion();
   void drawQuestion();
   void clearQuestionArea() const;
+  void drawWrittenQuestion(const char* form) const;
   void drawAddition() const;
   void drawSubtraction() const;
   void drawTimedQuestion();
-  enum class Outcome { Right, GivenUp, BrokenOff };
-  Outcome askUntilRightOrGivenUp();
   void drawAnswerBar(double typed) const;
   bool goesOn();
 };
 
 void Run::setUp() {
-  zuPicture();
+  begin(questionCount, kTimedQuestions, kTrack);
   auto& v = shared::vars();
-  v.RUN_MODE.clear();
-  n = v.EXERCISE_NO;
-  Q = questionCount(n);
-  track = RaceTrack(kTrack, Q);
-  if (timedRun()) {
-    Q = kTimedQuestions;
-    timed.begin();
-  }
-  E = int(8 - rt::idiv(n - 1, 4));
-  L = int(rt::imod(n, 4));
-  if (L == 0) L = 4;
   shared::RND0(9);
   screen().cls();
   v.START_TIME = shared::wholeSeconds();
@@ -219,24 +195,21 @@ void Run::setUp() {
 void Run::play() {
   auto& v = shared::vars();
   for (;;) {
-    if (timedRun() && timed.timeIsUp()) {
-      timed.finish(TimedEnd::SaveOnNewBest);
-      return;
-    }
-    shared::T0LMT();
-    if (v.RESULT == shared::kNotPassed && E > 2) return;
-    if (v.RUN_MODE == shared::kRunOver) return;
-    shared::NO0(E, L, q, Q);
+    if (!startQuestion(TimedEnd::SaveOnNewBest)) return;
     v.HINT_MODE = 0;
     v.MISS_COUNT = 0;
     if (timedRun()) timed.startCountdown();
     chooseQuestion();
     drawQuestion();
-    const Outcome outcome = askUntilRightOrGivenUp();
+    const Outcome outcome = askUntilRightOrGivenUp(
+        [this](double typed) {
+          if (withNumberLine()) drawAnswerBar(typed);
+        },
+        timedRun() ? shared::PI0 : shared::PIPO0);
     if (outcome == Outcome::BrokenOff) return;
     if (outcome == Outcome::Right) {
       if (timedRun()) timed.countRight();
-      if (onTrack() && track.countRight()) track.drawCar(double(track.rightCount()) / track.raceCount());
+      if (onTrack()) track.countRightAndDrive();
     }
     ++q;
     if (!goesOn()) return;
@@ -255,7 +228,7 @@ void Run::chooseQuestion() {
   if (kind == 5) pf().randomizeFromClock();
   const double R = pf().rnd();
   question = makeQuestion(kind, v.ORDER_A[size_t(i)], v.ORDER_B[size_t(i)], v.ORDER_C[size_t(i)], R);
-  answerText = rt::numText(float(question.answer()));
+  field.right = question.answer();
 }
 
 void Run::drawQuestion() {
@@ -271,8 +244,8 @@ void Run::drawQuestion() {
   } else {
     drawSubtraction();
   }
-  fieldColumn = 20;
-  fieldRow = 2;
+  field.column = 20;
+  field.row = 2;
 }
 
 void Run::clearQuestionArea() const {
@@ -284,15 +257,20 @@ void Run::clearQuestionArea() const {
   screen().line(8, 339, 630, 339, 3, platform::LineStyle::Dotted);
 }
 
-// The written sum, its picture, and on the number line the two addends as boxes end to end.
-void Run::drawAddition() const {
-  const int a = question.first, b = question.second;
+// The written question in row 2 of a cleared screen, under the picture of its first number.
+void Run::drawWrittenQuestion(const char* form) const {
   clearQuestionArea();
   shared::NO0(E, L, q, Q);
   shared::WAKU0(30);
   screen().locate(6, 2);
-  screen().printUsing("## ＋ ##  ＝", {double(a), double(b)});
-  drawNumberPicture(a, 0);
+  screen().printUsing(form, {double(question.first), double(question.second)});
+  drawNumberPicture(question.first, 0);
+}
+
+// The written sum, its picture, and on the number line the two addends as boxes end to end.
+void Run::drawAddition() const {
+  const int a = question.first, b = question.second;
+  drawWrittenQuestion("## ＋ ##  ＝");
   shared::PI0();
   pf().wait(20);
   const int w = 52 * (a / 10) + (a % 10 != 0 ? 56 : 0);
@@ -300,8 +278,7 @@ void Run::drawAddition() const {
                     14);
   drawNumberPicture(b, w + 32);
   if (!withNumberLine()) return;
-  drawNumberLine();
-  screen().boxBy(kNumberLineX, 388, kPixelsPerUnit * a, 32, 14);
+  drawNumberLine(a);
   screen().boxBy(kNumberLineX + kPixelsPerUnit * a, 420, kPixelsPerUnit * b, -32, 14);
 }
 
@@ -309,12 +286,7 @@ void Run::drawAddition() const {
 // one square at a time, and on the number line the minuend with the subtrahend dotted over it.
 void Run::drawSubtraction() const {
   const int m = question.first, s = question.second;
-  clearQuestionArea();
-  shared::NO0(E, L, q, Q);
-  shared::WAKU0(30);
-  screen().locate(6, 2);
-  screen().printUsing("## － ##  ＝", {double(m), double(s)});
-  drawNumberPicture(m, 0);
+  drawWrittenQuestion("## － ##  ＝");
   pf().wait(10);
   for (int d = 1; d <= s / 10; ++d) {
     tenBar(52 * d - 36, true);
@@ -329,48 +301,19 @@ void Run::drawSubtraction() const {
     shared::PI0();
   }
   if (!withNumberLine()) return;
-  drawNumberLine();
-  screen().boxBy(kNumberLineX, 388, kPixelsPerUnit * m, 32, 14);
+  drawNumberLine(m);
   screen().boxBy(kNumberLineX, 388, kPixelsPerUnit * s, 32, 14, platform::kNoFill,
                  platform::LineStyle::Dotted);
 }
 
 void Run::drawTimedQuestion() {
-  const int k = timed.nextQuestion();
-  const TimedGrid::Place place = TimedGrid{}.place(k);
-  if (place.startsScreen) fill(0, 34, 639, 479, 0);
-  timed.drawRecordLine();
-  screen().color(7);
+  const TimedGrid::Place place = timed.placeNextQuestion(QRect(QPoint(0, 34), QPoint(639, 479)));
   screen().locate(place.column, place.row);
   screen().printUsing("## ##=", {double(question.first), double(question.second)});
   const int x = 16 * place.column + 36, y = 33 * place.row + 17;
   question.subtraction() ? drawMinusSign(x, y, 12, 0) : drawPlusSign(x, y);
-  fieldColumn = place.column + 6;
-  fieldRow = place.row;
-}
-
-Run::Outcome Run::askUntilRightOrGivenUp() {
-  auto& v = shared::vars();
-  for (;;) {
-    if (v.MISS_COUNT > 2) {
-      shared::X0LMT(answerText);
-      return Outcome::GivenUp;
-    }
-    shared::CLE0();
-    screen().color(int(v.SYMBOL_COLOR));
-    shared::IN0(fieldColumn, fieldRow, 2, "");
-    if (v.ANSWER == rt::kEsc) {
-      v.NEXT_ACTION = rt::kEsc;
-      return Outcome::BrokenOff;
-    }
-    const double typed = rt::val(v.ANSWER);
-    if (withNumberLine()) drawAnswerBar(typed);
-    if (typed == question.answer()) {
-      timedRun() ? shared::PI0() : shared::PIPO0();
-      return Outcome::Right;
-    }
-    shared::NG0(typed, question.answer());
-  }
+  field.column = place.column + 6;
+  field.row = place.row;
 }
 
 // The typed answer as a bar under the number line, after the subtrahend in a subtraction; each try
@@ -387,8 +330,7 @@ void Run::drawAnswerBar(double typed) const {
 bool Run::goesOn() {
   if (!timedRun()) {
     pf().wait(30);
-    screen().locate(30, 0);
-    shared::BOX0(16, 0);
+    clearMessageArea();
   }
   if (onTrack() && !track.atGoal()) return true;
   return q <= Q;
@@ -398,12 +340,7 @@ bool Run::goesOn() {
 }  // namespace kagen1
 
 void KAGEN1T() {
-  auto& v = shared::vars();
-  v.UNIT_TITLE = " たしざんとひきざん";
-  v.UNIT_CODE = "KAGEN1";
-  for (size_t i = 0; i < kagen1::kCaptions.size(); ++i) v.CAPTION[i + 1] = kagen1::kCaptions[i];
-  v.UNIT_MODE = "33";
-  v.HELP_TOPIC = "たしざんとひきざん";
+  describeUnit(" たしざんとひきざん", "KAGEN1", kagen1::kCaptions, "たしざんとひきざん");
 }
 
 void KAGEN1M() {

@@ -22,14 +22,14 @@ namespace kagen3 {
 
 namespace {
 
+using addsub::clearCells;
+using addsub::Outcome;
+using addsub::printAt;
+using addsub::tryFrameColor;
 using platform::kNoFill;
 using platform::kSameAsEdge;
 using platform::LineStyle;
 using platform::pf;
-using addsub::clearCells;
-using addsub::fillBlack;
-using addsub::printAt;
-using addsub::tryFrameColor;
 
 constexpr std::string_view kQuestionCounts =
     " 2 3 4 4 3 3 4 5 3 4 5 6 4 6 810 3 4 4 5 3 4 5 6 3 4 5 6 4 6 810";
@@ -50,8 +50,6 @@ constexpr Kind kKindOfCaption[8] = {
 constexpr const char* kPlaceNames[6] = {"", "一", "十", "百", "千", "万"};
 constexpr std::string_view kCountingDigits = "123456789";
 
-constexpr int kTriesAllowed = 2;
-
 struct Run {
   int exercise = 0, index = 0, level = 0, caption = 0;
   int count = 0, left = 0, number = 1;
@@ -61,8 +59,6 @@ struct Run {
   int place = 0;  // the place asked, 1 = ones
   int expected = 0;
 };
-
-enum class Outcome { Right, GivenUp, BrokenOff };
 
 int symbolColor() { return int(shared::vars().SYMBOL_COLOR); }
 
@@ -76,8 +72,7 @@ void drawWrittenQuestion(Run& run) {
   auto& s = pf().screen();
   run.question = drawQuestion(run.kind, pf().rng());
   run.places = workOut(run.question);
-  s.box(0, 0, 639, 479, 0, kSameAsEdge);
-  shared::NO0(run.index, run.level, run.number, run.count);
+  addsub::newQuestionScreen(run.index, run.level, run.number, run.count);
   const Question& q = run.question;
   for (int p = 4; p >= 1; --p) {
     const int col = 11 - 2 * p;
@@ -175,8 +170,7 @@ void showWrittenTry(const Run& run, int typed) {
 void drawMentalQuestion(Run& run) {
   auto& s = pf().screen();
   pf().randomizeFromClock();
-  s.box(0, 0, 639, 479, 0, kSameAsEdge);
-  shared::NO0(run.index, run.level, run.number, run.count);
+  addsub::newQuestionScreen(run.index, run.level, run.number, run.count);
   shared::WAKU0(20);
   s.locate(5, 2);
   s.print("あん算で計算すると");
@@ -214,37 +208,27 @@ void showMentalTry(const Run& run, int typed) {
 
 // --- Answering.
 
-void readAnswer(const Run& run) {
-  if (isWritten(run.kind))
-    shared::IN0SZ(11 - 2 * run.place, 7, "");
-  else
-    shared::IN0G(22, 5, 3, "", "押上");
+// False on Esc.
+bool readAnswer(const Run& run) {
+  if (isWritten(run.kind)) return addsub::readCell(11 - 2 * run.place, 7);
+  shared::IN0G(22, 5, 3, "", "押上");
+  return shared::vars().ANSWER != rt::kEsc;
 }
 
+// A question given up shows no answer, only " まちがい ".
 Outcome tryUntilRight(Run& run) {
-  auto& v = shared::vars();
   for (;;) {
-    if (v.MISS_COUNT > kTriesAllowed) {
-      shared::X0LMT("");
-      return Outcome::GivenUp;
-    }
-    shared::CLE0();
-    pf().screen().color(symbolColor());
-    readAnswer(run);
-    if (v.ANSWER == rt::kEsc) {
-      v.NEXT_ACTION = rt::kEsc;
-      return Outcome::BrokenOff;
-    }
-    const int typed = int(rt::val(v.ANSWER));
+    const addsub::Try t = addsub::takeTry("", [&] { return readAnswer(run); });
+    if (t.end != addsub::TryEnd::Typed) return addsub::outcomeOf(t);
     if (isWritten(run.kind))
-      showWrittenTry(run, typed);
+      showWrittenTry(run, t.typed);
     else
-      showMentalTry(run, typed);
-    if (typed == run.expected) {
+      showMentalTry(run, t.typed);
+    if (t.typed == run.expected) {
       shared::OK0();
       return Outcome::Right;
     }
-    shared::NG0(typed, run.expected);
+    shared::NG0(t.typed, run.expected);
   }
 }
 
@@ -339,14 +323,7 @@ int questionCount(int exercise) { return addsub::countField(kQuestionCounts, exe
 
 }  // namespace kagen3
 
-void KAGEN3T() {
-  auto& v = shared::vars();
-  v.UNIT_TITLE = "   たし算とひき算";
-  v.UNIT_CODE = "KAGEN3";
-  for (int i = 0; i < 8; ++i) v.CAPTION[size_t(i) + 1] = kagen3::kCaptions[i];
-  v.UNIT_MODE = "";
-  v.HELP_TOPIC = "たし算とひき算";
-}
+void KAGEN3T() { addsub::describeUnit({"   たし算とひき算", "KAGEN3", kagen3::kCaptions, "", "たし算とひき算"}); }
 
 void KAGEN3M() {
   kagen3::Run run = kagen3::startRun();

@@ -17,6 +17,7 @@ namespace {
 
 constexpr double kCounterAspect = 1.2;
 constexpr int kCounterRadius = 14;
+constexpr int kPieceRowY = 360;  // the top of the ten blocks in a sum's row
 
 // A box filled with colour 0, by a corner and its extent.
 void blackBox(int x, int y, int dx, int dy) { pf().screen().boxBy(x, y, dx, dy, 0, kSameAsEdge); }
@@ -26,6 +27,9 @@ void writeFormText(int col, int row, int color, const std::string& text, bool cl
   if (clearFirst) clearCells(col, row, cells);
   printAt(col, row, color, text);
 }
+
+// Slot i (from 1) of a sum's row begins at this x.
+int slotX(int i, int shift) { return 14 + 34 * (i - 1) + shift; }
 
 // The click of the animation: the program folder's, else (for KA21) the records folder's.
 void openClick(bool fromRecordsFolder) {
@@ -60,10 +64,32 @@ void drawColumnForm(const ColumnForm& form, int first, int second) {
   s.line(x, form.lineY, x + 152, form.lineY, 14);
 }
 
-void writeAnswerDigit(int digitColumn, int row, int digit) {
+void writeAnswerDigit(int digitColumn, int row, int digit, int color) {
   auto& s = pf().screen();
+  s.color(color);
   s.locate(digitColumn - 2, row);
   s.print(rt::toFullWidth(rt::numText(float(digit))));
+}
+
+void writeQuestionAndOnes(const ColumnForm& form, int row, int first, int second, int onesFirst,
+                          int onesSecond) {
+  writeFormText(2, row, 4, rt::formatUsing(" ## ", {double(first)}), form.clearFirst, 4);
+  writeFormText(6, row, 5, rt::formatUsing(form.sign + " ## ", {double(second)}), form.clearFirst, 7);
+  writeFormText(18, 1, 7, "一のくらいのけいさん", form.clearFirst, 14);
+  if (form.clearFirst) clearCells(17, 2, 14);
+  writeOnesSum(17, 2, onesFirst, halfWidthSign(form.sign), onesSecond);
+}
+
+void writeWhole(int row, int first, const std::string& sign, int second, int result) {
+  const std::string mask = "  ## " + sign + " ## = ## ";
+  printAt(1, row, 7, rt::formatUsing(mask, {double(first), double(second), double(result)}));
+}
+
+void writeCheckHeading(const ColumnForm& form, int first, int second, int result) {
+  if (form.clearFirst) clearCells(1, 1, 14);
+  writeWhole(1, first, form.sign, second, result);
+  writeFormText(2, 2, 6, "    ↓     ", form.clearFirst, 14);
+  writeFormText(18, 7, 6, "たしざんで たしかめ", form.clearFirst, 14);
 }
 
 void drawCounter(int x, int y, int color) {
@@ -78,11 +104,24 @@ void drawTenBlock(int x, int y, int color, int labelDx) {
   s.graphicText(x + labelDx, y, "10", 3);
 }
 
+void drawOnesCounters(int first, int second, int shift) {
+  fillBlack(0, 340, 639, 448);
+  for (int i = 1; i <= first; ++i) drawCounter(34 * i - 2 + shift, 377, 9);
+  for (int i = first + 1; i <= first + second; ++i) drawCounter(34 * i - 2 + shift, 377, 11);
+}
+
+void drawTenBlocks(int first, int second, bool carried, int shift, int labelDx) {
+  for (int i = 1; i <= first; ++i) drawTenBlock(slotX(i, shift), kPieceRowY, 9, labelDx);
+  for (int i = first + 1; i <= first + second; ++i) drawTenBlock(slotX(i, shift), kPieceRowY, 11, labelDx);
+  if (carried) drawTenBlock(slotX(first + second + 1, shift), kPieceRowY, 13, labelDx);
+}
+
 void drawSmallOne(int x) { pf().screen().polyline({{x, 146}, {x + 4, 142}, {x + 4, 160}}, 13); }
 
 void runCarryAnimation(const CarryAnimation& animation) {
   auto& s = pf().screen();
   const int shift = animation.shift;
+  printAt(18, 3, 7, "十に一くりあがって");
   openClick(animation.clickFromRecordsFolder);
   for (int i = 1; i <= 10; ++i) moveCounterToPile(i, shift);
   pf().wait(40);
@@ -92,7 +131,7 @@ void runCarryAnimation(const CarryAnimation& animation) {
   s.boxBy(14 + shift, 355, 340, 43, 0, kNoFill);
   s.boxBy(14 + shift, 355, 340, 43, 13, kNoFill, LineStyle::Solid);
   fillBlack(226, 222, 258, 312);
-  drawTenBlock(174 + shift, 360, 13, -1);
+  drawTenBlock(174 + shift, kPieceRowY, 13, -1);
   drawSmallOne(kCarryMarkX);
   pf().beep();
   pf().wait(50);

@@ -1,7 +1,7 @@
 #pragma once
-// The picture of the two-digit written units (KA21, GEN21): the column form with its answer row,
-// counters standing for ones, ten blocks, the small "1" of a carry or a borrow, and the animation in
-// which ten counters pile up and become one ten block.
+// The picture of the two-digit written units (KA21, GEN21): the column form with its answer row and
+// the texts about it, counters standing for ones, ten blocks, the small "1" of a carry or a borrow,
+// and the animation in which ten counters pile up and become one ten block.
 #include <string>
 
 namespace sora::units::addsub {
@@ -13,7 +13,9 @@ struct ColumnForm {
   int row = 5;
   std::string sign = "＋";
   int lineY = 230;          // the line under the second number
-  bool clearFirst = true;   // clear the cells before each number and the sign
+  // Clear the cells before each number, the sign and each text about the question: the unit writes
+  // them over what stands there.
+  bool clearFirst = true;
   int onesColumn() const { return col + 6; }
   int tensColumn() const { return col + 4; }
   int answerRow() const { return row + 2; }
@@ -25,8 +27,20 @@ std::string columnText(int value);
 
 void drawColumnForm(const ColumnForm& form, int first, int second);
 
-// A digit of the answer written in full width with its ones at `digitColumn`.
-void writeAnswerDigit(int digitColumn, int row, int digit);
+// A digit of the answer written in full width in a colour, with its ones at `digitColumn`.
+void writeAnswerDigit(int digitColumn, int row, int digit, int color);
+
+// " 23 ＋ 45 " across in row `row` in the numbers' colours, then the ones to work out first under
+// the heading "一のくらいのけいさん".
+void writeQuestionAndOnes(const ColumnForm& form, int row, int first, int second, int onesFirst,
+                          int onesSecond);
+
+// "  23 ＋ 45 = 68 " across in row `row`, in colour 7.
+void writeWhole(int row, int first, const std::string& sign, int second, int result);
+
+// Before a check: the question just worked written whole in row 1, an arrow down from it, and
+// "たしざんで たしかめ".
+void writeCheckHeading(const ColumnForm& form, int first, int second, int result);
 
 // A counter for a one: a disc of radius 14 with aspect 1.2 centred at (x, y), labelled "1" in
 // colour 3.
@@ -36,14 +50,22 @@ void drawCounter(int x, int y, int color);
 // (x + labelDx, y).
 void drawTenBlock(int x, int y, int color, int labelDx);
 
+// The digits of a sum as a row of pieces below the column form, in slots 34 pixels apart: the first
+// number's in colour 9, the second's after them in 11. shift moves the row to the right (the
+// subtraction units' rows stand 2 pixels further right).
+// The ones as counters, on a strip cleared for them.
+void drawOnesCounters(int first, int second, int shift);
+// The tens as ten blocks, and after them the carried ten in colour 13.
+void drawTenBlocks(int first, int second, bool carried, int shift, int labelDx);
+
 // The small "1" in text row 4 that marks a carry or a borrow, its foot at x + 4.
 void drawSmallOne(int x);
 constexpr int kCarryMarkX = 122;   // above the tens of the first number
 constexpr int kBorrowMarkX = 138;  // just left of the ones column
 
-// Ten counters of the first ten-frame go up into a pile one by one, each with a click, and the pile
-// becomes one ten block inside the frame; then the carry mark and a beep. shift moves the counters,
-// the frame and the block to the right (the subtraction units' rows stand 2 pixels further right).
+// "十に一くりあがって"; then ten counters of the first ten-frame go up into a pile one by one, each
+// with a click, and the pile becomes one ten block inside the frame; then the carry mark and a beep.
+// shift moves the counters, the frame and the block to the right, as in the rows of a sum.
 struct CarryAnimation {
   int shift = 0;
   bool clickFromRecordsFolder = true;  // when the program folder has no click

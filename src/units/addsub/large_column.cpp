@@ -9,6 +9,7 @@
 #include "runtime/text.h"
 #include "shared/drill.h"
 #include "units/addsub/column_form.h"
+#include "units/addsub/written_common.h"
 
 namespace sora::units::addsub {
 
@@ -43,6 +44,8 @@ int entry(const std::array<int16_t, 101>& order, int place) { return order[size_
 int entry(const std::array<int16_t, 11>& order, int place) { return order[size_t(place)]; }
 
 std::string rightAligned(int value) { return rt::padLeft(rt::toFullWidth(rt::numStr(float(value))), 8); }
+
+constexpr const char* kPlaceHeadings[3] = {"一のくらいのこたえ", "十のくらいのこたえ", "百のくらいのこたえ"};
 
 }  // namespace
 
@@ -84,8 +87,30 @@ void drawLargeForm(const LargeForm& form, int first, int second, const std::stri
   s.line(x, y, x + 152, y, 14);
 }
 
+int digitAt(int value, int place) {
+  return place == 0 ? value % 10 : place == 1 ? value / 10 % 10 : value / 100 % 10;
+}
+
 void rewriteDigit(const LargeForm& form, int place, int digit) {
-  writeAnswerDigit(form.digitColumn(place), form.answerRow(), digit);
+  writeAnswerDigit(form.digitColumn(place), form.answerRow(), digit, 7);
+}
+
+void writeLargeQuestionAndOnes(int first, int second, const std::string& sign, int onesFirst,
+                               int onesSecond) {
+  auto& s = pf().screen();
+  s.locate(3, 2);
+  s.color(4);
+  s.printUsing("### ", {double(first)});
+  s.color(5);
+  s.printUsing(sign + " ### ", {double(second)});
+  printAt(18, 2, 7, kPlaceHeadings[0]);
+  writeOnesSum(20, 3, onesFirst, halfWidthSign(sign), onesSecond);
+}
+
+void writePlaceHeading(int place) {
+  const int row = 2 * place + 2;
+  clearCells(18, row, 22);
+  printAt(18, row, 7, kPlaceHeadings[place]);
 }
 
 void drawPiece(Piece piece, int slot, int top, int color) {
@@ -108,19 +133,81 @@ void drawPieces(Piece piece, int first, int n, int top, int color) {
   for (int k = first; k < first + n; ++k) drawPiece(piece, k, top, color);
 }
 
-TimedGrid::Place placeGridQuestion(int g) {
+void startLargeRun(LargeRun& run, std::string_view questionCounts, int lastColumnCaption) {
+  auto& v = shared::vars();
+  v.RUN_MODE.clear();
+  run.exercise = v.EXERCISE_NO;
+  drawSevenOrders(run.own);
+  run.count = countField(questionCounts, run.exercise);
+  const Exercise e = exerciseOf(run.exercise);
+  run.caption = e.caption;
+  run.level = e.level;
+  run.index = e.index;
+  run.kind = run.caption <= lastColumnCaption ? RunKind::Column : RunKind::Challenge;
+  if (run.exercise == 33) {
+    run.kind = RunKind::Timed;
+    run.count = kTimedQuestions;
+    run.timed.begin();
+  }
+  v.START_TIME = shared::wholeSeconds();
+  if (run.kind != RunKind::Column) v.RUN_MODE = kTimedRunMode;
+  shared::RND0(9);
+}
+
+Try tryDigitAsked(const LargeRun& run) {
+  const LargeForm& form = run.kind == RunKind::Column ? kColumnForm : kGridForm;
+  return takeTry(rt::numText(float(run.expected)),
+                 [&] { return readCell(form.digitColumn(run.place), form.answerRow()); });
+}
+
+void markRightDigit(LargeRun& run) {
+  if (run.kind != RunKind::Timed) {
+    shared::PIPO0();
+    return;
+  }
+  shared::PI0();
+  if (run.place == 2) run.timed.countRight();
+}
+
+void endTimedRun(const TimedRun& timed) {
+  timed.showTimeUp();
+  timed.drawRecordLine(3);
+  timed.raiseBest();
+  shared::vars().NEXT_ACTION = shared::kTimedRunOver;
+}
+
+bool nextQuestionFollows(LargeRun& run, bool givenUp) {
+  ++run.number;
+  switch (run.kind) {
+    case RunKind::Column:
+      pf().wait(30);
+      if (givenUp) return false;
+      if (run.number <= run.count) return true;
+      break;
+    case RunKind::Challenge:
+      if (run.completed < run.count) return true;
+      break;
+    case RunKind::Timed: return true;
+  }
+  shared::vars().RESULT = shared::kPassed;
+  return false;
+}
+
+OrderEntries nextGridEntries(LargeRun& run) {
+  pf().randomizeFromClock();
+  if (run.number % 9 == 0) drawSevenOrders(run.own);
+  return entriesAt(run.own, run.number % 9 + 1);
+}
+
+void showGridQuestion(LargeRun& run, int first, int second, const std::string& sign) {
   auto& s = pf().screen();
   s.box(464, 99, 633, 264, 0, kSameAsEdge);
   s.box(464, 99, 633, 264, 1, kNoFill, LineStyle::Dotted);
-  const TimedGrid::Place place = kQuestionGrid.place(g);
-  if (place.startsScreen) s.box(0, 33, 463, 479, 0, kSameAsEdge);
-  return place;
-}
-
-void drawGridQuestion(const TimedGrid::Place& place, int first, int second, const std::string& sign) {
-  auto& s = pf().screen();
+  run.gridPlace = kQuestionGrid.place(++run.gridCount);
+  if (run.gridPlace.startsScreen) s.box(0, 33, 463, 479, 0, kSameAsEdge);
+  if (run.kind == RunKind::Timed) run.timed.drawRecordLine(3);
   s.color(7, 0);
-  s.locate(place.column, place.row);
+  s.locate(run.gridPlace.column, run.gridPlace.row);
   s.printUsing("###" + sign + "###=", {double(first), double(second)});
   drawLargeForm(kGridForm, first, second, sign);
 }

@@ -1,6 +1,9 @@
 #include "units/addsub/mark_rows.h"
 
+#include <algorithm>
+
 #include "platform/platform.h"
+#include "runtime/number.h"
 #include "runtime/text.h"
 
 namespace sora::units::addsub {
@@ -45,5 +48,7 @@ void putText(int col, int row, std::string_view text) {
   s.locate(col, row);
   s.print(text);
 }
+
+int marksFor(double typed) { return int(rt::intFloor(std::min(typed, 20.0))); }
 
 }  // namespace sora::units::addsub

@@ -18,4 +18,8 @@ void putTwoColumns(int col, int row, int value);
 // A text from (col, row).
 void putText(int col, int row, std::string_view text);
 
+// How many marks a typed answer is drawn with: its whole part, held to 20 so that the marks stay on
+// the screen; the value marked right or wrong stays the one typed.
+int marksFor(double typed);
+
 }  // namespace sora::units::addsub

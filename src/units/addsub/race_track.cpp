@@ -34,6 +34,10 @@ void RaceTrack::drawCar(double share) const {
   addsub::drawCar(x, look_.top, look_.size, look_.sourceSize);
 }
 
+void RaceTrack::drawCarWithinQuestion(int stepsDone, int steps) const {
+  drawCar(double(steps * right_ + stepsDone) / (double(steps) * raceCount_));
+}
+
 bool RaceTrack::countRight() {
   auto& v = shared::vars();
   if (barRanOut()) {
@@ -44,6 +48,10 @@ bool RaceTrack::countRight() {
   ++right_;
   if (atGoal()) v.RESULT = shared::kPassed;
   return true;
+}
+
+void RaceTrack::countRightAndDrive() {
+  if (countRight()) drawCar(double(right_) / raceCount_);
 }
 
 // The timer display notices the end only while a field waits; the clock tells it in any case.

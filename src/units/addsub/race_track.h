@@ -32,11 +32,16 @@ public:
   void setUp() const;
   // The car at `share` of its way (0 the start, 1 the goal).
   void drawCar(double share) const;
+  // Where the car stands in a unit that asks each question in `steps` steps: `stepsDone` of them
+  // further than the right answers so far, each step a part of a question's share.
+  void drawCarWithinQuestion(int stepsDone, int steps) const;
 
   // A right answer. Within the race's time it counts, and at the race count RESULT becomes "合".
   // Once the bar has run out nothing counts any more: RUN_MODE "終" and RESULT "不", as the bar
   // leaves them. True when it counted.
   bool countRight();
+  // A right answer that, when it counts, moves the car to the share of the right answers.
+  void countRightAndDrive();
   int rightCount() const { return right_; }
   int raceCount() const { return raceCount_; }
   bool atGoal() const { return right_ >= raceCount_; }

@@ -32,6 +32,17 @@ void TimedRun::begin() {
 
 void TimedRun::startCountdown() const { shared::vars().RUN_MODE = kTimedRunMode; }
 
+TimedGrid::Place TimedRun::placeNextQuestion(const QRect& gridArea) {
+  const TimedGrid::Place place = TimedGrid{}.place(nextQuestion());
+  auto& s = pf().screen();
+  if (place.startsScreen)
+    s.box(gridArea.left(), gridArea.top(), gridArea.right(), gridArea.bottom(), 0,
+          platform::kSameAsEdge);
+  drawRecordLine();
+  s.color(7);
+  return place;
+}
+
 bool TimedRun::aboveBest() const { return count_ > shared::vars().BEST_RECORD; }
 
 bool TimedRun::timeIsUp() const {
@@ -112,5 +123,8 @@ std::vector<int> mixedPlaces(int n, int firstPartner) {
   }
   return places;
 }
+
+MixedPairs::MixedPairs(std::vector<TimedPair> pairs, int firstPartner)
+    : pairs_(std::move(pairs)), places_(mixedPlaces(int(pairs_.size()), firstPartner)) {}
 
 }  // namespace sora::units::addsub

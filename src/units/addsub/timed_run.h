@@ -6,6 +6,7 @@
 //
 // This header is used by units of other hands (the written-calculation units): keep it stable. Add
 // to it; do not change what is here.
+#include <QRect>
 #include <vector>
 
 namespace sora::units::addsub {
@@ -48,6 +49,9 @@ public:
   // Questions drawn so far; nextQuestion() draws one more and returns its number.
   int asked() const { return asked_; }
   int nextQuestion() { return ++asked_; }
+  // One more question drawn, and its place in the grid of TimedGrid{}: `gridArea` filled black when
+  // it starts a screen, then the record line, and the text colour left at 7 for the question.
+  TimedGrid::Place placeNextQuestion(const QRect& gridArea);
 
   // Right answers so far.
   int count() const { return count_; }
@@ -94,5 +98,18 @@ std::vector<TimedPair> pairsUpToTen();
 // The places 0..n-1 mixed once: the random generator is seeded from the clock, then each place i in
 // turn (i = 0..n-1) is exchanged with place firstPartner + INT(RND * (n - firstPartner)).
 std::vector<int> mixedPlaces(int n, int firstPartner);
+
+// The pairs of a list in the order of mixedPlaces(size, firstPartner): question k (1, 2, ...) of a
+// timed run asks the pair at place k of that order.
+class MixedPairs {
+public:
+  MixedPairs() = default;
+  MixedPairs(std::vector<TimedPair> pairs, int firstPartner);
+  TimedPair question(int k) const { return pairs_[size_t(places_[size_t(k)])]; }
+
+private:
+  std::vector<TimedPair> pairs_;
+  std::vector<int> places_;
+};
 
 }  // namespace sora::units::addsub

@@ -4,7 +4,6 @@
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
-#include "units/addsub/zu_icons.h"
 
 namespace sora::units::addsub {
 
@@ -24,10 +23,7 @@ shared::SharedVars& v() { return shared::vars(); }
 
 }  // namespace
 
-int tenQuestionCount(int exercise) {
-  if (exercise < 1 || exercise > 32) return 0;
-  return int(rt::val(kQuestionCounts.substr(size_t(2 * exercise - 2), 2)));
-}
+int tenQuestionCount(int exercise) { return tableEntry(kQuestionCounts, exercise); }
 
 int smallestTotal(int E, int L) {
   if (E > 4) return kLevelBases[size_t(2 * L - 1)] - '0';
@@ -39,51 +35,38 @@ TenOperands tenOperands(int E, int L, int orderB, int orderC) {
   return {total, int(rt::imod(orderC, total - 1)) + 1};
 }
 
+TenOperands tenOperandsAt(int E, int L, int i, const Order& B, const Order& C) {
+  return tenOperands(E, L, B[size_t(i)], C[size_t(i)]);
+}
+
 // --- The run
 
 void TenDrill::run() {
   setUp();
   for (;;) {
-    if (timedRun() && timed_.timeIsUp()) {
-      timed_.finish();
-      return;
-    }
-    shared::T0LMT();
-    if (v().RESULT == shared::kNotPassed && E_ > 2) return;
-    if (v().RUN_MODE == shared::kRunOver) return;
-    header();
+    if (!run_.startQuestion()) return;
     v().HINT_MODE = 0;
     v().MISS_COUNT = 0;
     drawQuestion();
-    const Outcome outcome = askUntilRightOrGivenUp();
+    const Outcome outcome = run_.askUntilRightOrGivenUp(
+        [this](double typed) { drawTyped(typed); }, shared::PIPO0);
     if (outcome == Outcome::BrokenOff) return;
     if (outcome == Outcome::Right) afterRightAnswer();
-    ++q_;
+    ++run_.q;
     if (!goesOn()) return;
   }
 }
 
 void TenDrill::setUp() {
-  zuPicture();
-  n_ = v().EXERCISE_NO;
-  v().RUN_MODE.clear();
-  Q_ = tenQuestionCount(n_);
-  track_ = RaceTrack(trackLook(), Q_);
-  if (timedRun()) {
-    Q_ = kTimedQuestions;
-    timed_.begin();
-  }
-  E_ = int(8 - rt::idiv(n_ - 1, 4));
-  L_ = int(rt::imod(n_, 4));
-  if (L_ == 0) L_ = 4;
+  run_.begin(tenQuestionCount, kTimedQuestions, trackLook());
   v().RESULT = shared::kPassed;
   pf().screen().cls();
   v().START_TIME = shared::wholeSeconds();
-  if (timedRun()) timed_.startCountdown();
+  if (timedRun()) run_.timed.startCountdown();
   shared::RND0(10);
 }
 
-void TenDrill::header() const { shared::NO0(E_, L_, q_, Q_); }
+void TenDrill::header() const { shared::NO0(run_.E, run_.L, run_.q, run_.Q); }
 
 void TenDrill::frame(int left, int bottom) const {
   pf().screen().box(left, 48, 620, bottom, 3, platform::kNoFill, platform::LineStyle::Dotted);
@@ -95,76 +78,38 @@ void TenDrill::drawQuestion() {
     drawTimed();
     return;
   }
-  if (E_ <= 4 && q_ == 11) shared::RND0(ordersAtEleven());
-  const int i = orderIndex(q_);
-  ops_ = tenOperands(E_, L_, v().ORDER_B[size_t(i)], v().ORDER_C[size_t(i)]);
-  right_ = answerOf(ops_);
-  if (E_ > 4) {
+  if (E() <= 4 && q() == 11) shared::RND0(ordersAtEleven());
+  ops_ = tenOperandsAt(E(), L(), orderIndex(q()), v().ORDER_B, v().ORDER_C);
+  if (E() > 4) {
     drawStory();
-    fieldColumn_ = 30;
+    run_.field.expect(answerOf(ops_), 30, 3);
   } else {
     drawPlain();
-    if (onTrack() && q_ == 1) track_.setUp();
-    fieldColumn_ = 24;
+    if (onTrack() && q() == 1) run_.track.setUp();
+    run_.field.expect(answerOf(ops_), 24, 3);
   }
-  fieldRow_ = 3;
-  answerText_ = rt::numText(float(right_));
 }
 
 void TenDrill::drawTimed() {
-  if (timed_.asked() == 0) {
-    timedPairs_ = pairsSummingToTen();
-    timedPlaces_ = mixedPlaces(int(timedPairs_.size()), 1);
-  }
-  const int k = timed_.nextQuestion();
-  const TimedGrid::Place place = TimedGrid{}.place(k);
-  if (place.startsScreen) clearTimedScreen();
-  timed_.drawRecordLine();
-  pf().screen().color(7);
-  right_ = drawTimedQuestion(timedPairs_[size_t(timedPlaces_[size_t(k)])], place.column, place.row);
-  fieldColumn_ = place.column + 8;
-  fieldRow_ = place.row;
-  answerText_ = rt::numText(float(right_));
+  if (run_.timed.asked() == 0) timedPairs_ = MixedPairs(pairsSummingToTen(), 1);
+  const TimedGrid::Place place = run_.timed.placeNextQuestion(timedGridArea());
+  const int right =
+      drawTimedQuestion(timedPairs_.question(run_.timed.asked()), place.column, place.row);
+  run_.field.expect(right, place.column + 8, place.row);
+  run_.field.rightAligned = true;
 }
 
-TenDrill::Outcome TenDrill::askUntilRightOrGivenUp() {
-  for (;;) {
-    if (v().MISS_COUNT > 2) {
-      shared::X0LMT(answerText_);
-      return Outcome::GivenUp;
-    }
-    shared::CLE0();
-    pf().screen().color(int(v().SYMBOL_COLOR));
-    readAnswer();
-    if (v().ANSWER == rt::kEsc) {
-      v().NEXT_ACTION = rt::kEsc;
-      return Outcome::BrokenOff;
-    }
-    const double typed = rt::val(v().ANSWER);
-    if (!timedRun()) {
-      if (v().MISS_COUNT == 0 && E_ <= 4) drawObjects();
-      illustrate(typed);
-    }
-    if (typed == right_) {
-      shared::PIPO0();
-      return Outcome::Right;
-    }
-    shared::NG0(typed, right_);
-  }
-}
-
-void TenDrill::readAnswer() const {
-  if (timedRun())
-    shared::IN0G(fieldColumn_, fieldRow_, 2, "", "押上");
-  else
-    shared::IN0(fieldColumn_, fieldRow_, 2, "");
+void TenDrill::drawTyped(double typed) {
+  if (timedRun()) return;
+  if (v().MISS_COUNT == 0 && E() <= 4) drawObjects();
+  illustrate(typed);
 }
 
 void TenDrill::afterRightAnswer() {
   if (timedRun()) {
-    timed_.countRight();
+    run_.timed.countRight();
   } else if (onTrack()) {
-    if (track_.countRight()) track_.drawCar(double(track_.rightCount()) / track_.raceCount());
+    run_.track.countRightAndDrive();
   } else {
     pf().wait(20);
   }
@@ -173,19 +118,14 @@ void TenDrill::afterRightAnswer() {
 // After q has moved on: whether another question follows.
 bool TenDrill::goesOn() {
   if (!timedRun() && pausesOnTrack()) pauseAfterQuestion();
-  if (onTrack() && !track_.atGoal()) return true;
+  if (onTrack() && !run_.track.atGoal()) return true;
   if (!timedRun() && !pausesOnTrack()) pauseAfterQuestion();
-  if (q_ <= Q_) return true;
+  if (q() <= run_.Q) return true;
   if (!timedRun()) pf().wait(30);
   return false;
 }
 
 // --- Shared drawing
-
-void clearMessageArea() {
-  pf().screen().locate(30, 0);
-  shared::BOX0(16, 0);
-}
 
 int drawTriangles(double typed, int most) {
   auto& s = pf().screen();

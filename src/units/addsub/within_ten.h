@@ -5,9 +5,8 @@
 // how its questions look and what they ask.
 #include <array>
 #include <cstdint>
-#include <string>
-#include <vector>
 
+#include "units/addsub/drill_run.h"
 #include "units/addsub/race_track.h"
 #include "units/addsub/timed_run.h"
 
@@ -32,6 +31,8 @@ int smallestTotal(int E, int L);
 // The total (the smallest total and up to 3 more) and the part (1 .. total - 1) that the entries of
 // ORDER_B and ORDER_C at a question's order index give.
 TenOperands tenOperands(int E, int L, int orderB, int orderC);
+// The same from the entries at order index i of the orders.
+TenOperands tenOperandsAt(int E, int L, int i, const Order& B, const Order& C);
 
 // The run of one exercise. A unit derives from it and its run entry runs a fresh one, so that two
 // runs never share a value.
@@ -54,9 +55,9 @@ protected:
   virtual void drawObjects() = 0;
   // Drawn after every typed try of exercises 1 to 32, before it is marked.
   virtual void illustrate(double typed) = 0;
-  // Timed run: the grid's area cleared before the first question of a screen, and one question in
+  // Timed run: the grid's area, cleared before the first question of a screen, and one question in
   // colour 7 with its block at `column` in text row `row`; returns the right answer.
-  virtual void clearTimedScreen() = 0;
+  virtual QRect timedGridArea() const = 0;
   virtual int drawTimedQuestion(const TimedPair& pair, int column, int row) = 0;
   // The pause after a question outside the timed run, and whether the race track pauses too.
   virtual void pauseAfterQuestion() = 0;
@@ -64,40 +65,31 @@ protected:
   virtual TrackLook trackLook() const = 0;
 
   // --- The run's state, for the unit's drawings.
-  int E() const { return E_; }
-  int L() const { return L_; }
-  int q() const { return q_; }
-  int caption() const { return 9 - E_; }
+  int E() const { return run_.E; }
+  int L() const { return run_.L; }
+  int q() const { return run_.q; }
+  int caption() const { return run_.caption(); }
   const TenOperands& ops() const { return ops_; }
   void header() const;   // the question header of the current question
   void frame(int left, int bottom) const;  // the dotted frame of a question, and the header
 
 private:
-  enum class Outcome { Right, GivenUp, BrokenOff };
-  bool timedRun() const { return n_ == 33; }
-  bool onTrack() const { return E_ == 1 || E_ == 2; }
+  using Outcome = DrillRun::Outcome;
+  bool timedRun() const { return run_.timedRun(); }
+  bool onTrack() const { return run_.onTrack(); }
   void setUp();
   void drawQuestion();
   void drawTimed();
-  Outcome askUntilRightOrGivenUp();
-  void readAnswer() const;
+  void drawTyped(double typed);
   void afterRightAnswer();
   bool goesOn();
 
-  int n_ = 0, E_ = 0, L_ = 0, Q_ = 0, q_ = 1;
+  DrillRun run_;
   TenOperands ops_;
-  int right_ = 0;
-  std::string answerText_;
-  int fieldColumn_ = 0, fieldRow_ = 0;
-  TimedRun timed_;
-  std::vector<TimedPair> timedPairs_;
-  std::vector<int> timedPlaces_;
-  RaceTrack track_{TrackLook{}, 0};
+  MixedPairs timedPairs_;
 };
 
 // Shared drawing of the two units.
-// The message area cleared over 16 cells from (30,0).
-void clearMessageArea();
 // "▲" at cells (2 + 3d, 8) for d = 1 .. typed, at most `most`, in the current colour; the marks
 // drawn.
 int drawTriangles(double typed, int most);
