@@ -9,17 +9,17 @@ namespace {
 using units::addsub::DrillRun;
 using units::addsub::MixedPairs;
 using units::addsub::TrackLook;
-using units::addsub::tableEntry;
+using units::addsub::countField;
 
 TEST(TableEntries, EachEntryIsTwoCharactersAndOutsideTheTableIsZero) {
   constexpr std::string_view table = " 5 61012 7";
-  EXPECT_EQ(tableEntry(table, 1), 5);
-  EXPECT_EQ(tableEntry(table, 3), 10);
-  EXPECT_EQ(tableEntry(table, 5), 7);
-  EXPECT_EQ(tableEntry(table, 6), 0);
-  EXPECT_EQ(tableEntry(table, 0), 0);
-  EXPECT_EQ(tableEntry(table, -1), 0);
-  EXPECT_EQ(tableEntry(" 5 6 ", 3), 0);  // half an entry
+  EXPECT_EQ(countField(table, 1), 5);
+  EXPECT_EQ(countField(table, 3), 10);
+  EXPECT_EQ(countField(table, 5), 7);
+  EXPECT_EQ(countField(table, 6), 0);
+  EXPECT_EQ(countField(table, 0), 0);
+  EXPECT_EQ(countField(table, -1), 0);
+  EXPECT_EQ(countField(" 5 6 ", 3), 0);  // half an entry
 }
 
 int fourQuestions(int) { return 4; }

@@ -194,7 +194,7 @@ class Drill : public TenDrill {
 }  // namespace
 }  // namespace gen11
 
-void GEN11T() { describeUnit("    ひきざん (1)", "GEN11", gen11::kCaptions, "ひきざん (1)"); }
+void GEN11T() { describeUnit({"    ひきざん (1)", "GEN11", gen11::kCaptions.data(), "33", "ひきざん (1)"}); }
 
 void GEN11M() { gen11::Drill().run(); }
 

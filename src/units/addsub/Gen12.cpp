@@ -42,11 +42,11 @@ constexpr int kTimedQuestions = 65;
 
 }  // namespace
 
-int questionCount(int exercise) { return tableEntry(kQuestionCounts, exercise); }
-int stepCount(int exercise) { return tableEntry(kStepCounts, exercise); }
+int questionCount(int exercise) { return countField(kQuestionCounts, exercise); }
+int stepCount(int exercise) { return countField(kStepCounts, exercise); }
 
 int teenOnes(int exercise, int orderA) {
-  return int(rt::imod(orderA, tableEntry(kModuli, exercise))) + tableEntry(kOffsets, exercise);
+  return int(rt::imod(orderA, countField(kModuli, exercise))) + countField(kOffsets, exercise);
 }
 
 int fromTenDifference(int orderA) { return 1 + int(rt::imod(orderA, 9)); }
@@ -452,7 +452,7 @@ void Run::showDifferenceWhenRight(int typed) const {
 }  // namespace
 }  // namespace gen12
 
-void GEN12T() { describeUnit("    ひきざん (2)", "GEN12", gen12::kCaptions, "ひきざん (2)"); }
+void GEN12T() { describeUnit({"    ひきざん (2)", "GEN12", gen12::kCaptions.data(), "33", "ひきざん (2)"}); }
 
 void GEN12M() {
   gen12::Run run;

@@ -149,7 +149,7 @@ class Drill : public TenDrill {
 }  // namespace
 }  // namespace ka11
 
-void KA11T() { describeUnit("    たしざん (1)", "KA11", ka11::kCaptions, "たしざん (1)"); }
+void KA11T() { describeUnit({"    たしざん (1)", "KA11", ka11::kCaptions.data(), "33", "たしざん (1)"}); }
 
 void KA11M() { ka11::Drill().run(); }
 

@@ -44,16 +44,16 @@ constexpr int kTimedQuestions = 99;
 
 }  // namespace
 
-int questionCount(int exercise) { return tableEntry(kQuestionCounts, exercise); }
-int stepCount(int exercise) { return tableEntry(kStepCounts, exercise); }
+int questionCount(int exercise) { return countField(kQuestionCounts, exercise); }
+int stepCount(int exercise) { return countField(kStepCounts, exercise); }
 
 int partnerQuestion(int exercise, int orderA) {
-  const int m = tableEntry(kModuli, exercise), k = tableEntry(kOffsets, exercise);
+  const int m = countField(kModuli, exercise), k = countField(kOffsets, exercise);
   return int(rt::imod(orderA, m - 1)) + 1 + k;
 }
 
 int smallFirstAddend(int exercise, int orderA) {
-  return int(rt::imod(orderA, tableEntry(kModuli, exercise))) + tableEntry(kOffsets, exercise);
+  return int(rt::imod(orderA, countField(kModuli, exercise))) + countField(kOffsets, exercise);
 }
 
 int smallSecondAddend(int a, double r) { return 1 + int(rt::intFloor(r * (10 - a))); }
@@ -477,7 +477,7 @@ void Run::drawSumDots(int typed) const {
 }  // namespace
 }  // namespace ka12
 
-void KA12T() { describeUnit("    たしざん (2)", "KA12", ka12::kCaptions, "たしざん (2)"); }
+void KA12T() { describeUnit({"    たしざん (2)", "KA12", ka12::kCaptions.data(), "33", "たしざん (2)"}); }
 
 void KA12M() {
   ka12::Run run;

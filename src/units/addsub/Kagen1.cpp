@@ -41,7 +41,7 @@ constexpr int kTimedQuestions = 99;
 
 }  // namespace
 
-int questionCount(int exercise) { return tableEntry(kQuestionCounts, exercise); }
+int questionCount(int exercise) { return countField(kQuestionCounts, exercise); }
 
 int fixedKind(int exercise) {
   return exercise >= 1 && exercise <= 24 ? kKindOfExercise[size_t(exercise - 1)] : 0;
@@ -340,7 +340,7 @@ bool Run::goesOn() {
 }  // namespace kagen1
 
 void KAGEN1T() {
-  describeUnit(" たしざんとひきざん", "KAGEN1", kagen1::kCaptions, "たしざんとひきざん");
+  describeUnit({" たしざんとひきざん", "KAGEN1", kagen1::kCaptions.data(), "33", "たしざんとひきざん"});
 }
 
 void KAGEN1M() {

@@ -10,21 +10,6 @@ namespace sora::units::addsub {
 
 using platform::pf;
 
-int tableEntry(std::string_view table, int n) {
-  const size_t at = size_t(2 * n - 2);
-  return n >= 1 && at + 2 <= table.size() ? int(rt::val(table.substr(at, 2))) : 0;
-}
-
-void describeUnit(const char* title, const char* code, const std::array<const char*, 8>& captions,
-                  const char* helpTopic) {
-  auto& v = shared::vars();
-  v.UNIT_TITLE = title;
-  v.UNIT_CODE = code;
-  for (size_t i = 0; i < captions.size(); ++i) v.CAPTION[i + 1] = captions[i];
-  v.UNIT_MODE = "33";
-  v.HELP_TOPIC = helpTopic;
-}
-
 void clearMessageArea() {
   pf().screen().locate(30, 0);
   shared::BOX0(16, 0);

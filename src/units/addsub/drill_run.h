@@ -8,15 +8,9 @@
 
 #include "units/addsub/race_track.h"
 #include "units/addsub/timed_run.h"
+#include "units/addsub/written_common.h"
 
 namespace sora::units::addsub {
-
-// Entry n (characters 2n - 1 and 2n) of a table of two-character numbers; 0 outside the table.
-int tableEntry(std::string_view table, int n);
-
-// The title entry of a unit of eight captions whose exercise 33 is the timed run.
-void describeUnit(const char* title, const char* code, const std::array<const char*, 8>& captions,
-                  const char* helpTopic);
 
 // The message area cleared over 16 cells from (30,0).
 void clearMessageArea();

@@ -17,13 +17,13 @@ constexpr std::string_view kQuestionCounts =
 // The smallest total of levels 1 to 4 of the picture stories: character 2L.
 constexpr std::string_view kLevelBases = " 2,3,5,7";
 
-constexpr int kTimedQuestions = 65;
+constexpr int kTenTimedQuestions = 65;
 
 shared::SharedVars& v() { return shared::vars(); }
 
 }  // namespace
 
-int tenQuestionCount(int exercise) { return tableEntry(kQuestionCounts, exercise); }
+int tenQuestionCount(int exercise) { return countField(kQuestionCounts, exercise); }
 
 int smallestTotal(int E, int L) {
   if (E > 4) return kLevelBases[size_t(2 * L - 1)] - '0';
@@ -58,7 +58,7 @@ void TenDrill::run() {
 }
 
 void TenDrill::setUp() {
-  run_.begin(tenQuestionCount, kTimedQuestions, trackLook());
+  run_.begin(tenQuestionCount, kTenTimedQuestions, trackLook());
   v().RESULT = shared::kPassed;
   pf().screen().cls();
   v().START_TIME = shared::wholeSeconds();
