@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -18,6 +19,7 @@
 #include "platform/keys.h"
 #include "platform/qt/qt_audio.h"
 #include "platform/qt/qt_dialogs.h"
+#include "platform/resources.h"
 
 namespace sora::platform::qt {
 
@@ -64,6 +66,8 @@ std::optional<char> controlCode(const QKeyEvent& e) {
 
 MainWindow::MainWindow(QtHost& host) : host_(host) {
   setWindowTitle(QString::fromUtf8(kCaption));
+  initResources();  // the window exists before the platform that would otherwise load them
+  setWindowIcon(QIcon(":/pictures/qx32.png"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_InputMethodEnabled, false);
   setFocusPolicy(Qt::StrongFocus);
