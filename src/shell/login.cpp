@@ -162,17 +162,21 @@ bool loginPass() {
 
 bool FIELD0(std::string& entry) {
   const records::Session& session = records::session();
+  float& shown = shellState().FIELD_SHOWN;
   const int col = session.FIELD_COL;
   const int row = session.FIELD_ROW;
   const size_t width = size_t(session.FIELD_WIDTH);
-  size_t shown = 0;
+  // Text does not paint its background: cells are emptied with the panel's colour.
+  const auto paintOver = [col, row](size_t cells) {
+    if (cells > 0) screen().boxBy(col * 16, row * 33, int(16 * cells) - 1, 31, kPanelColor, platform::kSameAsEdge);
+  };
   for (;;) {
     entry.clear();
-    if (shown > 0) screen().boxBy(col * 16, row * 33, int(16 * shown) - 1, 31, kPanelColor, platform::kSameAsEdge);
+    paintOver(size_t(shown));
     printAt(col, row, "_");
     for (;;) {
       const std::string k = pf().waitKey();
-      shown = entry.size();
+      shown = float(entry.size());
       if (k == key::str(key::kLeft)) return false;
       if (k == key::kEnterStr) {
         if (!entry.empty()) return true;
@@ -181,11 +185,12 @@ bool FIELD0(std::string& entry) {
       if (entry.size() >= width) break;
       if (k.size() != 1 || k[0] < '0' || k[0] > '9') {
         if (entry.empty()) continue;
+        paintOver(entry.size());
         entry.pop_back();
         printAt(col, row, entry + " ");
         continue;
       }
-      screen().boxBy(col * 16, row * 33, 15, 31, kPanelColor, platform::kSameAsEdge);
+      paintOver(1);
       printAt(col, row, entry + k);
       entry += k;
     }
@@ -193,6 +198,7 @@ bool FIELD0(std::string& entry) {
 }
 
 void LOGIN0() {
+  shellState().FIELD_SHOWN = 0;
   while (!loginPass()) {
   }
 }

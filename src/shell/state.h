@@ -72,6 +72,10 @@ struct ShellState {
   float LAST_POINTER_COL = 0;   // cell of the pointer when the move handler last ran
   float LAST_POINTER_ROW = 0;
 
+  // The login's class field: how many characters it showed at the last key read. It outlives one
+  // edit, so that a class refused by the limit is painted over when the field is asked again.
+  float FIELD_SHOWN = 0;
+
   // Choice input of the two prompts; the highlight survives from one call to the next.
   std::string POINTER_KEY;      // Enter handed over by a click, or ""
   float FIELD_LEN = 0;          // clearing width of the field in cells

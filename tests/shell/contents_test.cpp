@@ -141,6 +141,13 @@ protected:
     w.host.type(keys);
     shell::LOGIN0();
   }
+  // Pixels of a text cell that show something on the panel.
+  int inkInCell(int col, int row) {
+    int ink = 0;
+    for (int y = row * 33; y < row * 33 + 33; ++y)
+      for (int x = col * 16; x < col * 16 + 16; ++x) ink += w.screen().point(x, y) != 14;
+    return ink;
+  }
 };
 
 TEST_F(LoginTest, OnlyAGradeDigitGoesOn) {
@@ -185,6 +192,26 @@ TEST_F(LoginTest, TheClassFieldClearsOnAThirdKeyAndLeftArrowStartsAgain) {
   EXPECT_EQ(session.GRADE, "3") << "left, then 0, leaves it unchanged";
   login("2" "1\b" "\r" "6\r");
   EXPECT_EQ(session.CLASS, "6") << "backspace removes a digit, Enter on nothing is ignored";
+}
+
+TEST_F(LoginTest, ARefusedClassLeavesNoDigitInTheFieldAskedAgain) {
+  int refusedDigit = -1, besideNewDigit = -1;
+  pupil.when(shows("(20組まで)"), "3", [&] { refusedDigit = inkInCell(23, 5); })
+      .when(always(), "\r", [&] { besideNewDigit = inkInCell(23, 5); });
+  pupil.attach(w);
+  login("1" "25\r");
+  EXPECT_EQ(refusedDigit, 0) << "the 5 of the refused 25 is gone";
+  EXPECT_EQ(besideNewDigit, 0) << "the new class stands alone";
+  EXPECT_EQ(session.CLASS, "3");
+}
+
+TEST_F(LoginTest, BackspaceTakesTheDigitOffTheField) {
+  int afterBackspace = -1;
+  pupil.when(always(), "\r" "6\r", [&] { afterBackspace = inkInCell(22, 5); });
+  pupil.attach(w);
+  login("1" "5\b");
+  EXPECT_EQ(afterBackspace, 0);
+  EXPECT_EQ(session.CLASS, "6");
 }
 
 }  // namespace
