@@ -29,6 +29,9 @@ namespace {
 constexpr int kPumpIntervalMs = 5;
 constexpr int kIdleSleepMs = 5;
 constexpr int kSleepSliceMs = 5;
+// A drill waiting for an answer polls the keyboard without end; a short rest at each empty poll
+// keeps a classroom machine from running one core at full load for a key that comes in seconds.
+constexpr unsigned long kEmptyPollRestUs = 500;
 // Room for the title bar and the desktop's panels when choosing the first window size.
 constexpr int kTitleBarAllowance = 40;
 
@@ -240,9 +243,10 @@ void QtHost::processEvents(EventSink& sink) {
   sinceEvents_.restart();
 }
 
-void QtHost::pump(EventSink& sink, bool) {
+void QtHost::pump(EventSink& sink, bool wantKey) {
   if (sinceEvents_.elapsed() >= kPumpIntervalMs) processEvents(sink);
   throwIfClosed();
+  if (wantKey) QThread::usleep(kEmptyPollRestUs);
 }
 
 void QtHost::idle(EventSink& sink) {
