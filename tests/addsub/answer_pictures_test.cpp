@@ -97,6 +97,29 @@ TEST_F(AnswerPictures, Kagen1DrawsEachTryAsABarUnderTheNumberLine) {
   EXPECT_EQ(pupil.fieldsSeen, 3);
 }
 
+// A try of 0 is drawn too, as a tick at the start of its row over the edge of the first number's
+// box; a negative try runs left of that start.
+TEST_F(AnswerPictures, Kagen1DrawsATryOfZeroOrBelowAsWell) {
+  units::KAGEN1T();
+  prepareRun("KAGEN1", 1, 77);
+  Pupil pupil;
+  pupil.answer = [&](const platform::Canvas& s, Field) -> std::optional<std::string> {
+    if (pupil.fieldsSeen == 1) return std::string("0");
+    if (pupil.fieldsSeen == 2) {
+      EXPECT_EQ(s.point(10, 394), 11);
+      EXPECT_NE(s.point(11, 394), 11);
+      return std::string("-3");
+    }
+    EXPECT_EQ(s.point(2, 404), 13);
+    EXPECT_EQ(s.point(10, 404), 13);
+    EXPECT_NE(s.point(11, 404), 13);
+    return kEscKey;
+  };
+  seat(pupil);
+  units::KAGEN1M();
+  EXPECT_EQ(pupil.fieldsSeen, 3);
+}
+
 // In the fives' way an addend that is 5 itself has no step: 5 + 6 asks only 6 - 5 and the sum.
 TEST_F(AnswerPictures, Ka12AsksNoStepForAnAddendThatIsFive) {
   int fivesSeen = 0;

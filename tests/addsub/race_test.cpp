@@ -128,6 +128,43 @@ TEST_F(Race, ARightAnswerAfterTheBarRanOutDoesNotCount) {
   }
 }
 
+// The last right answer comes in the race's last second: the chime (and GEN12's pause) after it
+// end past the 120 seconds, but the answer itself came in time, and the race is passed.
+TEST_F(Race, ARightAnswerInTheLastSecondPassesThoughItsChimeEndsLater) {
+  struct Case {
+    const char* code;
+    void (*title)();
+    void (*run)();
+    Read read;
+    int lastQuestion;
+    int lastRow;  // the row of the question's last field (the sum or difference); 0: its only one
+  };
+  const Case cases[] = {
+      {"KA11", units::KA11T, units::KA11M, readers::ka11, 10, 0},
+      {"GEN11", units::GEN11T, units::GEN11M, readers::gen11, 10, 0},
+      {"KAGEN1", units::KAGEN1T, units::KAGEN1M, readers::kagen1, 7, 0},
+      {"KA12", units::KA12T, units::KA12M, readers::ka12, 3, 2},
+      {"GEN12", units::GEN12T, units::GEN12M, readers::gen12, 4, 5},
+  };
+  for (const Case& c : cases) {
+    c.title();
+    prepareRun(c.code, 25, 77);
+    Pupil pupil;
+    pupil.answer = [&](const platform::Canvas& s, Field f) -> std::optional<std::string> {
+      const bool last =
+          questionNumber(s) == c.lastQuestion && (c.lastRow == 0 || f.row == c.lastRow);
+      // Into the last second that the bar still counts as in time (120 seconds elapsed).
+      if (last && w.host.clock() < v.START_TIME + 120.6) return std::nullopt;
+      return std::to_string(c.read(s, f).value_or(99));
+    };
+    seat(pupil);
+    c.run();
+    EXPECT_EQ(v.RESULT, "合") << c.code;
+    EXPECT_EQ(v.RUN_MODE, "CAR") << c.code;
+    EXPECT_GT(shared::wholeSeconds() - v.START_TIME, 120) << c.code << ": it ended after the bar";
+  }
+}
+
 TEST_F(Race, TheTimeLimitDoesNotStopTheRace) {
   units::GEN11T();
   prepareRun("GEN11", 25);

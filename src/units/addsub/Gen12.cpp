@@ -169,7 +169,7 @@ void Run::play() {
         timed.countRight();
       } else {
         pf().wait(30);
-        if (onTrack()) track.countRight();
+        if (onTrack()) track.countRight(answeredAt);
       }
     }
     // A question given up on the race track is asked again under its number.

@@ -157,7 +157,7 @@ void Run::play() {
     if (outcome == Outcome::BrokenOff) return;
     if (outcome == Outcome::Right) {
       if (timedRun()) timed.countRight();
-      if (onTrack()) track.countRight();
+      if (onTrack()) track.countRight(answeredAt);
     }
     ++q;
     --remaining;

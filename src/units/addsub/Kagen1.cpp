@@ -209,7 +209,7 @@ void Run::play() {
     if (outcome == Outcome::BrokenOff) return;
     if (outcome == Outcome::Right) {
       if (timedRun()) timed.countRight();
-      if (onTrack()) track.countRightAndDrive();
+      if (onTrack()) track.countRightAndDrive(answeredAt);
     }
     ++q;
     if (!goesOn()) return;
@@ -317,9 +317,9 @@ void Run::drawTimedQuestion() {
 }
 
 // The typed answer as a bar under the number line, after the subtrahend in a subtraction; each try
-// a row lower, in the colour of the try.
+// a row lower, in the colour of the try. Every try is drawn, so that each answer given stays in
+// sight: 0 as a tick where the bar would begin, a negative one running back from there.
 void Run::drawAnswerBar(double typed) const {
-  if (typed <= 0) return;
   const auto& v = shared::vars();
   const int x = kNumberLineX + (question.subtraction() ? kPixelsPerUnit * question.second : 0);
   const int color = 2 * int(v.SYMBOL_COLOR) + 1;

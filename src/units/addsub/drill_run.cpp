@@ -47,7 +47,7 @@ bool DrillRun::startQuestion(TimedEnd rule) {
 }
 
 DrillRun::Outcome DrillRun::askUntilRightOrGivenUp(
-    const std::function<void(double typed)>& drawTyped, void (*rightCue)()) const {
+    const std::function<void(double typed)>& drawTyped, void (*rightCue)()) {
   auto& v = shared::vars();
   for (;;) {
     if (v.MISS_COUNT > 2) {
@@ -64,6 +64,8 @@ DrillRun::Outcome DrillRun::askUntilRightOrGivenUp(
       v.NEXT_ACTION = rt::kEsc;
       return Outcome::BrokenOff;
     }
+    // Taken before the picture, the chime and the pauses that follow, which all cost time.
+    answeredAt = shared::wholeSeconds();
     const double typed = rt::val(v.ANSWER);
     drawTyped(typed);
     if (typed == field.right) {

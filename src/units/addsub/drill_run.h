@@ -40,6 +40,7 @@ struct DrillRun {
   int Q = 0;  // questions of the run
   int q = 1;  // the question asked now
   AnswerField field;
+  float answeredAt = 0;  // the clock when the last try was confirmed
   TimedRun timed;
   RaceTrack track{TrackLook{}, 0};
 
@@ -60,7 +61,7 @@ struct DrillRun {
   // miss gives the question up with its answer shown, or Esc breaks the run off. `drawTyped` draws
   // each try before it is marked.
   Outcome askUntilRightOrGivenUp(const std::function<void(double typed)>& drawTyped,
-                                 void (*rightCue)()) const;
+                                 void (*rightCue)());
 };
 
 }  // namespace sora::units::addsub

@@ -38,9 +38,9 @@ void RaceTrack::drawCarWithinQuestion(int stepsDone, int steps) const {
   drawCar(double(steps * right_ + stepsDone) / (double(steps) * raceCount_));
 }
 
-bool RaceTrack::countRight() {
+bool RaceTrack::countRight(float answeredAt) {
   auto& v = shared::vars();
-  if (barRanOut()) {
+  if (barRanOut(answeredAt)) {
     v.RUN_MODE = shared::kRunOver;
     v.RESULT = shared::kNotPassed;
     return false;
@@ -50,16 +50,16 @@ bool RaceTrack::countRight() {
   return true;
 }
 
-void RaceTrack::countRightAndDrive() {
-  if (countRight()) drawCar(double(right_) / raceCount_);
+void RaceTrack::countRightAndDrive(float answeredAt) {
+  if (countRight(answeredAt)) drawCar(double(right_) / raceCount_);
 }
 
-// The timer display notices the end only while a field waits; the clock tells it in any case.
-bool RaceTrack::barRanOut() const {
+// The timer display notices the end only while a field waits; the clock of the answer tells it in
+// any case. The answer's own time counts, not the time its chime and pauses have reached since.
+bool RaceTrack::barRanOut(float answeredAt) const {
   const auto& v = shared::vars();
   if (v.RUN_MODE == shared::kRunOver) return true;
-  const float elapsed = shared::wholeSeconds() - v.START_TIME;
-  return elapsed > kRaceSeconds;
+  return answeredAt - v.START_TIME > kRaceSeconds;
 }
 
 }  // namespace sora::units::addsub

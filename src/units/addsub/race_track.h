@@ -36,18 +36,18 @@ public:
   // further than the right answers so far, each step a part of a question's share.
   void drawCarWithinQuestion(int stepsDone, int steps) const;
 
-  // A right answer. Within the race's time it counts, and at the race count RESULT becomes "合".
-  // Once the bar has run out nothing counts any more: RUN_MODE "終" and RESULT "不", as the bar
-  // leaves them. True when it counted.
-  bool countRight();
+  // A right answer confirmed at the clock reading `answeredAt`. Within the race's time it counts,
+  // and at the race count RESULT becomes "合". Once the bar has run out nothing counts any more:
+  // RUN_MODE "終" and RESULT "不", as the bar leaves them. True when it counted.
+  bool countRight(float answeredAt);
   // A right answer that, when it counts, moves the car to the share of the right answers.
-  void countRightAndDrive();
+  void countRightAndDrive(float answeredAt);
   int rightCount() const { return right_; }
   int raceCount() const { return raceCount_; }
   bool atGoal() const { return right_ >= raceCount_; }
 
 private:
-  bool barRanOut() const;
+  bool barRanOut(float answeredAt) const;
   TrackLook look_;
   int raceCount_;
   int right_ = 0;

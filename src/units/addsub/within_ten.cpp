@@ -109,7 +109,7 @@ void TenDrill::afterRightAnswer() {
   if (timedRun()) {
     run_.timed.countRight();
   } else if (onTrack()) {
-    run_.track.countRightAndDrive();
+    run_.track.countRightAndDrive(run_.answeredAt);
   } else {
     pf().wait(20);
   }
