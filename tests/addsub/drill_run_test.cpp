@@ -1,15 +1,17 @@
-// The steps that the runs of the first-grade units share: the tables of two-character numbers, the
-// exercise taken apart, the pupil's tries at a field, and the mixed pairs of the timed run.
+// What every unit's run rests on: the tables of two-character numbers, the exercise taken apart, the
+// pupil's tries at a field, and the mixed pairs of the timed run.
 #include "addsub_fixture.h"
-#include "units/addsub/drill_run.h"
+#include "units/addsub/timed_pairs.h"
+#include "units/kit/answer_loop.h"
+#include "units/kit/exercise.h"
+#include "units/kit/timed_run.h"
 
 namespace sora::test {
 namespace {
 
-using units::addsub::DrillRun;
 using units::addsub::MixedPairs;
-using units::addsub::TrackLook;
-using units::addsub::countField;
+using units::kit::countField;
+using units::kit::Outcome;
 
 TEST(TableEntries, EachEntryIsTwoCharactersAndOutsideTheTableIsZero) {
   constexpr std::string_view table = " 5 61012 7";
@@ -22,31 +24,33 @@ TEST(TableEntries, EachEntryIsTwoCharactersAndOutsideTheTableIsZero) {
   EXPECT_EQ(countField(" 5 6 ", 3), 0);  // half an entry
 }
 
-int fourQuestions(int) { return 4; }
+struct ExerciseCase {
+  int number, index, caption, level;
+  bool timed;
+};
+
+TEST(ExerciseNumber, GivesIndexCaptionAndLevel) {
+  const ExerciseCase cases[] = {
+      {1, 8, 1, 1, false}, {4, 8, 1, 4, false}, {5, 7, 2, 1, false},
+      {26, 2, 7, 2, false}, {32, 1, 8, 4, false}, {33, 0, 9, 1, true},
+  };
+  for (const ExerciseCase& c : cases) {
+    const units::kit::Exercise e = units::kit::exerciseOf(c.number);
+    EXPECT_EQ(e.index, c.index) << "exercise " << c.number;
+    EXPECT_EQ(e.caption, c.caption) << "exercise " << c.number;
+    EXPECT_EQ(e.level, c.level) << "exercise " << c.number;
+    EXPECT_EQ(e.timedRun(), c.timed) << "exercise " << c.number;
+  }
+}
 
 class SharedRun : public AddSubTest {};
 
-TEST_F(SharedRun, TheExerciseNumberGivesIndexLevelAndTheRunsKind) {
-  DrillRun run;
-  v.RUN_MODE = "CAR";
-  v.EXERCISE_NO = 26;
-  run.begin(fourQuestions, 99, TrackLook{});
-  EXPECT_EQ(run.E, 2);
-  EXPECT_EQ(run.L, 2);
-  EXPECT_EQ(run.caption(), 7);
-  EXPECT_EQ(run.Q, 4);
-  EXPECT_TRUE(run.onTrack());
-  EXPECT_FALSE(run.timedRun());
-  EXPECT_EQ(run.track.raceCount(), 4);
-  EXPECT_EQ(v.RUN_MODE, "");
-
-  DrillRun timed;
-  v.EXERCISE_NO = 33;
-  timed.begin(fourQuestions, 99, TrackLook{});
-  EXPECT_TRUE(timed.timedRun());
-  EXPECT_EQ(timed.Q, 99);
+TEST_F(SharedRun, TheTimedRunHasItsMinute) {
+  v.TIME_LIMIT = 400;
+  units::kit::TimedRun timed;
+  timed.begin();
   EXPECT_EQ(v.TIME_LIMIT, 60);
-  EXPECT_EQ(timed.L, 1);
+  EXPECT_EQ(timed.count(), 0);
 }
 
 int cues = 0;
@@ -54,14 +58,15 @@ void countCue() { ++cues; }
 
 class Tries : public AddSubTest {
 protected:
-  Tries() {
-    cues = 0;
-    run.field.expect(7, 10, 3);
+  Tries() { cues = 0; }
+  Outcome ask() {
+    units::kit::Field field;
+    field.expect(7, 10, 3);
+    units::kit::Answer answer = field.answer();
+    answer.showTyped = [this](double typed) { drawn.push_back(typed); };
+    answer.onRight = countCue;
+    return units::kit::askUntilRight(answer).outcome;
   }
-  DrillRun::Outcome ask() {
-    return run.askUntilRightOrGivenUp([this](double typed) { drawn.push_back(typed); }, countCue);
-  }
-  DrillRun run;
   std::vector<double> drawn;
 };
 
@@ -73,7 +78,7 @@ TEST_F(Tries, ARightAnswerAfterAMissSoundsTheCue) {
     return v.MISS_COUNT == 0 ? "5" : "7";
   };
   seat(pupil);
-  EXPECT_EQ(ask(), DrillRun::Outcome::Right);
+  EXPECT_EQ(ask(), Outcome::Right);
   EXPECT_EQ(drawn, (std::vector<double>{5, 7}));
   EXPECT_EQ(cues, 1);
   EXPECT_EQ(v.MISS_COUNT, 1);
@@ -83,7 +88,7 @@ TEST_F(Tries, TheThirdMissGivesTheQuestionUpWithItsAnswerShown) {
   Pupil pupil;
   pupil.answer = [](const platform::Canvas&, Field) -> std::optional<std::string> { return "1"; };
   seat(pupil);
-  EXPECT_EQ(ask(), DrillRun::Outcome::GivenUp);
+  EXPECT_EQ(ask(), Outcome::GivenUp);
   EXPECT_EQ(drawn.size(), 3u);
   EXPECT_EQ(cues, 0);
   EXPECT_EQ(v.RESULT, "不");
@@ -97,7 +102,7 @@ TEST_F(Tries, EscBreaksTheRunOff) {
     return kEscKey;
   };
   seat(pupil);
-  EXPECT_EQ(ask(), DrillRun::Outcome::BrokenOff);
+  EXPECT_EQ(ask(), Outcome::BrokenOff);
   EXPECT_TRUE(drawn.empty());
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
 }
@@ -109,7 +114,7 @@ TEST(MixedPairsOrder, TheQuestionsAskThePairsInTheOrderOfMixedPlaces) {
   {
     World first;
     first.host.setClock(36000);
-    places = units::addsub::mixedPlaces(int(pairs.size()), 1);
+    places = units::kit::mixedPlaces(int(pairs.size()), 1);
   }
   World second;
   second.host.setClock(36000);

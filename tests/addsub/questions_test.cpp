@@ -16,7 +16,8 @@
 #include "units/addsub/Ka11.h"
 #include "units/addsub/Ka12.h"
 #include "units/addsub/Kagen1.h"
-#include "units/addsub/timed_run.h"
+#include "units/addsub/timed_pairs.h"
+#include "units/kit/timed_run.h"
 
 namespace sora::test {
 namespace {
@@ -121,7 +122,7 @@ TEST(TimedPairs, MixedPlacesAreAPermutationForEveryClockSecond) {
   for (int second = 0; second < 200; ++second) {
     w.host.setClock(9 * 3600 + second * 37);
     for (auto [n, first] : {std::pair{66, 1}, std::pair{121, 0}}) {
-      auto places = addsub::mixedPlaces(n, first);
+      auto places = kit::mixedPlaces(n, first);
       std::vector<int> sorted = places;
       std::sort(sorted.begin(), sorted.end());
       for (int i = 0; i < n; ++i) ASSERT_EQ(sorted[size_t(i)], i);

@@ -2,15 +2,16 @@
 // question 80 or end before the limit.
 #include "addsub_fixture.h"
 #include "readers.h"
-#include "units/addsub/timed_run.h"
+#include "units/addsub/timed_pairs.h"
+#include "units/kit/timed_run.h"
 #include "units/registry.h"
 
 namespace sora::test {
 namespace {
 
-using units::addsub::TimedEnd;
-using units::addsub::TimedGrid;
-using units::addsub::TimedRun;
+using units::kit::TimedEnd;
+using units::kit::TimedGrid;
+using units::kit::TimedRun;
 
 struct PlaceCase {
   TimedGrid grid;
@@ -127,9 +128,9 @@ TEST_F(TimedFrame, EveryoneModeEndsByTimeLikeAnyPupil) {
   EXPECT_EQ(v.BEST_RECORD, pupil.fieldsSeen);
 }
 
-// All 65 questions answered before the limit: the run ends without the end of time and without a
-// request, its count not kept.
-TEST_F(TimedFrame, ARunThatAnswersEveryQuestionInTimeEndsWithoutARequest) {
+// All 65 questions answered before the limit: the run ends as the end of time ends it, its count kept
+// as the new best, but without "［時間です］".
+TEST_F(TimedFrame, ARunThatAnswersEveryQuestionInTimeKeepsItsCount) {
   units::KA11T();
   prepareRun("KA11", 33);
   Pupil pupil;
@@ -140,9 +141,9 @@ TEST_F(TimedFrame, ARunThatAnswersEveryQuestionInTimeEndsWithoutARequest) {
   seat(pupil);
   units::KA11M();
   EXPECT_EQ(pupil.fieldsSeen, 65);
-  EXPECT_EQ(v.NEXT_ACTION, "");
-  EXPECT_EQ(v.RESULT, "合");
-  EXPECT_EQ(v.BEST_RECORD, 0);
+  EXPECT_EQ(v.NEXT_ACTION, "RF0S");
+  EXPECT_EQ(v.BEST_RECORD, 65);
+  EXPECT_EQ(w.screen().textAt(26, 0, 14).find("時間です"), std::string::npos);
 }
 
 // KA12's timed run asks 10 + 10 among its pairs: a typed 25 is wrong there, as anywhere, although

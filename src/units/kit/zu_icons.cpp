@@ -1,9 +1,10 @@
-#include "units/addsub/zu_icons.h"
+#include "units/kit/zu_icons.h"
 
 #include "platform/failure.h"
+#include "platform/geometry.h"
 #include "platform/platform.h"
 
-namespace sora::units::addsub {
+namespace sora::units::kit {
 
 using platform::pf;
 
@@ -22,8 +23,8 @@ void drawIcon(int r, int k, int x, int y) {
 }
 
 void drawCar(int x, int y, int size, int sourceSize) {
-  pf().screen().drawPictureScaled(zuPicture(), QRect(x, y, size, size),
-                                  QRect(42, 43, sourceSize, sourceSize));
+  pf().screen().drawPictureScaled(zuPicture(), platform::Rect(x, y, size, size),
+                                  platform::Rect(42, 43, sourceSize, sourceSize));
 }
 
-}  // namespace sora::units::addsub
+}  // namespace sora::units::kit

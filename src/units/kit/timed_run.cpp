@@ -1,4 +1,4 @@
-#include "units/addsub/timed_run.h"
+#include "units/kit/timed_run.h"
 
 #include <numeric>
 #include <utility>
@@ -6,8 +6,9 @@
 #include "platform/platform.h"
 #include "runtime/number.h"
 #include "shared/drill.h"
+#include "units/kit/erase.h"
 
-namespace sora::units::addsub {
+namespace sora::units::kit {
 
 using platform::pf;
 
@@ -32,14 +33,11 @@ void TimedRun::begin() {
 
 void TimedRun::startCountdown() const { shared::vars().RUN_MODE = kTimedRunMode; }
 
-TimedGrid::Place TimedRun::placeNextQuestion(const QRect& gridArea) {
+TimedGrid::Place TimedRun::placeNextQuestion(const platform::Rect& gridArea) {
   const TimedGrid::Place place = TimedGrid{}.place(nextQuestion());
-  auto& s = pf().screen();
-  if (place.startsScreen)
-    s.box(gridArea.left(), gridArea.top(), gridArea.right(), gridArea.bottom(), 0,
-          platform::kSameAsEdge);
+  if (place.startsScreen) eraseBox(gridArea.left(), gridArea.top(), gridArea.right(), gridArea.bottom());
   drawRecordLine();
-  s.color(7);
+  pf().screen().color(7);
   return place;
 }
 
@@ -61,56 +59,21 @@ void TimedRun::drawRecordLine(int clearedCells) const {
 // The count is cleared before it is written: digits drawn over other digits would show both.
 void TimedRun::drawCount(int clearedCells) const {
   auto& s = pf().screen();
-  s.locate(kCountColumn, kRecordRow);
-  shared::BOX0(clearedCells, 0);
+  eraseCells(kCountColumn, kRecordRow, clearedCells);
   s.color(aboveBest() ? 3 : 7);
   s.printNumber(float(count_));
 }
 
 // The place is cleared first: a hint of the last try may still stand in the message area.
 void TimedRun::showTimeUp() const {
-  auto& s = pf().screen();
-  s.locate(26, 0);
-  shared::BOX0(14, 0);
-  s.color(2);
-  s.print("［時間です］");
+  eraseCells(26, 0, 14);
+  printAt(26, 0, 2, "［時間です］");
 }
 
-bool TimedRun::raiseBest() const {
-  if (!aboveBest()) return false;
-  shared::vars().BEST_RECORD = static_cast<int16_t>(count_);
-  return true;
-}
-
-bool TimedRun::finish(TimedEnd rule) const {
-  showTimeUp();
+bool TimedRun::finish(TimedEnd rule, bool byTime) const {
+  if (byTime) showTimeUp();
   drawCount();
-  const bool newBest = raiseBest();
-  const bool save = rule == TimedEnd::AlwaysSave || newBest;
-  shared::vars().NEXT_ACTION = save ? shared::kTimedRunOver : "esc";
-  return newBest;
-}
-
-void drawPlusSign(int x, int y) {
-  pf().screen().polyline({{x, y}, {x + 12, y}, {x + 6, y}, {x + 6, y - 6}, {x + 6, y + 6}}, 15);
-}
-
-void drawMinusSign(int x, int y, int dx, int dy) {
-  pf().screen().boxBy(x, y, dx, dy, 15, platform::kSameAsEdge);
-}
-
-std::vector<TimedPair> pairsSummingToTen() {
-  std::vector<TimedPair> pairs;
-  for (int d = 0; d <= 10; ++d)
-    for (int c = 0; c <= 10 - d; ++c) pairs.push_back({d, c});
-  return pairs;
-}
-
-std::vector<TimedPair> pairsUpToTen() {
-  std::vector<TimedPair> pairs;
-  for (int a = 0; a <= 10; ++a)
-    for (int b = 0; b <= 10; ++b) pairs.push_back({a, b});
-  return pairs;
+  return endTimedRun(rule, count_);
 }
 
 std::vector<int> mixedPlaces(int n, int firstPartner) {
@@ -124,7 +87,4 @@ std::vector<int> mixedPlaces(int n, int firstPartner) {
   return places;
 }
 
-MixedPairs::MixedPairs(std::vector<TimedPair> pairs, int firstPartner)
-    : pairs_(std::move(pairs)), places_(mixedPlaces(int(pairs_.size()), firstPartner)) {}
-
-}  // namespace sora::units::addsub
+}  // namespace sora::units::kit

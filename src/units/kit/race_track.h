@@ -1,11 +1,10 @@
 #pragma once
-// The race track of the practice captions (7 and 8) of the first-grade addition and subtraction
-// units: the car of the picture ZU drives towards a finish pole as right answers come, while the
+// A race: the car of the picture ZU drives towards a finish pole as right answers come, while the
 // answer fields' timer display grows a bar under the track for 120 seconds (RUN_MODE "CAR") and then
 // ends the race. The race is passed when the right answers reach the race count within that time.
-#include <QRect>
+#include "platform/geometry.h"
 
-namespace sora::units::addsub {
+namespace sora::units::kit {
 
 inline constexpr int kRaceSeconds = 120;
 
@@ -20,12 +19,13 @@ struct TrackLook {
   int sourceSize = 34;
   bool clearsStrip = false;  // true: each move clears the strip (40,370)-(558,404); false: the
                              // track from x 10 to the car's new place, y 340 to 405
-  QRect pole;             // filled in colour 10
-  QRect flag;             // filled in colour 5
+  platform::Rect pole;    // filled in colour 10
+  platform::Rect flag;    // filled in colour 5
 };
 
 class RaceTrack {
 public:
+  RaceTrack() = default;
   RaceTrack(const TrackLook& look, int raceCount) : look_(look), raceCount_(raceCount) {}
 
   // RUN_MODE "CAR", the finish pole and its flag, and the car at the start when the look has one.
@@ -37,20 +37,20 @@ public:
   void drawCarWithinQuestion(int stepsDone, int steps) const;
 
   // A right answer confirmed at the clock reading `answeredAt`. Within the race's time it counts,
-  // and at the race count RESULT becomes "合". Once the bar has run out nothing counts any more:
-  // RUN_MODE "終" and RESULT "不", as the bar leaves them. True when it counted.
+  // and at the race count the run is passed. Once the bar has run out nothing counts any more: the
+  // race is lost, as the bar leaves it. True when it counted.
   bool countRight(float answeredAt);
-  // A right answer that, when it counts, moves the car to the share of the right answers.
-  void countRightAndDrive(float answeredAt);
   int rightCount() const { return right_; }
   int raceCount() const { return raceCount_; }
   bool atGoal() const { return right_ >= raceCount_; }
+  // The car at the share of the right answers.
+  void driveToCount() const { drawCar(double(right_) / raceCount_); }
 
 private:
   bool barRanOut(float answeredAt) const;
   TrackLook look_;
-  int raceCount_;
+  int raceCount_ = 0;
   int right_ = 0;
 };
 
-}  // namespace sora::units::addsub
+}  // namespace sora::units::kit

@@ -1,37 +1,40 @@
-#include "units/addsub/race_track.h"
+#include "units/kit/race_track.h"
 
 #include "platform/platform.h"
 #include "runtime/number.h"
 #include "shared/drill.h"
-#include "units/addsub/zu_icons.h"
+#include "units/kit/erase.h"
+#include "units/kit/run_end.h"
+#include "units/kit/zu_icons.h"
 
-namespace sora::units::addsub {
+namespace sora::units::kit {
 
 using platform::pf;
 
 namespace {
 
-void fillBox(const QRect& r, int color) {
+constexpr const char* kRaceMode = "CAR";
+
+void fillBox(const platform::Rect& r, int color) {
   pf().screen().box(r.left(), r.top(), r.right(), r.bottom(), color, platform::kSameAsEdge);
 }
 
 }  // namespace
 
 void RaceTrack::setUp() const {
-  shared::vars().RUN_MODE = "CAR";
-  if (look_.startTop > 0) addsub::drawCar(20, look_.startTop, look_.startSize);
+  shared::vars().RUN_MODE = kRaceMode;
+  if (look_.startTop > 0) kit::drawCar(20, look_.startTop, look_.startSize);
   fillBox(look_.pole, 10);
   fillBox(look_.flag, 5);
 }
 
 void RaceTrack::drawCar(double share) const {
   const int x = int(rt::intFloor(look_.left + look_.length * share));
-  auto& s = pf().screen();
   if (look_.clearsStrip)
-    s.box(40, 370, 558, 404, 0, platform::kSameAsEdge);
+    eraseBox(40, 370, 558, 404);
   else
-    s.box(10, 340, x, 405, 0, platform::kSameAsEdge);
-  addsub::drawCar(x, look_.top, look_.size, look_.sourceSize);
+    eraseBox(10, 340, x, 405);
+  kit::drawCar(x, look_.top, look_.size, look_.sourceSize);
 }
 
 void RaceTrack::drawCarWithinQuestion(int stepsDone, int steps) const {
@@ -39,19 +42,13 @@ void RaceTrack::drawCarWithinQuestion(int stepsDone, int steps) const {
 }
 
 bool RaceTrack::countRight(float answeredAt) {
-  auto& v = shared::vars();
   if (barRanOut(answeredAt)) {
-    v.RUN_MODE = shared::kRunOver;
-    v.RESULT = shared::kNotPassed;
+    endRaceLost();
     return false;
   }
   ++right_;
-  if (atGoal()) v.RESULT = shared::kPassed;
+  if (atGoal()) endPassed();
   return true;
-}
-
-void RaceTrack::countRightAndDrive(float answeredAt) {
-  if (countRight(answeredAt)) drawCar(double(right_) / raceCount_);
 }
 
 // The timer display notices the end only while a field waits; the clock of the answer tells it in
@@ -62,4 +59,4 @@ bool RaceTrack::barRanOut(float answeredAt) const {
   return answeredAt - v.START_TIME > kRaceSeconds;
 }
 
-}  // namespace sora::units::addsub
+}  // namespace sora::units::kit
