@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "units/registry.h"
-#include "written_fixture.h"
+#include "readers.h"
+#include "support/unit_harness.h"
 
 namespace sora::test {
 namespace {
@@ -15,7 +16,7 @@ std::string wrongKey(int digit) { return std::to_string((digit + 1) % 10); }
 // Slot k of the counter row begins at x = 14 + 34 (k - 1); a box's bottom rows lie under its label.
 int slotX(int k) { return 14 + 34 * (k - 1); }
 
-class Ka22 : public WrittenUnitTest {
+class Ka22 : public UnitTest {
 protected:
   LargeFormView form(Cursor c) { return largeFormAbove(screen(), c.col, c.row); }
   int pieceColor(int slot) { return pixel(slotX(slot) + 15, 394); }
@@ -49,7 +50,7 @@ TEST_F(Ka22, ExerciseOneAsksTwoDigitsOfEachTwoDigitSumAndIsBookedAsAPass) {
     largest = std::max(largest, form(*c).result());
     return key(form(*c).digit());
   });
-  units::KA22M();
+  run();
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(v.NEXT_ACTION, "");
   EXPECT_EQ(v.HINT_MODE, 0);
@@ -85,7 +86,7 @@ TEST_F(Ka22, AtLevelOneTheCarriedTenIsShownBeforeTheTensAreTyped) {
     }
     return key(f.digit());
   });
-  units::KA22M();
+  run();
   EXPECT_EQ(tensLooks, 5);
   EXPECT_EQ(hundredsLooks, 5);
   EXPECT_EQ(v.RESULT, "合");
@@ -110,7 +111,7 @@ TEST_F(Ka22, ADigitOfZeroAddsNoCounter) {
     }
     return key(f.digit());
   });
-  units::KA22M();
+  run();
   EXPECT_GT(zeros, 0);
   EXPECT_EQ(v.RESULT, "合");
 }
@@ -131,7 +132,7 @@ TEST_F(Ka22, AtLevelFourNothingShowsTheCarriesBeforeThePupilTypes) {
     seen.push_back(*c);
     return key(f.digit());
   });
-  units::KA22M();
+  run();
   EXPECT_EQ(seen.size(), 27u);
   EXPECT_EQ(v.RESULT, "合");
 }
@@ -157,7 +158,7 @@ TEST_F(Ka22, AForgottenCarryIsPointedOutAndTheThirdMissOfTheQuestionFailsTheRun)
     }
     return key(f.digit());
   });
-  units::KA22M();
+  run();
   EXPECT_EQ(tries, 4);
   EXPECT_EQ(soundsOf(kBuzzerMs), 3);
   EXPECT_EQ(v.RESULT, "不");
@@ -184,7 +185,7 @@ TEST_F(Ka22, TheHundredsPromptReplacesAnEarlierCarryHint) {
     }
     return key(f.digit());
   });
-  units::KA22M();
+  run();
   EXPECT_TRUE(checked);
   EXPECT_EQ(v.RESULT, "合");
 }
@@ -208,7 +209,7 @@ TEST_F(Ka22, TheTypedTensAreFramedWithTheCarriedTenAtEveryLevel) {
     EXPECT_EQ(pieceColor(column + 1), 13);
     return kEscKey;
   });
-  units::KA22M();
+  run();
   EXPECT_EQ(tries, 2);
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
 }
@@ -231,7 +232,7 @@ TEST_F(Ka22, AChallengeGoesOnPastAGivenUpQuestionUntilTenAreComplete) {
     }
     return key(f.digit());
   });
-  units::KA22M();
+  run();
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(v.RUN_MODE, "AT33");
   ASSERT_EQ(headers.size(), 11u);
@@ -255,7 +256,7 @@ TEST_F(Ka22, TheTimedRunCountsAQuestionWhoseLastDigitComesAfterTheLimit) {
     w.host.after(5);
     return key(form(*c).digit());
   });
-  units::KA22M();
+  run();
   // Twelve digits of five seconds: the fourth sum's hundreds come after 60 seconds and still count.
   EXPECT_EQ(v.BEST_RECORD, 4);
   EXPECT_EQ(v.NEXT_ACTION, "RF0S");

@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "units/registry.h"
-#include "written_fixture.h"
+#include "readers.h"
+#include "support/unit_harness.h"
 
 namespace sora::test {
 namespace {
@@ -13,7 +14,7 @@ std::string wrongKey(int digit) { return std::to_string((digit + 1) % 10); }
 
 int slotX(int k) { return 14 + 34 * (k - 1); }
 
-class Gen22 : public WrittenUnitTest {
+class Gen22 : public UnitTest {
 protected:
   LargeFormView form(Cursor c) { return largeFormAbove(screen(), c.col, c.row); }
   // The colour of the piece in slot k of the minuend's or the subtrahend's row (below its label).
@@ -58,7 +59,7 @@ TEST_F(Gen22, ExerciseOneTakesTwoDigitNumbersFromThreeDigitOnesAndIsBookedAsAPas
     }
     return key(f.digit());
   });
-  units::GEN22M();
+  run();
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(v.NEXT_ACTION, "");
   EXPECT_EQ(v.HINT_MODE, 7);  // never set by this unit
@@ -93,7 +94,7 @@ TEST_F(Gen22, AllPiecesOfAColumnReachAsFarAsTheMinuendsWhenTheDigitIsRight) {
     EXPECT_GT(m100, s100);
     return key(f.digit());
   });
-  units::GEN22M();
+  run();
   EXPECT_EQ(tensLooks, 4);
   EXPECT_EQ(v.RESULT, "合");
 }
@@ -116,7 +117,7 @@ TEST_F(Gen22, ATwoDigitSubtrahendHasNoHundreds) {
     }
     return key(f.digit());
   });
-  units::GEN22M();
+  run();
   EXPECT_EQ(hundredsLooks, 7);
   EXPECT_EQ(v.RESULT, "合");
 }
@@ -141,7 +142,7 @@ TEST_F(Gen22, TheTypedDigitIsFramedInTheSubtrahendsRowAfterItsPiecesAndTheLentOn
     w.savePng("addsub2/gen22_frame");
     return kEscKey;
   });
-  units::GEN22M();
+  run();
   EXPECT_EQ(tries, 2);
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   const int seconds = book();
@@ -171,7 +172,7 @@ TEST_F(Gen22, AForgottenBorrowIsPointedOutAndFromTheSecondMissTheLineIsCompleted
     }
     return key(f.digit() + 1);
   });
-  units::GEN22M();
+  run();
   EXPECT_EQ(tensTries, 3);
   EXPECT_EQ(v.RESULT, "合");
 }
@@ -195,7 +196,7 @@ TEST_F(Gen22, TheBorrowHintCompletesTheWorkingLineOverItsQuestionMark) {
     w.savePng("addsub2/gen22_hint_level1");
     return key(f.digit());
   });
-  units::GEN22M();
+  run();
   EXPECT_TRUE(checked);
   EXPECT_EQ(v.RESULT, "合");
 }
@@ -210,7 +211,7 @@ TEST_F(Gen22, AHintModeLeftByAnotherUnitGivesItsTexts) {
     if (++tries == 2) EXPECT_EQ(text(30, 0, 10), "もういちど");
     return wrongKey(form(*c).digit());
   });
-  units::GEN22M();
+  run();
   EXPECT_EQ(tries, 3);
   EXPECT_EQ(text(30, 0, 10), " まちがい ");
   EXPECT_EQ(v.RESULT, "不");
@@ -231,7 +232,7 @@ TEST_F(Gen22, TheTenthQuestionOfExerciseTwentyEightStillBorrowsTwice) {
     lastHeader = header();
     return key(f.digit());
   });
-  units::GEN22M();
+  run();
   EXPECT_EQ(v.RESULT, "合");
   ASSERT_EQ(questions.size(), 10u);
   for (const auto& [m, s] : questions) {
@@ -254,7 +255,7 @@ TEST_F(Gen22, TheChallengeGoesOnAfterAGiveUpUntilItsQuestionsAreComplete) {
     if (headers.size() == 1) return wrongKey(f.digit());
     return key(f.digit());
   });
-  units::GEN22M();
+  run();
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(v.RUN_MODE, "AT33");
   ASSERT_EQ(headers.size(), 12u);
@@ -270,7 +271,7 @@ TEST_F(Gen22, TheTimedRunEndsAtTheNextStepAfterTheLimit) {
     w.host.after(5);
     return key(form(*c).digit());
   });
-  units::GEN22M();
+  run();
   EXPECT_EQ(v.BEST_RECORD, 4);
   EXPECT_EQ(v.NEXT_ACTION, "RF0S");
   EXPECT_EQ(v.RUN_MODE, "終");

@@ -1,7 +1,7 @@
 // Every exercise of every unit, worked by a pupil who reads each question off the screen (counting
 // the objects of the pictures) and answers it right at once: each run passes, no answer is shown, and
 // the run asks exactly its questions.
-#include "addsub_fixture.h"
+#include "support/unit_harness.h"
 #include "readers.h"
 #include "units/addsub/Gen12.h"
 #include "units/addsub/Ka12.h"
@@ -36,7 +36,7 @@ const Unit kUnits[] = {
      gen12Steps},
 };
 
-class EveryExercise : public AddSubTest, public ::testing::WithParamInterface<Unit> {};
+class EveryExercise : public UnitTest, public ::testing::WithParamInterface<Unit> {};
 
 TEST_P(EveryExercise, APupilWhoReadsTheScreenAndAnswersRightPassesEachOne) {
   const Unit& unit = GetParam();

@@ -2,7 +2,7 @@
 // looked at: the first question, a wrong try and its marks, a right answer, the race and the timed
 // run on their way, and the end. The pupil misses the first try of the first question and answers
 // every other try right.
-#include "addsub_fixture.h"
+#include "support/unit_harness.h"
 #include "readers.h"
 #include "units/registry.h"
 
@@ -53,7 +53,7 @@ const Scene kScenes[] = {
     {"GEN12", units::GEN12T, units::GEN12M, readers::gen12, 33},
 };
 
-class Screens : public AddSubTest, public ::testing::WithParamInterface<Scene> {};
+class Screens : public UnitTest, public ::testing::WithParamInterface<Scene> {};
 
 TEST_P(Screens, AsThePupilSeesThem) {
   const Scene& scene = GetParam();

@@ -1,6 +1,6 @@
 // What a typed answer draws before it is judged: KA11's and GEN11's triangles and number row,
 // KAGEN1's bar on the number line, and the steps that KA12's fives leave out.
-#include "addsub_fixture.h"
+#include "support/unit_harness.h"
 #include "readers.h"
 #include "units/registry.h"
 
@@ -13,7 +13,7 @@ int marksInRow(const platform::Canvas& s, int row, const std::string& mark) {
   return n;
 }
 
-class AnswerPictures : public AddSubTest {
+class AnswerPictures : public UnitTest {
 protected:
   // The pupil types `tries` in turn on the first question; the screen is taken as it stands when
   // the field after the last of them opens.
@@ -93,7 +93,7 @@ TEST_F(AnswerPictures, Kagen1DrawsEachTryAsABarUnderTheNumberLine) {
     return kEscKey;
   };
   seat(pupil);
-  units::KAGEN1M();
+  run();
   EXPECT_EQ(pupil.fieldsSeen, 3);
 }
 
@@ -116,7 +116,7 @@ TEST_F(AnswerPictures, Kagen1DrawsATryOfZeroOrBelowAsWell) {
     return kEscKey;
   };
   seat(pupil);
-  units::KAGEN1M();
+  run();
   EXPECT_EQ(pupil.fieldsSeen, 3);
 }
 
@@ -142,7 +142,7 @@ TEST_F(AnswerPictures, Ka12AsksNoStepForAnAddendThatIsFive) {
       return std::to_string(readers::ka12(s, f).value_or(99));
     };
     seat(pupil);
-    units::KA12M();
+    run();
     EXPECT_EQ(v.RESULT, "合");
   }
   EXPECT_GE(fivesSeen, 2);

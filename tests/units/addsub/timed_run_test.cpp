@@ -1,6 +1,6 @@
 // The timed-run frame: where its questions stand, how it ends by time, and the runs that go past
 // question 80 or end before the limit.
-#include "addsub_fixture.h"
+#include "support/unit_harness.h"
 #include "readers.h"
 #include "units/addsub/timed_pairs.h"
 #include "units/kit/timed_run.h"
@@ -37,7 +37,7 @@ TEST(TimedGridPlaces, QuestionsFillBlocksOfTenAndStartANewScreenWhenTheBlocksAre
   }
 }
 
-class TimedFrame : public AddSubTest {
+class TimedFrame : public UnitTest {
 protected:
   TimedRun runWith(int right) {
     TimedRun run;
@@ -107,7 +107,7 @@ TEST_F(TimedFrame, QuestionEightyOneContinuesOnANewScreen) {
     return std::to_string(readers::kagen1(s, f).value_or(99));
   };
   seat(pupil);
-  units::KAGEN1M();
+  run();
   EXPECT_TRUE(checked) << "the pupil reached question 81";
   EXPECT_GT(pupil.fieldsSeen, 81);
 }
@@ -123,7 +123,7 @@ TEST_F(TimedFrame, EveryoneModeEndsByTimeLikeAnyPupil) {
     return std::to_string(readers::gen11(s, f).value_or(99));
   };
   seat(pupil);
-  units::GEN11M();
+  run();
   EXPECT_EQ(v.NEXT_ACTION, "RF0S");
   EXPECT_EQ(v.BEST_RECORD, pupil.fieldsSeen);
 }
@@ -139,7 +139,7 @@ TEST_F(TimedFrame, ARunThatAnswersEveryQuestionInTimeKeepsItsCount) {
     return std::to_string(readers::ka11(s, f).value_or(99));
   };
   seat(pupil);
-  units::KA11M();
+  run();
   EXPECT_EQ(pupil.fieldsSeen, 65);
   EXPECT_EQ(v.NEXT_ACTION, "RF0S");
   EXPECT_EQ(v.BEST_RECORD, 65);
@@ -165,7 +165,7 @@ TEST_F(TimedFrame, InKa12sTimedRunAValueAboveTwentyIsWrong) {
       return std::string("25");
     };
     seat(pupil);
-    units::KA12M();
+    run();
     if (!asked) continue;
     EXPECT_EQ(triesAtTwenty, 3) << "25 is marked wrong and the question asked again";
     ASSERT_FALSE(pupil.messages.empty());

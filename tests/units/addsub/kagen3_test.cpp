@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "units/registry.h"
-#include "written_fixture.h"
+#include "support/unit_harness.h"
 
 namespace sora::test {
 namespace {
@@ -27,7 +27,7 @@ int digitAt(int n, int p) { return n / pow10(p - 1) % 10; }
 
 int Written::digit(int place) const { return digitAt(result(), place); }
 
-class Kagen3 : public WrittenUnitTest {
+class Kagen3 : public UnitTest {
 protected:
   Written written() {
     return {numberAt(screen(), 3, 3, 8), numberAt(screen(), 3, 5, 8), text(1, 5, 2) == "－"};
@@ -78,7 +78,7 @@ TEST_F(Kagen3, WrittenAdditionAsksEveryPlaceFromTheOnesUpAndMarksTheCarries) {
     EXPECT_LE(p, q.result() >= 10000 ? 5 : 4);
     return std::to_string(q.digit(p));
   });
-  units::KAGEN3M();
+  run();
   EXPECT_EQ(questions, 2);
   EXPECT_GT(carriesSeen, 0);
   EXPECT_EQ(v.RESULT, "合");
@@ -106,7 +106,7 @@ TEST_F(Kagen3, WrittenSubtractionShowsWhereARightDigitsCountersEnd) {
     EXPECT_GE(q.a, q.b);
     return std::to_string(d);
   });
-  units::KAGEN3M();
+  run();
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_GE(looks, 3);
 }
@@ -121,7 +121,7 @@ TEST_F(Kagen3, AColonIsTakenAsZero) {
     zeros += d == 0 ? 1 : 0;
     return d == 0 ? ":" : std::to_string(d);
   });
-  units::KAGEN3M();
+  run();
   EXPECT_GT(zeros, 0);
   EXPECT_EQ(soundsOf(kBuzzerMs), 0);
   EXPECT_EQ(v.RESULT, "合");
@@ -138,7 +138,7 @@ TEST_F(Kagen3, ThreeMissesOverDifferentPlacesGiveTheQuestionUpAndFailTheRun) {
     // Wrong, right (ones); wrong, right (tens); wrong (hundreds).
     return tries % 2 == 1 ? std::to_string((d + 1) % 10) : std::to_string(d);
   });
-  units::KAGEN3M();
+  run();
   EXPECT_EQ(tries, 5);
   EXPECT_EQ(text(30, 0, 10), " まちがい ");
   EXPECT_EQ(v.RESULT, "不");
@@ -172,7 +172,7 @@ TEST_F(Kagen3, MentalAdditionMeasuresTheAnswerAgainstTheBars) {
     if (looks == 2) EXPECT_GT(uprightPixels(26 + 3 * (a + b - 1) + 2, 297, 330, 11), 5);
     return std::to_string(a + b) + "\r";
   }, "_");
-  units::KAGEN3M();
+  run();
   EXPECT_EQ(looks, 4);
   EXPECT_EQ(v.RESULT, "合");
 }
@@ -189,7 +189,7 @@ TEST_F(Kagen3, MentalSubtractionNeverGoesBelowZeroAndEscBreaksOff) {
     if (++looks == 3) return kEscKey;
     return std::to_string(ab[0] - ab[1]) + "\r";
   }, "_");
-  units::KAGEN3M();
+  run();
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   const int seconds = book();
   EXPECT_EQ(record("KAGEN3"), failRecord(seconds));

@@ -1,9 +1,10 @@
 #pragma once
-// A fresh world for the written-calculation units: the shared variables, the timer display and the
-// records' session as at program start, the cue sounds on the test's drive c: (lengths that tell them
-// apart in the sound log), the records folder of class 1, grade 1 — and a pupil who looks at the
-// screen: whenever an answer cell shows its cursor, he reads the question there and types a key.
-// A failing test leaves its screen as <build>/test-shots/addsub2/<suite>.<test>.png.
+// One harness for the tests of every unit: a fresh world (the shared variables, the timer display and
+// the records' session as at program start, the picture ZU, the cue sounds on the test's drive c:,
+// the records folder of class 1, grade 1), a unit run as the shell runs it (the presets of its
+// exercise prompt, its run dispatch, then its booking with the end screens), and a pupil who looks
+// at the screen: whenever an answer field shows its cursor, he reads the question there and types.
+// A failing test leaves its screen as <build>/test-shots/units/<suite>.<test>.png.
 #include <QDir>
 #include <QImage>
 #include <cstdint>
@@ -22,11 +23,14 @@
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
+#include "shell/dispatch.h"
+#include "shell/screens.h"
 #include "sound/wav_files.h"
 #include "support/world.h"
 
 namespace sora::test {
 
+// The cue sounds, of lengths that tell them apart in the sound log.
 inline constexpr int kChimeMs = 1200;
 inline constexpr int kClickMs = 150;
 inline constexpr int kBuzzerMs = 700;
@@ -36,15 +40,20 @@ inline const std::string kDownKey = "\x1f";
 using Bytes = std::vector<uint8_t>;
 
 // A cell where an answer field waits for its key.
-struct Cursor {
+struct Field {
   int col = 0;
   int row = 0;
-  bool operator==(const Cursor&) const = default;
+  bool operator==(const Field&) const = default;
 };
+using Cursor = Field;
 
-// The whole number written (in full- or half-width digits) in n cells from (col, row).
-inline int numberAt(const platform::Canvas& s, int col, int row, int n) {
-  return int(rt::val(rt::toHalfWidth(s.textAt(col, row, n))));
+// The cursor of a field: the half-width "_" of the numeric fields, the full-width "＿" of the
+// one-key fields.
+inline std::optional<Field> findCursor(const platform::Canvas& screen, const std::string& mark = "_") {
+  for (int row = 0; row < 14; ++row)
+    for (int col = 0; col < 40; ++col)
+      if (screen.cellAt(col, row).ch == mark) return Field{col, row};
+  return std::nullopt;
 }
 
 // The whole numbers written in a text, in order (full- or half-width digits).
@@ -63,36 +72,29 @@ inline std::vector<int> numbersIn(const std::string& text) {
   return numbers;
 }
 
-// The column form of the large-number units above a cursor: at column 3 in the exercises, at column
-// 29 beside the question grid; the cursor's column tells the place asked.
-struct LargeFormView {
-  int first = 0, second = 0;
-  bool subtract = false;
-  int place = 0;  // 0 ones, 1 tens, 2 hundreds
-  int result() const { return subtract ? first - second : first + second; }
-  int digit() const { return place == 0 ? result() % 10 : place == 1 ? result() / 10 % 10 : result() / 100 % 10; }
+// The whole number written (in full- or half-width digits) in n cells from (col, row).
+inline int numberAt(const platform::Canvas& s, int col, int row, int n) {
+  return int(rt::val(rt::toHalfWidth(s.textAt(col, row, n))));
+}
+
+// A pupil at the keyboard. `answer` reads the question of the field on the screen and says what he
+// types (without Enter); nullopt types nothing. He waits `thinking` seconds before each answer.
+struct Pupil {
+  std::function<std::optional<std::string>(const platform::Canvas&, Field)> answer;
+  double thinking = 0;
+  int fieldsSeen = 0;
+  std::vector<std::string> messages;  // row 0 each time it was shown with "答は"
+  std::function<void(int fieldNumber)> onField;  // called before he answers field n (1, 2, ...)
+  std::function<void()> onWait;  // called while the program reads keys with no field open
 };
-inline LargeFormView largeFormAbove(const platform::Canvas& s, int col, int row) {
-  const int base = col >= 29 ? 29 : 3;
-  const int top = row - 2;
-  return {numberAt(s, base + 2, top, 8), numberAt(s, base + 2, top + 1, 8),
-          s.textAt(base + 1, top + 1, 2) == "－", (base + 8 - col) / 2};
-}
 
-// The full-width cursor "＿" of a single-key field, or the half-width "_" of a column field.
-inline std::optional<Cursor> findCursor(const platform::Canvas& s, const std::string& mark) {
-  for (int row = 0; row < 14; ++row)
-    for (int col = 0; col < 40; ++col)
-      if (s.cellAt(col, row).ch == mark) return Cursor{col, row};
-  return std::nullopt;
-}
-
-class WrittenUnitTest : public ::testing::Test {
+class UnitTest : public ::testing::Test {
 protected:
-  WrittenUnitTest() {
+  UnitTest() {
     shared::resetVars();
     shared::resetTimerDisplay();
     records::resetSession();
+    shared::registerPictures();
     v.PROGRAM_FOLDER = "c:\\QX";
     v.PROBLEM_FOLDER = "c:\\QX";
     const auto box = w.driveC() / "QX" / "box";
@@ -103,10 +105,10 @@ protected:
     s.RECORDS_FOLDER = "c:\\QX";
     s.GRADE = "1";
     s.CLASS = "1";
-    s.LEARN_GRADE = "2";
+    s.LEARN_GRADE = "1";
     s.NAMES_SETTING = "名前無";
   }
-  ~WrittenUnitTest() override {
+  ~UnitTest() override {
     shared::resetVars();
     records::resetSession();
   }
@@ -114,52 +116,74 @@ protected:
   void TearDown() override {
     if (!HasFailure()) return;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const QString folder = QStringLiteral(SORAMITO_BINARY_DIR "/test-shots/addsub2");
+    const QString folder = QStringLiteral(SORAMITO_BINARY_DIR "/test-shots/units");
     QDir().mkpath(folder);
     w.screen().image().save(folder + "/" + info->test_suite_name() + "." + info->name() + ".png");
   }
 
-  // What the shell does before a run of exercise n: the pupil's record loaded, the limit, the clock
-  // and the presets, a screen just cleared.
+  // The shell up to the run of exercise n by pupil `pupil`: the unit chosen (its title entry), his
+  // record loaded, the time limit, and the presets of the exercise prompt.
   void prepareRun(const std::string& code, int exercise, int pupil = 12, int timeLimit = 3000) {
-    records::session().CUR_UNIT_CODE = code;
+    records::Session& s = records::session();
+    s.CUR_UNIT_CODE = code;
+    if (const shell::UnitEntries* unit = shell::findUnit(code); unit && unit->info)
+      s.LEARN_GRADE = std::to_string((unit->info->slot - 1) / 20 + 1);
+    shell::dispatchTitle();
     v.PUPIL_NO = static_cast<int16_t>(pupil);
     if (pupil != 77) records::RFLOAD0();
     v.EXERCISE_NO = static_cast<int16_t>(exercise);
     v.TIME_LIMIT = static_cast<int16_t>(timeLimit);
     v.NEXT_ACTION.clear();
-    v.START_TIME = shared::wholeSeconds();
-    v.RESULT = shared::kPassed;
-    v.PICTURE_MODE.clear();
-    w.screen().cls();
+    shell::startRun();
+  }
+
+  // The run entry, as the shell's run dispatch calls it.
+  void run() { shell::dispatchRun(); }
+
+  // What the shell does after the run: the booking of what the run left, the end screen and the
+  // pauses. Returns the seconds booked as study time.
+  int book() {
+    const int seconds = int(shared::wholeSeconds() - v.START_TIME);
+    shell::bookRunStep();
+    return seconds;
   }
 
   // Questions differ from test to test by the random generator's start.
   void seed(double value) { w.pf().rng().reseed(value); }
 
-  // The pupil: at every look at the keyboard with nothing typed, `answer` sees the cursor (if any)
-  // and returns the keys he types ("" for none).
-  void pupil(std::function<std::string(std::optional<Cursor>)> answer, const std::string& mark = "＿") {
+  // A pupil who reads the whole question: see Pupil.
+  void seat(Pupil& pupil) {
+    w.host.onPresent = [&pupil](const platform::Canvas& screen) {
+      const std::string top = screen.rowText(0);
+      if (top.find("答は") != std::string::npos &&
+          (pupil.messages.empty() || pupil.messages.back() != top))
+        pupil.messages.push_back(top);
+    };
+    w.host.setResponder([this, &pupil](platform::fake::FakeHost& host) {
+      const std::optional<Field> field = findCursor(w.screen());
+      if (!field) {
+        if (pupil.onWait) pupil.onWait();
+        return;
+      }
+      ++pupil.fieldsSeen;
+      if (pupil.onField) pupil.onField(pupil.fieldsSeen);
+      const std::optional<std::string> typed = pupil.answer(w.screen(), *field);
+      if (!typed) return;
+      if (pupil.thinking > 0) host.after(pupil.thinking);
+      host.type(*typed == kEscKey ? *typed : *typed + "\r");
+    });
+  }
+
+  // A pupil at one-key fields: at every look at the keyboard with nothing typed, `answer` sees the
+  // cursor `mark` (if any) and returns the keys he types ("" for none).
+  void pupil(std::function<std::string(std::optional<Field>)> answer, const std::string& mark = "＿") {
     w.host.setResponder([this, answer, mark](platform::fake::FakeHost& host) {
       const std::string keys = answer(findCursor(w.screen(), mark));
       if (!keys.empty()) host.type(keys);
     });
   }
 
-  // The shell's booking after the run; returns the seconds booked as study time.
-  int book() {
-    records::session().ELAPSED = shared::wholeSeconds() - v.START_TIME;
-    const int seconds = int(records::session().ELAPSED);
-    if (v.NEXT_ACTION == shared::kTimedRunOver)
-      records::RFSAVE0();
-    else if (!v.NEXT_ACTION.empty() || v.RESULT == shared::kNotPassed)
-      records::RFMISS0();
-    else if (v.RESULT == shared::kPassed)
-      records::RFPASS0();
-    return seconds;
-  }
-
-  // The 10 bytes of a pupil's record in the unit's record file.
+  // The 10 bytes of a pupil's record in the unit's record file; empty when the file is shorter.
   Bytes record(const std::string& code, int slot = 12) {
     std::ifstream in(w.driveC() / "QX" / "RFn" / (code + ".RF"), std::ios::binary);
     const Bytes file((std::istreambuf_iterator<char>(in)), {});

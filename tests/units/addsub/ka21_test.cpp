@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "units/registry.h"
-#include "written_fixture.h"
+#include "support/unit_harness.h"
 
 namespace sora::test {
 namespace {
@@ -22,7 +22,7 @@ int ka21Count(int exercise) { return exercise == 5 ? 4 : exercise == 13 ? 5 : 6;
 std::string key(int digit) { return std::to_string(digit); }
 std::string wrongKey(int digit) { return std::to_string((digit + 1) % 10); }
 
-class Ka21 : public WrittenUnitTest {
+class Ka21 : public UnitTest {
 protected:
   // A pupil who types the right digit at every cursor and notes what he saw.
   void rightPupil() {
@@ -57,7 +57,7 @@ TEST_F(Ka21, APupilWhoTypesEveryDigitRightPassesExerciseOneAndItIsBooked) {
   seed(11);
   prepareRun("KA21", 1);
   rightPupil();
-  units::KA21M();
+  run();
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(v.NEXT_ACTION, "");
   // Five questions of two digits each, ones first; the tens of a sum without carrying are simply
@@ -83,7 +83,7 @@ TEST_F(Ka21, APupilWhoMissesThreeTimesGivesTheQuestionUpAndTheFailedRunIsBooked)
     ++tries;
     return wrongKey(rightDigit(screen(), *c));
   });
-  units::KA21M();
+  run();
   EXPECT_EQ(tries, 3);
   EXPECT_EQ(soundsOf(kBuzzerMs), 3);
   EXPECT_EQ(v.RESULT, "不");
@@ -117,7 +117,7 @@ TEST_F(Ka21, MissesAddUpOverTheStepsOfAQuestionAndTheGiveUpShowsTheDigitAsked) {
     if (tries == 1 || tries == 2 || tries == 4) return wrongKey(right);
     return key(right);
   });
-  units::KA21M();
+  run();
   EXPECT_EQ(tries, 5);
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
 }
@@ -143,7 +143,7 @@ TEST_F(Ka21, ACarryIsShownAsTenCountersBecomingATenBlock) {
     }
     return key(rightDigit(screen(), *c));
   });
-  units::KA21M();
+  run();
   EXPECT_TRUE(sawTens);
   EXPECT_EQ(v.RESULT, "合");
   // Every question carries: ten clicks of the animation for each of the four questions.
@@ -174,7 +174,7 @@ TEST_F(Ka21, TheTensLineShowsTheTensToAddAndTheCarriedOne) {
       }
       return key(rightDigit(screen(), *c));
     });
-    units::KA21M();
+    run();
     EXPECT_EQ(looks, ka21Count(exercise));
   }
 }
@@ -198,7 +198,7 @@ TEST_F(Ka21, TheTypedDigitIsFramedOverTheCountersItStandsFor) {
     w.savePng("addsub2/ka21_frame");
     return kEscKey;
   });
-  units::KA21M();
+  run();
   EXPECT_EQ(tries, 2);
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   const int seconds = book();
@@ -224,7 +224,7 @@ TEST_F(Ka21, ANumberWithoutTensHasNoTenBlock) {
       }
       return key(rightDigit(screen(), *c));
     });
-    units::KA21M();
+    run();
     EXPECT_EQ(looks, 5);
   }
 }
@@ -233,7 +233,7 @@ TEST_F(Ka21, CheckingAddsTheNumbersTheOtherWayRoundToTheSameSum) {
   seed(16);
   prepareRun("KA21", 25);  // caption 7, level 1: two questions
   rightPupil();
-  units::KA21M();
+  run();
   EXPECT_EQ(v.RESULT, "合");
   // Each question: ones and tens of the sum, then of the swapped sum.
   ASSERT_EQ(seen.size(), 8u);
@@ -256,7 +256,7 @@ TEST_F(Ka21, TheTimeLimitEndsTheRunAtTheNextQuestion) {
     w.host.after(6);
     return key(rightDigit(screen(), *c));
   });
-  units::KA21M();
+  run();
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(text(30, 0, 8), "時間です");
@@ -271,7 +271,7 @@ TEST_F(Ka21, TheTimedRunSavesANewBestAndShowsItsSumsInAGridOfThreeBlocks) {
     w.host.after(3);
     return key(rightDigit(screen(), *c));
   });
-  units::KA21M();
+  run();
   EXPECT_EQ(v.NEXT_ACTION, "RF0S");
   EXPECT_EQ(v.TIME_LIMIT, 60);
   EXPECT_EQ(v.RUN_MODE, "AT33");
@@ -308,7 +308,7 @@ TEST_F(Ka21, TheThirtyFirstTimedSumStartsTheGridAgain) {
     if (fields == 60) EXPECT_EQ(text(20, 11, 7).find("＋"), 2u);  // sum 30 at (20, 11)
     return key(rightDigit(screen(), *c));
   });
-  units::KA21M();
+  run();
   EXPECT_EQ(fields, 61);
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
 }

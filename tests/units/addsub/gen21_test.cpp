@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "units/registry.h"
-#include "written_fixture.h"
+#include "support/unit_harness.h"
 
 namespace sora::test {
 namespace {
@@ -30,7 +30,7 @@ int rightDigit(const platform::Canvas& s, Cursor c) {
 std::string key(int digit) { return std::to_string(digit); }
 std::string wrongKey(int digit) { return std::to_string((digit + 1) % 10); }
 
-class Gen21 : public WrittenUnitTest {
+class Gen21 : public UnitTest {
 protected:
   void rightPupil() {
     pupil([this](std::optional<Cursor> c) -> std::string {
@@ -58,7 +58,7 @@ TEST_F(Gen21, APupilWhoTypesEveryDigitRightPassesAndTheShellsClockStands) {
   prepareRun("GEN21", 1);
   const float start = v.START_TIME;
   rightPupil();
-  units::GEN21M();
+  run();
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(v.NEXT_ACTION, "");
   EXPECT_EQ(v.START_TIME, start);
@@ -78,7 +78,7 @@ TEST_F(Gen21, APupilWhoMissesThreeTimesFailsAndTheBorrowPromptComesAtEveryTry) {
     prompts += promptShown() ? 1 : 0;
     return wrongKey(rightDigit(screen(), *c));
   });
-  units::GEN21M();
+  run();
   EXPECT_EQ(tries, 3);
   EXPECT_EQ(prompts, 3);
   EXPECT_EQ(soundsOf(kBuzzerMs), 3);
@@ -102,7 +102,7 @@ TEST_F(Gen21, TheBorrowPromptsCursorStandsInAnEmptyCell) {
     EXPECT_EQ(lit, 0);
     return kEscKey;
   });
-  units::GEN21M();
+  run();
   EXPECT_EQ(tries, 2);
 }
 
@@ -132,7 +132,7 @@ TEST_F(Gen21, PracticeOneAsksTheTensOnlyWhereTheDifferenceHasThem) {
       }
       return key(rightDigit(screen(), *c));
     });
-    units::GEN21M();
+    run();
     EXPECT_EQ(v.RESULT, "合");
     EXPECT_EQ(asked.size(), 8u);
     EXPECT_EQ(tensAsked, tensExpected);
@@ -167,7 +167,7 @@ TEST_F(Gen21, TheArrowKeyShowsTheBorrowedTenBrokenIntoOnes) {
     }
     return key(rightDigit(screen(), *c));
   });
-  units::GEN21M();
+  run();
   EXPECT_GE(minuend, 10);
   EXPECT_LE(minuend, 18);
   // Four questions, each with its ones digit only (the first seen twice, before and after the
@@ -193,7 +193,7 @@ TEST_F(Gen21, NoOnesInTheMinuendDrawNoCounter) {
       }
       return key(rightDigit(screen(), *c));
     });
-    units::GEN21M();
+    run();
     EXPECT_EQ(v.RESULT, "合");
   }
   EXPECT_GT(zeros, 0);
@@ -214,7 +214,7 @@ TEST_F(Gen21, TheCheckAddsTheDifferenceAndTheSubtrahendBackToTheMinuend) {
     }
     return key(rightDigit(screen(), *c));
   });
-  units::GEN21M();
+  run();
   EXPECT_TRUE(sawCheckTens);
   EXPECT_EQ(v.RESULT, "合");
   const std::vector<int> line = numbersIn(screen().rowText(3));
@@ -242,7 +242,7 @@ TEST_F(Gen21, TheTimedRunSavesANewBest) {
     w.host.after(3);
     return key(rightDigit(screen(), *c));
   });
-  units::GEN21M();
+  run();
   EXPECT_EQ(v.NEXT_ACTION, "RF0S");
   EXPECT_EQ(text(26, 0, 12), "［時間です］");
   EXPECT_GE(v.BEST_RECORD, 9);
@@ -266,7 +266,7 @@ TEST_F(Gen21, TheEveryoneNumbersTimedRunKeepsTheBestAndLeavesTheTimeChecksReques
     w.host.after(3);
     return key(rightDigit(screen(), *c));
   });
-  units::GEN21M();
+  run();
   EXPECT_EQ(text(26, 0, 12), "［時間です］");
   EXPECT_EQ(v.BEST_RECORD, 0);
   EXPECT_NE(v.NEXT_ACTION, "RF0S");
@@ -290,7 +290,7 @@ TEST_F(Gen21, ATimedDifferenceBelowTenAsksItsTensZeroAndAForgottenBorrowIsPointe
     if (sawZeroTens && sawReminder) return kEscKey;
     return key(right);
   });
-  units::GEN21M();
+  run();
   EXPECT_TRUE(sawZeroTens);
   EXPECT_TRUE(sawReminder);
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);

@@ -5,7 +5,27 @@
 #include <optional>
 #include <string>
 
-#include "addsub_fixture.h"
+#include "support/unit_harness.h"
+
+namespace sora::test {
+
+// The column form of the large-number units above a cursor: at column 3 in the exercises, at column
+// 29 beside the question grid; the cursor's column tells the place asked.
+struct LargeFormView {
+  int first = 0, second = 0;
+  bool subtract = false;
+  int place = 0;  // 0 ones, 1 tens, 2 hundreds
+  int result() const { return subtract ? first - second : first + second; }
+  int digit() const { return place == 0 ? result() % 10 : place == 1 ? result() / 10 % 10 : result() / 100 % 10; }
+};
+inline LargeFormView largeFormAbove(const platform::Canvas& s, int col, int row) {
+  const int base = col >= 29 ? 29 : 3;
+  const int top = row - 2;
+  return {numberAt(s, base + 2, top, 8), numberAt(s, base + 2, top + 1, 8),
+          s.textAt(base + 1, top + 1, 2) == "－", (base + 8 - col) / 2};
+}
+
+}  // namespace sora::test
 
 namespace sora::test::readers {
 

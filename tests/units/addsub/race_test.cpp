@@ -1,6 +1,6 @@
 // The race track: the car moves with the right answers, given-up questions only cost time, and the
 // race is passed only by the right answers that come within its 120 seconds.
-#include "addsub_fixture.h"
+#include "support/unit_harness.h"
 #include "readers.h"
 #include "units/registry.h"
 
@@ -20,7 +20,7 @@ int carLeftEdge(const platform::Canvas& s) {
   return -1;
 }
 
-class Race : public AddSubTest {
+class Race : public UnitTest {
 protected:
   // A pupil on the track: `plan(q, try)` says how he answers try 1, 2, 3 of question q — right,
   // wrong, or right after waiting some seconds.
@@ -51,7 +51,7 @@ TEST_F(Race, EachRightAnswerMovesTheCarItsShareOfTheWayAndTheGoalPasses) {
   Pupil pupil = onTrack(readers::ka11, [](int, int) { return Move{}; });
   pupil.onField = [&](int) { edges.push_back(carLeftEdge(w.screen())); };
   seat(pupil);
-  units::KA11M();
+  run();
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(v.NEXT_ACTION, "");
   EXPECT_EQ(v.RUN_MODE, "CAR");
@@ -71,7 +71,7 @@ TEST_F(Race, GivenUpQuestionsOnlyCostTime) {
     lastEdge = edge;
   };
   seat(pupil);
-  units::KA11M();
+  run();
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(questionNumber(w.screen()), 12) << "two questions given up: twelve asked";
   EXPECT_EQ(pupil.messages.size(), 2u) << "the answer shown for each given-up question";
@@ -88,7 +88,7 @@ TEST_F(Race, GivenUpQuestionsAndALateAnswerDoNotPassALostRace) {
     return Move{true, q == 10 ? 130.0 : 0.0};
   });
   seat(pupil);
-  units::KA11M();
+  run();
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(v.RUN_MODE, "終");
 }
@@ -171,7 +171,7 @@ TEST_F(Race, TheTimeLimitDoesNotStopTheRace) {
   v.TIME_LIMIT = 5;
   Pupil pupil = onTrack(readers::gen11, [](int, int) { return Move{true, 1.0}; });
   seat(pupil);
-  units::GEN11M();
+  run();
   EXPECT_EQ(pupil.fieldsSeen, 10) << "the whole race is run";
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(v.NEXT_ACTION, "END9") << "which the shell reads first";
@@ -192,7 +192,7 @@ TEST_F(Race, InGen12AGivenUpQuestionIsAskedAgainUnderItsNumber) {
     }
     return inner(s, f);
   };
-  units::GEN12M();
+  run();
   EXPECT_EQ(v.RESULT, "合");
   const auto twos = std::count(numbers.begin(), numbers.end(), 2);
   EXPECT_GT(twos, 3) << "three tries given up under number 2, then the question again";

@@ -1,6 +1,6 @@
 // What every unit's run rests on: the tables of two-character numbers, the exercise taken apart, the
 // pupil's tries at a field, and the mixed pairs of the timed run.
-#include "addsub_fixture.h"
+#include "support/unit_harness.h"
 #include "units/addsub/timed_pairs.h"
 #include "units/kit/answer_loop.h"
 #include "units/kit/exercise.h"
@@ -43,7 +43,7 @@ TEST(ExerciseNumber, GivesIndexCaptionAndLevel) {
   }
 }
 
-class SharedRun : public AddSubTest {};
+class SharedRun : public UnitTest {};
 
 TEST_F(SharedRun, TheTimedRunHasItsMinute) {
   v.TIME_LIMIT = 400;
@@ -56,7 +56,7 @@ TEST_F(SharedRun, TheTimedRunHasItsMinute) {
 int cues = 0;
 void countCue() { ++cues; }
 
-class Tries : public AddSubTest {
+class Tries : public UnitTest {
 protected:
   Tries() { cues = 0; }
   Outcome ask() {

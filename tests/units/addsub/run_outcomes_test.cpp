@@ -5,7 +5,7 @@
 #include <fstream>
 #include <map>
 
-#include "addsub_fixture.h"
+#include "support/unit_harness.h"
 #include "units/registry.h"
 
 namespace sora::test {
@@ -73,7 +73,7 @@ std::vector<UnitCase> units() {
   };
 }
 
-class RunOutcomes : public AddSubTest, public ::testing::WithParamInterface<UnitCase> {
+class RunOutcomes : public UnitTest, public ::testing::WithParamInterface<UnitCase> {
 protected:
   Pupil rightPupil(const Reader& read) {
     Pupil p;
@@ -97,10 +97,10 @@ TEST_P(RunOutcomes, APupilWhoAnswersEveryQuestionRightPassesAndIsBooked) {
   EXPECT_GT(pupil.fieldsSeen, 3);
   EXPECT_TRUE(pupil.messages.empty());
   const float elapsed = shared::wholeSeconds() - v.START_TIME;
-  bookPass();
+  book();
   // The exercise's pass flag (exercise 1 the top bit of the low word, 17 of the high word), one
   // pass, pace level 0, no best score.
-  const auto bytes = recordBytes(unit.code, 12);
+  const auto bytes = record(unit.code, 12);
   const uint32_t flags = uint32_t(bytes[0]) << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
   EXPECT_EQ(flags, 1u << (32 - unit.exercise));
   EXPECT_EQ((bytes[4] << 8) | bytes[5], int(elapsed));
@@ -145,8 +145,8 @@ TEST_P(RunOutcomes, TheTimedRunEndsByTimeWithANewBest) {
   EXPECT_GE(v.BEST_RECORD, 20);
   EXPECT_EQ(v.BEST_RECORD, pupil.fieldsSeen) << "every question right, the one typed at the limit too";
   EXPECT_EQ(w.screen().textAt(26, 0, 12), "［時間です］");
-  bookTimedRun();
-  const auto bytes = recordBytes(unit.code, 12);
+  book();
+  const auto bytes = record(unit.code, 12);
   EXPECT_EQ((bytes[8] << 8) | bytes[9], v.BEST_RECORD) << "pace level 0, the best count";
   EXPECT_EQ((bytes[6] << 8) | bytes[7], 0) << "neither a pass nor a failed run";
 }
