@@ -183,7 +183,7 @@ void Run::questionRight() {
     return;
   }
   pf().wait(30);
-  if (onTrack()) track.countRight(answeredAt);
+  if (onTrack()) track.countRight();
 }
 
 // A question given up on the race track is asked again under its number.

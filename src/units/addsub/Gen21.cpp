@@ -213,20 +213,17 @@ void explainBorrow(const Question& q) {
   addsub::writeOnesSum(17, 2, 10 + q.a0, "-", q.b0);
 }
 
-// The ones digit of a borrowing question: a prompt offers the arrow keys that show the borrow.
+// The ones digit of a borrowing question: a prompt offers the arrow keys that show the borrow. The
+// digit is echoed in the colour that stands then: the prompt's 6, or 5 after the explanation.
 bool Run::readDigitWithBorrowPrompt() const {
-  auto& s = pf().screen();
-  const int symbolColor = int(shared::vars().SYMBOL_COLOR);
   printAt(20, 4, 6, "(くりさがり   )");
   drawDownKey();
-  s.color(symbolColor);
   drawCursor(answerCol, answerRow);
   const std::string key = nextKey();
   if (key == platform::key::str(platform::key::kDown) ||
       key == platform::key::str(platform::key::kRight))
     explainBorrow(question);
-  s.boxBy(288, 132, 352, 33, 0, kSameAsEdge);
-  s.color(symbolColor);
+  pf().screen().boxBy(288, 132, 352, 33, 0, kSameAsEdge);
   return takeDigitKey(answerCol, answerRow, key);
 }
 

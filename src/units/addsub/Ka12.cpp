@@ -164,7 +164,7 @@ void Run::questionRight() {
   if (timedRun())
     timed.countRight();
   else if (onTrack())
-    track.countRight(answeredAt);
+    track.countRight();
 }
 
 void Run::afterQuestion(kit::Outcome) {

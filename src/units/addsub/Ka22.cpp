@@ -143,14 +143,17 @@ kit::Step Run::step() {
 // --- Marking a digit of a column-form question.
 
 // The typed digit framed over the counters it stands for: past the first ten slots when the column
-// carries, so that a right digit ends where the column's counters end.
+// carries, so that a right digit ends where the column's counters end. The carry a column receives
+// joins its counters here in the two-digit captions and at the hundreds; the tens of three-digit
+// sums leave it for the pupil to find.
 void Run::drawTypedFrame(int typed) const {
   const Question& q = question;
   auto& s = pf().screen();
   int carryOut = 0;
   if (place == 0) carryOut = q.onesCarry();
   if (place == 1) carryOut = q.tensCarry();
-  if (place == 1 && q.onesCarry()) addsub::drawPiece(Piece::Ten, q.a10 + q.b10 + 1, kCounterTop, 13);
+  if (place == 1 && caption() <= 2 && q.onesCarry())
+    addsub::drawPiece(Piece::Ten, q.a10 + q.b10 + 1, kCounterTop, 13);
   if (place == 2 && q.tensCarry())
     addsub::drawPiece(Piece::Hundred, q.a100 + q.b100 + 1, kCounterTop, 13);
   if (carryOut) s.boxBy(12, 350, 340, 56, kit::tryColor(), kNoFill, LineStyle::Solid);

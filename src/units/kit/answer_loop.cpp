@@ -66,13 +66,11 @@ Answered askUntilRight(const Answer& answer) {
       endBrokenOff();
       return {Outcome::BrokenOff};
     }
-    // Taken before the pictures, the cue and the pauses that follow, which all cost time.
-    const float at = shared::wholeSeconds();
     const double typed = rt::val(v.ANSWER);
     if (answer.showTyped) answer.showTyped(typed);
     if (typed == answer.right) {
       answer.onRight ? answer.onRight() : shared::PIPO0();
-      return {Outcome::Right, typed, at};
+      return {Outcome::Right, typed};
     }
     shared::NG0(typed, answer.right);
     if (answer.onWrong) answer.onWrong(typed);

@@ -56,8 +56,7 @@ struct Field {
 
 struct Answered {
   Outcome outcome = Outcome::Right;
-  double typed = 0;     // the last try
-  float at = 0;         // the clock when the last try was confirmed
+  double typed = 0;  // the last try
 };
 
 // Tries at `answer` until it is right, given up or broken off.

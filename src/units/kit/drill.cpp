@@ -73,9 +73,8 @@ Outcome Drill::askQuestion() {
     const Step s = step();
     if (s.kind == Step::Kind::EndQuestion) return Outcome::Right;
     if (s.kind == Step::Kind::Skip) continue;
-    const Answered answered = askUntilRight(s.answer);
-    if (answered.outcome != Outcome::Right) return answered.outcome;
-    answeredAt = answered.at;
+    const Outcome outcome = askUntilRight(s.answer).outcome;
+    if (outcome != Outcome::Right) return outcome;
   }
   return Outcome::Right;
 }
@@ -84,7 +83,8 @@ void Drill::questionRight() {
   if (timedRun()) {
     timed.countRight();
   } else if (racing()) {
-    if (track.countRight(answeredAt)) track.driveToCount();
+    track.countRight();
+    track.driveToCount();
   }
 }
 

@@ -70,8 +70,7 @@ protected:
   virtual Step step() = 0;
   // After a question and its count: the unit's pauses and clearing. number() is already the next.
   virtual void afterQuestion(Outcome /*outcome*/) {}
-  // A question answered right: in the timed run it counts; in a race it counts within the bar's time
-  // and drives the car.
+  // A question answered right: in the timed run it counts; in a race it counts and drives the car.
   virtual void questionRight();
   // The timed run is over: by its minute, or with every question answered before it.
   virtual void finishTimedRun(bool byTime) { timed.finish(TimedEnd::AlwaysSave, byTime); }
@@ -100,7 +99,6 @@ protected:
 
   TimedRun timed;
   RaceTrack track;
-  float answeredAt = 0;  // the clock when the last right answer was confirmed
 
 private:
   void begin();

@@ -41,22 +41,9 @@ void RaceTrack::drawCarWithinQuestion(int stepsDone, int steps) const {
   drawCar(double(steps * right_ + stepsDone) / (double(steps) * raceCount_));
 }
 
-bool RaceTrack::countRight(float answeredAt) {
-  if (barRanOut(answeredAt)) {
-    endRaceLost();
-    return false;
-  }
+void RaceTrack::countRight() {
   ++right_;
   if (atGoal()) endPassed();
-  return true;
-}
-
-// The timer display notices the end only while a field waits; the clock of the answer tells it in
-// any case. The answer's own time counts, not the time its chime and pauses have reached since.
-bool RaceTrack::barRanOut(float answeredAt) const {
-  const auto& v = shared::vars();
-  if (v.RUN_MODE == shared::kRunOver) return true;
-  return answeredAt - v.START_TIME > kRaceSeconds;
 }
 
 }  // namespace sora::units::kit

@@ -1,7 +1,8 @@
 #pragma once
 // A race: the car of the picture ZU drives towards a finish pole as right answers come, while the
 // answer fields' timer display grows a bar under the track for 120 seconds (RUN_MODE "CAR") and then
-// ends the race. The race is passed when the right answers reach the race count within that time.
+// ends the race ("終"). The race is passed when the right answers reach the race count: the answer
+// being typed when the bar runs out still counts; a question given up never does.
 #include "platform/geometry.h"
 
 namespace sora::units::kit {
@@ -36,10 +37,8 @@ public:
   // further than the right answers so far, each step a part of a question's share.
   void drawCarWithinQuestion(int stepsDone, int steps) const;
 
-  // A right answer confirmed at the clock reading `answeredAt`. Within the race's time it counts,
-  // and at the race count the run is passed. Once the bar has run out nothing counts any more: the
-  // race is lost, as the bar leaves it. True when it counted.
-  bool countRight(float answeredAt);
+  // A right answer: at the race count the run is passed.
+  void countRight();
   int rightCount() const { return right_; }
   int raceCount() const { return raceCount_; }
   bool atGoal() const { return right_ >= raceCount_; }
@@ -47,7 +46,6 @@ public:
   void driveToCount() const { drawCar(double(right_) / raceCount_); }
 
 private:
-  bool barRanOut(float answeredAt) const;
   TrackLook look_;
   int raceCount_ = 0;
   int right_ = 0;

@@ -176,6 +176,34 @@ TEST_F(Gen21, TheArrowKeyShowsTheBorrowedTenBrokenIntoOnes) {
   EXPECT_EQ(v.RESULT, "合");
 }
 
+// The ones digit typed at the borrow prompt is echoed in the colour the prompt left (6), or the
+// explanation of the borrow left (5).
+TEST_F(Gen21, TheDigitTypedAtTheBorrowPromptIsEchoedInThePromptsColour) {
+  struct Case {
+    bool explained;
+    int color;
+  };
+  for (const Case c : {Case{false, 6}, Case{true, 5}}) {
+    seed(23);
+    prepareRun("GEN21", 5);  // caption 2: always borrowing
+    int looks = 0;
+    std::optional<int> echoed;
+    w.host.onPresent = [&](const platform::Canvas& s) {
+      if (!echoed && s.cellAt(9, 7).ch != "＿" && !s.cellAt(9, 7).ch.empty()) echoed = s.cellAt(9, 7).color;
+    };
+    pupil([&](std::optional<Cursor> at) -> std::string {
+      if (!at) return "";
+      ++looks;
+      if (c.explained && looks == 1) return kDownKey;
+      if (looks > (c.explained ? 2 : 1)) return kEscKey;
+      return key(rightDigit(screen(), *at));
+    });
+    run();
+    ASSERT_TRUE(echoed.has_value()) << "explained " << c.explained;
+    EXPECT_EQ(*echoed, c.color) << "explained " << c.explained;
+  }
+}
+
 // A loop over no counters draws none: a minuend whose ones are 0 has no counter on the upper row.
 TEST_F(Gen21, NoOnesInTheMinuendDrawNoCounter) {
   int zeros = 0;

@@ -137,6 +137,26 @@ TEST_F(Ka22, AtLevelFourNothingShowsTheCarriesBeforeThePupilTypes) {
   EXPECT_EQ(v.RESULT, "合");
 }
 
+// In the three-digit captions a typed tens digit leaves the carried ten for the pupil to find
+// (unless level 1 showed it before).
+TEST_F(Ka22, ATypedTensDigitOfAThreeDigitSumLeavesTheCarriedTenOut) {
+  seed(40);
+  prepareRun("KA22", 14);  // caption 4, level 2: carry from the ones
+  int looksAfterATry = 0;
+  pupil([&](std::optional<Cursor> at) -> std::string {
+    if (!at) return "";
+    const LargeFormView f = form(*at);
+    if (f.place != 1) return key(f.digit());
+    const int slot = f.first / 10 % 10 + f.second / 10 % 10 + 1;
+    if (v.MISS_COUNT == 0) return wrongKey(f.digit());  // one wrong try, framed on the row
+    ++looksAfterATry;
+    EXPECT_NE(pieceColor(slot), 13);
+    return key(f.digit());
+  });
+  run();
+  EXPECT_GT(looksAfterATry, 0);
+}
+
 TEST_F(Ka22, AForgottenCarryIsPointedOutAndTheThirdMissOfTheQuestionFailsTheRun) {
   seed(34);
   prepareRun("KA22", 21);  // caption 6, level 1
@@ -190,12 +210,11 @@ TEST_F(Ka22, TheHundredsPromptReplacesAnEarlierCarryHint) {
   EXPECT_EQ(v.RESULT, "合");
 }
 
-// The frame of a typed tens digit reaches past the carried ten, so that ten is shown with it also
-// where the level does not show it beforehand.
-TEST_F(Ka22, TheTypedTensAreFramedWithTheCarriedTenAtEveryLevel) {
+// In the two-digit captions the frame of a typed tens digit reaches past the carried ten, so that ten
+// is shown with it also where the level does not show it beforehand.
+TEST_F(Ka22, TheTypedTensOfTwoDigitSumsAreFramedWithTheCarriedTenAtEveryLevel) {
   seed(35);
-  prepareRun("KA22", 18);  // caption 5... carry from the tens only
-  prepareRun("KA22", 14);  // caption 4, level 2: carry from the ones
+  prepareRun("KA22", 6);  // caption 2, level 2: carry from the ones
   int tries = 0;
   pupil([&](std::optional<Cursor> c) -> std::string {
     if (!c) return "";

@@ -1,5 +1,6 @@
 // The race track: the car moves with the right answers, given-up questions only cost time, and the
-// race is passed only by the right answers that come within its 120 seconds.
+// race is passed when the right answers reach its count, the answer being typed as its 120 seconds
+// run out included.
 #include "support/unit_harness.h"
 #include "readers.h"
 #include "units/registry.h"
@@ -93,8 +94,9 @@ TEST_F(Race, GivenUpQuestionsAndALateAnswerDoNotPassALostRace) {
   EXPECT_EQ(v.RUN_MODE, "終");
 }
 
-// Every answer right, but the last one only after the bar has run out.
-TEST_F(Race, ARightAnswerAfterTheBarRanOutDoesNotCount) {
+// Every answer right, the last one typed while the bar runs out: it still counts, and the race is
+// passed though the bar has ended it.
+TEST_F(Race, TheAnswerBeingTypedWhenTheBarRunsOutStillCounts) {
   struct Case {
     const char* code;
     void (*title)();
@@ -122,7 +124,7 @@ TEST_F(Race, ARightAnswerAfterTheBarRanOutDoesNotCount) {
     });
     seat(pupil);
     c.run();
-    EXPECT_EQ(v.RESULT, "不") << c.code;
+    EXPECT_EQ(v.RESULT, "合") << c.code;
     EXPECT_EQ(v.RUN_MODE, "終") << c.code;
     EXPECT_EQ(v.NEXT_ACTION, "") << c.code;
   }
