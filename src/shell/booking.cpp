@@ -84,6 +84,10 @@ void bookResult() {
 
 Place runAndBookStep() {
   dispatchRun();
+  return bookRunStep();
+}
+
+Place bookRunStep() {
   v().RUN_MODE.clear();
   measureElapsed();
   if (!v().NEXT_ACTION.empty() || timedRunOver())

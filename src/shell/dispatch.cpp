@@ -13,8 +13,8 @@ namespace sora::shell {
 namespace {
 
 // A written unit's row names its two entries; NOT_YET keeps the code in the table without them.
-#define UNIT(code) UnitEntries{#code, &units::code##T, &units::code##M}
-#define NOT_YET(code) UnitEntries{#code, nullptr, nullptr}
+#define UNIT(code) UnitEntries{#code, &units::code##T, &units::code##M, &units::code##_INFO}
+#define NOT_YET(code) UnitEntries{#code, nullptr, nullptr, nullptr}
 
 // The 99 codes in the order of the title list. Every code stands once, so one table serves the
 // title and the run dispatch alike, whatever order a list of run entries would have.

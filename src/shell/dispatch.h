@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "units/unit_info.h"
+
 namespace sora::shell {
 
 using UnitEntry = void (*)();
@@ -14,6 +16,7 @@ struct UnitEntries {
   std::string_view code;
   UnitEntry title = nullptr;  // code + "T"
   UnitEntry run = nullptr;    // code + "M"
+  const units::UnitInfo* info = nullptr;
 };
 
 constexpr int kUnitCodes = 99;

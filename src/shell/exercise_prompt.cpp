@@ -71,16 +71,6 @@ Place leavePrompt() {
   return Place::Menu;
 }
 
-Place startRun() {
-  shared::SharedVars& vars = v();
-  vars.START_TIME = shared::wholeSeconds();
-  records::session().LAST_EXERCISE_NO = vars.EXERCISE_NO;
-  vars.RESULT = shared::kPassed;
-  vars.PICTURE_MODE.clear();
-  screen().cls();
-  return Place::Run;
-}
-
 Place startMarkedRun() {
   MARK0();
   shared::TIMER0(5);
@@ -150,6 +140,16 @@ Place promptOnce(bool& again) {
 }
 
 }  // namespace
+
+Place startRun() {
+  shared::SharedVars& vars = v();
+  vars.START_TIME = shared::wholeSeconds();
+  records::session().LAST_EXERCISE_NO = vars.EXERCISE_NO;
+  vars.RESULT = shared::kPassed;
+  vars.PICTURE_MODE.clear();
+  screen().cls();
+  return Place::Run;
+}
 
 Place exerciseMenuStep() {
   EXMENU0();

@@ -33,6 +33,11 @@ Place loadStep();
 Place exerciseMenuStep();
 // The run entry, the booking of what it left, the end screen and the pauses.
 Place runAndBookStep();
+// What follows the run: the booking of what it left, the end screen and the pauses.
+Place bookRunStep();
+
+// The presets of a run once its exercise is chosen: the clock, RESULT "合", the screen cleared.
+Place startRun();
 
 // --- Screens of the visit.
 void NUMBER0();

@@ -1,5 +1,6 @@
 // The carried picture ZU, and two screens to look at: ZU enlarged, and a screen of key symbols,
 // glyphs and hands (saved under <build>/test-shots/).
+#include "platform/resources.h"
 #include "shared_fixture.h"
 
 namespace sora::test {
@@ -101,6 +102,21 @@ TEST_F(Zu, KeySymbolsGlyphsAndHandsLookRight) {
   shared::YUBIR(380, 440, 11);
   std::printf("look at %s\n", w.savePng("shared_symbols").c_str());
   EXPECT_EQ(v.PEN_Y, 99);  // the last symbol followed text on row 3
+}
+
+// The carried picture CAR: five vehicles of 80 by 40 stacked from the top, each drawn in its slot.
+TEST(CarPicture, HoldsFiveVehiclesOfEightyByForty) {
+  platform::initResources();
+  const platform::Picture* car = platform::carriedPicture("CAR");
+  ASSERT_NE(car, nullptr);
+  ASSERT_EQ(car->width(), 80);
+  ASSERT_EQ(car->height(), 200);
+  for (int slot = 0; slot < 5; ++slot) {
+    int lit = 0;
+    for (int y = 40 * slot; y < 40 * slot + 40; ++y)
+      for (int x = 0; x < 80; ++x) lit += (car->image().pixel(x, y) & 0xFFFFFF) != 0;
+    EXPECT_GT(lit, 600) << "vehicle " << slot + 1;
+  }
 }
 
 }  // namespace

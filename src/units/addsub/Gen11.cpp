@@ -9,13 +9,15 @@
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
-#include "units/addsub/zu_icons.h"
+#include "units/kit/erase.h"
+#include "units/kit/zu_icons.h"
 #include "units/registry.h"
 
 namespace sora::units {
 
 using platform::pf;
 using namespace addsub;
+using kit::drawIcon;
 
 namespace gen11 {
 
@@ -27,25 +29,20 @@ TenOperands question(int E, int L, int q, const Order& B, const Order& C) {
 
 namespace {
 
-constexpr std::array<const char*, 8> kCaptions = {
-    "[1] の こ り は  -------", "[2] あ げ る と  -------", "[3] と  る   と  -------",
-    "[4] ち が い は  -------", "[5] ５ － ２ ＝  -------", "[6] ７ － ４ ＝  -------",
-    "[7] れんしゅう(1) ------", "[8] れんしゅう(2) ------"};
-
 constexpr std::array<const char*, 4> kStoryQuestions = {
     "のこりは いくつ ？", "あげると いくつ ？", "とると いくつ ？", "ちがいは いくつ ？"};
 
 constexpr int kObjectTop = 200;
 constexpr int kGivenAwayTop = 140;
 
-const TrackLook kTrack = {.startTop = 340, .startSize = 68, .left = 40, .length = 480, .top = 340,
+const kit::TrackLook kTrack = {.startTop = 340, .startSize = 68, .left = 40, .length = 480, .top = 340,
                           .size = 68, .sourceSize = 34, .clearsStrip = false,
-                          .pole = QRect(QPoint(560, 360), QPoint(562, 410)),
-                          .flag = QRect(QPoint(562, 362), QPoint(574, 374))};
+                          .pole = platform::rectByCorners(560, 360, 562, 410),
+                          .flag = platform::rectByCorners(562, 362, 574, 374)};
 
 std::string fullWidthNumber(int n) { return rt::toFullWidth(std::to_string(n)); }
 
-class Drill : public TenDrill {
+class Run : public TenDrill {
   int orderIndex(int q) const override { return gen11::orderIndex(q); }
   int ordersAtEleven() const override { return 9; }
   int answerOf(const TenOperands& ops) const override { return ops.total - ops.part; }
@@ -93,7 +90,7 @@ class Drill : public TenDrill {
       countUnderRow(typed);
   }
 
-  QRect timedGridArea() const override { return QRect(QPoint(0, 33), QPoint(638, 478)); }
+  QRect timedGridArea() const override { return platform::rectByCorners(0, 33, 638, 478); }
 
   int drawTimedQuestion(const TimedPair& pair, int column, int row) override {
     auto& s = pf().screen();
@@ -105,10 +102,10 @@ class Drill : public TenDrill {
 
   void pauseAfterQuestion() override {
     pf().wait(30);
-    clearMessageArea();
+    kit::eraseMessageArea();
   }
   bool pausesOnTrack() const override { return true; }
-  TrackLook trackLook() const override { return kTrack; }
+  kit::TrackLook trackLook() const override { return kTrack; }
 
   int total() const { return ops().total; }
   int taken() const { return ops().part; }
@@ -194,8 +191,19 @@ class Drill : public TenDrill {
 }  // namespace
 }  // namespace gen11
 
-void GEN11T() { describeUnit({"    ひきざん (1)", "GEN11", gen11::kCaptions.data(), "33", "ひきざん (1)"}); }
+const UnitInfo GEN11_INFO = {
+    .code = "GEN11",
+    .slot = 8,
+    .title = "    ひきざん (1)",
+    .captions = {"[1] の こ り は  -------", "[2] あ げ る と  -------",
+                 "[3] と  る   と  -------", "[4] ち が い は  -------",
+                 "[5] ５ － ２ ＝  -------", "[6] ７ － ４ ＝  -------",
+                 "[7] れんしゅう(1) ------", "[8] れんしゅう(2) ------"},
+    .mode = "33",
+    .helpTopic = "ひきざん (1)"};
 
-void GEN11M() { gen11::Drill().run(); }
+void GEN11T() { describe(GEN11_INFO); }
+
+void GEN11M() { gen11::Run().run(); }
 
 }  // namespace sora::units

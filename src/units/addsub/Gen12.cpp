@@ -12,14 +12,17 @@
 #include "platform/platform.h"
 #include "runtime/number.h"
 #include "shared/drill.h"
-#include "units/addsub/drill_run.h"
 #include "units/addsub/mark_rows.h"
+#include "units/addsub/timed_pairs.h"
+#include "units/kit/drill.h"
+#include "units/kit/erase.h"
 #include "units/registry.h"
 
 namespace sora::units {
 
 using platform::pf;
 using namespace addsub;
+using kit::countField;
 
 namespace gen12 {
 
@@ -32,11 +35,6 @@ constexpr std::string_view kStepCounts =
 // Caption 1: the modulus and the offset of the ones, by level (exercises 1 to 4).
 constexpr std::string_view kModuli = " 5 6 7 8";
 constexpr std::string_view kOffsets = " 4 3 2 1";
-
-constexpr std::array<const char*, 8> kCaptions = {
-    "[1] 10  と  □   -------", "[2] 10 － ８ ＝  -------", "[3] 13 － ８ ＝  -------",
-    "[4] 8 は 3 と 5  -------", "[5] 11 － ２ ＝  -------", "[6] い ろ い ろ  -------",
-    "[7] れんしゅう(1) ------", "[8] れんしゅう(2) ------"};
 
 constexpr int kTimedQuestions = 65;
 
@@ -83,10 +81,10 @@ Way raceWay(int orderC) { return rt::imod(orderC, 2) == 0 ? Way::FromTenAddOnes 
 
 namespace {
 
-const TrackLook kTrack = {.startTop = 0, .left = 40, .length = 500, .top = 370, .size = 34,
+const kit::TrackLook kTrack = {.startTop = 0, .left = 40, .length = 500, .top = 370, .size = 34,
                           .sourceSize = 34, .clearsStrip = true,
-                          .pole = QRect(QPoint(560, 364), QPoint(562, 404)),
-                          .flag = QRect(QPoint(562, 366), QPoint(574, 378))};
+                          .pole = platform::rectByCorners(560, 364, 562, 404),
+                          .flag = platform::rectByCorners(562, 366, 574, 378)};
 
 // How a typed answer is drawn before it is judged.
 enum class Echo { None, OnesDots, FromTenDots, DownBeyondTen, UpAfterSubtrahend, Rest,
@@ -109,24 +107,31 @@ void drawStripes(int y) {
 }
 
 // The mark under a number that splits it: from a foot up to the apex and down to the other foot.
-void drawSplit(QPoint foot, QPoint apex, QPoint otherFoot, int c) {
+void drawSplit(platform::Point foot, platform::Point apex, platform::Point otherFoot, int c) {
   screen().polyline({foot, apex, otherFoot}, c);
 }
 
-struct Run : DrillRun {
-  int S = 0, stepCounter = 0;
+class Run : public kit::Drill {
   Way way = Way::FromTenAddOnes;
   Difference diff;
   int ones = 0;  // caption 1: the ones of 10 + ones
   Echo echo = Echo::None;
   MixedPairs timedPairs;
+  kit::Field field;
+
+  int E() const { return exercise().index; }
+  int L() const { return exercise().level; }
+  int q() const { return number(); }
+  int n() const { return exercise().number; }
+  int caption() const { return exercise().caption; }
+  bool onTrack() const { return racing(); }
 
   int M() const { return diff.minuend(); }
 
-  void setUp();
-  void play();
-  Outcome askQuestion();
-  Outcome askStep();
+  void setUp() override;
+  kit::Step step() override;
+  void questionRight() override;
+  void afterQuestion(kit::Outcome outcome) override;
   void setUpStep();
   void beginQuestionScreen(bool withStripes, int stripesAt = 40) const;
   void chooseWay();
@@ -143,69 +148,51 @@ struct Run : DrillRun {
 };
 
 void Run::setUp() {
-  begin(questionCount, kTimedQuestions, kTrack);
-  auto& v = shared::vars();
+  setHintMode(0);
   field.width = 1;
-  S = stepCount(n);
-  v.RESULT = shared::kPassed;
+  setQuestionCount(timedRun() ? kTimedQuestions : questionCount(n()));
+  setSteps(std::max(stepCount(n()), 1));
+  if (!timedRun() && E() <= 2) setRace(kTrack);
   screen().cls();
-  v.START_TIME = shared::wholeSeconds();
-  if (timedRun()) timed.startCountdown();
   shared::RND0(10);
 }
 
-void Run::play() {
-  auto& v = shared::vars();
-  for (;;) {
-    if (!startQuestion()) return;
-    stepCounter = S;
-    v.HINT_MODE = 0;
-    v.MISS_COUNT = 0;
-    clearCells(20, 0, 20);
-    const Outcome outcome = askQuestion();
-    if (outcome == Outcome::BrokenOff) return;
-    if (outcome == Outcome::Right) {
-      if (timedRun()) {
-        timed.countRight();
-      } else {
-        pf().wait(30);
-        if (onTrack()) track.countRight(answeredAt);
-      }
+kit::Step Run::step() {
+  if (firstStep()) clearCells(20, 0, 20);
+  if (timedRun()) {
+    setUpTimed();
+  } else {
+    if (onTrack()) {
+      if (q() == 1 && firstStep()) track.setUp();
+      track.drawCarWithinQuestion(steps() - stepsLeft(), steps());
     }
-    // A question given up on the race track is asked again under its number.
-    if (outcome == Outcome::Right || !onTrack()) ++q;
-    if (!timedRun()) {
-      pf().wait(10);
-      clearMessageArea();
-    }
-    if (onTrack() && !track.atGoal()) continue;
-    if (q > Q) return;
+    setUpStep();
   }
+  kit::Answer answer = field.answer();
+  answer.showTyped = [this](double typed) {
+    if (!timedRun()) drawEcho(marksFor(typed));
+  };
+  answer.onRight = timedRun() ? shared::PIPO0 : shared::OK0;
+  return kit::Step::ask(answer);
 }
 
-Run::Outcome Run::askQuestion() {
-  for (;;) {
-    if (timedRun()) {
-      setUpTimed();
-    } else {
-      if (onTrack()) {
-        if (q == 1 && stepCounter == S) track.setUp();
-        track.drawCarWithinQuestion(S - stepCounter, S);
-      }
-      setUpStep();
-    }
-    const Outcome outcome = askStep();
-    if (outcome != Outcome::Right) return outcome;
-    if (--stepCounter <= 0) return Outcome::Right;
+// The car has moved with every step already.
+void Run::questionRight() {
+  if (timedRun()) {
+    timed.countRight();
+    return;
   }
+  pf().wait(30);
+  if (onTrack()) track.countRight();
 }
 
-Run::Outcome Run::askStep() {
-  return askUntilRightOrGivenUp(
-      [this](double typed) {
-        if (!timedRun()) drawEcho(marksFor(typed));
-      },
-      timedRun() ? shared::PIPO0 : shared::OK0);
+// A question given up on the race track is asked again under its number.
+void Run::afterQuestion(kit::Outcome outcome) {
+  if (outcome != kit::Outcome::Right && onTrack()) askSameNumberAgain();
+  if (!timedRun()) {
+    pf().wait(10);
+    kit::eraseMessageArea();
+  }
 }
 
 void Run::expect(int answer, int col, int row, Echo kind) {
@@ -216,7 +203,7 @@ void Run::expect(int answer, int col, int row, Echo kind) {
 void Run::setUpStep() {
   if (caption() == 1) return setUpTeen();
   if (caption() == 2) return setUpFromTen(false);
-  if (stepCounter == S) chooseWay();
+  if (firstStep()) chooseWay();
   switch (way) {
     case Way::FromTenAddOnes: setUpFromTenAddOnes(); break;
     case Way::SplitSubtrahend: setUpSplitSubtrahend(); break;
@@ -230,7 +217,7 @@ void Run::setUpStep() {
 void Run::beginQuestionScreen(bool withStripes, int stripesAt) const {
   screen().box(0, 0, 639, 360, 0, platform::kSameAsEdge);
   if (onTrack()) screen().box(8, 360, 620, 360, 3, platform::kNoFill, platform::LineStyle::Dotted);
-  shared::NO0(E, L, q, Q);
+  header();
   if (withStripes)
     drawStripes(stripesAt);
   else
@@ -241,18 +228,18 @@ void Run::beginQuestionScreen(bool withStripes, int stripesAt) const {
 // draws new orders.
 void Run::chooseWay() {
   auto& v = shared::vars();
-  const int y = int(rt::imod(q, 9)) + 1;
+  const int y = int(rt::imod(q(), 9)) + 1;
   if (caption() == 6) {
     way = mixedWay(v.ORDER_C[size_t(y)]);
-    if (way == Way::FromTen) stepCounter = 1;
+    if (way == Way::FromTen) skipSteps(stepsLeft() - 1);  // asked in one step
   } else if (onTrack()) {
     if (y == 1) shared::RND0(10);
     way = raceWay(v.ORDER_C[size_t(y)]);
   } else {
     way = Way(caption() - 2);
   }
-  int x = q;
-  if (way != Way::FromTen && way != Way::SplitSubtrahend && rt::imod(q, 9) == 0) {
+  int x = q();
+  if (way != Way::FromTen && way != Way::SplitSubtrahend && rt::imod(q(), 9) == 0) {
     shared::RND0(10);
     x = 1;
   }
@@ -271,7 +258,7 @@ void Run::drawDifference(int markStart) const {
 }
 
 void Run::setUpTeen() {
-  ones = teenOnes(n, shared::vars().ORDER_A[size_t(q)]);
+  ones = teenOnes(n(), shared::vars().ORDER_A[size_t(q())]);
   beginQuestionScreen(false);
   color(6);
   putNumber(10, 2, 10 + ones);
@@ -287,7 +274,7 @@ void Run::setUpTeen() {
 }
 
 void Run::setUpFromTen(bool mixedIn) {
-  diff = borrowingDifference(Way::FromTen, shared::vars().ORDER_A[size_t(q)], 0);
+  diff = borrowingDifference(Way::FromTen, shared::vars().ORDER_A[size_t(q())], 0);
   beginQuestionScreen(mixedIn, 70);
   color(6);
   putNumber(10, 2, 10);
@@ -305,7 +292,7 @@ void Run::setUpFromTen(bool mixedIn) {
 }
 
 void Run::setUpFromTenAddOnes() {
-  if (stepCounter == 3) {
+  if (stepsLeft() == 3) {
     beginQuestionScreen(true);
     drawDifference(1);
     drawSplit({176, 90}, {192, 74}, {208, 90}, 14);
@@ -314,7 +301,7 @@ void Run::setUpFromTenAddOnes() {
     putText(9, 3, "10と");
     field.width = 1;
     expect(M() - 10, 14, 3, Echo::DownBeyondTen);
-  } else if (stepCounter == 2) {
+  } else if (stepsLeft() == 2) {
     clearCells(26, 0, 12);
     color(6);
     putText(9, 4, "10 -");
@@ -346,7 +333,7 @@ void Run::setUpSplitSubtrahend() {
 }
 
 void Run::setUpTwoParts() {
-  if (stepCounter == 3) {
+  if (stepsLeft() == 3) {
     beginQuestionScreen(true);
     drawDifference(5);
     drawSplit({160, 90}, {188, 70}, {192, 90}, 1);
@@ -355,7 +342,7 @@ void Run::setUpTwoParts() {
     putText(7, 3, "10と");
     field.width = 1;
     expect(M() - 10, 12, 3, Echo::DownOnes);
-  } else if (stepCounter == 2) {
+  } else if (stepsLeft() == 2) {
     clearCells(26, 0, 12);
     drawSplit({300, 90}, {304, 70}, {332, 90}, 2);
     color(2);
@@ -378,7 +365,7 @@ void Run::setUpTwoParts() {
 // left written in the message area.
 void Run::setUpTimed() {
   if (timed.asked() == 0) timedPairs = MixedPairs(pairsUpToTen(), 0);
-  const TimedGrid::Place place = timed.placeNextQuestion(QRect(QPoint(0, 36), QPoint(639, 479)));
+  const kit::TimedGrid::Place place = timed.placeNextQuestion(platform::rectByCorners(0, 36, 639, 479));
   const TimedPair pair = timedPairs.question(timed.asked());
   screen().locate(place.column, place.row);
   screen().printUsing("##  ##=", {double(pair.first + pair.second), double(pair.second)});
@@ -452,12 +439,19 @@ void Run::showDifferenceWhenRight(int typed) const {
 }  // namespace
 }  // namespace gen12
 
-void GEN12T() { describeUnit({"    ひきざん (2)", "GEN12", gen12::kCaptions.data(), "33", "ひきざん (2)"}); }
+const UnitInfo GEN12_INFO = {
+    .code = "GEN12",
+    .slot = 9,
+    .title = "    ひきざん (2)",
+    .captions = {"[1] 10  と  □   -------", "[2] 10 － ８ ＝  -------",
+                 "[3] 13 － ８ ＝  -------", "[4] 8 は 3 と 5  -------",
+                 "[5] 11 － ２ ＝  -------", "[6] い ろ い ろ  -------",
+                 "[7] れんしゅう(1) ------", "[8] れんしゅう(2) ------"},
+    .mode = "33",
+    .helpTopic = "ひきざん (2)"};
 
-void GEN12M() {
-  gen12::Run run;
-  run.setUp();
-  run.play();
-}
+void GEN12T() { describe(GEN12_INFO); }
+
+void GEN12M() { gen12::Run().run(); }
 
 }  // namespace sora::units

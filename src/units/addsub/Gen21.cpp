@@ -16,8 +16,10 @@
 #include "shared/drill.h"
 #include "units/addsub/column_form.h"
 #include "units/addsub/column_timed.h"
-#include "units/addsub/timed_run.h"
 #include "units/addsub/written_common.h"
+#include "units/kit/column_form.h"
+#include "units/kit/drill.h"
+#include "units/kit/erase.h"
 #include "units/registry.h"
 
 namespace sora::units {
@@ -26,12 +28,11 @@ namespace gen21 {
 
 namespace {
 
-using addsub::clearCells;
 using addsub::ColumnForm;
-using addsub::Outcome;
-using addsub::fillBlack;
-using addsub::printAt;
-using addsub::tryFrameColor;
+using kit::eraseBox;
+using kit::eraseCells;
+using kit::printAt;
+using kit::tryColor;
 using platform::kNoFill;
 using platform::kSameAsEdge;
 using platform::LineStyle;
@@ -40,16 +41,8 @@ using platform::pf;
 constexpr std::string_view kQuestionCounts =
     " 5 6 7 8 4 5 6 7 5 6 7 8 5 6 7 8 4 5 6 7 6 7 8 9 3 4 5 6 2 3 3 4";
 
-constexpr const char* kCaptions[8] = {
-    "[1] ３５－  ８＝  ------", "[2] ７２－  ６＝  ------", "[3] れんしゅう (1) -----",
-    "[4] ６８－２３＝  ------", "[5] ９０－５４＝  ------", "[6] れんしゅう (2) -----",
-    "[7] た し か め   ------", "[8] た し か め  -------",
-};
-
 // Kinds 1..8 of a timed question, as the captions whose subtractions they ask.
 constexpr int kCaptionOfTimedKind[9] = {0, 5, 4, 6, 5, 4, 3, 2, 1};
-
-constexpr int kEveryone = 77;
 
 // What each value of the step counter does, from s = 1 up.
 enum class Step { SetUp, Tens, TensCheck, Result, CheckSetUp, CheckCarry, CheckTens, Final };
@@ -57,8 +50,8 @@ constexpr Step kPlainPlan[] = {Step::Result, Step::TensCheck, Step::Tens, Step::
 constexpr Step kCheckPlan[] = {Step::Final,     Step::TensCheck,  Step::CheckTens,
                                Step::CheckCarry, Step::CheckSetUp, Step::Result,
                                Step::TensCheck, Step::Tens,       Step::SetUp};
-
-enum class Signal { None, NextQuestion, Jump, EndRun };
+// The timed run asks the ones, then the tens.
+constexpr int kTimedSteps = 2;
 
 // Which digit the current step asks; the frame of a typed digit depends on it.
 enum class Asked { Ones, Tens, CheckOnes, CheckTens };
@@ -72,25 +65,75 @@ const addsub::TimedPanel kTimedPanel{kTimedForm, 165, 267, 163, 264, 4};
 constexpr int kUpperY = 317, kLowerY = 377;
 constexpr int kUpperBlockY = 300, kLowerBlockY = 360;
 
-enum class TimedState { Question = 3, TensPrompt = 2, Completion = 1 };
+class Run : public kit::Drill {
+public:
+  Run() { keepsShellClock = true; }  // the run counts from the START_TIME the shell set
 
-struct Run {
-  int exercise = 0, index = 0, level = 0, caption = 0;
-  int count = 0, left = 0, number = 1;
-  int steps = 0, step = 0;
-  Signal signal = Signal::None;
+private:
+  // What the step just drawn asks: a digit, nothing (the next step follows), or nothing more.
+  enum class Signal { Digit, Jump, NextQuestion };
+
+  Signal signal = Signal::Digit;
   Question question;
   bool borrowing = false;  // the question's ones borrow a ten
   int right = 0;
   Asked asked = Asked::Ones;
   int answerCol = 0, answerRow = 0;
-  // The timed run.
-  addsub::TimedRun timed;
-  TimedState timedState = TimedState::Question;
-  int onesTyped = 0;
-  addsub::TimedGrid::Place gridPlace{};
+  kit::TimedGrid::Place gridPlace{};
+
+  int caption() const { return exercise().caption; }
+
+  void setUp() override;
+  kit::Step step() override;
+  void afterQuestion(kit::Outcome outcome) override;
+  // Pupil 77 keeps no best count: his run ends with the request the time check left.
+  void finishTimedRun(bool byTime) override {
+    if (byTime) timed.showTimeUp();
+    kit::endTimedRun(kit::TimedEnd::SaveUnlessEveryone, timed.count());
+  }
+
+  void askDigit(Asked what, int digit, int col);
+  void setUpQuestion();
+  void tensStep();
+  void resultStep();
+  void checkSetUp();
+  void checkCarryStep();
+  void checkTensStep();
+  void finalStep();
+  void runStep();
+  void drawTypedFrame(int typed) const;
+  bool readAnswer() const;
+  bool readDigitWithBorrowPrompt() const;
+  kit::Answer digitAnswer() const;
+  void timedQuestion();
+  void timedTensPrompt();
 };
 
+void Run::setUp() {
+  const int n = exercise().number;
+  setQuestionCount(timedRun() ? addsub::kTimedQuestions : questionCount(n));
+  setSteps(timedRun() ? kTimedSteps : n < 25 ? 4 : 9);
+  shared::RND0(9);
+}
+
+kit::Step Run::step() {
+  signal = Signal::Digit;
+  if (timedRun()) {
+    stepsLeft() == kTimedSteps ? timedQuestion() : timedTensPrompt();
+  } else {
+    eraseCells(20, 0, 20);
+    runStep();
+  }
+  if (signal == Signal::NextQuestion) return kit::Step::endQuestion();
+  if (signal == Signal::Jump) return kit::Step::skip();
+  return kit::Step::ask(digitAnswer());
+}
+
+void Run::afterQuestion(kit::Outcome) {
+  if (timedRun()) return;
+  shared::TIMER0(3);
+  kit::eraseMessageArea();
+}
 
 // --- Small drawing helpers.
 
@@ -98,11 +141,11 @@ void upperCounter(int i, int color) { addsub::drawCounter(34 * i, kUpperY, color
 void lowerCounter(int i, int color) { addsub::drawCounter(34 * i, kLowerY, color); }
 void tenBlock(int i, int y, int color) { addsub::drawTenBlock(34 * i - 18, y, color, 0); }
 
-void askDigit(Run& run, Asked asked, int digit, int col) {
-  run.asked = asked;
-  run.right = digit;
-  run.answerCol = col;
-  run.answerRow = kForm.answerRow();
+void Run::askDigit(Asked what, int digit, int col) {
+  asked = what;
+  right = digit;
+  answerCol = col;
+  answerRow = kForm.answerRow();
 }
 
 // --- The own digit entry.
@@ -146,7 +189,7 @@ bool readDigit(int col, int row) {
 
 // The down-arrow key drawn in the blank of the borrow prompt.
 void drawDownKey() {
-  const int color = tryFrameColor();
+  const int color = tryColor();
   auto& s = pf().screen();
   s.polyline({{508, 132}, {540, 132}, {540, 164}, {508, 164}, {508, 132}}, color);
   s.polyline({{524, 138}, {524, 158}, {530, 152}}, color);
@@ -170,39 +213,36 @@ void explainBorrow(const Question& q) {
   addsub::writeOnesSum(17, 2, 10 + q.a0, "-", q.b0);
 }
 
-// The ones digit of a borrowing question: a prompt offers the arrow keys that show the borrow.
-bool readDigitWithBorrowPrompt(const Run& run) {
-  auto& s = pf().screen();
-  const int symbolColor = int(shared::vars().SYMBOL_COLOR);
+// The ones digit of a borrowing question: a prompt offers the arrow keys that show the borrow. The
+// digit is echoed in the colour that stands then: the prompt's 6, or 5 after the explanation.
+bool Run::readDigitWithBorrowPrompt() const {
   printAt(20, 4, 6, "(くりさがり   )");
   drawDownKey();
-  s.color(symbolColor);
-  drawCursor(run.answerCol, run.answerRow);
+  drawCursor(answerCol, answerRow);
   const std::string key = nextKey();
   if (key == platform::key::str(platform::key::kDown) ||
       key == platform::key::str(platform::key::kRight))
-    explainBorrow(run.question);
-  s.boxBy(288, 132, 352, 33, 0, kSameAsEdge);
-  s.color(symbolColor);
-  return takeDigitKey(run.answerCol, run.answerRow, key);
+    explainBorrow(question);
+  pf().screen().boxBy(288, 132, 352, 33, 0, kSameAsEdge);
+  return takeDigitKey(answerCol, answerRow, key);
 }
 
 // --- The steps of a question.
 
-void setUp(Run& run) {
+void Run::setUpQuestion() {
   const auto& v = shared::vars();
-  const int i = run.number;
-  run.question = pickQuestion(run.caption, v.ORDER_A[i], v.ORDER_B[i], v.ORDER_C[i]);
-  const Question& q = run.question;
-  addsub::newQuestionScreen(run.index, run.level, run.number, run.count);
+  const int i = number();
+  question = pickQuestion(caption(), v.ORDER_A[i], v.ORDER_B[i], v.ORDER_C[i]);
+  const Question& q = question;
+  addsub::newQuestionScreen(exercise().index, exercise().level, number(), count());
   addsub::drawQuestionRules(10);
-  run.borrowing = q.borrow() == 1;
-  addsub::drawColumnForm(kForm, q.minuend(), q.subtrahend());
+  borrowing = q.borrow() == 1;
+  kit::drawColumnForm(kForm, q.minuend(), q.subtrahend());
   for (int k = 1; k <= q.a0; ++k) upperCounter(k, 9);
   for (int k = 1; k <= q.b0; ++k) lowerCounter(k, 11);
   // The ones to work out: the minuend's with the borrowed ten when there is one.
   addsub::writeQuestionAndOnes(kForm, 2, q.minuend(), q.subtrahend(), 10 * q.borrow() + q.a0, q.b0);
-  askDigit(run, Asked::Ones, q.onesDigit(), kForm.onesColumn());
+  askDigit(Asked::Ones, q.onesDigit(), kForm.onesColumn());
 }
 
 // " 5 - 2 - 1": the tens to take away and the ten lent to the ones.
@@ -214,9 +254,9 @@ void writeTensSum(const Question& q) {
   addsub::writeWorkingLine(18, 6, line);
 }
 
-void tensStep(Run& run) {
-  const Question& q = run.question;
-  addsub::writeAnswerDigit(kForm.onesColumn(), kForm.answerRow(), q.onesDigit(), 7);
+void Run::tensStep() {
+  const Question& q = question;
+  kit::writeAnswerDigit(kForm.onesColumn(), kForm.answerRow(), q.onesDigit(), 7);
   pf().screen().boxBy(0, 290, 639, 120, 0, kSameAsEdge);
   for (int i = 1; i <= q.a1; ++i) tenBlock(i, kUpperBlockY, 9);
   for (int i = 1; i <= q.b1; ++i) tenBlock(i, kLowerBlockY, 11);
@@ -226,55 +266,55 @@ void tensStep(Run& run) {
     pf().wait(50);
     shared::PI0();
     pf().wait(1);
-    run.signal = Signal::NextQuestion;
+    signal = Signal::NextQuestion;
   }
   printAt(18, 5, 7, "十のくらいのけいさん");
-  askDigit(run, Asked::Tens, q.tensDigit(), kForm.tensColumn());
+  askDigit(Asked::Tens, q.tensDigit(), kForm.tensColumn());
   if ((q.a1 == 0 || q.b1 == 0) && !q.borrow()) {
-    run.step -= 1;  // nothing to work out: the tens are simply written down
+    skipSteps(1);  // nothing to work out: the tens are simply written down
     printAt(18, 7, 7, "十のくらいの こたえは");
     return;
   }
   writeTensSum(q);
 }
 
-void resultStep(Run& run) {
-  addsub::writeAnswerDigit(kForm.tensColumn(), kForm.answerRow(), run.question.tensDigit(), 7);
-  run.signal = run.caption <= 6 ? Signal::NextQuestion : Signal::Jump;
+void Run::resultStep() {
+  kit::writeAnswerDigit(kForm.tensColumn(), kForm.answerRow(), question.tensDigit(), 7);
+  signal = caption() <= 6 ? Signal::NextQuestion : Signal::Jump;
 }
 
 // The check sum difference + subtrahend is worked like a sum of KA21, its rows 2 pixels further right.
-void checkSetUp(Run& run) {
-  const Question& q = run.question;
-  fillBlack(0, 35, 639, 479);
+void Run::checkSetUp() {
+  const Question& q = question;
+  eraseBox(0, 35, 639, 479);
   addsub::writeCheckHeading(kForm, q.minuend(), q.subtrahend(), q.difference());
-  addsub::drawColumnForm(kCheckForm, q.difference(), q.subtrahend());
+  kit::drawColumnForm(kCheckForm, q.difference(), q.subtrahend());
   addsub::drawOnesCounters(q.d0(), q.b0, 2);
   pf().screen().boxBy(16, 350, 340, 54, 13, kNoFill, LineStyle::Dotted);
   addsub::writeQuestionAndOnes(kCheckForm, 3, q.difference(), q.subtrahend(), q.d0(), q.b0);
-  askDigit(run, Asked::CheckOnes, (q.d0() + q.b0) % 10, kForm.onesColumn());
+  askDigit(Asked::CheckOnes, (q.d0() + q.b0) % 10, kForm.onesColumn());
 }
 
-void checkCarryStep(Run& run) {
-  if (run.question.checkCarry()) addsub::runCarryAnimation({2, false});
-  run.signal = Signal::Jump;
+void Run::checkCarryStep() {
+  if (question.checkCarry()) addsub::runCarryAnimation({2, false});
+  signal = Signal::Jump;
 }
 
-void checkTensStep(Run& run) {
-  const Question& q = run.question;
-  addsub::writeAnswerDigit(kForm.onesColumn(), kForm.answerRow(), (q.d0() + q.b0) % 10, 7);
+void Run::checkTensStep() {
+  const Question& q = question;
+  kit::writeAnswerDigit(kForm.onesColumn(), kForm.answerRow(), (q.d0() + q.b0) % 10, 7);
   pf().screen().boxBy(0, 350, 639, 60, 0, kSameAsEdge);
   addsub::drawTenBlocks(q.d1(), q.b1, q.checkCarry(), 2, 0);
-  clearCells(18, 4, 22);
+  eraseCells(18, 4, 22);
   printAt(18, 5, 7, "十のくらいのけいさん");
   addsub::writeWorkingLine(18, 6, {rt::numText(float(q.d1())), " +" + rt::numText(float(q.b1)),
                                    q.checkCarry() ? " + 1" : "", "  = "});
-  askDigit(run, Asked::CheckTens, q.d1() + q.b1 + q.checkCarry(), kForm.tensColumn());
+  askDigit(Asked::CheckTens, q.d1() + q.b1 + q.checkCarry(), kForm.tensColumn());
 }
 
-void finalStep(Run& run) {
-  const Question& q = run.question;
-  addsub::writeAnswerDigit(kForm.tensColumn(), kForm.answerRow(), q.d1() + q.b1 + q.checkCarry(), 7);
+void Run::finalStep() {
+  const Question& q = question;
+  kit::writeAnswerDigit(kForm.tensColumn(), kForm.answerRow(), q.d1() + q.b1 + q.checkCarry(), 7);
   addsub::writeWhole(3, q.difference(), "＋", q.subtrahend(), q.minuend());
   pf().beep();
   printAt(16, 8, 2, "ひくすうとこたえをたすと");
@@ -282,23 +322,20 @@ void finalStep(Run& run) {
   pf().beep();
   printAt(18, 9, 2, "ひかれるすうになる");
   shared::TIMER0(7);
-  run.signal = Signal::NextQuestion;
+  signal = Signal::NextQuestion;
 }
 
-Step stepAt(const Run& run) {
-  return run.caption <= 6 ? kPlainPlan[run.step - 1] : kCheckPlan[run.step - 1];
-}
-
-void runStep(Run& run) {
-  switch (stepAt(run)) {
-    case Step::SetUp: setUp(run); break;
-    case Step::Tens: tensStep(run); break;
-    case Step::TensCheck: run.signal = Signal::Jump; break;  // a tens digit never reaches 10
-    case Step::Result: resultStep(run); break;
-    case Step::CheckSetUp: checkSetUp(run); break;
-    case Step::CheckCarry: checkCarryStep(run); break;
-    case Step::CheckTens: checkTensStep(run); break;
-    case Step::Final: finalStep(run); break;
+void Run::runStep() {
+  const Step kind = caption() <= 6 ? kPlainPlan[stepsLeft() - 1] : kCheckPlan[stepsLeft() - 1];
+  switch (kind) {
+    case Step::SetUp: setUpQuestion(); break;
+    case Step::Tens: tensStep(); break;
+    case Step::TensCheck: signal = Signal::Jump; break;  // a tens digit never reaches 10
+    case Step::Result: resultStep(); break;
+    case Step::CheckSetUp: checkSetUp(); break;
+    case Step::CheckCarry: checkCarryStep(); break;
+    case Step::CheckTens: checkTensStep(); break;
+    case Step::Final: finalStep(); break;
   }
 }
 
@@ -311,193 +348,78 @@ void showBorrowedTen(const Question& q) {
 
 // The typed digit framed on the lower row after what is taken away (or, in the check sum, after
 // what is added): a right digit ends the frame where the minuend (the sum) ends.
-void drawTypedFrame(const Run& run, int typed) {
-  const Question& q = run.question;
+void Run::drawTypedFrame(int typed) const {
+  const Question& q = question;
   auto& s = pf().screen();
   const int width = 34 * typed;
-  switch (run.asked) {
+  switch (asked) {
     case Asked::Ones:
-      s.boxBy(16 + 34 * q.b0, 350, width, 54, tryFrameColor(), kNoFill, LineStyle::Dotted);
-      if (run.borrowing) showBorrowedTen(q);
+      s.boxBy(16 + 34 * q.b0, 350, width, 54, tryColor(), kNoFill, LineStyle::Dotted);
+      if (borrowing) showBorrowedTen(q);
       break;
     case Asked::Tens:
-      s.boxBy(16 + 34 * (q.b1 + q.borrow()), 350, width, 54, tryFrameColor(), kNoFill, LineStyle::Solid);
+      s.boxBy(16 + 34 * (q.b1 + q.borrow()), 350, width, 54, tryColor(), kNoFill, LineStyle::Solid);
       break;
-    case Asked::CheckOnes: s.boxBy(356, 350, width, 54, tryFrameColor(), kNoFill, LineStyle::Dotted); break;
-    case Asked::CheckTens: s.boxBy(16, 350, width, 54, tryFrameColor(), kNoFill, LineStyle::Dotted); break;
+    case Asked::CheckOnes: s.boxBy(356, 350, width, 54, tryColor(), kNoFill, LineStyle::Dotted); break;
+    case Asked::CheckTens: s.boxBy(16, 350, width, 54, tryColor(), kNoFill, LineStyle::Dotted); break;
   }
 }
 
-bool readAnswer(const Run& run) {
-  if (run.borrowing && run.step == run.steps) return readDigitWithBorrowPrompt(run);
-  return readDigit(run.answerCol, run.answerRow);
+bool Run::readAnswer() const {
+  if (!timedRun() && borrowing && firstStep()) return readDigitWithBorrowPrompt();
+  return readDigit(answerCol, answerRow);
 }
 
-Outcome takeDigit(Run& run) {
-  for (;;) {
-    const addsub::Try t = addsub::takeTry(rt::numText(float(run.right)), [&] { return readAnswer(run); });
-    if (t.end != addsub::TryEnd::Typed) return addsub::outcomeOf(t);
-    drawTypedFrame(run, t.typed);
-    if (t.typed == run.right) {
-      shared::PIPO0();
-      return Outcome::Right;
-    }
-    shared::NG0(t.typed, run.right);
+// The digit asked now, tried until right, broken off, or given up after the question's third miss.
+// In the timed run a right digit clicks, the tens complete the question in the grid, and a
+// forgotten borrow is pointed out.
+kit::Answer Run::digitAnswer() const {
+  kit::Answer answer = kit::answerOf(right);
+  answer.read = [this] { return readAnswer(); };
+  if (!timedRun()) {
+    answer.showTyped = [this](double typed) { drawTypedFrame(int(typed)); };
+    return answer;
   }
-}
-
-// The steps of one question, from s = S down to 1. False when the pupil broke off.
-bool workQuestion(Run& run) {
-  for (; run.step > 0; --run.step) {
-    run.signal = Signal::None;
-    clearCells(20, 0, 20);
-    runStep(run);
-    if (run.signal == Signal::NextQuestion) return true;
-    if (run.signal == Signal::Jump) continue;
-    const Outcome outcome = takeDigit(run);
-    if (outcome == Outcome::BrokenOff) return false;
-    if (outcome == Outcome::GivenUp) return true;
+  const bool tensAsked = stepsLeft() == 1;
+  answer.onRight = [this, tensAsked] {
+    shared::PI0();
+    if (tensAsked)
+      addsub::writeTimedResult(kTimedForm, gridPlace, question.onesDigit(), question.tensDigit());
+  };
+  if (tensAsked) {
+    answer.onWrong = [this](double typed) {
+      if (question.borrow() && typed == question.a1 - question.b1) printAt(29, 7, 2, "くりさがり");
+    };
   }
-  return true;
-}
-
-void runExercise(Run& run) {
-  auto& v = shared::vars();
-  while (run.left > 0) {
-    shared::T0LMT();
-    if (v.RESULT == shared::kNotPassed) return;
-    v.MISS_COUNT = 0;
-    run.step = run.steps;
-    shared::NO0(run.index, run.level, run.number, run.count);
-    clearCells(20, 0, 20);
-    if (!workQuestion(run)) return;
-    ++run.number;
-    --run.left;
-    shared::TIMER0(3);
-    clearCells(30, 0, 16);
-  }
+  return answer;
 }
 
 // --- The timed run.
 
-void timedQuestion(Run& run) {
+void Run::timedQuestion() {
   const auto& v = shared::vars();
-  const addsub::TimedDraw draw = addsub::drawTimedQuestion(run.number);
+  header();
+  const addsub::TimedDraw draw = addsub::drawTimedQuestion(number());
   const int i = draw.place;
-  run.question = pickQuestion(captionOfTimedKind(draw.kind), v.ORDER_A[i], v.ORDER_B[i], v.ORDER_C[i]);
-  const Question& q = run.question;
-  run.gridPlace = addsub::showTimedQuestion(kTimedPanel, run.timed, q.minuend(), q.subtrahend());
+  question = pickQuestion(captionOfTimedKind(draw.kind), v.ORDER_A[i], v.ORDER_B[i], v.ORDER_C[i]);
+  const Question& q = question;
+  gridPlace = addsub::showTimedQuestion(kTimedPanel, timed, q.minuend(), q.subtrahend());
   addsub::writeTimedPrompt(8, 6, "１のｸﾗｲの");
-  run.right = q.onesDigit();
-  run.answerCol = kTimedForm.onesColumn();
-  run.answerRow = kTimedForm.answerRow();
-  run.timedState = TimedState::TensPrompt;
+  right = q.onesDigit();
+  answerCol = kTimedForm.onesColumn();
+  answerRow = kTimedForm.answerRow();
 }
 
-void timedTensPrompt(Run& run) {
-  const Question& q = run.question;
-  clearCells(29, 7, 10);
-  addsub::writeAnswerDigit(kTimedForm.onesColumn(), kTimedForm.answerRow(), q.onesDigit(),
-                           int(shared::vars().SYMBOL_COLOR));
-  clearCells(30, 8, 2);
+void Run::timedTensPrompt() {
+  const Question& q = question;
+  header();
+  eraseCells(29, 7, 10);
+  kit::writeAnswerDigit(kTimedForm.onesColumn(), kTimedForm.answerRow(), q.onesDigit(),
+                        int(shared::vars().SYMBOL_COLOR));
+  eraseCells(30, 8, 2);
   addsub::writeTimedPrompt(8, 7, "10のｸﾗｲの");
-  run.right = q.tensDigit();
-  run.answerCol = kTimedForm.tensColumn();
-  run.onesTyped = addsub::typedNumber();
-  run.timedState = TimedState::Completion;
-}
-
-void timedCompletion(Run& run) {
-  addsub::writeTimedResult(kTimedForm, run.gridPlace, run.onesTyped, addsub::typedNumber());
-  run.timedState = TimedState::Question;
-  run.signal = Signal::NextQuestion;
-}
-
-// Checked before every step. The everyone number keeps no best count, so its run ends with the
-// request the time check left.
-void timedEndOfTime(Run& run) {
-  if (!run.timed.timeIsUp()) return;
-  auto& v = shared::vars();
-  run.timed.showTimeUp();
-  if (v.PUPIL_NO != kEveryone) {
-    run.timed.raiseBest();
-    v.NEXT_ACTION = shared::kTimedRunOver;
-  }
-  run.signal = Signal::EndRun;
-}
-
-void runTimedStep(Run& run) {
-  switch (run.timedState) {
-    case TimedState::Question: timedQuestion(run); break;
-    case TimedState::TensPrompt: timedTensPrompt(run); break;
-    case TimedState::Completion: timedCompletion(run); break;
-  }
-}
-
-// One timed digit, tried until right, broken off or given up: a click when right; a forgotten
-// borrow is pointed out.
-Outcome takeTimedDigit(Run& run) {
-  const Question& q = run.question;
-  const bool tensAsked = run.timedState == TimedState::Completion;
-  for (;;) {
-    const addsub::Try t = addsub::takeTry(rt::numText(float(run.right)),
-                                          [&] { return readDigit(run.answerCol, run.answerRow); });
-    if (t.end != addsub::TryEnd::Typed) return addsub::outcomeOf(t);
-    if (t.typed == run.right) {
-      addsub::markTimedRight(run.timed, tensAsked);
-      return Outcome::Right;
-    }
-    if (tensAsked && q.borrow() && t.typed == q.a1 - q.b1) printAt(29, 7, 2, "くりさがり");
-    shared::NG0(t.typed, run.right);
-  }
-}
-
-bool workTimedQuestion(Run& run) {
-  for (;;) {
-    timedEndOfTime(run);
-    shared::NO0(0, 1, run.number, run.count);
-    runTimedStep(run);
-    if (run.signal == Signal::NextQuestion) return true;
-    if (run.signal == Signal::EndRun) return false;
-    const Outcome outcome = takeTimedDigit(run);
-    if (outcome == Outcome::BrokenOff) return false;
-    if (outcome == Outcome::GivenUp) return true;
-  }
-}
-
-void runTimed(Run& run) {
-  auto& v = shared::vars();
-  while (run.left > 0) {
-    run.timedState = TimedState::Question;
-    shared::T0LMT();
-    run.signal = Signal::None;
-    v.MISS_COUNT = 0;
-    if (!workTimedQuestion(run)) return;
-    ++run.number;
-    --run.left;
-  }
-}
-
-// The run counts from the START_TIME the shell set just before the call.
-Run startRun() {
-  auto& v = shared::vars();
-  Run run;
-  v.RUN_MODE.clear();
-  run.exercise = v.EXERCISE_NO;
-  run.count = run.left = questionCount(run.exercise);
-  run.steps = run.exercise < 25 ? 4 : 9;
-  if (run.exercise == 33) {
-    run.count = run.left = addsub::kTimedQuestions;
-    run.steps = 1;
-    run.timed.begin();
-  }
-  const addsub::Exercise e = addsub::exerciseOf(run.exercise);
-  run.index = e.index;
-  run.level = e.level;
-  run.caption = e.caption;
-  shared::RND0(9);
-  if (run.exercise == 33) run.timed.startCountdown();
-  return run;
+  right = q.tensDigit();
+  answerCol = kTimedForm.tensColumn();
 }
 
 }  // namespace
@@ -542,18 +464,23 @@ Question pickQuestion(int caption, int A, int B, int C) {
 
 int captionOfTimedKind(int kind) { return kCaptionOfTimedKind[kind]; }
 
-int questionCount(int exercise) { return addsub::countField(kQuestionCounts, exercise); }
+int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 }  // namespace gen21
 
-void GEN21T() { addsub::describeUnit({" ひきざんのひっさん", "GEN21", gen21::kCaptions, "33", " ひきざんのひっさん"}); }
+const UnitInfo GEN21_INFO = {
+    .code = "GEN21",
+    .slot = 25,
+    .title = " ひきざんのひっさん",
+    .captions = {"[1] ３５－  ８＝  ------", "[2] ７２－  ６＝  ------",
+                 "[3] れんしゅう (1) -----", "[4] ６８－２３＝  ------",
+                 "[5] ９０－５４＝  ------", "[6] れんしゅう (2) -----",
+                 "[7] た し か め   ------", "[8] た し か め  -------"},
+    .mode = "33",
+    .helpTopic = " ひきざんのひっさん"};
 
-void GEN21M() {
-  gen21::Run run = gen21::startRun();
-  if (run.exercise == 33)
-    gen21::runTimed(run);
-  else
-    gen21::runExercise(run);
-}
+void GEN21T() { describe(GEN21_INFO); }
+
+void GEN21M() { gen21::Run().run(); }
 
 }  // namespace sora::units

@@ -13,8 +13,9 @@
 #include "runtime/text.h"
 #include "shared/drill.h"
 #include "units/addsub/large_column.h"
-#include "units/addsub/timed_run.h"
 #include "units/addsub/written_common.h"
+#include "units/kit/column_form.h"
+#include "units/kit/erase.h"
 #include "units/registry.h"
 
 namespace sora::units {
@@ -32,12 +33,6 @@ using platform::pf;
 constexpr std::string_view kQuestionCounts =
     " 5 6 7 8 4 5 6 7 5 6 7 8 5 6 7 8 4 5 6 7 6 7 8 9 4 6 81011121314";
 
-constexpr const char* kCaptions[8] = {
-    "[1] １５１－  ３８＝ ---", "[2] １０５－  ８４＝ ---", "[3] １２３－  ９５＝ ---",
-    "[4] ７５６－２３４＝ ---", "[5] ３５２－１２７＝ ---", "[6] ６２９－４３８＝ ---",
-    "[7] ４２５－２８６＝ ---", "[8] ち ょ う せ ん -----",
-};
-
 constexpr Rule kRuleOfCaption[8] = {Rule::X, Rule::Y, Rule::Z, Rule::W, Rule::X, Rule::Y, Rule::Z, Rule::W};
 
 constexpr int kSteps = 4;
@@ -45,21 +40,31 @@ constexpr int kMinuendTop = 300, kSubtrahendTop = 360;
 // The borrowed ten or hundred stands framed in the first ten slots of the minuend's row.
 constexpr int kBorrowedX = 160;
 
-const addsub::LargeForm& kForm = addsub::kColumnForm;
+const kit::LargeForm& kForm = addsub::kColumnForm;
 
-using Signal = addsub::LargeRun::Signal;
-enum class Outcome { Finished, GivenUp, BrokenOff, RunOver };
-
-struct Run : addsub::LargeRun {
+class Run : public addsub::LargeDrill {
+public:
   Question question;
+
+  void expectDigit(int at) {
+    place = at;
+    expected = question.digit(at);
+  }
+
+private:
+  void setUp() override { setUpLarge(kQuestionCounts, 7, kSteps); }
+  kit::Step step() override;
+  int result() const override { return question.difference(); }
+  // The timed run ends with the run over, as the answer fields' own end leaves it.
+  void finishTimedRun(bool byTime) override {
+    LargeDrill::finishTimedRun(byTime);
+    shared::vars().RUN_MODE = shared::kRunOver;
+  }
+
+  void gridSetUp();
 };
 
-void clearCounterRows() { pf().screen().box(0, 290, 639, 410, 0, platform::kSameAsEdge); }
-
-void expectDigit(Run& run, int place) {
-  run.place = place;
-  run.expected = run.question.digit(place);
-}
+void clearCounterRows() { kit::eraseBox(0, 290, 639, 410); }
 
 // --- The column-form steps (captions 1 to 7).
 
@@ -97,7 +102,7 @@ void drawColumnPieces(const Run& run) {
 
 // At level 1 the first question shows the lent one; later ones leave it to the pupil.
 std::string levelOneSuffix(const Run& run, int borrowed) {
-  return borrowed && run.number == 1 ? " - 1" : "  ?";
+  return borrowed && run.number() == 1 ? " - 1" : "  ?";
 }
 
 // " 15 - 5", " 3": a column's working line, the minuend's digit first (with a borrowed ten), without
@@ -120,29 +125,29 @@ int lentBy(const Question& q, int place) { return place == 1 ? q.onesBorrow() : 
 void writeWorkingLine(const Run& run, int row, const std::string& line, int borrowed) {
   const size_t split = line.find(" -");
   const std::string subtrahend = split != std::string::npos ? line.substr(split) : "";
-  const std::string suffix = run.level == 1 ? levelOneSuffix(run, borrowed) : "";
+  const std::string suffix = run.level() == 1 ? levelOneSuffix(run, borrowed) : "";
   addsub::writeWorkingLine(20, row, {line.substr(0, split), subtrahend, suffix, ""});
 }
 
 Question pickColumnQuestion(const Run& run) {
-  Question q = pickQuestion(ruleOfCaption(run.caption), addsub::entriesAt(run.own, run.number));
-  if (twoDigitSubtrahend(run.caption)) q.s100 = 0;
+  Question q = pickQuestion(ruleOfCaption(run.caption()), addsub::entriesAt(run.own, run.number()));
+  if (twoDigitSubtrahend(run.caption())) q.s100 = 0;
   return q;
 }
 
-void firstStep(Run& run) {
+void writeFirstStep(Run& run) {
   const Question& q = run.question = pickColumnQuestion(run);
-  addsub::newQuestionScreen(run.index, run.level, run.number, run.count);
+  addsub::newQuestionScreen(run.index(), run.level(), run.number(), run.count());
   addsub::drawQuestionRules(12);
-  addsub::drawLargeForm(kForm, q.minuend(), q.subtrahend(), "－");
-  expectDigit(run, 0);
+  kit::drawLargeForm(kForm, q.minuend(), q.subtrahend(), "－");
+  run.expectDigit(0);
   drawColumnPieces(run);
   addsub::writeLargeQuestionAndOnes(q.minuend(), q.subtrahend(), "－", q.m1 + 10 * q.onesBorrow(), q.s1);
 }
 
 // The tens or the hundreds: the column's pieces, the heading and the working line.
-void columnStep(Run& run, int place) {
-  expectDigit(run, place);
+void writeColumnStep(Run& run, int place) {
+  run.expectDigit(place);
   drawColumnPieces(run);
   addsub::writePlaceHeading(place);
   writeWorkingLine(run, 2 * place + 3, lineOf(run.question, place), lentBy(run.question, place));
@@ -150,30 +155,32 @@ void columnStep(Run& run, int place) {
 
 // --- The grid steps (caption 8 and the timed run).
 
-void gridSetUp(Run& run) {
-  const addsub::OrderEntries entries = addsub::nextGridEntries(run);
+void Run::gridSetUp() {
+  const addsub::OrderEntries entries = nextGridEntries();
   const Rule rule = Rule(int(rt::intFloor(4 * pf().rnd())));
-  const Question& q = run.question = pickQuestion(rule, entries);
-  addsub::showGridQuestion(run, q.minuend(), q.subtrahend(), "－");
-  expectDigit(run, 0);
+  const Question& q = question = pickQuestion(rule, entries);
+  showGridQuestion(q.minuend(), q.subtrahend(), "－");
+  expectDigit(0);
 }
 
-void gridClosing(Run& run) {
-  addsub::writeGridResult(run.gridPlace, run.question.difference());
-  ++run.completed;
-}
+void drawTypedFrame(const Run& run, int typed);
+void showBorrowHint(const Run& run, int typed);
 
-void runStep(Run& run) {
-  const bool column = run.kind == RunKind::Column;
-  switch (run.step) {
-    case 4: column ? firstStep(run) : gridSetUp(run); break;
-    case 3: column ? columnStep(run, 1) : expectDigit(run, 1); break;
-    case 2: column ? columnStep(run, 2) : expectDigit(run, 2); break;
-    default:
-      if (!column) gridClosing(run);
-      run.signal = Signal::NextQuestion;
-      break;
+// The digit each step asks, from the ones up; the column form's last step asks none. The timed run
+// shows its record line at every step.
+kit::Step Run::step() {
+  if (kind == RunKind::Timed) timed.drawRecordLine(3);
+  const int at = steps() - stepsLeft();
+  if (kind != RunKind::Column) {
+    at == 0 ? gridSetUp() : expectDigit(at);
+    return kit::Step::ask(digitAnswer());
   }
+  if (stepsLeft() == 1) return kit::Step::endQuestion();
+  at == 0 ? writeFirstStep(*this) : writeColumnStep(*this, at);
+  kit::Answer answer = digitAnswer();
+  answer.showTyped = [this](double typed) { drawTypedFrame(*this, int(typed)); };
+  answer.onWrong = [this](double typed) { showBorrowHint(*this, int(typed)); };
+  return kit::Step::ask(answer);
 }
 
 // --- Marking a digit of a column-form question.
@@ -182,7 +189,7 @@ void runStep(Run& run) {
 void drawTypedFrame(const Run& run, int typed) {
   const Question& q = run.question;
   const int used[3] = {q.s1, q.s10 + q.onesBorrow(), q.s100 + q.tensBorrow()};
-  pf().screen().boxBy(14 + 34 * used[run.place], kSubtrahendTop, 34 * typed, 36, addsub::tryFrameColor(),
+  pf().screen().boxBy(14 + 34 * used[run.place], kSubtrahendTop, 34 * typed, 36, kit::tryColor(),
                       kNoFill, LineStyle::Dotted);
 }
 
@@ -196,7 +203,7 @@ void showBorrowHint(const Run& run, int typed) {
   const int row = 2 * run.place + 3;
   if (shared::vars().MISS_COUNT >= 2) {
     const int col = 20 + rt::width(lineOf(q, run.place)) + 1;
-    addsub::clearCells(col - 1, row, 4);
+    kit::eraseCells(col - 1, row, 4);
     s.locate(col, row);
     s.print("- 1");
   }
@@ -204,73 +211,9 @@ void showBorrowHint(const Run& run, int typed) {
   s.print("くりさがりは！");
 }
 
-// --- The run.
-
-// The end of a timed run by time: the count saved and the run over.
-bool timeIsUp(Run& run) {
-  if (!run.timed.timeIsUp()) return false;
-  addsub::endTimedRun(run.timed);
-  shared::vars().RUN_MODE = shared::kRunOver;
-  return true;
-}
-
-// Made at the start of a question and after every right digit. False when the run is over.
-bool stepTop(Run& run) {
-  auto& v = shared::vars();
-  if (run.kind == RunKind::Timed) {
-    run.timed.drawRecordLine(3);
-    if (timeIsUp(run)) return false;
-  }
-  shared::T0LMT();
-  if (v.NEXT_ACTION == shared::kTimeUp) return false;
-  run.signal = Signal::None;
-  if (run.kind == RunKind::Column && v.RESULT == shared::kNotPassed) return false;
-  shared::NO0(run.index, run.level, run.number, run.count);
-  runStep(run);
-  return true;
-}
-
-Outcome workQuestion(Run& run) {
-  if (!stepTop(run)) return Outcome::RunOver;
-  for (;;) {
-    if (run.signal == Signal::NextQuestion) return Outcome::Finished;
-    const addsub::Try t = addsub::tryDigitAsked(run);
-    if (t.end == addsub::TryEnd::GivenUp) return Outcome::GivenUp;
-    if (t.end == addsub::TryEnd::BrokenOff) return Outcome::BrokenOff;
-    if (run.kind == RunKind::Column) drawTypedFrame(run, t.typed);
-    if (t.typed == run.expected) {
-      addsub::markRightDigit(run);
-      --run.step;
-      if (!stepTop(run)) return Outcome::RunOver;
-    } else {
-      shared::NG0(t.typed, run.expected);
-      if (run.kind == RunKind::Column) showBorrowHint(run, t.typed);
-    }
-  }
-}
-
-// False when the run is over.
-bool nextQuestionFollows(Run& run, Outcome outcome) {
-  if (outcome == Outcome::BrokenOff || outcome == Outcome::RunOver) return false;
-  return addsub::nextQuestionFollows(run, outcome == Outcome::GivenUp);
-}
-
-void runQuestions(Run& run) {
-  do {
-    shared::vars().MISS_COUNT = 0;
-    run.step = kSteps;
-  } while (nextQuestionFollows(run, workQuestion(run)));
-}
-
-Run startRun() {
-  Run run;
-  addsub::startLargeRun(run, kQuestionCounts, 7);
-  return run;
-}
-
 }  // namespace
 
-int Question::digit(int place) const { return addsub::digitAt(difference(), place); }
+int Question::digit(int place) const { return kit::digitAt(difference(), place); }
 
 Question pickQuestion(Rule rule, const addsub::OrderEntries& e) {
   Question q;
@@ -313,15 +256,24 @@ Rule ruleOfCaption(int caption) { return kRuleOfCaption[caption - 1]; }
 
 bool twoDigitSubtrahend(int caption) { return caption <= 3; }
 
-int questionCount(int exercise) { return addsub::countField(kQuestionCounts, exercise); }
+int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 }  // namespace gen22
 
-void GEN22T() { addsub::describeUnit({"  大きな数のひきざん", "GENN22", gen22::kCaptions, "33", "大きな数のひきざん"}); }
+const UnitInfo GEN22_INFO = {
+    .code = "GEN22",
+    .slot = 28,
+    .title = "  大きな数のひきざん",
+    .captions = {"[1] １５１－  ３８＝ ---", "[2] １０５－  ８４＝ ---",
+                 "[3] １２３－  ９５＝ ---", "[4] ７５６－２３４＝ ---",
+                 "[5] ３５２－１２７＝ ---", "[6] ６２９－４３８＝ ---",
+                 "[7] ４２５－２８６＝ ---", "[8] ち ょ う せ ん -----"},
+    .mode = "33",
+    .helpTopic = "大きな数のひきざん",
+    .writtenCode = "GENN22"};
 
-void GEN22M() {
-  gen22::Run run = gen22::startRun();
-  gen22::runQuestions(run);
-}
+void GEN22T() { describe(GEN22_INFO); }
+
+void GEN22M() { gen22::Run().run(); }
 
 }  // namespace sora::units

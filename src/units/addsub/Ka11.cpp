@@ -8,13 +8,15 @@
 #include "platform/platform.h"
 #include "runtime/number.h"
 #include "shared/drill.h"
-#include "units/addsub/zu_icons.h"
+#include "units/kit/erase.h"
+#include "units/kit/zu_icons.h"
 #include "units/registry.h"
 
 namespace sora::units {
 
 using platform::pf;
 using namespace addsub;
+using kit::drawIcon;
 
 namespace ka11 {
 
@@ -25,11 +27,6 @@ TenOperands question(int E, int L, int q, const Order& B, const Order& C) {
 }
 
 namespace {
-
-constexpr std::array<const char*, 8> kCaptions = {
-    "[1] み ん な で   ------", "[2] あ わ せ て   ------", "[3] た  し   て   ------",
-    "[4] ふ え る と   ------", "[5] ５ ＋ ２ ＝   ------", "[6] ６ ＋ ３ ＝   ------",
-    "[7] れんしゅう(1) ------", "[8] れんしゅう(2) ------"};
 
 // The question of each picture story (captions 1 to 4) and the word between its two groups.
 struct Story {
@@ -43,16 +40,16 @@ constexpr std::array<Story, 4> kStories = {{{"みんなで いくつ ？", "と"
 
 constexpr int kObjectTop = 200;
 
-const TrackLook kTrack = {.startTop = 338, .startSize = 68, .left = 20, .length = 480, .top = 338,
+const kit::TrackLook kTrack = {.startTop = 338, .startSize = 68, .left = 20, .length = 480, .top = 338,
                           .size = 68, .sourceSize = 34, .clearsStrip = false,
-                          .pole = QRect(QPoint(560, 350), QPoint(562, 400)),
-                          .flag = QRect(QPoint(562, 352), QPoint(574, 364))};
+                          .pole = platform::rectByCorners(560, 350, 562, 400),
+                          .flag = platform::rectByCorners(562, 352, 574, 364)};
 
 // The first group are blue umbrellas, the second red ones; on the track both are balls.
 void firstGroupObject(int d) { drawIcon(0, 11, 40 + 48 * d, kObjectTop); }
 void secondGroupObjectAt(int x) { drawIcon(1, 11, x, kObjectTop); }
 
-class Drill : public TenDrill {
+class Run : public TenDrill {
   int orderIndex(int q) const override { return ka11::orderIndex(q); }
   int ordersAtEleven() const override { return 10; }
   int answerOf(const TenOperands& ops) const override { return ops.total; }
@@ -95,7 +92,7 @@ class Drill : public TenDrill {
     if (helps && v.MISS_COUNT == 1) drawNumberRow();
   }
 
-  QRect timedGridArea() const override { return QRect(QPoint(0, 34), QPoint(638, 478)); }
+  QRect timedGridArea() const override { return platform::rectByCorners(0, 34, 638, 478); }
 
   int drawTimedQuestion(const TimedPair& pair, int column, int row) override {
     auto& s = pf().screen();
@@ -107,10 +104,10 @@ class Drill : public TenDrill {
 
   void pauseAfterQuestion() override {
     shared::TIMER0(3);
-    clearMessageArea();
+    kit::eraseMessageArea();
   }
   bool pausesOnTrack() const override { return false; }
-  TrackLook trackLook() const override { return kTrack; }
+  kit::TrackLook trackLook() const override { return kTrack; }
 
   int part() const { return ops().part; }
   int second() const { return ops().total - ops().part; }
@@ -149,8 +146,19 @@ class Drill : public TenDrill {
 }  // namespace
 }  // namespace ka11
 
-void KA11T() { describeUnit({"    たしざん (1)", "KA11", ka11::kCaptions.data(), "33", "たしざん (1)"}); }
+const UnitInfo KA11_INFO = {
+    .code = "KA11",
+    .slot = 6,
+    .title = "    たしざん (1)",
+    .captions = {"[1] み ん な で   ------", "[2] あ わ せ て   ------",
+                 "[3] た  し   て   ------", "[4] ふ え る と   ------",
+                 "[5] ５ ＋ ２ ＝   ------", "[6] ６ ＋ ３ ＝   ------",
+                 "[7] れんしゅう(1) ------", "[8] れんしゅう(2) ------"},
+    .mode = "33",
+    .helpTopic = "たしざん (1)"};
 
-void KA11M() { ka11::Drill().run(); }
+void KA11T() { describe(KA11_INFO); }
+
+void KA11M() { ka11::Run().run(); }
 
 }  // namespace sora::units

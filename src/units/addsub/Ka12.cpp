@@ -12,14 +12,18 @@
 #include "platform/platform.h"
 #include "runtime/number.h"
 #include "shared/drill.h"
-#include "units/addsub/drill_run.h"
 #include "units/addsub/mark_rows.h"
+#include "units/addsub/timed_pairs.h"
+#include "units/addsub/written_common.h"
+#include "units/kit/drill.h"
+#include "units/kit/erase.h"
 #include "units/registry.h"
 
 namespace sora::units {
 
 using platform::pf;
 using namespace addsub;
+using kit::countField;
 
 namespace ka12 {
 
@@ -34,11 +38,6 @@ constexpr std::string_view kModuli = " 5 6 7 8 5 6 7 8";
 constexpr std::string_view kOffsets = " 4 3 2 1 4 3 2 1";
 // The pairs of the fives' way: digits 2p + 1 and 2p + 2 for p = 0..6.
 constexpr std::string_view kFivesPairs = "56576566677576";
-
-constexpr std::array<const char*, 8> kCaptions = {
-    "[1] 10になるかず -------", "[2] ３  ＋  ２  ＝ -----", "[3] ９  ＋  ４  ＝ -----",
-    "[4] ２  ＋  ９  ＝ -----", "[5] ６  ＋  ６  ＝ -----", "[6] い ろ い ろ --------",
-    "[7] れんしゅう(1) ------", "[8] れんしゅう(2) ------"};
 
 constexpr int kTimedQuestions = 99;
 
@@ -89,10 +88,10 @@ int orderIndex(int q) { return int(rt::imod(q, 9)) + 1; }
 
 namespace {
 
-const TrackLook kTrack = {.startTop = 0, .left = 40, .length = 500, .top = 370, .size = 34,
+const kit::TrackLook kTrack = {.startTop = 0, .left = 40, .length = 500, .top = 370, .size = 34,
                           .sourceSize = 34, .clearsStrip = true,
-                          .pole = QRect(QPoint(560, 364), QPoint(562, 404)),
-                          .flag = QRect(QPoint(562, 364), QPoint(574, 376))};
+                          .pole = platform::rectByCorners(560, 364, 562, 404),
+                          .flag = platform::rectByCorners(562, 364, 574, 376)};
 
 // How a typed answer is drawn before it is judged.
 enum class Echo { None, PartnerDots, SumDots, TenFill, BeyondTen, SumRun, FromRightFill,
@@ -103,21 +102,26 @@ void color(int c) { screen().color(c); }
 int misses() { return int(shared::vars().MISS_COUNT); }
 int symbolColor() { return int(shared::vars().SYMBOL_COLOR); }
 
-struct Run : DrillRun {
-  int S = 0, remaining = 0, stepCounter = 0;
+class Run : public kit::Drill {
   Way way = Way::TenFromFirst;
   Sum sum;
   int shown = 0;                 // caption 1: the number whose partner is asked
   Echo echo = Echo::None;
   bool skip = false;
+  kit::Field field;
   MixedPairs timedPairs;
 
-  bool firstStep() const { return stepCounter == S; }
+  int E() const { return exercise().index; }
+  int L() const { return exercise().level; }
+  int q() const { return number(); }
+  int n() const { return exercise().number; }
+  int caption() const { return exercise().caption; }
+  bool onTrack() const { return racing(); }
 
-  void setUp();
-  void play();
-  Outcome askQuestion();
-  Outcome askStep();
+  void setUp() override;
+  kit::Step step() override;
+  void questionRight() override;
+  void afterQuestion(kit::Outcome outcome) override;
   void drawCarForStep();
   void setUpStep();
   void beginQuestionScreen() const;
@@ -135,71 +139,48 @@ struct Run : DrillRun {
 };
 
 void Run::setUp() {
-  begin(questionCount, kTimedQuestions, kTrack);
-  auto& v = shared::vars();
-  S = stepCount(n);
-  v.RESULT = shared::kPassed;
+  setQuestionCount(timedRun() ? kTimedQuestions : questionCount(n()));
+  setSteps(std::max(stepCount(n()), 1));
+  if (!timedRun() && E() <= 2) setRace(kTrack);
   shared::RND0(10);
   screen().cls();
-  v.START_TIME = shared::wholeSeconds();
-  if (timedRun()) timed.startCountdown();
-  remaining = Q;
 }
 
-void Run::play() {
-  auto& v = shared::vars();
-  for (;;) {
-    v.MISS_COUNT = 0;
-    stepCounter = S;
-    if (!startQuestion()) return;
-    skip = false;
-    const Outcome outcome = askQuestion();
-    if (outcome == Outcome::BrokenOff) return;
-    if (outcome == Outcome::Right) {
-      if (timedRun()) timed.countRight();
-      if (onTrack()) track.countRight(answeredAt);
-    }
-    ++q;
-    --remaining;
-    if (onTrack() && !track.atGoal()) continue;
-    if (!timedRun()) clearMessageArea();
-    if (remaining > 0) continue;
-    pf().wait(40);
-    return;
-  }
+// A step that the way skips counts as right.
+kit::Step Run::step() {
+  skip = false;
+  if (onTrack()) drawCarForStep();
+  setUpStep();
+  if (skip) return kit::Step::skip();
+  kit::Answer answer = field.answer();
+  answer.showTyped = [this](double typed) {
+    if (!timedRun()) drawEcho(marksFor(typed));
+  };
+  return kit::Step::ask(answer);
 }
 
-Run::Outcome Run::askQuestion() {
-  for (;;) {
-    if (onTrack()) drawCarForStep();
-    setUpStep();
-    const Outcome outcome = askStep();
-    if (outcome != Outcome::Right) return outcome;
-    if (--stepCounter <= 0) return Outcome::Right;
-  }
+// The car has moved with every step already.
+void Run::questionRight() {
+  if (timedRun())
+    timed.countRight();
+  else if (onTrack())
+    track.countRight();
 }
 
-// The tries of one step; a step that the way skips counts as right.
-Run::Outcome Run::askStep() {
-  if (skip) {
-    skip = false;
-    return Outcome::Right;
-  }
-  return askUntilRightOrGivenUp(
-      [this](double typed) {
-        if (!timedRun()) drawEcho(marksFor(typed));
-      },
-      shared::PIPO0);
+void Run::afterQuestion(kit::Outcome) {
+  if (onTrack() && !track.atGoal()) return;
+  if (!timedRun()) kit::eraseMessageArea();
+  if (!goesOn()) pf().wait(40);
 }
 
 // The finish pole at the first question, the line under the track at every question, and the car,
 // which moves a part of a question's share with every step.
 void Run::drawCarForStep() {
   if (firstStep()) {
-    if (q == 1) track.setUp();
+    if (q() == 1) track.setUp();
     screen().line(4, 411, 604, 411, 8);
   }
-  track.drawCarWithinQuestion(S - stepCounter, S);
+  track.drawCarWithinQuestion(steps() - stepsLeft(), steps());
 }
 
 void Run::setUpStep() {
@@ -230,13 +211,13 @@ void Run::beginQuestionScreen() const {
   } else {
     screen().cls();
   }
-  shared::NO0(E, L, q, Q);
+  header();
   shared::WAKU0(0);
 }
 
 void Run::setUpPartner() {
   const auto& v = shared::vars();
-  shown = partnerQuestion(n, v.ORDER_A[size_t(q)]);
+  shown = partnerQuestion(n(), v.ORDER_A[size_t(q())]);
   beginQuestionScreen();
   color(6);
   putText(10, 2, "１０は ");
@@ -254,8 +235,8 @@ void Run::setUpPartner() {
 
 void Run::setUpSmallSum() {
   const auto& v = shared::vars();
-  sum.a = smallFirstAddend(n, v.ORDER_A[size_t(q)]);
-  sum.b = smallSecondAddend(sum.a, pf().rnd(-(sum.a + q) * 10000.0));
+  sum.a = smallFirstAddend(n(), v.ORDER_A[size_t(q())]);
+  sum.b = smallSecondAddend(sum.a, pf().rnd(-(sum.a + q()) * 10000.0));
   beginQuestionScreen();
   color(6);
   putNumber(10, 2, sum.a);
@@ -279,10 +260,10 @@ void Run::setUpSmallSum() {
 void Run::chooseWay() {
   const auto& v = shared::vars();
   int choice = caption();
-  if (caption() == 6) choice = int(rt::imod(v.ORDER_C[size_t(q)], 3)) + 3;
-  if (onTrack()) choice = int(rt::imod(v.ORDER_C[size_t(orderIndex(q))], 3)) + 3;
+  if (caption() == 6) choice = int(rt::imod(v.ORDER_C[size_t(q())], 3)) + 3;
+  if (onTrack()) choice = int(rt::imod(v.ORDER_C[size_t(orderIndex(q()))], 3)) + 3;
   way = Way(choice - 2);
-  const int x = orderIndex(q);
+  const int x = orderIndex(q());
   if (x == 1) shared::RND0(9);
   sum = carryingSum(way, v.ORDER_A[size_t(x)], v.ORDER_B[size_t(x)]);
 }
@@ -313,7 +294,7 @@ void drawSumStep() {
 }
 
 void Run::setUpTenFromFirst() {
-  if (stepCounter == 3) {
+  if (stepsLeft() == 3) {
     beginQuestionScreen();
     drawAddends(sum);
     color(6);
@@ -321,7 +302,7 @@ void Run::setUpTenFromFirst() {
     putNumber(0, 4, sum.a);
     screen().print("と   てﾞ10,");
     expect(10 - sum.a, 6, 4, Echo::TenFill);
-  } else if (stepCounter == 2) {
+  } else if (stepsLeft() == 2) {
     color(2);
     putNumber(14, 4, 10 - sum.a);
     screen().print("かりて");
@@ -336,7 +317,7 @@ void Run::setUpTenFromFirst() {
 
 void Run::setUpTenFromSecond() {
   const int s = sum.total();
-  if (stepCounter == 3) {
+  if (stepsLeft() == 3) {
     beginQuestionScreen();
     drawAddends(sum);
     color(2);
@@ -344,7 +325,7 @@ void Run::setUpTenFromSecond() {
     putNumber(24, 4, sum.b);
     screen().print("と   てﾞ10");
     expect(10 - sum.b, 30, 4, Echo::FromRightFill);
-  } else if (stepCounter == 2) {
+  } else if (stepsLeft() == 2) {
     color(6);
     putNumber(0, 4, 10 - sum.b);
     screen().print("かりて");
@@ -358,7 +339,7 @@ void Run::setUpTenFromSecond() {
 }
 
 void Run::setUpFives() {
-  if (stepCounter == 3) {
+  if (stepsLeft() == 3) {
     beginQuestionScreen();
     drawAddends(sum);
     color(6);
@@ -368,7 +349,7 @@ void Run::setUpFives() {
     putNumber(0, 4, sum.a);
     screen().print("は 5 と   ,");
     expect(sum.a - 5, 11, 4, Echo::FirstFive);
-  } else if (stepCounter == 2) {
+  } else if (stepsLeft() == 2) {
     skip = stepSkipped(way, sum, 2);
     if (skip) return;
     color(2);
@@ -392,7 +373,7 @@ void Run::setUpFives() {
 // Every pair of numbers 0..10 once, in a mixed order; ten to a block, four blocks to a screen.
 void Run::setUpTimed() {
   if (timed.asked() == 0) timedPairs = MixedPairs(pairsUpToTen(), 0);
-  const TimedGrid::Place place = timed.placeNextQuestion(QRect(QPoint(0, 34), QPoint(638, 478)));
+  const kit::TimedGrid::Place place = timed.placeNextQuestion(platform::rectByCorners(0, 34, 638, 478));
   const TimedPair pair = timedPairs.question(timed.asked());
   screen().locate(place.column, place.row);
   screen().printUsing("##  ##=", {double(pair.first), double(pair.second)});
@@ -463,7 +444,7 @@ void Run::drawPartnerDots(int typed) const {
   color(symbolColor());
   for (int i = shown + 1; i <= shown + typed; ++i) {
     putMark(6 + 2 * i, 7, "●");
-    if (misses() == 1 && L <= 3 && 6 + 2 * i < 40) putTwoColumns(6 + 2 * i, 8, i - shown);
+    if (misses() == 1 && L() <= 3 && 6 + 2 * i < 40) putTwoColumns(6 + 2 * i, 8, i - shown);
   }
 }
 
@@ -471,18 +452,25 @@ void Run::drawSumDots(int typed) const {
   typed = std::min(typed, 16);
   color(3 + misses());
   for (int i = 1; i <= typed; ++i) putMark(6 + 2 * i, 8, "●");
-  if (typed != 16 && L <= 3) putTwoColumns(6 + 2 * typed, 9, typed);
+  if (typed != 16 && L() <= 3) putTwoColumns(6 + 2 * typed, 9, typed);
 }
 
 }  // namespace
 }  // namespace ka12
 
-void KA12T() { describeUnit({"    たしざん (2)", "KA12", ka12::kCaptions.data(), "33", "たしざん (2)"}); }
+const UnitInfo KA12_INFO = {
+    .code = "KA12",
+    .slot = 7,
+    .title = "    たしざん (2)",
+    .captions = {"[1] 10になるかず -------", "[2] ３  ＋  ２  ＝ -----",
+                 "[3] ９  ＋  ４  ＝ -----", "[4] ２  ＋  ９  ＝ -----",
+                 "[5] ６  ＋  ６  ＝ -----", "[6] い ろ い ろ --------",
+                 "[7] れんしゅう(1) ------", "[8] れんしゅう(2) ------"},
+    .mode = "33",
+    .helpTopic = "たしざん (2)"};
 
-void KA12M() {
-  ka12::Run run;
-  run.setUp();
-  run.play();
-}
+void KA12T() { describe(KA12_INFO); }
+
+void KA12M() { ka12::Run().run(); }
 
 }  // namespace sora::units

@@ -9,13 +9,17 @@
 #include "platform/platform.h"
 #include "runtime/number.h"
 #include "shared/drill.h"
-#include "units/addsub/drill_run.h"
+#include "units/addsub/timed_pairs.h"
+#include "units/addsub/written_common.h"
+#include "units/kit/drill.h"
+#include "units/kit/erase.h"
 #include "units/registry.h"
 
 namespace sora::units {
 
 using platform::pf;
 using namespace addsub;
+using kit::countField;
 
 namespace kagen1 {
 
@@ -23,11 +27,6 @@ namespace {
 
 constexpr std::string_view kQuestionCounts =
     " 7 8 7 8 7 8 7 8 7 8 7 8 6 7 8 8 6 7 8 8 6 7 8 8 7 8 81011121314";
-
-constexpr std::array<const char*, 8> kCaptions = {
-    "[1] 20+30, 20+5  -------", "[2] 4+30 ,18+20  -------", "[3] 40+35, 23+6  -------",
-    "[4] 5+42,たしざん ------", "[5] 50-40, 25-20  ------", "[6] 38-5,ひきざん ------",
-    "[7] れんしゅう(1) ------", "[8] れんしゅう(2) ------"};
 
 // The kind of exercises 1 to 24, two exercises a kind; 0 for the mixed picks.
 constexpr std::array<int, 24> kKindOfExercise = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6,
@@ -107,10 +106,10 @@ Question makeQuestion(int kind, int A, int B, int C, double R) {
 
 namespace {
 
-const TrackLook kTrack = {.startTop = 340, .startSize = 68, .left = 40, .length = 480, .top = 340,
+const kit::TrackLook kTrack = {.startTop = 340, .startSize = 68, .left = 40, .length = 480, .top = 340,
                           .size = 66, .sourceSize = 33, .clearsStrip = false,
-                          .pole = QRect(QPoint(560, 350), QPoint(562, 400)),
-                          .flag = QRect(QPoint(562, 352), QPoint(574, 364))};
+                          .pole = platform::rectByCorners(560, 350, 562, 400),
+                          .flag = platform::rectByCorners(562, 352, 574, 364)};
 
 constexpr int kBarTop = 160;        // top of the ten-bars and ones columns
 constexpr int kNumberLineX = 10;    // x of 0 on the number line
@@ -138,8 +137,8 @@ void tenBar(int x, bool taken) {
 }
 
 // Where the square of one d (1..9) of a ones column stands: up the left half, then the right.
-QPoint onesSquare(int base, int d) {
-  return d <= 5 ? QPoint(base + 60, 352 - 32 * d) : QPoint(base + 78, 352 - 32 * (d - 5));
+platform::Point onesSquare(int base, int d) {
+  return d <= 5 ? platform::Point(base + 60, 352 - 32 * d) : platform::Point(base + 78, 352 - 32 * (d - 5));
 }
 
 // The ten-bars and the ones column of a number, from `offset` on.
@@ -154,7 +153,7 @@ void drawNumberPicture(int value, int offset) {
   if (ones == 0) return;
   screen().box(base + 54, kBarTop, base + 96, kBarTop + 174, 1);
   for (int d = 1; d <= ones; ++d) {
-    const QPoint at = onesSquare(base, d);
+    const platform::Point at = onesSquare(base, d);
     fullSquare(at.x(), at.y());
   }
 }
@@ -166,13 +165,22 @@ void drawNumberLine(int first) {
   screen().boxBy(kNumberLineX, 388, kPixelsPerUnit * first, 32, 14);
 }
 
-struct Run : DrillRun {
+class Run : public kit::Drill {
   Question question;
+  kit::Field field;
 
-  bool withNumberLine() const { return E > 2; }
+  int E() const { return exercise().index; }
+  int L() const { return exercise().level; }
+  int q() const { return number(); }
+  int n() const { return exercise().number; }
+  bool onTrack() const { return racing(); }
 
-  void setUp();
-  void play();
+  bool withNumberLine() const { return E() > 2; }
+
+  void setUp() override;
+  kit::Step step() override;
+  void afterQuestion(kit::Outcome outcome) override;
+  void finishTimedRun(bool byTime) override { timed.finish(kit::TimedEnd::SaveOnNewBest, byTime); }
   void chooseQuestion();
   void drawQuestion();
   void clearQuestionArea() const;
@@ -181,49 +189,35 @@ struct Run : DrillRun {
   void drawSubtraction() const;
   void drawTimedQuestion();
   void drawAnswerBar(double typed) const;
-  bool goesOn();
 };
 
 void Run::setUp() {
-  begin(questionCount, kTimedQuestions, kTrack);
-  auto& v = shared::vars();
+  setQuestionCount(timedRun() ? kTimedQuestions : questionCount(n()));
+  if (!timedRun() && E() <= 2) setRace(kTrack);
+  setHintMode(0);
   shared::RND0(9);
   screen().cls();
-  v.START_TIME = shared::wholeSeconds();
 }
 
-void Run::play() {
-  auto& v = shared::vars();
-  for (;;) {
-    if (!startQuestion(TimedEnd::SaveOnNewBest)) return;
-    v.HINT_MODE = 0;
-    v.MISS_COUNT = 0;
-    if (timedRun()) timed.startCountdown();
-    chooseQuestion();
-    drawQuestion();
-    const Outcome outcome = askUntilRightOrGivenUp(
-        [this](double typed) {
-          if (withNumberLine()) drawAnswerBar(typed);
-        },
-        timedRun() ? shared::PI0 : shared::PIPO0);
-    if (outcome == Outcome::BrokenOff) return;
-    if (outcome == Outcome::Right) {
-      if (timedRun()) timed.countRight();
-      if (onTrack()) track.countRightAndDrive(answeredAt);
-    }
-    ++q;
-    if (!goesOn()) return;
-  }
+kit::Step Run::step() {
+  chooseQuestion();
+  drawQuestion();
+  kit::Answer answer = field.answer();
+  answer.showTyped = [this](double typed) {
+    if (withNumberLine()) drawAnswerBar(typed);
+  };
+  answer.onRight = timedRun() ? shared::PI0 : shared::PIPO0;
+  return kit::Step::ask(answer);
 }
 
 void Run::chooseQuestion() {
   auto& v = shared::vars();
-  const int i = orderIndex(q);
+  const int i = orderIndex(q());
   if (i == 1) shared::RND0(9);
-  int kind = fixedKind(n);
+  int kind = fixedKind(n());
   if (kind == 0) {
     pf().randomizeFromClock();
-    kind = mixedKind(n, pf().rnd());
+    kind = mixedKind(n(), pf().rnd());
   }
   if (kind == 5) pf().randomizeFromClock();
   const double R = pf().rnd();
@@ -237,9 +231,9 @@ void Run::drawQuestion() {
     return;
   }
   if (onTrack()) {
-    if (q == 1) track.setUp();
+    if (q() == 1) track.setUp();
     question.subtraction() ? drawSubtraction() : drawAddition();
-  } else if (E >= 5) {
+  } else if (E() >= 5) {
     drawAddition();
   } else {
     drawSubtraction();
@@ -260,7 +254,7 @@ void Run::clearQuestionArea() const {
 // The written question in row 2 of a cleared screen, under the picture of its first number.
 void Run::drawWrittenQuestion(const char* form) const {
   clearQuestionArea();
-  shared::NO0(E, L, q, Q);
+  header();
   shared::WAKU0(30);
   screen().locate(6, 2);
   screen().printUsing(form, {double(question.first), double(question.second)});
@@ -294,7 +288,7 @@ void Run::drawSubtraction() const {
   }
   const int base = 52 * (m / 10) - 36;
   for (int d = m % 10; d >= m % 10 - s % 10 + 1 && s % 10 != 0; --d) {
-    const QPoint at = onesSquare(base, d);
+    const platform::Point at = onesSquare(base, d);
     fill(at.x(), at.y() - 22, at.x() + 12, at.y(), 0);
     screen().box(at.x(), at.y() - 20, at.x() + 12, at.y(), 12, platform::kNoFill,
                  platform::LineStyle::Dotted);
@@ -307,7 +301,7 @@ void Run::drawSubtraction() const {
 }
 
 void Run::drawTimedQuestion() {
-  const TimedGrid::Place place = timed.placeNextQuestion(QRect(QPoint(0, 34), QPoint(639, 479)));
+  const kit::TimedGrid::Place place = timed.placeNextQuestion(platform::rectByCorners(0, 34, 639, 479));
   screen().locate(place.column, place.row);
   screen().printUsing("## ##=", {double(question.first), double(question.second)});
   const int x = 16 * place.column + 36, y = 33 * place.row + 17;
@@ -327,26 +321,28 @@ void Run::drawAnswerBar(double typed) const {
                  color, platform::kSameAsEdge);
 }
 
-bool Run::goesOn() {
-  if (!timedRun()) {
-    pf().wait(30);
-    clearMessageArea();
-  }
-  if (onTrack() && !track.atGoal()) return true;
-  return q <= Q;
+void Run::afterQuestion(kit::Outcome) {
+  if (timedRun()) return;
+  pf().wait(30);
+  kit::eraseMessageArea();
 }
 
 }  // namespace
 }  // namespace kagen1
 
-void KAGEN1T() {
-  describeUnit({" たしざんとひきざん", "KAGEN1", kagen1::kCaptions.data(), "33", "たしざんとひきざん"});
-}
+const UnitInfo KAGEN1_INFO = {
+    .code = "KAGEN1",
+    .slot = 10,
+    .title = " たしざんとひきざん",
+    .captions = {"[1] 20+30, 20+5  -------", "[2] 4+30 ,18+20  -------",
+                 "[3] 40+35, 23+6  -------", "[4] 5+42,たしざん ------",
+                 "[5] 50-40, 25-20  ------", "[6] 38-5,ひきざん ------",
+                 "[7] れんしゅう(1) ------", "[8] れんしゅう(2) ------"},
+    .mode = "33",
+    .helpTopic = "たしざんとひきざん"};
 
-void KAGEN1M() {
-  kagen1::Run run;
-  run.setUp();
-  run.play();
-}
+void KAGEN1T() { describe(KAGEN1_INFO); }
+
+void KAGEN1M() { kagen1::Run().run(); }
 
 }  // namespace sora::units

@@ -14,6 +14,9 @@
 #include "runtime/text.h"
 #include "shared/drill.h"
 #include "units/addsub/written_common.h"
+#include "units/kit/column_form.h"
+#include "units/kit/drill.h"
+#include "units/kit/erase.h"
 #include "units/registry.h"
 
 namespace sora::units {
@@ -22,10 +25,8 @@ namespace kagen3 {
 
 namespace {
 
-using addsub::clearCells;
-using addsub::Outcome;
-using addsub::printAt;
-using addsub::tryFrameColor;
+using kit::eraseCells;
+using kit::printAt;
 using platform::kNoFill;
 using platform::kSameAsEdge;
 using platform::LineStyle;
@@ -33,12 +34,6 @@ using platform::pf;
 
 constexpr std::string_view kQuestionCounts =
     " 2 3 4 4 3 3 4 5 3 4 5 6 4 6 810 3 4 4 5 3 4 5 6 3 4 5 6 4 6 810";
-
-constexpr const char* kCaptions[8] = {
-    "[1] たし算(ひっ算)1 ----", "[2] たし算(ひっ算)2 ----", "[3] たし算(あん算) -----",
-    "[4] たし算(練  習) -----", "[5] ひき算(ひっ算)1 ----", "[6] ひき算(ひっ算)2 ----",
-    "[7] ひき算(あん算) -----", "[8] ひき算(練  習) -----",
-};
 
 constexpr Kind kKindOfCaption[8] = {
     Kind::WrittenAddition,    Kind::WrittenAddition,    Kind::MentalAddition,
@@ -50,14 +45,25 @@ constexpr Kind kKindOfCaption[8] = {
 constexpr const char* kPlaceNames[6] = {"", "一", "十", "百", "千", "万"};
 constexpr std::string_view kCountingDigits = "123456789";
 
-struct Run {
-  int exercise = 0, index = 0, level = 0, caption = 0;
-  int count = 0, left = 0, number = 1;
+// A written question asks its places one after another, at most five; a mental one asks one answer.
+constexpr int kMostSteps = 6;
+
+class Run : public kit::Drill {
+public:
+  int caption() const { return exercise().caption; }
+  int index() const { return exercise().index; }
+  int level() const { return exercise().level; }
+
   Kind kind = Kind::WrittenAddition;
   Question question;
   Places places;
   int place = 0;  // the place asked, 1 = ones
   int expected = 0;
+
+private:
+  void setUp() override;
+  kit::Step step() override;
+  void afterQuestion(kit::Outcome outcome) override;
 };
 
 int symbolColor() { return int(shared::vars().SYMBOL_COLOR); }
@@ -72,7 +78,7 @@ void drawWrittenQuestion(Run& run) {
   auto& s = pf().screen();
   run.question = drawQuestion(run.kind, pf().rng());
   run.places = workOut(run.question);
-  addsub::newQuestionScreen(run.index, run.level, run.number, run.count);
+  addsub::newQuestionScreen(run.index(), run.level(), run.number(), run.count());
   const Question& q = run.question;
   for (int p = 4; p >= 1; --p) {
     const int col = 11 - 2 * p;
@@ -87,8 +93,8 @@ void drawWrittenQuestion(Run& run) {
 void writeColumnMark(const Run& run) {
   const int p = run.place;
   if (p < 2) return;
-  if (run.caption == 1 && run.places.carryInto[size_t(p)]) printAt(11 - 2 * p, 2, 7, "1");
-  if (run.caption == 5 && run.places.borrows[size_t(p) - 1]) printAt(11 - 2 * p, 4, 7, "1");
+  if (run.caption() == 1 && run.places.carryInto[size_t(p)]) printAt(11 - 2 * p, 2, 7, "1");
+  if (run.caption() == 5 && run.places.borrows[size_t(p) - 1]) printAt(11 - 2 * p, 4, 7, "1");
 }
 
 // The digits of the place as counters: a's on one row, b's after them, the carried one above; the
@@ -133,7 +139,7 @@ void drawSubtractionPanel(const Run& run) {
 
 void prepareWrittenPlace(Run& run) {
   ++run.place;
-  clearCells(1, 1, 10);
+  eraseCells(1, 1, 10);
   printAt(1, 1, 7, std::string("[") + kPlaceNames[run.place] + "の位は]");
   run.expected = run.places.result[size_t(run.place)];
   writeColumnMark(run);
@@ -170,7 +176,7 @@ void showWrittenTry(const Run& run, int typed) {
 void drawMentalQuestion(Run& run) {
   auto& s = pf().screen();
   pf().randomizeFromClock();
-  addsub::newQuestionScreen(run.index, run.level, run.number, run.count);
+  addsub::newQuestionScreen(run.index(), run.level(), run.number(), run.count());
   shared::WAKU0(20);
   s.locate(5, 2);
   s.print("あん算で計算すると");
@@ -198,84 +204,47 @@ void drawMentalQuestion(Run& run) {
 void showMentalTry(const Run& run, int typed) {
   auto& s = pf().screen();
   if (run.question.subtract) {
-    s.boxBy(62 + 5 * run.question.b, 336, 5 * typed - 1, 20, tryFrameColor(), kNoFill);
+    s.boxBy(62 + 5 * run.question.b, 336, 5 * typed - 1, 20, kit::tryColor(), kNoFill);
     shared::TIMER0(2);
     return;
   }
   s.boxBy(26, 296, 3 * typed + 2, 35, 0, kNoFill);
-  s.boxBy(26, 296, 3 * typed + 2, 35, tryFrameColor(), kNoFill, LineStyle::Dotted);
+  s.boxBy(26, 296, 3 * typed + 2, 35, kit::tryColor(), kNoFill, LineStyle::Dotted);
 }
 
-// --- Answering.
+// --- The run.
 
-// False on Esc.
-bool readAnswer(const Run& run) {
-  if (isWritten(run.kind)) return addsub::readCell(11 - 2 * run.place, 7);
-  shared::IN0G(22, 5, 3, "", "押上");
-  return shared::vars().ANSWER != rt::kEsc;
+void Run::setUp() {
+  kind = kindOfCaption(caption());
+  setQuestionCount(questionCount(exercise().number));
+  setSteps(kMostSteps);
+  shared::RND0(9);
 }
 
 // A question given up shows no answer, only " まちがい ".
-Outcome tryUntilRight(Run& run) {
-  for (;;) {
-    const addsub::Try t = addsub::takeTry("", [&] { return readAnswer(run); });
-    if (t.end != addsub::TryEnd::Typed) return addsub::outcomeOf(t);
-    if (isWritten(run.kind))
-      showWrittenTry(run, t.typed);
-    else
-      showMentalTry(run, t.typed);
-    if (t.typed == run.expected) {
-      shared::OK0();
-      return Outcome::Right;
-    }
-    shared::NG0(t.typed, run.expected);
+kit::Step Run::step() {
+  const bool written = isWritten(kind);
+  if (firstStep()) {
+    place = 0;
+  } else if (!written || place >= places.count) {
+    return kit::Step::endQuestion();
   }
+  eraseCells(20, 0, 20);
+  if (firstStep()) written ? drawWrittenQuestion(*this) : drawMentalQuestion(*this);
+  if (written) prepareWrittenPlace(*this);
+  kit::Answer answer;
+  answer.right = expected;
+  answer.read = written ? kit::oneKeyField(11 - 2 * place, 7) : kit::pushedField(22, 5, 3);
+  answer.showTyped = [this, written](double typed) {
+    written ? showWrittenTry(*this, int(typed)) : showMentalTry(*this, int(typed));
+  };
+  answer.onRight = shared::OK0;
+  return kit::Step::ask(answer);
 }
 
-// One question, every place of a written one in turn. False when the pupil broke off.
-bool workQuestion(Run& run) {
-  const bool written = isWritten(run.kind);
-  for (int pass = 0;; ++pass) {
-    clearCells(20, 0, 20);
-    if (pass == 0) written ? drawWrittenQuestion(run) : drawMentalQuestion(run);
-    if (written) prepareWrittenPlace(run);
-    const Outcome outcome = tryUntilRight(run);
-    if (outcome == Outcome::BrokenOff) return false;
-    if (outcome == Outcome::GivenUp) return true;
-    if (!written || run.place >= run.places.count) break;
-  }
-  pf().wait(10);
-  return true;
-}
-
-void runQuestions(Run& run) {
-  auto& v = shared::vars();
-  while (run.left > 0) {
-    v.MISS_COUNT = 0;
-    run.place = 0;
-    shared::T0LMT();
-    if (v.RESULT == shared::kNotPassed || v.NEXT_ACTION == shared::kTimeUp) return;
-    if (!workQuestion(run)) return;
-    ++run.number;
-    --run.left;
-  }
-  pf().screen().color(7, 0);
-}
-
-Run startRun() {
-  auto& v = shared::vars();
-  Run run;
-  v.RUN_MODE.clear();
-  run.exercise = v.EXERCISE_NO;
-  const addsub::Exercise e = addsub::exerciseOf(run.exercise);
-  run.index = e.index;
-  run.level = e.level;
-  run.caption = e.caption;
-  run.kind = kindOfCaption(run.caption);
-  run.count = run.left = questionCount(run.exercise);
-  v.START_TIME = shared::wholeSeconds();
-  shared::RND0(9);
-  return run;
+void Run::afterQuestion(kit::Outcome outcome) {
+  if (outcome == kit::Outcome::Right) pf().wait(10);
+  if (!goesOn()) pf().screen().color(7, 0);
 }
 
 int drawn(rt::Rng& random, int range, int base) { return base + int(rt::intFloor(random.rnd() * range)); }
@@ -319,15 +288,23 @@ Places workOut(const Question& q) {
   return pl;
 }
 
-int questionCount(int exercise) { return addsub::countField(kQuestionCounts, exercise); }
+int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 }  // namespace kagen3
 
-void KAGEN3T() { addsub::describeUnit({"   たし算とひき算", "KAGEN3", kagen3::kCaptions, "", "たし算とひき算"}); }
+const UnitInfo KAGEN3_INFO = {
+    .code = "KAGEN3",
+    .slot = 46,
+    .title = "   たし算とひき算",
+    .captions = {"[1] たし算(ひっ算)1 ----", "[2] たし算(ひっ算)2 ----",
+                 "[3] たし算(あん算) -----", "[4] たし算(練  習) -----",
+                 "[5] ひき算(ひっ算)1 ----", "[6] ひき算(ひっ算)2 ----",
+                 "[7] ひき算(あん算) -----", "[8] ひき算(練  習) -----"},
+    .mode = "",
+    .helpTopic = "たし算とひき算"};
 
-void KAGEN3M() {
-  kagen3::Run run = kagen3::startRun();
-  kagen3::runQuestions(run);
-}
+void KAGEN3T() { describe(KAGEN3_INFO); }
+
+void KAGEN3M() { kagen3::Run().run(); }
 
 }  // namespace sora::units

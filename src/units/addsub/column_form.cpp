@@ -5,6 +5,7 @@
 #include "runtime/text.h"
 #include "shared/drill.h"
 #include "units/addsub/written_common.h"
+#include "units/kit/erase.h"
 
 namespace sora::units::addsub {
 
@@ -24,8 +25,8 @@ void blackBox(int x, int y, int dx, int dy) { pf().screen().boxBy(x, y, dx, dy, 
 
 // Text of the column form, over cells cleared first where the form asks for it.
 void writeFormText(int col, int row, int color, const std::string& text, bool clearFirst, int cells) {
-  if (clearFirst) clearCells(col, row, cells);
-  printAt(col, row, color, text);
+  if (clearFirst) kit::eraseCells(col, row, cells);
+  kit::printAt(col, row, color, text);
 }
 
 // Slot i (from 1) of a sum's row begins at this x.
@@ -51,42 +52,22 @@ void moveCounterToPile(int i, int shift) {
 
 }  // namespace
 
-std::string columnText(int value) {
-  return rt::padLeft(rt::toFullWidth(rt::numText(float(value))), 6);
-}
-
-void drawColumnForm(const ColumnForm& form, int first, int second) {
-  auto& s = pf().screen();
-  writeFormText(form.col + 2, form.row, 4, columnText(first), form.clearFirst, 8);
-  writeFormText(form.col + 2, form.row + 1, 5, columnText(second), form.clearFirst, 8);
-  writeFormText(form.col, form.row + 1, 7, form.sign, form.clearFirst, 4);
-  const int x = 16 * (form.col - 1) + 8;
-  s.line(x, form.lineY, x + 152, form.lineY, 14);
-}
-
-void writeAnswerDigit(int digitColumn, int row, int digit, int color) {
-  auto& s = pf().screen();
-  s.color(color);
-  s.locate(digitColumn - 2, row);
-  s.print(rt::toFullWidth(rt::numText(float(digit))));
-}
-
 void writeQuestionAndOnes(const ColumnForm& form, int row, int first, int second, int onesFirst,
                           int onesSecond) {
   writeFormText(2, row, 4, rt::formatUsing(" ## ", {double(first)}), form.clearFirst, 4);
   writeFormText(6, row, 5, rt::formatUsing(form.sign + " ## ", {double(second)}), form.clearFirst, 7);
   writeFormText(18, 1, 7, "一のくらいのけいさん", form.clearFirst, 14);
-  if (form.clearFirst) clearCells(17, 2, 14);
+  if (form.clearFirst) kit::eraseCells(17, 2, 14);
   writeOnesSum(17, 2, onesFirst, halfWidthSign(form.sign), onesSecond);
 }
 
 void writeWhole(int row, int first, const std::string& sign, int second, int result) {
   const std::string mask = "  ## " + sign + " ## = ## ";
-  printAt(1, row, 7, rt::formatUsing(mask, {double(first), double(second), double(result)}));
+  kit::printAt(1, row, 7, rt::formatUsing(mask, {double(first), double(second), double(result)}));
 }
 
 void writeCheckHeading(const ColumnForm& form, int first, int second, int result) {
-  if (form.clearFirst) clearCells(1, 1, 14);
+  if (form.clearFirst) kit::eraseCells(1, 1, 14);
   writeWhole(1, first, form.sign, second, result);
   writeFormText(2, 2, 6, "    ↓     ", form.clearFirst, 14);
   writeFormText(18, 7, 6, "たしざんで たしかめ", form.clearFirst, 14);
@@ -105,7 +86,7 @@ void drawTenBlock(int x, int y, int color, int labelDx) {
 }
 
 void drawOnesCounters(int first, int second, int shift) {
-  fillBlack(0, 340, 639, 448);
+  kit::eraseBox(0, 340, 639, 448);
   for (int i = 1; i <= first; ++i) drawCounter(34 * i - 2 + shift, 377, 9);
   for (int i = first + 1; i <= first + second; ++i) drawCounter(34 * i - 2 + shift, 377, 11);
 }
@@ -121,7 +102,7 @@ void drawSmallOne(int x) { pf().screen().polyline({{x, 146}, {x + 4, 142}, {x + 
 void runCarryAnimation(const CarryAnimation& animation) {
   auto& s = pf().screen();
   const int shift = animation.shift;
-  printAt(18, 3, 7, "十に一くりあがって");
+  kit::printAt(18, 3, 7, "十に一くりあがって");
   openClick(animation.clickFromRecordsFolder);
   for (int i = 1; i <= 10; ++i) moveCounterToPile(i, shift);
   pf().wait(40);
@@ -130,7 +111,7 @@ void runCarryAnimation(const CarryAnimation& animation) {
   blackBox(14 + shift, 355, 340, 42);
   s.boxBy(14 + shift, 355, 340, 43, 0, kNoFill);
   s.boxBy(14 + shift, 355, 340, 43, 13, kNoFill, LineStyle::Solid);
-  fillBlack(226, 222, 258, 312);
+  kit::eraseBox(226, 222, 258, 312);
   drawTenBlock(174 + shift, kPieceRowY, 13, -1);
   drawSmallOne(kCarryMarkX);
   pf().beep();

@@ -1,34 +1,14 @@
 #pragma once
-// The picture of the two-digit written units (KA21, GEN21): the column form with its answer row and
-// the texts about it, counters standing for ones, ten blocks, the small "1" of a carry or a borrow,
-// and the animation in which ten counters pile up and become one ten block.
+// The picture of the two-digit written units (KA21, GEN21): the texts about the column form,
+// counters standing for ones, ten blocks, the small "1" of a carry or a borrow, and the animation in
+// which ten counters pile up and become one ten block.
 #include <string>
+
+#include "units/kit/column_form.h"
 
 namespace sora::units::addsub {
 
-// Where a column form stands: the first number in row `row`, the second and the sign below it, the
-// answer row two rows down. The ones stand in column col + 6, the tens in col + 4.
-struct ColumnForm {
-  int col = 3;
-  int row = 5;
-  std::string sign = "＋";
-  int lineY = 230;          // the line under the second number
-  // Clear the cells before each number, the sign and each text about the question: the unit writes
-  // them over what stands there.
-  bool clearFirst = true;
-  int onesColumn() const { return col + 6; }
-  int tensColumn() const { return col + 4; }
-  int answerRow() const { return row + 2; }
-};
-
-// A number as the column form writes it: its text form in full width (the sign's place a full-width
-// blank), right-aligned in 6 bytes.
-std::string columnText(int value);
-
-void drawColumnForm(const ColumnForm& form, int first, int second);
-
-// A digit of the answer written in full width in a colour, with its ones at `digitColumn`.
-void writeAnswerDigit(int digitColumn, int row, int digit, int color);
+using kit::ColumnForm;
 
 // " 23 ＋ 45 " across in row `row` in the numbers' colours, then the ones to work out first under
 // the heading "一のくらいのけいさん".

@@ -4,6 +4,8 @@
 #include "runtime/number.h"
 #include "shared/drill.h"
 #include "units/addsub/written_common.h"
+#include "units/kit/column_form.h"
+#include "units/kit/erase.h"
 
 namespace sora::units::addsub {
 
@@ -17,11 +19,11 @@ TimedDraw drawTimedQuestion(int number) {
   return draw;
 }
 
-TimedGrid::Place showTimedQuestion(const TimedPanel& panel, TimedRun& timed, int first, int second) {
+kit::TimedGrid::Place showTimedQuestion(const TimedPanel& panel, kit::TimedRun& timed, int first, int second) {
   auto& s = pf().screen();
   s.boxBy(464, 95, panel.frameWidth, panel.frameHeight, 1, platform::kNoFill, platform::LineStyle::Dotted);
-  const TimedGrid::Place place = kTimedGrid.place(timed.nextQuestion());
-  if (place.startsScreen) fillBlack(0, 33, 463, 479);
+  const kit::TimedGrid::Place place = kTimedGrid.place(timed.nextQuestion());
+  if (place.startsScreen) kit::eraseBox(0, 33, 463, 479);
   timed.drawRecordLine(panel.recordCells);
   s.boxBy(465, 96, panel.clearWidth, panel.clearHeight, 0, platform::kSameAsEdge);
   s.color(7, 0);
@@ -32,24 +34,17 @@ TimedGrid::Place showTimedQuestion(const TimedPanel& panel, TimedRun& timed, int
 }
 
 void writeTimedPrompt(int row, int color, const std::string& place) {
-  printAt(30, row, color, place);
-  printAt(30, row + 1, color, " こたえ");
+  kit::printAt(30, row, color, place);
+  kit::printAt(30, row + 1, color, " こたえ");
 }
 
-void markTimedRight(TimedRun& timed, bool completesQuestion) {
-  shared::PI0();
-  if (!completesQuestion) return;
-  timed.countRight();
-  shared::vars().MISS_COUNT = 0;
-}
-
-void writeTimedResult(const ColumnForm& form, const TimedGrid::Place& place, int ones, int tens) {
+void writeTimedResult(const ColumnForm& form, const kit::TimedGrid::Place& place, int ones, int tens) {
   auto& s = pf().screen();
   const int color = int(shared::vars().SYMBOL_COLOR);
   s.color(color);
   s.locate(place.column + 7, place.row);
   s.printUsing("##", {double(10 * tens + ones)});
-  writeAnswerDigit(form.tensColumn(), form.answerRow(), tens, color);
+  kit::writeAnswerDigit(form.tensColumn(), form.answerRow(), tens, color);
 }
 
 }  // namespace sora::units::addsub

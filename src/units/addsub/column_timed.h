@@ -5,12 +5,12 @@
 #include <string>
 
 #include "units/addsub/column_form.h"
-#include "units/addsub/timed_run.h"
+#include "units/kit/timed_run.h"
 
 namespace sora::units::addsub {
 
 // Three blocks of ten questions left of the panel.
-inline const TimedGrid kTimedGrid{3, 10, 2};
+inline const kit::TimedGrid kTimedGrid{3, 10, 2};
 
 // A unit's panel: its column form and the sizes of the dotted frame at (464, 95) and of the inside
 // cleared from (465, 96) before each question.
@@ -31,17 +31,13 @@ TimedDraw drawTimedQuestion(int number);
 // The next question: the panel framed, its place in the grid taken (the grid cleared when it starts
 // a screen), the record line, and the question written at its place ("##＋##=") and in the panel's
 // cleared column form. Returns the place.
-TimedGrid::Place showTimedQuestion(const TimedPanel& panel, TimedRun& timed, int first, int second);
+kit::TimedGrid::Place showTimedQuestion(const TimedPanel& panel, kit::TimedRun& timed, int first, int second);
 
 // The place asked ("１のｸﾗｲの") over " こたえ", from text row `row` of the panel.
 void writeTimedPrompt(int row, int color, const std::string& place);
 
-// A right digit clicks; the one that completes the question counts, and the question's misses are
-// forgotten.
-void markTimedRight(TimedRun& timed, bool completesQuestion);
-
 // The answer typed, written after the question's "=" in the grid and its tens in the column form, in
 // the colour of the try.
-void writeTimedResult(const ColumnForm& form, const TimedGrid::Place& place, int ones, int tens);
+void writeTimedResult(const ColumnForm& form, const kit::TimedGrid::Place& place, int ones, int tens);
 
 }  // namespace sora::units::addsub

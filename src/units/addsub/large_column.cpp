@@ -10,6 +10,7 @@
 #include "shared/drill.h"
 #include "units/addsub/column_form.h"
 #include "units/addsub/written_common.h"
+#include "units/kit/erase.h"
 
 namespace sora::units::addsub {
 
@@ -71,30 +72,6 @@ OrderEntries entriesAt(const OwnOrders& own, int place) {
           entry(own.G, place)};
 }
 
-void drawLargeForm(const LargeForm& form, int first, int second, const std::string& sign) {
-  auto& s = pf().screen();
-  s.locate(form.col + 2, form.row);
-  s.color(4);
-  s.print(rightAligned(first));
-  s.locate(form.col + 2, form.row + 1);
-  s.color(5);
-  s.print(rightAligned(second));
-  s.locate(form.col + 1, form.row + 1);
-  s.color(7);
-  s.print(sign);
-  const int x = 16 * form.col + 8;
-  const int y = 33 * (form.row + 2) - 4;
-  s.line(x, y, x + 152, y, 14);
-}
-
-int digitAt(int value, int place) {
-  return place == 0 ? value % 10 : place == 1 ? value / 10 % 10 : value / 100 % 10;
-}
-
-void rewriteDigit(const LargeForm& form, int place, int digit) {
-  writeAnswerDigit(form.digitColumn(place), form.answerRow(), digit, 7);
-}
-
 void writeLargeQuestionAndOnes(int first, int second, const std::string& sign, int onesFirst,
                                int onesSecond) {
   auto& s = pf().screen();
@@ -103,14 +80,14 @@ void writeLargeQuestionAndOnes(int first, int second, const std::string& sign, i
   s.printUsing("### ", {double(first)});
   s.color(5);
   s.printUsing(sign + " ### ", {double(second)});
-  printAt(18, 2, 7, kPlaceHeadings[0]);
+  kit::printAt(18, 2, 7, kPlaceHeadings[0]);
   writeOnesSum(20, 3, onesFirst, halfWidthSign(sign), onesSecond);
 }
 
 void writePlaceHeading(int place) {
   const int row = 2 * place + 2;
-  clearCells(18, row, 22);
-  printAt(18, row, 7, kPlaceHeadings[place]);
+  kit::eraseCells(18, row, 22);
+  kit::printAt(18, row, 7, kPlaceHeadings[place]);
 }
 
 void drawPiece(Piece piece, int slot, int top, int color) {
@@ -133,86 +110,73 @@ void drawPieces(Piece piece, int first, int n, int top, int color) {
   for (int k = first; k < first + n; ++k) drawPiece(piece, k, top, color);
 }
 
-void startLargeRun(LargeRun& run, std::string_view questionCounts, int lastColumnCaption) {
-  auto& v = shared::vars();
-  v.RUN_MODE.clear();
-  run.exercise = v.EXERCISE_NO;
-  drawSevenOrders(run.own);
-  run.count = countField(questionCounts, run.exercise);
-  const Exercise e = exerciseOf(run.exercise);
-  run.caption = e.caption;
-  run.level = e.level;
-  run.index = e.index;
-  run.kind = run.caption <= lastColumnCaption ? RunKind::Column : RunKind::Challenge;
-  if (run.exercise == 33) {
-    run.kind = RunKind::Timed;
-    run.count = kTimedQuestions;
-    run.timed.begin();
+void LargeDrill::setUpLarge(std::string_view questionCounts, int lastColumnCaption, int columnSteps) {
+  drawSevenOrders(own);
+  setQuestionCount(kit::countField(questionCounts, exercise().number));
+  kind = caption() <= lastColumnCaption ? RunKind::Column : RunKind::Challenge;
+  setSteps(columnSteps);
+  if (kind == RunKind::Challenge) setStop(kit::Stop::OnTimeLimit);
+  if (timedRun()) {
+    kind = RunKind::Timed;
+    setQuestionCount(kTimedQuestions);
   }
-  v.START_TIME = shared::wholeSeconds();
-  if (run.kind != RunKind::Column) v.RUN_MODE = kTimedRunMode;
+  if (kind != RunKind::Column) {
+    setSteps(kGridSteps);
+    shared::vars().RUN_MODE = kit::kTimedRunMode;
+  }
   shared::RND0(9);
 }
 
-Try tryDigitAsked(const LargeRun& run) {
-  const LargeForm& form = run.kind == RunKind::Column ? kColumnForm : kGridForm;
-  return takeTry(rt::numText(float(run.expected)),
-                 [&] { return readCell(form.digitColumn(run.place), form.answerRow()); });
+kit::Answer LargeDrill::digitAnswer() {
+  const LargeForm& form = kind == RunKind::Column ? kColumnForm : kGridForm;
+  kit::Answer answer = kit::answerOf(expected);
+  answer.read = kit::oneKeyField(form.digitColumn(place), form.answerRow());
+  if (kind == RunKind::Column) return answer;
+  const bool completes = place == 2;
+  answer.onRight = [this, completes] {
+    kind == RunKind::Timed ? shared::PI0() : shared::PIPO0();
+    if (!completes) return;
+    writeGridResult(gridPlace, result());
+    ++completed;
+  };
+  return answer;
 }
 
-void markRightDigit(LargeRun& run) {
-  if (run.kind != RunKind::Timed) {
-    shared::PIPO0();
-    return;
-  }
-  shared::PI0();
-  if (run.place == 2) run.timed.countRight();
+void LargeDrill::afterQuestion(kit::Outcome) {
+  if (kind == RunKind::Column) pf().wait(30);
 }
 
-void endTimedRun(const TimedRun& timed) {
-  timed.showTimeUp();
+bool LargeDrill::goesOn() const {
+  if (kind == RunKind::Challenge) return completed < count();
+  return kit::Drill::goesOn();
+}
+
+void LargeDrill::finishTimedRun(bool byTime) {
+  if (byTime) timed.showTimeUp();
   timed.drawRecordLine(3);
-  timed.raiseBest();
-  shared::vars().NEXT_ACTION = shared::kTimedRunOver;
+  kit::endTimedRun(kit::TimedEnd::AlwaysSave, timed.count());
 }
 
-bool nextQuestionFollows(LargeRun& run, bool givenUp) {
-  ++run.number;
-  switch (run.kind) {
-    case RunKind::Column:
-      pf().wait(30);
-      if (givenUp) return false;
-      if (run.number <= run.count) return true;
-      break;
-    case RunKind::Challenge:
-      if (run.completed < run.count) return true;
-      break;
-    case RunKind::Timed: return true;
-  }
-  shared::vars().RESULT = shared::kPassed;
-  return false;
-}
-
-OrderEntries nextGridEntries(LargeRun& run) {
+OrderEntries LargeDrill::nextGridEntries() {
   pf().randomizeFromClock();
-  if (run.number % 9 == 0) drawSevenOrders(run.own);
-  return entriesAt(run.own, run.number % 9 + 1);
+  if (number() % 9 == 0) drawSevenOrders(own);
+  return entriesAt(own, number() % 9 + 1);
 }
 
-void showGridQuestion(LargeRun& run, int first, int second, const std::string& sign) {
+void LargeDrill::showGridQuestion(int first, int second, const std::string& sign) {
   auto& s = pf().screen();
   s.box(464, 99, 633, 264, 0, kSameAsEdge);
   s.box(464, 99, 633, 264, 1, kNoFill, LineStyle::Dotted);
-  run.gridPlace = kQuestionGrid.place(++run.gridCount);
-  if (run.gridPlace.startsScreen) s.box(0, 33, 463, 479, 0, kSameAsEdge);
-  if (run.kind == RunKind::Timed) run.timed.drawRecordLine(3);
+  gridPlace = kQuestionGrid.place(++gridCount);
+  if (gridPlace.startsScreen) s.box(0, 33, 463, 479, 0, kSameAsEdge);
+  if (kind == RunKind::Timed) timed.drawRecordLine(3);
   s.color(7, 0);
-  s.locate(run.gridPlace.column, run.gridPlace.row);
+  s.locate(gridPlace.column, gridPlace.row);
   s.printUsing("###" + sign + "###=", {double(first), double(second)});
   drawLargeForm(kGridForm, first, second, sign);
 }
 
-void writeGridResult(const TimedGrid::Place& place, int result) {
+void writeGridResult(const kit::TimedGrid::Place& place, int result) {
   auto& s = pf().screen();
   s.color(int(shared::vars().SYMBOL_COLOR));
   s.locate(place.column + 9, place.row);

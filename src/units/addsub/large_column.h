@@ -7,8 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "units/addsub/timed_run.h"
 #include "units/addsub/written_common.h"
+#include "units/kit/column_form.h"
+#include "units/kit/drill.h"
 
 namespace sora::units::addsub {
 
@@ -34,25 +35,10 @@ OrderEntries entriesAt(const OwnOrders& own, int place);
 
 // --- The column form of three-digit numbers.
 
-// Anchored at a text cell: the numbers right-aligned in 8 cells from anchor column + 2 (rows row and
-// row + 1), the sign at (col + 1, row + 1), the line under them, the answer row row + 2 with the
-// ones at col + 8, the tens at col + 6 and the hundreds at col + 4.
-struct LargeForm {
-  int col = 3;
-  int row = 5;
-  int digitColumn(int place) const { return col + 8 - 2 * place; }  // place 0 ones, 1 tens, 2 hundreds
-  int answerRow() const { return row + 2; }
-};
-void drawLargeForm(const LargeForm& form, int first, int second, const std::string& sign);
-
-// Digit `place` of a result: 0 ones, 1 tens, 2 hundreds.
-int digitAt(int value, int place);
+using kit::LargeForm;
 
 // The column form of the exercises, left of the working lines.
 inline const LargeForm kColumnForm{3, 5};
-
-// A right digit written again in full width in colour 7 in its cell of the answer row.
-void rewriteDigit(const LargeForm& form, int place, int digit);
 
 // The question written across in row 2 ("### ＋ ### "), then the ones to work out first under their
 // heading.
@@ -77,59 +63,62 @@ void drawPieces(Piece piece, int first, int n, int top, int color);
 
 enum class RunKind { Column, Challenge, Timed };
 
-// What a run of either unit keeps besides its question.
-struct LargeRun {
-  enum class Signal { None, NextQuestion };
-  int exercise = 0, caption = 0, level = 0, index = 0;
+// The question grid of the challenge and timed runs: two columns of ten questions on the left, the
+// column form of the current question in a framed area on the right.
+inline const kit::TimedGrid kQuestionGrid{2, 15, 2};
+inline const LargeForm kGridForm{29, 4};
+
+
+// What the runs of either unit share besides their question: the orders, the digit asked and the
+// question grid. A question of the grid asks its three digits from the ones up; the hundreds
+// complete it.
+class LargeDrill : public kit::Drill {
+public:
+  int caption() const { return exercise().caption; }
+  int level() const { return exercise().level; }
+  int index() const { return exercise().index; }
+
   RunKind kind = RunKind::Column;
-  int count = 0, number = 1;
-  int step = 0;
-  Signal signal = Signal::None;
   int place = 0;  // the digit asked: 0 ones, 1 tens, 2 hundreds
   int expected = 0;
   int gridCount = 0, completed = 0;
-  TimedGrid::Place gridPlace{};
+  kit::TimedGrid::Place gridPlace{};
   OwnOrders own;
-  TimedRun timed;
+
+protected:
+  // The run of exercise EXERCISE_NO begins: the seven orders drawn, its questions counted from
+  // `questionCounts`, captions up to lastColumnCaption on the column form (in `columnSteps` steps)
+  // and the others on the grid (exercise 33 the timed run), and on the grid the countdown.
+  void setUpLarge(std::string_view questionCounts, int lastColumnCaption, int columnSteps);
+
+  // The digit asked, tried in the column form it is typed in; a question given up shows the digit.
+  // A right digit sounds the chime (in the timed run a click); on the grid the hundreds complete the
+  // question: its result written after it.
+  kit::Answer digitAnswer();
+  // The result of the question, written in the grid when it is completed.
+  virtual int result() const = 0;
+
+  // The column form pauses after each question; the challenge lasts until its count of questions
+  // is completed.
+  void afterQuestion(kit::Outcome outcome) override;
+  bool goesOn() const override;
+  // The end by time of the timed run: "［時間です］", the record line, the best count raised and the
+  // request for the shell.
+  void finishTimedRun(bool byTime) override;
+
+  // The entries of the next grid question: the random generator mixed with the clock, and the
+  // seven orders drawn anew before every ninth question.
+  OrderEntries nextGridEntries();
+  // The area of the column form cleared and framed, the question placed in the grid (the grid
+  // cleared first when it starts a screen), the record line of the timed run, and the question line
+  // "###＋###=" (or with "－") at its place with its column form on the right.
+  void showGridQuestion(int first, int second, const std::string& sign);
+
+  // The grid's steps: the entries of a new question, then its tens and hundreds.
+  static constexpr int kGridSteps = 3;
 };
 
-// The run of exercise EXERCISE_NO begins: the seven orders drawn, its questions counted from
-// `questionCounts`, captions up to lastColumnCaption on the column form and the others on the grid
-// (exercise 33 the timed run), the clock started, and on the grid the countdown shown.
-void startLargeRun(LargeRun& run, std::string_view questionCounts, int lastColumnCaption);
-
-// A try at the digit asked, in the column form it is typed in (see takeTry); a question given up
-// shows the digit.
-Try tryDigitAsked(const LargeRun& run);
-
-// A right digit: the chime; in the timed run a click, and the hundreds count the question.
-void markRightDigit(LargeRun& run);
-
-// The end by time of the timed run: "［時間です］", the record line, the best count raised and the
-// request for the shell.
-void endTimedRun(const TimedRun& timed);
-
-// After a question that was neither broken off nor ended by the time: false when the run is over.
-// The column form pauses after each question; a question given up there ends the run, and the last
-// question of the column form or of the challenge passes it.
-bool nextQuestionFollows(LargeRun& run, bool givenUp);
-
-// --- The question grid of the challenge and timed runs: two columns of ten questions on the left,
-// the column form of the current question in a framed area on the right.
-
-inline const TimedGrid kQuestionGrid{2, 15, 2};
-inline const LargeForm kGridForm{29, 4};
-
-// The entries of the next grid question: the random generator mixed with the clock, and the seven
-// orders drawn anew before every ninth question.
-OrderEntries nextGridEntries(LargeRun& run);
-
-// The area of the column form cleared and framed, the question placed in the grid (the grid cleared
-// first when it starts a screen), the record line of the timed run, and the question line "###＋###="
-// (or with "－") at its place with its column form on the right.
-void showGridQuestion(LargeRun& run, int first, int second, const std::string& sign);
-
-// The result written after the question's "=", in the colour of the last try.
-void writeGridResult(const TimedGrid::Place& place, int result);
+// The result of a grid question written after the question's "=", in the colour of the last try.
+void writeGridResult(const kit::TimedGrid::Place& place, int result);
 
 }  // namespace sora::units::addsub

@@ -4,6 +4,7 @@
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
+#include "units/kit/answer_loop.h"
 
 namespace sora::units::addsub {
 
@@ -23,7 +24,7 @@ shared::SharedVars& v() { return shared::vars(); }
 
 }  // namespace
 
-int tenQuestionCount(int exercise) { return countField(kQuestionCounts, exercise); }
+int tenQuestionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 int smallestTotal(int E, int L) {
   if (E > 4) return kLevelBases[size_t(2 * L - 1)] - '0';
@@ -41,88 +42,62 @@ TenOperands tenOperandsAt(int E, int L, int i, const Order& B, const Order& C) {
 
 // --- The run
 
-void TenDrill::run() {
-  setUp();
-  for (;;) {
-    if (!run_.startQuestion()) return;
-    v().HINT_MODE = 0;
-    v().MISS_COUNT = 0;
-    drawQuestion();
-    const Outcome outcome = run_.askUntilRightOrGivenUp(
-        [this](double typed) { drawTyped(typed); }, shared::PIPO0);
-    if (outcome == Outcome::BrokenOff) return;
-    if (outcome == Outcome::Right) afterRightAnswer();
-    ++run_.q;
-    if (!goesOn()) return;
-  }
-}
-
 void TenDrill::setUp() {
-  run_.begin(tenQuestionCount, kTenTimedQuestions, trackLook());
-  v().RESULT = shared::kPassed;
+  const int questions = tenQuestionCount(exercise().number);
+  setQuestionCount(timedRun() ? kTenTimedQuestions : questions);
+  if (!timedRun() && E() <= 2) setRace(trackLook());
+  setHintMode(0);
   pf().screen().cls();
-  v().START_TIME = shared::wholeSeconds();
-  if (timedRun()) run_.timed.startCountdown();
   shared::RND0(10);
 }
-
-void TenDrill::header() const { shared::NO0(run_.E, run_.L, run_.q, run_.Q); }
 
 void TenDrill::frame(int left, int bottom) const {
   pf().screen().box(left, 48, 620, bottom, 3, platform::kNoFill, platform::LineStyle::Dotted);
   header();
 }
 
-void TenDrill::drawQuestion() {
-  if (timedRun()) {
-    drawTimed();
-    return;
-  }
+kit::Step TenDrill::step() {
+  if (timedRun()) return kit::Step::ask(timedQuestion());
   if (E() <= 4 && q() == 11) shared::RND0(ordersAtEleven());
   ops_ = tenOperandsAt(E(), L(), orderIndex(q()), v().ORDER_B, v().ORDER_C);
+  kit::Answer answer = kit::answerOf(answerOf(ops_));
   if (E() > 4) {
     drawStory();
-    run_.field.expect(answerOf(ops_), 30, 3);
+    answer.read = kit::numberField(30, 3, 2);
   } else {
     drawPlain();
-    if (onTrack() && q() == 1) run_.track.setUp();
-    run_.field.expect(answerOf(ops_), 24, 3);
+    if (onTrack() && q() == 1) track.setUp();
+    answer.read = kit::numberField(24, 3, 2);
   }
+  answer.showTyped = [this](double typed) { drawTyped(typed); };
+  return kit::Step::ask(answer);
 }
 
-void TenDrill::drawTimed() {
-  if (run_.timed.asked() == 0) timedPairs_ = MixedPairs(pairsSummingToTen(), 1);
-  const TimedGrid::Place place = run_.timed.placeNextQuestion(timedGridArea());
-  const int right =
-      drawTimedQuestion(timedPairs_.question(run_.timed.asked()), place.column, place.row);
-  run_.field.expect(right, place.column + 8, place.row);
-  run_.field.rightAligned = true;
+kit::Answer TenDrill::timedQuestion() {
+  if (timed.asked() == 0) timedPairs_ = MixedPairs(pairsSummingToTen(), 1);
+  const kit::TimedGrid::Place place = timed.placeNextQuestion(timedGridArea());
+  kit::Answer answer = kit::answerOf(
+      drawTimedQuestion(timedPairs_.question(timed.asked()), place.column, place.row));
+  answer.read = kit::pushedField(place.column + 8, place.row, 2);
+  return answer;
 }
 
 void TenDrill::drawTyped(double typed) {
-  if (timedRun()) return;
   if (v().MISS_COUNT == 0 && E() <= 4) drawObjects();
   illustrate(typed);
 }
 
-void TenDrill::afterRightAnswer() {
-  if (timedRun()) {
-    run_.timed.countRight();
-  } else if (onTrack()) {
-    run_.track.countRightAndDrive(run_.answeredAt);
-  } else {
-    pf().wait(20);
-  }
+void TenDrill::questionRight() {
+  kit::Drill::questionRight();
+  if (!timedRun() && !onTrack()) pf().wait(20);
 }
 
-// After q has moved on: whether another question follows.
-bool TenDrill::goesOn() {
+void TenDrill::afterQuestion(kit::Outcome) {
   if (!timedRun() && pausesOnTrack()) pauseAfterQuestion();
-  if (onTrack() && !run_.track.atGoal()) return true;
+  if (onTrack() && !track.atGoal()) return;
   if (!timedRun() && !pausesOnTrack()) pauseAfterQuestion();
-  if (q() <= run_.Q) return true;
+  if (goesOn()) return;
   if (!timedRun()) pf().wait(30);
-  return false;
 }
 
 // --- Shared drawing

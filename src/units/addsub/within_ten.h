@@ -6,9 +6,9 @@
 #include <array>
 #include <cstdint>
 
-#include "units/addsub/drill_run.h"
-#include "units/addsub/race_track.h"
-#include "units/addsub/timed_run.h"
+#include "platform/geometry.h"
+#include "units/addsub/timed_pairs.h"
+#include "units/kit/drill.h"
 
 namespace sora::units::addsub {
 
@@ -36,11 +36,7 @@ TenOperands tenOperandsAt(int E, int L, int i, const Order& B, const Order& C);
 
 // The run of one exercise. A unit derives from it and its run entry runs a fresh one, so that two
 // runs never share a value.
-class TenDrill {
-public:
-  virtual ~TenDrill() = default;
-  void run();
-
+class TenDrill : public kit::Drill {
 protected:
   // --- What the unit asks and draws.
   // The order index of question q.
@@ -57,34 +53,30 @@ protected:
   virtual void illustrate(double typed) = 0;
   // Timed run: the grid's area, cleared before the first question of a screen, and one question in
   // colour 7 with its block at `column` in text row `row`; returns the right answer.
-  virtual QRect timedGridArea() const = 0;
+  virtual platform::Rect timedGridArea() const = 0;
   virtual int drawTimedQuestion(const TimedPair& pair, int column, int row) = 0;
   // The pause after a question outside the timed run, and whether the race track pauses too.
   virtual void pauseAfterQuestion() = 0;
   virtual bool pausesOnTrack() const = 0;
-  virtual TrackLook trackLook() const = 0;
+  virtual kit::TrackLook trackLook() const = 0;
 
   // --- The run's state, for the unit's drawings.
-  int E() const { return run_.E; }
-  int L() const { return run_.L; }
-  int q() const { return run_.q; }
-  int caption() const { return run_.caption(); }
+  int E() const { return exercise().index; }
+  int L() const { return exercise().level; }
+  int q() const { return number(); }
+  int caption() const { return exercise().caption; }
+  bool onTrack() const { return racing(); }
   const TenOperands& ops() const { return ops_; }
-  void header() const;   // the question header of the current question
   void frame(int left, int bottom) const;  // the dotted frame of a question, and the header
 
 private:
-  using Outcome = DrillRun::Outcome;
-  bool timedRun() const { return run_.timedRun(); }
-  bool onTrack() const { return run_.onTrack(); }
-  void setUp();
-  void drawQuestion();
-  void drawTimed();
+  void setUp() override;
+  kit::Step step() override;
+  void questionRight() override;
+  void afterQuestion(kit::Outcome outcome) override;
+  kit::Answer timedQuestion();
   void drawTyped(double typed);
-  void afterRightAnswer();
-  bool goesOn();
 
-  DrillRun run_;
   TenOperands ops_;
   MixedPairs timedPairs_;
 };

@@ -4,6 +4,7 @@
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
+#include "units/kit/erase.h"
 
 namespace sora::units::addsub {
 
@@ -11,30 +12,12 @@ using platform::pf;
 
 namespace {
 
-// The answer is given up after the third miss of its question.
-constexpr int kTriesAllowed = 2;
-
 // An empty part of a line leaves the screen untouched.
 void printPart(const std::string& text) {
   if (!text.empty()) pf().screen().print(text);
 }
 
 }  // namespace
-
-Exercise exerciseOf(int number) {
-  Exercise e;
-  e.number = number;
-  e.index = 8 - int(rt::idiv(number - 1, 4));
-  e.caption = 9 - e.index;
-  e.level = number % 4 == 0 ? 4 : number % 4;
-  return e;
-}
-
-int countField(std::string_view counts, int exercise) {
-  const size_t at = size_t(2 * exercise - 2);
-  if (exercise < 1 || at + 2 > counts.size()) return 0;
-  return int(rt::val(counts.substr(at, 2)));
-}
 
 TwoDigitSum twoDigitSum(bool carrying, int A, int B, int C) {
   TwoDigitSum d;
@@ -52,47 +35,15 @@ TwoDigitSum twoDigitSum(bool carrying, int A, int B, int C) {
   return d;
 }
 
-void describeUnit(const UnitDescription& unit) {
-  auto& v = shared::vars();
-  v.UNIT_TITLE = unit.title;
-  v.UNIT_CODE = unit.code;
-  for (int i = 0; i < 8; ++i) v.CAPTION[size_t(i) + 1] = unit.captions[i];
-  v.UNIT_MODE = unit.mode;
-  v.HELP_TOPIC = unit.helpTopic;
-}
-
-void printAt(int col, int row, int color, const std::string& text) {
-  auto& s = pf().screen();
-  s.locate(col, row);
-  s.color(color);
-  s.print(text);
-}
-
-void printAt(int col, int row, int color, const std::string& text, int background) {
-  pf().screen().color(color, background);
-  printAt(col, row, color, text);
-}
-
-void clearCells(int col, int row, int cells) {
-  pf().screen().locate(col, row);
-  shared::BOX0(cells, 0);
-}
-
-void fillBlack(int x1, int y1, int x2, int y2) {
-  pf().screen().box(x1, y1, x2, y2, 0, platform::kSameAsEdge);
-}
-
-int tryFrameColor() { return int(2 * shared::vars().SYMBOL_COLOR + 1); }
-
 void newQuestionScreen(int index, int level, int number, int count) {
-  fillBlack(0, 0, 639, 479);
+  kit::eraseBox(0, 0, 639, 479);
   shared::NO0(index, level, number, count);
 }
 
 void drawQuestionRules(int width) {
   const std::string rule(size_t(width), '=');
-  printAt(2, 1, 7, rule);
-  printAt(2, 3, 7, rule);
+  kit::printAt(2, 1, 7, rule);
+  kit::printAt(2, 3, 7, rule);
 }
 
 std::string halfWidthSign(const std::string& sign) { return sign == "－" ? "-" : "+"; }
@@ -120,31 +71,5 @@ void writeWorkingLine(int col, int row, const WorkingLine& line) {
   s.color(7);
   s.print(line.equals);
 }
-
-Try takeTry(const std::string& answer, const std::function<bool()>& read) {
-  auto& v = shared::vars();
-  if (v.MISS_COUNT > kTriesAllowed) {
-    shared::X0LMT(answer);
-    return {TryEnd::GivenUp};
-  }
-  shared::CLE0();
-  pf().screen().color(int(v.SYMBOL_COLOR));
-  if (!read()) {
-    v.NEXT_ACTION = rt::kEsc;
-    return {TryEnd::BrokenOff};
-  }
-  return {TryEnd::Typed, typedNumber()};
-}
-
-Outcome outcomeOf(const Try& endedTry) {
-  return endedTry.end == TryEnd::GivenUp ? Outcome::GivenUp : Outcome::BrokenOff;
-}
-
-bool readCell(int col, int row) {
-  shared::IN0SZ(col, row, "");
-  return shared::vars().ANSWER != rt::kEsc;
-}
-
-int typedNumber() { return int(rt::val(shared::vars().ANSWER)); }
 
 }  // namespace sora::units::addsub

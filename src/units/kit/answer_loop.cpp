@@ -1,0 +1,80 @@
+#include "units/kit/answer_loop.h"
+
+#include "platform/platform.h"
+#include "runtime/number.h"
+#include "runtime/text.h"
+#include "shared/drill.h"
+#include "units/kit/run_end.h"
+
+namespace sora::units::kit {
+
+using platform::pf;
+
+namespace {
+
+// The answer is given up at the question's third miss.
+constexpr int kMissesAllowed = 2;
+
+bool answered() { return shared::vars().ANSWER != rt::kEsc; }
+
+}  // namespace
+
+Answer answerOf(double right) {
+  Answer a;
+  a.right = right;
+  a.shown = rt::numText(float(right));
+  return a;
+}
+
+std::function<bool()> numberField(int col, int row, int width) {
+  return [=] {
+    shared::IN0(col, row, width, "");
+    return answered();
+  };
+}
+
+std::function<bool()> pushedField(int col, int row, int width) {
+  return [=] {
+    shared::IN0G(col, row, width, "", "押上");
+    return answered();
+  };
+}
+
+std::function<bool()> oneKeyField(int col, int row) {
+  return [=] {
+    shared::IN0SZ(col, row, "");
+    return answered();
+  };
+}
+
+Answer Field::answer() const {
+  Answer a = answerOf(right);
+  a.read = pushed ? pushedField(column, row, width) : numberField(column, row, width);
+  return a;
+}
+
+Answered askUntilRight(const Answer& answer) {
+  auto& v = shared::vars();
+  for (;;) {
+    if (v.MISS_COUNT > kMissesAllowed) {
+      endGivenUp(answer.shown);
+      return {Outcome::GivenUp};
+    }
+    shared::CLE0();
+    pf().screen().color(int(v.SYMBOL_COLOR));
+    if (!answer.read()) {
+      endBrokenOff();
+      return {Outcome::BrokenOff};
+    }
+    const double typed = rt::val(v.ANSWER);
+    if (answer.showTyped) answer.showTyped(typed);
+    if (typed == answer.right) {
+      answer.onRight ? answer.onRight() : shared::PIPO0();
+      return {Outcome::Right, typed};
+    }
+    shared::NG0(typed, answer.right);
+    if (answer.onWrong) answer.onWrong(typed);
+  }
+}
+
+}  // namespace sora::units::kit

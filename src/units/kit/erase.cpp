@@ -1,0 +1,38 @@
+#include "units/kit/erase.h"
+
+#include "platform/platform.h"
+#include "shared/drill.h"
+
+namespace sora::units::kit {
+
+using platform::pf;
+
+namespace {
+constexpr int kMessageColumn = 30;
+constexpr int kMessageCells = 16;
+}  // namespace
+
+void eraseCells(int col, int row, int cells) {
+  pf().screen().locate(col, row);
+  shared::BOX0(cells, 0);
+}
+
+void eraseBox(int x1, int y1, int x2, int y2) {
+  pf().screen().box(x1, y1, x2, y2, 0, platform::kSameAsEdge);
+}
+
+void eraseMessageArea() { eraseCells(kMessageColumn, 0, kMessageCells); }
+
+void printAt(int col, int row, int color, const std::string& text) {
+  auto& s = pf().screen();
+  s.locate(col, row);
+  s.color(color);
+  s.print(text);
+}
+
+void printAt(int col, int row, int color, const std::string& text, int background) {
+  pf().screen().color(color, background);
+  printAt(col, row, color, text);
+}
+
+}  // namespace sora::units::kit

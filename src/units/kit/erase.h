@@ -1,0 +1,19 @@
+#pragma once
+// Writing text at a cell and erasing what stands on the screen. Text paints no background, so a
+// unit never erases by printing blanks: it erases with these boxes, then writes.
+#include <string>
+
+namespace sora::units::kit {
+
+// `cells` text cells from (col, row) filled with colour 0; the drawing position is left at the first.
+void eraseCells(int col, int row, int cells);
+// The pixels from (x1, y1) to (x2, y2), both corners included, filled with colour 0.
+void eraseBox(int x1, int y1, int x2, int y2);
+// The message area of the question header: 16 cells from (30,0), where hints and "答は" stand.
+void eraseMessageArea();
+
+// Text at a cell in a text colour (and a background colour, where the text's mode shows one).
+void printAt(int col, int row, int color, const std::string& text);
+void printAt(int col, int row, int color, const std::string& text, int background);
+
+}  // namespace sora::units::kit

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace sora::units::kit {
+
+// How a question (or one answer of it) ended.
+enum class Outcome {
+  Right,      // answered right
+  GivenUp,    // the last allowed miss: the answer was shown
+  BrokenOff,  // the pupil pressed Esc: the run ends at once
+  RunOver,    // the run ended while the question stood (a timed run's minute)
+};
+
+}  // namespace sora::units::kit

@@ -1,0 +1,49 @@
+#include "units/kit/race_track.h"
+
+#include "platform/platform.h"
+#include "runtime/number.h"
+#include "shared/drill.h"
+#include "units/kit/erase.h"
+#include "units/kit/run_end.h"
+#include "units/kit/zu_icons.h"
+
+namespace sora::units::kit {
+
+using platform::pf;
+
+namespace {
+
+constexpr const char* kRaceMode = "CAR";
+
+void fillBox(const platform::Rect& r, int color) {
+  pf().screen().box(r.left(), r.top(), r.right(), r.bottom(), color, platform::kSameAsEdge);
+}
+
+}  // namespace
+
+void RaceTrack::setUp() const {
+  shared::vars().RUN_MODE = kRaceMode;
+  if (look_.startTop > 0) kit::drawCar(20, look_.startTop, look_.startSize);
+  fillBox(look_.pole, 10);
+  fillBox(look_.flag, 5);
+}
+
+void RaceTrack::drawCar(double share) const {
+  const int x = int(rt::intFloor(look_.left + look_.length * share));
+  if (look_.clearsStrip)
+    eraseBox(40, 370, 558, 404);
+  else
+    eraseBox(10, 340, x, 405);
+  kit::drawCar(x, look_.top, look_.size, look_.sourceSize);
+}
+
+void RaceTrack::drawCarWithinQuestion(int stepsDone, int steps) const {
+  drawCar(double(steps * right_ + stepsDone) / (double(steps) * raceCount_));
+}
+
+void RaceTrack::countRight() {
+  ++right_;
+  if (atGoal()) endPassed();
+}
+
+}  // namespace sora::units::kit

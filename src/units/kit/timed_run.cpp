@@ -1,0 +1,90 @@
+#include "units/kit/timed_run.h"
+
+#include <numeric>
+#include <utility>
+
+#include "platform/platform.h"
+#include "runtime/number.h"
+#include "shared/drill.h"
+#include "units/kit/erase.h"
+
+namespace sora::units::kit {
+
+using platform::pf;
+
+namespace {
+
+constexpr int kCountColumn = 28;
+constexpr int kRecordRow = 1;
+
+}  // namespace
+
+TimedGrid::Place TimedGrid::place(int k) const {
+  const int perScreen = 10 * blocks;
+  const int onScreen = (k - 1) % perScreen;
+  return {(onScreen / 10) * blockWidth, firstRow + onScreen % 10, onScreen == 0};
+}
+
+void TimedRun::begin() {
+  shared::vars().TIME_LIMIT = kTimedRunSeconds;
+  asked_ = 0;
+  count_ = 0;
+}
+
+void TimedRun::startCountdown() const { shared::vars().RUN_MODE = kTimedRunMode; }
+
+TimedGrid::Place TimedRun::placeNextQuestion(const platform::Rect& gridArea) {
+  const TimedGrid::Place place = TimedGrid{}.place(nextQuestion());
+  if (place.startsScreen) eraseBox(gridArea.left(), gridArea.top(), gridArea.right(), gridArea.bottom());
+  drawRecordLine();
+  pf().screen().color(7);
+  return place;
+}
+
+bool TimedRun::aboveBest() const { return count_ > shared::vars().BEST_RECORD; }
+
+bool TimedRun::timeIsUp() const {
+  const auto& v = shared::vars();
+  return shared::wholeSeconds() - v.START_TIME >= v.TIME_LIMIT;
+}
+
+void TimedRun::drawRecordLine(int clearedCells) const {
+  auto& s = pf().screen();
+  s.color(6);
+  s.locate(4, kRecordRow);
+  s.printUsing("［あなたのきろくは ## →    ］", {double(shared::vars().BEST_RECORD)});
+  drawCount(clearedCells);
+}
+
+// The count is cleared before it is written: digits drawn over other digits would show both.
+void TimedRun::drawCount(int clearedCells) const {
+  auto& s = pf().screen();
+  eraseCells(kCountColumn, kRecordRow, clearedCells);
+  s.color(aboveBest() ? 3 : 7);
+  s.printNumber(float(count_));
+}
+
+// The place is cleared first: a hint of the last try may still stand in the message area.
+void TimedRun::showTimeUp() const {
+  eraseCells(26, 0, 14);
+  printAt(26, 0, 2, "［時間です］");
+}
+
+bool TimedRun::finish(TimedEnd rule, bool byTime) const {
+  if (byTime) showTimeUp();
+  drawCount();
+  return endTimedRun(rule, count_);
+}
+
+std::vector<int> mixedPlaces(int n, int firstPartner) {
+  std::vector<int> places(static_cast<size_t>(n));
+  std::iota(places.begin(), places.end(), 0);
+  pf().randomizeFromClock();
+  for (int i = 0; i < n; ++i) {
+    const int j = firstPartner + int(rt::intFloor(pf().rnd() * (n - firstPartner)));
+    std::swap(places[size_t(i)], places[size_t(j)]);
+  }
+  return places;
+}
+
+}  // namespace sora::units::kit

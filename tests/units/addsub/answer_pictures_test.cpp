@@ -1,0 +1,152 @@
+// What a typed answer draws before it is judged: KA11's and GEN11's triangles and number row,
+// KAGEN1's bar on the number line, and the steps that KA12's fives leave out.
+#include "support/unit_harness.h"
+#include "readers.h"
+#include "units/registry.h"
+
+namespace sora::test {
+namespace {
+
+int marksInRow(const platform::Canvas& s, int row, const std::string& mark) {
+  int n = 0;
+  for (int col = 0; col < 40; ++col) n += s.cellAt(col, row).ch == mark;
+  return n;
+}
+
+class AnswerPictures : public UnitTest {
+protected:
+  // The pupil types `tries` in turn on the first question; the screen is taken as it stands when
+  // the field after the last of them opens.
+  platform::CellBlock afterTries(void (*title)(), void (*run)(), const char* code,
+                                         int exercise, std::vector<std::string> tries,
+                                         readers::Answer (*read)(const platform::Canvas&, Field)) {
+    title();
+    prepareRun(code, exercise, 77);
+    Pupil pupil;
+    platform::CellBlock shot;
+    pupil.answer = [&](const platform::Canvas& s, Field f) -> std::optional<std::string> {
+      const size_t k = size_t(pupil.fieldsSeen);
+      if (k == tries.size() + 1) shot = s.saveCells(0, 0, 39, 13);
+      if (k <= tries.size()) return tries[k - 1];
+      if (k == tries.size() + 1) return kEscKey;
+      return std::to_string(read(s, f).value_or(99));
+    };
+    seat(pupil);
+    run();
+    return shot;
+  }
+  static std::string rowOf(const platform::CellBlock& b, int row) {
+    std::string text;
+    for (int col = 0; col < b.cols; ++col) {
+      const auto& c = b.cells[size_t(row * b.cols + col)];
+      if (!c.continuation) text += c.ch.empty() ? " " : c.ch;
+    }
+    return text;
+  }
+};
+
+// Up to 12 triangles for any typed value; on the second try the numbers 1 to 10 under them, but not
+// in captions 6 and 8 nor at level 4.
+TEST_F(AnswerPictures, Ka11CountsATypedValueInTrianglesAndNumbersThemOnTheSecondTry) {
+  struct Case {
+    int exercise;
+    bool numberRow;
+  };
+  for (const Case c : {Case{5, true}, Case{17, true}, Case{25, true}, Case{8, false},
+                       Case{21, false}, Case{29, false}}) {
+    const auto shot = afterTries(units::KA11T, units::KA11M, "KA11", c.exercise, {"15", "0"},
+                                 readers::ka11);
+    const std::string marks = rowOf(shot, 8), numbers = rowOf(shot, 9);
+    int triangles = 0;
+    for (size_t at = 0; (at = marks.find("▲", at)) != std::string::npos; at += 3) ++triangles;
+    EXPECT_EQ(triangles, 12) << "exercise " << c.exercise;
+    EXPECT_EQ(numbers.find("１ ２ ３ ４ ５ ６ ７ ８ ９ 10") != std::string::npos, c.numberRow)
+        << "exercise " << c.exercise << ": " << numbers;
+  }
+}
+
+// GEN11 stops its picture after the twelfth mark, before the number row.
+TEST_F(AnswerPictures, Gen11ShowsNoNumberRowForTwelveMarksOrMore) {
+  for (const auto& [second, numberRow] : {std::pair{"11", true}, std::pair{"13", false}}) {
+    const auto shot = afterTries(units::GEN11T, units::GEN11M, "GEN11", 5, {"0", second},
+                                 readers::gen11);
+    EXPECT_EQ(rowOf(shot, 9).find("１ ２ ３") != std::string::npos, numberRow) << second;
+  }
+}
+
+// The first try 45 lies on the number line as a bar of 270 pixels in colour 11; the second a row
+// lower in colour 13.
+TEST_F(AnswerPictures, Kagen1DrawsEachTryAsABarUnderTheNumberLine) {
+  units::KAGEN1T();
+  prepareRun("KAGEN1", 1, 77);
+  Pupil pupil;
+  pupil.answer = [&](const platform::Canvas& s, Field) -> std::optional<std::string> {
+    if (pupil.fieldsSeen == 1) return std::string("45");
+    if (pupil.fieldsSeen == 2) {
+      EXPECT_EQ(s.point(10, 390), 11);
+      EXPECT_EQ(s.point(280, 398), 11);
+      EXPECT_NE(s.point(282, 394), 11);
+      return std::string("60");
+    }
+    EXPECT_EQ(s.point(370, 404), 13);
+    EXPECT_NE(s.point(372, 404), 13);
+    return kEscKey;
+  };
+  seat(pupil);
+  run();
+  EXPECT_EQ(pupil.fieldsSeen, 3);
+}
+
+// A try of 0 is drawn too, as a tick at the start of its row over the edge of the first number's
+// box; a negative try runs left of that start.
+TEST_F(AnswerPictures, Kagen1DrawsATryOfZeroOrBelowAsWell) {
+  units::KAGEN1T();
+  prepareRun("KAGEN1", 1, 77);
+  Pupil pupil;
+  pupil.answer = [&](const platform::Canvas& s, Field) -> std::optional<std::string> {
+    if (pupil.fieldsSeen == 1) return std::string("0");
+    if (pupil.fieldsSeen == 2) {
+      EXPECT_EQ(s.point(10, 394), 11);
+      EXPECT_NE(s.point(11, 394), 11);
+      return std::string("-3");
+    }
+    EXPECT_EQ(s.point(2, 404), 13);
+    EXPECT_EQ(s.point(10, 404), 13);
+    EXPECT_NE(s.point(11, 404), 13);
+    return kEscKey;
+  };
+  seat(pupil);
+  run();
+  EXPECT_EQ(pupil.fieldsSeen, 3);
+}
+
+// In the fives' way an addend that is 5 itself has no step: 5 + 6 asks only 6 - 5 and the sum.
+TEST_F(AnswerPictures, Ka12AsksNoStepForAnAddendThatIsFive) {
+  int fivesSeen = 0;
+  for (int start = 0; start < 30 && fivesSeen < 2; ++start) {
+    w.host.setClock(9 * 3600 + 13 * start);
+    units::KA12T();
+    prepareRun("KA12", 20, 77);
+    Pupil pupil;
+    int lastQ = 0;
+    pupil.answer = [&](const platform::Canvas& s, Field f) -> std::optional<std::string> {
+      const auto header = numbersIn(s.textAt(1, 0, 8));
+      const auto n = numbersIn(s.textAt(0, 2, 20));
+      if (header.size() >= 2 && header[1] != lastQ && n.size() == 2) {
+        lastQ = header[1];
+        const Field expected = n[0] != 5 ? Field{11, 4} : n[1] != 5 ? Field{30, 4} : Field{25, 2};
+        EXPECT_EQ(f.col, expected.col) << n[0] << " + " << n[1];
+        EXPECT_EQ(f.row, expected.row) << n[0] << " + " << n[1];
+        fivesSeen += n[0] == 5 || n[1] == 5;
+      }
+      return std::to_string(readers::ka12(s, f).value_or(99));
+    };
+    seat(pupil);
+    run();
+    EXPECT_EQ(v.RESULT, "合");
+  }
+  EXPECT_GE(fivesSeen, 2);
+}
+
+}  // namespace
+}  // namespace sora::test

@@ -1,0 +1,114 @@
+// Every unit that the dispatch table reaches, as the shell, the help and the README know it: its
+// UnitInfo stands in the unit table's slot of its code, its title entry sets what the UnitInfo says,
+// its captions fit the exercise menu, F1 finds its help section, and the README names exactly the
+// units that are not available yet.
+#include <QFile>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "platform/resources.h"
+#include "runtime/text.h"
+#include "shell/dispatch.h"
+#include "shell/unit_table.h"
+#include "support/unit_harness.h"
+
+namespace sora::test {
+namespace {
+
+// The caption column of the exercise menu holds 24 bytes.
+constexpr int kCaptionBytes = 24;
+
+const shell::UnitEntries& rowOf(std::string_view code) { return *shell::findUnit(code); }
+
+std::vector<std::string> availableCodes() {
+  std::vector<std::string> codes;
+  for (const shell::UnitEntries& row : shell::dispatchTable())
+    if (row.info) codes.emplace_back(row.code);
+  return codes;
+}
+
+std::string carriedHelp() {
+  platform::initResources();
+  QFile help(QStringLiteral(":/help/QX.html"));
+  if (!help.open(QIODevice::ReadOnly)) return {};
+  return help.readAll().toStdString();
+}
+
+class AvailableUnit : public UnitTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(AvailableUnit, StandsInTheUnitTableSlotOfItsCode) {
+  shell::UNITTABLE0();
+  const shell::UnitEntries& row = rowOf(GetParam());
+  ASSERT_NE(row.info, nullptr);
+  ASSERT_NE(row.title, nullptr);
+  ASSERT_NE(row.run, nullptr);
+  EXPECT_EQ(row.info->code, row.code);
+  EXPECT_EQ(shell::unitRow(row.info->slot).UNIT_TABLE_CODE, row.code) << "slot " << row.info->slot;
+}
+
+TEST_P(AvailableUnit, TheTitleEntrySetsWhatItsUnitInfoSays) {
+  const shell::UnitEntries& row = rowOf(GetParam());
+  const units::UnitInfo& info = *row.info;
+  v.UNIT_MODE = "left over";
+  row.title();
+  EXPECT_EQ(v.UNIT_TITLE, info.title);
+  EXPECT_EQ(v.UNIT_CODE, info.writtenCode.empty() ? info.code : info.writtenCode);
+  EXPECT_EQ(v.UNIT_MODE, info.mode);
+  EXPECT_EQ(v.HELP_TOPIC, info.helpTopic);
+  EXPECT_TRUE(info.mode.empty() || info.mode == "33" || info.mode == "33_1m") << info.mode;
+  for (size_t c = 1; c <= 8; ++c) EXPECT_EQ(v.CAPTION[c], info.captions[c - 1]) << "caption " << c;
+}
+
+// Captions are written as they stand (some are a byte short of the column); each begins with its
+// number and fits the column.
+TEST_P(AvailableUnit, ItsCaptionsFitTheExerciseMenu) {
+  const units::UnitInfo& info = *rowOf(GetParam()).info;
+  for (size_t c = 1; c <= 8; ++c) {
+    const std::string caption(info.captions[c - 1]);
+    EXPECT_LE(rt::width(caption), kCaptionBytes) << caption;
+    EXPECT_EQ(caption.substr(0, 4), "[" + std::to_string(c) + "] ") << caption;
+  }
+}
+
+// F1 opens the help at the heading whose id is the trimmed help keyword, listed in the contents.
+TEST_P(AvailableUnit, F1FindsItsHelpSection) {
+  const units::UnitInfo& info = *rowOf(GetParam()).info;
+  const std::string keyword = rt::trim(std::string(info.helpTopic));
+  ASSERT_FALSE(keyword.empty());
+  const std::string html = carriedHelp();
+  EXPECT_NE(html.find("<h2 id=\"" + keyword + "\">"), std::string::npos) << keyword;
+  EXPECT_NE(html.find("href=\"#" + keyword + "\""), std::string::npos) << keyword;
+  std::ifstream own(std::string(SORAMITO_SOURCE_DIR "/resources/help/units/") + GetParam() + ".html");
+  EXPECT_TRUE(own.good()) << "resources/help/units/" << GetParam() << ".html";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dispatch, AvailableUnit, ::testing::ValuesIn(availableCodes()),
+                         [](const auto& info) { return info.param; });
+
+// The README lists, under "not available yet", exactly the codes whose entries are not written.
+TEST(UnitsReadme, ListsExactlyTheUnitsNotAvailableYet) {
+  std::ifstream in(SORAMITO_SOURCE_DIR "/README.md");
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string readme = text.str();
+  const size_t from = readme.find("not available yet");
+  ASSERT_NE(from, std::string::npos);
+  const size_t to = readme.find("\n## ", from);
+  const std::string list = readme.substr(from, to - from);
+  for (const shell::UnitEntries& row : shell::dispatchTable()) {
+    const std::string code(row.code);
+    // A code stands in the list as a word of its own: "SU10" must not match inside "SU100".
+    bool listed = false;
+    for (size_t at = list.find(code); at != std::string::npos; at = list.find(code, at + 1)) {
+      const char before = at == 0 ? ' ' : list[at - 1];
+      const char after = at + code.size() < list.size() ? list[at + code.size()] : ' ';
+      const auto partOfCode = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+      if (!partOfCode(before) && !partOfCode(after)) listed = true;
+    }
+    EXPECT_EQ(listed, row.info == nullptr) << code;
+  }
+}
+
+}  // namespace
+}  // namespace sora::test

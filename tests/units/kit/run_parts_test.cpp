@@ -1,0 +1,127 @@
+// What every unit's run rests on: the tables of two-character numbers, the exercise taken apart, the
+// pupil's tries at a field, and the mixed pairs of the timed run.
+#include "support/unit_harness.h"
+#include "units/addsub/timed_pairs.h"
+#include "units/kit/answer_loop.h"
+#include "units/kit/exercise.h"
+#include "units/kit/timed_run.h"
+
+namespace sora::test {
+namespace {
+
+using units::addsub::MixedPairs;
+using units::kit::countField;
+using units::kit::Outcome;
+
+TEST(TableEntries, EachEntryIsTwoCharactersAndOutsideTheTableIsZero) {
+  constexpr std::string_view table = " 5 61012 7";
+  EXPECT_EQ(countField(table, 1), 5);
+  EXPECT_EQ(countField(table, 3), 10);
+  EXPECT_EQ(countField(table, 5), 7);
+  EXPECT_EQ(countField(table, 6), 0);
+  EXPECT_EQ(countField(table, 0), 0);
+  EXPECT_EQ(countField(table, -1), 0);
+  EXPECT_EQ(countField(" 5 6 ", 3), 0);  // half an entry
+}
+
+struct ExerciseCase {
+  int number, index, caption, level;
+  bool timed;
+};
+
+TEST(ExerciseNumber, GivesIndexCaptionAndLevel) {
+  const ExerciseCase cases[] = {
+      {1, 8, 1, 1, false}, {4, 8, 1, 4, false}, {5, 7, 2, 1, false},
+      {26, 2, 7, 2, false}, {32, 1, 8, 4, false}, {33, 0, 9, 1, true},
+  };
+  for (const ExerciseCase& c : cases) {
+    const units::kit::Exercise e = units::kit::exerciseOf(c.number);
+    EXPECT_EQ(e.index, c.index) << "exercise " << c.number;
+    EXPECT_EQ(e.caption, c.caption) << "exercise " << c.number;
+    EXPECT_EQ(e.level, c.level) << "exercise " << c.number;
+    EXPECT_EQ(e.timedRun(), c.timed) << "exercise " << c.number;
+  }
+}
+
+class SharedRun : public UnitTest {};
+
+TEST_F(SharedRun, TheTimedRunHasItsMinute) {
+  v.TIME_LIMIT = 400;
+  units::kit::TimedRun timed;
+  timed.begin();
+  EXPECT_EQ(v.TIME_LIMIT, 60);
+  EXPECT_EQ(timed.count(), 0);
+}
+
+int cues = 0;
+void countCue() { ++cues; }
+
+class Tries : public UnitTest {
+protected:
+  Tries() { cues = 0; }
+  Outcome ask() {
+    units::kit::Field field;
+    field.expect(7, 10, 3);
+    units::kit::Answer answer = field.answer();
+    answer.showTyped = [this](double typed) { drawn.push_back(typed); };
+    answer.onRight = countCue;
+    return units::kit::askUntilRight(answer).outcome;
+  }
+  std::vector<double> drawn;
+};
+
+TEST_F(Tries, ARightAnswerAfterAMissSoundsTheCue) {
+  Pupil pupil;
+  pupil.answer = [this](const platform::Canvas&, Field f) -> std::optional<std::string> {
+    EXPECT_EQ(f.col, 10);
+    EXPECT_EQ(f.row, 3);
+    return v.MISS_COUNT == 0 ? "5" : "7";
+  };
+  seat(pupil);
+  EXPECT_EQ(ask(), Outcome::Right);
+  EXPECT_EQ(drawn, (std::vector<double>{5, 7}));
+  EXPECT_EQ(cues, 1);
+  EXPECT_EQ(v.MISS_COUNT, 1);
+}
+
+TEST_F(Tries, TheThirdMissGivesTheQuestionUpWithItsAnswerShown) {
+  Pupil pupil;
+  pupil.answer = [](const platform::Canvas&, Field) -> std::optional<std::string> { return "1"; };
+  seat(pupil);
+  EXPECT_EQ(ask(), Outcome::GivenUp);
+  EXPECT_EQ(drawn.size(), 3u);
+  EXPECT_EQ(cues, 0);
+  EXPECT_EQ(v.RESULT, "不");
+  ASSERT_FALSE(pupil.messages.empty());
+  EXPECT_NE(pupil.messages.back().find("答は 7"), std::string::npos);
+}
+
+TEST_F(Tries, EscBreaksTheRunOff) {
+  Pupil pupil;
+  pupil.answer = [](const platform::Canvas&, Field) -> std::optional<std::string> {
+    return kEscKey;
+  };
+  seat(pupil);
+  EXPECT_EQ(ask(), Outcome::BrokenOff);
+  EXPECT_TRUE(drawn.empty());
+  EXPECT_EQ(v.NEXT_ACTION, kEscKey);
+}
+
+// Two fresh platforms at the same clock second draw the same mixed order.
+TEST(MixedPairsOrder, TheQuestionsAskThePairsInTheOrderOfMixedPlaces) {
+  const auto pairs = units::addsub::pairsSummingToTen();
+  std::vector<int> places;
+  {
+    World first;
+    first.host.setClock(36000);
+    places = units::kit::mixedPlaces(int(pairs.size()), 1);
+  }
+  World second;
+  second.host.setClock(36000);
+  const MixedPairs mixed(pairs, 1);
+  for (int k = 0; k < int(pairs.size()); ++k)
+    EXPECT_EQ(mixed.question(k), pairs[size_t(places[size_t(k)])]) << "question " << k;
+}
+
+}  // namespace
+}  // namespace sora::test
