@@ -42,7 +42,8 @@ struct PartCase {
 };
 // Printed in test names and messages.
 inline void PrintTo(const PartCase& c, std::ostream* os) {
-  *os << "at (" << c.x << "," << c.y << ") from (" << c.sx << "," << c.sy << ") " << c.w << "x" << c.h;
+  *os << "at (" << c.x << "," << c.y << ") from (" << c.sx << "," << c.sy << ") " << c.w << "x"
+      << c.h;
 }
 
 class PicturePartTest : public CanvasTest, public ::testing::WithParamInterface<PartCase> {};
