@@ -1,5 +1,6 @@
 // The codes of the two prompts and the ways of working they start: individual, everyone and trial
 // mode, grid units, the rename, the records codes and the pointer at the exercise menu.
+#include "support/printing.h"
 #include "visit_fixture.h"
 
 namespace sora::test {
@@ -18,6 +19,10 @@ struct NumberEntry {
   const char* entry;
   const char* next;
 };
+// Printed in test names and messages.
+inline void PrintTo(const NumberEntry& c, std::ostream* os) {
+  *os << readable(c.entry) << " to the " << c.next;
+}
 
 class NumberPromptEntries : public KA11Visit, public ::testing::WithParamInterface<NumberEntry> {};
 

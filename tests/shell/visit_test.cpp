@@ -1,5 +1,6 @@
 // A pupil's whole visit from the start of the program: login, table of contents, pupil number,
 // exercise, the run of a test unit, its booking in the record file and the screen that follows.
+#include "support/printing.h"
 #include "visit_fixture.h"
 
 namespace sora::test {
@@ -56,6 +57,8 @@ struct Outcome {
   const char* endScreenText;  // a text of the end screen or of the screen left standing; "" none
   UnitRecord after;
 };
+// Printed in test names and messages.
+inline void PrintTo(const Outcome& c, std::ostream* os) { *os << c.name; }
 
 class BookingTable : public VisitOutcomeTest, public ::testing::WithParamInterface<Outcome> {};
 

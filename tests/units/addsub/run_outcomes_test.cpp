@@ -1,6 +1,7 @@
 // Every unit from the pupil's side: a pupil who answers every question of an exercise right passes
 // it and the shell books the pass; one who answers wrong sees the answer and fails; the timed run
 // ends by time with "RF0S" and a new best; Esc breaks off.
+#include "support/printing.h"
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -62,6 +63,8 @@ struct UnitCase {
   Reader read;
   Reader readTimed;
 };
+// Printed in test names and messages.
+inline void PrintTo(const UnitCase& c, std::ostream* os) { *os << c.code; }
 
 std::vector<UnitCase> units() {
   return {
