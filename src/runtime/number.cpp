@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/failure.h"
+#include "runtime/failure.h"
 #include "runtime/text.h"
 
 namespace sora::rt {
@@ -354,13 +354,13 @@ long roundCount(double v) { return clampToLong(std::round(v)); }
 
 long idiv(double a, double b) {
   long d = roundCount(b);
-  if (d == 0) platform::fail(platform::err::kDivisionByZero, "idiv");
+  if (d == 0) fail(err::kDivisionByZero, "idiv");
   return roundCount(a) / d;
 }
 
 long imod(double a, double b) {
   long d = roundCount(b);
-  if (d == 0) platform::fail(platform::err::kDivisionByZero, "imod");
+  if (d == 0) fail(err::kDivisionByZero, "imod");
   return roundCount(a) % d;
 }
 

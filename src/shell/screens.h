@@ -4,7 +4,7 @@
 // the shared variables (shared/vars.h).
 #include <string>
 
-#include "shell/main_loop.h"
+#include "shell/place.h"
 
 namespace sora::shell {
 
