@@ -50,14 +50,6 @@ struct Session {
   std::string PUPIL_NAME;       // the 18-byte name field as stored
   float EXTRA_TIME = 0;         // seconds added to the base of the pupil's time limit
   int16_t DIAG_PASSES = 0;      // pass-count word of the diagnosis record last loaded
-
-  // --- What the last load saw, so that a booking applies only this run's changes to the record
-  // as it stands on disk then (another machine or a teacher may have changed it meanwhile).
-  int16_t LOADED_BEST = 0;
-  std::string LOADED_MARKS;
-  // Changes of the run not yet written: set by the pass and miss bookings, written by the save.
-  int PENDING_PASS = 0;         // exercise passed in this run, 0 for none
-  bool PENDING_FAIL = false;
 };
 
 Session& session();

@@ -45,9 +45,11 @@ void CHOICE0();
 bool RANDOMPICK0();
 void RENAME0();
 void MARK0();
-void STARS0();
+// The ring of stars: one for each of `passed` exercises and one more.
+void STARS0(int passed);
 void FINISHED0();
-void PASS0();
+// The pass screen; its ring counts the exercises passed before this run.
+void PASS0(int passedBefore);
 void FAIL0();
 
 }  // namespace sora::shell
