@@ -29,6 +29,7 @@ struct UnitPlay {
   int rightCells = 40;              // RIGHT_COUNT of a grid run
   double startClock = 36000;        // the clock when the run starts (10:00:00)
   std::string answer;               // ANSWER left by the run, when not empty
+  int raiseMark = -1;               // position of TABLE_MARKS the run counts one more wrong answer at
 
   // Seen on entry of the run.
   int runs = 0;
@@ -83,6 +84,7 @@ inline void testUnitRun() {
   v.RESULT = p.result;
   v.NEXT_ACTION = p.request;
   if (!p.answer.empty()) v.ANSWER = p.answer;
+  if (p.raiseMark >= 0) ++v.TABLE_MARKS[size_t(p.raiseMark)];
   if (p.best >= 0) v.BEST_RECORD = int16_t(p.best);
 }
 
