@@ -54,10 +54,11 @@ void measureElapsed() {
 BookingRow bookingRow(const std::string& request, const std::string& result) {
   if (request == shared::kTimedRunOver) return BookingRow::TimedRunOver;
   if (!request.empty()) return BookingRow::Request;
-  // A timed run that ended before its time without a request: its end all the same, since the
-  // pass flags have no exercise 33.
-  if (records::session().LAST_EXERCISE_NO == kTimedRun) return BookingRow::TimedRunOver;
-  if (result == shared::kPassed) return BookingRow::Passed;
+  // A timed run that left no request: every question answered before its minute is its end all
+  // the same, since the pass flags have no exercise 33; a unit that ends it on misses leaves "不",
+  // a failed run, and no result books nothing.
+  if (result == shared::kPassed)
+    return records::session().LAST_EXERCISE_NO == kTimedRun ? BookingRow::TimedRunOver : BookingRow::Passed;
   if (result == shared::kNotPassed) return BookingRow::NotPassed;
   return BookingRow::Nothing;
 }

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <ostream>
 
 #include "platform/failure.h"
 #include "platform/keys.h"
@@ -15,6 +16,13 @@
 #include "shell/dispatch.h"
 #include "shell/program.h"
 #include "shell_test.h"
+
+namespace sora::records {
+inline void PrintTo(const UnitRecord& r, std::ostream* os) {
+  *os << "{" << r.status << ", study " << r.study << ", passes " << r.passes << ", fails " << r.fails
+      << ", pace " << r.pace << ", best " << r.best << "}";
+}
+}  // namespace sora::records
 
 namespace sora::test {
 
