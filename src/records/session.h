@@ -29,7 +29,6 @@ struct Session {
   std::string NEW_NAME;        // "name" or "name+seconds" typed in the rename dialog
   std::array<float, 34> GRID_TIMES{};        // 1..32: grid time per exercise slot
   std::array<std::string, 101> NAME_TABLE;   // display names by pupil number
-  float LAST_EXERCISE_NO = 0;  // the shell's copy of the exercise number of the last run
   int SAVED_FONT_SIZE = 0;     // not 0 while the records menu is open: no progress texts then
   std::string TRANSFER_MODE;   // "+" text into name file, "-" name file out to text, "+-" assist
   int FIELD_COL = 0;           // where the short text field of the records screens sits

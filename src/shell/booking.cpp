@@ -32,16 +32,17 @@ constexpr double kClosingPause = 10;  // tenths of a second
 shared::SharedVars& v() { return shared::vars(); }
 bool everyone() { return v().PUPIL_NO == kEveryone; }
 
-// What the pupil's records held as the run began, so that the booking can tell what the run itself
-// changed.
+// The exercise of the run, and what the pupil's records held as it began, so that the booking can
+// tell what the run itself changed.
 struct RunStart {
+  int exercise = 0;
   int16_t best = 0;
   std::string marks;
   int16_t passed = 0;  // exercises passed before the run, as the pass screen's ring counts them
 };
 
 RunStart noteRunStart() {
-  return {v().BEST_RECORD, v().TABLE_MARKS, records::session().PASSED_COUNT};
+  return {v().EXERCISE_NO, v().BEST_RECORD, v().TABLE_MARKS, records::session().PASSED_COUNT};
 }
 
 void measureElapsed() {
@@ -51,23 +52,23 @@ void measureElapsed() {
 }
 
 // The row of the booking table for what the run left.
-BookingRow bookingRow(const std::string& request, const std::string& result) {
+BookingRow bookingRow(const std::string& request, const std::string& result, int exercise) {
   if (request == shared::kTimedRunOver) return BookingRow::TimedRunOver;
   if (!request.empty()) return BookingRow::Request;
   // A timed run that left no request: every question answered before its minute is its end all
   // the same, since the pass flags have no exercise 33; a unit that ends it on misses leaves "不",
   // a failed run, and no result books nothing.
   if (result == shared::kPassed)
-    return records::session().LAST_EXERCISE_NO == kTimedRun ? BookingRow::TimedRunOver : BookingRow::Passed;
+    return exercise == kTimedRun ? BookingRow::TimedRunOver : BookingRow::Passed;
   if (result == shared::kNotPassed) return BookingRow::NotPassed;
   return BookingRow::Nothing;
 }
 
 RunBooking runBooking(const RunStart& start) {
   RunBooking run;
-  run.row = bookingRow(v().NEXT_ACTION, v().RESULT);
+  run.row = bookingRow(v().NEXT_ACTION, v().RESULT, start.exercise);
   run.pupil = v().PUPIL_NO;
-  run.exercise = int(records::session().LAST_EXERCISE_NO);
+  run.exercise = start.exercise;
   run.seconds = records::session().ELAPSED;
   if (v().BEST_RECORD > start.best) run.newBest = v().BEST_RECORD;
   run.marksBefore = start.marks;

@@ -74,7 +74,6 @@ Place leavePrompt() {
 Place startRun() {
   shared::SharedVars& vars = v();
   vars.START_TIME = shared::wholeSeconds();
-  records::session().LAST_EXERCISE_NO = vars.EXERCISE_NO;
   vars.RESULT = shared::kPassed;
   vars.PICTURE_MODE.clear();
   screen().cls();
