@@ -54,7 +54,7 @@ TEST_P(EveryExercise, APupilWhoReadsTheScreenAndAnswersRightPassesEachOne) {
       return std::to_string(a.value_or(99));
     };
     seat(pupil);
-    unit.run();
+    run();
     EXPECT_EQ(v.RESULT, "合") << unit.code << " exercise " << exercise << " " << unread;
     EXPECT_EQ(v.NEXT_ACTION, "") << unit.code << " exercise " << exercise;
     const int Q = unit.questions(exercise);

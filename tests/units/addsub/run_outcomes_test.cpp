@@ -93,7 +93,7 @@ TEST_P(RunOutcomes, APupilWhoAnswersEveryQuestionRightPassesAndIsBooked) {
   prepareRun(unit.code, unit.exercise);
   Pupil pupil = rightPupil(unit.read);
   seat(pupil);
-  unit.run();
+  run();
 
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(v.NEXT_ACTION, "");
@@ -122,7 +122,7 @@ TEST_P(RunOutcomes, APupilWhoAnswersWrongSeesTheAnswerAndFails) {
     return std::to_string(right + 1);
   };
   seat(pupil);
-  unit.run();
+  run();
 
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(v.NEXT_ACTION, "");
@@ -141,7 +141,7 @@ TEST_P(RunOutcomes, TheTimedRunEndsByTimeWithANewBest) {
   Pupil pupil = rightPupil(unit.readTimed);
   pupil.thinking = 2.0;
   seat(pupil);
-  unit.run();
+  run();
 
   EXPECT_EQ(v.NEXT_ACTION, "RF0S");
   EXPECT_EQ(v.TIME_LIMIT, 60);
@@ -164,7 +164,7 @@ TEST_P(RunOutcomes, EscBreaksOff) {
       return kEscKey;
     };
     seat(pupil);
-    unit.run();
+    run();
     EXPECT_EQ(v.NEXT_ACTION, kEscKey) << "exercise " << exercise;
     EXPECT_EQ(v.RESULT, "合") << "exercise " << exercise;
     EXPECT_EQ(pupil.fieldsSeen, 1);

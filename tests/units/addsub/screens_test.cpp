@@ -87,7 +87,7 @@ TEST_P(Screens, AsThePupilSeesThem) {
     return std::to_string(pupil.fieldsSeen == 1 ? right + 1 : right);
   };
   seat(pupil);
-  scene.run();
+  run();
   w.savePng(name + "5-end");
   EXPECT_GE(pupil.fieldsSeen, 3);
   if (scene.exercise == 33)
