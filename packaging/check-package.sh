@@ -15,7 +15,7 @@ fail() { echo "package_deb: $*" >&2; failures=$((failures + 1)); }
 stop() { echo "package_deb: $*" >&2; exit 1; }
 
 for tool in cpack dpkg-deb dpkg-query desktop-file-validate readelf ldd od; do
-  command -v "$tool" >/dev/null || stop "needs $tool (dpkg-dev desktop-file-utils binutils)"
+  command -v "$tool" >/dev/null || stop "needs $tool (cmake, dpkg, desktop-file-utils, binutils)"
 done
 
 work=$(mktemp -d)

@@ -7,7 +7,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # To build: the compiler and tools, the development files of the libraries the program links.
-# (build-essential brings dpkg-dev, which the package test uses too.)
 build_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev libsndfile1-dev
