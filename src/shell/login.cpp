@@ -76,9 +76,14 @@ void drawKeySign(int col, int row, void (*sign)()) {
   sign();
 }
 
+constexpr int kGradeMessageCol = 22;  // "(６年まで)" follows "      (なん年)" printed at (8,7)
+constexpr int kGradeMessageCells = 10;
+
 void drawClassQuestion() {
   screen().color(3);
   fillBox(100, 195, 500, 261);
+  // The box above stops inside the last cell of a grade message; the message goes whole.
+  fillBox(kGradeMessageCol * 16, 7 * 33, (kGradeMessageCol + kGradeMessageCells) * 16 - 1, 8 * 33 - 1);
   printAt(22, 6, "↑");
   printAt(8, 7, rt::spaces(11) + "(なん組)     ");
   drawKeySign(27, 5, shared::RK0);

@@ -172,6 +172,18 @@ TEST_F(LoginTest, GradeSevenAsksAgainAndClassesBeyondTheCountAreRefused) {
   EXPECT_EQ(pupil.left(), 0u);
 }
 
+TEST_F(LoginTest, TheGradeLimitMessageIsClearedWholeWhenTheClassIsAsked) {
+  int ink = -1;
+  pupil.when(shows("(６年まで)"), "3").when(shows("(なん組)"), "2\r", [&] {
+    ink = 0;
+    for (int col = 27; col <= 31; ++col) ink += inkInCell(col, 7);
+  });
+  pupil.attach(w);
+  login("7");
+  EXPECT_EQ(ink, 0) << "nothing of \"(６年まで)\" is left right of \"(なん組)\"";
+  EXPECT_EQ(session.CLASS, "2");
+}
+
 TEST_F(LoginTest, TheFileAlwaysNamesTheClassThatIsLoggedIn) {
   login("12\r");
   EXPECT_NE(settingsFile().find("04組=2"), std::string::npos);
