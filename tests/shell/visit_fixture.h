@@ -29,6 +29,7 @@ struct UnitPlay {
   int rightCells = 40;              // RIGHT_COUNT of a grid run
   double startClock = 36000;        // the clock when the run starts (10:00:00)
   std::string answer;               // ANSWER left by the run, when not empty
+  std::string keysLeft;             // keys typed as the run ends, which it does not read
 
   // Seen on entry of the run.
   int runs = 0;
@@ -84,6 +85,7 @@ inline void testUnitRun() {
   v.NEXT_ACTION = p.request;
   if (!p.answer.empty()) v.ANSWER = p.answer;
   if (p.best >= 0) v.BEST_RECORD = int16_t(p.best);
+  if (g_host) g_host->type(p.keysLeft);
 }
 
 // A pupil at the keyboard: each step waits until the screen shows what it looks for, then types.

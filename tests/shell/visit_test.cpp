@@ -124,6 +124,33 @@ TEST_F(VisitOutcomeTest, PassOfPupil12PausesTwiceBeforeThePrompt) {
   EXPECT_GE(promptAt - (g_play.startClock + g_play.seconds), 2.0);
 }
 
+// A pupil still typing when his run ends: what he typed does not reach the prompt after the end
+// screen, whichever end screen it is.
+struct EndScreen {
+  const char* name;
+  const char* result;
+};
+void PrintTo(const EndScreen& e, std::ostream* out) { *out << e.name; }
+
+class KeysAtTheEnd : public VisitOutcomeTest, public ::testing::WithParamInterface<EndScreen> {};
+
+TEST_P(KeysAtTheEnd, AreDroppedWhenTheEndScreenAppears) {
+  g_play.result = GetParam().result;
+  g_play.keysLeft = std::string(40, '4');
+  std::string promptField = "?";
+  enterUnit()
+      .when(atNumberPrompt, "12\r")
+      .when(atExercisePrompt, "5\r")
+      .when(atNumberPrompt, "55\r", [&] { promptField = w.screen().textAt(31, 10, 2); });
+  runVisit();
+  EXPECT_EQ(promptField, "_ ");
+  EXPECT_EQ(g_play.runs, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndScreens, KeysAtTheEnd,
+                         ::testing::Values(EndScreen{"Pass", "合"}, EndScreen{"NotPassed", "不"}),
+                         [](const ::testing::TestParamInfo<EndScreen>& info) { return std::string(info.param.name); });
+
 TEST_F(VisitOutcomeTest, EveryoneModeShowsThePassScreenAndWritesNothing) {
   std::vector<std::string> menu, passScreen;
   enterUnit()
