@@ -163,17 +163,21 @@ Bytes blankNameRecord() { return encodeNameRecord("", 0); }
 
 std::optional<NameEntry> splitNameEntry(std::string_view text) {
   NameEntry entry;
-  std::string rest;
-  bool plus = false;
-  for (const std::string& ch : rt::chars(text)) {
-    if (plus)
-      rest += rt::toHalfWidth(ch);
-    else if (rt::toHalfWidth(ch) == "+")
-      plus = true;
-    else
-      entry.name += ch;
+  // The first "+" from the fifth CP932 byte on; one in the first four bytes belongs to the name.
+  size_t plus = std::string_view::npos;
+  int bytesBefore = 0;
+  for (size_t at = 0; at < text.size();) {
+    const size_t begin = at;
+    const char32_t cp = rt::nextChar(text, at);
+    if (cp == U'+' && bytesBefore >= kNameBytesBeforeSeconds) {
+      plus = begin;
+      break;
+    }
+    bytesBefore += rt::charWidth(cp);
   }
-  const double seconds = plus ? rt::val(rest) : 0.0;
+  entry.name = std::string(text.substr(0, plus));
+  // The number after the "+", so that a negative extra time written out as "+-10" comes back.
+  const double seconds = plus == std::string_view::npos ? 0.0 : rt::val(text.substr(plus + 1));
   const double whole = std::round(seconds);  // halves away from zero
   if (!(whole >= kMinExtraTime && whole <= kMaxExtraTime)) return std::nullopt;
   entry.extra = static_cast<int16_t>(whole);

@@ -95,14 +95,17 @@ NameRecord decodeNameRecord(const Bytes& bytes);
 Bytes encodeNameRecord(std::string_view name, int16_t extra);
 Bytes blankNameRecord();
 
-// A name optionally followed by "+" and seconds, the one form of the rename and the name list.
+// A name optionally followed by "+" and seconds, the form of the rename and the name list.
 struct NameEntry {
   std::string name;
   int16_t extra = 0;
   bool operator==(const NameEntry&) const = default;
 };
-// The name is the text before the first "+" (full-width "＋" too), the extra time the number after
-// it (0 without "+"). Empty when the extra time is outside kMinExtraTime..kMaxExtraTime.
+// The first "+" at the fifth byte or later starts the seconds: the name is the text before it, the
+// extra time the number after it (0 without such a "+", or without digits after it). A "+" in the
+// first four bytes, and a full-width "＋", are part of the name. Empty when the extra time is
+// outside kMinExtraTime..kMaxExtraTime.
+constexpr int kNameBytesBeforeSeconds = 4;
 std::optional<NameEntry> splitNameEntry(std::string_view text);
 
 // --- Name list text ("name.txt").

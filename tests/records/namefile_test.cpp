@@ -5,6 +5,7 @@
 #include "records/namefile.h"
 #include "records_fixture.h"
 #include "runtime/cp932.h"
+#include "runtime/text.h"
 
 namespace sora::test {
 namespace {
@@ -47,6 +48,20 @@ TEST_F(NameFile, ARenameStoresNameAndSecondsAndALoadGivesThemBack) {
   load(12);
   EXPECT_EQ(session().PUPIL_NAME, "はなこ" + std::string(12, ' '));
   EXPECT_EQ(session().EXTRA_TIME, 30);
+}
+
+TEST_F(NameFile, APlusInTheFirstFourBytesIsPartOfTheName) {
+  struct Case {
+    const char* typed;
+    const char* name;
+    int extra;
+  } cases[] = {{"さくら+30", "さくら", 30}, {"ab+5", "ab+5", 0}, {"abcd+5", "abcd", 5}, {"+30", "+30", 0}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(rename(12, c.typed)) << c.typed;
+    load(12);
+    EXPECT_EQ(rt::trim(session().PUPIL_NAME), c.name) << c.typed;
+    EXPECT_EQ(session().EXTRA_TIME, c.extra) << c.typed;
+  }
 }
 
 TEST_F(NameFile, ARenameWithoutSecondsRemovesTheExtraTime) {
