@@ -157,6 +157,37 @@ INSTANTIATE_TEST_SUITE_P(
                       RenameCase{"LongerThanEighteenBytes", "abcdefghijklmnopqrst", "abcdefghijklmnopqr", 0}),
     [](const ::testing::TestParamInfo<RenameCase>& info) { return std::string(info.param.name); });
 
+// A comma would cut the name in two in the name list: the dialog comes again and says why.
+TEST_F(KA11Visit, RenameRefusesACommaAndAsksAgain) {
+  w.host.answerDialog("た,ろう");
+  w.host.answerDialog("た，ろう");
+  w.host.answerDialog("たろう");
+  enterUnit()
+      .when(atNumberPrompt, "12\r")
+      .when(atExercisePrompt, "88\r")
+      .when(atExercisePrompt, "0\r")
+      .when(atNumberPrompt, "55\r");
+  runVisit();
+  ASSERT_EQ(w.host.dialogs.size(), 3u);
+  EXPECT_EQ(w.host.dialogs[1].prompt, "「,」は なまえに つかえません");
+  EXPECT_EQ(w.host.dialogs[1].defaultText, "た,ろう") << "what was typed, to mend";
+  EXPECT_EQ(w.host.dialogs[2].defaultText, "た，ろう");
+  EXPECT_EQ(rt::trim(records::session().PUPIL_NAME), "たろう");
+}
+
+TEST_F(KA11Visit, EscAfterARefusedCommaStoresNothing) {
+  w.host.answerDialog("た,ろう");
+  w.host.answerDialog("\x1b");
+  enterUnit()
+      .when(atNumberPrompt, "12\r")
+      .when(atExercisePrompt, "88\r")
+      .when(atExercisePrompt, "0\r")
+      .when(atNumberPrompt, "55\r");
+  runVisit();
+  EXPECT_EQ(w.host.dialogs.size(), 2u);
+  EXPECT_EQ(rt::trim(records::session().PUPIL_NAME), "") << "as loaded again from the name file";
+}
+
 TEST_F(KA11Visit, RenameRefusesAnExtraTimeNoLimitCouldHold) {
   w.host.answerDialog("たろう+99999");
   enterUnit()
