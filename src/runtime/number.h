@@ -2,6 +2,7 @@
 // The number rules of the drills: how numbers become text and text becomes numbers, format masks,
 // and the rounding of stores and counts.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -61,6 +62,10 @@ long roundCount(double v);
 // there.
 long idiv(double a, double b);
 long imod(double a, double b);
+// The same for a divisor the pupil typed: nothing when it rounds to 0, which the unit judges as a
+// wrong answer instead of failing.
+std::optional<long> quotientOf(double a, double b);
+std::optional<long> remainderOf(double a, double b);
 // INT(x): the largest whole number not above x.
 double intFloor(double v);
 // FIX(x) / CINT-free helpers kept explicit so the rounding rule at each use is visible.
