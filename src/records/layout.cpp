@@ -213,7 +213,7 @@ NameListItem parseNameListItem(std::string_view item) {
   const int grade = key[0] - '0';
   const int classNo = std::stoi(key.substr(1, 2));
   const int number = std::stoi(key.substr(3, 2));
-  if (grade < 1 || grade > 6 || classNo < 1 || classNo > 20 || number < 1 ||
+  if (grade < 1 || grade > kGrades || classNo < 1 || classNo > kClasses || number < 1 ||
       number > kPupilsPerClass)
     return out;
   const std::optional<NameEntry> entry = splitNameEntry(nameText);

@@ -18,6 +18,9 @@ using platform::Bytes;
 constexpr int kBlockRecords = 50;
 constexpr int kClassRecords = 300;
 constexpr int kPupilsPerClass = 49;
+// The grades and classes a record file has room for: class 20 ends at record 6000.
+constexpr int kGrades = 6;
+constexpr int kClasses = 20;
 
 int64_t recordSlot(int grade, int classIndex, int pupil);
 // The last record of the block of a grade and class.
