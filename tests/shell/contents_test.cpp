@@ -184,6 +184,29 @@ TEST_F(LoginTest, TheGradeLimitMessageIsClearedWholeWhenTheClassIsAsked) {
   EXPECT_EQ(session.CLASS, "2");
 }
 
+// A grade or class the settings file held outside its range was not taken: the login cannot be left
+// until a good one is chosen.
+TEST_F(LoginTest, WithoutAGoodLoginNothingLeavesTheLoginButAGoodOne) {
+  session.GRADE = "";
+  login(std::string("0") + "\x1b" + "a" + "3" + kLeft + "0" + "32\r");
+  EXPECT_EQ(session.GRADE, "3");
+  EXPECT_EQ(session.CLASS, "2");
+  w.host.click(100, 100).after(0.5).type("41\r");
+  session.CLASS = "";
+  shell::LOGIN0();
+  EXPECT_EQ(session.GRADE, "4");
+  EXPECT_EQ(session.CLASS, "1");
+}
+
+TEST_F(LoginTest, NoClassAboveTwentyWhateverTheClassCountSays) {
+  shellState().BASE_SETTING[5] = "100";
+  pupil.when(shows("(20組まで)"), "20\r");
+  pupil.attach(w);
+  login("121\r");
+  EXPECT_EQ(session.CLASS, "20");
+  EXPECT_EQ(pupil.left(), 0u);
+}
+
 TEST_F(LoginTest, TheFileAlwaysNamesTheClassThatIsLoggedIn) {
   login("12\r");
   EXPECT_NE(settingsFile().find("04組=2"), std::string::npos);

@@ -207,6 +207,42 @@ TEST_F(VisitOutcomeTest, TheRingCountsThePassesBeforeThisRunAndOneMore) {
   EXPECT_FALSE(third);
 }
 
+// "03年=7" is no grade: the login cannot be left with "0"; the pass of pupil 5 lands in his record
+// of the class chosen then, and the file ends with that class's block.
+TEST_F(VisitOutcomeTest, AGradeOutsideItsRangeIsAskedForUntilAGoodOneIsChosen) {
+  putSettings("c:\\QX\\menu.ini", {"[基本設定]", "01記録=c:\\qx", "03年=7", "04組=1", "05組mx=20",
+                                      "[動作設定]", "03単元No=6  6  "});
+  int loginsSeen = 0;
+  pupil.when(atLogin, "0", [&] { ++loginsSeen; })
+      .when(atLogin, "21\r", [&] { ++loginsSeen; })
+      .when(atContents, "\r")
+      .when(atNumberPrompt, "5\r")
+      .when(atExercisePrompt, "5\r")
+      .when(atNumberPrompt, "55\r");
+  runVisit();
+  EXPECT_EQ(loginsSeen, 2);
+  const auto size = std::filesystem::file_size(platform::files::resolve("c:\\qx\\Rfn\\KA11.RF"));
+  EXPECT_EQ(size, 100u * 10) << "grows to the end of grade 2, class 1 only";
+  ASSERT_TRUE(record("KA11", 2, 1, 5).has_value());
+  EXPECT_EQ(record("KA11", 2, 1, 5)->passes, 1);
+}
+
+// The records menu may leave another grade and class: one outside the ranges brings the login back
+// before any record is read.
+TEST_F(VisitOutcomeTest, ALoginGoneOutOfRangeIsAskedAgainBeforeTheRecordsAreRead) {
+  pupil.when(atLogin, "0")
+      .when(atContents, "\r", [] { records::session().CLASS = "100000"; })
+      .when(atNumberPrompt, "12\r")
+      .when(atLogin, "13\r")
+      .when(atNumberPrompt, "12\r")
+      .when(atExercisePrompt, "5\r")
+      .when(atNumberPrompt, "55\r");
+  runVisit();
+  EXPECT_EQ(records::session().CLASS, "3");
+  EXPECT_EQ(record("KA11", 1, 3, 12)->passes, 1);
+  EXPECT_EQ(std::filesystem::file_size(platform::files::resolve("c:\\qx\\Rfn\\KA11.RF")), 650u * 10);
+}
+
 TEST_F(VisitOutcomeTest, RunAcrossMidnightCountsSixtySeconds) {
   g_play.startClock = 23 * 3600 + 59 * 60 + 50;
   g_play.seconds = 30;
