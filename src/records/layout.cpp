@@ -85,14 +85,16 @@ int passedCount(std::string_view status) {
 UnitRecord decodeUnitRecord(const Bytes& b) {
   UnitRecord r;
   r.status = flagText(getInt16(b, 0)) + flagText(getInt16(b, 2));
-  r.study = getInt16(b, 4);
   const int16_t runs = getInt16(b, 6);
   const int16_t pace = getInt16(b, 8);
-  // C++ division truncates toward zero, as the record's integer division does.
-  r.passes = static_cast<int16_t>(runs / 1000);
-  r.fails = static_cast<int16_t>(runs % 1000);
-  r.pace = static_cast<int16_t>(pace / 1000);
-  r.best = static_cast<int16_t>(pace % 1000);
+  // C++ division truncates toward zero, as the record's integer division does. A damaged word is
+  // held within the range in use, so that the counts a booking adds to are never negative.
+  r.study = std::max<int16_t>(getInt16(b, 4), 0);
+  r.passes = static_cast<int16_t>(std::clamp(runs / 1000, 0, int{kMaxPasses}));
+  r.fails = static_cast<int16_t>(std::clamp(runs % 1000, 0, int{kMaxFails}));
+  const int level = std::clamp(pace / 1000, 0, int{kMaxPace});
+  r.pace = static_cast<int16_t>(level - level % kPaceStep);
+  r.best = static_cast<int16_t>(std::clamp(pace % 1000, 0, kMaxBest));
   return r;
 }
 

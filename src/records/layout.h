@@ -41,6 +41,7 @@ constexpr int16_t kMaxPasses = 32;
 constexpr int16_t kMaxFails = 765;
 constexpr int16_t kMaxPace = 25;
 constexpr int16_t kPaceStep = 5;
+constexpr int kMaxBest = 999;
 
 struct UnitRecord {
   std::string status = std::string(kExercises, '0');  // "1" where an exercise is passed
@@ -58,6 +59,8 @@ std::string flagText(int16_t word);
 int16_t flagWord(std::string_view sixteen);
 int passedCount(std::string_view status);
 
+// Every field held within its range in use: study 0..32767, passes 0..32, failed runs 0..765, pace
+// 0..25 on its steps of 5, best 0..999 (flag words take any value).
 UnitRecord decodeUnitRecord(const Bytes& bytes);
 // Passes are held at 32 and failed runs at 765, so the run-count word stays within 16 bits.
 Bytes encodeUnitRecord(const UnitRecord& record);

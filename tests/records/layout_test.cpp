@@ -68,13 +68,36 @@ TEST(UnitRecordLayout, CountsAndPaceShareTheirWordsByThousands) {
   EXPECT_EQ(decodeUnitRecord(encodeUnitRecord(r)), r);
 }
 
-TEST(UnitRecordLayout, DamagedWordsDecodeAndEncodeBackUnchanged) {
-  const Bytes damaged[] = {
-      hexBytes({0x12, 0x34, 0xAB, 0xCD, 0x80, 0x00, 0x80, 0x00, 0x80, 0x00}),
-      hexBytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}),
-      hexBytes({0x00, 0x00, 0x00, 0x00, 0x7F, 0xFF, 0x02, 0xFD, 0x7F, 0xFF}),
+// A damaged word reads as the nearest value in use, so that a booking never makes it worse: the
+// flag words take any value, everything else is held within its range (the pace on its steps of 5).
+TEST(UnitRecordLayout, DamagedFieldsAreBroughtIntoTheirRangesOnReading) {
+  struct Case {
+    const char* name;
+    Bytes stored;
+    Bytes reads;  // encoded again after reading
+  } cases[] = {
+      {"every word most negative", hexBytes({0x12, 0x34, 0xAB, 0xCD, 0x80, 0x00, 0x80, 0x00, 0x80, 0x00}),
+       hexBytes({0x12, 0x34, 0xAB, 0xCD, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00})},
+      {"every word -1", hexBytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}),
+       hexBytes({0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00})},
+      {"-143 failed runs", hexBytes({0, 0, 0, 0, 0, 10, 0xFF, 0x71, 0, 5}),
+       hexBytes({0, 0, 0, 0, 0, 10, 0x00, 0x00, 0, 5})},
+      {"largest words", hexBytes({0, 0, 0, 0, 0x7F, 0xFF, 0x7F, 0xFF, 0x7F, 0xFF}),
+       hexBytes({0, 0, 0, 0, 0x7F, 0xFF, 0x7F, 0xFD, 0x64, 0xA7})},  // 32 / 765, pace 25 best 767
+      {"pace off its steps", hexBytes({0, 0, 0, 0, 0, 0, 0, 0, 0x1B, 0x64}),  // 7012
+       hexBytes({0, 0, 0, 0, 0, 0, 0, 0, 0x13, 0x94})},                       // 5012
   };
-  for (const Bytes& b : damaged) EXPECT_EQ(encodeUnitRecord(decodeUnitRecord(b)), b);
+  for (const Case& c : cases) EXPECT_EQ(encodeUnitRecord(decodeUnitRecord(c.stored)), c.reads) << c.name;
+}
+
+// The record that lost a pass when it was re-encoded: it now gains one.
+TEST(UnitRecordLayout, APassOnADamagedRunWordCountsOnePass) {
+  const Bytes damaged = hexBytes({0, 0, 0, 0, 0, 0, 0xFF, 0x71, 0, 0});
+  RunBooking pass;
+  pass.passedExercise = 2;
+  const UnitRecord after = decodeUnitRecord(encodeUnitRecord(applyBooking(decodeUnitRecord(damaged), pass)));
+  EXPECT_EQ(after.passes, 1);
+  EXPECT_EQ(after.fails, 0);
 }
 
 TEST(Booking, FailedRunsRaiseThePaceToTwentyFiveAndAPassLowersIt) {

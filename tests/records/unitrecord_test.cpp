@@ -70,6 +70,14 @@ TEST_F(UnitRecordFile, NoRecordNumberOutsideTheLoggedInClassesBlock) {
   EXPECT_FALSE(std::filesystem::exists(qx() / "name.RF"));
 }
 
+TEST_F(UnitRecordFile, APassOnADamagedRecordOnDiskIsBookedAsOnePass) {
+  loadPupil(12);
+  otherMachineWrites(12, hex({0, 0, 0, 0, 0xFF, 0xF0, 0xFF, 0x71, 0xFF, 0x9C}));
+  loadPupil(12);
+  passIn(2, 30);
+  EXPECT_EQ(record(12), hex({0x40, 0x00, 0, 0, 0x00, 0x1E, 0x03, 0xE8, 0x00, 0x00}));
+}
+
 TEST_F(UnitRecordFile, AFirstLoadCreatesTheFolderAndTheBlock) {
   loadPupil(12);
   EXPECT_TRUE(std::filesystem::is_directory(rfn()));
