@@ -557,16 +557,48 @@ void writeLines(std::string_view winPath, const std::vector<std::string>& lines)
 void appendLines(std::string_view winPath, const std::vector<std::string>& lines) {
   constexpr const char* place = "appendLines";
   std::string bytes = encodeLines(lines);
-  Fd fd(openRetrying(resolve(winPath), O_WRONLY | O_APPEND | O_CREAT));
-  if (fd.get() < 0) failWrite(errno, place, winPath);
+  Fd fd(openWithoutLink(resolve(winPath), O_RDWR | O_APPEND | O_CREAT, place, winPath));
   {
     RangeLock lock(fd.get(), RangeLock::Exclusive, 0, 0, place);
-    writeAll(fd.get(), bytes, place, winPath);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) failWrite(errno, place, winPath);
+    const off_t before = st.st_size;
+    char last = '\n';
+    if (before > 0 && ::pread(fd.get(), &last, 1, before - 1) != 1) failRead(errno, place, winPath);
+    if (last != '\n') bytes.insert(0, "\r\n");
+    try {
+      writeAll(fd.get(), bytes, place, winPath);
+    } catch (const Failure&) {
+      // Half a line helps no reader: what this append wrote is taken back.
+      while (::ftruncate(fd.get(), before) != 0 && errno == EINTR) {
+      }
+      throw;
+    }
   }
   if (fd.close() != 0) failWrite(errno, place, winPath);
 }
 
 // --- Locks
+
+// --- Opening without links
+
+int openWithoutLink(const std::filesystem::path& path, int flags, const char* place, std::string_view winPath) {
+  const int fd = openRetrying(path, flags | O_NOFOLLOW);
+  if (fd >= 0) return fd;
+  const int e = errno;
+  struct stat st {};
+  if (e == ELOOP && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+    fail(err::kAccessDenied, place,
+         std::string(winPath) + ": is a link; files of the records folder are never opened through links");
+  if (flags & (O_WRONLY | O_RDWR)) failWrite(e, place, winPath);
+  failRead(e, place, winPath);
+}
+
+bool isLink(std::string_view winPath) {
+  auto p = resolveForTest(winPath);
+  struct stat st {};
+  return p && ::lstat(p->c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
 
 RangeLock::RangeLock(int fd, Kind kind, int64_t start, int64_t length, std::string_view place)
     : fd_(fd), start_(start), length_(length) {

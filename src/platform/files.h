@@ -73,13 +73,23 @@ std::vector<std::string> readItems(std::string_view winPath);
 // A new file replacing any old one, written to a temporary file and renamed over it, never left half
 // written.
 void writeLines(std::string_view winPath, const std::vector<std::string>& lines);
-// Appends lines under an exclusive lock, retrying a short while when another machine holds it.
+// Appends lines under an exclusive lock, retrying a short while when another machine holds it. The
+// lines are added whole or not at all (a write that runs out of room is cut back), and they start
+// on a line of their own even after a writer that left half a line. A link is refused (75): logs
+// lie in folders that every machine writes into.
 void appendLines(std::string_view winPath, const std::vector<std::string>& lines);
 
 // --- Shared with the record files
 
 // A lock held by another machine is retried for this long before the failure 75.
 constexpr int kLockRetryMs = 3000;
+
+// Opens (flags as for open(2)) a file of a folder that every machine writes into, never through a
+// link in its last part: a link, also one that leads nowhere, is refused with 75 and a message
+// saying so. Other failures carry their numbers as everywhere.
+int openWithoutLink(const std::filesystem::path& path, int flags, const char* place, std::string_view winPath);
+// Whether the path names a link (of any kind) rather than a file or folder.
+bool isLink(std::string_view winPath);
 
 // An advisory lock of the bytes [start, start + length) of an open file (length 0: from start to any
 // end), held until destroyed. Other machines sharing the folder honour it; so do other open files of

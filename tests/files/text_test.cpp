@@ -135,5 +135,43 @@ TEST_F(TextFiles, AppendingToAFileHeldElsewhereIsAccessDenied) {
   EXPECT_EQ(readRaw(c() / "log.txt"), "held\r\nnow\r\n");
 }
 
+// A disk that fills while a line is appended: the line is there whole or not at all, and the next
+// line starts on a line of its own even after a writer that left half a line.
+TEST_F(TextFiles, AnAppendThatRunsOutOfRoomAddsNothing) {
+  writeRaw(c() / "log.txt", "first\r\n");
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto* previous = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 7 + 10;  // room for ten bytes of the line
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int number = failureNumber([] { appendLines("c:\\log.txt", {"a line longer than the room left"}); });
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, previous);
+  EXPECT_EQ(number, err::kDiskFull);
+  EXPECT_EQ(readRaw(c() / "log.txt"), "first\r\n");
+
+  writeRaw(c() / "log.txt", "first\r\ntorn");
+  appendLines("c:\\log.txt", {"next"});
+  EXPECT_EQ(readRaw(c() / "log.txt"), "first\r\ntorn\r\nnext\r\n");
+}
+
+// A link planted in a shared folder would turn an append into a write anywhere: it is refused.
+TEST_F(TextFiles, AppendingThroughALinkIsRefused) {
+  writeRaw(root_ / "elsewhere.txt", "untouched");
+  fs::create_symlink(root_ / "elsewhere.txt", c() / "log.txt");
+  std::string detail;
+  try {
+    appendLines("c:\\log.txt", {"line"});
+  } catch (const platform::Failure& f) {
+    detail = f.detail();
+  }
+  EXPECT_NE(detail.find("link"), std::string::npos) << detail;
+  fs::create_symlink(root_ / "missing.txt", c() / "dangling.txt");
+  EXPECT_EQ(failureNumber([] { appendLines("c:\\dangling.txt", {"line"}); }), err::kAccessDenied);
+  EXPECT_EQ(readRaw(root_ / "elsewhere.txt"), "untouched");
+  EXPECT_FALSE(fs::exists(root_ / "missing.txt"));
+}
+
 }  // namespace
 }  // namespace sora::test
