@@ -68,6 +68,10 @@ int64_t currentBlockEnd() { return slotInBlock(kBlockRecords, "currentBlockEnd")
 std::string recordsPath(std::string_view tail) { return session().RECORDS_FOLDER + std::string(tail); }
 
 void ensureFolder(const std::string& winPath) {
+  // A folder of the records that is a link would lead every machine's bookings elsewhere.
+  if (files::isLink(winPath))
+    platform::fail(platform::err::kAccessDenied, "ensureFolder",
+                   winPath + ": is a link; the records are never written through links");
   if (files::folderExists(winPath)) return;
   try {
     files::makeFolder(winPath);

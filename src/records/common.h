@@ -31,7 +31,7 @@ int64_t currentBlockEnd();
 // RECORDS_FOLDER followed by a Windows path part ("\name.RF").
 std::string recordsPath(std::string_view tail);
 // The folder of the unit record files, made when missing. Another machine making it at the same
-// moment is no failure.
+// moment is no failure; a link in its place is (75).
 std::string ensureUnitFolder();
 void ensureFolder(const std::string& winPath);
 

@@ -1,6 +1,7 @@
 // The pupil name file: loading and the rename.
 #include <gtest/gtest.h>
 
+#include "platform/failure.h"
 #include "records/layout.h"
 #include "records/namefile.h"
 #include "records_fixture.h"
@@ -84,6 +85,14 @@ TEST_F(NameFile, EveryoneModeNeitherOpensNorWrites) {
   load(77);
   EXPECT_FALSE(std::filesystem::exists(nameFile()));
   EXPECT_EQ(session().PUPIL_NAME, "x");
+}
+
+TEST_F(NameFile, ANameFileThatIsALinkIsRefused) {
+  writeBytes(w.driveC() / "elsewhere", Bytes{'x'});
+  std::filesystem::create_symlink(w.driveC() / "elsewhere", nameFile());
+  EXPECT_THROW(load(12), platform::Failure);
+  EXPECT_THROW(rename(12, "はなこ"), platform::Failure);
+  EXPECT_EQ(readBytes(w.driveC() / "elsewhere"), Bytes{'x'});
 }
 
 TEST_F(NameFile, ProgressTextOfTheOpening) {
