@@ -3,10 +3,13 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <ctime>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -64,6 +67,7 @@ public:
   }
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
+  Fd(Fd&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
   int get() const { return fd_; }
   // Closes now, so that a late write error (network folders report them here) is not lost.
   int close() {
@@ -251,13 +255,98 @@ void checkReplaceable(const fs::path& target, const char* place, std::string_vie
   if (::access(target.c_str(), W_OK) != 0) failWrite(errno, place, winPath);
 }
 
-int createTemporary(const fs::path& target, fs::path& temp, const char* place, std::string_view winPath) {
+// --- Temporary files of a replacement: ".<name>.<machine>.<process>.<n>.tmp" beside the target, so
+// that the next writer on the same machine can tell those of writers that are gone.
+
+std::string thisMachine() {
+  char name[256] = {};
+  if (::gethostname(name, sizeof name - 1) != 0 || !*name) return "here";
+  std::string machine(name);
+  for (char& c : machine)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '-';
+  return machine;
+}
+
+std::string temporaryName(const fs::path& target, int attempt) {
+  return "." + target.filename().string() + "." + thisMachine() + "." + std::to_string(::getpid()) + "." +
+         std::to_string(attempt) + ".tmp";
+}
+
+bool allDigits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool processGone(std::string_view pidText) {
+  if (!allDigits(pidText) || pidText.size() > 9) return false;
+  const pid_t pid = pid_t(std::stol(std::string(pidText)));
+  return pid > 1 && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// Earlier versions named their temporaries without the machine: such a file is taken as stale only
+// when no writer could still be at work on it.
+constexpr int64_t kUnnamedMachineAgeSeconds = 600;
+
+// Whether a temporary of the target was left by a writer that is gone: one of this machine whose
+// process no longer runs. Another machine's temporaries are that machine's to remove.
+bool staleTemporary(const fs::path& folder, std::string_view name, std::string_view prefix) {
+  if (name.size() <= prefix.size() + 4 || !name.starts_with(prefix) || !name.ends_with(".tmp")) return false;
+  std::string_view rest = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+  const size_t lastDot = rest.rfind('.');
+  if (lastDot == std::string_view::npos || !allDigits(rest.substr(lastDot + 1))) return false;
+  rest = rest.substr(0, lastDot);  // "<machine>.<process>", or "<process>" from earlier versions
+  const size_t dot = rest.rfind('.');
+  if (dot == std::string_view::npos) {
+    struct stat st {};
+    const bool old = ::lstat((folder / std::string(name)).c_str(), &st) == 0 &&
+                     std::time(nullptr) - st.st_mtime > kUnnamedMachineAgeSeconds;
+    return old && processGone(rest);
+  }
+  return rest.substr(0, dot) == thisMachine() && processGone(rest.substr(dot + 1));
+}
+
+void removeStaleTemporaries(const fs::path& target) {
+  const fs::path folder = target.parent_path();
+  const std::string prefix = "." + target.filename().string() + ".";
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  std::vector<std::string> stale;
+  while (const dirent* e = ::readdir(dir))
+    if (staleTemporary(folder, e->d_name, prefix)) stale.emplace_back(e->d_name);
+  ::closedir(dir);
+  for (const std::string& name : stale) ::unlink((folder / name).c_str());
+}
+
+int createNamedTemporary(const fs::path& target, fs::path& temp, const char* place, std::string_view winPath) {
   for (int attempt = 0;; ++attempt) {
-    const std::string name = "." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
-                             std::to_string(attempt) + ".tmp";
-    temp = target.parent_path() / name;
+    temp = target.parent_path() / temporaryName(target, attempt);
     int fd = openRetrying(temp, O_WRONLY | O_CREAT | O_EXCL);
     if (fd >= 0) return fd;
+    if (errno != EEXIST || attempt > 100) failWrite(errno, place, winPath);
+  }
+}
+
+// A file without a name in the target's folder, or -1 where the file system makes none. A writer
+// killed while it fills such a file leaves nothing behind.
+int createUnnamedTemporary(const fs::path& target) {
+#ifdef O_TMPFILE
+  return openRetrying(target.parent_path(), O_TMPFILE | O_WRONLY);
+#else
+  (void)target;
+  return -1;
+#endif
+}
+
+// Gives the whole unnamed file a name beside the target, for the rename; false when the system
+// cannot (no /proc).
+bool nameTemporary(int fd, const fs::path& target, fs::path& temp, const char* place, std::string_view winPath) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  for (int attempt = 0;; ++attempt) {
+    temp = target.parent_path() / temporaryName(target, attempt);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (errno == ENOENT && !statOf("/proc/self/fd")) {
+      temp.clear();
+      return false;
+    }
     if (errno != EEXIST || attempt > 100) failWrite(errno, place, winPath);
   }
 }
@@ -269,22 +358,38 @@ void syncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+// Fills a new file and gives it a name beside the target: an unnamed file linked in once it is
+// whole where the file system allows, else a named temporary.
+Fd filledTemporary(const fs::path& target, fs::path& temp, const std::function<void(int)>& fill,
+                   const char* place, std::string_view winPath) {
+  const int unnamed = createUnnamedTemporary(target);
+  Fd fd(unnamed >= 0 ? unnamed : createNamedTemporary(target, temp, place, winPath));
+  if (auto old = statOf(target)) ::fchmod(fd.get(), old->st_mode & 07777);
+  fill(fd.get());
+  if (::fsync(fd.get()) != 0) failWrite(errno, place, winPath);
+  if (unnamed < 0 || nameTemporary(fd.get(), target, temp, place, winPath)) return fd;
+  // No /proc to link the unnamed file in: the content goes into a named temporary after all.
+  Fd named(createNamedTemporary(target, temp, place, winPath));
+  fill(named.get());
+  if (::fsync(named.get()) != 0) failWrite(errno, place, winPath);
+  return named;
+}
+
 // Writes a new file beside the target and renames it over the target: readers on other machines see
 // the old file or the new one, never a half-written one, and a failure leaves the old file as it was.
+// The temporaries that writers of this machine left when they were killed are removed first.
 void replaceWhole(const fs::path& target0, const std::function<void(int)>& fill, const char* place,
                   std::string_view winPath) {
   fs::path target = realTarget(target0);
   checkReplaceable(target, place, winPath);
+  removeStaleTemporaries(target);
   fs::path temp;
-  Fd fd(createTemporary(target, temp, place, winPath));
   try {
-    if (auto old = statOf(target)) ::fchmod(fd.get(), old->st_mode & 07777);
-    fill(fd.get());
-    if (::fsync(fd.get()) != 0) failWrite(errno, place, winPath);
+    Fd fd = filledTemporary(target, temp, fill, place, winPath);
     if (fd.close() != 0) failWrite(errno, place, winPath);
     if (::rename(temp.c_str(), target.c_str()) != 0) failWrite(errno, place, winPath);
   } catch (...) {
-    ::unlink(temp.c_str());
+    if (!temp.empty()) ::unlink(temp.c_str());
     throw;
   }
   syncFolder(target.parent_path());
