@@ -198,19 +198,20 @@ std::string nameListLine(int64_t record, const NameRecord& name) {
 
 NameListItem parseNameListItem(std::string_view item) {
   NameListItem out;
-  std::string key, nameText;
-  bool separated = false;
-  for (const std::string& ch : rt::chars(item)) {
-    if (separated)
-      nameText += ch;  // the name keeps its full-width characters
-    else if (rt::toHalfWidth(ch) == "=")
-      separated = true;
-    else
-      key += rt::toHalfWidth(ch);
+  // The key ends at the first "=", half- or full-width; the name keeps its full-width characters.
+  size_t separator = std::string_view::npos, nameStart = 0;
+  for (size_t pos = 0; pos < item.size();) {
+    const size_t begin = pos;
+    const char32_t cp = rt::nextChar(item, pos);
+    if (cp == U'=' || cp == U'＝') {
+      separator = begin;
+      nameStart = pos;
+      break;
+    }
   }
-  if (!separated) return out;
+  if (separator == std::string_view::npos) return out;
   out.verdict = NameListItem::Skipped;
-  key = trimBlanks(key);
+  const std::string key = trimBlanks(rt::toHalfWidth(item.substr(0, separator)));
   if (key.size() != 5 || !allDigits(key)) return out;
   const int grade = key[0] - '0';
   const int classNo = std::stoi(key.substr(1, 2));
@@ -218,7 +219,7 @@ NameListItem parseNameListItem(std::string_view item) {
   if (grade < 1 || grade > kGrades || classNo < 1 || classNo > kClasses || number < 1 ||
       number > kPupilsPerClass)
     return out;
-  const std::optional<NameEntry> entry = splitNameEntry(nameText);
+  const std::optional<NameEntry> entry = splitNameEntry(item.substr(nameStart));
   if (!entry) return out;
   out.verdict = NameListItem::Taken;
   out.record = recordSlot(grade, classNo - 1, number);
