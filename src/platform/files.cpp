@@ -418,19 +418,26 @@ std::string encodeLines(const std::vector<std::string>& lines) {
   return bytes;
 }
 
-std::vector<std::string> decodeLines(std::string bytes) {
+// No CP932 trail byte is a CR or an LF, so the lines can be cut on the raw bytes. A line longer than
+// maxBytes is noted in tooLong instead of decoded.
+LimitedLines decodeLines(std::string bytes, size_t maxBytes = std::string::npos) {
   if (!bytes.empty() && bytes.back() == '\x1a') bytes.pop_back();
-  // No CP932 trail byte is a CR or an LF, so the lines can be cut on the raw bytes.
-  std::vector<std::string> lines;
+  LimitedLines out;
+  const auto take = [&](size_t start, size_t end) {
+    if (end - start > maxBytes)
+      out.tooLong.push_back(out.lines.size() + out.tooLong.size() + 1);
+    else
+      out.lines.push_back(rt::fromCp932(std::string_view(bytes).substr(start, end - start)));
+  };
   size_t start = 0;
   for (size_t i = 0; i < bytes.size(); ++i) {
     if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-    lines.push_back(rt::fromCp932(std::string_view(bytes).substr(start, i - start)));
+    take(start, i);
     if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
     start = i + 1;
   }
-  if (start < bytes.size()) lines.push_back(rt::fromCp932(std::string_view(bytes).substr(start)));
-  return lines;
+  if (start < bytes.size()) take(start, bytes.size());
+  return out;
 }
 
 void appendItemsOfLine(std::string_view line, std::vector<std::string>& items) {
@@ -644,12 +651,22 @@ int64_t fileLength(std::string_view winPath) {
 // --- Text files
 
 std::vector<std::string> readLines(std::string_view winPath) {
-  return decodeLines(readWhole(winPath, "readLines"));
+  return decodeLines(readWhole(winPath, "readLines")).lines;
+}
+
+LimitedLines readLinesUpTo(std::string_view winPath, size_t maxBytes) {
+  return decodeLines(readWhole(winPath, "readLines"), maxBytes);
 }
 
 std::vector<std::string> readItems(std::string_view winPath) {
   std::vector<std::string> items;
   for (const std::string& line : readLines(winPath)) appendItemsOfLine(line, items);
+  return items;
+}
+
+std::vector<std::string> lineItems(std::string_view line) {
+  std::vector<std::string> items;
+  appendItemsOfLine(line, items);
   return items;
 }
 

@@ -67,9 +67,18 @@ int64_t fileLength(std::string_view winPath);
 // Text files: CP932 on disk with CR LF line ends, UTF-8 in the program. Reading also accepts LF or a
 // lone CR as a line end and ignores an end-of-file mark (Ctrl-Z) at the end.
 std::vector<std::string> readLines(std::string_view winPath);
+// The same for a file edited by hand: a line longer than maxBytes (CP932 bytes, the line end not
+// counted) is left out, never decoded or kept, and its number (from 1) noted in tooLong.
+struct LimitedLines {
+  std::vector<std::string> lines;
+  std::vector<size_t> tooLong;
+};
+LimitedLines readLinesUpTo(std::string_view winPath, size_t maxBytes);
 // List items: an item ends at a comma or a line end; leading blanks and tabs are skipped. Quotes are
 // not special: a comma always ends an item.
 std::vector<std::string> readItems(std::string_view winPath);
+// The items of one line by the same rule.
+std::vector<std::string> lineItems(std::string_view line);
 // A new file replacing any old one, written to a temporary file and renamed over it, never left half
 // written.
 void writeLines(std::string_view winPath, const std::vector<std::string>& lines);

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/failure.h"
 #include "platform/files.h"
@@ -56,6 +57,23 @@ void showNextTry(int n) {
   screen().print(rt::printItem(float(n)) + "回→" + shellState().INI_PATH + "ﾁｪｯｸ");
 }
 
+// No setting is anywhere near this long: a longer line is a damaged file, refused as a whole
+// before any of it is taken.
+constexpr size_t kLongestSettingsLine = 1024;
+
+std::vector<std::string> settingsLines() {
+  const ShellState& s = shellState();
+  const files::LimitedLines read = files::readLinesUpTo(s.INI_PATH, kLongestSettingsLine);
+  if (read.tooLong.empty()) return read.lines;
+  const std::string which = std::to_string(read.tooLong.front()) + "行目が長すぎます";
+  screen().locate(0, 12);
+  shared::BOX0(40, 0);
+  screen().print(s.INI_PATH + " " + which);
+  platform::fail(platform::err::kBufferOverflow, "INIREAD0",
+                 s.INI_PATH + ": line " + std::to_string(read.tooLong.front()) + " is longer than " +
+                     std::to_string(kLongestSettingsLine) + " bytes");
+}
+
 [[noreturn]] void stopSearch(int number) {
   screen().locate(0, 13);
   screen().print(rt::printItem(float(number)) + shellState().INI_PATH);
@@ -71,7 +89,7 @@ std::optional<int> readFirstPlace() {
     if (n > 0) showNextTry(int(n - 1));
     showPathTried();
     try {
-      INIPARSE0(files::readLines(s.INI_PATH));
+      INIPARSE0(settingsLines());
       return std::nullopt;
     } catch (const platform::Failure& f) {
       if (!notThere(f.number())) stopSearch(f.number());

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "files/temp_drive.h"
+#include "runtime/cp932.h"
 
 namespace sora::test {
 namespace {
@@ -133,6 +134,20 @@ TEST_F(TextFiles, AppendingToAFileHeldElsewhereIsAccessDenied) {
   EXPECT_EQ(readRaw(c() / "log.txt"), "held\r\n");
   appendLines("c:\\log.txt", {"now"});
   EXPECT_EQ(readRaw(c() / "log.txt"), "held\r\nnow\r\n");
+}
+
+// A hand-edited file may hold a line longer than its format: such a line is left out and its number
+// noted, without ever being kept whole in the program.
+TEST_F(TextFiles, LinesLongerThanTheLimitAreLeftOutAndCounted) {
+  writeRaw(c() / "n.txt", "short\r\n" + std::string(300, 'x') + "\r\nab,cd\n" + std::string(20, 'y') + "\r" +
+                              std::string(21, 'z'));
+  const LimitedLines got = readLinesUpTo("c:\\n.txt", 20);
+  EXPECT_EQ(got.lines, (Lines{"short", "ab,cd", std::string(20, 'y')}));
+  EXPECT_EQ(got.tooLong, (std::vector<size_t>{2, 5}));
+  EXPECT_EQ(lineItems(" ab, cd,"), (Lines{"ab", "cd", ""}));
+  // Limits count CP932 bytes: ten kanji are twenty.
+  writeRaw(c() / "k.txt", rt::toCp932("一二三四五六七八九十") + "\r\n" + rt::toCp932("一二三四五六七八九十一"));
+  EXPECT_EQ(readLinesUpTo("c:\\k.txt", 20).tooLong, (std::vector<size_t>{2}));
 }
 
 // A disk that fills while a line is appended: the line is there whole or not at all, and the next

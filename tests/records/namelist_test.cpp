@@ -65,6 +65,20 @@ TEST_F(NameListFile, AShortNameWithExtraTimeIsSplitAsTheRenameSplitsIt) {
   EXPECT_EQ(nameAt(3), (records::NameRecord{"A+BCD" + std::string(13, ' '), 30}));
 }
 
+// A line longer than a name list line can be is not read: the lines around it are, and the screen
+// says how many were too long.
+TEST_F(NameListFile, ALineLongerThanTheFormatIsLeftOutWithAMessage) {
+  std::string huge = "10102=" + std::string(100000, 'x');
+  for (int i = 0; i < 1000; ++i) huge += ",10103=y";
+  const records::ImportCount n = import("10101=a\r\n" + huge + "\r\n10104=b\r\n");
+  EXPECT_EQ(n.taken, 2);
+  EXPECT_EQ(n.skipped, 1);
+  EXPECT_EQ(nameAt(2).name, std::string(18, ' '));
+  EXPECT_EQ(nameAt(3).name, std::string(18, ' '));
+  EXPECT_EQ(nameAt(4).name.substr(0, 1), "b");
+  EXPECT_NE(w.screen().rowText(9).find("長すぎます"), std::string::npos) << w.screen().rowText(9);
+}
+
 TEST_F(NameListFile, ImportLeavesUnnamedRecordsAndAppliesRepeatedKeysInOrder) {
   import("10101=a\r\n10102=bbbb+5\r\n");
   import("10102=c\r\n10102=dddd+7\r\n");

@@ -68,6 +68,18 @@ TEST_F(SettingsSearchTest, AnyOtherFailureStopsTheSearchWithItsNumber) {
   EXPECT_TRUE(w.host.dialogs.empty());
 }
 
+// A settings file with a line longer than any setting is refused as damaged: the search stops and
+// says which line, as for any other file it cannot use.
+TEST_F(SettingsSearchTest, ALineLongerThanAnySettingStopsTheSearchAndSaysWhichLine) {
+  putSettings("c:\\QX\\menu.ini", {"[基本設定]", "01記録=c:\\qx", "03年=" + std::string(5000, '1'), "04組=1"});
+  w.host.type("x");
+  EXPECT_THROW(shell::INIREAD0(), platform::ProgramExit);
+  bool said = false;
+  for (int r = 0; r < 14; ++r) said = said || row(r).find("3行目が長すぎます") != std::string::npos;
+  EXPECT_TRUE(said);
+  EXPECT_EQ(session.GRADE, "");
+}
+
 class FirstRunTest : public SettingsSearchTest {};
 
 TEST_F(FirstRunTest, EmptyDriveAsksOnceAndWritesTheTwentyFourLines) {
