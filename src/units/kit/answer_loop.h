@@ -25,6 +25,17 @@ struct Answer {
   std::function<void()> onRight;
   // Drawn after a wrong try has been marked (a hint of the unit's own).
   std::function<void(double typed)> onWrong;
+
+  // --- Variants, for units whose tries go otherwise; unset, the rules above hold.
+  // Judges the try typed into ANSWER in place of comparing its value with `right` (a text that must
+  // stand as it is, a range, a fact whose product is right).
+  std::function<bool(const std::string& typed)> judge;
+  // Marks a wrong try in place of the shared marking (NG0); it counts the miss itself.
+  std::function<void(double typed)> markWrong;
+  // The answer is given up once MISS_COUNT exceeds this before a try.
+  int missesAllowed = 2;
+  // Asked after a wrong try has been marked: true passes the question over (Outcome::Dropped).
+  std::function<bool()> dropsQuestion;
 };
 
 // An answer whose "答は" shows the right number as PRINT writes it.
