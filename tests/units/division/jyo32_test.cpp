@@ -268,6 +268,22 @@ TEST_F(Jyo32, ThreeWrongAnswersShowTheAnswerAndFailTheRun) {
   EXPECT_EQ(record("JYO32"), failRecord(seconds));
 }
 
+TEST_F(Jyo32, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) {
+  seed(107);
+  prepareRun("JYO32", 25, 12, 5);
+  auto reading = reader(7);
+  w.host.setResponder([&](platform::fake::FakeHost& host) {
+    if (findCursor(screen(), "_")) host.after(3);
+    reading(host);
+  });
+  run();
+  EXPECT_EQ(fields.size(), 2u);
+  EXPECT_EQ(v.NEXT_ACTION, "END9");
+  EXPECT_EQ(text(30, 0, 8), "時間です");
+  const int seconds = book();
+  EXPECT_EQ(record("JYO32"), failRecord(seconds));
+}
+
 TEST_F(Jyo32, EscEndsTheRun) {
   seed(106);
   prepareRun("JYO32", 13);

@@ -287,6 +287,20 @@ TEST_F(Jyo41, EscAtAnyStepBreaksTheRunOff) {
   EXPECT_EQ(record("JYO41"), failRecord(seconds));
 }
 
+// A question under way when the limit passes is finished; the run ends at the next one's top.
+TEST_F(Jyo41, TheTimeLimitEndsTheRunAtTheTopOfTheNextQuestion) {
+  seed(67);
+  prepareRun("JYO41", 1, 12, 5);
+  readingPupil();
+  pupil.thinking = 2;
+  run();
+  EXPECT_EQ(fields.size(), 4u);
+  EXPECT_EQ(v.NEXT_ACTION, "END9");
+  EXPECT_EQ(v.RESULT, "不");
+  const int seconds = book();
+  EXPECT_EQ(record("JYO41"), failRecord(seconds));
+}
+
 // The time limit is looked at only at the top of a question: one passing in the last still passes.
 TEST_F(Jyo41, ATimeLimitPassingInTheLastQuestionStillPasses) {
   seed(66);
