@@ -24,6 +24,8 @@ struct Answer {
   std::function<void()> onRight;
   // Drawn after a wrong try has been marked (a hint of the unit's own).
   std::function<void(double typed)> onWrong;
+  // A unit's own marking of a wrong try, in place of the shared one; it counts the miss itself.
+  std::function<void(double typed)> markWrong;
 };
 
 // An answer whose "答は" shows the right number as PRINT writes it.
