@@ -231,107 +231,70 @@ private:
   void sumLine(int length) const { pf().screen().line(208 + 16 * p_, 359, 208 + 16 * p_ + length, 359, 14); }
   int32_t previous(int k) const { return panelValue(q_, k - 1); }
 
+  // The part of N a stage works with: f, 10e, then 100d.
+  int stagePart(int stage) const { return stage == 0 ? q_.f() : stage == 1 ? 10 * q_.e() : 100 * q_.d(); }
+
   void panel(int k) {
     auto& s = pf().screen();
     const int X = x();
-    const int m1 = q_.f(), m2 = 10 * q_.e(), m3 = 100 * q_.d();
-    switch (k) {
-      case 1:
-        for (int row = 3; row <= 5; ++row) productRow(row, 1);
-        if (reasoning(caption()))
-          for (int y : {116, 148, 180}) s.line(120, 148, 140, y, 14);
-        splitRows(m1);
-        frame(256);
-        currentProduct(3);
-        written::drawPath({{X, 116}, {X + 40, 116}, {X + 40, 226}, {X + 48, 218}, {X + 40, 226}, {X + 32, 218}}, 14);
-        currentSplit(8, m1);
-        s.color(4);
-        break;
-      case 2:
-        splitRow(8, 7, m1);
-        result(p_ + 20, 8, "=  ###", previous(k));
-        currentSplit(9, m1);
-        break;
-      case 3:
-        splitRow(9, 7, m1);
-        result(p_ + 20, 9, "= ####", previous(k));
-        currentSplit(10, m1);
-        break;
-      case 4:
-        splitRow(10, 7, m1);
-        result(p_ + 20, 10, "= ####", previous(k));
-        sumLine(224);
-        break;
-      case 5:
-        productRow(3, 7);
-        blackBox(16 * (p_ + 17), 99, 112, 50);
-        result(p_ + 16, 3, "=   ####", previous(k));
-        kit::eraseCells(20, 4, 2);
-        blackBox(192 + 16 * p_, 235, 256, 165);
-        splitRows(m2);
-        frame(256);
-        currentProduct(4);
-        written::drawPath({{X, 149}, {X + 40, 149}, {X + 40, 219}}, 14);
-        currentSplit(8, m2);
-        break;
-      case 6:
-        splitRow(8, 7, m2);
-        result(p_ + 20, 8, "=  ####", previous(k));
-        currentSplit(9, m2);
-        break;
-      case 7:
-        splitRow(9, 7, m2);
-        result(p_ + 20, 9, "=######", previous(k));
-        currentSplit(10, m2);
-        break;
-      case 8:
-        splitRow(10, 7, m2);
-        result(p_ + 20, 10, "=######", previous(k));
-        sumLine(224);
-        break;
-      case 9:
-        blackBox(16 * (p_ + 17), 132, 112, 50);
-        productRow(4, 7);
-        result(p_ + 16, 4, "= ######", previous(k));
-        kit::eraseCells(20, 5, 1);
-        currentProduct(5);
-        blackBox(192 + 16 * p_, 235, 256, 165);
-        splitRows(m3);
-        frame(288);
-        currentProduct(5);
-        written::drawPath({{X, 182}, {X + 40, 182}, {X + 40, 222}}, 14);
-        currentSplit(8, m3);
-        break;
-      case 10:
-        splitRow(8, 7, m3);
-        result(p_ + 20, 8, "= ######", previous(k));
-        currentSplit(9, m3);
-        break;
-      case 11:
-        splitRow(9, 7, m3);
-        result(p_ + 20, 9, "=#######", previous(k));
-        currentSplit(10, m3);
-        break;
-      case 12:
-        splitRow(10, 7, m3);
-        result(p_ + 20, 10, "=#######", previous(k));
-        sumLine(256);
-        break;
-      case 13:
-        blackBox(16 * (p_ + 17), 165, 112, 60);
-        productRow(5, 7);
-        result(p_ + 16, 5, "=#######", previous(k));
-        s.line(140 + 16 * p_, 196, 140 + 16 * p_ + 248, 196, 14);
-        blackBox(192 + 16 * p_, 235, 352, 165);
-        break;
-      case 14:
-        for (int y : {118, 150, 182}) s.line(400 + 16 * p_, y, 420 + 16 * p_, 150, 14);
-        kit::printUsingAt(p_ + 27, 4, 6, "######", {double(q_.product())});
-        kit::printUsingAt(p_ + 18, 6, 7, "######", {double(q_.product())});
-        shared::TIMER0(7);
-        break;
-      default: break;
+    if (k == 1) {
+      for (int row = 3; row <= 5; ++row) productRow(row, 1);
+      if (reasoning(caption()))
+        for (int y : {116, 148, 180}) s.line(120, 148, 140, y, 14);
+      splitRows(stagePart(0));
+      frame(256);
+      currentProduct(3);
+      written::drawPath({{X, 116}, {X + 40, 116}, {X + 40, 226}, {X + 48, 218}, {X + 40, 226}, {X + 32, 218}}, 14);
+      currentSplit(8, stagePart(0));
+      s.color(4);
+    } else if (k == 5 || k == 9) {
+      newStage(k);
+    } else if (k <= 12) {
+      stageStep(k);
+    } else if (k == 13) {
+      blackBox(16 * (p_ + 17), 165, 112, 60);
+      productRow(5, 7);
+      result(p_ + 16, 5, "=#######", previous(k));
+      s.line(140 + 16 * p_, 196, 140 + 16 * p_ + 248, 196, 14);
+      blackBox(192 + 16 * p_, 235, 352, 165);
+    } else {
+      for (int y : {118, 150, 182}) s.line(400 + 16 * p_, y, 420 + 16 * p_, 150, 14);
+      kit::printUsingAt(p_ + 27, 4, 6, "######", {double(q_.product())});
+      kit::printUsingAt(p_ + 18, 6, 7, "######", {double(q_.product())});
+      shared::TIMER0(7);
     }
+  }
+
+  // Steps 5 and 9: the product row of the stage before gets its sum, the next one is worked on, and
+  // the split lines start again with the new part of N.
+  void newStage(int k) {
+    const int stage = (k - 1) / 4, done = 2 + stage, X = x();
+    blackBox(16 * (p_ + 17), 99 + 33 * (stage - 1), 112, 50);
+    productRow(done, 7);
+    result(p_ + 16, done, stage == 1 ? "=   ####" : "= ######", previous(k));
+    kit::eraseCells(20, done + 1, stage == 1 ? 2 : 1);
+    blackBox(192 + 16 * p_, 235, 256, 165);
+    splitRows(stagePart(stage));
+    frame(stage == 1 ? 256 : 288);
+    currentProduct(done + 1);
+    const int y = 149 + 33 * (stage - 1);
+    written::drawPath({{X, y}, {X + 40, y}, {X + 40, stage == 1 ? 219 : 222}}, 14);
+    currentSplit(8, stagePart(stage));
+  }
+
+  // The other steps of a stage: the split line just asked gets its result, then the next line is
+  // worked on, or the stage's sum line is drawn under the three.
+  void stageStep(int k) {
+    static constexpr std::string_view kResults[13] = {"", "", "=  ###", "= ####", "= ####", "", "=  ####",
+                                                      "=######", "=######", "", "= ######", "=#######",
+                                                      "=#######"};
+    const int stage = (k - 1) / 4, row = 8 + (k - 2) % 4, part = stagePart(stage);
+    splitRow(row, 7, part);
+    result(p_ + 20, row, kResults[k], previous(k));
+    if (k % 4 == 0)
+      sumLine(stage == 2 ? 256 : 224);
+    else
+      currentSplit(row + 1, part);
   }
 
   // --- Captions 1 to 3.
