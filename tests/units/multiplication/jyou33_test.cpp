@@ -100,7 +100,7 @@ TEST_F(Jyou33, EveryTypedNumberIsFramedOverTheArea) {
   seed(335);
   prepareRun("JYOU33", 17);  // caption 5
   int a = 0, b = 0;
-  seatPupil(jyou33Reader(5), [&](int field, const Answered& asked) -> std::optional<std::string> {
+  seatPupil(jyou33Reader(5), [&](int field, const Answered&) -> std::optional<std::string> {
     if (field == 1) {
       const auto q = operandsAt(screen(), 0, 3, 10);
       a = int(q->first);
@@ -119,7 +119,6 @@ TEST_F(Jyou33, EveryTypedNumberIsFramedOverTheArea) {
       w.savePng("multiplication/jyou33_boxes");
       return kEscKey;
     }
-    (void)asked;
     return std::nullopt;
   });
   run();

@@ -97,6 +97,27 @@ TEST_F(Jyou34, ItsOwnMarkTellsBiggerOrSmallerWhateverTheHintMode) {
   }
 }
 
+// The note "(一けたずつ)" goes when the total is asked: erased, not printed over with blanks (a blank
+// paints nothing).
+TEST_F(Jyou34, TheNoteGivesWayToTheTotal) {
+  seed(346);
+  prepareRun("JYOU34", 21);  // caption 6
+  int totals = 0;
+  seatPupil([&](const platform::Canvas& s, Cursor c) -> std::optional<Asked> {
+    if (c == Cursor{8, 9}) {
+      ++totals;
+      EXPECT_EQ(s.textAt(1, 10, 12), rt::spaces(12));
+      EXPECT_EQ(rt::trim(s.textAt(1, 11, 12)), "( 足して )");
+    } else {
+      EXPECT_EQ(s.textAt(1, 10, 12), "(一けたずつ)");
+    }
+    return jyou34Reader(6)(s, c);
+  });
+  run();
+  EXPECT_EQ(v.RESULT, "合");
+  EXPECT_EQ(totals, units::jyou34::questionCount(21));
+}
+
 // Caption 8 keeps every question on the screen in a grid, four to a row.
 TEST_F(Jyou34, ThePracticeKeepsItsQuestionsInAGrid) {
   seed(345);
