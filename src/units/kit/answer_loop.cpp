@@ -47,6 +47,13 @@ std::function<bool()> oneKeyField(int col, int row) {
   };
 }
 
+std::function<bool()> halfWidthKeyField(int col, int row) {
+  return [=] {
+    shared::IN0S(col, row, "");
+    return answered();
+  };
+}
+
 Answer Field::answer() const {
   Answer a = answerOf(right);
   a.read = pushed ? pushedField(column, row, width) : numberField(column, row, width);
@@ -60,13 +67,14 @@ Answered askUntilRight(const Answer& answer) {
       endGivenUp(answer.shown);
       return {Outcome::GivenUp};
     }
+    if (answer.beforeTry) answer.beforeTry();
     shared::CLE0();
     pf().screen().color(int(v.SYMBOL_COLOR));
     if (!answer.read()) {
       endBrokenOff();
       return {Outcome::BrokenOff};
     }
-    const double typed = rt::val(v.ANSWER);
+    const double typed = answer.value ? answer.value() : rt::val(v.ANSWER);
     if (answer.showTyped) answer.showTyped(typed);
     if (typed == answer.right) {
       answer.onRight ? answer.onRight() : shared::PIPO0();

@@ -18,6 +18,12 @@ struct Answer {
   std::string shown;
   // Takes one try into ANSWER; false when the pupil pressed Esc.
   std::function<bool()> read;
+  // The number the try stands for, where the input hands it over itself (a unit's own key input,
+  // kit/key_input.h) or reads ANSWER its own way; ANSWER read as a number when not set.
+  std::function<double()> value;
+  // Drawn at the start of every try, before the try takes the colour of the misses (a help line
+  // whose key symbols have colours of their own).
+  std::function<void()> beforeTry;
   // Drawn after each try is typed and before it is marked.
   std::function<void(double typed)> showTyped;
   // The cue of a right answer; the chime when not set.
@@ -36,6 +42,8 @@ std::function<bool()> numberField(int col, int row, int width);
 std::function<bool()> pushedField(int col, int row, int width);
 // The one-key field at a cell: one digit, taken at once.
 std::function<bool()> oneKeyField(int col, int row);
+// The same, echoed as typed in one cell (half width).
+std::function<bool()> halfWidthKeyField(int col, int row);
 
 // An answer field and the number that is right in it, as a unit sets them up step by step.
 struct Field {
