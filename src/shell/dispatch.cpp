@@ -23,7 +23,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     UNIT(SU10),
     NOT_YET(BAN1),
     NOT_YET(SU100),
-    NOT_YET(IKUTU1),
+    UNIT(IKUTU1),
     UNIT(KA11),
     UNIT(KA12),
     NOT_YET(TOKEI1),
