@@ -21,7 +21,7 @@ namespace {
 std::array<UnitEntries, kUnitCodes> g_table = {
     UNIT(SU7),
     UNIT(SU10),
-    NOT_YET(BAN1),
+    UNIT(BAN1),
     NOT_YET(SU100),
     UNIT(IKUTU1),
     UNIT(KA11),
