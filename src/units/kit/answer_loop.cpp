@@ -1,5 +1,7 @@
 #include "units/kit/answer_loop.h"
 
+#include <optional>
+
 #include "platform/platform.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
@@ -18,6 +20,13 @@ constexpr int kMissesAllowed = 2;
 bool answered() { return shared::vars().ANSWER != rt::kEsc; }
 
 }  // namespace
+
+// A lone ":" is the key beside "9" that the fields take for 0.
+std::optional<double> typedAnswer() {
+  const std::string& typed = shared::vars().ANSWER;
+  if (typed == ":") return 0;
+  return rt::typedValue(typed);
+}
 
 Answer answerOf(double right) {
   Answer a;
@@ -74,9 +83,12 @@ Answered askUntilRight(const Answer& answer) {
       endBrokenOff();
       return {Outcome::BrokenOff};
     }
-    const double typed = answer.value ? answer.value() : rt::val(v.ANSWER);
+    // What is no number ("1E3", "6a") is marked wrong like any other wrong value; the hint and the
+    // pictures take the value as the field shows it.
+    const std::optional<double> value = answer.value ? answer.value() : typedAnswer();
+    const double typed = value.value_or(rt::val(v.ANSWER));
     if (answer.showTyped) answer.showTyped(typed);
-    if (typed == answer.right) {
+    if (value && *value == answer.right) {
       answer.onRight ? answer.onRight() : shared::PIPO0();
       return {Outcome::Right, typed};
     }

@@ -3,8 +3,10 @@
 // cleared and the field takes the colour of the misses so far; a typed answer is shown, then marked
 // right (a cue) or wrong (the shared hint and buzzer, which counts the miss); after the question's
 // third miss the answer is shown with "答は" and the question is given up; Esc breaks the run off.
+// A typed answer is right when its value is the right number ("06" and "6." are 6, "6.5" is not).
 // The misses count per question (MISS_COUNT), across all the answers one question asks.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "units/kit/outcome.h"
@@ -18,9 +20,10 @@ struct Answer {
   std::string shown;
   // Takes one try into ANSWER; false when the pupil pressed Esc.
   std::function<bool()> read;
-  // The number the try stands for, where the input hands it over itself (a unit's own key input,
-  // kit/key_input.h) or reads ANSWER its own way; ANSWER read as a number when not set.
-  std::function<double()> value;
+  // The value of the try, where the input hands it over itself (a unit's own key input,
+  // kit/key_input.h) or the unit reads ANSWER its own way; none for a try that is no number.
+  // typedAnswer() when not set.
+  std::function<std::optional<double>()> value;
   // Drawn at the start of every try, before the try takes the colour of the misses (a help line
   // whose key symbols have colours of their own).
   std::function<void()> beforeTry;
@@ -31,6 +34,9 @@ struct Answer {
   // Drawn after a wrong try has been marked (a hint of the unit's own).
   std::function<void(double typed)> onWrong;
 };
+
+// The value of the answer typed into ANSWER, as the loop judges it; none when it is no number.
+std::optional<double> typedAnswer();
 
 // An answer whose "答は" shows the right number as PRINT writes it.
 Answer answerOf(double right);

@@ -10,6 +10,7 @@
 #include "units/numbers/Ban1.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "platform/keys.h"
@@ -398,7 +399,11 @@ kit::Answer Run::sequenceQuestion() {
 
   kit::Answer answer = kit::answerOf(expected);
   answer.read = kit::numberField(5 * sequence.p + 2, 4, 2);
-  answer.value = [] { return heldTyped(rt::val(shared::vars().ANSWER)); };
+  answer.value = []() -> std::optional<double> {
+    const std::optional<double> typed = kit::typedAnswer();
+    if (!typed) return std::nullopt;
+    return heldTyped(*typed);
+  };
   answer.showTyped = [this](double t) {
     const int misses = int(v().MISS_COUNT);
     strokes(sequence.p, int(t), 9 - 2 * misses, 4 * misses);
