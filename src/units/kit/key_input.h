@@ -28,8 +28,8 @@ std::string nextKey();
 // Esc left in ANSWER, as every answer field leaves it.
 void leaveEsc();
 
-// Keys into `state` until one hands the answer in (true) or breaks the run off (false). `press(state,
-// key)` returns a Keyed<State>; `show(before, after)` draws a change.
+// Keys into `state` until one hands the answer in (true) or breaks the run off (false).
+// `press(state, key)` returns a Keyed<State>; `show(before, after)` draws a change.
 template <class State, class Press, class Show>
 bool readKeys(State& state, Press&& press, Show&& show) {
   for (;;) {

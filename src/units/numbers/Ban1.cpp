@@ -10,6 +10,7 @@
 #include "units/numbers/Ban1.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -148,6 +149,8 @@ class Run : public numbers::CountingDrill {
   kit::Answer pointerAnswer();
   void showPointer() const;
   void placeNumbers() const;
+  void typedPlaceMark(double t, bool column, bool fromStart,
+                      const std::function<void()>& places) const;
   kit::Answer rowQuestion();
   kit::Answer columnQuestion();
   kit::Answer sequenceQuestion();
@@ -249,9 +252,10 @@ void Run::columnPointerQuestion() {
 kit::Answer Run::pointerAnswer() {
   kit::Answer answer = kit::answerOf(expected);
   answer.read = [this] {
-    return kit::readKeys(
-        pointer, [this](const Pointer& p, const std::string& key) { return pointerKey(p, key, caption()); },
-        [this](const Pointer&, const Pointer&) { showPointer(); });
+    const auto press = [this](const Pointer& p, const std::string& key) {
+      return pointerKey(p, key, caption());
+    };
+    return kit::readKeys(pointer, press, [this](const Pointer&, const Pointer&) { showPointer(); });
   };
   answer.value = [this] { return double(pointer.value); };
   answer.showTyped = [this](double) {
@@ -297,8 +301,26 @@ void Run::placeNumbers() const {
   }
 }
 
-// --- Caption 5: the place in the row, typed.
+// --- Captions 5 and 6: the place typed.
 
+// The mark of a typed place, under the row ("▲") or beside the column ("→"), in the colour of the
+// try; with the second try the places themselves. A place above 10 has no mark.
+void Run::typedPlaceMark(double t, bool column, bool fromStart,
+                         const std::function<void()>& places) const {
+  auto& s = screen();
+  const int misses = int(v().MISS_COUNT);
+  s.color(5 - misses);
+  if (t > 10) return;
+  const double place = fromStart ? t : 11 - t;
+  if (column)
+    s.locate(26, int(rt::roundCount(place)));
+  else
+    s.locate(int(rt::roundCount(2 + 3 * place)), 7);
+  s.print(column ? "→" : "▲");
+  if (misses == 1) places();
+}
+
+// Caption 5: the row, counted from the left at levels 1 and 2, from the right at 3 and 4.
 kit::Answer Run::rowQuestion() {
   const bool fromLeft = level() <= 2;
   const std::string_view strip = fromLeft ? numbers::kNumberStrip : numbers::kNumberStripFromRight;
@@ -318,18 +340,13 @@ kit::Answer Run::rowQuestion() {
   kit::Answer answer = kit::answerOf(expected);
   answer.read = kit::numberField(33, 2, 2);
   answer.showTyped = [this, fromLeft, strip](double t) {
-    auto& s = screen();
-    const int misses = int(v().MISS_COUNT);
-    s.color(5 - misses);
-    if (t > 10) return;
-    s.locate(int(rt::roundCount(fromLeft ? 2 + 3 * t : 35 - 3 * t)), 7);
-    s.print("▲");
-    if (misses == 1) printAt(5, 4, s.textColor(), std::string(strip));
+    typedPlaceMark(t, false, fromLeft,
+                   [strip] { printAt(5, 4, screen().textColor(), std::string(strip)); });
   };
   return answer;
 }
 
-// --- Caption 6: the place in the column, typed.
+// Caption 6: the column, counted from the top at levels 1 and 2, from the bottom at 3 and 4.
 
 kit::Answer Run::columnQuestion() {
   const bool fromTop = level() <= 2;
@@ -356,13 +373,7 @@ kit::Answer Run::columnQuestion() {
   kit::Answer answer = kit::answerOf(expected);
   answer.read = kit::numberField(16, 4, 2);
   answer.showTyped = [this, fromTop, placeColumn](double t) {
-    auto& s = screen();
-    const int misses = int(v().MISS_COUNT);
-    s.color(5 - misses);
-    if (t > 10) return;
-    s.locate(26, int(rt::roundCount(fromTop ? t : 11 - t)));
-    s.print("→");
-    if (misses == 1) placeColumn();
+    typedPlaceMark(t, true, fromTop, placeColumn);
   };
   return answer;
 }

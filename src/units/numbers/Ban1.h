@@ -9,9 +9,9 @@ namespace sora::units::ban1 {
 // One character per exercise, at position 2n of the count string.
 int questionCount(int exercise);
 
-// The place that captions 1 to 6 ask, with b = ORDER_B(q) the place of the question picture counted
-// from the left or the top: b where the caption counts from there (captions 1 and 3, caption 5 and 6
-// at levels 1 and 2), 11 - b where it counts from the right or the bottom.
+// The place that captions 1 to 6 ask, with b = ORDER_B(q) the place of the question picture
+// counted from the left or the top: b where the caption counts from there (captions 1 and 3,
+// captions 5 and 6 at levels 1 and 2), 11 - b where it counts from the right or the bottom.
 int placeAsked(int caption, int level, int orderB);
 
 // Captions 7 and 8: six consecutive numbers counted up (7) or down (8), the one in box p missing.

@@ -1,7 +1,7 @@
-// IKUTU1 "いくつといくつ", number bonds: how 5, 3 to 6, 6 to 9 or 10 splits into two parts. In the
-// figure captions (1 to 4) the pupil splits a row of fruit with a divider moved by the arrow keys; in
-// the number captions (5 to 8) he types the missing part. From level 2 on a bond diagram shows the
-// whole on top and the parts below it.
+// IKUTU1 "いくつといくつ", number bonds: how 5, 3 to 6, 6 to 9 or 10 splits into two parts. In
+// the figure captions (1 to 4) the pupil splits a row of fruit with a divider moved by the arrow
+// keys; in the number captions (5 to 8) he types the missing part. From level 2 on a bond diagram
+// shows the whole on top and the parts below it.
 #include "units/numbers/Ikutu1.h"
 
 #include <utility>
@@ -175,7 +175,8 @@ kit::Answer Run::figureQuestion() {
     s.locate(8, 11);
     s.print("(       でわけて   )");
     shared::vars().SYMBOL_COLOR = 15;
-    const std::pair<int, void (*)()> keys[] = {{10, shared::LY0}, {13, shared::RY0}, {24, shared::RK0}};
+    const std::pair<int, void (*)()> keys[] = {
+        {10, shared::LY0}, {13, shared::RY0}, {24, shared::RK0}};
     for (const auto& [col, draw] : keys) {
       s.locate(col, 11);
       shared::PT0();

@@ -12,13 +12,13 @@ int questionCount(int exercise);
 int wholeOf(int caption, int orderB);
 // The given part, 1..a - 1.
 int partOf(int a, int orderC);
-// The form of a number question: 1 asks the right part, 2 the right part with the bond diagram, 3
-// the left part with the bond diagram. Levels 1 to 3 have their own form; level 4 asks 2 for an even
-// entry of the order and 3 for an odd one.
+// The form of a number question: 1 asks the right part, 2 the right part with the bond diagram,
+// 3 the left part with the bond diagram. Levels 1 to 3 have their own form; level 4 asks 2 for an
+// even entry of the order and 3 for an odd one.
 int formOf(int level, int orderA);
 
-// The divider of the figure captions, k pictures left of it (0..a): the right arrow moves it right up
-// to the last picture (there it only redraws), the left arrow moves it left and is ignored at 0;
+// The divider of the figure captions, k pictures left of it (0..a): the right arrow moves it right
+// up to the last picture (there it only redraws), the left arrow moves it left and is ignored at 0;
 // Enter and the up and down arrows hand it in.
 kit::Keyed<int> dividerKey(int k, int a, const std::string& key);
 

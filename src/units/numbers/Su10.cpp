@@ -256,16 +256,21 @@ kit::Answer Run::counterAnswer() {
   answer.read = [this] {
     eraseCells(cursorCol, 2, 1);
     screen().print("_");
-    return kit::readKeys(
-        counter, [this](const Counter& c, const std::string& key) { return counterKey(c, key, caption()); },
-        [this](const Counter& before, const Counter& after) { showCounter(before, after); });
+    const auto press = [this](const Counter& c, const std::string& key) {
+      return counterKey(c, key, caption());
+    };
+    return kit::readKeys(counter, press, [this](const Counter& before, const Counter& after) {
+      showCounter(before, after);
+    });
   };
   answer.value = [this] { return double(counter.count); };
-  answer.showTyped = [this](double typed) { caption() == 5 ? pressCount(typed) : stripMark(typed); };
+  answer.showTyped = [this](double typed) {
+    caption() == 5 ? pressCount(typed) : stripMark(typed);
+  };
   return answer;
 }
 
-// The row is the count: a picture comes or goes with each key; the count is never shown as a number.
+// The row is the count: a picture comes or goes with each key; no number shows the count.
 void Run::showCounter(const Counter& before, const Counter& after) const {
   if (after.count > before.count) drawPictures(after.count, after.count);
   if (after.count < before.count) {

@@ -1,6 +1,6 @@
 #pragma once
-// Numbers to ten (SU10) and how many (SU7): one design, SU7 differing only in the data of its Design.
-// The questions and the key counter, apart from the screen.
+// Numbers to ten (SU10) and how many (SU7): one design, SU7 differing only in the data of its
+// Design. The questions and the key counter, apart from the screen.
 #include <array>
 #include <string>
 #include <string_view>

@@ -63,7 +63,7 @@ int placeOfQuestion(const platform::Canvas& s, int caption, int level) {
   }
 }
 
-// The missing number of six counted up (caption 7) or down (8): from a neighbour of the empty box p.
+// The missing number of six counted up (caption 7) or down (8), from a neighbour of empty box p.
 int missingNumber(const platform::Canvas& s, int caption, int p) {
   const int j = p == 1 ? 2 : 1;
   const int shown = numberAt(s, 5 * j + 1, 4, 3);
@@ -86,7 +86,8 @@ std::string keysFor(const platform::Canvas& s, std::optional<Field> cursor, int 
   const bool column = caption >= 3;
   int target = place + off;
   if (target > 10) target = place - off;
-  return moves(pointerShown(s, column), target, column ? kDown : kRight, column ? kUp : kLeft) + kEnter;
+  const std::string on = column ? kDown : kRight, back = column ? kUp : kLeft;
+  return moves(pointerShown(s, column), target, on, back) + kEnter;
 }
 
 class Ban1Test : public CountingUnit {
@@ -96,7 +97,8 @@ protected:
     prepareRun("BAN1", exercise);
     int tries = 0;
     keysBy([&, exercise](std::optional<Field> cursor) -> std::string {
-      const std::string keys = keysFor(screen(), cursor, captionOf(exercise), levelOf(exercise), off);
+      const std::string keys =
+          keysFor(screen(), cursor, captionOf(exercise), levelOf(exercise), off);
       if (!keys.empty()) ++tries;
       return keys;
     });
@@ -199,7 +201,8 @@ TEST(Ban1Tables, PlacesAreCountedFromTheSideTheCaptionNames) {
   EXPECT_EQ(b1::placeAsked(6, 4, 3), 8);
 }
 
-// The question picture (icon ORDER_C(q)) is picture ORDER_B(q): RND0 applies one shuffle to each order.
+// The question picture (icon ORDER_C(q)) is picture ORDER_B(q): RND0 applies one shuffle to each
+// order in turn.
 TEST(Ban1Tables, TheQuestionPictureStandsAtPlaceOrderBOverManyDraws) {
   World w;
   shared::resetVars();
@@ -222,18 +225,18 @@ struct PointerCase {
 
 TEST(Pointer, MovesWithinThePicturesAndNeverLeavesThemAgain) {
   const PointerCase cases[] = {
-      {"caption 1: right from the start lands on picture 1", 1, {0, 7}, kRight, {1, 1}, KeyAct::Changed},
+      {"caption 1: right from the start: picture 1", 1, {0, 7}, kRight, {1, 1}, KeyAct::Changed},
       {"caption 1: left at the start is ignored", 1, {0, 7}, kLeft, {0, 7}, KeyAct::None},
       {"caption 1: right stops at picture 10", 1, {10, 10}, kRight, {10, 10}, KeyAct::Changed},
       {"caption 1: left stops at picture 1", 1, {1, 1}, kLeft, {1, 1}, KeyAct::Changed},
-      {"caption 2: right from the start lands on picture 10", 2, {11, 4}, kRight, {10, 1}, KeyAct::Changed},
-      {"caption 2: left from the start lands on picture 10", 2, {11, 4}, kLeft, {10, 1}, KeyAct::Changed},
+      {"caption 2: right from the start: picture 10", 2, {11, 4}, kRight, {10, 1}, KeyAct::Changed},
+      {"caption 2: left from the start: picture 10", 2, {11, 4}, kLeft, {10, 1}, KeyAct::Changed},
       {"caption 2: left counts on from the right", 2, {10, 1}, kLeft, {9, 2}, KeyAct::Changed},
       {"caption 1: up moves nothing", 1, {3, 3}, kUp, {3, 3}, KeyAct::None},
-      {"caption 3: down from the start lands on picture 1", 3, {0, 0}, kDown, {1, 1}, KeyAct::Changed},
+      {"caption 3: down from the start: picture 1", 3, {0, 0}, kDown, {1, 1}, KeyAct::Changed},
       {"caption 3: up at the start is ignored", 3, {0, 5}, kUp, {0, 5}, KeyAct::None},
       {"caption 4: down at the start is ignored", 4, {11, 5}, kDown, {11, 5}, KeyAct::None},
-      {"caption 4: up from the start lands on picture 10", 4, {11, 5}, kUp, {10, 1}, KeyAct::Changed},
+      {"caption 4: up from the start: picture 10", 4, {11, 5}, kUp, {10, 1}, KeyAct::Changed},
       {"caption 4: down stops at picture 10", 4, {10, 1}, kDown, {10, 1}, KeyAct::Changed},
       {"caption 3: right moves nothing", 3, {2, 2}, kRight, {2, 2}, KeyAct::None},
       {"enter hands in the value, moved or not", 2, {11, 6}, kEnter, {11, 6}, KeyAct::HandedIn},
@@ -413,8 +416,10 @@ TEST_F(Ban1Test, ATypedTwelveDrawsElevenStrokesAndIsTooBig) {
         p = (cursor->col - 2) / 5;
         const int missing = missingNumber(screen(), caption, p);
         std::vector<int> six;
-        for (int i = 1; i <= 6; ++i) six.push_back(i == p ? missing : numberAt(screen(), 5 * i + 1, 4, 3));
-        for (int i = 1; i < 6; ++i) EXPECT_EQ(six[size_t(i)] - six[size_t(i - 1)], caption == 7 ? 1 : -1);
+        for (int i = 1; i <= 6; ++i)
+          six.push_back(i == p ? missing : numberAt(screen(), 5 * i + 1, 4, 3));
+        for (int i = 1; i < 6; ++i)
+          EXPECT_EQ(six[size_t(i)] - six[size_t(i - 1)], caption == 7 ? 1 : -1);
         return "12" + kEnter;
       }
       // Eleven strokes of the first try (colour 9) in the empty box's column, none above them.

@@ -1,7 +1,7 @@
 #pragma once
-// What the tests of the grade-1 number units share: which icon of ZU's first row stands at a place of
-// the screen (compared pixel for pixel with the carried picture), the keys a pupil presses, and a
-// fixture that keeps the hints and "答は" the pupil saw in row 0.
+// What the tests of the grade-1 number units share: which icon of ZU's first row stands at a place
+// of the screen (compared pixel for pixel with the carried picture), the keys a pupil presses, and
+// a fixture that keeps the hints and "答は" the pupil saw in row 0.
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,7 +70,9 @@ protected:
   }
   // A pupil who looks at the screen whenever the program waits for a key with nothing typed: `keys`
   // gets the field's cursor "_" if one is shown and says what he presses ("" for nothing).
-  void keysBy(std::function<std::string(std::optional<Field>)> keys) { pupil(std::move(keys), "_"); }
+  void keysBy(std::function<std::string(std::optional<Field>)> keys) {
+    pupil(std::move(keys), "_");
+  }
   // He leaves the keyboard (before the shell's booking and its pauses).
   void standUp() { w.host.setResponder(nullptr); }
   // The header's question number (1 in "[5]1/7").

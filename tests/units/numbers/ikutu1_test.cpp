@@ -1,5 +1,5 @@
-// IKUTU1 (number bonds): a pupil who reads the screen, the numbers of the questions over many draws,
-// the divider, the live counts and bond boxes, the hints.
+// IKUTU1 (number bonds): a pupil who reads the screen, the numbers of the questions over many
+// draws, the divider, the live counts and bond boxes, the hints.
 #include <array>
 #include <set>
 #include <string>
@@ -30,8 +30,8 @@ std::pair<int, int> sentence(const platform::Canvas& s) {
 
 class Ikutu1Test : public CountingUnit {
 protected:
-  // A pupil who answers every try of exercise n, `off` beside the part asked, handing the divider in
-  // with `handIn`; returns his tries.
+  // A pupil who answers every try of exercise n, `off` beside the part asked, handing the divider
+  // in with `handIn`; returns his tries.
   int answerAll(int exercise, int off = 0, const std::string& handIn = kEnter) {
     prepareRun("IKUTU1", exercise);
     const bool figure = exercise <= 16;
@@ -236,10 +236,13 @@ TEST_F(Ikutu1Test, TheLiveCountsFollowTheDividerAsTheLevelShowsThem) {
       const auto field = [](int value) { return rt::formatUsing("##", {double(value)}); };
       switch (++looks) {
         case 1:
-          if (level == 1) EXPECT_EQ(text(6, 4, 13), rt::formatUsing("## は  0 と##", {double(a), double(a)}));
+          if (level == 1)
+            EXPECT_EQ(text(6, 4, 13), rt::formatUsing("## は  0 と##", {double(a), double(a)}));
           return kRight + kRight;
         case 2:
-          if (level == 1) EXPECT_EQ(text(6, 4, 13), rt::formatUsing("## は ## と##", {double(a), 2.0, double(a - 2)}));
+          if (level == 1)
+            EXPECT_EQ(text(6, 4, 13),
+                      rt::formatUsing("## は ## と##", {double(a), 2.0, double(a - 2)}));
           if (level == 2 || level == 3) EXPECT_EQ(text(27, 4, 2), " 2");
           if (level == 2) EXPECT_EQ(text(33, 4, 2), field(a - 2));
           if (level == 3) EXPECT_EQ(text(33, 4, 2), "  ");

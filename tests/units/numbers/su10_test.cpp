@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/unit_harness.h"
@@ -36,7 +37,8 @@ int askedNumber(const platform::Canvas& s, int caption, int level) {
 
 // The keys of one try: the number typed, or the pictures made as many as asked with "+" and "-" (or
 // the arrow keys) and handed in. `off` answers that much beside the number asked.
-std::string keysFor(const platform::Canvas& s, const Unit& unit, int caption, int level, int off = 0) {
+std::string keysFor(const platform::Canvas& s, const Unit& unit, int caption, int level,
+                    int off = 0) {
   int n = askedNumber(s, caption, level) + off;
   if (caption <= 4) return std::to_string(n) + (unit.oneKey ? "" : kEnter);
   n = std::clamp(n, 0, 10);
@@ -76,18 +78,21 @@ TEST_F(Su10Test, APupilWhoReadsTheScreenPassesEveryCaptionOfBothUnits) {
       const int tries = answerAll(unit, exercise);
       EXPECT_EQ(v.RESULT, "合") << unit.code << " exercise " << exercise;
       EXPECT_EQ(v.NEXT_ACTION, "") << unit.code << " exercise " << exercise;
-      EXPECT_EQ(tries, units::su10::questionCount(*unit.design, exercise)) << unit.code << " " << exercise;
+      EXPECT_EQ(tries, units::su10::questionCount(*unit.design, exercise))
+          << unit.code << " " << exercise;
       EXPECT_EQ(soundsOf(kBuzzerMs), buzzers) << unit.code << " exercise " << exercise;
     }
   }
 }
 
 TEST_F(Su10Test, APassIsBookedAsThePassOfItsExercise) {
-  seed(3);
-  answerAll(kSu10, 22);  // caption 6, level 2
-  EXPECT_EQ(v.RESULT, "合");
-  const int seconds = book();
-  EXPECT_EQ(record("SU10"), passRecord(22, seconds));
+  for (const auto& [unit, exercise] : {std::pair{kSu10, 22}, std::pair{kSu7, 14}}) {
+    seed(3);
+    answerAll(unit, exercise);
+    EXPECT_EQ(v.RESULT, "合") << unit.code;
+    const int seconds = book();
+    EXPECT_EQ(record(unit.code), passRecord(exercise, seconds)) << unit.code;
+  }
 }
 
 TEST_F(Su10Test, ThreeWrongTriesShowTheAnswerAndTheFailedRunIsBooked) {
@@ -167,6 +172,7 @@ TEST(Su10Tables, QuestionCountsOfAllThirtyTwoExercises) {
   }
 }
 
+// Both units: SU7's a = 5 asks 8 too.
 TEST(Su10Tables, CaptionEightAsksTheNumberMovedByItsRemainder) {
   const std::array<int, 10> targets = {3, 5, 4, 6, 8, 5, 5, 5, 8, 8};
   for (int a = 1; a <= 10; ++a) EXPECT_EQ(units::su10::targetOf(8, a), targets[size_t(a - 1)]) << a;
@@ -293,9 +299,9 @@ TEST_F(Su10Test, TheCounterRowHoldsNoMoreThanTenPictures) {
   EXPECT_EQ(tries, 3);
 }
 
-// The "▲" of each try stays; a typed value above 10 draws none and a negative one stands left of the
-// strip without failing.
-TEST_F(Su10Test, MarksOfTheTriesStayAndNumbersOffTheStripDrawNone) {
+// A typed value above 10 draws no "▲"; a negative one stands left of the strip, half outside the
+// window, and nothing fails.
+TEST_F(Su10Test, NumbersOffTheStripDrawNoMarkOnIt) {
   seed(11);
   prepareRun("SU10", 9);  // caption 3 with the strip
   int tries = 0, asked = 0;
