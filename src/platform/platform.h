@@ -14,6 +14,7 @@
 
 #include "platform/canvas.h"
 #include "platform/host.h"
+#include "runtime/failure.h"
 #include "runtime/rng.h"
 
 namespace sora::platform {
@@ -47,6 +48,9 @@ public:
   // Waits for the next key. No handler runs meanwhile.
   std::string waitKey();
   void clearKeys();
+  // Takes every key the user has typed so far, those the window has not handed over yet included,
+  // and drops them.
+  void dropTypedKeys();
   static constexpr size_t kTypeAhead = 16;  // keys beyond this are dropped with a beep
 
   // --- Pointer and F1
@@ -93,7 +97,7 @@ public:
   // The platform's pause: "中断しました" with the place, "任意のキーを押してください", then any key.
   void pause(const std::string& place);
   // Shows an unexpected failure (main() does this before it ends the program).
-  void reportFailure(const class Failure& f);
+  void reportFailure(const rt::Failure& f);
 
   // EventSink
   void keyTyped(const std::string& key) override;

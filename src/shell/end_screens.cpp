@@ -37,6 +37,10 @@ constexpr std::array<std::array<int, 2>, kRingStars> kStarRing = {{
 std::string bracketedName() { return "[" + rt::left(shellState().DISPLAY_NAME, kNameBytes) + "]"; }
 int nameWidth() { return rt::width(shellState().DISPLAY_NAME); }
 
+// What the pupil typed while his run ended was meant for the run: the keys waiting when an end
+// screen appears are dropped, so they neither cut its pauses short nor reach the next prompt.
+void dropKeysTypedBefore() { pf().dropTypedKeys(); }
+
 std::string exerciseLine() {
   return rt::printItem(shared::vars().EXERCISE_NO) + records::session().NUMBER_LABEL;
 }
@@ -52,8 +56,8 @@ void MARK0() {
   screen().newline();
 }
 
-void STARS0() {
-  const int stars = std::clamp(records::session().PASSED_COUNT + 1, 1, kRingStars);
+void STARS0(int passed) {
+  const int stars = std::clamp(passed + 1, 1, kRingStars);
   for (int i = 0; i < stars; ++i)
     screen().graphicText(kStarRing[size_t(i)][1] + 64, kStarRing[size_t(i)][0], "★", kStarColor);
 }
@@ -64,11 +68,12 @@ void FINISHED0() {
   printAt(14, 5, "がくしゅうは");
   printAt(14, 7, 2, "おわりました");
   printAt(15, 9, 5, "(ｴﾝﾀｰ ｷｰを)");
-  STARS0();
+  STARS0(records::session().PASSED_COUNT);
+  dropKeysTypedBefore();
   shared::TIMER0(30);
 }
 
-void PASS0() {
+void PASS0(int passedBefore) {
   ShellState& s = shellState();
   screen().cls();
   screen().color(5);
@@ -78,7 +83,8 @@ void PASS0() {
   printAt(19 - nameWidth() / 2, 5, bracketedName());
   printAt(15, 9, rt::printItem(records::session().ELAPSED) + s.SEC_LABEL);
   screen().circle(324, 208, 148, 9);
-  STARS0();
+  STARS0(passedBefore);
+  dropKeysTypedBefore();
 }
 
 void FAIL0() {
@@ -93,6 +99,7 @@ void FAIL0() {
   screen().locate(10, 4);
   screen().color(13);
   screen().print(shared::vars().EXERCISE_NO == kTimedRun ? "がんばりました" : "また がんばろう");
+  dropKeysTypedBefore();
 }
 
 }  // namespace sora::shell

@@ -1,5 +1,6 @@
 // The codes of the two prompts and the ways of working they start: individual, everyone and trial
 // mode, grid units, the rename, the records codes and the pointer at the exercise menu.
+#include "support/printing.h"
 #include "visit_fixture.h"
 
 namespace sora::test {
@@ -18,6 +19,10 @@ struct NumberEntry {
   const char* entry;
   const char* next;
 };
+// Printed in test names and messages.
+inline void PrintTo(const NumberEntry& c, std::ostream* os) {
+  *os << readable(c.entry) << " to the " << c.next;
+}
 
 class NumberPromptEntries : public KA11Visit, public ::testing::WithParamInterface<NumberEntry> {};
 
@@ -117,6 +122,75 @@ TEST_F(KA11Visit, RenameStoresNameAndExtraTime) {
   EXPECT_EQ(w.host.dialogs[0].prompt, "８字まで「○○くん,さん」");
   EXPECT_EQ(head, "  1の1     [ たろう ]      180 びょう");
   EXPECT_EQ(records::session().PUPIL_NAME, "たろう" + rt::spaces(12));
+}
+
+// The text typed in the rename dialog, and the name and extra time it stores: a "+" starts the
+// seconds from the fifth byte on (after the text is made half-width), and a rename without one
+// takes an extra time given before away.
+struct RenameCase {
+  const char* name;
+  const char* typed;
+  const char* stored;
+  int extra;
+};
+void PrintTo(const RenameCase& c, std::ostream* out) { *out << c.name; }
+
+class Rename : public KA11Visit, public ::testing::WithParamInterface<RenameCase> {};
+
+TEST_P(Rename, StoresWhatTheFifthByteRuleSplits) {
+  const RenameCase& c = GetParam();
+  w.host.answerDialog("まえの+30");
+  w.host.answerDialog(c.typed);
+  enterUnit()
+      .when(atNumberPrompt, "12\r")
+      .when(atExercisePrompt, "88\r")
+      .when(atExercisePrompt, "88\r")
+      .when(atExercisePrompt, "0\r")
+      .when(atNumberPrompt, "55\r");
+  runVisit();
+  EXPECT_EQ(rt::trim(records::session().PUPIL_NAME), c.stored);
+  EXPECT_EQ(records::session().EXTRA_TIME, c.extra);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Visit, Rename,
+    ::testing::Values(RenameCase{"FullWidthPlusAndDigits", "あいうえお＋６０", "あいうえお", 60},
+                      RenameCase{"WithoutPlus", "あいうえお", "あいうえお", 0},
+                      RenameCase{"PlusInTheFirstFourBytes", "ab+60", "ab+60", 0},
+                      RenameCase{"FourLettersThenPlus", "abcd+5", "abcd", 5},
+                      RenameCase{"NamesWithPlus", "C++", "C++", 0},
+                      RenameCase{"LongerThanEighteenBytes", "abcdefghijklmnopqrst", "abcdefghijklmnopqr", 0}),
+    [](const ::testing::TestParamInfo<RenameCase>& info) { return std::string(info.param.name); });
+
+// A comma would cut the name in two in the name list: the dialog comes again and says why.
+TEST_F(KA11Visit, RenameRefusesACommaAndAsksAgain) {
+  w.host.answerDialog("た,ろう");
+  w.host.answerDialog("た，ろう");
+  w.host.answerDialog("たろう");
+  enterUnit()
+      .when(atNumberPrompt, "12\r")
+      .when(atExercisePrompt, "88\r")
+      .when(atExercisePrompt, "0\r")
+      .when(atNumberPrompt, "55\r");
+  runVisit();
+  ASSERT_EQ(w.host.dialogs.size(), 3u);
+  EXPECT_EQ(w.host.dialogs[1].prompt, "「,」は なまえに つかえません");
+  EXPECT_EQ(w.host.dialogs[1].defaultText, "た,ろう") << "what was typed, to mend";
+  EXPECT_EQ(w.host.dialogs[2].defaultText, "た，ろう");
+  EXPECT_EQ(rt::trim(records::session().PUPIL_NAME), "たろう");
+}
+
+TEST_F(KA11Visit, EscAfterARefusedCommaStoresNothing) {
+  w.host.answerDialog("た,ろう");
+  w.host.answerDialog("\x1b");
+  enterUnit()
+      .when(atNumberPrompt, "12\r")
+      .when(atExercisePrompt, "88\r")
+      .when(atExercisePrompt, "0\r")
+      .when(atNumberPrompt, "55\r");
+  runVisit();
+  EXPECT_EQ(w.host.dialogs.size(), 2u);
+  EXPECT_EQ(rt::trim(records::session().PUPIL_NAME), "") << "as loaded again from the name file";
 }
 
 TEST_F(KA11Visit, RenameRefusesAnExtraTimeNoLimitCouldHold) {
@@ -253,6 +327,25 @@ TEST_F(JYOU31Visit, TheDiagnosisIsLoadedForTheRunAndStoredAfterIt) {
   runVisit();
   EXPECT_EQ(g_play.tableMarks, std::string(96, '0'));
   EXPECT_TRUE(platform::files::exists("c:\\qx\\Rfn\\JYOU31.RF2"));
+}
+
+// Each run adds its own wrong answers once, and the passes after its booking stand beside them.
+TEST_F(JYOU31Visit, EachRunAddsItsWrongAnswersOnce) {
+  g_play.raiseMark = 2;
+  enterUnit()
+      .when(atNumberPrompt, "12\r")
+      .when(atExercisePrompt, "5\r")
+      .when(atNumberPrompt, "12\r")
+      .when(atExercisePrompt, "6\r")
+      .when(atNumberPrompt, "55\r");
+  runVisit();
+  EXPECT_EQ(g_play.runs, 2);
+  EXPECT_EQ(g_play.tableMarks.substr(0, 4), "0010") << "the second run began with the first's mark";
+  platform::RecordFile file("c:\\qx\\Rfn\\JYOU31.RF2", records::kDiagRecordLength);
+  const platform::Bytes rec = file.read(records::recordSlot(3, 0, 12));
+  EXPECT_EQ(std::string(rec.begin(), rec.begin() + 4), "0020");
+  EXPECT_EQ(rec[96], 0);
+  EXPECT_EQ(rec[97], 2) << "two passes booked";
 }
 
 }  // namespace
