@@ -44,7 +44,12 @@ void closeClick() { pf().mci("close wave1"); }
 
 }  // namespace
 
-int typedNumber() { return int(rt::val(v().ANSWER)); }
+// The one-key field takes ":" for 0; every other answer is judged by its value, and a text without
+// one equals no answer.
+int typedNumber() {
+  if (v().ANSWER == ":") return 0;
+  return int(rt::typedValue(v().ANSWER).value_or(-1));
+}
 
 void GridRun::run() {
   setUp();

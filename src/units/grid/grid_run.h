@@ -81,7 +81,7 @@ private:
   int n_ = 1;  // the cell to answer next
 };
 
-// The number the pupil typed, as the grid judges it: ":" reads as 0.
+// The number the pupil typed, as the grid judges it: ":" reads as 0; -1 for a text that is no number.
 int typedNumber();
 
 // The header line: cell n of 40 in colour 5 at (1,0) on a cleared box, the unit's text in colour 7 at
