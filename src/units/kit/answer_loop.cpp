@@ -68,7 +68,10 @@ Answered askUntilRight(const Answer& answer) {
     }
     const double typed = rt::val(v.ANSWER);
     if (answer.showTyped) answer.showTyped(typed);
-    if (typed == answer.right) {
+    const Verdict verdict =
+        answer.judge ? answer.judge(v.ANSWER) : typed == answer.right ? Verdict::Right : Verdict::Wrong;
+    if (verdict == Verdict::Again) continue;
+    if (verdict == Verdict::Right) {
       answer.onRight ? answer.onRight() : shared::PIPO0();
       return {Outcome::Right, typed};
     }

@@ -11,8 +11,12 @@
 
 namespace sora::units::kit {
 
+// How a unit's own check judges a typed answer. Again is neither right nor wrong: the same answer
+// is asked once more and no miss is counted (the unit says why, for instance that it was given).
+enum class Verdict { Right, Wrong, Again };
+
 struct Answer {
-  // The number that is right.
+  // The number that is right (and that a wrong try's hint compares with).
   double right = 0;
   // What "答は" shows when the question is given up; empty shows " まちがい ".
   std::string shown;
@@ -24,6 +28,9 @@ struct Answer {
   std::function<void()> onRight;
   // Drawn after a wrong try has been marked (a hint of the unit's own).
   std::function<void(double typed)> onWrong;
+  // The unit's own check of what was typed (ANSWER), in place of comparing its value with `right`:
+  // a text that must match, or a rule such as "a multiple not given yet".
+  std::function<Verdict(const std::string& typed)> judge;
 };
 
 // An answer whose "答は" shows the right number as PRINT writes it.
