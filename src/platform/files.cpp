@@ -568,10 +568,19 @@ void appendLines(std::string_view winPath, const std::vector<std::string>& lines
 
 // --- Locks
 
+namespace {
+int g_lockRetryMs = kLockRetryMs;
+}  // namespace
+
+int lockRetryMs() { return g_lockRetryMs; }
+
+LockRetryForTests::LockRetryForTests(int ms) : previous_(g_lockRetryMs) { g_lockRetryMs = ms; }
+LockRetryForTests::~LockRetryForTests() { g_lockRetryMs = previous_; }
+
 RangeLock::RangeLock(int fd, Kind kind, int64_t start, int64_t length, std::string_view place)
     : fd_(fd), start_(start), length_(length) {
   using Clock = std::chrono::steady_clock;
-  const auto deadline = Clock::now() + std::chrono::milliseconds(kLockRetryMs);
+  const auto deadline = Clock::now() + std::chrono::milliseconds(lockRetryMs());
   auto pause = std::chrono::milliseconds(1);
   for (;;) {
     int e = setLock(fd, kind == Shared ? F_RDLCK : F_WRLCK, start, length);

@@ -80,6 +80,20 @@ void appendLines(std::string_view winPath, const std::vector<std::string>& lines
 
 // A lock held by another machine is retried for this long before the failure 75.
 constexpr int kLockRetryMs = 3000;
+// The retry in force: kLockRetryMs, unless a test has shortened it.
+int lockRetryMs();
+// Test hook: while it lives, locks are retried for `ms` instead, so that a test of a lock held
+// elsewhere need not wait the whole retry.
+class LockRetryForTests {
+public:
+  explicit LockRetryForTests(int ms);
+  ~LockRetryForTests();
+  LockRetryForTests(const LockRetryForTests&) = delete;
+  LockRetryForTests& operator=(const LockRetryForTests&) = delete;
+
+private:
+  int previous_;
+};
 
 // An advisory lock of the bytes [start, start + length) of an open file (length 0: from start to any
 // end), held until destroyed. Other machines sharing the folder honour it; so do other open files of

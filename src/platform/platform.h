@@ -14,6 +14,7 @@
 
 #include "platform/canvas.h"
 #include "platform/host.h"
+#include "runtime/failure.h"
 #include "runtime/rng.h"
 
 namespace sora::platform {
@@ -93,7 +94,7 @@ public:
   // The platform's pause: "中断しました" with the place, "任意のキーを押してください", then any key.
   void pause(const std::string& place);
   // Shows an unexpected failure (main() does this before it ends the program).
-  void reportFailure(const class Failure& f);
+  void reportFailure(const rt::Failure& f);
 
   // EventSink
   void keyTyped(const std::string& key) override;

@@ -12,11 +12,10 @@ using platform::RecordFile;
 
 namespace {
 
-constexpr float kTimedRun = 33;
+constexpr int kTimedRun = 33;
 
 void takeMarks(const DiagRecord& r) {
   shared::vars().TABLE_MARKS = r.marks;
-  session().LOADED_MARKS = r.marks;
   session().DIAG_PASSES = r.passes;
 }
 
@@ -43,11 +42,11 @@ void DIAGLOAD0() {
   takeMarks(decodeDiagRecord(bytes));
 }
 
-void DIAGSAVE0() {
-  const int pupil = shared::vars().PUPIL_NO;
-  if (session().LAST_EXERCISE_NO == kTimedRun || pupil == kEveryone) return;
-  const std::string now = cp932Field(shared::vars().TABLE_MARKS, kMarkBytes);
-  const std::string loaded = session().LOADED_MARKS;
+void DIAGSAVE0(const RunBooking& run) {
+  const int pupil = run.pupil;
+  if (run.exercise == kTimedRun || pupil == kEveryone) return;
+  const std::string now = cp932Field(run.marks, kMarkBytes);
+  const std::string& before = run.marksBefore;
   const int16_t passes = session().PASS_COUNT;
   Bytes written;
   {
@@ -55,14 +54,12 @@ void DIAGSAVE0() {
     file->update(pupilSlot(pupil), [&](Bytes& bytes) {
       const std::string disk(bytes.begin(), bytes.begin() + kMarkBytes);
       bytes = encodeDiagRecord("", passes);
-      const std::string marks = mergeMarks(disk, loaded, now);
+      const std::string marks = mergeMarks(disk, before, now);
       std::copy(marks.begin(), marks.end(), bytes.begin());
       written = bytes;
     });
   }
-  const DiagRecord r = decodeDiagRecord(written);
-  shared::vars().TABLE_MARKS = r.marks;
-  session().LOADED_MARKS = r.marks;
+  shared::vars().TABLE_MARKS = decodeDiagRecord(written).marks;
 }
 
 }  // namespace sora::records

@@ -58,7 +58,6 @@ void clearInMemory() {
   s.EXERCISE_STATUS = std::string(kExercises, '0');
   s.PASSED_COUNT = 0;
   shared::vars().BEST_RECORD = 0;
-  s.LOADED_BEST = 0;
   RFENCODE0();
 }
 

@@ -114,7 +114,7 @@ Bytes markerRecord(int lastSavedNo) {
   return b;
 }
 
-UnitRecord applyBooking(UnitRecord r, const RunBooking& run) {
+UnitRecord applyBooking(UnitRecord r, const RecordChange& run) {
   r.status.resize(kExercises, '0');
   if (run.passedExercise >= 1 && run.passedExercise <= kExercises) {
     r.status[static_cast<size_t>(run.passedExercise - 1)] = '1';

@@ -62,7 +62,7 @@ Bytes encodeUnitRecord(const UnitRecord& record);
 Bytes markerRecord(int lastSavedNo);
 
 // What one run changes in a pupil's record.
-struct RunBooking {
+struct RecordChange {
   int passedExercise = 0;  // 1..32, 0 for none
   bool failed = false;
   double seconds = 0;      // study time of the run
@@ -70,7 +70,7 @@ struct RunBooking {
 };
 // The record after the run: the flag set, passes or failed runs counted with their caps, the pace
 // moved by 5 within 0..25, the study time added (held at 32767), the larger best kept.
-UnitRecord applyBooking(UnitRecord record, const RunBooking& run);
+UnitRecord applyBooking(UnitRecord record, const RecordChange& run);
 
 // --- Pupil name file ("name.RF"), 20 bytes: the name in 18 bytes, the extra time.
 constexpr int kNameRecordLength = 20;

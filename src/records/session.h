@@ -29,7 +29,6 @@ struct Session {
   std::string NEW_NAME;        // "name" or "name+seconds" typed in the rename dialog
   std::array<float, 34> GRID_TIMES{};        // 1..32: grid time per exercise slot
   std::array<std::string, 101> NAME_TABLE;   // display names by pupil number
-  float LAST_EXERCISE_NO = 0;  // the shell's copy of the exercise number of the last run
   int SAVED_FONT_SIZE = 0;     // not 0 while the records menu is open: no progress texts then
   std::string TRANSFER_MODE;   // "+" text into name file, "-" name file out to text, "+-" assist
   int FIELD_COL = 0;           // where the short text field of the records screens sits
@@ -50,14 +49,6 @@ struct Session {
   std::string PUPIL_NAME;       // the 18-byte name field as stored
   float EXTRA_TIME = 0;         // seconds added to the base of the pupil's time limit
   int16_t DIAG_PASSES = 0;      // pass-count word of the diagnosis record last loaded
-
-  // --- What the last load saw, so that a booking applies only this run's changes to the record
-  // as it stands on disk then (another machine or a teacher may have changed it meanwhile).
-  int16_t LOADED_BEST = 0;
-  std::string LOADED_MARKS;
-  // Changes of the run not yet written: set by the pass and miss bookings, written by the save.
-  int PENDING_PASS = 0;         // exercise passed in this run, 0 for none
-  bool PENDING_FAIL = false;
 };
 
 Session& session();

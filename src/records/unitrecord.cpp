@@ -1,9 +1,9 @@
 #include "records/unitrecord.h"
 
+#include "records/booking.h"
 #include "records/common.h"
 #include "records/layout.h"
 #include "records/session.h"
-#include "runtime/number.h"
 #include "shared/vars.h"
 
 namespace sora::records {
@@ -12,8 +12,6 @@ using platform::Bytes;
 using platform::RecordFile;
 
 namespace {
-
-inline const std::string kNamesOn = "名前有";
 
 int pupilNo() { return shared::vars().PUPIL_NO; }
 
@@ -31,35 +29,25 @@ UnitRecord sessionRecord() {
   return r;
 }
 
-void takeRecord(const UnitRecord& r) {
-  Session& s = session();
-  s.FLAGS_LOW = 0;
-  s.FLAGS_HIGH = 0;
-  s.EXERCISE_STATUS = r.status;
-  s.PASSED_COUNT = static_cast<int16_t>(passedCount(r.status));
-  s.STUDY_TIME = r.study;
-  s.PASS_COUNT = r.passes;
-  s.FAIL_COUNT = r.fails;
-  s.PACE_LEVEL = r.pace;
-  shared::vars().BEST_RECORD = r.best;
-  s.LOADED_BEST = r.best;
-}
-
-void clearPending() {
-  session().PENDING_PASS = 0;
-  session().PENDING_FAIL = false;
-}
-
-// What this run changes, as the pass and miss bookings and the unit left it.
-RunBooking pendingRun() {
-  const Session& s = session();
+// The run the session and the shared variables describe, booked as `row`.
+RunBooking sessionRun(BookingRow row) {
+  const shared::SharedVars& v = shared::vars();
   RunBooking run;
-  run.passedExercise = s.PENDING_PASS;
-  run.failed = s.PENDING_FAIL;
-  run.seconds = s.ELAPSED;
-  const int16_t best = shared::vars().BEST_RECORD;
-  if (best > s.LOADED_BEST) run.best = best;
+  run.row = row;
+  run.pupil = v.PUPIL_NO;
+  run.exercise = v.EXERCISE_NO;
+  run.seconds = session().ELAPSED;
+  if (row == BookingRow::TimedRunOver) run.newBest = v.BEST_RECORD;
   return run;
+}
+
+void book(BookingRow row) {
+  const RunBooking run = sessionRun(row);
+  if (run.pupil == kEveryone)
+    setSessionRecord(applyBooking(sessionRecord(), recordChange(run)));
+  else if (const std::optional<UnitRecord> written = bookRun(run))
+    setSessionRecord(*written);
+  RFENCODE0();
 }
 
 }  // namespace
@@ -79,7 +67,20 @@ RecordFilePtr RFOPEN0() {
 
 Bytes RFREAD0(const RecordFile& file) { return file.read(pupilSlot(pupilNo())); }
 
-void RFDECODE0(const Bytes& record) { takeRecord(decodeUnitRecord(record)); }
+void RFDECODE0(const Bytes& record) { setSessionRecord(decodeUnitRecord(record)); }
+
+void setSessionRecord(const UnitRecord& r) {
+  Session& s = session();
+  s.FLAGS_LOW = 0;
+  s.FLAGS_HIGH = 0;
+  s.EXERCISE_STATUS = r.status;
+  s.PASSED_COUNT = static_cast<int16_t>(passedCount(r.status));
+  s.STUDY_TIME = r.study;
+  s.PASS_COUNT = r.passes;
+  s.FAIL_COUNT = r.fails;
+  s.PACE_LEVEL = r.pace;
+  shared::vars().BEST_RECORD = r.best;
+}
 
 void RFLOAD0() {
   if (pupilNo() == kEveryone) return;
@@ -90,7 +91,6 @@ void RFLOAD0() {
     record = RFREAD0(*file);
   }
   RFDECODE0(record);
-  clearPending();
 }
 
 void RFENCODE0() {
@@ -101,55 +101,10 @@ void RFENCODE0() {
   s.FLAGS_HIGH = flagWord(std::string_view(status).substr(16, 16));
 }
 
-void RFPASS0() {
-  const int exercise = shared::vars().EXERCISE_NO;
-  if (exercise >= 1 && exercise <= kExercises) {
-    RunBooking pass;
-    pass.passedExercise = exercise;
-    const UnitRecord r = applyBooking(sessionRecord(), pass);
-    Session& s = session();
-    s.EXERCISE_STATUS = r.status;
-    s.PASS_COUNT = r.passes;
-    s.PACE_LEVEL = r.pace;
-    s.PENDING_PASS = exercise;
-  }
-  RFSAVE0();
-}
+void RFPASS0() { book(BookingRow::Passed); }
 
-void RFMISS0() {
-  RunBooking miss;
-  miss.failed = true;
-  const UnitRecord r = applyBooking(sessionRecord(), miss);
-  Session& s = session();
-  s.PACE_LEVEL = r.pace;
-  s.FAIL_COUNT = r.fails;
-  s.PENDING_FAIL = true;
-  RFSAVE0();
-}
+void RFMISS0() { book(BookingRow::NotPassed); }
 
-void RFSAVE0() {
-  Session& s = session();
-  RFENCODE0();
-  const RunBooking run = pendingRun();
-  s.STUDY_TIME = rt::toInt16(s.STUDY_TIME + s.ELAPSED);
-  if (pupilNo() == kEveryone) {
-    clearPending();
-    return;
-  }
-  Bytes written;
-  {
-    RecordFilePtr file = RFOPEN0();
-    if (s.NAMES_SETTING == kNamesOn)
-      file->write(int64_t{kBlockRecords} * (s.CLASS_INDEX + 1), markerRecord(s.LAST_SAVED_NO));
-    file->update(pupilSlot(pupilNo()), [&](Bytes& bytes) {
-      bytes = encodeUnitRecord(applyBooking(decodeUnitRecord(bytes), run));
-      written = bytes;
-    });
-    s.LAST_SAVED_NO = pupilNo();
-  }
-  takeRecord(decodeUnitRecord(written));
-  RFENCODE0();
-  clearPending();
-}
+void RFSAVE0() { book(BookingRow::TimedRunOver); }
 
 }  // namespace sora::records

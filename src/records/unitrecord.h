@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/recordfile.h"
+#include "records/layout.h"
 
 namespace sora::records {
 
@@ -22,19 +23,21 @@ RecordFilePtr RFOPEN0();
 platform::Bytes RFREAD0(const platform::RecordFile& file);
 // Unpacks a record into the session's in-memory record and BEST_RECORD.
 void RFDECODE0(const platform::Bytes& record);
+// The session's in-memory record and BEST_RECORD from a decoded record (after a load or a booking).
+void setSessionRecord(const UnitRecord& record);
 // Loads the current pupil's record (nothing for everyone mode).
 void RFLOAD0();
 // Packs EXERCISE_STATUS into FLAGS_LOW and FLAGS_HIGH.
 void RFENCODE0();
 
-// A passed exercise EXERCISE_NO (1..32), then the save. Another number books no pass: such a run is
-// saved as the end of a timed run is.
+// The bookings by their routine names, for a run that the session and the shared variables describe
+// (PUPIL_NO, EXERCISE_NO, ELAPSED, BEST_RECORD): each books through bookRun (booking.h) and leaves
+// the session holding the record as written; in everyone mode they change the session only.
+// A pass of EXERCISE_NO (1..32; another number books no pass, as the end of a timed run).
 void RFPASS0();
-// A failed run, then the save.
+// A failed run.
 void RFMISS0();
-// Adds the run's study time, keeps a new best score, writes the pass or failed run booked before it
-// (and the class's marker record in the "名前有" setting), and leaves the session holding the
-// record as written. Everyone mode changes the session only.
+// The end of a timed run: the study time, and BEST_RECORD where it beats the record's best.
 void RFSAVE0();
 
 }  // namespace sora::records

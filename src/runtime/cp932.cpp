@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <stdexcept>
 
-#include "platform/failure.h"
+#include "runtime/failure.h"
 #include "runtime/text.h"
 
 namespace sora::rt {
@@ -116,7 +116,7 @@ bool fitsCp932(std::string_view utf8) {
 
 std::string chr(int cp932Code) {
   if (cp932Code < 0 || cp932Code > 0xFFFF)
-    platform::fail(platform::err::kInvalidArgument, "chr", std::to_string(cp932Code));
+    fail(err::kInvalidArgument, "chr", std::to_string(cp932Code));
   std::string bytes;
   if (cp932Code > 0xFF) bytes += static_cast<char>(cp932Code >> 8);
   bytes += static_cast<char>(cp932Code & 0xFF);

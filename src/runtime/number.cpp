@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/failure.h"
+#include "runtime/failure.h"
 #include "runtime/text.h"
 
 namespace sora::rt {
@@ -321,6 +321,24 @@ double val(std::string_view s) {
   return negative && v != 0 ? -v : v;  // "-0" reads as 0, not as a negative zero
 }
 
+std::optional<double> typedValue(std::string_view typed) {
+  const size_t first = typed.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::nullopt;
+  const std::string_view text = typed.substr(first, typed.find_last_not_of(' ') - first + 1);
+  size_t i = text[0] == '+' || text[0] == '-' ? 1 : 0;
+  bool digit = false, point = false;
+  for (const char c : text.substr(i)) {
+    if (isDigit(c))
+      digit = true;
+    else if (c == '.' && !point)
+      point = true;
+    else
+      return std::nullopt;
+  }
+  if (!digit) return std::nullopt;
+  return val(text);
+}
+
 std::string formatUsing(std::string_view mask, const std::vector<FormatValue>& values) {
   std::vector<Field> fields = parseMask(mask);
   bool anyField = false;
@@ -354,13 +372,13 @@ long roundCount(double v) { return clampToLong(std::round(v)); }
 
 long idiv(double a, double b) {
   long d = roundCount(b);
-  if (d == 0) platform::fail(platform::err::kDivisionByZero, "idiv");
+  if (d == 0) fail(err::kDivisionByZero, "idiv");
   return roundCount(a) / d;
 }
 
 long imod(double a, double b) {
   long d = roundCount(b);
-  if (d == 0) platform::fail(platform::err::kDivisionByZero, "imod");
+  if (d == 0) fail(err::kDivisionByZero, "imod");
   return roundCount(a) % d;
 }
 

@@ -2,6 +2,7 @@
 // The number rules of the drills: how numbers become text and text becomes numbers, format masks,
 // and the rounding of stores and counts.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -29,6 +30,12 @@ std::string numStr(float v);
 // text gives 0. An exponent ("E" or "D", an optional sign and at least one digit) is read as well, so
 // that every number text reads back to its value; "3E" alone still reads as 3.
 double val(std::string_view s);
+
+// The value of a number a pupil typed, the one way drills compare typed numbers with their answers:
+// blanks around it, an optional sign, digits with at most one point, and nothing else. "06", "6."
+// and "6.0" are 6; "6.5" is 6.5, so it is not 6. Text that is no such number (empty, "-", ".",
+// "6a", "1E3", "&H10", full-width digits) has no value: it equals no answer, not even 0.
+std::optional<double> typedValue(std::string_view typed);
 
 // A value for a format mask: a number or a text.
 using FormatValue = std::variant<double, std::string>;

@@ -1,7 +1,5 @@
 #include "runtime/text.h"
 
-#include "runtime/cp932.h"
-
 #include <array>
 
 namespace sora::rt {

@@ -4,6 +4,7 @@
 
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "records/booking.h"
 #include "records/diagnosis.h"
 #include "records/gridtiming.h"
 #include "records/session.h"
@@ -19,6 +20,8 @@
 namespace sora::shell {
 
 using platform::pf;
+using records::BookingRow;
+using records::RunBooking;
 
 namespace {
 
@@ -29,71 +32,105 @@ constexpr double kClosingPause = 10;  // tenths of a second
 shared::SharedVars& v() { return shared::vars(); }
 bool everyone() { return v().PUPIL_NO == kEveryone; }
 
+// The exercise of the run, and what the pupil's records held as it began, so that the booking can
+// tell what the run itself changed.
+struct RunStart {
+  int exercise = 0;
+  int16_t best = 0;
+  std::string marks;
+  int16_t passed = 0;  // exercises passed before the run, as the pass screen's ring counts them
+};
+
+// Noted as the run begins, read by the booking after it.
+RunStart g_start;
+
 void measureElapsed() {
   records::Session& session = records::session();
   session.ELAPSED = shared::wholeSeconds() - v().START_TIME;
   if (session.ELAPSED < 0) session.ELAPSED = kPastMidnightSeconds;
 }
 
-// A booking leaves the record state as written, but the ring of stars counts the exercises passed
-// before this run, as the record held them when it was loaded.
-void keepingPassedCount(void (*booking)()) {
-  records::Session& session = records::session();
-  const int16_t passedBefore = session.PASSED_COUNT;
-  booking();
-  session.PASSED_COUNT = passedBefore;
+// The row of the booking table for what the run left.
+BookingRow bookingRow(const std::string& request, const std::string& result, int exercise) {
+  if (request == shared::kTimedRunOver) return BookingRow::TimedRunOver;
+  if (!request.empty()) return BookingRow::Request;
+  // A timed run that left no request: every question answered before its minute is its end all
+  // the same, since the pass flags have no exercise 33; a unit that ends it on misses leaves "不",
+  // a failed run, and no result books nothing.
+  if (result == shared::kPassed)
+    return exercise == kTimedRun ? BookingRow::TimedRunOver : BookingRow::Passed;
+  if (result == shared::kNotPassed) return BookingRow::NotPassed;
+  return BookingRow::Nothing;
 }
 
-// The end of a timed run: its request, or no request at all from a timed run that ended before its
-// time. It keeps the study time and the best score and is neither a pass nor a failed run, since
-// the pass flags have no exercise 33.
-bool timedRunOver() {
-  const std::string& request = v().NEXT_ACTION;
-  return request == shared::kTimedRunOver ||
-         (request.empty() && records::session().LAST_EXERCISE_NO == kTimedRun);
+RunBooking runBooking(const RunStart& start) {
+  RunBooking run;
+  run.row = bookingRow(v().NEXT_ACTION, v().RESULT, start.exercise);
+  run.pupil = v().PUPIL_NO;
+  run.exercise = start.exercise;
+  run.seconds = records::session().ELAPSED;
+  if (v().BEST_RECORD > start.best) run.newBest = v().BEST_RECORD;
+  run.marksBefore = start.marks;
+  run.marks = v().TABLE_MARKS;
+  return run;
 }
 
-// Rows with a request: the timed run's end, or a run broken off or out of time.
-void bookRequest() {
-  if (timedRunOver()) {
-    FAIL0();
-    if (!everyone()) keepingPassedCount(records::RFSAVE0);
-    pf().wait(3);
-  } else if (!everyone()) {
-    keepingPassedCount(records::RFMISS0);
+// The pupil's unit record, and the session holding it as written.
+void book(const RunBooking& run) {
+  if (const auto written = records::bookRun(run)) records::setSessionRecord(*written);
+}
+
+// The end screen and the booking of the row, in the order the pupil sees them.
+void bookRow(const RunBooking& run, const RunStart& start) {
+  switch (run.row) {
+    case BookingRow::TimedRunOver:
+      FAIL0();
+      book(run);
+      pf().wait(3);
+      break;
+    case BookingRow::Request:
+      book(run);
+      break;
+    case BookingRow::Passed:
+      book(run);
+      PASS0(start.passed);
+      if (gridUnit()) records::TIMINGSAVE0();
+      break;
+    case BookingRow::NotPassed:
+      if (gridUnit() || !everyone()) FAIL0();
+      book(run);
+      break;
+    case BookingRow::Nothing:
+      break;
   }
-  if (everyone()) shellState().TIME_BASE = kEveryoneRequestBase;
 }
 
-// Rows without a request: the result decides.
-void bookResult() {
-  const std::string& result = v().RESULT;
-  if (result == shared::kPassed) {
-    if (!everyone()) keepingPassedCount(records::RFPASS0);
-    PASS0();
-    if (gridUnit()) records::TIMINGSAVE0();
-  } else if (result == shared::kNotPassed) {
-    if (gridUnit() || !everyone()) FAIL0();
-    if (!everyone()) keepingPassedCount(records::RFMISS0);
-  }
-  if (records::session().CUR_UNIT_CODE == "JYOU31") records::DIAGSAVE0();
-  if (!everyone()) shared::TIMER0(kClosingPause);
-}
+bool withRequest(BookingRow row) { return row == BookingRow::TimedRunOver || row == BookingRow::Request; }
 
 }  // namespace
 
+void noteRunStart() {
+  g_start = {v().EXERCISE_NO, v().BEST_RECORD, v().TABLE_MARKS, records::session().PASSED_COUNT};
+}
+
 Place runAndBookStep() {
+  noteRunStart();
   dispatchRun();
   return bookRunStep();
 }
 
 Place bookRunStep() {
+  const RunStart& start = g_start;
   v().RUN_MODE.clear();
   measureElapsed();
-  if (!v().NEXT_ACTION.empty() || timedRunOver())
-    bookRequest();
-  else
-    bookResult();
+  const RunBooking run = runBooking(start);
+  bookRow(run, start);
+  if (withRequest(run.row)) {
+    if (everyone()) shellState().TIME_BASE = kEveryoneRequestBase;
+  } else {
+    if (records::session().CUR_UNIT_CODE == "JYOU31") records::DIAGSAVE0(run);
+    if (!everyone()) shared::TIMER0(kClosingPause);
+  }
   if (v().NEXT_ACTION != platform::key::kEscStr) shared::TIMER0(kClosingPause);
   if (shellState().INDIVIDUAL != 1) v().PUPIL_NO = 0;
   return Place::Start;

@@ -52,8 +52,8 @@ void MARK0() {
   screen().newline();
 }
 
-void STARS0() {
-  const int stars = std::clamp(records::session().PASSED_COUNT + 1, 1, kRingStars);
+void STARS0(int passed) {
+  const int stars = std::clamp(passed + 1, 1, kRingStars);
   for (int i = 0; i < stars; ++i)
     screen().graphicText(kStarRing[size_t(i)][1] + 64, kStarRing[size_t(i)][0], "★", kStarColor);
 }
@@ -64,11 +64,11 @@ void FINISHED0() {
   printAt(14, 5, "がくしゅうは");
   printAt(14, 7, 2, "おわりました");
   printAt(15, 9, 5, "(ｴﾝﾀｰ ｷｰを)");
-  STARS0();
+  STARS0(records::session().PASSED_COUNT);
   shared::TIMER0(30);
 }
 
-void PASS0() {
+void PASS0(int passedBefore) {
   ShellState& s = shellState();
   screen().cls();
   screen().color(5);
@@ -78,7 +78,7 @@ void PASS0() {
   printAt(19 - nameWidth() / 2, 5, bracketedName());
   printAt(15, 9, rt::printItem(records::session().ELAPSED) + s.SEC_LABEL);
   screen().circle(324, 208, 148, 9);
-  STARS0();
+  STARS0(passedBefore);
 }
 
 void FAIL0() {

@@ -144,7 +144,6 @@ Place promptOnce(bool& again) {
 Place startRun() {
   shared::SharedVars& vars = v();
   vars.START_TIME = shared::wholeSeconds();
-  records::session().LAST_EXERCISE_NO = vars.EXERCISE_NO;
   vars.RESULT = shared::kPassed;
   vars.PICTURE_MODE.clear();
   screen().cls();

@@ -69,7 +69,6 @@ void clearRecordState() {
   session.PASS_COUNT = 0;
   session.PACE_LEVEL = 0;
   session.STUDY_TIME = 0;
-  session.LOADED_BEST = 0;
   v().BEST_RECORD = 0;
   if (gridUnit())
     for (int n = 1; n <= kExercises; ++n) session.GRID_TIMES[size_t(n)] = 0;

@@ -4,7 +4,7 @@
 // the shared variables (shared/vars.h).
 #include <string>
 
-#include "shell/main_loop.h"
+#include "shell/place.h"
 
 namespace sora::shell {
 
@@ -33,7 +33,10 @@ Place loadStep();
 Place exerciseMenuStep();
 // The run entry, the booking of what it left, the end screen and the pauses.
 Place runAndBookStep();
-// What follows the run: the booking of what it left, the end screen and the pauses.
+// What the pupil's records hold as the run begins, so that its booking tells what the run changed.
+void noteRunStart();
+// What follows the run: the booking of what it left (against what noteRunStart() saw), the end
+// screen and the pauses.
 Place bookRunStep();
 
 // The presets of a run once its exercise is chosen: the clock, RESULT "合", the screen cleared.
@@ -50,9 +53,11 @@ void CHOICE0();
 bool RANDOMPICK0();
 void RENAME0();
 void MARK0();
-void STARS0();
+// The ring of stars: one for each of `passed` exercises and one more.
+void STARS0(int passed);
 void FINISHED0();
-void PASS0();
+// The pass screen; its ring counts the exercises passed before this run.
+void PASS0(int passedBefore);
 void FAIL0();
 
 }  // namespace sora::shell

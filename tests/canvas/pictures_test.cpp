@@ -1,5 +1,6 @@
 // Pictures: drawn whole, in part and stretched, with their rectangles clipped; the carried
 // bitmaps by name.
+#include "support/printing.h"
 #include "canvas_fixture.h"
 #include "platform/resources.h"
 
@@ -39,6 +40,11 @@ struct PartCase {
   QRect drawn;    // where pixels land
   QPoint firstSource;  // the source pixel at the drawn rectangle's top-left
 };
+// Printed in test names and messages.
+inline void PrintTo(const PartCase& c, std::ostream* os) {
+  *os << "at (" << c.x << "," << c.y << ") from (" << c.sx << "," << c.sy << ") " << c.w << "x"
+      << c.h;
+}
 
 class PicturePartTest : public CanvasTest, public ::testing::WithParamInterface<PartCase> {};
 

@@ -1,5 +1,6 @@
 // Lines, boxes, polygons, circles, arcs and sectors: which pixels they set, where they leave the
 // drawing position, and that geometry far outside the canvas is clipped rather than refused.
+#include "support/printing.h"
 #include <climits>
 
 #include "canvas_fixture.h"
@@ -49,6 +50,10 @@ struct ExtentCase {
   int x, y, dx, dy;
   QRect filled;
 };
+// Printed in test names and messages.
+inline void PrintTo(const ExtentCase& c, std::ostream* os) {
+  *os << "(" << c.x << "," << c.y << ") by (" << c.dx << "," << c.dy << ")";
+}
 
 class BoxByTest : public CanvasTest, public ::testing::WithParamInterface<ExtentCase> {};
 
@@ -182,6 +187,10 @@ struct SectorCase {
   double start, end;
   bool lowerRight, lowerLeft, upperLeft, upperRight;
 };
+// Printed in test names and messages.
+inline void PrintTo(const SectorCase& c, std::ostream* os) {
+  *os << "turns " << c.start << " to " << c.end;
+}
 
 class SectorTest : public CanvasTest, public ::testing::WithParamInterface<SectorCase> {};
 

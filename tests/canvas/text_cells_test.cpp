@@ -1,5 +1,6 @@
 // Text cells: how the display modes colour a character, how wide characters are, where the drawing
 // position goes, and what the cell records say after drawing over them.
+#include "support/printing.h"
 #include <climits>
 #include <cmath>
 
@@ -22,6 +23,10 @@ struct ModeCase {
   QRgb glyph;
   QRgb ground;  // what the cell's corner shows: kUnderneath when nothing is painted behind
 };
+// Printed in test names and messages.
+inline void PrintTo(const ModeCase& c, std::ostream* os) {
+  *os << "mode " << c.mode << " colour " << c.color;
+}
 
 class DisplayModeTest : public CanvasTest, public ::testing::WithParamInterface<ModeCase> {};
 
@@ -102,6 +107,8 @@ struct WidthCase {
   const char* text;
   int cells;
 };
+// Printed in test names and messages.
+inline void PrintTo(const WidthCase& c, std::ostream* os) { *os << readable(c.text); }
 
 class TextWidthTest : public CanvasTest, public ::testing::WithParamInterface<WidthCase> {};
 

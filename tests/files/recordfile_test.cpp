@@ -145,6 +145,7 @@ TEST_F(RecordFiles, AHeldRecordIsAccessDeniedWhileOthersStayFree) {
   ASSERT_GE(fd, 0);
   int number = 0;
   {
+    const platform::files::LockRetryForTests shortRetry(50);
     platform::files::RangeLock held(fd, platform::files::RangeLock::Exclusive, 10, 10, "test");
     file.update(1, [](Bytes& r) { r[0] = 1; });
     file.write(3, filled(10, 3));

@@ -125,6 +125,7 @@ TEST_F(TextFiles, AppendingToAFileHeldElsewhereIsAccessDenied) {
   ASSERT_GE(fd, 0);
   int number = 0;
   {
+    const platform::files::LockRetryForTests shortRetry(50);
     RangeLock held(fd, RangeLock::Exclusive, 0, 0, "test");
     number = failureNumber([] { appendLines("c:\\log.txt", {"late"}); });
   }

@@ -1,4 +1,5 @@
 // The key buffer and the two keyboard reads, driven through the fake back end's script.
+#include "support/printing.h"
 #include <gtest/gtest.h>
 
 #include "platform/keys.h"
@@ -37,6 +38,8 @@ struct TypeCase {
   std::string text;
   std::vector<std::string> keys;
 };
+// Printed in test names and messages.
+inline void PrintTo(const TypeCase& c, std::ostream* os) { *os << test::readable(c.text); }
 
 class ScriptTyping : public ::testing::TestWithParam<TypeCase> {};
 

@@ -1,5 +1,6 @@
 // The real window's part of the keyboard and pointer: which codes keys become, and where a pointer
 // position lands on the canvas. Runs on the offscreen platform.
+#include "support/printing.h"
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -51,6 +52,10 @@ struct KeyCase {
   const char* text;
   std::string code;
 };
+// Printed in test names and messages.
+inline void PrintTo(const KeyCase& c, std::ostream* os) {
+  *os << "key " << c.key << " " << test::readable(c.text);
+}
 
 class QtKeys : public QtWindow, public ::testing::WithParamInterface<KeyCase> {};
 

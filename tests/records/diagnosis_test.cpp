@@ -1,6 +1,7 @@
 // The multiplication diagnosis file.
 #include <gtest/gtest.h>
 
+#include "records/booking.h"
 #include "records/diagnosis.h"
 #include "records/layout.h"
 #include "records/unitrecord.h"
@@ -19,6 +20,7 @@ protected:
     shared::vars().PUPIL_NO = static_cast<int16_t>(pupil);
     records::RFLOAD0();
     records::DIAGLOAD0();
+    marksAtStart = shared::vars().TABLE_MARKS;
   }
   // Wrong answers on t x m, as the unit counts them.
   static void wrong(int t, int m, int times) {
@@ -26,12 +28,24 @@ protected:
     char& c = marks[static_cast<size_t>((t - 2) * 10 + m - 1)];
     for (int i = 0; i < times && c < '9'; ++i) ++c;
   }
+  // A run of `exercise` by the current pupil that began with marksAtStart.
+  records::RunBooking run(int exercise) const {
+    records::RunBooking r;
+    r.row = records::BookingRow::Passed;
+    r.pupil = shared::vars().PUPIL_NO;
+    r.exercise = exercise;
+    r.marksBefore = marksAtStart;
+    r.marks = shared::vars().TABLE_MARKS;
+    return r;
+  }
   void passAndSave(int exercise) {
     shared::vars().EXERCISE_NO = static_cast<int16_t>(exercise);
-    session().LAST_EXERCISE_NO = static_cast<float>(exercise);
     records::RFPASS0();
-    records::DIAGSAVE0();
+    records::DIAGSAVE0(run(exercise));
+    marksAtStart = shared::vars().TABLE_MARKS;  // the next run begins with the marks as written
   }
+
+  std::string marksAtStart;
 };
 
 TEST_F(DiagnosisFile, AFirstLoadCreatesFiftyBlankRecords) {
@@ -77,7 +91,7 @@ TEST_F(DiagnosisFile, TwoMachinesCountingTheSamePupilAddUp) {
   wrong(9, 9, 3);
   passAndSave(2);
   shared::vars().TABLE_MARKS = mine;
-  session().LOADED_MARKS = atStart;
+  marksAtStart = atStart;
   passAndSave(3);
   const Bytes rec = recordOf(readBytes(diagFile()), 5, 100);
   EXPECT_EQ(rec[13], '3');
@@ -97,12 +111,10 @@ TEST_F(DiagnosisFile, AMarkAtNineStaysNine) {
 
 TEST_F(DiagnosisFile, TimedRunAndEveryoneModeLeaveTheFileAlone) {
   shared::vars().PUPIL_NO = 12;
-  session().LAST_EXERCISE_NO = 33;
-  records::DIAGSAVE0();
+  records::DIAGSAVE0(run(33));
   EXPECT_FALSE(std::filesystem::exists(diagFile()));
-  session().LAST_EXERCISE_NO = 1;
   shared::vars().PUPIL_NO = 77;
-  records::DIAGSAVE0();
+  records::DIAGSAVE0(run(1));
   EXPECT_FALSE(std::filesystem::exists(diagFile()));
 }
 

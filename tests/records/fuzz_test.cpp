@@ -121,10 +121,14 @@ TEST_F(Garbage, TimingAndDiagnosisFilesOfAnyContent) {
     writeBytes(rfn() / "JYOU31.RF2", diag);
     records::DIAGLOAD0();
     EXPECT_EQ(shared::vars().TABLE_MARKS.size(), 96u);
-    shared::vars().TABLE_MARKS[static_cast<size_t>(pick(0, 95))] = '5';
-    if (round % 2) shared::vars().TABLE_MARKS = "short";
-    session().LAST_EXERCISE_NO = 1;
-    records::DIAGSAVE0();
+    records::RunBooking run;
+    run.pupil = shared::vars().PUPIL_NO;
+    run.exercise = 1;
+    run.marksBefore = shared::vars().TABLE_MARKS;
+    run.marks = run.marksBefore;
+    run.marks[static_cast<size_t>(pick(0, 95))] = '5';
+    if (round % 2) run.marks = "short";
+    records::DIAGSAVE0(run);
     expectOnlyRecordChanged(diag, readBytes(rfn() / "JYOU31.RF2"), 100, slot(),
                             records::blankDiagRecord());
   }

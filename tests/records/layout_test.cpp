@@ -79,12 +79,12 @@ TEST(UnitRecordLayout, DamagedWordsDecodeAndEncodeBackUnchanged) {
 
 TEST(Booking, FailedRunsRaiseThePaceToTwentyFiveAndAPassLowersIt) {
   UnitRecord r;
-  RunBooking fail;
+  RecordChange fail;
   fail.failed = true;
   for (int i = 0; i < 6; ++i) r = applyBooking(r, fail);
   EXPECT_EQ(r.pace, 25);
   EXPECT_EQ(r.fails, 6);
-  RunBooking pass;
+  RecordChange pass;
   pass.passedExercise = 3;
   r = applyBooking(r, pass);
   EXPECT_EQ(r.pace, 20);
@@ -95,9 +95,9 @@ TEST(Booking, CountsStopAtTheirCapsAndPaceStaysWithinItsRange) {
   UnitRecord r;
   r.passes = 32;
   r.fails = 765;
-  RunBooking pass;
+  RecordChange pass;
   pass.passedExercise = 1;
-  RunBooking fail;
+  RecordChange fail;
   fail.failed = true;
   EXPECT_EQ(applyBooking(r, pass).passes, 32);
   EXPECT_EQ(applyBooking(r, pass).pace, 0);
@@ -117,7 +117,7 @@ TEST(Booking, StudySecondsAreRoundedHalfToEvenAndHeldAt32767) {
   for (const Case& c : cases) {
     UnitRecord r;
     r.study = c.before;
-    RunBooking run;
+    RecordChange run;
     run.seconds = c.seconds;
     EXPECT_EQ(applyBooking(r, run).study, c.after) << c.before << "+" << c.seconds;
   }
@@ -126,17 +126,17 @@ TEST(Booking, StudySecondsAreRoundedHalfToEvenAndHeldAt32767) {
 TEST(Booking, ABestKeepsTheLargerScore) {
   UnitRecord r;
   r.best = 40;
-  RunBooking run;
+  RecordChange run;
   run.best = 35;
   EXPECT_EQ(applyBooking(r, run).best, 40);
   run.best = 52;
   EXPECT_EQ(applyBooking(r, run).best, 52);
-  EXPECT_EQ(applyBooking(r, RunBooking{}).best, 40);
+  EXPECT_EQ(applyBooking(r, RecordChange{}).best, 40);
 }
 
 TEST(Booking, AnExerciseOutsideOneToThirtyTwoBooksNoPass) {
   UnitRecord r;
-  RunBooking run;
+  RecordChange run;
   run.passedExercise = 33;
   run.seconds = 60;
   const UnitRecord after = applyBooking(r, run);

@@ -1,6 +1,7 @@
 // The unit record file on disk: loading, growth and the booking of runs.
 #include <gtest/gtest.h>
 
+#include "records/booking.h"
 #include "records/layout.h"
 #include "records/unitrecord.h"
 #include "records_fixture.h"
@@ -132,6 +133,38 @@ TEST_F(UnitRecordFile, ATeachersLowerBestIsNotOverwrittenByAStaleOne) {
   const records::UnitRecord after = records::decodeUnitRecord(record(12));
   EXPECT_EQ(after.best, 0);
   EXPECT_EQ(after.fails, 1);
+}
+
+// The shell's booking: one value in, the record as written out.
+TEST_F(UnitRecordFile, ABookedRunComesBackAsTheRecordWritten) {
+  loadPupil(12);
+  otherMachineWrites(12, hex({0x80, 0x00, 0x00, 0x00, 0x00, 100, 0x03, 0xE8, 0x00, 50}));
+  records::RunBooking run;
+  run.row = records::BookingRow::Passed;
+  run.pupil = 12;
+  run.exercise = 5;
+  run.seconds = 37;
+  run.newBest = 40;  // below the best another machine booked meanwhile
+  const std::optional<records::UnitRecord> written = records::bookRun(run);
+  ASSERT_TRUE(written.has_value());
+  EXPECT_EQ(record(12), hex({0x88, 0x00, 0x00, 0x00, 0x00, 137, 0x07, 0xD0, 0x00, 50}));
+  EXPECT_EQ(*written, records::decodeUnitRecord(record(12)));
+  EXPECT_EQ(session().LAST_SAVED_NO, 12);
+  EXPECT_EQ(session().PASSED_COUNT, 0) << "the session is the caller's to set";
+}
+
+TEST_F(UnitRecordFile, EveryoneAndARunWithNothingToBookWriteNothing) {
+  records::RunBooking run;
+  run.row = records::BookingRow::Nothing;
+  run.pupil = 12;
+  run.seconds = 30;
+  EXPECT_FALSE(records::bookRun(run).has_value());
+  run.row = records::BookingRow::Passed;
+  run.exercise = 3;
+  run.pupil = 77;
+  EXPECT_FALSE(records::bookRun(run).has_value());
+  EXPECT_FALSE(std::filesystem::exists(rfn()));
+  EXPECT_EQ(w.screen().rowText(11), "") << "no file is even opened";
 }
 
 TEST_F(UnitRecordFile, TheMarkerRecordHoldsThePreviousSavedPupil) {

@@ -1,10 +1,11 @@
 // Number text, reading numbers, format masks and the rounding rules.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/failure.h"
+#include "runtime/failure.h"
 #include "runtime/number.h"
 
 namespace sora::rt {
@@ -76,6 +77,25 @@ TEST(Val, ReadsTheLeadingNumber) {
 TEST(Val, ReadsEveryNumberTextBack) {
   for (float v : {0.5f, -0.25f, 187.5f, 1e7f, 1.25e-5f, 0.0f})
     EXPECT_FLOAT_EQ(static_cast<float>(val(numText(v))), v) << numText(v);
+}
+
+// What a pupil typed, read as a number: "06" and "6." are 6 and "6.5" is not; text that is no
+// number has no value, so it equals no answer, not even 0.
+TEST(TypedValue, IsTheNumberTheWholeTextSpells) {
+  struct Case {
+    const char* typed;
+    std::optional<double> value;
+  } const cases[] = {
+      {"6", 6},     {"06", 6},     {"6.", 6},       {"6.0", 6},     {"006.500", 6.5},
+      {"6.5", 6.5}, {".5", 0.5},   {"-3", -3},      {"+4", 4},      {"-0", 0},
+      {" 12 ", 12}, {"0", 0},      {"123456789012", 123456789012.0},
+      {"", {}},     {"  ", {}},    {"-", {}},       {".", {}},      {"-.", {}},
+      {"6a", {}},   {"a6", {}},    {"6.5.1", {}},   {"1 2", {}},    {"- 5", {}},
+      {"1E3", {}},  {"&H10", {}},  {"６", {}},       {"\x1b", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(typedValue(c.typed), c.value) << '"' << c.typed << '"';
+  EXPECT_NE(typedValue("6.5"), 6.0);
+  EXPECT_NE(typedValue(""), 0.0);
 }
 
 std::string fmt(const char* mask, std::vector<FormatValue> values) {
@@ -177,12 +197,12 @@ TEST(Rounding, ZeroDivisorIsErrorEleven) {
   try {
     idiv(5, 0.4);  // the divisor rounds to 0
     FAIL() << "no failure";
-  } catch (const platform::Failure& f) {
-    EXPECT_EQ(f.number(), platform::err::kDivisionByZero);
+  } catch (const Failure& f) {
+    EXPECT_EQ(f.number(), err::kDivisionByZero);
     EXPECT_EQ(f.place(), "idiv");
     EXPECT_STREQ(f.what(), "エラー 11 (idiv)");
   }
-  EXPECT_THROW(imod(5, 0), platform::Failure);
+  EXPECT_THROW(imod(5, 0), Failure);
 }
 
 }  // namespace

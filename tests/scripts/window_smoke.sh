@@ -38,11 +38,18 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   [ -n "$names" ] || fail "no window appeared within 30 seconds"
   [ -n "$win" ] || fail "no window is named ソラミト; the windows are named:$names"
 
-  # Give the first paint time to land before looking at the pixels.
-  sleep 1
-  import -window "$win" "$SMOKE_SHOT" || fail "no screenshot of the window could be taken"
-  colours=$(identify -format %k "$SMOKE_SHOT")
-  [ "${colours:-0}" -gt 1 ] || fail "the window shows a single colour: nothing was drawn"
+  # The first paint lands a moment after the window is shown: look until something is drawn.
+  colours=0 shot=""
+  for _ in $(seq 1 100); do
+    if import -window "$win" "$SMOKE_SHOT" 2>/dev/null; then
+      shot=yes
+      colours=$(identify -format %k "$SMOKE_SHOT")
+      [ "${colours:-0}" -gt 1 ] && break
+    fi
+    sleep 0.1
+  done
+  [ -n "$shot" ] || fail "no screenshot of the window could be taken"
+  [ "${colours:-0}" -gt 1 ] || fail "the window shows a single colour after 10 seconds: nothing was drawn"
   geometry=$(identify -format %wx%h "$SMOKE_SHOT")
 
   kill -0 "$pid" 2>/dev/null || fail "the program ended while its window was shown"

@@ -132,10 +132,9 @@ TEST_F(MenuScreensTest, PassScreenInKanjiWithOneStarForAPupilWithoutPasses) {
   session.KANJI_LABELS = 1;
   session.NUMBER_LABEL = " 番 ";
   session.ELAPSED = 75;
-  session.PASSED_COUNT = 0;
   shellState().DISPLAY_NAME = "みなさん";
   v.EXERCISE_NO = 5;
-  shell::PASS0();
+  shell::PASS0(0);
   EXPECT_EQ(text(15, 3, 7), " 5  番 ");
   EXPECT_EQ(text(14, 7, 10), " 合格 です");
   EXPECT_EQ(text(15, 5, 10), "[みなさん]");

@@ -1,5 +1,6 @@
 // The codes of the two prompts and the ways of working they start: individual, everyone and trial
 // mode, grid units, the rename, the records codes and the pointer at the exercise menu.
+#include "support/printing.h"
 #include "visit_fixture.h"
 
 namespace sora::test {
@@ -18,6 +19,10 @@ struct NumberEntry {
   const char* entry;
   const char* next;
 };
+// Printed in test names and messages.
+inline void PrintTo(const NumberEntry& c, std::ostream* os) {
+  *os << readable(c.entry) << " to the " << c.next;
+}
 
 class NumberPromptEntries : public KA11Visit, public ::testing::WithParamInterface<NumberEntry> {};
 
@@ -253,6 +258,25 @@ TEST_F(JYOU31Visit, TheDiagnosisIsLoadedForTheRunAndStoredAfterIt) {
   runVisit();
   EXPECT_EQ(g_play.tableMarks, std::string(96, '0'));
   EXPECT_TRUE(platform::files::exists("c:\\qx\\Rfn\\JYOU31.RF2"));
+}
+
+// Each run adds its own wrong answers once, and the passes after its booking stand beside them.
+TEST_F(JYOU31Visit, EachRunAddsItsWrongAnswersOnce) {
+  g_play.raiseMark = 2;
+  enterUnit()
+      .when(atNumberPrompt, "12\r")
+      .when(atExercisePrompt, "5\r")
+      .when(atNumberPrompt, "12\r")
+      .when(atExercisePrompt, "6\r")
+      .when(atNumberPrompt, "55\r");
+  runVisit();
+  EXPECT_EQ(g_play.runs, 2);
+  EXPECT_EQ(g_play.tableMarks.substr(0, 4), "0010") << "the second run began with the first's mark";
+  platform::RecordFile file("c:\\qx\\Rfn\\JYOU31.RF2", records::kDiagRecordLength);
+  const platform::Bytes rec = file.read(records::recordSlot(3, 0, 12));
+  EXPECT_EQ(std::string(rec.begin(), rec.begin() + 4), "0020");
+  EXPECT_EQ(rec[96], 0);
+  EXPECT_EQ(rec[97], 2) << "two passes booked";
 }
 
 }  // namespace

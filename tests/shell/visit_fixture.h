@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <ostream>
 
 #include "platform/failure.h"
 #include "platform/keys.h"
@@ -15,6 +16,13 @@
 #include "shell/dispatch.h"
 #include "shell/program.h"
 #include "shell_test.h"
+
+namespace sora::records {
+inline void PrintTo(const UnitRecord& r, std::ostream* os) {
+  *os << "{" << r.status << ", study " << r.study << ", passes " << r.passes << ", fails " << r.fails
+      << ", pace " << r.pace << ", best " << r.best << "}";
+}
+}  // namespace sora::records
 
 namespace sora::test {
 
@@ -29,6 +37,7 @@ struct UnitPlay {
   int rightCells = 40;              // RIGHT_COUNT of a grid run
   double startClock = 36000;        // the clock when the run starts (10:00:00)
   std::string answer;               // ANSWER left by the run, when not empty
+  int raiseMark = -1;               // position of TABLE_MARKS the run counts one more wrong answer at
 
   // Seen on entry of the run.
   int runs = 0;
@@ -83,6 +92,7 @@ inline void testUnitRun() {
   v.RESULT = p.result;
   v.NEXT_ACTION = p.request;
   if (!p.answer.empty()) v.ANSWER = p.answer;
+  if (p.raiseMark >= 0) ++v.TABLE_MARKS[size_t(p.raiseMark)];
   if (p.best >= 0) v.BEST_RECORD = int16_t(p.best);
 }
 

@@ -1,5 +1,6 @@
 // A pupil's whole visit from the start of the program: login, table of contents, pupil number,
 // exercise, the run of a test unit, its booking in the record file and the screen that follows.
+#include "support/printing.h"
 #include "visit_fixture.h"
 
 namespace sora::test {
@@ -56,6 +57,7 @@ struct Outcome {
   const char* endScreenText;  // a text of the end screen or of the screen left standing; "" none
   UnitRecord after;
 };
+void PrintTo(const Outcome& o, std::ostream* os) { *os << o.name; }
 
 class BookingTable : public VisitOutcomeTest, public ::testing::WithParamInterface<Outcome> {};
 
@@ -75,13 +77,22 @@ TEST_P(BookingTable, RecordAndEndScreen) {
   g_play.timeUp = o.timeUp;
   g_play.seconds = o.timeUp ? 200 : 30;
   bool sawEndText = false;
+  std::string endScreenSeen;  // an end screen seen while the pupil waits for the prompt
+  const Pupil::Look promptAgain = [&](const platform::Canvas& c) {
+    for (const char* text : {"ごうかくです", "がんばりました", "また がんばろう"})
+      if (endScreenSeen.empty() && showsText(c, text)) endScreenSeen = text;
+    return atNumberPrompt(c);
+  };
   enterUnit().when(atNumberPrompt, "12\r").when(atExercisePrompt, std::string(o.exercise) + "\r");
   if (*o.endScreenText) pupil.when(shows(o.endScreenText), "", [&] { sawEndText = true; });
-  pupil.when(atNumberPrompt, "55\r");
+  pupil.when(promptAgain, "55\r");
   runVisit();
 
   EXPECT_EQ(g_play.runs, 1);
-  if (*o.endScreenText) EXPECT_TRUE(sawEndText) << o.endScreenText;
+  if (*o.endScreenText)
+    EXPECT_TRUE(sawEndText) << o.endScreenText;
+  else
+    EXPECT_EQ(endScreenSeen, "") << "no end screen";
   const auto r = record("KA11", 1, 1, 12);
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(*r, o.after);
@@ -97,8 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
         Outcome{"TimedRun", "33", "不", "RF0S", 17, false, "がんばりました", withFlags("1", 130, 1, 2, 5, 17)},
         Outcome{"TimedRunLeftWithoutRequest", "33", "合", "", 12, false, "がんばりました",
                 withFlags("1", 130, 1, 2, 5, 12)},
-        Outcome{"TimedRunLeftWithEmptyResult", "33", "", "", 3, false, "がんばりました",
-                withFlags("1", 130, 1, 2, 5, 10)},
+        // A timed run that ends without a request: answered to the end it is the timed run's end,
+        // ended on misses a failed run, left with no result nothing at all.
+        Outcome{"TimedRunNotPassedWithoutRequest", "33", "不", "", -1, false, "がんばりました",
+                withFlags("1", 130, 1, 3, 10, 10)},
+        Outcome{"TimedRunLeftWithEmptyResult", "33", "", "", 3, false, "", kBefore},
         Outcome{"NothingToBook", "5", "", "", -1, false, "", withFlags("1", 100, 1, 2, 5, 10)},
         Outcome{"TimedRunWithoutNewBest", "33", "不", "esc", 3, false, "", withFlags("1", 130, 1, 3, 10, 10)}),
     [](const ::testing::TestParamInfo<Outcome>& info) { return std::string(info.param.name); });

@@ -1,5 +1,6 @@
 // The command interpreter against a host that only records what it is asked, so that every play,
 // wait and stop can be checked exactly.
+#include "support/printing.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -75,6 +76,8 @@ struct PlayCase {
   Play play;
   int sleptMs;  // -1: the command returns without waiting
 };
+// Printed in test names and messages.
+inline void PrintTo(const PlayCase& c, std::ostream* os) { *os << test::readable(c.command); }
 
 class PlayStretch : public SoundCommand, public ::testing::WithParamInterface<PlayCase> {};
 
@@ -106,6 +109,10 @@ struct CodeCase {
   const char* command;
   int code;
 };
+// Printed in test names and messages.
+inline void PrintTo(const CodeCase& c, std::ostream* os) {
+  *os << test::readable(c.command) << " gives " << c.code;
+}
 
 class Refused : public SoundCommand, public ::testing::WithParamInterface<CodeCase> {};
 

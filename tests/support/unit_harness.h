@@ -137,8 +137,11 @@ protected:
     shell::startRun();
   }
 
-  // The run entry, as the shell's run dispatch calls it.
-  void run() { shell::dispatchRun(); }
+  // The run entry, as the shell's run step calls it.
+  void run() {
+    shell::noteRunStart();
+    shell::dispatchRun();
+  }
 
   // What the shell does after the run: the booking of what the run left, the end screen and the
   // pauses. Returns the seconds booked as study time.

@@ -1,5 +1,7 @@
 #include "units/kit/answer_loop.h"
 
+#include <optional>
+
 #include "platform/platform.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
@@ -16,6 +18,12 @@ namespace {
 constexpr int kMissesAllowed = 2;
 
 bool answered() { return shared::vars().ANSWER != rt::kEsc; }
+
+// A lone ":" is the key beside "9" that the fields take for 0.
+std::optional<double> valueTyped(const std::string& typed) {
+  if (typed == ":") return 0;
+  return rt::typedValue(typed);
+}
 
 }  // namespace
 
@@ -66,10 +74,13 @@ Answered askUntilRight(const Answer& answer) {
       endBrokenOff();
       return {Outcome::BrokenOff};
     }
-    const double typed = rt::val(v.ANSWER);
+    // What is no number ("1E3", "6a") is marked wrong like any other wrong value; the hint and the
+    // pictures take the value as the field shows it.
+    const std::optional<double> value = valueTyped(v.ANSWER);
+    const double typed = value.value_or(rt::val(v.ANSWER));
     if (answer.showTyped) answer.showTyped(typed);
-    const Verdict verdict =
-        answer.judge ? answer.judge(v.ANSWER) : typed == answer.right ? Verdict::Right : Verdict::Wrong;
+    Verdict verdict = value && *value == answer.right ? Verdict::Right : Verdict::Wrong;
+    if (answer.judge) verdict = answer.judge(v.ANSWER);
     if (verdict == Verdict::Again) continue;
     if (verdict == Verdict::Right) {
       answer.onRight ? answer.onRight() : shared::PIPO0();

@@ -3,6 +3,7 @@
 // cleared and the field takes the colour of the misses so far; a typed answer is shown, then marked
 // right (a cue) or wrong (the shared hint and buzzer, which counts the miss); after the question's
 // third miss the answer is shown with "答は" and the question is given up; Esc breaks the run off.
+// A typed answer is right when its value is the right number ("06" and "6." are 6, "6.5" is not).
 // The misses count per question (MISS_COUNT), across all the answers one question asks.
 #include <functional>
 #include <string>

@@ -71,10 +71,6 @@ const times_table::TimesTableUnit kUnit = {
     .clearsRowEveryStep = true,
 };
 
-// The typed number as every drill reads it: the one place to switch to the runtime's reading of a
-// typed number.
-std::optional<double> typedNumber(const std::string& typed) { return rt::val(typed); }
-
 auto& screen() { return pf().screen(); }
 
 void printUsingAt(int col, int row, int color, std::string_view mask, double value) {
@@ -199,7 +195,7 @@ kit::Step Run::askLineValue() {
   answer.read = kit::numberField(5, 8, 2);
   answer.judge = [this](const std::string& typed) {
     eraseCells(13, 0, 20);
-    const LineAnswer a = checkLineAnswer(typedNumber(typed), N, given);
+    const LineAnswer a = checkLineAnswer(rt::typedValue(typed), N, given);
     if (a.check == Check::Given) sayGiven(14);
     if (a.check != Check::Right) return a.check == Check::Given ? kit::Verdict::Again : kit::Verdict::Wrong;
     given[size_t(a.factor)] = true;

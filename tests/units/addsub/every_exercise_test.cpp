@@ -1,6 +1,7 @@
 // Every exercise of every unit, worked by a pupil who reads each question off the screen (counting
 // the objects of the pictures) and answers it right at once: each run passes, no answer is shown, and
 // the run asks exactly its questions.
+#include "support/printing.h"
 #include "support/unit_harness.h"
 #include "readers.h"
 #include "units/addsub/Gen12.h"
@@ -20,6 +21,8 @@ struct Unit {
   int (*questions)(int exercise);
   int (*steps)(int exercise);  // answer fields of a question at most
 };
+// Printed in test names and messages.
+inline void PrintTo(const Unit& c, std::ostream* os) { *os << c.code; }
 
 int oneStep(int) { return 1; }
 int ka12Steps(int n) { return std::max(1, units::ka12::stepCount(n)); }
@@ -51,7 +54,7 @@ TEST_P(EveryExercise, APupilWhoReadsTheScreenAndAnswersRightPassesEachOne) {
       return std::to_string(a.value_or(99));
     };
     seat(pupil);
-    unit.run();
+    run();
     EXPECT_EQ(v.RESULT, "合") << unit.code << " exercise " << exercise << " " << unread;
     EXPECT_EQ(v.NEXT_ACTION, "") << unit.code << " exercise " << exercise;
     const int Q = unit.questions(exercise);

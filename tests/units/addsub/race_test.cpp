@@ -123,7 +123,7 @@ TEST_F(Race, TheAnswerBeingTypedWhenTheBarRunsOutStillCounts) {
       return Move{true, late ? 125.0 : 0.0};
     });
     seat(pupil);
-    c.run();
+    run();
     EXPECT_EQ(v.RESULT, "合") << c.code;
     EXPECT_EQ(v.RUN_MODE, "終") << c.code;
     EXPECT_EQ(v.NEXT_ACTION, "") << c.code;
@@ -160,7 +160,7 @@ TEST_F(Race, ARightAnswerInTheLastSecondPassesThoughItsChimeEndsLater) {
       return std::to_string(c.read(s, f).value_or(99));
     };
     seat(pupil);
-    c.run();
+    run();
     EXPECT_EQ(v.RESULT, "合") << c.code;
     EXPECT_EQ(v.RUN_MODE, "CAR") << c.code;
     EXPECT_GT(shared::wholeSeconds() - v.START_TIME, 120) << c.code << ": it ended after the bar";

@@ -1,6 +1,7 @@
 // Every unit from the pupil's side: a pupil who answers every question of an exercise right passes
 // it and the shell books the pass; one who answers wrong sees the answer and fails; the timed run
 // ends by time with "RF0S" and a new best; Esc breaks off.
+#include "support/printing.h"
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -62,6 +63,8 @@ struct UnitCase {
   Reader read;
   Reader readTimed;
 };
+// Printed in test names and messages.
+inline void PrintTo(const UnitCase& c, std::ostream* os) { *os << c.code; }
 
 std::vector<UnitCase> units() {
   return {
@@ -90,7 +93,7 @@ TEST_P(RunOutcomes, APupilWhoAnswersEveryQuestionRightPassesAndIsBooked) {
   prepareRun(unit.code, unit.exercise);
   Pupil pupil = rightPupil(unit.read);
   seat(pupil);
-  unit.run();
+  run();
 
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(v.NEXT_ACTION, "");
@@ -119,7 +122,7 @@ TEST_P(RunOutcomes, APupilWhoAnswersWrongSeesTheAnswerAndFails) {
     return std::to_string(right + 1);
   };
   seat(pupil);
-  unit.run();
+  run();
 
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(v.NEXT_ACTION, "");
@@ -138,7 +141,7 @@ TEST_P(RunOutcomes, TheTimedRunEndsByTimeWithANewBest) {
   Pupil pupil = rightPupil(unit.readTimed);
   pupil.thinking = 2.0;
   seat(pupil);
-  unit.run();
+  run();
 
   EXPECT_EQ(v.NEXT_ACTION, "RF0S");
   EXPECT_EQ(v.TIME_LIMIT, 60);
@@ -161,7 +164,7 @@ TEST_P(RunOutcomes, EscBreaksOff) {
       return kEscKey;
     };
     seat(pupil);
-    unit.run();
+    run();
     EXPECT_EQ(v.NEXT_ACTION, kEscKey) << "exercise " << exercise;
     EXPECT_EQ(v.RESULT, "合") << "exercise " << exercise;
     EXPECT_EQ(pupil.fieldsSeen, 1);

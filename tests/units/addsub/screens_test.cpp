@@ -2,6 +2,7 @@
 // looked at: the first question, a wrong try and its marks, a right answer, the race and the timed
 // run on their way, and the end. The pupil misses the first try of the first question and answers
 // every other try right.
+#include "support/printing.h"
 #include "support/unit_harness.h"
 #include "readers.h"
 #include "units/registry.h"
@@ -16,6 +17,10 @@ struct Scene {
   readers::Answer (*read)(const platform::Canvas&, Field);
   int exercise;
 };
+// Printed in test names and messages.
+inline void PrintTo(const Scene& c, std::ostream* os) {
+  *os << c.code << " exercise " << c.exercise;
+}
 
 const Scene kScenes[] = {
     {"KA11", units::KA11T, units::KA11M, readers::ka11, 1},
@@ -82,7 +87,7 @@ TEST_P(Screens, AsThePupilSeesThem) {
     return std::to_string(pupil.fieldsSeen == 1 ? right + 1 : right);
   };
   seat(pupil);
-  scene.run();
+  run();
   w.savePng(name + "5-end");
   EXPECT_GE(pupil.fieldsSeen, 3);
   if (scene.exercise == 33)

@@ -107,6 +107,25 @@ TEST_F(Tries, EscBreaksTheRunOff) {
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
 }
 
+// A try is judged by the value typed: "07" and "7." are 7, "7.5" and "7a" are not.
+TEST_F(Tries, ATryIsJudgedByItsValue) {
+  struct Case {
+    const char* typed;
+    bool right;
+  };
+  for (const Case c : {Case{"07", true}, Case{"7.", true}, Case{"7.5", false}, Case{"+7", true}}) {
+    v.MISS_COUNT = 0;
+    Pupil pupil;
+    int tries = 0;
+    pupil.answer = [&](const platform::Canvas&, Field) -> std::optional<std::string> {
+      return ++tries == 1 ? std::string(c.typed) : std::string("7");
+    };
+    seat(pupil);
+    EXPECT_EQ(ask(), Outcome::Right) << c.typed;
+    EXPECT_EQ(tries, c.right ? 1 : 2) << c.typed;
+  }
+}
+
 // Two fresh platforms at the same clock second draw the same mixed order.
 TEST(MixedPairsOrder, TheQuestionsAskThePairsInTheOrderOfMixedPlaces) {
   const auto pairs = units::addsub::pairsSummingToTen();

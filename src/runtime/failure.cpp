@@ -1,8 +1,8 @@
-#include "platform/failure.h"
+#include "runtime/failure.h"
 
 #include <utility>
 
-namespace sora::platform {
+namespace sora::rt {
 
 namespace {
 
@@ -26,4 +26,4 @@ void fail(int number, std::string place, std::string detail) {
   throw Failure(number, std::move(place), std::move(detail));
 }
 
-}  // namespace sora::platform
+}  // namespace sora::rt
