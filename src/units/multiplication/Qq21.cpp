@@ -130,7 +130,7 @@ kit::Step Run::howManyStep() {
   const auto& v = shared::vars();
   const bool gathering = L() <= 2;
   if (stepsLeft() == 2) {
-    eraseBox(0, gathering ? 40 : 35, 639, 479);
+    times_table::clearQuestionArea();
     shared::WAKU0(0);
     printAt(8, 2, 7, "いくつ");
     const int A = v.ORDER_A[size_t(q())], C = v.ORDER_C[size_t(q())];
@@ -159,7 +159,7 @@ kit::Step Run::groupsStep(int step) {
   switch (step) {
     case 1: {
       word = containerWord(v.ORDER_C[size_t(q())]);
-      eraseBox(0, 35, 639, 479);
+      times_table::clearQuestionArea();
       counters = groupedCounters(v.ORDER_A[size_t(q())], v.ORDER_C[size_t(q())]);
       scatterLeft();
       shared::PI0();

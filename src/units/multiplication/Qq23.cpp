@@ -146,7 +146,7 @@ kit::Step Run::rulesStep() {
   const int q = number();
   const int m = orders().A[size_t(q)], d = orders().C[size_t(q)];
   if (stepsLeft() == 2) {
-    eraseBox(0, 35, 639, 479);
+    times_table::clearQuestionArea();
     eraseCells(20, 0, 12);
     screen().color(6);
     screen().locate(10, 1);
@@ -214,7 +214,7 @@ kit::Step Run::askLineValue() {
 kit::Step Run::expressionStep() {
   const int q = number();
   if (firstStep()) {
-    eraseBox(0, 33, 639, 479);
+    times_table::clearQuestionArea();
     drawProductTable();
     P = orders().A[size_t(q)] * orders().C[size_t(q)];
     missing = expressionCount(P);

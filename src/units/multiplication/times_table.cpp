@@ -78,6 +78,8 @@ SplitQuestion splitQuestion(const Orders& orders, int q) {
 
 int circleColor(int d) { return kCircleColors[d]; }
 
+void clearQuestionArea() { eraseBox(0, 33, 639, 479); }
+
 // --- The engine.
 
 void Run::setUp() {
@@ -188,7 +190,7 @@ kit::Step Run::learnStep(int d) {
   switch (stepsLeft()) {
     case 3:
       m_ = orders_.A[size_t(q)];
-      eraseBox(0, 35, 639, 479);
+      clearQuestionArea();
       eraseCells(15, 0, 15);
       drawTablePicture(d, m_, q);
       if (m_ == 1) return kit::Step::skip();  // one group: nothing to add
@@ -216,7 +218,7 @@ kit::Step Run::testStep(const TableCaption& caption) {
   const int q = number();
   const bool mixed = caption.test() && L() >= 3;
   const TestQuestion t = testQuestion(orders_, q, caption.table, mixed ? caption.mixedRange : 0);
-  eraseBox(0, 35, 639, 479);
+  clearQuestionArea();
   showSecondsLeft();
   int fieldColumn = 20;
   if (t.multiplierAsked) {
@@ -233,7 +235,7 @@ kit::Step Run::testStep(const TableCaption& caption) {
 kit::Step Run::splitStep(int d) {
   const int q = number();
   const SplitQuestion split = splitQuestion(orders_, q);
-  eraseBox(0, 35, 639, 479);
+  clearQuestionArea();
   const bool asSum = L() == 3;
   if (asSum) {
     printParts(1, 1, {{6, item(d) + "x" + item(split.m) + " = "}, {7, item(d) + "x" + item(split.a)}, {6, " +"}});
@@ -257,7 +259,7 @@ kit::Step Run::splitStep(int d) {
 
 // --- The timed run: the 81 facts in the order of A and C, ten to a block, four blocks a screen.
 kit::Step Run::timedStep() {
-  const kit::TimedGrid::Place place = timed.placeNextQuestion(platform::rectByCorners(0, 35, 639, 469));
+  const kit::TimedGrid::Place place = timed.placeNextQuestion(platform::rectByCorners(0, 33, 639, 479));
   const int i = timed.asked();
   const multiplication::Fact fact = multiplication::timedFact(orders_, i);
   multiplication::TimedLine line;

@@ -80,6 +80,10 @@ SplitQuestion splitQuestion(const Orders& orders, int q);
 // The fill colour of the circles that stand for the objects of table d.
 int circleColor(int d);
 
+// Clears everything under the question header: whole text rows, so that no cell keeps a character
+// of the question before.
+void clearQuestionArea();
+
 // --- The engine.
 
 class Run : public kit::Drill {

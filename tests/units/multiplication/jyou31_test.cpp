@@ -1,6 +1,7 @@
 // JYOU31: the tables of 2 to 9 with the pupil's per-fact marks, worked by a pupil at the screen and
 // booked through the shell, the marks stored in the diagnosis record.
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -183,6 +184,7 @@ struct MarkCase {
   std::vector<std::pair<int, char>> marked;  // positions (from 1) and the mark after the run
   int endLines;
 };
+void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
 
 class Jyou31Marks : public Jyou31, public ::testing::WithParamInterface<MarkCase> {};
 
@@ -275,6 +277,17 @@ TEST_F(Jyou31, PastTheTimeLimitEveryQuestionIsStillAskedButTheMarksAreNotStored)
   const int seconds = book();
   EXPECT_EQ(record("JYOU31"), failRecord(seconds));
   EXPECT_EQ(diagRecord(), diag(kBlankMarks, 0));
+}
+
+// Everyone mode shows no end screen and stores no diagnosis: the file is not even made.
+TEST_F(Jyou31, EveryoneModeStoresNoDiagnosis) {
+  prepare(10, 77);
+  pupilWithMisses([](int q) { return q == 2 ? 3 : 1; });
+  run();
+  EXPECT_EQ(v.RESULT, "不");
+  for (int row = 1; row <= 11; ++row) EXPECT_EQ(screen().rowText(row), "") << row;
+  book();
+  EXPECT_FALSE(std::filesystem::exists(w.driveC() / "QX" / "RFn" / "JYOU31.RF2"));
 }
 
 TEST_F(Jyou31, EscEndsTheRunAtOnceWithoutTheEndScreen) {
