@@ -65,6 +65,7 @@ Answered askUntilRight(const Answer& answer) {
   auto& v = shared::vars();
   for (;;) {
     if (v.MISS_COUNT > kMissesAllowed) {
+      if (answer.beforeGiveUp) answer.beforeGiveUp();
       endGivenUp(answer.shown);
       return {Outcome::GivenUp};
     }

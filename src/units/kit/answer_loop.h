@@ -29,6 +29,8 @@ struct Answer {
   std::function<void()> onRight;
   // Drawn after a wrong try has been marked (a hint of the unit's own).
   std::function<void(double typed)> onWrong;
+  // Drawn at the question's last allowed miss, before the answer is shown.
+  std::function<void()> beforeGiveUp;
   // The unit's own check of what was typed (ANSWER), in place of comparing its value with `right`:
   // a text that must match, or a rule such as "a multiple not given yet".
   std::function<Verdict(const std::string& typed)> judge;

@@ -21,8 +21,6 @@ using platform::pf;
 namespace {
 
 constexpr int kTimedQuestions = 99;
-// The third miss of a question gives it up.
-constexpr int kMissesAllowed = 2;
 
 // By table 1..9; the chestnut's table 1 (only the rules exercise of QQ23 draws it) takes its brown.
 constexpr int kCircleColors[] = {0, 12, 5, 4, 13, 9, 3, 7, 1, 15};
@@ -138,10 +136,7 @@ kit::Step Run::askText(const std::string& right, int col, int row, int width) {
 
 kit::Step Run::ask(kit::Answer answer) {
   if (!answer.onRight) answer.onRight = timedRun() ? shared::PI0 : shared::PIPO0;
-  answer.onWrong = [unitsOwn = std::move(answer.onWrong)](double typed) {
-    if (unitsOwn) unitsOwn(typed);
-    if (shared::vars().MISS_COUNT > kMissesAllowed) eraseCells(16, 0, 24);
-  };
+  answer.beforeGiveUp = [] { eraseCells(16, 0, 24); };
   return kit::Step::ask(std::move(answer));
 }
 

@@ -109,7 +109,7 @@ protected:
   // A text typed into the field at (col, row), right only when it is `right` exactly.
   kit::Step askText(const std::string& right, int col, int row, int width);
   // An answer asked with the engine's cues: the chime or the timed run's click when right, the
-  // message row cleared before the answer is shown after the last miss.
+  // message row cleared before the answer is shown at the last miss.
   kit::Step ask(kit::Answer answer);
   // The table picture of d in m groups for question q (icons up to the unit's last icon question).
   void drawTablePicture(int d, int m, int q) const;
