@@ -127,12 +127,23 @@ TEST_F(TableScreens, TablePictures) {
     return std::nullopt;
   });
   seed(4);
+  // After the answer the picture is cut both ways: dotted lines between the columns and the rows.
+  bool crossed = false;
+  pupil.onWait = [&] {
+    if (pupil.fieldsSeen != 1 || crossed) return;
+    int upright = 0, across = 0;
+    for (int y = 300; y < 419; ++y) upright += pixel(126, y) == 14 ? 1 : 0;
+    for (int x = 83; x < 170; ++x) across += pixel(x, 380) == 14 ? 1 : 0;
+    crossed = upright > 10 && across > 10;
+    if (crossed) shot("qq23_rules_crossed");
+  };
   runLooking("QQ23", 20, [&](int k) -> tables::Typed {
     if (k == 2) shot("qq23_rules_icons");
     if (k == 8) shot("qq23_rules_circles");
     return std::nullopt;
   });
   EXPECT_EQ(v.RESULT, "合");
+  EXPECT_TRUE(crossed);
 }
 
 TEST_F(TableScreens, ProductTable) {
