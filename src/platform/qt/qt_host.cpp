@@ -13,6 +13,8 @@
 #include <QTime>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <ctime>
 
 #include "platform/canvas.h"
 #include "platform/failure.h"
@@ -70,7 +72,7 @@ std::optional<char> controlCode(const QKeyEvent& e) {
 MainWindow::MainWindow(QtHost& host) : host_(host) {
   setWindowTitle(QString::fromUtf8(kCaption));
   initResources();  // the window exists before the platform that would otherwise load them
-  setWindowIcon(QIcon(":/pictures/qx32.png"));
+  setWindowIcon(QIcon(QPixmap::fromImage(carriedPng(QStringLiteral(":/pictures/qx32.png")))));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_InputMethodEnabled, false);
   setFocusPolicy(Qt::StrongFocus);
@@ -285,9 +287,25 @@ void QtHost::setInputMethod(bool on) {
   im->update(Qt::ImEnabled);
 }
 
-QtAudioOut& QtHost::audio() {
-  // Opened on first use, so a start without sounds never touches the audio device.
-  if (!audio_) audio_ = std::make_unique<QtAudioOut>();
+namespace {
+
+// What sounds when the sound library is missing: nothing, as on a machine without a sound device.
+class SilentAudio : public AudioOut {
+ public:
+  void play(const PcmClip&, int, int) override {}
+  void stop() override {}
+  void beep() override {}
+};
+
+}  // namespace
+
+AudioOut& QtHost::audio() {
+  // Loaded and opened on first use, so a start never waits for the sound system.
+  if (!audio_) audio_ = loadAudioOut(QCoreApplication::applicationDirPath());
+  if (!audio_) {
+    std::fprintf(stderr, "soramito: no sound library (soramito_audio) beside the program; no sound\n");
+    audio_ = std::make_unique<SilentAudio>();
+  }
   return *audio_;
 }
 

@@ -12,7 +12,7 @@
 
 namespace sora::platform::qt {
 
-class QtAudioOut;
+class AudioOut;
 class QtHost;
 
 // The program's window: the visible part of the canvas scaled to the window (by a whole factor
@@ -87,10 +87,12 @@ class QtHost : public Host {
  private:
   friend class MainWindow;
   void processEvents(EventSink& sink);
+  // Handles what has come and, when nothing has, sleeps until an event arrives or ms have passed.
+  void waitForEvents(EventSink& sink, int ms);
   void throwIfClosed() const;
-  QtAudioOut& audio();
+  AudioOut& audio();
   std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<QtAudioOut> audio_;
+  std::unique_ptr<AudioOut> audio_;
   EventSink* sink_ = nullptr;  // where the window's events go; set by every pump
   bool closed_ = false;
   QElapsedTimer sinceEvents_;  // since events were last processed
