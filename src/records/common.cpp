@@ -28,6 +28,10 @@ int64_t currentBlockEnd() { return blockEnd(currentGrade(), session().CLASS_INDE
 
 std::string recordsPath(std::string_view tail) { return session().RECORDS_FOLDER + std::string(tail); }
 
+std::string unitFolderPath(std::string_view name) {
+  return recordsPath(std::string(kUnitFolder) + "\\" + std::string(name));
+}
+
 void ensureFolder(const std::string& winPath) {
   if (files::folderExists(winPath)) return;
   try {
@@ -38,7 +42,7 @@ void ensureFolder(const std::string& winPath) {
 }
 
 std::string ensureUnitFolder() {
-  const std::string folder = recordsPath("\\RFn");
+  const std::string folder = recordsPath(kUnitFolder);
   ensureFolder(folder);
   return folder;
 }

@@ -65,7 +65,7 @@ RunBooking pendingRun() {
 }  // namespace
 
 std::string unitRecordPath() {
-  return recordsPath("\\Rfn\\" + session().CUR_UNIT_CODE + ".RF");
+  return unitFolderPath(session().CUR_UNIT_CODE + ".RF");
 }
 
 RecordFilePtr RFOPEN0() {

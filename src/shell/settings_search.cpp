@@ -88,15 +88,23 @@ void showMissing(int lastError) {
   screen().print("設定ファイル(menu.ini)がありません。" + (lastError ? rt::printItem(float(lastError)) : ""));
 }
 
-// The folder typed in the dialog, half-width, lower case and cut after "\qx"; Esc ends the program;
-// nothing when the answer holds no "\qx".
-std::optional<std::string> askDrillFolder() {
-  const std::string answer = rt::lower(rt::toHalfWidth(
-      pf().inputBox(std::string(kDialogTitle), std::string(kDialogPrompt), std::string(kDialogDefault))));
+// The folder typed in the dialog, half-width and cut after "\qx": in lower case as the settings keep
+// it, and as typed, which is how it is made (a folder made in lower case would be spelt one way on
+// disk and another by everyone who types its name).
+struct DrillFolder {
+  std::string setting;
+  std::string asTyped;
+};
+
+// Esc ends the program; nothing when the answer holds no "\qx".
+std::optional<DrillFolder> askDrillFolder() {
+  const std::string typed = rt::toHalfWidth(
+      pf().inputBox(std::string(kDialogTitle), std::string(kDialogPrompt), std::string(kDialogDefault)));
+  const std::string answer = rt::lower(typed);  // A-Z only, so every byte keeps its place
   if (answer == rt::kEsc) throw platform::ProgramExit{0};
   const size_t at = answer.find("\\qx");
   if (at == std::string::npos) return std::nullopt;
-  return answer.substr(0, at + 3);
+  return DrillFolder{answer.substr(0, at + 3), typed.substr(0, at + 3)};
 }
 
 // "c:\QX" and its "box" with the sounds the program carries, so that a first run clicks and chimes.
@@ -120,9 +128,10 @@ void makeFolderTree(const std::string& winPath) {
 
 // The records folder must exist before the first pupil number is booked; a folder that cannot be
 // made is shown, and the dialog comes again.
-bool makeRecordsFolder(const std::string& folder) {
+bool makeRecordsFolder(const DrillFolder& drill) {
+  const std::string& folder = drill.setting;
   try {
-    makeFolderTree(folder);
+    makeFolderTree(drill.asTyped);
     return true;
   } catch (const platform::Failure& f) {
     screen().color(2);
@@ -157,7 +166,7 @@ void setFirstRunValues(const std::string& folder) {
 }  // namespace
 
 void INISETUP0(int lastError) {
-  std::optional<std::string> folder;
+  std::optional<DrillFolder> folder;
   do {
     showMissing(lastError);
     folder = askDrillFolder();
@@ -165,12 +174,12 @@ void INISETUP0(int lastError) {
     makeLocalFolders();
     if (!makeRecordsFolder(*folder)) folder.reset();
   } while (!folder);
-  setFirstRunValues(*folder);
+  setFirstRunValues(folder->setting);
   INIAPPLY0();
   shared::vars().PROGRAM_FOLDER = kLocalFolder;
   INIWRITE0(Progress::Hidden);
   screen().locate(0, 1);
-  screen().print(*folder + "\\box\\bu.wav" + std::string(kLocalBox) + "\\bu.wav");
+  screen().print(folder->setting + "\\box\\bu.wav" + std::string(kLocalBox) + "\\bu.wav");
 }
 
 void INIREAD0() {
