@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 # To build: the compiler and tools, the development files of the libraries the program links.
 build_packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev libsndfile1-dev
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev libsndfile1-dev libpng-dev
 )
 # To run: the one list that the Debian package depends on as well.
 mapfile -t runtime_packages < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' packaging/runtime-packages | grep .)
@@ -18,6 +18,7 @@ mapfile -t runtime_packages < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' packaging
 test_packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick poppler-utils desktop-file-utils
+  libxcb-damage0-dev libxcb-xtest0-dev   # the window benchmark's probe
 )
 
 tests=false
