@@ -277,14 +277,14 @@ struct Glyph {
   std::vector<uint8_t> on;
 };
 
-Glyph renderGlyph(const QString& ch, int cells, int pixelSize) {
+Glyph renderGlyph(const QString& ch, int cells, int pixelSize, std::string_view fontName) {
   const QSize cell = Surface::cellSize(pixelSize);
   Glyph g;
   g.w = cell.width() * cells;
   g.h = cell.height();
   QImage canvas(g.w, g.h, QImage::Format_RGB32);
   canvas.fill(Qt::black);
-  const QFont font = Surface::windowFont(pixelSize);
+  const QFont font = Surface::namedFont(fontName, pixelSize);
   const QFontMetrics metrics(font);
   // The font's ascent and descent may add up to a little more than the cell; the overshoot is
   // shared between top and bottom.
@@ -309,14 +309,16 @@ Glyph renderGlyph(const QString& ch, int cells, int pixelSize) {
   return g;
 }
 
-const Glyph& glyphFor(std::string_view ch, int cells, int pixelSize) {
+const Glyph& glyphFor(std::string_view ch, int cells, int pixelSize, std::string_view fontName) {
   static std::unordered_map<std::string, Glyph> cache;
   std::string key = std::to_string(pixelSize) + ':' + std::to_string(cells) + ':';
+  key.append(fontName);
+  key += '\n';
   key.append(ch);
   auto it = cache.find(key);
   if (it == cache.end()) {
     const QString text = QString::fromUtf8(ch.data(), qsizetype(ch.size()));
-    it = cache.emplace(std::move(key), renderGlyph(text, cells, pixelSize)).first;
+    it = cache.emplace(std::move(key), renderGlyph(text, cells, pixelSize, fontName)).first;
   }
   return it->second;
 }
@@ -388,11 +390,23 @@ void Surface::setTextSize(int pixels) {
   textSize_ = pixels;
 }
 
-QFont Surface::windowFont(int pixelSize) {
-  QFont font(QStringLiteral("IPAGothic"));
-  font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
-                    QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans Mono CJK JP"),
-                    QStringLiteral("VL Gothic"), QStringLiteral("TakaoGothic")});
+QStringList fontFamilies(std::string_view name) {
+  if (name.empty() || name == kWindowFontName || name == "MS Gothic")
+    return {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
+            QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans Mono CJK JP"),
+            QStringLiteral("VL Gothic"), QStringLiteral("TakaoGothic")};
+  if (name == kSheetFontName || name == "MS Mincho")
+    return {QStringLiteral("IPAMincho"), QStringLiteral("IPA明朝"),
+            QStringLiteral("Noto Serif CJK JP"), QStringLiteral("TakaoMincho")};
+  return {QString::fromUtf8(name.data(), qsizetype(name.size()))};
+}
+
+QFont Surface::windowFont(int pixelSize) { return namedFont(kWindowFontName, pixelSize); }
+
+QFont Surface::namedFont(std::string_view name, int pixelSize) {
+  const QStringList families = fontFamilies(name);
+  QFont font(families.front());
+  font.setFamilies(families);
   font.setPixelSize(pixelSize);
   font.setStyleStrategy(QFont::NoAntialias);
   font.setHintingPreference(QFont::PreferFullHinting);
@@ -619,7 +633,7 @@ void Surface::paint(int x, int y, int fill, int border) {
 
 void Surface::drawGlyph(int x, int y, std::string_view ch, int cells, int pixelSize, QRgb color,
                         double xScale, double yScale) {
-  const Glyph& g = glyphFor(ch, cells, pixelSize);
+  const Glyph& g = glyphFor(ch, cells, pixelSize, fontName_);
   Pixels px(image_);
   const int64_t outW = std::llround(g.w * xScale), outH = std::llround(g.h * yScale);
   const int64_t x0 = std::max<int64_t>(0, -int64_t(x)), y0 = std::max<int64_t>(0, -int64_t(y));
