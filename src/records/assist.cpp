@@ -6,6 +6,7 @@
 #include "records/common.h"
 #include "records/password.h"
 #include "records/records_menu.h"
+#include "records/screen_steps.h"
 #include "shared/vars.h"
 
 namespace sora::records {
@@ -13,11 +14,6 @@ namespace sora::records {
 using platform::pf;
 
 namespace {
-
-void printAt(int col, int row, const std::string& text) {
-  pf().screen().locate(col, row);
-  pf().screen().print(text);
-}
 
 // One password key into ANSWER; the keys are never shown.
 bool passwordKey(int index) {

@@ -19,7 +19,6 @@ using platform::pf;
 
 namespace {
 
-constexpr int kBackground = 1;
 
 // Class table: three blocks of 20 lines, 26 columns apart, from row 2.
 constexpr int kTableBlockLines = 20;
@@ -39,11 +38,6 @@ constexpr int kPollsAfterRefresh = 33;
 
 platform::Canvas& screen() { return pf().screen(); }
 
-void printAt(int col, int row, const std::string& text) {
-  screen().locate(col, row);
-  screen().print(text);
-}
-
 // Pupil n's record decoded into the session and his name fetched, as every line needs them.
 void takePupil(const ClassBlock& block, int n) {
   shared::vars().PUPIL_NO = static_cast<int16_t>(n);
@@ -55,7 +49,7 @@ void drawPassTable() {
   const MenuState& m = menuState();
   const Session& s = session();
   platform::Canvas& c = screen();
-  c.color(7, kBackground);
+  c.color(7, kMenuBackground);
   c.cls();
   const ClassBlock block = readClassBlock(kPupilsPerClass, true);
   printAt(8, 0, m.EXERCISE_RULER + "try");
@@ -80,7 +74,7 @@ void CLASSTABLE0() {
   m.SUM_SECONDS = 0;
   m.SUM_RUNS = 0;
   const ClassBlock block = readClassBlock(kPupilsPerClass, true);
-  c.color(7, kBackground);
+  c.color(7, kMenuBackground);
   c.cls();
   printAt(4, 0, "｢" + m.MENU_UNIT_TITLE + "｣");
   c.nextZone();

@@ -19,7 +19,6 @@ namespace key = platform::key;
 
 namespace {
 
-constexpr int kBackground = 1;
 constexpr int kGrades = 6;
 constexpr int kClasses = 20;
 constexpr int kPagePositions = 20;
@@ -39,22 +38,20 @@ int number(const std::string& text) { return static_cast<int>(rt::roundCount(rt:
 
 // A double-byte mark on a cleared place of a star line, in the current text colour.
 void markAt(int col, int row, const std::string& mark) {
-  clearCells(col, row, 2, kBackground);
-  screen().locate(col, row);
-  screen().print(mark);
+  clearCells(col, row, 2, kMenuBackground);
+  printAt(col, row, mark);
 }
 
 void endMark(int row) { markAt(markerColumn(menuState().HEADER_FIELD), row, "－"); }
 
 void drawStarLine(int row) {
-  clearCells(0, row, kLineCells, kBackground);
-  screen().locate(0, row);
-  screen().print(" " + rt::repeat("*", kLineCells - 1));
+  clearCells(0, row, kLineCells, kMenuBackground);
+  printAt(0, row, " " + rt::repeat("*", kLineCells - 1));
 }
 
 void printHeaderLine(int classNo) {
   const Session& s = session();
-  clearCells(kHeaderColumn, kHeaderRow, kLineCells - kHeaderColumn, kBackground);
+  clearCells(kHeaderColumn, kHeaderRow, kLineCells - kHeaderColumn, kMenuBackground);
   screen().locate(kHeaderColumn, kHeaderRow);
   screen().printUsing(kHeaderMask, {s.GRADE, static_cast<double>(classNo), s.LEARN_GRADE,
                                     menuState().MENU_UNIT_TITLE + s.CUR_UNIT_CODE});
@@ -98,12 +95,12 @@ void MENUHEADER0() {
 void drawHeader() {
   const MenuState& m = menuState();
   platform::Canvas& c = screen();
-  c.color(7, kBackground);
+  c.color(7, kMenuBackground);
   drawStarLine(kStarRowTop);
   drawStarLine(kStarRowBottom);
-  c.color(6, kBackground);
+  c.color(6, kMenuBackground);
   printHeaderLine(number(session().CLASS));
-  c.color(7, kBackground);
+  c.color(7, kMenuBackground);
   markAt(markerColumn(m.HEADER_FIELD), kStarRowBottom, "↓");
 }
 
@@ -118,7 +115,7 @@ void MENUSELECT0() {
   MenuState& m = menuState();
   platform::Canvas& c = screen();
   const std::string& k = m.MENU_KEY;
-  c.color(7, kBackground);
+  c.color(7, kMenuBackground);
   const bool right = k == key::str(key::kRight), left = k == key::str(key::kLeft);
   if (right || left) {
     const int field = m.HEADER_FIELD + (right ? 1 : -1);

@@ -9,6 +9,7 @@
 #include "records/menu_screens.h"
 #include "records/menu_state.h"
 #include "records/namelist.h"
+#include "records/screen_steps.h"
 #include "records/session.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
@@ -24,7 +25,6 @@ constexpr int kMenuHeight = 600;
 constexpr int kDrillWidth = 639;
 constexpr int kDrillHeight = 479;
 constexpr int kMenuFontSize = 16;
-constexpr int kBackground = 1;
 constexpr int kMainColumn = 1;
 constexpr int kSubColumn = 16;
 constexpr int kChoiceColumn = 29;
@@ -51,8 +51,7 @@ template <size_t N>
 void drawRows(std::array<std::string, N>& into, const Rows& rows, int column) {
   for (size_t i = 1; i <= rows.size(); ++i) {
     into[i] = rows[i - 1];
-    screen().locate(column, kFirstRow + static_cast<int>(i));
-    screen().print(into[i]);
+    printAt(column, kFirstRow + static_cast<int>(i), into[i]);
   }
 }
 
@@ -65,8 +64,7 @@ void markRow(const std::array<std::string, N>& rows, int column, int colour) {
   const int n = keyNumber();
   if (n < 0 || static_cast<size_t>(n) >= N) return;
   screen().color(colour);
-  screen().locate(column, kFirstRow + n);
-  screen().print(rows[static_cast<size_t>(n)]);
+  printAt(column, kFirstRow + n, rows[static_cast<size_t>(n)]);
 }
 
 void namesView() {
@@ -150,16 +148,15 @@ void MENUKEY0() { menu().MENU_KEY = pollKey(); }
 
 void MENUMAIN0() {
   platform::Canvas& c = screen();
-  c.color(7, kBackground);
+  c.color(7, kMenuBackground);
   c.cls();
   drawHeader();
-  c.color(5, kBackground);
+  c.color(5, kMenuBackground);
   drawRows(menu().MENU_ROWS, kMainRows, kMainColumn);
 }
 
 void SUBCLASS0() {
-  screen().color(7, kBackground);
-  screen().color(6, kBackground);
+  screen().color(6, kMenuBackground);
   drawRows(menu().SUBMENU_ROWS, kClassRows, kSubColumn);
 }
 
@@ -170,12 +167,12 @@ void SUBTOTALS0() {
 }
 
 void SUBTIDY0() {
-  screen().color(6, kBackground);
+  screen().color(6, kMenuBackground);
   drawRows(menu().SUBMENU_ROWS, kTidyRows, kSubColumn);
 }
 
 void SUBSETUP0() {
-  screen().color(6, kBackground);
+  screen().color(6, kMenuBackground);
   drawRows(menu().SUBMENU_ROWS, kSetupRows, kSubColumn);
 }
 

@@ -81,6 +81,11 @@ int currentUnitRow() {
   return u >= 1 && u <= kTableRows ? static_cast<int>(rt::roundCount(u)) : 0;
 }
 
+void printAt(int col, int row, const std::string& text) {
+  pf().screen().locate(col, row);
+  pf().screen().print(text);
+}
+
 void clearCells(int col, int row, int n, int colour) {
   platform::Canvas& c = pf().screen();
   const int w = c.cellWidth(), h = c.cellHeight();

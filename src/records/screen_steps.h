@@ -9,6 +9,9 @@
 
 namespace sora::records {
 
+// The background colour of the records menu and of the screens behind it.
+constexpr int kMenuBackground = 1;
+
 // The records of pupils 1..count of the current grade and class: the unit record file of
 // CUR_UNIT_CODE and, when asked, the name file, each opened (and grown) as the record routines open
 // them and read in one range read. The files are closed again before this returns.
@@ -38,6 +41,8 @@ std::string unitCode(int row);
 // The numeric value of LAST_UNIT_NO.
 int currentUnitRow();
 
+// A text at a text cell in the current colours.
+void printAt(int col, int row, const std::string& text);
 // Fills n text cells from (col, row) with a colour: text paints no background, so a text that is
 // written over another is written on cleared cells.
 void clearCells(int col, int row, int n, int colour);

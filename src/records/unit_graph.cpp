@@ -19,7 +19,6 @@ using platform::pf;
 
 namespace {
 
-constexpr int kBackground = 1;
 constexpr int kBars = kBlockRecords;       // the spare record is drawn and counted too
 constexpr int kFirstPanelPupils = 20;
 constexpr int kLeft = 30;
@@ -35,11 +34,6 @@ struct Panel {
 constexpr Panel kPanels[2] = {{20, 400, 3, 2}, {20 + kPanelGap, 600, 5, 5}};
 
 platform::Canvas& screen() { return pf().screen(); }
-
-void printAt(int col, int row, const std::string& text) {
-  screen().locate(col, row);
-  screen().print(text);
-}
 
 void drawPanel(const Panel& p) {
   platform::Canvas& c = screen();
@@ -64,7 +58,7 @@ void UNITGRAPH0() {
   MenuState& m = menuState();
   platform::Canvas& c = screen();
   const double u = rt::val(session().LAST_UNIT_NO);
-  c.color(platform::kKeep, kBackground);
+  c.color(platform::kKeep, kMenuBackground);
   c.cls();
   c.color(4);
   printAt(6, 0, "[" + unitTitle(currentUnitRow()) + "]");

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <set>
 
@@ -12,6 +11,7 @@
 #include "platform/printer.h"
 #include "records/diagsheet.h"
 #include "records_fixture.h"
+#include "support/pdf_text.h"
 
 namespace sora::test {
 namespace {
@@ -132,16 +132,6 @@ TEST_F(DiagnosisSheet, ThePreviewAndThePageShowTheSameSheetInThePaperColours) {
     EXPECT_EQ(inkIn(preview, cell(e.col, e.row)), std::set<int>{e.code}) << "preview " << e.col << "," << e.row;
     EXPECT_EQ(inkIn(paper, cell(e.col, e.row)), std::set<int>{e.code}) << "paper " << e.col << "," << e.row;
   }
-}
-
-QString pdfText(const QString& path) {
-  QProcess p;
-  p.start("pdftotext", {"-layout", path, "-"});
-  if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-    ADD_FAILURE() << "pdftotext did not run (install poppler-utils)";
-    return {};
-  }
-  return QString::fromUtf8(p.readAllStandardOutput()).simplified();
 }
 
 TEST_F(DiagnosisSheet, PrintsToTheChosenPrinterAndClearsTheScreen) {

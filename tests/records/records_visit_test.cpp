@@ -2,12 +2,12 @@
 // diagnosis screen of JYOU31 with its printout, and the records menu behind the class screen, after
 // which the shell goes on with what the menu's header left.
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "platform/recordfile.h"
 #include "records/layout.h"
 #include "shell/visit_fixture.h"
+#include "support/pdf_text.h"
 
 namespace sora::test {
 namespace {
@@ -25,13 +25,6 @@ bool sheetWithPrompt(const platform::Canvas& c) {
 bool sheetWithoutPrompt(const platform::Canvas& c) {
   return atDiagnosisField(c) && c.rowText(0).find("かけ算九九") != std::string::npos &&
          c.rowText(10).find("番号は") == std::string::npos;
-}
-
-QString pdfText(const QString& path) {
-  QProcess p;
-  p.start("pdftotext", {"-layout", path, "-"});
-  if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
-  return QString::fromUtf8(p.readAllStandardOutput()).simplified();
 }
 
 class DiagnosisVisit : public VisitTest {
