@@ -150,6 +150,18 @@ TEST_F(DiagnosisSheet, PrintsToTheChosenPrinterAndClearsTheScreen) {
   EXPECT_EQ(w.screen().textColor(), 1);
 }
 
+// A printer that fails is reported by the printer layer; the screen goes on, and "+" prints again.
+TEST_F(DiagnosisSheet, AFailingPrinterEndsNothingAndTheNextPrintingWorks) {
+  QTemporaryDir dir;
+  w.host.printPdfPath = "/nonexistent-folder/sheet.pdf";
+  records::DIAGPRINT0();
+  EXPECT_EQ(w.screen().rowText(0), "");
+  const QString pdf = dir.filePath("again.pdf");
+  w.host.printPdfPath = pdf.toStdString();
+  records::DIAGPRINT0();
+  EXPECT_TRUE(pdfText(pdf).contains("2の段 2 3 5 6 9"));
+}
+
 TEST_F(DiagnosisSheet, ACancelledDialogPrintsNothing) {
   w.host.printPdfPath = "";
   records::DIAGSHEET0();

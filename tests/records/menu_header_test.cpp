@@ -158,5 +158,24 @@ TEST_F(MenuTest, TheClassStepsFromTheCopyNotFromWhatTheNamesViewLeft) {
   EXPECT_EQ(session().CLASS, "3");
 }
 
+// Text paints no background: a mark written over the star line stands on cleared cells, so its
+// cells show the mark alone, exactly as on an empty screen.
+TEST_F(MenuTest, MarksOverTheStarLineStandOnClearedCells) {
+  menuWindow();
+  w.screen().color(6, 1);
+  w.screen().cls();
+  w.screen().locate(2, 0);
+  w.screen().print("－");
+  const QImage alone = w.screen().image().copy(16, 0, 16, 16);
+  session().GRADE = "1";
+  records::MENUHEADER0();
+  records::drawHeader();
+  menu().HEADER_FIELD = 1;
+  menu().MENU_KEY = kUp;
+  records::MENUSELECT0();
+  EXPECT_EQ(w.screen().image().copy(16, 0, 16, 16), alone);
+  EXPECT_EQ(w.screen().textAt(2, 0, 2), "－");
+}
+
 }  // namespace
 }  // namespace sora::test
