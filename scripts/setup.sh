@@ -1,18 +1,42 @@
 #!/usr/bin/env bash
-# Installs what ソラミト needs on Debian 12 (only what is missing) and builds it into build/.
+# Installs what ソラミト needs on Debian 12 (only what is missing, with apt; sudo when not root) and
+# configures build/. Building is left to the command that called it.
+#   setup.sh           the packages the program needs to run and to build
+#   setup.sh --tests   those and what the test suite needs; build/ then holds the tests and benchmarks
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(
+# To build: the compiler and tools, the development files of the libraries the program links.
+build_packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
-  libsndfile1-dev fonts-ipafont-gothic fonts-ipafont-mincho
-  libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick poppler-utils
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev libsndfile1-dev
 )
+# To run: the one list that the Debian package depends on as well.
+mapfile -t runtime_packages < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' packaging/runtime-packages | grep .)
+# To test: GoogleTest, Google Benchmark, the real-window tests (Xvfb, xdotool, ImageMagick), the
+# printout test (poppler's pdftotext) and the package test (desktop-file-validate).
+test_packages=(
+  libgtest-dev libbenchmark-dev
+  xvfb xauth xdotool imagemagick poppler-utils desktop-file-utils
+)
+
+tests=false
+case "${1:-}" in
+  --tests) tests=true ;;
+  "") ;;
+  *) echo "usage: setup.sh [--tests]" >&2; exit 2 ;;
+esac
+packages=("${build_packages[@]}" "${runtime_packages[@]}")
+$tests && packages+=("${test_packages[@]}")
+
+# One query for the whole list; a package apt has never seen is simply not in its answer.
+declare -A installed=()
+while read -r status name; do
+  [ "$status" = ii ] && installed[$name]=1
+done < <(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
@@ -22,5 +46,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build
+# A new build/ is made for what was asked; an existing one keeps the options it was given, unless
+# the tests are asked for.
+options=()
+[ -f build/CMakeCache.txt ] || options+=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+                                        -DSORAMITO_TESTS=OFF -DSORAMITO_BENCH=OFF)
+$tests && options+=(-DSORAMITO_TESTS=ON -DSORAMITO_BENCH=ON)
+cmake -S . -B build "${options[@]}" >/dev/null
+
+# The start command skips all of the above while this stamp is newer than both package lists.
+touch build/.setup-stamp

@@ -14,8 +14,8 @@ using platform::RecordFile;
 std::string timingFilePath() { return recordsPath("\\Rfn\\" + session().CUR_UNIT_CODE + ".RF3"); }
 
 RecordFilePtr TIMINGOPEN0() {
-  ensureUnitFolder();
   setClassIndex();
+  ensureUnitFolder();
   auto file = std::make_unique<RecordFile>(timingFilePath(), kTimingRecordLength);
   file->growTo(currentBlockEnd(), Bytes(kTimingRecordLength, 0));
   return file;

@@ -19,11 +19,11 @@ namespace {
 // The 99 codes in the order of the title list. Every code stands once, so one table serves the
 // title and the run dispatch alike, whatever order a list of run entries would have.
 std::array<UnitEntries, kUnitCodes> g_table = {
-    NOT_YET(SU7),
-    NOT_YET(SU10),
-    NOT_YET(BAN1),
+    UNIT(SU7),
+    UNIT(SU10),
+    UNIT(BAN1),
     NOT_YET(SU100),
-    NOT_YET(IKUTU1),
+    UNIT(IKUTU1),
     UNIT(KA11),
     UNIT(KA12),
     NOT_YET(TOKEI1),

@@ -1,7 +1,8 @@
 // Draws the program icon QX32: a sky-blue tile with a white "ソ" and a small yellow star, 32 by 32
-// pixels, the size a window's title bar and a task bar show.
+// pixels, the size a window's title bar and a task bar show. The same drawing at other sizes gives
+// the icons of the desktop menu (every length scales with the size, so 32 stays QX32).
 //
-// Usage: draw_icon <output.png>
+// Usage: draw_icon <output.png> [size]
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -9,10 +10,11 @@
 #include <QPainterPath>
 #include <QtMath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
-constexpr int kSize = 32;
+constexpr int kDesignSize = 32;  // the lengths below are in pixels of the 32-pixel icon
 
 QPainterPath star(QPointF centre, qreal outer, qreal inner) {
   QPainterPath path;
@@ -26,14 +28,15 @@ QPainterPath star(QPointF centre, qreal outer, qreal inner) {
   return path;
 }
 
-QImage drawIcon() {
-  QImage image(kSize, kSize, QImage::Format_ARGB32);
+QImage drawIcon(int size) {
+  QImage image(size, size, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
+  p.scale(qreal(size) / kDesignSize, qreal(size) / kDesignSize);
   p.setPen(QPen(QColor(20, 70, 150), 1.5));
   p.setBrush(QColor(70, 160, 235));
-  p.drawRoundedRect(QRectF(1, 1, kSize - 2, kSize - 2), 6, 6);
+  p.drawRoundedRect(QRectF(1, 1, kDesignSize - 2, kDesignSize - 2), 6, 6);
 
   // The glyph is stroked as well as filled: at this size the font's thin strokes would fade.
   QFont font("IPAGothic");
@@ -54,9 +57,10 @@ QImage drawIcon() {
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: draw_icon <output.png>\n");
+  const int size = argc == 3 ? std::atoi(argv[2]) : kDesignSize;
+  if (argc < 2 || argc > 3 || size < 16 || size > 1024) {
+    std::fprintf(stderr, "usage: draw_icon <output.png> [size 16..1024]\n");
     return 2;
   }
-  return drawIcon().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+  return drawIcon(size).save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

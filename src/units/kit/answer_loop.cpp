@@ -19,13 +19,14 @@ constexpr int kMissesAllowed = 2;
 
 bool answered() { return shared::vars().ANSWER != rt::kEsc; }
 
+}  // namespace
+
 // A lone ":" is the key beside "9" that the fields take for 0.
-std::optional<double> valueTyped(const std::string& typed) {
+std::optional<double> typedAnswer() {
+  const std::string& typed = shared::vars().ANSWER;
   if (typed == ":") return 0;
   return rt::typedValue(typed);
 }
-
-}  // namespace
 
 Answer answerOf(double right) {
   Answer a;
@@ -55,6 +56,13 @@ std::function<bool()> oneKeyField(int col, int row) {
   };
 }
 
+std::function<bool()> halfWidthKeyField(int col, int row) {
+  return [=] {
+    shared::IN0S(col, row, "");
+    return answered();
+  };
+}
+
 Answer Field::answer() const {
   Answer a = answerOf(right);
   a.read = pushed ? pushedField(column, row, width) : numberField(column, row, width);
@@ -68,6 +76,7 @@ Answered askUntilRight(const Answer& answer) {
       endGivenUp(answer.shown);
       return {Outcome::GivenUp};
     }
+    if (answer.beforeTry) answer.beforeTry();
     shared::CLE0();
     pf().screen().color(int(v.SYMBOL_COLOR));
     if (!answer.read()) {
@@ -76,7 +85,7 @@ Answered askUntilRight(const Answer& answer) {
     }
     // What is no number ("1E3", "6a") is marked wrong like any other wrong value; the hint and the
     // pictures take the value as the field shows it.
-    const std::optional<double> value = valueTyped(v.ANSWER);
+    const std::optional<double> value = answer.value ? answer.value() : typedAnswer();
     const double typed = value.value_or(rt::val(v.ANSWER));
     if (answer.showTyped) answer.showTyped(typed);
     if (value && *value == answer.right) {

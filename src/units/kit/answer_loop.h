@@ -6,6 +6,7 @@
 // A typed answer is right when its value is the right number ("06" and "6." are 6, "6.5" is not).
 // The misses count per question (MISS_COUNT), across all the answers one question asks.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "units/kit/outcome.h"
@@ -19,6 +20,13 @@ struct Answer {
   std::string shown;
   // Takes one try into ANSWER; false when the pupil pressed Esc.
   std::function<bool()> read;
+  // The value of the try, where the input hands it over itself (a unit's own key input,
+  // kit/key_input.h) or the unit reads ANSWER its own way; none for a try that is no number.
+  // typedAnswer() when not set.
+  std::function<std::optional<double>()> value;
+  // Drawn at the start of every try, before the try takes the colour of the misses (a help line
+  // whose key symbols have colours of their own).
+  std::function<void()> beforeTry;
   // Drawn after each try is typed and before it is marked.
   std::function<void(double typed)> showTyped;
   // The cue of a right answer; the chime when not set.
@@ -26,6 +34,9 @@ struct Answer {
   // Drawn after a wrong try has been marked (a hint of the unit's own).
   std::function<void(double typed)> onWrong;
 };
+
+// The value of the answer typed into ANSWER, as the loop judges it; none when it is no number.
+std::optional<double> typedAnswer();
 
 // An answer whose "答は" shows the right number as PRINT writes it.
 Answer answerOf(double right);
@@ -37,6 +48,8 @@ std::function<bool()> numberField(int col, int row, int width);
 std::function<bool()> pushedField(int col, int row, int width);
 // The one-key field at a cell: one digit, taken at once.
 std::function<bool()> oneKeyField(int col, int row);
+// The same, echoed as typed in one cell (half width).
+std::function<bool()> halfWidthKeyField(int col, int row);
 
 // An answer field and the number that is right in it, as a unit sets them up step by step.
 struct Field {

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The Debian package as a school installs it: made by cpack from the build tree, it holds the program,
+# the password tool, a valid menu entry with its icons and the licence, nothing else; it depends on the
+# packages of runtime-packages and on no build or test tool; and those packages cover every library
+# the two programs link.
+# Usage: check-package.sh BUILD_DIR VERSION RUNTIME_PACKAGES
+set -u
+
+build=${1:?usage: check-package.sh BUILD_DIR VERSION RUNTIME_PACKAGES}
+version=${2:?usage: check-package.sh BUILD_DIR VERSION RUNTIME_PACKAGES}
+list=${3:?usage: check-package.sh BUILD_DIR VERSION RUNTIME_PACKAGES}
+
+failures=0
+fail() { echo "package_deb: $*" >&2; failures=$((failures + 1)); }
+stop() { echo "package_deb: $*" >&2; exit 1; }
+
+for tool in cpack dpkg-deb dpkg-query desktop-file-validate readelf ldd od; do
+  command -v "$tool" >/dev/null || stop "needs $tool (cmake, dpkg, desktop-file-utils, binutils)"
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 \
+  || { cat "$work/cpack.log" >&2; stop "cpack -G DEB failed"; }
+debs=("$work"/out/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || stop "cpack made no single .deb: ${debs[*]}"
+deb=${debs[0]}
+field() { dpkg-deb --field "$deb" "$1"; }
+
+# --- What it holds: exactly these files, owned by root.
+icon_sizes=(16 24 32 48 64 128 256)
+expected=(usr/bin/soramito usr/bin/soramito-password usr/share/applications/soramito.desktop
+          usr/share/doc/soramito/copyright)
+for n in "${icon_sizes[@]}"; do expected+=("usr/share/icons/hicolor/${n}x$n/apps/soramito.png"); done
+
+dpkg-deb --contents "$deb" >"$work/contents" || stop "dpkg-deb --contents cannot read $deb"
+held=$(awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' "$work/contents" | sort)
+wanted=$(printf '%s\n' "${expected[@]}" | sort)
+[ "$held" = "$wanted" ] || fail "the package holds other files than the installed program's:
+$(diff <(echo "$wanted") <(echo "$held") | grep '^[<>]')"
+awk '$2 != "root/root" { print }' "$work/contents" | grep -q . && fail "files not owned by root:
+$(awk '$2 != "root/root"' "$work/contents")"
+
+# --- Control fields.
+[ "$(field Package)" = soramito ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version-1" ] || fail "Version is '$(field Version)', not the project's $version-1"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
+[[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer is '$(field Maintainer)'"
+[ "$(field Section)" = education ] || fail "Section is '$(field Section)'"
+[ -n "$(field Description)" ] || fail "no Description"
+
+# Depends: the runtime list, and of it no package that only builds or tests the program.
+runtime=$(sed -e 's/#.*//' -e 's/[[:space:]]//g' "$list" | grep . | sort -u)
+depends=$(field Depends | tr ',' '\n' | sed -e 's/(.*)//' -e 's/[[:space:]]//g' | grep . | sort -u)
+[ "$depends" = "$runtime" ] || fail "Depends is not the runtime list:
+$(diff <(echo "$runtime") <(echo "$depends") | grep '^[<>]')"
+build_only='(-dev|-dev-tools|-dbg)$|^(build-essential|cmake|ninja-build|pkg-config|g\+\+|gcc|dpkg-dev|googletest|libgtest.*|libgmock.*|libbenchmark.*|xvfb|xauth|xdotool|imagemagick|poppler-utils|desktop-file-utils)$'
+bad=$(echo "$depends" | grep -E "$build_only")
+[ -z "$bad" ] || fail "Depends names packages only a build or a test needs: $bad"
+
+# --- The unpacked tree.
+dpkg-deb -x "$deb" "$work/root" || stop "dpkg-deb -x failed"
+
+# Every library the programs link comes from a package that Depends names.
+owner() {  # the package that holds the library file $1, with or without the /usr of a merged root
+  local p
+  for p in "$1" "/usr$1" "${1#/usr}"; do
+    dpkg-query -S "$p" 2>/dev/null | head -n1 | cut -d: -f1 | grep . && return
+  done
+}
+for program in soramito soramito-password; do
+  binary=$work/root/usr/bin/$program
+  [ -x "$binary" ] || { fail "usr/bin/$program is not a program"; continue; }
+  readelf -S "$binary" | grep -q '\.debug_info' && fail "usr/bin/$program carries debugging data"
+  ldd "$binary" >"$work/ldd" 2>&1 || { fail "ldd cannot read usr/bin/$program"; continue; }
+  for soname in $(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+    # Where the loader finds it: "name => path (address)", or the loader itself as "path (address)".
+    path=$(awk -v s="$soname" '$1 == s && $2 == "=>" { print $3; exit }
+                               substr($1, length($1) - length(s)) == "/" s { print $1; exit }' "$work/ldd")
+    package=$([ -n "$path" ] && owner "$path")
+    if [ -z "$package" ]; then
+      fail "$program links $soname, which no installed package holds"
+    elif ! grep -qx "$package" <<<"$depends"; then
+      fail "$program links $soname of $package, which Depends does not name"
+    fi
+  done
+done
+
+# The menu entry: valid, in Education and Math, named and described in Japanese, starting the program.
+entry=$work/root/usr/share/applications/soramito.desktop
+if [ -f "$entry" ]; then
+  desktop-file-validate "$entry" || fail "desktop-file-validate rejects the menu entry"
+  for line in 'Exec=soramito' 'Icon=soramito' 'Terminal=false' 'Categories=Education;Math;'; do
+    grep -qx "$line" "$entry" || fail "the menu entry lacks '$line'"
+  done
+  for key in Name Comment; do
+    LC_ALL=C grep -q "^$key\[ja\]=.*[^ -~]" "$entry" || fail "the menu entry has no Japanese $key[ja]"
+  done
+fi
+
+# Each icon is a PNG of the size its folder names.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8 }'; }
+for n in "${icon_sizes[@]}"; do
+  icon=$work/root/usr/share/icons/hicolor/${n}x$n/apps/soramito.png
+  [ -f "$icon" ] || continue
+  [ "$(od -An -c -j1 -N3 "$icon" | tr -d ' ')" = PNG ] || { fail "${n}x$n icon is not a PNG"; continue; }
+  [ "$(png_size "$icon")" = "${n}x$n" ] || fail "${n}x$n icon is $(png_size "$icon")"
+done
+
+grep -q '^License: ' "$work/root/usr/share/doc/soramito/copyright" 2>/dev/null \
+  || fail "the copyright file names no licence"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "package_deb: $(basename "$deb"), $(stat -c %s "$deb") bytes; depends on: $(field Depends)"
