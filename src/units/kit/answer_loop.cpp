@@ -92,7 +92,10 @@ Answered askUntilRight(const Answer& answer) {
       answer.onRight ? answer.onRight() : shared::PIPO0();
       return {Outcome::Right, typed};
     }
-    shared::NG0(typed, answer.right);
+    if (answer.markWrong)
+      answer.markWrong(typed);
+    else
+      shared::NG0(typed, answer.right);
     if (answer.onWrong) answer.onWrong(typed);
   }
 }

@@ -33,6 +33,8 @@ struct Answer {
   std::function<void()> onRight;
   // Drawn after a wrong try has been marked (a hint of the unit's own).
   std::function<void(double typed)> onWrong;
+  // A unit's own marking of a wrong try, in place of the shared one; it counts the miss itself.
+  std::function<void(double typed)> markWrong;
 };
 
 // The value of the answer typed into ANSWER, as the loop judges it; none when it is no number.
