@@ -73,6 +73,7 @@ Answered askUntilRight(const Answer& answer) {
   auto& v = shared::vars();
   for (;;) {
     if (v.MISS_COUNT > kMissesAllowed) {
+      if (answer.beforeGiveUp) answer.beforeGiveUp();
       endGivenUp(answer.shown);
       return {Outcome::GivenUp};
     }
@@ -88,7 +89,10 @@ Answered askUntilRight(const Answer& answer) {
     const std::optional<double> value = answer.value ? answer.value() : typedAnswer();
     const double typed = value.value_or(rt::val(v.ANSWER));
     if (answer.showTyped) answer.showTyped(typed);
-    if (value && *value == answer.right) {
+    Verdict verdict = value && *value == answer.right ? Verdict::Right : Verdict::Wrong;
+    if (answer.judge) verdict = answer.judge(v.ANSWER);
+    if (verdict == Verdict::Again) continue;
+    if (verdict == Verdict::Right) {
       answer.onRight ? answer.onRight() : shared::PIPO0();
       return {Outcome::Right, typed};
     }

@@ -13,8 +13,12 @@
 
 namespace sora::units::kit {
 
+// How a unit's own check judges a typed answer. Again is neither right nor wrong: the same answer
+// is asked once more and no miss is counted (the unit says why, for instance that it was given).
+enum class Verdict { Right, Wrong, Again };
+
 struct Answer {
-  // The number that is right.
+  // The number that is right (and that a wrong try's hint compares with).
   double right = 0;
   // What "答は" shows when the question is given up; empty shows " まちがい ".
   std::string shown;
@@ -35,6 +39,11 @@ struct Answer {
   std::function<void(double typed)> onWrong;
   // A unit's own marking of a wrong try, in place of the shared one; it counts the miss itself.
   std::function<void(double typed)> markWrong;
+  // Drawn at the question's last allowed miss, before the answer is shown.
+  std::function<void()> beforeGiveUp;
+  // The unit's own check of what was typed (ANSWER), in place of comparing its value with `right`:
+  // a text that must match, or a rule such as "a multiple not given yet".
+  std::function<Verdict(const std::string& typed)> judge;
 };
 
 // The value of the answer typed into ANSWER, as the loop judges it; none when it is no number.
