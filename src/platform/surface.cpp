@@ -288,14 +288,14 @@ struct Glyph {
   std::vector<Span> runs;
 };
 
-Glyph renderGlyph(const QString& ch, int cells, int pixelSize) {
+Glyph renderGlyph(const QString& ch, int cells, int pixelSize, std::string_view fontName) {
   const QSize cell = Surface::cellSize(pixelSize);
   Glyph g;
   g.w = cell.width() * cells;
   g.h = cell.height();
   QImage canvas(g.w, g.h, QImage::Format_RGB32);
   canvas.fill(Qt::black);
-  const QFont font = Surface::windowFont(pixelSize);
+  const QFont font = Surface::namedFont(fontName, pixelSize);
   const QFontMetrics metrics(font);
   // The font's ascent and descent may add up to a little more than the cell; the overshoot is
   // shared between top and bottom.
@@ -323,25 +323,40 @@ Glyph renderGlyph(const QString& ch, int cells, int pixelSize) {
   return g;
 }
 
-// One character (its UTF-8 bytes, at most four), its cells and the size, packed into one number,
-// so that looking a glyph up costs no text building at every character.
-uint64_t glyphKey(std::string_view ch, int cells, int pixelSize) {
-  uint64_t bytes = 0;
-  for (char c : ch) bytes = bytes << 8 | static_cast<unsigned char>(c);
-  return uint64_t(uint16_t(pixelSize)) << 40 | uint64_t(cells & 3) << 36 | uint64_t(ch.size()) << 32 | bytes;
+// The few font names the program draws in, each a small number for the glyph key.
+uint64_t fontIndex(std::string_view fontName) {
+  static std::vector<std::string> names;
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i] == fontName) return i;
+  names.emplace_back(fontName);
+  return names.size() - 1;
 }
 
-const Glyph& glyphFor(std::string_view ch, int cells, int pixelSize) {
-  auto render = [&] { return renderGlyph(QString::fromUtf8(ch.data(), qsizetype(ch.size())), cells, pixelSize); };
+// One character (its UTF-8 bytes, at most four), its cells, the size and the font, packed into one
+// number, so that looking a glyph up costs no text building at every character.
+uint64_t glyphKey(std::string_view ch, int cells, int pixelSize, std::string_view fontName) {
+  uint64_t bytes = 0;
+  for (char c : ch) bytes = bytes << 8 | static_cast<unsigned char>(c);
+  return fontIndex(fontName) << 56 | uint64_t(uint16_t(pixelSize)) << 40 | uint64_t(cells & 3) << 36 |
+         uint64_t(ch.size()) << 32 | bytes;
+}
+
+const Glyph& glyphFor(std::string_view ch, int cells, int pixelSize, std::string_view fontName) {
+  auto render = [&] {
+    return renderGlyph(QString::fromUtf8(ch.data(), qsizetype(ch.size())), cells, pixelSize, fontName);
+  };
   if (ch.size() > 4) {  // never one character; kept apart all the same
     static std::unordered_map<std::string, Glyph> odd;
-    const std::string key = std::to_string(pixelSize) + ':' + std::to_string(cells) + ':' + std::string(ch);
+    std::string key = std::to_string(pixelSize) + ':' + std::to_string(cells) + ':';
+    key.append(fontName);
+    key += '\n';
+    key.append(ch);
     auto it = odd.find(key);
-    if (it == odd.end()) it = odd.emplace(key, render()).first;
+    if (it == odd.end()) it = odd.emplace(std::move(key), render()).first;
     return it->second;
   }
   static std::unordered_map<uint64_t, Glyph> cache;
-  const uint64_t key = glyphKey(ch, cells, pixelSize);
+  const uint64_t key = glyphKey(ch, cells, pixelSize, fontName);
   auto it = cache.find(key);
   if (it == cache.end()) it = cache.emplace(key, render()).first;
   return it->second;
@@ -414,11 +429,23 @@ void Surface::setTextSize(int pixels) {
   textSize_ = pixels;
 }
 
-QFont Surface::windowFont(int pixelSize) {
-  QFont font(QStringLiteral("IPAGothic"));
-  font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
-                    QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans Mono CJK JP"),
-                    QStringLiteral("VL Gothic"), QStringLiteral("TakaoGothic")});
+QStringList fontFamilies(std::string_view name) {
+  if (name.empty() || name == kWindowFontName || name == "MS Gothic")
+    return {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
+            QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans Mono CJK JP"),
+            QStringLiteral("VL Gothic"), QStringLiteral("TakaoGothic")};
+  if (name == kSheetFontName || name == "MS Mincho")
+    return {QStringLiteral("IPAMincho"), QStringLiteral("IPA明朝"),
+            QStringLiteral("Noto Serif CJK JP"), QStringLiteral("TakaoMincho")};
+  return {QString::fromUtf8(name.data(), qsizetype(name.size()))};
+}
+
+QFont Surface::windowFont(int pixelSize) { return namedFont(kWindowFontName, pixelSize); }
+
+QFont Surface::namedFont(std::string_view name, int pixelSize) {
+  const QStringList families = fontFamilies(name);
+  QFont font(families.front());
+  font.setFamilies(families);
   font.setPixelSize(pixelSize);
   font.setStyleStrategy(QFont::NoAntialias);
   font.setHintingPreference(QFont::PreferFullHinting);
@@ -645,7 +672,7 @@ void Surface::paint(int x, int y, int fill, int border) {
 
 void Surface::drawGlyph(int x, int y, std::string_view ch, int cells, int pixelSize, QRgb color,
                         double xScale, double yScale) {
-  const Glyph& g = glyphFor(ch, cells, pixelSize);
+  const Glyph& g = glyphFor(ch, cells, pixelSize, fontName_);
   Pixels px(image_);
   if (xScale == 1.0 && yScale == 1.0) {
     for (const Span& run : g.runs) {
