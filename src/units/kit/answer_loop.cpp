@@ -14,9 +14,6 @@ using platform::pf;
 
 namespace {
 
-// The answer is given up at the question's third miss.
-constexpr int kMissesAllowed = 2;
-
 bool answered() { return shared::vars().ANSWER != rt::kEsc; }
 
 // A lone ":" is the key beside "9" that the fields take for 0.
@@ -64,8 +61,13 @@ Answer Field::answer() const {
 Answered askUntilRight(const Answer& answer) {
   auto& v = shared::vars();
   for (;;) {
-    if (v.MISS_COUNT > kMissesAllowed) {
-      endGivenUp(answer.shown);
+    if (v.MISS_COUNT > answer.missesAllowed) {
+      if (answer.showAnswer) {
+        answer.showAnswer(answer.shown);
+        endNotPassed();
+      } else {
+        endGivenUp(answer.shown);
+      }
       return {Outcome::GivenUp};
     }
     shared::CLE0();
@@ -79,11 +81,13 @@ Answered askUntilRight(const Answer& answer) {
     const std::optional<double> value = valueTyped(v.ANSWER);
     const double typed = value.value_or(rt::val(v.ANSWER));
     if (answer.showTyped) answer.showTyped(typed);
-    if (value && *value == answer.right) {
+    const bool right = answer.rightText ? v.ANSWER == *answer.rightText
+                                        : value && *value == answer.right;
+    if (right) {
       answer.onRight ? answer.onRight() : shared::PIPO0();
       return {Outcome::Right, typed};
     }
-    shared::NG0(typed, answer.right);
+    answer.markWrong ? answer.markWrong() : shared::NG0(typed, answer.right);
     if (answer.onWrong) answer.onWrong(typed);
   }
 }

@@ -4,8 +4,10 @@
 // right (a cue) or wrong (the shared hint and buzzer, which counts the miss); after the question's
 // third miss the answer is shown with "答は" and the question is given up; Esc breaks the run off.
 // A typed answer is right when its value is the right number ("06" and "6." are 6, "6.5" is not).
-// The misses count per question (MISS_COUNT), across all the answers one question asks.
+// The misses count per question (MISS_COUNT), across all the answers one question asks. A unit that
+// marks otherwise sets the variants of its Answer (the quiz units: quiz_marks.h).
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "units/kit/outcome.h"
@@ -25,6 +27,16 @@ struct Answer {
   std::function<void()> onRight;
   // Drawn after a wrong try has been marked (a hint of the unit's own).
   std::function<void(double typed)> onWrong;
+
+  // --- Variants, for units whose tries go otherwise (left as they are: the rules above).
+  // The answer is given up once MISS_COUNT exceeds this.
+  int missesAllowed = 2;
+  // When set, a try is right when ANSWER is this text byte for byte, not by its value.
+  std::optional<std::string> rightText;
+  // Marks a wrong try in place of the shared marking (NG0); it counts the miss itself.
+  std::function<void()> markWrong;
+  // Shows `shown` at the give-up in place of "答は"; the run is then not passed.
+  std::function<void(const std::string& shown)> showAnswer;
 };
 
 // An answer whose "答は" shows the right number as PRINT writes it.

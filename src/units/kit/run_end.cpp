@@ -20,6 +20,8 @@ void endPassed() { v().RESULT = shared::kPassed; }
 
 void endGivenUp(const std::string& answer) { shared::X0LMT(answer); }
 
+void endNotPassed() { v().RESULT = shared::kNotPassed; }
+
 void endBrokenOff() { v().NEXT_ACTION = rt::kEsc; }
 
 void endRaceLost() {
