@@ -142,6 +142,7 @@ void KanaEntry::startConversion() {
   list_->clear();
   for (const QString& c : candidates_) list_->addItem(c);
   list_->show();
+  entry_->window()->adjustSize();  // the dialog grows to show the list
   show(0);
 }
 
@@ -173,6 +174,8 @@ void KanaEntry::closeList() {
   current_ = -1;
   candidates_.clear();
   list_->hide();
+  // The dialog shrinks back to its size without the list.
+  entry_->window()->adjustSize();
 }
 
 }  // namespace sora::platform::qt
