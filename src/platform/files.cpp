@@ -3,10 +3,13 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <ctime>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -64,6 +67,7 @@ public:
   }
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
+  Fd(Fd&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
   int get() const { return fd_; }
   // Closes now, so that a late write error (network folders report them here) is not lost.
   int close() {
@@ -251,13 +255,98 @@ void checkReplaceable(const fs::path& target, const char* place, std::string_vie
   if (::access(target.c_str(), W_OK) != 0) failWrite(errno, place, winPath);
 }
 
-int createTemporary(const fs::path& target, fs::path& temp, const char* place, std::string_view winPath) {
+// --- Temporary files of a replacement: ".<name>.<machine>.<process>.<n>.tmp" beside the target, so
+// that the next writer on the same machine can tell those of writers that are gone.
+
+std::string thisMachine() {
+  char name[256] = {};
+  if (::gethostname(name, sizeof name - 1) != 0 || !*name) return "here";
+  std::string machine(name);
+  for (char& c : machine)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '-';
+  return machine;
+}
+
+std::string temporaryName(const fs::path& target, int attempt) {
+  return "." + target.filename().string() + "." + thisMachine() + "." + std::to_string(::getpid()) + "." +
+         std::to_string(attempt) + ".tmp";
+}
+
+bool allDigits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool processGone(std::string_view pidText) {
+  if (!allDigits(pidText) || pidText.size() > 9) return false;
+  const pid_t pid = pid_t(std::stol(std::string(pidText)));
+  return pid > 1 && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// Earlier versions named their temporaries without the machine: such a file is taken as stale only
+// when no writer could still be at work on it.
+constexpr int64_t kUnnamedMachineAgeSeconds = 600;
+
+// Whether a temporary of the target was left by a writer that is gone: one of this machine whose
+// process no longer runs. Another machine's temporaries are that machine's to remove.
+bool staleTemporary(const fs::path& folder, std::string_view name, std::string_view prefix) {
+  if (name.size() <= prefix.size() + 4 || !name.starts_with(prefix) || !name.ends_with(".tmp")) return false;
+  std::string_view rest = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+  const size_t lastDot = rest.rfind('.');
+  if (lastDot == std::string_view::npos || !allDigits(rest.substr(lastDot + 1))) return false;
+  rest = rest.substr(0, lastDot);  // "<machine>.<process>", or "<process>" from earlier versions
+  const size_t dot = rest.rfind('.');
+  if (dot == std::string_view::npos) {
+    struct stat st {};
+    const bool old = ::lstat((folder / std::string(name)).c_str(), &st) == 0 &&
+                     std::time(nullptr) - st.st_mtime > kUnnamedMachineAgeSeconds;
+    return old && processGone(rest);
+  }
+  return rest.substr(0, dot) == thisMachine() && processGone(rest.substr(dot + 1));
+}
+
+void removeStaleTemporaries(const fs::path& target) {
+  const fs::path folder = target.parent_path();
+  const std::string prefix = "." + target.filename().string() + ".";
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  std::vector<std::string> stale;
+  while (const dirent* e = ::readdir(dir))
+    if (staleTemporary(folder, e->d_name, prefix)) stale.emplace_back(e->d_name);
+  ::closedir(dir);
+  for (const std::string& name : stale) ::unlink((folder / name).c_str());
+}
+
+int createNamedTemporary(const fs::path& target, fs::path& temp, const char* place, std::string_view winPath) {
   for (int attempt = 0;; ++attempt) {
-    const std::string name = "." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
-                             std::to_string(attempt) + ".tmp";
-    temp = target.parent_path() / name;
+    temp = target.parent_path() / temporaryName(target, attempt);
     int fd = openRetrying(temp, O_WRONLY | O_CREAT | O_EXCL);
     if (fd >= 0) return fd;
+    if (errno != EEXIST || attempt > 100) failWrite(errno, place, winPath);
+  }
+}
+
+// A file without a name in the target's folder, or -1 where the file system makes none. A writer
+// killed while it fills such a file leaves nothing behind.
+int createUnnamedTemporary(const fs::path& target) {
+#ifdef O_TMPFILE
+  return openRetrying(target.parent_path(), O_TMPFILE | O_WRONLY);
+#else
+  (void)target;
+  return -1;
+#endif
+}
+
+// Gives the whole unnamed file a name beside the target, for the rename; false when the system
+// cannot (no /proc).
+bool nameTemporary(int fd, const fs::path& target, fs::path& temp, const char* place, std::string_view winPath) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  for (int attempt = 0;; ++attempt) {
+    temp = target.parent_path() / temporaryName(target, attempt);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (errno == ENOENT && !statOf("/proc/self/fd")) {
+      temp.clear();
+      return false;
+    }
     if (errno != EEXIST || attempt > 100) failWrite(errno, place, winPath);
   }
 }
@@ -269,22 +358,38 @@ void syncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+// Fills a new file and gives it a name beside the target: an unnamed file linked in once it is
+// whole where the file system allows, else a named temporary.
+Fd filledTemporary(const fs::path& target, fs::path& temp, const std::function<void(int)>& fill,
+                   const char* place, std::string_view winPath) {
+  const int unnamed = createUnnamedTemporary(target);
+  Fd fd(unnamed >= 0 ? unnamed : createNamedTemporary(target, temp, place, winPath));
+  if (auto old = statOf(target)) ::fchmod(fd.get(), old->st_mode & 07777);
+  fill(fd.get());
+  if (::fsync(fd.get()) != 0) failWrite(errno, place, winPath);
+  if (unnamed < 0 || nameTemporary(fd.get(), target, temp, place, winPath)) return fd;
+  // No /proc to link the unnamed file in: the content goes into a named temporary after all.
+  Fd named(createNamedTemporary(target, temp, place, winPath));
+  fill(named.get());
+  if (::fsync(named.get()) != 0) failWrite(errno, place, winPath);
+  return named;
+}
+
 // Writes a new file beside the target and renames it over the target: readers on other machines see
 // the old file or the new one, never a half-written one, and a failure leaves the old file as it was.
+// The temporaries that writers of this machine left when they were killed are removed first.
 void replaceWhole(const fs::path& target0, const std::function<void(int)>& fill, const char* place,
                   std::string_view winPath) {
   fs::path target = realTarget(target0);
   checkReplaceable(target, place, winPath);
+  removeStaleTemporaries(target);
   fs::path temp;
-  Fd fd(createTemporary(target, temp, place, winPath));
   try {
-    if (auto old = statOf(target)) ::fchmod(fd.get(), old->st_mode & 07777);
-    fill(fd.get());
-    if (::fsync(fd.get()) != 0) failWrite(errno, place, winPath);
+    Fd fd = filledTemporary(target, temp, fill, place, winPath);
     if (fd.close() != 0) failWrite(errno, place, winPath);
     if (::rename(temp.c_str(), target.c_str()) != 0) failWrite(errno, place, winPath);
   } catch (...) {
-    ::unlink(temp.c_str());
+    if (!temp.empty()) ::unlink(temp.c_str());
     throw;
   }
   syncFolder(target.parent_path());
@@ -313,19 +418,26 @@ std::string encodeLines(const std::vector<std::string>& lines) {
   return bytes;
 }
 
-std::vector<std::string> decodeLines(std::string bytes) {
+// No CP932 trail byte is a CR or an LF, so the lines can be cut on the raw bytes. A line longer than
+// maxBytes is noted in tooLong instead of decoded.
+LimitedLines decodeLines(std::string bytes, size_t maxBytes = std::string::npos) {
   if (!bytes.empty() && bytes.back() == '\x1a') bytes.pop_back();
-  // No CP932 trail byte is a CR or an LF, so the lines can be cut on the raw bytes.
-  std::vector<std::string> lines;
+  LimitedLines out;
+  const auto take = [&](size_t start, size_t end) {
+    if (end - start > maxBytes)
+      out.tooLong.push_back(out.lines.size() + out.tooLong.size() + 1);
+    else
+      out.lines.push_back(rt::fromCp932(std::string_view(bytes).substr(start, end - start)));
+  };
   size_t start = 0;
   for (size_t i = 0; i < bytes.size(); ++i) {
     if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-    lines.push_back(rt::fromCp932(std::string_view(bytes).substr(start, i - start)));
+    take(start, i);
     if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
     start = i + 1;
   }
-  if (start < bytes.size()) lines.push_back(rt::fromCp932(std::string_view(bytes).substr(start)));
-  return lines;
+  if (start < bytes.size()) take(start, bytes.size());
+  return out;
 }
 
 void appendItemsOfLine(std::string_view line, std::vector<std::string>& items) {
@@ -539,12 +651,22 @@ int64_t fileLength(std::string_view winPath) {
 // --- Text files
 
 std::vector<std::string> readLines(std::string_view winPath) {
-  return decodeLines(readWhole(winPath, "readLines"));
+  return decodeLines(readWhole(winPath, "readLines")).lines;
+}
+
+LimitedLines readLinesUpTo(std::string_view winPath, size_t maxBytes) {
+  return decodeLines(readWhole(winPath, "readLines"), maxBytes);
 }
 
 std::vector<std::string> readItems(std::string_view winPath) {
   std::vector<std::string> items;
   for (const std::string& line : readLines(winPath)) appendItemsOfLine(line, items);
+  return items;
+}
+
+std::vector<std::string> lineItems(std::string_view line) {
+  std::vector<std::string> items;
+  appendItemsOfLine(line, items);
   return items;
 }
 
@@ -557,11 +679,23 @@ void writeLines(std::string_view winPath, const std::vector<std::string>& lines)
 void appendLines(std::string_view winPath, const std::vector<std::string>& lines) {
   constexpr const char* place = "appendLines";
   std::string bytes = encodeLines(lines);
-  Fd fd(openRetrying(resolve(winPath), O_WRONLY | O_APPEND | O_CREAT));
-  if (fd.get() < 0) failWrite(errno, place, winPath);
+  Fd fd(openWithoutLink(resolve(winPath), O_RDWR | O_APPEND | O_CREAT, place, winPath));
   {
     RangeLock lock(fd.get(), RangeLock::Exclusive, 0, 0, place);
-    writeAll(fd.get(), bytes, place, winPath);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) failWrite(errno, place, winPath);
+    const off_t before = st.st_size;
+    char last = '\n';
+    if (before > 0 && ::pread(fd.get(), &last, 1, before - 1) != 1) failRead(errno, place, winPath);
+    if (last != '\n') bytes.insert(0, "\r\n");
+    try {
+      writeAll(fd.get(), bytes, place, winPath);
+    } catch (const Failure&) {
+      // Half a line helps no reader: what this append wrote is taken back.
+      while (::ftruncate(fd.get(), before) != 0 && errno == EINTR) {
+      }
+      throw;
+    }
   }
   if (fd.close() != 0) failWrite(errno, place, winPath);
 }
@@ -576,6 +710,26 @@ int lockRetryMs() { return g_lockRetryMs; }
 
 LockRetryForTests::LockRetryForTests(int ms) : previous_(g_lockRetryMs) { g_lockRetryMs = ms; }
 LockRetryForTests::~LockRetryForTests() { g_lockRetryMs = previous_; }
+
+// --- Opening without links
+
+int openWithoutLink(const std::filesystem::path& path, int flags, const char* place, std::string_view winPath) {
+  const int fd = openRetrying(path, flags | O_NOFOLLOW);
+  if (fd >= 0) return fd;
+  const int e = errno;
+  struct stat st {};
+  if (e == ELOOP && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+    fail(err::kAccessDenied, place,
+         std::string(winPath) + ": is a link; files of the records folder are never opened through links");
+  if (flags & (O_WRONLY | O_RDWR)) failWrite(e, place, winPath);
+  failRead(e, place, winPath);
+}
+
+bool isLink(std::string_view winPath) {
+  auto p = resolveForTest(winPath);
+  struct stat st {};
+  return p && ::lstat(p->c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
 
 RangeLock::RangeLock(int fd, Kind kind, int64_t start, int64_t length, std::string_view place)
     : fd_(fd), start_(start), length_(length) {

@@ -67,13 +67,25 @@ int64_t fileLength(std::string_view winPath);
 // Text files: CP932 on disk with CR LF line ends, UTF-8 in the program. Reading also accepts LF or a
 // lone CR as a line end and ignores an end-of-file mark (Ctrl-Z) at the end.
 std::vector<std::string> readLines(std::string_view winPath);
+// The same for a file edited by hand: a line longer than maxBytes (CP932 bytes, the line end not
+// counted) is left out, never decoded or kept, and its number (from 1) noted in tooLong.
+struct LimitedLines {
+  std::vector<std::string> lines;
+  std::vector<size_t> tooLong;
+};
+LimitedLines readLinesUpTo(std::string_view winPath, size_t maxBytes);
 // List items: an item ends at a comma or a line end; leading blanks and tabs are skipped. Quotes are
 // not special: a comma always ends an item.
 std::vector<std::string> readItems(std::string_view winPath);
+// The items of one line by the same rule.
+std::vector<std::string> lineItems(std::string_view line);
 // A new file replacing any old one, written to a temporary file and renamed over it, never left half
 // written.
 void writeLines(std::string_view winPath, const std::vector<std::string>& lines);
-// Appends lines under an exclusive lock, retrying a short while when another machine holds it.
+// Appends lines under an exclusive lock, retrying a short while when another machine holds it. The
+// lines are added whole or not at all (a write that runs out of room is cut back), and they start
+// on a line of their own even after a writer that left half a line. A link is refused (75): logs
+// lie in folders that every machine writes into.
 void appendLines(std::string_view winPath, const std::vector<std::string>& lines);
 
 // --- Shared with the record files
@@ -94,6 +106,13 @@ public:
 private:
   int previous_;
 };
+
+// Opens (flags as for open(2)) a file of a folder that every machine writes into, never through a
+// link in its last part: a link, also one that leads nowhere, is refused with 75 and a message
+// saying so. Other failures carry their numbers as everywhere.
+int openWithoutLink(const std::filesystem::path& path, int flags, const char* place, std::string_view winPath);
+// Whether the path names a link (of any kind) rather than a file or folder.
+bool isLink(std::string_view winPath);
 
 // An advisory lock of the bytes [start, start + length) of an open file (length 0: from start to any
 // end), held until destroyed. Other machines sharing the folder honour it; so do other open files of

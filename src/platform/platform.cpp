@@ -134,6 +134,15 @@ std::string Platform::waitKey() {
 
 void Platform::clearKeys() { keys_.clear(); }
 
+void Platform::dropTypedKeys() {
+  // Each round takes what has come in meanwhile; a key held down repeats far slower than this
+  // loop turns, and the bound only guards against a window that never stops sending keys.
+  constexpr int kMostRounds = 4096;
+  for (int round = 0; round < kMostRounds && !inkey().empty(); ++round) {
+  }
+  keys_.clear();
+}
+
 void Platform::keyTyped(const std::string& key) {
   if (keys_.size() >= kTypeAhead) {
     host_.beep();

@@ -48,6 +48,9 @@ public:
   // Waits for the next key. No handler runs meanwhile.
   std::string waitKey();
   void clearKeys();
+  // Takes every key the user has typed so far, those the window has not handed over yet included,
+  // and drops them.
+  void dropTypedKeys();
   static constexpr size_t kTypeAhead = 16;  // keys beyond this are dropped with a beep
 
   // --- Pointer and F1

@@ -31,11 +31,7 @@ constexpr int64_t kGrowthLockAt = int64_t(1) << 40;
 RecordFile::RecordFile(std::string_view winPath, int recordLength) : length_(recordLength), path_(winPath) {
   if (recordLength <= 0)
     fail(err::kInvalidArgument, "RecordFile", path_ + ": record length " + std::to_string(recordLength));
-  const std::filesystem::path p = files::resolve(winPath);
-  do {
-    fd_ = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  } while (fd_ < 0 && errno == EINTR);
-  if (fd_ < 0) failCall(files::errorNumber, "RecordFile", path_);
+  fd_ = files::openWithoutLink(files::resolve(winPath), O_RDWR | O_CREAT, "RecordFile", winPath);
 }
 
 RecordFile::~RecordFile() {

@@ -18,7 +18,7 @@ using Bytes = std::vector<uint8_t>;
 class RecordFile {
 public:
   // Opens (creating it empty when missing) for shared reading and writing. Failures carry the
-  // program's error numbers.
+  // program's error numbers; a link is refused (75), as the folder is one every machine writes into.
   RecordFile(std::string_view winPath, int recordLength);
   ~RecordFile();
   RecordFile(const RecordFile&) = delete;

@@ -181,10 +181,16 @@ struct Turns {
   }
 };
 
+// Any turn into 0 <= t < 1: units draw angles they compute from what a pupil typed, and no value
+// may end the program. 1, 2 and -1 are all 0; a turn that is no number is 0 too.
+double withinOneTurn(double t) {
+  if (!std::isfinite(t)) return 0.0;
+  const double wrapped = t - std::floor(t);
+  return wrapped >= 1.0 ? 0.0 : wrapped;
+}
+
 Turns turnsOf(double startTurn, double endTurn) {
-  for (double t : {startTurn, endTurn})
-    if (!(t >= 0.0 && t <= 1.0)) fail(err::kInvalidArgument, "arc");
-  return Turns(startTurn == 1.0 ? 0.0 : startTurn, endTurn == 1.0 ? 0.0 : endTurn);
+  return Turns(withinOneTurn(startTurn), withinOneTurn(endTurn));
 }
 
 EllipseRows ellipseOf(int cx, int cy, int r, double aspect) {

@@ -99,7 +99,8 @@ public:
   void disc(int cx, int cy, int r, int edge, int fill = kSameAsEdge, double aspect = 1.0);
   // Arcs and sectors between two turns: a turn is a fraction of a full turn measured clockwise on
   // the screen from 3 o'clock (0.25 points down, 0.5 left, 0.75 up); the arc runs clockwise from
-  // start to end; equal ends give the whole circle. A turn outside 0..1 is a failure (argument).
+  // start to end; equal ends give the whole circle. Any other turn is taken within one turn (1.25
+  // is 0.25, -0.25 is 0.75).
   void arc(int cx, int cy, int r, int color, double startTurn, double endTurn, double aspect = 1.0);
   void sector(int cx, int cy, int r, int edge, int fill, double startTurn, double endTurn,
               double aspect = 1.0);

@@ -11,7 +11,9 @@
 #include "records/layout.h"
 #include "records/session.h"
 #include "records/unitrecord.h"
+#include "runtime/number.h"
 #include "shared/fields.h"
+#include "shared/sounds.h"
 #include "shared/vars.h"
 
 namespace sora::records {
@@ -73,18 +75,25 @@ void drawChart(const ClassTally& tally) {
     drawBars(tally.group2, kSecondGroupSlot, s.DISPLAY_SETTING == "M" ? 5 : 3);
 }
 
-// Another machine may hold the log for the moment of its own line: after the retries of the append
-// this visit's line is given up rather than ending the program.
+constexpr double kReportPause = 20;  // tenths of a second
+
+// The log is no reason to end a lesson: when the line cannot be written (another machine holds
+// the log past the retries, the disk is full, a link stands in its place) the screen says so for a
+// moment and the lesson goes on. The append adds the line whole or not at all.
 void appendClassLog(const ClassTally& tally) {
   const Session& s = session();
-  ensureFolder(recordsPath("\\REC"));
   const std::string line =
       classLogLine(pf().date(), pf().time(), s.GRADE, s.CLASS, tally.runs, tally.seconds,
                    s.LEARN_GRADE, s.CUR_UNIT_TITLE);
   try {
+    ensureFolder(recordsPath("\\REC"));
     files::appendLines(classLogPath(), {line});
   } catch (const platform::Failure& f) {
-    if (f.number() != platform::err::kAccessDenied) throw;
+    platform::Canvas& c = pf().screen();
+    c.color(2);
+    c.locate(0, 13);
+    c.print("クラスの記録を書けません" + rt::printItem(static_cast<float>(f.number())));
+    shared::TIMER0(kReportPause);
   }
 }
 

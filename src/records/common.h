@@ -10,11 +10,20 @@ namespace sora::records {
 // Pupil number of everyone mode: no per-pupil file is opened for it.
 constexpr int kEveryone = 77;
 
+// A grade 1..6 and a class 1..20 written in digits (blanks around them allowed, "05" is 5): the
+// only logins a record number may be computed from.
+bool gradeInRange(std::string_view grade);
+bool classInRange(std::string_view classNo);
+// GRADE and CLASS of the session are both in range.
+bool loginInRange();
+
 // The numeric value of GRADE.
 int currentGrade();
-// CLASS_INDEX from CLASS, as every opening sets it.
+// CLASS_INDEX from CLASS, as every opening sets it. A login out of range is a failure (5) here, before
+// any file is opened: nothing is then read, grown or booked in another class's records.
 int setClassIndex();
-// The record slot of a pupil in the logged-in grade and the class of CLASS_INDEX.
+// The record slot of a pupil 1..49 in the logged-in grade and the class of CLASS_INDEX; a failure (5)
+// for any other pupil, grade or class.
 int64_t pupilSlot(int pupil);
 // The last record of the logged-in grade's block in the class of CLASS_INDEX.
 int64_t currentBlockEnd();
@@ -22,7 +31,7 @@ int64_t currentBlockEnd();
 // RECORDS_FOLDER followed by a Windows path part ("\name.RF").
 std::string recordsPath(std::string_view tail);
 // The folder of the unit record files, made when missing. Another machine making it at the same
-// moment is no failure.
+// moment is no failure; a link in its place is (75).
 std::string ensureUnitFolder();
 void ensureFolder(const std::string& winPath);
 

@@ -24,8 +24,8 @@ void takeMarks(const DiagRecord& r) {
 std::string diagnosisFilePath() { return recordsPath("\\Rfn\\JYOU31.RF2"); }
 
 RecordFilePtr DIAGOPEN0() {
-  ensureUnitFolder();
   setClassIndex();
+  ensureUnitFolder();
   auto file = std::make_unique<RecordFile>(diagnosisFilePath(), kDiagRecordLength);
   file->growTo(currentBlockEnd(), blankDiagRecord());
   return file;

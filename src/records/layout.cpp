@@ -85,14 +85,16 @@ int passedCount(std::string_view status) {
 UnitRecord decodeUnitRecord(const Bytes& b) {
   UnitRecord r;
   r.status = flagText(getInt16(b, 0)) + flagText(getInt16(b, 2));
-  r.study = getInt16(b, 4);
   const int16_t runs = getInt16(b, 6);
   const int16_t pace = getInt16(b, 8);
-  // C++ division truncates toward zero, as the record's integer division does.
-  r.passes = static_cast<int16_t>(runs / 1000);
-  r.fails = static_cast<int16_t>(runs % 1000);
-  r.pace = static_cast<int16_t>(pace / 1000);
-  r.best = static_cast<int16_t>(pace % 1000);
+  // C++ division truncates toward zero, as the record's integer division does. A damaged word is
+  // held within the range in use, so that the counts a booking adds to are never negative.
+  r.study = std::max<int16_t>(getInt16(b, 4), 0);
+  r.passes = static_cast<int16_t>(std::clamp(runs / 1000, 0, int{kMaxPasses}));
+  r.fails = static_cast<int16_t>(std::clamp(runs % 1000, 0, int{kMaxFails}));
+  const int level = std::clamp(pace / 1000, 0, int{kMaxPace});
+  r.pace = static_cast<int16_t>(level - level % kPaceStep);
+  r.best = static_cast<int16_t>(std::clamp(pace % 1000, 0, kMaxBest));
   return r;
 }
 
@@ -163,17 +165,21 @@ Bytes blankNameRecord() { return encodeNameRecord("", 0); }
 
 std::optional<NameEntry> splitNameEntry(std::string_view text) {
   NameEntry entry;
-  std::string rest;
-  bool plus = false;
-  for (const std::string& ch : rt::chars(text)) {
-    if (plus)
-      rest += rt::toHalfWidth(ch);
-    else if (rt::toHalfWidth(ch) == "+")
-      plus = true;
-    else
-      entry.name += ch;
+  // The first "+" from the fifth CP932 byte on; one in the first four bytes belongs to the name.
+  size_t plus = std::string_view::npos;
+  int bytesBefore = 0;
+  for (size_t at = 0; at < text.size();) {
+    const size_t begin = at;
+    const char32_t cp = rt::nextChar(text, at);
+    if (cp == U'+' && bytesBefore >= kNameBytesBeforeSeconds) {
+      plus = begin;
+      break;
+    }
+    bytesBefore += rt::charWidth(cp);
   }
-  const double seconds = plus ? rt::val(rest) : 0.0;
+  entry.name = std::string(text.substr(0, plus));
+  // The number after the "+", so that a negative extra time written out as "+-10" comes back.
+  const double seconds = plus == std::string_view::npos ? 0.0 : rt::val(text.substr(plus + 1));
   const double whole = std::round(seconds);  // halves away from zero
   if (!(whole >= kMinExtraTime && whole <= kMaxExtraTime)) return std::nullopt;
   entry.extra = static_cast<int16_t>(whole);
@@ -192,27 +198,28 @@ std::string nameListLine(int64_t record, const NameRecord& name) {
 
 NameListItem parseNameListItem(std::string_view item) {
   NameListItem out;
-  std::string key, nameText;
-  bool separated = false;
-  for (const std::string& ch : rt::chars(item)) {
-    if (separated)
-      nameText += ch;  // the name keeps its full-width characters
-    else if (rt::toHalfWidth(ch) == "=")
-      separated = true;
-    else
-      key += rt::toHalfWidth(ch);
+  // The key ends at the first "=", half- or full-width; the name keeps its full-width characters.
+  size_t separator = std::string_view::npos, nameStart = 0;
+  for (size_t pos = 0; pos < item.size();) {
+    const size_t begin = pos;
+    const char32_t cp = rt::nextChar(item, pos);
+    if (cp == U'=' || cp == U'＝') {
+      separator = begin;
+      nameStart = pos;
+      break;
+    }
   }
-  if (!separated) return out;
+  if (separator == std::string_view::npos) return out;
   out.verdict = NameListItem::Skipped;
-  key = trimBlanks(key);
+  const std::string key = trimBlanks(rt::toHalfWidth(item.substr(0, separator)));
   if (key.size() != 5 || !allDigits(key)) return out;
   const int grade = key[0] - '0';
   const int classNo = std::stoi(key.substr(1, 2));
   const int number = std::stoi(key.substr(3, 2));
-  if (grade < 1 || grade > 6 || classNo < 1 || classNo > 20 || number < 1 ||
+  if (grade < 1 || grade > kGrades || classNo < 1 || classNo > kClasses || number < 1 ||
       number > kPupilsPerClass)
     return out;
-  const std::optional<NameEntry> entry = splitNameEntry(nameText);
+  const std::optional<NameEntry> entry = splitNameEntry(item.substr(nameStart));
   if (!entry) return out;
   out.verdict = NameListItem::Taken;
   out.record = recordSlot(grade, classNo - 1, number);

@@ -18,6 +18,9 @@ using platform::Bytes;
 constexpr int kBlockRecords = 50;
 constexpr int kClassRecords = 300;
 constexpr int kPupilsPerClass = 49;
+// The grades and classes a record file has room for: class 20 ends at record 6000.
+constexpr int kGrades = 6;
+constexpr int kClasses = 20;
 
 int64_t recordSlot(int grade, int classIndex, int pupil);
 // The last record of the block of a grade and class.
@@ -38,6 +41,7 @@ constexpr int16_t kMaxPasses = 32;
 constexpr int16_t kMaxFails = 765;
 constexpr int16_t kMaxPace = 25;
 constexpr int16_t kPaceStep = 5;
+constexpr int kMaxBest = 999;
 
 struct UnitRecord {
   std::string status = std::string(kExercises, '0');  // "1" where an exercise is passed
@@ -55,6 +59,8 @@ std::string flagText(int16_t word);
 int16_t flagWord(std::string_view sixteen);
 int passedCount(std::string_view status);
 
+// Every field held within its range in use: study 0..32767, passes 0..32, failed runs 0..765, pace
+// 0..25 on its steps of 5, best 0..999 (flag words take any value).
 UnitRecord decodeUnitRecord(const Bytes& bytes);
 // Passes are held at 32 and failed runs at 765, so the run-count word stays within 16 bits.
 Bytes encodeUnitRecord(const UnitRecord& record);
@@ -95,14 +101,17 @@ NameRecord decodeNameRecord(const Bytes& bytes);
 Bytes encodeNameRecord(std::string_view name, int16_t extra);
 Bytes blankNameRecord();
 
-// A name optionally followed by "+" and seconds, the one form of the rename and the name list.
+// A name optionally followed by "+" and seconds, the form of the rename and the name list.
 struct NameEntry {
   std::string name;
   int16_t extra = 0;
   bool operator==(const NameEntry&) const = default;
 };
-// The name is the text before the first "+" (full-width "＋" too), the extra time the number after
-// it (0 without "+"). Empty when the extra time is outside kMinExtraTime..kMaxExtraTime.
+// The first "+" at the fifth byte or later starts the seconds: the name is the text before it, the
+// extra time the number after it (0 without such a "+", or without digits after it). A "+" in the
+// first four bytes, and a full-width "＋", are part of the name. Empty when the extra time is
+// outside kMinExtraTime..kMaxExtraTime.
+constexpr int kNameBytesBeforeSeconds = 4;
 std::optional<NameEntry> splitNameEntry(std::string_view text);
 
 // --- Name list text ("name.txt").

@@ -20,6 +20,9 @@ using platform::pf;
 namespace {
 
 constexpr double kClosingPause = 20;  // tenths of a second
+// A line as the export writes it is at most 31 bytes ("10101=", 18 bytes of name, "+-14683"); one
+// far longer is no line of the list and is not read.
+constexpr size_t kLongestNameLine = 256;
 
 // Row 5 shows the line being transferred, row 8 the outcome.
 void showLine(int row, double number, std::string_view text) {
@@ -86,13 +89,19 @@ ImportCount NAMEIMPORT0() {
     shared::TIMER0(kClosingPause);
     return count;
   }
-  const std::vector<std::string> items = files::readItems(path);
+  const files::LimitedLines lines = files::readLinesUpTo(path, kLongestNameLine);
+  count.tooLong = static_cast<int>(lines.tooLong.size());
+  count.skipped = count.tooLong;
   {
     RecordFilePtr file = NAMEOPEN0();
-    for (const std::string& item : items) importItem(*file, item, count);
+    for (const std::string& line : lines.lines)
+      for (const std::string& item : files::lineItems(line)) importItem(*file, item, count);
   }
   showMessage(8, "取込 " + std::to_string(count.taken) + "行  除外 " +
                      std::to_string(count.skipped) + "行");
+  if (count.tooLong > 0)
+    showMessage(9, std::to_string(count.tooLong) + "行が長すぎます(" + std::to_string(kLongestNameLine) +
+                       "バイトまで)");
   shared::TIMER0(kClosingPause);
   return count;
 }

@@ -46,7 +46,8 @@ std::optional<Stored> parse(const std::string& line) {
   Stored s;
   bool ok = false;
   s.rounds = parts[1].toInt(&ok);
-  if (!ok || s.rounds < 1 || s.rounds > 10'000'000) return std::nullopt;
+  // Only the tool's own round count: a file that asks for more would make every key typed slow.
+  if (!ok || s.rounds != kRounds) return std::nullopt;
   s.salt = QByteArray::fromHex(parts[2]);
   s.hashes[0] = QByteArray::fromHex(parts[3]);
   s.hashes[1] = QByteArray::fromHex(parts[4]);
@@ -82,6 +83,7 @@ bool passwordKeyMatches(int index, std::string_view key) {
 std::string passwordKeysProblem(std::string_view keys) {
   if (keys.size() != 2) return "the password is exactly two keys";
   for (char c : keys) {
+    if (c == ' ') return "a key cannot be a blank";
     if (c < 0x21 || c > 0x7E) return "each key must be a printable one-byte character";
     if (c == '0') return "\"0\" breaks off at the password prompt and cannot be a key";
   }

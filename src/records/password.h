@@ -17,7 +17,7 @@ inline constexpr std::string_view kPasswordFileName = "password.txt";
 bool passwordKeyMatches(int index, std::string_view key);
 
 // Why a pair of keys cannot be a password, or "" when it can: exactly two printable one-byte
-// characters, none of them "0" (the key that breaks off at the password prompt).
+// characters, none of them a blank or "0" (the key that breaks off at the password prompt).
 std::string passwordKeysProblem(std::string_view keys);
 
 // Stores new keys for the records folder `recordsFolder` (a Windows path as the settings name it).

@@ -58,8 +58,8 @@ std::string unitRecordPath() {
 
 RecordFilePtr RFOPEN0() {
   showProgress("RF open");
-  ensureUnitFolder();
   setClassIndex();
+  ensureUnitFolder();
   auto file = std::make_unique<RecordFile>(unitRecordPath(), kUnitRecordLength);
   file->growTo(currentBlockEnd(), Bytes(kUnitRecordLength, 0));
   return file;

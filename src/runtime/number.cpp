@@ -382,6 +382,16 @@ long imod(double a, double b) {
   return roundCount(a) % d;
 }
 
+std::optional<long> quotientOf(double a, double b) {
+  if (roundCount(b) == 0) return std::nullopt;
+  return idiv(a, b);
+}
+
+std::optional<long> remainderOf(double a, double b) {
+  if (roundCount(b) == 0) return std::nullopt;
+  return imod(a, b);
+}
+
 double intFloor(double v) { return std::floor(v); }
 
 }  // namespace sora::rt

@@ -68,6 +68,10 @@ long roundCount(double v);
 // there.
 long idiv(double a, double b);
 long imod(double a, double b);
+// The same for a divisor the pupil typed: nothing when it rounds to 0, which the unit judges as a
+// wrong answer instead of failing.
+std::optional<long> quotientOf(double a, double b);
+std::optional<long> remainderOf(double a, double b);
 // INT(x): the largest whole number not above x.
 double intFloor(double v);
 // FIX(x) / CINT-free helpers kept explicit so the rounding rule at each use is visible.

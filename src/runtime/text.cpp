@@ -185,13 +185,16 @@ std::vector<std::string> chars(std::string_view s) {
   return out;
 }
 
+// The characters are walked one by one and no further than needed: a cut of a few bytes from a very
+// long text costs only those bytes.
 std::string left(std::string_view s, int n) {
   int w = 0;
   size_t end = 0;
-  for (const Piece& p : pieces(s)) {
-    if (w + p.width > n) break;
-    w += p.width;
-    end = p.end;
+  for (size_t pos = 0; pos < s.size();) {
+    const int cw = charWidth(nextChar(s, pos));
+    if (w + cw > n) break;
+    w += cw;
+    end = pos;
   }
   return std::string(s.substr(0, end));
 }
@@ -211,27 +214,32 @@ std::string right(std::string_view s, int n) {
 
 std::string mid(std::string_view s, int start, int n) {
   if (start < 1) start = 1;
-  std::string out;
   int bytePos = 1;  // CP932 position of the current character's first byte
   int taken = 0;
-  for (const Piece& p : pieces(s)) {
-    int at = bytePos;
-    bytePos += p.width;
+  size_t first = std::string_view::npos, end = 0;
+  for (size_t pos = 0; pos < s.size();) {
+    const size_t begin = pos;
+    const int cw = charWidth(nextChar(s, pos));
+    const int at = bytePos;
+    bytePos += cw;
     if (at < start) continue;
-    if (n >= 0 && taken + p.width > n) break;
-    taken += p.width;
-    out.append(s.substr(p.begin, p.end - p.begin));
+    if (n >= 0 && taken + cw > n) break;
+    taken += cw;
+    if (first == std::string_view::npos) first = begin;
+    end = pos;
   }
-  return out;
+  return first == std::string_view::npos ? std::string() : std::string(s.substr(first, end - first));
 }
 
 int instr(int start, std::string_view s, std::string_view find) {
   if (start < 1) start = 1;
   if (find.empty()) return start <= width(s) ? start : 0;
   int bytePos = 1;
-  for (const Piece& p : pieces(s)) {
-    if (bytePos >= start && s.substr(p.begin).starts_with(find)) return bytePos;
-    bytePos += p.width;
+  for (size_t pos = 0; pos < s.size();) {
+    const size_t begin = pos;
+    const int cw = charWidth(nextChar(s, pos));
+    if (bytePos >= start && s.substr(begin).starts_with(find)) return bytePos;
+    bytePos += cw;
   }
   return 0;
 }

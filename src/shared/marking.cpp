@@ -25,11 +25,12 @@ void clearMessageArea() {
 }
 
 // Where "答は" and the answer start: the message area, or column 24 for an answer longer than 7
-// bytes; a text that would still run past the right edge is moved left so all of it stays seen.
+// bytes; such a long answer that would still run past the right edge is moved left so all of it
+// stays seen.
 int giveUpColumn(const std::string& text, int answerBytes) {
-  const int start = answerBytes > 7 ? 24 : kMessageColumn;
+  if (answerBytes <= 7) return kMessageColumn;
   const int bytes = rt::width(text);
-  return start + bytes > kColumns ? std::max(0, kColumns - bytes) : start;
+  return 24 + bytes > kColumns ? std::max(0, kColumns - bytes) : 24;
 }
 
 }  // namespace

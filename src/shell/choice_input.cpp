@@ -140,6 +140,12 @@ void readEntry() {
     }
     if (gridUnit() && k == key::kEnterStr) return;
     s.FIELD_LEN = float(rt::width(v.ANSWER));
+    // Backspace takes the last key back, as in the answer fields; it never becomes part of the entry.
+    if (k == key::str(key::kBackspace)) {
+      if (!v.ANSWER.empty()) v.ANSWER.pop_back();
+      printAt(field().FIELD_COL + 1, field().FIELD_ROW, v.ANSWER.empty() ? "_" : v.ANSWER);
+      continue;
+    }
     if (k == key::kEnterStr) {
       if (s.FIELD_LEN > 0) {
         printAt(field().FIELD_COL + 1, field().FIELD_ROW, v.ANSWER + field().NUMBER_LABEL);

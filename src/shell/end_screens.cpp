@@ -37,6 +37,10 @@ constexpr std::array<std::array<int, 2>, kRingStars> kStarRing = {{
 std::string bracketedName() { return "[" + rt::left(shellState().DISPLAY_NAME, kNameBytes) + "]"; }
 int nameWidth() { return rt::width(shellState().DISPLAY_NAME); }
 
+// What the pupil typed while his run ended was meant for the run: the keys waiting when an end
+// screen appears are dropped, so they neither cut its pauses short nor reach the next prompt.
+void dropKeysTypedBefore() { pf().dropTypedKeys(); }
+
 std::string exerciseLine() {
   return rt::printItem(shared::vars().EXERCISE_NO) + records::session().NUMBER_LABEL;
 }
@@ -65,6 +69,7 @@ void FINISHED0() {
   printAt(14, 7, 2, "おわりました");
   printAt(15, 9, 5, "(ｴﾝﾀｰ ｷｰを)");
   STARS0(records::session().PASSED_COUNT);
+  dropKeysTypedBefore();
   shared::TIMER0(30);
 }
 
@@ -79,6 +84,7 @@ void PASS0(int passedBefore) {
   printAt(15, 9, rt::printItem(records::session().ELAPSED) + s.SEC_LABEL);
   screen().circle(324, 208, 148, 9);
   STARS0(passedBefore);
+  dropKeysTypedBefore();
 }
 
 void FAIL0() {
@@ -93,6 +99,7 @@ void FAIL0() {
   screen().locate(10, 4);
   screen().color(13);
   screen().print(shared::vars().EXERCISE_NO == kTimedRun ? "がんばりました" : "また がんばろう");
+  dropKeysTypedBefore();
 }
 
 }  // namespace sora::shell

@@ -4,6 +4,8 @@
 
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "records/common.h"
+#include "records/layout.h"
 #include "records/session.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
@@ -76,9 +78,14 @@ void drawKeySign(int col, int row, void (*sign)()) {
   sign();
 }
 
+constexpr int kGradeMessageCol = 22;  // "(６年まで)" follows "      (なん年)" printed at (8,7)
+constexpr int kGradeMessageCells = 10;
+
 void drawClassQuestion() {
   screen().color(3);
   fillBox(100, 195, 500, 261);
+  // The box above stops inside the last cell of a grade message; the message goes whole.
+  fillBox(kGradeMessageCol * 16, 7 * 33, (kGradeMessageCol + kGradeMessageCells) * 16 - 1, 8 * 33 - 1);
   printAt(22, 6, "↑");
   printAt(8, 7, rt::spaces(11) + "(なん組)     ");
   drawKeySign(27, 5, shared::RK0);
@@ -89,12 +96,18 @@ void drawRetryLine() {
   drawKeySign(9, 8, shared::LY0);
 }
 
+// The class count of the settings, but never more classes than the record files hold.
+std::string classLimit() {
+  const std::string& setting = shellState().BASE_SETTING[kClassCountKey];
+  return rt::val(setting) > records::kClasses ? std::to_string(records::kClasses) : setting;
+}
+
 void showClassLimit(const std::string& limit) {
   fillBox(100, 197, 500, 263);
   printAt(16, 6, 2, "(" + limit + "組まで)");
 }
 
-bool classInRange(const std::string& entry, const std::string& limit) {
+bool classAccepted(const std::string& entry, const std::string& limit) {
   const double n = rt::val(entry);
   return n >= 1 && n <= rt::val(limit);
 }
@@ -102,7 +115,7 @@ bool classInRange(const std::string& entry, const std::string& limit) {
 // The class field until a class in range is typed (true) or the left arrow asks for the grade
 // again (false).
 bool readClass(std::string& entry) {
-  const std::string& limit = shellState().BASE_SETTING[kClassCountKey];
+  const std::string limit = classLimit();
   for (;;) {
     drawRetryLine();
     screen().color(2);
@@ -112,7 +125,7 @@ bool readClass(std::string& entry) {
     session.FIELD_WIDTH = 2;
     session.ENTRY_LABEL.clear();
     if (!FIELD0(entry)) return false;
-    if (classInRange(entry, limit)) return true;
+    if (classAccepted(entry, limit)) return true;
     showClassLimit(limit);
   }
 }
@@ -197,9 +210,11 @@ bool FIELD0(std::string& entry) {
   }
 }
 
+// A grade and class out of range (the settings held none that was usable) cannot be kept: the
+// login then goes on until a good one is chosen.
 void LOGIN0() {
   shellState().FIELD_SHOWN = 0;
-  while (!loginPass()) {
+  while (!loginPass() || !records::loginInRange()) {
   }
 }
 

@@ -68,13 +68,30 @@ bool RANDOMPICK0() {
   return true;
 }
 
-// An extra time that a time limit could not hold is refused with a beep; nothing is stored then.
+namespace {
+
+constexpr const char* kRenameTitle = "名前をかえます";
+constexpr const char* kRenamePrompt = "８字まで「○○くん,さん」";
+// The name list ends a name at a comma: such a name would come back cut in two.
+constexpr const char* kNoCommaPrompt = "「,」は なまえに つかえません";
+
+}  // namespace
+
+// A name with a comma brings the dialog back with what was typed; an extra time that a time limit
+// could not hold is refused with a beep. Nothing is stored then.
 void RENAME0() {
   records::Session& session = records::session();
   pf().setInputMethod(true);
-  const std::string typed = pf().inputBox("名前をかえます", "８字まで「○○くん,さん」", rt::trim(session.PUPIL_NAME));
-  session.NEW_NAME = rt::toHalfWidth(typed);
-  if (session.NEW_NAME == rt::kEsc) return;
+  std::string prompt = kRenamePrompt;
+  std::string text = rt::trim(session.PUPIL_NAME);
+  for (;;) {
+    const std::string typed = pf().inputBox(kRenameTitle, prompt, text);
+    session.NEW_NAME = rt::toHalfWidth(typed);
+    if (session.NEW_NAME == rt::kEsc) return;
+    if (session.NEW_NAME.find(',') == std::string::npos) break;
+    prompt = kNoCommaPrompt;
+    text = typed;
+  }
   if (!records::NAMESTORE0()) pf().beep();
 }
 

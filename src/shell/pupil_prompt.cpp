@@ -7,6 +7,7 @@
 #include "records/classview.h"
 #include "records/diagnosis.h"
 #include "records/gridtiming.h"
+#include "records/common.h"
 #include "records/namefile.h"
 #include "records/session.h"
 #include "records/unitrecord.h"
@@ -74,9 +75,21 @@ void clearRecordState() {
     for (int n = 1; n <= kExercises; ++n) session.GRID_TIMES[size_t(n)] = 0;
 }
 
+// No record number is computed from a grade or class out of range (the records menu may leave
+// one): the login asks for the class first, and the prompt comes again.
+bool loginAskedAgain() {
+  if (records::loginInRange()) return false;
+  LOGIN0();
+  return true;
+}
+
 // The class screen, and from it the records menu, may leave another pupil number and even another
 // unit. The prompt asks again, for the unit now current.
 Place afterClassScreen() {
+  if (loginAskedAgain()) {
+    v().PUPIL_NO = 0;
+    return Place::Start;
+  }
   records::Session& session = records::session();
   const std::string unitBefore = session.CUR_UNIT_CODE;
   const std::string slotBefore = session.LAST_UNIT_NO;
@@ -168,6 +181,7 @@ Place askNumberStep() {
 }
 
 Place loadStep() {
+  if (loginAskedAgain()) return Place::Start;
   records::RFLOAD0();
   records::NAMELOAD0();
   if (inMultiplicationUnit()) records::DIAGLOAD0();

@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "records/common.h"
 #include "records/session.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
@@ -47,6 +48,8 @@ std::string withField(std::string_view units, int field, std::string_view number
 
 void storeKeyLine(std::string_view section, std::string_view line) {
   ShellState& s = shellState();
+  // A line cut before its "=" names no value (a cut "04組=12" must not read as class 4).
+  if (line.find('=') == std::string_view::npos) return;
   const long key = settingKeyNumber(line);
   if (key < 0) return;
   if (section == kBaseSection && key <= kBaseKeys) {
@@ -132,8 +135,10 @@ void INIFOLDERS0() {
   ShellState& s = shellState();
   records::Session& session = records::session();
   shared::SharedVars& v = shared::vars();
-  session.GRADE = s.BASE_SETTING[3];
-  session.CLASS = s.BASE_SETTING[4];
+  // Every record number is computed from these two: one out of range is left empty, and the login
+  // then asks for the class.
+  session.GRADE = records::gradeInRange(s.BASE_SETTING[3]) ? s.BASE_SETTING[3] : "";
+  session.CLASS = records::classInRange(s.BASE_SETTING[4]) ? s.BASE_SETTING[4] : "";
   session.RECORDS_FOLDER = cutAfterQx(rt::lower(rt::toHalfWidth(s.BASE_SETTING[1])));
   v.PROBLEM_FOLDER = session.RECORDS_FOLDER;
   s.BASE_SETTING[1] = session.RECORDS_FOLDER;

@@ -26,14 +26,14 @@ std::string cutAfterQx(std::string_view path);
 
 // --- Reading and applying.
 // The lines of the file into the settings tables (later lines of a key win; lines outside the two
-// sections, and keys beyond a table, are dropped), then INIAPPLY0.
+// sections, lines without "=" and keys beyond a table are dropped), then INIAPPLY0.
 void INIPARSE0(const std::vector<std::string>& lines);
 // The [動作設定] values into the shell variables; LAST_UNIT_NO from the field of the logged-in grade
 // in "03単元No=", a number outside 1..120 replaced by that field's default.
 void INIAPPLY0();
 // The folders and the login from [基本設定]: RECORDS_FOLDER half-width, lower case and cut after
-// "\qx" (also into PROBLEM_FOLDER and keys 1 and 2), GRADE, CLASS, and PROGRAM_FOLDER cut from
-// INI_PATH.
+// "\qx" (also into PROBLEM_FOLDER and keys 1 and 2), GRADE and CLASS (left empty when outside
+// grades 1..6 or classes 1..20), and PROGRAM_FOLDER cut from INI_PATH.
 void INIFOLDERS0();
 // A file that names no records folder cannot be worked with; it is taken as missing.
 bool settingsUsable();

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/failure.h"
 #include "platform/files.h"
@@ -56,6 +57,23 @@ void showNextTry(int n) {
   screen().print(rt::printItem(float(n)) + "回→" + shellState().INI_PATH + "ﾁｪｯｸ");
 }
 
+// No setting is anywhere near this long: a longer line is a damaged file, refused as a whole
+// before any of it is taken.
+constexpr size_t kLongestSettingsLine = 1024;
+
+std::vector<std::string> settingsLines() {
+  const ShellState& s = shellState();
+  const files::LimitedLines read = files::readLinesUpTo(s.INI_PATH, kLongestSettingsLine);
+  if (read.tooLong.empty()) return read.lines;
+  const std::string which = std::to_string(read.tooLong.front()) + "行目が長すぎます";
+  screen().locate(0, 12);
+  shared::BOX0(40, 0);
+  screen().print(s.INI_PATH + " " + which);
+  platform::fail(platform::err::kBufferOverflow, "INIREAD0",
+                 s.INI_PATH + ": line " + std::to_string(read.tooLong.front()) + " is longer than " +
+                     std::to_string(kLongestSettingsLine) + " bytes");
+}
+
 [[noreturn]] void stopSearch(int number) {
   screen().locate(0, 13);
   screen().print(rt::printItem(float(number)) + shellState().INI_PATH);
@@ -71,7 +89,7 @@ std::optional<int> readFirstPlace() {
     if (n > 0) showNextTry(int(n - 1));
     showPathTried();
     try {
-      INIPARSE0(files::readLines(s.INI_PATH));
+      INIPARSE0(settingsLines());
       return std::nullopt;
     } catch (const platform::Failure& f) {
       if (!notThere(f.number())) stopSearch(f.number());
@@ -82,10 +100,13 @@ std::optional<int> readFirstPlace() {
 
 // --- First run
 
-void showMissing(int lastError) {
+void showWhyAsked(FirstRun cause, int lastError) {
   screen().color(2);
   screen().locate(0, 0);
-  screen().print("設定ファイル(menu.ini)がありません。" + (lastError ? rt::printItem(float(lastError)) : ""));
+  if (cause == FirstRun::Incomplete)
+    screen().print("設定ファイル(menu.ini)が不完全です。");
+  else
+    screen().print("設定ファイル(menu.ini)がありません。" + rt::printItem(float(lastError)));
 }
 
 // The folder typed in the dialog, half-width, lower case and cut after "\qx"; Esc ends the program;
@@ -99,11 +120,13 @@ std::optional<std::string> askDrillFolder() {
   return answer.substr(0, at + 3);
 }
 
-// "c:\QX" and its "box" with the sounds the program carries, so that a first run clicks and chimes.
-void makeLocalFolders() {
-  makeFolderIfMissing(kLocalFolder);
-  makeFolderIfMissing(kLocalBox);
-  platform::installSounds(files::resolve(kLocalBox));
+// The program folder and its "box" with the sounds the program carries, so that a first run clicks
+// and chimes.
+void makeProgramFolders(const std::string& programFolder) {
+  const std::string box = programFolder + "\\box";
+  makeFolderIfMissing(programFolder);
+  makeFolderIfMissing(box);
+  platform::installSounds(files::resolve(box));
 }
 
 // Every missing folder of the path, from the drive down.
@@ -132,7 +155,7 @@ bool makeRecordsFolder(const std::string& folder) {
   }
 }
 
-void setFirstRunValues(const std::string& folder) {
+void setFirstRunValues(const std::string& folder, std::string_view settingsPath) {
   ShellState& s = shellState();
   s.BASE_SETTING = {};
   s.RUN_SETTING = {};
@@ -143,7 +166,7 @@ void setFirstRunValues(const std::string& folder) {
   base[4] = "1";
   base[5] = "20";
   base[8] = "学校n";
-  s.INI_PATH = kLocalSettings;
+  s.INI_PATH = settingsPath;
   for (int key = 1; key <= 10; ++key) s.BASE_SETTING_READ[size_t(key)] = base[size_t(key)];
   auto& run = s.RUN_SETTING;
   run[1] = "そよかさん";
@@ -156,29 +179,34 @@ void setFirstRunValues(const std::string& folder) {
 
 }  // namespace
 
-void INISETUP0(int lastError) {
+void INISETUP0(FirstRun cause, int lastError) {
+  // A file that was found but names no records folder is written again where it lies, so that the
+  // next start finds the mended file first.
+  const std::string settingsPath =
+      cause == FirstRun::Incomplete ? shellState().INI_PATH : std::string(kLocalSettings);
+  const std::string programFolder = cutAfterQx(settingsPath);
   std::optional<std::string> folder;
   do {
-    showMissing(lastError);
+    showWhyAsked(cause, lastError);
     folder = askDrillFolder();
     if (!folder) continue;
-    makeLocalFolders();
+    makeProgramFolders(programFolder);
     if (!makeRecordsFolder(*folder)) folder.reset();
   } while (!folder);
-  setFirstRunValues(*folder);
+  setFirstRunValues(*folder, settingsPath);
   INIAPPLY0();
-  shared::vars().PROGRAM_FOLDER = kLocalFolder;
+  shared::vars().PROGRAM_FOLDER = programFolder;
   INIWRITE0(Progress::Hidden);
   screen().locate(0, 1);
-  screen().print(*folder + "\\box\\bu.wav" + std::string(kLocalBox) + "\\bu.wav");
+  screen().print(*folder + "\\box\\bu.wav" + programFolder + "\\box\\bu.wav");
 }
 
 void INIREAD0() {
   showSearchStart();
   if (const std::optional<int> lastError = readFirstPlace())
-    INISETUP0(*lastError);
+    INISETUP0(FirstRun::Missing, *lastError);
   else if (!settingsUsable())
-    INISETUP0(0);
+    INISETUP0(FirstRun::Incomplete, 0);
   INIFOLDERS0();
 }
 

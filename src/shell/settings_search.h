@@ -1,7 +1,7 @@
 #pragma once
 // Finding the settings file at start-up: eleven fixed places tried in turn, the first readable one
 // read; when none is there, the first run asks for the drill's folder and writes a new file into
-// "c:\QX".
+// "c:\QX" (a file found incomplete is written anew where it lies).
 #include <array>
 #include <string_view>
 
@@ -19,10 +19,12 @@ inline constexpr std::array<std::string_view, 11> kSettingsPlaces = {
 // and the path, and a pause), and on Esc in the first-run dialog.
 void INIREAD0();
 
-// The first-run set-up: asks for the drill's folder until it holds "\QX", makes "c:\QX" and
-// "c:\QX\box" (with the built-in sounds) and the records folder, fills the settings with their
-// first-run values and writes "c:\QX\menu.ini". lastError is the number of the last failed try, 0
-// when a file was found that names no records folder.
-void INISETUP0(int lastError);
+// The first-run set-up: asks for the drill's folder until it holds "\QX", makes the program folder
+// and its "box" (with the built-in sounds) and the records folder, fills the settings with their
+// first-run values and writes them. With no file found the program folder is "c:\QX" and lastError
+// the number of the last failed try; a file found that names no records folder is said to be
+// incomplete and is written again where it was found.
+enum class FirstRun { Missing, Incomplete };
+void INISETUP0(FirstRun cause, int lastError);
 
 }  // namespace sora::shell

@@ -2,6 +2,7 @@
 // drawing position, and that geometry far outside the canvas is clipped rather than refused.
 #include "support/printing.h"
 #include <climits>
+#include <functional>
 
 #include "canvas_fixture.h"
 #include "platform/failure.h"
@@ -232,12 +233,24 @@ TEST_F(CanvasTest, ArcDrawsOnlyItsStretchOfTheCircle) {
   EXPECT_EQ(at(300, 300), kBlack) << "no radii";
 }
 
-TEST_F(CanvasTest, TurnsOutsideZeroToOneFailWithArgumentError) {
-  EXPECT_EQ(failureNumber([&] { canvas.arc(100, 100, 10, 15, -0.1, 0.5); }), 5);
-  EXPECT_EQ(failureNumber([&] { canvas.arc(100, 100, 10, 15, 0, 1.5); }), 5);
-  EXPECT_EQ(failureNumber([&] { canvas.sector(100, 100, 10, 15, 4, 2, 0.5); }), 5);
-  EXPECT_EQ(failureNumber([&] { canvas.sector(100, 100, 10, 15, 4, 0, std::nan("")); }), 5);
-  EXPECT_EQ(count(kBlack), 800 * 600) << "nothing drawn";
+// Units draw angles computed from typed answers: a turn outside 0..1 is taken within one turn.
+TEST_F(CanvasTest, TurnsOutsideZeroToOneAreTakenWithinOneTurn) {
+  const auto drawn = [&](const std::function<void()>& draw) {
+    canvas.box(0, 0, 799, 599, kBlack, platform::kSameAsEdge);
+    draw();
+    return canvas.image().copy();
+  };
+  EXPECT_EQ(drawn([&] { canvas.arc(100, 100, 10, 15, -0.1, 0.5); }),
+            drawn([&] { canvas.arc(100, 100, 10, 15, 0.9, 0.5); }));
+  EXPECT_EQ(drawn([&] { canvas.arc(100, 100, 10, 15, 0, 1.5); }),
+            drawn([&] { canvas.arc(100, 100, 10, 15, 0, 0.5); }));
+  EXPECT_EQ(drawn([&] { canvas.sector(100, 100, 10, 15, 4, 2.25, -3.5); }),
+            drawn([&] { canvas.sector(100, 100, 10, 15, 4, 0.25, 0.5); }));
+  EXPECT_EQ(drawn([&] { canvas.sector(100, 100, 10, 15, 4, 0, std::nan("")); }),
+            drawn([&] { canvas.sector(100, 100, 10, 15, 4, 0, 0); }));
+  EXPECT_EQ(drawn([&] { canvas.arc(100, 100, 10, 15, 1e300, -1e300); }),
+            drawn([&] { canvas.arc(100, 100, 10, 15, 0, 0); }));
+  EXPECT_NE(drawn([&] { canvas.arc(100, 100, 10, 15, 0, 1.5); }), drawn([] {})) << "something is drawn";
 }
 
 TEST_F(CanvasTest, ColourCodesOutsideTheTableFailWithArgumentError) {

@@ -34,6 +34,28 @@ TEST_F(RecordFiles, OpeningFailuresCarryTheirNumbers) {
   EXPECT_EQ(failureNumber([] { RecordFile("c:\\QX", 10); }), err::kAccessDenied);
 }
 
+// Record files lie in a folder every machine writes into: a link planted there is refused, and no
+// record is ever written through it.
+TEST_F(RecordFiles, ALinkIsRefusedAndNothingIsWrittenThroughIt) {
+  writeRaw(root_ / "elsewhere", "untouched");
+  fs::create_directories(c() / "QX" / "RFn");
+  fs::create_symlink(root_ / "elsewhere", c() / "QX" / "RFn" / "KA11.RF");
+  fs::create_symlink(root_ / "missing", c() / "QX" / "RFn" / "KA12.RF");
+  for (const char* path : {"c:\\QX\\RFn\\KA11.RF", "c:\\QX\\RFn\\KA12.RF"}) {
+    std::string detail;
+    try {
+      RecordFile file(path, 10);
+      file.write(1, filled(10, 0x41));
+    } catch (const platform::Failure& f) {
+      detail = f.detail();
+      EXPECT_EQ(f.number(), err::kAccessDenied);
+    }
+    EXPECT_NE(detail.find("link"), std::string::npos) << path;
+  }
+  EXPECT_EQ(readRaw(root_ / "elsewhere"), "untouched");
+  EXPECT_FALSE(fs::exists(root_ / "missing"));
+}
+
 TEST_F(RecordFiles, TheCountRoundsAPartialLastRecordUp) {
   const std::pair<size_t, int64_t> cases[] = {{0, 0}, {1, 1}, {10, 1}, {11, 2}, {20, 2}, {25, 3}};
   for (auto [bytes, count] : cases) {

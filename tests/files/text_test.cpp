@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "files/temp_drive.h"
+#include "runtime/cp932.h"
 
 namespace sora::test {
 namespace {
@@ -134,6 +135,58 @@ TEST_F(TextFiles, AppendingToAFileHeldElsewhereIsAccessDenied) {
   EXPECT_EQ(readRaw(c() / "log.txt"), "held\r\n");
   appendLines("c:\\log.txt", {"now"});
   EXPECT_EQ(readRaw(c() / "log.txt"), "held\r\nnow\r\n");
+}
+
+// A hand-edited file may hold a line longer than its format: such a line is left out and its number
+// noted, without ever being kept whole in the program.
+TEST_F(TextFiles, LinesLongerThanTheLimitAreLeftOutAndCounted) {
+  writeRaw(c() / "n.txt", "short\r\n" + std::string(300, 'x') + "\r\nab,cd\n" + std::string(20, 'y') + "\r" +
+                              std::string(21, 'z'));
+  const LimitedLines got = readLinesUpTo("c:\\n.txt", 20);
+  EXPECT_EQ(got.lines, (Lines{"short", "ab,cd", std::string(20, 'y')}));
+  EXPECT_EQ(got.tooLong, (std::vector<size_t>{2, 5}));
+  EXPECT_EQ(lineItems(" ab, cd,"), (Lines{"ab", "cd", ""}));
+  // Limits count CP932 bytes: ten kanji are twenty.
+  writeRaw(c() / "k.txt", rt::toCp932("一二三四五六七八九十") + "\r\n" + rt::toCp932("一二三四五六七八九十一"));
+  EXPECT_EQ(readLinesUpTo("c:\\k.txt", 20).tooLong, (std::vector<size_t>{2}));
+}
+
+// A disk that fills while a line is appended: the line is there whole or not at all, and the next
+// line starts on a line of its own even after a writer that left half a line.
+TEST_F(TextFiles, AnAppendThatRunsOutOfRoomAddsNothing) {
+  writeRaw(c() / "log.txt", "first\r\n");
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto* previous = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 7 + 10;  // room for ten bytes of the line
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int number = failureNumber([] { appendLines("c:\\log.txt", {"a line longer than the room left"}); });
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, previous);
+  EXPECT_EQ(number, err::kDiskFull);
+  EXPECT_EQ(readRaw(c() / "log.txt"), "first\r\n");
+
+  writeRaw(c() / "log.txt", "first\r\ntorn");
+  appendLines("c:\\log.txt", {"next"});
+  EXPECT_EQ(readRaw(c() / "log.txt"), "first\r\ntorn\r\nnext\r\n");
+}
+
+// A link planted in a shared folder would turn an append into a write anywhere: it is refused.
+TEST_F(TextFiles, AppendingThroughALinkIsRefused) {
+  writeRaw(root_ / "elsewhere.txt", "untouched");
+  fs::create_symlink(root_ / "elsewhere.txt", c() / "log.txt");
+  std::string detail;
+  try {
+    appendLines("c:\\log.txt", {"line"});
+  } catch (const platform::Failure& f) {
+    detail = f.detail();
+  }
+  EXPECT_NE(detail.find("link"), std::string::npos) << detail;
+  fs::create_symlink(root_ / "missing.txt", c() / "dangling.txt");
+  EXPECT_EQ(failureNumber([] { appendLines("c:\\dangling.txt", {"line"}); }), err::kAccessDenied);
+  EXPECT_EQ(readRaw(root_ / "elsewhere.txt"), "untouched");
+  EXPECT_FALSE(fs::exists(root_ / "missing.txt"));
 }
 
 }  // namespace

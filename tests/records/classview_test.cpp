@@ -1,5 +1,9 @@
 // The class screen and the class log.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include "platform/failure.h"
 
 #include "platform/files.h"
 #include "records/classview.h"
@@ -121,6 +125,51 @@ TEST_F(ClassScreen, LeavingAppendsTheGoldenLogLine) {
   visit("\x1b");
   visit("7\r");
   EXPECT_EQ(readBytes(logFile()).size(), 3 * 59u);
+}
+
+// The disk of the records folder is full: the class screen says the log could not be written, the
+// lesson goes on, and the log holds no half line.
+TEST_F(ClassScreen, ALogThatCannotBeWrittenIsReportedAndTheLessonGoesOn) {
+  visit("0\r");
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto* previous = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 59 + 20;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string report;
+  w.host.onPresent = [&](const platform::Canvas& c) {
+    if (c.rowText(13).find("書けません") != std::string::npos) report = c.rowText(13);
+  };
+  EXPECT_NO_THROW(visit("0\r"));
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, previous);
+  EXPECT_NE(report.find("67"), std::string::npos) << report;
+  EXPECT_EQ(readBytes(logFile()).size(), 59u);
+  visit("0\r");
+  EXPECT_EQ(readBytes(logFile()).size(), 2 * 59u);
+}
+
+TEST_F(ClassScreen, LinksInTheRecordsFolderAreRefused) {
+  writeBytes(w.driveC() / "elsewhere", Bytes{'x'});
+  std::filesystem::create_directories(qx() / "REC");
+  std::filesystem::create_symlink(w.driveC() / "elsewhere", logFile());
+  std::string report;
+  w.host.onPresent = [&](const platform::Canvas& c) {
+    if (c.rowText(13).find("書けません") != std::string::npos) report = c.rowText(13);
+  };
+  EXPECT_NO_THROW(visit("0\r")) << "the log is refused, the lesson goes on";
+  EXPECT_FALSE(report.empty());
+  std::filesystem::remove(unitFile());
+  std::filesystem::create_symlink(w.driveC() / "elsewhere", unitFile());
+  EXPECT_THROW(visit("0\r"), platform::Failure) << "the records themselves are refused";
+  std::filesystem::remove(unitFile());
+  std::filesystem::remove(rfn());
+  std::filesystem::create_directories(w.driveC() / "other");
+  std::filesystem::create_symlink(w.driveC() / "other", rfn());
+  EXPECT_THROW(visit("0\r"), platform::Failure) << "so is a records folder that is a link";
+  EXPECT_EQ(readBytes(w.driveC() / "elsewhere"), Bytes{'x'});
+  EXPECT_TRUE(std::filesystem::is_empty(w.driveC() / "other"));
 }
 
 TEST_F(ClassScreen, PlusMinusLeadsToTheAssistScreenAfterTheLogLine) {

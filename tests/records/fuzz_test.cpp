@@ -111,10 +111,13 @@ TEST_F(Garbage, TimingAndDiagnosisFilesOfAnyContent) {
     const Bytes timing = randomBytes(fuzzLength(round, 32));
     writeBytes(rfn() / "M_KA1.RF3", timing);
     records::TIMINGLOAD0();
-    shared::vars().EXERCISE_NO = static_cast<int16_t>(pick(1, 32));
-    shared::vars().RIGHT_COUNT = static_cast<int16_t>(pick(-5, 40));
+    records::RunBooking grid;
+    grid.row = records::BookingRow::Passed;
+    grid.pupil = shared::vars().PUPIL_NO;
+    grid.exercise = pick(1, 32);
+    grid.rightCells = pick(-5, 40);
     shared::vars().START_TIME = static_cast<float>(pick(0, 86399));
-    records::TIMINGSAVE0();
+    records::TIMINGSAVE0(grid);
     expectOnlyRecordChanged(timing, readBytes(rfn() / "M_KA1.RF3"), 32, slot(), Bytes(32, 0));
 
     const Bytes diag = randomBytes(fuzzLength(round, 100));
@@ -147,7 +150,13 @@ TEST_F(Garbage, NameListLinesOfAnyContentAreTakenOrSkipped) {
       case 1: text += "x=" + std::string(static_cast<size_t>(pick(0, 20000)), 'y'); break;
       case 2: text += rt::toCp932("99999=" + std::string(40, 'z')); break;
       case 3: text += rt::toCp932("1010" + std::to_string(pick(1, 9)) + "=なまえ+" + std::to_string(pick(0, 99))); ++good; break;
-      case 4: text += rt::toCp932("10110=" + std::string(static_cast<size_t>(pick(0, 500)), '+')); ++good; break;
+      case 4: {
+        // Taken up to the longest line the list reads (256 bytes); a longer one is not read.
+        const size_t pluses = static_cast<size_t>(pick(0, 500));
+        text += "10110=" + std::string(pluses, '+');
+        if (6 + pluses <= 256) ++good;
+        break;
+      }
       default: text += std::string("\x1a\x00\r\r\n\n", 6); break;
     }
     text += "\r\n";

@@ -68,13 +68,36 @@ TEST(UnitRecordLayout, CountsAndPaceShareTheirWordsByThousands) {
   EXPECT_EQ(decodeUnitRecord(encodeUnitRecord(r)), r);
 }
 
-TEST(UnitRecordLayout, DamagedWordsDecodeAndEncodeBackUnchanged) {
-  const Bytes damaged[] = {
-      hexBytes({0x12, 0x34, 0xAB, 0xCD, 0x80, 0x00, 0x80, 0x00, 0x80, 0x00}),
-      hexBytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}),
-      hexBytes({0x00, 0x00, 0x00, 0x00, 0x7F, 0xFF, 0x02, 0xFD, 0x7F, 0xFF}),
+// A damaged word reads as the nearest value in use, so that a booking never makes it worse: the
+// flag words take any value, everything else is held within its range (the pace on its steps of 5).
+TEST(UnitRecordLayout, DamagedFieldsAreBroughtIntoTheirRangesOnReading) {
+  struct Case {
+    const char* name;
+    Bytes stored;
+    Bytes reads;  // encoded again after reading
+  } cases[] = {
+      {"every word most negative", hexBytes({0x12, 0x34, 0xAB, 0xCD, 0x80, 0x00, 0x80, 0x00, 0x80, 0x00}),
+       hexBytes({0x12, 0x34, 0xAB, 0xCD, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00})},
+      {"every word -1", hexBytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}),
+       hexBytes({0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00})},
+      {"-143 failed runs", hexBytes({0, 0, 0, 0, 0, 10, 0xFF, 0x71, 0, 5}),
+       hexBytes({0, 0, 0, 0, 0, 10, 0x00, 0x00, 0, 5})},
+      {"largest words", hexBytes({0, 0, 0, 0, 0x7F, 0xFF, 0x7F, 0xFF, 0x7F, 0xFF}),
+       hexBytes({0, 0, 0, 0, 0x7F, 0xFF, 0x7F, 0xFD, 0x64, 0xA7})},  // 32 / 765, pace 25 best 767
+      {"pace off its steps", hexBytes({0, 0, 0, 0, 0, 0, 0, 0, 0x1B, 0x64}),  // 7012
+       hexBytes({0, 0, 0, 0, 0, 0, 0, 0, 0x13, 0x94})},                       // 5012
   };
-  for (const Bytes& b : damaged) EXPECT_EQ(encodeUnitRecord(decodeUnitRecord(b)), b);
+  for (const Case& c : cases) EXPECT_EQ(encodeUnitRecord(decodeUnitRecord(c.stored)), c.reads) << c.name;
+}
+
+// The record that lost a pass when it was re-encoded: it now gains one.
+TEST(UnitRecordLayout, APassOnADamagedRunWordCountsOnePass) {
+  const Bytes damaged = hexBytes({0, 0, 0, 0, 0, 0, 0xFF, 0x71, 0, 0});
+  RecordChange pass;
+  pass.passedExercise = 2;
+  const UnitRecord after = decodeUnitRecord(encodeUnitRecord(applyBooking(decodeUnitRecord(damaged), pass)));
+  EXPECT_EQ(after.passes, 1);
+  EXPECT_EQ(after.fails, 0);
 }
 
 TEST(Booking, FailedRunsRaiseThePaceToTwentyFiveAndAPassLowersIt) {
@@ -188,19 +211,25 @@ TEST(NameRecordLayout, LongNamesAreCutOnCharacterBoundaries) {
   EXPECT_EQ(cutToBytes("aあいうえおかきくけ", 16), "aあいうえおかき");
 }
 
-TEST(NameEntry, OneRuleSplitsNameAndSeconds) {
+// A "+" starts the seconds only from the fifth byte on: a short name keeps its "+".
+TEST(NameEntry, APlusFromTheFifthByteOnStartsTheSeconds) {
   struct Case {
     std::string text;
     std::string name;
     int extra;
   } cases[] = {
       {"やまだ+30", "やまだ", 30},
-      {"AB+5", "AB", 5},
+      {"けん+30", "けん", 30},      // four bytes, the "+" is the fifth
+      {"AB+5", "AB+5", 0},          // the "+" is the third byte: part of the name
       {"ABCD+5", "ABCD", 5},
+      {"+30", "+30", 0},
+      {"A+B", "A+B", 0},
+      {"C++", "C++", 0},
+      {"A+BCD+30", "A+BCD", 30},    // the first "+" from the fifth byte on
       {"やまだ", "やまだ", 0},
-      {"+30", "", 30},
       {"やまだ+", "やまだ", 0},
-      {"やまだ＋６０", "やまだ", 60},
+      {"やまだ+くん", "やまだ", 0},  // "+" followed by no digits is 0 seconds
+      {"ＡＢ＋", "ＡＢ＋", 0},        // only the half-width "+" counts
       {"やまだ+-20", "やまだ", -20},
       {"やまだ+12.5", "やまだ", 13},
       {"やまだ+14443", "やまだ", 14443},
@@ -216,7 +245,7 @@ TEST(NameEntry, OneRuleSplitsNameAndSeconds) {
 }
 
 TEST(NameEntry, SecondsThatWouldOverflowTheTimeLimitAreRefused) {
-  for (const char* text : {"やまだ+14444", "やまだ+-14684", "a+40000", "a+99999999999", "a+&H7FFF"})
+  for (const char* text : {"やまだ+14444", "やまだ+-14684", "abcd+40000", "abcd+99999999999", "abcd+&H7FFF"})
     EXPECT_FALSE(splitNameEntry(text).has_value()) << text;
 }
 
@@ -239,6 +268,8 @@ TEST(NameList, ItemsAreTakenIgnoredOrSkipped) {
       {"30205=さとう+30", V::Taken, 405, "さとう", 30},
       {"３０２０５＝サトウ", V::Taken, 405, "サトウ", 0},
       {"10101=ＡＢ+12", V::Taken, 1, "ＡＢ", 12},
+      {"10101=けん+30", V::Taken, 1, "けん", 30},
+      {"10101=AB+12", V::Taken, 1, "AB+12", 0},
       {" 10101 =x", V::Taken, 1, "x", 0},
       {"62049=y", V::Taken, 5999, "y", 0},
       {"10101=a=b", V::Taken, 1, "a=b", 0},
@@ -254,7 +285,7 @@ TEST(NameList, ItemsAreTakenIgnoredOrSkipped) {
       {"1010=x", V::Skipped, 0, "", 0},
       {"101011=x", V::Skipped, 0, "", 0},
       {"1a101=x", V::Skipped, 0, "", 0},
-      {"10101=x+99999", V::Skipped, 0, "", 0},
+      {"10101=xxxx+99999", V::Skipped, 0, "", 0},
   };
   for (const Case& c : cases) {
     const NameListItem got = parseNameListItem(c.item);
@@ -267,8 +298,9 @@ TEST(NameList, ItemsAreTakenIgnoredOrSkipped) {
 }
 
 TEST(NameList, ExportThenImportGivesBackNamesAndExtraTimes) {
-  const NameRecord names[] = {{"AB", 30}, {"", 45}, {"やまだ たろう", 0}, {"ｻﾄｳ", -10},
-                              {"ＡＢ", 14443}, {"x", 0}};
+  const NameRecord names[] = {{"AB", 0},     {"やまだ たろう", 0}, {"ｻﾄｳｻﾝ", -10}, {"ＡＢ", 14443},
+                              {"x", 0},      {"けん", 30},          {"A+B", 0},       {"C++", 0},
+                              {"ＡＢ＋", 0}, {"A+BCD", 30}};
   int64_t r = 1;
   for (const NameRecord& n : names) {
     const Bytes stored = encodeNameRecord(n.name, n.extra);

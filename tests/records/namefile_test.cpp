@@ -1,10 +1,12 @@
 // The pupil name file: loading and the rename.
 #include <gtest/gtest.h>
 
+#include "platform/failure.h"
 #include "records/layout.h"
 #include "records/namefile.h"
 #include "records_fixture.h"
 #include "runtime/cp932.h"
+#include "runtime/text.h"
 
 namespace sora::test {
 namespace {
@@ -49,6 +51,20 @@ TEST_F(NameFile, ARenameStoresNameAndSecondsAndALoadGivesThemBack) {
   EXPECT_EQ(session().EXTRA_TIME, 30);
 }
 
+TEST_F(NameFile, APlusInTheFirstFourBytesIsPartOfTheName) {
+  struct Case {
+    const char* typed;
+    const char* name;
+    int extra;
+  } cases[] = {{"さくら+30", "さくら", 30}, {"ab+5", "ab+5", 0}, {"abcd+5", "abcd", 5}, {"+30", "+30", 0}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(rename(12, c.typed)) << c.typed;
+    load(12);
+    EXPECT_EQ(rt::trim(session().PUPIL_NAME), c.name) << c.typed;
+    EXPECT_EQ(session().EXTRA_TIME, c.extra) << c.typed;
+  }
+}
+
 TEST_F(NameFile, ARenameWithoutSecondsRemovesTheExtraTime) {
   ASSERT_TRUE(rename(12, "はなこ+30"));
   ASSERT_TRUE(rename(12, "はなこ"));
@@ -69,6 +85,14 @@ TEST_F(NameFile, EveryoneModeNeitherOpensNorWrites) {
   load(77);
   EXPECT_FALSE(std::filesystem::exists(nameFile()));
   EXPECT_EQ(session().PUPIL_NAME, "x");
+}
+
+TEST_F(NameFile, ANameFileThatIsALinkIsRefused) {
+  writeBytes(w.driveC() / "elsewhere", Bytes{'x'});
+  std::filesystem::create_symlink(w.driveC() / "elsewhere", nameFile());
+  EXPECT_THROW(load(12), platform::Failure);
+  EXPECT_THROW(rename(12, "はなこ"), platform::Failure);
+  EXPECT_EQ(readBytes(w.driveC() / "elsewhere"), Bytes{'x'});
 }
 
 TEST_F(NameFile, ProgressTextOfTheOpening) {

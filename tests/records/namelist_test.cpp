@@ -49,7 +49,7 @@ TEST_F(NameListFile, ImportStoresEveryGoodLineAndCountsTheBadOnes) {
   EXPECT_EQ(n.skipped, 5);
   EXPECT_EQ(nameAt(1), (records::NameRecord{"やまだ" + std::string(12, ' '), 30}));
   EXPECT_EQ(nameAt(2).name, "ＳＡＴＯ" + std::string(10, ' '));
-  EXPECT_EQ(nameAt(3), (records::NameRecord{"AB" + std::string(16, ' '), 12}));
+  EXPECT_EQ(nameAt(3), (records::NameRecord{"AB+12" + std::string(13, ' '), 0})) << "a + in the first four bytes";
   EXPECT_EQ(nameAt(4), records::decodeNameRecord(records::blankNameRecord()));
   EXPECT_EQ(nameAt(5).name, "すずき" + std::string(12, ' '));
   EXPECT_EQ(nameAt(99).name, "last line without ");
@@ -57,11 +57,33 @@ TEST_F(NameListFile, ImportStoresEveryGoodLineAndCountsTheBadOnes) {
   EXPECT_EQ(w.screen().textAt(2, 8, 18), "取込 5行  除外 5行");
 }
 
+// A four-byte name with extra time comes back as it went out.
+TEST_F(NameListFile, AShortNameWithExtraTimeIsSplitAsTheRenameSplitsIt) {
+  import("10101=けん+30\r\n10102=ab+30\r\n10103=A+BCD+30\r\n");
+  EXPECT_EQ(nameAt(1), (records::NameRecord{"けん" + std::string(14, ' '), 30}));
+  EXPECT_EQ(nameAt(2), (records::NameRecord{"ab+30" + std::string(13, ' '), 0}));
+  EXPECT_EQ(nameAt(3), (records::NameRecord{"A+BCD" + std::string(13, ' '), 30}));
+}
+
+// A line longer than a name list line can be is not read: the lines around it are, and the screen
+// says how many were too long.
+TEST_F(NameListFile, ALineLongerThanTheFormatIsLeftOutWithAMessage) {
+  std::string huge = "10102=" + std::string(100000, 'x');
+  for (int i = 0; i < 1000; ++i) huge += ",10103=y";
+  const records::ImportCount n = import("10101=a\r\n" + huge + "\r\n10104=b\r\n");
+  EXPECT_EQ(n.taken, 2);
+  EXPECT_EQ(n.skipped, 1);
+  EXPECT_EQ(nameAt(2).name, std::string(18, ' '));
+  EXPECT_EQ(nameAt(3).name, std::string(18, ' '));
+  EXPECT_EQ(nameAt(4).name.substr(0, 1), "b");
+  EXPECT_NE(w.screen().rowText(9).find("長すぎます"), std::string::npos) << w.screen().rowText(9);
+}
+
 TEST_F(NameListFile, ImportLeavesUnnamedRecordsAndAppliesRepeatedKeysInOrder) {
-  import("10101=a\r\n10102=b+5\r\n");
-  import("10102=c\r\n10102=d+7\r\n");
+  import("10101=a\r\n10102=bbbb+5\r\n");
+  import("10102=c\r\n10102=dddd+7\r\n");
   EXPECT_EQ(nameAt(1).name.substr(0, 1), "a");
-  EXPECT_EQ(nameAt(2), (records::NameRecord{"d" + std::string(17, ' '), 7}));
+  EXPECT_EQ(nameAt(2), (records::NameRecord{"dddd" + std::string(14, ' '), 7}));
 }
 
 TEST_F(NameListFile, AMissingTextIsAMessage) {
@@ -94,7 +116,8 @@ TEST_F(NameListFile, ExportWritesHeaderAndEveryPupilRecord) {
 
 TEST_F(NameListFile, ExportThenImportGivesBackTheSameFile) {
   for (const auto& [pupil, text] : std::vector<std::pair<int, std::string>>{
-           {1, "AB+30"}, {2, "+45"}, {3, "やまだ たろう"}, {4, "ｻﾄｳ+-10"}, {5, "ＡＢ+14443"}}) {
+           {1, "AB+30"}, {2, "+45"}, {3, "やまだ たろう"}, {4, "ｻﾄｳ+-10"}, {5, "ＡＢ+14443"},
+           {6, "けん+30"}, {7, "A+B"}, {8, "C++"}, {9, "ＡＢ＋"}, {10, "A+BCD+30"}}) {
     shared::vars().PUPIL_NO = static_cast<int16_t>(pupil);
     session().NEW_NAME = text;
     ASSERT_TRUE(records::NAMESTORE0()) << text;

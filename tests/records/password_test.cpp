@@ -1,6 +1,9 @@
 // The records password as a setting of the records folder.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QCryptographicHash>
+
 #include "records/password.h"
 #include "records_fixture.h"
 #include "runtime/cp932.h"
@@ -62,6 +65,27 @@ TEST_F(RecordsPassword, ADamagedSettingOpensNothing) {
       EXPECT_FALSE(passwordKeyMatches(1, key)) << text;
     }
   }
+}
+
+// A file written by hand with other rounds than the tool's admits no one, however right its hashes:
+// a crafted round count could otherwise make every key typed take seconds.
+TEST_F(RecordsPassword, OnlyTheRoundsTheToolWritesAreAccepted) {
+  const QByteArray salt = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+  const auto hashOf = [&salt](char index, char key, int rounds) {
+    QByteArray h = salt + index + key;
+    for (int i = 0; i < rounds; ++i) h = QCryptographicHash::hash(h + salt, QCryptographicHash::Sha256);
+    return h.toHex().toStdString();
+  };
+  for (int rounds : {1, 19999, 20001}) {
+    const std::string line = "sha256:" + std::to_string(rounds) + ":" + salt.toHex().toStdString() + ":" +
+                             hashOf('1', 'a', rounds) + ":" + hashOf('2', 'b', rounds);
+    writeBytes(passwordFile(), Bytes(line.begin(), line.end()));
+    EXPECT_FALSE(passwordKeyMatches(0, "a")) << rounds;
+    EXPECT_FALSE(passwordKeyMatches(1, "b")) << rounds;
+  }
+  records::setRecordsPassword("c:\\QX", "ab");
+  EXPECT_TRUE(passwordKeyMatches(0, "a"));
+  EXPECT_TRUE(passwordKeyMatches(1, "b"));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The unit record file on disk: loading, growth and the booking of runs.
 #include <gtest/gtest.h>
 
+#include "platform/failure.h"
 #include "records/booking.h"
+#include "records/classview.h"
 #include "records/layout.h"
+#include "records/namefile.h"
 #include "records/unitrecord.h"
 #include "records_fixture.h"
 
@@ -46,6 +49,34 @@ TEST_F(UnitRecordFile, GoldenBytesOfAFirstPass) {
   EXPECT_EQ(session().EXERCISE_STATUS, "00001" + std::string(27, '0'));
   EXPECT_EQ(session().PASSED_COUNT, 1);
   EXPECT_EQ(session().LAST_SAVED_NO, 12);
+}
+
+// The last guard before a record number: a grade or class outside 1..6 and 1..20 books nothing and
+// grows no file, whichever record file it would be.
+TEST_F(UnitRecordFile, NoRecordNumberOutsideTheLoggedInClassesBlock) {
+  const std::pair<const char*, const char*> logins[] = {
+      {"0", "1"}, {"7", "1"}, {"", "1"}, {"-5", "1"}, {"３", "1"},
+      {"1", "0"}, {"1", "21"}, {"1", "100000"}, {"1", "30000000"}, {"1", ""},
+  };
+  for (const auto& [grade, klass] : logins) {
+    session().GRADE = grade;
+    session().CLASS = klass;
+    shared::vars().PUPIL_NO = 5;
+    EXPECT_THROW(records::RFLOAD0(), platform::Failure) << grade << " / " << klass;
+    EXPECT_THROW(records::RFMISS0(), platform::Failure) << grade << " / " << klass;
+    EXPECT_THROW(records::NAMELOAD0(), platform::Failure) << grade << " / " << klass;
+    EXPECT_THROW(records::CLASSVIEW0(), platform::Failure) << grade << " / " << klass;
+  }
+  EXPECT_FALSE(std::filesystem::exists(unitFile()));
+  EXPECT_FALSE(std::filesystem::exists(qx() / "name.RF"));
+}
+
+TEST_F(UnitRecordFile, APassOnADamagedRecordOnDiskIsBookedAsOnePass) {
+  loadPupil(12);
+  otherMachineWrites(12, hex({0, 0, 0, 0, 0xFF, 0xF0, 0xFF, 0x71, 0xFF, 0x9C}));
+  loadPupil(12);
+  passIn(2, 30);
+  EXPECT_EQ(record(12), hex({0x40, 0x00, 0, 0, 0x00, 0x1E, 0x03, 0xE8, 0x00, 0x00}));
 }
 
 TEST_F(UnitRecordFile, AFirstLoadCreatesTheFolderAndTheBlock) {

@@ -159,7 +159,8 @@ TEST_P(GiveUp, ShowsTheAnswerOrMistakeAndFailsTheQuestion) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, GiveUp,
     ::testing::Values(GiveUpCase{0, "12", 30, "答は12    "},
-                      GiveUpCase{0, " 123456", 29, "答は 123456"},  // all of it stays on screen
+                      // Seven bytes still start in the message area, its last digit past the edge.
+                      GiveUpCase{0, "1234567", 30, "答は123456"},
                       GiveUpCase{0, "12345678", 24, "答は12345678    "},
                       GiveUpCase{0, "", 30, " まちがい "},
                       GiveUpCase{1, "12", 30, " まちがい "},

@@ -51,6 +51,23 @@ TEST_F(ChoiceInputTest, TypedEntries) {
   EXPECT_EQ(w.screen().textAt(31, 11, 6), "-3 ばん") << "a confirmed entry with its label";
 }
 
+TEST_F(ChoiceInputTest, BackspaceTakesBackTheLastKeyAtBothPrompts) {
+  for (const bool numberPrompt : {true, false}) {
+    const int row = numberPrompt ? 10 : 11;
+    if (numberPrompt) atNumberPrompt(); else atExercisePrompt();
+    std::string shownBeforeEnter;
+    Pupil pupil;
+    pupil.when(always(), "\r", [&] { shownBeforeEnter = w.screen().textAt(31, row, 3); });
+    pupil.attach(w);
+    EXPECT_EQ(entry("1\b2"), "2") << row;
+    EXPECT_EQ(shownBeforeEnter, "2  ") << "the 1 is gone from the field";
+    EXPECT_EQ(w.screen().textAt(31, row, 6), "2 ばん");
+    w.host.setResponder(nullptr);
+    EXPECT_EQ(entry("12\b3\r"), "13") << "on a full field too";
+    EXPECT_EQ(entry("\b\b5\r"), "5") << "on an empty field nothing happens";
+  }
+}
+
 TEST_F(ChoiceInputTest, GridUnitsTakeEnterAloneWithoutEcho) {
   shellState().GRID_MODE = "マス計算";
   EXPECT_EQ(entry("\r"), "");

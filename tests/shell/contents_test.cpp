@@ -172,6 +172,41 @@ TEST_F(LoginTest, GradeSevenAsksAgainAndClassesBeyondTheCountAreRefused) {
   EXPECT_EQ(pupil.left(), 0u);
 }
 
+TEST_F(LoginTest, TheGradeLimitMessageIsClearedWholeWhenTheClassIsAsked) {
+  int ink = -1;
+  pupil.when(shows("(６年まで)"), "3").when(shows("(なん組)"), "2\r", [&] {
+    ink = 0;
+    for (int col = 27; col <= 31; ++col) ink += inkInCell(col, 7);
+  });
+  pupil.attach(w);
+  login("7");
+  EXPECT_EQ(ink, 0) << "nothing of \"(６年まで)\" is left right of \"(なん組)\"";
+  EXPECT_EQ(session.CLASS, "2");
+}
+
+// A grade or class the settings file held outside its range was not taken: the login cannot be left
+// until a good one is chosen.
+TEST_F(LoginTest, WithoutAGoodLoginNothingLeavesTheLoginButAGoodOne) {
+  session.GRADE = "";
+  login(std::string("0") + "\x1b" + "a" + "3" + kLeft + "0" + "32\r");
+  EXPECT_EQ(session.GRADE, "3");
+  EXPECT_EQ(session.CLASS, "2");
+  w.host.click(100, 100).after(0.5).type("41\r");
+  session.CLASS = "";
+  shell::LOGIN0();
+  EXPECT_EQ(session.GRADE, "4");
+  EXPECT_EQ(session.CLASS, "1");
+}
+
+TEST_F(LoginTest, NoClassAboveTwentyWhateverTheClassCountSays) {
+  shellState().BASE_SETTING[5] = "100";
+  pupil.when(shows("(20組まで)"), "20\r");
+  pupil.attach(w);
+  login("121\r");
+  EXPECT_EQ(session.CLASS, "20");
+  EXPECT_EQ(pupil.left(), 0u);
+}
+
 TEST_F(LoginTest, TheFileAlwaysNamesTheClassThatIsLoggedIn) {
   login("12\r");
   EXPECT_NE(settingsFile().find("04組=2"), std::string::npos);

@@ -68,6 +68,18 @@ TEST_F(SettingsSearchTest, AnyOtherFailureStopsTheSearchWithItsNumber) {
   EXPECT_TRUE(w.host.dialogs.empty());
 }
 
+// A settings file with a line longer than any setting is refused as damaged: the search stops and
+// says which line, as for any other file it cannot use.
+TEST_F(SettingsSearchTest, ALineLongerThanAnySettingStopsTheSearchAndSaysWhichLine) {
+  putSettings("c:\\QX\\menu.ini", {"[基本設定]", "01記録=c:\\qx", "03年=" + std::string(5000, '1'), "04組=1"});
+  w.host.type("x");
+  EXPECT_THROW(shell::INIREAD0(), platform::ProgramExit);
+  bool said = false;
+  for (int r = 0; r < 14; ++r) said = said || row(r).find("3行目が長すぎます") != std::string::npos;
+  EXPECT_TRUE(said);
+  EXPECT_EQ(session.GRADE, "");
+}
+
 class FirstRunTest : public SettingsSearchTest {};
 
 TEST_F(FirstRunTest, EmptyDriveAsksOnceAndWritesTheTwentyFourLines) {
@@ -148,8 +160,24 @@ TEST_F(FirstRunTest, AFileWithoutRecordsFolderIsTakenAsAFirstRun) {
     w.host.answerDialog("c:\\QX");
     shell::INIREAD0();
     EXPECT_EQ(fileBytes(w.driveC() / "QX" / "menu.ini"), fixtureBytes("shell_first_run_menu.ini"));
-    EXPECT_EQ(row(0), "設定ファイル(menu.ini)がありません。");
+    EXPECT_EQ(row(0), "設定ファイル(menu.ini)が不完全です。") << "the file is there, but incomplete";
   }
+}
+
+// The file found elsewhere is the one the next start finds first: it is written there, and no
+// second settings file appears in c:\QX.
+TEST_F(FirstRunTest, AnIncompleteFileIsWrittenAgainWhereItWasFound) {
+  const fs::path d = w.mapDrive('d');
+  putSettings("d:\\kpw\\QX\\menu.ini", {"[基本設定]", "03年=4"});
+  w.host.answerDialog("c:\\QX");
+  shell::INIREAD0();
+  EXPECT_EQ(row(0), "設定ファイル(menu.ini)が不完全です。");
+  EXPECT_EQ(fileBytes(d / "kpw" / "QX" / "menu.ini"), fixtureBytes("shell_first_run_menu.ini"));
+  EXPECT_FALSE(fs::exists(w.driveC() / "QX" / "menu.ini"));
+  EXPECT_EQ(shellState().INI_PATH, "d:\\kpw\\QX\\menu.ini");
+  EXPECT_EQ(shared::vars().PROGRAM_FOLDER, "d:\\kpw\\QX");
+  EXPECT_TRUE(fs::is_regular_file(d / "kpw" / "QX" / "box" / "pi.wav")) << "sounds beside the settings";
+  EXPECT_EQ(row(1), "c:\\qx\\box\\bu.wavd:\\kpw\\QX\\box\\bu.wav");
 }
 
 }  // namespace

@@ -165,6 +165,43 @@ TEST_F(SettingsTest, AFileWithoutRecordsFolderIsNotUsable) {
   EXPECT_TRUE(shell::settingsUsable());
 }
 
+// Every record number is computed from the grade and class: one outside grade 1..6 or class 1..20
+// is no login, and the login asks for one.
+TEST_F(SettingsTest, AGradeOrClassOutsideItsRangeIsNoLogin) {
+  struct Case {
+    const char* grade;
+    const char* klass;
+    const char* gradeTaken;
+    const char* classTaken;
+  } cases[] = {
+      {"3", "12", "3", "12"},   {"1", "1", "1", "1"},      {"6", "20", "6", "20"}, {" 2", "05", " 2", "05"},
+      {"7", "1", "", "1"},      {"0", "1", "", "1"},       {"", "1", "", "1"},     {"-1", "1", "", "1"},
+      {"３", "1", "", "1"},     {"3.5", "1", "", "1"},     {"3a", "1", "", "1"},   {"&H3", "1", "", "1"},
+      {"2", "0", "2", ""},      {"2", "21", "2", ""},      {"2", "100000", "2", ""},
+      {"2", "30000000", "2", ""}, {"2", "-4", "2", ""},    {"2", "１", "2", ""},   {"2", "", "2", ""},
+  };
+  for (const Case& c : cases) {
+    resetProgramState();
+    shell::INIPARSE0({"[基本設定]", "01記録=c:\\qx", std::string("03年=") + c.grade, std::string("04組=") + c.klass});
+    shellState().INI_PATH = "c:\\QX\\menu.ini";
+    shell::INIFOLDERS0();
+    EXPECT_EQ(session.GRADE, c.gradeTaken) << c.grade << " / " << c.klass;
+    EXPECT_EQ(session.CLASS, c.classTaken) << c.grade << " / " << c.klass;
+    EXPECT_EQ(shellState().BASE_SETTING[3], c.grade) << "the setting itself is written back as read";
+  }
+}
+
+// A line cut before its "=" names no value: it changes nothing that a whole line set.
+TEST_F(SettingsTest, ALineWithoutEqualsIsNoKeyLine) {
+  shell::INIPARSE0({"[基本設定]", "01記録=c:\\qx", "03年=2", "04組=3", "04組", "03年", "[動作設定]",
+                    "07目次[有,無,選]=目次無", "07目次"});
+  shellState().INI_PATH = "c:\\QX\\menu.ini";
+  shell::INIFOLDERS0();
+  EXPECT_EQ(session.GRADE, "2");
+  EXPECT_EQ(session.CLASS, "3");
+  EXPECT_EQ(shellState().CONTENTS_SETTING, "目次無");
+}
+
 std::vector<std::string> sampleFile() {
   return {
       "[基本設定]", "01記録=c:\\qx", "02問題=c:\\qx", "03年=3", "04組=2", "05組mx=20", "06番=",

@@ -124,6 +124,75 @@ TEST_F(KA11Visit, RenameStoresNameAndExtraTime) {
   EXPECT_EQ(records::session().PUPIL_NAME, "たろう" + rt::spaces(12));
 }
 
+// The text typed in the rename dialog, and the name and extra time it stores: a "+" starts the
+// seconds from the fifth byte on (after the text is made half-width), and a rename without one
+// takes an extra time given before away.
+struct RenameCase {
+  const char* name;
+  const char* typed;
+  const char* stored;
+  int extra;
+};
+void PrintTo(const RenameCase& c, std::ostream* out) { *out << c.name; }
+
+class Rename : public KA11Visit, public ::testing::WithParamInterface<RenameCase> {};
+
+TEST_P(Rename, StoresWhatTheFifthByteRuleSplits) {
+  const RenameCase& c = GetParam();
+  w.host.answerDialog("まえの+30");
+  w.host.answerDialog(c.typed);
+  enterUnit()
+      .when(atNumberPrompt, "12\r")
+      .when(atExercisePrompt, "88\r")
+      .when(atExercisePrompt, "88\r")
+      .when(atExercisePrompt, "0\r")
+      .when(atNumberPrompt, "55\r");
+  runVisit();
+  EXPECT_EQ(rt::trim(records::session().PUPIL_NAME), c.stored);
+  EXPECT_EQ(records::session().EXTRA_TIME, c.extra);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Visit, Rename,
+    ::testing::Values(RenameCase{"FullWidthPlusAndDigits", "あいうえお＋６０", "あいうえお", 60},
+                      RenameCase{"WithoutPlus", "あいうえお", "あいうえお", 0},
+                      RenameCase{"PlusInTheFirstFourBytes", "ab+60", "ab+60", 0},
+                      RenameCase{"FourLettersThenPlus", "abcd+5", "abcd", 5},
+                      RenameCase{"NamesWithPlus", "C++", "C++", 0},
+                      RenameCase{"LongerThanEighteenBytes", "abcdefghijklmnopqrst", "abcdefghijklmnopqr", 0}),
+    [](const ::testing::TestParamInfo<RenameCase>& info) { return std::string(info.param.name); });
+
+// A comma would cut the name in two in the name list: the dialog comes again and says why.
+TEST_F(KA11Visit, RenameRefusesACommaAndAsksAgain) {
+  w.host.answerDialog("た,ろう");
+  w.host.answerDialog("た，ろう");
+  w.host.answerDialog("たろう");
+  enterUnit()
+      .when(atNumberPrompt, "12\r")
+      .when(atExercisePrompt, "88\r")
+      .when(atExercisePrompt, "0\r")
+      .when(atNumberPrompt, "55\r");
+  runVisit();
+  ASSERT_EQ(w.host.dialogs.size(), 3u);
+  EXPECT_EQ(w.host.dialogs[1].prompt, "「,」は なまえに つかえません");
+  EXPECT_EQ(w.host.dialogs[1].defaultText, "た,ろう") << "what was typed, to mend";
+  EXPECT_EQ(w.host.dialogs[2].defaultText, "た，ろう");
+  EXPECT_EQ(rt::trim(records::session().PUPIL_NAME), "たろう");
+}
+
+TEST_F(KA11Visit, EscAfterARefusedCommaStoresNothing) {
+  w.host.answerDialog("た,ろう");
+  w.host.answerDialog("\x1b");
+  enterUnit()
+      .when(atNumberPrompt, "12\r")
+      .when(atExercisePrompt, "88\r")
+      .when(atExercisePrompt, "0\r")
+      .when(atNumberPrompt, "55\r");
+  runVisit();
+  EXPECT_EQ(w.host.dialogs.size(), 2u);
+  EXPECT_EQ(rt::trim(records::session().PUPIL_NAME), "") << "as loaded again from the name file";
+}
+
 TEST_F(KA11Visit, RenameRefusesAnExtraTimeNoLimitCouldHold) {
   w.host.answerDialog("たろう+99999");
   enterUnit()

@@ -38,6 +38,7 @@ struct UnitPlay {
   double startClock = 36000;        // the clock when the run starts (10:00:00)
   std::string answer;               // ANSWER left by the run, when not empty
   int raiseMark = -1;               // position of TABLE_MARKS the run counts one more wrong answer at
+  std::string keysLeft;             // keys typed as the run ends, which it does not read
 
   // Seen on entry of the run.
   int runs = 0;
@@ -94,6 +95,7 @@ inline void testUnitRun() {
   if (!p.answer.empty()) v.ANSWER = p.answer;
   if (p.raiseMark >= 0) ++v.TABLE_MARKS[size_t(p.raiseMark)];
   if (p.best >= 0) v.BEST_RECORD = int16_t(p.best);
+  if (g_host) g_host->type(p.keysLeft);
 }
 
 // A pupil at the keyboard: each step waits until the screen shows what it looks for, then types.

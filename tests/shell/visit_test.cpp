@@ -138,6 +138,33 @@ TEST_F(VisitOutcomeTest, PassOfPupil12PausesTwiceBeforeThePrompt) {
   EXPECT_GE(promptAt - (g_play.startClock + g_play.seconds), 2.0);
 }
 
+// A pupil still typing when his run ends: what he typed does not reach the prompt after the end
+// screen, whichever end screen it is.
+struct EndScreen {
+  const char* name;
+  const char* result;
+};
+void PrintTo(const EndScreen& e, std::ostream* out) { *out << e.name; }
+
+class KeysAtTheEnd : public VisitOutcomeTest, public ::testing::WithParamInterface<EndScreen> {};
+
+TEST_P(KeysAtTheEnd, AreDroppedWhenTheEndScreenAppears) {
+  g_play.result = GetParam().result;
+  g_play.keysLeft = std::string(40, '4');
+  std::string promptField = "?";
+  enterUnit()
+      .when(atNumberPrompt, "12\r")
+      .when(atExercisePrompt, "5\r")
+      .when(atNumberPrompt, "55\r", [&] { promptField = w.screen().textAt(31, 10, 2); });
+  runVisit();
+  EXPECT_EQ(promptField, "_ ");
+  EXPECT_EQ(g_play.runs, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndScreens, KeysAtTheEnd,
+                         ::testing::Values(EndScreen{"Pass", "合"}, EndScreen{"NotPassed", "不"}),
+                         [](const ::testing::TestParamInfo<EndScreen>& info) { return std::string(info.param.name); });
+
 TEST_F(VisitOutcomeTest, EveryoneModeShowsThePassScreenAndWritesNothing) {
   std::vector<std::string> menu, passScreen;
   enterUnit()
@@ -192,6 +219,42 @@ TEST_F(VisitOutcomeTest, TheRingCountsThePassesBeforeThisRunAndOneMore) {
   runVisit();
   EXPECT_TRUE(second);
   EXPECT_FALSE(third);
+}
+
+// "03年=7" is no grade: the login cannot be left with "0"; the pass of pupil 5 lands in his record
+// of the class chosen then, and the file ends with that class's block.
+TEST_F(VisitOutcomeTest, AGradeOutsideItsRangeIsAskedForUntilAGoodOneIsChosen) {
+  putSettings("c:\\QX\\menu.ini", {"[基本設定]", "01記録=c:\\qx", "03年=7", "04組=1", "05組mx=20",
+                                      "[動作設定]", "03単元No=6  6  "});
+  int loginsSeen = 0;
+  pupil.when(atLogin, "0", [&] { ++loginsSeen; })
+      .when(atLogin, "21\r", [&] { ++loginsSeen; })
+      .when(atContents, "\r")
+      .when(atNumberPrompt, "5\r")
+      .when(atExercisePrompt, "5\r")
+      .when(atNumberPrompt, "55\r");
+  runVisit();
+  EXPECT_EQ(loginsSeen, 2);
+  const auto size = std::filesystem::file_size(platform::files::resolve("c:\\qx\\Rfn\\KA11.RF"));
+  EXPECT_EQ(size, 100u * 10) << "grows to the end of grade 2, class 1 only";
+  ASSERT_TRUE(record("KA11", 2, 1, 5).has_value());
+  EXPECT_EQ(record("KA11", 2, 1, 5)->passes, 1);
+}
+
+// The records menu may leave another grade and class: one outside the ranges brings the login back
+// before any record is read.
+TEST_F(VisitOutcomeTest, ALoginGoneOutOfRangeIsAskedAgainBeforeTheRecordsAreRead) {
+  pupil.when(atLogin, "0")
+      .when(atContents, "\r", [] { records::session().CLASS = "100000"; })
+      .when(atNumberPrompt, "12\r")
+      .when(atLogin, "13\r")
+      .when(atNumberPrompt, "12\r")
+      .when(atExercisePrompt, "5\r")
+      .when(atNumberPrompt, "55\r");
+  runVisit();
+  EXPECT_EQ(records::session().CLASS, "3");
+  EXPECT_EQ(record("KA11", 1, 3, 12)->passes, 1);
+  EXPECT_EQ(std::filesystem::file_size(platform::files::resolve("c:\\qx\\Rfn\\KA11.RF")), 650u * 10);
 }
 
 TEST_F(VisitOutcomeTest, RunAcrossMidnightCountsSixtySeconds) {

@@ -11,6 +11,7 @@
 
 #include <exception>
 #include <iostream>
+#include <ostream>
 #include <string>
 
 #include "platform/failure.h"
@@ -38,17 +39,33 @@ std::string readLine(const char* prompt, bool hidden) {
   return line;
 }
 
+void printUsage(std::ostream& out) {
+  out << "usage: soramito-password <records folder, e.g. d:\\QX>\n"
+         "The two new keys are read from standard input: at a terminal twice and without echo,\n"
+         "otherwise from the first line. Two printable one-byte keys, neither a blank nor \"0\".\n";
+}
+
 int usage() {
-  std::cerr << "usage: soramito-password <records folder, e.g. d:\\QX>\n"
-               "The two new keys are read from standard input.\n";
+  printUsage(std::cerr);
   return 2;
 }
+
+// A records folder is a Windows path and never starts with "-": such an argument is an option.
+bool isOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) return usage();
   const std::string folder = argv[1];
+  if (folder == "--help" || folder == "-h") {
+    printUsage(std::cout);
+    return 0;
+  }
+  if (isOption(folder)) {
+    std::cerr << "soramito-password: unknown option " << folder << "\n";
+    return usage();
+  }
   const bool terminal = isatty(STDIN_FILENO) != 0;
   try {
     if (!sora::platform::files::folderExists(folder)) {

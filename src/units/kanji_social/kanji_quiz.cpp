@@ -184,7 +184,10 @@ kit::Answer Run::typedQuestion() {
   kit::printAt(5, 2, 6, numbered(number(), "  ") + r.field[0]);
   kit::printAt(8, 5, 2, std::string(kTypedArrow));
   kit::Answer answer;
-  answer.rightText = r.field[1];
+  // Byte for byte: no blanks trimmed; full and half width, hiragana and katakana are apart.
+  answer.judge = [right = r.field[1]](const std::string& typed) {
+    return typed == right ? kit::Verdict::Right : kit::Verdict::Wrong;
+  };
   answer.shown = r.field[1];
   answer.read = dialog(r.field[0]);
   return answer;
