@@ -37,7 +37,8 @@ KanaEntry::KanaEntry(QLineEdit* entry, QListWidget* candidates)
 }
 
 bool KanaEntry::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != entry_ || sending_) return false;
+  // A dialog that is closed or being taken down has nothing left to compose.
+  if (watched != entry_ || sending_ || !entry_->isVisible()) return false;
   switch (event->type()) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
