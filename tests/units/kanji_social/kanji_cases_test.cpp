@@ -32,7 +32,14 @@ protected:
     });
     pupil([](std::optional<Field>) { return std::string(); });
   }
+  // The kanji pupil at the fields, taking `thinking` seconds over each answer.
+  void seatPupil(double thinking = 0) {
+    pupilAtFields.thinking = thinking;
+    pupilAtFields.answer = [this](const platform::Canvas& c, Field f) { return kp.atField(c, f); };
+    seat(pupilAtFields);
+  }
   KanjiPupil kp;
+  Pupil pupilAtFields;
   std::vector<std::string> asked;
 };
 
@@ -88,9 +95,7 @@ TEST_F(KanjiCase, ManyRunsAskDifferentRecordsAndTheRightNumberNeverRepeats) {
     KanjiPupil one;
     kp = one;
     start(kKanji1, 1);
-    Pupil p;
-    p.answer = [this](const platform::Canvas& c, Field f) { return kp.atField(c, f); };
-    seat(p);
+    seatPupil();
     run();
     ASSERT_EQ(v.RESULT, "合");
     ASSERT_EQ(kp.asked.size(), 3u);
@@ -166,10 +171,7 @@ TEST_F(KanjiCase, AnEmptyAnswerInTheDialogIsWrong) {
 TEST_F(KanjiCase, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   seed(11);
   start(kKanji1, 21, 30);
-  Pupil p;
-  p.thinking = 20;
-  p.answer = [this](const platform::Canvas& c, Field f) { return kp.atField(c, f); };
-  seat(p);
+  seatPupil(20);
   run();
   EXPECT_EQ(kp.asked.size(), 2u);
   EXPECT_EQ(text(30, 0, 8), "時間です");
@@ -182,10 +184,7 @@ TEST_F(KanjiCase, TheTimeLimitEndsTheRunAtTheNextQuestion) {
 TEST_F(KanjiCase, TheLastQuestionAnsweredPastTheLimitStillPasses) {
   seed(12);
   start(kKanji1, 21, 45);
-  Pupil p;
-  p.thinking = 20;
-  p.answer = [this](const platform::Canvas& c, Field f) { return kp.atField(c, f); };
-  seat(p);
+  seatPupil(20);
   run();
   EXPECT_EQ(kp.asked.size(), 3u);
   EXPECT_GE(shared::wholeSeconds() - v.START_TIME, 45);
