@@ -55,7 +55,7 @@ runtime=$(sed -e 's/#.*//' -e 's/[[:space:]]//g' "$list" | grep . | sort -u)
 depends=$(field Depends | tr ',' '\n' | sed -e 's/(.*)//' -e 's/[[:space:]]//g' | grep . | sort -u)
 [ "$depends" = "$runtime" ] || fail "Depends is not the runtime list:
 $(diff <(echo "$runtime") <(echo "$depends") | grep '^[<>]')"
-build_only='(-dev|-dev-tools|-dbg)$|^(build-essential|cmake|ninja-build|pkg-config|g\+\+|gcc|dpkg-dev|googletest|libgtest.*|libgmock.*|libbenchmark.*|xvfb|xauth|xdotool|imagemagick|poppler-utils|desktop-file-utils)$'
+build_only='(-dev|-dev-tools|-dbg)$|^(build-essential|cmake|ninja-build|pkg-config|g\+\+|gcc|dpkg-dev|googletest|libgtest.*|libgmock.*|libbenchmark.*|xvfb|xauth|xdotool|imagemagick|poppler-utils|desktop-file-utils|kanjidic)$'
 bad=$(echo "$depends" | grep -E "$build_only")
 [ -z "$bad" ] || fail "Depends names packages only a build or a test needs: $bad"
 

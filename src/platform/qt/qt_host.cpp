@@ -377,6 +377,12 @@ std::string QtHost::inputDialog(const std::string& title, const std::string& pro
   return qt::inputDialog(window_.get(), title, prompt, defaultText);
 }
 
+std::string QtHost::kanaInputDialog(const std::string& title, const std::string& prompt,
+                                    const std::string& defaultText) {
+  throwIfClosed();
+  return qt::inputDialog(window_.get(), title, prompt, defaultText, true);
+}
+
 void QtHost::showHelp(const std::string& htmlPath, const std::string& keyword) {
   qt::showHelp(window_.get(), htmlPath, keyword);
 }

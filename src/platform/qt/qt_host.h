@@ -87,6 +87,8 @@ class QtHost : public Host {
   std::unique_ptr<PrintJob> startPrint(const std::string& documentName) override;
   std::string inputDialog(const std::string& title, const std::string& prompt,
                           const std::string& defaultText) override;
+  std::string kanaInputDialog(const std::string& title, const std::string& prompt,
+                              const std::string& defaultText) override;
   void showHelp(const std::string& htmlPath, const std::string& keyword) override;
   void showFailure(const std::string& message) override;
 

@@ -4,7 +4,8 @@
 // right (a cue) or wrong (the shared hint and buzzer, which counts the miss); after the question's
 // third miss the answer is shown with "答は" and the question is given up; Esc breaks the run off.
 // A typed answer is right when its value is the right number ("06" and "6." are 6, "6.5" is not).
-// The misses count per question (MISS_COUNT), across all the answers one question asks.
+// The misses count per question (MISS_COUNT), across all the answers one question asks. A unit that
+// marks otherwise sets the variants of its Answer (the quiz units: quiz_marks.h).
 #include <functional>
 #include <optional>
 #include <string>
@@ -44,6 +45,10 @@ struct Answer {
   // The unit's own check of what was typed (ANSWER), in place of comparing its value with `right`:
   // a text that must match, or a rule such as "a multiple not given yet".
   std::function<Verdict(const std::string& typed)> judge;
+  // The answer is given up once MISS_COUNT exceeds this.
+  int missesAllowed = 2;
+  // Shows `shown` at the give-up in place of "答は" (a unit's own marks); the run is then not passed.
+  std::function<void(const std::string& shown)> showAnswer;
 };
 
 // The value of the answer typed into ANSWER, as the loop judges it; none when it is no number.
