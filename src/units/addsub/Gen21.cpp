@@ -20,6 +20,7 @@
 #include "units/kit/column_form.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
+#include "units/kit/key_input.h"
 #include "units/registry.h"
 
 namespace sora::units {
@@ -31,6 +32,7 @@ namespace {
 using addsub::ColumnForm;
 using kit::eraseBox;
 using kit::eraseCells;
+using kit::nextKey;
 using kit::printAt;
 using kit::tryColor;
 using platform::kNoFill;
@@ -151,13 +153,6 @@ void Run::askDigit(Asked what, int digit, int col) {
 // --- The own digit entry.
 
 bool isDigitKey(const std::string& key) { return key.size() == 1 && key[0] >= '0' && key[0] <= ':'; }
-
-std::string nextKey() {
-  for (;;) {
-    std::string key = pf().inkey();
-    if (!key.empty()) return key;
-  }
-}
 
 // Waits, starting with `key`, for a digit or ":" (echoed in full width, left in ANSWER) or Esc.
 // False on Esc; ANSWER then keeps what it held.

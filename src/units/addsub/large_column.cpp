@@ -44,8 +44,6 @@ void copyDrawn(const std::array<int16_t, 101>& from, std::array<int16_t, N>& to)
 int entry(const std::array<int16_t, 101>& order, int place) { return order[size_t(place)]; }
 int entry(const std::array<int16_t, 11>& order, int place) { return order[size_t(place)]; }
 
-std::string rightAligned(int value) { return rt::padLeft(rt::toFullWidth(rt::numStr(float(value))), 8); }
-
 constexpr const char* kPlaceHeadings[3] = {"一のくらいのこたえ", "十のくらいのこたえ", "百のくらいのこたえ"};
 
 }  // namespace

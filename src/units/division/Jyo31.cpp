@@ -15,6 +15,7 @@
 #include "units/kit/column_form.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
+#include "units/kit/written_calc.h"
 #include "units/registry.h"
 
 namespace sora::units {
@@ -64,12 +65,6 @@ constexpr int kCounterRadius = 14;
 constexpr int kEveryone = 77;
 
 auto& screen() { return pf().screen(); }
-
-void printUsingAt(int col, int row, int color, std::string_view mask, std::vector<rt::FormatValue> values) {
-  screen().color(color);
-  screen().locate(col, row);
-  screen().printUsing(mask, values);
-}
 
 // The top-left corner of a cell of the counters' field.
 platform::Point cellCorner(Cell c) { return {32 * c.column - 17, 30 * c.row + 108}; }
@@ -181,11 +176,11 @@ void Run::sharingQuestion() {
   kit::eraseBox(0, 32, 639, 479);
   shared::WAKU0(34);
   if (caption() == 1) {
-    printUsingAt(4, 2, 7, "##こを #人に分けると一人分は", {double(t), double(p)});
+    kit::printUsingAt(4, 2, 7, "##こを #人に分けると一人分は", {double(t), double(p)});
     expected = s;
     unit = "こ ";
   } else {
-    printUsingAt(4, 2, 7, "##こを #こずつ分けると何人分?", {double(t), double(s)});
+    kit::printUsingAt(4, 2, 7, "##こを #こずつ分けると何人分?", {double(t), double(s)});
     expected = p;
     unit = " 人分 ";
   }
@@ -224,9 +219,9 @@ void Run::sharingDemonstration() const {
   }
   kit::closeClick();
   if (caption() == 1)
-    printUsingAt(5, 7, 7, "## ÷ # ＝ #", {double(t), double(p), double(s)});
+    kit::printUsingAt(5, 7, 7, "## ÷ # ＝ #", {double(t), double(p), double(s)});
   else
-    printUsingAt(5, 7, 6, "## ÷ # ＝ #", {double(t), double(s), double(p)});
+    kit::printUsingAt(5, 7, 6, "## ÷ # ＝ #", {double(t), double(s), double(p)});
   shared::TIMER0(caption() == 1 ? 8 : 9);
 }
 
@@ -238,10 +233,10 @@ void Run::arrayQuestion() {
   const double g = relation.g, t = relation.product();
   kit::eraseBox(0, 32, 639, 479);
   shared::WAKU0(13);
-  printUsingAt(4, 2, 6, look.prompt, look.productFirst ? std::vector<rt::FormatValue>{t, g}
+  kit::printUsingAt(4, 2, 6, look.prompt, look.productFirst ? std::vector<rt::FormatValue>{t, g}
                                                        : std::vector<rt::FormatValue>{g, t});
   // The hint is the division where the question is a multiplication, and the other way round.
-  printUsingAt(look.hintColumn, 4, 7, look.hint, look.productFirst ? std::vector<rt::FormatValue>{g, t}
+  kit::printUsingAt(look.hintColumn, 4, 7, look.hint, look.productFirst ? std::vector<rt::FormatValue>{g, t}
                                                                    : std::vector<rt::FormatValue>{t, g});
   expected = relation.a;
   column = look.answerColumn;
@@ -259,20 +254,17 @@ void Run::arrayDemonstration() const {
 // The typed answer as a frame over the counters or circles it stands for, in the colour of the try.
 void Run::drawAnswerBox(double v) const {
   const int color = kit::tryColor();
-  const int typed = int(rt::roundCount(v));
+  const auto frame = [color](int x, int y, double width, double height) {
+    kit::typedBox(x, y, width, height, color, LineStyle::Default);
+  };
   if (caption() <= 2) {
     const int s = sharing.s, p = sharing.p;
-    if (caption() == 1)
-      screen().box(310, 410, 310 + 36 * p, 410 - (8 + 30 * typed), color, kNoFill);
-    else
-      screen().box(310, 410, 310 + 36 * typed, 410 - (8 + 30 * s), color, kNoFill);
+    caption() == 1 ? frame(310, 410, 36 * p, -(8 + 30 * v)) : frame(310, 410, 36 * v, -(8 + 30 * s));
     return;
   }
   const int g = relation.g;
-  if (kArrays[caption() - 3].factorColumns)
-    screen().box(296, 410, 296 + 36 * g, 410 - (2 + 36 * typed), color, kNoFill);
-  else
-    screen().box(296, 410, 296 + 36 * typed, 410 - (2 + 36 * g), color, kNoFill);
+  kArrays[caption() - 3].factorColumns ? frame(296, 410, 36 * g, -(2 + 36 * v))
+                                       : frame(296, 410, 36 * v, -(2 + 36 * g));
 }
 
 // --- Captions 7 and 8 and the timed run: the grid of facts.
@@ -280,7 +272,7 @@ void Run::drawAnswerBox(double v) const {
 kit::Step Run::gridQuestion() {
   const kit::TimedGrid::Place place = timed.placeNextQuestion(platform::rectByCorners(0, 38, 639, 479));
   const Fact fact = gridFact(P, R, timed.asked());
-  printUsingAt(1 + place.column, place.row, 7, "##÷#=",
+  kit::printUsingAt(1 + place.column, place.row, 7, "##÷#=",
                {double(fact.divisor * fact.quotient), double(fact.divisor)});
   expected = fact.quotient;
   column = 7 + place.column;

@@ -15,6 +15,7 @@
 #include "units/kit/column_form.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
+#include "units/kit/written_calc.h"
 #include "units/registry.h"
 
 namespace sora::units {
@@ -64,12 +65,6 @@ int questionCount(int exercise) { return kit::countField(kQuestionCounts, exerci
 namespace {
 
 auto& screen() { return pf().screen(); }
-
-void printUsingAt(int col, int row, int color, std::string_view mask, std::vector<rt::FormatValue> values) {
-  screen().color(color);
-  screen().locate(col, row);
-  screen().printUsing(mask, values);
-}
 
 int px(double v) { return int(rt::roundCount(v)); }
 
@@ -239,16 +234,16 @@ bool Run::remainderPart() {
       newQuestionScreen();
       shared::WAKU0(13);
       if (caption() == 1)
-        printUsingAt(4, 2, 6, "## ÷ # ＝", {double(w.dividend()), double(w.d)});
+        kit::printUsingAt(4, 2, 6, "## ÷ # ＝", {double(w.dividend()), double(w.d)});
       else
-        printUsingAt(7, 2, 6, "## ÷ # ", {double(w.dividend()), double(w.d)});
+        kit::printUsingAt(7, 2, 6, "## ÷ # ", {double(w.dividend()), double(w.d)});
       drawCircleRows(w.d, 9, false);
       expected = w.k;
       if (caption() == 1) {
         field = {Input::Line, 15, 2, 2};
         return false;
       }
-      kit::printAt(2, 6, 6, rt::toFullWidth(rt::numText(float(w.d))));
+      kit::printAt(2, 6, 6, kit::fullWidthText(w.d));
       division::drawBracket(108, 214, 15, 140);
       division::writeWideNumber(10, 6, w.dividend(), 2, 6);
       field = {Input::WideLine, 12, 4, 2};
@@ -281,12 +276,11 @@ bool Run::remainderPart() {
 // the first circles of the row left over.
 void Run::drawTypedBox(double v) const {
   const int color = kit::tryColor();
-  const int typed = px(v);
   const WithRemainder& w = remainder;
   if (part() == 0)
-    screen().boxBy(296, 420, 36 * w.d, -(36 * typed + 4), color, kNoFill, LineStyle::Dotted);
+    kit::typedBox(296, 420, 36 * w.d, -(36 * v + 4), color, LineStyle::Dotted);
   else if (caption() == 2)
-    screen().boxBy(296, 418 - 36 * w.k, 36 * typed, -36, color, kNoFill);
+    kit::typedBox(296, 418 - 36 * w.k, 36 * v, -36, color, LineStyle::Default);
 }
 
 // --- Captions 3 and 5: the quotient by place, added up.
@@ -300,12 +294,12 @@ void Run::reasoningPart() {
     case 1:
       if (part() == 0) {
         drawPlaceQuestion();
-        printUsingAt(2, 2, 7, "#### ÷ #", {double(p.dividend()), double(p.d)});
+        kit::printUsingAt(2, 2, 7, "#### ÷ #", {double(p.dividend()), double(p.d)});
         screen().boxBy(17, 49, 187, 66, 14, kNoFill);
         screen().line(20, 115, 20, 214, 14);
         if (caption() == 5) {
           screen().line(20, 214, 60, 150, 14);
-          printUsingAt(4, 4, 6, "##00 ÷ # =", {double(p.d * p.hundreds()), double(p.d)});
+          kit::printUsingAt(4, 4, 6, "##00 ÷ # =", {double(p.d * p.hundreds()), double(p.d)});
           field = {Input::Line, 16, 4, 3};
         } else {
           kit::printAt(14, 6, 6, "=");
@@ -313,8 +307,8 @@ void Run::reasoningPart() {
         }
         screen().line(20, 214, 60, 214, 14);
         screen().line(20, 214, 60, 278, 14);
-        printUsingAt(4, 6, 6, " ##0 ÷ #", {double(p.d * p.tens()), double(p.d)});
-        printUsingAt(4, 8, 6, "  ## ÷ #", {double(p.d * p.ones()), double(p.d)});
+        kit::printUsingAt(4, 6, 6, " ##0 ÷ #", {double(p.d * p.tens()), double(p.d)});
+        kit::printUsingAt(4, 8, 6, "  ## ÷ #", {double(p.d * p.ones()), double(p.d)});
         drawTileBoxes(p.d);
       } else {
         addTiles(p.d, Tile::Hundreds, p.hundreds());
@@ -350,7 +344,7 @@ void Run::writtenPart() {
     case 2:
       if (part() == 0) {
         drawPlaceQuestion();
-        kit::printAt(0, 3, 6, rt::toFullWidth(rt::numText(float(p.d))));
+        kit::printAt(0, 3, 6, kit::fullWidthText(p.d));
         division::writeWideNumber(6, 3, p.dividend(), 4, 6);
         division::drawBracket(64, 109, 15, 160);
         drawTileBoxes(p.d);
@@ -393,10 +387,10 @@ void Run::mentalQuestion() {
   screen().box(24, 80, 580, 420, 3, kNoFill);
   kit::printAt(8, 1, 7, exercise().level <= 2 ? " あん算では? " : " なんばい? ");
   if (caption() == 7) {
-    printUsingAt(4, 2 + q, 6, "(#) ### ÷ # =", {double(q), double(m.dividend()), double(m.d)});
+    kit::printUsingAt(4, 2 + q, 6, "(#) ### ÷ # =", {double(q), double(m.dividend()), double(m.d)});
     field = {Input::Line, 19, 2 + q, 2};
   } else {
-    printUsingAt(4, 2 + q, 6, "(#) ###mは #mの　 　ばい", {double(q), double(m.dividend()), double(m.d)});
+    kit::printUsingAt(4, 2 + q, 6, "(#) ###mは #mの　 　ばい", {double(q), double(m.dividend()), double(m.d)});
     field = {Input::Line, 21, 2 + q, 2};
   }
   expected = m.answer();

@@ -14,6 +14,7 @@
 #include "units/kit/distinct_digits.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
+#include "units/kit/written_calc.h"
 #include "units/registry.h"
 
 namespace sora::units {
@@ -150,12 +151,6 @@ void clearPrompt() {
 void missMarks() {
   kit::printAt(3, 1, 3, "[   ]");
   kit::printAt(4, 1, 3, rt::repeat("x", int(shared::vars().MISS_COUNT)));
-}
-
-void printUsingAt(int col, int row, int color, std::string_view mask, std::vector<rt::FormatValue> values) {
-  screen().color(color);
-  screen().locate(col, row);
-  screen().printUsing(mask, values);
 }
 
 void printNumberAt(int col, int row, double value) {
@@ -382,26 +377,26 @@ kit::Step Run::ruleStep(bool first) {
     screen().boxBy(64, 82, 480, 264, 3, kNoFill, LineStyle::Dotted);
     kit::printAt(8, 2, 4, "［ わり算のきまり ］");
     if (scaled) {
-      printUsingAt(5, 4, 7, "###### ÷      ", {rule.bigDividend});
+      kit::printUsingAt(5, 4, 7, "###### ÷      ", {rule.bigDividend});
       printNumberAt(15, 4, rule.bigDivisor);
       screen().print("の答えは  ");
-      printUsingAt(6, 6, 6, "##### ÷      の答えと同じ", {double(rule.smallDividend)});
+      kit::printUsingAt(6, 6, 6, "##### ÷      の答えと同じ", {double(rule.smallDividend)});
       return kit::Step::ask(numberAnswer(rule.first, 16, 6, 2));
     }
-    printUsingAt(8, 4, 7, "     ÷ ### の答えは", {double(rule.smallDivisor)});
+    kit::printUsingAt(8, 4, 7, "     ÷ ### の答えは", {double(rule.smallDivisor)});
     printNumberAt(8, 4, rule.smallDividend);
-    printUsingAt(7, 6, 6, "      ÷ ### の答えと同じ", {rule.bigDivisor});
+    kit::printUsingAt(7, 6, 6, "      ÷ ### の答えと同じ", {rule.bigDivisor});
     return kit::Step::ask(numberAnswer(rule.first, 9, 6, 3));
   }
   // The line of the first step again, with its answer as the unit writes it over what was typed.
   kit::eraseCells(6, 6, 25);
   if (scaled) {
-    printUsingAt(6, 6, 7, "##### ÷      の答えと同じ", {double(rule.smallDividend)});
+    kit::printUsingAt(6, 6, 7, "##### ÷      の答えと同じ", {double(rule.smallDividend)});
     printNumberAt(15, 6, rule.smallDivisor);
     kit::printAt(8, 8, 6, "その答えは");
     return kit::Step::ask(numberAnswer(rule.second, 21, 8, 2));
   }
-  printUsingAt(8, 6, 7, "     ÷ ### の答えと同じ", {rule.bigDivisor});
+  kit::printUsingAt(8, 6, 7, "     ÷ ### の答えと同じ", {rule.bigDivisor});
   printNumberAt(8, 6, rule.bigDividend);
   kit::printAt(9, 8, 6, "その答えは");
   return kit::Step::ask(numberAnswer(rule.second, 22, 8, 2));

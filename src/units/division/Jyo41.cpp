@@ -14,6 +14,7 @@
 #include "units/kit/column_form.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
+#include "units/kit/written_calc.h"
 #include "units/kit/timed_run.h"
 #include "units/registry.h"
 
@@ -25,6 +26,7 @@ namespace {
 
 using platform::kNoFill;
 using platform::kSameAsEdge;
+using platform::LineStyle;
 using platform::pf;
 
 constexpr std::string_view kQuestionCounts =
@@ -141,12 +143,6 @@ auto& screen() { return pf().screen(); }
 
 int px(double v) { return int(rt::roundCount(v)); }
 
-void printUsingAt(int col, int row, int color, std::string_view mask, std::vector<rt::FormatValue> values) {
-  screen().color(color);
-  screen().locate(col, row);
-  screen().printUsing(mask, values);
-}
-
 // What a typed relation says: its sign ("x", "÷" or neither) and t, the value of its last byte.
 struct TypedRelation {
   bool times = false;
@@ -255,7 +251,10 @@ kit::Answer Run::answerOf(int step) {
     shared::IN0(col, r, w, u);
     return shared::vars().ANSWER != rt::kEsc;
   };
-  if (byText) a.judge = [text = answerText(step)](const std::string& typed) { return typed == text; };
+  if (byText)
+    a.judge = [text = answerText(step)](const std::string& typed) {
+      return typed == text ? kit::Verdict::Right : kit::Verdict::Wrong;
+    };
   a.showTyped = [this, step](double v) {
     family == Family::TensAndHundreds ? sheetsPicture(step, v)
                                       : relatedPicture(step, shared::vars().ANSWER, v);
@@ -300,7 +299,7 @@ division::BoxRow shareBoxes(int count, int base) { return {count, 359, 24, 20, b
 void Run::sharesStep4() {
   kit::eraseBox(0, 0, 639, 479);
   header();
-  printUsingAt(2, 2, 7, "## ÷ # ＝", {double(n.a), double(n.b)});
+  kit::printUsingAt(2, 2, 7, "## ÷ # ＝", {double(n.a), double(n.b)});
   expectNumber(4);
   field(12, 2, width);
   division::drawPile(40, n.a);
@@ -311,7 +310,7 @@ void Run::sharesStep3() {
   deal(n.a, n.b, 200);
   pf().wait(70);
   shared::PI0();
-  printUsingAt(2, 6, 7, "## ÷ # ＝", {double(n.c), double(n.d)});
+  kit::printUsingAt(2, 6, 7, "## ÷ # ＝", {double(n.c), double(n.d)});
   expectNumber(3);
   field(12, 6, 2);
   division::drawPile(40, n.c);
@@ -361,12 +360,8 @@ void Run::relatedPicture(int step, const std::string& typed, double v) const {
   auto& s = screen();
   const int K = kit::tryColor();
   const double q1 = double(n.a) / n.b, q2 = double(n.c) / n.d;
-  if (step == 4) {
-    s.box(357, 202, 357 + 24 * n.b, px(202 - 16 * v), K, kNoFill);
-    return;
-  }
-  if (step == 3) {
-    s.box(357, 402, 357 + 24 * n.d, px(402 - 16 * v), K, kNoFill);
+  if (step == 4 || step == 3) {
+    kit::typedBox(357, step == 4 ? 202 : 402, 24 * (step == 4 ? n.b : n.d), -16 * v, K, LineStyle::Default);
     return;
   }
   const TypedRelation r = relationTyped(typed);
@@ -418,7 +413,7 @@ void Run::sheetsStep(int step) {
     case 4:
       kit::eraseBox(0, 0, 639, 479);
       header();
-      printUsingAt(0, 2, 7, "####を##人にわけると", {double(h.a), double(h.b)});
+      kit::printUsingAt(0, 2, 7, "####を##人にわけると", {double(h.a), double(h.b)});
       kit::printAt(0, 3, 7, "式は");
       kit::printAt(0, 4, 7, "        ＝");
       kit::printAt(1, 11, 1, "[Ｘ]は[＊],[÷]は[／]");
@@ -427,7 +422,7 @@ void Run::sheetsStep(int step) {
       drawSheets(exercise().caption, h.a);
       break;
     case 3:
-      printUsingAt(1, 7, 7, "###まいを１たばに", {double(h.s)});
+      kit::printUsingAt(1, 7, 7, "###まいを１たばに", {double(h.s)});
       kit::printAt(0, 8, 7, "すると，たばの式は");
       kit::printAt(0, 9, 7, "　　    ＝");
       field(2, 9, 5);

@@ -13,6 +13,7 @@
 #include "units/division/counters.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
+#include "units/kit/written_calc.h"
 #include "units/kit/timed_run.h"
 #include "units/registry.h"
 
@@ -87,12 +88,6 @@ std::array<Check, 4> checksOf(int caption, const Division& q, int firstAmount, i
 namespace {
 
 auto& screen() { return pf().screen(); }
-
-void printUsingAt(int col, int row, int color, std::string_view mask, std::vector<rt::FormatValue> values) {
-  screen().color(color);
-  screen().locate(col, row);
-  screen().printUsing(mask, values);
-}
 
 division::BoxRow boxRow(int count, int left, int pitch, int bottom, int height, int color) {
   return {count, left, pitch, pitch, bottom, height, color};
@@ -196,10 +191,15 @@ kit::Answer Run::answerOf(int step) {
       return shared::vars().ANSWER != rt::kEsc;
     };
   }
+  const auto verdict = [](bool right) { return right ? kit::Verdict::Right : kit::Verdict::Wrong; };
   switch (check.kind) {
-    case Kind::Text: a.judge = [text = check.text](const std::string& typed) { return typed == text; }; break;
-    case Kind::Fact: a.judge = [this](const std::string&) { return f1 * f2 == D(); }; break;
-    case Kind::Range: a.judge = [this](const std::string& typed) { return firstAmountRight(typed, q); }; break;
+    case Kind::Text:
+      a.judge = [=, text = check.text](const std::string& typed) { return verdict(typed == text); };
+      break;
+    case Kind::Fact: a.judge = [=, this](const std::string&) { return verdict(f1 * f2 == D()); }; break;
+    case Kind::Range:
+      a.judge = [=, this](const std::string& typed) { return verdict(firstAmountRight(typed, q)); };
+      break;
     case Kind::Number: break;
   }
   a.onRight = [this] {
@@ -261,7 +261,7 @@ void Run::startQuestion() {
   q = everyone() ? kEveryonesDivision : poolRecord(order[size_t(number() - 1)] + 1);
   firstAmount = secondAmount = f1 = f2 = bundle = 0;
   width = 2;
-  printUsingAt(0, 1, 6, "[ ## ÷ # の計算 ]", {double(D()), double(d())});
+  kit::printUsingAt(0, 1, 6, "[ ## ÷ # の計算 ]", {double(D()), double(d())});
 }
 
 void Run::afterQuestion(kit::Outcome outcome) {
@@ -280,10 +280,10 @@ void Run::conclude() {
   const int thenRow = c == 5 || c == 6 ? 8 : 9;
   kit::printAt(1, thenRow, 7, "だから");
   if (c <= 2) {
-    printUsingAt(2, 10, 6, "## ÷ # = ##", {double(D()), double(d()), double(firstAmount + secondAmount)});
+    kit::printUsingAt(2, 10, 6, "## ÷ # = ##", {double(D()), double(d()), double(firstAmount + secondAmount)});
     shared::PI0();
   } else {
-    printUsingAt(0, thenRow + 1, 6, " ## ÷ # = ##", {double(D()), double(d()), double(q.quotient())});
+    kit::printUsingAt(0, thenRow + 1, 6, " ## ÷ # = ##", {double(D()), double(d()), double(q.quotient())});
   }
   shared::TIMER0(everyone() ? 100 : 30);
 }
@@ -293,9 +293,9 @@ void Run::conclude() {
 void Run::sharingStep(int step) {
   switch (step) {
     case 4:
-      printUsingAt(1, 2, 7, "#人に   こずつ", {double(d())});
+      kit::printUsingAt(1, 2, 7, "#人に   こずつ", {double(d())});
       kit::printAt(2, 3, 1, "2より大きく");
-      printUsingAt(2, 4, 1, "##より小さい数", {double(q.quotient())});
+      kit::printUsingAt(2, 4, 1, "##より小さい数", {double(q.quotient())});
       division::drawPile(40, D());
       division::drawBoxRow(boxRow(d(), 359, shareWidth(), 201, 160, 14));
       field(7, 2, 2);
@@ -314,14 +314,14 @@ void Run::sharingStep(int step) {
       kit::eraseCells(1, 3, 14);
       kit::printAt(1, 3, 7, "のこりは？");
       kit::eraseCells(2, 4, 14);
-      printUsingAt(2, 4, 7, "## － ##=", {double(D()), double(d() * a)});
+      kit::printUsingAt(2, 4, 7, "## － ##=", {double(D()), double(d() * a)});
       field(12, 4, 2);
       break;
     }
     case 2: {
       const int rest = D() - d() * firstAmount;
-      printUsingAt(1, 5, 7, "##を##人に分けると", {double(rest), double(d())});
-      printUsingAt(2, 6, 7, "## ÷ # =", {double(rest), double(d())});
+      kit::printUsingAt(1, 5, 7, "##を##人に分けると", {double(rest), double(d())});
+      kit::printUsingAt(2, 6, 7, "## ÷ # =", {double(rest), double(d())});
       division::drawBoxRow(boxRow(d(), 359, shareWidth(), 401, 160, 14));
       field(12, 6, 3);
       break;
@@ -339,7 +339,7 @@ void Run::sharingStep(int step) {
       division::clearPile(40);
       screen().graphicText(464, 204, "＋", 11);
       kit::printAt(2, 7, 7, "一人分は？");
-      printUsingAt(2, 8, 7, "## ＋## =", {double(firstAmount), double(b)});
+      kit::printUsingAt(2, 8, 7, "## ＋## =", {double(firstAmount), double(b)});
       field(12, 8, 3);
       break;
     }
@@ -351,7 +351,7 @@ void Run::sharingStep(int step) {
 void Run::factStep(int step) {
   switch (step) {
     case 4:
-      printUsingAt(1, 2, 7, "答えが##の九九は？", {double(D())});
+      kit::printUsingAt(1, 2, 7, "答えが##の九九は？", {double(D())});
       screen().locate(1, 3);
       screen().printNumber(float(D()));
       screen().print("=   x");
@@ -373,23 +373,23 @@ void Run::factStep(int step) {
       division::drawBoxRow({s, 356, 30, 26, 204, 160, 14});
       shared::PI0();
       kit::eraseCells(1, 4, 14);
-      printUsingAt(1, 4, 7, "#(たば)÷#だから", {double(s), double(d())});
+      kit::printUsingAt(1, 4, 7, "#(たば)÷#だから", {double(s), double(d())});
       kit::eraseCells(2, 5, 14);
-      printUsingAt(2, 5, 7, "# ÷ # =", {double(s), double(d())});
+      kit::printUsingAt(2, 5, 7, "# ÷ # =", {double(s), double(d())});
       field(12, 5, 2, "(たば)");
       break;
     }
     case 2:
       kit::eraseCells(1, 6, 14);
-      printUsingAt(1, 6, 7, "1たばは##だから", {double(D() / bundle)});
+      kit::printUsingAt(1, 6, 7, "1たばは##だから", {double(D() / bundle)});
       kit::eraseCells(2, 7, 14);
-      printUsingAt(2, 7, 7, "## x # =", {double(D() / bundle), double(bundle / d())});
+      kit::printUsingAt(2, 7, 7, "## x # =", {double(D() / bundle), double(bundle / d())});
       division::clearPile(40);
       field(12, 7, 2);
       break;
     default:
       kit::eraseCells(1, 9, 14);
-      printUsingAt(1, 9, 7, "## ÷ # =", {double(D()), double(d())});
+      kit::printUsingAt(1, 9, 7, "## ÷ # =", {double(D()), double(d())});
       field(12, 9, 2);
       break;
   }
@@ -419,13 +419,13 @@ void Run::halvesStep(int step) {
         division::drawCounter(360 + 30 * (j / 10) + 120 * (k / half), 200 - 16 * (j % 10), -12);
         if (j == half - 1) shared::PI0();
       }
-      printUsingAt(1, 2, 7, "##を2つに分けると", {double(D())});
-      printUsingAt(1, 3, 7, "## ÷ 2 =", {double(D())});
+      kit::printUsingAt(1, 2, 7, "##を2つに分けると", {double(D())});
+      kit::printUsingAt(1, 3, 7, "## ÷ 2 =", {double(D())});
       field(12, 3, 2);
       break;
     case 3:
-      printUsingAt(5, 4, 7, "## ÷ # =", {double(half), double(d())});
-      printUsingAt(5, 5, 7, "## ÷ # =", {double(half), double(d())});
+      kit::printUsingAt(5, 4, 7, "## ÷ # =", {double(half), double(d())});
+      kit::printUsingAt(5, 5, 7, "## ÷ # =", {double(half), double(d())});
       screen().graphicText(0, 150, rt::numText(float(D())), 15);
       screen().polyline({{72, 146}, {56, 162}, {72, 178}}, 15);
       division::clearPile(40);
@@ -447,8 +447,8 @@ void Run::halvesStep(int step) {
         field(15, 5, 2);
         break;
       }
-      printUsingAt(1, 6, 7, "#が2つだから", {double(half / d())});
-      printUsingAt(2, 7, 7, "# x 2 =", {double(half / d())});
+      kit::printUsingAt(1, 6, 7, "#が2つだから", {double(half / d())});
+      kit::printUsingAt(2, 7, 7, "# x 2 =", {double(half / d())});
       field(11, 7, 2);
       break;
     }
@@ -460,8 +460,8 @@ void Run::halvesStep(int step) {
 void Run::divisorRuleStep(int step) {
   switch (step) {
     case 4:
-      printUsingAt(2, 2, 7, "## ÷ # =", {double(D()), double(2 * d())});
-      printUsingAt(2, 6, 7, "## ÷ # =", {double(D()), double(d())});
+      kit::printUsingAt(2, 2, 7, "## ÷ # =", {double(D()), double(2 * d())});
+      kit::printUsingAt(2, 6, 7, "## ÷ # =", {double(D()), double(d())});
       division::drawPile(360, D());
       pf().wait(30);
       shared::PI0();
@@ -513,14 +513,14 @@ void Run::tensStep(int step) {
   const bool restFirst = caption() == 7;
   switch (step) {
     case 4:
-      printUsingAt(1, 2, 7, "##を分けると", {double(D())});
+      kit::printUsingAt(1, 2, 7, "##を分けると", {double(D())});
       pileAndTwoBoxes();
       if (restFirst) {
-        printUsingAt(1, 3, 7, "## = #0 +", {double(D()), double(d())});
+        kit::printUsingAt(1, 3, 7, "## = #0 +", {double(D()), double(d())});
         moveIntoBox(0, tens, 0);
         field(11, 3, 2);
       } else {
-        printUsingAt(1, 3, 7, "## =    + ##", {double(D()), double(rest)});
+        kit::printUsingAt(1, 3, 7, "## =    + ##", {double(D()), double(rest)});
         moveIntoBox(tens, D(), 1);
         field(6, 3, 2);
       }
@@ -528,8 +528,8 @@ void Run::tensStep(int step) {
     case 3:
       restFirst ? moveIntoBox(tens, D(), 1) : moveIntoBox(0, tens, 0);
       shared::PI0();
-      printUsingAt(1, 4, 7, "#で割ると", {double(d())});
-      printUsingAt(1, 5, 7, "## ÷ # =", {double(tens), double(d())});
+      kit::printUsingAt(1, 4, 7, "#で割ると", {double(d())});
+      kit::printUsingAt(1, 5, 7, "## ÷ # =", {double(tens), double(d())});
       division::clearPile(40);
       division::drawBoxRow(boxRow(d(), 354, shareWidth(), 410, 176, 11));
       field(11, 5, 2);
@@ -541,7 +541,7 @@ void Run::tensStep(int step) {
         division::drawCounter(360 + shareWidth() * (k / 10), 400 - 16 * (k % 10), -12);
         if (k % 10 == 0) shared::PI0();
       }
-      printUsingAt(1, 6, int(shared::vars().SYMBOL_COLOR), "## ÷ # =", {double(rest), double(d())});
+      kit::printUsingAt(1, 6, int(shared::vars().SYMBOL_COLOR), "## ÷ # =", {double(rest), double(d())});
       field(11, 6, 2);
       break;
     default: {
@@ -552,7 +552,7 @@ void Run::tensStep(int step) {
         if (k % 10 == 0) shared::PI0();
       }
       kit::printAt(1, 7, 7, "合わせると");
-      printUsingAt(1, 8, 7, "10 ＋ # =", {double(rest / d())});
+      kit::printUsingAt(1, 8, 7, "10 ＋ # =", {double(rest / d())});
       field(11, 8, 2);
       break;
     }

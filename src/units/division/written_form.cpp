@@ -4,6 +4,7 @@
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "units/kit/erase.h"
+#include "units/kit/written_calc.h"
 
 namespace sora::units::division {
 
@@ -15,13 +16,10 @@ constexpr double kBracketAspect = 1.7;
 constexpr int kBracketRise = 34;  // the vertical radius: the line starts at the arc's top
 }  // namespace
 
-std::string wideNumber(int value, int chars) {
-  return rt::toFullWidth(rt::padLeft(rt::numStr(float(value)), chars));
-}
-
 void writeWideNumber(int col, int row, int value, int chars, int color, int clearCells) {
   kit::eraseCells(col, row, clearCells > 0 ? clearCells : 2 * chars);
-  kit::printAt(col, row, color, wideNumber(value, chars));
+  pf().screen().color(color);
+  kit::writeFullWidth(col, row, value, 2 * chars);
 }
 
 // Turns count clockwise on the screen: 0.8 is the arc's upper end and 0.2 its lower one, so the arc

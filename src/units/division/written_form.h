@@ -1,15 +1,10 @@
 #pragma once
 // What the written division of JYO32 and JYO4 draws alike: the numbers of the written form in full
 // width, right-aligned, and the bracket between the divisor and the dividend.
-#include <string>
-
 namespace sora::units::division {
 
-// A number right-aligned in `chars` characters (blanks, then a minus sign where it is negative and
-// the digits), every character in full width.
-std::string wideNumber(int value, int chars);
-
-// wideNumber at cell (col, row) in `color`, over `clearCells` cells cleared first (2 x chars when 0).
+// A number in full width at cell (col, row) in `color`, right-aligned in `chars` characters (a minus
+// sign before a negative one), over `clearCells` cells cleared first (2 x chars when 0).
 void writeWideNumber(int col, int row, int value, int chars, int color, int clearCells = 0);
 
 // The bracket's curve: the right-hand arc of an ellipse centred at (cx, cy), horizontal radius 20 and

@@ -16,13 +16,14 @@ namespace {
 
 bool answered() { return shared::vars().ANSWER != rt::kEsc; }
 
+}  // namespace
+
 // A lone ":" is the key beside "9" that the fields take for 0.
-std::optional<double> valueTyped(const std::string& typed) {
+std::optional<double> typedAnswer() {
+  const std::string& typed = shared::vars().ANSWER;
   if (typed == ":") return 0;
   return rt::typedValue(typed);
 }
-
-}  // namespace
 
 Answer answerOf(double right) {
   Answer a;
@@ -52,6 +53,13 @@ std::function<bool()> oneKeyField(int col, int row) {
   };
 }
 
+std::function<bool()> halfWidthKeyField(int col, int row) {
+  return [=] {
+    shared::IN0S(col, row, "");
+    return answered();
+  };
+}
+
 Answer Field::answer() const {
   Answer a = answerOf(right);
   a.read = pushed ? pushedField(column, row, width) : numberField(column, row, width);
@@ -62,9 +70,16 @@ Answered askUntilRight(const Answer& answer) {
   auto& v = shared::vars();
   for (;;) {
     if (v.MISS_COUNT > answer.missesAllowed) {
-      endGivenUp(answer.shown);
+      if (answer.beforeGiveUp) answer.beforeGiveUp();
+      if (answer.showAnswer) {
+        answer.showAnswer(answer.shown);
+        endNotPassed();
+      } else {
+        endGivenUp(answer.shown);
+      }
       return {Outcome::GivenUp};
     }
+    if (answer.beforeTry) answer.beforeTry();
     shared::CLE0();
     pf().screen().color(int(v.SYMBOL_COLOR));
     if (!answer.read()) {
@@ -73,15 +88,20 @@ Answered askUntilRight(const Answer& answer) {
     }
     // What is no number ("1E3", "6a") is marked wrong like any other wrong value; the hint and the
     // pictures take the value as the field shows it.
-    const std::optional<double> value = valueTyped(v.ANSWER);
+    const std::optional<double> value = answer.value ? answer.value() : typedAnswer();
     const double typed = value.value_or(rt::val(v.ANSWER));
     if (answer.showTyped) answer.showTyped(typed);
-    const bool right = answer.judge ? answer.judge(v.ANSWER) : value && *value == answer.right;
-    if (right) {
+    Verdict verdict = value && *value == answer.right ? Verdict::Right : Verdict::Wrong;
+    if (answer.judge) verdict = answer.judge(v.ANSWER);
+    if (verdict == Verdict::Again) continue;
+    if (verdict == Verdict::Right) {
       answer.onRight ? answer.onRight() : shared::PIPO0();
       return {Outcome::Right, typed};
     }
-    answer.markWrong ? answer.markWrong(typed) : shared::NG0(typed, answer.right);
+    if (answer.markWrong)
+      answer.markWrong(typed);
+    else
+      shared::NG0(typed, answer.right);
     if (answer.onWrong) answer.onWrong(typed);
     if (answer.dropsQuestion && answer.dropsQuestion()) return {Outcome::Dropped, typed};
   }

@@ -4,39 +4,57 @@
 // right (a cue) or wrong (the shared hint and buzzer, which counts the miss); after the question's
 // third miss the answer is shown with "答は" and the question is given up; Esc breaks the run off.
 // A typed answer is right when its value is the right number ("06" and "6." are 6, "6.5" is not).
-// The misses count per question (MISS_COUNT), across all the answers one question asks.
+// The misses count per question (MISS_COUNT), across all the answers one question asks. A unit that
+// marks otherwise sets the variants of its Answer (the quiz units: quiz_marks.h).
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "units/kit/outcome.h"
 
 namespace sora::units::kit {
 
+// How a unit's own check judges a typed answer. Again is neither right nor wrong: the same answer
+// is asked once more and no miss is counted (the unit says why, for instance that it was given).
+enum class Verdict { Right, Wrong, Again };
+
 struct Answer {
-  // The number that is right.
+  // The number that is right (and that a wrong try's hint compares with).
   double right = 0;
   // What "答は" shows when the question is given up; empty shows " まちがい ".
   std::string shown;
   // Takes one try into ANSWER; false when the pupil pressed Esc.
   std::function<bool()> read;
+  // The value of the try, where the input hands it over itself (a unit's own key input,
+  // kit/key_input.h) or the unit reads ANSWER its own way; none for a try that is no number.
+  // typedAnswer() when not set.
+  std::function<std::optional<double>()> value;
+  // Drawn at the start of every try, before the try takes the colour of the misses (a help line
+  // whose key symbols have colours of their own).
+  std::function<void()> beforeTry;
   // Drawn after each try is typed and before it is marked.
   std::function<void(double typed)> showTyped;
   // The cue of a right answer; the chime when not set.
   std::function<void()> onRight;
   // Drawn after a wrong try has been marked (a hint of the unit's own).
   std::function<void(double typed)> onWrong;
-
-  // --- Variants, for units whose tries go otherwise; unset, the rules above hold.
-  // Judges the try typed into ANSWER in place of comparing its value with `right` (a text that must
-  // stand as it is, a range, a fact whose product is right).
-  std::function<bool(const std::string& typed)> judge;
-  // Marks a wrong try in place of the shared marking (NG0); it counts the miss itself.
+  // A unit's own marking of a wrong try, in place of the shared one; it counts the miss itself.
   std::function<void(double typed)> markWrong;
-  // The answer is given up once MISS_COUNT exceeds this before a try.
+  // Drawn at the question's last allowed miss, before the answer is shown.
+  std::function<void()> beforeGiveUp;
+  // The unit's own check of what was typed (ANSWER), in place of comparing its value with `right`:
+  // a text that must match, or a rule such as "a multiple not given yet".
+  std::function<Verdict(const std::string& typed)> judge;
+  // The answer is given up once MISS_COUNT exceeds this.
   int missesAllowed = 2;
+  // Shows `shown` at the give-up in place of "答は" (a unit's own marks); the run is then not passed.
+  std::function<void(const std::string& shown)> showAnswer;
   // Asked after a wrong try has been marked: true passes the question over (Outcome::Dropped).
   std::function<bool()> dropsQuestion;
 };
+
+// The value of the answer typed into ANSWER, as the loop judges it; none when it is no number.
+std::optional<double> typedAnswer();
 
 // An answer whose "答は" shows the right number as PRINT writes it.
 Answer answerOf(double right);
@@ -48,6 +66,8 @@ std::function<bool()> numberField(int col, int row, int width);
 std::function<bool()> pushedField(int col, int row, int width);
 // The one-key field at a cell: one digit, taken at once.
 std::function<bool()> oneKeyField(int col, int row);
+// The same, echoed as typed in one cell (half width).
+std::function<bool()> halfWidthKeyField(int col, int row);
 
 // An answer field and the number that is right in it, as a unit sets them up step by step.
 struct Field {

@@ -1,6 +1,6 @@
-// The answer loop's variants for units whose tries go otherwise: a check of the unit's own (a text, a
-// range), a wrong try marked by the unit, more misses allowed, and a question passed over; and the
-// string of distinct digits that units draw numbers from.
+// The answer loop's variants for units whose tries go otherwise: a check of the unit's own (a text),
+// a wrong try marked by the unit, more misses allowed, and a question passed over; and the string of
+// distinct digits that units draw numbers from.
 #include <set>
 #include <string>
 
@@ -40,7 +40,7 @@ protected:
 TEST_F(Variants, AJudgeDecidesInPlaceOfTheValue) {
   Answer a = field();
   a.right = 2;
-  a.judge = [](const std::string& t) { return t == "x2"; };
+  a.judge = [](const std::string& t) { return t == "x2" ? units::kit::Verdict::Right : units::kit::Verdict::Wrong; };
   types({"2", "*2"});
   EXPECT_EQ(units::kit::askUntilRight(a).outcome, Outcome::Right);
   EXPECT_EQ(tries, 2u);

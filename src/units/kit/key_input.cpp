@@ -1,0 +1,18 @@
+#include "units/kit/key_input.h"
+
+#include "platform/platform.h"
+#include "runtime/text.h"
+#include "shared/vars.h"
+
+namespace sora::units::kit {
+
+std::string nextKey() {
+  for (;;) {
+    std::string key = platform::pf().inkey();
+    if (!key.empty()) return key;
+  }
+}
+
+void leaveEsc() { shared::vars().ANSWER = rt::kEsc; }
+
+}  // namespace sora::units::kit

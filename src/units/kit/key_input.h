@@ -1,0 +1,48 @@
+#pragma once
+// A unit's own key input, taken in place of an answer field: a counter moved with "+" and "-", a
+// pointer or a divider moved with the arrow keys. The unit writes its rule as a plain function from
+// the input's state and one key to the new state and what the key did, so that tests drive it
+// without a screen; its drawing of a change is apart from it. readKeys() runs the two at the
+// keyboard; as an Answer's `read` (with `value` giving the number the state stands for) the kit's
+// answer loop takes the tries, marks them and gives up as it does for a field.
+#include <string>
+
+namespace sora::units::kit {
+
+// What one key did to a key input.
+enum class KeyAct {
+  None,       // nothing: the input waits for the next key
+  Changed,    // the state may have changed: it is drawn, then the next key
+  HandedIn,   // the answer is handed in
+  BrokenOff,  // Esc: the run is broken off
+};
+
+template <class State>
+struct Keyed {
+  State state;
+  KeyAct act = KeyAct::None;
+};
+
+// The next key typed, waiting for it.
+std::string nextKey();
+// Esc left in ANSWER, as every answer field leaves it.
+void leaveEsc();
+
+// Keys into `state` until one hands the answer in (true) or breaks the run off (false).
+// `press(state, key)` returns a Keyed<State>; `show(before, after)` draws a change.
+template <class State, class Press, class Show>
+bool readKeys(State& state, Press&& press, Show&& show) {
+  for (;;) {
+    const Keyed<State> next = press(state, nextKey());
+    const State before = state;
+    state = next.state;
+    switch (next.act) {
+      case KeyAct::None: break;
+      case KeyAct::Changed: show(before, state); break;
+      case KeyAct::HandedIn: return true;
+      case KeyAct::BrokenOff: leaveEsc(); return false;
+    }
+  }
+}
+
+}  // namespace sora::units::kit

@@ -1,0 +1,388 @@
+// SU10 (numbers to ten) and SU7 (how many): a pupil who reads the screen, the question tables, the
+// key counter, the marks of the tries, the hints as an earlier unit left them.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/unit_harness.h"
+#include "units/numbers/Su10.h"
+#include "units/numbers/grade1_common.h"
+#include "units/registry.h"
+#include "units/numbers/counting_pupil.h"
+
+namespace sora::test {
+namespace {
+
+using units::su10::Counter;
+using units::su10::counterKey;
+using units::kit::KeyAct;
+
+struct Unit {
+  std::string code;
+  const units::su10::Design* design;
+  bool oneKey;  // SU7 takes a typed answer as one key, without Enter
+};
+const Unit kSu10{"SU10", &units::su10::kSu10Design, false};
+const Unit kSu7{"SU7", &units::su10::kSu7Design, true};
+
+// What the question on the screen asks: the number shown, the pictures counted, or the target of
+// the prompt.
+int askedNumber(const platform::Canvas& s, int caption, int level) {
+  if (caption <= 2) return numbersIn(s.textAt(8, 2, 10)).at(0);
+  if (caption <= 4) return picturesOf(s, level, 30, 150);
+  return numbersIn(s.textAt(9, 2, 20)).at(0);
+}
+
+// The keys of one try: the number typed, or the pictures made as many as asked with "+" and "-" (or
+// the arrow keys) and handed in. `off` answers that much beside the number asked.
+std::string keysFor(const platform::Canvas& s, const Unit& unit, int caption, int level,
+                    int off = 0) {
+  int n = askedNumber(s, caption, level) + off;
+  if (caption <= 4) return std::to_string(n) + (unit.oneKey ? "" : kEnter);
+  n = std::clamp(n, 0, 10);
+  const int shown = picturesOf(s, level, 30, 150);
+  switch (caption) {
+    case 7: return moves(shown, n, kRight, kLeft) + kEnter;
+    case 8: return moves(shown, n, kUp, kDown) + " ";
+    default: return moves(shown, n, "+", "-") + kEnter;
+  }
+}
+
+class Su10Test : public CountingUnit {
+protected:
+  // A pupil who answers every try `off` beside the number asked; returns how many tries he made.
+  int answerAll(const Unit& unit, int exercise, int off = 0) {
+    prepareRun(unit.code, exercise);
+    const int caption = (exercise - 1) / 4 + 1, level = (exercise - 1) % 4 + 1;
+    int tries = 0;
+    keysBy([&](std::optional<Field> cursor) -> std::string {
+      if (!cursor) return "";
+      ++tries;
+      return keysFor(screen(), unit, caption, level, off);
+    });
+    run();
+    standUp();
+    return tries;
+  }
+};
+
+TEST_F(Su10Test, APupilWhoReadsTheScreenPassesEveryCaptionOfBothUnits) {
+  for (const Unit& unit : {kSu10, kSu7}) {
+    for (int caption = 1; caption <= 8; ++caption) {
+      const int level = (caption - 1) % 4 + 1;
+      const int exercise = exerciseOf(caption, level);
+      seed(caption * 7 + (unit.oneKey ? 100 : 0));
+      const int buzzers = soundsOf(kBuzzerMs);
+      const int tries = answerAll(unit, exercise);
+      EXPECT_EQ(v.RESULT, "合") << unit.code << " exercise " << exercise;
+      EXPECT_EQ(v.NEXT_ACTION, "") << unit.code << " exercise " << exercise;
+      EXPECT_EQ(tries, units::su10::questionCount(*unit.design, exercise))
+          << unit.code << " " << exercise;
+      EXPECT_EQ(soundsOf(kBuzzerMs), buzzers) << unit.code << " exercise " << exercise;
+    }
+  }
+}
+
+TEST_F(Su10Test, APassIsBookedAsThePassOfItsExercise) {
+  for (const auto& [unit, exercise] : {std::pair{kSu10, 22}, std::pair{kSu7, 14}}) {
+    seed(3);
+    answerAll(unit, exercise);
+    EXPECT_EQ(v.RESULT, "合") << unit.code;
+    const int seconds = book();
+    EXPECT_EQ(record(unit.code), passRecord(exercise, seconds)) << unit.code;
+  }
+}
+
+TEST_F(Su10Test, ThreeWrongTriesShowTheAnswerAndTheFailedRunIsBooked) {
+  for (const Unit& unit : {kSu10, kSu7}) {
+    SCOPED_TRACE(unit.code);
+    seed(5);
+    seen.clear();
+    std::vector<int> asked;
+    prepareRun(unit.code, 13);  // caption 4: how many, without the strip
+    keysBy([&](std::optional<Field> cursor) -> std::string {
+      if (!cursor) return "";
+      asked.push_back(askedNumber(screen(), 4, 1));
+      return std::to_string(asked.back() == 1 ? 2 : asked.back() - 1) + (unit.oneKey ? "" : kEnter);
+    });
+    run();
+    standUp();
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0], 1);  // level 1 counts up from 1
+    EXPECT_EQ(v.RESULT, "不");
+    EXPECT_EQ(v.NEXT_ACTION, "");
+    EXPECT_TRUE(sawInRowZero("答は 1")) << (seen.empty() ? "" : seen.back());
+    EXPECT_TRUE(sawInRowZero("大きい"));
+    // The run ends before a second question; the message area is cleared after the answer was seen.
+    EXPECT_EQ(questionShown(), 1);
+    EXPECT_EQ(text(30, 0, 10), std::string(10, ' '));
+    const int seconds = book();
+    EXPECT_EQ(record(unit.code), failRecord(seconds));
+  }
+}
+
+TEST_F(Su10Test, EscAtTheKeyCounterBreaksTheRunOff) {
+  seed(6);
+  prepareRun("SU10", 21);
+  int looks = 0;
+  keysBy([&](std::optional<Field> cursor) -> std::string {
+    if (!cursor) return "";
+    return ++looks == 1 ? "++" + kEscKey : "";
+  });
+  run();
+  standUp();
+  EXPECT_EQ(v.NEXT_ACTION, kEscKey);
+  EXPECT_EQ(v.ANSWER, kEscKey);
+  EXPECT_EQ(v.RESULT, "合");
+  EXPECT_EQ(picturesOf(screen(), 1, 30, 150), 2);
+  const int seconds = book();
+  EXPECT_EQ(record("SU10"), failRecord(seconds));
+}
+
+TEST_F(Su10Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
+  seed(8);
+  prepareRun("SU10", 9, 12, 10);
+  keysBy([&](std::optional<Field> cursor) -> std::string {
+    if (!cursor) return "";
+    w.host.after(12);
+    return keysFor(screen(), kSu10, 3, 1);
+  });
+  run();
+  standUp();
+  EXPECT_EQ(v.NEXT_ACTION, "END9");
+  EXPECT_EQ(v.RESULT, "不");
+  EXPECT_EQ(text(30, 0, 8), "時間です");
+  EXPECT_EQ(questionShown(), 1);
+  const int seconds = book();
+  EXPECT_EQ(record("SU10"), failRecord(seconds));
+}
+
+// --- The tables.
+
+TEST(Su10Tables, QuestionCountsOfAllThirtyTwoExercises) {
+  const std::array<int, 32> su10 = {5, 7, 7, 7, 6, 7, 8, 9, 5, 7, 7, 7, 6, 7, 8, 9,
+                                    4, 5, 6, 7, 6, 7, 8, 9, 5, 7, 7, 7, 6, 7, 8, 9};
+  const std::array<int, 32> su7 = {5, 5, 6, 7, 5, 5, 6, 7, 5, 6, 7, 7, 5, 6, 7, 7,
+                                   4, 5, 6, 7, 5, 6, 7, 7, 5, 7, 7, 7, 6, 7, 7, 7};
+  for (int n = 1; n <= 32; ++n) {
+    EXPECT_EQ(units::su10::questionCount(units::su10::kSu10Design, n), su10[size_t(n - 1)]) << n;
+    EXPECT_EQ(units::su10::questionCount(units::su10::kSu7Design, n), su7[size_t(n - 1)]) << n;
+  }
+}
+
+// Both units: SU7's a = 5 asks 8 too.
+TEST(Su10Tables, CaptionEightAsksTheNumberMovedByItsRemainder) {
+  const std::array<int, 10> targets = {3, 5, 4, 6, 8, 5, 5, 5, 8, 8};
+  for (int a = 1; a <= 10; ++a) EXPECT_EQ(units::su10::targetOf(8, a), targets[size_t(a - 1)]) << a;
+  for (int caption = 1; caption <= 7; ++caption) EXPECT_EQ(units::su10::targetOf(caption, 4), 4);
+}
+
+TEST(Su10Tables, LevelOneCountsUpLevelTwoDownFromEightTheOthersTakeTheOrder) {
+  using units::su10::numberOf;
+  EXPECT_EQ(numberOf(1, 1, 3, 9), 3);
+  EXPECT_EQ(numberOf(5, 2, 1, 9), 8);
+  EXPECT_EQ(numberOf(3, 2, 7, 9), 2);
+  EXPECT_EQ(numberOf(2, 3, 1, 9), 9);
+  for (int level = 1; level <= 4; ++level) EXPECT_EQ(numberOf(6, level, 1, 4), 4);
+}
+
+struct CounterCase {
+  const char* name;
+  Counter before;
+  std::string key;
+  int caption;
+  Counter after;
+  KeyAct act;
+};
+
+TEST(KeyCounter, NeverLeavesZeroToTen) {
+  const CounterCase cases[] = {
+      {"plus adds", {4}, "+", 6, {5}, KeyAct::Changed},
+      {"right adds", {4}, kRight, 6, {5}, KeyAct::Changed},
+      {"up adds", {4}, kUp, 6, {5}, KeyAct::Changed},
+      {"plus at ten stays", {10}, "+", 7, {10}, KeyAct::Changed},
+      {"minus takes", {4}, "-", 6, {3}, KeyAct::Changed},
+      {"left takes", {4}, kLeft, 6, {3}, KeyAct::Changed},
+      {"down takes", {4}, kDown, 6, {3}, KeyAct::Changed},
+      {"minus at zero stays", {0}, "-", 5, {0}, KeyAct::Changed},
+      {"enter hands in", {7}, kEnter, 8, {7}, KeyAct::HandedIn},
+      {"space hands in", {7}, " ", 8, {7}, KeyAct::HandedIn},
+      {"esc breaks off", {7}, kEscKey, 8, {7}, KeyAct::BrokenOff},
+      {"another key shows the help in caption 5", {2}, "a", 5, {2, true}, KeyAct::Changed},
+      {"another key does nothing in caption 6", {2}, "a", 6, {2}, KeyAct::None},
+  };
+  for (const CounterCase& c : cases) {
+    const auto next = counterKey(c.before, c.key, c.caption);
+    EXPECT_EQ(next.state, c.after) << c.name;
+    EXPECT_EQ(next.act, c.act) << c.name;
+  }
+}
+
+// --- The screens.
+
+// SU7 asks 8 at the first question of level 2 and takes one key without Enter.
+TEST_F(Su10Test, SevenAsksEightAtLevelTwo) {
+  seed(9);
+  prepareRun("SU7", 2);
+  std::vector<std::string> prompts;
+  keysBy([&](std::optional<Field> cursor) -> std::string {
+    if (!cursor) return "";
+    prompts.push_back(text(10, 2, 11));
+    return std::to_string(askedNumber(screen(), 1, 2));
+  });
+  run();
+  standUp();
+  ASSERT_EQ(prompts.size(), 5u);
+  EXPECT_EQ(prompts[0], "８を おして");
+  EXPECT_EQ(prompts[4], "４を おして");
+  EXPECT_EQ(v.RESULT, "合");
+  // No Enter-key symbol after SU7's prompt, which ends at column 23.
+  for (int x = 16 * 23; x < 16 * 25; x += 2) EXPECT_EQ(pixel(x, 33 * 2 + 16), 0) << x;
+}
+
+TEST_F(Su10Test, CaptionSevenWithTenIsRightWithEnterAlone) {
+  bool sawTen = false;
+  for (int s = 1; s <= 30 && !sawTen; ++s) {
+    seed(s);
+    prepareRun("SU10", 25);
+    const int buzzers = soundsOf(kBuzzerMs);
+    keysBy([&](std::optional<Field> cursor) -> std::string {
+      if (!cursor) return "";
+      if (askedNumber(screen(), 7, 1) != 10) return keysFor(screen(), kSu10, 7, 1);
+      sawTen = true;
+      EXPECT_EQ(picturesOf(screen(), 1, 30, 150), 10);
+      return kEnter;
+    });
+    run();
+    standUp();
+    EXPECT_EQ(v.RESULT, "合");
+    EXPECT_EQ(soundsOf(kBuzzerMs), buzzers);
+  }
+  EXPECT_TRUE(sawTen);
+}
+
+// "+" beyond ten and "-" below nothing change the row; the count handed in stays within 0..10. The
+// mark of each try stays, and the strip comes with the second try.
+TEST_F(Su10Test, TheCounterRowHoldsNoMoreThanTenPictures) {
+  seed(10);
+  prepareRun("SU10", 21);  // caption 6: the row starts empty
+  int tries = 0, second = 0;
+  keysBy([&](std::optional<Field> cursor) -> std::string {
+    if (!cursor) return "";
+    switch (++tries) {
+      case 1: {
+        const int asked = askedNumber(screen(), 6, 1);
+        EXPECT_NE(asked, 10) << "another seed";
+        second = asked == 9 ? 8 : 9;
+        return "---" + times("+", 13) + kEnter;
+      }
+      case 2:
+        EXPECT_EQ(picturesOf(screen(), 1, 30, 150), 10);
+        EXPECT_EQ(iconAt(screen(), 30 + 48 * 11, 150), 0);
+        EXPECT_EQ(text(32, 8, 2), "▲");
+        EXPECT_EQ(screen().cellAt(32, 8).color, 4);
+        EXPECT_EQ(screen().rowText(6), "");
+        return times("-", 10 - second) + kEnter;
+      default:
+        EXPECT_EQ(picturesOf(screen(), 1, 30, 150), second);
+        EXPECT_EQ(text(32, 8, 2), "▲");
+        EXPECT_EQ(text(2 + 3 * second, 8, 2), "▲");
+        EXPECT_EQ(screen().cellAt(2 + 3 * second, 8).color, 6);
+        EXPECT_EQ(text(5, 6, 29), std::string(units::numbers::kNumberStrip));
+        w.savePng("numbers_su10_counter_marks");
+        return kEscKey;
+    }
+  });
+  run();
+  EXPECT_EQ(tries, 3);
+}
+
+// A typed value above 10 draws no "▲"; a negative one stands left of the strip, half outside the
+// window, and nothing fails.
+TEST_F(Su10Test, NumbersOffTheStripDrawNoMarkOnIt) {
+  seed(11);
+  prepareRun("SU10", 9);  // caption 3 with the strip
+  int tries = 0, asked = 0;
+  keysBy([&](std::optional<Field> cursor) -> std::string {
+    if (!cursor) return "";
+    switch (++tries) {
+      case 1: asked = askedNumber(screen(), 3, 1); return "12" + kEnter;
+      case 2:
+        EXPECT_EQ(screen().rowText(8), "");
+        EXPECT_TRUE(sawInRowZero("大きい"));
+        return "-1" + kEnter;
+      default:
+        EXPECT_EQ(screen().rowText(8).find("▲"), std::string::npos);
+        EXPECT_EQ(screen().cellAt(0, 8).ch, "");
+        EXPECT_NE(pixel(4, 8 * 33 + 20), 0);  // the half of the mark inside the window
+        w.savePng("numbers_su10_marks");
+        return kEscKey;
+    }
+  });
+  run();
+  EXPECT_EQ(tries, 3);
+  EXPECT_EQ(asked, 1);
+}
+
+// The count of caption 5 is written as "n かい"; a count of one digit less leaves none of the last.
+TEST_F(Su10Test, PressCountOfCaptionFiveReplacesTheLastOne) {
+  seed(12);
+  prepareRun("SU10", 17);  // caption 5, level 1: press once
+  int tries = 0;
+  keysBy([&](std::optional<Field> cursor) -> std::string {
+    if (!cursor) return "";
+    switch (++tries) {
+      case 1: return times("+", 10) + kEnter;
+      case 2:
+        EXPECT_EQ(text(31, 2, 6), "0 かい");
+        return "-" + kEnter;
+      default:
+        EXPECT_EQ(text(31, 2, 6), " かい ");
+        EXPECT_EQ(*cursor, (Field{30, 2}));
+        EXPECT_EQ(soundsOf(kBuzzerMs), 2);
+        return kEscKey;
+    }
+  });
+  run();
+  EXPECT_EQ(tries, 3);
+}
+
+TEST_F(Su10Test, AKeyOtherThanTheCounterKeysShowsTheKeyHelpInCaptionFive) {
+  seed(13);
+  prepareRun("SU10", 17);
+  int looks = 0;
+  keysBy([&](std::optional<Field> cursor) -> std::string {
+    if (!cursor) return "";
+    if (++looks == 1) return "a";
+    EXPECT_EQ(screen().rowText(9), "       ( ＋ － ↑ ↓ をおして )");
+    EXPECT_EQ(pixel(141, 300), 5);
+    return kEscKey;
+  });
+  run();
+  EXPECT_EQ(looks, 2);
+}
+
+// --- The hints follow the mode an earlier unit left: neither unit sets it.
+
+TEST_F(Su10Test, HintsFollowTheModeAnEarlierUnitLeft) {
+  for (int mode : {0, 1}) {
+    for (const Unit& unit : {kSu10, kSu7}) {
+      SCOPED_TRACE(unit.code + " mode " + std::to_string(mode));
+      seed(14);
+      seen.clear();
+      answerAll(unit, 1, 1);  // caption 1: always one more than asked
+      EXPECT_EQ(v.RESULT, "不");
+      EXPECT_EQ(v.HINT_MODE, mode);
+      EXPECT_EQ(sawInRowZero("大きい"), mode == 0);
+      EXPECT_EQ(sawInRowZero("答は 1"), mode == 0);
+      EXPECT_EQ(sawInRowZero("もういちど"), mode == 1);
+      EXPECT_EQ(sawInRowZero("まちがい"), mode == 1);
+    }
+    v.HINT_MODE = 1;
+  }
+}
+
+}  // namespace
+}  // namespace sora::test
