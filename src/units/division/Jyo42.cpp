@@ -240,14 +240,15 @@ bool Run::readFact() {
     kit::printAt(11, 3, 7, "_");
     for (;;) {
       const std::string key = nextKey();
-      kit::eraseCells(11, 3, 1);
       const int code = rt::asc(key);
-      if (code >= ' ' && code != 127) kit::printAt(11, 3, 7, key);
       if (code == kBackspace || code == kLeftArrow) break;
       if (key == rt::kEsc) {
         v.ANSWER = rt::kEsc;
         return false;
       }
+      // A key that has no glyph (Enter, an arrow) leaves the cursor where it stands.
+      kit::eraseCells(11, 3, 1);
+      kit::printAt(11, 3, 7, code >= ' ' && code != 127 ? key : "_");
       if (code < '0' || code > ':') continue;
       f2 = int(rt::val(key));
       return true;

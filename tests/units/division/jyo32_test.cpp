@@ -287,15 +287,7 @@ TEST_F(Jyo32, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) {
 TEST_F(Jyo32, EscEndsTheRun) {
   seed(106);
   prepareRun("JYO32", 13);
-  auto reading = reader(4);
-  w.host.setResponder([&](platform::fake::FakeHost& host) {
-    if (fields.size() == 2 && findCursor(screen(), "＿")) {
-      fields.push_back({});
-      host.type(kEscKey);
-      return;
-    }
-    reading(host);
-  });
+  w.host.setResponder(escAfter(w, fields, 2, "＿", reader(4)));
   run();
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   EXPECT_EQ(v.RESULT, "合");

@@ -230,8 +230,8 @@ TEST_F(Jyo42, TheFactLaysTheCountersOutInBundles) {
   EXPECT_EQ(text(1, 10, 6), "      ");  // no conclusion
 }
 
-// The fact entry: backspace or the left arrow asks the first factor again, a letter is shown and
-// passed over, ":" is 0 (a wrong fact, told "もういちど"), and three wrong facts give " まちがい ".
+// The fact entry: backspace or the left arrow asks the first factor again, Enter is passed over,
+// a letter is shown and passed over, ":" is 0 (a wrong fact, told "もういちど"), and three wrong facts give " まちがい ".
 TEST_F(Jyo42, TheFactEntryTakesTwoKeysAndCanBeCorrected) {
   seed(73);
   prepareRun("JYO42", 9, 77);
@@ -250,8 +250,11 @@ TEST_F(Jyo42, TheFactEntryTakesTwoKeysAndCanBeCorrected) {
     if (second == 1) {
       host.type("\b");  // the first factor again
     } else if (second == 2) {
-      host.type("a");
+      host.type("\r");  // no glyph: the cursor stays, and the pupil sees it again
     } else if (second == 3) {
+      EXPECT_EQ(*f, (Field{11, 3}));
+      host.type("a");
+    } else if (second == 4) {
       host.type("\x1d");  // the left arrow: the first factor again
     } else {
       hints.push_back(rt::trim(text(30, 0, 10)));
@@ -261,7 +264,7 @@ TEST_F(Jyo42, TheFactEntryTakesTwoKeysAndCanBeCorrected) {
   std::vector<std::string> giveUps;
   watchGiveUps(w, giveUps);
   run();
-  EXPECT_EQ(second, 6);
+  EXPECT_EQ(second, 7);
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(hints, (std::vector<std::string>{"", "もういちど", "もういちど"}));
   ASSERT_EQ(giveUps.size(), 1u);

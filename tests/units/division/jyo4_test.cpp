@@ -338,15 +338,7 @@ TEST_F(Jyo4, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) {
 TEST_F(Jyo4, EscAtADigitBreaksTheRunOff) {
   seed(94);
   prepareRun("JYO4", 17);
-  auto reading = reader();
-  w.host.setResponder([&](platform::fake::FakeHost& host) {
-    if (fields.size() == 1 && findCursor(screen(), "＿")) {
-      host.type(kEscKey);
-      fields.push_back({});
-      return;
-    }
-    reading(host);
-  });
+  w.host.setResponder(escAfter(w, fields, 1, "＿", reader()));
   run();
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   EXPECT_EQ(v.RESULT, "合");
