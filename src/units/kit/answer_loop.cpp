@@ -14,9 +14,6 @@ using platform::pf;
 
 namespace {
 
-// The answer is given up at the question's third miss.
-constexpr int kMissesAllowed = 2;
-
 bool answered() { return shared::vars().ANSWER != rt::kEsc; }
 
 }  // namespace
@@ -63,6 +60,13 @@ std::function<bool()> halfWidthKeyField(int col, int row) {
   };
 }
 
+std::function<bool()> fullWidthField(int col, int row, int width) {
+  return [=] {
+    shared::IN0Z(col, row, width, "");
+    return answered();
+  };
+}
+
 Answer Field::answer() const {
   Answer a = answerOf(right);
   a.read = pushed ? pushedField(column, row, width) : numberField(column, row, width);
@@ -72,7 +76,7 @@ Answer Field::answer() const {
 Answered askUntilRight(const Answer& answer) {
   auto& v = shared::vars();
   for (;;) {
-    if (v.MISS_COUNT > kMissesAllowed) {
+    if (v.MISS_COUNT > answer.missesAllowed) {
       endGivenUp(answer.shown);
       return {Outcome::GivenUp};
     }
@@ -88,7 +92,11 @@ Answered askUntilRight(const Answer& answer) {
     const std::optional<double> value = answer.value ? answer.value() : typedAnswer();
     const double typed = value.value_or(rt::val(v.ANSWER));
     if (answer.showTyped) answer.showTyped(typed);
-    if (value && *value == answer.right) {
+    const Verdict verdict = answer.judge   ? answer.judge(value)
+                            : value && *value == answer.right ? Verdict::Right
+                                                              : Verdict::Wrong;
+    if (verdict == Verdict::Again) continue;
+    if (verdict == Verdict::Right) {
       answer.onRight ? answer.onRight() : shared::PIPO0();
       return {Outcome::Right, typed};
     }

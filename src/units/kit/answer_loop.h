@@ -13,6 +13,13 @@
 
 namespace sora::units::kit {
 
+// How a unit's own rule judges one try.
+enum class Verdict {
+  Right,  // as a right answer
+  Wrong,  // as a wrong answer: marked, and a miss
+  Again,  // taken back: no mark and no miss; the next try follows (the unit says why)
+};
+
 struct Answer {
   // The number that is right.
   double right = 0;
@@ -33,6 +40,13 @@ struct Answer {
   std::function<void()> onRight;
   // Drawn after a wrong try has been marked (a hint of the unit's own).
   std::function<void(double typed)> onWrong;
+
+  // --- Variants, for units whose tries go otherwise (left as they are: the rules above).
+  // The answer is given up once MISS_COUNT exceeds this.
+  int missesAllowed = 2;
+  // Judges a try in place of the comparison with `right` (one of several numbers that are right, a
+  // try taken back without a miss); it gets the try's value as the loop reads it.
+  std::function<Verdict(std::optional<double> value)> judge;
 };
 
 // The value of the answer typed into ANSWER, as the loop judges it; none when it is no number.
@@ -50,6 +64,8 @@ std::function<bool()> pushedField(int col, int row, int width);
 std::function<bool()> oneKeyField(int col, int row);
 // The same, echoed as typed in one cell (half width).
 std::function<bool()> halfWidthKeyField(int col, int row);
+// The field of `width` full-width characters at (col, row), each taking two cells.
+std::function<bool()> fullWidthField(int col, int row, int width);
 
 // An answer field and the number that is right in it, as a unit sets them up step by step.
 struct Field {

@@ -25,6 +25,9 @@ enum class Stop {
   OnFail,       // RESULT "不": a question given up, or the time limit ("END9")
   OnTimeLimit,  // only the time limit; a question given up is passed over (the run still passes)
   OnRaceOver,   // only the race's bar ("終"); the car at the goal passes the run
+  // Nothing before the last question: a question given up and the time limit leave RESULT "不"
+  // (and "END9") for the end of the run.
+  AtLastQuestion,
 };
 
 // What one step of a question does.
