@@ -25,6 +25,7 @@ struct RunBooking {
   int exercise = 0;                // 1..32, 33 for the timed run
   double seconds = 0;              // the run's length, added to the study time
   std::optional<int16_t> newBest;  // the best timed-run score, when this run raised it
+  int rightCells = 0;              // RIGHT_COUNT: the cells a grid run answered right
   // The multiplication marks when the run began and as the run left them (JYOU31).
   std::string marksBefore;
   std::string marks;

@@ -11,7 +11,7 @@ namespace sora::records {
 using platform::Bytes;
 using platform::RecordFile;
 
-std::string timingFilePath() { return recordsPath("\\Rfn\\" + session().CUR_UNIT_CODE + ".RF3"); }
+std::string timingFilePath() { return unitFolderPath(session().CUR_UNIT_CODE + ".RF3"); }
 
 RecordFilePtr TIMINGOPEN0() {
   setClassIndex();
@@ -38,15 +38,14 @@ void TIMINGRESET0() {
   for (int n = from; n <= kTimingRecordLength; ++n) session().GRID_TIMES[static_cast<size_t>(n)] = 0;
 }
 
-void TIMINGSAVE0() {
-  const shared::SharedVars& v = shared::vars();
-  const int slot = v.EXERCISE_NO;
-  if (v.PUPIL_NO == kEveryone || slot < 1 || slot > kTimingRecordLength) return;
-  const double seconds = runSeconds(shared::wholeSeconds(), v.START_TIME);
-  const double time = gridTime(seconds, v.RIGHT_COUNT);
+void TIMINGSAVE0(const RunBooking& run) {
+  const int slot = run.exercise;
+  if (run.pupil == kEveryone || slot < 1 || slot > kTimingRecordLength) return;
+  const double seconds = runSeconds(shared::wholeSeconds(), shared::vars().START_TIME);
+  const double time = gridTime(seconds, run.rightCells);
   session().GRID_TIMES[static_cast<size_t>(slot)] = static_cast<float>(time);
   RecordFilePtr file = TIMINGOPEN0();
-  file->update(pupilSlot(v.PUPIL_NO),
+  file->update(pupilSlot(run.pupil),
                [&](Bytes& bytes) { bytes[static_cast<size_t>(slot - 1)] = timingByte(time); });
 }
 

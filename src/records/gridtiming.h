@@ -3,11 +3,12 @@
 // slot holding the seconds per 40 right cells of the run that passed it.
 #include <string>
 
+#include "records/booking.h"
 #include "records/unitrecord.h"
 
 namespace sora::records {
 
-// RECORDS_FOLDER\Rfn\<CUR_UNIT_CODE>.RF3
+// RECORDS_FOLDER\RFn\<CUR_UNIT_CODE>.RF3
 std::string timingFilePath();
 
 // CLASS_INDEX, opens the file and grows it to the end of the logged-in block. No progress text.
@@ -16,9 +17,9 @@ RecordFilePtr TIMINGOPEN0();
 void TIMINGLOAD0();
 // Clears the in-memory times after the slot EXERCISE_NO.
 void TIMINGRESET0();
-// The time of the passed slot EXERCISE_NO from the clock, START_TIME and RIGHT_COUNT, into
-// GRID_TIMES and into that slot's byte of the record; the other slots on disk are kept.
-void TIMINGSAVE0();
+// The time of the run's passed slot from the clock, START_TIME and its right cells, into GRID_TIMES
+// and into that slot's byte of the pupil's record; the other slots on disk are kept.
+void TIMINGSAVE0(const RunBooking& run);
 // Writes a whole 32-byte record at the slot of PUPIL_NO.
 void TIMINGWRITE0(const platform::Bytes& record);
 

@@ -70,6 +70,7 @@ RunBooking runBooking(const RunStart& start) {
   run.exercise = start.exercise;
   run.seconds = records::session().ELAPSED;
   if (v().BEST_RECORD > start.best) run.newBest = v().BEST_RECORD;
+  run.rightCells = v().RIGHT_COUNT;
   run.marksBefore = start.marks;
   run.marks = v().TABLE_MARKS;
   return run;
@@ -94,7 +95,7 @@ void bookRow(const RunBooking& run, const RunStart& start) {
     case BookingRow::Passed:
       book(run);
       PASS0(start.passed);
-      if (gridUnit()) records::TIMINGSAVE0();
+      if (gridUnit()) records::TIMINGSAVE0(run);
       break;
     case BookingRow::NotPassed:
       if (gridUnit() || !everyone()) FAIL0();

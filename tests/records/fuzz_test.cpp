@@ -111,10 +111,13 @@ TEST_F(Garbage, TimingAndDiagnosisFilesOfAnyContent) {
     const Bytes timing = randomBytes(fuzzLength(round, 32));
     writeBytes(rfn() / "M_KA1.RF3", timing);
     records::TIMINGLOAD0();
-    shared::vars().EXERCISE_NO = static_cast<int16_t>(pick(1, 32));
-    shared::vars().RIGHT_COUNT = static_cast<int16_t>(pick(-5, 40));
+    records::RunBooking grid;
+    grid.row = records::BookingRow::Passed;
+    grid.pupil = shared::vars().PUPIL_NO;
+    grid.exercise = pick(1, 32);
+    grid.rightCells = pick(-5, 40);
     shared::vars().START_TIME = static_cast<float>(pick(0, 86399));
-    records::TIMINGSAVE0();
+    records::TIMINGSAVE0(grid);
     expectOnlyRecordChanged(timing, readBytes(rfn() / "M_KA1.RF3"), 32, slot(), Bytes(32, 0));
 
     const Bytes diag = randomBytes(fuzzLength(round, 100));

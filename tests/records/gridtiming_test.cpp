@@ -31,7 +31,13 @@ protected:
     v.RIGHT_COUNT = static_cast<int16_t>(right);
     session().ELAPSED = static_cast<float>(seconds);
     records::RFPASS0();
-    records::TIMINGSAVE0();
+    records::RunBooking run;
+    run.row = records::BookingRow::Passed;
+    run.pupil = v.PUPIL_NO;
+    run.exercise = slot;
+    run.seconds = seconds;
+    run.rightCells = right;
+    records::TIMINGSAVE0(run);
   }
 };
 

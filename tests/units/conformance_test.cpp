@@ -1,7 +1,9 @@
 // Every unit that the dispatch table reaches, as the shell, the help and the README know it: its
 // UnitInfo stands in the unit table's slot of its code, its title entry sets what the UnitInfo says,
 // its captions fit the exercise menu, F1 finds its help section, and the README names exactly the
-// units that are not available yet.
+// units that are not available yet. Grid units (codes "M_...") have no captions and no help keyword:
+// their title entry leaves the captions of the unit before, and F1 opens the help's contents, which
+// list their sections.
 #include <QFile>
 #include <fstream>
 #include <set>
@@ -20,6 +22,21 @@ namespace {
 constexpr int kCaptionBytes = 24;
 
 const shell::UnitEntries& rowOf(std::string_view code) { return *shell::findUnit(code); }
+
+bool gridUnit(std::string_view code) { return code.substr(0, 2) == "M_"; }
+
+// The id of the heading of a unit's own help section.
+std::string ownHeadingId(const std::string& code) {
+  std::ifstream in(std::string(SORAMITO_SOURCE_DIR "/resources/help/units/") + code + ".html");
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string html = text.str();
+  const std::string open = "<h2 id=\"";
+  const size_t at = html.find(open);
+  if (at == std::string::npos) return {};
+  const size_t from = at + open.size();
+  return html.substr(from, html.find('"', from) - from);
+}
 
 std::vector<std::string> availableCodes() {
   std::vector<std::string> codes;
@@ -51,19 +68,27 @@ TEST_P(AvailableUnit, TheTitleEntrySetsWhatItsUnitInfoSays) {
   const shell::UnitEntries& row = rowOf(GetParam());
   const units::UnitInfo& info = *row.info;
   v.UNIT_MODE = "left over";
+  for (size_t c = 1; c <= 8; ++c) v.CAPTION[c] = "left over " + std::to_string(c);
   row.title();
   EXPECT_EQ(v.UNIT_TITLE, info.title);
   EXPECT_EQ(v.UNIT_CODE, info.writtenCode.empty() ? info.code : info.writtenCode);
   EXPECT_EQ(v.UNIT_MODE, info.mode);
   EXPECT_EQ(v.HELP_TOPIC, info.helpTopic);
   EXPECT_TRUE(info.mode.empty() || info.mode == "33" || info.mode == "33_1m") << info.mode;
-  for (size_t c = 1; c <= 8; ++c) EXPECT_EQ(v.CAPTION[c], info.captions[c - 1]) << "caption " << c;
+  for (size_t c = 1; c <= 8; ++c) {
+    const std::string left = "left over " + std::to_string(c);
+    EXPECT_EQ(v.CAPTION[c], gridUnit(row.code) ? left : std::string(info.captions[c - 1])) << "caption " << c;
+  }
 }
 
 // Captions are written as they stand (some are a byte short of the column); each begins with its
 // number and fits the column.
 TEST_P(AvailableUnit, ItsCaptionsFitTheExerciseMenu) {
   const units::UnitInfo& info = *rowOf(GetParam()).info;
+  if (gridUnit(GetParam())) {
+    for (size_t c = 1; c <= 8; ++c) EXPECT_EQ(info.captions[c - 1], "") << "a grid unit has no captions";
+    return;
+  }
   for (size_t c = 1; c <= 8; ++c) {
     const std::string caption(info.captions[c - 1]);
     EXPECT_LE(rt::width(caption), kCaptionBytes) << caption;
@@ -71,10 +96,13 @@ TEST_P(AvailableUnit, ItsCaptionsFitTheExerciseMenu) {
   }
 }
 
-// F1 opens the help at the heading whose id is the trimmed help keyword, listed in the contents.
+// F1 opens the help at the heading whose id is the trimmed help keyword, listed in the contents; in a
+// grid unit, whose keyword is empty, at the contents, which list the unit's own section.
 TEST_P(AvailableUnit, F1FindsItsHelpSection) {
   const units::UnitInfo& info = *rowOf(GetParam()).info;
-  const std::string keyword = rt::trim(std::string(info.helpTopic));
+  const std::string keyword =
+      gridUnit(GetParam()) ? ownHeadingId(GetParam()) : rt::trim(std::string(info.helpTopic));
+  EXPECT_EQ(info.helpTopic.empty(), gridUnit(GetParam())) << info.helpTopic;
   ASSERT_FALSE(keyword.empty());
   const std::string html = carriedHelp();
   EXPECT_NE(html.find("<h2 id=\"" + keyword + "\">"), std::string::npos) << keyword;

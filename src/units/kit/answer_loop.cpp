@@ -77,7 +77,13 @@ Answered askUntilRight(const Answer& answer) {
   auto& v = shared::vars();
   for (;;) {
     if (v.MISS_COUNT > answer.missesAllowed) {
-      endGivenUp(answer.shown);
+      if (answer.beforeGiveUp) answer.beforeGiveUp();
+      if (answer.showAnswer) {
+        answer.showAnswer(answer.shown);
+        endNotPassed();
+      } else {
+        endGivenUp(answer.shown);
+      }
       return {Outcome::GivenUp};
     }
     if (answer.beforeTry) answer.beforeTry();
@@ -92,15 +98,17 @@ Answered askUntilRight(const Answer& answer) {
     const std::optional<double> value = answer.value ? answer.value() : typedAnswer();
     const double typed = value.value_or(rt::val(v.ANSWER));
     if (answer.showTyped) answer.showTyped(typed);
-    const Verdict verdict = answer.judge   ? answer.judge(value)
-                            : value && *value == answer.right ? Verdict::Right
-                                                              : Verdict::Wrong;
+    Verdict verdict = value && *value == answer.right ? Verdict::Right : Verdict::Wrong;
+    if (answer.judge) verdict = answer.judge(v.ANSWER);
     if (verdict == Verdict::Again) continue;
     if (verdict == Verdict::Right) {
       answer.onRight ? answer.onRight() : shared::PIPO0();
       return {Outcome::Right, typed};
     }
-    shared::NG0(typed, answer.right);
+    if (answer.markWrong)
+      answer.markWrong(typed);
+    else
+      shared::NG0(typed, answer.right);
     if (answer.onWrong) answer.onWrong(typed);
   }
 }

@@ -4,7 +4,8 @@
 // right (a cue) or wrong (the shared hint and buzzer, which counts the miss); after the question's
 // third miss the answer is shown with "答は" and the question is given up; Esc breaks the run off.
 // A typed answer is right when its value is the right number ("06" and "6." are 6, "6.5" is not).
-// The misses count per question (MISS_COUNT), across all the answers one question asks.
+// The misses count per question (MISS_COUNT), across all the answers one question asks. A unit that
+// marks otherwise sets the variants of its Answer (the quiz units: quiz_marks.h).
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,15 +14,12 @@
 
 namespace sora::units::kit {
 
-// How a unit's own rule judges one try.
-enum class Verdict {
-  Right,  // as a right answer
-  Wrong,  // as a wrong answer: marked, and a miss
-  Again,  // taken back: no mark and no miss; the next try follows (the unit says why)
-};
+// How a unit's own check judges a typed answer. Again is neither right nor wrong: the same answer
+// is asked once more and no miss is counted (the unit says why, for instance that it was given).
+enum class Verdict { Right, Wrong, Again };
 
 struct Answer {
-  // The number that is right.
+  // The number that is right (and that a wrong try's hint compares with).
   double right = 0;
   // What "答は" shows when the question is given up; empty shows " まちがい ".
   std::string shown;
@@ -40,13 +38,17 @@ struct Answer {
   std::function<void()> onRight;
   // Drawn after a wrong try has been marked (a hint of the unit's own).
   std::function<void(double typed)> onWrong;
-
-  // --- Variants, for units whose tries go otherwise (left as they are: the rules above).
+  // A unit's own marking of a wrong try, in place of the shared one; it counts the miss itself.
+  std::function<void(double typed)> markWrong;
+  // Drawn at the question's last allowed miss, before the answer is shown.
+  std::function<void()> beforeGiveUp;
+  // The unit's own check of what was typed (ANSWER), in place of comparing its value with `right`:
+  // a text that must match, or a rule such as "a multiple not given yet".
+  std::function<Verdict(const std::string& typed)> judge;
   // The answer is given up once MISS_COUNT exceeds this.
   int missesAllowed = 2;
-  // Judges a try in place of the comparison with `right` (one of several numbers that are right, a
-  // try taken back without a miss); it gets the try's value as the loop reads it.
-  std::function<Verdict(std::optional<double> value)> judge;
+  // Shows `shown` at the give-up in place of "答は" (a unit's own marks); the run is then not passed.
+  std::function<void(const std::string& shown)> showAnswer;
 };
 
 // The value of the answer typed into ANSWER, as the loop judges it; none when it is no number.

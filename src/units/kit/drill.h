@@ -25,9 +25,8 @@ enum class Stop {
   OnFail,       // RESULT "不": a question given up, or the time limit ("END9")
   OnTimeLimit,  // only the time limit; a question given up is passed over (the run still passes)
   OnRaceOver,   // only the race's bar ("終"); the car at the goal passes the run
-  // Nothing before the last question: a question given up and the time limit leave RESULT "不"
-  // (and "END9") for the end of the run.
-  AtLastQuestion,
+  OnEscOnly,    // nothing but Esc: every question is asked, after the time limit and after a
+                // question given up alike, and RESULT stays as they left it
 };
 
 // What one step of a question does.

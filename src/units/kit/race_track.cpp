@@ -13,8 +13,6 @@ using platform::pf;
 
 namespace {
 
-constexpr const char* kRaceMode = "CAR";
-
 void fillBox(const platform::Rect& r, int color) {
   pf().screen().box(r.left(), r.top(), r.right(), r.bottom(), color, platform::kSameAsEdge);
 }
@@ -22,19 +20,27 @@ void fillBox(const platform::Rect& r, int color) {
 }  // namespace
 
 void RaceTrack::setUp() const {
-  shared::vars().RUN_MODE = kRaceMode;
+  shared::vars().RUN_MODE = look_.runMode;
   if (look_.startTop > 0) kit::drawCar(20, look_.startTop, look_.startSize);
   fillBox(look_.pole, 10);
   fillBox(look_.flag, 5);
 }
 
 void RaceTrack::drawCar(double share) const {
-  const int x = int(rt::intFloor(look_.left + look_.length * share));
-  if (look_.clearsStrip)
+  drawCarAt(int(rt::intFloor(look_.left + look_.length * share)));
+}
+
+void RaceTrack::drawCarAt(int x) const {
+  if (!look_.strip.isEmpty())
+    fillBox(look_.strip, 0);
+  else if (look_.clearsStrip)
     eraseBox(40, 370, 558, 404);
   else
     eraseBox(10, 340, x, 405);
-  kit::drawCar(x, look_.top, look_.size, look_.sourceSize);
+  if (look_.sourceHeight > 0)
+    kit::drawCarPiece(x, look_.top, look_.sourceSize, look_.sourceHeight);
+  else
+    kit::drawCar(x, look_.top, look_.size, look_.sourceSize);
 }
 
 void RaceTrack::drawCarWithinQuestion(int stepsDone, int steps) const {

@@ -22,6 +22,12 @@ struct TrackLook {
                              // track from x 10 to the car's new place, y 340 to 405
   platform::Rect pole;    // filled in colour 10
   platform::Rect flag;    // filled in colour 5
+  // The RUN_MODE whose timer display draws the bar under the track.
+  const char* runMode = "CAR";
+  // A car piece of sourceSize x sourceHeight drawn one to one, where set (not a stretched square).
+  int sourceHeight = 0;
+  // The strip each move clears, where set (in place of either strip of clearsStrip).
+  platform::Rect strip = {};
 };
 
 class RaceTrack {
@@ -33,6 +39,8 @@ public:
   void setUp() const;
   // The car at `share` of its way (0 the start, 1 the goal).
   void drawCar(double share) const;
+  // The car with its left edge at x, on the cleared strip.
+  void drawCarAt(int x) const;
   // Where the car stands in a unit that asks each question in `steps` steps: `stepsDone` of them
   // further than the right answers so far, each step a part of a question's share.
   void drawCarWithinQuestion(int stepsDone, int steps) const;

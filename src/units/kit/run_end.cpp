@@ -16,9 +16,17 @@ shared::SharedVars& v() { return shared::vars(); }
 
 void beginAsPassed() { v().RESULT = shared::kPassed; }
 
+void beginUndecided() { v().RESULT.clear(); }
+
 void endPassed() { v().RESULT = shared::kPassed; }
 
+void endPassedUnlessEveryone() {
+  if (v().PUPIL_NO != kEveryone) endPassed();
+}
+
 void endGivenUp(const std::string& answer) { shared::X0LMT(answer); }
+
+void endNotPassed() { v().RESULT = shared::kNotPassed; }
 
 void endBrokenOff() { v().NEXT_ACTION = rt::kEsc; }
 

@@ -9,11 +9,18 @@ namespace sora::units::kit {
 
 // A run begins as passed, with no request.
 void beginAsPassed();
+// A run that is decided only at its end or by its clock begins with no result (a grid run).
+void beginUndecided();
 // The run reached its end: passed, also where a question given up on the way did not end it.
 void endPassed();
+// The same, but in everyone mode (pupil 77) the result stays undecided: nothing to book and no end
+// screen.
+void endPassedUnlessEveryone();
 // The question is given up at its last allowed miss: "答は" with `answer` (" まちがい " for an empty
 // one) and RESULT "不".
 void endGivenUp(const std::string& answer);
+// The question is given up with its answer shown by the unit's own marks: RESULT "不".
+void endNotPassed();
 // The pupil pressed Esc.
 void endBrokenOff();
 // A race's bar has run out: RUN_MODE "終", RESULT "不".

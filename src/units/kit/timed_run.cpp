@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kCountColumn = 28;
 constexpr int kRecordRow = 1;
+constexpr int kRowCells = 40;
 
 }  // namespace
 
@@ -66,8 +67,8 @@ void TimedRun::drawCount(int clearedCells) const {
 
 // The place is cleared first: a hint of the last try may still stand in the message area.
 void TimedRun::showTimeUp() const {
-  eraseCells(26, 0, 14);
-  printAt(26, 0, 2, "［時間です］");
+  eraseCells(timeUpColumn, 0, kRowCells - timeUpColumn);
+  printAt(timeUpColumn, 0, 2, "［時間です］");
 }
 
 bool TimedRun::finish(TimedEnd rule, bool byTime) const {

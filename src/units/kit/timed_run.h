@@ -57,8 +57,9 @@ public:
   // The count at cell (28,1), after clearing `clearedCells` cells there: colour 3 once it is above
   // BEST_RECORD, else 7.
   void drawCount(int clearedCells = 3) const;
-  // "［時間です］" at cell (26,0) in colour 2, on the cleared rest of row 0.
+  // "［時間です］" at cell (timeUpColumn, 0) in colour 2, on the cleared rest of row 0.
   void showTimeUp() const;
+  int timeUpColumn = 26;
   // The end: "［時間です］" when the minute ran out (not when every question was answered before
   // it), the final count, BEST_RECORD raised and the request for the shell. True on a new best.
   bool finish(TimedEnd rule = TimedEnd::AlwaysSave, bool byTime = true) const;

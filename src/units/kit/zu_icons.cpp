@@ -27,4 +27,8 @@ void drawCar(int x, int y, int size, int sourceSize) {
                                   platform::Rect(42, 43, sourceSize, sourceSize));
 }
 
+void drawCarPiece(int x, int y, int width, int height) {
+  pf().screen().drawPicture(zuPicture(), x, y, 42, 43, width, height);
+}
+
 }  // namespace sora::units::kit

@@ -15,5 +15,7 @@ void drawIcon(int r, int k, int x, int y);
 
 // The car of the race track: the square of `sourceSize` at (42, 43), stretched to size x size.
 void drawCar(int x, int y, int size, int sourceSize = 34);
+// The car's piece of width x height at (42, 43), one to one.
+void drawCarPiece(int x, int y, int width, int height);
 
 }  // namespace sora::units::kit

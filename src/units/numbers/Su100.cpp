@@ -393,7 +393,8 @@ kit::Step Run::huntOpening() {
 
   kit::Answer a = kit::answerOf(hunt.digit);
   a.read = kit::numberField(5, 8, 2);
-  a.judge = [this](std::optional<double> typed) {
+  a.judge = [this](const std::string&) {
+    const std::optional<double> typed = kit::typedAnswer();
     const HuntCheck check = checkHunt(hunt, typed);
     switch (check.kind) {
       case HuntTry::WrongDigit:

@@ -120,7 +120,7 @@ void Run::setUp() {
   setQuestionCount(questionCount(e));
   setSteps(stepCount(e));
   setHintMode(0);
-  if (caption() >= 7) setStop(kit::Stop::AtLastQuestion);
+  if (caption() >= 7) setStop(kit::Stop::OnEscOnly);
   shared::RND0(9);
   eraseBox(0, 0, 639, 469);
 }

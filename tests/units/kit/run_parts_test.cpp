@@ -158,22 +158,22 @@ TEST_F(Tries, ATryTakenBackByTheUnitsRuleIsNoMiss) {
   units::kit::Field field;
   field.expect(6, 10, 3);
   units::kit::Answer answer = field.answer();
-  std::vector<double> judged;
-  answer.judge = [&](std::optional<double> value) {
-    judged.push_back(value.value_or(-1));
-    if (*value == 3) return Verdict::Again;
-    return *value == 6 ? Verdict::Right : Verdict::Wrong;
+  std::vector<std::string> judged;
+  answer.judge = [&](const std::string& typed) {
+    judged.push_back(typed);
+    if (typed == "3") return Verdict::Again;
+    return typed == "6" ? Verdict::Right : Verdict::Wrong;
   };
   answer.onRight = countCue;
   EXPECT_EQ(units::kit::askUntilRight(answer).outcome, Outcome::Right);
-  EXPECT_EQ(judged, (std::vector<double>{3, 4, 3, 6}));
+  EXPECT_EQ(judged, typed);
   EXPECT_EQ(v.MISS_COUNT, 1);
   EXPECT_EQ(soundsOf(kBuzzerMs), 1);
   EXPECT_EQ(cues, 1);
 }
 
-// A run that stops at nothing before its last question: the first question given up, the others
-// answered, and the run is not passed.
+// A run that stops only on Esc: the first question given up, the others answered, and the run is
+// not passed.
 class ToTheLast : public units::kit::Drill {
 public:
   std::vector<int> asked;
@@ -181,7 +181,7 @@ public:
 private:
   void setUp() override {
     setQuestionCount(3);
-    setStop(units::kit::Stop::AtLastQuestion);
+    setStop(units::kit::Stop::OnEscOnly);
   }
   units::kit::Step step() override {
     asked.push_back(number());
@@ -191,7 +191,7 @@ private:
   }
 };
 
-TEST_F(SharedRun, ARunToItsLastQuestionGoesOnAfterAGiveUpAndIsNotPassed) {
+TEST_F(SharedRun, ARunStoppingOnlyOnEscGoesOnAfterAGiveUpAndIsNotPassed) {
   v.EXERCISE_NO = 1;
   v.TIME_LIMIT = 3000;
   Pupil pupil;

@@ -1,0 +1,87 @@
+#include "units/kit/written_calc.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/platform.h"
+#include "runtime/text.h"
+#include "shared/drill.h"
+#include "units/kit/answer_loop.h"
+#include "units/kit/erase.h"
+
+namespace sora::units::kit {
+
+using platform::pf;
+
+namespace {
+
+// Farther than any window reaches: a typed box is cut here before it becomes a pixel count, so that
+// no typed value can overflow the drawing.
+constexpr double kFar = 4000;
+
+bool answered() { return shared::vars().ANSWER != rt::kEsc; }
+
+int pixels(double extent) { return int(std::lround(std::clamp(extent, -kFar, kFar))); }
+
+}  // namespace
+
+std::function<bool()> fieldReader(const EntryField& f) {
+  switch (f.entry) {
+    case Entry::Line: return numberField(f.col, f.row, f.width);
+    case Entry::Pushed: return pushedField(f.col, f.row, f.width);
+    case Entry::FullKey: return oneKeyField(f.col, f.row);
+    case Entry::LowestFirst:
+      return [f] {
+        shared::IN0G(f.col, f.row, f.width, "", "下位");
+        return answered();
+      };
+    case Entry::HalfKey:
+      return [f] {
+        shared::IN0S(f.col, f.row, "");
+        return answered();
+      };
+    case Entry::FullLowestFirst:
+      return [f] {
+        shared::IN0GZ(f.col, f.row, f.width, "", "下位");
+        return answered();
+      };
+  }
+  return numberField(f.col, f.row, f.width);
+}
+
+std::string numberText(int32_t value) {
+  const int64_t v = value;
+  return (v < 0 ? "-" : " ") + std::to_string(v < 0 ? -v : v);
+}
+
+std::string fullWidthText(int32_t value) { return rt::toFullWidth(numberText(value)); }
+
+std::string lastBytes(const std::string& text, int bytes) {
+  return rt::padLeft(rt::right(text, bytes), bytes);
+}
+
+void printUsingAt(int col, int row, int color, std::string_view mask,
+                  const std::vector<rt::FormatValue>& values) {
+  auto& s = pf().screen();
+  s.color(color);
+  s.locate(col, row);
+  s.printUsing(mask, values);
+}
+
+void writeFullWidth(int col, int row, int32_t value, int bytes) {
+  eraseCells(col, row, bytes);
+  pf().screen().locate(col, row);
+  pf().screen().print(lastBytes(fullWidthText(value), bytes));
+}
+
+void typedBox(int x, int y, double width, double height, int color, platform::LineStyle style) {
+  pf().screen().boxBy(x, y, pixels(width), pixels(height), color, platform::kNoFill, style);
+}
+
+void smallCarry(int x, int y, int32_t value, int color) {
+  constexpr double kHalf = 0.5;
+  const int blank = int(pf().screen().cellWidth() * kHalf);
+  pf().screen().graphicText(x - blank, y, numberText(value), color, kHalf, kHalf);
+}
+
+}  // namespace sora::units::kit

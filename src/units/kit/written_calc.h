@@ -1,0 +1,68 @@
+#pragma once
+// Pieces of written calculation that any subject's column or step-by-step working uses: the fields a
+// written calculation is typed into, numbers as such working writes them, boxes sized by a typed
+// value, and small carries drawn beside a digit. Numbers stay whole 32-bit integers throughout: a
+// six-digit product or a working line past 32767 keeps every digit.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/surface.h"
+#include "runtime/number.h"
+
+namespace sora::units::kit {
+
+// How an answer of a written calculation is typed.
+enum class Entry {
+  Line,             // a line of characters from the column on, confirmed with Enter (IN0)
+  Pushed,           // digits right-aligned, the last in the column, entered highest first (IN0G "押上")
+  LowestFirst,      // the same, typed from the ones up; "下の位から" is shown (IN0G "下位")
+  HalfKey,          // one key in one cell, no Enter (IN0S)
+  FullKey,          // one key echoed in full width in the cell and the next (IN0SZ)
+  FullLowestFirst,  // full-width digits typed from the ones up, the last in the column and the next
+                    // (IN0GZ "下位")
+};
+
+// Where an answer is typed: the cell the entry names and its width in characters (unused by the
+// one-key entries).
+struct EntryField {
+  Entry entry = Entry::Line;
+  int col = 0;
+  int row = 0;
+  int width = 0;
+  bool operator==(const EntryField&) const = default;
+};
+
+// Takes one try at the field into ANSWER; false when the pupil pressed Esc.
+std::function<bool()> fieldReader(const EntryField& field);
+
+// The text form of a whole number: a blank (or "-") and its digits.
+std::string numberText(int32_t value);
+// The same with every character in full width, two cells each.
+std::string fullWidthText(int32_t value);
+// The last `bytes` bytes of a text, right-aligned in that many (blanks in front when it is shorter),
+// so that its last character ends where the working expects it.
+std::string lastBytes(const std::string& text, int bytes);
+
+// A format mask filled with values at a cell, in a text colour.
+void printUsingAt(int col, int row, int color, std::string_view mask,
+                  const std::vector<rt::FormatValue>& values);
+// The last `bytes` bytes of a number's full-width text written at a cell over what stood there (in
+// the text colour in force).
+void writeFullWidth(int col, int row, int32_t value, int bytes);
+
+// A box outline from (x, y) whose width and height come from a typed value and so need not be whole
+// pixels: each is rounded to the nearest pixel, halves away from zero. A negative width runs to the
+// left, a negative height upwards; a value far too large runs past the window and is cut at its edge.
+void typedBox(int x, int y, double width, double height, int color,
+              platform::LineStyle style = platform::LineStyle::Solid);
+
+// A carry as a small number beside a digit: the number drawn as graphic text at half the window
+// font's size (8 by 16 pixels a character), its first digit's top-left at pixel (x, y). The blank
+// that leads its text form falls left of the pixel, so the digit stands in the upper right of the
+// place the carry goes to.
+void smallCarry(int x, int y, int32_t value, int color);
+
+}  // namespace sora::units::kit

@@ -1,0 +1,123 @@
+#include "units/multiplication/written_steps.h"
+
+#include "platform/platform.h"
+#include "shared/drill.h"
+#include "units/kit/erase.h"
+
+namespace sora::units::written {
+
+using platform::pf;
+
+PlannedStep ask(int s, int32_t right, kit::EntryField field, int next, int32_t carry) {
+  return {s, PlannedStep::Kind::Ask, right, field, next, carry};
+}
+
+PlannedStep pass(int s) { return {s, PlannedStep::Kind::Pass, 0, {}, s + 1, kNone}; }
+
+PlannedStep finish(int s) { return {s, PlannedStep::Kind::Finish, 0, {}, 0, kNone}; }
+
+PlannedStep finishRight(int s) { return {s, PlannedStep::Kind::FinishRight, 0, {}, 0, kNone}; }
+
+int32_t digit(int32_t value, int place) {
+  for (int i = 0; i < place; ++i) value /= 10;
+  return value % 10;
+}
+
+void markWrongBySize(double typed, double right) {
+  auto& v = shared::vars();
+  shared::BU0();
+  v.MISS_COUNT += 1;
+  kit::eraseCells(30, 0, 6);
+  kit::printAt(30, 0, v.MISS_COUNT == 1 ? 6 : 2, typed > right ? "大きい" : "小さい");
+}
+
+int colorByMisses(int none, int one, int two) {
+  const float misses = shared::vars().MISS_COUNT;
+  return misses < 1 ? none : misses < 2 ? one : two;
+}
+
+void drawPath(const Path& path, int color, platform::LineStyle style) {
+  pf().screen().polyline(path, color, false, style);
+}
+
+Path shifted(const Path& path, int dy) {
+  Path moved = path;
+  for (QPoint& p : moved) p.ry() += dy;
+  return moved;
+}
+
+void WorkArrow::point(const Path& arrow) {
+  takeAway();
+  drawPath(arrow, 13);
+  current_ = arrow;
+}
+
+void WorkArrow::takeAway() {
+  if (!current_.empty()) drawPath(current_, 0);
+  current_.clear();
+}
+
+const PlannedStep& StepRun::planned(int s) const {
+  for (const PlannedStep& p : plan_)
+    if (p.s == s) return p;
+  // A step the plan does not reach finishes the question: a plan never sends a question there.
+  static const PlannedStep kOutside = finish(0);
+  return kOutside;
+}
+
+void StepRun::setUpSteps() { setSteps(style_.steps); }
+
+kit::Step StepRun::step() {
+  if (firstStep()) {
+    done_ = false;
+    endedRight_ = false;
+    plan_ = newQuestion();
+  }
+  if (done_) return kit::Step::endQuestion();
+  const int s = currentStep();
+  startStep(s);
+  show(s);
+  const PlannedStep& p = planned(s);
+  switch (p.kind) {
+    case PlannedStep::Kind::Pass: return kit::Step::skip();
+    case PlannedStep::Kind::Finish: return kit::Step::endQuestion();
+    case PlannedStep::Kind::FinishRight:
+      endedRight_ = true;
+      return kit::Step::endQuestion();
+    case PlannedStep::Kind::Ask: break;
+  }
+  if (p.next == 0)
+    done_ = true;
+  else if (p.next > s + 1)
+    skipSteps(p.next - s - 1);
+  return kit::Step::ask(answerOf(p));
+}
+
+kit::Answer StepRun::answerOf(const PlannedStep& p) {
+  kit::Answer a;
+  a.right = p.right;
+  a.shown = kit::numberText(p.right);
+  a.read = kit::fieldReader(p.field);
+  const int s = p.s;
+  a.showTyped = [this, s](double typed) {
+    auto& screen = pf().screen();
+    screen.setPenWidth(style_.boxPenWidth);
+    showTyped(s, typed);
+    screen.setPenWidth(1);
+  };
+  const bool last = p.next == 0;
+  a.onRight = [this, last] {
+    shared::OK0();
+    if (last) endedRight_ = true;
+  };
+  if (style_.ownMarking) a.markWrong = [right = p.right](double typed) { markWrongBySize(typed, right); };
+  return a;
+}
+
+void StepRun::afterQuestion(kit::Outcome outcome) {
+  if (style_.pauseAfterRight && outcome == kit::Outcome::Right && endedRight_) pf().wait(10);
+  shared::TIMER0(style_.pauseTenths);
+  kit::eraseCells(style_.clearColumn, 0, 16);
+}
+
+}  // namespace sora::units::written
