@@ -195,14 +195,13 @@ kit::Step Run::step() {
 
 kit::Step Run::ask(Field f, int right) {
   kit::Answer a = kit::answerOf(right);
-  a.read = [f] {
-    switch (f.input) {
-      case Input::Line: shared::IN0(f.column, f.row, f.width, ""); break;
-      case Input::WideLine: shared::IN0Z(f.column, f.row, f.width, ""); break;
-      case Input::LowestFirst: shared::IN0G(f.column, f.row, f.width, "", "下位"); break;
-    }
-    return shared::vars().ANSWER != rt::kEsc;
-  };
+  switch (f.input) {
+    case Input::Line: a.read = kit::numberField(f.column, f.row, f.width); break;
+    case Input::WideLine: a.read = kit::fullWidthField(f.column, f.row, f.width); break;
+    case Input::LowestFirst:
+      a.read = kit::fieldReader({kit::Entry::LowestFirst, f.column, f.row, f.width});
+      break;
+  }
   if (caption() <= 2) a.showTyped = [this](double v) { drawTypedBox(v); };
   a.onRight = shared::OK0;
   return kit::Step::ask(a);

@@ -68,6 +68,8 @@ std::function<bool()> pushedField(int col, int row, int width);
 std::function<bool()> oneKeyField(int col, int row);
 // The same, echoed as typed in one cell (half width).
 std::function<bool()> halfWidthKeyField(int col, int row);
+// The field of `width` full-width characters at (col, row), each taking two cells.
+std::function<bool()> fullWidthField(int col, int row, int width);
 
 // An answer field and the number that is right in it, as a unit sets them up step by step.
 struct Field {
