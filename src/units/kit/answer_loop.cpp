@@ -110,6 +110,7 @@ Answered askUntilRight(const Answer& answer) {
     else
       shared::NG0(typed, answer.right);
     if (answer.onWrong) answer.onWrong(typed);
+    if (answer.dropsQuestion && answer.dropsQuestion()) return {Outcome::Dropped, typed};
   }
 }
 

@@ -49,6 +49,8 @@ struct Answer {
   int missesAllowed = 2;
   // Shows `shown` at the give-up in place of "答は" (a unit's own marks); the run is then not passed.
   std::function<void(const std::string& shown)> showAnswer;
+  // Asked after a wrong try has been marked: true passes the question over (Outcome::Dropped).
+  std::function<bool()> dropsQuestion;
 };
 
 // The value of the answer typed into ANSWER, as the loop judges it; none when it is no number.
