@@ -429,7 +429,7 @@ kit::Step Run::groups() {
     drawRules({0, 1, 5});
     header();
     // The screen is cleared only in part; the last question's number may reach past it.
-    eraseCells(1, 4, 2 * int(digits.size()) + 2);
+    eraseCells(1, 4, 2 * int(digits.size()) + 3);
     printAt(1, 4, 6, rt::toFullWidth(digits) + " は");
     if (look.blank.x2 > 0) clear(look.blank);
     for (const GroupLine& line : look.lines) {
