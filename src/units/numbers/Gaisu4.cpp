@@ -114,7 +114,6 @@ namespace {
 using kit::eraseBox;
 using kit::eraseCells;
 using kit::printAt;
-using platform::kNoFill;
 using platform::pf;
 
 auto& screen() { return pf().screen(); }

@@ -1,8 +1,7 @@
 #include "units/numbers/large_numbers.h"
 
 #include <algorithm>
-#include <cmath>
-#include <vector>
+#include <functional>
 
 #include "platform/platform.h"
 #include "runtime/number.h"
@@ -160,7 +159,6 @@ namespace {
 using kit::eraseBox;
 using kit::eraseCells;
 using kit::printAt;
-using platform::kNoFill;
 using platform::kSameAsEdge;
 using platform::LineStyle;
 using platform::pf;
