@@ -96,7 +96,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     NOT_YET(TAISEKI5),
     NOT_YET(EN5),
     NOT_YET(MOJI5),
-    NOT_YET(KEN5),
+    UNIT(KEN5),
     NOT_YET(KANJI5),
     NOT_YET(ABC51),
     NOT_YET(ABC52),
