@@ -114,7 +114,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     NOT_YET(RITTAI6),
     NOT_YET(METER6),
     NOT_YET(KANJI6),
-    NOT_YET(REKISI6),
+    UNIT(REKISI6),
     NOT_YET(ROME61),
     NOT_YET(ROME62),
     NOT_YET(ROME63),
