@@ -312,12 +312,13 @@ Cell Run::labelQuestion() {
 }
 
 // The map is drawn again at every question, so only the current star is on it; the names already
-// asked (and their capitals) turn colour 1.
+// asked (and their capitals) turn colour 1. The prompt rows are blanked before the map is drawn:
+// their 20 cells reach into the whole-country view, where they would leave a black notch.
 Cell Run::starQuestion() {
   if (number() == 1) drawNameList();
-  drawView();
   kit::eraseCells(column(), 1, 20);
   kit::eraseCells(column(), 2, 20);
+  drawView();
   if (number() > 1) {
     const int j = previous();
     kit::printAt(column(), nameRow(orders(), j) + kListTop, kAskedColor, record(j).name);
