@@ -14,9 +14,6 @@ using platform::pf;
 
 namespace {
 
-// The answer is given up at the question's third miss.
-constexpr int kMissesAllowed = 2;
-
 bool answered() { return shared::vars().ANSWER != rt::kEsc; }
 
 }  // namespace
@@ -72,9 +69,9 @@ Answer Field::answer() const {
 Answered askUntilRight(const Answer& answer) {
   auto& v = shared::vars();
   for (;;) {
-    if (v.MISS_COUNT > kMissesAllowed) {
+    if (v.MISS_COUNT > answer.missesAllowed) {
       if (answer.beforeGiveUp) answer.beforeGiveUp();
-      endGivenUp(answer.shown);
+      answer.giveUp ? answer.giveUp() : endGivenUp(answer.shown);
       return {Outcome::GivenUp};
     }
     if (answer.beforeTry) answer.beforeTry();

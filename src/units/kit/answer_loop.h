@@ -2,7 +2,8 @@
 // The pupil's tries at one answer, as every unit marks them: before each try the message line is
 // cleared and the field takes the colour of the misses so far; a typed answer is shown, then marked
 // right (a cue) or wrong (the shared hint and buzzer, which counts the miss); after the question's
-// third miss the answer is shown with "答は" and the question is given up; Esc breaks the run off.
+// third miss (or the miss after `missesAllowed`) the answer is shown with "答は" and the question is
+// given up; Esc breaks the run off.
 // A typed answer is right when its value is the right number ("06" and "6." are 6, "6.5" is not).
 // The misses count per question (MISS_COUNT), across all the answers one question asks.
 #include <functional>
@@ -44,6 +45,11 @@ struct Answer {
   // The unit's own check of what was typed (ANSWER), in place of comparing its value with `right`:
   // a text that must match, or a rule such as "a multiple not given yet".
   std::function<Verdict(const std::string& typed)> judge;
+  // The answer is given up once MISS_COUNT exceeds this.
+  int missesAllowed = 2;
+  // A unit's own give-up in place of the shared one ("答は", RESULT "不"): it says itself what the
+  // give-up leaves (a typing test drops the item and the run goes on).
+  std::function<void()> giveUp;
 };
 
 // The value of the answer typed into ANSWER, as the loop judges it; none when it is no number.
