@@ -3,6 +3,7 @@
 #include "support/unit_harness.h"
 #include "units/addsub/timed_pairs.h"
 #include "units/kit/answer_loop.h"
+#include "units/kit/drill.h"
 #include "units/kit/exercise.h"
 #include "units/kit/timed_run.h"
 
@@ -123,6 +124,119 @@ TEST_F(Tries, ATryIsJudgedByItsValue) {
     seat(pupil);
     EXPECT_EQ(ask(), Outcome::Right) << c.typed;
     EXPECT_EQ(tries, c.right ? 1 : 2) << c.typed;
+  }
+}
+
+// A unit may allow more misses, and give a question up its own way (a test that drops an item
+// without a word): the run is then not failed.
+TEST_F(Tries, AnAnswerMayAllowMoreMissesAndGiveUpItsOwnWay) {
+  Pupil pupil;
+  pupil.answer = [](const platform::Canvas&, Field) -> std::optional<std::string> { return "1"; };
+  seat(pupil);
+  units::kit::Field field;
+  field.expect(7, 10, 3);
+  units::kit::Answer answer = field.answer();
+  answer.missesAllowed = 4;
+  int givenUp = 0;
+  answer.giveUp = [&] { ++givenUp; };
+  EXPECT_EQ(units::kit::askUntilRight(answer).outcome, Outcome::GivenUp);
+  EXPECT_EQ(v.MISS_COUNT, 5);
+  EXPECT_EQ(givenUp, 1);
+  EXPECT_EQ(v.RESULT, "");
+  EXPECT_TRUE(pupil.messages.empty());
+}
+
+// A drill of two questions of two steps each, answered by a pupil: what the drill's settings change.
+class StepDrill : public units::kit::Drill {
+public:
+  std::function<units::kit::Step(StepDrill&)> onStep;
+  int headers = 0;
+  bool ownHeader = false;
+  using Drill::minuteStopsWithinQuestion;
+  using Drill::missesCountOverRun;
+  using Drill::timed;
+
+private:
+  void setUp() override {
+    setQuestionCount(2);
+    setSteps(2);
+  }
+  units::kit::Step step() override { return onStep(*this); }
+  void header() const override {
+    if (ownHeader) return;
+    Drill::header();
+  }
+};
+
+class Drills : public UnitTest {
+protected:
+  units::kit::Step askSeven() {
+    units::kit::Field field;
+    field.expect(7, 10, 3);
+    return units::kit::Step::ask(field.answer());
+  }
+};
+
+TEST_F(Drills, MissesMayCountOverTheWholeRun) {
+  for (const bool overRun : {false, true}) {
+    int tries = 0;
+    Pupil pupil;
+    // A miss on each question's first try.
+    pupil.answer = [&](const platform::Canvas&, Field) -> std::optional<std::string> {
+      return ++tries % 3 == 1 ? "1" : "7";
+    };
+    seat(pupil);
+    StepDrill drill;
+    drill.missesCountOverRun = overRun;
+    drill.onStep = [this](StepDrill&) { return askSeven(); };
+    v.EXERCISE_NO = 1;
+    v.TIME_LIMIT = 3000;
+    v.MISS_COUNT = 0;
+    drill.run();
+    EXPECT_EQ(v.MISS_COUNT, overRun ? 2 : 1) << overRun;
+  }
+}
+
+TEST_F(Drills, AStepMayBreakTheRunOff) {
+  StepDrill drill;
+  int steps = 0;
+  drill.onStep = [&](StepDrill&) {
+    ++steps;
+    return units::kit::Step::breakOff();
+  };
+  v.EXERCISE_NO = 1;
+  v.TIME_LIMIT = 3000;
+  drill.run();
+  EXPECT_EQ(steps, 1);
+  EXPECT_EQ(v.NEXT_ACTION, kEscKey);
+}
+
+// In the timed run the minute is tested before every step, or, where the unit says so, only at the
+// top of a question, so that a question once begun is finished.
+TEST_F(Drills, TheMinuteMayBeTestedOnlyBetweenQuestions) {
+  for (const bool withinQuestion : {true, false}) {
+    Pupil pupil;
+    pupil.answer = [&](const platform::Canvas&, Field) -> std::optional<std::string> {
+      w.host.after(25);
+      return "7";
+    };
+    seat(pupil);
+    StepDrill drill;
+    drill.ownHeader = true;
+    drill.minuteStopsWithinQuestion = withinQuestion;
+    int steps = 0;
+    drill.onStep = [&](StepDrill&) {
+      ++steps;
+      return askSeven();
+    };
+    v.EXERCISE_NO = 33;
+    v.NEXT_ACTION.clear();
+    drill.run();
+    // 25 seconds a step: the minute is over during the second question.
+    EXPECT_EQ(steps, withinQuestion ? 3 : 4) << withinQuestion;
+    EXPECT_EQ(v.NEXT_ACTION, "RF0S");
+    EXPECT_EQ(drill.timed.count(), withinQuestion ? 1 : 2) << withinQuestion;
+    EXPECT_EQ(text(1, 0, 8), "        ") << "the unit drew no header";
   }
 }
 
