@@ -30,8 +30,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 
 # --- What it holds: exactly these files, owned by root.
 icon_sizes=(16 24 32 48 64 128 256)
-expected=(usr/bin/soramito usr/bin/soramito-password usr/share/applications/soramito.desktop
-          usr/share/doc/soramito/copyright)
+expected=(usr/bin/soramito usr/bin/soramito-password usr/lib/soramito/libsoramito_audio.so
+          usr/share/applications/soramito.desktop usr/share/doc/soramito/copyright)
 for n in "${icon_sizes[@]}"; do expected+=("usr/share/icons/hicolor/${n}x$n/apps/soramito.png"); done
 
 dpkg-deb --contents "$deb" >"$work/contents" || stop "dpkg-deb --contents cannot read $deb"
@@ -55,7 +55,7 @@ runtime=$(sed -e 's/#.*//' -e 's/[[:space:]]//g' "$list" | grep . | sort -u)
 depends=$(field Depends | tr ',' '\n' | sed -e 's/(.*)//' -e 's/[[:space:]]//g' | grep . | sort -u)
 [ "$depends" = "$runtime" ] || fail "Depends is not the runtime list:
 $(diff <(echo "$runtime") <(echo "$depends") | grep '^[<>]')"
-build_only='(-dev|-dev-tools|-dbg)$|^(build-essential|cmake|ninja-build|pkg-config|g\+\+|gcc|dpkg-dev|googletest|libgtest.*|libgmock.*|libbenchmark.*|xvfb|xauth|xdotool|imagemagick|poppler-utils|desktop-file-utils)$'
+build_only='(-dev|-dev-tools|-dbg)$|^(build-essential|cmake|ninja-build|pkg-config|g\+\+|gcc|dpkg-dev|googletest|libgtest.*|libgmock.*|libbenchmark.*|xvfb|xauth|xdotool|imagemagick|poppler-utils|desktop-file-utils|kanjidic)$'
 bad=$(echo "$depends" | grep -E "$build_only")
 [ -z "$bad" ] || fail "Depends names packages only a build or a test needs: $bad"
 
@@ -69,9 +69,9 @@ owner() {  # the package that holds the library file $1, with or without the /us
     dpkg-query -S "$p" 2>/dev/null | head -n1 | cut -d: -f1 | grep . && return
   done
 }
-for program in soramito soramito-password; do
-  binary=$work/root/usr/bin/$program
-  [ -x "$binary" ] || { fail "usr/bin/$program is not a program"; continue; }
+for program in bin/soramito bin/soramito-password lib/soramito/libsoramito_audio.so; do
+  binary=$work/root/usr/$program
+  [ -f "$binary" ] || { fail "usr/$program is missing"; continue; }
   readelf -S "$binary" | grep -q '\.debug_info' && fail "usr/bin/$program carries debugging data"
   ldd "$binary" >"$work/ldd" 2>&1 || { fail "ldd cannot read usr/bin/$program"; continue; }
   for soname in $(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do

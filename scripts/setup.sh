@@ -9,15 +9,19 @@ cd "$(dirname "$0")/.."
 # To build: the compiler and tools, the development files of the libraries the program links.
 build_packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev libsndfile1-dev
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev libsndfile1-dev libpng-dev
+  libanthy-dev anthy-common
 )
 # To run: the one list that the Debian package depends on as well.
 mapfile -t runtime_packages < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' packaging/runtime-packages | grep .)
 # To test: GoogleTest, Google Benchmark, the real-window tests (Xvfb, xdotool, ImageMagick), the
-# printout test (poppler's pdftotext) and the package test (desktop-file-validate).
+# printout test (poppler's pdftotext), the package test (desktop-file-validate) and the reference
+# the kanji question banks are checked against (kanjidic).
 test_packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick poppler-utils desktop-file-utils
+  kanjidic                               # the kanji banks' test
+  libxcb-damage0-dev libxcb-xtest0-dev   # the window benchmark's probe
 )
 
 tests=false

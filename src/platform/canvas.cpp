@@ -97,7 +97,7 @@ std::unique_ptr<Picture> Canvas::newPicture(int w, int h) const {
   return picture;
 }
 
-QFont Canvas::font() const { return windowFont(fontSize_); }
+QFont Canvas::font() const { return namedFont(fontName_, fontSize_); }
 
 // --- Text output
 

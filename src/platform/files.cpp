@@ -16,8 +16,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 
 #include "platform/failure.h"
 #include "runtime/cp932.h"
@@ -202,11 +204,34 @@ std::vector<std::string> normalized(const std::vector<std::string>& parts, std::
   return out;
 }
 
-// The entry of `folder` that `name` means: the exact spelling when present, else the first (in
-// sorted order, so the choice never depends on the directory's order) that differs only in case.
-std::optional<std::string> findEntry(const fs::path& folder, const std::string& name) {
-  struct stat st {};
-  if (::lstat((folder / name).c_str(), &st) == 0) return name;
+// --- Names found by listing
+
+// Listing a folder to find a name written in another case is a round trip per entry batch on a
+// network folder; what a listing found is kept for the rest of the session (checked with one stat
+// at each use), so a folder spelt one way in the settings and another on disk is listed once.
+struct FoundNames {
+  std::mutex mutex;
+  std::unordered_map<std::string, std::string> byKey;  // folder, NUL, name in lower case -> entry
+  uint64_t listings = 0;
+};
+
+FoundNames& foundNames() {
+  static FoundNames names;
+  return names;
+}
+
+std::string foundKey(const fs::path& folder, const std::string& name) {
+  std::string key = folder.string();
+  key += '\0';
+  for (char c : name) key += lowerAscii(c);
+  return key;
+}
+
+std::optional<std::string> listForEntry(const fs::path& folder, const std::string& name) {
+  {
+    std::lock_guard lock(foundNames().mutex);
+    ++foundNames().listings;
+  }
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return std::nullopt;
   std::optional<std::string> best;
@@ -216,6 +241,28 @@ std::optional<std::string> findEntry(const fs::path& folder, const std::string& 
   }
   ::closedir(dir);
   return best;
+}
+
+// The entry of `folder` that `name` means: the exact spelling when present, else the first (in
+// sorted order, so the choice never depends on the directory's order) that differs only in case.
+std::optional<std::string> findEntry(const fs::path& folder, const std::string& name) {
+  struct stat st {};
+  if (::lstat((folder / name).c_str(), &st) == 0) return name;
+  FoundNames& names = foundNames();
+  const std::string key = foundKey(folder, name);
+  std::optional<std::string> known;
+  {
+    std::lock_guard lock(names.mutex);
+    if (auto it = names.byKey.find(key); it != names.byKey.end()) known = it->second;
+  }
+  if (known && ::lstat((folder / *known).c_str(), &st) == 0) return known;
+  std::optional<std::string> found = listForEntry(folder, name);
+  std::lock_guard lock(names.mutex);
+  if (found)
+    names.byKey[key] = *found;
+  else
+    names.byKey.erase(key);
+  return found;
 }
 
 fs::path driveFolder(std::string_view winPath, std::string_view& rest) {
@@ -510,6 +557,16 @@ std::filesystem::path resolve(std::string_view winPath) {
     path /= found ? *found : part;
   }
   return path;
+}
+
+uint64_t folderListings() {
+  std::lock_guard lock(foundNames().mutex);
+  return foundNames().listings;
+}
+
+void forgetFoundNames() {
+  std::lock_guard lock(foundNames().mutex);
+  foundNames().byKey.clear();
 }
 
 int errorNumber(int linuxErrno) {

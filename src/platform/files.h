@@ -45,6 +45,12 @@ std::vector<std::string> splitPath(std::string_view winPath);
 // character) fail with 55.
 std::filesystem::path resolve(std::string_view winPath);
 
+// A name written in another case than the entry on disk is found by listing its folder, once in a
+// session: the entry found is reused while it exists. folderListings() counts the listings made so
+// far; forgetFoundNames() starts afresh, as a new session would (tests).
+uint64_t folderListings();
+void forgetFoundNames();
+
 // Maps a Linux error (errno) onto the program's error number. An input/output error counts as a
 // write fault (67); readErrorNumber makes it a read fault (54).
 int errorNumber(int linuxErrno);

@@ -77,6 +77,12 @@ public:
   // The modal input dialog: title, text above the entry, default entry; the entry or Esc.
   virtual std::string inputDialog(const std::string& title, const std::string& prompt,
                                   const std::string& defaultText) = 0;
+  // The same dialog with its entry in kana mode: letters typed as plain key presses compose
+  // hiragana, Space converts kana to kanji. A back end without one shows the plain dialog.
+  virtual std::string kanaInputDialog(const std::string& title, const std::string& prompt,
+                                      const std::string& defaultText) {
+    return inputDialog(title, prompt, defaultText);
+  }
   // The help window at a keyword ("" for the contents), from an HTML file.
   virtual void showHelp(const std::string& htmlPath, const std::string& keyword) = 0;
   // An unexpected failure is shown before the program ends.

@@ -111,7 +111,9 @@ void Page::setFontSize(int size) {
 // full-width characters take exactly two cells whatever font stands in for a missing glyph.
 void Page::updateFont() {
   const QPointF px = perPixel();
-  font_ = QFont(QString::fromStdString(family_));
+  const QStringList families = fontFamilies(family_);
+  font_ = QFont(families.front());
+  font_.setFamilies(families);
   font_.setPixelSize(std::max(1, int(std::lround(size_ * px.y()))));
   if (!paper_) font_.setStyleStrategy(QFont::NoAntialias);
   const QSize cell = Surface::cellSize(size_);

@@ -43,7 +43,8 @@ public:
   int width() const;
   int height() const;
 
-  // The font of the text cells: a family and a size in the unit of the window's font sizes; the
+  // The font of the text cells: a name (the program's font names stand for installed families, see
+  // fontFamilies; another name is a family) and a size in the unit of the window's font sizes; the
   // cells are the window's cells of that size (size 32: 16x33 pixels, size 24: 12x24).
   void setFontName(std::string_view family);
   std::string fontName() const { return family_; }
@@ -98,7 +99,7 @@ private:
   QPaintDevice* device_ = nullptr;
   bool paper_ = false;
   ScaleMode scale_ = ScaleMode::Pixels;
-  std::string family_ = "IPAGothic";
+  std::string family_ = std::string(kWindowFontName);
   int size_ = 32;
   QFont font_;
   double cellW_ = 0, cellH_ = 0, ascent_ = 0;  // device pixels

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/resources.h"
 #include "platform/surface.h"
 #include "runtime/text.h"
 
@@ -18,11 +19,11 @@ std::map<std::string, std::unique_ptr<Picture>>& registry() {
 
 std::string keyOf(std::string_view name) { return rt::lower(name); }
 
-// The carried bitmaps sit in the resources under their names ("zu.png"); any case matches.
+// The carried bitmaps sit in the resources as PNG under their names ("zu.png"); any case matches.
 QImage loadFromResources(const std::string& key) {
   const QDir folder(QStringLiteral(":/pictures"));
   for (const QFileInfo& file : folder.entryInfoList(QDir::Files)) {
-    if (file.completeBaseName().toLower().toStdString() == key) return QImage(file.filePath());
+    if (file.completeBaseName().toLower().toStdString() == key) return carriedPng(file.filePath());
   }
   return {};
 }

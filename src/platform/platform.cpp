@@ -221,9 +221,10 @@ int Platform::mci(std::string_view command) {
 // --- Dialog and help
 
 std::string Platform::inputBox(const std::string& title, const std::string& prompt,
-                               const std::string& defaultText) {
+                               const std::string& defaultText, Entry entry) {
   present();
   InputMethodScope ime(*this, true);
+  if (entry == Entry::Kana) return host_.kanaInputDialog(title, prompt, defaultText);
   return host_.inputDialog(title, prompt, defaultText);
 }
 

@@ -88,9 +88,12 @@ public:
   SoundSystem& sound();
 
   // --- Dialog and help
+  // How the dialog's entry takes what is typed: as it comes (names, folders), or in kana mode, where
+  // romaji typed as plain letters compose hiragana and Space converts kana to kanji.
+  enum class Entry { Plain, Kana };
   // The modal input dialog, with the input method on while it is open; the entry or Esc.
   std::string inputBox(const std::string& title, const std::string& prompt,
-                       const std::string& defaultText);
+                       const std::string& defaultText, Entry entry = Entry::Plain);
   void showHelp(const std::string& htmlPath, const std::string& keyword);
 
   // --- Failures

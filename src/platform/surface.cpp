@@ -40,15 +40,17 @@ bool patternHit(FillPattern pattern, int x, int y) {
   return true;
 }
 
-// Bounds-checked pixel writes on an RGB32 image.
+// Bounds-checked pixel writes on an RGB32 image. The image is made writable once, here, rather
+// than at every row.
 class Pixels {
 public:
-  explicit Pixels(QImage& image) : image_(image), w_(image.width()), h_(image.height()) {}
+  explicit Pixels(QImage& image)
+      : bits_(image.bits()), stride_(image.bytesPerLine()), w_(image.width()), h_(image.height()) {}
   int width() const { return w_; }
   int height() const { return h_; }
   bool inside(int64_t x, int64_t y) const { return x >= 0 && y >= 0 && x < w_ && y < h_; }
-  QRgb* row(int y) { return reinterpret_cast<QRgb*>(image_.scanLine(y)); }
-  QRgb at(int x, int y) const { return reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x]; }
+  QRgb* row(int y) { return reinterpret_cast<QRgb*>(bits_ + qsizetype(y) * stride_); }
+  QRgb at(int x, int y) const { return reinterpret_cast<const QRgb*>(bits_ + qsizetype(y) * stride_)[x]; }
 
   void set(int64_t x, int64_t y, QRgb c) {
     if (inside(x, y)) row(int(y))[x] = c;
@@ -66,7 +68,8 @@ public:
   }
 
 private:
-  QImage& image_;
+  uchar* bits_;
+  qsizetype stride_;
   int w_, h_;
 };
 
@@ -281,16 +284,18 @@ std::vector<Span> polygonSpans(const std::vector<QPoint>& points, QSize size) {
 struct Glyph {
   int w = 0, h = 0;
   std::vector<uint8_t> on;
+  // The same pixels as runs along the rows, for text at its own size (all printed text).
+  std::vector<Span> runs;
 };
 
-Glyph renderGlyph(const QString& ch, int cells, int pixelSize) {
+Glyph renderGlyph(const QString& ch, int cells, int pixelSize, std::string_view fontName) {
   const QSize cell = Surface::cellSize(pixelSize);
   Glyph g;
   g.w = cell.width() * cells;
   g.h = cell.height();
   QImage canvas(g.w, g.h, QImage::Format_RGB32);
   canvas.fill(Qt::black);
-  const QFont font = Surface::windowFont(pixelSize);
+  const QFont font = Surface::namedFont(fontName, pixelSize);
   const QFontMetrics metrics(font);
   // The font's ascent and descent may add up to a little more than the cell; the overshoot is
   // shared between top and bottom.
@@ -311,19 +316,49 @@ Glyph renderGlyph(const QString& ch, int cells, int pixelSize) {
   for (int y = 0; y < g.h; ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
     for (int x = 0; x < g.w; ++x) g.on[size_t(y) * g.w + x] = (row[x] & 0xffffff) != 0;
+    RunCollector runs(y, g.runs);
+    for (int x = 0; x < g.w; ++x)
+      if (g.on[size_t(y) * g.w + x]) runs.add(x);
   }
   return g;
 }
 
-const Glyph& glyphFor(std::string_view ch, int cells, int pixelSize) {
-  static std::unordered_map<std::string, Glyph> cache;
-  std::string key = std::to_string(pixelSize) + ':' + std::to_string(cells) + ':';
-  key.append(ch);
-  auto it = cache.find(key);
-  if (it == cache.end()) {
-    const QString text = QString::fromUtf8(ch.data(), qsizetype(ch.size()));
-    it = cache.emplace(std::move(key), renderGlyph(text, cells, pixelSize)).first;
+// The few font names the program draws in, each a small number for the glyph key.
+uint64_t fontIndex(std::string_view fontName) {
+  static std::vector<std::string> names;
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i] == fontName) return i;
+  names.emplace_back(fontName);
+  return names.size() - 1;
+}
+
+// One character (its UTF-8 bytes, at most four), its cells, the size and the font, packed into one
+// number, so that looking a glyph up costs no text building at every character.
+uint64_t glyphKey(std::string_view ch, int cells, int pixelSize, std::string_view fontName) {
+  uint64_t bytes = 0;
+  for (char c : ch) bytes = bytes << 8 | static_cast<unsigned char>(c);
+  return fontIndex(fontName) << 56 | uint64_t(uint16_t(pixelSize)) << 40 | uint64_t(cells & 3) << 36 |
+         uint64_t(ch.size()) << 32 | bytes;
+}
+
+const Glyph& glyphFor(std::string_view ch, int cells, int pixelSize, std::string_view fontName) {
+  auto render = [&] {
+    return renderGlyph(QString::fromUtf8(ch.data(), qsizetype(ch.size())), cells, pixelSize, fontName);
+  };
+  if (ch.size() > 4) {  // never one character; kept apart all the same
+    static std::unordered_map<std::string, Glyph> odd;
+    std::string key = std::to_string(pixelSize) + ':' + std::to_string(cells) + ':';
+    key.append(fontName);
+    key += '\n';
+    key.append(ch);
+    auto it = odd.find(key);
+    if (it == odd.end()) it = odd.emplace(std::move(key), render()).first;
+    return it->second;
   }
+  static std::unordered_map<uint64_t, Glyph> cache;
+  const uint64_t key = glyphKey(ch, cells, pixelSize, fontName);
+  auto it = cache.find(key);
+  if (it == cache.end()) it = cache.emplace(key, render()).first;
   return it->second;
 }
 
@@ -394,11 +429,23 @@ void Surface::setTextSize(int pixels) {
   textSize_ = pixels;
 }
 
-QFont Surface::windowFont(int pixelSize) {
-  QFont font(QStringLiteral("IPAGothic"));
-  font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
-                    QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans Mono CJK JP"),
-                    QStringLiteral("VL Gothic"), QStringLiteral("TakaoGothic")});
+QStringList fontFamilies(std::string_view name) {
+  if (name.empty() || name == kWindowFontName || name == "MS Gothic")
+    return {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
+            QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans Mono CJK JP"),
+            QStringLiteral("VL Gothic"), QStringLiteral("TakaoGothic")};
+  if (name == kSheetFontName || name == "MS Mincho")
+    return {QStringLiteral("IPAMincho"), QStringLiteral("IPA明朝"),
+            QStringLiteral("Noto Serif CJK JP"), QStringLiteral("TakaoMincho")};
+  return {QString::fromUtf8(name.data(), qsizetype(name.size()))};
+}
+
+QFont Surface::windowFont(int pixelSize) { return namedFont(kWindowFontName, pixelSize); }
+
+QFont Surface::namedFont(std::string_view name, int pixelSize) {
+  const QStringList families = fontFamilies(name);
+  QFont font(families.front());
+  font.setFamilies(families);
   font.setPixelSize(pixelSize);
   font.setStyleStrategy(QFont::NoAntialias);
   font.setHintingPreference(QFont::PreferFullHinting);
@@ -625,19 +672,31 @@ void Surface::paint(int x, int y, int fill, int border) {
 
 void Surface::drawGlyph(int x, int y, std::string_view ch, int cells, int pixelSize, QRgb color,
                         double xScale, double yScale) {
-  const Glyph& g = glyphFor(ch, cells, pixelSize);
+  const Glyph& g = glyphFor(ch, cells, pixelSize, fontName_);
   Pixels px(image_);
+  if (xScale == 1.0 && yScale == 1.0) {
+    for (const Span& run : g.runs) {
+      const int64_t yy = int64_t(y) + run.y;
+      if (yy < 0 || yy >= px.height()) continue;
+      const int64_t a = std::max<int64_t>(int64_t(x) + run.x0, 0);
+      const int64_t b = std::min<int64_t>(int64_t(x) + run.x1, px.width() - 1);
+      if (a <= b) std::fill(px.row(int(yy)) + a, px.row(int(yy)) + b + 1, color);
+    }
+    return;
+  }
   const int64_t outW = std::llround(g.w * xScale), outH = std::llround(g.h * yScale);
   const int64_t x0 = std::max<int64_t>(0, -int64_t(x)), y0 = std::max<int64_t>(0, -int64_t(y));
   const int64_t x1 = std::min<int64_t>(outW, int64_t(px.width()) - x);
   const int64_t y1 = std::min<int64_t>(outH, int64_t(px.height()) - y);
+  if (x1 <= x0) return;
+  // The glyph column under each output column, worked out once for the whole glyph.
+  std::vector<int> column(size_t(x1 - x0));
+  for (int64_t i = x0; i < x1; ++i) column[size_t(i - x0)] = std::min(g.w - 1, int(double(i) / xScale));
   for (int64_t j = y0; j < y1; ++j) {
-    const int gy = std::min(g.h - 1, int(double(j) / yScale));
+    const uint8_t* on = g.on.data() + size_t(std::min(g.h - 1, int(double(j) / yScale))) * g.w;
     QRgb* row = px.row(int(y + j));
-    for (int64_t i = x0; i < x1; ++i) {
-      const int gx = std::min(g.w - 1, int(double(i) / xScale));
-      if (g.on[size_t(gy) * g.w + gx]) row[x + i] = color;
-    }
+    for (int64_t i = x0; i < x1; ++i)
+      if (on[column[size_t(i - x0)]]) row[x + i] = color;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +18,13 @@
 #include "platform/colors.h"
 
 namespace sora::platform {
+
+// The font names the program uses, and the installed families that stand for them: the window's
+// gothic (IPAGothic) and the diagnosis sheet's mincho (IPAMincho), each with a few fallbacks. Any
+// other name is taken as a family of its own.
+inline constexpr std::string_view kWindowFontName = "ＭＳ ゴシック";
+inline constexpr std::string_view kSheetFontName = "ＭＳ 明朝";
+QStringList fontFamilies(std::string_view name);
 
 enum class LineStyle { Default, Solid, Dotted };  // Default: the surface's current style
 enum class FillPattern { Solid, Cross, Diagonal };
@@ -61,6 +69,10 @@ public:
   void setColorTable(std::shared_ptr<ColorTable> table) { table_ = std::move(table); }
   const std::shared_ptr<ColorTable>& colorTable() const { return table_; }
   QRgb rgb(int code) const;  // a code outside 0..15 is a failure (argument error)
+
+  // The font name that text is drawn in (the window's font by default); cells keep their size.
+  void setFontName(std::string_view name) { fontName_ = std::string(name); }
+  const std::string& fontName() const { return fontName_; }
 
   // The current drawing position, shared with text output on the canvas.
   QPoint pos() const { return pos_; }
@@ -146,6 +158,8 @@ public:
   // size + size/32 high (16x33 at 32, 8x16 at 16).
   static QFont windowFont(int pixelSize);
   static QSize cellSize(int pixelSize);
+  // A font of the program by its name (see fontFamilies) at a pixel size, unsmoothed as the window's.
+  static QFont namedFont(std::string_view name, int pixelSize);
 
 protected:
   void touched() { ++version_; }
@@ -165,6 +179,7 @@ protected:
   LineStyle lineStyle_ = LineStyle::Solid;
   FillPattern fillPattern_ = FillPattern::Solid;
   int textSize_ = 16;
+  std::string fontName_ = std::string(kWindowFontName);
   uint64_t version_ = 0;
 
 private:

@@ -67,6 +67,10 @@ int64_t currentBlockEnd() { return slotInBlock(kBlockRecords, "currentBlockEnd")
 
 std::string recordsPath(std::string_view tail) { return session().RECORDS_FOLDER + std::string(tail); }
 
+std::string unitFolderPath(std::string_view name) {
+  return recordsPath(std::string(kUnitFolder) + "\\" + std::string(name));
+}
+
 void ensureFolder(const std::string& winPath) {
   // A folder of the records that is a link would lead every machine's bookings elsewhere.
   if (files::isLink(winPath))
@@ -81,7 +85,7 @@ void ensureFolder(const std::string& winPath) {
 }
 
 std::string ensureUnitFolder() {
-  const std::string folder = recordsPath("\\RFn");
+  const std::string folder = recordsPath(kUnitFolder);
   ensureFolder(folder);
   return folder;
 }

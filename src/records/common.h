@@ -30,6 +30,11 @@ int64_t currentBlockEnd();
 
 // RECORDS_FOLDER followed by a Windows path part ("\name.RF").
 std::string recordsPath(std::string_view tail);
+// The folder of the unit record files within the records folder, spelt as it is made: any other
+// case names it too, but is found only by listing the records folder (a network folder, often).
+inline constexpr std::string_view kUnitFolder = "\\RFn";
+// A file of the unit folder: RECORDS_FOLDER + "\RFn\" + name.
+std::string unitFolderPath(std::string_view name);
 // The folder of the unit record files, made when missing. Another machine making it at the same
 // moment is no failure; a link in its place is (75).
 std::string ensureUnitFolder();

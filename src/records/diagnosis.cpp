@@ -21,7 +21,7 @@ void takeMarks(const DiagRecord& r) {
 
 }  // namespace
 
-std::string diagnosisFilePath() { return recordsPath("\\Rfn\\JYOU31.RF2"); }
+std::string diagnosisFilePath() { return unitFolderPath("JYOU31.RF2"); }
 
 RecordFilePtr DIAGOPEN0() {
   setClassIndex();

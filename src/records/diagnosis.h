@@ -8,7 +8,7 @@
 
 namespace sora::records {
 
-// RECORDS_FOLDER\Rfn\JYOU31.RF2
+// RECORDS_FOLDER\RFn\JYOU31.RF2
 std::string diagnosisFilePath();
 
 // Opens the file and grows it with blank records to the end of the logged-in block.

@@ -11,7 +11,7 @@ namespace sora::records {
 using platform::Bytes;
 using platform::RecordFile;
 
-std::string timingFilePath() { return recordsPath("\\Rfn\\" + session().CUR_UNIT_CODE + ".RF3"); }
+std::string timingFilePath() { return unitFolderPath(session().CUR_UNIT_CODE + ".RF3"); }
 
 RecordFilePtr TIMINGOPEN0() {
   setClassIndex();

@@ -8,7 +8,7 @@
 
 namespace sora::records {
 
-// RECORDS_FOLDER\Rfn\<CUR_UNIT_CODE>.RF3
+// RECORDS_FOLDER\RFn\<CUR_UNIT_CODE>.RF3
 std::string timingFilePath();
 
 // CLASS_INDEX, opens the file and grows it to the end of the logged-in block. No progress text.

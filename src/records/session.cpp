@@ -1,5 +1,7 @@
 #include "records/session.h"
 
+#include "records/menu_state.h"
+
 namespace sora::records {
 
 namespace {
@@ -8,6 +10,9 @@ Session g_session;
 
 Session& session() { return g_session; }
 
-void resetSession() { g_session = Session{}; }
+void resetSession() {
+  g_session = Session{};
+  resetMenuState();
+}
 
 }  // namespace sora::records

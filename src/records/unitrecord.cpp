@@ -53,7 +53,7 @@ void book(BookingRow row) {
 }  // namespace
 
 std::string unitRecordPath() {
-  return recordsPath("\\Rfn\\" + session().CUR_UNIT_CODE + ".RF");
+  return unitFolderPath(session().CUR_UNIT_CODE + ".RF");
 }
 
 RecordFilePtr RFOPEN0() {

@@ -13,7 +13,7 @@ namespace sora::records {
 
 using RecordFilePtr = std::unique_ptr<platform::RecordFile>;
 
-// RECORDS_FOLDER\Rfn\<CUR_UNIT_CODE>.RF
+// RECORDS_FOLDER\RFn\<CUR_UNIT_CODE>.RF
 std::string unitRecordPath();
 
 // Progress text, makes the folder, sets CLASS_INDEX, opens the file and grows it to the end of the

@@ -10,7 +10,7 @@ namespace sora::shared {
 
 void registerPictures() {
   platform::initResources();
-  QImage zu(QStringLiteral(":/pictures/zu.png"));
+  QImage zu = platform::carriedPng(QStringLiteral(":/pictures/zu.png"));
   if (zu.isNull())
     throw platform::Failure(platform::err::kNotFound, "registerPictures", ":/pictures/zu.png");
   platform::registerCarriedPicture("ZU", zu.convertToFormat(QImage::Format_RGB32));

@@ -21,7 +21,8 @@ void playCue(const char* fileUnderFolder, const char* playCommand) {
 
 }  // namespace
 
-void PIPO0() { playCue("\\BOX\\pinpon.wav", "play wave0 from 0 to 400 notify wait"); }
+// "box" as the first run makes it: another case finds it too, but only by listing the folder.
+void PIPO0() { playCue("\\box\\pinpon.wav", "play wave0 from 0 to 400 notify wait"); }
 
 void PI0() { playCue("\\box\\pi.wav", "play wave0 from 0 to 10 notify wait"); }
 

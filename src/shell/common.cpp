@@ -4,6 +4,7 @@
 #include "records/session.h"
 #include "runtime/text.h"
 #include "shared/vars.h"
+#include "shell/sound_check.h"
 #include "shell/state.h"
 
 namespace sora::shell {
@@ -40,6 +41,7 @@ void printAt(int col, int row, int c, std::string_view text) {
 
 std::string pollKey() {
   std::string key = pf().inkey();
+  startUpClick();  // the screen the key is read for has just been shown
   if (key.empty()) pf().wait(1);
   return key;
 }

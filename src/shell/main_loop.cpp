@@ -132,7 +132,9 @@ void STARTUP0() {
   screen().color(1);
   UNITTABLE0();
   INIREAD0();
-  if (!trialMode()) SOUNDCHECK0();
+  // The sound check's waited click sounds once the login stands, so that nothing waits before the
+  // first screen is drawn.
+  if (!trialMode()) checkSoundFolder();
   screen().cls();
   if (!trialMode()) LOGIN0();
 }

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "records/classview.h"
 #include "records/diagnosis.h"
+#include "records/diagsheet.h"
 #include "records/gridtiming.h"
 #include "records/common.h"
 #include "records/namefile.h"
@@ -14,7 +15,6 @@
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/frames.h"
-#include "shared/sounds.h"
 #include "shared/vars.h"
 #include "shell/common.h"
 #include "shell/screens.h"
@@ -37,14 +37,12 @@ void showRecordsHint() {
   screen().print("(きろく じぶん:98 みんな:99)");
 }
 
-// The personal diagnosis screen is not there yet: a short notice, and the prompt comes again.
-void showDiagnosisNotReady() {
-  screen().color(2);
-  screen().locate(7, 12);
-  screen().print("このきろくは まだ みられません");
-  shared::TIMER0(30);
-  screen().color(7);
-  v().ANSWER = "*START0";
+// The personal diagnosis screen ends on any number outside the class, 77 among them, and leaves the
+// last pupil shown in the in-memory record. The prompt asks again, as after the class screen, rather
+// than taking that number for everyone mode.
+void diagnosisScreen() {
+  records::PERSONALREC0();
+  v().PUPIL_NO = 0;
 }
 
 void startIndividualMode() {
@@ -168,7 +166,7 @@ Place askNumberStep() {
   session.FIELD_WIDTH = 2;
   CHOICE0();
   const std::string answer = v().ANSWER;
-  if (inMultiplicationUnit() && answer == "98") showDiagnosisNotReady();
+  if (inMultiplicationUnit() && answer == "98") diagnosisScreen();
   Place next = Place::Start;
   if (navigationWord(v().ANSWER, next)) return next;
   const double value = rt::val(answer);

@@ -109,15 +109,23 @@ void showWhyAsked(FirstRun cause, int lastError) {
     screen().print("設定ファイル(menu.ini)がありません。" + rt::printItem(float(lastError)));
 }
 
-// The folder typed in the dialog, half-width, lower case and cut after "\qx"; Esc ends the program;
-// nothing when the answer holds no "\qx".
-std::optional<std::string> askDrillFolder() {
-  const std::string answer = rt::lower(rt::toHalfWidth(
-      pf().inputBox(std::string(kDialogTitle), std::string(kDialogPrompt), std::string(kDialogDefault))));
+// The folder typed in the dialog, half-width and cut after "\qx": in lower case as the settings keep
+// it, and as typed, which is how it is made (a folder made in lower case would be spelt one way on
+// disk and another by everyone who types its name).
+struct DrillFolder {
+  std::string setting;
+  std::string asTyped;
+};
+
+// Esc ends the program; nothing when the answer holds no "\qx".
+std::optional<DrillFolder> askDrillFolder() {
+  const std::string typed = rt::toHalfWidth(
+      pf().inputBox(std::string(kDialogTitle), std::string(kDialogPrompt), std::string(kDialogDefault)));
+  const std::string answer = rt::lower(typed);  // A-Z only, so every byte keeps its place
   if (answer == rt::kEsc) throw platform::ProgramExit{0};
   const size_t at = answer.find("\\qx");
   if (at == std::string::npos) return std::nullopt;
-  return answer.substr(0, at + 3);
+  return DrillFolder{answer.substr(0, at + 3), typed.substr(0, at + 3)};
 }
 
 // The program folder and its "box" with the sounds the program carries, so that a first run clicks
@@ -143,9 +151,10 @@ void makeFolderTree(const std::string& winPath) {
 
 // The records folder must exist before the first pupil number is booked; a folder that cannot be
 // made is shown, and the dialog comes again.
-bool makeRecordsFolder(const std::string& folder) {
+bool makeRecordsFolder(const DrillFolder& drill) {
+  const std::string& folder = drill.setting;
   try {
-    makeFolderTree(folder);
+    makeFolderTree(drill.asTyped);
     return true;
   } catch (const platform::Failure& f) {
     screen().color(2);
@@ -185,7 +194,7 @@ void INISETUP0(FirstRun cause, int lastError) {
   const std::string settingsPath =
       cause == FirstRun::Incomplete ? shellState().INI_PATH : std::string(kLocalSettings);
   const std::string programFolder = cutAfterQx(settingsPath);
-  std::optional<std::string> folder;
+  std::optional<DrillFolder> folder;
   do {
     showWhyAsked(cause, lastError);
     folder = askDrillFolder();
@@ -193,12 +202,12 @@ void INISETUP0(FirstRun cause, int lastError) {
     makeProgramFolders(programFolder);
     if (!makeRecordsFolder(*folder)) folder.reset();
   } while (!folder);
-  setFirstRunValues(*folder, settingsPath);
+  setFirstRunValues(folder->setting, settingsPath);
   INIAPPLY0();
   shared::vars().PROGRAM_FOLDER = programFolder;
   INIWRITE0(Progress::Hidden);
   screen().locate(0, 1);
-  screen().print(*folder + "\\box\\bu.wav" + programFolder + "\\box\\bu.wav");
+  screen().print(folder->setting + "\\box\\bu.wav" + programFolder + "\\box\\bu.wav");
 }
 
 void INIREAD0() {

@@ -34,6 +34,11 @@ std::string helpFile() {
 }  // namespace
 
 void SOUNDCHECK0() {
+  checkSoundFolder();
+  startUpClick();
+}
+
+void checkSoundFolder() {
   shared::SharedVars& v = shared::vars();
   const std::string& records = records::session().RECORDS_FOLDER;
   if (pf().mci("open " + v.PROGRAM_FOLDER + "\\box\\pi.wav alias wave0") != 0) {
@@ -45,6 +50,13 @@ void SOUNDCHECK0() {
   screen.locate(0, 11);
   shared::BOX0(20, 0);
   screen.print("wav=" + v.PROGRAM_FOLDER);
+  shellState().CLICK_PENDING = true;
+}
+
+void startUpClick() {
+  bool& pending = shellState().CLICK_PENDING;
+  if (!pending) return;
+  pending = false;
   pf().mci("play wave0 from 0 to 10 notify wait");
   pf().mci("close wave0");
 }

@@ -6,6 +6,11 @@ namespace sora::shell {
 // Opens the click under PROGRAM_FOLDER; when that fails, the records folder's sounds are used for
 // the rest of the run and copied into "c:\QX\box". Then shows the folder and plays the click once.
 void SOUNDCHECK0();
+// The same in two halves, so that start-up can draw its first screen before anything waits: the
+// check (the click opened, the fall-back, the folder shown) leaves the click to come, and the
+// click, a waited play, sounds when startUpClick() is called (the shell's first key read does so).
+void checkSoundFolder();
+void startUpClick();
 // Copies "bu.wav", "pi.wav" and "pinpon.wav" from the records folder's "box" into "c:\QX\box";
 // the first copy that fails ends the copying quietly.
 void SOUNDCOPY0();

@@ -52,6 +52,9 @@ struct ShellState {
   std::string SETTING_10;
   std::string GRADE_CLASS_DISPLAY_SETTING;
 
+  // The start-up's sound check has opened its click, which sounds at the first key read.
+  bool CLICK_PENDING = false;
+
   // Full path of the settings file that was read; it is written back there, even when the sounds
   // have moved PROGRAM_FOLDER to the records folder.
   std::string INI_PATH;

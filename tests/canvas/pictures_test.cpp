@@ -131,5 +131,19 @@ TEST(CarriedPictures, ComeFromTheBuiltInPicturesByName) {
   EXPECT_GT(zu->width(), 0);
 }
 
+// The carried pictures are read without Qt's image reader; every pixel must come out as that reader
+// gives it (the window icon keeps its transparency).
+TEST(CarriedPictures, ReadPixelForPixelAsQtReadsThem) {
+  platform::initResources();
+  for (const char* name : {":/pictures/zu.png", ":/pictures/car.png", ":/pictures/qx32.png"}) {
+    const QImage ours = platform::carriedPng(QString::fromUtf8(name));
+    const QImage qts = QImage(QString::fromUtf8(name), "PNG").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(qts.isNull()) << name;
+    EXPECT_EQ(ours, qts) << name;
+  }
+  EXPECT_TRUE(platform::carriedPng(":/pictures/none.png").isNull());
+  EXPECT_TRUE(platform::carriedPng(":/help/QX.html").isNull()) << "not a PNG";
+}
+
 }  // namespace
 }  // namespace sora::test

@@ -300,6 +300,37 @@ TEST_F(CanvasTest, GraphicTextScalesFromItsTopLeft) {
   EXPECT_EQ(canvas.pos(), QPoint(0, 0)) << "graphic text leaves the position";
 }
 
+// Text at its own size is set run by run, magnified text pixel by pixel: the two must agree.
+TEST_F(CanvasTest, DoubledTextIsEveryPixelOfTheTextAtItsSizeDoubled) {
+  canvas.graphicText(100, 100, "漢A", 15);
+  const QImage one = canvas.image().copy();
+  canvas.fill(0);
+  canvas.graphicText(100, 100, "漢A", 15, 2, 2);
+  int wrong = 0;
+  for (int j = 0; j < 66; ++j)
+    for (int i = 0; i < 96; ++i) wrong += at(100 + i, 100 + j) != (one.pixel(100 + i / 2, 100 + j / 2) & 0xffffff);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(count(kWhite), 0);
+}
+
+TEST_F(CanvasTest, TextCutAtTheCanvasEdgesKeepsThePixelsInside) {
+  canvas.graphicText(100, 100, "漢", 15);
+  const QImage whole = canvas.image().copy();
+  using platform::Canvas;
+  for (QPoint at : {QPoint(-13, -7), QPoint(Canvas::kWidth - 9, Canvas::kHeight - 20)}) {
+    canvas.fill(0);
+    canvas.graphicText(at.x(), at.y(), "漢", 15);
+    int wrong = 0;
+    for (int j = 0; j < 33; ++j)
+      for (int i = 0; i < 32; ++i) {
+        const int x = at.x() + i, y = at.y() + j;
+        if (x >= 0 && y >= 0 && x < Canvas::kWidth && y < Canvas::kHeight)
+          wrong += this->at(x, y) != (whole.pixel(100 + i, 100 + j) & 0xffffff);
+      }
+    EXPECT_EQ(wrong, 0) << at.x() << "," << at.y();
+  }
+}
+
 TEST_F(CanvasTest, GraphicTextWithVerticalScaleZeroKeepsTheHeight) {
   canvas.graphicText(100, 100, "↓", 15, 1, 1);
   const QRect normal = inkBounds(kBlack);

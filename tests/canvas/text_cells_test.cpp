@@ -332,5 +332,23 @@ TEST_F(CanvasTest, SavedBlockCutThroughACharacterRestoresNoHalf) {
   EXPECT_FALSE(canvas.cellAt(10, 3).continuation);
 }
 
+// The sheet's font is another face in the same cells; the window's font comes back by its name.
+TEST_F(CanvasTest, TextTakesTheFontNamedForItInTheSameCells) {
+  canvas.setFontSize(24);
+  canvas.print("九");
+  const QImage gothic = canvas.image().copy(0, 0, 24, 24);
+  canvas.cls();
+  canvas.setFontName(platform::kSheetFontName);
+  canvas.print("九");
+  EXPECT_NE(canvas.image().copy(0, 0, 24, 24), gothic) << "mincho is not gothic";
+  EXPECT_EQ(canvas.pos(), QPoint(24, 0)) << "two cells of 12 pixels, as in any font";
+  EXPECT_EQ(canvas.textAt(0, 0, 2), "九");
+  EXPECT_TRUE(canvas.font().families().contains("IPAMincho"));
+  canvas.cls();
+  canvas.setFontName(platform::kWindowFontName);
+  canvas.print("九");
+  EXPECT_EQ(canvas.image().copy(0, 0, 24, 24), gothic);
+}
+
 }  // namespace
 }  // namespace sora::test

@@ -7,6 +7,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTime>
+#include <cmath>
 
 #include "platform/failure.h"
 #include "platform/keys.h"
@@ -126,6 +128,83 @@ TEST_F(QtWindow, ASmallWindowShrinksThePicture) {
 TEST_F(QtWindow, TheRecordsMenuViewIsMappedToo) {
   host.viewSizeChanged(QSize(800, 600));
   EXPECT_EQ(moveTo({1600, 1200}, {1599, 1}), std::vector<QPoint>{QPoint(799, 0)});
+}
+
+// A canvas whose every pixel tells its place, so a picture of the window shows where each came from.
+class QtPicture : public QtWindow {
+ protected:
+  QtPicture() {
+    for (int y = 0; y < 480; y += 8)
+      for (int x = 0; x < 640; x += 8) canvas.box(x, y, x + 7, y + 7, (x / 8 + y / 8) % 15 + 1, kSameAsEdge);
+    host.window()->showCanvas(canvas);
+  }
+  QImage shown(QSize window) {
+    host.window()->resize(window);
+    return host.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
+  Canvas canvas;
+};
+
+TEST_F(QtPicture, AWholeFactorShowsEveryCanvasPixelAsABlockWithBlackAround) {
+  for (int factor : {1, 2}) {
+    const QImage window = shown(QSize(640 * factor + 40, 480 * factor + 20));
+    int wrong = 0;
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x)
+        for (int k = 0; k < factor * factor; ++k)
+          wrong += window.pixel(20 + x * factor + k % factor, 10 + y * factor + k / factor) != canvas.image().pixel(x, y);
+    EXPECT_EQ(wrong, 0) << "x" << factor;
+    for (QPoint margin : {QPoint(19, 100), QPoint(20 + 640 * factor, 100), QPoint(300, 9), QPoint(300, 10 + 480 * factor)})
+      EXPECT_EQ(window.pixel(margin), qRgb(0, 0, 0)) << "x" << factor << " at " << margin.x() << "," << margin.y();
+  }
+}
+
+TEST_F(QtPicture, OnlyTheDrawingSizeIsShown) {
+  canvas.box(640, 0, 799, 599, 15, kSameAsEdge);  // beyond the drill's view
+  host.window()->showCanvas(canvas);
+  const QImage window = shown(QSize(660, 480));
+  EXPECT_EQ(window.pixel(9, 0), qRgb(0, 0, 0));
+  EXPECT_EQ(window.pixel(650, 0), qRgb(0, 0, 0));
+  EXPECT_EQ(window.pixel(649, 0), canvas.image().pixel(639, 0));
+}
+
+struct OpeningCase {
+  QSize screen;
+  int factor;
+};
+
+class OpeningScale : public ::testing::TestWithParam<OpeningCase> {};
+
+TEST_P(OpeningScale, IsTheLargestWholeFactorWithinThreeQuartersOfTheScreen) {
+  EXPECT_EQ(openingScale(QSize(640, 480), GetParam().screen), GetParam().factor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OpeningScale,
+                         ::testing::Values(OpeningCase{{1280, 984}, 1}, OpeningCase{{1920, 1040}, 1},
+                                           OpeningCase{{2560, 1400}, 2}, OpeningCase{{3840, 2120}, 3},
+                                           OpeningCase{{640, 480}, 1}, OpeningCase{{800, 440}, 0}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.screen.width()) + "x" +
+                                  std::to_string(info.param.screen.height());
+                         });
+
+TEST_F(QtWindow, AKeyIsTakenAtOnceByAReadThatWantsOne) {
+  host.pump(sink, true);
+  QCoreApplication::postEvent(host.window(), new QKeyEvent(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5"));
+  host.pump(sink, true);
+  EXPECT_EQ(sink.keys, std::vector<std::string>{"5"});
+}
+
+TEST_F(QtWindow, TheClockIsTheTimeOfDayAndNeverGoesBack) {
+  const double first = host.clockSeconds();
+  const double local = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+  EXPECT_LT(std::min(std::abs(first - local), 86400 - std::abs(first - local)), 1.0);
+  double last = first;
+  for (int i = 0; i < 1000; ++i) {
+    const double now = host.clockSeconds();
+    EXPECT_TRUE(now >= last || last - now > 86000) << now << " after " << last;
+    last = now;
+  }
 }
 
 TEST_F(QtWindow, ClosingTheWindowThrowsFromTheNextPump) {

@@ -77,6 +77,26 @@ TEST(InputBox, GivesEscWhenTheScriptHasNoAnswer) {
   EXPECT_EQ(w.pf().inputBox("t", "p", "d"), "\x1b");
 }
 
+// Scripted answers come first; then a responder answers the dialog it sees, as a pupil reads it.
+TEST(InputBox, TheResponderSeesTitleTextLineAndEntryMode) {
+  World w;
+  w.host.answerDialog("first");
+  std::vector<fake::FakeHost::DialogCall> seen;
+  w.host.setDialogResponder([&](const fake::FakeHost::DialogCall& c) {
+    seen.push_back(c);
+    return c.prompt + "!";
+  });
+  EXPECT_EQ(w.pf().inputBox("t", "p", ""), "first");
+  EXPECT_EQ(w.pf().inputBox("よみかたを こたえましょう", "音(がく)", "", Platform::Entry::Kana),
+            "音(がく)!");
+  EXPECT_EQ(w.pf().inputBox("t", "名前", "d"), "名前!");
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].title, "よみかたを こたえましょう");
+  EXPECT_TRUE(seen[0].kana);
+  EXPECT_FALSE(seen[1].kana);
+  EXPECT_FALSE(w.host.dialogs[0].kana);
+}
+
 TEST(Help, GoesToTheBackEnd) {
   World w;
   w.pf().showHelp("/x/QX.html", "たしざん (1)");

@@ -173,8 +173,9 @@ TEST_F(ClassScreen, LinksInTheRecordsFolderAreRefused) {
 }
 
 TEST_F(ClassScreen, PlusMinusLeadsToTheAssistScreenAfterTheLogLine) {
-  visit("+-\r");
-  EXPECT_EQ(shared::vars().ANSWER, "+-");
+  visit("+-\r0");
+  EXPECT_EQ(w.screen().rowText(5), "       パスワードは？");
+  EXPECT_EQ(shared::vars().ANSWER, "0") << "the key typed at the password prompt";
   EXPECT_EQ(session().TRANSFER_MODE, "+-");
   EXPECT_EQ(readBytes(logFile()).size(), 59u);
   EXPECT_EQ(session().ENTRY_LABEL, " 番 ");

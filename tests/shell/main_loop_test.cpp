@@ -65,6 +65,21 @@ TEST_F(MainLoopTest, FreshHomeStartsInOrderUpToTheLogin) {
   EXPECT_EQ(row(11), "") << "the window is cleared before the login";
 }
 
+TEST_F(MainLoopTest, TheLoginIsShownBeforeTheSoundCheckWaitsForItsClick) {
+  putSettings("c:\\QX\\menu.ini", {"[基本設定]", "01記録=c:\\qx", "03年=1", "04組=1", "05組mx=20"});
+  platform::installSounds(w.driveC() / "QX" / "box");
+  bool loginBeforeClick = false;
+  w.host.onPresent = [&](const platform::Canvas& screen) {
+    if (w.host.sounds.empty() && screen.textAt(7, 3, 20) == "い ま は  1 年 1 組 ") loginBeforeClick = true;
+  };
+  w.host.after(1).closeWindow();
+  EXPECT_THROW(shell::runProgram(), WindowClosed);
+  EXPECT_TRUE(loginBeforeClick);
+  ASSERT_EQ(w.host.sounds.size(), 1u) << "the click sounds once all the same";
+  EXPECT_EQ(w.host.sounds[0].toMs, 10);
+  EXPECT_EQ(shared::vars().PROGRAM_FOLDER, "c:\\QX");
+}
+
 TEST_F(MainLoopTest, TrialModeSkipsSoundCheckAndLogin) {
   trialSettings({"03単元No=1  1  "});
   platform::installSounds(w.driveC() / "QX" / "box");
@@ -124,12 +139,12 @@ TEST_F(MainLoopTest, AnEmptySlotIsReportedAtItsPlaceAndTheContentsComeBack) {
 }
 
 TEST_F(MainLoopTest, AUnitNotWrittenYetIsRefusedWithANotice) {
-  trialSettings({"03単元No=1  44 "});
+  trialSettings({"03単元No=1  48 "});
   w.host.type("\r").after(1).closeWindow();
   EXPECT_THROW(shell::runProgram(), WindowClosed);
   EXPECT_EQ(w.screen().textAt(6, 12, 30), "このたんげんは まだ ありません");
   EXPECT_EQ(session.CUR_UNIT_CODE, "") << "nothing of the unit becomes current";
-  EXPECT_EQ(session.LAST_UNIT_NO, "44");
+  EXPECT_EQ(session.LAST_UNIT_NO, "48");
 }
 
 TEST_F(MainLoopTest, ChoosingAUnitLeadsToStartAndBackToTheContents) {

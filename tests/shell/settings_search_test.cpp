@@ -130,7 +130,8 @@ TEST_F(FirstRunTest, AFolderWithoutQxIsAskedAgain) {
   EXPECT_EQ(w.host.dialogs.size(), 2u);
   EXPECT_EQ(w.host.dialogs[1].defaultText, "c:\\QX");
   EXPECT_EQ(session.RECORDS_FOLDER, "c:\\school\\qx");
-  EXPECT_TRUE(fs::is_directory(w.driveC() / "school" / "qx")) << "the records folder is made";
+  EXPECT_TRUE(fs::is_directory(w.driveC() / "School" / "QX")) << "made as typed, in half-width";
+  EXPECT_FALSE(fs::exists(w.driveC() / "school")) << "not in lower case";
 }
 
 TEST_F(FirstRunTest, ARecordsFolderThatCannotBeMadeIsShownAndAskedAgain) {
@@ -146,7 +147,8 @@ TEST_F(FirstRunTest, RecordsFolderOnAnotherDriveIsMadeWithItsParents) {
   const fs::path d = w.mapDrive('d');
   w.host.answerDialog("D:\\School\\Drill\\QX");
   shell::INIREAD0();
-  EXPECT_TRUE(fs::is_directory(d / "school" / "drill" / "qx"));
+  EXPECT_TRUE(fs::is_directory(d / "School" / "Drill" / "QX")) << "made as typed";
+  EXPECT_FALSE(fs::exists(d / "school")) << "not in lower case";
   EXPECT_EQ(shellState().BASE_SETTING[1], "d:\\school\\drill\\qx");
   EXPECT_EQ(shared::vars().PROGRAM_FOLDER, "c:\\QX");
 }

@@ -307,16 +307,14 @@ protected:
   shell::ScopedUnitEntries unit_;
 };
 
-TEST_F(JYOU31Visit, NinetyEightShowsANoticeAndThePromptAgain) {
+TEST_F(JYOU31Visit, NinetyEightOpensTheDiagnosisScreenAndThePromptComesAgain) {
   std::string hint;
-  bool notice = false;
   enterUnit()
       .when(atNumberPrompt, "98\r", [&] { hint = w.screen().textAt(7, 11, 28); })
-      .when(shows("まだ"), "", [&] { notice = true; })
+      .when(shows("[ 個 人 記 録 ]"), "0\r")
       .when(atNumberPrompt, "55\r");
   runVisit();
   EXPECT_EQ(hint, "(きろく じぶん:98 みんな:99)");
-  EXPECT_TRUE(notice);
 }
 
 TEST_F(JYOU31Visit, TheDiagnosisIsLoadedForTheRunAndStoredAfterIt) {

@@ -190,7 +190,7 @@ protected:
 
   // A pupil's unit record as the file holds it.
   platform::Bytes recordBytes(const std::string& code, int grade, int klass, int number) {
-    const std::string path = "c:\\qx\\Rfn\\" + code + ".RF";
+    const std::string path = "c:\\qx\\RFn\\" + code + ".RF";
     if (!platform::files::exists(path)) return {};
     platform::RecordFile file(path, records::kUnitRecordLength);
     const int64_t slot = records::recordSlot(grade, klass - 1, number);
@@ -203,8 +203,8 @@ protected:
     return records::decodeUnitRecord(bytes);
   }
   void putRecord(const std::string& code, int grade, int klass, int number, const records::UnitRecord& r) {
-    std::filesystem::create_directories(platform::files::resolve("c:\\qx\\Rfn"));
-    platform::RecordFile file("c:\\qx\\Rfn\\" + code + ".RF", records::kUnitRecordLength);
+    std::filesystem::create_directories(platform::files::resolve("c:\\qx\\RFn"));
+    platform::RecordFile file("c:\\qx\\RFn\\" + code + ".RF", records::kUnitRecordLength);
     file.write(records::recordSlot(grade, klass - 1, number), records::encodeUnitRecord(r));
   }
 

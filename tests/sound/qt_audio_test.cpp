@@ -24,5 +24,15 @@ TEST(QtAudioOut, PlaysStopsAndBeepsWithoutFailingWhateverTheDevice) {
   });
 }
 
+TEST(QtAudioOut, IsLoadedFromItsLibraryBesideTheProgram) {
+  const std::unique_ptr<AudioOut> out = loadAudioOut(QStringLiteral(SORAMITO_BINARY_DIR));
+  ASSERT_NE(out, nullptr) << "libsoramito_audio.so in " << SORAMITO_BINARY_DIR;
+  EXPECT_NO_THROW({
+    out->play(silence(300, 22050, 1), 0, 50);
+    out->stop();
+  });
+  EXPECT_EQ(loadAudioOut(QStringLiteral("/nonexistent")), nullptr);
+}
+
 }  // namespace
 }  // namespace sora::platform::qt

@@ -212,9 +212,19 @@ std::unique_ptr<PrintJob> FakeHost::startPrint(const std::string&) {
 
 std::string FakeHost::inputDialog(const std::string& title, const std::string& prompt,
                                   const std::string& defaultText) {
+  return answerDialogCall({title, prompt, defaultText, false});
+}
+
+std::string FakeHost::kanaInputDialog(const std::string& title, const std::string& prompt,
+                                      const std::string& defaultText) {
+  return answerDialogCall({title, prompt, defaultText, true});
+}
+
+std::string FakeHost::answerDialogCall(DialogCall call) {
   throwIfClosed();
-  dialogs.push_back({title, prompt, defaultText});
-  if (dialogAnswers_.empty()) return std::string(1, '\x1b');
+  dialogs.push_back(call);
+  if (dialogAnswers_.empty())
+    return dialogResponder_ ? dialogResponder_(dialogs.back()) : std::string(1, '\x1b');
   std::string answer = std::move(dialogAnswers_.front());
   dialogAnswers_.pop_front();
   return answer;

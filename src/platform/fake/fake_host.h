@@ -53,13 +53,19 @@ class FakeHost : public Host {
   double clock() const { return clock_ / 1e6; }
   void advance(double seconds);
 
-  // --- Answers of the modal dialog, taken in order (Esc when none is left).
-  void answerDialog(const std::string& answer) { dialogAnswers_.push_back(answer); }
-
   // --- What the program did.
   struct DialogCall {
     std::string title, prompt, defaultText;
+    bool kana = false;  // the entry in kana mode
   };
+
+  // --- Answers of the modal dialog, taken in order; when none is left, the dialog responder's
+  // answer to the dialog as it stands (its title and text line); without one, Esc.
+  void answerDialog(const std::string& answer) { dialogAnswers_.push_back(answer); }
+  void setDialogResponder(std::function<std::string(const DialogCall&)> responder) {
+    dialogResponder_ = std::move(responder);
+  }
+
   struct SoundCall {
     int fromMs, toMs, lengthMs;
   };
@@ -94,6 +100,8 @@ class FakeHost : public Host {
   std::unique_ptr<PrintJob> startPrint(const std::string& documentName) override;
   std::string inputDialog(const std::string& title, const std::string& prompt,
                           const std::string& defaultText) override;
+  std::string kanaInputDialog(const std::string& title, const std::string& prompt,
+                              const std::string& defaultText) override;
   void showHelp(const std::string& htmlPath, const std::string& keyword) override;
   void showFailure(const std::string& message) override;
 
@@ -114,6 +122,8 @@ class FakeHost : public Host {
   void throwIfClosed() const;
   std::deque<Item> script_;
   std::deque<std::string> dialogAnswers_;
+  std::function<std::string(const DialogCall&)> dialogResponder_;
+  std::string answerDialogCall(DialogCall call);
   // Virtual time is counted in whole microseconds, so that steps add up exactly.
   static int64_t toMicros(double seconds);
   void advanceMicros(int64_t micros);

@@ -107,3 +107,7 @@ void QtAudioOut::beep() {
 }
 
 }  // namespace sora::platform::qt
+
+extern "C" Q_DECL_EXPORT sora::platform::qt::AudioOut* soramitoNewAudioOut() {
+  return new sora::platform::qt::QtAudioOut;
+}

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPageLayout>
 #include <QPointer>
 #include <QPrintDialog>
@@ -18,6 +19,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/qt/qt_kana_entry.h"
 #include "platform/resources.h"
 #include "runtime/text.h"
 
@@ -38,7 +40,7 @@ QString cut(const std::string& text) {
 class InputDialog : public QDialog {
 public:
   InputDialog(QWidget* parent, const QString& title, const QString& prompt,
-              const QString& defaultText)
+              const QString& defaultText, bool kanaMode)
       : QDialog(parent) {
     setObjectName(QStringLiteral("inputDialog"));
     setWindowTitle(title);
@@ -55,10 +57,22 @@ public:
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(entry_);
+    if (kanaMode) {
+      auto* candidates = new QListWidget(this);
+      candidates->setObjectName(QStringLiteral("kanaCandidates"));
+      layout->addWidget(candidates);
+      kana_ = new KanaEntry(entry_, candidates);
+    }
     layout->addWidget(makeButtons());
   }
 
   std::string entry() const { return entry_->text().toStdString(); }
+
+  // What is still being composed belongs to the entry that "OK" or Enter hands back.
+  void accept() override {
+    if (kana_) kana_->finish();
+    QDialog::accept();
+  }
 
 private:
   QDialogButtonBox* makeButtons() {
@@ -72,6 +86,7 @@ private:
   }
 
   QLineEdit* entry_;
+  KanaEntry* kana_ = nullptr;
 };
 
 // --- Help window
@@ -147,8 +162,8 @@ QPointer<HelpWindow> g_help;
 }  // namespace
 
 std::string inputDialog(QWidget* parent, const std::string& title, const std::string& prompt,
-                        const std::string& defaultText) {
-  InputDialog dialog(parent, cut(title), cut(prompt), cut(defaultText));
+                        const std::string& defaultText, bool kanaMode) {
+  InputDialog dialog(parent, cut(title), cut(prompt), cut(defaultText), kanaMode);
   if (dialog.exec() != QDialog::Accepted) return rt::kEsc;
   return dialog.entry();
 }

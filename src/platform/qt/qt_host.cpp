@@ -8,11 +8,14 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPixmap>
+#include <QRegion>
 #include <QScreen>
-#include <QThread>
 #include <QTime>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <ctime>
 
 #include "platform/canvas.h"
 #include "platform/failure.h"
@@ -25,15 +28,21 @@ namespace sora::platform::qt {
 
 namespace {
 
-// Tight polling loops call pump() thousands of times a second; the desktop needs far fewer visits.
+// Loops that draw and look at the clock step thousands of times a second; the desktop needs far
+// fewer visits.
 constexpr int kPumpIntervalMs = 5;
-constexpr int kIdleSleepMs = 5;
-constexpr int kSleepSliceMs = 5;
-// A drill waiting for an answer polls the keyboard without end; a short rest at each empty poll
-// keeps a classroom machine from running one core at full load for a key that comes in seconds.
-constexpr unsigned long kEmptyPollRestUs = 500;
+// A drill waiting for an answer reads the keyboard without end. Each read that finds no key sleeps
+// until the next event, but no longer than this, so that clocks and time bars drawn by the waiting
+// loop still move on time.
+constexpr int kKeyWaitMs = 25;
+// A wait for a key that draws nothing meanwhile sleeps until an event comes; the bound only keeps
+// a lost wake-up from hanging it.
+constexpr int kIdleWaitMs = 100;
 // Room for the title bar and the desktop's panels when choosing the first window size.
 constexpr int kTitleBarAllowance = 40;
+// The window opens at the largest whole factor that keeps it within this share of the screen.
+constexpr int kScreenShareNum = 3, kScreenShareDen = 4;
+constexpr double kMsPerDay = 86400.0 * 1000.0;
 
 const char* const kCaption = "ソラミト";
 
@@ -62,7 +71,22 @@ std::optional<char> controlCode(const QKeyEvent& e) {
   return std::nullopt;
 }
 
+// A clock that never jumps and counts on while the machine is suspended.
+int64_t steadyNs() {
+  timespec ts{};
+  clock_gettime(CLOCK_BOOTTIME, &ts);
+  return int64_t(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
 }  // namespace
+
+int openingScale(QSize view, QSize room) {
+  if (view.isEmpty()) return 1;
+  if (view.width() > room.width() || view.height() > room.height()) return 0;
+  const int across = room.width() * kScreenShareNum / kScreenShareDen / view.width();
+  const int down = room.height() * kScreenShareNum / kScreenShareDen / view.height();
+  return std::max(1, std::min(across, down));
+}
 
 // ---------------------------------------------------------------------------------------------
 // MainWindow
@@ -70,7 +94,7 @@ std::optional<char> controlCode(const QKeyEvent& e) {
 MainWindow::MainWindow(QtHost& host) : host_(host) {
   setWindowTitle(QString::fromUtf8(kCaption));
   initResources();  // the window exists before the platform that would otherwise load them
-  setWindowIcon(QIcon(":/pictures/qx32.png"));
+  setWindowIcon(QIcon(QPixmap::fromImage(carriedPng(QStringLiteral(":/pictures/qx32.png")))));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_InputMethodEnabled, false);
   setFocusPolicy(Qt::StrongFocus);
@@ -78,12 +102,14 @@ MainWindow::MainWindow(QtHost& host) : host_(host) {
   setMinimumSize(160, 120);
 }
 
-void MainWindow::setFrame(const QImage& image, QPoint cursor, QSize cell, const QFont& font) {
-  frame_ = image;  // shared until the canvas draws again
-  cursor_ = cursor;
-  cell_ = cell;
-  font_ = font;
-  update();
+void MainWindow::showCanvas(const Canvas& canvas) {
+  canvas_ = &canvas;
+  // At once, not at the next pass through the events: a typed key's echo shows as soon as it is
+  // drawn.
+  if (isVisible())
+    repaint();
+  else
+    update();
 }
 
 void MainWindow::setView(QSize view) {
@@ -96,11 +122,9 @@ void MainWindow::setView(QSize view) {
 
 QSize MainWindow::preferredSize() const {
   const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-  const QSize room = s ? s->availableGeometry().size() - QSize(0, kTitleBarAllowance) : view_ * 2;
-  for (int factor : {2, 1}) {
-    const QSize size = view_ * factor;
-    if (size.width() <= room.width() && size.height() <= room.height()) return size;
-  }
+  if (!s) return view_;
+  const QSize room = s->availableGeometry().size() - QSize(0, kTitleBarAllowance);
+  if (const int factor = openingScale(view_, room)) return view_ * factor;
   return view_.scaled(room, Qt::KeepAspectRatio);
 }
 
@@ -124,12 +148,18 @@ std::optional<QPoint> MainWindow::toCanvas(QPointF pos) const {
 
 void MainWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), Qt::black);
-  if (frame_.isNull()) return;
+  if (!canvas_) {
+    painter.fillRect(rect(), Qt::black);
+    return;
+  }
   const QRectF r = target();
+  // Black only around the picture; a pixel that the picture covers in part is filled first.
+  const QRect inside(QPoint(int(std::ceil(r.left())), int(std::ceil(r.top()))),
+                     QPoint(int(std::floor(r.right())) - 1, int(std::floor(r.bottom())) - 1));
+  for (const QRect& margin : QRegion(rect()).subtracted(QRegion(inside))) painter.fillRect(margin, Qt::black);
   const bool whole = r.width() >= view_.width();
   painter.setRenderHint(QPainter::SmoothPixmapTransform, !whole);
-  painter.drawImage(r, frame_, QRectF(QPointF(0, 0), QSizeF(view_)));
+  painter.drawImage(r, canvas_->image(), QRectF(QPointF(0, 0), QSizeF(view_)));
   paintPreedit(painter);
 }
 
@@ -137,7 +167,7 @@ void MainWindow::paintEvent(QPaintEvent*) {
 void MainWindow::paintPreedit(QPainter& painter) {
   if (preedit_.isEmpty()) return;
   const QRectF at = cursorRect();
-  QFont f = font_;
+  QFont f = font();
   f.setPixelSize(std::max(8, static_cast<int>(at.height() * 0.8)));
   painter.setFont(f);
   const QFontMetricsF metrics(f);
@@ -151,9 +181,12 @@ void MainWindow::paintPreedit(QPainter& painter) {
 QRectF MainWindow::cursorRect() const {
   const QRectF r = target();
   const double s = view_.width() > 0 ? r.width() / view_.width() : 1.0;
-  return QRectF(r.left() + cursor_.x() * s, r.top() + cursor_.y() * s, cell_.width() * s,
-                cell_.height() * s);
+  const QPoint cursor = canvas_ ? canvas_->pos() : QPoint(0, 0);
+  const QSize cell = canvas_ ? QSize(canvas_->cellWidth(), canvas_->cellHeight()) : QSize(16, 33);
+  return QRectF(r.left() + cursor.x() * s, r.top() + cursor.y() * s, cell.width() * s, cell.height() * s);
 }
+
+QFont MainWindow::font() const { return canvas_ ? canvas_->font() : Surface::windowFont(32); }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1) {
@@ -178,7 +211,7 @@ QVariant MainWindow::inputMethodQuery(Qt::InputMethodQuery query) const {
   switch (query) {
     case Qt::ImEnabled: return testAttribute(Qt::WA_InputMethodEnabled);
     case Qt::ImCursorRectangle: return cursorRect().toRect();
-    case Qt::ImFont: return font_;
+    case Qt::ImFont: return font();
     default: return QWidget::inputMethodQuery(query);
   }
 }
@@ -222,7 +255,16 @@ bool MainWindow::focusNextPrevChild(bool) { return false; }
 // ---------------------------------------------------------------------------------------------
 // QtHost
 
-QtHost::QtHost() : window_(std::make_unique<MainWindow>(*this)) { sinceEvents_.start(); }
+// Local time is read once, here; from then on the steady clock counts on from it, so that a drill
+// reading the clock at every pass never asks for the time zone.
+QtHost::QtHost()
+    : window_(std::make_unique<MainWindow>(*this)),
+      clockAnchorMs_(QTime::currentTime().msecsSinceStartOfDay()),
+      clockStartNs_(steadyNs()) {
+  sinceEvents_.start();
+  wake_.setSingleShot(true);
+  wake_.setTimerType(Qt::PreciseTimer);
+}
 
 QtHost::~QtHost() = default;
 
@@ -243,38 +285,46 @@ void QtHost::processEvents(EventSink& sink) {
   sinceEvents_.restart();
 }
 
+void QtHost::waitForEvents(EventSink& sink, int ms) {
+  sink_ = &sink;
+  wake_.start(ms);
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  wake_.stop();
+  sinceEvents_.restart();
+}
+
 void QtHost::pump(EventSink& sink, bool wantKey) {
-  if (sinceEvents_.elapsed() >= kPumpIntervalMs) processEvents(sink);
+  if (wantKey)
+    waitForEvents(sink, kKeyWaitMs);
+  else if (sinceEvents_.elapsed() >= kPumpIntervalMs)
+    processEvents(sink);
   throwIfClosed();
-  if (wantKey) QThread::usleep(kEmptyPollRestUs);
 }
 
 void QtHost::idle(EventSink& sink) {
-  processEvents(sink);
+  waitForEvents(sink, kIdleWaitMs);
   throwIfClosed();
-  QThread::msleep(kIdleSleepMs);
 }
 
 void QtHost::sleepMs(EventSink& sink, int ms) {
   QElapsedTimer waited;
   waited.start();
-  for (;;) {
-    processEvents(sink);
+  processEvents(sink);
+  throwIfClosed();
+  for (qint64 left = ms - waited.elapsed(); left > 0; left = ms - waited.elapsed()) {
+    waitForEvents(sink, int(left));
     throwIfClosed();
-    const qint64 left = ms - waited.elapsed();
-    if (left <= 0) return;
-    QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, kSleepSliceMs)));
   }
 }
 
-double QtHost::clockSeconds() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+double QtHost::clockSeconds() {
+  const double ms = clockAnchorMs_ + double(steadyNs() - clockStartNs_) / 1e6;
+  return std::floor(std::fmod(ms, kMsPerDay)) / 1000.0;
+}
 
 QDateTime QtHost::now() { return QDateTime::currentDateTime(); }
 
-void QtHost::present(const Canvas& canvas) {
-  window_->setFrame(canvas.image(), canvas.pos(), QSize(canvas.cellWidth(), canvas.cellHeight()),
-                    canvas.font());
-}
+void QtHost::present(const Canvas& canvas) { window_->showCanvas(canvas); }
 
 void QtHost::viewSizeChanged(QSize size) { window_->setView(size); }
 
@@ -285,9 +335,25 @@ void QtHost::setInputMethod(bool on) {
   im->update(Qt::ImEnabled);
 }
 
-QtAudioOut& QtHost::audio() {
-  // Opened on first use, so a start without sounds never touches the audio device.
-  if (!audio_) audio_ = std::make_unique<QtAudioOut>();
+namespace {
+
+// What sounds when the sound library is missing: nothing, as on a machine without a sound device.
+class SilentAudio : public AudioOut {
+ public:
+  void play(const PcmClip&, int, int) override {}
+  void stop() override {}
+  void beep() override {}
+};
+
+}  // namespace
+
+AudioOut& QtHost::audio() {
+  // Loaded and opened on first use, so a start never waits for the sound system.
+  if (!audio_) audio_ = loadAudioOut(QCoreApplication::applicationDirPath());
+  if (!audio_) {
+    std::fprintf(stderr, "soramito: no sound library (soramito_audio) beside the program or in ../lib/soramito; no sound\n");
+    audio_ = std::make_unique<SilentAudio>();
+  }
   return *audio_;
 }
 
@@ -309,6 +375,12 @@ std::string QtHost::inputDialog(const std::string& title, const std::string& pro
                                 const std::string& defaultText) {
   throwIfClosed();
   return qt::inputDialog(window_.get(), title, prompt, defaultText);
+}
+
+std::string QtHost::kanaInputDialog(const std::string& title, const std::string& prompt,
+                                    const std::string& defaultText) {
+  throwIfClosed();
+  return qt::inputDialog(window_.get(), title, prompt, defaultText, true);
 }
 
 void QtHost::showHelp(const std::string& htmlPath, const std::string& keyword) {

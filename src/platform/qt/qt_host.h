@@ -3,16 +3,18 @@
 // the desktop, the wall clock, and the sound, dialogs and printer of Qt.
 #include <QElapsedTimer>
 #include <QFont>
-#include <QImage>
+#include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
+#include "platform/canvas.h"
 #include "platform/host.h"
 
 namespace sora::platform::qt {
 
-class QtAudioOut;
+class AudioOut;
 class QtHost;
 
 // The program's window: the visible part of the canvas scaled to the window (by a whole factor
@@ -22,9 +24,11 @@ class MainWindow : public QWidget {
  public:
   explicit MainWindow(QtHost& host);
 
-  void setFrame(const QImage& image, QPoint cursor, QSize cell, const QFont& font);
+  // Shows the canvas now. Later paints (the window uncovered, resized) read the same canvas, which
+  // has not changed meanwhile: every wait shows the canvas before it lets events in.
+  void showCanvas(const Canvas& canvas);
   void setView(QSize view);
-  // The size the window opens with for the current view: twice the view where the screen allows.
+  // The size the window opens with for the current view: the whole factor that the screen suits.
   QSize preferredSize() const;
   // Where the view lands in the window, in widget coordinates.
   QRectF target() const;
@@ -46,15 +50,17 @@ class MainWindow : public QWidget {
   void sendPointer(EventSink::Pointer kind, QPointF pos);
   void sendText(const QString& text);
   QRectF cursorRect() const;
+  QFont font() const;
   void paintPreedit(QPainter& painter);
   QtHost& host_;
-  QImage frame_;
+  const Canvas* canvas_ = nullptr;
   QSize view_{640, 480};
-  QPoint cursor_{0, 0};
-  QSize cell_{16, 33};
-  QFont font_;
   QString preedit_;
 };
+
+// The whole factor a window of `view` opens with on a screen with `room` to spare: the largest that
+// keeps it within two thirds of the room each way, at least 1 (0 when even 1 does not fit).
+int openingScale(QSize view, QSize room);
 
 class QtHost : public Host {
  public:
@@ -81,19 +87,26 @@ class QtHost : public Host {
   std::unique_ptr<PrintJob> startPrint(const std::string& documentName) override;
   std::string inputDialog(const std::string& title, const std::string& prompt,
                           const std::string& defaultText) override;
+  std::string kanaInputDialog(const std::string& title, const std::string& prompt,
+                              const std::string& defaultText) override;
   void showHelp(const std::string& htmlPath, const std::string& keyword) override;
   void showFailure(const std::string& message) override;
 
  private:
   friend class MainWindow;
   void processEvents(EventSink& sink);
+  // Handles what has come and, when nothing has, sleeps until an event arrives or ms have passed.
+  void waitForEvents(EventSink& sink, int ms);
   void throwIfClosed() const;
-  QtAudioOut& audio();
+  AudioOut& audio();
   std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<QtAudioOut> audio_;
+  std::unique_ptr<AudioOut> audio_;
   EventSink* sink_ = nullptr;  // where the window's events go; set by every pump
   bool closed_ = false;
   QElapsedTimer sinceEvents_;  // since events were last processed
+  QTimer wake_;                // ends a wait for events
+  double clockAnchorMs_ = 0;   // local time of day when the host started, in milliseconds
+  int64_t clockStartNs_ = 0;   // the steady clock at that moment
 };
 
 }  // namespace sora::platform::qt

@@ -2,10 +2,10 @@
 // The pupil's tries at one answer, as every unit marks them: before each try the message line is
 // cleared and the field takes the colour of the misses so far; a typed answer is shown, then marked
 // right (a cue) or wrong (the shared hint and buzzer, which counts the miss); after the question's
-// third miss (or the miss after `missesAllowed`) the answer is shown with "答は" and the question is
-// given up; Esc breaks the run off.
+// third miss the answer is shown with "答は" and the question is given up; Esc breaks the run off.
 // A typed answer is right when its value is the right number ("06" and "6." are 6, "6.5" is not).
-// The misses count per question (MISS_COUNT), across all the answers one question asks.
+// The misses count per question (MISS_COUNT), across all the answers one question asks. A unit that
+// marks otherwise sets the variants of its Answer (the quiz units: quiz_marks.h).
 #include <functional>
 #include <optional>
 #include <string>
@@ -47,9 +47,10 @@ struct Answer {
   std::function<Verdict(const std::string& typed)> judge;
   // The answer is given up once MISS_COUNT exceeds this.
   int missesAllowed = 2;
-  // A unit's own give-up in place of the shared one ("答は", RESULT "不"): it says itself what the
-  // give-up leaves (a typing test drops the item and the run goes on).
-  std::function<void()> giveUp;
+  // Shows `shown` at the give-up in place of "答は" (a unit's own marks); the run is then not passed.
+  std::function<void(const std::string& shown)> showAnswer;
+  // Asked after a wrong try has been marked: true passes the question over (Outcome::Dropped).
+  std::function<bool()> dropsQuestion;
 };
 
 // The value of the answer typed into ANSWER, as the loop judges it; none when it is no number.
@@ -67,6 +68,8 @@ std::function<bool()> pushedField(int col, int row, int width);
 std::function<bool()> oneKeyField(int col, int row);
 // The same, echoed as typed in one cell (half width).
 std::function<bool()> halfWidthKeyField(int col, int row);
+// The field of `width` full-width characters at (col, row), each taking two cells.
+std::function<bool()> fullWidthField(int col, int row, int width);
 
 // An answer field and the number that is right in it, as a unit sets them up step by step.
 struct Field {

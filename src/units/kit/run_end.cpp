@@ -28,6 +28,8 @@ void endPassedUnlessEveryone() {
 
 void endGivenUp(const std::string& answer) { shared::X0LMT(answer); }
 
+void endNotPassed() { v().RESULT = shared::kNotPassed; }
+
 void endBrokenOff() { v().NEXT_ACTION = rt::kEsc; }
 
 void endRaceLost() {

@@ -22,6 +22,8 @@ void endPassedUnlessEveryone();
 // The question is given up at its last allowed miss: "答は" with `answer` (" まちがい " for an empty
 // one) and RESULT "不".
 void endGivenUp(const std::string& answer);
+// The question is given up with its answer shown by the unit's own marks: RESULT "不".
+void endNotPassed();
 // The pupil pressed Esc.
 void endBrokenOff();
 // A race's bar has run out: RUN_MODE "終", RESULT "不".

@@ -105,7 +105,7 @@ private:
     t.markWrong = [this, key](const std::string& typed) { markWrong(key, typed); };
     t.afterRight = [this, i] { track_.carAt(TestTrack::carX(i, letters_, number(), count())); };
     // The fifth miss drops the item without a word: the next one takes its place.
-    t.giveUp = [] {};
+    t.dropsQuestion = [] { return shared::vars().MISS_COUNT > kMissesAllowed; };
     return kit::Step::ask(keyAnswer(t));
   }
 
@@ -128,7 +128,7 @@ private:
   }
 
   void afterQuestion(kit::Outcome outcome) override {
-    if (outcome == kit::Outcome::GivenUp) askSameNumberAgain();
+    if (outcome == kit::Outcome::Dropped) askSameNumberAgain();
     ++position_;
     eraseCells(30, 0, 16);
     pf().screen().color(7, 0);

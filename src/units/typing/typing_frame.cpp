@@ -102,7 +102,7 @@ kit::Answer TypingDrill::keyAnswer(const KeyTry& k) const {
     if (afterRight) afterRight();
   };
   a.markWrong = [markWrong = k.markWrong](double) { markWrong(v().ANSWER); };
-  a.giveUp = k.giveUp;
+  a.dropsQuestion = k.dropsQuestion;
   return a;
 }
 

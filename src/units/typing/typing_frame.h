@@ -76,8 +76,9 @@ struct KeyTry {
   std::function<void(const std::string& typed)> markWrong;
   // After the click of a right key.
   std::function<void()> afterRight;
-  // The give-up at the miss after missesAllowed; not set: " まちがい " and RESULT "不".
-  std::function<void()> giveUp;
+  // Asked after a wrong key has been marked: true passes the question over (a test drops its item
+  // without a word). Not set: the miss after missesAllowed gives up with " まちがい " and "不".
+  std::function<bool()> dropsQuestion;
 };
 
 class TypingDrill : public kit::Drill {

@@ -1,0 +1,21 @@
+// The screens of the records menu that are not built yet. Each returns at once, so its entry leads
+// back to the main menu; a screen that is built takes its body out of this file.
+#include "records/menu_screens.h"
+
+namespace sora::records {
+
+void NUMBERTOTALS0() {}
+void PUPILTOTALS0() {}
+void CLASSTOTALS0() {}
+void GRADETOTALS0() {}
+void SCHOOLTOTALS0() {}
+void RECEDIT0() {}
+void CLEARUNIT0() {}
+void CLEARALL0() {}
+void CLEARNAMES0() {}
+void LOGVIEW0() {}
+void CONTENTSVIEW0() {}
+void NAMESVIEW0() {}
+void INIVIEW0() {}
+
+}  // namespace sora::records
