@@ -58,11 +58,9 @@ const std::map<std::string, std::string>& romajiOfKana() {
     auto add = [&](const auto& entries) {
       for (const KanaEntry& e : entries) t[std::string(e.kana)] = std::string(e.romaji);
     };
-    add(kSingleKana);
-    add(kRome62Words);
-    add(kTwoKanaItems);
-    add(kThreeKanaItems);
-    add(kFourKanaItems);
+    for (const KanaBlock block : {KanaBlock::Single, KanaBlock::Rome62Words, KanaBlock::TwoKana,
+                                  KanaBlock::ThreeKana, KanaBlock::FourKana})
+      add(kanaBlock(block));
     return t;
   }();
   return table;

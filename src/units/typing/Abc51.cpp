@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
+#include "units/kit/built_in_records.h"
 #include "units/kit/erase.h"
 #include "units/registry.h"
 #include "units/typing/typing_frame.h"
@@ -28,41 +29,44 @@ using namespace typing;
 
 constexpr int kExercises = 32;
 
-// The lessons by exercise number: three or four lines each.
-constexpr std::array<std::array<std::string_view, 4>, kExercises> kLessons = {{
-    {"FDSA", "FDSA", "FDSA"},
-    {"JKL;", "JKL;", "JKL;"},
-    {"FDSAJKL;", "FDSAJKL;", "FDSAJKL;"},
-    {"FJDKSLA;", "FJDKSLA;", "FJDKSLA;"},
-    {"FRFVF", "FRFVF", "FRFVF"},
-    {"JUJMJ", "JUJMJ", "JUJMJ"},
-    {"FRFVF", "JUJMJ", "FRFVF", "JUJMJ"},
-    {"FRFJUJFVFJMJ", "FRFJUJFVFJMJ", "FRFJUJFVFJMJ"},
-    {"DEDCD", "DEDCD", "DEDCD"},
-    {"KIK,K", "KIK,K", "KIK,K"},
-    {"DEDCD", "KIK,K", "DEDCD", "KIK,K"},
-    {"DEDKIKDCDK,K", "DEDKIKDCDK,K", "DEDKIKDCDK,K"},
-    {"SWSXS", "SWSXS", "SWSXS"},
-    {"LOL.L", "LOL.L", "LOL.L"},
-    {"SWSXS", "LOL.L", "SWSXS", "LOL.L"},
-    {"SWSLOLSXSL.L", "SWSLOLSXSL.L", "SWSLOLSXSL.L"},
-    {"AQAZA", "AQAZA", "AQAZA"},
-    {";P;/;", ";P;/;", ";P;/;"},
-    {"AQAZA", ";P;/;", "AQAZA", ";P;/;"},
-    {"AQA;P;AZA;/;", "AQA;P;AZA;/;", "AQA;P;AZA;/;"},
-    {"FRFEFWFQF", "FRFEFWFQF", "FRFEFWFQF"},
-    {"JUJIJOJPJ", "JUJIJOJPJ", "JUJIJOJPJ"},
-    {"FRFEFWFQF", "JUJIJOJPJ", "FRFEFWFQF", "JUJIJOJPJ"},
-    {"FRFJUJFEFJIJ", "FWFJOJFQFJPJ", "FRFJUJFEFJIJ", "FWFJOJFQFJPJ"},
-    {"FVFCFXFZF", "FVFCFXFZF", "FVFCFXFZF"},
-    {"JMJ,J.J/J", "JMJ,J.J/J", "JMJ,J.J/J"},
-    {"FVFCFXFZF", "JMJ,J.J/J", "FVFCFXFZF", "JMJ,J.J/J"},
-    {"FVFJMJFCFJ,J", "FXFJ.JFZFJ/J", "FVFJMJFCFJ,J", "FXFJ.JFZFJ/J"},
-    {"FGFTFGFBF", "FGFTFGFBF", "FGFTFGFBF"},
-    {"JHJYJHJNJ", "JHJYJHJNJ", "JHJYJHJNJ"},
-    {"FGFTFGFBF", "JHJYJHJNJ", "FGFTFGFBF", "JHJYJHJNJ"},
-    {"FGFTFGFBFRFVFG", "JHJYJNJHJUJMJ", "FGFTFGFBFRFVFG", "JHJYJNJHJUJMJ"},
-}};
+// The lessons, one block of lines an exercise, each ended by "**"; a line with a comma is quoted.
+constexpr std::array<std::string_view, kExercises> kLessons = {
+    "FDSA,FDSA,FDSA,**",
+    "JKL;,JKL;,JKL;,**",
+    "FDSAJKL;,FDSAJKL;,FDSAJKL;,**",
+    "FJDKSLA;,FJDKSLA;,FJDKSLA;,**",
+    "FRFVF,FRFVF,FRFVF,**",
+    "JUJMJ,JUJMJ,JUJMJ,**",
+    "FRFVF,JUJMJ,FRFVF,JUJMJ,**",
+    "FRFJUJFVFJMJ,FRFJUJFVFJMJ,FRFJUJFVFJMJ,**",
+    "DEDCD,DEDCD,DEDCD,**",
+    "\"KIK,K\",\"KIK,K\",\"KIK,K\",**",
+    "DEDCD,\"KIK,K\",DEDCD,\"KIK,K\",**",
+    "\"DEDKIKDCDK,K\",\"DEDKIKDCDK,K\",\"DEDKIKDCDK,K\",**",
+    "SWSXS,SWSXS,SWSXS,**",
+    "LOL.L,LOL.L,LOL.L,**",
+    "SWSXS,LOL.L,SWSXS,LOL.L,**",
+    "SWSLOLSXSL.L,SWSLOLSXSL.L,SWSLOLSXSL.L,**",
+    "AQAZA,AQAZA,AQAZA,**",
+    ";P;/;,;P;/;,;P;/;,**",
+    "AQAZA,;P;/;,AQAZA,;P;/;,**",
+    "AQA;P;AZA;/;,AQA;P;AZA;/;,AQA;P;AZA;/;,**",
+    "FRFEFWFQF,FRFEFWFQF,FRFEFWFQF,**",
+    "JUJIJOJPJ,JUJIJOJPJ,JUJIJOJPJ,**",
+    "FRFEFWFQF,JUJIJOJPJ,FRFEFWFQF,JUJIJOJPJ,**",
+    "FRFJUJFEFJIJ,FWFJOJFQFJPJ,FRFJUJFEFJIJ,FWFJOJFQFJPJ,**",
+    "FVFCFXFZF,FVFCFXFZF,FVFCFXFZF,**",
+    "\"JMJ,J.J/J\",\"JMJ,J.J/J\",\"JMJ,J.J/J\",**",
+    "FVFCFXFZF,\"JMJ,J.J/J\",FVFCFXFZF,\"JMJ,J.J/J\",**",
+    "\"FVFJMJFCFJ,J\",FXFJ.JFZFJ/J,\"FVFJMJFCFJ,J\",FXFJ.JFZFJ/J,**",
+    "FGFTFGFBF,FGFTFGFBF,FGFTFGFBF,**",
+    "JHJYJHJNJ,JHJYJHJNJ,JHJYJHJNJ,**",
+    "FGFTFGFBF,JHJYJHJNJ,FGFTFGFBF,JHJYJHJNJ,**",
+    "FGFTFGFBFRFVFG,JHJYJNJHJUJMJ,FGFTFGFBFRFVFG,JHJYJNJHJUJMJ,**",
+};
+constexpr std::string_view kEndMark = "**";
+// A lesson holds at most this many lines.
+constexpr int kMostLines = 20;
 
 struct Caption {
   std::string_view title;
@@ -171,8 +175,9 @@ class Run : public TypingDrill {
 
 std::vector<std::string> lessonLines(int exercise) {
   std::vector<std::string> lines;
-  for (std::string_view line : kLessons[size_t(exerciseIn(exercise) - 1)])
-    if (!line.empty()) lines.emplace_back(line);
+  kit::RecordReader read(kLessons, exerciseIn(exercise));
+  for (std::string line = read.text(); line != kEndMark && int(lines.size()) < kMostLines; line = read.text())
+    lines.push_back(line);
   return lines;
 }
 

@@ -22,7 +22,8 @@ constexpr std::string_view kRowStarts = "351510302520 5 0";
 RomajiUnit makeUnit() {
   RomajiUnit unit;
   unit.table.push_back({});
-  unit.table.insert(unit.table.end(), kSingleKana.begin(), kSingleKana.begin() + kKana);
+  const std::vector<KanaEntry>& single = kanaBlock(KanaBlock::Single);
+  unit.table.insert(unit.table.end(), single.begin(), single.begin() + kKana);
   unit.captions = {{
       {"「あ行」の練習", 0, "「あ行」⇒「一文字で」", "EUIOA"},
       {"「か行」の練習", 'J', "「か行」⇒「Ｋ」(中指で)", "EUIOAK"},

@@ -39,8 +39,8 @@ constexpr std::array<OwnPatterns, 3> kOwnPatterns = {{
 RomajiUnit makeUnit() {
   RomajiUnit unit;
   unit.table.push_back({});
-  unit.table.insert(unit.table.end(), kSingleKana.begin(), kSingleKana.end());
-  unit.table.insert(unit.table.end(), kRome62Words.begin(), kRome62Words.end());
+  for (const KanaBlock block : {KanaBlock::Single, KanaBlock::Rome62Words})
+    unit.table.insert(unit.table.end(), kanaBlock(block).begin(), kanaBlock(block).end());
   unit.captions = {{
       {"「ぱ行」の練習", 'J', "「ぱ行」⇒「Ｐ」(小指で)", "EUIOPA"},
       {"「が行」の練習", 'F', "「が行」⇒「Ｇ」(人さし指で)", "EUIOAG"},

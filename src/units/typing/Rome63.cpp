@@ -56,7 +56,7 @@ private:
     // The unit draws its order without the shared orders: the clock is mixed in, so that a test
     // taken just after the program started is not the same every day.
     pf().randomizeFromClock();
-    const std::span<const KanaEntry> entries = block(n);
+    const std::vector<KanaEntry>& entries = block(n);
     items_.insert(items_.end(), entries.begin(), entries.end());
     if (timedRun()) items_.insert(items_.end(), entries.begin(), entries.end());
     const int count = int(items_.size()) - 1;
@@ -138,11 +138,12 @@ private:
 
 }  // namespace
 
-std::span<const typing::KanaEntry> block(int exercise) {
-  if (exercise <= 16 || exercise == kit::kTimedRunExercise) return typing::kSingleKana;
-  if (exercise <= 24) return typing::kTwoKanaItems;
-  if (exercise <= 28) return typing::kThreeKanaItems;
-  return typing::kFourKanaItems;
+const std::vector<typing::KanaEntry>& block(int exercise) {
+  using typing::KanaBlock;
+  if (exercise <= 16 || exercise == kit::kTimedRunExercise) return kanaBlock(KanaBlock::Single);
+  if (exercise <= 24) return kanaBlock(KanaBlock::TwoKana);
+  if (exercise <= 28) return kanaBlock(KanaBlock::ThreeKana);
+  return kanaBlock(KanaBlock::FourKana);
 }
 
 int itemCount(int exercise) {

@@ -92,13 +92,17 @@ TEST(RomajiTables, EveryKanaHasTheRomajiOfTheRules) {
   auto check = [](const auto& entries) {
     for (const KanaEntry& e : entries) EXPECT_EQ(e.romaji, romajiOf(std::string(e.kana))) << e.kana;
   };
-  check(kSingleKana);
-  check(kRome62Words);
-  check(kTwoKanaItems);
-  check(kThreeKanaItems);
-  check(kFourKanaItems);
-  EXPECT_EQ(kSingleKana[11].romaji, "SI");
-  EXPECT_EQ(kSingleKana[70].romaji, "N");
+  for (const KanaBlock block : {KanaBlock::Single, KanaBlock::Rome62Words, KanaBlock::TwoKana,
+                                KanaBlock::ThreeKana, KanaBlock::FourKana})
+    check(kanaBlock(block));
+  // The blocks hold as many records as the units count on.
+  EXPECT_EQ(kanaBlock(KanaBlock::Single).size(), 71u);
+  EXPECT_EQ(kanaBlock(KanaBlock::Rome62Words).size(), 56u);
+  EXPECT_EQ(kanaBlock(KanaBlock::TwoKana).size(), 79u);
+  EXPECT_EQ(kanaBlock(KanaBlock::ThreeKana).size(), 75u);
+  EXPECT_EQ(kanaBlock(KanaBlock::FourKana).size(), 30u);
+  EXPECT_EQ(kanaBlock(KanaBlock::Single)[11].romaji, "SI");
+  EXPECT_EQ(kanaBlock(KanaBlock::Single)[70].romaji, "N");
 }
 
 // "し" is typed S I: H is a miss, and the letters typed so far stay.

@@ -59,6 +59,13 @@ protected:
           return rt::trim(text(10, 0, 16)) == "［苦手を練習！］" ? std::string("0") : std::string();
         });
   }
+  // Exercise 33 by a pupil, his best so far `best`.
+  void runTimed(int pupilNo, int best) {
+    prepareRun(GetParam().code, 33, pupilNo);
+    v.BEST_RECORD = static_cast<int16_t>(best);
+    run();
+    standUp();
+  }
   std::string recordLine;
   int counts = 0;
   int looks = 0;
@@ -69,10 +76,7 @@ TEST_P(TimedRun, TheMinuteOverRaisesTheBestAndAsksForTheSaving) {
   const TimedUnit& unit = GetParam();
   seed(3);
   pupilAtWork(0.4);
-  prepareRun(unit.code, 33);
-  v.BEST_RECORD = 3;
-  run();
-  standUp();
+  runTimed(12, 3);
   EXPECT_EQ(v.NEXT_ACTION, "RF0S");
   EXPECT_EQ(v.RESULT, unit.resultLeft);
   const int count = v.BEST_RECORD;
@@ -97,10 +101,7 @@ TEST_P(TimedRun, TheEveryonePupilKeepsNoBestAndAsksForNothing) {
   const TimedUnit& unit = GetParam();
   seed(4);
   pupilAtWork(0.5);
-  prepareRun(unit.code, 33, 77);
-  v.BEST_RECORD = 3;
-  run();
-  standUp();
+  runTimed(77, 3);
   EXPECT_EQ(v.NEXT_ACTION, "");
   EXPECT_EQ(v.BEST_RECORD, 3);
   if (unit.code != "ROME63") EXPECT_TRUE(sawInRowZero("［時間です］"));
@@ -115,9 +116,7 @@ TEST_P(TimedRun, EveryQuestionDoneInTimeEndsTheRunAsTheMinuteDoes) {
   const TimedUnit& unit = GetParam();
   seed(5);
   pupilAtWork(0, 5);
-  prepareRun(unit.code, 33);
-  run();
-  standUp();
+  runTimed(12, 0);
   EXPECT_EQ(v.NEXT_ACTION, "RF0S");
   const int done = unit.code == "ROME63" ? unit.questions : unit.questions - 1;
   EXPECT_EQ(v.BEST_RECORD, done);
@@ -127,10 +126,7 @@ TEST_P(TimedRun, EveryQuestionDoneInTimeEndsTheRunAsTheMinuteDoes) {
 
   seed(5);
   pupilAtWork(0);
-  prepareRun(unit.code, 33, 77);
-  v.BEST_RECORD = 0;
-  run();
-  standUp();
+  runTimed(77, 0);
   EXPECT_EQ(v.NEXT_ACTION, "");
   EXPECT_EQ(v.BEST_RECORD, 0);
 }
