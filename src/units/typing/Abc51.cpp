@@ -141,7 +141,7 @@ class Run : public TypingDrill {
   void lineSetUp() {
     const Caption& caption = captionOf(exercise().number);
     printAt(9, 0, 4, "==" + std::string(caption.title) + "==");
-    keyboard.build(maskInCase(caption.mask, keyCase()));
+    keyboard.build(inCase(caption.mask, keyCase()));
     drawBackspaceBox();
     eraseBox(0, 66, 607, 164);
     eraseCells(4, 1, 30);

@@ -134,7 +134,7 @@ class Run : public TypingDrill {
     if (k == 1) {
       const Lesson& lesson = lessonOf(exercise().number);
       if (!timedRun()) printAt(10, 0, 4, std::string(lesson.title));
-      keyboard.build(maskInCase(lesson.mask, keyCase()));
+      keyboard.build(inCase(lesson.mask, keyCase()));
       drawBackspaceBox();
     }
     if ((k - 1) % kBlock == 0) drawBlock(k);

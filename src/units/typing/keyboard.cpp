@@ -113,15 +113,11 @@ std::string inCase(std::string_view text, Case letterCase) {
   return out;
 }
 
-std::string maskInCase(std::string_view mask, Case letterCase) { return inCase(mask, letterCase); }
-
 Keyboard::Keyboard() : picture_(pf().screen().newPicture(kPictureWidth, kPictureHeight)) {
   keyCap();  // a program without its key cap cannot run a typing drill
 }
 
 Keyboard::~Keyboard() = default;
-
-const platform::Surface& Keyboard::picture() const { return *picture_; }
 
 void Keyboard::build(std::string_view mask) {
   platform::Surface& p = *picture_;

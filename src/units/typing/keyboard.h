@@ -54,12 +54,10 @@ std::optional<Key> gridKey(std::string_view typed);
 enum class Case { Lower, Upper };
 Case keyCase();
 void setKeyCase(Case letterCase);
-// The letters of a text, ASCII or full-width, in a case; every other character as it is.
+// The letters of a text, ASCII or full-width, in a case; every other character as it is (a lesson
+// line, or a lesson mask whose full-width letters label the keys of the lesson).
 std::string inCase(std::string_view text, Case letterCase);
 Case otherCase(Case letterCase);
-
-// A lesson mask brought into a case: the full-width letters of the keys that the lesson labels.
-std::string maskInCase(std::string_view mask, Case letterCase);
 
 // The keyboard picture: 512 x 206 pixels with the thirty caps and the hands' areas, built once per
 // lesson and copied whole onto the window at every key, which wipes the guidance, hands and boxes
@@ -77,7 +75,6 @@ public:
   void build(std::string_view mask);
   // The picture on the window at (56,188).
   void show() const;
-  const platform::Surface& picture() const;
 
 private:
   std::unique_ptr<platform::Surface> picture_;

@@ -211,7 +211,6 @@ TEST_F(SharedRun, ARunStoppingOnlyOnEscGoesOnAfterAGiveUpAndIsNotPassed) {
 class StepDrill : public units::kit::Drill {
 public:
   std::function<units::kit::Step(StepDrill&)> onStep;
-  int headers = 0;
   bool ownHeader = false;
   using Drill::minuteStopsWithinQuestion;
   using Drill::missesCountOverRun;
