@@ -98,8 +98,8 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     NOT_YET(MOJI5),
     UNIT(KEN5),
     NOT_YET(KANJI5),
-    NOT_YET(ABC51),
-    NOT_YET(ABC52),
+    UNIT(ABC51),
+    UNIT(ABC52),
     NOT_YET(BY6),
     NOT_YET(BUNSU6),
     NOT_YET(BUNJYOU6),
@@ -115,9 +115,9 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     NOT_YET(METER6),
     NOT_YET(KANJI6),
     UNIT(REKISI6),
-    NOT_YET(ROME61),
-    NOT_YET(ROME62),
-    NOT_YET(ROME63),
+    UNIT(ROME61),
+    UNIT(ROME62),
+    UNIT(ROME63),
 };
 
 #undef UNIT

@@ -33,7 +33,7 @@ enum class Stop {
 
 // What one step of a question does.
 struct Step {
-  enum class Kind { Ask, Skip, EndQuestion };
+  enum class Kind { Ask, Skip, EndQuestion, BreakOff };
   Kind kind = Kind::Skip;
   Answer answer;
 
@@ -42,6 +42,8 @@ struct Step {
   static Step skip() { return {Kind::Skip, {}}; }
   // The question is done (answered right) without the steps that are left.
   static Step endQuestion() { return {Kind::EndQuestion, {}}; }
+  // The pupil broke the run off while the step was drawn (with Esc at a wait before the question).
+  static Step breakOff() { return {Kind::BreakOff, {}}; }
 };
 
 class Drill {
@@ -91,6 +93,12 @@ protected:
   void setHintMode(double mode) { hintMode_ = mode; }
   // The run counts from the START_TIME that the shell set, instead of restarting the clock.
   bool keepsShellClock = false;
+  // MISS_COUNT is not set to 0 at the top of each question: the misses of the whole run count
+  // together (the unit sets it to 0 once, in setUp()).
+  bool missesCountOverRun = false;
+  // The timed run's minute is tested before every step of a question; false: only at the top of a
+  // question, so that a question once begun is finished.
+  bool minuteStopsWithinQuestion = true;
 
   // --- What the unit's steps may change.
 
@@ -98,8 +106,9 @@ protected:
   void skipSteps(int n) { stepsLeft_ -= n; }
   // The question just asked is asked again under its number.
   void askSameNumberAgain() { --number_; }
-  // The question header of the current question.
-  void header() const;
+  // The question header of the current question; a unit with a header of its own (or none)
+  // draws that instead.
+  virtual void header() const;
 
   TimedRun timed;
   RaceTrack track;
