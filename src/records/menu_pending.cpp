@@ -4,12 +4,8 @@
 
 namespace sora::records {
 
-void NUMBERTOTALS0() {}
-void PUPILTOTALS0() {}
-void CLASSTOTALS0() {}
-void GRADETOTALS0() {}
-void SCHOOLTOTALS0() {}
 void RECEDIT0() {}
+void RECEDITSAVE0() {}
 void CLEARUNIT0() {}
 void CLEARALL0() {}
 void CLEARNAMES0() {}

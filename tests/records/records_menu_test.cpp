@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{{"3", "3", "0"}, "", "", ""}, PathCase{{"4", "3"}, "", "", "NAME"},
                       PathCase{{"5"}, "", "", ""}, PathCase{{"9"}, "", "", ""}, PathCase{{"a"}, "", "", ""},
                       PathCase{{kEsc}, "", "", ""}, PathCase{{"2", "0"}, "", "", ""},
-                      PathCase{{"2", "1"}, "", "", ""}, PathCase{{"1", "0"}, "", "", ""},
+                      PathCase{{"2", "1", "0", "\r"}, "", "", ""}, PathCase{{"1", "0"}, "", "", ""},
                       PathCase{{"1", "9"}, "", "", ""}, PathCase{{"4", "4"}, "", "", ""}),
     [](const ::testing::TestParamInfo<PathCase>& info) { return "path_" + std::to_string(info.index); });
 
