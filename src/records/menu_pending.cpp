@@ -4,8 +4,6 @@
 
 namespace sora::records {
 
-void RECEDIT0() {}
-void RECEDITSAVE0() {}
 void CLEARUNIT0() {}
 void CLEARALL0() {}
 void CLEARNAMES0() {}
