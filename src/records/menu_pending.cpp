@@ -4,9 +4,6 @@
 
 namespace sora::records {
 
-void CLEARUNIT0() {}
-void CLEARALL0() {}
-void CLEARNAMES0() {}
 void LOGVIEW0() {}
 void CONTENTSVIEW0() {}
 void NAMESVIEW0() {}

@@ -200,8 +200,8 @@ TEST_P(MenuPaths, SetTheModesOfWhatTheyStart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Menu, MenuPaths,
-    ::testing::Values(PathCase{{"3", "2", "2"}, "単元", "", ""}, PathCase{{"3", "2", "3"}, "全部", "", ""},
-                      PathCase{{"3", "2", "1"}, "", "", ""}, PathCase{{"3", "2", "0"}, "", "", ""},
+    ::testing::Values(PathCase{{"3", "2", "2", "0"}, "単元", "", ""}, PathCase{{"3", "2", "3", "0"}, "全部", "", ""},
+                      PathCase{{"3", "2", "1", "0"}, "単元", "", ""}, PathCase{{"3", "2", "0"}, "", "", ""},
                       PathCase{{"3", "2", "7"}, "", "", ""},
                       PathCase{{"3", "3", "1", "0", "\r"}, "", "+", ""},
                       PathCase{{"3", "3", "2", "0", "\r"}, "", "-", ""},
