@@ -145,16 +145,18 @@ constexpr int kIniColumn = 42;
 
 void LOGVIEW0() {
   const Session& s = session();
-  const std::string path = recordsPath("\\REC\\" + classLogName(s.GRADE, s.CLASS));
+  const std::string name = "REC\\" + classLogName(s.GRADE, s.CLASS);
+  const std::string path = recordsPath("\\" + name);
   platform::Canvas& c = screen();
   try {
     pageThroughLog(files::readLines(path));
   } catch (const platform::Failure& f) {
-    // A log that is not there is said so; any other failure only ends the view, as a log is no
-    // record the program needs.
+    // A log that is not there is said so, with its name: after the header's unit alone the words
+    // would seem to say that the unit is missing. Any other failure only ends the view, as a log is
+    // no record the program needs.
     if (f.number() == platform::err::kNotFound) {
       c.color(2);
-      printAt(41, 1, "はありません");
+      printAt(41, 1, name + " はありません");
       pf().wait(100);  // long enough to read before the menu draws itself again
     }
   }

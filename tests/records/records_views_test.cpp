@@ -71,7 +71,7 @@ TEST_F(Views, ALogOfTenLinesIsOnePageAndElevenAreTwo) {
 TEST_F(Views, AMissingLogIsSaidSoLongEnoughToRead) {
   const double start = w.host.clock();
   EXPECT_EQ(pages({}).size(), 0u);
-  EXPECT_EQ(at(41, 1, 12), "はありません");
+  EXPECT_EQ(at(41, 1, 23), "REC\\3N2.txt はありません");
   EXPECT_EQ(colour(41, 1), 2);
   EXPECT_GE(w.host.clock() - start, 1.0);
   // An empty log shows nothing and waits for nothing.
