@@ -30,6 +30,12 @@ struct Sums {
   int64_t passes = 0;
   int64_t fails = 0;
   int64_t runs() const { return passes + fails; }
+  Sums& operator+=(const Sums& more) {
+    seconds += more.seconds;
+    passes += more.passes;
+    fails += more.fails;
+    return *this;
+  }
 };
 
 // Pupils 1..49 of the block that begins after `base`, through RFSUMS0 as each is read.
@@ -124,24 +130,29 @@ void classRow(int unit, int slot) {
     unitSums.passes += m.SCAN_PASSES;
     unitSums.fails += m.SCAN_FAILS;
   }
-  g_screenSums.seconds += unitSums.seconds;
-  g_screenSums.passes += unitSums.passes;
-  g_screenSums.fails += unitSums.fails;
+  g_screenSums += unitSums;
   c.printUsing("&              & #####回  #####分",
                {unitTitle(unit), static_cast<double>(unitSums.runs()), minutesOf(unitSums.seconds)});
 }
 
 // --- Grade totals
 
+// The start of a row of the grade or school totals: the unit becomes the current one, and its title
+// stands at the row's start in colour 6, in a field of the mask's width.
+void rowTitle(int unit, int y, const std::string& mask) {
+  platform::Canvas& c = screen();
+  session().CUR_UNIT_CODE = unitCode(unit);
+  c.color(6);
+  c.locate(0, y);
+  shared::BOX0(8, kMenuBackground);
+  c.printUsing(mask, {unitTitle(unit)});
+}
+
 void gradeRow(int unit, int slot) {
   Session& s = session();
   platform::Canvas& c = screen();
   const int y = slot + 1;
-  s.CUR_UNIT_CODE = unitCode(unit);
-  c.color(6);
-  c.locate(0, y);
-  shared::BOX0(8, kMenuBackground);
-  c.printUsing("&        &", {unitTitle(unit)});
+  rowTitle(unit, y, "&        &");
   const int grade = currentGrade();
   const UnitRecords records = readUnitRecords(1, blockBase(kClasses - 1, grade) + kPupilsPerClass);
   for (int classNo = 1; classNo <= kClasses; ++classNo) {
@@ -153,9 +164,7 @@ void gradeRow(int unit, int slot) {
     shared::BOX0(8, kMenuBackground);
     c.color(classNo % 2 + 5);
     c.printUsing("###", {wholeHoursOf(classSums.seconds)});
-    g_screenSums.seconds += classSums.seconds;
-    g_screenSums.passes += classSums.passes;
-    g_screenSums.fails += classSums.fails;
+    g_screenSums += classSums;
   }
 }
 
@@ -165,11 +174,8 @@ void schoolRow(int unit, int slot) {
   Session& s = session();
   platform::Canvas& c = screen();
   const int y = slot + 1;
-  s.CUR_UNIT_CODE = unitCode(unit);
   // The row below was blanked with this one (a box two rows high).
-  c.color(6);
-  c.locate(0, y);
-  c.printUsing("&            &", {unitTitle(unit)});
+  rowTitle(unit, y, "&            &");
   const UnitRecords records = readUnitRecords(1, blockBase(kClasses - 1, kGrades) + kPupilsPerClass);
   for (int grade = 1; grade <= kGrades; ++grade) {
     Sums gradeSums;
@@ -177,10 +183,7 @@ void schoolRow(int unit, int slot) {
       s.CLASS_INDEX = classNo - 1;
       const int64_t base = blockBase(classNo - 1, grade);
       if (records.count < base + kPupilsPerClass) break;
-      const Sums classSums = sumPupils(records, base);
-      gradeSums.seconds += classSums.seconds;
-      gradeSums.passes += classSums.passes;
-      gradeSums.fails += classSums.fails;
+      gradeSums += sumPupils(records, base);
     }
     c.locate(14 + (grade - 1) * 9, y);
     shared::BOX0(10, kMenuBackground);
@@ -188,9 +191,7 @@ void schoolRow(int unit, int slot) {
     c.printUsing("#####", {static_cast<double>(gradeSums.passes)});
     c.color(6);
     c.printUsing("###", {wholeHoursOf(gradeSums.seconds)});
-    g_screenSums.seconds += gradeSums.seconds;
-    g_screenSums.passes += gradeSums.passes;
-    g_screenSums.fails += gradeSums.fails;
+    g_screenSums += gradeSums;
   }
 }
 

@@ -4,6 +4,8 @@
 // as it was before.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/files.h"
 #include "records/menu_screens.h"
 #include "records/screen_steps.h"
@@ -37,6 +39,30 @@ protected:
     setName(3, 2, 1, "たろう");
     session().CUR_UNIT_CODE = "KA11";  // not the code of unit 41: the screens put back unit 41's
   }
+  // A totals screen run with `keys`: rows 0 to 24 of the page shown at wait `first` and of the page
+  // after it; the first is saved as a PNG and `also` looks at it too.
+  struct TwoPages {
+    std::vector<std::string> first, second;
+    int waits = 0;
+  };
+  TwoPages twoPages(const std::function<void()>& screen, const std::vector<std::string>& keys,
+                    const std::string& png, int first = 0, const std::function<void()>& also = {}) {
+    TwoPages pages;
+    auto rows = [&] {
+      std::vector<std::string> shown;
+      for (int r = 0; r <= 24; ++r) shown.push_back(row(r));
+      return shown;
+    };
+    pages.waits = run(screen, keys, [&](int i) {
+      if (i == first) {
+        w.savePng(png);
+        pages.first = rows();
+        if (also) also();
+      }
+      if (i == first + 1) pages.second = rows();
+    });
+    return pages;
+  }
   void expectUnitRestored() {
     EXPECT_EQ(session().LAST_UNIT_NO, "41");
     EXPECT_EQ(session().CUR_UNIT_CODE, "JYOU31");
@@ -46,33 +72,26 @@ protected:
 // --- Totals by pupil number
 
 TEST_F(Totals, ByPupilNumberShowsEachPupilsPassesAsOneColouredDigit) {
-  std::vector<std::string> rows1, rows2;
   std::vector<int> colours;
-  const int waits = run(records::NUMBERTOTALS0, kSixPages, [&](int i) {
-    if (i == 0) {
-      w.savePng("totals-by-number");
-      for (int r = 0; r <= 24; ++r) rows1.push_back(row(r));
-      for (int col : {19, 20, 21, 22, 76}) colours.push_back(colour(col, 7));
-    }
-    if (i == 1)
-      for (int r = 0; r <= 24; ++r) rows2.push_back(row(r));
+  const TwoPages p = twoPages(records::NUMBERTOTALS0, kSixPages, "totals-by-number", 0, [&] {
+    for (int col : {19, 20, 21, 22, 76}) colours.push_back(colour(col, 7));
   });
-  EXPECT_EQ(waits, 7);
-  ASSERT_EQ(rows1.size(), 25u);
-  EXPECT_EQ(rows1[0], "    <3年 2組>      1-9 10-19 20-29 30-32");
-  EXPECT_EQ(rows1[1], "   1 年生の学習    1     6    11    16    21    26    31    36    41    46番");
-  EXPECT_EQ(rows1[2], "  いくつ           00000 00000 00000 00000 00000 00000 00000 00000 00000 0000");
-  EXPECT_EQ(rows1[7], "  たしざん(1)      90900 00000 00000 00000 00000 00000 00000 00000 00000 0002");
+  EXPECT_EQ(p.waits, 7);
+  ASSERT_EQ(p.first.size(), 25u);
+  EXPECT_EQ(p.first[0], "    <3年 2組>      1-9 10-19 20-29 30-32");
+  EXPECT_EQ(p.first[1], "   1 年生の学習    1     6    11    16    21    26    31    36    41    46番");
+  EXPECT_EQ(p.first[2], "  いくつ           00000 00000 00000 00000 00000 00000 00000 00000 00000 0000");
+  EXPECT_EQ(p.first[7], "  たしざん(1)      90900 00000 00000 00000 00000 00000 00000 00000 00000 0002");
   EXPECT_EQ(colours, (std::vector<int>{7, 6, 6, 3, 2})) << "9, 10, 19, 20 and 32 passes";
-  EXPECT_EQ(rows1[17], "  マス/10になるす  00000 00000 00000 00000 00000 00000 00000 00000 00000 0000");
-  for (int r = 18; r <= 21; ++r) EXPECT_EQ(rows1[static_cast<size_t>(r)], "") << "empty row " << r;
+  EXPECT_EQ(p.first[17], "  マス/10になるす  00000 00000 00000 00000 00000 00000 00000 00000 00000 0000");
+  for (int r = 18; r <= 21; ++r) EXPECT_EQ(p.first[static_cast<size_t>(r)], "") << "empty row " << r;
   // 857 runs, 6809 seconds: 113 whole minutes. The spare record is no pupil's.
-  EXPECT_EQ(rows1[24], "            857回   113分     (↓：次，  ０：終わり)");
-  EXPECT_EQ(rows2[1], "   2 年生の学習    1     6    11    16    21    26    31    36    41    46番")
+  EXPECT_EQ(p.first[24], "            857回   113分     (↓：次，  ０：終わり)");
+  EXPECT_EQ(p.second[1], "   2 年生の学習    1     6    11    16    21    26    31    36    41    46番")
       << "the page number of page 1 is gone";
-  EXPECT_EQ(rows2[5], "  たし算のひっ算   10000 00000 00000 00000 00000 00000 00000 00000 00000 0000");
+  EXPECT_EQ(p.second[5], "  たし算のひっ算   10000 00000 00000 00000 00000 00000 00000 00000 00000 0000");
   // With page 2, 859 runs and 6899 seconds: 114 whole minutes (not 115).
-  EXPECT_EQ(rows2[24], "            859回   114分     (↓：次，  ０：終わり)");
+  EXPECT_EQ(p.second[24], "            859回   114分     (↓：次，  ０：終わり)");
   EXPECT_EQ(at(41, 24, 10), "０：終わり");
   EXPECT_EQ(colour(41, 24), 2) << "after page 6";
   EXPECT_EQ(w.screen().textColor(), 7);
@@ -93,27 +112,20 @@ TEST_F(Totals, ZeroAtAPromptEndsAtOnce) {
 
 TEST_F(Totals, PersonalTotalsListOnePupilsUnits) {
   session().NAME_TABLE[1] = "たろう";
-  std::vector<std::string> rows1, rows2;
-  const int waits = run(records::PUPILTOTALS0, {"1", "\r", "x", "x", "x", "x", "x", "x", "x"}, [&](int i) {
-    if (i == 2) {
-      w.savePng("totals-personal");
-      for (int r = 0; r <= 24; ++r) rows1.push_back(row(r));
-    }
-    if (i == 3)
-      for (int r = 0; r <= 24; ++r) rows2.push_back(row(r));
-  });
-  EXPECT_EQ(waits, 9);
-  ASSERT_EQ(rows1.size(), 25u);
-  EXPECT_EQ(rows1[0], "  <3年 2組> 学習者のNoは 1番  たろう");
-  EXPECT_EQ(rows1[1], "        単元名          合格  学習  時間");
+  const TwoPages p = twoPages(records::PUPILTOTALS0, {"1", "\r", "x", "x", "x", "x", "x", "x", "x"},
+                              "totals-personal", 2);
+  EXPECT_EQ(p.waits, 9);
+  ASSERT_EQ(p.first.size(), 25u);
+  EXPECT_EQ(p.first[0], "  <3年 2組> 学習者のNoは 1番  たろう");
+  EXPECT_EQ(p.first[1], "        単元名          合格  学習  時間");
   // 150 seconds: 2 whole minutes in the row.
-  EXPECT_EQ(rows1[7], "  1年 たしざん(1)        9回  11回   2分 たろう");
-  EXPECT_EQ(rows1[2], "  1年 いくつ             0回   0回   0分 たろう");
-  EXPECT_EQ(rows1[18], "");
-  EXPECT_EQ(rows1[24], "          11回    2分         (↓：次，  ０：終わり)");
-  EXPECT_EQ(rows2[5], "  2年 たし算のひっ算     1回   2回   1分 たろう");
+  EXPECT_EQ(p.first[7], "  1年 たしざん(1)        9回  11回   2分 たろう");
+  EXPECT_EQ(p.first[2], "  1年 いくつ             0回   0回   0分 たろう");
+  EXPECT_EQ(p.first[18], "");
+  EXPECT_EQ(p.first[24], "          11回    2分         (↓：次，  ０：終わり)");
+  EXPECT_EQ(p.second[5], "  2年 たし算のひっ算     1回   2回   1分 たろう");
   // 150 + 90 seconds are 4 minutes, not the 2 + 1 of the rows.
-  EXPECT_EQ(rows2[24], "          13回    4分         (↓：次，  ０：終わり)");
+  EXPECT_EQ(p.second[24], "          13回    4分         (↓：次，  ０：終わり)");
   EXPECT_EQ(shared::vars().PUPIL_NO, 1);
   EXPECT_EQ(session().ENTRY_LABEL, "番");
   expectUnitRestored();
@@ -143,28 +155,20 @@ TEST_F(Totals, PersonalTotalsNameAPupilWithoutANameByHisNumber) {
 // --- Class totals
 
 TEST_F(Totals, ClassTotalsSumTheBlockWithItsSpareRecord) {
-  std::vector<std::string> rows1, rows2;
-  const int waits = run(records::CLASSTOTALS0, kSixPages, [&](int i) {
-    if (i == 0) {
-      w.savePng("totals-class");
-      for (int r = 0; r <= 24; ++r) rows1.push_back(row(r));
-    }
-    if (i == 1)
-      for (int r = 0; r <= 24; ++r) rows2.push_back(row(r));
-  });
-  EXPECT_EQ(waits, 7);
-  ASSERT_EQ(rows1.size(), 25u);
-  EXPECT_EQ(rows1[0], "    「3年 2組 学級集計」 1 年の学習");
-  EXPECT_EQ(rows1[1], "    単元名           回数(回) 時間(分)");
+  const TwoPages p = twoPages(records::CLASSTOTALS0, kSixPages, "totals-class");
+  EXPECT_EQ(p.waits, 7);
+  ASSERT_EQ(p.first.size(), 25u);
+  EXPECT_EQ(p.first[0], "    「3年 2組 学級集計」 1 年の学習");
+  EXPECT_EQ(p.first[1], "    単元名           回数(回) 時間(分)");
   // 862 runs and 7409 seconds with the spare record: 123 minutes (123.48).
-  EXPECT_EQ(rows1[7], "  たしざん(1)        862回    123分");
-  EXPECT_EQ(rows1[2], "  いくつ               0回      0分");
-  EXPECT_EQ(rows1[18], "");
-  EXPECT_EQ(rows1[24], "累計   862回   123分   2.1時間(↓：次，  ０：終わり)");
-  EXPECT_EQ(rows2[0], "    「3年 2組 学級集計」 2 年の学習");
-  EXPECT_EQ(rows2[5], "  たし算のひっ算       2回      2分");
+  EXPECT_EQ(p.first[7], "  たしざん(1)        862回    123分");
+  EXPECT_EQ(p.first[2], "  いくつ               0回      0分");
+  EXPECT_EQ(p.first[18], "");
+  EXPECT_EQ(p.first[24], "累計   862回   123分   2.1時間(↓：次，  ０：終わり)");
+  EXPECT_EQ(p.second[0], "    「3年 2組 学級集計」 2 年の学習");
+  EXPECT_EQ(p.second[5], "  たし算のひっ算       2回      2分");
   // 864 runs, 7499 seconds: 124.98 minutes shown rounded, 2.08 hours.
-  EXPECT_EQ(rows2[24], "累計   864回   125分   2.1時間(↓：次，  ０：終わり)");
+  EXPECT_EQ(p.second[24], "累計   864回   125分   2.1時間(↓：次，  ０：終わり)");
   EXPECT_EQ(colour(2, 7), 6);
   EXPECT_EQ(colour(0, 24), 4);
   expectUnitRestored();
@@ -173,27 +177,19 @@ TEST_F(Totals, ClassTotalsSumTheBlockWithItsSpareRecord) {
 // --- Grade totals
 
 TEST_F(Totals, GradeTotalsShowEachClassesWholeHours) {
-  std::vector<std::string> rows1, rows2;
-  run(records::GRADETOTALS0, kSixPages, [&](int i) {
-    if (i == 0) {
-      w.savePng("totals-grade");
-      for (int r = 0; r <= 24; ++r) rows1.push_back(row(r));
-    }
-    if (i == 1)
-      for (int r = 0; r <= 24; ++r) rows2.push_back(row(r));
-  });
-  ASSERT_EQ(rows1.size(), 25u);
-  EXPECT_EQ(rows1[0], "      < 3年生 >");
-  EXPECT_EQ(rows1[1], " 1年の学習  1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20組");
+  const TwoPages p = twoPages(records::GRADETOTALS0, kSixPages, "totals-grade");
+  ASSERT_EQ(p.first.size(), 25u);
+  EXPECT_EQ(p.first[0], "      < 3年生 >");
+  EXPECT_EQ(p.first[1], " 1年の学習  1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20組");
   // Class 1: 7200 seconds, 2 hours; class 2: 6809 seconds, 1 hour. The file reaches class 2's block.
-  EXPECT_EQ(rows1[7], "たしざん(1  2  1");
+  EXPECT_EQ(p.first[7], "たしざん(1  2  1");
   EXPECT_EQ(colour(12, 7), 6) << "odd class";
   EXPECT_EQ(colour(15, 7), 5) << "even class";
-  EXPECT_EQ(rows1[2], "いくつ      0  0");
+  EXPECT_EQ(p.first[2], "いくつ      0  0");
   // 878 runs, 14009 seconds: 233 minutes (233.48), 4 hours (3.89).
-  EXPECT_EQ(rows1[24], "      878回     233分    4時間(↓：次，  ０：終わり)");
-  EXPECT_EQ(rows2[5], "たし算のひ  0  0");
-  EXPECT_EQ(rows2[24], "      880回     235分    4時間(↓：次，  ０：終わり)");
+  EXPECT_EQ(p.first[24], "      878回     233分    4時間(↓：次，  ０：終わり)");
+  EXPECT_EQ(p.second[5], "たし算のひ  0  0");
+  EXPECT_EQ(p.second[24], "      880回     235分    4時間(↓：次，  ０：終わり)");
   expectUnitRestored();
   EXPECT_EQ(shared::vars().PUPIL_NO, 49);
 }
@@ -201,28 +197,20 @@ TEST_F(Totals, GradeTotalsShowEachClassesWholeHours) {
 // --- School totals
 
 TEST_F(Totals, SchoolTotalsShowEachGradesPassesAndHours) {
-  std::vector<std::string> rows1, rows2;
-  run(records::SCHOOLTOTALS0, kSixPages, [&](int i) {
-    if (i == 0) {
-      w.savePng("totals-school");
-      for (int r = 0; r <= 24; ++r) rows1.push_back(row(r));
-    }
-    if (i == 1)
-      for (int r = 0; r <= 24; ++r) rows2.push_back(row(r));
-  });
-  ASSERT_EQ(rows1.size(), 25u);
-  EXPECT_EQ(rows1[0], "      < 全年生 >");
-  EXPECT_EQ(rows1[1], " 1年の学習         1年      2年      3年      4年      5年      6年");
+  const TwoPages p = twoPages(records::SCHOOLTOTALS0, kSixPages, "totals-school");
+  ASSERT_EQ(p.first.size(), 25u);
+  EXPECT_EQ(p.first[0], "      < 全年生 >");
+  EXPECT_EQ(p.first[1], " 1年の学習         1年      2年      3年      4年      5年      6年");
   // Grade 3: 20 + 90 passes, 14009 seconds: 3 whole hours.
-  EXPECT_EQ(rows1[7], "たしざん(1)       0  0     0  0   110  3     0  0     0  0     0  0");
+  EXPECT_EQ(p.first[7], "たしざん(1)       0  0     0  0   110  3     0  0     0  0     0  0");
   EXPECT_EQ(colour(16, 7), 7) << "passes";
   EXPECT_EQ(colour(21, 7), 6) << "hours";
-  EXPECT_EQ(rows1[24], "      878回     233分    4時間(↓：次，  ０：終わり)");
+  EXPECT_EQ(p.first[24], "      878回     233分    4時間(↓：次，  ０：終わり)");
   // Grade 2: 12 passes, 5400 seconds; grade 3: 1 pass, 90 seconds.
-  EXPECT_EQ(rows2[5], "たし算のひっ算    0  0    12  1     1  0     0  0     0  0     0  0");
+  EXPECT_EQ(p.second[5], "たし算のひっ算    0  0    12  1     1  0     0  0     0  0     0  0");
   // 895 runs, 19499 seconds: 325 minutes (324.98), 5 hours (5.42).
-  EXPECT_EQ(rows2[24], "      895回     325分    5時間(↓：次，  ０：終わり)");
-  EXPECT_EQ(rows2[19], "") << "row 38 is empty";
+  EXPECT_EQ(p.second[24], "      895回     325分    5時間(↓：次，  ０：終わり)");
+  EXPECT_EQ(p.second[19], "") << "row 38 is empty";
   expectUnitRestored();
 }
 
