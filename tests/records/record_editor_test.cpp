@@ -85,7 +85,8 @@ TEST_F(RecordEditor, EveryKeyThenFiveWritesOnlyWhatWasChanged) {
   EXPECT_EQ(file(), expected) << "every other record, the spare and the other class as they were";
   EXPECT_EQ(session().LAST_SAVED_NO, 49);
   EXPECT_EQ(shared::vars().PUPIL_NO, 49);
-  EXPECT_EQ(at(35, 8, 4), " 49 ") << "the count, each pupil on a cleared place";
+  EXPECT_EQ(at(35, 8, 4), " 49 ");
+  EXPECT_TRUE(writtenClean(35, 8, 4)) << "the count, each pupil on a cleared place";
   EXPECT_EQ(session().NAME_TABLE[2], "2番さん");
   EXPECT_EQ(session().NAME_TABLE[49], "じろう");
   EXPECT_EQ(w.screen().textColor(), 7);

@@ -148,8 +148,13 @@ TEST_F(Views, TheGradeAndClassStayWithinTheirBounds) {
   session().GRADE = "1";
   session().CLASS = "15";  // beyond the ten classes: held to 10 at the start
   std::vector<std::string> headers;
+  bool clean = true;
   run(records::NAMESVIEW0, {kUp, kLeft, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kLeft, "0"},
-      [&](int) { headers.push_back(rt::rtrim(at(45, 1, 18))); });
+      [&](int) {
+        headers.push_back(rt::rtrim(at(45, 1, 18)));
+        clean = clean && writtenClean(45, 1, 18) && writtenClean(8, 13, 18);
+      });
+  EXPECT_TRUE(clean) << "the heading and the list on cleared places";
   EXPECT_EQ(headers[0], "[ 1 年  10 組]");
   EXPECT_EQ(headers[1], "[ 1 年  10 組]") << "↑ on grade 1";
   EXPECT_EQ(headers[2], "[ 1 年  9 組]") << "one digit less: the old class is gone";

@@ -63,6 +63,25 @@ protected:
     return waits;
   }
 
+  // Whether n cells from (col, row) show their text as if written on cells cleared to `background`,
+  // in the colour of its first character: nothing of what stood there before shows between the
+  // characters.
+  bool writtenClean(int col, int row, int n, int background = 1) {
+    platform::Canvas& c = w.screen();
+    const QRect cells(col * c.cellWidth(), row * c.cellHeight(), n * c.cellWidth(), c.cellHeight());
+    const QImage shown = c.image().copy(cells);
+    const std::string text = at(col, row, n);
+    int first = col;
+    while (first < col + n - 1 && c.cellAt(first, row).ch.empty()) ++first;
+    const int textColour = colour(first, row);
+    const int text0 = c.textColor(), background0 = c.backgroundColor();
+    c.box(cells.left(), cells.top(), cells.right(), cells.bottom(), background, platform::kSameAsEdge);
+    c.color(textColour);
+    c.locate(col, row);
+    c.print(text);
+    c.color(text0, background0);
+    return c.image().copy(cells) == shown;
+  }
   std::string at(int col, int row, int n) { return w.screen().textAt(col, row, n); }
   std::string row(int r) { return w.screen().rowText(r); }
   int colour(int col, int row) { return w.screen().cellAt(col, row).color; }

@@ -40,13 +40,13 @@ protected:
     session().CUR_UNIT_CODE = "KA11";  // not the code of unit 41: the screens put back unit 41's
   }
   // A totals screen run with `keys`: rows 0 to 24 of the page shown at wait `first` and of the page
-  // after it; the first is saved as a PNG and `also` looks at it too.
+  // after it; the first is saved as a PNG, and `also` looks at both (page 1 and 2).
   struct TwoPages {
     std::vector<std::string> first, second;
     int waits = 0;
   };
   TwoPages twoPages(const std::function<void()>& screen, const std::vector<std::string>& keys,
-                    const std::string& png, int first = 0, const std::function<void()>& also = {}) {
+                    const std::string& png, int first = 0, const std::function<void(int)>& also = {}) {
     TwoPages pages;
     auto rows = [&] {
       std::vector<std::string> shown;
@@ -57,9 +57,12 @@ protected:
       if (i == first) {
         w.savePng(png);
         pages.first = rows();
-        if (also) also();
+        if (also) also(1);
       }
-      if (i == first + 1) pages.second = rows();
+      if (i == first + 1) {
+        pages.second = rows();
+        if (also) also(2);
+      }
     });
     return pages;
   }
@@ -73,9 +76,13 @@ protected:
 
 TEST_F(Totals, ByPupilNumberShowsEachPupilsPassesAsOneColouredDigit) {
   std::vector<int> colours;
-  const TwoPages p = twoPages(records::NUMBERTOTALS0, kSixPages, "totals-by-number", 0, [&] {
-    for (int col : {19, 20, 21, 22, 76}) colours.push_back(colour(col, 7));
+  bool pageNumberClean = false;
+  const TwoPages p = twoPages(records::NUMBERTOTALS0, kSixPages, "totals-by-number", 0, [&](int page) {
+    if (page == 1)
+      for (int col : {19, 20, 21, 22, 76}) colours.push_back(colour(col, 7));
+    if (page == 2) pageNumberClean = writtenClean(2, 1, 3);
   });
+  EXPECT_TRUE(pageNumberClean) << "page 2's number on a cleared place";
   EXPECT_EQ(p.waits, 7);
   ASSERT_EQ(p.first.size(), 25u);
   EXPECT_EQ(p.first[0], "    <3年 2組>      1-9 10-19 20-29 30-32");
@@ -112,8 +119,12 @@ TEST_F(Totals, ZeroAtAPromptEndsAtOnce) {
 
 TEST_F(Totals, PersonalTotalsListOnePupilsUnits) {
   session().NAME_TABLE[1] = "たろう";
+  bool totalClean = false;
   const TwoPages p = twoPages(records::PUPILTOTALS0, {"1", "\r", "x", "x", "x", "x", "x", "x", "x"},
-                              "totals-personal", 2);
+                              "totals-personal", 2, [&](int page) {
+                                if (page == 2) totalClean = writtenClean(8, 24, 13);
+                              });
+  EXPECT_TRUE(totalClean) << "page 2's total line on a cleared place";
   EXPECT_EQ(p.waits, 9);
   ASSERT_EQ(p.first.size(), 25u);
   EXPECT_EQ(p.first[0], "  <3年 2組> 学習者のNoは 1番  たろう");
@@ -197,7 +208,11 @@ TEST_F(Totals, GradeTotalsShowEachClassesWholeHours) {
 // --- School totals
 
 TEST_F(Totals, SchoolTotalsShowEachGradesPassesAndHours) {
-  const TwoPages p = twoPages(records::SCHOOLTOTALS0, kSixPages, "totals-school");
+  bool totalClean = false;
+  const TwoPages p = twoPages(records::SCHOOLTOTALS0, kSixPages, "totals-school", 0, [&](int page) {
+    if (page == 2) totalClean = writtenClean(0, 24, 30);
+  });
+  EXPECT_TRUE(totalClean) << "page 2's total line on a cleared place";
   ASSERT_EQ(p.first.size(), 25u);
   EXPECT_EQ(p.first[0], "      < 全年生 >");
   EXPECT_EQ(p.first[1], " 1年の学習         1年      2年      3年      4年      5年      6年");
