@@ -223,6 +223,10 @@ kit::Answer Run::statementQuestion() {
     shared::IN0(32, 3, 1, " 番");
     return shared::vars().ANSWER != rt::kEsc;
   };
+  // The one key is read by its number: a sign or a point the field takes reads as 0, "なし".
+  answer.judge = [right = answer.right](const std::string& typed) {
+    return rt::val(typed) == right ? kit::Verdict::Right : kit::Verdict::Wrong;
+  };
   return answer;
 }
 

@@ -189,6 +189,22 @@ TEST_F(Rekisi6Run, AYearWithALeadingZeroIsRight) {
   EXPECT_EQ(shownWith("もう"), "");
 }
 
+// The one-key field reads a key by its number: "-" answers "0: なし", and is right where nothing is
+// wrong.
+TEST_F(Rekisi6Run, ANonDigitKeyAnswersNone) {
+  bool sawZero = false;
+  for (int s = 1; s <= 12 && !sawZero; ++s) {
+    seed(s);
+    hp.rights.clear();
+    messages.clear();
+    runWith(2, {}, [](int right) { return right == 0 ? std::string("-") : std::to_string(right); });
+    EXPECT_EQ(v.RESULT, "合");
+    EXPECT_EQ(shownWith("もう"), "");
+    sawZero = std::find(hp.rights.begin(), hp.rights.end(), 0) != hp.rights.end();
+  }
+  EXPECT_TRUE(sawZero) << "a record marked 0 was asked";
+}
+
 TEST_F(Rekisi6Run, EscBreaksTheRunOff) {
   units::REKISI6T();
   prepareRun("REKISI6", 5);
