@@ -161,8 +161,7 @@ bool takeDigitKey(int col, int row, std::string key) {
   for (;; key = nextKey()) {
     if (key == rt::kEsc) return false;
     if (!isDigitKey(key)) continue;
-    s.locate(col, row);
-    shared::BOX0(2, 0);
+    eraseCells(col, row, 2);
     s.print(rt::toFullWidth(key));
     shared::vars().ANSWER = key;
     return true;
@@ -171,8 +170,7 @@ bool takeDigitKey(int col, int row, std::string key) {
 
 void drawCursor(int col, int row) {
   auto& s = pf().screen();
-  s.locate(col, row);
-  shared::BOX0(2, 0);
+  eraseCells(col, row, 2);
   s.print("＿");
   s.newline();
 }
