@@ -221,10 +221,11 @@ private:
     pf().screen().box(192 + 16 * p_, 235, 192 + 16 * p_ + wide, 235 + 165, 15, platform::kNoFill,
                       LineStyle::Dotted);
   }
-  // A finished line's result after it, over the cells the mask takes.
-  void result(int col, int row, std::string_view mask, int32_t value) const {
+  // A number written by its mask over the cells the mask takes: a finished line's result, a growing
+  // row of the column form.
+  static void overCleared(int col, int row, std::string_view mask, int32_t value, int color) {
     kit::eraseCells(col, row, int(mask.size()));
-    kit::printUsingAt(col, row, 7, mask, {double(value)});
+    kit::printUsingAt(col, row, color, mask, {double(value)});
   }
   // A black box from (x, y), w and h pixels on: it covers a frame of the same extent, edges included.
   void blackBox(int x, int y, int w, int h) const { kit::eraseBox(x, y, x + w, y + h); }
@@ -254,7 +255,7 @@ private:
     } else if (k == 13) {
       blackBox(16 * (p_ + 17), 165, 112, 60);
       productRow(5, 7);
-      result(p_ + 16, 5, "=#######", previous(k));
+      overCleared(p_ + 16, 5, "=#######", previous(k), 7);
       s.line(140 + 16 * p_, 196, 140 + 16 * p_ + 248, 196, 14);
       blackBox(192 + 16 * p_, 235, 352, 165);
     } else {
@@ -271,7 +272,7 @@ private:
     const int stage = (k - 1) / 4, done = 2 + stage, X = x();
     blackBox(16 * (p_ + 17), 99 + 33 * (stage - 1), 112, 50);
     productRow(done, 7);
-    result(p_ + 16, done, stage == 1 ? "=   ####" : "= ######", previous(k));
+    overCleared(p_ + 16, done, stage == 1 ? "=   ####" : "= ######", previous(k), 7);
     kit::eraseCells(20, done + 1, stage == 1 ? 2 : 1);
     blackBox(192 + 16 * p_, 235, 256, 165);
     splitRows(stagePart(stage));
@@ -290,7 +291,7 @@ private:
                                                       "=#######"};
     const int stage = (k - 1) / 4, row = 8 + (k - 2) % 4, part = stagePart(stage);
     splitRow(row, 7, part);
-    result(p_ + 20, row, kResults[k], previous(k));
+    overCleared(p_ + 20, row, kResults[k], previous(k), 7);
     if (k % 4 == 0)
       sumLine(stage == 2 ? 256 : 224);
     else
@@ -428,11 +429,6 @@ private:
     kit::eraseCells(3, 10, 4);
     kit::printUsingAt(3, 10, 6, "#x#=", {double(x), double(y)});
   }
-  // A growing row of the column form, over the cells its mask takes.
-  static void rowSoFar(int col, int row, std::string_view mask, int32_t value, int color) {
-    kit::eraseCells(col, row, int(mask.size()));
-    kit::printUsingAt(col, row, color, mask, {double(value)});
-  }
 
   void showSmallProducts(int s) {
     const int32_t M = q_.M, a = q_.a(), b = q_.b(), c = q_.c(), d = q_.d(), e = q_.e(), f = q_.f();
@@ -444,49 +440,49 @@ private:
         break;
       case 2:
         panel(2);
-        rowSoFar(5, 6, "##", c * f, 6);
+        overCleared(5, 6, "##", c * f, 6);
         smallProduct(b, f);
         break;
       case 3:
         panel(3);
-        rowSoFar(4, 6, "###", lower * f, 6);
+        overCleared(4, 6, "###", lower * f, 6);
         smallProduct(a, f);
         break;
       case 5:
         panel(4);
         panel(5);
-        rowSoFar(3, 6, "####", M * f, 7);
+        overCleared(3, 6, "####", M * f, 7);
         smallProduct(c, e);
         break;
       case 6:
         panel(6);
-        rowSoFar(4, 7, "##", c * e, 6);
+        overCleared(4, 7, "##", c * e, 6);
         smallProduct(b, e);
         break;
       case 7:
         panel(7);
-        rowSoFar(3, 7, "###", lower * e, 6);
+        overCleared(3, 7, "###", lower * e, 6);
         smallProduct(a, e);
         break;
       case 9:
         panel(8);
         panel(9);
-        rowSoFar(2, 7, "####", M * e, 7);
+        overCleared(2, 7, "####", M * e, 7);
         smallProduct(c, d);
         break;
       case 10:
         panel(10);
-        rowSoFar(1, 8, "####", c * d, 6);
+        overCleared(1, 8, "####", c * d, 6);
         smallProduct(b, d);
         break;
       case 11:
         panel(11);
-        rowSoFar(1, 8, "####", lower * d, 6);
+        overCleared(1, 8, "####", lower * d, 6);
         smallProduct(a, d);
         break;
       case 13:
         panel(12);
-        rowSoFar(0, 8, "#####", M * d, 7);
+        overCleared(0, 8, "#####", M * d, 7);
         underTheRows(108);
         kit::eraseCells(0, 10, 12);
         kit::printUsingAt(0, 10, 7, "#######    ", {double(q_.product())});
