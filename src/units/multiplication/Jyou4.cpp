@@ -11,6 +11,7 @@
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
+#include "units/kit/column_form.h"
 #include "units/kit/erase.h"
 #include "units/kit/exercise.h"
 #include "units/registry.h"
@@ -112,10 +113,10 @@ written::Plan plan(int caption, const Question& q) {
     const int32_t partial = M * by;
     const auto key = [r](int col) { return kit::EntryField{Entry::FullKey, col, r}; };
     steps.push_back(ask(s, q.c() * by % 10, key(ones), s + 1));
-    steps.push_back(ask(s + 1, written::digit(partial, 1), key(ones - 2), s + 2,
-                        carry(written::digit(q.c() * by, 1))));
-    steps.push_back(ask(s + 2, written::digit(partial, 2), key(ones - 4), s + 3,
-                        carry(written::digit(lower * by, 2))));
+    steps.push_back(ask(s + 1, kit::digitAt(partial, 1), key(ones - 2), s + 2,
+                        carry(kit::digitAt(q.c() * by, 1))));
+    steps.push_back(ask(s + 2, kit::digitAt(partial, 2), key(ones - 4), s + 3,
+                        carry(kit::digitAt(lower * by, 2))));
     const int32_t thousands = partial / 1000;
     written::PlannedStep last = thousands == 0 ? pass(s + 3) : ask(s + 3, thousands, key(ones - 6), s + 4);
     last.carry = carry(thousands);

@@ -18,11 +18,6 @@ PlannedStep finish(int s) { return {s, PlannedStep::Kind::Finish, 0, {}, 0, kNon
 
 PlannedStep finishRight(int s) { return {s, PlannedStep::Kind::FinishRight, 0, {}, 0, kNone}; }
 
-int32_t digit(int32_t value, int place) {
-  for (int i = 0; i < place; ++i) value /= 10;
-  return value % 10;
-}
-
 void markWrongBySize(double typed, double right) {
   auto& v = shared::vars();
   shared::BU0();
