@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "digit_pupil.h"
 #include "units/registry.h"
-#include "support/unit_harness.h"
 
 namespace sora::test {
 namespace {
@@ -19,27 +19,9 @@ int rightDigit(const platform::Canvas& s, Cursor c) {
 
 int ka21Count(int exercise) { return exercise == 5 ? 4 : exercise == 13 ? 5 : 6; }
 
-std::string key(int digit) { return std::to_string(digit); }
-std::string wrongKey(int digit) { return std::to_string((digit + 1) % 10); }
-
-class Ka21 : public UnitTest {
+class Ka21 : public DigitUnit {
 protected:
-  // A pupil who types the right digit at every cursor and notes what he saw.
-  void rightPupil() {
-    pupil([this](std::optional<Cursor> c) -> std::string {
-      if (!c) return "";
-      seen.push_back(*c);
-      screens.push_back(rowTexts());
-      return key(rightDigit(screen(), *c));
-    });
-  }
-  std::vector<std::string> rowTexts() {
-    std::vector<std::string> rows;
-    for (int r = 0; r < 14; ++r) rows.push_back(screen().rowText(r));
-    return rows;
-  }
-  std::vector<Cursor> seen;
-  std::vector<std::vector<std::string>> screens;  // the rows at each cursor
+  int rightDigitAt(Cursor c) override { return rightDigit(screen(), c); }
 };
 
 TEST_F(Ka21, TitleEntryDescribesTheUnit) {
@@ -251,11 +233,7 @@ TEST_F(Ka21, CheckingAddsTheNumbersTheOtherWayRoundToTheSameSum) {
 TEST_F(Ka21, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   seed(17);
   prepareRun("KA21", 8, 12, 20);
-  pupil([&](std::optional<Cursor> c) -> std::string {
-    if (!c) return "";
-    w.host.after(6);
-    return key(rightDigit(screen(), *c));
-  });
+  steadyPupil(6);
   run();
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(v.RESULT, "不");
@@ -266,11 +244,7 @@ TEST_F(Ka21, TheTimedRunSavesANewBestAndShowsItsSumsInAGridOfThreeBlocks) {
   seed(18);
   prepareRun("KA21", 33);
   v.BEST_RECORD = 3;
-  pupil([&](std::optional<Cursor> c) -> std::string {
-    if (!c) return "";
-    w.host.after(3);
-    return key(rightDigit(screen(), *c));
-  });
+  steadyPupil(3);
   run();
   EXPECT_EQ(v.NEXT_ACTION, "RF0S");
   EXPECT_EQ(v.TIME_LIMIT, 60);
@@ -289,7 +263,7 @@ TEST_F(Ka21, TheTimedRunSavesANewBestAndShowsItsSumsInAGridOfThreeBlocks) {
   EXPECT_LE(soundsOf(kClickMs), 2 * best + 1);
   const int seconds = book();
   const Bytes r = record("KA21");
-  EXPECT_EQ(r, (Bytes{0, 0, 0, 0, uint8_t(seconds >> 8), uint8_t(seconds), 0, 0, 0, uint8_t(best)}));
+  EXPECT_EQ(r, timedRecord(seconds, best));
 }
 
 TEST_F(Ka21, TheThirtyFirstTimedSumStartsTheGridAgain) {
