@@ -103,6 +103,23 @@ void sayGiven(int col) {
   screen().print("もう こたえました");
 }
 
+// How a typed value or expression is marked: one given before is said so at `sayAt` in the message
+// line and asked again at no cost.
+kit::Verdict verdictOf(Check check, int sayAt) {
+  switch (check) {
+    case Check::Right: return kit::Verdict::Right;
+    case Check::Given: sayGiven(sayAt); return kit::Verdict::Again;
+    case Check::Wrong: break;
+  }
+  return kit::Verdict::Wrong;
+}
+
+// A right answer chimes, and the time check follows it.
+void rightWithTimeCheck() {
+  shared::OK0();
+  shared::T0LMT();
+}
+
 class Run : public times_table::Run {
 public:
   Run() : times_table::Run(kUnit) {}
@@ -191,16 +208,14 @@ kit::Step Run::askLineValue() {
   answer.judge = [this](const std::string& typed) {
     eraseCells(13, 0, 20);
     const LineAnswer a = checkLineAnswer(rt::typedValue(typed), N, given);
-    if (a.check == Check::Given) sayGiven(14);
-    if (a.check != Check::Right) return a.check == Check::Given ? kit::Verdict::Again : kit::Verdict::Wrong;
-    given[size_t(a.factor)] = true;
-    lastFactor = a.factor;
-    return kit::Verdict::Right;
+    const kit::Verdict verdict = verdictOf(a.check, 14);
+    if (verdict == kit::Verdict::Right) {
+      given[size_t(a.factor)] = true;
+      lastFactor = a.factor;
+    }
+    return verdict;
   };
-  answer.onRight = [] {
-    shared::OK0();
-    shared::T0LMT();
-  };
+  answer.onRight = rightWithTimeCheck;
   return ask(std::move(answer));
 }
 
@@ -234,16 +249,14 @@ kit::Step Run::askExpression(int row) {
     // A note of an expression given before is cleared at the next check.
     eraseCells(8, 0, 17);
     const Expression e = checkExpression(typed, P, marks);
-    if (e.check == Check::Given) sayGiven(8);
-    if (e.check != Check::Right) return e.check == Check::Given ? kit::Verdict::Again : kit::Verdict::Wrong;
-    marks[size_t(e.b)] = e.a;
-    lastExpression = e;
-    return kit::Verdict::Right;
+    const kit::Verdict verdict = verdictOf(e.check, 8);
+    if (verdict == kit::Verdict::Right) {
+      marks[size_t(e.b)] = e.a;
+      lastExpression = e;
+    }
+    return verdict;
   };
-  answer.onRight = [] {
-    shared::OK0();
-    shared::T0LMT();
-  };
+  answer.onRight = rightWithTimeCheck;
   return ask(std::move(answer));
 }
 
