@@ -203,8 +203,7 @@ private:
   // --- What every form begins with.
 
   void newScreen(int col, std::string_view mask) {
-    kit::eraseBox(0, 0, 639, 479);
-    header();
+    StepRun::newScreen();
     auto& s = pf().screen();
     s.color(7);
     s.locate(col, 2);

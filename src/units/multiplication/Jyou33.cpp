@@ -181,11 +181,6 @@ private:
 
   // --- Drawing helpers.
 
-  void newScreen() {
-    kit::eraseBox(0, 0, 639, 479);
-    header();
-  }
-
   void area() const { pf().screen().drawPicture(*area_, 300, 80, 0, 0, 3 * q_.b, 3 * q_.a); }
 
   // The question written across: the last two digits of a, "×", of b.

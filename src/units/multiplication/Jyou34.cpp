@@ -267,11 +267,6 @@ private:
     }
   }
 
-  void newScreen() {
-    kit::eraseBox(0, 0, 639, 479);
-    header();
-  }
-
   // --- Captions 1 to 3.
 
   void showReasoning(int s) {

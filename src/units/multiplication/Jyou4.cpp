@@ -303,8 +303,7 @@ private:
 
   void showReasoning(int s) {
     if (s == 1) {
-      kit::eraseBox(0, 0, 639, 479);
-      header();
+      newScreen();
       kit::printUsingAt(0, 4, 5, "###x###", {double(q_.M), double(q_.N)});
     }
     panel(s);
@@ -314,8 +313,7 @@ private:
   // --- Captions 4 to 8: the column form beside the panel.
 
   void columnQuestion() {
-    kit::eraseBox(0, 0, 639, 479);
-    header();
+    newScreen();
     auto& s = pf().screen();
     s.color(5);
     if (caption() == 4) {

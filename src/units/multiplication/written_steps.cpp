@@ -62,6 +62,11 @@ const PlannedStep& StepRun::planned(int s) const {
 
 void StepRun::setUpSteps() { setSteps(style_.steps); }
 
+void StepRun::newScreen() {
+  kit::eraseBox(0, 0, 639, 479);
+  header();
+}
+
 kit::Step StepRun::step() {
   if (firstStep()) {
     done_ = false;

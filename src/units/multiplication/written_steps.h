@@ -99,6 +99,8 @@ protected:
   int currentStep() const { return style_.firstStep + steps() - stepsLeft(); }
 
   void setUpSteps();
+  // A question's screen: cleared whole, under the header.
+  void newScreen();
   void afterQuestion(kit::Outcome outcome) override;
 
 private:
