@@ -77,7 +77,6 @@ private:
 
   Signal signal = Signal::Digit;
   Question question;
-  bool borrowing = false;  // the question's ones borrow a ten
   int right = 0;
   Asked asked = Asked::Ones;
   int answerCol = 0, answerRow = 0;
@@ -229,7 +228,6 @@ void Run::setUpQuestion() {
   const Question& q = question;
   addsub::newQuestionScreen(exercise().index, exercise().level, number(), count());
   addsub::drawQuestionRules(10);
-  borrowing = q.borrow() == 1;
   kit::drawColumnForm(kForm, q.minuend(), q.subtrahend());
   for (int k = 1; k <= q.a0; ++k) upperCounter(k, 9);
   for (int k = 1; k <= q.b0; ++k) lowerCounter(k, 11);
@@ -348,7 +346,7 @@ void Run::drawTypedFrame(int typed) const {
   switch (asked) {
     case Asked::Ones:
       s.boxBy(16 + 34 * q.b0, 350, width, 54, tryColor(), kNoFill, LineStyle::Dotted);
-      if (borrowing) showBorrowedTen(q);
+      if (q.borrow()) showBorrowedTen(q);
       break;
     case Asked::Tens:
       s.boxBy(16 + 34 * (q.b1 + q.borrow()), 350, width, 54, tryColor(), kNoFill, LineStyle::Solid);
@@ -359,7 +357,7 @@ void Run::drawTypedFrame(int typed) const {
 }
 
 bool Run::readAnswer() const {
-  if (!timedRun() && borrowing && firstStep()) return readDigitWithBorrowPrompt();
+  if (!timedRun() && question.borrow() && firstStep()) return readDigitWithBorrowPrompt();
   return readDigit(answerCol, answerRow);
 }
 
