@@ -174,9 +174,7 @@ private:
   int level() const { return exercise().level; }
 
   void setUp() override {
-    setQuestionCount(questionCount(exercise().number));
-    setUpSteps();
-    shared::RND0(9);
+    setUpSteps(questionCount(exercise().number));
     kit::eraseBox(0, 0, 639, 469);
   }
 

@@ -141,9 +141,7 @@ private:
 
   void setUp() override {
     area_ = written::makeAreaPicture();
-    setQuestionCount(questionCount(exercise().number));
-    setUpSteps();
-    shared::RND0(9);
+    setUpSteps(questionCount(exercise().number));
     kit::eraseBox(0, 0, 639, 479);
   }
 

@@ -162,9 +162,7 @@ private:
   int x() const { return 288 + 16 * p_; }
 
   void setUp() override {
-    setQuestionCount(questionCount(exercise().number));
-    setUpSteps();
-    shared::RND0(9);
+    setUpSteps(questionCount(exercise().number));
     kit::eraseBox(0, 0, 639, 479);
     p_ = panelOffset(caption());
   }

@@ -60,7 +60,11 @@ const PlannedStep& StepRun::planned(int s) const {
   return kOutside;
 }
 
-void StepRun::setUpSteps() { setSteps(style_.steps); }
+void StepRun::setUpSteps(int questions) {
+  setQuestionCount(questions);
+  setSteps(style_.steps);
+  shared::RND0(9);
+}
 
 void StepRun::newScreen() {
   kit::eraseBox(0, 0, 639, 479);

@@ -98,7 +98,8 @@ protected:
   // The step being shown.
   int currentStep() const { return style_.firstStep + steps() - stepsLeft(); }
 
-  void setUpSteps();
+  // The run's set-up: `questions` questions of the unit's steps, on orders drawn anew.
+  void setUpSteps(int questions);
   // A question's screen: cleared whole, under the header.
   void newScreen();
   void afterQuestion(kit::Outcome outcome) override;
