@@ -1,4 +1,5 @@
 // KA21: two-digit written addition, worked by a pupil at the screen.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,14 @@ int ka21Count(int exercise) { return exercise == 5 ? 4 : exercise == 13 ? 5 : 6;
 class Ka21 : public DigitUnit {
 protected:
   int rightDigitAt(Cursor c) override { return rightDigit(screen(), c); }
+  // A pupil who types every digit right and lets `look` see the screen at each tens digit (column 7).
+  void tensLookingPupil(std::function<void(Cursor)> look) {
+    pupil([this, look](std::optional<Cursor> c) -> std::string {
+      if (!c) return "";
+      if (c->col == 7) look(*c);
+      return key(rightDigit(screen(), *c));
+    });
+  }
 };
 
 TEST_F(Ka21, TitleEntryDescribesTheUnit) {
@@ -142,19 +151,15 @@ TEST_F(Ka21, TheTensLineShowsTheTensToAddAndTheCarriedOne) {
     seed(40 + exercise);
     prepareRun("KA21", exercise);
     int looks = 0;
-    pupil([&](std::optional<Cursor> c) -> std::string {
-      if (!c) return "";
-      if (c->col == 7) {
-        ++looks;
-        const int a1 = numberAt(screen(), 5, 5, 6) / 10, b1 = numberAt(screen(), 5, 6, 6) / 10;
-        std::string expected;
-        if (a1 != 0) expected += " " + std::to_string(a1);
-        if (b1 != 0) expected += (a1 != 0 ? " + " : " ") + std::to_string(b1);
-        expected += " + 1  = ";
-        EXPECT_EQ(text(18, 6, int(expected.size())), expected) << "exercise " << exercise;
-        EXPECT_EQ(rightDigit(screen(), *c), a1 + b1 + 1);
-      }
-      return key(rightDigit(screen(), *c));
+    tensLookingPupil([&](Cursor c) {
+      ++looks;
+      const int a1 = numberAt(screen(), 5, 5, 6) / 10, b1 = numberAt(screen(), 5, 6, 6) / 10;
+      std::string expected;
+      if (a1 != 0) expected += " " + std::to_string(a1);
+      if (b1 != 0) expected += (a1 != 0 ? " + " : " ") + std::to_string(b1);
+      expected += " + 1  = ";
+      EXPECT_EQ(text(18, 6, int(expected.size())), expected) << "exercise " << exercise;
+      EXPECT_EQ(rightDigit(screen(), c), a1 + b1 + 1);
     });
     run();
     EXPECT_EQ(looks, ka21Count(exercise));
@@ -193,18 +198,14 @@ TEST_F(Ka21, ANumberWithoutTensHasNoTenBlock) {
     seed(20 + exercise);
     prepareRun("KA21", exercise);
     int looks = 0;
-    pupil([&](std::optional<Cursor> c) -> std::string {
-      if (!c) return "";
-      if (c->col == 7) {
-        ++looks;
-        const int first = numberAt(screen(), 5, 5, 6), second = numberAt(screen(), 5, 6, 6);
-        const int blocks = first / 10 + second / 10;
-        auto block = [this](int i) { return pixel(14 + 34 * (i - 1) + 15, 394); };
-        EXPECT_EQ(block(1), exercise == 1 ? 9 : 11);
-        EXPECT_EQ(block(blocks), exercise == 1 ? 9 : 11);
-        EXPECT_EQ(block(blocks + 1), 0) << first << "+" << second;
-      }
-      return key(rightDigit(screen(), *c));
+    tensLookingPupil([&](Cursor) {
+      ++looks;
+      const int first = numberAt(screen(), 5, 5, 6), second = numberAt(screen(), 5, 6, 6);
+      const int blocks = first / 10 + second / 10;
+      auto block = [this](int i) { return pixel(14 + 34 * (i - 1) + 15, 394); };
+      EXPECT_EQ(block(1), exercise == 1 ? 9 : 11);
+      EXPECT_EQ(block(blocks), exercise == 1 ? 9 : 11);
+      EXPECT_EQ(block(blocks + 1), 0) << first << "+" << second;
     });
     run();
     EXPECT_EQ(looks, 5);
