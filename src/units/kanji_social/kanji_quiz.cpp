@@ -18,6 +18,18 @@ using platform::pf;
 
 int fieldsOf(Kind kind) { return kind == Kind::Choice ? 4 : 2; }
 
+Member choicesStrokesReadings(std::string_view dialogTitle, kit::RecordBlocks bank, int recordsPerBlock,
+                              std::function<int(const kit::Exercise&)> blockOf) {
+  return {.kindOfIndex = {Kind::Typed, Kind::Typed, Kind::StrokeCount, Kind::Choice, Kind::Choice,
+                          Kind::Choice, Kind::Choice, Kind::Choice},
+          .dialogTitle = dialogTitle,
+          .strokeCounts = " 3 4 5 6",
+          .typedCounts = " 3 4 5 6",
+          .recordsPerBlock = recordsPerBlock,
+          .bank = bank,
+          .blockOf = std::move(blockOf)};
+}
+
 Kind kindOf(const Member& member, const kit::Exercise& exercise) {
   return member.kindOfIndex[size_t(std::clamp(exercise.index, 1, 8) - 1)];
 }
