@@ -92,6 +92,10 @@ constexpr std::string_view kTypedArrow = "→ ";
 constexpr int kChoiceMisses = 1;  // a choice has two tries
 constexpr int kOtherMisses = 2;   // the others three
 constexpr int kFrameWidth = 34;
+// The question's row is erased from "[ q ]" up to the dotted frame's right edge: thirty cells would
+// leave the end of a long question ("じんじゃ(におまいりする)" takes 24 cells from column 10) behind the
+// next one.
+constexpr int kQuestionCells = 34;
 constexpr int kColumns = 40;
 
 // "0" or "０" given as an answer breaks the run off as Esc does.
@@ -158,7 +162,7 @@ kit::Answer Run::choiceQuestion() {
   kit::eraseBox(10, 160, 639, 479);
   screen().box(16, 100, 600, 400, 1, platform::kNoFill, platform::LineStyle::Dotted);
   kit::eraseCells(22, 0, 14);
-  kit::eraseCells(3, 4, 30);
+  kit::eraseCells(3, 4, kQuestionCells);
   kit::printAt(3, 4, 6, numbered(number(), " "));
   kit::eraseCells(22, 1, 22);
   kit::printAt(10, 4, 6, r.field[0]);

@@ -53,6 +53,27 @@ TEST_F(KanjiScreen, AChoiceQuestionShowsItsWordAndThreeNumberedAnswers) {
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
 }
 
+// A question as long as "じんじゃ(におまいりする)" (24 cells from column 10) is erased whole when the
+// next question is written, so the pupil never reads its last ")" behind a shorter one.
+TEST_F(KanjiScreen, ALongQuestionLeavesNothingBehindTheNext) {
+  const std::string longOne = "じんじゃ(におまいりする)";
+  bool followed = false;
+  for (int s = 0; s < 40 && !followed; ++s) {
+    seed(600 + s);
+    kp = KanjiPupil();
+    start(kKanji3, 19);
+    Pupil reader;
+    reader.answer = [this](const platform::Canvas& c, Field f) { return kp.atField(c, f); };
+    seat(reader);
+    run();
+    const auto at = std::find(kp.asked.begin(), kp.asked.end(), longOne);
+    followed = at != kp.asked.end() && at + 1 != kp.asked.end();
+    EXPECT_TRUE(kp.unread.empty()) << "seed " << 600 + s << ": " << kp.unread.front();
+    EXPECT_EQ(v.RESULT, "合");
+  }
+  EXPECT_TRUE(followed);
+}
+
 // The kanji asked stay listed, each below the one before with the count typed for it; the sixth
 // stands on row 10.
 TEST_F(KanjiScreen, TheStrokeCountListHoldsSixKanjiAtTheSixthQuestion) {
