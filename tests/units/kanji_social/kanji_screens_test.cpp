@@ -74,6 +74,38 @@ TEST_F(KanjiScreen, ALongQuestionLeavesNothingBehindTheNext) {
   EXPECT_TRUE(followed);
 }
 
+// "夕暮(れ)" reads "ゆうぐ": the okurigana in parentheses is not typed, so the whole word is a miss.
+// The run draws candidate 1 of exercise 26 only now and then, and asks four of its ten words.
+TEST_F(KanjiScreen, ATypedAnswerLeavesOutWhatStandsInParentheses) {
+  int asked = 0;
+  std::vector<std::string> typed;
+  for (int s = 0; s < 400 && asked == 0; ++s) {
+    seed(900 + s);
+    start(kKanji6, 26);
+    typed.clear();
+    w.host.setDialogResponder([&](const platform::fake::FakeHost::DialogCall& c) -> std::string {
+      const Record* r = find(kp.block, c.prompt);
+      if (c.prompt != "夕暮(れ)") return r ? r->field[1] : "";
+      ++asked;
+      if (asked == 2) {
+        EXPECT_EQ(cells(screen(), 12, 5, 28), "ゆうぐれ");
+        EXPECT_EQ(text(30, 0, 8), "もう一度");
+      }
+      typed.push_back(asked == 1 ? "ゆうぐれ" : "ゆうぐ");
+      return typed.back();
+    });
+    w.host.onPresent = [&](const platform::Canvas& c) {
+      if (asked == 2 && rt::rtrim(c.textAt(12, 5, 28)) == "ゆうぐ") w.savePng("kanji6_typed_parentheses");
+    };
+    pupil([](std::optional<Field>) { return std::string(); });
+    run();
+  }
+  ASSERT_EQ(asked, 2);
+  EXPECT_EQ(typed, (std::vector<std::string>{"ゆうぐれ", "ゆうぐ"}));
+  EXPECT_EQ(soundsOf(kBuzzerMs), 1);
+  EXPECT_EQ(v.RESULT, "合");
+}
+
 // The kanji asked stay listed, each below the one before with the count typed for it; the sixth
 // stands on row 10.
 TEST_F(KanjiScreen, TheStrokeCountListHoldsSixKanjiAtTheSixthQuestion) {
