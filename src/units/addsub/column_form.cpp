@@ -5,6 +5,7 @@
 #include "runtime/text.h"
 #include "shared/drill.h"
 #include "units/addsub/written_common.h"
+#include "units/kit/click_sound.h"
 #include "units/kit/erase.h"
 
 namespace sora::units::addsub {
@@ -32,14 +33,6 @@ void writeFormText(int col, int row, int color, const std::string& text, bool cl
 // Slot i (from 1) of a sum's row begins at this x.
 int slotX(int i, int shift) { return 14 + 34 * (i - 1) + shift; }
 
-// The click of the animation: the program folder's, else (for KA21) the records folder's.
-void openClick(bool fromRecordsFolder) {
-  const auto& v = shared::vars();
-  const std::string file = "\\BOX\\pi.wav alias wave0";
-  if (pf().mci("open " + v.PROGRAM_FOLDER + file) != 0 && fromRecordsFolder)
-    pf().mci("open " + v.PROBLEM_FOLDER + file);
-}
-
 // Counter i of the first ten leaves its place and lands on the pile, 6 pixels above the last one.
 void moveCounterToPile(int i, int shift) {
   auto& s = pf().screen();
@@ -47,7 +40,7 @@ void moveCounterToPile(int i, int shift) {
   s.disc(240, 301 - 6 * i, kCounterRadius, 0, kSameAsEdge, kCounterAspect);
   s.disc(240, 300 - 6 * i, kCounterRadius, 13, kSameAsEdge, kCounterAspect);
   s.graphicText(232, 284 - 6 * i, "1", 1);
-  pf().mci("play wave0 from 7 to 8 notify wait");
+  kit::playClick(7, 8);
 }
 
 }  // namespace
@@ -103,10 +96,11 @@ void runCarryAnimation(const CarryAnimation& animation) {
   auto& s = pf().screen();
   const int shift = animation.shift;
   kit::printAt(18, 3, 7, "十に一くりあがって");
-  openClick(animation.clickFromRecordsFolder);
+  // The program folder's click, else (for KA21) the records folder's.
+  kit::openClick(animation.clickFromRecordsFolder);
   for (int i = 1; i <= 10; ++i) moveCounterToPile(i, shift);
   pf().wait(40);
-  pf().mci("close wave0");
+  kit::closeClick();
   // The dotted ten-frame becomes a solid empty frame, and the pile a ten block inside it.
   blackBox(14 + shift, 355, 340, 42);
   s.boxBy(14 + shift, 355, 340, 43, 0, kNoFill);

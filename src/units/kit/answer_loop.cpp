@@ -60,6 +60,13 @@ std::function<bool()> halfWidthKeyField(int col, int row) {
   };
 }
 
+std::function<bool()> fullWidthField(int col, int row, int width) {
+  return [=] {
+    shared::IN0Z(col, row, width, "");
+    return answered();
+  };
+}
+
 Answer Field::answer() const {
   Answer a = answerOf(right);
   a.read = pushed ? pushedField(column, row, width) : numberField(column, row, width);
@@ -103,6 +110,7 @@ Answered askUntilRight(const Answer& answer) {
     else
       shared::NG0(typed, answer.right);
     if (answer.onWrong) answer.onWrong(typed);
+    if (answer.dropsQuestion && answer.dropsQuestion()) return {Outcome::Dropped, typed};
   }
 }
 

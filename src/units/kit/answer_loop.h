@@ -49,6 +49,8 @@ struct Answer {
   int missesAllowed = 2;
   // Shows `shown` at the give-up in place of "答は" (a unit's own marks); the run is then not passed.
   std::function<void(const std::string& shown)> showAnswer;
+  // Asked after a wrong try has been marked: true passes the question over (Outcome::Dropped).
+  std::function<bool()> dropsQuestion;
 };
 
 // The value of the answer typed into ANSWER, as the loop judges it; none when it is no number.
@@ -66,6 +68,8 @@ std::function<bool()> pushedField(int col, int row, int width);
 std::function<bool()> oneKeyField(int col, int row);
 // The same, echoed as typed in one cell (half width).
 std::function<bool()> halfWidthKeyField(int col, int row);
+// The field of `width` full-width characters at (col, row), each taking two cells.
+std::function<bool()> fullWidthField(int col, int row, int width);
 
 // An answer field and the number that is right in it, as a unit sets them up step by step.
 struct Field {

@@ -54,6 +54,7 @@ bool Drill::questionStarts() {
     return false;
   }
   shared::T0LMT();
+  if (stop_ == Stop::OnTimeLimitOnly && v().NEXT_ACTION == shared::kTimeUp) return false;
   if (v().RUN_MODE == shared::kRunOver) return false;
   if (stop_ == Stop::OnFail && v().RESULT == shared::kNotPassed) return false;
   if (stop_ == Stop::OnTimeLimit && v().NEXT_ACTION == shared::kTimeUp) return false;

@@ -27,6 +27,8 @@ enum class Stop {
   OnRaceOver,   // only the race's bar ("終"); the car at the goal passes the run
   OnEscOnly,    // nothing but Esc: every question is asked, after the time limit and after a
                 // question given up alike, and RESULT stays as they left it
+  OnTimeLimitOnly,  // only the time limit ("END9"); a question given up is passed over, and the
+                    // RESULT "不" it left stands to the end of the run
 };
 
 // What one step of a question does.

@@ -3,6 +3,7 @@
 #include "support/unit_harness.h"
 #include "units/addsub/timed_pairs.h"
 #include "units/kit/answer_loop.h"
+#include "units/kit/drill.h"
 #include "units/kit/exercise.h"
 #include "units/kit/timed_run.h"
 
@@ -124,6 +125,86 @@ TEST_F(Tries, ATryIsJudgedByItsValue) {
     EXPECT_EQ(ask(), Outcome::Right) << c.typed;
     EXPECT_EQ(tries, c.right ? 1 : 2) << c.typed;
   }
+}
+
+// A unit that allows one miss gives the question up at the second.
+TEST_F(Tries, AQuestionAllowingOneMissIsGivenUpAtTheSecond) {
+  Pupil pupil;
+  int tries = 0;
+  pupil.answer = [&](const platform::Canvas&, Field) -> std::optional<std::string> {
+    ++tries;
+    return "1";
+  };
+  seat(pupil);
+  units::kit::Field field;
+  field.expect(7, 10, 3);
+  units::kit::Answer answer = field.answer();
+  answer.missesAllowed = 1;
+  EXPECT_EQ(units::kit::askUntilRight(answer).outcome, Outcome::GivenUp);
+  EXPECT_EQ(tries, 2);
+  EXPECT_EQ(v.RESULT, "不");
+}
+
+// A unit's own rule: a try taken back costs no miss, no buzzer and no hint, and the field opens again.
+TEST_F(Tries, ATryTakenBackByTheUnitsRuleIsNoMiss) {
+  using units::kit::Verdict;
+  Pupil pupil;
+  const std::vector<std::string> typed = {"3", "4", "3", "6"};
+  size_t next = 0;
+  pupil.answer = [&](const platform::Canvas&, Field) -> std::optional<std::string> {
+    return typed.at(next++);
+  };
+  seat(pupil);
+  units::kit::Field field;
+  field.expect(6, 10, 3);
+  units::kit::Answer answer = field.answer();
+  std::vector<std::string> judged;
+  answer.judge = [&](const std::string& typed) {
+    judged.push_back(typed);
+    if (typed == "3") return Verdict::Again;
+    return typed == "6" ? Verdict::Right : Verdict::Wrong;
+  };
+  answer.onRight = countCue;
+  EXPECT_EQ(units::kit::askUntilRight(answer).outcome, Outcome::Right);
+  EXPECT_EQ(judged, typed);
+  EXPECT_EQ(v.MISS_COUNT, 1);
+  EXPECT_EQ(soundsOf(kBuzzerMs), 1);
+  EXPECT_EQ(cues, 1);
+}
+
+// A run that stops only on Esc: the first question given up, the others answered, and the run is
+// not passed.
+class ToTheLast : public units::kit::Drill {
+public:
+  std::vector<int> asked;
+
+private:
+  void setUp() override {
+    setQuestionCount(3);
+    setStop(units::kit::Stop::OnEscOnly);
+  }
+  units::kit::Step step() override {
+    asked.push_back(number());
+    units::kit::Field field;
+    field.expect(number(), 10, 3);
+    return units::kit::Step::ask(field.answer());
+  }
+};
+
+TEST_F(SharedRun, ARunStoppingOnlyOnEscGoesOnAfterAGiveUpAndIsNotPassed) {
+  v.EXERCISE_NO = 1;
+  v.TIME_LIMIT = 3000;
+  Pupil pupil;
+  pupil.answer = [this](const platform::Canvas& s, Field) -> std::optional<std::string> {
+    const int q = numbersIn(s.textAt(1, 0, 10)).at(1);
+    return q == 1 ? "9" : std::to_string(q);
+  };
+  seat(pupil);
+  ToTheLast run;
+  run.run();
+  EXPECT_EQ(run.asked, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(v.RESULT, "不");
+  EXPECT_EQ(v.NEXT_ACTION, "");
 }
 
 // Two fresh platforms at the same clock second draw the same mixed order.

@@ -1,0 +1,21 @@
+#pragma once
+// Numbers to 1000 (SU1000): the exercise tables and the questions, apart from the screen.
+#include "units/numbers/place_value_common.h"
+
+namespace sora::units::su1000 {
+
+// The questions of a run and the answers of each question of exercise n (1..32).
+int questionCount(int exercise);
+int stepCount(int exercise);
+
+// Caption 1: the number of a question from r (1..999): 1..9 at level 1, 1..99 at level 2, r at
+// levels 3 and 4; never the number of the question before.
+int howManyNumber(int level, int r);
+int drawHowMany(rt::Rng& random, int level, int previous);
+// The width of caption 1's field: the places its numbers may have.
+int howManyWidth(int level);
+
+// Caption 5: six numbers by 100, 10, 1 or -5 (levels 1..4) from a start in tens.
+numbers::Sequence drawSequence(rt::Rng& random, int level, int orderA);
+
+}  // namespace sora::units::su1000

@@ -1,0 +1,112 @@
+// The answer loop's variants for units whose tries go otherwise: a check of the unit's own (a text),
+// a wrong try marked by the unit, more misses allowed, and a question passed over; and the string of
+// distinct digits that units draw numbers from.
+#include <set>
+#include <string>
+
+#include "support/unit_harness.h"
+#include "units/kit/answer_loop.h"
+#include "units/kit/distinct_digits.h"
+
+namespace sora::test {
+namespace {
+
+using units::kit::Answer;
+using units::kit::Answered;
+using units::kit::Outcome;
+
+class Variants : public UnitTest {
+protected:
+  // A pupil who types the texts in turn at the field (10,3).
+  void types(std::vector<std::string> texts) {
+    typed = std::move(texts);
+    pupil.answer = [this](const platform::Canvas&, Field) -> std::optional<std::string> {
+      if (tries >= typed.size()) return kEscKey;
+      return typed[tries++];
+    };
+    seat(pupil);
+  }
+  Answer field() {
+    Answer a;
+    a.read = units::kit::numberField(10, 3, 4);
+    return a;
+  }
+  Pupil pupil;
+  std::vector<std::string> typed;
+  size_t tries = 0;
+};
+
+// A relation is right as the text "x2" stands; its value (0) or a number with its digits is not.
+TEST_F(Variants, AJudgeDecidesInPlaceOfTheValue) {
+  Answer a = field();
+  a.right = 2;
+  a.judge = [](const std::string& t) { return t == "x2" ? units::kit::Verdict::Right : units::kit::Verdict::Wrong; };
+  types({"2", "*2"});
+  EXPECT_EQ(units::kit::askUntilRight(a).outcome, Outcome::Right);
+  EXPECT_EQ(tries, 2u);
+  EXPECT_EQ(v.MISS_COUNT, 1);
+}
+
+// The unit's own marking replaces the shared hint and buzzer; it counts the miss itself.
+TEST_F(Variants, TheUnitsOwnMarkingReplacesTheSharedOne) {
+  Answer a = field();
+  a.right = 5;
+  std::vector<double> marked;
+  a.markWrong = [&](double t) {
+    marked.push_back(t);
+    v.MISS_COUNT += 1;
+  };
+  types({"4", "6", "5"});
+  EXPECT_EQ(units::kit::askUntilRight(a).outcome, Outcome::Right);
+  EXPECT_EQ(marked, (std::vector<double>{4, 6}));
+  EXPECT_EQ(soundsOf(kBuzzerMs), 0);
+  EXPECT_EQ(text(30, 0, 6), "      ");
+}
+
+// More misses allowed, and a question passed over at the unit's word: not right, not given up, and
+// the run still passes.
+TEST_F(Variants, AQuestionMayAllowMoreMissesAndBePassedOver) {
+  Answer a = field();
+  a.right = 5;
+  a.missesAllowed = 5;
+  a.dropsQuestion = [this] { return v.MISS_COUNT > 3; };
+  types({"1", "1", "1", "1", "5"});
+  const Answered answered = units::kit::askUntilRight(a);
+  EXPECT_EQ(answered.outcome, Outcome::Dropped);
+  EXPECT_EQ(tries, 4u);
+  EXPECT_EQ(v.RESULT, "");
+  EXPECT_EQ(soundsOf(kBuzzerMs), 4);
+}
+
+struct DigitCase {
+  const char* text;
+  const char* digits;
+};
+
+// Fixed draws give fixed strings; a leading 0 becomes 9, and a text without digits (or without any
+// after the point) exchanges every place with the first.
+TEST(DistinctDigits, FixedDrawsGiveTheirStrings) {
+  const DigitCase cases[] = {
+      {" .538124", "214308567"}, {" .1", "810234567"},      {"", "801234567"},
+      {" .835337", "935417862"}, {" .806956", "986152347"}, {" 1E-05", "801524367"},
+  };
+  for (const DigitCase& c : cases) EXPECT_EQ(units::kit::distinctDigitsOf(c.text), c.digits) << c.text;
+}
+
+// Over many draws: nine different digits, never a leading 0, and a 9 only in the first place.
+TEST(DistinctDigits, NeverRepeatNeverLeadWithZeroAndHoldANineOnlyFirst) {
+  World world;
+  int nines = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const std::string d = units::kit::distinctDigits();
+    ASSERT_EQ(d.size(), 9u);
+    EXPECT_EQ(std::set<char>(d.begin(), d.end()).size(), 9u) << d;
+    EXPECT_NE(d[0], '0') << d;
+    EXPECT_EQ(d.find('9', 1), std::string::npos) << d;
+    nines += d[0] == '9' ? 1 : 0;
+  }
+  EXPECT_GT(nines, 0);
+}
+
+}  // namespace
+}  // namespace sora::test
