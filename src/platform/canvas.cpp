@@ -154,6 +154,7 @@ void Canvas::printUsing(std::string_view mask, const std::vector<rt::FormatValue
 void Canvas::cls() {
   image_.fill(rgb(background_));
   std::fill(cells_.begin(), cells_.end(), Cell{});
+  texts_.clear();
   pos_ = QPoint(0, 0);
   touched();
 }
@@ -211,6 +212,13 @@ void Canvas::covered(const std::vector<Span>& spans) {
     right = std::max(right, s.x1);
   }
   const int top = sorted.front().y, bottom = sorted.back().y;
+  std::erase_if(texts_, [&](const GraphicText& text) {
+    const QRect area = text.area.intersected(QRect(0, 0, kWidth, kHeight));
+    if (area.isEmpty()) return false;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      if (!coversRow(y, area.left(), area.right())) return false;
+    return true;
+  });
   for (int row = top / cellH_; row <= bottom / cellH_; ++row) {
     for (int col = left / cellW_; col <= right / cellW_; ++col) {
       const Cell* cell = cellRef(col, row);
@@ -223,6 +231,8 @@ void Canvas::covered(const std::vector<Span>& spans) {
     }
   }
 }
+
+void Canvas::drewText(const GraphicText& text) { texts_.push_back(text); }
 
 // --- Reading the screen
 

@@ -91,6 +91,9 @@ public:
   // A whole text row, trailing blanks removed.
   std::string rowText(int row) const;
   const Cell& cellAt(int col, int row) const;
+  // The graphic text drawn on the canvas that still stands, oldest first: a text is forgotten when
+  // a solid fill or a picture covers its whole area, or the screen is cleared.
+  const std::vector<GraphicText>& graphicTexts() const { return texts_; }
 
   // Both corner cells included; restoring puts the block's top-left cell at (col, row).
   CellBlock saveCells(int col1, int row1, int col2, int row2) const;
@@ -107,6 +110,7 @@ public:
 
 protected:
   void covered(const std::vector<Span>& spans) override;
+  void drewText(const GraphicText& text) override;
 
 private:
   struct Look;
@@ -122,6 +126,7 @@ private:
   int text_ = 7, background_ = 0, third_ = 15, mode_ = 4;
   int gridCols_ = 0, gridRows_ = 0;
   std::vector<Cell> cells_;
+  std::vector<GraphicText> texts_;
 };
 
 }  // namespace sora::platform

@@ -813,3 +813,141 @@ RangeLock::~RangeLock() {
 }
 
 }  // namespace sora::platform::files
+
+// --- Moving a file to a backup name
+
+namespace sora::platform::files {
+
+namespace {
+
+struct MoveSteps {
+  bool copyOnly = false;
+  std::function<void(std::string_view)> afterStep;
+};
+MoveSteps g_moveSteps;
+
+void moveStep(std::string_view step) {
+  if (g_moveSteps.afterStep) g_moveSteps.afterStep(step);
+}
+
+enum class Placed { Done, Exists, Unsupported };
+
+// Gives a file a new name that no file holds yet, atomically; a target that exists is never replaced.
+Placed placeWithoutReplacing(const fs::path& from, const fs::path& to, const char* place, std::string_view winPath) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return Placed::Done;
+  int e = errno;
+  if (e == EEXIST) return Placed::Exists;
+  if (e == EXDEV) return Placed::Unsupported;
+  if (e != EINVAL && e != ENOSYS && e != EOPNOTSUPP) failWrite(e, place, winPath);
+  // A file system without that kind of rename: a second name, then the first one goes.
+  if (::link(from.c_str(), to.c_str()) == 0) {
+    if (::unlink(from.c_str()) != 0) failWrite(errno, place, winPath);
+    return Placed::Done;
+  }
+  e = errno;
+  if (e == EEXIST) return Placed::Exists;
+  if (e == EPERM || e == EOPNOTSUPP || e == ENOSYS || e == EXDEV) return Placed::Unsupported;
+  failWrite(e, place, winPath);
+}
+
+// Whether the open file is still the one the path names: another machine may have moved or deleted
+// it between the opening and the lock.
+bool stillNamed(int fd, const fs::path& path) {
+  struct stat held {}, named {};
+  if (::fstat(fd, &held) != 0 || held.st_nlink == 0) return false;
+  if (::lstat(path.c_str(), &named) != 0) return false;
+  return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+void copyFromStart(int from, int to, const char* place, std::string_view fromPath, std::string_view toPath) {
+  char buffer[65536];
+  for (off_t at = 0;;) {
+    ssize_t n = ::pread(from, buffer, sizeof buffer, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) failRead(errno, place, fromPath);
+    if (n == 0) return;
+    writeAll(to, std::string_view(buffer, size_t(n)), place, toPath);
+    at += n;
+  }
+}
+
+}  // namespace
+
+int64_t modifiedTime(std::string_view winPath) {
+  auto st = statOf(resolve(winPath));
+  if (!st) failRead(errno, "modifiedTime", winPath);
+  return int64_t(st->st_mtim.tv_sec);
+}
+
+MoveStepsForTests::MoveStepsForTests(bool copyOnly, std::function<void(std::string_view)> afterStep) {
+  g_moveSteps = {copyOnly, std::move(afterStep)};
+}
+MoveStepsForTests::~MoveStepsForTests() { g_moveSteps = {}; }
+
+MoveResult moveToNew(std::string_view from, std::string_view to) {
+  constexpr const char* place = "moveToNew";
+  const fs::path source = resolve(from);
+  const fs::path target = resolve(to);
+  int opened = openRetrying(source, O_RDWR | O_NOFOLLOW);
+  if (opened < 0 && (errno == ENOENT || errno == ENOTDIR)) return MoveResult::SourceMissing;
+  if (opened < 0) opened = openWithoutLink(source, O_RDWR, place, from);  // reports the failure
+  Fd fd(opened);
+  RangeLock lock(fd.get(), RangeLock::Exclusive, 0, 0, place);
+  if (!stillNamed(fd.get(), source)) return MoveResult::SourceMissing;
+  moveStep("locked");
+  if (!g_moveSteps.copyOnly) {
+    const Placed renamed = placeWithoutReplacing(source, target, place, to);
+    if (renamed == Placed::Exists) return MoveResult::TargetExists;
+    if (renamed == Placed::Done) {
+      syncFolder(target.parent_path());
+      syncFolder(source.parent_path());
+      moveStep("renamed");
+      return MoveResult::Moved;
+    }
+  }
+  if (statOf(target)) return MoveResult::TargetExists;
+  struct stat held {};
+  if (::fstat(fd.get(), &held) != 0) failRead(errno, place, from);
+  removeStaleTemporaries(target);
+  fs::path temp;
+  try {
+    Fd copy = filledTemporary(target, temp, [&](int out) { copyFromStart(fd.get(), out, place, from, to); },
+                              place, to);
+    const struct timespec times[2] = {held.st_atim, held.st_mtim};
+    ::futimens(copy.get(), times);
+    if (copy.close() != 0) failWrite(errno, place, to);
+    moveStep("copied");
+    Placed placed = placeWithoutReplacing(temp, target, place, to);
+    if (placed == Placed::Unsupported) {
+      // Neither kind of rename keeps the target safe here: a target that appeared is left alone.
+      if (statOf(target)) placed = Placed::Exists;
+      else if (::rename(temp.c_str(), target.c_str()) == 0) placed = Placed::Done;
+      else failWrite(errno, place, to);
+    }
+    if (placed == Placed::Exists) {
+      ::unlink(temp.c_str());
+      return MoveResult::TargetExists;
+    }
+    temp.clear();
+  } catch (...) {
+    if (!temp.empty()) ::unlink(temp.c_str());
+    throw;
+  }
+  syncFolder(target.parent_path());
+  moveStep("placed");
+  auto copied = statOf(target);
+  if (!copied || copied->st_size != held.st_size) {
+    // No backup at all is better than one that looks whole and is not: the file stays where it is.
+    ::unlink(target.c_str());
+    fail(err::kDiskFull, place,
+         std::string(to) + ": the copy holds " + std::to_string(copied ? int64_t(copied->st_size) : -1) +
+             " bytes of " + std::to_string(int64_t(held.st_size)) + "; " + std::string(from) + " is kept");
+  }
+  moveStep("compared");
+  if (::unlink(source.c_str()) != 0) failWrite(errno, place, from);
+  syncFolder(source.parent_path());
+  moveStep("removed");
+  return MoveResult::Moved;
+}
+
+}  // namespace sora::platform::files

@@ -5,6 +5,7 @@
 // 64 exists, 67 disk full, 55 bad name ...).
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -69,6 +70,32 @@ void removeFile(std::string_view winPath);
 // Renames a file or folder; fails with 64 when the target exists.
 void moveFile(std::string_view from, std::string_view to);
 int64_t fileLength(std::string_view winPath);
+// When a file was last written, in seconds since 1970.
+int64_t modifiedTime(std::string_view winPath);
+
+// How moveToNew ended.
+enum class MoveResult { Moved, TargetExists, SourceMissing };
+// Moves a file to a name that no file holds, for a backup that must be whole before the file leaves
+// its place. The file is held under an exclusive lock of all its bytes meanwhile, so that a write in
+// progress on any machine ends first and none starts before the move is done. It is renamed where the
+// file system can do that without replacing anything; else it is copied into a temporary beside the
+// target, flushed, given the target's name, compared in length, and only then deleted (the copy keeps
+// the file's modification time). An existing target is never replaced: TargetExists, and nothing
+// moves. A file that is not there, or that another machine moved away meanwhile, is SourceMissing.
+// Killed at any moment, the content is whole at its old place, at the target, or at both. A link is
+// refused (75), as at every file of the records folder.
+MoveResult moveToNew(std::string_view from, std::string_view to);
+
+// Test hook: while it lives, moveToNew copies even where it could rename (when copyOnly is set) and
+// calls afterStep after each of its steps: "locked", then "renamed", or "copied", "placed",
+// "compared" and "removed".
+class MoveStepsForTests {
+public:
+  MoveStepsForTests(bool copyOnly, std::function<void(std::string_view step)> afterStep);
+  ~MoveStepsForTests();
+  MoveStepsForTests(const MoveStepsForTests&) = delete;
+  MoveStepsForTests& operator=(const MoveStepsForTests&) = delete;
+};
 
 // Text files: CP932 on disk with CR LF line ends, UTF-8 in the program. Reading also accepts LF or a
 // lone CR as a line end and ignores an end-of-file mark (Ctrl-Z) at the end.

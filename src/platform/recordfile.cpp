@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -20,6 +21,9 @@ using files::RangeLock;
 // two machines never both append from the same old end.
 constexpr int64_t kGrowthLockAt = int64_t(1) << 40;
 
+// A file that keeps being moved away is written where it stands after this many openings.
+constexpr int kMostReopenings = 8;
+
 // Reports the failure of the system call that just failed, before anything else can change errno.
 [[noreturn]] void failCall(int (*numberOf)(int), const char* place, const std::string& path) {
   const int e = errno;
@@ -31,11 +35,26 @@ constexpr int64_t kGrowthLockAt = int64_t(1) << 40;
 RecordFile::RecordFile(std::string_view winPath, int recordLength) : length_(recordLength), path_(winPath) {
   if (recordLength <= 0)
     fail(err::kInvalidArgument, "RecordFile", path_ + ": record length " + std::to_string(recordLength));
-  fd_ = files::openWithoutLink(files::resolve(winPath), O_RDWR | O_CREAT, "RecordFile", winPath);
+  open("RecordFile");
 }
 
 RecordFile::~RecordFile() {
   if (fd_ >= 0) ::close(fd_);
+}
+
+void RecordFile::open(const char* place) {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  resolved_ = files::resolve(path_);
+  fd_ = files::openWithoutLink(resolved_, O_RDWR | O_CREAT, place, path_);
+}
+
+bool RecordFile::movedAway() const {
+  struct stat held {}, named {};
+  if (::fstat(fd_, &held) != 0) return false;  // the write that follows reports it
+  if (held.st_nlink == 0) return true;
+  if (::lstat(resolved_.c_str(), &named) != 0) return true;
+  return held.st_dev != named.st_dev || held.st_ino != named.st_ino;
 }
 
 int64_t RecordFile::byteSize() const {
@@ -57,16 +76,21 @@ Bytes RecordFile::fitted(Bytes bytes) const {
   return bytes;
 }
 
-Bytes RecordFile::readAt(int64_t offset, size_t count, const char* place) const {
-  Bytes bytes(count, 0);
+void RecordFile::readInto(int64_t offset, uint8_t* data, size_t count, const char* place) const {
   size_t done = 0;
   while (done < count) {
-    ssize_t n = ::pread(fd_, bytes.data() + done, count - done, off_t(offset + int64_t(done)));
+    ssize_t n = ::pread(fd_, data + done, count - done, off_t(offset + int64_t(done)));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) failCall(files::readErrorNumber, place, path_);
-    if (n == 0) break;  // a last record held only in part stays zero-padded
+    if (n == 0) break;
     done += size_t(n);
   }
+  std::fill(data + done, data + count, uint8_t{0});  // a last record held only in part reads zero-padded
+}
+
+Bytes RecordFile::readAt(int64_t offset, size_t count, const char* place) const {
+  Bytes bytes(count, 0);
+  readInto(offset, bytes.data(), count, place);
   return bytes;
 }
 
@@ -89,16 +113,24 @@ Bytes RecordFile::read(int64_t r) const {
   return readAt(at, size_t(length_), place);
 }
 
-std::vector<Bytes> RecordFile::readRange(int64_t first, int64_t last) const {
-  constexpr const char* place = "RecordFile::readRange";
+void RecordFile::readSpan(int64_t first, int64_t last, Bytes& into) const {
+  constexpr const char* place = "RecordFile::readSpan";
   const int64_t at = offsetOf(first, place);
-  if (last < first) return {};
+  into.clear();
+  if (last < first) return;
   offsetOf(last, place);
   const int64_t count = last - first + 1;
   RangeLock lock(fd_, RangeLock::Shared, at, count * length_, place);
   if (last > recordCount())
     fail(err::kReadFault, place, path_ + ": record " + std::to_string(last) + " past the end");
-  Bytes all = readAt(at, size_t(count * length_), place);
+  into.resize(size_t(count * length_));
+  readInto(at, into.data(), into.size(), place);
+}
+
+std::vector<Bytes> RecordFile::readRange(int64_t first, int64_t last) const {
+  Bytes all;
+  readSpan(first, last, all);
+  const int64_t count = last < first ? 0 : last - first + 1;
   std::vector<Bytes> records;
   records.reserve(size_t(count));
   for (auto it = all.begin(); it != all.end(); it += length_) records.emplace_back(it, it + length_);
@@ -123,26 +155,42 @@ void RecordFile::write(int64_t r, const Bytes& bytes) {
 void RecordFile::update(int64_t r, const std::function<void(Bytes&)>& change, const Bytes& blank) {
   constexpr const char* place = "RecordFile::update";
   const int64_t at = offsetOf(r, place);
-  if (r > recordCount()) growTo(r, blank);
-  RangeLock lock(fd_, RangeLock::Exclusive, at, length_, place);
-  Bytes record = readAt(at, size_t(length_), place);
-  change(record);
-  writeAt(at, fitted(std::move(record)), place);
+  for (int reopened = 0;; ++reopened) {
+    if (r > recordCount()) growTo(r, blank);
+    {
+      RangeLock lock(fd_, RangeLock::Exclusive, at, length_, place);
+      if (reopened == kMostReopenings || !movedAway()) {
+        Bytes record = readAt(at, size_t(length_), place);
+        change(record);
+        writeAt(at, fitted(std::move(record)), place);
+        return;
+      }
+    }
+    open(place);
+  }
 }
 
 void RecordFile::growTo(int64_t count, const Bytes& blank) {
   constexpr const char* place = "RecordFile::growTo";
-  if (count <= recordCount()) return;
-  offsetOf(count, place);
-  RangeLock growth(fd_, RangeLock::Exclusive, kGrowthLockAt, 1, place);
-  // Another machine may have grown the file since the test above: only its real end counts.
-  const int64_t have = recordCount();
-  if (count <= have) return;
-  const Bytes record = fitted(blank);
-  Bytes area;
-  area.reserve(size_t((count - have) * length_));
-  for (int64_t r = have; r < count; ++r) area.insert(area.end(), record.begin(), record.end());
-  writeAt(have * length_, area, place);
+  for (int reopened = 0;; ++reopened) {
+    if (count <= recordCount()) return;
+    offsetOf(count, place);
+    {
+      RangeLock growth(fd_, RangeLock::Exclusive, kGrowthLockAt, 1, place);
+      if (reopened == kMostReopenings || !movedAway()) {
+        // Another machine may have grown the file since the test above: only its real end counts.
+        const int64_t have = recordCount();
+        if (count <= have) return;
+        const Bytes record = fitted(blank);
+        Bytes area;
+        area.reserve(size_t((count - have) * length_));
+        for (int64_t r = have; r < count; ++r) area.insert(area.end(), record.begin(), record.end());
+        writeAt(have * length_, area, place);
+        return;
+      }
+    }
+    open(place);
+  }
 }
 
 }  // namespace sora::platform

@@ -4,6 +4,7 @@
 // record's bytes; a file grows only past its real end and under a lock, so machines growing one file
 // at once never blank each other's records. Nothing here knows what the records hold.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -34,16 +35,21 @@ public:
   // Records first..last in one read (whole blocks, the totals screens); empty when last < first.
   std::vector<Bytes> readRange(int64_t first, int64_t last) const;
   std::vector<Bytes> readAll() const;
+  // Records first..last as the file holds them, one after the other, in one read into `into` (the
+  // totals screens sum whole files from one buffer). Records past the end are a failure as above.
+  void readSpan(int64_t first, int64_t last, Bytes& into) const;
 
   // Replaces record r with `bytes` (cut or zero-padded to the record length). A write past the end
   // extends the file; records it skips over read as zero bytes.
   void write(int64_t r, const Bytes& bytes);
   // Reads record r under an exclusive lock of its bytes, lets `change` edit it and writes it back
   // before the lock is released. A record past the end is first grown to with `blank` records (zero
-  // bytes when none is given), so it reads as `blank`.
+  // bytes when none is given), so it reads as `blank`. A file that was moved away or deleted while
+  // this one waited for the lock (a clearing into its backup) is opened again by its name, so the
+  // record goes where the record routines will look for it.
   void update(int64_t r, const std::function<void(Bytes&)>& change, const Bytes& blank = {});
   // Appends `blank` records until the file holds at least `count` records; existing records are never
-  // touched.
+  // touched. A file moved away or deleted meanwhile is opened again by its name first, as above.
   void growTo(int64_t count, const Bytes& blank);
 
   // A lock held by another machine is retried for this long before the failure 75.
@@ -53,12 +59,16 @@ private:
   int64_t byteSize() const;
   int64_t offsetOf(int64_t r, const char* place) const;
   Bytes fitted(Bytes bytes) const;
+  void readInto(int64_t offset, uint8_t* data, size_t count, const char* place) const;
   Bytes readAt(int64_t offset, size_t count, const char* place) const;
   void writeAt(int64_t offset, const Bytes& bytes, const char* place);
+  void open(const char* place);
+  bool movedAway() const;
 
   int fd_ = -1;
   int length_;
   std::string path_;
+  std::filesystem::path resolved_;
 };
 
 // 16-bit integers in records are stored high byte first, signed.

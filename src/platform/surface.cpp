@@ -716,6 +716,10 @@ void Surface::graphicText(int x, int y, std::string_view text, int color, double
       drawGlyph(int(held(left)), y, text.substr(begin, at - begin), cells, textSize_, c, sx, sy);
     cellsSoFar += cells;
   }
+  const QSize cell = cellSize(textSize_);
+  const QRect area(x, y, int(std::llround(cellsSoFar * cell.width() * sx)),
+                   int(std::llround(cell.height() * sy)));
+  drewText({std::string(text), QPoint(x, y), color, sx, sy, area});
   touched();
 }
 

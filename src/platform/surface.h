@@ -39,6 +39,19 @@ struct Span {
   int y, x0, x1;
 };
 
+// Graphic text as it was drawn: the text, its top-left pixel, colour code and scales, and the pixels
+// its character boxes take (the canvas keeps these, so that tests read graphic text as they read
+// cells).
+struct GraphicText {
+  std::string text;
+  QPoint topLeft;
+  int color = 0;
+  double xScale = 1.0;
+  double yScale = 1.0;
+  QRect area;
+  bool operator==(const GraphicText&) const = default;
+};
+
 class Surface {
 public:
   Surface(int width, int height);  // black; a size outside 1..8192 is an argument failure
@@ -153,6 +166,8 @@ protected:
   // Called after an opaque fill or picture covered these pixels, so the canvas can forget the text
   // cells it hid.
   virtual void covered(const std::vector<Span>& /*spans*/) {}
+  // Called after graphic text was drawn.
+  virtual void drewText(const GraphicText& /*text*/) {}
   // One character in a box of `cells` text cells of the font at pixelSize, with its top-left at
   // (x, y), magnified by the scales; only the glyph's pixels are set.
   void drawGlyph(int x, int y, std::string_view ch, int cells, int pixelSize, QRgb color,

@@ -94,11 +94,11 @@ void CLASSTABLE0() {
   printAt(58, 22, "(0:終了)");
   c.color(6);
   c.locate(56, 15);
-  c.printUsing("合計 ####回", {m.SUM_RUNS});
+  c.printUsing("合計 ####回", {static_cast<double>(m.SUM_RUNS)});
   c.locate(61, 17);
-  c.printUsing("####分", {m.SUM_SECONDS / 60});
+  c.printUsing("####分", {minutesOf(m.SUM_SECONDS)});
   c.locate(56, 19);
-  c.printUsing("(##.## 時間)", {m.SUM_SECONDS / 3600});
+  c.printUsing("(##.## 時間)", {hoursOf(m.SUM_SECONDS)});
   WAITKEY0();
 }
 

@@ -90,6 +90,11 @@ std::string ensureUnitFolder() {
   return folder;
 }
 
+void noteOpened(const std::string& winPath) {
+  const size_t colon = winPath.size() >= 2 && winPath[1] == ':' ? 2 : 0;
+  session().LAST_FILE_PATH = winPath.substr(colon);
+}
+
 void showProgress(std::string_view text) {
   if (session().SAVED_FONT_SIZE != 0) return;
   platform::Canvas& c = pf().screen();

@@ -40,6 +40,9 @@ std::string unitFolderPath(std::string_view name);
 std::string ensureUnitFolder();
 void ensureFolder(const std::string& winPath);
 
+// LAST_FILE_PATH after an opening: the path without its drive.
+void noteOpened(const std::string& winPath);
+
 // The progress text of an opening at text cell (0,11), shown only while the records menu is closed.
 void showProgress(std::string_view text);
 // Colour 1 on 0 at text cell (0,11), and "記録読取" there while the records menu is closed.

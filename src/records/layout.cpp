@@ -82,16 +82,23 @@ int passedCount(std::string_view status) {
   return static_cast<int>(std::count(status.begin(), status.end(), '1'));
 }
 
+RunFields runFields(const uint8_t* b) {
+  const auto word = [b](int at) { return static_cast<int16_t>(uint16_t(b[at]) << 8 | uint16_t(b[at + 1])); };
+  const int16_t runs = word(6);
+  // C++ division truncates toward zero, as the record's integer division does. A damaged word is
+  // held within the range in use, so that the counts a booking adds to are never negative.
+  return {std::max<int16_t>(word(4), 0), static_cast<int16_t>(std::clamp(runs / 1000, 0, int{kMaxPasses})),
+          static_cast<int16_t>(std::clamp(runs % 1000, 0, int{kMaxFails}))};
+}
+
 UnitRecord decodeUnitRecord(const Bytes& b) {
   UnitRecord r;
   r.status = flagText(getInt16(b, 0)) + flagText(getInt16(b, 2));
-  const int16_t runs = getInt16(b, 6);
   const int16_t pace = getInt16(b, 8);
-  // C++ division truncates toward zero, as the record's integer division does. A damaged word is
-  // held within the range in use, so that the counts a booking adds to are never negative.
-  r.study = std::max<int16_t>(getInt16(b, 4), 0);
-  r.passes = static_cast<int16_t>(std::clamp(runs / 1000, 0, int{kMaxPasses}));
-  r.fails = static_cast<int16_t>(std::clamp(runs % 1000, 0, int{kMaxFails}));
+  const RunFields runs = runFields(b.data());
+  r.study = runs.study;
+  r.passes = runs.passes;
+  r.fails = runs.fails;
   const int level = std::clamp(pace / 1000, 0, int{kMaxPace});
   r.pace = static_cast<int16_t>(level - level % kPaceStep);
   r.best = static_cast<int16_t>(std::clamp(pace % 1000, 0, kMaxBest));

@@ -62,6 +62,14 @@ int passedCount(std::string_view status);
 // Every field held within its range in use: study 0..32767, passes 0..32, failed runs 0..765, pace
 // 0..25 on its steps of 5, best 0..999 (flag words take any value).
 UnitRecord decodeUnitRecord(const Bytes& bytes);
+// Only the study seconds, passes and failed runs of the 10 bytes of a unit record, held within
+// their ranges as above: what the scans and sums of the records screens take from a record.
+struct RunFields {
+  int16_t study = 0;
+  int16_t passes = 0;
+  int16_t fails = 0;
+};
+RunFields runFields(const uint8_t* record);
 // Passes are held at 32 and failed runs at 765, so the run-count word stays within 16 bits.
 Bytes encodeUnitRecord(const UnitRecord& record);
 // The spare record of a class that the "名前有" setting writes before every save.

@@ -44,11 +44,6 @@ void markAt(int col, int row, const std::string& mark) {
 
 void endMark(int row) { markAt(markerColumn(menuState().HEADER_FIELD), row, "－"); }
 
-void drawStarLine(int row) {
-  clearCells(0, row, kLineCells, kMenuBackground);
-  printAt(0, row, " " + rt::repeat("*", kLineCells - 1));
-}
-
 void printHeaderLine(int classNo) {
   const Session& s = session();
   clearCells(kHeaderColumn, kHeaderRow, kLineCells - kHeaderColumn, kMenuBackground);
@@ -72,6 +67,11 @@ int stepWithin(int value, int step, int top) {
 }
 
 }  // namespace
+
+void drawStarLine(int row) {
+  clearCells(0, row, kLineCells, kMenuBackground);
+  printAt(0, row, " " + rt::repeat("*", kLineCells - 1));
+}
 
 int markerColumn(int field) {
   return field >= kGradeField && field <= kUnitField ? kMarkerColumns[static_cast<size_t>(field)] : 0;

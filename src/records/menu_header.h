@@ -23,6 +23,9 @@ void MENUSELECT0();
 void MENUFIELD0(int step);
 // "↑" on row 0 and "↓" on row 2 of the selected field's column.
 void MENUARROWS0();
+// One of the header's star lines (row 0 or 2) on cleared cells, in the current colours: a blank and
+// 39 "*", with no marker.
+void drawStarLine(int row);
 
 // The editors. A step out of the field's range is refused with the end mark "－" (row 0 below the
 // range, row 2 above it or onto an empty row) and changes nothing.

@@ -17,7 +17,8 @@ void GRADETOTALS0();
 void SCHOOLTOTALS0();
 
 // [3] 記録 整理
-void RECEDIT0();
+void RECEDIT0();      // (1) the pass flags and bests of the class's 49 pupils, corrected
+void RECEDITSAVE0();  // the editor's "5": what the teacher changed, into the records as they are now
 void CLEARUNIT0();   // (2) 1: the current unit's record files to the backup folder
 void CLEARALL0();    // (2) 2, 3: CLEAR_MODE "単元" or "全部"
 void CLEARNAMES0();  // (3) 3: the name file to its backup

@@ -4,6 +4,7 @@
 // last fetched, the key last read, the sums of a scan, the unit kept during a walk over the unit
 // table). It lives while the program runs; the header copies are set afresh each time the menu opens.
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace sora::records {
@@ -29,13 +30,18 @@ struct MenuState {
   // --- What the records screens share.
   std::string FETCHED_NAME;    // display name of the pupil fetched last
   std::string SCREEN_KEY;      // key WAITKEY0 (or a screen's own poll) read last
-  double SCAN_SECONDS = 0;     // study seconds, passes and failed runs of the record decoded last
-  double SCAN_PASSES = 0;
-  double SCAN_FAILS = 0;
-  double SUM_SECONDS = 0;      // sums of a screen's scan
-  double SUM_RUNS = 0;
+  int SCAN_SECONDS = 0;        // study seconds, passes and failed runs of the record decoded last
+  int SCAN_PASSES = 0;
+  int SCAN_FAILS = 0;
+  // Sums of a screen's scan, exact: a school's study seconds soon pass what a single holds exactly.
+  int64_t SUM_SECONDS = 0;
+  int64_t SUM_RUNS = 0;
   std::string SAVED_UNIT_CODE; // the current unit kept by UNITSAVE0
   std::string SAVED_UNIT_NO;
+
+  // --- The totals screens.
+  int16_t RECORD_SECONDS = 0;  // study seconds of the record RFSUMS0 decoded last
+  std::string PAGE_EXIT;       // "RETURN" after "0" at the paging prompt, "" to page on
 };
 
 MenuState& menuState();

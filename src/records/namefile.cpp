@@ -17,6 +17,7 @@ RecordFilePtr NAMEOPEN0() {
   setClassIndex();
   auto file = std::make_unique<RecordFile>(nameFilePath(), kNameRecordLength);
   file->growTo(currentBlockEnd(), blankNameRecord());
+  noteOpened(nameFilePath());
   return file;
 }
 

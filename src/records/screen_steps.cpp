@@ -18,8 +18,6 @@ using platform::pf;
 
 namespace {
 
-constexpr int kTableRows = 120;
-
 std::vector<Bytes> readBlock(const platform::RecordFile& file, int count) {
   const int64_t first = pupilSlot(1);
   return file.readRange(first, first + count - 1);
@@ -28,9 +26,14 @@ std::vector<Bytes> readBlock(const platform::RecordFile& file, int count) {
 }  // namespace
 
 ClassBlock readClassBlock(int count, bool withNames) {
-  ClassBlock block;
+  ClassBlock block = withNames ? readNameBlock(count) : ClassBlock{};
   block.units = readBlock(*RFOPEN0(), count);
-  if (withNames) block.names = readBlock(*NAMEOPEN0(), count);
+  return block;
+}
+
+ClassBlock readNameBlock(int count) {
+  ClassBlock block;
+  block.names = readBlock(*NAMEOPEN0(), count);
   return block;
 }
 
@@ -48,8 +51,8 @@ void NAMEFETCH0(const ClassBlock& block) {
 
 void WAITKEY0() { menuState().SCREEN_KEY = pollKey(); }
 
-void RFFIELDS0(const Bytes& record) {
-  const UnitRecord r = decodeUnitRecord(record);
+void RFFIELDS0(const uint8_t* record) {
+  const RunFields r = runFields(record);
   MenuState& m = menuState();
   m.SCAN_SECONDS = r.study;
   m.SCAN_PASSES = r.passes;
@@ -69,16 +72,16 @@ void UNITRESTORE0() {
 }
 
 std::string unitTitle(int row) {
-  return row >= 1 && row <= kTableRows ? session().UNIT_TITLES[static_cast<size_t>(row)] : "";
+  return row >= 1 && row <= kUnitTableRows ? session().UNIT_TITLES[static_cast<size_t>(row)] : "";
 }
 
 std::string unitCode(int row) {
-  return row >= 1 && row <= kTableRows ? session().UNIT_CODES[static_cast<size_t>(row)] : "";
+  return row >= 1 && row <= kUnitTableRows ? session().UNIT_CODES[static_cast<size_t>(row)] : "";
 }
 
 int currentUnitRow() {
   const double u = rt::val(session().LAST_UNIT_NO);
-  return u >= 1 && u <= kTableRows ? static_cast<int>(rt::roundCount(u)) : 0;
+  return u >= 1 && u <= kUnitTableRows ? static_cast<int>(rt::roundCount(u)) : 0;
 }
 
 void printAt(int col, int row, const std::string& text) {

@@ -19,6 +19,10 @@ struct Session {
   std::string CUR_UNIT_TITLE;  // shown by the class screen and written to the class log
   std::array<std::string, 121> UNIT_TITLES;
   std::array<std::string, 121> UNIT_CODES;
+  // Every field of a row of the unit table (grade, subject, number, title, spare, code, spare), for
+  // the contents view.
+  std::array<std::array<std::string, 7>, 121> UNIT_FIELDS;
+  std::string CLASS_COUNT_SETTING;  // "05組mx=": the number of classes, may be empty
   std::string RECORDS_FOLDER;  // Windows path of the records folder, read only
   float ELAPSED = 0;           // seconds of the last run, set by the shell before booking
   std::string NAMES_SETTING;   // "名前有" makes every save write the class's marker record
@@ -30,6 +34,7 @@ struct Session {
   std::array<float, 34> GRID_TIMES{};        // 1..32: grid time per exercise slot
   std::array<std::string, 101> NAME_TABLE;   // display names by pupil number
   int SAVED_FONT_SIZE = 0;     // not 0 while the records menu is open: no progress texts then
+  std::string LAST_FILE_PATH;  // the record or name file opened last, without its drive ("\QX\name.RF")
   std::string TRANSFER_MODE;   // "+" text into name file, "-" name file out to text, "+-" assist
   int FIELD_COL = 0;           // where the short text field of the records screens sits
   int FIELD_ROW = 0;

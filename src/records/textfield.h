@@ -2,9 +2,11 @@
 // The short text field of the records screens, at FIELD_COL, FIELD_ROW with FIELD_WIDTH characters.
 namespace sora::records {
 
-// Takes digits and the signs * + , - . / : (codes 42 to 58); any other key removes the last
-// character; Enter on at least one character leaves the text in ANSWER, Esc leaves Esc there; a key
-// that finds the field full starts the entry again.
+// Takes digits and the signs * + , - . / : (codes 42 to 58) as typed; any other one-byte key removes
+// the last character, a double-byte character from the input method counts as no key. Enter on at
+// least one character leaves the text in ANSWER and writes ENTRY_LABEL after it; Esc leaves Esc in
+// ANSWER at once. A key that finds the field full is dropped and the entry starts again. It writes in
+// the caller's colours on a field of colour 1 and leaves the input method as it is.
 void TEXTFIELD0();
 
 }  // namespace sora::records

@@ -76,11 +76,11 @@ void UNITGRAPH0() {
   }
   c.color(6);
   c.locate(60, 2);
-  c.printUsing("#### 分", {m.SUM_SECONDS / 60});
+  c.printUsing("#### 分", {minutesOf(m.SUM_SECONDS)});
   c.locate(60, 4);
-  c.printUsing("##.# 時間", {m.SUM_SECONDS / 3600});
+  c.printUsing("##.# 時間", {hoursOf(m.SUM_SECONDS)});
   c.locate(60, 9);
-  c.printUsing("#### 回", {m.SUM_RUNS});
+  c.printUsing("#### 回", {static_cast<double>(m.SUM_RUNS)});
   // The first half's label in colour 1 would stand on the background of the same code: it takes
   // the menu's own text colour instead.
   c.color(7);

@@ -62,6 +62,7 @@ RecordFilePtr RFOPEN0() {
   ensureUnitFolder();
   auto file = std::make_unique<RecordFile>(unitRecordPath(), kUnitRecordLength);
   file->growTo(currentBlockEnd(), Bytes(kUnitRecordLength, 0));
+  noteOpened(unitRecordPath());
   return file;
 }
 

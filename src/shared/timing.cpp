@@ -108,6 +108,10 @@ void SEC0() {
   s.setPos(at.x(), at.y());
 }
 
+void drawTimeBar(const std::string& mode, float elapsed) {
+  if (const BarMode* bar = barFor(mode)) drawBar(*bar, elapsed);
+}
+
 void resetTimerDisplay() { g_display = TimerDisplayState{}; }
 
 }  // namespace sora::shared

@@ -1,6 +1,8 @@
 #pragma once
 // The clock of a run: the time check that units call at the top of each question, and the timer
 // display that the answer fields call while they wait for a key.
+#include <string>
+
 namespace sora::shared {
 
 // The clock as the runs count it: whole seconds since midnight. START_TIME is set from it.
@@ -14,6 +16,11 @@ void T0LMT();
 // remaining seconds at cell (34,1); a bar whose time is over turns RUN_MODE into "終" (and RESULT
 // into "不", or "合" for the grid mode). It never ends the field that calls it.
 void SEC0();
+
+// The time bar that the timer display draws for RUN_MODE `mode` ("CAR", "CAR1m", "M_4d") after
+// `elapsed` seconds; nothing for a mode without a bar. A unit that reads keys itself draws its bar
+// with it, and its bar grows on past the full time.
+void drawTimeBar(const std::string& mode, float elapsed);
 
 // Forgets the second gate and the last drawn value of SEC0, as at program start (tests).
 void resetTimerDisplay();

@@ -140,6 +140,7 @@ void INIFOLDERS0() {
   session.GRADE = records::gradeInRange(s.BASE_SETTING[3]) ? s.BASE_SETTING[3] : "";
   session.CLASS = records::classInRange(s.BASE_SETTING[4]) ? s.BASE_SETTING[4] : "";
   session.RECORDS_FOLDER = cutAfterQx(rt::lower(rt::toHalfWidth(s.BASE_SETTING[1])));
+  session.CLASS_COUNT_SETTING = s.BASE_SETTING[5];
   v.PROBLEM_FOLDER = session.RECORDS_FOLDER;
   s.BASE_SETTING[1] = session.RECORDS_FOLDER;
   s.BASE_SETTING[2] = session.RECORDS_FOLDER;

@@ -156,6 +156,7 @@ void UNITTABLE0() {
     s.UNIT_TABLE[slot] = UnitRow{f[0], f[1], f[2], f[3], f[4], f[5], f[6]};
     session.UNIT_TITLES[slot] = f[3];
     session.UNIT_CODES[slot] = f[5];
+    session.UNIT_FIELDS[slot] = f;
   }
 }
 

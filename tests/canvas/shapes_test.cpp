@@ -351,6 +351,32 @@ TEST_F(CanvasTest, GraphicTextPaintsNothingBehindItsGlyphs) {
   EXPECT_GT(count(kWhite, QRect(32, 0, 16, 33)), 0);
 }
 
+// The canvas keeps the graphic text drawn on it, so that tests read it as they read cells: until a
+// fill or a picture covers its whole area, or the screen is cleared.
+TEST_F(CanvasTest, GraphicTextIsKeptUntilItIsCoveredWhole) {
+  canvas.graphicText(64, 33, "ずぶ", 15, 2, 2);
+  ASSERT_EQ(canvas.graphicTexts().size(), 1u);
+  const platform::GraphicText& kept = canvas.graphicTexts().front();
+  EXPECT_EQ(kept.text, "ずぶ");
+  EXPECT_EQ(kept.topLeft, QPoint(64, 33));
+  EXPECT_EQ(kept.color, 15);
+  EXPECT_EQ(kept.xScale, 2);
+  EXPECT_EQ(kept.area, QRect(64, 33, 128, 66));  // four cells of 16 x 33, twice over
+  canvas.box(0, 33, 100, 132, 0, kSameAsEdge);   // a part of it: it stays
+  EXPECT_EQ(canvas.graphicTexts().size(), 1u);
+  auto picture = canvas.newPicture(10, 10);
+  canvas.graphicText(300, 300, "★", 5);
+  canvas.drawPicture(*picture, 300, 300);  // a picture over part of the star
+  EXPECT_EQ(canvas.graphicTexts().size(), 2u);
+  canvas.box(0, 33, 640, 132, 0, kSameAsEdge);   // the whole of it
+  ASSERT_EQ(canvas.graphicTexts().size(), 1u);
+  EXPECT_EQ(canvas.graphicTexts().front().text, "★");
+  canvas.cls();
+  EXPECT_TRUE(canvas.graphicTexts().empty());
+  picture->graphicText(0, 0, "1", 14);  // text in a picture is the picture's
+  EXPECT_TRUE(canvas.graphicTexts().empty());
+}
+
 TEST_F(CanvasTest, PictureTextHasItsOwnSmallerSize) {
   auto picture = canvas.newPicture(100, 40);
   picture->graphicText(0, 0, "1  2", 14, 2, 2);  // the digit row of the key picture

@@ -200,16 +200,16 @@ TEST_P(MenuPaths, SetTheModesOfWhatTheyStart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Menu, MenuPaths,
-    ::testing::Values(PathCase{{"3", "2", "2"}, "単元", "", ""}, PathCase{{"3", "2", "3"}, "全部", "", ""},
-                      PathCase{{"3", "2", "1"}, "", "", ""}, PathCase{{"3", "2", "0"}, "", "", ""},
+    ::testing::Values(PathCase{{"3", "2", "2", "0"}, "単元", "", ""}, PathCase{{"3", "2", "3", "0"}, "全部", "", ""},
+                      PathCase{{"3", "2", "1", "0"}, "単元", "", ""}, PathCase{{"3", "2", "0"}, "", "", ""},
                       PathCase{{"3", "2", "7"}, "", "", ""},
                       PathCase{{"3", "3", "1", "0", "\r"}, "", "+", ""},
                       PathCase{{"3", "3", "2", "0", "\r"}, "", "-", ""},
-                      PathCase{{"3", "3", "0"}, "", "", ""}, PathCase{{"4", "3"}, "", "", "NAME"},
+                      PathCase{{"3", "3", "0"}, "", "", ""}, PathCase{{"4", "3", "0"}, "", "", "NAME"},
                       PathCase{{"5"}, "", "", ""}, PathCase{{"9"}, "", "", ""}, PathCase{{"a"}, "", "", ""},
                       PathCase{{kEsc}, "", "", ""}, PathCase{{"2", "0"}, "", "", ""},
-                      PathCase{{"2", "1"}, "", "", ""}, PathCase{{"1", "0"}, "", "", ""},
-                      PathCase{{"1", "9"}, "", "", ""}, PathCase{{"4", "4"}, "", "", ""}),
+                      PathCase{{"2", "1", "0", "\r"}, "", "", ""}, PathCase{{"1", "0"}, "", "", ""},
+                      PathCase{{"1", "9"}, "", "", ""}, PathCase{{"4", "4", "x"}, "", "", ""}),
     [](const ::testing::TestParamInfo<PathCase>& info) { return "path_" + std::to_string(info.index); });
 
 // The header keys act once on the menu's last key after every action: a key of the menus, the key

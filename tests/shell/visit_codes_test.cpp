@@ -11,6 +11,14 @@ using shell::shellState;
 class KA11Visit : public VisitTest {
 protected:
   KA11Visit() : unit_("KA11", testUnitTitle, testUnitRun) { settings(1, "1", 6); }
+  // Pupil 12 asks for the rename ("88") `renames` times at the exercise menu, then leaves the menu
+  // ("0"; `leaving` runs as he does) and the unit ("55").
+  void renameVisit(int renames = 1, std::function<void()> leaving = {}) {
+    enterUnit().when(atNumberPrompt, "12\r");
+    for (int i = 0; i < renames; ++i) pupil.when(atExercisePrompt, "88\r");
+    pupil.when(atExercisePrompt, "0\r", std::move(leaving)).when(atNumberPrompt, "55\r");
+    runVisit();
+  }
   shell::ScopedUnitEntries unit_;
 };
 
@@ -111,12 +119,7 @@ TEST_F(KA11Visit, NinetyNineShowsTheClassScreenAndThePromptAgain) {
 TEST_F(KA11Visit, RenameStoresNameAndExtraTime) {
   w.host.answerDialog("たろう+６０");
   std::string head;
-  enterUnit()
-      .when(atNumberPrompt, "12\r")
-      .when(atExercisePrompt, "88\r")
-      .when(atExercisePrompt, "0\r", [&] { head = w.screen().rowText(0); })
-      .when(atNumberPrompt, "55\r");
-  runVisit();
+  renameVisit(1, [&] { head = w.screen().rowText(0); });
   ASSERT_EQ(w.host.dialogs.size(), 1u);
   EXPECT_EQ(w.host.dialogs[0].title, "名前をかえます");
   EXPECT_EQ(w.host.dialogs[0].prompt, "８字まで「○○くん,さん」");
@@ -141,13 +144,7 @@ TEST_P(Rename, StoresWhatTheFifthByteRuleSplits) {
   const RenameCase& c = GetParam();
   w.host.answerDialog("まえの+30");
   w.host.answerDialog(c.typed);
-  enterUnit()
-      .when(atNumberPrompt, "12\r")
-      .when(atExercisePrompt, "88\r")
-      .when(atExercisePrompt, "88\r")
-      .when(atExercisePrompt, "0\r")
-      .when(atNumberPrompt, "55\r");
-  runVisit();
+  renameVisit(2);
   EXPECT_EQ(rt::trim(records::session().PUPIL_NAME), c.stored);
   EXPECT_EQ(records::session().EXTRA_TIME, c.extra);
 }
@@ -167,12 +164,7 @@ TEST_F(KA11Visit, RenameRefusesACommaAndAsksAgain) {
   w.host.answerDialog("た,ろう");
   w.host.answerDialog("た，ろう");
   w.host.answerDialog("たろう");
-  enterUnit()
-      .when(atNumberPrompt, "12\r")
-      .when(atExercisePrompt, "88\r")
-      .when(atExercisePrompt, "0\r")
-      .when(atNumberPrompt, "55\r");
-  runVisit();
+  renameVisit();
   ASSERT_EQ(w.host.dialogs.size(), 3u);
   EXPECT_EQ(w.host.dialogs[1].prompt, "「,」は なまえに つかえません");
   EXPECT_EQ(w.host.dialogs[1].defaultText, "た,ろう") << "what was typed, to mend";
@@ -183,24 +175,14 @@ TEST_F(KA11Visit, RenameRefusesACommaAndAsksAgain) {
 TEST_F(KA11Visit, EscAfterARefusedCommaStoresNothing) {
   w.host.answerDialog("た,ろう");
   w.host.answerDialog("\x1b");
-  enterUnit()
-      .when(atNumberPrompt, "12\r")
-      .when(atExercisePrompt, "88\r")
-      .when(atExercisePrompt, "0\r")
-      .when(atNumberPrompt, "55\r");
-  runVisit();
+  renameVisit();
   EXPECT_EQ(w.host.dialogs.size(), 2u);
   EXPECT_EQ(rt::trim(records::session().PUPIL_NAME), "") << "as loaded again from the name file";
 }
 
 TEST_F(KA11Visit, RenameRefusesAnExtraTimeNoLimitCouldHold) {
   w.host.answerDialog("たろう+99999");
-  enterUnit()
-      .when(atNumberPrompt, "12\r")
-      .when(atExercisePrompt, "88\r")
-      .when(atExercisePrompt, "0\r")
-      .when(atNumberPrompt, "55\r");
-  runVisit();
+  renameVisit();
   EXPECT_GE(w.host.beeps, 1);
   EXPECT_EQ(rt::trim(records::session().PUPIL_NAME), "");
   EXPECT_EQ(records::session().EXTRA_TIME, 0);

@@ -205,6 +205,10 @@ protected:
   static Bytes failRecord(int seconds) {
     return {0, 0, 0, 0, uint8_t(seconds >> 8), uint8_t(seconds), 0x00, 0x01, 0x13, 0x88};
   }
+  // The record of one booked timed run of pupil 12 whose best count, saved, is `best`.
+  static Bytes timedRecord(int seconds, int best) {
+    return {0, 0, 0, 0, uint8_t(seconds >> 8), uint8_t(seconds), 0, 0, 0, uint8_t(best)};
+  }
 
   platform::Canvas& screen() { return w.screen(); }
   std::string text(int col, int row, int n) { return w.screen().textAt(col, row, n); }

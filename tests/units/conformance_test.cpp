@@ -107,8 +107,13 @@ TEST_P(AvailableUnit, F1FindsItsHelpSection) {
   const std::string html = carriedHelp();
   EXPECT_NE(html.find("<h2 id=\"" + keyword + "\">"), std::string::npos) << keyword;
   EXPECT_NE(html.find("href=\"#" + keyword + "\""), std::string::npos) << keyword;
+  // A unit that names another unit's keyword (a test beside its practice unit) is found in that
+  // unit's section and has no file of its own; every other unit has its own.
+  std::string sectionOwner = GetParam();
+  for (const std::string& other : availableCodes())
+    if (other != GetParam() && !gridUnit(other) && ownHeadingId(other) == keyword) sectionOwner = other;
   std::ifstream own(std::string(SORAMITO_SOURCE_DIR "/resources/help/units/") + GetParam() + ".html");
-  EXPECT_TRUE(own.good()) << "resources/help/units/" << GetParam() << ".html";
+  EXPECT_EQ(own.good(), sectionOwner == GetParam()) << "resources/help/units/" << GetParam() << ".html";
 }
 
 INSTANTIATE_TEST_SUITE_P(Dispatch, AvailableUnit, ::testing::ValuesIn(availableCodes()),

@@ -93,10 +93,6 @@ enum class Echo { None, OnesDots, FromTenDots, DownBeyondTen, UpAfterSubtrahend,
 auto& screen() { return pf().screen(); }
 void color(int c) { screen().color(c); }
 int symbolColor() { return int(shared::vars().SYMBOL_COLOR); }
-void clearCells(int col, int row, int cells) {
-  screen().locate(col, row);
-  shared::BOX0(cells, 0);
-}
 
 // Five short rules left and right of the question, in colour 1, from height y.
 void drawStripes(int y) {
@@ -158,7 +154,7 @@ void Run::setUp() {
 }
 
 kit::Step Run::step() {
-  if (firstStep()) clearCells(20, 0, 20);
+  if (firstStep()) kit::eraseCells(20, 0, 20);
   if (timedRun()) {
     setUpTimed();
   } else {
@@ -302,14 +298,14 @@ void Run::setUpFromTenAddOnes() {
     field.width = 1;
     expect(M() - 10, 14, 3, Echo::DownBeyondTen);
   } else if (stepsLeft() == 2) {
-    clearCells(26, 0, 12);
+    kit::eraseCells(26, 0, 12);
     color(6);
     putText(9, 4, "10 -");
     screen().printNumber(float(diff.b));
     screen().print("で");
     expect(10 - diff.b, 20, 4, Echo::UpAfterSubtrahend);
   } else {
-    clearCells(26, 0, 12);
+    kit::eraseCells(26, 0, 12);
     color(2);
     putNumber(19, 5, 10 - diff.b);
     screen().print("と");
@@ -343,7 +339,7 @@ void Run::setUpTwoParts() {
     field.width = 1;
     expect(M() - 10, 12, 3, Echo::DownOnes);
   } else if (stepsLeft() == 2) {
-    clearCells(26, 0, 12);
+    kit::eraseCells(26, 0, 12);
     drawSplit({300, 90}, {304, 70}, {332, 90}, 2);
     color(2);
     putNumber(16, 3, M() - 10);
@@ -351,7 +347,7 @@ void Run::setUpTwoParts() {
     putMarkRun(7, 10, "◇", M() - 10);
     expect(diff.b - (M() - 10), 22, 3, Echo::RestAfterOnes);
   } else {
-    clearCells(26, 0, 12);
+    kit::eraseCells(26, 0, 12);
     color(7);
     putText(10, 5, "10 -");
     screen().printNumber(float(10 - diff.a));
@@ -411,7 +407,7 @@ void Run::drawEcho(int typed) const {
       putMarkRun(3 + 2 * (M() - 10), 10, "↑", typed);
       break;
     case Echo::DownOnes:
-      clearCells(26, 0, 12);
+      kit::eraseCells(26, 0, 12);
       color(sc);
       for (int i = 1; i <= std::min(typed, 5); ++i) putMark(2 * (M() - i) - 13, 7, "↓");
       break;
@@ -433,7 +429,7 @@ void Run::showDifferenceWhenRight(int typed) const {
   screen().box(360, 40, 440, 80, 0, platform::kSameAsEdge);
   putText(20, 1, " = ");
   screen().printNumber(float(diff.a));
-  clearCells(26, 0, echo == Echo::TwoPartsRest ? 14 : 12);
+  kit::eraseCells(26, 0, echo == Echo::TwoPartsRest ? 14 : 12);
 }
 
 }  // namespace

@@ -77,7 +77,6 @@ private:
 
   Signal signal = Signal::Digit;
   Question question;
-  bool borrowing = false;  // the question's ones borrow a ten
   int right = 0;
   Asked asked = Asked::Ones;
   int answerCol = 0, answerRow = 0;
@@ -161,8 +160,7 @@ bool takeDigitKey(int col, int row, std::string key) {
   for (;; key = nextKey()) {
     if (key == rt::kEsc) return false;
     if (!isDigitKey(key)) continue;
-    s.locate(col, row);
-    shared::BOX0(2, 0);
+    eraseCells(col, row, 2);
     s.print(rt::toFullWidth(key));
     shared::vars().ANSWER = key;
     return true;
@@ -171,8 +169,7 @@ bool takeDigitKey(int col, int row, std::string key) {
 
 void drawCursor(int col, int row) {
   auto& s = pf().screen();
-  s.locate(col, row);
-  shared::BOX0(2, 0);
+  eraseCells(col, row, 2);
   s.print("＿");
   s.newline();
 }
@@ -231,7 +228,6 @@ void Run::setUpQuestion() {
   const Question& q = question;
   addsub::newQuestionScreen(exercise().index, exercise().level, number(), count());
   addsub::drawQuestionRules(10);
-  borrowing = q.borrow() == 1;
   kit::drawColumnForm(kForm, q.minuend(), q.subtrahend());
   for (int k = 1; k <= q.a0; ++k) upperCounter(k, 9);
   for (int k = 1; k <= q.b0; ++k) lowerCounter(k, 11);
@@ -350,7 +346,7 @@ void Run::drawTypedFrame(int typed) const {
   switch (asked) {
     case Asked::Ones:
       s.boxBy(16 + 34 * q.b0, 350, width, 54, tryColor(), kNoFill, LineStyle::Dotted);
-      if (borrowing) showBorrowedTen(q);
+      if (q.borrow()) showBorrowedTen(q);
       break;
     case Asked::Tens:
       s.boxBy(16 + 34 * (q.b1 + q.borrow()), 350, width, 54, tryColor(), kNoFill, LineStyle::Solid);
@@ -361,7 +357,7 @@ void Run::drawTypedFrame(int typed) const {
 }
 
 bool Run::readAnswer() const {
-  if (!timedRun() && borrowing && firstStep()) return readDigitWithBorrowPrompt();
+  if (!timedRun() && question.borrow() && firstStep()) return readDigitWithBorrowPrompt();
   return readDigit(answerCol, answerRow);
 }
 
@@ -376,11 +372,7 @@ kit::Answer Run::digitAnswer() const {
     return answer;
   }
   const bool tensAsked = stepsLeft() == 1;
-  answer.onRight = [this, tensAsked] {
-    shared::PI0();
-    if (tensAsked)
-      addsub::writeTimedResult(kTimedForm, gridPlace, question.onesDigit(), question.tensDigit());
-  };
+  addsub::completeOnRight(answer, tensAsked, kTimedForm, gridPlace, question.onesDigit(), question.tensDigit());
   if (tensAsked) {
     answer.onWrong = [this](double typed) {
       if (question.borrow() && typed == question.a1 - question.b1) printAt(29, 7, 2, "くりさがり");

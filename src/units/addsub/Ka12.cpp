@@ -281,8 +281,7 @@ void drawAddends(const Sum& sum) {
 
 // Five blocks in row 9 from `col`, over whatever marks stood there.
 void putFive(int col) {
-  screen().locate(col, 9);
-  shared::BOX0(10, 0);
+  kit::eraseCells(col, 9, 10);
   putText(col, 9, "■■■■■");
 }
 

@@ -242,11 +242,7 @@ kit::Answer Run::digitAnswer() const {
     return answer;
   }
   const bool tensAsked = stepsLeft() == 1;
-  answer.onRight = [this, tensAsked] {
-    shared::PI0();
-    if (tensAsked)
-      addsub::writeTimedResult(kTimedForm, gridPlace, question.onesDigit(), question.tensDigit());
-  };
+  addsub::completeOnRight(answer, tensAsked, kTimedForm, gridPlace, question.onesDigit(), question.tensDigit());
   if (tensAsked) {
     answer.onWrong = [this](double typed) {
       if (typed == question.a1 + question.b1) printAt(30, 8, 2, "くりあがり");

@@ -47,4 +47,12 @@ void writeTimedResult(const ColumnForm& form, const kit::TimedGrid::Place& place
   kit::writeAnswerDigit(form.tensColumn(), form.answerRow(), tens, color);
 }
 
+void completeOnRight(kit::Answer& answer, bool tensAsked, const ColumnForm& form,
+                     const kit::TimedGrid::Place& place, int ones, int tens) {
+  answer.onRight = [tensAsked, form, place, ones, tens] {
+    shared::PI0();
+    if (tensAsked) writeTimedResult(form, place, ones, tens);
+  };
+}
+
 }  // namespace sora::units::addsub

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "units/addsub/column_form.h"
+#include "units/kit/answer_loop.h"
 #include "units/kit/timed_run.h"
 
 namespace sora::units::addsub {
@@ -39,5 +40,10 @@ void writeTimedPrompt(int row, int color, const std::string& place);
 // The answer typed, written after the question's "=" in the grid and its tens in the column form, in
 // the colour of the try.
 void writeTimedResult(const ColumnForm& form, const kit::TimedGrid::Place& place, int ones, int tens);
+
+// A digit asked in the timed run: a right one clicks, and right tens complete the question with
+// writeTimedResult.
+void completeOnRight(kit::Answer& answer, bool tensAsked, const ColumnForm& form,
+                     const kit::TimedGrid::Place& place, int ones, int tens);
 
 }  // namespace sora::units::addsub

@@ -163,6 +163,10 @@ kit::Step Run::ask() {
     shared::IN0(col, r, 2, u);
     return shared::vars().ANSWER != rt::kEsc;
   };
+  // The unit takes a try by the number it begins with: "4x" is 4.
+  a.judge = [right = expected](const std::string& typed) {
+    return rt::val(typed) == right ? kit::Verdict::Right : kit::Verdict::Wrong;
+  };
   if (!grid()) a.showTyped = [this](double v) { drawAnswerBox(v); };
   if (timedRun()) a.onRight = shared::PI0;
   return kit::Step::ask(a);

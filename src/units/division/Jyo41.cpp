@@ -179,8 +179,8 @@ class Run : public kit::Drill {
   Sheets sheets;
   std::array<std::string, 4> answers;
   // The field and what is right in it, as the step set-ups leave them.
-  double expected = 0;  // kept by the text steps: the hint's number
-  bool byText = false;
+  double expected = 0;  // the hint's number; kept by the steps that ask a division or relation
+  bool byText = false;  // a division or relation is asked, whose hint is "もういちど"
   int column = 0, row = 0, width = 2;
   std::string unit;
 
@@ -251,10 +251,10 @@ kit::Answer Run::answerOf(int step) {
     shared::IN0(col, r, w, u);
     return shared::vars().ANSWER != rt::kEsc;
   };
-  if (byText)
-    a.judge = [text = answerText(step)](const std::string& typed) {
-      return typed == text ? kit::Verdict::Right : kit::Verdict::Wrong;
-    };
+  // Every answer of this unit is compared as text, numbers too: "02" where 2 is right is wrong.
+  a.judge = [text = answerText(step)](const std::string& typed) {
+    return typed == text ? kit::Verdict::Right : kit::Verdict::Wrong;
+  };
   a.showTyped = [this, step](double v) {
     family == Family::TensAndHundreds ? sheetsPicture(step, v)
                                       : relatedPicture(step, shared::vars().ANSWER, v);

@@ -8,18 +8,8 @@ namespace sora::units {
 
 namespace kanji1 {
 
-using kanji::Kind;
-
 const kanji::Member& member() {
-  static const kanji::Member m = {
-      .kindOfIndex = {Kind::Typed, Kind::Typed, Kind::StrokeCount, Kind::Choice, Kind::Choice,
-                      Kind::Choice, Kind::Choice, Kind::Choice},
-      .dialogTitle = "よみかたを こたえましょう",
-      .strokeCounts = " 3 4 5 6",
-      .typedCounts = " 3 4 5 6",
-      .recordsPerBlock = 11,
-      .bank = kBank,
-      .blockOf = {}};
+  static const kanji::Member m = kanji::choicesStrokesReadings("よみかたを こたえましょう", kBank);
   return m;
 }
 

@@ -18,6 +18,18 @@ using platform::pf;
 
 int fieldsOf(Kind kind) { return kind == Kind::Choice ? 4 : 2; }
 
+Member choicesStrokesReadings(std::string_view dialogTitle, kit::RecordBlocks bank, int recordsPerBlock,
+                              std::function<int(const kit::Exercise&)> blockOf) {
+  return {.kindOfIndex = {Kind::Typed, Kind::Typed, Kind::StrokeCount, Kind::Choice, Kind::Choice,
+                          Kind::Choice, Kind::Choice, Kind::Choice},
+          .dialogTitle = dialogTitle,
+          .strokeCounts = " 3 4 5 6",
+          .typedCounts = " 3 4 5 6",
+          .recordsPerBlock = recordsPerBlock,
+          .bank = bank,
+          .blockOf = std::move(blockOf)};
+}
+
 Kind kindOf(const Member& member, const kit::Exercise& exercise) {
   return member.kindOfIndex[size_t(std::clamp(exercise.index, 1, 8) - 1)];
 }
@@ -80,6 +92,10 @@ constexpr std::string_view kTypedArrow = "→ ";
 constexpr int kChoiceMisses = 1;  // a choice has two tries
 constexpr int kOtherMisses = 2;   // the others three
 constexpr int kFrameWidth = 34;
+// The question's row is erased from "[ q ]" up to the dotted frame's right edge: thirty cells would
+// leave the end of a long question ("じんじゃ(におまいりする)" takes 24 cells from column 10) behind the
+// next one.
+constexpr int kQuestionCells = 34;
 constexpr int kColumns = 40;
 
 // "0" or "０" given as an answer breaks the run off as Esc does.
@@ -146,7 +162,7 @@ kit::Answer Run::choiceQuestion() {
   kit::eraseBox(10, 160, 639, 479);
   screen().box(16, 100, 600, 400, 1, platform::kNoFill, platform::LineStyle::Dotted);
   kit::eraseCells(22, 0, 14);
-  kit::eraseCells(3, 4, 30);
+  kit::eraseCells(3, 4, kQuestionCells);
   kit::printAt(3, 4, 6, numbered(number(), " "));
   kit::eraseCells(22, 1, 22);
   kit::printAt(10, 4, 6, r.field[0]);

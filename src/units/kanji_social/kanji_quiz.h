@@ -38,6 +38,22 @@ struct Member {
 
 inline constexpr std::string_view kEndMarker = "**";
 
+// The row of the units that ask as KANJI1 does: captions 1 to 5 choices, caption 6 stroke counts,
+// captions 7 and 8 readings typed in the dialog, three to six questions by level (KANJI1, KANJI3 to
+// KANJI6).
+Member choicesStrokesReadings(std::string_view dialogTitle, kit::RecordBlocks bank,
+                              int recordsPerBlock = 11,
+                              std::function<int(const kit::Exercise&)> blockOf = {});
+
+// What the kanji units of grades 3 to 6 show alike: the dialog's title and the captions of their
+// exercise menus, all but the fifth.
+inline constexpr std::string_view kReadingDialogTitle = "読み方を答えましょう";
+constexpr std::array<std::string_view, 8> upperGradeCaptions(std::string_view caption5) {
+  return {"[1] どの読み,漢字(1) --", "[2] どの読み,漢字(2) --", "[3] どの読み,漢字(3) --",
+          "[4] どの読み,漢字(4) --", caption5, "[6] な ん 画 ----------",
+          "[7] 読みは(1) ---------", "[8] 読みは(2) ---------"};
+}
+
 // Fields of one record of a kind.
 int fieldsOf(Kind kind);
 Kind kindOf(const Member& member, const kit::Exercise& exercise);

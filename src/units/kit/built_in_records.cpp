@@ -1,5 +1,7 @@
 #include "units/kit/built_in_records.h"
 
+#include <algorithm>
+
 #include "runtime/failure.h"
 #include "runtime/number.h"
 
@@ -34,6 +36,14 @@ std::string RecordReader::text() {
   const std::string_view b = blocks_[block_];
   size_t from = at_;
   while (from < b.size() && isBlank(b[from])) ++from;
+  // A quoted item holds what stands between its quotes, commas too ("KIK,K").
+  if (from < b.size() && b[from] == '"') {
+    const size_t close = std::min(b.find('"', from + 1), b.size());
+    size_t next = close + 1;
+    while (next < b.size() && b[next] != ',' && b[next] != '\n') ++next;
+    at_ = next + 1;
+    return std::string(b.substr(from + 1, close - from - 1));
+  }
   size_t to = from;
   while (to < b.size() && b[to] != ',' && b[to] != '\n') ++to;
   at_ = to + 1;

@@ -6,7 +6,8 @@
 // them), each line comma-separated items. An item's leading blanks are skipped; its inner and
 // trailing blanks belong to it. Reading runs on from one line to the next and from the end of a block
 // into the next block, so only the order of the items counts; a block is where reading can start
-// (block 1 is the first). An item read as a number takes its value as the runtime reads number text
+// (block 1 is the first). An item in double quotes is what stands between them, commas included
+// ("KIK,K"). An item read as a number takes its value as the runtime reads number text
 // (" 90" is 90, text that is no number is 0).
 //
 //   constexpr std::string_view kBank[] = {

@@ -44,7 +44,8 @@ void drawLargeForm(const LargeForm& form, int first, int second, const std::stri
 }
 
 int digitAt(int value, int place) {
-  return place == 0 ? value % 10 : place == 1 ? value / 10 % 10 : value / 100 % 10;
+  for (int i = 0; i < place; ++i) value /= 10;
+  return value % 10;
 }
 
 void writeAnswerDigit(int digitColumn, int row, int digit, int color) {

@@ -38,7 +38,7 @@ struct LargeForm {
 };
 void drawLargeForm(const LargeForm& form, int first, int second, const std::string& sign);
 
-// Digit `place` of a number: 0 ones, 1 tens, 2 hundreds.
+// Digit `place` of a whole number: 0 ones, 1 tens, 2 hundreds, ...
 int digitAt(int value, int place);
 
 // A digit of the answer written in full width in a colour, with its ones at `digitColumn`.

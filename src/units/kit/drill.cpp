@@ -54,10 +54,11 @@ bool Drill::questionStarts() {
     return false;
   }
   shared::T0LMT();
+  if (stop_ == Stop::OnTimeLimitOnly && v().NEXT_ACTION == shared::kTimeUp) return false;
   if (v().RUN_MODE == shared::kRunOver) return false;
   if (stop_ == Stop::OnFail && v().RESULT == shared::kNotPassed) return false;
   if (stop_ == Stop::OnTimeLimit && v().NEXT_ACTION == shared::kTimeUp) return false;
-  v().MISS_COUNT = 0;
+  if (!missesCountOverRun) v().MISS_COUNT = 0;
   if (hintMode_) v().HINT_MODE = *hintMode_;
   header();
   return true;
@@ -66,12 +67,16 @@ bool Drill::questionStarts() {
 // In the timed run the minute is tested before every step, so that no new step is drawn after it.
 Outcome Drill::askQuestion() {
   for (stepsLeft_ = steps_; stepsLeft_ > 0; --stepsLeft_) {
-    if (timedRun() && !firstStep() && timed.timeIsUp()) {
+    if (timedRun() && minuteStopsWithinQuestion && !firstStep() && timed.timeIsUp()) {
       finishTimedRun(true);
       return Outcome::RunOver;
     }
     const Step s = step();
     if (s.kind == Step::Kind::EndQuestion) return Outcome::Right;
+    if (s.kind == Step::Kind::BreakOff) {
+      endBrokenOff();
+      return Outcome::BrokenOff;
+    }
     if (s.kind == Step::Kind::Skip) continue;
     const Outcome outcome = askUntilRight(s.answer).outcome;
     if (outcome != Outcome::Right) return outcome;

@@ -27,11 +27,13 @@ enum class Stop {
   OnRaceOver,   // only the race's bar ("終"); the car at the goal passes the run
   OnEscOnly,    // nothing but Esc: every question is asked, after the time limit and after a
                 // question given up alike, and RESULT stays as they left it
+  OnTimeLimitOnly,  // only the time limit ("END9"); a question given up is passed over, and the
+                    // RESULT "不" it left stands to the end of the run
 };
 
 // What one step of a question does.
 struct Step {
-  enum class Kind { Ask, Skip, EndQuestion };
+  enum class Kind { Ask, Skip, EndQuestion, BreakOff };
   Kind kind = Kind::Skip;
   Answer answer;
 
@@ -40,6 +42,8 @@ struct Step {
   static Step skip() { return {Kind::Skip, {}}; }
   // The question is done (answered right) without the steps that are left.
   static Step endQuestion() { return {Kind::EndQuestion, {}}; }
+  // The pupil broke the run off while the step was drawn (with Esc at a wait before the question).
+  static Step breakOff() { return {Kind::BreakOff, {}}; }
 };
 
 class Drill {
@@ -89,6 +93,12 @@ protected:
   void setHintMode(double mode) { hintMode_ = mode; }
   // The run counts from the START_TIME that the shell set, instead of restarting the clock.
   bool keepsShellClock = false;
+  // MISS_COUNT is not set to 0 at the top of each question: the misses of the whole run count
+  // together (the unit sets it to 0 once, in setUp()).
+  bool missesCountOverRun = false;
+  // The timed run's minute is tested before every step of a question; false: only at the top of a
+  // question, so that a question once begun is finished.
+  bool minuteStopsWithinQuestion = true;
 
   // --- What the unit's steps may change.
 
@@ -96,8 +106,9 @@ protected:
   void skipSteps(int n) { stepsLeft_ -= n; }
   // The question just asked is asked again under its number.
   void askSameNumberAgain() { --number_; }
-  // The question header of the current question.
-  void header() const;
+  // The question header of the current question; a unit with a header of its own (or none)
+  // draws that instead.
+  virtual void header() const;
 
   TimedRun timed;
   RaceTrack track;

@@ -13,6 +13,14 @@ std::string nextKey() {
   }
 }
 
+std::string nextKey(const std::function<void()>& everyPoll) {
+  for (;;) {
+    std::string key = platform::pf().inkey();
+    if (!key.empty()) return key;
+    everyPoll();
+  }
+}
+
 void leaveEsc() { shared::vars().ANSWER = rt::kEsc; }
 
 }  // namespace sora::units::kit

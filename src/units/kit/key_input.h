@@ -5,6 +5,7 @@
 // without a screen; its drawing of a change is apart from it. readKeys() runs the two at the
 // keyboard; as an Answer's `read` (with `value` giving the number the state stands for) the kit's
 // answer loop takes the tries, marks them and gives up as it does for a field.
+#include <functional>
 #include <string>
 
 namespace sora::units::kit {
@@ -25,6 +26,9 @@ struct Keyed {
 
 // The next key typed, waiting for it.
 std::string nextKey();
+// The same, with `everyPoll` run at each look at the keyboard that finds no key (a clock drawn or
+// checked while the pupil thinks).
+std::string nextKey(const std::function<void()>& everyPoll);
 // Esc left in ANSWER, as every answer field leaves it.
 void leaveEsc();
 

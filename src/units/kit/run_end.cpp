@@ -18,6 +18,8 @@ void beginAsPassed() { v().RESULT = shared::kPassed; }
 
 void beginUndecided() { v().RESULT.clear(); }
 
+void leaveUndecided() { v().RESULT.clear(); }
+
 void endPassed() { v().RESULT = shared::kPassed; }
 
 void endPassedUnlessEveryone() {

@@ -11,6 +11,9 @@ namespace sora::units::kit {
 void beginAsPassed();
 // A run that is decided only at its end or by its clock begins with no result (a grid run).
 void beginUndecided();
+// A timed run's result is left open again after each of its questions (a question given up set
+// "不"): the run is booked by its request.
+void leaveUndecided();
 // The run reached its end: passed, also where a question given up on the way did not end it.
 void endPassed();
 // The same, but in everyone mode (pupil 77) the result stays undecided: nothing to book and no end

@@ -15,7 +15,6 @@ using platform::pf;
 namespace {
 
 constexpr int kCountColumn = 28;
-constexpr int kRecordRow = 1;
 constexpr int kRowCells = 40;
 
 }  // namespace
@@ -52,15 +51,15 @@ bool TimedRun::timeIsUp() const {
 void TimedRun::drawRecordLine(int clearedCells) const {
   auto& s = pf().screen();
   s.color(6);
-  s.locate(4, kRecordRow);
-  s.printUsing("［あなたのきろくは ## →    ］", {double(shared::vars().BEST_RECORD)});
+  s.locate(4, recordRow);
+  s.printUsing(recordMask, {double(shared::vars().BEST_RECORD)});
   drawCount(clearedCells);
 }
 
 // The count is cleared before it is written: digits drawn over other digits would show both.
 void TimedRun::drawCount(int clearedCells) const {
   auto& s = pf().screen();
-  eraseCells(kCountColumn, kRecordRow, clearedCells);
+  eraseCells(kCountColumn, recordRow, clearedCells);
   s.color(aboveBest() ? 3 : 7);
   s.printNumber(float(count_));
 }

@@ -52,11 +52,14 @@ public:
   // TIME_LIMIT seconds have passed since START_TIME.
   bool timeIsUp() const;
 
-  // "［あなたのきろくは ## →    ］" with BEST_RECORD at cell (4,1) in colour 6, then the count.
+  // "［あなたのきろくは ## →    ］" (recordMask) with BEST_RECORD at cell (4, recordRow) in colour
+  // 6, then the count.
   void drawRecordLine(int clearedCells = 3) const;
-  // The count at cell (28,1), after clearing `clearedCells` cells there: colour 3 once it is above
-  // BEST_RECORD, else 7.
+  // The count at cell (28, recordRow), after clearing `clearedCells` cells there: colour 3 once it
+  // is above BEST_RECORD, else 7.
   void drawCount(int clearedCells = 3) const;
+  int recordRow = 1;
+  const char* recordMask = "［あなたのきろくは ## →    ］";
   // "［時間です］" at cell (timeUpColumn, 0) in colour 2, on the cleared rest of row 0.
   void showTimeUp() const;
   int timeUpColumn = 26;

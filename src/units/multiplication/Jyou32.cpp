@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
+#include "units/kit/column_form.h"
 #include "units/kit/erase.h"
 #include "units/kit/exercise.h"
 #include "units/multiplication/written_pictures.h"
@@ -41,17 +42,17 @@ int totalRow(int caption) { return caption == 5 ? 11 : 10; }
 // hundreds and thousands where the product has them.
 void planTotal(written::Plan& steps, int first, int32_t p, int row, int afterOnes) {
   steps.push_back(ask(first, p % 10, {Entry::HalfKey, kPartColumn, row}, afterOnes));
-  steps.push_back(ask(4, written::digit(p, 1), {Entry::HalfKey, kPartColumn - 1, row}, 5));
+  steps.push_back(ask(4, kit::digitAt(p, 1), {Entry::HalfKey, kPartColumn - 1, row}, 5));
   if (p < 100) {
     steps.push_back(finish(5));
     return;
   }
-  steps.push_back(ask(5, written::digit(p, 2), {Entry::HalfKey, kPartColumn - 2, row}, 6));
+  steps.push_back(ask(5, kit::digitAt(p, 2), {Entry::HalfKey, kPartColumn - 2, row}, 6));
   if (p < 1000) {
     steps.push_back(finish(6));
     return;
   }
-  steps.push_back(ask(6, written::digit(p, 3), {Entry::HalfKey, kPartColumn - 3, row}, 0));
+  steps.push_back(ask(6, kit::digitAt(p, 3), {Entry::HalfKey, kPartColumn - 3, row}, 0));
 }
 
 }  // namespace
@@ -138,17 +139,17 @@ written::Plan plan(int caption, int level, const Question& q) {
     case Form::Column: {
       const auto at = [](int place) { return kit::EntryField{Entry::FullKey, kPlaceColumn[place], kProductRow}; };
       steps.push_back(ask(0, p % 10, at(0), 1));
-      steps.push_back(ask(1, written::digit(p, 1), at(1), 2, hint(q.c * q.m / 10)));
+      steps.push_back(ask(1, kit::digitAt(p, 1), at(1), 2, hint(q.c * q.m / 10)));
       if (p < 100) {
         steps.push_back(finish(2));
         break;
       }
-      steps.push_back(ask(2, written::digit(p, 2), at(2), 3, hint((10 * q.b + q.c) * q.m / 100)));
+      steps.push_back(ask(2, kit::digitAt(p, 2), at(2), 3, hint((10 * q.b + q.c) * q.m / 100)));
       if (p < 1000) {
         steps.push_back(finish(3));
         break;
       }
-      steps.push_back(ask(3, written::digit(p, 3), at(3), 0, hint(p / 1000)));
+      steps.push_back(ask(3, kit::digitAt(p, 3), at(3), 0, hint(p / 1000)));
       break;
     }
   }
@@ -173,9 +174,7 @@ private:
   int level() const { return exercise().level; }
 
   void setUp() override {
-    setQuestionCount(questionCount(exercise().number));
-    setUpSteps();
-    shared::RND0(9);
+    setUpSteps(questionCount(exercise().number));
     kit::eraseBox(0, 0, 639, 469);
   }
 
@@ -202,8 +201,7 @@ private:
   // --- What every form begins with.
 
   void newScreen(int col, std::string_view mask) {
-    kit::eraseBox(0, 0, 639, 479);
-    header();
+    StepRun::newScreen();
     auto& s = pf().screen();
     s.color(7);
     s.locate(col, 2);

@@ -141,9 +141,7 @@ private:
 
   void setUp() override {
     area_ = written::makeAreaPicture();
-    setQuestionCount(questionCount(exercise().number));
-    setUpSteps();
-    shared::RND0(9);
+    setUpSteps(questionCount(exercise().number));
     kit::eraseBox(0, 0, 639, 479);
   }
 
@@ -180,11 +178,6 @@ private:
   }
 
   // --- Drawing helpers.
-
-  void newScreen() {
-    kit::eraseBox(0, 0, 639, 479);
-    header();
-  }
 
   void area() const { pf().screen().drawPicture(*area_, 300, 80, 0, 0, 3 * q_.b, 3 * q_.a); }
 

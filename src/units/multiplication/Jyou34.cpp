@@ -213,9 +213,7 @@ private:
   Form form() const { return formOf(caption()); }
 
   void setUp() override {
-    setQuestionCount(questionCount(exercise().number));
-    setUpSteps();
-    shared::RND0(9);
+    setUpSteps(questionCount(exercise().number));
     kit::eraseBox(0, 0, 639, 479);
   }
 
@@ -265,11 +263,6 @@ private:
       case Form::Mental: mentalBox(s, t); break;
       case Form::Practice: break;
     }
-  }
-
-  void newScreen() {
-    kit::eraseBox(0, 0, 639, 479);
-    header();
   }
 
   // --- Captions 1 to 3.

@@ -11,6 +11,7 @@
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
+#include "units/kit/column_form.h"
 #include "units/kit/erase.h"
 #include "units/kit/exercise.h"
 #include "units/registry.h"
@@ -112,10 +113,10 @@ written::Plan plan(int caption, const Question& q) {
     const int32_t partial = M * by;
     const auto key = [r](int col) { return kit::EntryField{Entry::FullKey, col, r}; };
     steps.push_back(ask(s, q.c() * by % 10, key(ones), s + 1));
-    steps.push_back(ask(s + 1, written::digit(partial, 1), key(ones - 2), s + 2,
-                        carry(written::digit(q.c() * by, 1))));
-    steps.push_back(ask(s + 2, written::digit(partial, 2), key(ones - 4), s + 3,
-                        carry(written::digit(lower * by, 2))));
+    steps.push_back(ask(s + 1, kit::digitAt(partial, 1), key(ones - 2), s + 2,
+                        carry(kit::digitAt(q.c() * by, 1))));
+    steps.push_back(ask(s + 2, kit::digitAt(partial, 2), key(ones - 4), s + 3,
+                        carry(kit::digitAt(lower * by, 2))));
     const int32_t thousands = partial / 1000;
     written::PlannedStep last = thousands == 0 ? pass(s + 3) : ask(s + 3, thousands, key(ones - 6), s + 4);
     last.carry = carry(thousands);
@@ -161,9 +162,7 @@ private:
   int x() const { return 288 + 16 * p_; }
 
   void setUp() override {
-    setQuestionCount(questionCount(exercise().number));
-    setUpSteps();
-    shared::RND0(9);
+    setUpSteps(questionCount(exercise().number));
     kit::eraseBox(0, 0, 639, 479);
     p_ = panelOffset(caption());
   }
@@ -221,10 +220,11 @@ private:
     pf().screen().box(192 + 16 * p_, 235, 192 + 16 * p_ + wide, 235 + 165, 15, platform::kNoFill,
                       LineStyle::Dotted);
   }
-  // A finished line's result after it, over the cells the mask takes.
-  void result(int col, int row, std::string_view mask, int32_t value) const {
+  // A number written by its mask over the cells the mask takes: a finished line's result, a growing
+  // row of the column form.
+  static void overCleared(int col, int row, std::string_view mask, int32_t value, int color) {
     kit::eraseCells(col, row, int(mask.size()));
-    kit::printUsingAt(col, row, 7, mask, {double(value)});
+    kit::printUsingAt(col, row, color, mask, {double(value)});
   }
   // A black box from (x, y), w and h pixels on: it covers a frame of the same extent, edges included.
   void blackBox(int x, int y, int w, int h) const { kit::eraseBox(x, y, x + w, y + h); }
@@ -254,7 +254,7 @@ private:
     } else if (k == 13) {
       blackBox(16 * (p_ + 17), 165, 112, 60);
       productRow(5, 7);
-      result(p_ + 16, 5, "=#######", previous(k));
+      overCleared(p_ + 16, 5, "=#######", previous(k), 7);
       s.line(140 + 16 * p_, 196, 140 + 16 * p_ + 248, 196, 14);
       blackBox(192 + 16 * p_, 235, 352, 165);
     } else {
@@ -271,7 +271,7 @@ private:
     const int stage = (k - 1) / 4, done = 2 + stage, X = x();
     blackBox(16 * (p_ + 17), 99 + 33 * (stage - 1), 112, 50);
     productRow(done, 7);
-    result(p_ + 16, done, stage == 1 ? "=   ####" : "= ######", previous(k));
+    overCleared(p_ + 16, done, stage == 1 ? "=   ####" : "= ######", previous(k), 7);
     kit::eraseCells(20, done + 1, stage == 1 ? 2 : 1);
     blackBox(192 + 16 * p_, 235, 256, 165);
     splitRows(stagePart(stage));
@@ -290,7 +290,7 @@ private:
                                                       "=#######"};
     const int stage = (k - 1) / 4, row = 8 + (k - 2) % 4, part = stagePart(stage);
     splitRow(row, 7, part);
-    result(p_ + 20, row, kResults[k], previous(k));
+    overCleared(p_ + 20, row, kResults[k], previous(k), 7);
     if (k % 4 == 0)
       sumLine(stage == 2 ? 256 : 224);
     else
@@ -301,8 +301,7 @@ private:
 
   void showReasoning(int s) {
     if (s == 1) {
-      kit::eraseBox(0, 0, 639, 479);
-      header();
+      newScreen();
       kit::printUsingAt(0, 4, 5, "###x###", {double(q_.M), double(q_.N)});
     }
     panel(s);
@@ -312,8 +311,7 @@ private:
   // --- Captions 4 to 8: the column form beside the panel.
 
   void columnQuestion() {
-    kit::eraseBox(0, 0, 639, 479);
-    header();
+    newScreen();
     auto& s = pf().screen();
     s.color(5);
     if (caption() == 4) {
@@ -428,11 +426,6 @@ private:
     kit::eraseCells(3, 10, 4);
     kit::printUsingAt(3, 10, 6, "#x#=", {double(x), double(y)});
   }
-  // A growing row of the column form, over the cells its mask takes.
-  static void rowSoFar(int col, int row, std::string_view mask, int32_t value, int color) {
-    kit::eraseCells(col, row, int(mask.size()));
-    kit::printUsingAt(col, row, color, mask, {double(value)});
-  }
 
   void showSmallProducts(int s) {
     const int32_t M = q_.M, a = q_.a(), b = q_.b(), c = q_.c(), d = q_.d(), e = q_.e(), f = q_.f();
@@ -444,49 +437,49 @@ private:
         break;
       case 2:
         panel(2);
-        rowSoFar(5, 6, "##", c * f, 6);
+        overCleared(5, 6, "##", c * f, 6);
         smallProduct(b, f);
         break;
       case 3:
         panel(3);
-        rowSoFar(4, 6, "###", lower * f, 6);
+        overCleared(4, 6, "###", lower * f, 6);
         smallProduct(a, f);
         break;
       case 5:
         panel(4);
         panel(5);
-        rowSoFar(3, 6, "####", M * f, 7);
+        overCleared(3, 6, "####", M * f, 7);
         smallProduct(c, e);
         break;
       case 6:
         panel(6);
-        rowSoFar(4, 7, "##", c * e, 6);
+        overCleared(4, 7, "##", c * e, 6);
         smallProduct(b, e);
         break;
       case 7:
         panel(7);
-        rowSoFar(3, 7, "###", lower * e, 6);
+        overCleared(3, 7, "###", lower * e, 6);
         smallProduct(a, e);
         break;
       case 9:
         panel(8);
         panel(9);
-        rowSoFar(2, 7, "####", M * e, 7);
+        overCleared(2, 7, "####", M * e, 7);
         smallProduct(c, d);
         break;
       case 10:
         panel(10);
-        rowSoFar(1, 8, "####", c * d, 6);
+        overCleared(1, 8, "####", c * d, 6);
         smallProduct(b, d);
         break;
       case 11:
         panel(11);
-        rowSoFar(1, 8, "####", lower * d, 6);
+        overCleared(1, 8, "####", lower * d, 6);
         smallProduct(a, d);
         break;
       case 13:
         panel(12);
-        rowSoFar(0, 8, "#####", M * d, 7);
+        overCleared(0, 8, "#####", M * d, 7);
         underTheRows(108);
         kit::eraseCells(0, 10, 12);
         kit::printUsingAt(0, 10, 7, "#######    ", {double(q_.product())});

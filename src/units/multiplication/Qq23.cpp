@@ -13,6 +13,7 @@
 #include "runtime/text.h"
 #include "shared/drill.h"
 #include "units/kit/erase.h"
+#include "units/kit/written_calc.h"
 #include "units/multiplication/times_table.h"
 #include "units/registry.h"
 
@@ -73,12 +74,6 @@ const times_table::TimesTableUnit kUnit = {
 
 auto& screen() { return pf().screen(); }
 
-void printUsingAt(int col, int row, int color, std::string_view mask, double value) {
-  screen().color(color);
-  screen().locate(col, row);
-  screen().printUsing(mask, {value});
-}
-
 // The products of 1..9 by 1..9 with their headings, and a number line from 0 to 100 under them.
 void drawProductTable() {
   auto& s = screen();
@@ -87,9 +82,9 @@ void drawProductTable() {
   // "かけられる数" down column 8, a character a row.
   int row = 3;
   for (const std::string& c : rt::chars("かけられる数")) printAt(8, row++, 6, c);
-  for (int r = 1; r <= kFactors; ++r) printUsingAt(10, r + 1, 6, "##", r);
+  for (int r = 1; r <= kFactors; ++r) kit::printUsingAt(10, r + 1, 6, "##", {double(r)});
   for (int r = 1; r <= kFactors; ++r)
-    for (int c = 1; c <= kFactors; ++c) printUsingAt(3 * c + 10, r + 1, 5, "##", c * r);
+    for (int c = 1; c <= kFactors; ++c) kit::printUsingAt(3 * c + 10, r + 1, 5, "##", {double(c * r)});
   for (int i = 0; i <= 10; ++i) s.line(140 + 40 * i, 370, 140 + 40 * i, 385, 7);
   for (int i = 0; i <= 9; ++i) s.line(160 + 40 * i, 370, 160 + 40 * i, 385, 6);
   printAt(6, 11, 7, "0");
@@ -106,6 +101,23 @@ void markOnNumberLine(int v) {
 void sayGiven(int col) {
   screen().locate(col, 0);
   screen().print("もう こたえました");
+}
+
+// How a typed value or expression is marked: one given before is said so at `sayAt` in the message
+// line and asked again at no cost.
+kit::Verdict verdictOf(Check check, int sayAt) {
+  switch (check) {
+    case Check::Right: return kit::Verdict::Right;
+    case Check::Given: sayGiven(sayAt); return kit::Verdict::Again;
+    case Check::Wrong: break;
+  }
+  return kit::Verdict::Wrong;
+}
+
+// A right answer chimes, and the time check follows it.
+void rightWithTimeCheck() {
+  shared::OK0();
+  shared::T0LMT();
 }
 
 class Run : public times_table::Run {
@@ -185,7 +197,7 @@ kit::Step Run::lineStep() {
 void Run::writeLineValue(int t) const {
   const int col = byMultiplier() ? 3 * N + 10 : 3 * t + 10;
   const int row = byMultiplier() ? t + 1 : N + 1;
-  printUsingAt(col, row, 3, "##", N * t);
+  kit::printUsingAt(col, row, 3, "##", {double(N * t)});
   markOnNumberLine(N * t);
 }
 
@@ -196,16 +208,14 @@ kit::Step Run::askLineValue() {
   answer.judge = [this](const std::string& typed) {
     eraseCells(13, 0, 20);
     const LineAnswer a = checkLineAnswer(rt::typedValue(typed), N, given);
-    if (a.check == Check::Given) sayGiven(14);
-    if (a.check != Check::Right) return a.check == Check::Given ? kit::Verdict::Again : kit::Verdict::Wrong;
-    given[size_t(a.factor)] = true;
-    lastFactor = a.factor;
-    return kit::Verdict::Right;
+    const kit::Verdict verdict = verdictOf(a.check, 14);
+    if (verdict == kit::Verdict::Right) {
+      given[size_t(a.factor)] = true;
+      lastFactor = a.factor;
+    }
+    return verdict;
   };
-  answer.onRight = [] {
-    shared::OK0();
-    shared::T0LMT();
-  };
+  answer.onRight = rightWithTimeCheck;
   return ask(std::move(answer));
 }
 
@@ -226,7 +236,7 @@ kit::Step Run::expressionStep() {
     for (int row = 6; row <= 10; ++row) eraseCells(2, row, 4);
     return askExpression(6);
   }
-  printUsingAt(3 * lastExpression.b + 10, lastExpression.a + 1, 3, "##", P);
+  kit::printUsingAt(3 * lastExpression.b + 10, lastExpression.a + 1, 3, "##", {double(P)});
   if (--missing == 0) return kit::Step::endQuestion();
   return askExpression(6 + expressionCount(P) - missing);
 }
@@ -239,16 +249,14 @@ kit::Step Run::askExpression(int row) {
     // A note of an expression given before is cleared at the next check.
     eraseCells(8, 0, 17);
     const Expression e = checkExpression(typed, P, marks);
-    if (e.check == Check::Given) sayGiven(8);
-    if (e.check != Check::Right) return e.check == Check::Given ? kit::Verdict::Again : kit::Verdict::Wrong;
-    marks[size_t(e.b)] = e.a;
-    lastExpression = e;
-    return kit::Verdict::Right;
+    const kit::Verdict verdict = verdictOf(e.check, 8);
+    if (verdict == kit::Verdict::Right) {
+      marks[size_t(e.b)] = e.a;
+      lastExpression = e;
+    }
+    return verdict;
   };
-  answer.onRight = [] {
-    shared::OK0();
-    shared::T0LMT();
-  };
+  answer.onRight = rightWithTimeCheck;
   return ask(std::move(answer));
 }
 

@@ -18,11 +18,6 @@ PlannedStep finish(int s) { return {s, PlannedStep::Kind::Finish, 0, {}, 0, kNon
 
 PlannedStep finishRight(int s) { return {s, PlannedStep::Kind::FinishRight, 0, {}, 0, kNone}; }
 
-int32_t digit(int32_t value, int place) {
-  for (int i = 0; i < place; ++i) value /= 10;
-  return value % 10;
-}
-
 void markWrongBySize(double typed, double right) {
   auto& v = shared::vars();
   shared::BU0();
@@ -65,7 +60,16 @@ const PlannedStep& StepRun::planned(int s) const {
   return kOutside;
 }
 
-void StepRun::setUpSteps() { setSteps(style_.steps); }
+void StepRun::setUpSteps(int questions) {
+  setQuestionCount(questions);
+  setSteps(style_.steps);
+  shared::RND0(9);
+}
+
+void StepRun::newScreen() {
+  kit::eraseBox(0, 0, 639, 479);
+  header();
+}
 
 kit::Step StepRun::step() {
   if (firstStep()) {

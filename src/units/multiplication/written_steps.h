@@ -43,9 +43,6 @@ PlannedStep pass(int s);
 PlannedStep finish(int s);
 PlannedStep finishRight(int s);
 
-// Digit `place` (0 ones, 1 tens, ...) of a whole number.
-int32_t digit(int32_t value, int place);
-
 // The wrong-answer mark of JYOU34 and JYOU4, whatever HINT_MODE holds: the buzzer, one more miss,
 // then "大きい" or "小さい" in the message area, in colour 6 on the question's first miss and 2 after.
 void markWrongBySize(double typed, double right);
@@ -101,7 +98,10 @@ protected:
   // The step being shown.
   int currentStep() const { return style_.firstStep + steps() - stepsLeft(); }
 
-  void setUpSteps();
+  // The run's set-up: `questions` questions of the unit's steps, on orders drawn anew.
+  void setUpSteps(int questions);
+  // A question's screen: cleared whole, under the header.
+  void newScreen();
   void afterQuestion(kit::Outcome outcome) override;
 
 private:

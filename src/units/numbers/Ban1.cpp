@@ -217,8 +217,8 @@ void Run::columnPointerQuestion() {
   auto& vars = shared::vars();
   const bool fromTop = caption() == 3;
   header();
+  if (firstQuestion()) columnFrame();
   if (counting()) {
-    if (firstQuestion()) columnFrame();
     keyAt(72, 66, fromTop ? shared::DY0 : shared::UY0);
     printAt(8, 2, 7, "で");
     printAt(14, 2, 7, "を");
@@ -227,7 +227,6 @@ void Run::columnPointerQuestion() {
     vars.PEN_X = 210;
     vars.PEN_Y = 134;
   } else {
-    if (firstQuestion()) columnFrame();
     keyAt(58, 66, fromTop ? shared::DY0 : shared::UY0);
     printAt(6, 2, 7, fromTop ? "で うえから" : "で したから");
     eraseCells(4, 3, 14);

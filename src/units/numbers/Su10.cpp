@@ -149,8 +149,7 @@ void Run::typedPrompt() const {
   auto& s = screen();
   shared::WAKU0(0);
   eraseBox(0, 264, 639, 296);
-  s.locate(8, 2);
-  shared::BOX0(24, 0);
+  eraseCells(8, 2, 24);
   s.color(promptColor());
   s.print(rt::toFullWidth(rt::numText(float(a))) + std::string(design_.promptTail));
   if (design_.enterKeyInPrompt) {
@@ -236,8 +235,7 @@ void Run::counterPrompt() {
       cursorCol = 28;
       break;
     default:
-      s.locate(9, 2);
-      shared::BOX0(20, 0);
+      eraseCells(9, 2, 20);
       s.color(6);
       s.print(rt::printItem(float(target)) + "にして          ");
       enterKeyAt(20, 2);

@@ -19,7 +19,7 @@ protected:
   // the field after the last of them opens.
   platform::CellBlock afterTries(void (*title)(), void (*run)(), const char* code,
                                          int exercise, std::vector<std::string> tries,
-                                         readers::Answer (*read)(const platform::Canvas&, Field)) {
+                                         readers::Read read) {
     title();
     prepareRun(code, exercise, 77);
     Pupil pupil;
@@ -29,7 +29,7 @@ protected:
       if (k == tries.size() + 1) shot = s.saveCells(0, 0, 39, 13);
       if (k <= tries.size()) return tries[k - 1];
       if (k == tries.size() + 1) return kEscKey;
-      return std::to_string(read(s, f).value_or(99));
+      return readers::typedFor(read(s, f));
     };
     seat(pupil);
     run();
@@ -139,7 +139,7 @@ TEST_F(AnswerPictures, Ka12AsksNoStepForAnAddendThatIsFive) {
         EXPECT_EQ(f.row, expected.row) << n[0] << " + " << n[1];
         fivesSeen += n[0] == 5 || n[1] == 5;
       }
-      return std::to_string(readers::ka12(s, f).value_or(99));
+      return readers::typedFor(readers::ka12(s, f));
     };
     seat(pupil);
     run();

@@ -17,7 +17,7 @@ struct Unit {
   const char* code;
   void (*title)();
   void (*run)();
-  readers::Answer (*read)(const platform::Canvas&, Field);
+  readers::Read read;
   int (*questions)(int exercise);
   int (*steps)(int exercise);  // answer fields of a question at most
 };
@@ -51,7 +51,7 @@ TEST_P(EveryExercise, APupilWhoReadsTheScreenAndAnswersRightPassesEachOne) {
     pupil.answer = [&](const platform::Canvas& s, Field f) -> std::optional<std::string> {
       const readers::Answer a = unit.read(s, f);
       if (!a && unread.empty()) unread = s.rowText(f.row) + " @" + std::to_string(f.col);
-      return std::to_string(a.value_or(99));
+      return readers::typedFor(a);
     };
     seat(pupil);
     run();

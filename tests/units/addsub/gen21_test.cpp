@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "digit_pupil.h"
 #include "units/registry.h"
-#include "support/unit_harness.h"
 
 namespace sora::test {
 namespace {
@@ -27,20 +27,10 @@ int rightDigit(const platform::Canvas& s, Cursor c) {
   return ones ? result % 10 : result / 10;
 }
 
-std::string key(int digit) { return std::to_string(digit); }
-std::string wrongKey(int digit) { return std::to_string((digit + 1) % 10); }
-
-class Gen21 : public UnitTest {
+class Gen21 : public DigitUnit {
 protected:
-  void rightPupil() {
-    pupil([this](std::optional<Cursor> c) -> std::string {
-      if (!c) return "";
-      seen.push_back(*c);
-      return key(rightDigit(screen(), *c));
-    });
-  }
+  int rightDigitAt(Cursor c) override { return rightDigit(screen(), c); }
   bool promptShown() { return text(20, 4, 11) == "(くりさがり"; }
-  std::vector<Cursor> seen;
 };
 
 TEST_F(Gen21, TitleEntryDescribesTheUnit) {
@@ -265,11 +255,7 @@ TEST_F(Gen21, TheTimedRunSavesANewBest) {
   seed(26);
   prepareRun("GEN21", 33);
   v.BEST_RECORD = 2;
-  pupil([&](std::optional<Cursor> c) -> std::string {
-    if (!c) return "";
-    w.host.after(3);
-    return key(rightDigit(screen(), *c));
-  });
+  steadyPupil(3);
   run();
   EXPECT_EQ(v.NEXT_ACTION, "RF0S");
   EXPECT_EQ(text(26, 0, 12), "［時間です］");
@@ -282,18 +268,14 @@ TEST_F(Gen21, TheTimedRunSavesANewBest) {
     EXPECT_EQ(line[0] - line[1], line[2]) << k;
   }
   const int seconds = book();
-  EXPECT_EQ(record("GEN21"), (Bytes{0, 0, 0, 0, uint8_t(seconds >> 8), uint8_t(seconds), 0, 0, 0, uint8_t(best)}));
+  EXPECT_EQ(record("GEN21"), timedRecord(seconds, best));
 }
 
 TEST_F(Gen21, TheEveryoneNumbersTimedRunKeepsTheBestAndLeavesTheTimeChecksRequest) {
   seed(27);
   prepareRun("GEN21", 33, 77);
   v.BEST_RECORD = 0;
-  pupil([&](std::optional<Cursor> c) -> std::string {
-    if (!c) return "";
-    w.host.after(3);
-    return key(rightDigit(screen(), *c));
-  });
+  steadyPupil(3);
   run();
   EXPECT_EQ(text(26, 0, 12), "［時間です］");
   EXPECT_EQ(v.BEST_RECORD, 0);

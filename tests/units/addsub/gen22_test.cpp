@@ -2,33 +2,23 @@
 #include <string>
 #include <vector>
 
-#include "units/registry.h"
+#include "digit_pupil.h"
 #include "readers.h"
-#include "support/unit_harness.h"
+#include "units/registry.h"
 
 namespace sora::test {
 namespace {
 
-std::string key(int digit) { return std::to_string(digit); }
-std::string wrongKey(int digit) { return std::to_string((digit + 1) % 10); }
-
 int slotX(int k) { return 14 + 34 * (k - 1); }
 
-class Gen22 : public UnitTest {
+class Gen22 : public DigitUnit {
 protected:
   LargeFormView form(Cursor c) { return largeFormAbove(screen(), c.col, c.row); }
+  int rightDigitAt(Cursor c) override { return form(c).digit(); }
   // The colour of the piece in slot k of the minuend's or the subtrahend's row (below its label).
   int minuendPiece(int slot) { return pixel(slotX(slot) + 15, 334); }
   int subtrahendPiece(int slot) { return pixel(slotX(slot) + 15, 394); }
   std::string header() { return rt::trim(text(0, 0, 12)); }
-  void rightPupil() {
-    pupil([this](std::optional<Cursor> c) -> std::string {
-      if (!c) return "";
-      seen.push_back(*c);
-      return key(form(*c).digit());
-    });
-  }
-  std::vector<Cursor> seen;
 };
 
 TEST_F(Gen22, TitleEntryDescribesTheUnit) {
@@ -266,18 +256,14 @@ TEST_F(Gen22, TheTimedRunEndsAtTheNextStepAfterTheLimit) {
   seed(48);
   prepareRun("GEN22", 33);
   v.BEST_RECORD = 1;
-  pupil([&](std::optional<Cursor> c) -> std::string {
-    if (!c) return "";
-    w.host.after(5);
-    return key(form(*c).digit());
-  });
+  steadyPupil(5);
   run();
   EXPECT_EQ(v.BEST_RECORD, 4);
   EXPECT_EQ(v.NEXT_ACTION, "RF0S");
   EXPECT_EQ(v.RUN_MODE, "終");
   EXPECT_EQ(text(26, 0, 12), "［時間です］");
   const int seconds = book();
-  EXPECT_EQ(record("GEN22"), (Bytes{0, 0, 0, 0, uint8_t(seconds >> 8), uint8_t(seconds), 0, 0, 0, 4}));
+  EXPECT_EQ(record("GEN22"), timedRecord(seconds, 4));
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // KA21: two-digit written addition, worked by a pupil at the screen.
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "digit_pupil.h"
 #include "units/registry.h"
-#include "support/unit_harness.h"
 
 namespace sora::test {
 namespace {
@@ -19,27 +20,17 @@ int rightDigit(const platform::Canvas& s, Cursor c) {
 
 int ka21Count(int exercise) { return exercise == 5 ? 4 : exercise == 13 ? 5 : 6; }
 
-std::string key(int digit) { return std::to_string(digit); }
-std::string wrongKey(int digit) { return std::to_string((digit + 1) % 10); }
-
-class Ka21 : public UnitTest {
+class Ka21 : public DigitUnit {
 protected:
-  // A pupil who types the right digit at every cursor and notes what he saw.
-  void rightPupil() {
-    pupil([this](std::optional<Cursor> c) -> std::string {
+  int rightDigitAt(Cursor c) override { return rightDigit(screen(), c); }
+  // A pupil who types every digit right and lets `look` see the screen at each tens digit (column 7).
+  void tensLookingPupil(std::function<void(Cursor)> look) {
+    pupil([this, look](std::optional<Cursor> c) -> std::string {
       if (!c) return "";
-      seen.push_back(*c);
-      screens.push_back(rowTexts());
+      if (c->col == 7) look(*c);
       return key(rightDigit(screen(), *c));
     });
   }
-  std::vector<std::string> rowTexts() {
-    std::vector<std::string> rows;
-    for (int r = 0; r < 14; ++r) rows.push_back(screen().rowText(r));
-    return rows;
-  }
-  std::vector<Cursor> seen;
-  std::vector<std::vector<std::string>> screens;  // the rows at each cursor
 };
 
 TEST_F(Ka21, TitleEntryDescribesTheUnit) {
@@ -160,19 +151,15 @@ TEST_F(Ka21, TheTensLineShowsTheTensToAddAndTheCarriedOne) {
     seed(40 + exercise);
     prepareRun("KA21", exercise);
     int looks = 0;
-    pupil([&](std::optional<Cursor> c) -> std::string {
-      if (!c) return "";
-      if (c->col == 7) {
-        ++looks;
-        const int a1 = numberAt(screen(), 5, 5, 6) / 10, b1 = numberAt(screen(), 5, 6, 6) / 10;
-        std::string expected;
-        if (a1 != 0) expected += " " + std::to_string(a1);
-        if (b1 != 0) expected += (a1 != 0 ? " + " : " ") + std::to_string(b1);
-        expected += " + 1  = ";
-        EXPECT_EQ(text(18, 6, int(expected.size())), expected) << "exercise " << exercise;
-        EXPECT_EQ(rightDigit(screen(), *c), a1 + b1 + 1);
-      }
-      return key(rightDigit(screen(), *c));
+    tensLookingPupil([&](Cursor c) {
+      ++looks;
+      const int a1 = numberAt(screen(), 5, 5, 6) / 10, b1 = numberAt(screen(), 5, 6, 6) / 10;
+      std::string expected;
+      if (a1 != 0) expected += " " + std::to_string(a1);
+      if (b1 != 0) expected += (a1 != 0 ? " + " : " ") + std::to_string(b1);
+      expected += " + 1  = ";
+      EXPECT_EQ(text(18, 6, int(expected.size())), expected) << "exercise " << exercise;
+      EXPECT_EQ(rightDigit(screen(), c), a1 + b1 + 1);
     });
     run();
     EXPECT_EQ(looks, ka21Count(exercise));
@@ -211,18 +198,14 @@ TEST_F(Ka21, ANumberWithoutTensHasNoTenBlock) {
     seed(20 + exercise);
     prepareRun("KA21", exercise);
     int looks = 0;
-    pupil([&](std::optional<Cursor> c) -> std::string {
-      if (!c) return "";
-      if (c->col == 7) {
-        ++looks;
-        const int first = numberAt(screen(), 5, 5, 6), second = numberAt(screen(), 5, 6, 6);
-        const int blocks = first / 10 + second / 10;
-        auto block = [this](int i) { return pixel(14 + 34 * (i - 1) + 15, 394); };
-        EXPECT_EQ(block(1), exercise == 1 ? 9 : 11);
-        EXPECT_EQ(block(blocks), exercise == 1 ? 9 : 11);
-        EXPECT_EQ(block(blocks + 1), 0) << first << "+" << second;
-      }
-      return key(rightDigit(screen(), *c));
+    tensLookingPupil([&](Cursor) {
+      ++looks;
+      const int first = numberAt(screen(), 5, 5, 6), second = numberAt(screen(), 5, 6, 6);
+      const int blocks = first / 10 + second / 10;
+      auto block = [this](int i) { return pixel(14 + 34 * (i - 1) + 15, 394); };
+      EXPECT_EQ(block(1), exercise == 1 ? 9 : 11);
+      EXPECT_EQ(block(blocks), exercise == 1 ? 9 : 11);
+      EXPECT_EQ(block(blocks + 1), 0) << first << "+" << second;
     });
     run();
     EXPECT_EQ(looks, 5);
@@ -251,11 +234,7 @@ TEST_F(Ka21, CheckingAddsTheNumbersTheOtherWayRoundToTheSameSum) {
 TEST_F(Ka21, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   seed(17);
   prepareRun("KA21", 8, 12, 20);
-  pupil([&](std::optional<Cursor> c) -> std::string {
-    if (!c) return "";
-    w.host.after(6);
-    return key(rightDigit(screen(), *c));
-  });
+  steadyPupil(6);
   run();
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(v.RESULT, "不");
@@ -266,11 +245,7 @@ TEST_F(Ka21, TheTimedRunSavesANewBestAndShowsItsSumsInAGridOfThreeBlocks) {
   seed(18);
   prepareRun("KA21", 33);
   v.BEST_RECORD = 3;
-  pupil([&](std::optional<Cursor> c) -> std::string {
-    if (!c) return "";
-    w.host.after(3);
-    return key(rightDigit(screen(), *c));
-  });
+  steadyPupil(3);
   run();
   EXPECT_EQ(v.NEXT_ACTION, "RF0S");
   EXPECT_EQ(v.TIME_LIMIT, 60);
@@ -289,7 +264,7 @@ TEST_F(Ka21, TheTimedRunSavesANewBestAndShowsItsSumsInAGridOfThreeBlocks) {
   EXPECT_LE(soundsOf(kClickMs), 2 * best + 1);
   const int seconds = book();
   const Bytes r = record("KA21");
-  EXPECT_EQ(r, (Bytes{0, 0, 0, 0, uint8_t(seconds >> 8), uint8_t(seconds), 0, 0, 0, uint8_t(best)}));
+  EXPECT_EQ(r, timedRecord(seconds, best));
 }
 
 TEST_F(Ka21, TheThirtyFirstTimedSumStartsTheGridAgain) {

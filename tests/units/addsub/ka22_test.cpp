@@ -3,31 +3,21 @@
 #include <string>
 #include <vector>
 
-#include "units/registry.h"
+#include "digit_pupil.h"
 #include "readers.h"
-#include "support/unit_harness.h"
+#include "units/registry.h"
 
 namespace sora::test {
 namespace {
 
-std::string key(int digit) { return std::to_string(digit); }
-std::string wrongKey(int digit) { return std::to_string((digit + 1) % 10); }
-
 // Slot k of the counter row begins at x = 14 + 34 (k - 1); a box's bottom rows lie under its label.
 int slotX(int k) { return 14 + 34 * (k - 1); }
 
-class Ka22 : public UnitTest {
+class Ka22 : public DigitUnit {
 protected:
   LargeFormView form(Cursor c) { return largeFormAbove(screen(), c.col, c.row); }
+  int rightDigitAt(Cursor c) override { return form(c).digit(); }
   int pieceColor(int slot) { return pixel(slotX(slot) + 15, 394); }
-  void rightPupil() {
-    pupil([this](std::optional<Cursor> c) -> std::string {
-      if (!c) return "";
-      seen.push_back(*c);
-      return key(form(*c).digit());
-    });
-  }
-  std::vector<Cursor> seen;
 };
 
 TEST_F(Ka22, TitleEntryDescribesTheUnit) {
@@ -270,11 +260,7 @@ TEST_F(Ka22, TheTimedRunCountsAQuestionWhoseLastDigitComesAfterTheLimit) {
   seed(37);
   prepareRun("KA22", 33);
   v.BEST_RECORD = 2;
-  pupil([&](std::optional<Cursor> c) -> std::string {
-    if (!c) return "";
-    w.host.after(5);
-    return key(form(*c).digit());
-  });
+  steadyPupil(5);
   run();
   // Twelve digits of five seconds: the fourth sum's hundreds come after 60 seconds and still count.
   EXPECT_EQ(v.BEST_RECORD, 4);
@@ -283,7 +269,7 @@ TEST_F(Ka22, TheTimedRunCountsAQuestionWhoseLastDigitComesAfterTheLimit) {
   EXPECT_EQ(numbersIn(text(28, 1, 3)), std::vector<int>{4});
   EXPECT_EQ(soundsOf(kClickMs), 12);
   const int seconds = book();
-  EXPECT_EQ(record("KA22"), (Bytes{0, 0, 0, 0, uint8_t(seconds >> 8), uint8_t(seconds), 0, 0, 0, 4}));
+  EXPECT_EQ(record("KA22"), timedRecord(seconds, 4));
 }
 
 }  // namespace

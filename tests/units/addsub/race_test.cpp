@@ -8,7 +8,25 @@
 namespace sora::test {
 namespace {
 
-using Read = readers::Answer (*)(const platform::Canvas&, Field);
+using readers::Read;
+
+// The units whose exercise 25 is a race by everyone (pupil 77): the question whose right answer
+// completes the race, and the row of that question's last field (the sum or difference; 0: its only
+// one).
+struct RaceUnit {
+  const char* code;
+  void (*title)();
+  Read read;
+  int lastQuestion;
+  int lastRow;
+};
+const RaceUnit kRaceUnits[] = {
+    {"KA11", units::KA11T, readers::ka11, 10, 0},
+    {"GEN11", units::GEN11T, readers::gen11, 10, 0},
+    {"KAGEN1", units::KAGEN1T, readers::kagen1, 7, 0},
+    {"KA12", units::KA12T, readers::ka12, 3, 2},
+    {"GEN12", units::GEN12T, readers::gen12, 4, 5},
+};
 
 // The question number shown in the header "[n]q/Q".
 int questionNumber(const platform::Canvas& s) { return numbersIn(s.textAt(1, 0, 10)).at(1); }
@@ -97,24 +115,9 @@ TEST_F(Race, GivenUpQuestionsAndALateAnswerDoNotPassALostRace) {
 // Every answer right, the last one typed while the bar runs out: it still counts, and the race is
 // passed though the bar has ended it.
 TEST_F(Race, TheAnswerBeingTypedWhenTheBarRunsOutStillCounts) {
-  struct Case {
-    const char* code;
-    void (*title)();
-    void (*run)();
-    Read read;
-    int exercise;
-    int lastQuestion;
-  };
-  const Case cases[] = {
-      {"KA11", units::KA11T, units::KA11M, readers::ka11, 25, 10},
-      {"GEN11", units::GEN11T, units::GEN11M, readers::gen11, 25, 10},
-      {"KAGEN1", units::KAGEN1T, units::KAGEN1M, readers::kagen1, 25, 7},
-      {"KA12", units::KA12T, units::KA12M, readers::ka12, 25, 3},
-      {"GEN12", units::GEN12T, units::GEN12M, readers::gen12, 25, 4},
-  };
-  for (const Case& c : cases) {
+  for (const RaceUnit& c : kRaceUnits) {
     c.title();
-    prepareRun(c.code, c.exercise, 77);
+    prepareRun(c.code, 25, 77);
     bool waited = false;
     Pupil pupil = onTrack(c.read, [&](int q, int) {
       // In the stepped units the question's first step is answered late, the rest at once.
@@ -133,22 +136,7 @@ TEST_F(Race, TheAnswerBeingTypedWhenTheBarRunsOutStillCounts) {
 // The last right answer comes in the race's last second: the chime (and GEN12's pause) after it
 // end past the 120 seconds, but the answer itself came in time, and the race is passed.
 TEST_F(Race, ARightAnswerInTheLastSecondPassesThoughItsChimeEndsLater) {
-  struct Case {
-    const char* code;
-    void (*title)();
-    void (*run)();
-    Read read;
-    int lastQuestion;
-    int lastRow;  // the row of the question's last field (the sum or difference); 0: its only one
-  };
-  const Case cases[] = {
-      {"KA11", units::KA11T, units::KA11M, readers::ka11, 10, 0},
-      {"GEN11", units::GEN11T, units::GEN11M, readers::gen11, 10, 0},
-      {"KAGEN1", units::KAGEN1T, units::KAGEN1M, readers::kagen1, 7, 0},
-      {"KA12", units::KA12T, units::KA12M, readers::ka12, 3, 2},
-      {"GEN12", units::GEN12T, units::GEN12M, readers::gen12, 4, 5},
-  };
-  for (const Case& c : cases) {
+  for (const RaceUnit& c : kRaceUnits) {
     c.title();
     prepareRun(c.code, 25, 77);
     Pupil pupil;
@@ -157,7 +145,7 @@ TEST_F(Race, ARightAnswerInTheLastSecondPassesThoughItsChimeEndsLater) {
           questionNumber(s) == c.lastQuestion && (c.lastRow == 0 || f.row == c.lastRow);
       // Into the last second that the bar still counts as in time (120 seconds elapsed).
       if (last && w.host.clock() < v.START_TIME + 120.6) return std::nullopt;
-      return std::to_string(c.read(s, f).value_or(99));
+      return readers::typedFor(c.read(s, f));
     };
     seat(pupil);
     run();

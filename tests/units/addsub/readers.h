@@ -30,6 +30,21 @@ inline LargeFormView largeFormAbove(const platform::Canvas& s, int col, int row)
 namespace sora::test::readers {
 
 using Answer = std::optional<int>;
+// A unit's reader: the answer of the field on the screen.
+using Read = Answer (*)(const platform::Canvas&, Field);
+
+// What the pupil types for what he read: the answer, or 99 where he read no question.
+inline std::string typedFor(const Answer& a) { return std::to_string(a.value_or(99)); }
+
+// A pupil who reads every field with `read` and types its answer after `thinking` seconds.
+inline Pupil readingPupil(Read read, double thinking = 0) {
+  Pupil pupil;
+  pupil.thinking = thinking;
+  pupil.answer = [read](const platform::Canvas& s, Field f) -> std::optional<std::string> {
+    return typedFor(read(s, f));
+  };
+  return pupil;
+}
 
 // The header of the timed run shows exercise 33.
 inline bool timedGrid(const platform::Canvas& s) { return s.textAt(1, 0, 4) == "[33]"; }

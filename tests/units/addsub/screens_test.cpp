@@ -14,7 +14,7 @@ struct Scene {
   const char* code;
   void (*title)();
   void (*run)();
-  readers::Answer (*read)(const platform::Canvas&, Field);
+  readers::Read read;
   int exercise;
 };
 // Printed in test names and messages.

@@ -104,7 +104,7 @@ TEST_F(TimedFrame, QuestionEightyOneContinuesOnANewScreen) {
       for (int row = 3; row <= 11; ++row) EXPECT_EQ(s.rowText(row), "") << "row " << row;
       EXPECT_EQ(s.textAt(10, 2, 30), std::string(30, ' '));
     }
-    return std::to_string(readers::kagen1(s, f).value_or(99));
+    return readers::typedFor(readers::kagen1(s, f));
   };
   seat(pupil);
   run();
@@ -117,11 +117,7 @@ TEST_F(TimedFrame, EveryoneModeEndsByTimeLikeAnyPupil) {
   units::GEN11T();
   prepareRun("GEN11", 33, 77);
   v.BEST_RECORD = 3;
-  Pupil pupil;
-  pupil.thinking = 3;
-  pupil.answer = [](const platform::Canvas& s, Field f) -> std::optional<std::string> {
-    return std::to_string(readers::gen11(s, f).value_or(99));
-  };
+  Pupil pupil = readers::readingPupil(readers::gen11, 3);
   seat(pupil);
   run();
   EXPECT_EQ(v.NEXT_ACTION, "RF0S");
@@ -133,11 +129,7 @@ TEST_F(TimedFrame, EveryoneModeEndsByTimeLikeAnyPupil) {
 TEST_F(TimedFrame, ARunThatAnswersEveryQuestionInTimeKeepsItsCount) {
   units::KA11T();
   prepareRun("KA11", 33);
-  Pupil pupil;
-  pupil.thinking = 0.2;
-  pupil.answer = [](const platform::Canvas& s, Field f) -> std::optional<std::string> {
-    return std::to_string(readers::ka11(s, f).value_or(99));
-  };
+  Pupil pupil = readers::readingPupil(readers::ka11, 0.2);
   seat(pupil);
   run();
   EXPECT_EQ(pupil.fieldsSeen, 65);

@@ -189,6 +189,19 @@ TEST_F(Jyo31, ThreeWrongAnswersDrawTheirFramesGiveTheAnswerAndFailTheRun) {
   EXPECT_EQ(booked(), records::decodeUnitRecord(failRecord(seconds)));
 }
 
+// A try counts by the number it begins with: "4*" (shown "4x") where 4 is right is right.
+TEST_F(Jyo31, ATryCountsByTheNumberItBeginsWith) {
+  seed(7);
+  prepareRun("JYO31", 1);
+  pupil.answer = [&](const platform::Canvas& s, Field f) -> std::optional<std::string> {
+    return std::to_string(answerOnScreen(s, f).value_or(0)) + "*";
+  };
+  seat(pupil);
+  run();
+  EXPECT_EQ(v.RESULT, "合");
+  EXPECT_EQ(soundsOf(kBuzzerMs), 0);
+}
+
 TEST_F(Jyo31, EscEndsTheRunAndAFailedRunIsBooked) {
   seed(42);
   prepareRun("JYO31", 25);

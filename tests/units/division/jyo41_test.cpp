@@ -230,6 +230,22 @@ TEST_F(Jyo41, ARelationIsRightOnlyAsItsSignAndFactor) {
   EXPECT_EQ(soundsOf(kBuzzerMs), 1);
 }
 
+// Answers are compared as text: a quotient typed with a leading zero is wrong.
+TEST_F(Jyo41, AQuotientWithALeadingZeroIsWrong) {
+  seed(63);
+  prepareRun("JYO41", 1);
+  int tries = 0;
+  pupil.answer = [&](const platform::Canvas& s, Field f) -> std::optional<std::string> {
+    const std::string right = *answerOnScreen(s, f);
+    if (f == Field{12, 2} && tries++ == 0) return "0" + right;
+    return right;
+  };
+  seat(pupil);
+  run();
+  EXPECT_EQ(v.RESULT, "合");
+  EXPECT_EQ(soundsOf(kBuzzerMs), 1) << "the first try was marked wrong";
+}
+
 // Captions 7 and 8: a wrong division is told "もういちど" (its number would be no part of the
 // question), and given up with the division.
 TEST_F(Jyo41, AWrongDivisionOfSheetsIsToldToTryAgainAndGivenUpWithTheDivision) {

@@ -1,7 +1,8 @@
 #pragma once
-// The kanji units as the tests meet them: their member rows, and a pupil who reads each question off
-// the screen (a choice's question at (10,4) and its answers on rows 6, 8 and 10; a stroke count's
-// kanji on the row of its field; the dialog's text line) and knows the bank of the exercise.
+// The kanji units as the tests meet them: their member rows, the blocks an exercise may read, and a
+// pupil who reads each question off the screen (a choice's question at (10,4) and its answers on rows
+// 6, 8 and 10; a stroke count's kanji on the row of its field; the dialog's text line) and knows the
+// bank of the exercise.
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,10 @@
 #include "support/unit_harness.h"
 #include "units/kanji_social/Kanji1.h"
 #include "units/kanji_social/Kanji2.h"
+#include "units/kanji_social/Kanji3.h"
+#include "units/kanji_social/Kanji4.h"
+#include "units/kanji_social/Kanji5.h"
+#include "units/kanji_social/Kanji6.h"
 #include "units/kanji_social/kanji_quiz.h"
 #include "units/registry.h"
 
@@ -24,17 +29,44 @@ struct KanjiUnit {
   const char* code;
   void (*title)();
   const Member& (*member)();
+  // Where exercises 21 to 32 each draw one of their candidate blocks (KANJI6): the block of candidate
+  // k of an exercise. Unset, exercise n reads block n.
+  int (*candidateBlock)(int exercise, int k) = nullptr;
 };
 inline void PrintTo(const KanjiUnit& u, std::ostream* os) { *os << u.code; }
 
 inline const KanjiUnit kKanji1 = {"KANJI1", units::KANJI1T, units::kanji1::member};
 inline const KanjiUnit kKanji2 = {"KANJI2", units::KANJI2T, units::kanji2::member};
+inline const KanjiUnit kKanji3 = {"KANJI3", units::KANJI3T, units::kanji3::member};
+inline const KanjiUnit kKanji4 = {"KANJI4", units::KANJI4T, units::kanji4::member};
+inline const KanjiUnit kKanji5 = {"KANJI5", units::KANJI5T, units::kanji5::member};
+inline const KanjiUnit kKanji6 = {"KANJI6", units::KANJI6T, units::kanji6::member,
+                                  units::kanji6::candidateBlock};
+
+inline constexpr int kFirstDrawnExercise = 21;
 
 inline Kind kindOf(const KanjiUnit& unit, int exercise) {
   return units::kanji::kindOf(unit.member(), units::kit::exerciseOf(exercise));
 }
+// The blocks exercise n may read: block n, or each of its candidates.
+inline std::vector<int> blocksOf(const KanjiUnit& unit, int exercise) {
+  if (!unit.candidateBlock || exercise < kFirstDrawnExercise) return {exercise};
+  std::vector<int> blocks;
+  for (int k = 1; k <= units::kanji6::kCandidates; ++k) blocks.push_back(unit.candidateBlock(exercise, k));
+  return blocks;
+}
+inline Block readBlockOf(const KanjiUnit& unit, int exercise, int block) {
+  return units::kanji::readBlock(unit.member(), block, kindOf(unit, exercise));
+}
+// What the pupil knows of exercise n: the records of its block, or of all its candidates.
 inline Block blockOf(const KanjiUnit& unit, int exercise) {
-  return units::kanji::readBlock(unit.member(), exercise, kindOf(unit, exercise));
+  Block known;
+  for (const int b : blocksOf(unit, exercise)) {
+    const Block one = readBlockOf(unit, exercise, b);
+    known.records.insert(known.records.end(), one.records.begin(), one.records.end());
+    known.count = one.count;
+  }
+  return known;
 }
 
 // Where the fields of the three kinds wait.

@@ -1,6 +1,6 @@
-// KANJI1 and KANJI2 worked by a pupil who reads the questions off the screen and the dialog's text
-// line: every exercise passes with its question count; a wrong pupil is told "もう一度" and
-// then shown the answer; Esc, Cancel, "0" and the time limit end a run as the shell expects.
+// The kanji units worked by a pupil who reads the questions off the screen and the dialog's text
+// line: every exercise passes with its question count, and a pass of each kind is booked; a wrong
+// pupil is told "もう一度" and then shown the answer.
 #include <set>
 
 #include "kanji_pupil.h"
@@ -13,6 +13,21 @@ constexpr int kKanji1Counts[32] = {3, 4, 5, 6, 7, 8, 9, 9, 10, 10, 10, 10, 10, 1
                                    4, 6, 8, 10, 3, 4, 5, 6, 3, 4, 5, 6, 3, 4, 5, 6};
 constexpr int kKanji2Counts[32] = {3, 4, 5, 6, 7, 8, 9, 9, 10, 10, 10, 10, 10, 10, 10, 10,
                                    3, 4, 5, 6, 3, 4, 4, 5, 3, 4, 4, 5, 3, 4, 4, 5};
+// KANJI3 and KANJI4 ask as KANJI1 does.
+constexpr const int* kKanji3Counts = kKanji1Counts;
+constexpr const int* kKanji4Counts = kKanji1Counts;
+constexpr int kKanji5Counts[32] = {10, 10, 9, 10, 9, 10, 10, 9, 9, 10, 10, 9, 10, 9, 9, 10,
+                                   4, 6, 8, 10, 3, 4, 5, 6, 3, 4, 5, 6, 3, 4, 5, 6};
+// KANJI6 reads ten records of a block, past the count records of exercises 17 to 19.
+constexpr int kKanji6Counts[32] = {10, 10, 10, 10, 10, 10, 10, 9, 10, 10, 10, 10, 10, 10, 10, 10,
+                                   10, 10, 10, 10, 3, 4, 5, 6, 3, 4, 5, 6, 3, 4, 5, 6};
+
+// Blocks that hold one question text twice (虫 in KANJI1's 24, 評 in KANJI5's 21), so that a run
+// may ask it twice.
+bool holdsATextTwice(const KanjiUnit& unit, int exercise) {
+  const std::string code = unit.code;
+  return (code == "KANJI1" && exercise == 24) || (code == "KANJI5" && exercise == 21);
+}
 
 class KanjiRun : public UnitTest {
 protected:
@@ -71,14 +86,13 @@ TEST_P(KanjiEveryExercise, APupilWhoReadsTheScreenPassesEachWithItsQuestionCount
     EXPECT_EQ(int(kp.asked.size()), GetParam().counts[n - 1]) << where;
     EXPECT_EQ(shownWith("答 "), "") << where;
     EXPECT_EQ(shownWith("もう一度"), "") << where;
-    // Every question asks a record of its own (block 24 of KANJI1 holds 虫 twice).
+    // Every question asks a record of its own.
     std::set<std::string> distinct(kp.asked.begin(), kp.asked.end());
-    if (!(unit.code == std::string("KANJI1") && n == 24))
-      EXPECT_EQ(distinct.size(), kp.asked.size()) << where;
+    if (!holdsATextTwice(unit, n)) EXPECT_EQ(distinct.size(), kp.asked.size()) << where;
     if (kindOf(unit, n) == Kind::Typed) {
       ASSERT_EQ(dialogs.size(), kp.asked.size()) << where;
       for (const auto& d : dialogs) {
-        EXPECT_EQ(d.title, "よみかたを こたえましょう") << where;
+        EXPECT_EQ(d.title, unit.member().dialogTitle) << where;
         EXPECT_EQ(d.defaultText, "") << where;
         EXPECT_TRUE(d.kana) << where;
       }
@@ -94,17 +108,53 @@ TEST_P(KanjiEveryExercise, APupilWhoReadsTheScreenPassesEachWithItsQuestionCount
 
 INSTANTIATE_TEST_SUITE_P(Units, KanjiEveryExercise,
                          ::testing::Values(UnitCounts{kKanji1, kKanji1Counts},
-                                           UnitCounts{kKanji2, kKanji2Counts}),
+                                           UnitCounts{kKanji2, kKanji2Counts},
+                                           UnitCounts{kKanji3, kKanji3Counts},
+                                           UnitCounts{kKanji4, kKanji4Counts},
+                                           UnitCounts{kKanji5, kKanji5Counts},
+                                           UnitCounts{kKanji6, kKanji6Counts}),
                          [](const auto& info) { return std::string(info.param.unit.code); });
 
-TEST_F(KanjiRun, APassIsBookedForThePupil) {
+// A pass of each kind of question, booked for the pupil: the bit of its exercise, one pass, the time.
+struct PassCase {
+  const char* name;
+  KanjiUnit unit;
+  int exercise;
+};
+void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
+
+class KanjiPass : public KanjiRun, public ::testing::WithParamInterface<PassCase> {};
+
+TEST_P(KanjiPass, IsBookedForThePupil) {
+  const PassCase& c = GetParam();
   seed(7);
   KanjiPupil kp;
-  runWith(kKanji2, 29, kp);
+  runWith(c.unit, c.exercise, kp);
   EXPECT_EQ(v.RESULT, "合");
+  EXPECT_TRUE(kp.unread.empty());
   const int seconds = book();
-  EXPECT_EQ(record("KANJI2"), passRecord(29, seconds));
+  EXPECT_EQ(record(c.unit.code), passRecord(c.exercise, seconds));
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, KanjiPass,
+                         ::testing::Values(PassCase{"Kanji2KanjiOfAReading", kKanji2, 29},
+                                           PassCase{"Kanji3Reading", kKanji3, 3},
+                                           PassCase{"Kanji3Writing", kKanji3, 14},
+                                           PassCase{"Kanji3StrokeCount", kKanji3, 23},
+                                           PassCase{"Kanji3Typed", kKanji3, 30},
+                                           PassCase{"Kanji4Choice", kKanji4, 5},
+                                           PassCase{"Kanji4Radical", kKanji4, 18},
+                                           PassCase{"Kanji4StrokeCount", kKanji4, 21},
+                                           PassCase{"Kanji4Typed", kKanji4, 27},
+                                           PassCase{"Kanji5Choice", kKanji5, 12},
+                                           PassCase{"Kanji5Radical", kKanji5, 17},
+                                           PassCase{"Kanji5StrokeCount", kKanji5, 24},
+                                           PassCase{"Kanji5Typed", kKanji5, 25},
+                                           PassCase{"Kanji6Choice", kKanji6, 8},
+                                           PassCase{"Kanji6Radical", kKanji6, 19},
+                                           PassCase{"Kanji6StrokeCount", kKanji6, 22},
+                                           PassCase{"Kanji6Typed", kKanji6, 31}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A wrong pupil: two tries at a choice, three at the others; "もう一度" in colour 6 after the first
 // miss, "答 " and the answer in colour 2 after the last, the run not passed and booked as failed.
@@ -152,7 +202,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KanjiWrongPupil,
                          ::testing::Values(WrongCase{"Kanji1Choice", kKanji1, 5, 2},
                                            WrongCase{"Kanji1StrokeCount", kKanji1, 22, 3},
                                            WrongCase{"Kanji1Reading", kKanji1, 26, 3},
-                                           WrongCase{"Kanji2KanjiOfAReading", kKanji2, 30, 3}),
+                                           WrongCase{"Kanji2KanjiOfAReading", kKanji2, 30, 3},
+                                           WrongCase{"Kanji3Writing", kKanji3, 10, 2},
+                                           WrongCase{"Kanji4Radical", kKanji4, 20, 2},
+                                           WrongCase{"Kanji5StrokeCount", kKanji5, 22, 3},
+                                           WrongCase{"Kanji6Typed", kKanji6, 26, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -53,6 +53,59 @@ TEST_F(KanjiScreen, AChoiceQuestionShowsItsWordAndThreeNumberedAnswers) {
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
 }
 
+// A question as long as "じんじゃ(におまいりする)" (24 cells from column 10) is erased whole when the
+// next question is written, so the pupil never reads its last ")" behind a shorter one.
+TEST_F(KanjiScreen, ALongQuestionLeavesNothingBehindTheNext) {
+  const std::string longOne = "じんじゃ(におまいりする)";
+  bool followed = false;
+  for (int s = 0; s < 40 && !followed; ++s) {
+    seed(600 + s);
+    kp = KanjiPupil();
+    start(kKanji3, 19);
+    Pupil reader;
+    reader.answer = [this](const platform::Canvas& c, Field f) { return kp.atField(c, f); };
+    seat(reader);
+    run();
+    const auto at = std::find(kp.asked.begin(), kp.asked.end(), longOne);
+    followed = at != kp.asked.end() && at + 1 != kp.asked.end();
+    EXPECT_TRUE(kp.unread.empty()) << "seed " << 600 + s << ": " << kp.unread.front();
+    EXPECT_EQ(v.RESULT, "合");
+  }
+  EXPECT_TRUE(followed);
+}
+
+// "夕暮(れ)" reads "ゆうぐ": the okurigana in parentheses is not typed, so the whole word is a miss.
+// The run draws candidate 1 of exercise 26 only now and then, and asks four of its ten words.
+TEST_F(KanjiScreen, ATypedAnswerLeavesOutWhatStandsInParentheses) {
+  int asked = 0;
+  std::vector<std::string> typed;
+  for (int s = 0; s < 400 && asked == 0; ++s) {
+    seed(900 + s);
+    start(kKanji6, 26);
+    typed.clear();
+    w.host.setDialogResponder([&](const platform::fake::FakeHost::DialogCall& c) -> std::string {
+      const Record* r = find(kp.block, c.prompt);
+      if (c.prompt != "夕暮(れ)") return r ? r->field[1] : "";
+      ++asked;
+      if (asked == 2) {
+        EXPECT_EQ(cells(screen(), 12, 5, 28), "ゆうぐれ");
+        EXPECT_EQ(text(30, 0, 8), "もう一度");
+      }
+      typed.push_back(asked == 1 ? "ゆうぐれ" : "ゆうぐ");
+      return typed.back();
+    });
+    w.host.onPresent = [&](const platform::Canvas& c) {
+      if (asked == 2 && rt::rtrim(c.textAt(12, 5, 28)) == "ゆうぐ") w.savePng("kanji6_typed_parentheses");
+    };
+    pupil([](std::optional<Field>) { return std::string(); });
+    run();
+  }
+  ASSERT_EQ(asked, 2);
+  EXPECT_EQ(typed, (std::vector<std::string>{"ゆうぐれ", "ゆうぐ"}));
+  EXPECT_EQ(soundsOf(kBuzzerMs), 1);
+  EXPECT_EQ(v.RESULT, "合");
+}
+
 // The kanji asked stay listed, each below the one before with the count typed for it; the sixth
 // stands on row 10.
 TEST_F(KanjiScreen, TheStrokeCountListHoldsSixKanjiAtTheSixthQuestion) {

@@ -60,5 +60,23 @@ TEST(BuiltInRecords, ReadingPastTheRecordsFails) {
   EXPECT_THROW(RecordReader(kBlocks, 0), rt::Failure);
 }
 
+// An item in quotes keeps its commas (a typing lesson "KIK,K"); what follows its closing quote up to
+// the next comma is passed over.
+TEST(BuiltInRecords, AQuotedItemHoldsItsCommas) {
+  constexpr std::array<std::string_view, 2> blocks = {
+      "DEDCD, \"KIK,K\",\"\"\n"
+      "\"J.J/J\" ,**",
+      "\"a,b",
+  };
+  RecordReader read(blocks);
+  EXPECT_EQ(read.text(), "DEDCD");
+  EXPECT_EQ(read.text(), "KIK,K");
+  EXPECT_EQ(read.text(), "");
+  EXPECT_EQ(read.text(), "J.J/J");
+  EXPECT_EQ(read.text(), "**");
+  EXPECT_EQ(read.text(), "a,b");  // a quote left open runs to the end of its block
+  EXPECT_TRUE(read.atEnd());
+}
+
 }  // namespace
 }  // namespace sora::test

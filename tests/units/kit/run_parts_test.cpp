@@ -207,6 +207,99 @@ TEST_F(SharedRun, ARunStoppingOnlyOnEscGoesOnAfterAGiveUpAndIsNotPassed) {
   EXPECT_EQ(v.NEXT_ACTION, "");
 }
 
+// A drill of two questions of two steps each, answered by a pupil: what the drill's settings change.
+class StepDrill : public units::kit::Drill {
+public:
+  std::function<units::kit::Step(StepDrill&)> onStep;
+  bool ownHeader = false;
+  using Drill::minuteStopsWithinQuestion;
+  using Drill::missesCountOverRun;
+  using Drill::timed;
+
+private:
+  void setUp() override {
+    setQuestionCount(2);
+    setSteps(2);
+  }
+  units::kit::Step step() override { return onStep(*this); }
+  void header() const override {
+    if (ownHeader) return;
+    Drill::header();
+  }
+};
+
+class Drills : public UnitTest {
+protected:
+  units::kit::Step askSeven() {
+    units::kit::Field field;
+    field.expect(7, 10, 3);
+    return units::kit::Step::ask(field.answer());
+  }
+};
+
+TEST_F(Drills, MissesMayCountOverTheWholeRun) {
+  for (const bool overRun : {false, true}) {
+    int tries = 0;
+    Pupil pupil;
+    // A miss on each question's first try.
+    pupil.answer = [&](const platform::Canvas&, Field) -> std::optional<std::string> {
+      return ++tries % 3 == 1 ? "1" : "7";
+    };
+    seat(pupil);
+    StepDrill drill;
+    drill.missesCountOverRun = overRun;
+    drill.onStep = [this](StepDrill&) { return askSeven(); };
+    v.EXERCISE_NO = 1;
+    v.TIME_LIMIT = 3000;
+    v.MISS_COUNT = 0;
+    drill.run();
+    EXPECT_EQ(v.MISS_COUNT, overRun ? 2 : 1) << overRun;
+  }
+}
+
+TEST_F(Drills, AStepMayBreakTheRunOff) {
+  StepDrill drill;
+  int steps = 0;
+  drill.onStep = [&](StepDrill&) {
+    ++steps;
+    return units::kit::Step::breakOff();
+  };
+  v.EXERCISE_NO = 1;
+  v.TIME_LIMIT = 3000;
+  drill.run();
+  EXPECT_EQ(steps, 1);
+  EXPECT_EQ(v.NEXT_ACTION, kEscKey);
+}
+
+// In the timed run the minute is tested before every step, or, where the unit says so, only at the
+// top of a question, so that a question once begun is finished.
+TEST_F(Drills, TheMinuteMayBeTestedOnlyBetweenQuestions) {
+  for (const bool withinQuestion : {true, false}) {
+    Pupil pupil;
+    pupil.answer = [&](const platform::Canvas&, Field) -> std::optional<std::string> {
+      w.host.after(25);
+      return "7";
+    };
+    seat(pupil);
+    StepDrill drill;
+    drill.ownHeader = true;
+    drill.minuteStopsWithinQuestion = withinQuestion;
+    int steps = 0;
+    drill.onStep = [&](StepDrill&) {
+      ++steps;
+      return askSeven();
+    };
+    v.EXERCISE_NO = 33;
+    v.NEXT_ACTION.clear();
+    drill.run();
+    // 25 seconds a step: the minute is over during the second question.
+    EXPECT_EQ(steps, withinQuestion ? 3 : 4) << withinQuestion;
+    EXPECT_EQ(v.NEXT_ACTION, "RF0S");
+    EXPECT_EQ(drill.timed.count(), withinQuestion ? 1 : 2) << withinQuestion;
+    EXPECT_EQ(text(1, 0, 8), "        ") << "the unit drew no header";
+  }
+}
+
 // Two fresh platforms at the same clock second draw the same mixed order.
 TEST(MixedPairsOrder, TheQuestionsAskThePairsInTheOrderOfMixedPlaces) {
   const auto pairs = units::addsub::pairsSummingToTen();

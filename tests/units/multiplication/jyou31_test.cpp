@@ -325,8 +325,7 @@ TEST_F(Jyou31Timed, TheMinuteEndsTheRunWithTheCountANewBestAndTheRequestToSaveIt
   EXPECT_EQ(numberAt(screen(), 28, 1, 3), count);
   EXPECT_EQ(screen().cellAt(29, 1).color, 3);
   const int seconds = book();
-  EXPECT_EQ(record("JYOU31"), (Bytes{0, 0, 0, 0, uint8_t(seconds >> 8), uint8_t(seconds), 0, 0, 0,
-                                     uint8_t(count)}));
+  EXPECT_EQ(record("JYOU31"), timedRecord(seconds, count));
   EXPECT_EQ(diagRecord(), diag(kBlankMarks, 0));
 }
 

@@ -19,8 +19,6 @@ using units::jyou32::Orders;
 using units::jyou32::Question;
 using units::jyou32::pickQuestion;
 
-int captionOf(int exercise) { return (exercise - 1) / 4 + 1; }
-
 class Jyou32 : public WrittenUnit {};
 
 TEST_F(Jyou32, TitleEntryWritesTheUnitsOwnCode) {
@@ -55,12 +53,7 @@ TEST_F(Jyou32, APupilWhoMissesThreeTimesFailsAndTheFailedRunIsBooked) {
 
 TEST_F(Jyou32, EscBreaksTheRunOffAndAFailedRunIsBooked) {
   seed(322);
-  prepareRun("JYOU32", 13);
-  seatPupil(jyou32Reader(4), [](int field, const Answered&) -> std::optional<std::string> {
-    if (field == 2) return kEscKey;
-    return std::nullopt;
-  });
-  run();
+  breakOffAt("JYOU32", 13, jyou32Reader(4), 2);
   EXPECT_EQ(answered.size(), 2u);
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   EXPECT_EQ(v.RESULT, "合");

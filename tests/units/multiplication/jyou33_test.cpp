@@ -15,8 +15,6 @@ namespace {
 using units::jyou33::Question;
 using Kind = units::written::PlannedStep::Kind;
 
-int captionOf(int exercise) { return (exercise - 1) / 4 + 1; }
-
 class Jyou33 : public WrittenUnit {};
 
 TEST_F(Jyou33, TitleEntrySpellsTheHelpKeywordRight) {
@@ -47,12 +45,7 @@ TEST_F(Jyou33, APupilWhoMissesThreeTimesFailsAndTheFailedRunIsBooked) {
 
 TEST_F(Jyou33, EscBreaksTheRunOffAndAFailedRunIsBooked) {
   seed(332);
-  prepareRun("JYOU33", 30);
-  seatPupil(jyou33Reader(8), [](int field, const Answered&) -> std::optional<std::string> {
-    if (field == 3) return kEscKey;
-    return std::nullopt;
-  });
-  run();
+  breakOffAt("JYOU33", 30, jyou33Reader(8), 3);
   EXPECT_EQ(answered.size(), 3u);
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   const int seconds = book();

@@ -14,8 +14,6 @@ namespace {
 
 using units::jyou34::Question;
 
-int captionOf(int exercise) { return (exercise - 1) / 4 + 1; }
-
 class Jyou34 : public WrittenUnit {};
 
 TEST_F(Jyou34, TitleEntrySpellsTheHelpKeywordRight) {
@@ -46,12 +44,7 @@ TEST_F(Jyou34, APupilWhoMissesThreeTimesFailsAndTheFailedRunIsBooked) {
 
 TEST_F(Jyou34, EscBreaksTheRunOffAndAFailedRunIsBooked) {
   seed(342);
-  prepareRun("JYOU34", 22);
-  seatPupil(jyou34Reader(6), [](int field, const Answered&) -> std::optional<std::string> {
-    if (field == 4) return kEscKey;
-    return std::nullopt;
-  });
-  run();
+  breakOffAt("JYOU34", 22, jyou34Reader(6), 4);
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   const int seconds = book();
   EXPECT_EQ(record("JYOU34"), failRecord(seconds));

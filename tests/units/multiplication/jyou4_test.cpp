@@ -13,8 +13,6 @@ namespace {
 
 using units::jyou4::Question;
 
-int captionOf(int exercise) { return (exercise - 1) / 4 + 1; }
-
 class Jyou4 : public WrittenUnit {};
 
 TEST_F(Jyou4, TitleEntryWritesTheUnitsOwnCode) {

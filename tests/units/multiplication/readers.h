@@ -59,6 +59,15 @@ inline std::optional<int64_t> numberIn(const platform::Canvas& s, int col, int r
   return k[0];
 }
 
+// The column form of a times a two-digit b (JYOU33, JYOU34): the digits of a times b's ones in row
+// 6 and of a times its tens in row 7, each under its place; the total at (8, 9).
+inline std::optional<Asked> twoDigitColumnForm(int64_t a, int64_t b, Cursor c) {
+  if (c.row == 6 && c.col % 2 == 0) return oneKey(placeDigit(a * (b % 10), (8 - c.col) / 2));
+  if (c.row == 7 && c.col % 2 == 0) return oneKey(placeDigit(a * (b / 10), (6 - c.col) / 2));
+  if (c == Cursor{8, 9}) return a * b;
+  return std::nullopt;
+}
+
 // JYOU33: the question across (captions 1 to 5) or in column form (6 to 8); the working line
 // beside a product; the rows' sums and the total from the operands.
 inline Reader jyou33Reader(int caption) {
@@ -86,10 +95,7 @@ inline Reader jyou33Reader(int caption) {
       if (c.row == 10 && c.col > 4) return workedAt(s, 4, 10, c.col - 4);
       return std::nullopt;
     }
-    if (c.row == 6 && c.col % 2 == 0) return oneKey(placeDigit(*a * (*b % 10), (8 - c.col) / 2));
-    if (c.row == 7 && c.col % 2 == 0) return oneKey(placeDigit(*a * (*b / 10), (6 - c.col) / 2));
-    if (c == Cursor{8, 9}) return *a * *b;
-    return std::nullopt;
+    return twoDigitColumnForm(*a, *b, c);
   };
 }
 
@@ -121,10 +127,7 @@ inline Reader jyou34Reader(int caption) {
     const auto a = numberIn(s, 0, 2, 10), b = numberIn(s, 0, 4, 10);
     if (!a || !b) return std::nullopt;
     if (caption == 4) return c.row == 10 && c.col > 4 ? workedAt(s, 4, 10, c.col - 4) : std::nullopt;
-    if (c.row == 6 && c.col % 2 == 0) return oneKey(placeDigit(*a * (*b % 10), (8 - c.col) / 2));
-    if (c.row == 7 && c.col % 2 == 0) return oneKey(placeDigit(*a * (*b / 10), (6 - c.col) / 2));
-    if (c == Cursor{8, 9}) return *a * *b;
-    return std::nullopt;
+    return twoDigitColumnForm(*a, *b, c);
   };
 }
 

@@ -1,6 +1,7 @@
 // The screens of the multiplication-table units as a pupil sees them, each saved as a picture under
 // <build>/test-shots/tables/ for looking at, with what must stand on it.
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -26,6 +27,13 @@ protected:
     };
     seat(pupil);
     run();
+  }
+  // Runs exercise n as runLooking does and saves the screen at the fields named, under their names.
+  void shotsAt(const char* code, int exercise, std::map<int, std::string> names) {
+    runLooking(code, exercise, [this, names](int k) -> tables::Typed {
+      if (const auto name = names.find(k); name != names.end()) shot(name->second);
+      return std::nullopt;
+    });
   }
   void shot(const std::string& name) { w.savePng("tables-" + name); }
   Pupil pupil;
@@ -111,21 +119,11 @@ TEST_F(TableScreens, Qq21GroupsAdditionAndMultiplication) {
 
 TEST_F(TableScreens, TablePictures) {
   seed(1);
-  runLooking("QQ22", 1, [&](int k) -> tables::Typed {
-    if (k == 2) shot("qq22_learn_multiplication");
-    return std::nullopt;
-  });
+  shotsAt("QQ22", 1, {{2, "qq22_learn_multiplication"}});
   seed(2);
-  runLooking("QQ22", 4, [&](int k) -> tables::Typed {
-    if (k == 1) shot("qq22_split_icons");
-    if (k == 8) shot("qq22_split_circles");
-    return std::nullopt;
-  });
+  shotsAt("QQ22", 4, {{1, "qq22_split_icons"}, {8, "qq22_split_circles"}});
   seed(3);
-  runLooking("QQ23", 8, [&](int k) -> tables::Typed {
-    if (k == 12) shot("qq23_test_missing_multiplier");
-    return std::nullopt;
-  });
+  shotsAt("QQ23", 8, {{12, "qq23_test_missing_multiplier"}});
   seed(4);
   // After the answer the picture is cut both ways: dotted lines between the columns and the rows.
   bool crossed = false;
@@ -137,11 +135,7 @@ TEST_F(TableScreens, TablePictures) {
     crossed = upright > 10 && across > 10;
     if (crossed) shot("qq23_rules_crossed");
   };
-  runLooking("QQ23", 20, [&](int k) -> tables::Typed {
-    if (k == 2) shot("qq23_rules_icons");
-    if (k == 8) shot("qq23_rules_circles");
-    return std::nullopt;
-  });
+  shotsAt("QQ23", 20, {{2, "qq23_rules_icons"}, {8, "qq23_rules_circles"}});
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_TRUE(crossed);
 }
@@ -156,15 +150,9 @@ TEST_F(TableScreens, ProductTable) {
     return std::nullopt;
   });
   seed(6);
-  runLooking("QQ23", 27, [&](int k) -> tables::Typed {
-    if (k == 4) shot("qq23_hidden_line");
-    return std::nullopt;
-  });
+  shotsAt("QQ23", 27, {{4, "qq23_hidden_line"}});
   seed(7);
-  runLooking("QQ23", 32, [&](int k) -> tables::Typed {
-    if (k == 2) shot("qq23_expressions");
-    return std::nullopt;
-  });
+  shotsAt("QQ23", 32, {{2, "qq23_expressions"}});
   EXPECT_EQ(v.RESULT, "合");
 }
 

@@ -233,7 +233,7 @@ TEST_F(TimesTablesTimed, TheMinuteEndsTheRunWithTheCountAndItsBest) {
   }
   const int count = v.BEST_RECORD;
   const int seconds = book();
-  EXPECT_EQ(record("QQ21"), (Bytes{0, 0, 0, 0, uint8_t(seconds >> 8), uint8_t(seconds), 0, 0, 0, uint8_t(count)}));
+  EXPECT_EQ(record("QQ21"), timedRecord(seconds, count));
 }
 
 TEST_F(TimesTablesTimed, EveryoneModeSeesTheTimeUpAloneAndKeepsNoBest) {

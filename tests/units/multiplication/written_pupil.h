@@ -34,6 +34,9 @@ inline std::optional<Cursor> anyCursor(const platform::Canvas& s) {
   return std::nullopt;
 }
 
+// The caption of exercise 1..32: four exercises, one for each level, to a caption.
+inline int captionOf(int exercise) { return (exercise - 1) / 4 + 1; }
+
 // Digit `place` of a number (0 the ones).
 inline int64_t placeDigit(int64_t value, int place) {
   for (int i = 0; i < place; ++i) value /= 10;
@@ -130,6 +133,16 @@ protected:
     EXPECT_EQ(v.NEXT_ACTION, "") << code << " exercise " << n;
     const int seconds = book();
     EXPECT_EQ(record(code), passRecord(n, seconds)) << code << " exercise " << n;
+  }
+
+  // Runs exercise n of `code` with a pupil who answers right until he types Esc at field `escField`.
+  void breakOffAt(const std::string& code, int n, Reader read, int escField) {
+    prepareRun(code, n);
+    seatPupil(std::move(read), [escField](int field, const Answered&) -> std::optional<std::string> {
+      if (field == escField) return kEscKey;
+      return std::nullopt;
+    });
+    run();
   }
 
   // Runs exercise n with a pupil who types every answer wrong: the first question is given up at its

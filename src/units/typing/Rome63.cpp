@@ -1,0 +1,177 @@
+// ROME63 "ローマ字入力(テスト)": every exercise a test of one minute in which a given number of items,
+// single kana or words of two to four kana, are typed in romaji. A car runs towards the goal as
+// letters are typed and a bar under the track grows with the time. There is no buzzer and no
+// guidance until a miss: hints come in stages, and the fifth miss on an item drops it for the next
+// one, so misses never fail the test; only the time does. Every run ends with the weak-key screen.
+#include "units/typing/Rome63.h"
+
+#include <vector>
+
+#include "platform/platform.h"
+#include "runtime/text.h"
+#include "shared/drill.h"
+#include "units/kit/erase.h"
+#include "units/kit/exercise.h"
+#include "units/registry.h"
+#include "units/typing/item_order.h"
+#include "units/typing/romaji_run.h"
+#include "units/typing/test_screen.h"
+#include "units/typing/typing_frame.h"
+
+namespace sora::units {
+
+namespace rome63 {
+
+namespace {
+
+using kit::eraseBox;
+using kit::eraseCells;
+using platform::pf;
+using namespace typing;
+
+constexpr std::string_view kItemCounts = " 4 5 6 7 810121416182022242628301010111213141516 9101112 7 8 910";
+constexpr std::string_view kLettersPerItem = " 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 4 4 4 4 4 4 4 4 6 6 6 6 8 8 8 8";
+
+class Run : public TypingDrill {
+public:
+  // The weak-key screen, which follows the run whichever way it ended.
+  void showWeakKeys() const { typing::showWeakKeys(weak_, romajiWeakKeyChart()); }
+
+private:
+  std::vector<KanaEntry> items_{KanaEntry{}};  // slots from 1
+  ItemOrder order_;
+  int position_ = 1;  // items begun, typed or dropped, + 1
+  int letters_ = 1;
+  TestTrack track_;
+  WeakKeys weak_;
+
+  const KanaEntry& item() { return items_[size_t(order_.at(position_))]; }
+
+  void setUp() override {
+    const int n = exercise().number;
+    setQuestionCount(itemCount(n));
+    letters_ = lettersPerItem(n);
+    minuteStopsWithinQuestion = false;
+    timed.recordRow = 0;
+    // The unit draws its order without the shared orders: the clock is mixed in, so that a test
+    // taken just after the program started is not the same every day.
+    pf().randomizeFromClock();
+    const std::vector<KanaEntry>& entries = block(n);
+    items_.insert(items_.end(), entries.begin(), entries.end());
+    if (timedRun()) items_.insert(items_.end(), entries.begin(), entries.end());
+    const int count = int(items_.size()) - 1;
+    std::vector<int> order(size_t(count) + 1);
+    for (int i = 1; i <= count; ++i) order[size_t(i)] = i;
+    shuffle(order, count);
+    order_ = ItemOrder({order.begin() + 1, order.end()});
+    shared::vars().MISS_COUNT = 0;
+    keyboard.build(kAllLettersMask);
+    track_.draw();
+    position_ = 1;
+    setSteps(int(item().romaji.size()));
+  }
+
+  // The timed run shows no question header: its record line stands in row 0.
+  void header() const override {
+    if (!timedRun()) TypingDrill::header();
+  }
+
+  kit::Step step() override {
+    const KanaEntry entry = item();
+    const int i = steps() - stepsLeft() + 1;
+    const int bytes = rt::width(entry.kana);
+    if (firstStep()) {
+      shared::vars().SYMBOL_COLOR = 5;
+      shared::vars().RUN_MODE = "CAR1m";
+    }
+    if (timedRun()) timed.drawRecordLine(kCountCells);
+    if (firstStep()) {
+      pf().screen().color(7);
+      drawItemPanel(entry.kana);
+    }
+    header();
+    eraseBox(0, 198, 623, 560);
+    const int col = itemColumn(i, bytes);
+    keyboard.show();
+    pf().screen().color(7);
+    eraseBox(360, 33, 600, 132);
+    const std::string letter(entry.romaji.substr(size_t(i - 1), 1));
+    const Key key = *gridKey(letter);
+
+    KeyTry t;
+    t.expected = letter;
+    t.missesAllowed = kMissesAllowed;
+    t.read = [this, col] { return readKey({col, 3, Echo::HalfWidth}, Case::Upper, [this] { track_.drawTimeBar(); }); };
+    t.markWrong = [this, key](const std::string& typed) { markWrong(key, typed); };
+    t.afterRight = [this, i] { track_.carAt(TestTrack::carX(i, letters_, number(), count())); };
+    // The fifth miss drops the item without a word: the next one takes its place.
+    t.dropsQuestion = [] { return shared::vars().MISS_COUNT > kMissesAllowed; };
+    return kit::Step::ask(keyAnswer(t));
+  }
+
+  void markWrong(const Key& expected, const std::string& typed) {
+    auto& v = shared::vars();
+    v.HINT_MODE = 1;
+    v.MISS_COUNT += 1;
+    HintKey hint;
+    hint.leftHand = expected.leftHand();
+    hint.fingerName = std::string(expected.finger());
+    hint.label = expected.label();
+    hint.hands = [expected] { drawHands(expected); };
+    hint.fingerMark = [expected] { drawFingerMark(expected); };
+    hint.keyLetter = [expected] { drawKeyLetter(expected); };
+    showStagedHint(int(v.MISS_COUNT), hint);
+    if (const std::optional<Key> struck = gridKey(typed)) {
+      drawWrongKeyBox(*struck);
+      weak_.strike(rt::upper(std::string(1, struck->character()))[0]);
+    }
+  }
+
+  void afterQuestion(kit::Outcome outcome) override {
+    if (outcome == kit::Outcome::Dropped) askSameNumberAgain();
+    ++position_;
+    eraseCells(30, 0, 16);
+    pf().screen().color(7, 0);
+    if (number() <= count()) setSteps(int(item().romaji.size()));
+  }
+};
+
+}  // namespace
+
+const std::vector<typing::KanaEntry>& block(int exercise) {
+  using typing::KanaBlock;
+  if (exercise <= 16 || exercise == kit::kTimedRunExercise) return kanaBlock(KanaBlock::Single);
+  if (exercise <= 24) return kanaBlock(KanaBlock::TwoKana);
+  if (exercise <= 28) return kanaBlock(KanaBlock::ThreeKana);
+  return kanaBlock(KanaBlock::FourKana);
+}
+
+int itemCount(int exercise) {
+  return exercise == kit::kTimedRunExercise ? kTimedItems : kit::countField(kItemCounts, exercise);
+}
+
+int lettersPerItem(int exercise) {
+  return exercise == kit::kTimedRunExercise ? 1 : kit::countField(kLettersPerItem, exercise);
+}
+
+}  // namespace rome63
+
+const UnitInfo ROME63_INFO = {
+    .code = "ROME63",
+    .slot = 118,
+    .title = "ローマ字入力(テスト)",
+    .captions = {"[1] １字 ４,５,６,７問-", "[2] １字 ８,10,12,14問-", "[3] １字 16,18,20,22問-",
+                 "[4] １字 24,26,28,30問-", "[5] ２字 10,10,11,12問-", "[6] ２字 13,14,15,16問-",
+                 "[7] ３字 ９,10,11,12問-", "[8] ４字 ７,８,９,10問-"},
+    .mode = "33_1m",
+    .helpTopic = "ローマ字入力(2)"};
+
+void ROME63T() { describe(ROME63_INFO); }
+
+void ROME63M() {
+  rome63::Run run;
+  run.run();
+  run.showWeakKeys();
+}
+
+}  // namespace sora::units

@@ -1,0 +1,89 @@
+#pragma once
+// The screen of the typing tests (ROME63 and the one-handed kana test): a fixed number of items to
+// type against one minute, a car on a track that shows how far the pupil has come, the item on a
+// panel above the row it is typed in, hints that come in stages as the misses of an item grow, and
+// at the end of every run the weak-key screen, a chart of the keys struck in place of others.
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "units/kit/race_track.h"
+
+namespace sora::units::typing {
+
+// The track: a line from (60,180) to (541,180), the goal post and its flag, and the car (the 34 x 32
+// part of ZU at (42,43)) on the strip above the line. RUN_MODE is "CAR1m" while the test runs.
+class TestTrack {
+public:
+  TestTrack();
+  // The track and the car at the start.
+  void draw() const;
+  // The car with its left edge at x.
+  void carAt(int x) const;
+  // Where the car stands once letter `letter` of item `item` (1..items) is typed, an item reckoned
+  // at `lettersPerItem` letters: 60 + 440 x letter / (items x lettersPerItem) + 440 x (item - 1) /
+  // items. Letter 0 is the item's start.
+  static int carX(int letter, int lettersPerItem, int item, int items);
+  // The time bar under the track, 8 pixels a second since START_TIME, as the shared timer display
+  // draws it for "CAR1m"; it grows on past the goal post until the run ends. Drawn again only when
+  // the second has changed.
+  void drawTimeBar();
+
+private:
+  kit::RaceTrack track_;
+  float barSecond_ = -1;
+};
+
+// The item's screen: rows 1 to 3 cleared, the panel (60,33)-(340,98) in colour 1, and the item as
+// graphic text at twice the window's size in colour 15, centred on x = 192.
+void drawItemPanel(std::string_view item);
+// The column of row 3 where letter i (from 1) of an item of `bytes` bytes is typed, under the panel.
+inline int itemColumn(int letter, int bytes) { return letter + 13 - bytes; }
+
+// What the staged hints show of the key expected.
+struct HintKey {
+  bool leftHand = true;
+  std::string fingerName;               // stage 2, at (25,2)
+  std::string label;                    // stage 3, "(kケー)" at (25,3)
+  std::function<void()> hands;          // stage 1: the hand outlines
+  std::function<void()> fingerMark;     // stage 3: the finger's mark on the key
+  std::function<void()> keyLetter;      // stage 4: the key's letter over its cap
+};
+// The hint of a stage (the misses of the item so far, 1 to 4); nothing beyond. Each stage adds to
+// what the ones before showed; the next key's screen wipes them all.
+void showStagedHint(int stage, const HintKey& key);
+
+// How often each key was struck in place of another, by its character code in upper case.
+class WeakKeys {
+public:
+  void strike(char upperCaseKey);
+  int count(int code) const;
+
+private:
+  std::array<int, 100> counts_{};
+};
+
+// The chart of the weak-key screen: one row per key, in columns of ten rows.
+struct WeakKeyChart {
+  struct Row {
+    char key;
+    std::string label;  // at the row's first cell
+  };
+  std::vector<Row> rows;
+  int columnCells = 18;  // cells from one column of the chart to the next
+  int boxCell = 5;       // where a row's box starts, in cells from its column
+  int boxWidth = 192;
+  int barUnit = 19;      // pixels a count
+  int barCap = 10;       // counts beyond this draw no longer a bar
+  int countCell = 10;    // where the count is written, in cells from its column
+};
+// ROME63's chart: the keys A I U E O K S T N H M Y R W G Z D B P beside the kana they begin.
+WeakKeyChart romajiWeakKeyChart();
+
+// The last screen of every test run: RUN_MODE "終", the window in colour 1, "［苦手を練習！］", the
+// chart, "(０：もどる)", and a pause of 20 seconds that any key ends.
+void showWeakKeys(const WeakKeys& keys, const WeakKeyChart& chart);
+
+}  // namespace sora::units::typing

@@ -1,0 +1,147 @@
+#include "units/typing/typing_frame.h"
+
+#include <algorithm>
+
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "runtime/text.h"
+#include "shared/drill.h"
+#include "units/kit/erase.h"
+#include "units/kit/key_input.h"
+#include "units/kit/run_end.h"
+
+namespace sora::units::typing {
+
+using platform::pf;
+namespace key = platform::key;
+
+namespace {
+
+constexpr int kEveryone = 77;
+
+shared::SharedVars& v() { return shared::vars(); }
+
+bool printable(std::string_view typed) { return !typed.empty() && uint8_t(typed[0]) >= 0x20; }
+
+}  // namespace
+
+Click::Click() { pf().mci("open " + v().PROGRAM_FOLDER + "\\box\\pi.wav alias wave1"); }
+
+Click::~Click() {
+  // A destructor that runs while the window closes must not throw: the sound and colour are given
+  // up quietly then.
+  try {
+    pf().screen().color(7, 0);
+    pf().mci("close wave1");
+  } catch (...) {
+  }
+}
+
+void Click::play() const { pf().mci("play wave1 from 0 to 10 notify wait"); }
+
+bool readKey(const KeyCell& cell, Case fold, const std::function<void()>& everyPoll) {
+  auto& s = pf().screen();
+  const int color = s.textColor();
+  const int cells = cell.echo == Echo::FullWidth ? 2 : 1;
+  // The cell may still show the key tried before.
+  kit::eraseCells(cell.col, cell.row, cells);
+  kit::printAt(cell.col, cell.row, color, cell.echo == Echo::FullWidth ? "＿" : "_");
+  const std::string typed = everyPoll ? kit::nextKey(everyPoll) : kit::nextKey();
+  v().ANSWER = fold == Case::Upper ? rt::upper(typed) : rt::lower(typed);
+  if (typed == key::str(key::kBackspace)) return true;
+  if (typed == key::kEscStr) return false;
+  kit::eraseCells(cell.col, cell.row, cells);
+  if (printable(v().ANSWER)) {
+    const std::string shown = cell.echo == Echo::FullWidth ? rt::toFullWidth(v().ANSWER) : v().ANSWER;
+    kit::printAt(cell.col, cell.row, color, shown);
+  }
+  s.color(color);
+  return true;
+}
+
+KeyDoes keyDoes(std::string_view typed, std::string_view expected, bool firstOfRun) {
+  if (typed == key::str(key::kBackspace)) return KeyDoes::TakeBack;
+  if (firstOfRun && typed == key::str(key::kUp)) return KeyDoes::ToUpper;
+  if (firstOfRun && typed == key::str(key::kDown)) return KeyDoes::ToLower;
+  return rt::lower(typed) == rt::lower(expected) ? KeyDoes::Right : KeyDoes::Wrong;
+}
+
+TypingDrill::TypingDrill() { pf().setInputMethod(false); }
+
+kit::Answer TypingDrill::keyAnswer(const KeyTry& k) const {
+  kit::Answer a;
+  a.shown = k.expected;
+  a.missesAllowed = k.missesAllowed;
+  a.read = [read = k.read, afterRead = k.afterRead] {
+    const bool answered = read();
+    if (answered && afterRead) afterRead();
+    return answered;
+  };
+  // The key typed is no number: its value plays no part.
+  a.value = [] { return std::optional<double>(); };
+  a.judge = [k](const std::string& typed) {
+    const KeyDoes does = keyDoes(typed, k.expected, bool(k.caseSwitched));
+    switch (does) {
+      case KeyDoes::TakeBack:
+        v().MISS_COUNT = std::max(0.0f, v().MISS_COUNT - 1);
+        return kit::Verdict::Again;
+      case KeyDoes::ToUpper:
+      case KeyDoes::ToLower:
+        setKeyCase(does == KeyDoes::ToUpper ? Case::Upper : Case::Lower);
+        k.caseSwitched();
+        return kit::Verdict::Again;
+      case KeyDoes::Right:
+      case KeyDoes::Wrong:
+        break;
+    }
+    if (k.beforeCompare) k.beforeCompare();
+    return does == KeyDoes::Right ? kit::Verdict::Right : kit::Verdict::Wrong;
+  };
+  a.onRight = [this, afterRight = k.afterRight] {
+    click.play();
+    if (afterRight) afterRight();
+  };
+  a.markWrong = [markWrong = k.markWrong](double) { markWrong(v().ANSWER); };
+  a.dropsQuestion = k.dropsQuestion;
+  return a;
+}
+
+void TypingDrill::finishTimedRun(bool byTime) {
+  if (byTime) timed.showTimeUp();
+  if (v().PUPIL_NO == kEveryone) return;
+  timed.drawCount(kCountCells);
+  kit::endTimedRun(kit::TimedEnd::AlwaysSave, timed.count());
+}
+
+void TypingDrill::leaveTimedQuestion() const { kit::leaveUndecided(); }
+
+void markWrongLetterKey(const std::string& typed) {
+  drawBackspaceLabel(2, 2);
+  if (const std::optional<Key> struck = gridKey(typed)) drawWrongKeyBox(*struck);
+  v().HINT_MODE = 1;
+  shared::NG0(0, 0);
+}
+
+void drawArrowAndLabel(const Key& key, int col, int row, int lastBefore) {
+  kit::printAt(col, row, 7, "↓ ");
+  const std::string label = key.label() + std::string(key.finger());
+  const int at = col <= lastBefore ? col + 3 : col - rt::width(label);
+  kit::printAt(at, row, 1, label);
+}
+
+void drawHomeReminder(int n, bool caseHint) {
+  kit::printAt(2, 12, n % 7 + 1, "「ホームポジションに!」");
+  if (!caseHint) return;
+  auto& s = pf().screen();
+  const bool upper = keyCase() == Case::Upper;
+  s.color(1);
+  s.print("(");
+  s.color(upper ? 1 : 15);
+  s.print(upper ? "↑大文字" : "↑");
+  s.color(upper ? 15 : 1);
+  s.print(upper ? "↓" : "小文字↓");
+  s.color(1);
+  s.print(")");
+}
+
+}  // namespace sora::units::typing

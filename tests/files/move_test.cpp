@@ -1,0 +1,184 @@
+// Moving a file to a backup name: whole or not at all, never over another file, never while a
+// machine writes into it; stopped after any step (a failure, a killed program) the content is whole
+// at its old place or at the new one. A record file held open while its file is moved away writes
+// where the records are looked for, not into the backup.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "files/temp_drive.h"
+#include "platform/recordfile.h"
+
+namespace sora::test {
+namespace {
+
+using namespace platform::files;
+using platform::RecordFile;
+
+class MoveToNew : public TempDrive {
+protected:
+  void SetUp() override {
+    TempDrive::SetUp();
+    fs::create_directories(c() / "QX" / "RFn");
+    fs::create_directories(c() / "QX" / "RFnBack");
+  }
+  fs::path source() const { return c() / "QX" / "RFn" / "KA11.RF"; }
+  fs::path target() const { return c() / "QX" / "RFnBack" / "KA11.RF"; }
+  static constexpr const char* kSource = "c:\\QX\\RFn\\KA11.RF";
+  static constexpr const char* kTarget = "c:\\QX\\RFnBack\\KA11.RF";
+  // 6000 records of ten bytes, each different.
+  static std::string content() {
+    std::string bytes;
+    for (int i = 0; i < 60000; ++i) bytes += char('A' + i % 23);
+    return bytes;
+  }
+  void waitForWriteInProgress();
+  std::vector<std::string> leftovers() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(c() / "QX" / "RFnBack"))
+      if (e.path().filename().string().ends_with(".tmp")) names.push_back(e.path().filename().string());
+    return names;
+  }
+};
+
+TEST_F(MoveToNew, RenamesOrCopiesTheWholeFileAndKeepsItsTime) {
+  for (const bool copyOnly : {false, true}) {
+    SCOPED_TRACE(copyOnly ? "copied" : "renamed");
+    writeRaw(source(), content());
+    const auto written = fs::file_time_type::clock::now() - std::chrono::hours(30);
+    fs::last_write_time(source(), written);
+    std::vector<std::string> steps;
+    {
+      MoveStepsForTests hook(copyOnly, [&](std::string_view step) { steps.emplace_back(step); });
+      EXPECT_EQ(moveToNew(kSource, kTarget), MoveResult::Moved);
+    }
+    EXPECT_FALSE(fs::exists(source()));
+    EXPECT_EQ(readRaw(target()), content());
+    EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(fs::last_write_time(target()) - written).count(), 0);
+    const std::vector<std::string> copySteps = {"locked", "copied", "placed", "compared", "removed"};
+    const std::vector<std::string> renameSteps = {"locked", "renamed"};
+    EXPECT_EQ(steps, copyOnly ? copySteps : renameSteps);
+    EXPECT_EQ(leftovers(), std::vector<std::string>{});
+    fs::remove(target());
+  }
+}
+
+TEST_F(MoveToNew, NeverReplacesATargetAndReportsAMissingSource) {
+  for (const bool copyOnly : {false, true}) {
+    MoveStepsForTests hook(copyOnly, {});
+    writeRaw(source(), "new");
+    writeRaw(target(), "old backup");
+    EXPECT_EQ(moveToNew(kSource, kTarget), MoveResult::TargetExists);
+    EXPECT_EQ(readRaw(source()), "new");
+    EXPECT_EQ(readRaw(target()), "old backup");
+    fs::remove(source());
+    EXPECT_EQ(moveToNew(kSource, kTarget), MoveResult::SourceMissing);
+    EXPECT_EQ(readRaw(target()), "old backup");
+    fs::remove(target());
+  }
+}
+
+TEST_F(MoveToNew, RefusesALink) {
+  writeRaw(c() / "elsewhere.RF", "x");
+  fs::create_symlink(c() / "elsewhere.RF", source());
+  EXPECT_EQ(failureNumber([&] { moveToNew(kSource, kTarget); }), 75);
+  EXPECT_TRUE(fs::is_symlink(source()));
+  EXPECT_FALSE(fs::exists(target()));
+}
+
+// A machine that holds a record's lock (a booking in progress) finishes before the file moves, and
+// its write is in the backup.
+TEST_F(MoveToNew, WaitsForAWriteInProgress) {
+  for (const bool copyOnly : {false, true}) {
+    SCOPED_TRACE(copyOnly ? "copied" : "renamed");
+    MoveStepsForTests hook(copyOnly, {});
+    waitForWriteInProgress();
+    fs::remove(target());
+  }
+}
+
+void MoveToNew::waitForWriteInProgress() {
+  writeRaw(source(), std::string(100, '\0'));
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    RecordFile file(kSource, 10);
+    file.update(3, [&](platform::Bytes& r) {
+      (void)!write(ready[1], "x", 1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      r.assign(10, 'B');
+    });
+    _exit(0);
+  }
+  char x;
+  ASSERT_EQ(read(ready[0], &x, 1), 1);
+  EXPECT_EQ(moveToNew(kSource, kTarget), MoveResult::Moved);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_EQ(readRaw(target()).substr(20, 10), std::string(10, 'B'));
+  close(ready[0]);
+  close(ready[1]);
+}
+
+// Stopped after each of its steps, by a failure or by the end of the program, the move has left the
+// content whole at one place at least, and no half file at the other.
+TEST_F(MoveToNew, StoppedAfterAnyStepLosesNothing) {
+  const std::vector<std::string> renameSteps = {"locked", "renamed"};
+  const std::vector<std::string> copySteps = {"locked", "copied", "placed", "compared", "removed"};
+  for (const bool copyOnly : {false, true}) {
+    for (const std::string& stopAt : copyOnly ? copySteps : renameSteps) {
+      for (const bool killed : {false, true}) {
+        SCOPED_TRACE((copyOnly ? "copy, " : "rename, ") + stopAt + (killed ? ", killed" : ", failed"));
+        writeRaw(source(), content());
+        if (killed) {
+          const pid_t pid = fork();
+          if (pid == 0) {
+            MoveStepsForTests hook(copyOnly, [&](std::string_view step) {
+              if (step == stopAt) _exit(0);
+            });
+            moveToNew(kSource, kTarget);
+            _exit(1);
+          }
+          int status = 0;
+          waitpid(pid, &status, 0);
+          EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        } else {
+          MoveStepsForTests hook(copyOnly, [&](std::string_view step) {
+            if (step == stopAt) platform::fail(67, "test", "stopped");
+          });
+          EXPECT_EQ(failureNumber([&] { moveToNew(kSource, kTarget); }), 67);
+        }
+        const bool atSource = fs::exists(source()), atTarget = fs::exists(target());
+        EXPECT_TRUE(atSource || atTarget);
+        if (atSource) EXPECT_EQ(readRaw(source()), content());
+        if (atTarget) EXPECT_EQ(readRaw(target()), content());
+        if (!killed) EXPECT_EQ(leftovers(), std::vector<std::string>{});
+        fs::remove(source());
+        fs::remove(target());
+        for (const auto& name : leftovers()) fs::remove(c() / "QX" / "RFnBack" / name);
+      }
+    }
+  }
+}
+
+// A booking that opened the file before it was moved, and writes after, goes into a new file at the
+// old place: the backup keeps what it held when it was made.
+TEST_F(MoveToNew, ARecordFileOpenedBeforeTheMoveWritesWhereTheRecordsAre) {
+  writeRaw(source(), std::string(50, 'A'));
+  RecordFile opened(kSource, 10);
+  ASSERT_EQ(moveToNew(kSource, kTarget), MoveResult::Moved);
+  opened.update(2, [](platform::Bytes& r) { r.assign(10, 'B'); });
+  EXPECT_EQ(readRaw(target()), std::string(50, 'A'));
+  EXPECT_EQ(readRaw(source()), std::string(10, '\0') + std::string(10, 'B'));
+  opened.growTo(4, platform::Bytes(10, 'C'));
+  EXPECT_EQ(readRaw(source()).size(), 40u);
+  EXPECT_EQ(readRaw(target()), std::string(50, 'A'));
+}
+
+}  // namespace
+}  // namespace sora::test

@@ -1,0 +1,48 @@
+#pragma once
+// The tests of the written units (KA21, GEN21, KA22, GEN22): a pupil at their one-key digit fields
+// ("＿") who types the digit that the unit's test reads off the screen.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/unit_harness.h"
+
+namespace sora::test {
+
+inline std::string key(int digit) { return std::to_string(digit); }
+// A digit that is not the right one.
+inline std::string wrongKey(int digit) { return std::to_string((digit + 1) % 10); }
+
+class DigitUnit : public UnitTest {
+protected:
+  // The digit that the field at the cursor asks, read off the screen.
+  virtual int rightDigitAt(Cursor c) = 0;
+
+  // A pupil who types the right digit at every cursor and notes the cursor and the rows he saw.
+  void rightPupil() {
+    pupil([this](std::optional<Cursor> c) -> std::string {
+      if (!c) return "";
+      seen.push_back(*c);
+      screens.push_back(rowTexts());
+      return key(rightDigitAt(*c));
+    });
+  }
+  // A pupil who thinks `seconds` before each right digit.
+  void steadyPupil(double seconds) {
+    pupil([this, seconds](std::optional<Cursor> c) -> std::string {
+      if (!c) return "";
+      w.host.after(seconds);
+      return key(rightDigitAt(*c));
+    });
+  }
+  std::vector<std::string> rowTexts() {
+    std::vector<std::string> rows;
+    for (int r = 0; r < 14; ++r) rows.push_back(screen().rowText(r));
+    return rows;
+  }
+
+  std::vector<Cursor> seen;
+  std::vector<std::vector<std::string>> screens;  // the rows at each cursor
+};
+
+}  // namespace sora::test

@@ -1,0 +1,169 @@
+#pragma once
+// What the tests of the typing units share: the romaji a pupil types for kana, from the test's own
+// table and rules (written apart from the units' tables, which are checked against it); pupils who
+// read the key to type off the screen as a child would; and a fixture that watches row 0.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/unit_harness.h"
+
+namespace sora::test {
+
+inline const std::string kBackspace = "\b";
+inline const std::string kUpArrow = "\x1e";
+inline const std::string kDownArrow = "\x1f";
+
+// The romaji of one kana, as the class learns them: し SI, ち TI, つ TU, ふ HU, じ ZI, ぢ DI, づ DU,
+// を WO, ん N.
+inline const std::map<std::string, std::string>& plainRomaji() {
+  static const std::map<std::string, std::string> table = [] {
+    const char* rows[][6] = {
+        {"", "あ", "い", "う", "え", "お"}, {"K", "か", "き", "く", "け", "こ"},
+        {"S", "さ", "し", "す", "せ", "そ"}, {"T", "た", "ち", "つ", "て", "と"},
+        {"N", "な", "に", "ぬ", "ね", "の"}, {"H", "は", "ひ", "ふ", "へ", "ほ"},
+        {"M", "ま", "み", "む", "め", "も"}, {"R", "ら", "り", "る", "れ", "ろ"},
+        {"G", "が", "ぎ", "ぐ", "げ", "ご"}, {"Z", "ざ", "じ", "ず", "ぜ", "ぞ"},
+        {"D", "だ", "ぢ", "づ", "で", "ど"}, {"B", "ば", "び", "ぶ", "べ", "ぼ"},
+        {"P", "ぱ", "ぴ", "ぷ", "ぺ", "ぽ"},
+    };
+    const char* vowels = "AIUEO";
+    std::map<std::string, std::string> t;
+    for (auto& row : rows)
+      for (int v = 0; v < 5; ++v) t[row[v + 1]] = std::string(row[0]) + vowels[v];
+    t["や"] = "YA";
+    t["ゆ"] = "YU";
+    t["よ"] = "YO";
+    t["わ"] = "WA";
+    t["を"] = "WO";
+    t["ん"] = "N";
+    return t;
+  }();
+  return table;
+}
+
+// Katakana read as the same hiragana.
+inline std::string asHiragana(const std::string& kana) {
+  std::string out;
+  for (size_t at = 0; at < kana.size();) {
+    char32_t cp = rt::nextChar(kana, at);
+    if (cp >= U'ァ' && cp <= U'ヶ') cp -= 0x60;
+    out += rt::encodeUtf8(cp);
+  }
+  return out;
+}
+
+// The romaji of a word: small ゃ ゅ ょ take the place of the kana's final I, a small っ doubles the
+// next letter.
+inline std::string romajiOf(const std::string& word) {
+  const std::vector<std::string> kana = rt::chars(asHiragana(word));
+  const std::map<std::string, std::string> small = {{"ゃ", "YA"}, {"ゅ", "YU"}, {"ょ", "YO"}};
+  std::string out;
+  bool doubled = false;
+  for (size_t i = 0; i < kana.size(); ++i) {
+    if (kana[i] == "っ") {
+      doubled = true;
+      continue;
+    }
+    std::string r = plainRomaji().at(kana[i]);
+    if (i + 1 < kana.size() && small.count(kana[i + 1])) r = r.substr(0, r.size() - 1) + small.at(kana[++i]);
+    if (doubled) r = r.substr(0, 1) + r;
+    doubled = false;
+    out += r;
+  }
+  return out;
+}
+
+// Where a typing unit reads its key: the cursor "＿" (alphabet units) or "_" (romaji units).
+inline std::optional<Field> typingCursor(const platform::Canvas& s) {
+  if (auto full = findCursor(s, "＿")) return full;
+  return findCursor(s, "_");
+}
+
+// The key an alphabet pupil reads: the letter of the lesson row above the cursor.
+inline std::string letterAbove(const platform::Canvas& s, Field cursor) {
+  return rt::toHalfWidth(s.textAt(cursor.col, 2, 2));
+}
+
+// The home key a romaji unit waits for ("J←おして!"), if it waits.
+inline std::optional<std::string> homeKeyAsked(const platform::Canvas& s) {
+  for (int col = 1; col < 39; ++col)
+    if (s.textAt(col, 3, 2) == "←") return rt::trim(s.textAt(col - 1, 3, 1));
+  return std::nullopt;
+}
+
+// The letter a romaji pupil types next: the kana over the row he types in (the line of ten, whose
+// kana stand at columns 5, 8, 11 ..., or one word at column 8), its romaji, and the letter under the
+// cursor.
+inline std::string romajiLetter(const platform::Canvas& s, Field cursor) {
+  const bool lineOfTen = !rt::trim(s.textAt(5, 2, 2)).empty();
+  int start = 8;
+  std::string kana;
+  if (lineOfTen) {
+    start = 5 + (cursor.col - 5) / 3 * 3;
+    kana = rt::trim(s.textAt(start, 2, 2));
+  } else {
+    kana = rt::trim(s.textAt(8, 2, 14));
+  }
+  const std::string romaji = romajiOf(kana);
+  const size_t i = size_t(cursor.col - start);
+  return i < romaji.size() ? romaji.substr(i, 1) : "?";
+}
+
+// The item of a typing test: the graphic text on its panel.
+inline std::string testItem(const platform::Canvas& s) {
+  for (const platform::GraphicText& t : s.graphicTexts())
+    if (t.topLeft.y() == 33 && t.xScale == 2) return t.text;
+  return {};
+}
+
+// The letter a test pupil types next: the item's romaji at the cursor (letter i at column
+// i + 13 - the item's bytes).
+inline std::string testLetter(const platform::Canvas& s, Field cursor) {
+  const std::string item = testItem(s);
+  const std::string romaji = romajiOf(item);
+  const int i = cursor.col - 13 + rt::width(item);
+  return i >= 1 && size_t(i) <= romaji.size() ? romaji.substr(size_t(i - 1), 1) : "?";
+}
+
+class TypingTest : public UnitTest {
+protected:
+  TypingTest() {
+    w.host.onPresent = [this](const platform::Canvas& s) {
+      const std::string top = s.rowText(0);
+      if (seen.empty() || seen.back() != top) seen.push_back(top);
+    };
+  }
+
+  // A pupil who, at every look at the keyboard with a cursor shown, types what `keys` says ("" for
+  // nothing); `atWait` says what he types when no cursor is shown (the home-key wait, the last
+  // screen).
+  void typist(std::function<std::string(Field)> keys,
+              std::function<std::string()> atWait = [] { return std::string(); }) {
+    w.host.setResponder([this, keys, atWait](platform::fake::FakeHost& host) {
+      const std::optional<Field> cursor = typingCursor(w.screen());
+      const std::string typed = cursor ? keys(*cursor) : atWait();
+      if (!typed.empty()) host.type(typed);
+    });
+  }
+  void standUp() { w.host.setResponder(nullptr); }
+
+  // Runs exercise n of a unit with the pupil seated; he stands up after the run.
+  void play(const std::string& code, int exercise, int pupilNo = 12) {
+    prepareRun(code, exercise, pupilNo);
+    run();
+    standUp();
+  }
+
+  bool sawInRowZero(const std::string& text) const {
+    for (const std::string& row : seen)
+      if (row.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  std::vector<std::string> seen;  // row 0 each time it changed
+};
+
+}  // namespace sora::test
