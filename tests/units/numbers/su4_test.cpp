@@ -2,6 +2,7 @@
 // value and by text, the exact hint on sixteen places, caption 7's one allowed miss, the ladder of
 // cubes that stays, and the booking of what a run leaves.
 #include <string>
+#include <vector>
 
 #include "runtime/text.h"
 #include "units/numbers/large_number_readers.h"
@@ -171,6 +172,28 @@ TEST_F(Su4Test, CaptionTwoErasesTheNumberOfTheQuestionBefore) {
   run();
   standUp();
   EXPECT_EQ(fields, 6);
+}
+
+// A question answered right is followed by 0.3 second that no key shortens; in SU3 the next
+// question follows the chime at once.
+TEST_F(Su4Test, APauseFollowsARightAnswerOnlyInSu4) {
+  const auto secondsBetweenQuestions = [this](const std::string& code,
+                                              const units::numbers::LargeDesign& d) {
+    seed(11);
+    prepareRun(code, 17);
+    const LargeReader reader(d, 17);
+    std::vector<double> at;
+    answerBy([&](Field f) {
+      at.push_back(w.pf().timer());
+      return reader.answer(screen(), f);
+    });
+    run();
+    standUp();
+    return at.at(1) - at.at(0);
+  };
+  const double su4 = secondsBetweenQuestions("SU4", kSu4Design);
+  const double su3 = secondsBetweenQuestions("SU3", units::numbers::kSu3Design);
+  EXPECT_NEAR(su4 - su3, 0.3, 0.02);
 }
 
 }  // namespace
