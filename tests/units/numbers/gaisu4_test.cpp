@@ -1,0 +1,267 @@
+// GAISU4 (approximate numbers): the rounding rules and the kinds as plain functions, a pupil who
+// reads every question off the screen, the whole-part check, the unit's own hint on a cleared
+// message area, and the booking of what a run leaves.
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "units/numbers/Gaisu4.h"
+#include "units/numbers/large_number_readers.h"
+
+namespace sora::test {
+namespace {
+
+namespace g4 = units::gaisu4;
+
+long long unitOf(const std::string& name) {
+  if (name == "十") return 10;
+  if (name == "百") return 100;
+  if (name == "千") return 1000;
+  return 10000;
+}
+
+long long nearest(long long n, long long u) { return (n + u / 2) / u * u; }
+
+// What is right at the field on the screen, as the pupil works it out.
+long long rightAnswer(const platform::Canvas& s, Field f, int caption) {
+  switch (caption) {
+    case 3: {
+      const long long u = s.textAt(8, 1, 2) == "十" ? 100 : 1000;
+      const long long R = numbersIn(s.textAt(6, 2, 8)).at(0);
+      return f.col == 8 ? R - u / 2 : R + u / 2 - 1;
+    }
+    case 4: {
+      const long long u = unitOf(s.textAt(3, 1, 2));
+      return nearest(numbersIn(s.textAt(2, f.row, 10)).at(0), u);
+    }
+    case 7:
+    case 8: {
+      const std::string row = s.rowText(2);
+      const std::vector<int> amounts = numbersIn(row);
+      const size_t at = row.find("約") + std::string("約").size();
+      const long long u = unitOf(row.substr(at, 3));
+      const long long a = nearest(amounts.at(0), u), b = nearest(amounts.at(1), u);
+      if (f.row == 4) return a;
+      if (f.row == 6) return b;
+      return caption == 7 ? a + b : std::abs(a - b);
+    }
+    default: {
+      const long long u = unitOf(s.textAt(3, 1, 2));
+      const long long n = std::stoll(digitsAt(s, 3, 3, 12));
+      const std::string ask = s.rowText(1);
+      if (ask.find("四捨五入") != std::string::npos) return (n + 5 * u) / (10 * u) * 10 * u;
+      if (ask.find("切り捨て") != std::string::npos) return n / (10 * u) * 10 * u;
+      if (ask.find("切り上げ") != std::string::npos) return (n / (10 * u) + 1) * 10 * u;
+      return nearest(n, u);
+    }
+  }
+}
+
+int captionOf(int exercise) { return (exercise - 1) / 4 + 1; }
+
+class Gaisu4Test : public NumbersUnit {
+protected:
+  // Exercise n by a pupil who types `change(right)`; the fields he saw.
+  int answerEvery(int exercise, std::function<std::string(long long)> change = nullptr,
+                  int pupil = 12) {
+    prepareRun("GAISU4", exercise, pupil);
+    int fields = 0;
+    answerBy([&](Field f) {
+      ++fields;
+      const long long right = rightAnswer(screen(), f, captionOf(exercise));
+      return change ? change(right) : std::to_string(right);
+    });
+    run();
+    standUp();
+    return fields;
+  }
+};
+
+// --- The rules and kinds.
+
+TEST(Gaisu4Rules, TheFourRoundingRulesOnOneNumber) {
+  const double N = 385746, U = 100;
+  EXPECT_EQ(g4::roundedBy(1, N, U), 386000);
+  EXPECT_EQ(g4::roundedBy(2, N, U), 385700);
+  EXPECT_EQ(g4::roundedBy(5, N, U), 385000);
+  EXPECT_EQ(g4::roundedBy(6, N, U), 386000);
+  // Seven places where half up at the ten-thousands carries.
+  EXPECT_EQ(g4::roundHalfUpAt(950000, 10000), 1000000);
+  EXPECT_EQ(g4::roundHalfUpAt(987654, 10000), 1000000);
+  // Six different digits are never a multiple of 10U: rounding up always raises the number.
+  EXPECT_EQ(g4::roundUpAt(120000 + 3456, 10), 123500);
+}
+
+TEST(Gaisu4Rules, CaptionThreeRangeAndItsArrow) {
+  const g4::PlaceUnit tens = g4::rangeUnit(1);
+  EXPECT_EQ(tens.U, 100);
+  EXPECT_STREQ(tens.name, "十");
+  const g4::Range r = g4::rangeOf(3486, tens.U);
+  EXPECT_EQ(r.R, 3500);
+  EXPECT_EQ(r.low, 3450);
+  EXPECT_EQ(r.high, 3549);
+  EXPECT_EQ(g4::rangeArrowX(3450, r.R, tens.U), 208);
+  EXPECT_EQ(g4::rangeArrowX(3300, r.R, tens.U), 108);
+  EXPECT_EQ(g4::rangeArrowX(3549, r.R, tens.U), 366);
+  EXPECT_EQ(g4::rangeArrowX(9999, r.R, tens.U), 488);
+  const g4::PlaceUnit hundreds = g4::rangeUnit(3);
+  EXPECT_STREQ(hundreds.name, "百");
+  for (double N : {9500.0, 9876.0}) {
+    const g4::Range high = g4::rangeOf(N, hundreds.U);
+    EXPECT_EQ(high.R, 10000);
+    EXPECT_EQ(high.low, 9500);
+    EXPECT_EQ(high.high, 10499);
+  }
+}
+
+TEST(Gaisu4Rules, CaptionFourBarsAndTheirColours) {
+  EXPECT_EQ(g4::roundToNearest(3847, 100), 3800);
+  const g4::BarBox first = g4::barOf(1, 0, 3800, 100);
+  EXPECT_EQ(first.y1 - first.y2, 114);
+  EXPECT_EQ(first.x1, 376);
+  EXPECT_EQ(first.x2, 408);
+  const g4::BarBox second = g4::barOf(1, 1, 3900, 100);
+  EXPECT_EQ(second.x1, first.x1 + 6);
+  EXPECT_EQ(second.x2, first.x2);
+  EXPECT_EQ(g4::markColor(0), 11);
+  EXPECT_EQ(g4::markColor(1), 13);
+  EXPECT_EQ(g4::markColor(2), 5);
+}
+
+// Caption 8's leading digits are at least 2 apart, so the rounded amounts always differ.
+TEST(Gaisu4Rules, CaptionEightNeverAsksForADifferenceOfZero) {
+  EXPECT_EQ(g4::moneyLeading(4, 4).x, 2);  // 5 and 5
+  EXPECT_EQ(g4::moneyLeading(2, 3).x, 6);  // 3 and 4
+  EXPECT_EQ(g4::moneyLeading(0, 4).x, 1);  // 1 and 5 stay
+  for (int k = 1; k <= 4; ++k)
+    for (const char* S : {"888888888", "000000000", "945012345", "154807263"})
+      for (int a = 1; a <= 9; ++a)
+        for (int b = 1; b <= 9; ++b) {
+          const g4::Leading l = g4::moneyLeading(b, a);
+          EXPECT_GE(std::abs(l.x - l.y), 2);
+          EXPECT_TRUE(l.x >= 1 && l.x <= 9) << l.x;
+          const g4::Estimate e = g4::estimateOf(8, g4::placeUnit(k), S, a, b);
+          EXPECT_NE(e.third, 0) << e.a << " " << e.b;
+        }
+  const g4::Estimate people = g4::estimateOf(7, g4::placeUnit(2), "123456789", 3, 5);
+  EXPECT_EQ(people.a, " 612");
+  EXPECT_EQ(people.b, " 489");
+  EXPECT_EQ(people.third, 600 + 500);
+}
+
+// --- Runs.
+
+TEST_F(Gaisu4Test, APupilWhoReadsTheScreenPassesEveryExercise) {
+  for (int exercise = 1; exercise <= 32; ++exercise) {
+    SCOPED_TRACE("exercise " + std::to_string(exercise));
+    seed(exercise * 5);
+    const int buzzers = soundsOf(kBuzzerMs);
+    const int steps = g4::stepCount(captionOf(exercise));
+    EXPECT_EQ(answerEvery(exercise), g4::questionCount(exercise) * steps);
+    EXPECT_EQ(v.RESULT, "合");
+    EXPECT_EQ(v.NEXT_ACTION, "");
+    EXPECT_EQ(soundsOf(kBuzzerMs), buzzers);
+  }
+}
+
+TEST_F(Gaisu4Test, APassIsBookedWithItsRecord) {
+  seed(2);
+  answerEvery(6);
+  EXPECT_EQ(screen().textColor(), 7);
+  expectPassBooked("GAISU4", 6);
+}
+
+// The third miss shows the answer with "答は" even after a unit that left HINT_MODE 1.
+TEST_F(Gaisu4Test, ThreeWrongTriesShowTheAnswerAndBookAFailedRun) {
+  for (int exercise : {1, 10, 27}) {
+    SCOPED_TRACE("exercise " + std::to_string(exercise));
+    seed(3);
+    seen.clear();
+    v.HINT_MODE = 1;
+    const int pupil = 10 + exercise;
+    EXPECT_EQ(answerEvery(exercise, [](long long right) { return std::to_string(right + 1); },
+                          pupil),
+              3);
+    EXPECT_EQ(v.RESULT, "不");
+    EXPECT_EQ(v.NEXT_ACTION, "");
+    EXPECT_EQ(v.HINT_MODE, 0);
+    EXPECT_TRUE(sawInRowZero("答は"));
+    expectFailedRunBooked("GAISU4", pupil);
+  }
+}
+
+TEST_F(Gaisu4Test, EscBreaksTheRunOff) {
+  seed(4);
+  breakOff("GAISU4", 2);
+}
+
+TEST_F(Gaisu4Test, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) {
+  seed(5);
+  prepareRun("GAISU4", 9, 12, 10);
+  answerBy([&](Field f) {
+    w.host.after(12);
+    return std::to_string(rightAnswer(screen(), f, 3));
+  });
+  run();
+  standUp();
+  EXPECT_EQ(v.NEXT_ACTION, "END9");
+  EXPECT_EQ(v.RESULT, "不");
+  EXPECT_EQ(questionShown(), 1);
+  expectFailedRunBooked("GAISU4");
+}
+
+// The whole part is judged: 3500.7 is right for 3500, 3499.7 is wrong and told "小さい".
+TEST_F(Gaisu4Test, AnAnswerIsRightWhenItsWholePartIs) {
+  int fractions = 0;
+  for (int s = 1; s <= 20 && fractions == 0; ++s) {
+    seed(s);
+    seen.clear();
+    prepareRun("GAISU4", 13);
+    bool missed = false;
+    answerBy([&](Field f) {
+      const long long right = rightAnswer(screen(), f, 4);
+      if (right >= 10000) return std::to_string(right);  // no room for ".7" in six places
+      ++fractions;
+      missed = !missed;
+      return std::to_string(missed ? right - 1 : right) + ".7";
+    });
+    run();
+    standUp();
+    if (fractions == 0) continue;
+    EXPECT_EQ(v.RESULT, "合");
+    EXPECT_TRUE(sawInRowZero("小さい"));
+    EXPECT_EQ(soundsOf(kBuzzerMs), fractions / 2);
+  }
+  EXPECT_GT(fractions, 0);
+}
+
+// The unit's own hint erases the message area before it writes: "大きい" and then "小さい" leave only
+// the second. The answer list of captions 2, 5 and 6 gains a line for each number answered.
+TEST_F(Gaisu4Test, HintsAfterTwoMissesDoNotOverlapAndTheAnswerListGrows) {
+  seed(7);
+  prepareRun("GAISU4", 5);
+  int tries = 0;
+  answerBy([&](Field f) {
+    const long long right = rightAnswer(screen(), f, 2);
+    ++tries;
+    if (tries == 1) return std::to_string(right + 100000);
+    if (tries == 2) return std::to_string(right - 100000);
+    if (tries == 3) {
+      EXPECT_EQ(text(30, 0, 6), "小さい");
+      // Only the second hint's colour: nothing is left of the first.
+      EXPECT_EQ(colorsIn(screen(), 30, 0, 6).size(), 1u);
+    }
+    if (tries == 4) {
+      const std::vector<int> line = numbersIn(text(21, 2, 18));
+      EXPECT_EQ(line.size(), 2u);
+    }
+    return std::to_string(right);
+  });
+  run();
+  standUp();
+  EXPECT_EQ(v.RESULT, "合");
+  EXPECT_EQ(tries, 2 + g4::questionCount(5));
+}
+
+}  // namespace
+}  // namespace sora::test
