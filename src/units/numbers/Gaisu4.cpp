@@ -142,16 +142,16 @@ void wrongTry(double typed, double expected) {
   printAt(30, 0, v.MISS_COUNT == 1 ? 6 : 2, typed > expected ? "大きい" : "小さい");
 }
 
-// Right when the whole part of the typed value is that of the expected one (3500.7 for 3500).
+// Right when the whole part of the number the typed text begins with is that of the expected one
+// (3500.7 for 3500).
 kit::Answer answerOf(double expected, std::function<bool()> read) {
   kit::Answer a;
   a.right = expected;
   a.shown = rt::numTextD(expected);
   a.read = std::move(read);
-  a.judge = [expected](const std::string&) {
-    const std::optional<double> typed = kit::typedAnswer();
-    return typed && rt::intFloor(*typed) == rt::intFloor(expected) ? kit::Verdict::Right
-                                                                    : kit::Verdict::Wrong;
+  a.judge = [expected](const std::string& typed) {
+    return rt::intFloor(rt::val(typed)) == rt::intFloor(expected) ? kit::Verdict::Right
+                                                                 : kit::Verdict::Wrong;
   };
   a.markWrong = [expected](double typed) { wrongTry(typed, expected); };
   // The answer is shown with "答は" whatever hints the last unit chose.

@@ -235,6 +235,28 @@ TEST_F(Gaisu4Test, AnAnswerIsRightWhenItsWholePartIs) {
   EXPECT_GT(fractions, 0);
 }
 
+// The typed text is read by the number it begins with: "3500x" ("3500*" typed) is 3500.
+TEST_F(Gaisu4Test, AnAnswerIsReadByTheNumberItBeginsWith) {
+  int marked = 0;
+  for (int s = 1; s <= 20 && marked == 0; ++s) {
+    seed(s);
+    seen.clear();
+    prepareRun("GAISU4", 13);
+    answerBy([&](Field f) {
+      const long long right = rightAnswer(screen(), f, 4);
+      if (right >= 10000) return std::to_string(right);  // no room for the "x" in six places
+      ++marked;
+      return std::to_string(right) + "*";
+    });
+    run();
+    standUp();
+    if (marked == 0) continue;
+    EXPECT_EQ(v.RESULT, "合");
+    EXPECT_EQ(soundsOf(kBuzzerMs), 0);
+  }
+  EXPECT_GT(marked, 0);
+}
+
 // The unit's own hint erases the message area before it writes: "大きい" and then "小さい" leave only
 // the second. The answer list of captions 2, 5 and 6 gains a line for each number answered.
 TEST_F(Gaisu4Test, HintsAfterTwoMissesDoNotOverlapAndTheAnswerListGrows) {
