@@ -6,8 +6,9 @@
 // 99th percentile of 200 keys are the counters (milliseconds).
 //
 // BM_TypingKeyWork/<unit>: the work of one key of each unit on the fake back end (reading the key,
-// marking it, drawing the next key's keyboard, hands and guidance), the click's wait left out: a
-// whole exercise typed right, divided by its keys.
+// marking it, drawing the next key's keyboard, hands and guidance; in the one-handed kana units the
+// hint picture composed afresh), the click's wait left out: a whole exercise typed right, divided by
+// its keys.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include "runtime/text.h"
 #include "shared/drill.h"
 #include "units/registry.h"
+#include "units/typing/kana_keys.h"
 #include "units/typing/kana_tables.h"
 
 namespace {
@@ -89,6 +91,29 @@ std::string expectedKey(const platform::Canvas& s, QPoint cursor) {
   const std::string r = romaji(lineOfTen ? s.textAt(start, 2, 2) : s.textAt(8, 2, 14));
   const size_t i = size_t(col - start);
   return i < r.size() ? r.substr(i, 1) : "?";
+}
+
+// The key a pupil types with the left hand at the cursor of a one-handed kana unit: two keys a kana,
+// the kana over the cursor's pair (SHIP31, SHIP32: kana at columns 5, 8, 11 ..), the word at (8,2)
+// (SHIP41) or the item on the test's panel (SHIP42).
+std::string expectedKanaKey(const platform::Canvas& s, QPoint cursor) {
+  const int col = cursor.x();
+  std::string text;
+  int i = 0;
+  if (cursor.y() == 3) {
+    for (const platform::GraphicText& t : s.graphicTexts())
+      if (t.topLeft.y() == 33) text = t.text;
+    i = col - 13 + rt::width(text);
+  } else if (!rt::trim(s.textAt(5, 2, 2)).empty()) {
+    const int k = (col - 5) % 3 + 1;
+    text = s.textAt(col - k + 1, 2, 2);
+    i = k;
+  } else {
+    text = rt::trim(s.textAt(8, 2, 24));
+    i = col - 7;
+  }
+  const std::string keys = units::typing::keyString(text, units::typing::Hand::Left);
+  return i >= 1 && size_t(i) <= keys.size() ? keys.substr(size_t(i - 1), 1) : "?";
 }
 
 // --- The real window.
@@ -173,6 +198,7 @@ void prepareShared(int exercise) {
   v.TIME_LIMIT = 3000;
   v.PUPIL_NO = 12;
   v.KEYCASE = "小";
+  v.KATATE = "左";
 }
 
 void BM_TypingKeyToScreen(benchmark::State& state) {
@@ -202,10 +228,13 @@ struct UnitRun {
   const char* name;
   void (*run)();
   int exercise;
+  std::string (*key)(const platform::Canvas&, QPoint) = expectedKey;
 };
 const UnitRun kRuns[] = {
     {"ABC51", units::ABC51M, 8},   {"ABC52", units::ABC52M, 4},   {"ROME61", units::ROME61M, 3},
     {"ROME62", units::ROME62M, 29}, {"ROME63", units::ROME63M, 9},
+    {"SHIP31", units::SHIP31M, 9, expectedKanaKey},   {"SHIP32", units::SHIP32M, 26, expectedKanaKey},
+    {"SHIP41", units::SHIP41M, 10, expectedKanaKey},  {"SHIP42", units::SHIP42M, 21, expectedKanaKey},
 };
 
 void BM_TypingKeyWork(benchmark::State& state) {
@@ -221,7 +250,7 @@ void BM_TypingKeyWork(benchmark::State& state) {
       const std::optional<QPoint> cursor = cursorOf(pf.screen());
       if (cursor) {
         ++keys;
-        h.type(expectedKey(pf.screen(), *cursor));
+        h.type(unit.key(pf.screen(), *cursor));
         return;
       }
       // The home key the romaji units wait for ("J←おして!"), or the test's last screen.
@@ -238,6 +267,6 @@ void BM_TypingKeyWork(benchmark::State& state) {
   state.counters["per_key"] =
       benchmark::Counter(double(keys), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_TypingKeyWork)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypingKeyWork)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -90,6 +90,7 @@ Answered askUntilRight(const Answer& answer) {
     shared::CLE0();
     pf().screen().color(int(v.SYMBOL_COLOR));
     if (!answer.read()) {
+      if (answer.endedRun && answer.endedRun()) return {Outcome::RunOver};
       endBrokenOff();
       return {Outcome::BrokenOff};
     }

@@ -23,8 +23,11 @@ struct Answer {
   double right = 0;
   // What "答は" shows when the question is given up; empty shows " まちがい ".
   std::string shown;
-  // Takes one try into ANSWER; false when the pupil pressed Esc.
+  // Takes one try into ANSWER; false when the pupil pressed Esc (or the run ended, see endedRun).
   std::function<bool()> read;
+  // Asked when `read` returned false: true when the run ended while the answer was awaited (a clock
+  // that the input watches ran out and the run's end is already set), which is no break-off.
+  std::function<bool()> endedRun;
   // The value of the try, where the input hands it over itself (a unit's own key input,
   // kit/key_input.h) or the unit reads ANSWER its own way; none for a try that is no number.
   // typedAnswer() when not set.

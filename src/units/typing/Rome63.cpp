@@ -29,9 +29,6 @@ using kit::eraseCells;
 using platform::pf;
 using namespace typing;
 
-constexpr std::string_view kItemCounts = " 4 5 6 7 810121416182022242628301010111213141516 9101112 7 8 910";
-constexpr std::string_view kLettersPerItem = " 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 4 4 4 4 4 4 4 4 6 6 6 6 8 8 8 8";
-
 class Run : public TypingDrill {
 public:
   // The weak-key screen, which follows the run whichever way it ended.
@@ -59,11 +56,7 @@ private:
     const std::vector<KanaEntry>& entries = block(n);
     items_.insert(items_.end(), entries.begin(), entries.end());
     if (timedRun()) items_.insert(items_.end(), entries.begin(), entries.end());
-    const int count = int(items_.size()) - 1;
-    std::vector<int> order(size_t(count) + 1);
-    for (int i = 1; i <= count; ++i) order[size_t(i)] = i;
-    shuffle(order, count);
-    order_ = ItemOrder({order.begin() + 1, order.end()});
+    order_ = ItemOrder::shuffled(int(items_.size()) - 1);
     shared::vars().MISS_COUNT = 0;
     keyboard.build(kAllLettersMask);
     track_.draw();
@@ -138,21 +131,11 @@ private:
 
 }  // namespace
 
-const std::vector<typing::KanaEntry>& block(int exercise) {
-  using typing::KanaBlock;
-  if (exercise <= 16 || exercise == kit::kTimedRunExercise) return kanaBlock(KanaBlock::Single);
-  if (exercise <= 24) return kanaBlock(KanaBlock::TwoKana);
-  if (exercise <= 28) return kanaBlock(KanaBlock::ThreeKana);
-  return kanaBlock(KanaBlock::FourKana);
-}
+const std::vector<typing::KanaEntry>& block(int exercise) { return typing::testBlock(exercise); }
 
-int itemCount(int exercise) {
-  return exercise == kit::kTimedRunExercise ? kTimedItems : kit::countField(kItemCounts, exercise);
-}
+int itemCount(int exercise) { return typing::testItemCount(exercise, kTimedItems); }
 
-int lettersPerItem(int exercise) {
-  return exercise == kit::kTimedRunExercise ? 1 : kit::countField(kLettersPerItem, exercise);
-}
+int lettersPerItem(int exercise) { return typing::testLettersPerItem(exercise); }
 
 }  // namespace rome63
 

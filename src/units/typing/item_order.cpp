@@ -1,5 +1,6 @@
 #include "units/typing/item_order.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/platform.h"
@@ -16,6 +17,18 @@ void shuffle(std::vector<int>& entries, int n) {
 
 ItemOrder::ItemOrder(std::vector<int> items) : items_(std::move(items)) {
   order_.insert(order_.end(), items_.begin(), items_.end());
+}
+
+ItemOrder ItemOrder::shuffled(std::vector<int> items) {
+  items.insert(items.begin(), 0);
+  shuffle(items, int(items.size()) - 1);
+  return ItemOrder({items.begin() + 1, items.end()});
+}
+
+ItemOrder ItemOrder::shuffled(int n) {
+  std::vector<int> items(size_t(std::max(n, 0)));
+  for (int i = 0; i < n; ++i) items[size_t(i)] = i + 1;
+  return shuffled(std::move(items));
 }
 
 int ItemOrder::at(int position) {

@@ -17,6 +17,10 @@ public:
   ItemOrder() = default;
   // Positions 1..items.size() as given.
   explicit ItemOrder(std::vector<int> items);
+  // The items shuffled (the shuffle above), then fresh shuffles of them.
+  static ItemOrder shuffled(std::vector<int> items);
+  // The items 1..n so.
+  static ItemOrder shuffled(int n);
   // The item at a position, 1 and up.
   int at(int position);
   int size() const { return int(order_.size()) - 1; }

@@ -127,9 +127,8 @@ void Keyboard::build(std::string_view mask) {
   fillBox(p, 240, 0, 512, 65, kRightHandColor);
   fillBox(p, 256, 66, 512, 131, kRightHandColor);
   fillBox(p, 272, 132, 512, 206, kRightHandColor);
-  const platform::Surface& cap = keyCap();
   for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 10; ++c) p.drawPicture(cap, 48 * c + 16 * r + 2, 66 * r + 2, 0, 0, kCapWidth, kCapHeight);
+    for (int c = 0; c < 10; ++c) drawKeyCap(p, 48 * c + 16 * r + 2, 66 * r + 2);
   // The home bumps on the caps of F and J.
   p.box(174, 114, 174 + 21, 114 + 2, 0);
   p.box(318, 114, 318 + 21, 114 + 2, 0);
@@ -137,6 +136,10 @@ void Keyboard::build(std::string_view mask) {
     for (int c = 0; c < 10; ++c)
       p.graphicText(48 * c + 16 * r + 8, 66 * r + 11, maskCharacter(mask, 10 * r + c), 10, kLetterScale,
                     kLetterScale);
+}
+
+void drawKeyCap(platform::Surface& picture, int x, int y) {
+  picture.drawPicture(keyCap(), x, y, 0, 0, kCapWidth, kCapHeight);
 }
 
 void Keyboard::show() const { pf().screen().drawPicture(*picture_, kWindowX, kWindowY); }

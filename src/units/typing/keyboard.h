@@ -80,6 +80,10 @@ private:
   std::unique_ptr<platform::Surface> picture_;
 };
 
+// A key cap (the part 44 x 64 at (0,0) of the carried KEY) drawn into a picture with its top-left at
+// (x, y).
+void drawKeyCap(platform::Surface& picture, int x, int y);
+
 // The box in colour 14 behind the "BS" label at cell (36,5).
 void drawBackspaceBox();
 // "BS" at (36,5) in `bsColor` and "なおし" down the cells (36,6) to (36,8) in `labelColor`.

@@ -7,6 +7,7 @@
 #include "runtime/text.h"
 #include "shared/drill.h"
 #include "units/kit/erase.h"
+#include "units/kit/exercise.h"
 
 namespace sora::units::typing {
 
@@ -32,7 +33,25 @@ kit::TrackLook testTrackLook() {
 constexpr int kTrackLength = 440;
 constexpr int kTrackStart = 60;
 
+constexpr std::string_view kItemCounts = " 4 5 6 7 810121416182022242628301010111213141516 9101112 7 8 910";
+constexpr std::string_view kLettersPerItem = " 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 4 4 4 4 4 4 4 4 6 6 6 6 8 8 8 8";
+
 }  // namespace
+
+const std::vector<KanaEntry>& testBlock(int exercise) {
+  if (exercise <= 16 || exercise == kit::kTimedRunExercise) return kanaBlock(KanaBlock::Single);
+  if (exercise <= 24) return kanaBlock(KanaBlock::TwoKana);
+  if (exercise <= 28) return kanaBlock(KanaBlock::ThreeKana);
+  return kanaBlock(KanaBlock::FourKana);
+}
+
+int testItemCount(int exercise, int timedItems) {
+  return exercise == kit::kTimedRunExercise ? timedItems : kit::countField(kItemCounts, exercise);
+}
+
+int testLettersPerItem(int exercise) {
+  return exercise == kit::kTimedRunExercise ? 1 : kit::countField(kLettersPerItem, exercise);
+}
 
 TestTrack::TestTrack() : track_(testTrackLook(), 1) {}
 

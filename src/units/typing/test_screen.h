@@ -10,8 +10,19 @@
 #include <vector>
 
 #include "units/kit/race_track.h"
+#include "units/typing/kana_tables.h"
 
 namespace sora::units::typing {
+
+// The items of exercise n of a test: single kana (exercises 1-16 and the timed run), words of two
+// (17-24), three (25-28) or four kana (29-32).
+const std::vector<KanaEntry>& testBlock(int exercise);
+// The items to type in exercise n (1..32): 4 5 6 7, 8 10 12 14, 16 18 20 22, 24 26 28 30, 10 10 11
+// 12, 13 14 15 16, 9 10 11 12, 7 8 9 10; `timedItems` in the timed run.
+int testItemCount(int exercise, int timedItems);
+// The letters (or keys) an item of exercise n is reckoned to have, which set the car's pace: 2 for
+// single kana, 4, 6 and 8 for the words; 1 in the timed run.
+int testLettersPerItem(int exercise);
 
 // The track: a line from (60,180) to (541,180), the goal post and its flag, and the car (the 34 x 32
 // part of ZU at (42,43)) on the strip above the line. RUN_MODE is "CAR1m" while the test runs.

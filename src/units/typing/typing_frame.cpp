@@ -39,14 +39,19 @@ Click::~Click() {
 
 void Click::play() const { pf().mci("play wave1 from 0 to 10 notify wait"); }
 
-bool readKey(const KeyCell& cell, Case fold, const std::function<void()>& everyPoll) {
+namespace {
+
+// The cursor at the cell, in the text colour set before; the cell may still show the key tried
+// before.
+void showCursor(const KeyCell& cell) {
+  kit::eraseCells(cell.col, cell.row, cell.echo == Echo::FullWidth ? 2 : 1);
+  kit::printAt(cell.col, cell.row, pf().screen().textColor(), cell.echo == Echo::FullWidth ? "＿" : "_");
+}
+
+// The key typed, kept in ANSWER and shown at the cell. False for Esc.
+bool takeKey(const KeyCell& cell, Case fold, const std::string& typed, int color) {
   auto& s = pf().screen();
-  const int color = s.textColor();
   const int cells = cell.echo == Echo::FullWidth ? 2 : 1;
-  // The cell may still show the key tried before.
-  kit::eraseCells(cell.col, cell.row, cells);
-  kit::printAt(cell.col, cell.row, color, cell.echo == Echo::FullWidth ? "＿" : "_");
-  const std::string typed = everyPoll ? kit::nextKey(everyPoll) : kit::nextKey();
   v().ANSWER = fold == Case::Upper ? rt::upper(typed) : rt::lower(typed);
   if (typed == key::str(key::kBackspace)) return true;
   if (typed == key::kEscStr) return false;
@@ -59,8 +64,28 @@ bool readKey(const KeyCell& cell, Case fold, const std::function<void()>& everyP
   return true;
 }
 
-KeyDoes keyDoes(std::string_view typed, std::string_view expected, bool firstOfRun) {
+}  // namespace
+
+bool readKey(const KeyCell& cell, Case fold, const std::function<void()>& everyPoll) {
+  const int color = pf().screen().textColor();
+  showCursor(cell);
+  return takeKey(cell, fold, everyPoll ? kit::nextKey(everyPoll) : kit::nextKey(), color);
+}
+
+bool readKeyUntil(const KeyCell& cell, Case fold, const std::function<bool()>& runOver) {
+  const int color = pf().screen().textColor();
+  showCursor(cell);
+  for (;;) {
+    const std::string typed = pf().inkey();
+    if (runOver()) return false;
+    if (!typed.empty()) return takeKey(cell, fold, typed, color);
+  }
+}
+
+KeyDoes keyDoes(std::string_view typed, std::string_view expected, bool firstOfRun, bool handArrows) {
   if (typed == key::str(key::kBackspace)) return KeyDoes::TakeBack;
+  if (handArrows && typed == key::str(key::kRight)) return KeyDoes::ToRightHand;
+  if (handArrows && typed == key::str(key::kLeft)) return KeyDoes::ToLeftHand;
   if (firstOfRun && typed == key::str(key::kUp)) return KeyDoes::ToUpper;
   if (firstOfRun && typed == key::str(key::kDown)) return KeyDoes::ToLower;
   return rt::lower(typed) == rt::lower(expected) ? KeyDoes::Right : KeyDoes::Wrong;
@@ -77,13 +102,18 @@ kit::Answer TypingDrill::keyAnswer(const KeyTry& k) const {
     if (answered && afterRead) afterRead();
     return answered;
   };
+  a.endedRun = k.endedRun;
   // The key typed is no number: its value plays no part.
   a.value = [] { return std::optional<double>(); };
   a.judge = [k](const std::string& typed) {
-    const KeyDoes does = keyDoes(typed, k.expected, bool(k.caseSwitched));
+    const KeyDoes does = keyDoes(typed, k.expected, bool(k.caseSwitched), bool(k.handSwitched));
     switch (does) {
       case KeyDoes::TakeBack:
         v().MISS_COUNT = std::max(0.0f, v().MISS_COUNT - 1);
+        return kit::Verdict::Again;
+      case KeyDoes::ToRightHand:
+      case KeyDoes::ToLeftHand:
+        k.handSwitched(does == KeyDoes::ToRightHand);
         return kit::Verdict::Again;
       case KeyDoes::ToUpper:
       case KeyDoes::ToLower:
@@ -107,9 +137,15 @@ kit::Answer TypingDrill::keyAnswer(const KeyTry& k) const {
 }
 
 void TypingDrill::finishTimedRun(bool byTime) {
-  if (byTime) timed.showTimeUp();
+  if (byTime && timeUpClearsRow) {
+    timed.showTimeUp();
+  } else if (byTime) {
+    const std::string timeUp = "［時間です］";
+    kit::eraseCells(timed.timeUpColumn, 0, rt::width(timeUp));
+    kit::printAt(timed.timeUpColumn, 0, 2, timeUp);
+  }
   if (v().PUPIL_NO == kEveryone) return;
-  timed.drawCount(kCountCells);
+  timed.drawCount(countCells);
   kit::endTimedRun(kit::TimedEnd::AlwaysSave, timed.count());
 }
 

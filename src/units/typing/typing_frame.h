@@ -48,6 +48,11 @@ struct KeyCell {
 // shown at the cell in the text colour set before. False for Esc.
 bool readKey(const KeyCell& cell, Case fold, const std::function<void()>& everyPoll = {});
 
+// The same read, watched by a clock: `runOver` is asked after every look at the keyboard, the one
+// that finds a key included; once it says the run is over the read ends at once, without a key.
+// False for Esc and for such an end.
+bool readKeyUntil(const KeyCell& cell, Case fold, const std::function<bool()>& runOver);
+
 // What one key does to the key awaited.
 enum class KeyDoes {
   Right,       // the key expected, letter case aside
@@ -55,10 +60,13 @@ enum class KeyDoes {
   TakeBack,    // Backspace: one miss taken back
   ToUpper,     // the up arrow as the first key of the run: upper case
   ToLower,     // the down arrow as the first key of the run: lower case
+  ToRightHand,  // the right arrow where the hand is chosen by the arrows: the right hand
+  ToLeftHand,   // the left arrow there: the left hand
 };
 // The rule of a key, as a plain function of what was typed (ANSWER) and what is expected.
-// `firstOfRun`: the arrows switch the letter case instead of being misses.
-KeyDoes keyDoes(std::string_view typed, std::string_view expected, bool firstOfRun);
+// `firstOfRun`: the up and down arrows switch the letter case instead of being misses.
+// `handArrows`: the right and left arrows choose the hand (at any key) instead of being misses.
+KeyDoes keyDoes(std::string_view typed, std::string_view expected, bool firstOfRun, bool handArrows = false);
 
 // The tries at one key, as the kit's answer loop takes them.
 struct KeyTry {
@@ -70,6 +78,11 @@ struct KeyTry {
   // Only at the first key of the run: the letter case was switched; the unit shows its lesson
   // again in the new case. Not set: the arrows are misses.
   std::function<void()> caseSwitched;
+  // A right or left arrow chose the hand (true: the right hand); the key awaited stays as it was.
+  // Not set: the arrows are misses.
+  std::function<void(bool rightHand)> handSwitched;
+  // Asked when `read` returned false: the run ended while the key was awaited (see kit::Answer).
+  std::function<bool()> endedRun;
   // Done before the key is compared (a colour mode chosen).
   std::function<void()> beforeCompare;
   // The marking of a wrong key; it counts the miss.
@@ -98,6 +111,10 @@ protected:
   void leaveTimedQuestion() const;
   // The cells the count takes at (28, record row).
   static constexpr int kCountCells = 4;
+  // How the end of the timed run is written: the cells the count takes, and whether "［時間です］"
+  // clears the rest of row 0 or only the cells it is written on.
+  int countCells = kCountCells;
+  bool timeUpClearsRow = true;
 
   Click click;
   Keyboard keyboard;

@@ -128,6 +128,99 @@ inline std::string testLetter(const platform::Canvas& s, Field cursor) {
   return i >= 1 && size_t(i) <= romaji.size() ? romaji.substr(size_t(i - 1), 1) : "?";
 }
 
+// --- One-handed kana, as the class learns it: a kana is its row's key, then the key of its vowel's
+// place (あ い う え お from the index finger out), on the home row for the plain kana and on the
+// upper row for the small, voiced and half-voiced kana of that row key.
+
+// The rows in the order of their keys (left G F D S A T R E W Q, right H J K L ; Y U I O P): the kana
+// of the home-row places and of the upper-row places, "・" for a place that gives none.
+struct KanaRowOfKeys {
+  const char* home;
+  const char* upper;
+};
+inline constexpr KanaRowOfKeys kKanaRows[] = {
+    {"あいうえお", "ぁぃぅぇぉ"}, {"かきくけこ", "がぎぐげご"}, {"さしすせそ", "ざじずぜぞ"},
+    {"たちつてと", "だぢづでど"}, {"なにぬねの", "・・ん・・"}, {"はひふへほ", "ばびぶべぼ"},
+    {"まみむめも", "ぱぴぷぺぽ"}, {"や・ゆ・よ", "ゃ・ゅ・ょ"}, {"らりるれろ", "・・っ・・"},
+    {"わ・・・・", "・・・・を"},
+};
+
+// The two keys of a kana with one hand; "" for a kana no key gives.
+inline std::string kanaKeys(const std::string& kana, bool rightHand) {
+  const std::string rowKeys = rightHand ? "HJKL;YUIOP" : "GFDSATREWQ";
+  const std::string home = rightHand ? "HJKL;" : "GFDSA";
+  const std::string upper = rightHand ? "YUIOP" : "TREWQ";
+  for (size_t r = 0; r < 10; ++r) {
+    const std::vector<std::string> h = rt::chars(kKanaRows[r].home), u = rt::chars(kKanaRows[r].upper);
+    for (size_t place = 0; place < 5; ++place) {
+      if (h[place] == kana) return std::string{rowKeys[r], home[place]};
+      if (u[place] == kana) return std::string{rowKeys[r], upper[place]};
+    }
+  }
+  return "";
+}
+
+// The keys of a text of kana.
+inline std::string kanaKeysOf(const std::string& text, bool rightHand) {
+  std::string keys;
+  for (const std::string& kana : rt::chars(text)) keys += kanaKeys(kana, rightHand);
+  return keys;
+}
+
+// The hand the screen names at (34,12).
+inline bool rightHandShown(const platform::Canvas& s) { return rt::trim(s.textAt(34, 12, 4)) == "右手"; }
+
+// The key of the finger drill's question at (8,2): the row ("中だん" home, "上だん" upper) and the
+// finger.
+inline std::string fingerDrillKey(const std::string& question, bool rightHand) {
+  const std::map<std::string, std::string> left = {{"人さし指", "FR"}, {"中指", "DE"}, {"薬指", "SW"},
+                                                   {"小指", "AQ"}, {"人さし指/右", "GT"}};
+  const std::map<std::string, std::string> right = {{"人さし指", "JU"}, {"中指", "KI"}, {"薬指", "LO"},
+                                                    {"小指", ";P"}, {"人さし指/左", "HY"}};
+  const size_t blank = question.find(' ');
+  if (blank == std::string::npos) return "?";
+  const auto& fingers = rightHand ? right : left;
+  const auto it = fingers.find(question.substr(blank + 1));
+  if (it == fingers.end()) return "?";
+  return it->second.substr(question.substr(0, blank) == "中だん" ? 0 : 1, 1);
+}
+
+// The key of an item at key i (from 1), two keys a kana.
+inline std::string itemKey(const std::string& item, int i, bool rightHand) {
+  const std::string keys = kanaKeysOf(item, rightHand);
+  return i >= 1 && size_t(i) <= keys.size() ? keys.substr(size_t(i - 1), 1) : "?";
+}
+
+// What a pupil of SHIP31 or SHIP32 types at the cursor of row 4: the finger drill's key, or the key
+// of the kana above the cursor in the question row (kana at columns 5, 8, 11 ..., its first key typed
+// under it, its second one cell right).
+inline std::string kanaLessonKey(const platform::Canvas& s, Field cursor, bool rightHand) {
+  const std::string drill = rt::trim(s.textAt(8, 2, 24));
+  if (drill.find("だん") != std::string::npos) return fingerDrillKey(drill, rightHand);
+  const int k = (cursor.col - 5) % 3 + 1;
+  return itemKey(rt::trim(s.textAt(cursor.col - k + 1, 2, 2)), k, rightHand);
+}
+inline std::string kanaLessonKey(const platform::Canvas& s, Field cursor) {
+  return kanaLessonKey(s, cursor, rightHandShown(s));
+}
+
+// SHIP41: the item at (8,2), key i typed at column i + 7.
+inline std::string kanaItemKey(const platform::Canvas& s, Field cursor, bool rightHand) {
+  return itemKey(rt::trim(s.textAt(8, 2, 24)), cursor.col - 7, rightHand);
+}
+inline std::string kanaItemKey(const platform::Canvas& s, Field cursor) {
+  return kanaItemKey(s, cursor, rightHandShown(s));
+}
+
+// SHIP42: the item on its panel, key i typed at column i + 13 - the item's bytes.
+inline std::string kanaTestKey(const platform::Canvas& s, Field cursor, bool rightHand) {
+  const std::string item = testItem(s);
+  return itemKey(item, cursor.col - 13 + rt::width(item), rightHand);
+}
+inline std::string kanaTestKey(const platform::Canvas& s, Field cursor) {
+  return kanaTestKey(s, cursor, rightHandShown(s));
+}
+
 class TypingTest : public UnitTest {
 protected:
   TypingTest() {

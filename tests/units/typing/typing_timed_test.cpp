@@ -1,7 +1,8 @@
-// The timed runs of the typing units (exercise 33 of ABC52, ROME61, ROME62 and ROME63): the minute
-// over (the record line, the count and its colours, the best raised, "RF0S" and its booking), the
-// everyone pupil (77), and every question done before the minute, which ends the run as the minute
-// does so that the count is kept; a question given up or dropped is not counted.
+// The timed runs of the typing units (exercise 33 of ABC52, ROME61, ROME62, ROME63 and the one-handed
+// kana units): the minute over (the record line, the count and its colours, the best raised, "RF0S"
+// and its booking), the everyone pupil (77), and every question done before the minute, which ends
+// the run as the minute does so that the count is kept; a question given up or dropped is not
+// counted.
 #include <algorithm>
 #include <functional>
 #include <ostream>
@@ -22,6 +23,8 @@ struct TimedUnit {
   std::string resultLeft;  // RESULT at the end
   std::function<std::string(const platform::Canvas&, Field)> letter;
   std::string wrong;  // keys that give one question up (or drop it)
+  bool test = false;  // on the test screen: an item dropped is replaced, the minute is not written
+  bool recordLine = true;  // the best shown beside the count
 };
 
 void PrintTo(const TimedUnit& unit, std::ostream* os) { *os << unit.code; }
@@ -31,7 +34,11 @@ const std::vector<TimedUnit>& timedUnits() {
       {"ABC52", 200, 1, "", letterAbove, "111"},
       {"ROME61", 200, 1, "", romajiLetter, "111"},
       {"ROME62", 200, 1, "", romajiLetter, "111"},
-      {"ROME63", 150, 0, "合", testLetter, "11111"},
+      {"ROME63", 150, 0, "合", testLetter, "11111", true},
+      {"SHIP31", 200, 1, "", [](const platform::Canvas& s, Field c) { return kanaLessonKey(s, c); }, "111"},
+      {"SHIP32", 200, 1, "", [](const platform::Canvas& s, Field c) { return kanaLessonKey(s, c); }, "111"},
+      {"SHIP41", 200, 1, "", [](const platform::Canvas& s, Field c) { return kanaItemKey(s, c); }, "111"},
+      {"SHIP42", 200, 1, "合", [](const platform::Canvas& s, Field c) { return kanaTestKey(s, c); }, "11111", true, false},
   };
   return units;
 }
@@ -82,13 +89,13 @@ TEST_P(TimedRun, TheMinuteOverRaisesTheBestAndAsksForTheSaving) {
   const int count = v.BEST_RECORD;
   EXPECT_GT(count, 20);
   EXPECT_LT(count, unit.questions);
-  EXPECT_EQ(recordLine.rfind("［あなたのきろくは", 0), 0u) << recordLine;
+  if (unit.recordLine) EXPECT_EQ(recordLine.rfind("［あなたのきろくは", 0), 0u) << recordLine;
   // The count is written in colour 7 up to the best and in colour 3 once above it.
   for (const auto& [shown, colour] : countColours) EXPECT_EQ(colour, shown > 3 ? 3 : 7) << shown;
   ASSERT_GT(countColours.size(), 5u);
   EXPECT_EQ(countColours.front().first, 0);
   EXPECT_GT(countColours.back().first, 3);
-  if (unit.code != "ROME63") {
+  if (!unit.test) {
     EXPECT_TRUE(sawInRowZero("［時間です］"));
     EXPECT_EQ(numberAt(screen(), 28, unit.recordRow, 4), count);
   }
@@ -104,7 +111,7 @@ TEST_P(TimedRun, TheEveryonePupilKeepsNoBestAndAsksForNothing) {
   runTimed(77, 3);
   EXPECT_EQ(v.NEXT_ACTION, "");
   EXPECT_EQ(v.BEST_RECORD, 3);
-  if (unit.code != "ROME63") EXPECT_TRUE(sawInRowZero("［時間です］"));
+  if (!unit.test) EXPECT_TRUE(sawInRowZero("［時間です］"));
   book();
   EXPECT_EQ(record(unit.code), Bytes{});
 }
@@ -118,11 +125,11 @@ TEST_P(TimedRun, EveryQuestionDoneInTimeEndsTheRunAsTheMinuteDoes) {
   pupilAtWork(0, 5);
   runTimed(12, 0);
   EXPECT_EQ(v.NEXT_ACTION, "RF0S");
-  const int done = unit.code == "ROME63" ? unit.questions : unit.questions - 1;
+  const int done = unit.test ? unit.questions : unit.questions - 1;
   EXPECT_EQ(v.BEST_RECORD, done);
   EXPECT_FALSE(sawInRowZero("［時間です］"));
   EXPECT_LT(shared::wholeSeconds() - v.START_TIME, 60);
-  if (unit.code != "ROME63") EXPECT_EQ(numberAt(screen(), 28, 1, 4), done);
+  if (!unit.test) EXPECT_EQ(numberAt(screen(), 28, 1, 4), done);
 
   seed(5);
   pupilAtWork(0);
