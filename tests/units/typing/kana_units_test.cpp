@@ -334,6 +334,30 @@ TEST_F(KanaUnitTest, WhatTheScreenShowsAtAKey) {
   EXPECT_EQ(seenText, (std::vector<std::string>{"1:行は？13", "2:字は？12", "1:行は？12", "2:字は？13"}));
 }
 
+// The finger drill's exercise 3 with the left hand: F before and after each other key, nineteen
+// questions, each named by its row and finger.
+TEST_F(KanaUnitTest, Ship31sThirdFingerDrillAsksFBetweenTheOtherKeys) {
+  v.KATATE = "左";
+  std::string header, keys;
+  std::vector<std::string> texts;
+  typist([&](Field cursor) {
+    if (header.empty()) header = text(1, 0, 8);
+    texts.push_back(rt::trim(text(8, 2, 24)));
+    const std::string key = kanaLessonKey(screen(), cursor);
+    keys += key;
+    return key;
+  });
+  play("SHIP31", 3);
+  EXPECT_EQ(v.RESULT, "合");
+  EXPECT_EQ(header, "[3]1/19 ");
+  EXPECT_EQ(keys, "FDFSFAFGFRFEFWFQFTF");
+  ASSERT_EQ(texts.size(), 19u);
+  EXPECT_EQ(texts[0], "中だん 人さし指");
+  EXPECT_EQ(texts[1], "中だん 中指");
+  EXPECT_EQ(texts[7], "中だん 人さし指/右");
+  EXPECT_EQ(texts[17], "上だん 人さし指/右");
+}
+
 // SHIP32's timed run shows neither the finger's mark nor the key's label on the caps; SHIP31's does.
 TEST_F(KanaUnitTest, OnlyShip31LabelsTheKeysInTheTimedRun) {
   for (const std::string code : {"SHIP31", "SHIP32"}) {

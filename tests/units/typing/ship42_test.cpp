@@ -2,12 +2,15 @@
 // every caption with either hand; the hints come in stages with the misses and the fifth drops the
 // item; misses never fail the test, only the time does; the hand switched in the middle of an item;
 // the weak-key chart of the hand chosen last; the booking.
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/sound.h"
 #include "support/unit_harness.h"
+#include "units/registry.h"
 #include "units/typing/Ship42.h"
 #include "units/typing/kana_keys.h"
 #include "units/typing/typing_pupil.h"
@@ -221,6 +224,53 @@ TEST_F(Ship42Test, TheChartShowsTheHandChosenLastWithBarsCappedAtFifteen) {
   EXPECT_EQ(chart, kRightChart);
   EXPECT_EQ(heavyCount, "20");
   EXPECT_EQ(barEnd, (std::vector<int>{7, 1}));
+}
+
+// More items dropped than the block holds: the test goes on with a fresh shuffle of the same items,
+// never an empty one, and the pupil still passes with the items he types.
+TEST_F(Ship42Test, AnOrderUsedUpByDropsGoesOnWithTheSameItems) {
+  constexpr int kDrops = 75;  // the single kana are 71
+  int dropped = 0;
+  std::vector<std::string> asked;
+  typist(
+      [&](Field cursor) -> std::string {
+        const std::string item = testItem(screen());
+        if (cursor.col != 14 - rt::width(item)) return kanaTestKey(screen(), cursor);
+        asked.push_back(item);
+        if (dropped++ < kDrops) return "ZZZZZ";
+        return kanaTestKey(screen(), cursor);
+      },
+      [&] { return leaveWeakKeyScreen(); });
+  seed(6);
+  prepareRun("SHIP42", 1, 12, 3000);
+  run();
+  standUp();
+  EXPECT_EQ(v.RESULT, "合");
+  EXPECT_EQ(v.NEXT_ACTION, "");
+  ASSERT_EQ(asked.size(), size_t(kDrops + 4));
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), std::string()), 0);
+  const std::set<std::string> firstRound(asked.begin(), asked.begin() + 71);
+  EXPECT_EQ(firstRound.size(), 71u);
+  for (size_t q = 71; q < asked.size(); ++q) EXPECT_EQ(firstRound.count(asked[q]), 1u) << q;
+}
+
+// Choosing the unit sets no run marker: one set there would stay until the next run, and the class
+// screen's timer would meanwhile draw its bar over the class table and set "終" and "不". The run sets
+// "CAR1m" with its track and leaves "終".
+TEST_F(Ship42Test, TheRunMarkerIsSetByTheRunNotByTheChoiceOfTheUnit) {
+  v.RUN_MODE = "";
+  units::SHIP42T();
+  EXPECT_EQ(v.RUN_MODE, "");
+  std::string during;
+  typist(
+      [&](Field) {
+        during = v.RUN_MODE;
+        return kEscKey;
+      },
+      [&] { return leaveWeakKeyScreen(); });
+  play("SHIP42", 1);
+  EXPECT_EQ(during, "CAR1m");
+  EXPECT_EQ(v.RUN_MODE, "終");
 }
 
 TEST_F(Ship42Test, EscEndsTheTestAfterTheWeakKeyScreen) {

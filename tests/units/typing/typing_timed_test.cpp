@@ -5,6 +5,7 @@
 // counted.
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -140,6 +141,42 @@ TEST_P(TimedRun, EveryQuestionDoneInTimeEndsTheRunAsTheMinuteDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Typing, TimedRun, ::testing::ValuesIn(timedUnits()),
                          [](const auto& info) { return info.param.code; });
+
+// The timed runs of SHIP41 and SHIP42 go on past their items with fresh shuffles of them: SHIP41's 75
+// words in one order, then in another (every word twice in the first 150), SHIP42's 71 kana twice
+// over in 142, then a fresh shuffle of those; never an empty item, which no key would type.
+TEST_F(TypingTest, TheKanaTimedRunsGoOnWithFreshShufflesOfTheirItems) {
+  struct Case {
+    std::string code;
+    size_t asked;     // questions in which each item stands exactly twice
+    size_t distinct;  // the items
+  };
+  for (const Case& c : {Case{"SHIP41", 150, 75}, Case{"SHIP42", 142, 71}}) {
+    SCOPED_TRACE(c.code);
+    std::vector<std::string> asked;
+    typist(
+        [&](Field cursor) {
+          if (c.code == "SHIP41") {
+            if (cursor.col == 8) asked.push_back(rt::trim(text(8, 2, 24)));
+            return kanaItemKey(screen(), cursor);
+          }
+          const std::string item = testItem(screen());
+          if (cursor.col == 14 - rt::width(item)) asked.push_back(item);
+          return kanaTestKey(screen(), cursor);
+        },
+        [this] { return rt::trim(text(10, 0, 16)) == "［苦手を練習！］" ? std::string("0") : std::string(); });
+    seed(11);
+    play(c.code, 33);
+    EXPECT_EQ(v.NEXT_ACTION, "RF0S");
+    ASSERT_EQ(asked.size(), 200u);
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), std::string()), 0);
+    std::map<std::string, int> times;
+    for (size_t q = 0; q < c.asked; ++q) ++times[asked[q]];
+    EXPECT_EQ(times.size(), c.distinct);
+    for (const auto& [item, n] : times) EXPECT_EQ(n, 2) << item;
+    for (size_t q = c.asked; q < asked.size(); ++q) EXPECT_EQ(times.count(asked[q]), 1u) << q;
+  }
+}
 
 // The timed run of ABC52 counts its header to 200 and lights no key; the record line stands on
 // row 1 in place of the lower-case row.
