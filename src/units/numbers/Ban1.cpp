@@ -332,7 +332,8 @@ kit::Answer Run::rowQuestion() {
   questionPicture(80, 64);
   printAt(8, 2, 7, std::string("は") + (fromLeft ? " ひだりから" : " みぎから") + "なんばんめ");
   shared::BOX0(10, 0);
-  eraseCells(4, 7, 36);
+  // The whole mark row: a typed 0 puts its mark left of the strip, at column 2.
+  eraseCells(0, 7, 40);
   if (firstQuestion()) pictureRow(170);
   if (level() % 2 == 1) printAt(5, 4, s.textColor(), std::string(strip));
 

@@ -202,7 +202,8 @@ void Run::stripMark(double typed) const {
 
 void Run::counterSetUp() const {
   shared::WAKU0(0);
-  eraseBox(0, 132, 639, 328);
+  // Rows 4 to 9, and the bottom edges of caption 5's key-help frames, which reach 3 pixels below.
+  eraseBox(0, 132, 639, 331);
   screen().color(7);
   if (caption() <= 7) printAt(8, 11, 7, "(おおすぎたら → － )");
   keyFrame(397, 363, 14);

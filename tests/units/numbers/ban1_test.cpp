@@ -402,6 +402,30 @@ TEST_F(Ban1Test, ThePlacesAppearAfterTheSecondTry) {
   EXPECT_EQ(looks, 3);
 }
 
+// Caption 5: the mark of a typed 0 stands left of the strip, at column 2; the next question erases
+// it with the other marks.
+TEST_F(Ban1Test, TheMarkOfATypedZeroIsGoneAtTheNextQuestion) {
+  seed(8);
+  prepareRun("BAN1", 17);  // caption 5, level 1: counted from the left
+  int looks = 0;
+  std::string markRow;
+  keysBy([&](std::optional<Field> cursor) -> std::string {
+    if (!cursor) return "";
+    switch (++looks) {
+      case 1: return "0" + kEnter;
+      case 2:
+        EXPECT_EQ(screen().rowText(7), "  ▲");
+        return keysFor(screen(), cursor, 5, 1);
+      default:
+        markRow = screen().rowText(7);
+        return kEscKey;
+    }
+  });
+  run();
+  EXPECT_EQ(looks, 3);
+  EXPECT_EQ(markRow, "");
+}
+
 // Captions 7 and 8: six numbers in a row of boxes; a typed 12 counts as 11: eleven strokes, "大きい".
 TEST_F(Ban1Test, ATypedTwelveDrawsElevenStrokesAndIsTooBig) {
   for (int caption : {7, 8}) {

@@ -364,6 +364,28 @@ TEST_F(Su10Test, AKeyOtherThanTheCounterKeysShowsTheKeyHelpInCaptionFive) {
   EXPECT_EQ(looks, 2);
 }
 
+// The help's key frames reach below its row: the next question erases them with it.
+TEST_F(Su10Test, TheKeyHelpOfCaptionFiveIsGoneAtTheNextQuestion) {
+  seed(13);
+  prepareRun("SU10", 17);  // level 1: press once at the first question
+  int looks = 0, leftOver = -1;
+  keysBy([&](std::optional<Field> cursor) -> std::string {
+    if (!cursor) return "";
+    switch (++looks) {
+      case 1: return "a";
+      case 2: return "+" + kEnter;
+      default:
+        leftOver = 0;
+        for (int y = 33 * 9; y < 33 * 10 + 2; ++y)
+          for (int x = 0; x < 640; ++x) leftOver += pixel(x, y) != 0;
+        return kEscKey;
+    }
+  });
+  run();
+  EXPECT_EQ(looks, 3);
+  EXPECT_EQ(leftOver, 0);
+}
+
 // --- The hints follow the mode an earlier unit left: neither unit sets it.
 
 TEST_F(Su10Test, HintsFollowTheModeAnEarlierUnitLeft) {
