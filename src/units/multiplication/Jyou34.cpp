@@ -199,6 +199,7 @@ public:
       : StepRun({.firstStep = 1,
                  .steps = 9,
                  .ownMarking = true,
+                 .firstMissColor = 2,
                  .pauseAfterRight = true,
                  .pauseTenths = 2,
                  .boxPenWidth = 2}) {}

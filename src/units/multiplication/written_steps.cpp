@@ -18,12 +18,12 @@ PlannedStep finish(int s) { return {s, PlannedStep::Kind::Finish, 0, {}, 0, kNon
 
 PlannedStep finishRight(int s) { return {s, PlannedStep::Kind::FinishRight, 0, {}, 0, kNone}; }
 
-void markWrongBySize(double typed, double right) {
+void markWrongBySize(double typed, double right, int firstMissColor) {
   auto& v = shared::vars();
   shared::BU0();
   v.MISS_COUNT += 1;
   kit::eraseCells(30, 0, 6);
-  kit::printAt(30, 0, v.MISS_COUNT == 1 ? 6 : 2, typed > right ? "大きい" : "小さい");
+  kit::printAt(30, 0, v.MISS_COUNT == 1 ? firstMissColor : 2, typed > right ? "大きい" : "小さい");
 }
 
 int colorByMisses(int none, int one, int two) {
@@ -114,7 +114,10 @@ kit::Answer StepRun::answerOf(const PlannedStep& p) {
     shared::OK0();
     if (last) endedRight_ = true;
   };
-  if (style_.ownMarking) a.markWrong = [right = p.right](double typed) { markWrongBySize(typed, right); };
+  if (style_.ownMarking)
+    a.markWrong = [right = p.right, color = style_.firstMissColor](double typed) {
+      markWrongBySize(typed, right, color);
+    };
   return a;
 }
 

@@ -44,8 +44,9 @@ PlannedStep finish(int s);
 PlannedStep finishRight(int s);
 
 // The wrong-answer mark of JYOU34 and JYOU4, whatever HINT_MODE holds: the buzzer, one more miss,
-// then "大きい" or "小さい" in the message area, in colour 6 on the question's first miss and 2 after.
-void markWrongBySize(double typed, double right);
+// then "大きい" or "小さい" in the message area, in `firstMissColor` on the question's first miss and
+// in 2 after.
+void markWrongBySize(double typed, double right, int firstMissColor);
 
 // The colour of a box drawn for a typed value, by the question's misses so far: none, one, two.
 int colorByMisses(int none, int one, int two);
@@ -74,6 +75,7 @@ struct EngineStyle {
   int firstStep = 0;             // the number of a question's first step
   int steps = 1;                 // the most steps a question of the unit can pass through
   bool ownMarking = false;       // markWrongBySize instead of the shared marking
+  int firstMissColor = 6;        // its colour on a question's first miss
   bool pauseAfterRight = false;  // a question finished by a right answer waits 10 hundredths
   int pauseTenths = 3;           // the pause after every question, that a key ends
   int clearColumn = 30;          // 16 cells from here are cleared after it

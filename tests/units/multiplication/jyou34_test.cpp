@@ -69,6 +69,7 @@ TEST_F(Jyou34, ItsOwnMarkTellsBiggerOrSmallerWhateverTheHintMode) {
   for (const float mode : {0.f, 1.f}) {
     SCOPED_TRACE(mode);
     hints.clear();
+    hintColors.clear();
     gaveUp.clear();
     answered.clear();
     const int buzzers = soundsOf(kBuzzerMs);
@@ -83,6 +84,9 @@ TEST_F(Jyou34, ItsOwnMarkTellsBiggerOrSmallerWhateverTheHintMode) {
     ASSERT_GE(hints.size(), 2u);
     EXPECT_EQ(hints[0], "大きい");
     EXPECT_EQ(hints[1], "小さい");
+    // Red from the first miss on.
+    EXPECT_EQ(hintColors[0], 2);
+    EXPECT_EQ(hintColors[1], 2);
     EXPECT_EQ(soundsOf(kBuzzerMs) - buzzers, 3);
     ASSERT_FALSE(gaveUp.empty());
     EXPECT_NE(gaveUp.back().find(mode == 1 ? " まちがい" : "答は " + std::to_string(answered[2].right)),

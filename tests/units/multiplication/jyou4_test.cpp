@@ -74,6 +74,7 @@ TEST_F(Jyou4, ItsOwnMarkTellsBiggerOrSmallerWhateverTheHintMode) {
   for (const float mode : {0.f, 1.f}) {
     SCOPED_TRACE(mode);
     hints.clear();
+    hintColors.clear();
     gaveUp.clear();
     answered.clear();
     seed(44);
@@ -87,6 +88,9 @@ TEST_F(Jyou4, ItsOwnMarkTellsBiggerOrSmallerWhateverTheHintMode) {
     ASSERT_GE(hints.size(), 2u);
     EXPECT_EQ(hints[0], "大きい");
     EXPECT_EQ(hints[1], answered[1].right == 0 ? "大きい" : "小さい");
+    // Yellow on the question's first miss, red after it.
+    EXPECT_EQ(hintColors[0], 6);
+    EXPECT_EQ(hintColors[1], 2);
     ASSERT_FALSE(gaveUp.empty());
     EXPECT_NE(gaveUp.back().find(mode == 1 ? " まちがい" : "答は " + std::to_string(answered[2].right)),
               std::string::npos);

@@ -173,7 +173,10 @@ protected:
           (gaveUp.empty() || gaveUp.back() != top))
         gaveUp.push_back(top);
       const std::string message = rt::trim(s.textAt(30, 0, 10));
-      if (message != lastMessage_ && !message.empty()) hints.push_back(message);
+      if (message != lastMessage_ && !message.empty()) {
+        hints.push_back(message);
+        hintColors.push_back(s.cellAt(30, 0).color);
+      }
       lastMessage_ = message;
     };
   }
@@ -183,6 +186,7 @@ protected:
   std::vector<Answered> answered;
   std::vector<std::string> gaveUp;  // row 0 when it showed "答は" or " まちがい "
   std::vector<std::string> hints;   // the message area each time something new was shown there
+  std::vector<int> hintColors;      // the colour each of them was written in
   double thinking = 0;              // virtual seconds before each answer
 
 private:
