@@ -14,6 +14,11 @@
 
 namespace sora::units::typing {
 
+// The exercise menu's captions of both tests: the kind of item and the items per level.
+inline constexpr std::array<std::string_view, 8> kTestCaptions = {
+    "[1] １字 ４,５,６,７問-", "[2] １字 ８,10,12,14問-", "[3] １字 16,18,20,22問-", "[4] １字 24,26,28,30問-",
+    "[5] ２字 10,10,11,12問-", "[6] ２字 13,14,15,16問-", "[7] ３字 ９,10,11,12問-", "[8] ４字 ７,８,９,10問-"};
+
 // The items of exercise n of a test: single kana (exercises 1-16 and the timed run), words of two
 // (17-24), three (25-28) or four kana (29-32).
 const std::vector<KanaEntry>& testBlock(int exercise);
