@@ -28,10 +28,6 @@ namespace gen12 {
 
 namespace {
 
-constexpr std::string_view kQuestionCounts =
-    " 5 6 7 8 5 6 7 8 4 5 6 7 6 7 8 9 4 5 6 7 4 5 6 7 4 5 6 7 6 7 8 9";
-constexpr std::string_view kStepCounts =
-    " 0 0 0 0 0 0 0 0 3 3 3 3 0 0 0 0 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3";
 // Caption 1: the modulus and the offset of the ones, by level (exercises 1 to 4).
 constexpr std::string_view kModuli = " 5 6 7 8";
 constexpr std::string_view kOffsets = " 4 3 2 1";
@@ -39,9 +35,6 @@ constexpr std::string_view kOffsets = " 4 3 2 1";
 constexpr int kTimedQuestions = 65;
 
 }  // namespace
-
-int questionCount(int exercise) { return countField(kQuestionCounts, exercise); }
-int stepCount(int exercise) { return countField(kStepCounts, exercise); }
 
 int teenOnes(int exercise, int orderA) {
   return int(rt::imod(orderA, countField(kModuli, exercise))) + countField(kOffsets, exercise);

@@ -7,7 +7,6 @@
 #include "units/addsub/Gen21.h"
 
 #include <string>
-#include <string_view>
 
 #include "platform/keys.h"
 #include "platform/platform.h"
@@ -39,9 +38,6 @@ using platform::kNoFill;
 using platform::kSameAsEdge;
 using platform::LineStyle;
 using platform::pf;
-
-constexpr std::string_view kQuestionCounts =
-    " 5 6 7 8 4 5 6 7 5 6 7 8 5 6 7 8 4 5 6 7 6 7 8 9 3 4 5 6 2 3 3 4";
 
 // Kinds 1..8 of a timed question, as the captions whose subtractions they ask.
 constexpr int kCaptionOfTimedKind[9] = {0, 5, 4, 6, 5, 4, 3, 2, 1};
@@ -450,8 +446,6 @@ Question pickQuestion(int caption, int A, int B, int C) {
 }
 
 int captionOfTimedKind(int kind) { return kCaptionOfTimedKind[kind]; }
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 }  // namespace gen21
 

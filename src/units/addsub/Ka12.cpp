@@ -29,10 +29,6 @@ namespace ka12 {
 
 namespace {
 
-constexpr std::string_view kQuestionCounts =
-    " 5 6 7 8 5 6 7 8 5 6 7 8 6 7 8 9 4 5 6 7 6 7 8 9 3 4 5 6 7 8 910";
-constexpr std::string_view kStepCounts =
-    " 0 0 0 0 0 0 0 0 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3";
 // Captions 1 and 2: the modulus and the offset of the first number, by exercise.
 constexpr std::string_view kModuli = " 5 6 7 8 5 6 7 8";
 constexpr std::string_view kOffsets = " 4 3 2 1 4 3 2 1";
@@ -42,9 +38,6 @@ constexpr std::string_view kFivesPairs = "56576566677576";
 constexpr int kTimedQuestions = 99;
 
 }  // namespace
-
-int questionCount(int exercise) { return countField(kQuestionCounts, exercise); }
-int stepCount(int exercise) { return countField(kStepCounts, exercise); }
 
 int partnerQuestion(int exercise, int orderA) {
   const int m = countField(kModuli, exercise), k = countField(kOffsets, exercise);

@@ -6,7 +6,6 @@
 #include "units/addsub/Ka21.h"
 
 #include <string>
-#include <string_view>
 
 #include "platform/platform.h"
 #include "runtime/number.h"
@@ -33,11 +32,6 @@ using kit::printAt;
 using platform::kNoFill;
 using platform::LineStyle;
 using platform::pf;
-
-constexpr std::string_view kQuestionCounts =
-    " 5 6 7 8 4 5 6 7 5 6 7 8 5 6 7 8 4 5 6 7 6 7 8 9 2 3 3 4 3 3 4 4";
-constexpr std::string_view kStepCounts =
-    " 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 51010101010101010";
 
 // Kinds 1..8 of a timed question, as the captions whose sums they ask.
 constexpr int kCaptionOfTimedKind[9] = {0, 6, 5, 6, 5, 4, 3, 2, 1};
@@ -322,10 +316,6 @@ Question pickQuestion(int caption, int A, int B, int C) {
 }
 
 int captionOfTimedKind(int kind) { return kCaptionOfTimedKind[kind]; }
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
-
-int stepCount(int exercise) { return kit::countField(kStepCounts, exercise); }
 
 }  // namespace ka21
 

@@ -28,9 +28,6 @@ using platform::kSameAsEdge;
 using platform::LineStyle;
 using platform::pf;
 
-constexpr std::string_view kQuestionCounts =
-    " 2 3 4 5 6 7 8 9 2 3 3 4 4 5 5 6 2 3 3 4 4 5 5 6 2 3 4 5 3 5 3 5";
-
 int mod(int a, int b) { return int(rt::imod(a, b)); }
 
 int power10(int n) {
@@ -108,8 +105,6 @@ Rule ruleOf(int level, int A, int B, int C) {
   r.second = k;
   return r;
 }
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 namespace {
 

@@ -4,8 +4,6 @@
 // then as bundles of ten or a hundred.
 #include "units/division/Jyo41.h"
 
-#include <string_view>
-
 #include "platform/platform.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
@@ -28,9 +26,6 @@ using platform::kNoFill;
 using platform::kSameAsEdge;
 using platform::LineStyle;
 using platform::pf;
-
-constexpr std::string_view kQuestionCounts =
-    " 2 3 4 5 2 3 4 5 2 3 4 5 2 3 4 5 2 3 4 5 2 3 4 5 2 3 4 5 2 3 4 5";
 
 // Pool 1 (captions 7 and 8): sheets (in tens) and people.
 constexpr int kPool1[][2] = {{20, 2}, {40, 2}, {60, 2}, {80, 2}, {100, 2}, {30, 3},
@@ -116,8 +111,6 @@ std::array<std::string, 4> answersOf(int caption, int record, bool forward) {
   return {std::to_string(n.a / n.b), std::to_string(n.c / n.d), relationText(forward, n.f),
           relationText(secondLarger, n.f)};
 }
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 std::vector<int> recordOrder(int n) {
   std::vector<int> order = kit::mixedPlaces(n, 0);

@@ -28,9 +28,6 @@ using written::pass;
 
 namespace {
 
-constexpr std::string_view kQuestionCounts =
-    " 4 5 6 7 4 5 6 7 1 2 3 4 1 2 2 3 1 2 2 3 2 3 4 5 1 2 3 4 2 3 3 4";
-
 // The partial products of the reasoning end in this column.
 constexpr int kWorkColumn = 14;
 
@@ -103,8 +100,6 @@ written::Plan plan(int caption, const Question& q) {
   }
   return steps;
 }
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 namespace {
 

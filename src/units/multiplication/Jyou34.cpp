@@ -30,9 +30,6 @@ using written::pass;
 
 namespace {
 
-constexpr std::string_view kQuestionCounts =
-    " 1 2 2 3 1 2 2 3 1 2 2 2 1 2 2 3 1 2 2 3 1 2 2 3 2 4 6 8 4 81012";
-
 // The reasoning's numbers end in this column.
 constexpr int kWorkColumn = 16;
 
@@ -148,8 +145,6 @@ double productBoxWidth(const Question& x, int s, double typed) {
   if (s < 1 || s > 7 || s == 4) return 0;
   return (s < 4 ? 3 : -30) * (typed - carry) / digitOfA[s];
 }
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 namespace {
 

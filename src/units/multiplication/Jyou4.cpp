@@ -27,9 +27,6 @@ using written::pass;
 
 namespace {
 
-constexpr std::string_view kQuestionCounts =
-    " 1 2 2 3 1 2 2 3 1 1 2 2 1 2 3 4 1 1 2 2 1 2 2 2 2 2 2 2 2 2 2 3";
-
 constexpr int kSteps = 14;
 
 // The panel step that ends each stage with the row's sum, and the total's.
@@ -126,8 +123,6 @@ written::Plan plan(int caption, const Question& q) {
   steps.push_back(finish(kSteps));
   return steps;
 }
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 namespace {
 

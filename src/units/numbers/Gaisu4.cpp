@@ -23,11 +23,7 @@ namespace sora::units {
 namespace gaisu4 {
 
 namespace {
-constexpr std::string_view kQuestionCounts =
-    " 3 4 5 6 5 5 6 6 4 5 4 5 4 4 5 5 3 3 4 5 3 3 4 5 2 3 4 5 2 3 4 5";
 }  // namespace
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 int stepCount(int caption) {
   switch (caption) {
