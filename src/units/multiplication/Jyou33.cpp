@@ -217,38 +217,20 @@ private:
 
   // --- Captions 3 to 5.
 
-  written::PartialProducts working() const { return {kReasoning, q_.a, q_.b}; }
-
   void showReasoning(int s) {
-    const written::PartialProducts w = working();
-    switch (s) {
-      case 1:
-        newScreen();
-        area();
-        w.drawRows();
-        pf().beep();
-        break;
-      case 2: w.current(0, 1); break;
-      case 3: w.sumLine(0); break;
-      case 4:
-        w.stageResult(0);
-        shared::TIMER0(7);
-        w.current(1, 0);
-        pf().beep();
-        break;
-      case 5: w.current(1, 1); break;
-      case 6:
-        w.sumLine(1);
-        if (caption() != 3) kit::printAt(16, 12, 4, "←");
-        break;
-      case 7: showReasoningTotal(); break;
-      default: break;
+    const written::PartialProducts w(kReasoning, q_.a, q_.b);
+    if (s == 1) {
+      newScreen();
+      area();
     }
+    if (s == w.totalStep()) return showReasoningTotal(w);
+    w.show(s);
+    if (s == 1 || s == 4) pf().beep();  // with the rows, and with stage 2's first split row
+    if (s == 6 && caption() != 3) kit::printAt(16, 12, 4, "←");  // the sum to type
   }
 
-  void showReasoningTotal() {
+  void showReasoningTotal(const written::PartialProducts& w) {
     auto& screen = pf().screen();
-    const written::PartialProducts w = working();
     w.stageResult(1);
     shared::TIMER0(7);
     w.totalRows();

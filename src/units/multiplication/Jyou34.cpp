@@ -280,39 +280,22 @@ private:
 
   // --- Captions 1 to 3.
 
-  written::PartialProducts working() const { return {kReasoning, q_.a, q_.b}; }
-
   void showReasoning(int s) {
-    const written::PartialProducts w = working();
-    switch (s) {
-      case 1:
-        newScreen();
-        written::drawBands(bands_, kReasoningX, 1, q_.b10(), q_.b1());
-        w.drawRows();
-        pf().beep();
-        pf().screen().color(1);
-        break;
-      case 2: w.current(0, 1); break;
-      case 3: w.current(0, 2); break;
-      case 4: w.sumLine(0); break;
-      case 5:
-        w.stageResult(0);
-        shared::TIMER0(7);
-        w.current(1, 0);
-        break;
-      case 6: w.current(1, 1); break;
-      case 7: w.current(1, 2); break;
-      case 8:
-        kit::printAt(18, 12, 4, "←");
-        w.sumLine(1);
-        break;
-      case 9: showReasoningTotal(); break;
-      default: break;
+    const written::PartialProducts w(kReasoning, q_.a, q_.b);
+    if (s == 1) {
+      newScreen();
+      written::drawBands(bands_, kReasoningX, 1, q_.b10(), q_.b1());
     }
+    if (s == w.totalStep()) return showReasoningTotal(w);
+    w.show(s);
+    if (s == 1) {
+      pf().beep();
+      pf().screen().color(1);
+    }
+    if (s == 8) kit::printAt(18, 12, 4, "←");  // the sum to type
   }
 
-  void showReasoningTotal() {
-    const written::PartialProducts w = working();
+  void showReasoningTotal(const written::PartialProducts& w) {
     w.stageResult(1);
     kit::eraseCells(18, 12, 2);  // the "←" goes
     shared::TIMER0(5);

@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "runtime/text.h"
+#include "shared/drill.h"
 #include "units/kit/erase.h"
 #include "units/kit/written_calc.h"
 
@@ -47,6 +48,24 @@ void PartialProducts::splitRow(int stage, int place, int color) const {
   const std::string mask = "#" + std::string(size_t(place), '0') + (stage == 0 ? "x #" : "x#0");
   kit::printUsingAt(kProductCol + look_.places - 1 - place, productRow(stage) + 1 + place, color, mask,
                     {double(digitOfA(place)), double(factorOfStage(stage))});
+}
+
+void PartialProducts::show(int s) const {
+  const int places = look_.places;
+  if (s == 1)
+    drawRows();
+  else if (s <= places)
+    current(0, s - 1);
+  else if (s == places + 1)
+    sumLine(0);
+  else if (s == places + 2) {
+    stageResult(0);
+    shared::TIMER0(7);
+    current(1, 0);
+  } else if (s <= 2 * places + 1)
+    current(1, s - places - 2);
+  else if (s == 2 * places + 2)
+    sumLine(1);
 }
 
 void PartialProducts::drawRows() const {

@@ -5,7 +5,7 @@
 // of a into rows of their own under a bracket; the split row being worked stands highlighted with
 // "=", a sum line closes each stage, its result joins its product row, and the two results are
 // gathered into the total. Where the pieces stand is each unit's table (PartialProductsLook); when
-// each is drawn, and what a step waits or sounds, stays in the unit's own steps.
+// the total is drawn, and what else a step shows or sounds, stays in the unit's own steps.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -43,6 +43,12 @@ struct PartialProductsLook {
 class PartialProducts {
 public:
   PartialProducts(const PartialProductsLook& look, int32_t a, int32_t b) : look_(look), a_(a), b_(b) {}
+
+  // Step s of the working up to the total, the last step, which the unit shows itself: the rows (step
+  // 1), the split rows of stage 1 one by one, its sum line, its result (a wait of 0.7 second) with
+  // stage 2's first split row, stage 2's split rows and its sum line.
+  void show(int s) const;
+  int totalStep() const { return 2 * look_.places + 3; }
 
   // A question's working: the question across, the arrows to both stages, their product rows and
   // split rows in colour 1 (the first split row of stage 1 being worked) and the brackets.
