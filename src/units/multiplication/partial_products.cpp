@@ -32,21 +32,27 @@ int PartialProducts::digitOfA(int place) const {
   return int(rest % 10);
 }
 
-int PartialProducts::factorOfStage(int stage) const { return int(stage == 0 ? b_ % 10 : b_ / 10 % 10); }
+int PartialProducts::factorOfStage(int stage) const {
+  return int(stage == 0 ? b_ % 10 : b_ / 10 % 10);
+}
 
-int32_t PartialProducts::stageValue(int stage) const { return a_ * factorOfStage(stage) * (stage == 0 ? 1 : 10); }
+int32_t PartialProducts::stageValue(int stage) const {
+  return a_ * factorOfStage(stage) * (stage == 0 ? 1 : 10);
+}
 
 // "##x #" (stage 1) or "##x#0" (stage 2), a as wide as its places.
 void PartialProducts::productRowText(int stage, int color) const {
   const std::string mask = std::string(size_t(look_.places), '#') + (stage == 0 ? "x #" : "x#0");
-  kit::printUsingAt(kProductCol, productRow(stage), color, mask, {double(a_), double(factorOfStage(stage))});
+  kit::printUsingAt(kProductCol, productRow(stage), color, mask,
+                    {double(a_), double(factorOfStage(stage))});
 }
 
 // "#x #", "#0x #", "#00x #": the place's digit of a, its zeros, times the stage's factor; the rows
 // end in one column.
 void PartialProducts::splitRow(int stage, int place, int color) const {
   const std::string mask = "#" + std::string(size_t(place), '0') + (stage == 0 ? "x #" : "x#0");
-  kit::printUsingAt(kProductCol + look_.places - 1 - place, productRow(stage) + 1 + place, color, mask,
+  const int col = kProductCol + look_.places - 1 - place;
+  kit::printUsingAt(col, productRow(stage) + 1 + place, color, mask,
                     {double(digitOfA(place)), double(factorOfStage(stage))});
 }
 
@@ -71,7 +77,8 @@ void PartialProducts::show(int s) const {
 void PartialProducts::drawRows() const {
   const std::string a = rt::right(kit::numberText(a_), size_t(look_.places));
   const std::string b = rt::right(kit::numberText(b_), 2);
-  kit::printAt(0, look_.acrossRow, 5, rt::toFullWidth(a) + std::string(look_.times) + rt::toFullWidth(b));
+  kit::printAt(0, look_.acrossRow, 5,
+               rt::toFullWidth(a) + std::string(look_.times) + rt::toFullWidth(b));
   drawPath(look_.toFirstStage, 14);
   drawPath(look_.toSecondStage, 14);
   kit::eraseCells(kProductCol, productRow(0), 7);
@@ -93,7 +100,9 @@ void PartialProducts::current(int stage, int place) const {
   pf().screen().print("=");
 }
 
-void PartialProducts::sumLine(int stage) const { lineOver(look_.sumLineX, sumRow(stage), look_.sumLineLength); }
+void PartialProducts::sumLine(int stage) const {
+  lineOver(look_.sumLineX, sumRow(stage), look_.sumLineLength);
+}
 
 void PartialProducts::stageResult(int stage) const {
   const StageResultLook& result = look_.results[size_t(stage)];
