@@ -100,20 +100,10 @@ void drawSplit(platform::Point foot, platform::Point apex, platform::Point other
   screen().polyline({foot, apex, otherFoot}, c);
 }
 
-class Run : public kit::Drill {
+class Run : public MarksDrill<Echo> {
   Way way = Way::FromTenAddOnes;
   Difference diff;
   int ones = 0;  // caption 1: the ones of 10 + ones
-  Echo echo = Echo::None;
-  MixedPairs timedPairs;
-  kit::Field field;
-
-  int E() const { return exercise().index; }
-  int L() const { return exercise().level; }
-  int q() const { return number(); }
-  int n() const { return exercise().number; }
-  int caption() const { return exercise().caption; }
-  bool onTrack() const { return racing(); }
 
   int M() const { return diff.minuend(); }
 
@@ -131,19 +121,14 @@ class Run : public kit::Drill {
   void setUpSplitSubtrahend();
   void setUpTwoParts();
   void setUpTimed();
-  void expect(int answer, int col, int row, Echo kind);
-  void drawEcho(int typed) const;
+  void drawEcho(int typed) const override;
   void showDifferenceWhenRight(int typed) const;
 };
 
 void Run::setUp() {
   setHintMode(0);
   field.width = 1;
-  setQuestionCount(timedRun() ? kTimedQuestions : questionCount(n()));
-  setSteps(std::max(stepCount(n()), 1));
-  if (!timedRun() && E() <= 2) setRace(kTrack);
-  screen().cls();
-  shared::RND0(10);
+  setUpMarks(questionCount(n()), stepCount(n()), kTimedQuestions, kTrack);
 }
 
 kit::Step Run::step() {
@@ -157,10 +142,7 @@ kit::Step Run::step() {
     }
     setUpStep();
   }
-  kit::Answer answer = field.answer();
-  answer.showTyped = [this](double typed) {
-    if (!timedRun()) drawEcho(marksFor(typed));
-  };
+  kit::Answer answer = markedAnswer();
   answer.onRight = timedRun() ? shared::PIPO0 : shared::OK0;
   return kit::Step::ask(answer);
 }
@@ -182,11 +164,6 @@ void Run::afterQuestion(kit::Outcome outcome) {
     pf().wait(10);
     kit::eraseMessageArea();
   }
-}
-
-void Run::expect(int answer, int col, int row, Echo kind) {
-  field.expect(answer, col, row);
-  echo = kind;
 }
 
 void Run::setUpStep() {

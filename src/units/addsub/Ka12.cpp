@@ -95,21 +95,11 @@ void color(int c) { screen().color(c); }
 int misses() { return int(shared::vars().MISS_COUNT); }
 int symbolColor() { return int(shared::vars().SYMBOL_COLOR); }
 
-class Run : public kit::Drill {
+class Run : public MarksDrill<Echo> {
   Way way = Way::TenFromFirst;
   Sum sum;
-  int shown = 0;                 // caption 1: the number whose partner is asked
-  Echo echo = Echo::None;
+  int shown = 0;  // caption 1: the number whose partner is asked
   bool skip = false;
-  kit::Field field;
-  MixedPairs timedPairs;
-
-  int E() const { return exercise().index; }
-  int L() const { return exercise().level; }
-  int q() const { return number(); }
-  int n() const { return exercise().number; }
-  int caption() const { return exercise().caption; }
-  bool onTrack() const { return racing(); }
 
   void setUp() override;
   kit::Step step() override;
@@ -125,19 +115,12 @@ class Run : public kit::Drill {
   void setUpTenFromSecond();
   void setUpFives();
   void setUpTimed();
-  void expect(int answer, int col, int row, Echo kind);
-  void drawEcho(int typed) const;
+  void drawEcho(int typed) const override;
   void drawPartnerDots(int typed) const;
   void drawSumDots(int typed) const;
 };
 
-void Run::setUp() {
-  setQuestionCount(timedRun() ? kTimedQuestions : questionCount(n()));
-  setSteps(std::max(stepCount(n()), 1));
-  if (!timedRun() && E() <= 2) setRace(kTrack);
-  shared::RND0(10);
-  screen().cls();
-}
+void Run::setUp() { setUpMarks(questionCount(n()), stepCount(n()), kTimedQuestions, kTrack); }
 
 // A step that the way skips counts as right.
 kit::Step Run::step() {
@@ -145,11 +128,7 @@ kit::Step Run::step() {
   if (onTrack()) drawCarForStep();
   setUpStep();
   if (skip) return kit::Step::skip();
-  kit::Answer answer = field.answer();
-  answer.showTyped = [this](double typed) {
-    if (!timedRun()) drawEcho(marksFor(typed));
-  };
-  return kit::Step::ask(answer);
+  return kit::Step::ask(markedAnswer());
 }
 
 // The car has moved with every step already.
@@ -189,11 +168,6 @@ void Run::setUpStep() {
     case Way::TenFromSecond: setUpTenFromSecond(); break;
     case Way::FiveOutOfEach: setUpFives(); break;
   }
-}
-
-void Run::expect(int answer, int col, int row, Echo kind) {
-  field.expect(answer, col, row);
-  echo = kind;
 }
 
 // The first step of a question starts on a cleared screen (above the track on the race).
