@@ -353,10 +353,7 @@ void Run::wrongDigit(int n, int digit) const {
 kit::Answer Run::numberAnswer(int right, int col, int row, int width) const {
   kit::Answer a;
   a.right = right;
-  a.read = [=] {
-    shared::IN0(col, row, width, "");
-    return shared::vars().ANSWER != rt::kEsc;
-  };
+  a.read = kit::numberField(col, row, width);
   a.onRight = shared::OK0;
   return a;
 }

@@ -32,9 +32,9 @@ Answer answerOf(double right) {
   return a;
 }
 
-std::function<bool()> numberField(int col, int row, int width) {
+std::function<bool()> numberField(int col, int row, int width, const std::string& unit) {
   return [=] {
-    shared::IN0(col, row, width, "");
+    shared::IN0(col, row, width, unit);
     return answered();
   };
 }
@@ -67,9 +67,13 @@ std::function<bool()> fullWidthField(int col, int row, int width) {
   };
 }
 
+std::function<bool()> Field::read() const {
+  return pushed ? pushedField(column, row, width) : numberField(column, row, width, unit);
+}
+
 Answer Field::answer() const {
   Answer a = answerOf(right);
-  a.read = pushed ? pushedField(column, row, width) : numberField(column, row, width);
+  a.read = read();
   return a;
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "units/kit/outcome.h"
 
@@ -63,8 +64,8 @@ std::optional<double> typedAnswer();
 Answer answerOf(double right);
 
 // Where an answer is typed, as `read` functions.
-// The numeric field of `width` bytes at (col, row).
-std::function<bool()> numberField(int col, int row, int width);
+// The numeric field of `width` bytes at (col, row), with a unit written after it ("(まい)").
+std::function<bool()> numberField(int col, int row, int width, const std::string& unit = "");
 // The numeric field whose digits enter at the right, as under a column ("押上").
 std::function<bool()> pushedField(int col, int row, int width);
 // The one-key field at a cell: one digit, taken at once.
@@ -81,12 +82,22 @@ struct Field {
   int row = 0;
   int width = 2;        // bytes the pupil may type
   bool pushed = false;  // digits enter at the right, as under a column ("押上")
+  std::string unit;     // written after a numeric field ("(まい)")
 
   void expect(int answer, int atColumn, int atRow) {
     right = answer;
     column = atColumn;
     row = atRow;
   }
+  // The field alone, for an answer that the unit judges its own way.
+  void at(int atColumn, int atRow, int bytes, std::string unitText = "") {
+    column = atColumn;
+    row = atRow;
+    width = bytes;
+    unit = std::move(unitText);
+  }
+  // Takes one try at the field.
+  std::function<bool()> read() const;
   // The answer asked at the field.
   Answer answer() const;
 };
