@@ -23,12 +23,11 @@ namespace jyo4 {
 
 namespace {
 
+using division::mod;
 using platform::kNoFill;
 using platform::kSameAsEdge;
 using platform::LineStyle;
 using platform::pf;
-
-int mod(int a, int b) { return int(rt::imod(a, b)); }
 
 int power10(int n) {
   int p = 1;
