@@ -68,6 +68,8 @@ const numbers::PlaceValueDesign kDesign = {
     .linesRunToTheEnd = true,
     .onRight = shared::OK0,
     .keyEndsRest = true,
+    .placeTable = {.x = 448, .y = 66, .heads = {{{3, "百 "}, {2, "十 "}, {7, "一"}, {}}},
+                   .places = 3, .boxX = 440, .boxY = 56, .boxHeight = 116, .lineY = 110},
     .sequence = {.clearTop = 140, .firstColumn = 4, .digits = 3, .promptColor = 3,
                  .barX = 14, .barY = 228, .barHeight = 5, .barColor = 13, .perOne = 0.6f,
                  .typedY = 227, .typedHeight = 7, .typedBelowTry = 2,
@@ -81,20 +83,6 @@ auto& screen() { return pf().screen(); }
 
 // Outlines over a bar take the colour two below the marks on the number line.
 int outlineColor() { return kit::tryColor() - 2; }
-
-// A place-value table for the three digits, "百 十 一" over three columns.
-void placeTable() {
-  auto& s = screen();
-  s.locate(28, 2);
-  s.color(3);
-  s.print("百 ");
-  s.color(2);
-  s.print("十 ");
-  s.color(7);
-  s.print("一");
-  for (int i = 0; i <= 2; ++i) s.boxBy(440 + 48 * i, 56, 48, 116, 1);
-  s.line(440, 110, 584, 110, 1);
-}
 
 class Run : public numbers::PlaceValueRun {
 public:

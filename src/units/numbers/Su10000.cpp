@@ -72,6 +72,9 @@ const numbers::PlaceValueDesign kDesign = {
     .linesRunToTheEnd = false,
     .onRight = nullptr,
     .keyEndsRest = false,
+    // The heads five pixels above row 3.
+    .placeTable = {.x = 352, .y = 94, .heads = {{{6, "千 "}, {2, "百 "}, {3, "十 "}, {7, "一"}}},
+                   .places = 4, .boxX = 344, .boxY = 94, .boxHeight = 78, .lineY = 130},
     .sequence = {.clearTop = 33, .firstColumn = 3, .digits = 4, .promptColor = 6,
                  .barX = 28, .barY = 238, .barHeight = 10, .barColor = 12, .perOne = 0.06f,
                  .typedY = 238, .typedHeight = 10, .typedBelowTry = 0,
@@ -82,20 +85,6 @@ const numbers::PlaceValueDesign kDesign = {
 };
 
 auto& screen() { return pf().screen(); }
-
-// A place-value table for the four digits, "千 百 十 一" over four columns, its text five pixels
-// above row 3.
-void placeTable() {
-  auto& s = screen();
-  s.setPos(352, 94);
-  const std::pair<int, const char*> heads[] = {{6, "千 "}, {2, "百 "}, {3, "十 "}, {7, "一"}};
-  for (const auto& [color, head] : heads) {
-    s.color(color);
-    s.print(head);
-  }
-  for (int i = 0; i <= 3; ++i) s.boxBy(344 + 48 * i, 94, 48, 78, 1);
-  s.line(344, 130, 536, 130, 1);
-}
 
 class Run : public numbers::PlaceValueRun {
 public:

@@ -163,6 +163,18 @@ kit::Answer PlaceValueRun::answer(int right, int col, int row, int width) const 
   return a;
 }
 
+void PlaceValueRun::placeTable() const {
+  const PlaceTableLook& look = d_.placeTable;
+  auto& s = pf().screen();
+  s.setPos(look.x, look.y);
+  for (int i = 0; i < look.places; ++i) {
+    s.color(look.heads[size_t(i)].color);
+    s.print(look.heads[size_t(i)].text);
+  }
+  for (int i = 0; i < look.places; ++i) s.boxBy(look.boxX + 48 * i, look.boxY, 48, look.boxHeight, 1);
+  s.line(look.boxX, look.lineY, look.boxX + 48 * look.places, look.lineY, 1);
+}
+
 kit::Step PlaceValueRun::sequence() {
   const SequenceLook& look = d_.sequence;
   auto& s = pf().screen();

@@ -111,6 +111,21 @@ struct LineLook {
   int unit = 0, textColor = 0, width = 0;
 };
 
+// The place-value table beside the picture of captions 2 and 3: the heads of its places from (x, y)
+// on, each in its colour, highest place first; a box 48 pixels wide for each place from (boxX, boxY),
+// `boxHeight` high, and a line across them at lineY, in colour 1.
+struct PlaceHead {
+  int color = 0;
+  const char* text = "";
+};
+struct PlaceTableLook {
+  int x = 0, y = 0;
+  std::array<PlaceHead, 4> heads{};
+  int places = 0;
+  int boxX = 0, boxY = 0, boxHeight = 0;
+  int lineY = 0;
+};
+
 struct PlaceValueDesign {
   const NumberDesign* numbers = nullptr;
   int (*questionCount)(int exercise) = nullptr;
@@ -123,6 +138,7 @@ struct PlaceValueDesign {
   bool linesRunToTheEnd = false;         // captions 7 and 8 go on to their last question
   void (*onRight)() = nullptr;           // the cue of a right answer; the chime when none
   bool keyEndsRest = false;              // after the rest of a question, a pause that a key ends
+  PlaceTableLook placeTable;
   SequenceLook sequence;
   ThreeLook three;
   LineLook line;
@@ -148,6 +164,7 @@ protected:
   // The answer typed in the numeric field of `width` at (col, row), with the design's cue.
   kit::Answer answer(int right, int col, int row, int width) const;
   void picture(int value, PictureStyle style) { drawPlaceValue(*d_.numbers, value, style, shown_); }
+  void placeTable() const;
 
   int previous = 0;      // caption 1's number of the question before
   int n = 0;             // the number of the question
