@@ -22,22 +22,21 @@ namespace sora::units {
 
 using platform::pf;
 using namespace addsub;
-using kit::countField;
 
 namespace gen12 {
 
 namespace {
 
 // Caption 1: the modulus and the offset of the ones, by level (exercises 1 to 4).
-constexpr std::string_view kModuli = " 5 6 7 8";
-constexpr std::string_view kOffsets = " 4 3 2 1";
+constexpr auto modulus = kit::countTable<" 5 6 7 8">;
+constexpr auto offset = kit::countTable<" 4 3 2 1">;
 
 constexpr int kTimedQuestions = 65;
 
 }  // namespace
 
 int teenOnes(int exercise, int orderA) {
-  return int(rt::imod(orderA, countField(kModuli, exercise))) + countField(kOffsets, exercise);
+  return int(rt::imod(orderA, modulus(exercise))) + offset(exercise);
 }
 
 int fromTenDifference(int orderA) { return 1 + int(rt::imod(orderA, 9)); }

@@ -23,15 +23,14 @@ namespace sora::units {
 
 using platform::pf;
 using namespace addsub;
-using kit::countField;
 
 namespace ka12 {
 
 namespace {
 
 // Captions 1 and 2: the modulus and the offset of the first number, by exercise.
-constexpr std::string_view kModuli = " 5 6 7 8 5 6 7 8";
-constexpr std::string_view kOffsets = " 4 3 2 1 4 3 2 1";
+constexpr auto modulus = kit::countTable<" 5 6 7 8 5 6 7 8">;
+constexpr auto offset = kit::countTable<" 4 3 2 1 4 3 2 1">;
 // The pairs of the fives' way: digits 2p + 1 and 2p + 2 for p = 0..6.
 constexpr std::string_view kFivesPairs = "56576566677576";
 
@@ -40,12 +39,12 @@ constexpr int kTimedQuestions = 99;
 }  // namespace
 
 int partnerQuestion(int exercise, int orderA) {
-  const int m = countField(kModuli, exercise), k = countField(kOffsets, exercise);
+  const int m = modulus(exercise), k = offset(exercise);
   return int(rt::imod(orderA, m - 1)) + 1 + k;
 }
 
 int smallFirstAddend(int exercise, int orderA) {
-  return int(rt::imod(orderA, countField(kModuli, exercise))) + countField(kOffsets, exercise);
+  return int(rt::imod(orderA, modulus(exercise))) + offset(exercise);
 }
 
 int smallSecondAddend(int a, double r) { return 1 + int(rt::intFloor(r * (10 - a))); }
