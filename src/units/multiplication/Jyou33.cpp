@@ -229,6 +229,8 @@ private:
     if (s == 6 && caption() != 3) kit::printAt(16, 12, 4, "←");  // the sum to type
   }
 
+  // The total stays the unit's own: its waits, its sound and the caption that stops before the
+  // product are not JYOU34's.
   void showReasoningTotal(const written::PartialProducts& w) {
     auto& screen = pf().screen();
     w.stageResult(1);

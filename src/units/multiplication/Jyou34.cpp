@@ -295,6 +295,8 @@ private:
     if (s == 8) kit::printAt(18, 12, 4, "←");  // the sum to type
   }
 
+  // The total stays the unit's own: its waits and the caption that stops before the product are not
+  // JYOU33's.
   void showReasoningTotal(const written::PartialProducts& w) {
     w.stageResult(1);
     kit::eraseCells(18, 12, 2);  // the "←" goes

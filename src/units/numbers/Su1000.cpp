@@ -84,6 +84,8 @@ auto& screen() { return pf().screen(); }
 // Outlines over a bar take the colour two below the marks on the number line.
 int outlineColor() { return kit::tryColor() - 2; }
 
+// Counting the picture, the places and the kanji numeral stay the unit's own: SU10000 asks them on
+// other screens (its cards, its full-width digits).
 class Run : public numbers::PlaceValueRun {
 public:
   Run() : PlaceValueRun(kDesign) {}

@@ -86,6 +86,8 @@ const numbers::PlaceValueDesign kDesign = {
 
 auto& screen() { return pf().screen(); }
 
+// Counting the picture, the places and the kanji numeral stay the unit's own: SU1000 asks them on
+// other screens (its value bars, caption 3's hundreds, tens and ones).
 class Run : public numbers::PlaceValueRun {
 public:
   Run() : PlaceValueRun(kDesign) {}

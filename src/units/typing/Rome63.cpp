@@ -88,6 +88,7 @@ class Run : public TestRun {
     return askKey(t);
   }
 
+  // The marking stays the unit's own: its hints show the romaji keyboard's hands and keys.
   void markWrong(const Key& expected, const std::string& typed) {
     auto& v = shared::vars();
     v.HINT_MODE = 1;

@@ -124,6 +124,7 @@ class Run : public TestRun {
     load();
   }
 
+  // The marking stays the unit's own: its hints show one hand over the kana keyboard.
   void markWrong(const KanaKey& expected, const std::string& label, const std::string& typed) {
     v().HINT_MODE = 1;
     shared::NG0(0, 0);
