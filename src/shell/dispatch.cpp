@@ -108,7 +108,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     NOT_YET(BUNJJ62),
     NOT_YET(TANI6),
     NOT_YET(WARIAI6),
-    NOT_YET(HI6),
+    UNIT(HI6),
     NOT_YET(HIREI6),
     NOT_YET(JUNRETU6),
     NOT_YET(RITTAI6),
