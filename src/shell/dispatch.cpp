@@ -109,7 +109,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     NOT_YET(TANI6),
     NOT_YET(WARIAI6),
     UNIT(HI6),
-    NOT_YET(HIREI6),
+    UNIT(HIREI6),
     NOT_YET(JUNRETU6),
     NOT_YET(RITTAI6),
     NOT_YET(METER6),
