@@ -12,9 +12,9 @@
 #include "units/kit/distinct_digits.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
+#include "units/kit/pixels.h"
 #include "units/kit/written_calc.h"
 #include "units/numbers/kanji_numeral.h"
-#include "units/numbers/pixels.h"
 
 namespace sora::units::numbers {
 
@@ -119,6 +119,7 @@ namespace {
 using kit::eraseBox;
 using kit::eraseCells;
 using kit::printAt;
+using kit::px;
 using platform::kSameAsEdge;
 using platform::LineStyle;
 using platform::pf;
