@@ -95,8 +95,6 @@ QuotientAndRemainder divideMagnitudes(const std::string& a, const std::string& b
 
 std::string zeros(int n) { return std::string(size_t(std::max(n, 0)), '0'); }
 
-std::string one() { return "1"; }
-
 // The number a text begins with, as the platform reads one: blanks and tabs, a sign, digits and a
 // point with digits; it stops at the first other character.
 TypedNumber leadingNumber(std::string_view s) {
@@ -203,7 +201,7 @@ struct DecimalDigits {
       case Toward::NearestHalfAway: up = c.halfOrMore; break;
       case Toward::Below: up = d.negative_ && c.anyCut; break;
     }
-    return make(d.negative_, up ? addMagnitudes(c.kept, one()) : c.kept, places);
+    return make(d.negative_, up ? addMagnitudes(c.kept, "1") : c.kept, places);
   }
 };
 
