@@ -10,11 +10,12 @@
 #include <cstdint>
 
 #include "platform/platform.h"
-#include "runtime/number.h"
 #include "shared/drill.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
 #include "units/kit/exercise.h"
+#include "units/kit/fraction.h"
+#include "units/kit/pixels.h"
 #include "units/kit/written_calc.h"
 #include "units/kit/zu_icons.h"
 #include "units/ratio/ratio_editor.h"
@@ -41,30 +42,22 @@ std::optional<int64_t> termOf(double typed) {
 
 bool anyEmpty(double first, double second) { return first == 0 || second == 0; }
 
-bool sameRatio(int64_t x, int64_t y, int64_t a, int64_t c) { return x * c == y * a; }
-
-int64_t gcd(int64_t x, int64_t y) {
-  while (y != 0) {
-    const int64_t t = x % y;
-    x = y;
-    y = t;
-  }
-  return x;
-}
+// The ratio x : y as the fraction x / y; its terms are whole numbers above 0.
+kit::Fraction ratioOf(int64_t x, int64_t y) { return *kit::Fraction::of(x, y); }
 
 }  // namespace
 
 Check checkRatio(double first, double second, int a, int c) {
   if (anyEmpty(first, second)) return Check::Empty;
   const auto x = termOf(first), y = termOf(second);
-  return x && y && sameRatio(*x, *y, a, c) ? Check::Right : Check::Wrong;
+  return x && y && ratioOf(*x, *y) == ratioOf(a, c) ? Check::Right : Check::Wrong;
 }
 
 Check checkFraction(double numerator, double denominator, int a, int c) {
   if (anyEmpty(numerator, denominator)) return Check::Empty;
   const auto x = termOf(numerator), y = termOf(denominator);
-  if (!x || !y || !sameRatio(*x, *y, a, c)) return Check::Wrong;
-  return gcd(*x, *y) == 1 ? Check::Right : Check::NotReduced;
+  if (!x || !y || ratioOf(*x, *y) != ratioOf(a, c)) return Check::Wrong;
+  return ratioOf(*x, *y).reduced() ? Check::Right : Check::NotReduced;
 }
 
 Check checkEqualRatio(double first, double second, int a, int c) {
@@ -93,7 +86,7 @@ int termSought(int caption, int level, const Numbers& n) {
 
 std::optional<int> dividerX(double first, double second) {
   if (first <= 0 || second <= 0) return std::nullopt;
-  return 48 + int(rt::roundCount(400 * first / (first + second)));
+  return 48 + kit::px(400 * first / (first + second));
 }
 
 namespace {
@@ -101,15 +94,13 @@ namespace {
 using kit::eraseCells;
 using kit::printAt;
 using kit::printUsingAt;
+using kit::px;
 using platform::LineStyle;
 using platform::pf;
 using ratio::Editor;
 
 auto& screen() { return pf().screen(); }
 shared::SharedVars& vars() { return shared::vars(); }
-
-// A value the pupil typed as a whole pixel.
-int px(double v) { return int(rt::roundCount(v)); }
 
 // The ratio a : b as a rectangle b units wide and a units high on the corner (80, y0), at s pixels
 // a unit, and its diagonal dotted: equal ratios give rectangles whose diagonals lie on one line.

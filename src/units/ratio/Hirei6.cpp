@@ -17,6 +17,7 @@
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
 #include "units/kit/exercise.h"
+#include "units/kit/pixels.h"
 #include "units/kit/written_calc.h"
 #include "units/registry.h"
 
@@ -58,14 +59,12 @@ namespace {
 using kit::eraseCells;
 using kit::printAt;
 using kit::printUsingAt;
+using kit::px;
 using platform::LineStyle;
 using platform::pf;
 
 auto& screen() { return pf().screen(); }
 shared::SharedVars& vars() { return shared::vars(); }
-
-// A value the pupil typed as a whole pixel.
-int px(double v) { return int(rt::roundCount(v)); }
 
 // The colour of what the pupil typed, drawn into the figure: 11, 13 or 7 by the misses so far.
 int typedColor() { return 2 * int(vars().SYMBOL_COLOR) + 1; }
