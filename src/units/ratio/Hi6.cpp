@@ -11,14 +11,16 @@
 
 #include "platform/platform.h"
 #include "shared/drill.h"
-#include "units/kit/drill.h"
+#include "units/kit/column_form.h"
 #include "units/kit/erase.h"
 #include "units/kit/exercise.h"
 #include "units/kit/fraction.h"
+#include "units/kit/letters.h"
 #include "units/kit/pixels.h"
 #include "units/kit/written_calc.h"
 #include "units/kit/zu_icons.h"
 #include "units/ratio/ratio_editor.h"
+#include "units/ratio/ratio_frame.h"
 #include "units/registry.h"
 
 namespace sora::units {
@@ -78,10 +80,13 @@ Check checkShares(double first, double second, int p, int r) {
   return first == p && second == r ? Check::Right : Check::Wrong;
 }
 
-int termSought(int caption, int level, const Numbers& n) {
-  const bool firstPair = level <= 2;
-  if (caption == 6) return firstPair ? n.p() : n.r();
-  return firstPair ? n.a : n.c;
+Proportion proportionOf(int caption, int level, const Numbers& n) {
+  const int a = n.a, c = n.c, p = n.p(), r = n.r();
+  if (caption == 6)
+    return level <= 2 ? Proportion{4, "## :##  ＝   : ##  の", {a, c, r}, 14, a, c, true, r, p}
+                      : Proportion{4, "## :##  ＝ ## :    の", {a, c, p}, 19, a, c, false, p, r};
+  return level <= 2 ? Proportion{5, "  :##  ＝ ## : ##  の", {c, p, r}, 4, p, r, true, c, a}
+                    : Proportion{5, "## :   ＝ ## : ##  の", {a, p, r}, 9, p, r, false, a, c};
 }
 
 std::optional<int> dividerX(double first, double second) {
@@ -92,6 +97,7 @@ std::optional<int> dividerX(double first, double second) {
 namespace {
 
 using kit::eraseCells;
+using kit::letterX;
 using kit::printAt;
 using kit::printUsingAt;
 using kit::px;
@@ -113,14 +119,6 @@ void ratioDiagonal(double a, double b, int y0, int s, int color) {
 void ratioRectangle(double a, double b, int y0, int s, int color) {
   ratioOutline(a, b, y0, s, color);
   ratioDiagonal(a, b, y0, s, color);
-}
-
-// The letter x drawn at a cell in a colour.
-void letterX(int col, int row, int color) {
-  vars().SYMBOL_COLOR = float(color);
-  screen().locate(col, row);
-  shared::PT0();
-  shared::X0();
 }
 
 // Two groups of pictures: `left` of icon kL (up to five a row, the rest 70 px lower) and `right` of
@@ -170,39 +168,32 @@ enum class Replace {
   AfterMiss,  // at the start and after a wrong try
 };
 
-class Run : public kit::Drill {
+constexpr ratio::Frame kFrame{.questionCounts = kQuestionCounts, .waitAfterRight = 30, .pauseTenths = 3};
+
+class Run : public ratio::RatioDrill {
+public:
+  Run() : RatioDrill(kFrame) {}
+
+private:
   Editor editor_;  // kept from question to question, as the pupil left it
   Numbers n_;
   int textColor_ = 7;  // the text colour the pupil's typing shows in
   bool replace_ = false;
   bool wholeNumberStep_ = false;
 
-  int caption() const { return exercise().caption; }
-  int level() const { return exercise().level; }
-
-  void setUp() override {
-    setQuestionCount(kit::countField(kQuestionCounts, exercise().number));
-    if (caption() == 3) setSteps(2);
-    setHintMode(1);
-    vars().PICTURE_MODE.clear();
-    shared::RND0(9);
-  }
-
-  // Each caption draws the header itself, after clearing the window.
-  void header() const override {}
-  void questionHeader() const { shared::NO0(exercise().index, level(), number(), count()); }
+  // Caption 3 asks the whole number after a fraction whose denominator is 1.
+  int stepsOf(int caption) const override { return caption == 3 ? 2 : 1; }
 
   kit::Step step() override {
     if (!firstStep()) return wholeNumberStep();
+    startQuestion();
     const auto& v = vars();
     const size_t at = size_t(number() + 1);
     n_ = numbersOf(caption(), v.ORDER_A[at], v.ORDER_B[at], v.ORDER_C[at]);
-    vars().SYMBOL_COLOR = 5;
     wholeNumberStep_ = false;
-    eraseCells(20, 0, 20);
     switch (caption()) {
-      case 1: return kit::Step::ask(picturesAsRatio());
-      case 2: return kit::Step::ask(ratioAsDivision());
+      case 1: return kit::Step::ask(groupsInTwoTerms("比で表すと         :       ", 4, 2, Replace::Once));
+      case 2: return kit::Step::ask(groupsInTwoTerms("比の値は           ÷    ", 3, 1, Replace::EveryTry));
       case 3: return kit::Step::ask(ratioAsFraction());
       case 4: return kit::Step::ask(equalRatio());
       case 5: return kit::Step::ask(simplerRatio());
@@ -210,18 +201,6 @@ class Run : public kit::Drill {
       case 7: return kit::Step::ask(termOfProportion());
       default: return kit::Step::ask(sharedLength());
     }
-  }
-
-  void afterQuestion(kit::Outcome outcome) override {
-    if (outcome == kit::Outcome::GivenUp) {
-      shared::X0LMT("");
-    } else {
-      shared::CLE0();
-      screen().color(int(vars().SYMBOL_COLOR));
-      pf().wait(30);
-    }
-    shared::TIMER0(3);
-    eraseCells(30, 0, 16);
   }
 
   // --- Answers.
@@ -275,23 +254,14 @@ class Run : public kit::Drill {
     questionHeader();
   }
 
-  kit::Answer picturesAsRatio() {
+  // Captions 1 and 2: the ratio of the two groups, or its value as a division, in two terms.
+  kit::Answer groupsInTwoTerms(const std::string& text, int leftIcon, int rightIcon, Replace replace) {
     startPictureQuestion();
-    printAt(6, 2, 7, "比で表すと         :       ");
+    printAt(6, 2, 7, text);
     shared::WAKU0(34);
     ratio::drawKeyLegend();
-    drawGroups(n_.a, 4, n_.c, 2, 160);
-    return editorAnswer(Replace::Once, [this] { editor_.placeTwoTerms(17, 2); },
-                        [this] { return checkRatio(left(), right(), n_.a, n_.c); });
-  }
-
-  kit::Answer ratioAsDivision() {
-    startPictureQuestion();
-    printAt(6, 2, 7, "比の値は           ÷    ");
-    shared::WAKU0(34);
-    ratio::drawKeyLegend();
-    drawGroups(n_.a, 3, n_.c, 1, 160);
-    return editorAnswer(Replace::EveryTry, [this] { editor_.placeTwoTerms(17, 2); },
+    drawGroups(n_.a, leftIcon, n_.c, rightIcon, 160);
+    return editorAnswer(replace, [this] { editor_.place(ratio::Layout::TwoTerms, 17, 2); },
                         [this] { return checkRatio(left(), right(), n_.a, n_.c); });
   }
 
@@ -307,7 +277,7 @@ class Run : public kit::Drill {
     return editorAnswer(
         Replace::AfterMiss,
         [this] {
-          editor_.placeFraction(17, 3);
+          editor_.place(ratio::Layout::Fraction, 17, 3);
           ratio::drawFractionFrame(editor_);
         },
         [this] {
@@ -346,12 +316,12 @@ class Run : public kit::Drill {
     startRectangleQuestion("## :## と等しい比は      :     ", n_.a, n_.c);
     ratioOutline(n_.a, n_.c, 330, 10, 3);
     kit::Answer answer =
-        editorAnswer(Replace::Once, [this] { editor_.placeTwoTerms(20, 2); },
+        editorAnswer(Replace::Once, [this] { editor_.place(ratio::Layout::TwoTerms, 20, 2); },
                      [this] { return checkEqualRatio(left(), right(), n_.a, n_.c); });
     answer.showTyped = [this](double) {
       shared::CLE0();
       ratioDiagonal(n_.a, n_.c, 330, 10, 3);
-      ratioRectangle(left(), right(), 330, 10, typedColor());
+      ratioRectangle(left(), right(), 330, 10, kit::tryColor());
     };
     return answer;
   }
@@ -361,7 +331,7 @@ class Run : public kit::Drill {
     ratioOutline(n_.p(), n_.r(), 330, 6, 3);
     ratioDiagonal(n_.p(), n_.r(), 330, 6, 14);
     kit::Answer answer =
-        editorAnswer(Replace::Once, [this] { editor_.placeTwoTerms(20, 2); },
+        editorAnswer(Replace::Once, [this] { editor_.place(ratio::Layout::TwoTerms, 20, 2); },
                      [this] { return checkSimpler(left(), right(), n_.p(), n_.r()); });
     // In white whatever the misses: the key legend left the symbol colour at 7.
     answer.showTyped = [this](double) { ratioRectangle(left(), right(), 330, 6, 15); };
@@ -373,46 +343,26 @@ class Run : public kit::Drill {
   kit::Answer termOfProportion() {
     screen().cls();
     questionHeader();
-    const bool firstPair = level() <= 2;
-    int xCol = 0;
-    if (caption() == 6) {
-      if (firstPair)
-        printUsingAt(4, 2, 5, "## :##  ＝   : ##  の", {double(n_.a), double(n_.c), double(n_.r())});
-      else
-        printUsingAt(4, 2, 5, "## :##  ＝ ## :    の", {double(n_.a), double(n_.c), double(n_.p())});
-      xCol = firstPair ? 14 : 19;
-    } else {
-      if (firstPair)
-        printUsingAt(5, 2, 5, "  :##  ＝ ## : ##  の", {double(n_.c), double(n_.p()), double(n_.r())});
-      else
-        printUsingAt(5, 2, 5, "## :   ＝ ## : ##  の", {double(n_.a), double(n_.p()), double(n_.r())});
-      xCol = firstPair ? 4 : 9;
-    }
+    const Proportion line = proportionOf(caption(), level(), n_);
+    const auto [first, second, third] = line.values;
+    printUsingAt(line.col, 2, 5, line.mask, {double(first), double(second), double(third)});
     screen().color(5);
-    letterX(xCol, 2, 11);
+    letterX(line.xColumn, 2, 11);
     letterX(27, 2, 15);
     printAt(30, 2, 7, "＝");
     shared::WAKU0(34);
-    const double given1 = caption() == 6 ? n_.a : n_.p();
-    const double given2 = caption() == 6 ? n_.c : n_.r();
-    ratioOutline(given1, given2, 380, 10, 3);
-    ratioDiagonal(given1, given2, 380, 10, 14);
-    kit::Answer answer = numberAnswer(termSought(caption(), level(), n_), 33, 2);
-    answer.showTyped = [this](double typed) {
+    ratioOutline(line.given1, line.given2, 380, 10, 3);
+    ratioDiagonal(line.given1, line.given2, 380, 10, 14);
+    kit::Answer answer = numberAnswer(line.answer, 33, 2);
+    // The ratio of the sought term and the other term beside it, with the typed value as that term.
+    answer.showTyped = [line](double typed) {
       shared::CLE0();
-      proportionRectangle(typed);
+      if (line.soughtFirst)
+        ratioRectangle(typed, line.other, 380, 10, kit::tryColor());
+      else
+        ratioRectangle(line.other, typed, 380, 10, kit::tryColor());
     };
     return answer;
-  }
-
-  // The ratio of the sought term and the given one beside it, with the typed value as that term.
-  void proportionRectangle(double typed) const {
-    const bool firstPair = level() <= 2;
-    const double other = caption() == 6 ? (firstPair ? n_.r() : n_.p()) : (firstPair ? n_.c : n_.a);
-    if (firstPair)
-      ratioRectangle(typed, other, 380, 10, typedColor());
-    else
-      ratioRectangle(other, typed, 380, 10, typedColor());
   }
 
   // --- Caption 8: a length shared in a ratio, on a tape.
@@ -429,22 +379,20 @@ class Run : public kit::Drill {
     const int divider = *dividerX(n_.p(), n_.r());
     screen().line(divider, 181, divider, 181 + 78, 15, LineStyle::Solid);
     kit::Answer answer =
-        editorAnswer(Replace::AfterMiss, [this] { editor_.placeTwoTerms(23, 2); },
+        editorAnswer(Replace::AfterMiss, [this] { editor_.place(ratio::Layout::TwoTerms, 23, 2); },
                      [this] { return checkShares(left(), right(), n_.p(), n_.r()); });
     answer.showTyped = [this](double) {
       if (anyEmpty(left(), right())) return;
       shared::CLE0();
       // Terms that divide nothing (a sign, a sum of 0) have no place on the tape.
       if (const auto x = dividerX(left(), right()))
-        screen().polyline({{*x, 272}, {*x + 12, 308}, {*x - 12, 308}, {*x, 272}}, typedColor());
+        screen().polyline({{*x, 272}, {*x + 12, 308}, {*x - 12, 308}, {*x, 272}}, kit::tryColor());
     };
     return answer;
   }
 
   double left() const { return editor_[ratio::kLeftTerm]; }
   double right() const { return editor_[ratio::kRightTerm]; }
-  // The colour of what the pupil typed, drawn into the figure: 11, 13 or 7 by the misses so far.
-  static int typedColor() { return 2 * int(vars().SYMBOL_COLOR) + 1; }
 };
 
 }  // namespace
@@ -463,9 +411,6 @@ const UnitInfo HI6_INFO = {
 
 void HI6T() { describe(HI6_INFO); }
 
-void HI6M() {
-  hi6::Run().run();
-  platform::pf().screen().color(7, 0);
-}
+void HI6M() { hi6::Run().runEntry(); }
 
 }  // namespace sora::units

@@ -2,6 +2,7 @@
 // HI6 "比", ratio: two groups of pictures as a ratio, the value of a ratio, equal and simpler
 // ratios, proportions with a term to find, a length shared in a ratio. The questions and the checks
 // of the typed answers, apart from the screen.
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -43,9 +44,19 @@ Check checkSimpler(double first, double second, int p, int r);
 // Caption 8: the two parts p and r of the length p + r, in this order.
 Check checkShares(double first, double second, int p, int r);
 
-// Captions 6 and 7: the term that stands as x. Caption 6 asks a : c = x : r (levels 1 and 2) or
-// a : c = p : x; caption 7 asks x : c = p : r or a : x = p : r.
-int termSought(int caption, int level, const Numbers& n);
+// Captions 6 and 7: a proportion with the term sought written as x. Caption 6 asks a : c = x : r
+// (levels 1 and 2) or a : c = p : x; caption 7 asks x : c = p : r or a : x = p : r.
+struct Proportion {
+  int col = 0;                // where its line starts in row 2
+  std::string_view mask;      // the line, with a gap where x stands
+  std::array<int, 3> values;  // the three given terms, in the line's order
+  int xColumn = 0;            // the letter x in the gap
+  int given1 = 0, given2 = 0; // the ratio drawn as given
+  bool soughtFirst = true;    // the sought term is the first of its ratio
+  int other = 0;              // the other term of that ratio
+  int answer = 0;
+};
+Proportion proportionOf(int caption, int level, const Numbers& n);
 
 // Caption 8: the tape of 400 px from x = 48, divided in the ratio first : second, at this x; none
 // when the typed terms divide nothing (a term that is not above 0).

@@ -14,11 +14,13 @@
 #include "runtime/number.h"
 #include "shared/drill.h"
 #include "units/kit/click_sound.h"
-#include "units/kit/drill.h"
+#include "units/kit/column_form.h"
 #include "units/kit/erase.h"
 #include "units/kit/exercise.h"
+#include "units/kit/letters.h"
 #include "units/kit/pixels.h"
 #include "units/kit/written_calc.h"
+#include "units/ratio/ratio_frame.h"
 #include "units/registry.h"
 
 namespace sora::units {
@@ -57,6 +59,8 @@ Area areaOf(int caption, int orderA, int orderB) {
 namespace {
 
 using kit::eraseCells;
+using kit::letterX;
+using kit::letterY;
 using kit::printAt;
 using kit::printUsingAt;
 using kit::px;
@@ -65,19 +69,6 @@ using platform::pf;
 
 auto& screen() { return pf().screen(); }
 shared::SharedVars& vars() { return shared::vars(); }
-
-// The colour of what the pupil typed, drawn into the figure: 11, 13 or 7 by the misses so far.
-int typedColor() { return 2 * int(vars().SYMBOL_COLOR) + 1; }
-
-// The letters x and y, drawn at a cell in a colour.
-void letterAt(int col, int row, int color, void (*letter)()) {
-  vars().SYMBOL_COLOR = float(color);
-  screen().locate(col, row);
-  shared::PT0();
-  letter();
-}
-void letterX(int col, int row, int color) { letterAt(col, row, color, shared::X0); }
-void letterY(int col, int row, int color) { letterAt(col, row, color, shared::Y0); }
 
 // A point of a graph: a dark disc in a ring of the colour given.
 void pointMark(int x, int y, int ring) { screen().disc(x, y, 6, ring, 1); }
@@ -98,7 +89,13 @@ void filled(int x1, int y1, int x2, int y2, int color) {
 // A number printed as an item (a blank or "-" in front, a blank behind).
 std::string item(double v) { return rt::printItem(float(v)); }
 
-class Run : public kit::Drill {
+constexpr ratio::Frame kFrame{.questionCounts = kQuestionCounts, .waitAfterRight = 0, .pauseTenths = 7};
+
+class Run : public ratio::RatioDrill {
+public:
+  Run() : RatioDrill(kFrame) {}
+
+private:
   // Drawn at the first question and kept for the run (captions 1 to 4, 6 and 7).
   int w1_ = 0;
   int h_ = 0;
@@ -107,27 +104,13 @@ class Run : public kit::Drill {
   Area area_;
   bool seriesOver_ = false;
 
-  int caption() const { return exercise().caption; }
-  int level() const { return exercise().level; }
   bool lowerLevels() const { return level() <= 2; }
 
-  void setUp() override {
-    setQuestionCount(kit::countField(kQuestionCounts, exercise().number));
-    if (caption() == 2 || caption() == 3) setSteps(2);
-    setHintMode(1);
-    vars().PICTURE_MODE.clear();
-    shared::RND0(9);
-  }
-
-  // Each caption draws the header itself, where its screen has room for it.
-  void header() const override {}
-  void questionHeader() const { shared::NO0(exercise().index, level(), number(), count()); }
+  // Captions 2 and 3 ask the width, then the area.
+  int stepsOf(int caption) const override { return caption == 2 || caption == 3 ? 2 : 1; }
 
   kit::Step step() override {
-    if (firstStep()) {
-      vars().SYMBOL_COLOR = 5;
-      eraseCells(20, 0, 20);
-    }
+    if (firstStep()) startQuestion();
     switch (caption()) {
       case 1: return kit::Step::ask(lowerLevels() ? wireWeights() : rectangleAreas());
       case 2: return kit::Step::ask(firstStep() ? widthTimes() : areaTimes());
@@ -140,19 +123,11 @@ class Run : public kit::Drill {
     }
   }
 
+  // A series that ended early ends the run as its last question would, without the pause.
   void afterQuestion(kit::Outcome outcome) override {
-    if (seriesOver_) return;
-    if (outcome == kit::Outcome::GivenUp) {
-      shared::X0LMT("");
-    } else {
-      shared::CLE0();
-      screen().color(int(vars().SYMBOL_COLOR));
-    }
-    shared::TIMER0(7);
-    eraseCells(30, 0, 16);
+    if (!seriesOver_) RatioDrill::afterQuestion(outcome);
   }
-
-  bool goesOn() const override { return !seriesOver_ && kit::Drill::goesOn(); }
+  bool goesOn() const override { return !seriesOver_ && RatioDrill::goesOn(); }
 
   // An answer typed into a table's cell: digits pushed in from the right, the last in `col`.
   static kit::Answer cellAnswer(int right, int col, int row, int width, const std::string& unit = "") {
@@ -210,7 +185,7 @@ class Run : public kit::Drill {
       sixColumnTable();
       shared::CLE0();
       // The wire such a weight would make.
-      kit::typedBox(160 + 80 * q, 279, w1_ / 3.0, -30 * typed / w1_, typedColor(), LineStyle::Dotted);
+      kit::typedBox(160 + 80 * q, 279, w1_ / 3.0, -30 * typed / w1_, kit::tryColor(), LineStyle::Dotted);
     };
     return answer;
   }
@@ -235,7 +210,7 @@ class Run : public kit::Drill {
     answer.showTyped = [q](double typed) {
       const double height = std::min(16 * typed / q, 120.0);
       shared::CLE0();
-      kit::typedBox(148, 270, 80 * q, -height, typedColor(), LineStyle::Dotted);
+      kit::typedBox(148, 270, 80 * q, -height, kit::tryColor(), LineStyle::Dotted);
     };
     return answer;
   }
@@ -315,7 +290,7 @@ class Run : public kit::Drill {
     answer.showTyped = [](double typed) {
       shared::CLE0();
       const int y = 408 + 2 * int(vars().MISS_COUNT);
-      solidLine(20, y, 20 + px(12 * typed), y, typedColor());
+      solidLine(20, y, 20 + px(12 * typed), y, kit::tryColor());
     };
     return answer;
   }
@@ -327,7 +302,7 @@ class Run : public kit::Drill {
     kit::Answer answer = cellAnswer(partOfWidth(rectangle_, q).area, 31 - 6 * q, 6, 3);
     answer.showTyped = [this](double typed) {
       shared::CLE0();
-      kit::typedBox(20, 400, 12 * typed / rectangle_.h, -12 * rectangle_.h, typedColor(),
+      kit::typedBox(20, 400, 12 * typed / rectangle_.h, -12 * rectangle_.h, kit::tryColor(),
                     LineStyle::Dotted);
     };
     return answer;
@@ -372,7 +347,7 @@ class Run : public kit::Drill {
     dottedLine(kX4, pointY4(a_ * (q + 1)), kX4 + 200, pointY4(a_ * (q + 1)), 14);
     kit::Answer answer = fieldAnswer(a_ * (q + 1), 34, 2, 3, water ? " cm " : " g ");
     const int x = kX4 + 10 * (q + 1);
-    answer.showTyped = [this, x](double typed) { pointMark(x, pointY4(typed), typedColor()); };
+    answer.showTyped = [this, x](double typed) { pointMark(x, pointY4(typed), kit::tryColor()); };
     answer.onRight = [this, q, x] {
       shared::OK0();
       solidLine(x, pointY4(a_ * (q + 1)), kX4 + 10, pointY4(a_), 11);
@@ -426,8 +401,8 @@ class Run : public kit::Drill {
     answer.beforeTry = kit::closeClick;
     // The pupil's line y = typed × x from the origin to the frame's top or its right side.
     answer.showTyped = [](double typed) {
-      if (typed > 2) solidLine(kX5, kY5, kX5 + px(490 / typed), 81, typedColor());
-      if (typed < 3) solidLine(kX5, kY5, 600, kY5 - px(134 * typed), typedColor());
+      if (typed > 2) solidLine(kX5, kY5, kX5 + px(490 / typed), 81, kit::tryColor());
+      if (typed < 3) solidLine(kX5, kY5, 600, kY5 - px(134 * typed), kit::tryColor());
     };
     return answer;
   }
@@ -446,12 +421,9 @@ class Run : public kit::Drill {
       screen().cls();
       area_ = areaOf(6, vars().ORDER_A[2], vars().ORDER_B[2]);
       printAt(5, 3, 6, " 横 ");
-      vars().SYMBOL_COLOR = 15;
-      shared::PT0();
-      shared::X0();
+      letterX(9, 3, 15);
       printAt(13, 3, 6, "たて");
-      shared::PT0();
-      shared::Y0();
+      letterY(17, 3, 15);
       printUsingAt(1, 1, 7, "###㎡の長方形の", {double(area_.s)});
       screen().print("たて");
       letterY(20, 1, 15);
@@ -471,7 +443,7 @@ class Run : public kit::Drill {
     answer.showTyped = [](double typed) {
       const int x = 408 + 4 * int(vars().MISS_COUNT);
       const double height = std::min(5 * typed, 460.0);
-      screen().line(x, kCornerY6, x, kCornerY6 - px(height), typedColor(), LineStyle::Dotted);
+      screen().line(x, kCornerY6, x, kCornerY6 - px(height), kit::tryColor(), LineStyle::Dotted);
     };
     answer.onRight = [this, q] {
       shared::OK0();
@@ -513,7 +485,7 @@ class Run : public kit::Drill {
     kit::Answer answer = fieldAnswer(area_.heightAt(q), 17, 2, 3, " m ", 7);
     answer.showTyped = [this, q](double typed) {
       shared::CLE0();
-      screen().circle(pointX7(q), pointY7(typed), 7, typedColor());
+      screen().circle(pointX7(q), pointY7(typed), 7, kit::tryColor());
     };
     answer.onRight = [this, q] {
       shared::OK0();
@@ -567,7 +539,7 @@ class Run : public kit::Drill {
     answer.showTyped = [](double typed) {
       shared::CLE0();
       for (int i = 1; i <= 14; ++i)
-        solidLine(pointX8(i), pointY8(typed / i), pointX8(i + 1), pointY8(typed / (i + 1)), typedColor());
+        solidLine(pointX8(i), pointY8(typed / i), pointX8(i + 1), pointY8(typed / (i + 1)), kit::tryColor());
     };
     return answer;
   }
@@ -589,9 +561,6 @@ const UnitInfo HIREI6_INFO = {
 
 void HIREI6T() { describe(HIREI6_INFO); }
 
-void HIREI6M() {
-  hirei6::Run().run();
-  platform::pf().screen().color(7, 0);
-}
+void HIREI6M() { hirei6::Run().runEntry(); }
 
 }  // namespace sora::units

@@ -11,23 +11,14 @@ namespace sora::units::ratio {
 using kit::KeyAct;
 using platform::pf;
 
-void Editor::placeTwoTerms(int col, int row) {
-  layout = Layout::TwoTerms;
+void Editor::place(Layout shape, int col, int row) {
+  const bool fraction = shape == Layout::Fraction;
+  layout = shape;
   c0 = col;
   r0 = row;
-  field = kLeftTerm;
+  field = fraction ? kDenominator : kLeftTerm;
   columnOffset = 1;
-  rowOffset = 0;
-  termColumn = 1;
-}
-
-void Editor::placeFraction(int col, int row) {
-  layout = Layout::Fraction;
-  c0 = col;
-  r0 = row;
-  field = kDenominator;
-  columnOffset = 1;
-  rowOffset = 1;
+  rowOffset = fraction ? 1 : 0;
   termColumn = 1;
 }
 

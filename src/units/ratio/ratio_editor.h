@@ -44,9 +44,8 @@ struct Editor {
   int fieldRow() const { return r0 + rowOffset; }
   double operator[](int n) const { return fields[size_t(n)]; }
 
-  // Where a question puts the cursor: the left term, or the denominator of a fraction.
-  void placeTwoTerms(int col, int row);
-  void placeFraction(int col, int row);
+  // The layout placed from (col, row), the cursor on its left term or on the denominator.
+  void place(Layout shape, int col, int row);
   // Every field emptied (0).
   void clearFields() { fields = {}; }
 

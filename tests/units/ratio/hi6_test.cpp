@@ -16,56 +16,59 @@ using hi6::Check;
 
 // --- The checks.
 
-struct RatioCase {
-  double first, second;
-  int a, c;
-  Check check;
+using CheckOf = Check (*)(double, double, int, int);
+
+struct CheckCase {
+  const char* check;
+  CheckOf of;
+  double first, second;  // as typed
+  int a, c;              // the ratio of the question
+  Check expected;
 };
 
-TEST(Hi6Checks, RatiosAreJudgedByValueWithWholeTermsOnly) {
-  const std::vector<RatioCase> cases = {
-      {3, 6, 3, 6, Check::Right}, {1, 2, 3, 6, Check::Right},   {2, 4, 3, 6, Check::Right},
-      {6, 3, 3, 6, Check::Wrong}, {2, 4, 1, 2, Check::Right},   {4, 8, 1, 2, Check::Right},
-      {-1, -2, 1, 2, Check::Wrong}, {0.5, 1, 1, 2, Check::Wrong}, {0, 4, 1, 2, Check::Empty},
-      {3, 0, 1, 2, Check::Empty},
+TEST(Hi6Checks, TypedTermsAgainstTheQuestionsRatio) {
+  const CheckOf ratio = hi6::checkRatio, fraction = hi6::checkFraction, equal = hi6::checkEqualRatio,
+                simpler = hi6::checkSimpler;
+  const std::vector<CheckCase> cases = {
+      // Captions 1 and 2: by value, with whole terms only.
+      {"ratio", ratio, 3, 6, 3, 6, Check::Right},
+      {"ratio", ratio, 1, 2, 3, 6, Check::Right},
+      {"ratio", ratio, 2, 4, 3, 6, Check::Right},
+      {"ratio", ratio, 6, 3, 3, 6, Check::Wrong},
+      {"ratio", ratio, 4, 8, 1, 2, Check::Right},
+      {"ratio", ratio, -1, -2, 1, 2, Check::Wrong},
+      {"ratio", ratio, 0.5, 1, 1, 2, Check::Wrong},
+      {"ratio", ratio, 0, 4, 1, 2, Check::Empty},
+      {"ratio", ratio, 3, 0, 1, 2, Check::Empty},
+      // Caption 3: the value as a fraction in lowest terms.
+      {"fraction", fraction, 4, 6, 4, 6, Check::NotReduced},
+      {"fraction", fraction, 2, 3, 4, 6, Check::Right},
+      {"fraction", fraction, 6, 4, 4, 6, Check::Wrong},
+      {"fraction", fraction, 6, 3, 6, 3, Check::NotReduced},
+      {"fraction", fraction, 2, 1, 6, 3, Check::Right},
+      {"fraction", fraction, 11, 22, 1, 2, Check::NotReduced},
+      {"fraction", fraction, 13, 26, 1, 2, Check::NotReduced},
+      {"fraction", fraction, -2, -1, 6, 3, Check::Wrong},
+      {"fraction", fraction, 0, 3, 4, 6, Check::Empty},
+      // Caption 4: an equal ratio, not the given one.
+      {"equal", equal, 4, 6, 2, 3, Check::Right},
+      {"equal", equal, 20, 30, 2, 3, Check::Right},
+      {"equal", equal, 2, 3, 2, 3, Check::Given},
+      {"equal", equal, 3, 2, 2, 3, Check::Wrong},
+      {"equal", equal, 7, 7, 5, 5, Check::Right},
+      {"equal", equal, 5, 5, 5, 5, Check::Given},
+      {"equal", equal, -2, -3, 2, 3, Check::Wrong},
+      // Caption 5: a simpler ratio, its first term smaller.
+      {"simpler", simpler, 2, 3, 12, 18, Check::Right},
+      {"simpler", simpler, 4, 6, 12, 18, Check::Right},
+      {"simpler", simpler, 12, 18, 12, 18, Check::Given},
+      {"simpler", simpler, 18, 27, 12, 18, Check::Wrong},
+      {"simpler", simpler, 3, 2, 12, 18, Check::Wrong},
+      {"simpler", simpler, -2, -3, 12, 18, Check::Wrong},
   };
-  for (const RatioCase& t : cases)
-    EXPECT_EQ(hi6::checkRatio(t.first, t.second, t.a, t.c), t.check)
-        << t.first << " : " << t.second << " for " << t.a << " : " << t.c;
-}
-
-TEST(Hi6Checks, AFractionMustBeInLowestTerms) {
-  const std::vector<RatioCase> cases = {
-      {4, 6, 4, 6, Check::NotReduced}, {2, 3, 4, 6, Check::Right},  {6, 4, 4, 6, Check::Wrong},
-      {6, 3, 6, 3, Check::NotReduced}, {2, 1, 6, 3, Check::Right},  {11, 22, 1, 2, Check::NotReduced},
-      {13, 26, 1, 2, Check::NotReduced}, {1, 2, 1, 2, Check::Right}, {-2, -1, 6, 3, Check::Wrong},
-      {0, 3, 4, 6, Check::Empty},
-  };
-  for (const RatioCase& t : cases)
-    EXPECT_EQ(hi6::checkFraction(t.first, t.second, t.a, t.c), t.check)
-        << t.first << "/" << t.second << " for " << t.a << " : " << t.c;
-}
-
-TEST(Hi6Checks, AnEqualRatioIsNotTheGivenOne) {
-  const std::vector<RatioCase> cases = {
-      {4, 6, 2, 3, Check::Right}, {20, 30, 2, 3, Check::Right}, {2, 3, 2, 3, Check::Given},
-      {3, 2, 2, 3, Check::Wrong}, {7, 7, 5, 5, Check::Right},   {5, 5, 5, 5, Check::Given},
-      {-2, -3, 2, 3, Check::Wrong}, {0, 0, 2, 3, Check::Empty},
-  };
-  for (const RatioCase& t : cases)
-    EXPECT_EQ(hi6::checkEqualRatio(t.first, t.second, t.a, t.c), t.check)
-        << t.first << " : " << t.second << " for " << t.a << " : " << t.c;
-}
-
-TEST(Hi6Checks, ASimplerRatioHasASmallerFirstTerm) {
-  const std::vector<RatioCase> cases = {
-      {2, 3, 12, 18, Check::Right}, {4, 6, 12, 18, Check::Right}, {6, 9, 12, 18, Check::Right},
-      {12, 18, 12, 18, Check::Given}, {18, 27, 12, 18, Check::Wrong}, {3, 2, 12, 18, Check::Wrong},
-      {-2, -3, 12, 18, Check::Wrong},
-  };
-  for (const RatioCase& t : cases)
-    EXPECT_EQ(hi6::checkSimpler(t.first, t.second, t.a, t.c), t.check)
-        << t.first << " : " << t.second << " for " << t.a << " : " << t.c;
+  for (const CheckCase& t : cases)
+    EXPECT_EQ(t.of(t.first, t.second, t.a, t.c), t.expected)
+        << t.check << ": " << t.first << " and " << t.second << " for " << t.a << " : " << t.c;
 }
 
 TEST(Hi6Checks, SharingALengthAsksThePartsInOrder) {
@@ -73,13 +76,11 @@ TEST(Hi6Checks, SharingALengthAsksThePartsInOrder) {
   const hi6::Numbers n = hi6::numbersOf(8, 3, 3, 4);
   ASSERT_EQ(n.k, 5);
   ASSERT_EQ(n.p() + n.r(), 35);
-  const std::vector<RatioCase> cases = {
-      {15, 20, n.p(), n.r(), Check::Right}, {20, 15, n.p(), n.r(), Check::Wrong},
-      {3, 4, n.p(), n.r(), Check::Wrong},   {3, -3, n.p(), n.r(), Check::Wrong},
-      {0, 20, n.p(), n.r(), Check::Empty},
-  };
-  for (const RatioCase& t : cases)
-    EXPECT_EQ(hi6::checkShares(t.first, t.second, t.a, t.c), t.check) << t.first << " and " << t.second;
+  EXPECT_EQ(hi6::checkShares(15, 20, n.p(), n.r()), Check::Right);
+  EXPECT_EQ(hi6::checkShares(20, 15, n.p(), n.r()), Check::Wrong);
+  EXPECT_EQ(hi6::checkShares(3, 4, n.p(), n.r()), Check::Wrong);  // the parts, not the ratio
+  EXPECT_EQ(hi6::checkShares(3, -3, n.p(), n.r()), Check::Wrong);
+  EXPECT_EQ(hi6::checkShares(0, 20, n.p(), n.r()), Check::Empty);
   // The pointer of the right parts stands on the tape's dividing line; terms that add up to 0 or
   // carry a sign have no place on the tape.
   EXPECT_EQ(hi6::dividerX(15, 20), hi6::dividerX(3, 4));
@@ -89,16 +90,29 @@ TEST(Hi6Checks, SharingALengthAsksThePartsInOrder) {
 }
 
 TEST(Hi6Checks, TheTermSoughtInAProportion) {
+  const auto line = [](const hi6::Proportion& p) {
+    return rt::formatUsing(p.mask, {double(p.values[0]), double(p.values[1]), double(p.values[2])});
+  };
   // Caption 6 with 3 : 2 and k = 4: 3 : 2 = x : 8 gives 12, 3 : 2 = 12 : x gives 8.
   const hi6::Numbers six = hi6::numbersOf(6, 3, 2, 2);
   ASSERT_EQ(six.k, 4);
-  EXPECT_EQ(hi6::termSought(6, 1, six), 12);
-  EXPECT_EQ(hi6::termSought(6, 3, six), 8);
+  EXPECT_EQ(line(hi6::proportionOf(6, 1, six)), " 3 : 2  ＝   :  8  の");
+  EXPECT_EQ(hi6::proportionOf(6, 1, six).answer, 12);
+  EXPECT_EQ(line(hi6::proportionOf(6, 3, six)), " 3 : 2  ＝ 12 :    の");
+  EXPECT_EQ(hi6::proportionOf(6, 3, six).answer, 8);
   // Caption 7 with 5 : 4 and k = 4: x : 4 = 20 : 16 gives 5, 5 : x = 20 : 16 gives 4.
   const hi6::Numbers seven = hi6::numbersOf(7, 5, 7, 4);
   ASSERT_EQ(seven.k, 4);
-  EXPECT_EQ(hi6::termSought(7, 2, seven), 5);
-  EXPECT_EQ(hi6::termSought(7, 4, seven), 4);
+  EXPECT_EQ(line(hi6::proportionOf(7, 2, seven)), "  : 4  ＝ 20 : 16  の");
+  EXPECT_EQ(hi6::proportionOf(7, 2, seven).answer, 5);
+  EXPECT_EQ(hi6::proportionOf(7, 4, seven).answer, 4);
+  // The typed term's ratio equals the given one exactly when the answer is right.
+  for (int caption : {6, 7})
+    for (int level = 1; level <= 4; ++level) {
+      const hi6::Proportion p = hi6::proportionOf(caption, level, six);
+      const int first = p.soughtFirst ? p.answer : p.other, second = p.soughtFirst ? p.other : p.answer;
+      EXPECT_EQ(hi6::checkRatio(first, second, p.given1, p.given2), Check::Right) << caption << level;
+    }
 }
 
 TEST(Hi6Checks, FactorsStayInTheirRanges) {

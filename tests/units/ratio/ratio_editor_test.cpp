@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "support/unit_harness.h"
+#include "ratio_pupil.h"
 #include "units/ratio/ratio_editor.h"
 
 namespace sora::test {
@@ -14,20 +14,19 @@ using units::ratio::Editor;
 using units::ratio::editorKey;
 using units::ratio::started;
 
-const std::string kRight = "\x1c";
-const std::string kLeft = "\x1d";
-const std::string kUp = "\x1e";
-const std::string kDown = "\x1f";
-const std::string kEnter = "\r";
+const std::string& kRight = kRightKey;
+const std::string& kLeft = kLeftKey;
+const std::string& kUp = kUpKey;
+const std::string& kDown = kDownKey;
 
 Editor twoTerms() {
   Editor e;
-  e.placeTwoTerms(17, 2);
+  e.place(units::ratio::Layout::TwoTerms, 17, 2);
   return started(e);
 }
 Editor fraction() {
   Editor e;
-  e.placeFraction(17, 3);
+  e.place(units::ratio::Layout::Fraction, 17, 3);
   return started(e);
 }
 
