@@ -79,7 +79,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     NOT_YET(SIKI41),
     NOT_YET(SIKI42),
     NOT_YET(MENSEKI4),
-    NOT_YET(SYOSU41),
+    UNIT(SYOSU41),
     NOT_YET(SYOSU42),
     NOT_YET(BUNSU41),
     NOT_YET(BUNSU42),
