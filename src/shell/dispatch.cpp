@@ -80,7 +80,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     NOT_YET(SIKI42),
     NOT_YET(MENSEKI4),
     UNIT(SYOSU41),
-    NOT_YET(SYOSU42),
+    UNIT(SYOSU42),
     NOT_YET(BUNSU41),
     NOT_YET(BUNSU42),
     NOT_YET(KAKU4),
