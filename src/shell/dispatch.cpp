@@ -88,7 +88,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     UNIT(KANJI4),
     UNIT(SHIP41),
     UNIT(SHIP42),
-    NOT_YET(SYOSU51),
+    UNIT(SYOSU51),
     NOT_YET(SYOSU52),
     NOT_YET(SYOSU53),
     NOT_YET(BUNSU51),

@@ -92,6 +92,7 @@ inline std::string lowestFirst(const std::string& text) { return std::string(tex
 struct Reading {
   std::function<std::string(const platform::Canvas&, Field)> typed;
   std::function<std::string(const platform::Canvas&)> keys;
+  std::string wrong = "99";  // what he types answering wrong: far too large
 };
 
 enum class Answers { Right, Wrong };
@@ -114,20 +115,20 @@ protected:
     };
   }
 
-  // He sits at the keyboard: at a field he types what `reading` reads (or, answering wrong, a number
-  // far too large), at a key answer the keys it reads (or Enter at once, which answers 0).
+  // He sits at the keyboard: at a field he types what `reading` reads (or, answering wrong, its
+  // wrong number), at a key answer the keys it reads (or Enter at once, which answers 0).
   void seat(const Reading& reading, Answers answers = Answers::Right) {
     w.host.setResponder([this, reading, answers](platform::fake::FakeHost& host) {
       const platform::Canvas& s = screen();
       if (beforeLook && beforeLook(host)) return;
       if (const auto field = findCursor(s)) {
         ++tries;
-        host.type((answers == Answers::Right ? reading.typed(s, *field) : "99") + kEnterKey);
+        host.type((answers == Answers::Right ? reading.typed(s, *field) : reading.wrong) + kEnterKey);
         return;
       }
       if (const auto field = findCursor(s, "＿")) {
         ++tries;
-        host.type(lowestFirst(answers == Answers::Right ? reading.typed(s, *field) : "99") + kEnterKey);
+        host.type(lowestFirst(answers == Answers::Right ? reading.typed(s, *field) : reading.wrong) + kEnterKey);
         return;
       }
       if (keyAnswerWaits(s)) {
