@@ -110,7 +110,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     NOT_YET(WARIAI6),
     NOT_YET(HI6),
     NOT_YET(HIREI6),
-    NOT_YET(JUNRETU6),
+    UNIT(JUNRETU6),
     NOT_YET(RITTAI6),
     NOT_YET(METER6),
     UNIT(KANJI6),
