@@ -100,7 +100,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     UNIT(KANJI5),
     UNIT(ABC51),
     UNIT(ABC52),
-    NOT_YET(BY6),
+    UNIT(BY6),
     NOT_YET(BUNSU6),
     NOT_YET(BUNJYOU6),
     NOT_YET(BUNJYO6),
