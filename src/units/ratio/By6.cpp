@@ -17,6 +17,8 @@
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
 #include "units/kit/exercise.h"
+#include "units/kit/pixels.h"
+#include "units/kit/size_hint.h"
 #include "units/kit/written_calc.h"
 #include "units/registry.h"
 
@@ -29,10 +31,9 @@ namespace {
 constexpr std::string_view kQuestionCounts =
     "10101010 5 6 7 8 5 6 7 8 6 7 8 9 5 6 7 8 4 5 6 7 5 6 7 8 6 6 7 7";
 
-long whole(double typed) { return rt::roundCount(typed); }
+using kit::px;
 
-// A pixel reckoned from a typed number, rounded half away from zero and held far outside the window.
-int px(double value) { return int(std::clamp(rt::roundCount(value), -100000L, 100000L)); }
+long whole(double typed) { return rt::roundCount(typed); }
 
 // The marks every `typed` units along `length` units from x0 at `scale` pixels a unit; none when
 // the typed number is taken as 0 or is negative.
@@ -153,6 +154,9 @@ using platform::pf;
 auto& screen() { return pf().screen(); }
 shared::SharedVars& v() { return shared::vars(); }
 
+// Caption 1's multiples are typed, and its own mark shown, in this colour.
+constexpr int kMultiplesColor = 3;
+
 std::string item(double n) { return rt::printItem(float(n)); }
 
 // Text at the cursor in a colour, the cursor moving on.
@@ -188,14 +192,6 @@ int typingColor(int caption, int own) {
   const float misses = v().MISS_COUNT;
   if (caption == 1 || misses < 1) return own;
   return misses < 2 ? 6 : 2;
-}
-
-// The one wrong mark of caption 1: the buzzer and "もう一度", no box and no hint of size.
-void onceMore() {
-  shared::BU0();
-  v().MISS_COUNT += 1;
-  eraseCells(30, 0, 8);
-  printAt(30, 0, screen().textColor(), "もう一度");
 }
 
 class Run : public kit::Drill {
@@ -310,7 +306,7 @@ kit::Step Run::multiples() {
       return kit::Step::endQuestion();
     }
   }
-  kit::Answer a = typed(0, 3, 6, 2, 3);
+  kit::Answer a = typed(0, 3, 6, 2, kMultiplesColor);
   a.judge = [this](const std::string&) {
     const std::optional<double> t = kit::typedAnswer();
     const std::optional<int> k = t ? multipleIndex(m_, *t) : std::nullopt;
@@ -326,7 +322,8 @@ kit::Step Run::multiples() {
     lastMultiple_ = *t;
     return kit::Verdict::Right;
   };
-  a.markWrong = [](double) { onceMore(); };
+  // The buzzer and "もう一度", no box.
+  a.markWrong = [](double) { kit::markWrongWith(kit::HintWord::AgainInKanji, kMultiplesColor); };
   return kit::Step::ask(a);
 }
 
