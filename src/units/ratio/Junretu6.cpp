@@ -304,8 +304,7 @@ bool Run::readArrangement() const {
   drawHeader();
   const Cell field = fieldOf(caption(), number());
   screen().color(kFieldColor);
-  shared::IN0(field.col, field.row, double(shown_.size()), "");
-  return v().ANSWER != rt::kEsc;
+  return kit::numberField(field.col, field.row, int(shown_.size()))();
 }
 
 kit::Verdict Run::judgeArrangement(const std::string& typed) {
@@ -349,8 +348,7 @@ bool Run::readGame() {
     eraseCells(29, 3, caption() == 5 ? 8 : 6);
     printAt(31, 3, 7, "対");
     screen().color(kFieldColor);
-    shared::IN0S(29, 3, "");
-    if (v().ANSWER == rt::kEsc) return false;
+    if (!kit::halfWidthKeyField(29, 3)()) return false;
     const int first = int(rt::val(v().ANSWER));
     const bool team = first >= 1 && first <= 9;
     // Caption 5 clicks only for a team; the larger leagues click for every first key.
@@ -412,8 +410,7 @@ bool Run::readChoice() const {
   const int q = number();
   for (int i = 1; i <= 7; ++i) screen().box(64 * i, 182 + 28 * q, 64 * i + 64, 210 + 28 * q, 14);
   screen().color(kFieldColor);
-  shared::IN0(24, 3, 6, "");
-  return v().ANSWER != rt::kEsc;
+  return kit::numberField(24, 3, 6)();
 }
 
 kit::Verdict Run::judgeChoice(const std::string& typed) {

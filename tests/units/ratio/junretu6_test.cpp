@@ -281,7 +281,7 @@ TEST_F(Junretu6, TheListIsBookedAsAPass) {
 }
 
 // Shown 3, 7, 1: an entry listed before is said so and costs nothing; the misses of the whole run
-// count together, and the third ends it on whatever entry it falls.
+// count together: two at the first entry, and the third ends the run at the third.
 TEST_F(Junretu6, ARepeatIsNoMissAndTheThirdMissOfTheRunEndsIt) {
   prepareRun("JUNRETU6", 1);
   seed(seedWhere(w, orderABegins({3, 7, 1})));
@@ -289,17 +289,19 @@ TEST_F(Junretu6, ARepeatIsNoMissAndTheThirdMissOfTheRunEndsIt) {
   pupil.answer = [&](const platform::Canvas&, Field f) -> std::optional<std::string> {
     messages.push_back(message());
     fields.push_back(f);
-    static const char* kEntries[] = {"371", "371", "37", "317", "337", "372"};
+    static const char* kEntries[] = {"37", "337", "371", "371", "317", "372"};
     return fields.size() <= 6 ? std::optional<std::string>(kEntries[fields.size() - 1]) : std::nullopt;
   };
   seat(pupil);
   run();
   EXPECT_EQ(shownNumbers(1), (std::vector<int>{3, 7, 1}));
   ASSERT_EQ(fields.size(), 6u);
-  // 371 again, 37 and 317 are typed at entry 2's field; 337 and 372 at entry 3's.
-  EXPECT_EQ(fields, (std::vector<Field>{{6, 5}, {11, 5}, {11, 5}, {11, 5}, {16, 5}, {16, 5}}));
-  EXPECT_EQ(messages[2], "あります  ");
-  EXPECT_EQ(messages[3], "もういちど");
+  // 37, 337 and 371 are typed at entry 1's field, 371 again and 317 at entry 2's, 372 at entry 3's;
+  // as each field opens, the message of the try before stands.
+  EXPECT_EQ(fields, (std::vector<Field>{{6, 5}, {6, 5}, {6, 5}, {11, 5}, {11, 5}, {16, 5}}));
+  EXPECT_EQ(messages[1], "もういちど");
+  EXPECT_EQ(messages[2], "もういちど");
+  EXPECT_EQ(messages[4], "あります  ");
   EXPECT_EQ(chimes(), 2);
   EXPECT_EQ(buzzers(), 3);
   EXPECT_EQ(v.RESULT, "不");
