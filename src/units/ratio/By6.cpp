@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -159,6 +160,14 @@ constexpr int kMultiplesColor = 3;
 
 std::string item(double n) { return rt::printItem(float(n)); }
 
+// A check of the typed number as the answer loop's judge: no number is wrong.
+std::function<kit::Verdict(const std::string&)> judgedBy(std::function<bool(double)> right) {
+  return [right](const std::string&) {
+    const std::optional<double> t = kit::typedAnswer();
+    return t && right(*t) ? kit::Verdict::Right : kit::Verdict::Wrong;
+  };
+}
+
 // Text at the cursor in a colour, the cursor moving on.
 void say(int color, const std::string& text) {
   screen().color(color);
@@ -221,6 +230,12 @@ class Run : public kit::Drill {
   void afterQuestion(kit::Outcome outcome) override;
   void drawHeader() const {
     shared::NO0(exercise().index, exercise().level, number(), double(count()));
+  }
+  // A question on a screen of its own: the window cleared, the header, the rules around the title.
+  void newScreen() const {
+    eraseBox(0, 0, 639, 479);
+    drawHeader();
+    shared::WAKU0(34);
   }
 
   kit::Answer typed(double right, int col, int row, int width, int ownColor) const;
@@ -330,9 +345,7 @@ kit::Step Run::multiples() {
 // --- Captions 2 and 3: common multiples of a and b, their multiples as two rows of lines.
 
 kit::Step Run::commonMultiples() {
-  eraseBox(0, 0, 639, 479);
-  drawHeader();
-  shared::WAKU0(34);
+  newScreen();
   pair_ = pairOf(orderA(), orderB());
   numberLine();
   screen().locate(4, 2);
@@ -362,20 +375,14 @@ kit::Step Run::commonMultiples() {
     smallTriangle(t, markingOf(int(v().MISS_COUNT)).color);
     shared::TIMER0(3);
   };
-  if (!least)
-    a.judge = [this](const std::string&) {
-      const std::optional<double> t = kit::typedAnswer();
-      return t && isCommonMultiple(pair_, *t) ? kit::Verdict::Right : kit::Verdict::Wrong;
-    };
+  if (!least) a.judge = judgedBy([this](double t) { return isCommonMultiple(pair_, t); });
   return kit::Step::ask(a);
 }
 
 // --- Caption 7: even or odd; the first try lists the numbers around v.
 
 kit::Step Run::evenOdd() {
-  eraseBox(0, 0, 639, 479);
-  drawHeader();
-  shared::WAKU0(34);
+  newScreen();
   evenOdd_ = evenOddNumber(orderB(), level());
   printAt(4, 2, 6, item(evenOdd_));
   say(7, "は偶数? 奇数? →");
@@ -393,9 +400,7 @@ kit::Step Run::evenOdd() {
 // --- Caption 4: divisors of N; every try cuts the tape into pieces of the typed length.
 
 kit::Step Run::divisors() {
-  eraseBox(0, 0, 639, 479);
-  drawHeader();
-  shared::WAKU0(34);
+  newScreen();
   tape_ = tapeOf(orderA(), orderB());
   const int N = tape_.N, W = tape_.width();
   printAt(3, 2, 7, item(N) + "の約数は(1と" + rt::right(rt::numText(float(N)), 2) + "を除く) ?");
@@ -414,10 +419,7 @@ kit::Step Run::divisors() {
     }
     shared::TIMER0(3);
   };
-  a.judge = [this](const std::string&) {
-    const std::optional<double> t = kit::typedAnswer();
-    return t && isDivisor(tape_, *t) ? kit::Verdict::Right : kit::Verdict::Wrong;
-  };
+  a.judge = judgedBy([this](double t) { return isDivisor(tape_, t); });
   return kit::Step::ask(a);
 }
 
@@ -425,9 +427,7 @@ kit::Step Run::divisors() {
 // right one cuts both.
 
 kit::Step Run::commonDivisors() {
-  eraseBox(0, 0, 639, 479);
-  drawHeader();
-  shared::WAKU0(34);
+  newScreen();
   tapes_ = tapesOf(orderA(), orderB());
   const int A = tapes_.A(), B = tapes_.B();
   const bool greatest = caption() == 6;
@@ -454,10 +454,7 @@ kit::Step Run::commonDivisors() {
     }
     shared::TIMER0(3);
   };
-  a.judge = [right](const std::string&) {
-    const std::optional<double> t = kit::typedAnswer();
-    return t && right(*t) ? kit::Verdict::Right : kit::Verdict::Wrong;
-  };
+  a.judge = judgedBy(right);
   return kit::Step::ask(a);
 }
 

@@ -175,10 +175,13 @@ constexpr int kFieldColor = 6;
 // A shown number as PRINT writes it, followed by one blank: its digit stands one column in.
 std::string shownItem(int n) { return rt::printItem(float(n)) + " "; }
 
-// The dotted squares around the shown numbers of row 2.
-void frameShown(int left, int count) {
-  for (int i = 0; i < count; ++i)
-    screen().boxBy(left + 64 * i, 66, 32, 32, 13, kNoFill, LineStyle::Dotted);
+// The shown numbers in row 2 from a column, a text after them, and a dotted square around each.
+void showNumbers(const Shown& shown, int col, const std::string& after, int firstSquare) {
+  std::string row;
+  for (int n : shown) row += shownItem(n);
+  printAt(col, 2, 6, row + after);
+  for (int i = 0; i < int(shown.size()); ++i)
+    screen().boxBy(firstSquare + 64 * i, 66, 32, 32, 13, kNoFill, LineStyle::Dotted);
 }
 
 void rulesAt(int row1, int row2) {
@@ -294,10 +297,10 @@ void Run::arrangementScreen() const {
   ofThree ? eraseBox(0, 0, 319, 239) : eraseBox(0, 0, 639, 479);
   drawHeader();
   shared::WAKU0(34);
-  std::string row;
-  for (int n : shown_) row += shownItem(n);
-  printAt(ofThree ? 5 : 4, 2, 6, row + (ofThree ? " を ならべよう" : "を ならべよう"));
-  frameShown(ofThree ? 86 : 70, int(shown_.size()));
+  if (ofThree)
+    showNumbers(shown_, 5, " を ならべよう", 86);
+  else
+    showNumbers(shown_, 4, "を ならべよう", 70);
 }
 
 bool Run::readArrangement() const {
@@ -330,11 +333,8 @@ kit::Verdict Run::judgeArrangement(const std::string& typed) {
 void Run::leagueScreen() const {
   caption() == 7 ? eraseBox(0, 0, 319, 239) : eraseBox(0, 0, 639, 479);
   rulesAt(1, 4);
-  std::string row;
-  for (int n : shown_) row += shownItem(n);
-  printAt(4, 2, 6, row + " の");
+  showNumbers(shown_, 4, " の", 70);
   printAt(4, 3, 7, "総当たり戦の組み合わせは");
-  frameShown(70, int(shown_.size()));
   for (const TeamLabel& label : teamLabels(int(shown_.size())))
     printAt(label.col, label.row, 6, std::to_string(shown_[size_t(label.team - 1)]));
   screen().color(kFieldColor);
@@ -393,11 +393,8 @@ void Run::drawGame(const Game& game) const {
 void Run::choiceScreen() const {
   eraseBox(0, 0, 639, 479);
   rulesAt(1, 4);
-  std::string row;
-  for (int n : shown_) row += shownItem(n);
-  printAt(4, 2, 6, row + "から");
+  showNumbers(shown_, 4, "から", 70);
   printAt(4, 3, 7, "６種類を選ぶと    [        ]");
-  frameShown(70, int(shown_.size()));
   for (int i = 1; i <= int(shown_.size()); ++i) {
     printAt(4 * i + 2, 5, 6, std::to_string(shown_[size_t(i - 1)]));
     screen().box(64 * i, 159, 64 * i + 64, 205, 14);

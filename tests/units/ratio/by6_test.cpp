@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "orders.h"
-#include "support/unit_harness.h"
+#include "ratio_runs.h"
 #include "units/ratio/By6.h"
 
 namespace sora::test {
@@ -151,7 +150,7 @@ std::string rightAnswer(int caption, const platform::Canvas& s, int multiple) {
   }
 }
 
-class By6 : public UnitTest {
+class By6 : public RatioUnitTest {
 protected:
   // A pupil who types `tries` in turn ("" the right answer), then the right answers: what the
   // screen asks.
@@ -416,10 +415,7 @@ TEST_F(By6, EscBreaksTheRunOff) {
   prepareRun("BY6", 9);
   pupilTyping(3, {kEscKey});
   run();
-  EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-  EXPECT_EQ(v.RESULT, "合");
-  const int seconds = book();
-  EXPECT_EQ(record("BY6"), failRecord(seconds));
+  expectBrokenOff("BY6");
 }
 
 TEST_F(By6, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) {
@@ -429,9 +425,7 @@ TEST_F(By6, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) {
   pupil.thinking = 6;
   run();
   EXPECT_EQ(fields.size(), 2u);
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(text(30, 0, 8), "時間です");
+  expectTimeLimitEnded("BY6");
 }
 
 }  // namespace

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "orders.h"
-#include "support/unit_harness.h"
+#include "ratio_runs.h"
 #include "units/ratio/Junretu6.h"
 
 namespace sora::test {
@@ -157,7 +156,7 @@ std::vector<std::string> gamesOf(const std::vector<int>& teams) {
   return keys;
 }
 
-class Junretu6 : public UnitTest {
+class Junretu6 : public RatioUnitTest {
 protected:
   // The numbers shown in row 2.
   std::vector<int> shownNumbers(int caption) {
@@ -485,11 +484,7 @@ TEST_F(Junretu6, TheTimeLimitEndsTheRunAtTheTopOfAnEntry) {
   pupil.thinking = 6;
   run();
   EXPECT_EQ(fields.size(), 2u);
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(text(30, 0, 8), "時間です");
-  const int seconds = book();
-  EXPECT_EQ(record("JUNRETU6"), failRecord(seconds));
+  expectTimeLimitEnded("JUNRETU6");
 }
 
 }  // namespace

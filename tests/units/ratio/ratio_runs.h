@@ -1,6 +1,7 @@
 #pragma once
-// Runs whose random orders are known before they start: the seed is searched whose draw makes the
-// orders a test needs.
+// What the tests of the ratio units share: runs whose random orders are known before they start (the
+// seed is searched whose draw makes the orders a test needs), and the ends of a run that every unit
+// has (the time limit, a break-off) with their bookings.
 #include <functional>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 #include "runtime/number.h"
 #include "shared/drill.h"
+#include "support/unit_harness.h"
 #include "support/world.h"
 
 namespace sora::test {
@@ -35,5 +37,25 @@ inline std::function<bool(const shared::SharedVars&)> orderABegins(std::vector<i
     return true;
   };
 }
+
+// A unit's run as the shell runs it, with the ends that every unit has.
+class RatioUnitTest : public UnitTest {
+protected:
+  // The time limit, tested at the top of a question, ended the run: a failed run is booked.
+  void expectTimeLimitEnded(const std::string& code) {
+    EXPECT_EQ(v.NEXT_ACTION, "END9");
+    EXPECT_EQ(v.RESULT, "不");
+    EXPECT_EQ(text(30, 0, 8), "時間です");
+    const int seconds = book();
+    EXPECT_EQ(record(code), failRecord(seconds));
+  }
+  // Esc broke the run off: a failed run is booked, without an end screen.
+  void expectBrokenOff(const std::string& code) {
+    EXPECT_EQ(v.NEXT_ACTION, kEscKey);
+    EXPECT_EQ(v.RESULT, "合");
+    const int seconds = book();
+    EXPECT_EQ(record(code), failRecord(seconds));
+  }
+};
 
 }  // namespace sora::test
