@@ -228,9 +228,8 @@ class Run : public kit::Drill {
   // Each caption draws the header itself, after its own clearing (caption 1 once for the run).
   void header() const override {}
   void afterQuestion(kit::Outcome outcome) override;
-  void drawHeader() const {
-    shared::NO0(exercise().index, exercise().level, number(), double(count()));
-  }
+  // The question header, drawn where the unit's steps need it.
+  void drawHeader() const { Drill::header(); }
   // A question on a screen of its own: the window cleared, the header, the rules around the title.
   void newScreen() const {
     eraseBox(0, 0, 639, 479);

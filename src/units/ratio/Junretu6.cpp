@@ -215,9 +215,8 @@ class Run : public kit::Drill {
   kit::Step step() override;
   // The top of every entry clears row 0 right of the header; the handler draws the header.
   void header() const override { eraseCells(20, 0, 20); }
-  void drawHeader() const {
-    shared::NO0(exercise().index, exercise().level, number(), double(count()));
-  }
+  // The question header, drawn where the unit's steps need it.
+  void drawHeader() const { Drill::header(); }
   bool listed(int value) const {
     return std::find(listed_.begin(), listed_.end(), value) != listed_.end();
   }
