@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ratio_runs.h"
+#include "ratio_pupil.h"
 #include "units/ratio/By6.h"
 
 namespace sora::test {
@@ -150,7 +150,7 @@ std::string rightAnswer(int caption, const platform::Canvas& s, int multiple) {
   }
 }
 
-class By6 : public RatioUnitTest {
+class By6 : public RatioUnit {
 protected:
   // A pupil who types `tries` in turn ("" the right answer), then the right answers: what the
   // screen asks.
@@ -197,8 +197,7 @@ TEST_P(By6Captions, APupilWhoReadsTheNumbersPassesAndThePassIsBooked) {
   EXPECT_EQ(chimes(), caption == 1 ? 9 : Q);
   EXPECT_EQ(buzzers(), 0);
   w.savePng("ratio-by6_caption" + std::to_string(caption));
-  const int seconds = book();
-  EXPECT_EQ(record("BY6"), passRecord(exercise, seconds));
+  expectPassBooked("BY6", exercise);
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, By6Captions, ::testing::Range(1, 9),
@@ -265,8 +264,7 @@ TEST_F(By6, ThreeMissesInARowEndTheMultiples) {
   EXPECT_EQ(buzzers(), 5);
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(text(30, 0, 10), " まちがい ");
-  const int seconds = book();
-  EXPECT_EQ(record("BY6"), failRecord(seconds));
+  expectFailedRunBooked("BY6");
 }
 
 // 6 and 4: each try is marked with a small triangle in the colour of the misses before it.
@@ -406,8 +404,7 @@ TEST_F(By6, AGivenUpQuestionEndsTheRunBeforeTheNext) {
   EXPECT_EQ(fields.size(), 3u);
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(text(1, 0, 7), "[25]1/5");
-  const int seconds = book();
-  EXPECT_EQ(record("BY6"), failRecord(seconds));
+  expectFailedRunBooked("BY6");
 }
 
 TEST_F(By6, EscBreaksTheRunOff) {

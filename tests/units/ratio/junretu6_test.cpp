@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ratio_runs.h"
+#include "ratio_pupil.h"
 #include "units/ratio/Junretu6.h"
 
 namespace sora::test {
@@ -156,7 +156,7 @@ std::vector<std::string> gamesOf(const std::vector<int>& teams) {
   return keys;
 }
 
-class Junretu6 : public RatioUnitTest {
+class Junretu6 : public RatioUnit {
 protected:
   // The numbers shown in row 2.
   std::vector<int> shownNumbers(int caption) {
@@ -265,19 +265,11 @@ TEST_P(Junretu6Captions, APupilWhoListsEveryEntryPassesAndThePassIsBooked) {
           EXPECT_EQ(pixel(34 + 64 * i, 196 + 28 * q), i == 8 - q ? 0 : 11) << "row " << q << " column " << i;
       break;
   }
+  expectPassBooked("JUNRETU6", exercise);
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, Junretu6Captions, ::testing::Range(1, 9),
                          [](const auto& info) { return "caption" + std::to_string(info.param); });
-
-TEST_F(Junretu6, TheListIsBookedAsAPass) {
-  seed(7);
-  prepareRun("JUNRETU6", 2);
-  listingPupil(1, arrangementsOf);
-  run();
-  const int seconds = book();
-  EXPECT_EQ(record("JUNRETU6"), passRecord(2, seconds));
-}
 
 // Shown 3, 7, 1: an entry listed before is said so and costs nothing; the misses of the whole run
 // count together: two at the first entry, and the third ends the run at the third.
@@ -306,8 +298,7 @@ TEST_F(Junretu6, ARepeatIsNoMissAndTheThirdMissOfTheRunEndsIt) {
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(v.NEXT_ACTION, "");
   EXPECT_EQ(message(), " まちがい ");
-  const int seconds = book();
-  EXPECT_EQ(record("JUNRETU6"), failRecord(seconds));
+  expectFailedRunBooked("JUNRETU6");
 }
 
 // Caption 2 with 3, 7, 1: the tree grows with each entry.
@@ -472,8 +463,7 @@ TEST_F(Junretu6, EscAtEveryKindOfKeyBreaksTheRunOff) {
     EXPECT_EQ(v.NEXT_ACTION, kEscKey) << c.exercise;
     EXPECT_EQ(v.RESULT, "合") << c.exercise;
   }
-  const int seconds = book();
-  EXPECT_EQ(record("JUNRETU6"), failRecord(seconds));
+  expectFailedRunBooked("JUNRETU6");
 }
 
 // The time limit is tested at the top of each entry.
