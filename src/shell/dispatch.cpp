@@ -26,7 +26,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     UNIT(IKUTU1),
     UNIT(KA11),
     UNIT(KA12),
-    NOT_YET(TOKEI1),
+    UNIT(TOKEI1),
     UNIT(GEN11),
     UNIT(GEN12),
     UNIT(KAGEN1),

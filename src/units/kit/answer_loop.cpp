@@ -32,9 +32,9 @@ Answer answerOf(double right) {
   return a;
 }
 
-std::function<bool()> numberField(int col, int row, int width) {
+std::function<bool()> numberField(int col, int row, int width, const std::string& label) {
   return [=] {
-    shared::IN0(col, row, width, "");
+    shared::IN0(col, row, width, label);
     return answered();
   };
 }

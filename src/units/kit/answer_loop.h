@@ -63,8 +63,8 @@ std::optional<double> typedAnswer();
 Answer answerOf(double right);
 
 // Where an answer is typed, as `read` functions.
-// The numeric field of `width` bytes at (col, row).
-std::function<bool()> numberField(int col, int row, int width);
+// The numeric field of `width` bytes at (col, row), with the unit `label` written after the answer.
+std::function<bool()> numberField(int col, int row, int width, const std::string& label = "");
 // The numeric field whose digits enter at the right, as under a column ("押上").
 std::function<bool()> pushedField(int col, int row, int width);
 // The one-key field at a cell: one digit, taken at once.
