@@ -48,7 +48,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     UNIT(SU10000),
     UNIT(KA22),
     UNIT(GEN22),
-    NOT_YET(TOKEI2),
+    UNIT(TOKEI2),
     UNIT(KANJI2),
     UNIT(M_KA2),
     UNIT(M_GEN2),

@@ -66,12 +66,6 @@ const clock::StripLook& kStrip = clock::kStripOfTokei1;
 auto& screen() { return pf().screen(); }
 shared::SharedVars& vars() { return shared::vars(); }
 
-void keySymbolAt(int x, int y, void (*symbol)()) {
-  vars().PEN_X = int16_t(x);
-  vars().PEN_Y = int16_t(y);
-  symbol();
-}
-
 // The hands of a clock question, the minute hand over the hour hand. Each hand's neighbouring
 // lines are erased first.
 void showTime(int time) {
@@ -207,7 +201,7 @@ kit::Step Run::minutesQuestion() {
 
 kit::Step Run::settingQuestion() {
   questionScreen();
-  keySymbolAt(30, 64, shared::RY0);
+  clock::keySignAt(30, 64, shared::RY0);
   const int k = time / 30;
   eraseCells(4, 2, 16);
   const bool half = caption() == 8 && k % 2 == 1;
@@ -216,7 +210,7 @@ kit::Step Run::settingQuestion() {
   shared::PT0();
   shared::RK0();
   printAt(1, 9, 7, "(もどすとき →   )");
-  keySymbolAt(248, 296, shared::LY0);
+  clock::keySignAt(248, 296, shared::LY0);
   setTime = 0;
   clock::eraseHand(kCentre, 59, kMinuteHand);
   clock::eraseHand(kCentre, 1, kMinuteHand);

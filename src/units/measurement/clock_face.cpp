@@ -100,6 +100,12 @@ kit::Keyed<int> handKey(int minutes, const std::string& key, const HandSteps& st
   return {moved, KeyAct::Changed};
 }
 
+void keySignAt(int x, int y, void (*sign)()) {
+  shared::vars().PEN_X = int16_t(x);
+  shared::vars().PEN_Y = int16_t(y);
+  sign();
+}
+
 // --- The time strip.
 
 const StripLook kStripOfTokei1 = {.left = 20};

@@ -111,6 +111,18 @@ protected:
     return inkIn(x, y, width, height, [color](int code) { return code == color; });
   }
 
+  // The face's rim (colour 1, radius 142) has no gap: every few degrees a pixel of it stands within
+  // one pixel of where the circle passes.
+  bool rimWhole() {
+    for (int degrees = 0; degrees < 360; degrees += 2) {
+      const double a = degrees * M_PI / 180;
+      const int x = int(std::lround(kClockX + 142 * std::cos(a)));
+      const int y = int(std::lround(kClockY + 142 * std::sin(a)));
+      if (inkIn(x - 1, y - 1, 3, 3, 1) == 0) return false;
+    }
+    return true;
+  }
+
   bool sawInRowZero(const std::string& text) const {
     for (const std::string& row : seen)
       if (row.find(text) != std::string::npos) return true;
