@@ -54,7 +54,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     UNIT(M_GEN2),
     UNIT(JYOU31),
     UNIT(JYOU32),
-    NOT_YET(TOKEI3),
+    UNIT(TOKEI3),
     UNIT(JYO31),
     UNIT(SU3),
     UNIT(KAGEN3),
