@@ -4,8 +4,8 @@
 
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "runtime/number.h"
 #include "shared/drill.h"
+#include "units/kit/pixels.h"
 
 namespace sora::units::clock {
 
@@ -21,11 +21,11 @@ const std::array<int, 60> kHandTable = {
     0,   -10, -20, -30, -40, -49, -58, -66, -74, -80, -86, -91, -95, -97, -99,
     -99, -99, -97, -95, -91, -86, -81, -74, -67, -58, -50, -40, -31, -21, -10};
 
+using kit::px;
+
 namespace {
 
 auto& screen() { return pf().screen(); }
-
-int px(double v) { return int(rt::roundCount(v)); }
 
 // The face's dots go round by this step of 6.28 radians, a hair short of a full turn, as the
 // clock has always been drawn.

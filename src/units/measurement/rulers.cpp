@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "runtime/number.h"
 #include "shared/drill.h"
+#include "units/kit/pixels.h"
 #include "units/kit/written_calc.h"
 
 namespace sora::units::rulers {
@@ -14,11 +14,11 @@ using platform::kSameAsEdge;
 using platform::LineStyle;
 using platform::pf;
 
+using kit::px;
+
 namespace {
 
 auto& screen() { return pf().screen(); }
-
-int px(double v) { return int(rt::roundCount(v)); }
 
 constexpr int kBodyWidth = 610;
 constexpr int kBodyColor = 13;
@@ -44,6 +44,9 @@ struct Cups {
   double endTurn = 0.55;
 };
 
+constexpr Series kNone = {0, 0, 1, 0};
+constexpr Cups kNoCups = {0, kNone};
+
 // One ruler: its body's height, the tick series drawn in turn, the base line, the ring marks and
 // the cup marks around some of them, and the lines across the body at every metre.
 struct RulerLook {
@@ -68,6 +71,7 @@ const RulerLook& lookOf(Ruler ruler) {
       .rings = {0, 200, 1, 2},
       .markY = 31,
       .cups = {14, {200, 0, 0, 0}},
+      .metreLines = kNone,
   };
   static const RulerLook kMillimetre = {
       .height = 60,
@@ -77,6 +81,7 @@ const RulerLook& lookOf(Ruler ruler) {
       .rings = {0, 200, 1, 3},
       .markY = 31,
       .cups = {14, {400, 0, 0, 0}},
+      .metreLines = kNone,
   };
   static const RulerLook kThirtyCm = {
       .height = 80,
@@ -86,6 +91,7 @@ const RulerLook& lookOf(Ruler ruler) {
       .rings = {0, 100, 1, 6},
       .markY = 29,
       .cups = {10, {0, 200, 1, 3}, 0.93, 0.58},
+      .metreLines = kNone,
   };
   static const RulerLook kMetreStick = {
       .height = 68,
@@ -104,6 +110,7 @@ const RulerLook& lookOf(Ruler ruler) {
       .baseLength = 610,
       .rings = {0, 60, 1, 10},
       .markY = 24,
+      .cups = kNoCups,
       .metreLines = {0, 120, 1, 5},
   };
   switch (ruler) {
