@@ -41,7 +41,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     UNIT(QQ22),
     UNIT(QQ23),
     UNIT(SU1000),
-    NOT_YET(NAGASA21),
+    UNIT(NAGASA21),
     NOT_YET(NAGASA22),
     UNIT(KA21),
     UNIT(GEN21),

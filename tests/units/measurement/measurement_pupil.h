@@ -64,6 +64,13 @@ inline int tapeEnd(const platform::Canvas& s, int y, int color) {
   return end;
 }
 
+// Its left end: the first pixel of that colour from x = 10 on.
+inline int tapeStart(const platform::Canvas& s, int y, int color) {
+  for (int x = 10; x < 640; ++x)
+    if (s.point(x, y) == color) return x;
+  return -1;
+}
+
 inline std::string repeated(const std::string& key, int n) {
   std::string keys;
   for (int i = 0; i < n; ++i) keys += key;
