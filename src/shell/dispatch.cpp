@@ -42,7 +42,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     UNIT(QQ23),
     UNIT(SU1000),
     UNIT(NAGASA21),
-    NOT_YET(NAGASA22),
+    UNIT(NAGASA22),
     UNIT(KA21),
     UNIT(GEN21),
     UNIT(SU10000),

@@ -107,7 +107,7 @@ std::function<void(double)> outlineOf(int y, double scale, double from = 0, int 
 
 class Run : public length::LengthDrill {
 public:
-  Run() : LengthDrill(5, false) {}
+  Run() : LengthDrill(false) {}
 
 private:
   Question q;
@@ -133,7 +133,7 @@ private:
 
 kit::Step Run::step() {
   if (firstStep()) {
-    if (caption() >= 2) reseedFromClock();
+    startQuestion(caption() >= 2);
     const size_t n = size_t(number());
     q = questionOf(exercise().number, shared::vars().ORDER_A[n], [] { return pf().rnd(); });
   }

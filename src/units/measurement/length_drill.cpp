@@ -18,7 +18,10 @@ void LengthDrill::setUpRun(int questions, int steps) {
   kit::eraseBox(0, 0, 639, 469);
 }
 
-void LengthDrill::reseedFromClock() { pf().randomizeFromClock(); }
+void LengthDrill::startQuestion(bool reseed) {
+  kit::eraseCells(20, 0, 20);
+  if (reseed) pf().randomizeFromClock();
+}
 
 kit::Step LengthDrill::ask(int right, const AnswerCell& cell, std::function<void(double)> outline) {
   cell_ = cell;

@@ -22,15 +22,15 @@ struct AnswerCell {
 
 class LengthDrill : public kit::Drill {
 protected:
-  // How many cells each try clears at its answer cell, and whether a step that ends or passes
-  // without an answer clears the last answer cell too (NAGASA22 does, NAGASA21 not).
-  LengthDrill(int clearedCells, bool markersClearCell)
-      : clearedCells_(clearedCells), markersClearCell_(markersClearCell) {}
+  // Whether a step that ends or passes without an answer clears the last answer cell too
+  // (NAGASA22 does, NAGASA21 not).
+  explicit LengthDrill(bool markersClearCell) : markersClearCell_(markersClearCell) {}
 
   // The run's start: the question and step counts, HINT_MODE 0, the orders, a black screen.
   void setUpRun(int questions, int steps);
-  // Mixes the clock into the random generator's state: each question drawn anew.
-  static void reseedFromClock();
+  // A question's start: the message area and the right/wrong box cleared; `reseed` mixes the clock
+  // into the random generator's state, so that each question is drawn anew.
+  static void startQuestion(bool reseed);
 
   // The step asks `right` at `cell`; `outline` draws each try's typed length (none when empty).
   kit::Step ask(int right, const AnswerCell& cell, std::function<void(double typed)> outline = {});
@@ -41,6 +41,8 @@ protected:
 
   // The misses a question allows before it is given up (2, or 1 where one of two is right).
   void setMissesAllowed(int n) { missesAllowed_ = n; }
+  // How many cells each try clears at its answer cell.
+  void setClearedCells(int n) { clearedCells_ = n; }
 
   // The outline width of the first step's right answer, where a second step's outline goes on.
   double firstWidth = 0;
@@ -49,8 +51,8 @@ private:
   void afterQuestion(kit::Outcome outcome) override;
   void clearCell() const;
 
-  int clearedCells_;
   bool markersClearCell_;
+  int clearedCells_ = 5;
   int missesAllowed_ = 2;
   AnswerCell cell_;
 };

@@ -147,8 +147,8 @@ void drawRuler(Ruler ruler, int x0, int y0) {
           [&](int p) { s.line(x0 + p, y0, x0 + p, y0 + look.height, 0, LineStyle::Solid); });
 }
 
-void tape(int x, int y, double width, int height, int color) {
-  screen().boxBy(x, y, px(width), height, color, kSameAsEdge);
+void tape(double x, int y, double width, int height, int color) {
+  screen().boxBy(px(x), y, px(width), height, color, kSameAsEdge);
 }
 
 void typedOutline(int y, double width, int color, LineStyle style) {

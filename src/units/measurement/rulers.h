@@ -24,7 +24,7 @@ inline constexpr int kZeroX = 10;
 
 // A tape `width` px wide from (x, y), as high as `height`: both ends of the width are pixels of it,
 // so its right end stands at x + width.
-void tape(int x, int y, double width, int height, int color);
+void tape(double x, int y, double width, int height, int color);
 // The outline of a typed length, `width` px wide from (kZeroX, y) and 40 high. Outlines of earlier
 // tries stay, so the pupil sees each beside the tape.
 void typedOutline(int y, double width, int color,
