@@ -105,6 +105,58 @@ TEST_F(Tokei1Test, ThreeMissesOverBothStepsEndTheRun) {
   EXPECT_EQ(text(30, 0, 10), std::string(10, ' '));
 }
 
+// Caption 6 mixes whole and half hours: a whole hour asks only the hour.
+TEST_F(Tokei1Test, AWholeHourEndsAfterTheHourStep) {
+  for (int s = 1; s <= 4; ++s) {
+    seed(s);
+    readingPupil();
+    const auto read = typed;
+    int halfHours = 0, hours = 0;
+    typed = [&](Field f) {
+      if (f == Field{10, 3}) {
+        ++hours;
+        halfHours += timeOnClock(screen()).minutes == 30;
+      }
+      return read(f);
+    };
+    runExercise(24);
+    EXPECT_EQ(v.RESULT, "合");
+    EXPECT_EQ(hours, units::tokei1::questionCount(24));
+    EXPECT_EQ(fieldsAnswered, hours + halfHours) << "seed " << s;
+  }
+}
+
+// The unit leaves HINT_MODE as the unit before left it: with 1, "もういちど".
+TEST_F(Tokei1Test, HintsFollowTheModeAnEarlierUnitLeft) {
+  v.HINT_MODE = 1;
+  seed(9);
+  readingPupil(1);
+  runExercise(29);
+  EXPECT_EQ(v.RESULT, "不");
+  EXPECT_EQ(v.HINT_MODE, 1);
+  EXPECT_TRUE(sawInRowZero("もういちど"));
+  EXPECT_FALSE(sawInRowZero("大きい"));
+}
+
+// No clock is watched while the hands are set: a question begun is answered, and the time limit
+// ends the run only at the next one.
+TEST_F(Tokei1Test, TheTimeLimitWaitsWhileTheHandsAreSet) {
+  seed(10);
+  prepareRun("TOKEI1", 25, 12, 10);
+  readingPupil();
+  const auto set = setting;
+  setting = [&] {
+    w.host.after(20);
+    return set();
+  };
+  seatPupil();
+  run();
+  standUp();
+  EXPECT_EQ(settingsMade, 1);
+  EXPECT_EQ(soundsOf(kChimeMs), 1);
+  EXPECT_EQ(v.NEXT_ACTION, "END9");
+}
+
 TEST_F(Tokei1Test, EscInAFieldBreaksTheRunOffAndLeavesItsMarkerAtZero) {
   seed(4);
   typed = [](Field) -> std::optional<std::string> { return kEscKey; };

@@ -261,6 +261,23 @@ TEST(Tokei2Questions, SpansLieInsideTheDayLevelOneLaterLevelTwoEarlier) {
   EXPECT_EQ(spans, (std::set<int>{1, 2, 3, 4, 5, 6}));
 }
 
+// The keys set twelve hours in caption 3 and the whole day in the others.
+TEST(Tokei2Questions, HandKeyLimitsByCaption) {
+  using units::clock::handKey;
+  using units::kit::KeyAct;
+  using units::tokei2::handStepsOf;
+  EXPECT_EQ(handKey(719, kRightKey, handStepsOf(3)).state, 720);
+  EXPECT_EQ(handKey(720, kRightKey, handStepsOf(3)).act, KeyAct::None);
+  EXPECT_EQ(handKey(706, kDownKey, handStepsOf(3)).act, KeyAct::None);
+  EXPECT_EQ(handKey(1426, kDownKey, handStepsOf(5)).act, KeyAct::None);
+  EXPECT_EQ(handKey(1426, kRightKey, handStepsOf(5)).state, 1427);
+  for (int caption : {5, 6, 7, 8}) {
+    EXPECT_EQ(handKey(1439, kRightKey, handStepsOf(caption)).state, 1440);
+    EXPECT_EQ(handKey(1440, kRightKey, handStepsOf(caption)).act, KeyAct::None);
+    EXPECT_EQ(handKey(0, kLeftKey, handStepsOf(caption)).act, KeyAct::None);
+  }
+}
+
 TEST(Tokei2Questions, SettingTimesOfCaptionThree) {
   std::set<int> wholeHours;
   for (int a = 1; a <= 9; ++a)

@@ -266,6 +266,18 @@ TEST(Tokei3Questions, CaptionEightAtLevelTwoMayEndOnTheFullHour) {
   EXPECT_EQ(spanOf(32, 3, 1, [] { return 0.0; }).target, 460);  // level 4: 40 minutes before
 }
 
+TEST(Tokei3Questions, TheHandsAreSetWithinTheDay) {
+  using units::clock::handKey;
+  using units::kit::KeyAct;
+  using units::tokei3::kHandSteps;
+  EXPECT_EQ(handKey(1440, kRightKey, kHandSteps).act, KeyAct::None);
+  EXPECT_EQ(handKey(1440, kDownKey, kHandSteps).act, KeyAct::None);
+  EXPECT_EQ(handKey(1425, kDownKey, kHandSteps).state, 1440);
+  EXPECT_EQ(handKey(0, kLeftKey, kHandSteps).act, KeyAct::None);
+  EXPECT_EQ(handKey(14, kUpKey, kHandSteps).act, KeyAct::None);
+  EXPECT_EQ(handKey(15, kUpKey, kHandSteps).state, 0);
+}
+
 TEST(Tokei3Questions, QuestionAndStepCounts) {
   const int counts[] = {6, 7, 8, 9, 6, 7, 8, 9, 3, 5, 6, 7, 6, 7, 8, 9,
                         3, 5, 6, 7, 3, 5, 6, 7, 2, 3, 3, 4, 4, 4, 5, 5};
