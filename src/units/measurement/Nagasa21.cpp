@@ -16,6 +16,7 @@
 #include "units/kit/written_calc.h"
 #include "units/measurement/length_drill.h"
 #include "units/measurement/rulers.h"
+#include "units/measurement/texts.h"
 #include "units/registry.h"
 
 namespace sora::units {
@@ -28,10 +29,6 @@ constexpr std::string_view kQuestionCounts =
     " 5 6 7 8 4 5 6 7 5 6 7 8 5 6 7 8 4 5 6 7 6 7 8 9 3 4 5 6 3 4 5 6";
 constexpr std::string_view kStepCounts =
     " 0 0 0 0 2 2 2 2 0 0 0 0 0 0 0 0 2 2 2 2 0 0 0 0 3 3 3 3 3 3 3 3";
-
-int drawn(const std::function<double()>& draw, int range, int from) {
-  return int(rt::intFloor(draw() * range)) + from;
-}
 
 }  // namespace
 
@@ -51,27 +48,27 @@ Question questionOf(int exercise, int orderA, const std::function<double()>& dra
   switch (e.caption) {
     case 1: q.cm = orderA + level - 1; break;
     case 2:
-    case 3: q.m = drawn(draw, 140, 10); break;
+    case 3: q.m = length::drawnLength(draw, 140, 10); break;
     case 4:
-      q.m = drawn(draw, 240, 10);
+      q.m = length::drawnLength(draw, 240, 10);
       if (level == 1)
         q.m /= 10;
       else
         split(q.m);
       break;
     case 5:
-      q.m = drawn(draw, 220, 10);
+      q.m = length::drawnLength(draw, 220, 10);
       if (q.m % 10 == 0) q.m += level;
       if (level == 1) q.m = q.m / 10 * 10;
       break;
     case 6:
-      q.a = drawn(draw, 220, 10);
-      q.d = drawn(draw, 20, 2);
+      q.a = length::drawnLength(draw, 220, 10);
+      q.d = length::drawnLength(draw, 20, 2);
       break;
     default:
-      q.m = drawn(draw, 120, 10);
+      q.m = length::drawnLength(draw, 120, 10);
       split(q.m);
-      q.k = drawn(draw, 11, 1);
+      q.k = length::drawnLength(draw, 11, 1);
       break;
   }
   return q;
@@ -88,22 +85,9 @@ using rulers::Ruler;
 
 auto& screen() { return pf().screen(); }
 
-std::string numberText(int n) { return rt::numText(float(n)); }
-std::string printed(int n) { return rt::printItem(float(n)); }
-
-// Text at a cell in the text colour in force.
-void printHere(int col, int row, const std::string& text) {
-  screen().locate(col, row);
-  screen().print(text);
-}
-
-// Each try's typed length, `scale` px a unit from the ruler's zero, after `from` px of a first
-// step's answer.
-std::function<void(double)> outlineOf(int y, double scale, double from = 0, int colorLess = 0) {
-  return [=](double typed) {
-    rulers::typedOutline(y, from + scale * typed, rulers::outlineColor() - colorLess);
-  };
-}
+using measurement::numberText;
+using measurement::printed;
+using measurement::printHere;
 
 class Run : public length::LengthDrill {
 public:
@@ -158,7 +142,8 @@ kit::Step Run::onTheRuler() {
   printAt(4, 2, 5, marks ? "なん目もり?" : "なんセンチ?");
   rulers::drawRuler(Ruler::Centimetre, 10, 300);
   rulers::tape(10, 240, 40 * q.cm, 40, 3);
-  return ask(q.cm, {20, 2, 2, marks ? " 目もり " : " cm "}, outlineOf(240, 40));
+  return ask(q.cm, {20, 2, 2, marks ? " 目もり " : " cm "},
+             length::outlineOf({.y = 240, .scale = 40}));
 }
 
 // Caption 2: the centimetres, then the millimetres of a tape on the millimetre ruler.
@@ -167,7 +152,7 @@ kit::Step Run::centimetresAndMillimetres() {
     if (q.m % 10 == 0) return endHere();
     eraseCells(6, 2, 12);
     printHere(6, 2, "なんミリ?  ");
-    return ask(q.m % 10, {27, 2, 2, " mm "}, outlineOf(280, 4, firstWidth));
+    return ask(q.m % 10, {27, 2, 2, " mm "}, length::outlineOf({.scale = 4, .from = firstWidth}));
   }
   eraseBox(0, 140, 639, 479);
   eraseCells(15, 2, 20);
@@ -180,7 +165,7 @@ kit::Step Run::centimetresAndMillimetres() {
   rulers::tape(10, 280, 4 * q.m, 40, 3);
   rulers::magnifier(q.m);
   firstWidth = 40 * (q.m / 10);
-  return ask(q.m / 10, {20, 2, 2, " cm "}, outlineOf(280, 40));
+  return ask(q.m / 10, {20, 2, 2, " cm "}, length::outlineOf({.scale = 40}));
 }
 
 // Caption 3: the millimetres of a tape; its outlines one colour darker than the others'.
@@ -194,7 +179,7 @@ kit::Step Run::millimetres() {
   printAt(6, 2, 5, "なんミリ?  ");
   rulers::tape(10, 280, 4 * q.m, 40, 3);
   rulers::magnifier(q.m);
-  return ask(q.m, {20, 2, 3, " mm "}, outlineOf(280, 4, 0, 1));
+  return ask(q.m, {20, 2, 3, " mm "}, length::outlineOf({.scale = 4, .darker = true}));
 }
 
 // Caption 4: centimetres (and millimetres) in millimetres.
@@ -208,12 +193,12 @@ kit::Step Run::intoMillimetres() {
     eraseCells(6, 2, 20);
     printAt(6, 2, 5, printed(q.m) + "cmは なんミリ?");
     rulers::tape(10, 280, 20 * q.m, 40, 3);
-    return ask(10 * q.m, {25, 2, 3, " mm "}, outlineOf(280, 2));
+    return ask(10 * q.m, {25, 2, 3, " mm "}, length::outlineOf({.scale = 2}));
   }
   eraseCells(6, 2, 30);
   printAt(6, 2, 5, printed(q.c) + "cm" + printed(q.u) + "mmは なんミリ?");
   rulers::tape(10, 280, 2 * q.shown(), 40, 3);
-  return ask(q.shown(), {30, 2, 3, " mm "}, outlineOf(280, 2));
+  return ask(q.shown(), {30, 2, 3, " mm "}, length::outlineOf({.scale = 2}));
 }
 
 // Caption 5: millimetres in centimetres, then (levels 2 to 4) the millimetres left.
@@ -222,7 +207,7 @@ kit::Step Run::intoCentimetres() {
     if (level() == 1) return endHere();
     eraseCells(14, 2, 11);
     printHere(14, 2, "なんミリ?  ");
-    return ask(q.m % 10, {32, 2, 3, " mm "}, outlineOf(280, 2, firstWidth));
+    return ask(q.m % 10, {32, 2, 3, " mm "}, length::outlineOf({.scale = 2, .from = firstWidth}));
   }
   eraseBox(0, 232, 639, 479);
   eraseCells(15, 2, 21);
@@ -234,7 +219,7 @@ kit::Step Run::intoCentimetres() {
   if (level() >= 2) printAt(5, 5, 1, "(なんcmなんmm)");
   rulers::tape(10, 280, 2 * q.m, 40, 3);
   firstWidth = 20 * (q.m / 10);
-  return ask(q.m / 10, {26, 2, 3, " cm "}, outlineOf(280, 20));
+  return ask(q.m / 10, {26, 2, 3, " cm "}, length::outlineOf({.scale = 20}));
 }
 
 // Caption 6: which of two lengths, one in millimetres and one in centimetres and millimetres, is
@@ -260,8 +245,8 @@ kit::Step Run::whichIsLonger() {
   return ask(firstLonger ? 1 : 2, {28, 2, 1, "ばん"});
 }
 
-// Captions 7 and 8: centimetres and millimetres plus or minus whole centimetres, worked in a written
-// sum: the millimetres, the centimetres, then the result stands in the question's line.
+// Captions 7 and 8: centimetres and millimetres plus or minus whole centimetres, worked in a
+// written sum: the millimetres, the centimetres, then the result stands in the question's line.
 kit::Step Run::writtenSum() {
   const bool adding = caption() == 7;
   const int first = adding ? q.c : q.c + q.k;     // the centimetres of the first term

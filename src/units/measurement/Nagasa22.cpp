@@ -1,7 +1,7 @@
-// NAGASA22 "長さ (2)", lengths from millimetres to metres: centimetres into millimetres and back on
-// a metre stick (captions 1 and 2), metres into centimetres and back on a 5-metre measure (3 and 4),
-// which of two lengths in different units is longer (5 and 6), and written sums adding and taking
-// away metres and centimetres, worked digit by digit (7 and 8).
+// NAGASA22 "長さ (2)", lengths from millimetres to metres: centimetres into millimetres and back
+// on a metre stick (captions 1 and 2), metres into centimetres and back on a 5-metre measure (3
+// and 4), which of two lengths in different units is longer (5 and 6), and written sums adding and
+// taking away metres and centimetres, worked digit by digit (7 and 8).
 #include "units/measurement/Nagasa22.h"
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include "units/kit/written_calc.h"
 #include "units/measurement/length_drill.h"
 #include "units/measurement/rulers.h"
+#include "units/measurement/texts.h"
 #include "units/registry.h"
 
 namespace sora::units {
@@ -29,10 +30,6 @@ constexpr std::string_view kQuestionCounts =
 constexpr std::string_view kStepCounts =
     " 0 0 0 0 2 2 2 2 0 0 0 0 2 2 2 2 0 0 0 0 0 0 0 0 4 4 4 4 4 4 4 4";
 
-int drawn(const std::function<double()>& draw, int range, int from) {
-  return int(rt::intFloor(draw() * range)) + from;
-}
-
 }  // namespace
 
 int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
@@ -45,7 +42,7 @@ Question questionOf(int exercise, int orderA, int previous, const std::function<
   Question q;
   switch (e.caption) {
     case 1:
-      q.m = drawn(draw, 420, 10);
+      q.m = length::drawnLength(draw, 420, 10);
       if (level == 1) {
         q.m /= 10;
       } else {
@@ -54,7 +51,7 @@ Question questionOf(int exercise, int orderA, int previous, const std::function<
       }
       break;
     case 2:
-      q.m = drawn(draw, 120, 10);
+      q.m = length::drawnLength(draw, 120, 10);
       if (q.m % 10 == 0) q.m += level;
       if (level == 1) q.m = q.m / 10 * 10;
       break;
@@ -62,34 +59,34 @@ Question questionOf(int exercise, int orderA, int previous, const std::function<
       if (level == 1) {
         q.m = orderA % 4 + 1;
       } else {
-        q.m = drawn(draw, 420, 110);
+        q.m = length::drawnLength(draw, 420, 110);
         q.a = q.m / 100;
         q.b = q.m % 100 == 0 ? level : q.m % 100;
       }
       break;
     case 4:
-      q.m = drawn(draw, 320, 110);
+      q.m = length::drawnLength(draw, 320, 110);
       if (q.m == previous) q.m += level;
       if (level == 1) q.m = (orderA % 5 + 1) * 100;
       break;
     case 5:
     case 6:
-      q.a = drawn(draw, 320, 110);
-      q.d = drawn(draw, 20, 4);
+      q.a = length::drawnLength(draw, 320, 110);
+      q.d = length::drawnLength(draw, 20, 4);
       break;
     case 7: {
-      do q.m = drawn(draw, 320, 110);
+      do q.m = length::drawnLength(draw, 320, 110);
       while (level >= 3 && q.m % 100 == 99);
       q.a = q.m / 100;
       q.b = q.m % 100;
-      q.k = drawn(draw, level <= 2 ? 4 - q.a : 99 - q.b, 1);
+      q.k = length::drawnLength(draw, level <= 2 ? 4 - q.a : 99 - q.b, 1);
       break;
     }
     default:
-      q.m = drawn(draw, 220, 210);
+      q.m = length::drawnLength(draw, 220, 210);
       q.a = q.m / 100;
       q.b = q.m % 100;
-      q.k = drawn(draw, level <= 2 ? q.a - 1 : 99, 1);
+      q.k = length::drawnLength(draw, level <= 2 ? q.a - 1 : 99, 1);
       break;
   }
   return q;
@@ -107,21 +104,9 @@ using rulers::Ruler;
 
 auto& screen() { return pf().screen(); }
 
-std::string numberText(int n) { return rt::numText(float(n)); }
-std::string printed(int n) { return rt::printItem(float(n)); }
-
-// Text at a cell in the text colour in force.
-void printHere(int col, int row, const std::string& text) {
-  screen().locate(col, row);
-  screen().print(text);
-}
-
-// Each try's typed length, `scale` px a unit, after `from` px of a first step's answer.
-std::function<void(double)> outlineOf(double scale, LineStyle style, double from = 0) {
-  return [=](double typed) {
-    rulers::typedOutline(280, from + scale * typed, rulers::outlineColor(), style);
-  };
-}
+using measurement::numberText;
+using measurement::printed;
+using measurement::printHere;
 
 class Run : public length::LengthDrill {
 public:
@@ -156,7 +141,8 @@ kit::Step Run::step() {
   if (firstStep()) {
     startQuestion(!(caption() == 3 && level() == 1));
     const size_t n = size_t(number());
-    q = questionOf(exercise().number, shared::vars().ORDER_A[n], previous, [] { return pf().rnd(); });
+    q = questionOf(exercise().number, shared::vars().ORDER_A[n], previous,
+                   [] { return pf().rnd(); });
     if (caption() == 4) previous = q.m;
   }
   header();
@@ -179,7 +165,7 @@ kit::Step Run::centimetresIntoMillimetres() {
   shared::WAKU0(34);
   header();
   rulers::drawRuler(Ruler::MetreStick, 10, 330);
-  const auto outline = outlineOf(0.48, LineStyle::Dotted);
+  const auto outline = length::outlineOf({.scale = 0.48, .style = LineStyle::Dotted});
   if (level() == 1) {
     eraseCells(4, 2, 20);
     printAt(4, 2, 5, printed(q.m) + "cmは なんミリ?");
@@ -198,7 +184,8 @@ kit::Step Run::millimetresIntoCentimetres() {
     if (level() == 1) return endHere();
     eraseCells(13, 2, 12);
     printHere(13, 2, "  なんミリ? ");
-    return ask(q.m % 10, {32, 2, 2, " mm "}, outlineOf(0.48, LineStyle::Solid, firstWidth));
+    return ask(q.m % 10, {32, 2, 2, " mm "},
+               length::outlineOf({.scale = 0.48, .from = firstWidth}));
   }
   eraseBox(0, 0, 639, 479);
   shared::WAKU0(34);
@@ -208,7 +195,8 @@ kit::Step Run::millimetresIntoCentimetres() {
   if (level() >= 2) printAt(5, 4, 5, "(ｾﾝﾁﾒｰﾄﾙとﾐﾘﾒｰﾄﾙであらわすと)");
   rulers::tape(10, 280, 0.48 * q.m, 40, 3);
   firstWidth = 4.8 * (q.m / 10);
-  return ask(q.m / 10, {26, 2, 3, " cm "}, outlineOf(4.8, LineStyle::Dotted));
+  return ask(q.m / 10, {26, 2, 3, " cm "},
+             length::outlineOf({.scale = 4.8, .style = LineStyle::Dotted}));
 }
 
 // Caption 3: metres (and centimetres) in centimetres, on the 5-metre measure.
@@ -233,7 +221,7 @@ kit::Step Run::metresIntoCentimetres() {
   rulers::tape(10, 280, cm * 1.2, 40, 3);
   const length::AnswerCell cell = wholeMetres ? length::AnswerCell{27, 2, 3, " cm "}
                                               : length::AnswerCell{30, 2, 3, " cm "};
-  return ask(cm, cell, outlineOf(1.2, LineStyle::Dotted));
+  return ask(cm, cell, length::outlineOf({.scale = 1.2, .style = LineStyle::Dotted}));
 }
 
 // Caption 4: centimetres in metres, then (levels 2 to 4) the centimetres left.
@@ -242,7 +230,8 @@ kit::Step Run::centimetresIntoMetres() {
     if (level() == 1) return endHere();
     eraseCells(12, 2, 14);
     printHere(12, 2, "なんセンチ?   ");
-    return ask(q.m % 100, {32, 2, 2, " cm "}, outlineOf(1.2, LineStyle::Solid, firstWidth));
+    return ask(q.m % 100, {32, 2, 2, " cm "},
+               length::outlineOf({.scale = 1.2, .from = firstWidth}));
   }
   eraseBox(0, 232, 639, 479);
   eraseCells(3, 2, 36);
@@ -254,7 +243,8 @@ kit::Step Run::centimetresIntoMetres() {
   if (level() >= 2) printAt(5, 4, 5, "(メートルとｾﾝﾁﾒｰﾄﾙであらわすと)");
   rulers::tape(10, 280, q.m * 1.2, 40, 3);
   firstWidth = 120 * (q.m / 100);
-  return ask(q.m / 100, {28, 2, 2, " m "}, outlineOf(120, LineStyle::Dotted));
+  return ask(q.m / 100, {28, 2, 2, " m "},
+             length::outlineOf({.scale = 120, .style = LineStyle::Dotted}));
 }
 
 // Captions 5 and 6: which of two lengths, one in centimetres and one in metres and centimetres, is

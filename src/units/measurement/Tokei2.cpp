@@ -16,6 +16,7 @@
 #include "shared/drill.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
+#include "units/measurement/texts.h"
 #include "units/registry.h"
 
 namespace sora::units {
@@ -84,20 +85,17 @@ clock::HandSteps handStepsOf(int caption) {
 
 namespace {
 
+using clock::keySign;
 using kit::eraseBox;
 using kit::eraseCells;
 using kit::printAt;
+using measurement::numberText;
 using platform::pf;
 
 const clock::StripLook& kStrip = clock::kStripOfTokei2;
 
 auto& screen() { return pf().screen(); }
 shared::SharedVars& vars() { return shared::vars(); }
-
-void keySign(int x, int y, int color, void (*sign)()) {
-  vars().SYMBOL_COLOR = float(color);
-  clock::keySignAt(x, y, sign);
-}
 
 // "合わせて" and the Enter key's sign right after it.
 void setAndEnter(int row) {
@@ -113,8 +111,6 @@ void backKeys() {
   keySign(208, 297, 9, shared::LY0);
   keySign(248, 297, 9, shared::UY0);
 }
-
-std::string numberText(int n) { return rt::numText(float(n)); }
 
 class Run : public kit::Drill {
   Question q;
@@ -224,7 +220,9 @@ kit::Answer Run::settingAnswer(int right) {
   const double perUnit = caption() == 3 ? 60 : 120;
   a.read = [this] {
     const clock::HandSteps steps = handStepsOf(caption());
-    const auto press = [steps](int m, const std::string& key) { return clock::handKey(m, key, steps); };
+    const auto press = [steps](int m, const std::string& key) {
+      return clock::handKey(m, key, steps);
+    };
     const bool handedIn = kit::readKeys(setTime, press, [this](int, int m) { hands->moveTo(m); });
     vars().HINT_MODE = 1;
     return handedIn;
@@ -281,7 +279,8 @@ kit::Step Run::settingStep() {
   if (n >= 11) minutesPart = numberText(q.target % 60) + "分";
   const std::string prefix = !dayHalves ? "" : afternoon ? "ごご" : "ごぜん";
   eraseCells(0, 2, 18);
-  printAt(0, 2, 6, prefix + numberText(q.target / 60 - (afternoon ? 12 : 0)) + "時" + minutesPart + "に");
+  printAt(0, 2, 6,
+          prefix + numberText(q.target / 60 - (afternoon ? 12 : 0)) + "時" + minutesPart + "に");
   keySign(20, 132, 9, shared::RY0);
   keySign(68, 132, 9, shared::DY0);
   setAndEnter(6);

@@ -14,6 +14,7 @@
 #include "shared/drill.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
+#include "units/measurement/texts.h"
 #include "units/registry.h"
 
 namespace sora::units {
@@ -71,23 +72,18 @@ Span spanOf(int exercise, int b, int c, const std::function<double()>& draw) {
 
 namespace {
 
+using clock::keySign;
 using kit::eraseBox;
 using kit::eraseCells;
 using kit::printAt;
+using measurement::numberText;
+using measurement::printed;
 using platform::pf;
 
 const clock::StripLook& kStrip = clock::kStripOfTokei3;
 
 auto& screen() { return pf().screen(); }
 shared::SharedVars& vars() { return shared::vars(); }
-
-std::string numberText(int n) { return rt::numText(float(n)); }
-std::string printed(int n) { return rt::printItem(float(n)); }
-
-void keySign(int x, int y, int color, void (*sign)()) {
-  vars().SYMBOL_COLOR = float(color);
-  clock::keySignAt(x, y, sign);
-}
 
 // The minutes of a time as its text says them: none on the full hour.
 std::string minutesText(int time) { return time % 60 == 0 ? "" : numberText(time % 60) + "分"; }
@@ -117,11 +113,10 @@ class Run : public kit::Drill {
                           std::function<double(double)> markAt) const;
   void stopwatch() const;
   void clockOfHours() const;
+  void showAmount() const;
   kit::Step dayHourStep();
-  kit::Step secondsStep();
-  kit::Step minutesFromSecondsStep();
-  kit::Step minutesStep();
-  kit::Step hoursFromMinutesStep();
+  kit::Step intoSmallStep();
+  kit::Step intoLargeStep();
   kit::Step settingStep();
   kit::Step timeAfterStep();
 };
@@ -137,10 +132,10 @@ kit::Step Run::step() {
   header();
   switch (caption()) {
     case 1: return dayHourStep();
-    case 2: return secondsStep();
-    case 3: return minutesFromSecondsStep();
-    case 4: return minutesStep();
-    case 5: return hoursFromMinutesStep();
+    case 2:
+    case 4: return intoSmallStep();
+    case 3:
+    case 5: return intoLargeStep();
     case 6:
     case 7: return settingStep();
     default: return timeAfterStep();
@@ -199,66 +194,60 @@ kit::Step Run::dayHourStep() {
   return kit::Step::ask(typedAnswer(d.hour24, 6, 7, 2, " 時 ", [](double v) { return v / 2; }));
 }
 
-// Caption 2: minutes and seconds in seconds.
-kit::Step Run::secondsStep() {
-  clock::clearStripBand();
-  stopwatch();
-  const auto [m, s] = amount;
-  printAt(1, 2, 6, printed(m) + "分" + (s != 0 ? printed(s) + "秒" + "は" : ""));
-  eraseCells(1, 5, 8);
-  printAt(1, 5, 6, "なん秒");
-  const int seconds = 60 * m + s;
-  clock::timeBar(seconds / 60.0);
-  return kit::Step::ask(typedAnswer(seconds, 8, 5, 3, " 秒 ", [](double v) { return v / 60; }));
+// The two units that captions 2 and 3 (minutes and seconds, on the stopwatch) and 4 and 5 (hours
+// and minutes, on the clock) convert between.
+struct TimeUnits {
+  std::string_view large;       // "分", "時間"
+  std::string_view small;       // "秒", "分"
+  std::string_view largeLabel;  // the answer field's unit label
+  std::string_view smallLabel;
+};
+constexpr TimeUnits kMinutesAndSeconds = {"分", "秒", " 分 ", " 秒 "};
+constexpr TimeUnits kHoursAndMinutes = {"時間", "分", " 時間 ", " 分 "};
+
+const TimeUnits& unitsOf(int caption) {
+  return caption <= 3 ? kMinutesAndSeconds : kHoursAndMinutes;
 }
 
-// Caption 3: seconds in minutes and seconds.
-kit::Step Run::minutesFromSecondsStep() {
-  const auto [m, s] = amount;
+// The amount as it stands on the clock: the stopwatch, or the clock of hours.
+void Run::showAmount() const { caption() <= 3 ? stopwatch() : clockOfHours(); }
+
+// Captions 2 and 4: the whole and the part, in the smaller unit.
+kit::Step Run::intoSmallStep() {
+  const TimeUnits& u = unitsOf(caption());
+  clock::clearStripBand();
+  showAmount();
+  const auto [whole, part] = amount;
+  const std::string partText = part != 0 ? printed(part) + std::string(u.small) + "は" : "";
+  printAt(1, 2, 6, printed(whole) + std::string(u.large) + partText);
+  eraseCells(1, 5, 8);
+  printAt(1, 5, 6, "なん" + std::string(u.small));
+  const int total = 60 * whole + part;
+  clock::timeBar(total / 60.0);
+  return kit::Step::ask(
+      typedAnswer(total, 8, 5, 3, std::string(u.smallLabel), [](double v) { return v / 60; }));
+}
+
+// Captions 3 and 5: an amount of the smaller unit in the larger one, then what is left of the
+// smaller (none when it is a whole number of the larger).
+kit::Step Run::intoLargeStep() {
+  const TimeUnits& u = unitsOf(caption());
+  const auto [whole, part] = amount;
   if (!firstStep()) {
-    if (s == 0) return kit::Step::skip();
+    if (part == 0) return kit::Step::skip();
     eraseCells(1, 7, 14);
-    printAt(1, 7, 6, "なん秒");
-    return kit::Step::ask(typedAnswer(s, 8, 7, 2, " 秒 ", [m](double v) { return m + v / 60; }));
+    printAt(1, 7, 6, "なん" + std::string(u.small));
+    return kit::Step::ask(typedAnswer(part, 8, 7, 2, std::string(u.smallLabel),
+                                      [whole](double v) { return whole + v / 60; }));
   }
   clock::clearStripBand();
-  stopwatch();
-  printAt(1, 2, 6, printed(60 * m + s) + "秒" + "は");
+  showAmount();
+  printAt(1, 2, 6, printed(60 * whole + part) + std::string(u.small) + "は");
   eraseCells(1, 4, 8);
-  printAt(1, 4, 6, "なん分    ");
-  clock::timeBar(m + s / 60.0);
-  return kit::Step::ask(typedAnswer(m, 8, 5, 2, " 分 ", [](double v) { return v; }));
-}
-
-// Caption 4: hours and minutes in minutes.
-kit::Step Run::minutesStep() {
-  clock::clearStripBand();
-  clockOfHours();
-  const auto [h, u] = amount;
-  printAt(1, 2, 6, printed(h) + "時間" + (u != 0 ? printed(u) + "分" + "は" : ""));
-  eraseCells(1, 5, 8);
-  printAt(1, 5, 6, "なん分");
-  const int minutes = 60 * h + u;
-  clock::timeBar(minutes / 60.0);
-  return kit::Step::ask(typedAnswer(minutes, 8, 5, 3, " 分 ", [](double v) { return v / 60; }));
-}
-
-// Caption 5: minutes in hours and minutes.
-kit::Step Run::hoursFromMinutesStep() {
-  const auto [h, u] = amount;
-  if (!firstStep()) {
-    if (u == 0) return kit::Step::skip();
-    eraseCells(1, 7, 14);
-    printAt(1, 7, 6, "なん分");
-    return kit::Step::ask(typedAnswer(u, 8, 7, 2, " 分 ", [h](double v) { return h + v / 60; }));
-  }
-  clock::clearStripBand();
-  clockOfHours();
-  printAt(1, 2, 6, printed(60 * h + u) + "分" + "は");
-  eraseCells(1, 4, 8);
-  printAt(1, 4, 6, "なん時間    ");
-  clock::timeBar(h + u / 60.0);
-  return kit::Step::ask(typedAnswer(h, 8, 5, 2, " 時間 ", [](double v) { return v; }));
+  printAt(1, 4, 6, "なん" + std::string(u.large) + "    ");
+  clock::timeBar(whole + part / 60.0);
+  return kit::Step::ask(
+      typedAnswer(whole, 8, 5, 2, std::string(u.largeLabel), [](double v) { return v; }));
 }
 
 // Captions 6 and 7: set the clock so long after or before the start time, whose hands stay.
@@ -271,7 +260,8 @@ kit::Step Run::settingStep() {
   printAt(1, 2, 7, printed(span.start / 60) + "時" + minutesText(span.start) + "の");
   printAt(7, 6, 7, "で");
   const int d = span.span;
-  const std::string spanText = d < 60 ? numberText(d) + "分" : numberText(d / 60) + "時間" + minutesText(d);
+  const std::string spanText =
+      d < 60 ? numberText(d) + "分" : numberText(d / 60) + "時間" + minutesText(d);
   printAt(0, 4, 6, spanText + (span.later ? "後" : "前") + "に");
   keySign(32, 198, 9, shared::RY0);
   keySign(80, 198, 9, shared::DY0);
@@ -288,7 +278,9 @@ kit::Step Run::settingStep() {
 
   kit::Answer a = typedAnswer(span.target, 0, 0, 0, "", [](double m) { return m / 120; });
   a.read = [this] {
-    const auto press = [](int m, const std::string& key) { return clock::handKey(m, key, kHandSteps); };
+    const auto press = [](int m, const std::string& key) {
+      return clock::handKey(m, key, kHandSteps);
+    };
     return kit::readKeys(setTime, press, [this](int, int m) { hands->moveTo(m); });
   };
   a.value = [this] { return double(setTime); };

@@ -42,7 +42,9 @@ int hourDirection(int hourBase, int minutes);
 platform::Point handEnd(platform::Point centre, int k, double factor);
 // A hand line from the centre; drawn in colour 0 it erases a hand (and whatever lies under it).
 void handLine(platform::Point centre, int k, double factor, int color);
-inline void eraseHand(platform::Point centre, int k, double factor) { handLine(centre, k, factor, 0); }
+inline void eraseHand(platform::Point centre, int k, double factor) {
+  handLine(centre, k, factor, 0);
+}
 
 // The face at the clock centre: the rim, the sixty minute dots and the twelve hour dots. Nothing is
 // cleared first: each unit clears its own area.
@@ -59,7 +61,8 @@ public:
   // `minuteFactor`: the minute hand's length. `standingAtZero`: the hands at 0:00 are on the face
   // and are the ones that move; otherwise the first move erases nothing, since the hands on the
   // face (at `startTime`, if any) are the start time's and stay.
-  SettingHands(double minuteFactor, bool standingAtZero, std::optional<int> startTime = std::nullopt);
+  SettingHands(double minuteFactor, bool standingAtZero,
+               std::optional<int> startTime = std::nullopt);
   void moveTo(int minutes);
 
 private:
@@ -83,8 +86,8 @@ struct HandSteps {
 kit::Keyed<int> handKey(int minutes, const std::string& key, const HandSteps& steps);
 
 // A key sign of the shared routines (RY0, LY0, UY0, DY0, RK0) with its top-left at (x, y), in
-// SYMBOL_COLOR.
-void keySignAt(int x, int y, void (*sign)());
+// `color`, which SYMBOL_COLOR keeps.
+void keySign(int x, int y, int color, void (*sign)());
 
 // --- The time strip.
 

@@ -1,10 +1,12 @@
 #include "units/measurement/length_drill.h"
 
 #include "platform/platform.h"
+#include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
 #include "units/kit/answer_loop.h"
 #include "units/kit/erase.h"
+#include "units/measurement/rulers.h"
 
 namespace sora::units::length {
 
@@ -54,6 +56,17 @@ void LengthDrill::afterQuestion(kit::Outcome /*outcome*/) {
 }
 
 void LengthDrill::clearCell() const { kit::eraseCells(cell_.col, cell_.row, clearedCells_); }
+
+int drawnLength(const std::function<double()>& draw, int range, int from) {
+  return int(rt::intFloor(draw() * range)) + from;
+}
+
+std::function<void(double)> outlineOf(const Outline& o) {
+  return [o](double typed) {
+    rulers::typedOutline(o.y, o.from + o.scale * typed, rulers::outlineColor() - (o.darker ? 1 : 0),
+                         o.style);
+  };
+}
 
 void columnDigits(int value, int x, int y) {
   auto& s = pf().screen();

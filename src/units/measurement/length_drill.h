@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/surface.h"
 #include "units/kit/drill.h"
 
 namespace sora::units::length {
@@ -56,6 +57,20 @@ private:
   int missesAllowed_ = 2;
   AnswerCell cell_;
 };
+
+// A length drawn at random: INT(r x range) + from for a draw r in [0, 1).
+int drawnLength(const std::function<double()>& draw, int range, int from);
+
+// How a try's typed length is outlined: from the ruler's zero on row y, `scale` px a unit, after
+// `from` px of a first step's right answer; `darker` takes colour SYMBOL_COLOR x 2 instead.
+struct Outline {
+  int y = 280;
+  double scale = 1;
+  double from = 0;
+  platform::LineStyle style = platform::LineStyle::Solid;
+  bool darker = false;
+};
+std::function<void(double typed)> outlineOf(const Outline& outline);
 
 // A value 0..99 in full-width digits with its ones digit at column x of row y and its tens digit
 // (if any) two columns to the left, in the text colour in force.

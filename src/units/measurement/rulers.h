@@ -16,7 +16,8 @@ enum class Ruler {
   FiveMetre,       // 5 m, 1.2 px per cm
 };
 
-// The ruler's body with its top-left at (x0, y0), its ticks, base line, rings, cups and metre lines.
+// The ruler's body with its top-left at (x0, y0), its ticks, base line, rings, cups and metre
+// lines.
 void drawRuler(Ruler ruler, int x0, int y0);
 
 // Where the units place every ruler, tape and outline: the scale's zero.

@@ -4,7 +4,9 @@
 // a fixture in which the pupil answers every field and sets the hands whenever the clock waits
 // for them.
 #include <cmath>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,6 +71,20 @@ inline int tapeStart(const platform::Canvas& s, int y, int color) {
   for (int x = 10; x < 640; ++x)
     if (s.point(x, y) == color) return x;
   return -1;
+}
+
+inline bool has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// Draws in [0, 1) handed out in the order given, for a question made of known draws.
+inline std::function<double()> draws(std::vector<double> list) {
+  auto left = std::make_shared<std::deque<double>>(list.begin(), list.end());
+  return [left] {
+    const double r = left->front();
+    left->pop_front();
+    return r;
+  };
 }
 
 inline std::string repeated(const std::string& key, int n) {
@@ -142,7 +158,7 @@ protected:
   bool settingPromptShown() {
     for (int row = 5; row <= 7; ++row) {
       const std::string text = w.screen().rowText(row);
-      if (text.find("わせて") != std::string::npos) return true;
+      if (has(text, "わせて")) return true;
     }
     return false;
   }
@@ -162,7 +178,7 @@ protected:
       if (!setting || !settingPromptShown()) return;
       const std::string header = text(1, 0, 10);
       const std::string top = w.screen().rowText(0);
-      const bool givenUp = top.find("まちがい") != std::string::npos || top.find("答は") != std::string::npos;
+      const bool givenUp = has(top, "まちがい") || has(top, "答は");
       if (givenUp || (header == lastHeader_ && soundsOf(kBuzzerMs) == lastBuzzers_)) return;
       lastHeader_ = header;
       lastBuzzers_ = soundsOf(kBuzzerMs);
@@ -178,6 +194,37 @@ protected:
     seatPupil();
     run();
     standUp();
+  }
+
+  // The same with a time limit of 10 seconds, the pupil taking `seconds` over each answer and
+  // each setting of the hands.
+  void runSlowly(const std::string& code, int exercise, double seconds) {
+    prepareRun(code, exercise, 12, 10);
+    const auto slow = [this, seconds] { w.host.after(seconds); };
+    if (typed) typed = [slow, answer = typed](Field f) {
+      slow();
+      return answer(f);
+    };
+    if (setting) setting = [slow, keys = setting] {
+      slow();
+      return keys();
+    };
+    seatPupil();
+    run();
+    standUp();
+  }
+
+  // The shell books what the run left as a failed run (or the pass of exercise n) of pupil 12; the
+  // record file goes, so that the next run of a test books afresh.
+  void expectFailedRunBooked(const std::string& code) {
+    const int seconds = book();
+    EXPECT_EQ(record(code), failRecord(seconds));
+    std::filesystem::remove(w.driveC() / "QX" / "RFn" / (code + ".RF"));
+  }
+  void expectPassBooked(const std::string& code, int exercise) {
+    const int seconds = book();
+    EXPECT_EQ(record(code), passRecord(exercise, seconds));
+    std::filesystem::remove(w.driveC() / "QX" / "RFn" / (code + ".RF"));
   }
 
 private:

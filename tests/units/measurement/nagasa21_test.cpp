@@ -72,10 +72,6 @@ protected:
     }
   }
 
-  static bool has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-  }
-
   void runExercise(int exercise) {
     readAt.clear();
     lengths.clear();
@@ -114,8 +110,7 @@ TEST_F(Nagasa21Test, APassIsBookedAsThePassOfItsExercise) {
   readingPupil(2);
   runExercise(8);
   ASSERT_EQ(v.RESULT, "合");
-  const int seconds = book();
-  EXPECT_EQ(record("NAGASA21"), passRecord(8, seconds));
+  expectPassBooked("NAGASA21", 8);
 }
 
 // Three misses end the run (two in caption 6, whose hints are "もういちど" and whose give-up shows no
@@ -134,9 +129,7 @@ TEST_F(Nagasa21Test, APupilWhoIsAlwaysOffFailsEveryCaption) {
     EXPECT_EQ(sawInRowZero("答は"), caption != 6);
     EXPECT_EQ(sawInRowZero("もういちど"), caption == 6);
     EXPECT_EQ(sawInRowZero("まちがい"), caption == 6);
-    const int seconds = book();
-    EXPECT_EQ(record("NAGASA21"), failRecord(seconds));
-    std::filesystem::remove(w.driveC() / "QX" / "RFn" / "NAGASA21.RF");
+    expectFailedRunBooked("NAGASA21");
   }
 }
 
@@ -163,25 +156,14 @@ TEST_F(Nagasa21Test, EscAndTheTimeLimit) {
   runExercise(9);
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   EXPECT_EQ(v.RESULT, "合");
-  int seconds = book();
-  EXPECT_EQ(record("NAGASA21"), failRecord(seconds));
-  std::filesystem::remove(w.driveC() / "QX" / "RFn" / "NAGASA21.RF");
+  expectFailedRunBooked("NAGASA21");
 
-  prepareRun("NAGASA21", 25, 12, 10);
   readingPupil(7);
-  const auto read = typed;
-  typed = [&](Field f) {
-    w.host.after(6);
-    return read(f);
-  };
-  seatPupil();
-  run();
-  standUp();
+  runSlowly("NAGASA21", 25, 6);
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(fieldsAnswered, 2);  // the question under way is finished first
-  seconds = book();
-  EXPECT_EQ(record("NAGASA21"), failRecord(seconds));
+  expectFailedRunBooked("NAGASA21");
 }
 
 // Each try is outlined on the ruler: a typed 0 as a line at the scale's zero, a second step's try
@@ -244,14 +226,16 @@ TEST_F(Nagasa21Test, TheWrittenSumsShowTheirDigitsAndTheResult) {
           EXPECT_EQ(pixel(10 + 2 * first, 275), 15);
         }
       }
-      if (f == Field{18, 4}) millimetreDigits += text(37, 6, 2) == rt::toFullWidth(std::to_string(n.at(1)));
+      if (f == Field{18, 4})
+        millimetreDigits += text(37, 6, 2) == rt::toFullWidth(std::to_string(n.at(1)));
       return read(f);
     };
     runExercise(exerciseNumber(caption, 1));
     EXPECT_EQ(v.RESULT, "合");
     EXPECT_EQ(millimetreDigits, units::nagasa21::questionCount(exerciseNumber(caption, 1)));
     const int result = lengths.back();
-    const std::string resultText = rt::numText(float(result / 10)) + "cm" + rt::numText(float(result % 10)) + "mm";
+    const std::string resultText =
+        rt::numText(float(result / 10)) + "cm" + rt::numText(float(result % 10)) + "mm";
     EXPECT_EQ(text(22, 2, int(resultText.size())), resultText);
     EXPECT_EQ(text(33 + (caption == 8), 6, 2), rt::toFullWidth(std::to_string(result / 10 % 10)));
     EXPECT_EQ(text(37, 6, 2), rt::toFullWidth(std::to_string(result % 10)));
@@ -260,15 +244,6 @@ TEST_F(Nagasa21Test, TheWrittenSumsShowTheirDigitsAndTheResult) {
 }
 
 // --- What the exercises ask.
-
-std::function<double()> draws(std::vector<double> list) {
-  auto queue = std::make_shared<std::deque<double>>(list.begin(), list.end());
-  return [queue] {
-    const double r = queue->front();
-    queue->pop_front();
-    return r;
-  };
-}
 
 TEST(Nagasa21Questions, RangesOverManyDraws) {
   rt::Rng rng(21);

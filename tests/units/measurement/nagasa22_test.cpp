@@ -14,8 +14,6 @@ namespace {
 using units::nagasa22::Question;
 using units::nagasa22::questionOf;
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // A length written as one number of the smaller unit or as two numbers (larger, smaller).
 int inSmallerUnit(const std::string& text, int perLarger) {
   const std::vector<int> n = numbersIn(text);
@@ -54,7 +52,10 @@ protected:
       case 6: {
         const std::string both = text(4, 4, 32);
         const size_t two = both.find("(2)");
-        return inSmallerUnit(both.substr(3, two - 3), 100) > inSmallerUnit(both.substr(two + 3), 100) ? 1 : 2;
+        return inSmallerUnit(both.substr(3, two - 3), 100) >
+                       inSmallerUnit(both.substr(two + 3), 100)
+                   ? 1
+                   : 2;
       }
       default: {
         const int result = resultOfSum(caption);
@@ -99,7 +100,8 @@ TEST_F(Nagasa22Test, APupilWhoReadsTheLengthsPassesEveryExercise) {
     int perQuestion = 1;
     if ((caption == 2 || caption == 4) && level >= 2) perQuestion = 2;
     if (caption >= 7) perQuestion = level <= 2 ? 2 : 3;
-    for (const auto& [header, answers] : answersByQuestion) EXPECT_EQ(answers, perQuestion) << header;
+    for (const auto& [header, answers] : answersByQuestion)
+      EXPECT_EQ(answers, perQuestion) << header;
   }
 }
 
@@ -108,8 +110,7 @@ TEST_F(Nagasa22Test, APassIsBookedAsThePassOfItsExercise) {
   readingPupil(8);
   runExercise(32);
   ASSERT_EQ(v.RESULT, "合");
-  const int seconds = book();
-  EXPECT_EQ(record("NAGASA22"), passRecord(32, seconds));
+  expectPassBooked("NAGASA22", 32);
 }
 
 TEST_F(Nagasa22Test, APupilWhoIsAlwaysOffFailsEveryCaption) {
@@ -126,9 +127,7 @@ TEST_F(Nagasa22Test, APupilWhoIsAlwaysOffFailsEveryCaption) {
     EXPECT_EQ(soundsOf(kBuzzerMs), buzzers + (choice ? 2 : 3));
     EXPECT_EQ(sawInRowZero("答は"), !choice);
     EXPECT_EQ(sawInRowZero("まちがい"), choice);
-    const int seconds = book();
-    EXPECT_EQ(record("NAGASA22"), failRecord(seconds));
-    std::filesystem::remove(w.driveC() / "QX" / "RFn" / "NAGASA22.RF");
+    expectFailedRunBooked("NAGASA22");
   }
 }
 
@@ -138,24 +137,13 @@ TEST_F(Nagasa22Test, EscAndTheTimeLimit) {
   runExercise(29);
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   EXPECT_EQ(v.RESULT, "合");
-  int seconds = book();
-  EXPECT_EQ(record("NAGASA22"), failRecord(seconds));
-  std::filesystem::remove(w.driveC() / "QX" / "RFn" / "NAGASA22.RF");
+  expectFailedRunBooked("NAGASA22");
 
-  prepareRun("NAGASA22", 5, 12, 10);
   readingPupil(2);
-  const auto read = typed;
-  typed = [&](Field f) {
-    w.host.after(6);
-    return read(f);
-  };
-  seatPupil();
-  run();
-  standUp();
+  runSlowly("NAGASA22", 5, 6);
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(v.RESULT, "不");
-  seconds = book();
-  EXPECT_EQ(record("NAGASA22"), failRecord(seconds));
+  expectFailedRunBooked("NAGASA22");
 }
 
 // A second step that ends the question at once (level 1 of captions 2 and 4) first clears the
@@ -187,7 +175,8 @@ TEST_F(Nagasa22Test, TheWrittenSumsEndWithTheirResult) {
     };
     runExercise(exercise);
     ASSERT_EQ(v.RESULT, "合");
-    const std::string shown = rt::numText(float(result / 100)) + "m" + rt::numText(float(result % 100)) + "cm";
+    const std::string shown =
+        rt::numText(float(result / 100)) + "m" + rt::numText(float(result % 100)) + "cm";
     EXPECT_EQ(text(caption == 7 ? 20 : 23, 2, int(shown.size())), shown);
     EXPECT_EQ(text(34, 6, 1), std::to_string(result / 100));
     w.savePng("measurement_nagasa22_sum_" + std::to_string(exercise));
@@ -195,15 +184,6 @@ TEST_F(Nagasa22Test, TheWrittenSumsEndWithTheirResult) {
 }
 
 // --- What the exercises ask.
-
-std::function<double()> draws(std::vector<double> list) {
-  auto queue = std::make_shared<std::deque<double>>(list.begin(), list.end());
-  return [queue] {
-    const double r = queue->front();
-    queue->pop_front();
-    return r;
-  };
-}
 
 TEST(Nagasa22Questions, RangesOverManyDraws) {
   rt::Rng rng(22);

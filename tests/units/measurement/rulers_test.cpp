@@ -51,7 +51,8 @@ TEST_F(RulerPicture, TheFiveRulersOfOneShape) {
     EXPECT_EQ(pixel(10 + 609, 300 + c.height - 1), kBody);
     EXPECT_EQ(pixel(10 + 610, 300 + c.height - 1), 0) << "610 wide";
     EXPECT_EQ(pixel(12, 300 + c.height), 0) << "high as the table says";
-    for (const auto& [x, length] : c.ticks) EXPECT_TRUE(tickReaches(10 + x, 300, length, c.baseY)) << x;
+    for (const auto& [x, length] : c.ticks)
+      EXPECT_TRUE(tickReaches(10 + x, 300, length, c.baseY)) << x;
     EXPECT_EQ(pixel(12, 300 + c.baseY), 0) << "the base line";
     EXPECT_EQ(pixel(10 + c.ring + 4, 300 + c.ringY), 5);  // the ring's right edge
     EXPECT_EQ(pixel(10 + c.ring, 300 + c.ringY), kBody);  // a ring, not a disc

@@ -61,9 +61,7 @@ TEST_F(Tokei1Test, APassIsBookedAsThePassOfItsExercise) {
     readingPupil();
     runExercise(exercise);
     ASSERT_EQ(v.RESULT, "合");
-    const int seconds = book();
-    EXPECT_EQ(record("TOKEI1"), passRecord(exercise, seconds)) << exercise;
-    std::filesystem::remove(w.driveC() / "QX" / "RFn" / "TOKEI1.RF");
+    expectPassBooked("TOKEI1", exercise);
   }
 }
 
@@ -83,9 +81,7 @@ TEST_F(Tokei1Test, APupilWhoIsAlwaysOffFailsEveryCaption) {
     EXPECT_TRUE(sawInRowZero("まちがい"));
     EXPECT_FALSE(sawInRowZero("答は"));
     EXPECT_EQ(text(1, 0, 10).find("[" + std::to_string(exercise) + "]1/"), 0u);
-    const int seconds = book();
-    EXPECT_EQ(record("TOKEI1"), failRecord(seconds));
-    std::filesystem::remove(w.driveC() / "QX" / "RFn" / "TOKEI1.RF");
+    expectFailedRunBooked("TOKEI1");
   }
 }
 
@@ -142,16 +138,8 @@ TEST_F(Tokei1Test, HintsFollowTheModeAnEarlierUnitLeft) {
 // ends the run only at the next one.
 TEST_F(Tokei1Test, TheTimeLimitWaitsWhileTheHandsAreSet) {
   seed(10);
-  prepareRun("TOKEI1", 25, 12, 10);
   readingPupil();
-  const auto set = setting;
-  setting = [&] {
-    w.host.after(20);
-    return set();
-  };
-  seatPupil();
-  run();
-  standUp();
+  runSlowly("TOKEI1", 25, 20);
   EXPECT_EQ(settingsMade, 1);
   EXPECT_EQ(soundsOf(kChimeMs), 1);
   EXPECT_EQ(v.NEXT_ACTION, "END9");
@@ -164,8 +152,7 @@ TEST_F(Tokei1Test, EscInAFieldBreaksTheRunOffAndLeavesItsMarkerAtZero) {
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(pixel(8, 350), 11);  // the filled marker of the first try, pointing at 0
-  const int seconds = book();
-  EXPECT_EQ(record("TOKEI1"), failRecord(seconds));
+  expectFailedRunBooked("TOKEI1");
 }
 
 TEST_F(Tokei1Test, EscWhileSettingTheHandsBreaksTheRunOff) {
@@ -175,28 +162,18 @@ TEST_F(Tokei1Test, EscWhileSettingTheHandsBreaksTheRunOff) {
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   EXPECT_EQ(handOf(screen(), 9).direction, 30);  // 0:30
   EXPECT_EQ(pixel(32, 350), 11);                  // the try's marker at half an hour
-  const int seconds = book();
-  EXPECT_EQ(record("TOKEI1"), failRecord(seconds));
+  expectFailedRunBooked("TOKEI1");
 }
 
 TEST_F(Tokei1Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   seed(6);
-  prepareRun("TOKEI1", 9, 12, 10);
   readingPupil();
-  const auto read = typed;
-  typed = [&](Field f) {
-    w.host.after(12);
-    return read(f);
-  };
-  seatPupil();
-  run();
-  standUp();
+  runSlowly("TOKEI1", 9, 12);
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(text(30, 0, 8), "時間です");
   EXPECT_EQ(fieldsAnswered, 1);
-  const int seconds = book();
-  EXPECT_EQ(record("TOKEI1"), failRecord(seconds));
+  expectFailedRunBooked("TOKEI1");
 }
 
 // --- What the exercises ask.
@@ -204,7 +181,8 @@ TEST_F(Tokei1Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
 std::vector<int> timesOf(int exercise, int a = 1, int b = 1, int c = 1) {
   const int count = units::tokei1::questionCount(exercise);
   std::vector<int> times;
-  for (int q = 1; q <= count; ++q) times.push_back(units::tokei1::timeOf(exercise, q, count, a, b, c, false));
+  for (int q = 1; q <= count; ++q)
+    times.push_back(units::tokei1::timeOf(exercise, q, count, a, b, c, false));
   return times;
 }
 
@@ -287,7 +265,8 @@ TEST(Tokei1Keys, FiveMinutesEitherWayWithinTwelveHours) {
   }
 }
 
-// Twelve presses of → from 0:00 show 1:00; Enter without a key answers 0:00, which no question asks.
+// Twelve presses of → from 0:00 show 1:00; Enter without a key answers 0:00, which no question
+// asks.
 TEST_F(Tokei1Test, TwelvePressesShowOneOClock) {
   seed(7);
   int looks = 0;
@@ -326,7 +305,8 @@ TEST_F(Tokei1Test, TheLabelsShowForTheFirstQuestionsOfTheFirstCaptionsOnly) {
     typed = [&](Field f) {
       // The label's pixels are those of neither the background nor the tick through it.
       if (f == Field{10, 3})
-        shown.push_back(inkIn(48, 363, 16, 33, [](int code) { return code != 0 && code != 3; }) > 0);
+        shown.push_back(inkIn(48, 363, 16, 33, [](int code) { return code != 0 && code != 3; }) >
+                        0);
       return read(f);
     };
     runExercise(c.exercise);

@@ -13,8 +13,6 @@ namespace {
 using units::tokei2::Question;
 using units::tokei2::questionOf;
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // A time of the day written as the question writes it: "ごご 2時 5分", " 13時 0分", "3時はん".
 int dayTime(const std::string& text) {
   const std::vector<int> n = numbersIn(text);
@@ -40,7 +38,9 @@ protected:
   // A pupil who reads the clock and the questions; `off` puts every answer that far off (hours,
   // minutes, or one minute of the clock).
   void readingPupil(int off = 0) {
-    typed = [this, off](Field f) -> std::optional<std::string> { return std::to_string(answerAt(f) + off); };
+    typed = [this, off](Field f) -> std::optional<std::string> {
+      return std::to_string(answerAt(f) + off);
+    };
     setting = [this, off] {
       const std::string header = text(1, 0, 10);
       if (header != settingHeader) {
@@ -100,8 +100,7 @@ TEST_F(Tokei2Test, APassIsBookedAsThePassOfItsExercise) {
   readingPupil();
   runExercise(31);
   ASSERT_EQ(v.RESULT, "合");
-  const int seconds = book();
-  EXPECT_EQ(record("TOKEI2"), passRecord(31, seconds));
+  expectPassBooked("TOKEI2", 31);
 }
 
 // Typed answers show "答は" after the third miss; once the hands were set, the hints are "もう
@@ -122,9 +121,7 @@ TEST_F(Tokei2Test, APupilWhoIsAlwaysOffFailsEveryCaption) {
     EXPECT_EQ(sawInRowZero("答は"), !set);
     EXPECT_EQ(sawInRowZero("まちがい"), set);
     EXPECT_EQ(sawInRowZero("もう"), set);
-    const int seconds = book();
-    EXPECT_EQ(record("TOKEI2"), failRecord(seconds));
-    std::filesystem::remove(w.driveC() / "QX" / "RFn" / "TOKEI2.RF");
+    expectFailedRunBooked("TOKEI2");
   }
 }
 
@@ -137,29 +134,18 @@ TEST_F(Tokei2Test, EscInAFieldAndWhileSettingBreakTheRunOff) {
     EXPECT_EQ(v.NEXT_ACTION, kEscKey) << exercise;
     EXPECT_EQ(v.RESULT, "合") << exercise;
     EXPECT_EQ(inkIn(0, 336, 640, 25, [](int c) { return c == 11; }), 0) << "no marker for Esc";
-    const int seconds = book();
-    EXPECT_EQ(record("TOKEI2"), failRecord(seconds));
-    std::filesystem::remove(w.driveC() / "QX" / "RFn" / "TOKEI2.RF");
+    expectFailedRunBooked("TOKEI2");
   }
 }
 
 TEST_F(Tokei2Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   seed(8);
-  prepareRun("TOKEI2", 13, 12, 10);
   readingPupil();
-  const auto read = typed;
-  typed = [&](Field f) {
-    w.host.after(12);
-    return read(f);
-  };
-  seatPupil();
-  run();
-  standUp();
+  runSlowly("TOKEI2", 13, 12);
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(fieldsAnswered, 1);
-  const int seconds = book();
-  EXPECT_EQ(record("TOKEI2"), failRecord(seconds));
+  expectFailedRunBooked("TOKEI2");
 }
 
 // Captions 7 and 8: once the clock is set, the 24-hour hour, then the minutes, which a full hour
@@ -235,7 +221,8 @@ TEST(Tokei2Questions, MorningAndAfternoonAroundNoonAndMidnight) {
     int hour24;
     bool morning;
   };
-  const Case cases[] = {{719.6, 12, true}, {720.2, 12, false}, {1439.6, 24, false}, {89.6, 1, true}, {59.4, 0, true}};
+  const Case cases[] = {
+      {719.6, 12, true}, {720.2, 12, false}, {1439.6, 24, false}, {89.6, 1, true}, {59.4, 0, true}};
   for (const Case& c : cases) {
     const Question q = questionOf(13, 1, 1, 1, (c.x - 10) / 1439);
     EXPECT_EQ(q.hour24, c.hour24) << c.x;

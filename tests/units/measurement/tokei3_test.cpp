@@ -1,6 +1,5 @@
 // TOKEI3, time spans and clock times: a pupil who reads the questions and sets the hands, the
 // quantities and spans of the exercises, the stopwatch, the hints as an earlier unit left them.
-#include <deque>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,8 +13,6 @@ namespace {
 namespace clock = units::clock;
 using units::tokei3::Span;
 using units::tokei3::spanOf;
-
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // A start time as the question writes it (" 8 時 20分の").
 int startShown(const platform::Canvas& s) {
@@ -90,8 +87,7 @@ TEST_F(Tokei3Test, APassIsBookedAsThePassOfItsExercise) {
   readingPupil(7);
   runExercise(28);
   ASSERT_EQ(v.RESULT, "合");
-  const int seconds = book();
-  EXPECT_EQ(record("TOKEI3"), passRecord(28, seconds));
+  expectPassBooked("TOKEI3", 28);
 }
 
 TEST_F(Tokei3Test, APupilWhoIsAlwaysOffFailsEveryCaption) {
@@ -106,9 +102,7 @@ TEST_F(Tokei3Test, APupilWhoIsAlwaysOffFailsEveryCaption) {
     EXPECT_EQ(v.NEXT_ACTION, "");
     EXPECT_EQ(soundsOf(kBuzzerMs), buzzers + 3);
     EXPECT_TRUE(sawInRowZero("答は"));
-    const int seconds = book();
-    EXPECT_EQ(record("TOKEI3"), failRecord(seconds));
-    std::filesystem::remove(w.driveC() / "QX" / "RFn" / "TOKEI3.RF");
+    expectFailedRunBooked("TOKEI3");
   }
 }
 
@@ -133,29 +127,18 @@ TEST_F(Tokei3Test, EscInAFieldAndWhileSettingBreakTheRunOff) {
     runExercise(exercise);
     EXPECT_EQ(v.NEXT_ACTION, kEscKey) << exercise;
     EXPECT_EQ(v.RESULT, "合") << exercise;
-    const int seconds = book();
-    EXPECT_EQ(record("TOKEI3"), failRecord(seconds));
-    std::filesystem::remove(w.driveC() / "QX" / "RFn" / "TOKEI3.RF");
+    expectFailedRunBooked("TOKEI3");
   }
 }
 
 TEST_F(Tokei3Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   seed(5);
-  prepareRun("TOKEI3", 29, 12, 10);
   readingPupil(8);
-  const auto read = typed;
-  typed = [&](Field f) {
-    w.host.after(12);
-    return read(f);
-  };
-  seatPupil();
-  run();
-  standUp();
+  runSlowly("TOKEI3", 29, 12);
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(text(30, 0, 8), "時間です");
-  const int seconds = book();
-  EXPECT_EQ(record("TOKEI3"), failRecord(seconds));
+  expectFailedRunBooked("TOKEI3");
 }
 
 // Three misses over the minutes and the seconds of one question end the run; a whole number of
@@ -190,7 +173,8 @@ TEST_F(Tokei3Test, TheStopwatchShowsSecondsAndTheSweptMinutes) {
       const auto minutesEnd = clock::handEnd(clock::kCentre, m + sec / 24, clock::kLongHand);
       const auto secondsEnd = clock::handEnd(clock::kCentre, sec, clock::kLongHand);
       EXPECT_EQ(pixel(minutesEnd.x(), minutesEnd.y()), clock::kMinuteColor);
-      if (sec != m + sec / 24) EXPECT_EQ(pixel(secondsEnd.x(), secondsEnd.y()), clock::kSecondsColor);
+      if (sec != m + sec / 24)
+        EXPECT_EQ(pixel(secondsEnd.x(), secondsEnd.y()), clock::kSecondsColor);
       if (m == 1 && sec == 50) {
         seen110 = true;
         w.savePng("measurement_tokei3_stopwatch");
@@ -221,7 +205,11 @@ TEST(Tokei3Questions, DayHoursAroundNoonAndMidnight) {
     int hour24;
     bool morning;
   };
-  const Case cases[] = {{719.6, 12, true}, {720.2, 12, false}, {779.4, 12, false}, {1439.6, 24, false}, {59.4, 0, true}};
+  const Case cases[] = {{719.6, 12, true},
+                        {720.2, 12, false},
+                        {779.4, 12, false},
+                        {1439.6, 24, false},
+                        {59.4, 0, true}};
   for (const Case& c : cases) {
     const auto d = units::tokei3::dayHourOf((c.x - 10) / 1439);
     EXPECT_EQ(d.hour24, c.hour24) << c.x;
@@ -231,17 +219,16 @@ TEST(Tokei3Questions, DayHoursAroundNoonAndMidnight) {
 
 // A start whose time after or before would leave the day is drawn again.
 TEST(Tokei3Questions, TimesToSetLieInsideTheDay) {
-  std::deque<double> draws = {0.9999, 0.1};
-  const auto scripted = [&draws] {
-    const double r = draws.front();
-    draws.pop_front();
-    return r;
-  };
-  const Span s = spanOf(21, 3, 1, scripted);  // caption 6, level 1: 4 hours later
+  int drawn = 0;
+  const auto scripted = draws({0.9999, 0.1});
+  const Span s = spanOf(21, 3, 1, [&] {  // caption 6, level 1: 4 hours later
+    ++drawn;
+    return scripted();
+  });
   EXPECT_EQ(s.span, 240);
   EXPECT_EQ(s.start, 220);
   EXPECT_EQ(s.target, 460);
-  EXPECT_TRUE(draws.empty());
+  EXPECT_EQ(drawn, 2);
 
   rt::Rng rng(77);
   for (int exercise = 21; exercise <= 28; ++exercise)
@@ -284,7 +271,8 @@ TEST(Tokei3Questions, QuestionAndStepCounts) {
   for (int n = 1; n <= 32; ++n) {
     EXPECT_EQ(units::tokei3::questionCount(n), counts[n - 1]) << n;
     const int caption = (n - 1) / 4 + 1;
-    EXPECT_EQ(units::tokei3::stepCount(n), caption == 3 || caption == 5 || caption == 8 ? 2 : 1) << n;
+    EXPECT_EQ(units::tokei3::stepCount(n), caption == 3 || caption == 5 || caption == 8 ? 2 : 1)
+        << n;
   }
 }
 
