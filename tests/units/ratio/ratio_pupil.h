@@ -2,12 +2,15 @@
 // A pupil at the ratio units: he looks at the screen whenever the program reads the keyboard and
 // types when it has moved on since his last keys (a new question or step, a message, the buzzer),
 // never during a pause before the next question nor after " まちがい ". He thinks a second before
-// typing, so that a message's pause has ended when his keys come.
+// typing, so that a message's pause has ended when his keys come. Runs whose random orders are
+// known before they start, and the ends of a run with their bookings.
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "runtime/number.h"
+#include "shared/drill.h"
 #include "support/unit_harness.h"
 #include "units/kit/zu_icons.h"
 
@@ -30,6 +33,30 @@ inline bool iconAt(const platform::Canvas& s, int k, int x, int y) {
           (zu.pixel(40 * k + 2 + dx, 3 + dy) | 0xff000000u))
         return false;
   return true;
+}
+
+// The seed whose RND0(9) at the start of the run makes orders that `fit`. The run draws once, right
+// after it mixes in the clock, which stands still between the shell's presets and that draw; so the
+// draw is made here as the run will make it. Call it after prepareRun(), then seed() with it; the
+// test checks the orders after the run.
+inline double seedWhere(World& w, const std::function<bool(const shared::SharedVars&)>& fit) {
+  for (int s = 1; s < 1'000'000; ++s) {
+    w.pf().rng().reseed(s);
+    w.pf().randomizeFromClock();
+    shared::fillOrders(9, rt::numText(w.pf().rnd()));
+    if (fit(shared::vars())) return s;
+  }
+  ADD_FAILURE() << "no seed gives the orders";
+  return 0;
+}
+
+// ORDER_A begins with these numbers.
+inline std::function<bool(const shared::SharedVars&)> orderABegins(std::vector<int> first) {
+  return [first](const shared::SharedVars& v) {
+    for (size_t i = 0; i < first.size(); ++i)
+      if (v.ORDER_A[i + 1] != first[i]) return false;
+    return true;
+  };
 }
 
 class RatioUnit : public UnitTest {
@@ -87,6 +114,19 @@ protected:
   void expectFailedRunBooked(const std::string& code) {
     const int seconds = book();
     EXPECT_EQ(record(code), failRecord(seconds));
+  }
+  // The time limit, tested at the top of a question, ended the run.
+  void expectTimeLimitEnded(const std::string& code) {
+    EXPECT_EQ(v.NEXT_ACTION, "END9");
+    EXPECT_EQ(v.RESULT, "不");
+    EXPECT_EQ(text(30, 0, 8), "時間です");
+    expectFailedRunBooked(code);
+  }
+  // Esc broke the run off: a failed run is booked, without an end screen.
+  void expectBrokenOff(const std::string& code) {
+    EXPECT_EQ(v.NEXT_ACTION, kEscKey);
+    EXPECT_EQ(v.RESULT, "合");
+    expectFailedRunBooked(code);
   }
 
   std::vector<std::string> seen;  // row 0 each time it changed
