@@ -67,13 +67,13 @@ namespace {
 
 using decimals::kMistake;
 using decimals::kWhiteGreyPurple;
-using decimals::tenths;
 using decimals::kWhiteMagentaPurple;
+using decimals::tenths;
 using kit::eraseBox;
 using kit::eraseCells;
-using kit::symbolAt;
 using kit::printAt;
 using kit::printUsingAt;
+using kit::symbolAt;
 using platform::LineStyle;
 using platform::pf;
 using rt::ExactDecimal;
@@ -282,14 +282,9 @@ kit::Answer Run::cupsByKeys(bool first) {
     questionHeader();
     shared::WAKU0(21);
     v = questionValue(2, number(), shared::vars().PUPIL_NO, random);
-    symbolAt(64, 66, 13, shared::UY0);
-    symbolAt(104, 66, 13, shared::DY0);
-    printAt(10, 2, 7, "キーで ");
-    eraseCells(17, 2, 7);
-    printUsingAt(17, 2, 4, "#.#  に", {v / 10.0});
-    symbolAt(320, 66, 9, shared::DL0);
-    printAt(5, 4, 3, "(きまったら    ) ");
-    symbolAt(272, 132, 13, shared::RK0);
+    decimals::drawKeyPrompt({.upDown = true, .amountCells = 7, .amountMask = "#.#  に", .signX = 320,
+                             .doneColumn = 5, .doneRow = 4, .enterX = 272, .enterY = 132},
+                            v);
     screen().drawPicture(*big.empty, 460, 40);
     smallCupDisplay();
     keyPosition = 0;
@@ -354,14 +349,10 @@ kit::Answer Run::barByKeys(bool first) {
     questionHeader();
     shared::WAKU0(22);
     v = questionValue(4, number(), shared::vars().PUPIL_NO, random);
-    symbolAt(64, 66, 13, shared::LY0);
-    symbolAt(104, 66, 13, shared::RY0);
-    printAt(10, 2, 7, "キーで ");
-    eraseCells(17, 2, 10);
-    printUsingAt(17, 2, 4, "#.#    に", {v / 10.0});
-    symbolAt(352, 66, 9, shared::DL0);
-    printAt(6, 10, 3, "(きまったら    ) ");
-    symbolAt(288, 330, 9, shared::RK0);
+    // The Enter key takes the colour of the decilitre sign before it.
+    decimals::drawKeyPrompt({.amountCells = 10, .amountMask = "#.#    に", .signX = 352, .doneColumn = 6,
+                             .doneRow = 10, .enterX = 288, .enterY = 330, .enterColor = 9},
+                            v);
     printAt(1, 5, 7, "0      1      2       3      4    (  )");
     symbolAt(576, 165, 15, shared::DL0);
     kit::drawNumberLine(line);
@@ -413,13 +404,9 @@ kit::Answer Run::markerByKeys(bool first) {
     questionHeader();
     shared::WAKU0(22);
     v = questionValue(6, number(), shared::vars().PUPIL_NO, random);
-    symbolAt(80, 66, 13, shared::LY0);
-    symbolAt(120, 66, 13, shared::RY0);
-    printAt(11, 2, 7, "キーで ");
-    eraseCells(18, 2, 10);
-    printUsingAt(18, 2, 4, "#.# に", {v / 10.0});
-    printAt(6, 10, 7, "(きまったら    ) ");
-    symbolAt(288, 330, 13, shared::RK0);
+    decimals::drawKeyPrompt({.arrowX = 80, .textColumn = 11, .amountCells = 10, .amountMask = "#.# に",
+                             .doneColumn = 6, .doneRow = 10, .doneColor = 7, .enterX = 288, .enterY = 330},
+                            v);
     kit::drawNumberLine(line);
     keyPosition = 0;
     valueMarker(16, 280, 0);

@@ -65,13 +65,13 @@ ShownLength lengthShown(int level, int v) {
 namespace {
 
 using decimals::kWhiteGreyPurple;
-using decimals::tenths;
 using decimals::kWhiteMagentaPurple;
+using decimals::tenths;
 using kit::eraseBox;
 using kit::eraseCells;
-using kit::symbolAt;
 using kit::printAt;
 using kit::printUsingAt;
+using kit::symbolAt;
 using platform::LineStyle;
 using platform::pf;
 using rt::ExactDecimal;
@@ -148,14 +148,9 @@ kit::Answer Run::cupByKeys() {
   questionHeader();
   shared::WAKU0(21);
   v = amountOf(2, random);
-  symbolAt(64, 66, 13, shared::UY0);
-  symbolAt(104, 66, 13, shared::DY0);
-  printAt(10, 2, 7, "キーで ");
-  eraseCells(17, 2, 7);
-  printUsingAt(17, 2, 4, "#.#  に", {v / 10.0});
-  symbolAt(320, 66, 9, shared::DL0);
-  printAt(5, 7, 3, "(きまったら    ) ");
-  symbolAt(272, 231, 13, shared::RK0);
+  decimals::drawKeyPrompt({.upDown = true, .amountCells = 7, .amountMask = "#.#  に", .signX = 320,
+                           .doneColumn = 5, .doneRow = 7, .enterX = 272, .enterY = 231},
+                          v);
   screen().drawPicture(*big.empty, 460, 40);
   keyPosition = 0;
   return keyAnswer(decimals::kUpTheCup, v, [this](int before, int k) {
@@ -190,13 +185,9 @@ kit::Answer Run::barByKeys() {
   questionHeader();
   shared::WAKU0(22);
   v = amountOf(4, random);
-  symbolAt(64, 66, 13, shared::LY0);
-  symbolAt(104, 66, 13, shared::RY0);
-  printAt(10, 2, 7, "キーで ");
-  eraseCells(17, 2, 10);
-  printUsingAt(17, 2, 4, "#.# cm に", {v / 10.0});
-  printAt(6, 10, 3, "(きまったら    ) ");
-  symbolAt(288, 330, 13, shared::RK0);
+  decimals::drawKeyPrompt({.amountCells = 10, .amountMask = "#.# cm に", .doneColumn = 6, .doneRow = 10,
+                           .enterX = 288, .enterY = 330},
+                          v);
   printAt(1, 6, 7, "0      1       2      3       4    (cm)");
   kit::drawNumberLine(lineOf(120));
   keyPosition = 0;

@@ -10,6 +10,7 @@
 #include "units/kit/erase.h"
 #include "units/kit/exercise.h"
 #include "units/kit/size_hint.h"
+#include "units/kit/written_calc.h"
 
 namespace sora::units::decimals {
 
@@ -35,6 +36,17 @@ kit::Keyed<int> slide(const Slider& slider, int position, const std::string& pre
   if (pressed == key::str(slider.more)) return {std::min(position + 1, slider.most), kit::KeyAct::Changed};
   if (pressed == key::str(slider.less)) return {std::max(position - 1, 0), kit::KeyAct::Changed};
   return {position, kit::KeyAct::HandedIn};
+}
+
+void drawKeyPrompt(const KeyPrompt& p, int tenths) {
+  kit::symbolAt(p.arrowX, 66, 13, p.upDown ? shared::UY0 : shared::LY0);
+  kit::symbolAt(p.arrowX + 40, 66, 13, p.upDown ? shared::DY0 : shared::RY0);
+  kit::printAt(p.textColumn, 2, 7, "キーで ");
+  kit::eraseCells(p.textColumn + 7, 2, p.amountCells);
+  kit::printUsingAt(p.textColumn + 7, 2, 4, p.amountMask, {tenths / 10.0});
+  if (p.signX > 0) kit::symbolAt(p.signX, 66, 9, shared::DL0);
+  kit::printAt(p.doneColumn, p.doneRow, p.doneColor, "(きまったら    ) ");
+  kit::symbolAt(p.enterX, p.enterY, p.enterColor, shared::RK0);
 }
 
 void moveBar(int before, int after) {

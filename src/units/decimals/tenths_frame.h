@@ -38,6 +38,21 @@ extern const Slider kAlongTheLine;  // → and ←, 0..50: a marker or a bar on 
 extern const Slider kUpTheCup;      // ↑ and ↓, 0..30: a pointer or the water of the big cup
 kit::Keyed<int> slide(const Slider& slider, int position, const std::string& key);
 
+// The prompt of a key answer: the two arrow keys in colour 13 at (arrowX, 66) and 40 pixels to the
+// right, "キーで " in colour 7, the amount asked in colour 4 (its cells cleared first) with the
+// decilitre sign in colour 9 where it has one, and "(きまったら ↵ )" with the Enter key.
+struct KeyPrompt {
+  int arrowX = 64;
+  bool upDown = false;  // ↑ and ↓, else ← and →
+  int textColumn = 10;  // of "キーで "; the amount 7 cells on
+  int amountCells = 0;
+  const char* amountMask = "";
+  int signX = 0;  // the decilitre sign after the amount; 0 for none
+  int doneColumn = 0, doneRow = 0, doneColor = 3;
+  int enterX = 0, enterY = 0, enterColor = 13;
+};
+void drawKeyPrompt(const KeyPrompt& prompt, int tenths);
+
 // The bar of a key answer along the number line from x = 16, 12 pixels a tenth: moved from
 // `before` tenths to `after`, the tenth it gained filled in colour 3 or the tenth it lost erased.
 void moveBar(int before, int after);

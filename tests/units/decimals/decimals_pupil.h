@@ -4,13 +4,16 @@
 // the numeric fields ("_"), the full-width fields typed from the lowest place ("＿") and the key
 // answers moved with the arrow keys; a wrong pupil who always answers wrong; and what the run left.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "runtime/exact_decimal.h"
+#include "runtime/rng.h"
 #include "runtime/text.h"
 #include "support/unit_harness.h"
+#include "units/decimals/decimal_judge.h"
 
 namespace sora::test {
 
@@ -85,6 +88,18 @@ inline std::string movesOf(int from, int to, const std::string& more, const std:
 // takes it.
 inline std::string lowestFirst(const std::string& text) { return std::string(text.rbegin(), text.rend()); }
 
+// A random source for the question functions: the ends of [0, 1) first, then a generator's draws.
+inline units::decimals::Random drawsFrom(uint32_t seed) {
+  auto rng = std::make_shared<rt::Rng>(seed);
+  auto ends = std::make_shared<std::vector<double>>(std::vector<double>{0.9999999, 0.0});
+  return [rng, ends] {
+    if (ends->empty()) return double(rng->rnd());
+    const double r = ends->back();
+    ends->pop_back();
+    return r;
+  };
+}
+
 // --- The pupil.
 
 // How he reads one caption: the answer he types at a field whose cursor stands at a cell, and the
@@ -152,6 +167,29 @@ protected:
     seat(reading, answers);
     run();
     standUp();
+  }
+
+  // A slow pupil, `thinking` seconds at every field, against a time limit of 20 seconds: the run
+  // ends with "時間です" at the top of the first question after the limit, once `triesBefore`
+  // answers were typed, and a failed run is booked.
+  void expectTheClockEndsTheRun(const std::string& code, int exercise, const Reading& reading, double thinking,
+                                int triesBefore) {
+    beforeLook = [this, thinking](platform::fake::FakeHost& host) {
+      if (findCursor(screen()) || findCursor(screen(), "＿")) host.after(thinking);
+      return false;
+    };
+    prepareRun(code, exercise, 12, 20);
+    tries = 0;
+    seat(reading);
+    run();
+    standUp();
+    beforeLook = nullptr;
+    EXPECT_EQ(v.NEXT_ACTION, "END9");
+    EXPECT_EQ(v.RESULT, "不");
+    EXPECT_EQ(tries, triesBefore);
+    EXPECT_EQ(text(30, 0, 8), "時間です");
+    const int seconds = book();
+    EXPECT_EQ(record(code), failRecord(seconds));
   }
 
   // The question number of the header ("[5]2/7" is 2).

@@ -5,7 +5,6 @@
 #include <array>
 #include <memory>
 
-#include "runtime/rng.h"
 #include "units/decimals/Syosu41.h"
 #include "units/decimals/decimals_pupil.h"
 #include "units/decimals/tenths_frame.h"
@@ -212,20 +211,7 @@ INSTANTIATE_TEST_SUITE_P(AtAFieldOrAKeyAnswer, Syosu41Esc, ::testing::Values(1, 
 // The time limit is tested at the top of a question: the question begun is finished first.
 TEST_F(Syosu41Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   seed(9);
-  beforeLook = [this](platform::fake::FakeHost& host) {
-    if (findCursor(screen())) host.after(12);
-    return false;
-  };
-  prepareRun("SYOSU41", 29, 12, 20);
-  seat(readingOf(8));
-  run();
-  standUp();
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(tries, 2);  // both steps of the first question, then the clock had run out
-  EXPECT_EQ(text(30, 0, 8), "時間です");
-  const int seconds = book();
-  EXPECT_EQ(record("SYOSU41"), failRecord(seconds));
+  expectTheClockEndsTheRun("SYOSU41", 29, readingOf(8), 12, 2);  // both steps of the first question
 }
 
 // Caption 8 shows the five bars before the first answer in question 1 only; from question 2 on
@@ -356,18 +342,6 @@ TEST_F(Syosu41Test, TheBarAndThePointerStopAtTheirEnds) {
 }
 
 // --- The questions over many seeds.
-
-// The ends of [0, 1) first, then a generator's draws.
-units::decimals::Random drawsFrom(uint32_t seed) {
-  auto rng = std::make_shared<rt::Rng>(seed);
-  auto ends = std::make_shared<std::vector<double>>(std::vector<double>{0.9999999, 0.0});
-  return [rng, ends] {
-    if (ends->empty()) return double(rng->rnd());
-    const double r = ends->back();
-    ends->pop_back();
-    return r;
-  };
-}
 
 TEST(Syosu41Questions, ValuesStayInTheirRangesWithATenthsDigit) {
   using units::syosu41::questionValue;

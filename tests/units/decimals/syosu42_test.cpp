@@ -1,9 +1,7 @@
 // SYOSU42 (decimals (2)): a pupil who reads the cup, the bars and the texts passes every exercise;
 // a wrong one fails every caption; the booking, Esc and the time limit; the amounts over many seeds
 // and the lengths as they are shown; the clicks of the filling cup; the cup held at its ends.
-#include <memory>
 
-#include "runtime/rng.h"
 #include "units/decimals/Syosu42.h"
 #include "units/decimals/decimals_pupil.h"
 #include "units/decimals/tenths_frame.h"
@@ -131,17 +129,7 @@ TEST_F(Syosu42Test, EscAtTheCupsKeysBreaksTheRunOff) {
 
 TEST_F(Syosu42Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   seed(9);
-  beforeLook = [this](platform::fake::FakeHost& host) {
-    if (findCursor(screen())) host.after(25);
-    return false;
-  };
-  prepareRun("SYOSU42", 25, 12, 20);
-  seat(readingOf(7));
-  run();
-  standUp();
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(tries, 1);
+  expectTheClockEndsTheRun("SYOSU42", 25, readingOf(7), 25, 1);
 }
 
 // The cup fills a click every half decilitre; the click is closed after it.
@@ -211,17 +199,6 @@ TEST_F(Syosu42Test, OutlinesOfTypedSumsAndDifferences) {
 }
 
 // --- The questions over many seeds.
-
-units::decimals::Random drawsFrom(uint32_t seed) {
-  auto rng = std::make_shared<rt::Rng>(seed);
-  auto ends = std::make_shared<std::vector<double>>(std::vector<double>{0.9999999, 0.0});
-  return [rng, ends] {
-    if (ends->empty()) return double(rng->rnd());
-    const double r = ends->back();
-    ends->pop_back();
-    return r;
-  };
-}
 
 TEST(Syosu42Questions, AmountsStayInTheirRanges) {
   using units::syosu42::amountOf;

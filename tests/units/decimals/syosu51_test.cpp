@@ -185,17 +185,7 @@ TEST_F(Syosu51Test, EscAtTheColumnFieldBreaksTheRunOff) {
 
 TEST_F(Syosu51Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   seed(9);
-  beforeLook = [this](platform::fake::FakeHost& host) {
-    if (findCursor(screen())) host.after(8);
-    return false;
-  };
-  prepareRun("SYOSU51", 20, 12, 20);
-  seat(readingOf(5));
-  run();
-  standUp();
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(tries, 4);  // the four steps of the first question, then the clock had run out
+  expectTheClockEndsTheRun("SYOSU51", 20, readingOf(5), 8, 4);  // the four steps of the first question
 }
 
 // The water clicks once a full litre, once when the decilitres have risen and once for the
@@ -289,17 +279,6 @@ TEST(Syosu51Judge, EveryShiftIsRightAsWritten) {
   }
   EXPECT_EQ(s51::shifted(2, 422), ExactDecimal(422));
   EXPECT_EQ(s51::shifted(3, 537).text(), "0.0537");
-}
-
-units::decimals::Random drawsFrom(uint32_t seed) {
-  auto rng = std::make_shared<rt::Rng>(seed);
-  auto ends = std::make_shared<std::vector<double>>(std::vector<double>{0.9999999, 0.0});
-  return [rng, ends] {
-    if (ends->empty()) return double(rng->rnd());
-    const double r = ends->back();
-    ends->pop_back();
-    return r;
-  };
 }
 
 // A first number of 690 or more is drawn again, so the second is at least 0.11 and the sum at most
