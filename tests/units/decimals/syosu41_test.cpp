@@ -124,7 +124,9 @@ TEST_F(Syosu41Test, AWrongPupilFailsEveryCaptionAndSeesTheAnswer) {
   for (int caption = 1; caption <= 8; ++caption) {
     SCOPED_TRACE(caption);
     seed(caption);
+    v.HINT_MODE = 1;  // left by an earlier unit: the unit's own hints and give-up do not heed it
     runCaption((caption - 1) * 4 + 1, Answers::Wrong);
+    EXPECT_EQ(v.HINT_MODE, 1);
     EXPECT_EQ(v.RESULT, "不");
     EXPECT_EQ(v.NEXT_ACTION, "");
     EXPECT_EQ(tries, 3);

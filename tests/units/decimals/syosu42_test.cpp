@@ -82,7 +82,9 @@ TEST_F(Syosu42Test, AWrongPupilFailsEveryCaptionAndSeesTheAnswer) {
   for (int caption = 1; caption <= 8; ++caption) {
     SCOPED_TRACE(caption);
     seed(caption + 40);
+    v.HINT_MODE = 1;  // left by an earlier unit: the unit's own hints and give-up do not heed it
     runCaption((caption - 1) * 4 + 2, Answers::Wrong);
+    EXPECT_EQ(v.HINT_MODE, 1);
     EXPECT_EQ(v.RESULT, "不");
     EXPECT_EQ(tries, 3);
     const bool keys = caption == 2 || caption == 4;
@@ -95,19 +97,25 @@ TEST_F(Syosu42Test, AWrongPupilFailsEveryCaptionAndSeesTheAnswer) {
   EXPECT_EQ(record("SYOSU42"), failRecord(seconds));
 }
 
-TEST_F(Syosu42Test, APassIsBookedAndTheFirstAnswerIsErasedAtTheNextQuestion) {
+// Caption 1 draws each question over the one before: the answer typed there is erased before the
+// cup fills again, not printed over with blanks, which would leave it standing.
+TEST_F(Syosu42Test, APassIsBookedAndTheAnswerBeforeIsErased) {
   seed(2);
-  std::vector<std::string> fieldCells;
-  const Reading right = readingOf(1);
-  Reading reading{[&](const platform::Canvas& s, Field f) {
-                    fieldCells.push_back(s.textAt(16, 2, 3));
-                    return right.typed(s, f);
-                  },
-                  {}};
-  runExercise("SYOSU42", 3, reading);
+  std::vector<std::string> whileFilling;  // from a question's header to its field
+  int filling = 0;
+  const auto shown = w.host.onPresent;
+  w.host.onPresent = [&](const platform::Canvas& s) {
+    shown(s);
+    if (findCursor(s)) filling = questionShown();
+    if (questionShown() > filling && questionShown() >= 2) whileFilling.push_back(s.textAt(15, 2, 3));
+  };
+  runCaption(3);
   ASSERT_EQ(v.RESULT, "合");
-  // The answer typed before is gone when the cup of the next question fills.
-  for (const std::string& cells : fieldCells) EXPECT_EQ(cells, "   ");
+  ASSERT_FALSE(whileFilling.empty());
+  for (const std::string& cells : whileFilling) EXPECT_EQ(cells, "   ");
+  int answerPixels = 0;
+  for (int x = 240; x < 288; ++x) answerPixels += screen().point(x, 82) > 0 ? 1 : 0;
+  EXPECT_GT(answerPixels, 0) << "the last answer stands at the end";
   const int seconds = book();
   EXPECT_EQ(record("SYOSU42"), passRecord(3, seconds));
 }

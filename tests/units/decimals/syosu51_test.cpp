@@ -8,6 +8,7 @@
 #include "runtime/rng.h"
 #include "units/decimals/Syosu51.h"
 #include "units/decimals/decimals_pupil.h"
+#include "units/kit/erase.h"
 
 namespace sora::test {
 namespace {
@@ -167,6 +168,29 @@ TEST_F(Syosu51Test, AWrittenSumIsTypedFromTheLowestPlace) {
   EXPECT_EQ(rt::toHalfWidth(rt::trim(screen().textAt(12, 5, 12))), sumRead(screen(), 7));
   EXPECT_EQ(screen().textAt(18, 5, 2), "．");
   EXPECT_EQ(screen().textAt(18, 2, 2), "．");
+}
+
+// Caption 5's last step writes its question over the line of the hundredths: that line goes first,
+// so no stroke of "0.01 を" stands among the new characters.
+TEST_F(Syosu51Test, TheLastStepOfCaption5IsWrittenOnAClearedLine) {
+  seed(4);
+  bool compared = false;
+  const Reading right = readingOf(5);
+  Reading reading{[&](const platform::Canvas& s, Field f) {
+                    if (f.col == 20 && !compared) {
+                      compared = true;
+                      const QRect line(16 * 12, 66, 16 * 8, 33);
+                      const QImage shown = s.image().copy(line);
+                      units::kit::eraseCells(12, 2, 8);
+                      units::kit::printAt(12, 2, 7, "0.001が");
+                      EXPECT_EQ(s.image().copy(line), shown);
+                    }
+                    return right.typed(s, f);
+                  },
+                  {}};
+  runExercise("SYOSU51", 19, reading);
+  EXPECT_TRUE(compared);
+  EXPECT_EQ(v.RESULT, "合");
 }
 
 TEST_F(Syosu51Test, EscAtTheColumnFieldBreaksTheRunOff) {
