@@ -119,6 +119,18 @@ TEST_F(Abc51Test, EachLineStartsWithoutMisses) {
   EXPECT_EQ(soundsOf(kBuzzerMs), 15);
 }
 
+// At the first key of a lesson the guidance asks for the hands on the home position.
+TEST_F(Abc51Test, TheFirstKeyAsksForTheHandsOnTheHomePosition) {
+  v.KEYCASE = "小";
+  std::string guidance;
+  typist([&](Field) {
+    guidance = text(2, 12, 23);
+    return kEscKey;
+  });
+  play("ABC51", 1);
+  EXPECT_EQ(guidance, "「ホームポジションに!」");
+}
+
 // A wrong key is boxed on the keyboard in the colour of the misses before it: 11, 13, 7, then 5.
 // Every miss lights the "BS" label and shows "もういちど".
 TEST_F(Abc51Test, WrongKeysAreBoxedInTheColourOfTheMissesBeforeThem) {
