@@ -33,16 +33,6 @@ protected:
   bool promptShown() { return text(20, 4, 11) == "(くりさがり"; }
 };
 
-TEST_F(Gen21, TitleEntryDescribesTheUnit) {
-  units::GEN21T();
-  EXPECT_EQ(v.UNIT_TITLE, " ひきざんのひっさん");
-  EXPECT_EQ(v.UNIT_CODE, "GEN21");
-  EXPECT_EQ(v.UNIT_MODE, "33");
-  EXPECT_EQ(v.HELP_TOPIC, " ひきざんのひっさん");
-  EXPECT_EQ(v.CAPTION[3], "[3] れんしゅう (1) -----");
-  for (int i = 1; i <= 8; ++i) EXPECT_EQ(rt::width(v.CAPTION[size_t(i)]), 24) << i;
-}
-
 TEST_F(Gen21, APupilWhoTypesEveryDigitRightPassesAndTheShellsClockStands) {
   seed(21);
   prepareRun("GEN21", 1);

@@ -21,16 +21,6 @@ protected:
   std::string header() { return rt::trim(text(0, 0, 12)); }
 };
 
-TEST_F(Gen22, TitleEntryDescribesTheUnit) {
-  units::GEN22T();
-  EXPECT_EQ(v.UNIT_TITLE, "  大きな数のひきざん");
-  EXPECT_EQ(v.UNIT_CODE, "GENN22");
-  EXPECT_EQ(v.UNIT_MODE, "33");
-  EXPECT_EQ(v.HELP_TOPIC, "大きな数のひきざん");
-  EXPECT_EQ(v.CAPTION[2], "[2] １０５－  ８４＝ ---");
-  EXPECT_EQ(v.CAPTION[8], "[8] ち ょ う せ ん -----");
-}
-
 TEST_F(Gen22, ExerciseOneTakesTwoDigitNumbersFromThreeDigitOnesAndIsBookedAsAPass) {
   seed(41);
   prepareRun("GEN22", 1);

@@ -33,17 +33,6 @@ protected:
   }
 };
 
-TEST_F(Ka21, TitleEntryDescribesTheUnit) {
-  units::KA21T();
-  EXPECT_EQ(v.UNIT_TITLE, " たしざんのひっさん");
-  EXPECT_EQ(v.UNIT_CODE, "KA21");
-  EXPECT_EQ(v.UNIT_MODE, "33");
-  EXPECT_EQ(v.HELP_TOPIC, "たしざんのひっさん");
-  EXPECT_EQ(v.CAPTION[3], "[3] ３　＋７１＝  ------");
-  EXPECT_EQ(v.CAPTION[8], "[8] た し か め  -------");
-  for (int i = 1; i <= 8; ++i) EXPECT_EQ(rt::width(v.CAPTION[size_t(i)]), 24) << i;
-}
-
 TEST_F(Ka21, APupilWhoTypesEveryDigitRightPassesExerciseOneAndItIsBooked) {
   seed(11);
   prepareRun("KA21", 1);

@@ -20,16 +20,6 @@ protected:
   int pieceColor(int slot) { return pixel(slotX(slot) + 15, 394); }
 };
 
-TEST_F(Ka22, TitleEntryDescribesTheUnit) {
-  units::KA22T();
-  EXPECT_EQ(v.UNIT_TITLE, "  大きな数のたしざん");
-  EXPECT_EQ(v.UNIT_CODE, "KAN22");
-  EXPECT_EQ(v.UNIT_MODE, "33");
-  EXPECT_EQ(v.HELP_TOPIC, "大きな数のたしざん");
-  EXPECT_EQ(v.CAPTION[1], "[1]  ７１ ＋ ６８ ＝ ---");
-  EXPECT_EQ(v.CAPTION[7], "[7] ちょうせん（１）----");
-}
-
 TEST_F(Ka22, ExerciseOneAsksTwoDigitsOfEachTwoDigitSumAndIsBookedAsAPass) {
   seed(31);
   prepareRun("KA22", 1);

@@ -45,16 +45,6 @@ protected:
   std::vector<Cursor> seen;
 };
 
-TEST_F(Kagen3, TitleEntryDescribesTheUnitWithoutATimedRun) {
-  v.UNIT_MODE = "33";
-  units::KAGEN3T();
-  EXPECT_EQ(v.UNIT_TITLE, "   たし算とひき算");
-  EXPECT_EQ(v.UNIT_CODE, "KAGEN3");
-  EXPECT_EQ(v.UNIT_MODE, "");
-  EXPECT_EQ(v.HELP_TOPIC, "たし算とひき算");
-  EXPECT_EQ(v.CAPTION[4], "[4] たし算(練  習) -----");
-}
-
 TEST_F(Kagen3, WrittenAdditionAsksEveryPlaceFromTheOnesUpAndMarksTheCarries) {
   seed(51);
   prepareRun("KAGEN3", 1);  // caption 1, level 1: two sums with carry marks

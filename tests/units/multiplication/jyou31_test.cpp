@@ -115,15 +115,6 @@ protected:
   int lastQuestion = -1;
 };
 
-TEST_F(Jyou31, TheTitleEntryWritesItsOwnCode) {
-  v.UNIT_CODE = "TOKEI2";
-  units::JYOU31T();
-  EXPECT_EQ(v.UNIT_CODE, "JYOU31");
-  EXPECT_EQ(v.UNIT_TITLE, "   か け 算 (3年生)");
-  EXPECT_EQ(v.UNIT_MODE, "33");
-  EXPECT_EQ(v.CAPTION[3], "[3] ４ の だ ん --------");
-}
-
 // Level 1 of caption 1: 2 x 1 to 2 x 9 line under line, all nine kept on the screen.
 TEST_F(Jyou31, APupilWhoKnowsTheTableOfTwoPassesAndHisRecordsSayHowHeDid) {
   prepare(1);

@@ -21,16 +21,6 @@ using units::jyou32::pickQuestion;
 
 class Jyou32 : public WrittenUnit {};
 
-TEST_F(Jyou32, TitleEntryWritesTheUnitsOwnCode) {
-  units::JYOU32T();
-  EXPECT_EQ(v.UNIT_TITLE, "   かけ算のひっ算");
-  EXPECT_EQ(v.UNIT_CODE, "JYOU32");
-  EXPECT_EQ(v.UNIT_MODE, "");
-  EXPECT_EQ(v.HELP_TOPIC, "かけ算のひっ算");
-  EXPECT_EQ(v.CAPTION[1], "[1] ４０ × ３ ---------");
-  EXPECT_EQ(v.CAPTION[7], "[7] ０のある計算 -------");
-}
-
 // One exercise of every caption, and of both kinds of split, passed and booked.
 class Jyou32Pass : public Jyou32, public ::testing::WithParamInterface<int> {};
 

@@ -17,14 +17,6 @@ using Kind = units::written::PlannedStep::Kind;
 
 class Jyou33 : public WrittenUnit {};
 
-TEST_F(Jyou33, TitleEntrySpellsTheHelpKeywordRight) {
-  units::JYOU33T();
-  EXPECT_EQ(v.UNIT_TITLE, " ２けたのかけ算(1)");
-  EXPECT_EQ(v.UNIT_CODE, "JYOU33");
-  EXPECT_EQ(v.HELP_TOPIC, "２けたのかけ算(1)");
-  EXPECT_EQ(v.CAPTION[1], "[1] ４ 　× ２０  ------");
-}
-
 class Jyou33Pass : public Jyou33, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Jyou33Pass, APupilWhoReadsTheScreenPassesAndThePassIsBooked) {

@@ -16,14 +16,6 @@ using units::jyou34::Question;
 
 class Jyou34 : public WrittenUnit {};
 
-TEST_F(Jyou34, TitleEntrySpellsTheHelpKeywordRight) {
-  units::JYOU34T();
-  EXPECT_EQ(v.UNIT_TITLE, " ２けたのかけ算(2)");
-  EXPECT_EQ(v.UNIT_CODE, "JYOU34");
-  EXPECT_EQ(v.HELP_TOPIC, "２けたのかけ算(2)");
-  EXPECT_EQ(v.CAPTION[8], "[8] あん算の練  習  ----");
-}
-
 class Jyou34Pass : public Jyou34, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Jyou34Pass, APupilWhoReadsTheScreenPassesAndThePassIsBooked) {

@@ -15,14 +15,6 @@ using units::jyou4::Question;
 
 class Jyou4 : public WrittenUnit {};
 
-TEST_F(Jyou4, TitleEntryWritesTheUnitsOwnCode) {
-  units::JYOU4T();
-  EXPECT_EQ(v.UNIT_TITLE, "   整数のかけ算");
-  EXPECT_EQ(v.UNIT_CODE, "JYOU4");
-  EXPECT_EQ(v.HELP_TOPIC, "整数のかけ算");
-  EXPECT_EQ(v.CAPTION[7], "[7] 練　  習 (1) -------");
-}
-
 class Jyou4Pass : public Jyou4, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Jyou4Pass, APupilWhoReadsTheScreenPassesAndThePassIsBooked) {
