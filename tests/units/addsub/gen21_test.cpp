@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "digit_pupil.h"
+#include "units/addsub/digit_pupil.h"
 #include "units/registry.h"
 
 namespace sora::test {
@@ -130,7 +130,7 @@ TEST_F(Gen21, TheArrowKeyShowsTheBorrowedTenBrokenIntoOnes) {
       EXPECT_TRUE(promptShown());
       minuend = formAbove(screen(), *c).minuend;
       clicksBefore = soundsOf(kClickMs);
-      return kDownKey;
+      return kDown;
     }
     if (looks == 2) {
       // Ten clicks as the ten falls apart, one before; the ten ones stand after the minuend's ones;
@@ -174,7 +174,7 @@ TEST_F(Gen21, TheDigitTypedAtTheBorrowPromptIsEchoedInThePromptsColour) {
     pupil([&](std::optional<Cursor> at) -> std::string {
       if (!at) return "";
       ++looks;
-      if (c.explained && looks == 1) return kDownKey;
+      if (c.explained && looks == 1) return kDown;
       if (looks > (c.explained ? 2 : 1)) return kEscKey;
       return key(rightDigit(screen(), *at));
     });

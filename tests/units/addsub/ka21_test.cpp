@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "digit_pupil.h"
+#include "units/addsub/digit_pupil.h"
 #include "units/registry.h"
 
 namespace sora::test {

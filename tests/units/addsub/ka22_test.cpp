@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "digit_pupil.h"
-#include "readers.h"
+#include "units/addsub/digit_pupil.h"
+#include "units/addsub/readers.h"
 #include "units/registry.h"
 
 namespace sora::test {

@@ -4,7 +4,7 @@
 
 #include "support/unit_harness.h"
 #include "units/division/Jyo32.h"
-#include "watch.h"
+#include "units/division/break_off.h"
 
 namespace sora::test {
 namespace {
@@ -257,9 +257,9 @@ TEST_F(Jyo32, ThreeWrongAnswersShowTheAnswerAndFailTheRun) {
   seed(105);
   prepareRun("JYO32", 9);
   w.host.setResponder(reader(3, 1));
-  std::vector<std::string> giveUps;
-  watchGiveUps(w, giveUps);
+  forgetRowZero();
   run();
+  const std::vector<std::string> giveUps = giveUpsShown();
   EXPECT_EQ(fields.size(), 3u);
   EXPECT_EQ(v.RESULT, "不");
   ASSERT_EQ(giveUps.size(), 1u);

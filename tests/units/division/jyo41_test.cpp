@@ -6,7 +6,7 @@
 #include "records/layout.h"
 #include "support/unit_harness.h"
 #include "units/division/Jyo41.h"
-#include "watch.h"
+#include "units/division/break_off.h"
 
 namespace sora::test {
 namespace {
@@ -189,9 +189,9 @@ TEST_F(Jyo41, MissesCountOverTheStepsAndTheHintFollowsTheStep) {
       return wrong ? std::to_string(std::stoi(right) + 1) : right;
     };
     seat(p);
-    std::vector<std::string> giveUps;
-    watchGiveUps(w, giveUps);
+    forgetRowZero();
     run();
+    const std::vector<std::string> giveUps = giveUpsShown();
     EXPECT_EQ(v.RESULT, "不");
     ASSERT_EQ(giveUps.size(), 1u);
     EXPECT_NE(giveUps[0].find(c.giveUp), std::string::npos) << giveUps[0];

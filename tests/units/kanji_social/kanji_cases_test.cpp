@@ -3,7 +3,7 @@
 // the order of the choices over many runs, and the faults a bank's counts or the clock could cause.
 #include <set>
 
-#include "kanji_pupil.h"
+#include "units/kanji_social/kanji_pupil.h"
 #include "units/kit/quiz_marks.h"
 
 namespace sora::test::kanji {

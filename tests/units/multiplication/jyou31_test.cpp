@@ -9,8 +9,8 @@
 
 #include "records/diagnosis.h"
 #include "support/unit_harness.h"
-#include "table_readers.h"
 #include "units/multiplication/Jyou31.h"
+#include "units/multiplication/table_readers.h"
 #include "units/registry.h"
 
 namespace sora::test {
@@ -81,7 +81,7 @@ protected:
   void pupilWithMisses(std::function<int(int q)> wrongTries) {
     pupil.answer = [this, wrongTries](const platform::Canvas& s, Field f) -> tables::Typed {
       const tables::Typed right = tables::jyou31(s, f);
-      const int q = tables::timedGrid(s) ? 0 : f.row - 1;
+      const int q = timedRunShown(s) ? 0 : f.row - 1;
       if (q != lastQuestion) tries = 0;
       lastQuestion = q;
       if (!right) return std::string("99");
@@ -89,12 +89,6 @@ protected:
       return right;
     };
     seat(pupil);
-  }
-
-  std::vector<std::string> rows() {
-    std::vector<std::string> r;
-    for (int row = 0; row < 14; ++row) r.push_back(screen().rowText(row));
-    return r;
   }
 
   // The pupil's 100 bytes of JYOU31.RF2 (pupil 12 of class 1, grade 1: record 12).
@@ -121,7 +115,7 @@ TEST_F(Jyou31, APupilWhoKnowsTheTableOfTwoPassesAndHisRecordsSayHowHeDid) {
   pupilWithMisses([](int) { return 0; });
   std::vector<std::string> atLastField;
   pupil.onField = [&](int n) {
-    if (n == 9) atLastField = rows();
+    if (n == 9) atLastField = rowsOf(screen());
   };
   run();
   EXPECT_EQ(v.RESULT, "合");

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "units/multiplication/Jyou32.h"
+#include "units/multiplication/readers.h"
+#include "units/multiplication/written_pupil.h"
 #include "units/registry.h"
-#include "readers.h"
-#include "written_pupil.h"
 
 namespace sora::test {
 namespace {
@@ -73,7 +73,7 @@ TEST_F(Jyou32, OneMissOnTheOnesAndTwoOnTheTensGiveTheQuestionUp) {
   seed(324);
   prepareRun("JYOU32", 13);
   seatPupil(jyou32Reader(4), [](int field, const Answered& a) -> std::optional<std::string> {
-    if (field == 1 || field == 3 || field == 4) return std::to_string(wrongOf(a.right));
+    if (field == 1 || field == 3 || field == 4) return wrongAnswer(a.right);
     return std::nullopt;
   });
   run();
@@ -82,8 +82,8 @@ TEST_F(Jyou32, OneMissOnTheOnesAndTwoOnTheTensGiveTheQuestionUp) {
   EXPECT_EQ(answered[2].at, (Cursor{7, 8}));
   EXPECT_EQ(answered[3].at, (Cursor{7, 8}));
   EXPECT_EQ(v.RESULT, "不");
-  ASSERT_FALSE(gaveUp.empty());
-  EXPECT_NE(gaveUp.back().find("答は " + std::to_string(answered[3].right)), std::string::npos);
+  ASSERT_FALSE(giveUpsShown().empty());
+  EXPECT_NE(giveUpsShown().back().find("答は " + answered[3].right), std::string::npos);
 }
 
 // Caption 7 at levels 1 and 2 has a 0 in the ones: ":" is read as 0 in a one-key field.
@@ -92,7 +92,7 @@ TEST_F(Jyou32, AColonCountsAsZeroInADigitField) {
   prepareRun("JYOU32", 25);
   seatPupil(jyou32Reader(7), [](int field, const Answered& a) -> std::optional<std::string> {
     if (field == 1) {
-      EXPECT_EQ(a.right, 0);
+      EXPECT_EQ(a.right, "0");
       return ":";
     }
     return std::nullopt;
@@ -107,24 +107,24 @@ TEST_F(Jyou32, HintModeLeftByAnotherUnitDecidesTheMarks) {
   for (const float mode : {0.f, 1.f}) {
     SCOPED_TRACE(mode);
     hints.clear();
-    gaveUp.clear();
+    forgetRowZero();
     answered.clear();
     seed(326);
     prepareRun("JYOU32", 13);
     v.HINT_MODE = mode;
-    seatPupil(jyou32Reader(4), [](int, const Answered& a) { return std::optional(std::to_string(wrongOf(a.right))); });
+    seatPupil(jyou32Reader(4), [](int, const Answered& a) { return std::optional(wrongAnswer(a.right)); });
     run();
     EXPECT_EQ(v.HINT_MODE, mode);
     ASSERT_EQ(answered.size(), 3u);
-    const bool greater = wrongOf(answered[0].right) > answered[0].right;
+    const bool greater = std::stoll(wrongAnswer(answered[0].right)) > std::stoll(answered[0].right);
     EXPECT_NE(std::find(hints.begin(), hints.end(),
                         mode == 1 ? std::string("もういちど") : std::string(greater ? "大きい" : "小さい")),
               hints.end())
         << hints.front();
-    ASSERT_FALSE(gaveUp.empty());
-    EXPECT_NE(gaveUp.back().find(mode == 1 ? " まちがい" : "答は " + std::to_string(answered[2].right)),
+    ASSERT_FALSE(giveUpsShown().empty());
+    EXPECT_NE(giveUpsShown().back().find(mode == 1 ? " まちがい" : "答は " + answered[2].right),
               std::string::npos)
-        << gaveUp.back();
+        << giveUpsShown().back();
   }
 }
 

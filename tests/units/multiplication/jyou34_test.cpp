@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "readers.h"
 #include "units/multiplication/Jyou34.h"
+#include "units/multiplication/readers.h"
 #include "units/registry.h"
 
 namespace sora::test {
@@ -62,14 +62,14 @@ TEST_F(Jyou34, ItsOwnMarkTellsBiggerOrSmallerWhateverTheHintMode) {
     SCOPED_TRACE(mode);
     hints.clear();
     hintColors.clear();
-    gaveUp.clear();
+    forgetRowZero();
     answered.clear();
     const int buzzers = soundsOf(kBuzzerMs);
     seed(344);
     prepareRun("JYOU34", 31);
     v.HINT_MODE = mode;
     seatPupil(jyou34Reader(8), [](int field, const Answered& a) -> std::optional<std::string> {
-      return std::to_string(field == 2 ? a.right - 1 : a.right + 1);
+      return std::to_string(field == 2 ? std::stoll(a.right) - 1 : std::stoll(a.right) + 1);
     });
     run();
     ASSERT_EQ(answered.size(), 3u);
@@ -80,8 +80,8 @@ TEST_F(Jyou34, ItsOwnMarkTellsBiggerOrSmallerWhateverTheHintMode) {
     EXPECT_EQ(hintColors[0], 2);
     EXPECT_EQ(hintColors[1], 2);
     EXPECT_EQ(soundsOf(kBuzzerMs) - buzzers, 3);
-    ASSERT_FALSE(gaveUp.empty());
-    EXPECT_NE(gaveUp.back().find(mode == 1 ? " まちがい" : "答は " + std::to_string(answered[2].right)),
+    ASSERT_FALSE(giveUpsShown().empty());
+    EXPECT_NE(giveUpsShown().back().find(mode == 1 ? " まちがい" : "答は " + answered[2].right),
               std::string::npos);
   }
 }

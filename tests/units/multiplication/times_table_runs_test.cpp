@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/unit_harness.h"
-#include "table_readers.h"
+#include "units/multiplication/table_readers.h"
 #include "units/registry.h"
 
 namespace sora::test {

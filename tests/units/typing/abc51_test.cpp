@@ -95,7 +95,7 @@ TEST_F(Abc51Test, TheSixthNetMissOfALineGivesTheRunUp) {
   for (const Case& c : {Case{"xxxxx", true}, Case{"xxxxxx", false}, Case{"xxxxx\bx", true},
                         Case{"xx\b\b\bxxxxx", true}}) {
     SCOPED_TRACE(c.wrong);
-    seen.clear();
+    forgetRowZero();
     extraGiven.clear();
     readingPupil({{2, c.wrong}});
     play("ABC51", 1);
@@ -189,14 +189,14 @@ TEST_F(Abc51Test, TheUpArrowAsTheFirstKeySwitchesToUpperCaseWithoutAMiss) {
   std::string row1, row2, hint;
   typist([&](Field cursor) -> std::string {
     ++look;
-    if (look == 1) return kUpArrow;
+    if (look == 1) return kUp;
     if (look == 2) {
       row1 = text(4, 1, 8);
       row2 = text(4, 2, 8);
       hint = text(25, 12, 12);
       EXPECT_EQ(v.MISS_COUNT, 0);
     }
-    if (look == 3) return kUpArrow;  // the second key: a miss
+    if (look == 3) return kUp;  // the second key: a miss
     return letterAbove(screen(), cursor);
   });
   play("ABC51", 1);

@@ -145,7 +145,7 @@ TEST_F(Abc52Test, TheThirdMissOfTheRunGivesItUp) {
   for (const Case& c : cases) {
     SCOPED_TRACE(&c - cases.data());
     seed(7);
-    seen.clear();
+    forgetRowZero();
     given.clear();
     readingPupil(c.extra);
     play("ABC52", 5);
@@ -172,10 +172,10 @@ TEST_F(Abc52Test, TheUpArrowSwitchesTheCaseAndKeepsTheKeys) {
     ++look;
     if (look == 1) {
       before = text(4, 2, 32);
-      return kUpArrow;
+      return kUp;
     }
     if (look == 2) after = text(4, 2, 32);
-    if (look == 3) return kUpArrow;
+    if (look == 3) return kUp;
     return letterAbove(screen(), cursor);
   });
   play("ABC52", 25);

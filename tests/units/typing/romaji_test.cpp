@@ -140,7 +140,7 @@ TEST_F(RomajiTest, TheThirdMissOfTheRunGivesItUp) {
   const int seconds = book();
   EXPECT_EQ(record("ROME61"), failRecord(seconds));
 
-  seen.clear();
+  forgetRowZero();
   readingPupil({{1, "q\bq\b"}, {10, "q"}, {12, "q\b"}});
   play("ROME61", 1);
   EXPECT_EQ(v.RESULT, "合");
