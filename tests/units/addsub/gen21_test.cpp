@@ -64,8 +64,7 @@ TEST_F(Gen21, APupilWhoMissesThreeTimesFailsAndTheBorrowPromptComesAtEveryTry) {
   EXPECT_EQ(soundsOf(kBuzzerMs), 3);
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(text(30, 0, 10), "          ");  // the message area is cleared after the question
-  const int seconds = book();
-  EXPECT_EQ(record("GEN21"), failRecord(seconds));
+  expectFailBooked("GEN21");
 }
 
 // A try at the borrow prompt starts from an empty answer cell, as every other try does.

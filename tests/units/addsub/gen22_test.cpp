@@ -45,8 +45,7 @@ TEST_F(Gen22, ExerciseOneTakesTwoDigitNumbersFromThreeDigitOnesAndIsBookedAsAPas
   EXPECT_EQ(v.HINT_MODE, 7);  // never set by this unit
   EXPECT_EQ(onesLooks, 5);
   EXPECT_EQ(seen.size(), 15u);
-  const int seconds = book();
-  EXPECT_EQ(record("GEN22"), passRecord(1, seconds));
+  expectPassBooked("GEN22", 1);
 }
 
 TEST_F(Gen22, AllPiecesOfAColumnReachAsFarAsTheMinuendsWhenTheDigitIsRight) {
@@ -125,8 +124,7 @@ TEST_F(Gen22, TheTypedDigitIsFramedInTheSubtrahendsRowAfterItsPiecesAndTheLentOn
   run();
   EXPECT_EQ(tries, 2);
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-  const int seconds = book();
-  EXPECT_EQ(record("GEN22"), failRecord(seconds));
+  expectFailBooked("GEN22");
 }
 
 TEST_F(Gen22, AForgottenBorrowIsPointedOutAndFromTheSecondMissTheLineIsCompleted) {
@@ -196,8 +194,7 @@ TEST_F(Gen22, AHintModeLeftByAnotherUnitGivesItsTexts) {
   EXPECT_EQ(text(30, 0, 10), " まちがい ");
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(v.HINT_MODE, 1);
-  const int seconds = book();
-  EXPECT_EQ(record("GEN22"), failRecord(seconds));
+  expectFailBooked("GEN22");
 }
 
 TEST_F(Gen22, TheTenthQuestionOfExerciseTwentyEightStillBorrowsTwice) {

@@ -70,8 +70,7 @@ TEST_F(Ka21, APupilWhoMissesThreeTimesGivesTheQuestionUpAndTheFailedRunIsBooked)
   EXPECT_EQ(v.NEXT_ACTION, "");
   // The run ends before a second question.
   EXPECT_NE(screen().rowText(0).find("[6]1/"), std::string::npos);
-  const int seconds = book();
-  EXPECT_EQ(record("KA21"), failRecord(seconds));
+  expectFailBooked("KA21");
 }
 
 // In the timed run the next question follows at once, so the give-up's answer is still to be seen.
@@ -177,8 +176,7 @@ TEST_F(Ka21, TheTypedDigitIsFramedOverTheCountersItStandsFor) {
   run();
   EXPECT_EQ(tries, 2);
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-  const int seconds = book();
-  EXPECT_EQ(record("KA21"), failRecord(seconds));
+  expectFailBooked("KA21");
 }
 
 // A loop over no blocks draws none: a one-digit number has no ten block, not one.

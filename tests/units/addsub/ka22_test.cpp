@@ -40,8 +40,7 @@ TEST_F(Ka22, ExerciseOneAsksTwoDigitsOfEachTwoDigitSumAndIsBookedAsAPass) {
     EXPECT_EQ(seen[i + 1], (Cursor{9, 7}));
   }
   EXPECT_LT(largest, 100);
-  const int seconds = book();
-  EXPECT_EQ(record("KA22"), passRecord(1, seconds));
+  expectPassBooked("KA22", 1);
 }
 
 TEST_F(Ka22, AtLevelOneTheCarriedTenIsShownBeforeTheTensAreTyped) {
@@ -162,8 +161,7 @@ TEST_F(Ka22, AForgottenCarryIsPointedOutAndTheThirdMissOfTheQuestionFailsTheRun)
   EXPECT_EQ(tries, 4);
   EXPECT_EQ(soundsOf(kBuzzerMs), 3);
   EXPECT_EQ(v.RESULT, "不");
-  const int seconds = book();
-  EXPECT_EQ(record("KA22"), failRecord(seconds));
+  expectFailBooked("KA22");
 }
 
 // The hundreds' prompt takes the row where a carry hint of the tens may still stand.

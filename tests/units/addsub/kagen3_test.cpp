@@ -73,8 +73,7 @@ TEST_F(Kagen3, WrittenAdditionAsksEveryPlaceFromTheOnesUpAndMarksTheCarries) {
   EXPECT_GT(carriesSeen, 0);
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(v.NEXT_ACTION, "");
-  const int seconds = book();
-  EXPECT_EQ(record("KAGEN3"), passRecord(1, seconds));
+  expectPassBooked("KAGEN3", 1);
 }
 
 TEST_F(Kagen3, WrittenSubtractionShowsWhereARightDigitsCountersEnd) {
@@ -132,8 +131,7 @@ TEST_F(Kagen3, ThreeMissesOverDifferentPlacesGiveTheQuestionUpAndFailTheRun) {
   EXPECT_EQ(tries, 5);
   EXPECT_EQ(text(30, 0, 10), " まちがい ");
   EXPECT_EQ(v.RESULT, "不");
-  const int seconds = book();
-  EXPECT_EQ(record("KAGEN3"), failRecord(seconds));
+  expectFailBooked("KAGEN3");
 }
 
 TEST_F(Kagen3, MentalAdditionMeasuresTheAnswerAgainstTheBars) {
@@ -181,8 +179,7 @@ TEST_F(Kagen3, MentalSubtractionNeverGoesBelowZeroAndEscBreaksOff) {
   }, "_");
   run();
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-  const int seconds = book();
-  EXPECT_EQ(record("KAGEN3"), failRecord(seconds));
+  expectFailBooked("KAGEN3");
 }
 
 }  // namespace

@@ -123,8 +123,7 @@ TEST_P(Jyo32Captions, APupilWhoReadsTheScreenPassesAndThePassIsBooked) {
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(v.NEXT_ACTION, "");
   EXPECT_EQ(soundsOf(kBuzzerMs), 0);
-  const int seconds = book();
-  EXPECT_EQ(record("JYO32"), passRecord(exercise, seconds));
+  expectPassBooked("JYO32", exercise);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Jyo32Captions, ::testing::Values(1, 5, 9, 13, 17, 21, 25, 29),
@@ -280,8 +279,7 @@ TEST_F(Jyo32, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) {
   EXPECT_EQ(fields.size(), 2u);
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(text(30, 0, 8), "時間です");
-  const int seconds = book();
-  EXPECT_EQ(record("JYO32"), failRecord(seconds));
+  expectFailBooked("JYO32");
 }
 
 TEST_F(Jyo32, EscEndsTheRun) {

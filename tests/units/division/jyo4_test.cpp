@@ -189,8 +189,7 @@ TEST_P(Jyo4Captions, APupilWhoReadsTheWrittenFormPassesAndThePassIsBooked) {
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(v.NEXT_ACTION, "");
   EXPECT_EQ(soundsOf(kBuzzerMs), 0);
-  const int seconds = book();
-  EXPECT_EQ(record("JYO4"), passRecord(exercise, seconds));
+  expectPassBooked("JYO4", exercise);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Jyo4Captions, ::testing::Values(1, 5, 9, 13, 17, 21, 25, 29, 31),
@@ -318,8 +317,7 @@ TEST_F(Jyo4, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) {
   EXPECT_EQ(fields.size(), 2u);  // the first question's two rule steps
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(v.RESULT, "不");
-  const int seconds = book();
-  EXPECT_EQ(record("JYO4"), failRecord(seconds));
+  expectFailBooked("JYO4");
 }
 
 TEST_F(Jyo4, EscAtADigitBreaksTheRunOff) {

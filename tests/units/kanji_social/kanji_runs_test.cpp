@@ -182,8 +182,7 @@ TEST_P(KanjiWrongPupil, IsToldToTryAgainThenShownTheAnswerAndTheRunFails) {
       << shown;
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(v.NEXT_ACTION, "");
-  const int seconds = book();
-  EXPECT_EQ(record(c.unit.code), failRecord(seconds));
+  expectFailBooked(c.unit.code);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, KanjiWrongPupil,

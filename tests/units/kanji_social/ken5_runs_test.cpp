@@ -177,8 +177,7 @@ TEST_F(Ken5Run, AThirdMissEndsTheRunWithoutTheAnswer) {
     EXPECT_TRUE(sawInRowZero("まちがい")) << n;
     EXPECT_FALSE(sawInRowZero("答")) << n;
   }
-  const int seconds = book();
-  EXPECT_EQ(record("KEN5"), failRecord(seconds));
+  expectFailBooked("KEN5");
 }
 
 // Exercise 26: part 1 is exercise 10's star question (answered at (10,1)), part 2 asks

@@ -139,8 +139,7 @@ TEST_F(Rekisi6Run, AQuestionGivenUpFailsTheRunThatGoesOnToTheEnd) {
     sawZero = hp.rights[0] == 0;
   }
   EXPECT_TRUE(sawZero) << "a record marked 0 is given up as \"答は 0\"";
-  const int seconds = book();
-  EXPECT_EQ(record("REKISI6"), failRecord(seconds));
+  expectFailBooked("REKISI6");
 }
 
 // A year question: the first hint holds the year asked among five, the second among three; the

@@ -126,8 +126,7 @@ TEST_F(Jyou31, APupilWhoKnowsTheTableOfTwoPassesAndHisRecordsSayHowHeDid) {
   EXPECT_EQ(atLastField[10].substr(11), "(9)  2  ×  9  ＝  _");
   EXPECT_EQ(screen().rowText(1), "");  // no fact missed: the end screen stays empty
   EXPECT_EQ(soundsOf(kChimeMs), 9);
-  const int seconds = book();
-  EXPECT_EQ(record("JYOU31"), passRecord(1, seconds));
+  expectPassBooked("JYOU31", 1);
   EXPECT_EQ(diagRecord(), diag(kBlankMarks, 1));
 }
 
@@ -153,8 +152,7 @@ TEST_F(Jyou31, AFactGivenUpCountsThreeMissesAndTheRunIsBookedAsFailed) {
   EXPECT_EQ(screen().rowText(2), "");
   EXPECT_EQ(text(15, 0, 10), "練習しよう");
   EXPECT_EQ(text(15, 11, 10), "(0:おわり)");
-  const int seconds = book();
-  EXPECT_EQ(record("JYOU31"), failRecord(seconds));
+  expectFailBooked("JYOU31");
   std::string marks = kBlankMarks;
   marks[28] = '3';
   EXPECT_EQ(diagRecord(), diag(marks, 0));
@@ -259,8 +257,7 @@ TEST_F(Jyou31, PastTheTimeLimitEveryQuestionIsStillAskedButTheMarksAreNotStored)
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(screen().rowText(1).substr(4, 6), "にご");
-  const int seconds = book();
-  EXPECT_EQ(record("JYOU31"), failRecord(seconds));
+  expectFailBooked("JYOU31");
   EXPECT_EQ(diagRecord(), diag(kBlankMarks, 0));
 }
 

@@ -64,8 +64,7 @@ TEST_F(Jyou32, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   ASSERT_GE(answered.size(), 2u);
   EXPECT_NE(screen().rowText(0).find("[16]1/5"), std::string::npos);  // never got to question 2
   EXPECT_EQ(soundsOf(kChimeMs), int(answered.size()));
-  const int seconds = book();
-  EXPECT_EQ(record("JYOU32"), failRecord(seconds));
+  expectFailBooked("JYOU32");
 }
 
 // The misses of all steps of a question count together.

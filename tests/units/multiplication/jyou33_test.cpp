@@ -54,8 +54,7 @@ TEST_F(Jyou33, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(answered.size(), 4u);  // the four products of the first question
   EXPECT_EQ(soundsOf(kChimeMs), 4);
-  const int seconds = book();
-  EXPECT_EQ(record("JYOU33"), failRecord(seconds));
+  expectFailBooked("JYOU33");
 }
 
 TEST_F(Jyou33, HintModeLeftByAnotherUnitDecidesTheSharedMarks) {

@@ -51,8 +51,7 @@ TEST_F(Jyou34, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(answered.size(), 3u);
-  const int seconds = book();
-  EXPECT_EQ(record("JYOU34"), failRecord(seconds));
+  expectFailBooked("JYOU34");
 }
 
 // The unit marks a wrong number itself: "大きい" or "小さい" whatever HINT_MODE holds; only the give-up

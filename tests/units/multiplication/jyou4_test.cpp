@@ -58,8 +58,7 @@ TEST_F(Jyou4, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(answered.back().at, (Cursor{10, 10}));  // the first question's total, finished
   EXPECT_NE(screen().rowText(0).find("[26]1/2"), std::string::npos);
-  const int seconds = book();
-  EXPECT_EQ(record("JYOU4"), failRecord(seconds));
+  expectFailBooked("JYOU4");
 }
 
 TEST_F(Jyou4, ItsOwnMarkTellsBiggerOrSmallerWhateverTheHintMode) {

@@ -284,8 +284,7 @@ TEST_F(TimesTablesTimed, ThreeMissesEndTheTimedRunAsAFailedRun) {
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(v.NEXT_ACTION, "");
   EXPECT_EQ(v.BEST_RECORD, 7);
-  const int seconds = book();
-  EXPECT_EQ(record("QQ22"), failRecord(seconds));
+  expectFailBooked("QQ22");
 }
 
 TEST_F(TimesTablesTimed, Qq23AsksProductsAndMissingFactorsInTurn) {

@@ -158,8 +158,7 @@ TEST_F(Ban1Test, EscAtThePointerBreaksTheRunOff) {
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   EXPECT_EQ(v.ANSWER, kEscKey);
   EXPECT_EQ(pointerShown(screen(), true), 1);
-  const int seconds = book();
-  EXPECT_EQ(record("BAN1"), failRecord(seconds));
+  expectFailBooked("BAN1");
 }
 
 TEST_F(Ban1Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {

@@ -124,8 +124,7 @@ TEST_F(Ikutu1Test, EscAtTheDividerBreaksTheRunOff) {
   standUp();
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   EXPECT_EQ(v.ANSWER, kEscKey);
-  const int seconds = book();
-  EXPECT_EQ(record("IKUTU1"), failRecord(seconds));
+  expectFailBooked("IKUTU1");
 }
 
 TEST_F(Ikutu1Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {

@@ -118,8 +118,7 @@ TEST_F(Su10Test, ThreeWrongTriesShowTheAnswerAndTheFailedRunIsBooked) {
     // The run ends before a second question; the message area is cleared after the answer was seen.
     EXPECT_EQ(headerQuestion(screen()), 1);
     EXPECT_EQ(text(30, 0, 10), std::string(10, ' '));
-    const int seconds = book();
-    EXPECT_EQ(record(unit.code), failRecord(seconds));
+    expectFailBooked(unit.code);
   }
 }
 
@@ -155,8 +154,7 @@ TEST_F(Su10Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(text(30, 0, 8), "時間です");
   EXPECT_EQ(headerQuestion(screen()), 1);
-  const int seconds = book();
-  EXPECT_EQ(record("SU10"), failRecord(seconds));
+  expectFailBooked("SU10");
 }
 
 // --- The tables.

@@ -72,8 +72,7 @@ TEST_F(Abc51Test, APassIsBookedAndTheClickIsClosed) {
   EXPECT_EQ(w.pf().mci("close wave1"), platform::SoundSystem::kUnknownAlias);
   ASSERT_FALSE(w.host.inputMethod.empty());
   EXPECT_FALSE(w.host.inputMethod.back());
-  const int seconds = book();
-  EXPECT_EQ(record("ABC51"), passRecord(8, seconds));
+  expectPassBooked("ABC51", 8);
 }
 
 TEST_F(Abc51Test, TheHeaderCountsTheLinesOfTheLesson) {
@@ -105,8 +104,7 @@ TEST_F(Abc51Test, TheSixthNetMissOfALineGivesTheRunUp) {
     EXPECT_EQ(sawInRowZero("[1]2/3"), c.passes);
     if (!c.passes) {
       EXPECT_EQ(keysTyped, 1);
-      const int seconds = book();
-      EXPECT_EQ(record("ABC51"), failRecord(seconds));
+      expectFailBooked("ABC51");
     }
   }
 }
@@ -283,8 +281,7 @@ TEST_F(Abc51Test, EscEndsTheRunAndIsBookedAsAFailedRun) {
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(w.pf().mci("close wave1"), platform::SoundSystem::kUnknownAlias);
-  const int seconds = book();
-  EXPECT_EQ(record("ABC51"), failRecord(seconds));
+  expectFailBooked("ABC51");
 }
 
 // The time limit is looked at between lines only: a line begun after it is over is never shown.

@@ -54,8 +54,7 @@ TEST_F(Abc52Test, APassIsBooked) {
   seed(2);
   readingPupil();
   play("ABC52", 13);
-  const int seconds = book();
-  EXPECT_EQ(record("ABC52"), passRecord(13, seconds));
+  expectPassBooked("ABC52", 13);
 }
 
 // Exercise 1 ("GFDSA", 16 keys) asks F four times and G, D, S, A three times each, in an order
@@ -155,8 +154,7 @@ TEST_F(Abc52Test, TheThirdMissOfTheRunGivesItUp) {
       EXPECT_LT(keysTyped, 16);
     }
     if (&c == &cases.front()) {
-      const int seconds = book();
-      EXPECT_EQ(record("ABC52"), failRecord(seconds));
+      expectFailBooked("ABC52");
     }
   }
 }
@@ -191,8 +189,7 @@ TEST_F(Abc52Test, EscEndsTheRun) {
   typist([&](Field cursor) { return ++look == 4 ? kEscKey : letterAbove(screen(), cursor); });
   play("ABC52", 10);
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-  const int seconds = book();
-  EXPECT_EQ(record("ABC52"), failRecord(seconds));
+  expectFailBooked("ABC52");
 }
 
 }  // namespace
