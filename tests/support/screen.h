@@ -10,6 +10,7 @@
 #include "platform/canvas.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
+#include "units/kit/zu_icons.h"
 
 namespace sora::test {
 
@@ -89,6 +90,16 @@ inline int headerQuestion(const platform::Canvas& s) {
 }
 // The header of the timed run, exercise 33.
 inline bool timedRunShown(const platform::Canvas& s) { return s.textAt(1, 0, 4) == "[33]"; }
+
+// Icon k (0..11) of ZU's first row stands with its top-left corner at (x, y), pixel for pixel.
+inline bool zuIconAt(const platform::Canvas& s, int k, int x, int y) {
+  const QImage& zu = units::kit::zuPicture().image();
+  for (int dy = 1; dy < 33; dy += 3)
+    for (int dx = 1; dx < 33; dx += 3)
+      if ((s.image().pixel(x + dx, y + dy) | 0xff000000u) != (zu.pixel(40 * k + 2 + dx, 3 + dy) | 0xff000000u))
+        return false;
+  return true;
+}
 
 // Some icon stands in the square from (x, y): a picture of ZU (34 x 34) lights most of it.
 inline bool anyIconAt(const platform::Canvas& s, int x, int y) {

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -57,6 +58,10 @@ inline std::string keysFor(const platform::Canvas& screen, const Typed& typed) {
   const std::string keys = lowestFirst ? std::string(typed.keys.rbegin(), typed.keys.rend()) : typed.keys;
   return typed.enter ? keys + kEnter : keys;
 }
+
+// Exercises come four levels to a caption: exercise 10 is level 2 of caption 3.
+inline int exerciseOf(int caption, int level) { return (caption - 1) * 4 + level; }
+inline int captionOf(int exercise) { return (exercise - 1) / 4 + 1; }
 
 // A wrong answer of the same length: the last digit one more, a 9 becoming 1 (never a 0, which a
 // field may take for no answer at all).
@@ -254,16 +259,25 @@ protected:
 
   // The 10 bytes of a pupil's record in the unit's record file; empty when the file is shorter.
   Bytes record(const std::string& code, int slot = 12) { return unitRecordBytes(w.driveC() / "QX", code, slot); }
-  // The shell books what the run left: the pass of exercise n, or a failed run.
+  // The shell books what the run left: the pass of exercise n, or a failed run. Where a test books
+  // one unit's runs one after another, `bookAfresh` makes each check remove the record file after
+  // it, so that the next run's booking is checked against an empty record.
   void expectPassBooked(const std::string& code, int exercise) {
     ASSERT_EQ(v.RESULT, "合");
+    EXPECT_EQ(v.NEXT_ACTION, "");
     const int seconds = book();
     EXPECT_EQ(record(code), passRecord(exercise, seconds)) << code << " exercise " << exercise;
+    if (bookAfresh) removeRecordFile(code);
   }
   void expectFailBooked(const std::string& code, int pupil = 12) {
     const int seconds = book();
     EXPECT_EQ(record(code, pupil), failRecord(seconds)) << code;
+    if (bookAfresh) removeRecordFile(code);
   }
+  void removeRecordFile(const std::string& code) {
+    std::filesystem::remove(w.driveC() / "QX" / "RFn" / (code + ".RF"));
+  }
+  bool bookAfresh = false;
 
   // --- The runs every unit has, worked by a reading pupil (see seatReadingPupil).
 

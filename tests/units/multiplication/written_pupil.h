@@ -36,9 +36,6 @@ inline Reader typedReader(WrittenReader read) {
   };
 }
 
-// The caption of exercise 1..32: four exercises, one for each level, to a caption.
-inline int captionOf(int exercise) { return (exercise - 1) / 4 + 1; }
-
 // Digit `place` of a number (0 the ones).
 inline int64_t placeDigit(int64_t value, int place) {
   for (int i = 0; i < place; ++i) value /= 10;
