@@ -63,8 +63,8 @@ inline std::string keysFor(const platform::Canvas& screen, const Typed& typed) {
 inline int exerciseOf(int caption, int level) { return (caption - 1) * 4 + level; }
 inline int captionOf(int exercise) { return (exercise - 1) / 4 + 1; }
 
-// A wrong answer of the same length: the last digit one more, a 9 becoming 1 (never a 0, which a
-// field may take for no answer at all).
+// A wrong answer of the same length: the last digit one more, a 9 becoming 1 (so that a wrong
+// one-digit answer is never a lone 0).
 inline std::string wrongAnswer(std::string right) {
   if (right.empty()) return "1";
   char& last = right.back();
