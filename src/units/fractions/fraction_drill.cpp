@@ -1,0 +1,83 @@
+#include "units/fractions/fraction_drill.h"
+
+#include "platform/platform.h"
+#include "shared/drill.h"
+#include "units/kit/erase.h"
+#include "units/kit/exercise.h"
+#include "units/kit/written_calc.h"
+
+namespace sora::units::fractions {
+
+using kit::Fraction;
+using platform::pf;
+
+namespace {
+// The most entries a question asks: its first, its second, the single fraction and the mixed or
+// whole number.
+constexpr int kMostEntries = 4;
+}  // namespace
+
+Stage stageAfterSingle(const Fraction& single) {
+  if (single.denominator() == 1) return Stage::WholeNumber;
+  if (single.numerator() > single.denominator()) return Stage::MixedNumber;
+  return Stage::Done;
+}
+
+FractionDrill::FractionDrill(const Profile& profile, std::string_view questionCounts)
+    : profile(profile), questionCounts_(questionCounts) {}
+
+void FractionDrill::setUp() {
+  shared::vars().PICTURE_MODE = "BMP";
+  setHintMode(1);
+  setQuestionCount(kit::countField(questionCounts_, exercise().number));
+  setSteps(kMostEntries);
+  shared::RND0(9);
+}
+
+void FractionDrill::newScreen(int top) const {
+  kit::eraseBox(0, top, 639, 479);
+  kit::Drill::header();
+  drawKeyGuide();
+  pf().screen().color(7);
+}
+
+kit::Step FractionDrill::ask(const EditorStep& step) {
+  return kit::Step::ask(editorAnswer(profile, editor, step));
+}
+
+kit::Step FractionDrill::askSingleFraction(const Fraction& value) {
+  drawLine(profile.closing.single);
+  for (int slot = 1; slot < kSlotCount; ++slot) editor.values[size_t(slot)] = 0;
+  EditorStep step = singleFractionStep(profile, value);
+  step.accepted = [this](const Slots& s) {
+    worked = *fractionOf(s, 1, 2);
+    singleAccepted(s);
+    stage = stageAfterSingle(worked);
+  };
+  return ask(step);
+}
+
+kit::Step FractionDrill::askMixedNumber() {
+  drawLine(profile.closing.mixed);
+  editor.values[0] = editor.values[1] = editor.values[2] = 0;
+  EditorStep step = mixedNumberStep(profile, worked);
+  step.accepted = [this](const Slots&) { stage = Stage::Done; };
+  return ask(step);
+}
+
+kit::Step FractionDrill::askWholeNumber() {
+  kit::Answer answer = wholeNumberAnswer(profile, worked.numerator() / worked.denominator());
+  answer.onRight = [this, cue = answer.onRight] {
+    cue();
+    stage = Stage::Done;
+  };
+  return kit::Step::ask(answer);
+}
+
+void printNumberAt(int col, int row, int64_t number) {
+  kit::printAt(col, row, 7, kit::fullWidthText(int32_t(number)));
+}
+
+void barLine(int x1, int x2, int y) { pf().screen().line(x1, y, x2, y, 14); }
+
+}  // namespace sora::units::fractions

@@ -1,0 +1,77 @@
+#pragma once
+// The run of the grade-6 fraction calculation units (BUNJYOU6, BUNJYO6, BUNJJ61): a kit drill whose
+// questions are worked in written steps on two work lines, each step one entry of the fraction
+// entry editor (or a full-width field for a single number). A question goes through its unit's own
+// first steps, then the closing steps every unit shares: the single fraction, then the mixed number
+// when it is improper or the whole number when its denominator is 1.
+//
+// A unit derives from FractionDrill, keeps its questions in plain functions, and in step() draws
+// and asks the stage the question has reached; an accepted entry moves `stage` on.
+#include <cstdint>
+#include <string_view>
+
+#include "units/fractions/editor_steps.h"
+#include "units/fractions/fraction_editor.h"
+#include "units/kit/drill.h"
+#include "units/kit/fraction.h"
+
+namespace sora::units::fractions {
+
+// The stages of a question.
+enum class Stage {
+  First,           // the question is drawn and its first entry asked
+  Second,          // the unit's second entry (the chain or the product as one fraction)
+  SingleFraction,  // the value as one fraction in lowest terms
+  MixedNumber,     // an improper single fraction as a mixed number
+  WholeNumber,     // a whole value as a number
+  Done,
+};
+
+// What follows an accepted single fraction: the whole-number step for a denominator of 1, the
+// mixed-number step for an improper fraction, else nothing. In lowest terms n/n is 1/1, so every
+// single fraction falls under one of the three.
+Stage stageAfterSingle(const kit::Fraction& single);
+
+class FractionDrill : public kit::Drill {
+protected:
+  FractionDrill(const Profile& profile, std::string_view questionCounts);
+
+  // The run's set-up: PICTURE_MODE "BMP", the hint mode 1 ("もういちど", " まちがい " at the third
+  // miss), the question count, the random orders.
+  void setUp() override;
+  // The header is drawn with the question's screen.
+  void header() const override {}
+
+  // A new question's screen: cleared from pixel row `top` down, the header, the key guide; the text
+  // colour is 7.
+  void newScreen(int top = 0) const;
+
+  // Asks an entry of the editor.
+  kit::Step ask(const EditorStep& step);
+  // The closing steps on `value`: the single fraction of the value, then the mixed number or the
+  // whole number of the single fraction accepted.
+  kit::Step askSingleFraction(const kit::Fraction& value);
+  kit::Step askMixedNumber();
+  kit::Step askWholeNumber();
+  // Called when a single fraction is accepted, before `stage` moves on.
+  virtual void singleAccepted(const Slots& /*values*/) {}
+
+  // The stage of the question; First at the top of every question.
+  Stage stage = Stage::First;
+  // The fraction the next closing step builds on: the value just accepted.
+  kit::Fraction worked;
+  const Profile& profile;
+  EditorState editor;
+
+private:
+  std::string_view questionCounts_;
+};
+
+// --- Drawing shared by the units' question screens.
+
+// A whole number in full width (its leading blank included) at a cell, in colour 7.
+void printNumberAt(int col, int row, int64_t number);
+// A bar in colour 14 from (x1, y) to (x2, y).
+void barLine(int x1, int x2, int y);
+
+}  // namespace sora::units::fractions
