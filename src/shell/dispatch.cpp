@@ -102,7 +102,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     UNIT(ABC52),
     NOT_YET(BY6),
     NOT_YET(BUNSU6),
-    NOT_YET(BUNJYOU6),
+    UNIT(BUNJYOU6),
     NOT_YET(BUNJYO6),
     NOT_YET(BUNJJ61),
     NOT_YET(BUNJJ62),

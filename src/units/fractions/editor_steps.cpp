@@ -28,6 +28,37 @@ std::optional<Fraction> productFraction(const Slots& values, const std::vector<i
   return Fraction::of(productOf(values, numerators), productOf(values, denominators));
 }
 
+EntryCheck productCheck(const std::vector<int>& numerators, const std::vector<int>& denominators,
+                        const Fraction& value) {
+  std::vector<int> required = numerators;
+  required.insert(required.end(), denominators.begin(), denominators.end());
+  return {required,
+          [numerators, denominators, value](const Slots& s) {
+            return productFraction(s, numerators, denominators) == value;
+          },
+          numerators, denominators};
+}
+
+EntryCheck productCheck(int factors, const Fraction& value) {
+  std::vector<int> numerators, denominators;
+  for (int k = 0; k < factors; ++k) {
+    numerators.push_back(2 * k + 1);
+    denominators.push_back(2 * k + 2);
+  }
+  return productCheck(numerators, denominators, value);
+}
+
+Judgement judge(const EntryCheck& check, const Slots& values) {
+  for (int slot : check.required)
+    if (values[size_t(slot)] == 0) return Judgement::Missing;
+  for (int slot : check.required)
+    if (values[size_t(slot)] == kNotWhole) return Judgement::Wrong;
+  if (!check.right(values)) return Judgement::Wrong;
+  if (check.numerators.empty()) return Judgement::Accepted;
+  const std::optional<Fraction> product = productFraction(values, check.numerators, check.denominators);
+  return product && !product->reduced() ? Judgement::Unreduced : Judgement::Accepted;
+}
+
 void clearMarkBox() { kit::eraseBox(480, 0, 639, 32); }
 
 namespace {
@@ -80,8 +111,8 @@ kit::Answer editorAnswer(const Profile& profile, EditorState& state, const Edito
   a.judge = [&profile, &state, step, resume](const std::string&) {
     if (step.clearsBoxOnReturn) clearMarkBox();
     const Slots& s = state.values;
-    for (int slot : step.required) {
-      if (s[size_t(slot)] != 0) continue;
+    const Judgement judgement = judge(step.check, s);
+    if (judgement == Judgement::Missing) {
       showMessage(profile.missing, "入力不足");
       if (step.colorAfterMissing) pf().screen().color(step.colorAfterMissing);
       shared::TIMER0(1);
@@ -89,21 +120,16 @@ kit::Answer editorAnswer(const Profile& profile, EditorState& state, const Edito
       resume(step.afterMissing);
       return Verdict::Again;
     }
-    bool whole = true;
-    for (int slot : step.required) whole = whole && s[size_t(slot)] != kNotWhole;
-    if (!whole || !step.right(s)) {
+    if (judgement == Judgement::Wrong) {
       resume(step.afterWrong);
       return Verdict::Wrong;
     }
     if (step.chimeOnRightValue) shared::OK0();
-    if (!step.numerators.empty()) {
-      const std::optional<Fraction> product = productFraction(s, step.numerators, step.denominators);
-      if (product && !product->reduced()) {
-        showMessage(profile.unreduced, "約分を");
-        if (step.chimeWhenUnreduced) shared::PIPO0();
-        resume(step.afterUnreduced);
-        return Verdict::Again;
-      }
+    if (judgement == Judgement::Unreduced) {
+      showMessage(profile.unreduced, "約分を");
+      if (step.chimeWhenUnreduced) shared::PIPO0();
+      resume(step.afterUnreduced);
+      return Verdict::Again;
     }
     if (step.accepted) step.accepted(s);
     return Verdict::Right;
@@ -120,6 +146,17 @@ kit::Answer editorAnswer(const Profile& profile, EditorState& state, const Edito
 
 // --- The closing steps.
 
+EntryCheck singleFractionCheck(const Fraction& value) {
+  return {{1, 2}, [value](const Slots& s) { return fractionOf(s, 1, 2) == value; }, {1}, {2}};
+}
+
+// 7/6 is 1 1/6, and 1 2/12 is wrong. An improper fraction in lowest terms leaves a remainder in
+// lowest terms, so there is no lowest-terms test.
+EntryCheck mixedNumberCheck(const Fraction& improper) {
+  const int64_t n = improper.numerator(), d = improper.denominator();
+  return {{0, 1, 2}, [n, d](const Slots& s) { return s[0] == n / d && s[1] == n % d && s[2] == d; }};
+}
+
 EditorStep singleFractionStep(const Profile& profile, const Fraction& value) {
   const ClosingLook& look = profile.closing;
   EditorStep step;
@@ -127,10 +164,7 @@ EditorStep singleFractionStep(const Profile& profile, const Fraction& value) {
   step.base = {1, 7};
   step.width = 6;
   step.startSlot = 2;
-  step.required = {1, 2};
-  step.right = [value](const Slots& s) { return fractionOf(s, 1, 2) == value; };
-  step.numerators = {1};
-  step.denominators = {2};
+  step.check = singleFractionCheck(value);
   step.afterMissing = look.singleAfterMissing;
   step.afterWrong = look.singleAfterWrong;
   step.afterUnreduced = look.singleAfterUnreduced;
@@ -141,18 +175,14 @@ EditorStep singleFractionStep(const Profile& profile, const Fraction& value) {
   return step;
 }
 
-// The whole part, the remainder and the denominator itself: 7/6 is 1 1/6, and 1 2/12 is wrong. An
-// improper fraction in lowest terms leaves a remainder in lowest terms, so no lowest-terms test.
 EditorStep mixedNumberStep(const Profile& profile, const Fraction& improper) {
   const ClosingLook& look = profile.closing;
-  const int64_t n = improper.numerator(), d = improper.denominator();
   EditorStep step;
   step.layout = 2;
   step.base = {1, 7};
   step.width = 4;
   step.startSlot = 0;
-  step.required = {0, 1, 2};
-  step.right = [n, d](const Slots& s) { return s[0] == n / d && s[1] == n % d && s[2] == d; };
+  step.check = mixedNumberCheck(improper);
   step.afterMissing = look.mixedAfterMessage;
   step.afterWrong = look.mixedAfterMessage;
   step.restart = [line = look.mixed] { drawLine(line); };

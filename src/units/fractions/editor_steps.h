@@ -30,17 +30,34 @@ enum class EchoColor {
   SevenThenMessage,  // 7 at the first try and after a restart; else the colour of the last message
 };
 
-struct EditorStep {
-  int layout = 1;
-  Cell base;
-  int width = 4;
-  int startSlot = 2;
+// What an entry's checks require and compare, apart from the screen.
+struct EntryCheck {
   // The slots that must hold a whole number; a 0 among them is "入力不足".
   std::vector<int> required;
   // The value check, on the slots as they stand.
   std::function<bool(const Slots&)> right;
   // The slots whose products must be in lowest terms; empty: no such test.
   std::vector<int> numerators, denominators;
+};
+
+// The fractions of the numerator and denominator slots (taken in pairs: 1/2, 3/4, 5/6) as one product
+// equal to `value`, in lowest terms; every slot named is required.
+EntryCheck productCheck(const std::vector<int>& numerators, const std::vector<int>& denominators,
+                        const kit::Fraction& value);
+// The same for the first `factors` fractions of a group (slots 1 to 2 * factors).
+EntryCheck productCheck(int factors, const kit::Fraction& value);
+
+enum class Judgement { Missing, Wrong, Unreduced, Accepted };
+// The checks in their order: a required slot not filled, then one that holds no whole number or a
+// wrong value, then a right value not in lowest terms.
+Judgement judge(const EntryCheck& check, const Slots& values);
+
+struct EditorStep {
+  int layout = 1;
+  Cell base;
+  int width = 4;
+  int startSlot = 2;
+  EntryCheck check;
   Resume afterMissing = Resume::Here;
   Resume afterWrong = Resume::AtStart;
   Resume afterUnreduced = Resume::AtStart;
@@ -80,6 +97,11 @@ void clearMarkBox();
 kit::Answer numberAnswer(int64_t right, Cell field, int width);
 
 // --- The closing steps.
+
+// The single fraction of `value` in lowest terms.
+EntryCheck singleFractionCheck(const kit::Fraction& value);
+// The mixed number of `improper`: its whole part, the remainder and the denominator itself.
+EntryCheck mixedNumberCheck(const kit::Fraction& improper);
 
 // The single fraction of `value`, in lowest terms: layout 1 from base cell (1,7), three digits.
 EditorStep singleFractionStep(const Profile& profile, const kit::Fraction& value);

@@ -1,0 +1,56 @@
+#pragma once
+// Multiplication of fractions (BUNJYOU6): its questions, their values and its editor's profile,
+// apart from the screen.
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "units/fractions/editor_steps.h"
+#include "units/kit/fraction.h"
+
+namespace sora::units::bunjyou6 {
+
+using Orders = std::array<int16_t, 101>;
+// Random numbers in [0, 1), one per call.
+using Random = std::function<double()>;
+
+// A question's numbers as the operand slots hold them: e[0] the whole part of the first mixed number;
+// e[1]/e[2], e[3]/e[4] and e[5]/e[6] the first, second and third factor, a whole number W as W/1; in
+// caption 5, e[5] the whole part of the second mixed number. `order` is caption 7's order K (1: C/D
+// first, 2: in the middle, 3: last).
+struct Question {
+  std::array<int, 7> e{};
+  int order = 1;
+};
+
+// Question q of a caption from the random orders A, B and C, the number `carried` (the second
+// numerator the previous question left, 0 in the first) and fresh random numbers (captions 4, 5, 7).
+//  1, 6: N/D × W    D 3..8, N 1..D-2, W 2..5
+//  2:    M N/D × W  as 1, M 1..2
+//  3:    N1/D1 × N2/D2, D 3..8, N2 from the carried number
+//  4:    M N1/D1 × N2/D2
+//  5:    M1 N1/D1 × M2 N2/D2, D 3..5
+//  7:    C/D and the whole numbers A and B, D 3..8, each numerator 1..D-2, in one of three orders
+//  8:    three proper fractions, D1 and D2 3..7, D3 brought down until D1·D2·D3 is at most 99
+Question pickQuestion(int caption, int q, const Orders& A, const Orders& B, const Orders& C,
+                      int carried, const Random& random);
+
+// The product's value; mixed numbers count as improper fractions.
+kit::Fraction productOf(int caption, const Question& x);
+
+// The checks of the entries, apart from the screen: caption 5's two improper numerators (slots 1 and
+// 3), and the factors as one fraction of products: two numerators over one denominator in captions
+// 1, 2 and 6 (slots 1 and 3 over 2; the whole number's denominator, slot 4, is fixed at 1), two
+// fractions in captions 3, 4 and 5, three in captions 7 and 8.
+fractions::EntryCheck improperCheck(const Question& x);
+fractions::EntryCheck productCheck(int caption, const Question& x);
+
+// The improper numerator of the mixed number M N/D.
+inline int improperNumerator(int whole, int numerator, int denominator) {
+  return denominator * whole + numerator;
+}
+
+// This unit's editor.
+extern const fractions::Profile kProfile;
+
+}  // namespace sora::units::bunjyou6

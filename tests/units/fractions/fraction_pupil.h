@@ -1,0 +1,126 @@
+#pragma once
+// A pupil at the fraction units: whenever a new question stands on the screen (its header changed)
+// he reads it and works out the keys of every entry it will ask; then he types one entry each time
+// the program looks at the keyboard and the entry before has been taken, a few seconds later, so
+// that every chime, pause and work line shift in between is over when his keys come.
+#include <functional>
+#include <numeric>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "support/unit_harness.h"
+
+namespace sora::test::fractions {
+
+inline const std::string kUp = "\x1e", kDown = "\x1f", kLeft = "\x1d", kRight = "\x1c";
+inline const std::string kEnter = "\r";
+
+struct Frac {
+  int n = 0, d = 1;
+  bool operator==(const Frac&) const = default;
+};
+
+// Fractions cancelled across one another, as a pupil cancels a product before multiplying: every
+// numerator against every denominator.
+inline std::vector<Frac> crossCancelled(std::vector<Frac> fs) {
+  for (Frac& a : fs)
+    for (Frac& b : fs) {
+      const int g = std::gcd(a.n, b.d);
+      a.n /= g;
+      b.d /= g;
+    }
+  return fs;
+}
+
+inline Frac productOf(const std::vector<Frac>& fs) {
+  int n = 1, d = 1;
+  for (const Frac& f : fs) n *= f.n, d *= f.d;
+  const int g = std::gcd(n, d);
+  return {n / g, d / g};
+}
+
+// --- Keys of one entry, from the field each layout starts at.
+
+// One fraction (layout 1), from the denominator.
+inline std::string oneFractionKeys(const Frac& f) {
+  return std::to_string(f.d) + kUp + std::to_string(f.n) + kEnter;
+}
+// A mixed number (layout 2), from the whole part.
+inline std::string mixedKeys(int whole, const Frac& f) {
+  return std::to_string(whole) + kUp + std::to_string(f.n) + kDown + std::to_string(f.d) + kEnter;
+}
+// Fractions side by side (layouts 4, 5 and the chain's 6), from the first denominator.
+inline std::string rowKeys(const std::vector<Frac>& fs) {
+  std::string keys = std::to_string(fs[0].d) + kUp + std::to_string(fs[0].n);
+  bool atNumerator = true;
+  for (size_t k = 1; k < fs.size(); ++k) {
+    keys += kRight;
+    const std::string first = std::to_string(atNumerator ? fs[k].n : fs[k].d);
+    const std::string second = std::to_string(atNumerator ? fs[k].d : fs[k].n);
+    keys += first + (atNumerator ? kDown : kUp) + second;
+    atNumerator = !atNumerator;
+  }
+  return keys + kEnter;
+}
+// Two numerators over one denominator (layout 3), from the denominator.
+inline std::string twoOverOneKeys(int first, int second, int denominator) {
+  return std::to_string(denominator) + kUp + std::to_string(first) + kRight + std::to_string(second) +
+         kEnter;
+}
+// Numerators side by side with no denominators (layout 6 of the multiplication and division units).
+inline std::string numeratorsKeys(int first, int second) {
+  return std::to_string(first) + kRight + std::to_string(second) + kEnter;
+}
+// A number in a full-width field.
+inline std::string numberKeys(int n) { return std::to_string(n) + kEnter; }
+
+// The closing entries of a value in lowest terms: the single fraction, then the mixed number or the
+// whole number.
+inline std::vector<std::string> closingKeys(const Frac& value) {
+  std::vector<std::string> keys = {oneFractionKeys(value)};
+  if (value.d == 1)
+    keys.push_back(numberKeys(value.n));
+  else if (value.n > value.d)
+    keys.push_back(mixedKeys(value.n / value.d, {value.n % value.d, value.d}));
+  return keys;
+}
+
+// The header of the question on the screen ("[n]q/Q"), or "" when none stands there.
+inline std::string headerOf(const platform::Canvas& s) {
+  static const std::regex header(R"(\[\d+\]\d+/\d+)");
+  std::smatch found;
+  const std::string top = s.textAt(1, 0, 12);
+  return std::regex_search(top, found, header) && found.position() == 0 ? found.str() : "";
+}
+// The exercise number and the caption the header shows.
+inline int exerciseShown(const platform::Canvas& s) { return numbersIn(headerOf(s)).at(0); }
+inline int captionShown(const platform::Canvas& s) { return (exerciseShown(s) - 1) / 4 + 1; }
+
+struct FractionPupil {
+  // The entries of the question on the screen, in order.
+  std::function<std::vector<std::string>(const platform::Canvas&)> plan;
+  double pause = 4;  // seconds before each entry
+  std::string header;
+  std::vector<std::string> entries;
+  size_t next = 0;
+  int questions = 0;
+  int entriesTyped = 0;
+};
+
+inline void seatFractionPupil(World& w, FractionPupil& pupil) {
+  w.host.setResponder([&w, &pupil](platform::fake::FakeHost& host) {
+    const std::string header = headerOf(w.screen());
+    if (!header.empty() && header != pupil.header) {
+      pupil.header = header;
+      pupil.entries = pupil.plan(w.screen());
+      pupil.next = 0;
+      ++pupil.questions;
+    }
+    if (pupil.next >= pupil.entries.size()) return;
+    host.after(pupil.pause).type(pupil.entries[pupil.next++]);
+    ++pupil.entriesTyped;
+  });
+}
+
+}  // namespace sora::test::fractions
