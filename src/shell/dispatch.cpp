@@ -103,7 +103,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     NOT_YET(BY6),
     NOT_YET(BUNSU6),
     UNIT(BUNJYOU6),
-    NOT_YET(BUNJYO6),
+    UNIT(BUNJYO6),
     NOT_YET(BUNJJ61),
     NOT_YET(BUNJJ62),
     NOT_YET(TANI6),

@@ -21,8 +21,6 @@ using units::fractions::Stage;
 using units::kit::Fraction;
 namespace unit = units::bunjyou6;
 
-constexpr int kGrade6Pupil12 = 262;  // the record slot of grade 6, class 1, pupil 12
-
 Fraction f(int n, int d) { return *Fraction::of(n, d); }
 
 // --- The questions.
@@ -224,22 +222,9 @@ std::vector<std::string> rightEntries(const platform::Canvas& s) {
   return keys;
 }
 
-class Bunjyou6 : public UnitTest {
+class Bunjyou6 : public FractionUnitTest {
 protected:
-  Bunjyou6() {
-    records::session().GRADE = "6";
-    w.host.onPresent = [this](const platform::Canvas& s) {
-      const std::string message = rt::trim(s.textAt(30, 0, 10));
-      if (!message.empty() && (messages.empty() || messages.back() != message)) messages.push_back(message);
-    };
-  }
-  Bytes booked(int pupil = 12) { return record("BUNJYOU6", kGrade6Pupil12 - 12 + pupil); }
-  bool saw(const std::string& message) const {
-    for (const std::string& m : messages)
-      if (m.find(message) != std::string::npos) return true;
-    return false;
-  }
-  std::vector<std::string> messages;  // what the message area showed, in order
+  Bytes booked(int pupil = 12) { return FractionUnitTest::booked("BUNJYOU6", pupil); }
 };
 
 // A pupil who reads every question passes an exercise of each caption, through the improper

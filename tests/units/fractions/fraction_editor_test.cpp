@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/unit_harness.h"
+#include "units/fractions/Bunjyo6.h"
 #include "units/fractions/Bunjyou6.h"
 #include "units/fractions/fraction_editor.h"
 
@@ -21,7 +22,8 @@ struct NamedProfile {
   const char* unit;
   const Profile* profile;
 };
-const NamedProfile kProfiles[] = {{"BUNJYOU6", &units::bunjyou6::kProfile}};
+const NamedProfile kProfiles[] = {{"BUNJYOU6", &units::bunjyou6::kProfile},
+                                  {"BUNJYO6", &units::bunjyo6::kProfile}};
 
 // The editor after a key script, from the field of `slot` in a layout.
 struct Typist {
@@ -84,7 +86,18 @@ TEST(FractionEditorKeys, LayoutsThatDifferByUnit) {
     int to;
   };
   const Profile& mul = units::bunjyou6::kProfile;
+  const Profile& div = units::bunjyo6::kProfile;
   const Case cases[] = {
+      // One numerator over two denominators: up to the numerator, left to the first denominator,
+      // down or right to the second.
+      {&div, 3, 2, {kUp}, 1},
+      {&div, 3, 2, {kRight}, 4},
+      {&div, 3, 1, {kDown}, 4},
+      {&div, 3, 4, {kLeft}, 2},
+      {&div, 3, 1, {kLeft}, 2},
+      {&div, 6, 1, {kRight}, 3},
+      {&div, 6, 3, {kDown}, 3},
+      {&div, 1, 2, {kLeft}, 1},
       // Two numerators over one denominator.
       {&mul, 3, 2, {kUp}, 1},
       {&mul, 3, 2, {kRight}, 3},
@@ -164,6 +177,26 @@ TEST(FractionEditorKeys, AFieldHoldsAWholeNumberOrNothing) {
   for (const Case& c : cases) EXPECT_EQ(slotValueOf(c.typed), c.value) << '"' << c.typed << '"';
 }
 
+// The division unit types every key but the control keys into a field; the others only digits,
+// signs and points, and any other key discards the typed text.
+TEST(FractionEditorKeys, WhichKeysAFieldTakes) {
+  Typist letters(units::bunjyo6::kProfile, 4, 2);
+  letters.type("a");
+  EXPECT_EQ(letters.state.did, KeyDid::Typed);
+  letters.type("b");
+  letters.keys({kEnter});
+  EXPECT_EQ(letters.state.values[2], 0) << "letters have the value 0: the field is not filled";
+  Typist signs(units::bunjyou6::kProfile, 4, 2);
+  signs.type("-3");
+  EXPECT_EQ(signs.state.typed, "-3");
+  signs.type("a");
+  EXPECT_EQ(signs.state.did, KeyDid::Emptied);
+  Typist other(units::bunjyou6::kProfile, 4, 2);
+  other.type("3a");
+  EXPECT_EQ(other.state.did, KeyDid::Discarded);
+  EXPECT_EQ(other.state.typed, "");
+}
+
 TEST(FractionEditorKeys, TheWholePartOfTheMixedNumber) {
   // The multiplication unit narrows the whole part to one digit after a left key; two digits can be
   // typed there before the cursor first leaves it.
@@ -179,6 +212,11 @@ TEST(FractionEditorKeys, TheWholePartOfTheMixedNumber) {
   EXPECT_EQ(mul.state.values[0], 0);
   mul.keys({kDown});
   EXPECT_EQ(mul.state.width, 4);
+  // The division unit keeps the step's width.
+  Typist div(units::bunjyo6::kProfile, 2, 0, 4);
+  div.keys({kUp, kLeft}).type("13");
+  EXPECT_EQ(div.state.did, KeyDid::Typed);
+  EXPECT_EQ(div.state.width, 4);
 }
 
 // --- On the screen.

@@ -123,4 +123,31 @@ inline void seatFractionPupil(World& w, FractionPupil& pupil) {
   });
 }
 
+// A run of a grade-6 fraction unit, booked for grade 6, class 1, with what the message area showed.
+class FractionUnitTest : public UnitTest {
+protected:
+  static constexpr int kGrade6Pupil12 = 262;  // the record slot of grade 6, class 1, pupil 12
+
+  FractionUnitTest() {
+    records::session().GRADE = "6";
+    w.host.onPresent = [this](const platform::Canvas& s) {
+      const std::string message = rt::trim(s.textAt(30, 0, 10));
+      if (!message.empty() && (messages.empty() || messages.back() != message)) {
+        messages.push_back(message);
+        messageColors.push_back(s.cellAt(30, 0).color);
+      }
+    };
+  }
+  Bytes booked(const std::string& code, int pupil = 12) { return record(code, kGrade6Pupil12 - 12 + pupil); }
+  bool saw(const std::string& message) const { return colorOf(message) >= 0; }
+  // The colour a message was first shown in; -1 when it never was.
+  int colorOf(const std::string& message) const {
+    for (size_t i = 0; i < messages.size(); ++i)
+      if (messages[i].find(message) != std::string::npos) return messageColors[i];
+    return -1;
+  }
+  std::vector<std::string> messages;  // what the message area showed, in order
+  std::vector<int> messageColors;
+};
+
 }  // namespace sora::test::fractions

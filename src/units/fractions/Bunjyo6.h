@@ -1,0 +1,58 @@
+#pragma once
+// Division of fractions (BUNJYO6): its questions, their quotients, the checks of its entries and its
+// editor's profile, apart from the screen.
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "units/fractions/editor_steps.h"
+#include "units/fractions/fraction_drill.h"
+#include "units/kit/fraction.h"
+
+namespace sora::units::bunjyo6 {
+
+using Orders = std::array<int16_t, 101>;
+// Random numbers in [0, 1), one per call.
+using Random = std::function<double()>;
+
+// A question's numbers as the operand slots hold them: e[0] = w, the whole part of the first mixed
+// number; e[1]/e[2] = a/b, e[3]/e[4] = g/h and e[5]/e[6] = u/v the first, second and third operand,
+// a whole number m or N over 1; in caption 5, e[5] = z, the whole part of the second mixed number.
+// `form` is caption 7's form r (1: a/b ÷ g ÷ u, 2: a ÷ g/h ÷ u, 3: a ÷ g ÷ u/v).
+struct Question {
+  std::array<int, 7> e{};
+  int form = 1;
+};
+
+// Question q of a caption from the random orders A, B and C, the number `carried` (the second
+// numerator the previous question left, 0 in the first) and fresh random numbers (captions 4, 5, 7).
+//  1: a/b ÷ m       b 3..8, a 1..b-2, m 1..4        5: w a/b ÷ z g/h, w and z 1..2
+//  2: w a/b ÷ m     m 2..5, w 1..2                  6: N ÷ g/h, N 1..6, h 3..6
+//  3: a/b ÷ g/h     h 3..8, g from the carried      7: one of three forms, each denominator 3..8
+//  4: w a/b ÷ g/h   g drawn at random               8: a/b ÷ g/h ÷ u/v, b and h 3..7, b·h·v <= 99
+Question pickQuestion(int caption, int q, const Orders& A, const Orders& B, const Orders& C,
+                      int carried, const Random& random);
+
+// The quotient; mixed numbers count as improper fractions.
+kit::Fraction quotientOf(int caption, const Question& x);
+
+// The improper numerator of the mixed number w a/b.
+inline int improperNumerator(int whole, int numerator, int denominator) {
+  return denominator * whole + numerator;
+}
+
+// The checks of the entries, apart from the screen: caption 5's two improper numerators (slots 1
+// and 3), and the division as one fraction of products with the divisor turned upside down: one
+// numerator over two denominators in captions 1 and 2 (slot 1 over 2 and 4; slot 3 is fixed at 1),
+// two fractions in captions 3 to 6, three in captions 7 and 8.
+fractions::EntryCheck improperCheck(const Question& x);
+fractions::EntryCheck productCheck(int caption, const Question& x);
+
+// What follows an accepted product: the whole number at once when a product of two fractions has
+// only 1s below (as product step B asks, and so, by choice, step A too); else the single fraction.
+fractions::Stage stageAfterProduct(int caption, const fractions::Slots& product);
+
+// This unit's editor.
+extern const fractions::Profile kProfile;
+
+}  // namespace sora::units::bunjyo6
