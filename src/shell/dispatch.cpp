@@ -104,7 +104,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     NOT_YET(BUNSU6),
     UNIT(BUNJYOU6),
     UNIT(BUNJYO6),
-    NOT_YET(BUNJJ61),
+    UNIT(BUNJJ61),
     NOT_YET(BUNJJ62),
     NOT_YET(TANI6),
     NOT_YET(WARIAI6),

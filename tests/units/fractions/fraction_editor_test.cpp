@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/unit_harness.h"
+#include "units/fractions/Bunjj61.h"
 #include "units/fractions/Bunjyo6.h"
 #include "units/fractions/Bunjyou6.h"
 #include "units/fractions/fraction_editor.h"
@@ -23,7 +24,8 @@ struct NamedProfile {
   const Profile* profile;
 };
 const NamedProfile kProfiles[] = {{"BUNJYOU6", &units::bunjyou6::kProfile},
-                                  {"BUNJYO6", &units::bunjyo6::kProfile}};
+                                  {"BUNJYO6", &units::bunjyo6::kProfile},
+                                  {"BUNJJ61", &units::bunjj61::kProfile}};
 
 // The editor after a key script, from the field of `slot` in a layout.
 struct Typist {
@@ -87,7 +89,17 @@ TEST(FractionEditorKeys, LayoutsThatDifferByUnit) {
   };
   const Profile& mul = units::bunjyou6::kProfile;
   const Profile& div = units::bunjyo6::kProfile;
+  const Profile& chain = units::bunjj61::kProfile;
   const Case cases[] = {
+      // The chain unit: one fraction whose left and right stay at the denominator until up or
+      // down is pressed; three fractions on both rows.
+      {&chain, 1, 2, {kLeft}, 2},
+      {&chain, 1, 2, {kRight}, 2},
+      {&chain, 1, 2, {kUp, kRight}, 1},
+      {&chain, 3, 2, {kUp, kRight}, 3},
+      {&chain, 6, 2, {kRight}, 4},
+      {&chain, 6, 4, {kRight, kUp}, 5},
+      {&chain, 6, 5, {kLeft, kLeft, kLeft}, 1},
       // One numerator over two denominators: up to the numerator, left to the first denominator,
       // down or right to the second.
       {&div, 3, 2, {kUp}, 1},
@@ -254,6 +266,19 @@ TEST_F(FractionEditorScreen, DigitsEchoInFullWidthUnderADottedCursorMark) {
   EXPECT_EQ(state.values[2], 8);
   EXPECT_EQ(state.values[1], 12);
   EXPECT_EQ(state.values[3], 5);
+}
+
+// The chain unit's fields stand where its layouts put them, under its own cursor colour.
+TEST_F(FractionEditorScreen, TheChainUnitsSecondNumeratorAndCursor) {
+  const Profile& profile = units::bunjj61::kProfile;
+  EditorState state;
+  startAt(profile, state, 3, {0, 7}, 4, 2);
+  ASSERT_TRUE(typeInto(profile, state, "24" + kUp + "21" + kRight + "32\r"));
+  EXPECT_EQ(text(9, 11, 4), "２４");
+  EXPECT_EQ(text(5, 9, 4), "２１");
+  EXPECT_EQ(text(13, 9, 4), "３２");
+  EXPECT_GE(rowPixels(33 * 10, 16 * 13, 16 * 13 + 30, 11), 12);
+  EXPECT_EQ(rowPixels(33 * 10, 16 * 5, 16 * 5 + 30, 11), 0);
 }
 
 TEST_F(FractionEditorScreen, AFullFieldIsClearedAndADiscardedTextStaysShown) {
