@@ -131,6 +131,7 @@ kit::Answer editorAnswer(const Profile& profile, EditorState& state, const Edito
       resume(step.afterUnreduced);
       return Verdict::Again;
     }
+    eraseCursorMarks(profile, state);
     if (step.accepted) step.accepted(s);
     return Verdict::Right;
   };

@@ -173,13 +173,21 @@ void horizontal(int x, int y, int length, int color,
 
 void drawBar(const Bar& bar) { horizontal(bar.x, bar.y, bar.length, 14); }
 
-// The old cursor marks erased, and the mark under the current field: a dotted line along the bottom
-// edge of its first cell. The text cursor goes to the field.
-void drawCursor(const Profile& profile, const EditorState& state) {
+}  // namespace
+
+void eraseCursorMarks(const Profile& profile, const EditorState& state) {
   const int r = state.base.row;
   horizontal(profile.marksX, 33 * (r + 5), profile.marksLength, 0);
   horizontal(profile.marksX, 33 * (r + 3), profile.marksLength, 0);
   if (state.layout == 2) horizontal(64, 33 * (r + 4), 30, 0);
+}
+
+namespace {
+
+// The old cursor marks erased, and the mark under the current field: a dotted line along the bottom
+// edge of its first cell. The text cursor goes to the field.
+void drawCursor(const Profile& profile, const EditorState& state) {
+  eraseCursorMarks(profile, state);
   const Cell at = state.cell(profile);
   horizontal(16 * at.col, 33 * (at.row + 1), 30, profile.cursorColor, platform::LineStyle::Dotted);
   screen().locate(at.col, at.row);

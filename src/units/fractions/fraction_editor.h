@@ -225,6 +225,10 @@ kit::Keyed<EditorState> pressKey(const Profile& profile, const EditorState& stat
 // false on Esc (which is left in ANSWER).
 bool readEntry(const Profile& profile, EditorState& state);
 
+// The cursor marks of the state's group erased: an entry that is done leaves no mark where the pupil
+// no longer types.
+void eraseCursorMarks(const Profile& profile, const EditorState& state);
+
 // --- Beside the editor.
 
 // The key guide beside the answer area: the arrow keys choose, digits are typed, Enter confirms.

@@ -284,6 +284,30 @@ TEST_F(Bunjyou6, AnEmptyFieldAndAnUnreducedProductCountNoMiss) {
 }
 
 
+// An entry that is done leaves no cursor mark behind: only the field being typed into shows one.
+TEST_F(Bunjyou6, OnlyTheFieldBeingTypedIntoShowsACursorMark) {
+  seed(8);
+  FractionPupil p;
+  p.plan = rightEntries;
+  std::vector<int> marks;  // cursor-coloured pixels on the mark rows of both work lines
+  p.beforeEntry = [&](size_t) {
+    // A number field shows its own cursor instead.
+    if (findCursor(screen(), "＿")) return;
+    int n = 0;
+    for (int y : {33 * 6, 33 * 7, 33 * 8, 33 * 10, 33 * 11, 33 * 12})
+      for (int x = 0; x < 400; ++x) n += pixel(x, y) == unit::kProfile.cursorColor ? 1 : 0;
+    marks.push_back(n);
+  };
+  seatFractionPupil(w, p);
+  prepareRun("BUNJYOU6", 1);
+  run();
+  ASSERT_GE(marks.size(), 2u);
+  for (size_t entry = 0; entry < marks.size(); ++entry) {
+    EXPECT_GE(marks[entry], 10) << "entry " << entry;
+    EXPECT_LE(marks[entry], 16) << "entry " << entry << ": one dotted mark of 30 pixels";
+  }
+}
+
 // Two wrong improper numerators and one wrong product make three misses in one question: it is
 // given up with " まちがい " (no answer shown) and the run ends before the next question.
 TEST_F(Bunjyou6, TheThirdMissOfAQuestionOverAllItsStepsGivesItUp) {

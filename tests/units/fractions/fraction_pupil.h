@@ -101,6 +101,8 @@ struct FractionPupil {
   // The entries of the question on the screen, in order.
   std::function<std::vector<std::string>(const platform::Canvas&)> plan;
   double pause = 4;  // seconds before each entry
+  // Called before he types entry n (0, 1, ...) of a question.
+  std::function<void(size_t entry)> beforeEntry;
   std::string header;
   std::vector<std::string> entries;
   size_t next = 0;
@@ -118,6 +120,7 @@ inline void seatFractionPupil(World& w, FractionPupil& pupil) {
       ++pupil.questions;
     }
     if (pupil.next >= pupil.entries.size()) return;
+    if (pupil.beforeEntry) pupil.beforeEntry(pupil.next);
     host.after(pupil.pause).type(pupil.entries[pupil.next++]);
     ++pupil.entriesTyped;
   });
