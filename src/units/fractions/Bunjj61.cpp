@@ -191,18 +191,21 @@ private:
   int lastW_ = 0;     // captions 3 and 4: the last question's W
   bool gaveUp_ = false;
 
-  int caption() const { return exercise().caption; }
 
   void setUp() override;
-  kit::Step step() override;
+  kit::Step firstEntry() override;
+  kit::Step secondEntry() override;
+  void beforeClosing(Stage closing) override;
+  // After a wrong number the right-or-wrong box is cleared (captions 3 to 8).
+  void beforeWholeNumberAgain() override {
+    if (caption() >= 3) fractions::clearMarkBox();
+  }
   void afterQuestion(kit::Outcome outcome) override;
   bool goesOn() const override { return !gaveUp_ && FractionDrill::goesOn(); }
 
-  kit::Step firstEntry();
   void drawQuestion() const;
   void drawUpperLine() const;
-  kit::Step secondEntry();
-  kit::Step askWholeNumberHere();
+  kit::Step askChain();
   int secondLayout() const { return caption() <= 4 ? 3 : 6; }
 };
 
@@ -212,30 +215,19 @@ void Run::setUp() {
   setStop(kit::Stop::OnTimeLimitOnly);
 }
 
-kit::Step Run::step() {
-  if (firstStep()) stage = Stage::First;
-  kit::eraseCells(20, 0, 20);
-  switch (stage) {
-    case Stage::First: return firstEntry();
-    case Stage::Second:
-      lineStart(kLowerLine, secondLayout());
-      return secondEntry();
-    case Stage::SingleFraction:
-      lineStart(kLowerLine, 1);
-      fractions::shiftWorkLine(kProfile.shift);
-      return askSingleFraction(worked);
-    case Stage::MixedNumber:
-      lineStart(kLowerLine, 2);
-      fractions::shiftWorkLine(kProfile.shift);
-      return askMixedNumber();
-    case Stage::WholeNumber:
-      lineStart(kLowerLine, kWholeNumber);
-      fractions::shiftWorkLine(kProfile.shift);
-      carried_ = 1;
-      return askWholeNumberHere();
-    case Stage::Done: break;
-  }
-  return kit::Step::endQuestion();
+kit::Step Run::secondEntry() {
+  lineStart(kLowerLine, secondLayout());
+  return askChain();
+}
+
+// Each closing step starts its line over the line before, then moves that line up.
+void Run::beforeClosing(Stage closing) {
+  const int layout = closing == Stage::SingleFraction ? 1
+                     : closing == Stage::MixedNumber  ? 2
+                                                      : kWholeNumber;
+  lineStart(kLowerLine, layout);
+  fractions::shiftWorkLine(kProfile.shift);
+  if (closing == Stage::WholeNumber) carried_ = 1;
 }
 
 // A question given up ends the run at once, as a break-off: a failed run with no end screen.
@@ -383,7 +375,7 @@ void Run::drawUpperLine() const {
 
 // --- The second entry: the chain as one fraction.
 
-kit::Step Run::secondEntry() {
+kit::Step Run::askChain() {
   EditorStep step;
   step.check = secondCheck(caption(), x_);
   step.afterWrong = Resume::Here;
@@ -427,17 +419,6 @@ kit::Step Run::secondEntry() {
     stage = s[2] * s[4] * s[6] == 1 ? Stage::WholeNumber : Stage::SingleFraction;
   };
   return ask(step);
-}
-
-// After a wrong number the right-or-wrong box is cleared (captions 3 to 8) and "＝" drawn again.
-kit::Step Run::askWholeNumberHere() {
-  kit::Step s = askWholeNumber();
-  if (caption() >= 3)
-    s.answer.beforeTry = [before = s.answer.beforeTry] {
-      before();
-      fractions::clearMarkBox();
-    };
-  return s;
 }
 
 }  // namespace

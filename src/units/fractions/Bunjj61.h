@@ -2,14 +2,14 @@
 // Chains of operations with fractions (BUNJJ61): its questions, their values, the checks of its
 // entries and its editor's profile, apart from the screen.
 #include <array>
-#include <cstdint>
 
 #include "units/fractions/editor_steps.h"
+#include "units/fractions/fraction_drill.h"
 #include "units/kit/fraction.h"
 
 namespace sora::units::bunjj61 {
 
-using Orders = std::array<int16_t, 101>;
+using fractions::Orders;
 
 // A question's numbers: a[1]/a[2], a[3]/a[4] and a[5]/a[6] the first, second and third fraction (in
 // captions 1 and 2 the two divisions, dividend over divisor; in captions 3 and 4, a[1], a[2] and

@@ -4,7 +4,6 @@
 // lowest terms and, where it applies, the mixed number or the whole number.
 #include "units/fractions/Bunjyo6.h"
 
-#include <memory>
 #include <string_view>
 
 #include "platform/platform.h"
@@ -19,6 +18,8 @@ namespace bunjyo6 {
 
 using fractions::Cell;
 using fractions::EditorStep;
+using fractions::improperNumerator;
+using fractions::Marking;
 using fractions::kDenominatorRow;
 using fractions::kNumeratorRow;
 using fractions::Resume;
@@ -146,8 +147,8 @@ Fraction quotientOf(int caption, const Question& x) {
 
 fractions::EntryCheck improperCheck(const Question& x) {
   const auto& e = x.e;
-  const int first = improperNumerator(e[0], e[1], e[2]), second = improperNumerator(e[5], e[3], e[4]);
-  return {{1, 3}, [first, second](const Slots& s) { return s[1] == first && s[3] == second; }};
+  return fractions::improperNumeratorsCheck(improperNumerator(e[0], e[1], e[2]),
+                                            improperNumerator(e[5], e[3], e[4]));
 }
 
 // Slots 3, 5 and 6 that a layout does not show hold 1.
@@ -180,50 +181,34 @@ public:
 private:
   Question x_;
   int carried_ = 0;  // the second numerator the last question left for the next to draw from
-  bool stepStarts_ = true;
 
-  int caption() const { return exercise().caption; }
   bool startsWithMixed() const { return caption() == 2 || caption() == 4 || caption() == 5; }
 
-  kit::Step step() override;
-  void afterQuestion(kit::Outcome outcome) override;
+  kit::Step firstEntry() override;
+  kit::Step secondEntry() override;
+  void beforeClosing(Stage closing) override;
   void singleAccepted(const Slots& s) override;
+  // After a wrong number the header's right side is cleared before the number is asked again.
+  void beforeWholeNumberAgain() override { kit::eraseCells(20, 0, 20); }
+  void afterQuestion(kit::Outcome outcome) override;
 
-  kit::Step firstEntry();
   void drawQuestion() const;
   void drawOperands() const;
   void drawUpperTemplate() const;
   void drawLowerTemplate() const;
-  kit::Step askImproperNumerator();
-  kit::Step askBothImproperNumerators();
   kit::Step askProduct(int layout, Cell base, Resume afterMissing);
-  kit::Step askWholeNumberHere();
 };
 
-kit::Step Run::step() {
-  if (firstStep()) stage = Stage::First;
-  if (stepStarts_) kit::eraseCells(20, 0, 20);
-  stepStarts_ = true;
-  const Cell lower{-1, 7};
-  switch (stage) {
-    case Stage::First: return firstEntry();
-    case Stage::Second:
-      drawLowerTemplate();
-      return askProduct(caption() == 2 ? 3 : 4, lower, Resume::Here);
-    case Stage::SingleFraction:
-      // The product stood on the lower work line in the captions that began with a mixed number.
-      if (startsWithMixed()) fractions::shiftWorkLine(kProfile.shift);
-      return askSingleFraction(worked);
-    case Stage::MixedNumber:
-      fractions::shiftWorkLine(kProfile.shift);
-      return askMixedNumber();
-    case Stage::WholeNumber:
-      // Not after a product on the upper line: the lower line is free for the number.
-      if (editor.base.row == 7) fractions::shiftWorkLine(kProfile.shift);
-      return askWholeNumberHere();
-    case Stage::Done: break;
-  }
-  return kit::Step::endQuestion();
+kit::Step Run::secondEntry() {
+  drawLowerTemplate();
+  return askProduct(caption() == 2 ? 3 : 4, {-1, 7}, Resume::Here);
+}
+
+// The single fraction of a product on the upper line is written under it; the whole number that
+// follows a product on the upper line at once has the lower line free.
+void Run::beforeClosing(Stage closing) {
+  const bool productBelow = editor.base.row == 7;
+  if (closing == Stage::MixedNumber || productBelow) fractions::shiftWorkLine(kProfile.shift);
 }
 
 void Run::afterQuestion(kit::Outcome) {
@@ -244,8 +229,11 @@ kit::Step Run::firstEntry() {
   const Cell upper{-1, 3};
   switch (caption()) {
     case 2:
-    case 4: return askImproperNumerator();
-    case 5: return askBothImproperNumerators();
+    case 4: return askImproperNumerator(improperNumerator(x_.e[0], x_.e[1], x_.e[2]));
+    case 5:
+      return askImproperNumerators(improperNumerator(x_.e[0], x_.e[1], x_.e[2]),
+                                   improperNumerator(x_.e[5], x_.e[3], x_.e[4]), Marking::ByStep,
+                                   [this](const Slots& s) { carried_ = s[3]; });
     case 1: return askProduct(3, upper, Resume::Here);
     case 6: return askProduct(4, upper, Resume::Here);
     case 3: return askProduct(4, upper, Resume::AtStart);
@@ -413,38 +401,6 @@ void Run::drawLowerTemplate() const {
 
 // --- The entries.
 
-kit::Step Run::askImproperNumerator() {
-  const auto& e = x_.e;
-  kit::Answer a = fractions::numberAnswer(improperNumerator(e[0], e[1], e[2]), {6, 5}, 2);
-  a.beforeTry = [before = a.beforeTry] {
-    before();
-    fractions::clearMarkBox();
-  };
-  a.beforeGiveUp = fractions::clearMarkBox;
-  a.onRight = [this] {
-    shared::OK0();
-    stage = Stage::Second;
-  };
-  return kit::Step::ask(a);
-}
-
-// The product step follows at once, without clearing the header's right side.
-kit::Step Run::askBothImproperNumerators() {
-  editor.values[1] = editor.values[3] = 0;
-  EditorStep step;
-  step.layout = 6;
-  step.base = {1, 3};
-  step.startSlot = 1;
-  step.check = improperCheck(x_);
-  step.afterMissing = Resume::AtStart;
-  step.accepted = [this](const Slots& s) {
-    carried_ = s[3];
-    stepStarts_ = false;
-    stage = Stage::Second;
-  };
-  return ask(step);
-}
-
 // The division as one fraction of products, starting at the first denominator.
 kit::Step Run::askProduct(int layout, Cell base, Resume afterMissing) {
   const int factors = layout == 5 ? 3 : 2;
@@ -462,18 +418,6 @@ kit::Step Run::askProduct(int layout, Cell base, Resume afterMissing) {
     stage = stageAfterProduct(caption(), s);
   };
   return ask(step);
-}
-
-// After a wrong number the header's right side is cleared before the number is asked again.
-kit::Step Run::askWholeNumberHere() {
-  kit::Step s = askWholeNumber();
-  auto first = std::make_shared<bool>(true);
-  s.answer.beforeTry = [before = s.answer.beforeTry, first] {
-    before();
-    if (!*first) kit::eraseCells(20, 0, 20);
-    *first = false;
-  };
-  return s;
 }
 
 }  // namespace

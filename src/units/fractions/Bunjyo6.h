@@ -2,8 +2,6 @@
 // Division of fractions (BUNJYO6): its questions, their quotients, the checks of its entries and its
 // editor's profile, apart from the screen.
 #include <array>
-#include <cstdint>
-#include <functional>
 
 #include "units/fractions/editor_steps.h"
 #include "units/fractions/fraction_drill.h"
@@ -11,9 +9,8 @@
 
 namespace sora::units::bunjyo6 {
 
-using Orders = std::array<int16_t, 101>;
-// Random numbers in [0, 1), one per call.
-using Random = std::function<double()>;
+using fractions::Orders;
+using fractions::Random;
 
 // A question's numbers as the operand slots hold them: e[0] = w, the whole part of the first mixed
 // number; e[1]/e[2] = a/b, e[3]/e[4] = g/h and e[5]/e[6] = u/v the first, second and third operand,
@@ -35,11 +32,6 @@ Question pickQuestion(int caption, int q, const Orders& A, const Orders& B, cons
 
 // The quotient; mixed numbers count as improper fractions.
 kit::Fraction quotientOf(int caption, const Question& x);
-
-// The improper numerator of the mixed number w a/b.
-inline int improperNumerator(int whole, int numerator, int denominator) {
-  return denominator * whole + numerator;
-}
 
 // The checks of the entries, apart from the screen: caption 5's two improper numerators (slots 1
 // and 3), and the division as one fraction of products with the divisor turned upside down: one

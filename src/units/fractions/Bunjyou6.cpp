@@ -19,6 +19,8 @@ namespace bunjyou6 {
 
 using fractions::Cell;
 using fractions::EditorStep;
+using fractions::improperNumerator;
+using fractions::Marking;
 using fractions::Resume;
 using fractions::Slots;
 using fractions::Stage;
@@ -124,8 +126,8 @@ Fraction productOf(int caption, const Question& x) {
 
 fractions::EntryCheck improperCheck(const Question& x) {
   const auto& e = x.e;
-  const int first = improperNumerator(e[0], e[1], e[2]), second = improperNumerator(e[5], e[3], e[4]);
-  return {{1, 3}, [first, second](const Slots& s) { return s[1] == first && s[3] == second; }};
+  return fractions::improperNumeratorsCheck(improperNumerator(e[0], e[1], e[2]),
+                                            improperNumerator(e[5], e[3], e[4]));
 }
 
 fractions::EntryCheck productCheck(int caption, const Question& x) {
@@ -163,46 +165,33 @@ private:
   Question x_;
   int carried_ = 0;  // the second numerator the last question left for the next to draw from
 
-  int caption() const { return exercise().caption; }
   bool startsWithMixed() const { return caption() == 2 || caption() == 4 || caption() == 5; }
 
-  kit::Step step() override;
+  kit::Step firstEntry() override;
+  kit::Step secondEntry() override;
+  void beforeClosing(Stage closing) override;
   void afterQuestion(kit::Outcome outcome) override;
 
-  kit::Step firstEntry();
   void drawQuestion() const;
   void drawFactors() const;
   void drawUpperTemplate() const;
   void drawLowerTemplate() const;
-  kit::Step askImproperNumerator();
-  kit::Step askBothImproperNumerators();
   kit::Step askProductA();
   kit::Step askProduct(int layout, Cell base, int factors, bool ownMarks);
   void productAccepted(const Slots& s);
 };
 
-kit::Step Run::step() {
-  if (firstStep()) stage = Stage::First;
-  kit::eraseCells(20, 0, 20);
-  switch (stage) {
-    case Stage::First: return firstEntry();
-    case Stage::Second:
-      drawLowerTemplate();
-      return askProductA();
-    case Stage::SingleFraction:
-      // The product stood on the lower work line in the captions that began with a mixed number.
-      if (startsWithMixed()) fractions::shiftWorkLine(kProfile.shift);
-      return askSingleFraction(worked);
-    case Stage::MixedNumber:
-      fractions::shiftWorkLine(kProfile.shift);
-      return askMixedNumber();
-    case Stage::WholeNumber:
-      fractions::shiftWorkLine(kProfile.shift);
-      carried_ = 1;
-      return askWholeNumber();
-    case Stage::Done: break;
-  }
-  return kit::Step::endQuestion();
+kit::Step Run::secondEntry() {
+  drawLowerTemplate();
+  return askProductA();
+}
+
+// The lower work line moves up before every closing step, but the single fraction of a product that
+// stands on the upper line is written under it: only a product after a mixed number's improper
+// numerators stands on the lower line.
+void Run::beforeClosing(Stage closing) {
+  if (closing != Stage::SingleFraction || startsWithMixed()) fractions::shiftWorkLine(kProfile.shift);
+  if (closing == Stage::WholeNumber) carried_ = 1;
 }
 
 void Run::afterQuestion(kit::Outcome outcome) {
@@ -221,8 +210,11 @@ kit::Step Run::firstEntry() {
   drawQuestion();
   switch (caption()) {
     case 2:
-    case 4: return askImproperNumerator();
-    case 5: return askBothImproperNumerators();
+    case 4: return askImproperNumerator(improperNumerator(x_.e[0], x_.e[1], x_.e[2]));
+    case 5:
+      return askImproperNumerators(improperNumerator(x_.e[0], x_.e[1], x_.e[2]),
+                                   improperNumerator(x_.e[5], x_.e[3], x_.e[4]), Marking::ByRun,
+                                   [this](const Slots& s) { carried_ = s[3]; });
     case 1:
     case 6: return askProductA();
     case 3: return askProduct(4, {0, 3}, 2, true);
@@ -389,37 +381,6 @@ void Run::drawLowerTemplate() const {
 
 // --- The entries.
 
-kit::Step Run::askImproperNumerator() {
-  const auto& e = x_.e;
-  kit::Answer a = fractions::numberAnswer(improperNumerator(e[0], e[1], e[2]), {6, 5}, 2);
-  a.beforeTry = [before = a.beforeTry] {
-    before();
-    fractions::clearMarkBox();
-  };
-  a.beforeGiveUp = fractions::clearMarkBox;
-  a.onRight = [this] {
-    shared::OK0();
-    stage = Stage::Second;
-  };
-  return kit::Step::ask(a);
-}
-
-kit::Step Run::askBothImproperNumerators() {
-  editor.values[1] = editor.values[3] = 0;
-  EditorStep step;
-  step.layout = 6;
-  step.base = {1, 3};
-  step.startSlot = 1;
-  step.check = improperCheck(x_);
-  step.chimeOnRightValue = false;
-  step.clearsBoxEachTry = true;
-  step.accepted = [this](const Slots& s) {
-    carried_ = s[3];
-    stage = Stage::Second;
-  };
-  return ask(step);
-}
-
 // Product step A: the fraction and the whole number over one bar (layout 3), or two fractions
 // (layout 4) on the lower line after the improper numerators; marked as the run marks an answer.
 kit::Step Run::askProductA() {
@@ -431,9 +392,8 @@ kit::Step Run::askProductA() {
   step.layout = 3;
   step.base = base;
   step.check = productCheck(caption(), x_);
-  step.chimeOnRightValue = false;
+  markAs(step, Marking::ByRun);
   step.chimeWhenUnreduced = true;
-  step.clearsBoxEachTry = true;
   step.accepted = [this](const Slots& s) { productAccepted(s); };
   return ask(step);
 }
@@ -446,10 +406,8 @@ kit::Step Run::askProduct(int layout, Cell base, int factors, bool ownMarks) {
   step.layout = layout;
   step.base = base;
   step.check = productCheck(caption(), x_);
-  step.afterMissing = ownMarks ? Resume::AtStart : Resume::Here;
-  step.chimeOnRightValue = ownMarks;
+  markAs(step, ownMarks ? Marking::ByStep : Marking::ByRun);
   step.chimeWhenUnreduced = factors == 2;
-  step.clearsBoxEachTry = !ownMarks;
   step.accepted = [this](const Slots& s) { productAccepted(s); };
   return ask(step);
 }

@@ -2,17 +2,15 @@
 // Multiplication of fractions (BUNJYOU6): its questions, their values and its editor's profile,
 // apart from the screen.
 #include <array>
-#include <cstdint>
-#include <functional>
 
 #include "units/fractions/editor_steps.h"
+#include "units/fractions/fraction_drill.h"
 #include "units/kit/fraction.h"
 
 namespace sora::units::bunjyou6 {
 
-using Orders = std::array<int16_t, 101>;
-// Random numbers in [0, 1), one per call.
-using Random = std::function<double()>;
+using fractions::Orders;
+using fractions::Random;
 
 // A question's numbers as the operand slots hold them: e[0] the whole part of the first mixed number;
 // e[1]/e[2], e[3]/e[4] and e[5]/e[6] the first, second and third factor, a whole number W as W/1; in
@@ -44,11 +42,6 @@ kit::Fraction productOf(int caption, const Question& x);
 // fractions in captions 3, 4 and 5, three in captions 7 and 8.
 fractions::EntryCheck improperCheck(const Question& x);
 fractions::EntryCheck productCheck(int caption, const Question& x);
-
-// The improper numerator of the mixed number M N/D.
-inline int improperNumerator(int whole, int numerator, int denominator) {
-  return denominator * whole + numerator;
-}
 
 // This unit's editor.
 extern const fractions::Profile kProfile;

@@ -48,6 +48,17 @@ EntryCheck productCheck(int factors, const Fraction& value) {
   return productCheck(numerators, denominators, value);
 }
 
+EntryCheck improperNumeratorsCheck(int first, int second) {
+  return {{1, 3}, [first, second](const Slots& s) { return s[1] == first && s[3] == second; }};
+}
+
+void markAs(EditorStep& step, Marking marking) {
+  const bool byRun = marking == Marking::ByRun;
+  step.chimeOnRightValue = !byRun;
+  step.clearsBoxEachTry = byRun;
+  step.afterMissing = byRun ? Resume::Here : Resume::AtStart;
+}
+
 Judgement judge(const EntryCheck& check, const Slots& values) {
   for (int slot : check.required)
     if (values[size_t(slot)] == 0) return Judgement::Missing;

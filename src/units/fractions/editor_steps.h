@@ -52,6 +52,9 @@ enum class Judgement { Missing, Wrong, Unreduced, Accepted };
 // wrong value, then a right value not in lowest terms.
 Judgement judge(const EntryCheck& check, const Slots& values);
 
+// The improper numerators of two mixed numbers, in slots 1 and 3: both exactly.
+EntryCheck improperNumeratorsCheck(int first, int second);
+
 struct EditorStep {
   int layout = 1;
   Cell base;
@@ -75,6 +78,13 @@ struct EditorStep {
   // The entry passed every check.
   std::function<void(const Slots&)> accepted;
 };
+
+// How an entry is marked: as the run marks an answer (the chime once the entry is accepted, the
+// right-or-wrong box cleared before every try, the cursor where it stood after "入力不足"), or by
+// the step itself (the chime as soon as the value is right, the step's starting field after
+// "入力不足").
+enum class Marking { ByRun, ByStep };
+void markAs(EditorStep& step, Marking marking);
 
 // The product of some slots.
 int64_t productOf(const Slots& values, const std::vector<int>& which);

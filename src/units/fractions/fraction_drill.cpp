@@ -1,5 +1,7 @@
 #include "units/fractions/fraction_drill.h"
 
+#include <memory>
+
 #include "platform/platform.h"
 #include "shared/drill.h"
 #include "units/kit/erase.h"
@@ -41,14 +43,64 @@ void FractionDrill::newScreen(int top) const {
   pf().screen().color(7);
 }
 
+kit::Step FractionDrill::step() {
+  if (firstStep()) stage = Stage::First;
+  kit::eraseCells(20, 0, 20);
+  switch (stage) {
+    case Stage::First: return firstEntry();
+    case Stage::Second: return secondEntry();
+    case Stage::SingleFraction:
+      beforeClosing(stage);
+      return askSingleFraction();
+    case Stage::MixedNumber:
+      beforeClosing(stage);
+      return askMixedNumber();
+    case Stage::WholeNumber:
+      beforeClosing(stage);
+      return askWholeNumber();
+    case Stage::Done: break;
+  }
+  return kit::Step::endQuestion();
+}
+
 kit::Step FractionDrill::ask(const EditorStep& step) {
   return kit::Step::ask(editorAnswer(profile, editor, step));
 }
 
-kit::Step FractionDrill::askSingleFraction(const Fraction& value) {
+kit::Step FractionDrill::askImproperNumerator(int right) {
+  kit::Answer a = numberAnswer(right, {6, 5}, 2);
+  a.beforeTry = [before = a.beforeTry] {
+    before();
+    clearMarkBox();
+  };
+  a.beforeGiveUp = clearMarkBox;
+  a.onRight = [this] {
+    shared::OK0();
+    stage = Stage::Second;
+  };
+  return kit::Step::ask(a);
+}
+
+kit::Step FractionDrill::askImproperNumerators(int first, int second, Marking marking,
+                                               const std::function<void(const Slots&)>& accepted) {
+  editor.values[1] = editor.values[3] = 0;
+  EditorStep step;
+  step.layout = 6;
+  step.base = {1, 3};
+  step.startSlot = 1;
+  step.check = improperNumeratorsCheck(first, second);
+  markAs(step, marking);
+  step.accepted = [this, accepted](const Slots& s) {
+    accepted(s);
+    stage = Stage::Second;
+  };
+  return ask(step);
+}
+
+kit::Step FractionDrill::askSingleFraction() {
   drawLine(profile.closing.single);
   for (int slot = 1; slot < kSlotCount; ++slot) editor.values[size_t(slot)] = 0;
-  EditorStep step = singleFractionStep(profile, value);
+  EditorStep step = singleFractionStep(profile, worked);
   step.accepted = [this](const Slots& s) {
     worked = *fractionOf(s, 1, 2);
     singleAccepted(s);
@@ -70,6 +122,12 @@ kit::Step FractionDrill::askWholeNumber() {
   answer.onRight = [this, cue = answer.onRight] {
     cue();
     stage = Stage::Done;
+  };
+  auto first = std::make_shared<bool>(true);
+  answer.beforeTry = [this, before = answer.beforeTry, first] {
+    before();
+    if (!*first) beforeWholeNumberAgain();
+    *first = false;
   };
   return kit::Step::ask(answer);
 }

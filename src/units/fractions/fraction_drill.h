@@ -7,7 +7,9 @@
 //
 // A unit derives from FractionDrill, keeps its questions in plain functions, and in step() draws
 // and asks the stage the question has reached; an accepted entry moves `stage` on.
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "units/fractions/editor_steps.h"
@@ -27,6 +29,16 @@ enum class Stage {
   Done,
 };
 
+// The random orders ORDER_A, ORDER_B and ORDER_C that questions are drawn from, and fresh random
+// numbers in [0, 1), one per call.
+using Orders = std::array<int16_t, 101>;
+using Random = std::function<double()>;
+
+// The improper numerator of the mixed number w n/d.
+inline int improperNumerator(int whole, int numerator, int denominator) {
+  return denominator * whole + numerator;
+}
+
 // What follows an accepted single fraction: the whole-number step for a denominator of 1, the
 // mixed-number step for an improper fraction, else nothing. In lowest terms n/n is 1/1, so every
 // single fraction falls under one of the three.
@@ -41,20 +53,38 @@ protected:
   void setUp() override;
   // The header is drawn with the question's screen.
   void header() const override {}
+  // The stage the question has reached, after the step's start (the header's right side cleared).
+  kit::Step step() final;
+
+  // --- The unit's part.
+
+  // The question drawn and its first entry asked.
+  virtual kit::Step firstEntry() = 0;
+  // The unit's second entry.
+  virtual kit::Step secondEntry() = 0;
+  // Drawn before a closing step: the unit's line and work line shift.
+  virtual void beforeClosing(Stage /*closing*/) {}
+  // Called when a single fraction is accepted, before `stage` moves on.
+  virtual void singleAccepted(const Slots& /*values*/) {}
+  // Drawn before every try at the whole number but the first.
+  virtual void beforeWholeNumberAgain() {}
+
+  // --- What the unit's entries use.
+
+  int caption() const { return exercise().caption; }
 
   // A new question's screen: cleared from pixel row `top` down, the header, the key guide; the text
   // colour is 7.
   void newScreen(int top = 0) const;
-
   // Asks an entry of the editor.
   kit::Step ask(const EditorStep& step);
-  // The closing steps on `value`: the single fraction of the value, then the mixed number or the
-  // whole number of the single fraction accepted.
-  kit::Step askSingleFraction(const kit::Fraction& value);
-  kit::Step askMixedNumber();
-  kit::Step askWholeNumber();
-  // Called when a single fraction is accepted, before `stage` moves on.
-  virtual void singleAccepted(const Slots& /*values*/) {}
+  // The improper numerator of a mixed number in the full-width field at (6,5), marked as the run
+  // marks an answer; the second entry follows.
+  kit::Step askImproperNumerator(int right);
+  // Two improper numerators side by side (layout 6 from base cell (1,3)); the second entry follows.
+  // `accepted` is told the slots.
+  kit::Step askImproperNumerators(int first, int second, Marking marking,
+                                  const std::function<void(const Slots&)>& accepted);
 
   // The stage of the question; First at the top of every question.
   Stage stage = Stage::First;
@@ -64,6 +94,10 @@ protected:
   EditorState editor;
 
 private:
+  kit::Step askSingleFraction();
+  kit::Step askMixedNumber();
+  kit::Step askWholeNumber();
+
   std::string_view questionCounts_;
 };
 

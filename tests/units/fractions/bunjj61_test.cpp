@@ -23,26 +23,16 @@ using units::fractions::Stage;
 using units::kit::Fraction;
 namespace unit = units::bunjj61;
 
-Fraction f(int n, int d) { return *Fraction::of(n, d); }
-
-Slots entry(std::initializer_list<std::pair<int, int>> set) {
-  Slots s{};
-  for (const auto& [slot, value] : set) s[size_t(slot)] = value;
-  return s;
-}
-
 // --- The questions.
 
 TEST(Bunjj61Questions, NumbersStayInTheirRangesOverManyDraws) {
   rt::Rng rng;
   for (int draw = 0; draw < 3000; ++draw) {
     rng.reseed(draw);
-    unit::Orders a{}, b{}, c{};
-    for (unit::Orders* order : {&a, &b, &c})
-      for (size_t i = 1; i <= 9; ++i) (*order)[i] = int16_t(rng.rnd() * 9 + 1);
+    const Orders o(rng);
     const int q = draw % 3 + 1, carried = draw % 13, lastW = draw % 9;
     for (int caption = 1; caption <= 8; ++caption) {
-      const Question x = pickQuestion(caption, q, a, b, c, carried, lastW);
+      const Question x = pickQuestion(caption, q, o.a, o.b, o.c, carried, lastW);
       const auto& e = x.a;
       SCOPED_TRACE(testing::Message() << "caption " << caption << " draw " << draw);
       const Fraction value = unit::valueOf(caption, x);
@@ -114,7 +104,7 @@ TEST(Bunjj61Checks, TheWorkedExamplesAndTheMends) {
       {"(5 + 4) over 20", unit::secondCheck(1, quarterPlusFifth), twoOverOne(5, 4, 20), Judgement::Accepted},
       // Mended: compared exactly, not to the thousandth.
       {"(20 + 3) over 51", unit::secondCheck(1, quarterPlusFifth), twoOverOne(20, 3, 51), Judgement::Wrong},
-      {"9/20", singleFractionCheck(f(9, 20)), entry({{1, 9}, {2, 20}}), Judgement::Accepted},
+      {"9/20", singleFractionCheck(fraction(9, 20)), entry({{1, 9}, {2, 20}}), Judgement::Accepted},
       {"1 ÷ 4 − 1 ÷ 5 as (5 − 4) over 20", unit::secondCheck(2, quarterPlusFifth), twoOverOne(5, 4, 20),
        Judgement::Accepted},
       {"1 ÷ 4 − 1 ÷ 5 as (10 − 8) over 40", unit::secondCheck(2, quarterPlusFifth), twoOverOne(10, 8, 40),
@@ -123,11 +113,11 @@ TEST(Bunjj61Checks, TheWorkedExamplesAndTheMends) {
        Judgement::Wrong},
       {"2 ÷ 4 + 4 ÷ 6 as (6 + 8) over 12", unit::secondCheck(1, halfPlusTwoThirds), twoOverOne(6, 8, 12),
        Judgement::Accepted},
-      {"14/12", singleFractionCheck(f(7, 6)), entry({{1, 14}, {2, 12}}), Judgement::Unreduced},
-      {"7/6", singleFractionCheck(f(7, 6)), entry({{1, 7}, {2, 6}}), Judgement::Accepted},
-      {"7/6 as 1 1/6", mixedNumberCheck(f(7, 6)), entry({{0, 1}, {1, 1}, {2, 6}}), Judgement::Accepted},
-      {"7/6 as 1 2/12", mixedNumberCheck(f(7, 6)), entry({{0, 1}, {1, 2}, {2, 12}}), Judgement::Wrong},
-      {"2 ÷ 4 + 2 ÷ 4 as 4/4", singleFractionCheck(f(1, 1)), entry({{1, 4}, {2, 4}}), Judgement::Unreduced},
+      {"14/12", singleFractionCheck(fraction(7, 6)), entry({{1, 14}, {2, 12}}), Judgement::Unreduced},
+      {"7/6", singleFractionCheck(fraction(7, 6)), entry({{1, 7}, {2, 6}}), Judgement::Accepted},
+      {"7/6 as 1 1/6", mixedNumberCheck(fraction(7, 6)), entry({{0, 1}, {1, 1}, {2, 6}}), Judgement::Accepted},
+      {"7/6 as 1 2/12", mixedNumberCheck(fraction(7, 6)), entry({{0, 1}, {1, 2}, {2, 12}}), Judgement::Wrong},
+      {"2 ÷ 4 + 2 ÷ 4 as 4/4", singleFractionCheck(fraction(1, 1)), entry({{1, 4}, {2, 4}}), Judgement::Unreduced},
       {"21 ÷ 24 × 32: 1 over 24", unit::firstCheck(3, chain), entry({{1, 1}, {2, 24}}), Judgement::Accepted},
       {"21 ÷ 24 × 32: 2 over 48", unit::firstCheck(3, chain), entry({{1, 2}, {2, 48}}), Judgement::Wrong},
       {"21 × 32 over 24", unit::secondCheck(3, chain), twoOverOne(21, 32, 24), Judgement::Unreduced},
@@ -151,9 +141,9 @@ TEST(Bunjj61Checks, TheWorkedExamplesAndTheMends) {
   };
   for (const Case& c : cases) EXPECT_EQ(judge(c.check, c.entry), c.judged) << c.name;
   EXPECT_EQ(unit::valueOf(3, chain), Fraction(28));
-  EXPECT_EQ(unit::valueOf(5, thirds), f(1, 5));
-  EXPECT_EQ(unit::valueOf(8, decimals), f(2, 1));
-  EXPECT_EQ(units::fractions::stageAfterSingle(f(7, 6)), Stage::MixedNumber);
+  EXPECT_EQ(unit::valueOf(5, thirds), fraction(1, 5));
+  EXPECT_EQ(unit::valueOf(8, decimals), fraction(2, 1));
+  EXPECT_EQ(units::fractions::stageAfterSingle(fraction(7, 6)), Stage::MixedNumber);
 }
 
 // --- Pupils at the screen.
@@ -233,50 +223,27 @@ std::vector<std::string> rightEntries(const platform::Canvas& s) {
   return keys;
 }
 
+constexpr char kCode[] = "BUNJJ61";
+
 class Bunjj61 : public FractionUnitTest {
 protected:
-  Bytes booked(int pupil = 12) { return FractionUnitTest::booked("BUNJJ61", pupil); }
+  Bytes booked() { return FractionUnitTest::booked(kCode); }
 };
 
 TEST_F(Bunjj61, APupilWhoReadsTheScreenPassesEveryCaption) {
-  std::set<std::string> closings;
-  const int questions[] = {3, 3, 3, 2, 2, 2, 2, 2};
-  for (int caption = 1; caption <= 8; ++caption) {
-    SCOPED_TRACE(caption);
-    const int exercise = 4 * caption, pupil = 10 + caption;
-    seed(20 + caption);
-    FractionPupil p;
-    p.plan = [&closings](const platform::Canvas& s) {
-      const Frac value = readQuestion(s).value;
-      closings.insert(value.d == 1 ? "whole" : value.n > value.d ? "mixed" : "proper");
-      return rightEntries(s);
-    };
-    seatFractionPupil(w, p);
-    prepareRun("BUNJJ61", exercise, pupil);
-    run();
-    EXPECT_EQ(v.RESULT, "合");
-    EXPECT_EQ(v.NEXT_ACTION, "");
-    EXPECT_EQ(p.questions, questions[caption - 1]);
-    EXPECT_EQ(p.next, p.entries.size());
-    const int seconds = book();
-    EXPECT_EQ(booked(pupil), passRecord(exercise, seconds));
-  }
-  EXPECT_EQ(closings, (std::set<std::string>{"whole", "mixed", "proper"}));
+  const auto value = [](const platform::Canvas& s) { return readQuestion(s).value; };
+  EXPECT_EQ(passEveryCaption(kCode, 20, rightEntries, value, {3, 3, 3, 2, 2, 2, 2, 2}),
+            (std::set<std::string>{"whole", "mixed", "proper"}));
 }
 
 // The third miss of a question ends the run at once, as a break-off: " まちがい ", RESULT "不",
 // NEXT_ACTION Esc, no further question, a failed run booked without an end screen.
 TEST_F(Bunjj61, AQuestionGivenUpEndsTheRunAtOnce) {
-  seed(31);
-  FractionPupil p;
-  p.plan = [](const platform::Canvas& s) {
+  const FractionPupil& p = runWith(kCode, 3, 31, [](const platform::Canvas& s) {
     const Read r = readQuestion(s);
     const std::string wrong = rowKeys({{r.first[0].n + 1, r.first[0].d}, r.first[1]});
     return std::vector<std::string>{wrong, wrong, wrong};
-  };
-  seatFractionPupil(w, p);
-  prepareRun("BUNJJ61", 3);
-  run();
+  });
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(v.NEXT_ACTION, "\x1b");
   EXPECT_EQ(p.questions, 1);
@@ -287,17 +254,12 @@ TEST_F(Bunjj61, AQuestionGivenUpEndsTheRunAtOnce) {
 }
 
 // After "入力不足" in the common-denominator step the digits typed next are shown in colour 6; the
-// cursor stays on the field where it stood.
+// cursor stays on the field where it stood. Esc then breaks the run off.
 TEST_F(Bunjj61, AfterAnEmptyFieldTheDigitsShowInTheColourOfTheMessage) {
-  seed(32);
-  FractionPupil p;
-  p.plan = [](const platform::Canvas& s) {
+  runWith(kCode, 1, 32, [](const platform::Canvas& s) {
     const Read r = readQuestion(s);
     return std::vector<std::string>{firstKeys(1, r), kEnter, std::to_string(r.second[0].d) + "\x1b"};
-  };
-  seatFractionPupil(w, p);
-  prepareRun("BUNJJ61", 1);
-  run();
+  });
   EXPECT_EQ(v.NEXT_ACTION, "\x1b");
   EXPECT_EQ(v.MISS_COUNT, 0);
   EXPECT_TRUE(saw("入力不足"));
@@ -310,18 +272,13 @@ TEST_F(Bunjj61, AfterAnEmptyFieldTheDigitsShowInTheColourOfTheMessage) {
 
 // A wrong whole number is a miss with the buzzer each time, yet never gives the question up.
 TEST_F(Bunjj61, TheWholeNumberStepHasNoTryLimit) {
-  seed(33);
-  FractionPupil p;
-  p.plan = [](const platform::Canvas& s) {
+  runWith(kCode, 9, 33, [](const platform::Canvas& s) {
     std::vector<std::string> keys = rightEntries(s);
     const int value = readQuestion(s).value.n;
     keys.insert(keys.end() - 1, {numberKeys(value + 1), numberKeys(value + 2), numberKeys(value + 3),
                                  numberKeys(value + 4)});
     return keys;
-  };
-  seatFractionPupil(w, p);
-  prepareRun("BUNJJ61", 9);
-  run();
+  });
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(v.NEXT_ACTION, "");
   EXPECT_EQ(v.MISS_COUNT, 4);
@@ -329,12 +286,7 @@ TEST_F(Bunjj61, TheWholeNumberStepHasNoTryLimit) {
 }
 
 TEST_F(Bunjj61, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  seed(34);
-  FractionPupil p;
-  p.plan = rightEntries;
-  seatFractionPupil(w, p);
-  prepareRun("BUNJJ61", 2, 12, 5);
-  run();
+  const FractionPupil& p = runWith(kCode, 2, 34, rightEntries, 5);
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(p.questions, 1);

@@ -20,14 +20,6 @@ using units::fractions::Stage;
 using units::kit::Fraction;
 namespace unit = units::bunjyo6;
 
-Fraction f(int n, int d) { return *Fraction::of(n, d); }
-
-Slots entry(std::initializer_list<std::pair<int, int>> set) {
-  Slots s{};
-  for (const auto& [slot, value] : set) s[size_t(slot)] = value;
-  return s;
-}
-
 // --- The questions.
 
 TEST(Bunjyo6Questions, NumbersStayInTheirRangesOverManyDraws) {
@@ -35,13 +27,11 @@ TEST(Bunjyo6Questions, NumbersStayInTheirRangesOverManyDraws) {
   std::set<int> forms;
   for (int draw = 0; draw < 3000; ++draw) {
     rng.reseed(draw);
-    unit::Orders a{}, b{}, c{};
-    for (unit::Orders* order : {&a, &b, &c})
-      for (size_t i = 1; i <= 9; ++i) (*order)[i] = int16_t(rng.rnd() * 9 + 1);
+    const Orders o(rng);
     const int q = draw % 4 + 1, carried = draw % 12;
     const unit::Random random = [&rng] { return double(rng.rnd()); };
     for (int caption = 1; caption <= 8; ++caption) {
-      const Question x = pickQuestion(caption, q, a, b, c, carried, random);
+      const Question x = pickQuestion(caption, q, o.a, o.b, o.c, carried, random);
       const auto& e = x.e;
       SCOPED_TRACE(testing::Message() << "caption " << caption << " draw " << draw);
       const auto proper = [](int n, int d, int top) { return d >= 3 && d <= top && n >= 1 && n <= d - 2; };
@@ -109,7 +99,7 @@ TEST(Bunjyo6Checks, TheWorkedExamples) {
       {"2/5 ÷ 4 as 1 over 5 × 2", unit::productCheck(1, twoFifthsByFour), overTwo(1, 5, 2), Judgement::Accepted},
       {"2/5 ÷ 4 with a denominator empty", unit::productCheck(1, twoFifthsByFour), overTwo(1, 5, 0),
        Judgement::Missing},
-      {"2/5 ÷ 4 as 1/10", singleFractionCheck(f(1, 10)), entry({{1, 1}, {2, 10}}), Judgement::Accepted},
+      {"2/5 ÷ 4 as 1/10", singleFractionCheck(fraction(1, 10)), entry({{1, 1}, {2, 10}}), Judgement::Accepted},
       {"1/4 ÷ 1/8 as 1 × 8 over 4 × 1", unit::productCheck(3, quarterByEighth),
        entry({{1, 1}, {2, 4}, {3, 8}, {4, 1}}), Judgement::Unreduced},
       {"1/4 ÷ 1/8 as 1 × 2 over 1 × 1", unit::productCheck(3, quarterByEighth),
@@ -118,8 +108,8 @@ TEST(Bunjyo6Checks, TheWorkedExamples) {
        entry({{1, 1}, {2, 4}, {3, 1}, {4, 8}}), Judgement::Wrong},
       {"2 ÷ 1/3 ÷ 1 as 2 × 3 × 1 over 1 × 1 × 1", unit::productCheck(7, twoByThirdByOne),
        entry({{1, 2}, {2, 1}, {3, 3}, {4, 1}, {5, 1}, {6, 1}}), Judgement::Accepted},
-      {"12/5 as 2 2/5", mixedNumberCheck(f(12, 5)), entry({{0, 2}, {1, 2}, {2, 5}}), Judgement::Accepted},
-      {"12/5 as 2 4/10", mixedNumberCheck(f(12, 5)), entry({{0, 2}, {1, 4}, {2, 10}}), Judgement::Wrong},
+      {"12/5 as 2 2/5", mixedNumberCheck(fraction(12, 5)), entry({{0, 2}, {1, 2}, {2, 5}}), Judgement::Accepted},
+      {"12/5 as 2 4/10", mixedNumberCheck(fraction(12, 5)), entry({{0, 2}, {1, 4}, {2, 10}}), Judgement::Wrong},
       // Mended: a common factor of 11 is a common factor.
       {"a product over 11 × 2 of 11 × 1", unit::productCheck(3, {{0, 1, 2, 1, 1, 0, 0}, 1}),
        entry({{1, 11}, {2, 11}, {3, 1}, {4, 2}}), Judgement::Unreduced},
@@ -131,7 +121,7 @@ TEST(Bunjyo6Checks, TheWorkedExamples) {
   EXPECT_EQ(unit::stageAfterProduct(1, overTwo(1, 5, 2)), Stage::SingleFraction);
   EXPECT_EQ(unit::stageAfterProduct(7, entry({{1, 2}, {2, 1}, {3, 3}, {4, 1}, {5, 1}, {6, 1}})),
             Stage::SingleFraction);
-  EXPECT_EQ(units::fractions::stageAfterSingle(f(6, 1)), Stage::WholeNumber);
+  EXPECT_EQ(units::fractions::stageAfterSingle(fraction(6, 1)), Stage::WholeNumber);
   EXPECT_EQ(unit::quotientOf(7, twoByThirdByOne), Fraction(6));
   // The improper numerators of w a/b ÷ z g/h.
   const Question mixedByMixed{{2, 1, 3, 1, 4, 1, 0}, 1};  // 2 1/3 ÷ 1 1/4
@@ -218,52 +208,29 @@ std::vector<std::string> rightEntries(const platform::Canvas& s) {
   return keys;
 }
 
+constexpr char kCode[] = "BUNJYO6";
+
 class Bunjyo6 : public FractionUnitTest {
 protected:
-  Bytes booked(int pupil = 12) { return FractionUnitTest::booked("BUNJYO6", pupil); }
+  Bytes booked() { return FractionUnitTest::booked(kCode); }
 };
 
 TEST_F(Bunjyo6, APupilWhoReadsTheScreenPassesEveryCaption) {
-  std::set<std::string> closings;
-  for (int caption = 1; caption <= 8; ++caption) {
-    SCOPED_TRACE(caption);
-    const int exercise = 4 * caption, pupil = 10 + caption;
-    seed(40 + caption);
-    FractionPupil p;
-    p.plan = [&closings](const platform::Canvas& s) {
-      const Frac value = productOf(readQuestion(s).factors);
-      closings.insert(value.d == 1 ? "whole" : value.n > value.d ? "mixed" : "proper");
-      return rightEntries(s);
-    };
-    seatFractionPupil(w, p);
-    prepareRun("BUNJYO6", exercise, pupil);
-    run();
-    EXPECT_EQ(v.RESULT, "合");
-    EXPECT_EQ(v.NEXT_ACTION, "");
-    EXPECT_EQ(p.questions, 4);
-    EXPECT_EQ(p.next, p.entries.size());
-    const int seconds = book();
-    EXPECT_EQ(booked(pupil), passRecord(exercise, seconds));
-  }
-  EXPECT_EQ(closings, (std::set<std::string>{"whole", "mixed", "proper"}));
+  const auto value = [](const platform::Canvas& s) { return productOf(readQuestion(s).factors); };
+  EXPECT_EQ(passEveryCaption(kCode, 40, rightEntries, value, {4, 4, 4, 4, 4, 4, 4, 4}),
+            (std::set<std::string>{"whole", "mixed", "proper"}));
 }
 
 // "入力不足" (in red, the right-or-wrong box left as it is) and "約分を" count no miss; a letter is
 // typed into the field here, and a field holding only letters is not filled.
 TEST_F(Bunjyo6, AnEmptyFieldALetterAndAnUnreducedProductCountNoMiss) {
-  seed(5);
-  FractionPupil p;
-  p.plan = [](const platform::Canvas& s) {
-    const Read r = readQuestion(s);
-    const std::vector<Frac> c = crossCancelled(r.factors);
+  runWith(kCode, 1, 5, [](const platform::Canvas& s) {
+    const std::vector<Frac> c = crossCancelled(readQuestion(s).factors);
     std::vector<std::string> keys = {"a" + kEnter};
     keys.push_back(overTwoKeys(2 * c[0].n, 2 * c[0].d, c[1].d));
     for (const std::string& k : rightEntries(s)) keys.push_back(k);
     return keys;
-  };
-  seatFractionPupil(w, p);
-  prepareRun("BUNJYO6", 1);
-  run();
+  });
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(v.MISS_COUNT, 0);
   EXPECT_EQ(colorOf("入力不足"), 2);
@@ -273,16 +240,11 @@ TEST_F(Bunjyo6, AnEmptyFieldALetterAndAnUnreducedProductCountNoMiss) {
 
 // Backspace is not typed into a field: it drops what was typed, and the field keeps its slot.
 TEST_F(Bunjyo6, BackspaceIsNotEchoed) {
-  seed(5);
-  FractionPupil p;
-  p.plan = [](const platform::Canvas& s) {
+  runWith(kCode, 1, 5, [](const platform::Canvas& s) {
     std::vector<std::string> keys = {"7" + std::string("\b") + kEnter};
     for (const std::string& k : rightEntries(s)) keys.push_back(k);
     return keys;
-  };
-  seatFractionPupil(w, p);
-  prepareRun("BUNJYO6", 1);
-  run();
+  });
   EXPECT_TRUE(saw("入力不足"));
   EXPECT_EQ(v.MISS_COUNT, 0);
   EXPECT_EQ(v.RESULT, "合");
@@ -291,17 +253,12 @@ TEST_F(Bunjyo6, BackspaceIsNotEchoed) {
 // Two wrong improper numerators and a wrong product: " まちがい " after the third miss, and the run
 // ends at the top of the next question without showing the answer.
 TEST_F(Bunjyo6, TheThirdMissOfAQuestionOverAllItsStepsGivesItUp) {
-  seed(21);
-  FractionPupil p;
-  p.plan = [](const platform::Canvas& s) {
+  const FractionPupil& p = runWith(kCode, 6, 21, [](const platform::Canvas& s) {
     const Read r = readQuestion(s);
     const std::vector<Frac> c = crossCancelled(r.factors);
     return std::vector<std::string>{numberKeys(r.impropers[0] + 1), numberKeys(r.impropers[0] + 2),
                                     numberKeys(r.impropers[0]), overTwoKeys(c[0].n + 1, c[0].d, c[1].d)};
-  };
-  seatFractionPupil(w, p);
-  prepareRun("BUNJYO6", 6);
-  run();
+  });
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(v.NEXT_ACTION, "");
   EXPECT_EQ(p.questions, 1);
@@ -313,24 +270,14 @@ TEST_F(Bunjyo6, TheThirdMissOfAQuestionOverAllItsStepsGivesItUp) {
 }
 
 TEST_F(Bunjyo6, EscInAFieldBreaksTheRunOff) {
-  seed(22);
-  FractionPupil p;
-  p.plan = [](const platform::Canvas&) { return std::vector<std::string>{"\x1b"}; };
-  seatFractionPupil(w, p);
-  prepareRun("BUNJYO6", 5);
-  run();
+  runWith(kCode, 5, 22, [](const platform::Canvas&) { return std::vector<std::string>{"\x1b"}; });
   EXPECT_EQ(v.NEXT_ACTION, "\x1b");
   const int seconds = book();
   EXPECT_EQ(booked(), failRecord(seconds));
 }
 
 TEST_F(Bunjyo6, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  seed(23);
-  FractionPupil p;
-  p.plan = rightEntries;
-  seatFractionPupil(w, p);
-  prepareRun("BUNJYO6", 3, 12, 5);
-  run();
+  const FractionPupil& p = runWith(kCode, 3, 23, rightEntries, 5);
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(p.questions, 1);
@@ -343,8 +290,7 @@ TEST_F(Bunjyo6, TheTimeLimitEndsTheRunAtTheNextQuestion) {
 // in the question a third and a fourth wrong number still do not end it.
 TEST_F(Bunjyo6, TheWholeNumberStepCountsMissesButNeverGivesUp) {
   int wholeSteps = 0;
-  FractionPupil p;
-  p.plan = [&wholeSteps](const platform::Canvas& s) {
+  const FractionPupil& p = runWith(kCode, 24, 3, [&wholeSteps](const platform::Canvas& s) {
     std::vector<std::string> keys = rightEntries(s);
     const Frac value = productOf(readQuestion(s).factors);
     if (value.d == 1 && wholeSteps++ == 0) {
@@ -356,11 +302,7 @@ TEST_F(Bunjyo6, TheWholeNumberStepCountsMissesButNeverGivesUp) {
                                    numberKeys(value.n + 4)});
     }
     return keys;
-  };
-  seatFractionPupil(w, p);
-  seed(3);
-  prepareRun("BUNJYO6", 24);
-  run();
+  });
   ASSERT_GT(wholeSteps, 0) << "no question of this draw ended in a whole number";
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(soundsOf(kBuzzerMs), 6);

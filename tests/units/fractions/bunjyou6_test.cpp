@@ -21,21 +21,17 @@ using units::fractions::Stage;
 using units::kit::Fraction;
 namespace unit = units::bunjyou6;
 
-Fraction f(int n, int d) { return *Fraction::of(n, d); }
-
 // --- The questions.
 
 TEST(Bunjyou6Questions, NumbersStayInTheirRangesOverManyDraws) {
   rt::Rng rng;
   for (int draw = 0; draw < 3000; ++draw) {
     rng.reseed(draw);
-    unit::Orders a{}, b{}, c{};
-    for (unit::Orders* order : {&a, &b, &c})
-      for (size_t i = 1; i <= 9; ++i) (*order)[i] = int16_t(rng.rnd() * 9 + 1);
+    const Orders o(rng);
     const int q = draw % 4 + 1, carried = draw % 12;
     const unit::Random random = [&rng] { return double(rng.rnd()); };
     for (int caption = 1; caption <= 8; ++caption) {
-      const Question x = pickQuestion(caption, q, a, b, c, carried, random);
+      const Question x = pickQuestion(caption, q, o.a, o.b, o.c, carried, random);
       const auto& e = x.e;
       SCOPED_TRACE(testing::Message() << "caption " << caption << " draw " << draw);
       // Every fraction shown is proper, with a numerator of at least 1.
@@ -77,12 +73,6 @@ TEST(Bunjyou6Questions, NumbersStayInTheirRangesOverManyDraws) {
 
 // --- The checks of the entries.
 
-Slots entry(std::initializer_list<std::pair<int, int>> set) {
-  Slots s{};
-  for (const auto& [slot, value] : set) s[size_t(slot)] = value;
-  return s;
-}
-
 Question question(std::array<int, 7> e) { return {e, 1}; }
 
 TEST(Bunjyou6Checks, TheWorkedExamples) {
@@ -104,8 +94,8 @@ TEST(Bunjyou6Checks, TheWorkedExamples) {
        Judgement::Accepted},
       {"2/5 × 3 as 3 × 2 over 5", unit::productCheck(1, twoFifthsTimesThree), entry({{1, 3}, {3, 2}, {2, 5}, {4, 1}}),
        Judgement::Accepted},
-      {"2/5 × 3 as 6/5", singleFractionCheck(f(6, 5)), entry({{1, 6}, {2, 5}}), Judgement::Accepted},
-      {"6/5 as 1 1/5", mixedNumberCheck(f(6, 5)), entry({{0, 1}, {1, 1}, {2, 5}}), Judgement::Accepted},
+      {"2/5 × 3 as 6/5", singleFractionCheck(fraction(6, 5)), entry({{1, 6}, {2, 5}}), Judgement::Accepted},
+      {"6/5 as 1 1/5", mixedNumberCheck(fraction(6, 5)), entry({{0, 1}, {1, 1}, {2, 5}}), Judgement::Accepted},
       {"1/4 × 2 as 1 × 2 over 4", unit::productCheck(1, quarterTimesTwo), entry({{1, 1}, {3, 2}, {2, 4}, {4, 1}}),
        Judgement::Unreduced},
       {"1/4 × 2 as 1 × 1 over 2", unit::productCheck(1, quarterTimesTwo), entry({{1, 1}, {3, 1}, {2, 2}, {4, 1}}),
@@ -124,18 +114,18 @@ TEST(Bunjyou6Checks, TheWorkedExamples) {
        entry({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 3}, {6, 1}}), Judgement::Accepted},
       {"2/8 × 4 × 3 with the whole number's 1 left out", unit::productCheck(7, twoEighthsFourThree),
        entry({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 3}}), Judgement::Missing},
-      {"12/5 as 2 2/5", mixedNumberCheck(f(12, 5)), entry({{0, 2}, {1, 2}, {2, 5}}), Judgement::Accepted},
-      {"12/5 as 2 4/10", mixedNumberCheck(f(12, 5)), entry({{0, 2}, {1, 4}, {2, 10}}), Judgement::Wrong},
+      {"12/5 as 2 2/5", mixedNumberCheck(fraction(12, 5)), entry({{0, 2}, {1, 2}, {2, 5}}), Judgement::Accepted},
+      {"12/5 as 2 4/10", mixedNumberCheck(fraction(12, 5)), entry({{0, 2}, {1, 4}, {2, 10}}), Judgement::Wrong},
       // Mended: lowest terms means no common factor but 1, however large.
-      {"1/2 as 11/22", singleFractionCheck(f(1, 2)), entry({{1, 11}, {2, 22}}), Judgement::Unreduced},
-      {"1/2 as 13/26", singleFractionCheck(f(1, 2)), entry({{1, 13}, {2, 26}}), Judgement::Unreduced},
-      {"11/60 as 121/660", singleFractionCheck(f(11, 60)), entry({{1, 121}, {2, 660}}), Judgement::Unreduced},
-      {"1 as 11/11", singleFractionCheck(f(1, 1)), entry({{1, 11}, {2, 11}}), Judgement::Unreduced},
+      {"1/2 as 11/22", singleFractionCheck(fraction(1, 2)), entry({{1, 11}, {2, 22}}), Judgement::Unreduced},
+      {"1/2 as 13/26", singleFractionCheck(fraction(1, 2)), entry({{1, 13}, {2, 26}}), Judgement::Unreduced},
+      {"11/60 as 121/660", singleFractionCheck(fraction(11, 60)), entry({{1, 121}, {2, 660}}), Judgement::Unreduced},
+      {"1 as 11/11", singleFractionCheck(fraction(1, 1)), entry({{1, 11}, {2, 11}}), Judgement::Unreduced},
       // Mended: a sign or a point is no whole number: "-3" over "-2" is not 3/2.
-      {"3/2 as -3 over -2", singleFractionCheck(f(3, 2)), entry({{1, kNotWhole}, {2, kNotWhole}}),
+      {"3/2 as -3 over -2", singleFractionCheck(fraction(3, 2)), entry({{1, kNotWhole}, {2, kNotWhole}}),
        Judgement::Wrong},
-      {"a point in one field", singleFractionCheck(f(3, 2)), entry({{1, 3}, {2, kNotWhole}}), Judgement::Wrong},
-      {"an empty field before a sign", singleFractionCheck(f(3, 2)), entry({{1, kNotWhole}}), Judgement::Missing},
+      {"a point in one field", singleFractionCheck(fraction(3, 2)), entry({{1, 3}, {2, kNotWhole}}), Judgement::Wrong},
+      {"an empty field before a sign", singleFractionCheck(fraction(3, 2)), entry({{1, kNotWhole}}), Judgement::Missing},
   };
   for (const Case& c : cases) EXPECT_EQ(judge(c.check, c.entry), c.judged) << c.name;
   // Caption 5's improper numerators: both exact.
@@ -146,10 +136,10 @@ TEST(Bunjyou6Checks, TheWorkedExamples) {
 }
 
 TEST(Bunjyou6Checks, WhatFollowsTheSingleFraction) {
-  EXPECT_EQ(units::fractions::stageAfterSingle(f(6, 5)), Stage::MixedNumber);
-  EXPECT_EQ(units::fractions::stageAfterSingle(f(3, 1)), Stage::WholeNumber);
-  EXPECT_EQ(units::fractions::stageAfterSingle(f(1, 1)), Stage::WholeNumber);
-  EXPECT_EQ(units::fractions::stageAfterSingle(f(1, 2)), Stage::Done);
+  EXPECT_EQ(units::fractions::stageAfterSingle(fraction(6, 5)), Stage::MixedNumber);
+  EXPECT_EQ(units::fractions::stageAfterSingle(fraction(3, 1)), Stage::WholeNumber);
+  EXPECT_EQ(units::fractions::stageAfterSingle(fraction(1, 1)), Stage::WholeNumber);
+  EXPECT_EQ(units::fractions::stageAfterSingle(fraction(1, 2)), Stage::Done);
 }
 
 // --- Pupils at the screen.
@@ -222,85 +212,54 @@ std::vector<std::string> rightEntries(const platform::Canvas& s) {
   return keys;
 }
 
+constexpr char kCode[] = "BUNJYOU6";
+
 class Bunjyou6 : public FractionUnitTest {
 protected:
-  Bytes booked(int pupil = 12) { return FractionUnitTest::booked("BUNJYOU6", pupil); }
+  Bytes booked() { return FractionUnitTest::booked(kCode); }
 };
 
 // A pupil who reads every question passes an exercise of each caption, through the improper
 // numerators, the product, the single fraction and the mixed or whole number where they come.
 TEST_F(Bunjyou6, APupilWhoReadsTheScreenPassesEveryCaption) {
-  std::set<std::string> closings;
-  for (int caption = 1; caption <= 8; ++caption) {
-    SCOPED_TRACE(caption);
-    const int exercise = 4 * caption, pupil = 10 + caption;
-    seed(60 + caption);
-    FractionPupil p;
-    p.plan = [&closings](const platform::Canvas& s) {
-      const std::vector<std::string> keys = rightEntries(s);
-      const Frac value = productOf(readQuestion(s).factors);
-      closings.insert(value.d == 1 ? "whole" : value.n > value.d ? "mixed" : "proper");
-      return keys;
-    };
-    seatFractionPupil(w, p);
-    prepareRun("BUNJYOU6", exercise, pupil);
-    run();
-    EXPECT_EQ(v.RESULT, "合");
-    EXPECT_EQ(v.NEXT_ACTION, "");
-    EXPECT_EQ(p.questions, 4);
-    EXPECT_EQ(p.next, p.entries.size()) << "every entry of the last question taken";
-    const int seconds = book();
-    EXPECT_EQ(booked(pupil), passRecord(exercise, seconds));
-  }
-  EXPECT_EQ(closings, (std::set<std::string>{"whole", "mixed", "proper"}));
+  const auto value = [](const platform::Canvas& s) { return productOf(readQuestion(s).factors); };
+  EXPECT_EQ(passEveryCaption(kCode, 60, rightEntries, value, {4, 4, 4, 4, 4, 4, 4, 4}),
+            (std::set<std::string>{"whole", "mixed", "proper"}));
 }
 
 // "入力不足" and "約分を" count no miss; the chime sounds for the right but unreduced product and
 // again with "約分を".
 TEST_F(Bunjyou6, AnEmptyFieldAndAnUnreducedProductCountNoMiss) {
-  seed(7);
-  FractionPupil p;
-  p.plan = [](const platform::Canvas& s) {
+  const FractionPupil& p = runWith(kCode, 1, 7, [](const platform::Canvas& s) {
     const Read r = readQuestion(s);
     std::vector<std::string> keys = {kEnter};  // the product handed in with every field empty
     // The product doubled above and below: its value is right, its terms are not the lowest.
     keys.push_back(twoOverOneKeys(2 * r.factors[0].n, r.factors[1].n, 2 * r.factors[0].d));
     for (const std::string& k : rightEntries(s)) keys.push_back(k);
     return keys;
-  };
-  seatFractionPupil(w, p);
-  prepareRun("BUNJYOU6", 1);
-  const int chimes = soundsOf(kChimeMs), clicks = soundsOf(kClickMs);
-  run();
+  });
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(v.MISS_COUNT, 0);
   EXPECT_TRUE(saw("入力不足"));
   EXPECT_TRUE(saw("約分を"));
   EXPECT_EQ(soundsOf(kBuzzerMs), 0);
   // "約分を" with its chime, then the product, the single fraction and any closing step.
-  EXPECT_EQ(soundsOf(kChimeMs) - chimes, 1 + int(p.entries.size()) - 2);
+  EXPECT_EQ(soundsOf(kChimeMs), 1 + int(p.entries.size()) - 2);
   // The click after "入力不足", besides the one of each work line shift.
-  EXPECT_GE(soundsOf(kClickMs) - clicks, 1);
+  EXPECT_GE(soundsOf(kClickMs), 1);
 }
-
 
 // An entry that is done leaves no cursor mark behind: only the field being typed into shows one.
 TEST_F(Bunjyou6, OnlyTheFieldBeingTypedIntoShowsACursorMark) {
-  seed(8);
-  FractionPupil p;
-  p.plan = rightEntries;
   std::vector<int> marks;  // cursor-coloured pixels on the mark rows of both work lines
-  p.beforeEntry = [&](size_t) {
+  runWith(kCode, 1, 8, rightEntries, 3000, [&](size_t) {
     // A number field shows its own cursor instead.
     if (findCursor(screen(), "＿")) return;
     int n = 0;
     for (int y : {33 * 6, 33 * 7, 33 * 8, 33 * 10, 33 * 11, 33 * 12})
       for (int x = 0; x < 400; ++x) n += pixel(x, y) == unit::kProfile.cursorColor ? 1 : 0;
     marks.push_back(n);
-  };
-  seatFractionPupil(w, p);
-  prepareRun("BUNJYOU6", 1);
-  run();
+  });
   ASSERT_GE(marks.size(), 2u);
   for (size_t entry = 0; entry < marks.size(); ++entry) {
     EXPECT_GE(marks[entry], 10) << "entry " << entry;
@@ -311,18 +270,13 @@ TEST_F(Bunjyou6, OnlyTheFieldBeingTypedIntoShowsACursorMark) {
 // Two wrong improper numerators and one wrong product make three misses in one question: it is
 // given up with " まちがい " (no answer shown) and the run ends before the next question.
 TEST_F(Bunjyou6, TheThirdMissOfAQuestionOverAllItsStepsGivesItUp) {
-  seed(11);
-  FractionPupil p;
-  p.plan = [](const platform::Canvas& s) {
+  const FractionPupil& p = runWith(kCode, 6, 11, [](const platform::Canvas& s) {
     const Read r = readQuestion(s);
     const std::vector<Frac> c = crossCancelled(r.factors);
     return std::vector<std::string>{numberKeys(r.impropers[0] + 1), numberKeys(r.impropers[0] + 2),
                                     numberKeys(r.impropers[0]),
                                     twoOverOneKeys(c[0].n + 1, c[1].n, c[0].d * c[1].d)};
-  };
-  seatFractionPupil(w, p);
-  prepareRun("BUNJYOU6", 6);
-  run();
+  });
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(v.NEXT_ACTION, "");
   EXPECT_EQ(v.MISS_COUNT, 3);
@@ -336,12 +290,7 @@ TEST_F(Bunjyou6, TheThirdMissOfAQuestionOverAllItsStepsGivesItUp) {
 }
 
 TEST_F(Bunjyou6, EscInTheEditorBreaksTheRunOff) {
-  seed(12);
-  FractionPupil p;
-  p.plan = [](const platform::Canvas&) { return std::vector<std::string>{"3" + kUp + "\x1b"}; };
-  seatFractionPupil(w, p);
-  prepareRun("BUNJYOU6", 10);
-  run();
+  runWith(kCode, 10, 12, [](const platform::Canvas&) { return std::vector<std::string>{"3" + kUp + "\x1b"}; });
   EXPECT_EQ(v.NEXT_ACTION, "\x1b");
   EXPECT_EQ(v.RESULT, "合");
   const int seconds = book();
@@ -350,12 +299,7 @@ TEST_F(Bunjyou6, EscInTheEditorBreaksTheRunOff) {
 
 // The time limit is looked at only at the top of a question: the question under way is finished.
 TEST_F(Bunjyou6, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  seed(13);
-  FractionPupil p;
-  p.plan = rightEntries;
-  seatFractionPupil(w, p);
-  prepareRun("BUNJYOU6", 2, 12, 5);
-  run();
+  const FractionPupil& p = runWith(kCode, 2, 13, rightEntries, 5);
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(p.questions, 1);
@@ -368,8 +312,7 @@ TEST_F(Bunjyou6, TheTimeLimitEndsTheRunAtTheNextQuestion) {
 // A wrong whole number is simply asked again: no buzzer, no mark, no miss, as often as it comes.
 TEST_F(Bunjyou6, AWrongWholeNumberIsAskedAgainWithoutAMiss) {
   int wholeSteps = 0;
-  FractionPupil p;
-  p.plan = [&wholeSteps](const platform::Canvas& s) {
+  const FractionPupil& p = runWith(kCode, 28, 2, [&wholeSteps](const platform::Canvas& s) {
     std::vector<std::string> keys = rightEntries(s);
     const Frac value = productOf(readQuestion(s).factors);
     if (value.d == 1) {
@@ -377,11 +320,7 @@ TEST_F(Bunjyou6, AWrongWholeNumberIsAskedAgainWithoutAMiss) {
       keys.insert(keys.end() - 1, {numberKeys(value.n + 1), numberKeys(value.n + 2), numberKeys(value.n + 3)});
     }
     return keys;
-  };
-  seatFractionPupil(w, p);
-  seed(2);
-  prepareRun("BUNJYOU6", 28);
-  run();
+  });
   ASSERT_GT(wholeSteps, 0) << "no question of this draw ended in a whole number";
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(soundsOf(kBuzzerMs), 0);

@@ -3,13 +3,18 @@
 // he reads it and works out the keys of every entry it will ask; then he types one entry each time
 // the program looks at the keyboard and the entry before has been taken, a few seconds later, so
 // that every chime, pause and work line shift in between is over when his keys come.
+#include <array>
 #include <functional>
 #include <numeric>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "support/unit_harness.h"
+#include "units/fractions/editor_steps.h"
+#include "units/fractions/fraction_drill.h"
+#include "units/kit/fraction.h"
 
 namespace sora::test::fractions {
 
@@ -39,6 +44,26 @@ inline Frac productOf(const std::vector<Frac>& fs) {
   const int g = std::gcd(n, d);
   return {n / g, d / g};
 }
+
+// --- For the checks and the questions.
+
+inline units::kit::Fraction fraction(int n, int d) { return *units::kit::Fraction::of(n, d); }
+
+// Field slots as an entry leaves them: {slot, value} pairs, the rest 0.
+inline units::fractions::Slots entry(std::initializer_list<std::pair<int, int>> set) {
+  units::fractions::Slots s{};
+  for (const auto& [slot, value] : set) s[size_t(slot)] = value;
+  return s;
+}
+
+// Three random orders of 1..9 (with repeats, which the question functions must bear as well).
+struct Orders {
+  units::fractions::Orders a{}, b{}, c{};
+  explicit Orders(rt::Rng& rng) {
+    for (units::fractions::Orders* order : {&a, &b, &c})
+      for (size_t i = 1; i <= 9; ++i) (*order)[i] = int16_t(rng.rnd() * 9 + 1);
+  }
+};
 
 // --- Keys of one entry, from the field each layout starts at.
 
@@ -142,6 +167,50 @@ protected:
     };
   }
   Bytes booked(const std::string& code, int pupil = 12) { return record(code, kGrade6Pupil12 - 12 + pupil); }
+
+  // A run of exercise n by a pupil who plans his entries with `plan`.
+  FractionPupil& runWith(const std::string& code, int exercise, double seedValue,
+                         std::function<std::vector<std::string>(const platform::Canvas&)> plan,
+                         int timeLimit = 3000, std::function<void(size_t)> beforeEntry = {}) {
+    pupil_.plan = std::move(plan);
+    pupil_.beforeEntry = std::move(beforeEntry);
+    seatFractionPupil(w, pupil_);
+    seed(seedValue);
+    prepareRun(code, exercise, 12, timeLimit);
+    run();
+    return pupil_;
+  }
+
+  // A pupil who enters every entry right passes exercise 4c (level 4) of every caption c, as pupil
+  // 10 + c, each booked as a pass. `questions` are the counts of those exercises; `value` reads the
+  // question's value. Returns the kinds of value met: "whole", "mixed" and "proper".
+  std::set<std::string> passEveryCaption(const std::string& code, int seedBase,
+                                         std::function<std::vector<std::string>(const platform::Canvas&)> right,
+                                         std::function<Frac(const platform::Canvas&)> value,
+                                         const std::array<int, 8>& questions) {
+    std::set<std::string> kinds;
+    for (int caption = 1; caption <= 8; ++caption) {
+      SCOPED_TRACE(testing::Message() << code << " caption " << caption);
+      const int exercise = 4 * caption, pupil = 10 + caption;
+      seed(seedBase + caption);
+      FractionPupil p;
+      p.plan = [&](const platform::Canvas& s) {
+        const Frac v = value(s);
+        kinds.insert(v.d == 1 ? "whole" : v.n > v.d ? "mixed" : "proper");
+        return right(s);
+      };
+      seatFractionPupil(w, p);
+      prepareRun(code, exercise, pupil);
+      run();
+      EXPECT_EQ(v.RESULT, "合");
+      EXPECT_EQ(v.NEXT_ACTION, "");
+      EXPECT_EQ(p.questions, questions[size_t(caption - 1)]);
+      EXPECT_EQ(p.next, p.entries.size()) << "every entry of the last question taken";
+      const int seconds = book();
+      EXPECT_EQ(booked(code, pupil), passRecord(exercise, seconds));
+    }
+    return kinds;
+  }
   bool saw(const std::string& message) const { return colorOf(message) >= 0; }
   // The colour a message was first shown in; -1 when it never was.
   int colorOf(const std::string& message) const {
@@ -151,6 +220,9 @@ protected:
   }
   std::vector<std::string> messages;  // what the message area showed, in order
   std::vector<int> messageColors;
+
+private:
+  FractionPupil pupil_;
 };
 
 }  // namespace sora::test::fractions
