@@ -28,6 +28,10 @@ std::optional<Fraction> productFraction(const Slots& values, const std::vector<i
   return Fraction::of(productOf(values, numerators), productOf(values, denominators));
 }
 
+EntryCheck valueCheck(std::vector<int> required, std::function<bool(const Slots&)> right) {
+  return {std::move(required), std::move(right), {}, {}};
+}
+
 EntryCheck productCheck(const std::vector<int>& numerators, const std::vector<int>& denominators,
                         const Fraction& value) {
   std::vector<int> required = numerators;
@@ -49,7 +53,7 @@ EntryCheck productCheck(int factors, const Fraction& value) {
 }
 
 EntryCheck improperNumeratorsCheck(int first, int second) {
-  return {{1, 3}, [first, second](const Slots& s) { return s[1] == first && s[3] == second; }};
+  return valueCheck({1, 3}, [first, second](const Slots& s) { return s[1] == first && s[3] == second; });
 }
 
 void markAs(EditorStep& step, Marking marking) {
@@ -166,7 +170,7 @@ EntryCheck singleFractionCheck(const Fraction& value) {
 // lowest terms, so there is no lowest-terms test.
 EntryCheck mixedNumberCheck(const Fraction& improper) {
   const int64_t n = improper.numerator(), d = improper.denominator();
-  return {{0, 1, 2}, [n, d](const Slots& s) { return s[0] == n / d && s[1] == n % d && s[2] == d; }};
+  return valueCheck({0, 1, 2}, [n, d](const Slots& s) { return s[0] == n / d && s[1] == n % d && s[2] == d; });
 }
 
 EditorStep singleFractionStep(const Profile& profile, const Fraction& value) {

@@ -40,6 +40,8 @@ struct EntryCheck {
   std::vector<int> numerators, denominators;
 };
 
+// A check of the value alone, with no lowest-terms test.
+EntryCheck valueCheck(std::vector<int> required, std::function<bool(const Slots&)> right);
 // The fractions of the numerator and denominator slots (taken in pairs: 1/2, 3/4, 5/6) as one product
 // equal to `value`, in lowest terms; every slot named is required.
 EntryCheck productCheck(const std::vector<int>& numerators, const std::vector<int>& denominators,
