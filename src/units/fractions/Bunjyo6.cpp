@@ -18,7 +18,6 @@ namespace bunjyo6 {
 
 using fractions::Cell;
 using fractions::EditorStep;
-using fractions::improperNumerator;
 using fractions::Marking;
 using fractions::kDenominatorRow;
 using fractions::kNumeratorRow;
@@ -130,25 +129,15 @@ Question pickQuestion(int caption, int q, const Orders& A, const Orders& B, cons
 }
 
 Fraction quotientOf(int caption, const Question& x) {
-  const auto& e = x.e;
-  const auto f = [](int64_t n, int64_t d) { return *Fraction::of(n, d); };
   switch (caption) {
-    case 1: return f(e[1], e[2] * e[3]);
-    case 2: return f(improperNumerator(e[0], e[1], e[2]), e[2] * e[3]);
-    case 3: return *kit::divide(f(e[1], e[2]), f(e[3], e[4]));
-    case 4: return *kit::divide(f(improperNumerator(e[0], e[1], e[2]), e[2]), f(e[3], e[4]));
-    case 5:
-      return *kit::divide(f(improperNumerator(e[0], e[1], e[2]), e[2]),
-                          f(improperNumerator(e[5], e[3], e[4]), e[4]));
-    case 6: return *kit::divide(e[1], f(e[3], e[4]));
-    default: return *kit::divide(*kit::divide(f(e[1], e[2]), f(e[3], e[4])), f(e[5], e[6]));
+    case 1: return *kit::divide(x.operand(1), x.e[3]);
+    case 2: return *kit::divide(x.firstMixed(), x.e[3]);
+    case 3: return *kit::divide(x.operand(1), x.operand(2));
+    case 4: return *kit::divide(x.firstMixed(), x.operand(2));
+    case 5: return *kit::divide(x.firstMixed(), x.secondMixed());
+    case 6: return *kit::divide(x.e[1], x.operand(2));
+    default: return *kit::divide(*kit::divide(x.operand(1), x.operand(2)), x.operand(3));
   }
-}
-
-fractions::EntryCheck improperCheck(const Question& x) {
-  const auto& e = x.e;
-  return fractions::improperNumeratorsCheck(improperNumerator(e[0], e[1], e[2]),
-                                            improperNumerator(e[5], e[3], e[4]));
 }
 
 // Slots 3, 5 and 6 that a layout does not show hold 1.
@@ -229,10 +218,9 @@ kit::Step Run::firstEntry() {
   const Cell upper{-1, 3};
   switch (caption()) {
     case 2:
-    case 4: return askImproperNumerator(improperNumerator(x_.e[0], x_.e[1], x_.e[2]));
+    case 4: return askImproperNumerator(x_.firstImproper());
     case 5:
-      return askImproperNumerators(improperNumerator(x_.e[0], x_.e[1], x_.e[2]),
-                                   improperNumerator(x_.e[5], x_.e[3], x_.e[4]), Marking::ByStep,
+      return askImproperNumerators(x_.firstImproper(), x_.secondImproper(), Marking::ByStep,
                                    [this](const Slots& s) { carried_ = s[3]; });
     case 1: return askProduct(3, upper, Resume::Here);
     case 6: return askProduct(4, upper, Resume::Here);

@@ -12,12 +12,10 @@ namespace sora::units::bunjyo6 {
 using fractions::Orders;
 using fractions::Random;
 
-// A question's numbers as the operand slots hold them: e[0] = w, the whole part of the first mixed
-// number; e[1]/e[2] = a/b, e[3]/e[4] = g/h and e[5]/e[6] = u/v the first, second and third operand,
-// a whole number m or N over 1; in caption 5, e[5] = z, the whole part of the second mixed number.
-// `form` is caption 7's form r (1: a/b ÷ g ÷ u, 2: a ÷ g/h ÷ u, 3: a ÷ g ÷ u/v).
-struct Question {
-  std::array<int, 7> e{};
+// A question's operands as the operand slots hold them (fractions::Operands: w, a/b, g/h, u/v, with
+// z for the whole part of caption 5's second mixed number), and caption 7's form r (1: a/b ÷ g ÷ u,
+// 2: a ÷ g/h ÷ u, 3: a ÷ g ÷ u/v).
+struct Question : fractions::Operands {
   int form = 1;
 };
 
@@ -33,11 +31,9 @@ Question pickQuestion(int caption, int q, const Orders& A, const Orders& B, cons
 // The quotient; mixed numbers count as improper fractions.
 kit::Fraction quotientOf(int caption, const Question& x);
 
-// The checks of the entries, apart from the screen: caption 5's two improper numerators (slots 1
-// and 3), and the division as one fraction of products with the divisor turned upside down: one
-// numerator over two denominators in captions 1 and 2 (slot 1 over 2 and 4; slot 3 is fixed at 1),
-// two fractions in captions 3 to 6, three in captions 7 and 8.
-fractions::EntryCheck improperCheck(const Question& x);
+// The check of the division as one fraction of products with the divisor turned upside down, apart
+// from the screen: one numerator over two denominators in captions 1 and 2 (slot 1 over 2 and 4;
+// slot 3 is fixed at 1), two fractions in captions 3 to 6, three in captions 7 and 8.
 fractions::EntryCheck productCheck(int caption, const Question& x);
 
 // What follows an accepted product: the whole number at once when a product of two fractions has

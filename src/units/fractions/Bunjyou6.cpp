@@ -19,7 +19,6 @@ namespace bunjyou6 {
 
 using fractions::Cell;
 using fractions::EditorStep;
-using fractions::improperNumerator;
 using fractions::Marking;
 using fractions::Resume;
 using fractions::Slots;
@@ -109,25 +108,15 @@ Question pickQuestion(int caption, int q, const Orders& A, const Orders& B, cons
 }
 
 Fraction productOf(int caption, const Question& x) {
-  const auto& e = x.e;
-  const auto f = [](int64_t n, int64_t d) { return *Fraction::of(n, d); };
   switch (caption) {
     case 1:
-    case 6: return *kit::multiply(f(e[1], e[2]), e[3]);
-    case 2: return *kit::multiply(f(improperNumerator(e[0], e[1], e[2]), e[2]), e[3]);
-    case 3: return *kit::multiply(f(e[1], e[2]), f(e[3], e[4]));
-    case 4: return *kit::multiply(f(improperNumerator(e[0], e[1], e[2]), e[2]), f(e[3], e[4]));
-    case 5:
-      return *kit::multiply(f(improperNumerator(e[0], e[1], e[2]), e[2]),
-                            f(improperNumerator(e[5], e[3], e[4]), e[4]));
-    default: return *kit::multiply(*kit::multiply(f(e[1], e[2]), f(e[3], e[4])), f(e[5], e[6]));
+    case 6: return *kit::multiply(x.operand(1), x.e[3]);
+    case 2: return *kit::multiply(x.firstMixed(), x.e[3]);
+    case 3: return *kit::multiply(x.operand(1), x.operand(2));
+    case 4: return *kit::multiply(x.firstMixed(), x.operand(2));
+    case 5: return *kit::multiply(x.firstMixed(), x.secondMixed());
+    default: return *kit::multiply(*kit::multiply(x.operand(1), x.operand(2)), x.operand(3));
   }
-}
-
-fractions::EntryCheck improperCheck(const Question& x) {
-  const auto& e = x.e;
-  return fractions::improperNumeratorsCheck(improperNumerator(e[0], e[1], e[2]),
-                                            improperNumerator(e[5], e[3], e[4]));
 }
 
 fractions::EntryCheck productCheck(int caption, const Question& x) {
@@ -210,10 +199,9 @@ kit::Step Run::firstEntry() {
   drawQuestion();
   switch (caption()) {
     case 2:
-    case 4: return askImproperNumerator(improperNumerator(x_.e[0], x_.e[1], x_.e[2]));
+    case 4: return askImproperNumerator(x_.firstImproper());
     case 5:
-      return askImproperNumerators(improperNumerator(x_.e[0], x_.e[1], x_.e[2]),
-                                   improperNumerator(x_.e[5], x_.e[3], x_.e[4]), Marking::ByRun,
+      return askImproperNumerators(x_.firstImproper(), x_.secondImproper(), Marking::ByRun,
                                    [this](const Slots& s) { carried_ = s[3]; });
     case 1:
     case 6: return askProductA();

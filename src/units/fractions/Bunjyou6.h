@@ -12,12 +12,9 @@ namespace sora::units::bunjyou6 {
 using fractions::Orders;
 using fractions::Random;
 
-// A question's numbers as the operand slots hold them: e[0] the whole part of the first mixed number;
-// e[1]/e[2], e[3]/e[4] and e[5]/e[6] the first, second and third factor, a whole number W as W/1; in
-// caption 5, e[5] the whole part of the second mixed number. `order` is caption 7's order K (1: C/D
-// first, 2: in the middle, 3: last).
-struct Question {
-  std::array<int, 7> e{};
+// A question's factors as the operand slots hold them (fractions::Operands), and caption 7's order K
+// (1: C/D first, 2: in the middle, 3: last).
+struct Question : fractions::Operands {
   int order = 1;
 };
 
@@ -36,11 +33,9 @@ Question pickQuestion(int caption, int q, const Orders& A, const Orders& B, cons
 // The product's value; mixed numbers count as improper fractions.
 kit::Fraction productOf(int caption, const Question& x);
 
-// The checks of the entries, apart from the screen: caption 5's two improper numerators (slots 1 and
-// 3), and the factors as one fraction of products: two numerators over one denominator in captions
-// 1, 2 and 6 (slots 1 and 3 over 2; the whole number's denominator, slot 4, is fixed at 1), two
-// fractions in captions 3, 4 and 5, three in captions 7 and 8.
-fractions::EntryCheck improperCheck(const Question& x);
+// The check of the factors as one fraction of products, apart from the screen: two numerators over
+// one denominator in captions 1, 2 and 6 (slots 1 and 3 over 2; the whole number's denominator, slot
+// 4, is fixed at 1), two fractions in captions 3, 4 and 5, three in captions 7 and 8.
 fractions::EntryCheck productCheck(int caption, const Question& x);
 
 // This unit's editor.

@@ -19,6 +19,10 @@ namespace {
 constexpr int kMostEntries = 4;
 }  // namespace
 
+Fraction Operands::operand(int k) const { return *Fraction::of(e[size_t(2 * k - 1)], e[size_t(2 * k)]); }
+Fraction Operands::firstMixed() const { return *Fraction::of(firstImproper(), e[2]); }
+Fraction Operands::secondMixed() const { return *Fraction::of(secondImproper(), e[4]); }
+
 Stage stageAfterSingle(const Fraction& single) {
   if (single.denominator() == 1) return Stage::WholeNumber;
   if (single.numerator() > single.denominator()) return Stage::MixedNumber;

@@ -34,10 +34,23 @@ enum class Stage {
 using Orders = std::array<int16_t, 101>;
 using Random = std::function<double()>;
 
-// The improper numerator of the mixed number w n/d.
-inline int improperNumerator(int whole, int numerator, int denominator) {
-  return denominator * whole + numerator;
-}
+// The numbers of a multiplication or division question as its operand slots hold them: e[0] the
+// whole part of the first mixed number; e[1]/e[2], e[3]/e[4] and e[5]/e[6] the first, second and
+// third operand, a whole number over 1; where the second operand is a mixed number, e[5] holds its
+// whole part.
+struct Operands {
+  std::array<int, 7> e{};
+
+  // Operand k (1 to 3) as it is written, e[2k - 1]/e[2k].
+  kit::Fraction operand(int k) const;
+  // The improper numerators of the first and the second mixed number, and the two as fractions.
+  int firstImproper() const { return e[2] * e[0] + e[1]; }
+  int secondImproper() const { return e[4] * e[5] + e[3]; }
+  kit::Fraction firstMixed() const;
+  kit::Fraction secondMixed() const;
+  // The check of the two improper numerators typed side by side (slots 1 and 3).
+  EntryCheck improperCheck() const { return improperNumeratorsCheck(firstImproper(), secondImproper()); }
+};
 
 // What follows an accepted single fraction: the whole-number step for a denominator of 1, the
 // mixed-number step for an improper fraction, else nothing. In lowest terms n/n is 1/1, so every

@@ -89,9 +89,9 @@ TEST(Bunjyo6Checks, TheWorkedExamples) {
     Slots entry;
     Judgement judged;
   };
-  const Question twoFifthsByFour{{0, 2, 5, 4, 1, 1, 1}, 1};
-  const Question quarterByEighth{{0, 1, 4, 1, 8, 0, 0}, 1};
-  const Question twoByThirdByOne{{0, 2, 1, 1, 3, 1, 1}, 2};  // 2 ÷ 1/3 ÷ 1
+  const Question twoFifthsByFour{{{0, 2, 5, 4, 1, 1, 1}}, 1};
+  const Question quarterByEighth{{{0, 1, 4, 1, 8, 0, 0}}, 1};
+  const Question twoByThirdByOne{{{0, 2, 1, 1, 3, 1, 1}}, 2};  // 2 ÷ 1/3 ÷ 1
   // One numerator over two denominators: slot 1 over slots 2 and 4, slot 3 fixed at 1.
   const auto overTwo = [](int n, int d1, int d2) { return entry({{1, n}, {2, d1}, {3, 1}, {4, d2}, {5, 1}, {6, 1}}); };
   const Case cases[] = {
@@ -111,7 +111,7 @@ TEST(Bunjyo6Checks, TheWorkedExamples) {
       {"12/5 as 2 2/5", mixedNumberCheck(fraction(12, 5)), entry({{0, 2}, {1, 2}, {2, 5}}), Judgement::Accepted},
       {"12/5 as 2 4/10", mixedNumberCheck(fraction(12, 5)), entry({{0, 2}, {1, 4}, {2, 10}}), Judgement::Wrong},
       // Mended: a common factor of 11 is a common factor.
-      {"a product over 11 × 2 of 11 × 1", unit::productCheck(3, {{0, 1, 2, 1, 1, 0, 0}, 1}),
+      {"a product over 11 × 2 of 11 × 1", unit::productCheck(3, {{{0, 1, 2, 1, 1, 0, 0}}, 1}),
        entry({{1, 11}, {2, 11}, {3, 1}, {4, 2}}), Judgement::Unreduced},
   };
   for (const Case& c : cases) EXPECT_EQ(judge(c.check, c.entry), c.judged) << c.name;
@@ -124,9 +124,9 @@ TEST(Bunjyo6Checks, TheWorkedExamples) {
   EXPECT_EQ(units::fractions::stageAfterSingle(fraction(6, 1)), Stage::WholeNumber);
   EXPECT_EQ(unit::quotientOf(7, twoByThirdByOne), Fraction(6));
   // The improper numerators of w a/b ÷ z g/h.
-  const Question mixedByMixed{{2, 1, 3, 1, 4, 1, 0}, 1};  // 2 1/3 ÷ 1 1/4
-  EXPECT_EQ(judge(unit::improperCheck(mixedByMixed), entry({{1, 7}, {3, 5}})), Judgement::Accepted);
-  EXPECT_EQ(judge(unit::improperCheck(mixedByMixed), entry({{1, 7}, {3, 4}})), Judgement::Wrong);
+  const Question mixedByMixed{{{2, 1, 3, 1, 4, 1, 0}}, 1};  // 2 1/3 ÷ 1 1/4
+  EXPECT_EQ(judge(mixedByMixed.improperCheck(), entry({{1, 7}, {3, 5}})), Judgement::Accepted);
+  EXPECT_EQ(judge(mixedByMixed.improperCheck(), entry({{1, 7}, {3, 4}})), Judgement::Wrong);
 }
 
 // --- Pupils at the screen.

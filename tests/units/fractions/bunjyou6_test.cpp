@@ -73,7 +73,7 @@ TEST(Bunjyou6Questions, NumbersStayInTheirRangesOverManyDraws) {
 
 // --- The checks of the entries.
 
-Question question(std::array<int, 7> e) { return {e, 1}; }
+Question question(std::array<int, 7> e) { return {{e}, 1}; }
 
 TEST(Bunjyou6Checks, TheWorkedExamples) {
   using units::fractions::judge;
@@ -130,9 +130,9 @@ TEST(Bunjyou6Checks, TheWorkedExamples) {
   for (const Case& c : cases) EXPECT_EQ(judge(c.check, c.entry), c.judged) << c.name;
   // Caption 5's improper numerators: both exact.
   const Question mixedTimesMixed = question({1, 1, 3, 2, 5, 2, 0});  // 1 1/3 × 2 2/5
-  EXPECT_EQ(judge(unit::improperCheck(mixedTimesMixed), entry({{1, 4}, {3, 12}})), Judgement::Accepted);
-  EXPECT_EQ(judge(unit::improperCheck(mixedTimesMixed), entry({{1, 4}, {3, 11}})), Judgement::Wrong);
-  EXPECT_EQ(judge(unit::improperCheck(mixedTimesMixed), entry({{1, 4}})), Judgement::Missing);
+  EXPECT_EQ(judge(mixedTimesMixed.improperCheck(), entry({{1, 4}, {3, 12}})), Judgement::Accepted);
+  EXPECT_EQ(judge(mixedTimesMixed.improperCheck(), entry({{1, 4}, {3, 11}})), Judgement::Wrong);
+  EXPECT_EQ(judge(mixedTimesMixed.improperCheck(), entry({{1, 4}})), Judgement::Missing);
 }
 
 TEST(Bunjyou6Checks, WhatFollowsTheSingleFraction) {
