@@ -1,12 +1,12 @@
 #pragma once
-// What the tests of the decimal units share: a pupil who reads each question off the screen (its
-// texts, and where only a picture tells the value, the picture measured in pixels) and answers at
-// the numeric fields ("_"), the full-width fields typed from the lowest place ("＿") and the key
-// answers moved with the arrow keys; a wrong pupil who always answers wrong; and what the run left.
+// What the tests of the decimal units share beside the support: reading decimals and pictures off
+// the screen (cups, bars and markers measured in pixels), and a pupil who answers at the numeric
+// fields ("_"), at the full-width fields typed from the lowest place ("＿") and at the key answers
+// moved with the arrow keys, always right or always wrong.
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/exact_decimal.h"
@@ -17,24 +17,18 @@
 
 namespace sora::test {
 
-inline const std::string kRightKey = "\x1c";
-inline const std::string kLeftKey = "\x1d";
-inline const std::string kUpKey = "\x1e";
-inline const std::string kEnterKey = "\r";
-
 // --- Reading the screen.
 
 // The decimal numbers written in a text, in order (full- or half-width digits): "2.6dlは 2dlと"
 // holds 2.6 and 2.
 inline std::vector<rt::ExactDecimal> decimalsIn(const std::string& text) {
   std::vector<rt::ExactDecimal> found;
-  const std::string half = rt::toHalfWidth(text);
   std::string number;
   const auto flush = [&] {
     if (!number.empty() && number != ".") found.push_back(rt::decimalOf(number));
     number.clear();
   };
-  for (char c : half) {
+  for (char c : rt::toHalfWidth(text)) {
     const bool digit = c >= '0' && c <= '9';
     if (digit || (c == '.' && number.find('.') == std::string::npos))
       number += c;
@@ -76,18 +70,6 @@ inline int middleOfDrawn(const platform::Canvas& s, int y, int x0, int x1) {
 // Tenths as a decimal the pupil types.
 inline std::string tenthsText(int v) { return rt::ExactDecimal(v, 1).text(); }
 
-// The keys that move a key answer from `from` to `to`, one a tenth.
-inline std::string movesOf(int from, int to, const std::string& more, const std::string& less) {
-  std::string keys;
-  for (int k = from; k < to; ++k) keys += more;
-  for (int k = from; k > to; --k) keys += less;
-  return keys;
-}
-
-// A text typed from its last character to its first, as a field filled from the lowest place
-// takes it.
-inline std::string lowestFirst(const std::string& text) { return std::string(text.rbegin(), text.rend()); }
-
 // A random source for the question functions: the ends of [0, 1) first, then a generator's draws.
 inline units::decimals::Random drawsFrom(uint32_t seed) {
   auto rng = std::make_shared<rt::Rng>(seed);
@@ -102,8 +84,8 @@ inline units::decimals::Random drawsFrom(uint32_t seed) {
 
 // --- The pupil.
 
-// How he reads one caption: the answer he types at a field whose cursor stands at a cell, and the
-// keys (before Enter) of a key answer.
+// How he reads one caption: the answer he types at a field whose cursor stands at a cell (from the
+// lowest place where the field asks so), and the keys (before Enter) of a key answer.
 struct Reading {
   std::function<std::string(const platform::Canvas&, Field)> typed;
   std::function<std::string(const platform::Canvas&)> keys;
@@ -115,55 +97,45 @@ enum class Answers { Right, Wrong };
 class DecimalUnitTest : public UnitTest {
 protected:
   DecimalUnitTest() {
-    w.host.onPresent = [this](const platform::Canvas& s) {
-      const std::string top = s.rowText(0);
-      const bool shown = top.find("答は") != std::string::npos || top.find("まちがい") != std::string::npos;
-      if (shown && (givenUp.empty() || givenUp.back() != top)) givenUp.push_back(top);
-      // A hint is counted once for the miss that showed it.
+    // A hint is counted once for the miss that showed it (the third gives way to the answer at once).
+    watching = [this](const platform::Canvas& s) {
       const std::string hint = s.textAt(30, 0, 6);
       const int misses = int(v.MISS_COUNT);
-      if (misses < hintMisses) hintMisses = 0;
-      if ((hint == "大きい" || hint == "小さい") && misses > hintMisses) {
+      if (misses < hintMisses_) hintMisses_ = 0;
+      if ((hint == "大きい" || hint == "小さい") && misses > hintMisses_) {
         hints.push_back(hint);
-        hintMisses = misses;
+        hintMisses_ = misses;
       }
     };
   }
 
   // He sits at the keyboard: at a field he types what `reading` reads (or, answering wrong, its
-  // wrong number), at a key answer the keys it reads (or Enter at once, which answers 0).
-  void seat(const Reading& reading, Answers answers = Answers::Right) {
-    w.host.setResponder([this, reading, answers](platform::fake::FakeHost& host) {
-      const platform::Canvas& s = screen();
-      if (beforeLook && beforeLook(host)) return;
-      if (const auto field = findCursor(s)) {
-        ++tries;
-        host.type((answers == Answers::Right ? reading.typed(s, *field) : reading.wrong) + kEnterKey);
-        return;
-      }
-      if (const auto field = findCursor(s, "＿")) {
-        ++tries;
-        host.type(lowestFirst(answers == Answers::Right ? reading.typed(s, *field) : reading.wrong) + kEnterKey);
-        return;
-      }
-      if (keyAnswerWaits(s)) {
-        ++tries;
-        host.type((answers == Answers::Right ? reading.keys(s) : "") + kEnterKey);
-      }
-    });
+  // wrong number), at a key answer the keys it reads (or Enter at once, which answers 0). He thinks
+  // `thinking` seconds before each answer at a field.
+  void seat(const Reading& reading, Answers answers = Answers::Right, double thinking = 0) {
+    pupil_ = Pupil{};
+    pupil_.cursors = {"_", "＿"};
+    pupil_.thinking = thinking;
+    pupil_.answer = [this, reading, answers](const platform::Canvas& s, Field f) -> std::optional<Typed> {
+      ++tries;
+      return Typed(answers == Answers::Right ? reading.typed(s, f) : reading.wrong);
+    };
+    pupil_.onWait = [this, reading, answers] {
+      if (!keyAnswerWaits(screen())) return;
+      ++tries;
+      w.host.type((answers == Answers::Right ? reading.keys(screen()) : "") + kEnter);
+    };
+    pupil_.onField = [this](int n) {
+      if (onField) onField(n);
+    };
+    UnitTest::seat(pupil_);
   }
-  // He leaves the keyboard (before the shell's booking and its pauses).
-  void standUp() { w.host.setResponder(nullptr); }
 
   // The run of an exercise by pupil 12 (or another), with the pupil seated.
   void runExercise(const std::string& code, int exercise, const Reading& reading,
                    Answers answers = Answers::Right, int pupil = 12) {
     prepareRun(code, exercise, pupil);
-    tries = 0;
-    givenUp.clear();
-    hints.clear();
-    lastKeyTry = {};
-    hintMisses = 0;
+    forgetRun();
     seat(reading, answers);
     run();
     standUp();
@@ -174,49 +146,44 @@ protected:
   // answers were typed, and a failed run is booked.
   void expectTheClockEndsTheRun(const std::string& code, int exercise, const Reading& reading, double thinking,
                                 int triesBefore) {
-    beforeLook = [this, thinking](platform::fake::FakeHost& host) {
-      if (findCursor(screen()) || findCursor(screen(), "＿")) host.after(thinking);
-      return false;
-    };
     prepareRun(code, exercise, 12, 20);
-    tries = 0;
-    seat(reading);
+    forgetRun();
+    seat(reading, Answers::Right, thinking);
     run();
     standUp();
-    beforeLook = nullptr;
     EXPECT_EQ(v.NEXT_ACTION, "END9");
     EXPECT_EQ(v.RESULT, "不");
     EXPECT_EQ(tries, triesBefore);
     EXPECT_EQ(text(30, 0, 8), "時間です");
-    const int seconds = book();
-    EXPECT_EQ(record(code), failRecord(seconds));
-  }
-
-  // The question number of the header ("[5]2/7" is 2).
-  int questionShown() {
-    const auto n = numbersIn(text(1, 0, 10));
-    return n.size() >= 2 ? n[1] : 0;
+    expectFailBooked(code);
   }
 
   int tries = 0;
-  std::vector<std::string> givenUp;  // row 0 whenever it showed the answer or " まちがい"
-  std::vector<std::string> hints;    // each "大きい" or "小さい" as it appeared
-  // Called at every look at the keyboard before the pupil's own; true when it typed for him.
-  std::function<bool(platform::fake::FakeHost&)> beforeLook;
+  std::vector<std::string> hints;     // each "大きい" or "小さい" as it appeared
+  std::function<void(int)> onField;  // called before he answers field n (1, 2, ...)
 
 private:
+  void forgetRun() {
+    tries = 0;
+    hints.clear();
+    hintMisses_ = 0;
+    lastKeyTry_ = {};
+    forgetRowZero();
+  }
   // A key answer waits for its first try, or for the next after a miss: the prompt "キーで" stands,
   // no field is open, and nothing was tried yet at this question and this count of misses.
   bool keyAnswerWaits(const platform::Canvas& s) {
     if (s.rowText(2).find("キーで") == std::string::npos) return false;
     if (v.MISS_COUNT > 2) return false;
-    const std::pair<int, int> now{questionShown(), int(v.MISS_COUNT)};
-    if (now == lastKeyTry) return false;
-    lastKeyTry = now;
+    const std::pair<int, int> now{headerQuestion(s), int(v.MISS_COUNT)};
+    if (now == lastKeyTry_) return false;
+    lastKeyTry_ = now;
     return true;
   }
-  std::pair<int, int> lastKeyTry{};
-  int hintMisses = 0;
+
+  Pupil pupil_;
+  std::pair<int, int> lastKeyTry_{};
+  int hintMisses_ = 0;
 };
 
 }  // namespace sora::test

@@ -59,7 +59,7 @@ Reading readingOf(int caption) {
               {}};
     case 2:
       return {[](const platform::Canvas& s, Field) { return std::to_string(askedAt(s, 4)); },
-              [](const platform::Canvas& s) { return movesOf(pointerOf(s), askedAt(s, 17), kUpKey, kDownKey); }};
+              [](const platform::Canvas& s) { return moves(pointerOf(s), askedAt(s, 17), kUp, kDown); }};
     case 3:
       return {[](const platform::Canvas& s, Field f) {
                 return f.col == 16 ? tenthsText(runRight(s, 16, 300, kWater) / 12) : beyondWhole(s, 5);
@@ -67,7 +67,7 @@ Reading readingOf(int caption) {
               {}};
     case 4:
       return {[](const platform::Canvas& s, Field) { return std::to_string(askedAt(s, 4)); },
-              [](const platform::Canvas& s) { return movesOf(barOf(s), askedAt(s, 17), kRightKey, kLeftKey); }};
+              [](const platform::Canvas& s) { return moves(barOf(s), askedAt(s, 17), kRight, kLeft); }};
     case 5:
       return {[](const platform::Canvas& s, Field f) {
                 return f.col == 16 ? tenthsText(markerOf(s)) : std::to_string(markerOf(s));
@@ -75,7 +75,7 @@ Reading readingOf(int caption) {
               {}};
     case 6:
       return {[](const platform::Canvas& s, Field) { return std::to_string(askedAt(s, 4)); },
-              [](const platform::Canvas& s) { return movesOf(markerOf(s), askedAt(s, 18), kRightKey, kLeftKey); }};
+              [](const platform::Canvas& s) { return moves(markerOf(s), askedAt(s, 18), kRight, kLeft); }};
     case 7:
       // The members stand at columns 4 + 6i of row 5; the field stands in the blank one.
       return {[blank](const platform::Canvas& s, Field f) {
@@ -133,12 +133,12 @@ TEST_F(Syosu41Test, AWrongPupilFailsEveryCaptionAndSeesTheAnswer) {
     const bool keys = caption == 2 || caption == 4 || caption == 6;
     // The third hint gives way to the answer at once.
     EXPECT_EQ(hints, std::vector<std::string>(2, keys ? "小さい" : "大きい"));
-    ASSERT_EQ(givenUp.size(), 1u);
+    ASSERT_EQ(giveUpsShown().size(), 1u);
     if (caption == 2 || caption == 4)
-      EXPECT_NE(givenUp[0].find(" まちがい"), std::string::npos) << givenUp[0];
+      EXPECT_NE(giveUpsShown()[0].find(" まちがい"), std::string::npos) << giveUpsShown()[0];
     else
-      EXPECT_NE(givenUp[0].find("答は"), std::string::npos) << givenUp[0];
-    EXPECT_EQ(questionShown(), 1);
+      EXPECT_NE(giveUpsShown()[0].find("答は"), std::string::npos) << giveUpsShown()[0];
+    EXPECT_EQ(headerQuestion(screen()), 1);
   }
   const int seconds = book();
   EXPECT_EQ(record("SYOSU41"), failRecord(seconds));
@@ -173,10 +173,10 @@ TEST_F(Syosu41Test, MissesOfBothStepsCountTogether) {
   EXPECT_EQ(hintColors, (std::vector<int>{3, 2}));
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(hints.size(), 2u);
-  ASSERT_EQ(givenUp.size(), 1u);
+  ASSERT_EQ(giveUpsShown().size(), 1u);
   const int count = markerOf(screen());
   const std::string shown = count >= 10 ? std::to_string(count) : std::to_string(count) + ".0";
-  EXPECT_NE(givenUp[0].find("答は" + shown), std::string::npos) << givenUp[0];
+  EXPECT_NE(giveUpsShown()[0].find("答は" + shown), std::string::npos) << giveUpsShown()[0];
 }
 
 // A count of tenths of 10 or more is shown whole at the give-up; a decimal with one place.
@@ -196,7 +196,7 @@ TEST_P(Syosu41Esc, BreaksTheRunOff) {
   prepareRun("SYOSU41", GetParam());
   w.host.setResponder([this](platform::fake::FakeHost& host) {
     if (findCursor(screen()) || screen().rowText(2).find("キーで") != std::string::npos)
-      host.type(kRightKey + kEscKey);
+      host.type(kRight + kEscKey);
   });
   run();
   standUp();
@@ -305,11 +305,11 @@ TEST(Syosu41Keys, AKeyAnswerStaysWithinItsEnds) {
     KeyAct act;
   };
   const Case cases[] = {
-      {&kAlongTheLine, 0, kRightKey, 1, KeyAct::Changed},  {&kAlongTheLine, 50, kRightKey, 50, KeyAct::Changed},
-      {&kAlongTheLine, 0, kLeftKey, 0, KeyAct::Changed},   {&kAlongTheLine, 7, kUpKey, 7, KeyAct::HandedIn},
-      {&kAlongTheLine, 7, kEnterKey, 7, KeyAct::HandedIn}, {&kAlongTheLine, 7, kEscKey, 7, KeyAct::BrokenOff},
-      {&kUpTheCup, 29, kUpKey, 30, KeyAct::Changed},       {&kUpTheCup, 30, kUpKey, 30, KeyAct::Changed},
-      {&kUpTheCup, 0, kDownKey, 0, KeyAct::Changed},       {&kUpTheCup, 5, kRightKey, 5, KeyAct::HandedIn},
+      {&kAlongTheLine, 0, kRight, 1, KeyAct::Changed},  {&kAlongTheLine, 50, kRight, 50, KeyAct::Changed},
+      {&kAlongTheLine, 0, kLeft, 0, KeyAct::Changed},   {&kAlongTheLine, 7, kUp, 7, KeyAct::HandedIn},
+      {&kAlongTheLine, 7, kEnter, 7, KeyAct::HandedIn}, {&kAlongTheLine, 7, kEscKey, 7, KeyAct::BrokenOff},
+      {&kUpTheCup, 29, kUp, 30, KeyAct::Changed},       {&kUpTheCup, 30, kUp, 30, KeyAct::Changed},
+      {&kUpTheCup, 0, kDown, 0, KeyAct::Changed},       {&kUpTheCup, 5, kRight, 5, KeyAct::HandedIn},
       {&kUpTheCup, 5, "+", 5, KeyAct::HandedIn},
   };
   for (const Case& c : cases) {
@@ -325,7 +325,7 @@ TEST_F(Syosu41Test, TheBarAndThePointerStopAtTheirEnds) {
   std::vector<int> seen;
   Reading bar{{}, [&](const platform::Canvas& s) {
                 seen.push_back(barOf(s));
-                return seen.size() == 1 ? kLeftKey + std::string(55, kRightKey[0]) : std::string();
+                return seen.size() == 1 ? kLeft + repeated(kRight, 55) : std::string();
               }};
   runExercise("SYOSU41", 13, bar);
   EXPECT_EQ(seen, (std::vector<int>{0, 50, 50}));
@@ -336,7 +336,7 @@ TEST_F(Syosu41Test, TheBarAndThePointerStopAtTheirEnds) {
   seed(7);
   Reading pointer{{}, [&](const platform::Canvas& s) {
                     seen.push_back(pointerOf(s));
-                    return seen.size() == 1 ? kDownKey + std::string(40, kUpKey[0]) : std::string();
+                    return seen.size() == 1 ? kDown + repeated(kUp, 40) : std::string();
                   }};
   runExercise("SYOSU41", 5, pointer);
   EXPECT_EQ(seen, (std::vector<int>{0, 30, 30}));

@@ -45,9 +45,9 @@ std::string litresRead(const platform::Canvas& s) {
 Reading readingOf(int caption) {
   switch (caption) {
     case 1: return {[](const platform::Canvas& s, Field) { return tenthsText(cupOf(s)); }, {}};
-    case 2: return {{}, [](const platform::Canvas& s) { return movesOf(cupOf(s), askedAt(s, 17), kUpKey, kDownKey); }};
+    case 2: return {{}, [](const platform::Canvas& s) { return moves(cupOf(s), askedAt(s, 17), kUp, kDown); }};
     case 3: return {[](const platform::Canvas& s, Field) { return tenthsText(barOf(s)); }, {}};
-    case 4: return {{}, [](const platform::Canvas& s) { return movesOf(barOf(s), askedAt(s, 17), kRightKey, kLeftKey); }};
+    case 4: return {{}, [](const platform::Canvas& s) { return moves(barOf(s), askedAt(s, 17), kRight, kLeft); }};
     case 5: return {[](const platform::Canvas& s, Field) { return litresRead(s); }, {}};
     case 6: return {[](const platform::Canvas& s, Field) { return lengthRead(s); }, {}};
     default:
@@ -89,9 +89,9 @@ TEST_F(Syosu42Test, AWrongPupilFailsEveryCaptionAndSeesTheAnswer) {
     EXPECT_EQ(tries, 3);
     const bool keys = caption == 2 || caption == 4;
     EXPECT_EQ(hints, std::vector<std::string>(2, keys ? "小さい" : "大きい"));
-    ASSERT_EQ(givenUp.size(), 1u);
-    EXPECT_NE(givenUp[0].find(keys ? " まちがい" : "答は"), std::string::npos) << givenUp[0];
-    EXPECT_EQ(questionShown(), 1);
+    ASSERT_EQ(giveUpsShown().size(), 1u);
+    EXPECT_NE(giveUpsShown()[0].find(keys ? " まちがい" : "答は"), std::string::npos) << giveUpsShown()[0];
+    EXPECT_EQ(headerQuestion(screen()), 1);
   }
   const int seconds = book();
   EXPECT_EQ(record("SYOSU42"), failRecord(seconds));
@@ -103,11 +103,12 @@ TEST_F(Syosu42Test, APassIsBookedAndTheAnswerBeforeIsErased) {
   seed(2);
   std::vector<std::string> whileFilling;  // from a question's header to its field
   int filling = 0;
-  const auto shown = w.host.onPresent;
-  w.host.onPresent = [&](const platform::Canvas& s) {
-    shown(s);
-    if (findCursor(s)) filling = questionShown();
-    if (questionShown() > filling && questionShown() >= 2) whileFilling.push_back(s.textAt(15, 2, 3));
+  const auto hintsWatched = watching;
+  watching = [&](const platform::Canvas& s) {
+    hintsWatched(s);
+    const int q = headerQuestion(s);
+    if (findCursor(s)) filling = q;
+    if (q > filling && q >= 2) whileFilling.push_back(s.textAt(15, 2, 3));
   };
   runCaption(3);
   ASSERT_EQ(v.RESULT, "合");
@@ -116,15 +117,14 @@ TEST_F(Syosu42Test, APassIsBookedAndTheAnswerBeforeIsErased) {
   int answerPixels = 0;
   for (int x = 240; x < 288; ++x) answerPixels += screen().point(x, 82) > 0 ? 1 : 0;
   EXPECT_GT(answerPixels, 0) << "the last answer stands at the end";
-  const int seconds = book();
-  EXPECT_EQ(record("SYOSU42"), passRecord(3, seconds));
+  expectPassBooked("SYOSU42", 3);
 }
 
 TEST_F(Syosu42Test, EscAtTheCupsKeysBreaksTheRunOff) {
   seed(8);
   prepareRun("SYOSU42", 5);
   w.host.setResponder([this](platform::fake::FakeHost& host) {
-    if (screen().rowText(2).find("キーで") != std::string::npos) host.type(kUpKey + kUpKey + kEscKey);
+    if (screen().rowText(2).find("キーで") != std::string::npos) host.type(kUp + kUp + kEscKey);
   });
   run();
   standUp();
@@ -166,7 +166,7 @@ TEST_F(Syosu42Test, TheCupStopsAtItsEnds) {
   std::vector<int> seen;
   Reading cup{{}, [&](const platform::Canvas& s) {
                 seen.push_back(cupOf(s));
-                return seen.size() == 1 ? kDownKey + std::string(35, kUpKey[0]) : std::string();
+                return seen.size() == 1 ? kDown + repeated(kUp, 35) : std::string();
               }};
   runExercise("SYOSU42", 5, cup);
   EXPECT_EQ(seen, (std::vector<int>{0, 30, 30}));

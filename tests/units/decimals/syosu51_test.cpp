@@ -117,22 +117,20 @@ TEST_F(Syosu51Test, AWrongPupilFailsEveryCaptionAndSeesTheAnswer) {
     SCOPED_TRACE(caption);
     seed(caption + 70);
     v.HINT_MODE = 1;
-    std::vector<int> hintColors;
-    beforeLook = [&](platform::fake::FakeHost&) {
-      if (findCursor(screen()) || findCursor(screen(), "＿"))
-        if (v.MISS_COUNT > hintColors.size()) hintColors.push_back(screen().cellAt(30, 0).color);
-      return false;
+    std::vector<int> hintColors;  // before the second and the third try
+    onField = [&](int n) {
+      if (n > 1) hintColors.push_back(screen().cellAt(30, 0).color);
     };
     runCaption((caption - 1) * 4 + 3, Answers::Wrong);
     EXPECT_EQ(v.RESULT, "不");
     EXPECT_EQ(tries, 3);
     EXPECT_EQ(hints, std::vector<std::string>(2, "小さい"));
     EXPECT_EQ(hintColors, (std::vector<int>{6, 2}));
-    ASSERT_EQ(givenUp.size(), 1u);
-    EXPECT_NE(givenUp[0].find("答は "), std::string::npos) << givenUp[0];
+    ASSERT_EQ(giveUpsShown().size(), 1u);
+    EXPECT_NE(giveUpsShown()[0].find("答は "), std::string::npos) << giveUpsShown()[0];
     EXPECT_EQ(v.HINT_MODE, 0);
-    EXPECT_EQ(questionShown(), 1);
-    beforeLook = nullptr;
+    EXPECT_EQ(headerQuestion(screen()), 1);
+    onField = nullptr;
   }
   const int seconds = book();
   EXPECT_EQ(record("SYOSU51"), failRecord(seconds));
@@ -149,18 +147,10 @@ TEST_F(Syosu51Test, APassIsBookedAndTheHintModeLeftAsFound) {
   EXPECT_EQ(record("SYOSU51"), passRecord(22, seconds));
 }
 
-// The written sum is typed from its lowest place: 4.68 as 8, 6, ".", 4, each digit under its
-// column; the typed sum outlines the two bars.
+// The written sum is typed from its lowest place, 4.68 as 8, 6, ".", 4, each digit under its
+// column.
 TEST_F(Syosu51Test, AWrittenSumIsTypedFromTheLowestPlace) {
   seed(25);
-  beforeLook = [&](platform::fake::FakeHost& host) {
-    if (!findCursor(screen(), "＿")) return false;
-    const std::string sum = sumRead(screen(), 7);
-    ++tries;
-    for (char c : lowestFirst(sum)) host.type(std::string(1, c));
-    host.type("\r");
-    return true;
-  };
   runExercise("SYOSU51", 25, readingOf(7));
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(tries, 2);
