@@ -25,6 +25,12 @@ std::optional<double> typedAnswer() {
   return rt::typedValue(typed);
 }
 
+std::optional<rt::ExactDecimal> typedDecimalAnswer() {
+  const std::string& typed = shared::vars().ANSWER;
+  if (typed == ":") return rt::ExactDecimal(0);
+  return rt::typedDecimal(typed);
+}
+
 Answer answerOf(double right) {
   Answer a;
   a.right = right;
@@ -39,9 +45,9 @@ std::function<bool()> numberField(int col, int row, int width, const std::string
   };
 }
 
-std::function<bool()> pushedField(int col, int row, int width) {
+std::function<bool()> pushedField(int col, int row, int width, const std::string& unit) {
   return [=] {
-    shared::IN0G(col, row, width, "", "押上");
+    shared::IN0G(col, row, width, unit, "押上");
     return answered();
   };
 }
@@ -68,7 +74,7 @@ std::function<bool()> fullWidthField(int col, int row, int width) {
 }
 
 std::function<bool()> Field::read() const {
-  return pushed ? pushedField(column, row, width) : numberField(column, row, width, unit);
+  return pushed ? pushedField(column, row, width, unit) : numberField(column, row, width, unit);
 }
 
 Answer Field::answer() const {

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "runtime/exact_decimal.h"
 #include "units/kit/outcome.h"
 
 namespace sora::units::kit {
@@ -59,15 +60,18 @@ struct Answer {
 
 // The value of the answer typed into ANSWER, as the loop judges it; none when it is no number.
 std::optional<double> typedAnswer();
+// The same read exactly, for a unit that judges decimals by a rule of places.
+std::optional<rt::ExactDecimal> typedDecimalAnswer();
 
 // An answer whose "答は" shows the right number as PRINT writes it.
 Answer answerOf(double right);
 
 // Where an answer is typed, as `read` functions.
-// The numeric field of `width` bytes at (col, row), with a unit written after it ("(まい)").
+// The numeric field of `width` bytes at (col, row), and the unit text shown behind the answer.
 std::function<bool()> numberField(int col, int row, int width, const std::string& unit = "");
-// The numeric field whose digits enter at the right, as under a column ("押上").
-std::function<bool()> pushedField(int col, int row, int width);
+// The numeric field whose digits enter at the right, as under a column ("押上"); its last digit
+// stands in column `col`.
+std::function<bool()> pushedField(int col, int row, int width, const std::string& unit = "");
 // The one-key field at a cell: one digit, taken at once.
 std::function<bool()> oneKeyField(int col, int row);
 // The same, echoed as typed in one cell (half width).
@@ -82,7 +86,7 @@ struct Field {
   int row = 0;
   int width = 2;        // bytes the pupil may type
   bool pushed = false;  // digits enter at the right, as under a column ("押上")
-  std::string unit;     // written after a numeric field ("(まい)")
+  std::string unit;     // the unit text shown behind the answer ("(まい)")
 
   void expect(int answer, int atColumn, int atRow) {
     right = answer;

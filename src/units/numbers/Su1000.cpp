@@ -12,9 +12,9 @@
 #include "units/kit/column_form.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
+#include "units/kit/pixels.h"
 #include "units/numbers/kanji_numeral.h"
 #include "units/numbers/number_pictures.h"
-#include "units/numbers/pixels.h"
 #include "units/registry.h"
 
 namespace sora::units {
@@ -49,9 +49,9 @@ namespace {
 using kit::eraseBox;
 using kit::eraseCells;
 using kit::printAt;
+using kit::px;
 using numbers::PictureStyle;
 using numbers::PlaceScreen;
-using numbers::px;
 using platform::pf;
 
 const numbers::PlaceValueDesign kDesign = {

@@ -1,7 +1,5 @@
 #include "units/numbers/place_value_common.h"
 
-#include <algorithm>
-
 #include "platform/platform.h"
 #include "runtime/number.h"
 #include "runtime/rng.h"
@@ -10,7 +8,7 @@
 #include "units/kit/column_form.h"
 #include "units/kit/erase.h"
 #include "units/kit/exercise.h"
-#include "units/numbers/pixels.h"
+#include "units/kit/pixels.h"
 
 namespace sora::units::numbers {
 
@@ -184,7 +182,7 @@ kit::Step PlaceValueRun::sequence() {
   orderA = int16_t(seq.hidden);
   shared::WAKU0(34);
   kit::printAt(10, 2, look.promptColor, "□は いくつ");
-  const auto barWidth = [&look](double v) { return px(float(v) * look.perOne); };
+  const auto barWidth = [&look](double v) { return kit::px(float(v) * look.perOne); };
   for (int i = 0; i <= 5; ++i) {
     const int v = seq.member(i);
     if (i == seq.hidden)
