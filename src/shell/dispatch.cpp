@@ -106,7 +106,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     NOT_YET(BUNJYO6),
     NOT_YET(BUNJJ61),
     NOT_YET(BUNJJ62),
-    NOT_YET(TANI6),
+    UNIT(TANI6),
     NOT_YET(WARIAI6),
     UNIT(HI6),
     UNIT(HIREI6),
