@@ -107,7 +107,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     NOT_YET(BUNJJ61),
     NOT_YET(BUNJJ62),
     UNIT(TANI6),
-    NOT_YET(WARIAI6),
+    UNIT(WARIAI6),
     UNIT(HI6),
     UNIT(HIREI6),
     UNIT(JUNRETU6),
