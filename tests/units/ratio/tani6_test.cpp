@@ -249,8 +249,7 @@ TEST_P(Tani6Captions, APupilWhoReadsTheQuestionsPassesAndThePassIsBooked) {
   EXPECT_EQ(int(inputs.size()), answers);
   EXPECT_EQ(chimes(), Q * t6::stepsOf(caption, level));
   EXPECT_EQ(buzzers(), 0);
-  EXPECT_EQ(questionShown(), caption == 3 ? 0 : Q);
-  w.savePng("ratio-tani6_caption" + std::to_string(caption));
+  EXPECT_EQ(headerQuestion(screen()), caption == 3 ? 0 : Q);
   standUp();
   expectPassBooked("TANI6", exercise);
 }
@@ -274,9 +273,9 @@ TEST_P(Tani6Captions, ThreeWrongAnswersGiveTheQuestionUpAndTheRunIsNotPassed) {
   // HINT_MODE is 0 after a fresh start: caption 1 shows its answer, every other " まちがい ".
   EXPECT_EQ(sawInRowZero("答は"), caption == 1);
   EXPECT_EQ(sawInRowZero("まちがい"), caption != 1);
-  if (caption != 3) EXPECT_EQ(questionShown(), 1);
+  if (caption != 3) EXPECT_EQ(headerQuestion(screen()), 1);
   standUp();
-  expectFailedRunBooked("TANI6");
+  expectFailBooked("TANI6");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCaption, Tani6Captions, ::testing::Range(1, 9));
@@ -289,7 +288,7 @@ TEST_F(Tani6, ExercisesAskTheirCountOfQuestions) {
     run();
     EXPECT_EQ(v.RESULT, "合") << n;
     EXPECT_EQ(int(inputs.size()), n == 9 ? 3 : Q) << n;
-    if (n != 9) EXPECT_EQ(questionShown(), Q) << n;
+    if (n != 9) EXPECT_EQ(headerQuestion(screen()), Q) << n;
   }
 }
 
@@ -421,7 +420,7 @@ TEST_F(Tani6, TheSpeedsHintFollowsTheHintModeLeftBefore) {
     v.HINT_MODE = float(mode);
     start(exerciseOf(6, 1), 90 + mode);
     inputs.clear();
-    seen.clear();
+    forgetRowZero();
     pupilTyping(6, {"999\r"});
     run();
     EXPECT_EQ(v.RESULT, "合");

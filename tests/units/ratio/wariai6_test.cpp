@@ -295,9 +295,8 @@ TEST_P(Wariai6Captions, APupilWhoReadsTheQuestionsPassesAndThePassIsBooked) {
   const int Q = w6::questionCount(exercise), steps = w6::stepsOf(caption, level);
   EXPECT_EQ(chimes(), Q * steps);
   EXPECT_EQ(buzzers(), 0);
-  EXPECT_EQ(questionShown(), Q);
+  EXPECT_EQ(headerQuestion(screen()), Q);
   if (caption == 1 && level >= 2) EXPECT_EQ(int(inputs.size()), 3 * Q);
-  w.savePng("ratio-wariai6_caption" + std::to_string(caption));
   standUp();
   expectPassBooked("WARIAI6", exercise);
 }
@@ -318,11 +317,11 @@ TEST_P(Wariai6Captions, AGivenUpQuestionIsPassedOverAndTheRunIsNotPassed) {
   EXPECT_EQ(buzzers(), 3);
   const int Q = w6::questionCount(exercise), steps = w6::stepsOf(caption, level);
   EXPECT_EQ(chimes(), (Q - 1) * steps);
-  EXPECT_EQ(questionShown(), Q);
+  EXPECT_EQ(headerQuestion(screen()), Q);
   EXPECT_TRUE(sawInRowZero("まちがい"));
   EXPECT_FALSE(sawInRowZero("答は"));
   standUp();
-  expectFailedRunBooked("WARIAI6");
+  expectFailBooked("WARIAI6");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCaption, Wariai6Captions, ::testing::Range(1, 9));
@@ -364,7 +363,7 @@ TEST_F(Wariai6, TheSameOrderValuesDrawTheSameQuestion) {
       return o.ORDER_A[1] == 4 && o.ORDER_C[1] == 6 && o.ORDER_B[1] % 2 == parity;
     }));
     answerInputs([this, &questions](const platform::Canvas& s, Input in) -> std::optional<std::string> {
-      if (questionShown() == 1) questions.push_back(text(4, 2, 20));
+      if (headerQuestion(screen()) == 1) questions.push_back(text(4, 2, 20));
       return rightKeys(s, in);
     });
     run();
