@@ -43,7 +43,11 @@ int stepsOf(int caption, int level) {
 
 namespace {
 
-std::optional<ExactDecimal> exact(std::string_view typed) { return rt::typedDecimal(typed); }
+// A lone ":" is the key beside "9" that the fields take for 0.
+std::optional<ExactDecimal> exact(std::string_view typed) {
+  if (typed == ":") return ExactDecimal(0);
+  return rt::typedDecimal(typed);
+}
 
 // The value of a typed text where it is only drawn or hinted at ("5-" is 5).
 double valueOf(std::string_view typed) { return rt::val(typed); }
@@ -352,6 +356,18 @@ class Run : public kit::Drill {
     return typed() != rt::kEsc;
   }
 
+  // Captions 4, 6 and 7: a value on the calculator at (col, 2), judged; unless it is refused, it is
+  // shown through a mask where the cells are wiped, and drawn as the try's line.
+  struct Echo {
+    int col, row, cells;
+    std::string_view mask;
+  };
+  struct Line {
+    int x1, base;
+    std::function<double(double)> end;
+  };
+  kit::Answer calculatorTries(int col, std::function<Judged(const std::string&)> judge, Echo echo, Line line);
+
   kit::Step fraction();
   kit::Step decimalOfFraction();
   kit::Step decimalOfRow();
@@ -379,6 +395,19 @@ kit::Answer Run::tries(std::function<bool()> everyTry) {
   a.markWrong = [this](double) { shared::NG0(hint_.first, hint_.second); };
   a.onRight = shared::OK0;
   return a;
+}
+
+kit::Answer Run::calculatorTries(int col, std::function<Judged(const std::string&)> judge, Echo echo, Line line) {
+  return tries([this, col, judge = std::move(judge), echo, line = std::move(line)] {
+    if (!calculator(col, 2)) return false;
+    take(judge(typed()));
+    if (judged_.refused) return true;
+    const double a = valueOf(typed());
+    eraseCells(echo.col, echo.row, echo.cells);
+    printUsingAt(echo.col, echo.row, 6, echo.mask, {a});
+    tryLine(line.x1, line.base, 1, line.end(a), 1);
+    return true;
+  });
 }
 
 void Run::scoreRow(int y, bool tape) {
@@ -605,17 +634,9 @@ kit::Step Run::partOfArea() {
   eraseCells(27, 2, 1);
   filled(29, 214, px(29 + 4.4 * p), 258, 5);
   eraseCells(27, 3, 1);
-  return kit::Step::ask(tries([this, A, p] {
-    if (!calculator(27, 2)) return false;
-    screen().color(6, 0);
-    take(areaTry(typed(), A, p));
-    if (judged_.refused) return true;
-    const double a = valueOf(typed());
-    eraseCells(17, 2, 5);
-    printUsingAt(17, 2, 6, "##.##", {a});
-    tryLine(28, 280, 1, 27 + 440 * a / A, 1);
-    return true;
-  }));
+  return kit::Step::ask(calculatorTries(
+      27, [A, p](const std::string& t) { return areaTry(t, A, p); }, {17, 2, 5, "##.##"},
+      {28, 280, [A](double a) { return 27 + 440 * a / A; }}));
 }
 
 // --- Caption 6: a price after a discount in 割 (levels 1 and 2) or in ％.
@@ -636,16 +657,9 @@ kit::Step Run::discount() {
   printAt(1, 9, 7, "0");
   eraseCells(28, 9, rt::width(priceLabel));
   printAt(28, 9, 7, priceLabel);
-  return kit::Step::ask(tries([this, P, off, lower] {
-    if (!calculator(lower ? 27 : 26, 2)) return false;
-    take(discountTry(level(), typed(), P, off));
-    if (judged_.refused) return true;
-    const double a = valueOf(typed());
-    eraseCells(7, 4, 8);
-    printUsingAt(7, 4, 6, "→ #### 円", {a});
-    tryLine(30, 208, 1, 30 + 440 * a / P, 1);
-    return true;
-  }));
+  return kit::Step::ask(calculatorTries(
+      lower ? 27 : 26, [L = level(), P, off](const std::string& t) { return discountTry(L, t, P, off); },
+      {7, 4, 8, "→ #### 円"}, {30, 208, [P](double a) { return 30 + 440 * a / P; }}));
 }
 
 // --- Caption 7: the whole x of which p ％ is a given amount.
@@ -665,16 +679,9 @@ kit::Step Run::whole() {
   ratioScale();
   printAt(2, 10, 7, "0");
   printAt(28, 10, 7, "？円");
-  return kit::Step::ask(tries([this, P] {
-    if (!calculator(26, 2)) return false;
-    take(wholeTry(typed(), P));
-    if (judged_.refused) return true;
-    const double a = valueOf(typed());
-    eraseCells(9, 4, 14);
-    printUsingAt(9, 4, 6, "→ #### 円", {a});
-    tryLine(30, 208, 1, 30 + 440 * a / P, 1);
-    return true;
-  }));
+  return kit::Step::ask(calculatorTries(
+      26, [P](const std::string& t) { return wholeTry(t, P); }, {9, 4, 14, "→ #### 円"},
+      {30, 208, [P](double a) { return 30 + 440 * a / P; }}));
 }
 
 // --- Caption 8: the pie chart. The total first, then the share of each count; each right share
