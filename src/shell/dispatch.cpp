@@ -83,7 +83,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     NOT_YET(SYOSU42),
     NOT_YET(BUNSU41),
     NOT_YET(BUNSU42),
-    NOT_YET(KAKU4),
+    UNIT(KAKU4),
     UNIT(JYO4),
     UNIT(KANJI4),
     UNIT(SHIP41),

@@ -98,6 +98,32 @@ protected:
     return answers;
   }
 
+  // A pupil who looks whenever the program reads the keyboard and types when it has moved on since
+  // his last keys: a new question or part (row 0's header, a field's cursor), the buzzer, the
+  // chime. `keys` reads the screen and says what he types (nullopt: nothing yet). Returns the
+  // answers he gave.
+  int answerWhenAsked(const std::string& code, int exercise,
+                      std::function<std::optional<std::string>(const platform::Canvas&)> keys) {
+    prepareRun(code, exercise);
+    int answers = 0;
+    std::string lastLook;
+    w.host.setResponder([this, keys, &answers, &lastLook](platform::fake::FakeHost& host) {
+      const std::optional<Field> cursor = findCursor(screen());
+      const std::string look = text(0, 0, 12) + "|" + std::to_string(soundsOf(kBuzzerMs)) + "|" +
+                               std::to_string(soundsOf(kChimeMs)) + "|" +
+                               (cursor ? std::to_string(cursor->col) + "," + std::to_string(cursor->row) : "");
+      if (look == lastLook) return;
+      const std::optional<std::string> typed = keys(screen());
+      if (!typed) return;
+      lastLook = look;
+      ++answers;
+      host.type(*typed);
+    });
+    run();
+    standUp();
+    return answers;
+  }
+
   // He leaves the keyboard (before the shell's booking and its pauses).
   void standUp() { w.host.setResponder(nullptr); }
 
