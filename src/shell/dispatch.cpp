@@ -92,7 +92,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     NOT_YET(SYOSU52),
     NOT_YET(SYOSU53),
     NOT_YET(BUNSU51),
-    NOT_YET(MENSEKI5),
+    UNIT(MENSEKI5),
     NOT_YET(TAISEKI5),
     NOT_YET(EN5),
     NOT_YET(MOJI5),
