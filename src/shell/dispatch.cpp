@@ -94,7 +94,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     NOT_YET(BUNSU51),
     UNIT(MENSEKI5),
     NOT_YET(TAISEKI5),
-    NOT_YET(EN5),
+    UNIT(EN5),
     NOT_YET(MOJI5),
     UNIT(KEN5),
     UNIT(KANJI5),
