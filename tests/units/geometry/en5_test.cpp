@@ -296,6 +296,24 @@ TEST_F(En5Test, FarValuesAreMissesAndTheRunGoesOn) {
   }
 }
 
+// A negative central angle is drawn within one turn: -90 gives the arc from straight down round by
+// the left and the top to 3 o'clock.
+TEST_F(En5Test, ANegativeAngleIsDrawnWithinOneTurn) {
+  seed(9);
+  bool arcUp = false, arcDown = true;
+  pupilAt(17, [&](const platform::Canvas& s, double) {
+    if (soundsOf(kBuzzerMs) == 0 && questionShown() == 1) return std::string("0-90");
+    if (questionShown() == 1 && !arcUp) {
+      arcUp = s.point(180, 100) == 11 || s.point(181, 100) == 11 || s.point(179, 100) == 11;
+      arcDown = s.point(180 + 85, 220 + 85) == 11;  // the quarter below and right stays open
+    }
+    return std::string();
+  });
+  EXPECT_TRUE(arcUp);
+  EXPECT_FALSE(arcDown);
+  EXPECT_EQ(v.RESULT, "合");
+}
+
 // Caption 6: a length past the whole circumference draws no arc.
 TEST_F(En5Test, AnArcLongerThanTheCircleIsNotDrawn) {
   seed(6);

@@ -339,6 +339,8 @@ TEST_F(Kaku4Test, APupilWhoReadsTheScreenPassesEveryCaption) {
     const int count = units::kit::countField(kaku4::kQuestionCounts, exercise);
     EXPECT_EQ(answers, count * kaku4::partsOf(exercise));
     EXPECT_EQ(questionShown(), count);
+    // Exercise 29 leaves the pen 3 pixels wide.
+    if (exercise == 29) EXPECT_EQ(screen().penWidth(), 3);
   }
 }
 
@@ -415,6 +417,32 @@ TEST_F(Kaku4Test, FarValuesAreMissesAndTheRunGoesOn) {
     EXPECT_EQ(v.RESULT, "合");
     EXPECT_EQ(tooLargeShown, exercise >= 21);
   }
+}
+
+// Turns outside one turn are drawn within it: 600 measured from the left is the sector from the
+// 180° ray round to 300° (its arc passes straight up); -99 on the circle of right angles has its
+// ray at 260°.
+TEST_F(Kaku4Test, TurnsPastOneAreDrawnWithinOneTurn) {
+  seed(11);
+  bool arcUp = false;
+  pupilAt(3, [&](const platform::Canvas& s, int right) {
+    if (soundsOf(kBuzzerMs) == 0) return std::optional<std::string>("600");
+    arcUp = arcUp || colorNear(s, {420, 150}, 11);
+    return std::optional(std::to_string(right));
+  });
+  EXPECT_TRUE(arcUp);
+  EXPECT_EQ(v.RESULT, "合");
+
+  seed(12);
+  const int buzzers = soundsOf(kBuzzerMs);
+  bool ray = false;
+  pupilAt(17, [&](const platform::Canvas& s, int right) {
+    if (soundsOf(kBuzzerMs) == buzzers) return std::optional<std::string>("-99");
+    ray = ray || colorNear(s, kaku4::pointAt(260, 150), 11);
+    return std::optional(std::to_string(right));
+  });
+  EXPECT_TRUE(ray);
+  EXPECT_EQ(v.RESULT, "合");
 }
 
 // Exercise 19: a typed 810 is two whole circles and a quarter turn, drawn before it is judged.
