@@ -308,7 +308,7 @@ TEST(Rekisi6Records, TopicsAndMarksAsListedAndStatementsThatFitTheFrame) {
       {"長州藩", "1"}, {"明治天皇", "1"}, {"西南戦争", "1"}, {"自由民権運動", "0"}, {"国会開設", "1"},
       {"大日本帝国憲法", "1"}, {"不平等の条約", "0"}, {"条約改正", "0"}, {"日清戦争", "0"}, {"日露戦争", "1"},
       {"韓国を併合", "0"}, {"工業の発展", "0"}, {"伝染病", "0"}, {"第１次世界大戦", "1"}, {"民衆運動", "1"},
-      {"普通選挙(大正)", "1"}, {"満洲事変", "1"}, {"日中戦争", "0"}, {"第２次世界大戦", "1"},
+      {"普通選挙(大正)", "1"}, {"満州事変", "1"}, {"日中戦争", "0"}, {"第２次世界大戦", "1"},
       {"戦争中のアジアの人々", "0"}, {"戦争中の国民生活", "1"}, {"日本の敗戦", "0"}, {"戦争後の出発", "1"},
       {"日本国憲法", "1"}, {"２つの世界", "1"}, {"日本の独立", "1"}, {"明日の日本", "1"},
       {"中華人民共和国", "0"}, {"ソ連", "1"}, {"韓国", "0"}, {"東南アジア", "0"}};
@@ -328,7 +328,38 @@ TEST(Rekisi6Records, TopicsAndMarksAsListedAndStatementsThatFitTheFrame) {
     EXPECT_EQ(said.size(), 3u) << "record " << i + 1;
   }
   EXPECT_EQ(topics.size(), all.size()) << "the pupil tells records apart by their topics";
-  EXPECT_EQ(all[78].said[1], "漁業交渉") << "its stored leading blank is skipped";
+  EXPECT_EQ(all[78].said[1], "漁業交渉");
+}
+
+// Every text as it is stored, split at its commas: none starts or ends with a blank (the reader would
+// hide one; the data must not hold it), and none holds a wording that school books do not use or
+// that fits another year.
+TEST(Rekisi6Records, TextsAreStoredWithoutBlanksAtTheirEndsAndAsSchoolBooksWriteThem) {
+  const std::vector<std::pair<std::string, std::string>> refused = {
+      {"降服", "school books write 降伏"},
+      {"満洲", "school books write 満州"},
+      {"関が原", "school books write 関ヶ原"},
+      {"関ケ原", "school books write 関ヶ原"},
+      {"国会を開くよう意見", "the memorial of 1874 asked for a parliament too"}};
+  std::vector<std::string> texts;
+  const auto splitInto = [&texts](std::string_view record) {
+    for (size_t from = 0;;) {
+      const size_t comma = record.find(',', from);
+      texts.emplace_back(record.substr(from, comma == std::string_view::npos ? comma : comma - from));
+      if (comma == std::string_view::npos) return;
+      from = comma + 1;
+    }
+  };
+  for (const std::string_view record : r6::kStatements) splitInto(record);
+  for (const std::string_view record : r6::kTimeline) splitInto(record);
+  ASSERT_EQ(texts.size(), size_t(5 * r6::kStatementRecords + 2 * r6::kTimelinePairs));
+  for (const std::string& t : texts) {
+    EXPECT_FALSE(t.empty());
+    const bool blankAtAnEnd = rt::trim(t) != t || t.starts_with("　") || t.ends_with("　");
+    EXPECT_FALSE(blankAtAnEnd) << "\"" << t << "\"";
+    for (const auto& [wording, why] : refused)
+      EXPECT_EQ(t.find(wording), std::string::npos) << t << ": " << why;
+  }
 }
 
 TEST(Rekisi6Records, TheTimelineRunsInTimeOrder) {
