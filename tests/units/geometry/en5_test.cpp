@@ -202,7 +202,7 @@ TEST_F(En5Test, APupilWhoReadsTheQuestionsPassesEveryCaption) {
     EXPECT_EQ(soundsOf(kBuzzerMs), buzzers);
     const int count = units::kit::countField(en5::kQuestionCounts, exercise);
     EXPECT_EQ(answers, caption == 8 ? 3 * count : count);
-    EXPECT_EQ(questionShown(), count);
+    EXPECT_EQ(question(), count);
   }
 }
 
@@ -218,7 +218,7 @@ TEST_F(En5Test, ThreeMissesShowMistakeWhateverTheHintMode) {
     SCOPED_TRACE("HINT_MODE " + std::to_string(hintMode));
     seed(4);
     v.HINT_MODE = float(hintMode);
-    seen.clear();
+    forgetRowZero();
     const int buzzers = soundsOf(kBuzzerMs);
     pupilAt(9, [&](const platform::Canvas&, double right) {
       return decimalText(soundsOf(kBuzzerMs) - buzzers == 1 ? right + 1 : right - 1);
@@ -233,9 +233,9 @@ TEST_F(En5Test, ThreeMissesShowMistakeWhateverTheHintMode) {
     EXPECT_TRUE(sawInRowZero("まちがい"));
     EXPECT_FALSE(sawInRowZero("答は"));
     EXPECT_EQ(v.RESULT, "不");
-    EXPECT_EQ(questionShown(), 1);
+    EXPECT_EQ(question(), 1);
   }
-  expectFailedRunBooked("EN5");
+  expectFailBooked("EN5");
 }
 
 // The octagon: a miss at each of its three steps, each answered right after, gives the question up
@@ -266,7 +266,7 @@ TEST_F(En5Test, ThePupilsCircleIsDrawnFromTheValueTyped) {
   seed(5);
   bool drawn = false;
   pupilAt(7, [&](const platform::Canvas& s, double right) {
-    if (questionShown() != 1) return std::string();
+    if (question() != 1) return std::string();
     if (soundsOf(kBuzzerMs) == 0) return decimalText(2 * right);
     const int radius = int(std::lround(24 * 2 * right));
     drawn = s.point(180 + radius, 220) == 11 || s.point(180 - radius, 220) == 11;
@@ -302,8 +302,8 @@ TEST_F(En5Test, ANegativeAngleIsDrawnWithinOneTurn) {
   seed(9);
   bool arcUp = false, arcDown = true;
   pupilAt(17, [&](const platform::Canvas& s, double) {
-    if (soundsOf(kBuzzerMs) == 0 && questionShown() == 1) return std::string("0-90");
-    if (questionShown() == 1 && !arcUp) {
+    if (soundsOf(kBuzzerMs) == 0 && question() == 1) return std::string("0-90");
+    if (question() == 1 && !arcUp) {
       arcUp = s.point(180, 100) == 11 || s.point(181, 100) == 11 || s.point(179, 100) == 11;
       arcDown = s.point(180 + 85, 220 + 85) == 11;  // the quarter below and right stays open
     }
@@ -319,7 +319,7 @@ TEST_F(En5Test, AnArcLongerThanTheCircleIsNotDrawn) {
   seed(6);
   int pupilsPixels = -1;
   pupilAt(22, [&](const platform::Canvas& s, double) {
-    if (soundsOf(kBuzzerMs) == 0 && questionShown() == 1) return std::string("999");
+    if (soundsOf(kBuzzerMs) == 0 && question() == 1) return std::string("999");
     if (pupilsPixels < 0) pupilsPixels = extentOf(s, QRect(36, 76, 289, 289), {11}).count;
     return std::string();
   });
@@ -334,26 +334,12 @@ TEST_F(En5Test, EscBreaksTheRunOff) {
     EXPECT_EQ(v.NEXT_ACTION, kEscKey);
     EXPECT_EQ(v.RESULT, "合");
   }
-  expectFailedRunBooked("EN5");
+  expectFailBooked("EN5");
 }
 
 TEST_F(En5Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   seed(8);
-  prepareRun("EN5", 2, 12, 10);
-  int answers = 0;
-  w.host.setResponder([&](platform::fake::FakeHost& host) {
-    if (!calculatorWaits(screen())) return;
-    ++answers;
-    host.after(12);
-    host.type(decimalText(rightAnswer(screen(), 1)) + kEnter);
-  });
-  run();
-  standUp();
-  EXPECT_EQ(answers, 1);
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(text(30, 0, 8), "時間です");
-  expectFailedRunBooked("EN5");
+  calculatorOutOfTime("EN5", 2, [](const platform::Canvas& s) { return decimalText(rightAnswer(s, 1)); });
 }
 
 }  // namespace

@@ -1,24 +1,18 @@
 #pragma once
-// What the tests of the geometry units share: a pupil who reads the question off the screen, and
-// measures the figure in pixels where only the figure gives it; the calculator he types into; the
-// booking checked after the run.
+// What the tests of the geometry units share beyond the harness: measuring a figure by the pixels
+// of its colours; the pupil at the calculator (MENSEKI5, EN5), who types whenever it waits for an
+// answer; and the pupil at KAKU4's key turn, who types whenever the screen has moved on since his
+// last keys.
 #include <QRect>
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "support/unit_harness.h"
 
 namespace sora::test {
-
-inline const std::string kUpKey = "\x1e";
-inline const std::string kEnter = "\r";
-
-// The exercise of caption c at level L.
-inline int exerciseOf(int caption, int level) { return (caption - 1) * 4 + level; }
 
 // The smallest rectangle holding every pixel of the colours in an area, and how many there are.
 struct Extent {
@@ -31,8 +25,7 @@ inline Extent extentOf(const platform::Canvas& s, QRect area, std::initializer_l
   Extent e;
   for (int y = area.top(); y <= area.bottom(); ++y)
     for (int x = area.left(); x <= area.right(); ++x) {
-      const int c = s.point(x, y);
-      if (std::find(colors.begin(), colors.end(), c) == colors.end()) continue;
+      if (std::find(colors.begin(), colors.end(), s.point(x, y)) == colors.end()) continue;
       ++e.count;
       e.left = std::min(e.left, x);
       e.right = std::max(e.right, x);
@@ -40,6 +33,15 @@ inline Extent extentOf(const platform::Canvas& s, QRect area, std::initializer_l
       e.bottom = std::max(e.bottom, y);
     }
   return e;
+}
+
+// A pixel of the colour at p or next to it: a line drawn between rounded points may pass a point
+// reckoned on its own one pixel off.
+inline bool colorNear(const platform::Canvas& s, platform::Point p, int color) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (s.point(p.x() + dx, p.y() + dy) == color) return true;
+  return false;
 }
 
 // The calculator's display: the cell under its title " [ 電  卓 ] " (none when no calculator shows).
@@ -51,57 +53,41 @@ inline std::optional<Field> calculatorDisplay(const platform::Canvas& s) {
 }
 // It waits for a new answer: a calculator never hands 0 in, so a display of 0 is a fresh one.
 inline bool calculatorWaits(const platform::Canvas& s) {
-  const auto display = calculatorDisplay(s);
+  const std::optional<Field> display = calculatorDisplay(s);
   return display && rt::trim(s.textAt(display->col, display->row, 12)) == "0.00";
 }
 
 class GeometryUnit : public UnitTest {
 protected:
-  GeometryUnit() { watchRowZero(); }
-
-  // Row 0 is logged whenever it changes on the screen shown.
-  void watchRowZero() {
-    w.host.onPresent = [this](const platform::Canvas& s) {
-      const std::string top = s.rowText(0);
-      if (seen.empty() || seen.back() != top) seen.push_back(top);
-    };
-  }
-
-  // A pupil at the numeric fields of exercise n: `typed` reads the screen at each field and says
-  // what he types (nullopt: nothing). Returns the fields he saw.
-  int answerFields(const std::string& code, int exercise,
-                   std::function<std::optional<std::string>(const platform::Canvas&, Field)> typed) {
-    prepareRun(code, exercise);
-    Pupil pupil;
-    pupil.answer = std::move(typed);
-    seat(pupil);
-    watchRowZero();
-    run();
-    standUp();
-    return pupil.fieldsSeen;
-  }
-
   // A pupil at the calculator of exercise n: whenever it waits for an answer, `keys` reads the
-  // screen and says what he types before Enter. Returns the answers he gave.
-  int answerCalculator(const std::string& code, int exercise,
-                       std::function<std::string(const platform::Canvas&)> keys) {
-    prepareRun(code, exercise);
+  // screen and says what he types before Enter, after `thinking` seconds. Returns his answers.
+  int answerCalculator(const std::string& code, int exercise, std::function<std::string(const platform::Canvas&)> keys,
+                       int timeLimit = 3000, double thinking = 0) {
+    prepareRun(code, exercise, 12, timeLimit);
     int answers = 0;
-    w.host.setResponder([this, keys, &answers](platform::fake::FakeHost& host) {
+    w.host.setResponder([this, keys, thinking, &answers](platform::fake::FakeHost& host) {
       if (!calculatorWaits(screen())) return;
       ++answers;
-      const std::string typed = keys(screen());
-      host.type(typed == kEscKey ? typed : typed + kEnter);
+      if (thinking > 0) host.after(thinking);
+      host.type(keysFor(screen(), keys(screen())));
     });
     run();
     standUp();
     return answers;
   }
+  // Twelve seconds over the first answer of a run given ten: the time check ends the run before the
+  // second question with "END9", and the failed run is booked.
+  void calculatorOutOfTime(const std::string& code, int exercise, std::function<std::string(const platform::Canvas&)> keys) {
+    EXPECT_EQ(answerCalculator(code, exercise, std::move(keys), 10, 12), 1);
+    EXPECT_EQ(v.NEXT_ACTION, "END9");
+    EXPECT_EQ(v.RESULT, "不");
+    EXPECT_EQ(text(30, 0, 8), "時間です");
+    expectFailBooked(code);
+  }
 
   // A pupil who looks whenever the program reads the keyboard and types when it has moved on since
-  // his last keys: a new question or part (row 0's header, a field's cursor), the buzzer, the
-  // chime. `keys` reads the screen and says what he types (nullopt: nothing yet). Returns the
-  // answers he gave.
+  // his last keys: a new question or part (the header, a field's cursor), the buzzer, the chime.
+  // `keys` reads the screen and says what he types (nullopt: nothing yet). Returns his answers.
   int answerWhenAsked(const std::string& code, int exercise,
                       std::function<std::optional<std::string>(const platform::Canvas&)> keys) {
     prepareRun(code, exercise);
@@ -124,31 +110,7 @@ protected:
     return answers;
   }
 
-  // He leaves the keyboard (before the shell's booking and its pauses).
-  void standUp() { w.host.setResponder(nullptr); }
-
-  bool sawInRowZero(const std::string& text) const {
-    for (const std::string& row : seen)
-      if (row.find(text) != std::string::npos) return true;
-    return false;
-  }
-  // The header's question number (1 in "[5]1/7").
-  int questionShown() {
-    const auto n = numbersIn(text(1, 0, 10));
-    return n.size() >= 2 ? n[1] : 0;
-  }
-  void expectPassBooked(const std::string& code, int exercise) {
-    ASSERT_EQ(v.RESULT, "合");
-    ASSERT_EQ(v.NEXT_ACTION, "");
-    const int seconds = book();
-    EXPECT_EQ(record(code), passRecord(exercise, seconds));
-  }
-  void expectFailedRunBooked(const std::string& code) {
-    const int seconds = book();
-    EXPECT_EQ(record(code), failRecord(seconds));
-  }
-
-  std::vector<std::string> seen;  // row 0 each time it changed
+  int question() { return headerQuestion(screen()); }
 };
 
 }  // namespace sora::test

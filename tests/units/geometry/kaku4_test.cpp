@@ -194,15 +194,6 @@ TEST(Kaku4Tables, SetSquaresHaveTheirAnglesMarked) {
 
 const platform::Point kCentre = kaku4::kCentre;
 
-// A pixel of the colour at (x, y) or next to it: a line drawn between rounded points may pass a
-// point reckoned on its own one pixel off.
-bool colorNear(const platform::Canvas& s, platform::Point p, int color) {
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx)
-      if (s.point(p.x() + dx, p.y() + dy) == color) return true;
-  return false;
-}
-
 // Captions 1 and 2: the angle of the colour-13 ray, from the side its base ray shows: the ray's
 // pixels past the protractor's rim, 184 to 189 pixels from the centre.
 int shownAngle(const platform::Canvas& s) {
@@ -291,10 +282,11 @@ int rightAnswer(const platform::Canvas& s, int exercise) {
   }
 }
 
-std::string repeated(const std::string& key, int n) {
-  std::string keys;
-  for (int i = 0; i < n; ++i) keys += key;
-  return keys;
+// A reading pupil's answer at a field: the exercise from the header.
+std::optional<Typed> readAngle(const platform::Canvas& s, Field) {
+  const int answer = rightAnswer(s, numbersIn(s.textAt(1, 0, 10)).at(0));
+  if (answer < 0) return std::nullopt;
+  return std::to_string(answer);
 }
 
 class Kaku4Test : public GeometryUnit {
@@ -303,12 +295,12 @@ protected:
   // (nullopt: the right answer). In captions 3 and 4 he turns the ray to what he types.
   int pupilAt(int exercise, std::function<std::optional<std::string>(const platform::Canvas&, int right)> typed = {}) {
     const int caption = (exercise - 1) / 4 + 1;
-    int turned = 0, question = 0;
+    int turned = 0, shown = 0;
     return answerWhenAsked("KAKU4", exercise, [&, exercise, caption, typed](const platform::Canvas& s) -> std::optional<std::string> {
       const bool turning = caption == 3 || caption == 4;
       if (turning ? s.textAt(1, 6, 8) != "合わせて" : !findCursor(s)) return std::nullopt;
-      if (questionShown() != question) {
-        question = questionShown();
+      if (question() != shown) {
+        shown = question();
         turned = 0;
       }
       const int right = rightAnswer(s, exercise);
@@ -317,7 +309,7 @@ protected:
       const std::string value = answer.value_or(std::to_string(right));
       if (!turning) return value + kEnter;
       const int target = std::stoi(value);
-      const std::string keys = target >= turned ? repeated(kUpKey, (target - turned) / 5) : repeated(kDownKey, (turned - target) / 5);
+      const std::string keys = target >= turned ? repeated(kUp, (target - turned) / 5) : repeated(kDown, (turned - target) / 5);
       turned = target;
       return keys + kEnter;
     });
@@ -338,7 +330,7 @@ TEST_F(Kaku4Test, APupilWhoReadsTheScreenPassesEveryCaption) {
     EXPECT_EQ(soundsOf(kBuzzerMs), buzzers);
     const int count = units::kit::countField(kaku4::kQuestionCounts, exercise);
     EXPECT_EQ(answers, count * kaku4::partsOf(exercise));
-    EXPECT_EQ(questionShown(), count);
+    EXPECT_EQ(question(), count);
     // Exercise 29 leaves the pen 3 pixels wide.
     if (exercise == 29) EXPECT_EQ(screen().penWidth(), 3);
   }
@@ -357,7 +349,7 @@ TEST_F(Kaku4Test, ThreeMissesGiveTheQuestionUp) {
     SCOPED_TRACE("HINT_MODE " + std::to_string(hintMode));
     seed(4);
     v.HINT_MODE = float(hintMode);
-    seen.clear();
+    forgetRowZero();
     const int buzzers = soundsOf(kBuzzerMs);
     int shownRight = 0;
     pupilAt(1, [&](const platform::Canvas&, int right) {
@@ -373,9 +365,9 @@ TEST_F(Kaku4Test, ThreeMissesGiveTheQuestionUp) {
       EXPECT_TRUE(sawInRowZero("まちがい"));
     EXPECT_EQ(v.HINT_MODE, hintMode) << "the unit leaves HINT_MODE as it was";
     EXPECT_EQ(v.RESULT, "不");
-    EXPECT_EQ(questionShown(), 1);
+    EXPECT_EQ(question(), 1);
   }
-  expectFailedRunBooked("KAKU4");
+  expectFailBooked("KAKU4");
 }
 
 // Exercise 28: the three parts share the question's three tries: a miss on (ア), then two on (ウ).
@@ -392,8 +384,8 @@ TEST_F(Kaku4Test, ThePartsOfAQuestionShareItsTries) {
   EXPECT_EQ(partsAsked, (std::vector<int>{0, 0, 1, 2, 2}));
   EXPECT_EQ(soundsOf(kBuzzerMs), 3);
   EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(questionShown(), 1);
-  expectFailedRunBooked("KAKU4");
+  EXPECT_EQ(question(), 1);
+  expectFailBooked("KAKU4");
 }
 
 // Values the field takes but no figure holds are misses, drawn or shown as too large, and the run
@@ -407,7 +399,7 @@ TEST_F(Kaku4Test, FarValuesAreMissesAndTheRunGoesOn) {
     bool tooLargeShown = false;
     pupilAt(exercise, [&](const platform::Canvas& s, int right) {
       const int misses = soundsOf(kBuzzerMs) - buzzers;
-      if (questionShown() > 1 || misses >= 2) {
+      if (question() > 1 || misses >= 2) {
         tooLargeShown = tooLargeShown || s.textAt(8, 2, 10) == "[大きすぎ]";
         return std::optional(std::to_string(right));
       }
@@ -450,7 +442,7 @@ TEST_F(Kaku4Test, TypedTurnsPastAWholeTurnDrawWholeCircles) {
   seed(6);
   std::map<std::string, bool> pixels;
   pupilAt(19, [&](const platform::Canvas& s, int right) {
-    if (questionShown() == 1 && soundsOf(kBuzzerMs) + soundsOf(kChimeMs) == 0) return std::optional<std::string>("810");
+    if (question() == 1 && soundsOf(kBuzzerMs) + soundsOf(kChimeMs) == 0) return std::optional<std::string>("810");
     if (pixels.empty()) {
       // Colour 11 (the first try): circles of radius 100 and 104 below the centre, the arc of 108
       // up and right, and not down and left.
@@ -475,7 +467,7 @@ TEST_F(Kaku4Test, TheKeyTurnShowsItsRayAndKeepsTheTries) {
   bool keptTry = false, keptTryNearCentre = false;
   int asked = 0;
   pupilAt(13, [&](const platform::Canvas& s, int right) -> std::optional<std::string> {
-    if (questionShown() > 1) return std::nullopt;
+    if (question() > 1) return std::nullopt;
     if (asked++ == 0) return std::to_string(right - 10);
     // The first try's ray, 10 degrees short, drawn in 7 beside the turned ray (13) it was.
     keptTry = colorNear(s, kaku4::pointAt(right - 10, 150), 7);
@@ -488,15 +480,13 @@ TEST_F(Kaku4Test, TheKeyTurnShowsItsRayAndKeepsTheTries) {
   EXPECT_NE(v.NEXT_ACTION, kEscKey);
 }
 
-TEST_F(Kaku4Test, EscInTheKeyTurnOrAFieldBreaksTheRunOff) {
-  for (const int exercise : {11, 25}) {
-    seed(8);
-    pupilAt(exercise, [](const platform::Canvas&, int) { return std::optional<std::string>(kEscKey); });
-    EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-    EXPECT_EQ(v.RESULT, "合");
-    EXPECT_EQ(questionShown(), 1);
-  }
-  expectFailedRunBooked("KAKU4");
+TEST_F(Kaku4Test, EscInTheKeyTurnBreaksTheRunOff) {
+  seed(8);
+  pupilAt(11, [](const platform::Canvas&, int) { return std::optional<std::string>(kEscKey); });
+  EXPECT_EQ(v.NEXT_ACTION, kEscKey);
+  EXPECT_EQ(v.RESULT, "合");
+  EXPECT_EQ(question(), 1);
+  expectFailBooked("KAKU4");
 }
 
 // The first protractor of a run is white, every later one yellow.
@@ -524,7 +514,7 @@ TEST_F(Kaku4Test, ADrawnNumberIsNeverAskedTwiceInARow) {
       pupilAt(exercise, [&](const platform::Canvas& s, int) {
         std::string asked = exercise >= 30 ? std::to_string(arrangementShown(s))
                                            : s.textAt(1, 2, 16) + s.textAt(10, 6, 30) + s.textAt(10, 7, 30);
-        if (questions.size() < size_t(questionShown())) questions.push_back(asked);
+        if (questions.size() < size_t(question())) questions.push_back(asked);
         return std::nullopt;
       });
       ASSERT_EQ(v.RESULT, "合");
@@ -533,23 +523,21 @@ TEST_F(Kaku4Test, ADrawnNumberIsNeverAskedTwiceInARow) {
   }
 }
 
-TEST_F(Kaku4Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
+// The runs every unit has, at the fields of captions 1, 5, 6 and 8 (with HINT_MODE 0, as the
+// program starts, the give-up shows the answer).
+TEST_F(Kaku4Test, TheRunsOfAReadingPupil) {
+  bookAfresh = true;
   seed(10);
-  prepareRun("KAKU4", 17, 12, 10);
-  int answers = 0;
-  w.host.setResponder([&](platform::fake::FakeHost& host) {
-    if (!findCursor(screen()) || answers > 0) return;
-    ++answers;
-    host.after(12);
-    host.type(std::to_string(rightAnswer(screen(), 17)) + kEnter);
-  });
-  run();
-  standUp();
-  EXPECT_EQ(answers, 1);
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
+  passRun("KAKU4", 30, readAngle);
+  seed(11);
+  answered.clear();
+  failRun("KAKU4", 2, readAngle);
+  seed(12);
+  answered.clear();
+  breakOffRun("KAKU4", 28, readAngle, 2);
+  seed(13);
+  runOutOfTime("KAKU4", 17, readAngle);
   EXPECT_EQ(text(30, 0, 8), "時間です");
-  expectFailedRunBooked("KAKU4");
 }
 
 }  // namespace

@@ -122,8 +122,10 @@ long long conversion(const std::string& line) {
 }
 
 // The area the question asks, read off the screen: the figure measured on the grid (captions 1 to
-// 3), the area and the given side (caption 4), the question line (5 to 8).
-long long rightAnswer(const platform::Canvas& s, int caption) {
+// 3), the area and the given side (caption 4), the question line (5 to 8); the caption from the
+// exercise number of the header.
+long long rightAnswer(const platform::Canvas& s) {
+  const int caption = captionOf(numbersIn(s.textAt(1, 0, 10)).at(0));
   if (caption <= 3) {
     const Extent figure = extentOf(s, QRect(80, 150, 441, 281), {3, 11});
     const long long area = (figure.width() / 40) * (figure.height() / 40);
@@ -134,41 +136,41 @@ long long rightAnswer(const platform::Canvas& s, int caption) {
   return conversion(s.rowText(2));
 }
 
+std::optional<Typed> readQuestion(const platform::Canvas& s, Field) { return std::to_string(rightAnswer(s)); }
+
 class Menseki4Test : public GeometryUnit {
 protected:
-  int pupilAt(int exercise, std::function<std::optional<std::string>(const platform::Canvas&, long long)> typed = {}) {
-    const int caption = (exercise - 1) / 4 + 1;
-    return answerFields("MENSEKI4", exercise, [=](const platform::Canvas& s, Field) -> std::optional<std::string> {
-      const long long right = rightAnswer(s, caption);
-      if (typed) return typed(s, right);
-      return std::to_string(right);
-    });
+  // A pupil at exercise n; `typed` says what he types where the answer is `right` (nullopt: the
+  // right answer).
+  void pupilAt(int exercise, std::function<std::optional<std::string>(const platform::Canvas&, long long right)> typed) {
+    prepareRun("MENSEKI4", exercise);
+    seatReadingPupil(readQuestion, [this, typed](int, const Answered& a) { return typed(screen(), std::stoll(a.right)); });
+    run();
+    standUp();
   }
 };
 
 TEST_F(Menseki4Test, APupilWhoReadsTheScreenPassesEveryCaption) {
+  bookAfresh = true;
   for (const auto& [caption, level] : std::vector<std::pair<int, int>>{
            {1, 4}, {2, 3}, {3, 4}, {4, 1}, {4, 4}, {5, 2}, {6, 3}, {7, 2}, {8, 4}}) {
     const int exercise = exerciseOf(caption, level);
     SCOPED_TRACE("exercise " + std::to_string(exercise));
     seed(caption * 10 + level);
+    answered.clear();
     const int buzzers = soundsOf(kBuzzerMs);
-    const int fields = pupilAt(exercise);
-    EXPECT_EQ(v.RESULT, "合");
-    EXPECT_EQ(v.NEXT_ACTION, "");
+    passRun("MENSEKI4", exercise, readQuestion);
     EXPECT_EQ(soundsOf(kBuzzerMs), buzzers);
     const int count = units::kit::countField(menseki4::kQuestionCounts, exercise);
-    int steps = 0;
-    for (int q = 1; q <= count; ++q) steps += menseki4::stepsOf(caption, q);
-    EXPECT_EQ(fields, steps);
-    EXPECT_EQ(questionShown(), count);
+    size_t steps = 0;
+    for (int q = 1; q <= count; ++q) steps += size_t(menseki4::stepsOf(caption, q));
+    EXPECT_EQ(answered.size(), steps);
   }
 }
 
-TEST_F(Menseki4Test, APassIsBookedForItsExercise) {
+TEST_F(Menseki4Test, AWrongPupilFails) {
   seed(3);
-  pupilAt(10);
-  expectPassBooked("MENSEKI4", 10);
+  failRun("MENSEKI4", 10, readQuestion);
 }
 
 // Exercise 29: the square kilometre's side is right, its area three times wrong. The hint is the
@@ -177,24 +179,22 @@ TEST_F(Menseki4Test, ThreeMissesShowTheAnswerWithItsUnit) {
   seed(4);
   v.HINT_MODE = 1;
   std::vector<std::string> hints;
-  const int fields = pupilAt(29, [&](const platform::Canvas& s, long long right) -> std::optional<std::string> {
+  pupilAt(29, [&](const platform::Canvas& s, long long right) -> std::optional<std::string> {
     hints.push_back(s.textAt(30, 0, 6));
-    if (right == 1000) return std::to_string(right);
+    if (right == 1000) return std::nullopt;
     return std::to_string(soundsOf(kBuzzerMs) == 1 ? right + 1 : right - 1);
   });
-  EXPECT_EQ(fields, 4);
+  EXPECT_EQ(answered.size(), 4u);
   EXPECT_EQ(hints, (std::vector<std::string>{"      ", "      ", "小さい", "大きい"}));
   EXPECT_EQ(soundsOf(kBuzzerMs), 3);
   // Longer than 7 characters, the answer starts at column 24.
-  bool shownFrom24 = false;
-  for (const std::string& row : seen) shownFrom24 = shownFrom24 || row.find("答は 1E+06㎡") == 24;
-  EXPECT_TRUE(shownFrom24);
+  EXPECT_EQ(shownInRowZero("答は").find("答は 1E+06㎡"), 24u);
   EXPECT_EQ(rt::trim(text(20, 0, 20)), "") << "no cut answer is left";
   EXPECT_EQ(v.HINT_MODE, 0);
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(v.NEXT_ACTION, "");
-  EXPECT_EQ(questionShown(), 1);
-  expectFailedRunBooked("MENSEKI4");
+  EXPECT_EQ(question(), 1);
+  expectFailBooked("MENSEKI4");
 }
 
 // Answers up to 81 000 000 are compared exactly: one more square metre is too large.
@@ -202,11 +202,9 @@ TEST_F(Menseki4Test, EightDigitAreasAreComparedExactly) {
   seed(5);
   bool triedOneMore = false;
   pupilAt(29, [&](const platform::Canvas&, long long right) -> std::optional<std::string> {
-    if (right >= 1'000'000 && questionShown() == 2 && !triedOneMore) {
-      triedOneMore = true;
-      return std::to_string(right + 1);
-    }
-    return std::to_string(right);
+    if (right < 1'000'000 || question() != 2 || triedOneMore) return std::nullopt;
+    triedOneMore = true;
+    return std::to_string(right + 1);
   });
   EXPECT_TRUE(triedOneMore);
   EXPECT_EQ(soundsOf(kBuzzerMs), 1);
@@ -224,7 +222,7 @@ TEST_F(Menseki4Test, TypedLengthsAreDrawnAsOutlines) {
   pupilAt(13, [&](const platform::Canvas& s, long long right) -> std::optional<std::string> {
     const Extent figure = extentOf(s, QRect(80, 150, 441, 281), {3});
     const int misses = soundsOf(kBuzzerMs);
-    if (questionShown() > 1) return std::to_string(right);
+    if (question() > 1) return std::nullopt;
     if (misses == 0) return std::to_string(right + 1);
     // The outline of the first try: one cell below the figure, along its left edge, in 11.
     if (misses == 1) {
@@ -233,7 +231,7 @@ TEST_F(Menseki4Test, TypedLengthsAreDrawnAsOutlines) {
     }
     edgePixels.push_back(extentOf(s, QRect(figure.left, figure.top + 19, figure.width(), 1), {13}).count);
     gridOverFigure = extentOf(s, QRect(figure.left + 1, figure.top + 1, figure.width() - 2, figure.height() - 2), {14}).count;
-    return std::to_string(right);
+    return std::nullopt;
   });
   ASSERT_EQ(edgePixels.size(), 2u);
   EXPECT_GT(edgePixels[0], 10);
@@ -243,11 +241,11 @@ TEST_F(Menseki4Test, TypedLengthsAreDrawnAsOutlines) {
 
   seed(7);
   int tries = 0;
-  pupilAt(15, [&](const platform::Canvas&, long long right) -> std::optional<std::string> {
+  pupilAt(15, [&](const platform::Canvas&, long long) -> std::optional<std::string> {
     ++tries;
     if (tries == 1) return "0";
     if (tries == 2) return "99";
-    return std::to_string(right);
+    return std::nullopt;
   });
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(soundsOf(kBuzzerMs), 4);
@@ -255,28 +253,13 @@ TEST_F(Menseki4Test, TypedLengthsAreDrawnAsOutlines) {
 
 TEST_F(Menseki4Test, EscBreaksTheRunOff) {
   seed(8);
-  pupilAt(21, [](const platform::Canvas&, long long) { return std::optional<std::string>(kEscKey); });
-  EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-  EXPECT_EQ(v.RESULT, "合");
-  expectFailedRunBooked("MENSEKI4");
+  breakOffRun("MENSEKI4", 21, readQuestion, 2);
 }
 
 TEST_F(Menseki4Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   seed(9);
-  prepareRun("MENSEKI4", 5, 12, 10);
-  Pupil pupil;
-  pupil.answer = [&](const platform::Canvas& s, Field) {
-    w.host.after(12);
-    return std::optional(std::to_string(rightAnswer(s, 2)));
-  };
-  seat(pupil);
-  run();
-  standUp();
-  EXPECT_EQ(pupil.fieldsSeen, 1);
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
+  runOutOfTime("MENSEKI4", 5, readQuestion);
   EXPECT_EQ(text(30, 0, 8), "時間です");
-  expectFailedRunBooked("MENSEKI4");
 }
 
 }  // namespace

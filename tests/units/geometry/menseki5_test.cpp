@@ -91,11 +91,11 @@ protected:
   // A pupil at exercise n: he measures each figure when it comes; `typed` says what he types for it
   // (empty: its area).
   int pupilAt(int exercise, std::function<std::string(const platform::Canvas&, double area)> typed = {}) {
-    int question = 0;
+    int shown = 0;
     double area = 0;
     return answerCalculator("MENSEKI5", exercise, [&, typed](const platform::Canvas& s) {
-      if (questionShown() != question) {
-        question = questionShown();
+      if (question() != shown) {
+        shown = question();
         area = measuredArea(s);
       }
       const std::string keys = typed ? typed(s, area) : "";
@@ -132,7 +132,7 @@ TEST_F(Menseki5Test, TheFirstFiguresAndTheGuideThatFollowsTheFirstAnswer) {
   seed(4);
   int squarePixel = -1;
   pupilAt(1, [&](const platform::Canvas& s, double) {
-    if (questionShown() == 1) squarePixel = s.point(260, 280);
+    if (question() == 1) squarePixel = s.point(260, 280);
     return std::string();
   });
   EXPECT_EQ(squarePixel, 2);
@@ -141,7 +141,7 @@ TEST_F(Menseki5Test, TheFirstFiguresAndTheGuideThatFollowsTheFirstAnswer) {
   seed(5);
   std::vector<int> guide;
   pupilAt(9, [&](const platform::Canvas& s, double area) {
-    if (questionShown() != 1) return std::string();
+    if (question() != 1) return std::string();
     guide.push_back(s.point(320, 220));  // between (5,2) and (9,2)
     guide.push_back(s.point(360, 280));  // between (9,2) and (7,5)
     return guide.size() == 2 ? areaText(area + 1) : std::string();
@@ -163,7 +163,7 @@ TEST_F(Menseki5Test, AHalfSquareAreaTakenExactly) {
     seed(200 + round);
     const int buzzers = soundsOf(kBuzzerMs);
     v.HINT_MODE = float(found == 2 ? 1 : 0);
-    seen.clear();
+    forgetRowZero();
     bool asked = false;
     std::vector<std::string> tries = found == 0 ? std::vector<std::string>{"7.50"} : std::vector<std::string>{"7.4", "8", "7.6"};
     pupilAt(10, [&](const platform::Canvas&, double area) {
@@ -211,26 +211,12 @@ TEST_F(Menseki5Test, EscBreaksTheRunOff) {
   pupilAt(14, [](const platform::Canvas&, double) { return kEscKey; });
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   EXPECT_EQ(v.RESULT, "合");
-  expectFailedRunBooked("MENSEKI5");
+  expectFailBooked("MENSEKI5");
 }
 
 TEST_F(Menseki5Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   seed(8);
-  prepareRun("MENSEKI5", 2, 12, 10);
-  int answers = 0;
-  w.host.setResponder([&](platform::fake::FakeHost& host) {
-    if (!calculatorWaits(screen())) return;
-    ++answers;
-    host.after(12);
-    host.type(areaText(measuredArea(screen())) + kEnter);
-  });
-  run();
-  standUp();
-  EXPECT_EQ(answers, 1);
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(text(30, 0, 8), "時間です");
-  expectFailedRunBooked("MENSEKI5");
+  calculatorOutOfTime("MENSEKI5", 2, [](const platform::Canvas& s) { return areaText(measuredArea(s)); });
 }
 
 }  // namespace
