@@ -3,8 +3,7 @@
 // within 1 ms.
 #include <benchmark/benchmark.h>
 
-#include "platform/fake/fake_host.h"
-#include "platform/platform.h"
+#include "current_platform.h"
 #include "units/geometry/Kaku4.h"
 
 namespace {
@@ -12,15 +11,10 @@ namespace {
 using namespace sora;
 namespace kaku4 = units::kaku4;
 
-struct Screen {
-  platform::fake::FakeHost host;
-  platform::Platform platform{host};
-  platform::Platform* previous = platform::Platform::setCurrent(&platform);
-  ~Screen() { platform::Platform::setCurrent(previous); }
-};
+using bench::CurrentPlatform;
 
 void BM_Kaku4FullProtractor(benchmark::State& state) {
-  Screen screen;
+  CurrentPlatform screen;
   const kaku4::ProtractorTables tables = kaku4::protractorTables();
   for (auto _ : state) {
     kaku4::drawProtractor(tables, kaku4::Span::Full, kaku4::Form::Complete, 15);
@@ -30,7 +24,7 @@ void BM_Kaku4FullProtractor(benchmark::State& state) {
 BENCHMARK(BM_Kaku4FullProtractor)->Unit(benchmark::kMillisecond);
 
 void BM_Kaku4KeyTurnStep(benchmark::State& state) {
-  Screen screen;
+  CurrentPlatform screen;
   const kaku4::ProtractorTables tables = kaku4::protractorTables();
   kaku4::drawProtractor(tables, kaku4::Span::Full, kaku4::Form::Complete, 15);
   const kaku4::TurnTries tries = {30, 45, std::nullopt};

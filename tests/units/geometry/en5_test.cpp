@@ -190,20 +190,12 @@ protected:
 };
 
 TEST_F(En5Test, APupilWhoReadsTheQuestionsPassesEveryCaption) {
-  for (const auto& [caption, level] : std::vector<std::pair<int, int>>{
-           {1, 1}, {1, 3}, {2, 2}, {2, 4}, {3, 1}, {3, 4}, {4, 4}, {5, 2}, {5, 3}, {6, 4}, {7, 2}, {7, 4}, {8, 4}}) {
-    const int exercise = exerciseOf(caption, level);
-    SCOPED_TRACE("exercise " + std::to_string(exercise));
-    seed(caption * 10 + level);
-    const int buzzers = soundsOf(kBuzzerMs);
-    const int answers = pupilAt(exercise);
-    EXPECT_EQ(v.RESULT, "合");
-    EXPECT_EQ(v.NEXT_ACTION, "");
-    EXPECT_EQ(soundsOf(kBuzzerMs), buzzers);
-    const int count = units::kit::countField(en5::kQuestionCounts, exercise);
-    EXPECT_EQ(answers, caption == 8 ? 3 * count : count);
-    EXPECT_EQ(question(), count);
-  }
+  passEvery({{1, 1}, {1, 3}, {2, 2}, {2, 4}, {3, 1}, {3, 4}, {4, 4}, {5, 2}, {5, 3}, {6, 4}, {7, 2}, {7, 4}, {8, 4}},
+            [this](int exercise) { return pupilAt(exercise); },
+            [](int exercise) {
+              // Caption 8 asks three angles a question.
+              return units::kit::countField(en5::kQuestionCounts, exercise) * (exercise >= 29 ? 3 : 1);
+            });
 }
 
 TEST_F(En5Test, APassIsBookedForItsExercise) {

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "support/unit_harness.h"
 
@@ -111,6 +112,24 @@ protected:
   }
 
   int question() { return headerQuestion(screen()); }
+
+  // One exercise of each caption and level listed, run by a pupil who answers every question right
+  // (`runRight` returns his answers): each run passes without a miss, and he answered as often as
+  // `answersOf` the exercise says.
+  void passEvery(std::initializer_list<std::pair<int, int>> captionsAndLevels, const std::function<int(int)>& runRight,
+                 const std::function<int(int)>& answersOf) {
+    for (const auto& [caption, level] : captionsAndLevels) {
+      const int exercise = exerciseOf(caption, level);
+      SCOPED_TRACE("exercise " + std::to_string(exercise));
+      seed(caption * 10 + level);
+      const int buzzers = soundsOf(kBuzzerMs);
+      const int answers = runRight(exercise);
+      EXPECT_EQ(v.RESULT, "合");
+      EXPECT_EQ(v.NEXT_ACTION, "");
+      EXPECT_EQ(soundsOf(kBuzzerMs), buzzers);
+      EXPECT_EQ(answers, answersOf(exercise));
+    }
+  }
 };
 
 }  // namespace sora::test

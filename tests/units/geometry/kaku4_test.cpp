@@ -317,29 +317,15 @@ protected:
 };
 
 TEST_F(Kaku4Test, APupilWhoReadsTheScreenPassesEveryCaption) {
-  for (const auto& [caption, level] : std::vector<std::pair<int, int>>{
-           {1, 1}, {1, 4}, {2, 2}, {2, 3}, {3, 1}, {3, 4}, {4, 2}, {4, 3}, {5, 2}, {5, 3}, {6, 1}, {6, 2},
-           {6, 3}, {6, 4}, {7, 1}, {7, 2}, {7, 3}, {8, 1}, {8, 2}, {8, 4}}) {
-    const int exercise = exerciseOf(caption, level);
-    SCOPED_TRACE("exercise " + std::to_string(exercise));
-    seed(caption * 10 + level);
-    const int buzzers = soundsOf(kBuzzerMs);
-    const int answers = pupilAt(exercise);
-    EXPECT_EQ(v.RESULT, "合");
-    EXPECT_EQ(v.NEXT_ACTION, "");
-    EXPECT_EQ(soundsOf(kBuzzerMs), buzzers);
-    const int count = units::kit::countField(kaku4::kQuestionCounts, exercise);
-    EXPECT_EQ(answers, count * kaku4::partsOf(exercise));
-    EXPECT_EQ(question(), count);
-    // Exercise 29 leaves the pen 3 pixels wide.
-    if (exercise == 29) EXPECT_EQ(screen().penWidth(), 3);
-  }
-}
-
-TEST_F(Kaku4Test, APassIsBookedForItsExercise) {
-  seed(3);
-  pupilAt(6);
-  expectPassBooked("KAKU4", 6);
+  passEvery({{1, 1}, {1, 4}, {2, 2}, {2, 3}, {3, 1}, {3, 4}, {4, 2}, {4, 3}, {5, 2}, {5, 3}, {6, 1}, {6, 2},
+             {6, 3}, {6, 4}, {7, 1}, {7, 2}, {7, 3}, {8, 1}, {8, 2}, {8, 4}},
+            [this](int exercise) {
+              const int answers = pupilAt(exercise);
+              // Exercise 29 leaves the pen 3 pixels wide.
+              if (exercise == 29) EXPECT_EQ(screen().penWidth(), 3);
+              return answers;
+            },
+            [](int exercise) { return units::kit::countField(kaku4::kQuestionCounts, exercise) * kaku4::partsOf(exercise); });
 }
 
 // Three misses on one angle: "小さい" and "大きい", then the answer with HINT_MODE 0 as the program

@@ -105,19 +105,9 @@ protected:
 };
 
 TEST_F(Menseki5Test, APupilWhoMeasuresTheFigurePassesEveryCaption) {
-  for (const auto& [caption, level] : std::vector<std::pair<int, int>>{
-           {1, 2}, {1, 3}, {2, 1}, {2, 4}, {3, 2}, {3, 3}, {4, 4}, {5, 3}, {5, 4}, {6, 2}, {6, 4}, {7, 4}, {8, 4}}) {
-    const int exercise = exerciseOf(caption, level);
-    SCOPED_TRACE("exercise " + std::to_string(exercise));
-    seed(caption * 10 + level);
-    const int buzzers = soundsOf(kBuzzerMs);
-    const int answers = pupilAt(exercise);
-    EXPECT_EQ(v.RESULT, "合");
-    EXPECT_EQ(v.NEXT_ACTION, "");
-    EXPECT_EQ(soundsOf(kBuzzerMs), buzzers);
-    const int count = units::kit::countField(menseki5::kQuestionCounts, exercise);
-    EXPECT_EQ(answers, count);
-  }
+  passEvery({{1, 2}, {1, 3}, {2, 1}, {2, 4}, {3, 2}, {3, 3}, {4, 4}, {5, 3}, {5, 4}, {6, 2}, {6, 4}, {7, 4}, {8, 4}},
+            [this](int exercise) { return pupilAt(exercise); },
+            [](int exercise) { return units::kit::countField(menseki5::kQuestionCounts, exercise); });
 }
 
 TEST_F(Menseki5Test, APassIsBookedForItsExercise) {
