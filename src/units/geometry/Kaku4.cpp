@@ -391,7 +391,7 @@ class Run : public kit::Drill {
     }
     drawRay(tables_, Side::Right, entry, 13);
     if (partsOf(n) == 3) drawRay(tables_, Side::Right, entry + 36, 13);
-    for (const ArcSpec& arc : lines.arcs) drawArc(arc);
+    for (const MarkedArc& arc : lines.arcs) drawArc(arc);
     screen().setPenWidth(1);
     return lineAngleAnswer(firstAngle(n, k_), 4, lines.rightArc, lines.typedArc);
   }
@@ -405,12 +405,12 @@ class Run : public kit::Drill {
     return lineAngleAnswer(part() == 1 ? 10 * k_ : 180 - 10 * k_, p.fieldRow, p.rightArc, p.typedArc);
   }
 
-  void drawArc(const ArcSpec& arc) {
+  void drawArc(const MarkedArc& arc) {
     screen().setPenWidth(arc.pen);
     arcAt(kCentre, arc.radius, arc.color, turnAt(arc.from, u_), turnAt(arc.to, u_));
   }
 
-  kit::Answer lineAngleAnswer(int right, int row, const ArcSpec& rightArc, const TypedArc& typed) {
+  kit::Answer lineAngleAnswer(int right, int row, const MarkedArc& rightArc, const TypedArc& typed) {
     kit::Answer answer = angleAnswer(right, 5, row, "°", 5);
     answer.onWrong = [this, typed](double t) {
       if (misses() == 2) drawProtractor(tables_, span(), Form::TicksOnly, 14);

@@ -69,7 +69,7 @@ int typedRayEntry(double t);
 // Where an arc begins or ends: the turns 0 and 0.5, the second ray's turn u, or the turn of the ray
 // opposite it (u - 0.5).
 enum class End { Zero, Half, U, Opposite };
-struct ArcSpec {
+struct MarkedArc {
   int radius = 40;
   End from = End::Zero;
   End to = End::Zero;
@@ -88,8 +88,8 @@ struct TwoLines {
   FirstLine first = FirstLine::Straight;
   std::array<int, 2> givenCell{};  // where the given angle stands
   std::array<int, 2> labelCell{};  // where "(ア)" stands
-  std::array<ArcSpec, 2> arcs;     // the two angles, in the order they are drawn; the given one thin
-  ArcSpec rightArc;                // the asked angle once answered right (colour 11)
+  std::array<MarkedArc, 2> arcs;     // the two angles, in the order they are drawn; the given one thin
+  MarkedArc rightArc;                // the asked angle once answered right (colour 11)
   TypedArc typedArc;
 };
 // Exercises 21 to 28.
@@ -107,8 +107,8 @@ struct LaterPart {
   int textColor;
   std::array<int, 2> labelCell;
   int fieldRow;
-  ArcSpec arc;       // drawn with pen 3
-  ArcSpec rightArc;  // the arc again once answered right
+  MarkedArc arc;       // drawn with pen 3
+  MarkedArc rightArc;  // the arc again once answered right
   TypedArc typedArc;
 };
 const LaterPart& laterPart(int part);  // 1 "(イ)", 2 "(ウ)"

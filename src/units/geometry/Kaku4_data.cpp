@@ -8,16 +8,16 @@ namespace sora::units::kaku4 {
 
 namespace {
 
-constexpr ArcSpec kThin{.color = 13, .pen = 1};
-constexpr ArcSpec kThick{.color = 15, .pen = 3};
+constexpr MarkedArc kThin{.color = 13, .pen = 1};
+constexpr MarkedArc kThick{.color = 15, .pen = 3};
 
-constexpr ArcSpec arc(int radius, End from, End to, ArcSpec look) {
+constexpr MarkedArc arc(int radius, End from, End to, MarkedArc look) {
   look.radius = radius;
   look.from = from;
   look.to = to;
   return look;
 }
-constexpr ArcSpec rightArc(End from, End to) { return {.radius = 44, .from = from, .to = to, .color = 11}; }
+constexpr MarkedArc rightArc(End from, End to) { return {.radius = 44, .from = from, .to = to, .color = 11}; }
 
 constexpr TypedArc kEndingAtU{End::U, true};
 constexpr TypedArc kStartingAtU{End::U, false};
