@@ -77,7 +77,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     NOT_YET(JYO43),
     NOT_YET(JYO44),
     NOT_YET(SIKI41),
-    NOT_YET(SIKI42),
+    UNIT(SIKI42),
     NOT_YET(MENSEKI4),
     NOT_YET(SYOSU41),
     NOT_YET(SYOSU42),

@@ -1,0 +1,399 @@
+// SIKI42 (expressions and the order of operations): the expressions and rows apart from the screen
+// over every order, and pupils who work out the first part of the expression they see, fill the
+// hidden numbers of the rows, type wrong parts, break off or run out of time.
+#include <string>
+#include <vector>
+
+#include "ratio_pupil.h"
+#include "runtime/text.h"
+#include "units/ratio/Siki42.h"
+
+namespace sora::test {
+namespace {
+
+namespace s = units::siki42;
+
+// --- Expressions and rows.
+
+TEST(Siki42Questions, QuestionCountsByExercise) {
+  const int expected[8][4] = {{2, 4, 6, 8}, {3, 4, 6, 8}, {4, 5, 6, 8}, {4, 5, 6, 8},
+                              {3, 3, 4, 4}, {5, 5, 6, 6}, {3, 5, 4, 6}, {4, 6, 5, 7}};
+  for (int n = 1; n <= 32; ++n) EXPECT_EQ(s::questionCount(n), expected[(n - 1) / 4][(n - 1) % 4]) << n;
+}
+
+// oA = 7, P = 6, oB = 3, oC = 2: (60+20)×(42-7).
+TEST(Siki42Questions, TheWorkedExampleOfThreeOperations) {
+  const s::OrderQuestion q = s::orderQuestion(6, {7, 3, 2, 6});
+  EXPECT_EQ(q.expression, "(60+20)×(42-7)");
+  ASSERT_EQ(q.parts.size(), 2u);
+  EXPECT_TRUE(q.parts[0].accepts("60+20"));
+  EXPECT_TRUE(q.parts[0].accepts("20+60"));
+  EXPECT_TRUE(q.parts[1].accepts("42-7"));
+  EXPECT_FALSE(q.parts[1].accepts("7-42"));
+  EXPECT_FALSE(q.parts[1].accepts("60+20"));  // what was right before
+  EXPECT_EQ(q.workedLines, (std::vector<std::string>{"80×(42-7)", "80×35"}));
+}
+
+void expectWholeAndShort(const s::Part& p, int caption, const s::Draw& d) {
+  const std::string where = "caption " + std::to_string(caption) + " oA " + std::to_string(d.oA) + " oB " +
+                            std::to_string(d.oB) + " oC " + std::to_string(d.oC) + " P " + std::to_string(d.P);
+  EXPECT_GE(p.value, 0) << where << " " << p.right;
+  EXPECT_EQ(p.value, double(long(p.value))) << where << " " << p.right;
+  EXPECT_LE(rt::chars(p.right).size(), 8u) << where << " " << p.right;
+  EXPECT_EQ(rt::chars(p.swapped).size(), p.swapped.empty() ? 0u : rt::chars(p.right).size());
+}
+
+// Over all 6,561 draws of every caption, each part asked is whole, not negative and fits the field;
+// caption 2 takes records 1 to 6, caption 3 records 6 to 9.
+TEST(Siki42Questions, EveryDrawAsksWholePartsThatFitTheField) {
+  for (int caption = 1; caption <= 6; ++caption) {
+    std::vector<bool> used(10, false);
+    for (int oA = 1; oA <= 9; ++oA)
+      for (int oB = 1; oB <= 9; ++oB)
+        for (int oC = 1; oC <= 9; ++oC)
+          for (int P = 1; P <= 9; ++P) {
+            const s::Draw d{oA, oB, oC, P};
+            const s::OrderQuestion q = s::orderQuestion(caption, d);
+            used[size_t(q.record)] = true;
+            ASSERT_EQ(q.parts.size(), caption >= 5 ? 2u : 1u);
+            ASSERT_EQ(q.workedLines.size(), q.parts.size());
+            for (const s::Part& p : q.parts) expectWholeAndShort(p, caption, d);
+          }
+    const std::vector<bool> expected = caption == 2   ? std::vector<bool>{0, 1, 1, 1, 1, 1, 1, 0, 0, 0}
+                                       : caption == 3 ? std::vector<bool>{0, 0, 0, 0, 0, 0, 1, 1, 1, 1}
+                                                      : std::vector<bool>{0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    EXPECT_EQ(used, expected) << "caption " << caption;
+  }
+}
+
+// Record 1 of caption 1 (a-b-c), records 6 (a÷b+c) and 3 (a+b×c) of caption 4: "-" and "÷" only
+// in their own order, "+" and "×" either way.
+TEST(Siki42Questions, OnlyPlusAndTimesTurnRound) {
+  const s::OrderQuestion tens = s::orderQuestion(1, {1, 2, 3, 4});  // c = 50, b = 80, a = 180
+  EXPECT_EQ(tens.expression, "180-80-50");
+  EXPECT_TRUE(tens.parts[0].accepts("180-80"));
+  EXPECT_FALSE(tens.parts[0].accepts("80-180"));
+  EXPECT_FALSE(tens.parts[0].accepts("80-50"));
+  EXPECT_EQ(tens.workedLines[0], "100-50");
+  // c = 7, b = 21, a = 63, doubled to 126 (126 ÷ 21 < 7), then 126 + 21 × 7 (126 < 147).
+  const s::OrderQuestion quotient = s::orderQuestion(4, {6, 2, 3, 1});
+  EXPECT_EQ(quotient.expression, "273÷21+7");
+  EXPECT_TRUE(quotient.parts[0].accepts("273÷21"));
+  EXPECT_FALSE(quotient.parts[0].accepts("21÷273"));
+  EXPECT_EQ(quotient.workedLines[0], "13+7");
+  // c = 4, b = 8, a = 16, doubled to 32 (16 ÷ 8 < 4), which is not below 8 × 4.
+  const s::OrderQuestion product = s::orderQuestion(4, {3, 1, 2, 1});
+  EXPECT_EQ(product.expression, "32+8×4");
+  EXPECT_TRUE(product.parts[0].accepts("8×4"));
+  EXPECT_TRUE(product.parts[0].accepts("4×8"));
+  EXPECT_EQ(product.workedLines[0], "32+32");
+  // What the field cannot make never matches: a full stop, a comma, brackets.
+  for (const char* typed : {"8×4.", "8,4", "(8×4)", "8x4"}) EXPECT_FALSE(product.parts[0].accepts(typed)) << typed;
+}
+
+// Record 8 with oB = 1: a equals b, so the first part a-b is 0 and the next line begins with 0.
+TEST(Siki42Questions, ADifferenceOfZeroBeginsTheNextLine) {
+  const s::OrderQuestion q = s::orderQuestion(5, {8, 1, 2, 3});
+  EXPECT_EQ(q.expression, "(20-20)×(24+8)");
+  EXPECT_EQ(q.parts[0].value, 0);
+  EXPECT_EQ(q.workedLines[0], "0×(24+8)");
+  EXPECT_EQ(q.workedLines[1], "0×32");
+}
+
+// 230-(110+100) leaves 230-210: 26 cells of expression and 16 of line do not fit in one row.
+TEST(Siki42Questions, ALineTooLongForTheRowStartsTheNext) {
+  const s::OrderQuestion q = s::orderQuestion(1, {7, 1, 1, 3});
+  ASSERT_EQ(q.expression, "230-(110+100)");
+  ASSERT_EQ(q.workedLines[0], "230-210");
+  EXPECT_EQ(s::workedLineStart(26, 16), (s::LineStart{0, 6}));
+  EXPECT_EQ(s::workedLineStart(24, 16), (s::LineStart{24, 5}));
+  EXPECT_EQ(s::workedLineStart(18, 17), (s::LineStart{18, 5}));
+}
+
+TEST(Siki42Questions, RowsHideOneNumber) {
+  // a = oB × oC = 12, s = oA, c = P × s.
+  const s::BlankRow plus = s::relationRow(1, {4, 3, 4, 5});  // s = 4, c = 20: 12 + 20 = 32 …… 32 - 20 = 12
+  EXPECT_EQ(plus.values, (std::vector<double>{12, 20, 32, 32, 20, 12}));
+  EXPECT_EQ(plus.fieldColumn, 24);
+  EXPECT_EQ(plus.right, 32);
+  EXPECT_EQ(plus.width, 3);
+  // Level 3: an odd oA hides the multiplier s itself, an even one the product a × s.
+  const s::BlankRow odd = s::relationRow(3, {7, 3, 4, 1}), even = s::relationRow(3, {8, 3, 4, 1});
+  EXPECT_EQ(odd.fieldColumn, 30);
+  EXPECT_EQ(odd.right, 7);
+  EXPECT_EQ(even.fieldColumn, 24);
+  EXPECT_EQ(even.right, 96);
+  EXPECT_EQ(s::relationRow(4, {5, 9, 9, 1}).right, 5);
+  EXPECT_EQ(s::relationRow(2, {2, 9, 9, 1}).right, 81);
+  // Caption 8: k = oA MOD 6 hides the digit in column 6 + 5k, a for k = 0 or 3, b for 1 or 4, c for
+  // 2 or 5.
+  for (int oA = 1; oA <= 9; ++oA) {
+    const s::BlankRow row = s::groupingRow(3, {oA, 2, 5, 7});
+    const int k = oA % 6;
+    EXPECT_EQ(row.fieldColumn, 6 + 5 * k);
+    const int hidden[] = {2, 5, 7};
+    EXPECT_EQ(row.right, hidden[k % 3]) << oA;
+    EXPECT_EQ(row.width, 1);
+  }
+}
+
+// --- Runs.
+
+// The part of an expression a pupil computes first: inside the first innermost brackets, the first
+// "×" or "÷" from the left, else the first "+" or "-".
+std::string firstOperation(const std::string& expression) {
+  const std::vector<std::string> c = rt::chars(rt::trim(rt::toHalfWidth(expression)));
+  size_t from = 0, to = c.size();
+  for (size_t i = 0; i < c.size(); ++i) {
+    if (c[i] == "(") from = i + 1;
+    if (c[i] == ")") {
+      to = i;
+      break;
+    }
+  }
+  if (to == c.size()) from = 0;
+  const auto isSign = [](const std::string& x) { return x == "+" || x == "-" || x == "×" || x == "÷"; };
+  size_t at = to;
+  for (size_t i = from; i < to && at == to; ++i)
+    if (c[i] == "×" || c[i] == "÷") at = i;
+  for (size_t i = from; i < to && at == to; ++i)
+    if (c[i] == "+" || c[i] == "-") at = i;
+  size_t l = at, r = at + 1;
+  while (l > from && !isSign(c[l - 1]) && c[l - 1] != "(") --l;
+  while (r < to && !isSign(c[r]) && c[r] != ")") ++r;
+  std::string part;
+  for (size_t i = l; i < r; ++i) part += c[i];
+  return part;
+}
+
+TEST(Siki42Questions, ThePupilsRuleOfTheFirstOperation) {
+  EXPECT_EQ(firstOperation("（６０＋２０）×（４２－７）"), "60+20");
+  EXPECT_EQ(firstOperation("８０×（４２－７）"), "42-7");
+  EXPECT_EQ(firstOperation("１２０＋２４÷４"), "24÷4");
+  EXPECT_EQ(firstOperation("２００－８０＋７０"), "200-80");
+}
+
+class Siki42 : public RatioUnit {
+protected:
+  // The seed whose two draws at the start of the run give orders that `fit` (P from the first draw,
+  // the orders from the second).
+  double seedWhereDraws(const std::function<bool(const std::array<int, 10>& P, const shared::SharedVars&)>& fit) {
+    for (int seed = 1; seed < 2'000'000; ++seed) {
+      w.pf().rng().reseed(seed);
+      w.pf().randomizeFromClock();
+      shared::fillOrders(9, rt::numText(w.pf().rnd()));
+      std::array<int, 10> P{};
+      for (size_t i = 1; i <= 9; ++i) P[i] = v.ORDER_A[i];
+      w.pf().randomizeFromClock();
+      shared::fillOrders(9, rt::numText(w.pf().rnd()));
+      if (fit(P, v)) return seed;
+    }
+    ADD_FAILURE() << "no seed gives the orders";
+    return 0;
+  }
+
+  // A pupil who reads the expression (or row) and types `tries` in turn ("" the right answer), then
+  // the right answers.
+  void pupilTyping(int caption, std::vector<std::string> tries = {}) {
+    const bool rows = caption >= 7;
+    pupil(
+        [this, caption, rows, tries](std::optional<Field> f) -> std::string {
+          if (!f) return "";
+          fields.push_back(*f);
+          messages.push_back(text(30, 0, 10));
+          colors.push_back(screen().textColor());
+          std::string typed = fields.size() <= tries.size() ? tries[fields.size() - 1] : "";
+          if (typed.empty()) typed = rows ? hiddenNumber(*f) : firstPartOnScreen(caption);
+          return typed == kEscKey ? typed : keysFor(typed) + "\r";
+        },
+        rows ? "_" : "＿");
+  }
+
+  // The keys of a typed part: "*" for "×" and "/" for "÷".
+  static std::string keysFor(const std::string& part) {
+    std::string keys;
+    for (const std::string& ch : rt::chars(part)) keys += ch == "×" ? "*" : ch == "÷" ? "/" : ch;
+    return keys;
+  }
+
+  // Captions 1 to 4: the expression in row 5; 5 and 6: in row 4, or the line in row 6 once it shows.
+  std::string firstPartOnScreen(int caption) {
+    if (caption <= 4) return firstOperation(text(0, 5, 40));
+    const std::string worked = text(6, 6, 34);
+    return firstOperation(rt::trim(worked).empty() ? text(6, 4, 34) : worked);
+  }
+
+  // Caption 7: the hidden number is the first equation's result (column 24) or its second number
+  // (30). Caption 8: the digit across the "=" from the hidden one.
+  std::string hiddenNumber(Field f) {
+    const std::vector<int> n = numbersIn(text(0, f.row, 40));
+    if (f.col == 24) return std::to_string(n[2]);
+    if (f.col == 30) return std::to_string(n[1]);
+    const int k = (f.col - 6) / 5;
+    return std::to_string(numberAt(screen(), 6 + 5 * ((k + 3) % 6), f.row, 1));
+  }
+
+  int buzzers() const { return soundsOf(kBuzzerMs); }
+  int chimes() const { return soundsOf(kChimeMs); }
+
+  std::vector<Field> fields;
+  std::vector<std::string> messages;  // the message area when each field opened
+  std::vector<int> colors;            // the text colour each try is typed in
+};
+
+class Siki42Captions : public Siki42, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Siki42Captions, APupilWhoWorksOutEachPartPassesAndThePassIsBooked) {
+  const int caption = GetParam(), exercise = exerciseOf(caption, caption % 4 + 1);
+  seed(300 + caption);
+  prepareRun("SIKI42", exercise);
+  pupilTyping(caption);
+  run();
+  standUp();
+  const int Q = s::questionCount(exercise);
+  EXPECT_EQ(int(fields.size()), caption == 5 || caption == 6 ? 2 * Q : Q);
+  EXPECT_EQ(chimes(), int(fields.size()));
+  EXPECT_EQ(buzzers(), 0);
+  EXPECT_EQ(v.HINT_MODE, caption >= 7 ? 0 : 1);
+  w.savePng("ratio-siki42_caption" + std::to_string(caption));
+  expectPassBooked("SIKI42", exercise);
+}
+
+INSTANTIATE_TEST_SUITE_P(Captions, Siki42Captions, ::testing::Range(1, 9),
+                         [](const auto& info) { return "caption" + std::to_string(info.param); });
+
+// Record 7, (a+b)×(c-d), on the screen: the expression at (6,4), the lines at (4,6) and (4,8), as
+// in the worked example (60+20)×(42-7).
+TEST_F(Siki42, ThreeOperationsShowTheirLines) {
+  prepareRun("SIKI42", 21);
+  std::array<int, 10> drawnP{};
+  seed(seedWhereDraws([&drawnP](const std::array<int, 10>& P, const shared::SharedVars& o) {
+    drawnP = P;
+    return o.ORDER_A[1] == 7;
+  }));
+  const s::OrderQuestion q = s::orderQuestion(6, {7, v.ORDER_B[1], v.ORDER_C[1], drawnP[1]});
+  const s::Part first = q.parts[0], second = q.parts[1];
+  std::vector<std::string> prompts;
+  pupilTyping(6, {first.swapped, second.right.substr(second.right.find('-') + 1) + "-" +
+                                     second.right.substr(0, second.right.find('-')),
+                  second.right, kEscKey});
+  w.host.onPresent = [&](const platform::Canvas& sc) {
+    if (fields.size() == 3 && prompts.empty() && sc.textAt(4, 8, 2) == "＝") {
+      prompts.push_back(sc.textAt(4, 2, 18));
+      EXPECT_EQ(rt::trim(sc.textAt(6, 4, 34)), rt::toFullWidth(q.expression));
+      EXPECT_EQ(rt::trim(sc.textAt(4, 6, 36)), "＝" + rt::toFullWidth(q.workedLines[0]));
+      EXPECT_EQ(rt::trim(sc.textAt(4, 8, 36)), "＝" + rt::toFullWidth(q.workedLines[1]));
+      EXPECT_EQ(q.workedLines[0], std::to_string(int(first.value)) + "×(" + second.right + ")");
+      EXPECT_EQ(sc.cellAt(4, 8).color, 3);
+      EXPECT_EQ(sc.cellAt(4, 6).color, 7);
+      w.savePng("ratio-siki42_worked_example");
+    }
+  };
+  run();
+  ASSERT_EQ(prompts.size(), 1u);
+  EXPECT_EQ(prompts[0], "つぎの計算の式は? ");
+  EXPECT_EQ(messages[2], "もういちど");  // the "-" part turned round is wrong
+  EXPECT_EQ(buzzers(), 1);
+  // Caption 6 types in the colour of the misses (5, then 6); caption 5 in its own.
+  EXPECT_EQ(colors[0], 5);
+  EXPECT_EQ(colors[2], 6);
+  EXPECT_EQ(v.NEXT_ACTION, kEscKey);
+}
+
+// A wrong part at every step of caption 5: the third miss of the question shows "答は" with the right
+// text of the step it falls on and ends the run, HINT_MODE left at 0.
+class Siki42GivingUp : public Siki42, public ::testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(Siki42GivingUp, ThreeMissesOverBothPartsGiveTheQuestionUp) {
+  const std::vector<std::string> tries = GetParam();
+  seed(17);
+  prepareRun("SIKI42", 17);
+  pupilTyping(5, tries);
+  std::string given;
+  w.host.onPresent = [&given](const platform::Canvas& sc) {
+    if (sc.rowText(0).find("答は") != std::string::npos) given = sc.rowText(0);
+  };
+  run();
+  standUp();
+  EXPECT_EQ(int(fields.size()), int(tries.size()));
+  EXPECT_EQ(buzzers(), 3);
+  EXPECT_EQ(v.RESULT, "不");
+  EXPECT_EQ(v.HINT_MODE, 0);
+  EXPECT_NE(given.find("答は"), std::string::npos);
+  EXPECT_EQ(text(30, 0, 10), std::string(10, ' '));  // cleared after the pause
+  EXPECT_EQ(text(1, 0, 5), "[17]1");
+  expectFailedRunBooked("SIKI42");
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, Siki42GivingUp,
+                         ::testing::Values(std::vector<std::string>{"1+1", "2+2", "3+3"},
+                                           std::vector<std::string>{"1+1", "", "2+2", "3+3"}),
+                         [](const auto& info) { return info.param.size() == 3 ? "atTheFirstPart" : "atTheSecondPart"; });
+
+// Caption 7, level 2, with c = 9 × 9 hidden (oA = 9 hides the second number): "081" is right, by
+// value; a wrong number gets the size hint; the rows stay one under the other.
+TEST_F(Siki42, AHiddenNumberIsJudgedByValue) {
+  prepareRun("SIKI42", 26);
+  seed(seedWhereDraws([](const std::array<int, 10>& P, const shared::SharedVars& o) {
+    return o.ORDER_A[1] == 9 && P[1] == 9;
+  }));
+  pupilTyping(7, {"90", "8", "081"});
+  run();
+  standUp();
+  EXPECT_EQ(fields[0], (Field{30, 5}));
+  EXPECT_EQ(messages[1].rfind("大きい", 0), 0u);
+  EXPECT_EQ(messages[2].rfind("小さい", 0), 0u);
+  EXPECT_EQ(numberAt(screen(), 29, 5, 2), 81);
+  EXPECT_EQ(colors[0], 6);  // the unit's own colours: 6, 5, 3
+  EXPECT_EQ(colors[1], 5);
+  EXPECT_EQ(colors[2], 3);
+  EXPECT_EQ(v.RESULT, "合");
+  for (int q = 1; q <= 5; ++q) EXPECT_EQ(text(12, q + 4, 1), "=") << "row " << q + 4;
+  EXPECT_EQ(text(4, 1, 34), std::string(34, '='));
+  EXPECT_EQ(text(5, 2, 28), "当てはまる数をもとめましょう");
+  w.savePng("ratio-siki42_relation_rows");
+}
+
+TEST_F(Siki42, AGivenUpRowShowsItsNumber) {
+  seed(5);
+  prepareRun("SIKI42", 29);
+  pupilTyping(8, {"0", "0", "0"});
+  std::string given;
+  w.host.onPresent = [&given](const platform::Canvas& sc) {
+    if (sc.rowText(0).find("答は") != std::string::npos) given = sc.textAt(30, 0, 6);
+  };
+  run();
+  EXPECT_EQ(given.rfind("答は ", 0), 0u);
+  EXPECT_EQ(messages[1].rfind("小さい", 0), 0u);  // a typed 0 is always smaller
+  EXPECT_EQ(v.RESULT, "不");
+  EXPECT_EQ(v.HINT_MODE, 0);
+}
+
+TEST_F(Siki42, EscBreaksTheRunOff) {
+  seed(11);
+  prepareRun("SIKI42", 9);
+  pupilTyping(3, {"", kEscKey});
+  run();
+  EXPECT_EQ(fields.size(), 2u);
+  expectBrokenOff("SIKI42");
+}
+
+TEST_F(Siki42, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) {
+  seed(12);
+  prepareRun("SIKI42", 4, 12, 10);
+  // He thinks six seconds over each part.
+  pupil(
+      [this](std::optional<Field> f) -> std::string {
+        if (!f) return "";
+        fields.push_back(*f);
+        w.host.after(6);
+        return keysFor(firstOperation(text(0, 5, 40))) + "\r";
+      },
+      "＿");
+  run();
+  EXPECT_EQ(fields.size(), 2u);
+  expectTimeLimitEnded("SIKI42");
+}
+
+}  // namespace
+}  // namespace sora::test
