@@ -95,7 +95,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     NOT_YET(MENSEKI5),
     NOT_YET(TAISEKI5),
     NOT_YET(EN5),
-    NOT_YET(MOJI5),
+    UNIT(MOJI5),
     UNIT(KEN5),
     UNIT(KANJI5),
     UNIT(ABC51),
