@@ -76,7 +76,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     UNIT(JYO42),
     NOT_YET(JYO43),
     NOT_YET(JYO44),
-    NOT_YET(SIKI41),
+    UNIT(SIKI41),
     UNIT(SIKI42),
     NOT_YET(MENSEKI4),
     NOT_YET(SYOSU41),
