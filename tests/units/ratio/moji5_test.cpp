@@ -1,5 +1,7 @@
 // MOJI5 (letters in expressions): the equations and tables apart from the screen, and pupils who read
 // the equation or the table off the screen and type the operation and the value of x, or y.
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,65 +89,51 @@ TEST(Moji5Questions, TablesKeepTheirParameterForTheRun) {
 
 // --- Runs.
 
-class Moji5 : public RatioUnit {
-protected:
-  // A pupil who reads the equation or the table and types `tries` in turn ("" the right answer),
-  // then the right answers.
-  void pupilTyping(int caption, std::vector<std::string> tries = {}) {
-    pupil([this, caption, tries](std::optional<Field> f) -> std::string {
-      if (!f) {
-        if (onWait) onWait();
-        return "";
-      }
-      fields.push_back(*f);
-      messages.push_back(text(30, 0, 10));
-      colors.push_back(screen().textColor());
-      if (onField) onField(fields.size());
-      std::string typed = fields.size() <= tries.size() ? tries[fields.size() - 1] : "";
-      if (typed.empty()) typed = caption <= 4 ? equationStep(caption, *f) : tableValue(caption, *f);
-      return typed == kEscKey ? typed : typed + "\r";
-    }, "_");
-  }
-
-  // Row 1 holds the equation: a and s, or a, b and s in caption 4. The field says the step.
-  std::string equationStep(int caption, Field f) {
-    const std::vector<int> n = numbersIn(text(0, 1, 40));
-    const int a = n[0], s = n.back();
-    if (caption == 4) {
-      const int b = n[1];
+// What a pupil types at a field of MOJI5. Captions 1 to 4: row 1 holds the equation (a and s, or a,
+// b and s in caption 4) and the field says the step: the sign and digit that move a number across,
+// then x. Captions 5 to 8: the table's column of the field, x printed there and y from the relation
+// in row 1.
+std::optional<Typed> moji5Answer(const platform::Canvas& s, Field f) {
+  const std::string head = s.textAt(0, 1, 8);
+  if (s.textAt(0, 1, 2) == "◎" || s.textAt(4, 1, 3) == " x ") {
+    const std::vector<int> n = numbersIn(s.textAt(0, 1, 40));
+    const int a = n.at(0), end = n.back();
+    if (s.textAt(4, 1, 3) == " x ") {
+      const int b = n.at(1);
       if (f == Field{18, 2}) return "-" + std::to_string(b);
       if (f == Field{18, 3}) return "/" + std::to_string(a);
-      return std::to_string((s - b) / a);
+      return std::to_string((end - b) / a);
     }
     const bool first = f == Field{16, 2};
-    switch (caption) {
-      case 1: return first ? "-" + std::to_string(a) : std::to_string(s - a);
-      case 2: return first ? "+" + std::to_string(a) : std::to_string(s + a);
-      default: return first ? "/" + std::to_string(a) : std::to_string(s / a);
-    }
+    const std::string sign = s.textAt(6, 1, 2);
+    if (sign == "＋") return first ? "-" + std::to_string(a) : std::to_string(end - a);
+    if (sign == "－") return first ? "+" + std::to_string(a) : std::to_string(end + a);
+    return first ? "/" + std::to_string(a) : std::to_string(end / a);
   }
+  const int q = (f.col - 7) / 3;
+  if (head.find("かごを") != std::string::npos)
+    return std::to_string(numbersIn(s.textAt(32, 1, 4)).at(0) - numberAt(s, 5 + 3 * ((f.col - 6) / 3), 11, 3));
+  if (head.find("兄を") != std::string::npos)
+    return std::to_string(numberAt(s, 6 + 3 * q, 2, 3) - numbersIn(s.textAt(32, 1, 4)).at(0));
+  const int per = head.find("数は") != std::string::npos ? numbersIn(s.textAt(10, 1, 10)).at(0)
+                                                         : numbersIn(s.textAt(12, 1, 9)).at(0);
+  return std::to_string(per * numberAt(s, 6 + 3 * q, 11, 3));
+}
 
-  // The table's column of the field: x printed there, y from the relation in row 1.
-  std::string tableValue(int caption, Field f) {
-    switch (caption) {
-      case 5: {
-        const int q = (f.col - 6) / 3;
-        return std::to_string(numbersIn(text(32, 1, 4))[0] - numberAt(screen(), 5 + 3 * q, 11, 3));
-      }
-      case 6: {
-        const int q = (f.col - 7) / 3;
-        return std::to_string(numberAt(screen(), 6 + 3 * q, 2, 3) - numbersIn(text(32, 1, 4))[0]);
-      }
-      default: {
-        const int q = (f.col - 7) / 3;
-        const int per = caption == 7 ? numbersIn(text(10, 1, 10))[0] : numbersIn(text(12, 1, 9))[0];
-        return std::to_string(per * numberAt(screen(), 6 + 3 * q, 11, 3));
-      }
-    }
+class Moji5 : public RatioUnit {
+protected:
+  // A pupil who reads each question and types `tries` in turn where they are not empty; the message
+  // area at each field is noted as it opens, and `onField` looks at the screen then.
+  void pupilTrying(std::vector<std::string> tries = {}) {
+    seatReadingPupil(moji5Answer, [this, tries](int n, const Answered&) -> std::optional<std::string> {
+      messages.push_back(text(30, 0, 10));
+      if (onField) onField(n);
+      if (n <= int(tries.size()) && !tries[size_t(n - 1)].empty()) return tries[size_t(n - 1)];
+      return std::nullopt;
+    });
   }
 
   int buzzers() const { return soundsOf(kBuzzerMs); }
-  int chimes() const { return soundsOf(kChimeMs); }
   // Cells of a row whose text is `mark`.
   int marksInRow(int row, const std::string& mark) {
     int n = 0;
@@ -153,11 +141,8 @@ protected:
     return n;
   }
 
-  std::vector<Field> fields;
   std::vector<std::string> messages;  // the message area when each field opened
-  std::vector<int> colors;            // the text colour each try is typed in
-  std::function<void(size_t)> onField;  // before he answers field n
-  std::function<void()> onWait;         // at a look with no field open
+  std::function<void(int)> onField;   // before he answers field n
 };
 
 class Moji5Captions : public Moji5, public ::testing::WithParamInterface<int> {};
@@ -165,27 +150,33 @@ class Moji5Captions : public Moji5, public ::testing::WithParamInterface<int> {}
 TEST_P(Moji5Captions, APupilWhoReadsTheScreenPassesAndThePassIsBooked) {
   const int caption = GetParam(), exercise = exerciseOf(caption, (caption + 2) % 4 + 1);
   seed(500 + caption);
-  prepareRun("MOJI5", exercise);
-  pupilTyping(caption);
-  run();
-  standUp();
+  passRun("MOJI5", exercise, moji5Answer);
   const int Q = m::questionCount(exercise), steps = caption <= 3 ? 2 : caption == 4 ? 3 : 1;
-  EXPECT_EQ(int(fields.size()), steps * Q);
-  EXPECT_EQ(chimes(), steps * Q);
+  EXPECT_EQ(int(answered.size()), steps * Q);
   EXPECT_EQ(buzzers(), 0);
   w.savePng("ratio-moji5_caption" + std::to_string(caption));
-  expectPassBooked("MOJI5", exercise);
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, Moji5Captions, ::testing::Range(1, 9),
                          [](const auto& info) { return "caption" + std::to_string(info.param); });
 
+// In the tables, three wrong numbers give the first question up with "答は" and y.
+TEST_F(Moji5, WrongTableValuesGiveTheQuestionUpWithItsAnswer) {
+  bookAfresh = true;
+  for (const int exercise : {17, 30}) {
+    seed(exercise);
+    failRun("MOJI5", exercise, moji5Answer);
+    forgetRowZero();
+    answered.clear();
+  }
+}
+
 // a = 3, x = 5: "3" and "+3" are wrong, bigger than -3; "-3" marks three chestnuts; 5 draws five "↑".
 TEST_F(Moji5, TheWorkedExampleMarksChestnutsAndTheTape) {
   prepareRun("MOJI5", 1);
   seed(seedWhere(w, [](const shared::SharedVars& o) { return o.ORDER_A[1] == 2 && o.ORDER_C[1] == 5; }));
-  pupilTyping(1, {"3", "+3", "-3", "", kEscKey});
-  onField = [this](size_t n) {
+  pupilTrying({"3", "+3", "-3", "", kEscKey});
+  onField = [this](int n) {
     if (n == 1) {
       EXPECT_EQ(text(6, 1, 9), "＋ 3 =  8");
       EXPECT_EQ(text(11, 2, 4), "=  8");
@@ -193,8 +184,8 @@ TEST_F(Moji5, TheWorkedExampleMarksChestnutsAndTheTape) {
       EXPECT_EQ(pixel(30, 192), 1);
       EXPECT_EQ(pixel(190, 240), 1);  // the tape, 160 pixels
       EXPECT_EQ(pixel(191, 216), 0);
-      for (int x : {224, 272, 320}) EXPECT_TRUE(iconAt(screen(), 1, x, 200)) << x;
-      EXPECT_FALSE(iconAt(screen(), 1, 368, 200));
+      for (int x : {224, 272, 320}) EXPECT_TRUE(zuIconAt(screen(), 1, x, 200)) << x;
+      EXPECT_FALSE(zuIconAt(screen(), 1, 368, 200));
     }
     if (n == 4) {
       EXPECT_EQ(marksInRow(8, "￣"), 3);  // the last try's marks over the first ones
@@ -206,8 +197,8 @@ TEST_F(Moji5, TheWorkedExampleMarksChestnutsAndTheTape) {
   };
   // The pause after the question: five arrows under the tape.
   bool looked = false;
-  onWait = [&] {
-    if (looked || fields.size() != 4) return;
+  watching = [&](const platform::Canvas&) {
+    if (looked || answered.size() != 4 || marksInRow(8, "↑") == 0) return;
     looked = true;
     EXPECT_EQ(marksInRow(8, "↑"), 5);
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(text(2 * i, 8, 2), "↑") << i;
@@ -219,7 +210,7 @@ TEST_F(Moji5, TheWorkedExampleMarksChestnutsAndTheTape) {
   EXPECT_EQ(messages[1].rfind("大きい", 0), 0u);
   EXPECT_EQ(messages[2].rfind("大きい", 0), 0u);
   EXPECT_EQ(buzzers(), 2);
-  EXPECT_EQ(fields[3], (Field{14, 3}));
+  EXPECT_EQ(answered[3].at, (Field{14, 3}));
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
 }
 
@@ -227,9 +218,9 @@ TEST_F(Moji5, TheWorkedExampleMarksChestnutsAndTheTape) {
 TEST_F(Moji5, TheLongestRowOfChestnutsMovesLeft) {
   prepareRun("MOJI5", 1);
   seed(seedWhere(w, [](const shared::SharedVars& o) { return o.ORDER_A[1] % 7 == 6 && o.ORDER_C[1] == 9; }));
-  pupilTyping(1, {"", kEscKey});
+  pupilTrying({"", kEscKey});
   run();
-  EXPECT_TRUE(iconAt(screen(), 1, 608, 200));
+  EXPECT_TRUE(zuIconAt(screen(), 1, 608, 200));
   EXPECT_EQ(text(38, 8, 2), "￣");
   w.savePng("ratio-moji5_longest_row");
 }
@@ -240,7 +231,7 @@ TEST_F(Moji5, DivisionIsTypedWithTheSlash) {
   v.HINT_MODE = 0;
   seed(31);
   prepareRun("MOJI5", 9);
-  pupilTyping(3, {"*3"});
+  pupilTrying({"*3"});
   run();
   standUp();
   EXPECT_EQ(messages[1], "もういちど");
@@ -255,7 +246,7 @@ TEST_F(Moji5, TheRunStartsWithTheSizeHints) {
   v.HINT_MODE = 1;
   seed(32);
   prepareRun("MOJI5", 5);
-  pupilTyping(2, {"-1"});
+  pupilTrying({"-1"});
   run();
   standUp();
   EXPECT_EQ(messages[1].rfind("小さい", 0), 0u);
@@ -273,25 +264,23 @@ TEST_P(Moji5GivingUp, ThreeMissesAtAnyStepGiveTheQuestionUp) {
   for (int i = 0; i < 3; ++i) tries.push_back("1");
   seed(40 + step);
   prepareRun("MOJI5", 13);
-  pupilTyping(4, tries);
-  std::string given;
-  w.host.onPresent = [&given](const platform::Canvas& sc) {
-    if (sc.rowText(0).find("まちがい") != std::string::npos) given = sc.textAt(30, 0, 10);
-  };
+  pupilTrying(tries);
   run();
   standUp();
-  EXPECT_EQ(int(fields.size()), step + 3);
+  EXPECT_EQ(int(answered.size()), step + 3);
   EXPECT_EQ(buzzers(), 3);
-  EXPECT_EQ(given, " まちがい ");
+  ASSERT_EQ(giveUpsShown().size(), 1u);
+  EXPECT_NE(giveUpsShown()[0].find(" まちがい"), std::string::npos);
+  EXPECT_FALSE(sawInRowZero("答は"));
   EXPECT_EQ(v.HINT_MODE, step == 1 ? 1 : 0);
   EXPECT_EQ(v.RESULT, "不");
-  expectFailedRunBooked("MOJI5");
+  expectFailBooked("MOJI5");
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, Moji5GivingUp, ::testing::Range(0, 3),
                          [](const auto& info) { return "step" + std::to_string(info.param); });
 
-// Caption 4's marks: two cups on the b bar, two triangles at the bars, then the down arrows.
+// Caption 4's marks: cups on the b bar, triangles at the bars, then the down arrows.
 TEST_F(Moji5, TwoOperationsMarkTheBars) {
   prepareRun("MOJI5", 16);
   seed(seedWhere(w, [](const shared::SharedVars& o) {
@@ -299,10 +288,10 @@ TEST_F(Moji5, TwoOperationsMarkTheBars) {
     return e.a == 3 && e.x == 6;
   }));
   const m::Equation e = m::equationOf(4, v.ORDER_A[1], v.ORDER_B[1], v.ORDER_C[1]);
-  pupilTyping(4, {"-" + std::to_string(e.b), "/2", "/3", "7", "", kEscKey});
+  pupilTrying({"", "/2", "", "7", "", kEscKey});
   bool looked = false;
-  onWait = [&] {
-    if (looked || fields.size() != 5) return;
+  watching = [&](const platform::Canvas&) {
+    if (looked || answered.size() != 5 || pixel(70 + 36 * 6, 200) != 9) return;
     looked = true;
     const int m0 = 200 + 20 * 4;  // the b bar's cups
     for (int i = 1; i <= e.b; ++i) EXPECT_EQ(pixel(56 + 36 * i, m0 + 3), 9) << "cup " << i;
@@ -324,7 +313,7 @@ TEST_F(Moji5, TwoOperationsMarkTheBars) {
 TEST_F(Moji5, StacksOfTheSameTotalGrowColumnByColumn) {
   prepareRun("MOJI5", 20);
   seed(seedWhere(w, [](const shared::SharedVars& o) { return o.ORDER_A[1] % 5 == 4; }));
-  pupilTyping(5, {"95"});
+  pupilTrying({"95"});
   run();
   standUp();
   EXPECT_EQ(v.RESULT, "合");
@@ -346,24 +335,23 @@ TEST_F(Moji5, StacksOfTheSameTotalGrowColumnByColumn) {
 TEST_F(Moji5, TheNinthPerimeterRisesAboveTheGrid) {
   prepareRun("MOJI5", 32);
   seed(seedWhere(w, [](const shared::SharedVars& o) { return o.ORDER_A[1] % 6 == 5; }));
-  pupilTyping(8);
+  pupilTrying();
   run();
   standUp();
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(text(12, 1, 9), "正8角形の");
   const int x9 = 120 + 48 * 9;
   EXPECT_EQ(pixel(x9, 364 - 300), 13);
-  EXPECT_EQ(pixel(x9, 40), 13);
-  EXPECT_LT(364 - 345, 364 - 24 * 11) << "above the top line";
+  EXPECT_EQ(pixel(x9, 40), 13) << "above the top line at y = 100";
   EXPECT_EQ(numberAt(screen(), 7 + 3 * 9, 2, 2), 72);
   w.savePng("ratio-moji5_perimeters");
 }
 
-// Captions 6 and 7 over a whole run: the points of x and of the typed y, the stacks of blocks.
-TEST_F(Moji5, PointsAndBlocksFollowTheTable) {
+// Caption 6 over a whole run: the points of x and of the typed y.
+TEST_F(Moji5, PointsFollowTheTable) {
   prepareRun("MOJI5", 21);
   seed(seedWhere(w, [](const shared::SharedVars& o) { return o.ORDER_A[1] % 5 == 2 && o.ORDER_C[1] % 5 == 1; }));
-  pupilTyping(6);
+  pupilTrying();
   run();
   standUp();
   EXPECT_EQ(v.RESULT, "合");
@@ -378,25 +366,14 @@ TEST_F(Moji5, PointsAndBlocksFollowTheTable) {
 
 TEST_F(Moji5, EscBreaksTheRunOffMidQuestion) {
   seed(13);
-  prepareRun("MOJI5", 14);
-  pupilTyping(4, {"", "", kEscKey});
-  run();
-  EXPECT_EQ(fields.size(), 3u);
-  expectBrokenOff("MOJI5");
+  breakOffRun("MOJI5", 14, moji5Answer, 3);
+  EXPECT_EQ(answered.size(), 3u);
 }
 
 TEST_F(Moji5, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) {
   seed(14);
-  prepareRun("MOJI5", 28, 12, 10);
-  pupil([this](std::optional<Field> f) -> std::string {
-    if (!f) return "";
-    fields.push_back(*f);
-    w.host.after(6);
-    return tableValue(7, *f) + "\r";
-  }, "_");
-  run();
-  EXPECT_EQ(fields.size(), 2u);
-  expectTimeLimitEnded("MOJI5");
+  runOutOfTime("MOJI5", 28, moji5Answer);
+  EXPECT_EQ(text(30, 0, 8), "時間です");
 }
 
 }  // namespace

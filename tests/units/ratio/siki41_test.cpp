@@ -2,6 +2,8 @@
 // pupils who read the table or the expression off the screen and type the number asked, draw wrong
 // numbers into the figure, break off or run out of time.
 #include <QImage>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -131,37 +133,34 @@ TEST(Siki41Questions, PricesNumbersAndTheirMarks) {
 
 // --- Runs.
 
+// What a pupil types at a field of SIKI41: the two numbers shown left of a table's field, or the two
+// numbers of row 5 beside the box, and what they make. The headers in row 2 say which table it is;
+// a "＋" in row 2 an addition, else a multiplication.
+std::optional<Typed> siki41Answer(const platform::Canvas& s, Field f) {
+  const std::string header = s.textAt(1, 2, 6);
+  if (s.textAt(0, 2, 1) != "[") {
+    const std::vector<int> n = numbersIn(s.textAt(0, f.row, f.col));
+    if (header == " もの ") return std::to_string(n.at(0) + n.at(1));
+    if (header == " 全体 ") return std::to_string(n.at(0) - n.at(1));
+    if (header == "１この") return std::to_string(n.at(0) * n.at(1));
+    return std::to_string(n.at(0) / n.at(1));
+  }
+  const std::vector<int> n = numbersIn(s.rowText(5));
+  if (s.rowText(2).find("＋") != std::string::npos) return std::to_string(n.at(1) - n.at(0));
+  return std::to_string(n.at(1) / n.at(0));
+}
+
 class Siki41 : public RatioUnit {
 protected:
-  // A pupil who reads the row of the field and types `tries` in turn ("" the right answer), then the
-  // right answers.
-  void pupilTyping(int caption, std::vector<std::string> tries = {}) {
-    pupil([this, caption, tries](std::optional<Field> f) -> std::string {
-      if (!f) {
-        if (onWait) onWait();
-        return "";
-      }
-      fields.push_back(*f);
+  // A pupil who reads each question and types `tries` in turn where they are not empty; the message
+  // area at each field is noted as it opens, and `onField` looks at the screen then.
+  void pupilTrying(std::vector<std::string> tries = {}, double thinking = 0) {
+    seatReadingPupil(siki41Answer, [this, tries](int n, const Answered&) -> std::optional<std::string> {
       messages.push_back(text(30, 0, 10));
-      if (onField) onField(fields.size());
-      std::string typed = fields.size() <= tries.size() ? tries[fields.size() - 1] : "";
-      if (typed.empty()) typed = std::to_string(rightAnswer(caption, *f));
-      return typed == kEscKey ? typed : typed + "\r";
-    }, "_");
-  }
-
-  // The two numbers shown left of the field, and what they make.
-  int rightAnswer(int caption, Field f) {
-    const std::vector<int> n = numbersIn(text(0, f.row, caption <= 4 ? f.col : 40));
-    switch (caption) {
-      case 1: return n[0] + n[1];
-      case 2: return n[0] - n[1];
-      case 3: return n[0] * n[1];
-      case 4: return n[0] / n[1];
-      case 5:
-      case 6: return n[1] - n[0];
-      default: return n[1] / n[0];
-    }
+      if (onField) onField(n);
+      if (n <= int(tries.size()) && !tries[size_t(n - 1)].empty()) return tries[size_t(n - 1)];
+      return std::nullopt;
+    }, thinking);
   }
 
   int buzzers() const { return soundsOf(kBuzzerMs); }
@@ -180,10 +179,8 @@ protected:
     return 0;
   }
 
-  std::vector<Field> fields;
   std::vector<std::string> messages;  // the message area when each field opened
-  std::function<void(size_t)> onField;
-  std::function<void()> onWait;
+  std::function<void(int)> onField;   // before he answers field n
 };
 
 class Siki41Captions : public Siki41, public ::testing::WithParamInterface<int> {};
@@ -192,17 +189,11 @@ TEST_P(Siki41Captions, APupilWhoReadsTheQuestionPassesAndThePassIsBooked) {
   const int caption = GetParam(), level = (caption + 1) % 4 + 1, exercise = exerciseOf(caption, level);
   v.HINT_MODE = 1;  // left by an earlier unit: SIKI41 hints with its own words and leaves it
   seed(400 + caption);
-  prepareRun("SIKI41", exercise);
-  pupilTyping(caption);
-  run();
-  standUp();
-  const int Q = s::questionCount(exercise);
-  EXPECT_EQ(int(fields.size()), Q);
-  EXPECT_EQ(chimes(), Q);
+  passRun("SIKI41", exercise, siki41Answer);
+  EXPECT_EQ(int(answered.size()), s::questionCount(exercise));
   EXPECT_EQ(buzzers(), 0);
   EXPECT_EQ(v.HINT_MODE, 1);
   w.savePng("ratio-siki41_caption" + std::to_string(caption));
-  expectPassBooked("SIKI41", exercise);
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, Siki41Captions, ::testing::Range(1, 9),
@@ -213,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Captions, Siki41Captions, ::testing::Range(1, 9),
 TEST_F(Siki41, TheWeightTableGrowsRowByRow) {
   prepareRun("SIKI41", 1);
   seed(seedWhere(w, [](const shared::SharedVars& o) { return o.ORDER_A[1] == 7 && o.ORDER_C[1] == 5; }));
-  pupilTyping(1);
+  pupilTrying();
   run();
   standUp();
   EXPECT_EQ(v.RESULT, "合");
@@ -241,8 +232,7 @@ TEST_F(Siki41, ThePriceTableShowsItsRows) {
   for (const int level : {1, 3}) {
     prepareRun("SIKI41", exerciseOf(3, level));
     seed(seedWhere(w, [](const shared::SharedVars& o) { return o.ORDER_A[1] == 4 && o.ORDER_C[1] == 7; }));
-    fields.clear();
-    pupilTyping(3);
+    pupilTrying();
     run();
     standUp();
     for (int q = 1; q <= 4; ++q) {
@@ -261,7 +251,7 @@ TEST_F(Siki41, ThePriceTableShowsItsRows) {
 TEST_F(Siki41, TotalsStandInFourPlaces) {
   prepareRun("SIKI41", 13);
   seed(seedWhere(w, [](const shared::SharedVars& o) { return o.ORDER_A[1] == 9 && o.ORDER_C[1] == 6; }));
-  pupilTyping(4, {"", "", "", "35"});
+  pupilTrying({"", "", "", "35"});
   run();
   standUp();
   EXPECT_EQ(text(1, 2, 6), "だい金");
@@ -282,8 +272,8 @@ TEST_F(Siki41, TheTypedWeightEndsWhereTheWholeEnds) {
   prepareRun("SIKI41", 17);
   const auto known37asked58 = [](double r1, double r2) { return int(r1 * 90) == 27 && int(r2 * 90) == 48; };
   seed(seedWhereQuestion(4, known37asked58));
-  pupilTyping(5, {"", "", "", "57.9", "58.0"});
-  onField = [this](size_t n) {
+  pupilTrying({"", "", "", "57.9", "58.0"});
+  onField = [this](int n) {
     if (n != 5) return;
     EXPECT_EQ(numbersIn(screen().rowText(5)), (std::vector<int>{37, 95}));
     EXPECT_EQ(pixel(305, 266), 9);  // the whole's bar ends at 305
@@ -304,9 +294,9 @@ TEST_F(Siki41, TheTypedWeightEndsWhereTheWholeEnds) {
 TEST_F(Siki41, OneHintReplacesTheOtherCleanly) {
   prepareRun("SIKI41", 18);
   seed(17);
-  pupilTyping(5, {"9990", "1", kEscKey});
+  pupilTrying({"9990", "1", kEscKey});
   QImage hint;
-  onField = [this, &hint](size_t n) {
+  onField = [this, &hint](int n) {
     if (n == 3) hint = screen().image().copy(480, 0, 96, 33);
   };
   run();
@@ -324,8 +314,8 @@ TEST_F(Siki41, OneHintReplacesTheOtherCleanly) {
 TEST_F(Siki41, ATypedCountMarksTheItems) {
   prepareRun("SIKI41", 25);
   seed(26);
-  pupilTyping(7, {"250", kEscKey});
-  onField = [this](size_t n) {
+  pupilTrying({"250", kEscKey});
+  onField = [this](int n) {
     if (n != 2) return;
     EXPECT_EQ(messages[1].rfind("大きい", 0), 0u);
     for (int i = 0; i <= 20; ++i) EXPECT_EQ(pixel(20 + 30 * i, 408), 15) << i;
@@ -338,7 +328,7 @@ TEST_F(Siki41, ATypedCountMarksTheItems) {
 TEST_F(Siki41, TheRulesAreDarkAndTheModeIsFourAfter) {
   seed(27);
   prepareRun("SIKI41", 21);
-  pupilTyping(6);
+  pupilTrying();
   run();
   standUp();
   EXPECT_EQ(screen().cellAt(0, 1).ch, "=");
@@ -348,47 +338,33 @@ TEST_F(Siki41, TheRulesAreDarkAndTheModeIsFourAfter) {
   EXPECT_EQ(v.RESULT, "合");
 }
 
-// Three misses: the field is cleared and " まちがい " shows, also with HINT_MODE 0 left by another
-// unit; the run ends and a failed run is booked.
+// Three misses: the field is cleared and " まちがい " shows, never the answer, also with HINT_MODE 0
+// left by another unit; the run ends and a failed run is booked.
 TEST_F(Siki41, ThreeMissesGiveTheQuestionUp) {
   v.HINT_MODE = 0;
   seed(28);
   prepareRun("SIKI41", 9);
-  pupilTyping(3, {"1", "2", "3"});
-  std::string given;
-  w.host.onPresent = [&given](const platform::Canvas& sc) {
-    if (sc.rowText(0).find("まちがい") != std::string::npos) given = sc.textAt(30, 0, 10);
-  };
+  pupilTrying({"1", "2", "3"});
   run();
   standUp();
-  EXPECT_EQ(given, " まちがい ");
+  EXPECT_EQ(text(30, 0, 10), " まちがい ");
+  EXPECT_FALSE(sawInRowZero("答は"));
   EXPECT_EQ(text(17, 4, 5), "     ");
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(v.HINT_MODE, 0);
-  expectFailedRunBooked("SIKI41");
+  expectFailBooked("SIKI41");
 }
 
 TEST_F(Siki41, EscBreaksTheRunOff) {
   seed(29);
-  prepareRun("SIKI41", 31);
-  pupilTyping(8, {"", kEscKey});
-  run();
-  EXPECT_EQ(fields.size(), 2u);
-  expectBrokenOff("SIKI41");
+  breakOffRun("SIKI41", 31, siki41Answer, 2);
+  EXPECT_EQ(answered.size(), 2u);
 }
 
 TEST_F(Siki41, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) {
   seed(30);
-  prepareRun("SIKI41", 6, 12, 10);
-  pupil([this](std::optional<Field> f) -> std::string {
-    if (!f) return "";
-    fields.push_back(*f);
-    w.host.after(6);
-    return std::to_string(rightAnswer(2, *f)) + "\r";
-  }, "_");
-  run();
-  EXPECT_EQ(fields.size(), 2u);
-  expectTimeLimitEnded("SIKI41");
+  runOutOfTime("SIKI41", 6, siki41Answer);
+  EXPECT_EQ(text(30, 0, 8), "時間です");
 }
 
 }  // namespace

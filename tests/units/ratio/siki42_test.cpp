@@ -1,6 +1,9 @@
 // SIKI42 (expressions and the order of operations): the expressions and rows apart from the screen
 // over every order, and pupils who work out the first part of the expression they see, fill the
 // hidden numbers of the rows, type wrong parts, break off or run out of time.
+#include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -173,6 +176,37 @@ TEST(Siki42Questions, ThePupilsRuleOfTheFirstOperation) {
   EXPECT_EQ(firstOperation("２００－８０＋７０"), "200-80");
 }
 
+// The keys of a typed part: "*" for "×" and "/" for "÷".
+std::string keysOf(const std::string& part) {
+  std::string keys;
+  for (const std::string& ch : rt::chars(part)) keys += ch == "×" ? "*" : ch == "÷" ? "/" : ch;
+  return keys;
+}
+
+// The part the keys type: "×" for "*" and "÷" for "/".
+std::string partOfKeys(const std::string& keys) {
+  std::string part;
+  for (char c : keys) part += c == '*' ? std::string("×") : c == '/' ? std::string("÷") : std::string(1, c);
+  return part;
+}
+
+// What a pupil types at a field of SIKI42. Captions 1 to 4 show the expression in row 5, 5 and 6 in
+// row 4 and, once the first part is worked out, the line that is left in row 6. In the rows of
+// caption 7 the hidden number is the first equation's result (the field ends in column 24) or its
+// second number (30); in caption 8 the digit across the "=" from the hidden one.
+std::optional<Typed> siki42Answer(const platform::Canvas& s, Field f) {
+  if (f == Field{22, 2}) {
+    if (!rt::trim(s.textAt(0, 5, 40)).empty()) return keysOf(firstOperation(s.textAt(0, 5, 40)));
+    const std::string worked = s.textAt(6, 6, 34);
+    return keysOf(firstOperation(rt::trim(worked).empty() ? s.textAt(6, 4, 34) : worked));
+  }
+  const std::vector<int> n = numbersIn(s.textAt(0, f.row, 40));
+  if (f.col == 24) return std::to_string(n.at(2));
+  if (f.col == 30) return std::to_string(n.at(1));
+  const int k = (f.col - 6) / 5;
+  return std::to_string(numberAt(s, 6 + 5 * ((k + 3) % 6), f.row, 1));
+}
+
 class Siki42 : public RatioUnit {
 protected:
   // The seed whose two draws at the start of the run give orders that `fit` (P from the first draw,
@@ -192,53 +226,21 @@ protected:
     return 0;
   }
 
-  // A pupil who reads the expression (or row) and types `tries` in turn ("" the right answer), then
-  // the right answers.
-  void pupilTyping(int caption, std::vector<std::string> tries = {}) {
-    const bool rows = caption >= 7;
-    pupil(
-        [this, caption, rows, tries](std::optional<Field> f) -> std::string {
-          if (!f) return "";
-          fields.push_back(*f);
-          messages.push_back(text(30, 0, 10));
-          colors.push_back(screen().textColor());
-          std::string typed = fields.size() <= tries.size() ? tries[fields.size() - 1] : "";
-          if (typed.empty()) typed = rows ? hiddenNumber(*f) : firstPartOnScreen(caption);
-          return typed == kEscKey ? typed : keysFor(typed) + "\r";
-        },
-        rows ? "_" : "＿");
-  }
-
-  // The keys of a typed part: "*" for "×" and "/" for "÷".
-  static std::string keysFor(const std::string& part) {
-    std::string keys;
-    for (const std::string& ch : rt::chars(part)) keys += ch == "×" ? "*" : ch == "÷" ? "/" : ch;
-    return keys;
-  }
-
-  // Captions 1 to 4: the expression in row 5; 5 and 6: in row 4, or the line in row 6 once it shows.
-  std::string firstPartOnScreen(int caption) {
-    if (caption <= 4) return firstOperation(text(0, 5, 40));
-    const std::string worked = text(6, 6, 34);
-    return firstOperation(rt::trim(worked).empty() ? text(6, 4, 34) : worked);
-  }
-
-  // Caption 7: the hidden number is the first equation's result (column 24) or its second number
-  // (30). Caption 8: the digit across the "=" from the hidden one.
-  std::string hiddenNumber(Field f) {
-    const std::vector<int> n = numbersIn(text(0, f.row, 40));
-    if (f.col == 24) return std::to_string(n[2]);
-    if (f.col == 30) return std::to_string(n[1]);
-    const int k = (f.col - 6) / 5;
-    return std::to_string(numberAt(screen(), 6 + 5 * ((k + 3) % 6), f.row, 1));
+  // A pupil who reads each question and types `tries` in turn where they are not empty; the message
+  // area and the colour each field is typed in are noted as it opens.
+  void pupilTrying(std::vector<std::string> tries = {}) {
+    seatReadingPupil(siki42Answer, [this, tries](int n, const Answered&) -> std::optional<std::string> {
+      messages.push_back(text(30, 0, 10));
+      colors.push_back(screen().textColor());
+      if (n <= int(tries.size()) && !tries[size_t(n - 1)].empty()) return tries[size_t(n - 1)];
+      return std::nullopt;
+    });
   }
 
   int buzzers() const { return soundsOf(kBuzzerMs); }
-  int chimes() const { return soundsOf(kChimeMs); }
 
-  std::vector<Field> fields;
-  std::vector<std::string> messages;  // the message area when each field opened
-  std::vector<int> colors;            // the text colour each try is typed in
+  std::vector<std::string> messages;
+  std::vector<int> colors;
 };
 
 class Siki42Captions : public Siki42, public ::testing::WithParamInterface<int> {};
@@ -246,24 +248,31 @@ class Siki42Captions : public Siki42, public ::testing::WithParamInterface<int> 
 TEST_P(Siki42Captions, APupilWhoWorksOutEachPartPassesAndThePassIsBooked) {
   const int caption = GetParam(), exercise = exerciseOf(caption, caption % 4 + 1);
   seed(300 + caption);
-  prepareRun("SIKI42", exercise);
-  pupilTyping(caption);
-  run();
-  standUp();
+  passRun("SIKI42", exercise, siki42Answer);
   const int Q = s::questionCount(exercise);
-  EXPECT_EQ(int(fields.size()), caption == 5 || caption == 6 ? 2 * Q : Q);
-  EXPECT_EQ(chimes(), int(fields.size()));
+  EXPECT_EQ(int(answered.size()), caption == 5 || caption == 6 ? 2 * Q : Q);
   EXPECT_EQ(buzzers(), 0);
   EXPECT_EQ(v.HINT_MODE, caption >= 7 ? 0 : 1);
   w.savePng("ratio-siki42_caption" + std::to_string(caption));
-  expectPassBooked("SIKI42", exercise);
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, Siki42Captions, ::testing::Range(1, 9),
                          [](const auto& info) { return "caption" + std::to_string(info.param); });
 
+// Three wrong parts or numbers give the first question up with "答は" and the right text or number.
+TEST_F(Siki42, WrongPartsGiveTheQuestionUpWithItsAnswer) {
+  bookAfresh = true;
+  for (const int exercise : {1, 10, 30}) {
+    seed(exercise);
+    failRun("SIKI42", exercise, siki42Answer);
+    EXPECT_EQ(v.HINT_MODE, 0);
+    forgetRowZero();
+    answered.clear();
+  }
+}
+
 // Record 7, (a+b)×(c-d), on the screen: the expression at (6,4), the lines at (4,6) and (4,8), as
-// in the worked example (60+20)×(42-7).
+// in the worked example (60+20)×(42-7). The "-" part turned round is wrong.
 TEST_F(Siki42, ThreeOperationsShowTheirLines) {
   prepareRun("SIKI42", 21);
   std::array<int, 10> drawnP{};
@@ -273,28 +282,27 @@ TEST_F(Siki42, ThreeOperationsShowTheirLines) {
   }));
   const s::OrderQuestion q = s::orderQuestion(6, {7, v.ORDER_B[1], v.ORDER_C[1], drawnP[1]});
   const s::Part first = q.parts[0], second = q.parts[1];
-  std::vector<std::string> prompts;
-  pupilTyping(6, {first.swapped, second.right.substr(second.right.find('-') + 1) + "-" +
-                                     second.right.substr(0, second.right.find('-')),
-                  second.right, kEscKey});
-  w.host.onPresent = [&](const platform::Canvas& sc) {
-    if (fields.size() == 3 && prompts.empty() && sc.textAt(4, 8, 2) == "＝") {
-      prompts.push_back(sc.textAt(4, 2, 18));
-      EXPECT_EQ(rt::trim(sc.textAt(6, 4, 34)), rt::toFullWidth(q.expression));
-      EXPECT_EQ(rt::trim(sc.textAt(4, 6, 36)), "＝" + rt::toFullWidth(q.workedLines[0]));
-      EXPECT_EQ(rt::trim(sc.textAt(4, 8, 36)), "＝" + rt::toFullWidth(q.workedLines[1]));
-      EXPECT_EQ(q.workedLines[0], std::to_string(int(first.value)) + "×(" + second.right + ")");
-      EXPECT_EQ(sc.cellAt(4, 8).color, 3);
-      EXPECT_EQ(sc.cellAt(4, 6).color, 7);
-      w.savePng("ratio-siki42_worked_example");
-    }
+  const size_t minus = second.right.find('-');
+  const std::string turned = second.right.substr(minus + 1) + "-" + second.right.substr(0, minus);
+  pupilTrying({keysOf(first.swapped), turned, "", kEscKey});
+  bool looked = false;
+  watching = [&](const platform::Canvas& sc) {
+    if (looked || answered.size() != 3 || sc.textAt(4, 8, 2) != "＝") return;
+    looked = true;
+    EXPECT_EQ(sc.textAt(4, 2, 18), "つぎの計算の式は? ");
+    EXPECT_EQ(rt::trim(sc.textAt(6, 4, 34)), rt::toFullWidth(q.expression));
+    EXPECT_EQ(rt::trim(sc.textAt(4, 6, 36)), "＝" + rt::toFullWidth(q.workedLines[0]));
+    EXPECT_EQ(rt::trim(sc.textAt(4, 8, 36)), "＝" + rt::toFullWidth(q.workedLines[1]));
+    EXPECT_EQ(q.workedLines[0], rt::numStr(float(first.value)) + "×(" + second.right + ")");
+    EXPECT_EQ(sc.cellAt(4, 8).color, 3);
+    EXPECT_EQ(sc.cellAt(4, 6).color, 7);
+    w.savePng("ratio-siki42_worked_example");
   };
   run();
-  ASSERT_EQ(prompts.size(), 1u);
-  EXPECT_EQ(prompts[0], "つぎの計算の式は? ");
-  EXPECT_EQ(messages[2], "もういちど");  // the "-" part turned round is wrong
+  EXPECT_TRUE(looked);
+  EXPECT_EQ(messages[2], "もういちど");
   EXPECT_EQ(buzzers(), 1);
-  // Caption 6 types in the colour of the misses (5, then 6); caption 5 in its own.
+  // Caption 6 types in the colour of the misses (5, then 6).
   EXPECT_EQ(colors[0], 5);
   EXPECT_EQ(colors[2], 6);
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
@@ -308,26 +316,22 @@ TEST_P(Siki42GivingUp, ThreeMissesOverBothPartsGiveTheQuestionUp) {
   const std::vector<std::string> tries = GetParam();
   seed(17);
   prepareRun("SIKI42", 17);
-  pupilTyping(5, tries);
-  std::string given;
-  w.host.onPresent = [&given](const platform::Canvas& sc) {
-    if (sc.rowText(0).find("答は") != std::string::npos) given = sc.rowText(0);
-  };
+  pupilTrying(tries);
   run();
   standUp();
-  EXPECT_EQ(int(fields.size()), int(tries.size()));
+  EXPECT_EQ(answered.size(), tries.size());
   EXPECT_EQ(buzzers(), 3);
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(v.HINT_MODE, 0);
-  EXPECT_NE(given.find("答は"), std::string::npos);
+  EXPECT_TRUE(answerShown(partOfKeys(answered.back().right))) << answered.back().right;
   EXPECT_EQ(text(30, 0, 10), std::string(10, ' '));  // cleared after the pause
-  EXPECT_EQ(text(1, 0, 5), "[17]1");
-  expectFailedRunBooked("SIKI42");
+  EXPECT_EQ(headerQuestion(screen()), 1);
+  expectFailBooked("SIKI42");
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, Siki42GivingUp,
                          ::testing::Values(std::vector<std::string>{"1+1", "2+2", "3+3"},
-                                           std::vector<std::string>{"1+1", "", "2+2", "3+3"}),
+                                           std::vector<std::string>{"", "1+1", "2+2", "3+3"}),
                          [](const auto& info) { return info.param.size() == 3 ? "atTheFirstPart" : "atTheSecondPart"; });
 
 // Caption 7, level 2, with c = 9 × 9 hidden (oA = 9 hides the second number): "081" is right, by
@@ -337,10 +341,10 @@ TEST_F(Siki42, AHiddenNumberIsJudgedByValue) {
   seed(seedWhereDraws([](const std::array<int, 10>& P, const shared::SharedVars& o) {
     return o.ORDER_A[1] == 9 && P[1] == 9;
   }));
-  pupilTyping(7, {"90", "8", "081"});
+  pupilTrying({"90", "8", "081"});
   run();
   standUp();
-  EXPECT_EQ(fields[0], (Field{30, 5}));
+  EXPECT_EQ(answered[0].at, (Field{30, 5}));
   EXPECT_EQ(messages[1].rfind("大きい", 0), 0u);
   EXPECT_EQ(messages[2].rfind("小さい", 0), 0u);
   EXPECT_EQ(numberAt(screen(), 29, 5, 2), 81);
@@ -354,45 +358,28 @@ TEST_F(Siki42, AHiddenNumberIsJudgedByValue) {
   w.savePng("ratio-siki42_relation_rows");
 }
 
+// A typed 0 is always smaller than the hidden digit; the given-up row shows "答は" and the number.
 TEST_F(Siki42, AGivenUpRowShowsItsNumber) {
   seed(5);
   prepareRun("SIKI42", 29);
-  pupilTyping(8, {"0", "0", "0"});
-  std::string given;
-  w.host.onPresent = [&given](const platform::Canvas& sc) {
-    if (sc.rowText(0).find("答は") != std::string::npos) given = sc.textAt(30, 0, 6);
-  };
+  pupilTrying({"0", "0", "0"});
   run();
-  EXPECT_EQ(given.rfind("答は ", 0), 0u);
-  EXPECT_EQ(messages[1].rfind("小さい", 0), 0u);  // a typed 0 is always smaller
+  EXPECT_TRUE(answerShown(answered.back().right));
+  EXPECT_EQ(messages[1].rfind("小さい", 0), 0u);
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(v.HINT_MODE, 0);
 }
 
 TEST_F(Siki42, EscBreaksTheRunOff) {
   seed(11);
-  prepareRun("SIKI42", 9);
-  pupilTyping(3, {"", kEscKey});
-  run();
-  EXPECT_EQ(fields.size(), 2u);
-  expectBrokenOff("SIKI42");
+  breakOffRun("SIKI42", 9, siki42Answer, 2);
+  EXPECT_EQ(answered.size(), 2u);
 }
 
 TEST_F(Siki42, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) {
   seed(12);
-  prepareRun("SIKI42", 4, 12, 10);
-  // He thinks six seconds over each part.
-  pupil(
-      [this](std::optional<Field> f) -> std::string {
-        if (!f) return "";
-        fields.push_back(*f);
-        w.host.after(6);
-        return keysFor(firstOperation(text(0, 5, 40))) + "\r";
-      },
-      "＿");
-  run();
-  EXPECT_EQ(fields.size(), 2u);
-  expectTimeLimitEnded("SIKI42");
+  runOutOfTime("SIKI42", 4, siki42Answer);
+  EXPECT_EQ(text(30, 0, 8), "時間です");
 }
 
 }  // namespace
