@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -155,6 +156,69 @@ void prompt(int row, const std::string& asking, const std::string& above = "← 
 void downColumn(int firstRow, int color, const std::string& title) {
   int row = firstRow;
   for (const std::string& ch : rt::chars(title)) printAt(1, row++, color, ch);
+}
+
+// One piece of a table's frame: text at a cell, the run's number through a mask at a cell, a letter
+// at a cell, text drawn as graphics at a pixel, or a title down column 1 from a row.
+struct FramePiece {
+  enum Kind { Text, Number, X, Y, Graphic, Down };
+  Kind kind;
+  int x, y, color;
+  std::string_view text = {};
+};
+
+// The frames of captions 5 to 8; each letter stands right behind the text before it.
+constexpr FramePiece kTotalFrame[] = {
+    {FramePiece::Text, 1, 1, 1, "かごを"},   {FramePiece::X, 7, 1, 3},
+    {FramePiece::Text, 9, 1, 2, " はこを"},  {FramePiece::Y, 16, 1, 5},
+    {FramePiece::Text, 19, 1, 7, "全体は"},  {FramePiece::X, 25, 1, 15},
+    {FramePiece::Text, 28, 1, 7, "+ "},      {FramePiece::Y, 30, 1, 15},
+    {FramePiece::Number, 32, 1, 7, "=###"},  {FramePiece::Text, 6, 10, 7, "0"},
+    {FramePiece::Graphic, 80, 226, 15, "50"}, {FramePiece::Graphic, 64, 121, 15, "100"},
+    {FramePiece::Down, 1, 5, 3, "みかんの数"}, {FramePiece::Y, 4, 2, 5},
+    {FramePiece::Text, 6, 2, 2, "→"},        {FramePiece::X, 4, 11, 3},
+    {FramePiece::Text, 6, 11, 1, "→"},
+};
+constexpr FramePiece kAgesFrame[] = {
+    {FramePiece::Text, 1, 1, 2, "  兄を"},    {FramePiece::X, 7, 1, 5},
+    {FramePiece::Text, 9, 1, 1, " 　弟を"},   {FramePiece::Y, 16, 1, 3},
+    {FramePiece::Text, 19, 1, 7, "  差は"},   {FramePiece::X, 25, 1, 15},
+    {FramePiece::Text, 28, 1, 7, "- "},       {FramePiece::Y, 30, 1, 15},
+    {FramePiece::Number, 32, 1, 7, "=###"},   {FramePiece::Graphic, 80, 334, 14, " 0"},
+    {FramePiece::Graphic, 80, 226, 14, "10"}, {FramePiece::Graphic, 80, 115, 14, "20"},
+    {FramePiece::Down, 1, 4, 3, "二人の年れい"}, {FramePiece::X, 4, 2, 5},
+    {FramePiece::Text, 7, 2, 2, "→"},         {FramePiece::Y, 4, 11, 3},
+    {FramePiece::Text, 7, 11, 1, "→"},
+};
+constexpr FramePiece kBlocksFrame[] = {
+    {FramePiece::Text, 1, 1, 1, "数は"},           {FramePiece::X, 5, 1, 3},
+    {FramePiece::Text, 7, 1, 1, "こ"},             {FramePiece::Number, 10, 1, 7, "一こが #cm"},
+    {FramePiece::Text, 21, 1, 6, "高さは"},        {FramePiece::Y, 27, 1, 13},
+    {FramePiece::Number, 30, 1, 6, "= # x "},      {FramePiece::X, 36, 1, 13},
+    {FramePiece::Graphic, 80, 344, 14, " 0"},      {FramePiece::Graphic, 80, 247, 14, "20"},
+    {FramePiece::Graphic, 80, 156, 14, "40"},      {FramePiece::Down, 1, 4, 6, "積んだ高さ"},
+    {FramePiece::Y, 2, 2, 13},                     {FramePiece::Text, 4, 2, 6, "(cm)"},
+    {FramePiece::X, 3, 11, 3},                     {FramePiece::Text, 6, 11, 1, "→"},
+};
+constexpr FramePiece kSidesFrame[] = {
+    {FramePiece::Text, 0, 1, 1, "一辺が"},         {FramePiece::X, 6, 1, 3},
+    {FramePiece::Text, 8, 1, 1, "cmの"},           {FramePiece::Number, 12, 1, 7, "正#角形の"},
+    {FramePiece::Text, 21, 1, 6, "まわりは"},      {FramePiece::Y, 29, 1, 13},
+    {FramePiece::Text, 31, 1, 6, "="},             {FramePiece::X, 32, 1, 13},
+    {FramePiece::Number, 35, 1, 6, "x #"},         {FramePiece::Graphic, 80, 344, 14, " 0"},
+    {FramePiece::Graphic, 80, 245, 14, "20"},      {FramePiece::Graphic, 80, 156, 14, "40"},
+    {FramePiece::Down, 1, 4, 6, "まわりの長さ"},   {FramePiece::Y, 2, 2, 13},
+    {FramePiece::Text, 3, 2, 6, "(cm)"},           {FramePiece::X, 6, 11, 3},
+    {FramePiece::Text, 8, 11, 1, "→"},
+};
+
+std::span<const FramePiece> framePieces(int caption) {
+  switch (caption) {
+    case 5: return kTotalFrame;
+    case 6: return kAgesFrame;
+    case 7: return kBlocksFrame;
+    default: return kSidesFrame;
+  }
 }
 
 class Run : public kit::Drill {
@@ -377,77 +441,18 @@ class Run : public kit::Drill {
     screen().line(580, base, 580, base - height, 1);
   }
 
-  // Text at a cell followed by a letter in its own colour.
-  static void textThenLetter(int col, int row, int color, const std::string& text, bool y, int letterColor) {
-    printAt(col, row, color, text);
-    (y ? letterY : letterX)(col + rt::width(text), row, letterColor);
-  }
-
-  void frame() {
-    auto& s = screen();
-    switch (caption()) {
-      case 5:
-        textThenLetter(1, 1, 1, "かごを", false, 3);
-        textThenLetter(9, 1, 2, " はこを", true, 5);
-        textThenLetter(19, 1, 7, "全体は", false, 15);
-        textThenLetter(28, 1, 7, "+ ", true, 15);
-        printUsingAt(32, 1, 7, "=###", {double(10 * table_.t)});
-        printAt(6, 10, 7, "0");
-        s.graphicText(80, 226, "50", 15);
-        s.graphicText(64, 121, "100", 15);
-        downColumn(5, 3, "みかんの数");
-        letterY(4, 2, 5);
-        printAt(6, 2, 2, "→");
-        letterX(4, 11, 3);
-        printAt(6, 11, 1, "→");
-        break;
-      case 6:
-        textThenLetter(1, 1, 2, "  兄を", false, 5);
-        textThenLetter(9, 1, 1, " 　弟を", true, 3);
-        printAt(19, 1, 7, "  差は");
-        letterX(25, 1, 15);
-        textThenLetter(28, 1, 7, "- ", true, 15);
-        printUsingAt(32, 1, 7, "=###", {double(table_.d)});
-        s.graphicText(80, 334, " 0", 14);
-        s.graphicText(80, 226, "10", 14);
-        s.graphicText(80, 115, "20", 14);
-        downColumn(4, 3, "二人の年れい");
-        letterX(4, 2, 5);
-        printAt(7, 2, 2, "→");
-        letterY(4, 11, 3);
-        printAt(7, 11, 1, "→");
-        break;
-      case 7:
-        textThenLetter(1, 1, 1, "数は", false, 3);
-        printAt(7, 1, 1, "こ");
-        printUsingAt(10, 1, 7, "一こが #cm", {double(table_.a)});
-        textThenLetter(21, 1, 6, "高さは", true, 13);
-        textThenLetter(30, 1, 6, rt::formatUsing("= # x ", {double(table_.a)}), false, 13);
-        s.graphicText(80, 344, " 0", 14);
-        s.graphicText(80, 247, "20", 14);
-        s.graphicText(80, 156, "40", 14);
-        downColumn(4, 6, "積んだ高さ");
-        letterY(2, 2, 13);
-        printAt(4, 2, 6, "(cm)");
-        letterX(3, 11, 3);
-        printAt(6, 11, 1, "→");
-        break;
-      default:
-        textThenLetter(0, 1, 1, "一辺が", false, 3);
-        printAt(8, 1, 1, "cmの");
-        printUsingAt(12, 1, 7, "正#角形の", {double(table_.k)});
-        textThenLetter(21, 1, 6, "まわりは", true, 13);
-        textThenLetter(31, 1, 6, "=", false, 13);
-        printUsingAt(35, 1, 6, "x #", {double(table_.k)});
-        s.graphicText(80, 344, " 0", 14);
-        s.graphicText(80, 245, "20", 14);
-        s.graphicText(80, 156, "40", 14);
-        downColumn(4, 6, "まわりの長さ");
-        letterY(2, 2, 13);
-        printAt(3, 2, 6, "(cm)");
-        letterX(6, 11, 3);
-        printAt(8, 11, 1, "→");
-        break;
+  // The sentence of row 1, the axis and its title, and the letters heading the table's rows.
+  void frame() const {
+    const int number = caption() == 5 ? 10 * table_.t : caption() == 6 ? table_.d : caption() == 7 ? table_.a : table_.k;
+    for (const FramePiece& p : framePieces(caption())) {
+      switch (p.kind) {
+        case FramePiece::Text: printAt(p.x, p.y, p.color, std::string(p.text)); break;
+        case FramePiece::Number: printUsingAt(p.x, p.y, p.color, p.text, {double(number)}); break;
+        case FramePiece::X: letterX(p.x, p.y, p.color); break;
+        case FramePiece::Y: letterY(p.x, p.y, p.color); break;
+        case FramePiece::Graphic: screen().graphicText(p.x, p.y, p.text, p.color); break;
+        case FramePiece::Down: downColumn(p.y, p.color, std::string(p.text)); break;
+      }
     }
   }
 

@@ -122,17 +122,6 @@ std::optional<Typed> moji5Answer(const platform::Canvas& s, Field f) {
 
 class Moji5 : public RatioUnit {
 protected:
-  // A pupil who reads each question and types `tries` in turn where they are not empty; the message
-  // area at each field is noted as it opens, and `onField` looks at the screen then.
-  void pupilTrying(std::vector<std::string> tries = {}) {
-    seatReadingPupil(moji5Answer, [this, tries](int n, const Answered&) -> std::optional<std::string> {
-      messages.push_back(text(30, 0, 10));
-      if (onField) onField(n);
-      if (n <= int(tries.size()) && !tries[size_t(n - 1)].empty()) return tries[size_t(n - 1)];
-      return std::nullopt;
-    });
-  }
-
   int buzzers() const { return soundsOf(kBuzzerMs); }
   // Cells of a row whose text is `mark`.
   int marksInRow(int row, const std::string& mark) {
@@ -140,9 +129,6 @@ protected:
     for (int col = 0; col < 40; ++col) n += screen().cellAt(col, row).ch == mark ? 1 : 0;
     return n;
   }
-
-  std::vector<std::string> messages;  // the message area when each field opened
-  std::function<void(int)> onField;   // before he answers field n
 };
 
 class Moji5Captions : public Moji5, public ::testing::WithParamInterface<int> {};
@@ -175,7 +161,7 @@ TEST_F(Moji5, WrongTableValuesGiveTheQuestionUpWithItsAnswer) {
 TEST_F(Moji5, TheWorkedExampleMarksChestnutsAndTheTape) {
   prepareRun("MOJI5", 1);
   seed(seedWhere(w, [](const shared::SharedVars& o) { return o.ORDER_A[1] == 2 && o.ORDER_C[1] == 5; }));
-  pupilTrying({"3", "+3", "-3", "", kEscKey});
+  pupilTrying(moji5Answer, {"3", "+3", "-3", "", kEscKey});
   onField = [this](int n) {
     if (n == 1) {
       EXPECT_EQ(text(6, 1, 9), "＋ 3 =  8");
@@ -218,7 +204,7 @@ TEST_F(Moji5, TheWorkedExampleMarksChestnutsAndTheTape) {
 TEST_F(Moji5, TheLongestRowOfChestnutsMovesLeft) {
   prepareRun("MOJI5", 1);
   seed(seedWhere(w, [](const shared::SharedVars& o) { return o.ORDER_A[1] % 7 == 6 && o.ORDER_C[1] == 9; }));
-  pupilTrying({"", kEscKey});
+  pupilTrying(moji5Answer, {"", kEscKey});
   run();
   EXPECT_TRUE(zuIconAt(screen(), 1, 608, 200));
   EXPECT_EQ(text(38, 8, 2), "￣");
@@ -231,7 +217,7 @@ TEST_F(Moji5, DivisionIsTypedWithTheSlash) {
   v.HINT_MODE = 0;
   seed(31);
   prepareRun("MOJI5", 9);
-  pupilTrying({"*3"});
+  pupilTrying(moji5Answer, {"*3"});
   run();
   standUp();
   EXPECT_EQ(messages[1], "もういちど");
@@ -246,7 +232,7 @@ TEST_F(Moji5, TheRunStartsWithTheSizeHints) {
   v.HINT_MODE = 1;
   seed(32);
   prepareRun("MOJI5", 5);
-  pupilTrying({"-1"});
+  pupilTrying(moji5Answer, {"-1"});
   run();
   standUp();
   EXPECT_EQ(messages[1].rfind("小さい", 0), 0u);
@@ -264,7 +250,7 @@ TEST_P(Moji5GivingUp, ThreeMissesAtAnyStepGiveTheQuestionUp) {
   for (int i = 0; i < 3; ++i) tries.push_back("1");
   seed(40 + step);
   prepareRun("MOJI5", 13);
-  pupilTrying(tries);
+  pupilTrying(moji5Answer, tries);
   run();
   standUp();
   EXPECT_EQ(int(answered.size()), step + 3);
@@ -288,7 +274,7 @@ TEST_F(Moji5, TwoOperationsMarkTheBars) {
     return e.a == 3 && e.x == 6;
   }));
   const m::Equation e = m::equationOf(4, v.ORDER_A[1], v.ORDER_B[1], v.ORDER_C[1]);
-  pupilTrying({"", "/2", "", "7", "", kEscKey});
+  pupilTrying(moji5Answer, {"", "/2", "", "7", "", kEscKey});
   bool looked = false;
   watching = [&](const platform::Canvas&) {
     if (looked || answered.size() != 5 || pixel(70 + 36 * 6, 200) != 9) return;
@@ -313,7 +299,7 @@ TEST_F(Moji5, TwoOperationsMarkTheBars) {
 TEST_F(Moji5, StacksOfTheSameTotalGrowColumnByColumn) {
   prepareRun("MOJI5", 20);
   seed(seedWhere(w, [](const shared::SharedVars& o) { return o.ORDER_A[1] % 5 == 4; }));
-  pupilTrying({"95"});
+  pupilTrying(moji5Answer, {"95"});
   run();
   standUp();
   EXPECT_EQ(v.RESULT, "合");
@@ -335,7 +321,7 @@ TEST_F(Moji5, StacksOfTheSameTotalGrowColumnByColumn) {
 TEST_F(Moji5, TheNinthPerimeterRisesAboveTheGrid) {
   prepareRun("MOJI5", 32);
   seed(seedWhere(w, [](const shared::SharedVars& o) { return o.ORDER_A[1] % 6 == 5; }));
-  pupilTrying();
+  pupilTrying(moji5Answer);
   run();
   standUp();
   EXPECT_EQ(v.RESULT, "合");
@@ -351,7 +337,7 @@ TEST_F(Moji5, TheNinthPerimeterRisesAboveTheGrid) {
 TEST_F(Moji5, PointsFollowTheTable) {
   prepareRun("MOJI5", 21);
   seed(seedWhere(w, [](const shared::SharedVars& o) { return o.ORDER_A[1] % 5 == 2 && o.ORDER_C[1] % 5 == 1; }));
-  pupilTrying();
+  pupilTrying(moji5Answer);
   run();
   standUp();
   EXPECT_EQ(v.RESULT, "合");

@@ -152,17 +152,6 @@ std::optional<Typed> siki41Answer(const platform::Canvas& s, Field f) {
 
 class Siki41 : public RatioUnit {
 protected:
-  // A pupil who reads each question and types `tries` in turn where they are not empty; the message
-  // area at each field is noted as it opens, and `onField` looks at the screen then.
-  void pupilTrying(std::vector<std::string> tries = {}, double thinking = 0) {
-    seatReadingPupil(siki41Answer, [this, tries](int n, const Answered&) -> std::optional<std::string> {
-      messages.push_back(text(30, 0, 10));
-      if (onField) onField(n);
-      if (n <= int(tries.size()) && !tries[size_t(n - 1)].empty()) return tries[size_t(n - 1)];
-      return std::nullopt;
-    }, thinking);
-  }
-
   int buzzers() const { return soundsOf(kBuzzerMs); }
   int chimes() const { return soundsOf(kChimeMs); }
   // The seed whose orders and draws give question q of captions 5 and 6 the two draws that `fit`.
@@ -178,9 +167,6 @@ protected:
     ADD_FAILURE() << "no seed gives the draws";
     return 0;
   }
-
-  std::vector<std::string> messages;  // the message area when each field opened
-  std::function<void(int)> onField;   // before he answers field n
 };
 
 class Siki41Captions : public Siki41, public ::testing::WithParamInterface<int> {};
@@ -204,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Captions, Siki41Captions, ::testing::Range(1, 9),
 TEST_F(Siki41, TheWeightTableGrowsRowByRow) {
   prepareRun("SIKI41", 1);
   seed(seedWhere(w, [](const shared::SharedVars& o) { return o.ORDER_A[1] == 7 && o.ORDER_C[1] == 5; }));
-  pupilTrying();
+  pupilTrying(siki41Answer);
   run();
   standUp();
   EXPECT_EQ(v.RESULT, "合");
@@ -232,7 +218,7 @@ TEST_F(Siki41, ThePriceTableShowsItsRows) {
   for (const int level : {1, 3}) {
     prepareRun("SIKI41", exerciseOf(3, level));
     seed(seedWhere(w, [](const shared::SharedVars& o) { return o.ORDER_A[1] == 4 && o.ORDER_C[1] == 7; }));
-    pupilTrying();
+    pupilTrying(siki41Answer);
     run();
     standUp();
     for (int q = 1; q <= 4; ++q) {
@@ -251,7 +237,7 @@ TEST_F(Siki41, ThePriceTableShowsItsRows) {
 TEST_F(Siki41, TotalsStandInFourPlaces) {
   prepareRun("SIKI41", 13);
   seed(seedWhere(w, [](const shared::SharedVars& o) { return o.ORDER_A[1] == 9 && o.ORDER_C[1] == 6; }));
-  pupilTrying({"", "", "", "35"});
+  pupilTrying(siki41Answer, {"", "", "", "35"});
   run();
   standUp();
   EXPECT_EQ(text(1, 2, 6), "だい金");
@@ -272,7 +258,7 @@ TEST_F(Siki41, TheTypedWeightEndsWhereTheWholeEnds) {
   prepareRun("SIKI41", 17);
   const auto known37asked58 = [](double r1, double r2) { return int(r1 * 90) == 27 && int(r2 * 90) == 48; };
   seed(seedWhereQuestion(4, known37asked58));
-  pupilTrying({"", "", "", "57.9", "58.0"});
+  pupilTrying(siki41Answer, {"", "", "", "57.9", "58.0"});
   onField = [this](int n) {
     if (n != 5) return;
     EXPECT_EQ(numbersIn(screen().rowText(5)), (std::vector<int>{37, 95}));
@@ -294,7 +280,7 @@ TEST_F(Siki41, TheTypedWeightEndsWhereTheWholeEnds) {
 TEST_F(Siki41, OneHintReplacesTheOtherCleanly) {
   prepareRun("SIKI41", 18);
   seed(17);
-  pupilTrying({"9990", "1", kEscKey});
+  pupilTrying(siki41Answer, {"9990", "1", kEscKey});
   QImage hint;
   onField = [this, &hint](int n) {
     if (n == 3) hint = screen().image().copy(480, 0, 96, 33);
@@ -314,7 +300,7 @@ TEST_F(Siki41, OneHintReplacesTheOtherCleanly) {
 TEST_F(Siki41, ATypedCountMarksTheItems) {
   prepareRun("SIKI41", 25);
   seed(26);
-  pupilTrying({"250", kEscKey});
+  pupilTrying(siki41Answer, {"250", kEscKey});
   onField = [this](int n) {
     if (n != 2) return;
     EXPECT_EQ(messages[1].rfind("大きい", 0), 0u);
@@ -328,7 +314,7 @@ TEST_F(Siki41, ATypedCountMarksTheItems) {
 TEST_F(Siki41, TheRulesAreDarkAndTheModeIsFourAfter) {
   seed(27);
   prepareRun("SIKI41", 21);
-  pupilTrying();
+  pupilTrying(siki41Answer);
   run();
   standUp();
   EXPECT_EQ(screen().cellAt(0, 1).ch, "=");
@@ -344,7 +330,7 @@ TEST_F(Siki41, ThreeMissesGiveTheQuestionUp) {
   v.HINT_MODE = 0;
   seed(28);
   prepareRun("SIKI41", 9);
-  pupilTrying({"1", "2", "3"});
+  pupilTrying(siki41Answer, {"1", "2", "3"});
   run();
   standUp();
   EXPECT_EQ(text(30, 0, 10), " まちがい ");

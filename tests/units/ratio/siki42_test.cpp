@@ -226,21 +226,7 @@ protected:
     return 0;
   }
 
-  // A pupil who reads each question and types `tries` in turn where they are not empty; the message
-  // area and the colour each field is typed in are noted as it opens.
-  void pupilTrying(std::vector<std::string> tries = {}) {
-    seatReadingPupil(siki42Answer, [this, tries](int n, const Answered&) -> std::optional<std::string> {
-      messages.push_back(text(30, 0, 10));
-      colors.push_back(screen().textColor());
-      if (n <= int(tries.size()) && !tries[size_t(n - 1)].empty()) return tries[size_t(n - 1)];
-      return std::nullopt;
-    });
-  }
-
   int buzzers() const { return soundsOf(kBuzzerMs); }
-
-  std::vector<std::string> messages;
-  std::vector<int> colors;
 };
 
 class Siki42Captions : public Siki42, public ::testing::WithParamInterface<int> {};
@@ -284,7 +270,7 @@ TEST_F(Siki42, ThreeOperationsShowTheirLines) {
   const s::Part first = q.parts[0], second = q.parts[1];
   const size_t minus = second.right.find('-');
   const std::string turned = second.right.substr(minus + 1) + "-" + second.right.substr(0, minus);
-  pupilTrying({keysOf(first.swapped), turned, "", kEscKey});
+  pupilTrying(siki42Answer, {keysOf(first.swapped), turned, "", kEscKey});
   bool looked = false;
   watching = [&](const platform::Canvas& sc) {
     if (looked || answered.size() != 3 || sc.textAt(4, 8, 2) != "＝") return;
@@ -303,8 +289,8 @@ TEST_F(Siki42, ThreeOperationsShowTheirLines) {
   EXPECT_EQ(messages[2], "もういちど");
   EXPECT_EQ(buzzers(), 1);
   // Caption 6 types in the colour of the misses (5, then 6).
-  EXPECT_EQ(colors[0], 5);
-  EXPECT_EQ(colors[2], 6);
+  EXPECT_EQ(typingColors[0], 5);
+  EXPECT_EQ(typingColors[2], 6);
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
 }
 
@@ -316,7 +302,7 @@ TEST_P(Siki42GivingUp, ThreeMissesOverBothPartsGiveTheQuestionUp) {
   const std::vector<std::string> tries = GetParam();
   seed(17);
   prepareRun("SIKI42", 17);
-  pupilTrying(tries);
+  pupilTrying(siki42Answer, tries);
   run();
   standUp();
   EXPECT_EQ(answered.size(), tries.size());
@@ -341,16 +327,16 @@ TEST_F(Siki42, AHiddenNumberIsJudgedByValue) {
   seed(seedWhereDraws([](const std::array<int, 10>& P, const shared::SharedVars& o) {
     return o.ORDER_A[1] == 9 && P[1] == 9;
   }));
-  pupilTrying({"90", "8", "081"});
+  pupilTrying(siki42Answer, {"90", "8", "081"});
   run();
   standUp();
   EXPECT_EQ(answered[0].at, (Field{30, 5}));
   EXPECT_EQ(messages[1].rfind("大きい", 0), 0u);
   EXPECT_EQ(messages[2].rfind("小さい", 0), 0u);
   EXPECT_EQ(numberAt(screen(), 29, 5, 2), 81);
-  EXPECT_EQ(colors[0], 6);  // the unit's own colours: 6, 5, 3
-  EXPECT_EQ(colors[1], 5);
-  EXPECT_EQ(colors[2], 3);
+  EXPECT_EQ(typingColors[0], 6);  // the unit's own colours: 6, 5, 3
+  EXPECT_EQ(typingColors[1], 5);
+  EXPECT_EQ(typingColors[2], 3);
   EXPECT_EQ(v.RESULT, "合");
   for (int q = 1; q <= 5; ++q) EXPECT_EQ(text(12, q + 4, 1), "=") << "row " << q + 4;
   EXPECT_EQ(text(4, 1, 34), std::string(34, '='));
@@ -362,7 +348,7 @@ TEST_F(Siki42, AHiddenNumberIsJudgedByValue) {
 TEST_F(Siki42, AGivenUpRowShowsItsNumber) {
   seed(5);
   prepareRun("SIKI42", 29);
-  pupilTrying({"0", "0", "0"});
+  pupilTrying(siki42Answer, {"0", "0", "0"});
   run();
   EXPECT_TRUE(answerShown(answered.back().right));
   EXPECT_EQ(messages[1].rfind("小さい", 0), 0u);
