@@ -1,5 +1,6 @@
 // MOJI5 (letters in expressions): the equations and tables apart from the screen, and pupils who read
 // the equation or the table off the screen and type the operation and the value of x, or y.
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "ratio_pupil.h"
 #include "runtime/text.h"
+#include "units/kit/pixels.h"
 #include "units/ratio/Moji5.h"
 
 namespace sora::test {
@@ -136,11 +138,15 @@ class Moji5Captions : public Moji5, public ::testing::WithParamInterface<int> {}
 TEST_P(Moji5Captions, APupilWhoReadsTheScreenPassesAndThePassIsBooked) {
   const int caption = GetParam(), exercise = exerciseOf(caption, (caption + 2) % 4 + 1);
   seed(500 + caption);
-  passRun("MOJI5", exercise, moji5Answer);
+  prepareRun("MOJI5", exercise);
+  seatReadingPupil(moji5Answer);
+  run();
+  standUp();
+  w.savePng("ratio-moji5_caption" + std::to_string(caption));
   const int Q = m::questionCount(exercise), steps = caption <= 3 ? 2 : caption == 4 ? 3 : 1;
   EXPECT_EQ(int(answered.size()), steps * Q);
   EXPECT_EQ(buzzers(), 0);
-  w.savePng("ratio-moji5_caption" + std::to_string(caption));
+  expectPassBooked("MOJI5", exercise);
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, Moji5Captions, ::testing::Range(1, 9),
@@ -331,6 +337,26 @@ TEST_F(Moji5, TheNinthPerimeterRisesAboveTheGrid) {
   EXPECT_EQ(pixel(x9, 40), 13) << "above the top line at y = 100";
   EXPECT_EQ(numberAt(screen(), 7 + 3 * 9, 2, 2), 72);
   w.savePng("ratio-moji5_perimeters");
+}
+
+// Caption 7, level 2, a = 8: seven stacks of blocks, divided a block a line; the seventh is 56 cm,
+// 269 pixels, above the top line of the grid at y = 100, where its field's cells cut it.
+TEST_F(Moji5, StacksOfBlocksGrowBlockByBlock) {
+  prepareRun("MOJI5", 26);
+  seed(seedWhere(w, [](const shared::SharedVars& o) { return o.ORDER_A[1] % 7 == 6; }));
+  pupilTrying(moji5Answer);
+  run();
+  standUp();
+  EXPECT_EQ(v.RESULT, "合");
+  EXPECT_EQ(text(10, 1, 10), "一こが 8cm");
+  for (int q = 1; q <= 7; ++q) {
+    const int x = 104 + 48 * q + 12;
+    EXPECT_EQ(numberAt(screen(), 7 + 3 * q, 2, 2), 8 * q);
+    EXPECT_EQ(pixel(x, std::max(364 - units::kit::px(4.8 * 8 * q), 99) + 2), 9) << "the top block of stack " << q;
+    if (q > 1) EXPECT_EQ(pixel(x, 364 - units::kit::px(4.8 * 8)), 0) << "the line over the first block " << q;
+  }
+  EXPECT_EQ(364 - units::kit::px(4.8 * 56), 95);
+  w.savePng("ratio-moji5_blocks");
 }
 
 // Caption 6 over a whole run: the points of x and of the typed y.

@@ -175,11 +175,15 @@ TEST_P(Siki41Captions, APupilWhoReadsTheQuestionPassesAndThePassIsBooked) {
   const int caption = GetParam(), level = (caption + 1) % 4 + 1, exercise = exerciseOf(caption, level);
   v.HINT_MODE = 1;  // left by an earlier unit: SIKI41 hints with its own words and leaves it
   seed(400 + caption);
-  passRun("SIKI41", exercise, siki41Answer);
+  prepareRun("SIKI41", exercise);
+  seatReadingPupil(siki41Answer);
+  run();
+  standUp();
+  w.savePng("ratio-siki41_caption" + std::to_string(caption));
   EXPECT_EQ(int(answered.size()), s::questionCount(exercise));
   EXPECT_EQ(buzzers(), 0);
   EXPECT_EQ(v.HINT_MODE, 1);
-  w.savePng("ratio-siki41_caption" + std::to_string(caption));
+  expectPassBooked("SIKI41", exercise);
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, Siki41Captions, ::testing::Range(1, 9),

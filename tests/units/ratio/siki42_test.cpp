@@ -234,12 +234,16 @@ class Siki42Captions : public Siki42, public ::testing::WithParamInterface<int> 
 TEST_P(Siki42Captions, APupilWhoWorksOutEachPartPassesAndThePassIsBooked) {
   const int caption = GetParam(), exercise = exerciseOf(caption, caption % 4 + 1);
   seed(300 + caption);
-  passRun("SIKI42", exercise, siki42Answer);
+  prepareRun("SIKI42", exercise);
+  seatReadingPupil(siki42Answer);
+  run();
+  standUp();
+  w.savePng("ratio-siki42_caption" + std::to_string(caption));
   const int Q = s::questionCount(exercise);
   EXPECT_EQ(int(answered.size()), caption == 5 || caption == 6 ? 2 * Q : Q);
   EXPECT_EQ(buzzers(), 0);
   EXPECT_EQ(v.HINT_MODE, caption >= 7 ? 0 : 1);
-  w.savePng("ratio-siki42_caption" + std::to_string(caption));
+  expectPassBooked("SIKI42", exercise);
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, Siki42Captions, ::testing::Range(1, 9),
