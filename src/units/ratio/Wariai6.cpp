@@ -347,8 +347,7 @@ class Run : public kit::Drill {
   }
   bool calculator(int col, int row) {
     screen().color(symbolColor());
-    shared::IN0C(col, row);
-    return typed() != rt::kEsc;
+    return kit::calculatorField(col, row)();
   }
   bool field(int col, int row, int width, const std::string& unit) {
     screen().color(symbolColor());
