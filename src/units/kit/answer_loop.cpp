@@ -73,6 +73,13 @@ std::function<bool()> fullWidthField(int col, int row, int width) {
   };
 }
 
+std::function<bool()> calculatorField(int col, int row) {
+  return [=] {
+    shared::IN0C(col, row);
+    return answered();
+  };
+}
+
 std::function<bool()> Field::read() const {
   return pushed ? pushedField(column, row, width, unit) : numberField(column, row, width, unit);
 }
