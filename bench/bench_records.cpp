@@ -11,9 +11,9 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/recordfile.h"
+#include "record_screens/menu_screens.h"
+#include "record_screens/menu_state.h"
 #include "records/layout.h"
-#include "records/menu_screens.h"
-#include "records/menu_state.h"
 #include "records/session.h"
 #include "shared/vars.h"
 #include "shell/unit_table.h"
@@ -54,6 +54,7 @@ public:
   ~ClassOnDisk() {
     platform::Platform::setCurrent(previous_);
     records::resetSession();
+    records::resetMenuState();
     shared::resetVars();
   }
   static int64_t slot(int pupil) { return records::recordSlot(3, 1, pupil); }
@@ -131,6 +132,7 @@ public:
   ~SchoolOnDisk() {
     platform::Platform::setCurrent(previous_);
     records::resetSession();
+    records::resetMenuState();
     shared::resetVars();
   }
   platform::fake::FakeHost& host() { return host_; }

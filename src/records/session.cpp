@@ -1,7 +1,5 @@
 #include "records/session.h"
 
-#include "records/menu_state.h"
-
 namespace sora::records {
 
 namespace {
@@ -10,9 +8,6 @@ Session g_session;
 
 Session& session() { return g_session; }
 
-void resetSession() {
-  g_session = Session{};
-  resetMenuState();
-}
+void resetSession() { g_session = Session{}; }
 
 }  // namespace sora::records

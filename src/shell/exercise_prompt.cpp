@@ -5,7 +5,7 @@
 
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "records/hotclear.h"
+#include "record_screens/hotclear.h"
 #include "records/session.h"
 #include "runtime/number.h"
 #include "runtime/text.h"

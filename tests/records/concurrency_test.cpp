@@ -7,7 +7,7 @@
 
 #include "records/layout.h"
 #include "records/unitrecord.h"
-#include "records_fixture.h"
+#include "support/records_fixture.h"
 
 namespace sora::test {
 namespace {

@@ -5,7 +5,7 @@
 #include "records/diagnosis.h"
 #include "records/layout.h"
 #include "records/unitrecord.h"
-#include "records_fixture.h"
+#include "support/records_fixture.h"
 
 namespace sora::test {
 namespace {

@@ -5,14 +5,14 @@
 #include <random>
 
 #include "platform/failure.h"
+#include "record_screens/name_transfer.h"
 #include "records/diagnosis.h"
 #include "records/gridtiming.h"
 #include "records/layout.h"
 #include "records/namefile.h"
-#include "records/namelist.h"
 #include "records/unitrecord.h"
-#include "records_fixture.h"
 #include "runtime/cp932.h"
+#include "support/records_fixture.h"
 
 namespace sora::test {
 namespace {

@@ -1,12 +1,12 @@
 // The grid timing file and the hidden clearing of a grid unit's record.
 #include <gtest/gtest.h>
 
+#include "record_screens/hotclear.h"
 #include "records/gridtiming.h"
-#include "records/hotclear.h"
 #include "records/layout.h"
 #include "records/password.h"
 #include "records/unitrecord.h"
-#include "records_fixture.h"
+#include "support/records_fixture.h"
 
 namespace sora::test {
 namespace {

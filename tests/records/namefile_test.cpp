@@ -4,9 +4,9 @@
 #include "platform/failure.h"
 #include "records/layout.h"
 #include "records/namefile.h"
-#include "records_fixture.h"
 #include "runtime/cp932.h"
 #include "runtime/text.h"
+#include "support/records_fixture.h"
 
 namespace sora::test {
 namespace {

@@ -5,8 +5,8 @@
 #include <QCryptographicHash>
 
 #include "records/password.h"
-#include "records_fixture.h"
 #include "runtime/cp932.h"
+#include "support/records_fixture.h"
 
 namespace sora::test {
 namespace {

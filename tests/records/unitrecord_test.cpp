@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/failure.h"
+#include "record_screens/classview.h"
 #include "records/booking.h"
-#include "records/classview.h"
 #include "records/layout.h"
 #include "records/namefile.h"
 #include "records/unitrecord.h"
-#include "records_fixture.h"
+#include "support/records_fixture.h"
 
 namespace sora::test {
 namespace {
