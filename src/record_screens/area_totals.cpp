@@ -7,18 +7,24 @@
 #include "platform/platform.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/menu_state.h"
+#include "record_screens/pupil_records.h"
 #include "record_screens/screen_steps.h"
 #include "record_screens/totals_pages.h"
-#include "records/common.h"
 #include "records/layout.h"
 #include "records/session.h"
-#include "records/unitrecord.h"
 #include "shared/frames.h"
 #include "shared/vars.h"
 
-namespace sora::records {
+namespace sora::record_screens {
 
 using platform::pf;
+using records::Session;
+using records::kBlockRecords;
+using records::kClasses;
+using records::kGrades;
+using records::kPupilsPerClass;
+using records::recordSlot;
+using records::session;
 
 namespace {
 
@@ -115,7 +121,7 @@ void classRow(int unit, int slot) {
   platform::Canvas& c = screen();
   const int y = slot + 1;
   session().CUR_UNIT_CODE = unitCode(unit);
-  const int64_t base = blockBase(setClassIndex(), currentGrade());
+  const int64_t base = blockBase(sessionLogin().classIndex, currentGrade());
   const UnitRecords records = readUnitRecords(base + 1, base + kBlockRecords);
   c.locate(2, y);
   if (records.count < base + 1) {
@@ -230,4 +236,4 @@ void SCHOOLTOTALS0() {
                  schoolRow});
 }
 
-}  // namespace sora::records
+}  // namespace sora::record_screens

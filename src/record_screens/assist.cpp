@@ -5,11 +5,11 @@
 #include "platform/platform.h"
 #include "record_screens/records_menu.h"
 #include "record_screens/screen_steps.h"
-#include "records/common.h"
 #include "records/password.h"
+#include "records/session.h"
 #include "shared/vars.h"
 
-namespace sora::records {
+namespace sora::record_screens {
 
 using platform::pf;
 
@@ -19,7 +19,7 @@ namespace {
 bool passwordKey(int index) {
   std::string& answer = shared::vars().ANSWER;
   answer = pollKey();
-  return passwordKeyMatches(index, answer);
+  return records::passwordKeyMatches(records::session().RECORDS_FOLDER, index, answer);
 }
 
 }  // namespace
@@ -35,4 +35,4 @@ void ASSIST0() {
   openRecordsMenu();
 }
 
-}  // namespace sora::records
+}  // namespace sora::record_screens

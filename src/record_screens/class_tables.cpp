@@ -6,16 +6,19 @@
 #include "platform/platform.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/menu_state.h"
+#include "record_screens/pupil_records.h"
 #include "record_screens/screen_steps.h"
 #include "records/layout.h"
 #include "records/session.h"
-#include "records/unitrecord.h"
 #include "runtime/text.h"
 #include "shared/vars.h"
 
-namespace sora::records {
+namespace sora::record_screens {
 
 using platform::pf;
+using records::Session;
+using records::kPupilsPerClass;
+using records::session;
 
 namespace {
 
@@ -116,4 +119,4 @@ void PROBLEMTABLE0() {
   }
 }
 
-}  // namespace sora::records
+}  // namespace sora::record_screens

@@ -4,23 +4,24 @@
 #include <cmath>
 
 #include "platform/failure.h"
-#include "platform/files.h"
 #include "platform/platform.h"
 #include "record_screens/assist.h"
-#include "records/common.h"
+#include "record_screens/pupil_records.h"
+#include "record_screens/screen_steps.h"
+#include "records/classlog.h"
 #include "records/layout.h"
 #include "records/session.h"
-#include "records/unitrecord.h"
 #include "runtime/number.h"
 #include "shared/fields.h"
 #include "shared/sounds.h"
 #include "shared/vars.h"
 
-namespace sora::records {
+namespace sora::record_screens {
 
-namespace files = platform::files;
-using platform::Bytes;
 using platform::pf;
+using records::Session;
+using records::kPupilsPerClass;
+using records::session;
 
 namespace {
 
@@ -35,15 +36,10 @@ bool inFirstGroup(int pupil) {
 
 ClassTally readClass() {
   ClassTally tally;
-  std::vector<Bytes> block;
-  {
-    RecordFilePtr file = RFOPEN0();
-    const int64_t first = pupilSlot(1);
-    block = file->readRange(first, first + kPupilsPerClass - 1);
-  }
+  const ClassBlock block = readClassBlock(kPupilsPerClass, false);
   platform::Canvas& c = pf().screen();
   for (int n = 1; n <= kPupilsPerClass; ++n) {
-    RFDECODE0(block[static_cast<size_t>(n - 1)]);
+    RFDECODE0(block.units[static_cast<size_t>(n - 1)]);
     CLASSSUM0(tally);
     c.locate(18, 8);
     c.printNumber(static_cast<float>(n));
@@ -83,11 +79,10 @@ constexpr double kReportPause = 20;  // tenths of a second
 void appendClassLog(const ClassTally& tally) {
   const Session& s = session();
   const std::string line =
-      classLogLine(pf().date(), pf().time(), s.GRADE, s.CLASS, tally.runs, tally.seconds,
-                   s.LEARN_GRADE, s.CUR_UNIT_TITLE);
+      records::classLogLine(pf().date(), pf().time(), s.GRADE, s.CLASS, tally.runs, tally.seconds,
+                            s.LEARN_GRADE, s.CUR_UNIT_TITLE);
   try {
-    ensureFolder(recordsPath("\\REC"));
-    files::appendLines(classLogPath(), {line});
+    records::appendClassLog(s.RECORDS_FOLDER, s.GRADE, s.CLASS, line);
   } catch (const platform::Failure& f) {
     platform::Canvas& c = pf().screen();
     c.color(2);
@@ -98,10 +93,6 @@ void appendClassLog(const ClassTally& tally) {
 }
 
 }  // namespace
-
-std::string classLogPath() {
-  return recordsPath("\\REC\\" + classLogName(session().GRADE, session().CLASS));
-}
 
 void CLASSFRAME0() { pf().screen().box(0, 0, 639, 469, 0, platform::kSameAsEdge); }
 
@@ -137,4 +128,4 @@ void CLASSVIEW0() {
   }
 }
 
-}  // namespace sora::records
+}  // namespace sora::record_screens

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-namespace sora::records {
+namespace sora::record_screens {
 
 // Totals and histograms of one visit.
 struct ClassTally {
@@ -14,9 +14,6 @@ struct ClassTally {
   std::array<int, 33> group1{};  // pupils by passed exercises
   std::array<int, 33> group2{};
 };
-
-// RECORDS_FOLDER\REC\<GRADE>N<CLASS>.txt
-std::string classLogPath();
 
 // Clears the drawing area but its bottom ten pixel rows.
 void CLASSFRAME0();
@@ -27,4 +24,4 @@ void CLASSSUM0(ClassTally& tally);
 // One column of height b at slot `slot` (advanced by one) in `color`.
 void CLASSBAR0(int& slot, int color, int b);
 
-}  // namespace sora::records
+}  // namespace sora::record_screens

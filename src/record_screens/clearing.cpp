@@ -1,91 +1,44 @@
-// Clearing records by moving their files into backups: the current unit's record files, or those of
-// every unit, into the folder RFnBack, and the name file to nameBack.RF. A cleared file is gone from
-// its place; the record routines make it again, blank, when it is next opened.
-//
-// The files lie on a drive that every machine of the room books into, so nothing here may lose a
-// record: each file moves whole under its exclusive lock (a booking in progress ends first), the
-// backup is complete on disk before the file leaves its place, and a backup that is already there is
-// never replaced but renamed to a dated name beside it, so the newest backup is always where the
-// screen says.
-#include <ctime>
+// Clearing records from the records menu: the current unit's record files, or those of every unit,
+// into the folder RFnBack, and the name file to nameBack.RF (records/backup.h says how nothing is lost
+// on the way). A cleared file is gone from its place; the record routines make it again, blank, when
+// it is next opened.
 #include <string>
 
-#include "platform/failure.h"
-#include "platform/files.h"
 #include "platform/platform.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/menu_state.h"
+#include "record_screens/pupil_records.h"
 #include "record_screens/records_menu.h"
 #include "record_screens/screen_steps.h"
+#include "records/backup.h"
 #include "records/common.h"
-#include "records/layout.h"
 #include "records/namefile.h"
 #include "records/session.h"
 #include "records/unitrecord.h"
 #include "shared/frames.h"
 
-namespace sora::records {
+namespace sora::record_screens {
 
-namespace files = platform::files;
 using platform::pf;
+using records::Session;
+using records::backUp;
+using records::kBackupFolder;
+using records::session;
 
 namespace {
 
-constexpr std::string_view kBackupFolder = "\\RFnBack";
 const std::string kConfirmLine = "( 5:消去(初期化)go!  0:中 止 )        ";
 // Only the multiplication tables keep a diagnosis file beside their records.
 const std::string kDiagnosisUnit = "JYOU31";
-// Dated names tried for one old backup before giving up: far more than one second's clearings.
-constexpr int kMostDatedNames = 100;
 
 platform::Canvas& screen() { return pf().screen(); }
 
-// The moment a file was last written, as "20250314-103000" in local time.
-std::string dateStamp(const std::string& winPath) {
-  const std::time_t t = static_cast<std::time_t>(files::modifiedTime(winPath));
-  std::tm local{};
-  localtime_r(&t, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
+// A path in the records folder.
+std::string recordsPath(std::string_view tail) {
+  return records::recordsPath(session().RECORDS_FOLDER, tail);
 }
 
-// "...\JYOU31.RF" with a tag before its extension: "...\JYOU31_<tag>.RF".
-std::string tagged(const std::string& winPath, const std::string& tag) {
-  const size_t dot = winPath.rfind('.');
-  const size_t slash = winPath.find_last_of("\\/");
-  const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-  const size_t cut = hasExtension ? dot : winPath.size();
-  return winPath.substr(0, cut) + "_" + tag + winPath.substr(cut);
-}
-
-// An old backup goes to a name dated by when its records were last written, beside it; a counter
-// follows the date when that name is taken.
-void dateOldBackup(const std::string& backup) {
-  const std::string stamp = dateStamp(backup);
-  for (int n = 1; n <= kMostDatedNames; ++n) {
-    const std::string name = tagged(backup, n == 1 ? stamp : stamp + "_" + std::to_string(n));
-    if (files::moveToNew(backup, name) != files::MoveResult::TargetExists) return;
-  }
-  platform::fail(platform::err::kExists, "dateOldBackup", backup + ": no free dated name for it");
-}
-
-// Moves a records file to its backup; false when there is no such file, and then the backup that
-// is there stays where it is.
-bool backUp(const std::string& file, const std::string& backup) {
-  if (!files::exists(file)) return false;
-  for (int tries = 0; tries < kMostDatedNames; ++tries) {
-    if (files::exists(backup)) dateOldBackup(backup);
-    switch (files::moveToNew(file, backup)) {
-      case files::MoveResult::Moved: return true;
-      case files::MoveResult::SourceMissing: return false;
-      case files::MoveResult::TargetExists: break;  // another machine's backup came meanwhile
-    }
-  }
-  platform::fail(platform::err::kExists, "backUp", backup + ": keeps being replaced");
-}
-
-void makeBackupFolder() { ensureFolder(recordsPath(kBackupFolder)); }
+void makeBackupFolder() { records::ensureBackupFolder(session().RECORDS_FOLDER); }
 
 // The path line at (2,14), blanked first.
 void blankPathLine() {
@@ -110,7 +63,7 @@ bool CONFIRM0() {
 // ".RF2" of the diagnosis. The timing file ".RF3" stays.
 void BACKUPMOVE0() {
   const std::string code = session().CUR_UNIT_CODE;
-  const std::string source = recordsPath(std::string(kUnitFolder) + "\\" + code);
+  const std::string source = records::unitFolderPath(session().RECORDS_FOLDER, code);
   const std::string backup = recordsPath(std::string(kBackupFolder) + "\\" + code);
   blankPathLine();
   if (!backUp(source + ".RF", backup + ".RF")) showMissing(source + ".RF");
@@ -123,7 +76,7 @@ void CLEARHEADER0() {
   printAt(2, 12, menuState().CLEAR_MODE + " 消去");
   blankPathLine();
   c.printUsing("  &              & &                 &",
-               {menuState().MENU_UNIT_TITLE, recordsPath(std::string(kUnitFolder) + "\\" + code + ".RF")});
+               {menuState().MENU_UNIT_TITLE, records::unitRecordPath(session().RECORDS_FOLDER, code)});
   printAt(2, 16, recordsPath(kBackupFolder) + " に バックアップします");
 }
 
@@ -134,10 +87,10 @@ void CLEARUNIT0() {
   MenuState& m = menuState();
   // The file is not opened here: opening makes a missing file, and moving that blank file would
   // put it where the last backup is.
-  setClassIndex();
-  const std::string path = unitRecordPath();
+  sessionLogin();
+  const std::string path = records::unitRecordPath(s.RECORDS_FOLDER, s.CUR_UNIT_CODE);
   noteOpened(path);
-  const bool missing = !files::exists(path);
+  const bool missing = !records::recordsFileExists(path);
   m.CLEAR_MODE = "単元";
   platform::Canvas& c = screen();
   c.locate(2, 13);
@@ -172,7 +125,7 @@ void CLEARALL0() {
 
 void CLEARNAMES0() {
   platform::Canvas& c = screen();
-  const std::string file = nameFilePath();
+  const std::string file = records::nameFilePath(session().RECORDS_FOLDER);
   printAt(2, 12, menuState().CLEAR_MODE + " 消去");
   blankPathLine();
   c.printUsing("  &                 &", {file});
@@ -187,4 +140,4 @@ void CLEARNAMES0() {
   pf().wait(100);
 }
 
-}  // namespace sora::records
+}  // namespace sora::record_screens

@@ -8,19 +8,19 @@
 #include "platform/page.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
-#include "records/diagnosis.h"
+#include "record_screens/pupil_records.h"
 #include "records/layout.h"
 #include "records/session.h"
-#include "records/unitrecord.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/fields.h"
 #include "shared/frames.h"
 #include "shared/vars.h"
 
-namespace sora::records {
+namespace sora::record_screens {
 
 using platform::pf;
+using records::session;
 
 namespace {
 
@@ -158,7 +158,7 @@ void PERSONALREC0() {
       continue;
     }
     v.PUPIL_NO = rt::toInt16(rt::val(v.ANSWER));
-    if (v.PUPIL_NO < 1 || v.PUPIL_NO > kPupilsPerClass) break;
+    if (v.PUPIL_NO < 1 || v.PUPIL_NO > records::kPupilsPerClass) break;
     RFLOAD0();
     DIAGLOAD0();
     DIAGSHEET0();
@@ -169,4 +169,4 @@ void PERSONALREC0() {
   v.ANSWER = "*START0";
 }
 
-}  // namespace sora::records
+}  // namespace sora::record_screens

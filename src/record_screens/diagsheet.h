@@ -8,7 +8,7 @@ class Canvas;
 class Page;
 }  // namespace sora::platform
 
-namespace sora::records {
+namespace sora::record_screens {
 
 // Asks for pupil numbers and shows each pupil's sheet; "+" prints the sheet shown. A number outside
 // 1..49 ends it with "*START0" in ANSWER.
@@ -23,4 +23,4 @@ void DIAGPRINT0();
 void DRAW(platform::Canvas& target);
 void DRAW(platform::Page& target);
 
-}  // namespace sora::records
+}  // namespace sora::record_screens

@@ -1,8 +1,8 @@
 #include "record_screens/hotclear.h"
 
 #include "platform/platform.h"
-#include "records/common.h"
-#include "records/gridtiming.h"
+#include "record_screens/pupil_records.h"
+#include "record_screens/screen_steps.h"
 #include "records/layout.h"
 #include "records/password.h"
 #include "records/session.h"
@@ -10,10 +10,13 @@
 #include "shared/frames.h"
 #include "shared/vars.h"
 
-namespace sora::records {
+namespace sora::record_screens {
 
 using platform::Bytes;
 using platform::pf;
+using records::Session;
+using records::kEveryone;
+using records::session;
 
 namespace {
 
@@ -25,12 +28,7 @@ bool nextKeyIs(const std::string& expected) {
 
 bool nextKeyIsPassword(int index) {
   shared::vars().ANSWER = pollKey();
-  return passwordKeyMatches(index, shared::vars().ANSWER);
-}
-
-void printAt(int col, int row, std::string_view text) {
-  pf().screen().locate(col, row);
-  pf().screen().print(text);
+  return records::passwordKeyMatches(session().RECORDS_FOLDER, index, shared::vars().ANSWER);
 }
 
 void replaceAt(int col, int row, std::string_view text) {
@@ -39,23 +37,16 @@ void replaceAt(int col, int row, std::string_view text) {
   pf().screen().print(text);
 }
 
-// The flags and the best score on disk are cleared under the lock; whatever else the record holds
-// is kept, so the passes, failed runs, pace and study time survive also a run that is never booked.
+// The flags and the best score on disk; whatever else the record holds is kept.
 void clearUnitRecord() {
   const int pupil = shared::vars().PUPIL_NO;
-  RecordFilePtr file = RFOPEN0();
-  file->update(pupilSlot(pupil), [](Bytes& bytes) {
-    UnitRecord r = decodeUnitRecord(bytes);
-    r.status = std::string(kExercises, '0');
-    r.best = 0;
-    bytes = encodeUnitRecord(r);
-  });
+  records::clearFlagsAndBest(openingUnitRecords(), session().CUR_UNIT_CODE, pupil);
   session().LAST_SAVED_NO = pupil;
 }
 
 void clearInMemory() {
   Session& s = session();
-  s.EXERCISE_STATUS = std::string(kExercises, '0');
+  s.EXERCISE_STATUS = std::string(records::kExercises, '0');
   s.PASSED_COUNT = 0;
   shared::vars().BEST_RECORD = 0;
   RFENCODE0();
@@ -74,10 +65,10 @@ void HOTCLEAR0() {
   replaceAt(9, 7, "(実行：５，中止：０)");
   if (!nextKeyIs("5")) return;
   if (shared::vars().PUPIL_NO != kEveryone) {
-    TIMINGWRITE0(Bytes(kTimingRecordLength, 0));
+    TIMINGWRITE0(Bytes(records::kTimingRecordLength, 0));
     clearUnitRecord();
   }
   clearInMemory();
 }
 
-}  // namespace sora::records
+}  // namespace sora::record_screens

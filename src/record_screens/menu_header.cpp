@@ -12,10 +12,12 @@
 #include "runtime/number.h"
 #include "runtime/text.h"
 
-namespace sora::records {
+namespace sora::record_screens {
 
-using platform::pf;
 namespace key = platform::key;
+using platform::pf;
+using records::Session;
+using records::session;
 
 namespace {
 
@@ -205,4 +207,4 @@ void UNITPICK0(int position) {
   s.CUR_UNIT_CODE = unitCode(u);
 }
 
-}  // namespace sora::records
+}  // namespace sora::record_screens

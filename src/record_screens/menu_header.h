@@ -5,7 +5,7 @@
 // CUR_UNIT_CODE), so the screens and, after the menu, the shell go on with what the header shows.
 // The editors step from the menu's copies, made when the menu opens; the settings file is not
 // written.
-namespace sora::records {
+namespace sora::record_screens {
 
 // The header's fields, and the text columns of their markers.
 enum HeaderField { kGradeField = 1, kClassField = 2, kLearnField = 3, kUnitField = 4 };
@@ -36,4 +36,4 @@ void EDITUNIT0(int step);
 // The unit at a position of the learning grade's page becomes current.
 void UNITPICK0(int position);
 
-}  // namespace sora::records
+}  // namespace sora::record_screens

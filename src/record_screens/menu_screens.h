@@ -2,7 +2,7 @@
 // The screens that the records menu starts from its tree. None takes arguments: each works on the
 // shell's current grade, class and unit as the menu header left them, draws over the menu and
 // returns to it, which then hands its last key to the header keys and draws itself again.
-namespace sora::records {
+namespace sora::record_screens {
 
 // [1] 学級 記録
 void CLASSTABLE0();    // (1) the class table: minutes, passes, failed runs, best of the 49 pupils
@@ -29,4 +29,4 @@ void CONTENTSVIEW0();
 void NAMESVIEW0();
 void INIVIEW0();
 
-}  // namespace sora::records
+}  // namespace sora::record_screens

@@ -1,6 +1,6 @@
 #include "record_screens/menu_state.h"
 
-namespace sora::records {
+namespace sora::record_screens {
 
 namespace {
 MenuState g_menu;
@@ -10,4 +10,4 @@ MenuState& menuState() { return g_menu; }
 
 void resetMenuState() { g_menu = MenuState{}; }
 
-}  // namespace sora::records
+}  // namespace sora::record_screens

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace sora::records {
+namespace sora::record_screens {
 
 struct MenuState {
   // --- The menu (assist screen and main loop).
@@ -48,4 +48,4 @@ MenuState& menuState();
 // Back to the start values (tests).
 void resetMenuState();
 
-}  // namespace sora::records
+}  // namespace sora::record_screens

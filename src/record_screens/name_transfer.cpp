@@ -1,28 +1,22 @@
 #include "record_screens/name_transfer.h"
 
-#include "platform/files.h"
 #include "platform/platform.h"
+#include "record_screens/pupil_records.h"
 #include "record_screens/textfield.h"
-#include "records/common.h"
-#include "records/layout.h"
-#include "records/namefile.h"
 #include "records/session.h"
 #include "shared/frames.h"
 #include "shared/sounds.h"
 #include "shared/vars.h"
 
-namespace sora::records {
+namespace sora::record_screens {
 
-namespace files = platform::files;
-using platform::Bytes;
 using platform::pf;
+using records::ImportCount;
+using records::session;
 
 namespace {
 
 constexpr double kClosingPause = 20;  // tenths of a second
-// A line as the export writes it is at most 31 bytes ("10101=", 18 bytes of name, "+-14683"); one
-// far longer is no line of the list and is not read.
-constexpr size_t kLongestNameLine = 256;
 
 // Row 5 shows the line being transferred, row 8 the outcome.
 void showLine(int row, double number, std::string_view text) {
@@ -40,23 +34,7 @@ void showMessage(int row, std::string_view text) {
   c.print(text);
 }
 
-void importItem(platform::RecordFile& file, const std::string& item, ImportCount& count) {
-  const NameListItem parsed = parseNameListItem(item);
-  if (parsed.verdict == NameListItem::Ignored) return;
-  if (parsed.verdict == NameListItem::Skipped) {
-    ++count.skipped;
-    return;
-  }
-  showLine(5, static_cast<double>(parsed.record), item);
-  const SlotKey k = slotKey(parsed.record);
-  file.growTo(blockEnd(k.grade, k.classNo - 1), blankNameRecord());
-  file.write(parsed.record, encodeNameRecord(parsed.entry.name, parsed.entry.extra));
-  ++count.taken;
-}
-
 }  // namespace
-
-std::string nameListPath() { return recordsPath("\\name.txt"); }
 
 void NAMEXFER0() {
   const std::string& mode = session().TRANSFER_MODE;
@@ -79,48 +57,34 @@ void NAMEXFER0() {
 }
 
 ImportCount NAMEIMPORT0() {
-  const std::string path = nameListPath();
-  ImportCount count;
+  const std::string path = records::nameListPath(session().RECORDS_FOLDER);
   pf().screen().locate(0, 0);
   pf().screen().print("open " + path);
-  if (!files::exists(path)) {
+  const std::optional<records::NameListText> text = records::readNameList(session().RECORDS_FOLDER);
+  if (!text) {
+    ImportCount count;
     count.found = false;
     showMessage(5, path + "はありません");
     shared::TIMER0(kClosingPause);
     return count;
   }
-  const files::LimitedLines lines = files::readLinesUpTo(path, kLongestNameLine);
-  count.tooLong = static_cast<int>(lines.tooLong.size());
-  count.skipped = count.tooLong;
-  {
-    RecordFilePtr file = NAMEOPEN0();
-    for (const std::string& line : lines.lines)
-      for (const std::string& item : files::lineItems(line)) importItem(*file, item, count);
-  }
+  const ImportCount count = records::importNameList(
+      openingNameFile(), *text,
+      [](int64_t record, const std::string& item) { showLine(5, static_cast<double>(record), item); });
   showMessage(8, "取込 " + std::to_string(count.taken) + "行  除外 " +
                      std::to_string(count.skipped) + "行");
   if (count.tooLong > 0)
-    showMessage(9, std::to_string(count.tooLong) + "行が長すぎます(" + std::to_string(kLongestNameLine) +
-                       "バイトまで)");
+    showMessage(9, std::to_string(count.tooLong) + "行が長すぎます(" +
+                       std::to_string(records::kLongestNameLine) + "バイトまで)");
   shared::TIMER0(kClosingPause);
   return count;
 }
 
 void NAMEEXPORT0() {
-  std::vector<std::string> lines{kNameListHeader};
-  std::vector<Bytes> records;
-  {
-    RecordFilePtr file = NAMEOPEN0();
-    records = file->readAll();
-  }
-  for (size_t i = 0; i < records.size(); ++i) {
-    const auto r = static_cast<int64_t>(i + 1);
-    if (r % kBlockRecords == 0) continue;
-    lines.push_back(nameListLine(r, decodeNameRecord(records[i])));
-    showLine(5, static_cast<double>(r - 1), lines.back());
-  }
-  files::writeLines(nameListPath(), lines);
+  records::exportNameList(openingNameFile(), [](int64_t record, const std::string& line) {
+    showLine(5, static_cast<double>(record - 1), line);
+  });
   shared::TIMER0(kClosingPause);
 }
 
-}  // namespace sora::records
+}  // namespace sora::record_screens

@@ -7,22 +7,23 @@
 #include "platform/platform.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/menu_state.h"
+#include "record_screens/pupil_records.h"
 #include "record_screens/screen_steps.h"
 #include "record_screens/textfield.h"
 #include "record_screens/totals_pages.h"
-#include "records/common.h"
 #include "records/layout.h"
-#include "records/namefile.h"
 #include "records/session.h"
-#include "records/unitrecord.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/frames.h"
 #include "shared/vars.h"
 
-namespace sora::records {
+namespace sora::record_screens {
 
 using platform::pf;
+using records::Session;
+using records::kPupilsPerClass;
+using records::session;
 
 namespace {
 
@@ -57,8 +58,7 @@ void numberRow(int unit, int slot) {
   c.color(6);
   shared::BOX0(40, kMenuBackground);
   c.printUsing("&              &", {unitTitle(unit)});
-  setClassIndex();  // as the opening sets it
-  const int64_t first = pupilSlot(1);
+  const int64_t first = sessionSlot(1);
   const UnitRecords records = readUnitRecords(first, first + kPupilsPerClass - 1);
   c.locate(19, y);
   if (records.count < first) {
@@ -195,4 +195,4 @@ void PUPILTOTALS0() {
   });
 }
 
-}  // namespace sora::records
+}  // namespace sora::record_screens

@@ -5,34 +5,36 @@
 // reset; passes, failed runs, study time, pace and every other flag stay as they are on disk then.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "record_screens/menu_header.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/menu_state.h"
+#include "record_screens/pupil_records.h"
 #include "record_screens/screen_steps.h"
-#include "records/common.h"
 #include "records/layout.h"
 #include "records/session.h"
 #include "records/unitrecord.h"
 #include "shared/frames.h"
 #include "shared/vars.h"
 
-namespace sora::records {
+namespace sora::record_screens {
 
-using platform::Bytes;
-using platform::pf;
 namespace key = platform::key;
+using platform::pf;
+using records::Session;
+using records::kExercises;
+using records::kPupilsPerClass;
+using records::session;
 
 namespace {
 
 platform::Canvas& screen() { return pf().screen(); }
 
 // One pupil as loaded and as edited.
-struct EditedPupil {
-  std::string loadedFlags, flags;
-  int16_t loadedBest = 0, best = 0;
+struct EditedPupil : records::Correction {
   std::string name;
 };
 using ClassCopy = std::array<EditedPupil, kPupilsPerClass + 1>;  // 1..49
@@ -104,20 +106,6 @@ void drawPupil(const EditedPupil& p, int pupil, int& exercise) {
   c.print(" ^ ");
 }
 
-// Applies the teacher's changes to a record as it stands on disk: the flags he changed, and a best
-// he reset, which keeps the stored pace level. Every other byte stays.
-void applyEdits(Bytes& record, const EditedPupil& p) {
-  std::string flags = flagText(platform::getInt16(record, 0)) + flagText(platform::getInt16(record, 2));
-  for (size_t k = 0; k < static_cast<size_t>(kExercises); ++k)
-    if (p.flags[k] != p.loadedFlags[k]) flags[k] = p.flags[k];
-  platform::putInt16(record, 0, flagWord(std::string_view(flags).substr(0, 16)));
-  platform::putInt16(record, 2, flagWord(std::string_view(flags).substr(16, 16)));
-  if (p.best != p.loadedBest) {
-    const int16_t paceAndBest = platform::getInt16(record, 8);
-    platform::putInt16(record, 8, static_cast<int16_t>(paceAndBest / 1000 * 1000 + p.best));
-  }
-}
-
 // The editor's copy of the class, from its opening to its end.
 ClassCopy g_copy;
 
@@ -163,16 +151,14 @@ void RECEDIT0() {
 void RECEDITSAVE0() {
   Session& s = session();
   platform::Canvas& c = screen();
-  const RecordFilePtr file = RFOPEN0();
-  for (int n = 1; n <= kPupilsPerClass; ++n) {
+  const std::vector<records::Correction> corrections(g_copy.begin() + 1, g_copy.end());
+  records::correctUnitRecords(openingUnitRecords(), s.CUR_UNIT_CODE, corrections, [&](int n) {
     shared::vars().PUPIL_NO = static_cast<int16_t>(n);
-    const EditedPupil& p = g_copy[static_cast<size_t>(n)];
-    file->update(pupilSlot(n), [&p](Bytes& record) { applyEdits(record, p); });
     s.LAST_SAVED_NO = n;
     clearCells(35, 8, 4, kMenuBackground);  // the count of the pupil before
     c.locate(35, 8);
     c.printNumber(static_cast<float>(n));
-  }
+  });
 }
 
-}  // namespace sora::records
+}  // namespace sora::record_screens

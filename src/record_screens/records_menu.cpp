@@ -14,9 +14,11 @@
 #include "runtime/number.h"
 #include "runtime/text.h"
 
-namespace sora::records {
+namespace sora::record_screens {
 
 using platform::pf;
+using records::Session;
+using records::session;
 
 namespace {
 
@@ -220,4 +222,4 @@ void openRecordsMenu() {
   }
 }
 
-}  // namespace sora::records
+}  // namespace sora::record_screens

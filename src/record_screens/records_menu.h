@@ -2,7 +2,7 @@
 // The teacher's records menu: a main menu of four entries under the header, each opening a sub-menu
 // whose entries start the records screens. It runs in an 800x600 window at font size 16 and gives
 // the drill size and font back when it is left with "0".
-namespace sora::records {
+namespace sora::record_screens {
 
 // Enlarges the window, switches to the small font and runs the main loop until "0".
 void openRecordsMenu();
@@ -25,4 +25,4 @@ void MARKMAIN0();
 void MARKSUB0();
 void MARKCHOICE0();
 
-}  // namespace sora::records
+}  // namespace sora::record_screens

@@ -15,19 +15,26 @@
 #include "record_screens/menu_state.h"
 #include "record_screens/records_menu.h"
 #include "record_screens/screen_steps.h"
+#include "records/classlog.h"
 #include "records/common.h"
 #include "records/layout.h"
-#include "records/namefile.h"
 #include "records/session.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/frames.h"
 
-namespace sora::records {
+namespace sora::record_screens {
 
 namespace files = platform::files;
-using platform::pf;
 namespace key = platform::key;
+using platform::pf;
+using records::NameRecord;
+using records::Session;
+using records::classLogName;
+using records::kClasses;
+using records::kGrades;
+using records::kPupilsPerClass;
+using records::session;
 
 namespace {
 
@@ -110,7 +117,7 @@ void NAMESREAD0(int grade, int classNo) {
   const ClassBlock block = readNameBlock(kPupilsPerClass);
   std::array<int16_t, kPupilsPerClass + 1> extra{};
   for (int n = 1; n <= kPupilsPerClass; ++n) {
-    const NameRecord r = decodeNameRecord(block.names[static_cast<size_t>(n - 1)]);
+    const NameRecord r = records::decodeNameRecord(block.names[static_cast<size_t>(n - 1)]);
     s.NAME_TABLE[static_cast<size_t>(n)] = r.name;
     extra[static_cast<size_t>(n)] = r.extra;
   }
@@ -146,10 +153,9 @@ constexpr int kIniColumn = 42;
 void LOGVIEW0() {
   const Session& s = session();
   const std::string name = "REC\\" + classLogName(s.GRADE, s.CLASS);
-  const std::string path = recordsPath("\\" + name);
   platform::Canvas& c = screen();
   try {
-    pageThroughLog(files::readLines(path));
+    pageThroughLog(records::readClassLog(s.RECORDS_FOLDER, s.GRADE, s.CLASS));
   } catch (const platform::Failure& f) {
     // A log that is not there is said so, with its name: after the header's unit alone the words
     // would seem to say that the unit is missing. Any other failure only ends the view, as a log is
@@ -198,7 +204,7 @@ void NAMESVIEW0() {
 }
 
 void INIVIEW0() {
-  const std::string path = recordsPath("\\menu.ini");
+  const std::string path = records::recordsPath(session().RECORDS_FOLDER, "\\menu.ini");
   platform::Canvas& c = screen();
   c.color(7);
   if (!files::exists(path)) {
@@ -216,4 +222,4 @@ void INIVIEW0() {
   WAITKEY0();
 }
 
-}  // namespace sora::records
+}  // namespace sora::record_screens

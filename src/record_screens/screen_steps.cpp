@@ -2,7 +2,7 @@
 
 #include "platform/platform.h"
 #include "record_screens/menu_state.h"
-#include "records/common.h"
+#include "record_screens/pupil_records.h"
 #include "records/layout.h"
 #include "records/namefile.h"
 #include "records/session.h"
@@ -11,34 +11,26 @@
 #include "runtime/text.h"
 #include "shared/vars.h"
 
-namespace sora::records {
+namespace sora::record_screens {
 
 using platform::Bytes;
 using platform::pf;
-
-namespace {
-
-std::vector<Bytes> readBlock(const platform::RecordFile& file, int count) {
-  const int64_t first = pupilSlot(1);
-  return file.readRange(first, first + count - 1);
-}
-
-}  // namespace
+using records::session;
 
 ClassBlock readClassBlock(int count, bool withNames) {
   ClassBlock block = withNames ? readNameBlock(count) : ClassBlock{};
-  block.units = readBlock(*RFOPEN0(), count);
+  block.units = records::readUnitBlock(openingUnitRecords(), session().CUR_UNIT_CODE, count);
   return block;
 }
 
 ClassBlock readNameBlock(int count) {
   ClassBlock block;
-  block.names = readBlock(*NAMEOPEN0(), count);
+  block.names = records::readNameBlock(openingNameFile(), count);
   return block;
 }
 
 std::string displayName(const Bytes& nameRecord, int pupil) {
-  const std::string name = rt::trim(decodeNameRecord(nameRecord).name);
+  const std::string name = rt::trim(records::decodeNameRecord(nameRecord).name);
   return name.empty() ? std::to_string(pupil) + "番さん" : name;
 }
 
@@ -46,13 +38,20 @@ void NAMEFETCH0(const ClassBlock& block) {
   const int pupil = shared::vars().PUPIL_NO;
   const bool inBlock = pupil >= 1 && static_cast<size_t>(pupil) <= block.names.size();
   menuState().FETCHED_NAME =
-      displayName(inBlock ? block.names[static_cast<size_t>(pupil - 1)] : blankNameRecord(), pupil);
+      displayName(inBlock ? block.names[static_cast<size_t>(pupil - 1)] : records::blankNameRecord(), pupil);
+}
+
+std::string pollKey() {
+  for (;;) {
+    std::string k = pf().inkey();
+    if (!k.empty()) return k;
+  }
 }
 
 void WAITKEY0() { menuState().SCREEN_KEY = pollKey(); }
 
 void RFFIELDS0(const uint8_t* record) {
-  const RunFields r = runFields(record);
+  const records::RunFields r = records::runFields(record);
   MenuState& m = menuState();
   m.SCAN_SECONDS = r.study;
   m.SCAN_PASSES = r.passes;
@@ -95,4 +94,4 @@ void clearCells(int col, int row, int n, int colour) {
   c.box(col * w, row * h, (col + n) * w - 1, (row + 1) * h - 1, colour, platform::kSameAsEdge);
 }
 
-}  // namespace sora::records
+}  // namespace sora::record_screens

@@ -8,14 +8,14 @@
 
 #include "platform/recordfile.h"
 
-namespace sora::records {
+namespace sora::record_screens {
 
 // The background colour of the records menu and of the screens behind it.
 constexpr int kMenuBackground = 1;
 
 // The records of pupils 1..count of the current grade and class: the unit record file of
 // CUR_UNIT_CODE and, when asked, the name file, each opened (and grown) as the record routines open
-// them and read in one range read. The files are closed again before this returns.
+// them and read in one range read.
 struct ClassBlock {
   std::vector<platform::Bytes> units;
   std::vector<platform::Bytes> names;  // empty unless the names were asked for
@@ -29,6 +29,8 @@ ClassBlock readNameBlock(int count);
 std::string displayName(const platform::Bytes& nameRecord, int pupil);
 // FETCHED_NAME for PUPIL_NO from a block read with its names.
 void NAMEFETCH0(const ClassBlock& block);
+// Waits for a key by reading the keyboard without waiting, again and again.
+std::string pollKey();
 // Waits for one key and leaves it in SCREEN_KEY.
 void WAITKEY0();
 // SCAN_SECONDS, SCAN_PASSES and SCAN_FAILS of a record (its 10 bytes), leaving the session's record
@@ -62,4 +64,4 @@ void printAt(int col, int row, const std::string& text);
 // written over another is written on cleared cells.
 void clearCells(int col, int row, int n, int colour);
 
-}  // namespace sora::records
+}  // namespace sora::record_screens

@@ -10,9 +10,11 @@
 #include "shared/frames.h"
 #include "shared/vars.h"
 
-namespace sora::records {
+namespace sora::record_screens {
 
 using platform::pf;
+using records::Session;
+using records::session;
 
 namespace {
 
@@ -104,4 +106,4 @@ void TEXTFIELD0() {
   }
 }
 
-}  // namespace sora::records
+}  // namespace sora::record_screens

@@ -1,6 +1,6 @@
 #pragma once
 // The short text field of the records screens, at FIELD_COL, FIELD_ROW with FIELD_WIDTH characters.
-namespace sora::records {
+namespace sora::record_screens {
 
 // Takes digits and the signs * + , - . / : (codes 42 to 58) as typed; any other one-byte key removes
 // the last character, a double-byte character from the input method counts as no key. Enter on at
@@ -9,4 +9,4 @@ namespace sora::records {
 // the caller's colours on a field of colour 1 and leaves the input method as it is.
 void TEXTFIELD0();
 
-}  // namespace sora::records
+}  // namespace sora::record_screens

@@ -4,14 +4,17 @@
 
 #include "platform/platform.h"
 #include "record_screens/menu_state.h"
+#include "record_screens/pupil_records.h"
 #include "record_screens/screen_steps.h"
 #include "records/layout.h"
 #include "records/session.h"
 #include "records/unitrecord.h"
 
-namespace sora::records {
+namespace sora::record_screens {
 
 using platform::pf;
+using records::Session;
+using records::session;
 
 namespace {
 
@@ -38,7 +41,7 @@ void PAGEPROMPT0() {
 }
 
 void RFSUMS0(const uint8_t* record) {
-  const RunFields f = runFields(record);
+  const records::RunFields f = records::runFields(record);
   menuState().RECORD_SECONDS = f.study;
   Session& s = session();
   s.PASS_COUNT = f.passes;
@@ -68,17 +71,13 @@ bool walkTotalsPages(const TotalsPages& pages) {
 }
 
 const uint8_t* UnitRecords::record(int64_t r) const {
-  return unitBuffer().data() + (r - first) * kUnitRecordLength;
+  return unitBuffer().data() + (r - first) * records::kUnitRecordLength;
 }
 
 UnitRecords readUnitRecords(int64_t first, int64_t last) {
-  const RecordFilePtr file = RFOPEN0();
-  UnitRecords span;
-  span.count = file->recordCount();
-  span.first = first;
-  span.last = std::min(last, span.count);
-  file->readSpan(first, span.last, unitBuffer());
-  return span;
+  const records::RecordSpan span = records::readUnitSpan(openingUnitRecords(), session().CUR_UNIT_CODE,
+                                                         first, last, unitBuffer());
+  return {span.count, span.first, span.last};
 }
 
-}  // namespace sora::records
+}  // namespace sora::record_screens

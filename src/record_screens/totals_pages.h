@@ -8,7 +8,7 @@
 
 #include "platform/recordfile.h"
 
-namespace sora::records {
+namespace sora::record_screens {
 
 constexpr int kTotalsPages = 6;
 // The row of the total line and the paging prompt.
@@ -40,9 +40,9 @@ struct UnitRecords {
   int64_t last = 0;    // the last record read: the end asked for, or the file's end before it
   const uint8_t* record(int64_t r) const;
 };
-// Opens the record file of CUR_UNIT_CODE as RFOPEN0 opens it (made, grown to the current class's
-// block), reads records first..last of it, or as many as it holds, in one read into a buffer that
-// the screens reuse, and closes it again. The records stay valid until the next call.
+// Opens the record file of CUR_UNIT_CODE as the record routines open it (made, grown to the current
+// class's block), reads records first..last of it, or as many as it holds, in one read into a buffer
+// that the screens reuse, and closes it again. The records stay valid until the next call.
 UnitRecords readUnitRecords(int64_t first, int64_t last);
 
-}  // namespace sora::records
+}  // namespace sora::record_screens

@@ -13,9 +13,11 @@
 #include "runtime/number.h"
 #include "shared/vars.h"
 
-namespace sora::records {
+namespace sora::record_screens {
 
 using platform::pf;
+using records::kBlockRecords;
+using records::session;
 
 namespace {
 
@@ -94,4 +96,4 @@ void UNITGRAPH0() {
   c.color(7, 0);
 }
 
-}  // namespace sora::records
+}  // namespace sora::record_screens

@@ -1,7 +1,8 @@
 #pragma once
-// The state that the drill shell and the learning records share: the shell's variables that the
-// record routines and records screens read or write, and the current pupil's in-memory record. It
-// lives here, below the shell, because the records must not depend on the shell. Texts are UTF-8;
+// The state that the drill shell and the records screens share: the shell's variables that the
+// record routines and the records screens read or write, and the current pupil's in-memory record.
+// It lives here, below both, so that the record screens never depend on the shell. The storage
+// itself reads none of it: what a storage call needs comes in as its arguments. Texts are UTF-8;
 // where a length counts, it counts CP932 bytes.
 #include <array>
 #include <cstdint>
@@ -24,7 +25,6 @@ struct Session {
   std::array<std::array<std::string, 7>, 121> UNIT_FIELDS;
   std::string CLASS_COUNT_SETTING;  // "05組mx=": the number of classes, may be empty
   std::string RECORDS_FOLDER;  // Windows path of the records folder, read only
-  float ELAPSED = 0;           // seconds of the last run, set by the shell before booking
   std::string NAMES_SETTING;   // "名前有" makes every save write the class's marker record
   std::string DISPLAY_SETTING; // "", "M", "W" or any other text: how the class chart is split
   int KANJI_LABELS = 0;        // 1: labels in kanji

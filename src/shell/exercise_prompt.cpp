@@ -81,7 +81,7 @@ Place startMarkedRun() {
 // every other entry starts the run at the first slot not yet passed.
 Place gridChoice() {
   shared::SharedVars& vars = v();
-  if (vars.ANSWER == "+") records::HOTCLEAR0();
+  if (vars.ANSWER == "+") record_screens::HOTCLEAR0();
   if (rt::trim(vars.ANSWER) == "0" || vars.ANSWER == platform::key::kEscStr) {
     screen().cls();
     return leavePrompt();

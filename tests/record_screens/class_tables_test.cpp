@@ -8,7 +8,6 @@
 #include "platform/files.h"
 #include "record_screens/menu_header.h"
 #include "record_screens/menu_screens.h"
-#include "records/booking.h"
 #include "records/layout.h"
 
 namespace sora::test {
@@ -28,7 +27,7 @@ protected:
     setPupil(49, "じろう", record("", 0, 5, 3, 7));
     setSpare(record("", 600, 5, 0, 0));
     menuWindow();
-    records::MENUHEADER0();
+    record_screens::MENUHEADER0();
   }
   static records::UnitRecord record(const std::string& flags, int study, int passes, int fails, int best) {
     records::UnitRecord r;
@@ -57,7 +56,7 @@ protected:
 
 TEST_F(ClassTables, TheClassTableShowsEachPupilAndTheClassTotals) {
   w.host.type(kDown);
-  records::CLASSTABLE0();
+  record_screens::CLASSTABLE0();
   EXPECT_EQ(at(4, 0, 35), "｢かけ算 ３年生｣" + std::string(9, ' ') + "[JYOU31.RF]");
   for (int col : {0, 26, 52}) EXPECT_EQ(at(col, 1, 22), " 名  前    分 正 誤 試") << col;
   EXPECT_EQ(at(0, 2, 22), "たろう     60  3  2 15");
@@ -82,7 +81,7 @@ TEST_F(ClassTables, TheClassTableShowsEachPupilAndTheClassTotals) {
 
 TEST_F(ClassTables, ThePassTableShowsTheFlagsUnderTheRuler) {
   w.host.type("0");
-  records::PROBLEMTABLE0();
+  record_screens::PROBLEMTABLE0();
   const std::string ruler = "/ 1 / 2 / 3 / 4 / 5 / 6 / 7 / 8 try";
   EXPECT_EQ(at(8, 0, 35), ruler);
   EXPECT_EQ(at(52, 0, 35), ruler);
@@ -110,7 +109,7 @@ TEST_F(ClassTables, ThePassTableShowsAnotherMachinesBookingAfterItsFirstRefresh)
         run.pupil = 2;
         run.exercise = 3;
         run.seconds = 40;
-        _exit(records::bookRun(run) ? 0 : 1);
+        _exit(bookElsewhere(run) ? 0 : 1);
       }
       int status = 0;
       ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -122,7 +121,7 @@ TEST_F(ClassTables, ThePassTableShowsAnotherMachinesBookingAfterItsFirstRefresh)
       host.type("x");
     }
   });
-  records::PROBLEMTABLE0();
+  record_screens::PROBLEMTABLE0();
   EXPECT_EQ(before, "0000") << "not read again before the hundredth poll";
   EXPECT_EQ(after, "0010");
   EXPECT_EQ(polls, 101);
@@ -130,7 +129,7 @@ TEST_F(ClassTables, ThePassTableShowsAnotherMachinesBookingAfterItsFirstRefresh)
 
 TEST_F(ClassTables, TheGraphDrawsFiftyBarsAndCountsTheSpareRecord) {
   w.host.type(kDown);
-  records::UNITGRAPH0();
+  record_screens::UNITGRAPH0();
   EXPECT_EQ(menu().MENU_KEY, kDown) << "the key that ended the graph is the menu's";
   EXPECT_EQ(w.screen().backgroundColor(), 0);
   EXPECT_EQ(w.screen().textColor(), 7);
@@ -152,7 +151,7 @@ TEST_F(ClassTables, TheGraphsBarsStandInTheirSlots) {
     secondLabelColour = w.screen().cellAt(0, 15).color;
     host.type("0");
   });
-  records::UNITGRAPH0();
+  record_screens::UNITGRAPH0();
   auto code = [&](int x, int y) {
     const QRgb c = shown.pixel(x, y);
     for (int k = 0; k < 16; ++k)
@@ -197,7 +196,7 @@ TEST_F(ClassTables, ADamagedRecordsBarStaysInItsPanel) {
     shown = w.screen().image().copy();
     host.type("0");
   });
-  records::UNITGRAPH0();
+  record_screens::UNITGRAPH0();
   const QRgb barColour = platform::kDrawingTable[2];
   for (int y = 213; y < 240; ++y) EXPECT_NE(shown.pixel(221, y), barColour) << y;
   EXPECT_EQ(shown.pixel(221, 212), barColour) << "a bar of height 0 on the baseline";

@@ -47,7 +47,7 @@ protected:
   }
   void visit(const std::string& keys) {
     w.host.type(keys);
-    records::CLASSVIEW0();
+    record_screens::CLASSVIEW0();
   }
   int px(int x, int y) { return w.screen().point(x, y); }
   // The colour of the column at a slot: its base line or its lowest box.

@@ -78,7 +78,7 @@ int failureNumber(const std::function<void()>& action) {
 
 TEST_F(Clearing, ItemOneMovesTheUnitsFilesOnFive) {
   std::vector<std::string> shown;
-  run(records::CLEARUNIT0, {"5"}, [&](int) {
+  run(record_screens::CLEARUNIT0, {"5"}, [&](int) {
     for (int r : {13, 14, 20}) shown.push_back(row(r));
     w.savePng("clearing-unit");
   });
@@ -95,7 +95,7 @@ TEST_F(Clearing, ItemOneMovesTheUnitsFilesOnFive) {
 TEST_F(Clearing, ItemOneDoesNotMakeAMissingFileToShowItsPath) {
   session().CUR_UNIT_CODE = "KA12";
   std::string pathLine;
-  run(records::CLEARUNIT0, {"5"}, [&](int) { pathLine = row(14); });
+  run(record_screens::CLEARUNIT0, {"5"}, [&](int) { pathLine = row(14); });
   EXPECT_EQ(pathLine, "  \\QX\\RFn\\KA12.RFKA12 なし");
   EXPECT_FALSE(fs::exists(unitFile("KA12")));
   EXPECT_EQ(row(14), "  c:\\QX\\RFn\\KA12.RFなし");
@@ -104,10 +104,10 @@ TEST_F(Clearing, ItemOneDoesNotMakeAMissingFileToShowItsPath) {
 
 TEST_F(Clearing, AnyKeyButFiveMovesNothingAndMakesNoFolder) {
   for (const std::string& k : {std::string("0"), kDown, kLeft, std::string("\r"), std::string("a")}) {
-    run(records::CLEARUNIT0, {k});
+    run(record_screens::CLEARUNIT0, {k});
     menu().CLEAR_MODE = "全部";
-    run(records::CLEARALL0, {k});
-    run(records::CLEARNAMES0, {k});
+    run(record_screens::CLEARALL0, {k});
+    run(record_screens::CLEARNAMES0, {k});
     EXPECT_EQ(menu().MENU_KEY, k) << "left for the header keys";
   }
   EXPECT_FALSE(fs::exists(back()));
@@ -122,7 +122,7 @@ TEST_F(Clearing, AnyKeyButFiveMovesNothingAndMakesNoFolder) {
 TEST_F(Clearing, ItemTwoMovesWhatItemOneMoves) {
   menu().CLEAR_MODE = "単元";
   std::vector<std::string> shown;
-  run(records::CLEARALL0, {"5"}, [&](int) {
+  run(record_screens::CLEARALL0, {"5"}, [&](int) {
     for (int r : {12, 14, 16}) shown.push_back(row(r));
   });
   EXPECT_EQ(shown[0], "  単元 消去");
@@ -134,14 +134,14 @@ TEST_F(Clearing, ItemTwoMovesWhatItemOneMoves) {
 
 TEST_F(Clearing, ASecondClearingKeepsTheFirstBackupUnderItsDate) {
   menu().CLEAR_MODE = "単元";
-  run(records::CLEARALL0, {"5"});
+  run(record_screens::CLEARALL0, {"5"});
   const std::string stamp = setWritten(back() / "JYOU31.RF", 2025, 3, 14, 10, 30);
   setWritten(back() / "JYOU31.RF2", 2025, 3, 14, 10, 30);
   // Booked again, cleared again: nothing of the first backup is lost.
   setUnit("JYOU31", 3, 2, 2, unitRecord(1, 0, 5));
   writeBytes(rfn() / "JYOU31.RF2", Bytes(100, '6'));
   const Bytes second = readBytes(unitFile("JYOU31"));
-  run(records::CLEARALL0, {"5"});
+  run(record_screens::CLEARALL0, {"5"});
   EXPECT_EQ(readBytes(back() / "JYOU31.RF"), second) << "the newest backup is where the screen says";
   EXPECT_EQ(readBytes(back() / "JYOU31.RF2"), Bytes(100, '6'));
   EXPECT_EQ(readBytes(back() / ("JYOU31_" + stamp + ".RF")), jyou31);
@@ -149,14 +149,14 @@ TEST_F(Clearing, ASecondClearingKeepsTheFirstBackupUnderItsDate) {
   // A third clearing with nothing to clear changes no backup.
   const std::vector<std::string> backups = filesIn(back());
   EXPECT_EQ(backups.size(), 4u);
-  run(records::CLEARALL0, {"5"});
+  run(record_screens::CLEARALL0, {"5"});
   EXPECT_EQ(row(14), "  c:\\QX\\RFn\\JYOU31.RFなし");
   EXPECT_EQ(filesIn(back()), backups);
   EXPECT_EQ(readBytes(back() / "JYOU31.RF"), second);
   // A dated name already taken gets a counter.
   setUnit("JYOU31", 3, 2, 3, unitRecord(1, 0, 5));
   setWritten(back() / "JYOU31.RF", 2025, 3, 14, 10, 30);
-  run(records::CLEARALL0, {"5"});
+  run(record_screens::CLEARALL0, {"5"});
   EXPECT_EQ(readBytes(back() / ("JYOU31_" + stamp + "_2.RF")), second);
 }
 
@@ -169,7 +169,7 @@ TEST_F(Clearing, ItemThreeVisitsEveryFilledRowInTableOrderAndKeepsTheCurrentUnit
     if (step == "renamed") moved.push_back(session().CUR_UNIT_CODE);
   });
   const double start = w.host.clock();
-  run(records::CLEARALL0, {"5"});
+  run(record_screens::CLEARALL0, {"5"});
   EXPECT_EQ(moved, (std::vector<std::string>{"SU7", "KA11", "JYOU31", "JYOU31"})) << "JYOU31 with its .RF2";
   EXPECT_EQ(filesIn(back()), (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2", "KA11.RF", "SU7.RF"}));
   EXPECT_EQ(filesIn(rfn()), std::vector<std::string>{"JYOU31.RF3"});
@@ -183,7 +183,7 @@ TEST_F(Clearing, ItemThreeVisitsEveryFilledRowInTableOrderAndKeepsTheCurrentUnit
 TEST_F(Clearing, TheNameFileGoesToItsBackupWithAPauseOfOneSecond) {
   menu().CLEAR_MODE = "単元";
   std::vector<std::string> shown;
-  run(records::CLEARNAMES0, {"5"}, [&](int) {
+  run(record_screens::CLEARNAMES0, {"5"}, [&](int) {
     for (int r : {12, 14, 16}) shown.push_back(row(r));
   });
   EXPECT_EQ(shown[0], "  単元 消去");
@@ -195,7 +195,7 @@ TEST_F(Clearing, TheNameFileGoesToItsBackupWithAPauseOfOneSecond) {
 
   // Missing: the path and "なし" for four seconds and one more.
   const double start = w.host.clock();
-  run(records::CLEARNAMES0, {"5"});
+  run(record_screens::CLEARNAMES0, {"5"});
   EXPECT_EQ(row(14), "  c:\\QX\\name.RFなし");
   EXPECT_NEAR(w.host.clock() - start, 5.0, 0.1);
   EXPECT_EQ(readBytes(qx() / "nameBack.RF"), names) << "no second backup over the first";
@@ -204,7 +204,7 @@ TEST_F(Clearing, TheNameFileGoesToItsBackupWithAPauseOfOneSecond) {
   setName(3, 2, 2, "はなこ");
   const std::string stamp = setWritten(qx() / "nameBack.RF", 2025, 3, 14, 10, 30);
   const double again = w.host.clock();
-  run(records::CLEARNAMES0, {"5"});
+  run(record_screens::CLEARNAMES0, {"5"});
   EXPECT_NEAR(w.host.clock() - again, 1.0, 0.1);
   EXPECT_EQ(readBytes(qx() / ("nameBack_" + stamp + ".RF")), names);
   EXPECT_TRUE(fs::exists(qx() / "nameBack.RF"));
@@ -216,7 +216,7 @@ TEST_F(Clearing, TheNameFileGoesToItsBackupWithAPauseOfOneSecond) {
 // every record is then in its file or in a whole backup, and so is the backup that was there before.
 TEST_F(Clearing, AMoveStoppedAfterAnyStepLosesNoRecord) {
   menu().CLEAR_MODE = "単元";
-  run(records::CLEARALL0, {"5"});  // a first backup, to be dated by the next clearing
+  run(record_screens::CLEARALL0, {"5"});  // a first backup, to be dated by the next clearing
   const Bytes first = readBytes(back() / "JYOU31.RF");
   setUnit("JYOU31", 3, 2, 7, unitRecord(2, 2, 2));
   const Bytes current = readBytes(unitFile("JYOU31"));
@@ -244,7 +244,7 @@ TEST_F(Clearing, AMoveStoppedAfterAnyStepLosesNoRecord) {
             if (pid == 0) {
               platform::files::MoveStepsForTests hook(copyOnly, stop);
               w.host.type("5");
-              records::CLEARALL0();
+              record_screens::CLEARALL0();
               _exit(1);
             }
             int status = 0;
@@ -253,7 +253,7 @@ TEST_F(Clearing, AMoveStoppedAfterAnyStepLosesNoRecord) {
           } else {
             platform::files::MoveStepsForTests hook(copyOnly, stop);
             w.host.type("5");
-            EXPECT_EQ(failureNumber([] { records::CLEARALL0(); }), 67);
+            EXPECT_EQ(failureNumber([] { record_screens::CLEARALL0(); }), 67);
           }
           // Every file that holds records holds all of one of the two versions.
           bool firstKept = false, currentKept = false;

@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(DiagnosisSheet, ShowsTheMarksUnderTheirMultipliersInTheColoursOfTheirCounts) {
-  records::DIAGSHEET0();
+  record_screens::DIAGSHEET0();
   EXPECT_EQ(w.screen().rowText(0), "       === かけ算九九(しんだん) ===");
   EXPECT_EQ(colour(7, 0), 4);
   EXPECT_EQ(w.screen().rowText(1), "          1  2  3  4  5  6  7  8  9");
@@ -63,7 +63,7 @@ class NameInBrackets : public DiagnosisSheet, public ::testing::WithParamInterfa
 TEST_P(NameInBrackets, StandsCentredAndCutToSixteenBytes) {
   const NameCase& c = GetParam();
   session().NAME_TABLE[5] = c.name;
-  records::DIAGSHEET0();
+  record_screens::DIAGSHEET0();
   EXPECT_EQ(at(c.open, 11, 1), "[");
   EXPECT_EQ(at(c.close, 11, 1), "]");
   EXPECT_EQ(at(c.open + 1, 11, c.close - c.open - 1), c.shown);
@@ -82,13 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DiagnosisSheet, MarksThatAreMissingLeaveTheirPlacesEmpty) {
   shared::vars().TABLE_MARKS = "1x";
-  records::DIAGSHEET0();
+  record_screens::DIAGSHEET0();
   EXPECT_EQ(w.screen().rowText(2), "    2の段 1  x");
   EXPECT_EQ(colour(13, 2), 1) << "a mark that is no digit counts 0";
   for (int table = 3; table <= 9; ++table)
     EXPECT_EQ(w.screen().rowText(table), "    " + std::to_string(table) + "の段") << table;
   shared::vars().TABLE_MARKS.clear();
-  records::DIAGSHEET0();
+  record_screens::DIAGSHEET0();
   EXPECT_EQ(w.screen().rowText(2), "    2の段");
 }
 
@@ -109,13 +109,13 @@ std::set<int> inkIn(const QImage& image, QRect r) {
 // of the mincho font at size 24 (12 by 24 pixels on a screen-sized page) in the same colours, black
 // on white, and the window's font comes back.
 TEST_F(DiagnosisSheet, ThePreviewAndThePageShowTheSameSheetInThePaperColours) {
-  records::DRAW(w.screen());
+  record_screens::DRAW(w.screen());
   EXPECT_EQ(w.screen().fontSize(), 32);
   EXPECT_EQ(w.screen().fontName(), std::string(platform::kWindowFontName));
   QImage paper(800, 600, QImage::Format_RGB32);
   {
     platform::Page page(paper);
-    records::DRAW(page);
+    record_screens::DRAW(page);
     EXPECT_EQ(page.fontSize(), 32);
     EXPECT_EQ(page.scaleMode(), platform::ScaleMode::TenthsOfMm);
   }
@@ -138,8 +138,8 @@ TEST_F(DiagnosisSheet, PrintsToTheChosenPrinterAndClearsTheScreen) {
   QTemporaryDir dir;
   const QString pdf = dir.filePath("sheet.pdf");
   w.host.printPdfPath = pdf.toStdString();
-  records::DIAGSHEET0();
-  records::DIAGPRINT0();
+  record_screens::DIAGSHEET0();
+  record_screens::DIAGPRINT0();
   const QString text = pdfText(pdf);
   EXPECT_TRUE(text.contains("=== かけ算九九(しんだん) ===")) << text.toStdString();
   EXPECT_TRUE(text.contains("1 2 3 4 5 6 7 8 9")) << text.toStdString();
@@ -154,18 +154,18 @@ TEST_F(DiagnosisSheet, PrintsToTheChosenPrinterAndClearsTheScreen) {
 TEST_F(DiagnosisSheet, AFailingPrinterEndsNothingAndTheNextPrintingWorks) {
   QTemporaryDir dir;
   w.host.printPdfPath = "/nonexistent-folder/sheet.pdf";
-  records::DIAGPRINT0();
+  record_screens::DIAGPRINT0();
   EXPECT_EQ(w.screen().rowText(0), "");
   const QString pdf = dir.filePath("again.pdf");
   w.host.printPdfPath = pdf.toStdString();
-  records::DIAGPRINT0();
+  record_screens::DIAGPRINT0();
   EXPECT_TRUE(pdfText(pdf).contains("2の段 2 3 5 6 9"));
 }
 
 TEST_F(DiagnosisSheet, ACancelledDialogPrintsNothing) {
   w.host.printPdfPath = "";
-  records::DIAGSHEET0();
-  records::DIAGPRINT0();
+  record_screens::DIAGSHEET0();
+  record_screens::DIAGPRINT0();
   EXPECT_EQ(w.screen().point(10, 10), 0) << "no preview was drawn";
   EXPECT_EQ(w.screen().rowText(0), "");
 }

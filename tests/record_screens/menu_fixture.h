@@ -5,6 +5,7 @@
 
 #include "platform/keys.h"
 #include "record_screens/menu_state.h"
+#include "records/booking.h"
 #include "shell/unit_table.h"
 #include "support/records_fixture.h"
 
@@ -18,7 +19,7 @@ inline const std::string kDown = platform::key::str(platform::key::kDown);
 class MenuTest : public RecordsTest {
 protected:
   MenuTest() {
-    records::resetMenuState();
+    record_screens::resetMenuState();
     shell::UNITTABLE0();
     records::Session& s = records::session();
     s.GRADE = "3";
@@ -27,13 +28,19 @@ protected:
     s.LAST_UNIT_NO = "41";
     s.CUR_UNIT_CODE = "JYOU31";
   }
-  ~MenuTest() override { records::resetMenuState(); }
+  ~MenuTest() override { record_screens::resetMenuState(); }
+  // Another machine's booking of a run in the current unit of the logged-in class.
+  static bool bookElsewhere(const records::RunBooking& run) {
+    const records::Session& s = records::session();
+    return records::bookRun(records::login(s.RECORDS_FOLDER, s.GRADE, s.CLASS), s.CUR_UNIT_CODE, run)
+        .has_value();
+  }
   // The window as the open menu has it.
   void menuWindow() {
     w.pf().setDrawingSize(800, 600);
     w.pf().setFontSize(16);
   }
-  records::MenuState& menu() { return records::menuState(); }
+  record_screens::MenuState& menu() { return record_screens::menuState(); }
 };
 
 }  // namespace sora::test

@@ -45,19 +45,19 @@ TEST_P(HeaderKeys, StepTheFieldOrRefuseWithAnEndMark) {
   s.LAST_UNIT_NO = c.unit;
   s.CUR_UNIT_CODE = "OLD";
   menuWindow();
-  records::MENUHEADER0();
-  records::drawHeader();
+  record_screens::MENUHEADER0();
+  record_screens::drawHeader();
   menu().HEADER_FIELD = c.field;
   for (const std::string& k : c.keys) {
     menu().MENU_KEY = k;
-    records::MENUSELECT0();
+    record_screens::MENUSELECT0();
   }
   EXPECT_EQ(s.GRADE, c.grade2);
   EXPECT_EQ(s.CLASS, c.klass2);
   EXPECT_EQ(s.LEARN_GRADE, c.learn2);
   EXPECT_EQ(s.LAST_UNIT_NO, c.unit2);
   EXPECT_EQ(s.CUR_UNIT_CODE, c.code2);
-  const int col = records::markerColumn(menu().HEADER_FIELD);
+  const int col = record_screens::markerColumn(menu().HEADER_FIELD);
   const std::string mark = c.markAt;
   EXPECT_EQ(w.screen().textAt(col, 0, 2) == "－", mark == "row 0");
   EXPECT_EQ(w.screen().textAt(col, 2, 2) == "－", mark == "row 2");
@@ -99,23 +99,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MenuTest, RightAndLeftSelectWithoutWrapping) {
   menuWindow();
-  records::MENUHEADER0();
+  record_screens::MENUHEADER0();
   EXPECT_EQ(menu().HEADER_FIELD, 4) << "the unit field is selected when the menu opens";
   menu().HEADER_FIELD = 1;
   std::vector<int> fields;
   for (int i = 0; i < 4; ++i) {
     menu().MENU_KEY = kRight;
-    records::MENUSELECT0();
+    record_screens::MENUSELECT0();
     fields.push_back(menu().HEADER_FIELD);
   }
   EXPECT_EQ(fields, (std::vector<int>{2, 3, 4, 4}));
   menu().HEADER_FIELD = 1;
   menu().MENU_KEY = kLeft;
-  records::MENUSELECT0();
+  record_screens::MENUSELECT0();
   EXPECT_EQ(menu().HEADER_FIELD, 1);
   // A selection redraws the star lines: the arrows stand over the class field only.
   menu().MENU_KEY = kRight;
-  records::MENUSELECT0();
+  record_screens::MENUSELECT0();
   EXPECT_EQ(w.screen().rowText(0), " *****↑" + std::string(32, '*'));
   EXPECT_EQ(w.screen().rowText(2), " *****↓" + std::string(32, '*'));
 }
@@ -125,15 +125,15 @@ TEST_F(MenuTest, TheHeaderLineShowsBothClassDigitsAndTheUnitInNineteenBytes) {
   session().CLASS = "9";
   session().LEARN_GRADE = "2";
   session().LAST_UNIT_NO = "22";
-  records::MENUHEADER0();
-  records::drawHeader();
+  record_screens::MENUHEADER0();
+  record_screens::drawHeader();
   EXPECT_EQ(w.screen().rowText(1), "  3年 9組  内容2年 [ながさ(1)NAGASA21  ]");
   menu().HEADER_FIELD = 2;
   menu().MENU_KEY = kDown;
-  records::MENUSELECT0();
+  record_screens::MENUSELECT0();
   EXPECT_EQ(w.screen().textAt(2, 1, 38), "3年10組  内容2年 [ながさ(1)NAGASA21  ]");
   menu().HEADER_FIELD = 3;
-  records::MENUSELECT0();
+  record_screens::MENUSELECT0();
   EXPECT_EQ(w.screen().textAt(2, 1, 38), "3年10組  内容3年 [時間と時刻TOKEI3   ]");
 }
 
@@ -141,8 +141,8 @@ TEST_F(MenuTest, ALongTitleLeavesRoomForTheCodesFirstLetterOnly) {
   menuWindow();
   session().LEARN_GRADE = "5";
   session().LAST_UNIT_NO = "81";
-  records::MENUHEADER0();
-  records::drawHeader();
+  record_screens::MENUHEADER0();
+  record_screens::drawHeader();
   EXPECT_EQ(w.screen().textAt(19, 1, 21), "[小数のたし算ひき算S]");
   EXPECT_EQ(session().CUR_UNIT_CODE, "SYOSU51");
 }
@@ -150,11 +150,11 @@ TEST_F(MenuTest, ALongTitleLeavesRoomForTheCodesFirstLetterOnly) {
 // The editors step from the copies made when the menu opened, whatever a screen wrote meanwhile.
 TEST_F(MenuTest, TheClassStepsFromTheCopyNotFromWhatTheNamesViewLeft) {
   menuWindow();
-  records::MENUHEADER0();
+  record_screens::MENUHEADER0();
   session().CLASS = "5";
   menu().HEADER_FIELD = 2;
   menu().MENU_KEY = kDown;
-  records::MENUSELECT0();
+  record_screens::MENUSELECT0();
   EXPECT_EQ(session().CLASS, "3");
 }
 
@@ -168,11 +168,11 @@ TEST_F(MenuTest, MarksOverTheStarLineStandOnClearedCells) {
   w.screen().print("－");
   const QImage alone = w.screen().image().copy(16, 0, 16, 16);
   session().GRADE = "1";
-  records::MENUHEADER0();
-  records::drawHeader();
+  record_screens::MENUHEADER0();
+  record_screens::drawHeader();
   menu().HEADER_FIELD = 1;
   menu().MENU_KEY = kUp;
-  records::MENUSELECT0();
+  record_screens::MENUSELECT0();
   EXPECT_EQ(w.screen().image().copy(16, 0, 16, 16), alone);
   EXPECT_EQ(w.screen().textAt(2, 0, 2), "－");
 }

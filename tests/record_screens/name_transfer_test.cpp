@@ -3,8 +3,8 @@
 
 #include "platform/files.h"
 #include "record_screens/name_transfer.h"
+#include "record_screens/pupil_records.h"
 #include "records/layout.h"
-#include "records/namefile.h"
 #include "runtime/cp932.h"
 #include "support/records_fixture.h"
 
@@ -28,7 +28,7 @@ protected:
   }
   records::ImportCount import(const std::string& text) {
     writeText(text);
-    return records::NAMEIMPORT0();
+    return record_screens::NAMEIMPORT0();
   }
 };
 
@@ -87,7 +87,7 @@ TEST_F(NameListFile, ImportLeavesUnnamedRecordsAndAppliesRepeatedKeysInOrder) {
 }
 
 TEST_F(NameListFile, AMissingTextIsAMessage) {
-  const records::ImportCount n = records::NAMEIMPORT0();
+  const records::ImportCount n = record_screens::NAMEIMPORT0();
   EXPECT_FALSE(n.found);
   EXPECT_NE(w.screen().rowText(5).find("はありません"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(nameFile()));
@@ -96,12 +96,12 @@ TEST_F(NameListFile, AMissingTextIsAMessage) {
 TEST_F(NameListFile, ExportWritesHeaderAndEveryPupilRecord) {
   shared::vars().PUPIL_NO = 3;
   session().NEW_NAME = "はなこ+30";
-  ASSERT_TRUE(records::NAMESTORE0());
+  ASSERT_TRUE(record_screens::NAMESTORE0());
   session().GRADE = "2";
   shared::vars().PUPIL_NO = 49;
   session().NEW_NAME = "じろう";
-  ASSERT_TRUE(records::NAMESTORE0());
-  records::NAMEEXPORT0();
+  ASSERT_TRUE(record_screens::NAMESTORE0());
+  record_screens::NAMEEXPORT0();
   const std::vector<std::string> lines = textLines();
   ASSERT_EQ(lines.size(), 99u);
   EXPECT_EQ(lines[0], records::kNameListHeader);
@@ -120,12 +120,12 @@ TEST_F(NameListFile, ExportThenImportGivesBackTheSameFile) {
            {6, "けん+30"}, {7, "A+B"}, {8, "C++"}, {9, "ＡＢ＋"}, {10, "A+BCD+30"}}) {
     shared::vars().PUPIL_NO = static_cast<int16_t>(pupil);
     session().NEW_NAME = text;
-    ASSERT_TRUE(records::NAMESTORE0()) << text;
+    ASSERT_TRUE(record_screens::NAMESTORE0()) << text;
   }
   const Bytes before = readBytes(nameFile());
-  records::NAMEEXPORT0();
+  record_screens::NAMEEXPORT0();
   std::filesystem::remove(nameFile());
-  const records::ImportCount n = records::NAMEIMPORT0();
+  const records::ImportCount n = record_screens::NAMEIMPORT0();
   EXPECT_EQ(n.taken, 49);
   EXPECT_EQ(n.skipped, 0);
   EXPECT_EQ(readBytes(nameFile()), before);
@@ -134,20 +134,20 @@ TEST_F(NameListFile, ExportThenImportGivesBackTheSameFile) {
 TEST_F(NameListFile, ThePromptRunsTheTransferOnlyOnFive) {
   session().TRANSFER_MODE = "-";
   w.host.type("0\r");
-  records::NAMEXFER0();
+  record_screens::NAMEXFER0();
   EXPECT_FALSE(std::filesystem::exists(nameText()));
   EXPECT_EQ(w.screen().textAt(2, 1, 32), "名前記録をテキストname.txtに出力");
   w.host.type("5\r");
-  records::NAMEXFER0();
+  record_screens::NAMEXFER0();
   EXPECT_TRUE(std::filesystem::exists(nameText()));
 
   session().TRANSFER_MODE = "+";
   writeText("10107=いまい\r\n");
   w.host.type("\x1b");
-  records::NAMEXFER0();
+  record_screens::NAMEXFER0();
   EXPECT_EQ(nameAt(7).name, std::string(18, ' '));
   w.host.type("5\r");
-  records::NAMEXFER0();
+  record_screens::NAMEXFER0();
   EXPECT_EQ(nameAt(7).name, "いまい" + std::string(12, ' '));
 }
 

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include "record_screens/menu_screens.h"
-#include "records/booking.h"
 #include "screens_fixture.h"
 
 namespace sora::test {
@@ -55,7 +54,7 @@ TEST_F(RecordEditor, EveryKeyThenFiveWritesOnlyWhatWasChanged) {
   std::vector<std::string> lines;
   std::vector<int> carets;
   const size_t looks[] = {0, 5, 37, 38, 88};
-  run(records::RECEDIT0, keys, [&](int wait) {
+  run(record_screens::RECEDIT0, keys, [&](int wait) {
     if (std::find(std::begin(looks), std::end(looks), static_cast<size_t>(wait)) != std::end(looks)) {
       lines.push_back(at(0, 15, 8) + "|" + at(0, 16, 43));
       carets.push_back(static_cast<int>(at(0, 17, 45).find('^')));
@@ -93,13 +92,13 @@ TEST_F(RecordEditor, EveryKeyThenFiveWritesOnlyWhatWasChanged) {
 }
 
 TEST_F(RecordEditor, TheFrameLegendAndRulerStandOverTheMenu) {
-  records::drawHeader();
-  records::MENUARROWS0();
-  run(records::RECEDIT0, {"0"});
+  record_screens::drawHeader();
+  record_screens::MENUARROWS0();
+  run(record_screens::RECEDIT0, {"0"});
   EXPECT_EQ(row(0), " " + std::string(39, '*')) << "the header's arrows wiped";
   EXPECT_EQ(row(2), " " + std::string(39, '*'));
   EXPECT_EQ(row(12), "3年2組JYOU31<RFN1$") << "no file opened before";
-  run(records::RECEDIT0, {"0"});
+  run(record_screens::RECEDIT0, {"0"});
   EXPECT_EQ(row(12), "3年2組\\QX\\RFn\\JYOU31.RFJYOU31<RFN1$") << "the file the editor opened last";
   EXPECT_EQ(at(29, 4, 10), "/:全て ｢0｣");
   EXPECT_EQ(at(29, 9, 10), "5:記録 go!");
@@ -109,7 +108,7 @@ TEST_F(RecordEditor, TheFrameLegendAndRulerStandOverTheMenu) {
 
 TEST_F(RecordEditor, ZeroWritesNothing) {
   const Bytes before = file();
-  run(records::RECEDIT0, {"*", ".", kDown, "/", "0"});
+  run(record_screens::RECEDIT0, {"*", ".", kDown, "/", "0"});
   EXPECT_EQ(file(), before);
 }
 
@@ -125,13 +124,13 @@ TEST_F(RecordEditor, ABookingMadeWhileTheEditorIsOpenSurvivesFive) {
       run.exercise = exercise;
       run.seconds = 40;
       if (best) run.newBest = best;
-      _exit(records::bookRun(run) ? 0 : 1);
+      _exit(bookElsewhere(run) ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   };
-  run(records::RECEDIT0, {"+", "-", ".", kDown, "5"}, [&](int wait) {
+  run(record_screens::RECEDIT0, {"+", "-", ".", kDown, "5"}, [&](int wait) {
     if (wait == 1) {
       book(1, records::BookingRow::Passed, 5, 0);
       book(2, records::BookingRow::TimedRunOver, 33, 88);

@@ -30,7 +30,7 @@ protected:
       if (look) look();
       if (next < keys.size()) host.type(keys[next++]);
     });
-    records::ASSIST0();
+    record_screens::ASSIST0();
     EXPECT_EQ(next, keys.size()) << "the menu ended before every key was read";
   }
   bool drillWindow() {
@@ -152,23 +152,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RecordsMenu, TheChosenRowsAreMarked) {
   menuWindow();
-  records::MENUMAIN0();
+  record_screens::MENUMAIN0();
   menu().MENU_KEY = "2";
-  records::MARKMAIN0();
+  record_screens::MARKMAIN0();
   EXPECT_EQ(w.screen().cellAt(1, 5).color, 13);
   EXPECT_EQ(w.screen().cellAt(1, 4).color, 5);
-  records::SUBTOTALS0();
+  record_screens::SUBTOTALS0();
   menu().MENU_KEY = "1";
-  records::MARKSUB0();
+  record_screens::MARKSUB0();
   EXPECT_EQ(w.screen().textAt(16, 4, 13), "(1) 個人 集計");
   EXPECT_EQ(w.screen().cellAt(16, 4).color, 14);
   EXPECT_EQ(w.screen().textColor(), 7);
-  records::SUBCLEAR0();
+  record_screens::SUBCLEAR0();
   menu().MENU_KEY = "3";
-  records::MARKCHOICE0();
+  record_screens::MARKCHOICE0();
   EXPECT_EQ(w.screen().cellAt(29, 6).color, 15);
   menu().MENU_KEY = kDown;  // no digit: row 0, which holds nothing
-  records::MARKCHOICE0();
+  record_screens::MARKCHOICE0();
   EXPECT_EQ(w.screen().cellAt(29, 4).color, 7);
 }
 

@@ -26,7 +26,7 @@ protected:
   // Rows 12 to 21 as the log view shows them, at each of its waits.
   std::vector<std::vector<std::string>> pages(const std::vector<std::string>& keys) {
     std::vector<std::vector<std::string>> shown;
-    run(records::LOGVIEW0, keys, [&](int) {
+    run(record_screens::LOGVIEW0, keys, [&](int) {
       shown.emplace_back();
       for (int r = 12; r <= 21; ++r) shown.back().push_back(row(r));
     });
@@ -86,7 +86,7 @@ TEST_F(Views, TheContentsStartOnGradeOneAndPageWithinSix) {
   std::vector<std::string> firstRows, lastRows;
   session().LEARN_GRADE = "3";
   const std::vector<std::string> keys = {kUp, kDown, kDown, kDown, kDown, kDown, kDown, "a", "0"};
-  run(records::CONTENTSVIEW0, keys, [&](int i) {
+  run(record_screens::CONTENTSVIEW0, keys, [&](int i) {
     firstRows.push_back(rt::rtrim(at(33, 3, 40)));
     lastRows.push_back(rt::rtrim(at(33, 22, 40)));
     if (i == 0) w.savePng("view-contents");
@@ -108,7 +108,7 @@ TEST_F(Views, TheNamesOfAClassWithTheirExtraTimes) {
   setName(3, 2, 11, "はなこ", -5);
   setName(3, 2, 49, "じろう", 0);
   std::vector<std::string> shown;
-  run(records::NAMESVIEW0, {"0"}, [&](int) {
+  run(record_screens::NAMESVIEW0, {"0"}, [&](int) {
     shown = {at(41, 0, 28), row(1), at(7, 12, 20), at(8, 13, 18), at(8, 22, 18), at(33, 3, 18),
              at(58, 21, 18), at(8, 14, 18)};
     w.savePng("view-names");
@@ -138,7 +138,7 @@ TEST_F(Views, TheClassGoesUpToTheSettingsCount) {
     session().CLASS = "1";
     std::vector<std::string> keys(25, kRight);
     keys.push_back("0");
-    run(records::NAMESVIEW0, keys);
+    run(record_screens::NAMESVIEW0, keys);
     EXPECT_EQ(session().CLASS, std::to_string(c.highest)) << c.setting;
   }
 }
@@ -149,7 +149,7 @@ TEST_F(Views, TheGradeAndClassStayWithinTheirBounds) {
   session().CLASS = "15";  // beyond the ten classes: held to 10 at the start
   std::vector<std::string> headers;
   bool clean = true;
-  run(records::NAMESVIEW0, {kUp, kLeft, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kLeft, "0"},
+  run(record_screens::NAMESVIEW0, {kUp, kLeft, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kLeft, "0"},
       [&](int) {
         headers.push_back(rt::rtrim(at(45, 1, 18)));
         clean = clean && writtenClean(45, 1, 18) && writtenClean(8, 13, 18);
@@ -173,7 +173,7 @@ TEST_F(Views, TheMenuAndTheShellGoOnWithTheClassShown) {
     if (waits == 7) header = row(1);
     if (static_cast<size_t>(waits) < keys.size()) host.type(keys[static_cast<size_t>(waits++)]);
   });
-  records::openRecordsMenu();
+  record_screens::openRecordsMenu();
   EXPECT_EQ(header, "  2年 3組  内容3年 [かけ算 ３年生JYOU31]");
   EXPECT_EQ(session().GRADE, "2");
   EXPECT_EQ(session().CLASS, "3");
@@ -185,7 +185,7 @@ TEST_F(Views, TheMenuAndTheShellGoOnWithTheClassShown) {
 
 TEST_F(Views, TheSettingsFileOfTwentyFourLines) {
   platform::files::writeLines("c:\\QX\\menu.ini", numbered("行", 24));
-  run(records::INIVIEW0, {kDown}, [&](int) { w.savePng("view-settings"); });
+  run(record_screens::INIVIEW0, {kDown}, [&](int) { w.savePng("view-settings"); });
   EXPECT_EQ(at(42, 1, 3), "行1");
   EXPECT_EQ(at(42, 24, 4), "行24");
   EXPECT_EQ(at(22, 22, 11), "終わり(0番)");
@@ -195,14 +195,14 @@ TEST_F(Views, TheSettingsFileOfTwentyFourLines) {
 
 TEST_F(Views, TheSettingsFileShowsNoLinePastTheLastRow) {
   platform::files::writeLines("c:\\QX\\menu.ini", numbered("行", 40));
-  run(records::INIVIEW0, {"0"});
+  run(record_screens::INIVIEW0, {"0"});
   EXPECT_EQ(at(42, 36, 4), "行36");
   EXPECT_EQ(row(37), "");
 }
 
 TEST_F(Views, AMissingSettingsFileIsSaidSoAndAKeyAwaited) {
   std::vector<std::string> shown;
-  EXPECT_EQ(run(records::INIVIEW0, {"x"}, [&](int) { shown = {row(1), row(2)}; }), 1);
+  EXPECT_EQ(run(record_screens::INIVIEW0, {"x"}, [&](int) { shown = {row(1), row(2)}; }), 1);
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_NE(shown[0].find("c:\\QX\\menu.ini"), std::string::npos) << shown[0];
   EXPECT_NE(shown[1].find("はありません"), std::string::npos) << shown[1];

@@ -18,7 +18,7 @@ protected:
   ScreensTest() {
     menuWindow();
     records::session().SAVED_FONT_SIZE = 32;
-    records::MENUHEADER0();
+    record_screens::MENUHEADER0();
   }
 
   static records::UnitRecord unitRecord(int passes, int fails, int study, const std::string& flags = "",

@@ -39,7 +39,7 @@ TEST_P(EntryField, LeavesTheTextTyped) {
   const FieldCase& c = GetParam();
   session().FIELD_WIDTH = c.length;
   for (const std::string& k : c.keys) w.host.type(k);
-  records::TEXTFIELD0();
+  record_screens::TEXTFIELD0();
   EXPECT_TRUE(w.host.scriptEmpty()) << "every key read";
   EXPECT_EQ(shared::vars().ANSWER, c.answer);
   EXPECT_EQ(rt::rtrim(at(25, 0, 12)), c.shown);
@@ -73,7 +73,7 @@ TEST_F(EntryField, TheFirstCharacterStandsOnACellWithoutTheCursorsLine) {
     typed = w.screen().image().copy(25 * 8, 0, 8, 16);
     host.type(kEnter);
   });
-  records::TEXTFIELD0();
+  record_screens::TEXTFIELD0();
   // The same character on a cleared cell.
   w.screen().cls();
   w.screen().locate(25, 0);
@@ -90,7 +90,7 @@ TEST_F(EntryField, ARemovedCharactersCellIsBlanked) {
     shown = w.screen().image().copy(26 * 8, 0, 8, 16);
     host.type("\x1b");
   });
-  records::TEXTFIELD0();
+  record_screens::TEXTFIELD0();
   w.screen().cls();
   EXPECT_EQ(shown, w.screen().image().copy(26 * 8, 0, 8, 16));
 }

@@ -77,7 +77,7 @@ protected:
 TEST_F(Totals, ByPupilNumberShowsEachPupilsPassesAsOneColouredDigit) {
   std::vector<int> colours;
   bool pageNumberClean = false;
-  const TwoPages p = twoPages(records::NUMBERTOTALS0, kSixPages, "totals-by-number", 0, [&](int page) {
+  const TwoPages p = twoPages(record_screens::NUMBERTOTALS0, kSixPages, "totals-by-number", 0, [&](int page) {
     if (page == 1)
       for (int col : {19, 20, 21, 22, 76}) colours.push_back(colour(col, 7));
     if (page == 2) pageNumberClean = writtenClean(2, 1, 3);
@@ -108,7 +108,7 @@ TEST_F(Totals, ByPupilNumberShowsEachPupilsPassesAsOneColouredDigit) {
 }
 
 TEST_F(Totals, ZeroAtAPromptEndsAtOnce) {
-  EXPECT_EQ(run(records::NUMBERTOTALS0, {"x", "x", "0"}), 3);
+  EXPECT_EQ(run(record_screens::NUMBERTOTALS0, {"x", "x", "0"}), 3);
   EXPECT_EQ(menu().PAGE_EXIT, "RETURN");
   EXPECT_EQ(colour(41, 24), 5) << "no end mark";
   EXPECT_EQ(w.screen().textColor(), 5);
@@ -120,7 +120,7 @@ TEST_F(Totals, ZeroAtAPromptEndsAtOnce) {
 TEST_F(Totals, PersonalTotalsListOnePupilsUnits) {
   session().NAME_TABLE[1] = "たろう";
   bool totalClean = false;
-  const TwoPages p = twoPages(records::PUPILTOTALS0, {"1", "\r", "x", "x", "x", "x", "x", "x", "x"},
+  const TwoPages p = twoPages(record_screens::PUPILTOTALS0, {"1", "\r", "x", "x", "x", "x", "x", "x", "x"},
                               "totals-personal", 2, [&](int page) {
                                 if (page == 2) totalClean = writtenClean(8, 24, 13);
                               });
@@ -145,7 +145,7 @@ TEST_F(Totals, PersonalTotalsListOnePupilsUnits) {
 TEST_F(Totals, PersonalTotalsRefuseANumberOutsideTheClassAndAskAgain) {
   std::vector<std::string> shown;
   // "00", "-3", "50" and Esc are refused one after the other; "0" leaves.
-  const int waits = run(records::PUPILTOTALS0, {"00\r", "-3\r", "50\r", "\x1b", "0", "\r"}, [&](int i) {
+  const int waits = run(record_screens::PUPILTOTALS0, {"00\r", "-3\r", "50\r", "\x1b", "0", "\r"}, [&](int i) {
     if (i >= 1 && i <= 4) shown.push_back(at(25, 0, 17));
   });
   EXPECT_EQ(waits, 6);
@@ -158,7 +158,7 @@ TEST_F(Totals, PersonalTotalsRefuseANumberOutsideTheClassAndAskAgain) {
 }
 
 TEST_F(Totals, PersonalTotalsNameAPupilWithoutANameByHisNumber) {
-  run(records::PUPILTOTALS0, {"7\r", "0"});
+  run(record_screens::PUPILTOTALS0, {"7\r", "0"});
   EXPECT_EQ(at(30, 0, 12), "7番さん     ");
   EXPECT_EQ(colour(30, 0), 4);
 }
@@ -166,7 +166,7 @@ TEST_F(Totals, PersonalTotalsNameAPupilWithoutANameByHisNumber) {
 // --- Class totals
 
 TEST_F(Totals, ClassTotalsSumTheBlockWithItsSpareRecord) {
-  const TwoPages p = twoPages(records::CLASSTOTALS0, kSixPages, "totals-class");
+  const TwoPages p = twoPages(record_screens::CLASSTOTALS0, kSixPages, "totals-class");
   EXPECT_EQ(p.waits, 7);
   ASSERT_EQ(p.first.size(), 25u);
   EXPECT_EQ(p.first[0], "    「3年 2組 学級集計」 1 年の学習");
@@ -188,7 +188,7 @@ TEST_F(Totals, ClassTotalsSumTheBlockWithItsSpareRecord) {
 // --- Grade totals
 
 TEST_F(Totals, GradeTotalsShowEachClassesWholeHours) {
-  const TwoPages p = twoPages(records::GRADETOTALS0, kSixPages, "totals-grade");
+  const TwoPages p = twoPages(record_screens::GRADETOTALS0, kSixPages, "totals-grade");
   ASSERT_EQ(p.first.size(), 25u);
   EXPECT_EQ(p.first[0], "      < 3年生 >");
   EXPECT_EQ(p.first[1], " 1年の学習  1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20組");
@@ -209,7 +209,7 @@ TEST_F(Totals, GradeTotalsShowEachClassesWholeHours) {
 
 TEST_F(Totals, SchoolTotalsShowEachGradesPassesAndHours) {
   bool totalClean = false;
-  const TwoPages p = twoPages(records::SCHOOLTOTALS0, kSixPages, "totals-school", 0, [&](int page) {
+  const TwoPages p = twoPages(record_screens::SCHOOLTOTALS0, kSixPages, "totals-school", 0, [&](int page) {
     if (page == 2) totalClean = writtenClean(0, 24, 30);
   });
   EXPECT_TRUE(totalClean) << "page 2's total line on a cleared place";
@@ -237,7 +237,7 @@ TEST_F(Totals, SumsOfAWholeSchoolStayExact) {
     f.growTo(6000, records::encodeUnitRecord(unitRecord(1, 0, 32767)));
   }
   std::string total;
-  run(records::SCHOOLTOTALS0, {"0"}, [&](int) { total = at(0, 24, 30); });
+  run(record_screens::SCHOOLTOTALS0, {"0"}, [&](int) { total = at(0, 24, 30); });
   // 5880 pupils' records of SU7 and the fixture's 878 runs: 6758 runs. 5880 * 32767 + 14009 =
   // 192,683,969 seconds: 3,211,399.48 minutes and 53,523.3 hours.
   EXPECT_EQ(total, "     6758回 3211399分53523時間");
@@ -248,7 +248,7 @@ TEST_F(Totals, SumsOfAWholeSchoolStayExact) {
 TEST_F(Totals, ThePagingPromptEndsOnlyOnZero) {
   for (const std::string& k : {std::string("0"), kDown, std::string("\r"), std::string("\x1b"), std::string("a")}) {
     w.host.type(k);
-    records::PAGEPROMPT0();
+    record_screens::PAGEPROMPT0();
     EXPECT_EQ(menu().PAGE_EXIT, k == "0" ? "RETURN" : "") << readable(k);
     EXPECT_EQ(menu().SCREEN_KEY, k);
   }
@@ -260,18 +260,18 @@ TEST_F(Totals, RecordSumsTakeSecondsPassesAndFailedRunsOnly) {
   session().STUDY_TIME = 11;
   session().PACE_LEVEL = 5;
   const Bytes record = records::encodeUnitRecord(unitRecord(32, 765, 1234, "1111", 99, 25));
-  records::RFSUMS0(record.data());
+  record_screens::RFSUMS0(record.data());
   EXPECT_EQ(menu().RECORD_SECONDS, 1234);
   EXPECT_EQ(session().PASS_COUNT, 32);
   EXPECT_EQ(session().FAIL_COUNT, 765);
   EXPECT_EQ(session().STUDY_TIME, 11) << "the rest of the session's record stays";
   EXPECT_EQ(session().PACE_LEVEL, 5);
-  records::RFFIELDS0(record);
+  record_screens::RFFIELDS0(record);
   EXPECT_EQ(menu().SCAN_SECONDS, 1234);
   EXPECT_EQ(menu().SCAN_PASSES, 32);
   EXPECT_EQ(menu().SCAN_FAILS, 765);
   const Bytes blank(10, 0);
-  records::RFSUMS0(blank.data());
+  record_screens::RFSUMS0(blank.data());
   EXPECT_EQ(menu().RECORD_SECONDS + session().PASS_COUNT + session().FAIL_COUNT, 0);
 }
 

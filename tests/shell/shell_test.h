@@ -21,7 +21,7 @@ namespace sora::test {
 inline void resetProgramState() {
   shared::resetVars();
   records::resetSession();
-  records::resetMenuState();
+  record_screens::resetMenuState();
   shell::resetShellState();
 }
 

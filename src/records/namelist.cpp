@@ -1,0 +1,59 @@
+#include "records/namelist.h"
+
+#include "platform/files.h"
+#include "records/layout.h"
+#include "records/namefile.h"
+
+namespace sora::records {
+
+namespace files = platform::files;
+
+std::string nameListPath(std::string_view folder) { return recordsPath(folder, "\\name.txt"); }
+
+std::optional<NameListText> readNameList(std::string_view folder) {
+  const std::string path = nameListPath(folder);
+  if (!files::exists(path)) return std::nullopt;
+  const files::LimitedLines lines = files::readLinesUpTo(path, kLongestNameLine);
+  return NameListText{lines.lines, static_cast<int>(lines.tooLong.size())};
+}
+
+ImportCount importNameList(const Login& at, const NameListText& text,
+                           const std::function<void(int64_t record, const std::string& item)>& taken) {
+  ImportCount count;
+  count.tooLong = text.tooLong;
+  count.skipped = count.tooLong;
+  const RecordFilePtr file = openNameFile(at);
+  for (const std::string& line : text.lines)
+    for (const std::string& item : files::lineItems(line)) {
+      const NameListItem parsed = parseNameListItem(item);
+      if (parsed.verdict == NameListItem::Ignored) continue;
+      if (parsed.verdict == NameListItem::Skipped) {
+        ++count.skipped;
+        continue;
+      }
+      taken(parsed.record, item);
+      const SlotKey k = slotKey(parsed.record);
+      file->growTo(blockEnd(k.grade, k.classNo - 1), blankNameRecord());
+      file->write(parsed.record, encodeNameRecord(parsed.entry.name, parsed.entry.extra));
+      ++count.taken;
+    }
+  return count;
+}
+
+void exportNameList(const Login& at, const std::function<void(int64_t record, const std::string& line)>& line) {
+  std::vector<std::string> lines{kNameListHeader};
+  std::vector<Bytes> records;
+  {
+    const RecordFilePtr file = openNameFile(at);
+    records = file->readAll();
+  }
+  for (size_t i = 0; i < records.size(); ++i) {
+    const auto r = static_cast<int64_t>(i + 1);
+    if (r % kBlockRecords == 0) continue;
+    lines.push_back(nameListLine(r, decodeNameRecord(records[i])));
+    line(r, lines.back());
+  }
+  files::writeLines(nameListPath(at.folder), lines);
+}
+
+}  // namespace sora::records
