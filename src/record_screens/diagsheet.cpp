@@ -46,10 +46,10 @@ int markColor(int count, const SheetColors& k) {
   return count > 2 ? k.someMisses : k.fewMisses;
 }
 
+// The name the screens last showed for the pupil in the class logged in.
 std::string displayNameOfPupil() {
-  const int pupil = shared::vars().PUPIL_NO;
-  const auto& names = session().NAME_TABLE;
-  return pupil >= 0 && static_cast<size_t>(pupil) < names.size() ? names[static_cast<size_t>(pupil)] : "";
+  const records::Session& s = session();
+  return s.NAME_TABLE.of(s.GRADE, s.CLASS, shared::vars().PUPIL_NO);
 }
 
 // The marks of one table, each under its multiplier. A place that TABLE_MARKS does not reach stays

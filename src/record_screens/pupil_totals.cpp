@@ -122,7 +122,7 @@ void pupilRow(int unit, int slot, int page) {
   c.printUsing("#年 &              &  ##回 ###回 ###分 &        &",
                {static_cast<double>(page), unitTitle(unit), static_cast<double>(s.PASS_COUNT),
                 static_cast<double>(s.PASS_COUNT + s.FAIL_COUNT), wholeMinutesOf(s.STUDY_TIME),
-                s.NAME_TABLE[static_cast<size_t>(pupil)]});
+                s.NAME_TABLE.of(s.GRADE, s.CLASS, pupil)});
   m.SUM_SECONDS += s.STUDY_TIME;
   m.SUM_RUNS += s.PASS_COUNT + s.FAIL_COUNT;
 }

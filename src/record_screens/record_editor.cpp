@@ -59,7 +59,7 @@ ClassCopy loadClass() {
     p.loadedFlags = p.flags = session().EXERCISE_STATUS;
     p.loadedBest = p.best = shared::vars().BEST_RECORD;
     p.name = menuState().FETCHED_NAME;
-    session().NAME_TABLE[static_cast<size_t>(n)] = p.name;
+    session().NAME_TABLE.set(session().GRADE, session().CLASS, n, p.name);
   }
   return copy;
 }

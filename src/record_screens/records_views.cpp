@@ -115,11 +115,10 @@ void NAMESREAD0(int grade, int classNo) {
   s.CLASS = std::to_string(classNo);
   s.CLASS_INDEX = classNo - 1;
   const ClassBlock block = readNameBlock(kPupilsPerClass);
-  std::array<int16_t, kPupilsPerClass + 1> extra{};
+  std::array<NameRecord, kPupilsPerClass + 1> names{};
   for (int n = 1; n <= kPupilsPerClass; ++n) {
-    const NameRecord r = records::decodeNameRecord(block.names[static_cast<size_t>(n - 1)]);
-    s.NAME_TABLE[static_cast<size_t>(n)] = r.name;
-    extra[static_cast<size_t>(n)] = r.extra;
+    names[static_cast<size_t>(n)] = records::decodeNameRecord(block.names[static_cast<size_t>(n - 1)]);
+    s.NAME_TABLE.set(s.GRADE, s.CLASS, n, names[static_cast<size_t>(n)].name);
   }
   NAMESHEADER0(grade, classNo);
   platform::Canvas& c = screen();
@@ -127,8 +126,8 @@ void NAMESREAD0(int grade, int classNo) {
     const EntryPlace at = entryPlace(n);
     clearCells(at.col, at.row, kEntryCells, kMenuBackground);
     c.locate(at.col, at.row);
-    c.printUsing("## &         &####", {static_cast<double>(n), s.NAME_TABLE[static_cast<size_t>(n)],
-                                        static_cast<double>(extra[static_cast<size_t>(n)])});
+    const NameRecord& r = names[static_cast<size_t>(n)];
+    c.printUsing("## &         &####", {static_cast<double>(n), r.name, static_cast<double>(r.extra)});
   }
 }
 

@@ -7,8 +7,28 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace sora::records {
+
+// The display names of pupils by number (0..100), as the screens last showed them, and the grade
+// and class they belong to: a pupil number names another child in every class, so the names of one
+// class are never read for another. Setting a name of another grade or class empties the table
+// first; a name of a class the table does not hold reads as "", as for a pupil no screen has shown.
+class NameTable {
+public:
+  const std::string& of(std::string_view grade, std::string_view classNo, int pupil) const;
+  void set(std::string_view grade, std::string_view classNo, int pupil, const std::string& name);
+
+private:
+  static constexpr size_t kNames = 101;
+  // Grade and class as numbers, so that "03" and "3" name the same class.
+  static std::pair<int, int> classOf(std::string_view grade, std::string_view classNo);
+
+  std::pair<int, int> class_{};
+  std::array<std::string, kNames> names_;
+};
 
 struct Session {
   // --- Shell state read or written by the records.
@@ -32,7 +52,7 @@ struct Session {
   std::string ENTRY_LABEL;     // text after the shell's own entry fields
   std::string NEW_NAME;        // "name" or "name+seconds" typed in the rename dialog
   std::array<float, 34> GRID_TIMES{};        // 1..32: grid time per exercise slot
-  std::array<std::string, 101> NAME_TABLE;   // display names by pupil number
+  NameTable NAME_TABLE;        // display names by pupil number, of one grade and class
   int SAVED_FONT_SIZE = 0;     // not 0 while the records menu is open: no progress texts then
   std::string LAST_FILE_PATH;  // the record or name file opened last, without its drive ("\QX\name.RF")
   std::string TRANSFER_MODE;   // "+" text into name file, "-" name file out to text, "+-" assist

@@ -62,7 +62,7 @@ class NameInBrackets : public DiagnosisSheet, public ::testing::WithParamInterfa
 
 TEST_P(NameInBrackets, StandsCentredAndCutToSixteenBytes) {
   const NameCase& c = GetParam();
-  session().NAME_TABLE[5] = c.name;
+  session().NAME_TABLE.set(session().GRADE, session().CLASS, 5, c.name);
   record_screens::DIAGSHEET0();
   EXPECT_EQ(at(c.open, 11, 1), "[");
   EXPECT_EQ(at(c.close, 11, 1), "]");

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "record_screens/diagsheet.h"
 #include "record_screens/menu_screens.h"
 #include "screens_fixture.h"
 
@@ -86,8 +87,8 @@ TEST_F(RecordEditor, EveryKeyThenFiveWritesOnlyWhatWasChanged) {
   EXPECT_EQ(shared::vars().PUPIL_NO, 49);
   EXPECT_EQ(at(35, 8, 4), " 49 ");
   EXPECT_TRUE(writtenClean(35, 8, 4)) << "the count, each pupil on a cleared place";
-  EXPECT_EQ(session().NAME_TABLE[2], "2番さん");
-  EXPECT_EQ(session().NAME_TABLE[49], "じろう");
+  EXPECT_EQ(session().NAME_TABLE.of("3", "2", 2), "2番さん");
+  EXPECT_EQ(session().NAME_TABLE.of("3", "2", 49), "じろう");
   EXPECT_EQ(w.screen().textColor(), 7);
 }
 
@@ -145,6 +146,27 @@ TEST_F(RecordEditor, ABookingMadeWhileTheEditorIsOpenSurvivesFive) {
   EXPECT_EQ(e1.status.substr(0, 5), "10111");
   EXPECT_EQ(e1.passes, 4);
   EXPECT_EQ(e2.best, 88);
+}
+
+// The names the editor shows are those of its class: the diagnosis sheet and the pupil totals show
+// them again in that class, and never for the pupil of the same number of another grade or class.
+TEST_F(RecordEditor, ItsNamesAreShownInItsOwnClassOnly) {
+  run(record_screens::RECEDIT0, {"0"});
+  const std::pair<const char*, const char*> logins[] = {{"3", "2"}, {"3", "1"}, {"2", "2"}};
+  for (const auto& [grade, klass] : logins) {
+    const bool editorsClass = std::string(grade) == "3" && std::string(klass) == "2";
+    session().GRADE = grade;
+    session().CLASS = klass;
+    shared::vars().PUPIL_NO = 1;
+    record_screens::DIAGSHEET0();
+    EXPECT_NE(row(11).find(editorsClass ? "[たろう]" : "[]"), std::string::npos)
+        << grade << klass << row(11);
+    std::string totalsRow;
+    run(record_screens::PUPILTOTALS0, {"1\r", "0"}, [&](int wait) {
+      if (wait == 1) totalsRow = row(2);
+    });
+    EXPECT_EQ(totalsRow.find("たろう") != std::string::npos, editorsClass) << grade << klass << totalsRow;
+  }
 }
 
 }  // namespace

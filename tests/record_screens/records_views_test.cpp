@@ -121,7 +121,8 @@ TEST_F(Views, TheNamesOfAClassWithTheirExtraTimes) {
   EXPECT_EQ(shown[5], "11 はなこ       -5");
   EXPECT_EQ(shown[6], "49 じろう        0");
   EXPECT_EQ(shown[7], " 2               0") << "no name: blanks and 0";
-  EXPECT_EQ(session().NAME_TABLE[1], "たろう" + std::string(12, ' ')) << "the stored name, blanks and all";
+  EXPECT_EQ(session().NAME_TABLE.of("3", "2", 1), "たろう" + std::string(12, ' '))
+      << "the stored name, blanks and all";
 }
 
 // The grade and class move within their bounds; the highest class is "05組mx=" within 1..20, 10 when

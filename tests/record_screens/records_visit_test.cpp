@@ -14,6 +14,7 @@ namespace {
 
 const std::string kDown = platform::key::str(platform::key::kDown);
 const std::string kLeft = platform::key::str(platform::key::kLeft);
+const std::string kUp = platform::key::str(platform::key::kUp);
 
 bool atDiagnosisField(const platform::Canvas& c) {
   return c.textAt(30, 10, 1) == "_" && (c.rowText(7).find("[ 個 人 記 録 ]") != std::string::npos ||
@@ -85,6 +86,35 @@ TEST_F(DiagnosisVisit, NinetyEightShowsSheetsPrintsThemAndReturnsToThePrompt) {
       << text.toStdString();
   EXPECT_TRUE(text.contains("5 番 [] ( 7/32)")) << text.toStdString();
   EXPECT_EQ(g_play.runs, 0);
+}
+
+// The records menu's correction editor shows the names of the class its header chose; after it,
+// the sheet of a pupil of the class logged in never shows the name of the editor's pupil of that
+// number.
+TEST_F(DiagnosisVisit, TheSheetNeverShowsTheNameOfAPupilOfAnotherClass) {
+  platform::RecordFile names("c:\\qx\\name.RF", records::kNameRecordLength);
+  names.write(records::recordSlot(3, 1, 5), records::encodeNameRecord("はなこ", 0));
+  const auto header = [](const std::string& gradeAndClass) {
+    return [gradeAndClass](const platform::Canvas& c) {
+      return c.rowText(1).find(gradeAndClass) != std::string::npos;
+    };
+  };
+  std::vector<std::string> sheet;
+  enterUnit()
+      .when(atNumberPrompt, "99\r")
+      .when(shows("[ 記  録 ]"), "+-\r")
+      .when(shows("パスワードは？"), "qx" + kLeft + kLeft + kDown)
+      .when(header("3年 2組"), "31")
+      .when(shows("5:記録 go!"), "0")
+      .when(header("3年 2組"), kUp)
+      .when(header("3年 1組"), "0")
+      .when(atNumberPrompt, "98\r")
+      .when(atDiagnosisField, "5\r")
+      .when(sheetWithPrompt, "0\r", snapshot(sheet))
+      .when(atNumberPrompt, "55\r");
+  runVisit();
+  ASSERT_EQ(sheet.size(), 14u);
+  EXPECT_EQ(sheet[11], "     5 番" + std::string(9, ' ') + "[]" + std::string(9, ' ') + "( 7/32)");
 }
 
 // A number outside the class that ends the diagnosis screen, 77 too, leads to the prompt again,

@@ -118,7 +118,7 @@ TEST_F(Totals, ZeroAtAPromptEndsAtOnce) {
 // --- Personal totals
 
 TEST_F(Totals, PersonalTotalsListOnePupilsUnits) {
-  session().NAME_TABLE[1] = "たろう";
+  session().NAME_TABLE.set(session().GRADE, session().CLASS, 1, "たろう");
   bool totalClean = false;
   const TwoPages p = twoPages(record_screens::PUPILTOTALS0, {"1", "\r", "x", "x", "x", "x", "x", "x", "x"},
                               "totals-personal", 2, [&](int page) {

@@ -87,13 +87,14 @@ TEST_F(MenuScreensTest, APupilWithoutANameIsCalledByHisNumber) {
   shell::EXMENU0();
   EXPECT_EQ(shellState().DISPLAY_NAME, "５ばんさん");
   EXPECT_EQ(text(9, 0, 14), "[ ５ばんさん ]");
-  EXPECT_EQ(session.NAME_TABLE[5], "５ばんさん");
+  EXPECT_EQ(session.NAME_TABLE.of(session.GRADE, session.CLASS, 5), "５ばんさん");
 
   session.PUPIL_NAME = "あいうえおかきくけ";
   v.PUPIL_NO = 6;
   shell::EXMENU0();
   EXPECT_EQ(shellState().DISPLAY_NAME, "あいうえおかきく") << "cut to 16 bytes";
-  EXPECT_EQ(session.NAME_TABLE[6], "") << "a named pupil leaves the list alone";
+  EXPECT_EQ(session.NAME_TABLE.of(session.GRADE, session.CLASS, 6), "")
+      << "a named pupil leaves the list alone";
 }
 
 TEST_F(MenuScreensTest, LabelsFollowTheLearningGradeButTheQuestionTheLoggedInGrade) {
