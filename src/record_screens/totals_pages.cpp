@@ -1,7 +1,5 @@
 #include "record_screens/totals_pages.h"
 
-#include <algorithm>
-
 #include "platform/platform.h"
 #include "record_screens/menu_state.h"
 #include "record_screens/pupil_records.h"

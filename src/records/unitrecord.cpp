@@ -1,5 +1,7 @@
 #include "records/unitrecord.h"
 
+#include <algorithm>
+
 namespace sora::records {
 
 using platform::RecordFile;
