@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/failure.h"
 #include "platform/platform.h"
 #include "record_screens/assist.h"
 #include "record_screens/pupil_records.h"
@@ -11,6 +10,7 @@
 #include "records/classlog.h"
 #include "records/layout.h"
 #include "records/session.h"
+#include "runtime/failure.h"
 #include "runtime/number.h"
 #include "shared/fields.h"
 #include "shared/sounds.h"
@@ -83,7 +83,7 @@ void appendClassLog(const ClassTally& tally) {
                             s.LEARN_GRADE, s.CUR_UNIT_TITLE);
   try {
     records::appendClassLog(s.RECORDS_FOLDER, s.GRADE, s.CLASS, line);
-  } catch (const platform::Failure& f) {
+  } catch (const rt::Failure& f) {
     platform::Canvas& c = pf().screen();
     c.color(2);
     c.locate(0, 13);

@@ -2,9 +2,9 @@
 
 #include <ctime>
 
-#include "platform/failure.h"
 #include "platform/files.h"
 #include "records/common.h"
+#include "runtime/failure.h"
 
 namespace sora::records {
 
@@ -42,7 +42,7 @@ void dateOldBackup(const std::string& backup) {
     const std::string name = tagged(backup, n == 1 ? stamp : stamp + "_" + std::to_string(n));
     if (files::moveToNew(backup, name) != files::MoveResult::TargetExists) return;
   }
-  platform::fail(platform::err::kExists, "dateOldBackup", backup + ": no free dated name for it");
+  rt::fail(rt::err::kExists, "dateOldBackup", backup + ": no free dated name for it");
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ bool backUp(const std::string& file, const std::string& backup) {
       case files::MoveResult::TargetExists: break;  // another machine's backup came meanwhile
     }
   }
-  platform::fail(platform::err::kExists, "backUp", backup + ": keeps being replaced");
+  rt::fail(rt::err::kExists, "backUp", backup + ": keeps being replaced");
 }
 
 }  // namespace sora::records

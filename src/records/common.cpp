@@ -1,8 +1,8 @@
 #include "records/common.h"
 
-#include "platform/failure.h"
 #include "platform/files.h"
 #include "records/layout.h"
+#include "runtime/failure.h"
 #include "runtime/number.h"
 
 namespace sora::records {
@@ -26,8 +26,8 @@ bool wholeNumberIn(std::string_view text, int low, int high) {
 int numberOf(std::string_view text) { return static_cast<int>(rt::roundCount(rt::val(text))); }
 
 [[noreturn]] void refuseLogin(const char* place, const std::string& grade, const std::string& classNo) {
-  platform::fail(platform::err::kInvalidArgument, place,
-                 "grade \"" + grade + "\" class \"" + classNo + "\" is outside grades 1-6, classes 1-20");
+  rt::fail(rt::err::kInvalidArgument, place,
+           "grade \"" + grade + "\" class \"" + classNo + "\" is outside grades 1-6, classes 1-20");
 }
 
 // Record `number` of the login's block.
@@ -50,7 +50,7 @@ Login login(std::string_view folder, std::string_view grade, std::string_view cl
 
 int64_t pupilSlot(const Login& at, int pupil) {
   if (pupil < 1 || pupil > kPupilsPerClass)
-    platform::fail(platform::err::kInvalidArgument, "pupilSlot", "pupil number " + std::to_string(pupil));
+    rt::fail(rt::err::kInvalidArgument, "pupilSlot", "pupil number " + std::to_string(pupil));
   return slotInBlock(at, pupil, "pupilSlot");
 }
 
@@ -67,12 +67,12 @@ std::string unitFolderPath(std::string_view folder, std::string_view name) {
 void ensureFolder(const std::string& winPath) {
   // A folder of the records that is a link would lead every machine's bookings elsewhere.
   if (files::isLink(winPath))
-    platform::fail(platform::err::kAccessDenied, "ensureFolder",
-                   winPath + ": is a link; the records are never written through links");
+    rt::fail(rt::err::kAccessDenied, "ensureFolder",
+             winPath + ": is a link; the records are never written through links");
   if (files::folderExists(winPath)) return;
   try {
     files::makeFolder(winPath);
-  } catch (const platform::Failure&) {
+  } catch (const rt::Failure&) {
     if (!files::folderExists(winPath)) throw;
   }
 }

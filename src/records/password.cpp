@@ -7,8 +7,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "platform/failure.h"
 #include "platform/files.h"
+#include "runtime/failure.h"
 
 namespace sora::records {
 
@@ -71,7 +71,7 @@ bool passwordKeyMatches(std::string_view recordsFolder, int index, std::string_v
   std::vector<std::string> lines;
   try {
     lines = files::readLines(path);
-  } catch (const platform::Failure&) {
+  } catch (const rt::Failure&) {
     return false;
   }
   const std::optional<Stored> s = lines.empty() ? std::nullopt : parse(lines.front());

@@ -4,11 +4,11 @@
 
 #include <random>
 
-#include "platform/failure.h"
 #include "record_screens/pupil_records.h"
 #include "records/layout.h"
 #include "records/namelist.h"
 #include "runtime/cp932.h"
+#include "runtime/failure.h"
 #include "shell/booking.h"
 #include "support/records_fixture.h"
 
@@ -174,8 +174,8 @@ TEST_F(Garbage, ARecordsFolderThatCannotBeReachedIsAClearFailure) {
   try {
     record_screens::RFLOAD0();
     FAIL() << "no failure";
-  } catch (const platform::Failure& f) {
-    EXPECT_EQ(f.number(), platform::err::kNoDrive);
+  } catch (const rt::Failure& f) {
+    EXPECT_EQ(f.number(), rt::err::kNoDrive);
   }
 }
 

@@ -1,12 +1,12 @@
 // The unit record file on disk: loading, growth and the booking of runs.
 #include <gtest/gtest.h>
 
-#include "platform/failure.h"
 #include "record_screens/classview.h"
 #include "record_screens/pupil_records.h"
 #include "records/booking.h"
 #include "records/layout.h"
 #include "records/unitrecord.h"
+#include "runtime/failure.h"
 #include "shell/booking.h"
 #include "support/records_fixture.h"
 
@@ -61,10 +61,10 @@ TEST_F(UnitRecordFile, NoRecordNumberOutsideTheLoggedInClassesBlock) {
     session().GRADE = grade;
     session().CLASS = klass;
     shared::vars().PUPIL_NO = 5;
-    EXPECT_THROW(record_screens::RFLOAD0(), platform::Failure) << grade << " / " << klass;
-    EXPECT_THROW(failIn(1), platform::Failure) << grade << " / " << klass;
-    EXPECT_THROW(record_screens::NAMELOAD0(), platform::Failure) << grade << " / " << klass;
-    EXPECT_THROW(record_screens::CLASSVIEW0(), platform::Failure) << grade << " / " << klass;
+    EXPECT_THROW(record_screens::RFLOAD0(), rt::Failure) << grade << " / " << klass;
+    EXPECT_THROW(failIn(1), rt::Failure) << grade << " / " << klass;
+    EXPECT_THROW(record_screens::NAMELOAD0(), rt::Failure) << grade << " / " << klass;
+    EXPECT_THROW(record_screens::CLASSVIEW0(), rt::Failure) << grade << " / " << klass;
   }
   EXPECT_FALSE(std::filesystem::exists(unitFile()));
   EXPECT_FALSE(std::filesystem::exists(qx() / "name.RF"));
@@ -196,8 +196,8 @@ TEST_F(UnitRecordFile, TheStorageWorksOnTheLoginItIsGiven) {
   EXPECT_EQ(w.screen().rowText(11), "");
   const std::pair<const char*, const char*> outside[] = {{"0", "1"}, {"7", "1"}, {"1", "21"}, {"1", ""}, {"３", "1"}};
   for (const auto& [grade, klass] : outside)
-    EXPECT_THROW(records::login("c:\\QX", grade, klass), platform::Failure) << grade << " / " << klass;
-  EXPECT_THROW(records::pupilSlot(at, 50), platform::Failure);
+    EXPECT_THROW(records::login("c:\\QX", grade, klass), rt::Failure) << grade << " / " << klass;
+  EXPECT_THROW(records::pupilSlot(at, 50), rt::Failure);
 }
 
 TEST_F(UnitRecordFile, EveryoneAndARunWithNothingToBookWriteNothing) {

@@ -32,16 +32,16 @@ Answer answerOf(double right) {
   return a;
 }
 
-std::function<bool()> numberField(int col, int row, int width) {
+std::function<bool()> numberField(int col, int row, int width, const std::string& unit) {
   return [=] {
-    shared::IN0(col, row, width, "");
+    shared::IN0(col, row, width, unit);
     return answered();
   };
 }
 
-std::function<bool()> pushedField(int col, int row, int width) {
+std::function<bool()> pushedField(int col, int row, int width, const std::string& unit) {
   return [=] {
-    shared::IN0G(col, row, width, "", "押上");
+    shared::IN0G(col, row, width, unit, "押上");
     return answered();
   };
 }

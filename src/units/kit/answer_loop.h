@@ -63,10 +63,11 @@ std::optional<double> typedAnswer();
 Answer answerOf(double right);
 
 // Where an answer is typed, as `read` functions.
-// The numeric field of `width` bytes at (col, row).
-std::function<bool()> numberField(int col, int row, int width);
-// The numeric field whose digits enter at the right, as under a column ("押上").
-std::function<bool()> pushedField(int col, int row, int width);
+// The numeric field of `width` bytes at (col, row), and the unit text shown behind the answer.
+std::function<bool()> numberField(int col, int row, int width, const std::string& unit = "");
+// The numeric field whose digits enter at the right, as under a column ("押上"); its last digit
+// stands in column `col`.
+std::function<bool()> pushedField(int col, int row, int width, const std::string& unit = "");
 // The one-key field at a cell: one digit, taken at once.
 std::function<bool()> oneKeyField(int col, int row);
 // The same, echoed as typed in one cell (half width).
