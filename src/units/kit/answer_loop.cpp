@@ -80,9 +80,13 @@ std::function<bool()> calculatorField(int col, int row) {
   };
 }
 
+std::function<bool()> Field::read() const {
+  return pushed ? pushedField(column, row, width, unit) : numberField(column, row, width, unit);
+}
+
 Answer Field::answer() const {
   Answer a = answerOf(right);
-  a.read = pushed ? pushedField(column, row, width) : numberField(column, row, width);
+  a.read = read();
   return a;
 }
 

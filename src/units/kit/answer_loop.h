@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "runtime/exact_decimal.h"
 #include "units/kit/outcome.h"
@@ -89,12 +90,22 @@ struct Field {
   int row = 0;
   int width = 2;        // bytes the pupil may type
   bool pushed = false;  // digits enter at the right, as under a column ("押上")
+  std::string unit;     // the unit text shown behind the answer ("(まい)")
 
   void expect(int answer, int atColumn, int atRow) {
     right = answer;
     column = atColumn;
     row = atRow;
   }
+  // The field alone, for an answer that the unit judges its own way.
+  void at(int atColumn, int atRow, int bytes, std::string unitText = "") {
+    column = atColumn;
+    row = atRow;
+    width = bytes;
+    unit = std::move(unitText);
+  }
+  // Takes one try at the field.
+  std::function<bool()> read() const;
   // The answer asked at the field.
   Answer answer() const;
 };
