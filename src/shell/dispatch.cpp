@@ -101,7 +101,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     UNIT(ABC51),
     UNIT(ABC52),
     UNIT(BY6),
-    NOT_YET(BUNSU6),
+    UNIT(BUNSU6),
     UNIT(BUNJYOU6),
     UNIT(BUNJYO6),
     UNIT(BUNJJ61),
