@@ -105,7 +105,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     UNIT(BUNJYOU6),
     UNIT(BUNJYO6),
     UNIT(BUNJJ61),
-    NOT_YET(BUNJJ62),
+    UNIT(BUNJJ62),
     NOT_YET(TANI6),
     NOT_YET(WARIAI6),
     UNIT(HI6),
