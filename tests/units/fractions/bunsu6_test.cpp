@@ -106,6 +106,23 @@ TEST(Bunsu6Questions, TheSecondDenominatorTable) {
   EXPECT_EQ(x.d2, 3);
 }
 
+// Caption 7 puts the larger fraction first, compared exactly: 1/3 and 5/6 change places; 1/3 and
+// 2/6 are equal and stay (the difference 0 is then asked over the common denominator).
+TEST(Bunsu6Questions, Caption7PutsTheLargerFractionFirstComparedExactly) {
+  struct Case {
+    int a;
+    int n1, d1, n2, d2;
+  };
+  const Case cases[] = {{3, 5, 6, 1, 3}, {4, 1, 3, 2, 6}};
+  for (const Case& c : cases) {
+    units::fractions::Orders a{}, b{}, cc{};
+    a.fill(int16_t(c.a)), b.fill(5), cc.fill(6);  // the first drawn: 1/3 over D2 = 6
+    rt::Rng rng;
+    const Work x = pickQuestion(7, 1, a, b, cc, Work{}, rng);
+    EXPECT_EQ(std::vector<int>({x.n1, x.d1, x.n2, x.d2}), std::vector<int>({c.n1, c.d1, c.n2, c.d2})) << "a = " << c.a;
+  }
+}
+
 // --- The checks of the steps.
 
 Work question(Set set, int n1, int d1, int n2, int d2, int w = 0) {
@@ -333,6 +350,20 @@ protected:
     });
     return twisted;
   }
+
+  // A run whose first question with a two-field step of `kind` is broken off with Esc in its second
+  // field; true when one asked it. The break-off is checked and booked here.
+  bool breakOffInTheSecondField(Kind kind, int exercise, double seedValue) {
+    const bool asked = runTwisting(exercise, seedValue, kind, [kind](const Worked& p) {
+      std::vector<std::string> entries(p.entries.begin(), p.entries.begin() + long(p.entryOf(kind, 1)));
+      entries.push_back(kEscKey);
+      return entries;
+    });
+    EXPECT_EQ(v.NEXT_ACTION, kEscKey);
+    const int seconds = book();
+    EXPECT_EQ(booked(), failRecord(seconds));
+    return asked;
+  }
 };
 
 // Exercise 4c of every caption, passed and booked; on the way every kind of step is worked, and
@@ -411,30 +442,15 @@ TEST_F(Bunsu6, EscBreaksTheRunOffInTheFirstField) {
   EXPECT_EQ(booked(), failRecord(seconds));
 }
 
+// Esc in the second field of a two-field step breaks the run off at once, booked as a failed run.
 TEST_F(Bunsu6, EscInTheSecondFieldOfTheMixedNumberBreaksTheRunOff) {
-  const bool asked = runTwisting(8, 65, Kind::MixedNumber, [](const Worked& p) {
-    std::vector<std::string> entries(p.entries.begin(), p.entries.begin() + long(p.entryOf(Kind::MixedNumber, 1)));
-    entries.push_back(kEscKey);
-    return entries;
-  });
-  ASSERT_TRUE(asked);
-  EXPECT_EQ(v.NEXT_ACTION, kEscKey);
+  ASSERT_TRUE(breakOffInTheSecondField(Kind::MixedNumber, 8, 65));
   EXPECT_EQ(soundsOf(kClickMs), 1) << "the click between the two fields";
-  const int seconds = book();
-  EXPECT_EQ(booked(), failRecord(seconds));
 }
 
 TEST_F(Bunsu6, EscInTheSecondFieldOfTheReductionBreaksTheRunOff) {
-  const bool asked = runTwisting(4, 66, Kind::Reduction, [](const Worked& p) {
-    std::vector<std::string> entries(p.entries.begin(), p.entries.begin() + long(p.entryOf(Kind::Reduction, 1)));
-    entries.push_back(kEscKey);
-    return entries;
-  });
-  ASSERT_TRUE(asked);
-  EXPECT_EQ(v.NEXT_ACTION, kEscKey);
+  ASSERT_TRUE(breakOffInTheSecondField(Kind::Reduction, 4, 66));
   EXPECT_TRUE(saw("(0:なおす)"));
-  const int seconds = book();
-  EXPECT_EQ(booked(), failRecord(seconds));
 }
 
 // A reduction after a mixed number stands behind it: its "＝" at column 32, the digit of the whole
