@@ -56,6 +56,9 @@ struct Answer {
   std::function<void(const std::string& shown)> showAnswer;
   // Asked after a wrong try has been marked: true passes the question over (Outcome::Dropped).
   std::function<bool()> dropsQuestion;
+  // The try is typed in the text colour that stands (the one the step drew with, or the colour of
+  // the last wrong-answer message) instead of the colour of the misses.
+  bool keepsTextColor = false;
 };
 
 // The value of the answer typed into ANSWER, as the loop judges it; none when it is no number.
