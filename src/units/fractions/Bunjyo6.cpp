@@ -182,24 +182,25 @@ const std::array<std::vector<fractions::Mark>, 8> kOperands = {{
     {},
     {},
 }};
-// The upper work line of each caption after its "＝": the signs, the operands that stay, the bars.
-const std::array<std::vector<fractions::Mark>, 8> kUpperTemplates = {{
-    {textMark(9, 7, "×"), barMark(64, 236, 214)},
-    {operandMark(5, 7, 2), textMark(10, 6, "÷", 3), barMark(90, 150, 226)},
-    {textMark(10, 5, "× "), textMark(10, 7, "×"), barMark(80, 260, 214)},
-    {operandMark(5, 7, 2), textMark(10, 6, "÷"), operandMark(12, 5, 3), operandMark(12, 7, 4),
-     barMark(98, 146, 214), barMark(214, 262, 214)},
-    {operandMark(4, 7, 2), textMark(11, 6, "÷"), operandMark(14, 7, 4), barMark(80, 144, 214),
-     barMark(240, 304, 214)},
-    {textMark(9, 7, "×"), textMark(9, 5, "×"), barMark(68, 248, 214)},
-    {textMark(9, 5, "×    ×"), textMark(9, 7, "×    ×"), barMark(68, 348, 214)},
-    {textMark(9, 5, "×    ×"), textMark(9, 7, "×    ×"), barMark(68, 348, 212)},
-}};
-// The lower work line after its "＝": the product of a mixed number and a whole number (caption 2),
-// or of two fractions.
-const std::vector<fractions::Mark> kLowerTemplateOfMixed = {textMark(9, 11, "×"), barMark(74, 234, 346)};
-const std::vector<fractions::Mark> kLowerTemplate = {textMark(9, 9, "×"), textMark(9, 11, "×"),
-                                                     barMark(64, 244, 346)};
+// The work lines after their "＝": the signs, the operands that stay and the bars of the upper
+// line of each caption; the lower line's of caption 2 (a mixed number's product with a whole
+// number) and of the others (two fractions').
+const fractions::WorkLineTemplates kTemplates = {
+    .upper = {{
+        {textMark(9, 7, "×"), barMark(64, 236, 214)},
+        {operandMark(5, 7, 2), textMark(10, 6, "÷", 3), barMark(90, 150, 226)},
+        {textMark(10, 5, "× "), textMark(10, 7, "×"), barMark(80, 260, 214)},
+        {operandMark(5, 7, 2), textMark(10, 6, "÷"), operandMark(12, 5, 3), operandMark(12, 7, 4),
+         barMark(98, 146, 214), barMark(214, 262, 214)},
+        {operandMark(4, 7, 2), textMark(11, 6, "÷"), operandMark(14, 7, 4), barMark(80, 144, 214),
+         barMark(240, 304, 214)},
+        {textMark(9, 7, "×"), textMark(9, 5, "×"), barMark(68, 248, 214)},
+        {textMark(9, 5, "×    ×"), textMark(9, 7, "×    ×"), barMark(68, 348, 214)},
+        {textMark(9, 5, "×    ×"), textMark(9, 7, "×    ×"), barMark(68, 348, 212)},
+    }},
+    .lowerOfMixed = {textMark(9, 11, "×"), barMark(74, 234, 346)},
+    .lower = {textMark(9, 9, "×"), textMark(9, 11, "×"), barMark(64, 244, 346)},
+};
 
 class Run : public fractions::FractionDrill {
 public:
@@ -221,13 +222,11 @@ private:
 
   void drawQuestion() const;
   void drawOperands() const;
-  void drawUpperTemplate() const;
-  void drawLowerTemplate() const;
   kit::Step askProduct(int layout, Cell base, Resume afterMissing);
 };
 
 kit::Step Run::secondEntry() {
-  drawLowerTemplate();
+  fractions::drawLowerTemplate(kTemplates, caption(), x_);
   return askProduct(caption() == 2 ? 3 : 4, {-1, 7}, Resume::Here);
 }
 
@@ -272,7 +271,7 @@ kit::Step Run::firstEntry() {
 void Run::drawQuestion() const {
   newScreen();
   drawOperands();
-  drawUpperTemplate();
+  fractions::drawUpperTemplate(kTemplates, caption(), x_);
 }
 
 void Run::drawOperands() const {
@@ -336,16 +335,6 @@ void Run::drawOperands() const {
       break;
     default: fractions::drawMarks(kOperands[size_t(caption() - 1)], x_); break;
   }
-}
-
-void Run::drawUpperTemplate() const {
-  printAt(1, 6, 7, "＝");
-  fractions::drawMarks(kUpperTemplates[size_t(caption() - 1)], x_);
-}
-
-void Run::drawLowerTemplate() const {
-  printAt(1, 10, 7, "＝");
-  fractions::drawMarks(caption() == 2 ? kLowerTemplateOfMixed : kLowerTemplate, x_);
 }
 
 // --- The entries.

@@ -165,24 +165,25 @@ const std::array<std::vector<fractions::Mark>, 8> kFactors = {{
     {},
     {},
 }};
-// The upper work line of each caption after its "＝": the signs, the operands that stay, the bars.
-const std::array<std::vector<fractions::Mark>, 8> kUpperTemplates = {{
-    {textMark(10, 5, "×"), barMark(80, 276, 214)},
-    {barMark(96, 144, 214), operandMark(5, 7, 2), textMark(11, 6, "× ", 3)},
-    {barMark(80, 276, 214), textMark(10, 5, "× "), textMark(10, 7, "× ")},
-    {operandMark(5, 7, 2), textMark(10, 6, "× "), operandMark(12, 5, 3), operandMark(12, 7, 4),
-     barMark(96, 144, 214), barMark(212, 260, 214)},
-    {barMark(96, 144, 214), barMark(212, 260, 214), operandMark(5, 7, 2), textMark(10, 6, "×"),
-     operandMark(12, 7, 4)},
-    {textMark(10, 5, "×"), barMark(96, 256, 214)},
-    {textMark(9, 5, "×    ×"), textMark(9, 7, "×    ×"), barMark(72, 344, 214)},
-    {textMark(9, 5, "×    ×"), textMark(9, 7, "×    ×"), barMark(72, 344, 214)},
-}};
-// The lower work line after its "＝": the product of a mixed number and a whole number (caption 2),
-// or of two fractions.
-const std::vector<fractions::Mark> kLowerTemplateOfMixed = {textMark(10, 9, "×"), barMark(80, 266, 346)};
-const std::vector<fractions::Mark> kLowerTemplate = {textMark(11, 9, "×"), textMark(11, 11, "×"),
-                                                     barMark(80, 276, 346)};
+// The work lines after their "＝": the signs, the operands that stay and the bars of the upper
+// line of each caption; the lower line's of caption 2 (a mixed number's product with a whole
+// number) and of the others (two fractions').
+const fractions::WorkLineTemplates kTemplates = {
+    .upper = {{
+        {textMark(10, 5, "×"), barMark(80, 276, 214)},
+        {barMark(96, 144, 214), operandMark(5, 7, 2), textMark(11, 6, "× ", 3)},
+        {barMark(80, 276, 214), textMark(10, 5, "× "), textMark(10, 7, "× ")},
+        {operandMark(5, 7, 2), textMark(10, 6, "× "), operandMark(12, 5, 3), operandMark(12, 7, 4),
+         barMark(96, 144, 214), barMark(212, 260, 214)},
+        {barMark(96, 144, 214), barMark(212, 260, 214), operandMark(5, 7, 2), textMark(10, 6, "×"),
+         operandMark(12, 7, 4)},
+        {textMark(10, 5, "×"), barMark(96, 256, 214)},
+        {textMark(9, 5, "×    ×"), textMark(9, 7, "×    ×"), barMark(72, 344, 214)},
+        {textMark(9, 5, "×    ×"), textMark(9, 7, "×    ×"), barMark(72, 344, 214)},
+    }},
+    .lowerOfMixed = {textMark(10, 9, "×"), barMark(80, 266, 346)},
+    .lower = {textMark(11, 9, "×"), textMark(11, 11, "×"), barMark(80, 276, 346)},
+};
 
 class Run : public fractions::FractionDrill {
 public:
@@ -201,15 +202,13 @@ private:
 
   void drawQuestion() const;
   void drawFactors() const;
-  void drawUpperTemplate() const;
-  void drawLowerTemplate() const;
   kit::Step askProductA();
   kit::Step askProduct(int layout, Cell base, int factors, bool ownMarks);
   void productAccepted(const Slots& s);
 };
 
 kit::Step Run::secondEntry() {
-  drawLowerTemplate();
+  fractions::drawLowerTemplate(kTemplates, caption(), x_);
   return askProductA();
 }
 
@@ -255,7 +254,7 @@ void Run::drawQuestion() const {
   const int top = number() == 1 ? 0 : caption() == 1 || caption() == 6 ? 32 : 16;
   newScreen(top);
   drawFactors();
-  drawUpperTemplate();
+  fractions::drawUpperTemplate(kTemplates, caption(), x_);
 }
 
 void Run::drawFactors() const {
@@ -317,16 +316,6 @@ void Run::drawFactors() const {
       break;
     default: fractions::drawMarks(kFactors[size_t(caption() - 1)], x_); break;
   }
-}
-
-void Run::drawUpperTemplate() const {
-  printAt(1, 6, 7, "＝");
-  fractions::drawMarks(kUpperTemplates[size_t(caption() - 1)], x_);
-}
-
-void Run::drawLowerTemplate() const {
-  printAt(1, 10, 7, "＝");
-  fractions::drawMarks(caption() == 2 ? kLowerTemplateOfMixed : kLowerTemplate, x_);
 }
 
 // --- The entries.

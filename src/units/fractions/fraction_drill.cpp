@@ -155,4 +155,14 @@ void drawMarks(std::span<const Mark> marks, const Operands& x) {
   }
 }
 
+void drawUpperTemplate(const WorkLineTemplates& t, int caption, const Operands& x) {
+  kit::printAt(1, 6, 7, "＝");
+  drawMarks(t.upper[size_t(caption - 1)], x);
+}
+
+void drawLowerTemplate(const WorkLineTemplates& t, int caption, const Operands& x) {
+  kit::printAt(1, 10, 7, "＝");
+  drawMarks(caption == 2 ? t.lowerOfMixed : t.lower, x);
+}
+
 }  // namespace sora::units::fractions

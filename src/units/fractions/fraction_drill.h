@@ -12,6 +12,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "units/fractions/editor_steps.h"
 #include "units/fractions/fraction_editor.h"
@@ -140,5 +141,17 @@ constexpr Mark textMark(int col, int row, std::string_view text, int operand = -
 constexpr Mark operandMark(int col, int row, int operand) { return {Mark::Kind::Operand, col, row, 0, {}, operand}; }
 constexpr Mark barMark(int x1, int x2, int y) { return {Mark::Kind::Bar, x1, x2, y, {}, -1}; }
 void drawMarks(std::span<const Mark> marks, const Operands& x);
+
+// The templates of a unit's two work lines: the upper line's of each caption, and the lower line's
+// for caption 2 (a mixed number's product with a whole number) and for every other caption.
+struct WorkLineTemplates {
+  std::array<std::vector<Mark>, 8> upper;
+  std::vector<Mark> lowerOfMixed;
+  std::vector<Mark> lower;
+};
+// "＝" at (1,6), then the caption's upper template.
+void drawUpperTemplate(const WorkLineTemplates& t, int caption, const Operands& x);
+// "＝" at (1,10), then the caption's lower template.
+void drawLowerTemplate(const WorkLineTemplates& t, int caption, const Operands& x);
 
 }  // namespace sora::units::fractions
