@@ -64,7 +64,6 @@ namespace {
 using kit::eraseBox;
 using kit::eraseCells;
 using kit::printAt;
-using length::AnswerCell;
 using platform::pf;
 using rulers::Ruler;
 
