@@ -22,6 +22,7 @@
 #include <unordered_map>
 
 #include "platform/failure.h"
+#include "platform/fs_calls.h"
 #include "runtime/cp932.h"
 
 namespace sora::platform::files {
@@ -85,20 +86,20 @@ private:
 int openRetrying(const fs::path& p, int flags, mode_t mode = 0666) {
   int fd;
   do {
-    fd = ::open(p.c_str(), flags | O_CLOEXEC, mode);
+    fd = fscall::open(p.c_str(), flags | O_CLOEXEC, mode);
   } while (fd < 0 && errno == EINTR);
   return fd;
 }
 
 std::optional<struct stat> statOf(const fs::path& p) {
   struct stat st {};
-  if (::stat(p.c_str(), &st) != 0) return std::nullopt;
+  if (fscall::stat(p.c_str(), &st) != 0) return std::nullopt;
   return st;
 }
 
 void writeAll(int fd, std::string_view data, const char* place, std::string_view winPath) {
   while (!data.empty()) {
-    ssize_t n = ::write(fd, data.data(), data.size());
+    ssize_t n = fscall::write(fd, data.data(), data.size());
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) failWrite(errno, place, winPath);
     data.remove_prefix(size_t(n));
@@ -108,7 +109,7 @@ void writeAll(int fd, std::string_view data, const char* place, std::string_view
 // Reads at most `max` bytes; 0 at the end of the file.
 size_t readSome(int fd, char* buffer, size_t max, const char* place, std::string_view winPath) {
   for (;;) {
-    ssize_t n = ::read(fd, buffer, max);
+    ssize_t n = fscall::read(fd, buffer, max);
     if (n >= 0) return size_t(n);
     if (errno != EINTR) failRead(errno, place, winPath);
   }
@@ -119,7 +120,7 @@ std::string readWhole(std::string_view winPath, const char* place) {
   if (fd.get() < 0) failRead(errno, place, winPath);
   // A folder opens for reading on Linux; as a file it is an access error.
   struct stat st {};
-  if (::fstat(fd.get(), &st) == 0 && S_ISDIR(st.st_mode)) failRead(EISDIR, place, winPath);
+  if (fscall::fstat(fd.get(), &st) == 0 && S_ISDIR(st.st_mode)) failRead(EISDIR, place, winPath);
   RangeLock lock(fd.get(), RangeLock::Shared, 0, 0, place);
   std::string data;
   char buffer[65536];
@@ -143,11 +144,11 @@ int setLock(int fd, short type, int64_t start, int64_t length) {
   fl.l_start = off_t(start);
   fl.l_len = off_t(length);
   if (useOfdLocks) {
-    if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) return 0;
+    if (fscall::setLock(fd, F_OFD_SETLK, &fl) == 0) return 0;
     if (errno != EINVAL) return errno;
     useOfdLocks = false;
   }
-  return ::fcntl(fd, F_SETLK, &fl) == 0 ? 0 : errno;
+  return fscall::setLock(fd, F_SETLK, &fl) == 0 ? 0 : errno;
 }
 
 // --- Drive table
@@ -232,7 +233,7 @@ std::optional<std::string> listForEntry(const fs::path& folder, const std::strin
     std::lock_guard lock(foundNames().mutex);
     ++foundNames().listings;
   }
-  DIR* dir = ::opendir(folder.c_str());
+  DIR* dir = fscall::opendir(folder.c_str());
   if (!dir) return std::nullopt;
   std::optional<std::string> best;
   while (const dirent* e = ::readdir(dir)) {
@@ -247,7 +248,7 @@ std::optional<std::string> listForEntry(const fs::path& folder, const std::strin
 // sorted order, so the choice never depends on the directory's order) that differs only in case.
 std::optional<std::string> findEntry(const fs::path& folder, const std::string& name) {
   struct stat st {};
-  if (::lstat((folder / name).c_str(), &st) == 0) return name;
+  if (fscall::lstat((folder / name).c_str(), &st) == 0) return name;
   FoundNames& names = foundNames();
   const std::string key = foundKey(folder, name);
   std::optional<std::string> known;
@@ -255,7 +256,7 @@ std::optional<std::string> findEntry(const fs::path& folder, const std::string& 
     std::lock_guard lock(names.mutex);
     if (auto it = names.byKey.find(key); it != names.byKey.end()) known = it->second;
   }
-  if (known && ::lstat((folder / *known).c_str(), &st) == 0) return known;
+  if (known && fscall::lstat((folder / *known).c_str(), &st) == 0) return known;
   std::optional<std::string> found = listForEntry(folder, name);
   std::lock_guard lock(names.mutex);
   if (found)
@@ -286,8 +287,9 @@ fs::path driveFolder(std::string_view winPath, std::string_view& rest) {
 
 // The file that a rename must replace: a symbolic link is followed, so the link stays.
 fs::path realTarget(const fs::path& target) {
-  std::error_code ec;
-  if (fs::is_symlink(target, ec)) {
+  struct stat st {};
+  if (fscall::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    std::error_code ec;
     fs::path real = fs::canonical(target, ec);
     if (!ec) return real;
   }
@@ -297,9 +299,9 @@ fs::path realTarget(const fs::path& target) {
 // Refuses what Windows would refuse: a folder, or a file that may not be written.
 void checkReplaceable(const fs::path& target, const char* place, std::string_view winPath) {
   struct stat st {};
-  if (::lstat(target.c_str(), &st) != 0) return;
+  if (fscall::lstat(target.c_str(), &st) != 0) return;
   if (S_ISDIR(st.st_mode)) failWrite(EISDIR, place, winPath);
-  if (::access(target.c_str(), W_OK) != 0) failWrite(errno, place, winPath);
+  if (fscall::access(target.c_str(), W_OK) != 0) failWrite(errno, place, winPath);
 }
 
 // --- Temporary files of a replacement: ".<name>.<machine>.<process>.<n>.tmp" beside the target, so
@@ -344,7 +346,7 @@ bool staleTemporary(const fs::path& folder, std::string_view name, std::string_v
   const size_t dot = rest.rfind('.');
   if (dot == std::string_view::npos) {
     struct stat st {};
-    const bool old = ::lstat((folder / std::string(name)).c_str(), &st) == 0 &&
+    const bool old = fscall::lstat((folder / std::string(name)).c_str(), &st) == 0 &&
                      std::time(nullptr) - st.st_mtime > kUnnamedMachineAgeSeconds;
     return old && processGone(rest);
   }
@@ -354,13 +356,13 @@ bool staleTemporary(const fs::path& folder, std::string_view name, std::string_v
 void removeStaleTemporaries(const fs::path& target) {
   const fs::path folder = target.parent_path();
   const std::string prefix = "." + target.filename().string() + ".";
-  DIR* dir = ::opendir(folder.c_str());
+  DIR* dir = fscall::opendir(folder.c_str());
   if (!dir) return;
   std::vector<std::string> stale;
   while (const dirent* e = ::readdir(dir))
     if (staleTemporary(folder, e->d_name, prefix)) stale.emplace_back(e->d_name);
   ::closedir(dir);
-  for (const std::string& name : stale) ::unlink((folder / name).c_str());
+  for (const std::string& name : stale) fscall::unlink((folder / name).c_str());
 }
 
 int createNamedTemporary(const fs::path& target, fs::path& temp, const char* place, std::string_view winPath) {
@@ -389,7 +391,7 @@ bool nameTemporary(int fd, const fs::path& target, fs::path& temp, const char* p
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
   for (int attempt = 0;; ++attempt) {
     temp = target.parent_path() / temporaryName(target, attempt);
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (fscall::linkFd(self.c_str(), temp.c_str()) == 0) return true;
     if (errno == ENOENT && !statOf("/proc/self/fd")) {
       temp.clear();
       return false;
@@ -401,7 +403,7 @@ bool nameTemporary(int fd, const fs::path& target, fs::path& temp, const char* p
 void syncFolder(const fs::path& folder) {
   int fd = openRetrying(folder, O_RDONLY | O_DIRECTORY);
   if (fd < 0) return;
-  ::fsync(fd);
+  fscall::fsync(fd);
   ::close(fd);
 }
 
@@ -411,14 +413,14 @@ Fd filledTemporary(const fs::path& target, fs::path& temp, const std::function<v
                    const char* place, std::string_view winPath) {
   const int unnamed = createUnnamedTemporary(target);
   Fd fd(unnamed >= 0 ? unnamed : createNamedTemporary(target, temp, place, winPath));
-  if (auto old = statOf(target)) ::fchmod(fd.get(), old->st_mode & 07777);
+  if (auto old = statOf(target)) fscall::fchmod(fd.get(), old->st_mode & 07777);
   fill(fd.get());
-  if (::fsync(fd.get()) != 0) failWrite(errno, place, winPath);
+  if (fscall::fsync(fd.get()) != 0) failWrite(errno, place, winPath);
   if (unnamed < 0 || nameTemporary(fd.get(), target, temp, place, winPath)) return fd;
   // No /proc to link the unnamed file in: the content goes into a named temporary after all.
   Fd named(createNamedTemporary(target, temp, place, winPath));
   fill(named.get());
-  if (::fsync(named.get()) != 0) failWrite(errno, place, winPath);
+  if (fscall::fsync(named.get()) != 0) failWrite(errno, place, winPath);
   return named;
 }
 
@@ -434,9 +436,9 @@ void replaceWhole(const fs::path& target0, const std::function<void(int)>& fill,
   try {
     Fd fd = filledTemporary(target, temp, fill, place, winPath);
     if (fd.close() != 0) failWrite(errno, place, winPath);
-    if (::rename(temp.c_str(), target.c_str()) != 0) failWrite(errno, place, winPath);
+    if (fscall::rename(temp.c_str(), target.c_str()) != 0) failWrite(errno, place, winPath);
   } catch (...) {
-    if (!temp.empty()) ::unlink(temp.c_str());
+    if (!temp.empty()) fscall::unlink(temp.c_str());
     throw;
   }
   syncFolder(target.parent_path());
@@ -453,7 +455,7 @@ void copyResolved(const fs::path& source, const fs::path& target, const char* pl
   Fd in(openRetrying(source, O_RDONLY));
   if (in.get() < 0) failRead(errno, place, from);
   struct stat st {};
-  if (::fstat(in.get(), &st) == 0 && S_ISDIR(st.st_mode)) failRead(EISDIR, place, from);
+  if (fscall::fstat(in.get(), &st) == 0 && S_ISDIR(st.st_mode)) failRead(EISDIR, place, from);
   replaceWhole(target, [&](int out) { copyContents(in.get(), out, place, from, to); }, place, to);
 }
 
@@ -661,7 +663,7 @@ bool folderExists(std::string_view winPath) {
 void makeFolder(std::string_view winPath) {
   // Making a folder that exists is an access error (75), as the program's platform reports it; the
   // settings code tests for the folder first.
-  if (::mkdir(resolve(winPath).c_str(), 0777) != 0) {
+  if (fscall::mkdir(resolve(winPath).c_str(), 0777) != 0) {
     int e = errno;
     fail(e == EEXIST ? err::kAccessDenied : errorNumber(e), "makeFolder", describe(winPath, e));
   }
@@ -674,9 +676,9 @@ void copyFile(std::string_view from, std::string_view to) {
 void removeFile(std::string_view winPath) {
   fs::path p = resolve(winPath);
   struct stat st {};
-  if (::lstat(p.c_str(), &st) != 0) failWrite(errno, "removeFile", winPath);
+  if (fscall::lstat(p.c_str(), &st) != 0) failWrite(errno, "removeFile", winPath);
   if (S_ISDIR(st.st_mode)) failWrite(EISDIR, "removeFile", winPath);
-  if (::unlink(p.c_str()) != 0) failWrite(errno, "removeFile", winPath);
+  if (fscall::unlink(p.c_str()) != 0) failWrite(errno, "removeFile", winPath);
 }
 
 void moveFile(std::string_view from, std::string_view to) {
@@ -684,17 +686,17 @@ void moveFile(std::string_view from, std::string_view to) {
   fs::path source = resolve(from);
   fs::path target = resolve(to);
   struct stat src {}, dst {};
-  if (::lstat(source.c_str(), &src) != 0) failWrite(errno, place, from);
-  if (::lstat(target.c_str(), &dst) == 0) {
+  if (fscall::lstat(source.c_str(), &src) != 0) failWrite(errno, place, from);
+  if (fscall::lstat(target.c_str(), &dst) == 0) {
     // Only a change of case finds the source itself; the new spelling is what was asked for.
     if (dst.st_dev != src.st_dev || dst.st_ino != src.st_ino) failWrite(EEXIST, place, to);
     target = target.parent_path() / splitPath(to).back();
   }
-  if (::rename(source.c_str(), target.c_str()) == 0) return;
+  if (fscall::rename(source.c_str(), target.c_str()) == 0) return;
   if (errno != EXDEV || S_ISDIR(src.st_mode)) failWrite(errno, place, to);
   // Two drives on two file systems: a file moves as a copy.
   copyResolved(source, target, place, from, to);
-  if (::unlink(source.c_str()) != 0) failWrite(errno, place, from);
+  if (fscall::unlink(source.c_str()) != 0) failWrite(errno, place, from);
 }
 
 int64_t fileLength(std::string_view winPath) {
@@ -740,16 +742,16 @@ void appendLines(std::string_view winPath, const std::vector<std::string>& lines
   {
     RangeLock lock(fd.get(), RangeLock::Exclusive, 0, 0, place);
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) failWrite(errno, place, winPath);
+    if (fscall::fstat(fd.get(), &st) != 0) failWrite(errno, place, winPath);
     const off_t before = st.st_size;
     char last = '\n';
-    if (before > 0 && ::pread(fd.get(), &last, 1, before - 1) != 1) failRead(errno, place, winPath);
+    if (before > 0 && fscall::pread(fd.get(), &last, 1, before - 1) != 1) failRead(errno, place, winPath);
     if (last != '\n') bytes.insert(0, "\r\n");
     try {
       writeAll(fd.get(), bytes, place, winPath);
     } catch (const Failure&) {
       // Half a line helps no reader: what this append wrote is taken back.
-      while (::ftruncate(fd.get(), before) != 0 && errno == EINTR) {
+      while (fscall::ftruncate(fd.get(), before) != 0 && errno == EINTR) {
       }
       throw;
     }
@@ -775,7 +777,7 @@ int openWithoutLink(const std::filesystem::path& path, int flags, const char* pl
   if (fd >= 0) return fd;
   const int e = errno;
   struct stat st {};
-  if (e == ELOOP && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+  if (e == ELOOP && fscall::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
     fail(err::kAccessDenied, place,
          std::string(winPath) + ": is a link; files of the records folder are never opened through links");
   if (flags & (O_WRONLY | O_RDWR)) failWrite(e, place, winPath);
@@ -785,7 +787,7 @@ int openWithoutLink(const std::filesystem::path& path, int flags, const char* pl
 bool isLink(std::string_view winPath) {
   auto p = resolveForTest(winPath);
   struct stat st {};
-  return p && ::lstat(p->c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+  return p && fscall::lstat(p->c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 RangeLock::RangeLock(int fd, Kind kind, int64_t start, int64_t length, std::string_view place)
@@ -834,14 +836,14 @@ enum class Placed { Done, Exists, Unsupported };
 
 // Gives a file a new name that no file holds yet, atomically; a target that exists is never replaced.
 Placed placeWithoutReplacing(const fs::path& from, const fs::path& to, const char* place, std::string_view winPath) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return Placed::Done;
+  if (fscall::renameNoReplace(from.c_str(), to.c_str()) == 0) return Placed::Done;
   int e = errno;
   if (e == EEXIST) return Placed::Exists;
   if (e == EXDEV) return Placed::Unsupported;
   if (e != EINVAL && e != ENOSYS && e != EOPNOTSUPP) failWrite(e, place, winPath);
   // A file system without that kind of rename: a second name, then the first one goes.
-  if (::link(from.c_str(), to.c_str()) == 0) {
-    if (::unlink(from.c_str()) != 0) failWrite(errno, place, winPath);
+  if (fscall::link(from.c_str(), to.c_str()) == 0) {
+    if (fscall::unlink(from.c_str()) != 0) failWrite(errno, place, winPath);
     return Placed::Done;
   }
   e = errno;
@@ -854,15 +856,15 @@ Placed placeWithoutReplacing(const fs::path& from, const fs::path& to, const cha
 // it between the opening and the lock.
 bool stillNamed(int fd, const fs::path& path) {
   struct stat held {}, named {};
-  if (::fstat(fd, &held) != 0 || held.st_nlink == 0) return false;
-  if (::lstat(path.c_str(), &named) != 0) return false;
+  if (fscall::fstat(fd, &held) != 0 || held.st_nlink == 0) return false;
+  if (fscall::lstat(path.c_str(), &named) != 0) return false;
   return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 void copyFromStart(int from, int to, const char* place, std::string_view fromPath, std::string_view toPath) {
   char buffer[65536];
   for (off_t at = 0;;) {
-    ssize_t n = ::pread(from, buffer, sizeof buffer, at);
+    ssize_t n = fscall::pread(from, buffer, sizeof buffer, at);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) failRead(errno, place, fromPath);
     if (n == 0) return;
@@ -907,30 +909,30 @@ MoveResult moveToNew(std::string_view from, std::string_view to) {
   }
   if (statOf(target)) return MoveResult::TargetExists;
   struct stat held {};
-  if (::fstat(fd.get(), &held) != 0) failRead(errno, place, from);
+  if (fscall::fstat(fd.get(), &held) != 0) failRead(errno, place, from);
   removeStaleTemporaries(target);
   fs::path temp;
   try {
     Fd copy = filledTemporary(target, temp, [&](int out) { copyFromStart(fd.get(), out, place, from, to); },
                               place, to);
     const struct timespec times[2] = {held.st_atim, held.st_mtim};
-    ::futimens(copy.get(), times);
+    fscall::futimens(copy.get(), times);
     if (copy.close() != 0) failWrite(errno, place, to);
     moveStep("copied");
     Placed placed = placeWithoutReplacing(temp, target, place, to);
     if (placed == Placed::Unsupported) {
       // Neither kind of rename keeps the target safe here: a target that appeared is left alone.
       if (statOf(target)) placed = Placed::Exists;
-      else if (::rename(temp.c_str(), target.c_str()) == 0) placed = Placed::Done;
+      else if (fscall::rename(temp.c_str(), target.c_str()) == 0) placed = Placed::Done;
       else failWrite(errno, place, to);
     }
     if (placed == Placed::Exists) {
-      ::unlink(temp.c_str());
+      fscall::unlink(temp.c_str());
       return MoveResult::TargetExists;
     }
     temp.clear();
   } catch (...) {
-    if (!temp.empty()) ::unlink(temp.c_str());
+    if (!temp.empty()) fscall::unlink(temp.c_str());
     throw;
   }
   syncFolder(target.parent_path());
@@ -938,13 +940,13 @@ MoveResult moveToNew(std::string_view from, std::string_view to) {
   auto copied = statOf(target);
   if (!copied || copied->st_size != held.st_size) {
     // No backup at all is better than one that looks whole and is not: the file stays where it is.
-    ::unlink(target.c_str());
+    fscall::unlink(target.c_str());
     fail(err::kDiskFull, place,
          std::string(to) + ": the copy holds " + std::to_string(copied ? int64_t(copied->st_size) : -1) +
              " bytes of " + std::to_string(int64_t(held.st_size)) + "; " + std::string(from) + " is kept");
   }
   moveStep("compared");
-  if (::unlink(source.c_str()) != 0) failWrite(errno, place, from);
+  if (fscall::unlink(source.c_str()) != 0) failWrite(errno, place, from);
   syncFolder(source.parent_path());
   moveStep("removed");
   return MoveResult::Moved;

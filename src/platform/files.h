@@ -3,6 +3,8 @@
 // table onto Linux folders, every component found without regard to case. Failures are Failure
 // exceptions carrying the program's error numbers (63 not found, 72 no such drive, 75 access denied,
 // 64 exists, 67 disk full, 55 bad name ...).
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -51,6 +53,30 @@ std::filesystem::path resolve(std::string_view winPath);
 // far; forgetFoundNames() starts afresh, as a new session would (tests).
 uint64_t folderListings();
 void forgetFoundNames();
+
+// The file-system calls made so far, by kind: each is a round trip when the records folder lies on a
+// file server. Tests count what one booking or one screen costs.
+enum class CallKind { Open, Lookup, Lock, Read, Write, Change, Listing, Count };
+struct CallCounts {
+  uint64_t byKind[size_t(CallKind::Count)] = {};
+  uint64_t of(CallKind kind) const { return byKind[size_t(kind)]; }
+  uint64_t total() const;
+};
+CallCounts fileSystemCalls();
+CallCounts operator-(const CallCounts& after, const CallCounts& before);
+
+// While it lives, every file-system call of this process waits `perCall` first, as on a slow file
+// server (the room benchmark).
+class ServerLag {
+public:
+  explicit ServerLag(std::chrono::microseconds perCall);
+  ~ServerLag();
+  ServerLag(const ServerLag&) = delete;
+  ServerLag& operator=(const ServerLag&) = delete;
+
+private:
+  int64_t previous_;
+};
 
 // Maps a Linux error (errno) onto the program's error number. An input/output error counts as a
 // write fault (67); readErrorNumber makes it a read fault (54).

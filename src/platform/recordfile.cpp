@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/failure.h"
+#include "platform/fs_calls.h"
 
 namespace sora::platform {
 
@@ -51,15 +52,15 @@ void RecordFile::open(const char* place) {
 
 bool RecordFile::movedAway() const {
   struct stat held {}, named {};
-  if (::fstat(fd_, &held) != 0) return false;  // the write that follows reports it
+  if (fscall::fstat(fd_, &held) != 0) return false;  // the write that follows reports it
   if (held.st_nlink == 0) return true;
-  if (::lstat(resolved_.c_str(), &named) != 0) return true;
+  if (fscall::lstat(resolved_.c_str(), &named) != 0) return true;
   return held.st_dev != named.st_dev || held.st_ino != named.st_ino;
 }
 
 int64_t RecordFile::byteSize() const {
   struct stat st {};
-  if (::fstat(fd_, &st) != 0) failCall(files::readErrorNumber, "RecordFile", path_);
+  if (fscall::fstat(fd_, &st) != 0) failCall(files::readErrorNumber, "RecordFile", path_);
   return int64_t(st.st_size);
 }
 
@@ -79,7 +80,7 @@ Bytes RecordFile::fitted(Bytes bytes) const {
 void RecordFile::readInto(int64_t offset, uint8_t* data, size_t count, const char* place) const {
   size_t done = 0;
   while (done < count) {
-    ssize_t n = ::pread(fd_, data + done, count - done, off_t(offset + int64_t(done)));
+    ssize_t n = fscall::pread(fd_, data + done, count - done, off_t(offset + int64_t(done)));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) failCall(files::readErrorNumber, place, path_);
     if (n == 0) break;
@@ -97,7 +98,7 @@ Bytes RecordFile::readAt(int64_t offset, size_t count, const char* place) const 
 void RecordFile::writeAt(int64_t offset, const Bytes& bytes, const char* place) {
   size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, off_t(offset + int64_t(done)));
+    ssize_t n = fscall::pwrite(fd_, bytes.data() + done, bytes.size() - done, off_t(offset + int64_t(done)));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) failCall(files::errorNumber, place, path_);
     done += size_t(n);
