@@ -5,6 +5,8 @@
 // percentile), file-system calls per booking, and the times of the two screens.
 //
 //   soramito_room_bench [--machines N] [--lag-ms L] [--seconds S]
+
+#include <QGuiApplication>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -163,6 +165,9 @@ void timeScreen(const char* what, const Options& o, Screen screen) {
 
 int main(int argc, char** argv) {
   const Options o = parse(argc, argv);
+  // The screens draw text, which needs the fonts of an application (offscreen is enough).
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
   std::printf("%d machines, %.1f ms per file-system call, %.0f s\n", o.machines, o.lagMs, o.seconds);
   {
     bench::ClassOnDisk disk;

@@ -115,8 +115,10 @@ size_t readSome(int fd, char* buffer, size_t max, const char* place, std::string
   }
 }
 
+int openLookedUp(std::string_view winPath, int flags);
+
 std::string readWhole(std::string_view winPath, const char* place) {
-  Fd fd(openRetrying(resolve(winPath), O_RDONLY));
+  Fd fd(openLookedUp(winPath, O_RDONLY));
   if (fd.get() < 0) failRead(errno, place, winPath);
   // A folder opens for reading on Linux; as a file it is an access error.
   struct stat st {};
@@ -266,6 +268,30 @@ std::optional<std::string> findEntry(const fs::path& folder, const std::string& 
   return found;
 }
 
+// --- Paths resolved before
+
+// Finding every component of a path without regard to case costs a look-up per component, each a
+// round trip on a file server. A path whose every component was found is kept for the session and
+// used without a look-up; a call that then fails as "not found" (a folder renamed, a file moved away
+// by a clearing) looks it up afresh (retryLookedUp). Paths with missing parts are never kept: the
+// file that a later call creates may be another machine's, spelt otherwise.
+struct ResolvedPaths {
+  std::mutex mutex;
+  std::unordered_map<std::string, fs::path> byText;  // drive folder, NUL, path as written -> path
+};
+
+ResolvedPaths& resolvedPaths() {
+  static ResolvedPaths paths;
+  return paths;
+}
+
+std::string resolvedKey(const fs::path& drive, std::string_view rest) {
+  std::string key = drive.string();
+  key += '\0';
+  key += rest;
+  return key;
+}
+
 fs::path driveFolder(std::string_view winPath, std::string_view& rest) {
   if (winPath.size() >= 2 && isSeparator(winPath[0]) && isSeparator(winPath[1]))
     fail(err::kNoDrive, "resolve", std::string(winPath) + ": network paths are not supported");
@@ -277,10 +303,39 @@ fs::path driveFolder(std::string_view winPath, std::string_view& rest) {
   }
   fs::path folder = DriveTable::instance().folder(letter);
   if (folder.empty()) fail(err::kNoDrive, "resolve", std::string(winPath) + ": drive not mapped");
+  return folder;
+}
+
+void checkDriveFolder(const fs::path& folder, std::string_view winPath) {
   auto st = statOf(folder);
   if (!st || !S_ISDIR(st->st_mode))
     fail(err::kNoDrive, "resolve", std::string(winPath) + ": drive folder missing");
-  return folder;
+}
+
+bool notFound(int e) { return e == ENOENT || e == ENOTDIR; }
+
+// Runs `attempt` on the path of winPath; when it fails as "not found" (errno) on a path kept from an
+// earlier look-up, the path is looked up afresh and `attempt` runs once more. Returns its last result.
+template <typename Attempt>
+auto retryLookedUp(std::string_view winPath, Attempt attempt) {
+  auto result = attempt(resolve(winPath));
+  if (!result && notFound(errno) && forgetResolved(winPath)) result = attempt(resolve(winPath));
+  return result;
+}
+
+// A descriptor of the file, or -1 with errno.
+struct Opened {
+  int fd = -1;
+  explicit operator bool() const { return fd >= 0; }
+};
+
+int openLookedUp(std::string_view winPath, int flags) {
+  return retryLookedUp(winPath, [&](const fs::path& p) { return Opened{openRetrying(p, flags)}; }).fd;
+}
+
+// The status of the file, or none with errno.
+std::optional<struct stat> statLookedUp(std::string_view winPath) {
+  return retryLookedUp(winPath, [](const fs::path& p) { return statOf(p); });
 }
 
 // --- Whole-file replacement
@@ -450,9 +505,10 @@ void copyContents(int from, int to, const char* place, std::string_view fromPath
     writeAll(to, std::string_view(buffer, n), place, toPath);
 }
 
-void copyResolved(const fs::path& source, const fs::path& target, const char* place, std::string_view from,
-                  std::string_view to) {
-  Fd in(openRetrying(source, O_RDONLY));
+// Copies the file open as `source` (-1 with errno when it could not be opened) over the target.
+void copyOpened(int source, const fs::path& target, const char* place, std::string_view from,
+                std::string_view to) {
+  Fd in(source);
   if (in.get() < 0) failRead(errno, place, from);
   struct stat st {};
   if (fscall::fstat(in.get(), &st) == 0 && S_ISDIR(st.st_mode)) failRead(EISDIR, place, from);
@@ -552,13 +608,31 @@ std::filesystem::path resolve(std::string_view winPath) {
   if (winPath.empty()) fail(err::kBadName, "resolve", "empty path");
   std::string_view rest;
   fs::path path = driveFolder(winPath, rest);
+  const std::string key = resolvedKey(path, rest);
+  ResolvedPaths& kept = resolvedPaths();
+  {
+    std::lock_guard lock(kept.mutex);
+    if (auto it = kept.byText.find(key); it != kept.byText.end()) return it->second;
+  }
+  checkDriveFolder(path, winPath);
   bool matching = true;
   for (const std::string& part : normalized(splitPath(rest), winPath)) {
     std::optional<std::string> found = matching ? findEntry(path, part) : std::nullopt;
     matching = found.has_value();
     path /= found ? *found : part;
   }
+  if (matching) {
+    std::lock_guard lock(kept.mutex);
+    kept.byText.emplace(key, path);
+  }
   return path;
+}
+
+bool forgetResolved(std::string_view winPath) {
+  std::string_view rest;
+  const fs::path drive = driveFolder(winPath, rest);
+  std::lock_guard lock(resolvedPaths().mutex);
+  return resolvedPaths().byText.erase(resolvedKey(drive, rest)) > 0;
 }
 
 uint64_t folderListings() {
@@ -567,8 +641,12 @@ uint64_t folderListings() {
 }
 
 void forgetFoundNames() {
-  std::lock_guard lock(foundNames().mutex);
-  foundNames().byKey.clear();
+  {
+    std::lock_guard lock(foundNames().mutex);
+    foundNames().byKey.clear();
+  }
+  std::lock_guard lock(resolvedPaths().mutex);
+  resolvedPaths().byText.clear();
 }
 
 int errorNumber(int linuxErrno) {
@@ -636,10 +714,14 @@ int readErrorNumber(int linuxErrno) { return linuxErrno == EIO ? err::kReadFault
 
 namespace {
 
-// The path of a test that must not fail on a drive that is not there.
-std::optional<fs::path> resolveForTest(std::string_view winPath) {
+// The status of a path for a test that must not fail on a drive that is not there.
+std::optional<struct stat> statForTest(std::string_view winPath, int (*statCall)(const char*, struct stat*)) {
   try {
-    return resolve(winPath);
+    return retryLookedUp(winPath, [&](const fs::path& p) -> std::optional<struct stat> {
+      struct stat st {};
+      if (statCall(p.c_str(), &st) != 0) return std::nullopt;
+      return st;
+    });
   } catch (const Failure& f) {
     if (f.number() == err::kNoDrive || f.number() == err::kNotFound) return std::nullopt;
     throw;
@@ -648,15 +730,10 @@ std::optional<fs::path> resolveForTest(std::string_view winPath) {
 
 }  // namespace
 
-bool exists(std::string_view winPath) {
-  auto p = resolveForTest(winPath);
-  return p && statOf(*p).has_value();
-}
+bool exists(std::string_view winPath) { return statForTest(winPath, fscall::stat).has_value(); }
 
 bool folderExists(std::string_view winPath) {
-  auto p = resolveForTest(winPath);
-  if (!p) return false;
-  auto st = statOf(*p);
+  auto st = statForTest(winPath, fscall::stat);
   return st && S_ISDIR(st->st_mode);
 }
 
@@ -670,23 +747,30 @@ void makeFolder(std::string_view winPath) {
 }
 
 void copyFile(std::string_view from, std::string_view to) {
-  copyResolved(resolve(from), resolve(to), "copyFile", from, to);
+  copyOpened(openLookedUp(from, O_RDONLY), resolve(to), "copyFile", from, to);
 }
 
 void removeFile(std::string_view winPath) {
-  fs::path p = resolve(winPath);
   struct stat st {};
-  if (fscall::lstat(p.c_str(), &st) != 0) failWrite(errno, "removeFile", winPath);
+  const auto p = retryLookedUp(winPath, [&](const fs::path& p) -> std::optional<fs::path> {
+    if (fscall::lstat(p.c_str(), &st) != 0) return std::nullopt;
+    return p;
+  });
+  if (!p) failWrite(errno, "removeFile", winPath);
   if (S_ISDIR(st.st_mode)) failWrite(EISDIR, "removeFile", winPath);
-  if (fscall::unlink(p.c_str()) != 0) failWrite(errno, "removeFile", winPath);
+  if (fscall::unlink(p->c_str()) != 0) failWrite(errno, "removeFile", winPath);
 }
 
 void moveFile(std::string_view from, std::string_view to) {
   constexpr const char* place = "moveFile";
-  fs::path source = resolve(from);
-  fs::path target = resolve(to);
   struct stat src {}, dst {};
-  if (fscall::lstat(source.c_str(), &src) != 0) failWrite(errno, place, from);
+  const auto found = retryLookedUp(from, [&](const fs::path& p) -> std::optional<fs::path> {
+    if (fscall::lstat(p.c_str(), &src) != 0) return std::nullopt;
+    return p;
+  });
+  if (!found) failWrite(errno, place, from);
+  const fs::path source = *found;
+  fs::path target = resolve(to);
   if (fscall::lstat(target.c_str(), &dst) == 0) {
     // Only a change of case finds the source itself; the new spelling is what was asked for.
     if (dst.st_dev != src.st_dev || dst.st_ino != src.st_ino) failWrite(EEXIST, place, to);
@@ -695,13 +779,12 @@ void moveFile(std::string_view from, std::string_view to) {
   if (fscall::rename(source.c_str(), target.c_str()) == 0) return;
   if (errno != EXDEV || S_ISDIR(src.st_mode)) failWrite(errno, place, to);
   // Two drives on two file systems: a file moves as a copy.
-  copyResolved(source, target, place, from, to);
+  copyOpened(openRetrying(source, O_RDONLY), target, place, from, to);
   if (fscall::unlink(source.c_str()) != 0) failWrite(errno, place, from);
 }
 
 int64_t fileLength(std::string_view winPath) {
-  fs::path p = resolve(winPath);
-  auto st = statOf(p);
+  auto st = statLookedUp(winPath);
   if (!st) failRead(errno, "fileLength", winPath);
   if (S_ISDIR(st->st_mode)) failRead(EISDIR, "fileLength", winPath);
   return int64_t(st->st_size);
@@ -738,7 +821,8 @@ void writeLines(std::string_view winPath, const std::vector<std::string>& lines)
 void appendLines(std::string_view winPath, const std::vector<std::string>& lines) {
   constexpr const char* place = "appendLines";
   std::string bytes = encodeLines(lines);
-  Fd fd(openWithoutLink(resolve(winPath), O_RDWR | O_APPEND | O_CREAT, place, winPath));
+  fs::path path;
+  Fd fd(openByName(winPath, O_RDWR | O_APPEND | O_CREAT, place, path));
   {
     RangeLock lock(fd.get(), RangeLock::Exclusive, 0, 0, place);
     struct stat st {};
@@ -784,30 +868,64 @@ int openWithoutLink(const std::filesystem::path& path, int flags, const char* pl
   failRead(e, place, winPath);
 }
 
-bool isLink(std::string_view winPath) {
-  auto p = resolveForTest(winPath);
-  struct stat st {};
-  return p && fscall::lstat(p->c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+int openByName(std::string_view winPath, int flags, const char* place, std::filesystem::path& path) {
+  const Opened opened = retryLookedUp(winPath, [&](const fs::path& p) {
+    path = p;
+    return Opened{openRetrying(p, flags | O_NOFOLLOW)};
+  });
+  return opened ? opened.fd : openWithoutLink(path, flags, place, winPath);  // reports the failure
 }
 
-RangeLock::RangeLock(int fd, Kind kind, int64_t start, int64_t length, std::string_view place)
-    : fd_(fd), start_(start), length_(length) {
+bool isLink(std::string_view winPath) {
+  auto st = statForTest(winPath, fscall::lstat);
+  return st && S_ISLNK(st->st_mode);
+}
+
+namespace {
+
+// Retries `attempt` (0 done, else an errno) while the lock is held elsewhere, up to the lock retry.
+// Returns 0, or the errno of a file system that keeps no locks.
+int retryWhileHeld(std::string_view place, const std::function<int()>& attempt) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(lockRetryMs());
   auto pause = std::chrono::milliseconds(1);
   for (;;) {
-    int e = setLock(fd, kind == Shared ? F_RDLCK : F_WRLCK, start, length);
-    if (e == 0) {
-      held_ = true;
-      return;
-    }
+    const int e = attempt();
+    if (e == 0 || locksUnsupported(e)) return e;
     if (e == EINTR) continue;
-    if (locksUnsupported(e)) return;
     if (!heldElsewhere(e)) fail(errorNumber(e), std::string(place), std::string("lock: ") + std::strerror(e));
     if (Clock::now() >= deadline) fail(err::kAccessDenied, std::string(place), "held by another program");
     std::this_thread::sleep_for(pause);
     pause = std::min(pause * 2, std::chrono::milliseconds(20));
   }
+}
+
+// 0 when a lock of `type` could be taken now, EAGAIN when another holds a conflicting one, or the
+// errno of the test.
+int testLock(int fd, short type, int64_t start, int64_t length) {
+  struct flock fl {};
+  fl.l_type = type;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = off_t(start);
+  fl.l_len = off_t(length);
+  if (fscall::setLock(fd, useOfdLocks ? F_OFD_GETLK : F_GETLK, &fl) != 0) return errno;
+  return fl.l_type == F_UNLCK ? 0 : EAGAIN;
+}
+
+}  // namespace
+
+RangeLock::RangeLock(int fd, Kind kind, int64_t start, int64_t length, std::string_view place)
+    : fd_(fd), start_(start), length_(length) {
+  const int e = retryWhileHeld(place, [&] { return setLock(fd, kind == Shared ? F_RDLCK : F_WRLCK, start, length); });
+  held_ = e == 0;
+  if (!held_ && kind == Exclusive)
+    fail(err::kNotSupported, std::string(place),
+         std::string("the records folder keeps no file locks (") + std::strerror(e) +
+             "); nothing is written there without them: mount it with byte-range locks (see the README)");
+}
+
+void waitWhileWholeFileWanted(int fd, std::string_view place) {
+  retryWhileHeld(place, [&] { return testLock(fd, F_RDLCK, kWholeFileWantedAt, 1); });
 }
 
 RangeLock::~RangeLock() {
@@ -876,7 +994,7 @@ void copyFromStart(int from, int to, const char* place, std::string_view fromPat
 }  // namespace
 
 int64_t modifiedTime(std::string_view winPath) {
-  auto st = statOf(resolve(winPath));
+  auto st = statLookedUp(winPath);
   if (!st) failRead(errno, "modifiedTime", winPath);
   return int64_t(st->st_mtim.tv_sec);
 }
@@ -888,12 +1006,15 @@ MoveStepsForTests::~MoveStepsForTests() { g_moveSteps = {}; }
 
 MoveResult moveToNew(std::string_view from, std::string_view to) {
   constexpr const char* place = "moveToNew";
-  const fs::path source = resolve(from);
+  fs::path source;
+  const Opened opened = retryLookedUp(from, [&](const fs::path& p) {
+    source = p;
+    return Opened{openRetrying(p, O_RDWR | O_NOFOLLOW)};
+  });
+  if (!opened && notFound(errno)) return MoveResult::SourceMissing;
+  Fd fd(opened ? opened.fd : openWithoutLink(source, O_RDWR, place, from));  // reports the failure
   const fs::path target = resolve(to);
-  int opened = openRetrying(source, O_RDWR | O_NOFOLLOW);
-  if (opened < 0 && (errno == ENOENT || errno == ENOTDIR)) return MoveResult::SourceMissing;
-  if (opened < 0) opened = openWithoutLink(source, O_RDWR, place, from);  // reports the failure
-  Fd fd(opened);
+  RangeLock wanted(fd.get(), RangeLock::Exclusive, kWholeFileWantedAt, 1, place);
   RangeLock lock(fd.get(), RangeLock::Exclusive, 0, 0, place);
   if (!stillNamed(fd.get(), source)) return MoveResult::SourceMissing;
   moveStep("locked");

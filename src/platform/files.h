@@ -48,6 +48,11 @@ std::vector<std::string> splitPath(std::string_view winPath);
 // character) fail with 55.
 std::filesystem::path resolve(std::string_view winPath);
 
+// A path whose every component was found is kept for the session and used again without a look-up;
+// the calls of this layer that then fail as "not found" look it up afresh. forgetResolved drops one
+// kept path and says whether there was one; forgetFoundNames (below) drops them all.
+bool forgetResolved(std::string_view winPath);
+
 // A name written in another case than the entry on disk is found by listing its folder, once in a
 // session: the entry found is reused while it exists. folderListings() counts the listings made so
 // far; forgetFoundNames() starts afresh, as a new session would (tests).
@@ -166,17 +171,31 @@ private:
   int previous_;
 };
 
+// Test hook: while it lives, every lock call fails with `linuxErrno` (ENOLCK, EOPNOTSUPP), as on a
+// file system that keeps no locks.
+class LocksRefusedForTests {
+public:
+  explicit LocksRefusedForTests(int linuxErrno);
+  ~LocksRefusedForTests();
+  LocksRefusedForTests(const LocksRefusedForTests&) = delete;
+  LocksRefusedForTests& operator=(const LocksRefusedForTests&) = delete;
+};
+
 // Opens (flags as for open(2)) a file of a folder that every machine writes into, never through a
 // link in its last part: a link, also one that leads nowhere, is refused with 75 and a message
 // saying so. Other failures carry their numbers as everywhere.
 int openWithoutLink(const std::filesystem::path& path, int flags, const char* place, std::string_view winPath);
+// The same for a Windows path, which is looked up afresh when its kept path is not found; `path` is
+// the path opened.
+int openByName(std::string_view winPath, int flags, const char* place, std::filesystem::path& path);
 // Whether the path names a link (of any kind) rather than a file or folder.
 bool isLink(std::string_view winPath);
 
 // An advisory lock of the bytes [start, start + length) of an open file (length 0: from start to any
 // end), held until destroyed. Other machines sharing the folder honour it; so do other open files of
-// this process. A lock held elsewhere is retried for kLockRetryMs, then fails with 75. A file system
-// that keeps no locks is used unlocked, as the files were before locking existed.
+// this process. A lock held elsewhere is retried for kLockRetryMs, then fails with 75. On a file
+// system that keeps no locks a shared lock is read without one, and an exclusive lock fails (28)
+// with a message that says how to mount the folder: nothing is written there without its lock.
 class RangeLock {
 public:
   enum Kind { Shared, Exclusive };
@@ -191,5 +210,15 @@ private:
   int64_t length_;
   bool held_ = false;
 };
+
+// Whoever needs a whole file of the records folder for a moment (a clearing that moves it away)
+// holds this byte, far beyond any file's end, before it asks for the whole file; writers of single
+// records wait while it is held (waitWhileWholeFileWanted). Locks are not queued, so without it a
+// room that books without pause would always hold some record and the whole file would never come
+// free.
+constexpr int64_t kWholeFileWantedAt = (int64_t(1) << 40) + 1;
+// Waits, as a lock held elsewhere is waited for, while another holds kWholeFileWantedAt of the file;
+// fails with 75 when it is held past the lock retry.
+void waitWhileWholeFileWanted(int fd, std::string_view place);
 
 }  // namespace sora::platform::files

@@ -15,6 +15,7 @@ namespace {
 
 std::atomic<uint64_t> g_calls[size_t(files::CallKind::Count)];
 std::atomic<int64_t> g_lagMicroseconds{0};
+std::atomic<int> g_locksRefusedWith{0};
 
 // One call on its way to the file system: counted, and delayed where a benchmark asks for a server's
 // lag.
@@ -51,6 +52,9 @@ ServerLag::ServerLag(std::chrono::microseconds perCall) : previous_(g_lagMicrose
 }
 ServerLag::~ServerLag() { g_lagMicroseconds.store(previous_); }
 
+LocksRefusedForTests::LocksRefusedForTests(int linuxErrno) { g_locksRefusedWith.store(linuxErrno); }
+LocksRefusedForTests::~LocksRefusedForTests() { g_locksRefusedWith.store(0); }
+
 }  // namespace files
 
 namespace fscall {
@@ -75,6 +79,10 @@ int fstat(int fd, struct stat* st) {
 }
 int setLock(int fd, int command, struct flock* lock) {
   toServer(CallKind::Lock);
+  if (const int refused = g_locksRefusedWith.load(std::memory_order_relaxed)) {
+    errno = refused;
+    return -1;
+  }
   return ::fcntl(fd, command, lock);
 }
 ssize_t read(int fd, void* buffer, size_t count) {

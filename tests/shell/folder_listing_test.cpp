@@ -49,8 +49,10 @@ TEST_F(FolderListingTest, ANameFoundByListingIsListedAgainOnlyWhenItIsGone) {
   EXPECT_EQ(files::resolve("c:\\qx\\RFn"), c / "QX" / "RFn");
   EXPECT_EQ(files::folderListings() - before, 1u);
 
-  // Renamed behind the program's back: the next look lists again and finds the new spelling.
+  // Renamed behind the program's back: the next call that finds the kept path gone lists again and
+  // finds the new spelling.
   std::filesystem::rename(c / "QX", c / "Qx");
+  EXPECT_TRUE(files::folderExists("c:\\qx\\RFn"));
   EXPECT_EQ(files::resolve("c:\\qx\\RFn"), c / "Qx" / "RFn");
   EXPECT_EQ(files::folderListings() - before, 2u);
 
