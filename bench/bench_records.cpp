@@ -6,8 +6,9 @@
 
 #include "records_on_disk.h"
 #include "platform/recordfile.h"
+#include "record_screens/menu_screens.h"
+#include "record_screens/menu_state.h"
 #include "records/layout.h"
-#include "records/menu_screens.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ void BM_ClassTable(benchmark::State& state) {
   ClassOnDisk disk;
   for (auto _ : state) {
     disk.host().type("0");
-    records::CLASSTABLE0();
+    record_screens::CLASSTABLE0();
   }
 }
 BENCHMARK(BM_ClassTable)->Unit(benchmark::kMillisecond);
@@ -49,7 +50,7 @@ void BM_SchoolTotals(benchmark::State& state) {
   SchoolOnDisk school;
   for (auto _ : state) {
     allPages(school.host());
-    records::SCHOOLTOTALS0();
+    record_screens::SCHOOLTOTALS0();
   }
   state.counters["units"] = school.units();
 }
@@ -59,7 +60,7 @@ void BM_GradeTotals(benchmark::State& state) {
   SchoolOnDisk school;
   for (auto _ : state) {
     allPages(school.host());
-    records::GRADETOTALS0();
+    record_screens::GRADETOTALS0();
   }
 }
 BENCHMARK(BM_GradeTotals)->Unit(benchmark::kMillisecond);

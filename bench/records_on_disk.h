@@ -10,9 +10,9 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/recordfile.h"
+#include "record_screens/menu_state.h"
 #include "records/booking.h"
 #include "records/layout.h"
-#include "records/menu_state.h"
 #include "records/session.h"
 #include "shared/vars.h"
 #include "shell/unit_table.h"
@@ -36,13 +36,14 @@ public:
       s.CLASS = "2";
       s.CUR_UNIT_CODE = "JYOU31";
       s.SAVED_FONT_SIZE = 32;
-      records::menuState().MENU_UNIT_TITLE = "かけ算 ３年生";
+      record_screens::menuState().MENU_UNIT_TITLE = "かけ算 ３年生";
       platform_.setDrawingSize(800, 600);
       platform_.setFontSize(16);
     }
     ~Session() {
       platform::Platform::setCurrent(previous_);
       records::resetSession();
+      record_screens::resetMenuState();
       shared::resetVars();
     }
     Session(const Session&) = delete;
@@ -80,7 +81,10 @@ private:
 };
 
 // Books one run of a pupil of the class as the shell does after the run.
-inline void bookOneRun(const records::RunBooking& run) { records::bookRun(run); }
+inline void bookOneRun(const records::RunBooking& run) {
+  const records::Session& s = records::session();
+  records::bookRun(records::login(s.RECORDS_FOLDER, s.GRADE, s.CLASS), s.CUR_UNIT_CODE, run);
+}
 
 // A whole school: every filled unit of the table with a record for each of the 6 grades x 20
 // classes x 49 pupils (6000 records a file), grade 3, class 2 logged in and the menu open.
@@ -120,6 +124,7 @@ public:
   ~SchoolOnDisk() {
     platform::Platform::setCurrent(previous_);
     records::resetSession();
+    record_screens::resetMenuState();
     shared::resetVars();
   }
   platform::fake::FakeHost& host() { return host_; }

@@ -20,7 +20,7 @@
 
 #include "platform/files.h"
 #include "records/booking.h"
-#include "records/menu_screens.h"
+#include "record_screens/menu_screens.h"
 #include "records_on_disk.h"
 
 namespace {
@@ -177,14 +177,14 @@ int main(int argc, char** argv) {
     bench::SchoolOnDisk school;
     timeScreen("school totals", o, [&] {
       school.host().type("xxxxxxx");
-      records::SCHOOLTOTALS0();
+      record_screens::SCHOOLTOTALS0();
     });
   }
   {
     bench::ClassOnDisk disk;
     timeScreen("class table", o, [&] {
       disk.host().type("0");
-      records::CLASSTABLE0();
+      record_screens::CLASSTABLE0();
     });
   }
   return 0;

@@ -3,6 +3,7 @@
 // end (qt/) shows the canvas in a window and reads the real keyboard, pointer and clock; the fake back
 // end (fake/) plays a test's script on a virtual clock.
 #include <QDateTime>
+#include <QRect>
 #include <QSize>
 #include <cstdint>
 #include <memory>
@@ -74,14 +75,16 @@ public:
   // nullptr when the teacher cancelled.
   virtual std::unique_ptr<PrintJob> startPrint(const std::string& documentName) = 0;
 
-  // The modal input dialog: title, text above the entry, default entry; the entry or Esc.
+  // The modal input dialog: title, text above the entry, default entry; the entry or Esc. It stands
+  // in `area`, a rectangle of the canvas, as far as it fits there, and within the window; an empty
+  // area leaves it where the desktop puts it.
   virtual std::string inputDialog(const std::string& title, const std::string& prompt,
-                                  const std::string& defaultText) = 0;
+                                  const std::string& defaultText, const QRect& area) = 0;
   // The same dialog with its entry in kana mode: letters typed as plain key presses compose
   // hiragana, Space converts kana to kanji. A back end without one shows the plain dialog.
   virtual std::string kanaInputDialog(const std::string& title, const std::string& prompt,
-                                      const std::string& defaultText) {
-    return inputDialog(title, prompt, defaultText);
+                                      const std::string& defaultText, const QRect& area) {
+    return inputDialog(title, prompt, defaultText, area);
   }
   // The help window at a keyword ("" for the contents), from an HTML file.
   virtual void showHelp(const std::string& htmlPath, const std::string& keyword) = 0;

@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-#include "platform/failure.h"
 #include "platform/resources.h"
 #include "platform/sound.h"
+#include "runtime/failure.h"
 
 namespace sora::platform {
 
@@ -221,11 +221,11 @@ int Platform::mci(std::string_view command) {
 // --- Dialog and help
 
 std::string Platform::inputBox(const std::string& title, const std::string& prompt,
-                               const std::string& defaultText, Entry entry) {
+                               const std::string& defaultText, Entry entry, QRect area) {
   present();
   InputMethodScope ime(*this, true);
-  if (entry == Entry::Kana) return host_.kanaInputDialog(title, prompt, defaultText);
-  return host_.inputDialog(title, prompt, defaultText);
+  if (entry == Entry::Kana) return host_.kanaInputDialog(title, prompt, defaultText, area);
+  return host_.inputDialog(title, prompt, defaultText, area);
 }
 
 void Platform::showHelp(const std::string& htmlPath, const std::string& keyword) {
@@ -263,6 +263,6 @@ void Platform::scrollUp(int rows, int visibleRows) {
   canvas_.locate(0, firstFree);
 }
 
-void Platform::reportFailure(const Failure& f) { host_.showFailure(f.what()); }
+void Platform::reportFailure(const rt::Failure& f) { host_.showFailure(f.what()); }
 
 }  // namespace sora::platform

@@ -91,9 +91,11 @@ public:
   // How the dialog's entry takes what is typed: as it comes (names, folders), or in kana mode, where
   // romaji typed as plain letters compose hiragana and Space converts kana to kanji.
   enum class Entry { Plain, Kana };
-  // The modal input dialog, with the input method on while it is open; the entry or Esc.
+  // The modal input dialog, with the input method on while it is open; the entry or Esc. A screen
+  // that must stay seen while the dialog is open gives the `area` of the canvas it may cover: it
+  // stands there as far as it fits, and never outside the window. Empty: where the desktop puts it.
   std::string inputBox(const std::string& title, const std::string& prompt,
-                       const std::string& defaultText, Entry entry = Entry::Plain);
+                       const std::string& defaultText, Entry entry = Entry::Plain, QRect area = {});
   void showHelp(const std::string& htmlPath, const std::string& keyword);
 
   // --- Failures

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "runtime/exact_decimal.h"
 #include "runtime/failure.h"
 #include "runtime/text.h"
 
@@ -322,21 +323,9 @@ double val(std::string_view s) {
 }
 
 std::optional<double> typedValue(std::string_view typed) {
-  const size_t first = typed.find_first_not_of(' ');
-  if (first == std::string_view::npos) return std::nullopt;
-  const std::string_view text = typed.substr(first, typed.find_last_not_of(' ') - first + 1);
-  size_t i = text[0] == '+' || text[0] == '-' ? 1 : 0;
-  bool digit = false, point = false;
-  for (const char c : text.substr(i)) {
-    if (isDigit(c))
-      digit = true;
-    else if (c == '.' && !point)
-      point = true;
-    else
-      return std::nullopt;
-  }
-  if (!digit) return std::nullopt;
-  return val(text);
+  const std::optional<TypedNumber> n = typedNumber(typed);
+  if (!n) return std::nullopt;
+  return val(n->text);
 }
 
 std::string formatUsing(std::string_view mask, const std::vector<FormatValue>& values) {

@@ -106,11 +106,17 @@ void continueAfter(int dx) {
   pf().screen().setPos(at.x(), at.y());
 }
 
+constexpr int kHandPen = 3;
+
+Points handPoints(double X, double Y, const Points& steps) {
+  const QPoint start(int(rt::roundCount(X)), int(rt::roundCount(Y)));
+  return platform::Surface::steps(start, steps);
+}
+
 void hand(double X, double Y, double C, const Points& steps) {
   auto& s = pf().screen();
-  const QPoint start(int(rt::roundCount(X)), int(rt::roundCount(Y)));
-  const Points points = platform::Surface::steps(start, steps);
-  s.setPenWidth(3);
+  const Points points = handPoints(X, Y, steps);
+  s.setPenWidth(kHandPen);
   s.polyline(points, int(rt::roundCount(C)));
   s.setPenWidth(1);
   s.setPos(points.back().x(), points.back().y());
@@ -141,5 +147,14 @@ void Y0() { penStrokes({&kCursiveY}, symbolColor()); }
 
 void YUBIL(double X, double Y, double C) { hand(X, Y, C, kLeftHandSteps); }
 void YUBIR(double X, double Y, double C) { hand(X, Y, C, kRightHandSteps); }
+
+platform::Rect handOutlineBounds(bool leftHand, double X, double Y) {
+  const Points points = handPoints(X, Y, leftHand ? kLeftHandSteps : kRightHandSteps);
+  QRect bounds(points.front(), points.front());
+  for (const QPoint& p : points) bounds |= QRect(p, p);
+  // The pen is stamped around each point of the line: one pixel on either side for three.
+  const int pen = kHandPen / 2;
+  return bounds.adjusted(-pen, -pen, pen, pen);
+}
 
 }  // namespace sora::shared

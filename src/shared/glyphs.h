@@ -3,6 +3,8 @@
 // the litre and decilitre signs, superscripts 2 and 3, cursive x and y, and hand outlines. The
 // symbols draw at PEN_X/PEN_Y (usually set with PT0 right after the text before them) in
 // SYMBOL_COLOR.
+#include "platform/geometry.h"
+
 namespace sora::shared {
 
 // Key symbols: a 30 by 30 outline with a filled arrow inside. A SYMBOL_COLOR of 0 becomes 15 (kept).
@@ -27,5 +29,8 @@ void Y0();
 // spans X..X+233 and Y-137..Y+13, four fingers up; the right hand is its mirror image.
 void YUBIL(double X, double Y, double C);
 void YUBIR(double X, double Y, double C);
+// The pixels that the outline of YUBIL (leftHand) or YUBIR from (X, Y) covers, its pen included: what
+// a screen that draws it must wipe to take it away again.
+platform::Rect handOutlineBounds(bool leftHand, double X, double Y);
 
 }  // namespace sora::shared

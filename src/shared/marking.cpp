@@ -18,19 +18,21 @@ namespace {
 constexpr int kMessageColumn = 30;
 constexpr int kMessageCells = 10;
 constexpr int kColumns = 40;
+constexpr int kLongAnswerColumn = 24;
 
 void clearMessageArea() {
   pf().screen().locate(kMessageColumn, 0);
   BOX0(kMessageCells, 0);
 }
 
-// Where "答は" and the answer start: the message area, or column 24 for an answer longer than 7
-// bytes; such a long answer that would still run past the right edge is moved left so all of it
-// stays seen.
-int giveUpColumn(const std::string& text, int answerBytes) {
-  if (answerBytes <= 7) return kMessageColumn;
+// Where "答は" and the answer start: the message area when the text ends by the last column, else
+// column 24, the column of a long answer; a text too long even for that is moved further left so that
+// all of it stays seen.
+int giveUpColumn(const std::string& text) {
   const int bytes = rt::width(text);
-  return 24 + bytes > kColumns ? std::max(0, kColumns - bytes) : 24;
+  if (kMessageColumn + bytes <= kColumns) return kMessageColumn;
+  if (kLongAnswerColumn + bytes <= kColumns) return kLongAnswerColumn;
+  return std::max(0, kColumns - bytes);
 }
 
 }  // namespace
@@ -91,7 +93,7 @@ void X0LMT(const std::string& answer) {
     s.print(" まちがい ");
   } else {
     const std::string text = "答は" + answer;
-    const int column = giveUpColumn(text, rt::width(answer));
+    const int column = giveUpColumn(text);
     s.locate(column, 0);
     if (column < kMessageColumn) BOX0(kMessageColumn - column, 0);
     s.print(text);

@@ -16,7 +16,7 @@ namespace {
 using namespace platform::files;
 using platform::Bytes;
 using platform::RecordFile;
-namespace err = platform::err;
+namespace err = rt::err;
 
 class ServerCalls : public TempDrive {
 protected:
@@ -122,7 +122,7 @@ TEST_F(ServerCalls, AFolderThatKeepsNoLocksGetsNoRecordWrittenAndSaysHowToMountI
     std::string detail;
     try {
       file.update(3, [](Bytes& r) { r.assign(10, 'X'); });
-    } catch (const platform::Failure& f) {
+    } catch (const rt::Failure& f) {
       EXPECT_EQ(f.number(), err::kNotSupported);
       detail = f.detail();
     }

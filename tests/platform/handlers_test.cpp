@@ -70,9 +70,9 @@ class BusyUserHost : public FakeHost {
     FakeHost::sleepMs(sink, ms);
   }
   std::string inputDialog(const std::string& title, const std::string& prompt,
-                          const std::string& defaultText) override {
+                          const std::string& defaultText, const QRect& area) override {
     act(*platform);
-    return FakeHost::inputDialog(title, prompt, defaultText);
+    return FakeHost::inputDialog(title, prompt, defaultText, area);
   }
 
  private:

@@ -1,12 +1,13 @@
 // The pupil name file: loading and the rename.
 #include <gtest/gtest.h>
 
-#include "platform/failure.h"
+#include "record_screens/pupil_records.h"
 #include "records/layout.h"
 #include "records/namefile.h"
-#include "records_fixture.h"
 #include "runtime/cp932.h"
+#include "runtime/failure.h"
 #include "runtime/text.h"
+#include "support/records_fixture.h"
 
 namespace sora::test {
 namespace {
@@ -19,11 +20,11 @@ protected:
   bool rename(int pupil, const std::string& text) {
     shared::vars().PUPIL_NO = static_cast<int16_t>(pupil);
     session().NEW_NAME = text;
-    return records::NAMESTORE0();
+    return record_screens::NAMESTORE0();
   }
   void load(int pupil) {
     shared::vars().PUPIL_NO = static_cast<int16_t>(pupil);
-    records::NAMELOAD0();
+    record_screens::NAMELOAD0();
   }
 };
 
@@ -90,8 +91,8 @@ TEST_F(NameFile, EveryoneModeNeitherOpensNorWrites) {
 TEST_F(NameFile, ANameFileThatIsALinkIsRefused) {
   writeBytes(w.driveC() / "elsewhere", Bytes{'x'});
   std::filesystem::create_symlink(w.driveC() / "elsewhere", nameFile());
-  EXPECT_THROW(load(12), platform::Failure);
-  EXPECT_THROW(rename(12, "はなこ"), platform::Failure);
+  EXPECT_THROW(load(12), rt::Failure);
+  EXPECT_THROW(rename(12, "はなこ"), rt::Failure);
   EXPECT_EQ(readBytes(w.driveC() / "elsewhere"), Bytes{'x'});
 }
 

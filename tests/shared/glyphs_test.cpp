@@ -112,5 +112,24 @@ TEST_F(SharedTest, HandsRunFromTheStartPixelAndEndWhereTheOutlineEnds) {
   EXPECT_EQ(pixel(576, 230), 12);
 }
 
+// The bounds a screen wipes to take a hand away: every pixel of the outline lies inside, and each
+// of their four edges holds one.
+TEST_F(SharedTest, HandBoundsHoldTheWholeOutlineAndNoMore) {
+  for (const bool left : {true, false}) {
+    SCOPED_TRACE(left ? "left hand" : "right hand");
+    screen().box(0, 0, 799, 599, 0, platform::kSameAsEdge);
+    if (left)
+      shared::YUBIL(200, 400, 15);
+    else
+      shared::YUBIR(300, 400, 15);
+    const QRect bounds = shared::handOutlineBounds(left, left ? 200 : 300, 400);
+    QRect drawn;
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 800; ++x)
+        if (pixel(x, y) != 0) drawn |= QRect(x, y, 1, 1);
+    EXPECT_EQ(bounds, drawn);
+  }
+}
+
 }  // namespace
 }  // namespace sora::test

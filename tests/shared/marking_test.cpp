@@ -159,8 +159,9 @@ TEST_P(GiveUp, ShowsTheAnswerOrMistakeAndFailsTheQuestion) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, GiveUp,
     ::testing::Values(GiveUpCase{0, "12", 30, "答は12    "},
-                      // Seven bytes still start in the message area, its last digit past the edge.
-                      GiveUpCase{0, "1234567", 30, "答は123456"},
+                      GiveUpCase{0, "123456", 30, "答は123456"},
+                      // Seven bytes no longer fit the message area: they start where a long answer does.
+                      GiveUpCase{0, "1234567", 24, "答は1234567     "},
                       GiveUpCase{0, "12345678", 24, "答は12345678    "},
                       GiveUpCase{0, "", 30, " まちがい "},
                       GiveUpCase{1, "12", 30, " まちがい "},
@@ -173,6 +174,44 @@ TEST_F(SharedTest, X0LmtClearsWhatItWritesOver) {
   X0LMT("12345678");
   EXPECT_EQ(text(20, 0, 20), "下の答は12345678    ");
 }
+
+// Answers of every width up to 16 bytes: the whole text "答は" and the answer is seen, its last byte
+// in column 39 at the latest, and the cells it was moved left over are erased before it is written.
+class GiveUpWidth : public SharedTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GiveUpWidth, EndsInsideTheWindowOverErasedCells) {
+  const int bytes = GetParam();
+  const std::string answer = std::string("1234567890ABCDEF").substr(0, size_t(bytes));
+  const std::string given = "答は" + answer;
+  const int width = 4 + bytes;
+  screen().locate(0, 0);
+  screen().print(std::string(40, '#'));
+  v.HINT_MODE = 0;
+  X0LMT(answer);
+
+  const std::string row = text(0, 0, 40);
+  const size_t at = row.find(given);
+  ASSERT_NE(at, std::string::npos) << row;
+  const int column = int(at);  // all that stands before it is one byte a cell
+  const int last = column + width - 1;
+  EXPECT_LE(last, 39) << row;
+  EXPECT_EQ(text(last, 0, 1), answer.substr(answer.size() - 1)) << row;
+  int lit = 0;
+  for (int y = 0; y < 33; ++y)
+    for (int x = 16 * last; x < 16 * last + 16; ++x) lit += pixel(x, y) != 0;
+  EXPECT_GT(lit, 0) << "the last byte is drawn inside the window";
+  EXPECT_EQ(text(0, 0, column), std::string(size_t(column), '#')) << "left of the text stays";
+  if (last < 39) EXPECT_EQ(text(last + 1, 0, 39 - last), std::string(size_t(39 - last), ' ')) << row;
+  // Nothing of the row's old text shows in the cells the text was moved over and left blank.
+  for (int col = column; col < 40; ++col) {
+    const platform::Cell& cell = screen().cellAt(col, 0);
+    if (cell.continuation || !(cell.ch.empty() || cell.ch == " ")) continue;
+    for (int y = 0; y < 33; ++y)
+      for (int x = 16 * col; x < 16 * col + 16; ++x) ASSERT_EQ(pixel(x, y), 0) << x << "," << y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, GiveUpWidth, ::testing::Range(1, 17));
 
 TEST_F(SharedTest, X0LmtWritesInTheColourTheMissLeft) {
   v.HINT_MODE = 0;

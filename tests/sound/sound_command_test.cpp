@@ -42,7 +42,9 @@ public:
   void setInputMethod(bool) override {}
   void beep() override {}
   std::unique_ptr<PrintJob> startPrint(const std::string&) override { return nullptr; }
-  std::string inputDialog(const std::string&, const std::string&, const std::string&) override { return {}; }
+  std::string inputDialog(const std::string&, const std::string&, const std::string&, const QRect&) override {
+    return {};
+  }
   void showHelp(const std::string&, const std::string&) override {}
   void showFailure(const std::string&) override {}
 };

@@ -10,7 +10,8 @@ The pictures are laid out for the quiz's map records: every label cell and every
 circle the unit draws, and the far ends of its arrow and leaders, must land on a land pixel of its
 own prefecture (or, on the whole-country picture, of one of its region's prefectures). An affine
 projection per picture comes close; a thin-plate-spline warp then moves the outlines until every
-such point lies at least MARGIN pixels inside its area.
+such point lies at least MARGIN pixels inside its area. Islands that must stay apart from the
+mainland (APART) keep at least STRAIT pixels of sea from it.
 
 Run from the repository root (Debian python3-numpy, python3-pil, python3-shapely, python3-scipy):
     /usr/bin/python3 tools/maps/draw_maps.py [--preview DIR]
@@ -40,6 +41,7 @@ MARGIN = 2.5        # pixels a point keeps from its area's edge
 SEGMENT = 2.0       # outlines are split into pieces this long before the warp bends them
 MAX_ROUNDS = 12
 INSET_BOLD = 1.0    # pixels the islands of an inset are widened by
+STRAIT = 4.0        # pixels of sea an island keeps from the mainland, at the least
 
 # Prefecture numbers (JIS X 0401) by the names of the data, accents folded.
 PREFECTURES = [
@@ -50,6 +52,9 @@ PREFECTURES = [
     "Tokushima", "Kagawa", "Ehime", "Kochi", "Fukuoka", "Saga", "Nagasaki", "Kumamoto", "Oita",
     "Miyazaki", "Kagoshima", "Okinawa"]
 OKINAWA = 47
+# Islands that must stay apart from the mainland on every picture, however narrow the strait between
+# them: Shikoku (Tokushima .. Kochi) from Honshu (Aomori .. Yamaguchi). Kyushu may touch Yamaguchi.
+APART = [(range(36, 40), range(2, 36))]
 
 # The map records' names (Ken5_data.cpp) and the prefectures they stand for.
 JAPANESE = [
@@ -284,7 +289,24 @@ def clipped(spec, shapes):
         elif inset:
             g = g.difference(box(*inset["box"]).buffer(3))
         out[number] = g.intersection(frame)
-    return out
+    return kept_apart(out)
+
+
+def kept_apart(shapes):
+    """Where an island and the mainland come nearer than STRAIT pixels, both give way, so that the
+    strait stays open (the projection and the warp would close the Inland Sea)."""
+    for island, mainland in APART:
+        island = [n for n in island if n in shapes]
+        mainland = [n for n in mainland if n in shapes]
+        if not island or not mainland:
+            continue
+        near_island = unary_union([shapes[n] for n in island]).buffer(STRAIT)
+        near_mainland = unary_union([shapes[n] for n in mainland]).buffer(STRAIT)
+        for n in island:
+            shapes[n] = shapes[n].difference(near_mainland)
+        for n in mainland:
+            shapes[n] = shapes[n].difference(near_island)
+    return shapes
 
 
 # --- The warp.

@@ -14,9 +14,9 @@
 #include <ostream>
 #include <string>
 
-#include "platform/failure.h"
 #include "platform/files.h"
 #include "records/password.h"
+#include "runtime/failure.h"
 
 namespace {
 
@@ -83,8 +83,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     sora::records::setRecordsPassword(folder, keys);
-  } catch (const sora::platform::Failure& f) {
-    if (f.number() == sora::platform::err::kAccessDenied || f.number() == sora::platform::err::kWriteProtected) {
+  } catch (const sora::rt::Failure& f) {
+    if (f.number() == sora::rt::err::kAccessDenied || f.number() == sora::rt::err::kWriteProtected) {
       std::cerr << "soramito-password: cannot write the password file of " << folder
                 << " (it belongs to another account, or the folder is read-only for this one); run this as "
                    "the account that owns it. Nothing changed.\n";

@@ -3,8 +3,8 @@
 #include <QTime>
 #include <cmath>
 
-#include "platform/failure.h"
 #include "platform/printer.h"
+#include "platform/program_end.h"
 
 namespace sora::platform::fake {
 
@@ -211,13 +211,13 @@ std::unique_ptr<PrintJob> FakeHost::startPrint(const std::string&) {
 }
 
 std::string FakeHost::inputDialog(const std::string& title, const std::string& prompt,
-                                  const std::string& defaultText) {
-  return answerDialogCall({title, prompt, defaultText, false});
+                                  const std::string& defaultText, const QRect& area) {
+  return answerDialogCall({title, prompt, defaultText, false, area});
 }
 
 std::string FakeHost::kanaInputDialog(const std::string& title, const std::string& prompt,
-                                      const std::string& defaultText) {
-  return answerDialogCall({title, prompt, defaultText, true});
+                                      const std::string& defaultText, const QRect& area) {
+  return answerDialogCall({title, prompt, defaultText, true, area});
 }
 
 std::string FakeHost::answerDialogCall(DialogCall call) {

@@ -57,6 +57,7 @@ class FakeHost : public Host {
   struct DialogCall {
     std::string title, prompt, defaultText;
     bool kana = false;  // the entry in kana mode
+    QRect area;         // of the canvas, where it stands; empty: where the desktop puts it
   };
 
   // --- Answers of the modal dialog, taken in order; when none is left, the dialog responder's
@@ -99,9 +100,9 @@ class FakeHost : public Host {
   void stopSound() override;
   std::unique_ptr<PrintJob> startPrint(const std::string& documentName) override;
   std::string inputDialog(const std::string& title, const std::string& prompt,
-                          const std::string& defaultText) override;
+                          const std::string& defaultText, const QRect& area) override;
   std::string kanaInputDialog(const std::string& title, const std::string& prompt,
-                              const std::string& defaultText) override;
+                              const std::string& defaultText, const QRect& area) override;
   void showHelp(const std::string& htmlPath, const std::string& keyword) override;
   void showFailure(const std::string& message) override;
 

@@ -18,6 +18,7 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/qt/qt_kana_entry.h"
 #include "platform/resources.h"
@@ -40,11 +41,11 @@ QString cut(const std::string& text) {
 class InputDialog : public QDialog {
 public:
   InputDialog(QWidget* parent, const QString& title, const QString& prompt,
-              const QString& defaultText, bool kanaMode)
-      : QDialog(parent) {
+              const QString& defaultText, bool kanaMode, const DialogPlace& place)
+      : QDialog(parent), place_(place) {
     setObjectName(QStringLiteral("inputDialog"));
     setWindowTitle(title);
-    setMinimumWidth(480);
+    setMinimumWidth(kMinimumWidth);
     auto* label = new QLabel(prompt, this);
     label->setObjectName(QStringLiteral("inputPrompt"));
     entry_ = new QLineEdit(defaultText, this);
@@ -64,6 +65,7 @@ public:
       kana_ = new KanaEntry(entry_, candidates);
     }
     layout->addWidget(makeButtons());
+    fitInto(QSize(0, 0));
   }
 
   std::string entry() const { return entry_->text().toStdString(); }
@@ -74,7 +76,45 @@ public:
     QDialog::accept();
   }
 
+protected:
+  void showEvent(QShowEvent* event) override {
+    QDialog::showEvent(event);
+    // The frame is known once the dialog is shown.
+    fitInto(frameGeometry().size() - size());
+    place();
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QDialog::resizeEvent(event);
+    if (isVisible()) place();
+  }
+
 private:
+  static constexpr int kMinimumWidth = 480;
+
+  bool placed() const { return !place_.room.isEmpty() && !place_.window.isEmpty(); }
+
+  // The dialog's size limits, with `frame` around it: a window narrower than the dialog's usual width
+  // (a window scaled down) still holds it, and as it grows while it is open (the kana candidates) it
+  // grows no further than its room, where the list scrolls instead.
+  void fitInto(QSize frame) {
+    if (!placed()) return;
+    setMinimumWidth(std::min(kMinimumWidth, place_.window.width() - frame.width()));
+    setMaximumSize((place_.room.size() - frame).expandedTo(minimumSizeHint()));
+  }
+
+  // At the top of the room, centred across it; then moved back inside the window wherever it
+  // would stand out (its top-left corner wins where the window is smaller than the dialog).
+  void place() {
+    if (!placed()) return;
+    const QRect frame = frameGeometry();
+    const QRect& room = place_.room;
+    const QRect& window = place_.window;
+    QPoint at(room.left() + (room.width() - frame.width()) / 2, room.top());
+    at.setX(std::max(window.left(), std::min(at.x(), window.right() + 1 - frame.width())));
+    at.setY(std::max(window.top(), std::min(at.y(), window.bottom() + 1 - frame.height())));
+    if (at != frame.topLeft()) move(at);
+  }
+
   QDialogButtonBox* makeButtons() {
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
@@ -85,6 +125,7 @@ private:
     return buttons;
   }
 
+  DialogPlace place_;
   QLineEdit* entry_;
   KanaEntry* kana_ = nullptr;
 };
@@ -162,8 +203,8 @@ QPointer<HelpWindow> g_help;
 }  // namespace
 
 std::string inputDialog(QWidget* parent, const std::string& title, const std::string& prompt,
-                        const std::string& defaultText, bool kanaMode) {
-  InputDialog dialog(parent, cut(title), cut(prompt), cut(defaultText), kanaMode);
+                        const std::string& defaultText, bool kanaMode, const DialogPlace& place) {
+  InputDialog dialog(parent, cut(title), cut(prompt), cut(defaultText), kanaMode, place);
   if (dialog.exec() != QDialog::Accepted) return rt::kEsc;
   return dialog.entry();
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The real window's modal input dialog, help window and printer set-up.
+#include <QRect>
 #include <memory>
 #include <string>
 
@@ -9,11 +10,19 @@ class QWidget;
 
 namespace sora::platform::qt {
 
+// Where a dialog stands, in screen coordinates: at the top of `room` and centred across it, kept no
+// larger than the room where it can shrink so far, and never past the edges of `window`, however it
+// grows while it is open. Empty rectangles leave it where the desktop puts it.
+struct DialogPlace {
+  QRect room;
+  QRect window;
+};
+
 // Title, a text above the entry, a default entry (each at most 64 bytes); the entry takes at most 64
 // characters with the input method on. "OK" returns the entry; "ｷｬﾝｾﾙ", Esc and closing return Esc.
 // In kana mode the entry composes romaji into hiragana and converts kana to kanji (qt_kana_entry.h).
 std::string inputDialog(QWidget* parent, const std::string& title, const std::string& prompt,
-                        const std::string& defaultText, bool kanaMode = false);
+                        const std::string& defaultText, bool kanaMode = false, const DialogPlace& place = {});
 // The program's own non-modal help window on an HTML file, at an anchor ("" for the contents).
 void showHelp(QWidget* parent, const std::string& htmlPath, const std::string& keyword);
 // The printer set-up dialog; nullptr when cancelled.

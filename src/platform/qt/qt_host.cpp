@@ -18,8 +18,8 @@
 #include <ctime>
 
 #include "platform/canvas.h"
-#include "platform/failure.h"
 #include "platform/keys.h"
+#include "platform/program_end.h"
 #include "platform/qt/qt_audio.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/resources.h"
@@ -144,6 +144,19 @@ std::optional<QPoint> MainWindow::toCanvas(QPointF pos) const {
   const int x = static_cast<int>(std::floor((pos.x() - r.left()) * view_.width() / r.width()));
   const int y = static_cast<int>(std::floor((pos.y() - r.top()) * view_.height() / r.height()));
   return QPoint(std::clamp(x, 0, view_.width() - 1), std::clamp(y, 0, view_.height() - 1));
+}
+
+DialogPlace MainWindow::dialogPlace(const QRect& canvasArea) const {
+  if (canvasArea.isEmpty()) return {};
+  const QRectF r = target();
+  const double s = view_.width() > 0 ? r.width() / view_.width() : 1.0;
+  const QRectF area(r.left() + canvasArea.left() * s, r.top() + canvasArea.top() * s,
+                    canvasArea.width() * s, canvasArea.height() * s);
+  // Whole pixels inside the area, so that the dialog never reaches a pixel of the cells beside it.
+  const QRect inside(QPoint(int(std::ceil(area.left())), int(std::ceil(area.top()))),
+                     QPoint(int(std::floor(area.right())) - 1, int(std::floor(area.bottom())) - 1));
+  const QPoint origin = mapToGlobal(QPoint(0, 0));
+  return {inside.intersected(rect()).translated(origin), rect().translated(origin)};
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {
@@ -372,15 +385,15 @@ std::unique_ptr<PrintJob> QtHost::startPrint(const std::string& documentName) {
 }
 
 std::string QtHost::inputDialog(const std::string& title, const std::string& prompt,
-                                const std::string& defaultText) {
+                                const std::string& defaultText, const QRect& area) {
   throwIfClosed();
-  return qt::inputDialog(window_.get(), title, prompt, defaultText);
+  return qt::inputDialog(window_.get(), title, prompt, defaultText, false, window_->dialogPlace(area));
 }
 
 std::string QtHost::kanaInputDialog(const std::string& title, const std::string& prompt,
-                                    const std::string& defaultText) {
+                                    const std::string& defaultText, const QRect& area) {
   throwIfClosed();
-  return qt::inputDialog(window_.get(), title, prompt, defaultText, true);
+  return qt::inputDialog(window_.get(), title, prompt, defaultText, true, window_->dialogPlace(area));
 }
 
 void QtHost::showHelp(const std::string& htmlPath, const std::string& keyword) {

@@ -11,6 +11,7 @@
 
 #include "platform/canvas.h"
 #include "platform/host.h"
+#include "platform/qt/qt_dialogs.h"
 
 namespace sora::platform::qt {
 
@@ -34,6 +35,9 @@ class MainWindow : public QWidget {
   QRectF target() const;
   // A window position as a canvas pixel; nothing outside the picture.
   std::optional<QPoint> toCanvas(QPointF pos) const;
+  // Where a dialog given a rectangle of the canvas stands on the screen: that rectangle as the
+  // picture shows it now, and the window.
+  DialogPlace dialogPlace(const QRect& canvasArea) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -86,9 +90,9 @@ class QtHost : public Host {
   void stopSound() override;
   std::unique_ptr<PrintJob> startPrint(const std::string& documentName) override;
   std::string inputDialog(const std::string& title, const std::string& prompt,
-                          const std::string& defaultText) override;
+                          const std::string& defaultText, const QRect& area) override;
   std::string kanaInputDialog(const std::string& title, const std::string& prompt,
-                              const std::string& defaultText) override;
+                              const std::string& defaultText, const QRect& area) override;
   void showHelp(const std::string& htmlPath, const std::string& keyword) override;
   void showFailure(const std::string& message) override;
 

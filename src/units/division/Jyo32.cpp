@@ -15,6 +15,7 @@
 #include "units/kit/column_form.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
+#include "units/kit/pixels.h"
 #include "units/kit/written_calc.h"
 #include "units/registry.h"
 
@@ -66,7 +67,7 @@ namespace {
 
 auto& screen() { return pf().screen(); }
 
-int px(double v) { return int(rt::roundCount(v)); }
+using kit::px;
 
 // --- The array of circles of captions 1 and 2: column i and row j (from 1), rows counted upward.
 

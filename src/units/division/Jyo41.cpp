@@ -14,6 +14,7 @@
 #include "units/kit/column_form.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
+#include "units/kit/pixels.h"
 #include "units/kit/written_calc.h"
 #include "units/kit/timed_run.h"
 #include "units/registry.h"
@@ -141,7 +142,7 @@ namespace {
 
 auto& screen() { return pf().screen(); }
 
-int px(double v) { return int(rt::roundCount(v)); }
+using kit::px;
 
 // What a typed relation says: its sign ("x", "÷" or neither) and t, the value of its last byte.
 struct TypedRelation {

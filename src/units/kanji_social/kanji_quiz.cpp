@@ -97,6 +97,8 @@ constexpr int kFrameWidth = 34;
 // next one.
 constexpr int kQuestionCells = 34;
 constexpr int kColumns = 40;
+// The typed answer is echoed after the arrow on this row, in the colour of its try.
+constexpr int kTriesRow = 5;
 
 // "0" or "０" given as an answer breaks the run off as Esc does.
 bool breaksOff(const std::string& answer) {
@@ -198,7 +200,7 @@ kit::Answer Run::typedQuestion() {
   header();
   shared::WAKU0(kFrameWidth);
   kit::printAt(5, 2, 6, numbered(number(), "  ") + r.field[0]);
-  kit::printAt(8, 5, 2, std::string(kTypedArrow));
+  kit::printAt(8, kTriesRow, 2, std::string(kTypedArrow));
   kit::Answer answer;
   // Byte for byte: no blanks trimmed; full and half width, hiragana and katakana are apart.
   answer.judge = [right = r.field[1]](const std::string& typed) {
@@ -218,15 +220,20 @@ std::function<bool()> Run::numberField(int col, int row, int width, std::string 
 
 // The answer typed in the dialog, with the input method on in hiragana mode, and shown after the
 // arrow in the colour of the try. The row is erased to its end, so that no longer answer of a try
-// before shows its tail behind a shorter one.
+// before shows its tail behind a shorter one. The dialog opens again at once after a miss: it stands
+// below the tries' row, so that the pupil sees the question, his try and its colour while he types
+// the next.
 std::function<bool()> Run::dialog(std::string textLine) const {
   return [this, textLine] {
     auto& v = shared::vars();
+    auto& s = screen();
+    const int top = (kTriesRow + 1) * s.cellHeight();
+    const platform::Rect belowTheTries(0, top, s.viewSize().width(), s.viewSize().height() - top);
     pf().setInputMethod(true);
     v.ANSWER = pf().inputBox(std::string(member_.dialogTitle), textLine, "",
-                             platform::Platform::Entry::Kana);
-    kit::eraseCells(12, 5, kColumns - 12);
-    if (v.ANSWER != rt::kEsc) kit::printAt(12, 5, int(v.SYMBOL_COLOR), v.ANSWER);
+                             platform::Platform::Entry::Kana, belowTheTries);
+    kit::eraseCells(12, kTriesRow, kColumns - 12);
+    if (v.ANSWER != rt::kEsc) kit::printAt(12, kTriesRow, int(v.SYMBOL_COLOR), v.ANSWER);
     return !breaksOff(v.ANSWER);
   };
 }

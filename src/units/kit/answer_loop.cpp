@@ -25,6 +25,12 @@ std::optional<double> typedAnswer() {
   return rt::typedValue(typed);
 }
 
+std::optional<rt::ExactDecimal> typedDecimalAnswer() {
+  const std::string& typed = shared::vars().ANSWER;
+  if (typed == ":") return rt::ExactDecimal(0);
+  return rt::typedDecimal(typed);
+}
+
 Answer answerOf(double right) {
   Answer a;
   a.right = right;
@@ -32,16 +38,16 @@ Answer answerOf(double right) {
   return a;
 }
 
-std::function<bool()> numberField(int col, int row, int width) {
+std::function<bool()> numberField(int col, int row, int width, const std::string& unit) {
   return [=] {
-    shared::IN0(col, row, width, "");
+    shared::IN0(col, row, width, unit);
     return answered();
   };
 }
 
-std::function<bool()> pushedField(int col, int row, int width) {
+std::function<bool()> pushedField(int col, int row, int width, const std::string& unit) {
   return [=] {
-    shared::IN0G(col, row, width, "", "押上");
+    shared::IN0G(col, row, width, unit, "押上");
     return answered();
   };
 }
@@ -63,6 +69,13 @@ std::function<bool()> halfWidthKeyField(int col, int row) {
 std::function<bool()> fullWidthField(int col, int row, int width) {
   return [=] {
     shared::IN0Z(col, row, width, "");
+    return answered();
+  };
+}
+
+std::function<bool()> calculatorField(int col, int row) {
+  return [=] {
+    shared::IN0C(col, row);
     return answered();
   };
 }

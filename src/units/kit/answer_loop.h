@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "runtime/exact_decimal.h"
 #include "units/kit/outcome.h"
 
 namespace sora::units::kit {
@@ -58,21 +59,28 @@ struct Answer {
 
 // The value of the answer typed into ANSWER, as the loop judges it; none when it is no number.
 std::optional<double> typedAnswer();
+// The same read exactly, for a unit that judges decimals by a rule of places.
+std::optional<rt::ExactDecimal> typedDecimalAnswer();
 
 // An answer whose "答は" shows the right number as PRINT writes it.
 Answer answerOf(double right);
 
 // Where an answer is typed, as `read` functions.
-// The numeric field of `width` bytes at (col, row).
-std::function<bool()> numberField(int col, int row, int width);
-// The numeric field whose digits enter at the right, as under a column ("押上").
-std::function<bool()> pushedField(int col, int row, int width);
+// The numeric field of `width` bytes at (col, row), and the unit text shown behind the answer.
+std::function<bool()> numberField(int col, int row, int width, const std::string& unit = "");
+// The numeric field whose digits enter at the right, as under a column ("押上"); its last digit
+// stands in column `col`.
+std::function<bool()> pushedField(int col, int row, int width, const std::string& unit = "");
 // The one-key field at a cell: one digit, taken at once.
 std::function<bool()> oneKeyField(int col, int row);
 // The same, echoed as typed in one cell (half width).
 std::function<bool()> halfWidthKeyField(int col, int row);
 // The field of `width` full-width characters at (col, row), each taking two cells.
 std::function<bool()> fullWidthField(int col, int row, int width);
+// The pocket calculator whose display stands at (col, row) (its title above, its key tape below): the
+// value shown on Enter is the answer, a number text of up to 15 digits that rt::typedDecimal reads
+// exactly (none for one in exponent form).
+std::function<bool()> calculatorField(int col, int row);
 
 // An answer field and the number that is right in it, as a unit sets them up step by step.
 struct Field {

@@ -1,13 +1,11 @@
 #include "units/kit/written_calc.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/platform.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
 #include "units/kit/answer_loop.h"
 #include "units/kit/erase.h"
+#include "units/kit/pixels.h"
 
 namespace sora::units::kit {
 
@@ -15,13 +13,7 @@ using platform::pf;
 
 namespace {
 
-// Farther than any window reaches: a typed box is cut here before it becomes a pixel count, so that
-// no typed value can overflow the drawing.
-constexpr double kFar = 4000;
-
 bool answered() { return shared::vars().ANSWER != rt::kEsc; }
-
-int pixels(double extent) { return int(std::lround(std::clamp(extent, -kFar, kFar))); }
 
 }  // namespace
 
@@ -75,7 +67,7 @@ void writeFullWidth(int col, int row, int32_t value, int bytes) {
 }
 
 void typedBox(int x, int y, double width, double height, int color, platform::LineStyle style) {
-  pf().screen().boxBy(x, y, pixels(width), pixels(height), color, platform::kNoFill, style);
+  pf().screen().boxBy(x, y, px(width), px(height), color, platform::kNoFill, style);
 }
 
 void smallCarry(int x, int y, int32_t value, int color) {

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "shared/drill.h"
 #include "units/kit/erase.h"
+#include "units/kit/size_hint.h"
 
 namespace sora::units::written {
 
@@ -17,14 +18,6 @@ PlannedStep pass(int s) { return {s, PlannedStep::Kind::Pass, 0, {}, s + 1, kNon
 PlannedStep finish(int s) { return {s, PlannedStep::Kind::Finish, 0, {}, 0, kNone}; }
 
 PlannedStep finishRight(int s) { return {s, PlannedStep::Kind::FinishRight, 0, {}, 0, kNone}; }
-
-void markWrongBySize(double typed, double right, int firstMissColor) {
-  auto& v = shared::vars();
-  shared::BU0();
-  v.MISS_COUNT += 1;
-  kit::eraseCells(30, 0, 6);
-  kit::printAt(30, 0, v.MISS_COUNT == 1 ? firstMissColor : 2, typed > right ? "大きい" : "小さい");
-}
 
 int colorByMisses(int none, int one, int two) {
   const float misses = shared::vars().MISS_COUNT;
@@ -116,7 +109,7 @@ kit::Answer StepRun::answerOf(const PlannedStep& p) {
   };
   if (style_.ownMarking)
     a.markWrong = [right = p.right, color = style_.firstMissColor](double typed) {
-      markWrongBySize(typed, right, color);
+      kit::markWrongBySize(typed, right, color);
     };
   return a;
 }

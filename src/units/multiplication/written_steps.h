@@ -43,11 +43,6 @@ PlannedStep pass(int s);
 PlannedStep finish(int s);
 PlannedStep finishRight(int s);
 
-// The wrong-answer mark of JYOU34 and JYOU4, whatever HINT_MODE holds: the buzzer, one more miss,
-// then "大きい" or "小さい" in the message area, in `firstMissColor` on the question's first miss and
-// in 2 after.
-void markWrongBySize(double typed, double right, int firstMissColor);
-
 // The colour of a box drawn for a typed value, by the question's misses so far: none, one, two.
 int colorByMisses(int none, int one, int two);
 
@@ -74,7 +69,8 @@ private:
 struct EngineStyle {
   int firstStep = 0;             // the number of a question's first step
   int steps = 1;                 // the most steps a question of the unit can pass through
-  bool ownMarking = false;       // markWrongBySize instead of the shared marking
+  bool ownMarking = false;       // kit::markWrongBySize, whatever HINT_MODE holds, instead of
+                                 // the shared marking
   int firstMissColor = 6;        // its colour on a question's first miss
   bool pauseAfterRight = false;  // a question finished by a right answer waits 10 hundredths
   int pauseTenths = 3;           // the pause after every question, that a key ends

@@ -14,8 +14,8 @@
 #include "units/kit/distinct_digits.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
+#include "units/kit/pixels.h"
 #include "units/kit/written_calc.h"
-#include "units/numbers/pixels.h"
 #include "units/registry.h"
 
 namespace sora::units {
@@ -72,11 +72,11 @@ int rangeArrowX(double typed, double R, double U) {
   const double d = 16 * (typed - R) / (U / 10);
   if (d < -80) return 108;
   if (d > 80) return 488;
-  return numbers::px(float(288 + d));
+  return kit::px(float(288 + d));
 }
 
 BarBox barOf(int q, int misses, double typed, double U) {
-  return {328 + 48 * q + 6 * misses, 380, 360 + 48 * q, numbers::px(float(380 - 3 * typed / U))};
+  return {328 + 48 * q + 6 * misses, 380, 360 + 48 * q, kit::px(float(380 - 3 * typed / U))};
 }
 
 int markColor(int misses) {

@@ -15,7 +15,7 @@
 #include "units/kit/column_form.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
-#include "units/numbers/pixels.h"
+#include "units/kit/pixels.h"
 #include "units/numbers/place_value_common.h"
 #include "units/registry.h"
 
@@ -114,7 +114,7 @@ namespace {
 using kit::eraseBox;
 using kit::eraseCells;
 using kit::printAt;
-using numbers::px;
+using kit::px;
 using platform::kNoFill;
 using platform::kSameAsEdge;
 using platform::LineStyle;

@@ -15,9 +15,9 @@
 #include "units/kit/column_form.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
+#include "units/kit/pixels.h"
 #include "units/numbers/kanji_numeral.h"
 #include "units/numbers/number_pictures.h"
-#include "units/numbers/pixels.h"
 #include "units/registry.h"
 
 namespace sora::units {
@@ -64,7 +64,7 @@ using kit::eraseCells;
 using kit::printAt;
 using numbers::kTo1000;
 using numbers::PictureStyle;
-using numbers::px;
+using kit::px;
 using platform::pf;
 
 auto& screen() { return pf().screen(); }

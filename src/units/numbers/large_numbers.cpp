@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/platform.h"
+#include "runtime/exact_decimal.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
@@ -11,9 +12,9 @@
 #include "units/kit/distinct_digits.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
+#include "units/kit/pixels.h"
 #include "units/kit/written_calc.h"
 #include "units/numbers/kanji_numeral.h"
-#include "units/numbers/pixels.h"
 
 namespace sora::units::numbers {
 
@@ -111,47 +112,6 @@ CompareQuestion compareQuestion(const LargeDesign& d, int A, int B, int C) {
   return q;
 }
 
-namespace {
-
-// The number a text begins with, as sign, whole places (no leading zeros) and decimals (no trailing
-// zeros).
-struct Decimal {
-  bool negative = false;
-  std::string whole;
-  std::string fraction;
-};
-
-Decimal decimalOf(std::string_view s) {
-  size_t at = 0;
-  while (at < s.size() && (s[at] == ' ' || s[at] == '\t')) ++at;
-  Decimal d;
-  if (at < s.size() && (s[at] == '-' || s[at] == '+')) d.negative = s[at++] == '-';
-  const auto digit = [&](size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; };
-  while (digit(at)) d.whole += s[at++];
-  if (at < s.size() && s[at] == '.')
-    for (++at; digit(at);) d.fraction += s[at++];
-  d.whole.erase(0, std::min(d.whole.find_first_not_of('0'), d.whole.size()));
-  d.fraction.erase(d.fraction.find_last_not_of('0') + 1);
-  if (d.whole.empty() && d.fraction.empty()) d.negative = false;
-  return d;
-}
-
-int compareMagnitudes(const Decimal& a, const Decimal& b) {
-  if (a.whole.size() != b.whole.size()) return a.whole.size() < b.whole.size() ? -1 : 1;
-  if (const int c = a.whole.compare(b.whole); c != 0) return c < 0 ? -1 : 1;
-  if (const int c = a.fraction.compare(b.fraction); c != 0) return c < 0 ? -1 : 1;
-  return 0;
-}
-
-}  // namespace
-
-int compareNumberTexts(std::string_view a, std::string_view b) {
-  const Decimal x = decimalOf(a), y = decimalOf(b);
-  if (x.negative != y.negative) return x.negative ? -1 : 1;
-  const int c = compareMagnitudes(x, y);
-  return x.negative ? -c : c;
-}
-
 // --- The screens and the run.
 
 namespace {
@@ -159,6 +119,7 @@ namespace {
 using kit::eraseBox;
 using kit::eraseCells;
 using kit::printAt;
+using kit::px;
 using platform::kSameAsEdge;
 using platform::LineStyle;
 using platform::pf;
@@ -378,7 +339,7 @@ void Run::wrongTry(const std::string& text) const {
   if (caption() == 7)
     printAt(30, 0, color, d.caption7Miss);
   else
-    printAt(30, 0, color, compareNumberTexts(v.ANSWER, text) > 0 ? "大きい" : "小さい");
+    printAt(30, 0, color, rt::compareNumberTexts(v.ANSWER, text) > 0 ? "大きい" : "小さい");
 }
 
 // --- Caption 1.

@@ -282,9 +282,4 @@ struct CompareQuestion {
 };
 CompareQuestion compareQuestion(const LargeDesign& d, int A, int B, int C);
 
-// Below (-1), equal to (0) or above (1): the numbers two texts begin with (as the platform reads a
-// number: blanks, a sign, digits and a point), compared place by place, so that numbers of sixteen
-// places that differ only in their lowest place still differ.
-int compareNumberTexts(std::string_view a, std::string_view b);
-
 }  // namespace sora::units::numbers

@@ -7,12 +7,13 @@
 #include "runtime/text.h"
 #include "shared/drill.h"
 #include "units/kit/erase.h"
-#include "units/numbers/pixels.h"
+#include "units/kit/pixels.h"
 
 namespace sora::units::numbers {
 
 namespace {
 
+using kit::px;
 using platform::kNoFill;
 using platform::kSameAsEdge;
 using platform::LineStyle;

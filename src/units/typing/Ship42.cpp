@@ -104,7 +104,7 @@ private:
     kanaKeyboard_.showHint(layout);
     const KanaKey key = *kanaKey(keys_.substr(size_t(i - 1), 1));
     brightText();
-    eraseBox(0, 396, 592, 462);
+    eraseBox(0, 396, 592, HandOutline::lowestRow());
     drawBackspacePanel(hand_);
     printAt(2, 12, number() % 7 + 1, std::string(kHomeHint));
     drawStepLabels(i % 2 == 1 ? 1 : 2);

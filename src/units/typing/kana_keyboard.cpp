@@ -1,5 +1,7 @@
 #include "units/typing/kana_keyboard.h"
 
+#include <algorithm>
+
 #include "platform/platform.h"
 #include "shared/drill.h"
 #include "units/kit/erase.h"
@@ -105,6 +107,16 @@ platform::Point HandOutline::start(const KanaKey& key) {
   const int step = (c + 2) % 3 * 16;
   if (key.leftHand()) return {step + 10 + (c > 14 ? 48 : 0) - 30, (r - 7) * 32 + 342};
   return {step + 400 - (c < 19 ? 48 : 0) - 30, (r - 7) * 32 + 358};
+}
+
+int HandOutline::lowestRow() {
+  int lowest = 0;
+  for (const char letter : kKanaKeys) {
+    const KanaKey key = *kanaKey(std::string(1, letter));
+    const platform::Point from = start(key);
+    lowest = std::max(lowest, shared::handOutlineBounds(key.leftHand(), from.x(), from.y()).bottom());
+  }
+  return lowest;
 }
 
 void HandOutline::draw(const KanaKey& key, Hand hand) {

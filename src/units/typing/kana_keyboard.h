@@ -59,6 +59,10 @@ public:
   // for A S D F, (60,470) for G; (386,422) for U I O P, (338,422) for Y, (402,486) for J K L ;,
   // (354,486) for H.
   static platform::Point start(const KanaKey& key);
+  // The lowest pixel row that an outline of either hand reaches from any key. The band the run wipes
+  // under the keyboard goes down to it, so that nothing of an outline outlives the key it was drawn
+  // for.
+  static int lowestRow();
 
 private:
   platform::Point left_ = start(*kanaKey("F"));

@@ -77,7 +77,7 @@ kit::Step KanaDrill::step() {
   printAt(arrowCol, 3, 7, "↓ ");
   drawFingerHint(key, arrowCol);
   outline_.draw(key, hand_);
-  eraseBox(0, 396, 592, 462);
+  eraseBox(0, 396, 592, HandOutline::lowestRow());
   drawBackspacePanel(hand_);
   if (labelsShown()) {
     drawKanaFingerMark(key);

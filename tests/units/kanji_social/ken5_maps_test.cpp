@@ -271,6 +271,27 @@ TEST_P(MapPictures, LandWithinItsBoundsAndOkinawaInItsInset) {
   EXPECT_EQ(line > 0, !p.inset.isEmpty());
 }
 
+// Shikoku stays an island: no pixel of its four prefectures touches, side by side or corner to
+// corner, a pixel of a Honshu prefecture (Aomori .. Yamaguchi), so the Inland Sea stays open.
+// Kyushu may touch Yamaguchi at this scale.
+TEST_P(MapPictures, ShikokuTouchesNoPartOfHonshu) {
+  const auto shikoku = [](int area) { return area >= 36 && area <= 39; };
+  const auto honshu = [](int area) { return area >= 2 && area <= 35; };
+  std::vector<std::string> contacts;
+  for (int y = 0; y < areas.height(); ++y)
+    for (int x = 0; x < areas.width(); ++x) {
+      if (!shikoku(areaAt({x, y}))) continue;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const QPoint next(x + dx, y + dy);
+          if (areas.rect().contains(next) && honshu(areaAt(next)))
+            contacts.push_back(kPrefectures[size_t(areaAt({x, y}) - 1)] + " at " + std::to_string(x) + "," +
+                               std::to_string(y) + " touches " + kPrefectures[size_t(areaAt(next) - 1)]);
+        }
+    }
+  EXPECT_TRUE(contacts.empty()) << contacts.size() << " contacts, the first: " << contacts.front();
+}
+
 INSTANTIATE_TEST_SUITE_P(Ken5, MapPictures, ::testing::ValuesIn(kPictures),
                          [](const auto& info) { return std::string(info.param.file); });
 

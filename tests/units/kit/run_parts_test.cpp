@@ -22,7 +22,9 @@ TEST(TableEntries, EachEntryIsTwoCharactersAndOutsideTheTableIsZero) {
   EXPECT_EQ(countField(table, 6), 0);
   EXPECT_EQ(countField(table, 0), 0);
   EXPECT_EQ(countField(table, -1), 0);
-  EXPECT_EQ(countField(" 5 6 ", 3), 0);  // half an entry
+  EXPECT_EQ(countField(" 5 6 ", 3), 0);  // a last entry of one blank
+  EXPECT_EQ(countField(" 5 66", 3), 6);   // a last entry of one digit
+  EXPECT_EQ(countField(" 5 66", 4), 0);
 }
 
 struct ExerciseCase {
@@ -124,6 +126,22 @@ TEST_F(Tries, ATryIsJudgedByItsValue) {
     seat(pupil);
     EXPECT_EQ(ask(), Outcome::Right) << c.typed;
     EXPECT_EQ(tries, c.right ? 1 : 2) << c.typed;
+  }
+}
+
+// Read exactly, for the units that judge decimals by places: "2.30" is 2.3, a lone ":" is 0, and a
+// text that is no number has no value.
+TEST_F(Tries, ATypedDecimalIsReadExactly) {
+  using rt::ExactDecimal;
+  struct Case {
+    const char* typed;
+    std::optional<ExactDecimal> value;
+  };
+  for (const Case& c : {Case{"2.30", ExactDecimal(23, 1)}, Case{".0537", ExactDecimal(537, 4)},
+                        Case{":", ExactDecimal(0)}, Case{"422", ExactDecimal(422)}, Case{"2a", std::nullopt},
+                        Case{"-", std::nullopt}}) {
+    v.ANSWER = c.typed;
+    EXPECT_EQ(units::kit::typedDecimalAnswer(), c.value) << c.typed;
   }
 }
 

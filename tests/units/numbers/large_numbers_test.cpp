@@ -105,34 +105,5 @@ TEST(LargeNumbers, RandomDigitsNeedEnoughPlaces) {
   EXPECT_EQ(nb::kanjiDigits("123456789", 9), "12345678");
 }
 
-// The hint's comparison: the leading numbers of two texts, place by place, past what a float or a
-// double holds exactly; equal values compare equal (and so get "小さい").
-TEST(LargeNumbers, TheHintComparesNumberTextsExactly) {
-  struct Case {
-    const char* a;
-    const char* b;
-    int order;
-  };
-  const Case cases[] = {
-      {"9123456780000001", "9123456780000000", 1},  // float and double would see these equal
-      {"9007199254740993", "9007199254740992", 1},
-      {"7000000000000", "70000000000000", -1},
-      {"0154", " 154    ", 0},
-      {"07", " 7", 0},
-      {"7.", "7", 0},
-      {"3499.7", "3500", -1},
-      {"3500.70", "3500.7", 0},
-      {"", "0", 0},
-      {"-5", "3", -1},
-      {"-5", "-7", 1},
-      {"2300億    ", "2300", 0},
-      {"12x3", "12", 0},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(nb::compareNumberTexts(c.a, c.b), c.order) << c.a << " vs " << c.b;
-    EXPECT_EQ(nb::compareNumberTexts(c.b, c.a), -c.order) << c.b << " vs " << c.a;
-  }
-}
-
 }  // namespace
 }  // namespace sora::test

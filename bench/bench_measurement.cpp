@@ -1,0 +1,51 @@
+// The clock units' drawing: a whole question screen (the face, the hands, the strip with its
+// labels and markers) and one step of hand setting (a key through the key rule, the hands erased
+// and drawn again), which must stay far below 2 ms so that a held arrow key never lags.
+#include <benchmark/benchmark.h>
+
+#include "current_platform.h"
+#include "platform/keys.h"
+#include "units/measurement/clock_face.h"
+
+namespace {
+
+using namespace sora;
+namespace clock = units::clock;
+
+using bench::CurrentPlatform;
+
+void BM_ClockQuestionScreen(benchmark::State& state) {
+  CurrentPlatform p;
+  auto& s = p.platform.screen();
+  for (auto _ : state) {
+    s.box(294, 34, 583, 323, 0, platform::kSameAsEdge);
+    clock::drawFace();
+    clock::drawHands(3, 30);
+    s.box(0, 340, 619, 427, 0, platform::kSameAsEdge);
+    clock::drawStrip(clock::kStripOfTokei2);
+    clock::labelTicks(clock::kStripOfTokei2, 2);
+    clock::rightTimeMarker(clock::kStripOfTokei2, 3.5);
+    clock::answerMarker(clock::kStripOfTokei2, 4);
+    benchmark::DoNotOptimize(s.version());
+  }
+}
+BENCHMARK(BM_ClockQuestionScreen)->Unit(benchmark::kMicrosecond);
+
+void BM_HandSettingStep(benchmark::State& state) {
+  CurrentPlatform p;
+  clock::drawFace();
+  clock::drawHands(0, 500);
+  clock::SettingHands hands(clock::kMinuteHand, false, 500);
+  const std::string right = platform::key::str(platform::key::kRight);
+  int minutes = 500;
+  for (auto _ : state) {
+    auto next = clock::handKey(minutes, right, {1, 15, 1440});
+    if (next.act != units::kit::KeyAct::Changed) next.state = 0;
+    minutes = next.state;
+    hands.moveTo(minutes);
+    benchmark::DoNotOptimize(p.platform.screen().version());
+  }
+}
+BENCHMARK(BM_HandSettingStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

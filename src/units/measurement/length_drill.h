@@ -1,0 +1,79 @@
+#pragma once
+// The run of the length units (NAGASA21, NAGASA22). Every question draws a tape over a ruler and
+// asks one number after another; each try clears its answer cell first, is outlined on the ruler
+// where the caption says so, and a right one is marked with the shared chime. The misses of all
+// the steps of a question count together. A step may end the question at once ("TUGI") or pass
+// without an answer ("JUMP"). A right answer on the question's last step is followed by a pause,
+// and so is every question.
+#include <functional>
+#include <string>
+
+#include "platform/surface.h"
+#include "units/kit/drill.h"
+
+namespace sora::units::length {
+
+// Where a step's answer is typed: the cell, the bytes the pupil may type, the unit label after it.
+struct AnswerCell {
+  int col = 0;
+  int row = 0;
+  int width = 2;
+  std::string label;
+};
+
+class LengthDrill : public kit::Drill {
+protected:
+  // Whether a step that ends or passes without an answer clears the last answer cell too
+  // (NAGASA22 does, NAGASA21 not).
+  explicit LengthDrill(bool markersClearCell) : markersClearCell_(markersClearCell) {}
+
+  // The run's start: the question and step counts, HINT_MODE 0, the orders, a black screen.
+  void setUpRun(int questions, int steps);
+  // A question's start: the message area and the right/wrong box cleared; `reseed` mixes the clock
+  // into the random generator's state, so that each question is drawn anew.
+  static void startQuestion(bool reseed);
+
+  // The step asks `right` at `cell`; `outline` draws each try's typed length (none when empty).
+  kit::Step ask(int right, const AnswerCell& cell, std::function<void(double typed)> outline = {});
+  // "TUGI": the question ends here without the steps left.
+  kit::Step endHere();
+  // "JUMP": the step passes without an answer and the next one follows.
+  kit::Step passOn();
+
+  // The misses a question allows before it is given up (2, or 1 where one of two is right).
+  void setMissesAllowed(int n) { missesAllowed_ = n; }
+  // How many cells each try clears at its answer cell.
+  void setClearedCells(int n) { clearedCells_ = n; }
+
+  // The outline width of the first step's right answer, where a second step's outline goes on.
+  double firstWidth = 0;
+
+private:
+  void afterQuestion(kit::Outcome outcome) override;
+  void clearCell() const;
+
+  bool markersClearCell_;
+  int clearedCells_ = 5;
+  int missesAllowed_ = 2;
+  AnswerCell cell_;
+};
+
+// A length drawn at random: INT(r x range) + from for a draw r in [0, 1).
+int drawnLength(const std::function<double()>& draw, int range, int from);
+
+// How a try's typed length is outlined: from the ruler's zero on row y, `scale` px a unit, after
+// `from` px of a first step's right answer; `darker` takes colour SYMBOL_COLOR x 2 instead.
+struct Outline {
+  int y = 280;
+  double scale = 1;
+  double from = 0;
+  platform::LineStyle style = platform::LineStyle::Solid;
+  bool darker = false;
+};
+std::function<void(double typed)> outlineOf(const Outline& outline);
+
+// A value 0..99 in full-width digits with its ones digit at column x of row y and its tens digit
+// (if any) two columns to the left, in the text colour in force.
+void columnDigits(int value, int x, int y);
+
+}  // namespace sora::units::length

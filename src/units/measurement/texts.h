@@ -1,0 +1,17 @@
+#pragma once
+// Numbers and texts as the measurement units write them into their questions.
+#include <string>
+
+#include "runtime/number.h"
+
+namespace sora::units::measurement {
+
+// A whole number's text form: a blank (or "-") and its digits.
+inline std::string numberText(int n) { return rt::numText(float(n)); }
+// A whole number as a printed item: its text form and a blank after it.
+inline std::string printed(int n) { return rt::printItem(float(n)); }
+
+// Text at a cell in the text colour in force (the colour an answer left).
+void printHere(int col, int row, const std::string& text);
+
+}  // namespace sora::units::measurement

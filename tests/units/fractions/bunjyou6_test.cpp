@@ -1,0 +1,331 @@
+// BUNJYOU6 (multiplication of fractions): the questions over many draws, the checks of its entries
+// on the worked examples, and pupils at the screen who work, miss, give up and break off.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "fraction_pupil.h"
+#include "units/fractions/Bunjyou6.h"
+#include "units/fractions/fraction_drill.h"
+
+namespace sora::test {
+namespace {
+
+using namespace fractions;
+using units::bunjyou6::pickQuestion;
+using units::bunjyou6::Question;
+using units::fractions::Judgement;
+using units::fractions::kNotWhole;
+using units::fractions::Slots;
+using units::fractions::Stage;
+using units::kit::Fraction;
+namespace unit = units::bunjyou6;
+
+// --- The questions.
+
+TEST(Bunjyou6Questions, NumbersStayInTheirRangesOverManyDraws) {
+  rt::Rng rng;
+  for (int draw = 0; draw < 3000; ++draw) {
+    rng.reseed(draw);
+    const Orders o(rng);
+    const int q = draw % 4 + 1, carried = draw % 12;
+    const unit::Random random = [&rng] { return double(rng.rnd()); };
+    for (int caption = 1; caption <= 8; ++caption) {
+      const Question x = pickQuestion(caption, q, o.a, o.b, o.c, carried, random);
+      const auto& e = x.e;
+      SCOPED_TRACE(testing::Message() << "caption " << caption << " draw " << draw);
+      // Every fraction shown is proper, with a numerator of at least 1.
+      const auto proper = [](int n, int d) { return n >= 1 && n <= d - 2; };
+      switch (caption) {
+        case 1:
+        case 2:
+        case 6:
+          EXPECT_TRUE(e[2] >= 3 && e[2] <= 8 && proper(e[1], e[2]));
+          EXPECT_TRUE(e[3] >= 2 && e[3] <= 5 && e[4] == 1);
+          if (caption == 2) EXPECT_TRUE(e[0] == 1 || e[0] == 2);
+          break;
+        case 3:
+        case 4:
+          EXPECT_TRUE(e[2] >= 3 && e[2] <= 8 && proper(e[1], e[2]));
+          EXPECT_TRUE(e[4] >= 3 && e[4] <= 8 && proper(e[3], e[4]));
+          if (caption == 4) EXPECT_TRUE(e[0] == 1 || e[0] == 2);
+          break;
+        case 5:
+          EXPECT_TRUE(e[2] >= 3 && e[2] <= 5 && proper(e[1], e[2]));
+          EXPECT_TRUE(e[4] >= 3 && e[4] <= 5 && proper(e[3], e[4]));
+          EXPECT_TRUE((e[0] == 1 || e[0] == 2) && (e[5] == 1 || e[5] == 2));
+          break;
+        case 7:
+          EXPECT_TRUE(e[4] >= 3 && e[4] <= 8 && proper(e[1], e[4]) && proper(e[3], e[4]) &&
+                      proper(e[5], e[4]));
+          EXPECT_TRUE(x.order >= 1 && x.order <= 3);
+          break;
+        default:
+          EXPECT_TRUE(e[2] >= 3 && e[2] <= 7 && proper(e[1], e[2]));
+          EXPECT_TRUE(e[4] >= 3 && e[4] <= 7 && proper(e[3], e[4]));
+          EXPECT_TRUE(e[6] >= 2 && e[5] >= 1 && e[5] < e[6]);
+          EXPECT_LE(e[2] * e[4] * e[6], 99);
+          break;
+      }
+    }
+  }
+}
+
+// --- The checks of the entries.
+
+Question question(std::array<int, 7> e) { return {{e}, 1}; }
+
+TEST(Bunjyou6Checks, TheWorkedExamples) {
+  using units::fractions::judge;
+  using units::fractions::mixedNumberCheck;
+  using units::fractions::singleFractionCheck;
+  struct Case {
+    const char* name;
+    units::fractions::EntryCheck check;
+    Slots entry;
+    Judgement judged;
+  };
+  const Question twoFifthsTimesThree = question({0, 2, 5, 3, 1, 0, 0});
+  const Question quarterTimesTwo = question({0, 1, 4, 2, 1, 0, 0});
+  const Question twoFifthsTimesThreeEighths = question({0, 2, 5, 3, 8, 0, 0});
+  const Question twoEighthsFourThree = question({0, 4, 1, 2, 8, 3, 1});  // 2/8 × 4 × 3, caption 7
+  const Case cases[] = {
+      {"2/5 × 3 as 2 × 3 over 5", unit::productCheck(1, twoFifthsTimesThree), entry({{1, 2}, {3, 3}, {2, 5}, {4, 1}}),
+       Judgement::Accepted},
+      {"2/5 × 3 as 3 × 2 over 5", unit::productCheck(1, twoFifthsTimesThree), entry({{1, 3}, {3, 2}, {2, 5}, {4, 1}}),
+       Judgement::Accepted},
+      {"2/5 × 3 as 6/5", singleFractionCheck(fraction(6, 5)), entry({{1, 6}, {2, 5}}), Judgement::Accepted},
+      {"6/5 as 1 1/5", mixedNumberCheck(fraction(6, 5)), entry({{0, 1}, {1, 1}, {2, 5}}), Judgement::Accepted},
+      {"1/4 × 2 as 1 × 2 over 4", unit::productCheck(1, quarterTimesTwo), entry({{1, 1}, {3, 2}, {2, 4}, {4, 1}}),
+       Judgement::Unreduced},
+      {"1/4 × 2 as 1 × 1 over 2", unit::productCheck(1, quarterTimesTwo), entry({{1, 1}, {3, 1}, {2, 2}, {4, 1}}),
+       Judgement::Accepted},
+      {"1/4 × 2 with an empty field", unit::productCheck(1, quarterTimesTwo), entry({{1, 1}, {2, 2}, {4, 1}}),
+       Judgement::Missing},
+      {"2/5 × 3/8 as 2 × 3 over 5 × 8", unit::productCheck(3, twoFifthsTimesThreeEighths),
+       entry({{1, 2}, {2, 5}, {3, 3}, {4, 8}}), Judgement::Unreduced},
+      {"2/5 × 3/8 as 1 × 3 over 5 × 4", unit::productCheck(3, twoFifthsTimesThreeEighths),
+       entry({{1, 1}, {2, 5}, {3, 3}, {4, 4}}), Judgement::Accepted},
+      {"2/5 × 3/8 as 3/20 over 1 × 1", unit::productCheck(3, twoFifthsTimesThreeEighths),
+       entry({{1, 3}, {2, 20}, {3, 1}, {4, 1}}), Judgement::Accepted},
+      {"2/5 × 3/8 as 2/5 × 3/9", unit::productCheck(3, twoFifthsTimesThreeEighths),
+       entry({{1, 2}, {2, 5}, {3, 3}, {4, 9}}), Judgement::Wrong},
+      {"2/8 × 4 × 3, a whole number over 1", unit::productCheck(7, twoEighthsFourThree),
+       entry({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 3}, {6, 1}}), Judgement::Accepted},
+      {"2/8 × 4 × 3 with the whole number's 1 left out", unit::productCheck(7, twoEighthsFourThree),
+       entry({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 3}}), Judgement::Missing},
+      {"12/5 as 2 2/5", mixedNumberCheck(fraction(12, 5)), entry({{0, 2}, {1, 2}, {2, 5}}), Judgement::Accepted},
+      {"12/5 as 2 4/10", mixedNumberCheck(fraction(12, 5)), entry({{0, 2}, {1, 4}, {2, 10}}), Judgement::Wrong},
+      // Mended: lowest terms means no common factor but 1, however large.
+      {"1/2 as 11/22", singleFractionCheck(fraction(1, 2)), entry({{1, 11}, {2, 22}}), Judgement::Unreduced},
+      {"1/2 as 13/26", singleFractionCheck(fraction(1, 2)), entry({{1, 13}, {2, 26}}), Judgement::Unreduced},
+      {"11/60 as 121/660", singleFractionCheck(fraction(11, 60)), entry({{1, 121}, {2, 660}}), Judgement::Unreduced},
+      {"1 as 11/11", singleFractionCheck(fraction(1, 1)), entry({{1, 11}, {2, 11}}), Judgement::Unreduced},
+      // Mended: a sign or a point is no whole number: "-3" over "-2" is not 3/2.
+      {"3/2 as -3 over -2", singleFractionCheck(fraction(3, 2)), entry({{1, kNotWhole}, {2, kNotWhole}}),
+       Judgement::Wrong},
+      {"a point in one field", singleFractionCheck(fraction(3, 2)), entry({{1, 3}, {2, kNotWhole}}), Judgement::Wrong},
+      {"an empty field before a sign", singleFractionCheck(fraction(3, 2)), entry({{1, kNotWhole}}), Judgement::Missing},
+  };
+  for (const Case& c : cases) EXPECT_EQ(judge(c.check, c.entry), c.judged) << c.name;
+  // Caption 5's improper numerators: both exact.
+  const Question mixedTimesMixed = question({1, 1, 3, 2, 5, 2, 0});  // 1 1/3 × 2 2/5
+  EXPECT_EQ(judge(mixedTimesMixed.improperCheck(), entry({{1, 4}, {3, 12}})), Judgement::Accepted);
+  EXPECT_EQ(judge(mixedTimesMixed.improperCheck(), entry({{1, 4}, {3, 11}})), Judgement::Wrong);
+  EXPECT_EQ(judge(mixedTimesMixed.improperCheck(), entry({{1, 4}})), Judgement::Missing);
+}
+
+TEST(Bunjyou6Checks, WhatFollowsTheSingleFraction) {
+  EXPECT_EQ(units::fractions::stageAfterSingle(fraction(6, 5)), Stage::MixedNumber);
+  EXPECT_EQ(units::fractions::stageAfterSingle(fraction(3, 1)), Stage::WholeNumber);
+  EXPECT_EQ(units::fractions::stageAfterSingle(fraction(1, 1)), Stage::WholeNumber);
+  EXPECT_EQ(units::fractions::stageAfterSingle(fraction(1, 2)), Stage::Done);
+}
+
+// --- Pupils at the screen.
+
+// The question on the screen as the factors a pupil multiplies (mixed numbers improper), and the
+// improper numerators he is asked first.
+struct Read {
+  std::vector<Frac> factors;
+  std::vector<int> impropers;
+};
+
+Read readQuestion(const platform::Canvas& s) {
+  const auto at = [&s](int col, int row) { return numberAt(s, col, row, 4); };
+  Read r;
+  switch (captionShown(s)) {
+    case 1: r.factors = {{at(4, 1), at(4, 3)}, {at(12, 2), 1}}; break;
+    case 6: r.factors = {{at(11, 1), at(11, 3)}, {at(5, 2), 1}}; break;
+    case 2: {
+      const int d = at(5, 3), improper = d * at(2, 2) + at(5, 1);
+      r.impropers = {improper};
+      r.factors = {{improper, d}, {numbersIn(s.textAt(11, 2, 8)).at(0), 1}};
+      break;
+    }
+    case 3: r.factors = {{at(5, 1), at(5, 3)}, {at(12, 1), at(12, 3)}}; break;
+    case 4: {
+      const auto n = numbersIn(s.textAt(5, 1, 11)), d = numbersIn(s.textAt(5, 3, 11));
+      const int improper = d[0] * at(2, 2) + n[0];
+      r.impropers = {improper};
+      r.factors = {{improper, d[0]}, {n[1], d[1]}};
+      break;
+    }
+    case 5: {
+      const auto n = numbersIn(s.textAt(5, 1, 12)), d = numbersIn(s.textAt(5, 3, 12));
+      const int second = numbersIn(s.textAt(10, 2, 4)).at(0);
+      r.impropers = {d[0] * at(2, 2) + n[0], d[1] * second + n[1]};
+      r.factors = {{r.impropers[0], d[0]}, {r.impropers[1], d[1]}};
+      break;
+    }
+    case 7: {
+      const auto wholes = numbersIn(s.rowText(2));
+      r.factors = {{numbersIn(s.rowText(1)).at(0), numbersIn(s.rowText(3)).at(0)}, {wholes.at(0), 1},
+                   {wholes.at(1), 1}};
+      break;
+    }
+    default: {
+      const auto n = numbersIn(s.rowText(1)), d = numbersIn(s.rowText(3));
+      r.factors = {{n.at(0), d.at(0)}, {n.at(1), d.at(1)}, {n.at(2), d.at(2)}};
+      break;
+    }
+  }
+  return r;
+}
+
+// The entries of the product step: the cancelled factors in the caption's layout.
+std::string productKeys(int caption, const std::vector<Frac>& factors) {
+  const std::vector<Frac> c = crossCancelled(factors);
+  if (caption == 1 || caption == 2 || caption == 6) return twoOverOneKeys(c[0].n, c[1].n, c[0].d * c[1].d);
+  return rowKeys(c);
+}
+
+// Every entry of the question, each right.
+std::vector<std::string> rightEntries(const platform::Canvas& s) {
+  const int caption = captionShown(s);
+  const Read r = readQuestion(s);
+  std::vector<std::string> keys;
+  if (caption == 2 || caption == 4) keys.push_back(numberKeys(r.impropers[0]));
+  if (caption == 5) keys.push_back(numeratorsKeys(r.impropers[0], r.impropers[1]));
+  keys.push_back(productKeys(caption, r.factors));
+  for (const std::string& k : closingKeys(productOf(r.factors))) keys.push_back(k);
+  return keys;
+}
+
+constexpr char kCode[] = "BUNJYOU6";
+
+class Bunjyou6 : public FractionUnitTest {
+protected:
+  Bytes booked() { return FractionUnitTest::booked(kCode); }
+};
+
+// A pupil who reads every question passes an exercise of each caption, through the improper
+// numerators, the product, the single fraction and the mixed or whole number where they come.
+TEST_F(Bunjyou6, APupilWhoReadsTheScreenPassesEveryCaption) {
+  const auto value = [](const platform::Canvas& s) { return productOf(readQuestion(s).factors); };
+  EXPECT_EQ(passEveryCaption(kCode, 60, rightEntries, value, {4, 4, 4, 4, 4, 4, 4, 4}),
+            (std::set<std::string>{"whole", "mixed", "proper"}));
+}
+
+// "入力不足" and "約分を" count no miss; the chime sounds for the right but unreduced product and
+// again with "約分を".
+TEST_F(Bunjyou6, AnEmptyFieldAndAnUnreducedProductCountNoMiss) {
+  const FractionPupil& p = runWith(kCode, 1, 7, [](const platform::Canvas& s) {
+    const Read r = readQuestion(s);
+    std::vector<std::string> keys = {kEnter};  // the product handed in with every field empty
+    // The product doubled above and below: its value is right, its terms are not the lowest.
+    keys.push_back(twoOverOneKeys(2 * r.factors[0].n, r.factors[1].n, 2 * r.factors[0].d));
+    for (const std::string& k : rightEntries(s)) keys.push_back(k);
+    return keys;
+  });
+  EXPECT_EQ(v.RESULT, "合");
+  EXPECT_EQ(v.MISS_COUNT, 0);
+  EXPECT_TRUE(saw("入力不足"));
+  EXPECT_TRUE(saw("約分を"));
+  EXPECT_EQ(soundsOf(kBuzzerMs), 0);
+  // "約分を" with its chime, then the product, the single fraction and any closing step.
+  EXPECT_EQ(soundsOf(kChimeMs), 1 + int(p.entries.size()) - 2);
+  // The click after "入力不足", besides the one of each work line shift.
+  EXPECT_GE(soundsOf(kClickMs), 1);
+}
+
+// An entry that is done leaves no cursor mark behind: only the field being typed into shows one.
+TEST_F(Bunjyou6, OnlyTheFieldBeingTypedIntoShowsACursorMark) {
+  std::vector<int> marks;  // cursor-coloured pixels on the mark rows of both work lines
+  runWith(kCode, 1, 8, rightEntries, 3000, [&](size_t) {
+    // A number field shows its own cursor instead.
+    if (findCursor(screen(), "＿")) return;
+    int n = 0;
+    for (int y : {33 * 6, 33 * 7, 33 * 8, 33 * 10, 33 * 11, 33 * 12})
+      for (int x = 0; x < 400; ++x) n += pixel(x, y) == unit::kProfile.cursorColor ? 1 : 0;
+    marks.push_back(n);
+  });
+  ASSERT_GE(marks.size(), 2u);
+  for (size_t entry = 0; entry < marks.size(); ++entry) {
+    EXPECT_GE(marks[entry], 10) << "entry " << entry;
+    EXPECT_LE(marks[entry], 16) << "entry " << entry << ": one dotted mark of 30 pixels";
+  }
+}
+
+// Two wrong improper numerators and one wrong product make three misses in one question: it is
+// given up with " まちがい " (no answer shown) and the run ends before the next question.
+TEST_F(Bunjyou6, TheThirdMissOfAQuestionOverAllItsStepsGivesItUp) {
+  const FractionPupil& p = runWith(kCode, 6, 11, [](const platform::Canvas& s) {
+    const Read r = readQuestion(s);
+    const std::vector<Frac> c = crossCancelled(r.factors);
+    return std::vector<std::string>{numberKeys(r.impropers[0] + 1), numberKeys(r.impropers[0] + 2),
+                                    numberKeys(r.impropers[0]),
+                                    twoOverOneKeys(c[0].n + 1, c[1].n, c[0].d * c[1].d)};
+  });
+  EXPECT_EQ(v.RESULT, "不");
+  EXPECT_EQ(v.NEXT_ACTION, "");
+  EXPECT_EQ(v.MISS_COUNT, 3);
+  EXPECT_EQ(p.questions, 1) << "the run ends at the top of the next question";
+  EXPECT_EQ(soundsOf(kBuzzerMs), 3);
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back(), "まちがい");
+  EXPECT_TRUE(saw("もういちど"));
+  const int seconds = book();
+  EXPECT_EQ(booked(), failRecord(seconds));
+}
+
+TEST_F(Bunjyou6, EscInTheEditorBreaksTheRunOff) {
+  runWith(kCode, 10, 12, [](const platform::Canvas&) { return std::vector<std::string>{"3" + kUp + "\x1b"}; });
+  EXPECT_EQ(v.NEXT_ACTION, "\x1b");
+  EXPECT_EQ(v.RESULT, "合");
+  const int seconds = book();
+  EXPECT_EQ(booked(), failRecord(seconds));
+}
+
+// The time limit is looked at only at the top of a question: the question under way is finished.
+TEST_F(Bunjyou6, TheTimeLimitEndsTheRunAtTheNextQuestion) {
+  const FractionPupil& p = runWith(kCode, 2, 13, rightEntries, 5);
+  EXPECT_EQ(v.NEXT_ACTION, "END9");
+  EXPECT_EQ(v.RESULT, "不");
+  EXPECT_EQ(p.questions, 1);
+  EXPECT_EQ(p.next, p.entries.size()) << "the first question was worked to its end";
+  EXPECT_EQ(rt::trim(text(30, 0, 10)), "時間です");
+  const int seconds = book();
+  EXPECT_EQ(booked(), failRecord(seconds));
+}
+
+// A wrong whole number is simply asked again: no buzzer, no mark, no miss, as often as it comes.
+TEST_F(Bunjyou6, AWrongWholeNumberIsAskedAgainWithoutAMiss) {
+  int wholeSteps = 0;
+  const FractionPupil& p = runWith(kCode, 28, 2, [&wholeSteps](const platform::Canvas& s) {
+    std::vector<std::string> keys = rightEntries(s);
+    const Frac value = productOf(readQuestion(s).factors);
+    if (value.d == 1) {
+      ++wholeSteps;
+      keys.insert(keys.end() - 1, {numberKeys(value.n + 1), numberKeys(value.n + 2), numberKeys(value.n + 3)});
+    }
+    return keys;
+  });
+  ASSERT_GT(wholeSteps, 0) << "no question of this draw ended in a whole number";
+  EXPECT_EQ(v.RESULT, "合");
+  EXPECT_EQ(soundsOf(kBuzzerMs), 0);
+  EXPECT_EQ(p.next, p.entries.size());
+}
+
+}  // namespace
+}  // namespace sora::test

@@ -1,0 +1,106 @@
+// The number line of the decimal and measurement drills, measured in pixels, and the kit's pixels
+// reckoned from values.
+#include "support/unit_harness.h"
+#include "units/kit/number_line.h"
+#include "units/kit/pixels.h"
+
+#include <limits>
+
+namespace sora::test {
+namespace {
+
+using units::kit::NumberLine;
+
+class Line : public UnitTest {
+protected:
+  // The height of the tick at x: colour-14 pixels straight up from the base line (the base line's
+  // own pixel not counted).
+  int tickAt(int x, int y) {
+    int n = 0;
+    while (pixel(x, y - 1 - n) == 14) ++n;
+    return n;
+  }
+};
+
+TEST_F(Line, TicksEveryTwelvePixelsLongerAtHalvesAndWholes) {
+  const NumberLine line{.y = 268};
+  units::kit::drawNumberLine(line);
+  struct Case {
+    int x, height;
+  };
+  const Case cases[] = {
+      {16, 14},  {28, 8},  {76, 14},  {88, 8},   {136, 14}, {148, 8}, {604, 8},
+      {616, 14}, {17, 0},  {27, 0},   {29, 0},   {75, 0},   {617, 0}, {628, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tickAt(c.x, 268), c.height) << "x " << c.x;
+  // The base line from 0 to the fifth whole, and nothing beyond it.
+  for (int x = 16; x <= 616; ++x) ASSERT_EQ(pixel(x, 268), 14) << "x " << x;
+  EXPECT_EQ(pixel(15, 268), 0);
+  EXPECT_EQ(pixel(617, 268), 0);
+  EXPECT_EQ(pixel(17, 267), 0);  // no bold ticks
+  EXPECT_TRUE(w.screen().graphicTexts().empty());
+}
+
+TEST_F(Line, ThreeSpansEndAtTheThirdWhole) {
+  units::kit::drawNumberLine({.y = 300, .spans = 3});
+  EXPECT_EQ(tickAt(376, 300), 14);
+  EXPECT_EQ(tickAt(364, 300), 8);
+  EXPECT_EQ(pixel(377, 300), 0);
+  EXPECT_EQ(tickAt(388, 300), 0);
+}
+
+TEST_F(Line, WholeTicksAreBoldAndDigitsStandAbove) {
+  units::kit::drawNumberLine({.y = 330, .wholeTicks = true, .digits = true});
+  for (int whole = 0; whole <= 5; ++whole) {
+    const int x = 16 + 120 * whole;
+    EXPECT_EQ(tickAt(x, 330), 14) << "whole " << whole;
+    EXPECT_EQ(tickAt(x + 1, 330), 14) << "whole " << whole;
+  }
+  EXPECT_EQ(tickAt(77, 330), 0);  // the half's tick stays thin
+  const auto& digits = w.screen().graphicTexts();
+  ASSERT_EQ(digits.size(), 6u);
+  for (int i = 0; i <= 5; ++i) {
+    EXPECT_EQ(digits[size_t(i)].text, " " + std::to_string(i));
+    EXPECT_EQ(digits[size_t(i)].topLeft, QPoint(-2 + 116 * i, 230));
+    EXPECT_EQ(digits[size_t(i)].color, 14);
+  }
+}
+
+TEST_F(Line, ValuesStandWhereTheTicksSay) {
+  struct Case {
+    double perUnit, value;
+    int x;
+  };
+  const Case cases[] = {
+      {120, 0, 16},    {120, 2.3, 292},  {120, 0.7, 100}, {120, 5, 616},  {60, 3.4, 220},
+      {60, 10, 616},   {0.06, 3400, 220}, {12, 23, 292},  {120, -0.1, 4}, {120, 0.004, 16},
+      {12, 0.125, 18},   {12, -1.625, -4},  // half a pixel rounds away from zero
+      {120, 1e9, 4000},  {120, -1e9, -4000},
+  };
+  for (const Case& c : cases) {
+    const NumberLine line{.y = 268, .pixelsPerUnit = c.perUnit};
+    EXPECT_EQ(line.x(c.value), c.x) << c.value << " at " << c.perUnit;
+  }
+  const NumberLine line{.y = 268};
+  EXPECT_EQ(line.length(2.3), 276);
+  EXPECT_EQ(line.length(1e12), 4000);
+  EXPECT_DOUBLE_EQ(line.valueAt(292), 2.3);
+  EXPECT_DOUBLE_EQ(NumberLine{.pixelsPerUnit = 60}.valueAt(220), 3.4);
+}
+
+TEST(Pixels, RoundedHalfAwayFromZeroAndHeldFarPastTheWindow) {
+  struct Case {
+    double value;
+    int pixels;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  const Case cases[] = {
+      {0, 0},        {2.5, 3},       {-2.5, -3},      {2.49, 2},   {639.6, 640},
+      {3999.4, 3999}, {4000.6, 4000}, {1e300, 4000},   {-1e300, -4000},
+      {inf, 4000},   {-inf, -4000},  {std::numeric_limits<double>::quiet_NaN(), 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(units::kit::px(c.value), c.pixels) << c.value;
+}
+
+}  // namespace
+}  // namespace sora::test
