@@ -849,6 +849,10 @@ namespace {
 int g_lockRetryMs = kLockRetryMs;
 }  // namespace
 
+bool heldElsewhere(const rt::Failure& f) {
+  return f.number() == rt::err::kAccessDenied && f.detail() == kHeldElsewhere;
+}
+
 int lockRetryMs() { return g_lockRetryMs; }
 
 LockRetryForTests::LockRetryForTests(int ms) : previous_(g_lockRetryMs) { g_lockRetryMs = ms; }
@@ -876,9 +880,13 @@ int openByName(std::string_view winPath, int flags, const char* place, std::file
   return opened ? opened.fd : openWithoutLink(path, flags, place, winPath);  // reports the failure
 }
 
-bool isLink(std::string_view winPath) {
-  auto st = statForTest(winPath, fscall::lstat);
-  return st && S_ISLNK(st->st_mode);
+bool isLink(std::string_view winPath) { return entryAt(winPath) == Entry::Link; }
+
+Entry entryAt(std::string_view winPath) {
+  const auto st = statForTest(winPath, fscall::lstat);
+  if (!st) return Entry::Missing;
+  if (S_ISLNK(st->st_mode)) return Entry::Link;
+  return S_ISDIR(st->st_mode) ? Entry::Folder : Entry::Other;
 }
 
 namespace {
@@ -894,7 +902,7 @@ int retryWhileHeld(std::string_view place, const std::function<int()>& attempt) 
     if (e == 0 || locksUnsupported(e)) return e;
     if (e == EINTR) continue;
     if (!heldElsewhere(e)) rt::fail(errorNumber(e), std::string(place), std::string("lock: ") + std::strerror(e));
-    if (Clock::now() >= deadline) rt::fail(rt::err::kAccessDenied, std::string(place), "held by another program");
+    if (Clock::now() >= deadline) rt::fail(rt::err::kAccessDenied, std::string(place), std::string(kHeldElsewhere));
     std::this_thread::sleep_for(pause);
     pause = std::min(pause * 2, std::chrono::milliseconds(20));
   }
@@ -919,7 +927,7 @@ RangeLock::RangeLock(int fd, Kind kind, int64_t start, int64_t length, std::stri
   const int e = retryWhileHeld(place, [&] { return setLock(fd, kind == Shared ? F_RDLCK : F_WRLCK, start, length); });
   held_ = e == 0;
   if (!held_ && kind == Exclusive)
-    fail(err::kNotSupported, std::string(place),
+    rt::fail(rt::err::kNotSupported, std::string(place),
          std::string("the records folder keeps no file locks (") + std::strerror(e) +
              "); nothing is written there without them: mount it with byte-range locks (see the README)");
 }

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/failure.h"
+
 namespace sora::platform::files {
 
 // Drive letters to Linux folders. By default c: is the user's home folder (so "c:\QX" is ~/QX) and
@@ -69,6 +71,16 @@ struct CallCounts {
 };
 CallCounts fileSystemCalls();
 CallCounts operator-(const CallCounts& after, const CallCounts& before);
+
+// Test hook: while it lives, `beforeCall` sees the kind of every file-system call of this process
+// before it is made (a test that stops a program between two calls).
+class CallWatchForTests {
+public:
+  explicit CallWatchForTests(std::function<void(CallKind)> beforeCall);
+  ~CallWatchForTests();
+  CallWatchForTests(const CallWatchForTests&) = delete;
+  CallWatchForTests& operator=(const CallWatchForTests&) = delete;
+};
 
 // While it lives, every file-system call of this process waits `perCall` first, as on a slow file
 // server (the room benchmark).
@@ -158,6 +170,10 @@ void appendLines(std::string_view winPath, const std::vector<std::string>& lines
 constexpr int kLockRetryMs = 3000;
 // The retry in force: kLockRetryMs, unless a test has shortened it.
 int lockRetryMs();
+// The failure's detail when a lock was still held elsewhere at the end of the retry.
+inline constexpr std::string_view kHeldElsewhere = "held by another program";
+// Whether a failure is that one (75, as an access refused, but worth trying again in a moment).
+bool heldElsewhere(const rt::Failure& f);
 // Test hook: while it lives, locks are retried for `ms` instead, so that a test of a lock held
 // elsewhere need not wait the whole retry.
 class LockRetryForTests {
@@ -190,6 +206,9 @@ int openWithoutLink(const std::filesystem::path& path, int flags, const char* pl
 int openByName(std::string_view winPath, int flags, const char* place, std::filesystem::path& path);
 // Whether the path names a link (of any kind) rather than a file or folder.
 bool isLink(std::string_view winPath);
+// What stands at a path, told by one call that does not follow a link at its end.
+enum class Entry { Missing, Folder, Link, Other };
+Entry entryAt(std::string_view winPath);
 
 // An advisory lock of the bytes [start, start + length) of an open file (length 0: from start to any
 // end), held until destroyed. Other machines sharing the folder honour it; so do other open files of
