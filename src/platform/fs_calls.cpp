@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 #include <cerrno>
 #include <thread>
 
@@ -16,11 +17,13 @@ namespace {
 std::atomic<uint64_t> g_calls[size_t(files::CallKind::Count)];
 std::atomic<int64_t> g_lagMicroseconds{0};
 std::atomic<int> g_locksRefusedWith{0};
+std::function<void(files::CallKind)> g_watch;  // a test's, set while no other thread calls
 
 // One call on its way to the file system: counted, and delayed where a benchmark asks for a server's
 // lag.
 void toServer(files::CallKind kind) {
   g_calls[size_t(kind)].fetch_add(1, std::memory_order_relaxed);
+  if (g_watch) g_watch(kind);
   if (const int64_t lag = g_lagMicroseconds.load(std::memory_order_relaxed); lag > 0)
     std::this_thread::sleep_for(std::chrono::microseconds(lag));
 }
@@ -51,6 +54,9 @@ ServerLag::ServerLag(std::chrono::microseconds perCall) : previous_(g_lagMicrose
   g_lagMicroseconds.store(perCall.count());
 }
 ServerLag::~ServerLag() { g_lagMicroseconds.store(previous_); }
+
+CallWatchForTests::CallWatchForTests(std::function<void(CallKind)> beforeCall) { g_watch = std::move(beforeCall); }
+CallWatchForTests::~CallWatchForTests() { g_watch = nullptr; }
 
 LocksRefusedForTests::LocksRefusedForTests(int linuxErrno) { g_locksRefusedWith.store(linuxErrno); }
 LocksRefusedForTests::~LocksRefusedForTests() { g_locksRefusedWith.store(0); }
