@@ -271,13 +271,15 @@ std::optional<std::string> findEntry(const fs::path& folder, const std::string& 
 // --- Paths resolved before
 
 // Finding every component of a path without regard to case costs a look-up per component, each a
-// round trip on a file server. A path whose every component was found is kept for the session and
-// used without a look-up; a call that then fails as "not found" (a folder renamed, a file moved away
-// by a clearing) looks it up afresh (retryLookedUp). Paths with missing parts are never kept: the
-// file that a later call creates may be another machine's, spelt otherwise.
+// round trip on a file server. Every leading part of a path that was found (its folders, and the
+// whole path when all of it was) is kept for the session, so a path is looked up only from its
+// longest kept folder on; a call that then fails as "not found" (a folder renamed, a file moved away
+// by a clearing) forgets the path with its folders and looks it up afresh (retryLookedUp). Parts
+// not found are never kept: the file that a later call creates may be another machine's, spelt
+// otherwise.
 struct ResolvedPaths {
   std::mutex mutex;
-  std::unordered_map<std::string, fs::path> byText;  // drive folder, NUL, path as written -> path
+  std::unordered_map<std::string, fs::path> byText;  // drive folder and parts as written, NUL before each
 };
 
 ResolvedPaths& resolvedPaths() {
@@ -285,10 +287,13 @@ ResolvedPaths& resolvedPaths() {
   return paths;
 }
 
-std::string resolvedKey(const fs::path& drive, std::string_view rest) {
+// The key of the first `count` parts of a path on a drive.
+std::string resolvedKey(const fs::path& drive, const std::vector<std::string>& parts, size_t count) {
   std::string key = drive.string();
-  key += '\0';
-  key += rest;
+  for (size_t i = 0; i < count; ++i) {
+    key += '\0';
+    key += parts[i];
+  }
   return key;
 }
 
@@ -607,23 +612,29 @@ std::vector<std::string> splitPath(std::string_view winPath) {
 std::filesystem::path resolve(std::string_view winPath) {
   if (winPath.empty()) rt::fail(rt::err::kBadName, "resolve", "empty path");
   std::string_view rest;
-  fs::path path = driveFolder(winPath, rest);
-  const std::string key = resolvedKey(path, rest);
+  const fs::path drive = driveFolder(winPath, rest);
+  const std::vector<std::string> parts = normalized(splitPath(rest), winPath);
   ResolvedPaths& kept = resolvedPaths();
+  fs::path path = drive;
+  size_t known = 0;
   {
     std::lock_guard lock(kept.mutex);
-    if (auto it = kept.byText.find(key); it != kept.byText.end()) return it->second;
+    for (size_t n = parts.size(); n > 0 && known == 0; --n)
+      if (auto it = kept.byText.find(resolvedKey(drive, parts, n)); it != kept.byText.end()) {
+        path = it->second;
+        known = n;
+      }
   }
-  checkDriveFolder(path, winPath);
-  bool matching = true;
-  for (const std::string& part : normalized(splitPath(rest), winPath)) {
-    std::optional<std::string> found = matching ? findEntry(path, part) : std::nullopt;
-    matching = found.has_value();
-    path /= found ? *found : part;
-  }
-  if (matching) {
+  if (known == 0) checkDriveFolder(drive, winPath);
+  for (size_t i = known; i < parts.size(); ++i) {
+    const std::optional<std::string> found = findEntry(path, parts[i]);
+    if (!found) {
+      for (size_t j = i; j < parts.size(); ++j) path /= parts[j];
+      break;
+    }
+    path /= *found;
     std::lock_guard lock(kept.mutex);
-    kept.byText.emplace(key, path);
+    kept.byText.emplace(resolvedKey(drive, parts, i + 1), path);
   }
   return path;
 }
@@ -631,8 +642,11 @@ std::filesystem::path resolve(std::string_view winPath) {
 bool forgetResolved(std::string_view winPath) {
   std::string_view rest;
   const fs::path drive = driveFolder(winPath, rest);
+  const std::vector<std::string> parts = normalized(splitPath(rest), winPath);
   std::lock_guard lock(resolvedPaths().mutex);
-  return resolvedPaths().byText.erase(resolvedKey(drive, rest)) > 0;
+  bool forgotten = false;
+  for (size_t n = 1; n <= parts.size(); ++n) forgotten = resolvedPaths().byText.erase(resolvedKey(drive, parts, n)) > 0 || forgotten;
+  return forgotten;
 }
 
 uint64_t folderListings() {

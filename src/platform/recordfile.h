@@ -29,6 +29,9 @@ public:
   int recordLength() const { return length_; }
   // File length divided by the record length, rounded up.
   int64_t recordCount() const;
+  // The same as the file stood when it was opened or this object last wrote or measured it: no call
+  // to the file server, and no record another machine added since.
+  int64_t knownRecordCount() const { return (knownSize_ + length_ - 1) / length_; }
 
   // Record r (1-based); a record past the end of the file is a failure (54, read fault), a record
   // number below 1 one of 5. A last record that the file holds only in part reads zero-padded.
