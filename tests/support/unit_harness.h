@@ -155,10 +155,13 @@ protected:
   }
 
   // What the shell does after the run: the booking of what the run left, the end screen and the
-  // pauses. Returns the seconds booked as study time.
+  // pauses. Returns the seconds booked as study time: the run's seconds as the shell measured them,
+  // which may be one more than just before, every reading of the clock moving it on.
   int book() {
-    const int seconds = int(shared::wholeSeconds() - v.START_TIME);
+    const int before = int(shared::wholeSeconds() - v.START_TIME);
     shell::bookRunStep();
+    const int seconds = int(records::session().ELAPSED);
+    EXPECT_TRUE(seconds == before || seconds == before + 1) << seconds << " seconds booked, " << before << " run";
     return seconds;
   }
 

@@ -1,8 +1,6 @@
 #pragma once
 // Decimal sums and differences (SYOSU51): the questions of its captions, apart from the screen.
 // Every answer is an exact decimal, so that 100 x 4.22 is 422.
-#include <array>
-#include <cstdint>
 #include <string>
 
 #include "runtime/exact_decimal.h"
@@ -10,9 +8,8 @@
 
 namespace sora::units::syosu51 {
 
+using decimals::Orders;
 using decimals::Random;
-// ORDER_A, ORDER_B and ORDER_C as RND0(9) leaves them: permutations of 1..9 at indices 1..9.
-using Orders = std::array<int16_t, 101>;
 
 int questionCount(int exercise);
 // The answers one question asks: caption 5 four (three at levels 1 and 2), caption 6 four (two at
