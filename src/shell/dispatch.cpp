@@ -89,7 +89,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     UNIT(SHIP41),
     UNIT(SHIP42),
     UNIT(SYOSU51),
-    NOT_YET(SYOSU52),
+    UNIT(SYOSU52),
     NOT_YET(SYOSU53),
     NOT_YET(BUNSU51),
     NOT_YET(MENSEKI5),
