@@ -90,7 +90,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     UNIT(SHIP42),
     UNIT(SYOSU51),
     UNIT(SYOSU52),
-    NOT_YET(SYOSU53),
+    UNIT(SYOSU53),
     NOT_YET(BUNSU51),
     NOT_YET(MENSEKI5),
     NOT_YET(TAISEKI5),
