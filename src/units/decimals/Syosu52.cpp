@@ -526,7 +526,10 @@ kit::Answer Run::remainderQuestion() {
 }
 
 kit::Answer Run::roundingQuestion() {
-  eraseCells(12, 8, 4);
+  // Four cells of row 8 within the row itself: a box of whole cells would reach down onto the line
+  // under the third product.
+  const int w = screen().cellWidth(), h = screen().cellHeight();
+  eraseBox(12 * w, 8 * h, 16 * w - 1, 9 * h - 1);
   printAt(2, 10, 7, "小数第２位を  ");
   clearKeyHelp();
   printAt(2, 11, 7, " 四捨五入すると  →");

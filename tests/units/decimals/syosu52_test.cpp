@@ -552,15 +552,19 @@ TEST_F(Syosu52Test, AGivenUpDivisionIsFollowedByTheNextQuestion) {
   expectFailBooked("SYOSU52");
 }
 
-// Caption 8: the quotient 2.55 rounds to 2.6; 2.5 is "小さい".
+// Caption 8: the quotient 2.55 rounds to 2.6; 2.5 is "小さい". The question's text leaves the line
+// under the third product whole.
 TEST_F(Syosu52Test, TheRoundingQuestionTakesTheQuotientRoundedToTenths) {
   s52::Question q;
   q.division = {255, 12, 2, 0};
   std::vector<std::string> finals, hintsSeen;
+  int thirdLine = 0;
   seatPupil([&](Asked asked, int n) -> std::optional<std::string> {
     if (asked != Asked::Final) return std::nullopt;
     hintsSeen.push_back(rt::trim(text(30, 0, 10)));
     finals.push_back(text(2, 10, 14) + "|" + text(2, 11, 19));
+    if (n == 1)
+      for (int x = 196; x <= 368; ++x) thirdLine += screen().point(x, 99 + 66 * 3) == 14 ? 1 : 0;
     if (n == 1) return "2.5" + kEnter;
     return std::nullopt;
   });
@@ -568,6 +572,7 @@ TEST_F(Syosu52Test, TheRoundingQuestionTakesTheQuotientRoundedToTenths) {
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(hintsSeen.at(1), "小さい");
   EXPECT_EQ(finals.at(0), "小数第２位を  | 四捨五入すると  →");
+  EXPECT_EQ(thirdLine, 368 - 196 + 1);
   EXPECT_EQ(rt::trim(text(24, 11, 8)), "2.6");
 }
 
