@@ -5,13 +5,15 @@
 
 #include "runtime/exact_decimal.h"
 #include "units/decimals/decimal_judge.h"
+#include "units/kit/exercise.h"
 
 namespace sora::units::syosu51 {
 
 using decimals::Orders;
 using decimals::Random;
 
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 4 5 6 7 4 4 5 5 4 4 5 5 4 5 6 7 4 5 4 5 4 5 4 5 2 3 4 5 2 3 4 5 ">;
 // The answers one question asks: caption 5 four (three at levels 1 and 2), caption 6 four (two at
 // levels 1 and 2), every other caption one.
 int stepCount(int caption, int level);
