@@ -32,9 +32,6 @@ using decimals::randomBelow;
 
 namespace {
 
-constexpr std::string_view kQuestionCounts =
-    " 3 4 5 6 2 3 4 5 2 3 4 5 2 3 4 5 3 5 4 5 3 5 4 5 2 3 4 5 2 3 4 5";
-
 int at(const Orders& order, int i) { return order[size_t(i)]; }
 
 int tenTo(int n) {
@@ -44,8 +41,6 @@ int tenTo(int n) {
 }
 
 }  // namespace
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 std::string spacedDigits(const ExactDecimal& value) {
   std::string spaced;

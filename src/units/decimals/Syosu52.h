@@ -7,6 +7,7 @@
 
 #include "runtime/exact_decimal.h"
 #include "units/decimals/decimal_judge.h"
+#include "units/kit/exercise.h"
 #include "units/kit/key_input.h"
 
 namespace sora::units::syosu52 {
@@ -14,7 +15,8 @@ namespace sora::units::syosu52 {
 using decimals::Orders;
 using rt::ExactDecimal;
 
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 3 4 5 6 2 3 4 5 2 3 4 5 2 3 4 5 3 5 4 5 3 5 4 5 2 3 4 5 2 3 4 5">;
 
 // The spaced digit form of a number: every digit followed by a blank, a point taking the blank
 // after the digit before it, "0." for a number below 1 ("2 3.5 ", "2.3 5 ", "9 4 0 ", "0.3 5 "). Digits

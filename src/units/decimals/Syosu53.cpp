@@ -30,17 +30,12 @@ namespace syosu53 {
 
 namespace {
 
-constexpr std::string_view kQuestionCounts =
-    " 3 2 2 6 4 2 2 7 5 3 3 8 6 7 8 9 5 6 7 8 6 7 8 9 4 5 6 6 5 6 3 4";
-
 int at(const Orders& order, int i) { return order[size_t(i)]; }
 
 // The places of a factor 10, 100 or 1000.
 int placesOf(int factor) { return factor >= 1000 ? 3 : factor >= 100 ? 2 : 1; }
 
 }  // namespace
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 int stepCount(int caption, int level) {
   if (caption == 7) return 2;

@@ -9,6 +9,7 @@
 
 #include "runtime/exact_decimal.h"
 #include "units/decimals/decimal_judge.h"
+#include "units/kit/exercise.h"
 
 namespace sora::units::syosu53 {
 
@@ -16,7 +17,8 @@ using decimals::Orders;
 using decimals::Random;
 using rt::ExactDecimal;
 
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 3 2 2 6 4 2 2 7 5 3 3 8 6 7 8 9 5 6 7 8 6 7 8 9 4 5 6 6 5 6 3 4">;
 // The answers one question asks: caption 7 the quotient and the remainder; captions 1 to 3 at level
 // 2 two shifts (by 10, then by 100) and at level 3 three (by 10, 100 and 1000); one elsewhere.
 int stepCount(int caption, int level);
