@@ -214,6 +214,15 @@ void valueBar(double value, int y0, int direction, int outline, int fill) {
     screen().boxBy(116, y0 + 12 * direction * int(full + 1), kit::px(500.0 * double(r % 1000) / 1000), 4, outline, fill);
 }
 
+// The picture of captions 4 and 8: the tick row and the bar of x scaled below 10, 50 pixels a unit.
+// Returns how often x was divided by 10 for it.
+int scaledBar(const ExactDecimal& x) {
+  tickRow(60, 180);
+  int divisions = 0;
+  screen().boxBy(60, 210, kit::px(50 * scaledBelowTen(x, &divisions).toDouble()), 33, 7, 5);
+  return divisions;
+}
+
 // The dotted outline of a typed value: drawn solid in black first, then dotted in the colour of
 // the misses so far.
 void dottedOutline(int x, int y, double width, double height) {
@@ -421,8 +430,7 @@ void Run::fractionLayout(const Shift& s) const {
 kit::Answer Run::roundedAtTop() {
   const Rounding& r = roundings[size_t(asked())];
   startFramedScreen();
-  tickRow(60, 180);
-  screen().boxBy(60, 210, kit::px(50 * scaledBelowTen(r.value).toDouble()), 33, 7, 5);
+  scaledBar(r.value);
   printAt(4, 2, 5, printed(r.value) + "の上ーけたの概数は  ");
   kit::Answer answer = typedAnswer(r.answer, 30, 2, 8);
   answer.showTyped = [](double t) { dottedOutline(60, 209, 50 * typedBelowTen(t), 35); };
@@ -536,10 +544,7 @@ kit::Answer Run::withBarOutline(kit::Answer answer, double divisor) const {
 kit::Answer Run::tenths() {
   const Rounding& r = roundings[size_t(asked())];
   startFramedScreen();
-  tickRow(60, 180);
-  int k = 0;
-  const ExactDecimal s = scaledBelowTen(r.value, &k);
-  screen().boxBy(60, 210, kit::px(50 * s.toDouble()), 33, 7, 5);
+  const int k = scaledBar(r.value);
   ruleRows();
   kit::printUsingAt(3, 2, 6, "##.##", {r.value.toDouble()});
   screen().print(level() == 1 ? "の小数第二位を四捨五入      " : "の小数第一位までの概数は   ");
@@ -549,10 +554,7 @@ kit::Answer Run::tenths() {
 kit::Answer Run::times() {
   const TimesProblem& p = problems[size_t(asked())];
   startFramedScreen();
-  tickRow(60, 180);
-  int k = 0;
-  const ExactDecimal s = scaledBelowTen(p.a, &k);
-  screen().boxBy(60, 210, kit::px(50 * s.toDouble()), 33, 7, 5);
+  const int k = scaledBar(p.a);
   const double sb = p.b.toDouble() / std::pow(10, k);
   if (level() == 3) screen().boxBy(60, 260, kit::px(50 * sb), 33, 11, 3);
   ruleRows();
