@@ -5,6 +5,8 @@
 // is right for 0.0537. A wrong try is told "大きい" or "小さい" by the units' own mark
 // (kit/size_hint.h), the grade-4 units by the tenths of both numbers, the grade-5 unit by their
 // values.
+#include <array>
+#include <cstdint>
 #include <functional>
 
 #include "runtime/exact_decimal.h"
@@ -17,6 +19,8 @@ namespace sora::units::decimals {
 using Random = std::function<double()>;
 // INT(RND x n): a whole number from 0 below n.
 int randomBelow(const Random& random, double n);
+// ORDER_A, ORDER_B and ORDER_C as RND0(9) leaves them: permutations of 1..9 at indices 1..9.
+using Orders = std::array<int16_t, 101>;
 
 struct Tolerance {
   int places = 0;          // the places compared

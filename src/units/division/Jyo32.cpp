@@ -237,7 +237,7 @@ bool Run::remainderPart() {
         return false;
       }
       kit::printAt(2, 6, 6, kit::fullWidthText(w.d));
-      division::drawBracket(108, 214, 15, 140);
+      kit::drawBracket(108, 214, division::kBracketRadius, 15, 140);
       division::writeWideNumber(10, 6, w.dividend(), 2, 6);
       field = {Input::WideLine, 12, 4, 2};
       return false;
@@ -339,7 +339,7 @@ void Run::writtenPart() {
         drawPlaceQuestion();
         kit::printAt(0, 3, 6, kit::fullWidthText(p.d));
         division::writeWideNumber(6, 3, p.dividend(), 4, 6);
-        division::drawBracket(64, 109, 15, 160);
+        kit::drawBracket(64, 109, division::kBracketRadius, 15, 160);
         drawTileBoxes(p.d);
         field = {Input::WideLine, sixth ? 8 : 10, 1, 1};
       } else {

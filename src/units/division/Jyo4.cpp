@@ -216,7 +216,7 @@ kit::Step Run::placeStep() {
   const std::string divisorText = rt::numText(float(question.divisor));
   kit::printAt(13, 3, 6, rt::toFullWidth(rt::right(divisorText, 3)));
   kit::printAt(22, 3, 6, rt::toFullWidth(rt::right(question.digits, 4)));
-  division::drawBracket(304, 115, 14, 120 + 16 * (caption() - 1));
+  kit::drawBracket(304, 115, division::kBracketRadius, 14, 120 + 16 * (caption() - 1));
   kit::printAt(1, 2, 6, "何の位から", 14);
   s.color(7, 0);
   kit::printAt(1, 7, 7, "番号で    ");
@@ -300,7 +300,7 @@ void Run::workDigit(int n, int digit) const {
   clearPrompt();
   division::writeWideNumber(look.productColumn + x, look.productRow, product, look.productChars, 6,
                             look.productCells);
-  if (n == 1) division::drawBracketArc(304, 115, 14);
+  if (n == 1) kit::drawBracketArc(304, 115, division::kBracketRadius, 14);
   const int length = look.lineLength > 0 ? look.lineLength : caption() <= 2 ? 60 : caption() <= 4 ? 92 : 132;
   screen().line(look.lineX, look.lineY, look.lineX + length, look.lineY, 14);
   shared::PI0();

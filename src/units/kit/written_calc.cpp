@@ -70,6 +70,22 @@ void typedBox(int x, int y, double width, double height, int color, platform::Li
   pf().screen().boxBy(x, y, px(width), px(height), color, platform::kNoFill, style);
 }
 
+namespace {
+constexpr double kBracketAspect = 1.7;
+}  // namespace
+
+// Turns count clockwise on the screen: 0.8 is the arc's upper end and 0.2 its lower one, so the arc
+// from 0.8 round to 0.2 passes the right-hand side.
+void drawBracketArc(int cx, int cy, int radius, int color) {
+  pf().screen().arc(cx, cy, radius, color, 0.8, 0.2, kBracketAspect);
+}
+
+void drawBracket(int cx, int cy, int radius, int color, int length) {
+  drawBracketArc(cx, cy, radius, color);
+  const int rise = px(radius * kBracketAspect);
+  pf().screen().line(cx, cy - rise, cx + length, cy - rise, color);
+}
+
 void smallCarry(int x, int y, int32_t value, int color) {
   constexpr double kHalf = 0.5;
   const int blank = int(pf().screen().cellWidth() * kHalf);
