@@ -81,7 +81,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     NOT_YET(MENSEKI4),
     NOT_YET(SYOSU41),
     NOT_YET(SYOSU42),
-    NOT_YET(BUNSU41),
+    UNIT(BUNSU41),
     NOT_YET(BUNSU42),
     NOT_YET(KAKU4),
     UNIT(JYO4),
