@@ -82,7 +82,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     NOT_YET(SYOSU41),
     NOT_YET(SYOSU42),
     UNIT(BUNSU41),
-    NOT_YET(BUNSU42),
+    UNIT(BUNSU42),
     NOT_YET(KAKU4),
     UNIT(JYO4),
     UNIT(KANJI4),

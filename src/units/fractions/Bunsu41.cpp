@@ -100,6 +100,8 @@ namespace {
 
 using fractions::Count;
 using fractions::CounterKeys;
+using fractions::equalsRows;
+using fractions::numberAt;
 using kit::eraseBox;
 using kit::eraseCells;
 using kit::printAt;
@@ -111,18 +113,6 @@ namespace key = platform::key;
 auto& screen() { return pf().screen(); }
 
 int misses() { return int(shared::vars().MISS_COUNT); }
-
-// A number printed at a cell, with its sign place and a blank after it, in the colour in force.
-void numberAt(int col, int row, int n) {
-  screen().locate(col, row);
-  screen().printNumber(float(n));
-}
-
-// Rows 1 and 5 of "=" in colour 7 around the question.
-void equalsRows(int col, int count, int top = 1, int bottom = 5) {
-  printAt(col, top, 7, std::string(size_t(count), '='));
-  printAt(col, bottom, 7, std::string(size_t(count), '='));
-}
 
 // a over b at column 16, with "に" after it and the bar between.
 void fractionToMake(const Question& x, int barX, int barY, int barLength, bool twoPlaces) {

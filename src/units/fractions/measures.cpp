@@ -54,6 +54,16 @@ int missColor(int first) {
   }
 }
 
+void numberAt(int col, int row, int n) {
+  screen().locate(col, row);
+  screen().printNumber(float(n));
+}
+
+void equalsRows(int col, int count) {
+  kit::printAt(col, 1, 7, std::string(size_t(count), '='));
+  kit::printAt(col, 5, 7, std::string(size_t(count), '='));
+}
+
 void drawRuler(const Ruler& r) {
   auto& s = screen();
   s.line(r.x, r.y, r.x + r.length, r.y, r.color);

@@ -19,6 +19,14 @@ namespace sora::units::fractions {
 // 13 after one, 5 after two.
 int missColor(int first = 11);
 
+// --- The question's text.
+
+// A number printed at a cell as a print item (its sign place and a blank after it), in the colour in
+// force.
+void numberAt(int col, int row, int n);
+// Two rows of `count` "=" in colour 7 from a column, at rows 1 and 5 around the question.
+void equalsRows(int col, int count);
+
 // --- Rulers.
 
 // A base line and its ticks in colour 13: 8 pixels up every `minorStep` pixels, 12 pixels up every
