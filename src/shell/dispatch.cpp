@@ -91,7 +91,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     NOT_YET(SYOSU51),
     NOT_YET(SYOSU52),
     NOT_YET(SYOSU53),
-    NOT_YET(BUNSU51),
+    UNIT(BUNSU51),
     NOT_YET(MENSEKI5),
     NOT_YET(TAISEKI5),
     NOT_YET(EN5),
