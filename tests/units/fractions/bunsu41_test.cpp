@@ -83,6 +83,11 @@ TEST(Bunsu41Checks, TheDecimalOfTheLineIsReadExactly) {
     EXPECT_EQ(*typed == c.right, c.accepted);
     if (!c.accepted) EXPECT_EQ(unit::hintFor(*typed, c.right), c.hint);
   }
+  // The fraction check takes every fraction of the value: 2/6 and 3/9 for 2/3 - 1/3.
+  const Fraction third = unit::rightFraction(8, {.a = 1, .b = 3, .c = 1});
+  EXPECT_EQ(fraction(2, 6), third);
+  EXPECT_EQ(fraction(3, 9), third);
+  EXPECT_NE(fraction(3, 8), third);
   // A value above 2 is judged as 2.
   EXPECT_EQ(unit::decimalTyped("9"), Fraction(2));
   EXPECT_EQ(unit::decimalTyped("2.5"), Fraction(2));

@@ -3,6 +3,7 @@
 // (fraction_pupil.h), who plans the keys of every entry of a question as it appears, booked for
 // class 1 of the unit's grade; and what he reads off their pictures.
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,17 +49,18 @@ class OneKeyFractionTest : public FractionUnitTest {
 protected:
   explicit OneKeyFractionTest(int grade) : grade_(grade) { records::session().GRADE = std::to_string(grade); }
 
-  // The record of a pupil of class 1 of the grade (pupil 12 of grade 4 at byte 1610).
+  // The record of a pupil of class 1 of the grade: pupil 12 of grade 4 at byte 1610, of grade 5 at
+  // byte 2110.
   Bytes bookedFor(const std::string& code, int pupil = 12) { return record(code, (grade_ - 1) * 50 + pupil); }
 
-  // A pupil who enters what `plan` says passes exercise exercises[c - 1] of every caption c, as
-  // pupil 10 + c, each of its `questionCount` questions, booked as a pass.
+  // Pupil 12, entering what `plan` says, passes exercise exercises[c - 1] of every caption c, each
+  // of its `questionCount` questions, booked as a pass in a record file of its own.
   void passEveryCaption(const std::string& code, const std::array<int, 8>& exercises, int seedBase,
                         const std::function<std::vector<std::string>(const platform::Canvas&)>& plan,
                         const std::function<int(int)>& questionCount) {
     for (int caption = 1; caption <= 8; ++caption) {
       SCOPED_TRACE(testing::Message() << code << " caption " << caption);
-      const int exercise = exercises[size_t(caption - 1)], pupil = 10 + caption;
+      const int exercise = exercises[size_t(caption - 1)], pupil = 12;
       seed(seedBase + caption);
       FractionPupil p;
       p.plan = plan;
@@ -73,6 +75,7 @@ protected:
       EXPECT_EQ(soundsOf(kBuzzerMs), 0);
       const int seconds = book();
       EXPECT_EQ(bookedFor(code, pupil), passRecord(exercise, seconds));
+      std::filesystem::remove(w.driveC() / "QX" / "RFn" / (code + ".RF"));
     }
   }
 
