@@ -62,13 +62,9 @@ bad=$(echo "$depends" | grep -E "$build_only")
 # --- The unpacked tree.
 dpkg-deb -x "$deb" "$work/root" || stop "dpkg-deb -x failed"
 
-# Every library the programs link comes from a package that Depends names.
-owner() {  # the package that holds the library file $1, with or without the /usr of a merged root
-  local p
-  for p in "$1" "/usr$1" "${1#/usr}"; do
-    dpkg-query -S "$p" 2>/dev/null | head -n1 | cut -d: -f1 | grep . && return
-  done
-}
+# Every library the programs link comes from a package that Depends names. The loader's paths are
+# gathered first and looked up in dpkg's database at once: each lookup reads the whole database.
+owner_of=()  # "program soname path" lines
 for program in bin/soramito bin/soramito-password lib/soramito/libsoramito_audio.so; do
   binary=$work/root/usr/$program
   [ -f "$binary" ] || { fail "usr/$program is missing"; continue; }
@@ -78,13 +74,33 @@ for program in bin/soramito bin/soramito-password lib/soramito/libsoramito_audio
     # Where the loader finds it: "name => path (address)", or the loader itself as "path (address)".
     path=$(awk -v s="$soname" '$1 == s && $2 == "=>" { print $3; exit }
                                substr($1, length($1) - length(s)) == "/" s { print $1; exit }' "$work/ldd")
-    package=$([ -n "$path" ] && owner "$path")
-    if [ -z "$package" ]; then
-      fail "$program links $soname, which no installed package holds"
-    elif ! grep -qx "$package" <<<"$depends"; then
-      fail "$program links $soname of $package, which Depends does not name"
-    fi
+    owner_of+=("$program $soname ${path:--}")
   done
+done
+# A library file is listed under its path with or without the /usr of a merged root.
+lookups=()
+for line in "${owner_of[@]}"; do
+  path=${line##* }
+  [ "$path" = - ] || lookups+=("$path" "/usr$path" "${path#/usr}")
+done
+# "package[:arch][, package...]: path" for each file some package holds.
+[ ${#lookups[@]} -eq 0 ] || dpkg-query -S $(printf '%s\n' "${lookups[@]}" | sort -u) >"$work/owners" 2>/dev/null
+touch "$work/owners"
+owner() {  # the package that holds the library file $1
+  local p
+  for p in "$1" "/usr$1" "${1#/usr}"; do
+    awk -v p="$p" 'substr($0, length($0) - length(p) - 1) == ": " p { split($0, f, ":"); print f[1]; exit }' \
+      "$work/owners" | grep . && return
+  done
+}
+for line in "${owner_of[@]}"; do
+  read -r program soname path <<<"$line"
+  package=$([ "$path" != - ] && owner "$path")
+  if [ -z "$package" ]; then
+    fail "$program links $soname, which no installed package holds"
+  elif ! grep -qx "$package" <<<"$depends"; then
+    fail "$program links $soname of $package, which Depends does not name"
+  fi
 done
 
 # The menu entry: valid, in Education and Math, named and described in Japanese, starting the program.

@@ -3,10 +3,11 @@
 #include <QApplication>
 #include <exception>
 
-#include "shell/program.h"
-#include "platform/failure.h"
 #include "platform/platform.h"
+#include "platform/program_end.h"
 #include "platform/qt/qt_host.h"
+#include "runtime/failure.h"
+#include "shell/program.h"
 
 namespace {
 
@@ -22,10 +23,10 @@ int run(sora::platform::Platform& pf) {
     return 0;
   } catch (const ProgramExit& e) {
     return e.code;
-  } catch (const Failure& f) {
+  } catch (const sora::rt::Failure& f) {
     pf.reportFailure(f);
   } catch (const std::exception& e) {
-    pf.reportFailure(Failure(err::kOther, "", e.what()));
+    pf.reportFailure(sora::rt::Failure(sora::rt::err::kOther, "", e.what()));
   }
   return 1;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/failure.h"
+#include "runtime/failure.h"
 #include "runtime/text.h"
 
 namespace sora::platform {
@@ -37,7 +37,7 @@ Canvas::Canvas() : Surface(kWidth, kHeight) { setFontSize(32); }
 // --- Geometry
 
 void Canvas::setFontSize(int size) {
-  if (!inRange(size, 8, 64)) fail(err::kInvalidArgument, "font size");
+  if (!inRange(size, 8, 64)) rt::fail(rt::err::kInvalidArgument, "font size");
   fontSize_ = size;
   const QSize cell = cellSize(size);
   cellW_ = cell.width();
@@ -56,7 +56,7 @@ int Canvas::columns() const { return view_.width() / cellW_; }
 int Canvas::rows() const { return view_.height() / cellH_; }
 
 void Canvas::setDrawingSize(int w, int h) {
-  if (w < 1 || h < 1) fail(err::kInvalidArgument, "drawing size");
+  if (w < 1 || h < 1) rt::fail(rt::err::kInvalidArgument, "drawing size");
   view_ = QSize(std::min(w + 1, kWidth), std::min(h + 1, kHeight));
 }
 
@@ -67,7 +67,7 @@ void Canvas::color(int text, int background, int third, int mode) {
   if (bad(text, inRange(text, 0, 15)) || bad(background, inRange(background, 0, 15)) ||
       bad(third, inRange(third, 0, 15)) ||
       bad(mode, mode == 0 || mode == 1 || mode == 4 || mode == 5))
-    fail(err::kInvalidArgument, "color");
+    rt::fail(rt::err::kInvalidArgument, "color");
   if (text != kKeep) text_ = text;
   if (background != kKeep) background_ = background;
   if (third != kKeep) third_ = third;
@@ -87,7 +87,7 @@ Canvas::Look Canvas::look() const {
 
 void Canvas::setDrawingColor(int code, int r, int g, int b) {
   if (!inRange(code, 0, 15) || !inRange(r, 0, 255) || !inRange(g, 0, 255) || !inRange(b, 0, 255))
-    fail(err::kInvalidArgument, "color table");
+    rt::fail(rt::err::kInvalidArgument, "color table");
   (*table_)[size_t(code)] = qRgb(r, g, b);
 }
 

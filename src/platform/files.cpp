@@ -21,8 +21,8 @@
 #include <thread>
 #include <unordered_map>
 
-#include "platform/failure.h"
 #include "runtime/cp932.h"
+#include "runtime/failure.h"
 
 namespace sora::platform::files {
 
@@ -53,11 +53,11 @@ std::string describe(std::string_view winPath, int linuxErrno) {
 }
 
 [[noreturn]] void failWrite(int linuxErrno, const char* place, std::string_view winPath) {
-  fail(errorNumber(linuxErrno), place, describe(winPath, linuxErrno));
+  rt::fail(errorNumber(linuxErrno), place, describe(winPath, linuxErrno));
 }
 
 [[noreturn]] void failRead(int linuxErrno, const char* place, std::string_view winPath) {
-  fail(readErrorNumber(linuxErrno), place, describe(winPath, linuxErrno));
+  rt::fail(readErrorNumber(linuxErrno), place, describe(winPath, linuxErrno));
 }
 
 // Closes the descriptor however the operation ends.
@@ -193,12 +193,12 @@ std::vector<std::string> normalized(const std::vector<std::string>& parts, std::
   for (const std::string& part : parts) {
     if (part == ".") continue;
     if (part == "..") {
-      if (out.empty()) fail(err::kBadName, "resolve", std::string(winPath) + ": leaves the drive's folder");
+      if (out.empty()) rt::fail(rt::err::kBadName, "resolve", std::string(winPath) + ": leaves the drive's folder");
       out.pop_back();
       continue;
     }
     if (std::any_of(part.begin(), part.end(), [](char c) { return forbiddenInName((unsigned char)c); }))
-      fail(err::kBadName, "resolve", std::string(winPath) + ": invalid character in a name");
+      rt::fail(rt::err::kBadName, "resolve", std::string(winPath) + ": invalid character in a name");
     out.push_back(part);
   }
   return out;
@@ -267,7 +267,7 @@ std::optional<std::string> findEntry(const fs::path& folder, const std::string& 
 
 fs::path driveFolder(std::string_view winPath, std::string_view& rest) {
   if (winPath.size() >= 2 && isSeparator(winPath[0]) && isSeparator(winPath[1]))
-    fail(err::kNoDrive, "resolve", std::string(winPath) + ": network paths are not supported");
+    rt::fail(rt::err::kNoDrive, "resolve", std::string(winPath) + ": network paths are not supported");
   char letter = 'c';
   rest = winPath;
   if (winPath.size() >= 2 && winPath[1] == ':') {
@@ -275,10 +275,10 @@ fs::path driveFolder(std::string_view winPath, std::string_view& rest) {
     rest.remove_prefix(2);
   }
   fs::path folder = DriveTable::instance().folder(letter);
-  if (folder.empty()) fail(err::kNoDrive, "resolve", std::string(winPath) + ": drive not mapped");
+  if (folder.empty()) rt::fail(rt::err::kNoDrive, "resolve", std::string(winPath) + ": drive not mapped");
   auto st = statOf(folder);
   if (!st || !S_ISDIR(st->st_mode))
-    fail(err::kNoDrive, "resolve", std::string(winPath) + ": drive folder missing");
+    rt::fail(rt::err::kNoDrive, "resolve", std::string(winPath) + ": drive folder missing");
   return folder;
 }
 
@@ -512,7 +512,7 @@ DriveTable& DriveTable::instance() {
 }
 
 void DriveTable::map(char letter, std::filesystem::path folder) {
-  if (!isLetter(letter)) fail(err::kInvalidArgument, "DriveTable::map", std::string("drive ") + letter);
+  if (!isLetter(letter)) rt::fail(rt::err::kInvalidArgument, "DriveTable::map", std::string("drive ") + letter);
   drives_[lowerAscii(letter)] = std::move(folder);
 }
 
@@ -547,7 +547,7 @@ std::vector<std::string> splitPath(std::string_view winPath) {
 }
 
 std::filesystem::path resolve(std::string_view winPath) {
-  if (winPath.empty()) fail(err::kBadName, "resolve", "empty path");
+  if (winPath.empty()) rt::fail(rt::err::kBadName, "resolve", "empty path");
   std::string_view rest;
   fs::path path = driveFolder(winPath, rest);
   bool matching = true;
@@ -573,7 +573,7 @@ int errorNumber(int linuxErrno) {
   switch (linuxErrno) {
     case ENOENT:
     case ENOTDIR:
-      return err::kNotFound;
+      return rt::err::kNotFound;
     // Held by another program, or a folder where a file was meant.
     case EACCES:
     case EPERM:
@@ -585,24 +585,24 @@ int errorNumber(int linuxErrno) {
     case ENOTEMPTY:
     case EXDEV:
     case ENOLCK:
-      return err::kAccessDenied;
+      return rt::err::kAccessDenied;
     case EROFS:
-      return err::kWriteProtected;
+      return rt::err::kWriteProtected;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
     case EIO:
-      return err::kDiskFull;
+      return rt::err::kDiskFull;
     case EEXIST:
-      return err::kExists;
+      return rt::err::kExists;
     case EMFILE:
     case ENFILE:
-      return err::kTooManyFiles;
+      return rt::err::kTooManyFiles;
     case ENAMETOOLONG:
     case EINVAL:
     case ELOOP:
     case EILSEQ:
-      return err::kBadName;
+      return rt::err::kBadName;
     // A device or network folder that is gone: the drive is not ready.
     case ENODEV:
     case ENXIO:
@@ -613,22 +613,22 @@ int errorNumber(int linuxErrno) {
     case EHOSTUNREACH:
     case ENETUNREACH:
     case ETIMEDOUT:
-      return err::kNoDrive;
+      return rt::err::kNoDrive;
     case EMEDIUMTYPE:
-      return err::kWrongDisk;
+      return rt::err::kWrongDisk;
     case EUCLEAN:
-      return err::kDiskFormat;
+      return rt::err::kDiskFormat;
     case ENOMEM:
-      return err::kOutOfMemory;
+      return rt::err::kOutOfMemory;
     case EOPNOTSUPP:
     case ENOSYS:
-      return err::kNotSupported;
+      return rt::err::kNotSupported;
     default:
-      return err::kOther;
+      return rt::err::kOther;
   }
 }
 
-int readErrorNumber(int linuxErrno) { return linuxErrno == EIO ? err::kReadFault : errorNumber(linuxErrno); }
+int readErrorNumber(int linuxErrno) { return linuxErrno == EIO ? rt::err::kReadFault : errorNumber(linuxErrno); }
 
 // --- Files and folders
 
@@ -638,8 +638,8 @@ namespace {
 std::optional<fs::path> resolveForTest(std::string_view winPath) {
   try {
     return resolve(winPath);
-  } catch (const Failure& f) {
-    if (f.number() == err::kNoDrive || f.number() == err::kNotFound) return std::nullopt;
+  } catch (const rt::Failure& f) {
+    if (f.number() == rt::err::kNoDrive || f.number() == rt::err::kNotFound) return std::nullopt;
     throw;
   }
 }
@@ -663,7 +663,7 @@ void makeFolder(std::string_view winPath) {
   // settings code tests for the folder first.
   if (::mkdir(resolve(winPath).c_str(), 0777) != 0) {
     int e = errno;
-    fail(e == EEXIST ? err::kAccessDenied : errorNumber(e), "makeFolder", describe(winPath, e));
+    rt::fail(e == EEXIST ? rt::err::kAccessDenied : errorNumber(e), "makeFolder", describe(winPath, e));
   }
 }
 
@@ -747,7 +747,7 @@ void appendLines(std::string_view winPath, const std::vector<std::string>& lines
     if (last != '\n') bytes.insert(0, "\r\n");
     try {
       writeAll(fd.get(), bytes, place, winPath);
-    } catch (const Failure&) {
+    } catch (const rt::Failure&) {
       // Half a line helps no reader: what this append wrote is taken back.
       while (::ftruncate(fd.get(), before) != 0 && errno == EINTR) {
       }
@@ -776,7 +776,7 @@ int openWithoutLink(const std::filesystem::path& path, int flags, const char* pl
   const int e = errno;
   struct stat st {};
   if (e == ELOOP && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-    fail(err::kAccessDenied, place,
+    rt::fail(rt::err::kAccessDenied, place,
          std::string(winPath) + ": is a link; files of the records folder are never opened through links");
   if (flags & (O_WRONLY | O_RDWR)) failWrite(e, place, winPath);
   failRead(e, place, winPath);
@@ -801,8 +801,8 @@ RangeLock::RangeLock(int fd, Kind kind, int64_t start, int64_t length, std::stri
     }
     if (e == EINTR) continue;
     if (locksUnsupported(e)) return;
-    if (!heldElsewhere(e)) fail(errorNumber(e), std::string(place), std::string("lock: ") + std::strerror(e));
-    if (Clock::now() >= deadline) fail(err::kAccessDenied, std::string(place), "held by another program");
+    if (!heldElsewhere(e)) rt::fail(errorNumber(e), std::string(place), std::string("lock: ") + std::strerror(e));
+    if (Clock::now() >= deadline) rt::fail(rt::err::kAccessDenied, std::string(place), "held by another program");
     std::this_thread::sleep_for(pause);
     pause = std::min(pause * 2, std::chrono::milliseconds(20));
   }
@@ -939,7 +939,7 @@ MoveResult moveToNew(std::string_view from, std::string_view to) {
   if (!copied || copied->st_size != held.st_size) {
     // No backup at all is better than one that looks whole and is not: the file stays where it is.
     ::unlink(target.c_str());
-    fail(err::kDiskFull, place,
+    rt::fail(rt::err::kDiskFull, place,
          std::string(to) + ": the copy holds " + std::to_string(copied ? int64_t(copied->st_size) : -1) +
              " bytes of " + std::to_string(int64_t(held.st_size)) + "; " + std::string(from) + " is kept");
   }

@@ -1,6 +1,6 @@
 #pragma once
 // Files and folders as the settings name them: Windows paths ("c:\QX\menu.ini") mapped through a drive
-// table onto Linux folders, every component found without regard to case. Failures are Failure
+// table onto Linux folders, every component found without regard to case. Failures are rt::Failure
 // exceptions carrying the program's error numbers (63 not found, 72 no such drive, 75 access denied,
 // 64 exists, 67 disk full, 55 bad name ...).
 #include <cstdint>

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "platform/colors.h"
-#include "platform/failure.h"
 #include "platform/printer.h"
+#include "runtime/failure.h"
 #include "runtime/text.h"
 
 namespace sora::platform {
@@ -20,7 +20,7 @@ constexpr double kScreenDpi = 96.0;
 constexpr double kTenthsOfMmPerInch = 254.0;
 
 void checkCode(int code, const char* place) {
-  if (code < 0 || code > 15) fail(err::kInvalidArgument, place);
+  if (code < 0 || code > 15) rt::fail(rt::err::kInvalidArgument, place);
 }
 
 // How one cell of text shows under the window's display modes: modes 4 and 5 show the bright half
@@ -102,7 +102,7 @@ void Page::setFontName(std::string_view family) {
 }
 
 void Page::setFontSize(int size) {
-  if (size < 1) fail(err::kInvalidArgument, "Page::setFontSize");
+  if (size < 1) rt::fail(rt::err::kInvalidArgument, "Page::setFontSize");
   size_ = size;
   updateFont();
 }
@@ -134,7 +134,7 @@ void Page::color(int text, int background, int third, int mode) {
   if (background != kKeep) checkCode(background, "Page::color");
   if (third != kKeep) checkCode(third, "Page::color");
   if (mode != kKeep && mode != 0 && mode != 1 && mode != 4 && mode != 5)
-    fail(err::kInvalidArgument, "Page::color");
+    rt::fail(rt::err::kInvalidArgument, "Page::color");
   if (text != kKeep) text_ = text;
   if (background != kKeep) background_ = background;
   if (third != kKeep) third_ = third;
@@ -189,7 +189,7 @@ QPoint Page::pos() const {
 }
 
 void Page::setPenWidth(int width) {
-  if (width < 1 || width > 4) fail(err::kInvalidArgument, "Page::setPenWidth");
+  if (width < 1 || width > 4) rt::fail(rt::err::kInvalidArgument, "Page::setPenWidth");
   penWidth_ = width;
 }
 

@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-#include "platform/failure.h"
 #include "platform/resources.h"
 #include "platform/sound.h"
+#include "runtime/failure.h"
 
 namespace sora::platform {
 
@@ -263,6 +263,6 @@ void Platform::scrollUp(int rows, int visibleRows) {
   canvas_.locate(0, firstFree);
 }
 
-void Platform::reportFailure(const Failure& f) { host_.showFailure(f.what()); }
+void Platform::reportFailure(const rt::Failure& f) { host_.showFailure(f.what()); }
 
 }  // namespace sora::platform

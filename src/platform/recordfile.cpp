@@ -9,7 +9,7 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/failure.h"
+#include "runtime/failure.h"
 
 namespace sora::platform {
 
@@ -27,14 +27,14 @@ constexpr int kMostReopenings = 8;
 // Reports the failure of the system call that just failed, before anything else can change errno.
 [[noreturn]] void failCall(int (*numberOf)(int), const char* place, const std::string& path) {
   const int e = errno;
-  fail(numberOf(e), place, path + ": " + std::strerror(e));
+  rt::fail(numberOf(e), place, path + ": " + std::strerror(e));
 }
 
 }  // namespace
 
 RecordFile::RecordFile(std::string_view winPath, int recordLength) : length_(recordLength), path_(winPath) {
   if (recordLength <= 0)
-    fail(err::kInvalidArgument, "RecordFile", path_ + ": record length " + std::to_string(recordLength));
+    rt::fail(rt::err::kInvalidArgument, "RecordFile", path_ + ": record length " + std::to_string(recordLength));
   open("RecordFile");
 }
 
@@ -67,7 +67,7 @@ int64_t RecordFile::recordCount() const { return (byteSize() + length_ - 1) / le
 
 int64_t RecordFile::offsetOf(int64_t r, const char* place) const {
   if (r < 1 || r > kGrowthLockAt / length_)
-    fail(err::kInvalidArgument, place, path_ + ": record number " + std::to_string(r));
+    rt::fail(rt::err::kInvalidArgument, place, path_ + ": record number " + std::to_string(r));
   return (r - 1) * length_;
 }
 
@@ -109,7 +109,7 @@ Bytes RecordFile::read(int64_t r) const {
   const int64_t at = offsetOf(r, place);
   RangeLock lock(fd_, RangeLock::Shared, at, length_, place);
   if (r > recordCount())
-    fail(err::kReadFault, place, path_ + ": record " + std::to_string(r) + " past the end");
+    rt::fail(rt::err::kReadFault, place, path_ + ": record " + std::to_string(r) + " past the end");
   return readAt(at, size_t(length_), place);
 }
 
@@ -122,7 +122,7 @@ void RecordFile::readSpan(int64_t first, int64_t last, Bytes& into) const {
   const int64_t count = last - first + 1;
   RangeLock lock(fd_, RangeLock::Shared, at, count * length_, place);
   if (last > recordCount())
-    fail(err::kReadFault, place, path_ + ": record " + std::to_string(last) + " past the end");
+    rt::fail(rt::err::kReadFault, place, path_ + ": record " + std::to_string(last) + " past the end");
   into.resize(size_t(count * length_));
   readInto(at, into.data(), into.size(), place);
 }

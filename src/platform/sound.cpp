@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/failure.h"
 #include "platform/files.h"
+#include "runtime/failure.h"
 
 namespace sora::platform {
 
@@ -83,7 +83,7 @@ std::optional<PcmClip> decode(const std::filesystem::path& file) {
 std::optional<PcmClip> load(std::string_view winPath) {
   try {
     return decode(files::resolve(winPath));
-  } catch (const Failure&) {
+  } catch (const rt::Failure&) {
     return std::nullopt;
   }
 }

@@ -7,7 +7,7 @@
 #include <numbers>
 #include <unordered_map>
 
-#include "platform/failure.h"
+#include "runtime/failure.h"
 #include "runtime/text.h"
 
 namespace sora::platform {
@@ -197,7 +197,7 @@ Turns turnsOf(double startTurn, double endTurn) {
 }
 
 EllipseRows ellipseOf(int cx, int cy, int r, double aspect) {
-  if (!std::isfinite(aspect)) fail(err::kInvalidArgument, "circle");
+  if (!std::isfinite(aspect)) rt::fail(rt::err::kInvalidArgument, "circle");
   const double rx = std::abs(double(r));
   const double ry = std::min(rx * std::abs(aspect), double(kFar));
   return {double(cx), double(cy), rx, ry};
@@ -395,7 +395,7 @@ CopyPlan planCopy(QSize src, QSize dst, int64_t x, int64_t y, int64_t sx, int64_
 Surface::Surface(int width, int height)
     : table_(std::make_shared<ColorTable>(kDrawingTable)) {
   if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
-    fail(err::kInvalidArgument, "picture");
+    rt::fail(rt::err::kInvalidArgument, "picture");
   image_ = QImage(width, height, QImage::Format_RGB32);
   image_.fill(kDrawingTable[0]);
 }
@@ -403,18 +403,18 @@ Surface::Surface(int width, int height)
 Surface::Surface(QImage image)
     : image_(image.convertToFormat(QImage::Format_RGB32)),
       table_(std::make_shared<ColorTable>(kDrawingTable)) {
-  if (image_.isNull()) fail(err::kInvalidArgument, "picture");
+  if (image_.isNull()) rt::fail(rt::err::kInvalidArgument, "picture");
 }
 
 Surface::~Surface() = default;
 
 QRgb Surface::rgb(int code) const {
-  if (code < 0 || code > 15) fail(err::kInvalidArgument, "colour");
+  if (code < 0 || code > 15) rt::fail(rt::err::kInvalidArgument, "colour");
   return (*table_)[size_t(code)];
 }
 
 void Surface::setPenWidth(int width) {
-  if (width < 1 || width > kMaxPen) fail(err::kInvalidArgument, "pen width");
+  if (width < 1 || width > kMaxPen) rt::fail(rt::err::kInvalidArgument, "pen width");
   penWidth_ = width;
 }
 
@@ -425,7 +425,7 @@ void Surface::setLineStyle(LineStyle style) {
 void Surface::setFillPattern(FillPattern pattern) { fillPattern_ = pattern; }
 
 void Surface::setTextSize(int pixels) {
-  if (pixels < 4 || pixels > 256) fail(err::kInvalidArgument, "text size");
+  if (pixels < 4 || pixels > 256) rt::fail(rt::err::kInvalidArgument, "text size");
   textSize_ = pixels;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "records/assist.h"
@@ -11,6 +10,7 @@
 #include "records/layout.h"
 #include "records/session.h"
 #include "records/unitrecord.h"
+#include "runtime/failure.h"
 #include "runtime/number.h"
 #include "shared/fields.h"
 #include "shared/sounds.h"
@@ -88,7 +88,7 @@ void appendClassLog(const ClassTally& tally) {
   try {
     ensureFolder(recordsPath("\\REC"));
     files::appendLines(classLogPath(), {line});
-  } catch (const platform::Failure& f) {
+  } catch (const rt::Failure& f) {
     platform::Canvas& c = pf().screen();
     c.color(2);
     c.locate(0, 13);

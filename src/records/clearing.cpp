@@ -10,7 +10,6 @@
 #include <ctime>
 #include <string>
 
-#include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "records/common.h"
@@ -22,6 +21,7 @@
 #include "records/screen_steps.h"
 #include "records/session.h"
 #include "records/unitrecord.h"
+#include "runtime/failure.h"
 #include "shared/frames.h"
 
 namespace sora::records {
@@ -67,7 +67,7 @@ void dateOldBackup(const std::string& backup) {
     const std::string name = tagged(backup, n == 1 ? stamp : stamp + "_" + std::to_string(n));
     if (files::moveToNew(backup, name) != files::MoveResult::TargetExists) return;
   }
-  platform::fail(platform::err::kExists, "dateOldBackup", backup + ": no free dated name for it");
+  rt::fail(rt::err::kExists, "dateOldBackup", backup + ": no free dated name for it");
 }
 
 // Moves a records file to its backup; false when there is no such file, and then the backup that
@@ -82,7 +82,7 @@ bool backUp(const std::string& file, const std::string& backup) {
       case files::MoveResult::TargetExists: break;  // another machine's backup came meanwhile
     }
   }
-  platform::fail(platform::err::kExists, "backUp", backup + ": keeps being replaced");
+  rt::fail(rt::err::kExists, "backUp", backup + ": keeps being replaced");
 }
 
 void makeBackupFolder() { ensureFolder(recordsPath(kBackupFolder)); }

@@ -1,10 +1,10 @@
 #include "records/common.h"
 
-#include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "records/layout.h"
 #include "records/session.h"
+#include "runtime/failure.h"
 #include "runtime/number.h"
 #include "shared/frames.h"
 #include "shared/vars.h"
@@ -30,7 +30,7 @@ bool wholeNumberIn(std::string_view text, int low, int high) {
 
 [[noreturn]] void refuseLogin(const char* place) {
   const Session& s = session();
-  platform::fail(platform::err::kInvalidArgument, place,
+  rt::fail(rt::err::kInvalidArgument, place,
                  "grade \"" + s.GRADE + "\" class \"" + s.CLASS + "\" is outside grades 1-6, classes 1-20");
 }
 
@@ -59,7 +59,7 @@ int setClassIndex() {
 
 int64_t pupilSlot(int pupil) {
   if (pupil < 1 || pupil > kPupilsPerClass)
-    platform::fail(platform::err::kInvalidArgument, "pupilSlot", "pupil number " + std::to_string(pupil));
+    rt::fail(rt::err::kInvalidArgument, "pupilSlot", "pupil number " + std::to_string(pupil));
   return slotInBlock(pupil, "pupilSlot");
 }
 
@@ -74,12 +74,12 @@ std::string unitFolderPath(std::string_view name) {
 void ensureFolder(const std::string& winPath) {
   // A folder of the records that is a link would lead every machine's bookings elsewhere.
   if (files::isLink(winPath))
-    platform::fail(platform::err::kAccessDenied, "ensureFolder",
+    rt::fail(rt::err::kAccessDenied, "ensureFolder",
                    winPath + ": is a link; the records are never written through links");
   if (files::folderExists(winPath)) return;
   try {
     files::makeFolder(winPath);
-  } catch (const platform::Failure&) {
+  } catch (const rt::Failure&) {
     if (!files::folderExists(winPath)) throw;
   }
 }

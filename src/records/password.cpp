@@ -7,9 +7,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "platform/failure.h"
 #include "platform/files.h"
 #include "records/session.h"
+#include "runtime/failure.h"
 
 namespace sora::records {
 
@@ -72,7 +72,7 @@ bool passwordKeyMatches(int index, std::string_view key) {
   std::vector<std::string> lines;
   try {
     lines = files::readLines(path);
-  } catch (const platform::Failure&) {
+  } catch (const rt::Failure&) {
     return false;
   }
   const std::optional<Stored> s = lines.empty() ? std::nullopt : parse(lines.front());

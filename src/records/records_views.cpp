@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
@@ -19,6 +18,7 @@
 #include "records/records_menu.h"
 #include "records/screen_steps.h"
 #include "records/session.h"
+#include "runtime/failure.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/frames.h"
@@ -150,11 +150,11 @@ void LOGVIEW0() {
   platform::Canvas& c = screen();
   try {
     pageThroughLog(files::readLines(path));
-  } catch (const platform::Failure& f) {
+  } catch (const rt::Failure& f) {
     // A log that is not there is said so, with its name: after the header's unit alone the words
     // would seem to say that the unit is missing. Any other failure only ends the view, as a log is
     // no record the program needs.
-    if (f.number() == platform::err::kNotFound) {
+    if (f.number() == rt::err::kNotFound) {
       c.color(2);
       printAt(41, 1, name + " はありません");
       pf().wait(100);  // long enough to read before the menu draws itself again

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/failure.h"
 #include "platform/platform.h"
+#include "runtime/failure.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/pictures.h"
@@ -33,7 +33,7 @@ const platform::Picture& zuPicture() {
     registerPictures();  // a caller that runs before the shell's start-up still finds it
     zu = platform::carriedPicture("ZU");
   }
-  if (!zu) throw platform::Failure(platform::err::kNotFound, "ZU0", "the picture ZU is not carried");
+  if (!zu) throw rt::Failure(rt::err::kNotFound, "ZU0", "the picture ZU is not carried");
   return *zu;
 }
 

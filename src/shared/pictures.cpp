@@ -2,9 +2,9 @@
 
 #include <QImage>
 
-#include "platform/failure.h"
 #include "platform/resources.h"
 #include "platform/surface.h"
+#include "runtime/failure.h"
 
 namespace sora::shared {
 
@@ -12,7 +12,7 @@ void registerPictures() {
   platform::initResources();
   QImage zu = platform::carriedPng(QStringLiteral(":/pictures/zu.png"));
   if (zu.isNull())
-    throw platform::Failure(platform::err::kNotFound, "registerPictures", ":/pictures/zu.png");
+    throw rt::Failure(rt::err::kNotFound, "registerPictures", ":/pictures/zu.png");
   platform::registerCarriedPicture("ZU", zu.convertToFormat(QImage::Format_RGB32));
 }
 

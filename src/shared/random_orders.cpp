@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/failure.h"
 #include "platform/platform.h"
+#include "runtime/failure.h"
 #include "runtime/number.h"
 #include "shared/vars.h"
 
@@ -43,7 +43,7 @@ double randomOrders(double N) {
   const long n = rt::roundCount(N);
   // Outside the arrays' 1..100 the exchanges would touch memory that is not there.
   if (n < 1 || n > kMaxCount)
-    throw platform::Failure(platform::err::kSubscript, "RND0", "count outside 1..100");
+    throw rt::Failure(rt::err::kSubscript, "RND0", "count outside 1..100");
   auto& p = platform::pf();
   p.randomizeFromClock();
   fillOrders(int(n), rt::numText(p.rnd()));

@@ -5,16 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "platform/program_end.h"
 #include "platform/sound_files.h"
+#include "runtime/failure.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/frames.h"
 #include "shared/vars.h"
-#include "shell/settings.h"
 #include "shell/local_folder.h"
+#include "shell/settings.h"
 #include "shell/state.h"
 
 namespace sora::shell {
@@ -32,7 +33,7 @@ constexpr int kTryCells = 33;  // the longest try line, to the end of the row
 
 // A place whose drive or folder is not there, or whose device failed, is simply passed by.
 bool notThere(int number) {
-  using namespace platform::err;
+  using namespace rt::err;
   return number == kDeviceIo || number == kNotFound || number == kNoDrive;
 }
 
@@ -69,7 +70,7 @@ std::vector<std::string> settingsLines() {
   screen().locate(0, 12);
   shared::BOX0(40, 0);
   screen().print(s.INI_PATH + " " + which);
-  platform::fail(platform::err::kBufferOverflow, "INIREAD0",
+  rt::fail(rt::err::kBufferOverflow, "INIREAD0",
                  s.INI_PATH + ": line " + std::to_string(read.tooLong.front()) + " is longer than " +
                      std::to_string(kLongestSettingsLine) + " bytes");
 }
@@ -91,7 +92,7 @@ std::optional<int> readFirstPlace() {
     try {
       INIPARSE0(settingsLines());
       return std::nullopt;
-    } catch (const platform::Failure& f) {
+    } catch (const rt::Failure& f) {
       if (!notThere(f.number())) stopSearch(f.number());
       if (n + 1 == kSettingsPlaces.size()) return f.number();
     }
@@ -156,7 +157,7 @@ bool makeRecordsFolder(const DrillFolder& drill) {
   try {
     makeFolderTree(drill.asTyped);
     return true;
-  } catch (const platform::Failure& f) {
+  } catch (const rt::Failure& f) {
     screen().color(2);
     screen().locate(0, 2);
     screen().print("記録フォルダを作れません" + rt::printItem(float(f.number())) + folder);

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "records/session.h"
+#include "runtime/failure.h"
 #include "shared/frames.h"
 #include "shared/vars.h"
 #include "shell/local_folder.h"
@@ -26,7 +26,7 @@ std::string helpFile() {
   if (records.empty()) return {};
   try {
     return files::resolve(records + "\\help\\QX.html").string();
-  } catch (const platform::Failure&) {
+  } catch (const rt::Failure&) {
     return {};
   }
 }
@@ -70,7 +70,7 @@ void SOUNDCOPY0() {
   const std::string to = std::string(kLocalBox) + "\\";
   try {
     for (const char* name : {"bu.wav", "pi.wav", "pinpon.wav"}) files::copyFile(from + name, to + name);
-  } catch (const platform::Failure&) {
+  } catch (const rt::Failure&) {
     // A sound the records folder lacks is not worth a message: the copies simply stop there.
   }
 }

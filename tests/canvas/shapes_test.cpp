@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "canvas_fixture.h"
-#include "platform/failure.h"
+#include "runtime/failure.h"
 
 namespace sora::test {
 namespace {
@@ -18,7 +18,7 @@ using platform::LineStyle;
 int failureNumber(const std::function<void()>& call) {
   try {
     call();
-  } catch (const platform::Failure& f) {
+  } catch (const rt::Failure& f) {
     return f.number();
   }
   return 0;

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "canvas_fixture.h"
-#include "platform/failure.h"
+#include "runtime/failure.h"
 
 namespace sora::test {
 namespace {
@@ -95,7 +95,7 @@ TEST_F(CanvasTest, RefusedColourSettingsFailWithArgumentErrorAndChangeNothing) {
     try {
       canvas.color(b.text, b.background, b.third, b.mode);
       ADD_FAILURE() << "accepted " << b.text << "," << b.background << "," << b.third << "," << b.mode;
-    } catch (const platform::Failure& f) {
+    } catch (const rt::Failure& f) {
       EXPECT_EQ(f.number(), 5);
     }
     EXPECT_EQ(canvas.textColor(), 7);

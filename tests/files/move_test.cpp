@@ -149,7 +149,7 @@ TEST_F(MoveToNew, StoppedAfterAnyStepLosesNothing) {
           EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         } else {
           MoveStepsForTests hook(copyOnly, [&](std::string_view step) {
-            if (step == stopAt) platform::fail(67, "test", "stopped");
+            if (step == stopAt) rt::fail(67, "test", "stopped");
           });
           EXPECT_EQ(failureNumber([&] { moveToNew(kSource, kTarget); }), 67);
         }

@@ -12,7 +12,7 @@ namespace sora::test {
 namespace {
 
 using namespace platform::files;
-namespace err = platform::err;
+namespace err = rt::err;
 
 using Split = std::vector<std::string>;
 

@@ -11,7 +11,7 @@ namespace {
 
 using platform::Bytes;
 using platform::RecordFile;
-namespace err = platform::err;
+namespace err = rt::err;
 
 Bytes filled(size_t n, uint8_t value) { return Bytes(n, value); }
 
@@ -46,7 +46,7 @@ TEST_F(RecordFiles, ALinkIsRefusedAndNothingIsWrittenThroughIt) {
     try {
       RecordFile file(path, 10);
       file.write(1, filled(10, 0x41));
-    } catch (const platform::Failure& f) {
+    } catch (const rt::Failure& f) {
       detail = f.detail();
       EXPECT_EQ(f.number(), err::kAccessDenied);
     }

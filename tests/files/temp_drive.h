@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/failure.h"
 #include "platform/files.h"
+#include "runtime/failure.h"
 
 namespace sora::test {
 
@@ -53,7 +53,7 @@ template <typename Action>
 int failureNumber(Action&& action) {
   try {
     action();
-  } catch (const platform::Failure& f) {
+  } catch (const rt::Failure& f) {
     return f.number();
   }
   return 0;

@@ -12,7 +12,7 @@ namespace sora::test {
 namespace {
 
 using namespace platform::files;
-namespace err = platform::err;
+namespace err = rt::err;
 
 using Lines = std::vector<std::string>;
 
@@ -179,7 +179,7 @@ TEST_F(TextFiles, AppendingThroughALinkIsRefused) {
   std::string detail;
   try {
     appendLines("c:\\log.txt", {"line"});
-  } catch (const platform::Failure& f) {
+  } catch (const rt::Failure& f) {
     detail = f.detail();
   }
   EXPECT_NE(detail.find("link"), std::string::npos) << detail;

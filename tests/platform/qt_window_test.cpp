@@ -10,8 +10,8 @@
 #include <QTime>
 #include <cmath>
 
-#include "platform/failure.h"
 #include "platform/keys.h"
+#include "platform/program_end.h"
 #include "platform/qt/qt_host.h"
 
 namespace sora::platform::qt {

@@ -2,7 +2,7 @@
 // reaches the program.
 #include <gtest/gtest.h>
 
-#include "platform/failure.h"
+#include "platform/program_end.h"
 #include "support/world.h"
 
 namespace sora::platform {

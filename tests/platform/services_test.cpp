@@ -1,7 +1,7 @@
 // The platform's pause, failure report, input dialog and help, through the fake back end.
 #include <gtest/gtest.h>
 
-#include "platform/failure.h"
+#include "runtime/failure.h"
 #include "support/world.h"
 
 namespace sora::platform {
@@ -45,7 +45,7 @@ TEST(Pause, BelowTheVisibleRowsMovesTheScreenUp) {
 
 TEST(Failures, AreShownWithTheirNumberAndPlace) {
   World w;
-  w.pf().reportFailure(Failure(63, "c:\\QX\\menu.ini"));
+  w.pf().reportFailure(rt::Failure(63, "c:\\QX\\menu.ini"));
   ASSERT_EQ(w.host.failures.size(), 1u);
   EXPECT_NE(w.host.failures[0].find("エラー 63"), std::string::npos);
   EXPECT_NE(w.host.failures[0].find("c:\\QX\\menu.ini"), std::string::npos);

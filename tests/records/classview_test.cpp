@@ -3,7 +3,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
-#include "platform/failure.h"
+#include "runtime/failure.h"
 
 #include "platform/files.h"
 #include "records/classview.h"
@@ -162,12 +162,12 @@ TEST_F(ClassScreen, LinksInTheRecordsFolderAreRefused) {
   EXPECT_FALSE(report.empty());
   std::filesystem::remove(unitFile());
   std::filesystem::create_symlink(w.driveC() / "elsewhere", unitFile());
-  EXPECT_THROW(visit("0\r"), platform::Failure) << "the records themselves are refused";
+  EXPECT_THROW(visit("0\r"), rt::Failure) << "the records themselves are refused";
   std::filesystem::remove(unitFile());
   std::filesystem::remove(rfn());
   std::filesystem::create_directories(w.driveC() / "other");
   std::filesystem::create_symlink(w.driveC() / "other", rfn());
-  EXPECT_THROW(visit("0\r"), platform::Failure) << "so is a records folder that is a link";
+  EXPECT_THROW(visit("0\r"), rt::Failure) << "so is a records folder that is a link";
   EXPECT_EQ(readBytes(w.driveC() / "elsewhere"), Bytes{'x'});
   EXPECT_TRUE(std::filesystem::is_empty(w.driveC() / "other"));
 }

@@ -10,9 +10,9 @@
 
 #include <ctime>
 
-#include "platform/failure.h"
 #include "platform/files.h"
 #include "records/menu_screens.h"
+#include "runtime/failure.h"
 #include "screens_fixture.h"
 #include "support/printing.h"
 
@@ -68,7 +68,7 @@ protected:
 int failureNumber(const std::function<void()>& action) {
   try {
     action();
-  } catch (const platform::Failure& f) {
+  } catch (const rt::Failure& f) {
     return f.number();
   }
   return 0;
@@ -236,7 +236,7 @@ TEST_F(Clearing, AMoveStoppedAfterAnyStepLosesNoRecord) {
           auto stop = [&, seen = 0](std::string_view step) mutable {
             if (step == stopAt && ++seen == nth) {
               if (killed) _exit(0);
-              platform::fail(67, "test", "stopped");
+              rt::fail(67, "test", "stopped");
             }
           };
           if (killed) {

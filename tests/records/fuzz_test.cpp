@@ -4,7 +4,6 @@
 
 #include <random>
 
-#include "platform/failure.h"
 #include "records/diagnosis.h"
 #include "records/gridtiming.h"
 #include "records/layout.h"
@@ -13,6 +12,7 @@
 #include "records/unitrecord.h"
 #include "records_fixture.h"
 #include "runtime/cp932.h"
+#include "runtime/failure.h"
 
 namespace sora::test {
 namespace {
@@ -176,8 +176,8 @@ TEST_F(Garbage, ARecordsFolderThatCannotBeReachedIsAClearFailure) {
   try {
     records::RFLOAD0();
     FAIL() << "no failure";
-  } catch (const platform::Failure& f) {
-    EXPECT_EQ(f.number(), platform::err::kNoDrive);
+  } catch (const rt::Failure& f) {
+    EXPECT_EQ(f.number(), rt::err::kNoDrive);
   }
 }
 

@@ -1,11 +1,11 @@
 // The pupil name file: loading and the rename.
 #include <gtest/gtest.h>
 
-#include "platform/failure.h"
 #include "records/layout.h"
 #include "records/namefile.h"
 #include "records_fixture.h"
 #include "runtime/cp932.h"
+#include "runtime/failure.h"
 #include "runtime/text.h"
 
 namespace sora::test {
@@ -90,8 +90,8 @@ TEST_F(NameFile, EveryoneModeNeitherOpensNorWrites) {
 TEST_F(NameFile, ANameFileThatIsALinkIsRefused) {
   writeBytes(w.driveC() / "elsewhere", Bytes{'x'});
   std::filesystem::create_symlink(w.driveC() / "elsewhere", nameFile());
-  EXPECT_THROW(load(12), platform::Failure);
-  EXPECT_THROW(rename(12, "はなこ"), platform::Failure);
+  EXPECT_THROW(load(12), rt::Failure);
+  EXPECT_THROW(rename(12, "はなこ"), rt::Failure);
   EXPECT_EQ(readBytes(w.driveC() / "elsewhere"), Bytes{'x'});
 }
 

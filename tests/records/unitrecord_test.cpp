@@ -1,13 +1,13 @@
 // The unit record file on disk: loading, growth and the booking of runs.
 #include <gtest/gtest.h>
 
-#include "platform/failure.h"
 #include "records/booking.h"
 #include "records/classview.h"
 #include "records/layout.h"
 #include "records/namefile.h"
 #include "records/unitrecord.h"
 #include "records_fixture.h"
+#include "runtime/failure.h"
 
 namespace sora::test {
 namespace {
@@ -62,10 +62,10 @@ TEST_F(UnitRecordFile, NoRecordNumberOutsideTheLoggedInClassesBlock) {
     session().GRADE = grade;
     session().CLASS = klass;
     shared::vars().PUPIL_NO = 5;
-    EXPECT_THROW(records::RFLOAD0(), platform::Failure) << grade << " / " << klass;
-    EXPECT_THROW(records::RFMISS0(), platform::Failure) << grade << " / " << klass;
-    EXPECT_THROW(records::NAMELOAD0(), platform::Failure) << grade << " / " << klass;
-    EXPECT_THROW(records::CLASSVIEW0(), platform::Failure) << grade << " / " << klass;
+    EXPECT_THROW(records::RFLOAD0(), rt::Failure) << grade << " / " << klass;
+    EXPECT_THROW(records::RFMISS0(), rt::Failure) << grade << " / " << klass;
+    EXPECT_THROW(records::NAMELOAD0(), rt::Failure) << grade << " / " << klass;
+    EXPECT_THROW(records::CLASSVIEW0(), rt::Failure) << grade << " / " << klass;
   }
   EXPECT_FALSE(std::filesystem::exists(unitFile()));
   EXPECT_FALSE(std::filesystem::exists(qx() / "name.RF"));

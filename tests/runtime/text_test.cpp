@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/failure.h"
+#include "runtime/failure.h"
 #include "runtime/text.h"
 
 namespace sora::rt {
@@ -149,7 +149,7 @@ TEST(Codes, ChrAndAsc) {
   EXPECT_EQ(asc("A"), 65);
   EXPECT_EQ(asc("ｸ"), 0xB8);
   EXPECT_EQ(asc(""), 0);
-  EXPECT_THROW(chr(-1), platform::Failure);
+  EXPECT_THROW(chr(-1), rt::Failure);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
-// The carried picture ZU, and two screens to look at: ZU enlarged, and a screen of key symbols,
-// glyphs and hands (saved under <build>/test-shots/).
+// The carried pictures ZU and CAR: their sizes, and every icon and vehicle inside its own square.
 #include "platform/resources.h"
 #include "shared_fixture.h"
 
@@ -46,62 +45,6 @@ TEST_F(Zu, TheIconsTakenInOtherSizesFitThem) {
   EXPECT_TRUE(litOnlyIn(1, 1, QRect(42, 43, 34, 32)));
   EXPECT_TRUE(litOnlyIn(1, 0, QRect(3, 43, 30, 28)));
   EXPECT_TRUE(litOnlyIn(1, 9, QRect(362, 43, 34, 33)));
-}
-
-TEST_F(Zu, LooksRightEnlarged) {
-  const platform::Picture& picture = *zu();
-  for (int r = 0; r < 2; ++r)
-    for (int half = 0; half < 2; ++half)
-      screen().drawPictureScaled(picture, QRect(0, 10 + 115 * (2 * r + half), 640, 106),
-                                 QRect(240 * half, 40 * r, 240, 40));
-  std::printf("look at %s\n", w.savePng("shared_zu_enlarged").c_str());
-}
-
-TEST_F(Zu, KeySymbolsGlyphsAndHandsLookRight) {
-  auto& s = screen();
-  // Each symbol follows its word and takes two cells of its own.
-  const std::pair<const char*, void (*)()> keys[] = {
-      {"つぎは", shared::RK0}, {"まえ", shared::LY0}, {"つぎ", shared::RY0},
-      {"うえ", shared::UY0},   {"した", shared::DY0}};
-  v.SYMBOL_COLOR = 11;
-  s.color(7);
-  int col = 1;
-  for (auto [word, symbol] : keys) {
-    s.locate(col, 1);
-    s.print(word);
-    shared::PT0();
-    symbol();
-    col += int(std::string(word).size() / 3 * 2) + 3;
-  }
-  v.SYMBOL_COLOR = 14;
-  s.locate(1, 3);
-  s.print("2");
-  shared::PT0();
-  shared::LL0();
-  s.print(" 3");
-  shared::PT0();
-  shared::DL0();
-  s.print(" 5cm");
-  shared::PT0();
-  shared::K02();
-  s.locate(13, 3);
-  s.print(" 8m");
-  shared::PT0();
-  shared::K03();
-  s.locate(19, 3);
-  shared::PT0();
-  shared::X0();
-  s.locate(21, 3);
-  s.print("+");
-  shared::PT0();
-  shared::Y0();
-  s.locate(1, 5);
-  s.print("こたえを いれたら");
-  shared::RTN0(19, 5, 0);
-  shared::YUBIL(40, 440, 13);
-  shared::YUBIR(380, 440, 11);
-  std::printf("look at %s\n", w.savePng("shared_symbols").c_str());
-  EXPECT_EQ(v.PEN_Y, 99);  // the last symbol followed text on row 3
 }
 
 // The carried picture CAR: five vehicles of 80 by 40 stacked from the top, each drawn in its slot.

@@ -3,7 +3,7 @@
 #include <numeric>
 #include <vector>
 
-#include "platform/failure.h"
+#include "runtime/failure.h"
 #include "shared_fixture.h"
 
 namespace sora::test {
@@ -84,7 +84,7 @@ TEST_F(SharedTest, Rnd0OfOneGivesOne) {
 }
 
 TEST_F(SharedTest, Rnd0RefusesACountOutsideTheArrays) {
-  for (int n : {101, -1, 500}) EXPECT_THROW(shared::RND0(n), platform::Failure) << n;
+  for (int n : {101, -1, 500}) EXPECT_THROW(shared::RND0(n), rt::Failure) << n;
 }
 
 }  // namespace

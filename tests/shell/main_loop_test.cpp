@@ -2,7 +2,7 @@
 // window is closed by the script to end a run of the program.
 #include "shell/main_loop.h"
 
-#include "platform/failure.h"
+#include "platform/program_end.h"
 #include "platform/sound_files.h"
 #include "shell/dispatch.h"
 #include "shell/program.h"

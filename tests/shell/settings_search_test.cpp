@@ -1,7 +1,7 @@
 // Finding the settings file in its eleven places, and the first run that writes a new one.
 #include "shell/settings_search.h"
 
-#include "platform/failure.h"
+#include "platform/program_end.h"
 #include "shell/settings.h"
 #include "shell/unit_table.h"
 #include "shell_test.h"

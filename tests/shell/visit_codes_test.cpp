@@ -1,5 +1,6 @@
 // The codes of the two prompts and the ways of working they start: individual, everyone and trial
 // mode, grid units, the rename, the records codes and the pointer at the exercise menu.
+#include "platform/program_end.h"
 #include "support/printing.h"
 #include "visit_fixture.h"
 

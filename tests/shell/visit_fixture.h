@@ -6,7 +6,6 @@
 #include <optional>
 #include <ostream>
 
-#include "platform/failure.h"
 #include "platform/keys.h"
 #include "platform/recordfile.h"
 #include "platform/sound_files.h"

@@ -1,10 +1,13 @@
-// Every unit that the dispatch table reaches, as the shell, the help and the README know it: its
-// UnitInfo stands in the unit table's slot of its code, its title entry sets what the UnitInfo says,
-// its captions fit the exercise menu, F1 finds its help section, and the README names exactly the
-// units that are not available yet. Grid units (codes "M_...") have no captions and no help keyword:
+// Every unit that the dispatch table reaches, as the shell, the help, the README and the tests know
+// it: its UnitInfo stands in the unit table's slot of its code, its title entry sets what the UnitInfo
+// says, its captions fit the exercise menu, F1 finds its help section, it has its tests, and the
+// README names exactly the units that are not available yet. Grid units (codes "M_...") have no captions and no help keyword:
 // their title entry leaves the captions of the unit before, and F1 opens the help's contents, which
 // list their sections.
 #include <QFile>
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -36,6 +39,31 @@ std::string ownHeadingId(const std::string& code) {
   if (at == std::string::npos) return {};
   const size_t from = at + open.size();
   return html.substr(from, html.find('"', from) - from);
+}
+
+std::string lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+std::string fileText(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The subject a unit belongs to: the folder of src/units/ that holds its source <Code>.cpp (the
+// code in mixed case); empty when there is none.
+std::string subjectOf(const std::string& code) {
+  namespace fs = std::filesystem;
+  for (const fs::directory_entry& folder : fs::directory_iterator(SORAMITO_SOURCE_DIR "/src/units")) {
+    if (!folder.is_directory()) continue;
+    for (const fs::directory_entry& file : fs::directory_iterator(folder.path()))
+      if (file.path().extension() == ".cpp" && lower(file.path().stem().string()) == lower(code))
+        return folder.path().filename().string();
+  }
+  return {};
 }
 
 std::vector<std::string> availableCodes() {
@@ -114,6 +142,22 @@ TEST_P(AvailableUnit, F1FindsItsHelpSection) {
     if (other != GetParam() && !gridUnit(other) && ownHeadingId(other) == keyword) sectionOwner = other;
   std::ifstream own(std::string(SORAMITO_SOURCE_DIR "/resources/help/units/") + GetParam() + ".html");
   EXPECT_EQ(own.good(), sectionOwner == GetParam()) << "resources/help/units/" << GetParam() << ".html";
+}
+
+// A unit is tested by tests/units/<subject>/<code>_test.cpp; a family of units that one test runs
+// over (the grid units, the kanji units) names each member's code in a test source of its subject.
+TEST_P(AvailableUnit, HasItsTestsBesideItsSubject) {
+  namespace fs = std::filesystem;
+  const std::string code = GetParam();
+  const std::string subject = subjectOf(code);
+  ASSERT_FALSE(subject.empty()) << "no src/units/<subject>/" << code << ".cpp (in any case)";
+  const fs::path tests = fs::path(SORAMITO_SOURCE_DIR "/tests/units") / subject;
+  if (fs::exists(tests / (lower(code) + "_test.cpp"))) return;
+  bool named = false;
+  if (fs::is_directory(tests))
+    for (const fs::directory_entry& file : fs::directory_iterator(tests))
+      named = named || fileText(file.path()).find("\"" + code + "\"") != std::string::npos;
+  EXPECT_TRUE(named) << "no tests/units/" << subject << "/" << lower(code) << "_test.cpp";
 }
 
 INSTANTIATE_TEST_SUITE_P(Dispatch, AvailableUnit, ::testing::ValuesIn(availableCodes()),

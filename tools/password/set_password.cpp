@@ -14,9 +14,9 @@
 #include <ostream>
 #include <string>
 
-#include "platform/failure.h"
 #include "platform/files.h"
 #include "records/password.h"
+#include "runtime/failure.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     sora::records::setRecordsPassword(folder, keys);
-  } catch (const sora::platform::Failure& f) {
+  } catch (const sora::rt::Failure& f) {
     std::cerr << "soramito-password: error " << f.number() << ": " << f.what() << "\n";
     return 1;
   } catch (const std::exception& e) {

@@ -3,8 +3,8 @@
 #include <QTime>
 #include <cmath>
 
-#include "platform/failure.h"
 #include "platform/printer.h"
+#include "platform/program_end.h"
 
 namespace sora::platform::fake {
 

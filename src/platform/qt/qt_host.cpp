@@ -18,8 +18,8 @@
 #include <ctime>
 
 #include "platform/canvas.h"
-#include "platform/failure.h"
 #include "platform/keys.h"
+#include "platform/program_end.h"
 #include "platform/qt/qt_audio.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/resources.h"

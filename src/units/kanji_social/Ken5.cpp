@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "platform/failure.h"
 #include "platform/platform.h"
+#include "runtime/failure.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
@@ -170,7 +170,7 @@ public:
   const platform::Picture& operator[](std::string_view name) const {
     for (size_t i = 0; i < kNames.size(); ++i)
       if (rt::lower(kNames[i]) == rt::lower(name)) return *pictures_[i];
-    throw platform::Failure(platform::err::kNotFound, "KEN5", std::string(name));
+    throw rt::Failure(rt::err::kNotFound, "KEN5", std::string(name));
   }
 
 private:
@@ -178,7 +178,7 @@ private:
   static std::unique_ptr<platform::Picture> load(std::string_view name) {
     const platform::Picture* carried = platform::carriedPicture(name);
     if (!carried)
-      throw platform::Failure(platform::err::kNotFound, "KEN5", "the picture " + std::string(name));
+      throw rt::Failure(rt::err::kNotFound, "KEN5", "the picture " + std::string(name));
     return std::make_unique<platform::Picture>(carried->image());
   }
   std::array<std::unique_ptr<platform::Picture>, 3> pictures_;

@@ -25,6 +25,12 @@ std::optional<double> typedAnswer() {
   return rt::typedValue(typed);
 }
 
+std::optional<rt::ExactDecimal> typedDecimalAnswer() {
+  const std::string& typed = shared::vars().ANSWER;
+  if (typed == ":") return rt::ExactDecimal(0);
+  return rt::typedDecimal(typed);
+}
+
 Answer answerOf(double right) {
   Answer a;
   a.right = right;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "runtime/exact_decimal.h"
 #include "units/kit/outcome.h"
 
 namespace sora::units::kit {
@@ -58,6 +59,8 @@ struct Answer {
 
 // The value of the answer typed into ANSWER, as the loop judges it; none when it is no number.
 std::optional<double> typedAnswer();
+// The same read exactly, for a unit that judges decimals by a rule of places.
+std::optional<rt::ExactDecimal> typedDecimalAnswer();
 
 // An answer whose "答は" shows the right number as PRINT writes it.
 Answer answerOf(double right);

@@ -23,4 +23,12 @@ void playClick(int fromMs, int toMs) {
 
 void closeClick() { pf().mci("close wave0"); }
 
+ClickScope::~ClickScope() {
+  // A destructor that runs while the window closes must not throw: the sound is given up quietly.
+  try {
+    closeClick();
+  } catch (...) {
+  }
+}
+
 }  // namespace sora::units::kit

@@ -10,4 +10,14 @@ void openClick(bool orProblemFolder);
 void playClick(int fromMs, int toMs);
 void closeClick();
 
+// The click of one animation: opened when it starts and closed when it ends, however it ends (also
+// when the window closes in the middle of it).
+class ClickScope {
+public:
+  explicit ClickScope(bool orProblemFolder = false) { openClick(orProblemFolder); }
+  ~ClickScope();
+  ClickScope(const ClickScope&) = delete;
+  ClickScope& operator=(const ClickScope&) = delete;
+};
+
 }  // namespace sora::units::kit

@@ -35,4 +35,12 @@ void printAt(int col, int row, int color, const std::string& text, int backgroun
   printAt(col, row, color, text);
 }
 
+void symbolAt(int x, int y, int color, void (*symbol)()) {
+  auto& v = shared::vars();
+  v.SYMBOL_COLOR = float(color);
+  v.PEN_X = int16_t(x);
+  v.PEN_Y = int16_t(y);
+  symbol();
+}
+
 }  // namespace sora::units::kit

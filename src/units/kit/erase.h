@@ -16,4 +16,8 @@ void eraseMessageArea();
 void printAt(int col, int row, int color, const std::string& text);
 void printAt(int col, int row, int color, const std::string& text, int background);
 
+// A symbol that the shared routines draw at PEN_X/PEN_Y in SYMBOL_COLOR (a key, the litre or the
+// decilitre sign), drawn at pixel (x, y) in a colour; SYMBOL_COLOR stays that colour.
+void symbolAt(int x, int y, int color, void (*symbol)());
+
 }  // namespace sora::units::kit

@@ -1,8 +1,8 @@
 #include "units/kit/zu_icons.h"
 
-#include "platform/failure.h"
 #include "platform/geometry.h"
 #include "platform/platform.h"
+#include "runtime/failure.h"
 
 namespace sora::units::kit {
 
@@ -14,7 +14,7 @@ constexpr int kIconSize = 34;
 
 const platform::Surface& zuPicture() {
   const platform::Picture* zu = platform::carriedPicture("ZU");
-  if (!zu) throw platform::Failure(platform::err::kNotFound, "zuPicture", "ZU");
+  if (!zu) throw rt::Failure(rt::err::kNotFound, "zuPicture", "ZU");
   return *zu;
 }
 

@@ -201,7 +201,7 @@ kit::Step Run::minutesQuestion() {
 
 kit::Step Run::settingQuestion() {
   questionScreen();
-  clock::keySign(30, 64, 15, shared::RY0);
+  kit::symbolAt(30, 64, 15, shared::RY0);
   const int k = time / 30;
   eraseCells(4, 2, 16);
   const bool half = caption() == 8 && k % 2 == 1;
@@ -210,7 +210,7 @@ kit::Step Run::settingQuestion() {
   shared::PT0();
   shared::RK0();
   printAt(1, 9, 7, "(もどすとき →   )");
-  clock::keySign(248, 296, 15, shared::LY0);
+  kit::symbolAt(248, 296, 15, shared::LY0);
   setTime = 0;
   clock::eraseHand(kCentre, 59, kMinuteHand);
   clock::eraseHand(kCentre, 1, kMinuteHand);

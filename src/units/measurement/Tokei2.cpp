@@ -85,7 +85,7 @@ clock::HandSteps handStepsOf(int caption) {
 
 namespace {
 
-using clock::keySign;
+using kit::symbolAt;
 using kit::eraseBox;
 using kit::eraseCells;
 using kit::printAt;
@@ -108,8 +108,8 @@ void setAndEnter(int row) {
 // The keys that set the clock back.
 void backKeys() {
   printAt(1, 9, 7, "(もどすとき      )");
-  keySign(208, 297, 9, shared::LY0);
-  keySign(248, 297, 9, shared::UY0);
+  symbolAt(208, 297, 9, shared::LY0);
+  symbolAt(248, 297, 9, shared::UY0);
 }
 
 class Run : public kit::Drill {
@@ -281,8 +281,8 @@ kit::Step Run::settingStep() {
   eraseCells(0, 2, 18);
   printAt(0, 2, 6,
           prefix + numberText(q.target / 60 - (afternoon ? 12 : 0)) + "時" + minutesPart + "に");
-  keySign(20, 132, 9, shared::RY0);
-  keySign(68, 132, 9, shared::DY0);
+  symbolAt(20, 132, 9, shared::RY0);
+  symbolAt(68, 132, 9, shared::DY0);
   setAndEnter(6);
   backKeys();
   setTime = 0;
@@ -306,8 +306,8 @@ kit::Step Run::spanSettingStep() {
               (startMinutes == 0 ? "" : numberText(startMinutes) + "分") + "の");
   printAt(7, 6, 7, "で");
   printAt(1, 4, 6, spanText() + "に");
-  keySign(20, 198, 9, shared::RY0);
-  keySign(64, 198, 9, shared::DY0);
+  symbolAt(20, 198, 9, shared::RY0);
+  symbolAt(64, 198, 9, shared::DY0);
   setAndEnter(7);
   backKeys();
   rightTimePart(q.target / 120.0);

@@ -72,7 +72,7 @@ Span spanOf(int exercise, int b, int c, const std::function<double()>& draw) {
 
 namespace {
 
-using clock::keySign;
+using kit::symbolAt;
 using kit::eraseBox;
 using kit::eraseCells;
 using kit::printAt;
@@ -263,15 +263,15 @@ kit::Step Run::settingStep() {
   const std::string spanText =
       d < 60 ? numberText(d) + "分" : numberText(d / 60) + "時間" + minutesText(d);
   printAt(0, 4, 6, spanText + (span.later ? "後" : "前") + "に");
-  keySign(32, 198, 9, shared::RY0);
-  keySign(80, 198, 9, shared::DY0);
+  symbolAt(32, 198, 9, shared::RY0);
+  symbolAt(80, 198, 9, shared::DY0);
   printAt(1, 7, 7, "合わせて ");
   vars().SYMBOL_COLOR = 13;
   shared::PT0();
   shared::RK0();
   printAt(1, 9, 7, "(もどすとき      )");
-  keySign(208, 297, 9, shared::LY0);
-  keySign(256, 297, 9, shared::UY0);
+  symbolAt(208, 297, 9, shared::LY0);
+  symbolAt(256, 297, 9, shared::UY0);
   clock::rightTimeMarker(kStrip, span.target / 120.0);
   setTime = span.start;
   hands.emplace(clock::kLongHand, false, span.start);

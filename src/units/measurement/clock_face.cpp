@@ -100,13 +100,6 @@ kit::Keyed<int> handKey(int minutes, const std::string& key, const HandSteps& st
   return {moved, KeyAct::Changed};
 }
 
-void keySign(int x, int y, int color, void (*sign)()) {
-  shared::vars().SYMBOL_COLOR = float(color);
-  shared::vars().PEN_X = int16_t(x);
-  shared::vars().PEN_Y = int16_t(y);
-  sign();
-}
-
 // --- The time strip.
 
 const StripLook kStripOfTokei1 = {.left = 20};

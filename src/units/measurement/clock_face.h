@@ -85,10 +85,6 @@ struct HandSteps {
 // Enter hands the time in, Esc breaks the run off, any other key does nothing.
 kit::Keyed<int> handKey(int minutes, const std::string& key, const HandSteps& steps);
 
-// A key sign of the shared routines (RY0, LY0, UY0, DY0, RK0) with its top-left at (x, y), in
-// `color`, which SYMBOL_COLOR keeps.
-void keySign(int x, int y, int color, void (*sign)());
-
 // --- The time strip.
 
 // A strip's measures: the frame from (left, top) to (right, bottom), value t at origin + unit x t,

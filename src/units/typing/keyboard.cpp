@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "platform/failure.h"
 #include "platform/platform.h"
+#include "runtime/failure.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
 #include "units/kit/erase.h"
@@ -63,7 +63,7 @@ constexpr int kHandColor = 15;
 
 const platform::Surface& keyCap() {
   const platform::Picture* key = platform::carriedPicture("key");
-  if (!key) throw platform::Failure(platform::err::kNotFound, "keyCap", "key");
+  if (!key) throw rt::Failure(rt::err::kNotFound, "keyCap", "key");
   return *key;
 }
 

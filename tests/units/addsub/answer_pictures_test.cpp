@@ -1,7 +1,7 @@
 // What a typed answer draws before it is judged: KA11's and GEN11's triangles and number row,
 // KAGEN1's bar on the number line, and the steps that KA12's fives leave out.
 #include "support/unit_harness.h"
-#include "readers.h"
+#include "units/addsub/readers.h"
 #include "units/registry.h"
 
 namespace sora::test {

@@ -23,7 +23,7 @@ protected:
     pupil([this](std::optional<Cursor> c) -> std::string {
       if (!c) return "";
       seen.push_back(*c);
-      screens.push_back(rowTexts());
+      screens.push_back(rowsOf(screen()));
       return key(rightDigitAt(*c));
     });
   }
@@ -34,11 +34,6 @@ protected:
       w.host.after(seconds);
       return key(rightDigitAt(*c));
     });
-  }
-  std::vector<std::string> rowTexts() {
-    std::vector<std::string> rows;
-    for (int r = 0; r < 14; ++r) rows.push_back(screen().rowText(r));
-    return rows;
   }
 
   std::vector<Cursor> seen;

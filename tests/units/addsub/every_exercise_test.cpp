@@ -3,10 +3,10 @@
 // the run asks exactly its questions.
 #include "support/printing.h"
 #include "support/unit_harness.h"
-#include "readers.h"
 #include "units/addsub/Gen12.h"
 #include "units/addsub/Ka12.h"
 #include "units/addsub/Kagen1.h"
+#include "units/addsub/readers.h"
 #include "units/addsub/within_ten.h"
 #include "units/registry.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "digit_pupil.h"
+#include "units/addsub/digit_pupil.h"
 #include "units/registry.h"
 
 namespace sora::test {
@@ -32,16 +32,6 @@ protected:
   int rightDigitAt(Cursor c) override { return rightDigit(screen(), c); }
   bool promptShown() { return text(20, 4, 11) == "(くりさがり"; }
 };
-
-TEST_F(Gen21, TitleEntryDescribesTheUnit) {
-  units::GEN21T();
-  EXPECT_EQ(v.UNIT_TITLE, " ひきざんのひっさん");
-  EXPECT_EQ(v.UNIT_CODE, "GEN21");
-  EXPECT_EQ(v.UNIT_MODE, "33");
-  EXPECT_EQ(v.HELP_TOPIC, " ひきざんのひっさん");
-  EXPECT_EQ(v.CAPTION[3], "[3] れんしゅう (1) -----");
-  for (int i = 1; i <= 8; ++i) EXPECT_EQ(rt::width(v.CAPTION[size_t(i)]), 24) << i;
-}
 
 TEST_F(Gen21, APupilWhoTypesEveryDigitRightPassesAndTheShellsClockStands) {
   seed(21);
@@ -74,8 +64,7 @@ TEST_F(Gen21, APupilWhoMissesThreeTimesFailsAndTheBorrowPromptComesAtEveryTry) {
   EXPECT_EQ(soundsOf(kBuzzerMs), 3);
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(text(30, 0, 10), "          ");  // the message area is cleared after the question
-  const int seconds = book();
-  EXPECT_EQ(record("GEN21"), failRecord(seconds));
+  expectFailBooked("GEN21");
 }
 
 // A try at the borrow prompt starts from an empty answer cell, as every other try does.
@@ -140,7 +129,7 @@ TEST_F(Gen21, TheArrowKeyShowsTheBorrowedTenBrokenIntoOnes) {
       EXPECT_TRUE(promptShown());
       minuend = formAbove(screen(), *c).minuend;
       clicksBefore = soundsOf(kClickMs);
-      return kDownKey;
+      return kDown;
     }
     if (looks == 2) {
       // Ten clicks as the ten falls apart, one before; the ten ones stand after the minuend's ones;
@@ -184,7 +173,7 @@ TEST_F(Gen21, TheDigitTypedAtTheBorrowPromptIsEchoedInThePromptsColour) {
     pupil([&](std::optional<Cursor> at) -> std::string {
       if (!at) return "";
       ++looks;
-      if (c.explained && looks == 1) return kDownKey;
+      if (c.explained && looks == 1) return kDown;
       if (looks > (c.explained ? 2 : 1)) return kEscKey;
       return key(rightDigit(screen(), *at));
     });

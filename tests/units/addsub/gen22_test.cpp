@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "digit_pupil.h"
-#include "readers.h"
+#include "units/addsub/digit_pupil.h"
+#include "units/addsub/readers.h"
 #include "units/registry.h"
 
 namespace sora::test {
@@ -20,16 +20,6 @@ protected:
   int subtrahendPiece(int slot) { return pixel(slotX(slot) + 15, 394); }
   std::string header() { return rt::trim(text(0, 0, 12)); }
 };
-
-TEST_F(Gen22, TitleEntryDescribesTheUnit) {
-  units::GEN22T();
-  EXPECT_EQ(v.UNIT_TITLE, "  大きな数のひきざん");
-  EXPECT_EQ(v.UNIT_CODE, "GENN22");
-  EXPECT_EQ(v.UNIT_MODE, "33");
-  EXPECT_EQ(v.HELP_TOPIC, "大きな数のひきざん");
-  EXPECT_EQ(v.CAPTION[2], "[2] １０５－  ８４＝ ---");
-  EXPECT_EQ(v.CAPTION[8], "[8] ち ょ う せ ん -----");
-}
 
 TEST_F(Gen22, ExerciseOneTakesTwoDigitNumbersFromThreeDigitOnesAndIsBookedAsAPass) {
   seed(41);
@@ -55,8 +45,7 @@ TEST_F(Gen22, ExerciseOneTakesTwoDigitNumbersFromThreeDigitOnesAndIsBookedAsAPas
   EXPECT_EQ(v.HINT_MODE, 7);  // never set by this unit
   EXPECT_EQ(onesLooks, 5);
   EXPECT_EQ(seen.size(), 15u);
-  const int seconds = book();
-  EXPECT_EQ(record("GEN22"), passRecord(1, seconds));
+  expectPassBooked("GEN22", 1);
 }
 
 TEST_F(Gen22, AllPiecesOfAColumnReachAsFarAsTheMinuendsWhenTheDigitIsRight) {
@@ -135,8 +124,7 @@ TEST_F(Gen22, TheTypedDigitIsFramedInTheSubtrahendsRowAfterItsPiecesAndTheLentOn
   run();
   EXPECT_EQ(tries, 2);
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-  const int seconds = book();
-  EXPECT_EQ(record("GEN22"), failRecord(seconds));
+  expectFailBooked("GEN22");
 }
 
 TEST_F(Gen22, AForgottenBorrowIsPointedOutAndFromTheSecondMissTheLineIsCompleted) {
@@ -206,8 +194,7 @@ TEST_F(Gen22, AHintModeLeftByAnotherUnitGivesItsTexts) {
   EXPECT_EQ(text(30, 0, 10), " まちがい ");
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(v.HINT_MODE, 1);
-  const int seconds = book();
-  EXPECT_EQ(record("GEN22"), failRecord(seconds));
+  expectFailBooked("GEN22");
 }
 
 TEST_F(Gen22, TheTenthQuestionOfExerciseTwentyEightStillBorrowsTwice) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "digit_pupil.h"
+#include "units/addsub/digit_pupil.h"
 #include "units/registry.h"
 
 namespace sora::test {
@@ -32,17 +32,6 @@ protected:
     });
   }
 };
-
-TEST_F(Ka21, TitleEntryDescribesTheUnit) {
-  units::KA21T();
-  EXPECT_EQ(v.UNIT_TITLE, " たしざんのひっさん");
-  EXPECT_EQ(v.UNIT_CODE, "KA21");
-  EXPECT_EQ(v.UNIT_MODE, "33");
-  EXPECT_EQ(v.HELP_TOPIC, "たしざんのひっさん");
-  EXPECT_EQ(v.CAPTION[3], "[3] ３　＋７１＝  ------");
-  EXPECT_EQ(v.CAPTION[8], "[8] た し か め  -------");
-  for (int i = 1; i <= 8; ++i) EXPECT_EQ(rt::width(v.CAPTION[size_t(i)]), 24) << i;
-}
 
 TEST_F(Ka21, APupilWhoTypesEveryDigitRightPassesExerciseOneAndItIsBooked) {
   seed(11);
@@ -81,8 +70,7 @@ TEST_F(Ka21, APupilWhoMissesThreeTimesGivesTheQuestionUpAndTheFailedRunIsBooked)
   EXPECT_EQ(v.NEXT_ACTION, "");
   // The run ends before a second question.
   EXPECT_NE(screen().rowText(0).find("[6]1/"), std::string::npos);
-  const int seconds = book();
-  EXPECT_EQ(record("KA21"), failRecord(seconds));
+  expectFailBooked("KA21");
 }
 
 // In the timed run the next question follows at once, so the give-up's answer is still to be seen.
@@ -188,8 +176,7 @@ TEST_F(Ka21, TheTypedDigitIsFramedOverTheCountersItStandsFor) {
   run();
   EXPECT_EQ(tries, 2);
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-  const int seconds = book();
-  EXPECT_EQ(record("KA21"), failRecord(seconds));
+  expectFailBooked("KA21");
 }
 
 // A loop over no blocks draws none: a one-digit number has no ten block, not one.

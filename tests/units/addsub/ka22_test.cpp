@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "digit_pupil.h"
-#include "readers.h"
+#include "units/addsub/digit_pupil.h"
+#include "units/addsub/readers.h"
 #include "units/registry.h"
 
 namespace sora::test {
@@ -19,16 +19,6 @@ protected:
   int rightDigitAt(Cursor c) override { return form(c).digit(); }
   int pieceColor(int slot) { return pixel(slotX(slot) + 15, 394); }
 };
-
-TEST_F(Ka22, TitleEntryDescribesTheUnit) {
-  units::KA22T();
-  EXPECT_EQ(v.UNIT_TITLE, "  大きな数のたしざん");
-  EXPECT_EQ(v.UNIT_CODE, "KAN22");
-  EXPECT_EQ(v.UNIT_MODE, "33");
-  EXPECT_EQ(v.HELP_TOPIC, "大きな数のたしざん");
-  EXPECT_EQ(v.CAPTION[1], "[1]  ７１ ＋ ６８ ＝ ---");
-  EXPECT_EQ(v.CAPTION[7], "[7] ちょうせん（１）----");
-}
 
 TEST_F(Ka22, ExerciseOneAsksTwoDigitsOfEachTwoDigitSumAndIsBookedAsAPass) {
   seed(31);
@@ -50,8 +40,7 @@ TEST_F(Ka22, ExerciseOneAsksTwoDigitsOfEachTwoDigitSumAndIsBookedAsAPass) {
     EXPECT_EQ(seen[i + 1], (Cursor{9, 7}));
   }
   EXPECT_LT(largest, 100);
-  const int seconds = book();
-  EXPECT_EQ(record("KA22"), passRecord(1, seconds));
+  expectPassBooked("KA22", 1);
 }
 
 TEST_F(Ka22, AtLevelOneTheCarriedTenIsShownBeforeTheTensAreTyped) {
@@ -172,8 +161,7 @@ TEST_F(Ka22, AForgottenCarryIsPointedOutAndTheThirdMissOfTheQuestionFailsTheRun)
   EXPECT_EQ(tries, 4);
   EXPECT_EQ(soundsOf(kBuzzerMs), 3);
   EXPECT_EQ(v.RESULT, "不");
-  const int seconds = book();
-  EXPECT_EQ(record("KA22"), failRecord(seconds));
+  expectFailBooked("KA22");
 }
 
 // The hundreds' prompt takes the row where a carry hint of the tens may still stand.

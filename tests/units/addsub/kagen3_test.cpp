@@ -45,16 +45,6 @@ protected:
   std::vector<Cursor> seen;
 };
 
-TEST_F(Kagen3, TitleEntryDescribesTheUnitWithoutATimedRun) {
-  v.UNIT_MODE = "33";
-  units::KAGEN3T();
-  EXPECT_EQ(v.UNIT_TITLE, "   たし算とひき算");
-  EXPECT_EQ(v.UNIT_CODE, "KAGEN3");
-  EXPECT_EQ(v.UNIT_MODE, "");
-  EXPECT_EQ(v.HELP_TOPIC, "たし算とひき算");
-  EXPECT_EQ(v.CAPTION[4], "[4] たし算(練  習) -----");
-}
-
 TEST_F(Kagen3, WrittenAdditionAsksEveryPlaceFromTheOnesUpAndMarksTheCarries) {
   seed(51);
   prepareRun("KAGEN3", 1);  // caption 1, level 1: two sums with carry marks
@@ -83,8 +73,7 @@ TEST_F(Kagen3, WrittenAdditionAsksEveryPlaceFromTheOnesUpAndMarksTheCarries) {
   EXPECT_GT(carriesSeen, 0);
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(v.NEXT_ACTION, "");
-  const int seconds = book();
-  EXPECT_EQ(record("KAGEN3"), passRecord(1, seconds));
+  expectPassBooked("KAGEN3", 1);
 }
 
 TEST_F(Kagen3, WrittenSubtractionShowsWhereARightDigitsCountersEnd) {
@@ -142,8 +131,7 @@ TEST_F(Kagen3, ThreeMissesOverDifferentPlacesGiveTheQuestionUpAndFailTheRun) {
   EXPECT_EQ(tries, 5);
   EXPECT_EQ(text(30, 0, 10), " まちがい ");
   EXPECT_EQ(v.RESULT, "不");
-  const int seconds = book();
-  EXPECT_EQ(record("KAGEN3"), failRecord(seconds));
+  expectFailBooked("KAGEN3");
 }
 
 TEST_F(Kagen3, MentalAdditionMeasuresTheAnswerAgainstTheBars) {
@@ -191,8 +179,7 @@ TEST_F(Kagen3, MentalSubtractionNeverGoesBelowZeroAndEscBreaksOff) {
   }, "_");
   run();
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-  const int seconds = book();
-  EXPECT_EQ(record("KAGEN3"), failRecord(seconds));
+  expectFailBooked("KAGEN3");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // race is passed when the right answers reach its count, the answer being typed as its 120 seconds
 // run out included.
 #include "support/unit_harness.h"
-#include "readers.h"
+#include "units/addsub/readers.h"
 #include "units/registry.h"
 
 namespace sora::test {
@@ -29,8 +29,6 @@ const RaceUnit kRaceUnits[] = {
 };
 
 // The question number shown in the header "[n]q/Q".
-int questionNumber(const platform::Canvas& s) { return numbersIn(s.textAt(1, 0, 10)).at(1); }
-
 // The left edge of what is drawn on the track (the car), left of the finish pole.
 int carLeftEdge(const platform::Canvas& s) {
   for (int x = 10; x < 555; ++x)
@@ -50,8 +48,8 @@ protected:
   Pupil onTrack(Read read, std::function<Move(int q, int tryNo)> plan) {
     Pupil p;
     p.answer = [this, read, plan, lastQ = 0, tryNo = 0](const platform::Canvas& s,
-                                                         Field f) mutable -> std::optional<std::string> {
-      const int q = questionNumber(s);
+                                                         Field f) mutable -> std::optional<Typed> {
+      const int q = headerQuestion(s);
       tryNo = q == lastQ ? tryNo + 1 : 1;
       lastQ = q;
       const Move m = plan(q, tryNo);
@@ -92,7 +90,7 @@ TEST_F(Race, GivenUpQuestionsOnlyCostTime) {
   seat(pupil);
   run();
   EXPECT_EQ(v.RESULT, "合");
-  EXPECT_EQ(questionNumber(w.screen()), 12) << "two questions given up: twelve asked";
+  EXPECT_EQ(headerQuestion(w.screen()), 12) << "two questions given up: twelve asked";
   EXPECT_EQ(pupil.messages.size(), 2u) << "the answer shown for each given-up question";
   EXPECT_EQ(carMoves + 1, 10) << "the car moved for the ten right answers only";
 }
@@ -142,7 +140,7 @@ TEST_F(Race, ARightAnswerInTheLastSecondPassesThoughItsChimeEndsLater) {
     Pupil pupil;
     pupil.answer = [&](const platform::Canvas& s, Field f) -> std::optional<std::string> {
       const bool last =
-          questionNumber(s) == c.lastQuestion && (c.lastRow == 0 || f.row == c.lastRow);
+          headerQuestion(s) == c.lastQuestion && (c.lastRow == 0 || f.row == c.lastRow);
       // Into the last second that the bar still counts as in time (120 seconds elapsed).
       if (last && w.host.clock() < v.START_TIME + 120.6) return std::nullopt;
       return readers::typedFor(c.read(s, f));
@@ -172,11 +170,11 @@ TEST_F(Race, InGen12AGivenUpQuestionIsAskedAgainUnderItsNumber) {
   prepareRun("GEN12", 25);
   std::vector<int> numbers;
   Pupil pupil = onTrack(readers::gen12, [](int, int) { return Move{}; });
-  pupil.onField = [&](int) { numbers.push_back(questionNumber(w.screen())); };
+  pupil.onField = [&](int) { numbers.push_back(headerQuestion(w.screen())); };
   seat(pupil);
   pupil.answer = [inner = pupil.answer, given = 0](const platform::Canvas& s,
-                                                   Field f) mutable -> std::optional<std::string> {
-    if (questionNumber(s) == 2 && given < 3) {
+                                                   Field f) mutable -> std::optional<Typed> {
+    if (headerQuestion(s) == 2 && given < 3) {
       ++given;
       return std::string("0");
     }

@@ -46,9 +46,6 @@ inline Pupil readingPupil(Read read, double thinking = 0) {
   return pupil;
 }
 
-// The header of the timed run shows exercise 33.
-inline bool timedGrid(const platform::Canvas& s) { return s.textAt(1, 0, 4) == "[33]"; }
-
 // A timed question "## ##=" or "##  ##=" that ends `offset` columns left of the field.
 inline Answer timedSum(const platform::Canvas& s, Field f, int offset) {
   const auto n = numbersIn(s.textAt(f.col - offset, f.row, offset));
@@ -63,18 +60,10 @@ inline std::vector<int> numbersAt(const platform::Canvas& s, int row, int from, 
   return numbersIn(s.textAt(from, row, to - from));
 }
 
-// An icon of the picture ZU stands with its top-left corner at (x, y).
-inline bool iconAt(const platform::Canvas& s, int x, int y) {
-  int lit = 0;
-  for (int dy = 4; dy < 30; dy += 2)
-    for (int dx = 4; dx < 30; dx += 2) lit += s.point(x + dx, y + dy) != 0;
-  return lit > 20;
-}
-
 // Icons in a row from (x0 + step, y) on, step pixels apart, up to the first gap.
 inline int iconsInRow(const platform::Canvas& s, int x0, int step, int y) {
   int n = 0;
-  while (n < 12 && iconAt(s, x0 + step * (n + 1), y)) ++n;
+  while (n < 12 && anyIconAt(s, x0 + step * (n + 1), y)) ++n;
   return n;
 }
 
@@ -83,10 +72,10 @@ inline Answer ka11(const platform::Canvas& s, Field f) {
   if (f.row == 3 && f.col == 30) {
     const int blue = iconsInRow(s, 40, 48, 200);
     int red = 0;
-    while (red < 10 && iconAt(s, 72 + 48 * (blue + red + 1), 200)) ++red;
+    while (red < 10 && anyIconAt(s, 72 + 48 * (blue + red + 1), 200)) ++red;
     return blue + red;
   }
-  if (timedGrid(s)) return timedSum(s, f, 8);
+  if (timedRunShown(s)) return timedSum(s, f, 8);
   const auto n = numbersAt(s, 3, 0, 24);
   return n.size() == 2 ? std::optional(n[0] + n[1]) : std::nullopt;
 }
@@ -107,7 +96,7 @@ inline Answer gen11(const platform::Canvas& s, Field f) {
     for (int d = 1; d <= lower; ++d) left += !struckOut(s, d);
     return left;
   }
-  if (timedGrid(s)) return timedDifference(s, f, 8);
+  if (timedRunShown(s)) return timedDifference(s, f, 8);
   const auto n = numbersAt(s, 3, 0, 24);
   return n.size() == 2 ? std::optional(n[0] - n[1]) : std::nullopt;
 }
@@ -129,7 +118,7 @@ inline Answer kagen1(const platform::Canvas& s, Field f) {
 
 // --- KA12: the two addends in row 2, and which step the field's place asks.
 inline Answer ka12(const platform::Canvas& s, Field f) {
-  if (timedGrid(s)) return timedSum(s, f, 7);
+  if (timedRunShown(s)) return timedSum(s, f, 7);
   if (s.textAt(10, 2, 6) == "１０は") {  // caption 1: the partner in ten
     const auto n = numbersAt(s, 2, 16, 25);
     return n.size() == 1 ? std::optional(10 - n[0]) : std::nullopt;
@@ -153,7 +142,7 @@ inline Answer ka12(const platform::Canvas& s, Field f) {
 // --- GEN12: the minuend and the subtrahend in row 1 (the warm-ups in row 2), and which step the
 // field's place asks.
 inline Answer gen12(const platform::Canvas& s, Field f) {
-  if (timedGrid(s)) return timedDifference(s, f, 8);
+  if (timedRunShown(s)) return timedDifference(s, f, 8);
   if (f.row == 2) {  // the warm-ups: 10 + d split, 10 - s
     const auto n = numbersAt(s, 2, 0, 25);
     return n.size() == 2 ? std::optional(n[0] - n[1]) : std::nullopt;

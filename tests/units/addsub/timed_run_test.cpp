@@ -1,7 +1,7 @@
 // The timed-run frame: where its questions stand, how it ends by time, and the runs that go past
 // question 80 or end before the limit.
 #include "support/unit_harness.h"
-#include "readers.h"
+#include "units/addsub/readers.h"
 #include "units/addsub/timed_pairs.h"
 #include "units/kit/timed_run.h"
 #include "units/registry.h"

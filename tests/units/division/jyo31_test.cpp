@@ -118,8 +118,7 @@ TEST_P(Jyo31Captions, APupilWhoReadsTheQuestionsPassesAndThePassIsBooked) {
   EXPECT_EQ(v.NEXT_ACTION, "");
   EXPECT_EQ(int(fields.size()), units::jyo31::questionCount(exercise));
   EXPECT_EQ(soundsOf(kBuzzerMs), 0);
-  const int seconds = book();
-  EXPECT_EQ(record("JYO31"), passRecord(exercise, seconds));
+  expectPassBooked("JYO31", exercise);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Jyo31Captions, ::testing::Values(1, 5, 9, 13, 17, 21, 25, 29),

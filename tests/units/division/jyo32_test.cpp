@@ -4,7 +4,7 @@
 
 #include "support/unit_harness.h"
 #include "units/division/Jyo32.h"
-#include "watch.h"
+#include "units/division/break_off.h"
 
 namespace sora::test {
 namespace {
@@ -123,8 +123,7 @@ TEST_P(Jyo32Captions, APupilWhoReadsTheScreenPassesAndThePassIsBooked) {
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(v.NEXT_ACTION, "");
   EXPECT_EQ(soundsOf(kBuzzerMs), 0);
-  const int seconds = book();
-  EXPECT_EQ(record("JYO32"), passRecord(exercise, seconds));
+  expectPassBooked("JYO32", exercise);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Jyo32Captions, ::testing::Values(1, 5, 9, 13, 17, 21, 25, 29),
@@ -257,9 +256,9 @@ TEST_F(Jyo32, ThreeWrongAnswersShowTheAnswerAndFailTheRun) {
   seed(105);
   prepareRun("JYO32", 9);
   w.host.setResponder(reader(3, 1));
-  std::vector<std::string> giveUps;
-  watchGiveUps(w, giveUps);
+  forgetRowZero();
   run();
+  const std::vector<std::string> giveUps = giveUpsShown();
   EXPECT_EQ(fields.size(), 3u);
   EXPECT_EQ(v.RESULT, "不");
   ASSERT_EQ(giveUps.size(), 1u);
@@ -280,8 +279,7 @@ TEST_F(Jyo32, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) {
   EXPECT_EQ(fields.size(), 2u);
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(text(30, 0, 8), "時間です");
-  const int seconds = book();
-  EXPECT_EQ(record("JYO32"), failRecord(seconds));
+  expectFailBooked("JYO32");
 }
 
 TEST_F(Jyo32, EscEndsTheRun) {

@@ -6,7 +6,7 @@
 #include "records/layout.h"
 #include "support/unit_harness.h"
 #include "units/division/Jyo41.h"
-#include "watch.h"
+#include "units/division/break_off.h"
 
 namespace sora::test {
 namespace {
@@ -139,8 +139,7 @@ TEST_P(Jyo41Captions, APupilWhoReadsTheScreenAnswersAllFourStepsAndPasses) {
   EXPECT_EQ(fields.size(), steps);
   EXPECT_EQ(soundsOf(kChimeMs), int(steps));
   EXPECT_EQ(soundsOf(kBuzzerMs), 0);
-  const int seconds = book();
-  EXPECT_EQ(record("JYO41"), passRecord(exercise, seconds));
+  expectPassBooked("JYO41", exercise);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Jyo41Captions, ::testing::Values(1, 5, 9, 13, 17, 21, 25, 29, 4, 32),
@@ -189,9 +188,9 @@ TEST_F(Jyo41, MissesCountOverTheStepsAndTheHintFollowsTheStep) {
       return wrong ? std::to_string(std::stoi(right) + 1) : right;
     };
     seat(p);
-    std::vector<std::string> giveUps;
-    watchGiveUps(w, giveUps);
+    forgetRowZero();
     run();
+    const std::vector<std::string> giveUps = giveUpsShown();
     EXPECT_EQ(v.RESULT, "不");
     ASSERT_EQ(giveUps.size(), 1u);
     EXPECT_NE(giveUps[0].find(c.giveUp), std::string::npos) << giveUps[0];
@@ -313,8 +312,7 @@ TEST_F(Jyo41, TheTimeLimitEndsTheRunAtTheTopOfTheNextQuestion) {
   EXPECT_EQ(fields.size(), 4u);
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(v.RESULT, "不");
-  const int seconds = book();
-  EXPECT_EQ(record("JYO41"), failRecord(seconds));
+  expectFailBooked("JYO41");
 }
 
 // The time limit is looked at only at the top of a question: one passing in the last still passes.

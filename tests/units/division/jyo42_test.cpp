@@ -6,7 +6,7 @@
 #include "records/layout.h"
 #include "support/unit_harness.h"
 #include "units/division/Jyo42.h"
-#include "watch.h"
+#include "units/division/break_off.h"
 
 namespace sora::test {
 namespace {
@@ -261,9 +261,9 @@ TEST_F(Jyo42, TheFactEntryTakesTwoKeysAndCanBeCorrected) {
       host.type(":");
     }
   });
-  std::vector<std::string> giveUps;
-  watchGiveUps(w, giveUps);
+  forgetRowZero();
   run();
+  const std::vector<std::string> giveUps = giveUpsShown();
   EXPECT_EQ(second, 7);
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(hints, (std::vector<std::string>{"", "もういちど", "もういちど"}));
@@ -286,9 +286,9 @@ TEST_F(Jyo42, AFirstAmountOutOfItsRangeIsToldLargerOrSmaller) {
     if (at > 0) hints.push_back(rt::trim(text(30, 0, 10)));
     return at < 3 ? std::string(tries[at++]) + "\r" : std::string("\x1b");
   }, "_");
-  std::vector<std::string> giveUps;
-  watchGiveUps(w, giveUps);
+  forgetRowZero();
   run();
+  const std::vector<std::string> giveUps = giveUpsShown();
   EXPECT_EQ(hints, (std::vector<std::string>{"大きい", "小さい"}));
   EXPECT_EQ(v.RESULT, "不");
   ASSERT_EQ(giveUps.size(), 1u);
@@ -310,9 +310,9 @@ TEST_F(Jyo42, TheRelationsOfTheDivisorRuleAreTextAndGivenUpAsText) {
     EXPECT_EQ(text(8, 0, 22), "↓の関係は「x○,÷○」");
     return wrong[atRelation++];
   }, "_");
-  std::vector<std::string> giveUps;
-  watchGiveUps(w, giveUps);
+  forgetRowZero();
   run();
+  const std::vector<std::string> giveUps = giveUpsShown();
   EXPECT_EQ(atRelation, 3);
   EXPECT_EQ(hints, (std::vector<std::string>{"もういちど", "もういちど"}));
   ASSERT_EQ(giveUps.size(), 1u);

@@ -4,8 +4,8 @@
 
 #include "support/unit_harness.h"
 #include "units/division/Jyo4.h"
+#include "units/division/break_off.h"
 #include "units/kit/distinct_digits.h"
-#include "watch.h"
 
 namespace sora::test {
 namespace {
@@ -189,8 +189,7 @@ TEST_P(Jyo4Captions, APupilWhoReadsTheWrittenFormPassesAndThePassIsBooked) {
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(v.NEXT_ACTION, "");
   EXPECT_EQ(soundsOf(kBuzzerMs), 0);
-  const int seconds = book();
-  EXPECT_EQ(record("JYO4"), passRecord(exercise, seconds));
+  expectPassBooked("JYO4", exercise);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Jyo4Captions, ::testing::Values(1, 5, 9, 13, 17, 21, 25, 29, 31),
@@ -240,7 +239,6 @@ TEST_F(Jyo4, ADigitTooLargeCannotBeTakenAndIsToldSo) {
     prepareRun("JYO4", 1);
     fields.clear();
     int typed = -1;
-    std::vector<std::string> top;
     auto reading = reader([](int field) { return field == 2; });
     w.host.setResponder([&](platform::fake::FakeHost& host) {
       const std::optional<Field> key = findCursor(screen(), "＿");
@@ -256,16 +254,11 @@ TEST_F(Jyo4, ADigitTooLargeCannotBeTakenAndIsToldSo) {
       }
       reading(host);
     });
-    w.host.onPresent = [&](const platform::Canvas& s) {
-      const std::string row = s.rowText(0);
-      if (top.empty() || top.back() != row) top.push_back(row);
-    };
+    forgetRowZero();
     run();
     if (typed == 0) continue;
     EXPECT_EQ(v.RESULT, "合");
-    bool cannot = false;
-    for (const std::string& row : top) cannot = cannot || row.find("引けない") != std::string::npos;
-    EXPECT_TRUE(cannot);
+    EXPECT_TRUE(sawInRowZero("引けない"));
   }
   EXPECT_TRUE(seen);
 }
@@ -276,17 +269,10 @@ TEST_F(Jyo4, TheFourthMissOfAQuestionPassesItOverAndTheRunGoesOn) {
   seed(92);
   prepareRun("JYO4", 1);  // two questions
   readingPupil([](int field) { return field <= 2 || field == 4 || field == 5; });
-  std::vector<std::string> top;
-  w.host.onPresent = [&](const platform::Canvas& s) {
-    const std::string row = s.rowText(0);
-    if (top.empty() || top.back() != row) top.push_back(row);
-  };
   run();
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(v.NEXT_ACTION, "");
-  bool dropped = false;
-  for (const std::string& row : top) dropped = dropped || row.find("ちがいます") != std::string::npos;
-  EXPECT_TRUE(dropped);
+  EXPECT_TRUE(sawInRowZero("ちがいます"));
   EXPECT_EQ(soundsOf(kBuzzerMs), 4);
   // The second question is asked: its place field follows the dropped one.
   ASSERT_GE(fields.size(), 6u);
@@ -307,9 +293,9 @@ TEST_F(Jyo4, ThreeWrongPlacesFailTheRunWithTheHintOfTheModeThatStands) {
     if (findCursor(screen(), "＿") && !fields.empty()) hints.push_back(rt::trim(text(30, 0, 10)));
     reading(host);
   });
-  std::vector<std::string> giveUps;
-  watchGiveUps(w, giveUps);
+  forgetRowZero();
   run();
+  const std::vector<std::string> giveUps = giveUpsShown();
   EXPECT_EQ(fields.size(), 3u);
   EXPECT_EQ(hints, (std::vector<std::string>{"もういちど", "もういちど"}));
   ASSERT_EQ(giveUps.size(), 1u);
@@ -331,8 +317,7 @@ TEST_F(Jyo4, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) {
   EXPECT_EQ(fields.size(), 2u);  // the first question's two rule steps
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(v.RESULT, "不");
-  const int seconds = book();
-  EXPECT_EQ(record("JYO4"), failRecord(seconds));
+  expectFailBooked("JYO4");
 }
 
 TEST_F(Jyo4, EscAtADigitBreaksTheRunOff) {

@@ -16,9 +16,6 @@ namespace {
 using namespace units::fractions;
 using units::kit::KeyAct;
 
-const std::string kUp = "\x1e", kDown = "\x1f", kLeft = "\x1d", kRight = "\x1c", kEnter = "\r";
-const std::string kBackspace = "\b";
-
 struct NamedProfile {
   const char* unit;
   const Profile* profile;

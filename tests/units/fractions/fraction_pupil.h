@@ -18,9 +18,6 @@
 
 namespace sora::test::fractions {
 
-inline const std::string kUp = "\x1e", kDown = "\x1f", kLeft = "\x1d", kRight = "\x1c";
-inline const std::string kEnter = "\r";
-
 struct Frac {
   int n = 0, d = 1;
   bool operator==(const Frac&) const = default;
@@ -120,7 +117,7 @@ inline std::string headerOf(const platform::Canvas& s) {
 }
 // The exercise number and the caption the header shows.
 inline int exerciseShown(const platform::Canvas& s) { return numbersIn(headerOf(s)).at(0); }
-inline int captionShown(const platform::Canvas& s) { return (exerciseShown(s) - 1) / 4 + 1; }
+inline int captionShown(const platform::Canvas& s) { return captionOf(exerciseShown(s)); }
 
 struct FractionPupil {
   // The entries of the question on the screen, in order.
@@ -158,7 +155,7 @@ protected:
 
   FractionUnitTest() {
     records::session().GRADE = "6";
-    w.host.onPresent = [this](const platform::Canvas& s) {
+    watching = [this](const platform::Canvas& s) {
       const std::string message = rt::trim(s.textAt(30, 0, 10));
       if (!message.empty() && (messages.empty() || messages.back() != message)) {
         messages.push_back(message);

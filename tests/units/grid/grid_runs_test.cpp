@@ -3,9 +3,9 @@
 // the clocks of the two-minute unit, and what the counting units ask and show.
 #include <algorithm>
 
-#include "grid_fixture.h"
 #include "runtime/rng.h"
 #include "shell/screens.h"
+#include "units/grid/grid_fixture.h"
 #include "units/grid/grid_units.h"
 
 namespace sora::test {

@@ -3,7 +3,7 @@
 // ORDER_B, and the run then asks only that block's records, each once.
 #include <set>
 
-#include "kanji_pupil.h"
+#include "units/kanji_social/kanji_pupil.h"
 
 namespace sora::test::kanji {
 namespace {

@@ -15,8 +15,8 @@
 #include <set>
 #include <sstream>
 
-#include "kanji_pupil.h"
 #include "runtime/cp932.h"
+#include "units/kanji_social/kanji_pupil.h"
 
 namespace sora::test::kanji {
 namespace {

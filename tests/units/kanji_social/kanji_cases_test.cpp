@@ -3,7 +3,7 @@
 // the order of the choices over many runs, and the faults a bank's counts or the clock could cause.
 #include <set>
 
-#include "kanji_pupil.h"
+#include "units/kanji_social/kanji_pupil.h"
 #include "units/kit/quiz_marks.h"
 
 namespace sora::test::kanji {
@@ -139,8 +139,7 @@ TEST_P(KanjiBreakOff, EndsTheRunAtOnce) {
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(soundsOf(kBuzzerMs), 0);
-  const int seconds = book();
-  EXPECT_EQ(record(c.unit.code), failRecord(seconds));
+  expectFailBooked(c.unit.code);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -177,8 +176,7 @@ TEST_F(KanjiCase, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   EXPECT_EQ(text(30, 0, 8), "時間です");
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(v.NEXT_ACTION, "END9");
-  const int seconds = book();
-  EXPECT_EQ(record("KANJI1"), failRecord(seconds));
+  expectFailBooked("KANJI1");
 }
 
 TEST_F(KanjiCase, TheLastQuestionAnsweredPastTheLimitStillPasses) {

@@ -73,21 +73,17 @@ inline Block blockOf(const KanjiUnit& unit, int exercise) {
 inline bool choiceField(Field f) { return f.col == 26 && f.row == 1; }
 inline bool strokeField(Field f) { return f.col == 22 && f.row >= 5 && f.row <= 10; }
 
-inline std::string cells(const platform::Canvas& s, int col, int row, int n) {
-  return rt::rtrim(s.textAt(col, row, n));
-}
-
 // What a question on the screen asks, as the pupil reads it.
 struct Seen {
   std::string question;             // field 1
   std::vector<std::string> choices;  // a choice's answers, by number
 };
 inline Seen readChoice(const platform::Canvas& s) {
-  Seen seen{cells(s, 10, 4, 30), {}};
-  for (int k = 1; k <= 3; ++k) seen.choices.push_back(cells(s, 10, 4 + 2 * k, 24));
+  Seen seen{trimmedAt(s, 10, 4, 30), {}};
+  for (int k = 1; k <= 3; ++k) seen.choices.push_back(trimmedAt(s, 10, 4 + 2 * k, 24));
   return seen;
 }
-inline std::string readStroke(const platform::Canvas& s, Field f) { return cells(s, 14, f.row, 4); }
+inline std::string readStroke(const platform::Canvas& s, Field f) { return trimmedAt(s, 14, f.row, 4); }
 
 inline const Record* find(const Block& block, const std::string& question) {
   for (const Record& r : block.records)

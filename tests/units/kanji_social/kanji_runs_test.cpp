@@ -3,7 +3,7 @@
 // pupil is told "もう一度" and then shown the answer.
 #include <set>
 
-#include "kanji_pupil.h"
+#include "units/kanji_social/kanji_pupil.h"
 
 namespace sora::test::kanji {
 namespace {
@@ -45,21 +45,9 @@ protected:
       if (thinking > 0) w.host.advance(thinking);
       return kp.atDialog(c);
     });
-    w.host.onPresent = [this](const platform::Canvas& s) {
-      const std::string top = s.rowText(0);
-      if (messages.empty() || messages.back() != top) messages.push_back(top);
-    };
     run();
   }
-  // Row 0 as it was shown with `text` in it, or "".
-  std::string shownWith(const std::string& text) const {
-    for (const std::string& m : messages)
-      if (m.find(text) != std::string::npos) return m;
-    return {};
-  }
-
   Pupil pupil;
-  std::vector<std::string> messages;  // row 0, each time it changed
   std::vector<platform::fake::FakeHost::DialogCall> dialogs;
 };
 
@@ -76,7 +64,7 @@ TEST_P(KanjiEveryExercise, APupilWhoReadsTheScreenPassesEachWithItsQuestionCount
   for (int n = 1; n <= 32; ++n) {
     seed(100 + n);
     KanjiPupil kp;
-    messages.clear();
+    forgetRowZero();
     dialogs.clear();
     runWith(unit, n, kp, 77);
     const std::string where = std::string(unit.code) + " exercise " + std::to_string(n);
@@ -84,8 +72,8 @@ TEST_P(KanjiEveryExercise, APupilWhoReadsTheScreenPassesEachWithItsQuestionCount
     EXPECT_EQ(v.NEXT_ACTION, "") << where;
     EXPECT_TRUE(kp.unread.empty()) << where << ": " << kp.unread.front();
     EXPECT_EQ(int(kp.asked.size()), GetParam().counts[n - 1]) << where;
-    EXPECT_EQ(shownWith("答 "), "") << where;
-    EXPECT_EQ(shownWith("もう一度"), "") << where;
+    EXPECT_EQ(shownInRowZero("答 "), "") << where;
+    EXPECT_EQ(shownInRowZero("もう一度"), "") << where;
     // Every question asks a record of its own.
     std::set<std::string> distinct(kp.asked.begin(), kp.asked.end());
     if (!holdsATextTwice(unit, n)) EXPECT_EQ(distinct.size(), kp.asked.size()) << where;
@@ -182,20 +170,19 @@ TEST_P(KanjiWrongPupil, IsToldToTryAgainThenShownTheAnswerAndTheRunFails) {
   EXPECT_EQ(soundsOf(kBuzzerMs), c.tries);
   EXPECT_EQ(soundsOf(kChimeMs), 0);
   EXPECT_EQ(kp.asked.size(), 1u);
-  EXPECT_NE(shownWith("もう一度"), "");
+  EXPECT_NE(shownInRowZero("もう一度"), "");
   const Record* r = find(kp.block, kp.asked.front());
   ASSERT_NE(r, nullptr);
   std::string answer = r->field[1];
   if (kindOf(c.unit, c.exercise) == Kind::Choice) answer = std::to_string(kp.rightNumbers.front());
-  const std::string shown = shownWith("答 ");
+  const std::string shown = shownInRowZero("答 ");
   EXPECT_NE(shown.find("答 " + std::string(kindOf(c.unit, c.exercise) == Kind::Typed ? "" : " ") +
                        answer),
             std::string::npos)
       << shown;
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(v.NEXT_ACTION, "");
-  const int seconds = book();
-  EXPECT_EQ(record(c.unit.code), failRecord(seconds));
+  expectFailBooked(c.unit.code);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, KanjiWrongPupil,

@@ -3,7 +3,7 @@
 // also saved as <build>/test-shots/kanji_*.png to be looked at.
 #include <set>
 
-#include "kanji_pupil.h"
+#include "units/kanji_social/kanji_pupil.h"
 
 namespace sora::test::kanji {
 namespace {
@@ -88,7 +88,7 @@ TEST_F(KanjiScreen, ATypedAnswerLeavesOutWhatStandsInParentheses) {
       if (c.prompt != "夕暮(れ)") return r ? r->field[1] : "";
       ++asked;
       if (asked == 2) {
-        EXPECT_EQ(cells(screen(), 12, 5, 28), "ゆうぐれ");
+        EXPECT_EQ(trimmedAt(screen(), 12, 5, 28), "ゆうぐれ");
         EXPECT_EQ(text(30, 0, 8), "もう一度");
       }
       typed.push_back(asked == 1 ? "ゆうぐれ" : "ゆうぐ");
@@ -126,7 +126,7 @@ TEST_F(KanjiScreen, TheStrokeCountListHoldsSixKanjiAtTheSixthQuestion) {
       }
       for (int q = 1; q <= 5; ++q) {
         const Record* r = find(kp.block, readStroke(screen(), Field{22, 4 + q}));
-        EXPECT_EQ(cells(screen(), 22, 4 + q, 8), r->field[1] + " 画") << q;
+        EXPECT_EQ(trimmedAt(screen(), 22, 4 + q, 8), r->field[1] + " 画") << q;
       }
       w.savePng("kanji_stroke_list");
     }
@@ -148,12 +148,12 @@ TEST_F(KanjiScreen, ATypedAnswerStandsAfterTheArrowInTheColourOfItsTry) {
     EXPECT_NE(r, nullptr) << c.prompt;
     const int q = dialogs == 1 ? 1 : dialogs - 1;
     EXPECT_EQ(text(5, 2, 7), "[ " + std::to_string(q) + " ]  ");
-    EXPECT_EQ(cells(screen(), 12, 2, 28), c.prompt);
+    EXPECT_EQ(trimmedAt(screen(), 12, 2, 28), c.prompt);
     EXPECT_EQ(text(8, 5, 2), "→");
     EXPECT_TRUE(w.pf().inputMethodOn());
     if (dialogs == 1) return "ひゃく";  // a wrong try first
     if (dialogs == 2) {
-      EXPECT_EQ(cells(screen(), 12, 5, 28), "ひゃく");
+      EXPECT_EQ(trimmedAt(screen(), 12, 5, 28), "ひゃく");
       EXPECT_EQ(colorAt(12, 5), 5);
       EXPECT_EQ(text(30, 0, 8), "もう一度");
       EXPECT_EQ(colorAt(30, 0), 6);

@@ -98,21 +98,11 @@ protected:
       return std::to_string(*right);
     };
     seat(pupil);
-    w.host.onPresent = [this](const platform::Canvas& s) {
-      const std::string top = s.rowText(0);
-      if (messages.empty() || messages.back() != top) messages.push_back(top);
-    };
     run();
   }
-  bool shown(const std::string& text) const {
-    for (const std::string& m : messages)
-      if (m.find(text) != std::string::npos) return true;
-    return false;
-  }
-
   Pupil pupil;
   std::vector<Field> fields;
-  std::vector<std::string> unread, messages;
+  std::vector<std::string> unread;
 };
 
 TEST(Ken5Counts, TheCountLiteralIsReadOneCharacterAtTwiceTheExercise) {
@@ -157,7 +147,7 @@ TEST_P(Ken5EveryExercise, APupilWhoReadsTheMapPassesWithItsQuestionCount) {
   EXPECT_TRUE(unread.empty()) << unread.front();
   EXPECT_EQ(reader.asked, ken5::questionCount(n));
   EXPECT_EQ(int(fields.size()), ken5::questionCount(n) * ken5::partsOf(n));
-  EXPECT_FALSE(shown("もう"));
+  EXPECT_FALSE(sawInRowZero("もう"));
   const ken5::ExerciseRow& row = ken5::exerciseRow(n);
   for (size_t i = 0; i < fields.size(); ++i) {
     const int q = int(i) / ken5::partsOf(n) + 1;
@@ -176,19 +166,18 @@ TEST_F(Ken5Run, AThirdMissEndsTheRunWithoutTheAnswer) {
   for (int n : {2, 9, 21}) {
     seed(7 + n);
     fields.clear();
-    messages.clear();
+    forgetRowZero();
     MapReader reader(n);
     // Question 1 right, question 2 wrong three times.
     runWith(n, reader, [](int field) { return field >= 2; });
     EXPECT_EQ(v.RESULT, "不") << n;
     EXPECT_EQ(v.NEXT_ACTION, "") << n;
     EXPECT_EQ(fields.size(), 4u) << n;
-    EXPECT_TRUE(shown("もういちど")) << n;
-    EXPECT_TRUE(shown("まちがい")) << n;
-    EXPECT_FALSE(shown("答")) << n;
+    EXPECT_TRUE(sawInRowZero("もういちど")) << n;
+    EXPECT_TRUE(sawInRowZero("まちがい")) << n;
+    EXPECT_FALSE(sawInRowZero("答")) << n;
   }
-  const int seconds = book();
-  EXPECT_EQ(record("KEN5"), failRecord(seconds));
+  expectFailBooked("KEN5");
 }
 
 // Exercise 26: part 1 is exercise 10's star question (answered at (10,1)), part 2 asks
@@ -207,7 +196,7 @@ TEST_F(Ken5Run, Exercise26CountsTheMissesOfBothParts) {
   EXPECT_EQ(prompts[2], "県庁所在地は");
   EXPECT_EQ(text(0, 1, 10), "★の県名は");
   EXPECT_EQ(v.RESULT, "不");
-  EXPECT_TRUE(shown("まちがい"));
+  EXPECT_TRUE(sawInRowZero("まちがい"));
 }
 
 TEST_F(Ken5Run, TheRegionsAskForARegionAndItsCity) {

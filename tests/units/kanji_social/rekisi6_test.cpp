@@ -15,8 +15,6 @@ namespace {
 
 namespace r6 = units::rekisi6;
 
-std::string cells(const platform::Canvas& s, int col, int row, int n) { return rt::rtrim(s.textAt(col, row, n)); }
-
 std::vector<r6::Statement> allStatements() {
   std::vector<r6::Statement> all;
   for (int first = 1; first <= r6::kStatementRecords; first += r6::kStatementsRead) {
@@ -47,19 +45,19 @@ struct HistoryPupil {
 
   std::optional<int> answer(const platform::Canvas& s, Field f) {
     if (f.col == 32 && f.row == 3) {
-      const std::string topic = cells(s, 9, 3, 23);
+      const std::string topic = trimmedAt(s, 9, 3, 23);
       for (const r6::Statement& r : statements) {
         if (r.topic != topic) continue;
         if (r.mark == "0") return 0;
         for (int i = 1; i <= 3; ++i)
-          if (cells(s, 9, 4 + 2 * i, 30) == rt::trim(r.said[0])) return i;
+          if (trimmedAt(s, 9, 4 + 2 * i, 30) == rt::trim(r.said[0])) return i;
       }
       unread.push_back(topic);
       return std::nullopt;
     }
     if (f.col == 7 && f.row % 2 == 1) {
-      hints.push_back(cells(s, 1, 11, 39));
-      const std::string event = cells(s, 13, f.row, 27);
+      hints.push_back(trimmedAt(s, 1, 11, 39));
+      const std::string event = trimmedAt(s, 13, f.row, 27);
       for (const r6::Event& e : events)
         if (e.text == event) return int(rt::val(e.year));
       unread.push_back(event);
@@ -81,7 +79,7 @@ protected:
     pupil.fieldsSeen = 0;
     pupil.answer = [this, wrongAt, typed](const platform::Canvas& s, Field f) -> std::optional<std::string> {
       fields.push_back(f);
-      headers.push_back(cells(s, 0, 0, 12));
+      headers.push_back(trimmedAt(s, 0, 0, 12));
       const std::optional<int> right = hp.answer(s, f);
       if (!right) return "9";
       if (v.MISS_COUNT == 0) hp.rights.push_back(*right);
@@ -89,22 +87,12 @@ protected:
       return typed ? typed(*right) : std::to_string(*right);
     };
     seat(pupil);
-    w.host.onPresent = [this](const platform::Canvas& s) {
-      const std::string top = s.rowText(0);
-      if (messages.empty() || messages.back() != top) messages.push_back(top);
-    };
     run();
   }
-  std::string shownWith(const std::string& text) const {
-    for (const std::string& m : messages)
-      if (m.find(text) != std::string::npos) return m;
-    return {};
-  }
-
   Pupil pupil;
   HistoryPupil hp;
   std::vector<Field> fields;
-  std::vector<std::string> headers, messages;
+  std::vector<std::string> headers;
 };
 
 class Rekisi6EveryExercise : public Rekisi6Run, public ::testing::WithParamInterface<int> {};
@@ -117,7 +105,7 @@ TEST_P(Rekisi6EveryExercise, APupilWhoKnowsHisHistoryPasses) {
   EXPECT_EQ(v.NEXT_ACTION, "");
   EXPECT_TRUE(hp.unread.empty()) << hp.unread.front();
   EXPECT_EQ(fields.size(), 5u);
-  EXPECT_EQ(shownWith("答は"), "");
+  EXPECT_EQ(shownInRowZero("答は"), "");
   for (size_t q = 0; q < fields.size(); ++q) {
     if (r6::asksYears(n)) {
       EXPECT_EQ(fields[q], (Field{7, 2 * int(q) + 1}));
@@ -139,20 +127,19 @@ TEST_F(Rekisi6Run, AQuestionGivenUpFailsTheRunThatGoesOnToTheEnd) {
   for (int s = 1; s <= 12 && !sawZero; ++s) {
     seed(s);
     fields.clear();
-    messages.clear();
+    forgetRowZero();
     hp.rights.clear();
     runWith(2, [](int field) { return field <= 2; });
     ASSERT_EQ(fields.size(), 6u) << ::testing::PrintToString(hp.unread) << ::testing::PrintToString(hp.rights);
     EXPECT_EQ(v.RESULT, "不");
     EXPECT_EQ(v.NEXT_ACTION, "");
     ASSERT_FALSE(hp.rights.empty());
-    const std::string given = shownWith("答は");
+    const std::string given = shownInRowZero("答は");
     EXPECT_EQ(rt::trim(rt::mid(given, 31)), "答は" + rt::numText(float(hp.rights[0])));
     sawZero = hp.rights[0] == 0;
   }
   EXPECT_TRUE(sawZero) << "a record marked 0 is given up as \"答は 0\"";
-  const int seconds = book();
-  EXPECT_EQ(record("REKISI6"), failRecord(seconds));
+  expectFailBooked("REKISI6");
 }
 
 // A year question: the first hint holds the year asked among five, the second among three; the
@@ -162,7 +149,7 @@ TEST_F(Rekisi6Run, TheHintsHoldTheYearAskedAndTheSecondMissShowsIt) {
   for (int s = 1; s <= 40 && !saw1192; ++s) {
     seed(s);
     fields.clear();
-    messages.clear();
+    forgetRowZero();
     hp.rights.clear();
     hp.hints.clear();
     runWith(26, [](int field) { return field <= 2; });
@@ -174,7 +161,7 @@ TEST_F(Rekisi6Run, TheHintsHoldTheYearAskedAndTheSecondMissShowsIt) {
     EXPECT_TRUE(hp.hints[1].starts_with("(ﾋﾝﾄ 2) ")) << hp.hints[1];
     EXPECT_EQ(numbersIn(hp.hints[1]).size(), 4u) << "the 2 and three years: " << hp.hints[1];
     EXPECT_NE(hp.hints[1].find(year + ","), std::string::npos) << hp.hints[1];
-    EXPECT_EQ(rt::trim(rt::mid(shownWith("答は"), 31)), "答は " + year);
+    EXPECT_EQ(rt::trim(rt::mid(shownInRowZero("答は"), 31)), "答は " + year);
     EXPECT_EQ(v.RESULT, "不");
     saw1192 = year == "1192";
   }
@@ -186,7 +173,7 @@ TEST_F(Rekisi6Run, AYearWithALeadingZeroIsRight) {
   seed(4);
   runWith(25, {}, [](int year) { return year < 1000 ? "0" + std::to_string(year) : std::to_string(year); });
   EXPECT_EQ(v.RESULT, "合");
-  EXPECT_EQ(shownWith("もう"), "");
+  EXPECT_EQ(shownInRowZero("もう"), "");
 }
 
 // The one-key field reads a key by its number: "-" answers "0: なし", and is right where nothing is
@@ -196,10 +183,10 @@ TEST_F(Rekisi6Run, ANonDigitKeyAnswersNone) {
   for (int s = 1; s <= 12 && !sawZero; ++s) {
     seed(s);
     hp.rights.clear();
-    messages.clear();
+    forgetRowZero();
     runWith(2, {}, [](int right) { return right == 0 ? std::string("-") : std::to_string(right); });
     EXPECT_EQ(v.RESULT, "合");
-    EXPECT_EQ(shownWith("もう"), "");
+    EXPECT_EQ(shownInRowZero("もう"), "");
     sawZero = std::find(hp.rights.begin(), hp.rights.end(), 0) != hp.rights.end();
   }
   EXPECT_TRUE(sawZero) << "a record marked 0 was asked";
@@ -244,7 +231,7 @@ TEST_F(Rekisi6Run, TheFirstEventRowFollowsTheNinthElementOfAnEarlierOrder) {
   v.ORDER_A[9] = 6;  // r(0) = 2: the first event is at least row 3
   runWith(28);
   const auto events = r6::readTimeline(r6::firstRecordOf(28));
-  const std::string first = cells(screen(), 13, 1, 27);
+  const std::string first = trimmedAt(screen(), 13, 1, 27);
   int row = 0;
   for (size_t k = 0; k < events.size(); ++k)
     if (events[k].text == first) row = int(k);

@@ -127,6 +127,22 @@ TEST_F(Tries, ATryIsJudgedByItsValue) {
   }
 }
 
+// Read exactly, for the units that judge decimals by places: "2.30" is 2.3, a lone ":" is 0, and a
+// text that is no number has no value.
+TEST_F(Tries, ATypedDecimalIsReadExactly) {
+  using rt::ExactDecimal;
+  struct Case {
+    const char* typed;
+    std::optional<ExactDecimal> value;
+  };
+  for (const Case& c : {Case{"2.30", ExactDecimal(23, 1)}, Case{".0537", ExactDecimal(537, 4)},
+                        Case{":", ExactDecimal(0)}, Case{"422", ExactDecimal(422)}, Case{"2a", std::nullopt},
+                        Case{"-", std::nullopt}}) {
+    v.ANSWER = c.typed;
+    EXPECT_EQ(units::kit::typedDecimalAnswer(), c.value) << c.typed;
+  }
+}
+
 // A unit that allows one miss gives the question up at the second.
 TEST_F(Tries, AQuestionAllowingOneMissIsGivenUpAtTheSecond) {
   Pupil pupil;

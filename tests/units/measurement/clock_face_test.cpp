@@ -73,20 +73,20 @@ struct KeyCase {
 TEST(ClockKeys, OneAndFifteenMinutesWithinTheDay) {
   const clock::HandSteps day{1, 15, 1440}, halfDay{1, 15, 720};
   const KeyCase cases[] = {
-      {"right", day, 100, kRightKey, 101, KeyAct::Changed},
-      {"down", day, 100, kDownKey, 115, KeyAct::Changed},
-      {"left", day, 100, kLeftKey, 99, KeyAct::Changed},
-      {"up", day, 100, kUpKey, 85, KeyAct::Changed},
-      {"down at 23:46 does nothing", day, 1426, kDownKey, 1426, KeyAct::None},
-      {"right at 23:46 goes on", day, 1426, kRightKey, 1427, KeyAct::Changed},
-      {"right to 24:00", day, 1439, kRightKey, 1440, KeyAct::Changed},
-      {"right at 24:00", day, 1440, kRightKey, 1440, KeyAct::None},
-      {"left at 0:00", day, 0, kLeftKey, 0, KeyAct::None},
-      {"up at 0:14", day, 14, kUpKey, 14, KeyAct::None},
-      {"up at 0:15", day, 15, kUpKey, 0, KeyAct::Changed},
-      {"right at 12:00 within twelve hours", halfDay, 720, kRightKey, 720, KeyAct::None},
-      {"down at 11:46 within twelve hours", halfDay, 706, kDownKey, 706, KeyAct::None},
-      {"down at 11:45 within twelve hours", halfDay, 705, kDownKey, 720, KeyAct::Changed},
+      {"right", day, 100, kRight, 101, KeyAct::Changed},
+      {"down", day, 100, kDown, 115, KeyAct::Changed},
+      {"left", day, 100, kLeft, 99, KeyAct::Changed},
+      {"up", day, 100, kUp, 85, KeyAct::Changed},
+      {"down at 23:46 does nothing", day, 1426, kDown, 1426, KeyAct::None},
+      {"right at 23:46 goes on", day, 1426, kRight, 1427, KeyAct::Changed},
+      {"right to 24:00", day, 1439, kRight, 1440, KeyAct::Changed},
+      {"right at 24:00", day, 1440, kRight, 1440, KeyAct::None},
+      {"left at 0:00", day, 0, kLeft, 0, KeyAct::None},
+      {"up at 0:14", day, 14, kUp, 14, KeyAct::None},
+      {"up at 0:15", day, 15, kUp, 0, KeyAct::Changed},
+      {"right at 12:00 within twelve hours", halfDay, 720, kRight, 720, KeyAct::None},
+      {"down at 11:46 within twelve hours", halfDay, 706, kDown, 706, KeyAct::None},
+      {"down at 11:45 within twelve hours", halfDay, 705, kDown, 720, KeyAct::Changed},
   };
   for (const KeyCase& c : cases) {
     const auto next = clock::handKey(c.before, c.key, c.steps);

@@ -2,7 +2,7 @@
 // What the tests of the clock and length units share: a pupil who reads the clock's hands by their
 // pixels and a tape's end on its ruler, the keys that move the hands from one time to another, and
 // a fixture in which the pupil answers every field and sets the hands whenever the clock waits
-// for them.
+// for them; each booking is checked against an empty record.
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -14,11 +14,6 @@
 #include "support/unit_harness.h"
 
 namespace sora::test {
-
-inline const std::string kRightKey = "\x1c";
-inline const std::string kLeftKey = "\x1d";
-inline const std::string kUpKey = "\x1e";
-inline const std::string kEnterKey = "\r";
 
 // The clock's centre, where every hand begins.
 inline constexpr int kClockX = 440;
@@ -87,23 +82,14 @@ inline std::function<double()> draws(std::vector<double> list) {
   };
 }
 
-inline std::string repeated(const std::string& key, int n) {
-  std::string keys;
-  for (int i = 0; i < n; ++i) keys += key;
-  return keys;
-}
-
 // The keys that move the hands from one time to another, in minutes: ↓ / ↑ for `coarse` minutes,
 // then → / ← for `fine`; Enter hands the time in.
 inline std::string settingKeys(int from, int to, int fine, int coarse) {
   const int distance = std::abs(to - from);
   const bool on = to >= from;
-  return repeated(on ? kDownKey : kUpKey, distance / coarse) +
-         repeated(on ? kRightKey : kLeftKey, distance % coarse / fine) + kEnterKey;
+  return repeated(on ? kDown : kUp, distance / coarse) +
+         repeated(on ? kRight : kLeft, distance % coarse / fine) + kEnter;
 }
-
-// The exercise of caption c at level L.
-inline int exerciseNumber(int caption, int level) { return (caption - 1) * 4 + level; }
 
 class MeasurementTest : public UnitTest {
 protected:
@@ -114,14 +100,8 @@ protected:
   std::function<std::string()> setting;
   int fieldsAnswered = 0;
   int settingsMade = 0;
-  std::vector<std::string> seen;  // row 0 each time it changed
 
-  MeasurementTest() {
-    w.host.onPresent = [this](const platform::Canvas& s) {
-      const std::string top = s.rowText(0);
-      if (seen.empty() || seen.back() != top) seen.push_back(top);
-    };
-  }
+  MeasurementTest() { bookAfresh = true; }
 
   // Pixels of a colour (or whose colour passes a test) in the rectangle of w x h from (x, y).
   int inkIn(int x, int y, int width, int height, const std::function<bool(int)>& colored) {
@@ -146,12 +126,6 @@ protected:
     return true;
   }
 
-  bool sawInRowZero(const std::string& text) const {
-    for (const std::string& row : seen)
-      if (row.find(text) != std::string::npos) return true;
-    return false;
-  }
-
   // The clock waits for its hands while the setting prompt stands and no field shows its cursor;
   // the pupil sets them once per question, and again after each buzzer that did not give the
   // question up (a pause between questions reads the keyboard too, and must get nothing).
@@ -172,7 +146,7 @@ protected:
       if (const std::optional<Field> field = findCursor(w.screen())) {
         ++fieldsAnswered;
         const std::optional<std::string> keys = typed ? typed(*field) : std::nullopt;
-        if (keys) host.type(*keys == kEscKey ? *keys : *keys + kEnterKey);
+        if (keys) host.type(*keys == kEscKey ? *keys : *keys + kEnter);
         return;
       }
       if (!setting || !settingPromptShown()) return;
@@ -186,7 +160,6 @@ protected:
       host.type(setting());
     });
   }
-  void standUp() { w.host.setResponder(nullptr); }
 
   // Exercise n run to its end by the pupil.
   void runByPupil(const std::string& code, int exercise) {
@@ -212,19 +185,6 @@ protected:
     seatPupil();
     run();
     standUp();
-  }
-
-  // The shell books what the run left as a failed run (or the pass of exercise n) of pupil 12; the
-  // record file goes, so that the next run of a test books afresh.
-  void expectFailedRunBooked(const std::string& code) {
-    const int seconds = book();
-    EXPECT_EQ(record(code), failRecord(seconds));
-    std::filesystem::remove(w.driveC() / "QX" / "RFn" / (code + ".RF"));
-  }
-  void expectPassBooked(const std::string& code, int exercise) {
-    const int seconds = book();
-    EXPECT_EQ(record(code), passRecord(exercise, seconds));
-    std::filesystem::remove(w.driveC() / "QX" / "RFn" / (code + ".RF"));
   }
 
 private:

@@ -119,17 +119,17 @@ TEST_F(Nagasa21Test, APupilWhoIsAlwaysOffFailsEveryCaption) {
   for (int caption = 1; caption <= 8; ++caption) {
     SCOPED_TRACE("caption " + std::to_string(caption));
     seed(caption + 20);
-    seen.clear();
+    forgetRowZero();
     readingPupil(caption, 1);
     const int buzzers = soundsOf(kBuzzerMs);
-    runExercise(exerciseNumber(caption, caption % 4 + 1));
+    runExercise(exerciseOf(caption, caption % 4 + 1));
     EXPECT_EQ(v.RESULT, "不");
     EXPECT_EQ(v.NEXT_ACTION, "");
     EXPECT_EQ(soundsOf(kBuzzerMs), buzzers + (caption == 6 ? 2 : 3));
     EXPECT_EQ(sawInRowZero("答は"), caption != 6);
     EXPECT_EQ(sawInRowZero("もういちど"), caption == 6);
     EXPECT_EQ(sawInRowZero("まちがい"), caption == 6);
-    expectFailedRunBooked("NAGASA21");
+    expectFailBooked("NAGASA21");
   }
 }
 
@@ -156,14 +156,14 @@ TEST_F(Nagasa21Test, EscAndTheTimeLimit) {
   runExercise(9);
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   EXPECT_EQ(v.RESULT, "合");
-  expectFailedRunBooked("NAGASA21");
+  expectFailBooked("NAGASA21");
 
   readingPupil(7);
   runSlowly("NAGASA21", 25, 6);
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(fieldsAnswered, 2);  // the question under way is finished first
-  expectFailedRunBooked("NAGASA21");
+  expectFailBooked("NAGASA21");
 }
 
 // Each try is outlined on the ruler: a typed 0 as a line at the scale's zero, a second step's try
@@ -230,9 +230,9 @@ TEST_F(Nagasa21Test, TheWrittenSumsShowTheirDigitsAndTheResult) {
         millimetreDigits += text(37, 6, 2) == rt::toFullWidth(std::to_string(n.at(1)));
       return read(f);
     };
-    runExercise(exerciseNumber(caption, 1));
+    runExercise(exerciseOf(caption, 1));
     EXPECT_EQ(v.RESULT, "合");
-    EXPECT_EQ(millimetreDigits, units::nagasa21::questionCount(exerciseNumber(caption, 1)));
+    EXPECT_EQ(millimetreDigits, units::nagasa21::questionCount(exerciseOf(caption, 1)));
     const int result = lengths.back();
     const std::string resultText =
         rt::numText(float(result / 10)) + "cm" + rt::numText(float(result % 10)) + "mm";

@@ -117,17 +117,17 @@ TEST_F(Nagasa22Test, APupilWhoIsAlwaysOffFailsEveryCaption) {
   for (int caption = 1; caption <= 8; ++caption) {
     SCOPED_TRACE("caption " + std::to_string(caption));
     seed(caption + 30);
-    seen.clear();
+    forgetRowZero();
     readingPupil(caption, 1);
     const int buzzers = soundsOf(kBuzzerMs);
-    runExercise(exerciseNumber(caption, 4 - caption % 4));
+    runExercise(exerciseOf(caption, 4 - caption % 4));
     EXPECT_EQ(v.RESULT, "不");
     EXPECT_EQ(v.NEXT_ACTION, "");
     const bool choice = caption == 5 || caption == 6;
     EXPECT_EQ(soundsOf(kBuzzerMs), buzzers + (choice ? 2 : 3));
     EXPECT_EQ(sawInRowZero("答は"), !choice);
     EXPECT_EQ(sawInRowZero("まちがい"), choice);
-    expectFailedRunBooked("NAGASA22");
+    expectFailBooked("NAGASA22");
   }
 }
 
@@ -137,13 +137,13 @@ TEST_F(Nagasa22Test, EscAndTheTimeLimit) {
   runExercise(29);
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   EXPECT_EQ(v.RESULT, "合");
-  expectFailedRunBooked("NAGASA22");
+  expectFailBooked("NAGASA22");
 
   readingPupil(2);
   runSlowly("NAGASA22", 5, 6);
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(v.RESULT, "不");
-  expectFailedRunBooked("NAGASA22");
+  expectFailBooked("NAGASA22");
 }
 
 // A second step that ends the question at once (level 1 of captions 2 and 4) first clears the

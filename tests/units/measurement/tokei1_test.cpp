@@ -69,9 +69,9 @@ TEST_F(Tokei1Test, APassIsBookedAsThePassOfItsExercise) {
 TEST_F(Tokei1Test, APupilWhoIsAlwaysOffFailsEveryCaption) {
   for (int caption = 1; caption <= 8; ++caption) {
     SCOPED_TRACE("caption " + std::to_string(caption));
-    const int exercise = exerciseNumber(caption, 4 - caption % 4);
+    const int exercise = exerciseOf(caption, 4 - caption % 4);
     seed(caption + 40);
-    seen.clear();
+    forgetRowZero();
     readingPupil(1);
     const int buzzers = soundsOf(kBuzzerMs);
     runExercise(exercise);
@@ -81,7 +81,7 @@ TEST_F(Tokei1Test, APupilWhoIsAlwaysOffFailsEveryCaption) {
     EXPECT_TRUE(sawInRowZero("まちがい"));
     EXPECT_FALSE(sawInRowZero("答は"));
     EXPECT_EQ(text(1, 0, 10).find("[" + std::to_string(exercise) + "]1/"), 0u);
-    expectFailedRunBooked("TOKEI1");
+    expectFailBooked("TOKEI1");
   }
 }
 
@@ -152,17 +152,17 @@ TEST_F(Tokei1Test, EscInAFieldBreaksTheRunOffAndLeavesItsMarkerAtZero) {
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(pixel(8, 350), 11);  // the filled marker of the first try, pointing at 0
-  expectFailedRunBooked("TOKEI1");
+  expectFailBooked("TOKEI1");
 }
 
 TEST_F(Tokei1Test, EscWhileSettingTheHandsBreaksTheRunOff) {
   seed(5);
-  setting = [] { return repeated(kRightKey, 6) + kEscKey; };
+  setting = [] { return repeated(kRight, 6) + kEscKey; };
   runExercise(26);
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   EXPECT_EQ(handOf(screen(), 9).direction, 30);  // 0:30
   EXPECT_EQ(pixel(32, 350), 11);                  // the try's marker at half an hour
-  expectFailedRunBooked("TOKEI1");
+  expectFailBooked("TOKEI1");
 }
 
 TEST_F(Tokei1Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
@@ -173,7 +173,7 @@ TEST_F(Tokei1Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(text(30, 0, 8), "時間です");
   EXPECT_EQ(fieldsAnswered, 1);
-  expectFailedRunBooked("TOKEI1");
+  expectFailBooked("TOKEI1");
 }
 
 // --- What the exercises ask.
@@ -245,16 +245,16 @@ struct KeyCase {
 
 TEST(Tokei1Keys, FiveMinutesEitherWayWithinTwelveHours) {
   const KeyCase cases[] = {
-      {"right", 0, kRightKey, 5, KeyAct::Changed},
-      {"down", 0, kDownKey, 5, KeyAct::Changed},
-      {"left", 30, kLeftKey, 25, KeyAct::Changed},
-      {"up", 30, kUpKey, 25, KeyAct::Changed},
-      {"left at 0:00", 0, kLeftKey, 0, KeyAct::None},
-      {"up at 0:00", 0, kUpKey, 0, KeyAct::None},
-      {"right up to 12:00", 715, kRightKey, 720, KeyAct::Changed},
-      {"right at 12:00", 720, kRightKey, 720, KeyAct::None},
-      {"down at 12:00", 720, kDownKey, 720, KeyAct::None},
-      {"enter", 90, kEnterKey, 90, KeyAct::HandedIn},
+      {"right", 0, kRight, 5, KeyAct::Changed},
+      {"down", 0, kDown, 5, KeyAct::Changed},
+      {"left", 30, kLeft, 25, KeyAct::Changed},
+      {"up", 30, kUp, 25, KeyAct::Changed},
+      {"left at 0:00", 0, kLeft, 0, KeyAct::None},
+      {"up at 0:00", 0, kUp, 0, KeyAct::None},
+      {"right up to 12:00", 715, kRight, 720, KeyAct::Changed},
+      {"right at 12:00", 720, kRight, 720, KeyAct::None},
+      {"down at 12:00", 720, kDown, 720, KeyAct::None},
+      {"enter", 90, kEnter, 90, KeyAct::HandedIn},
       {"esc", 90, kEscKey, 90, KeyAct::BrokenOff},
       {"another key", 90, "5", 90, KeyAct::None},
   };
@@ -272,7 +272,7 @@ TEST_F(Tokei1Test, TwelvePressesShowOneOClock) {
   int looks = 0;
   setting = [&] {
     ++looks;
-    return looks == 1 ? kEnterKey : repeated(kRightKey, 12) + kEscKey;
+    return looks == 1 ? kEnter : repeated(kRight, 12) + kEscKey;
   };
   runExercise(25);
   EXPECT_EQ(looks, 2);

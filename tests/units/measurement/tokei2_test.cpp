@@ -108,9 +108,9 @@ TEST_F(Tokei2Test, APassIsBookedAsThePassOfItsExercise) {
 TEST_F(Tokei2Test, APupilWhoIsAlwaysOffFailsEveryCaption) {
   for (int caption = 1; caption <= 8; ++caption) {
     SCOPED_TRACE("caption " + std::to_string(caption));
-    const int exercise = exerciseNumber(caption, caption % 4 + 1);
+    const int exercise = exerciseOf(caption, caption % 4 + 1);
     seed(caption + 60);
-    seen.clear();
+    forgetRowZero();
     readingPupil(1);
     const int buzzers = soundsOf(kBuzzerMs);
     runExercise(exercise);
@@ -121,7 +121,7 @@ TEST_F(Tokei2Test, APupilWhoIsAlwaysOffFailsEveryCaption) {
     EXPECT_EQ(sawInRowZero("答は"), !set);
     EXPECT_EQ(sawInRowZero("まちがい"), set);
     EXPECT_EQ(sawInRowZero("もう"), set);
-    expectFailedRunBooked("TOKEI2");
+    expectFailBooked("TOKEI2");
   }
 }
 
@@ -129,12 +129,12 @@ TEST_F(Tokei2Test, EscInAFieldAndWhileSettingBreakTheRunOff) {
   for (int exercise : {6, 22}) {
     seed(7);
     typed = [](Field) -> std::optional<std::string> { return kEscKey; };
-    setting = [] { return kRightKey + kEscKey; };
+    setting = [] { return kRight + kEscKey; };
     runExercise(exercise);
     EXPECT_EQ(v.NEXT_ACTION, kEscKey) << exercise;
     EXPECT_EQ(v.RESULT, "合") << exercise;
     EXPECT_EQ(inkIn(0, 336, 640, 25, [](int c) { return c == 11; }), 0) << "no marker for Esc";
-    expectFailedRunBooked("TOKEI2");
+    expectFailBooked("TOKEI2");
   }
 }
 
@@ -145,7 +145,7 @@ TEST_F(Tokei2Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(fieldsAnswered, 1);
-  expectFailedRunBooked("TOKEI2");
+  expectFailBooked("TOKEI2");
 }
 
 // Captions 7 and 8: once the clock is set, the 24-hour hour, then the minutes, which a full hour
@@ -185,7 +185,7 @@ TEST_F(Tokei2Test, TheStartTimesHandsStayWhileTheOthersMove) {
   setting = [&] {
     rowTwo = screen().rowText(2);
     start = spanQuestion(screen()).start;
-    return kDownKey + kEscKey;
+    return kDown + kEscKey;
   };
   runExercise(21);
   ASSERT_EQ(v.NEXT_ACTION, kEscKey);
@@ -253,15 +253,15 @@ TEST(Tokei2Questions, HandKeyLimitsByCaption) {
   using units::clock::handKey;
   using units::kit::KeyAct;
   using units::tokei2::handStepsOf;
-  EXPECT_EQ(handKey(719, kRightKey, handStepsOf(3)).state, 720);
-  EXPECT_EQ(handKey(720, kRightKey, handStepsOf(3)).act, KeyAct::None);
-  EXPECT_EQ(handKey(706, kDownKey, handStepsOf(3)).act, KeyAct::None);
-  EXPECT_EQ(handKey(1426, kDownKey, handStepsOf(5)).act, KeyAct::None);
-  EXPECT_EQ(handKey(1426, kRightKey, handStepsOf(5)).state, 1427);
+  EXPECT_EQ(handKey(719, kRight, handStepsOf(3)).state, 720);
+  EXPECT_EQ(handKey(720, kRight, handStepsOf(3)).act, KeyAct::None);
+  EXPECT_EQ(handKey(706, kDown, handStepsOf(3)).act, KeyAct::None);
+  EXPECT_EQ(handKey(1426, kDown, handStepsOf(5)).act, KeyAct::None);
+  EXPECT_EQ(handKey(1426, kRight, handStepsOf(5)).state, 1427);
   for (int caption : {5, 6, 7, 8}) {
-    EXPECT_EQ(handKey(1439, kRightKey, handStepsOf(caption)).state, 1440);
-    EXPECT_EQ(handKey(1440, kRightKey, handStepsOf(caption)).act, KeyAct::None);
-    EXPECT_EQ(handKey(0, kLeftKey, handStepsOf(caption)).act, KeyAct::None);
+    EXPECT_EQ(handKey(1439, kRight, handStepsOf(caption)).state, 1440);
+    EXPECT_EQ(handKey(1440, kRight, handStepsOf(caption)).act, KeyAct::None);
+    EXPECT_EQ(handKey(0, kLeft, handStepsOf(caption)).act, KeyAct::None);
   }
 }
 

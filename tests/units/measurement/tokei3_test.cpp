@@ -94,15 +94,15 @@ TEST_F(Tokei3Test, APupilWhoIsAlwaysOffFailsEveryCaption) {
   for (int caption = 1; caption <= 8; ++caption) {
     SCOPED_TRACE("caption " + std::to_string(caption));
     seed(caption + 80);
-    seen.clear();
+    forgetRowZero();
     readingPupil(caption, 1);
     const int buzzers = soundsOf(kBuzzerMs);
-    runExercise(exerciseNumber(caption, 4 - caption % 4));
+    runExercise(exerciseOf(caption, 4 - caption % 4));
     EXPECT_EQ(v.RESULT, "不");
     EXPECT_EQ(v.NEXT_ACTION, "");
     EXPECT_EQ(soundsOf(kBuzzerMs), buzzers + 3);
     EXPECT_TRUE(sawInRowZero("答は"));
-    expectFailedRunBooked("TOKEI3");
+    expectFailBooked("TOKEI3");
   }
 }
 
@@ -123,11 +123,11 @@ TEST_F(Tokei3Test, EscInAFieldAndWhileSettingBreakTheRunOff) {
   for (int exercise : {5, 25}) {
     seed(4);
     typed = [](Field) -> std::optional<std::string> { return kEscKey; };
-    setting = [] { return kDownKey + kEscKey; };
+    setting = [] { return kDown + kEscKey; };
     runExercise(exercise);
     EXPECT_EQ(v.NEXT_ACTION, kEscKey) << exercise;
     EXPECT_EQ(v.RESULT, "合") << exercise;
-    expectFailedRunBooked("TOKEI3");
+    expectFailBooked("TOKEI3");
   }
 }
 
@@ -138,7 +138,7 @@ TEST_F(Tokei3Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(text(30, 0, 8), "時間です");
-  expectFailedRunBooked("TOKEI3");
+  expectFailBooked("TOKEI3");
 }
 
 // Three misses over the minutes and the seconds of one question end the run; a whole number of
@@ -257,12 +257,12 @@ TEST(Tokei3Questions, TheHandsAreSetWithinTheDay) {
   using units::clock::handKey;
   using units::kit::KeyAct;
   using units::tokei3::kHandSteps;
-  EXPECT_EQ(handKey(1440, kRightKey, kHandSteps).act, KeyAct::None);
-  EXPECT_EQ(handKey(1440, kDownKey, kHandSteps).act, KeyAct::None);
-  EXPECT_EQ(handKey(1425, kDownKey, kHandSteps).state, 1440);
-  EXPECT_EQ(handKey(0, kLeftKey, kHandSteps).act, KeyAct::None);
-  EXPECT_EQ(handKey(14, kUpKey, kHandSteps).act, KeyAct::None);
-  EXPECT_EQ(handKey(15, kUpKey, kHandSteps).state, 0);
+  EXPECT_EQ(handKey(1440, kRight, kHandSteps).act, KeyAct::None);
+  EXPECT_EQ(handKey(1440, kDown, kHandSteps).act, KeyAct::None);
+  EXPECT_EQ(handKey(1425, kDown, kHandSteps).state, 1440);
+  EXPECT_EQ(handKey(0, kLeft, kHandSteps).act, KeyAct::None);
+  EXPECT_EQ(handKey(14, kUp, kHandSteps).act, KeyAct::None);
+  EXPECT_EQ(handKey(15, kUp, kHandSteps).state, 0);
 }
 
 TEST(Tokei3Questions, QuestionAndStepCounts) {

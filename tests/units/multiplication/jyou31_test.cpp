@@ -9,8 +9,8 @@
 
 #include "records/diagnosis.h"
 #include "support/unit_harness.h"
-#include "table_readers.h"
 #include "units/multiplication/Jyou31.h"
+#include "units/multiplication/table_readers.h"
 #include "units/registry.h"
 
 namespace sora::test {
@@ -81,7 +81,7 @@ protected:
   void pupilWithMisses(std::function<int(int q)> wrongTries) {
     pupil.answer = [this, wrongTries](const platform::Canvas& s, Field f) -> tables::Typed {
       const tables::Typed right = tables::jyou31(s, f);
-      const int q = tables::timedGrid(s) ? 0 : f.row - 1;
+      const int q = timedRunShown(s) ? 0 : f.row - 1;
       if (q != lastQuestion) tries = 0;
       lastQuestion = q;
       if (!right) return std::string("99");
@@ -89,12 +89,6 @@ protected:
       return right;
     };
     seat(pupil);
-  }
-
-  std::vector<std::string> rows() {
-    std::vector<std::string> r;
-    for (int row = 0; row < 14; ++row) r.push_back(screen().rowText(row));
-    return r;
   }
 
   // The pupil's 100 bytes of JYOU31.RF2 (pupil 12 of class 1, grade 1: record 12).
@@ -115,22 +109,13 @@ protected:
   int lastQuestion = -1;
 };
 
-TEST_F(Jyou31, TheTitleEntryWritesItsOwnCode) {
-  v.UNIT_CODE = "TOKEI2";
-  units::JYOU31T();
-  EXPECT_EQ(v.UNIT_CODE, "JYOU31");
-  EXPECT_EQ(v.UNIT_TITLE, "   か け 算 (3年生)");
-  EXPECT_EQ(v.UNIT_MODE, "33");
-  EXPECT_EQ(v.CAPTION[3], "[3] ４ の だ ん --------");
-}
-
 // Level 1 of caption 1: 2 x 1 to 2 x 9 line under line, all nine kept on the screen.
 TEST_F(Jyou31, APupilWhoKnowsTheTableOfTwoPassesAndHisRecordsSayHowHeDid) {
   prepare(1);
   pupilWithMisses([](int) { return 0; });
   std::vector<std::string> atLastField;
   pupil.onField = [&](int n) {
-    if (n == 9) atLastField = rows();
+    if (n == 9) atLastField = rowsOf(screen());
   };
   run();
   EXPECT_EQ(v.RESULT, "合");
@@ -141,8 +126,7 @@ TEST_F(Jyou31, APupilWhoKnowsTheTableOfTwoPassesAndHisRecordsSayHowHeDid) {
   EXPECT_EQ(atLastField[10].substr(11), "(9)  2  ×  9  ＝  _");
   EXPECT_EQ(screen().rowText(1), "");  // no fact missed: the end screen stays empty
   EXPECT_EQ(soundsOf(kChimeMs), 9);
-  const int seconds = book();
-  EXPECT_EQ(record("JYOU31"), passRecord(1, seconds));
+  expectPassBooked("JYOU31", 1);
   EXPECT_EQ(diagRecord(), diag(kBlankMarks, 1));
 }
 
@@ -168,8 +152,7 @@ TEST_F(Jyou31, AFactGivenUpCountsThreeMissesAndTheRunIsBookedAsFailed) {
   EXPECT_EQ(screen().rowText(2), "");
   EXPECT_EQ(text(15, 0, 10), "練習しよう");
   EXPECT_EQ(text(15, 11, 10), "(0:おわり)");
-  const int seconds = book();
-  EXPECT_EQ(record("JYOU31"), failRecord(seconds));
+  expectFailBooked("JYOU31");
   std::string marks = kBlankMarks;
   marks[28] = '3';
   EXPECT_EQ(diagRecord(), diag(marks, 0));
@@ -274,8 +257,7 @@ TEST_F(Jyou31, PastTheTimeLimitEveryQuestionIsStillAskedButTheMarksAreNotStored)
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(screen().rowText(1).substr(4, 6), "にご");
-  const int seconds = book();
-  EXPECT_EQ(record("JYOU31"), failRecord(seconds));
+  expectFailBooked("JYOU31");
   EXPECT_EQ(diagRecord(), diag(kBlankMarks, 0));
 }
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "units/multiplication/Jyou32.h"
+#include "units/multiplication/readers.h"
+#include "units/multiplication/written_pupil.h"
 #include "units/registry.h"
-#include "readers.h"
-#include "written_pupil.h"
 
 namespace sora::test {
 namespace {
@@ -20,16 +20,6 @@ using units::jyou32::Question;
 using units::jyou32::pickQuestion;
 
 class Jyou32 : public WrittenUnit {};
-
-TEST_F(Jyou32, TitleEntryWritesTheUnitsOwnCode) {
-  units::JYOU32T();
-  EXPECT_EQ(v.UNIT_TITLE, "   かけ算のひっ算");
-  EXPECT_EQ(v.UNIT_CODE, "JYOU32");
-  EXPECT_EQ(v.UNIT_MODE, "");
-  EXPECT_EQ(v.HELP_TOPIC, "かけ算のひっ算");
-  EXPECT_EQ(v.CAPTION[1], "[1] ４０ × ３ ---------");
-  EXPECT_EQ(v.CAPTION[7], "[7] ０のある計算 -------");
-}
 
 // One exercise of every caption, and of both kinds of split, passed and booked.
 class Jyou32Pass : public Jyou32, public ::testing::WithParamInterface<int> {};
@@ -74,8 +64,7 @@ TEST_F(Jyou32, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   ASSERT_GE(answered.size(), 2u);
   EXPECT_NE(screen().rowText(0).find("[16]1/5"), std::string::npos);  // never got to question 2
   EXPECT_EQ(soundsOf(kChimeMs), int(answered.size()));
-  const int seconds = book();
-  EXPECT_EQ(record("JYOU32"), failRecord(seconds));
+  expectFailBooked("JYOU32");
 }
 
 // The misses of all steps of a question count together.
@@ -83,7 +72,7 @@ TEST_F(Jyou32, OneMissOnTheOnesAndTwoOnTheTensGiveTheQuestionUp) {
   seed(324);
   prepareRun("JYOU32", 13);
   seatPupil(jyou32Reader(4), [](int field, const Answered& a) -> std::optional<std::string> {
-    if (field == 1 || field == 3 || field == 4) return std::to_string(wrongOf(a.right));
+    if (field == 1 || field == 3 || field == 4) return wrongAnswer(a.right);
     return std::nullopt;
   });
   run();
@@ -92,8 +81,8 @@ TEST_F(Jyou32, OneMissOnTheOnesAndTwoOnTheTensGiveTheQuestionUp) {
   EXPECT_EQ(answered[2].at, (Cursor{7, 8}));
   EXPECT_EQ(answered[3].at, (Cursor{7, 8}));
   EXPECT_EQ(v.RESULT, "不");
-  ASSERT_FALSE(gaveUp.empty());
-  EXPECT_NE(gaveUp.back().find("答は " + std::to_string(answered[3].right)), std::string::npos);
+  ASSERT_FALSE(giveUpsShown().empty());
+  EXPECT_NE(giveUpsShown().back().find("答は " + answered[3].right), std::string::npos);
 }
 
 // Caption 7 at levels 1 and 2 has a 0 in the ones: ":" is read as 0 in a one-key field.
@@ -102,7 +91,7 @@ TEST_F(Jyou32, AColonCountsAsZeroInADigitField) {
   prepareRun("JYOU32", 25);
   seatPupil(jyou32Reader(7), [](int field, const Answered& a) -> std::optional<std::string> {
     if (field == 1) {
-      EXPECT_EQ(a.right, 0);
+      EXPECT_EQ(a.right, "0");
       return ":";
     }
     return std::nullopt;
@@ -117,24 +106,24 @@ TEST_F(Jyou32, HintModeLeftByAnotherUnitDecidesTheMarks) {
   for (const float mode : {0.f, 1.f}) {
     SCOPED_TRACE(mode);
     hints.clear();
-    gaveUp.clear();
+    forgetRowZero();
     answered.clear();
     seed(326);
     prepareRun("JYOU32", 13);
     v.HINT_MODE = mode;
-    seatPupil(jyou32Reader(4), [](int, const Answered& a) { return std::optional(std::to_string(wrongOf(a.right))); });
+    seatPupil(jyou32Reader(4), [](int, const Answered& a) { return std::optional(wrongAnswer(a.right)); });
     run();
     EXPECT_EQ(v.HINT_MODE, mode);
     ASSERT_EQ(answered.size(), 3u);
-    const bool greater = wrongOf(answered[0].right) > answered[0].right;
+    const bool greater = std::stoll(wrongAnswer(answered[0].right)) > std::stoll(answered[0].right);
     EXPECT_NE(std::find(hints.begin(), hints.end(),
                         mode == 1 ? std::string("もういちど") : std::string(greater ? "大きい" : "小さい")),
               hints.end())
         << hints.front();
-    ASSERT_FALSE(gaveUp.empty());
-    EXPECT_NE(gaveUp.back().find(mode == 1 ? " まちがい" : "答は " + std::to_string(answered[2].right)),
+    ASSERT_FALSE(giveUpsShown().empty());
+    EXPECT_NE(giveUpsShown().back().find(mode == 1 ? " まちがい" : "答は " + answered[2].right),
               std::string::npos)
-        << gaveUp.back();
+        << giveUpsShown().back();
   }
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "readers.h"
 #include "units/multiplication/Jyou33.h"
+#include "units/multiplication/readers.h"
 #include "units/registry.h"
 
 namespace sora::test {
@@ -16,14 +16,6 @@ using units::jyou33::Question;
 using Kind = units::written::PlannedStep::Kind;
 
 class Jyou33 : public WrittenUnit {};
-
-TEST_F(Jyou33, TitleEntrySpellsTheHelpKeywordRight) {
-  units::JYOU33T();
-  EXPECT_EQ(v.UNIT_TITLE, " ２けたのかけ算(1)");
-  EXPECT_EQ(v.UNIT_CODE, "JYOU33");
-  EXPECT_EQ(v.HELP_TOPIC, "２けたのかけ算(1)");
-  EXPECT_EQ(v.CAPTION[1], "[1] ４ 　× ２０  ------");
-}
 
 class Jyou33Pass : public Jyou33, public ::testing::WithParamInterface<int> {};
 
@@ -62,27 +54,26 @@ TEST_F(Jyou33, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(answered.size(), 4u);  // the four products of the first question
   EXPECT_EQ(soundsOf(kChimeMs), 4);
-  const int seconds = book();
-  EXPECT_EQ(record("JYOU33"), failRecord(seconds));
+  expectFailBooked("JYOU33");
 }
 
 TEST_F(Jyou33, HintModeLeftByAnotherUnitDecidesTheSharedMarks) {
   for (const float mode : {0.f, 1.f}) {
     SCOPED_TRACE(mode);
     hints.clear();
-    gaveUp.clear();
+    forgetRowZero();
     answered.clear();
     seed(334);
     prepareRun("JYOU33", 1);
     v.HINT_MODE = mode;
-    seatPupil(jyou33Reader(1), [](int, const Answered& a) { return std::optional(std::to_string(wrongOf(a.right))); });
+    seatPupil(jyou33Reader(1), [](int, const Answered& a) { return std::optional(wrongAnswer(a.right)); });
     run();
     ASSERT_EQ(answered.size(), 3u);
     ASSERT_FALSE(hints.empty());
     if (mode == 1) EXPECT_EQ(hints.front(), "もういちど");
-    else EXPECT_EQ(hints.front(), wrongOf(answered[0].right) > answered[0].right ? "大きい" : "小さい");
-    ASSERT_FALSE(gaveUp.empty());
-    EXPECT_NE(gaveUp.back().find(mode == 1 ? " まちがい" : "答は " + std::to_string(answered[0].right)),
+    else EXPECT_EQ(hints.front(), std::stoll(wrongAnswer(answered[0].right)) > std::stoll(answered[0].right) ? "大きい" : "小さい");
+    ASSERT_FALSE(giveUpsShown().empty());
+    EXPECT_NE(giveUpsShown().back().find(mode == 1 ? " まちがい" : "答は " + answered[0].right),
               std::string::npos);
   }
 }

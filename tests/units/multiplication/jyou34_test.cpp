@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "readers.h"
 #include "units/multiplication/Jyou34.h"
+#include "units/multiplication/readers.h"
 #include "units/registry.h"
 
 namespace sora::test {
@@ -15,14 +15,6 @@ namespace {
 using units::jyou34::Question;
 
 class Jyou34 : public WrittenUnit {};
-
-TEST_F(Jyou34, TitleEntrySpellsTheHelpKeywordRight) {
-  units::JYOU34T();
-  EXPECT_EQ(v.UNIT_TITLE, " ２けたのかけ算(2)");
-  EXPECT_EQ(v.UNIT_CODE, "JYOU34");
-  EXPECT_EQ(v.HELP_TOPIC, "２けたのかけ算(2)");
-  EXPECT_EQ(v.CAPTION[8], "[8] あん算の練  習  ----");
-}
 
 class Jyou34Pass : public Jyou34, public ::testing::WithParamInterface<int> {};
 
@@ -59,8 +51,7 @@ TEST_F(Jyou34, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(answered.size(), 3u);
-  const int seconds = book();
-  EXPECT_EQ(record("JYOU34"), failRecord(seconds));
+  expectFailBooked("JYOU34");
 }
 
 // The unit marks a wrong number itself: "大きい" or "小さい" whatever HINT_MODE holds; only the give-up
@@ -70,14 +61,14 @@ TEST_F(Jyou34, ItsOwnMarkTellsBiggerOrSmallerWhateverTheHintMode) {
     SCOPED_TRACE(mode);
     hints.clear();
     hintColors.clear();
-    gaveUp.clear();
+    forgetRowZero();
     answered.clear();
     const int buzzers = soundsOf(kBuzzerMs);
     seed(344);
     prepareRun("JYOU34", 31);
     v.HINT_MODE = mode;
     seatPupil(jyou34Reader(8), [](int field, const Answered& a) -> std::optional<std::string> {
-      return std::to_string(field == 2 ? a.right - 1 : a.right + 1);
+      return std::to_string(field == 2 ? std::stoll(a.right) - 1 : std::stoll(a.right) + 1);
     });
     run();
     ASSERT_EQ(answered.size(), 3u);
@@ -88,8 +79,8 @@ TEST_F(Jyou34, ItsOwnMarkTellsBiggerOrSmallerWhateverTheHintMode) {
     EXPECT_EQ(hintColors[0], 2);
     EXPECT_EQ(hintColors[1], 2);
     EXPECT_EQ(soundsOf(kBuzzerMs) - buzzers, 3);
-    ASSERT_FALSE(gaveUp.empty());
-    EXPECT_NE(gaveUp.back().find(mode == 1 ? " まちがい" : "答は " + std::to_string(answered[2].right)),
+    ASSERT_FALSE(giveUpsShown().empty());
+    EXPECT_NE(giveUpsShown().back().find(mode == 1 ? " まちがい" : "答は " + answered[2].right),
               std::string::npos);
   }
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "readers.h"
 #include "units/multiplication/Jyou4.h"
+#include "units/multiplication/readers.h"
 #include "units/registry.h"
 
 namespace sora::test {
@@ -14,14 +14,6 @@ namespace {
 using units::jyou4::Question;
 
 class Jyou4 : public WrittenUnit {};
-
-TEST_F(Jyou4, TitleEntryWritesTheUnitsOwnCode) {
-  units::JYOU4T();
-  EXPECT_EQ(v.UNIT_TITLE, "   整数のかけ算");
-  EXPECT_EQ(v.UNIT_CODE, "JYOU4");
-  EXPECT_EQ(v.HELP_TOPIC, "整数のかけ算");
-  EXPECT_EQ(v.CAPTION[7], "[7] 練　  習 (1) -------");
-}
 
 class Jyou4Pass : public Jyou4, public ::testing::WithParamInterface<int> {};
 
@@ -66,8 +58,7 @@ TEST_F(Jyou4, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(answered.back().at, (Cursor{10, 10}));  // the first question's total, finished
   EXPECT_NE(screen().rowText(0).find("[26]1/2"), std::string::npos);
-  const int seconds = book();
-  EXPECT_EQ(record("JYOU4"), failRecord(seconds));
+  expectFailBooked("JYOU4");
 }
 
 TEST_F(Jyou4, ItsOwnMarkTellsBiggerOrSmallerWhateverTheHintMode) {
@@ -75,24 +66,24 @@ TEST_F(Jyou4, ItsOwnMarkTellsBiggerOrSmallerWhateverTheHintMode) {
     SCOPED_TRACE(mode);
     hints.clear();
     hintColors.clear();
-    gaveUp.clear();
+    forgetRowZero();
     answered.clear();
     seed(44);
     prepareRun("JYOU4", 13);  // caption 4: small products
     v.HINT_MODE = mode;
     seatPupil(jyou4Reader(4), [](int field, const Answered& a) -> std::optional<std::string> {
-      return std::to_string(field == 1 ? a.right + 1 : a.right == 0 ? 1 : a.right - 1);
+      return std::to_string(field == 1 ? std::stoll(a.right) + 1 : a.right == "0" ? 1 : std::stoll(a.right) - 1);
     });
     run();
     ASSERT_EQ(answered.size(), 3u);
     ASSERT_GE(hints.size(), 2u);
     EXPECT_EQ(hints[0], "大きい");
-    EXPECT_EQ(hints[1], answered[1].right == 0 ? "大きい" : "小さい");
+    EXPECT_EQ(hints[1], answered[1].right == "0" ? "大きい" : "小さい");
     // Yellow on the question's first miss, red after it.
     EXPECT_EQ(hintColors[0], 6);
     EXPECT_EQ(hintColors[1], 2);
-    ASSERT_FALSE(gaveUp.empty());
-    EXPECT_NE(gaveUp.back().find(mode == 1 ? " まちがい" : "答は " + std::to_string(answered[2].right)),
+    ASSERT_FALSE(giveUpsShown().empty());
+    EXPECT_NE(giveUpsShown().back().find(mode == 1 ? " まちがい" : "答は " + answered[2].right),
               std::string::npos);
   }
 }

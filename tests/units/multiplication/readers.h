@@ -7,13 +7,13 @@
 #include "units/multiplication/Jyou33.h"
 #include "units/multiplication/Jyou34.h"
 #include "units/multiplication/Jyou4.h"
-#include "written_pupil.h"
+#include "units/multiplication/written_pupil.h"
 
 namespace sora::test {
 
 // The field's question as the pupil reads it: the multiplication at the top of the screen, the line
 // beside a part, the part shown beside a hidden one.
-inline Reader jyou32Reader(int caption) {
+inline WrittenReader jyou32Reader(int caption) {
   return [caption](const platform::Canvas& s, Cursor c) -> std::optional<Asked> {
     const std::vector<int> top = numbersIn(s.textAt(0, 2, 20));
     if (top.size() < 2) return std::nullopt;
@@ -70,7 +70,7 @@ inline std::optional<Asked> twoDigitColumnForm(int64_t a, int64_t b, Cursor c) {
 
 // JYOU33: the question across (captions 1 to 5) or in column form (6 to 8); the working line
 // beside a product; the rows' sums and the total from the operands.
-inline Reader jyou33Reader(int caption) {
+inline WrittenReader jyou33Reader(int caption) {
   return [caption](const platform::Canvas& s, Cursor c) -> std::optional<Asked> {
     if (caption <= 2) {
       const auto q = operandsAt(s, 0, 2, 10);
@@ -101,7 +101,7 @@ inline Reader jyou33Reader(int caption) {
 
 // JYOU34: like JYOU33 with a three-digit multiplicand; the mental questions from the lines beside
 // their fields.
-inline Reader jyou34Reader(int caption) {
+inline WrittenReader jyou34Reader(int caption) {
   return [caption](const platform::Canvas& s, Cursor c) -> std::optional<Asked> {
     if (caption <= 3) {
       const auto q = operandsAt(s, 0, 2, 11);
@@ -133,7 +133,7 @@ inline Reader jyou34Reader(int caption) {
 
 // JYOU4: the panel's lines split by the places of M, the rows' sums and the total from M and N; the
 // column form's digits from the operands written at its top.
-inline Reader jyou4Reader(int caption) {
+inline WrittenReader jyou4Reader(int caption) {
   return [caption](const platform::Canvas& s, Cursor c) -> std::optional<Asked> {
     const int p = units::jyou4::panelOffset(caption);
     std::optional<std::pair<int64_t, int64_t>> q;
@@ -163,7 +163,7 @@ inline Reader jyou4Reader(int caption) {
   };
 }
 
-inline Reader readerOf(const std::string& code, int caption) {
+inline WrittenReader readerOf(const std::string& code, int caption) {
   if (code == "JYOU32") return jyou32Reader(caption);
   if (code == "JYOU33") return jyou33Reader(caption);
   if (code == "JYOU34") return jyou34Reader(caption);

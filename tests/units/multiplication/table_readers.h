@@ -17,8 +17,6 @@ using Typed = std::optional<std::string>;
 
 inline Typed number(std::optional<int> n) { return n ? std::optional(std::to_string(*n)) : std::nullopt; }
 
-inline bool timedGrid(const platform::Canvas& s) { return s.textAt(1, 0, 4) == "[33]"; }
-
 // A timed question of its block: "3x4=" and "3x4 =" ask the product, "3x   = 12" and "3x  = 12" the
 // factor missing.
 inline std::optional<int> timedAnswer(const platform::Canvas& s, Field f) {
@@ -32,7 +30,7 @@ inline std::optional<int> timedAnswer(const platform::Canvas& s, Field f) {
 
 // --- JYOU31: "(q)  t  ×  m  ＝" in row q + 1, or at level 4 "(q)  t  ×     ＝  product".
 inline Typed jyou31(const platform::Canvas& s, Field f) {
-  if (timedGrid(s)) return number(timedAnswer(s, f));
+  if (timedRunShown(s)) return number(timedAnswer(s, f));
   const std::vector<int> n = numbersIn(s.textAt(11, f.row, 18));
   if (f.col == 30 && n.size() == 3) return number(n[1] * n[2]);
   const std::vector<int> product = numbersIn(s.textAt(28, f.row, 4));
@@ -97,19 +95,13 @@ inline Groups gatheredGroups(const platform::Canvas& s) {
 
 // --- The table picture of the times-table units: icons (or circles) in rows from the bottom,
 // groups parted by dotted lines.
-inline bool objectAt(const platform::Canvas& s, int x, int y) {
-  int lit = 0;
-  for (int dy = 4; dy < 30; dy += 2)
-    for (int dx = 4; dx < 30; dx += 2) lit += s.point(x + dx, y + dy) != 0 ? 1 : 0;
-  return lit > 20;
-}
 struct Picture {
   int d = 0, m = 0;  // m groups of d
 };
 inline Picture tablePicture(const platform::Canvas& s) {
   int columns = 0, rows = 0;
-  while (columns < 10 && objectAt(s, 84 + 48 * columns, 382)) ++columns;
-  while (rows < 10 && objectAt(s, 84, 420 - 38 * (rows + 1))) ++rows;
+  while (columns < 10 && anyIconAt(s, 84 + 48 * columns, 382)) ++columns;
+  while (rows < 10 && anyIconAt(s, 84, 420 - 38 * (rows + 1))) ++rows;
   int upright = 0, across = 0;
   for (int y = 417 - 38 * rows + 2; y < 419; ++y) upright += s.point(126, y) == 14 ? 1 : 0;
   for (int x = 83; x < 77 + 48 * columns; ++x) across += s.point(x, 380) == 14 ? 1 : 0;
@@ -126,7 +118,7 @@ inline std::string repeatedSum(int d, int m) {
 
 // --- QQ21, QQ22, QQ23 by the field and the words around it.
 inline Typed timesTable(const platform::Canvas& s, Field f) {
-  if (timedGrid(s)) return number(timedAnswer(s, f));
+  if (timedRunShown(s)) return number(timedAnswer(s, f));
   const std::string row1 = s.rowText(1);
   // Learn, level 1: the addition, then the multiplication of the picture.
   if (s.textAt(0, 1, 12) == "たしざんでは" && f.col == 15) {

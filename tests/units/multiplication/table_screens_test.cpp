@@ -6,7 +6,7 @@
 #include <string>
 
 #include "support/unit_harness.h"
-#include "table_readers.h"
+#include "units/multiplication/table_readers.h"
 #include "units/registry.h"
 
 namespace sora::test {

@@ -2,7 +2,7 @@
 // the screen (counting the counters, the objects and their groups, looking up the product table) and
 // answers right at once: each run passes and no answer is shown.
 #include "support/unit_harness.h"
-#include "table_readers.h"
+#include "units/multiplication/table_readers.h"
 #include "units/registry.h"
 
 namespace sora::test {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/unit_harness.h"
-#include "table_readers.h"
+#include "units/multiplication/table_readers.h"
 #include "units/registry.h"
 
 namespace sora::test {
@@ -284,8 +284,7 @@ TEST_F(TimesTablesTimed, ThreeMissesEndTheTimedRunAsAFailedRun) {
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(v.NEXT_ACTION, "");
   EXPECT_EQ(v.BEST_RECORD, 7);
-  const int seconds = book();
-  EXPECT_EQ(record("QQ22"), failRecord(seconds));
+  expectFailBooked("QQ22");
 }
 
 TEST_F(TimesTablesTimed, Qq23AsksProductsAndMissingFactorsInTurn) {

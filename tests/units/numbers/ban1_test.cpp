@@ -5,7 +5,7 @@
 
 #include "runtime/number.h"
 #include "units/numbers/Ban1.h"
-#include "units/numbers/counting_pupil.h"
+#include "units/numbers/number_readers.h"
 
 namespace sora::test {
 namespace {
@@ -90,7 +90,7 @@ std::string keysFor(const platform::Canvas& s, std::optional<Field> cursor, int 
   return moves(pointerShown(s, column), target, on, back) + kEnter;
 }
 
-class Ban1Test : public CountingUnit {
+class Ban1Test : public NumbersUnit {
 protected:
   // A pupil who answers every try of exercise n `off` beside the right answer; returns his tries.
   int answerAll(int exercise, int off = 0) {
@@ -144,7 +144,7 @@ TEST_F(Ban1Test, ThreeWrongPlacesShowTheAnswerAndTheFailedRunIsBooked) {
   EXPECT_EQ(tries, 3);
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_TRUE(sawInRowZero("答は " + std::to_string(asked)));
-  EXPECT_EQ(questionShown(), 1);
+  EXPECT_EQ(headerQuestion(screen()), 1);
   const int seconds = book();
   EXPECT_EQ(record("BAN1"), failRecord(seconds));
 }
@@ -158,8 +158,7 @@ TEST_F(Ban1Test, EscAtThePointerBreaksTheRunOff) {
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   EXPECT_EQ(v.ANSWER, kEscKey);
   EXPECT_EQ(pointerShown(screen(), true), 1);
-  const int seconds = book();
-  EXPECT_EQ(record("BAN1"), failRecord(seconds));
+  expectFailBooked("BAN1");
 }
 
 TEST_F(Ban1Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
@@ -174,7 +173,7 @@ TEST_F(Ban1Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   standUp();
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(questionShown(), 1);
+  EXPECT_EQ(headerQuestion(screen()), 1);
 }
 
 // --- The tables and the rules.
@@ -289,7 +288,7 @@ TEST_F(Ban1Test, TheQuestionPictureIsFoundAtPlaceOrderBInEveryCaption) {
       keysBy([&](std::optional<Field> cursor) -> std::string {
         const std::string keys = keysFor(screen(), cursor, caption, level);
         if (keys.empty()) return keys;
-        const int q = questionShown();
+        const int q = headerQuestion(screen());
         EXPECT_EQ(placeOfQuestion(screen(), caption, level), v.ORDER_B[size_t(q)])
             << "exercise " << exercise << " question " << q;
         ++questions;
@@ -316,9 +315,9 @@ TEST_F(Ban1Test, EnterBeforeThePointerMovedHandsInThePreviousAnswer) {
         EXPECT_EQ(pointerShown(screen(), false), 0);
         return keysFor(screen(), cursor, 1, 1);
       case 3:
-        EXPECT_EQ(questionShown(), 2);
+        EXPECT_EQ(headerQuestion(screen()), 2);
         EXPECT_EQ(pointerShown(screen(), false), 0);  // afresh before the row
-        seen.clear();
+        forgetRowZero();
         return kEnter;
       default: {
         const bool bigger = v.ORDER_B[1] > v.ORDER_B[2];
@@ -370,7 +369,7 @@ TEST_F(Ban1Test, TheLiveCountShowsOnlyTheLastPlace) {
     int looks = 0;
     keysBy([&](std::optional<Field>) -> std::string {
       const std::string on = caption == 1 ? kRight : kDown, back = caption == 1 ? kLeft : kUp;
-      if (++looks == 1) return times(on, 10) + back;
+      if (++looks == 1) return repeated(on, 10) + back;
       EXPECT_EQ(caption == 1 ? text(21, 8, 2) : text(11, 7, 2), " 9");
       return kEscKey;
     });
@@ -431,7 +430,7 @@ TEST_F(Ban1Test, ATypedTwelveDrawsElevenStrokesAndIsTooBig) {
   for (int caption : {7, 8}) {
     SCOPED_TRACE("caption " + std::to_string(caption));
     seed(9);
-    seen.clear();
+    forgetRowZero();
     prepareRun("BAN1", exerciseOf(caption, 2));
     int looks = 0, p = 0;
     keysBy([&](std::optional<Field> cursor) -> std::string {
@@ -464,7 +463,7 @@ TEST_F(Ban1Test, HintsFollowTheModeAnEarlierUnitLeft) {
   for (int mode : {0, 1}) {
     SCOPED_TRACE("mode " + std::to_string(mode));
     seed(10);
-    seen.clear();
+    forgetRowZero();
     prepareRun("BAN1", 21);
     v.HINT_MODE = float(mode);
     int asked = 0;

@@ -176,7 +176,7 @@ TEST_F(Gaisu4Test, ThreeWrongTriesShowTheAnswerAndBookAFailedRun) {
   for (int exercise : {1, 10, 27}) {
     SCOPED_TRACE("exercise " + std::to_string(exercise));
     seed(3);
-    seen.clear();
+    forgetRowZero();
     v.HINT_MODE = 1;
     const int pupil = 10 + exercise;
     EXPECT_EQ(answerEvery(exercise, [](long long right) { return std::to_string(right + 1); },
@@ -186,13 +186,13 @@ TEST_F(Gaisu4Test, ThreeWrongTriesShowTheAnswerAndBookAFailedRun) {
     EXPECT_EQ(v.NEXT_ACTION, "");
     EXPECT_EQ(v.HINT_MODE, 0);
     EXPECT_TRUE(sawInRowZero("答は"));
-    expectFailedRunBooked("GAISU4", pupil);
+    expectFailBooked("GAISU4", pupil);
   }
 }
 
 TEST_F(Gaisu4Test, EscBreaksTheRunOff) {
   seed(4);
-  breakOff("GAISU4", 2);
+  breakOffRun("GAISU4", 2);
 }
 
 TEST_F(Gaisu4Test, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) {
@@ -206,8 +206,8 @@ TEST_F(Gaisu4Test, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) {
   standUp();
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(questionShown(), 1);
-  expectFailedRunBooked("GAISU4");
+  EXPECT_EQ(headerQuestion(screen()), 1);
+  expectFailBooked("GAISU4");
 }
 
 // The whole part is judged: 3500.7 is right for 3500, 3499.7 is wrong and told "小さい".
@@ -215,7 +215,7 @@ TEST_F(Gaisu4Test, AnAnswerIsRightWhenItsWholePartIs) {
   int fractions = 0;
   for (int s = 1; s <= 20 && fractions == 0; ++s) {
     seed(s);
-    seen.clear();
+    forgetRowZero();
     prepareRun("GAISU4", 13);
     bool missed = false;
     answerBy([&](Field f) {
@@ -240,7 +240,7 @@ TEST_F(Gaisu4Test, AnAnswerIsReadByTheNumberItBeginsWith) {
   int marked = 0;
   for (int s = 1; s <= 20 && marked == 0; ++s) {
     seed(s);
-    seen.clear();
+    forgetRowZero();
     prepareRun("GAISU4", 13);
     answerBy([&](Field f) {
       const long long right = rightAnswer(screen(), f, 4);

@@ -7,7 +7,7 @@
 #include "runtime/number.h"
 #include "runtime/rng.h"
 #include "units/numbers/Ikutu1.h"
-#include "units/numbers/counting_pupil.h"
+#include "units/numbers/number_readers.h"
 
 namespace sora::test {
 namespace {
@@ -28,7 +28,7 @@ std::pair<int, int> sentence(const platform::Canvas& s) {
   return {n.at(0), n.at(1)};
 }
 
-class Ikutu1Test : public CountingUnit {
+class Ikutu1Test : public NumbersUnit {
 protected:
   // A pupil who answers every try of exercise n, `off` beside the part asked, handing the divider
   // in with `handIn`; returns his tries.
@@ -108,7 +108,7 @@ TEST_F(Ikutu1Test, ThreeWrongSplitsShowTheAnswerAndTheFailedRunIsBooked) {
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_TRUE(sawInRowZero("大きい"));
   EXPECT_TRUE(sawInRowZero("答は " + std::to_string(part)));
-  EXPECT_EQ(questionShown(), 1);
+  EXPECT_EQ(headerQuestion(screen()), 1);
   // The lines of the three tries stay, one in each try's colour: 11, 13, 7.
   const int x = 48 * (part + 1) + 81;
   EXPECT_GT(uprightPixels(x, 240, 288, 7), 10);
@@ -124,8 +124,7 @@ TEST_F(Ikutu1Test, EscAtTheDividerBreaksTheRunOff) {
   standUp();
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   EXPECT_EQ(v.ANSWER, kEscKey);
-  const int seconds = book();
-  EXPECT_EQ(record("IKUTU1"), failRecord(seconds));
+  expectFailBooked("IKUTU1");
 }
 
 TEST_F(Ikutu1Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
@@ -141,7 +140,7 @@ TEST_F(Ikutu1Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   standUp();
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(questionShown(), 1);
+  EXPECT_EQ(headerQuestion(screen()), 1);
   EXPECT_EQ(text(30, 0, 8), "時間です");
 }
 
@@ -252,7 +251,7 @@ TEST_F(Ikutu1Test, TheLiveCountsFollowTheDividerAsTheLevelShowsThem) {
           w.savePng("numbers_ikutu1_level" + std::to_string(level));
           return b == 2 ? kLeft + kEnter : kEnter;
         default:
-          EXPECT_EQ(questionShown(), 1);
+          EXPECT_EQ(headerQuestion(screen()), 1);
           if (level >= 3) {
             const int k = b == 2 ? 1 : 2;
             EXPECT_EQ(numberAt(screen(), 18, 2, 3), a - k);
@@ -291,7 +290,7 @@ TEST_F(Ikutu1Test, HintsAreAlwaysBiggerOrSmallerWhateverAnEarlierUnitLeft) {
   for (int mode : {0, 1}) {
     SCOPED_TRACE("mode " + std::to_string(mode));
     seed(9);
-    seen.clear();
+    forgetRowZero();
     prepareRun("IKUTU1", 5);
     v.HINT_MODE = float(mode);
     int part = 0;

@@ -13,14 +13,6 @@
 
 namespace sora::test {
 
-// The digits written (in full or half width) in n cells from (col, row), blanks left out.
-inline std::string digitsAt(const platform::Canvas& s, int col, int row, int n) {
-  std::string digits;
-  for (char c : rt::toHalfWidth(s.textAt(col, row, n)))
-    if (c >= '0' && c <= '9') digits += c;
-  return digits;
-}
-
 // The colours other than black in n cells from (col, row): one for a text written on an erased place.
 inline std::set<int> colorsIn(const platform::Canvas& s, int col, int row, int n) {
   std::set<int> colors;
@@ -49,14 +41,6 @@ inline std::string readLargeKanji(const std::string& text) {
     rest = rest.substr(at + word.size());
   }
   return std::to_string(total + readKanji(rest));
-}
-
-// The last character of the text changed to another digit: a wrong answer of the same length.
-inline std::string offByOne(const std::string& right) {
-  std::string wrong = right;
-  char& last = wrong.back();
-  last = last == '9' ? '1' : char(last + 1);
-  return wrong;
 }
 
 // The pupil of SU3 and SU4: what is right at the field on the screen, as digit text.
@@ -204,35 +188,28 @@ protected:
     }
   }
 
-  // Three wrong tries give the question up with "答は"; the run ends there, booked as failed.
+  // The pupil of exercise n, reading the right digits.
+  Reader reader(int exercise) const {
+    const LargeReader read(d_, exercise);
+    return [read](const platform::Canvas& s, Field f) {
+      return std::optional<Typed>(read.answer(s, f));
+    };
+  }
+
+  // Three wrong tries give the first question up with "答は" and its answer; the run ends there,
+  // booked as failed.
   void failAtTheFirstQuestion(int exercise) {
     SCOPED_TRACE("exercise " + std::to_string(exercise));
     seed(3);
-    seen.clear();
-    const int pupil = 10 + exercise;
-    EXPECT_EQ(answerEvery(exercise, offByOne, pupil), 3);
-    EXPECT_EQ(v.RESULT, "不");
-    EXPECT_EQ(v.NEXT_ACTION, "");
-    EXPECT_TRUE(sawInRowZero("答は"));
-    EXPECT_EQ(questionShown(), 1);
-    expectFailedRunBooked(code_, pupil);
+    forgetRowZero();
+    answered.clear();
+    failRun(code_, exercise, reader(exercise), 10 + exercise);
   }
 
   // The pupil thinks 12 seconds over each answer of a run with 10 seconds.
   void runOutOfTime(int exercise) {
     seed(5);
-    prepareRun(code_, exercise, 12, 10);
-    const LargeReader reader(d_, exercise);
-    answerBy([&](Field f) {
-      w.host.after(12);
-      return reader.answer(screen(), f);
-    });
-    run();
-    standUp();
-    EXPECT_EQ(v.NEXT_ACTION, "END9");
-    EXPECT_EQ(v.RESULT, "不");
-    EXPECT_EQ(questionShown(), 1);
-    expectFailedRunBooked(code_);
+    UnitTest::runOutOfTime(code_, exercise, reader(exercise));
   }
 
 private:

@@ -2,22 +2,15 @@
 // How a pupil reads the numbers units to 100, 1000 and 10000 off the screen: the pictures of tens and
 // ones and the place-value pictures counted piece by piece, the zoom marker found on its line, a
 // number written in kanji read back, the member of a sequence; and a fixture in which he answers
-// every field and the shell books the run.
+// every field of every exercise.
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "units/numbers/counting_pupil.h"
+#include "units/numbers/icons.h"
 
 namespace sora::test {
-
-// Text left on the screen by the test, as if an earlier screen had left it there.
-inline void printAt(platform::Canvas& s, int col, int row, const std::string& text) {
-  s.locate(col, row);
-  s.color(7);
-  s.print(text);
-}
 
 // --- SU100: the items of the groups of the picture of tens and ones (colour 13, five to a column).
 inline int tensAndOnesCount(const platform::Canvas& s) {
@@ -135,18 +128,15 @@ inline int missingMember(const std::vector<std::optional<int>>& members) {
 // What the pupil reads as the answer of the field on the screen.
 using ReadAnswer = std::function<int(const platform::Canvas&, Field)>;
 
-class NumbersUnit : public CountingUnit {
+class NumbersUnit : public UnitTest {
 protected:
+  // A pupil who looks at the screen whenever the program waits for a key with nothing typed: `keys`
+  // gets the field's cursor "_" if one is shown and says what he presses ("" for nothing).
+  void keysBy(std::function<std::string(std::optional<Field>)> keys) { pupil(std::move(keys), "_"); }
   // A pupil at every answer field, "_" or the full-width "＿": `typed` gives his keys, Enter after
   // them unless they are Esc.
   void answerBy(std::function<std::string(Field)> typed) {
-    w.host.setResponder([this, typed](platform::fake::FakeHost& host) {
-      std::optional<Field> f = findCursor(screen(), "_");
-      if (!f) f = findCursor(screen(), "＿");
-      if (!f) return;
-      const std::string keys = typed(*f);
-      host.type(keys == kEscKey ? keys : keys + kEnter);
-    });
+    seatReadingPupil([typed](const platform::Canvas&, Field f) { return std::optional<Typed>(typed(f)); });
   }
   // Exercise n of a unit run by a pupil who types what `read` reads, `off` beside it; the fields
   // he answered.
@@ -176,38 +166,9 @@ protected:
       EXPECT_EQ(soundsOf(kBuzzerMs), buzzers);
     }
   }
-  // The pupil thinks 12 seconds over each answer of a run with 10 seconds: the time check ends it
-  // at the second question with "END9".
-  void runOutOfTime(const std::string& code, int exercise, const ReadAnswer& read) {
-    prepareRun(code, exercise, 12, 10);
-    answerBy([&](Field f) {
-      w.host.after(12);
-      return std::to_string(read(screen(), f));
-    });
-    run();
-    standUp();
-    EXPECT_EQ(v.NEXT_ACTION, "END9");
-    EXPECT_EQ(v.RESULT, "不");
-    EXPECT_EQ(questionShown(), 1);
-  }
-  // The shell books what the run left: a failed run, or the pass of the exercise.
-  void expectFailedRunBooked(const std::string& code, int pupil = 12) {
-    const int seconds = book();
-    EXPECT_EQ(record(code, pupil), failRecord(seconds));
-  }
-  void expectPassBooked(const std::string& code, int exercise) {
-    ASSERT_EQ(v.RESULT, "合");
-    const int seconds = book();
-    EXPECT_EQ(record(code), passRecord(exercise, seconds));
-  }
-  // Esc at the first field breaks the run off; it is booked as a failed run.
-  void breakOff(const std::string& code, int exercise) {
-    prepareRun(code, exercise);
-    answerBy([](Field) { return kEscKey; });
-    run();
-    standUp();
-    EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-    expectFailedRunBooked(code);
+  // The reading of a question as the support's pupil takes it: the number, as typed.
+  static Reader typedNumber(const ReadAnswer& read) {
+    return [read](const platform::Canvas& s, Field f) { return std::optional<Typed>(std::to_string(read(s, f))); };
   }
 };
 

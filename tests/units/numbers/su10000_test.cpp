@@ -8,6 +8,7 @@
 
 #include "runtime/rng.h"
 #include "runtime/text.h"
+#include "units/kit/erase.h"
 #include "units/numbers/Su10000.h"
 #include "units/numbers/number_pictures.h"
 #include "units/numbers/number_readers.h"
@@ -102,26 +103,25 @@ TEST_F(Su10000Test, ThreeWrongTriesEndTheRunAndTheFailedRunIsBooked) {
   for (int exercise : {9, 25}) {
     SCOPED_TRACE("exercise " + std::to_string(exercise));
     seed(3);
-    seen.clear();
+    forgetRowZero();
     const int pupil = exercise == 9 ? 12 : 13;
     EXPECT_EQ(answerAll(exercise, 1, pupil), 3);
     EXPECT_EQ(v.RESULT, "不");
     EXPECT_EQ(v.NEXT_ACTION, "");
     EXPECT_TRUE(sawInRowZero("答は"));
-    EXPECT_EQ(questionShown(), 1);
-    expectFailedRunBooked("SU10000", pupil);
+    EXPECT_EQ(headerQuestion(screen()), 1);
+    expectFailBooked("SU10000", pupil);
   }
 }
 
 TEST_F(Su10000Test, EscInTheFullWidthFieldBreaksTheRunOff) {
   seed(4);
-  breakOff("SU10000", 6);
+  breakOffRun("SU10000", 6);
 }
 
 TEST_F(Su10000Test, TheTimeLimitEndsTheRunWithEnd9) {
   seed(5);
-  runOutOfTime("SU10000", 29, readerFor(29));
-  expectFailedRunBooked("SU10000");
+  runOutOfTime("SU10000", 29, typedNumber(readerFor(29)));
 }
 
 // The hint of a wrong try stays in the message area when the next try is right: the last question,
@@ -133,7 +133,7 @@ TEST_F(Su10000Test, ARightAnswerLeavesTheHintOfAnEarlierTry) {
   bool missed = false;
   answerBy([&](Field f) {
     const int right = reader.answer(screen(), f);
-    if (questionShown() < su::questionCount(1) || missed) return std::to_string(right);
+    if (headerQuestion(screen()) < su::questionCount(1) || missed) return std::to_string(right);
     missed = true;
     return std::to_string(right - 1);
   });
@@ -155,8 +155,8 @@ TEST_F(Su10000Test, WhatTheUnitErasesIsErasedWithBoxes) {
     int fields = 0;
     answerBy([&](Field f) {
       if (++fields == 1) {
-        printAt(screen(), 21, 0, "left over");
-        printAt(screen(), exercise == 1 ? 24 : 7, 2, "left over");
+        units::kit::printAt(21, 0, 7, "left over");
+        units::kit::printAt(exercise == 1 ? 24 : 7, 2, 7, "left over");
         return std::to_string(reader.answer(screen(), f));
       }
       EXPECT_EQ(screen().rowText(0).find("left"), std::string::npos);

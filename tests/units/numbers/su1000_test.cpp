@@ -10,6 +10,7 @@
 
 #include "runtime/rng.h"
 #include "runtime/text.h"
+#include "units/kit/erase.h"
 #include "units/numbers/Su1000.h"
 #include "units/numbers/number_pictures.h"
 #include "units/numbers/number_readers.h"
@@ -119,7 +120,7 @@ TEST_F(Su1000Test, APassIsBookedWithItsRecord) {
 // A wrong digit on each of the three steps of caption 2 gives the question up on the third.
 TEST_F(Su1000Test, MissesCountOverTheStepsOfAQuestion) {
   seed(4);
-  seen.clear();
+  forgetRowZero();
   prepareRun("SU1000", 5);
   Reader reader(2, 1);
   int fields = 0;
@@ -134,40 +135,40 @@ TEST_F(Su1000Test, MissesCountOverTheStepsOfAQuestion) {
   EXPECT_EQ(fields, 5);
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_TRUE(sawInRowZero("答は"));
-  expectFailedRunBooked("SU1000");
+  expectFailBooked("SU1000");
 }
 
 TEST_F(Su1000Test, ThreeWrongTriesEndTheRunInTheFirstCaptions) {
   seed(5);
-  seen.clear();
+  forgetRowZero();
   EXPECT_EQ(answerAll(1, 1), 3);
   EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(questionShown(), 1);
+  EXPECT_EQ(headerQuestion(screen()), 1);
   EXPECT_TRUE(sawInRowZero("答は"));
-  expectFailedRunBooked("SU1000");
+  expectFailBooked("SU1000");
 }
 
 // Caption 7: the first question given up, the others answered: the run goes to its last question
 // and a failed run is booked with the not-passed screen.
 TEST_F(Su1000Test, CaptionSevenGoesOnAfterAGiveUpAndBooksAFailedRun) {
   seed(6);
-  seen.clear();
+  forgetRowZero();
   const ReadAnswer read = readerFor(25);
   const int fields = NumbersUnit::answerAll("SU1000", 25, [&](const platform::Canvas& s, Field f) {
-    return read(s, f) + (questionShown() == 1 ? 7 : 0);
+    return read(s, f) + (headerQuestion(screen()) == 1 ? 7 : 0);
   });
   EXPECT_EQ(fields, 3 + su::questionCount(25) - 1);
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(v.NEXT_ACTION, "");
   EXPECT_TRUE(sawInRowZero("答は"));
-  EXPECT_EQ(questionShown(), su::questionCount(25));
-  expectFailedRunBooked("SU1000");
+  EXPECT_EQ(headerQuestion(screen()), su::questionCount(25));
+  expectFailBooked("SU1000");
 }
 
 // Caption 8 after the time: the run to its end, then "END9".
 TEST_F(Su1000Test, CaptionEightGoesOnAfterTheTimeAndEndsWithEnd9) {
   seed(7);
-  seen.clear();
+  forgetRowZero();
   prepareRun("SU1000", 29, 12, 10);
   Reader reader(8, 1);
   int fields = 0;
@@ -181,18 +182,17 @@ TEST_F(Su1000Test, CaptionEightGoesOnAfterTheTimeAndEndsWithEnd9) {
   EXPECT_EQ(fields, su::questionCount(29));
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(v.NEXT_ACTION, "END9");
-  expectFailedRunBooked("SU1000");
+  expectFailBooked("SU1000");
 }
 
 TEST_F(Su1000Test, TheTimeLimitEndsTheFirstCaptionsAtTheNextQuestion) {
   seed(8);
-  runOutOfTime("SU1000", 21, readerFor(21));
-  expectFailedRunBooked("SU1000");
+  runOutOfTime("SU1000", 21, typedNumber(readerFor(21)));
 }
 
 TEST_F(Su1000Test, EscBreaksTheRunOff) {
   seed(9);
-  breakOff("SU1000", 13);
+  breakOffRun("SU1000", 13);
 }
 
 // Caption 1 erases the ten cells of its field with a box at each question: what stood beside the
@@ -207,7 +207,7 @@ TEST_F(Su1000Test, CaptionOneErasesBesideItsFieldWithABox) {
       EXPECT_EQ(text(24, 2, 10), "_         ");
       return kEscKey;
     }
-    printAt(screen(), 26, 2, "left over");
+    units::kit::printAt(26, 2, 7, "left over");
     return std::to_string(blockPicture1000(screen())) + kEnter;
   });
   run();
@@ -226,7 +226,7 @@ TEST_F(Su1000Test, CaptionTwoShowsTheCardsOfEachPlaceFromQuestionThree) {
     if (cursor->col == 29) n = blockPicture1000(screen());
     const int right = reader.answer(screen(), *cursor);
     if (cursor->col == 35) {
-      const int q = questionShown();
+      const int q = headerQuestion(screen());
       EXPECT_EQ(cardPicture1000(screen()), q >= 3 ? n / 10 * 10 : 0) << "question " << q;
       if (q == 3) w.savePng("numbers_su1000_cards_over_blocks");
       ++looked;

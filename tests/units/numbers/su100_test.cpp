@@ -121,7 +121,7 @@ TEST_F(Su100Test, WrongTriesGiveTheQuestionUpAndTheFailedRunIsBooked) {
   for (int exercise : {1, 26}) {
     SCOPED_TRACE("exercise " + std::to_string(exercise));
     seed(4);
-    seen.clear();
+    forgetRowZero();
     const int pupil = exercise == 1 ? 12 : 13;
     const int fields = answerAll(exercise, 1, pupil);
     EXPECT_EQ(fields, exercise == 26 ? 2 : 3);
@@ -129,20 +129,19 @@ TEST_F(Su100Test, WrongTriesGiveTheQuestionUpAndTheFailedRunIsBooked) {
     EXPECT_EQ(v.NEXT_ACTION, "");
     EXPECT_TRUE(sawInRowZero("答は"));
     EXPECT_TRUE(sawInRowZero("大きい"));
-    EXPECT_EQ(questionShown(), 1);
-    expectFailedRunBooked("SU100", pupil);
+    EXPECT_EQ(headerQuestion(screen()), 1);
+    expectFailBooked("SU100", pupil);
   }
 }
 
 TEST_F(Su100Test, EscBreaksTheRunOffAndIsBookedAsAFailedRun) {
   seed(5);
-  breakOff("SU100", 9);
+  breakOffRun("SU100", 9);
 }
 
 TEST_F(Su100Test, TheTimeLimitEndsTheRunWithEnd9) {
   seed(6);
-  runOutOfTime("SU100", 5, readerFor(5));
-  expectFailedRunBooked("SU100");
+  runOutOfTime("SU100", 5, typedNumber(readerFor(5)));
 }
 
 // --- The tables.
@@ -347,7 +346,7 @@ TEST_F(Su100Test, CaptionFiveGoesOnAfterTheTimeAndThenFails) {
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(rt::trim(text(1, 0, 9)), "[19]11/10");
-  expectFailedRunBooked("SU100");
+  expectFailBooked("SU100");
 }
 
 // Level 2 hides the table under a box; the numbers found show on it.

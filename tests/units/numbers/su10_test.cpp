@@ -9,8 +9,8 @@
 #include "support/unit_harness.h"
 #include "units/numbers/Su10.h"
 #include "units/numbers/grade1_common.h"
+#include "units/numbers/number_readers.h"
 #include "units/registry.h"
-#include "units/numbers/counting_pupil.h"
 
 namespace sora::test {
 namespace {
@@ -50,7 +50,7 @@ std::string keysFor(const platform::Canvas& s, const Unit& unit, int caption, in
   }
 }
 
-class Su10Test : public CountingUnit {
+class Su10Test : public NumbersUnit {
 protected:
   // A pupil who answers every try `off` beside the number asked; returns how many tries he made.
   int answerAll(const Unit& unit, int exercise, int off = 0) {
@@ -99,7 +99,7 @@ TEST_F(Su10Test, ThreeWrongTriesShowTheAnswerAndTheFailedRunIsBooked) {
   for (const Unit& unit : {kSu10, kSu7}) {
     SCOPED_TRACE(unit.code);
     seed(5);
-    seen.clear();
+    forgetRowZero();
     std::vector<int> asked;
     prepareRun(unit.code, 13);  // caption 4: how many, without the strip
     keysBy([&](std::optional<Field> cursor) -> std::string {
@@ -113,13 +113,12 @@ TEST_F(Su10Test, ThreeWrongTriesShowTheAnswerAndTheFailedRunIsBooked) {
     EXPECT_EQ(asked[0], 1);  // level 1 counts up from 1
     EXPECT_EQ(v.RESULT, "不");
     EXPECT_EQ(v.NEXT_ACTION, "");
-    EXPECT_TRUE(sawInRowZero("答は 1")) << (seen.empty() ? "" : seen.back());
+    EXPECT_TRUE(sawInRowZero("答は 1")) << (rowZeroShown().empty() ? "" : rowZeroShown().back());
     EXPECT_TRUE(sawInRowZero("大きい"));
     // The run ends before a second question; the message area is cleared after the answer was seen.
-    EXPECT_EQ(questionShown(), 1);
+    EXPECT_EQ(headerQuestion(screen()), 1);
     EXPECT_EQ(text(30, 0, 10), std::string(10, ' '));
-    const int seconds = book();
-    EXPECT_EQ(record(unit.code), failRecord(seconds));
+    expectFailBooked(unit.code);
   }
 }
 
@@ -154,9 +153,8 @@ TEST_F(Su10Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(text(30, 0, 8), "時間です");
-  EXPECT_EQ(questionShown(), 1);
-  const int seconds = book();
-  EXPECT_EQ(record("SU10"), failRecord(seconds));
+  EXPECT_EQ(headerQuestion(screen()), 1);
+  expectFailBooked("SU10");
 }
 
 // --- The tables.
@@ -276,7 +274,7 @@ TEST_F(Su10Test, TheCounterRowHoldsNoMoreThanTenPictures) {
         const int asked = askedNumber(screen(), 6, 1);
         EXPECT_NE(asked, 10) << "another seed";
         second = asked == 9 ? 8 : 9;
-        return "---" + times("+", 13) + kEnter;
+        return "---" + repeated("+", 13) + kEnter;
       }
       case 2:
         EXPECT_EQ(picturesOf(screen(), 1, 30, 150), 10);
@@ -284,7 +282,7 @@ TEST_F(Su10Test, TheCounterRowHoldsNoMoreThanTenPictures) {
         EXPECT_EQ(text(32, 8, 2), "▲");
         EXPECT_EQ(screen().cellAt(32, 8).color, 4);
         EXPECT_EQ(screen().rowText(6), "");
-        return times("-", 10 - second) + kEnter;
+        return repeated("-", 10 - second) + kEnter;
       default:
         EXPECT_EQ(picturesOf(screen(), 1, 30, 150), second);
         EXPECT_EQ(text(32, 8, 2), "▲");
@@ -334,7 +332,7 @@ TEST_F(Su10Test, PressCountOfCaptionFiveReplacesTheLastOne) {
   keysBy([&](std::optional<Field> cursor) -> std::string {
     if (!cursor) return "";
     switch (++tries) {
-      case 1: return times("+", 10) + kEnter;
+      case 1: return repeated("+", 10) + kEnter;
       case 2:
         EXPECT_EQ(text(31, 2, 6), "0 かい");
         return "-" + kEnter;
@@ -393,7 +391,7 @@ TEST_F(Su10Test, HintsFollowTheModeAnEarlierUnitLeft) {
     for (const Unit& unit : {kSu10, kSu7}) {
       SCOPED_TRACE(unit.code + " mode " + std::to_string(mode));
       seed(14);
-      seen.clear();
+      forgetRowZero();
       answerAll(unit, 1, 1);  // caption 1: always one more than asked
       EXPECT_EQ(v.RESULT, "不");
       EXPECT_EQ(v.HINT_MODE, mode);

@@ -30,7 +30,7 @@ TEST_F(Su3Test, ThreeWrongTriesShowTheAnswerAndBookAFailedRun) {
 
 TEST_F(Su3Test, EscBreaksTheRunOff) {
   seed(4);
-  breakOff("SU3", 5);
+  breakOffRun("SU3", 5);
   EXPECT_EQ(v.RESULT, "合");
 }
 
@@ -42,7 +42,7 @@ TEST_F(Su3Test, ALeadingZeroIsWrongInEveryCaption) {
   for (int exercise : {1, 5, 9, 13, 17, 21, 31}) {
     SCOPED_TRACE("exercise " + std::to_string(exercise));
     seed(6);
-    seen.clear();
+    forgetRowZero();
     EXPECT_EQ(answerEvery(exercise, [](const std::string& right) { return "0" + right; }, 30),
               3);
     EXPECT_EQ(v.RESULT, "不");
@@ -56,7 +56,7 @@ TEST_F(Su3Test, CaptionTwoWantsTheOnesGroupWithoutLeadingZeros) {
   int leadingZeros = 0;
   for (int s = 1; s <= 30 && leadingZeros == 0; ++s) {
     seed(s);
-    seen.clear();
+    forgetRowZero();
     prepareRun("SU3", 8);
     const LargeReader reader(kSu3Design, 8);
     bool typedZero = false;
@@ -80,7 +80,7 @@ TEST_F(Su3Test, CaptionTwoWantsTheOnesGroupWithoutLeadingZeros) {
 // Caption 7: a wrong sign gets "ちがいます"; the second gives the question up.
 TEST_F(Su3Test, CaptionSevenAllowsOneMissAndSaysChigaimasu) {
   seed(8);
-  seen.clear();
+  forgetRowZero();
   prepareRun("SU3", 26);
   const LargeReader reader(kSu3Design, 26);
   int tries = 0;
@@ -100,9 +100,9 @@ TEST_F(Su3Test, CaptionSevenAllowsOneMissAndSaysChigaimasu) {
 // After a unit that left HINT_MODE 1, a question given up shows " まちがい " instead of the answer.
 TEST_F(Su3Test, TheHintModeTheLastUnitLeftDecidesTheGiveUpText) {
   seed(9);
-  seen.clear();
+  forgetRowZero();
   v.HINT_MODE = 1;
-  answerEvery(13, offByOne);
+  answerEvery(13, wrongAnswer);
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_FALSE(sawInRowZero("答は"));
   EXPECT_TRUE(sawInRowZero("まちがい"));

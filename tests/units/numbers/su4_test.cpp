@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/text.h"
+#include "units/kit/erase.h"
 #include "units/numbers/large_number_readers.h"
 
 namespace sora::test {
@@ -34,7 +35,7 @@ TEST_F(Su4Test, ThreeWrongTriesShowTheAnswerAndBookAFailedRun) {
 
 TEST_F(Su4Test, EscBreaksTheRunOff) {
   seed(4);
-  breakOff("SU4", 9);
+  breakOffRun("SU4", 9);
   EXPECT_EQ(v.RESULT, "合");
 }
 
@@ -56,7 +57,7 @@ TEST_F(Su4Test, ValueCaptionsTakeALeadingZeroOrAPointTextCaptionsDoNot) {
   for (const Case& c : cases) {
     SCOPED_TRACE("exercise " + std::to_string(c.exercise));
     seed(6);
-    seen.clear();
+    forgetRowZero();
     answerEvery(c.exercise, [&](const std::string& right) { return c.prefix + right + c.suffix; },
                 20 + c.exercise);
     EXPECT_EQ(v.RESULT, c.right ? "合" : "不");
@@ -92,14 +93,14 @@ TEST_F(Su4Test, TheHintOnSixteenPlacesComparesEveryPlace) {
   int sixteen = 0;
   for (int s = 1; s <= 10 && sixteen == 0; ++s) {
     seed(s);
-    seen.clear();
+    forgetRowZero();
     prepareRun("SU4", 12);
     const LargeReader reader(kSu4Design, 12);
     answerBy([&](Field f) {
       const std::string right = reader.answer(screen(), f);
       if (right.size() < 16 || sixteen > 0) return right;
       ++sixteen;
-      return offByOne(right);
+      return wrongAnswer(right);
     });
     run();
     standUp();
@@ -115,7 +116,7 @@ TEST_F(Su4Test, TheHintOnSixteenPlacesComparesEveryPlace) {
 // second gives the question up; a 4 draws no sign.
 TEST_F(Su4Test, CaptionSevenAllowsOneMiss) {
   seed(8);
-  seen.clear();
+  forgetRowZero();
   prepareRun("SU4", 25);
   const LargeReader reader(kSu4Design, 25);
   int tries = 0;
@@ -165,7 +166,7 @@ TEST_F(Su4Test, CaptionTwoErasesTheNumberOfTheQuestionBefore) {
   const LargeReader reader(kSu4Design, 6);
   int fields = 0;
   answerBy([&](Field f) {
-    if (++fields == 1) printAt(screen(), 26, 4, "■");
+    if (++fields == 1) units::kit::printAt(26, 4, 7, "■");
     if (fields == 4) EXPECT_EQ(colorsIn(screen(), 26, 4, 2).size(), 1u);
     return reader.answer(screen(), f);
   });

@@ -264,7 +264,7 @@ TEST_F(By6, ThreeMissesInARowEndTheMultiples) {
   EXPECT_EQ(buzzers(), 5);
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(text(30, 0, 10), " まちがい ");
-  expectFailedRunBooked("BY6");
+  expectFailBooked("BY6");
 }
 
 // 6 and 4: each try is marked with a small triangle in the colour of the misses before it.
@@ -404,7 +404,7 @@ TEST_F(By6, AGivenUpQuestionEndsTheRunBeforeTheNext) {
   EXPECT_EQ(fields.size(), 3u);
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(text(1, 0, 7), "[25]1/5");
-  expectFailedRunBooked("BY6");
+  expectFailBooked("BY6");
 }
 
 TEST_F(By6, EscBreaksTheRunOff) {

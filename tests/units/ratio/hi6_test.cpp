@@ -140,16 +140,16 @@ int countGroup(const platform::Canvas& s, int k, int y0, bool rightGroup) {
   int n = 0;
   for (int i = 1; i <= 9; ++i) {
     const int x = rightGroup ? (i <= 5 ? 40 * i + 300 : 40 * i + 100) : (i <= 5 ? 40 * i + 20 : 40 * i - 180);
-    if (iconAt(s, k, x, i <= 5 ? y0 : y0 + 70)) ++n;
+    if (zuIconAt(s, k, x, i <= 5 ? y0 : y0 + 70)) ++n;
   }
   return n;
 }
 
 std::string terms(long first, long second) {
-  return kLeftKey + std::to_string(first) + kRightKey + std::to_string(second) + kEnter;
+  return kLeft + std::to_string(first) + kRight + std::to_string(second) + kEnter;
 }
 std::string fraction(long numerator, long denominator) {
-  return kDownKey + std::to_string(denominator) + kUpKey + std::to_string(numerator) + kEnter;
+  return kDown + std::to_string(denominator) + kUp + std::to_string(numerator) + kEnter;
 }
 
 class Hi6Test : public RatioUnit {
@@ -225,7 +225,7 @@ TEST_F(Hi6Test, APupilWhoReadsTheScreenPassesEveryCaption) {
     EXPECT_EQ(v.RESULT, "合");
     EXPECT_EQ(v.NEXT_ACTION, "");
     EXPECT_EQ(soundsOf(kBuzzerMs), buzzers);
-    EXPECT_EQ(questionShown(), units::kit::countField(hi6::kQuestionCounts, exercise));
+    EXPECT_EQ(headerQuestion(screen()), units::kit::countField(hi6::kQuestionCounts, exercise));
     if (caption != 3) EXPECT_EQ(answers, units::kit::countField(hi6::kQuestionCounts, exercise));
   }
 }
@@ -262,8 +262,8 @@ TEST_F(Hi6Test, ThreeMissesGiveUpAndTheNotPassedScreenShows) {
   EXPECT_TRUE(sawInRowZero("まちがい"));
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(v.NEXT_ACTION, "");
-  EXPECT_EQ(questionShown(), 1);
-  expectFailedRunBooked("HI6");
+  EXPECT_EQ(headerQuestion(screen()), 1);
+  expectFailBooked("HI6");
   EXPECT_EQ(text(10, 4, 14), "また がんばろう");
 }
 
@@ -272,15 +272,15 @@ TEST_F(Hi6Test, EscInTheRatioEntryBreaksTheRunOff) {
   runExercise(5, [](const platform::Canvas&) { return std::optional<std::string>("3" + kEscKey); });
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   EXPECT_EQ(v.RESULT, "合");
-  expectFailedRunBooked("HI6");
+  expectFailBooked("HI6");
 }
 
 TEST_F(Hi6Test, EscInTheNumberFieldBreaksTheRunOff) {
   seed(7);
   runExercise(25, [](const platform::Canvas&) { return std::optional<std::string>(kEscKey); });
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-  EXPECT_EQ(questionShown(), 1);
-  expectFailedRunBooked("HI6");
+  EXPECT_EQ(headerQuestion(screen()), 1);
+  expectFailBooked("HI6");
 }
 
 TEST_F(Hi6Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
@@ -296,7 +296,7 @@ TEST_F(Hi6Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(text(30, 0, 8), "時間です");
-  expectFailedRunBooked("HI6");
+  expectFailBooked("HI6");
 }
 
 // Caption 3: a fraction not in lowest terms sounds the chime and asks to reduce it, without a miss;
@@ -322,7 +322,7 @@ TEST_F(Hi6Test, AnUnreducedFractionIsAskedAgainAndAWholeNumberFollowsADenominato
     EXPECT_EQ(soundsOf(kBuzzerMs), buzzers);
     EXPECT_TRUE(sawInRowZero("約分を"));
     EXPECT_EQ(soundsOf(kChimeMs) - chimes, 2 * fractions + wholeNumbers);
-    EXPECT_EQ(questionShown(), 6);
+    EXPECT_EQ(headerQuestion(screen()), 6);
   }
   EXPECT_GT(wholeNumbers, 0) << "no question had a whole number as its value";
 }
@@ -345,9 +345,9 @@ TEST_F(Hi6Test, TheGivenRatioTypedBackAsksForAnother) {
 TEST_F(Hi6Test, TermsWithASignAreMissesAndNeverFailTheRun) {
   seed(10);
   runExercise(1, [&](const platform::Canvas& s) -> std::optional<std::string> {
-    if (soundsOf(kBuzzerMs) > 0 || questionShown() > 1) return rightKeys(s, 1, 1);
+    if (soundsOf(kBuzzerMs) > 0 || headerQuestion(screen()) > 1) return rightKeys(s, 1, 1);
     const auto q = Hi6Test::groupsOn(s, 1);
-    return kLeftKey + "-" + std::to_string(q.a) + kRightKey + "-" + std::to_string(q.c) + kEnter;
+    return kLeft + "-" + std::to_string(q.a) + kRight + "-" + std::to_string(q.c) + kEnter;
   });
   EXPECT_EQ(soundsOf(kBuzzerMs), 1);
   EXPECT_EQ(v.RESULT, "合");
@@ -361,8 +361,8 @@ TEST_F(Hi6Test, TermsWithASignAreMissesAndNeverFailTheRun) {
       pointerPixels = 0;
       for (int x = 0; x < 640; ++x) pointerPixels += s.point(x, 307) != 0;
     }
-    if (misses > 0 || questionShown() > 1) return rightKeys(s, 8, 1);
-    return kLeftKey + "3" + kRightKey + "-3" + kEnter;
+    if (misses > 0 || headerQuestion(screen()) > 1) return rightKeys(s, 8, 1);
+    return kLeft + "3" + kRight + "-3" + kEnter;
   });
   EXPECT_EQ(soundsOf(kBuzzerMs) - before, 1);
   EXPECT_EQ(pointerPixels, 0);

@@ -168,7 +168,7 @@ TEST_F(Hirei6Test, AWrongAreaAfterARightWidthCountsAgainstTheSameQuestion) {
   EXPECT_EQ(soundsOf(kBuzzerMs), 3);
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(v.NEXT_ACTION, "");
-  expectFailedRunBooked("HIREI6");
+  expectFailBooked("HIREI6");
   EXPECT_EQ(text(10, 4, 14), "また がんばろう");
 }
 
@@ -177,7 +177,7 @@ TEST_F(Hirei6Test, EscInATableCellBreaksTheRunOff) {
   answerFields(21, [](const platform::Canvas&, Field) { return std::optional(kEscKey); });
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   EXPECT_EQ(v.RESULT, "合");
-  expectFailedRunBooked("HIREI6");
+  expectFailBooked("HIREI6");
 }
 
 TEST_F(Hirei6Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
@@ -193,7 +193,7 @@ TEST_F(Hirei6Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(text(30, 0, 8), "時間です");
-  expectFailedRunBooked("HIREI6");
+  expectFailBooked("HIREI6");
 }
 
 // Caption 4 stops before a point would leave the graph's frame, and the run passes.

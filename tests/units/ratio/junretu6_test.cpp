@@ -298,7 +298,7 @@ TEST_F(Junretu6, ARepeatIsNoMissAndTheThirdMissOfTheRunEndsIt) {
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(v.NEXT_ACTION, "");
   EXPECT_EQ(message(), " まちがい ");
-  expectFailedRunBooked("JUNRETU6");
+  expectFailBooked("JUNRETU6");
 }
 
 // Caption 2 with 3, 7, 1: the tree grows with each entry.
@@ -463,7 +463,7 @@ TEST_F(Junretu6, EscAtEveryKindOfKeyBreaksTheRunOff) {
     EXPECT_EQ(v.NEXT_ACTION, kEscKey) << c.exercise;
     EXPECT_EQ(v.RESULT, "合") << c.exercise;
   }
-  expectFailedRunBooked("JUNRETU6");
+  expectFailBooked("JUNRETU6");
 }
 
 // The time limit is tested at the top of each entry.

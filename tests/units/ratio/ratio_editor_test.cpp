@@ -14,11 +14,6 @@ using units::ratio::Editor;
 using units::ratio::editorKey;
 using units::ratio::started;
 
-const std::string& kRight = kRightKey;
-const std::string& kLeft = kLeftKey;
-const std::string& kUp = kUpKey;
-const std::string& kDown = kDownKey;
-
 Editor twoTerms() {
   Editor e;
   e.place(units::ratio::Layout::TwoTerms, 17, 2);

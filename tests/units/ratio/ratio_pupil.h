@@ -12,28 +12,8 @@
 #include "runtime/number.h"
 #include "shared/drill.h"
 #include "support/unit_harness.h"
-#include "units/kit/zu_icons.h"
 
 namespace sora::test {
-
-inline const std::string kRightKey = "\x1c";
-inline const std::string kLeftKey = "\x1d";
-inline const std::string kUpKey = "\x1e";
-inline const std::string kEnter = "\r";
-
-// The exercise of caption c at level L.
-inline int exerciseOf(int caption, int level) { return (caption - 1) * 4 + level; }
-
-// Icon k of ZU's first row stands with its top-left corner at (x, y), pixel for pixel.
-inline bool iconAt(const platform::Canvas& s, int k, int x, int y) {
-  const QImage& zu = units::kit::zuPicture().image();
-  for (int dy = 1; dy < 33; dy += 3)
-    for (int dx = 1; dx < 33; dx += 3)
-      if ((s.image().pixel(x + dx, y + dy) | 0xff000000u) !=
-          (zu.pixel(40 * k + 2 + dx, 3 + dy) | 0xff000000u))
-        return false;
-  return true;
-}
 
 // The seed whose RND0(9) at the start of the run makes orders that `fit`. The run draws once, right
 // after it mixes in the clock, which stands still between the shell's presets and that draw; so the
@@ -61,13 +41,6 @@ inline std::function<bool(const shared::SharedVars&)> orderABegins(std::vector<i
 
 class RatioUnit : public UnitTest {
 protected:
-  RatioUnit() {
-    w.host.onPresent = [this](const platform::Canvas& s) {
-      const std::string top = s.rowText(0);
-      if (seen.empty() || seen.back() != top) seen.push_back(top);
-    };
-  }
-
   // `keys` reads the screen and says what he types (nullopt: nothing).
   void answerBy(std::function<std::optional<std::string>(const platform::Canvas&)> keys) {
     w.host.setResponder([this, keys](platform::fake::FakeHost& host) {
@@ -91,45 +64,20 @@ protected:
       host.type(*typed);
     });
   }
-  // He leaves the keyboard (before the shell's booking and its pauses).
-  void standUp() { w.host.setResponder(nullptr); }
-
-  bool sawInRowZero(const std::string& text) const {
-    for (const std::string& row : seen)
-      if (row.find(text) != std::string::npos) return true;
-    return false;
-  }
-  // The header's question number (1 in "[5]1/7").
-  int questionShown() {
-    const auto n = numbersIn(text(1, 0, 10));
-    return n.size() >= 2 ? n[1] : 0;
-  }
-  // What the shell books after the run.
-  void expectPassBooked(const std::string& code, int exercise) {
-    ASSERT_EQ(v.RESULT, "合");
-    ASSERT_EQ(v.NEXT_ACTION, "");
-    const int seconds = book();
-    EXPECT_EQ(record(code), passRecord(exercise, seconds));
-  }
-  void expectFailedRunBooked(const std::string& code) {
-    const int seconds = book();
-    EXPECT_EQ(record(code), failRecord(seconds));
-  }
   // The time limit, tested at the top of a question, ended the run.
   void expectTimeLimitEnded(const std::string& code) {
     EXPECT_EQ(v.NEXT_ACTION, "END9");
     EXPECT_EQ(v.RESULT, "不");
     EXPECT_EQ(text(30, 0, 8), "時間です");
-    expectFailedRunBooked(code);
+    expectFailBooked(code);
   }
   // Esc broke the run off: a failed run is booked, without an end screen.
   void expectBrokenOff(const std::string& code) {
     EXPECT_EQ(v.NEXT_ACTION, kEscKey);
     EXPECT_EQ(v.RESULT, "合");
-    expectFailedRunBooked(code);
+    expectFailBooked(code);
   }
 
-  std::vector<std::string> seen;  // row 0 each time it changed
   int answers = 0;                // the times he typed
 
 private:

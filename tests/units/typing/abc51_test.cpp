@@ -72,8 +72,7 @@ TEST_F(Abc51Test, APassIsBookedAndTheClickIsClosed) {
   EXPECT_EQ(w.pf().mci("close wave1"), platform::SoundSystem::kUnknownAlias);
   ASSERT_FALSE(w.host.inputMethod.empty());
   EXPECT_FALSE(w.host.inputMethod.back());
-  const int seconds = book();
-  EXPECT_EQ(record("ABC51"), passRecord(8, seconds));
+  expectPassBooked("ABC51", 8);
 }
 
 TEST_F(Abc51Test, TheHeaderCountsTheLinesOfTheLesson) {
@@ -95,7 +94,7 @@ TEST_F(Abc51Test, TheSixthNetMissOfALineGivesTheRunUp) {
   for (const Case& c : {Case{"xxxxx", true}, Case{"xxxxxx", false}, Case{"xxxxx\bx", true},
                         Case{"xx\b\b\bxxxxx", true}}) {
     SCOPED_TRACE(c.wrong);
-    seen.clear();
+    forgetRowZero();
     extraGiven.clear();
     readingPupil({{2, c.wrong}});
     play("ABC51", 1);
@@ -105,8 +104,7 @@ TEST_F(Abc51Test, TheSixthNetMissOfALineGivesTheRunUp) {
     EXPECT_EQ(sawInRowZero("[1]2/3"), c.passes);
     if (!c.passes) {
       EXPECT_EQ(keysTyped, 1);
-      const int seconds = book();
-      EXPECT_EQ(record("ABC51"), failRecord(seconds));
+      expectFailBooked("ABC51");
     }
   }
 }
@@ -117,6 +115,18 @@ TEST_F(Abc51Test, EachLineStartsWithoutMisses) {
   play("ABC51", 1);
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(soundsOf(kBuzzerMs), 15);
+}
+
+// At the first key of a lesson the guidance asks for the hands on the home position.
+TEST_F(Abc51Test, TheFirstKeyAsksForTheHandsOnTheHomePosition) {
+  v.KEYCASE = "小";
+  std::string guidance;
+  typist([&](Field) {
+    guidance = text(2, 12, 23);
+    return kEscKey;
+  });
+  play("ABC51", 1);
+  EXPECT_EQ(guidance, "「ホームポジションに!」");
 }
 
 // A wrong key is boxed on the keyboard in the colour of the misses before it: 11, 13, 7, then 5.
@@ -177,14 +187,14 @@ TEST_F(Abc51Test, TheUpArrowAsTheFirstKeySwitchesToUpperCaseWithoutAMiss) {
   std::string row1, row2, hint;
   typist([&](Field cursor) -> std::string {
     ++look;
-    if (look == 1) return kUpArrow;
+    if (look == 1) return kUp;
     if (look == 2) {
       row1 = text(4, 1, 8);
       row2 = text(4, 2, 8);
       hint = text(25, 12, 12);
       EXPECT_EQ(v.MISS_COUNT, 0);
     }
-    if (look == 3) return kUpArrow;  // the second key: a miss
+    if (look == 3) return kUp;  // the second key: a miss
     return letterAbove(screen(), cursor);
   });
   play("ABC51", 1);
@@ -271,8 +281,7 @@ TEST_F(Abc51Test, EscEndsTheRunAndIsBookedAsAFailedRun) {
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(w.pf().mci("close wave1"), platform::SoundSystem::kUnknownAlias);
-  const int seconds = book();
-  EXPECT_EQ(record("ABC51"), failRecord(seconds));
+  expectFailBooked("ABC51");
 }
 
 // The time limit is looked at between lines only: a line begun after it is over is never shown.

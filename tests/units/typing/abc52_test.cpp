@@ -54,8 +54,7 @@ TEST_F(Abc52Test, APassIsBooked) {
   seed(2);
   readingPupil();
   play("ABC52", 13);
-  const int seconds = book();
-  EXPECT_EQ(record("ABC52"), passRecord(13, seconds));
+  expectPassBooked("ABC52", 13);
 }
 
 // Exercise 1 ("GFDSA", 16 keys) asks F four times and G, D, S, A three times each, in an order
@@ -145,7 +144,7 @@ TEST_F(Abc52Test, TheThirdMissOfTheRunGivesItUp) {
   for (const Case& c : cases) {
     SCOPED_TRACE(&c - cases.data());
     seed(7);
-    seen.clear();
+    forgetRowZero();
     given.clear();
     readingPupil(c.extra);
     play("ABC52", 5);
@@ -155,8 +154,7 @@ TEST_F(Abc52Test, TheThirdMissOfTheRunGivesItUp) {
       EXPECT_LT(keysTyped, 16);
     }
     if (&c == &cases.front()) {
-      const int seconds = book();
-      EXPECT_EQ(record("ABC52"), failRecord(seconds));
+      expectFailBooked("ABC52");
     }
   }
 }
@@ -172,10 +170,10 @@ TEST_F(Abc52Test, TheUpArrowSwitchesTheCaseAndKeepsTheKeys) {
     ++look;
     if (look == 1) {
       before = text(4, 2, 32);
-      return kUpArrow;
+      return kUp;
     }
     if (look == 2) after = text(4, 2, 32);
-    if (look == 3) return kUpArrow;
+    if (look == 3) return kUp;
     return letterAbove(screen(), cursor);
   });
   play("ABC52", 25);
@@ -191,8 +189,7 @@ TEST_F(Abc52Test, EscEndsTheRun) {
   typist([&](Field cursor) { return ++look == 4 ? kEscKey : letterAbove(screen(), cursor); });
   play("ABC52", 10);
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-  const int seconds = book();
-  EXPECT_EQ(record("ABC52"), failRecord(seconds));
+  expectFailBooked("ABC52");
 }
 
 }  // namespace

@@ -64,8 +64,7 @@ TEST_F(RomajiTest, APupilWhoReadsTheKanaPassesAnExerciseOfEveryCaptionOfBothUnit
 TEST_F(RomajiTest, APassIsBooked) {
   readingPupil();
   play("ROME62", 21);
-  const int seconds = book();
-  EXPECT_EQ(record("ROME62"), passRecord(21, seconds));
+  expectPassBooked("ROME62", 21);
 }
 
 TEST_F(RomajiTest, TheLevelsOfARow) {
@@ -137,10 +136,9 @@ TEST_F(RomajiTest, TheThirdMissOfTheRunGivesItUp) {
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_TRUE(sawInRowZero(" まちがい"));
   EXPECT_EQ(lettersTyped, 9);
-  const int seconds = book();
-  EXPECT_EQ(record("ROME61"), failRecord(seconds));
+  expectFailBooked("ROME61");
 
-  seen.clear();
+  forgetRowZero();
   readingPupil({{1, "q\bq\b"}, {10, "q"}, {12, "q\b"}});
   play("ROME61", 1);
   EXPECT_EQ(v.RESULT, "合");
@@ -329,8 +327,7 @@ TEST_F(RomajiTest, EscEndsTheRun) {
   typist([&](Field cursor) { return ++look == 3 ? kEscKey : romajiLetter(screen(), cursor); });
   play("ROME62", 22);
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-  const int seconds = book();
-  EXPECT_EQ(record("ROME62"), failRecord(seconds));
+  expectFailBooked("ROME62");
 }
 
 }  // namespace

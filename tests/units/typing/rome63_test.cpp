@@ -88,8 +88,7 @@ TEST_F(Rome63Test, APassIsBooked) {
   prepareRun("ROME63", 18, 12, 60);
   run();
   standUp();
-  const int seconds = book();
-  EXPECT_EQ(record("ROME63"), passRecord(18, seconds));
+  expectPassBooked("ROME63", 18);
 }
 
 // The car starts at x 60 and, in exercise 1 (4 single kana reckoned at 2 letters), stands at

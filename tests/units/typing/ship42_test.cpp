@@ -96,8 +96,7 @@ TEST_F(Ship42Test, APassIsBooked) {
   prepareRun("SHIP42", 18, 12, 60);
   run();
   standUp();
-  const int seconds = book();
-  EXPECT_EQ(record("SHIP42"), passRecord(18, seconds));
+  expectPassBooked("SHIP42", 18);
 }
 
 // Each miss of an item shows one stage more: the hands with the one to use, the finger's name, the

@@ -1,7 +1,7 @@
 #pragma once
 // What the tests of the typing units share: the romaji a pupil types for kana, from the test's own
 // table and rules (written apart from the units' tables, which are checked against it); pupils who
-// read the key to type off the screen as a child would; and a fixture that watches row 0.
+// read the key to type off the screen as a child would, a key a look.
 #include <functional>
 #include <map>
 #include <optional>
@@ -11,10 +11,6 @@
 #include "support/unit_harness.h"
 
 namespace sora::test {
-
-inline const std::string kBackspace = "\b";
-inline const std::string kUpArrow = "\x1e";
-inline const std::string kDownArrow = "\x1f";
 
 // The romaji of one kana, as the class learns them: し SI, ち TI, つ TU, ふ HU, じ ZI, ぢ DI, づ DU,
 // を WO, ん N.
@@ -77,10 +73,7 @@ inline std::string romajiOf(const std::string& word) {
 }
 
 // Where a typing unit reads its key: the cursor "＿" (alphabet units) or "_" (romaji units).
-inline std::optional<Field> typingCursor(const platform::Canvas& s) {
-  if (auto full = findCursor(s, "＿")) return full;
-  return findCursor(s, "_");
-}
+inline std::optional<Field> typingCursor(const platform::Canvas& s) { return findCursor(s, {"＿", "_"}); }
 
 // The key an alphabet pupil reads: the letter of the lesson row above the cursor.
 inline std::string letterAbove(const platform::Canvas& s, Field cursor) {
@@ -223,13 +216,6 @@ inline std::string kanaTestKey(const platform::Canvas& s, Field cursor) {
 
 class TypingTest : public UnitTest {
 protected:
-  TypingTest() {
-    w.host.onPresent = [this](const platform::Canvas& s) {
-      const std::string top = s.rowText(0);
-      if (seen.empty() || seen.back() != top) seen.push_back(top);
-    };
-  }
-
   // A pupil who, at every look at the keyboard with a cursor shown, types what `keys` says ("" for
   // nothing); `atWait` says what he types when no cursor is shown (the home-key wait, the last
   // screen).
@@ -241,7 +227,6 @@ protected:
       if (!typed.empty()) host.type(typed);
     });
   }
-  void standUp() { w.host.setResponder(nullptr); }
 
   // Runs exercise n of a unit with the pupil seated; he stands up after the run.
   void play(const std::string& code, int exercise, int pupilNo = 12) {
@@ -249,14 +234,6 @@ protected:
     run();
     standUp();
   }
-
-  bool sawInRowZero(const std::string& text) const {
-    for (const std::string& row : seen)
-      if (row.find(text) != std::string::npos) return true;
-    return false;
-  }
-
-  std::vector<std::string> seen;  // row 0 each time it changed
 };
 
 }  // namespace sora::test

@@ -1,10 +1,9 @@
-// The screens of each unit as a pupil sees them, saved as <build>/test-shots/addsub-*.png to be
-// looked at: the first question, a wrong try and its marks, a right answer, the race and the timed
-// run on their way, and the end. The pupil misses the first try of the first question and answers
-// every other try right.
-#include "support/printing.h"
+// The screens of the first-grade addition and subtraction units as a pupil sees them: the first
+// question, a wrong try and its marks, a right answer, the race and the timed run on their way, and
+// the end. The pupil misses the first try of the first question and answers every other try right.
+#include "scenes.h"
 #include "support/unit_harness.h"
-#include "readers.h"
+#include "units/addsub/readers.h"
 #include "units/registry.h"
 
 namespace sora::test {
@@ -58,9 +57,9 @@ const Scene kScenes[] = {
     {"GEN12", units::GEN12T, units::GEN12M, readers::gen12, 33},
 };
 
-class Screens : public UnitTest, public ::testing::WithParamInterface<Scene> {};
+class AddSubScreens : public UnitTest, public ::testing::WithParamInterface<Scene> {};
 
-TEST_P(Screens, AsThePupilSeesThem) {
+TEST_P(AddSubScreens, AsThePupilSeesThem) {
   const Scene& scene = GetParam();
   const std::string name =
       std::string("addsub-") + scene.code + "-" + std::to_string(scene.exercise) + "-";
@@ -72,14 +71,14 @@ TEST_P(Screens, AsThePupilSeesThem) {
   pupil.thinking = scene.exercise == 33 ? 1.5 : 0;
   bool rightShot = false;
   pupil.onField = [&](int k) {
-    if (k == 1) w.savePng(name + "1-first");
-    if (k == 2) w.savePng(name + "2-wrong");
-    if (longRun && k == 14) w.savePng(name + "4-on-the-way");
+    if (k == 1) screens::savePicture(screen(), name + "1-first");
+    if (k == 2) screens::savePicture(screen(), name + "2-wrong");
+    if (longRun && k == 14) screens::savePicture(screen(), name + "4-on-the-way");
   };
   pupil.onWait = [&] {
     if (pupil.fieldsSeen >= 2 && !rightShot) {
       rightShot = true;
-      w.savePng(name + "3-right");
+      screens::savePicture(screen(), name + "3-right");
     }
   };
   pupil.answer = [&](const platform::Canvas& s, Field f) -> std::optional<std::string> {
@@ -88,7 +87,7 @@ TEST_P(Screens, AsThePupilSeesThem) {
   };
   seat(pupil);
   run();
-  w.savePng(name + "5-end");
+  screens::savePicture(screen(), name + "5-end");
   EXPECT_GE(pupil.fieldsSeen, 3);
   if (scene.exercise == 33)
     EXPECT_EQ(v.NEXT_ACTION, "RF0S");
@@ -96,7 +95,7 @@ TEST_P(Screens, AsThePupilSeesThem) {
     EXPECT_EQ(v.RESULT, "合");
 }
 
-INSTANTIATE_TEST_SUITE_P(Units, Screens, ::testing::ValuesIn(kScenes), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Units, AddSubScreens, ::testing::ValuesIn(kScenes), [](const auto& info) {
   return std::string(info.param.code) + "_" + std::to_string(info.param.exercise);
 });
 

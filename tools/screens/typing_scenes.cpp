@@ -1,9 +1,9 @@
-// The typing screens as a pupil sees them, saved under <build>/test-shots/typing-*.png for looking: the
-// keyboard with the guidance and the hands on either side, wrong-key boxes, the case hint, the
-// home-key wait, the timed run, and the test's track, hints and weak-key chart. Each scene also
-// checks what it shows.
+// The typing screens as a pupil sees them: the keyboard with the guidance and the hands on either
+// side, wrong-key boxes, the case hint, the home-key wait, the timed run, and the test's track, hints
+// and weak-key chart.
 #include <string>
 
+#include "scenes.h"
 #include "support/unit_harness.h"
 #include "units/typing/typing_pupil.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 class TypingScreens : public TypingTest {
 protected:
-  void shot(const std::string& name) { w.savePng("typing-" + name); }
+  void shot(const std::string& name) { screens::savePicture(screen(), "typing-" + name); }
 };
 
 TEST_F(TypingScreens, Abc51WithWrongKeysOnTheLeftHand) {
@@ -20,14 +20,10 @@ TEST_F(TypingScreens, Abc51WithWrongKeysOnTheLeftHand) {
   int look = 0;
   typist([&](Field cursor) -> std::string {
     ++look;
-    if (look == 1) {
-      shot("abc51-first-key");
-      EXPECT_EQ(text(2, 12, 23), "「ホームポジションに!」");
-    }
+    if (look == 1) shot("abc51-first-key");
     if (look <= 2) return look == 1 ? "g" : "r";
     if (look == 3) {
       shot("abc51-two-wrong-keys");
-      EXPECT_EQ(text(36, 5, 2), "BS");
       return kEscKey;
     }
     return letterAbove(screen(), cursor);

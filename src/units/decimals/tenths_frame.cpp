@@ -1,0 +1,142 @@
+#include "units/decimals/tenths_frame.h"
+
+#include <algorithm>
+
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "runtime/number.h"
+#include "runtime/text.h"
+#include "shared/drill.h"
+#include "units/kit/erase.h"
+#include "units/kit/exercise.h"
+#include "units/kit/size_hint.h"
+#include "units/kit/written_calc.h"
+
+namespace sora::units::decimals {
+
+using platform::pf;
+namespace key = platform::key;
+
+namespace {
+
+constexpr int kHintColor = 3;
+constexpr int kMostDraws = 9;
+constexpr int kGiveUpPause = 7;     // tenths of a second, a key ends it
+constexpr int kPauseAfterRight = 30;  // hundredths, a plain wait
+
+}  // namespace
+
+int tenthsQuestionCount(int exercise) { return kit::countField(kTenthsQuestionCounts, exercise); }
+
+const Slider kAlongTheLine{key::kRight, key::kLeft, 50};
+const Slider kUpTheCup{key::kUp, key::kDown, 30};
+
+kit::Keyed<int> slide(const Slider& slider, int position, const std::string& pressed) {
+  if (pressed == key::kEscStr) return {position, kit::KeyAct::BrokenOff};
+  if (pressed == key::str(slider.more)) return {std::min(position + 1, slider.most), kit::KeyAct::Changed};
+  if (pressed == key::str(slider.less)) return {std::max(position - 1, 0), kit::KeyAct::Changed};
+  return {position, kit::KeyAct::HandedIn};
+}
+
+void drawKeyPrompt(const KeyPrompt& p, int tenths) {
+  kit::symbolAt(p.arrowX, 66, 13, p.upDown ? shared::UY0 : shared::LY0);
+  kit::symbolAt(p.arrowX + 40, 66, 13, p.upDown ? shared::DY0 : shared::RY0);
+  kit::printAt(p.textColumn, 2, 7, "キーで ");
+  kit::eraseCells(p.textColumn + 7, 2, p.amountCells);
+  kit::printUsingAt(p.textColumn + 7, 2, 4, p.amountMask, {tenths / 10.0});
+  if (p.signX > 0) kit::symbolAt(p.signX, 66, 9, shared::DL0);
+  kit::printAt(p.doneColumn, p.doneRow, p.doneColor, "(きまったら    ) ");
+  kit::symbolAt(p.enterX, p.enterY, p.enterColor, shared::RK0);
+}
+
+void moveBar(int before, int after) {
+  auto& s = pf().screen();
+  if (after > before) s.boxBy(4 + 12 * after, 280, 12, 40, 3, platform::kSameAsEdge);
+  if (after < before) s.boxBy(29 + 12 * after, 280, -13, 40, 0, platform::kSameAsEdge);
+}
+
+int questionValue(const std::function<int()>& draw) {
+  int v = draw();
+  for (int n = 1; n < kMostDraws && v % 10 == 0; ++n) v = draw();
+  return v;
+}
+
+std::string givenUpText(const rt::ExactDecimal& right) {
+  if (right.whole() && right >= rt::ExactDecimal(10)) return "答は" + right.text();
+  return rt::formatUsing("答は#.#", {right.toDouble()});
+}
+
+int OutlineColors::now() const {
+  const float misses = shared::vars().MISS_COUNT;
+  return misses < 1 ? none : misses < 2 ? one : two;
+}
+
+void TenthsDrill::runEntry() {
+  run();
+  pf().screen().color(7, 0);
+}
+
+void TenthsDrill::setUp() {
+  makePictures();
+  setQuestionCount(tenthsQuestionCount(exercise().number));
+  setSteps(stepsPerQuestion());
+  shared::RND0(9);
+  kit::eraseBox(0, 0, 659, 479);
+}
+
+void TenthsDrill::questionHeader() const {
+  shared::NO0(exercise().index, level(), number(), count());
+}
+
+void TenthsDrill::clearTopRight() { kit::eraseCells(20, 0, 20); }
+
+void TenthsDrill::afterQuestion(kit::Outcome outcome) {
+  if (outcome == kit::Outcome::Right) pf().wait(kPauseAfterRight);
+}
+
+namespace {
+
+// The give-up in colour 2, as the colour of the third miss is, then a pause that a key ends.
+void showGivenUp(const std::string& shown) {
+  kit::eraseCells(30, 0, 10);
+  kit::printAt(30, 0, 2, shown);
+  shared::TIMER0(kGiveUpPause);
+}
+
+}  // namespace
+
+kit::Answer TenthsDrill::typedAnswer(int col, int row, int width, const rt::ExactDecimal& right,
+                                     std::function<void(double)> outline) {
+  kit::Answer answer = decimalAnswer(right, {kTenths, SizeBy::Tenths, kHintColor});
+  answer.read = [col, row, width, clears = clearsHintAfterTyping] {
+    pf().screen().color(6);
+    shared::IN0(col, row, width, "");
+    if (clears) kit::eraseCells(30, 0, 10);
+    return shared::vars().ANSWER != rt::kEsc;
+  };
+  answer.showTyped = std::move(outline);
+  answer.shown = givenUpText(right);
+  answer.showAnswer = showGivenUp;
+  return answer;
+}
+
+kit::Answer TenthsDrill::keyAnswer(const Slider& slider, int tenths, std::function<void(int, int)> show,
+                                   std::function<void()> beforeKeys) {
+  kit::Answer answer;
+  answer.right = tenths;
+  answer.read = [this, slider, show = std::move(show), beforeKeys = std::move(beforeKeys)] {
+    pf().screen().color(6);
+    if (beforeKeys) beforeKeys();
+    const auto press = [&slider](int k, const std::string& pressed) { return slide(slider, k, pressed); };
+    return kit::readKeys(keyPosition, press, show);
+  };
+  answer.value = [this] { return double(keyPosition); };
+  answer.markWrong = [tenths](double typed) {
+    kit::markWrongBySize(typed, tenths, kHintColor);
+  };
+  answer.shown = kMistake;
+  answer.showAnswer = showGivenUp;
+  return answer;
+}
+
+}  // namespace sora::units::decimals
