@@ -18,7 +18,7 @@
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
 #include "units/kit/pixels.h"
-#include "units/kit/signs.h"
+#include "units/kit/slider.h"
 #include "units/kit/written_calc.h"
 #include "units/registry.h"
 
@@ -98,8 +98,6 @@ const KeyEntry kFractionEntry = {
 
 namespace {
 
-using fractions::Count;
-using fractions::CounterKeys;
 using fractions::equalsRows;
 using fractions::numberAt;
 using kit::eraseBox;
@@ -129,15 +127,17 @@ void fractionToMake(const Question& x, int barX, int barY, int barLength, bool t
 
 // The keys that move the device, named with their symbols, and the Enter key that confirms.
 void keyHelp(void (*less)(), void (*more)(), int enterCol, int enterRow) {
-  kit::signAt(64, 99, 15, less);
-  kit::signAt(96, 99, 15, more);
+  kit::symbolAt(64, 99, 15, less);
+  kit::symbolAt(96, 99, 15, more);
   printAt(9, 3, 7, "キーで");
   printAt(enterCol, enterRow, 7, "( きまったら     ) ");
 }
 
-const CounterKeys kFillKeys = {key::kUp, key::kDown, true};
-const CounterKeys kTapeKeys = {key::kRight, key::kLeft, true};
-const CounterKeys kArrowKeys = {key::kRight, key::kLeft, false};
+// The devices' keys: any other key hands the cup and the tape in; the arrow is handed in by Enter,
+// up or down, and any other key clicks.
+kit::Slider fillKeys(int parts) { return {key::kUp, key::kDown, parts, true}; }
+kit::Slider tapeKeys(int parts) { return {key::kRight, key::kLeft, parts, true}; }
+const kit::Slider kArrowKeys = {key::kRight, key::kLeft, fractions::kArrowsMost, false};
 
 const fractions::CupPlace kCup = {440, 80};
 
@@ -148,7 +148,7 @@ public:
 private:
   fractions::Cups cups_;
   Question x_;
-  Count count_;
+  int count_ = 0;
   fractions::KeyEntryState entry_;
 
   int caption() const { return exercise().caption; }
@@ -162,8 +162,7 @@ private:
 
   void newScreen() const;
   kit::Answer answerOf(double right) const;
-  kit::Answer countAnswer(int most, const CounterKeys& keys,
-                          void (Run::*show)(const Count&, const Count&) const);
+  kit::Answer countAnswer(const kit::Slider& keys, void (Run::*show)(int, int) const);
 
   kit::Step partsOfADecilitre();
   kit::Step partsOfAMetre();
@@ -179,13 +178,13 @@ private:
   void sayDecilitres() const;
   void sayMetres() const;
 
-  void showFill(const Count& before, const Count& after) const {
+  void showFill(int before, int after) const {
     fractions::showFill(cups_, kCup, x_.b, before, after);
   }
-  void showTape(const Count& before, const Count& after) const {
+  void showTape(int before, int after) const {
     fractions::showTape({70, 280, x_.b, fractions::TapeLook::Inside}, before, after);
   }
-  void showArrow(const Count& before, const Count& after) const { fractions::showArrow(before, after); }
+  void showArrow(int before, int after) const { fractions::showArrow(before, after); }
 };
 
 void Run::setUp() {
@@ -239,14 +238,13 @@ kit::Answer Run::answerOf(double right) const {
 }
 
 // The count a device holds, moved by its keys; it stays as the pupil left it from try to try.
-kit::Answer Run::countAnswer(int most, const CounterKeys& keys,
-                             void (Run::*show)(const Count&, const Count&) const) {
+kit::Answer Run::countAnswer(const kit::Slider& keys, void (Run::*show)(int, int) const) {
   kit::Answer a = answerOf(rightCount(caption(), x_));
-  a.read = [this, most, keys, show] {
-    return fractions::readCount(keys, most, count_,
-                                [this, show](const Count& before, const Count& after) { (this->*show)(before, after); });
+  a.read = [this, keys, show] {
+    const auto press = [&keys](int count, const std::string& key) { return kit::slide(keys, count, key); };
+    return kit::readKeys(count_, press, [this, show](int before, int after) { (this->*show)(before, after); });
   };
-  a.value = [this] { return double(count_.value); };
+  a.value = [this] { return double(count_); };
   return a;
 }
 
@@ -257,10 +255,10 @@ kit::Step Run::partsOfADecilitre() {
   newScreen();
   shared::WAKU0(18);
   printAt(7, 2, 6, "つ分で １   ？");
-  kit::signAt(256, 66, 13, shared::DL0);
+  kit::symbolAt(256, 66, 13, shared::DL0);
   s.drawPicture(*cups_.full, kCup.x, kCup.top);
   printAt(27, 11, 6, "(１ ");
-  kit::signAt(480, 363, 13, shared::DL0);
+  kit::symbolAt(480, 363, 13, shared::DL0);
   s.print(" ます)");
   pf().wait(30);
   emptyTheCup();
@@ -278,7 +276,7 @@ void Run::emptyTheCup() const {
   auto& s = screen();
   const int parts = x_.b;
   const float h = 240.0f / float(parts);
-  kit::openClick(false);
+  const kit::ClickScope click;
   for (int i = 0; i <= parts - 2; ++i) {
     const int y = px(96 + float(i) * h);
     s.drawPicture(*cups_.empty, kCup.x, y, 0, px(16 + float(i) * h), fractions::kCupWidth, px(h));
@@ -290,7 +288,6 @@ void Run::emptyTheCup() const {
     kit::playClick(7, 8);
   }
   s.color(3);
-  kit::closeClick();
 }
 
 // The whole message area is cleared first: " まちがい " of a question given up reaches its tenth cell.
@@ -307,7 +304,7 @@ void Run::sayDecilitres() const {
   printAt(7, 9, 4, "1");
   s.line(96, 348, 96 + 46, 348, 9);
   numberAt(6, 11, x_.b);
-  kit::signAt(144, 330, 9, shared::DL0);
+  kit::symbolAt(144, 330, 9, shared::DL0);
   printAt(12, 10, 7, "と書く");
   pf().wait(70);
 }
@@ -330,7 +327,7 @@ kit::Step Run::partsOfAMetre() {
 
 void Run::cutTheTape() const {
   auto& s = screen();
-  kit::openClick(false);
+  const kit::ClickScope click;
   s.box(80, 230, 480, 270, 3, platform::kSameAsEdge);
   pf().wait(40);
   for (int i = 1; i < x_.b; ++i) {
@@ -340,7 +337,6 @@ void Run::cutTheTape() const {
     pf().wait(10);
   }
   s.color(3);
-  kit::closeClick();
 }
 
 void Run::sayMetres() const {
@@ -371,11 +367,11 @@ kit::Step Run::cupToFill() {
   s.drawPicture(*cups_.empty, kCup.x, kCup.top);
   printAt(37, 9, 7, "↑");
   keyHelp(shared::UY0, shared::DY0, 4, 7);
-  kit::signAt(272, 231, 15, shared::RK0);
+  kit::symbolAt(272, 231, 15, shared::RK0);
   fractionToMake(x_, 260, 117, 40, false);
-  count_ = {};
+  count_ = 0;
   fractions::drawLevelMarkers(kCup, x_.b);
-  kit::Answer a = countAnswer(x_.b, kFillKeys, &Run::showFill);
+  kit::Answer a = countAnswer(fillKeys(x_.b), &Run::showFill);
   a.showTyped = [this](double typed) {
     kit::typedBox(400 + 3 * misses(), 336, 20, -240 * typed / x_.b, fractions::missColor(3));
   };
@@ -389,14 +385,14 @@ kit::Step Run::tapeToShorten() {
   equalsRows(3, 20);
   keyHelp(shared::LY0, shared::RY0, 5, 11);
   fractionToMake(x_, 260, 115, 40, false);
-  kit::signAt(288, 363, 15, shared::RK0);
+  kit::symbolAt(288, 363, 15, shared::RK0);
   printAt(28, 10, 7, "←");
   printAt(4, 6, 7, "0                        1 (m)");
   fractions::drawRuler(fractions::metreRuler(70, 247));
   const fractions::Tape tape = {70, 280, x_.b, fractions::TapeLook::Inside};
   for (int i = 0; i < x_.b; ++i) fractions::drawTapePart(tape, i);
-  count_ = {x_.b, 0};
-  kit::Answer a = countAnswer(x_.b, kTapeKeys, &Run::showTape);
+  count_ = x_.b;
+  kit::Answer a = countAnswer(tapeKeys(x_.b), &Run::showTape);
   a.showTyped = [this](double typed) {
     kit::typedBox(70, 279, 400 * typed / x_.b, 42, fractions::missColor(9), LineStyle::Dotted);
   };
@@ -410,12 +406,12 @@ kit::Step Run::arrowOnTheLine() {
   equalsRows(3, 20);
   keyHelp(shared::LY0, shared::RY0, 5, 11);
   fractionToMake(x_, 252, 115, 48, true);
-  kit::signAt(288, 363, 15, shared::RK0);
+  kit::symbolAt(288, 363, 15, shared::RK0);
   printAt(4, 6, 7, "0                    1   (m)");
   fractions::drawRuler(fractions::tenthsLine());
-  count_ = {};
+  count_ = 0;
   fractions::drawArrow(0);
-  kit::Answer a = countAnswer(fractions::kArrowsMost, kArrowKeys, &Run::showArrow);
+  kit::Answer a = countAnswer(kArrowKeys, &Run::showArrow);
   a.showTyped = [](double typed) { fractions::outlineTriangle(fractions::tenthsX(typed), fractions::missColor()); };
   return kit::Step::ask(a);
 }
@@ -468,8 +464,8 @@ kit::Step Run::sumOrDifference() {
   printAt(4, 6, 7, "0                        1");
   fractions::drawRuler(fractions::metreRuler(70, 247));
   printAt(7, 11, 7, "(数→   ,   :なおし)");
-  kit::signAt(192, 363, 15, shared::RK0);
-  kit::signAt(272, 363, 15, shared::LY0);
+  kit::symbolAt(192, 363, 15, shared::RK0);
+  kit::symbolAt(272, 363, 15, shared::LY0);
   drawBars();
   pf().beep();
 

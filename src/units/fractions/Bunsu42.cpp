@@ -17,7 +17,7 @@
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
 #include "units/kit/pixels.h"
-#include "units/kit/signs.h"
+#include "units/kit/slider.h"
 #include "units/kit/size_hint.h"
 #include "units/kit/written_calc.h"
 #include "units/registry.h"
@@ -153,8 +153,6 @@ KeyEntry mixedNumberEntry(int shift, int down, bool whole) {
 
 namespace {
 
-using fractions::Count;
-using fractions::CounterKeys;
 using fractions::equalsRows;
 using fractions::numberAt;
 using kit::eraseBox;
@@ -170,9 +168,11 @@ auto& screen() { return pf().screen(); }
 
 int misses() { return int(shared::vars().MISS_COUNT); }
 
-const CounterKeys kFillKeys = {key::kUp, key::kDown, false};
-const CounterKeys kTapeKeys = {key::kRight, key::kLeft, false};
-const CounterKeys kArrowKeys = {key::kRight, key::kLeft, true};
+// The devices' keys: the cup is handed in by Enter, right or left, the tape by Enter, up or down, and
+// any other key clicks; the arrow is handed in by any other key.
+kit::Slider fillKeys(int parts) { return {key::kUp, key::kDown, parts, false}; }
+kit::Slider tapeKeys(int parts) { return {key::kRight, key::kLeft, parts, false}; }
+const kit::Slider kArrowKeys = {key::kRight, key::kLeft, fractions::kArrowsMost, true};
 
 const fractions::CupPlace kCup = {440, 140};
 
@@ -189,7 +189,7 @@ public:
 private:
   fractions::Cups cups_;
   Question x_;
-  Count count_;
+  int count_ = 0;
   KeyEntry entry_;
   fractions::KeyEntryState typed_;
 
@@ -203,8 +203,7 @@ private:
 
   void newScreen() const;
   kit::Answer answerOf(const Fraction& right) const;
-  kit::Answer countAnswer(const CounterKeys& keys, int most,
-                          void (Run::*show)(const Count&, const Count&) const);
+  kit::Answer countAnswer(const kit::Slider& keys, void (Run::*show)(int, int) const);
   kit::Answer mixedAnswer(const Fraction& right, int shift, int down);
 
   kit::Step litreCupToFill();
@@ -220,13 +219,13 @@ private:
   void drawMixedNumbers() const;
   void drawBars() const;
 
-  void showFill(const Count& before, const Count& after) const {
+  void showFill(int before, int after) const {
     fractions::showFill(cups_, kCup, x_.b, before, after);
   }
-  void showTape(const Count& before, const Count& after) const {
+  void showTape(int before, int after) const {
     fractions::showTape({16, 280, x_.b, fractions::TapeLook::Whole}, before, after);
   }
-  void showArrow(const Count& before, const Count& after) const { fractions::showArrow(before, after); }
+  void showArrow(int before, int after) const { fractions::showArrow(before, after); }
 };
 
 void Run::setUp() {
@@ -278,14 +277,13 @@ kit::Answer Run::answerOf(const Fraction& right) const {
   return a;
 }
 
-kit::Answer Run::countAnswer(const CounterKeys& keys, int most,
-                             void (Run::*show)(const Count&, const Count&) const) {
+kit::Answer Run::countAnswer(const kit::Slider& keys, void (Run::*show)(int, int) const) {
   kit::Answer a = answerOf(firstValue(caption(), x_));
-  a.read = [this, keys, most, show] {
-    return fractions::readCount(keys, most, count_,
-                                [this, show](const Count& before, const Count& after) { (this->*show)(before, after); });
+  a.read = [this, keys, show] {
+    const auto press = [&keys](int count, const std::string& key) { return kit::slide(keys, count, key); };
+    return kit::readKeys(count_, press, [this, show](int before, int after) { (this->*show)(before, after); });
   };
-  a.value = [this] { return double(count_.value); };
+  a.value = [this] { return double(count_); };
   return a;
 }
 
@@ -311,20 +309,20 @@ kit::Step Run::litreCupToFill() {
   newScreen();
   equalsRows(3, 21);
   s.drawPicture(*cups_.empty, kCup.x, kCup.top);
-  kit::signAt(64, 99, 15, shared::UY0);
-  kit::signAt(96, 99, 15, shared::DY0);
+  kit::symbolAt(64, 99, 15, shared::UY0);
+  kit::symbolAt(96, 99, 15, shared::DY0);
   printAt(9, 3, 7, "キーで");
   s.color(6);
   numberAt(16, 2, x_.a);
   numberAt(16, 4, x_.b);
-  kit::signAt(304, 99, 13, shared::LL0);
+  kit::symbolAt(304, 99, 13, shared::LL0);
   printAt(21, 3, 6, "に");
   s.line(258, 115, 298, 115, 13);
   printAt(5, 9, 7, "(きまったら    ) ");
-  kit::signAt(272, 297, 15, shared::RK0);
-  count_ = {};
+  kit::symbolAt(272, 297, 15, shared::RK0);
+  count_ = 0;
   fractions::drawLevelMarkers(kCup, x_.b);
-  kit::Answer a = countAnswer(kFillKeys, x_.b, &Run::showFill);
+  kit::Answer a = countAnswer(fillKeys(x_.b), &Run::showFill);
   a.showTyped = [this](double typed) {
     kit::typedBox(400 + 3 * misses(), 396, 20, -240 * typed / x_.b, fractions::missColor());
   };
@@ -337,8 +335,8 @@ kit::Step Run::metreTapeToShorten() {
   auto& s = screen();
   newScreen();
   equalsRows(3, 21);
-  kit::signAt(64, 99, 15, shared::LY0);
-  kit::signAt(96, 99, 15, shared::RY0);
+  kit::symbolAt(64, 99, 15, shared::LY0);
+  kit::symbolAt(96, 99, 15, shared::RY0);
   printAt(9, 3, 7, "キーで");
   s.color(6);
   numberAt(16, 2, x_.a);
@@ -346,20 +344,21 @@ kit::Step Run::metreTapeToShorten() {
   printAt(20, 3, 6, "ｍに");
   s.line(258, 115, 298, 115, 13);
   printAt(5, 11, 7, "(きまったら    ) ");
-  kit::signAt(272, 363, 15, shared::RK0);
+  kit::symbolAt(272, 363, 15, shared::RK0);
   printAt(1, 6, 7, "0                       1          (m)");
   fractions::drawRuler(fractions::sixMetreRuler(247));
   const fractions::Tape tape = {16, 280, x_.b, fractions::TapeLook::Whole};
-  kit::openClick(false);
-  for (int i = 0; i < x_.b; ++i) {
-    fractions::drawTapePart(tape, i);
-    kit::playClick(7, 8);
-    pf().wait(5);
+  {
+    const kit::ClickScope click;
+    for (int i = 0; i < x_.b; ++i) {
+      fractions::drawTapePart(tape, i);
+      kit::playClick(7, 8);
+      pf().wait(5);
+    }
   }
-  kit::closeClick();
-  count_ = {x_.b, 0};
+  count_ = x_.b;
   printAt(31, 10, 7, "( ← )");
-  kit::Answer a = countAnswer(kTapeKeys, x_.b, &Run::showTape);
+  kit::Answer a = countAnswer(tapeKeys(x_.b), &Run::showTape);
   a.showTyped = [this](double typed) {
     kit::typedBox(16, 279, 400 * typed / x_.b, 42, 0);
     kit::typedBox(16, 279, 400 * typed / x_.b, 42, fractions::missColor(), LineStyle::Dotted);
@@ -370,7 +369,7 @@ kit::Step Run::metreTapeToShorten() {
 // --- Captions 3 and 4: w wholes and a/b more, as a mixed number.
 
 kit::Step Run::cupsAndTapes() {
-  kit::openClick(false);
+  const kit::ClickScope click;
   newScreen();
   shared::WAKU0(34);
   printAt(5, 2, 6, std::string(x_.w != 0 ? "何と " : "") + "何分の 何");
@@ -388,7 +387,7 @@ void Run::fullCupsAndAPart() const {
   shared::LL0();
   s.print("？");
   s.line(456, 80, 488, 80, 14);
-  kit::signAt(512, 66, 15, shared::LL0);
+  kit::symbolAt(512, 66, 15, shared::LL0);
   for (int i = 0; i < x_.w; ++i) {
     s.drawPicture(*cups_.full, 40 + 40 * i, 170 - 8 * i);
     kit::playClick(7, 8);
@@ -402,7 +401,6 @@ void Run::fullCupsAndAPart() const {
   }
   s.color(7);
   pf().beep();
-  kit::closeClick();
 }
 
 void Run::wholeTapesAndAPart() const {
@@ -423,7 +421,6 @@ void Run::wholeTapesAndAPart() const {
     kit::playClick(7, 8);
   }
   s.color(7);
-  kit::closeClick();
 }
 
 // --- Caption 5: the kind of a fraction, then at levels 3 and 4 its conversion.
@@ -467,8 +464,8 @@ kit::Step Run::arrowOnTheLine() {
   auto& s = screen();
   newScreen();
   equalsRows(3, 20);
-  kit::signAt(64, 99, 15, shared::LY0);
-  kit::signAt(96, 99, 15, shared::RY0);
+  kit::symbolAt(64, 99, 15, shared::LY0);
+  kit::symbolAt(96, 99, 15, shared::RY0);
   printAt(9, 3, 7, "キーで");
   s.color(6);
   numberAt(16, 2, x_.a);
@@ -476,12 +473,12 @@ kit::Step Run::arrowOnTheLine() {
   printAt(20, 3, 6, "に");
   s.line(258, 115, 308, 115, 13);
   printAt(5, 11, 7, "(きまったら    ) ");
-  kit::signAt(272, 363, 15, shared::RK0);
+  kit::symbolAt(272, 363, 15, shared::RK0);
   printAt(4, 6, 7, "0                    1   (m)");
   fractions::drawRuler(fractions::tenthsLine());
-  count_ = {};
+  count_ = 0;
   fractions::drawArrow(0);
-  kit::Answer a = countAnswer(kArrowKeys, fractions::kArrowsMost, &Run::showArrow);
+  kit::Answer a = countAnswer(kArrowKeys, &Run::showArrow);
   a.showTyped = [](double typed) { fractions::outlineTriangle(fractions::tenthsX(typed), fractions::missColor()); };
   return kit::Step::ask(a);
 }

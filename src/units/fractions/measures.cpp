@@ -1,8 +1,7 @@
 #include "units/fractions/measures.h"
 
-#include <algorithm>
+#include <string>
 
-#include "platform/keys.h"
 #include "platform/platform.h"
 #include "shared/drill.h"
 #include "units/kit/erase.h"
@@ -12,11 +11,9 @@ namespace sora::units::fractions {
 
 namespace {
 
-using kit::KeyAct;
 using kit::px;
 using platform::kSameAsEdge;
 using platform::pf;
-namespace k = platform::key;
 
 auto& screen() { return pf().screen(); }
 
@@ -73,22 +70,6 @@ void drawRuler(const Ruler& r) {
 
 int tenthsX(double tenths) { return px(80 + 32 * tenths); }
 
-kit::Keyed<Count> countKey(const CounterKeys& keys, int most, const Count& count, const std::string& key) {
-  if (key == k::kEscStr) return {count, KeyAct::BrokenOff};
-  const bool arrow = key.size() == 1 && key[0] >= k::kRight && key[0] <= k::kDown;
-  if (arrow && (key[0] == keys.more || key[0] == keys.less)) {
-    const int value = std::clamp(count.value + (key[0] == keys.more ? 1 : -1), 0, most);
-    if (value == count.value) return {count, KeyAct::None};
-    return {{value, count.clicks}, KeyAct::Changed};
-  }
-  if (keys.othersHandIn || arrow || key == k::kEnterStr) return {count, KeyAct::HandedIn};
-  return {{count.value, count.clicks + 1}, KeyAct::Changed};
-}
-
-void clickOn(const Count& before, const Count& after) {
-  if (after.clicks > before.clicks) shared::PI0();
-}
-
 // --- The cup.
 
 Cups makeCups(CupLook look) {
@@ -112,16 +93,15 @@ void drawLevelMarkers(const CupPlace& cup, int parts) {
   }
 }
 
-void showFill(const Cups& cups, const CupPlace& cup, int parts, const Count& before, const Count& after) {
-  clickOn(before, after);
-  if (after.value == before.value) return;
+void showFill(const Cups& cups, const CupPlace& cup, int parts, int before, int after) {
+  if (after == before) return;
   const float h = partHeight(parts);
-  if (after.value > before.value) {
-    const float level = float(after.value) * h;
+  if (after > before) {
+    const float level = float(after) * h;
     screen().drawPicture(*cups.full, cup.x, px(float(cup.bottom()) - level), 0, px(kCupHeight - level),
                          kCupWidth, px(level - 2));
   } else {
-    const float empty = float(parts - after.value) * h;
+    const float empty = float(parts - after) * h;
     screen().drawPicture(*cups.empty, cup.x, cup.top + kCupFullRow, 0, kCupFullRow, kCupWidth, px(empty - 2));
   }
 }
@@ -145,25 +125,23 @@ void drawTapePart(const Tape& tape, int i) {
   screen().box(partX(tape, i), tape.y, partX(tape, i + 1), tape.y + 40, 15, kLiquid);
 }
 
-void showTape(const Tape& tape, const Count& before, const Count& after) {
-  clickOn(before, after);
-  if (after.value == before.value) return;
+void showTape(const Tape& tape, int before, int after) {
+  if (after == before) return;
   auto& s = screen();
   if (tape.look == TapeLook::Whole) {
-    if (after.value > before.value)
-      drawTapePart(tape, after.value - 1);
+    if (after > before)
+      drawTapePart(tape, after - 1);
     else
-      s.box(partX(tape, after.value), tape.y, partX(tape, after.value + 1), tape.y + 40, 15, 0);
+      s.box(partX(tape, after), tape.y, partX(tape, after + 1), tape.y + 40, 15, 0);
     return;
   }
   // Inside the outline: a pixel in from the part's left edge and its top and bottom.
   const double w = tape.partWidth();
   const int top = tape.y + 1, bottom = tape.y + 39;
-  if (after.value > before.value) {
-    const int c = after.value;
+  const int c = after;
+  if (after > before) {
     s.box(px(tape.x + 1 + (c - 1) * w), top, px(tape.x - 1 + c * w), bottom, kLiquid, kSameAsEdge);
   } else {
-    const int c = after.value;
     s.box(px(tape.x + 1 + c * w), top, px(tape.x - 1 + (c + 1) * w), bottom, 0, kSameAsEdge);
   }
 }
@@ -175,9 +153,8 @@ void drawArrow(int position) {
   kit::printAt(2 * position + 4, 8, 7, "↑");
 }
 
-void showArrow(const Count& before, const Count& after) {
-  clickOn(before, after);
-  if (after.value != before.value) drawArrow(after.value);
+void showArrow(int before, int after) {
+  if (after != before) drawArrow(after);
 }
 
 void outlineTriangle(int x, int color) { triangle(x, color, platform::kNoFill); }

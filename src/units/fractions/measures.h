@@ -4,14 +4,13 @@
 // left and right, the arrow he moves under a number line, and the rulers they stand on. The two
 // units draw them each in its own look; what differs is given as data.
 //
-// The three entries are one key rule: a count moved up and down by two arrow keys within 0..most,
-// handed in by Enter (and in some looks by every other key), which clicks otherwise. countKey() is
-// a plain function of the count and one key (kit/key_input.h); each device draws a change apart.
+// The three entries are one key rule, the kit's slider (kit/slider.h): a count moved up and down by
+// two arrow keys, handed in by Enter (and in some looks by every other key); each device draws a
+// change of its count apart.
 #include <memory>
 #include <string>
 
 #include "platform/surface.h"
-#include "units/kit/key_input.h"
 
 namespace sora::units::fractions {
 
@@ -50,38 +49,6 @@ inline Ruler tenthsLine() { return {80, 247, 320, 13, 32, 160}; }
 // The pixel column of a number of tenths, and of a value, on that line.
 int tenthsX(double tenths);
 
-// --- The counter of the three entries.
-
-struct CounterKeys {
-  char more = 0;  // the arrow key that adds 1
-  char less = 0;  // the arrow key that takes 1 off
-  // Every other key hands the count in; false: Enter and the two arrow keys left over do, and
-  // any other key clicks.
-  bool othersHandIn = true;
-};
-
-struct Count {
-  int value = 0;
-  int clicks = 0;  // the keys that clicked so far
-  bool operator==(const Count&) const = default;
-};
-
-// Esc breaks off; `more` and `less` move the count within 0..most (a key at the limit does nothing).
-kit::Keyed<Count> countKey(const CounterKeys& keys, int most, const Count& count,
-                           const std::string& key);
-
-// Reads the count at the keyboard, drawing each change with `show` (which plays the click itself,
-// see clickOn()). True when handed in, false on Esc (left in ANSWER).
-template <class Show>
-bool readCount(const CounterKeys& keys, int most, Count& count, Show&& show) {
-  const auto press = [&keys, most](const Count& c, const std::string& key) {
-    return countKey(keys, most, c, key);
-  };
-  return kit::readKeys(count, press, show);
-}
-// The click of a key that did nothing else.
-void clickOn(const Count& before, const Count& after);
-
 // --- The measuring cup.
 
 // The cup of 160 by 256 pixels: its scale runs 240 pixels from the bottom row (256) up to the mark
@@ -113,8 +80,7 @@ struct CupPlace {
 void drawLevelMarkers(const CupPlace& cup, int parts);
 // The cup filled to the count of `parts` after a key: the full picture's strip up to the level,
 // or the empty picture's strip down to it.
-void showFill(const Cups& cups, const CupPlace& cup, int parts, const Count& before,
-              const Count& after);
+void showFill(const Cups& cups, const CupPlace& cup, int parts, int before, int after);
 // A part-filled cup: the empty cup with the full one's strip up to `filled` of `parts`.
 void drawPartFilledCup(const Cups& cups, const CupPlace& cup, int parts, int filled);
 
@@ -134,14 +100,14 @@ struct Tape {
 // Part i (0..parts - 1), filled and outlined.
 void drawTapePart(const Tape& tape, int i);
 // The tape after a key: a part taken back or given up.
-void showTape(const Tape& tape, const Count& before, const Count& after);
+void showTape(const Tape& tape, int before, int after);
 
 // --- The arrow under the tenths line, at row 8 in colour 7: under position k it stands in column
 // 2k + 4.
 
 inline constexpr int kArrowsMost = 10;
 void drawArrow(int position);
-void showArrow(const Count& before, const Count& after);
+void showArrow(int before, int after);
 
 // Marks on the line's picture, their tips at (x, 300) and their bases 24 pixels lower, 16 wide: an
 // outline, or a filled triangle with an outline of its own colour.

@@ -1,7 +1,6 @@
 // BUNSU41 (grade-4 fractions (1)): the questions over many draws, the checks and the fraction digit
 // entry on their edge cases, and pupils at the screen who empty, cut, fill, shorten, point, add and
 // take away, miss, give up and break off.
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -265,7 +264,7 @@ TEST_F(Bunsu41, EscBreaksOffFromEveryEntry) {
     runWith(kCode, c.exercise, 9, [&](const platform::Canvas&) { return std::vector<std::string>{c.keys}; });
     EXPECT_EQ(v.NEXT_ACTION, kEscKey);
     EXPECT_EQ(bookedFor(kCode), failRecord(book()));
-    std::remove((w.driveC() / "QX" / "RFn" / "BUNSU41.RF").c_str());
+    removeRecordFile(kCode);
   }
 }
 

@@ -1,7 +1,6 @@
 // BUNSU42 (grade-4 fractions (2)): the questions over many draws, the mixed-number entry and the
 // checks on their edge cases, and pupils at the screen who fill, shorten, count cups and tapes, tell
 // kinds of fractions, point, add and take away mixed numbers, miss, give up and break off.
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -340,7 +339,7 @@ TEST_F(Bunsu42, EscBreaksOffFromEveryEntry) {
     runWith(kCode, c.exercise, 9, [&](const platform::Canvas&) { return std::vector<std::string>{c.keys}; });
     EXPECT_EQ(v.NEXT_ACTION, kEscKey);
     EXPECT_EQ(bookedFor(kCode), failRecord(book()));
-    std::remove((w.driveC() / "QX" / "RFn" / "BUNSU42.RF").c_str());
+    removeRecordFile(kCode);
   }
 }
 

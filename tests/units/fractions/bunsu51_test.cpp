@@ -1,7 +1,6 @@
 // BUNSU51 (grade-5 fractions): the questions over many draws, the checks and the two-key entry on
 // their edge cases, and pupils at the screen who share tapes, write divisions and decimals as
 // fractions, find equal fractions, reduce, find common denominators, miss, give up and break off.
-#include <cstdio>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -269,7 +268,7 @@ TEST_F(Bunsu51, EscBreaksOffFromEveryEntry) {
     runWith(kCode, exercise, 9, [&](const platform::Canvas&) { return std::vector<std::string>{keys}; });
     EXPECT_EQ(v.NEXT_ACTION, kEscKey);
     EXPECT_EQ(bookedFor(kCode), failRecord(book()));
-    std::remove((w.driveC() / "QX" / "RFn" / "BUNSU51.RF").c_str());
+    removeRecordFile(kCode);
   }
 }
 

@@ -3,7 +3,6 @@
 // (fraction_pupil.h), who plans the keys of every entry of a question as it appears, booked for
 // class 1 of the unit's grade; and what he reads off their pictures.
 #include <array>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,15 +10,6 @@
 #include "fraction_pupil.h"
 
 namespace sora::test::fractions {
-
-inline const std::string kSpace = " ";
-
-// A key typed n times.
-inline std::string repeated(const std::string& key, int n) {
-  std::string keys;
-  for (int i = 0; i < n; ++i) keys += key;
-  return keys;
-}
 
 // Runs of a colour along a pixel row from x0 to x1: the parts of a tape cut by lines of another
 // colour.
@@ -75,7 +65,7 @@ protected:
       EXPECT_EQ(soundsOf(kBuzzerMs), 0);
       const int seconds = book();
       EXPECT_EQ(bookedFor(code, pupil), passRecord(exercise, seconds));
-      std::filesystem::remove(w.driveC() / "QX" / "RFn" / (code + ".RF"));
+      removeRecordFile(code);
     }
   }
 
