@@ -3,9 +3,8 @@
 // and drawn again), which must stay far below 2 ms so that a held arrow key never lags.
 #include <benchmark/benchmark.h>
 
-#include "platform/fake/fake_host.h"
+#include "current_platform.h"
 #include "platform/keys.h"
-#include "platform/platform.h"
 #include "units/measurement/clock_face.h"
 
 namespace {
@@ -13,12 +12,7 @@ namespace {
 using namespace sora;
 namespace clock = units::clock;
 
-struct CurrentPlatform {
-  platform::fake::FakeHost host;
-  platform::Platform platform{host};
-  platform::Platform* previous = platform::Platform::setCurrent(&platform);
-  ~CurrentPlatform() { platform::Platform::setCurrent(previous); }
-};
+using bench::CurrentPlatform;
 
 void BM_ClockQuestionScreen(benchmark::State& state) {
   CurrentPlatform p;

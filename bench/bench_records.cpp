@@ -11,9 +11,9 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/recordfile.h"
+#include "record_screens/menu_screens.h"
+#include "record_screens/menu_state.h"
 #include "records/layout.h"
-#include "records/menu_screens.h"
-#include "records/menu_state.h"
 #include "records/session.h"
 #include "shared/vars.h"
 #include "shell/unit_table.h"
@@ -35,7 +35,7 @@ public:
     s.CLASS = "2";
     s.CUR_UNIT_CODE = "JYOU31";
     s.SAVED_FONT_SIZE = 32;
-    records::menuState().MENU_UNIT_TITLE = "かけ算 ３年生";
+    record_screens::menuState().MENU_UNIT_TITLE = "かけ算 ３年生";
     platform_.setDrawingSize(800, 600);
     platform_.setFontSize(16);
     std::filesystem::create_directories(platform::files::resolve("c:\\QX\\Rfn"));
@@ -54,6 +54,7 @@ public:
   ~ClassOnDisk() {
     platform::Platform::setCurrent(previous_);
     records::resetSession();
+    record_screens::resetMenuState();
     shared::resetVars();
   }
   static int64_t slot(int pupil) { return records::recordSlot(3, 1, pupil); }
@@ -70,7 +71,7 @@ void BM_ClassTable(benchmark::State& state) {
   ClassOnDisk disk;
   for (auto _ : state) {
     disk.host().type("0");
-    records::CLASSTABLE0();
+    record_screens::CLASSTABLE0();
   }
 }
 BENCHMARK(BM_ClassTable)->Unit(benchmark::kMillisecond);
@@ -131,6 +132,7 @@ public:
   ~SchoolOnDisk() {
     platform::Platform::setCurrent(previous_);
     records::resetSession();
+    record_screens::resetMenuState();
     shared::resetVars();
   }
   platform::fake::FakeHost& host() { return host_; }
@@ -151,7 +153,7 @@ void BM_SchoolTotals(benchmark::State& state) {
   SchoolOnDisk school;
   for (auto _ : state) {
     allPages(school.host());
-    records::SCHOOLTOTALS0();
+    record_screens::SCHOOLTOTALS0();
   }
   state.counters["units"] = school.units();
 }
@@ -161,7 +163,7 @@ void BM_GradeTotals(benchmark::State& state) {
   SchoolOnDisk school;
   for (auto _ : state) {
     allPages(school.host());
-    records::GRADETOTALS0();
+    record_screens::GRADETOTALS0();
   }
 }
 BENCHMARK(BM_GradeTotals)->Unit(benchmark::kMillisecond);

@@ -1,16 +1,8 @@
 #include "records/booking.h"
 
-#include "records/common.h"
-#include "records/session.h"
 #include "records/unitrecord.h"
 
 namespace sora::records {
-
-namespace {
-
-inline const std::string kNamesOn = "名前有";
-
-}  // namespace
 
 RecordChange recordChange(const RunBooking& run) {
   RecordChange change;
@@ -32,20 +24,18 @@ RecordChange recordChange(const RunBooking& run) {
   return change;
 }
 
-std::optional<UnitRecord> bookRun(const RunBooking& run) {
+std::optional<UnitRecord> bookRun(const Login& at, std::string_view unitCode, const RunBooking& run,
+                                  std::optional<int> marker) {
   if (run.pupil == kEveryone || run.row == BookingRow::Nothing) return std::nullopt;
   const RecordChange change = recordChange(run);
-  Session& s = session();
   Bytes written;
   {
-    RecordFilePtr file = RFOPEN0();
-    if (s.NAMES_SETTING == kNamesOn)
-      file->write(int64_t{kBlockRecords} * (s.CLASS_INDEX + 1), markerRecord(s.LAST_SAVED_NO));
-    file->update(pupilSlot(run.pupil), [&](Bytes& bytes) {
+    const RecordFilePtr file = openUnitRecords(at, unitCode);
+    if (marker) file->write(int64_t{kBlockRecords} * (at.classIndex + 1), markerRecord(*marker));
+    file->update(pupilSlot(at, run.pupil), [&](Bytes& bytes) {
       bytes = encodeUnitRecord(applyBooking(decodeUnitRecord(bytes), change));
       written = bytes;
     });
-    s.LAST_SAVED_NO = run.pupil;
   }
   return decodeUnitRecord(written);
 }

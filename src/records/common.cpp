@@ -1,18 +1,13 @@
 #include "records/common.h"
 
 #include "platform/files.h"
-#include "platform/platform.h"
 #include "records/layout.h"
-#include "records/session.h"
 #include "runtime/failure.h"
 #include "runtime/number.h"
-#include "shared/frames.h"
-#include "shared/vars.h"
 
 namespace sora::records {
 
 namespace files = platform::files;
-using platform::pf;
 
 namespace {
 
@@ -28,54 +23,52 @@ bool wholeNumberIn(std::string_view text, int low, int high) {
   return n >= low && n <= high;
 }
 
-[[noreturn]] void refuseLogin(const char* place) {
-  const Session& s = session();
+int numberOf(std::string_view text) { return static_cast<int>(rt::roundCount(rt::val(text))); }
+
+[[noreturn]] void refuseLogin(const char* place, const std::string& grade, const std::string& classNo) {
   rt::fail(rt::err::kInvalidArgument, place,
-                 "grade \"" + s.GRADE + "\" class \"" + s.CLASS + "\" is outside grades 1-6, classes 1-20");
+           "grade \"" + grade + "\" class \"" + classNo + "\" is outside grades 1-6, classes 1-20");
 }
 
-// Record `number` of the block of the logged-in grade and the class of CLASS_INDEX.
-int64_t slotInBlock(int number, const char* place) {
-  const int grade = currentGrade();
-  const int classIndex = session().CLASS_INDEX;
-  if (grade < 1 || grade > kGrades || classIndex < 0 || classIndex >= kClasses) refuseLogin(place);
-  return recordSlot(grade, classIndex, number);
+// Record `number` of the login's block.
+int64_t slotInBlock(const Login& at, int number, const char* place) {
+  if (at.grade < 1 || at.grade > kGrades || at.classIndex < 0 || at.classIndex >= kClasses)
+    refuseLogin(place, std::to_string(at.grade), std::to_string(at.classIndex + 1));
+  return recordSlot(at.grade, at.classIndex, number);
 }
 
 }  // namespace
 
 bool gradeInRange(std::string_view grade) { return wholeNumberIn(grade, 1, kGrades); }
 bool classInRange(std::string_view classNo) { return wholeNumberIn(classNo, 1, kClasses); }
-bool loginInRange() { return gradeInRange(session().GRADE) && classInRange(session().CLASS); }
 
-int currentGrade() { return static_cast<int>(rt::roundCount(rt::val(session().GRADE))); }
-
-int setClassIndex() {
-  Session& s = session();
-  if (!loginInRange()) refuseLogin("setClassIndex");
-  s.CLASS_INDEX = static_cast<int>(rt::roundCount(rt::val(s.CLASS))) - 1;
-  return s.CLASS_INDEX;
+Login login(std::string_view folder, std::string_view grade, std::string_view classNo) {
+  if (!gradeInRange(grade) || !classInRange(classNo))
+    refuseLogin("login", std::string(grade), std::string(classNo));
+  return {std::string(folder), numberOf(grade), numberOf(classNo) - 1};
 }
 
-int64_t pupilSlot(int pupil) {
+int64_t pupilSlot(const Login& at, int pupil) {
   if (pupil < 1 || pupil > kPupilsPerClass)
     rt::fail(rt::err::kInvalidArgument, "pupilSlot", "pupil number " + std::to_string(pupil));
-  return slotInBlock(pupil, "pupilSlot");
+  return slotInBlock(at, pupil, "pupilSlot");
 }
 
-int64_t currentBlockEnd() { return slotInBlock(kBlockRecords, "currentBlockEnd"); }
+int64_t blockEnd(const Login& at) { return slotInBlock(at, kBlockRecords, "blockEnd"); }
 
-std::string recordsPath(std::string_view tail) { return session().RECORDS_FOLDER + std::string(tail); }
+std::string recordsPath(std::string_view folder, std::string_view tail) {
+  return std::string(folder) + std::string(tail);
+}
 
-std::string unitFolderPath(std::string_view name) {
-  return recordsPath(std::string(kUnitFolder) + "\\" + std::string(name));
+std::string unitFolderPath(std::string_view folder, std::string_view name) {
+  return recordsPath(folder, std::string(kUnitFolder) + "\\" + std::string(name));
 }
 
 void ensureFolder(const std::string& winPath) {
   // A folder of the records that is a link would lead every machine's bookings elsewhere.
   if (files::isLink(winPath))
     rt::fail(rt::err::kAccessDenied, "ensureFolder",
-                   winPath + ": is a link; the records are never written through links");
+             winPath + ": is a link; the records are never written through links");
   if (files::folderExists(winPath)) return;
   try {
     files::makeFolder(winPath);
@@ -84,38 +77,16 @@ void ensureFolder(const std::string& winPath) {
   }
 }
 
-std::string ensureUnitFolder() {
-  const std::string folder = recordsPath(kUnitFolder);
-  ensureFolder(folder);
-  return folder;
+std::string ensureUnitFolder(std::string_view folder) {
+  const std::string path = recordsPath(folder, kUnitFolder);
+  ensureFolder(path);
+  return path;
 }
 
-void noteOpened(const std::string& winPath) {
-  const size_t colon = winPath.size() >= 2 && winPath[1] == ':' ? 2 : 0;
-  session().LAST_FILE_PATH = winPath.substr(colon);
-}
-
-void showProgress(std::string_view text) {
-  if (session().SAVED_FONT_SIZE != 0) return;
-  platform::Canvas& c = pf().screen();
-  c.color(1, 0);
-  c.locate(0, 11);
-  shared::BOX0(12, 0);
-  c.print(text);
-}
-
-void showReading() {
-  platform::Canvas& c = pf().screen();
-  c.color(1, 0);
-  c.locate(0, 11);
-  if (session().SAVED_FONT_SIZE == 0) c.print("記録読取");
-}
-
-std::string pollKey() {
-  for (;;) {
-    std::string k = pf().inkey();
-    if (!k.empty()) return k;
-  }
+RecordFilePtr openGrown(const Login& at, const std::string& winPath, const platform::Bytes& blank) {
+  auto file = std::make_unique<platform::RecordFile>(winPath, static_cast<int>(blank.size()));
+  file->growTo(blockEnd(at), blank);
+  return file;
 }
 
 }  // namespace sora::records

@@ -1,23 +1,26 @@
 #pragma once
-// The multiplication diagnosis file "JYOU31.RF2": per pupil the count of wrong answers on every fact
-// of the tables of 2 to 9 (TABLE_MARKS) and his passes at the last save.
+// The multiplication diagnosis file "RFn\JYOU31.RF2" of the records folder: per pupil the count of
+// wrong answers on every fact of the tables of 2 to 9 and his passes at the last save.
+#include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "records/booking.h"
-#include "records/unitrecord.h"
+#include "records/common.h"
+#include "records/layout.h"
 
 namespace sora::records {
 
-// RECORDS_FOLDER\RFn\JYOU31.RF2
-std::string diagnosisFilePath();
+// folder\RFn\JYOU31.RF2
+std::string diagnosisFilePath(std::string_view folder);
 
-// Opens the file and grows it with blank records to the end of the logged-in block.
-RecordFilePtr DIAGOPEN0();
-// TABLE_MARKS (96 characters) and DIAG_PASSES from the record of PUPIL_NO.
-void DIAGLOAD0();
-// Adds the run's wrong answers (its marks against the marks it began with) to the pupil's record and
-// stores PASS_COUNT, the passes after the run's booking; TABLE_MARKS then holds the marks as written.
-// Nothing after the timed run (exercise 33) or for everyone mode.
-void DIAGSAVE0(const RunBooking& run);
+// The file opened and grown with blank records to the end of the login's block.
+RecordFilePtr openDiagnosis(const Login& at);
+// The record of a pupil.
+DiagRecord readDiagnosis(const Login& at, int pupil);
+// Adds a run's wrong answers (its marks against the marks it began with) to the pupil's record as it
+// stands on disk, under its lock, and stores `passes`, his passes after the run's booking. Returns the
+// record as written.
+DiagRecord addDiagnosis(const Login& at, int pupil, std::string_view marksBefore, std::string_view marks,
+                        int16_t passes);
 
 }  // namespace sora::records

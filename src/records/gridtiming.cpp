@@ -1,57 +1,30 @@
 #include "records/gridtiming.h"
 
-#include "records/common.h"
-#include "records/layout.h"
-#include "records/session.h"
-#include "shared/timing.h"
-#include "shared/vars.h"
-
 namespace sora::records {
 
-using platform::Bytes;
-using platform::RecordFile;
-
-std::string timingFilePath() { return unitFolderPath(session().CUR_UNIT_CODE + ".RF3"); }
-
-RecordFilePtr TIMINGOPEN0() {
-  setClassIndex();
-  ensureUnitFolder();
-  auto file = std::make_unique<RecordFile>(timingFilePath(), kTimingRecordLength);
-  file->growTo(currentBlockEnd(), Bytes(kTimingRecordLength, 0));
-  return file;
+std::string timingFilePath(std::string_view folder, std::string_view unitCode) {
+  return unitFolderPath(folder, std::string(unitCode) + ".RF3");
 }
 
-void TIMINGLOAD0() {
-  const int pupil = shared::vars().PUPIL_NO;
-  if (pupil == kEveryone) return;
-  Bytes bytes;
-  {
-    RecordFilePtr file = TIMINGOPEN0();
-    bytes = file->read(pupilSlot(pupil));
-  }
-  for (int n = 1; n <= kTimingRecordLength; ++n)
-    session().GRID_TIMES[static_cast<size_t>(n)] = bytes[static_cast<size_t>(n - 1)];
+RecordFilePtr openTimings(const Login& at, std::string_view unitCode) {
+  ensureUnitFolder(at.folder);
+  return openGrown(at, timingFilePath(at.folder, unitCode), Bytes(kTimingRecordLength, 0));
 }
 
-void TIMINGRESET0() {
-  const int from = std::max<int>(shared::vars().EXERCISE_NO + 1, 1);
-  for (int n = from; n <= kTimingRecordLength; ++n) session().GRID_TIMES[static_cast<size_t>(n)] = 0;
+Bytes readTimes(const Login& at, std::string_view unitCode, int pupil) {
+  const RecordFilePtr file = openTimings(at, unitCode);
+  return file->read(pupilSlot(at, pupil));
 }
 
-void TIMINGSAVE0(const RunBooking& run) {
-  const int slot = run.exercise;
-  if (run.pupil == kEveryone || slot < 1 || slot > kTimingRecordLength) return;
-  const double seconds = runSeconds(shared::wholeSeconds(), shared::vars().START_TIME);
-  const double time = gridTime(seconds, run.rightCells);
-  session().GRID_TIMES[static_cast<size_t>(slot)] = static_cast<float>(time);
-  RecordFilePtr file = TIMINGOPEN0();
-  file->update(pupilSlot(run.pupil),
+void storeTime(const Login& at, std::string_view unitCode, int pupil, int slot, double time) {
+  const RecordFilePtr file = openTimings(at, unitCode);
+  file->update(pupilSlot(at, pupil),
                [&](Bytes& bytes) { bytes[static_cast<size_t>(slot - 1)] = timingByte(time); });
 }
 
-void TIMINGWRITE0(const Bytes& record) {
-  RecordFilePtr file = TIMINGOPEN0();
-  file->write(pupilSlot(shared::vars().PUPIL_NO), record);
+void writeTimes(const Login& at, std::string_view unitCode, int pupil, const Bytes& record) {
+  const RecordFilePtr file = openTimings(at, unitCode);
+  file->write(pupilSlot(at, pupil), record);
 }
 
 }  // namespace sora::records

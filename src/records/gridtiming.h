@@ -1,26 +1,25 @@
 #pragma once
-// The grid timing file (".RF3") of a grid unit: one 32-byte record per pupil, one byte per exercise
-// slot holding the seconds per 40 right cells of the run that passed it.
+// The grid timing file "RFn\<unit code>.RF3" of a grid unit: one 32-byte record per pupil, one byte
+// per exercise slot holding the seconds per 40 right cells of the run that passed it.
 #include <string>
+#include <string_view>
 
-#include "records/booking.h"
-#include "records/unitrecord.h"
+#include "records/common.h"
+#include "records/layout.h"
 
 namespace sora::records {
 
-// RECORDS_FOLDER\RFn\<CUR_UNIT_CODE>.RF3
-std::string timingFilePath();
+// folder\RFn\<unitCode>.RF3
+std::string timingFilePath(std::string_view folder, std::string_view unitCode);
 
-// CLASS_INDEX, opens the file and grows it to the end of the logged-in block. No progress text.
-RecordFilePtr TIMINGOPEN0();
-// GRID_TIMES 1..32 from the record of PUPIL_NO (nothing for everyone mode).
-void TIMINGLOAD0();
-// Clears the in-memory times after the slot EXERCISE_NO.
-void TIMINGRESET0();
-// The time of the run's passed slot from the clock, START_TIME and its right cells, into GRID_TIMES
-// and into that slot's byte of the pupil's record; the other slots on disk are kept.
-void TIMINGSAVE0(const RunBooking& run);
-// Writes a whole 32-byte record at the slot of PUPIL_NO.
-void TIMINGWRITE0(const platform::Bytes& record);
+// The file opened and grown to the end of the login's block.
+RecordFilePtr openTimings(const Login& at, std::string_view unitCode);
+// The 32 bytes of a pupil's record.
+Bytes readTimes(const Login& at, std::string_view unitCode, int pupil);
+// The time of a passed slot (1..32) into that slot's byte of the pupil's record, under its lock; the
+// other slots on disk are kept.
+void storeTime(const Login& at, std::string_view unitCode, int pupil, int slot, double time);
+// A whole 32-byte record at the pupil's slot.
+void writeTimes(const Login& at, std::string_view unitCode, int pupil, const Bytes& record);
 
 }  // namespace sora::records

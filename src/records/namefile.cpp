@@ -1,54 +1,33 @@
 #include "records/namefile.h"
 
-#include "records/common.h"
-#include "records/layout.h"
-#include "records/session.h"
-#include "shared/vars.h"
-
 namespace sora::records {
 
-using platform::Bytes;
-using platform::RecordFile;
+std::string nameFilePath(std::string_view folder) { return recordsPath(folder, "\\name.RF"); }
 
-std::string nameFilePath() { return recordsPath("\\name.RF"); }
+RecordFilePtr openNameFile(const Login& at) { return openGrown(at, nameFilePath(at.folder), blankNameRecord()); }
 
-RecordFilePtr NAMEOPEN0() {
-  showProgress("nRF open");
-  setClassIndex();
-  auto file = std::make_unique<RecordFile>(nameFilePath(), kNameRecordLength);
-  file->growTo(currentBlockEnd(), blankNameRecord());
-  noteOpened(nameFilePath());
-  return file;
-}
-
-void NAMELOAD0() {
-  const int pupil = shared::vars().PUPIL_NO;
-  if (pupil == kEveryone) return;
-  showReading();
+NameRecord readName(const Login& at, int pupil) {
   Bytes bytes;
   {
-    RecordFilePtr file = NAMEOPEN0();
-    bytes = file->read(pupilSlot(pupil));
+    const RecordFilePtr file = openNameFile(at);
+    bytes = file->read(pupilSlot(at, pupil));
   }
-  const NameRecord r = decodeNameRecord(bytes);
-  session().PUPIL_NAME = r.name;
-  session().EXTRA_TIME = r.extra;
+  return decodeNameRecord(bytes);
 }
 
-bool NAMESTORE0() {
-  const int pupil = shared::vars().PUPIL_NO;
-  if (pupil == kEveryone) return true;
-  const std::optional<NameEntry> entry = splitNameEntry(session().NEW_NAME);
-  if (!entry) return false;
-  const Bytes bytes = encodeNameRecord(entry->name, entry->extra);
+NameRecord storeName(const Login& at, int pupil, const NameEntry& entry) {
+  const Bytes bytes = encodeNameRecord(entry.name, entry.extra);
   {
-    RecordFilePtr file = NAMEOPEN0();
-    file->write(pupilSlot(pupil), bytes);
+    const RecordFilePtr file = openNameFile(at);
+    file->write(pupilSlot(at, pupil), bytes);
   }
-  const NameRecord r = decodeNameRecord(bytes);
-  session().PUPIL_NAME = r.name;
-  session().EXTRA_TIME = r.extra;
-  return true;
+  return decodeNameRecord(bytes);
+}
+
+std::vector<Bytes> readNameBlock(const Login& at, int count) {
+  const RecordFilePtr file = openNameFile(at);
+  const int64_t first = pupilSlot(at, 1);
+  return file->readRange(first, first + count - 1);
 }
 
 }  // namespace sora::records

@@ -1,22 +1,26 @@
 #pragma once
-// The pupil name file "name.RF": one 20-byte record per pupil at his record slot, the name and the
-// extra time that lengthens every time limit of his runs.
+// The pupil name file "name.RF" of the records folder: one 20-byte record per pupil at his record
+// slot, the name and the extra time that lengthens every time limit of his runs. Every opening grows
+// the file to the end of the login's block.
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "records/unitrecord.h"
+#include "records/common.h"
+#include "records/layout.h"
 
 namespace sora::records {
 
-// RECORDS_FOLDER\name.RF
-std::string nameFilePath();
+// folder\name.RF
+std::string nameFilePath(std::string_view folder);
 
-// Progress text, CLASS_INDEX, opens the file and grows it to the end of the logged-in block.
-RecordFilePtr NAMEOPEN0();
-// PUPIL_NAME (the 18-byte field) and EXTRA_TIME of PUPIL_NO; nothing for everyone mode.
-void NAMELOAD0();
-// Stores NEW_NAME ("name" or "name+seconds") as the record of PUPIL_NO and takes it into the
-// session. False, with nothing written, when the seconds lie outside the range a time limit can
-// hold; true otherwise (everyone mode writes nothing).
-bool NAMESTORE0();
+// The file opened and grown to the end of the login's block.
+RecordFilePtr openNameFile(const Login& at);
+// The record of a pupil.
+NameRecord readName(const Login& at, int pupil);
+// Stores a name and its extra time as the pupil's record; returns the record as stored.
+NameRecord storeName(const Login& at, int pupil, const NameEntry& entry);
+// The records of pupils 1..count of the login's block, in one read.
+std::vector<Bytes> readNameBlock(const Login& at, int count);
 
 }  // namespace sora::records

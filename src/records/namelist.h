@@ -1,14 +1,31 @@
 #pragma once
-// The name list's text form "name.txt", converted both ways with the name file by the records menu.
+// The name list's text form "name.txt" of the records folder, converted both ways with the name file.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/common.h"
 
 namespace sora::records {
 
-// RECORDS_FOLDER\name.txt
-std::string nameListPath();
+// folder\name.txt
+std::string nameListPath(std::string_view folder);
 
-// The transfer prompt: direction from TRANSFER_MODE ("+" import, "-" export); "5" runs it.
-void NAMEXFER0();
+// A line as the export writes it is at most 31 bytes ("10101=", 18 bytes of name, "+-14683"); one
+// far longer is no line of the list and is not read.
+constexpr size_t kLongestNameLine = 256;
+
+// The name list as an import reads it: its lines, and how many were too long to be read.
+struct NameListText {
+  std::vector<std::string> lines;
+  int tooLong = 0;
+};
+// Empty when there is no name list.
+std::optional<NameListText> readNameList(std::string_view folder);
 
 struct ImportCount {
   int taken = 0;
@@ -16,10 +33,12 @@ struct ImportCount {
   int tooLong = 0;   // lines longer than a name list line can be, not read
   bool found = true; // false when name.txt is missing
 };
-// One record of name.RF per good line of name.txt; lines without "=" are ignored. The screen says how
-// many lines were taken and skipped (and how many were too long to read), or that the file is missing.
-ImportCount NAMEIMPORT0();
-// Every pupil record of name.RF as a line of name.txt, which is replaced whole.
-void NAMEEXPORT0();
+// One record of the name file per good item of the list, whichever grade and class its key names;
+// items without "=" are ignored. `taken` sees each item as it is stored, with its record.
+ImportCount importNameList(const Login& at, const NameListText& text,
+                           const std::function<void(int64_t record, const std::string& item)>& taken);
+// Every pupil record of the name file as a line of the name list, which is replaced whole. `line`
+// sees each line as it is made, with its record.
+void exportNameList(const Login& at, const std::function<void(int64_t record, const std::string& line)>& line);
 
 }  // namespace sora::records

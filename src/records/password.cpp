@@ -8,7 +8,6 @@
 #include <stdexcept>
 
 #include "platform/files.h"
-#include "records/session.h"
 #include "runtime/failure.h"
 
 namespace sora::records {
@@ -65,9 +64,9 @@ bool sameBytes(const QByteArray& a, const QByteArray& b) {
 
 }  // namespace
 
-bool passwordKeyMatches(int index, std::string_view key) {
+bool passwordKeyMatches(std::string_view recordsFolder, int index, std::string_view key) {
   if (index < 0 || index > 1) return false;
-  const std::string path = filePath(session().RECORDS_FOLDER);
+  const std::string path = filePath(recordsFolder);
   if (!files::exists(path)) return key.size() == 1 && key[0] == kDefaultPasswordKeys[size_t(index)];
   std::vector<std::string> lines;
   try {

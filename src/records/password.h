@@ -12,9 +12,10 @@ inline constexpr std::string_view kDefaultPasswordKeys = "qx";
 // The file's name in the records folder.
 inline constexpr std::string_view kPasswordFileName = "password.txt";
 
-// Whether `key` is password key `index` (0 or 1) of the records folder in the session. A damaged
-// password file matches no key, so a broken setting locks rather than opens.
-bool passwordKeyMatches(int index, std::string_view key);
+// Whether `key` is password key `index` (0 or 1) of the records folder `recordsFolder` (a Windows
+// path as the settings name it). A damaged password file matches no key, so a broken setting locks
+// rather than opens.
+bool passwordKeyMatches(std::string_view recordsFolder, int index, std::string_view key);
 
 // Why a pair of keys cannot be a password, or "" when it can: exactly two printable one-byte
 // characters, none of them a blank or "0" (the key that breaks off at the password prompt).

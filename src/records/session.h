@@ -1,13 +1,34 @@
 #pragma once
-// The state that the drill shell and the learning records share: the shell's variables that the
-// record routines and records screens read or write, and the current pupil's in-memory record. It
-// lives here, below the shell, because the records must not depend on the shell. Texts are UTF-8;
+// The state that the drill shell and the records screens share: the shell's variables that the
+// record routines and the records screens read or write, and the current pupil's in-memory record.
+// It lives here, below both, so that the record screens never depend on the shell. The storage
+// itself reads none of it: what a storage call needs comes in as its arguments. Texts are UTF-8;
 // where a length counts, it counts CP932 bytes.
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace sora::records {
+
+// The display names of pupils by number (0..100), as the screens last showed them, and the grade
+// and class they belong to: a pupil number names another child in every class, so the names of one
+// class are never read for another. Setting a name of another grade or class empties the table
+// first; a name of a class the table does not hold reads as "", as for a pupil no screen has shown.
+class NameTable {
+public:
+  const std::string& of(std::string_view grade, std::string_view classNo, int pupil) const;
+  void set(std::string_view grade, std::string_view classNo, int pupil, const std::string& name);
+
+private:
+  static constexpr size_t kNames = 101;
+  // Grade and class as numbers, so that "03" and "3" name the same class.
+  static std::pair<int, int> classOf(std::string_view grade, std::string_view classNo);
+
+  std::pair<int, int> class_{};
+  std::array<std::string, kNames> names_;
+};
 
 struct Session {
   // --- Shell state read or written by the records.
@@ -24,7 +45,6 @@ struct Session {
   std::array<std::array<std::string, 7>, 121> UNIT_FIELDS;
   std::string CLASS_COUNT_SETTING;  // "05組mx=": the number of classes, may be empty
   std::string RECORDS_FOLDER;  // Windows path of the records folder, read only
-  float ELAPSED = 0;           // seconds of the last run, set by the shell before booking
   std::string NAMES_SETTING;   // "名前有" makes every save write the class's marker record
   std::string DISPLAY_SETTING; // "", "M", "W" or any other text: how the class chart is split
   int KANJI_LABELS = 0;        // 1: labels in kanji
@@ -32,7 +52,7 @@ struct Session {
   std::string ENTRY_LABEL;     // text after the shell's own entry fields
   std::string NEW_NAME;        // "name" or "name+seconds" typed in the rename dialog
   std::array<float, 34> GRID_TIMES{};        // 1..32: grid time per exercise slot
-  std::array<std::string, 101> NAME_TABLE;   // display names by pupil number
+  NameTable NAME_TABLE;        // display names by pupil number, of one grade and class
   int SAVED_FONT_SIZE = 0;     // not 0 while the records menu is open: no progress texts then
   std::string LAST_FILE_PATH;  // the record or name file opened last, without its drive ("\QX\name.RF")
   std::string TRANSFER_MODE;   // "+" text into name file, "-" name file out to text, "+-" assist

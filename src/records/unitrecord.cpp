@@ -1,111 +1,81 @@
 #include "records/unitrecord.h"
 
-#include "records/booking.h"
-#include "records/common.h"
-#include "records/layout.h"
-#include "records/session.h"
-#include "shared/vars.h"
+#include <algorithm>
 
 namespace sora::records {
 
-using platform::Bytes;
 using platform::RecordFile;
 
 namespace {
 
-int pupilNo() { return shared::vars().PUPIL_NO; }
-
-// The session's record as the layout sees it.
-UnitRecord sessionRecord() {
-  const Session& s = session();
-  UnitRecord r;
-  r.status = s.EXERCISE_STATUS;
-  r.status.resize(kExercises, '0');
-  r.study = s.STUDY_TIME;
-  r.passes = s.PASS_COUNT;
-  r.fails = s.FAIL_COUNT;
-  r.pace = s.PACE_LEVEL;
-  r.best = shared::vars().BEST_RECORD;
-  return r;
-}
-
-// The run the session and the shared variables describe, booked as `row`.
-RunBooking sessionRun(BookingRow row) {
-  const shared::SharedVars& v = shared::vars();
-  RunBooking run;
-  run.row = row;
-  run.pupil = v.PUPIL_NO;
-  run.exercise = v.EXERCISE_NO;
-  run.seconds = session().ELAPSED;
-  if (row == BookingRow::TimedRunOver) run.newBest = v.BEST_RECORD;
-  return run;
-}
-
-void book(BookingRow row) {
-  const RunBooking run = sessionRun(row);
-  if (run.pupil == kEveryone)
-    setSessionRecord(applyBooking(sessionRecord(), recordChange(run)));
-  else if (const std::optional<UnitRecord> written = bookRun(run))
-    setSessionRecord(*written);
-  RFENCODE0();
+// Applies a teacher's correction to a record as it stands on disk.
+void applyCorrection(Bytes& record, const Correction& c) {
+  std::string flags = flagText(platform::getInt16(record, 0)) + flagText(platform::getInt16(record, 2));
+  for (size_t k = 0; k < static_cast<size_t>(kExercises); ++k)
+    if (c.flags[k] != c.loadedFlags[k]) flags[k] = c.flags[k];
+  platform::putInt16(record, 0, flagWord(std::string_view(flags).substr(0, 16)));
+  platform::putInt16(record, 2, flagWord(std::string_view(flags).substr(16, 16)));
+  if (c.best != c.loadedBest) {
+    const int16_t paceAndBest = platform::getInt16(record, 8);
+    platform::putInt16(record, 8, static_cast<int16_t>(paceAndBest / 1000 * 1000 + c.best));
+  }
 }
 
 }  // namespace
 
-std::string unitRecordPath() {
-  return unitFolderPath(session().CUR_UNIT_CODE + ".RF");
+std::string unitRecordPath(std::string_view folder, std::string_view unitCode) {
+  return unitFolderPath(folder, std::string(unitCode) + ".RF");
 }
 
-RecordFilePtr RFOPEN0() {
-  showProgress("RF open");
-  setClassIndex();
-  ensureUnitFolder();
-  auto file = std::make_unique<RecordFile>(unitRecordPath(), kUnitRecordLength);
-  file->growTo(currentBlockEnd(), Bytes(kUnitRecordLength, 0));
-  noteOpened(unitRecordPath());
-  return file;
+RecordFilePtr openUnitRecords(const Login& at, std::string_view unitCode) {
+  ensureUnitFolder(at.folder);
+  return openGrown(at, unitRecordPath(at.folder, unitCode), Bytes(kUnitRecordLength, 0));
 }
 
-Bytes RFREAD0(const RecordFile& file) { return file.read(pupilSlot(pupilNo())); }
-
-void RFDECODE0(const Bytes& record) { setSessionRecord(decodeUnitRecord(record)); }
-
-void setSessionRecord(const UnitRecord& r) {
-  Session& s = session();
-  s.FLAGS_LOW = 0;
-  s.FLAGS_HIGH = 0;
-  s.EXERCISE_STATUS = r.status;
-  s.PASSED_COUNT = static_cast<int16_t>(passedCount(r.status));
-  s.STUDY_TIME = r.study;
-  s.PASS_COUNT = r.passes;
-  s.FAIL_COUNT = r.fails;
-  s.PACE_LEVEL = r.pace;
-  shared::vars().BEST_RECORD = r.best;
-}
-
-void RFLOAD0() {
-  if (pupilNo() == kEveryone) return;
-  showReading();
+UnitRecord readUnitRecord(const Login& at, std::string_view unitCode, int pupil) {
   Bytes record;
   {
-    RecordFilePtr file = RFOPEN0();
-    record = RFREAD0(*file);
+    const RecordFilePtr file = openUnitRecords(at, unitCode);
+    record = file->read(pupilSlot(at, pupil));
   }
-  RFDECODE0(record);
+  return decodeUnitRecord(record);
 }
 
-void RFENCODE0() {
-  Session& s = session();
-  std::string status = s.EXERCISE_STATUS;
-  status.resize(kExercises, '0');
-  s.FLAGS_LOW = flagWord(std::string_view(status).substr(0, 16));
-  s.FLAGS_HIGH = flagWord(std::string_view(status).substr(16, 16));
+std::vector<Bytes> readUnitBlock(const Login& at, std::string_view unitCode, int count) {
+  const RecordFilePtr file = openUnitRecords(at, unitCode);
+  const int64_t first = pupilSlot(at, 1);
+  return file->readRange(first, first + count - 1);
 }
 
-void RFPASS0() { book(BookingRow::Passed); }
+RecordSpan readUnitSpan(const Login& at, std::string_view unitCode, int64_t first, int64_t last,
+                        Bytes& into) {
+  const RecordFilePtr file = openUnitRecords(at, unitCode);
+  RecordSpan span;
+  span.count = file->recordCount();
+  span.first = first;
+  span.last = std::min(last, span.count);
+  file->readSpan(first, span.last, into);
+  return span;
+}
 
-void RFMISS0() { book(BookingRow::NotPassed); }
+void clearFlagsAndBest(const Login& at, std::string_view unitCode, int pupil) {
+  const RecordFilePtr file = openUnitRecords(at, unitCode);
+  file->update(pupilSlot(at, pupil), [](Bytes& bytes) {
+    UnitRecord r = decodeUnitRecord(bytes);
+    r.status = std::string(kExercises, '0');
+    r.best = 0;
+    bytes = encodeUnitRecord(r);
+  });
+}
 
-void RFSAVE0() { book(BookingRow::TimedRunOver); }
+void correctUnitRecords(const Login& at, std::string_view unitCode, const std::vector<Correction>& pupils,
+                        const std::function<void(int pupil)>& written) {
+  const RecordFilePtr file = openUnitRecords(at, unitCode);
+  for (size_t i = 0; i < pupils.size(); ++i) {
+    const int pupil = static_cast<int>(i) + 1;
+    file->update(pupilSlot(at, pupil), [&](Bytes& record) { applyCorrection(record, pupils[i]); });
+    written(pupil);
+  }
+}
 
 }  // namespace sora::records

@@ -1,43 +1,53 @@
 #pragma once
-// The unit record file of the current unit and the booking of runs. One 10-byte record per pupil at
-// his record slot; the pupil's record lives in the session between the load at his start and the
-// booking after a run. A booking re-reads the record under a lock and applies only what this run
-// changed, so what another machine or a teacher wrote meanwhile is kept.
-#include <memory>
+// The unit record file of a unit: one 10-byte record per pupil at his record slot, in the file
+// "RFn\<unit code>.RF" of the records folder. Every opening makes the folder when it is missing and
+// grows the file to the end of the login's block; the bookings are in booking.h.
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "platform/recordfile.h"
+#include "records/common.h"
 #include "records/layout.h"
 
 namespace sora::records {
 
-using RecordFilePtr = std::unique_ptr<platform::RecordFile>;
+// folder\RFn\<unitCode>.RF
+std::string unitRecordPath(std::string_view folder, std::string_view unitCode);
 
-// RECORDS_FOLDER\RFn\<CUR_UNIT_CODE>.RF
-std::string unitRecordPath();
+// The file opened and grown to the end of the login's block.
+RecordFilePtr openUnitRecords(const Login& at, std::string_view unitCode);
+// The record of a pupil.
+UnitRecord readUnitRecord(const Login& at, std::string_view unitCode, int pupil);
+// The records of pupils 1..count of the login's block, in one read.
+std::vector<Bytes> readUnitBlock(const Login& at, std::string_view unitCode, int count);
 
-// Progress text, makes the folder, sets CLASS_INDEX, opens the file and grows it to the end of the
-// block of the logged-in grade and class. Closing is the caller's: drop the pointer.
-RecordFilePtr RFOPEN0();
-// The record of PUPIL_NO.
-platform::Bytes RFREAD0(const platform::RecordFile& file);
-// Unpacks a record into the session's in-memory record and BEST_RECORD.
-void RFDECODE0(const platform::Bytes& record);
-// The session's in-memory record and BEST_RECORD from a decoded record (after a load or a booking).
-void setSessionRecord(const UnitRecord& record);
-// Loads the current pupil's record (nothing for everyone mode).
-void RFLOAD0();
-// Packs EXERCISE_STATUS into FLAGS_LOW and FLAGS_HIGH.
-void RFENCODE0();
+// Records first..last of a unit's file, or as many as it holds, read in one go into a buffer that the
+// caller keeps: record r (counted from the file's start) at into[(r - first) * 10].
+struct RecordSpan {
+  int64_t count = 0;  // records the file holds
+  int64_t first = 1;
+  int64_t last = 0;   // the last record read: the end asked for, or the file's end before it
+};
+RecordSpan readUnitSpan(const Login& at, std::string_view unitCode, int64_t first, int64_t last,
+                        Bytes& into);
 
-// The bookings by their routine names, for a run that the session and the shared variables describe
-// (PUPIL_NO, EXERCISE_NO, ELAPSED, BEST_RECORD): each books through bookRun (booking.h) and leaves
-// the session holding the record as written; in everyone mode they change the session only.
-// A pass of EXERCISE_NO (1..32; another number books no pass, as the end of a timed run).
-void RFPASS0();
-// A failed run.
-void RFMISS0();
-// The end of a timed run: the study time, and BEST_RECORD where it beats the record's best.
-void RFSAVE0();
+// The hidden clearing of a pupil's record: his pass flags and best score are cleared under the lock;
+// whatever else the record holds is kept, so the passes, failed runs, pace and study time survive also
+// a run that is never booked.
+void clearFlagsAndBest(const Login& at, std::string_view unitCode, int pupil);
+
+// A teacher's correction of one pupil's record: the flags and best as he found them and as he left
+// them.
+struct Correction {
+  std::string loadedFlags, flags;  // 32 characters each
+  int16_t loadedBest = 0, best = 0;
+};
+// Writes the corrections of pupils 1..n (pupils[0] is pupil 1), each into the pupil's record as it
+// stands on disk then, under its lock: the flags the teacher changed, and a best he reset, which keeps
+// the stored pace level. Every other byte stays. `written` follows each pupil's record.
+void correctUnitRecords(const Login& at, std::string_view unitCode, const std::vector<Correction>& pupils,
+                        const std::function<void(int pupil)>& written);
 
 }  // namespace sora::records

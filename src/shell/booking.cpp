@@ -1,14 +1,15 @@
 // The run of one exercise and what follows it: the elapsed time, the end screen, the booking in the
 // pupil's records and the pauses before the pupil-number prompt comes back.
+#include "shell/booking.h"
+
 #include <string>
 
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "records/booking.h"
+#include "record_screens/pupil_records.h"
 #include "records/diagnosis.h"
 #include "records/gridtiming.h"
 #include "records/session.h"
-#include "records/unitrecord.h"
 #include "shared/sounds.h"
 #include "shared/timing.h"
 #include "shared/vars.h"
@@ -21,33 +22,21 @@ namespace sora::shell {
 
 using platform::pf;
 using records::BookingRow;
-using records::RunBooking;
 
 namespace {
 
 constexpr float kPastMidnightSeconds = 60;
 constexpr float kEveryoneRequestBase = 600;
 constexpr double kClosingPause = 10;  // tenths of a second
+inline const std::string kNamesOn = "名前有";
 
 shared::SharedVars& v() { return shared::vars(); }
 bool everyone() { return v().PUPIL_NO == kEveryone; }
 
-// The exercise of the run, and what the pupil's records held as it began, so that the booking can
-// tell what the run itself changed.
-struct RunStart {
-  int exercise = 0;
-  int16_t best = 0;
-  std::string marks;
-  int16_t passed = 0;  // exercises passed before the run, as the pass screen's ring counts them
-};
-
-// Noted as the run begins, read by the booking after it.
-RunStart g_start;
-
-void measureElapsed() {
-  records::Session& session = records::session();
-  session.ELAPSED = shared::wholeSeconds() - v().START_TIME;
-  if (session.ELAPSED < 0) session.ELAPSED = kPastMidnightSeconds;
+// The clock at the run's end minus START_TIME; a run past midnight counts as a minute.
+float measureElapsed() {
+  const float seconds = shared::wholeSeconds() - v().START_TIME;
+  return seconds < 0 ? kPastMidnightSeconds : seconds;
 }
 
 // The row of the booking table for what the run left.
@@ -63,43 +52,26 @@ BookingRow bookingRow(const std::string& request, const std::string& result, int
   return BookingRow::Nothing;
 }
 
-RunBooking runBooking(const RunStart& start) {
-  RunBooking run;
-  run.row = bookingRow(v().NEXT_ACTION, v().RESULT, start.exercise);
-  run.pupil = v().PUPIL_NO;
-  run.exercise = start.exercise;
-  run.seconds = records::session().ELAPSED;
-  if (v().BEST_RECORD > start.best) run.newBest = v().BEST_RECORD;
-  run.rightCells = v().RIGHT_COUNT;
-  run.marksBefore = start.marks;
-  run.marks = v().TABLE_MARKS;
-  return run;
-}
-
-// The pupil's unit record, and the session holding it as written.
-void book(const RunBooking& run) {
-  if (const auto written = records::bookRun(run)) records::setSessionRecord(*written);
-}
-
-// The end screen and the booking of the row, in the order the pupil sees them.
-void bookRow(const RunBooking& run, const RunStart& start) {
-  switch (run.row) {
+// The end screen and the booking of the row, in the order the pupil sees them. Pupil 77 books
+// nothing.
+void bookRow(BookingRow row, const FinishedRun& run, const RunStart& start) {
+  switch (row) {
     case BookingRow::TimedRunOver:
-      FAIL0();
-      book(run);
+      FAIL0(run.seconds());
+      if (!everyone()) run.RFSAVE0();
       pf().wait(3);
       break;
     case BookingRow::Request:
-      book(run);
+      if (!everyone()) run.RFMISS0();
       break;
     case BookingRow::Passed:
-      book(run);
-      PASS0(start.passed);
-      if (gridUnit()) records::TIMINGSAVE0(run);
+      if (!everyone()) run.RFPASS0();
+      PASS0(run.seconds(), start.passed);
+      if (gridUnit()) run.TIMINGSAVE0();
       break;
     case BookingRow::NotPassed:
-      if (gridUnit() || !everyone()) FAIL0();
-      book(run);
+      if (gridUnit() || !everyone()) FAIL0(run.seconds());
+      if (!everyone()) run.RFMISS0();
       break;
     case BookingRow::Nothing:
       break;
@@ -110,26 +82,80 @@ bool withRequest(BookingRow row) { return row == BookingRow::TimedRunOver || row
 
 }  // namespace
 
-void noteRunStart() {
-  g_start = {v().EXERCISE_NO, v().BEST_RECORD, v().TABLE_MARKS, records::session().PASSED_COUNT};
+RunStart noteRunStart() {
+  return {v().EXERCISE_NO, v().BEST_RECORD, v().TABLE_MARKS, records::session().PASSED_COUNT};
+}
+
+FinishedRun::FinishedRun(const RunStart& start, float seconds)
+    : start_(start),
+      seconds_(seconds),
+      pupil_(v().PUPIL_NO),
+      best_(v().BEST_RECORD),
+      rightCells_(v().RIGHT_COUNT),
+      marks_(v().TABLE_MARKS) {}
+
+void FinishedRun::RFPASS0() const { book(BookingRow::Passed); }
+
+void FinishedRun::RFMISS0() const { book(BookingRow::NotPassed); }
+
+void FinishedRun::RFSAVE0() const { book(BookingRow::TimedRunOver); }
+
+void FinishedRun::book(BookingRow row) const {
+  records::RunBooking run;
+  run.row = row;
+  run.pupil = pupil_;
+  run.exercise = start_.exercise;
+  run.seconds = seconds_;
+  if (best_ > start_.best) run.newBest = best_;
+  records::Session& s = records::session();
+  if (pupil_ == kEveryone) {
+    record_screens::setSessionRecord(
+        records::applyBooking(record_screens::sessionRecord(), records::recordChange(run)));
+  } else {
+    const records::Login at = record_screens::openingUnitRecords();
+    const std::optional<int> marker =
+        s.NAMES_SETTING == kNamesOn ? std::optional<int>(s.LAST_SAVED_NO) : std::nullopt;
+    if (const auto written = records::bookRun(at, s.CUR_UNIT_CODE, run, marker)) {
+      s.LAST_SAVED_NO = pupil_;
+      record_screens::setSessionRecord(*written);
+    }
+  }
+  record_screens::RFENCODE0();
+}
+
+void FinishedRun::TIMINGSAVE0() const {
+  const int slot = start_.exercise;
+  if (pupil_ == kEveryone || slot < 1 || slot > records::kTimingRecordLength) return;
+  const double seconds = records::runSeconds(shared::wholeSeconds(), v().START_TIME);
+  const double time = records::gridTime(seconds, rightCells_);
+  records::Session& s = records::session();
+  s.GRID_TIMES[static_cast<size_t>(slot)] = static_cast<float>(time);
+  records::storeTime(record_screens::sessionLogin(), s.CUR_UNIT_CODE, pupil_, slot, time);
+}
+
+void FinishedRun::DIAGSAVE0() const {
+  if (start_.exercise == kTimedRun || pupil_ == kEveryone) return;
+  const records::DiagRecord written = records::addDiagnosis(record_screens::sessionLogin(), pupil_,
+                                                            start_.marks, marks_,
+                                                            records::session().PASS_COUNT);
+  v().TABLE_MARKS = written.marks;
 }
 
 Place runAndBookStep() {
-  noteRunStart();
+  const RunStart start = noteRunStart();
   dispatchRun();
-  return bookRunStep();
+  return bookRunStep(start);
 }
 
-Place bookRunStep() {
-  const RunStart& start = g_start;
+Place bookRunStep(const RunStart& start) {
   v().RUN_MODE.clear();
-  measureElapsed();
-  const RunBooking run = runBooking(start);
-  bookRow(run, start);
-  if (withRequest(run.row)) {
+  const FinishedRun run(start, measureElapsed());
+  const BookingRow row = bookingRow(v().NEXT_ACTION, v().RESULT, start.exercise);
+  bookRow(row, run, start);
+  if (withRequest(row)) {
     if (everyone()) shellState().TIME_BASE = kEveryoneRequestBase;
   } else {
-    if (records::session().CUR_UNIT_CODE == "JYOU31") records::DIAGSAVE0(run);
+    if (records::session().CUR_UNIT_CODE == "JYOU31") run.DIAGSAVE0();
     if (!everyone()) shared::TIMER0(kClosingPause);
   }
   if (v().NEXT_ACTION != platform::key::kEscStr) shared::TIMER0(kClosingPause);

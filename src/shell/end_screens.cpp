@@ -73,7 +73,7 @@ void FINISHED0() {
   shared::TIMER0(30);
 }
 
-void PASS0(int passedBefore) {
+void PASS0(float seconds, int passedBefore) {
   ShellState& s = shellState();
   screen().cls();
   screen().color(5);
@@ -81,20 +81,20 @@ void PASS0(int passedBefore) {
   s.PASS_WORD = records::session().KANJI_LABELS == 1 ? " 合格 " : "ごうかく";
   printAt(14, 7, s.PASS_WORD + "です");
   printAt(19 - nameWidth() / 2, 5, bracketedName());
-  printAt(15, 9, rt::printItem(records::session().ELAPSED) + s.SEC_LABEL);
+  printAt(15, 9, rt::printItem(seconds) + s.SEC_LABEL);
   screen().circle(324, 208, 148, 9);
   STARS0(passedBefore);
   dropKeysTypedBefore();
 }
 
-void FAIL0() {
+void FAIL0(float seconds) {
   screen().color(7);
   screen().cls();
   screen().box(124, 50, 428, 330, 11);
   printAt(14, 2, exerciseLine());
   printAt(16 - nameWidth() / 2, 6, bracketedName());
   screen().locate(13, 8);
-  screen().printUsing("###", {double(records::session().ELAPSED)});
+  screen().printUsing("###", {double(seconds)});
   screen().print(shellState().SEC_LABEL);
   screen().locate(10, 4);
   screen().color(13);

@@ -5,7 +5,7 @@
 
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "records/hotclear.h"
+#include "record_screens/hotclear.h"
 #include "records/session.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
@@ -81,7 +81,7 @@ Place startMarkedRun() {
 // every other entry starts the run at the first slot not yet passed.
 Place gridChoice() {
   shared::SharedVars& vars = v();
-  if (vars.ANSWER == "+") records::HOTCLEAR0();
+  if (vars.ANSWER == "+") record_screens::HOTCLEAR0();
   if (rt::trim(vars.ANSWER) == "0" || vars.ANSWER == platform::key::kEscStr) {
     screen().cls();
     return leavePrompt();

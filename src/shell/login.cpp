@@ -4,7 +4,7 @@
 
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "records/common.h"
+#include "record_screens/pupil_records.h"
 #include "records/layout.h"
 #include "records/session.h"
 #include "runtime/number.h"
@@ -214,7 +214,7 @@ bool FIELD0(std::string& entry) {
 // login then goes on until a good one is chosen.
 void LOGIN0() {
   shellState().FIELD_SHOWN = 0;
-  while (!loginPass() || !records::loginInRange()) {
+  while (!loginPass() || !record_screens::loginInRange()) {
   }
 }
 

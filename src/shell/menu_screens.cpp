@@ -49,7 +49,7 @@ void settleName() {
   s.DISPLAY_NAME = rt::trim(s.DISPLAY_NAME);
   if (!s.DISPLAY_NAME.empty()) return;
   s.DISPLAY_NAME = rt::toFullWidth(std::to_string(std::abs(pupil))) + "ばんさん";
-  if (pupil >= 0 && size_t(pupil) < session.NAME_TABLE.size()) session.NAME_TABLE[size_t(pupil)] = s.DISPLAY_NAME;
+  session.NAME_TABLE.set(session.GRADE, session.CLASS, pupil, s.DISPLAY_NAME);
 }
 
 // Computed in double and held within the 16-bit range, so that no extra time overflows it.

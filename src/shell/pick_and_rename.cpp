@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "records/namefile.h"
+#include "record_screens/pupil_records.h"
 #include "records/session.h"
 #include "runtime/text.h"
 #include "shared/frames.h"
@@ -92,7 +92,7 @@ void RENAME0() {
     prompt = kNoCommaPrompt;
     text = typed;
   }
-  if (!records::NAMESTORE0()) pf().beep();
+  if (!record_screens::NAMESTORE0()) pf().beep();
 }
 
 }  // namespace sora::shell

@@ -4,14 +4,10 @@
 
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "records/classview.h"
-#include "records/diagnosis.h"
-#include "records/diagsheet.h"
-#include "records/gridtiming.h"
-#include "records/common.h"
-#include "records/namefile.h"
+#include "record_screens/classview.h"
+#include "record_screens/diagsheet.h"
+#include "record_screens/pupil_records.h"
 #include "records/session.h"
-#include "records/unitrecord.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/frames.h"
@@ -41,7 +37,7 @@ void showRecordsHint() {
 // last pupil shown in the in-memory record. The prompt asks again, as after the class screen, rather
 // than taking that number for everyone mode.
 void diagnosisScreen() {
-  records::PERSONALREC0();
+  record_screens::PERSONALREC0();
   v().PUPIL_NO = 0;
 }
 
@@ -76,7 +72,7 @@ void clearRecordState() {
 // No record number is computed from a grade or class out of range (the records menu may leave
 // one): the login asks for the class first, and the prompt comes again.
 bool loginAskedAgain() {
-  if (records::loginInRange()) return false;
+  if (record_screens::loginInRange()) return false;
   LOGIN0();
   return true;
 }
@@ -92,7 +88,7 @@ Place afterClassScreen() {
   const std::string unitBefore = session.CUR_UNIT_CODE;
   const std::string slotBefore = session.LAST_UNIT_NO;
   const std::string pageBefore = session.LEARN_GRADE;
-  records::CLASSVIEW0();
+  record_screens::CLASSVIEW0();
   v().PUPIL_NO = 0;
   if (session.CUR_UNIT_CODE == unitBefore && session.LAST_UNIT_NO == slotBefore && session.LEARN_GRADE == pageBefore)
     return Place::Start;
@@ -141,7 +137,7 @@ bool navigationWord(const std::string& answer, Place& next) {
 Place START0() {
   ShellState& s = shellState();
   // The in-memory grid times beyond the slot just run are stale once the unit or pupil changes.
-  if (gridUnit()) records::TIMINGRESET0();
+  if (gridUnit()) record_screens::TIMINGRESET0();
   v().NEXT_ACTION.clear();
   const std::string prefix = rt::left(records::session().CUR_UNIT_CODE, 2);
   s.GRID_MODE = prefix == "M_" || prefix == "m_" ? kGridMode : "";
@@ -180,10 +176,10 @@ Place askNumberStep() {
 
 Place loadStep() {
   if (loginAskedAgain()) return Place::Start;
-  records::RFLOAD0();
-  records::NAMELOAD0();
-  if (inMultiplicationUnit()) records::DIAGLOAD0();
-  if (gridUnit()) records::TIMINGLOAD0();
+  record_screens::RFLOAD0();
+  record_screens::NAMELOAD0();
+  if (inMultiplicationUnit()) record_screens::DIAGLOAD0();
+  if (gridUnit()) record_screens::TIMINGLOAD0();
   if (records::session().PASSED_COUNT >= kExercises) {
     FINISHED0();
     shellState().INDIVIDUAL = 0;

@@ -31,13 +31,8 @@ Place askNumberStep();
 Place loadStep();
 // The exercise menu, then its prompt until a run starts or the pupil leaves.
 Place exerciseMenuStep();
-// The run entry, the booking of what it left, the end screen and the pauses.
+// The run entry, the booking of what it left, the end screen and the pauses (shell/booking.h).
 Place runAndBookStep();
-// What the pupil's records hold as the run begins, so that its booking tells what the run changed.
-void noteRunStart();
-// What follows the run: the booking of what it left (against what noteRunStart() saw), the end
-// screen and the pauses.
-Place bookRunStep();
 
 // The presets of a run once its exercise is chosen: the clock, RESULT "合", the screen cleared.
 Place startRun();
@@ -56,8 +51,9 @@ void MARK0();
 // The ring of stars: one for each of `passed` exercises and one more.
 void STARS0(int passed);
 void FINISHED0();
-// The pass screen; its ring counts the exercises passed before this run.
-void PASS0(int passedBefore);
-void FAIL0();
+// The pass screen of a run of `seconds`; its ring counts the exercises passed before this run.
+void PASS0(float seconds, int passedBefore);
+// The not-passed screen of a run of `seconds`.
+void FAIL0(float seconds);
 
 }  // namespace sora::shell

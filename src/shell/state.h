@@ -5,8 +5,8 @@
 //
 // The state that the learning records read or write as well lives in records/session.h, below the
 // shell, so that the records never include the shell: GRADE, CLASS, LEARN_GRADE, LAST_UNIT_NO,
-// CUR_UNIT_CODE, CUR_UNIT_TITLE, RECORDS_FOLDER, NAMES_SETTING, DISPLAY_SETTING, ELAPSED,
-// KANJI_LABELS, GRID_TIMES, the label after numbers (NUMBER_LABEL) and the field of the current entry
+// CUR_UNIT_CODE, CUR_UNIT_TITLE, RECORDS_FOLDER, NAMES_SETTING, DISPLAY_SETTING, KANJI_LABELS,
+// GRID_TIMES, the label after numbers (NUMBER_LABEL) and the field of the current entry
 // (FIELD_COL, FIELD_ROW, FIELD_WIDTH).
 #include <array>
 #include <string>

@@ -5,9 +5,10 @@
 
 #include <functional>
 
+#include "record_screens/pupil_records.h"
 #include "records/layout.h"
-#include "records/unitrecord.h"
-#include "records_fixture.h"
+#include "shell/booking.h"
+#include "support/records_fixture.h"
 
 namespace sora::test {
 namespace {
@@ -39,11 +40,8 @@ protected:
   static void bookFailedRuns(int pupil) {
     session().SAVED_FONT_SIZE = 16;  // no progress texts: the child does not draw
     shared::vars().PUPIL_NO = static_cast<int16_t>(pupil);
-    records::RFLOAD0();
-    for (int i = 0; i < kBookings; ++i) {
-      session().ELAPSED = 1;
-      records::RFMISS0();
-    }
+    record_screens::RFLOAD0();
+    for (int i = 0; i < kBookings; ++i) shell::FinishedRun(shell::noteRunStart(), 1).RFMISS0();
   }
   records::UnitRecord recordOfPupil(int pupil) {
     return records::decodeUnitRecord(recordOf(readBytes(unitFile()), pupil, 10));
@@ -81,11 +79,10 @@ TEST_F(TwoMachines, PassesOfDifferentExercisesOfOnePupilAllStay) {
     return [first] {
       session().SAVED_FONT_SIZE = 16;
       shared::vars().PUPIL_NO = 9;
-      records::RFLOAD0();
+      record_screens::RFLOAD0();
       for (int ex = first; ex <= 32; ex += 2) {
         shared::vars().EXERCISE_NO = static_cast<int16_t>(ex);
-        session().ELAPSED = 2;
-        records::RFPASS0();
+        shell::FinishedRun(shell::noteRunStart(), 2).RFPASS0();
       }
     };
   };

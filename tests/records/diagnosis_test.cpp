@@ -1,11 +1,10 @@
 // The multiplication diagnosis file.
 #include <gtest/gtest.h>
 
-#include "records/booking.h"
-#include "records/diagnosis.h"
+#include "record_screens/pupil_records.h"
 #include "records/layout.h"
-#include "records/unitrecord.h"
-#include "records_fixture.h"
+#include "shell/booking.h"
+#include "support/records_fixture.h"
 
 namespace sora::test {
 namespace {
@@ -18,8 +17,8 @@ protected:
   std::filesystem::path diagFile() const { return rfn() / "JYOU31.RF2"; }
   void startPupil(int pupil) {
     shared::vars().PUPIL_NO = static_cast<int16_t>(pupil);
-    records::RFLOAD0();
-    records::DIAGLOAD0();
+    record_screens::RFLOAD0();
+    record_screens::DIAGLOAD0();
     marksAtStart = shared::vars().TABLE_MARKS;
   }
   // Wrong answers on t x m, as the unit counts them.
@@ -28,20 +27,17 @@ protected:
     char& c = marks[static_cast<size_t>((t - 2) * 10 + m - 1)];
     for (int i = 0; i < times && c < '9'; ++i) ++c;
   }
-  // A run of `exercise` by the current pupil that began with marksAtStart.
-  records::RunBooking run(int exercise) const {
-    records::RunBooking r;
-    r.row = records::BookingRow::Passed;
-    r.pupil = shared::vars().PUPIL_NO;
-    r.exercise = exercise;
-    r.marksBefore = marksAtStart;
-    r.marks = shared::vars().TABLE_MARKS;
-    return r;
+  // A run of `exercise` by the current pupil that began with marksAtStart and ends now.
+  shell::FinishedRun run(int exercise) const {
+    shell::RunStart start = shell::noteRunStart();
+    start.exercise = exercise;
+    start.marks = marksAtStart;
+    return shell::FinishedRun(start, 0);
   }
   void passAndSave(int exercise) {
-    shared::vars().EXERCISE_NO = static_cast<int16_t>(exercise);
-    records::RFPASS0();
-    records::DIAGSAVE0(run(exercise));
+    const shell::FinishedRun passed = run(exercise);
+    passed.RFPASS0();
+    passed.DIAGSAVE0();
     marksAtStart = shared::vars().TABLE_MARKS;  // the next run begins with the marks as written
   }
 
@@ -111,10 +107,10 @@ TEST_F(DiagnosisFile, AMarkAtNineStaysNine) {
 
 TEST_F(DiagnosisFile, TimedRunAndEveryoneModeLeaveTheFileAlone) {
   shared::vars().PUPIL_NO = 12;
-  records::DIAGSAVE0(run(33));
+  run(33).DIAGSAVE0();
   EXPECT_FALSE(std::filesystem::exists(diagFile()));
   shared::vars().PUPIL_NO = 77;
-  records::DIAGSAVE0(run(1));
+  run(1).DIAGSAVE0();
   EXPECT_FALSE(std::filesystem::exists(diagFile()));
 }
 

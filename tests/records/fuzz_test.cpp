@@ -4,15 +4,13 @@
 
 #include <random>
 
-#include "records/diagnosis.h"
-#include "records/gridtiming.h"
+#include "record_screens/pupil_records.h"
 #include "records/layout.h"
-#include "records/namefile.h"
 #include "records/namelist.h"
-#include "records/unitrecord.h"
-#include "records_fixture.h"
 #include "runtime/cp932.h"
 #include "runtime/failure.h"
+#include "shell/booking.h"
+#include "support/records_fixture.h"
 
 namespace sora::test {
 namespace {
@@ -69,14 +67,15 @@ TEST_F(Garbage, UnitRecordFilesOfAnyLengthAndContent) {
     loginAtRandom();
     const Bytes before = randomBytes(fuzzLength(round, 10));
     writeBytes(unitFile(), before);
-    records::RFLOAD0();
+    record_screens::RFLOAD0();
     shared::vars().EXERCISE_NO = static_cast<int16_t>(pick(-3, 40));
+    const shell::RunStart start = shell::noteRunStart();
     shared::vars().BEST_RECORD = static_cast<int16_t>(pick(-1000, 1000));
-    session().ELAPSED = static_cast<float>(pick(-100, 40000));
+    const shell::FinishedRun run(start, static_cast<float>(pick(-100, 40000)));
     switch (round % 3) {
-      case 0: records::RFPASS0(); break;
-      case 1: records::RFMISS0(); break;
-      default: records::RFSAVE0(); break;
+      case 0: run.RFPASS0(); break;
+      case 1: run.RFMISS0(); break;
+      default: run.RFSAVE0(); break;
     }
     expectOnlyRecordChanged(before, readBytes(unitFile()), 10, slot(), Bytes(10, 0));
     const records::UnitRecord r =
@@ -95,9 +94,9 @@ TEST_F(Garbage, NameFilesAndNamesOfAnyContent) {
     loginAtRandom();
     const Bytes before = randomBytes(fuzzLength(round, 20));
     writeBytes(qx() / "name.RF", before);
-    records::NAMELOAD0();
+    record_screens::NAMELOAD0();
     session().NEW_NAME = names[static_cast<size_t>(round) % std::size(names)];
-    const bool stored = records::NAMESTORE0();
+    const bool stored = record_screens::NAMESTORE0();
     const Bytes after = readBytes(qx() / "name.RF");
     expectOnlyRecordChanged(before, after, 20, slot(), records::blankNameRecord());
     if (!stored) EXPECT_EQ(recordOf(after, slot(), 20), recordOf(before, slot(), 20));
@@ -110,28 +109,24 @@ TEST_F(Garbage, TimingAndDiagnosisFilesOfAnyContent) {
     loginAtRandom();
     const Bytes timing = randomBytes(fuzzLength(round, 32));
     writeBytes(rfn() / "M_KA1.RF3", timing);
-    records::TIMINGLOAD0();
-    records::RunBooking grid;
-    grid.row = records::BookingRow::Passed;
-    grid.pupil = shared::vars().PUPIL_NO;
-    grid.exercise = pick(1, 32);
-    grid.rightCells = pick(-5, 40);
+    record_screens::TIMINGLOAD0();
+    shared::vars().EXERCISE_NO = static_cast<int16_t>(pick(1, 32));
+    const shell::RunStart grid = shell::noteRunStart();
+    shared::vars().RIGHT_COUNT = static_cast<int16_t>(pick(-5, 40));
     shared::vars().START_TIME = static_cast<float>(pick(0, 86399));
-    records::TIMINGSAVE0(grid);
+    shell::FinishedRun(grid, 0).TIMINGSAVE0();
     expectOnlyRecordChanged(timing, readBytes(rfn() / "M_KA1.RF3"), 32, slot(), Bytes(32, 0));
 
     const Bytes diag = randomBytes(fuzzLength(round, 100));
     writeBytes(rfn() / "JYOU31.RF2", diag);
-    records::DIAGLOAD0();
+    record_screens::DIAGLOAD0();
     EXPECT_EQ(shared::vars().TABLE_MARKS.size(), 96u);
-    records::RunBooking run;
-    run.pupil = shared::vars().PUPIL_NO;
-    run.exercise = 1;
-    run.marksBefore = shared::vars().TABLE_MARKS;
-    run.marks = run.marksBefore;
-    run.marks[static_cast<size_t>(pick(0, 95))] = '5';
-    if (round % 2) run.marks = "short";
-    records::DIAGSAVE0(run);
+    shared::vars().EXERCISE_NO = 1;
+    const shell::RunStart run = shell::noteRunStart();
+    std::string& marks = shared::vars().TABLE_MARKS;
+    marks[static_cast<size_t>(pick(0, 95))] = '5';
+    if (round % 2) marks = "short";
+    shell::FinishedRun(run, 0).DIAGSAVE0();
     expectOnlyRecordChanged(diag, readBytes(rfn() / "JYOU31.RF2"), 100, slot(),
                             records::blankDiagRecord());
   }
@@ -162,7 +157,10 @@ TEST_F(Garbage, NameListLinesOfAnyContentAreTakenOrSkipped) {
     text += "\r\n";
   }
   writeBytes(qx() / "name.txt", Bytes(text.begin(), text.end()));
-  const records::ImportCount n = records::NAMEIMPORT0();
+  const std::optional<records::NameListText> list = records::readNameList("c:\\QX");
+  ASSERT_TRUE(list.has_value());
+  const records::ImportCount n =
+      records::importNameList(records::login("c:\\QX", "1", "1"), *list, [](int64_t, const std::string&) {});
   EXPECT_GE(n.taken, good);
   EXPECT_GE(n.skipped, 100);
   const Bytes after = readBytes(qx() / "name.RF");
@@ -174,7 +172,7 @@ TEST_F(Garbage, ARecordsFolderThatCannotBeReachedIsAClearFailure) {
   session().RECORDS_FOLDER = "q:\\QX";
   shared::vars().PUPIL_NO = 1;
   try {
-    records::RFLOAD0();
+    record_screens::RFLOAD0();
     FAIL() << "no failure";
   } catch (const rt::Failure& f) {
     EXPECT_EQ(f.number(), rt::err::kNoDrive);

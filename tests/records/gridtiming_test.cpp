@@ -1,12 +1,10 @@
-// The grid timing file and the hidden clearing of a grid unit's record.
+// The grid timing file of a grid unit.
 #include <gtest/gtest.h>
 
-#include "records/gridtiming.h"
-#include "records/hotclear.h"
+#include "record_screens/pupil_records.h"
 #include "records/layout.h"
-#include "records/password.h"
-#include "records/unitrecord.h"
-#include "records_fixture.h"
+#include "shell/booking.h"
+#include "support/records_fixture.h"
 
 namespace sora::test {
 namespace {
@@ -19,25 +17,21 @@ protected:
   std::filesystem::path timingFile() const { return rfn() / "M_KA1.RF3"; }
   void startPupil(int pupil) {
     shared::vars().PUPIL_NO = static_cast<int16_t>(pupil);
-    records::RFLOAD0();
-    records::TIMINGLOAD0();
+    record_screens::RFLOAD0();
+    record_screens::TIMINGLOAD0();
   }
-  // A passed grid run of `slot` that took `seconds` with `right` right cells.
+  // A passed grid run of `slot` that took `seconds` with `right` right cells, booked as the shell
+  // books it.
   void passGrid(int slot, double seconds, int right) {
     auto& v = shared::vars();
     v.EXERCISE_NO = static_cast<int16_t>(slot);
     v.START_TIME = static_cast<float>(std::floor(w.host.clock()));
+    const shell::RunStart start = shell::noteRunStart();
     w.host.advance(seconds);
     v.RIGHT_COUNT = static_cast<int16_t>(right);
-    session().ELAPSED = static_cast<float>(seconds);
-    records::RFPASS0();
-    records::RunBooking run;
-    run.row = records::BookingRow::Passed;
-    run.pupil = v.PUPIL_NO;
-    run.exercise = slot;
-    run.seconds = seconds;
-    run.rightCells = right;
-    records::TIMINGSAVE0(run);
+    const shell::FinishedRun run(start, static_cast<float>(seconds));
+    run.RFPASS0();
+    run.TIMINGSAVE0();
   }
 };
 
@@ -87,7 +81,7 @@ TEST_F(GridTiming, ResetClearsTheSlotsAfterTheLastRun) {
   for (const Case& c : cases) {
     for (int n = 1; n <= 32; ++n) session().GRID_TIMES[static_cast<size_t>(n)] = 7;
     shared::vars().EXERCISE_NO = static_cast<int16_t>(c.exercise);
-    records::TIMINGRESET0();
+    record_screens::TIMINGRESET0();
     for (int n = 1; n <= 32; ++n)
       EXPECT_EQ(session().GRID_TIMES[static_cast<size_t>(n)], n <= c.keptUpTo ? 7 : 0)
           << c.exercise << " slot " << n;
@@ -100,93 +94,6 @@ TEST_F(GridTiming, EveryoneModeStoresNothing) {
   passGrid(1, 100, 40);
   EXPECT_FALSE(std::filesystem::exists(timingFile()));
   EXPECT_EQ(session().GRID_TIMES[1], 5);
-}
-
-// --- Hidden clearing
-
-class HiddenClearing : public GridTiming {
-protected:
-  // Pupil 12 with slots 1 and 2 passed, 3 passes, 2 failed runs, pace 10, best 45, 500 s.
-  void preparePupil() {
-    Bytes unit(500, 0);
-    const Bytes rec = hex({0xC0, 0x00, 0x00, 0x00, 0x01, 0xF4, 0x0B, 0xBA, 0x27, 0x3D});
-    std::copy(rec.begin(), rec.end(), unit.begin() + 110);
-    writeBytes(unitFile("M_KA1"), unit);
-    Bytes times(50 * 32, 0);
-    times[11 * 32] = 80;
-    times[11 * 32 + 1] = 90;
-    writeBytes(timingFile(), times);
-    startPupil(12);
-  }
-  std::string run(const std::string& keys) {
-    w.host.type(keys);
-    records::HOTCLEAR0();
-    return shared::vars().ANSWER;
-  }
-};
-
-TEST_F(HiddenClearing, WrongKeysReturnWithThatKeyAndClearNothing) {
-  preparePupil();
-  const Bytes unit = readBytes(unitFile("M_KA1"));
-  const Bytes times = readBytes(timingFile());
-  struct Case {
-    std::string keys;
-    std::string answer;
-  } cases[] = {{"0", "0"}, {"a", "a"}, {"+0", "0"}, {"+-0", "0"}, {"+-qz", "z"},
-               {"+-x", "x"}, {"+-qx0", "0"}, {"+-Q", "Q"}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(run(c.keys), c.answer) << c.keys;
-    EXPECT_TRUE(w.host.scriptEmpty()) << c.keys;
-  }
-  EXPECT_EQ(readBytes(unitFile("M_KA1")), unit);
-  EXPECT_EQ(readBytes(timingFile()), times);
-  EXPECT_EQ(session().EXERCISE_STATUS.substr(0, 2), "11");
-}
-
-TEST_F(HiddenClearing, TheScreenAsksForThePasswordAndThenForFive) {
-  preparePupil();
-  EXPECT_EQ(run("+-qz"), "z");
-  EXPECT_EQ(w.screen().textAt(9, 1, 14), "「 記録消去 」");
-  EXPECT_EQ(w.screen().textAt(7, 3, 14), "パスワードは？");
-  EXPECT_EQ(w.screen().textAt(9, 7, 10), "(中止：０)");
-  EXPECT_EQ(run("+-qx0"), "0");
-  EXPECT_EQ(w.screen().textAt(7, 3, 14), "記録を消します");
-  EXPECT_EQ(w.screen().textAt(9, 7, 20), "(実行：５，中止：０)");
-}
-
-TEST_F(HiddenClearing, FiveClearsFlagsBestAndTimesAndKeepsTheCounters) {
-  preparePupil();
-  EXPECT_EQ(run("+-qx5"), "5");
-  EXPECT_EQ(recordOf(readBytes(unitFile("M_KA1")), 12, 10),
-            hex({0, 0, 0, 0, 0x01, 0xF4, 0x0B, 0xBA, 0x27, 0x10}));
-  EXPECT_EQ(recordOf(readBytes(timingFile()), 12, 32), Bytes(32, 0));
-  EXPECT_EQ(session().EXERCISE_STATUS, std::string(32, '0'));
-  EXPECT_EQ(shared::vars().BEST_RECORD, 0);
-  EXPECT_EQ(session().FLAGS_LOW, 0);
-  EXPECT_EQ(session().LAST_SAVED_NO, 12);
-  EXPECT_EQ(session().GRID_TIMES[1], 80);
-
-  // The grid run that follows starts again at slot 1.
-  passGrid(1, 100, 40);
-  EXPECT_EQ(recordOf(readBytes(unitFile("M_KA1")), 12, 10),
-            hex({0x80, 0, 0, 0, 0x02, 0x58, 0x0F, 0xA2, 0x13, 0x88}));
-  EXPECT_EQ(recordOf(readBytes(timingFile()), 12, 32)[0], 100);
-}
-
-TEST_F(HiddenClearing, TheKeysComeFromThePasswordSetting) {
-  preparePupil();
-  records::setRecordsPassword("c:\\QX", "k9");
-  EXPECT_EQ(run("+-q"), "q");
-  EXPECT_EQ(run("+-k95"), "5");
-  EXPECT_EQ(session().EXERCISE_STATUS, std::string(32, '0'));
-}
-
-TEST_F(HiddenClearing, EveryoneModeShowsTheSameScreensAndWritesNothing) {
-  shared::vars().PUPIL_NO = 77;
-  session().EXERCISE_STATUS = "1" + std::string(31, '0');
-  EXPECT_EQ(run("+-qx5"), "5");
-  EXPECT_FALSE(std::filesystem::exists(rfn()));
-  EXPECT_EQ(session().EXERCISE_STATUS, std::string(32, '0'));
 }
 
 }  // namespace

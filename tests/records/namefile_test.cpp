@@ -1,12 +1,13 @@
 // The pupil name file: loading and the rename.
 #include <gtest/gtest.h>
 
+#include "record_screens/pupil_records.h"
 #include "records/layout.h"
 #include "records/namefile.h"
-#include "records_fixture.h"
 #include "runtime/cp932.h"
 #include "runtime/failure.h"
 #include "runtime/text.h"
+#include "support/records_fixture.h"
 
 namespace sora::test {
 namespace {
@@ -19,11 +20,11 @@ protected:
   bool rename(int pupil, const std::string& text) {
     shared::vars().PUPIL_NO = static_cast<int16_t>(pupil);
     session().NEW_NAME = text;
-    return records::NAMESTORE0();
+    return record_screens::NAMESTORE0();
   }
   void load(int pupil) {
     shared::vars().PUPIL_NO = static_cast<int16_t>(pupil);
-    records::NAMELOAD0();
+    record_screens::NAMELOAD0();
   }
 };
 

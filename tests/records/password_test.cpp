@@ -5,18 +5,27 @@
 #include <QCryptographicHash>
 
 #include "records/password.h"
-#include "records_fixture.h"
 #include "runtime/cp932.h"
+#include "support/records_fixture.h"
 
 namespace sora::test {
 namespace {
 
-using records::passwordKeyMatches;
-
 class RecordsPassword : public RecordsTest {
 protected:
   std::filesystem::path passwordFile() const { return qx() / "password.txt"; }
+  static bool passwordKeyMatches(int index, std::string_view key) {
+    return records::passwordKeyMatches("c:\\QX", index, key);
+  }
 };
+
+TEST_F(RecordsPassword, EachRecordsFolderHasItsOwnKeys) {
+  std::filesystem::create_directories(w.driveC() / "other");
+  records::setRecordsPassword("c:\\other", "k9");
+  EXPECT_TRUE(records::passwordKeyMatches("c:\\other", 0, "k"));
+  EXPECT_FALSE(records::passwordKeyMatches("c:\\other", 0, "q"));
+  EXPECT_TRUE(passwordKeyMatches(0, "q")) << "the folder beside it keeps the keys it had";
+}
 
 TEST_F(RecordsPassword, WithoutASettingTheDefaultKeysHold) {
   EXPECT_TRUE(passwordKeyMatches(0, "q"));

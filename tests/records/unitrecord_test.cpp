@@ -1,13 +1,14 @@
 // The unit record file on disk: loading, growth and the booking of runs.
 #include <gtest/gtest.h>
 
+#include "record_screens/classview.h"
+#include "record_screens/pupil_records.h"
 #include "records/booking.h"
-#include "records/classview.h"
 #include "records/layout.h"
-#include "records/namefile.h"
 #include "records/unitrecord.h"
-#include "records_fixture.h"
 #include "runtime/failure.h"
+#include "shell/booking.h"
+#include "support/records_fixture.h"
 
 namespace sora::test {
 namespace {
@@ -18,17 +19,15 @@ class UnitRecordFile : public RecordsTest {
 protected:
   void loadPupil(int pupil) {
     shared::vars().PUPIL_NO = static_cast<int16_t>(pupil);
-    records::RFLOAD0();
+    record_screens::RFLOAD0();
   }
+  // Runs of the loaded pupil, booked as the shell books them.
   void passIn(int exercise, float seconds) {
     shared::vars().EXERCISE_NO = static_cast<int16_t>(exercise);
-    session().ELAPSED = seconds;
-    records::RFPASS0();
+    shell::FinishedRun(shell::noteRunStart(), seconds).RFPASS0();
   }
-  void failIn(float seconds) {
-    session().ELAPSED = seconds;
-    records::RFMISS0();
-  }
+  void failIn(float seconds) { shell::FinishedRun(shell::noteRunStart(), seconds).RFMISS0(); }
+  void saveIn(float seconds) { shell::FinishedRun(shell::noteRunStart(), seconds).RFSAVE0(); }
   Bytes record(int64_t r) { return recordOf(readBytes(unitFile()), r, 10); }
   // Another machine's booking of the same record, straight into the file.
   void otherMachineWrites(int64_t r, const Bytes& bytes) {
@@ -62,10 +61,10 @@ TEST_F(UnitRecordFile, NoRecordNumberOutsideTheLoggedInClassesBlock) {
     session().GRADE = grade;
     session().CLASS = klass;
     shared::vars().PUPIL_NO = 5;
-    EXPECT_THROW(records::RFLOAD0(), rt::Failure) << grade << " / " << klass;
-    EXPECT_THROW(records::RFMISS0(), rt::Failure) << grade << " / " << klass;
-    EXPECT_THROW(records::NAMELOAD0(), rt::Failure) << grade << " / " << klass;
-    EXPECT_THROW(records::CLASSVIEW0(), rt::Failure) << grade << " / " << klass;
+    EXPECT_THROW(record_screens::RFLOAD0(), rt::Failure) << grade << " / " << klass;
+    EXPECT_THROW(failIn(1), rt::Failure) << grade << " / " << klass;
+    EXPECT_THROW(record_screens::NAMELOAD0(), rt::Failure) << grade << " / " << klass;
+    EXPECT_THROW(record_screens::CLASSVIEW0(), rt::Failure) << grade << " / " << klass;
   }
   EXPECT_FALSE(std::filesystem::exists(unitFile()));
   EXPECT_FALSE(std::filesystem::exists(qx() / "name.RF"));
@@ -130,13 +129,11 @@ TEST_F(UnitRecordFile, PassesFailedRunsAndPaceAccumulate) {
 
 TEST_F(UnitRecordFile, TheEndOfATimedRunSavesTimeAndBestOnly) {
   loadPupil(4);
-  shared::vars().BEST_RECORD = 37;
-  session().ELAPSED = 60;
-  records::RFSAVE0();
+  const shell::RunStart start = shell::noteRunStart();
+  shared::vars().BEST_RECORD = 37;  // the run's count
+  shell::FinishedRun(start, 60).RFSAVE0();
   EXPECT_EQ(record(4), hex({0, 0, 0, 0, 0, 60, 0, 0, 0, 37}));
-  shared::vars().EXERCISE_NO = 33;  // a timed run that answered everything in time
-  session().ELAPSED = 50;
-  records::RFPASS0();
+  passIn(33, 50);  // a timed run that answered everything in time
   EXPECT_EQ(record(4), hex({0, 0, 0, 0, 0, 110, 0, 0, 0, 37}));
 }
 
@@ -176,12 +173,31 @@ TEST_F(UnitRecordFile, ABookedRunComesBackAsTheRecordWritten) {
   run.exercise = 5;
   run.seconds = 37;
   run.newBest = 40;  // below the best another machine booked meanwhile
-  const std::optional<records::UnitRecord> written = records::bookRun(run);
+  const std::optional<records::UnitRecord> written =
+      records::bookRun(records::login("c:\\QX", "1", "1"), "KA11", run);
   ASSERT_TRUE(written.has_value());
   EXPECT_EQ(record(12), hex({0x88, 0x00, 0x00, 0x00, 0x00, 137, 0x07, 0xD0, 0x00, 50}));
   EXPECT_EQ(*written, records::decodeUnitRecord(record(12)));
-  EXPECT_EQ(session().LAST_SAVED_NO, 12);
-  EXPECT_EQ(session().PASSED_COUNT, 0) << "the session is the caller's to set";
+  EXPECT_EQ(session().LAST_SAVED_NO, 0) << "the session is the caller's to set";
+  EXPECT_EQ(session().PASSED_COUNT, 0);
+}
+
+// The storage works on the login its caller gives, whatever the session says, and draws nothing.
+TEST_F(UnitRecordFile, TheStorageWorksOnTheLoginItIsGiven) {
+  Bytes file(7000, 0);
+  const Bytes pupil = hex({0x80, 0, 0, 0, 0, 10, 0x03, 0xE8, 0, 0});
+  std::copy(pupil.begin(), pupil.end(), file.begin() + 650 * 10);  // grade 2, class 3, pupil 1
+  writeBytes(unitFile(), file);
+  const records::Login at = records::login("c:\\QX", "2", " 3");
+  EXPECT_EQ(records::readUnitRecord(at, "KA11", 1), records::decodeUnitRecord(pupil));
+  EXPECT_EQ(records::readUnitBlock(at, "KA11", 2).front(), pupil);
+  EXPECT_EQ(session().CLASS_INDEX, 0);
+  EXPECT_EQ(session().LAST_FILE_PATH, "");
+  EXPECT_EQ(w.screen().rowText(11), "");
+  const std::pair<const char*, const char*> outside[] = {{"0", "1"}, {"7", "1"}, {"1", "21"}, {"1", ""}, {"３", "1"}};
+  for (const auto& [grade, klass] : outside)
+    EXPECT_THROW(records::login("c:\\QX", grade, klass), rt::Failure) << grade << " / " << klass;
+  EXPECT_THROW(records::pupilSlot(at, 50), rt::Failure);
 }
 
 TEST_F(UnitRecordFile, EveryoneAndARunWithNothingToBookWriteNothing) {
@@ -189,11 +205,12 @@ TEST_F(UnitRecordFile, EveryoneAndARunWithNothingToBookWriteNothing) {
   run.row = records::BookingRow::Nothing;
   run.pupil = 12;
   run.seconds = 30;
-  EXPECT_FALSE(records::bookRun(run).has_value());
+  const records::Login at = records::login("c:\\QX", "1", "1");
+  EXPECT_FALSE(records::bookRun(at, "KA11", run).has_value());
   run.row = records::BookingRow::Passed;
   run.exercise = 3;
   run.pupil = 77;
-  EXPECT_FALSE(records::bookRun(run).has_value());
+  EXPECT_FALSE(records::bookRun(at, "KA11", run).has_value());
   EXPECT_FALSE(std::filesystem::exists(rfn()));
   EXPECT_EQ(w.screen().rowText(11), "") << "no file is even opened";
 }
@@ -216,10 +233,10 @@ TEST_F(UnitRecordFile, TheMarkerRecordHoldsThePreviousSavedPupil) {
 TEST_F(UnitRecordFile, EveryoneModeTouchesNoFile) {
   shared::vars().PUPIL_NO = 77;
   session().EXERCISE_STATUS = std::string(32, '0');
-  records::RFLOAD0();
+  record_screens::RFLOAD0();
   passIn(3, 20);
   failIn(20);
-  records::RFSAVE0();
+  saveIn(20);
   EXPECT_FALSE(std::filesystem::exists(rfn()));
   EXPECT_EQ(session().EXERCISE_STATUS[2], '1');
   EXPECT_EQ(session().STUDY_TIME, 60);

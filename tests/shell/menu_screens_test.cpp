@@ -87,13 +87,14 @@ TEST_F(MenuScreensTest, APupilWithoutANameIsCalledByHisNumber) {
   shell::EXMENU0();
   EXPECT_EQ(shellState().DISPLAY_NAME, "５ばんさん");
   EXPECT_EQ(text(9, 0, 14), "[ ５ばんさん ]");
-  EXPECT_EQ(session.NAME_TABLE[5], "５ばんさん");
+  EXPECT_EQ(session.NAME_TABLE.of(session.GRADE, session.CLASS, 5), "５ばんさん");
 
   session.PUPIL_NAME = "あいうえおかきくけ";
   v.PUPIL_NO = 6;
   shell::EXMENU0();
   EXPECT_EQ(shellState().DISPLAY_NAME, "あいうえおかきく") << "cut to 16 bytes";
-  EXPECT_EQ(session.NAME_TABLE[6], "") << "a named pupil leaves the list alone";
+  EXPECT_EQ(session.NAME_TABLE.of(session.GRADE, session.CLASS, 6), "")
+      << "a named pupil leaves the list alone";
 }
 
 TEST_F(MenuScreensTest, LabelsFollowTheLearningGradeButTheQuestionTheLoggedInGrade) {
@@ -131,10 +132,9 @@ TEST_F(MenuScreensTest, GridMenuHasTheEnterSignAndTheChartOfStoredTimes) {
 TEST_F(MenuScreensTest, PassScreenInKanjiWithOneStarForAPupilWithoutPasses) {
   session.KANJI_LABELS = 1;
   session.NUMBER_LABEL = " 番 ";
-  session.ELAPSED = 75;
   shellState().DISPLAY_NAME = "みなさん";
   v.EXERCISE_NO = 5;
-  shell::PASS0(0);
+  shell::PASS0(75, 0);
   EXPECT_EQ(text(15, 3, 7), " 5  番 ");
   EXPECT_EQ(text(14, 7, 10), " 合格 です");
   EXPECT_EQ(text(15, 5, 10), "[みなさん]");
@@ -148,15 +148,14 @@ TEST_F(MenuScreensTest, NotPassedScreenSaysWhichRunAndKeepsLongTimesWhole) {
   session.NUMBER_LABEL = " ばん ";
   shellState().SEC_LABEL = " びょう ";
   shellState().DISPLAY_NAME = "あいうえおかきく";
-  session.ELAPSED = 1234;
   v.EXERCISE_NO = 33;
-  shell::FAIL0();
+  shell::FAIL0(1234);
   EXPECT_EQ(text(14, 2, 9), " 33  ばん");
   EXPECT_EQ(text(8, 6, 18), "[あいうえおかきく]");
   EXPECT_EQ(text(13, 8, 11), "%1234 びょう");
   EXPECT_EQ(text(10, 4, 14), "がんばりました");
   v.EXERCISE_NO = 7;
-  shell::FAIL0();
+  shell::FAIL0(1234);
   EXPECT_EQ(text(10, 4, 14), "また がんばろう");
 }
 

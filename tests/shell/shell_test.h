@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "record_screens/menu_state.h"
 #include "records/session.h"
 #include "shared/vars.h"
 #include "shell/state.h"
@@ -20,6 +21,7 @@ namespace sora::test {
 inline void resetProgramState() {
   shared::resetVars();
   records::resetSession();
+  record_screens::resetMenuState();
   shell::resetShellState();
 }
 

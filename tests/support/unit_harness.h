@@ -19,11 +19,12 @@
 
 #include <gtest/gtest.h>
 
+#include "record_screens/pupil_records.h"
 #include "records/session.h"
-#include "records/unitrecord.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
+#include "shell/booking.h"
 #include "shell/dispatch.h"
 #include "shell/screens.h"
 #include "sound/wav_files.h"
@@ -141,7 +142,7 @@ protected:
       s.LEARN_GRADE = std::to_string((unit->info->slot - 1) / 20 + 1);
     shell::dispatchTitle();
     v.PUPIL_NO = static_cast<int16_t>(pupil);
-    if (pupil != 77) records::RFLOAD0();
+    if (pupil != 77) record_screens::RFLOAD0();
     v.EXERCISE_NO = static_cast<int16_t>(exercise);
     v.TIME_LIMIT = static_cast<int16_t>(timeLimit);
     v.NEXT_ACTION.clear();
@@ -150,7 +151,7 @@ protected:
 
   // The run entry, as the shell's run step calls it.
   void run() {
-    shell::noteRunStart();
+    runStart = shell::noteRunStart();
     shell::dispatchRun();
   }
 
@@ -158,7 +159,7 @@ protected:
   // pauses. Returns the seconds booked as study time.
   int book() {
     const int seconds = int(shared::wholeSeconds() - v.START_TIME);
-    shell::bookRunStep();
+    shell::bookRunStep(runStart);
     return seconds;
   }
 
@@ -349,6 +350,8 @@ protected:
 
   World w;
   shared::SharedVars& v = shared::vars();
+  // How the last run began, for its booking.
+  shell::RunStart runStart;
   std::vector<Answered> answered;  // the fields of the reading pupil
   // What a fixture also watches at each picture shown (row 0 is noted always).
   std::function<void(const platform::Canvas&)> watching;

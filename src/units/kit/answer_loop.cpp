@@ -73,6 +73,13 @@ std::function<bool()> fullWidthField(int col, int row, int width) {
   };
 }
 
+std::function<bool()> calculatorField(int col, int row) {
+  return [=] {
+    shared::IN0C(col, row);
+    return answered();
+  };
+}
+
 Answer Field::answer() const {
   Answer a = answerOf(right);
   a.read = pushed ? pushedField(column, row, width) : numberField(column, row, width);

@@ -77,6 +77,10 @@ std::function<bool()> oneKeyField(int col, int row);
 std::function<bool()> halfWidthKeyField(int col, int row);
 // The field of `width` full-width characters at (col, row), each taking two cells.
 std::function<bool()> fullWidthField(int col, int row, int width);
+// The pocket calculator whose display stands at (col, row) (its title above, its key tape below): the
+// value shown on Enter is the answer, a number text of up to 15 digits that rt::typedDecimal reads
+// exactly (none for one in exponent form).
+std::function<bool()> calculatorField(int col, int row);
 
 // An answer field and the number that is right in it, as a unit sets them up step by step.
 struct Field {

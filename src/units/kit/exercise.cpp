@@ -14,9 +14,11 @@ Exercise exerciseOf(int number) {
   return e;
 }
 
+// A last field cut short after one character is read as far as it goes, as a string's middle is
+// taken: a table of 63 characters ending in "6" gives 6 for its field 32.
 int countField(std::string_view counts, int exercise) {
   const size_t at = size_t(2 * exercise - 2);
-  if (exercise < 1 || at + 2 > counts.size()) return 0;
+  if (exercise < 1 || at >= counts.size()) return 0;
   return int(rt::val(counts.substr(at, 2)));
 }
 

@@ -20,7 +20,7 @@ struct Exercise {
 Exercise exerciseOf(int number);
 
 // Field n (characters 2n - 1 and 2n) of a two-character table such as a question-count string; 0
-// outside the table.
+// outside the table. A table whose last field has one character only reads that one.
 int countField(std::string_view counts, int exercise);
 
 }  // namespace sora::units::kit

@@ -22,7 +22,9 @@ TEST(TableEntries, EachEntryIsTwoCharactersAndOutsideTheTableIsZero) {
   EXPECT_EQ(countField(table, 6), 0);
   EXPECT_EQ(countField(table, 0), 0);
   EXPECT_EQ(countField(table, -1), 0);
-  EXPECT_EQ(countField(" 5 6 ", 3), 0);  // half an entry
+  EXPECT_EQ(countField(" 5 6 ", 3), 0);  // a last entry of one blank
+  EXPECT_EQ(countField(" 5 66", 3), 6);   // a last entry of one digit
+  EXPECT_EQ(countField(" 5 66", 4), 0);
 }
 
 struct ExerciseCase {

@@ -2,8 +2,9 @@
 // A pupil at the ratio units: he looks at the screen whenever the program reads the keyboard and
 // types when it has moved on since his last keys (a new question or step, a message, the buzzer),
 // never during a pause before the next question nor after " まちがい ". He thinks a second before
-// typing, so that a message's pause has ended when his keys come. Runs whose random orders are
-// known before they start, and the ends of a run with their bookings.
+// typing, so that a message's pause has ended when his keys come. A reading pupil who types the
+// wrong tries a test gives him, noting the hints he saw. Runs whose random orders are known before
+// they start, and the ends of a run with their bookings.
 #include <functional>
 #include <optional>
 #include <string>
@@ -64,6 +65,22 @@ protected:
       host.type(*typed);
     });
   }
+  // A reading pupil (support's seatReadingPupil) who types `tries` in turn where they are not empty
+  // and the right answers elsewhere. As each field opens, the message area and the colour the field
+  // is typed in are noted, and `onField` may look at the screen.
+  void pupilTrying(Reader read, std::vector<std::string> tries = {}) {
+    seatReadingPupil(std::move(read), [this, tries](int n, const Answered&) -> std::optional<std::string> {
+      messages.push_back(text(30, 0, 10));
+      typingColors.push_back(screen().textColor());
+      if (onField) onField(n);
+      if (n <= int(tries.size()) && !tries[size_t(n - 1)].empty()) return tries[size_t(n - 1)];
+      return std::nullopt;
+    });
+  }
+  std::vector<std::string> messages;  // the message area as each field opened
+  std::vector<int> typingColors;      // the text colour each field was typed in
+  std::function<void(int)> onField;   // called before the pupil answers field n (1, 2, ...)
+
   // The time limit, tested at the top of a question, ended the run.
   void expectTimeLimitEnded(const std::string& code) {
     EXPECT_EQ(v.NEXT_ACTION, "END9");

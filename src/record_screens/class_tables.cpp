@@ -1,0 +1,122 @@
+// The two tables of the class for the current unit behind "[1] 学級 記録": minutes, passes, failed
+// runs and best score per pupil with the class's totals, and the pass flags of every exercise, which
+// reads the records again from time to time so that what the pupils' machines book shows up.
+#include <string>
+
+#include "platform/platform.h"
+#include "record_screens/menu_screens.h"
+#include "record_screens/menu_state.h"
+#include "record_screens/pupil_records.h"
+#include "record_screens/screen_steps.h"
+#include "records/layout.h"
+#include "records/session.h"
+#include "runtime/text.h"
+#include "shared/vars.h"
+
+namespace sora::record_screens {
+
+using platform::pf;
+using records::Session;
+using records::kPupilsPerClass;
+using records::session;
+
+namespace {
+
+
+// Class table: three blocks of 20 lines, 26 columns apart, from row 2.
+constexpr int kTableBlockLines = 20;
+constexpr int kTableBlockWidth = 26;
+const std::string kTableHeading = " 名  前    分 正 誤 試";
+// Name in 9 bytes, minutes in four places, passes, failed runs and best in two each.
+const std::string kTableLine = "&" + rt::spaces(7) + "&#### ## ## ##";
+
+// Pass table: two blocks of 25 lines, 44 columns apart, from row 1, under a ruler.
+constexpr int kPassBlockLines = 25;
+constexpr int kPassBlockWidth = 44;
+// Name in 8 bytes, the 32 pass flags, best in three places.
+const std::string kPassLine = "&" + rt::spaces(6) + "&&" + rt::spaces(30) + "&###";
+// The first redrawing comes after 100 polls of a tenth of a second, every later one after 67 more.
+constexpr int kRefreshPolls = 100;
+constexpr int kPollsAfterRefresh = 33;
+
+platform::Canvas& screen() { return pf().screen(); }
+
+// Pupil n's record decoded into the session and his name fetched, as every line needs them.
+void takePupil(const ClassBlock& block, int n) {
+  shared::vars().PUPIL_NO = static_cast<int16_t>(n);
+  RFDECODE0(block.units[static_cast<size_t>(n - 1)]);
+  NAMEFETCH0(block);
+}
+
+void drawPassTable() {
+  const MenuState& m = menuState();
+  const Session& s = session();
+  platform::Canvas& c = screen();
+  c.color(7, kMenuBackground);
+  c.cls();
+  const ClassBlock block = readClassBlock(kPupilsPerClass, true);
+  printAt(8, 0, m.EXERCISE_RULER + "try");
+  printAt(8 + kPassBlockWidth, 0, m.EXERCISE_RULER + "try");
+  printAt(46, 25, "｢" + m.MENU_UNIT_TITLE + "｣  (0:終了)" + s.CUR_UNIT_CODE + ".RF");
+  c.color(5);
+  for (int n = 1; n <= kPupilsPerClass; ++n) {
+    takePupil(block, n);
+    const int i = n - 1;
+    c.locate(i / kPassBlockLines * kPassBlockWidth, i % kPassBlockLines + 1);
+    c.printUsing(kPassLine, {m.FETCHED_NAME, s.EXERCISE_STATUS,
+                             static_cast<double>(shared::vars().BEST_RECORD)});
+  }
+}
+
+}  // namespace
+
+void CLASSTABLE0() {
+  MenuState& m = menuState();
+  const Session& s = session();
+  platform::Canvas& c = screen();
+  m.SUM_SECONDS = 0;
+  m.SUM_RUNS = 0;
+  const ClassBlock block = readClassBlock(kPupilsPerClass, true);
+  c.color(7, kMenuBackground);
+  c.cls();
+  printAt(4, 0, "｢" + m.MENU_UNIT_TITLE + "｣");
+  c.nextZone();
+  c.print("[" + s.CUR_UNIT_CODE + ".RF]");
+  for (int b = 0; b < 3; ++b) printAt(b * kTableBlockWidth, 1, kTableHeading);
+  c.color(5);
+  for (int n = 1; n <= kPupilsPerClass; ++n) {
+    takePupil(block, n);
+    const int i = n - 1;
+    c.locate(i / kTableBlockLines * kTableBlockWidth, i % kTableBlockLines + 2);
+    c.printUsing(kTableLine, {m.FETCHED_NAME, s.STUDY_TIME / 60.0, static_cast<double>(s.PASS_COUNT),
+                              static_cast<double>(s.FAIL_COUNT),
+                              static_cast<double>(shared::vars().BEST_RECORD)});
+    m.SUM_SECONDS += s.STUDY_TIME;
+    m.SUM_RUNS += s.PASS_COUNT + s.FAIL_COUNT;
+  }
+  printAt(58, 22, "(0:終了)");
+  c.color(6);
+  c.locate(56, 15);
+  c.printUsing("合計 ####回", {static_cast<double>(m.SUM_RUNS)});
+  c.locate(61, 17);
+  c.printUsing("####分", {minutesOf(m.SUM_SECONDS)});
+  c.locate(56, 19);
+  c.printUsing("(##.## 時間)", {hoursOf(m.SUM_SECONDS)});
+  WAITKEY0();
+}
+
+void PROBLEMTABLE0() {
+  MenuState& m = menuState();
+  drawPassTable();
+  for (int polls = 0;;) {
+    m.SCREEN_KEY = pf().inkey();
+    pf().wait(10);
+    if (++polls == kRefreshPolls) {
+      drawPassTable();
+      polls = kPollsAfterRefresh;
+    }
+    if (!m.SCREEN_KEY.empty()) return;
+  }
+}
+
+}  // namespace sora::record_screens

@@ -1,0 +1,172 @@
+#include "record_screens/diagsheet.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/page.h"
+#include "platform/platform.h"
+#include "platform/printer.h"
+#include "record_screens/pupil_records.h"
+#include "records/layout.h"
+#include "records/session.h"
+#include "runtime/number.h"
+#include "runtime/text.h"
+#include "shared/fields.h"
+#include "shared/frames.h"
+#include "shared/vars.h"
+
+namespace sora::record_screens {
+
+using platform::pf;
+using records::session;
+
+namespace {
+
+constexpr int kSheetFontSize = 24;
+constexpr int kPaper = 15;
+constexpr int kInk = 0;
+constexpr int kNameBytesShown = 16;
+const std::string kTitle = "=== かけ算九九(しんだん) ===";
+const std::string kFooterMask = "## 番" + rt::spaces(20) + "(##/32)";
+
+// The colours of the sheet's parts: on the screen, and on a drawing object.
+struct SheetColors {
+  int title, labels, fewMisses, someMisses, manyMisses, footer;
+};
+constexpr SheetColors kScreenColors = {4, 7, 1, 6, 2, 5};
+constexpr SheetColors kPaperColors = {1, 0, 5, 4, 2, 1};
+
+// The count a mark stands for: its digit, 0 for anything else.
+int markCount(char mark) { return mark >= '0' && mark <= '9' ? mark - '0' : 0; }
+
+int markColor(int count, const SheetColors& k) {
+  if (count > 5) return k.manyMisses;
+  return count > 2 ? k.someMisses : k.fewMisses;
+}
+
+// The name the screens last showed for the pupil in the class logged in.
+std::string displayNameOfPupil() {
+  const records::Session& s = session();
+  return s.NAME_TABLE.of(s.GRADE, s.CLASS, shared::vars().PUPIL_NO);
+}
+
+// The marks of one table, each under its multiplier. A place that TABLE_MARKS does not reach stays
+// empty; a mark that is no printable character shows as "?".
+template <class Target>
+void drawMarks(Target& t, int table, const SheetColors& k) {
+  const std::string& marks = shared::vars().TABLE_MARKS;
+  for (int m = 1; m <= 9; ++m) {
+    const size_t at = static_cast<size_t>((table - 2) * 10 + m - 1);
+    if (at >= marks.size()) {
+      t.print("   ");
+      continue;
+    }
+    const char mark = marks[at] >= 0x20 && marks[at] < 0x7f ? marks[at] : '?';
+    t.color(markColor(markCount(mark), k));
+    t.print(std::string(1, mark) + "  ");
+  }
+}
+
+// The sheet in text cells, the same on every target.
+template <class Target>
+void drawSheet(Target& t, const SheetColors& k) {
+  t.color(k.title);
+  t.locate(7, 0);
+  t.print(kTitle);
+  t.color(k.labels);
+  for (int m = 1; m <= 9; ++m) {
+    t.locate(6 + 3 * m, 1);
+    t.printNumber(static_cast<float>(m));
+  }
+  for (int table = 2; table <= 9; ++table) {
+    t.color(k.labels);
+    t.locate(4, table);
+    t.printUsing("#の段 ", {static_cast<double>(table)});
+    drawMarks(t, table, k);
+  }
+  t.color(k.footer);
+  t.locate(4, 11);
+  t.printUsing(kFooterMask, {static_cast<double>(shared::vars().PUPIL_NO),
+                             static_cast<double>(session().DIAG_PASSES)});
+  // The name is centred on column 18 by its whole length, and never starts left of the screen.
+  const std::string name = displayNameOfPupil();
+  t.locate(std::max(0, 18 - rt::width(name) / 2), 11);
+  t.print("[" + rt::left(name, kNameBytesShown) + "]");
+}
+
+// Paper is mapped in tenths of a millimetre; the window draws in pixels only, and the sheet's text
+// cells follow its font either way.
+template <class Target>
+void drawOnTarget(Target& t) {
+  if constexpr (requires { t.setScaleMode(platform::ScaleMode::TenthsOfMm); })
+    t.setScaleMode(platform::ScaleMode::TenthsOfMm);
+  t.color(kInk, kPaper);
+  t.cls();
+  const std::string fontName = t.fontName();
+  const int fontSize = t.fontSize();
+  t.setFontName(platform::kSheetFontName);
+  t.setFontSize(kSheetFontSize);
+  drawSheet(t, kPaperColors);
+  t.setFontName(fontName);
+  t.setFontSize(fontSize);
+}
+
+}  // namespace
+
+void DRAW(platform::Canvas& target) { drawOnTarget(target); }
+void DRAW(platform::Page& target) { drawOnTarget(target); }
+
+void DIAGSHEET0() {
+  platform::Canvas& c = pf().screen();
+  c.box(0, 0, 639, 479, 0, platform::kSameAsEdge);
+  drawSheet(c, kScreenColors);
+}
+
+void DIAGPRINT0() {
+  platform::Canvas& c = pf().screen();
+  if (std::unique_ptr<platform::PrintJob> job = pf().host().startPrint("Sample")) {
+    DRAW(c);
+    pf().present();
+    {
+      platform::Page page(*job);
+      DRAW(page);
+    }
+    job->finish();  // a printer that fails says so itself, and the lesson goes on
+  }
+  c.color(1, 0);
+  c.cls();
+}
+
+void PERSONALREC0() {
+  shared::SharedVars& v = shared::vars();
+  platform::Canvas& c = pf().screen();
+  c.color(5);
+  c.locate(0, 7);
+  shared::BOX0(39, 0);
+  c.print(rt::spaces(12) + "[ 個 人 記 録 ]" + rt::spaces(12));
+  c.locate(30, 10);
+  shared::BOX0(3, 0);
+  c.locate(7, 11);
+  shared::BOX0(30, 0);
+  for (;;) {
+    shared::IN0(30, 10, 2, session().ENTRY_LABEL);
+    if (v.ANSWER == "+") {
+      DIAGPRINT0();
+      DIAGSHEET0();
+      continue;
+    }
+    v.PUPIL_NO = rt::toInt16(rt::val(v.ANSWER));
+    if (v.PUPIL_NO < 1 || v.PUPIL_NO > records::kPupilsPerClass) break;
+    RFLOAD0();
+    DIAGLOAD0();
+    DIAGSHEET0();
+    c.color(7);
+    c.locate(4, 10);
+    c.print(" 番号は (0:中止  +:印刷)");
+  }
+  v.ANSWER = "*START0";
+}
+
+}  // namespace sora::record_screens

@@ -1,0 +1,11 @@
+#pragma once
+// The hidden clearing of a pupil's record of a grid unit, from his own exercise prompt: "+", "-",
+// the two password keys and "5".
+namespace sora::record_screens {
+
+// Leaves the last key read in ANSWER: "5" after a clearing, otherwise the first key that did not
+// fit. The clearing empties the pupil's grid times and his pass flags and best score; his passes,
+// failed runs, pace level and study time stay, on disk and in memory.
+void HOTCLEAR0();
+
+}  // namespace sora::record_screens

@@ -1,0 +1,90 @@
+#include "record_screens/name_transfer.h"
+
+#include "platform/platform.h"
+#include "record_screens/pupil_records.h"
+#include "record_screens/textfield.h"
+#include "records/session.h"
+#include "shared/frames.h"
+#include "shared/sounds.h"
+#include "shared/vars.h"
+
+namespace sora::record_screens {
+
+using platform::pf;
+using records::ImportCount;
+using records::session;
+
+namespace {
+
+constexpr double kClosingPause = 20;  // tenths of a second
+
+// Row 5 shows the line being transferred, row 8 the outcome.
+void showLine(int row, double number, std::string_view text) {
+  platform::Canvas& c = pf().screen();
+  c.locate(2, row);
+  shared::BOX0(40, 0);
+  c.printNumber(static_cast<float>(number));
+  c.print(text);
+}
+
+void showMessage(int row, std::string_view text) {
+  platform::Canvas& c = pf().screen();
+  c.locate(2, row);
+  shared::BOX0(40, 0);
+  c.print(text);
+}
+
+}  // namespace
+
+void NAMEXFER0() {
+  const std::string& mode = session().TRANSFER_MODE;
+  platform::Canvas& c = pf().screen();
+  c.box(0, 0, 640, 480, 1, platform::kSameAsEdge);
+  const std::string direction = mode == "+" ? "から入力" : mode == "-" ? "に出力" : "";
+  c.color(6);
+  c.locate(2, 1);
+  c.print("名前記録をテキストname.txt" + direction);
+  c.color(7);
+  c.locate(2, 10);
+  c.print("(5:実行  0:中止)");
+  session().FIELD_COL = 24;
+  session().FIELD_ROW = 10;
+  session().FIELD_WIDTH = 5;
+  TEXTFIELD0();
+  if (shared::vars().ANSWER != "5") return;
+  if (mode == "+") NAMEIMPORT0();
+  if (mode == "-") NAMEEXPORT0();
+}
+
+ImportCount NAMEIMPORT0() {
+  const std::string path = records::nameListPath(session().RECORDS_FOLDER);
+  pf().screen().locate(0, 0);
+  pf().screen().print("open " + path);
+  const std::optional<records::NameListText> text = records::readNameList(session().RECORDS_FOLDER);
+  if (!text) {
+    ImportCount count;
+    count.found = false;
+    showMessage(5, path + "はありません");
+    shared::TIMER0(kClosingPause);
+    return count;
+  }
+  const ImportCount count = records::importNameList(
+      openingNameFile(), *text,
+      [](int64_t record, const std::string& item) { showLine(5, static_cast<double>(record), item); });
+  showMessage(8, "取込 " + std::to_string(count.taken) + "行  除外 " +
+                     std::to_string(count.skipped) + "行");
+  if (count.tooLong > 0)
+    showMessage(9, std::to_string(count.tooLong) + "行が長すぎます(" +
+                       std::to_string(records::kLongestNameLine) + "バイトまで)");
+  shared::TIMER0(kClosingPause);
+  return count;
+}
+
+void NAMEEXPORT0() {
+  records::exportNameList(openingNameFile(), [](int64_t record, const std::string& line) {
+    showLine(5, static_cast<double>(record - 1), line);
+  });
+  shared::TIMER0(kClosingPause);
+}
+
+}  // namespace sora::record_screens

@@ -1,0 +1,16 @@
+#pragma once
+// The name list's text form "name.txt", converted both ways with the name file by the records menu.
+#include "records/namelist.h"
+
+namespace sora::record_screens {
+
+// The transfer prompt: direction from TRANSFER_MODE ("+" import, "-" export); "5" runs it.
+void NAMEXFER0();
+
+// One record of name.RF per good line of name.txt; lines without "=" are ignored. The screen says how
+// many lines were taken and skipped (and how many were too long to read), or that the file is missing.
+records::ImportCount NAMEIMPORT0();
+// Every pupil record of name.RF as a line of name.txt, which is replaced whole.
+void NAMEEXPORT0();
+
+}  // namespace sora::record_screens

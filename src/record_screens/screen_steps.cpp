@@ -1,0 +1,97 @@
+#include "record_screens/screen_steps.h"
+
+#include "platform/platform.h"
+#include "record_screens/menu_state.h"
+#include "record_screens/pupil_records.h"
+#include "records/layout.h"
+#include "records/namefile.h"
+#include "records/session.h"
+#include "records/unitrecord.h"
+#include "runtime/number.h"
+#include "runtime/text.h"
+#include "shared/vars.h"
+
+namespace sora::record_screens {
+
+using platform::Bytes;
+using platform::pf;
+using records::session;
+
+ClassBlock readClassBlock(int count, bool withNames) {
+  ClassBlock block = withNames ? readNameBlock(count) : ClassBlock{};
+  block.units = records::readUnitBlock(openingUnitRecords(), session().CUR_UNIT_CODE, count);
+  return block;
+}
+
+ClassBlock readNameBlock(int count) {
+  ClassBlock block;
+  block.names = records::readNameBlock(openingNameFile(), count);
+  return block;
+}
+
+std::string displayName(const Bytes& nameRecord, int pupil) {
+  const std::string name = rt::trim(records::decodeNameRecord(nameRecord).name);
+  return name.empty() ? std::to_string(pupil) + "番さん" : name;
+}
+
+void NAMEFETCH0(const ClassBlock& block) {
+  const int pupil = shared::vars().PUPIL_NO;
+  const bool inBlock = pupil >= 1 && static_cast<size_t>(pupil) <= block.names.size();
+  menuState().FETCHED_NAME =
+      displayName(inBlock ? block.names[static_cast<size_t>(pupil - 1)] : records::blankNameRecord(), pupil);
+}
+
+std::string pollKey() {
+  for (;;) {
+    std::string k = pf().inkey();
+    if (!k.empty()) return k;
+  }
+}
+
+void WAITKEY0() { menuState().SCREEN_KEY = pollKey(); }
+
+void RFFIELDS0(const uint8_t* record) {
+  const records::RunFields r = records::runFields(record);
+  MenuState& m = menuState();
+  m.SCAN_SECONDS = r.study;
+  m.SCAN_PASSES = r.passes;
+  m.SCAN_FAILS = r.fails;
+}
+
+void UNITSAVE0() {
+  MenuState& m = menuState();
+  m.SAVED_UNIT_CODE = unitCode(currentUnitRow());
+  m.SAVED_UNIT_NO = session().LAST_UNIT_NO;
+}
+
+void UNITRESTORE0() {
+  const MenuState& m = menuState();
+  session().CUR_UNIT_CODE = m.SAVED_UNIT_CODE;
+  session().LAST_UNIT_NO = m.SAVED_UNIT_NO;
+}
+
+std::string unitTitle(int row) {
+  return row >= 1 && row <= kUnitTableRows ? session().UNIT_TITLES[static_cast<size_t>(row)] : "";
+}
+
+std::string unitCode(int row) {
+  return row >= 1 && row <= kUnitTableRows ? session().UNIT_CODES[static_cast<size_t>(row)] : "";
+}
+
+int currentUnitRow() {
+  const double u = rt::val(session().LAST_UNIT_NO);
+  return u >= 1 && u <= kUnitTableRows ? static_cast<int>(rt::roundCount(u)) : 0;
+}
+
+void printAt(int col, int row, const std::string& text) {
+  pf().screen().locate(col, row);
+  pf().screen().print(text);
+}
+
+void clearCells(int col, int row, int n, int colour) {
+  platform::Canvas& c = pf().screen();
+  const int w = c.cellWidth(), h = c.cellHeight();
+  c.box(col * w, row * h, (col + n) * w - 1, (row + 1) * h - 1, colour, platform::kSameAsEdge);
+}
+
+}  // namespace sora::record_screens

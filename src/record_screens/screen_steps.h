@@ -1,0 +1,67 @@
+#pragma once
+// The steps the screens behind the records menu share: the records of a class block read in one go,
+// the display name of a pupil, the wait for one key, the short decoding of a record into the scan
+// values, keeping the current unit during a walk over the unit table, and rows of the unit table.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/recordfile.h"
+
+namespace sora::record_screens {
+
+// The background colour of the records menu and of the screens behind it.
+constexpr int kMenuBackground = 1;
+
+// The records of pupils 1..count of the current grade and class: the unit record file of
+// CUR_UNIT_CODE and, when asked, the name file, each opened (and grown) as the record routines open
+// them and read in one range read.
+struct ClassBlock {
+  std::vector<platform::Bytes> units;
+  std::vector<platform::Bytes> names;  // empty unless the names were asked for
+};
+ClassBlock readClassBlock(int count, bool withNames);
+// The same with the names only.
+ClassBlock readNameBlock(int count);
+
+// The display name of a name record: the name without blanks around it, or the pupil number
+// followed by "番さん" when that leaves nothing.
+std::string displayName(const platform::Bytes& nameRecord, int pupil);
+// FETCHED_NAME for PUPIL_NO from a block read with its names.
+void NAMEFETCH0(const ClassBlock& block);
+// Waits for a key by reading the keyboard without waiting, again and again.
+std::string pollKey();
+// Waits for one key and leaves it in SCREEN_KEY.
+void WAITKEY0();
+// SCAN_SECONDS, SCAN_PASSES and SCAN_FAILS of a record (its 10 bytes), leaving the session's record
+// as it is.
+void RFFIELDS0(const uint8_t* record);
+inline void RFFIELDS0(const platform::Bytes& record) { RFFIELDS0(record.data()); }
+// Keeps the current unit (the code of row LAST_UNIT_NO and LAST_UNIT_NO) and puts it back.
+void UNITSAVE0();
+void UNITRESTORE0();
+
+// The rows of the unit table, six grade pages of twenty.
+constexpr int kUnitTableRows = 120;
+constexpr int kUnitsPerPage = 20;
+// The title and code columns of a row of the unit table; "" for a number outside 1..120, so no row
+// outside the table is ever read.
+std::string unitTitle(int row);
+std::string unitCode(int row);
+// The numeric value of LAST_UNIT_NO.
+int currentUnitRow();
+
+// Summed seconds for the masks: as fractions that a mask's field rounds ("/"), or whole, the
+// remainder dropped ("\").
+inline double minutesOf(int64_t seconds) { return static_cast<double>(seconds) / 60; }
+inline double hoursOf(int64_t seconds) { return static_cast<double>(seconds) / 3600; }
+inline double wholeMinutesOf(int64_t seconds) { return static_cast<double>(seconds / 60); }
+inline double wholeHoursOf(int64_t seconds) { return static_cast<double>(seconds / 3600); }
+
+// A text at a text cell in the current colours.
+void printAt(int col, int row, const std::string& text);
+// Fills n text cells from (col, row) with a colour: text paints no background, so a text that is
+// written over another is written on cleared cells.
+void clearCells(int col, int row, int n, int colour);
+
+}  // namespace sora::record_screens

@@ -1,0 +1,81 @@
+#include "record_screens/totals_pages.h"
+
+#include "platform/platform.h"
+#include "record_screens/menu_state.h"
+#include "record_screens/pupil_records.h"
+#include "record_screens/screen_steps.h"
+#include "records/layout.h"
+#include "records/session.h"
+#include "records/unitrecord.h"
+
+namespace sora::record_screens {
+
+using platform::pf;
+using records::Session;
+using records::session;
+
+namespace {
+
+const std::string kPrompt = "(↓：次，  ０：終わり)";
+const std::string kEndMark = "０：終わり";
+constexpr int kPromptColumn = 30;
+constexpr int kEndMarkColumn = 41;  // where the same words stand in the prompt
+
+// The buffer every totals row reads its unit's records into.
+platform::Bytes& unitBuffer() {
+  static platform::Bytes buffer;
+  return buffer;
+}
+
+}  // namespace
+
+void PAGEPROMPT0() {
+  MenuState& m = menuState();
+  m.PAGE_EXIT.clear();
+  pf().screen().color(5);
+  printAt(kPromptColumn, kTotalsRow, kPrompt);
+  WAITKEY0();
+  if (m.SCREEN_KEY == "0") m.PAGE_EXIT = "RETURN";
+}
+
+void RFSUMS0(const uint8_t* record) {
+  const records::RunFields f = records::runFields(record);
+  menuState().RECORD_SECONDS = f.study;
+  Session& s = session();
+  s.PASS_COUNT = f.passes;
+  s.FAIL_COUNT = f.fails;
+}
+
+bool walkTotalsPages(const TotalsPages& pages) {
+  UNITSAVE0();
+  bool pastLastPage = true;
+  for (int page = 1; page <= kTotalsPages && pastLastPage; ++page) {
+    pages.heading(page);
+    for (int slot = 1; slot <= kUnitsPerPage; ++slot) pages.row((page - 1) * kUnitsPerPage + slot, slot);
+    pages.totalLine(page);
+    PAGEPROMPT0();
+    pastLastPage = menuState().PAGE_EXIT != "RETURN";
+  }
+  if (pastLastPage) {
+    // The prompt's own words, so the colour changes and nothing else: written on cleared cells all
+    // the same, as text paints no background.
+    clearCells(kEndMarkColumn, kTotalsRow, 10, kMenuBackground);
+    pf().screen().color(2);
+    printAt(kEndMarkColumn, kTotalsRow, kEndMark);
+    WAITKEY0();
+  }
+  UNITRESTORE0();
+  return pastLastPage;
+}
+
+const uint8_t* UnitRecords::record(int64_t r) const {
+  return unitBuffer().data() + (r - first) * records::kUnitRecordLength;
+}
+
+UnitRecords readUnitRecords(int64_t first, int64_t last) {
+  const records::RecordSpan span = records::readUnitSpan(openingUnitRecords(), session().CUR_UNIT_CODE,
+                                                         first, last, unitBuffer());
+  return {span.count, span.first, span.last};
+}
+
+}  // namespace sora::record_screens

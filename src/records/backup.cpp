@@ -1,0 +1,71 @@
+#include "records/backup.h"
+
+#include <ctime>
+
+#include "platform/files.h"
+#include "records/common.h"
+#include "runtime/failure.h"
+
+namespace sora::records {
+
+namespace files = platform::files;
+
+namespace {
+
+// Dated names tried for one old backup before giving up: far more than one second's clearings.
+constexpr int kMostDatedNames = 100;
+
+// The moment a file was last written, as "20250314-103000" in local time.
+std::string dateStamp(const std::string& winPath) {
+  const std::time_t t = static_cast<std::time_t>(files::modifiedTime(winPath));
+  std::tm local{};
+  localtime_r(&t, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+// "...\JYOU31.RF" with a tag before its extension: "...\JYOU31_<tag>.RF".
+std::string tagged(const std::string& winPath, const std::string& tag) {
+  const size_t dot = winPath.rfind('.');
+  const size_t slash = winPath.find_last_of("\\/");
+  const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  const size_t cut = hasExtension ? dot : winPath.size();
+  return winPath.substr(0, cut) + "_" + tag + winPath.substr(cut);
+}
+
+// An old backup goes to a name dated by when its records were last written, beside it; a counter
+// follows the date when that name is taken.
+void dateOldBackup(const std::string& backup) {
+  const std::string stamp = dateStamp(backup);
+  for (int n = 1; n <= kMostDatedNames; ++n) {
+    const std::string name = tagged(backup, n == 1 ? stamp : stamp + "_" + std::to_string(n));
+    if (files::moveToNew(backup, name) != files::MoveResult::TargetExists) return;
+  }
+  rt::fail(rt::err::kExists, "dateOldBackup", backup + ": no free dated name for it");
+}
+
+}  // namespace
+
+std::string ensureBackupFolder(std::string_view folder) {
+  const std::string path = recordsPath(folder, kBackupFolder);
+  ensureFolder(path);
+  return path;
+}
+
+bool recordsFileExists(const std::string& winPath) { return files::exists(winPath); }
+
+bool backUp(const std::string& file, const std::string& backup) {
+  if (!files::exists(file)) return false;
+  for (int tries = 0; tries < kMostDatedNames; ++tries) {
+    if (files::exists(backup)) dateOldBackup(backup);
+    switch (files::moveToNew(file, backup)) {
+      case files::MoveResult::Moved: return true;
+      case files::MoveResult::SourceMissing: return false;
+      case files::MoveResult::TargetExists: break;  // another machine's backup came meanwhile
+    }
+  }
+  rt::fail(rt::err::kExists, "backUp", backup + ": keeps being replaced");
+}
+
+}  // namespace sora::records

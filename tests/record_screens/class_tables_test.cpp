@@ -1,0 +1,206 @@
+// The class table, the per-exercise pass table and the unit graph of "[1] 学級 記録", on a small
+// class whose lines, totals and bars are worked out by hand.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "menu_fixture.h"
+#include "platform/files.h"
+#include "record_screens/menu_header.h"
+#include "record_screens/menu_screens.h"
+#include "records/layout.h"
+
+namespace sora::test {
+namespace {
+
+using records::session;
+
+class ClassTables : public MenuTest {
+protected:
+  ClassTables() {
+    // Grade 3, class 2: records 401..450 of JYOU31.RF and of name.RF.
+    setPupil(1, "たろう", record("11000000000000000000000000000001", 3599, 3, 2, 15));
+    setPupil(2, "", record("", 3599, 0, 1, 0));
+    setPupil(20, "ＡＢＣＤＥ", record("1", 60, 1, 0, 0));
+    setPupil(21, "  はなこ  ", record(std::string(32, '1'), 1800, 32, 0, 99));
+    setPupil(26, "さぶろう", record("0001", 0, 1, 0, 0));
+    setPupil(49, "じろう", record("", 0, 5, 3, 7));
+    setSpare(record("", 600, 5, 0, 0));
+    menuWindow();
+    record_screens::MENUHEADER0();
+  }
+  static records::UnitRecord record(const std::string& flags, int study, int passes, int fails, int best) {
+    records::UnitRecord r;
+    r.status.replace(0, flags.size(), flags);
+    r.study = static_cast<int16_t>(study);
+    r.passes = static_cast<int16_t>(passes);
+    r.fails = static_cast<int16_t>(fails);
+    r.best = static_cast<int16_t>(best);
+    return r;
+  }
+  static int64_t slot(int pupil) { return records::recordSlot(3, 1, pupil); }
+  void setUnitBytes(int pupil, const Bytes& bytes) {
+    std::filesystem::create_directories(rfn());
+    platform::RecordFile("c:\\QX\\Rfn\\JYOU31.RF", records::kUnitRecordLength).write(slot(pupil), bytes);
+  }
+  void setPupil(int pupil, const std::string& name, const records::UnitRecord& r) {
+    setUnitBytes(pupil, records::encodeUnitRecord(r));
+    platform::RecordFile names("c:\\QX\\name.RF", records::kNameRecordLength);
+    names.growTo(slot(50), records::blankNameRecord());
+    names.write(slot(pupil), records::encodeNameRecord(name, 0));
+  }
+  void setSpare(const records::UnitRecord& r) { setUnitBytes(50, records::encodeUnitRecord(r)); }
+  std::string at(int col, int row, int n) { return w.screen().textAt(col, row, n); }
+  int px(int x, int y) { return w.screen().point(x, y); }
+};
+
+TEST_F(ClassTables, TheClassTableShowsEachPupilAndTheClassTotals) {
+  w.host.type(kDown);
+  record_screens::CLASSTABLE0();
+  EXPECT_EQ(at(4, 0, 35), "｢かけ算 ３年生｣" + std::string(9, ' ') + "[JYOU31.RF]");
+  for (int col : {0, 26, 52}) EXPECT_EQ(at(col, 1, 22), " 名  前    分 正 誤 試") << col;
+  EXPECT_EQ(at(0, 2, 22), "たろう     60  3  2 15");
+  EXPECT_EQ(at(0, 3, 22), "2番さん    60  0  1  0");
+  EXPECT_EQ(at(0, 21, 22), "ＡＢＣＤ    1  1  0  0") << "a name cut to its nine bytes";
+  EXPECT_EQ(at(26, 2, 22), "はなこ     30 32  0 99");
+  EXPECT_EQ(at(52, 2, 22), "41番さん    0  0  0  0");
+  EXPECT_EQ(at(52, 10, 22), "じろう      0  5  3  7");
+  EXPECT_EQ(at(52, 11, 22), std::string(22, ' ')) << "no line for the spare record";
+  // 48 runs, 9058 seconds: 151 minutes, 2.52 hours.
+  EXPECT_EQ(at(56, 15, 11), "合計   48回");
+  EXPECT_EQ(at(61, 17, 6), " 151分");
+  EXPECT_EQ(at(56, 19, 12), "( 2.52 時間)");
+  EXPECT_EQ(at(58, 22, 8), "(0:終了)");
+  EXPECT_EQ(w.screen().cellAt(0, 2).color, 5);
+  EXPECT_EQ(w.screen().cellAt(56, 15).color, 6);
+  EXPECT_EQ(shared::vars().PUPIL_NO, 49);
+  EXPECT_EQ(session().PASS_COUNT, 5) << "pupil 49's record is the session's";
+  EXPECT_EQ(menu().SCREEN_KEY, kDown);
+  EXPECT_EQ(menu().SUM_RUNS, 48);
+}
+
+TEST_F(ClassTables, ThePassTableShowsTheFlagsUnderTheRuler) {
+  w.host.type("0");
+  record_screens::PROBLEMTABLE0();
+  const std::string ruler = "/ 1 / 2 / 3 / 4 / 5 / 6 / 7 / 8 try";
+  EXPECT_EQ(at(8, 0, 35), ruler);
+  EXPECT_EQ(at(52, 0, 35), ruler);
+  EXPECT_EQ(at(0, 1, 43), "たろう  11000000000000000000000000000001 15");
+  EXPECT_EQ(at(0, 2, 43), "2番さん " + std::string(32, '0') + "  0");
+  EXPECT_EQ(at(0, 25, 43), "25番さん" + std::string(32, '0') + "  0") << "the left block's last line";
+  EXPECT_EQ(at(44, 1, 43), "さぶろう00010000000000000000000000000000  0");
+  EXPECT_EQ(at(44, 24, 43), "じろう  " + std::string(32, '0') + "  7");
+  EXPECT_EQ(at(46, 25, 34), "｢かけ算 ３年生｣  (0:終了)JYOU31.RF");
+  EXPECT_EQ(shared::vars().PUPIL_NO, 49);
+}
+
+// Another machine books while the table is open: the table shows it at its first redrawing, after
+// 100 polls of a tenth of a second, and not before.
+TEST_F(ClassTables, ThePassTableShowsAnotherMachinesBookingAfterItsFirstRefresh) {
+  int polls = 0;
+  std::string before, after;
+  w.host.setResponder([&](platform::fake::FakeHost& host) {
+    ++polls;
+    if (polls == 10) {
+      const pid_t child = fork();
+      if (child == 0) {
+        records::RunBooking run;
+        run.row = records::BookingRow::Passed;
+        run.pupil = 2;
+        run.exercise = 3;
+        run.seconds = 40;
+        _exit(bookElsewhere(run) ? 0 : 1);
+      }
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    if (polls == 100) before = at(8, 2, 4);
+    if (polls == 101) {
+      after = at(8, 2, 4);
+      host.type("x");
+    }
+  });
+  record_screens::PROBLEMTABLE0();
+  EXPECT_EQ(before, "0000") << "not read again before the hundredth poll";
+  EXPECT_EQ(after, "0010");
+  EXPECT_EQ(polls, 101);
+}
+
+TEST_F(ClassTables, TheGraphDrawsFiftyBarsAndCountsTheSpareRecord) {
+  w.host.type(kDown);
+  record_screens::UNITGRAPH0();
+  EXPECT_EQ(menu().MENU_KEY, kDown) << "the key that ended the graph is the menu's";
+  EXPECT_EQ(w.screen().backgroundColor(), 0);
+  EXPECT_EQ(w.screen().textColor(), 7);
+  EXPECT_EQ(shared::vars().PUPIL_NO, 50);
+  // 53 runs and 9658 seconds: the 49 pupils and the spare record.
+  EXPECT_EQ(menu().SUM_RUNS, 53);
+  EXPECT_EQ(menu().SUM_SECONDS, 9658);
+}
+
+TEST_F(ClassTables, TheGraphsBarsStandInTheirSlots) {
+  // Look at the graph while it waits for its key.
+  std::vector<std::string> rows;
+  QImage shown;
+  int firstLabelColour = -1, secondLabelColour = -1;
+  w.host.setResponder([&](platform::fake::FakeHost& host) {
+    shown = w.screen().image().copy();
+    for (int r = 0; r < 20; ++r) rows.push_back(w.screen().rowText(r));
+    firstLabelColour = w.screen().cellAt(0, 3).color;
+    secondLabelColour = w.screen().cellAt(0, 15).color;
+    host.type("0");
+  });
+  record_screens::UNITGRAPH0();
+  auto code = [&](int x, int y) {
+    const QRgb c = shown.pixel(x, y);
+    for (int k = 0; k < 16; ++k)
+      if (platform::kDrawingTable[static_cast<size_t>(k)] == c) return k;
+    return -1;
+  };
+  EXPECT_EQ(rows[0], "      [かけ算 ３年生] 41");
+  EXPECT_EQ(rows[2].substr(60), " 161 分");
+  EXPECT_EQ(rows[4].substr(60), " 2.7 時間");
+  EXPECT_EQ(rows[9].substr(60), "  53 回");
+  // Pupil 20, one pass: the last bar of panel 1, x 418..424, 6 pixels high.
+  EXPECT_EQ(code(418, 206), 2);
+  EXPECT_EQ(code(424, 212), 2);
+  EXPECT_EQ(code(425, 209), 1);
+  EXPECT_EQ(code(421, 205), 1);
+  // Pupil 21, 32 passes: the first bar of panel 2, x 38..44, up to the frame's top edge.
+  EXPECT_EQ(code(38, 240), 5);
+  EXPECT_EQ(code(44, 432), 5);
+  EXPECT_EQ(code(41, 239), 1);
+  // The spare record, five passes: the last bar of panel 2, x 618..624, 30 pixels high.
+  EXPECT_EQ(code(621, 402), 5);
+  EXPECT_EQ(code(621, 401), 1);
+  // Frames and grid lines in colour 0.
+  EXPECT_EQ(code(30, 100), 0);
+  EXPECT_EQ(code(430, 100), 0);
+  EXPECT_EQ(code(630, 300), 0);
+  EXPECT_EQ(code(200, 182), 0);
+  EXPECT_EQ(code(130, 50), 0);
+  EXPECT_EQ(code(530, 300), 0);
+  // The half labels: the first stands out from the background of code 1, the second is in 2.
+  EXPECT_EQ(rows[3], "前");
+  EXPECT_EQ(rows[18], "半");
+  EXPECT_NE(firstLabelColour, 1);
+  EXPECT_EQ(secondLabelColour, 2);
+}
+
+TEST_F(ClassTables, ADamagedRecordsBarStaysInItsPanel) {
+  // Run word 0x8000: -32 passes and -768 failed runs as the word reads.
+  setUnitBytes(10, {0, 0, 0, 0, 0, 0, 0x80, 0x00, 0, 0});
+  QImage shown;
+  w.host.setResponder([&](platform::fake::FakeHost& host) {
+    shown = w.screen().image().copy();
+    host.type("0");
+  });
+  record_screens::UNITGRAPH0();
+  const QRgb barColour = platform::kDrawingTable[2];
+  for (int y = 213; y < 240; ++y) EXPECT_NE(shown.pixel(221, y), barColour) << y;
+  EXPECT_EQ(shown.pixel(221, 212), barColour) << "a bar of height 0 on the baseline";
+}
+
+}  // namespace
+}  // namespace sora::test

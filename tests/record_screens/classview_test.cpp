@@ -1,0 +1,195 @@
+// The class screen and the class log.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include "runtime/failure.h"
+
+#include "platform/files.h"
+#include "record_screens/classview.h"
+#include "records/layout.h"
+#include "runtime/cp932.h"
+#include "support/records_fixture.h"
+
+namespace sora::test {
+namespace {
+
+using records::session;
+
+class ClassScreen : public RecordsTest {
+protected:
+  ClassScreen() {
+    session().GRADE = "3";
+    session().CLASS = "2";
+    session().LEARN_GRADE = "3";
+    session().CUR_UNIT_TITLE = "かけ算 ３年生";
+    session().KANJI_LABELS = 1;
+    session().NUMBER_LABEL = " 番 ";
+    shared::vars().PUPIL_NO = 99;
+    w.host.setDate(QDate(2026, 12, 13));
+    w.host.setClock(10 * 3600 + 5 * 60);
+  }
+  std::filesystem::path logFile() const { return qx() / "REC" / "3N2.txt"; }
+  // Pupil records of the logged-in block (grade 3, class 2: records 401..450).
+  void setPupil(int pupil, const records::UnitRecord& r) {
+    Bytes file = readBytes(unitFile());
+    file.resize(std::max<size_t>(file.size(), 450 * 10), 0);
+    const Bytes b = records::encodeUnitRecord(r);
+    std::copy(b.begin(), b.end(), file.begin() + (400 + pupil - 1) * 10);
+    writeBytes(unitFile(), file);
+  }
+  static records::UnitRecord passed(int count, int fails = 0, int study = 0) {
+    records::UnitRecord r;
+    for (int i = 0; i < count; ++i) r.status[static_cast<size_t>(i)] = '1';
+    r.fails = static_cast<int16_t>(fails);
+    r.study = static_cast<int16_t>(study);
+    return r;
+  }
+  void visit(const std::string& keys) {
+    w.host.type(keys);
+    record_screens::CLASSVIEW0();
+  }
+  int px(int x, int y) { return w.screen().point(x, y); }
+  // The colour of the column at a slot: its base line or its lowest box.
+  int columnColor(int slot) { return px(12 * slot + 8, 370); }
+  int columnHeight(int slot) {
+    int b = 0;
+    while (b < 32 && px(12 * slot + 8, 364 - 10 * b) != 0) ++b;
+    return b;
+  }
+};
+
+TEST_F(ClassScreen, AnUntouchedUnitShowsFortyNineFlatLinesAndZeroTotals) {
+  visit("0\r");
+  for (int slot = 1; slot <= 49; ++slot) {
+    EXPECT_EQ(columnColor(slot), 3) << slot;
+    EXPECT_EQ(columnHeight(slot), 0) << slot;
+  }
+  EXPECT_EQ(columnColor(50), 0);
+  EXPECT_EQ(w.screen().textAt(0, 12, 13), "    0回   0分");
+  EXPECT_EQ(w.screen().textAt(10, 0, 20), "[ 記  録 ]  26/12/13");
+  EXPECT_EQ(px(8, 48), 14);
+  for (int y : {272, 172, 72}) {
+    int dots = 0;
+    for (int x = 20; x < 600; ++x) dots += px(x, y) == 1;
+    EXPECT_GT(dots, 100) << y;
+    EXPECT_LT(dots, 580) << y;  // dotted, not solid
+  }
+}
+
+TEST_F(ClassScreen, ColumnsAreSortedByPassedExercises) {
+  setPupil(3, passed(5));
+  setPupil(7, passed(5));
+  setPupil(9, passed(32));
+  visit("0\r");
+  for (int slot = 1; slot <= 46; ++slot) EXPECT_EQ(columnHeight(slot), 0) << slot;
+  EXPECT_EQ(columnHeight(47), 5);
+  EXPECT_EQ(columnHeight(48), 5);
+  EXPECT_EQ(columnHeight(49), 32);
+  EXPECT_EQ(px(12 * 49 + 8, 54), 3);
+}
+
+TEST_F(ClassScreen, TheSettingSplitsTheChartInTwoGroups) {
+  struct Case {
+    std::string setting;
+    int first, second;
+  } cases[] = {{"W", 5, 3}, {"M", 3, 5}, {" ", 3, 3}};
+  for (const Case& c : cases) {
+    session().DISPLAY_SETTING = c.setting;
+    setPupil(25, passed(2));
+    visit("0\r");
+    for (int slot = 1; slot <= 20; ++slot) EXPECT_EQ(columnColor(slot), c.first) << c.setting << slot;
+    for (int slot = 21; slot <= 49; ++slot) EXPECT_EQ(columnColor(slot), c.second) << c.setting << slot;
+    EXPECT_EQ(columnHeight(49), 2) << c.setting;
+    EXPECT_EQ(columnHeight(20), 0) << c.setting;
+  }
+}
+
+TEST_F(ClassScreen, TotalsCountRunsAndWholeMinutes) {
+  setPupil(1, passed(4, 3, 7000));
+  setPupil(2, passed(0, 38, 230));
+  visit("0\r");
+  EXPECT_EQ(w.screen().textAt(0, 12, 13), "   45回 120分");
+}
+
+TEST_F(ClassScreen, LeavingAppendsTheGoldenLogLine) {
+  setPupil(1, passed(4, 3, 7000));
+  setPupil(2, passed(0, 38, 230));
+  EXPECT_FALSE(std::filesystem::exists(qx() / "REC"));
+  visit("0\r");
+  const std::string golden =
+      rt::toCp932("26/12/13 10:05 3年  2組   45回 120分 / 3年 かけ算 ３年生 ") + "\r\n";
+  const Bytes log = readBytes(logFile());
+  EXPECT_EQ(std::string(log.begin(), log.end()), golden);
+  EXPECT_EQ(golden.size(), 59u);
+  visit("\x1b");
+  visit("7\r");
+  EXPECT_EQ(readBytes(logFile()).size(), 3 * 59u);
+}
+
+// The disk of the records folder is full: the class screen says the log could not be written, the
+// lesson goes on, and the log holds no half line.
+TEST_F(ClassScreen, ALogThatCannotBeWrittenIsReportedAndTheLessonGoesOn) {
+  visit("0\r");
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto* previous = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 59 + 20;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string report;
+  w.host.onPresent = [&](const platform::Canvas& c) {
+    if (c.rowText(13).find("書けません") != std::string::npos) report = c.rowText(13);
+  };
+  EXPECT_NO_THROW(visit("0\r"));
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, previous);
+  EXPECT_NE(report.find("67"), std::string::npos) << report;
+  EXPECT_EQ(readBytes(logFile()).size(), 59u);
+  visit("0\r");
+  EXPECT_EQ(readBytes(logFile()).size(), 2 * 59u);
+}
+
+TEST_F(ClassScreen, LinksInTheRecordsFolderAreRefused) {
+  writeBytes(w.driveC() / "elsewhere", Bytes{'x'});
+  std::filesystem::create_directories(qx() / "REC");
+  std::filesystem::create_symlink(w.driveC() / "elsewhere", logFile());
+  std::string report;
+  w.host.onPresent = [&](const platform::Canvas& c) {
+    if (c.rowText(13).find("書けません") != std::string::npos) report = c.rowText(13);
+  };
+  EXPECT_NO_THROW(visit("0\r")) << "the log is refused, the lesson goes on";
+  EXPECT_FALSE(report.empty());
+  std::filesystem::remove(unitFile());
+  std::filesystem::create_symlink(w.driveC() / "elsewhere", unitFile());
+  EXPECT_THROW(visit("0\r"), rt::Failure) << "the records themselves are refused";
+  std::filesystem::remove(unitFile());
+  std::filesystem::remove(rfn());
+  std::filesystem::create_directories(w.driveC() / "other");
+  std::filesystem::create_symlink(w.driveC() / "other", rfn());
+  EXPECT_THROW(visit("0\r"), rt::Failure) << "so is a records folder that is a link";
+  EXPECT_EQ(readBytes(w.driveC() / "elsewhere"), Bytes{'x'});
+  EXPECT_TRUE(std::filesystem::is_empty(w.driveC() / "other"));
+}
+
+TEST_F(ClassScreen, PlusMinusLeadsToTheAssistScreenAfterTheLogLine) {
+  visit("+-\r0");
+  EXPECT_EQ(w.screen().rowText(5), "       パスワードは？");
+  EXPECT_EQ(shared::vars().ANSWER, "0") << "the key typed at the password prompt";
+  EXPECT_EQ(session().TRANSFER_MODE, "+-");
+  EXPECT_EQ(readBytes(logFile()).size(), 59u);
+  EXPECT_EQ(session().ENTRY_LABEL, " 番 ");
+  EXPECT_EQ(shared::vars().PUPIL_NO, 99);
+}
+
+TEST_F(ClassScreen, TheReadingGrowsTheFileToTheBlockAndKeepsTheRest) {
+  Bytes other(300 * 10, 0x11);
+  writeBytes(unitFile(), other);
+  visit("0\r");
+  const Bytes file = readBytes(unitFile());
+  ASSERT_EQ(file.size(), 4500u);
+  EXPECT_EQ(Bytes(file.begin(), file.begin() + 3000), other);
+}
+
+}  // namespace
+}  // namespace sora::test

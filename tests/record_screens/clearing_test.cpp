@@ -1,0 +1,279 @@
+// Clearing records into backups: each item with and without files, JYOU31's diagnosis file moved with
+// its records and the timing file left, RFnBack made only on "5", a backup already there kept under a
+// dated name, the name clearing's pauses, any other key moving nothing, and a move stopped after any
+// of its steps losing no record.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <ctime>
+
+#include "platform/files.h"
+#include "record_screens/menu_screens.h"
+#include "runtime/failure.h"
+#include "screens_fixture.h"
+#include "support/printing.h"
+
+namespace sora::test {
+namespace {
+
+using records::session;
+namespace fs = std::filesystem;
+
+class Clearing : public ScreensTest {
+protected:
+  Clearing() {
+    w.screen().color(7, 0);  // as the clearing sub-menu leaves them
+    setUnit("JYOU31", 3, 2, 1, unitRecord(3, 1, 100, "1"));
+    setUnit("KA11", 3, 2, 5, unitRecord(1, 0, 20, "01"));
+    writeBytes(rfn() / "JYOU31.RF2", Bytes(100, '5'));
+    writeBytes(rfn() / "JYOU31.RF3", Bytes(32, 7));
+    setName(3, 2, 1, "たろう");
+    jyou31 = readBytes(unitFile("JYOU31"));
+    ka11 = readBytes(unitFile("KA11"));
+    names = readBytes(qx() / "name.RF");
+  }
+  fs::path back() const { return qx() / "RFnBack"; }
+  // The files of a folder, sorted.
+  static std::vector<std::string> filesIn(const fs::path& folder) {
+    std::vector<std::string> found;
+    if (!fs::exists(folder)) return found;
+    for (const auto& e : fs::directory_iterator(folder)) found.push_back(e.path().filename().string());
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+  // Sets a file's modification time to a local date and time, and returns its stamp as the dated
+  // backups name it.
+  static std::string setWritten(const fs::path& file, int year, int month, int day, int hour, int minute) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_isdst = -1;
+    const std::time_t when = std::mktime(&t);
+    const struct timespec times[2] = {{when, 0}, {when, 0}};
+    EXPECT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d00", year, month, day, hour, minute);
+    return stamp;
+  }
+  Bytes jyou31, ka11, names;
+};
+
+// The error number of the failure that `action` raises, or 0 when it raises none.
+int failureNumber(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const rt::Failure& f) {
+    return f.number();
+  }
+  return 0;
+}
+
+// --- Item 1: the current unit
+
+TEST_F(Clearing, ItemOneMovesTheUnitsFilesOnFive) {
+  std::vector<std::string> shown;
+  run(record_screens::CLEARUNIT0, {"5"}, [&](int) {
+    for (int r : {13, 14, 20}) shown.push_back(row(r));
+    w.savePng("clearing-unit");
+  });
+  EXPECT_EQ(shown[0], "  消去 3年  2組 単元 「かけ算 ３年生」");
+  EXPECT_EQ(shown[1], "  \\QX\\RFn\\JYOU31.RFJYOU31");
+  EXPECT_EQ(shown[2], "      ( 5:消去(初期化)go!  0:中 止 )");
+  EXPECT_EQ(menu().CLEAR_MODE, "単元");
+  EXPECT_EQ(filesIn(back()), (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2"}));
+  EXPECT_EQ(readBytes(back() / "JYOU31.RF"), jyou31);
+  EXPECT_EQ(readBytes(back() / "JYOU31.RF2"), Bytes(100, '5'));
+  EXPECT_EQ(filesIn(rfn()), (std::vector<std::string>{"JYOU31.RF3", "KA11.RF"})) << "the timing file stays";
+}
+
+TEST_F(Clearing, ItemOneDoesNotMakeAMissingFileToShowItsPath) {
+  session().CUR_UNIT_CODE = "KA12";
+  std::string pathLine;
+  run(record_screens::CLEARUNIT0, {"5"}, [&](int) { pathLine = row(14); });
+  EXPECT_EQ(pathLine, "  \\QX\\RFn\\KA12.RFKA12 なし");
+  EXPECT_FALSE(fs::exists(unitFile("KA12")));
+  EXPECT_EQ(row(14), "  c:\\QX\\RFn\\KA12.RFなし");
+  EXPECT_EQ(filesIn(back()), std::vector<std::string>{}) << "the folder is made, nothing moved into it";
+}
+
+TEST_F(Clearing, AnyKeyButFiveMovesNothingAndMakesNoFolder) {
+  for (const std::string& k : {std::string("0"), kDown, kLeft, std::string("\r"), std::string("a")}) {
+    run(record_screens::CLEARUNIT0, {k});
+    menu().CLEAR_MODE = "全部";
+    run(record_screens::CLEARALL0, {k});
+    run(record_screens::CLEARNAMES0, {k});
+    EXPECT_EQ(menu().MENU_KEY, k) << "left for the header keys";
+  }
+  EXPECT_FALSE(fs::exists(back()));
+  EXPECT_FALSE(fs::exists(qx() / "nameBack.RF"));
+  EXPECT_EQ(readBytes(unitFile("JYOU31")), jyou31);
+  EXPECT_EQ(readBytes(unitFile("KA11")), ka11);
+  EXPECT_EQ(readBytes(qx() / "name.RF"), names);
+}
+
+// --- Items 2 and 3
+
+TEST_F(Clearing, ItemTwoMovesWhatItemOneMoves) {
+  menu().CLEAR_MODE = "単元";
+  std::vector<std::string> shown;
+  run(record_screens::CLEARALL0, {"5"}, [&](int) {
+    for (int r : {12, 14, 16}) shown.push_back(row(r));
+  });
+  EXPECT_EQ(shown[0], "  単元 消去");
+  EXPECT_EQ(shown[1], "    かけ算 ３年生    c:\\QX\\RFn\\JYOU31.RF");
+  EXPECT_EQ(shown[2], "  c:\\QX\\RFnBack に バックアップします");
+  EXPECT_EQ(filesIn(back()), (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2"}));
+  EXPECT_EQ(readBytes(back() / "JYOU31.RF"), jyou31);
+}
+
+TEST_F(Clearing, ASecondClearingKeepsTheFirstBackupUnderItsDate) {
+  menu().CLEAR_MODE = "単元";
+  run(record_screens::CLEARALL0, {"5"});
+  const std::string stamp = setWritten(back() / "JYOU31.RF", 2025, 3, 14, 10, 30);
+  setWritten(back() / "JYOU31.RF2", 2025, 3, 14, 10, 30);
+  // Booked again, cleared again: nothing of the first backup is lost.
+  setUnit("JYOU31", 3, 2, 2, unitRecord(1, 0, 5));
+  writeBytes(rfn() / "JYOU31.RF2", Bytes(100, '6'));
+  const Bytes second = readBytes(unitFile("JYOU31"));
+  run(record_screens::CLEARALL0, {"5"});
+  EXPECT_EQ(readBytes(back() / "JYOU31.RF"), second) << "the newest backup is where the screen says";
+  EXPECT_EQ(readBytes(back() / "JYOU31.RF2"), Bytes(100, '6'));
+  EXPECT_EQ(readBytes(back() / ("JYOU31_" + stamp + ".RF")), jyou31);
+  EXPECT_EQ(readBytes(back() / ("JYOU31_" + stamp + ".RF2")), Bytes(100, '5'));
+  // A third clearing with nothing to clear changes no backup.
+  const std::vector<std::string> backups = filesIn(back());
+  EXPECT_EQ(backups.size(), 4u);
+  run(record_screens::CLEARALL0, {"5"});
+  EXPECT_EQ(row(14), "  c:\\QX\\RFn\\JYOU31.RFなし");
+  EXPECT_EQ(filesIn(back()), backups);
+  EXPECT_EQ(readBytes(back() / "JYOU31.RF"), second);
+  // A dated name already taken gets a counter.
+  setUnit("JYOU31", 3, 2, 3, unitRecord(1, 0, 5));
+  setWritten(back() / "JYOU31.RF", 2025, 3, 14, 10, 30);
+  run(record_screens::CLEARALL0, {"5"});
+  EXPECT_EQ(readBytes(back() / ("JYOU31_" + stamp + "_2.RF")), second);
+}
+
+TEST_F(Clearing, ItemThreeVisitsEveryFilledRowInTableOrderAndKeepsTheCurrentUnit) {
+  setUnit("SU7", 3, 2, 1, unitRecord(1, 0, 1));
+  menu().CLEAR_MODE = "全部";
+  std::vector<std::string> moved;
+  std::vector<std::string> headers;
+  platform::files::MoveStepsForTests hook(false, [&](std::string_view step) {
+    if (step == "renamed") moved.push_back(session().CUR_UNIT_CODE);
+  });
+  const double start = w.host.clock();
+  run(record_screens::CLEARALL0, {"5"});
+  EXPECT_EQ(moved, (std::vector<std::string>{"SU7", "KA11", "JYOU31", "JYOU31"})) << "JYOU31 with its .RF2";
+  EXPECT_EQ(filesIn(back()), (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2", "KA11.RF", "SU7.RF"}));
+  EXPECT_EQ(filesIn(rfn()), std::vector<std::string>{"JYOU31.RF3"});
+  EXPECT_EQ(session().CUR_UNIT_CODE, "JYOU31");
+  EXPECT_EQ(row(14), "  c:\\QX\\RFn\\ROME63.RFなし") << "the last row of the table";
+  EXPECT_GE(w.host.clock() - start, 1.0);
+}
+
+// --- The name file
+
+TEST_F(Clearing, TheNameFileGoesToItsBackupWithAPauseOfOneSecond) {
+  menu().CLEAR_MODE = "単元";
+  std::vector<std::string> shown;
+  run(record_screens::CLEARNAMES0, {"5"}, [&](int) {
+    for (int r : {12, 14, 16}) shown.push_back(row(r));
+  });
+  EXPECT_EQ(shown[0], "  単元 消去");
+  EXPECT_EQ(shown[1], "    c:\\QX\\name.RF");
+  EXPECT_EQ(shown[2], "  c:\\QX\\nameBack.RF に バックアップします");
+  EXPECT_EQ(readBytes(qx() / "nameBack.RF"), names);
+  EXPECT_FALSE(fs::exists(qx() / "name.RF"));
+  EXPECT_FALSE(fs::exists(back())) << "the name file's backup lies beside it";
+
+  // Missing: the path and "なし" for four seconds and one more.
+  const double start = w.host.clock();
+  run(record_screens::CLEARNAMES0, {"5"});
+  EXPECT_EQ(row(14), "  c:\\QX\\name.RFなし");
+  EXPECT_NEAR(w.host.clock() - start, 5.0, 0.1);
+  EXPECT_EQ(readBytes(qx() / "nameBack.RF"), names) << "no second backup over the first";
+
+  // With a file again, one second; the first backup is kept under its date.
+  setName(3, 2, 2, "はなこ");
+  const std::string stamp = setWritten(qx() / "nameBack.RF", 2025, 3, 14, 10, 30);
+  const double again = w.host.clock();
+  run(record_screens::CLEARNAMES0, {"5"});
+  EXPECT_NEAR(w.host.clock() - again, 1.0, 0.1);
+  EXPECT_EQ(readBytes(qx() / ("nameBack_" + stamp + ".RF")), names);
+  EXPECT_TRUE(fs::exists(qx() / "nameBack.RF"));
+}
+
+// --- Stopped in the middle
+
+// The clearing is stopped after each step of its move, by a failure or by the end of the program;
+// every record is then in its file or in a whole backup, and so is the backup that was there before.
+TEST_F(Clearing, AMoveStoppedAfterAnyStepLosesNoRecord) {
+  menu().CLEAR_MODE = "単元";
+  run(record_screens::CLEARALL0, {"5"});  // a first backup, to be dated by the next clearing
+  const Bytes first = readBytes(back() / "JYOU31.RF");
+  setUnit("JYOU31", 3, 2, 7, unitRecord(2, 2, 2));
+  const Bytes current = readBytes(unitFile("JYOU31"));
+  const fs::path firstPlace = back() / "JYOU31.RF";
+
+  for (const bool copyOnly : {false, true}) {
+    const std::vector<std::string> steps = copyOnly ? std::vector<std::string>{"locked", "copied", "placed", "compared", "removed"}
+                                                    : std::vector<std::string>{"locked", "renamed"};
+    for (const std::string& stopAt : steps) {
+      for (int nth : {1, 2}) {  // the move of the old backup to its dated name, then of the records
+        for (const bool killed : {false, true}) {
+          SCOPED_TRACE((copyOnly ? "copy " : "rename ") + stopAt + " #" + std::to_string(nth) + (killed ? " killed" : " failed"));
+          // The state before: the records in RFn, the first backup in its place, nothing else.
+          for (const auto& name : filesIn(back())) fs::remove(back() / name);
+          writeBytes(firstPlace, first);
+          writeBytes(unitFile("JYOU31"), current);
+          auto stop = [&, seen = 0](std::string_view step) mutable {
+            if (step == stopAt && ++seen == nth) {
+              if (killed) _exit(0);
+              rt::fail(67, "test", "stopped");
+            }
+          };
+          if (killed) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+              platform::files::MoveStepsForTests hook(copyOnly, stop);
+              w.host.type("5");
+              record_screens::CLEARALL0();
+              _exit(1);
+            }
+            int status = 0;
+            waitpid(pid, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+          } else {
+            platform::files::MoveStepsForTests hook(copyOnly, stop);
+            w.host.type("5");
+            EXPECT_EQ(failureNumber([] { record_screens::CLEARALL0(); }), 67);
+          }
+          // Every file that holds records holds all of one of the two versions.
+          bool firstKept = false, currentKept = false;
+          std::vector<fs::path> places = {unitFile("JYOU31")};
+          for (const auto& name : filesIn(back()))
+            if (name.starts_with("JYOU31") && name.ends_with(".RF")) places.push_back(back() / name);
+          for (const fs::path& p : places) {
+            if (!fs::exists(p)) continue;
+            const Bytes b = readBytes(p);
+            firstKept = firstKept || b == first;
+            currentKept = currentKept || b == current;
+            EXPECT_TRUE(b == first || b == current) << p << " is neither whole";
+          }
+          EXPECT_TRUE(firstKept) << "the first backup";
+          EXPECT_TRUE(currentKept) << "the records";
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sora::test

@@ -1,0 +1,155 @@
+// The name list's text form, both ways.
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "record_screens/name_transfer.h"
+#include "record_screens/pupil_records.h"
+#include "records/layout.h"
+#include "runtime/cp932.h"
+#include "support/records_fixture.h"
+
+namespace sora::test {
+namespace {
+
+using records::session;
+
+class NameListFile : public RecordsTest {
+protected:
+  NameListFile() { session().SAVED_FONT_SIZE = 32; }  // the records menu is open
+  std::filesystem::path nameFile() const { return qx() / "name.RF"; }
+  std::filesystem::path nameText() const { return qx() / "name.txt"; }
+  void writeText(const std::string& utf8) {
+    const std::string cp = rt::toCp932(utf8);
+    writeBytes(nameText(), Bytes(cp.begin(), cp.end()));
+  }
+  std::vector<std::string> textLines() { return platform::files::readLines("c:\\QX\\name.txt"); }
+  records::NameRecord nameAt(int64_t r) {
+    return records::decodeNameRecord(recordOf(readBytes(nameFile()), r, 20));
+  }
+  records::ImportCount import(const std::string& text) {
+    writeText(text);
+    return record_screens::NAMEIMPORT0();
+  }
+};
+
+TEST_F(NameListFile, ImportStoresEveryGoodLineAndCountsTheBadOnes) {
+  const records::ImportCount n = import(
+      "年組番 名前(８字)+延長時間(半角)\r\n"
+      "10101=やまだ+30\r\n"
+      "１０１０２＝ＳＡＴＯ\r\n"
+      "10103=AB+12\r\n"
+      "70101=bad grade\r\n"
+      "12101=bad class\r\n"
+      "10150=spare record\r\n"
+      "10104=too long+40000\r\n"
+      "=nokey\r\n"
+      "10105=すずき,はなこ\r\n"
+      "20149=last line without CR LF");
+  EXPECT_EQ(n.taken, 5);
+  EXPECT_EQ(n.skipped, 5);
+  EXPECT_EQ(nameAt(1), (records::NameRecord{"やまだ" + std::string(12, ' '), 30}));
+  EXPECT_EQ(nameAt(2).name, "ＳＡＴＯ" + std::string(10, ' '));
+  EXPECT_EQ(nameAt(3), (records::NameRecord{"AB+12" + std::string(13, ' '), 0})) << "a + in the first four bytes";
+  EXPECT_EQ(nameAt(4), records::decodeNameRecord(records::blankNameRecord()));
+  EXPECT_EQ(nameAt(5).name, "すずき" + std::string(12, ' '));
+  EXPECT_EQ(nameAt(99).name, "last line without ");
+  EXPECT_EQ(readBytes(nameFile()).size(), 100u * 20);
+  EXPECT_EQ(w.screen().textAt(2, 8, 18), "取込 5行  除外 5行");
+}
+
+// A four-byte name with extra time comes back as it went out.
+TEST_F(NameListFile, AShortNameWithExtraTimeIsSplitAsTheRenameSplitsIt) {
+  import("10101=けん+30\r\n10102=ab+30\r\n10103=A+BCD+30\r\n");
+  EXPECT_EQ(nameAt(1), (records::NameRecord{"けん" + std::string(14, ' '), 30}));
+  EXPECT_EQ(nameAt(2), (records::NameRecord{"ab+30" + std::string(13, ' '), 0}));
+  EXPECT_EQ(nameAt(3), (records::NameRecord{"A+BCD" + std::string(13, ' '), 30}));
+}
+
+// A line longer than a name list line can be is not read: the lines around it are, and the screen
+// says how many were too long.
+TEST_F(NameListFile, ALineLongerThanTheFormatIsLeftOutWithAMessage) {
+  std::string huge = "10102=" + std::string(100000, 'x');
+  for (int i = 0; i < 1000; ++i) huge += ",10103=y";
+  const records::ImportCount n = import("10101=a\r\n" + huge + "\r\n10104=b\r\n");
+  EXPECT_EQ(n.taken, 2);
+  EXPECT_EQ(n.skipped, 1);
+  EXPECT_EQ(nameAt(2).name, std::string(18, ' '));
+  EXPECT_EQ(nameAt(3).name, std::string(18, ' '));
+  EXPECT_EQ(nameAt(4).name.substr(0, 1), "b");
+  EXPECT_NE(w.screen().rowText(9).find("長すぎます"), std::string::npos) << w.screen().rowText(9);
+}
+
+TEST_F(NameListFile, ImportLeavesUnnamedRecordsAndAppliesRepeatedKeysInOrder) {
+  import("10101=a\r\n10102=bbbb+5\r\n");
+  import("10102=c\r\n10102=dddd+7\r\n");
+  EXPECT_EQ(nameAt(1).name.substr(0, 1), "a");
+  EXPECT_EQ(nameAt(2), (records::NameRecord{"dddd" + std::string(14, ' '), 7}));
+}
+
+TEST_F(NameListFile, AMissingTextIsAMessage) {
+  const records::ImportCount n = record_screens::NAMEIMPORT0();
+  EXPECT_FALSE(n.found);
+  EXPECT_NE(w.screen().rowText(5).find("はありません"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(nameFile()));
+}
+
+TEST_F(NameListFile, ExportWritesHeaderAndEveryPupilRecord) {
+  shared::vars().PUPIL_NO = 3;
+  session().NEW_NAME = "はなこ+30";
+  ASSERT_TRUE(record_screens::NAMESTORE0());
+  session().GRADE = "2";
+  shared::vars().PUPIL_NO = 49;
+  session().NEW_NAME = "じろう";
+  ASSERT_TRUE(record_screens::NAMESTORE0());
+  record_screens::NAMEEXPORT0();
+  const std::vector<std::string> lines = textLines();
+  ASSERT_EQ(lines.size(), 99u);
+  EXPECT_EQ(lines[0], records::kNameListHeader);
+  EXPECT_EQ(lines[1], "10101=");
+  EXPECT_EQ(lines[3], "10103=はなこ+30");
+  EXPECT_EQ(lines[49], "10149=");
+  EXPECT_EQ(lines[50], "20101=");
+  EXPECT_EQ(lines[98], "20149=じろう");
+  const Bytes raw = readBytes(nameText());
+  EXPECT_EQ(std::string(raw.end() - 2, raw.end()), "\r\n");
+}
+
+TEST_F(NameListFile, ExportThenImportGivesBackTheSameFile) {
+  for (const auto& [pupil, text] : std::vector<std::pair<int, std::string>>{
+           {1, "AB+30"}, {2, "+45"}, {3, "やまだ たろう"}, {4, "ｻﾄｳ+-10"}, {5, "ＡＢ+14443"},
+           {6, "けん+30"}, {7, "A+B"}, {8, "C++"}, {9, "ＡＢ＋"}, {10, "A+BCD+30"}}) {
+    shared::vars().PUPIL_NO = static_cast<int16_t>(pupil);
+    session().NEW_NAME = text;
+    ASSERT_TRUE(record_screens::NAMESTORE0()) << text;
+  }
+  const Bytes before = readBytes(nameFile());
+  record_screens::NAMEEXPORT0();
+  std::filesystem::remove(nameFile());
+  const records::ImportCount n = record_screens::NAMEIMPORT0();
+  EXPECT_EQ(n.taken, 49);
+  EXPECT_EQ(n.skipped, 0);
+  EXPECT_EQ(readBytes(nameFile()), before);
+}
+
+TEST_F(NameListFile, ThePromptRunsTheTransferOnlyOnFive) {
+  session().TRANSFER_MODE = "-";
+  w.host.type("0\r");
+  record_screens::NAMEXFER0();
+  EXPECT_FALSE(std::filesystem::exists(nameText()));
+  EXPECT_EQ(w.screen().textAt(2, 1, 32), "名前記録をテキストname.txtに出力");
+  w.host.type("5\r");
+  record_screens::NAMEXFER0();
+  EXPECT_TRUE(std::filesystem::exists(nameText()));
+
+  session().TRANSFER_MODE = "+";
+  writeText("10107=いまい\r\n");
+  w.host.type("\x1b");
+  record_screens::NAMEXFER0();
+  EXPECT_EQ(nameAt(7).name, std::string(18, ' '));
+  w.host.type("5\r");
+  record_screens::NAMEXFER0();
+  EXPECT_EQ(nameAt(7).name, "いまい" + std::string(12, ' '));
+}
+
+}  // namespace
+}  // namespace sora::test
