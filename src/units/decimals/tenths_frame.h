@@ -15,6 +15,7 @@
 #include "runtime/exact_decimal.h"
 #include "units/decimals/decimal_judge.h"
 #include "units/kit/drill.h"
+#include "units/kit/exercise.h"
 #include "units/kit/key_input.h"
 #include "units/kit/slider.h"
 
@@ -24,9 +25,8 @@ namespace sora::units::decimals {
 inline rt::ExactDecimal tenths(int v) { return rt::ExactDecimal(v, 1); }
 
 // The question counts of both units: 4 to 7 for captions 1 to 6, 3 to 6 for captions 7 and 8.
-inline constexpr std::string_view kTenthsQuestionCounts =
-    " 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 3 4 5 6 3 4 5 6 ";
-int tenthsQuestionCount(int exercise);
+inline constexpr auto tenthsQuestionCount =
+    kit::countTable<" 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 3 4 5 6 3 4 5 6 ">;
 
 // The key answers' positions, a tenth a key (kit/slider.h: Esc breaks off, any other key hands the
 // position in).
