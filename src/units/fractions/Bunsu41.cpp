@@ -34,14 +34,10 @@ using kit::Fraction;
 
 namespace {
 
-constexpr std::string_view kQuestionCounts = " 4 5 6 7 5 7 8 9 4 6 810 4 5 6 7 8 9 7 8 3 4 5 6 6 7 8 9 6 7 8 9";
-
 // Fractions of one-digit parts as the pupil builds them; every value here fits.
 Fraction fraction(int numerator, int denominator) { return *Fraction::of(numerator, denominator); }
 
 }  // namespace
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 Question pickQuestion(int caption, int q, const Orders& A, const Orders& B, const Orders& C,
                       const Random& random) {

@@ -6,6 +6,7 @@
 
 #include "units/fractions/fraction_drill.h"
 #include "units/fractions/key_entry.h"
+#include "units/kit/exercise.h"
 #include "units/kit/fraction.h"
 #include "units/kit/size_hint.h"
 
@@ -14,7 +15,8 @@ namespace sora::units::bunsu41 {
 using fractions::Orders;
 using fractions::Random;
 
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 4 5 6 7 5 7 8 9 4 6 810 4 5 6 7 8 9 7 8 3 4 5 6 6 7 8 9 6 7 8 9">;
 
 // Question q of a caption, drawn from the random orders A, B and C (captions 2 to 8) or a fresh
 // random number (caption 1):

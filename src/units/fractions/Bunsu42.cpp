@@ -33,8 +33,6 @@ using kit::Fraction;
 
 namespace {
 
-constexpr std::string_view kQuestionCounts = " 4 5 6 7 5 7 8 9 4 6 8 9 4 5 6 7 8 9 7 8 3 4 5 6 4 5 6 7 4 5 6 7";
-
 Fraction mixed(int whole, int numerator, int denominator) {
   return *kit::add(Fraction(whole), *Fraction::of(numerator, denominator));
 }
@@ -56,8 +54,6 @@ Question kindOf(int m, int d) {
 }
 
 }  // namespace
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 int stepsOf(int caption, int level) { return caption == 6 || (caption == 5 && level >= 3) ? 2 : 1; }
 

@@ -2,13 +2,15 @@
 // Grade-4 fractions (2), BUNSU42: its questions, right values and entries, apart from the screen.
 #include "units/fractions/fraction_drill.h"
 #include "units/fractions/key_entry.h"
+#include "units/kit/exercise.h"
 #include "units/kit/fraction.h"
 
 namespace sora::units::bunsu42 {
 
 using fractions::Orders;
 
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 4 5 6 7 5 7 8 9 4 6 8 9 4 5 6 7 8 9 7 8 3 4 5 6 4 5 6 7 4 5 6 7">;
 // The answers a question of an exercise asks: two for caption 5 at levels 3 and 4 (the kind, then
 // the conversion) and for caption 6 (the arrow, then the decimal), else one.
 int stepsOf(int caption, int level);

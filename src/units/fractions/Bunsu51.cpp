@@ -30,13 +30,9 @@ using kit::Fraction;
 
 namespace {
 
-constexpr std::string_view kQuestionCounts = " 3 5 7 9 5 6 7 8 5 6 7 8 6 7 8 9 5 6 7 8 4 5 6 7 5 6 7 8 1 2 3 4";
-
 Fraction fraction(int64_t numerator, int64_t denominator) { return *Fraction::of(numerator, denominator); }
 
 }  // namespace
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 Question pickQuestion(int caption, int level, int q, const Orders& A, const Orders& B, const Orders& C,
                       const Random& random) {

@@ -6,6 +6,7 @@
 
 #include "units/fractions/fraction_drill.h"
 #include "units/fractions/key_entry.h"
+#include "units/kit/exercise.h"
 #include "units/kit/fraction.h"
 
 namespace sora::units::bunsu51 {
@@ -13,7 +14,8 @@ namespace sora::units::bunsu51 {
 using fractions::Orders;
 using fractions::Random;
 
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 3 5 7 9 5 6 7 8 5 6 7 8 6 7 8 9 5 6 7 8 4 5 6 7 5 6 7 8 1 2 3 4">;
 
 // Question q of a caption at a level, drawn from the random orders A, B and C and fresh random
 // numbers (captions 4 and 5):
