@@ -6,6 +6,7 @@
 // the third miss gives the question up silently and the run ends at the next question.
 #include "units/fractions/Bunsu42.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -198,6 +199,8 @@ private:
   void afterQuestion(kit::Outcome outcome) override;
 
   void newScreen() const;
+  void keyPrompt(void (*less)(), void (*more)(), int barLength, int enterRow,
+                 const std::function<void()>& what) const;
   kit::Answer answerOf(const Fraction& right) const;
   kit::Answer countAnswer(const kit::Slider& keys, void (Run::*show)(int, int) const);
   kit::Answer mixedAnswer(const Fraction& right, int shift, int down);
@@ -254,6 +257,23 @@ void Run::afterQuestion(kit::Outcome outcome) {
   if (outcome == kit::Outcome::Right && caption() != 6) pf().wait(30);
 }
 
+// The prompt of a device: its two keys, a/b to make with `what` after it and its bar of
+// `barLength` pixels, and the Enter key that confirms at row `enterRow`.
+void Run::keyPrompt(void (*less)(), void (*more)(), int barLength, int enterRow,
+                    const std::function<void()>& what) const {
+  auto& s = screen();
+  kit::symbolAt(64, 99, 15, less);
+  kit::symbolAt(96, 99, 15, more);
+  printAt(9, 3, 7, "キーで");
+  s.color(6);
+  numberAt(16, 2, x_.a);
+  numberAt(16, 4, x_.b);
+  what();
+  s.line(258, 115, 258 + barLength, 115, 13);
+  printAt(5, enterRow, 7, "(きまったら    ) ");
+  kit::symbolAt(272, 33 * enterRow, 15, shared::RK0);
+}
+
 void Run::newScreen() const {
   eraseBox(0, 0, 639, 479);
   shared::NO0(exercise().index, exercise().level, number(), count());
@@ -305,17 +325,10 @@ kit::Step Run::litreCupToFill() {
   newScreen();
   equalsRows(3, 21);
   s.drawPicture(*cups_.empty, kCup.x, kCup.top);
-  kit::symbolAt(64, 99, 15, shared::UY0);
-  kit::symbolAt(96, 99, 15, shared::DY0);
-  printAt(9, 3, 7, "キーで");
-  s.color(6);
-  numberAt(16, 2, x_.a);
-  numberAt(16, 4, x_.b);
-  kit::symbolAt(304, 99, 13, shared::LL0);
-  printAt(21, 3, 6, "に");
-  s.line(258, 115, 298, 115, 13);
-  printAt(5, 9, 7, "(きまったら    ) ");
-  kit::symbolAt(272, 297, 15, shared::RK0);
+  keyPrompt(shared::UY0, shared::DY0, 40, 9, [] {
+    kit::symbolAt(304, 99, 13, shared::LL0);
+    printAt(21, 3, 6, "に");
+  });
   count_ = 0;
   fractions::drawLevelMarkers(kCup, x_.b);
   kit::Answer a = countAnswer(fillKeys(x_.b), &Run::showFill);
@@ -328,19 +341,9 @@ kit::Step Run::litreCupToFill() {
 // --- Caption 2: the metre of tape, built part by part, shortened to a/b.
 
 kit::Step Run::metreTapeToShorten() {
-  auto& s = screen();
   newScreen();
   equalsRows(3, 21);
-  kit::symbolAt(64, 99, 15, shared::LY0);
-  kit::symbolAt(96, 99, 15, shared::RY0);
-  printAt(9, 3, 7, "キーで");
-  s.color(6);
-  numberAt(16, 2, x_.a);
-  numberAt(16, 4, x_.b);
-  printAt(20, 3, 6, "ｍに");
-  s.line(258, 115, 298, 115, 13);
-  printAt(5, 11, 7, "(きまったら    ) ");
-  kit::symbolAt(272, 363, 15, shared::RK0);
+  keyPrompt(shared::LY0, shared::RY0, 40, 11, [] { printAt(20, 3, 6, "ｍに"); });
   printAt(1, 6, 7, "0                       1          (m)");
   fractions::drawRuler(fractions::sixMetreRuler(247));
   const fractions::Tape tape = {16, 280, x_.b, fractions::TapeLook::Whole};
@@ -457,19 +460,10 @@ kit::Step Run::conversion() {
 // --- Caption 6: the number line, then the decimal.
 
 kit::Step Run::arrowOnTheLine() {
-  auto& s = screen();
   newScreen();
   equalsRows(3, 20);
-  kit::symbolAt(64, 99, 15, shared::LY0);
-  kit::symbolAt(96, 99, 15, shared::RY0);
-  printAt(9, 3, 7, "キーで");
-  s.color(6);
-  numberAt(16, 2, x_.a);
-  numberAt(16, 4, x_.b);
-  printAt(20, 3, 6, "に");
-  s.line(258, 115, 308, 115, 13);
-  printAt(5, 11, 7, "(きまったら    ) ");
-  kit::symbolAt(272, 363, 15, shared::RK0);
+  keyPrompt(shared::LY0, shared::RY0, 50, 11, [] { printAt(20, 3, 6, "に"); });
+  // The 1 stands over the line's end, as in BUNSU41: two cells further it would mark 1.1.
   printAt(4, 6, 7, "0                    1   (m)");
   fractions::drawRuler(fractions::tenthsLine());
   count_ = 0;
