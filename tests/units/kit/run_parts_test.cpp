@@ -248,6 +248,7 @@ public:
   bool ownHeader = false;
   using Drill::minuteStopsWithinQuestion;
   using Drill::missesCountOverRun;
+  using Drill::timeCheckedEveryStep;
   using Drill::timed;
 
 private:
@@ -331,6 +332,35 @@ TEST_F(Drills, TheMinuteMayBeTestedOnlyBetweenQuestions) {
     EXPECT_EQ(v.NEXT_ACTION, "RF0S");
     EXPECT_EQ(drill.timed.count(), withinQuestion ? 1 : 2) << withinQuestion;
     EXPECT_EQ(text(1, 0, 8), "        ") << "the unit drew no header";
+  }
+}
+
+// The shared time check runs at the top of each question, or, where the unit says so, before each
+// of its steps too: then the time limit ends the run between two steps of a question.
+TEST_F(Drills, TheTimeLimitMayEndTheRunBetweenSteps) {
+  for (const bool everyStep : {false, true}) {
+    Pupil pupil;
+    pupil.answer = [&](const platform::Canvas&, Field) -> std::optional<std::string> {
+      w.host.after(25);
+      return "7";
+    };
+    seat(pupil);
+    StepDrill drill;
+    drill.timeCheckedEveryStep = everyStep;
+    int steps = 0;
+    drill.onStep = [&](StepDrill&) {
+      ++steps;
+      return askSeven();
+    };
+    v.EXERCISE_NO = 1;
+    v.TIME_LIMIT = 20;
+    v.RESULT = "合";
+    v.NEXT_ACTION.clear();
+    drill.run();
+    // 25 seconds a step: the limit is over after the first step.
+    EXPECT_EQ(steps, everyStep ? 1 : 2) << everyStep;
+    EXPECT_EQ(v.NEXT_ACTION, "END9");
+    EXPECT_EQ(v.RESULT, "不");
   }
 }
 
