@@ -93,7 +93,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     NOT_YET(SYOSU53),
     NOT_YET(BUNSU51),
     UNIT(MENSEKI5),
-    NOT_YET(TAISEKI5),
+    UNIT(TAISEKI5),
     UNIT(EN5),
     UNIT(MOJI5),
     UNIT(KEN5),
