@@ -111,7 +111,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     UNIT(HI6),
     UNIT(HIREI6),
     UNIT(JUNRETU6),
-    NOT_YET(RITTAI6),
+    UNIT(RITTAI6),
     NOT_YET(METER6),
     UNIT(KANJI6),
     UNIT(REKISI6),
