@@ -58,7 +58,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     UNIT(JYO31),
     UNIT(SU3),
     UNIT(KAGEN3),
-    NOT_YET(GRAPH3),
+    UNIT(GRAPH3),
     UNIT(JYO32),
     NOT_YET(KASA3),
     NOT_YET(TANI3),
