@@ -143,11 +143,7 @@ using platform::pf;
 auto& screen() { return pf().screen(); }
 shared::SharedVars& vars() { return shared::vars(); }
 
-Orders ordersAt(int position) {
-  const auto& v = vars();
-  const auto at = size_t(position);
-  return {v.ORDER_A[at], v.ORDER_B[at], v.ORDER_C[at]};
-}
+using geometry::ordersAt;
 
 std::string cm(int value) { return rt::printItem(float(value)) + "cm"; }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/exact_decimal.h"
+#include "units/geometry/orders.h"
 
 namespace sora::units::rittai6 {
 
@@ -25,12 +26,7 @@ inline constexpr std::array<Triangle, 9> kTriangles{{
     {3, 4, 5}, {4, 3, 5}, {6, 8, 10}, {8, 6, 10}, {5, 12, 13}, {12, 5, 13}, {9, 12, 15}, {12, 9, 15}, {8, 15, 17},
 }};
 
-// The three random orders at one position.
-struct Orders {
-  int a = 1;
-  int b = 1;
-  int c = 1;
-};
+using geometry::Orders;
 
 enum class Base { Rectangle, RightTriangle, Rhombus, Square, Circle };
 

@@ -7,18 +7,14 @@
 #include <string_view>
 
 #include "runtime/exact_decimal.h"
+#include "units/geometry/orders.h"
 
 namespace sora::units::taiseki5 {
 
 inline constexpr std::string_view kQuestionCounts =
     " 2 3 4 5 2 3 4 5 2 3 3 4 3 4 5 6 3 4 5 6 2 3 4 5 2 3 4 5 2 3 3 4";
 
-// The three random orders at one position.
-struct Orders {
-  int a = 1;
-  int b = 1;
-  int c = 1;
-};
+using geometry::Orders;
 
 // A cuboid of unit blocks: d deep, w wide, h high.
 struct Blocks {
