@@ -184,7 +184,7 @@ class Run : public kit::Drill {
   bool lastStep() const { return stepsLeft() == 1; }
 
   void setUp() override {
-    setQuestionCount(kit::countField(kQuestionCounts, exercise().number));
+    setQuestionCount(questionCount(exercise().number));
     setSteps(caption() == 5 || caption() == 6 ? 3 : 4);
     shared::RND0(9);
   }

@@ -5,15 +5,15 @@
 // rules, apart from the screen.
 #include <array>
 #include <string>
-#include <string_view>
 
 #include "runtime/rng.h"
+#include "units/kit/exercise.h"
 #include "units/kit/key_input.h"
 
 namespace sora::units::graph3 {
 
-inline constexpr std::string_view kQuestionCounts =
-    " 1 2 2 3 1 2 3 4 1 2 2 3 3 3 4 4 1 2 2 3 3 3 4 4 1 2 3 4 1 2 3 4";
+inline constexpr auto questionCount =
+    kit::countTable<" 1 2 2 3 1 2 3 4 1 2 2 3 3 3 4 4 1 2 2 3 3 3 4 4 1 2 3 4 1 2 3 4">;
 
 // The kinds of vehicles, as the picture CAR holds them from the top; the ambulance and the
 // motorcycle are both counted as the others.

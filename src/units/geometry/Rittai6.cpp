@@ -351,7 +351,7 @@ class Run : public kit::Drill {
   bool surface() const { return caption() <= 4; }
 
   void setUp() override {
-    setQuestionCount(kit::countField(kQuestionCounts, exercise().number));
+    setQuestionCount(questionCount(exercise().number));
     setSteps(surface() ? 3 : 1);
     setHintMode(1);
     setStop(kit::Stop::OnTimeLimitOnly);

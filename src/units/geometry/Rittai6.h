@@ -9,11 +9,12 @@
 
 #include "runtime/exact_decimal.h"
 #include "units/geometry/orders.h"
+#include "units/kit/exercise.h"
 
 namespace sora::units::rittai6 {
 
-inline constexpr std::string_view kQuestionCounts =
-    " 2 3 2 3 2 2 3 3 2 2 3 3 2 2 3 3 4 5 4 5 4 5 4 5 3 4 5 5 4 5 5 6";
+inline constexpr auto questionCount =
+    kit::countTable<" 2 3 2 3 2 2 3 3 2 2 3 3 2 2 3 3 4 5 4 5 4 5 4 5 3 4 5 5 4 5 5 6">;
 
 // The right triangles of the triangular prisms, legs a and b and the hypotenuse c in cm; every one
 // has an even leg, so that its area is whole.

@@ -239,7 +239,7 @@ class Run : public kit::Drill {
   Point corner() const { return kCorners[size_t(caption() - 1)]; }
 
   void setUp() override {
-    setQuestionCount(kit::countField(kQuestionCounts, exercise().number));
+    setQuestionCount(questionCount(exercise().number));
     const int c = caption();
     setSteps((c >= 3 && c <= 5) || c == 8 ? 2 : 1);
     setStop(kit::Stop::OnTimeLimitOnly);

@@ -8,11 +8,12 @@
 
 #include "runtime/exact_decimal.h"
 #include "units/geometry/orders.h"
+#include "units/kit/exercise.h"
 
 namespace sora::units::taiseki5 {
 
-inline constexpr std::string_view kQuestionCounts =
-    " 2 3 4 5 2 3 4 5 2 3 3 4 3 4 5 6 3 4 5 6 2 3 4 5 2 3 4 5 2 3 3 4";
+inline constexpr auto questionCount =
+    kit::countTable<" 2 3 4 5 2 3 4 5 2 3 3 4 3 4 5 6 3 4 5 6 2 3 4 5 2 3 4 5 2 3 3 4">;
 
 using geometry::Orders;
 

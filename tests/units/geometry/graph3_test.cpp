@@ -223,7 +223,7 @@ int stepsOf(int exercise) {
 
 TEST_F(Graph3Test, APupilWhoReadsTheScreenPassesEveryCaption) {
   passEvery({{1, 2}, {2, 3}, {3, 1}, {4, 4}, {5, 2}, {6, 4}, {7, 3}, {8, 4}}, [this](int exercise) { return pupilAt(exercise); },
-            [](int exercise) { return units::kit::countField(graph3::kQuestionCounts, exercise) * stepsOf(exercise); });
+            [](int exercise) { return graph3::questionCount(exercise) * stepsOf(exercise); });
   // A completed run leaves no text in rows 0 to 12.
   for (int row = 0; row <= 12; ++row) EXPECT_EQ(rt::trim(screen().rowText(row)), "") << row;
 }

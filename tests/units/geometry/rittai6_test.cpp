@@ -187,7 +187,7 @@ TEST_F(Rittai6Test, APupilWhoReadsTheSolidsPassesEveryCaption) {
   passEvery({{1, 1}, {1, 3}, {2, 2}, {3, 3}, {4, 1}, {4, 4}, {5, 2}, {5, 3}, {6, 1}, {6, 3}, {6, 4}, {7, 2}, {8, 4}},
             [this](int exercise) { return pupilAt(exercise); },
             [](int exercise) {
-              return units::kit::countField(rittai6::kQuestionCounts, exercise) * (exercise <= 16 ? 3 : 1);
+              return rittai6::questionCount(exercise) * (exercise <= 16 ? 3 : 1);
             });
 }
 
@@ -240,7 +240,7 @@ TEST_F(Rittai6Test, TheBarSetsTheTypedValueBesideTheRightOne) {
   EXPECT_EQ(edge[1], 0);
   EXPECT_EQ(edge[2], 3);   // the right value's bar
   EXPECT_EQ(edge[3], 3);
-  EXPECT_EQ(answers, 3 + units::kit::countField(rittai6::kQuestionCounts, 17) - 1);
+  EXPECT_EQ(answers, 3 + rittai6::questionCount(17) - 1);
   EXPECT_EQ(soundsOf(kBuzzerMs), 2);
   EXPECT_EQ(v.RESULT, "合");
 }

@@ -214,7 +214,7 @@ TEST_F(Taiseki5Test, APupilWhoReadsTheQuestionsPassesEveryCaption) {
   passEvery({{1, 1}, {1, 4}, {2, 2}, {3, 1}, {3, 3}, {4, 2}, {4, 4}, {5, 1}, {5, 3}, {5, 4}, {6, 1}, {6, 4}, {7, 2},
              {7, 3}, {8, 1}, {8, 4}},
             [this](int exercise) { return pupilAt(exercise); },
-            [](int exercise) { return units::kit::countField(taiseki5::kQuestionCounts, exercise) * stagesOf(exercise); });
+            [](int exercise) { return taiseki5::questionCount(exercise) * stagesOf(exercise); });
 }
 
 TEST_F(Taiseki5Test, APassIsBookedForItsExercise) {
@@ -247,7 +247,7 @@ TEST_F(Taiseki5Test, AGivenUpQuestionIsPassedOverAndTheRunEndsNotPassed) {
       if (n > 3) return "";
       return c.exercise >= 21 ? "99" : std::to_string(std::stoll(right) + 1);
     });
-    const int count = units::kit::countField(taiseki5::kQuestionCounts, c.exercise);
+    const int count = taiseki5::questionCount(c.exercise);
     EXPECT_EQ(answers, 3 + (count - 1) * stagesOf(c.exercise));
     EXPECT_EQ(soundsOf(kBuzzerMs) - buzzers, 3);
     EXPECT_TRUE(sawInRowZero(c.hint));
@@ -278,7 +278,7 @@ TEST_F(Taiseki5Test, TheTwoStagesShareTheirTries) {
     if (n == 1 || n == 3 || n == 4) return right == "1" ? "2" : "1";
     return "";
   });
-  const int count = units::kit::countField(taiseki5::kQuestionCounts, 11);
+  const int count = taiseki5::questionCount(11);
   EXPECT_EQ(answers, 4 + 2 * (count - 1));
   EXPECT_EQ(soundsOf(kBuzzerMs), 3);
   ASSERT_GE(rights.size(), 4u);
