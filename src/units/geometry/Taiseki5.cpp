@@ -305,15 +305,7 @@ class Run : public kit::Drill {
     clearedQuestion();
     printAt(2, 1, 7, "一辺が" + rt::printItem(float(d)) + "cmの立方体の体積は?     c");
     cubeMark();
-    drawBlocks(blocks_, corner());
-    const int right = blocks_.volume();
-    kit::Answer answer = volumeAnswer(right, rt::numText(float(right)));
-    answer.showTyped = [](double typed) { typedVolume(480, 30, typed); };
-    answer.onRight = [] {
-      eraseCells(30, 0, 8);
-      shared::OK0();
-    };
-    return answer;
+    return blocksVolume(480, 30);
   }
 
   kit::Answer cuboid() {
@@ -323,12 +315,18 @@ class Run : public kit::Drill {
     printAt(30, 2, 7, "たて" + rt::printItem(float(blocks_.d)) + "cm");
     printAt(30, 3, 7, "よこ" + rt::printItem(float(blocks_.w)) + "cm");
     printAt(30, 4, 7, "高さ" + rt::printItem(float(blocks_.h)) + "cm");
+    return blocksVolume(320, 24);
+  }
+
+  // The blocks drawn and their volume asked, typed into the question's line from pixel x; a right
+  // one clears 8 cells of row 0 from `clearedCol`.
+  kit::Answer blocksVolume(int x, int clearedCol) {
     drawBlocks(blocks_, corner());
     const int right = blocks_.volume();
     kit::Answer answer = volumeAnswer(right, rt::numText(float(right)));
-    answer.showTyped = [](double typed) { typedVolume(320, 30, typed); };
-    answer.onRight = [] {
-      eraseCells(24, 0, 8);
+    answer.showTyped = [x](double typed) { typedVolume(x, 30, typed); };
+    answer.onRight = [clearedCol] {
+      eraseCells(clearedCol, 0, 8);
       shared::OK0();
     };
     return answer;
