@@ -10,6 +10,7 @@
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
+#include "units/division/long_division.h"
 #include "units/division/written_form.h"
 #include "units/kit/distinct_digits.h"
 #include "units/kit/drill.h"
@@ -67,18 +68,9 @@ Question questionOf(int caption, int divisor, std::string_view distinctDigits) {
 }
 
 std::vector<Stage> stagesOf(const Question& q) {
-  const int K = q.places(), D = int(q.digits.size());
   std::vector<Stage> stages;
-  int w = q.dividend() / power10(K - 1);
-  for (int i = 1; i <= K; ++i) {
-    Stage s;
-    s.partial = w;
-    s.divisor = q.divisor;
-    s.digit = w / q.divisor;
-    if (i < K) s.next = s.left() * 10 + (q.digits[size_t(D - K + i)] - '0');
-    stages.push_back(s);
-    w = s.next;
-  }
+  for (const division::Place& p : division::placesOf(q.dividend(), q.divisor))
+    stages.push_back({.partial = p.partial, .digit = p.digit, .divisor = q.divisor, .next = p.next});
   return stages;
 }
 
