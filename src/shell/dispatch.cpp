@@ -74,7 +74,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     UNIT(GAISU4),
     UNIT(JYO41),
     UNIT(JYO42),
-    NOT_YET(JYO43),
+    UNIT(JYO43),
     NOT_YET(JYO44),
     UNIT(SIKI41),
     UNIT(SIKI42),
