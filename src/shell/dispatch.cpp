@@ -75,7 +75,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     UNIT(JYO41),
     UNIT(JYO42),
     UNIT(JYO43),
-    NOT_YET(JYO44),
+    UNIT(JYO44),
     UNIT(SIKI41),
     UNIT(SIKI42),
     UNIT(MENSEKI4),
