@@ -541,6 +541,7 @@ void Run::drawWrittenStep(int counter) {
   const bool ones = w.d1 != 0, tens = w.d2 >= 0;
   switch (counter) {
     case 12:
+      fillBy(80, 67, 32 * D + 32, 30, 0);  // the chooser's cursor, which the quotient's field does not cover
       kit::eraseCells(1, 1, 33);
       kit::printAt(1, 1, 7, "たてる");
       break;
