@@ -63,13 +63,6 @@ Question questionOf(int caption, int divisor, std::string_view distinctDigits) {
   return q;
 }
 
-std::vector<Stage> stagesOf(const Question& q) {
-  std::vector<Stage> stages;
-  for (const division::Place& p : division::placesOf(q.dividend(), q.divisor))
-    stages.push_back({.partial = p.partial, .digit = p.digit, .divisor = q.divisor, .next = p.next});
-  return stages;
-}
-
 Rule ruleOf(int level, int A, int B, int C) {
   Rule r;
   if (level <= 2) {
@@ -146,7 +139,7 @@ void printNumberAt(int col, int row, double value) {
 
 class Run : public kit::Drill {
   Question question;
-  std::vector<Stage> stages;
+  std::vector<division::Place> stages;
   Rule rule;
 
   int caption() const { return exercise().caption; }
@@ -196,7 +189,7 @@ void Run::drawQuestion() {
     pf().randomizeFromClock();
     question = questionOf(caption(), divisor, kit::distinctDigits());
   } while (!workable(question));
-  stages = stagesOf(question);
+  stages = division::placesOf(question.dividend(), question.divisor);
 }
 
 kit::Step Run::placeStep() {
@@ -239,7 +232,7 @@ kit::Step Run::stageStep(int n) {
     screen().boxBy(16, 231, 176, 190, 0, kSameAsEdge);
     highlight(kSetUpRow, " た て る ");
   }
-  const Stage& st = stages[size_t(n - 1)];
+  const division::Place& st = stages[size_t(n - 1)];
   kit::Answer a;
   a.right = st.digit;
   a.missesAllowed = 5;
@@ -282,9 +275,9 @@ constexpr StageLook kStages[] = {
 // Multiply and subtract with the typed digit: the product under the partial dividend, a line, and
 // what is left ("引けない" in the first stage where the product is too large).
 void Run::workDigit(int n, int digit) const {
-  const Stage& st = stages[size_t(n - 1)];
+  const division::Place& st = stages[size_t(n - 1)];
   const StageLook& look = kStages[n - 1];
-  const int product = digit * st.divisor, left = st.partial - product;
+  const int product = digit * question.divisor, left = st.partial - product;
   const int x = x0();
   highlight(kMultiplyRow, look.multiplyLabel);
   shared::PI0();
@@ -309,7 +302,7 @@ void Run::workDigit(int n, int digit) const {
 
 // The next digit of the dividend brought down beside what is left.
 void Run::bringDown(int n) const {
-  const Stage& st = stages[size_t(n - 1)];
+  const division::Place& st = stages[size_t(n - 1)];
   if (n == 1) {
     highlight(kBringDownRow, "(おろす＋)");
     clearPrompt();
