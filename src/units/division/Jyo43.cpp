@@ -26,9 +26,6 @@ namespace jyo43 {
 
 namespace {
 
-constexpr std::string_view kQuestionCounts = " 3 3 4 4 4 5 5 6 3 3 4 4 4 5 5 6 2 3 4 5 3 3 4 5 2 3 4 5 3 3 4 5";
-constexpr std::string_view kFirstSteps = " 4 4 4 4 4 4 4 4 4 4 4 4 7 7 7 7 7 7 7 7 8 8 8 81212121212121212";
-
 // Every digit of each dividend of list A is a multiple of its divisor; each dividend of list B less
 // ten times its divisor is a multiple of the divisor.
 constexpr Division kListA[] = {{484, 4}, {448, 4}, {844, 4}, {884, 4}, {488, 4}, {848, 4}, {639, 3}, {369, 3},
@@ -82,8 +79,6 @@ Division writtenQuestion(int caption, double divisorRandom, double quotientRando
 Division listRow(int caption, int row) { return caption == 6 ? kListA[row - 1] : kListB[row - 1]; }
 int rowsDrawn(int caption) { return caption == 6 ? 20 : 10; }
 
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
-int stepStart(int exercise) { return kit::countField(kFirstSteps, exercise); }
 
 std::vector<WorkStep> stepsOf(int caption, const Division& q) {
   const int D = q.dividend, d = q.divisor;

@@ -3,6 +3,8 @@
 // apart from the screen.
 #include <vector>
 
+#include "units/kit/exercise.h"
+
 namespace sora::units::jyo43 {
 
 struct Division {
@@ -27,9 +29,9 @@ Division writtenQuestion(int caption, double divisorRandom, double quotientRando
 Division listRow(int caption, int row);
 int rowsDrawn(int caption);
 
-int questionCount(int exercise);
+inline constexpr auto questionCount = kit::countTable<" 3 3 4 4 4 5 5 6 3 3 4 4 4 5 5 6 2 3 4 5 3 3 4 5 2 3 4 5 3 3 4 5">;
 // The step counter at the top of every question of the exercise.
-int stepStart(int exercise);
+inline constexpr auto stepStart = kit::countTable<" 4 4 4 4 4 4 4 4 4 4 4 4 7 7 7 7 7 7 7 7 8 8 8 81212121212121212">;
 
 // What a step draws before it asks, by the family's written form.
 enum class Drawing {

@@ -27,18 +27,12 @@ namespace sora::units {
 namespace jyo44 {
 
 namespace {
-constexpr std::string_view kQuestionCounts = " 3 4 5 6 4 5 6 7 3 3 4 4 2 2 3 3 2 2 3 3 2 2 3 3 2 2 3 3 3 3 4 5";
-constexpr std::string_view kStepCounts = " 4 4 4 4 4 4 4 41313131313131313131313131313131313131313 5 5 5 5";
-
 int power10(int n) {
   int p = 1;
   for (int i = 0; i < n; ++i) p *= 10;
   return p;
 }
 }  // namespace
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
-int stepCount(int exercise) { return kit::countField(kStepCounts, exercise); }
 
 int rowOf(const std::vector<int>& order, int q, int pupil) { return pupil == 77 ? q : order[size_t(q - 1)] + 1; }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "units/kit/answer_loop.h"
+#include "units/kit/exercise.h"
 #include "units/kit/key_input.h"
 
 namespace sora::units::jyo44 {
@@ -20,8 +21,8 @@ struct Row {
 
 // The question list of an exercise, rows in stored order. Caption 3 has a list per level.
 std::vector<Row> listOf(int exercise);
-int questionCount(int exercise);
-int stepCount(int exercise);
+inline constexpr auto questionCount = kit::countTable<" 3 4 5 6 4 5 6 7 3 3 4 4 2 2 3 3 2 2 3 3 2 2 3 3 2 2 3 3 3 3 4 5">;
+inline constexpr auto stepCount = kit::countTable<" 4 4 4 4 4 4 4 41313131313131313131313131313131313131313 5 5 5 5">;
 // The row of question q (from 1) in the order drawn for the run; pupil 77 takes the rows as stored.
 int rowOf(const std::vector<int>& order, int q, int pupil);
 

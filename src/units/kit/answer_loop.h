@@ -51,7 +51,7 @@ struct Answer {
   // a text that must match, or a rule such as "a multiple not given yet".
   std::function<Verdict(const std::string& typed)> judge;
   // The colour of a try from the misses so far, in place of the shared one (5, 6, 3, 2); it becomes
-  // SYMBOL_COLOR, and the text colour, before the try.
+  // SYMBOL_COLOR before the try (and the text colour, unless keepsTextColor).
   std::function<int(int misses)> tryColor;
   // The answer is given up once MISS_COUNT exceeds this.
   int missesAllowed = 2;
