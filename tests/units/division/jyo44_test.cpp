@@ -321,6 +321,21 @@ TEST_F(Jyo44, Pupil77TakesTheFirstRowsInStoredOrder) {
   EXPECT_EQ(seen, first);
 }
 
+// Caption 3 asks the place and the first quotient digit; the rest writes itself, each number with
+// a beep. Pupil 77's 84 ÷ 21, 13 ÷ 2 and 62 ÷ 7 have one-digit quotients: the product and the
+// difference of each are written, 56 and 6 the last.
+TEST_F(Jyo44, TheDemonstrationAsksTwoAnswersAndWritesTheRestWithABeep) {
+  prepareRun("JYO44", 9, 77);
+  seatPupil();
+  run();
+  EXPECT_EQ(v.RESULT, "合");
+  EXPECT_EQ(rights.size(), 6u);  // place and first digit, three questions
+  EXPECT_EQ(w.host.beeps, 6);
+  EXPECT_EQ(numberAt(screen(), 7, 4, 4), 56);
+  EXPECT_EQ(numberAt(screen(), 7, 5, 4), 6);
+  EXPECT_EQ(soundsOf(kBuzzerMs), 0);
+}
+
 // Exercise 9 draws from the 15 rows of its own list, never 336 ÷ 4 of exercise 12's.
 TEST_F(Jyo44, ExerciseNineNeverShowsTheRowOfTheCombinedList) {
   std::set<std::pair<int, int>> seen;
