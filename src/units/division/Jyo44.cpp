@@ -600,7 +600,7 @@ void Run::drawWrittenStep(int counter) {
       break;
     case 6:
       fillBy(240, 66, 272, 99, 0);
-      if (!demonstration) outlineBy(xe(), 396, row.b * scale.s * p() / 10, 28, 14);
+      outlineBy(xe(), 396, row.b * scale.s * p() / 10, 28, 14);
       kit::eraseCells(1, 1, 8);
       kit::printAt(1, 1, 4, "たてる");
       demoClick();
