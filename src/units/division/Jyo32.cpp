@@ -10,6 +10,7 @@
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
+#include "units/division/long_division.h"
 #include "units/division/written_form.h"
 #include "units/kit/column_form.h"
 #include "units/kit/drill.h"
@@ -45,13 +46,16 @@ ByPlace byPlace(int caption, int B, double r) {
 }
 
 std::vector<int> partAnswers(int caption, const ByPlace& q) {
-  const int N = q.dividend(), d = q.d, h = q.hundreds(), t = q.tens(), o = q.ones();
-  switch (caption) {
-    case 3: return {10 * t, o, q.k};
-    case 5: return {100 * h, 10 * t, o, q.k};
-    case 4: return {t, N - 10 * d * t, o, 0};
-    default: return {h, (N - 100 * d * h) / 10, t, N - 100 * d * h - 10 * d * t, o, 0};
+  const int h = q.hundreds(), t = q.tens(), o = q.ones();
+  if (caption == 3) return {10 * t, o, q.k};
+  if (caption == 5) return {100 * h, 10 * t, o, q.k};
+  // The written division by place: each digit of the quotient and what is left to divide after it.
+  std::vector<int> answers;
+  for (const division::Place& p : division::placesOf(q.dividend(), q.d)) {
+    answers.push_back(p.digit);
+    answers.push_back(p.broughtDown < 0 ? p.difference : p.next);
   }
+  return answers;
 }
 
 Mental mental(int P, int R, int A) { return {mod(R, 8) + 2, mod(P, 8) + 2, A}; }

@@ -37,6 +37,11 @@ std::function<bool()> fieldReader(const EntryField& f) {
         shared::IN0GZ(f.col, f.row, f.width, "", "下位");
         return answered();
       };
+    case Entry::FullPushed:
+      return [f] {
+        shared::IN0GZ(f.col, f.row, f.width, "", "押上");
+        return answered();
+      };
   }
   return numberField(f.col, f.row, f.width);
 }

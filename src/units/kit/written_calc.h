@@ -23,6 +23,8 @@ enum class Entry {
   FullKey,          // one key echoed in full width in the cell and the next (IN0SZ)
   FullLowestFirst,  // full-width digits typed from the ones up, the last in the column and the next
                     // (IN0GZ "下位")
+  FullPushed,       // full-width digits entered highest first, moving left, the last in the column
+                    // and the next (IN0GZ "押上")
 };
 
 // Where an answer is typed: the cell the entry names and its width in characters (unused by the

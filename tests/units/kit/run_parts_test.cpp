@@ -380,5 +380,25 @@ TEST(MixedPairsOrder, TheQuestionsAskThePairsInTheOrderOfMixedPlaces) {
     EXPECT_EQ(mixed.question(k), pairs[size_t(places[size_t(k)])]) << "question " << k;
 }
 
+// A second pass mixes the first pass's order again with the generator's next numbers; every place
+// stays once.
+TEST(MixedPlaces, ASecondPassMixesTheFirstPassesOrderAgain) {
+  std::vector<int> twice;
+  {
+    World first;
+    first.host.setClock(36000);
+    twice = units::kit::mixedPlaces(15, 0, 2);
+  }
+  World second;
+  second.host.setClock(36000);
+  std::vector<int> once = units::kit::mixedPlaces(15, 0);
+  EXPECT_NE(once, twice);
+  for (size_t i = 0; i < once.size(); ++i)
+    std::swap(once[i], once[size_t(rt::intFloor(platform::pf().rnd() * 15))]);
+  EXPECT_EQ(once, twice);
+  std::sort(twice.begin(), twice.end());
+  for (int k = 0; k < 15; ++k) EXPECT_EQ(twice[size_t(k)], k);
+}
+
 }  // namespace
 }  // namespace sora::test
