@@ -61,7 +61,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     NOT_YET(GRAPH3),
     UNIT(JYO32),
     NOT_YET(KASA3),
-    NOT_YET(TANI3),
+    UNIT(TANI3),
     UNIT(JYOU33),
     UNIT(JYOU34),
     UNIT(KANJI3),
