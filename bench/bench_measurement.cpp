@@ -1,11 +1,13 @@
 // The clock units' drawing: a whole question screen (the face, the hands, the strip with its
 // labels and markers) and one step of hand setting (a key through the key rule, the hands erased
-// and drawn again), which must stay far below 2 ms so that a held arrow key never lags.
+// and drawn again), which must stay far below 2 ms so that a held arrow key never lags; the water
+// units' full cup grid with its 100 mL blocks, under 5 ms.
 #include <benchmark/benchmark.h>
 
 #include "current_platform.h"
 #include "platform/keys.h"
 #include "units/measurement/clock_face.h"
+#include "units/measurement/water_measures.h"
 
 namespace {
 
@@ -47,5 +49,15 @@ void BM_HandSettingStep(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HandSettingStep)->Unit(benchmark::kMicrosecond);
+
+void BM_CupGridWithBlocks(benchmark::State& state) {
+  CurrentPlatform p;
+  const units::water::Measures measures(units::water::kCupsWithBlocks);
+  for (auto _ : state) {
+    measures.emptyCupGrid(units::water::kCupGridTop, true);
+    benchmark::DoNotOptimize(p.platform.screen().version());
+  }
+}
+BENCHMARK(BM_CupGridWithBlocks)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

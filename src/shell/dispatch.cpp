@@ -60,7 +60,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     UNIT(KAGEN3),
     NOT_YET(GRAPH3),
     UNIT(JYO32),
-    NOT_YET(KASA3),
+    UNIT(KASA3),
     UNIT(TANI3),
     UNIT(JYOU33),
     UNIT(JYOU34),
