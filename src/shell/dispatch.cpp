@@ -112,7 +112,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     UNIT(HIREI6),
     UNIT(JUNRETU6),
     NOT_YET(RITTAI6),
-    NOT_YET(METER6),
+    UNIT(METER6),
     UNIT(KANJI6),
     UNIT(REKISI6),
     UNIT(ROME61),
