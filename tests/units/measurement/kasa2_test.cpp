@@ -12,7 +12,7 @@
 namespace sora::test {
 namespace {
 
-Asks asksOf(int caption) {
+Asks asksOf(int caption, int /*level*/) {
   switch (caption) {
     case 1: return Asks::Cups;
     case 2: return Asks::IntoDecilitres;
@@ -25,13 +25,7 @@ Asks asksOf(int caption) {
   }
 }
 
-Reader readerOf(int exercise) {
-  const int caption = captionOf(exercise), level = (exercise - 1) % 4 + 1;
-  return [caption, level](const platform::Canvas& s, Field) -> std::optional<Typed> {
-    if (auto answer = waterAnswer(s, asksOf(caption), level)) return *answer;
-    return std::nullopt;
-  };
-}
+Reader readerOf(int exercise) { return waterReader(exercise, asksOf); }
 
 class Kasa2Test : public MeasurementTest {
 protected:

@@ -33,13 +33,7 @@ Asks asksOf(int caption, int level) {
   }
 }
 
-Reader readerOf(int exercise) {
-  const int caption = captionOf(exercise), level = (exercise - 1) % 4 + 1;
-  return [caption, level](const platform::Canvas& s, Field) -> std::optional<Typed> {
-    if (auto answer = waterAnswer(s, asksOf(caption, level), level)) return *answer;
-    return std::nullopt;
-  };
-}
+Reader readerOf(int exercise) { return waterReader(exercise, asksOf); }
 
 class Kasa3Test : public MeasurementTest {
 protected:

@@ -2,6 +2,7 @@
 // What the tests of the water-volume units share: a pupil who counts the water in the litre
 // measures (by its height, 12 pixels a decilitre) and in the decilitre cups, reads the numbers of
 // the questions that write them, and works the written sums.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,6 +83,16 @@ inline std::optional<std::string> waterAnswer(const platform::Canvas& s, Asks as
     }
   }
   return std::nullopt;
+}
+
+// The pupil of exercise n of a unit whose captions ask as `asksOf` says.
+inline Reader waterReader(int exercise, const std::function<Asks(int caption, int level)>& asksOf) {
+  const int level = (exercise - 1) % 4 + 1;
+  const Asks asks = asksOf(captionOf(exercise), level);
+  return [asks, level](const platform::Canvas& s, Field) -> std::optional<Typed> {
+    if (auto answer = waterAnswer(s, asks, level)) return *answer;
+    return std::nullopt;
+  };
 }
 
 }  // namespace sora::test
