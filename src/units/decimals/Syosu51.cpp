@@ -9,7 +9,6 @@
 #include <QPoint>
 #include <algorithm>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
@@ -34,17 +33,12 @@ using rt::ExactDecimal;
 
 namespace {
 
-constexpr std::string_view kQuestionCounts =
-    " 4 5 6 7 4 4 5 5 4 4 5 5 4 5 6 7 4 5 4 5 4 5 4 5 2 3 4 5 2 3 4 5 ";
-
 // The largest first number whose sum fits the line to 7 with a second number of at least 0.11.
 constexpr int kLargestFirst = 689;
 
 int at(const Orders& order, int i) { return order[size_t(i)]; }
 
 }  // namespace
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 int stepCount(int caption, int level) {
   if (caption == 5) return level <= 2 ? 3 : 4;

@@ -26,8 +26,6 @@ constexpr int kPauseAfterRight = 30;  // hundredths, a plain wait
 
 }  // namespace
 
-int tenthsQuestionCount(int exercise) { return kit::countField(kTenthsQuestionCounts, exercise); }
-
 const Slider kAlongTheLine{key::kRight, key::kLeft, 50};
 const Slider kUpTheCup{key::kUp, key::kDown, 30};
 

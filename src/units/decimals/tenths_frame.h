@@ -15,6 +15,7 @@
 #include "runtime/exact_decimal.h"
 #include "units/decimals/decimal_judge.h"
 #include "units/kit/drill.h"
+#include "units/kit/exercise.h"
 #include "units/kit/key_input.h"
 
 namespace sora::units::decimals {
@@ -23,9 +24,8 @@ namespace sora::units::decimals {
 inline rt::ExactDecimal tenths(int v) { return rt::ExactDecimal(v, 1); }
 
 // The question counts of both units: 4 to 7 for captions 1 to 6, 3 to 6 for captions 7 and 8.
-inline constexpr std::string_view kTenthsQuestionCounts =
-    " 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 3 4 5 6 3 4 5 6 ";
-int tenthsQuestionCount(int exercise);
+inline constexpr auto tenthsQuestionCount =
+    kit::countTable<" 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 3 4 5 6 3 4 5 6 ">;
 
 // A key answer's position moved one tenth a key with two arrow keys, held within 0..most (a step
 // past an end is undone); Esc breaks the run off and any other key hands the position in.

@@ -5,7 +5,6 @@
 #include "units/division/Jyo32.h"
 
 #include <string>
-#include <string_view>
 
 #include "platform/platform.h"
 #include "runtime/number.h"
@@ -25,15 +24,11 @@ namespace jyo32 {
 
 namespace {
 
+using division::mod;
 using platform::kNoFill;
 using platform::kSameAsEdge;
 using platform::LineStyle;
 using platform::pf;
-
-constexpr std::string_view kQuestionCounts =
-    " 2 3 5 7 3 4 5 6 3 4 5 6 1 2 2 3 3 3 4 4 1 2 2 3 6 8 7 9 6 8 7 9";
-
-int mod(int a, int b) { return int(rt::imod(a, b)); }
 
 }  // namespace
 
@@ -60,8 +55,6 @@ std::vector<int> partAnswers(int caption, const ByPlace& q) {
 }
 
 Mental mental(int P, int R, int A) { return {mod(R, 8) + 2, mod(P, 8) + 2, A}; }
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 namespace {
 

@@ -23,15 +23,11 @@ namespace jyo4 {
 
 namespace {
 
+using division::mod;
 using platform::kNoFill;
 using platform::kSameAsEdge;
 using platform::LineStyle;
 using platform::pf;
-
-constexpr std::string_view kQuestionCounts =
-    " 2 3 4 5 6 7 8 9 2 3 3 4 4 5 5 6 2 3 3 4 4 5 5 6 2 3 4 5 3 5 3 5";
-
-int mod(int a, int b) { return int(rt::imod(a, b)); }
 
 int power10(int n) {
   int p = 1;
@@ -108,8 +104,6 @@ Rule ruleOf(int level, int A, int B, int C) {
   r.second = k;
   return r;
 }
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 namespace {
 
@@ -358,10 +352,7 @@ void Run::wrongDigit(int n, int digit) const {
 kit::Answer Run::numberAnswer(int right, int col, int row, int width) const {
   kit::Answer a;
   a.right = right;
-  a.read = [=] {
-    shared::IN0(col, row, width, "");
-    return shared::vars().ANSWER != rt::kEsc;
-  };
+  a.read = kit::numberField(col, row, width);
   a.onRight = shared::OK0;
   return a;
 }

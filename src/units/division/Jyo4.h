@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "units/kit/exercise.h"
+
 namespace sora::units::jyo4 {
 
 // The divisor of question q of captions 1 to 7 from A, B and C (elements q of ORDER_A, ORDER_B and
@@ -52,6 +54,7 @@ struct Rule {
 Rule ruleOf(int level, int A, int B, int C);
 
 // Questions of exercise 1..32.
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 2 3 4 5 6 7 8 9 2 3 3 4 4 5 5 6 2 3 3 4 4 5 5 6 2 3 4 5 3 5 3 5">;
 
 }  // namespace sora::units::jyo4

@@ -27,6 +27,22 @@ TEST(TableEntries, EachEntryIsTwoCharactersAndOutsideTheTableIsZero) {
   EXPECT_EQ(countField(" 5 66", 4), 0);
 }
 
+TEST(TableEntries, ACountTableReadsItsFieldsAndHoldsTheLeastItCounts) {
+  constexpr auto questions = units::kit::countTable<" 5 61012 0">;
+  constexpr auto steps = units::kit::countTable<" 0 3 010", 1>;
+  EXPECT_EQ(questions(1), 5);
+  EXPECT_EQ(questions(3), 10);
+  EXPECT_EQ(questions(5), 0);
+  EXPECT_EQ(questions(6), 0);
+  EXPECT_EQ(steps(1), 1);  // 0 stands for one step
+  EXPECT_EQ(steps(2), 3);
+  EXPECT_EQ(steps(4), 10);
+  EXPECT_EQ(steps(5), 1);
+  // Each table is its own function, as the tests of every exercise take it.
+  int (*const asFunction)(int) = questions;
+  EXPECT_EQ(asFunction(2), 6);
+}
+
 struct ExerciseCase {
   int number, index, caption, level;
   bool timed;
