@@ -23,15 +23,6 @@ namespace sora::units {
 
 namespace meter6 {
 
-namespace {
-
-constexpr std::string_view kQuestionCounts =
-    " 2 3 2 3 4 5 6 7 2 3 4 5 3 4 5 6 2 3 4 5 3 4 5 6 2 3 4 5 3 4 5 6";
-
-}  // namespace
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
-
 int givenAmount(int q, int orderAOfNext) { return q == 1 ? 1 : orderAOfNext % 8 + 2; }
 
 // Built from digits, never through the number text form, which would write 3000000 as " 3E+06".

@@ -6,11 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "units/kit/exercise.h"
 #include "units/measurement/metric_pictures.h"
 
 namespace sora::units::meter6 {
 
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 2 3 2 3 4 5 6 7 2 3 4 5 3 4 5 6 2 3 4 5 3 4 5 6 2 3 4 5 3 4 5 6">;
 
 // The amount of question q: 1 in the first, then ORDER_A(q + 1) MOD 8 + 2 (2..9; 3 may come twice).
 int givenAmount(int q, int orderAOfNext);

@@ -29,16 +29,11 @@ namespace tani3 {
 
 namespace {
 
-constexpr std::string_view kQuestionCounts =
-    " 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 3 4 5 6 3 4 5 6 ";
-
 bool twoSteps(const kit::Exercise& e) {
   return e.caption == 1 || e.caption == 3 || (e.caption == 8 && e.level <= 2);
 }
 
 }  // namespace
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 int stepCount(int exercise) { return twoSteps(kit::exerciseOf(exercise)) ? 2 : 1; }
 

@@ -4,10 +4,12 @@
 #include <optional>
 
 #include "runtime/exact_decimal.h"
+#include "units/kit/exercise.h"
 
 namespace sora::units::tani3 {
 
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 3 4 5 6 3 4 5 6 ">;
 // Captions 1 and 3 and levels 1 and 2 of caption 8 ask two answers (the larger unit, then the
 // rest in the smaller one); the others one.
 int stepCount(int exercise);
