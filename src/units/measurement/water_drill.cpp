@@ -149,13 +149,15 @@ void Run::rewardWith(void (Measures::*animation)(int, bool) const, int amount, b
   rewardBlocks_ = blocks;
 }
 
-// The step's answer at its cell: each try clears the cell; the typed number gets the unit sign
-// behind it in the colour of the try's misses; the question's last right answer lets the water run
-// where it waits for it, then a pause.
+// The step's answer at its cell: each try clears the cell and the sign of the try before; the
+// typed number gets the unit sign behind it in the colour of the try's misses; the question's last
+// right answer lets the water run where it waits for it, then a pause.
 kit::Step Run::ask(int right, int col, int row, int width, Sign sign) {
   kit::Answer a = kit::answerOf(right);
   a.read = kit::numberField(col, row, width);
-  a.beforeTry = [col, row] { eraseCells(col, row, 5); };
+  // The cell and the sign after it go before each try: five cells, and for millilitres the "m" in
+  // the fifth cell and the litre sign after it, which would otherwise stand alone.
+  a.beforeTry = [col, row, sign] { eraseCells(col, row, sign == Sign::Millilitre ? 7 : 5); };
   a.showTyped = [col, row, sign](double /*typed*/) {
     auto& v = shared::vars();
     v.SYMBOL_COLOR = 2 * v.SYMBOL_COLOR + 1;

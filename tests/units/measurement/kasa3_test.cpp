@@ -210,5 +210,20 @@ TEST(Kasa3Questions, DrawnAmountsAreNeverWholeNorTheOneBefore) {
   }
 }
 
+// A wrong number of millilitres goes with its "m" and litre sign: the next try starts on blank
+// cells, with nothing of the last try's sign left beside the field.
+TEST_F(Kasa3Test, AWrongTryOfMillilitresTakesItsSignAlong) {
+  prepareRun("KASA3", 17);
+  std::vector<int> inkBesideTheField;
+  seatReadingPupil(readerOf(17), [&](int field, const Answered&) -> std::optional<std::string> {
+    inkBesideTheField.push_back(inkIn(24 * 16, 33, 7 * 16, 33, [](int c) { return c != 0; }));
+    if (field == 1) return "1";
+    return std::nullopt;
+  });
+  run();
+  ASSERT_GE(inkBesideTheField.size(), 2u);
+  EXPECT_EQ(inkBesideTheField[1], inkBesideTheField[0]) << "the second try starts as the first";
+}
+
 }  // namespace
 }  // namespace sora::test
