@@ -225,5 +225,17 @@ TEST_F(Kasa3Test, AWrongTryOfMillilitresTakesItsSignAlong) {
   EXPECT_EQ(inkBesideTheField[1], inkBesideTheField[0]) << "the second try starts as the first";
 }
 
+// 2 L 5 dL + 8 dL: the decilitre digit 3 under the line and the carry mark over the litres; 2 L
+// 5 dL + 3 dL carries nothing.
+TEST_F(Kasa3Test, TheCarryMarkStandsOverTheLitresWhereTheDecilitresCarry) {
+  for (const int e : {8, 3}) {
+    screen().cls();
+    const units::water::Sum sum{true, 2, 5, 0, e};
+    units::water::showDecilitres(sum, 11);
+    EXPECT_EQ(pixel(292, 18) == 7, e == 8) << "5 dL + " << e << " dL";
+    EXPECT_EQ(digitsAt(screen(), 37, 4, 2), std::to_string((5 + e) % 10));
+  }
+}
+
 }  // namespace
 }  // namespace sora::test
