@@ -12,9 +12,8 @@ namespace sora::shell {
 
 namespace {
 
-// A written unit's row names its two entries; NOT_YET keeps the code in the table without them.
+// A unit's row names its two entries and its description.
 #define UNIT(code) UnitEntries{#code, &units::code##T, &units::code##M, &units::code##_INFO}
-#define NOT_YET(code) UnitEntries{#code, nullptr, nullptr, nullptr}
 
 // The 99 codes in the order of the title list. Every code stands once, so one table serves the
 // title and the run dispatch alike, whatever order a list of run entries would have.
@@ -60,8 +59,8 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     UNIT(KAGEN3),
     UNIT(GRAPH3),
     UNIT(JYO32),
-    NOT_YET(KASA3),
-    NOT_YET(TANI3),
+    UNIT(KASA3),
+    UNIT(TANI3),
     UNIT(JYOU33),
     UNIT(JYOU34),
     UNIT(KANJI3),
@@ -112,7 +111,7 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     UNIT(HIREI6),
     UNIT(JUNRETU6),
     UNIT(RITTAI6),
-    NOT_YET(METER6),
+    UNIT(METER6),
     UNIT(KANJI6),
     UNIT(REKISI6),
     UNIT(ROME61),
@@ -121,7 +120,6 @@ std::array<UnitEntries, kUnitCodes> g_table = {
 };
 
 #undef UNIT
-#undef NOT_YET
 
 UnitEntries* findRow(std::string_view code) {
   for (UnitEntries& row : g_table)

@@ -540,7 +540,7 @@ kit::Answer Run::finalAnswer(const ExactDecimal& right, int col) const {
   a.read = kit::numberField(col, 11, 7);
   a.judge = [right](const std::string&) {
     const std::optional<ExactDecimal> typed = kit::typedDecimalAnswer();
-    return typed && decimals::agree(decimals::kHundredths, *typed, right) ? kit::Verdict::Right
+    return typed && kit::agree(kit::kHundredths, *typed, right) ? kit::Verdict::Right
                                                                          : kit::Verdict::Wrong;
   };
   a.missesAllowed = kFinalMisses;

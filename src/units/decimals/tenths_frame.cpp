@@ -98,7 +98,7 @@ void showGivenUp(const std::string& shown) {
 
 kit::Answer TenthsDrill::typedAnswer(int col, int row, int width, const rt::ExactDecimal& right,
                                      std::function<void(double)> outline) {
-  kit::Answer answer = decimalAnswer(right, {kTenths, SizeBy::Tenths, kHintColor});
+  kit::Answer answer = kit::decimalAnswer(right, {kit::kTenths, kit::SizeBy::Tenths, kHintColor});
   answer.read = [col, row, width, clears = clearsHintAfterTyping] {
     pf().screen().color(6);
     shared::IN0(col, row, width, "");
