@@ -22,29 +22,21 @@ namespace sora::units {
 
 using platform::pf;
 using namespace addsub;
-using kit::countField;
 
 namespace gen12 {
 
 namespace {
 
-constexpr std::string_view kQuestionCounts =
-    " 5 6 7 8 5 6 7 8 4 5 6 7 6 7 8 9 4 5 6 7 4 5 6 7 4 5 6 7 6 7 8 9";
-constexpr std::string_view kStepCounts =
-    " 0 0 0 0 0 0 0 0 3 3 3 3 0 0 0 0 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3";
 // Caption 1: the modulus and the offset of the ones, by level (exercises 1 to 4).
-constexpr std::string_view kModuli = " 5 6 7 8";
-constexpr std::string_view kOffsets = " 4 3 2 1";
+constexpr auto modulus = kit::countTable<" 5 6 7 8">;
+constexpr auto offset = kit::countTable<" 4 3 2 1">;
 
 constexpr int kTimedQuestions = 65;
 
 }  // namespace
 
-int questionCount(int exercise) { return countField(kQuestionCounts, exercise); }
-int stepCount(int exercise) { return countField(kStepCounts, exercise); }
-
 int teenOnes(int exercise, int orderA) {
-  return int(rt::imod(orderA, countField(kModuli, exercise))) + countField(kOffsets, exercise);
+  return int(rt::imod(orderA, modulus(exercise))) + offset(exercise);
 }
 
 int fromTenDifference(int orderA) { return 1 + int(rt::imod(orderA, 9)); }
@@ -107,20 +99,10 @@ void drawSplit(platform::Point foot, platform::Point apex, platform::Point other
   screen().polyline({foot, apex, otherFoot}, c);
 }
 
-class Run : public kit::Drill {
+class Run : public MarksDrill<Echo> {
   Way way = Way::FromTenAddOnes;
   Difference diff;
   int ones = 0;  // caption 1: the ones of 10 + ones
-  Echo echo = Echo::None;
-  MixedPairs timedPairs;
-  kit::Field field;
-
-  int E() const { return exercise().index; }
-  int L() const { return exercise().level; }
-  int q() const { return number(); }
-  int n() const { return exercise().number; }
-  int caption() const { return exercise().caption; }
-  bool onTrack() const { return racing(); }
 
   int M() const { return diff.minuend(); }
 
@@ -138,19 +120,14 @@ class Run : public kit::Drill {
   void setUpSplitSubtrahend();
   void setUpTwoParts();
   void setUpTimed();
-  void expect(int answer, int col, int row, Echo kind);
-  void drawEcho(int typed) const;
+  void drawEcho(int typed) const override;
   void showDifferenceWhenRight(int typed) const;
 };
 
 void Run::setUp() {
   setHintMode(0);
   field.width = 1;
-  setQuestionCount(timedRun() ? kTimedQuestions : questionCount(n()));
-  setSteps(std::max(stepCount(n()), 1));
-  if (!timedRun() && E() <= 2) setRace(kTrack);
-  screen().cls();
-  shared::RND0(10);
+  setUpMarks(questionCount(n()), stepCount(n()), kTimedQuestions, kTrack);
 }
 
 kit::Step Run::step() {
@@ -164,10 +141,7 @@ kit::Step Run::step() {
     }
     setUpStep();
   }
-  kit::Answer answer = field.answer();
-  answer.showTyped = [this](double typed) {
-    if (!timedRun()) drawEcho(marksFor(typed));
-  };
+  kit::Answer answer = markedAnswer();
   answer.onRight = timedRun() ? shared::PIPO0 : shared::OK0;
   return kit::Step::ask(answer);
 }
@@ -189,11 +163,6 @@ void Run::afterQuestion(kit::Outcome outcome) {
     pf().wait(10);
     kit::eraseMessageArea();
   }
-}
-
-void Run::expect(int answer, int col, int row, Echo kind) {
-  field.expect(answer, col, row);
-  echo = kind;
 }
 
 void Run::setUpStep() {

@@ -7,7 +7,6 @@
 #include "units/addsub/Gen21.h"
 
 #include <string>
-#include <string_view>
 
 #include "platform/keys.h"
 #include "platform/platform.h"
@@ -16,6 +15,7 @@
 #include "shared/drill.h"
 #include "units/addsub/column_form.h"
 #include "units/addsub/column_timed.h"
+#include "units/addsub/two_digit_run.h"
 #include "units/addsub/written_common.h"
 #include "units/kit/column_form.h"
 #include "units/kit/drill.h"
@@ -40,20 +40,8 @@ using platform::kSameAsEdge;
 using platform::LineStyle;
 using platform::pf;
 
-constexpr std::string_view kQuestionCounts =
-    " 5 6 7 8 4 5 6 7 5 6 7 8 5 6 7 8 4 5 6 7 6 7 8 9 3 4 5 6 2 3 3 4";
-
 // Kinds 1..8 of a timed question, as the captions whose subtractions they ask.
 constexpr int kCaptionOfTimedKind[9] = {0, 5, 4, 6, 5, 4, 3, 2, 1};
-
-// What each value of the step counter does, from s = 1 up.
-enum class Step { SetUp, Tens, TensCheck, Result, CheckSetUp, CheckCarry, CheckTens, Final };
-constexpr Step kPlainPlan[] = {Step::Result, Step::TensCheck, Step::Tens, Step::SetUp};
-constexpr Step kCheckPlan[] = {Step::Final,     Step::TensCheck,  Step::CheckTens,
-                               Step::CheckCarry, Step::CheckSetUp, Step::Result,
-                               Step::TensCheck, Step::Tens,       Step::SetUp};
-// The timed run asks the ones, then the tens.
-constexpr int kTimedSteps = 2;
 
 // Which digit the current step asks; the frame of a typed digit depends on it.
 enum class Asked { Ones, Tens, CheckOnes, CheckTens };
@@ -67,25 +55,18 @@ const addsub::TimedPanel kTimedPanel{kTimedForm, 165, 267, 163, 264, 4};
 constexpr int kUpperY = 317, kLowerY = 377;
 constexpr int kUpperBlockY = 300, kLowerBlockY = 360;
 
-class Run : public kit::Drill {
+class Run : public addsub::TwoDigitRun {
 public:
-  Run() { keepsShellClock = true; }  // the run counts from the START_TIME the shell set
+  // The run counts from the START_TIME the shell set.
+  Run() : TwoDigitRun(kTimedPanel) { keepsShellClock = true; }
 
 private:
-  // What the step just drawn asks: a digit, nothing (the next step follows), or nothing more.
-  enum class Signal { Digit, Jump, NextQuestion };
-
-  Signal signal = Signal::Digit;
   Question question;
-  int right = 0;
   Asked asked = Asked::Ones;
-  int answerCol = 0, answerRow = 0;
-  kit::TimedGrid::Place gridPlace{};
 
   int caption() const { return exercise().caption; }
 
   void setUp() override;
-  kit::Step step() override;
   void afterQuestion(kit::Outcome outcome) override;
   // Pupil 77 keeps no best count: his run ends with the request the time check left.
   void finishTimedRun(bool byTime) override {
@@ -101,34 +82,22 @@ private:
   void checkCarryStep();
   void checkTensStep();
   void finalStep();
-  void runStep();
-  void drawTypedFrame(int typed) const;
-  bool readAnswer() const;
+  void runStep() override;
+  std::pair<int, int> pickTimedQuestion(int kind, int A, int B, int C) override;
+  void showTimedOnes() override;
+  void showTimedTens() override;
+  int onesDigit() const override { return question.onesDigit(); }
+  int tensDigit() const override { return question.tensDigit(); }
+  bool readDigit() const override;
   bool readDigitWithBorrowPrompt() const;
-  kit::Answer digitAnswer() const;
-  void timedQuestion();
-  void timedTensPrompt();
+  void drawTypedFrame(int typed) const override;
+  void showForgotten(double typed) const override {
+    const Question& q = question;
+    if (q.borrow() && typed == q.a1 - q.b1) printAt(29, 7, 2, "くりさがり");
+  }
 };
 
-void Run::setUp() {
-  const int n = exercise().number;
-  setQuestionCount(timedRun() ? addsub::kTimedQuestions : questionCount(n));
-  setSteps(timedRun() ? kTimedSteps : n < 25 ? 4 : 9);
-  shared::RND0(9);
-}
-
-kit::Step Run::step() {
-  signal = Signal::Digit;
-  if (timedRun()) {
-    stepsLeft() == kTimedSteps ? timedQuestion() : timedTensPrompt();
-  } else {
-    eraseCells(20, 0, 20);
-    runStep();
-  }
-  if (signal == Signal::NextQuestion) return kit::Step::endQuestion();
-  if (signal == Signal::Jump) return kit::Step::skip();
-  return kit::Step::ask(digitAnswer());
-}
+void Run::setUp() { setUpDigits(questionCount, exercise().number < 25 ? 4 : 9); }
 
 void Run::afterQuestion(kit::Outcome) {
   if (timedRun()) return;
@@ -257,7 +226,7 @@ void Run::tensStep() {
     pf().wait(50);
     shared::PI0();
     pf().wait(1);
-    signal = Signal::NextQuestion;
+    endQuestion();
   }
   printAt(18, 5, 7, "十のくらいのけいさん");
   askDigit(Asked::Tens, q.tensDigit(), kForm.tensColumn());
@@ -271,7 +240,7 @@ void Run::tensStep() {
 
 void Run::resultStep() {
   kit::writeAnswerDigit(kForm.tensColumn(), kForm.answerRow(), question.tensDigit(), 7);
-  signal = caption() <= 6 ? Signal::NextQuestion : Signal::Jump;
+  caption() <= 6 ? endQuestion() : jump();
 }
 
 // The check sum difference + subtrahend is worked like a sum of KA21, its rows 2 pixels further right.
@@ -288,7 +257,7 @@ void Run::checkSetUp() {
 
 void Run::checkCarryStep() {
   if (question.checkCarry()) addsub::runCarryAnimation({2, false});
-  signal = Signal::Jump;
+  jump();
 }
 
 void Run::checkTensStep() {
@@ -313,21 +282,21 @@ void Run::finalStep() {
   pf().beep();
   printAt(18, 9, 2, "ひかれるすうになる");
   shared::TIMER0(7);
-  signal = Signal::NextQuestion;
+  endQuestion();
 }
 
+// What each value of the step counter does, from s = 1 up; captions 7 and 8 check the difference
+// by adding it to the subtrahend.
 void Run::runStep() {
-  const Step kind = caption() <= 6 ? kPlainPlan[stepsLeft() - 1] : kCheckPlan[stepsLeft() - 1];
-  switch (kind) {
-    case Step::SetUp: setUpQuestion(); break;
-    case Step::Tens: tensStep(); break;
-    case Step::TensCheck: signal = Signal::Jump; break;  // a tens digit never reaches 10
-    case Step::Result: resultStep(); break;
-    case Step::CheckSetUp: checkSetUp(); break;
-    case Step::CheckCarry: checkCarryStep(); break;
-    case Step::CheckTens: checkTensStep(); break;
-    case Step::Final: finalStep(); break;
-  }
+  using StepOf = void (Run::*)();
+  static constexpr StepOf kPlainPlan[] = {&Run::resultStep, &Run::jump, &Run::tensStep,
+                                          &Run::setUpQuestion};
+  static constexpr StepOf kCheckPlan[] = {
+      &Run::finalStep,  &Run::jump,       &Run::checkTensStep, &Run::checkCarryStep, &Run::checkSetUp,
+      &Run::resultStep, &Run::jump,       &Run::tensStep,      &Run::setUpQuestion};
+  eraseCells(20, 0, 20);
+  const StepOf* plan = caption() <= 6 ? kPlainPlan : kCheckPlan;
+  (this->*plan[stepsLeft() - 1])();
 }
 
 // After a borrowing ones digit the borrowed ten stands as ten more counters on the minuend's row.
@@ -356,57 +325,26 @@ void Run::drawTypedFrame(int typed) const {
   }
 }
 
-bool Run::readAnswer() const {
+bool Run::readDigit() const {
   if (!timedRun() && question.borrow() && firstStep()) return readDigitWithBorrowPrompt();
-  return readDigit(answerCol, answerRow);
-}
-
-// The digit asked now, tried until right, broken off, or given up after the question's third miss.
-// In the timed run a right digit clicks, the tens complete the question in the grid, and a
-// forgotten borrow is pointed out.
-kit::Answer Run::digitAnswer() const {
-  kit::Answer answer = kit::answerOf(right);
-  answer.read = [this] { return readAnswer(); };
-  if (!timedRun()) {
-    answer.showTyped = [this](double typed) { drawTypedFrame(int(typed)); };
-    return answer;
-  }
-  const bool tensAsked = stepsLeft() == 1;
-  addsub::completeOnRight(answer, tensAsked, kTimedForm, gridPlace, question.onesDigit(), question.tensDigit());
-  if (tensAsked) {
-    answer.onWrong = [this](double typed) {
-      if (question.borrow() && typed == question.a1 - question.b1) printAt(29, 7, 2, "くりさがり");
-    };
-  }
-  return answer;
+  return gen21::readDigit(answerCol, answerRow);
 }
 
 // --- The timed run.
 
-void Run::timedQuestion() {
-  const auto& v = shared::vars();
-  header();
-  const addsub::TimedDraw draw = addsub::drawTimedQuestion(number());
-  const int i = draw.place;
-  question = pickQuestion(captionOfTimedKind(draw.kind), v.ORDER_A[i], v.ORDER_B[i], v.ORDER_C[i]);
-  const Question& q = question;
-  gridPlace = addsub::showTimedQuestion(kTimedPanel, timed, q.minuend(), q.subtrahend());
-  addsub::writeTimedPrompt(8, 6, "１のｸﾗｲの");
-  right = q.onesDigit();
-  answerCol = kTimedForm.onesColumn();
-  answerRow = kTimedForm.answerRow();
+std::pair<int, int> Run::pickTimedQuestion(int kind, int A, int B, int C) {
+  question = pickQuestion(captionOfTimedKind(kind), A, B, C);
+  return {question.minuend(), question.subtrahend()};
 }
 
-void Run::timedTensPrompt() {
-  const Question& q = question;
-  header();
+void Run::showTimedOnes() { addsub::writeTimedPrompt(8, 6, "１のｸﾗｲの"); }
+
+void Run::showTimedTens() {
   eraseCells(29, 7, 10);
-  kit::writeAnswerDigit(kTimedForm.onesColumn(), kTimedForm.answerRow(), q.onesDigit(),
+  kit::writeAnswerDigit(kTimedForm.onesColumn(), kTimedForm.answerRow(), question.onesDigit(),
                         int(shared::vars().SYMBOL_COLOR));
   eraseCells(30, 8, 2);
   addsub::writeTimedPrompt(8, 7, "10のｸﾗｲの");
-  right = q.tensDigit();
-  answerCol = kTimedForm.tensColumn();
 }
 
 }  // namespace
@@ -450,8 +388,6 @@ Question pickQuestion(int caption, int A, int B, int C) {
 }
 
 int captionOfTimedKind(int kind) { return kCaptionOfTimedKind[kind]; }
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 }  // namespace gen21
 

@@ -1,5 +1,7 @@
 #pragma once
 // Two-digit written subtraction (GEN21): its questions and counts, apart from the screen.
+#include "units/kit/exercise.h"
+
 namespace sora::units::gen21 {
 
 // The digits of one subtraction: tens and ones of the minuend and of the subtrahend.
@@ -26,6 +28,7 @@ Question pickQuestion(int caption, int A, int B, int C);
 int captionOfTimedKind(int kind);
 
 // Questions of exercise 1..32.
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 5 6 7 8 4 5 6 7 5 6 7 8 5 6 7 8 4 5 6 7 6 7 8 9 3 4 5 6 2 3 3 4">;
 
 }  // namespace sora::units::gen21

@@ -6,7 +6,6 @@
 #include "units/addsub/Gen22.h"
 
 #include <string>
-#include <string_view>
 
 #include "platform/platform.h"
 #include "runtime/number.h"
@@ -30,9 +29,6 @@ using platform::kNoFill;
 using platform::LineStyle;
 using platform::pf;
 
-constexpr std::string_view kQuestionCounts =
-    " 5 6 7 8 4 5 6 7 5 6 7 8 5 6 7 8 4 5 6 7 6 7 8 9 4 6 81011121314";
-
 constexpr Rule kRuleOfCaption[8] = {Rule::X, Rule::Y, Rule::Z, Rule::W, Rule::X, Rule::Y, Rule::Z, Rule::W};
 
 constexpr int kSteps = 4;
@@ -52,7 +48,7 @@ public:
   }
 
 private:
-  void setUp() override { setUpLarge(kQuestionCounts, 7, kSteps); }
+  void setUp() override { setUpLarge(questionCount, 7, kSteps); }
   kit::Step step() override;
   int result() const override { return question.difference(); }
   // The timed run ends with the run over, as the answer fields' own end leaves it.
@@ -255,8 +251,6 @@ Question pickQuestion(Rule rule, const addsub::OrderEntries& e) {
 Rule ruleOfCaption(int caption) { return kRuleOfCaption[caption - 1]; }
 
 bool twoDigitSubtrahend(int caption) { return caption <= 3; }
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 }  // namespace gen22
 

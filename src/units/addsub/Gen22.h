@@ -1,6 +1,7 @@
 #pragma once
 // Written subtraction of large numbers (GEN22): its questions and counts, apart from the screen.
 #include "units/addsub/large_column.h"
+#include "units/kit/exercise.h"
 
 namespace sora::units::gen22 {
 
@@ -28,6 +29,7 @@ Rule ruleOfCaption(int caption);
 bool twoDigitSubtrahend(int caption);
 
 // Questions of exercise 1..32.
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 5 6 7 8 4 5 6 7 5 6 7 8 5 6 7 8 4 5 6 7 6 7 8 9 4 6 81011121314">;
 
 }  // namespace sora::units::gen22

@@ -23,19 +23,14 @@ namespace sora::units {
 
 using platform::pf;
 using namespace addsub;
-using kit::countField;
 
 namespace ka12 {
 
 namespace {
 
-constexpr std::string_view kQuestionCounts =
-    " 5 6 7 8 5 6 7 8 5 6 7 8 6 7 8 9 4 5 6 7 6 7 8 9 3 4 5 6 7 8 910";
-constexpr std::string_view kStepCounts =
-    " 0 0 0 0 0 0 0 0 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3";
 // Captions 1 and 2: the modulus and the offset of the first number, by exercise.
-constexpr std::string_view kModuli = " 5 6 7 8 5 6 7 8";
-constexpr std::string_view kOffsets = " 4 3 2 1 4 3 2 1";
+constexpr auto modulus = kit::countTable<" 5 6 7 8 5 6 7 8">;
+constexpr auto offset = kit::countTable<" 4 3 2 1 4 3 2 1">;
 // The pairs of the fives' way: digits 2p + 1 and 2p + 2 for p = 0..6.
 constexpr std::string_view kFivesPairs = "56576566677576";
 
@@ -43,16 +38,13 @@ constexpr int kTimedQuestions = 99;
 
 }  // namespace
 
-int questionCount(int exercise) { return countField(kQuestionCounts, exercise); }
-int stepCount(int exercise) { return countField(kStepCounts, exercise); }
-
 int partnerQuestion(int exercise, int orderA) {
-  const int m = countField(kModuli, exercise), k = countField(kOffsets, exercise);
+  const int m = modulus(exercise), k = offset(exercise);
   return int(rt::imod(orderA, m - 1)) + 1 + k;
 }
 
 int smallFirstAddend(int exercise, int orderA) {
-  return int(rt::imod(orderA, countField(kModuli, exercise))) + countField(kOffsets, exercise);
+  return int(rt::imod(orderA, modulus(exercise))) + offset(exercise);
 }
 
 int smallSecondAddend(int a, double r) { return 1 + int(rt::intFloor(r * (10 - a))); }
@@ -102,21 +94,11 @@ void color(int c) { screen().color(c); }
 int misses() { return int(shared::vars().MISS_COUNT); }
 int symbolColor() { return int(shared::vars().SYMBOL_COLOR); }
 
-class Run : public kit::Drill {
+class Run : public MarksDrill<Echo> {
   Way way = Way::TenFromFirst;
   Sum sum;
-  int shown = 0;                 // caption 1: the number whose partner is asked
-  Echo echo = Echo::None;
+  int shown = 0;  // caption 1: the number whose partner is asked
   bool skip = false;
-  kit::Field field;
-  MixedPairs timedPairs;
-
-  int E() const { return exercise().index; }
-  int L() const { return exercise().level; }
-  int q() const { return number(); }
-  int n() const { return exercise().number; }
-  int caption() const { return exercise().caption; }
-  bool onTrack() const { return racing(); }
 
   void setUp() override;
   kit::Step step() override;
@@ -132,19 +114,12 @@ class Run : public kit::Drill {
   void setUpTenFromSecond();
   void setUpFives();
   void setUpTimed();
-  void expect(int answer, int col, int row, Echo kind);
-  void drawEcho(int typed) const;
+  void drawEcho(int typed) const override;
   void drawPartnerDots(int typed) const;
   void drawSumDots(int typed) const;
 };
 
-void Run::setUp() {
-  setQuestionCount(timedRun() ? kTimedQuestions : questionCount(n()));
-  setSteps(std::max(stepCount(n()), 1));
-  if (!timedRun() && E() <= 2) setRace(kTrack);
-  shared::RND0(10);
-  screen().cls();
-}
+void Run::setUp() { setUpMarks(questionCount(n()), stepCount(n()), kTimedQuestions, kTrack); }
 
 // A step that the way skips counts as right.
 kit::Step Run::step() {
@@ -152,11 +127,7 @@ kit::Step Run::step() {
   if (onTrack()) drawCarForStep();
   setUpStep();
   if (skip) return kit::Step::skip();
-  kit::Answer answer = field.answer();
-  answer.showTyped = [this](double typed) {
-    if (!timedRun()) drawEcho(marksFor(typed));
-  };
-  return kit::Step::ask(answer);
+  return kit::Step::ask(markedAnswer());
 }
 
 // The car has moved with every step already.
@@ -196,11 +167,6 @@ void Run::setUpStep() {
     case Way::TenFromSecond: setUpTenFromSecond(); break;
     case Way::FiveOutOfEach: setUpFives(); break;
   }
-}
-
-void Run::expect(int answer, int col, int row, Echo kind) {
-  field.expect(answer, col, row);
-  echo = kind;
 }
 
 // The first step of a question starts on a cleared screen (above the track on the race).

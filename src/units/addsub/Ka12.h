@@ -1,10 +1,14 @@
 #pragma once
 // Addition with carrying (KA12): its questions and steps, apart from the screen.
+#include "units/kit/exercise.h"
+
 namespace sora::units::ka12 {
 
 // Questions and steps per question (0 or 3) of exercise 1..32 (0 for any other number).
-int questionCount(int exercise);
-int stepCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 5 6 7 8 5 6 7 8 5 6 7 8 6 7 8 9 4 5 6 7 6 7 8 9 3 4 5 6 7 8 910">;
+inline constexpr auto stepCount =
+    kit::countTable<" 0 0 0 0 0 0 0 0 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3">;
 
 // Caption 1: the number whose partner in ten is asked, from the entry of ORDER_A at the question
 // number (exercise 1..4 gives the level).

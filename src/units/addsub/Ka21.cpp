@@ -6,7 +6,6 @@
 #include "units/addsub/Ka21.h"
 
 #include <string>
-#include <string_view>
 
 #include "platform/platform.h"
 #include "runtime/number.h"
@@ -14,6 +13,7 @@
 #include "shared/drill.h"
 #include "units/addsub/column_form.h"
 #include "units/addsub/column_timed.h"
+#include "units/addsub/two_digit_run.h"
 #include "units/addsub/written_common.h"
 #include "units/kit/column_form.h"
 #include "units/kit/drill.h"
@@ -34,43 +34,25 @@ using platform::kNoFill;
 using platform::LineStyle;
 using platform::pf;
 
-constexpr std::string_view kQuestionCounts =
-    " 5 6 7 8 4 5 6 7 5 6 7 8 5 6 7 8 4 5 6 7 6 7 8 9 2 3 3 4 3 3 4 4";
-constexpr std::string_view kStepCounts =
-    " 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 51010101010101010";
-
 // Kinds 1..8 of a timed question, as the captions whose sums they ask.
 constexpr int kCaptionOfTimedKind[9] = {0, 6, 5, 6, 5, 4, 3, 2, 1};
-
-// What each value of the step counter does, from s = 1 up.
-enum class Step { SetUp, Carry, Tens, TensCheck, Result, Swap, Final };
-constexpr Step kPlainPlan[] = {Step::Result, Step::TensCheck, Step::Tens, Step::Carry, Step::SetUp};
-constexpr Step kCheckPlan[] = {Step::Final,  Step::TensCheck, Step::Tens,      Step::Carry,
-                               Step::Swap,   Step::Result,    Step::TensCheck, Step::Tens,
-                               Step::Carry,  Step::SetUp};
-// The timed run asks the ones, then the tens.
-constexpr int kTimedSteps = 2;
 
 // The column forms: exercises 1 to 32 on the left, the timed run in its panel on the right.
 const ColumnForm kForm{3, 5, "＋", 230, true};
 const ColumnForm kTimedForm{30, 3, "＋", 164, true};
 const addsub::TimedPanel kTimedPanel{kTimedForm, 169, 272, 190, 266, 3};
 
-class Run : public kit::Drill {
-  // What the step just drawn asks: a digit, nothing (the next step follows), or nothing more.
-  enum class Signal { Digit, Jump, NextQuestion };
+class Run : public addsub::TwoDigitRun {
+public:
+  Run() : TwoDigitRun(kTimedPanel) {}
 
-  Signal signal = Signal::Digit;
+private:
   Question question;
-  int right = 0;  // the digit the current step asks
-  int answerCol = 0, answerRow = 0;
   int sumRow = 2;  // row of the sum written across
-  kit::TimedGrid::Place gridPlace{};
 
   int caption() const { return exercise().caption; }
 
   void setUp() override;
-  kit::Step step() override;
   void afterQuestion(kit::Outcome outcome) override;
 
   void askDigit(int digit, int col);
@@ -81,32 +63,22 @@ class Run : public kit::Drill {
   void resultStep();
   void swapStep();
   void finalStep();
-  void runStep();
-  void drawTypedFrame(int typed) const;
-  kit::Answer digitAnswer() const;
-  void timedQuestion();
-  void timedTensPrompt();
+  void runStep() override;
+  std::pair<int, int> pickTimedQuestion(int kind, int A, int B, int C) override;
+  void showTimedOnes() override;
+  void showTimedTens() override;
+  int onesDigit() const override { return question.onesDigit(); }
+  int tensDigit() const override { return question.tensDigit(); }
+  bool readDigit() const override { return kit::oneKeyField(answerCol, answerRow)(); }
+  void drawTypedFrame(int typed) const override;
+  void showForgotten(double typed) const override {
+    if (typed == question.a1 + question.b1) printAt(30, 8, 2, "くりあがり");
+  }
 };
 
 void Run::setUp() {
-  const int n = exercise().number;
-  setQuestionCount(timedRun() ? addsub::kTimedQuestions : questionCount(n));
-  setSteps(timedRun() ? kTimedSteps : stepCount(n));
-  shared::RND0(9);
+  setUpDigits(questionCount, stepCount(exercise().number));
   eraseBox(0, 0, 639, 469);
-}
-
-kit::Step Run::step() {
-  signal = Signal::Digit;
-  if (firstStep() && !timedRun()) eraseCells(20, 0, 20);
-  header();
-  if (timedRun())
-    stepsLeft() == kTimedSteps ? timedQuestion() : timedTensPrompt();
-  else
-    runStep();
-  if (signal == Signal::NextQuestion) return kit::Step::endQuestion();
-  if (signal == Signal::Jump) return kit::Step::skip();
-  return kit::Step::ask(digitAnswer());
 }
 
 void Run::afterQuestion(kit::Outcome) {
@@ -146,7 +118,7 @@ void Run::setUpQuestion() {
 
 void Run::carryStep() {
   if (question.carry()) addsub::runCarryAnimation({0, true});
-  signal = Signal::Jump;
+  jump();
 }
 
 // "4 + 1  = ", "2 + 3 + 1  = ": the tens to add, the carried one in its own colour.
@@ -183,11 +155,11 @@ void Run::resultStep() {
   const Question& q = question;
   writeTensAnswer(q);
   if (caption() <= 6) {
-    signal = Signal::NextQuestion;
+    endQuestion();
     return;
   }
   addsub::writeCheckHeading(kForm, q.first(), q.second(), q.sum());
-  signal = Signal::Jump;
+  jump();
 }
 
 void Run::swapStep() {
@@ -207,20 +179,23 @@ void Run::finalStep() {
   eraseCells(18, 7, 20);
   printAt(18, 7, 2, "さかさでたしてもおなじ");
   pf().wait(80);
-  signal = Signal::NextQuestion;
+  endQuestion();
 }
 
+// What each value of the step counter does, from s = 1 up; captions 7 and 8 check the sum by adding
+// the other way round.
 void Run::runStep() {
-  const Step kind = caption() <= 6 ? kPlainPlan[stepsLeft() - 1] : kCheckPlan[stepsLeft() - 1];
-  switch (kind) {
-    case Step::SetUp: setUpQuestion(); break;
-    case Step::Carry: carryStep(); break;
-    case Step::Tens: tensStep(); break;
-    case Step::TensCheck: signal = Signal::Jump; break;  // a tens digit never reaches 10
-    case Step::Result: resultStep(); break;
-    case Step::Swap: swapStep(); break;
-    case Step::Final: finalStep(); break;
-  }
+  using StepOf = void (Run::*)();
+  static constexpr StepOf kPlainPlan[] = {&Run::resultStep, &Run::jump, &Run::tensStep,
+                                          &Run::carryStep, &Run::setUpQuestion};
+  static constexpr StepOf kCheckPlan[] = {&Run::finalStep, &Run::jump,       &Run::tensStep,
+                                          &Run::carryStep, &Run::swapStep,   &Run::resultStep,
+                                          &Run::jump,      &Run::tensStep,   &Run::carryStep,
+                                          &Run::setUpQuestion};
+  if (firstStep()) eraseCells(20, 0, 20);
+  header();
+  const StepOf* plan = caption() <= 6 ? kPlainPlan : kCheckPlan;
+  (this->*plan[stepsLeft() - 1])();
 }
 
 // The typed digit framed over the counters or blocks it stands for: a right digit ends the frame
@@ -231,46 +206,22 @@ void Run::drawTypedFrame(int typed) const {
   pf().screen().boxBy(left, 356, 34 * typed, 42, kit::tryColor(), kNoFill, LineStyle::Dotted);
 }
 
-// The digit asked now, tried at its cell until right, broken off, or given up after the question's
-// third miss. In the timed run a right digit clicks, and the tens complete the question in the grid;
-// a forgotten carry is pointed out.
-kit::Answer Run::digitAnswer() const {
-  kit::Answer answer = kit::answerOf(right);
-  answer.read = kit::oneKeyField(answerCol, answerRow);
-  if (!timedRun()) {
-    answer.showTyped = [this](double typed) { drawTypedFrame(int(typed)); };
-    return answer;
-  }
-  const bool tensAsked = stepsLeft() == 1;
-  addsub::completeOnRight(answer, tensAsked, kTimedForm, gridPlace, question.onesDigit(), question.tensDigit());
-  if (tensAsked) {
-    answer.onWrong = [this](double typed) {
-      if (typed == question.a1 + question.b1) printAt(30, 8, 2, "くりあがり");
-    };
-  }
-  return answer;
-}
-
 // --- The timed run.
 
-void Run::timedQuestion() {
-  const auto& v = shared::vars();
-  auto& s = pf().screen();
-  const addsub::TimedDraw draw = addsub::drawTimedQuestion(number());
-  const int i = draw.place;
-  question = pickQuestion(captionOfTimedKind(draw.kind), v.ORDER_A[i], v.ORDER_B[i], v.ORDER_C[i]);
-  const Question& q = question;
-  gridPlace = addsub::showTimedQuestion(kTimedPanel, timed, q.first(), q.second());
-  s.color(6);
-  s.locate(31, 7);
-  s.printUsing("#＋#", {double(q.a0), double(q.b0)});
-  addsub::writeTimedPrompt(9, 6, "１のｸﾗｲの");
-  right = q.onesDigit();
-  answerCol = kTimedForm.onesColumn();
-  answerRow = kTimedForm.answerRow();
+std::pair<int, int> Run::pickTimedQuestion(int kind, int A, int B, int C) {
+  question = pickQuestion(captionOfTimedKind(kind), A, B, C);
+  return {question.first(), question.second()};
 }
 
-void Run::timedTensPrompt() {
+void Run::showTimedOnes() {
+  auto& s = pf().screen();
+  s.color(6);
+  s.locate(31, 7);
+  s.printUsing("#＋#", {double(question.a0), double(question.b0)});
+  addsub::writeTimedPrompt(9, 6, "１のｸﾗｲの");
+}
+
+void Run::showTimedTens() {
   const Question& q = question;
   auto& s = pf().screen();
   kit::writeAnswerDigit(kTimedForm.onesColumn(), kTimedForm.answerRow(), q.onesDigit(),
@@ -281,8 +232,6 @@ void Run::timedTensPrompt() {
   eraseCells(30, 9, 9);
   eraseCells(30, 10, 8);
   addsub::writeTimedPrompt(9, 7, "10のｸﾗｲの");
-  right = q.tensDigit();
-  answerCol = kTimedForm.tensColumn();
 }
 
 Question questionOf(const addsub::TwoDigitSum& d) { return {d.a1, d.a0, d.b1, d.b0}; }
@@ -322,10 +271,6 @@ Question pickQuestion(int caption, int A, int B, int C) {
 }
 
 int captionOfTimedKind(int kind) { return kCaptionOfTimedKind[kind]; }
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
-
-int stepCount(int exercise) { return kit::countField(kStepCounts, exercise); }
 
 }  // namespace ka21
 

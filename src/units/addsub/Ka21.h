@@ -1,5 +1,7 @@
 #pragma once
 // Two-digit written addition (KA21): its questions and counts, apart from the screen.
+#include "units/kit/exercise.h"
+
 namespace sora::units::ka21 {
 
 // The digits of one sum: tens and ones of the first and of the second number.
@@ -22,7 +24,9 @@ Question pickQuestion(int caption, int A, int B, int C);
 int captionOfTimedKind(int kind);
 
 // Questions and steps per question of exercise 1..32.
-int questionCount(int exercise);
-int stepCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 5 6 7 8 4 5 6 7 5 6 7 8 5 6 7 8 4 5 6 7 6 7 8 9 2 3 3 4 3 3 4 4">;
+inline constexpr auto stepCount =
+    kit::countTable<" 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 51010101010101010">;
 
 }  // namespace sora::units::ka21

@@ -6,7 +6,6 @@
 #include "units/addsub/Ka22.h"
 
 #include <string>
-#include <string_view>
 
 #include "platform/platform.h"
 #include "runtime/number.h"
@@ -30,11 +29,6 @@ using platform::kNoFill;
 using platform::LineStyle;
 using platform::pf;
 
-constexpr std::string_view kQuestionCounts =
-    " 5 6 7 8 4 5 6 7 5 6 7 8 5 6 7 8 4 5 6 7 6 7 8 9 4 6 81011121314";
-constexpr std::string_view kStepCounts =
-    " 3 3 3 3 3 3 3 3 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4";
-
 constexpr int kCounterTop = 360;
 
 const kit::LargeForm& kForm = addsub::kColumnForm;
@@ -45,7 +39,7 @@ public:
 
 private:
   void setUp() override {
-    setUpLarge(kQuestionCounts, 6, stepCount(exercise().number));
+    setUpLarge(questionCount, 6, stepCount(exercise().number));
     setHintMode(0);
   }
   kit::Step step() override;
@@ -213,10 +207,6 @@ Question pickQuestion(int caption, const addsub::OrderEntries& e) {
   q.b100 = e.G % (8 - q.a100) + 1;
   return q;
 }
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
-
-int stepCount(int exercise) { return kit::countField(kStepCounts, exercise); }
 
 }  // namespace ka22
 

@@ -1,6 +1,7 @@
 #pragma once
 // Written addition of large numbers (KA22): its questions and counts, apart from the screen.
 #include "units/addsub/large_column.h"
+#include "units/kit/exercise.h"
 
 namespace sora::units::ka22 {
 
@@ -22,7 +23,9 @@ struct Question {
 Question pickQuestion(int caption, const addsub::OrderEntries& e);
 
 // Questions and steps per question of exercise 1..32.
-int questionCount(int exercise);
-int stepCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 5 6 7 8 4 5 6 7 5 6 7 8 5 6 7 8 4 5 6 7 6 7 8 9 4 6 81011121314">;
+inline constexpr auto stepCount =
+    kit::countTable<" 3 3 3 3 3 3 3 3 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4">;
 
 }  // namespace sora::units::ka22

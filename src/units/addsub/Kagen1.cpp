@@ -4,7 +4,6 @@
 #include "units/addsub/Kagen1.h"
 
 #include <array>
-#include <string_view>
 
 #include "platform/platform.h"
 #include "runtime/number.h"
@@ -19,14 +18,10 @@ namespace sora::units {
 
 using platform::pf;
 using namespace addsub;
-using kit::countField;
 
 namespace kagen1 {
 
 namespace {
-
-constexpr std::string_view kQuestionCounts =
-    " 7 8 7 8 7 8 7 8 7 8 7 8 6 7 8 8 6 7 8 8 6 7 8 8 7 8 81011121314";
 
 // The kind of exercises 1 to 24, two exercises a kind; 0 for the mixed picks.
 constexpr std::array<int, 24> kKindOfExercise = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6,
@@ -39,8 +34,6 @@ constexpr std::array<int, 26> kMixedKinds = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6,
 constexpr int kTimedQuestions = 99;
 
 }  // namespace
-
-int questionCount(int exercise) { return countField(kQuestionCounts, exercise); }
 
 int fixedKind(int exercise) {
   return exercise >= 1 && exercise <= 24 ? kKindOfExercise[size_t(exercise - 1)] : 0;

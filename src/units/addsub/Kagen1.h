@@ -1,5 +1,7 @@
 #pragma once
 // Sums and differences with tens (KAGEN1): its questions, apart from the screen.
+#include "units/kit/exercise.h"
+
 namespace sora::units::kagen1 {
 
 // One question: kinds 1 to 7 add the two numbers, kinds 8 to 10 subtract the second from the first.
@@ -26,6 +28,7 @@ Question makeQuestion(int kind, int A, int B, int C, double R);
 int orderIndex(int q);
 
 // Questions of exercise 1..32 (0 for any other number).
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 7 8 7 8 7 8 7 8 7 8 7 8 6 7 8 8 6 7 8 8 6 7 8 8 7 8 81011121314">;
 
 }  // namespace sora::units::kagen1

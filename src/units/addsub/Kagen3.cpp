@@ -32,9 +32,6 @@ using platform::kSameAsEdge;
 using platform::LineStyle;
 using platform::pf;
 
-constexpr std::string_view kQuestionCounts =
-    " 2 3 4 4 3 3 4 5 3 4 5 6 4 6 810 3 4 4 5 3 4 5 6 3 4 5 6 4 6 810";
-
 constexpr Kind kKindOfCaption[8] = {
     Kind::WrittenAddition,    Kind::WrittenAddition,    Kind::MentalAddition,
     Kind::WrittenAddition,    Kind::WrittenSubtraction, Kind::WrittenSubtraction,
@@ -287,8 +284,6 @@ Places workOut(const Question& q) {
   }
   return pl;
 }
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 }  // namespace kagen3
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "runtime/rng.h"
+#include "units/kit/exercise.h"
 
 namespace sora::units::kagen3 {
 
@@ -36,6 +37,7 @@ struct Places {
 Places workOut(const Question& q);
 
 // Questions of exercise 1..32.
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 2 3 4 4 3 3 4 5 3 4 5 6 4 6 810 3 4 4 5 3 4 5 6 3 4 5 6 4 6 810">;
 
 }  // namespace sora::units::kagen3

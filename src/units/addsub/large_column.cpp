@@ -108,9 +108,10 @@ void drawPieces(Piece piece, int first, int n, int top, int color) {
   for (int k = first; k < first + n; ++k) drawPiece(piece, k, top, color);
 }
 
-void LargeDrill::setUpLarge(std::string_view questionCounts, int lastColumnCaption, int columnSteps) {
+void LargeDrill::setUpLarge(int (*questionCount)(int exercise), int lastColumnCaption,
+                            int columnSteps) {
   drawSevenOrders(own);
-  setQuestionCount(kit::countField(questionCounts, exercise().number));
+  setQuestionCount(questionCount(exercise().number));
   kind = caption() <= lastColumnCaption ? RunKind::Column : RunKind::Challenge;
   setSteps(columnSteps);
   if (kind == RunKind::Challenge) setStop(kit::Stop::OnTimeLimit);

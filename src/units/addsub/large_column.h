@@ -87,9 +87,9 @@ public:
 
 protected:
   // The run of exercise EXERCISE_NO begins: the seven orders drawn, its questions counted from
-  // `questionCounts`, captions up to lastColumnCaption on the column form (in `columnSteps` steps)
+  // `questionCount`, captions up to lastColumnCaption on the column form (in `columnSteps` steps)
   // and the others on the grid (exercise 33 the timed run), and on the grid the countdown.
-  void setUpLarge(std::string_view questionCounts, int lastColumnCaption, int columnSteps);
+  void setUpLarge(int (*questionCount)(int exercise), int lastColumnCaption, int columnSteps);
 
   // The digit asked, tried in the column form it is typed in; a question given up shows the digit.
   // A right digit sounds the chime (in the timed run a click); on the grid the hundreds complete the

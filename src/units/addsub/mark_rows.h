@@ -1,8 +1,15 @@
 #pragma once
 // Rows of full-width marks (★ ■ ● ◇ ▽ ↑ ↓) that stand for the quantities of a question in the
-// carrying and borrowing units (KA12, GEN12), and the numbers written beside them. Text goes out in
-// the current colour.
+// carrying and borrowing units (KA12, GEN12), the numbers written beside them (text goes out in the
+// current colour), and the run the two units share.
 #include <string_view>
+
+#include "platform/platform.h"
+#include "shared/drill.h"
+#include "units/addsub/timed_pairs.h"
+#include "units/kit/answer_loop.h"
+#include "units/kit/drill.h"
+#include "units/kit/race_track.h"
 
 namespace sora::units::addsub {
 
@@ -21,5 +28,47 @@ void putText(int col, int row, std::string_view text);
 // How many marks a typed answer is drawn with: its whole part, held to 20 so that the marks stay on
 // the screen; the value marked right or wrong stays the one typed.
 int marksFor(double typed);
+
+// The run of KA12 and GEN12: each step asks a number at a field and draws every try outside the
+// timed run as marks, by the step's kind of echo (the unit's Echo, whose Echo::None draws nothing),
+// before it is marked. Captions 7 and 8 run on the race track, exercise 33 is the timed run.
+template <class Echo>
+class MarksDrill : public kit::Drill {
+protected:
+  // The run's questions (the timed run's `timedQuestions`) and steps, the race track of captions 7
+  // and 8, the orders drawn anew, and the screen cleared.
+  void setUpMarks(int questions, int questionSteps, int timedQuestions, const kit::TrackLook& track) {
+    setQuestionCount(timedRun() ? timedQuestions : questions);
+    setSteps(questionSteps < 1 ? 1 : questionSteps);
+    if (!timedRun() && E() <= 2) setRace(track);
+    shared::RND0(10);
+    platform::pf().screen().cls();
+  }
+
+  // The number the step asks, its field, and how its tries are drawn.
+  void expect(int answer, int col, int row, Echo kind) {
+    field.expect(answer, col, row);
+    echo = kind;
+  }
+  kit::Answer markedAnswer() const {
+    kit::Answer answer = field.answer();
+    answer.showTyped = [this](double typed) {
+      if (!timedRun()) drawEcho(marksFor(typed));
+    };
+    return answer;
+  }
+  virtual void drawEcho(int typed) const = 0;
+
+  int E() const { return exercise().index; }
+  int L() const { return exercise().level; }
+  int q() const { return number(); }
+  int n() const { return exercise().number; }
+  int caption() const { return exercise().caption; }
+  bool onTrack() const { return racing(); }
+
+  kit::Field field;
+  Echo echo = Echo::None;
+  MixedPairs timedPairs;
+};
 
 }  // namespace sora::units::addsub

@@ -12,9 +12,6 @@ using platform::pf;
 
 namespace {
 
-// Two characters per exercise 1..32: the questions of the exercise.
-constexpr std::string_view kQuestionCounts =
-    " 4 5 6 7 5 6 7 8 5 6 7 8 6 7 8 9 4 5 6 7 6 7 8 91012141617181920";
 // The smallest total of levels 1 to 4 of the picture stories: character 2L.
 constexpr std::string_view kLevelBases = " 2,3,5,7";
 
@@ -23,8 +20,6 @@ constexpr int kTenTimedQuestions = 65;
 shared::SharedVars& v() { return shared::vars(); }
 
 }  // namespace
-
-int tenQuestionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 int smallestTotal(int E, int L) {
   if (E > 4) return kLevelBases[size_t(2 * L - 1)] - '0';

@@ -9,13 +9,15 @@
 #include "platform/geometry.h"
 #include "units/addsub/timed_pairs.h"
 #include "units/kit/drill.h"
+#include "units/kit/exercise.h"
 
 namespace sora::units::addsub {
 
 using Order = std::array<int16_t, 101>;
 
 // Questions of exercise 1..32 (0 for any other number).
-int tenQuestionCount(int exercise);
+inline constexpr auto tenQuestionCount =
+    kit::countTable<" 4 5 6 7 5 6 7 8 5 6 7 8 6 7 8 9 4 5 6 7 6 7 8 91012141617181920">;
 
 // A total and a part of it: the operands of one question.
 struct TenOperands {

@@ -9,7 +9,6 @@
 #include <QPoint>
 #include <algorithm>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
@@ -34,17 +33,12 @@ using rt::ExactDecimal;
 
 namespace {
 
-constexpr std::string_view kQuestionCounts =
-    " 4 5 6 7 4 4 5 5 4 4 5 5 4 5 6 7 4 5 4 5 4 5 4 5 2 3 4 5 2 3 4 5 ";
-
 // The largest first number whose sum fits the line to 7 with a second number of at least 0.11.
 constexpr int kLargestFirst = 689;
 
 int at(const Orders& order, int i) { return order[size_t(i)]; }
 
 }  // namespace
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 int stepCount(int caption, int level) {
   if (caption == 5) return level <= 2 ? 3 : 4;
@@ -253,7 +247,7 @@ void Run::afterQuestion(kit::Outcome outcome) {
 
 // The answer at a numeric field, judged in ten-thousandths; at the give-up "答は" and the answer.
 kit::Answer Run::answerAt(const ExactDecimal& right, int col, int row, int width) const {
-  kit::Answer a = decimals::decimalAnswer(right, {decimals::kTenThousandths, decimals::SizeBy::Value, kHintColor});
+  kit::Answer a = kit::decimalAnswer(right, {kit::kTenThousandths, kit::SizeBy::Value, kHintColor});
   a.read = [col, row, width] {
     screen().color(6);
     shared::IN0(col, row, width, "");
@@ -274,7 +268,7 @@ kit::Answer Run::writtenAnswer(const ExactDecimal& right) const {
   kit::Answer a = answerAt(right, 22, 5, 6);
   a.judge = [right](const std::string&) {
     const std::optional<ExactDecimal> typed = kit::typedDecimalAnswer();
-    return typed && decimals::agree(decimals::kHundredths, *typed, right) ? kit::Verdict::Right
+    return typed && kit::agree(kit::kHundredths, *typed, right) ? kit::Verdict::Right
                                                                          : kit::Verdict::Wrong;
   };
   a.read = [read = kit::fieldReader({kit::Entry::FullLowestFirst, 22, 5, 6})] {

@@ -159,10 +159,7 @@ kit::Step Run::step() {
 
 kit::Step Run::ask() {
   kit::Answer a = kit::answerOf(expected);
-  a.read = [col = column, r = row, u = unit] {
-    shared::IN0(col, r, 2, u);
-    return shared::vars().ANSWER != rt::kEsc;
-  };
+  a.read = kit::numberField(column, row, 2, unit);
   // The unit takes a try by the number it begins with: "4x" is 4.
   a.judge = [right = expected](const std::string& typed) {
     return rt::val(typed) == right ? kit::Verdict::Right : kit::Verdict::Wrong;

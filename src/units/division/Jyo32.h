@@ -3,6 +3,8 @@
 // screen.
 #include <vector>
 
+#include "units/kit/exercise.h"
+
 namespace sora::units::jyo32 {
 
 // Captions 1 and 2: dividend = d x k + r.
@@ -38,6 +40,7 @@ struct Mental {
 Mental mental(int P, int R, int A);
 
 // Questions of exercise 1..32.
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 2 3 5 7 3 4 5 6 3 4 5 6 1 2 2 3 3 3 4 4 1 2 2 3 6 8 7 9 6 8 7 9">;
 
 }  // namespace sora::units::jyo32

@@ -1,9 +1,11 @@
 #pragma once
-// Long division step by step (JYO4): its questions, the quotient digits and partial dividends of
-// the written division, and the rule questions of caption 8, apart from the screen.
+// Long division step by step (JYO4): its questions and the rule questions of caption 8, apart from
+// the screen. Its written division is worked place by place by division/long_division.h.
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "units/kit/exercise.h"
 
 namespace sora::units::jyo4 {
 
@@ -32,16 +34,6 @@ struct Question {
 bool workable(const Question& q);
 Question questionOf(int caption, int divisor, std::string_view distinctDigits);
 
-// What one stage of the procedure works: the partial dividend w, its digit w \ divisor and what is
-// left, and the partial dividend of the next stage with the next digit brought down.
-struct Stage {
-  int partial = 0;
-  int digit = 0;
-  int left() const { return partial - digit * divisor; }
-  int divisor = 0;
-  int next = 0;  // 0 after the last stage
-};
-std::vector<Stage> stagesOf(const Question& q);
 
 // Caption 8: the two answers of a rule question, and what its lines show, from A, B and C.
 struct Rule {
@@ -52,6 +44,7 @@ struct Rule {
 Rule ruleOf(int level, int A, int B, int C);
 
 // Questions of exercise 1..32.
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 2 3 4 5 6 7 8 9 2 3 3 4 4 5 5 6 2 3 3 4 4 5 5 6 2 3 4 5 3 5 3 5">;
 
 }  // namespace sora::units::jyo4

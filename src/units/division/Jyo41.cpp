@@ -4,8 +4,6 @@
 // then as bundles of ten or a hundred.
 #include "units/division/Jyo41.h"
 
-#include <string_view>
-
 #include "platform/platform.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
@@ -29,9 +27,6 @@ using platform::kNoFill;
 using platform::kSameAsEdge;
 using platform::LineStyle;
 using platform::pf;
-
-constexpr std::string_view kQuestionCounts =
-    " 2 3 4 5 2 3 4 5 2 3 4 5 2 3 4 5 2 3 4 5 2 3 4 5 2 3 4 5 2 3 4 5";
 
 // Pool 1 (captions 7 and 8): sheets (in tens) and people.
 constexpr int kPool1[][2] = {{20, 2}, {40, 2}, {60, 2}, {80, 2}, {100, 2}, {30, 3},
@@ -118,8 +113,6 @@ std::array<std::string, 4> answersOf(int caption, int record, bool forward) {
           relationText(secondLarger, n.f)};
 }
 
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
-
 std::vector<int> recordOrder(int n) {
   std::vector<int> order = kit::mixedPlaces(n, 0);
   for (int& r : order) ++r;
@@ -182,8 +175,7 @@ class Run : public kit::Drill {
   // The field and what is right in it, as the step set-ups leave them.
   double expected = 0;  // the hint's number; kept by the steps that ask a division or relation
   bool byText = false;  // a division or relation is asked, whose hint is "もういちど"
-  int column = 0, row = 0, width = 2;
-  std::string unit;
+  kit::Field field;  // where the step's answer is typed
 
   int record() const { return order[size_t(number() - 1)]; }
   const std::string& answerText(int step) const { return answers[size_t(4 - step)]; }
@@ -192,12 +184,6 @@ class Run : public kit::Drill {
   kit::Step step() override;
   void afterQuestion(kit::Outcome outcome) override;
 
-  void field(int col, int r, int w, std::string unitText = "") {
-    column = col;
-    row = r;
-    width = w;
-    unit = std::move(unitText);
-  }
   void expectNumber(int step) {
     expected = rt::val(answerText(step));
     byText = false;
@@ -238,7 +224,7 @@ kit::Step Run::step() {
     } else {
       n = divisionsOf(family, record(), forward);
     }
-    width = 2;
+    field.width = 2;
   }
   family == Family::TensAndHundreds ? sheetsStep(s) : relatedStep(s);
   return kit::Step::ask(answerOf(s));
@@ -248,10 +234,7 @@ kit::Answer Run::answerOf(int step) {
   kit::Answer a;
   a.right = expected;
   a.shown = answerText(step);
-  a.read = [col = column, r = row, w = width, u = unit] {
-    shared::IN0(col, r, w, u);
-    return shared::vars().ANSWER != rt::kEsc;
-  };
+  a.read = field.read();
   // Every answer of this unit is compared as text, numbers too: "02" where 2 is right is wrong.
   a.judge = [text = answerText(step)](const std::string& typed) {
     return typed == text ? kit::Verdict::Right : kit::Verdict::Wrong;
@@ -302,7 +285,7 @@ void Run::sharesStep4() {
   header();
   kit::printUsingAt(2, 2, 7, "## ÷ # ＝", {double(n.a), double(n.b)});
   expectNumber(4);
-  field(12, 2, width);
+  field.at(12, 2, field.width);
   division::drawPile(40, n.a);
   division::drawBoxRow(shareBoxes(n.b, 200));
 }
@@ -313,7 +296,7 @@ void Run::sharesStep3() {
   shared::PI0();
   kit::printUsingAt(2, 6, 7, "## ÷ # ＝", {double(n.c), double(n.d)});
   expectNumber(3);
-  field(12, 6, 2);
+  field.at(12, 6, 2);
   division::drawPile(40, n.c);
   division::drawBoxRow(shareBoxes(n.d, 400));
 }
@@ -325,7 +308,7 @@ void Run::sharesStep2() {
     screen().box(352, 202, 348, 202 - 16 * (n.a / n.b), 15, kNoFill);
   else if (family == Family::SameDividend)
     screen().box(360, 212, 356 + 24 * n.b, 216, 15, kNoFill);
-  field(family == Family::SameDividend ? 9 : 4, 4, 3);
+  field.at(family == Family::SameDividend ? 9 : 4, 4, 3);
   division::showRuleScreen(family == Family::SameDividend ? 136 : 50);
 }
 
@@ -335,14 +318,14 @@ void Run::sharesStep1() {
     division::drawRelationArrow(136);
     shared::PI0();
     screen().box(356, 218, 356 + 24 * n.b, 214, 15, kSameAsEdge);
-    field(10, 4, 3);
+    field.at(10, 4, 3);
     return;
   }
   if (family == Family::SameDividend) screen().box(360, 212, 840, 236, 0, kSameAsEdge);
   division::drawRelationArrow(198);
   shared::PI0();
   screen().box(352, 202, 348, 202 - 16 * (n.a / n.b), 15, kNoFill);
-  field(13, 4, 3);
+  field.at(13, 4, 3);
 }
 
 // Counter e leaves the pile for box e MOD m, row e \ m from the bottom; each pass over the boxes
@@ -419,26 +402,26 @@ void Run::sheetsStep(int step) {
       kit::printAt(0, 4, 7, "        ＝");
       kit::printAt(1, 11, 1, "[Ｘ]は[＊],[÷]は[／]");
       byText = true;
-      field(1, 4, 7);
+      field.at(1, 4, 7);
       drawSheets(exercise().caption, h.a);
       break;
     case 3:
       kit::printUsingAt(1, 7, 7, "###まいを１たばに", {double(h.s)});
       kit::printAt(0, 8, 7, "すると，たばの式は");
       kit::printAt(0, 9, 7, "　　    ＝");
-      field(2, 9, 5);
+      field.at(2, 9, 5);
       for (int i = 0; i < h.a / h.s; ++i) screen().box(337 + 29 * i, 328, 366 + 29 * i, 48, 14, kNoFill);
       break;
     case 2:
       kit::printAt(4, 10, 6, "一人に何たば？");
       expectNumber(2);
-      field(11, 9, 3, "(たば)");
+      field.at(11, 9, 3, "(たば)");
       break;
     default:
       kit::eraseCells(4, 10, 14);
       kit::printAt(4, 5, 6, "一人に何まい？");
       expectNumber(1);
-      field(11, 4, 3, "(まい)");
+      field.at(11, 4, 3, "(まい)");
       break;
   }
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "units/kit/exercise.h"
+
 namespace sora::units::jyo41 {
 
 // The four caption families: which numbers of two related divisions stay and which change.
@@ -41,7 +43,8 @@ std::string relationText(bool times, int f);
 std::array<std::string, 4> answersOf(int caption, int record, bool forward);
 
 // Questions of exercise 1..32.
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 2 3 4 5 2 3 4 5 2 3 4 5 2 3 4 5 2 3 4 5 2 3 4 5 2 3 4 5 2 3 4 5">;
 
 // The order in which a run takes the records 1..n: each place exchanged in turn with a place drawn
 // from all of them.

@@ -108,8 +108,7 @@ class Run : public kit::Drill {
   std::vector<int> order;
   Division q;
   std::array<Check, 4> checks;
-  int column = 0, row = 0, width = 2;
-  std::string unit;
+  kit::Field field;  // where the step's answer is typed
   bool factEntry = false;
   // What the steps carry: the last right answer's value, the first amount and the second of
   // captions 1 and 2, the factors of a fact and its bundle size.
@@ -129,12 +128,6 @@ class Run : public kit::Drill {
   kit::Step step() override;
   void afterQuestion(kit::Outcome outcome) override;
 
-  void field(int col, int r, int w, std::string unitText = "") {
-    column = col;
-    row = r;
-    width = w;
-    unit = std::move(unitText);
-  }
   kit::Answer answerOf(int step);
   bool readFact();
   void markWrong(const Check& check, double typed) const;
@@ -186,10 +179,7 @@ kit::Answer Run::answerOf(int step) {
   if (factEntry) {
     a.read = [this] { return readFact(); };
   } else {
-    a.read = [col = column, r = row, w = width, u = unit] {
-      shared::IN0(col, r, w, u);
-      return shared::vars().ANSWER != rt::kEsc;
-    };
+    a.read = field.read();
   }
   const auto verdict = [](bool right) { return right ? kit::Verdict::Right : kit::Verdict::Wrong; };
   switch (check.kind) {
@@ -261,7 +251,7 @@ void Run::startQuestion() {
   header();
   q = everyone() ? kEveryonesDivision : poolRecord(order[size_t(number() - 1)] + 1);
   firstAmount = secondAmount = f1 = f2 = bundle = 0;
-  width = 2;
+  field.width = 2;
   kit::printUsingAt(0, 1, 6, "[ ## ÷ # の計算 ]", {double(D()), double(d())});
 }
 
@@ -299,7 +289,7 @@ void Run::sharingStep(int step) {
       kit::printUsingAt(2, 4, 1, "##より小さい数", {double(q.quotient())});
       division::drawPile(40, D());
       division::drawBoxRow(boxRow(d(), 359, shareWidth(), 201, 160, 14));
-      field(7, 2, 2);
+      field.at(7, 2, 2);
       break;
     case 3: {
       firstAmount = int(lastRight);
@@ -316,7 +306,7 @@ void Run::sharingStep(int step) {
       kit::printAt(1, 3, 7, "のこりは？");
       kit::eraseCells(2, 4, 14);
       kit::printUsingAt(2, 4, 7, "## － ##=", {double(D()), double(d() * a)});
-      field(12, 4, 2);
+      field.at(12, 4, 2);
       break;
     }
     case 2: {
@@ -324,7 +314,7 @@ void Run::sharingStep(int step) {
       kit::printUsingAt(1, 5, 7, "##を##人に分けると", {double(rest), double(d())});
       kit::printUsingAt(2, 6, 7, "## ÷ # =", {double(rest), double(d())});
       division::drawBoxRow(boxRow(d(), 359, shareWidth(), 401, 160, 14));
-      field(12, 6, 3);
+      field.at(12, 6, 3);
       break;
     }
     default: {
@@ -341,7 +331,7 @@ void Run::sharingStep(int step) {
       screen().graphicText(464, 204, "＋", 11);
       kit::printAt(2, 7, 7, "一人分は？");
       kit::printUsingAt(2, 8, 7, "## ＋## =", {double(firstAmount), double(b)});
-      field(12, 8, 3);
+      field.at(12, 8, 3);
       break;
     }
   }
@@ -377,7 +367,7 @@ void Run::factStep(int step) {
       kit::printUsingAt(1, 4, 7, "#(たば)÷#だから", {double(s), double(d())});
       kit::eraseCells(2, 5, 14);
       kit::printUsingAt(2, 5, 7, "# ÷ # =", {double(s), double(d())});
-      field(12, 5, 2, "(たば)");
+      field.at(12, 5, 2, "(たば)");
       break;
     }
     case 2:
@@ -386,12 +376,12 @@ void Run::factStep(int step) {
       kit::eraseCells(2, 7, 14);
       kit::printUsingAt(2, 7, 7, "## x # =", {double(D() / bundle), double(bundle / d())});
       division::clearPile(40);
-      field(12, 7, 2);
+      field.at(12, 7, 2);
       break;
     default:
       kit::eraseCells(1, 9, 14);
       kit::printUsingAt(1, 9, 7, "## ÷ # =", {double(D()), double(d())});
-      field(12, 9, 2);
+      field.at(12, 9, 2);
       break;
   }
 }
@@ -422,7 +412,7 @@ void Run::halvesStep(int step) {
       }
       kit::printUsingAt(1, 2, 7, "##を2つに分けると", {double(D())});
       kit::printUsingAt(1, 3, 7, "## ÷ 2 =", {double(D())});
-      field(12, 3, 2);
+      field.at(12, 3, 2);
       break;
     case 3:
       kit::printUsingAt(5, 4, 7, "## ÷ # =", {double(half), double(d())});
@@ -431,7 +421,7 @@ void Run::halvesStep(int step) {
       screen().polyline({{72, 146}, {56, 162}, {72, 178}}, 15);
       division::clearPile(40);
       division::drawBoxRow(boxRow(d(), 354, shareWidth(), 410, 176, 11));
-      field(15, 4, 2);
+      field.at(15, 4, 2);
       break;
     case 2:
     case 1: {
@@ -445,12 +435,12 @@ void Run::halvesStep(int step) {
         if (j == 0) shared::PI0();
       }
       if (step == 2) {
-        field(15, 5, 2);
+        field.at(15, 5, 2);
         break;
       }
       kit::printUsingAt(1, 6, 7, "#が2つだから", {double(half / d())});
       kit::printUsingAt(2, 7, 7, "# x 2 =", {double(half / d())});
-      field(11, 7, 2);
+      field.at(11, 7, 2);
       break;
     }
   }
@@ -467,7 +457,7 @@ void Run::divisorRuleStep(int step) {
       pf().wait(30);
       shared::PI0();
       division::drawBoxRow({2 * d(), 359, 24, 20, 201, 160, 14});
-      field(12, 2, 2);
+      field.at(12, 2, 2);
       break;
     case 3:
       for (int k = 0; k < D(); ++k) {
@@ -479,7 +469,7 @@ void Run::divisorRuleStep(int step) {
       kit::printAt(0, 8, 7, " わる数の関係は？");
       division::drawRelationArrow(136);
       division::showRuleScreen(136);
-      field(9, 4, 4);
+      field.at(9, 4, 4);
       break;
     case 2:
       division::drawBoxRow(boxRow(d(), 357, 48, 205, 168, 11));
@@ -487,13 +477,13 @@ void Run::divisorRuleStep(int step) {
       kit::printAt(0, 8, 7, " 答えの関係は？");
       division::drawRelationArrow(198);
       division::showRuleScreen(198);
-      field(13, 4, 4);
+      field.at(13, 4, 4);
       break;
     default:
       kit::eraseCells(0, 7, 22);
       kit::printAt(0, 7, 7, " 答えは？");
       kit::eraseCells(0, 8, 18);
-      field(12, 6, 2);
+      field.at(12, 6, 2);
       break;
   }
 }
@@ -519,11 +509,11 @@ void Run::tensStep(int step) {
       if (restFirst) {
         kit::printUsingAt(1, 3, 7, "## = #0 +", {double(D()), double(d())});
         moveIntoBox(0, tens, 0);
-        field(11, 3, 2);
+        field.at(11, 3, 2);
       } else {
         kit::printUsingAt(1, 3, 7, "## =    + ##", {double(D()), double(rest)});
         moveIntoBox(tens, D(), 1);
-        field(6, 3, 2);
+        field.at(6, 3, 2);
       }
       break;
     case 3:
@@ -533,7 +523,7 @@ void Run::tensStep(int step) {
       kit::printUsingAt(1, 5, 7, "## ÷ # =", {double(tens), double(d())});
       division::clearPile(40);
       division::drawBoxRow(boxRow(d(), 354, shareWidth(), 410, 176, 11));
-      field(11, 5, 2);
+      field.at(11, 5, 2);
       break;
     case 2:
       screen().graphicText(442, 214, "↓", 15, 2, 0);
@@ -543,7 +533,7 @@ void Run::tensStep(int step) {
         if (k % 10 == 0) shared::PI0();
       }
       kit::printUsingAt(1, 6, int(shared::vars().SYMBOL_COLOR), "## ÷ # =", {double(rest), double(d())});
-      field(11, 6, 2);
+      field.at(11, 6, 2);
       break;
     default: {
       const int u = int(lastRight);
@@ -554,7 +544,7 @@ void Run::tensStep(int step) {
       }
       kit::printAt(1, 7, 7, "合わせると");
       kit::printUsingAt(1, 8, 7, "10 ＋ # =", {double(rest / d())});
-      field(11, 8, 2);
+      field.at(11, 8, 2);
       break;
     }
   }

@@ -29,7 +29,7 @@ std::optional<Fraction> productFraction(const Slots& values, const std::vector<i
 }
 
 EntryCheck valueCheck(std::vector<int> required, std::function<bool(const Slots&)> right) {
-  return {std::move(required), std::move(right), {}, {}};
+  return {std::move(required), std::move(right), {}, {}, {}};
 }
 
 EntryCheck productCheck(const std::vector<int>& numerators, const std::vector<int>& denominators,
@@ -40,7 +40,7 @@ EntryCheck productCheck(const std::vector<int>& numerators, const std::vector<in
           [numerators, denominators, value](const Slots& s) {
             return productFraction(s, numerators, denominators) == value;
           },
-          numerators, denominators};
+          numerators, denominators, {}};
 }
 
 EntryCheck productCheck(int factors, const Fraction& value) {
@@ -64,6 +64,8 @@ void markAs(EditorStep& step, Marking marking) {
 }
 
 Judgement judge(const EntryCheck& check, const Slots& values) {
+  for (int slot : check.impossibleAtZero)
+    if (values[size_t(slot)] == 0) return Judgement::Impossible;
   for (int slot : check.required)
     if (values[size_t(slot)] == 0) return Judgement::Missing;
   for (int slot : check.required)
@@ -79,15 +81,17 @@ void clearMarkBox() { kit::eraseBox(480, 0, 639, 32); }
 namespace {
 
 // A message of the checks in the message area, in the colour its look says; the colour stays.
-void showMessage(const MessageLook& look, const std::string& text) {
+void showMessage(const MessageLook& look, const std::string& usualText) {
   if (look.clearsBox) clearMarkBox();
   int color = look.color;
   if (color == kColorOfMisses) {
     shared::CLE0();
     color = int(shared::vars().SYMBOL_COLOR);
+  } else if (color == kTextColor) {
+    color = pf().screen().textColor();
   }
   kit::eraseCells(30, 0, 10);
-  kit::printAt(30, 0, color, text);
+  kit::printAt(30, 0, color, look.text.empty() ? usualText : look.text);
 }
 
 // What an entry keeps from try to try.
@@ -127,6 +131,11 @@ kit::Answer editorAnswer(const Profile& profile, EditorState& state, const Edito
     if (step.clearsBoxOnReturn) clearMarkBox();
     const Slots& s = state.values;
     const Judgement judgement = judge(step.check, s);
+    if (judgement == Judgement::Impossible) {
+      showMessage({false, kTextColor}, "できない");
+      resume(step.afterMissing);
+      return Verdict::Again;
+    }
     if (judgement == Judgement::Missing) {
       showMessage(profile.missing, "入力不足");
       if (step.colorAfterMissing) pf().screen().color(step.colorAfterMissing);
@@ -135,6 +144,7 @@ kit::Answer editorAnswer(const Profile& profile, EditorState& state, const Edito
       resume(step.afterMissing);
       return Verdict::Again;
     }
+    if (step.showTried) step.showTried(s);
     if (judgement == Judgement::Wrong) {
       resume(step.afterWrong);
       return Verdict::Wrong;
@@ -142,6 +152,7 @@ kit::Answer editorAnswer(const Profile& profile, EditorState& state, const Edito
     if (step.chimeOnRightValue) shared::OK0();
     if (judgement == Judgement::Unreduced) {
       showMessage(profile.unreduced, "約分を");
+      if (step.colorAfterUnreduced) pf().screen().color(step.colorAfterUnreduced);
       if (step.chimeWhenUnreduced) shared::PIPO0();
       resume(step.afterUnreduced);
       return Verdict::Again;
@@ -163,7 +174,7 @@ kit::Answer editorAnswer(const Profile& profile, EditorState& state, const Edito
 // --- The closing steps.
 
 EntryCheck singleFractionCheck(const Fraction& value) {
-  return {{1, 2}, [value](const Slots& s) { return fractionOf(s, 1, 2) == value; }, {1}, {2}};
+  return {{1, 2}, [value](const Slots& s) { return fractionOf(s, 1, 2) == value; }, {1}, {2}, {}};
 }
 
 // 7/6 is 1 1/6, and 1 2/12 is wrong. An improper fraction in lowest terms leaves a remainder in

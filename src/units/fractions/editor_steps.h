@@ -4,6 +4,8 @@
 // (" まちがい ") after the third; an EditorStep says what the entry's checks are.
 //
 // The checks of an entry, in this order:
+//   0. a zero in a field that the entry divides by, where the step says so: "できない" in the text
+//      colour that stands, no miss, the entry again;
 //   1. a required field not filled: "入力不足", no miss, the entry again;
 //   2. a required field that holds no whole number, or a wrong value: NG0 (a miss, "もういちど");
 //   3. a right value: the chime, then, where the step asks for it, the test that the products of the
@@ -38,6 +40,8 @@ struct EntryCheck {
   std::function<bool(const Slots&)> right;
   // The slots whose products must be in lowest terms; empty: no such test.
   std::vector<int> numerators, denominators;
+  // The slots whose 0 makes the entry impossible ("できない") rather than incomplete.
+  std::vector<int> impossibleAtZero;
 };
 
 // A check of the value alone, with no lowest-terms test.
@@ -49,9 +53,9 @@ EntryCheck productCheck(const std::vector<int>& numerators, const std::vector<in
 // The same for the first `factors` fractions of a group (slots 1 to 2 * factors).
 EntryCheck productCheck(int factors, const kit::Fraction& value);
 
-enum class Judgement { Missing, Wrong, Unreduced, Accepted };
-// The checks in their order: a required slot not filled, then one that holds no whole number or a
-// wrong value, then a right value not in lowest terms.
+enum class Judgement { Impossible, Missing, Wrong, Unreduced, Accepted };
+// The checks in their order: a slot divided by that holds 0, a required slot not filled, then one
+// that holds no whole number or a wrong value, then a right value not in lowest terms.
 Judgement judge(const EntryCheck& check, const Slots& values);
 
 // The improper numerators of two mixed numbers, in slots 1 and 3: both exactly.
@@ -75,7 +79,11 @@ struct EditorStep {
   bool clearsBoxEachTry = false;    // the right-or-wrong box cleared before every try
   bool clearsBoxOnReturn = false;   // the same each time the editor returns, before the checks
   EchoColor echo = EchoColor::Seven;
-  int colorAfterMissing = 0;  // the text colour after "入力不足" (0: the message's own)
+  int colorAfterMissing = 0;    // the text colour after "入力不足" (0: the message's own)
+  int colorAfterUnreduced = 0;  // the same after "約分を"
+  // Drawn when the entry has passed the checks of its fields, before its value is marked (the
+  // answer drawn over the question's picture).
+  std::function<void(const Slots&)> showTried;
   int giveUpColor = 0;        // the colour of " まちがい " (0: the colour NG0 left)
   // The entry passed every check.
   std::function<void(const Slots&)> accepted;

@@ -65,6 +65,10 @@ Layout oneFraction(int column) {
           {{kSideways, kSideways, 0, 1}, {kSideways, kSideways, 0, 1}}};
 }
 
+Layout oneFractionLeaningUp(int column) {
+  return {{{1, column, kNumeratorRow}, {2, column, kDenominatorRow}}, {{0, 0, 0, 1}, {0, 0, 0, 1}}};
+}
+
 Layout mixedNumber() {
   return {{{0, 0, kWholeRow}, {1, 4, kNumeratorRow}, {2, 4, kDenominatorRow}},
           {{2, 0, 1, 2}, {2, 0, 1, 2}, {2, 0, 1, 2}}};
@@ -146,7 +150,8 @@ kit::Keyed<EditorState> pressKey(const Profile& profile, const EditorState& stat
     return {s, KeyAct::Changed};
   }
   s.arrowNotLeft = false;
-  if (2 * int(rt::chars(s.typed).size()) >= s.width) {
+  const int cellsPerKey = profile.echo == Echo::FullWidth ? 2 : 1;
+  if (cellsPerKey * int(rt::chars(s.typed).size()) >= s.width) {
     s.values[size_t(s.slot(profile))] = 0;
     s.typed.clear();
     s.did = KeyDid::Emptied;
@@ -208,7 +213,7 @@ void showKey(const Profile& profile, const EditorState& state) {
       drawCursor(profile, state);
       clearField(state, at);
       screen().locate(at.col, at.row);
-      screen().print(rt::toFullWidth(state.typed));
+      screen().print(profile.echo == Echo::FullWidth ? rt::toFullWidth(state.typed) : state.typed);
       break;
     case KeyDid::Emptied:
       clearField(state, at);

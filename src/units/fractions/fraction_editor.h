@@ -16,6 +16,7 @@
 // The checks of an entry and the closing steps that build on the editor are in editor_steps.h.
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "units/kit/key_input.h"
@@ -76,6 +77,8 @@ struct Layout {
 
 // Layout 1: one fraction; up to the numerator, down to the denominator, left and right sideways.
 Layout oneFraction(int column);
+// One fraction whose left and right keys go to the numerator, as up does; down to the denominator.
+Layout oneFractionLeaningUp(int column);
 // Layout 2: a mixed number, the whole part at column 0 and the fraction at column 4; left to the
 // whole part, up to the numerator, down or right to the denominator.
 Layout mixedNumber();
@@ -95,12 +98,17 @@ struct Bar {
   int length = 0;
 };
 
-// How a message of the checks looks: whether it first clears the right-or-wrong box, and its colour
-// (kColorOfMisses: the colour that CLE0 gives for the misses so far).
+// How a message of the checks looks: whether it first clears the right-or-wrong box, its colour
+// (kColorOfMisses: the colour that CLE0 gives for the misses so far; kTextColor: the text colour that
+// stands) and its text where a unit words it its own way (empty: the message's usual text).
 inline constexpr int kColorOfMisses = -1;
+inline constexpr int kTextColor = -2;
 struct MessageLook {
-  bool clearsBox = true;
-  int color = kColorOfMisses;
+  MessageLook(bool clears = true, int colorCode = kColorOfMisses, std::string ownText = {})  // NOLINT
+      : clearsBox(clears), color(colorCode), text(std::move(ownText)) {}
+  bool clearsBox;
+  int color;
+  std::string text;
 };
 
 // Where a closing step's line stands: "＝" at a cell, a dot at x (none for 0) and a bar in colour
@@ -160,10 +168,15 @@ enum class KeyFilter {
 // Where left and right go in layout 1 before an up or down key has been pressed in the step.
 enum class FirstSideways { ToNumerator, Stay };
 
+// How the typed keys are echoed: in full width, two cells a key (a field of `width` cells holds half
+// as many keys), or as typed, a cell a key.
+enum class Echo { FullWidth, HalfWidth };
+
 struct Profile {
   std::array<Layout, 6> layouts;  // layouts 1 to 6
   KeyFilter keys = KeyFilter::Signs;
   FirstSideways firstSideways = FirstSideways::ToNumerator;
+  Echo echo = Echo::FullWidth;
   int cursorColor = 14;
   // The old cursor marks are erased from x over this many pixels.
   int marksX = 80;
@@ -194,7 +207,7 @@ struct EditorState {
   Slots values{};
   int layout = 1;
   Cell base;
-  int width = 4;  // bytes of a field: 2, 4 or 6 (one, two or three full-width characters)
+  int width = 4;  // cells of a field: 2, 4 or 6 (one to three full-width keys; as many keys half width)
   int field = 0;  // the current field, an index into the layout's fields
   int sideways = 0;  // layout 1: the field that left and right go to
   std::string typed;  // half-width keys typed into the current field since the cursor came to it

@@ -198,7 +198,7 @@ class Run : public kit::Drill {
   int orderC() const { return vars().ORDER_C[size_t(number())]; }
 
   void setUp() override {
-    setQuestionCount(kit::countField(kQuestionCounts, exercise().number));
+    setQuestionCount(questionCount(exercise().number));
     setSteps(caption() == 8 ? 3 : 1);
     shared::RND0(9);
   }

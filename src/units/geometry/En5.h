@@ -8,11 +8,12 @@
 
 #include "platform/geometry.h"
 #include "runtime/rng.h"
+#include "units/kit/exercise.h"
 
 namespace sora::units::en5 {
 
-inline constexpr std::string_view kQuestionCounts =
-    " 3 4 5 6 2 4 3 5 3 4 5 6 1 2 2 3 3 4 5 6 1 2 3 4 2 3 3 4 1 2 2 3";
+inline constexpr auto questionCount =
+    kit::countTable<" 3 4 5 6 2 4 3 5 3 4 5 6 1 2 2 3 3 4 5 6 1 2 3 4 2 3 3 4 1 2 2 3">;
 
 // Every figure stands around this centre on a grid of 24-pixel squares.
 inline constexpr platform::Point kCentre{180, 220};

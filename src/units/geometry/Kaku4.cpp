@@ -196,7 +196,7 @@ class Run : public kit::Drill {
   void setUp() override {
     tables_ = protractorTables();
     eraseBox(0, 0, 637, 479);
-    setQuestionCount(kit::countField(kQuestionCounts, exercise().number));
+    setQuestionCount(questionCount(exercise().number));
     setSteps(partsOf(exercise().number));
     shared::RND0(9);
     screen().cls();

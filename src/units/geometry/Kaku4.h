@@ -12,12 +12,13 @@
 #include "platform/geometry.h"
 #include "runtime/rng.h"
 #include "units/geometry/protractor.h"
+#include "units/kit/exercise.h"
 #include "units/kit/key_input.h"
 
 namespace sora::units::kaku4 {
 
-inline constexpr std::string_view kQuestionCounts =
-    " 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 3 4 3 4 4 4 5 6 ";
+inline constexpr auto questionCount =
+    kit::countTable<" 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 3 4 3 4 4 4 5 6 ">;
 
 // Exercises 27 to 29 ask three angles a question, "(ア)", "(イ)" and "(ウ)"; the others one.
 int partsOf(int exercise);

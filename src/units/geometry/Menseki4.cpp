@@ -200,7 +200,7 @@ class Run : public kit::Drill {
   int caption() const { return exercise().caption; }
 
   void setUp() override {
-    setQuestionCount(kit::countField(kQuestionCounts, exercise().number));
+    setQuestionCount(questionCount(exercise().number));
     setSteps(3);
     shared::RND0(9);
     screen().cls();

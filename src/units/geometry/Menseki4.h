@@ -8,11 +8,12 @@
 
 #include "platform/geometry.h"
 #include "units/geometry/grid_paper.h"
+#include "units/kit/exercise.h"
 
 namespace sora::units::menseki4 {
 
-inline constexpr std::string_view kQuestionCounts =
-    " 2 3 4 5 2 3 4 5 2 3 4 5 4 5 5 6 3 4 5 6 3 4 5 6 3 3 4 4 2 3 3 4";
+inline constexpr auto questionCount =
+    kit::countTable<" 2 3 4 5 2 3 4 5 2 3 4 5 4 5 5 6 3 4 5 6 3 4 5 6 3 3 4 4 2 3 3 4">;
 
 // The centimetre grid: 11 by 7 cells of 40 pixels from (80,150).
 inline constexpr geometry::GridPaper kGrid{

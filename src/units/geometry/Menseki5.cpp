@@ -69,7 +69,7 @@ class Run : public kit::Drill {
   bool guideDrawn_ = false;
 
   void setUp() override {
-    setQuestionCount(kit::countField(kQuestionCounts, exercise().number));
+    setQuestionCount(questionCount(exercise().number));
     shared::RND0(9);
   }
 

@@ -10,11 +10,12 @@
 #include "platform/geometry.h"
 #include "units/geometry/grid_paper.h"
 #include "units/kit/built_in_records.h"
+#include "units/kit/exercise.h"
 
 namespace sora::units::menseki5 {
 
-inline constexpr std::string_view kQuestionCounts =
-    " 5 6 5 6 5 6 5 6 3 4 5 6 3 4 5 6 3 4 5 6 1 1 2 2 2 3 4 5 2 3 4 5";
+inline constexpr auto questionCount =
+    kit::countTable<" 5 6 5 6 5 6 5 6 3 4 5 6 3 4 5 6 3 4 5 6 1 1 2 2 2 3 4 5 2 3 4 5">;
 
 // 12 by 7 squares of 40 pixels from (40,140); a figure's points are grid points.
 inline constexpr geometry::GridPaper kGrid{

@@ -219,10 +219,7 @@ kit::Answer Run::statementQuestion() {
   screen().color(7);
   kit::Answer answer;
   answer.right = statementRight(shown, s.mark);
-  answer.read = [] {
-    shared::IN0(32, 3, 1, " 番");
-    return shared::vars().ANSWER != rt::kEsc;
-  };
+  answer.read = kit::numberField(32, 3, 1, " 番");
   // The one key is read by its number: a sign or a point the field takes reads as 0, "なし".
   answer.judge = [right = answer.right](const std::string& typed) {
     return rt::val(typed) == right ? kit::Verdict::Right : kit::Verdict::Wrong;

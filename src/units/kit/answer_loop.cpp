@@ -80,9 +80,13 @@ std::function<bool()> calculatorField(int col, int row) {
   };
 }
 
+std::function<bool()> Field::read() const {
+  return pushed ? pushedField(column, row, width, unit) : numberField(column, row, width, unit);
+}
+
 Answer Field::answer() const {
   Answer a = answerOf(right);
-  a.read = pushed ? pushedField(column, row, width) : numberField(column, row, width);
+  a.read = read();
   return a;
 }
 
@@ -101,7 +105,8 @@ Answered askUntilRight(const Answer& answer) {
     }
     if (answer.beforeTry) answer.beforeTry();
     shared::CLE0();
-    pf().screen().color(int(v.SYMBOL_COLOR));
+    if (answer.tryColor) v.SYMBOL_COLOR = answer.tryColor(int(v.MISS_COUNT));
+    if (!answer.keepsTextColor) pf().screen().color(int(v.SYMBOL_COLOR));
     if (!answer.read()) {
       if (answer.endedRun && answer.endedRun()) return {Outcome::RunOver};
       endBrokenOff();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "runtime/exact_decimal.h"
 #include "units/kit/outcome.h"
@@ -49,12 +50,18 @@ struct Answer {
   // The unit's own check of what was typed (ANSWER), in place of comparing its value with `right`:
   // a text that must match, or a rule such as "a multiple not given yet".
   std::function<Verdict(const std::string& typed)> judge;
+  // The colour of a try from the misses so far, in place of the shared one (5, 6, 3, 2); it becomes
+  // SYMBOL_COLOR before the try (and the text colour, unless keepsTextColor).
+  std::function<int(int misses)> tryColor;
   // The answer is given up once MISS_COUNT exceeds this.
   int missesAllowed = 2;
   // Shows `shown` at the give-up in place of "答は" (a unit's own marks); the run is then not passed.
   std::function<void(const std::string& shown)> showAnswer;
   // Asked after a wrong try has been marked: true passes the question over (Outcome::Dropped).
   std::function<bool()> dropsQuestion;
+  // The try is typed in the text colour that stands (the one the step drew with, or the colour of
+  // the last wrong-answer message) instead of the colour of the misses.
+  bool keepsTextColor = false;
 };
 
 // The value of the answer typed into ANSWER, as the loop judges it; none when it is no number.
@@ -89,12 +96,22 @@ struct Field {
   int row = 0;
   int width = 2;        // bytes the pupil may type
   bool pushed = false;  // digits enter at the right, as under a column ("押上")
+  std::string unit;     // the unit text shown behind the answer ("(まい)")
 
   void expect(int answer, int atColumn, int atRow) {
     right = answer;
     column = atColumn;
     row = atRow;
   }
+  // The field alone, for an answer that the unit judges its own way.
+  void at(int atColumn, int atRow, int bytes, std::string unitText = "") {
+    column = atColumn;
+    row = atRow;
+    width = bytes;
+    unit = std::move(unitText);
+  }
+  // Takes one try at the field.
+  std::function<bool()> read() const;
   // The answer asked at the field.
   Answer answer() const;
 };

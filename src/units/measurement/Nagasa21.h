@@ -2,12 +2,16 @@
 // NAGASA21, lengths in centimetres and millimetres: what its questions ask, apart from the screen.
 #include <functional>
 
+#include "units/kit/exercise.h"
+
 namespace sora::units::nagasa21 {
 
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 5 6 7 8 4 5 6 7 5 6 7 8 5 6 7 8 4 5 6 7 6 7 8 9 3 4 5 6 3 4 5 6">;
 // Captions 2 and 5 ask centimetres, then millimetres; 7 and 8 millimetres, then centimetres, then
 // show the result; the others one answer.
-int stepCount(int exercise);
+inline constexpr auto stepCount =
+    kit::countTable<" 0 0 0 0 2 2 2 2 0 0 0 0 0 0 0 0 2 2 2 2 0 0 0 0 3 3 3 3 3 3 3 3", 1>;
 
 // The numbers of one question.
 struct Question {

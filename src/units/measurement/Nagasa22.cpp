@@ -4,9 +4,7 @@
 // taking away metres and centimetres, worked digit by digit (7 and 8).
 #include "units/measurement/Nagasa22.h"
 
-#include <algorithm>
 #include <string>
-#include <string_view>
 
 #include "platform/platform.h"
 #include "runtime/number.h"
@@ -22,19 +20,6 @@
 namespace sora::units {
 
 namespace nagasa22 {
-
-namespace {
-
-constexpr std::string_view kQuestionCounts =
-    " 5 6 7 8 4 5 6 7 5 6 7 8 5 6 7 8 4 5 6 7 6 7 8 9 3 4 5 6 3 4 5 6";
-constexpr std::string_view kStepCounts =
-    " 0 0 0 0 2 2 2 2 0 0 0 0 2 2 2 2 0 0 0 0 0 0 0 0 4 4 4 4 4 4 4 4";
-
-}  // namespace
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
-
-int stepCount(int exercise) { return std::max(1, kit::countField(kStepCounts, exercise)); }
 
 Question questionOf(int exercise, int orderA, int previous, const std::function<double()>& draw) {
   const kit::Exercise e = kit::exerciseOf(exercise);

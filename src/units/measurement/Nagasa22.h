@@ -2,12 +2,16 @@
 // NAGASA22, lengths from millimetres to metres: what its questions ask, apart from the screen.
 #include <functional>
 
+#include "units/kit/exercise.h"
+
 namespace sora::units::nagasa22 {
 
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 5 6 7 8 4 5 6 7 5 6 7 8 5 6 7 8 4 5 6 7 6 7 8 9 3 4 5 6 3 4 5 6">;
 // Captions 2 and 4 ask the larger unit, then the rest; 7 and 8 work a written sum in four steps
 // (the last one shows the result); the others one answer.
-int stepCount(int exercise);
+inline constexpr auto stepCount =
+    kit::countTable<" 0 0 0 0 2 2 2 2 0 0 0 0 2 2 2 2 0 0 0 0 0 0 0 0 4 4 4 4 4 4 4 4", 1>;
 
 struct Question {
   int m = 0;  // the length drawn: centimetres (caption 1 at level 1, 3 at levels 2 to 4, 4, 7, 8),

@@ -3,7 +3,6 @@
 // arrow keys (7 and 8). A triangle under the time strip marks the right time, one over it each try.
 #include "units/measurement/Tokei1.h"
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,18 +20,10 @@ namespace tokei1 {
 
 namespace {
 
-constexpr std::string_view kQuestionCounts =
-    " 6 6 6 6 6 6 6 6 6 7 8 9 4 5 5 6 3 4 5 6 4 5 6 7 4 5 5 6 5 6 6 7";
-constexpr std::string_view kStepCounts =
-    " 0 0 0 0 0 0 0 0 0 0 0 0 2 2 2 2 2 2 2 2 2 2 2 2 0 0 0 0 0 0 0 0";
 // Where the hours of captions 1, 2 and 4 begin (exercises 1 to 16).
 constexpr std::string_view kHourOffsets = " 0 2 4 5 5 4 2 0 0 0 0 0 2 5 5 0";
 
 }  // namespace
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
-
-int stepCount(int exercise) { return std::max(1, kit::countField(kStepCounts, exercise)); }
 
 int timeOf(int exercise, int q, int count, int a, int b, int c, bool halfPast) {
   const kit::Exercise e = kit::exerciseOf(exercise);

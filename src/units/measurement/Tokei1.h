@@ -1,12 +1,15 @@
 #pragma once
 // TOKEI1, the clock of grade 1: the times it shows and asks, apart from the screen.
+#include "units/kit/exercise.h"
 #include "units/measurement/clock_face.h"
 
 namespace sora::units::tokei1 {
 
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 6 6 6 6 6 6 6 6 6 7 8 9 4 5 5 6 3 4 5 6 4 5 6 7 4 5 5 6 5 6 6 7">;
 // Captions 4 to 6 ask the hour, then the minutes; the others one answer.
-int stepCount(int exercise);
+inline constexpr auto stepCount =
+    kit::countTable<" 0 0 0 0 0 0 0 0 0 0 0 0 2 2 2 2 2 2 2 2 2 2 2 2 0 0 0 0 0 0 0 0", 1>;
 
 // The time of question q of a run of `count` questions of exercise n, in minutes from 0:00: the
 // time the clock shows (captions 1 to 6) or the time to set (7 and 8). a, b and c are ORDER_A,

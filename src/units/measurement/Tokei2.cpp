@@ -5,11 +5,9 @@
 // 24-hour form).
 #include "units/measurement/Tokei2.h"
 
-#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "platform/platform.h"
 #include "runtime/number.h"
@@ -25,18 +23,9 @@ namespace tokei2 {
 
 namespace {
 
-constexpr std::string_view kQuestionCounts =
-    " 6 7 8 9 6 7 8 9 3 5 6 7 6 7 8 9 3 5 6 7 3 5 6 7 2 3 3 4 2 3 3 4";
-constexpr std::string_view kStepCounts =
-    " 2 2 2 2 2 2 2 2 1 1 1 1 1 1 1 1 1 1 1 1 0 0 0 0 3 3 3 3 3 3 3 3";
-
 int randomMinutes(double r, int range) { return int(rt::intFloor(r * range)) + 10; }
 
 }  // namespace
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
-
-int stepCount(int exercise) { return std::max(1, kit::countField(kStepCounts, exercise)); }
 
 Question questionOf(int exercise, int a, int b, int c, double r) {
   const kit::Exercise e = kit::exerciseOf(exercise);

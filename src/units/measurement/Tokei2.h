@@ -1,13 +1,16 @@
 #pragma once
 // TOKEI2, the clock of grade 2: the times it shows and asks, apart from the screen.
+#include "units/kit/exercise.h"
 #include "units/measurement/clock_face.h"
 
 namespace sora::units::tokei2 {
 
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 6 7 8 9 6 7 8 9 3 5 6 7 6 7 8 9 3 5 6 7 3 5 6 7 2 3 3 4 2 3 3 4">;
 // Captions 1 and 2 ask the hour, then the minutes; 7 and 8 set the clock, then ask its time in
 // 24-hour form, hour and minutes; the others one answer.
-int stepCount(int exercise);
+inline constexpr auto stepCount =
+    kit::countTable<" 2 2 2 2 2 2 2 2 1 1 1 1 1 1 1 1 1 1 1 1 0 0 0 0 3 3 3 3 3 3 3 3", 1>;
 
 // One question's times, in minutes from 0:00 unless said otherwise.
 struct Question {

@@ -4,7 +4,6 @@
 // (8). The face stays for the whole run; each question clears its inside.
 #include "units/measurement/Tokei3.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,21 +22,12 @@ namespace tokei3 {
 
 namespace {
 
-constexpr std::string_view kQuestionCounts =
-    " 6 7 8 9 6 7 8 9 3 5 6 7 6 7 8 9 3 5 6 7 3 5 6 7 2 3 3 4 4 4 5 5";
-constexpr std::string_view kStepCounts =
-    " 1 1 1 1 1 1 1 1 2 2 2 2 1 1 1 1 2 2 2 2 0 0 0 0 0 0 0 0 2 2 2 2";
-
 constexpr int kDay = 1440;
 
 // A start of whole tens of minutes from a draw stretched over `range` minutes from `from`.
 int startOf(double r, int range, int from) { return int(rt::idiv(r * range + from, 10)) * 10; }
 
 }  // namespace
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
-
-int stepCount(int exercise) { return std::max(1, kit::countField(kStepCounts, exercise)); }
 
 DayHour dayHourOf(double r) {
   const double x = r * 1439 + 10;

@@ -2,13 +2,16 @@
 // TOKEI3, time spans and clock times of grade 3: what its questions ask, apart from the screen.
 #include <functional>
 
+#include "units/kit/exercise.h"
 #include "units/measurement/clock_face.h"
 
 namespace sora::units::tokei3 {
 
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 6 7 8 9 6 7 8 9 3 5 6 7 6 7 8 9 3 5 6 7 3 5 6 7 2 3 3 4 4 4 5 5">;
 // Captions 3, 5 and 8 ask two answers (the second passed over when it would be 0); the others one.
-int stepCount(int exercise);
+inline constexpr auto stepCount =
+    kit::countTable<" 1 1 1 1 1 1 1 1 2 2 2 2 1 1 1 1 2 2 2 2 0 0 0 0 0 0 0 0 2 2 2 2", 1>;
 
 // Caption 1: a time of the day drawn from r in [0, 1), and its hour of the 24-hour day (0..24).
 struct DayHour {

@@ -26,9 +26,6 @@ using written::finish;
 
 namespace {
 
-constexpr std::string_view kQuestionCounts =
-    " 3 3 4 5 3 3 4 5 2 3 4 4 3 3 4 5 2 3 4 4 2 3 3 4 2 3 4 5 3 4 4 5";
-
 // The column form: the product's row, and the columns of its ones, tens, hundreds and thousands.
 constexpr int kProductRow = 8;
 constexpr int kPlaceColumn[4] = {9, 7, 5, 3};
@@ -155,8 +152,6 @@ written::Plan plan(int caption, int level, const Question& q) {
   }
   return steps;
 }
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "units/kit/exercise.h"
 #include "units/multiplication/written_steps.h"
 
 namespace sora::units::jyou32 {
@@ -43,6 +44,7 @@ Split splitOf(int level, int32_t multiplicand);
 // and 2), it is the step's carry: the thousands hint is what goes to the thousands, P \ 1000.
 written::Plan plan(int caption, int level, const Question& q);
 
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 3 3 4 5 3 3 4 5 2 3 4 4 3 3 4 5 2 3 4 4 2 3 3 4 2 3 4 5 3 4 4 5">;
 
 }  // namespace sora::units::jyou32

@@ -14,6 +14,7 @@
 #include "shared/drill.h"
 #include "units/kit/erase.h"
 #include "units/kit/exercise.h"
+#include "units/multiplication/partial_products.h"
 #include "units/multiplication/written_pictures.h"
 #include "units/registry.h"
 
@@ -27,9 +28,6 @@ using written::finish;
 using written::pass;
 
 namespace {
-
-constexpr std::string_view kQuestionCounts =
-    " 4 5 6 7 4 5 6 7 1 2 3 4 1 2 2 3 1 2 2 3 2 3 4 5 1 2 3 4 2 3 3 4";
 
 // The partial products of the reasoning end in this column.
 constexpr int kWorkColumn = 14;
@@ -104,8 +102,6 @@ written::Plan plan(int caption, const Question& q) {
   return steps;
 }
 
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
-
 namespace {
 
 using platform::LineStyle;
@@ -119,14 +115,30 @@ const Path kOnesToTens{{132, 130}, {116, 102}, {116, 108}, {116, 102}, {122, 106
 const Path kTensToOnes{{116, 130}, {132, 102}, {132, 108}, {132, 102}, {126, 106}};
 const Path kTensToTens{{110, 130}, {110, 102}, {116, 108}, {110, 102}, {104, 108}};
 
-// The reasoning: arrows from the question to the rows of b1 and b10, the bracket that splits a row
-// by the places of a, and the connector that gathers both rows' results into the total.
-const Path kArrowToOnesRow{{32, 130}, {32, 144}, {56, 144}, {48, 136}, {56, 144}, {48, 152}};
-const Path kArrowToTensRow{{32, 130}, {32, 310}, {56, 310}, {48, 302}, {56, 310}, {48, 318}};
-const Path kBracket{{72, 154}, {56, 170}, {56, 180}, {68, 180}, {56, 180}, {56, 212}, {68, 212}};
-constexpr int kTensRowsBelow = 166;
-const Path kConnector{{252, 305}, {276, 281}, {276, 139}, {252, 147}, {276, 139},
-                      {276, 121}, {252, 121}, {260, 113}, {252, 121}, {260, 129}};
+// The reasoning: where its pieces stand (see partial_products.h).
+const written::PartialProductsLook kReasoning = {
+    .places = 2,
+    .acrossRow = 3,
+    .times = "×",
+    .firstRow = 4,
+    .currentColor = 3,
+    .toFirstStage = {{32, 130}, {32, 144}, {56, 144}, {48, 136}, {56, 144}, {48, 152}},
+    .toSecondStage = {{32, 130}, {32, 310}, {56, 310}, {48, 302}, {56, 310}, {48, 318}},
+    .bracket = {{72, 154}, {56, 170}, {56, 180}, {68, 180}, {56, 180}, {56, 212}, {68, 212}},
+    .connector = {{252, 305}, {276, 281}, {276, 139}, {252, 147}, {276, 139},
+                  {276, 121}, {252, 121}, {260, 113}, {252, 121}, {260, 129}},
+    .sumLineX = 72,
+    .sumLineLength = 166,
+    .sumColor = 1,
+    .results = {{{.sumCol = 12, .sumMask = "###", .resultMask = "= ###"},
+                 {.sumCol = 11, .sumMask = "####", .resultMask = "=####"}}},
+    .totalCol = 11,
+    .totalRow = 1,
+    .totalMask = "####",
+    .totalLineX = 136,
+    .totalLineLength = 128,
+    .equalsColor = 5,
+};
 
 class Run : public written::StepRun {
 public:
@@ -181,12 +193,6 @@ private:
 
   void area() const { pf().screen().drawPicture(*area_, 300, 80, 0, 0, 3 * q_.b, 3 * q_.a); }
 
-  // The question written across: the last two digits of a, "×", of b.
-  void questionAcross(int row) const {
-    const std::string a = rt::right(kit::numberText(q_.a), 2), b = rt::right(kit::numberText(q_.b), 2);
-    kit::printAt(0, row, 5, rt::toFullWidth(a) + "×" + rt::toFullWidth(b));
-  }
-
   // --- Captions 1 and 2.
 
   void showTens() {
@@ -212,72 +218,30 @@ private:
   // --- Captions 3 to 5.
 
   void showReasoning(int s) {
-    auto& screen = pf().screen();
-    const int a = q_.a, a10 = q_.a10(), a1 = q_.a1(), b10 = q_.b10(), b1 = q_.b1();
-    switch (s) {
-      case 1:
-        newScreen();
-        questionAcross(3);
-        area();
-        written::drawPath(kArrowToOnesRow, 14);
-        written::drawPath(kArrowToTensRow, 14);
-        kit::printUsingAt(5, 4, 1, "##x #", {double(a), double(b1)});
-        kit::printUsingAt(6, 5, 3, "#x #", {double(a1), double(b1)});
-        screen.print("=");
-        kit::printUsingAt(5, 6, 1, "#0x #", {double(a10), double(b1)});
-        kit::printUsingAt(5, 9, 1, "##x#0", {double(a), double(b10)});
-        kit::printUsingAt(6, 10, 1, "#x#0", {double(a1), double(b10)});
-        kit::printUsingAt(5, 11, 1, "#0x#0", {double(a10), double(b10)});
-        written::drawPath(kBracket, 14);
-        pf().beep();
-        written::drawPath(written::shifted(kBracket, kTensRowsBelow), 14);
-        break;
-      case 2:
-        kit::printUsingAt(5, 6, 3, "#0x #", {double(a10), double(b1)});
-        screen.print("=");
-        break;
-      case 3: screen.line(72, 230, 72 + 166, 230, 14); break;
-      case 4:
-        kit::printUsingAt(12, 7, 1, "###", {double(a * b1)});
-        kit::printUsingAt(5, 4, 7, "##x #", {double(a), double(b1)});
-        screen.printUsing("= ###", {double(a * b1)});
-        shared::TIMER0(7);
-        kit::printUsingAt(6, 10, 3, "#x#0", {double(a1), double(b10)});
-        screen.print("=");
-        pf().beep();
-        break;
-      case 5:
-        kit::printUsingAt(5, 11, 3, "#0x#0", {double(a10), double(b10)});
-        screen.print("=");
-        break;
-      case 6:
-        screen.line(72, 395, 72 + 166, 395, 14);
-        if (caption() != 3) kit::printAt(16, 12, 4, "←");
-        break;
-      case 7: showReasoningTotal(); break;
-      default: break;
+    const written::PartialProducts w(kReasoning, q_.a, q_.b);
+    if (s == 1) {
+      newScreen();
+      area();
     }
+    if (s == w.totalStep()) return showReasoningTotal(w);
+    w.show(s);
+    if (s == 1 || s == 4) pf().beep();  // with the rows, and with stage 2's first split row
+    if (s == 6 && caption() != 3) kit::printAt(16, 12, 4, "←");  // the sum to type
   }
 
-  void showReasoningTotal() {
+  // The total stays the unit's own: its waits, its sound and the caption that stops before the
+  // product are not JYOU34's.
+  void showReasoningTotal(const written::PartialProducts& w) {
     auto& screen = pf().screen();
-    const int32_t a = q_.a, b10 = q_.b10(), tensRow = 10 * a * b10;
-    kit::printUsingAt(11, 12, 1, "####", {double(tensRow)});
-    kit::printUsingAt(5, 9, 7, "##x#0", {double(a), double(b10)});
-    screen.printUsing("=####", {double(tensRow)});
+    w.stageResult(1);
     shared::TIMER0(7);
-    kit::printUsingAt(11, 1, 7, "####", {double(a * q_.b1())});
-    kit::printUsingAt(11, 2, 7, "####", {double(tensRow)});
-    kit::printAt(9, 2, 7, "+");
-    screen.line(136, 98, 136 + 128, 98, 14);
-    kit::printAt(10, 3, 5, "=");
-    written::drawPath(kConnector, 14);
+    w.totalRows();
     if (caption() != 3) {
       kit::eraseCells(16, 12, 2);  // the "←" goes
       screen.color(4);
     }
     if (caption() == 5) return;
-    kit::printUsingAt(11, 3, screen.textColor(), "####", {double(q_.product())});
+    w.product(screen.textColor());
     pf().beep();
     shared::TIMER0(5);
   }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "units/kit/exercise.h"
 #include "units/multiplication/written_steps.h"
 
 namespace sora::units::jyou33 {
@@ -38,6 +39,7 @@ Question pickTwoDigit(int level, double ra, double rb);
 // are the steps' carries (drawn where they are above 0 in captions 7 and 8).
 written::Plan plan(int caption, const Question& q);
 
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 4 5 6 7 4 5 6 7 1 2 3 4 1 2 2 3 1 2 2 3 2 3 4 5 1 2 3 4 2 3 3 4">;
 
 }  // namespace sora::units::jyou33

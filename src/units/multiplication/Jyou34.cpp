@@ -15,6 +15,7 @@
 #include "shared/drill.h"
 #include "units/kit/erase.h"
 #include "units/kit/exercise.h"
+#include "units/multiplication/partial_products.h"
 #include "units/multiplication/written_pictures.h"
 #include "units/registry.h"
 
@@ -29,9 +30,6 @@ using written::finishRight;
 using written::pass;
 
 namespace {
-
-constexpr std::string_view kQuestionCounts =
-    " 1 2 2 3 1 2 2 3 1 2 2 2 1 2 2 3 1 2 2 3 1 2 2 3 2 4 6 8 4 81012";
 
 // The reasoning's numbers end in this column.
 constexpr int kWorkColumn = 16;
@@ -149,8 +147,6 @@ double productBoxWidth(const Question& x, int s, double typed) {
   return (s < 4 ? 3 : -30) * (typed - carry) / digitOfA[s];
 }
 
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
-
 namespace {
 
 using platform::LineStyle;
@@ -158,15 +154,31 @@ using platform::pf;
 using written::Path;
 using written::PlannedStep;
 
-// The reasoning: arrows from the question to the rows of b1 and b10, the bracket that splits a row
-// by the places of a, and the connector that gathers both rows' results into the total.
-const Path kArrowToOnesRow{{32, 100}, {32, 114}, {56, 114}, {48, 106}, {56, 114}, {48, 122}};
-const Path kArrowToTensRow{{32, 100}, {32, 278}, {56, 278}, {48, 270}, {56, 278}, {48, 286}};
-const Path kBracket{{72, 120}, {56, 136}, {56, 146}, {68, 146}, {56, 146}, {56, 179},
-                    {68, 179}, {56, 179}, {56, 212}, {68, 212}};
-constexpr int kTensRowsBelow = 166;
-const Path kConnector{{284, 272}, {308, 248}, {308, 98}, {284, 106}, {308, 98},
-                      {308, 82},  {284, 82},  {292, 74}, {284, 82},  {292, 90}};
+// The reasoning: where its pieces stand (see partial_products.h).
+const written::PartialProductsLook kReasoning = {
+    .places = 3,
+    .acrossRow = 2,
+    .times = "x",
+    .firstRow = 3,
+    .currentColor = 5,
+    .toFirstStage = {{32, 100}, {32, 114}, {56, 114}, {48, 106}, {56, 114}, {48, 122}},
+    .toSecondStage = {{32, 100}, {32, 278}, {56, 278}, {48, 270}, {56, 278}, {48, 286}},
+    .bracket = {{72, 120}, {56, 136}, {56, 146}, {68, 146}, {56, 146}, {56, 179},
+                {68, 179}, {56, 179}, {56, 212}, {68, 212}},
+    .connector = {{284, 272}, {308, 248}, {308, 98}, {284, 106}, {308, 98},
+                  {308, 82},  {284, 82},  {292, 74}, {284, 82},  {292, 90}},
+    .sumLineX = 76,
+    .sumLineLength = 220,
+    .sumColor = 5,
+    .results = {{{.sumCol = 12, .sumMask = " ####", .resultMask = "= ####"},
+                 {.sumCol = 11, .sumMask = "=#####", .resultMask = "=#####"}}},
+    .totalCol = 12,
+    .totalRow = 0,
+    .totalMask = "#####",
+    .totalLineX = 76,
+    .totalLineLength = 220,
+    .equalsColor = 7,
+};
 
 // The column form's arrows from a digit of the multiplier up to one of the multiplicand.
 const Path kB1ToA1{{142, 132}, {142, 104}, {148, 110}, {142, 104}, {136, 110}};
@@ -269,83 +281,29 @@ private:
   // --- Captions 1 to 3.
 
   void showReasoning(int s) {
-    auto& screen = pf().screen();
-    const int32_t a = q_.a, a100 = q_.a100(), a10 = q_.a10(), a1 = q_.a1(), b10 = q_.b10(), b1 = q_.b1();
-    switch (s) {
-      case 1: {
-        newScreen();
-        const std::string across = rt::toFullWidth(rt::right(kit::numberText(a), 3)) + "x" +
-                                   rt::toFullWidth(rt::right(kit::numberText(q_.b), 2));
-        kit::printAt(0, 2, 5, across);
-        written::drawBands(bands_, kReasoningX, 1, b10, b1);
-        written::drawPath(kArrowToOnesRow, 14);
-        written::drawPath(kArrowToTensRow, 14);
-        kit::eraseCells(5, 3, 7);
-        kit::printUsingAt(5, 3, 1, "###x #", {double(a), double(b1)});
-        written::drawPath(kBracket, 14);
-        kit::printUsingAt(7, 4, 5, "#x #", {double(a1), double(b1)});
-        screen.print("=");
-        kit::printUsingAt(6, 5, 1, "#0x #", {double(a10), double(b1)});
-        kit::printUsingAt(5, 6, 1, "#00x #", {double(a100), double(b1)});
-        kit::printUsingAt(5, 8, 1, "###x#0", {double(a), double(b10)});
-        kit::printUsingAt(7, 9, 1, "#x#0", {double(a1), double(b10)});
-        kit::printUsingAt(6, 10, 1, "#0x#0", {double(a10), double(b10)});
-        kit::printUsingAt(5, 11, 1, "#00x#0", {double(a100), double(b10)});
-        written::drawPath(written::shifted(kBracket, kTensRowsBelow), 14);
-        pf().beep();
-        screen.color(1);
-        break;
-      }
-      case 2:
-        kit::printUsingAt(6, 5, 5, "#0x #", {double(a10), double(b1)});
-        screen.print("=");
-        break;
-      case 3:
-        kit::printUsingAt(5, 6, 5, "#00x #", {double(a100), double(b1)});
-        screen.print("=");
-        break;
-      case 4: screen.line(76, 230, 76 + 220, 230, 14); break;
-      case 5:
-        kit::printUsingAt(12, 7, 5, " ####", {double(a * b1)});
-        kit::printUsingAt(5, 3, 7, "###x #", {double(a), double(b1)});
-        screen.printUsing("= ####", {double(a * b1)});
-        shared::TIMER0(7);
-        kit::printUsingAt(7, 9, 5, "#x#0", {double(a1), double(b10)});
-        screen.print("=");
-        break;
-      case 6:
-        kit::printUsingAt(6, 10, 5, "#0x#0", {double(a10), double(b10)});
-        screen.print("=");
-        break;
-      case 7:
-        kit::printUsingAt(5, 11, 5, "#00x#0", {double(a100), double(b10)});
-        screen.print("=");
-        break;
-      case 8:
-        kit::printAt(18, 12, 4, "←");
-        screen.line(76, 395, 76 + 220, 395, 14);
-        break;
-      case 9: showReasoningTotal(); break;
-      default: break;
+    const written::PartialProducts w(kReasoning, q_.a, q_.b);
+    if (s == 1) {
+      newScreen();
+      written::drawBands(bands_, kReasoningX, 1, q_.b10(), q_.b1());
     }
+    if (s == w.totalStep()) return showReasoningTotal(w);
+    w.show(s);
+    if (s == 1) {
+      pf().beep();
+      pf().screen().color(1);
+    }
+    if (s == 8) kit::printAt(18, 12, 4, "←");  // the sum to type
   }
 
-  void showReasoningTotal() {
-    auto& screen = pf().screen();
-    const int32_t a = q_.a, b10 = q_.b10(), tensRow = 10 * a * b10;
-    kit::printUsingAt(11, 12, 5, "=#####", {double(tensRow)});
-    kit::printUsingAt(5, 8, 7, "###x#0", {double(a), double(b10)});
-    screen.printUsing("=#####", {double(tensRow)});
+  // The total stays the unit's own: its waits and the caption that stops before the product are not
+  // JYOU33's.
+  void showReasoningTotal(const written::PartialProducts& w) {
+    w.stageResult(1);
     kit::eraseCells(18, 12, 2);  // the "←" goes
     shared::TIMER0(5);
-    kit::printUsingAt(12, 0, 7, "#####", {double(a * q_.b1())});
-    kit::printUsingAt(12, 1, 7, "#####", {double(tensRow)});
-    kit::printAt(10, 1, 7, "+");
-    screen.line(76, 65, 76 + 220, 65, 14);
-    kit::printAt(11, 2, 7, "=");
-    written::drawPath(kConnector, 14);
+    w.totalRows();
     if (caption() == 3) return;
-    kit::printUsingAt(12, 2, 7, "#####", {double(q_.product())});
+    w.product(7);
     shared::TIMER0(7);
   }
 

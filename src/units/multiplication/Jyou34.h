@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "units/kit/exercise.h"
 #include "units/multiplication/written_steps.h"
 
 namespace sora::units::jyou34 {
@@ -55,6 +56,7 @@ written::Plan plan(int caption, int q, const Question& x);
 // (3 × b1 to the right, 30 × b10 to the left). 0 at the other steps.
 double productBoxWidth(const Question& x, int s, double typed);
 
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 1 2 2 3 1 2 2 3 1 2 2 2 1 2 2 3 1 2 2 3 1 2 2 3 2 4 6 8 4 81012">;
 
 }  // namespace sora::units::jyou34

@@ -27,9 +27,6 @@ using written::pass;
 
 namespace {
 
-constexpr std::string_view kQuestionCounts =
-    " 1 2 2 3 1 2 2 3 1 1 2 2 1 2 3 4 1 1 2 2 1 2 2 2 2 2 2 2 2 2 2 3";
-
 constexpr int kSteps = 14;
 
 // The panel step that ends each stage with the row's sum, and the total's.
@@ -127,8 +124,6 @@ written::Plan plan(int caption, const Question& q) {
   return steps;
 }
 
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
-
 namespace {
 
 using platform::LineStyle;
@@ -147,6 +142,72 @@ const Path kArrows[3][3] = {
     {{{124, 130}, {160, 102}, {158, 110}, {160, 102}, {154, 104}},   // d to c
      {{118, 130}, {134, 102}, {134, 110}, {134, 102}, {126, 104}},   // d to b
      {{110, 130}, {110, 102}, {116, 108}, {110, 102}, {104, 108}}},  // d to a
+};
+
+// What a step of the column form of captions 5 to 8 shows before it asks, between the question (step
+// 1) and the sum (steps 13 and 14): the arrow of the digits it multiplies (captions 5 and 6), cells
+// of the row above cleared, the carry of the step before written small (a carry's cells cleared first
+// but at the first), and the panel's steps that keep pace beside it. The column form's rows: f's row
+// 6, e's row 7, d's row 8; the carries go a row lower.
+struct Cells {
+  int col = 0, row = 0, count = 0;  // count 0: none
+};
+struct CarryCell {
+  int col = 0, row = 0;  // col 0: none
+  bool clearFirst = true;
+};
+struct DigitStep {
+  const Path* arrow = nullptr;
+  Cells cleared;
+  CarryCell carry;
+  int firstPanel = 0, lastPanel = -1;
+};
+const DigitStep kDigitSteps[13] = {
+    // arrow, cells cleared, carry, panel steps
+    {},
+    {},
+    {&kArrows[0][1], {0, 0, 0}, {9, 7, false}, 2, 2},
+    {&kArrows[0][2], {0, 0, 0}, {7, 7, true}, 3, 3},
+    {nullptr, {0, 0, 0}, {5, 7, true}, 0, -1},
+    {&kArrows[1][0], {4, 7, 3}, {0, 0, true}, 4, 5},
+    {&kArrows[1][1], {4, 8, 2}, {7, 8, true}, 6, 6},
+    {&kArrows[1][2], {3, 8, 2}, {5, 8, true}, 7, 7},
+    {nullptr, {0, 0, 0}, {3, 8, true}, 0, -1},
+    {&kArrows[2][0], {2, 8, 3}, {0, 0, true}, 8, 9},
+    {&kArrows[2][1], {0, 0, 0}, {5, 9, true}, 10, 10},
+    {&kArrows[2][2], {0, 0, 0}, {3, 9, true}, 11, 11},
+    {nullptr, {0, 0, 0}, {1, 9, true}, 0, -1},
+};
+
+// Caption 4 writes the rows itself from nine small products. A step shows the panel's steps that
+// keep pace, writes over its cells the product just asked (a part of the multiplicand, its ones, its
+// lower two places or all of it, times a digit of the multiplier), and writes the small product asked
+// next ("3x4="), until the rows are summed at step 13. Steps 4, 8 and 12 show nothing.
+enum class PartOfM { None, Ones, LowerTwo, Whole };
+struct SmallStep {
+  int firstPanel = 0, lastPanel = -1;
+  int col = 0, row = 0;  // the product just asked, written by `mask`
+  std::string_view mask;
+  int color = 0;
+  PartOfM part = PartOfM::None;
+  int byDigitOfN = 0;  // 0 f, 1 e, 2 d
+  int nextDigitOfM = -1, nextDigitOfN = 0;  // 0 c, 1 b, 2 a; and of N as above; -1 none
+};
+const SmallStep kSmallSteps[13] = {
+    // panel steps, cell, mask, colour, the product written, the small product asked next
+    {},
+    {0, -1, 0, 0, "", 0, PartOfM::None, 0, 0, 0},
+    {2, 2, 5, 6, "##", 6, PartOfM::Ones, 0, 1, 0},
+    {3, 3, 4, 6, "###", 6, PartOfM::LowerTwo, 0, 2, 0},
+    {},
+    {4, 5, 3, 6, "####", 7, PartOfM::Whole, 0, 0, 1},
+    {6, 6, 4, 7, "##", 6, PartOfM::Ones, 1, 1, 1},
+    {7, 7, 3, 7, "###", 6, PartOfM::LowerTwo, 1, 2, 1},
+    {},
+    {8, 9, 2, 7, "####", 7, PartOfM::Whole, 1, 0, 2},
+    {10, 10, 1, 8, "####", 6, PartOfM::Ones, 2, 1, 2},
+    {11, 11, 1, 8, "####", 6, PartOfM::LowerTwo, 2, 2, 2},
+    {},
 };
 
 class Run : public written::StepRun {
@@ -344,79 +405,34 @@ private:
     kit::printUsingAt(col, row, 1, clearFirst ? "#  " : "#", {double(step.carry)});
   }
   void showDigits(int s) {
-    const PlannedStep& step = planned(s);
-    // Rows of the column form: f's row 6, e's row 7, d's row 8; the carries go a row lower.
-    switch (s) {
-      case 1: columnQuestion(); break;
-      case 2:
-        if (arrows()) arrow_.point(kArrows[0][1]);
-        carry(9, 7, step, false);
-        panel(2);
-        break;
-      case 3:
-        if (arrows()) arrow_.point(kArrows[0][2]);
-        carry(7, 7, step, true);
-        panel(3);
-        break;
-      case 4: carry(5, 7, step, true); break;
-      case 5:
-        if (arrows()) arrow_.point(kArrows[1][0]);
-        kit::eraseCells(4, 7, 3);
-        panel(4);
-        panel(5);
-        break;
-      case 6:
-        if (arrows()) arrow_.point(kArrows[1][1]);
-        kit::eraseCells(4, 8, 2);
-        carry(7, 8, step, true);
-        panel(6);
-        break;
-      case 7:
-        if (arrows()) arrow_.point(kArrows[1][2]);
-        kit::eraseCells(3, 8, 2);
-        carry(5, 8, step, true);
-        panel(7);
-        break;
-      case 8: carry(3, 8, step, true); break;
-      case 9:
-        if (arrows()) arrow_.point(kArrows[2][0]);
-        kit::eraseCells(2, 8, 3);
-        panel(8);
-        panel(9);
-        break;
-      case 10:
-        if (arrows()) arrow_.point(kArrows[2][1]);
-        carry(5, 9, step, true);
-        panel(10);
-        break;
-      case 11:
-        if (arrows()) arrow_.point(kArrows[2][2]);
-        carry(3, 9, step, true);
-        panel(11);
-        break;
-      case 12: carry(1, 9, step, true); break;
-      case 13:
-        panel(12);
-        arrow_.takeAway();
-        kit::eraseCells(1, 9, 3);
-        underTheRows(188);
-        if (caption() == 5) {
-          pf().screen().color(7);
-          kit::printAt(0, 10, 7, rt::toFullWidth(rt::right("   " + kit::numberText(q_.product()), 6)));
-          shared::TIMER0(3);
-          panel(13);
-          panel(14);
-          break;
-        }
+    if (s == 1) return columnQuestion();
+    if (s >= 13) return showSum(s);
+    const DigitStep& step = kDigitSteps[s];
+    if (step.arrow && arrows()) arrow_.point(*step.arrow);
+    if (step.cleared.count > 0) kit::eraseCells(step.cleared.col, step.cleared.row, step.cleared.count);
+    if (step.carry.col > 0) carry(step.carry.col, step.carry.row, planned(s), step.carry.clearFirst);
+    for (int k = step.firstPanel; k <= step.lastPanel; ++k) panel(k);
+  }
+
+  // Steps 13 and 14: the third row's panel step, the line under the rows and the sum, which caption 5
+  // writes itself and the others ask.
+  void showSum(int s) {
+    if (s == 13) {
+      panel(12);
+      arrow_.takeAway();
+      kit::eraseCells(1, 9, 3);
+      underTheRows(188);
+      if (caption() != 5) {
         kit::eraseCells(1, 11, 16);
         kit::printAt(1, 11, 7, "(足して)");
-        break;
-      case 14:
-        panel(13);
-        panel(14);
-        break;
-      default: break;
+        return;
+      }
+      pf().screen().color(7);
+      kit::printAt(0, 10, 7, rt::toFullWidth(rt::right("   " + kit::numberText(q_.product()), 6)));
+      shared::TIMER0(3);
     }
+    panel(13);
+    panel(14);
   }
 
   // --- Caption 4: nine small products, the program writing the rows.
@@ -428,67 +444,32 @@ private:
   }
 
   void showSmallProducts(int s) {
-    const int32_t M = q_.M, a = q_.a(), b = q_.b(), c = q_.c(), d = q_.d(), e = q_.e(), f = q_.f();
-    const int32_t lower = 10 * b + c;
-    switch (s) {
-      case 1:
-        columnQuestion();
-        smallProduct(c, f);
-        break;
-      case 2:
-        panel(2);
-        overCleared(5, 6, "##", c * f, 6);
-        smallProduct(b, f);
-        break;
-      case 3:
-        panel(3);
-        overCleared(4, 6, "###", lower * f, 6);
-        smallProduct(a, f);
-        break;
-      case 5:
-        panel(4);
-        panel(5);
-        overCleared(3, 6, "####", M * f, 7);
-        smallProduct(c, e);
-        break;
-      case 6:
-        panel(6);
-        overCleared(4, 7, "##", c * e, 6);
-        smallProduct(b, e);
-        break;
-      case 7:
-        panel(7);
-        overCleared(3, 7, "###", lower * e, 6);
-        smallProduct(a, e);
-        break;
-      case 9:
-        panel(8);
-        panel(9);
-        overCleared(2, 7, "####", M * e, 7);
-        smallProduct(c, d);
-        break;
-      case 10:
-        panel(10);
-        overCleared(1, 8, "####", c * d, 6);
-        smallProduct(b, d);
-        break;
-      case 11:
-        panel(11);
-        overCleared(1, 8, "####", lower * d, 6);
-        smallProduct(a, d);
-        break;
-      case 13:
-        panel(12);
-        overCleared(0, 8, "#####", M * d, 7);
-        underTheRows(108);
-        kit::eraseCells(0, 10, 12);
-        kit::printUsingAt(0, 10, 7, "#######    ", {double(q_.product())});
-        shared::TIMER0(3);
-        panel(13);
-        panel(14);
-        break;
-      default: break;
+    if (s == 1) columnQuestion();
+    if (s == 13) return showSmallSum();
+    const SmallStep& step = kSmallSteps[s];
+    for (int k = step.firstPanel; k <= step.lastPanel; ++k) panel(k);
+    if (step.part != PartOfM::None) {
+      const int32_t part = step.part == PartOfM::Ones       ? q_.c()
+                           : step.part == PartOfM::LowerTwo ? 10 * q_.b() + q_.c()
+                                                            : q_.M;
+      overCleared(step.col, step.row, step.mask, part * digitOfN(step.byDigitOfN), step.color);
     }
+    if (step.nextDigitOfM >= 0) smallProduct(digitOfM(step.nextDigitOfM), digitOfN(step.nextDigitOfN));
+  }
+
+  int digitOfM(int place) const { return place == 0 ? q_.c() : place == 1 ? q_.b() : q_.a(); }
+  int digitOfN(int place) const { return place == 0 ? q_.f() : place == 1 ? q_.e() : q_.d(); }
+
+  // Step 13: the last row, the line under the rows and the product, which caption 4 writes itself.
+  void showSmallSum() {
+    panel(12);
+    overCleared(0, 8, "#####", q_.M * q_.d(), 7);
+    underTheRows(108);
+    kit::eraseCells(0, 10, 12);
+    kit::printUsingAt(0, 10, 7, "#######    ", {double(q_.product())});
+    shared::TIMER0(3);
+    panel(13);
+    panel(14);
   }
 };
 

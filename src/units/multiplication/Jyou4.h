@@ -4,6 +4,7 @@
 // = 558600: all are kept in 32-bit integers.
 #include <cstdint>
 
+#include "units/kit/exercise.h"
 #include "units/kit/written_calc.h"
 #include "units/multiplication/written_steps.h"
 
@@ -38,6 +39,7 @@ kit::EntryField panelField(int p, int k);
 // form's, with the carries that captions 5 to 7 write (a step passed over keeps its carry).
 written::Plan plan(int caption, const Question& q);
 
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 1 2 2 3 1 2 2 3 1 1 2 2 1 2 3 4 1 1 2 2 1 2 2 2 2 2 2 2 2 2 2 3">;
 
 }  // namespace sora::units::jyou4

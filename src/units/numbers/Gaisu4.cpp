@@ -23,11 +23,7 @@ namespace sora::units {
 namespace gaisu4 {
 
 namespace {
-constexpr std::string_view kQuestionCounts =
-    " 3 4 5 6 5 5 6 6 4 5 4 5 4 4 5 5 3 3 4 5 3 3 4 5 2 3 4 5 2 3 4 5";
 }  // namespace
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 int stepCount(int caption) {
   switch (caption) {
@@ -123,13 +119,6 @@ shared::SharedVars& vars() { return shared::vars(); }
 std::string digitString(size_t m) {
   pf().randomizeFromClock();
   return kit::distinctDigits().substr(0, m);
-}
-
-std::function<bool()> lineField(int col, int row, int length, const std::string& unit) {
-  return [=] {
-    shared::IN0(col, row, length, unit);
-    return vars().ANSWER != rt::kEsc;
-  };
 }
 
 // The unit's own marking of a wrong try: no box; its hint compares the whole typed value. The
@@ -263,7 +252,7 @@ kit::Step Run::rangeStep() {
     printAt(13, 10, 7, "から");
     expected = range.low;
   }
-  kit::Answer a = answerOf(expected, lineField(stepOf() == 2 ? 20 : 8, 10, 5, ""));
+  kit::Answer a = answerOf(expected, kit::numberField(stepOf() == 2 ? 20 : 8, 10, 5));
   a.showTyped = [r = range, u = unit.U](double typed) {
     const int x = rangeArrowX(typed, r.R, u);
     const int color = markColor(int(vars().MISS_COUNT));
@@ -293,7 +282,7 @@ kit::Step Run::bar() {
   s.boxBy(22, 19 + 66 * q, 144, 60, 14);
   s.boxBy(160, 19 + 66 * q, 144, 60, 14);
   expected = roundToNearest(N, barUnit.U);
-  kit::Answer a = answerOf(expected, lineField(12, 1 + 2 * q, 6, ""));
+  kit::Answer a = answerOf(expected, kit::numberField(12, 1 + 2 * q, 6));
   a.showTyped = [q, u = barUnit.U](double typed) {
     const int misses = int(vars().MISS_COUNT);
     const BarBox b = barOf(q, misses, typed, u);
@@ -328,12 +317,13 @@ kit::Step Run::estimateStep() {
     const std::string& amount = s == 1 ? estimate.a : estimate.b;
     expected = s == 1 ? estimate.roundedA : estimate.roundedB;
     printAt(1, 2 + 2 * s, 6, amount + "は約何" + unit.name + currency + "? →");
-    return kit::Step::ask(answerOf(expected, lineField(22, 2 + 2 * s, people ? 5 : 6, fieldUnit)));
+    const int width = people ? 5 : 6;
+    return kit::Step::ask(answerOf(expected, kit::numberField(22, 2 + 2 * s, width, fieldUnit)));
   }
   printAt(4, 8, 6, people ? "合わせると   →" : "ちがいは    →");
   expected = estimate.third;
   screen().line(20, 250, 460, 250, 14);
-  return kit::Step::ask(answerOf(expected, lineField(22, 8, people ? 7 : 5, fieldUnit)));
+  return kit::Step::ask(answerOf(expected, kit::numberField(22, 8, people ? 7 : 5, fieldUnit)));
 }
 
 }  // namespace

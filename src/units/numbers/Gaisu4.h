@@ -5,10 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "units/kit/exercise.h"
+
 namespace sora::units::gaisu4 {
 
 // The questions of a run of exercise n (1..32), and the answers one question asks in a caption.
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 3 4 5 6 5 5 6 6 4 5 4 5 4 4 5 5 3 3 4 5 3 3 4 5 2 3 4 5 2 3 4 5">;
 int stepCount(int caption);
 
 // The place unit of a question: k 1..4, U = 10^k, named "十", "百", "千", "万".

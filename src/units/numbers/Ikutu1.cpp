@@ -20,11 +20,7 @@ namespace sora::units {
 namespace ikutu1 {
 
 namespace {
-constexpr std::string_view kQuestionCounts =
-    " 5 7 8 9 5 7 8 9 5 7 8 9 5 7 8 9 5 7 8 9 5 7 8 9 5 7 8 9 5 7 8 9";
 }  // namespace
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 int wholeOf(int caption, int orderB) {
   switch ((caption - 1) % 4 + 1) {

@@ -2,11 +2,13 @@
 // Number bonds (IKUTU1): the questions and the divider, apart from the screen.
 #include <string>
 
+#include "units/kit/exercise.h"
 #include "units/kit/key_input.h"
 
 namespace sora::units::ikutu1 {
 
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 5 7 8 9 5 7 8 9 5 7 8 9 5 7 8 9 5 7 8 9 5 7 8 9 5 7 8 9 5 7 8 9">;
 // The whole that a question splits, for captions 1..8 (a figure caption and the number caption of
 // the same menu row alike): 5, 3 to 6, 6 to 9 or 10.
 int wholeOf(int caption, int orderB);

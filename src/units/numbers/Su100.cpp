@@ -25,10 +25,6 @@ namespace su100 {
 
 namespace {
 
-constexpr std::string_view kQuestionCounts =
-    " 9 9 9 9 7 9 7 9 5 5 5 5 5 5 7 710101010 6 7 8 9 4 5 6 7 7 7 9 9";
-constexpr std::string_view kStepCounts =
-    " 1 1 1 1 1 1 1 1 3 3 3 3 2 2 2 211111111 1 1 1 1 2 2 2 2 1 1 1 1";
 constexpr std::string_view kTensRanges =
     " 0 5 5 5 5 5 9 9 5 5 9 9 5 5 9 9 9 9 9 9 7 7 7 7 0 0 0 0 0 0 0 0";
 // The range of the exercises 1 to 8.
@@ -38,8 +34,6 @@ constexpr std::string_view kShownOrders = "123321231321132213";
 
 }  // namespace
 
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
-int stepCount(int exercise) { return kit::countField(kStepCounts, exercise); }
 int tensRange(int exercise) {
   return kit::countField(exercise < 9 ? kShortTensRanges : kTensRanges, exercise);
 }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "units/kit/exercise.h"
+
 namespace sora::rt {
 class Rng;
 }
@@ -14,8 +16,10 @@ namespace sora::units::su100 {
 
 // The tables of exercise n (1..32): Q the questions of a run (caption 5 shows it but asks one
 // question), S the answers of each question, R the range of the tens table.
-int questionCount(int exercise);
-int stepCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 9 9 9 9 7 9 7 9 5 5 5 5 5 5 7 710101010 6 7 8 9 4 5 6 7 7 7 9 9">;
+inline constexpr auto stepCount =
+    kit::countTable<" 1 1 1 1 1 1 1 1 3 3 3 3 2 2 2 211111111 1 1 1 1 2 2 2 2 1 1 1 1">;
 int tensRange(int exercise);
 // The misses a question allows before it is given up: 1 in caption 7, 2 elsewhere.
 int missesAllowed(int caption);

@@ -5,9 +5,6 @@
 // on to their last question whatever happens on the way; the run then passes only if nothing failed.
 #include "units/numbers/Su1000.h"
 
-#include <algorithm>
-#include <string_view>
-
 #include "platform/platform.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
@@ -23,16 +20,6 @@
 namespace sora::units {
 
 namespace su1000 {
-
-namespace {
-constexpr std::string_view kQuestionCounts =
-    " 7 7 6 7 5 5 5 5 5 5 5 5 5 6 7 8 5 6 7 8 5 6 7 8 5 6 5 6 7 8 7 8";
-constexpr std::string_view kStepCounts =
-    " 0 0 0 0 4 4 4 4 4 4 4 4 0 0 0 0 0 0 0 0 2 2 2 2 0 0 0 0 0 0 0 0";
-}  // namespace
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
-int stepCount(int exercise) { return numbers::stepsOf(kStepCounts, exercise); }
 
 int howManyNumber(int level, int r) {
   switch (level) {
@@ -62,99 +49,59 @@ namespace {
 using kit::eraseBox;
 using kit::eraseCells;
 using kit::printAt;
-using numbers::kTo1000;
-using numbers::PictureStyle;
 using kit::px;
+using numbers::PictureStyle;
+using numbers::PlaceScreen;
 using platform::pf;
+
+const numbers::PlaceValueDesign kDesign = {
+    .numbers = &numbers::kTo1000,
+    .questionCount = questionCount,
+    .stepCount = stepCount,
+    .screens = {PlaceScreen::HowMany, PlaceScreen::Places, PlaceScreen::Places, PlaceScreen::Kanji,
+                PlaceScreen::Sequence, PlaceScreen::LargestAndSmallest, PlaceScreen::NumberLine,
+                PlaceScreen::NumberLine},
+    .orders = 9,
+    .clearsAtStart = true,
+    .headerEveryStep = true,
+    .picturePerQuestion = false,  // no shadows to 1000
+    .linesRunToTheEnd = true,
+    .onRight = shared::OK0,
+    .keyEndsRest = true,
+    .placeTable = {.x = 448, .y = 66, .heads = {{{3, "百 "}, {2, "十 "}, {7, "一"}, {}}},
+                   .places = 3, .boxX = 440, .boxY = 56, .boxHeight = 116, .lineY = 110},
+    .sequence = {.clearTop = 140, .firstColumn = 4, .digits = 3, .promptColor = 3,
+                 .barX = 14, .barY = 228, .barHeight = 5, .barColor = 13, .perOne = 0.6f,
+                 .typedY = 227, .typedHeight = 7, .typedBelowTry = 2,
+                 .typedStyle = platform::LineStyle::Solid},
+    .three = {.base = 100, .spread = 500, .gap = 200, .width = 3,
+              .clearX2 = 319, .clearY1 = 70, .clearY2 = 239},
+    .line = {.unit = 1, .textColor = 7, .width = 3},
+};
 
 auto& screen() { return pf().screen(); }
 
 // Outlines over a bar take the colour two below the marks on the number line.
 int outlineColor() { return kit::tryColor() - 2; }
 
-// A place-value table for the three digits, "百 十 一" over three columns.
-void placeTable() {
-  auto& s = screen();
-  s.locate(28, 2);
-  s.color(3);
-  s.print("百 ");
-  s.color(2);
-  s.print("十 ");
-  s.color(7);
-  s.print("一");
-  for (int i = 0; i <= 2; ++i) s.boxBy(440 + 48 * i, 56, 48, 116, 1);
-  s.line(440, 110, 584, 110, 1);
-}
+// Counting the picture, the places and the kanji numeral stay the unit's own: SU10000 asks them on
+// other screens (its cards, its full-width digits).
+class Run : public numbers::PlaceValueRun {
+public:
+  Run() : PlaceValueRun(kDesign) {}
 
-class Run : public kit::Drill {
-  int previous = 0;       // caption 1's number of the question before
-  int n = 0;              // the number of the question
-  bool shown = false;     // a picture drawn in this question (no shadows to 1000)
-  bool noInput = false;   // the question ended at a step that takes no input
-  numbers::ThreeNumbers three;
-
-  int caption() const { return exercise().caption; }
-  int level() const { return exercise().level; }
+private:
   int hundreds() const { return n / 100; }
   int tens() const { return n / 10 % 10; }
 
-  void setUp() override;
-  kit::Step step() override;
-  void afterQuestion(kit::Outcome outcome) override;
-
-  kit::Answer answer(int right, int col, int row, int width) const;
+  kit::Step howMany() override;
+  kit::Step places() override;
+  kit::Step kanji() override;
+  numbers::Sequence drawSequence(int orderA) override {
+    return su1000::drawSequence(pf().rng(), level(), orderA);
+  }
   kit::Answer barAnswer(int right, int col, int row, int width, int x, int y, float perOne) const;
-  void picture(int value, PictureStyle style) {
-    numbers::drawPlaceValue(kTo1000, value, style, shown);
-  }
-  kit::Step howMany();
-  kit::Step places();
-  kit::Step kanji();
-  kit::Step sequence();
-  kit::Step largestAndSmallest();
-  kit::Step numberLine();
 };
-
-void Run::setUp() {
-  const int e = exercise().number;
-  setQuestionCount(questionCount(e));
-  setSteps(stepCount(e));
-  setHintMode(0);
-  if (caption() >= 7) setStop(kit::Stop::OnEscOnly);
-  shared::RND0(9);
-  eraseBox(0, 0, 639, 469);
-}
-
-kit::Step Run::step() {
-  if (firstStep()) {
-    eraseBox(0, 0, 639, 469);
-    noInput = false;
-  }
-  header();
-  eraseCells(20, 0, 20);
-  switch (caption()) {
-    case 1: return howMany();
-    case 2:
-    case 3: return places();
-    case 4: return kanji();
-    case 5: return sequence();
-    case 6: return largestAndSmallest();
-    default: return numberLine();
-  }
-}
-
-// A question answered at its last input rests 0.3 second; one given up or ended by a step without
-// input does not. Then a pause that a key ends.
-void Run::afterQuestion(kit::Outcome outcome) {
-  if (outcome == kit::Outcome::Right && !noInput) pf().wait(30);
-  shared::TIMER0(3);
-}
-
-kit::Answer Run::answer(int right, int col, int row, int width) const {
-  kit::Answer a = numbers::fieldAnswer(right, col, row, width);
-  a.onRight = shared::OK0;
-  return a;
-}
 
 // An answer whose tries are outlined on a bar from (x, y), `perOne` pixels to one.
 kit::Answer Run::barAnswer(int right, int col, int row, int width, int x, int y,
@@ -172,7 +119,7 @@ kit::Step Run::howMany() {
   eraseCells(24, 2, 10);
   eraseBox(0, 70, 639, 479);
   shared::WAKU0(34);
-  n = drawHowMany(pf().rng(), level(), previous);
+  n = su1000::drawHowMany(pf().rng(), level(), previous);
   picture(n, PictureStyle::Block);
   previous = n;
   printAt(10, 2, 7, "いくつかな → ");
@@ -229,58 +176,6 @@ kit::Step Run::kanji() {
   printAt(17, 2, 7, "を数字では→");
   numbers::drawValueBar(n, 100, 130, 5);
   return kit::Step::ask(barAnswer(n, 30, 2, 3, 100, 138, 0.5f));
-}
-
-// --- Caption 5.
-
-kit::Step Run::sequence() {
-  auto& s = screen();
-  eraseBox(0, 140, 639, 479);
-  int16_t& orderA = shared::vars().ORDER_A[size_t(number())];
-  const numbers::Sequence seq = drawSequence(pf().rng(), level(), orderA);
-  orderA = int16_t(seq.hidden);
-  shared::WAKU0(34);
-  printAt(10, 2, 3, "□は いくつ");
-  for (int i = 0; i <= 5; ++i) {
-    const int v = seq.member(i);
-    if (i == seq.hidden)
-      printAt(6 * i + 4, 4, 3, " ?");
-    else
-      printAt(6 * i + 4, 5, 6, numbers::lastCharacters(v, 3));
-    s.boxBy(14, 228 + 24 * i, px(float(v) * 0.6f), 5, 13, platform::kSameAsEdge);
-  }
-  numbers::drawSequenceBoxes(kTo1000);
-  numbers::drawNumberLine(kTo1000);
-  kit::Answer a = answer(seq.expected(), 6 * seq.hidden + 4, 5, 3);
-  a.showTyped = [k = seq.hidden](double typed) {
-    screen().boxBy(14, 227 + 24 * k, px(float(typed) * 0.6f), 7, outlineColor());
-  };
-  return kit::Step::ask(a);
-}
-
-// --- Caption 6.
-
-kit::Step Run::largestAndSmallest() {
-  const bool largest = firstStep();
-  if (largest) {
-    eraseBox(0, 70, 319, 239);
-    shared::WAKU0(34);
-    three = numbers::drawThree(pf().rng(), 100, 500, 200);
-    numbers::showThree(kTo1000, three);
-  }
-  kit::Answer a = numbers::threeAnswer(kTo1000, three, 3, largest);
-  a.onRight = shared::OK0;
-  return kit::Step::ask(a);
-}
-
-// --- Captions 7 and 8.
-
-kit::Step Run::numberLine() {
-  shared::WAKU0(34);
-  const numbers::LineQuestion q = numbers::drawLineQuestion(pf().rng(), caption(), level(), 1);
-  kit::Answer a = numbers::showLineQuestion(kTo1000, q, level(), 7, 3);
-  a.onRight = shared::OK0;
-  return kit::Step::ask(a);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "units/numbers/Su10000.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "platform/platform.h"
 #include "runtime/number.h"
@@ -15,7 +14,6 @@
 #include "units/kit/column_form.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
-#include "units/kit/pixels.h"
 #include "units/numbers/kanji_numeral.h"
 #include "units/numbers/number_pictures.h"
 #include "units/registry.h"
@@ -23,16 +21,6 @@
 namespace sora::units {
 
 namespace su10000 {
-
-namespace {
-constexpr std::string_view kQuestionCounts =
-    " 7 7 6 7 5 5 5 5 5 6 7 8 5 6 7 8 5 6 7 8 5 6 7 8 5 6 5 6 7 8 7 8";
-constexpr std::string_view kStepCounts =
-    " 0 0 0 0 5 5 5 5 0 0 0 0 0 0 0 0 0 0 0 0 2 2 2 2 0 0 0 0 0 0 0 0";
-}  // namespace
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
-int stepCount(int exercise) { return numbers::stepsOf(kStepCounts, exercise); }
 
 int howManyNumber(int level, int r) {
   switch (level) {
@@ -66,82 +54,55 @@ namespace {
 using kit::eraseBox;
 using kit::eraseCells;
 using kit::printAt;
-using numbers::kTo10000;
 using numbers::PictureStyle;
-using kit::px;
+using numbers::PlaceScreen;
 using platform::pf;
+
+const numbers::PlaceValueDesign kDesign = {
+    .numbers = &numbers::kTo10000,
+    .questionCount = questionCount,
+    .stepCount = stepCount,
+    .screens = {PlaceScreen::HowMany, PlaceScreen::Places, PlaceScreen::Kanji, PlaceScreen::Sequence,
+                PlaceScreen::Sequence, PlaceScreen::LargestAndSmallest, PlaceScreen::NumberLine,
+                PlaceScreen::NumberLine},
+    .orders = 10,
+    .clearsAtStart = false,
+    .headerEveryStep = false,
+    .picturePerQuestion = true,
+    .linesRunToTheEnd = false,
+    .onRight = nullptr,
+    .keyEndsRest = false,
+    // The heads five pixels above row 3.
+    .placeTable = {.x = 352, .y = 94, .heads = {{{6, "千 "}, {2, "百 "}, {3, "十 "}, {7, "一"}}},
+                   .places = 4, .boxX = 344, .boxY = 94, .boxHeight = 78, .lineY = 130},
+    .sequence = {.clearTop = 33, .firstColumn = 3, .digits = 4, .promptColor = 6,
+                 .barX = 28, .barY = 238, .barHeight = 10, .barColor = 12, .perOne = 0.06f,
+                 .typedY = 238, .typedHeight = 10, .typedBelowTry = 0,
+                 .typedStyle = platform::LineStyle::Dotted},
+    .three = {.base = 1000, .spread = 5000, .gap = 2000, .width = 4,
+              .clearX2 = 639, .clearY1 = 33, .clearY2 = 479},
+    .line = {.unit = 10, .textColor = 6, .width = 4},
+};
 
 auto& screen() { return pf().screen(); }
 
-// A place-value table for the four digits, "千 百 十 一" over four columns, its text five pixels
-// above row 3.
-void placeTable() {
-  auto& s = screen();
-  s.setPos(352, 94);
-  const std::pair<int, const char*> heads[] = {{6, "千 "}, {2, "百 "}, {3, "十 "}, {7, "一"}};
-  for (const auto& [color, head] : heads) {
-    s.color(color);
-    s.print(head);
-  }
-  for (int i = 0; i <= 3; ++i) s.boxBy(344 + 48 * i, 94, 48, 78, 1);
-  s.line(344, 130, 536, 130, 1);
-}
+// Counting the picture, the places and the kanji numeral stay the unit's own: SU1000 asks them on
+// other screens (its value bars, caption 3's hundreds, tens and ones).
+class Run : public numbers::PlaceValueRun {
+public:
+  Run() : PlaceValueRun(kDesign) {}
 
-class Run : public kit::Drill {
-  int previous = 0;    // caption 1's number of the question before
-  int n = 0;           // the number of the question
-  bool shown = false;  // the picture flag: a picture drawn in this question, with its shadows
-  numbers::ThreeNumbers three;
-
-  int caption() const { return exercise().caption; }
-  int level() const { return exercise().level; }
+private:
   int digit(int unit) const { return n / unit % 10; }
 
-  void setUp() override;
-  kit::Step step() override;
-  void afterQuestion(kit::Outcome outcome) override;
-
-  void picture(int value, PictureStyle style) {
-    numbers::drawPlaceValue(kTo10000, value, style, shown);
+  kit::Step howMany() override;
+  kit::Step places() override;
+  kit::Step kanji() override;
+  numbers::Sequence drawSequence(int orderA) override {
+    return su10000::drawSequence(pf().rng(), caption(), level(), orderA,
+                                 shared::vars().ORDER_C[size_t(number())]);
   }
-  kit::Step howMany();
-  kit::Step places();
-  kit::Step kanji();
-  kit::Step sequence();
-  kit::Step largestAndSmallest();
-  kit::Step numberLine();
 };
-
-void Run::setUp() {
-  const int e = exercise().number;
-  setQuestionCount(questionCount(e));
-  setSteps(stepCount(e));
-  setHintMode(0);
-  shared::RND0(10);
-}
-
-kit::Step Run::step() {
-  if (firstStep()) {
-    shown = false;
-    eraseBox(0, 0, 639, 469);
-    header();
-  }
-  eraseCells(20, 0, 20);
-  switch (caption()) {
-    case 1: return howMany();
-    case 2: return places();
-    case 3: return kanji();
-    case 4:
-    case 5: return sequence();
-    case 6: return largestAndSmallest();
-    default: return numberLine();
-  }
-}
-
-// A question answered to its end rests 0.3 second; one given up goes on at once.
-void Run::afterQuestion(kit::Outcome outcome) {
-  if (outcome == kit::Outcome::Right) pf().wait(30);
-}
 
 // --- Caption 1.
 
@@ -154,7 +115,7 @@ kit::Step Run::howMany() {
   previous = n;
   printAt(26, 1, 7, "いくつかな");
   printAt(28, 2, 7, "→");
-  return kit::Step::ask(numbers::fieldAnswer(n, 32, 2, howManyWidth(level())));
+  return kit::Step::ask(answer(n, 32, 2, howManyWidth(level())));
 }
 
 // --- Caption 2: one full-width digit a place; the cards of each place come as it is answered.
@@ -197,59 +158,7 @@ kit::Step Run::kanji() {
   if (number() <= 2) picture(n, PictureStyle::Block);
   printAt(20, 1, 7, numbers::kanjiNumeral(n) + "を");
   printAt(20, 3, 7, "数字では →");
-  return kit::Step::ask(numbers::fieldAnswer(n, 32, 3, 4));
-}
-
-// --- Captions 4 and 5.
-
-kit::Step Run::sequence() {
-  auto& s = screen();
-  auto& v = shared::vars();
-  eraseBox(0, 33, 639, 479);
-  int16_t& orderA = v.ORDER_A[size_t(number())];
-  const numbers::Sequence seq =
-      drawSequence(pf().rng(), caption(), level(), orderA, v.ORDER_C[size_t(number())]);
-  shared::WAKU0(34);
-  s.color(6);
-  orderA = int16_t(seq.hidden);
-  printAt(10, 2, 6, "□は いくつ");
-  for (int i = 0; i <= 5; ++i) {
-    const int m = seq.member(i);
-    if (i == seq.hidden)
-      printAt(6 * i + 3, 4, 6, " ?");
-    else
-      printAt(6 * i + 3, 5, 6, numbers::lastCharacters(m, 4));
-    s.boxBy(28, 238 + 24 * i, px(float(m) * 0.06f), 10, 12, platform::kSameAsEdge);
-  }
-  numbers::drawSequenceBoxes(kTo10000);
-  numbers::drawNumberLine(kTo10000);
-  kit::Answer a = numbers::fieldAnswer(seq.expected(), 6 * seq.hidden + 3, 5, 4);
-  a.showTyped = [k = seq.hidden](double typed) {
-    screen().boxBy(28, 238 + 24 * k, px(float(typed) * 0.06f), 10, kit::tryColor(),
-                   platform::kNoFill, platform::LineStyle::Dotted);
-  };
-  return kit::Step::ask(a);
-}
-
-// --- Caption 6.
-
-kit::Step Run::largestAndSmallest() {
-  const bool largest = firstStep();
-  if (largest) {
-    eraseBox(0, 33, 639, 479);
-    shared::WAKU0(34);
-    three = numbers::drawThree(pf().rng(), 1000, 5000, 2000);
-    numbers::showThree(kTo10000, three);
-  }
-  return kit::Step::ask(numbers::threeAnswer(kTo10000, three, 4, largest));
-}
-
-// --- Captions 7 and 8.
-
-kit::Step Run::numberLine() {
-  shared::WAKU0(34);
-  const numbers::LineQuestion q = numbers::drawLineQuestion(pf().rng(), caption(), level(), 10);
-  return kit::Step::ask(numbers::showLineQuestion(kTo10000, q, level(), 6, 4));
+  return kit::Step::ask(answer(n, 32, 3, 4));
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <array>
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "platform/platform.h"
 #include "runtime/number.h"
@@ -29,9 +28,6 @@ namespace by6 {
 
 namespace {
 
-constexpr std::string_view kQuestionCounts =
-    "10101010 5 6 7 8 5 6 7 8 6 7 8 9 5 6 7 8 4 5 6 7 5 6 7 8 6 6 7 7";
-
 using kit::px;
 
 long whole(double typed) { return rt::roundCount(typed); }
@@ -47,8 +43,6 @@ std::vector<int> cutsOf(int length, double typed, int x0, int scale) {
 }
 
 }  // namespace
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 Marking markingOf(int misses) {
   switch (misses) {

@@ -5,9 +5,12 @@
 #include <optional>
 #include <vector>
 
+#include "units/kit/exercise.h"
+
 namespace sora::units::by6 {
 
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<"10101010 5 6 7 8 5 6 7 8 6 7 8 9 5 6 7 8 4 5 6 7 5 6 7 8 6 6 7 7">;
 
 // The colour (and, between the tapes of captions 5 and 6, the drop in pixels) of the marking of a
 // try, by the misses of the question before it: 11, 13, then 5.

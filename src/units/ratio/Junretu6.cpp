@@ -27,9 +27,6 @@ namespace junretu6 {
 
 namespace {
 
-constexpr std::string_view kQuestionCounts =
-    " 6 6 6 6 6 6 6 62424242424242424 6 6 6 61010101015151515 7 7 7 7";
-
 int placeOf(int digit, const Shown& shown) {
   const auto at = std::find(shown.begin(), shown.end(), digit);
   return at == shown.end() ? 0 : int(at - shown.begin()) + 1;
@@ -73,8 +70,6 @@ int shownCount(int caption) {
   static constexpr int kShown[] = {0, 3, 3, 4, 4, 4, 5, 6, 7};
   return caption >= 1 && caption <= 8 ? kShown[caption] : 0;
 }
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 bool isArrangement(std::string_view typed, const Shown& shown) {
   return typed.size() == shown.size() && distinctShown(digitsOf(typed), shown);

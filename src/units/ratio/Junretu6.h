@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "units/kit/exercise.h"
+
 namespace sora::units::junretu6 {
 
 // What a caption lists.
@@ -20,7 +22,8 @@ Kind kindOf(int caption);
 // The numbers shown: 3, 4, 4, 3, 4, 5, 6 or 7 by caption.
 int shownCount(int caption);
 // Entries of exercise 1..32: every arrangement, game or choice there is.
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 6 6 6 6 6 6 6 62424242424242424 6 6 6 61010101015151515 7 7 7 7">;
 
 // The shown numbers in their order on the screen (all different, 1..9).
 using Shown = std::vector<int>;

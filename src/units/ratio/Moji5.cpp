@@ -30,15 +30,11 @@ namespace moji5 {
 
 namespace {
 
-constexpr std::string_view kQuestionCounts = " 3 4 5 6 2 3 4 5 3 4 5 6 1 2 2 3 6 7 8 9 6 7 8 9 6 7 8 9 6 7 8 9";
-
 // Chestnut i of caption 1 stands at 16 + 32x + 48i; past this the last would leave the window.
 constexpr int kLastChestnutX = 608;
 constexpr int kChestnutShift = 32;  // two cells
 
 }  // namespace
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 Equation equationOf(int caption, int orderA, int orderB, int orderC) {
   Equation e;

@@ -3,9 +3,12 @@
 // that isolate x, and the tables of x and y that captions 5 to 8 grow, apart from the screen.
 #include <string>
 
+#include "units/kit/exercise.h"
+
 namespace sora::units::moji5 {
 
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 3 4 5 6 2 3 4 5 3 4 5 6 1 2 2 3 6 7 8 9 6 7 8 9 6 7 8 9 6 7 8 9">;
 
 // --- Captions 1 to 4: x + a = s, x - a = s, x × a = s, x × a + b = s.
 

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
-#include <string_view>
 
 #include "platform/platform.h"
 #include "runtime/exact_decimal.h"
@@ -29,14 +28,10 @@ namespace siki41 {
 
 namespace {
 
-constexpr std::string_view kQuestionCounts = " 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 5 5 3 4 5 6 3 4 5 6 3 4 5 6";
-
 // INT(10 x + 0.1) = INT(10 (x + 0.01)).
 rt::ExactDecimal tenths(const rt::ExactDecimal& x) { return (x + rt::ExactDecimal(1, 2)).flooredTo(1); }
 
 }  // namespace
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 bool rightToTenths(const std::string& typed, int right) {
   const std::optional<rt::ExactDecimal> t = rt::typedDecimal(typed);

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "units/kit/exercise.h"
+
 namespace sora::units::siki41 {
 
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 5 5 3 4 5 6 3 4 5 6 3 4 5 6">;
 
 // A typed answer is right when it agrees with the right whole number to the tenth, read exactly:
 // INT(10 t + 0.1) = INT(10 r + 0.1), so 58.0 and 57.99 are 58 and 57.9 is not. A text that is no

@@ -29,8 +29,6 @@ namespace siki42 {
 
 namespace {
 
-constexpr std::string_view kQuestionCounts = " 2 4 6 8 3 4 6 8 4 5 6 8 4 5 6 8 3 3 4 4 5 5 6 6 3 5 4 6 4 6 5 7";
-
 // The question records, one a block. Signs "+" and "-" are half width, "×" and "÷" full width;
 // brackets are "(" and ")" or empty. The last field names the pair computed first: "L" the left
 // one, "M" the middle one, "R" the right one.
@@ -133,8 +131,6 @@ OrderQuestion threeOperations(int record, double a, double b, double c, double d
 }
 
 }  // namespace
-
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
 
 // The numbers are made so that every part the pupil computes comes out whole and not negative.
 OrderQuestion orderQuestion(int caption, const Draw& d) {

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "units/kit/exercise.h"
+
 namespace sora::units::siki42 {
 
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 2 4 6 8 3 4 6 8 4 5 6 8 4 5 6 8 3 3 4 4 5 5 6 6 3 5 4 6 4 6 5 7">;
 
 // The numbers one question draws from the orders: oA, oB, oC of its number and P, the order kept
 // from the run's first draw. Each is 1..9.

@@ -26,8 +26,6 @@ namespace tani6 {
 
 using rt::ExactDecimal;
 
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
-
 int stepsOf(int caption, int level) {
   if (caption == 1) return level % 2 == 1 ? 2 : 1;
   return caption == 3 ? 3 : 1;

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "runtime/exact_decimal.h"
+#include "units/kit/exercise.h"
 
 namespace sora::units::tani6 {
 
 // Two characters per exercise; the last field has one character only, "6".
-inline constexpr std::string_view kQuestionCounts =
+inline constexpr kit::CountFields kQuestionCounts =
     " 2 2 2 2 2 2 2 2 1 2 3 3 6 7 8 9 6 7 8 9 2 3 4 5 2 3 4 5 34 5 6";
-
-int questionCount(int exercise);
+inline constexpr auto questionCount = kit::countTable<kQuestionCounts>;
 // The answers one question asks: caption 1 the total and then the average (levels 1 and 3) or the
 // average alone; caption 3 the density of each district, then the denser one; one elsewhere.
 int stepsOf(int caption, int level);

@@ -29,8 +29,6 @@ namespace wariai6 {
 
 using rt::ExactDecimal;
 
-int questionCount(int exercise) { return kit::countField(kQuestionCounts, exercise); }
-
 int stepsOf(int caption, int level) {
   switch (caption) {
     case 1: return level == 1 ? 1 : 2;

@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "units/kit/exercise.h"
+
 namespace sora::units::wariai6 {
 
-inline constexpr std::string_view kQuestionCounts =
-    " 1 2 3 4 5 6 7 8 3 4 5 5 4 5 6 7 5 6 2 3 3 4 2 3 3 4 4 5 1 1 2 2";
-
-int questionCount(int exercise);
+inline constexpr auto questionCount =
+    kit::countTable<" 1 2 3 4 5 6 7 8 3 4 5 5 4 5 6 7 5 6 2 3 3 4 2 3 3 4 4 5 1 1 2 2">;
 // The answers one question asks: a fraction then a decimal (caption 1 from level 2), a decimal then a
 // percentage (3), a decimal then 割, 分 and 厘 (5 at levels 3 and 4), the total and three shares (8).
 int stepsOf(int caption, int level);

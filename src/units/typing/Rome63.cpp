@@ -29,26 +29,18 @@ using kit::eraseCells;
 using platform::pf;
 using namespace typing;
 
-class Run : public TypingDrill {
-public:
-  // The weak-key screen, which follows the run whichever way it ended.
-  void showWeakKeys() const { typing::showWeakKeys(weak_, romajiWeakKeyChart()); }
-
-private:
+class Run : public TestRun {
   std::vector<KanaEntry> items_{KanaEntry{}};  // slots from 1
   ItemOrder order_;
-  int position_ = 1;  // items begun, typed or dropped, + 1
-  int letters_ = 1;
-  TestTrack track_;
-  WeakKeys weak_;
 
   const KanaEntry& item() { return items_[size_t(order_.at(position_))]; }
 
+  WeakKeyChart weakKeyChart() const override { return romajiWeakKeyChart(); }
+  void takeItem() override { setSteps(int(item().romaji.size())); }
+
   void setUp() override {
     const int n = exercise().number;
-    setQuestionCount(itemCount(n));
-    letters_ = lettersPerItem(n);
-    minuteStopsWithinQuestion = false;
+    setUpTest(kTimedItems);
     timed.recordRow = 0;
     // The unit draws its order without the shared orders: the clock is mixed in, so that a test
     // taken just after the program started is not the same every day.
@@ -57,11 +49,8 @@ private:
     items_.insert(items_.end(), entries.begin(), entries.end());
     if (timedRun()) items_.insert(items_.end(), entries.begin(), entries.end());
     order_ = ItemOrder::shuffled(int(items_.size()) - 1);
-    shared::vars().MISS_COUNT = 0;
     keyboard.build(kAllLettersMask);
-    track_.draw();
-    position_ = 1;
-    setSteps(int(item().romaji.size()));
+    startItems();
   }
 
   // The timed run shows no question header: its record line stands in row 0.
@@ -93,15 +82,13 @@ private:
 
     KeyTry t;
     t.expected = letter;
-    t.missesAllowed = kMissesAllowed;
     t.read = [this, col] { return readKey({col, 3, Echo::HalfWidth}, Case::Upper, [this] { track_.drawTimeBar(); }); };
     t.markWrong = [this, key](const std::string& typed) { markWrong(key, typed); };
-    t.afterRight = [this, i] { track_.carAt(TestTrack::carX(i, letters_, number(), count())); };
-    // The fifth miss drops the item without a word: the next one takes its place.
-    t.dropsQuestion = [] { return shared::vars().MISS_COUNT > kMissesAllowed; };
-    return kit::Step::ask(keyAnswer(t));
+    t.afterRight = [this, i] { moveCar(i); };
+    return askKey(t);
   }
 
+  // The marking stays the unit's own: its hints show the romaji keyboard's hands and keys.
   void markWrong(const Key& expected, const std::string& typed) {
     auto& v = shared::vars();
     v.HINT_MODE = 1;
@@ -116,16 +103,8 @@ private:
     showStagedHint(int(v.MISS_COUNT), hint);
     if (const std::optional<Key> struck = gridKey(typed)) {
       drawWrongKeyBox(*struck);
-      weak_.strike(rt::upper(std::string(1, struck->character()))[0]);
+      strike(*struck);
     }
-  }
-
-  void afterQuestion(kit::Outcome outcome) override {
-    if (outcome == kit::Outcome::Dropped) askSameNumberAgain();
-    ++position_;
-    eraseCells(30, 0, 16);
-    pf().screen().color(7, 0);
-    if (number() <= count()) setSteps(int(item().romaji.size()));
   }
 };
 

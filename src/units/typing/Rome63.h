@@ -8,7 +8,6 @@
 namespace sora::units::rome63 {
 
 inline constexpr int kTimedItems = 150;
-inline constexpr int kMissesAllowed = 4;
 
 // The items of exercise n (1..33): single kana, or words of two, three or four kana; the timed run
 // takes the single kana.

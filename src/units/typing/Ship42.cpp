@@ -35,38 +35,26 @@ constexpr int kCountCellsHere = 3;
 // Wrong keys of all three rows are boxed; the lower row's boxes fall below the picture.
 constexpr BoxOrigin kBoxOrigin{52, 270};
 
-class Run : public TypingDrill {
-public:
-  // The chart, which follows the run whichever way it ended: the keys of the hand chosen last.
-  void showWeakKeys() const { typing::showWeakKeys(weak_, weakKeyChart(hand_)); }
-
-private:
+class Run : public TestRun {
   std::vector<std::string> slots_{""};  // from 1
   ItemOrder order_;
-  int position_ = 1;  // items begun, typed or dropped, + 1
-  int keysPerItem_ = 1;
   Hand hand_ = Hand::Left;
   std::string item_, keys_;  // the item under way, its keys for the hand it was begun with
   KanaKeyboard kanaKeyboard_;
   HandOutline outline_;
-  TestTrack track_;
-  WeakKeys weak_;
+
+  // The chart of the keys of the hand chosen last.
+  WeakKeyChart weakKeyChart() const override { return ship42::weakKeyChart(hand_); }
 
   void setUp() override {
-    const int n = exercise().number;
-    setQuestionCount(testItemCount(n, kTimedItems));
-    keysPerItem_ = testLettersPerItem(n);
-    minuteStopsWithinQuestion = false;
+    setUpTest(kTimedItems);
     countCells = kCountCellsHere;
     timeUpClearsRow = false;
     shared::RND0(9);
     hand_ = currentHand();
     drawBackspacePanel(hand_);
     load();
-    v().MISS_COUNT = 0;
-    track_.draw();
-    position_ = 1;
-    takeItem();
+    startItems();
   }
 
   // The items read afresh and a new order of them (at every hand switch too); the position goes on.
@@ -77,7 +65,7 @@ private:
     order_ = ItemOrder::shuffled(int(read.size()));
   }
 
-  void takeItem() {
+  void takeItem() override {
     item_ = slots_[size_t(order_.at(position_))];
     keys_ = keyString(item_, hand_);
     setSteps(int(keys_.size()));
@@ -111,20 +99,17 @@ private:
 
     KeyTry t;
     t.expected = std::string(1, key.letter);
-    t.missesAllowed = kMissesAllowed;
     t.read = [col = itemColumn(i, bytes)] { return readKey({col, 3, Echo::HalfWidth}, Case::Upper); };
     t.handSwitched = [this](bool rightHand) { switchHand(rightHand); };
     t.markWrong = [this, key, label = layoutCharacter(layout, key.place)](const std::string& typed) {
       markWrong(key, label, typed);
     };
     t.afterRight = [this, i, bytes] { keyTyped(i, bytes); };
-    // The fifth miss drops the item without a word: the next one takes its place.
-    t.dropsQuestion = [] { return v().MISS_COUNT > kMissesAllowed; };
-    return kit::Step::ask(keyAnswer(t));
+    return askKey(t);
   }
 
   void keyTyped(int i, int bytes) {
-    track_.carAt(TestTrack::carX(i, keysPerItem_, number(), count()));
+    moveCar(i);
     if (i % 2 != 0) return;
     // The kana is written over the cell of its row key.
     const int col = itemColumn(i - 1, bytes);
@@ -139,6 +124,7 @@ private:
     load();
   }
 
+  // The marking stays the unit's own: its hints show one hand over the kana keyboard.
   void markWrong(const KanaKey& expected, const std::string& label, const std::string& typed) {
     v().HINT_MODE = 1;
     shared::NG0(0, 0);
@@ -156,16 +142,8 @@ private:
     showStagedHint(int(v().MISS_COUNT), hint);
     if (const std::optional<Key> struck = gridKey(typed)) {
       drawWrongKanaKeyBox(typed, kBoxOrigin, true);
-      weak_.strike(rt::upper(std::string(1, struck->character()))[0]);
+      strike(*struck);
     }
-  }
-
-  void afterQuestion(kit::Outcome outcome) override {
-    if (outcome == kit::Outcome::Dropped) askSameNumberAgain();
-    ++position_;
-    eraseCells(30, 0, 16);
-    pf().screen().color(7, 0);
-    if (number() <= count()) takeItem();
   }
 };
 

@@ -11,7 +11,6 @@
 namespace sora::units::ship42 {
 
 inline constexpr int kTimedItems = 200;
-inline constexpr int kMissesAllowed = 4;
 
 // The items of exercise n (1..33), in hiragana; the timed run takes the single kana twice over.
 std::vector<std::string> items(int exercise);

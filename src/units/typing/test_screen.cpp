@@ -143,4 +143,40 @@ void showWeakKeys(const WeakKeys& keys, const WeakKeyChart& chart) {
   shared::TIMER0(200);
 }
 
+// --- The run of a test.
+
+void TestRun::setUpTest(int timedItems) {
+  const int n = exercise().number;
+  setQuestionCount(testItemCount(n, timedItems));
+  lettersPerItem_ = testLettersPerItem(n);
+  minuteStopsWithinQuestion = false;
+}
+
+void TestRun::startItems() {
+  shared::vars().MISS_COUNT = 0;
+  track_.draw();
+  position_ = 1;
+  takeItem();
+}
+
+kit::Step TestRun::askKey(KeyTry key) const {
+  key.missesAllowed = kTestMissesAllowed;
+  key.dropsQuestion = [] { return shared::vars().MISS_COUNT > kTestMissesAllowed; };
+  return kit::Step::ask(keyAnswer(key));
+}
+
+void TestRun::moveCar(int letter) const {
+  track_.carAt(TestTrack::carX(letter, lettersPerItem_, number(), count()));
+}
+
+void TestRun::strike(const Key& struck) { weak_.strike(rt::upper(std::string(1, struck.character()))[0]); }
+
+void TestRun::afterQuestion(kit::Outcome outcome) {
+  if (outcome == kit::Outcome::Dropped) askSameNumberAgain();
+  ++position_;
+  kit::eraseCells(30, 0, 16);
+  platform::pf().screen().color(7, 0);
+  if (number() <= count()) takeItem();
+}
+
 }  // namespace sora::units::typing

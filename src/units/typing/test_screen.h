@@ -2,7 +2,8 @@
 // The screen of the typing tests (ROME63 and the one-handed kana test): a fixed number of items to
 // type against one minute, a car on a track that shows how far the pupil has come, the item on a
 // panel above the row it is typed in, hints that come in stages as the misses of an item grow, and
-// at the end of every run the weak-key screen, a chart of the keys struck in place of others.
+// at the end of every run the weak-key screen, a chart of the keys struck in place of others; and
+// the run of a test that both units take their items, their keys and their screens into.
 #include <array>
 #include <functional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "units/kit/race_track.h"
 #include "units/typing/kana_tables.h"
+#include "units/typing/typing_frame.h"
 
 namespace sora::units::typing {
 
@@ -101,5 +103,44 @@ WeakKeyChart romajiWeakKeyChart();
 // The last screen of every test run: RUN_MODE "終", the window in colour 1, "［苦手を練習！］", the
 // chart, "(０：もどる)", and a pause of 20 seconds that any key ends.
 void showWeakKeys(const WeakKeys& keys, const WeakKeyChart& chart);
+
+// The misses of a test's item; the next miss drops it.
+inline constexpr int kTestMissesAllowed = 4;
+
+// The run of a test: its items one after the other from position 1, the track and the car, a key's
+// tries (no buzzer of its own: the fifth miss drops the item for the next), the keys struck in place
+// of others, and the weak-key screen after the run.
+class TestRun : public TypingDrill {
+public:
+  // The weak-key screen, which follows the run whichever way it ended.
+  void showWeakKeys() const { typing::showWeakKeys(weak_, weakKeyChart()); }
+
+protected:
+  // The unit's part: the chart of its weak-key screen; the item at position_ taken, its keys the
+  // question's steps.
+  virtual WeakKeyChart weakKeyChart() const = 0;
+  virtual void takeItem() = 0;
+
+  // The run's items (the timed run's `timedItems`) and the pace of the car, no minute's end within
+  // an item; then, once the unit has its items, the track and the first item.
+  void setUpTest(int timedItems);
+  void startItems();
+  // A key's tries, of which the fifth miss drops the item.
+  kit::Step askKey(KeyTry key) const;
+  // The car where letter (key) `letter` of the current item puts it.
+  void moveCar(int letter) const;
+  // A key struck in place of the one expected, for the weak-key screen.
+  void strike(const Key& struck);
+
+  int position_ = 1;  // items begun, typed or dropped, + 1
+  TestTrack track_;
+
+private:
+  // An item dropped is asked again under its number; the next item follows.
+  void afterQuestion(kit::Outcome outcome) final;
+
+  int lettersPerItem_ = 1;
+  WeakKeys weak_;
+};
 
 }  // namespace sora::units::typing

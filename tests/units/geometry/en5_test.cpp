@@ -194,7 +194,7 @@ TEST_F(En5Test, APupilWhoReadsTheQuestionsPassesEveryCaption) {
             [this](int exercise) { return pupilAt(exercise); },
             [](int exercise) {
               // Caption 8 asks three angles a question.
-              return units::kit::countField(en5::kQuestionCounts, exercise) * (exercise >= 29 ? 3 : 1);
+              return en5::questionCount(exercise) * (exercise >= 29 ? 3 : 1);
             });
 }
 

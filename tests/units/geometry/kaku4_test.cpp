@@ -325,7 +325,7 @@ TEST_F(Kaku4Test, APupilWhoReadsTheScreenPassesEveryCaption) {
               if (exercise == 29) EXPECT_EQ(screen().penWidth(), 3);
               return answers;
             },
-            [](int exercise) { return units::kit::countField(kaku4::kQuestionCounts, exercise) * kaku4::partsOf(exercise); });
+            [](int exercise) { return kaku4::questionCount(exercise) * kaku4::partsOf(exercise); });
 }
 
 // Three misses on one angle: "小さい" and "大きい", then the answer with HINT_MODE 0 as the program

@@ -161,7 +161,7 @@ TEST_F(Menseki4Test, APupilWhoReadsTheScreenPassesEveryCaption) {
     const int buzzers = soundsOf(kBuzzerMs);
     passRun("MENSEKI4", exercise, readQuestion);
     EXPECT_EQ(soundsOf(kBuzzerMs), buzzers);
-    const int count = units::kit::countField(menseki4::kQuestionCounts, exercise);
+    const int count = menseki4::questionCount(exercise);
     size_t steps = 0;
     for (int q = 1; q <= count; ++q) steps += size_t(menseki4::stepsOf(caption, q));
     EXPECT_EQ(answered.size(), steps);

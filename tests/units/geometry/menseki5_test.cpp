@@ -107,7 +107,7 @@ protected:
 TEST_F(Menseki5Test, APupilWhoMeasuresTheFigurePassesEveryCaption) {
   passEvery({{1, 2}, {1, 3}, {2, 1}, {2, 4}, {3, 2}, {3, 3}, {4, 4}, {5, 3}, {5, 4}, {6, 2}, {6, 4}, {7, 4}, {8, 4}},
             [this](int exercise) { return pupilAt(exercise); },
-            [](int exercise) { return units::kit::countField(menseki5::kQuestionCounts, exercise); });
+            [](int exercise) { return menseki5::questionCount(exercise); });
 }
 
 TEST_F(Menseki5Test, APassIsBookedForItsExercise) {

@@ -27,7 +27,7 @@ ExactDecimal dec(const char* text) { return rt::decimalOf(text); }
 TEST(Tani6Questions, QuestionCountsAndSteps) {
   const int expected[32] = {2, 2, 2, 2, 2, 2, 2, 2, 1, 2, 3, 3, 6, 7, 8, 9,
                             6, 7, 8, 9, 2, 3, 4, 5, 2, 3, 4, 5, 3, 4, 5, 6};
-  ASSERT_EQ(t6::kQuestionCounts.size(), 63u);  // its last field is the one character "6"
+  ASSERT_EQ(t6::kQuestionCounts.view().size(), 63u);  // its last field is the one character "6"
   for (int n = 1; n <= 32; ++n) EXPECT_EQ(t6::questionCount(n), expected[n - 1]) << "exercise " << n;
   const int steps[8][4] = {{2, 1, 2, 1}, {1, 1, 1, 1}, {3, 3, 3, 3}, {1, 1, 1, 1},
                            {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}};
