@@ -229,6 +229,21 @@ TEST_F(Totals, SchoolTotalsShowEachGradesPassesAndHours) {
   expectUnitRestored();
 }
 
+// Each call is a round trip to the file server: a page of the school totals, once the session has
+// found the unit folder, costs a handful of calls for each unit file it reads and looks up no path.
+TEST_F(Totals, APageOfTotalsCostsAHandfulOfCallsAUnit) {
+  run(record_screens::SCHOOLTOTALS0, {"0"});
+  int unitsOnThePage = 0;
+  for (int row = 1; row <= 20; ++row) unitsOnThePage += record_screens::unitCode(row) != "-";
+  ASSERT_GT(unitsOnThePage, 10);
+  const platform::files::CallCounts before = platform::files::fileSystemCalls();
+  run(record_screens::SCHOOLTOTALS0, {"0"});
+  const platform::files::CallCounts used = platform::files::fileSystemCalls() - before;
+  EXPECT_LE(used.total(), 7u * unitsOnThePage);  // the folder, open, size, three locks, one read
+  EXPECT_EQ(used.of(platform::files::CallKind::Open), uint64_t(unitsOnThePage));
+  EXPECT_EQ(used.of(platform::files::CallKind::Listing), 0u);
+}
+
 // A school's seconds pass what a single holds exactly (16,777,216): the sums stay exact.
 TEST_F(Totals, SumsOfAWholeSchoolStayExact) {
   // Unit SU7 (row 1) with 32767 seconds and one pass in every record of every block.

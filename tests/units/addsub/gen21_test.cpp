@@ -178,6 +178,8 @@ TEST_F(Gen21, TheDigitTypedAtTheBorrowPromptIsEchoedInThePromptsColour) {
       return key(rightDigit(screen(), *at));
     });
     run();
+    // The watcher holds this iteration's `echoed`: it must not outlive it into the next set-up.
+    w.host.onPresent = nullptr;
     ASSERT_TRUE(echoed.has_value()) << "explained " << c.explained;
     EXPECT_EQ(*echoed, c.color) << "explained " << c.explained;
   }
