@@ -80,7 +80,7 @@ TEST_F(Clearing, ItemOneMovesTheUnitsFilesOnFive) {
   std::vector<std::string> shown;
   run(record_screens::CLEARUNIT0, {"5"}, [&](int) {
     for (int r : {13, 14, 20}) shown.push_back(row(r));
-    w.savePng("clearing-unit");
+    w.keepScreen("clearing-unit");
   });
   EXPECT_EQ(shown[0], "  消去 3年  2組 単元 「かけ算 ３年生」");
   EXPECT_EQ(shown[1], "  \\QX\\RFn\\JYOU31.RFJYOU31");

@@ -60,7 +60,7 @@ TEST_F(RecordEditor, EveryKeyThenFiveWritesOnlyWhatWasChanged) {
     if (std::find(std::begin(looks), std::end(looks), static_cast<size_t>(wait)) != std::end(looks)) {
       lines.push_back(at(0, 15, 8) + "|" + at(0, 16, 43));
       carets.push_back(static_cast<int>(at(0, 17, 45).find('^')));
-      if (wait == 0) w.savePng("record-editor");
+      if (wait == 0) w.keepScreen("record-editor");
     }
   });
   ASSERT_EQ(lines.size(), 5u);

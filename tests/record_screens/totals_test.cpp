@@ -55,7 +55,7 @@ protected:
     };
     pages.waits = run(screen, keys, [&](int i) {
       if (i == first) {
-        w.savePng(png);
+        w.keepScreen(png);
         pages.first = rows();
         if (also) also(1);
       }

@@ -221,7 +221,7 @@ TEST_F(Jyo4, TheWrittenFormBuildsUpStageByStage) {
       if (stage == 3) {
         EXPECT_EQ(numberAt(screen(), 18 + x0, 6, 8), stages[1].digit * form.divisor);
         EXPECT_EQ(numberAt(screen(), 22 + x0, 7, 6), stages[1].next);
-        w.savePng("division-jyo4_stage3");
+        w.keepScreen("division-jyo4_stage3");
       }
     }
     reading(host);
@@ -251,7 +251,7 @@ TEST_F(Jyo4, ADigitTooLargeCannotBeTakenAndIsToldSo) {
         EXPECT_EQ(screen().cellAt(4, 1).color, 3);
         EXPECT_EQ(text(24, 0, 6), "数は ?");
         EXPECT_EQ(key->col, fields[1].col);  // the same cell again
-        w.savePng("division-jyo4_too_large");
+        w.keepScreen("division-jyo4_too_large");
       }
       reading(host);
     });
