@@ -1,11 +1,15 @@
 // The clock units' drawing: a whole question screen (the face, the hands, the strip with its
 // labels and markers) and one step of hand setting (a key through the key rule, the hands erased
-// and drawn again), which must stay far below 2 ms so that a held arrow key never lags.
+// and drawn again), which must stay far below 2 ms so that a held arrow key never lags; the water
+// units' full cup grid with its 100 mL blocks and the metric unit's whole chain of squares, each
+// under 5 ms.
 #include <benchmark/benchmark.h>
 
 #include "current_platform.h"
 #include "platform/keys.h"
 #include "units/measurement/clock_face.h"
+#include "units/measurement/metric_pictures.h"
+#include "units/measurement/water_measures.h"
 
 namespace {
 
@@ -47,5 +51,24 @@ void BM_HandSettingStep(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HandSettingStep)->Unit(benchmark::kMicrosecond);
+
+void BM_CupGridWithBlocks(benchmark::State& state) {
+  CurrentPlatform p;
+  const units::water::Measures measures(units::water::kCupsWithBlocks);
+  for (auto _ : state) {
+    measures.emptyCupGrid(units::water::kCupGridTop, true);
+    benchmark::DoNotOptimize(p.platform.screen().version());
+  }
+}
+BENCHMARK(BM_CupGridWithBlocks)->Unit(benchmark::kMicrosecond);
+
+void BM_SquareChain(benchmark::State& state) {
+  CurrentPlatform p;
+  for (auto _ : state) {
+    units::metric::squareChain(1, 6);
+    benchmark::DoNotOptimize(p.platform.screen().version());
+  }
+}
+BENCHMARK(BM_SquareChain)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

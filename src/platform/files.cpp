@@ -21,6 +21,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "platform/fs_calls.h"
 #include "runtime/cp932.h"
 #include "runtime/failure.h"
 
@@ -85,20 +86,20 @@ private:
 int openRetrying(const fs::path& p, int flags, mode_t mode = 0666) {
   int fd;
   do {
-    fd = ::open(p.c_str(), flags | O_CLOEXEC, mode);
+    fd = fscall::open(p.c_str(), flags | O_CLOEXEC, mode);
   } while (fd < 0 && errno == EINTR);
   return fd;
 }
 
 std::optional<struct stat> statOf(const fs::path& p) {
   struct stat st {};
-  if (::stat(p.c_str(), &st) != 0) return std::nullopt;
+  if (fscall::stat(p.c_str(), &st) != 0) return std::nullopt;
   return st;
 }
 
 void writeAll(int fd, std::string_view data, const char* place, std::string_view winPath) {
   while (!data.empty()) {
-    ssize_t n = ::write(fd, data.data(), data.size());
+    ssize_t n = fscall::write(fd, data.data(), data.size());
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) failWrite(errno, place, winPath);
     data.remove_prefix(size_t(n));
@@ -108,18 +109,20 @@ void writeAll(int fd, std::string_view data, const char* place, std::string_view
 // Reads at most `max` bytes; 0 at the end of the file.
 size_t readSome(int fd, char* buffer, size_t max, const char* place, std::string_view winPath) {
   for (;;) {
-    ssize_t n = ::read(fd, buffer, max);
+    ssize_t n = fscall::read(fd, buffer, max);
     if (n >= 0) return size_t(n);
     if (errno != EINTR) failRead(errno, place, winPath);
   }
 }
 
+int openLookedUp(std::string_view winPath, int flags);
+
 std::string readWhole(std::string_view winPath, const char* place) {
-  Fd fd(openRetrying(resolve(winPath), O_RDONLY));
+  Fd fd(openLookedUp(winPath, O_RDONLY));
   if (fd.get() < 0) failRead(errno, place, winPath);
   // A folder opens for reading on Linux; as a file it is an access error.
   struct stat st {};
-  if (::fstat(fd.get(), &st) == 0 && S_ISDIR(st.st_mode)) failRead(EISDIR, place, winPath);
+  if (fscall::fstat(fd.get(), &st) == 0 && S_ISDIR(st.st_mode)) failRead(EISDIR, place, winPath);
   RangeLock lock(fd.get(), RangeLock::Shared, 0, 0, place);
   std::string data;
   char buffer[65536];
@@ -143,11 +146,11 @@ int setLock(int fd, short type, int64_t start, int64_t length) {
   fl.l_start = off_t(start);
   fl.l_len = off_t(length);
   if (useOfdLocks) {
-    if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) return 0;
+    if (fscall::setLock(fd, F_OFD_SETLK, &fl) == 0) return 0;
     if (errno != EINVAL) return errno;
     useOfdLocks = false;
   }
-  return ::fcntl(fd, F_SETLK, &fl) == 0 ? 0 : errno;
+  return fscall::setLock(fd, F_SETLK, &fl) == 0 ? 0 : errno;
 }
 
 // --- Drive table
@@ -232,7 +235,7 @@ std::optional<std::string> listForEntry(const fs::path& folder, const std::strin
     std::lock_guard lock(foundNames().mutex);
     ++foundNames().listings;
   }
-  DIR* dir = ::opendir(folder.c_str());
+  DIR* dir = fscall::opendir(folder.c_str());
   if (!dir) return std::nullopt;
   std::optional<std::string> best;
   while (const dirent* e = ::readdir(dir)) {
@@ -247,7 +250,7 @@ std::optional<std::string> listForEntry(const fs::path& folder, const std::strin
 // sorted order, so the choice never depends on the directory's order) that differs only in case.
 std::optional<std::string> findEntry(const fs::path& folder, const std::string& name) {
   struct stat st {};
-  if (::lstat((folder / name).c_str(), &st) == 0) return name;
+  if (fscall::lstat((folder / name).c_str(), &st) == 0) return name;
   FoundNames& names = foundNames();
   const std::string key = foundKey(folder, name);
   std::optional<std::string> known;
@@ -255,7 +258,7 @@ std::optional<std::string> findEntry(const fs::path& folder, const std::string& 
     std::lock_guard lock(names.mutex);
     if (auto it = names.byKey.find(key); it != names.byKey.end()) known = it->second;
   }
-  if (known && ::lstat((folder / *known).c_str(), &st) == 0) return known;
+  if (known && fscall::lstat((folder / *known).c_str(), &st) == 0) return known;
   std::optional<std::string> found = listForEntry(folder, name);
   std::lock_guard lock(names.mutex);
   if (found)
@@ -263,6 +266,35 @@ std::optional<std::string> findEntry(const fs::path& folder, const std::string& 
   else
     names.byKey.erase(key);
   return found;
+}
+
+// --- Paths resolved before
+
+// Finding every component of a path without regard to case costs a look-up per component, each a
+// round trip on a file server. Every leading part of a path that was found (its folders, and the
+// whole path when all of it was) is kept for the session, so a path is looked up only from its
+// longest kept folder on; a call that then fails as "not found" (a folder renamed, a file moved away
+// by a clearing) forgets the path with its folders and looks it up afresh (retryLookedUp). Parts
+// not found are never kept: the file that a later call creates may be another machine's, spelt
+// otherwise.
+struct ResolvedPaths {
+  std::mutex mutex;
+  std::unordered_map<std::string, fs::path> byText;  // drive folder and parts as written, NUL before each
+};
+
+ResolvedPaths& resolvedPaths() {
+  static ResolvedPaths paths;
+  return paths;
+}
+
+// The key of the first `count` parts of a path on a drive.
+std::string resolvedKey(const fs::path& drive, const std::vector<std::string>& parts, size_t count) {
+  std::string key = drive.string();
+  for (size_t i = 0; i < count; ++i) {
+    key += '\0';
+    key += parts[i];
+  }
+  return key;
 }
 
 fs::path driveFolder(std::string_view winPath, std::string_view& rest) {
@@ -276,18 +308,48 @@ fs::path driveFolder(std::string_view winPath, std::string_view& rest) {
   }
   fs::path folder = DriveTable::instance().folder(letter);
   if (folder.empty()) rt::fail(rt::err::kNoDrive, "resolve", std::string(winPath) + ": drive not mapped");
+  return folder;
+}
+
+void checkDriveFolder(const fs::path& folder, std::string_view winPath) {
   auto st = statOf(folder);
   if (!st || !S_ISDIR(st->st_mode))
     rt::fail(rt::err::kNoDrive, "resolve", std::string(winPath) + ": drive folder missing");
-  return folder;
+}
+
+bool notFound(int e) { return e == ENOENT || e == ENOTDIR; }
+
+// Runs `attempt` on the path of winPath; when it fails as "not found" (errno) on a path kept from an
+// earlier look-up, the path is looked up afresh and `attempt` runs once more. Returns its last result.
+template <typename Attempt>
+auto retryLookedUp(std::string_view winPath, Attempt attempt) {
+  auto result = attempt(resolve(winPath));
+  if (!result && notFound(errno) && forgetResolved(winPath)) result = attempt(resolve(winPath));
+  return result;
+}
+
+// A descriptor of the file, or -1 with errno.
+struct Opened {
+  int fd = -1;
+  explicit operator bool() const { return fd >= 0; }
+};
+
+int openLookedUp(std::string_view winPath, int flags) {
+  return retryLookedUp(winPath, [&](const fs::path& p) { return Opened{openRetrying(p, flags)}; }).fd;
+}
+
+// The status of the file, or none with errno.
+std::optional<struct stat> statLookedUp(std::string_view winPath) {
+  return retryLookedUp(winPath, [](const fs::path& p) { return statOf(p); });
 }
 
 // --- Whole-file replacement
 
 // The file that a rename must replace: a symbolic link is followed, so the link stays.
 fs::path realTarget(const fs::path& target) {
-  std::error_code ec;
-  if (fs::is_symlink(target, ec)) {
+  struct stat st {};
+  if (fscall::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    std::error_code ec;
     fs::path real = fs::canonical(target, ec);
     if (!ec) return real;
   }
@@ -297,9 +359,9 @@ fs::path realTarget(const fs::path& target) {
 // Refuses what Windows would refuse: a folder, or a file that may not be written.
 void checkReplaceable(const fs::path& target, const char* place, std::string_view winPath) {
   struct stat st {};
-  if (::lstat(target.c_str(), &st) != 0) return;
+  if (fscall::lstat(target.c_str(), &st) != 0) return;
   if (S_ISDIR(st.st_mode)) failWrite(EISDIR, place, winPath);
-  if (::access(target.c_str(), W_OK) != 0) failWrite(errno, place, winPath);
+  if (fscall::access(target.c_str(), W_OK) != 0) failWrite(errno, place, winPath);
 }
 
 // --- Temporary files of a replacement: ".<name>.<machine>.<process>.<n>.tmp" beside the target, so
@@ -344,7 +406,7 @@ bool staleTemporary(const fs::path& folder, std::string_view name, std::string_v
   const size_t dot = rest.rfind('.');
   if (dot == std::string_view::npos) {
     struct stat st {};
-    const bool old = ::lstat((folder / std::string(name)).c_str(), &st) == 0 &&
+    const bool old = fscall::lstat((folder / std::string(name)).c_str(), &st) == 0 &&
                      std::time(nullptr) - st.st_mtime > kUnnamedMachineAgeSeconds;
     return old && processGone(rest);
   }
@@ -354,13 +416,13 @@ bool staleTemporary(const fs::path& folder, std::string_view name, std::string_v
 void removeStaleTemporaries(const fs::path& target) {
   const fs::path folder = target.parent_path();
   const std::string prefix = "." + target.filename().string() + ".";
-  DIR* dir = ::opendir(folder.c_str());
+  DIR* dir = fscall::opendir(folder.c_str());
   if (!dir) return;
   std::vector<std::string> stale;
   while (const dirent* e = ::readdir(dir))
     if (staleTemporary(folder, e->d_name, prefix)) stale.emplace_back(e->d_name);
   ::closedir(dir);
-  for (const std::string& name : stale) ::unlink((folder / name).c_str());
+  for (const std::string& name : stale) fscall::unlink((folder / name).c_str());
 }
 
 int createNamedTemporary(const fs::path& target, fs::path& temp, const char* place, std::string_view winPath) {
@@ -389,7 +451,7 @@ bool nameTemporary(int fd, const fs::path& target, fs::path& temp, const char* p
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
   for (int attempt = 0;; ++attempt) {
     temp = target.parent_path() / temporaryName(target, attempt);
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (fscall::linkFd(self.c_str(), temp.c_str()) == 0) return true;
     if (errno == ENOENT && !statOf("/proc/self/fd")) {
       temp.clear();
       return false;
@@ -401,7 +463,7 @@ bool nameTemporary(int fd, const fs::path& target, fs::path& temp, const char* p
 void syncFolder(const fs::path& folder) {
   int fd = openRetrying(folder, O_RDONLY | O_DIRECTORY);
   if (fd < 0) return;
-  ::fsync(fd);
+  fscall::fsync(fd);
   ::close(fd);
 }
 
@@ -411,14 +473,14 @@ Fd filledTemporary(const fs::path& target, fs::path& temp, const std::function<v
                    const char* place, std::string_view winPath) {
   const int unnamed = createUnnamedTemporary(target);
   Fd fd(unnamed >= 0 ? unnamed : createNamedTemporary(target, temp, place, winPath));
-  if (auto old = statOf(target)) ::fchmod(fd.get(), old->st_mode & 07777);
+  if (auto old = statOf(target)) fscall::fchmod(fd.get(), old->st_mode & 07777);
   fill(fd.get());
-  if (::fsync(fd.get()) != 0) failWrite(errno, place, winPath);
+  if (fscall::fsync(fd.get()) != 0) failWrite(errno, place, winPath);
   if (unnamed < 0 || nameTemporary(fd.get(), target, temp, place, winPath)) return fd;
   // No /proc to link the unnamed file in: the content goes into a named temporary after all.
   Fd named(createNamedTemporary(target, temp, place, winPath));
   fill(named.get());
-  if (::fsync(named.get()) != 0) failWrite(errno, place, winPath);
+  if (fscall::fsync(named.get()) != 0) failWrite(errno, place, winPath);
   return named;
 }
 
@@ -434,9 +496,9 @@ void replaceWhole(const fs::path& target0, const std::function<void(int)>& fill,
   try {
     Fd fd = filledTemporary(target, temp, fill, place, winPath);
     if (fd.close() != 0) failWrite(errno, place, winPath);
-    if (::rename(temp.c_str(), target.c_str()) != 0) failWrite(errno, place, winPath);
+    if (fscall::rename(temp.c_str(), target.c_str()) != 0) failWrite(errno, place, winPath);
   } catch (...) {
-    if (!temp.empty()) ::unlink(temp.c_str());
+    if (!temp.empty()) fscall::unlink(temp.c_str());
     throw;
   }
   syncFolder(target.parent_path());
@@ -448,12 +510,13 @@ void copyContents(int from, int to, const char* place, std::string_view fromPath
     writeAll(to, std::string_view(buffer, n), place, toPath);
 }
 
-void copyResolved(const fs::path& source, const fs::path& target, const char* place, std::string_view from,
-                  std::string_view to) {
-  Fd in(openRetrying(source, O_RDONLY));
+// Copies the file open as `source` (-1 with errno when it could not be opened) over the target.
+void copyOpened(int source, const fs::path& target, const char* place, std::string_view from,
+                std::string_view to) {
+  Fd in(source);
   if (in.get() < 0) failRead(errno, place, from);
   struct stat st {};
-  if (::fstat(in.get(), &st) == 0 && S_ISDIR(st.st_mode)) failRead(EISDIR, place, from);
+  if (fscall::fstat(in.get(), &st) == 0 && S_ISDIR(st.st_mode)) failRead(EISDIR, place, from);
   replaceWhole(target, [&](int out) { copyContents(in.get(), out, place, from, to); }, place, to);
 }
 
@@ -549,14 +612,41 @@ std::vector<std::string> splitPath(std::string_view winPath) {
 std::filesystem::path resolve(std::string_view winPath) {
   if (winPath.empty()) rt::fail(rt::err::kBadName, "resolve", "empty path");
   std::string_view rest;
-  fs::path path = driveFolder(winPath, rest);
-  bool matching = true;
-  for (const std::string& part : normalized(splitPath(rest), winPath)) {
-    std::optional<std::string> found = matching ? findEntry(path, part) : std::nullopt;
-    matching = found.has_value();
-    path /= found ? *found : part;
+  const fs::path drive = driveFolder(winPath, rest);
+  const std::vector<std::string> parts = normalized(splitPath(rest), winPath);
+  ResolvedPaths& kept = resolvedPaths();
+  fs::path path = drive;
+  size_t known = 0;
+  {
+    std::lock_guard lock(kept.mutex);
+    for (size_t n = parts.size(); n > 0 && known == 0; --n)
+      if (auto it = kept.byText.find(resolvedKey(drive, parts, n)); it != kept.byText.end()) {
+        path = it->second;
+        known = n;
+      }
+  }
+  if (known == 0) checkDriveFolder(drive, winPath);
+  for (size_t i = known; i < parts.size(); ++i) {
+    const std::optional<std::string> found = findEntry(path, parts[i]);
+    if (!found) {
+      for (size_t j = i; j < parts.size(); ++j) path /= parts[j];
+      break;
+    }
+    path /= *found;
+    std::lock_guard lock(kept.mutex);
+    kept.byText.emplace(resolvedKey(drive, parts, i + 1), path);
   }
   return path;
+}
+
+bool forgetResolved(std::string_view winPath) {
+  std::string_view rest;
+  const fs::path drive = driveFolder(winPath, rest);
+  const std::vector<std::string> parts = normalized(splitPath(rest), winPath);
+  std::lock_guard lock(resolvedPaths().mutex);
+  bool forgotten = false;
+  for (size_t n = 1; n <= parts.size(); ++n) forgotten = resolvedPaths().byText.erase(resolvedKey(drive, parts, n)) > 0 || forgotten;
+  return forgotten;
 }
 
 uint64_t folderListings() {
@@ -565,8 +655,12 @@ uint64_t folderListings() {
 }
 
 void forgetFoundNames() {
-  std::lock_guard lock(foundNames().mutex);
-  foundNames().byKey.clear();
+  {
+    std::lock_guard lock(foundNames().mutex);
+    foundNames().byKey.clear();
+  }
+  std::lock_guard lock(resolvedPaths().mutex);
+  resolvedPaths().byText.clear();
 }
 
 int errorNumber(int linuxErrno) {
@@ -634,10 +728,14 @@ int readErrorNumber(int linuxErrno) { return linuxErrno == EIO ? rt::err::kReadF
 
 namespace {
 
-// The path of a test that must not fail on a drive that is not there.
-std::optional<fs::path> resolveForTest(std::string_view winPath) {
+// The status of a path for a test that must not fail on a drive that is not there.
+std::optional<struct stat> statForTest(std::string_view winPath, int (*statCall)(const char*, struct stat*)) {
   try {
-    return resolve(winPath);
+    return retryLookedUp(winPath, [&](const fs::path& p) -> std::optional<struct stat> {
+      struct stat st {};
+      if (statCall(p.c_str(), &st) != 0) return std::nullopt;
+      return st;
+    });
   } catch (const rt::Failure& f) {
     if (f.number() == rt::err::kNoDrive || f.number() == rt::err::kNotFound) return std::nullopt;
     throw;
@@ -646,60 +744,61 @@ std::optional<fs::path> resolveForTest(std::string_view winPath) {
 
 }  // namespace
 
-bool exists(std::string_view winPath) {
-  auto p = resolveForTest(winPath);
-  return p && statOf(*p).has_value();
-}
+bool exists(std::string_view winPath) { return statForTest(winPath, fscall::stat).has_value(); }
 
 bool folderExists(std::string_view winPath) {
-  auto p = resolveForTest(winPath);
-  if (!p) return false;
-  auto st = statOf(*p);
+  auto st = statForTest(winPath, fscall::stat);
   return st && S_ISDIR(st->st_mode);
 }
 
 void makeFolder(std::string_view winPath) {
   // Making a folder that exists is an access error (75), as the program's platform reports it; the
   // settings code tests for the folder first.
-  if (::mkdir(resolve(winPath).c_str(), 0777) != 0) {
+  if (fscall::mkdir(resolve(winPath).c_str(), 0777) != 0) {
     int e = errno;
     rt::fail(e == EEXIST ? rt::err::kAccessDenied : errorNumber(e), "makeFolder", describe(winPath, e));
   }
 }
 
 void copyFile(std::string_view from, std::string_view to) {
-  copyResolved(resolve(from), resolve(to), "copyFile", from, to);
+  copyOpened(openLookedUp(from, O_RDONLY), resolve(to), "copyFile", from, to);
 }
 
 void removeFile(std::string_view winPath) {
-  fs::path p = resolve(winPath);
   struct stat st {};
-  if (::lstat(p.c_str(), &st) != 0) failWrite(errno, "removeFile", winPath);
+  const auto p = retryLookedUp(winPath, [&](const fs::path& p) -> std::optional<fs::path> {
+    if (fscall::lstat(p.c_str(), &st) != 0) return std::nullopt;
+    return p;
+  });
+  if (!p) failWrite(errno, "removeFile", winPath);
   if (S_ISDIR(st.st_mode)) failWrite(EISDIR, "removeFile", winPath);
-  if (::unlink(p.c_str()) != 0) failWrite(errno, "removeFile", winPath);
+  if (fscall::unlink(p->c_str()) != 0) failWrite(errno, "removeFile", winPath);
 }
 
 void moveFile(std::string_view from, std::string_view to) {
   constexpr const char* place = "moveFile";
-  fs::path source = resolve(from);
-  fs::path target = resolve(to);
   struct stat src {}, dst {};
-  if (::lstat(source.c_str(), &src) != 0) failWrite(errno, place, from);
-  if (::lstat(target.c_str(), &dst) == 0) {
+  const auto found = retryLookedUp(from, [&](const fs::path& p) -> std::optional<fs::path> {
+    if (fscall::lstat(p.c_str(), &src) != 0) return std::nullopt;
+    return p;
+  });
+  if (!found) failWrite(errno, place, from);
+  const fs::path source = *found;
+  fs::path target = resolve(to);
+  if (fscall::lstat(target.c_str(), &dst) == 0) {
     // Only a change of case finds the source itself; the new spelling is what was asked for.
     if (dst.st_dev != src.st_dev || dst.st_ino != src.st_ino) failWrite(EEXIST, place, to);
     target = target.parent_path() / splitPath(to).back();
   }
-  if (::rename(source.c_str(), target.c_str()) == 0) return;
+  if (fscall::rename(source.c_str(), target.c_str()) == 0) return;
   if (errno != EXDEV || S_ISDIR(src.st_mode)) failWrite(errno, place, to);
   // Two drives on two file systems: a file moves as a copy.
-  copyResolved(source, target, place, from, to);
-  if (::unlink(source.c_str()) != 0) failWrite(errno, place, from);
+  copyOpened(openRetrying(source, O_RDONLY), target, place, from, to);
+  if (fscall::unlink(source.c_str()) != 0) failWrite(errno, place, from);
 }
 
 int64_t fileLength(std::string_view winPath) {
-  fs::path p = resolve(winPath);
-  auto st = statOf(p);
+  auto st = statLookedUp(winPath);
   if (!st) failRead(errno, "fileLength", winPath);
   if (S_ISDIR(st->st_mode)) failRead(EISDIR, "fileLength", winPath);
   return int64_t(st->st_size);
@@ -736,20 +835,21 @@ void writeLines(std::string_view winPath, const std::vector<std::string>& lines)
 void appendLines(std::string_view winPath, const std::vector<std::string>& lines) {
   constexpr const char* place = "appendLines";
   std::string bytes = encodeLines(lines);
-  Fd fd(openWithoutLink(resolve(winPath), O_RDWR | O_APPEND | O_CREAT, place, winPath));
+  fs::path path;
+  Fd fd(openByName(winPath, O_RDWR | O_APPEND | O_CREAT, place, path));
   {
     RangeLock lock(fd.get(), RangeLock::Exclusive, 0, 0, place);
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) failWrite(errno, place, winPath);
+    if (fscall::fstat(fd.get(), &st) != 0) failWrite(errno, place, winPath);
     const off_t before = st.st_size;
     char last = '\n';
-    if (before > 0 && ::pread(fd.get(), &last, 1, before - 1) != 1) failRead(errno, place, winPath);
+    if (before > 0 && fscall::pread(fd.get(), &last, 1, before - 1) != 1) failRead(errno, place, winPath);
     if (last != '\n') bytes.insert(0, "\r\n");
     try {
       writeAll(fd.get(), bytes, place, winPath);
     } catch (const rt::Failure&) {
       // Half a line helps no reader: what this append wrote is taken back.
-      while (::ftruncate(fd.get(), before) != 0 && errno == EINTR) {
+      while (fscall::ftruncate(fd.get(), before) != 0 && errno == EINTR) {
       }
       throw;
     }
@@ -763,6 +863,10 @@ namespace {
 int g_lockRetryMs = kLockRetryMs;
 }  // namespace
 
+bool heldElsewhere(const rt::Failure& f) {
+  return f.number() == rt::err::kAccessDenied && f.detail() == kHeldElsewhere;
+}
+
 int lockRetryMs() { return g_lockRetryMs; }
 
 LockRetryForTests::LockRetryForTests(int ms) : previous_(g_lockRetryMs) { g_lockRetryMs = ms; }
@@ -775,37 +879,75 @@ int openWithoutLink(const std::filesystem::path& path, int flags, const char* pl
   if (fd >= 0) return fd;
   const int e = errno;
   struct stat st {};
-  if (e == ELOOP && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+  if (e == ELOOP && fscall::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
     rt::fail(rt::err::kAccessDenied, place,
          std::string(winPath) + ": is a link; files of the records folder are never opened through links");
   if (flags & (O_WRONLY | O_RDWR)) failWrite(e, place, winPath);
   failRead(e, place, winPath);
 }
 
-bool isLink(std::string_view winPath) {
-  auto p = resolveForTest(winPath);
-  struct stat st {};
-  return p && ::lstat(p->c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+int openByName(std::string_view winPath, int flags, const char* place, std::filesystem::path& path) {
+  const Opened opened = retryLookedUp(winPath, [&](const fs::path& p) {
+    path = p;
+    return Opened{openRetrying(p, flags | O_NOFOLLOW)};
+  });
+  return opened ? opened.fd : openWithoutLink(path, flags, place, winPath);  // reports the failure
 }
 
-RangeLock::RangeLock(int fd, Kind kind, int64_t start, int64_t length, std::string_view place)
-    : fd_(fd), start_(start), length_(length) {
+bool isLink(std::string_view winPath) { return entryAt(winPath) == Entry::Link; }
+
+Entry entryAt(std::string_view winPath) {
+  const auto st = statForTest(winPath, fscall::lstat);
+  if (!st) return Entry::Missing;
+  if (S_ISLNK(st->st_mode)) return Entry::Link;
+  return S_ISDIR(st->st_mode) ? Entry::Folder : Entry::Other;
+}
+
+namespace {
+
+// Retries `attempt` (0 done, else an errno) while the lock is held elsewhere, up to the lock retry.
+// Returns 0, or the errno of a file system that keeps no locks.
+int retryWhileHeld(std::string_view place, const std::function<int()>& attempt) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(lockRetryMs());
   auto pause = std::chrono::milliseconds(1);
   for (;;) {
-    int e = setLock(fd, kind == Shared ? F_RDLCK : F_WRLCK, start, length);
-    if (e == 0) {
-      held_ = true;
-      return;
-    }
+    const int e = attempt();
+    if (e == 0 || locksUnsupported(e)) return e;
     if (e == EINTR) continue;
-    if (locksUnsupported(e)) return;
     if (!heldElsewhere(e)) rt::fail(errorNumber(e), std::string(place), std::string("lock: ") + std::strerror(e));
-    if (Clock::now() >= deadline) rt::fail(rt::err::kAccessDenied, std::string(place), "held by another program");
+    if (Clock::now() >= deadline) rt::fail(rt::err::kAccessDenied, std::string(place), std::string(kHeldElsewhere));
     std::this_thread::sleep_for(pause);
     pause = std::min(pause * 2, std::chrono::milliseconds(20));
   }
+}
+
+// 0 when a lock of `type` could be taken now, EAGAIN when another holds a conflicting one, or the
+// errno of the test.
+int testLock(int fd, short type, int64_t start, int64_t length) {
+  struct flock fl {};
+  fl.l_type = type;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = off_t(start);
+  fl.l_len = off_t(length);
+  if (fscall::setLock(fd, useOfdLocks ? F_OFD_GETLK : F_GETLK, &fl) != 0) return errno;
+  return fl.l_type == F_UNLCK ? 0 : EAGAIN;
+}
+
+}  // namespace
+
+RangeLock::RangeLock(int fd, Kind kind, int64_t start, int64_t length, std::string_view place)
+    : fd_(fd), start_(start), length_(length) {
+  const int e = retryWhileHeld(place, [&] { return setLock(fd, kind == Shared ? F_RDLCK : F_WRLCK, start, length); });
+  held_ = e == 0;
+  if (!held_ && kind == Exclusive)
+    rt::fail(rt::err::kNotSupported, std::string(place),
+         std::string("the records folder keeps no file locks (") + std::strerror(e) +
+             "); nothing is written there without them: mount it with byte-range locks (see the README)");
+}
+
+void waitWhileWholeFileWanted(int fd, std::string_view place) {
+  retryWhileHeld(place, [&] { return testLock(fd, F_RDLCK, kWholeFileWantedAt, 1); });
 }
 
 RangeLock::~RangeLock() {
@@ -834,14 +976,14 @@ enum class Placed { Done, Exists, Unsupported };
 
 // Gives a file a new name that no file holds yet, atomically; a target that exists is never replaced.
 Placed placeWithoutReplacing(const fs::path& from, const fs::path& to, const char* place, std::string_view winPath) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return Placed::Done;
+  if (fscall::renameNoReplace(from.c_str(), to.c_str()) == 0) return Placed::Done;
   int e = errno;
   if (e == EEXIST) return Placed::Exists;
   if (e == EXDEV) return Placed::Unsupported;
   if (e != EINVAL && e != ENOSYS && e != EOPNOTSUPP) failWrite(e, place, winPath);
   // A file system without that kind of rename: a second name, then the first one goes.
-  if (::link(from.c_str(), to.c_str()) == 0) {
-    if (::unlink(from.c_str()) != 0) failWrite(errno, place, winPath);
+  if (fscall::link(from.c_str(), to.c_str()) == 0) {
+    if (fscall::unlink(from.c_str()) != 0) failWrite(errno, place, winPath);
     return Placed::Done;
   }
   e = errno;
@@ -854,15 +996,15 @@ Placed placeWithoutReplacing(const fs::path& from, const fs::path& to, const cha
 // it between the opening and the lock.
 bool stillNamed(int fd, const fs::path& path) {
   struct stat held {}, named {};
-  if (::fstat(fd, &held) != 0 || held.st_nlink == 0) return false;
-  if (::lstat(path.c_str(), &named) != 0) return false;
+  if (fscall::fstat(fd, &held) != 0 || held.st_nlink == 0) return false;
+  if (fscall::lstat(path.c_str(), &named) != 0) return false;
   return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 void copyFromStart(int from, int to, const char* place, std::string_view fromPath, std::string_view toPath) {
   char buffer[65536];
   for (off_t at = 0;;) {
-    ssize_t n = ::pread(from, buffer, sizeof buffer, at);
+    ssize_t n = fscall::pread(from, buffer, sizeof buffer, at);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) failRead(errno, place, fromPath);
     if (n == 0) return;
@@ -874,7 +1016,7 @@ void copyFromStart(int from, int to, const char* place, std::string_view fromPat
 }  // namespace
 
 int64_t modifiedTime(std::string_view winPath) {
-  auto st = statOf(resolve(winPath));
+  auto st = statLookedUp(winPath);
   if (!st) failRead(errno, "modifiedTime", winPath);
   return int64_t(st->st_mtim.tv_sec);
 }
@@ -886,12 +1028,15 @@ MoveStepsForTests::~MoveStepsForTests() { g_moveSteps = {}; }
 
 MoveResult moveToNew(std::string_view from, std::string_view to) {
   constexpr const char* place = "moveToNew";
-  const fs::path source = resolve(from);
+  fs::path source;
+  const Opened opened = retryLookedUp(from, [&](const fs::path& p) {
+    source = p;
+    return Opened{openRetrying(p, O_RDWR | O_NOFOLLOW)};
+  });
+  if (!opened && notFound(errno)) return MoveResult::SourceMissing;
+  Fd fd(opened ? opened.fd : openWithoutLink(source, O_RDWR, place, from));  // reports the failure
   const fs::path target = resolve(to);
-  int opened = openRetrying(source, O_RDWR | O_NOFOLLOW);
-  if (opened < 0 && (errno == ENOENT || errno == ENOTDIR)) return MoveResult::SourceMissing;
-  if (opened < 0) opened = openWithoutLink(source, O_RDWR, place, from);  // reports the failure
-  Fd fd(opened);
+  RangeLock wanted(fd.get(), RangeLock::Exclusive, kWholeFileWantedAt, 1, place);
   RangeLock lock(fd.get(), RangeLock::Exclusive, 0, 0, place);
   if (!stillNamed(fd.get(), source)) return MoveResult::SourceMissing;
   moveStep("locked");
@@ -907,30 +1052,30 @@ MoveResult moveToNew(std::string_view from, std::string_view to) {
   }
   if (statOf(target)) return MoveResult::TargetExists;
   struct stat held {};
-  if (::fstat(fd.get(), &held) != 0) failRead(errno, place, from);
+  if (fscall::fstat(fd.get(), &held) != 0) failRead(errno, place, from);
   removeStaleTemporaries(target);
   fs::path temp;
   try {
     Fd copy = filledTemporary(target, temp, [&](int out) { copyFromStart(fd.get(), out, place, from, to); },
                               place, to);
     const struct timespec times[2] = {held.st_atim, held.st_mtim};
-    ::futimens(copy.get(), times);
+    fscall::futimens(copy.get(), times);
     if (copy.close() != 0) failWrite(errno, place, to);
     moveStep("copied");
     Placed placed = placeWithoutReplacing(temp, target, place, to);
     if (placed == Placed::Unsupported) {
       // Neither kind of rename keeps the target safe here: a target that appeared is left alone.
       if (statOf(target)) placed = Placed::Exists;
-      else if (::rename(temp.c_str(), target.c_str()) == 0) placed = Placed::Done;
+      else if (fscall::rename(temp.c_str(), target.c_str()) == 0) placed = Placed::Done;
       else failWrite(errno, place, to);
     }
     if (placed == Placed::Exists) {
-      ::unlink(temp.c_str());
+      fscall::unlink(temp.c_str());
       return MoveResult::TargetExists;
     }
     temp.clear();
   } catch (...) {
-    if (!temp.empty()) ::unlink(temp.c_str());
+    if (!temp.empty()) fscall::unlink(temp.c_str());
     throw;
   }
   syncFolder(target.parent_path());
@@ -938,13 +1083,13 @@ MoveResult moveToNew(std::string_view from, std::string_view to) {
   auto copied = statOf(target);
   if (!copied || copied->st_size != held.st_size) {
     // No backup at all is better than one that looks whole and is not: the file stays where it is.
-    ::unlink(target.c_str());
+    fscall::unlink(target.c_str());
     rt::fail(rt::err::kDiskFull, place,
          std::string(to) + ": the copy holds " + std::to_string(copied ? int64_t(copied->st_size) : -1) +
              " bytes of " + std::to_string(int64_t(held.st_size)) + "; " + std::string(from) + " is kept");
   }
   moveStep("compared");
-  if (::unlink(source.c_str()) != 0) failWrite(errno, place, from);
+  if (fscall::unlink(source.c_str()) != 0) failWrite(errno, place, from);
   syncFolder(source.parent_path());
   moveStep("removed");
   return MoveResult::Moved;

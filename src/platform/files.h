@@ -3,6 +3,8 @@
 // table onto Linux folders, every component found without regard to case. Failures are rt::Failure
 // exceptions carrying the program's error numbers (63 not found, 72 no such drive, 75 access denied,
 // 64 exists, 67 disk full, 55 bad name ...).
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -10,6 +12,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "runtime/failure.h"
 
 namespace sora::platform::files {
 
@@ -46,11 +50,50 @@ std::vector<std::string> splitPath(std::string_view winPath);
 // character) fail with 55.
 std::filesystem::path resolve(std::string_view winPath);
 
+// A path whose every component was found is kept for the session and used again without a look-up;
+// the calls of this layer that then fail as "not found" look it up afresh. forgetResolved drops one
+// kept path and says whether there was one; forgetFoundNames (below) drops them all.
+bool forgetResolved(std::string_view winPath);
+
 // A name written in another case than the entry on disk is found by listing its folder, once in a
 // session: the entry found is reused while it exists. folderListings() counts the listings made so
 // far; forgetFoundNames() starts afresh, as a new session would (tests).
 uint64_t folderListings();
 void forgetFoundNames();
+
+// The file-system calls made so far, by kind: each is a round trip when the records folder lies on a
+// file server. Tests count what one booking or one screen costs.
+enum class CallKind { Open, Lookup, Lock, Read, Write, Change, Listing, Count };
+struct CallCounts {
+  uint64_t byKind[size_t(CallKind::Count)] = {};
+  uint64_t of(CallKind kind) const { return byKind[size_t(kind)]; }
+  uint64_t total() const;
+};
+CallCounts fileSystemCalls();
+CallCounts operator-(const CallCounts& after, const CallCounts& before);
+
+// Test hook: while it lives, `beforeCall` sees the kind of every file-system call of this process
+// before it is made (a test that stops a program between two calls).
+class CallWatchForTests {
+public:
+  explicit CallWatchForTests(std::function<void(CallKind)> beforeCall);
+  ~CallWatchForTests();
+  CallWatchForTests(const CallWatchForTests&) = delete;
+  CallWatchForTests& operator=(const CallWatchForTests&) = delete;
+};
+
+// While it lives, every file-system call of this process waits `perCall` first, as on a slow file
+// server (the room benchmark).
+class ServerLag {
+public:
+  explicit ServerLag(std::chrono::microseconds perCall);
+  ~ServerLag();
+  ServerLag(const ServerLag&) = delete;
+  ServerLag& operator=(const ServerLag&) = delete;
+
+private:
+  int64_t previous_;
+};
 
 // Maps a Linux error (errno) onto the program's error number. An input/output error counts as a
 // write fault (67); readErrorNumber makes it a read fault (54).
@@ -127,6 +170,10 @@ void appendLines(std::string_view winPath, const std::vector<std::string>& lines
 constexpr int kLockRetryMs = 3000;
 // The retry in force: kLockRetryMs, unless a test has shortened it.
 int lockRetryMs();
+// The failure's detail when a lock was still held elsewhere at the end of the retry.
+inline constexpr std::string_view kHeldElsewhere = "held by another program";
+// Whether a failure is that one (75, as an access refused, but worth trying again in a moment).
+bool heldElsewhere(const rt::Failure& f);
 // Test hook: while it lives, locks are retried for `ms` instead, so that a test of a lock held
 // elsewhere need not wait the whole retry.
 class LockRetryForTests {
@@ -140,17 +187,34 @@ private:
   int previous_;
 };
 
+// Test hook: while it lives, every lock call fails with `linuxErrno` (ENOLCK, EOPNOTSUPP), as on a
+// file system that keeps no locks.
+class LocksRefusedForTests {
+public:
+  explicit LocksRefusedForTests(int linuxErrno);
+  ~LocksRefusedForTests();
+  LocksRefusedForTests(const LocksRefusedForTests&) = delete;
+  LocksRefusedForTests& operator=(const LocksRefusedForTests&) = delete;
+};
+
 // Opens (flags as for open(2)) a file of a folder that every machine writes into, never through a
 // link in its last part: a link, also one that leads nowhere, is refused with 75 and a message
 // saying so. Other failures carry their numbers as everywhere.
 int openWithoutLink(const std::filesystem::path& path, int flags, const char* place, std::string_view winPath);
+// The same for a Windows path, which is looked up afresh when its kept path is not found; `path` is
+// the path opened.
+int openByName(std::string_view winPath, int flags, const char* place, std::filesystem::path& path);
 // Whether the path names a link (of any kind) rather than a file or folder.
 bool isLink(std::string_view winPath);
+// What stands at a path, told by one call that does not follow a link at its end.
+enum class Entry { Missing, Folder, Link, Other };
+Entry entryAt(std::string_view winPath);
 
 // An advisory lock of the bytes [start, start + length) of an open file (length 0: from start to any
 // end), held until destroyed. Other machines sharing the folder honour it; so do other open files of
-// this process. A lock held elsewhere is retried for kLockRetryMs, then fails with 75. A file system
-// that keeps no locks is used unlocked, as the files were before locking existed.
+// this process. A lock held elsewhere is retried for kLockRetryMs, then fails with 75. On a file
+// system that keeps no locks a shared lock is read without one, and an exclusive lock fails (28)
+// with a message that says how to mount the folder: nothing is written there without its lock.
 class RangeLock {
 public:
   enum Kind { Shared, Exclusive };
@@ -165,5 +229,15 @@ private:
   int64_t length_;
   bool held_ = false;
 };
+
+// Whoever needs a whole file of the records folder for a moment (a clearing that moves it away)
+// holds this byte, far beyond any file's end, before it asks for the whole file; writers of single
+// records wait while it is held (waitWhileWholeFileWanted). Locks are not queued, so without it a
+// room that books without pause would always hold some record and the whole file would never come
+// free.
+constexpr int64_t kWholeFileWantedAt = (int64_t(1) << 40) + 1;
+// Waits, as a lock held elsewhere is waited for, while another holds kWholeFileWantedAt of the file;
+// fails with 75 when it is held past the lock retry.
+void waitWhileWholeFileWanted(int fd, std::string_view place);
 
 }  // namespace sora::platform::files

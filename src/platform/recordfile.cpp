@@ -9,6 +9,7 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/fs_calls.h"
 #include "runtime/failure.h"
 
 namespace sora::platform {
@@ -45,23 +46,28 @@ RecordFile::~RecordFile() {
 void RecordFile::open(const char* place) {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  resolved_ = files::resolve(path_);
-  fd_ = files::openWithoutLink(resolved_, O_RDWR | O_CREAT, place, path_);
+  fd_ = files::openByName(path_, O_RDWR | O_CREAT, place, resolved_);
+  struct stat st {};
+  if (fscall::fstat(fd_, &st) != 0) failCall(files::readErrorNumber, place, path_);
+  device_ = st.st_dev;
+  inode_ = st.st_ino;
+  knownSize_ = int64_t(st.st_size);
 }
 
 bool RecordFile::movedAway() const {
-  struct stat held {}, named {};
-  if (::fstat(fd_, &held) != 0) return false;  // the write that follows reports it
-  if (held.st_nlink == 0) return true;
-  if (::lstat(resolved_.c_str(), &named) != 0) return true;
-  return held.st_dev != named.st_dev || held.st_ino != named.st_ino;
+  struct stat named {};
+  if (fscall::lstat(resolved_.c_str(), &named) != 0) return true;
+  return named.st_dev != device_ || named.st_ino != inode_;
 }
 
 int64_t RecordFile::byteSize() const {
   struct stat st {};
-  if (::fstat(fd_, &st) != 0) failCall(files::readErrorNumber, "RecordFile", path_);
+  if (fscall::fstat(fd_, &st) != 0) failCall(files::readErrorNumber, "RecordFile", path_);
+  knownSize_ = std::max(knownSize_, int64_t(st.st_size));
   return int64_t(st.st_size);
 }
+
+bool RecordFile::surelyHolds(int64_t r) const { return r * length_ <= knownSize_; }
 
 int64_t RecordFile::recordCount() const { return (byteSize() + length_ - 1) / length_; }
 
@@ -79,7 +85,7 @@ Bytes RecordFile::fitted(Bytes bytes) const {
 void RecordFile::readInto(int64_t offset, uint8_t* data, size_t count, const char* place) const {
   size_t done = 0;
   while (done < count) {
-    ssize_t n = ::pread(fd_, data + done, count - done, off_t(offset + int64_t(done)));
+    ssize_t n = fscall::pread(fd_, data + done, count - done, off_t(offset + int64_t(done)));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) failCall(files::readErrorNumber, place, path_);
     if (n == 0) break;
@@ -97,18 +103,19 @@ Bytes RecordFile::readAt(int64_t offset, size_t count, const char* place) const 
 void RecordFile::writeAt(int64_t offset, const Bytes& bytes, const char* place) {
   size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, off_t(offset + int64_t(done)));
+    ssize_t n = fscall::pwrite(fd_, bytes.data() + done, bytes.size() - done, off_t(offset + int64_t(done)));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) failCall(files::errorNumber, place, path_);
     done += size_t(n);
   }
+  knownSize_ = std::max(knownSize_, offset + int64_t(bytes.size()));
 }
 
 Bytes RecordFile::read(int64_t r) const {
   constexpr const char* place = "RecordFile::read";
   const int64_t at = offsetOf(r, place);
   RangeLock lock(fd_, RangeLock::Shared, at, length_, place);
-  if (r > recordCount())
+  if (!surelyHolds(r) && r > recordCount())
     rt::fail(rt::err::kReadFault, place, path_ + ": record " + std::to_string(r) + " past the end");
   return readAt(at, size_t(length_), place);
 }
@@ -121,7 +128,7 @@ void RecordFile::readSpan(int64_t first, int64_t last, Bytes& into) const {
   offsetOf(last, place);
   const int64_t count = last - first + 1;
   RangeLock lock(fd_, RangeLock::Shared, at, count * length_, place);
-  if (last > recordCount())
+  if (!surelyHolds(last) && last > recordCount())
     rt::fail(rt::err::kReadFault, place, path_ + ": record " + std::to_string(last) + " past the end");
   into.resize(size_t(count * length_));
   readInto(at, into.data(), into.size(), place);
@@ -142,24 +149,37 @@ std::vector<Bytes> RecordFile::readAll() const {
   return count == 0 ? std::vector<Bytes>{} : readRange(1, count);
 }
 
+bool RecordFile::stillNamed(int reopened) const { return reopened == kMostReopenings || !movedAway(); }
+
 void RecordFile::write(int64_t r, const Bytes& bytes) {
   constexpr const char* place = "RecordFile::write";
   const int64_t at = offsetOf(r, place);
-  // A write that extends the file must not race a growth that appends from the old end.
-  std::optional<RangeLock> growth;
-  if (at + length_ > byteSize()) growth.emplace(fd_, RangeLock::Exclusive, kGrowthLockAt, 1, place);
-  RangeLock lock(fd_, RangeLock::Exclusive, at, length_, place);
-  writeAt(at, fitted(bytes), place);
+  for (int reopened = 0;; ++reopened) {
+    files::waitWhileWholeFileWanted(fd_, place);
+    {
+      // A write that extends the file must not race a growth that appends from the old end.
+      std::optional<RangeLock> growth;
+      if (!surelyHolds(r) && at + length_ > byteSize())
+        growth.emplace(fd_, RangeLock::Exclusive, kGrowthLockAt, 1, place);
+      RangeLock lock(fd_, RangeLock::Exclusive, at, length_, place);
+      if (stillNamed(reopened)) {
+        writeAt(at, fitted(bytes), place);
+        return;
+      }
+    }
+    open(place);
+  }
 }
 
 void RecordFile::update(int64_t r, const std::function<void(Bytes&)>& change, const Bytes& blank) {
   constexpr const char* place = "RecordFile::update";
   const int64_t at = offsetOf(r, place);
   for (int reopened = 0;; ++reopened) {
-    if (r > recordCount()) growTo(r, blank);
+    if (!surelyHolds(r)) growTo(r, blank);
+    files::waitWhileWholeFileWanted(fd_, place);
     {
       RangeLock lock(fd_, RangeLock::Exclusive, at, length_, place);
-      if (reopened == kMostReopenings || !movedAway()) {
+      if (stillNamed(reopened)) {
         Bytes record = readAt(at, size_t(length_), place);
         change(record);
         writeAt(at, fitted(std::move(record)), place);
@@ -173,11 +193,12 @@ void RecordFile::update(int64_t r, const std::function<void(Bytes&)>& change, co
 void RecordFile::growTo(int64_t count, const Bytes& blank) {
   constexpr const char* place = "RecordFile::growTo";
   for (int reopened = 0;; ++reopened) {
-    if (count <= recordCount()) return;
+    if (surelyHolds(count) || count <= recordCount()) return;
     offsetOf(count, place);
+    files::waitWhileWholeFileWanted(fd_, place);
     {
       RangeLock growth(fd_, RangeLock::Exclusive, kGrowthLockAt, 1, place);
-      if (reopened == kMostReopenings || !movedAway()) {
+      if (stillNamed(reopened)) {
         // Another machine may have grown the file since the test above: only its real end counts.
         const int64_t have = recordCount();
         if (count <= have) return;

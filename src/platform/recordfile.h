@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <sys/types.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,9 @@ public:
   int recordLength() const { return length_; }
   // File length divided by the record length, rounded up.
   int64_t recordCount() const;
+  // The same as the file stood when it was opened or this object last wrote or measured it: no call
+  // to the file server, and no record another machine added since.
+  int64_t knownRecordCount() const { return (knownSize_ + length_ - 1) / length_; }
 
   // Record r (1-based); a record past the end of the file is a failure (54, read fault), a record
   // number below 1 one of 5. A last record that the file holds only in part reads zero-padded.
@@ -40,7 +44,8 @@ public:
   void readSpan(int64_t first, int64_t last, Bytes& into) const;
 
   // Replaces record r with `bytes` (cut or zero-padded to the record length). A write past the end
-  // extends the file; records it skips over read as zero bytes.
+  // extends the file; records it skips over read as zero bytes. A file moved away or deleted while
+  // this one waited for the lock is opened again by its name first, as for update.
   void write(int64_t r, const Bytes& bytes);
   // Reads record r under an exclusive lock of its bytes, lets `change` edit it and writes it back
   // before the lock is released. A record past the end is first grown to with `blank` records (zero
@@ -63,12 +68,21 @@ private:
   Bytes readAt(int64_t offset, size_t count, const char* place) const;
   void writeAt(int64_t offset, const Bytes& bytes, const char* place);
   void open(const char* place);
+  // Whether the file open here no longer stands at its name (a clearing moved it into its backup).
   bool movedAway() const;
+  // Whether to write here: the file still stands at its name, or it kept moving away too often.
+  bool stillNamed(int reopened) const;
+  // Whether the file surely holds record r: files never shrink, so what was seen once holds.
+  bool surelyHolds(int64_t r) const;
 
   int fd_ = -1;
   int length_;
   std::string path_;
   std::filesystem::path resolved_;
+  // The file as opened: its identity, to tell when it moved away, and the least size it has.
+  dev_t device_ = 0;
+  ino_t inode_ = 0;
+  mutable int64_t knownSize_ = 0;
 };
 
 // 16-bit integers in records are stored high byte first, signed.

@@ -31,6 +31,7 @@ void ASSIST0() {
   printAt(8, 3, "学習中はダメ");
   printAt(7, 5, "パスワードは？");
   printAt(9, 7, "(中止：０)");
+  if (sayPasswordNotSet(9)) return;
   if (!passwordKey(0) || !passwordKey(1)) return;
   openRecordsMenu();
 }

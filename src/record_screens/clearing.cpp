@@ -4,6 +4,7 @@
 // it is next opened.
 #include <string>
 
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/menu_state.h"
@@ -49,6 +50,22 @@ void blankPathLine() {
 void showMissing(const std::string& path) {
   blankPathLine();
   printAt(2, 14, path + "なし");
+}
+
+// A clearing whose file stays locked by machines booking into it has moved nothing of that file: it
+// says so and waits for a key, and the teacher is back at the menu to try again in a moment. Files a
+// clearing of every unit moved before it stay moved (each is whole in its backup).
+template <typename Clearing>
+void unlessInUse(Clearing clearing) {
+  try {
+    clearing();
+  } catch (const rt::Failure& f) {
+    if (!platform::files::heldElsewhere(f)) throw;
+    blankPathLine();
+    screen().color(6);
+    printAt(2, 14, "いま 記録を使っている人がいます");
+    pollKey();
+  }
 }
 
 // The confirmation: true for "5", false for any other key, which stays in MENU_KEY.
@@ -99,7 +116,7 @@ void CLEARUNIT0() {
   printAt(0, 14, "  " + s.LAST_FILE_PATH + s.CUR_UNIT_CODE + (missing ? " なし" : ""));
   if (!CONFIRM0()) return;
   makeBackupFolder();
-  BACKUPMOVE0();
+  unlessInUse(BACKUPMOVE0);
 }
 
 void CLEARALL0() {
@@ -108,18 +125,20 @@ void CLEARALL0() {
   if (!CONFIRM0()) return;
   makeBackupFolder();
   if (menuState().CLEAR_MODE == "単元") {
-    BACKUPMOVE0();
+    unlessInUse(BACKUPMOVE0);
     return;
   }
   const std::string current = s.CUR_UNIT_CODE;
-  for (int row = 1; row <= kUnitTableRows; ++row) {
-    const std::string code = unitCode(row);
-    if (code.empty() || code == "-" || code == "－") continue;
-    s.CUR_UNIT_CODE = code;
-    CLEARHEADER0();
-    BACKUPMOVE0();
-  }
-  pf().wait(100);
+  unlessInUse([&] {
+    for (int row = 1; row <= kUnitTableRows; ++row) {
+      const std::string code = unitCode(row);
+      if (code.empty() || code == "-" || code == "－") continue;
+      s.CUR_UNIT_CODE = code;
+      CLEARHEADER0();
+      BACKUPMOVE0();
+    }
+    pf().wait(100);
+  });
   s.CUR_UNIT_CODE = current;
 }
 
@@ -133,11 +152,13 @@ void CLEARNAMES0() {
   const bool go = CONFIRM0();
   blankPathLine();
   if (!go) return;
-  if (!backUp(file, recordsPath("\\nameBack.RF"))) {
-    printAt(2, 14, file + "なし");
-    pf().wait(400);
-  }
-  pf().wait(100);
+  unlessInUse([&] {
+    if (!backUp(file, recordsPath("\\nameBack.RF"))) {
+      printAt(2, 14, file + "なし");
+      pf().wait(400);
+    }
+    pf().wait(100);
+  });
 }
 
 }  // namespace sora::record_screens

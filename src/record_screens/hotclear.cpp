@@ -60,6 +60,7 @@ void HOTCLEAR0() {
   printAt(9, 1, "「 記録消去 」");
   printAt(7, 3, "パスワードは？");
   printAt(9, 7, "(中止：０)");
+  if (sayPasswordNotSet(9)) return;
   if (!nextKeyIsPassword(0) || !nextKeyIsPassword(1)) return;
   replaceAt(7, 3, "記録を消します");
   replaceAt(9, 7, "(実行：５，中止：０)");

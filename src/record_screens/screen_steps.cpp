@@ -5,6 +5,7 @@
 #include "record_screens/pupil_records.h"
 #include "records/layout.h"
 #include "records/namefile.h"
+#include "records/password.h"
 #include "records/session.h"
 #include "records/unitrecord.h"
 #include "runtime/number.h"
@@ -46,6 +47,15 @@ std::string pollKey() {
     std::string k = pf().inkey();
     if (!k.empty()) return k;
   }
+}
+
+bool sayPasswordNotSet(int row) {
+  if (records::passwordIsSet(records::session().RECORDS_FOLDER)) return false;
+  printAt(1, row, "パスワードが まだ ありません");
+  printAt(1, row + 1, "先生が soramito-password で");
+  printAt(1, row + 2, "決めてください");
+  shared::vars().ANSWER = pollKey();
+  return true;
 }
 
 void WAITKEY0() { menuState().SCREEN_KEY = pollKey(); }

@@ -31,6 +31,10 @@ std::string displayName(const platform::Bytes& nameRecord, int pupil);
 void NAMEFETCH0(const ClassBlock& block);
 // Waits for a key by reading the keyboard without waiting, again and again.
 std::string pollKey();
+// At a password prompt of a records folder that has no password yet, which no key opens: says so and
+// how the teacher sets one from row `row` down, reads one key into ANSWER and returns true. False,
+// and nothing shown, when a password is set.
+bool sayPasswordNotSet(int row);
 // Waits for one key and leaves it in SCREEN_KEY.
 void WAITKEY0();
 // SCAN_SECONDS, SCAN_PASSES and SCAN_FAILS of a record (its 10 bytes), leaving the session's record

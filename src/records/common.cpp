@@ -66,10 +66,12 @@ std::string unitFolderPath(std::string_view folder, std::string_view name) {
 
 void ensureFolder(const std::string& winPath) {
   // A folder of the records that is a link would lead every machine's bookings elsewhere.
-  if (files::isLink(winPath))
+  // One call tells both: each is a round trip to the file server on every booking.
+  const files::Entry there = files::entryAt(winPath);
+  if (there == files::Entry::Link)
     rt::fail(rt::err::kAccessDenied, "ensureFolder",
              winPath + ": is a link; the records are never written through links");
-  if (files::folderExists(winPath)) return;
+  if (there == files::Entry::Folder) return;
   try {
     files::makeFolder(winPath);
   } catch (const rt::Failure&) {

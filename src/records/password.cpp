@@ -64,10 +64,11 @@ bool sameBytes(const QByteArray& a, const QByteArray& b) {
 
 }  // namespace
 
+bool passwordIsSet(std::string_view recordsFolder) { return files::exists(filePath(recordsFolder)); }
+
 bool passwordKeyMatches(std::string_view recordsFolder, int index, std::string_view key) {
   if (index < 0 || index > 1) return false;
   const std::string path = filePath(recordsFolder);
-  if (!files::exists(path)) return key.size() == 1 && key[0] == kDefaultPasswordKeys[size_t(index)];
   std::vector<std::string> lines;
   try {
     lines = files::readLines(path);

@@ -1,16 +1,18 @@
 #pragma once
 // The two-key password of the records (the hidden clearing and the assist screen). It is a setting of
 // the school, kept as salted hashes in a small file in the records folder, one hash per key so that
-// each key is still checked the moment it is typed. Without the file the default keys hold.
+// each key is still checked the moment it is typed. Without the file no key opens: the pupils' accounts
+// write the records folder too, and deleting a file must not bring back keys everyone knows.
 #include <string>
 #include <string_view>
 
 namespace sora::records {
 
-// The keys that hold until the administrator sets others.
-inline constexpr std::string_view kDefaultPasswordKeys = "qx";
 // The file's name in the records folder.
 inline constexpr std::string_view kPasswordFileName = "password.txt";
+
+// Whether the records folder `recordsFolder` has a password file at all.
+bool passwordIsSet(std::string_view recordsFolder);
 
 // Whether `key` is password key `index` (0 or 1) of the records folder `recordsFolder` (a Windows
 // path as the settings name it). A damaged password file matches no key, so a broken setting locks

@@ -51,7 +51,7 @@ RecordSpan readUnitSpan(const Login& at, std::string_view unitCode, int64_t firs
                         Bytes& into) {
   const RecordFilePtr file = openUnitRecords(at, unitCode);
   RecordSpan span;
-  span.count = file->recordCount();
+  span.count = file->knownRecordCount();  // just opened and grown: measuring again costs a round trip
   span.first = first;
   span.last = std::min(last, span.count);
   file->readSpan(first, span.last, into);

@@ -12,9 +12,8 @@ namespace sora::shell {
 
 namespace {
 
-// A written unit's row names its two entries; NOT_YET keeps the code in the table without them.
+// A unit's row names its two entries and its description.
 #define UNIT(code) UnitEntries{#code, &units::code##T, &units::code##M, &units::code##_INFO}
-#define NOT_YET(code) UnitEntries{#code, nullptr, nullptr, nullptr}
 
 // The 99 codes in the order of the title list. Every code stands once, so one table serves the
 // title and the run dispatch alike, whatever order a list of run entries would have.
@@ -58,10 +57,10 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     UNIT(JYO31),
     UNIT(SU3),
     UNIT(KAGEN3),
-    NOT_YET(GRAPH3),
+    UNIT(GRAPH3),
     UNIT(JYO32),
-    NOT_YET(KASA3),
-    NOT_YET(TANI3),
+    UNIT(KASA3),
+    UNIT(TANI3),
     UNIT(JYOU33),
     UNIT(JYOU34),
     UNIT(KANJI3),
@@ -74,26 +73,26 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     UNIT(GAISU4),
     UNIT(JYO41),
     UNIT(JYO42),
-    NOT_YET(JYO43),
-    NOT_YET(JYO44),
+    UNIT(JYO43),
+    UNIT(JYO44),
     UNIT(SIKI41),
     UNIT(SIKI42),
     UNIT(MENSEKI4),
     UNIT(SYOSU41),
     UNIT(SYOSU42),
-    NOT_YET(BUNSU41),
-    NOT_YET(BUNSU42),
+    UNIT(BUNSU41),
+    UNIT(BUNSU42),
     UNIT(KAKU4),
     UNIT(JYO4),
     UNIT(KANJI4),
     UNIT(SHIP41),
     UNIT(SHIP42),
     UNIT(SYOSU51),
-    NOT_YET(SYOSU52),
-    NOT_YET(SYOSU53),
-    NOT_YET(BUNSU51),
+    UNIT(SYOSU52),
+    UNIT(SYOSU53),
+    UNIT(BUNSU51),
     UNIT(MENSEKI5),
-    NOT_YET(TAISEKI5),
+    UNIT(TAISEKI5),
     UNIT(EN5),
     UNIT(MOJI5),
     UNIT(KEN5),
@@ -111,8 +110,8 @@ std::array<UnitEntries, kUnitCodes> g_table = {
     UNIT(HI6),
     UNIT(HIREI6),
     UNIT(JUNRETU6),
-    NOT_YET(RITTAI6),
-    NOT_YET(METER6),
+    UNIT(RITTAI6),
+    UNIT(METER6),
     UNIT(KANJI6),
     UNIT(REKISI6),
     UNIT(ROME61),
@@ -121,7 +120,6 @@ std::array<UnitEntries, kUnitCodes> g_table = {
 };
 
 #undef UNIT
-#undef NOT_YET
 
 UnitEntries* findRow(std::string_view code) {
   for (UnitEntries& row : g_table)

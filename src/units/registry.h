@@ -195,6 +195,10 @@ void TANI3T(), TANI3M();
 extern const UnitInfo TANI3_INFO;
 void METER6T(), METER6M();
 extern const UnitInfo METER6_INFO;
+// The second water-volume unit: no row of the unit table names it and the dispatch table has no
+// line for it, so only a caller of its own entries runs it.
+void KASA2T(), KASA2M();
+extern const UnitInfo KASA2_INFO;
 
 // Geometry and graph drills.
 void GRAPH3T(), GRAPH3M();

@@ -151,11 +151,11 @@ TEST_F(CanvasTest, GlyphsStayInsideTheirOwnCells) {
   canvas.print("Agjy|_WM漢字ｸﾗｲ★「」ｧ―");
   canvas.locate(0, 2);
   canvas.print("ぁ㎡①－￥0123456789");
-  saveShot(canvas.image().copy(0, 0, 640, 132), "sample_line");
   for (int y = 0; y < Canvas::kHeight; ++y) {
     for (int x = 0; x < Canvas::kWidth; ++x) {
       if (at(x, y) == kBlack) continue;
       const Cell& cell = canvas.cellAt(x / 16, y / 33);
+      if (cell.ch.empty() && !cell.continuation) saveShot(canvas.image().copy(0, 0, 640, 132), "sample_line");
       ASSERT_TRUE(!cell.ch.empty() || cell.continuation) << "ink at " << x << "," << y;
     }
   }

@@ -180,5 +180,18 @@ TEST_F(MoveToNew, ARecordFileOpenedBeforeTheMoveWritesWhereTheRecordsAre) {
   EXPECT_EQ(readRaw(target()), std::string(50, 'A'));
 }
 
+// The same for a plain write of a record (the class's marker record of a booking): the backup stays
+// as the clearing made it, so the time that names the next dated backup is its own.
+TEST_F(MoveToNew, APlainWriteAfterTheMoveLeavesTheBackupAlone) {
+  writeRaw(source(), std::string(50, 'A'));
+  RecordFile opened(kSource, 10);
+  ASSERT_EQ(moveToNew(kSource, kTarget), MoveResult::Moved);
+  const auto backupTime = fs::last_write_time(target());
+  opened.write(3, platform::Bytes(10, 'M'));
+  EXPECT_EQ(readRaw(target()), std::string(50, 'A'));
+  EXPECT_EQ(fs::last_write_time(target()), backupTime);
+  EXPECT_EQ(readRaw(source()), std::string(20, '\0') + std::string(10, 'M'));
+}
+
 }  // namespace
 }  // namespace sora::test

@@ -54,6 +54,20 @@ protected:
   int px(int x, int y) { return w.screen().point(x, y); }
 };
 
+// Each call is a round trip to the file server: the class table, once the session has found the
+// records folder, reads the unit's and the name file's class block with a handful of calls each.
+TEST_F(ClassTables, TheClassTableCostsAHandfulOfFileSystemCalls) {
+  w.host.type("0");
+  record_screens::CLASSTABLE0();
+  const platform::files::CallCounts before = platform::files::fileSystemCalls();
+  w.host.type("0");
+  record_screens::CLASSTABLE0();
+  const platform::files::CallCounts used = platform::files::fileSystemCalls() - before;
+  EXPECT_LE(used.total(), 16u);
+  EXPECT_EQ(used.of(platform::files::CallKind::Open), 2u);
+  EXPECT_EQ(used.of(platform::files::CallKind::Listing), 0u);
+}
+
 TEST_F(ClassTables, TheClassTableShowsEachPupilAndTheClassTotals) {
   w.host.type(kDown);
   record_screens::CLASSTABLE0();

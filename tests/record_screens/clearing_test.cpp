@@ -80,7 +80,7 @@ TEST_F(Clearing, ItemOneMovesTheUnitsFilesOnFive) {
   std::vector<std::string> shown;
   run(record_screens::CLEARUNIT0, {"5"}, [&](int) {
     for (int r : {13, 14, 20}) shown.push_back(row(r));
-    w.savePng("clearing-unit");
+    w.keepScreen("clearing-unit");
   });
   EXPECT_EQ(shown[0], "  消去 3年  2組 単元 「かけ算 ３年生」");
   EXPECT_EQ(shown[1], "  \\QX\\RFn\\JYOU31.RFJYOU31");
@@ -208,6 +208,45 @@ TEST_F(Clearing, TheNameFileGoesToItsBackupWithAPauseOfOneSecond) {
   EXPECT_NEAR(w.host.clock() - again, 1.0, 0.1);
   EXPECT_EQ(readBytes(qx() / ("nameBack_" + stamp + ".RF")), names);
   EXPECT_TRUE(fs::exists(qx() / "nameBack.RF"));
+}
+
+// --- A busy room
+
+// A machine keeps a record locked past the lock's retry: the clearing moves nothing, says why, waits
+// for a key and the program goes on; once the record is free again the same clearing succeeds.
+TEST_F(Clearing, AFileKeptLockedByAnotherMachineIsLeftAsItWasWithAMessage) {
+  const platform::files::LockRetryForTests shortRetry(50);
+  const auto heldFor = [&](const fs::path& file, const std::function<void()>& clearing) {
+    const int fd = ::open(file.c_str(), O_RDWR);
+    EXPECT_GE(fd, 0);
+    {
+      platform::files::RangeLock machine(fd, platform::files::RangeLock::Exclusive, 0, 10, "test");
+      EXPECT_EQ(failureNumber(clearing), 0) << "the program goes on";
+    }
+    ::close(fd);
+  };
+  std::string said;
+  for (const std::string mode : {"単元", "全部"}) {
+    SCOPED_TRACE(mode);
+    menu().CLEAR_MODE = mode;
+    heldFor(unitFile("KA11"), [&] {
+      session().CUR_UNIT_CODE = "KA11";
+      run(record_screens::CLEARALL0, {"5", "\r"}, [&](int) { said = row(14); });
+    });
+    EXPECT_EQ(said, "  いま 記録を使っている人がいます");
+    EXPECT_EQ(readBytes(unitFile("KA11")), ka11);
+    EXPECT_EQ(menu().MENU_KEY, "5") << "the key that waited for the message is no menu key";
+  }
+  session().CUR_UNIT_CODE = "JYOU31";
+  heldFor(unitFile("JYOU31"), [&] { run(record_screens::CLEARUNIT0, {"5", "\r"}, [&](int) { said = row(14); }); });
+  EXPECT_EQ(said, "  いま 記録を使っている人がいます");
+  EXPECT_EQ(readBytes(unitFile("JYOU31")), jyou31);
+  heldFor(qx() / "name.RF", [&] { run(record_screens::CLEARNAMES0, {"5", "\r"}, [&](int) { said = row(14); }); });
+  EXPECT_EQ(said, "  いま 記録を使っている人がいます");
+  EXPECT_EQ(readBytes(qx() / "name.RF"), names);
+
+  run(record_screens::CLEARUNIT0, {"5"});
+  EXPECT_EQ(readBytes(back() / "JYOU31.RF"), jyou31) << "free again, the clearing moves the file";
 }
 
 // --- Stopped in the middle

@@ -16,7 +16,10 @@ using records::session;
 
 class HiddenClearing : public RecordsTest {
 protected:
-  HiddenClearing() { session().CUR_UNIT_CODE = "M_KA1"; }
+  HiddenClearing() {
+    session().CUR_UNIT_CODE = "M_KA1";
+    records::setRecordsPassword("c:\\QX", "qx");
+  }
   std::filesystem::path timingFile() const { return rfn() / "M_KA1.RF3"; }
   void startPupil(int pupil) {
     shared::vars().PUPIL_NO = static_cast<int16_t>(pupil);
@@ -109,6 +112,20 @@ TEST_F(HiddenClearing, TheKeysComeFromThePasswordSetting) {
   EXPECT_EQ(run("+-q"), "q");
   EXPECT_EQ(run("+-k95"), "5");
   EXPECT_EQ(session().EXERCISE_STATUS, std::string(32, '0'));
+}
+
+// A pupil's account can delete the password file: that opens nothing. The screen says how a teacher
+// sets the keys, and the next key goes back.
+TEST_F(HiddenClearing, WithoutThePasswordFileNoKeyOpensAndTheScreenSaysHowToSetOne) {
+  preparePupil();
+  const Bytes unit = readBytes(unitFile("M_KA1"));
+  std::filesystem::remove(qx() / "password.txt");
+  EXPECT_EQ(run("+-q"), "q");
+  EXPECT_TRUE(w.host.scriptEmpty());
+  EXPECT_EQ(w.screen().textAt(1, 9, 28), "パスワードが まだ ありません");
+  EXPECT_EQ(w.screen().textAt(1, 10, 27), "先生が soramito-password で");
+  EXPECT_EQ(readBytes(unitFile("M_KA1")), unit);
+  EXPECT_EQ(session().EXERCISE_STATUS.substr(0, 2), "11");
 }
 
 TEST_F(HiddenClearing, EveryoneModeShowsTheSameScreensAndWritesNothing) {

@@ -7,6 +7,7 @@
 
 #include "record_screens/diagsheet.h"
 #include "record_screens/menu_screens.h"
+#include "platform/files.h"
 #include "screens_fixture.h"
 
 namespace sora::test {
@@ -59,7 +60,7 @@ TEST_F(RecordEditor, EveryKeyThenFiveWritesOnlyWhatWasChanged) {
     if (std::find(std::begin(looks), std::end(looks), static_cast<size_t>(wait)) != std::end(looks)) {
       lines.push_back(at(0, 15, 8) + "|" + at(0, 16, 43));
       carets.push_back(static_cast<int>(at(0, 17, 45).find('^')));
-      if (wait == 0) w.savePng("record-editor");
+      if (wait == 0) w.keepScreen("record-editor");
     }
   });
   ASSERT_EQ(lines.size(), 5u);
@@ -146,6 +147,60 @@ TEST_F(RecordEditor, ABookingMadeWhileTheEditorIsOpenSurvivesFive) {
   EXPECT_EQ(e1.status.substr(0, 5), "10111");
   EXPECT_EQ(e1.passes, 4);
   EXPECT_EQ(e2.best, 88);
+}
+
+// The program killed in the middle of the save, before each file-system call of it in turn: every
+// record of the file is the one before the save or the one the teacher made, those before the stop
+// already saved, and nothing else of the file changed.
+TEST_F(RecordEditor, KilledInTheMiddleOfItsSaveEveryRecordIsTheOldOrTheNew) {
+  const std::vector<std::string> keys = {"+", "-", kDown, "*", kDown, kDown, "/", "5"};
+  const Bytes before = file();
+  run(record_screens::RECEDIT0, keys);
+  const Bytes after = file();
+  ASSERT_NE(after, before);
+  // The save's calls, counted from the "5" on: the run above read every key before it.
+  writeBytes(unitFile("JYOU31"), before);
+  uint64_t calls = 0;
+  {
+    platform::files::CallWatchForTests watch([&](platform::files::CallKind) { ++calls; });
+    run(record_screens::RECEDIT0, keys);
+  }
+  ASSERT_EQ(file(), after);
+  ASSERT_GT(calls, 3u);
+  for (uint64_t stopAt = 1; stopAt <= calls; ++stopAt) {
+    SCOPED_TRACE("killed before call " + std::to_string(stopAt));
+    writeBytes(unitFile("JYOU31"), before);
+    const pid_t child = fork();
+    if (child == 0) {
+      uint64_t made = 0;
+      platform::files::CallWatchForTests watch([&](platform::files::CallKind) {
+        if (++made == stopAt) _exit(0);
+      });
+      run(record_screens::RECEDIT0, keys);
+      _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const Bytes now = file();
+    ASSERT_EQ(now.size(), before.size());
+    bool stopped = false;  // a changed record still as it was: the save ended before it
+    for (int pupil = 1; pupil <= 49; ++pupil) {
+      const Bytes r = recordOf(now, slot(3, 2, pupil), 10);
+      const Bytes was = recordOf(before, slot(3, 2, pupil), 10);
+      const Bytes made = recordOf(after, slot(3, 2, pupil), 10);
+      EXPECT_TRUE(r == was || r == made) << "pupil " << pupil;
+      if (was == made) continue;
+      if (stopped) EXPECT_EQ(r, was) << "pupil " << pupil << " saved after one that was not";
+      stopped = stopped || r == was;
+    }
+    Bytes rest = now, restBefore = before;
+    for (int pupil = 1; pupil <= 49; ++pupil) {
+      put(rest, pupil, Bytes(10, 0));
+      put(restBefore, pupil, Bytes(10, 0));
+    }
+    EXPECT_EQ(rest, restBefore) << "the spare, the marker and the other classes";
+  }
 }
 
 // The names the editor shows are those of its class: the diagnosis sheet and the pupil totals show

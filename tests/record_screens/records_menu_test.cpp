@@ -22,7 +22,11 @@ const std::string kEsc = platform::key::kEscStr;
 
 class RecordsMenu : public MenuTest {
 protected:
-  RecordsMenu() { w.screen().color(6); }  // as the class screen leaves it
+  RecordsMenu() {
+    w.screen().color(6);  // as the class screen leaves it
+    records::setRecordsPassword(session().RECORDS_FOLDER, "qx");
+  }
+  void removePassword() { std::filesystem::remove(qx() / "password.txt"); }
   // Keys typed one after the other; `look` runs whenever the program waits with none left.
   void run(const std::vector<std::string>& keys, std::function<void()> look = {}) {
     size_t next = 0;
@@ -51,14 +55,23 @@ TEST_F(RecordsMenu, TheAssistScreenAsksForThePassword) {
   EXPECT_EQ(shared::vars().ANSWER, "z");
 }
 
+TEST_F(RecordsMenu, WithoutThePasswordFileTheAssistScreenSaysHowToSetOne) {
+  removePassword();
+  run({"q"});
+  EXPECT_EQ(w.screen().rowText(9), " パスワードが まだ ありません");
+  EXPECT_EQ(w.screen().rowText(10), " 先生が soramito-password で");
+  EXPECT_EQ(w.screen().rowText(11), " 決めてください");
+  EXPECT_TRUE(drillWindow());
+}
+
 // Each key is checked the moment it is typed; a wrong one returns at once with the drill window.
 struct PasswordCase {
-  const char* stored;  // keys in password.txt, "" for none (the default keys)
+  const char* stored;  // keys in password.txt, "" for no file
   std::vector<std::string> typed;
   bool opens;
 };
 void PrintTo(const PasswordCase& c, std::ostream* os) {
-  *os << (*c.stored ? c.stored : "default") << " keys, typed";
+  *os << (*c.stored ? c.stored : "no") << " keys, typed";
   for (const std::string& k : c.typed) *os << " " << readable(k);
 }
 
@@ -66,7 +79,10 @@ class PasswordKeys : public RecordsMenu, public ::testing::WithParamInterface<Pa
 
 TEST_P(PasswordKeys, OpenTheMenuOnlyWhenBothAreRight) {
   const PasswordCase& c = GetParam();
-  if (*c.stored) records::setRecordsPassword(session().RECORDS_FOLDER, c.stored);
+  if (*c.stored)
+    records::setRecordsPassword(session().RECORDS_FOLDER, c.stored);
+  else
+    removePassword();
   bool opened = false;
   std::vector<std::string> keys = c.typed;
   if (c.opens) keys.push_back("0");
@@ -77,9 +93,10 @@ TEST_P(PasswordKeys, OpenTheMenuOnlyWhenBothAreRight) {
 
 INSTANTIATE_TEST_SUITE_P(
     Assist, PasswordKeys,
-    ::testing::Values(PasswordCase{"", {"x"}, false}, PasswordCase{"", {"q", "q"}, false},
-                      PasswordCase{"", {"0"}, false}, PasswordCase{"", {kEsc}, false},
-                      PasswordCase{"", {"q", "x"}, true}, PasswordCase{"ab", {"q"}, false},
+    ::testing::Values(PasswordCase{"qx", {"x"}, false}, PasswordCase{"qx", {"q", "q"}, false},
+                      PasswordCase{"qx", {"0"}, false}, PasswordCase{"qx", {kEsc}, false},
+                      PasswordCase{"qx", {"q", "x"}, true}, PasswordCase{"", {"q"}, false},
+                      PasswordCase{"ab", {"q"}, false},
                       PasswordCase{"ab", {"a", "c"}, false}, PasswordCase{"ab", {"a", "b"}, true}),
     [](const ::testing::TestParamInfo<PasswordCase>& info) { return "case_" + std::to_string(info.index); });
 

@@ -89,7 +89,7 @@ TEST_F(Views, TheContentsStartOnGradeOneAndPageWithinSix) {
   run(record_screens::CONTENTSVIEW0, keys, [&](int i) {
     firstRows.push_back(rt::rtrim(at(33, 3, 40)));
     lastRows.push_back(rt::rtrim(at(33, 22, 40)));
-    if (i == 0) w.savePng("view-contents");
+    if (i == 0) w.keepScreen("view-contents");
   });
   EXPECT_EQ(at(41, 1, 27), "もくじ (↑↓:学年  ０:中止)");
   ASSERT_EQ(firstRows.size(), 9u);
@@ -111,7 +111,7 @@ TEST_F(Views, TheNamesOfAClassWithTheirExtraTimes) {
   run(record_screens::NAMESVIEW0, {"0"}, [&](int) {
     shown = {at(41, 0, 28), row(1), at(7, 12, 20), at(8, 13, 18), at(8, 22, 18), at(33, 3, 18),
              at(58, 21, 18), at(8, 14, 18)};
-    w.savePng("view-names");
+    w.keepScreen("view-names");
   });
   EXPECT_EQ(shown[0], " (↑↓:学年 ←→:組 ０:中止)");
   EXPECT_EQ(shown[1].substr(shown[1].find('[')), "[ 3 年  2 組]");
@@ -186,7 +186,7 @@ TEST_F(Views, TheMenuAndTheShellGoOnWithTheClassShown) {
 
 TEST_F(Views, TheSettingsFileOfTwentyFourLines) {
   platform::files::writeLines("c:\\QX\\menu.ini", numbered("行", 24));
-  run(record_screens::INIVIEW0, {kDown}, [&](int) { w.savePng("view-settings"); });
+  run(record_screens::INIVIEW0, {kDown}, [&](int) { w.keepScreen("view-settings"); });
   EXPECT_EQ(at(42, 1, 3), "行1");
   EXPECT_EQ(at(42, 24, 4), "行24");
   EXPECT_EQ(at(22, 22, 11), "終わり(0番)");

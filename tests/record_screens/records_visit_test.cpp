@@ -6,6 +6,7 @@
 
 #include "platform/recordfile.h"
 #include "records/layout.h"
+#include "records/password.h"
 #include "shell/visit_fixture.h"
 #include "support/pdf_text.h"
 
@@ -28,10 +29,17 @@ bool sheetWithoutPrompt(const platform::Canvas& c) {
          c.rowText(10).find("番号は") == std::string::npos;
 }
 
+// The records folder c:\qx with the teacher's keys "q" and "x".
+void setTeachersKeys() {
+  std::filesystem::create_directories(platform::files::resolve("c:\\qx"));
+  records::setRecordsPassword("c:\\qx", "qx");
+}
+
 class DiagnosisVisit : public VisitTest {
 protected:
   DiagnosisVisit() : unit_("JYOU31", testUnitTitle, testUnitRun) {
     settings(3, "1", 41);
+    setTeachersKeys();
     // Pupil 5 of grade 3, class 1: counts 2, 3, 5, 6 and 9 on 2 x 1 .. 2 x 5, seven passes.
     std::filesystem::create_directories(platform::files::resolve("c:\\qx\\Rfn"));
     platform::RecordFile diag("c:\\qx\\Rfn\\JYOU31.RF2", records::kDiagRecordLength);
@@ -137,6 +145,7 @@ class MenuVisit : public VisitTest {
 protected:
   MenuVisit() : first_("KA11", testUnitTitle, testUnitRun), second_("KA12", testUnitTitle, testUnitRun) {
     settings(1, "1", 6);
+    setTeachersKeys();
   }
   shell::ScopedUnitEntries first_;
   shell::ScopedUnitEntries second_;

@@ -55,7 +55,7 @@ protected:
     };
     pages.waits = run(screen, keys, [&](int i) {
       if (i == first) {
-        w.savePng(png);
+        w.keepScreen(png);
         pages.first = rows();
         if (also) also(1);
       }
@@ -227,6 +227,21 @@ TEST_F(Totals, SchoolTotalsShowEachGradesPassesAndHours) {
   EXPECT_EQ(p.second[24], "      895回     325分    5時間(↓：次，  ０：終わり)");
   EXPECT_EQ(p.second[19], "") << "row 38 is empty";
   expectUnitRestored();
+}
+
+// Each call is a round trip to the file server: a page of the school totals, once the session has
+// found the unit folder, costs a handful of calls for each unit file it reads and looks up no path.
+TEST_F(Totals, APageOfTotalsCostsAHandfulOfCallsAUnit) {
+  run(record_screens::SCHOOLTOTALS0, {"0"});
+  int unitsOnThePage = 0;
+  for (int row = 1; row <= 20; ++row) unitsOnThePage += record_screens::unitCode(row) != "-";
+  ASSERT_GT(unitsOnThePage, 10);
+  const platform::files::CallCounts before = platform::files::fileSystemCalls();
+  run(record_screens::SCHOOLTOTALS0, {"0"});
+  const platform::files::CallCounts used = platform::files::fileSystemCalls() - before;
+  EXPECT_LE(used.total(), 7u * unitsOnThePage);  // the folder, open, size, three locks, one read
+  EXPECT_EQ(used.of(platform::files::CallKind::Open), uint64_t(unitsOnThePage));
+  EXPECT_EQ(used.of(platform::files::CallKind::Listing), 0u);
 }
 
 // A school's seconds pass what a single holds exactly (16,777,216): the sums stay exact.

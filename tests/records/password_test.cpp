@@ -20,6 +20,7 @@ protected:
 };
 
 TEST_F(RecordsPassword, EachRecordsFolderHasItsOwnKeys) {
+  records::setRecordsPassword("c:\\QX", "qx");
   std::filesystem::create_directories(w.driveC() / "other");
   records::setRecordsPassword("c:\\other", "k9");
   EXPECT_TRUE(records::passwordKeyMatches("c:\\other", 0, "k"));
@@ -27,7 +28,10 @@ TEST_F(RecordsPassword, EachRecordsFolderHasItsOwnKeys) {
   EXPECT_TRUE(passwordKeyMatches(0, "q")) << "the folder beside it keeps the keys it had";
 }
 
-TEST_F(RecordsPassword, WithoutASettingTheDefaultKeysHold) {
+// A pupil's account may delete the file (it writes the records folder): that must bring back no keys.
+TEST_F(RecordsPassword, WithoutThePasswordFileNoKeyOpens) {
+  records::setRecordsPassword("c:\\QX", "qx");
+  EXPECT_TRUE(records::passwordIsSet("c:\\QX"));
   EXPECT_TRUE(passwordKeyMatches(0, "q"));
   EXPECT_TRUE(passwordKeyMatches(1, "x"));
   EXPECT_FALSE(passwordKeyMatches(0, "x"));
@@ -35,6 +39,10 @@ TEST_F(RecordsPassword, WithoutASettingTheDefaultKeysHold) {
   EXPECT_FALSE(passwordKeyMatches(0, "qx"));
   EXPECT_FALSE(passwordKeyMatches(0, ""));
   EXPECT_FALSE(passwordKeyMatches(2, "q"));
+  std::filesystem::remove(passwordFile());
+  EXPECT_FALSE(records::passwordIsSet("c:\\QX"));
+  for (const int index : {0, 1})
+    for (const char* key : {"q", "x", "", " ", "0"}) EXPECT_FALSE(passwordKeyMatches(index, key)) << index << key;
 }
 
 TEST_F(RecordsPassword, NewKeysReplaceTheDefaultAndAreNotStoredInTheClear) {

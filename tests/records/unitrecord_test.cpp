@@ -3,6 +3,7 @@
 
 #include "record_screens/classview.h"
 #include "record_screens/pupil_records.h"
+#include "platform/files.h"
 #include "records/booking.h"
 #include "records/layout.h"
 #include "records/unitrecord.h"
@@ -198,6 +199,38 @@ TEST_F(UnitRecordFile, TheStorageWorksOnTheLoginItIsGiven) {
   for (const auto& [grade, klass] : outside)
     EXPECT_THROW(records::login("c:\\QX", grade, klass), rt::Failure) << grade << " / " << klass;
   EXPECT_THROW(records::pupilSlot(at, 50), rt::Failure);
+}
+
+// On a file server every file-system call is a round trip. Once the run's start has read the pupil's
+// record, a booking costs the check of the unit folder, its opening, locks, read and write, and looks
+// up no path; the class's marker record (the "名前有" setting) adds its own write. A folder removed
+// meanwhile (a clearing of every unit) is made again.
+TEST_F(UnitRecordFile, ABookingCostsAHandfulOfFileSystemCalls) {
+  namespace files = platform::files;
+  const records::Login at = records::login("c:\\QX", "1", "1");
+  records::RunBooking run;
+  run.row = records::BookingRow::Passed;
+  run.pupil = 3;
+  run.exercise = 2;
+  run.seconds = 30;
+  records::bookRun(at, "KA11", run);
+  records::readUnitRecord(at, "KA11", 3);  // as the next run's start reads it
+  for (const std::optional<int> marker : {std::optional<int>{}, std::optional<int>{3}}) {
+    const files::CallCounts before = files::fileSystemCalls();
+    records::bookRun(at, "KA11", run, marker);
+    const files::CallCounts used = files::fileSystemCalls() - before;
+    EXPECT_LE(used.total(), marker ? 14u : 10u)
+        << "open " << used.of(files::CallKind::Open) << ", look-up " << used.of(files::CallKind::Lookup) << ", lock "
+        << used.of(files::CallKind::Lock) << ", read " << used.of(files::CallKind::Read) << ", write "
+        << used.of(files::CallKind::Write) << ", change " << used.of(files::CallKind::Change);
+    EXPECT_EQ(used.of(files::CallKind::Open), 1u);
+    EXPECT_EQ(used.of(files::CallKind::Listing), 0u);
+  }
+  EXPECT_EQ(records::readUnitRecord(at, "KA11", 3).passes, 3);
+
+  std::filesystem::remove_all(rfn());
+  records::bookRun(at, "KA11", run);
+  EXPECT_EQ(records::readUnitRecord(at, "KA11", 3).passes, 1);
 }
 
 TEST_F(UnitRecordFile, EveryoneAndARunWithNothingToBookWriteNothing) {

@@ -49,13 +49,18 @@ TEST_F(FolderListingTest, ANameFoundByListingIsListedAgainOnlyWhenItIsGone) {
   EXPECT_EQ(files::resolve("c:\\qx\\RFn"), c / "QX" / "RFn");
   EXPECT_EQ(files::folderListings() - before, 1u);
 
-  // Renamed behind the program's back: the next look lists again and finds the new spelling.
+  // Renamed behind the program's back: the next call that finds the kept path gone lists again and
+  // finds the new spelling.
   std::filesystem::rename(c / "QX", c / "Qx");
+  EXPECT_TRUE(files::folderExists("c:\\qx\\RFn"));
   EXPECT_EQ(files::resolve("c:\\qx\\RFn"), c / "Qx" / "RFn");
   EXPECT_EQ(files::folderListings() - before, 2u);
 
-  // An entry spelt exactly as asked wins over the one found before.
+  // An entry spelt exactly as asked, made later beside it, wins from the next session on: within a
+  // session the folder found stays the records' folder.
   std::filesystem::create_directories(c / "qx");
+  EXPECT_EQ(files::resolve("c:\\qx"), c / "Qx");
+  files::forgetFoundNames();
   EXPECT_EQ(files::resolve("c:\\qx"), c / "qx");
   EXPECT_EQ(files::folderListings() - before, 2u);
 }

@@ -138,13 +138,15 @@ TEST_F(MainLoopTest, AnEmptySlotIsReportedAtItsPlaceAndTheContentsComeBack) {
   EXPECT_EQ(session.CUR_UNIT_CODE, "");
 }
 
-TEST_F(MainLoopTest, AUnitNotWrittenYetIsRefusedWithANotice) {
-  trialSettings({"03単元No=1  48 "});
+// A unit whose entries a build leaves out (here GRAPH3's, at slot 47) is refused at its slot.
+TEST_F(MainLoopTest, AUnitWithoutEntriesIsRefusedWithANotice) {
+  const shell::ScopedUnitEntries leftOut("GRAPH3", nullptr, nullptr);
+  trialSettings({"03単元No=1  47 "});
   w.host.type("\r").after(1).closeWindow();
   EXPECT_THROW(shell::runProgram(), WindowClosed);
   EXPECT_EQ(w.screen().textAt(6, 12, 30), "このたんげんは まだ ありません");
   EXPECT_EQ(session.CUR_UNIT_CODE, "") << "nothing of the unit becomes current";
-  EXPECT_EQ(session.LAST_UNIT_NO, "48");
+  EXPECT_EQ(session.LAST_UNIT_NO, "47");
 }
 
 TEST_F(MainLoopTest, ChoosingAUnitLeadsToStartAndBackToTheContents) {

@@ -1,5 +1,9 @@
 // The settings file: its line rules, reading into the tables, applying, the derived folders and the
 // writer.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/files.h"
 #include "shell/settings.h"
 
 #include "shell/unit_table.h"
@@ -9,6 +13,7 @@ namespace sora::test {
 namespace {
 
 using shell::shellState;
+namespace fs = std::filesystem;
 
 TEST(SettingsLines, SectionLinesAreJudgedByCharacters) {
   struct Case {
@@ -255,6 +260,52 @@ TEST_F(SettingsTest, WrittenFileIsCp932WithCrLfAndReadsBack) {
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(w.driveC() / "QX")) ++entries;
   EXPECT_EQ(entries, 1);
   EXPECT_EQ(w.screen().rowText(11), "c:\\QX\\menu.ini>書");
+}
+
+// The program killed before each file-system call of a rewrite of menu.ini in turn: the file is
+// whole, the old one or the new one, and the next rewrite leaves no temporary file behind.
+TEST_F(SettingsTest, MenuIniKilledWhileRewrittenIsTheOldOrTheNewWhole) {
+  putSettings("c:\\QX\\menu.ini", sampleFile());
+  shellState().INI_PATH = "c:\\QX\\menu.ini";
+  shell::INIPARSE0(platform::files::readLines("c:\\QX\\menu.ini"));
+  const fs::path ini = w.driveC() / "QX" / "menu.ini";
+  session.LAST_UNIT_NO = "47";
+  shell::INIWRITE0();
+  const std::string old = fileBytes(ini);
+  session.LAST_UNIT_NO = "52";
+  uint64_t calls = 0;
+  {
+    platform::files::CallWatchForTests watch([&](platform::files::CallKind) { ++calls; });
+    shell::INIWRITE0();
+  }
+  const std::string fresh = fileBytes(ini);
+  ASSERT_NE(old, fresh);
+  ASSERT_GT(calls, 3u);
+  for (uint64_t stopAt = 1; stopAt <= calls; ++stopAt) {
+    SCOPED_TRACE("killed before call " + std::to_string(stopAt));
+    session.LAST_UNIT_NO = "47";
+    shell::INIWRITE0();
+    session.LAST_UNIT_NO = "52";
+    const pid_t child = fork();
+    if (child == 0) {
+      uint64_t made = 0;
+      platform::files::CallWatchForTests watch([&](platform::files::CallKind) {
+        if (++made == stopAt) _exit(0);
+      });
+      shell::INIWRITE0();
+      _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string now = fileBytes(ini);
+    EXPECT_TRUE(now == old || now == fresh);
+  }
+  shell::INIWRITE0();
+  EXPECT_EQ(fileBytes(ini), fresh);
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(w.driveC() / "QX")) ++entries;
+  EXPECT_EQ(entries, 1) << "a temporary file a killed program left is gone";
 }
 
 }  // namespace

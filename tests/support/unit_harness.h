@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QImage>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -158,6 +159,10 @@ protected:
   // What the shell does after the run: the booking of what the run left, the end screen and the
   // pauses. Returns the seconds booked as study time.
   int book() {
+    // Every reading of the fake clock moves it on a millisecond: a booking that began in the last
+    // milliseconds of a second would book the next one. It begins clear of the turn.
+    const double now = w.host.clock();
+    if (now - std::floor(now) > 0.99) w.host.advance(std::ceil(now) - now);
     const int seconds = int(shared::wholeSeconds() - v.START_TIME);
     shell::bookRunStep(runStart);
     return seconds;

@@ -1,5 +1,9 @@
 #include "support/world.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
 #include "platform/files.h"
 
 namespace sora::test {
@@ -22,6 +26,11 @@ World::World() : platform_(std::make_unique<platform::Platform>(host)) {
 
 // Puts back the drive table as it was (the defaults, or an outer world's drives).
 World::~World() {
+  if (!kept_.empty() && (::testing::Test::HasFailure() || std::getenv("SORAMITO_TEST_SHOTS"))) {
+    const fs::path folder = fs::path(SORAMITO_BINARY_DIR) / "test-shots";
+    fs::create_directories(folder);
+    for (const auto& [name, image] : kept_) image.save(QString::fromStdString((folder / (name + ".png")).string()));
+  }
   drives().clear();
   for (char letter = 'a'; letter <= 'z'; ++letter) {
     const fs::path& folder = previousDrives_[letter - 'a'];
@@ -37,6 +46,11 @@ fs::path World::mapDrive(char letter) {
   fs::create_directories(folder);
   drives().map(letter, folder);
   return folder;
+}
+
+void World::keepScreen(const std::string& name) const {
+  const platform::Canvas& canvas = platform_->screen();
+  kept_.emplace_back(name, canvas.image().copy(QRect(QPoint(0, 0), canvas.viewSize())));
 }
 
 std::string World::savePng(const std::string& name) const {

@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <QImage>
 
 #include "platform/fake/fake_host.h"
 #include "platform/platform.h"
@@ -24,7 +28,11 @@ class World {
   std::filesystem::path driveC() const;
   // Maps another drive letter to a fresh folder and returns it.
   std::filesystem::path mapDrive(char letter);
-  // Saves the canvas as <binary dir>/test-shots/<name>.png; returns the path.
+  // Keeps the canvas as it stands under `name`, for a person to look at when a test fails: the
+  // pictures kept are saved by savePng when the world ends in a failed test, or in any test while
+  // SORAMITO_TEST_SHOTS is set. A passing test writes nothing.
+  void keepScreen(const std::string& name) const;
+  // Saves the canvas as <binary dir>/test-shots/<name>.png now; returns the path.
   std::string savePng(const std::string& name) const;
 
  private:
@@ -32,6 +40,7 @@ class World {
   std::unique_ptr<platform::Platform> platform_;
   platform::Platform* previous_ = nullptr;
   std::array<std::filesystem::path, 26> previousDrives_;
+  mutable std::vector<std::pair<std::string, QImage>> kept_;
 };
 
 }  // namespace sora::test

@@ -35,6 +35,14 @@ check_refused "0a" "\"0\""
 check_refused "abc" "two keys"
 check_refused $'\t''a' "printable"
 
+# A password file this account cannot replace (here a folder in its place, which no account can): the
+# tool says it cannot write and what to do.
+mkdir "$work/c/QX/password.txt"
+out=$(printf 'k7\n' | "$tool" 'c:\QX' 2>&1); status=$?
+[ "$status" -eq 1 ] || fail "an unwritable password file ends with $status, not 1"
+case $out in *"cannot write"*"account"*) ;; *) fail "an unwritable password file: \"$out\"" ;; esac
+rmdir "$work/c/QX/password.txt"
+
 out=$(printf 'k7\n' | "$tool" 'c:\QX' 2>&1) || fail "good keys refused: $out"
 [ -s "$work/c/QX/password.txt" ] || fail "good keys wrote no password"
 exit $failed

@@ -1,7 +1,7 @@
 // Every unit that the dispatch table reaches, as the shell, the help, the README and the tests know
 // it: its UnitInfo stands in the unit table's slot of its code, its title entry sets what the UnitInfo
 // says, its captions fit the exercise menu, F1 finds its help section, it has its tests, and the
-// README names exactly the units that are not available yet. Grid units (codes "M_...") have no captions and no help keyword:
+// README names every unit. Grid units (codes "M_...") have no captions and no help keyword:
 // their title entry leaves the captions of the unit before, and F1 opens the help's contents, which
 // list their sections.
 #include <QFile>
@@ -17,6 +17,7 @@
 #include "shell/dispatch.h"
 #include "shell/unit_table.h"
 #include "support/unit_harness.h"
+#include "units/registry.h"
 
 namespace sora::test {
 namespace {
@@ -24,7 +25,18 @@ namespace {
 // The caption column of the exercise menu holds 24 bytes.
 constexpr int kCaptionBytes = 24;
 
-const shell::UnitEntries& rowOf(std::string_view code) { return *shell::findUnit(code); }
+// Units built with their entries that no row of the dispatch table names (the table's 99 codes
+// stay as they are): only a caller of their own runs them. Their title entry, captions and help are
+// checked as every unit's; they have no slot, and the README lists them nowhere.
+const shell::UnitEntries kUnlisted[] = {
+    {"KASA2", units::KASA2T, units::KASA2M, &units::KASA2_INFO},
+};
+
+const shell::UnitEntries& rowOf(std::string_view code) {
+  for (const shell::UnitEntries& unit : kUnlisted)
+    if (unit.code == code) return unit;
+  return *shell::findUnit(code);
+}
 
 bool gridUnit(std::string_view code) { return code.substr(0, 2) == "M_"; }
 
@@ -80,7 +92,62 @@ std::string carriedHelp() {
   return help.readAll().toStdString();
 }
 
-class AvailableUnit : public UnitTest, public ::testing::WithParamInterface<std::string> {};
+class UnitChecks : public UnitTest, public ::testing::WithParamInterface<std::string> {
+protected:
+  void titleEntrySetsItsInfo() {
+    const shell::UnitEntries& row = rowOf(GetParam());
+    const units::UnitInfo& info = *row.info;
+    v.UNIT_MODE = "left over";
+    for (size_t c = 1; c <= 8; ++c) v.CAPTION[c] = "left over " + std::to_string(c);
+    row.title();
+    EXPECT_EQ(v.UNIT_TITLE, info.title);
+    EXPECT_EQ(v.UNIT_CODE, info.writtenCode.empty() ? info.code : info.writtenCode);
+    EXPECT_EQ(v.UNIT_MODE, info.mode);
+    EXPECT_EQ(v.HELP_TOPIC, info.helpTopic);
+    EXPECT_TRUE(info.mode.empty() || info.mode == "33" || info.mode == "33_1m") << info.mode;
+    for (size_t c = 1; c <= 8; ++c) {
+      const std::string left = "left over " + std::to_string(c);
+      EXPECT_EQ(v.CAPTION[c], gridUnit(row.code) ? left : std::string(info.captions[c - 1])) << "caption " << c;
+    }
+  }
+
+  // Captions are written as they stand (some are a byte short of the column); each begins with its
+  // number and fits the column.
+  void captionsFit() {
+    const units::UnitInfo& info = *rowOf(GetParam()).info;
+    if (gridUnit(GetParam())) {
+      for (size_t c = 1; c <= 8; ++c) EXPECT_EQ(info.captions[c - 1], "") << "a grid unit has no captions";
+      return;
+    }
+    for (size_t c = 1; c <= 8; ++c) {
+      const std::string caption(info.captions[c - 1]);
+      EXPECT_LE(rt::width(caption), kCaptionBytes) << caption;
+      EXPECT_EQ(caption.substr(0, 4), "[" + std::to_string(c) + "] ") << caption;
+    }
+  }
+
+  // F1 opens the help at the heading whose id is the trimmed help keyword, listed in the contents; in
+  // a grid unit, whose keyword is empty, at the contents, which list the unit's own section.
+  void helpFound() {
+    const units::UnitInfo& info = *rowOf(GetParam()).info;
+    const std::string keyword =
+        gridUnit(GetParam()) ? ownHeadingId(GetParam()) : rt::trim(std::string(info.helpTopic));
+    EXPECT_EQ(info.helpTopic.empty(), gridUnit(GetParam())) << info.helpTopic;
+    ASSERT_FALSE(keyword.empty());
+    const std::string html = carriedHelp();
+    EXPECT_NE(html.find("<h2 id=\"" + keyword + "\">"), std::string::npos) << keyword;
+    EXPECT_NE(html.find("href=\"#" + keyword + "\""), std::string::npos) << keyword;
+    // A unit that names another unit's keyword (a test beside its practice unit) is found in that
+    // unit's section and has no file of its own; every other unit has its own.
+    std::string sectionOwner = GetParam();
+    for (const std::string& other : availableCodes())
+      if (other != GetParam() && !gridUnit(other) && ownHeadingId(other) == keyword) sectionOwner = other;
+    std::ifstream own(std::string(SORAMITO_SOURCE_DIR "/resources/help/units/") + GetParam() + ".html");
+    EXPECT_EQ(own.good(), sectionOwner == GetParam()) << "resources/help/units/" << GetParam() << ".html";
+  }
+};
+
+class AvailableUnit : public UnitChecks {};
 
 TEST_P(AvailableUnit, StandsInTheUnitTableSlotOfItsCode) {
   shell::UNITTABLE0();
@@ -92,57 +159,11 @@ TEST_P(AvailableUnit, StandsInTheUnitTableSlotOfItsCode) {
   EXPECT_EQ(shell::unitRow(row.info->slot).UNIT_TABLE_CODE, row.code) << "slot " << row.info->slot;
 }
 
-TEST_P(AvailableUnit, TheTitleEntrySetsWhatItsUnitInfoSays) {
-  const shell::UnitEntries& row = rowOf(GetParam());
-  const units::UnitInfo& info = *row.info;
-  v.UNIT_MODE = "left over";
-  for (size_t c = 1; c <= 8; ++c) v.CAPTION[c] = "left over " + std::to_string(c);
-  row.title();
-  EXPECT_EQ(v.UNIT_TITLE, info.title);
-  EXPECT_EQ(v.UNIT_CODE, info.writtenCode.empty() ? info.code : info.writtenCode);
-  EXPECT_EQ(v.UNIT_MODE, info.mode);
-  EXPECT_EQ(v.HELP_TOPIC, info.helpTopic);
-  EXPECT_TRUE(info.mode.empty() || info.mode == "33" || info.mode == "33_1m") << info.mode;
-  for (size_t c = 1; c <= 8; ++c) {
-    const std::string left = "left over " + std::to_string(c);
-    EXPECT_EQ(v.CAPTION[c], gridUnit(row.code) ? left : std::string(info.captions[c - 1])) << "caption " << c;
-  }
-}
+TEST_P(AvailableUnit, TheTitleEntrySetsWhatItsUnitInfoSays) { titleEntrySetsItsInfo(); }
 
-// Captions are written as they stand (some are a byte short of the column); each begins with its
-// number and fits the column.
-TEST_P(AvailableUnit, ItsCaptionsFitTheExerciseMenu) {
-  const units::UnitInfo& info = *rowOf(GetParam()).info;
-  if (gridUnit(GetParam())) {
-    for (size_t c = 1; c <= 8; ++c) EXPECT_EQ(info.captions[c - 1], "") << "a grid unit has no captions";
-    return;
-  }
-  for (size_t c = 1; c <= 8; ++c) {
-    const std::string caption(info.captions[c - 1]);
-    EXPECT_LE(rt::width(caption), kCaptionBytes) << caption;
-    EXPECT_EQ(caption.substr(0, 4), "[" + std::to_string(c) + "] ") << caption;
-  }
-}
+TEST_P(AvailableUnit, ItsCaptionsFitTheExerciseMenu) { captionsFit(); }
 
-// F1 opens the help at the heading whose id is the trimmed help keyword, listed in the contents; in a
-// grid unit, whose keyword is empty, at the contents, which list the unit's own section.
-TEST_P(AvailableUnit, F1FindsItsHelpSection) {
-  const units::UnitInfo& info = *rowOf(GetParam()).info;
-  const std::string keyword =
-      gridUnit(GetParam()) ? ownHeadingId(GetParam()) : rt::trim(std::string(info.helpTopic));
-  EXPECT_EQ(info.helpTopic.empty(), gridUnit(GetParam())) << info.helpTopic;
-  ASSERT_FALSE(keyword.empty());
-  const std::string html = carriedHelp();
-  EXPECT_NE(html.find("<h2 id=\"" + keyword + "\">"), std::string::npos) << keyword;
-  EXPECT_NE(html.find("href=\"#" + keyword + "\""), std::string::npos) << keyword;
-  // A unit that names another unit's keyword (a test beside its practice unit) is found in that
-  // unit's section and has no file of its own; every other unit has its own.
-  std::string sectionOwner = GetParam();
-  for (const std::string& other : availableCodes())
-    if (other != GetParam() && !gridUnit(other) && ownHeadingId(other) == keyword) sectionOwner = other;
-  std::ifstream own(std::string(SORAMITO_SOURCE_DIR "/resources/help/units/") + GetParam() + ".html");
-  EXPECT_EQ(own.good(), sectionOwner == GetParam()) << "resources/help/units/" << GetParam() << ".html";
-}
+TEST_P(AvailableUnit, F1FindsItsHelpSection) { helpFound(); }
 
 // A unit is tested by tests/units/<subject>/<code>_test.cpp; a family of units that one test runs
 // over (the grid units, the kanji units) names each member's code in a test source of its subject.
@@ -163,28 +184,37 @@ TEST_P(AvailableUnit, HasItsTestsBesideItsSubject) {
 INSTANTIATE_TEST_SUITE_P(Dispatch, AvailableUnit, ::testing::ValuesIn(availableCodes()),
                          [](const auto& info) { return info.param; });
 
-// The README lists, under "not available yet", exactly the codes whose entries are not written.
-TEST(UnitsReadme, ListsExactlyTheUnitsNotAvailableYet) {
+// The units without a row: the checks that ask for none.
+class UnlistedUnit : public UnitChecks {};
+
+TEST_P(UnlistedUnit, NoRowNamesItAndItHasNoSlot) {
+  EXPECT_EQ(shell::findUnit(GetParam()), nullptr);
+  EXPECT_EQ(rowOf(GetParam()).info->slot, 0);
+}
+TEST_P(UnlistedUnit, TheTitleEntrySetsWhatItsUnitInfoSays) { titleEntrySetsItsInfo(); }
+TEST_P(UnlistedUnit, ItsCaptionsFitTheExerciseMenu) { captionsFit(); }
+TEST_P(UnlistedUnit, F1FindsItsHelpSection) { helpFound(); }
+
+std::vector<std::string> unlistedCodes() {
+  std::vector<std::string> codes;
+  for (const shell::UnitEntries& unit : kUnlisted) codes.emplace_back(unit.code);
+  return codes;
+}
+INSTANTIATE_TEST_SUITE_P(OwnEntries, UnlistedUnit, ::testing::ValuesIn(unlistedCodes()),
+                         [](const auto& info) { return info.param; });
+
+// The README's "Units available" names every unit of the table, each in backquotes: "SU10" never
+// matches inside "SU100".
+TEST(UnitsReadme, ListsEveryUnit) {
   std::ifstream in(SORAMITO_SOURCE_DIR "/README.md");
   std::stringstream text;
   text << in.rdbuf();
   const std::string readme = text.str();
-  const size_t from = readme.find("not available yet");
+  const size_t from = readme.find("## Units available");
   ASSERT_NE(from, std::string::npos);
-  const size_t to = readme.find("\n## ", from);
-  const std::string list = readme.substr(from, to - from);
-  for (const shell::UnitEntries& row : shell::dispatchTable()) {
-    const std::string code(row.code);
-    // A code stands in the list as a word of its own: "SU10" must not match inside "SU100".
-    bool listed = false;
-    for (size_t at = list.find(code); at != std::string::npos; at = list.find(code, at + 1)) {
-      const char before = at == 0 ? ' ' : list[at - 1];
-      const char after = at + code.size() < list.size() ? list[at + code.size()] : ' ';
-      const auto partOfCode = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-      if (!partOfCode(before) && !partOfCode(after)) listed = true;
-    }
-    EXPECT_EQ(listed, row.info == nullptr) << code;
-  }
+  const std::string list = readme.substr(from, readme.find("\n## ", from + 1) - from);
+  for (const shell::UnitEntries& row : shell::dispatchTable())
+    EXPECT_NE(list.find("`" + std::string(row.code) + "`"), std::string::npos) << row.code;
 }
 
 }  // namespace

@@ -84,6 +84,12 @@ int main(int argc, char** argv) {
     }
     sora::records::setRecordsPassword(folder, keys);
   } catch (const sora::rt::Failure& f) {
+    if (f.number() == sora::rt::err::kAccessDenied || f.number() == sora::rt::err::kWriteProtected) {
+      std::cerr << "soramito-password: cannot write the password file of " << folder
+                << " (it belongs to another account, or the folder is read-only for this one); run this as "
+                   "the account that owns it. Nothing changed.\n";
+      return 1;
+    }
     std::cerr << "soramito-password: error " << f.number() << ": " << f.what() << "\n";
     return 1;
   } catch (const std::exception& e) {

@@ -247,7 +247,7 @@ void Run::afterQuestion(kit::Outcome outcome) {
 
 // The answer at a numeric field, judged in ten-thousandths; at the give-up "答は" and the answer.
 kit::Answer Run::answerAt(const ExactDecimal& right, int col, int row, int width) const {
-  kit::Answer a = decimals::decimalAnswer(right, {decimals::kTenThousandths, decimals::SizeBy::Value, kHintColor});
+  kit::Answer a = kit::decimalAnswer(right, {kit::kTenThousandths, kit::SizeBy::Value, kHintColor});
   a.read = [col, row, width] {
     screen().color(6);
     shared::IN0(col, row, width, "");
@@ -268,7 +268,7 @@ kit::Answer Run::writtenAnswer(const ExactDecimal& right) const {
   kit::Answer a = answerAt(right, 22, 5, 6);
   a.judge = [right](const std::string&) {
     const std::optional<ExactDecimal> typed = kit::typedDecimalAnswer();
-    return typed && decimals::agree(decimals::kHundredths, *typed, right) ? kit::Verdict::Right
+    return typed && kit::agree(kit::kHundredths, *typed, right) ? kit::Verdict::Right
                                                                          : kit::Verdict::Wrong;
   };
   a.read = [read = kit::fieldReader({kit::Entry::FullLowestFirst, 22, 5, 6})] {

@@ -1,8 +1,6 @@
 #pragma once
 // Decimal sums and differences (SYOSU51): the questions of its captions, apart from the screen.
 // Every answer is an exact decimal, so that 100 x 4.22 is 422.
-#include <array>
-#include <cstdint>
 #include <string>
 
 #include "runtime/exact_decimal.h"
@@ -11,9 +9,8 @@
 
 namespace sora::units::syosu51 {
 
+using decimals::Orders;
 using decimals::Random;
-// ORDER_A, ORDER_B and ORDER_C as RND0(9) leaves them: permutations of 1..9 at indices 1..9.
-using Orders = std::array<int16_t, 101>;
 
 inline constexpr auto questionCount =
     kit::countTable<" 4 5 6 7 4 4 5 5 4 4 5 5 4 5 6 7 4 5 4 5 4 5 4 5 2 3 4 5 2 3 4 5 ">;

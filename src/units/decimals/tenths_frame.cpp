@@ -26,15 +26,8 @@ constexpr int kPauseAfterRight = 30;  // hundredths, a plain wait
 
 }  // namespace
 
-const Slider kAlongTheLine{key::kRight, key::kLeft, 50};
-const Slider kUpTheCup{key::kUp, key::kDown, 30};
-
-kit::Keyed<int> slide(const Slider& slider, int position, const std::string& pressed) {
-  if (pressed == key::kEscStr) return {position, kit::KeyAct::BrokenOff};
-  if (pressed == key::str(slider.more)) return {std::min(position + 1, slider.most), kit::KeyAct::Changed};
-  if (pressed == key::str(slider.less)) return {std::max(position - 1, 0), kit::KeyAct::Changed};
-  return {position, kit::KeyAct::HandedIn};
-}
+const kit::Slider kAlongTheLine{key::kRight, key::kLeft, 50};
+const kit::Slider kUpTheCup{key::kUp, key::kDown, 30};
 
 void drawKeyPrompt(const KeyPrompt& p, int tenths) {
   kit::symbolAt(p.arrowX, 66, 13, p.upDown ? shared::UY0 : shared::LY0);
@@ -105,7 +98,7 @@ void showGivenUp(const std::string& shown) {
 
 kit::Answer TenthsDrill::typedAnswer(int col, int row, int width, const rt::ExactDecimal& right,
                                      std::function<void(double)> outline) {
-  kit::Answer answer = decimalAnswer(right, {kTenths, SizeBy::Tenths, kHintColor});
+  kit::Answer answer = kit::decimalAnswer(right, {kit::kTenths, kit::SizeBy::Tenths, kHintColor});
   answer.read = [col, row, width, clears = clearsHintAfterTyping] {
     pf().screen().color(6);
     shared::IN0(col, row, width, "");
@@ -118,14 +111,14 @@ kit::Answer TenthsDrill::typedAnswer(int col, int row, int width, const rt::Exac
   return answer;
 }
 
-kit::Answer TenthsDrill::keyAnswer(const Slider& slider, int tenths, std::function<void(int, int)> show,
+kit::Answer TenthsDrill::keyAnswer(const kit::Slider& slider, int tenths, std::function<void(int, int)> show,
                                    std::function<void()> beforeKeys) {
   kit::Answer answer;
   answer.right = tenths;
   answer.read = [this, slider, show = std::move(show), beforeKeys = std::move(beforeKeys)] {
     pf().screen().color(6);
     if (beforeKeys) beforeKeys();
-    const auto press = [&slider](int k, const std::string& pressed) { return slide(slider, k, pressed); };
+    const auto press = [&slider](int k, const std::string& pressed) { return kit::slide(slider, k, pressed); };
     return kit::readKeys(keyPosition, press, show);
   };
   answer.value = [this] { return double(keyPosition); };

@@ -17,6 +17,7 @@
 #include "units/kit/drill.h"
 #include "units/kit/exercise.h"
 #include "units/kit/key_input.h"
+#include "units/kit/slider.h"
 
 namespace sora::units::decimals {
 
@@ -27,16 +28,10 @@ inline rt::ExactDecimal tenths(int v) { return rt::ExactDecimal(v, 1); }
 inline constexpr auto tenthsQuestionCount =
     kit::countTable<" 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 3 4 5 6 3 4 5 6 ">;
 
-// A key answer's position moved one tenth a key with two arrow keys, held within 0..most (a step
-// past an end is undone); Esc breaks the run off and any other key hands the position in.
-struct Slider {
-  char more = 0;  // the key code that adds a tenth
-  char less = 0;  // the key code that takes one away
-  int most = 0;
-};
-extern const Slider kAlongTheLine;  // → and ←, 0..50: a marker or a bar on the number line
-extern const Slider kUpTheCup;      // ↑ and ↓, 0..30: a pointer or the water of the big cup
-kit::Keyed<int> slide(const Slider& slider, int position, const std::string& key);
+// The key answers' positions, a tenth a key (kit/slider.h: Esc breaks off, any other key hands the
+// position in).
+extern const kit::Slider kAlongTheLine;  // → and ←, 0..50: a marker or a bar on the number line
+extern const kit::Slider kUpTheCup;      // ↑ and ↓, 0..30: a pointer or the water of the big cup
 
 // The prompt of a key answer: the two arrow keys in colour 13 at (arrowX, 66) and 40 pixels to the
 // right, "キーで " in colour 7, the amount asked in colour 4 (its cells cleared first) with the
@@ -102,7 +97,7 @@ protected:
   // A key answer by `slider` from the position keyPosition, right at `tenths`; `show` draws a move
   // from one position to the next, `beforeKeys` what stands at the start of every try. Its give-up
   // shows " まちがい".
-  kit::Answer keyAnswer(const Slider& slider, int tenths, std::function<void(int, int)> show,
+  kit::Answer keyAnswer(const kit::Slider& slider, int tenths, std::function<void(int, int)> show,
                         std::function<void()> beforeKeys = {});
   int keyPosition = 0;
 

@@ -10,6 +10,7 @@
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
+#include "units/division/long_division.h"
 #include "units/division/written_form.h"
 #include "units/kit/column_form.h"
 #include "units/kit/drill.h"
@@ -45,13 +46,16 @@ ByPlace byPlace(int caption, int B, double r) {
 }
 
 std::vector<int> partAnswers(int caption, const ByPlace& q) {
-  const int N = q.dividend(), d = q.d, h = q.hundreds(), t = q.tens(), o = q.ones();
-  switch (caption) {
-    case 3: return {10 * t, o, q.k};
-    case 5: return {100 * h, 10 * t, o, q.k};
-    case 4: return {t, N - 10 * d * t, o, 0};
-    default: return {h, (N - 100 * d * h) / 10, t, N - 100 * d * h - 10 * d * t, o, 0};
+  const int h = q.hundreds(), t = q.tens(), o = q.ones();
+  if (caption == 3) return {10 * t, o, q.k};
+  if (caption == 5) return {100 * h, 10 * t, o, q.k};
+  // The written division by place: each digit of the quotient and what is left to divide after it.
+  std::vector<int> answers;
+  for (const division::Place& p : division::placesOf(q.dividend(), q.d)) {
+    answers.push_back(p.digit);
+    answers.push_back(p.broughtDown < 0 ? p.difference : p.next);
   }
+  return answers;
 }
 
 Mental mental(int P, int R, int A) { return {mod(R, 8) + 2, mod(P, 8) + 2, A}; }
@@ -237,7 +241,7 @@ bool Run::remainderPart() {
         return false;
       }
       kit::printAt(2, 6, 6, kit::fullWidthText(w.d));
-      division::drawBracket(108, 214, 15, 140);
+      kit::drawBracket(108, 214, division::kBracketRadius, 15, 140);
       division::writeWideNumber(10, 6, w.dividend(), 2, 6);
       field = {Input::WideLine, 12, 4, 2};
       return false;
@@ -339,7 +343,7 @@ void Run::writtenPart() {
         drawPlaceQuestion();
         kit::printAt(0, 3, 6, kit::fullWidthText(p.d));
         division::writeWideNumber(6, 3, p.dividend(), 4, 6);
-        division::drawBracket(64, 109, 15, 160);
+        kit::drawBracket(64, 109, division::kBracketRadius, 15, 160);
         drawTileBoxes(p.d);
         field = {Input::WideLine, sixth ? 8 : 10, 1, 1};
       } else {

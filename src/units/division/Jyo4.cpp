@@ -10,6 +10,7 @@
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
+#include "units/division/long_division.h"
 #include "units/division/written_form.h"
 #include "units/kit/distinct_digits.h"
 #include "units/kit/drill.h"
@@ -60,22 +61,6 @@ Question questionOf(int caption, int divisor, std::string_view distinctDigits) {
   Question q{divisor, std::string(distinctDigits.substr(0, size_t(dividendDigits(caption))))};
   if (q.dividend() < divisor) q.digits = std::to_string(divisor);
   return q;
-}
-
-std::vector<Stage> stagesOf(const Question& q) {
-  const int K = q.places(), D = int(q.digits.size());
-  std::vector<Stage> stages;
-  int w = q.dividend() / power10(K - 1);
-  for (int i = 1; i <= K; ++i) {
-    Stage s;
-    s.partial = w;
-    s.divisor = q.divisor;
-    s.digit = w / q.divisor;
-    if (i < K) s.next = s.left() * 10 + (q.digits[size_t(D - K + i)] - '0');
-    stages.push_back(s);
-    w = s.next;
-  }
-  return stages;
 }
 
 Rule ruleOf(int level, int A, int B, int C) {
@@ -154,7 +139,7 @@ void printNumberAt(int col, int row, double value) {
 
 class Run : public kit::Drill {
   Question question;
-  std::vector<Stage> stages;
+  std::vector<division::Place> stages;
   Rule rule;
 
   int caption() const { return exercise().caption; }
@@ -204,7 +189,7 @@ void Run::drawQuestion() {
     pf().randomizeFromClock();
     question = questionOf(caption(), divisor, kit::distinctDigits());
   } while (!workable(question));
-  stages = stagesOf(question);
+  stages = division::placesOf(question.dividend(), question.divisor);
 }
 
 kit::Step Run::placeStep() {
@@ -216,7 +201,7 @@ kit::Step Run::placeStep() {
   const std::string divisorText = rt::numText(float(question.divisor));
   kit::printAt(13, 3, 6, rt::toFullWidth(rt::right(divisorText, 3)));
   kit::printAt(22, 3, 6, rt::toFullWidth(rt::right(question.digits, 4)));
-  division::drawBracket(304, 115, 14, 120 + 16 * (caption() - 1));
+  kit::drawBracket(304, 115, division::kBracketRadius, 14, 120 + 16 * (caption() - 1));
   kit::printAt(1, 2, 6, "何の位から", 14);
   s.color(7, 0);
   kit::printAt(1, 7, 7, "番号で    ");
@@ -247,7 +232,7 @@ kit::Step Run::stageStep(int n) {
     screen().boxBy(16, 231, 176, 190, 0, kSameAsEdge);
     highlight(kSetUpRow, " た て る ");
   }
-  const Stage& st = stages[size_t(n - 1)];
+  const division::Place& st = stages[size_t(n - 1)];
   kit::Answer a;
   a.right = st.digit;
   a.missesAllowed = 5;
@@ -290,9 +275,9 @@ constexpr StageLook kStages[] = {
 // Multiply and subtract with the typed digit: the product under the partial dividend, a line, and
 // what is left ("引けない" in the first stage where the product is too large).
 void Run::workDigit(int n, int digit) const {
-  const Stage& st = stages[size_t(n - 1)];
+  const division::Place& st = stages[size_t(n - 1)];
   const StageLook& look = kStages[n - 1];
-  const int product = digit * st.divisor, left = st.partial - product;
+  const int product = digit * question.divisor, left = st.partial - product;
   const int x = x0();
   highlight(kMultiplyRow, look.multiplyLabel);
   shared::PI0();
@@ -300,7 +285,7 @@ void Run::workDigit(int n, int digit) const {
   clearPrompt();
   division::writeWideNumber(look.productColumn + x, look.productRow, product, look.productChars, 6,
                             look.productCells);
-  if (n == 1) division::drawBracketArc(304, 115, 14);
+  if (n == 1) kit::drawBracketArc(304, 115, division::kBracketRadius, 14);
   const int length = look.lineLength > 0 ? look.lineLength : caption() <= 2 ? 60 : caption() <= 4 ? 92 : 132;
   screen().line(look.lineX, look.lineY, look.lineX + length, look.lineY, 14);
   shared::PI0();
@@ -317,7 +302,7 @@ void Run::workDigit(int n, int digit) const {
 
 // The next digit of the dividend brought down beside what is left.
 void Run::bringDown(int n) const {
-  const Stage& st = stages[size_t(n - 1)];
+  const division::Place& st = stages[size_t(n - 1)];
   if (n == 1) {
     highlight(kBringDownRow, "(おろす＋)");
     clearPrompt();

@@ -1,6 +1,6 @@
 #pragma once
-// Long division step by step (JYO4): its questions, the quotient digits and partial dividends of
-// the written division, and the rule questions of caption 8, apart from the screen.
+// Long division step by step (JYO4): its questions and the rule questions of caption 8, apart from
+// the screen. Its written division is worked place by place by division/long_division.h.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,16 +34,6 @@ struct Question {
 bool workable(const Question& q);
 Question questionOf(int caption, int divisor, std::string_view distinctDigits);
 
-// What one stage of the procedure works: the partial dividend w, its digit w \ divisor and what is
-// left, and the partial dividend of the next stage with the next digit brought down.
-struct Stage {
-  int partial = 0;
-  int digit = 0;
-  int left() const { return partial - digit * divisor; }
-  int divisor = 0;
-  int next = 0;  // 0 after the last stage
-};
-std::vector<Stage> stagesOf(const Question& q);
 
 // Caption 8: the two answers of a rule question, and what its lines show, from A, B and C.
 struct Rule {

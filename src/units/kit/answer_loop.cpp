@@ -105,6 +105,7 @@ Answered askUntilRight(const Answer& answer) {
     }
     if (answer.beforeTry) answer.beforeTry();
     shared::CLE0();
+    if (answer.tryColor) v.SYMBOL_COLOR = answer.tryColor(int(v.MISS_COUNT));
     if (!answer.keepsTextColor) pf().screen().color(int(v.SYMBOL_COLOR));
     if (!answer.read()) {
       if (answer.endedRun && answer.endedRun()) return {Outcome::RunOver};

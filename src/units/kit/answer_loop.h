@@ -50,6 +50,9 @@ struct Answer {
   // The unit's own check of what was typed (ANSWER), in place of comparing its value with `right`:
   // a text that must match, or a rule such as "a multiple not given yet".
   std::function<Verdict(const std::string& typed)> judge;
+  // The colour of a try from the misses so far, in place of the shared one (5, 6, 3, 2); it becomes
+  // SYMBOL_COLOR before the try (and the text colour, unless keepsTextColor).
+  std::function<int(int misses)> tryColor;
   // The answer is given up once MISS_COUNT exceeds this.
   int missesAllowed = 2;
   // Shows `shown` at the give-up in place of "答は" (a unit's own marks); the run is then not passed.

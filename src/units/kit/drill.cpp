@@ -71,6 +71,10 @@ Outcome Drill::askQuestion() {
       finishTimedRun(true);
       return Outcome::RunOver;
     }
+    if (timeCheckedEveryStep && !firstStep()) {
+      shared::T0LMT();
+      if (v().NEXT_ACTION == shared::kTimeUp) return Outcome::RunOver;
+    }
     const Step s = step();
     if (s.kind == Step::Kind::EndQuestion) return Outcome::Right;
     if (s.kind == Step::Kind::BreakOff) {

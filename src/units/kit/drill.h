@@ -99,6 +99,9 @@ protected:
   // The timed run's minute is tested before every step of a question; false: only at the top of a
   // question, so that a question once begun is finished.
   bool minuteStopsWithinQuestion = true;
+  // The shared time check runs before every step of a question, not only at its top: a question
+  // whose steps are answers of their own ends between them once the time is up.
+  bool timeCheckedEveryStep = false;
 
   // --- What the unit's steps may change.
 

@@ -103,4 +103,9 @@ std::optional<Fraction> fractionOf(const rt::ExactDecimal& d) {
   return lowest(*units, power);
 }
 
+std::optional<Fraction> typedFraction(std::string_view typed) {
+  const std::optional<rt::ExactDecimal> d = rt::typedDecimal(typed);
+  return d ? fractionOf(*d) : std::nullopt;
+}
+
 }  // namespace sora::units::kit

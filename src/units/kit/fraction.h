@@ -8,6 +8,7 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "runtime/exact_decimal.h"
 
@@ -54,5 +55,9 @@ std::optional<int64_t> lcm(int64_t a, int64_t b);
 // A decimal as a fraction over a power of ten in lowest terms (0.35 is 7/20); none when it does not
 // fit.
 std::optional<Fraction> fractionOf(const rt::ExactDecimal& d);
+
+// The value of a number the pupil typed, exactly, by typedValue's rules ("0.4" and ".4" are 2/5,
+// "6." is 6); none for a text that is no number or does not fit.
+std::optional<Fraction> typedFraction(std::string_view typed);
 
 }  // namespace sora::units::kit

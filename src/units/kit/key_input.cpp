@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "runtime/text.h"
+#include "shared/sounds.h"
 #include "shared/vars.h"
 
 namespace sora::units::kit {
@@ -22,5 +23,7 @@ std::string nextKey(const std::function<void()>& everyPoll) {
 }
 
 void leaveEsc() { shared::vars().ANSWER = rt::kEsc; }
+
+void clickRefused() { shared::PI0(); }
 
 }  // namespace sora::units::kit

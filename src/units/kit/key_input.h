@@ -16,6 +16,7 @@ enum class KeyAct {
   Changed,    // the state may have changed: it is drawn, then the next key
   HandedIn,   // the answer is handed in
   BrokenOff,  // Esc: the run is broken off
+  Refused,    // a key the input does not take: it clicks, then the next key
 };
 
 template <class State>
@@ -31,6 +32,8 @@ std::string nextKey();
 std::string nextKey(const std::function<void()>& everyPoll);
 // Esc left in ANSWER, as every answer field leaves it.
 void leaveEsc();
+// The click of a refused key.
+void clickRefused();
 
 // Keys into `state` until one hands the answer in (true) or breaks the run off (false).
 // `press(state, key)` returns a Keyed<State>; `show(before, after)` draws a change.
@@ -45,6 +48,7 @@ bool readKeys(State& state, Press&& press, Show&& show) {
       case KeyAct::Changed: show(before, state); break;
       case KeyAct::HandedIn: return true;
       case KeyAct::BrokenOff: leaveEsc(); return false;
+      case KeyAct::Refused: clickRefused(); break;
     }
   }
 }

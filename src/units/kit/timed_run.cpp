@@ -76,14 +76,15 @@ bool TimedRun::finish(TimedEnd rule, bool byTime) const {
   return endTimedRun(rule, count_);
 }
 
-std::vector<int> mixedPlaces(int n, int firstPartner) {
+std::vector<int> mixedPlaces(int n, int firstPartner, int passes) {
   std::vector<int> places(static_cast<size_t>(n));
   std::iota(places.begin(), places.end(), 0);
   pf().randomizeFromClock();
-  for (int i = 0; i < n; ++i) {
-    const int j = firstPartner + int(rt::intFloor(pf().rnd() * (n - firstPartner)));
-    std::swap(places[size_t(i)], places[size_t(j)]);
-  }
+  for (int pass = 0; pass < passes; ++pass)
+    for (int i = 0; i < n; ++i) {
+      const int j = firstPartner + int(rt::intFloor(pf().rnd() * (n - firstPartner)));
+      std::swap(places[size_t(i)], places[size_t(j)]);
+    }
   return places;
 }
 

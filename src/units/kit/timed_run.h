@@ -72,8 +72,8 @@ private:
   int count_ = 0;
 };
 
-// The places 0..n-1 mixed once: the random generator is seeded from the clock, then each place i in
-// turn (i = 0..n-1) is exchanged with place firstPartner + INT(RND * (n - firstPartner)).
-std::vector<int> mixedPlaces(int n, int firstPartner);
+// The places 0..n-1 mixed: the random generator is seeded from the clock, then, `passes` times over,
+// each place i in turn (i = 0..n-1) is exchanged with place firstPartner + INT(RND * (n - firstPartner)).
+std::vector<int> mixedPlaces(int n, int firstPartner, int passes = 1);
 
 }  // namespace sora::units::kit

@@ -37,6 +37,11 @@ std::function<bool()> fieldReader(const EntryField& f) {
         shared::IN0GZ(f.col, f.row, f.width, "", "下位");
         return answered();
       };
+    case Entry::FullPushed:
+      return [f] {
+        shared::IN0GZ(f.col, f.row, f.width, "", "押上");
+        return answered();
+      };
   }
   return numberField(f.col, f.row, f.width);
 }
@@ -68,6 +73,22 @@ void writeFullWidth(int col, int row, int32_t value, int bytes) {
 
 void typedBox(int x, int y, double width, double height, int color, platform::LineStyle style) {
   pf().screen().boxBy(x, y, px(width), px(height), color, platform::kNoFill, style);
+}
+
+namespace {
+constexpr double kBracketAspect = 1.7;
+}  // namespace
+
+// Turns count clockwise on the screen: 0.8 is the arc's upper end and 0.2 its lower one, so the arc
+// from 0.8 round to 0.2 passes the right-hand side.
+void drawBracketArc(int cx, int cy, int radius, int color) {
+  pf().screen().arc(cx, cy, radius, color, 0.8, 0.2, kBracketAspect);
+}
+
+void drawBracket(int cx, int cy, int radius, int color, int length) {
+  drawBracketArc(cx, cy, radius, color);
+  const int rise = px(radius * kBracketAspect);
+  pf().screen().line(cx, cy - rise, cx + length, cy - rise, color);
 }
 
 void smallCarry(int x, int y, int32_t value, int color) {

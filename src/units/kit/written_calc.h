@@ -23,6 +23,8 @@ enum class Entry {
   FullKey,          // one key echoed in full width in the cell and the next (IN0SZ)
   FullLowestFirst,  // full-width digits typed from the ones up, the last in the column and the next
                     // (IN0GZ "下位")
+  FullPushed,       // full-width digits entered highest first, moving left, the last in the column
+                    // and the next (IN0GZ "押上")
 };
 
 // Where an answer is typed: the cell the entry names and its width in characters (unused by the
@@ -58,6 +60,14 @@ void writeFullWidth(int col, int row, int32_t value, int bytes);
 // left, a negative height upwards; a value far too large runs past the window and is cut at its edge.
 void typedBox(int x, int y, double width, double height, int color,
               platform::LineStyle style = platform::LineStyle::Solid);
+
+// The bracket of a written division between the divisor and the dividend: the right-hand arc of an
+// ellipse centred at (cx, cy), horizontal radius `radius` and vertical radius 1.7 times that, from
+// its upper end round to its lower one (0.8 to 0.2 of a turn), so that it opens to the left.
+void drawBracketArc(int cx, int cy, int radius, int color);
+// The arc and the line over the dividend from the arc's top, (cx, cy - the vertical radius), `length`
+// pixels to the right.
+void drawBracket(int cx, int cy, int radius, int color, int length);
 
 // A carry as a small number beside a digit: the number drawn as graphic text at half the window
 // font's size (8 by 16 pixels a character), its first digit's top-left at pixel (x, y). The blank

@@ -63,7 +63,7 @@ TEST_P(EveryExercise, APupilWhoReadsTheScreenAndAnswersRightPassesEachOne) {
     EXPECT_TRUE(pupil.messages.empty()) << unit.code << " exercise " << exercise << ": "
                                         << pupil.messages.front();
     if (HasFailure()) {
-      w.savePng(std::string("addsub-every-") + unit.code + "-" + std::to_string(exercise));
+      w.keepScreen(std::string("addsub-every-") + unit.code + "-" + std::to_string(exercise));
       return;
     }
   }

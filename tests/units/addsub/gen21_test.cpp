@@ -141,7 +141,7 @@ TEST_F(Gen21, TheArrowKeyShowsTheBorrowedTenBrokenIntoOnes) {
       for (int i = 1; i <= 10; ++i) EXPECT_EQ(pixel(34 * (a0 + i) - 11, 317), 13) << i;
       EXPECT_EQ(pixel(142, 150), 13);
       EXPECT_EQ(numbersIn(text(17, 2, 8))[0], 10 + a0);
-      w.savePng("addsub2/gen21_borrow");
+      w.keepScreen("addsub2/gen21_borrow");
       return key(rightDigit(screen(), *c));
     }
     return key(rightDigit(screen(), *c));
@@ -178,6 +178,8 @@ TEST_F(Gen21, TheDigitTypedAtTheBorrowPromptIsEchoedInThePromptsColour) {
       return key(rightDigit(screen(), *at));
     });
     run();
+    // The watcher holds this iteration's `echoed`: it must not outlive it into the next set-up.
+    w.host.onPresent = nullptr;
     ASSERT_TRUE(echoed.has_value()) << "explained " << c.explained;
     EXPECT_EQ(*echoed, c.color) << "explained " << c.explained;
   }
@@ -217,7 +219,7 @@ TEST_F(Gen21, TheCheckAddsTheDifferenceAndTheSubtrahendBackToTheMinuend) {
       sawCheckTens = true;
       EXPECT_NE(text(18, 6, 14).find(" + 1  ="), std::string::npos);
       EXPECT_EQ(pixel(126, 150), 13);  // the carry mark of the check sum
-      w.savePng("addsub2/gen21_check");
+      w.keepScreen("addsub2/gen21_check");
     }
     return key(rightDigit(screen(), *c));
   });

@@ -67,7 +67,7 @@ TEST_F(Gen22, AllPiecesOfAColumnReachAsFarAsTheMinuendsWhenTheDigitIsRight) {
       EXPECT_EQ(subtrahendPiece(s10 + 1), 13);                 // the ten lent to the ones
       EXPECT_EQ(minuendPiece(tensBorrow ? 11 : 1), 9);         // the minuend's tens after the borrowed hundred
       if (tensBorrow) EXPECT_EQ(pixel(160 + 15, 334), 13);   // the borrowed hundred
-      if (tensBorrow) w.savePng("addsub2/gen22_two_borrows");
+      if (tensBorrow) w.keepScreen("addsub2/gen22_two_borrows");
     }
     if (f.place == 2) EXPECT_EQ(subtrahendPiece(s100 + 1), tensBorrow ? 13 : 0);
     EXPECT_GT(m100, s100);
@@ -118,7 +118,7 @@ TEST_F(Gen22, TheTypedDigitIsFramedInTheSubtrahendsRowAfterItsPiecesAndTheLentOn
     const int left = slotX(s10 + 2);
     EXPECT_GT(uprightPixels(left, 361, 395, 11), 10);
     EXPECT_GT(uprightPixels(left + 34 * typed, 361, 395, 11), 10);
-    w.savePng("addsub2/gen22_frame");
+    w.keepScreen("addsub2/gen22_frame");
     return kEscKey;
   });
   run();
@@ -145,7 +145,7 @@ TEST_F(Gen22, AForgottenBorrowIsPointedOutAndFromTheSecondMissTheLineIsCompleted
       default:
         EXPECT_EQ(text(28, 5, 3), "- 1");
         EXPECT_EQ(rt::trim(text(20, 5, 11)).substr(0, 2), std::to_string(f.first / 10 % 10 + 10));
-        w.savePng("addsub2/gen22_hint");
+        w.keepScreen("addsub2/gen22_hint");
         return key(f.digit());
     }
     return key(f.digit() + 1);
@@ -171,7 +171,7 @@ TEST_F(Gen22, TheBorrowHintCompletesTheWorkingLineOverItsQuestionMark) {
     const int shown = m10 == s10 ? m10 + 10 : m10;
     EXPECT_EQ(rt::trim(text(20, 5, 14)), std::to_string(shown) + " - " + std::to_string(s10) + " - 1");
     checked = true;
-    w.savePng("addsub2/gen22_hint_level1");
+    w.keepScreen("addsub2/gen22_hint_level1");
     return key(f.digit());
   });
   run();

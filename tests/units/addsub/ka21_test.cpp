@@ -118,7 +118,7 @@ TEST_F(Ka21, ACarryIsShownAsTenCountersBecomingATenBlock) {
       EXPECT_EQ(text(18, 6, 10), " " + std::to_string(first / 10) + " + 1  = ");
       EXPECT_LT(first + second, 100);
       EXPECT_GE(first % 10 + second, 10);
-      w.savePng("addsub2/ka21_carry_tens");
+      w.keepScreen("addsub2/ka21_carry_tens");
     }
     return key(rightDigit(screen(), *c));
   });
@@ -170,7 +170,7 @@ TEST_F(Ka21, TheTypedDigitIsFramedOverTheCountersItStandsFor) {
     EXPECT_GT(uprightPixels(356, 357, 397, 11), 10);
     if (typed > 0) EXPECT_GT(uprightPixels(356 + 34 * typed, 357, 397, 11), 10);
     EXPECT_EQ(uprightPixels(355, 357, 397, 11), 0);
-    w.savePng("addsub2/ka21_frame");
+    w.keepScreen("addsub2/ka21_frame");
     return kEscKey;
   });
   run();
@@ -215,7 +215,7 @@ TEST_F(Ka21, CheckingAddsTheNumbersTheOtherWayRoundToTheSameSum) {
   EXPECT_EQ(text(1, 3, 15), rt::formatUsing("  ## ＋ ## = ##", {double(b), double(a), double(a + b)}));
   EXPECT_NE(screen().rowText(2).find("↓"), std::string::npos);
   EXPECT_EQ(text(18, 7, 22), "さかさでたしてもおなじ");
-  w.savePng("addsub2/ka21_check");
+  w.keepScreen("addsub2/ka21_check");
 }
 
 TEST_F(Ka21, TheTimeLimitEndsTheRunAtTheNextQuestion) {
@@ -264,7 +264,7 @@ TEST_F(Ka21, TheThirtyFirstTimedSumStartsTheGridAgain) {
       EXPECT_NE(text(0, 2, 7).find("＋"), std::string::npos);  // sum 31 at (0, 2)
       EXPECT_EQ(text(0, 3, 7), "       ");                       // the rest cleared
       EXPECT_EQ(text(10, 2, 9), "         ");
-      w.savePng("addsub2/ka21_timed");
+      w.keepScreen("addsub2/ka21_timed");
       return kEscKey;
     }
     if (fields == 60) EXPECT_EQ(text(20, 11, 7).find("＋"), 2u);  // sum 30 at (20, 11)

@@ -61,7 +61,7 @@ TEST_F(Ka22, AtLevelOneTheCarriedTenIsShownBeforeTheTensAreTyped) {
       ++hundredsLooks;
       EXPECT_EQ(rt::trim(text(20, 7, 10)), std::to_string(f.first / 100) + " + " + std::to_string(f.second / 100));
       EXPECT_NE(pieceColor(f.first / 100 + f.second / 100 + 1), 13);
-      if (hundredsLooks == 1) w.savePng("addsub2/ka22_hundreds");
+      if (hundredsLooks == 1) w.keepScreen("addsub2/ka22_hundreds");
     }
     return key(f.digit());
   });
@@ -152,7 +152,7 @@ TEST_F(Ka22, AForgottenCarryIsPointedOutAndTheThirdMissOfTheQuestionFailsTheRun)
       EXPECT_EQ(text(27, 5, 3), "+ 1");
       EXPECT_EQ(text(24, 6, 14), "くりあがりは！");
       EXPECT_EQ(pieceColor(f.first / 10 % 10 + f.second / 10 % 10 + 1), 13);
-      w.savePng("addsub2/ka22_hint");
+      w.keepScreen("addsub2/ka22_hint");
       return wrongKey(f.digit());
     }
     return key(f.digit());
@@ -179,7 +179,7 @@ TEST_F(Ka22, TheHundredsPromptReplacesAnEarlierCarryHint) {
     if (f.place == 2 && !checked) {
       checked = true;
       EXPECT_EQ(rt::trim(text(18, 6, 22)), "百のくらいのこたえ");
-      w.savePng("addsub2/ka22_after_hint");
+      w.keepScreen("addsub2/ka22_after_hint");
     }
     return key(f.digit());
   });
@@ -225,7 +225,7 @@ TEST_F(Ka22, AChallengeGoesOnPastAGivenUpQuestionUntilTenAreComplete) {
     if (headers.size() == 2) return wrongKey(f.digit());  // the second question is given up
     if (headers.size() == 11 && f.place == 0 && gridLooks++ == 0) {
       EXPECT_EQ(numbersIn(text(15, 2, 12)).size(), 2u);  // question 11 at column 15, not answered
-      w.savePng("addsub2/ka22_challenge");
+      w.keepScreen("addsub2/ka22_challenge");
     }
     return key(f.digit());
   });

@@ -63,7 +63,7 @@ TEST_F(Kagen3, WrittenAdditionAsksEveryPlaceFromTheOnesUpAndMarksTheCarries) {
     const bool carryInto = below(q.a, p) + below(q.b, p) >= pow10(p - 1);
     EXPECT_EQ(text(11 - 2 * p, 2, 1), carryInto ? "1" : " ") << q.a << "+" << q.b << " place " << p;
     carriesSeen += carryInto ? 1 : 0;
-    if (p == 3 && questions == 1) w.savePng("addsub2/kagen3_addition");
+    if (p == 3 && questions == 1) w.keepScreen("addsub2/kagen3_addition");
     // A sum of five digits asks the ten-thousands too; no more places than the sum has.
     EXPECT_LE(p, q.result() >= 10000 ? 5 : 4);
     return std::to_string(q.digit(p));
@@ -91,7 +91,7 @@ TEST_F(Kagen3, WrittenSubtractionShowsWhereARightDigitsCountersEnd) {
     EXPECT_GT(uprightPixels(left, 70, 270, 15), 50) << q.a << "-" << q.b << " place " << p;
     EXPECT_GT(uprightPixels(left + 16 * d, 70, 270, 15), 50);
     if (p >= 2) EXPECT_EQ(text(11 - 2 * p, 4, 1), borrowRight ? "1" : " ");
-    if (++looks == 2) w.savePng("addsub2/kagen3_subtraction");
+    if (++looks == 2) w.keepScreen("addsub2/kagen3_subtraction");
     EXPECT_GE(q.a, q.b);
     return std::to_string(d);
   });
@@ -153,7 +153,7 @@ TEST_F(Kagen3, MentalAdditionMeasuresTheAnswerAgainstTheBars) {
     EXPECT_EQ(pixel(27 + 3 * a + 1, 310), 9);
     EXPECT_EQ(text(5, 2, 18), "あん算で計算すると");
     if (++looks == 1) {
-      w.savePng("addsub2/kagen3_mental");
+      w.keepScreen("addsub2/kagen3_mental");
       return std::to_string(a + b - 1) + "\r";
     }
     // The first try's frame, dotted in colour 11 round the answer's length.

@@ -295,10 +295,10 @@ TEST_F(Syosu41Test, APourClicksOnceATenth) {
 TEST(Syosu41Keys, AKeyAnswerStaysWithinItsEnds) {
   using units::decimals::kAlongTheLine;
   using units::decimals::kUpTheCup;
-  using units::decimals::slide;
+  using units::kit::slide;
   using units::kit::KeyAct;
   struct Case {
-    const units::decimals::Slider* slider;
+    const units::kit::Slider* slider;
     int from;
     std::string key;
     int to;

@@ -232,17 +232,17 @@ TEST_F(Syosu51Test, TheWaterClicksAsItFills) {
 // --- The judge and the questions.
 
 TEST(Syosu51Judge, TenThousandthsAndHundredthsAsThePartsSay) {
-  using units::decimals::agree;
-  using units::decimals::kHundredths;
-  using units::decimals::kTenThousandths;
-  using units::decimals::kTenths;
-  using units::decimals::SizeBy;
-  using units::decimals::sizeWordOf;
+  using units::kit::agree;
+  using units::kit::kHundredths;
+  using units::kit::kTenThousandths;
+  using units::kit::kTenths;
+  using units::kit::SizeBy;
+  using units::kit::sizeWordOf;
   using units::kit::HintWord;
   struct Case {
     const char* typed;
     ExactDecimal right;
-    const units::decimals::Tolerance* tolerance;
+    const units::kit::Tolerance* tolerance;
     SizeBy size;
     std::optional<HintWord> wrong;  // none: right
   };
@@ -279,8 +279,8 @@ TEST(Syosu51Judge, TenThousandthsAndHundredthsAsThePartsSay) {
 // Every shift of every number of caption 6 is right when typed as it is written, with or without
 // the "0" before the point and with a trailing zero: 100 x 4.22 is 422.
 TEST(Syosu51Judge, EveryShiftIsRightAsWritten) {
-  using units::decimals::agree;
-  using units::decimals::kTenThousandths;
+  using units::kit::agree;
+  using units::kit::kTenThousandths;
   for (int w = 111; w <= 999; ++w) {
     if (w / 10 % 10 == 0 || w % 10 == 0) continue;
     for (int step = 0; step < 4; ++step) {

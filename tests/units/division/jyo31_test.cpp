@@ -138,7 +138,7 @@ TEST_F(Jyo31, TheDemonstrationDealsEveryCounterWithAClickAndWritesTheDivision) {
       t = n[0];
       other = n[1];
       totals.push_back(t);
-      if (totals.size() == 1) w.savePng("division-jyo31_scatter_" + std::to_string(exercise));
+      if (totals.size() == 1) w.keepScreen("division-jyo31_scatter_" + std::to_string(exercise));
       return std::to_string(t / other);
     };
     seat(pupil);
@@ -153,7 +153,7 @@ TEST_F(Jyo31, TheDemonstrationDealsEveryCounterWithAClickAndWritesTheDivision) {
     const std::string line = rt::formatUsing("## ÷ # ＝ #", {double(t), double(other), double(t / other)});
     EXPECT_EQ(text(5, 7, rt::width(line)), line);
     EXPECT_EQ(screen().cellAt(6, 7).color, exercise == 1 ? 7 : 6);
-    w.savePng("division-jyo31_dealt_" + std::to_string(exercise));
+    w.keepScreen("division-jyo31_dealt_" + std::to_string(exercise));
   }
 }
 
@@ -284,7 +284,7 @@ TEST_F(Jyo31, TheTimedRunLaysItsFactsInFourBlocksAndRaisesTheBestByTime) {
       EXPECT_EQ(text(4, 1, 24), "［あなたのきろくは 10 →");
     }
     if (at.size() == 12) EXPECT_EQ(screen().cellAt(29, 1).color, 3);  // 11 right: above the best
-    if (at.size() == 40) w.savePng("division-jyo31_timed");
+    if (at.size() == 40) w.keepScreen("division-jyo31_timed");
     return std::to_string(answerOnScreen(s, f).value_or(0));
   };
   pupil.thinking = 1;

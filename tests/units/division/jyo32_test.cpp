@@ -154,7 +154,7 @@ TEST_F(Jyo32, TheRemainderIsTheCirclesLeftInTheRowAbove) {
   ASSERT_GT(d, 0);
   // The last question's remainder: the first r circles of row k + 1 filled.
   for (int i = 1; i <= d; ++i) EXPECT_EQ(pixel(278 + 36 * i, 436 - 36 * (k + 1)), i <= r ? 5 : 0) << i;
-  w.savePng("division-jyo32_remainder");
+  w.keepScreen("division-jyo32_remainder");
 }
 
 // The written form: a wrong quotient draws its dotted frame and is told so, the next try's frame over
@@ -179,7 +179,7 @@ TEST_F(Jyo32, AWrongQuotientDrawsItsFrameAndTheNextTryDrawsOverIt) {
       // The dotted frame of the first try, in colour 11, reaching up to its rows.
       EXPECT_GT(uprightPixels(296, 420 - 36 * typed, 419, 11), 10);
       EXPECT_EQ(text(4, 6, 2), rt::toFullWidth(std::to_string(n[1])));  // after the sign's blank
-      w.savePng("division-jyo32_written");
+      w.keepScreen("division-jyo32_written");
     }
     right(host);
   });
@@ -204,7 +204,7 @@ TEST_F(Jyo32, TheWrittenDivisionTakesTwoDigitNumbersTwoColumnsFurtherLeft) {
   EXPECT_TRUE(fields[3] == (Field{12, 7}) || fields[3] == (Field{10, 7}));
   EXPECT_EQ(fields[4], (Field{12, 1}));
   EXPECT_EQ(fields[5], (Field{12, 9}));
-  w.savePng("division-jyo32_written6");
+  w.keepScreen("division-jyo32_written6");
 }
 
 // Captions 3 and 5: the sum typed from its lowest place shows right-aligned.
@@ -220,7 +220,7 @@ TEST_F(Jyo32, TheSumIsTypedFromItsLowestPlace) {
       sum = n[0] / n[1];
       EXPECT_EQ(text(4, 10, 8), "合わせて");
       EXPECT_EQ(text(20, 0, 10), "下の位から");
-      w.savePng("division-jyo32_reasoning");
+      w.keepScreen("division-jyo32_reasoning");
     }
     reading(host);
   });
@@ -249,7 +249,7 @@ TEST_F(Jyo32, TheMentalQuestionsStandOneUnderAnother) {
     EXPECT_EQ(text(8, 1, rt::width(c.title)), c.title);
     EXPECT_EQ(numbersIn(text(4, 2 + count, 4))[0], count);
   }
-  w.savePng("division-jyo32_times");
+  w.keepScreen("division-jyo32_times");
 }
 
 TEST_F(Jyo32, ThreeWrongAnswersShowTheAnswerAndFailTheRun) {

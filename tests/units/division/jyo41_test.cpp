@@ -156,7 +156,7 @@ TEST_F(Jyo41, TheRuleScreenAsksTheRelationWithItsKeys) {
       EXPECT_EQ(text(10, 11, 10), "[÷]は[／]");
       EXPECT_EQ(pixel(136, 150), 3);  // the arrow under the divisors
       EXPECT_EQ(pixel(369, 195), 13);  // the first upper box holds a counter
-      w.savePng("division-jyo41_rule");
+      w.keepScreen("division-jyo41_rule");
     }
     return answerOnScreen(s, f);
   };
@@ -278,7 +278,7 @@ TEST_F(Jyo41, SheetsAreBundledAndSharedAsTheStepsGo) {
     if (f == Field{11, 4}) {
       EXPECT_EQ(text(4, 10, 14), std::string(14, ' '));  // the bundle question is gone
       EXPECT_EQ(text(4, 5, 14), "一人に何まい？");
-      w.savePng("division-jyo41_sheets");
+      w.keepScreen("division-jyo41_sheets");
     }
     return answerOnScreen(s, f);
   };

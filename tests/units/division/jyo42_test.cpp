@@ -194,7 +194,7 @@ TEST_F(Jyo42, TakingTheSameNumberEachTwiceAddsUpToTheQuotient) {
     if (f == Field{12, 6}) EXPECT_EQ(text(2, 6, 9), "36 ÷ 3 =");
     if (f == Field{12, 8}) {
       EXPECT_EQ(text(2, 8, 9), " 4 ＋12 =");
-      w.savePng("division-jyo42_sharing");
+      w.keepScreen("division-jyo42_sharing");
     }
     return keysFor(*f, 4);
   }, "_");
@@ -219,7 +219,7 @@ TEST_F(Jyo42, TheFactLaysTheCountersOutInBundles) {
       }
       EXPECT_EQ(pixel(354, 150), 11);  // the first group box's left edge
       EXPECT_EQ(pixel(354 + 60, 150), 11);
-      w.savePng("division-jyo42_bundles");
+      w.keepScreen("division-jyo42_bundles");
     }
     if (f == Field{12, 7}) EXPECT_EQ(text(2, 7, 8), " 8 x 2 =");
     return keysFor(*f);
@@ -344,7 +344,7 @@ TEST_F(Jyo42, BlocksOfTenAreSharedAColumnEachThenTheRest) {
         for (int box = 0; box < 3; ++box)
           for (int m = 0; m < 6; ++m) EXPECT_EQ(pixel(390 + 80 * box + 9, 400 - 16 * m - 6), 13);
         EXPECT_EQ(text(1, 8, 9), "10 ＋ 6 =");
-        w.savePng("division-jyo42_tens_" + std::to_string(exercise));
+        w.keepScreen("division-jyo42_tens_" + std::to_string(exercise));
       }
       return keysFor(*f);
     }, "_");

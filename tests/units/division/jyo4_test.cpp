@@ -5,25 +5,26 @@
 #include "support/unit_harness.h"
 #include "units/division/Jyo4.h"
 #include "units/division/break_off.h"
+#include "units/division/long_division.h"
 #include "units/kit/distinct_digits.h"
 
 namespace sora::test {
 namespace {
 
 using units::jyo4::Question;
-using units::jyo4::Stage;
+using Stage = units::division::Place;
 
 struct StageRow {
   int partial, digit, left, next;
 };
 
 void expectStages(const Question& q, const std::vector<StageRow>& rows) {
-  const std::vector<Stage> stages = units::jyo4::stagesOf(q);
+  const std::vector<Stage> stages = units::division::placesOf(q.dividend(), q.divisor);
   ASSERT_EQ(stages.size(), rows.size()) << q.dividend() << " ÷ " << q.divisor;
   for (size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(stages[i].partial, rows[i].partial) << "stage " << i + 1;
     EXPECT_EQ(stages[i].digit, rows[i].digit) << "stage " << i + 1;
-    EXPECT_EQ(stages[i].left(), rows[i].left) << "stage " << i + 1;
+    EXPECT_EQ(stages[i].difference, rows[i].left) << "stage " << i + 1;
     EXPECT_EQ(stages[i].next, rows[i].next) << "stage " << i + 1;
   }
 }
@@ -78,19 +79,19 @@ TEST(Jyo4Stages, EveryDigitOfEveryWorkableQuestionIsOneKey) {
               continue;
             }
             EXPECT_EQ(int(q.digits.size()), units::jyo4::dividendDigits(caption));
-            const std::vector<Stage> stages = units::jyo4::stagesOf(q);
+            const std::vector<Stage> stages = units::division::placesOf(q.dividend(), q.divisor);
             ASSERT_LE(stages.size(), 3u);
             ASSERT_EQ(int(stages.size()), q.places());
             EXPECT_GE(stages[0].digit, 1) << q.dividend() << " ÷ " << v;
             int quotient = 0;
             for (const Stage& s : stages) {
               EXPECT_LE(s.digit, 9) << q.dividend() << " ÷ " << v;
-              EXPECT_GE(s.left(), 0);
-              EXPECT_LT(s.left(), v);
+              EXPECT_GE(s.difference, 0);
+              EXPECT_LT(s.difference, v);
               quotient = 10 * quotient + s.digit;
             }
             EXPECT_EQ(quotient, q.quotient());
-            EXPECT_EQ(stages.back().left(), q.dividend() % v);
+            EXPECT_EQ(stages.back().difference, q.dividend() % v);
           }
         }
   EXPECT_GT(drawnAgain, 0);
@@ -208,7 +209,7 @@ TEST_F(Jyo4, TheWrittenFormBuildsUpStageByStage) {
       const Written form = writtenOn(screen());
       const int x0 = 2 * (form.digits - form.places());
       const int stage = (key->col - 22 - x0) / 2 + 1;
-      const auto stages = units::jyo4::stagesOf({form.divisor, std::to_string(form.dividend)});
+      const auto stages = units::division::placesOf(form.dividend, form.divisor);
       EXPECT_EQ(text(24, 0, 6), "数は ?");
       EXPECT_EQ(text(1, 3, 10), " た て る ");
       EXPECT_EQ(screen().cellAt(2, 3).color, 6);  // lit
@@ -220,7 +221,7 @@ TEST_F(Jyo4, TheWrittenFormBuildsUpStageByStage) {
       if (stage == 3) {
         EXPECT_EQ(numberAt(screen(), 18 + x0, 6, 8), stages[1].digit * form.divisor);
         EXPECT_EQ(numberAt(screen(), 22 + x0, 7, 6), stages[1].next);
-        w.savePng("division-jyo4_stage3");
+        w.keepScreen("division-jyo4_stage3");
       }
     }
     reading(host);
@@ -250,7 +251,7 @@ TEST_F(Jyo4, ADigitTooLargeCannotBeTakenAndIsToldSo) {
         EXPECT_EQ(screen().cellAt(4, 1).color, 3);
         EXPECT_EQ(text(24, 0, 6), "数は ?");
         EXPECT_EQ(key->col, fields[1].col);  // the same cell again
-        w.savePng("division-jyo4_too_large");
+        w.keepScreen("division-jyo4_too_large");
       }
       reading(host);
     });

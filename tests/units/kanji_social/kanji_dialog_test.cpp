@@ -66,7 +66,7 @@ TEST_P(KanjiDialog, HidesNeitherTheQuestionNorTheTriesAndStaysInTheWindow) {
     EXPECT_GE(dialogs, 6);
     EXPECT_EQ(triesSeen, dialogs / 2) << "the missed try stands after the arrow when the dialog opens again";
     if (HasFailure()) {
-      w.savePng(std::string("kanji-dialog-") + unit.code + "-" + std::to_string(n));
+      w.keepScreen(std::string("kanji-dialog-") + unit.code + "-" + std::to_string(n));
       return;
     }
   }

@@ -88,7 +88,7 @@ TEST_P(KanjiEveryExercise, APupilWhoReadsTheScreenPassesEachWithItsQuestionCount
       EXPECT_TRUE(dialogs.empty()) << where;
     }
     if (HasFailure()) {
-      w.savePng(std::string("kanji-every-") + unit.code + "-" + std::to_string(n));
+      w.keepScreen(std::string("kanji-every-") + unit.code + "-" + std::to_string(n));
       return;
     }
   }

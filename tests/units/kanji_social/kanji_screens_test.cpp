@@ -1,6 +1,6 @@
 // The screens of the kanji quiz as the pupil sees them: a choice question, the stroke-count list at
 // its sixth question, a typed-answer question and its answer, and "答 " with a long answer. Each is
-// also saved as <build>/test-shots/kanji_*.png to be looked at.
+// kept, and saved as <build>/test-shots/kanji_*.png when a test fails.
 #include <set>
 
 #include "units/kanji_social/kanji_pupil.h"
@@ -44,7 +44,7 @@ TEST_F(KanjiScreen, AChoiceQuestionShowsItsWordAndThreeNumberedAnswers) {
       EXPECT_EQ(shown, (std::multiset<std::string>{r->field[1], r->field[2], r->field[3]}));
       // The dotted frame: every other pixel of its left edge below the cleared rows.
       EXPECT_NEAR(uprightPixels(16, 100, 400, 1), 150, 2);
-      w.savePng("kanji_choice");
+      w.keepScreen("kanji_choice");
     }
     return kEscKey;
   }, "_");
@@ -95,7 +95,7 @@ TEST_F(KanjiScreen, ATypedAnswerLeavesOutWhatStandsInParentheses) {
       return typed.back();
     });
     w.host.onPresent = [&](const platform::Canvas& c) {
-      if (asked == 2 && rt::rtrim(c.textAt(12, 5, 28)) == "ゆうぐ") w.savePng("kanji6_typed_parentheses");
+      if (asked == 2 && rt::rtrim(c.textAt(12, 5, 28)) == "ゆうぐ") w.keepScreen("kanji6_typed_parentheses");
     };
     pupil([](std::optional<Field>) { return std::string(); });
     run();
@@ -128,7 +128,7 @@ TEST_F(KanjiScreen, TheStrokeCountListHoldsSixKanjiAtTheSixthQuestion) {
         const Record* r = find(kp.block, readStroke(screen(), Field{22, 4 + q}));
         EXPECT_EQ(trimmedAt(screen(), 22, 4 + q, 8), r->field[1] + " 画") << q;
       }
-      w.savePng("kanji_stroke_list");
+      w.keepScreen("kanji_stroke_list");
     }
     const Record* r = find(kp.block, readStroke(screen(), *f));
     return r ? r->field[1] + "\r" : "";
@@ -157,7 +157,7 @@ TEST_F(KanjiScreen, ATypedAnswerStandsAfterTheArrowInTheColourOfItsTry) {
       EXPECT_EQ(colorAt(12, 5), 5);
       EXPECT_EQ(text(30, 0, 8), "もう一度");
       EXPECT_EQ(colorAt(30, 0), 6);
-      w.savePng("kanji_typed_again");
+      w.keepScreen("kanji_typed_again");
     }
     return r ? r->field[1] : "";
   });

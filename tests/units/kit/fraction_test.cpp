@@ -170,5 +170,15 @@ TEST(Fraction, DecimalsBecomeFractionsOverPowersOfTen) {
   EXPECT_EQ(*fractionOf(rt::decimalOf("0.3")), f(6, 20));
 }
 
+// A typed number read as the pupil typed it, by the rules of every typed answer.
+TEST(Fraction, TypedNumbersAreReadExactly) {
+  EXPECT_EQ(typedFraction("0.4"), f(2, 5));
+  EXPECT_EQ(typedFraction(".4"), f(2, 5));
+  EXPECT_EQ(typedFraction("6."), Fraction(6));
+  EXPECT_EQ(typedFraction("-6"), Fraction(-6));
+  EXPECT_NE(typedFraction(".45"), f(2, 5));
+  for (const char* none : {"", "-", ".", "1-2", "6a"}) EXPECT_FALSE(typedFraction(none)) << none;
+}
+
 }  // namespace
 }  // namespace sora::units::kit

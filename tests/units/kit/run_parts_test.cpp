@@ -248,6 +248,7 @@ public:
   bool ownHeader = false;
   using Drill::minuteStopsWithinQuestion;
   using Drill::missesCountOverRun;
+  using Drill::timeCheckedEveryStep;
   using Drill::timed;
 
 private:
@@ -334,6 +335,35 @@ TEST_F(Drills, TheMinuteMayBeTestedOnlyBetweenQuestions) {
   }
 }
 
+// The shared time check runs at the top of each question, or, where the unit says so, before each
+// of its steps too: then the time limit ends the run between two steps of a question.
+TEST_F(Drills, TheTimeLimitMayEndTheRunBetweenSteps) {
+  for (const bool everyStep : {false, true}) {
+    Pupil pupil;
+    pupil.answer = [&](const platform::Canvas&, Field) -> std::optional<std::string> {
+      w.host.after(25);
+      return "7";
+    };
+    seat(pupil);
+    StepDrill drill;
+    drill.timeCheckedEveryStep = everyStep;
+    int steps = 0;
+    drill.onStep = [&](StepDrill&) {
+      ++steps;
+      return askSeven();
+    };
+    v.EXERCISE_NO = 1;
+    v.TIME_LIMIT = 20;
+    v.RESULT = "合";
+    v.NEXT_ACTION.clear();
+    drill.run();
+    // 25 seconds a step: the limit is over after the first step.
+    EXPECT_EQ(steps, everyStep ? 1 : 2) << everyStep;
+    EXPECT_EQ(v.NEXT_ACTION, "END9");
+    EXPECT_EQ(v.RESULT, "不");
+  }
+}
+
 // Two fresh platforms at the same clock second draw the same mixed order.
 TEST(MixedPairsOrder, TheQuestionsAskThePairsInTheOrderOfMixedPlaces) {
   const auto pairs = units::addsub::pairsSummingToTen();
@@ -348,6 +378,26 @@ TEST(MixedPairsOrder, TheQuestionsAskThePairsInTheOrderOfMixedPlaces) {
   const MixedPairs mixed(pairs, 1);
   for (int k = 0; k < int(pairs.size()); ++k)
     EXPECT_EQ(mixed.question(k), pairs[size_t(places[size_t(k)])]) << "question " << k;
+}
+
+// A second pass mixes the first pass's order again with the generator's next numbers; every place
+// stays once.
+TEST(MixedPlaces, ASecondPassMixesTheFirstPassesOrderAgain) {
+  std::vector<int> twice;
+  {
+    World first;
+    first.host.setClock(36000);
+    twice = units::kit::mixedPlaces(15, 0, 2);
+  }
+  World second;
+  second.host.setClock(36000);
+  std::vector<int> once = units::kit::mixedPlaces(15, 0);
+  EXPECT_NE(once, twice);
+  for (size_t i = 0; i < once.size(); ++i)
+    std::swap(once[i], once[size_t(rt::intFloor(platform::pf().rnd() * 15))]);
+  EXPECT_EQ(once, twice);
+  std::sort(twice.begin(), twice.end());
+  for (int k = 0; k < 15; ++k) EXPECT_EQ(twice[size_t(k)], k);
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST_F(ClockPicture, TheFaceAtHalfPastThree) {
   clock::drawFace();
   clock::drawHands(0, 210);
   EXPECT_EQ(screen().image(), once);
-  w.savePng("measurement_clock_face_3_30");
+  w.keepScreen("measurement_clock_face_3_30");
 }
 
 // The pair the pupil moves: a start time's hands stay, whatever the moving pair crossed.
@@ -141,7 +141,7 @@ TEST_F(ClockPicture, SettingHandsKeepTheStartTimesHands) {
   // The directions passed on the way are clean.
   const Point passed = clock::handEnd(clock::kCentre, 10, clock::kMinuteHand);
   EXPECT_EQ(pixel(passed.x(), passed.y()), 0);
-  w.savePng("measurement_clock_setting_midway");
+  w.keepScreen("measurement_clock_setting_midway");
 }
 
 }  // namespace

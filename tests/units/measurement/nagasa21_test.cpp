@@ -190,7 +190,7 @@ TEST_F(Nagasa21Test, TheTriesAreOutlinedBesideTheTape) {
     const int firstWidth = 40 * (mm / 10);
     EXPECT_EQ(uprightPixels(10 + firstWidth + 4 * wrong, 281, 319, 13), 39) << "the millimetre try";
     EXPECT_EQ(uprightPixels(10 + firstWidth, 281, 319, 13), 39) << "the right centimetres";
-    w.savePng("measurement_nagasa21_outlines");
+    w.keepScreen("measurement_nagasa21_outlines");
     return kEscKey;
   };
   for (int s = 7; mm % 10 == 0 || mm == 0; ++s) {
@@ -239,7 +239,7 @@ TEST_F(Nagasa21Test, TheWrittenSumsShowTheirDigitsAndTheResult) {
     EXPECT_EQ(text(22, 2, int(resultText.size())), resultText);
     EXPECT_EQ(text(33 + (caption == 8), 6, 2), rt::toFullWidth(std::to_string(result / 10 % 10)));
     EXPECT_EQ(text(37, 6, 2), rt::toFullWidth(std::to_string(result % 10)));
-    w.savePng("measurement_nagasa21_sum_" + std::to_string(caption));
+    w.keepScreen("measurement_nagasa21_sum_" + std::to_string(caption));
   }
 }
 

@@ -179,7 +179,7 @@ TEST_F(Nagasa22Test, TheWrittenSumsEndWithTheirResult) {
         rt::numText(float(result / 100)) + "m" + rt::numText(float(result % 100)) + "cm";
     EXPECT_EQ(text(caption == 7 ? 20 : 23, 2, int(shown.size())), shown);
     EXPECT_EQ(text(34, 6, 1), std::to_string(result / 100));
-    w.savePng("measurement_nagasa22_sum_" + std::to_string(exercise));
+    w.keepScreen("measurement_nagasa22_sum_" + std::to_string(exercise));
   }
 }
 

@@ -56,7 +56,7 @@ TEST_F(RulerPicture, TheFiveRulersOfOneShape) {
     EXPECT_EQ(pixel(12, 300 + c.baseY), 0) << "the base line";
     EXPECT_EQ(pixel(10 + c.ring + 4, 300 + c.ringY), 5);  // the ring's right edge
     EXPECT_EQ(pixel(10 + c.ring, 300 + c.ringY), kBody);  // a ring, not a disc
-    w.savePng(std::string("measurement_ruler_") + c.name);
+    w.keepScreen(std::string("measurement_ruler_") + c.name);
   }
 }
 
@@ -107,7 +107,7 @@ TEST_F(RulerPicture, TheMagnifierEndsTheTapeInItsCentimetre) {
     EXPECT_EQ(uprightPixels(436, 198, 247, 0), 50) << "the centimetre tick";
     EXPECT_EQ(uprightPixels(486, 198, 247, 0), 36) << "the half-centimetre tick";
     EXPECT_EQ(uprightPixels(496, 198, 247, 0), 21) << "a millimetre tick";
-    if (mm == 57) w.savePng("measurement_magnifier");
+    if (mm == 57) w.keepScreen("measurement_magnifier");
   }
 }
 

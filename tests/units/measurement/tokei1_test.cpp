@@ -281,7 +281,7 @@ TEST_F(Tokei1Test, TwelvePressesShowOneOClock) {
   EXPECT_EQ(handOf(screen(), 13).direction, 5);
   EXPECT_NEAR(handOf(screen(), 9).length, 129, 1.5);
   EXPECT_NEAR(handOf(screen(), 13).length, 80, 1.5);
-  w.savePng("measurement_tokei1_one_oclock");
+  w.keepScreen("measurement_tokei1_one_oclock");
 }
 
 // --- The strip.
@@ -329,7 +329,7 @@ TEST_F(Tokei1Test, TheRightTimeMarksTheHourAndEachTryAddsAMarker) {
   EXPECT_EQ(pixel(152, 415), 0);  // an outline
   EXPECT_EQ(pixel(104, 350), 11);  // the first try, 2
   EXPECT_EQ(pixel(248, 350), 13);  // the second, 5
-  w.savePng("measurement_tokei1_markers");
+  w.keepScreen("measurement_tokei1_markers");
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ TEST_F(Tokei2Test, ASetClockIsThenAskedInTwentyFourHourForm) {
         prompts.push_back(text(1, 9, 14));
         ++questions;
         fullHours += spanQuestion(screen()).target % 60 == 0;
-        if (prompts.size() == 1) w.savePng("measurement_tokei2_24_hour_step");
+        if (prompts.size() == 1) w.keepScreen("measurement_tokei2_24_hour_step");
       }
       return read(f);
     };
@@ -196,7 +196,7 @@ TEST_F(Tokei2Test, TheStartTimesHandsStayWhileTheOthersMove) {
   EXPECT_EQ(pixel(startEnd.x(), startEnd.y()), 9);
   EXPECT_EQ(pixel(movedEnd.x(), movedEnd.y()), 9);
   EXPECT_TRUE(rimWhole());  // the start time's text is cleared short of the face
-  w.savePng("measurement_tokei2_start_hands");
+  w.keepScreen("measurement_tokei2_start_hands");
 }
 
 // --- What the exercises ask.

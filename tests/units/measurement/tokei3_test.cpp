@@ -177,7 +177,7 @@ TEST_F(Tokei3Test, TheStopwatchShowsSecondsAndTheSweptMinutes) {
         EXPECT_EQ(pixel(secondsEnd.x(), secondsEnd.y()), clock::kSecondsColor);
       if (m == 1 && sec == 50) {
         seen110 = true;
-        w.savePng("measurement_tokei3_stopwatch");
+        w.keepScreen("measurement_tokei3_stopwatch");
       }
       return std::to_string(answerAt(2, f));
     };

@@ -100,7 +100,7 @@ TEST_F(Jyou33, EveryTypedNumberIsFramedOverTheArea) {
       // The right a1 x b1, framed in colour 7 (one miss before it): its right edge after b1 squares.
       const int x = 300 + 30 * (b / 10) + 3 * (b % 10);
       EXPECT_GT(uprightPixels(x, 80 + 30 * (a / 10), 80 + 30 * (a / 10) + 3 * (a % 10), 7), 3 * (a % 10) - 2);
-      w.savePng("multiplication/jyou33_boxes");
+      w.keepScreen("multiplication/jyou33_boxes");
       return kEscKey;
     }
     return std::nullopt;

@@ -123,7 +123,7 @@ TEST_F(Jyou34, ThePracticeKeepsItsQuestionsInAGrid) {
     if (q > 1) EXPECT_NE(k[0], numbersIn(text(units::jyou34::practiceColumn(q - 1) - 5,
                                              units::jyou34::practiceRow(q - 1), 3))[0]);
   }
-  w.savePng("multiplication/jyou34_practice");
+  w.keepScreen("multiplication/jyou34_practice");
 }
 
 // The boxes of caption 4 take away the carry the step added: a right product frames exactly the

@@ -111,7 +111,7 @@ TEST_F(Jyou4, TheColumnFormWritesItsCarriesBelowTheRow) {
   run();
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(looked, 3);
-  w.savePng("multiplication/jyou4_carries");
+  w.keepScreen("multiplication/jyou4_carries");
 }
 
 // In stage 3 the panel stands beside the column form, moved right; the final display gathers the
@@ -127,7 +127,7 @@ TEST_F(Jyou4, ThePanelFillsInBesideTheColumnForm) {
       EXPECT_EQ(numbersIn(s.textAt(15, 3, 18)).back(), m * (n % 10));
       EXPECT_EQ(numbersIn(s.textAt(15, 4, 18)).back(), m * (n / 10 % 10) * 10);
       EXPECT_EQ(numbersIn(s.textAt(19, 8, 8)), (std::vector<int>{int(m % 10), int(n / 100 * 100)}));
-      w.savePng("multiplication/jyou4_stage3");
+      w.keepScreen("multiplication/jyou4_stage3");
     }
     return jyou4Reader(7)(s, c);
   });

@@ -1,5 +1,5 @@
-// The screens of the multiplication-table units as a pupil sees them, each saved as a picture under
-// <build>/test-shots/tables/ for looking at, with what must stand on it.
+// The screens of the multiplication-table units as a pupil sees them, with what must stand on each;
+// a failing test saves them as pictures under <build>/test-shots/.
 #include <functional>
 #include <map>
 #include <set>
@@ -35,7 +35,7 @@ protected:
       return std::nullopt;
     });
   }
-  void shot(const std::string& name) { w.savePng("tables-" + name); }
+  void shot(const std::string& name) { w.keepScreen("tables-" + name); }
   Pupil pupil;
 };
 

@@ -42,7 +42,7 @@ TEST_P(TableUnitsEveryExercise, APupilWhoReadsTheScreenPassesEachOne) {
     EXPECT_EQ(soundsOf(kBuzzerMs), 0) << unit.code << " exercise " << exercise << " " << unread;
     EXPECT_TRUE(pupil.messages.empty()) << unit.code << " exercise " << exercise;
     if (HasFailure()) {
-      w.savePng(std::string("tables-every-") + unit.code + "-" + std::to_string(exercise));
+      w.keepScreen(std::string("tables-every-") + unit.code + "-" + std::to_string(exercise));
       return;
     }
     w.host.sounds.clear();

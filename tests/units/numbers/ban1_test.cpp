@@ -351,7 +351,7 @@ TEST_F(Ban1Test, TheColumnsLiveCountStaysIntoTheNextQuestion) {
       } else {
         EXPECT_EQ(screen().rowText(8), "");
       }
-      w.savePng("numbers_ban1_caption" + std::to_string(caption));
+      w.keepScreen("numbers_ban1_caption" + std::to_string(caption));
       return kEscKey;
     });
     run();
@@ -393,7 +393,7 @@ TEST_F(Ban1Test, ThePlacesAppearAfterTheSecondTry) {
       default:
         EXPECT_EQ(numberAt(screen(), 1 + 3 * 1, 8, 3), 10);
         EXPECT_EQ(numberAt(screen(), 1 + 3 * 10, 8, 3), 1);
-        w.savePng("numbers_ban1_places");
+        w.keepScreen("numbers_ban1_places");
         return kEscKey;
     }
   });
@@ -450,7 +450,7 @@ TEST_F(Ban1Test, ATypedTwelveDrawsElevenStrokesAndIsTooBig) {
       EXPECT_EQ(pixel(x, 400 - 20 * 11), 9);
       EXPECT_EQ(pixel(x, 400 - 20 * 12), 0);
       EXPECT_TRUE(sawInRowZero("大きい"));
-      w.savePng("numbers_ban1_strokes" + std::to_string(caption));
+      w.keepScreen("numbers_ban1_strokes" + std::to_string(caption));
       return kEscKey;
     });
     run();

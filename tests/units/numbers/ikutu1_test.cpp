@@ -248,7 +248,7 @@ TEST_F(Ikutu1Test, TheLiveCountsFollowTheDividerAsTheLevelShowsThem) {
           if (level == 4) EXPECT_EQ(text(27, 4, 2), field(b));
           if (level >= 2) EXPECT_EQ(numberAt(screen(), 30, 2, 3), a);
           EXPECT_EQ(uprightPixels(400, 50, 110, 3) > 10, level >= 2) << "the whole's box";
-          w.savePng("numbers_ikutu1_level" + std::to_string(level));
+          w.keepScreen("numbers_ikutu1_level" + std::to_string(level));
           return b == 2 ? kLeft + kEnter : kEnter;
         default:
           EXPECT_EQ(headerQuestion(screen()), 1);

@@ -201,7 +201,7 @@ TEST_F(Su10000Test, CaptionTwoTakesFullWidthDigitsAndShowsTheCards) {
     EXPECT_EQ(screen().cellAt(f.col, f.row).ch, "＿");
     if (++fields == 4) {
       EXPECT_EQ(text(22, 1, 12), "一のくらいは");
-      w.savePng("numbers_su10000_cards_over_blocks");
+      w.keepScreen("numbers_su10000_cards_over_blocks");
     }
     return std::to_string(reader.answer(screen(), f));
   });
@@ -305,10 +305,10 @@ TEST_F(Su10000Test, ThePictureOfFiveThousandNineHundredNinetyNineClicksThirtyTwo
   EXPECT_EQ(soundsOf(kClickMs), 32);
   EXPECT_TRUE(shown);
   EXPECT_EQ(blockPicture10000(screen()), 5999);
-  w.savePng("numbers_su10000_block_5999");
+  w.keepScreen("numbers_su10000_block_5999");
   w.screen().cls();
   nb::drawPlaceValue(nb::kTo10000, 5999, nb::PictureStyle::Card, shown);
-  w.savePng("numbers_su10000_card_5999");
+  w.keepScreen("numbers_su10000_card_5999");
 }
 
 // The shadows only while the picture flag is down: the second picture of a question has none.
@@ -370,7 +370,7 @@ TEST_F(Su10000Test, TheNumberLineAndItsMarkers) {
   EXPECT_EQ(text(2, 5, 35), " 4600      4700      4800      4900");
   EXPECT_EQ(pixel(60 + 16 * 13, 260), 5);  // the zoom marker's apex
   EXPECT_EQ(pixel(46 + 16 * 13, 310), 15);  // the answer box's edge
-  w.savePng("numbers_su10000_zoom_4730");
+  w.keepScreen("numbers_su10000_zoom_4730");
 }
 
 }  // namespace

@@ -228,7 +228,7 @@ TEST_F(Su1000Test, CaptionTwoShowsTheCardsOfEachPlaceFromQuestionThree) {
     if (cursor->col == 35) {
       const int q = headerQuestion(screen());
       EXPECT_EQ(cardPicture1000(screen()), q >= 3 ? n / 10 * 10 : 0) << "question " << q;
-      if (q == 3) w.savePng("numbers_su1000_cards_over_blocks");
+      if (q == 3) w.keepScreen("numbers_su1000_cards_over_blocks");
       ++looked;
     }
     return std::to_string(right) + kEnter;
@@ -390,10 +390,10 @@ TEST_F(Su1000Test, EveryPictureReadsBackAsItsNumber) {
   w.screen().cls();
   bool shown = false;
   nb::drawPlaceValue(nb::kTo1000, 999, nb::PictureStyle::Block, shown);
-  w.savePng("numbers_su1000_block_999");
+  w.keepScreen("numbers_su1000_block_999");
   w.screen().cls();
   nb::drawPlaceValue(nb::kTo1000, 999, nb::PictureStyle::Card, shown);
-  w.savePng("numbers_su1000_card_999");
+  w.keepScreen("numbers_su1000_card_999");
 }
 
 TEST_F(Su1000Test, TheValueBarAndTheMarksStandAtTheirValues) {

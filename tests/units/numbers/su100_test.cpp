@@ -279,7 +279,7 @@ TEST_F(Su100Test, ThePictureOfNinetyNinePutsItsOnesAfterTheGap) {
   EXPECT_GT(uprightPixels(556, 176, 352, 14), 0);
   EXPECT_EQ(pixel(556 + 12, 329 - 32 * 3), 13);  // the ninth one, second column
   EXPECT_EQ(tensAndOnesCount(screen()), 99);
-  w.savePng("numbers_su100_tens_and_ones_99");
+  w.keepScreen("numbers_su100_tens_and_ones_99");
 }
 
 TEST_F(Su100Test, ThePictureOfANumberBelowTenHasNoClick) {
@@ -323,7 +323,7 @@ TEST_F(Su100Test, CaptionFiveTakesANumberFoundBeforeWithoutAMiss) {
   EXPECT_EQ(headers.front(), "[17]1/10");
   EXPECT_EQ(headers.back(), "[17]10/10");
   EXPECT_EQ(rt::trim(text(1, 0, 9)), "[17]11/10");
-  w.savePng("numbers_su100_digit_table");
+  w.keepScreen("numbers_su100_digit_table");
   // Every number found shows in the table in colour 2.
   for (int x : hunted)
     EXPECT_EQ(screen().cellAt(su::tableColumn(x) + 1, su::tableRow(x)).color, 2) << x;
@@ -359,7 +359,7 @@ TEST_F(Su100Test, CaptionFiveAtLevelTwoHidesItsTable) {
     if (!cursor) return "";
     if (++fields == 4) {
       EXPECT_EQ(pixel(200, 200), 1);
-      w.savePng("numbers_su100_hidden_table");
+      w.keepScreen("numbers_su100_hidden_table");
       return kEscKey;
     }
     return std::to_string(reader.answer(screen(), *cursor)) + kEnter;
@@ -382,7 +382,7 @@ TEST_F(Su100Test, CaptionSixAsksAndTakesATermAboveNinetyNine) {
       const int answer = reader.answer(screen(), *cursor);
       if (answer > 99) {
         asked = true;
-        w.savePng("numbers_su100_term_above_99");
+        w.keepScreen("numbers_su100_term_above_99");
       }
       return std::to_string(answer) + kEnter;
     });

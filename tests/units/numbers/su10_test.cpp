@@ -289,7 +289,7 @@ TEST_F(Su10Test, TheCounterRowHoldsNoMoreThanTenPictures) {
         EXPECT_EQ(text(2 + 3 * second, 8, 2), "▲");
         EXPECT_EQ(screen().cellAt(2 + 3 * second, 8).color, 6);
         EXPECT_EQ(text(5, 6, 29), std::string(units::numbers::kNumberStrip));
-        w.savePng("numbers_su10_counter_marks");
+        w.keepScreen("numbers_su10_counter_marks");
         return kEscKey;
     }
   });
@@ -315,7 +315,7 @@ TEST_F(Su10Test, NumbersOffTheStripDrawNoMarkOnIt) {
         EXPECT_EQ(screen().rowText(8).find("▲"), std::string::npos);
         EXPECT_EQ(screen().cellAt(0, 8).ch, "");
         EXPECT_NE(pixel(4, 8 * 33 + 20), 0);  // the half of the mark inside the window
-        w.savePng("numbers_su10_marks");
+        w.keepScreen("numbers_su10_marks");
         return kEscKey;
     }
   });

@@ -196,7 +196,7 @@ TEST_P(By6Captions, APupilWhoReadsTheNumbersPassesAndThePassIsBooked) {
   EXPECT_EQ(int(fields.size()), caption == 1 ? 9 : Q);
   EXPECT_EQ(chimes(), caption == 1 ? 9 : Q);
   EXPECT_EQ(buzzers(), 0);
-  w.savePng("ratio-by6_caption" + std::to_string(caption));
+  w.keepScreen("ratio-by6_caption" + std::to_string(caption));
   expectPassBooked("BY6", exercise);
 }
 
@@ -236,7 +236,7 @@ TEST_F(By6, NineMultiplesOfSevenInAnyOrderPassTheRun) {
     EXPECT_EQ(largeTriangleAt(7 * k), 5) << 7 * k;
   }
   EXPECT_EQ(text(0, 8, 8), "(64以下)");
-  w.savePng("ratio-by6_multiples_of_7");
+  w.keepScreen("ratio-by6_multiples_of_7");
 }
 
 // At levels 3 and 4 the table is covered; the accepted multiples show over the cover.
@@ -250,7 +250,7 @@ TEST_F(By6, TheCoverHidesTheTableButNotTheMultiplesFound) {
   EXPECT_EQ(numberAt(screen(), 8 + 3 * 4, 7, 2), 28);
   EXPECT_EQ(pixel(16 * 20, 33 * 7), 0);  // the cell's corner: cleared under the number
   EXPECT_EQ(text(14, 6, 2), "  ");        // 2 x 7 of the table is not shown
-  w.savePng("ratio-by6_multiples_covered");
+  w.keepScreen("ratio-by6_multiples_covered");
 }
 
 // Three wrong answers in a row end caption 1 at once; two and then a right one start the count again.
@@ -294,7 +294,7 @@ TEST_F(By6, TheFirstTriesShowTheRowsOfMultiples) {
     EXPECT_EQ(pixel(540, 260), 9);
     EXPECT_EQ(pixel(570, 260), 0);
     EXPECT_EQ(pixel(540, 320), 11);
-    w.savePng("ratio-by6_common_multiples");
+    w.keepScreen("ratio-by6_common_multiples");
     return kEscKey;
   };
   seat(pupil);
@@ -313,7 +313,7 @@ TEST_F(By6, ADivisorCutsTheTapeAndAZeroCutsNothing) {
     EXPECT_EQ(pixel(235, 280), 0);
     EXPECT_EQ(text(6, 10, 10), " 3 が 8 こ");
     EXPECT_EQ(text(3, 2, 27), " 24 の約数は(1と24を除く) ?");
-    w.savePng("ratio-by6_tape_24");
+    w.keepScreen("ratio-by6_tape_24");
   });
   run();
   EXPECT_EQ(fields.size(), 4u);
@@ -340,7 +340,7 @@ TEST_F(By6, CommonDivisorsTickTheGapAndCutTheTapes) {
       EXPECT_EQ(pixel(28 + step, 310), 5);
       EXPECT_GE(uprightPixels(28 + step, 340, 400, 0), 25);  // tape B cut by a dotted line
       EXPECT_EQ(pixel(28 + step + 4, 370), 3);
-      w.savePng("ratio-by6_common_divisors_" + std::to_string(exercise));
+      w.keepScreen("ratio-by6_common_divisors_" + std::to_string(exercise));
     });
     const int buzzersBefore = buzzers();
     run();
@@ -392,7 +392,7 @@ TEST_F(By6, TheChainGrowsInRowSevenAndOnTheLine) {
   EXPECT_EQ(largeTriangleAt(7), 11);
   EXPECT_EQ(largeTriangleAt(21), 13);
   EXPECT_EQ(text(4, 5, 18), "( 1 と 7 をのぞく)");  // the sixth question's
-  w.savePng("ratio-by6_chain_105");
+  w.keepScreen("ratio-by6_chain_105");
 }
 
 // A question given up ends the run at the top of the next one, before anything of it is drawn.

@@ -233,7 +233,7 @@ TEST_P(Junretu6Captions, APupilWhoListsEveryEntryPassesAndThePassIsBooked) {
   const std::string header = "[" + std::to_string(exercise) + "]" + std::to_string(Q) + "/" + std::to_string(Q);
   EXPECT_EQ(text(1, 0, int(header.size())), header);
   const std::vector<int> shown = shownNumbers(caption);
-  w.savePng("ratio-junretu6_caption" + std::to_string(caption));
+  w.keepScreen("ratio-junretu6_caption" + std::to_string(caption));
   switch (kind) {
     case j::Kind::Row:
     case j::Kind::Grid:
@@ -323,7 +323,7 @@ TEST_F(Junretu6, TheTreeOfThreeGrowsWithEachArrangement) {
   EXPECT_EQ(text(14, 7, 1), "1");
   EXPECT_EQ(text(14, 9, 1), "7");
   EXPECT_GE(uprightPixels(232, 270, 294, 11), 10);
-  w.savePng("ratio-junretu6_tree_371_317");
+  w.keepScreen("ratio-junretu6_tree_371_317");
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
 }
 
@@ -375,7 +375,7 @@ TEST_F(Junretu6, TheLeagueDrawsEachNewGameAndMissesTheWrongOnes) {
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(message(), " まちがい ");
   EXPECT_EQ(text(0, 0, 8), " [17]3/6");
-  w.savePng("ratio-junretu6_league_3816");
+  w.keepScreen("ratio-junretu6_league_3816");
 }
 
 // A first key 0 starts the game over: silently in caption 5, after the click in captions 6 and 7.
@@ -437,7 +437,7 @@ TEST_F(Junretu6, TheMarksOfEachChoiceTakeTheColourOfTheMissesSoFar) {
   EXPECT_EQ(pixel(24 + 64, 196 + 28), 15);  // the diamond's left corner: its border
   EXPECT_EQ(buzzers(), 3);
   EXPECT_EQ(v.RESULT, "不");
-  w.savePng("ratio-junretu6_choices");
+  w.keepScreen("ratio-junretu6_choices");
 }
 
 // Esc at a field, at a game's first key and at its second key ends the run at once.

@@ -142,7 +142,7 @@ TEST_P(Moji5Captions, APupilWhoReadsTheScreenPassesAndThePassIsBooked) {
   seatReadingPupil(moji5Answer);
   run();
   standUp();
-  w.savePng("ratio-moji5_caption" + std::to_string(caption));
+  w.keepScreen("ratio-moji5_caption" + std::to_string(caption));
   const int Q = m::questionCount(exercise), steps = caption <= 3 ? 2 : caption == 4 ? 3 : 1;
   EXPECT_EQ(int(answered.size()), steps * Q);
   EXPECT_EQ(buzzers(), 0);
@@ -195,7 +195,7 @@ TEST_F(Moji5, TheWorkedExampleMarksChestnutsAndTheTape) {
     EXPECT_EQ(marksInRow(8, "↑"), 5);
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(text(2 * i, 8, 2), "↑") << i;
     EXPECT_EQ(screen().cellAt(2, 8).color, 2);  // SYMBOL_COLOR 3 less one
-    w.savePng("ratio-moji5_worked_example");
+    w.keepScreen("ratio-moji5_worked_example");
   };
   run();
   EXPECT_TRUE(looked);
@@ -214,7 +214,7 @@ TEST_F(Moji5, TheLongestRowOfChestnutsMovesLeft) {
   run();
   EXPECT_TRUE(zuIconAt(screen(), 1, 608, 200));
   EXPECT_EQ(text(38, 8, 2), "￣");
-  w.savePng("ratio-moji5_longest_row");
+  w.keepScreen("ratio-moji5_longest_row");
 }
 
 // Caption 3: "*" makes the letter x and is wrong with "もういちど"; "/" makes "÷". HINT_MODE is 1 from
@@ -293,7 +293,7 @@ TEST_F(Moji5, TwoOperationsMarkTheBars) {
     EXPECT_EQ(pixel(70 + 36 * 7, 200), 15);  // "7" after one miss: a seventh arrow in 2 x 6 + 3
     EXPECT_EQ(pixel(70 + 36 * 6, 200), 9);   // "6" after two misses: 2 x 3 + 3
     EXPECT_EQ(text(13, 3, 4), "= 18");
-    w.savePng("ratio-moji5_two_operations");
+    w.keepScreen("ratio-moji5_two_operations");
   };
   run();
   EXPECT_TRUE(looked);
@@ -320,7 +320,7 @@ TEST_F(Moji5, StacksOfTheSameTotalGrowColumnByColumn) {
   EXPECT_EQ(pixel(160, 123), 0);
   EXPECT_EQ(pixel(148, 115), 5) << "the wrong 95 outlined above 90";
   EXPECT_EQ(pixel(160, 112), 5);
-  w.savePng("ratio-moji5_stacks");
+  w.keepScreen("ratio-moji5_stacks");
 }
 
 // Caption 8, k = 8, level 4: the ninth bar is 72 units, 345 pixels, and rises above the grid.
@@ -336,7 +336,7 @@ TEST_F(Moji5, TheNinthPerimeterRisesAboveTheGrid) {
   EXPECT_EQ(pixel(x9, 364 - 300), 13);
   EXPECT_EQ(pixel(x9, 40), 13) << "above the top line at y = 100";
   EXPECT_EQ(numberAt(screen(), 7 + 3 * 9, 2, 2), 72);
-  w.savePng("ratio-moji5_perimeters");
+  w.keepScreen("ratio-moji5_perimeters");
 }
 
 // Caption 7, level 2, a = 8: seven stacks of blocks, divided a block a line; the seventh is 56 cm,
@@ -356,7 +356,7 @@ TEST_F(Moji5, StacksOfBlocksGrowBlockByBlock) {
     if (q > 1) EXPECT_EQ(pixel(x, 364 - units::kit::px(4.8 * 8)), 0) << "the line over the first block " << q;
   }
   EXPECT_EQ(364 - units::kit::px(4.8 * 56), 95);
-  w.savePng("ratio-moji5_blocks");
+  w.keepScreen("ratio-moji5_blocks");
 }
 
 // Caption 6 over a whole run: the points of x and of the typed y.
@@ -373,7 +373,7 @@ TEST_F(Moji5, PointsFollowTheTable) {
     EXPECT_EQ(pixel(120 + 48 * q, 350 - 11 * (4 + q)), 11) << q;
     EXPECT_EQ(numberAt(screen(), 7 + 3 * q, 11, 2), 4 + q);
   }
-  w.savePng("ratio-moji5_ages");
+  w.keepScreen("ratio-moji5_ages");
 }
 
 TEST_F(Moji5, EscBreaksTheRunOffMidQuestion) {

@@ -179,7 +179,7 @@ TEST_P(Siki41Captions, APupilWhoReadsTheQuestionPassesAndThePassIsBooked) {
   seatReadingPupil(siki41Answer);
   run();
   standUp();
-  w.savePng("ratio-siki41_caption" + std::to_string(caption));
+  w.keepScreen("ratio-siki41_caption" + std::to_string(caption));
   EXPECT_EQ(int(answered.size()), s::questionCount(exercise));
   EXPECT_EQ(buzzers(), 0);
   EXPECT_EQ(v.HINT_MODE, 1);
@@ -214,7 +214,7 @@ TEST_F(Siki41, TheWeightTableGrowsRowByRow) {
   }
   EXPECT_EQ(pixel(8, 200), 14);
   EXPECT_EQ(pixel(264, 200), 14);
-  w.savePng("ratio-siki41_weights");
+  w.keepScreen("ratio-siki41_weights");
 }
 
 // ORDER_A(1) = 4, ORDER_C(1) = 7: 40 yen, 9 to 12 items; at level 3, 8 items at 50 to 80 yen.
@@ -232,7 +232,7 @@ TEST_F(Siki41, ThePriceTableShowsItsRows) {
       EXPECT_EQ(numberAt(screen(), 17, r, 4), level == 1 ? 40 * (8 + q) : 8 * (40 + 10 * q));
     }
     EXPECT_EQ(v.RESULT, "合");
-    w.savePng("ratio-siki41_prices_level" + std::to_string(level));
+    w.keepScreen("ratio-siki41_prices_level" + std::to_string(level));
   }
 }
 
@@ -253,7 +253,7 @@ TEST_F(Siki41, TotalsStandInFourPlaces) {
   EXPECT_EQ(pixel(400 + 20 * 12, 33 * 10 + 38), 15);
   EXPECT_EQ(pixel(400 + 20 * 20, 33 * 10 + 38), -1) << "past the window";
   EXPECT_EQ(v.RESULT, "合");
-  w.savePng("ratio-siki41_bought");
+  w.keepScreen("ratio-siki41_bought");
 }
 
 // Known 37 and asked 58 at the last question: 57.9 is smaller, its bar ends short of the whole's;
@@ -273,7 +273,7 @@ TEST_F(Siki41, TheTypedWeightEndsWhereTheWholeEnds) {
   };
   run();
   EXPECT_GE(uprightPixels(305, 320, 340, 13), 8);  // 58.0 after one miss: colour 13
-  w.savePng("ratio-siki41_box_37_58");
+  w.keepScreen("ratio-siki41_box_37_58");
   EXPECT_EQ(messages[4], "小さい    ");
   EXPECT_EQ(buzzers(), 1);
   EXPECT_EQ(chimes(), 4);

@@ -238,7 +238,7 @@ TEST_P(Siki42Captions, APupilWhoWorksOutEachPartPassesAndThePassIsBooked) {
   seatReadingPupil(siki42Answer);
   run();
   standUp();
-  w.savePng("ratio-siki42_caption" + std::to_string(caption));
+  w.keepScreen("ratio-siki42_caption" + std::to_string(caption));
   const int Q = s::questionCount(exercise);
   EXPECT_EQ(int(answered.size()), caption == 5 || caption == 6 ? 2 * Q : Q);
   EXPECT_EQ(buzzers(), 0);
@@ -286,7 +286,7 @@ TEST_F(Siki42, ThreeOperationsShowTheirLines) {
     EXPECT_EQ(q.workedLines[0], rt::numStr(float(first.value)) + "×(" + second.right + ")");
     EXPECT_EQ(sc.cellAt(4, 8).color, 3);
     EXPECT_EQ(sc.cellAt(4, 6).color, 7);
-    w.savePng("ratio-siki42_worked_example");
+    w.keepScreen("ratio-siki42_worked_example");
   };
   run();
   EXPECT_TRUE(looked);
@@ -345,7 +345,7 @@ TEST_F(Siki42, AHiddenNumberIsJudgedByValue) {
   for (int q = 1; q <= 5; ++q) EXPECT_EQ(text(12, q + 4, 1), "=") << "row " << q + 4;
   EXPECT_EQ(text(4, 1, 34), std::string(34, '='));
   EXPECT_EQ(text(5, 2, 28), "当てはまる数をもとめましょう");
-  w.savePng("ratio-siki42_relation_rows");
+  w.keepScreen("ratio-siki42_relation_rows");
 }
 
 // A typed 0 is always smaller than the hidden digit; the given-up row shows "答は" and the number.

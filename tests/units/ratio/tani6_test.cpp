@@ -433,6 +433,9 @@ struct EscCase {
   int caption, level;
   std::vector<std::string> keys;  // the last one is Esc
 };
+void PrintTo(const EscCase& c, std::ostream* os) {
+  *os << "caption " << c.caption << " level " << c.level << ", Esc at input " << c.keys.size();
+}
 
 class Tani6Esc : public Tani6, public ::testing::WithParamInterface<EscCase> {};
 

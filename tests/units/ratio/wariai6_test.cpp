@@ -442,6 +442,9 @@ struct EscCase {
   int caption, level;
   std::vector<std::string> keys;  // the last one is Esc
 };
+void PrintTo(const EscCase& c, std::ostream* os) {
+  *os << "caption " << c.caption << " level " << c.level << ", Esc at input " << c.keys.size();
+}
 
 class Wariai6Esc : public Wariai6, public ::testing::WithParamInterface<EscCase> {};
 

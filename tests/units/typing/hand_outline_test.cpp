@@ -62,7 +62,7 @@ TEST_P(HandOutline, LeavesNothingBelowTheKeyboardOfTheKeysBefore) {
   for (int y = 0; y < clean.height(); ++y)
     for (int x = 0; x < clean.width(); ++x) differing += afterMoves.pixel(x, y) != clean.pixel(x, y);
   EXPECT_EQ(differing, 0) << "pixels below row 462 that a clean redraw does not show";
-  if (HasFailure()) w.savePng("hand-outline-" + GetParam().code);
+  if (HasFailure()) w.keepScreen("hand-outline-" + GetParam().code);
 }
 
 INSTANTIATE_TEST_SUITE_P(KanaUnits, HandOutline,

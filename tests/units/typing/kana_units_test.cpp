@@ -293,7 +293,7 @@ TEST_F(KanaUnitTest, WhatTheScreenShowsAtAKey) {
       EXPECT_EQ(pixel(560, 226), 14);
       for (const auto& t : screen().graphicTexts())
         if (t.topLeft.y() == 186) seenText.push_back(t.text + std::to_string(t.color));
-      w.savePng("typing-ship31-first-key");
+      w.keepScreen("typing-ship31-first-key");
       return "F";
     }
     if (look == 2) {
@@ -311,7 +311,7 @@ TEST_F(KanaUnitTest, WhatTheScreenShowsAtAKey) {
       EXPECT_GT(uprightPixels(48 * 7 + 50, 272, 298, 13), 20);
       EXPECT_EQ(text(16, 0, 12), "「BS」なおし");
       EXPECT_EQ(screen().cellAt(16, 0).color, 2);
-      w.savePng("typing-ship31-wrong-key");
+      w.keepScreen("typing-ship31-wrong-key");
       return "z\b\b";                             // the lower row: no box
     }
     if (look == 4) {

@@ -126,7 +126,7 @@ TEST_F(Ship42Test, HintsComeInStagesAndTheFifthMissDropsTheItem) {
           stages.push_back({text(23, 1, 6), text(30, 1, 6), rt::trim(text(25, 2, 10)), rt::trim(text(25, 3, 14)),
                             rt::trim(text(key->anchorColumn() + 1, key->anchorRow() - 1, 2)),
                             screen().cellAt(23, 1).color});
-        if (look == 5) w.savePng("typing-ship42-fourth-hint");
+        if (look == 5) w.keepScreen("typing-ship42-fourth-hint");
         if (look <= 5) return "Z";  // a key of the lower row, never a kana's
         if (look == 6) {
           EXPECT_NE(testItem(screen()), firstItem);
@@ -209,7 +209,7 @@ TEST_F(Ship42Test, TheChartShowsTheHandChosenLastWithBarsCappedAtFifteen) {
         for (int k = 1; k <= 10; ++k) chart.push_back(text(1, k, 2));
         heavyCount = rt::trim(text(20, 10, 4));  // Pわ, the tenth row
         barEnd = {pixel(81 + 32 * 15 - 2, 33 * 10 + 15), pixel(570, 33 * 10 + 15)};
-        w.savePng("typing-ship42-weak-keys");
+        w.keepScreen("typing-ship42-weak-keys");
         return "0";
       });
   seed(5);

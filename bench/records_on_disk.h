@@ -1,0 +1,141 @@
+#pragma once
+// Records folders on a temporary drive c: for the records benchmarks: one full class of one unit, and
+// a whole school of every unit. The program state is the one the records menu leaves.
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/fake/fake_host.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "platform/recordfile.h"
+#include "record_screens/menu_state.h"
+#include "records/booking.h"
+#include "records/layout.h"
+#include "records/session.h"
+#include "shared/vars.h"
+#include "shell/unit_table.h"
+
+namespace sora::bench {
+
+
+// A records folder holding grade 3, class 2 of one unit, every pupil with a name and some results,
+// and the program state the menu leaves before its class table.
+class ClassOnDisk {
+public:
+  // The program state of one machine with the class logged in and the unit chosen, on a drive c:
+  // mapped elsewhere.
+  class Session {
+  public:
+    Session() : platform_(host_) {
+      previous_ = platform::Platform::setCurrent(&platform_);
+      records::Session& s = records::session();
+      s.RECORDS_FOLDER = "c:\\QX";
+      s.GRADE = "3";
+      s.CLASS = "2";
+      s.CUR_UNIT_CODE = "JYOU31";
+      s.SAVED_FONT_SIZE = 32;
+      record_screens::menuState().MENU_UNIT_TITLE = "かけ算 ３年生";
+      platform_.setDrawingSize(800, 600);
+      platform_.setFontSize(16);
+    }
+    ~Session() {
+      platform::Platform::setCurrent(previous_);
+      records::resetSession();
+      record_screens::resetMenuState();
+      shared::resetVars();
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    platform::fake::FakeHost& host() { return host_; }
+
+  private:
+    platform::fake::FakeHost host_;
+    platform::Platform platform_;
+    platform::Platform* previous_ = nullptr;
+  };
+
+  ClassOnDisk() {
+    platform::files::DriveTable::instance().map('c', folder());
+    std::filesystem::create_directories(platform::files::resolve("c:\\QX\\Rfn"));
+    platform::RecordFile units("c:\\QX\\Rfn\\JYOU31.RF", records::kUnitRecordLength);
+    platform::RecordFile names("c:\\QX\\name.RF", records::kNameRecordLength);
+    for (int n = 1; n <= records::kBlockRecords; ++n) {
+      records::UnitRecord r;
+      r.status[static_cast<size_t>(n % 32)] = '1';
+      r.study = static_cast<int16_t>(60 * n);
+      r.passes = static_cast<int16_t>(n % 33);
+      r.fails = static_cast<int16_t>(n % 7);
+      units.write(slot(n), records::encodeUnitRecord(r));
+      names.write(slot(n), records::encodeNameRecord("なまえ" + std::to_string(n), 0));
+    }
+  }
+  static int64_t slot(int pupil) { return records::recordSlot(3, 1, pupil); }
+  platform::fake::FakeHost& host() { return session_.host(); }
+  std::string folder() const { return dir_.path().toStdString(); }
+
+private:
+  QTemporaryDir dir_;
+  Session session_;
+};
+
+// Books one run of a pupil of the class as the shell does after the run.
+inline void bookOneRun(const records::RunBooking& run) {
+  const records::Session& s = records::session();
+  records::bookRun(records::login(s.RECORDS_FOLDER, s.GRADE, s.CLASS), s.CUR_UNIT_CODE, run);
+}
+
+// A whole school: every filled unit of the table with a record for each of the 6 grades x 20
+// classes x 49 pupils (6000 records a file), grade 3, class 2 logged in and the menu open.
+class SchoolOnDisk {
+public:
+  SchoolOnDisk() : platform_(host_) {
+    previous_ = platform::Platform::setCurrent(&platform_);
+    platform::files::DriveTable::instance().map('c', dir_.path().toStdString());
+    shell::UNITTABLE0();
+    records::Session& s = records::session();
+    s.RECORDS_FOLDER = "c:\\QX";
+    s.GRADE = "3";
+    s.CLASS = "2";
+    s.LAST_UNIT_NO = "41";
+    s.CUR_UNIT_CODE = "JYOU31";
+    s.SAVED_FONT_SIZE = 32;
+    platform_.setDrawingSize(800, 600);
+    platform_.setFontSize(16);
+    std::filesystem::create_directories(platform::files::resolve("c:\\QX\\RFn"));
+    platform::Bytes all;
+    for (int r = 1; r <= 6000; ++r) {
+      records::UnitRecord rec;
+      rec.passes = static_cast<int16_t>(r % 33);
+      rec.fails = static_cast<int16_t>(r % 7);
+      rec.study = static_cast<int16_t>(r * 7 % 32768);
+      const platform::Bytes b = records::encodeUnitRecord(rec);
+      all.insert(all.end(), b.begin(), b.end());
+    }
+    for (int u = 1; u <= 120; ++u) {
+      const std::string& code = s.UNIT_CODES[static_cast<size_t>(u)];
+      if (code == "-") continue;
+      ++units_;
+      std::ofstream(platform::files::resolve("c:\\QX\\RFn\\" + code + ".RF"), std::ios::binary)
+          .write(reinterpret_cast<const char*>(all.data()), static_cast<std::streamsize>(all.size()));
+    }
+  }
+  ~SchoolOnDisk() {
+    platform::Platform::setCurrent(previous_);
+    records::resetSession();
+    record_screens::resetMenuState();
+    shared::resetVars();
+  }
+  platform::fake::FakeHost& host() { return host_; }
+  int units() const { return units_; }
+
+private:
+  QTemporaryDir dir_;
+  platform::fake::FakeHost host_;
+  platform::Platform platform_;
+  platform::Platform* previous_ = nullptr;
+  int units_ = 0;
+};
+
+}  // namespace sora::bench

@@ -1,0 +1,35 @@
+#pragma once
+// The file-system calls of the files layer, each one a round trip when the records folder lies on a
+// file server. Every such call of files.cpp and recordfile.cpp goes through here, so that they can be
+// counted (tests hold a booking to its few calls) and slowed down as a server would (the room
+// benchmark). Calls answered by the local kernel alone (close, readdir) are not counted.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace sora::platform::fscall {
+
+int open(const char* path, int flags, mode_t mode = 0);
+int stat(const char* path, struct stat* st);
+int lstat(const char* path, struct stat* st);
+int fstat(int fd, struct stat* st);
+int setLock(int fd, int command, struct flock* lock);  // fcntl with a lock command
+ssize_t read(int fd, void* buffer, size_t count);
+ssize_t write(int fd, const void* buffer, size_t count);
+ssize_t pread(int fd, void* buffer, size_t count, off_t at);
+ssize_t pwrite(int fd, const void* buffer, size_t count, off_t at);
+int fsync(int fd);
+int ftruncate(int fd, off_t length);
+int fchmod(int fd, mode_t mode);
+int futimens(int fd, const struct timespec times[2]);
+int access(const char* path, int mode);
+int mkdir(const char* path, mode_t mode);
+int unlink(const char* path);
+int rename(const char* from, const char* to);
+int renameNoReplace(const char* from, const char* to);
+int link(const char* from, const char* to);
+int linkFd(const char* procFdPath, const char* to);  // linkat following the /proc link
+DIR* opendir(const char* path);
+
+}  // namespace sora::platform::fscall

@@ -1,0 +1,20 @@
+#include "units/kit/slider.h"
+
+#include <algorithm>
+
+#include "platform/keys.h"
+
+namespace sora::units::kit {
+
+namespace key = platform::key;
+
+Keyed<int> slide(const Slider& slider, int position, const std::string& pressed) {
+  if (pressed == key::kEscStr) return {position, KeyAct::BrokenOff};
+  if (pressed == key::str(slider.more)) return {std::min(position + 1, slider.most), KeyAct::Changed};
+  if (pressed == key::str(slider.less)) return {std::max(position - 1, 0), KeyAct::Changed};
+  const bool arrow = pressed.size() == 1 && pressed[0] >= key::kRight && pressed[0] <= key::kDown;
+  if (slider.othersHandIn || arrow || pressed == key::kEnterStr) return {position, KeyAct::HandedIn};
+  return {position, KeyAct::Refused};
+}
+
+}  // namespace sora::units::kit
