@@ -237,8 +237,7 @@ kit::Answer Run::answerOf(double right) const {
 kit::Answer Run::countAnswer(const kit::Slider& keys, void (Run::*show)(int, int) const) {
   kit::Answer a = answerOf(rightCount(caption(), x_));
   a.read = [this, keys, show] {
-    const auto press = [&keys](int count, const std::string& key) { return kit::slide(keys, count, key); };
-    return kit::readKeys(count_, press, [this, show](int before, int after) { (this->*show)(before, after); });
+    return kit::readSlider(keys, count_, [this, show](int before, int after) { (this->*show)(before, after); });
   };
   a.value = [this] { return double(count_); };
   return a;
@@ -403,12 +402,10 @@ kit::Step Run::arrowOnTheLine() {
   keyHelp(shared::LY0, shared::RY0, 5, 11);
   fractionToMake(x_, 252, 115, 48, true);
   kit::symbolAt(288, 363, 15, shared::RK0);
-  printAt(4, 6, 7, "0                    1   (m)");
-  fractions::drawRuler(fractions::tenthsLine());
+  fractions::drawTenthsLineAndArrow();
   count_ = 0;
-  fractions::drawArrow(0);
   kit::Answer a = countAnswer(kArrowKeys, &Run::showArrow);
-  a.showTyped = [](double typed) { fractions::outlineTriangle(fractions::tenthsX(typed), fractions::missColor()); };
+  a.showTyped = fractions::outlineTypedTenths;
   return kit::Step::ask(a);
 }
 

@@ -296,8 +296,7 @@ kit::Answer Run::answerOf(const Fraction& right) const {
 kit::Answer Run::countAnswer(const kit::Slider& keys, void (Run::*show)(int, int) const) {
   kit::Answer a = answerOf(firstValue(caption(), x_));
   a.read = [this, keys, show] {
-    const auto press = [&keys](int count, const std::string& key) { return kit::slide(keys, count, key); };
-    return kit::readKeys(count_, press, [this, show](int before, int after) { (this->*show)(before, after); });
+    return kit::readSlider(keys, count_, [this, show](int before, int after) { (this->*show)(before, after); });
   };
   a.value = [this] { return double(count_); };
   return a;
@@ -463,13 +462,10 @@ kit::Step Run::arrowOnTheLine() {
   newScreen();
   equalsRows(3, 20);
   keyPrompt(shared::LY0, shared::RY0, 50, 11, [] { printAt(20, 3, 6, "に"); });
-  // The 1 stands over the line's end, as in BUNSU41: two cells further it would mark 1.1.
-  printAt(4, 6, 7, "0                    1   (m)");
-  fractions::drawRuler(fractions::tenthsLine());
+  fractions::drawTenthsLineAndArrow();
   count_ = 0;
-  fractions::drawArrow(0);
   kit::Answer a = countAnswer(kArrowKeys, &Run::showArrow);
-  a.showTyped = [](double typed) { fractions::outlineTriangle(fractions::tenthsX(typed), fractions::missColor()); };
+  a.showTyped = fractions::outlineTypedTenths;
   return kit::Step::ask(a);
 }
 
