@@ -391,11 +391,7 @@ kit::Step Run::arrowOnTheLine() {
   keyHelp(shared::LY0, shared::RY0, 5, 11);
   fractionToMake(x_, 252, 115, 48, true);
   kit::symbolAt(288, 363, 15, shared::RK0);
-  fractions::drawTenthsLineAndArrow();
-  count_ = 0;
-  kit::Answer a = countAnswer(kArrowKeys, fractions::showArrow);
-  a.showTyped = fractions::outlineTypedTenths;
-  return kit::Step::ask(a);
+  return kit::Step::ask(onTheTenthsLine(answerOf(rightCount(caption(), x_)), kArrowKeys));
 }
 
 // Step 2 of caption 6: the value the arrow shows, as a decimal; only a/b itself is right.

@@ -452,11 +452,7 @@ kit::Step Run::arrowOnTheLine() {
   newScreen();
   equalsRows(3, 20);
   keyPrompt(shared::LY0, shared::RY0, 50, 11, [] { printAt(20, 3, 6, "に"); });
-  fractions::drawTenthsLineAndArrow();
-  count_ = 0;
-  kit::Answer a = countAnswer(kArrowKeys, fractions::showArrow);
-  a.showTyped = fractions::outlineTypedTenths;
-  return kit::Step::ask(a);
+  return kit::Step::ask(onTheTenthsLine(answerOf(firstValue(caption(), x_)), kArrowKeys));
 }
 
 kit::Step Run::decimalOfTheArrow() {

@@ -10,4 +10,12 @@ kit::Answer DeviceDrill::counted(kit::Answer answer, const kit::Slider& keys, st
   return answer;
 }
 
+kit::Answer DeviceDrill::onTheTenthsLine(kit::Answer answer, const kit::Slider& keys) {
+  drawTenthsLineAndArrow();
+  count_ = 0;
+  answer = counted(std::move(answer), keys, showArrow);
+  answer.showTyped = outlineTypedTenths;
+  return answer;
+}
+
 }  // namespace sora::units::fractions

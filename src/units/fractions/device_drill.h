@@ -20,6 +20,9 @@ protected:
 
   // `answer` read off the count, moved by the device's keys and each change drawn by `show`.
   kit::Answer counted(kit::Answer answer, const kit::Slider& keys, std::function<void(int, int)> show);
+  // The tenths line drawn with the arrow at 0, and `answer` read off the arrow; a miss is outlined on
+  // the line.
+  kit::Answer onTheTenthsLine(kit::Answer answer, const kit::Slider& keys);
 
   Cups cups_;
   int count_ = 0;
