@@ -246,16 +246,9 @@ kit::Answer typedAnswer(const ExactDecimal& right, int col, int row, int width, 
   return a;
 }
 
+// The orders RND0 leaves at the set-up are read where a question is picked.
 class Run : public kit::Drill {
-public:
-  void runEntry() {
-    run();
-    screen().color(7, 0);
-  }
-
-private:
   const Random random = [] { return double(pf().rnd()); };
-  Orders A{}, B{}, C{};
 
   // Captions 1 to 3.
   int c = 10;
@@ -274,7 +267,7 @@ private:
   int caption() const { return exercise().caption; }
   int level() const { return exercise().level; }
   int stepNow() const { return steps() - stepsLeft(); }
-  int asked() const { return recordAsked(caption(), level(), A, B, number()) - 1; }
+  int asked() const { return recordAsked(caption(), level(), vars().ORDER_A, vars().ORDER_B, number()) - 1; }
 
   void setUp() override;
   void header() const override {}
@@ -302,9 +295,6 @@ void Run::setUp() {
   setQuestionCount(questionCount(exercise().number));
   setSteps(stepCount(caption(), level()));
   shared::RND0(9);
-  A = vars().ORDER_A;
-  B = vars().ORDER_B;
-  C = vars().ORDER_C;
   switch (caption()) {
     case 4: roundings = roundingRecords(level()); break;
     case 5: operands = productRecords(level()); break;
@@ -353,9 +343,9 @@ void Run::startFramedScreen() const {
 // --- Caption 1: a times 10, 100 and 1000, each product as bars going down, a thousand a row.
 kit::Answer Run::multiplied() {
   if (firstStep()) {
-    c = placeFactor(level(), A, number());
+    c = placeFactor(level(), vars().ORDER_A, number());
     shifts = shiftsOf(1, level(), c);
-    a = multiplicandOf(C, number(), random);
+    a = multiplicandOf(vars().ORDER_C, number(), random);
     startScreen();
     screen().boxBy(96, 31, 250, shifts.size() > 1 ? 103 : 37, 1, kSameAsEdge);
     tickRow(116, 180);
@@ -382,9 +372,9 @@ kit::Answer Run::multiplied() {
 // quotient as a bar on the same scale (m a full row).
 kit::Answer Run::divided() {
   if (firstStep()) {
-    c = placeFactor(level(), A, number());
+    c = placeFactor(level(), vars().ORDER_A, number());
     shifts = shiftsOf(caption(), level(), c);
-    const Divided d = dividedOf(caption(), C, number(), random);
+    const Divided d = dividedOf(caption(), vars().ORDER_C, number(), random);
     m = d.m;
     a = d.a;
     startScreen();
@@ -578,6 +568,9 @@ const UnitInfo SYOSU53_INFO = {
 
 void SYOSU53T() { describe(SYOSU53_INFO); }
 
-void SYOSU53M() { syosu53::Run().runEntry(); }
+void SYOSU53M() {
+  syosu53::Run().run();
+  platform::pf().screen().color(7, 0);
+}
 
 }  // namespace sora::units

@@ -118,8 +118,7 @@ kit::Answer TenthsDrill::keyAnswer(const kit::Slider& slider, int tenths, std::f
   answer.read = [this, slider, show = std::move(show), beforeKeys = std::move(beforeKeys)] {
     pf().screen().color(6);
     if (beforeKeys) beforeKeys();
-    const auto press = [&slider](int k, const std::string& pressed) { return kit::slide(slider, k, pressed); };
-    return kit::readKeys(keyPosition, press, show);
+    return kit::readSlider(slider, keyPosition, show);
   };
   answer.value = [this] { return double(keyPosition); };
   answer.markWrong = [tenths](double typed) {

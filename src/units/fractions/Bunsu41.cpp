@@ -7,12 +7,15 @@
 #include "units/fractions/Bunsu41.h"
 
 #include <algorithm>
+#include <functional>
 #include <string_view>
+#include <utility>
 
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
+#include "units/fractions/device_drill.h"
 #include "units/fractions/measures.h"
 #include "units/kit/click_sound.h"
 #include "units/kit/drill.h"
@@ -137,28 +140,21 @@ const kit::Slider kArrowKeys = {key::kRight, key::kLeft, fractions::kArrowsMost,
 
 const fractions::CupPlace kCup = {440, 80};
 
-class Run : public kit::Drill {
+class Run : public fractions::DeviceDrill {
 public:
-  Run() : cups_(fractions::makeCups(fractions::CupLook::Decilitre)) {}
+  Run() : DeviceDrill(fractions::CupLook::Decilitre) {}
 
 private:
-  fractions::Cups cups_;
   Question x_;
-  int count_ = 0;
   fractions::KeyEntryState entry_;
 
-  int caption() const { return exercise().caption; }
-  int level() const { return exercise().level; }
-
   void setUp() override;
-  // Every question draws its header on its own screen.
-  void header() const override {}
   kit::Step step() override;
   void afterQuestion(kit::Outcome outcome) override;
 
   void newScreen() const;
   kit::Answer answerOf(double right) const;
-  kit::Answer countAnswer(const kit::Slider& keys, void (Run::*show)(int, int) const);
+  kit::Answer countAnswer(const kit::Slider& keys, std::function<void(int, int)> show);
 
   kit::Step partsOfADecilitre();
   kit::Step partsOfAMetre();
@@ -180,7 +176,6 @@ private:
   void showTape(int before, int after) const {
     fractions::showTape({70, 280, x_.b, fractions::TapeLook::Inside}, before, after);
   }
-  void showArrow(int before, int after) const { fractions::showArrow(before, after); }
 };
 
 void Run::setUp() {
@@ -233,15 +228,8 @@ kit::Answer Run::answerOf(double right) const {
   return a;
 }
 
-// The count a device holds, moved by its keys; it stays as the pupil left it from try to try.
-kit::Answer Run::countAnswer(const kit::Slider& keys, void (Run::*show)(int, int) const) {
-  kit::Answer a = answerOf(rightCount(caption(), x_));
-  a.read = [this, keys, show] {
-    const auto press = [&keys](int count, const std::string& key) { return kit::slide(keys, count, key); };
-    return kit::readKeys(count_, press, [this, show](int before, int after) { (this->*show)(before, after); });
-  };
-  a.value = [this] { return double(count_); };
-  return a;
+kit::Answer Run::countAnswer(const kit::Slider& keys, std::function<void(int, int)> show) {
+  return counted(answerOf(rightCount(caption(), x_)), keys, std::move(show));
 }
 
 // --- Captions 1 and 2: how many parts.
@@ -367,7 +355,7 @@ kit::Step Run::cupToFill() {
   fractionToMake(x_, 260, 117, 40, false);
   count_ = 0;
   fractions::drawLevelMarkers(kCup, x_.b);
-  kit::Answer a = countAnswer(fillKeys(x_.b), &Run::showFill);
+  kit::Answer a = countAnswer(fillKeys(x_.b), [this](int before, int after) { showFill(before, after); });
   a.showTyped = [this](double typed) {
     kit::typedBox(400 + 3 * misses(), 336, 20, -240 * typed / x_.b, fractions::missColor(3));
   };
@@ -388,7 +376,7 @@ kit::Step Run::tapeToShorten() {
   const fractions::Tape tape = {70, 280, x_.b, fractions::TapeLook::Inside};
   for (int i = 0; i < x_.b; ++i) fractions::drawTapePart(tape, i);
   count_ = x_.b;
-  kit::Answer a = countAnswer(tapeKeys(x_.b), &Run::showTape);
+  kit::Answer a = countAnswer(tapeKeys(x_.b), [this](int before, int after) { showTape(before, after); });
   a.showTyped = [this](double typed) {
     kit::typedBox(70, 279, 400 * typed / x_.b, 42, fractions::missColor(9), LineStyle::Dotted);
   };
@@ -403,13 +391,7 @@ kit::Step Run::arrowOnTheLine() {
   keyHelp(shared::LY0, shared::RY0, 5, 11);
   fractionToMake(x_, 252, 115, 48, true);
   kit::symbolAt(288, 363, 15, shared::RK0);
-  printAt(4, 6, 7, "0                    1   (m)");
-  fractions::drawRuler(fractions::tenthsLine());
-  count_ = 0;
-  fractions::drawArrow(0);
-  kit::Answer a = countAnswer(kArrowKeys, &Run::showArrow);
-  a.showTyped = [](double typed) { fractions::outlineTriangle(fractions::tenthsX(typed), fractions::missColor()); };
-  return kit::Step::ask(a);
+  return kit::Step::ask(onTheTenthsLine(answerOf(rightCount(caption(), x_)), kArrowKeys));
 }
 
 // Step 2 of caption 6: the value the arrow shows, as a decimal; only a/b itself is right.

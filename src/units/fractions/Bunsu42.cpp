@@ -9,10 +9,12 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "shared/drill.h"
+#include "units/fractions/device_drill.h"
 #include "units/fractions/measures.h"
 #include "units/kit/click_sound.h"
 #include "units/kit/drill.h"
@@ -179,22 +181,16 @@ void clearedNumberAt(int col, int row, int n) {
   numberAt(col, row, n);
 }
 
-class Run : public kit::Drill {
+class Run : public fractions::DeviceDrill {
 public:
-  Run() : cups_(fractions::makeCups(fractions::CupLook::Litre)) {}
+  Run() : DeviceDrill(fractions::CupLook::Litre) {}
 
 private:
-  fractions::Cups cups_;
   Question x_;
-  int count_ = 0;
   KeyEntry entry_;
   fractions::KeyEntryState typed_;
 
-  int caption() const { return exercise().caption; }
-  int level() const { return exercise().level; }
-
   void setUp() override;
-  void header() const override {}
   kit::Step step() override;
   void afterQuestion(kit::Outcome outcome) override;
 
@@ -202,7 +198,7 @@ private:
   void keyPrompt(void (*less)(), void (*more)(), int barLength, int enterRow,
                  const std::function<void()>& what) const;
   kit::Answer answerOf(const Fraction& right) const;
-  kit::Answer countAnswer(const kit::Slider& keys, void (Run::*show)(int, int) const);
+  kit::Answer countAnswer(const kit::Slider& keys, std::function<void(int, int)> show);
   kit::Answer mixedAnswer(const Fraction& right, int shift, int down);
 
   kit::Step litreCupToFill();
@@ -224,7 +220,6 @@ private:
   void showTape(int before, int after) const {
     fractions::showTape({16, 280, x_.b, fractions::TapeLook::Whole}, before, after);
   }
-  void showArrow(int before, int after) const { fractions::showArrow(before, after); }
 };
 
 void Run::setUp() {
@@ -293,14 +288,8 @@ kit::Answer Run::answerOf(const Fraction& right) const {
   return a;
 }
 
-kit::Answer Run::countAnswer(const kit::Slider& keys, void (Run::*show)(int, int) const) {
-  kit::Answer a = answerOf(firstValue(caption(), x_));
-  a.read = [this, keys, show] {
-    const auto press = [&keys](int count, const std::string& key) { return kit::slide(keys, count, key); };
-    return kit::readKeys(count_, press, [this, show](int before, int after) { (this->*show)(before, after); });
-  };
-  a.value = [this] { return double(count_); };
-  return a;
+kit::Answer Run::countAnswer(const kit::Slider& keys, std::function<void(int, int)> show) {
+  return counted(answerOf(firstValue(caption(), x_)), keys, std::move(show));
 }
 
 // The mixed number typed a key at a time; its value is judged exactly.
@@ -331,7 +320,7 @@ kit::Step Run::litreCupToFill() {
   });
   count_ = 0;
   fractions::drawLevelMarkers(kCup, x_.b);
-  kit::Answer a = countAnswer(fillKeys(x_.b), &Run::showFill);
+  kit::Answer a = countAnswer(fillKeys(x_.b), [this](int before, int after) { showFill(before, after); });
   a.showTyped = [this](double typed) {
     kit::typedBox(400 + 3 * misses(), 396, 20, -240 * typed / x_.b, fractions::missColor());
   };
@@ -357,7 +346,7 @@ kit::Step Run::metreTapeToShorten() {
   }
   count_ = x_.b;
   printAt(31, 10, 7, "( ← )");
-  kit::Answer a = countAnswer(tapeKeys(x_.b), &Run::showTape);
+  kit::Answer a = countAnswer(tapeKeys(x_.b), [this](int before, int after) { showTape(before, after); });
   a.showTyped = [this](double typed) {
     kit::typedBox(16, 279, 400 * typed / x_.b, 42, 0);
     kit::typedBox(16, 279, 400 * typed / x_.b, 42, fractions::missColor(), LineStyle::Dotted);
@@ -463,14 +452,7 @@ kit::Step Run::arrowOnTheLine() {
   newScreen();
   equalsRows(3, 20);
   keyPrompt(shared::LY0, shared::RY0, 50, 11, [] { printAt(20, 3, 6, "に"); });
-  // The 1 stands over the line's end, as in BUNSU41: two cells further it would mark 1.1.
-  printAt(4, 6, 7, "0                    1   (m)");
-  fractions::drawRuler(fractions::tenthsLine());
-  count_ = 0;
-  fractions::drawArrow(0);
-  kit::Answer a = countAnswer(kArrowKeys, &Run::showArrow);
-  a.showTyped = [](double typed) { fractions::outlineTriangle(fractions::tenthsX(typed), fractions::missColor()); };
-  return kit::Step::ask(a);
+  return kit::Step::ask(onTheTenthsLine(answerOf(firstValue(caption(), x_)), kArrowKeys));
 }
 
 kit::Step Run::decimalOfTheArrow() {

@@ -159,6 +159,15 @@ void showArrow(int before, int after) {
 
 void outlineTriangle(int x, int color) { triangle(x, color, platform::kNoFill); }
 
+// The 1 stands over the line's end: two cells further it would mark 1.1.
+void drawTenthsLineAndArrow() {
+  kit::printAt(4, 6, 7, "0                    1   (m)");
+  drawRuler(tenthsLine());
+  drawArrow(0);
+}
+
+void outlineTypedTenths(double typed) { outlineTriangle(tenthsX(typed), missColor()); }
+
 void filledTriangle(int x, int outline, int fill) { triangle(x, outline, fill); }
 
 }  // namespace sora::units::fractions

@@ -108,6 +108,10 @@ void showTape(const Tape& tape, int before, int after);
 inline constexpr int kArrowsMost = 10;
 void drawArrow(int position);
 void showArrow(int before, int after);
+// The tenths line of 1 m with its labels and the arrow at 0, as a question on it opens.
+void drawTenthsLineAndArrow();
+// A count the pupil handed in on the tenths line, outlined in the colour of the misses so far.
+void outlineTypedTenths(double typed);
 
 // Marks on the line's picture, their tips at (x, 300) and their bases 24 pixels lower, 16 wide: an
 // outline, or a filled triangle with an outline of its own colour.

@@ -17,4 +17,9 @@ Keyed<int> slide(const Slider& slider, int position, const std::string& pressed)
   return {position, KeyAct::Refused};
 }
 
+bool readSlider(const Slider& slider, int& position, const std::function<void(int, int)>& show) {
+  const auto press = [&slider](int at, const std::string& pressed) { return slide(slider, at, pressed); };
+  return readKeys(position, press, show);
+}
+
 }  // namespace sora::units::kit

@@ -4,6 +4,7 @@
 // off; a step past an end leaves the position where it is (drawn again); what hands the position in
 // is the slider's: every other key, or Enter and the two arrow keys left over, every other key then
 // refused with the click.
+#include <functional>
 #include <string>
 
 #include "units/kit/key_input.h"
@@ -19,5 +20,9 @@ struct Slider {
 };
 
 Keyed<int> slide(const Slider& slider, int position, const std::string& key);
+
+// Keys into `position` by the slider's rule, `show(before, after)` drawing each change, until the
+// position is handed in (true) or the run broken off (false): an Answer's `read`.
+bool readSlider(const Slider& slider, int& position, const std::function<void(int, int)>& show);
 
 }  // namespace sora::units::kit

@@ -2,6 +2,8 @@
 
 #include <QPoint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/platform.h"
 #include "shared/drill.h"
@@ -105,38 +107,27 @@ void lengthPicture(Picture p) {
   }
 }
 
-void areaPicture(Picture p) {
+// The chain of squares an area picture draws and the names at row 12 under it.
+struct AreaLook {
+  int from, to;
+  std::vector<std::pair<int, std::string>> labels;  // column, name
+};
+
+AreaLook areaLook(Picture p) {
   switch (p) {
-    case Picture::Area1:
-      squareChain(1, 4);
-      label(3, 12, "c㎡");
-      label(18, 12, "㎡");
-      break;
-    case Picture::Area2:
-      squareChain(4, 6);
-      label(29, 12, "a");
-      break;
-    case Picture::Area3:
-      squareChain(4, 6);
-      label(18, 12, "㎡");
-      label(30, 12, "a");
-      break;
-    case Picture::Land1:
-      squareChain(4, 6);
-      label(18, 12, "ha");
-      label(30, 12, "k㎡");
-      break;
-    case Picture::Land2:
-      squareChain(2, 4);
-      label(9, 12, "a");
-      label(18, 12, "ha");
-      break;
-    default:
-      squareChain(1, 2);
-      label(4, 12, "㎡");
-      label(9, 12, "a");
-      break;
+    case Picture::Area1: return {1, 4, {{3, "c㎡"}, {18, "㎡"}}};
+    case Picture::Area2: return {4, 6, {{29, "a"}}};
+    case Picture::Area3: return {4, 6, {{18, "㎡"}, {30, "a"}}};
+    case Picture::Land1: return {4, 6, {{18, "ha"}, {30, "k㎡"}}};
+    case Picture::Land2: return {2, 4, {{9, "a"}, {18, "ha"}}};
+    default: return {1, 2, {{4, "㎡"}, {9, "a"}}};
   }
+}
+
+void areaPicture(Picture p) {
+  const AreaLook look = areaLook(p);
+  squareChain(look.from, look.to);
+  for (const auto& [col, name] : look.labels) label(col, 12, name);
 }
 
 void volumePicture(Picture p, VolumeNames names, bool litreBoxDrawn) {
