@@ -64,12 +64,7 @@ class Run : public TenDrill {
   void drawPlain() override {
     clearQuestionArea();
     frame(4, 330);
-    auto& s = pf().screen();
-    s.locate(9, 3);
-    s.printNumber(float(total()));
-    s.print(" － ");
-    s.printNumber(float(taken()));
-    s.print(" ＝");
+    drawSentence(total(), " － ", taken());
   }
 
   void drawObjects() override {

@@ -66,12 +66,7 @@ class Run : public TenDrill {
   void drawPlain() override {
     clearQuestionArea(onTrack() ? 330 : 400);
     frame(8, 330);
-    auto& s = pf().screen();
-    s.locate(9, 3);
-    s.printNumber(float(part()));
-    s.print(" ＋ ");
-    s.printNumber(float(second()));
-    s.print(" ＝");
+    drawSentence(part(), " ＋ ", second());
   }
 
   void drawObjects() override {

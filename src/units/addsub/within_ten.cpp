@@ -107,6 +107,15 @@ int drawTriangles(double typed, int most) {
   return d - 1;
 }
 
+void drawSentence(int a, const char* sign, int b) {
+  auto& s = pf().screen();
+  s.locate(9, 3);
+  s.printNumber(float(a));
+  s.print(sign);
+  s.printNumber(float(b));
+  s.print(" ＝");
+}
+
 void drawNumberRow() {
   auto& s = pf().screen();
   s.locate(5, 9);

@@ -87,6 +87,9 @@ private:
 // "▲" at cells (2 + 3d, 8) for d = 1 .. typed, at most `most`, in the current colour; the marks
 // drawn.
 int drawTriangles(double typed, int most);
+// The question as a number sentence at cell (9,3): "a ＋ b ＝" or "a － b ＝", `sign` with its
+// blanks.
+void drawSentence(int a, const char* sign, int b);
 // "１ ２ ３ ４ ５ ６ ７ ８ ９ 10" at cell (5,9): the numbers under the marks.
 void drawNumberRow();
 // The round object of the race captions: a filled circle of radius 16 centred at (x, y).

@@ -4,7 +4,9 @@
 // lowest terms and, where it applies, the mixed number or the whole number.
 #include "units/fractions/Bunjyo6.h"
 
+#include <array>
 #include <string_view>
+#include <vector>
 
 #include "platform/platform.h"
 #include "shared/drill.h"
@@ -163,6 +165,43 @@ using kit::fullWidthText;
 using kit::printAt;
 using platform::pf;
 
+using fractions::barMark;
+using fractions::operandMark;
+using fractions::textMark;
+
+// The question of captions 1, 2, 3 and 6; the others write several operands in one line, drawn by
+// Run::drawOperands.
+const std::array<std::vector<fractions::Mark>, 8> kOperands = {{
+    {operandMark(3, 1, 1), operandMark(3, 3, 2), textMark(9, 2, "÷"), operandMark(11, 2, 3), barMark(72, 112, 82)},
+    {operandMark(1, 2, 0), operandMark(4, 1, 1), operandMark(4, 3, 2), textMark(9, 2, "÷", 3), barMark(90, 130, 82)},
+    {operandMark(4, 1, 1), operandMark(4, 3, 2), textMark(10, 2, "÷"), operandMark(12, 1, 3), operandMark(12, 3, 4),
+     barMark(80, 140, 82), barMark(208, 268, 82)},
+    {},
+    {},
+    {operandMark(11, 1, 3), operandMark(11, 3, 4), textMark(9, 2, "÷"), operandMark(4, 2, 1), barMark(196, 244, 82)},
+    {},
+    {},
+}};
+// The work lines after their "＝": the signs, the operands that stay and the bars of the upper
+// line of each caption; the lower line's of caption 2 (a mixed number's product with a whole
+// number) and of the others (two fractions').
+const fractions::WorkLineTemplates kTemplates = {
+    .upper = {{
+        {textMark(9, 7, "×"), barMark(64, 236, 214)},
+        {operandMark(5, 7, 2), textMark(10, 6, "÷", 3), barMark(90, 150, 226)},
+        {textMark(10, 5, "× "), textMark(10, 7, "×"), barMark(80, 260, 214)},
+        {operandMark(5, 7, 2), textMark(10, 6, "÷"), operandMark(12, 5, 3), operandMark(12, 7, 4),
+         barMark(98, 146, 214), barMark(214, 262, 214)},
+        {operandMark(4, 7, 2), textMark(11, 6, "÷"), operandMark(14, 7, 4), barMark(80, 144, 214),
+         barMark(240, 304, 214)},
+        {textMark(9, 7, "×"), textMark(9, 5, "×"), barMark(68, 248, 214)},
+        {textMark(9, 5, "×    ×"), textMark(9, 7, "×    ×"), barMark(68, 348, 214)},
+        {textMark(9, 5, "×    ×"), textMark(9, 7, "×    ×"), barMark(68, 348, 212)},
+    }},
+    .lowerOfMixed = {textMark(9, 11, "×"), barMark(74, 234, 346)},
+    .lower = {textMark(9, 9, "×"), textMark(9, 11, "×"), barMark(64, 244, 346)},
+};
+
 class Run : public fractions::FractionDrill {
 public:
   Run() : FractionDrill(kProfile, kQuestionCounts) {}
@@ -183,13 +222,11 @@ private:
 
   void drawQuestion() const;
   void drawOperands() const;
-  void drawUpperTemplate() const;
-  void drawLowerTemplate() const;
   kit::Step askProduct(int layout, Cell base, Resume afterMissing);
 };
 
 kit::Step Run::secondEntry() {
-  drawLowerTemplate();
+  fractions::drawLowerTemplate(kTemplates, caption(), x_);
   return askProduct(caption() == 2 ? 3 : 4, {-1, 7}, Resume::Here);
 }
 
@@ -234,35 +271,12 @@ kit::Step Run::firstEntry() {
 void Run::drawQuestion() const {
   newScreen();
   drawOperands();
-  drawUpperTemplate();
+  fractions::drawUpperTemplate(kTemplates, caption(), x_);
 }
 
 void Run::drawOperands() const {
   const auto& e = x_.e;
   switch (caption()) {
-    case 1:
-      printNumberAt(3, 1, e[1]);
-      printNumberAt(3, 3, e[2]);
-      printAt(9, 2, 7, "÷");
-      printNumberAt(11, 2, e[3]);
-      barLine(72, 112, 82);
-      break;
-    case 2:
-      printNumberAt(1, 2, e[0]);
-      printNumberAt(4, 1, e[1]);
-      printNumberAt(4, 3, e[2]);
-      printAt(9, 2, 7, "÷" + fullWidthText(e[3]));
-      barLine(90, 130, 82);
-      break;
-    case 3:
-      printNumberAt(4, 1, e[1]);
-      printNumberAt(4, 3, e[2]);
-      printAt(10, 2, 7, "÷");
-      printNumberAt(12, 1, e[3]);
-      printNumberAt(12, 3, e[4]);
-      barLine(80, 140, 82);
-      barLine(208, 268, 82);
-      break;
     case 4:
     case 5: {
       const std::string gap(caption() == 4 ? 3 : 5, ' ');
@@ -284,13 +298,6 @@ void Run::drawOperands() const {
         barLine(242, 290, 82);
       break;
     }
-    case 6:
-      printNumberAt(11, 1, e[3]);
-      printNumberAt(11, 3, e[4]);
-      printAt(9, 2, 7, "÷");
-      printNumberAt(4, 2, e[1]);
-      barLine(196, 244, 82);
-      break;
     case 7: {
       const int a = e[1], g = e[3], u = e[5];
       switch (x_.form) {
@@ -315,7 +322,7 @@ void Run::drawOperands() const {
       }
       break;
     }
-    default:
+    case 8:
       kit::printUsingAt(4, 1, 7, "&  &   &  &   &  &",
                         {fullWidthText(e[1]), fullWidthText(e[3]), fullWidthText(e[5])});
       kit::printUsingAt(4, 3, 7, "&  &   &  &   &  &",
@@ -326,64 +333,7 @@ void Run::drawOperands() const {
       barLine(196, 244, 82);
       barLine(308, 356, 82);
       break;
-  }
-}
-
-void Run::drawUpperTemplate() const {
-  const auto& e = x_.e;
-  printAt(1, 6, 7, "＝");
-  switch (caption()) {
-    case 1:
-      printAt(9, 7, 7, "×");
-      barLine(64, 236, 214);
-      break;
-    case 2:
-      printNumberAt(5, 7, e[2]);
-      printAt(10, 6, 7, "÷" + fullWidthText(e[3]));
-      barLine(90, 150, 226);
-      break;
-    case 3:
-      printAt(10, 5, 7, "× ");
-      printAt(10, 7, 7, "×");
-      barLine(80, 260, 214);
-      break;
-    case 4:
-      printNumberAt(5, 7, e[2]);
-      printAt(10, 6, 7, "÷");
-      printNumberAt(12, 5, e[3]);
-      printNumberAt(12, 7, e[4]);
-      barLine(98, 146, 214);
-      barLine(214, 262, 214);
-      break;
-    case 5:
-      printNumberAt(4, 7, e[2]);
-      printAt(11, 6, 7, "÷");
-      printNumberAt(14, 7, e[4]);
-      barLine(80, 144, 214);
-      barLine(240, 304, 214);
-      break;
-    case 6:
-      printAt(9, 7, 7, "×");
-      printAt(9, 5, 7, "×");
-      barLine(68, 248, 214);
-      break;
-    default:
-      printAt(9, 5, 7, "×    ×");
-      printAt(9, 7, 7, "×    ×");
-      barLine(68, 348, caption() == 7 ? 214 : 212);
-      break;
-  }
-}
-
-void Run::drawLowerTemplate() const {
-  printAt(1, 10, 7, "＝");
-  if (caption() == 2) {
-    printAt(9, 11, 7, "×");
-    barLine(74, 234, 346);
-  } else {
-    printAt(9, 9, 7, "×");
-    printAt(9, 11, 7, "×");
-    barLine(64, 244, 346);
+    default: fractions::drawMarks(kOperands[size_t(caption() - 1)], x_); break;
   }
 }
 

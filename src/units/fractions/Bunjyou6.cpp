@@ -4,7 +4,9 @@
 // in lowest terms and, where it applies, the mixed number or the whole number.
 #include "units/fractions/Bunjyou6.h"
 
+#include <array>
 #include <string_view>
+#include <vector>
 
 #include "platform/platform.h"
 #include "shared/drill.h"
@@ -146,6 +148,43 @@ using platform::pf;
 // A bar of 48 pixels unless a length is given.
 void bar(int x, int y, int length = 48) { barLine(x, x + length, y); }
 
+using fractions::barMark;
+using fractions::operandMark;
+using fractions::textMark;
+
+// The question of captions 1, 2, 3 and 6; the others write several factors in one line, drawn by
+// Run::drawFactors.
+const std::array<std::vector<fractions::Mark>, 8> kFactors = {{
+    {operandMark(4, 1, 1), operandMark(4, 3, 2), barMark(80, 128, 75), textMark(10, 2, "×"), operandMark(12, 2, 3)},
+    {operandMark(2, 2, 0), operandMark(5, 1, 1), operandMark(5, 3, 2), barMark(96, 144, 82), textMark(11, 2, "× ", 3)},
+    {operandMark(5, 1, 1), operandMark(5, 3, 2), barMark(96, 144, 82), textMark(10, 2, "× "), operandMark(12, 1, 3),
+     operandMark(12, 3, 4), barMark(212, 260, 82)},
+    {},
+    {},
+    {operandMark(5, 2, 3), textMark(10, 2, "×"), operandMark(11, 1, 1), operandMark(11, 3, 2), barMark(200, 248, 82)},
+    {},
+    {},
+}};
+// The work lines after their "＝": the signs, the operands that stay and the bars of the upper
+// line of each caption; the lower line's of caption 2 (a mixed number's product with a whole
+// number) and of the others (two fractions').
+const fractions::WorkLineTemplates kTemplates = {
+    .upper = {{
+        {textMark(10, 5, "×"), barMark(80, 276, 214)},
+        {barMark(96, 144, 214), operandMark(5, 7, 2), textMark(11, 6, "× ", 3)},
+        {barMark(80, 276, 214), textMark(10, 5, "× "), textMark(10, 7, "× ")},
+        {operandMark(5, 7, 2), textMark(10, 6, "× "), operandMark(12, 5, 3), operandMark(12, 7, 4),
+         barMark(96, 144, 214), barMark(212, 260, 214)},
+        {barMark(96, 144, 214), barMark(212, 260, 214), operandMark(5, 7, 2), textMark(10, 6, "×"),
+         operandMark(12, 7, 4)},
+        {textMark(10, 5, "×"), barMark(96, 256, 214)},
+        {textMark(9, 5, "×    ×"), textMark(9, 7, "×    ×"), barMark(72, 344, 214)},
+        {textMark(9, 5, "×    ×"), textMark(9, 7, "×    ×"), barMark(72, 344, 214)},
+    }},
+    .lowerOfMixed = {textMark(10, 9, "×"), barMark(80, 266, 346)},
+    .lower = {textMark(11, 9, "×"), textMark(11, 11, "×"), barMark(80, 276, 346)},
+};
+
 class Run : public fractions::FractionDrill {
 public:
   Run() : FractionDrill(kProfile, kQuestionCounts) {}
@@ -163,15 +202,13 @@ private:
 
   void drawQuestion() const;
   void drawFactors() const;
-  void drawUpperTemplate() const;
-  void drawLowerTemplate() const;
   kit::Step askProductA();
   kit::Step askProduct(int layout, Cell base, int factors, bool ownMarks);
   void productAccepted(const Slots& s);
 };
 
 kit::Step Run::secondEntry() {
-  drawLowerTemplate();
+  fractions::drawLowerTemplate(kTemplates, caption(), x_);
   return askProductA();
 }
 
@@ -217,42 +254,12 @@ void Run::drawQuestion() const {
   const int top = number() == 1 ? 0 : caption() == 1 || caption() == 6 ? 32 : 16;
   newScreen(top);
   drawFactors();
-  drawUpperTemplate();
+  fractions::drawUpperTemplate(kTemplates, caption(), x_);
 }
 
 void Run::drawFactors() const {
   const auto& e = x_.e;
   switch (caption()) {
-    case 1:
-      printNumberAt(4, 1, e[1]);
-      printNumberAt(4, 3, e[2]);
-      bar(80, 75);
-      printAt(10, 2, 7, "×");
-      printNumberAt(12, 2, e[3]);
-      break;
-    case 6:
-      printNumberAt(5, 2, e[3]);
-      printAt(10, 2, 7, "×");
-      printNumberAt(11, 1, e[1]);
-      printNumberAt(11, 3, e[2]);
-      bar(200, 82);
-      break;
-    case 2:
-      printNumberAt(2, 2, e[0]);
-      printNumberAt(5, 1, e[1]);
-      printNumberAt(5, 3, e[2]);
-      bar(96, 82);
-      printAt(11, 2, 7, "× " + kit::fullWidthText(e[3]));
-      break;
-    case 3:
-      printNumberAt(5, 1, e[1]);
-      printNumberAt(5, 3, e[2]);
-      bar(96, 82);
-      printAt(10, 2, 7, "× ");
-      printNumberAt(12, 1, e[3]);
-      printNumberAt(12, 3, e[4]);
-      bar(212, 82);
-      break;
     case 4:
       printNumberAt(2, 2, e[0]);
       printAt(5, 1, 7, kit::fullWidthText(e[1]) + "   " + kit::fullWidthText(e[3]));
@@ -296,7 +303,7 @@ void Run::drawFactors() const {
       }
       break;
     }
-    default:
+    case 8:
       kit::printUsingAt(4, 1, 7, "&  &   &  &   &  &",
                         {kit::fullWidthText(e[1]), kit::fullWidthText(e[3]), kit::fullWidthText(e[5])});
       kit::printUsingAt(4, 3, 7, "&  &   &  &   &  &",
@@ -307,63 +314,7 @@ void Run::drawFactors() const {
       printAt(10, 2, 7, "×");
       printAt(17, 2, 7, "×");
       break;
-  }
-}
-
-void Run::drawUpperTemplate() const {
-  const auto& e = x_.e;
-  printAt(1, 6, 7, "＝");
-  switch (caption()) {
-    case 1:
-      printAt(10, 5, 7, "×");
-      bar(80, 214, 196);
-      break;
-    case 6:
-      printAt(10, 5, 7, "×");
-      bar(96, 214, 160);
-      break;
-    case 2:
-      bar(96, 214);
-      printNumberAt(5, 7, e[2]);
-      printAt(11, 6, 7, "× " + kit::fullWidthText(e[3]));
-      break;
-    case 3:
-      bar(80, 214, 196);
-      printAt(10, 5, 7, "× ");
-      printAt(10, 7, 7, "× ");
-      break;
-    case 4:
-      printNumberAt(5, 7, e[2]);
-      printAt(10, 6, 7, "× ");
-      printNumberAt(12, 5, e[3]);
-      printNumberAt(12, 7, e[4]);
-      bar(96, 214);
-      bar(212, 214);
-      break;
-    case 5:
-      bar(96, 214);
-      bar(212, 214);
-      printNumberAt(5, 7, e[2]);
-      printAt(10, 6, 7, "×");
-      printNumberAt(12, 7, e[4]);
-      break;
-    default:
-      printAt(9, 5, 7, "×    ×");
-      printAt(9, 7, 7, "×    ×");
-      bar(72, 214, 272);
-      break;
-  }
-}
-
-void Run::drawLowerTemplate() const {
-  printAt(1, 10, 7, "＝");
-  if (caption() == 2) {
-    printAt(10, 9, 7, "×");
-    bar(80, 346, 186);
-  } else {
-    printAt(11, 9, 7, "×");
-    printAt(11, 11, 7, "×");
-    bar(80, 346, 196);
+    default: fractions::drawMarks(kFactors[size_t(caption() - 1)], x_); break;
   }
 }
 

@@ -142,4 +142,27 @@ void printNumberAt(int col, int row, int64_t number) {
 
 void barLine(int x1, int x2, int y) { pf().screen().line(x1, y, x2, y, 14); }
 
+void drawMarks(std::span<const Mark> marks, const Operands& x) {
+  for (const Mark& m : marks) {
+    switch (m.kind) {
+      case Mark::Kind::Text:
+        kit::printAt(m.a, m.b, 7,
+                     std::string(m.text) + (m.operand < 0 ? "" : kit::fullWidthText(x.e[size_t(m.operand)])));
+        break;
+      case Mark::Kind::Operand: printNumberAt(m.a, m.b, x.e[size_t(m.operand)]); break;
+      case Mark::Kind::Bar: barLine(m.a, m.b, m.y); break;
+    }
+  }
+}
+
+void drawUpperTemplate(const WorkLineTemplates& t, int caption, const Operands& x) {
+  kit::printAt(1, 6, 7, "＝");
+  drawMarks(t.upper[size_t(caption - 1)], x);
+}
+
+void drawLowerTemplate(const WorkLineTemplates& t, int caption, const Operands& x) {
+  kit::printAt(1, 10, 7, "＝");
+  drawMarks(caption == 2 ? t.lowerOfMixed : t.lower, x);
+}
+
 }  // namespace sora::units::fractions

@@ -10,7 +10,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "units/fractions/editor_steps.h"
 #include "units/fractions/fraction_editor.h"
@@ -120,5 +122,36 @@ private:
 void printNumberAt(int col, int row, int64_t number);
 // A bar in colour 14 from (x1, y) to (x2, y).
 void barLine(int x1, int x2, int y);
+
+// One mark of a question's written template: a text in colour 7 (with operand e[operand] after it
+// in full width where one is named), an operand e[operand] in full width, or a bar. A template is a
+// list of marks, drawn in its order.
+struct Mark {
+  enum class Kind { Text, Operand, Bar };
+  Kind kind;
+  int a;  // a text or an operand: its column; a bar: its left end
+  int b;  // a text or an operand: its row; a bar: its right end
+  int y;  // a bar: its pixel row
+  std::string_view text;
+  int operand;
+};
+constexpr Mark textMark(int col, int row, std::string_view text, int operand = -1) {
+  return {Mark::Kind::Text, col, row, 0, text, operand};
+}
+constexpr Mark operandMark(int col, int row, int operand) { return {Mark::Kind::Operand, col, row, 0, {}, operand}; }
+constexpr Mark barMark(int x1, int x2, int y) { return {Mark::Kind::Bar, x1, x2, y, {}, -1}; }
+void drawMarks(std::span<const Mark> marks, const Operands& x);
+
+// The templates of a unit's two work lines: the upper line's of each caption, and the lower line's
+// for caption 2 (a mixed number's product with a whole number) and for every other caption.
+struct WorkLineTemplates {
+  std::array<std::vector<Mark>, 8> upper;
+  std::vector<Mark> lowerOfMixed;
+  std::vector<Mark> lower;
+};
+// "＝" at (1,6), then the caption's upper template.
+void drawUpperTemplate(const WorkLineTemplates& t, int caption, const Operands& x);
+// "＝" at (1,10), then the caption's lower template.
+void drawLowerTemplate(const WorkLineTemplates& t, int caption, const Operands& x);
 
 }  // namespace sora::units::fractions

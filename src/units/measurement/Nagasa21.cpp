@@ -64,7 +64,6 @@ namespace {
 using kit::eraseBox;
 using kit::eraseCells;
 using kit::printAt;
-using length::AnswerCell;
 using platform::pf;
 using rulers::Ruler;
 
@@ -72,7 +71,6 @@ auto& screen() { return pf().screen(); }
 
 using measurement::numberText;
 using measurement::printed;
-using measurement::printHere;
 
 class Run : public length::LengthDrill {
 public:
@@ -119,10 +117,7 @@ kit::Step Run::step() {
 
 // Caption 1: how many centimetres (at level 1, how many marks) the tape covers.
 kit::Step Run::onTheRuler() {
-  eraseBox(0, 220, 639, 420);
-  eraseCells(20, 2, 16);
-  shared::WAKU0(34);
-  header();
+  openQuestion(220, 420, 20, 16);
   const bool marks = level() == 1;
   printAt(4, 2, 5, marks ? "なん目もり?" : "なんセンチ?");
   rulers::drawRuler(Ruler::Centimetre, 10, 300);
@@ -135,14 +130,9 @@ kit::Step Run::onTheRuler() {
 kit::Step Run::centimetresAndMillimetres() {
   if (!firstStep()) {
     if (q.m % 10 == 0) return endHere();
-    eraseCells(6, 2, 12);
-    printHere(6, 2, "なんミリ?  ");
-    return ask(q.m % 10, {27, 2, 2, " mm "}, length::outlineOf({.scale = 4, .from = firstWidth}));
+    return askRest(q.m % 10, 6, 12, "なんミリ?  ", {27, 2, 2, " mm "}, 4);
   }
-  eraseBox(0, 140, 639, 479);
-  eraseCells(15, 2, 20);
-  shared::WAKU0(34);
-  header();
+  openQuestion(140, 479, 15, 20);
   rulers::drawRuler(Ruler::Millimetre, 10, 330);
   eraseCells(6, 2, 30);
   printAt(6, 2, 5, "なんセンチ?");
@@ -155,10 +145,7 @@ kit::Step Run::centimetresAndMillimetres() {
 
 // Caption 3: the millimetres of a tape; its outlines one colour darker than the others'.
 kit::Step Run::millimetres() {
-  eraseBox(0, 140, 639, 479);
-  eraseCells(15, 2, 20);
-  shared::WAKU0(34);
-  header();
+  openQuestion(140, 479, 15, 20);
   rulers::drawRuler(Ruler::Millimetre, 10, 330);
   eraseCells(6, 2, 12);
   printAt(6, 2, 5, "なんミリ?  ");
@@ -169,10 +156,7 @@ kit::Step Run::millimetres() {
 
 // Caption 4: centimetres (and millimetres) in millimetres.
 kit::Step Run::intoMillimetres() {
-  eraseBox(0, 232, 639, 479);
-  eraseCells(14, 2, 24);
-  shared::WAKU0(34);
-  header();
+  openQuestion(232, 479, 14, 24);
   rulers::drawRuler(Ruler::ThirtyCm, 10, 330);
   if (level() == 1) {
     eraseCells(6, 2, 20);
@@ -190,14 +174,9 @@ kit::Step Run::intoMillimetres() {
 kit::Step Run::intoCentimetres() {
   if (!firstStep()) {
     if (level() == 1) return endHere();
-    eraseCells(14, 2, 11);
-    printHere(14, 2, "なんミリ?  ");
-    return ask(q.m % 10, {32, 2, 3, " mm "}, length::outlineOf({.scale = 2, .from = firstWidth}));
+    return askRest(q.m % 10, 14, 11, "なんミリ?  ", {32, 2, 3, " mm "}, 2);
   }
-  eraseBox(0, 232, 639, 479);
-  eraseCells(15, 2, 21);
-  shared::WAKU0(34);
-  header();
+  openQuestion(232, 479, 15, 21);
   rulers::drawRuler(Ruler::ThirtyCm, 10, 330);
   eraseCells(4, 2, 20);
   kit::printUsingAt(4, 2, 5, "### mm は なんセンチ?", {double(q.m)});
@@ -219,15 +198,7 @@ kit::Step Run::whichIsLonger() {
   rulers::pointerTriangle(2 * q.a + 10);
   rulers::pointerTriangle(2 * (q.a + q.d) + 10);
   printAt(6, 2, 5, "ながいのは なんばん?");
-  const bool firstLonger = q.a % 2 == 0;
-  const int one = firstLonger ? q.a + q.d : q.a;
-  const int two = firstLonger ? q.a : q.a + q.d;
-  const auto inCm = [](int mm) { return printed(mm / 10) + "cm" + printed(mm % 10) + "mm"; };
-  printAt(4, 4, 5,
-          q.d % 2 == 1 ? "(1)" + printed(one) + "mm,  (2)" + inCm(two)
-                       : "(1)" + inCm(one) + ",  (2)" + printed(two) + "mm");
-  shared::vars().HINT_MODE = 1;
-  return ask(firstLonger ? 1 : 2, {28, 2, 1, "ばん"});
+  return askLonger(q.a, q.d, {10, "cm", "mm"}, {28, 2, 1, "ばん"});
 }
 
 // Captions 7 and 8: centimetres and millimetres plus or minus whole centimetres, worked in a

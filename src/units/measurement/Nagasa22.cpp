@@ -91,7 +91,6 @@ auto& screen() { return pf().screen(); }
 
 using measurement::numberText;
 using measurement::printed;
-using measurement::printHere;
 
 class Run : public length::LengthDrill {
 public:
@@ -120,6 +119,13 @@ private:
   kit::Step addition();
   kit::Step subtraction();
   void writtenSumLayout() const;
+  // What the metres' step writes at (4,4) over how many cells of the step before.
+  struct Prompt {
+    int erased;
+    const char* text;
+  };
+  kit::Step askTens(int ones, int tens, int erasedHint);
+  kit::Step askMetres(int tens, const Prompt& prompt, int metres, int col);
 };
 
 kit::Step Run::step() {
@@ -145,10 +151,7 @@ kit::Step Run::step() {
 
 // Caption 1: centimetres (and millimetres) in millimetres, on the metre stick.
 kit::Step Run::centimetresIntoMillimetres() {
-  eraseBox(0, 232, 639, 479);
-  eraseCells(4, 2, 34);
-  shared::WAKU0(34);
-  header();
+  openQuestion(232, 479, 4, 34);
   rulers::drawRuler(Ruler::MetreStick, 10, 330);
   const auto outline = length::outlineOf({.scale = 0.48, .style = LineStyle::Dotted});
   if (level() == 1) {
@@ -167,10 +170,7 @@ kit::Step Run::centimetresIntoMillimetres() {
 kit::Step Run::millimetresIntoCentimetres() {
   if (!firstStep()) {
     if (level() == 1) return endHere();
-    eraseCells(13, 2, 12);
-    printHere(13, 2, "  なんミリ? ");
-    return ask(q.m % 10, {32, 2, 2, " mm "},
-               length::outlineOf({.scale = 0.48, .from = firstWidth}));
+    return askRest(q.m % 10, 13, 12, "  なんミリ? ", {32, 2, 2, " mm "}, 0.48);
   }
   eraseBox(0, 0, 639, 479);
   shared::WAKU0(34);
@@ -187,10 +187,7 @@ kit::Step Run::millimetresIntoCentimetres() {
 // Caption 3: metres (and centimetres) in centimetres, on the 5-metre measure.
 kit::Step Run::metresIntoCentimetres() {
   const bool wholeMetres = level() == 1;
-  eraseBox(0, wholeMetres ? 116 : 0, 639, 479);
-  eraseCells(0, 2, 36);
-  shared::WAKU0(34);
-  header();
+  openQuestion(wholeMetres ? 116 : 0, 479, 0, 36);
   rulers::drawRuler(Ruler::FiveMetre, 10, 330);
   int cm = 0;
   if (wholeMetres) {
@@ -213,15 +210,9 @@ kit::Step Run::metresIntoCentimetres() {
 kit::Step Run::centimetresIntoMetres() {
   if (!firstStep()) {
     if (level() == 1) return endHere();
-    eraseCells(12, 2, 14);
-    printHere(12, 2, "なんセンチ?   ");
-    return ask(q.m % 100, {32, 2, 2, " cm "},
-               length::outlineOf({.scale = 1.2, .from = firstWidth}));
+    return askRest(q.m % 100, 12, 14, "なんセンチ?   ", {32, 2, 2, " cm "}, 1.2);
   }
-  eraseBox(0, 232, 639, 479);
-  eraseCells(3, 2, 36);
-  shared::WAKU0(34);
-  header();
+  openQuestion(232, 479, 3, 36);
   rulers::drawRuler(Ruler::FiveMetre, 10, 330);
   eraseCells(3, 2, 20);
   printAt(3, 2, 5, printed(q.m) + "cmは なんメートル?");
@@ -245,15 +236,7 @@ kit::Step Run::whichIsLonger() {
   rulers::pointerTriangle(0.48 * (q.a + q.d) + 10);
   rulers::drawRuler(Ruler::MetreStick, 10, 280);
   eraseCells(4, 4, 36);
-  const bool firstLonger = q.a % 2 == 0;
-  const int one = firstLonger ? q.a + q.d : q.a;
-  const int two = firstLonger ? q.a : q.a + q.d;
-  const auto inMetres = [](int cm) { return printed(cm / 100) + "m" + printed(cm % 100) + "cm"; };
-  printAt(4, 4, 5,
-          q.d % 2 == 1 ? "(1)" + printed(one) + "cm,  (2)" + inMetres(two)
-                       : "(1)" + inMetres(one) + ",  (2)" + printed(two) + "cm");
-  shared::vars().HINT_MODE = 1;
-  return ask(firstLonger ? 1 : 2, {28, 2, 1, " ばん "});
+  return askLonger(q.a, q.d, {100, "m", "cm"}, {28, 2, 1, " ばん "});
 }
 
 // The written sum at the right: " m cm", the operator, the line, the terms.
@@ -264,6 +247,30 @@ void Run::writtenSumLayout() const {
   screen().line(480, 180, 640, 180, adding ? 15 : 14);
   printUsingAt(33, 3, 5, " # ##", {double(q.a), double(q.b)});
   printUsingAt(33, 4, 1, inWholeMetres() ? " #" : "   ##", {double(q.k)});
+}
+
+// Levels 3 and 4 of the written sums: the ones of the centimetres written under the line, their tens
+// asked (levels 1 and 2 have whole metres and pass).
+kit::Step Run::askTens(int ones, int tens, int erasedHint) {
+  screen().color(7);
+  if (inWholeMetres()) return passOn();
+  printUsingAt(33, 6, 7, "   ##", {double(ones)});
+  eraseCells(6, 5, erasedHint);
+  printAt(6, 5, 7, "(10のくらいは)  ");
+  return ask(tens, {22, 4, 1, ""});
+}
+
+// The written sums' centimetres complete under the line (the question's own at levels 1 and 2, the
+// tens just asked at 3 and 4), then the metres asked at (col,4).
+kit::Step Run::askMetres(int tens, const Prompt& prompt, int metres, int col) {
+  if (inWholeMetres())
+    printUsingAt(33, 6, 7, "   ##", {double(q.b)});
+  else
+    printUsingAt(33, 6, 7, "   #", {double(tens)});
+  eraseCells(4, 4, prompt.erased);
+  printAt(4, 4, 6, prompt.text);
+  eraseCells(6, 5, 16);
+  return ask(metres, {col, 4, 1, " m "});
 }
 
 // Caption 7: metres and centimetres plus whole metres (levels 1 and 2) or centimetres (3 and 4):
@@ -288,22 +295,8 @@ kit::Step Run::addition() {
       printAt(6, 5, 1, "(1のくらいのみ)");
       return ask(sum % 10, {23, 4, 1, " cm "});
     }
-    case 3:
-      screen().color(7);
-      if (inWholeMetres()) return passOn();
-      printUsingAt(33, 6, 7, "   ##", {double(sum % 10)});
-      eraseCells(6, 5, 16);
-      printAt(6, 5, 7, "(10のくらいは)  ");
-      return ask(sum / 10, {22, 4, 1, ""});
-    case 2:
-      if (inWholeMetres())
-        printUsingAt(33, 6, 7, "   ##", {double(q.b)});
-      else
-        printUsingAt(33, 6, 7, "   #", {double(sum / 10)});
-      eraseCells(4, 4, 20);
-      printAt(4, 4, 6, "なんメートル?   ");
-      eraseCells(6, 5, 16);
-      return ask(inWholeMetres() ? q.a + q.k : q.a, {19, 4, 1, " m "});
+    case 3: return askTens(sum % 10, sum / 10, 16);
+    case 2: return askMetres(sum / 10, {20, "なんメートル?   "}, inWholeMetres() ? q.a + q.k : q.a, 19);
     default:
       printUsingAt(34, 6, 7, "#", {double(inWholeMetres() ? q.a + q.k : q.a)});
       shared::WAKU0(25);
@@ -346,22 +339,8 @@ kit::Step Run::subtraction() {
       pf().wait(50);
       return first;
     }
-    case 3:
-      screen().color(7);
-      if (inWholeMetres()) return passOn();
-      printUsingAt(33, 6, 7, "   ##", {double(left % 10)});
-      eraseCells(6, 5, 20);
-      printAt(6, 5, 7, "(10のくらいは)  ");
-      return ask(left / 10 % 10, {22, 4, 1, ""});
-    case 2:
-      if (inWholeMetres())
-        printUsingAt(33, 6, 7, "   ##", {double(q.b)});
-      else
-        printUsingAt(33, 6, 7, "   #", {double(left / 10 % 10)});
-      eraseCells(4, 4, 26);
-      printAt(4, 4, 6, "なんメートル?");
-      eraseCells(6, 5, 16);
-      return ask(inWholeMetres() ? q.a - q.k : left / 100, {18, 4, 1, " m "});
+    case 3: return askTens(left % 10, left / 10 % 10, 20);
+    case 2: return askMetres(left / 10 % 10, {26, "なんメートル?"}, inWholeMetres() ? q.a - q.k : left / 100, 18);
     default: {
       const int metres = inWholeMetres() ? q.a - q.k : left / 100;
       printUsingAt(33, 6, 7, " #", {double(metres)});

@@ -7,6 +7,7 @@
 #include "units/kit/answer_loop.h"
 #include "units/kit/erase.h"
 #include "units/measurement/rulers.h"
+#include "units/measurement/texts.h"
 
 namespace sora::units::length {
 
@@ -38,6 +39,35 @@ kit::Step LengthDrill::ask(int right, const AnswerCell& cell, std::function<void
   };
   a.missesAllowed = missesAllowed_;
   return kit::Step::ask(std::move(a));
+}
+
+void LengthDrill::openQuestion(int top, int bottom, int col, int cells) {
+  kit::eraseBox(0, top, 639, bottom);
+  kit::eraseCells(col, 2, cells);
+  shared::WAKU0(34);
+  header();
+}
+
+kit::Step LengthDrill::askRest(int right, int col, int erased, const std::string& prompt, const AnswerCell& cell,
+                               double scale) {
+  kit::eraseCells(col, 2, erased);
+  measurement::printHere(col, 2, prompt);
+  return ask(right, cell, outlineOf({.scale = scale, .from = firstWidth}));
+}
+
+kit::Step LengthDrill::askLonger(int a, int d, const Units& units, const AnswerCell& cell) {
+  using measurement::printed;
+  const bool firstLonger = a % 2 == 0;
+  const int one = firstLonger ? a + d : a;
+  const int two = firstLonger ? a : a + d;
+  const auto inBoth = [&units](int n) {
+    return printed(n / units.per) + units.larger + printed(n % units.per) + units.smaller;
+  };
+  kit::printAt(4, 4, 5,
+               d % 2 == 1 ? "(1)" + printed(one) + units.smaller + ",  (2)" + inBoth(two)
+                          : "(1)" + inBoth(one) + ",  (2)" + printed(two) + units.smaller);
+  shared::vars().HINT_MODE = 1;
+  return ask(firstLonger ? 1 : 2, cell);
 }
 
 kit::Step LengthDrill::endHere() {

@@ -21,6 +21,13 @@ struct AnswerCell {
   std::string label;
 };
 
+// Two units of length, `per` of the smaller making one of the larger, as the questions write them.
+struct Units {
+  int per;
+  const char* larger;
+  const char* smaller;
+};
+
 class LengthDrill : public kit::Drill {
 protected:
   // Whether a step that ends or passes without an answer clears the last answer cell too
@@ -35,6 +42,19 @@ protected:
 
   // The step asks `right` at `cell`; `outline` draws each try's typed length (none when empty).
   kit::Step ask(int right, const AnswerCell& cell, std::function<void(double typed)> outline = {});
+  // A question's screen begins: the pixel rows `top` to `bottom` and `cells` of the prompt's row 2
+  // from column `col` cleared, then the frame and the header.
+  void openQuestion(int top, int bottom, int col, int cells);
+  // A second step that asks the rest in the smaller unit: `prompt` takes the first step's place at
+  // (col, 2) over `erased` cells, and each try is outlined on from the first step's right answer,
+  // `scale` px a unit.
+  kit::Step askRest(int right, int col, int erased, const std::string& prompt, const AnswerCell& cell,
+                    double scale);
+  // Which of two lengths is longer, `a` and `a + d` in the smaller of `units`: the longer stands
+  // first where a is even; the first is written in the smaller unit and the second in both where d
+  // is odd, the other way round where it is even; both at (4,4). One of two is right, so the hints
+  // are "もういちど" (HINT_MODE 1).
+  kit::Step askLonger(int a, int d, const Units& units, const AnswerCell& cell);
   // "TUGI": the question ends here without the steps left.
   kit::Step endHere();
   // "JUMP": the step passes without an answer and the next one follows.
