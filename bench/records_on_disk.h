@@ -90,19 +90,11 @@ inline void bookOneRun(const records::RunBooking& run) {
 // classes x 49 pupils (6000 records a file), grade 3, class 2 logged in and the menu open.
 class SchoolOnDisk {
 public:
-  SchoolOnDisk() : platform_(host_) {
-    previous_ = platform::Platform::setCurrent(&platform_);
+  SchoolOnDisk() {
     platform::files::DriveTable::instance().map('c', dir_.path().toStdString());
     shell::UNITTABLE0();
     records::Session& s = records::session();
-    s.RECORDS_FOLDER = "c:\\QX";
-    s.GRADE = "3";
-    s.CLASS = "2";
     s.LAST_UNIT_NO = "41";
-    s.CUR_UNIT_CODE = "JYOU31";
-    s.SAVED_FONT_SIZE = 32;
-    platform_.setDrawingSize(800, 600);
-    platform_.setFontSize(16);
     std::filesystem::create_directories(platform::files::resolve("c:\\QX\\RFn"));
     platform::Bytes all;
     for (int r = 1; r <= 6000; ++r) {
@@ -121,20 +113,12 @@ public:
           .write(reinterpret_cast<const char*>(all.data()), static_cast<std::streamsize>(all.size()));
     }
   }
-  ~SchoolOnDisk() {
-    platform::Platform::setCurrent(previous_);
-    records::resetSession();
-    record_screens::resetMenuState();
-    shared::resetVars();
-  }
-  platform::fake::FakeHost& host() { return host_; }
+  platform::fake::FakeHost& host() { return session_.host(); }
   int units() const { return units_; }
 
 private:
   QTemporaryDir dir_;
-  platform::fake::FakeHost host_;
-  platform::Platform platform_;
-  platform::Platform* previous_ = nullptr;
+  ClassOnDisk::Session session_;
   int units_ = 0;
 };
 

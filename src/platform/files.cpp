@@ -139,12 +139,18 @@ bool locksUnsupported(int e) { return e == ENOLCK || e == EOPNOTSUPP || e == ENO
 // one process exclude each other as two machines do; kernels without them get classic locks.
 bool useOfdLocks = true;
 
-int setLock(int fd, short type, int64_t start, int64_t length) {
+// The bytes [start, start + length) of a file, for a lock of `type` (length 0: to any end).
+struct flock lockRange(short type, int64_t start, int64_t length) {
   struct flock fl {};
   fl.l_type = type;
   fl.l_whence = SEEK_SET;
   fl.l_start = off_t(start);
   fl.l_len = off_t(length);
+  return fl;
+}
+
+int setLock(int fd, short type, int64_t start, int64_t length) {
+  struct flock fl = lockRange(type, start, length);
   if (useOfdLocks) {
     if (fscall::setLock(fd, F_OFD_SETLK, &fl) == 0) return 0;
     if (errno != EINVAL) return errno;
@@ -925,11 +931,7 @@ int retryWhileHeld(std::string_view place, const std::function<int()>& attempt) 
 // 0 when a lock of `type` could be taken now, EAGAIN when another holds a conflicting one, or the
 // errno of the test.
 int testLock(int fd, short type, int64_t start, int64_t length) {
-  struct flock fl {};
-  fl.l_type = type;
-  fl.l_whence = SEEK_SET;
-  fl.l_start = off_t(start);
-  fl.l_len = off_t(length);
+  struct flock fl = lockRange(type, start, length);
   if (fscall::setLock(fd, useOfdLocks ? F_OFD_GETLK : F_GETLK, &fl) != 0) return errno;
   return fl.l_type == F_UNLCK ? 0 : EAGAIN;
 }
