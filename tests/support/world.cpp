@@ -14,6 +14,13 @@ namespace {
 
 platform::files::DriveTable& drives() { return platform::files::DriveTable::instance(); }
 
+std::string saveImage(const QImage& image, const std::string& name) {
+  const fs::path file = fs::path(SORAMITO_BINARY_DIR) / "test-shots" / (name + ".png");
+  fs::create_directories(file.parent_path());
+  image.save(QString::fromStdString(file.string()));
+  return file.string();
+}
+
 }  // namespace
 
 World::World() : platform_(std::make_unique<platform::Platform>(host)) {
@@ -24,13 +31,11 @@ World::World() : platform_(std::make_unique<platform::Platform>(host)) {
   mapDrive('c');
 }
 
-// Puts back the drive table as it was (the defaults, or an outer world's drives).
+// Writes what a failed test kept, and puts back the drive table as it was (the defaults, or an outer
+// world's drives).
 World::~World() {
-  if (!kept_.empty() && (::testing::Test::HasFailure() || std::getenv("SORAMITO_TEST_SHOTS"))) {
-    const fs::path folder = fs::path(SORAMITO_BINARY_DIR) / "test-shots";
-    fs::create_directories(folder);
-    for (const auto& [name, image] : kept_) image.save(QString::fromStdString((folder / (name + ".png")).string()));
-  }
+  if (::testing::Test::HasFailure() || std::getenv("SORAMITO_TEST_SHOTS"))
+    for (const auto& [name, image] : kept_) saveImage(image, name);
   drives().clear();
   for (char letter = 'a'; letter <= 'z'; ++letter) {
     const fs::path& folder = previousDrives_[letter - 'a'];
@@ -48,18 +53,13 @@ fs::path World::mapDrive(char letter) {
   return folder;
 }
 
-void World::keepScreen(const std::string& name) const {
-  const platform::Canvas& canvas = platform_->screen();
-  kept_.emplace_back(name, canvas.image().copy(QRect(QPoint(0, 0), canvas.viewSize())));
-}
+void World::keepScreen(const std::string& name) const { kept_[name] = visibleScreen(); }
 
-std::string World::savePng(const std::string& name) const {
-  const fs::path folder = fs::path(SORAMITO_BINARY_DIR) / "test-shots";
-  fs::create_directories(folder);
-  const fs::path file = folder / (name + ".png");
+std::string World::savePng(const std::string& name) const { return saveImage(visibleScreen(), name); }
+
+QImage World::visibleScreen() const {
   const platform::Canvas& canvas = platform_->screen();
-  canvas.image().copy(QRect(QPoint(0, 0), canvas.viewSize())).save(QString::fromStdString(file));
-  return file.string();
+  return canvas.image().copy(QRect(QPoint(0, 0), canvas.viewSize()));
 }
 
 }  // namespace sora::test

@@ -7,8 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
+#include <map>
 
 #include <QImage>
 
@@ -28,19 +27,23 @@ class World {
   std::filesystem::path driveC() const;
   // Maps another drive letter to a fresh folder and returns it.
   std::filesystem::path mapDrive(char letter);
-  // Keeps the canvas as it stands under `name`, for a person to look at when a test fails: the
-  // pictures kept are saved by savePng when the world ends in a failed test, or in any test while
-  // SORAMITO_TEST_SHOTS is set. A passing test writes nothing.
+  // Keeps the canvas as it stands under `name` (the last one kept under a name wins), for a person
+  // to look at when a test fails: the pictures kept are saved as savePng saves them when the world
+  // ends in a failed test, or in any test while SORAMITO_TEST_SHOTS is set. A passing test writes
+  // nothing.
   void keepScreen(const std::string& name) const;
-  // Saves the canvas as <binary dir>/test-shots/<name>.png now; returns the path.
+  // Saves the canvas as <binary dir>/test-shots/<name>.png now (a name may hold folders); returns
+  // the path.
   std::string savePng(const std::string& name) const;
 
  private:
+  QImage visibleScreen() const;
+
   QTemporaryDir dir_;
   std::unique_ptr<platform::Platform> platform_;
   platform::Platform* previous_ = nullptr;
   std::array<std::filesystem::path, 26> previousDrives_;
-  mutable std::vector<std::pair<std::string, QImage>> kept_;
+  mutable std::map<std::string, QImage> kept_;
 };
 
 }  // namespace sora::test
