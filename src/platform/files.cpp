@@ -650,9 +650,9 @@ bool forgetResolved(std::string_view winPath) {
   const fs::path drive = driveFolder(winPath, rest);
   const std::vector<std::string> parts = normalized(splitPath(rest), winPath);
   std::lock_guard lock(resolvedPaths().mutex);
-  bool forgotten = false;
-  for (size_t n = 1; n <= parts.size(); ++n) forgotten = resolvedPaths().byText.erase(resolvedKey(drive, parts, n)) > 0 || forgotten;
-  return forgotten;
+  size_t forgotten = 0;
+  for (size_t n = 1; n <= parts.size(); ++n) forgotten += resolvedPaths().byText.erase(resolvedKey(drive, parts, n));
+  return forgotten > 0;
 }
 
 uint64_t folderListings() {
@@ -899,8 +899,6 @@ int openByName(std::string_view winPath, int flags, const char* place, std::file
   });
   return opened ? opened.fd : openWithoutLink(path, flags, place, winPath);  // reports the failure
 }
-
-bool isLink(std::string_view winPath) { return entryAt(winPath) == Entry::Link; }
 
 Entry entryAt(std::string_view winPath) {
   const auto st = statForTest(winPath, fscall::lstat);

@@ -204,8 +204,6 @@ int openWithoutLink(const std::filesystem::path& path, int flags, const char* pl
 // The same for a Windows path, which is looked up afresh when its kept path is not found; `path` is
 // the path opened.
 int openByName(std::string_view winPath, int flags, const char* place, std::filesystem::path& path);
-// Whether the path names a link (of any kind) rather than a file or folder.
-bool isLink(std::string_view winPath);
 // What stands at a path, told by one call that does not follow a link at its end.
 enum class Entry { Missing, Folder, Link, Other };
 Entry entryAt(std::string_view winPath);
