@@ -1,5 +1,7 @@
 // IN0C: an answer field in the form of a small pocket calculator. It works strictly left to right in
 // double precision, shows its value with two decimals, and the value shown on Enter is the answer.
+#include <algorithm>
+
 #include "platform/platform.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
@@ -18,6 +20,15 @@ namespace {
 constexpr int kRightArrow = 28;
 constexpr size_t kEntryLimit = 9;
 constexpr int kTapeShown = 10;  // bytes of the operator tape shown
+constexpr int kStartCells = 12;  // cells of the box a start draws under the tape
+
+// Where the box under the tape stands and the most cells it has covered there. It grows two cells
+// an operator, past what a start covers, so a start at the same place (a reset, or the next
+// calculator) erases the cells beyond its own.
+struct TapeBox {
+  int col = 0, row = -1, cells = 0;
+};
+TapeBox g_tapeBox;
 
 bool isOperator(int c) {
   return c == '/' || c == '*' || c == '-' || c == '+' || c == '=' || c == kRightArrow;
@@ -76,10 +87,19 @@ private:
     tape_.clear();
     previousKey_ = 0;
     legendDrawn_ = false;
+    eraseLongerTape();
     s.locate(x_, y_ + 1);
     PT0();
-    BOX0(12, 2);
+    BOX0(kStartCells, 2);
     showDisplay();
+  }
+
+  void eraseLongerTape() {
+    const TapeBox last = g_tapeBox;
+    g_tapeBox = {x_, y_ + 1, kStartCells};
+    if (last.col != x_ || last.row != y_ + 1 || last.cells <= kStartCells) return;
+    pf().screen().locate(x_ + kStartCells, y_ + 1);
+    BOX0(last.cells - kStartCells, 0);
   }
 
   void enter(const std::string& key) {
@@ -149,7 +169,9 @@ private:
     s.printUsing("#########.##", {display_});
     s.color(7, 13);
     s.locate(x_, y_ + 1);
-    BOX0(rt::width(tape_) + rt::width(pendingSymbol_), 2);
+    const int boxCells = rt::width(tape_) + rt::width(pendingSymbol_);
+    BOX0(boxCells, 2);
+    g_tapeBox.cells = std::max(g_tapeBox.cells, boxCells);
     s.print(rt::left(tape_, kTapeShown));
     s.color(4);
     s.print(pendingSymbol_);
@@ -185,6 +207,8 @@ private:
 };
 
 }  // namespace
+
+void forgetCalculatorTape() { g_tapeBox = TapeBox{}; }
 
 void IN0C(double X, double Y, double /*A*/, double /*B*/) {
   Calculator(int(rt::roundCount(X)), int(rt::roundCount(Y))).run();

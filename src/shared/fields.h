@@ -32,8 +32,11 @@ void IN0SM(double X, double Y, const std::string& U = "");
 
 // --- A pocket calculator whose value is the answer (rows Y - 1 to Y + 1, 12 cells from column X):
 // left to right without precedence, double precision, Enter hands the value over as text. A and B
-// are not used.
+// are not used. The box under the operator tape grows with the operators applied; a calculator that
+// starts where the last one stood erases what that box reached beyond its own twelve cells.
 void IN0C(double X, double Y, double A = 0, double B = 0);
+// Forgets where the last calculator stood and how far its tape reached (a fresh screen).
+void forgetCalculatorTape();
 
 // --- A hiragana word typed with the left hand on a grid of 15 keys: the first key chooses a row of
 // the kana table, the second the kana. The answer line is at (X, Y), at most L bytes. Esc sets

@@ -1,7 +1,9 @@
 // IN0C: the pocket calculator whose value is the answer.
+#include <algorithm>
 #include <ostream>
 
 #include "platform/keys.h"
+#include "support/keys.h"
 #include "shared_fixture.h"
 
 namespace sora::test {
@@ -79,6 +81,35 @@ TEST_F(SharedTest, In0CShowsItsTitleUntilTheFirstOperatorAndAgainAfterAReset) {
   w.host.type("5+\b\x1b");
   shared::IN0C(10, 5, 0, 0);
   EXPECT_EQ(text(10, 4, 12), " [ 電  卓 ] ");
+}
+
+// The box under the tape grows two cells an operator, past the twelve cells a start clears: a
+// fresh calculator at the same place, and a reset within one, leave no cell of a longer box, and
+// the twelve cells of their own stand as ever.
+TEST_F(SharedTest, In0CLeavesNoCellOfALongerTapeBehind) {
+  struct Case {
+    const char* name;
+    std::string first, then;  // the keys of the last use (or of a reset's first part), then of the fresh one
+    int drawn;                // cells of the longest box drawn before
+  };
+  const Case cases[] = {
+      {"seven operators, then a fresh calculator", "1+1+1+1+1+1+1+1\r", "\x1b", 14},
+      {"eight operators and one pending, then a reset", "", "1+1+1+1+1+1+1+1+1+\b\x1b", 18},
+      {"a tape past the right edge, then a fresh calculator", repeated("1+", 20) + "1\r", "\x1b", 50},
+  };
+  const int row = 6;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    screen().box(0, 33 * row, 639, 33 * row + 32, 0, platform::kSameAsEdge);
+    if (!c.first.empty()) {
+      w.host.type(c.first);
+      shared::IN0C(10, 5, 0, 0);
+    }
+    w.host.type(c.then);
+    shared::IN0C(10, 5, 0, 0);
+    for (int col = 10; col < std::min(40, 10 + c.drawn); ++col)
+      EXPECT_EQ(pixel(16 * col + 8, 33 * row + 16), col < 22 ? 2 : 0) << "column " << col;
+  }
 }
 
 TEST_F(SharedTest, In0CLeavesThePenUnderTheValueAndTheColoursSevenOnFifteen) {

@@ -25,6 +25,7 @@ protected:
   SharedTest() {
     shared::resetVars();
     shared::resetTimerDisplay();
+    shared::forgetCalculatorTape();
     v.PROGRAM_FOLDER = "c:\\QX";
   }
 

@@ -103,6 +103,7 @@ protected:
   UnitTest() {
     shared::resetVars();
     shared::resetTimerDisplay();
+    shared::forgetCalculatorTape();
     records::resetSession();
     shared::registerPictures();
     v.PROGRAM_FOLDER = "c:\\QX";

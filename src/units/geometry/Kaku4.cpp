@@ -308,7 +308,6 @@ class Run : public kit::Drill {
       const auto press = [limit](int angle, const std::string& key) { return turnKey(angle, key, limit); };
       const auto show = [this](int before, int after) { drawTurn(tables_, side(), before, after, tries_); };
       if (!kit::readKeys(turned_, press, show)) return false;
-      vars().ANSWER = rt::numText(float(turned_));
       tries_[size_t(std::min(misses(), 2))] = turned_ / 5;
       return true;
     };

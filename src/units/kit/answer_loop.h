@@ -31,8 +31,8 @@ struct Answer {
   // that the input watches ran out and the run's end is already set), which is no break-off.
   std::function<bool()> endedRun;
   // The value of the try, where the input hands it over itself (a unit's own key input,
-  // kit/key_input.h) or the unit reads ANSWER its own way; none for a try that is no number.
-  // typedAnswer() when not set.
+  // kit/key_input.h, whose value the loop then leaves in ANSWER as its number text) or the unit
+  // reads ANSWER its own way; none for a try that is no number. typedAnswer() when not set.
   std::function<std::optional<double>()> value;
   // Drawn at the start of every try, before the try takes the colour of the misses (a help line
   // whose key symbols have colours of their own).

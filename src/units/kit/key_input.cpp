@@ -24,6 +24,8 @@ std::string nextKey(const std::function<void()>& everyPoll) {
 
 void leaveEsc() { shared::vars().ANSWER = rt::kEsc; }
 
+void leaveNoText() { shared::vars().ANSWER.clear(); }
+
 void clickRefused() { shared::PI0(); }
 
 }  // namespace sora::units::kit

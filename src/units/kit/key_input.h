@@ -4,7 +4,8 @@
 // the input's state and one key to the new state and what the key did, so that tests drive it
 // without a screen; its drawing of a change is apart from it. readKeys() runs the two at the
 // keyboard; as an Answer's `read` (with `value` giving the number the state stands for) the kit's
-// answer loop takes the tries, marks them and gives up as it does for a field.
+// answer loop takes the tries, marks them and gives up as it does for a field, and leaves that
+// number in ANSWER as a field leaves what was typed.
 #include <functional>
 #include <string>
 
@@ -32,6 +33,9 @@ std::string nextKey();
 std::string nextKey(const std::function<void()>& everyPoll);
 // Esc left in ANSWER, as every answer field leaves it.
 void leaveEsc();
+// ANSWER emptied as a key input hands its state in: the keys typed no text (the answer loop writes
+// the number the state stands for, unless the unit writes ANSWER itself).
+void leaveNoText();
 // The click of a refused key.
 void clickRefused();
 
@@ -46,7 +50,7 @@ bool readKeys(State& state, Press&& press, Show&& show) {
     switch (next.act) {
       case KeyAct::None: break;
       case KeyAct::Changed: show(before, state); break;
-      case KeyAct::HandedIn: return true;
+      case KeyAct::HandedIn: leaveNoText(); return true;
       case KeyAct::BrokenOff: leaveEsc(); return false;
       case KeyAct::Refused: clickRefused(); break;
     }

@@ -180,12 +180,11 @@ kit::Answer Run::figureQuestion() {
     }
   };
   answer.read = [this] {
-    const bool handedIn = kit::readKeys(
+    return kit::readKeys(
         k, [this](int at, const std::string& key) { return dividerKey(at, a, key); },
         [this](int, int) { showDivider(); });
-    if (handedIn) shared::vars().ANSWER = rt::numText(float(k));
-    return handedIn;
   };
+  answer.value = [this] { return double(k); };
   answer.showTyped = [this](double) { figureMark(); };
   return answer;
 }

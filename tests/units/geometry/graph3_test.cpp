@@ -3,6 +3,7 @@
 // measures the class graph's bars in pixels.
 #include <QImage>
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -321,6 +322,50 @@ TEST_F(Graph3Test, ThePickIsJudgedByItsCount) {
     return;
   }
   FAIL() << "no question whose others were the largest";
+}
+
+// A bar or a pick hands a number in, and ANSWER holds it as a field holds what was typed: the
+// height set, wrong (first, third and fourth try, the last one giving the question up) or right;
+// the count of the kind picked, "そのた" every time.
+TEST_F(Graph3Test, WhatABarOrAPickHandsInIsLeftInAnswer) {
+  struct Handed {
+    std::string keys;
+    int value;
+  };
+  struct Case {
+    const char* name;
+    int exercise;
+    std::function<Handed(int n)> hand;
+  };
+  const Case cases[] = {
+      {"bars", 9,
+       [this](int n) {
+         const int k = kindAsked(screen(), 1), count = numberAt(screen(), 12, 3 + 2 * k, 2);
+         const int height = n == 2 ? count : count > 0 ? count - 1 : 1;
+         return Handed{arrows(barHeight(screen(), k), height) + kEnter, height};
+       }},
+      {"picks", 17,
+       [this](int) {
+         int picked = 0;
+         for (int d = 1; d <= 4; ++d)
+           if (screen().cellAt(1, 3 + 2 * d).color == 11) picked = d;
+         return Handed{arrows(-picked, -4) + kEnter, numberAt(screen(), 12, 11, 2)};
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    seed(c.exercise);
+    std::vector<std::string> handed, left;
+    pupilAt(c.exercise, [&](int n, const std::string&) -> std::optional<std::string> {
+      if (n > 1) left.push_back(v.ANSWER);  // what the try before left
+      const Handed h = c.hand(n);
+      handed.push_back(rt::numText(float(h.value)));
+      return h.keys;
+    });
+    left.push_back(v.ANSWER);
+    EXPECT_GE(handed.size(), 3u);
+    EXPECT_EQ(left, handed);
+  }
 }
 
 TEST_F(Graph3Test, EscBreaksTheRunOff) {

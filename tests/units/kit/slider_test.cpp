@@ -1,7 +1,10 @@
-// The slider's key rule in both ways of handing in, and a refused key's click at the keyboard.
+// The slider's key rule in both ways of handing in, a refused key's click at the keyboard, and what
+// a key input hands in to the answer loop.
 #include <string>
+#include <vector>
 
 #include "support/unit_harness.h"
+#include "units/kit/answer_loop.h"
 #include "units/kit/slider.h"
 
 namespace sora::test {
@@ -54,6 +57,61 @@ TEST_F(RefusedKeys, ClickAndTheInputGoesOn) {
   EXPECT_EQ(position, 1);
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(soundsOf(kClickMs), 2);
+}
+
+class KeyAnswers : public UnitTest {
+protected:
+  const Slider slider = {kUp[0], kDown[0], 10, true};
+  int position = 0;
+  std::vector<std::string> judged;  // ANSWER as each try was judged
+  units::kit::Answer sliderAnswer(double right) {
+    units::kit::Answer a = units::kit::answerOf(right);
+    a.read = [this] { return units::kit::readSlider(slider, position, [](int, int) {}); };
+    a.value = [this] { return double(position); };
+    a.showTyped = [this](double) { judged.push_back(v.ANSWER); };
+    return a;
+  }
+};
+
+// The number a key input hands in stands in ANSWER as its number text, as a field leaves what was
+// typed: at every try, right, wrong or the last before the give-up.
+TEST_F(KeyAnswers, TheNumberHandedInIsLeftInAnswer) {
+  struct Case {
+    const char* name;
+    std::string keys;
+    units::kit::Outcome outcome;
+    std::vector<std::string> judged;
+  };
+  const Case cases[] = {
+      {"wrong, then right", kUp + kUp + kEnter + kUp + kEnter, units::kit::Outcome::Right, {" 2", " 3"}},
+      {"given up", kEnter + kDown + kEnter + repeated(kUp, 4) + kEnter, units::kit::Outcome::GivenUp,
+       {" 0", " 0", " 4"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    v.ANSWER = "9";
+    v.MISS_COUNT = 0;
+    position = 0;
+    judged.clear();
+    w.host.type(c.keys);
+    EXPECT_EQ(units::kit::askUntilRight(sliderAnswer(3)).outcome, c.outcome);
+    EXPECT_EQ(judged, c.judged);
+    EXPECT_EQ(v.ANSWER, c.judged.back());
+  }
+}
+
+// A read that writes ANSWER itself after the keys (the last key, where a unit's answer is that)
+// keeps what it wrote.
+TEST_F(KeyAnswers, WhatTheReadWritesItselfStands) {
+  units::kit::Answer a = sliderAnswer(1);
+  a.read = [this] {
+    const bool handedIn = units::kit::readSlider(slider, position, [](int, int) {});
+    v.ANSWER = kEnter;
+    return handedIn;
+  };
+  w.host.type(kUp + kEnter);
+  EXPECT_EQ(units::kit::askUntilRight(a).outcome, units::kit::Outcome::Right);
+  EXPECT_EQ(judged, std::vector<std::string>{kEnter});
 }
 
 }  // namespace

@@ -414,6 +414,23 @@ TEST_F(Tani6, TheTimeDriveStopsBeforeX330AndIsStillRight) {
   EXPECT_EQ(chimes(), 3);
 }
 
+// A total typed as a chain of eight bars (seven operators) grows the calculator's tape box to 14
+// cells; the average's calculator, at the same place, leaves no cell of it beyond its own twelve.
+TEST_F(Tani6, TheAveragesCalculatorLeavesNoCellOfTheTotalsLongerTape) {
+  start(1, 21);
+  int averages = 0;
+  answerInputs([&](const platform::Canvas& s, Input in) -> std::optional<std::string> {
+    const bool average = s.textAt(4, 2, 6) == "平均は";
+    if (!average) return repeated("0+", 7) + rightKeys(1, s, in);
+    ++averages;
+    for (int col = 36; col <= 39; ++col) EXPECT_EQ(pixel(16 * col + 8, 33 * 3 + 16), 0) << "column " << col;
+    return rightKeys(1, s, in);
+  });
+  run();
+  EXPECT_EQ(v.RESULT, "合");
+  EXPECT_EQ(averages, t6::questionCount(1));
+}
+
 // After a unit that left HINT_MODE 1 a wrong speed shows "もういちど"; after one that left 0, the size.
 TEST_F(Tani6, TheSpeedsHintFollowsTheHintModeLeftBefore) {
   for (int mode : {1, 0}) {
