@@ -124,6 +124,7 @@ kit::Answer TenthsDrill::keyAnswer(const kit::Slider& slider, int tenths, std::f
   answer.markWrong = [tenths](double typed) {
     kit::markWrongBySize(typed, tenths, kHintColor);
   };
+  answer.onRight = shared::OK0;
   answer.shown = kMistake;
   answer.showAnswer = showGivenUp;
   return answer;

@@ -25,6 +25,7 @@ Answer decimalAnswer(const rt::ExactDecimal& right, const TypedRule& rule) {
     const rt::ExactDecimal typed = rt::decimalOf(shared::vars().ANSWER);
     markWrongWith(sizeWordOf(rule.size, typed, right), rule.firstMissColor);
   };
+  answer.onRight = shared::OK0;
   return answer;
 }
 

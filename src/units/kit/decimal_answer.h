@@ -36,8 +36,9 @@ struct TypedRule {
 };
 
 // An answer typed into a field and judged by `rule`: the text in ANSWER read exactly (a text that
-// is no number is wrong), and a wrong try marked by the size of the number the text begins with.
-// The unit adds where it is read and what is drawn.
+// is no number is wrong), a wrong try marked by the size of the number the text begins with, a
+// right one by the shared mark (OK0: the hint of a miss before it erased, the chime). The unit adds
+// where it is read and what is drawn.
 Answer decimalAnswer(const rt::ExactDecimal& right, const TypedRule& rule);
 
 }  // namespace sora::units::kit
