@@ -21,6 +21,7 @@
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
 #include "units/kit/run_end.h"
+#include "units/kit/size_hint.h"
 #include "units/kit/written_calc.h"
 #include "units/registry.h"
 
@@ -207,7 +208,8 @@ Worked LongDivision::work() {
     }
     vars().HINT_MODE = askedNow() == '.' ? 1 : 0;
     if (!keyIsRight(key, askedNow())) {
-      shared::NG0(isDigit(key) ? valueOf(key[0]) : 0, valueOf(askedNow()));
+      const std::optional<double> typed = isDigit(key) ? std::optional<double>(valueOf(key[0])) : std::nullopt;
+      kit::markWrongShared(typed, valueOf(askedNow()));
       markShown = true;
       continue;
     }

@@ -121,9 +121,10 @@ kit::Answer TenthsDrill::keyAnswer(const kit::Slider& slider, int tenths, std::f
     return kit::readSlider(slider, keyPosition, show);
   };
   answer.value = [this] { return double(keyPosition); };
-  answer.markWrong = [tenths](double typed) {
+  answer.markWrong = [tenths](std::optional<double> typed) {
     kit::markWrongBySize(typed, tenths, kHintColor);
   };
+  answer.onRight = shared::OK0;
   answer.shown = kMistake;
   answer.showAnswer = showGivenUp;
   return answer;

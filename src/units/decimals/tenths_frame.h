@@ -5,10 +5,11 @@
 // first. A typed answer is right when its tenths are those of the right answer (2.35 for 2.3); a
 // key answer (a marker, a bar, a pointer or a cup moved with the arrow keys) when its position is
 // the count of tenths asked. A wrong try is told "大きい" or "小さい" by the tenths, in colour 3 at
-// the question's first miss, whatever HINT_MODE stands (the units never touch it). At the third
-// miss the unit shows the answer itself, "答は" and the number (" まちがい" where the answer was a
-// position), and the run ends at the next question. After a question answered right a short plain
-// pause; at the end of the run the text colour is 7 on 0.
+// the question's first miss, whatever HINT_MODE stands (the units never touch it); a right one
+// clears the message area before its chime (OK0). At the third miss the unit shows the answer
+// itself, "答は" and the number (" まちがい" where the answer was a position), and the run ends at
+// the next question. After a question answered right a short plain pause; at the end of the run the
+// text colour is 7 on 0.
 #include <string>
 #include <string_view>
 

@@ -4,6 +4,8 @@
 // drills the rule that a division keeps its answer when both numbers are multiplied or divided alike.
 #include "units/division/Jyo4.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/platform.h"
@@ -15,6 +17,7 @@
 #include "units/kit/distinct_digits.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
+#include "units/kit/size_hint.h"
 #include "units/kit/written_calc.h"
 #include "units/registry.h"
 
@@ -155,7 +158,7 @@ class Run : public kit::Drill {
   kit::Step stageStep(int n);
   void workDigit(int n, int digit) const;
   void bringDown(int n) const;
-  void wrongDigit(int n, int digit) const;
+  void wrongDigit(int n, std::optional<double> digit) const;
   kit::Step ruleStep(bool first);
   kit::Answer numberAnswer(int right, int col, int row, int width) const;
 };
@@ -250,7 +253,7 @@ kit::Step Run::stageStep(int n) {
     else
       bringDown(n);
   };
-  a.markWrong = [this, n](double typed) { wrongDigit(n, int(typed)); };
+  a.markWrong = [this, n](std::optional<double> typed) { wrongDigit(n, typed); };
   a.dropsQuestion = [] { return shared::vars().MISS_COUNT > kMissesBeforeDrop; };
   return kit::Step::ask(a);
 }
@@ -316,7 +319,7 @@ void Run::bringDown(int n) const {
   shared::TIMER0(10);
 }
 
-void Run::wrongDigit(int n, int digit) const {
+void Run::wrongDigit(int n, std::optional<double> digit) const {
   auto& v = shared::vars();
   shared::BU0();
   v.MISS_COUNT += 1;
@@ -326,9 +329,10 @@ void Run::wrongDigit(int n, int digit) const {
     shared::TIMER0(10);
     return;
   }
-  const int right = stages[size_t(n - 1)].digit;
+  const kit::HintWord word = kit::sizeWord(digit, double(stages[size_t(n - 1)].digit));
+  const std::string hint = kit::hintText(word);
   kit::eraseCells(30, 0, 10);
-  kit::printAt(30, 0, 2, rt::numText(float(digit)) + (digit > right ? "は大きい" : "は小さい"));
+  kit::printAt(30, 0, 2, word == kit::HintWord::Again ? hint : rt::numText(float(*digit)) + "は" + hint);
   missMarks();
 }
 

@@ -4,6 +4,8 @@
 // then as bundles of ten or a hundred.
 #include "units/division/Jyo41.h"
 
+#include <optional>
+
 #include "platform/platform.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
@@ -13,6 +15,7 @@
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
 #include "units/kit/pixels.h"
+#include "units/kit/size_hint.h"
 #include "units/kit/written_calc.h"
 #include "units/kit/timed_run.h"
 #include "units/registry.h"
@@ -157,11 +160,11 @@ TypedRelation relationTyped(const std::string& typed) {
 
 // The hint that a wrong try gets where the hint's number would be no part of the question (a
 // division typed as text): "もういちど", while a give-up still shows the answer.
-void markTryAgain(double typed, double expected) {
+void markTryAgain() {
   auto& v = shared::vars();
   const float mode = v.HINT_MODE;
   v.HINT_MODE = 1;
-  shared::NG0(typed, expected);
+  shared::NG0(0, 0);
   v.HINT_MODE = mode;
 }
 
@@ -189,7 +192,7 @@ class Run : public kit::Drill {
     byText = false;
   }
   kit::Answer answerOf(int step);
-  void markWrong(int step, double typed);
+  void markWrong(int step, std::optional<double> typed);
 
   void relatedStep(int step);
   void sharesStep4();
@@ -244,21 +247,21 @@ kit::Answer Run::answerOf(int step) {
                                       : relatedPicture(step, shared::vars().ANSWER, v);
   };
   a.onRight = shared::OK0;
-  a.markWrong = [this, step](double typed) { markWrong(step, typed); };
+  a.markWrong = [this, step](std::optional<double> typed) { markWrong(step, typed); };
   return a;
 }
 
 // From a wrong relation or second quotient on, captions 1 to 6 hint "もういちど" for the rest of the
 // question. A division of captions 7 and 8 would be told larger or smaller than a number of another
 // step: it is told "もういちど" too, and still given up with "答は" and the division.
-void Run::markWrong(int step, double typed) {
+void Run::markWrong(int step, std::optional<double> typed) {
   if (family != Family::TensAndHundreds) {
     if (step <= 3) shared::vars().HINT_MODE = 1;
-    shared::NG0(typed, expected);
+    kit::markWrongShared(typed, expected);
   } else if (byText) {
-    markTryAgain(typed, expected);
+    markTryAgain();
   } else {
-    shared::NG0(typed, expected);
+    kit::markWrongShared(typed, expected);
   }
 }
 

@@ -4,6 +4,7 @@
 // the divisor doubles the quotient (6), and ten for each person and the rest (7 and 8).
 #include "units/division/Jyo42.h"
 
+#include <optional>
 #include <string_view>
 
 #include "platform/platform.h"
@@ -13,6 +14,7 @@
 #include "units/division/counters.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
+#include "units/kit/size_hint.h"
 #include "units/kit/written_calc.h"
 #include "units/kit/timed_run.h"
 #include "units/registry.h"
@@ -130,7 +132,7 @@ class Run : public kit::Drill {
 
   kit::Answer answerOf(int step);
   bool readFact();
-  void markWrong(const Check& check, double typed) const;
+  void markWrong(const Check& check, std::optional<double> typed) const;
   void startQuestion();
   void conclude();
 
@@ -196,21 +198,23 @@ kit::Answer Run::answerOf(int step) {
     lastRight = rt::typedValue(shared::vars().ANSWER).value_or(0);
     shared::OK0();
   };
-  a.markWrong = [this, check](double typed) { markWrong(check, typed); };
+  a.markWrong = [this, check](std::optional<double> typed) { markWrong(check, typed); };
   return a;
 }
 
 // The unit's own marking: the right/wrong box, the miss, and "大きい" or "小さい" against the number of
 // the step. A fact or a relation typed wrong has no number to be told larger or smaller than: it is
-// told "もういちど".
-void Run::markWrong(const Check& check, double typed) const {
+// told "もういちど", as a text that is no number is. A range's number is the first amount too large.
+void Run::markWrong(const Check& check, std::optional<double> typed) const {
   auto& v = shared::vars();
   screen().box(480, 0, 640, 33, 1, kSameAsEdge);
   v.MISS_COUNT += 1;
   kit::eraseCells(30, 0, 10);
   const int color = v.MISS_COUNT == 1 ? 6 : 2;
   const bool noNumber = check.kind == Kind::Fact || check.kind == Kind::Text;
-  kit::printAt(30, 0, color, noNumber ? "もういちど" : typed >= hintReference ? "大きい" : "小さい");
+  kit::HintWord word = noNumber ? kit::HintWord::Again : kit::sizeWord(typed, hintReference);
+  if (check.kind == Kind::Range && typed && *typed == hintReference) word = kit::HintWord::Larger;
+  kit::printAt(30, 0, color, kit::hintText(word));
   shared::BU0();
 }
 

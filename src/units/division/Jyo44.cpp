@@ -18,6 +18,7 @@
 #include "units/kit/erase.h"
 #include "units/kit/exercise.h"
 #include "units/kit/pixels.h"
+#include "units/kit/size_hint.h"
 #include "units/kit/timed_run.h"
 #include "units/kit/written_calc.h"
 #include "units/registry.h"
@@ -126,13 +127,11 @@ int takenPart(int a, const Chooser& c) {
 
 std::string relationOf(int k) { return "÷" + std::to_string(k); }
 
-double relationValue(const std::string& typed) {
+std::optional<double> relationValue(const std::string& typed) {
   static const std::string kDivide = "÷";
-  if (typed.rfind(kDivide, 0) == 0) return rt::val(typed.substr(kDivide.size()));
-  return rt::val(typed);
+  if (typed.rfind(kDivide, 0) == 0) return rt::typedValue(typed.substr(kDivide.size()));
+  return rt::typedValue(typed);
 }
-
-const char* hintOf(double typed, double right) { return typed >= right ? "大きい" : "小さい"; }
 
 int tryColor(int misses) { return misses > 5 ? 3 : misses > 2 ? 6 : 5; }
 
@@ -160,13 +159,13 @@ std::string wide(int n) { return rt::toFullWidth(std::to_string(n)); }
 
 // This unit's mark of a wrong try: the red box, the miss, "大きい" or "小さい" in the try's colour
 // (a relation compares the number after its "÷"), the buzzer.
-void markWrong(double typed, double right) {
+void markWrong(std::optional<double> typed, double right) {
   auto& v = shared::vars();
   screen().box(480, 0, 640, 33, 1, kSameAsEdge);
   v.MISS_COUNT += 1;
   kit::eraseCells(30, 0, 10);
-  const double value = v.ANSWER.rfind("÷", 0) == 0 ? relationValue(v.ANSWER) : typed;
-  kit::printAt(31, 0, int(v.SYMBOL_COLOR), hintOf(value, right));
+  const std::optional<double> value = v.ANSWER.rfind("÷", 0) == 0 ? relationValue(v.ANSWER) : typed;
+  kit::printAt(31, 0, int(v.SYMBOL_COLOR), kit::hintText(kit::sizeWord(value, right)));
   shared::BU0();
 }
 
@@ -227,7 +226,7 @@ kit::Answer Run::answer(int expected, std::function<bool()> read) const {
   a.onRight = shared::OK0;
   a.missesAllowed = caption() <= 2 ? 2 : 8;
   if (caption() >= 3) a.tryColor = tryColor;
-  a.markWrong = [expected](double typed) { markWrong(typed, expected); };
+  a.markWrong = [expected](std::optional<double> typed) { markWrong(typed, expected); };
   return a;
 }
 

@@ -2,6 +2,7 @@
 // Division by a two-digit divisor (JYO44): its question lists, the values of the written division
 // step by step, the place chooser's key rule and the rule of division's relations, apart from the
 // screen.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,11 +88,10 @@ int takenPart(int a, const Chooser& c);
 
 // The relation that is right: "÷" and k.
 std::string relationOf(int k);
-// The number a relation's hint compares with k: the number after a leading "÷", else the whole text's.
-double relationValue(const std::string& typed);
+// The number a relation's hint compares with k: the number after a leading "÷", else the whole text's;
+// none where that is no number ("x100"), which is told neither larger nor smaller.
+std::optional<double> relationValue(const std::string& typed);
 
-// The wrong-answer hint: "大きい" when the typed value is not below the right one, else "小さい".
-const char* hintOf(double typed, double right);
 // The colour of a try after `misses` misses in captions 3 to 8: 5, then 6 from the third, 3 from the
 // sixth.
 int tryColor(int misses);

@@ -21,6 +21,7 @@
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
 #include "units/kit/pixels.h"
+#include "units/kit/size_hint.h"
 #include "units/kit/slider.h"
 #include "units/kit/written_calc.h"
 #include "units/registry.h"
@@ -82,10 +83,6 @@ std::optional<Fraction> decimalTyped(const std::string& typed) {
   const std::optional<Fraction> value = kit::typedFraction(typed);
   if (value && *value > Fraction(2)) return Fraction(2);
   return value;
-}
-
-kit::HintWord hintFor(const Fraction& typed, const Fraction& right) {
-  return typed > right ? kit::HintWord::Larger : kit::HintWord::Smaller;
 }
 
 const KeyEntry kFractionEntry = {
@@ -220,7 +217,7 @@ void Run::newScreen() const {
 kit::Answer Run::answerOf(double right) const {
   kit::Answer a;
   a.right = right;
-  a.markWrong = [right](double typed) { kit::markWrongBySize(typed, right); };
+  a.markWrong = [right](std::optional<double> typed) { kit::markWrongBySize(typed, right); };
   a.onRight = [] {
     shared::OK0();
     pf().wait(30);
@@ -413,9 +410,8 @@ kit::Step Run::decimalOfTheArrow() {
   a.judge = [right](const std::string& typed) {
     return decimalTyped(typed) == right ? kit::Verdict::Right : kit::Verdict::Wrong;
   };
-  a.markWrong = [right](double typed) {
-    const std::optional<Fraction> value = decimalTyped(shared::vars().ANSWER);
-    kit::markWrongWith(value ? hintFor(*value, right) : kit::sizeWord(typed, right.toDouble()));
+  a.markWrong = [right](std::optional<double>) {
+    kit::markWrongWith(kit::sizeWord(decimalTyped(shared::vars().ANSWER), right));
   };
   a.showTyped = [](double typed) {
     fractions::filledTriangle(fractions::tenthsX(10 * std::min(typed, 2.0)), fractions::missColor(), 14);
@@ -451,10 +447,11 @@ kit::Step Run::sumOrDifference() {
   kit::Answer a;
   a.right = right.toDouble();
   a.read = [this] { return fractions::readKeyEntry(kFractionEntry, entry_); };
-  const auto typed = [this] { return fractions::valueOf(kFractionEntry, entry_).value_or(Fraction(0)); };
+  const auto entered = [this] { return fractions::valueOf(kFractionEntry, entry_); };
+  const auto typed = [entered] { return entered().value_or(Fraction(0)); };
   a.value = [typed] { return typed().toDouble(); };
   a.judge = [typed, right](const std::string&) { return typed() == right ? kit::Verdict::Right : kit::Verdict::Wrong; };
-  a.markWrong = [typed, right](double) { kit::markWrongWith(hintFor(typed(), right)); };
+  a.markWrong = [entered, right](std::optional<double>) { kit::markWrongWith(kit::sizeWord(entered(), right)); };
   a.onRight = [] { shared::OK0(); };
   a.showTyped = [this, sum](double t) {
     if (sum) {

@@ -8,7 +8,6 @@
 #include "units/fractions/key_entry.h"
 #include "units/kit/exercise.h"
 #include "units/kit/fraction.h"
-#include "units/kit/size_hint.h"
 
 namespace sora::units::bunsu41 {
 
@@ -43,9 +42,6 @@ kit::Fraction rightFraction(int caption, const Question& x);
 // Caption 6's decimal as it is judged and drawn: the typed number exactly, one above 2 taken as 2;
 // none for a text that is no number.
 std::optional<kit::Fraction> decimalTyped(const std::string& typed);
-
-// The hint of a wrong answer: "大きい" when the typed value is above the right one, else "小さい".
-kit::HintWord hintFor(const kit::Fraction& typed, const kit::Fraction& right);
 
 // The fraction digit entry of captions 7 and 8: the denominator at (27,3), then the numerator at
 // (27,1), then Enter or the space bar. A denominator of 0 starts it again; at the later stages any

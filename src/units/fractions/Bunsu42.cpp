@@ -280,7 +280,7 @@ kit::Answer Run::answerOf(const Fraction& right) const {
   kit::Answer a;
   a.right = right.toDouble();
   const bool again = caption() == 5;
-  a.markWrong = [right, again](double typed) {
+  a.markWrong = [right, again](std::optional<double> typed) {
     kit::markWrongWith(again ? kit::HintWord::AgainInKanji : kit::sizeWord(typed, right.toDouble()));
   };
   a.onRight = [] { shared::OK0(); };
@@ -297,13 +297,12 @@ kit::Answer Run::mixedAnswer(const Fraction& right, int shift, int down) {
   entry_ = mixedNumberEntry(shift, down, wholeAsked(caption(), x_) != 0);
   kit::Answer a = answerOf(right);
   a.read = [this] { return fractions::readKeyEntry(entry_, typed_); };
-  const auto typed = [this] { return fractions::valueOf(entry_, typed_).value_or(Fraction(0)); };
+  const auto entered = [this] { return fractions::valueOf(entry_, typed_); };
+  const auto typed = [entered] { return entered().value_or(Fraction(0)); };
   a.value = [typed] { return typed().toDouble(); };
   a.judge = [typed, right](const std::string&) { return typed() == right ? kit::Verdict::Right : kit::Verdict::Wrong; };
   if (caption() != 5)
-    a.markWrong = [typed, right](double) {
-      kit::markWrongWith(typed() > right ? kit::HintWord::Larger : kit::HintWord::Smaller);
-    };
+    a.markWrong = [entered, right](std::optional<double>) { kit::markWrongWith(kit::sizeWord(entered(), right)); };
   return a;
 }
 
@@ -467,10 +466,8 @@ kit::Step Run::decimalOfTheArrow() {
   a.judge = [right](const std::string& typed) {
     return kit::typedFraction(typed) == right ? kit::Verdict::Right : kit::Verdict::Wrong;
   };
-  a.markWrong = [right](double typed) {
-    const std::optional<Fraction> exact = kit::typedFraction(shared::vars().ANSWER);
-    const bool larger = exact ? *exact > right : typed > right.toDouble();
-    kit::markWrongWith(larger ? kit::HintWord::Larger : kit::HintWord::Smaller);
+  a.markWrong = [right](std::optional<double>) {
+    kit::markWrongWith(kit::sizeWord(kit::typedFraction(shared::vars().ANSWER), right));
   };
   a.showTyped = [](double typed) {
     fractions::filledTriangle(fractions::tenthsX(10 * typed), fractions::missColor(), 1);

@@ -98,6 +98,7 @@ void showMessage(const MessageLook& look, const std::string& usualText) {
 struct Tries {
   bool fresh = true;  // no try yet since the step began or restarted
   int lastColor = 7;  // the text colour when the try began: the last message's
+  bool askedAgain = false;  // the last try was asked again after a message, with no mark
 };
 
 }  // namespace
@@ -118,7 +119,9 @@ kit::Answer editorAnswer(const Profile& profile, EditorState& state, const Edito
   a.missesAllowed = 2;
   a.beforeTry = [step, tries] {
     tries->lastColor = pf().screen().textColor();
-    if (step.clearsBoxEachTry) clearMarkBox();
+    // The box takes the message area with it: a message the entry is asked again after stays
+    // until the pupil's next entry has been judged.
+    if (step.clearsBoxEachTry && !tries->askedAgain) clearMarkBox();
   };
   a.read = [&profile, &state, step, tries] {
     const bool seven = step.echo == EchoColor::Seven || tries->fresh;
@@ -127,10 +130,12 @@ kit::Answer editorAnswer(const Profile& profile, EditorState& state, const Edito
     return readEntry(profile, state);
   };
   a.value = [] { return std::optional<double>(0); };
-  a.judge = [&profile, &state, step, resume](const std::string&) {
+  a.judge = [&profile, &state, step, resume, tries](const std::string&) {
     if (step.clearsBoxOnReturn) clearMarkBox();
     const Slots& s = state.values;
     const Judgement judgement = judge(step.check, s);
+    tries->askedAgain = judgement == Judgement::Impossible || judgement == Judgement::Missing ||
+                        judgement == Judgement::Unreduced;
     if (judgement == Judgement::Impossible) {
       showMessage({false, kTextColor}, "できない");
       resume(step.afterMissing);

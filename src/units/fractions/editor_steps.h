@@ -76,7 +76,8 @@ struct EditorStep {
   bool chimeOnRightValue = true;
   bool chimeWhenUnreduced = false;  // PIPO0 after "約分を"
   bool clickAfterMissing = false;   // PI0 after "入力不足"
-  bool clearsBoxEachTry = false;    // the right-or-wrong box cleared before every try
+  bool clearsBoxEachTry = false;    // the right-or-wrong box cleared before every try but one
+                                    // asked again after a message, which stays
   bool clearsBoxOnReturn = false;   // the same each time the editor returns, before the checks
   EchoColor echo = EchoColor::Seven;
   int colorAfterMissing = 0;    // the text colour after "入力不足" (0: the message's own)
@@ -90,7 +91,8 @@ struct EditorStep {
 };
 
 // How an entry is marked: as the run marks an answer (the chime once the entry is accepted, the
-// right-or-wrong box cleared before every try, the cursor where it stood after "入力不足"), or by
+// right-or-wrong box cleared before the first try and after a wrong one, the cursor where it stood
+// after "入力不足"), or by
 // the step itself (the chime as soon as the value is right, the step's starting field after
 // "入力不足").
 enum class Marking { ByRun, ByStep };

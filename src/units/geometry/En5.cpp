@@ -21,6 +21,7 @@
 #include "units/kit/erase.h"
 #include "units/kit/exercise.h"
 #include "units/kit/pixels.h"
+#include "units/kit/size_hint.h"
 #include "units/kit/written_calc.h"
 #include "units/registry.h"
 
@@ -389,7 +390,7 @@ class Run : public kit::Drill {
       pupilsFigure(v);
     };
     answer.judge = [this](const std::string&) { return judged_.right ? kit::Verdict::Right : kit::Verdict::Wrong; };
-    answer.markWrong = [this](double) { shared::NG0(judged_.typed, judged_.rightValue); };
+    answer.markWrong = [this](std::optional<double>) { kit::markWrongShared(judged_.typed, judged_.rightValue); };
     answer.onRight = [this] {
       if (caption() == 8) redrawSides(std::array{5, 13, 1}[size_t(stepNo())]);
       shared::OK0();

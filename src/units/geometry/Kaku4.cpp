@@ -238,7 +238,7 @@ class Run : public kit::Drill {
     answer.judge = [right](const std::string& typed) {
       return angleIsRight(typed, right) ? kit::Verdict::Right : kit::Verdict::Wrong;
     };
-    answer.markWrong = [right](double typed) { kit::markWrongBySize(typed, right); };
+    answer.markWrong = [right](std::optional<double> typed) { kit::markWrongBySize(typed, right); };
     answer.onRight = shared::OK0;
     return answer;
   }

@@ -282,7 +282,7 @@ class Run : public kit::Drill {
       shared::IN0(ask.col, ask.row, ask.width, ask.unit);
       return vars().ANSWER != rt::kEsc;
     };
-    answer.markWrong = [right = ask.right](double typed) { kit::markWrongBySize(typed, right); };
+    answer.markWrong = [right = ask.right](std::optional<double> typed) { kit::markWrongBySize(typed, right); };
     answer.onRight = [] {
       shared::OK0();
       pf().wait(5);

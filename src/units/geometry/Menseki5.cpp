@@ -104,7 +104,8 @@ class Run : public kit::Drill {
       eraseCells(30, 0, 8);
       if (!guideDrawn_) drawGuide();
     };
-    answer.markWrong = [area = figure_.area](double typed) { kit::markWrongBySize(typed, area); };
+    answer.value = kit::calculatorAnswer;
+    answer.markWrong = [area = figure_.area](std::optional<double> typed) { kit::markWrongBySize(typed, area); };
     answer.onRight = shared::OK0;
     return answer;
   }

@@ -291,7 +291,8 @@ class Run : public kit::Drill {
     answer.shown = shown;
     const Point at = kCalculators[size_t(caption() - 1)];
     answer.read = kit::calculatorField(at.x(), at.y());
-    answer.markWrong = [this, right](double typed) {
+    answer.value = kit::calculatorAnswer;
+    answer.markWrong = [this, right](std::optional<double> typed) {
       againHint_ ? kit::markWrongWith(kit::HintWord::Again) : kit::markWrongBySize(typed, right);
     };
     answer.onRight = shared::OK0;

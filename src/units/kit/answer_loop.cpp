@@ -7,6 +7,7 @@
 #include "runtime/text.h"
 #include "shared/drill.h"
 #include "units/kit/run_end.h"
+#include "units/kit/size_hint.h"
 
 namespace sora::units::kit {
 
@@ -30,6 +31,8 @@ std::optional<rt::ExactDecimal> typedDecimalAnswer() {
   if (typed == ":") return rt::ExactDecimal(0);
   return rt::typedDecimal(typed);
 }
+
+std::optional<double> calculatorAnswer() { return rt::val(shared::vars().ANSWER); }
 
 Answer answerOf(double right) {
   Answer a;
@@ -112,8 +115,8 @@ Answered askUntilRight(const Answer& answer) {
       endBrokenOff();
       return {Outcome::BrokenOff};
     }
-    // What is no number ("1E3", "6a") is marked wrong like any other wrong value; the hint and the
-    // pictures take the value as the field shows it.
+    // What is no number ("1E3", "6a") is marked wrong like any other wrong value, with no size
+    // word; the pictures take the value as the field shows it.
     const std::optional<double> value = answer.value ? answer.value() : typedAnswer();
     // A key input types no text: the number it hands in stands in ANSWER as its number text, as a
     // field leaves what was typed, unless the read wrote ANSWER itself.
@@ -128,9 +131,9 @@ Answered askUntilRight(const Answer& answer) {
       return {Outcome::Right, typed};
     }
     if (answer.markWrong)
-      answer.markWrong(typed);
+      answer.markWrong(value);
     else
-      shared::NG0(typed, answer.right);
+      markWrongShared(value, answer.right);
     if (answer.onWrong) answer.onWrong(typed);
     if (answer.dropsQuestion && answer.dropsQuestion()) return {Outcome::Dropped, typed};
   }

@@ -1,8 +1,9 @@
 #pragma once
 // The pupil's tries at one answer, as every unit marks them: before each try the message line is
 // cleared and the field takes the colour of the misses so far; a typed answer is shown, then marked
-// right (a cue) or wrong (the shared hint and buzzer, which counts the miss); after the question's
-// third miss the answer is shown with "答は" and the question is given up; Esc breaks the run off.
+// right (a cue) or wrong (the shared hint and buzzer, which counts the miss; "大きい" or "小さい" only
+// for a number that is so, kit/size_hint.h); after the question's third miss the answer is shown
+// with "答は" and the question is given up; Esc breaks the run off.
 // A typed answer is right when its value is the right number ("06" and "6." are 6, "6.5" is not).
 // The misses count per question (MISS_COUNT), across all the answers one question asks. A unit that
 // marks otherwise sets the variants of its Answer (the quiz units: quiz_marks.h).
@@ -43,8 +44,10 @@ struct Answer {
   std::function<void()> onRight;
   // Drawn after a wrong try has been marked (a hint of the unit's own).
   std::function<void(double typed)> onWrong;
-  // A unit's own marking of a wrong try, in place of the shared one; it counts the miss itself.
-  std::function<void(double typed)> markWrong;
+  // A unit's own marking of a wrong try, in place of the shared one; it counts the miss itself. It
+  // is given the try's value as the answer reads it (`value`), none for a text that is no number,
+  // so that a size word comes only where one is true (size_hint.h).
+  std::function<void(std::optional<double> typed)> markWrong;
   // Drawn at the question's last allowed miss, before the answer is shown.
   std::function<void()> beforeGiveUp;
   // The unit's own check of what was typed (ANSWER), in place of comparing its value with `right`:
@@ -68,6 +71,10 @@ struct Answer {
 std::optional<double> typedAnswer();
 // The same read exactly, for a unit that judges decimals by a rule of places.
 std::optional<rt::ExactDecimal> typedDecimalAnswer();
+// The number the pocket calculator shows in ANSWER, as the `value` of an answer typed on it: its
+// display always holds a number, also one written in exponent form ("1D+15", far from every answer),
+// which a typed text in that form would not be.
+std::optional<double> calculatorAnswer();
 
 // An answer whose "答は" shows the right number as PRINT writes it.
 Answer answerOf(double right);

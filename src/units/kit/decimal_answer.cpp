@@ -9,9 +9,9 @@ bool agree(const Tolerance& tolerance, const rt::ExactDecimal& typed, const rt::
          (right + tolerance.nudge).flooredTo(tolerance.places);
 }
 
-HintWord sizeWordOf(SizeBy rule, const rt::ExactDecimal& typed, const rt::ExactDecimal& right) {
-  const bool larger = rule == SizeBy::Tenths ? typed.flooredTo(1) > right.flooredTo(1) : typed > right;
-  return larger ? HintWord::Larger : HintWord::Smaller;
+HintWord sizeWordOf(SizeBy rule, const std::optional<rt::ExactDecimal>& typed, const rt::ExactDecimal& right) {
+  if (rule == SizeBy::Value || !typed) return sizeWord(typed, right);
+  return sizeWord(std::optional(typed->flooredTo(1)), right.flooredTo(1));
 }
 
 Answer decimalAnswer(const rt::ExactDecimal& right, const TypedRule& rule) {
@@ -21,10 +21,10 @@ Answer decimalAnswer(const rt::ExactDecimal& right, const TypedRule& rule) {
     const std::optional<rt::ExactDecimal> typed = typedDecimalAnswer();
     return typed && agree(rule.tolerance, *typed, right) ? Verdict::Right : Verdict::Wrong;
   };
-  answer.markWrong = [right, rule](double) {
-    const rt::ExactDecimal typed = rt::decimalOf(shared::vars().ANSWER);
-    markWrongWith(sizeWordOf(rule.size, typed, right), rule.firstMissColor);
+  answer.markWrong = [right, rule](std::optional<double>) {
+    markWrongWith(sizeWordOf(rule.size, typedDecimalAnswer(), right), rule.firstMissColor);
   };
+  answer.onRight = shared::OK0;
   return answer;
 }
 

@@ -3,7 +3,8 @@
 // and cut to a number of places, and the try is right when what is left is the same. So with
 // tenths compared 2.35 is right for 2.3, with ten-thousandths .05371 is right for 0.0537, and with
 // a nudge of 0.01 on tenths 3.99 and 4.05 are right for 4. A wrong try is told "大きい" or "小さい"
-// by the units' own mark (size_hint.h), by the tenths of both numbers or by their values.
+// by the units' own mark (size_hint.h), by the tenths of both numbers or by their values; a try
+// that is no number, or whose tenths are those of the right answer, "もういちど".
 #include "runtime/exact_decimal.h"
 #include "units/kit/answer_loop.h"
 #include "units/kit/size_hint.h"
@@ -27,7 +28,7 @@ enum class SizeBy {
   Tenths,  // the whole tenths of the typed number against those of the right one
   Value,   // the typed number against the right one
 };
-HintWord sizeWordOf(SizeBy rule, const rt::ExactDecimal& typed, const rt::ExactDecimal& right);
+HintWord sizeWordOf(SizeBy rule, const std::optional<rt::ExactDecimal>& typed, const rt::ExactDecimal& right);
 
 struct TypedRule {
   Tolerance tolerance;
@@ -36,8 +37,8 @@ struct TypedRule {
 };
 
 // An answer typed into a field and judged by `rule`: the text in ANSWER read exactly (a text that
-// is no number is wrong), and a wrong try marked by the size of the number the text begins with.
-// The unit adds where it is read and what is drawn.
+// is no number is wrong), a wrong try marked by its size, a right one by the shared mark (OK0: the
+// hint of a miss before it erased, the chime). The unit adds where it is read and what is drawn.
 Answer decimalAnswer(const rt::ExactDecimal& right, const TypedRule& rule);
 
 }  // namespace sora::units::kit

@@ -21,7 +21,7 @@ constexpr int kWrongColor = 6;
 constexpr int kAnswerColor = 2;
 constexpr double kBeforeBuzzer = 2;  // tenths of a second
 
-void markWrong(double /*typed*/) {
+void markWrong(std::optional<double> /*typed*/) {
   shared::TIMER0(kBeforeBuzzer);
   shared::BU0();
   shared::vars().MISS_COUNT += 1;

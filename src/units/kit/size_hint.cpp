@@ -15,7 +15,20 @@ namespace {
 constexpr int kHintColumn = 30;
 constexpr int kHintCells = 6;
 
-std::string wordText(HintWord word) {
+// The hint this mark wrote last: the question's miss count after it, and its cells. At the next
+// miss it still stands, and a narrower hint erases all of it ("もういちど", then "小さい", would leave
+// "小さいちど").
+struct Written {
+  float misses = -1;
+  int cells = 0;
+};
+Written lastWritten;
+
+}  // namespace
+
+HintWord sizeWord(std::optional<double> typed, double right) { return sizeWord<double>(typed, right); }
+
+std::string hintText(HintWord word) {
   switch (word) {
     case HintWord::Larger: return "大きい";
     case HintWord::Smaller: return "小さい";
@@ -25,23 +38,30 @@ std::string wordText(HintWord word) {
   return {};
 }
 
-}  // namespace
-
-HintWord sizeWord(double typed, double right) {
-  return typed > right ? HintWord::Larger : HintWord::Smaller;
-}
-
 void markWrongWith(HintWord word, int firstMissColor) {
   auto& v = shared::vars();
   shared::BU0();
   v.MISS_COUNT += 1;
-  const std::string text = wordText(word);
-  eraseCells(kHintColumn, 0, std::max(kHintCells, rt::width(text)));
+  const std::string text = hintText(word);
+  const int standing = lastWritten.misses == v.MISS_COUNT - 1 ? lastWritten.cells : 0;
+  eraseCells(kHintColumn, 0, std::max({kHintCells, rt::width(text), standing}));
   printAt(kHintColumn, 0, v.MISS_COUNT == 1 ? firstMissColor : 2, text);
+  lastWritten = {v.MISS_COUNT, rt::width(text)};
 }
 
-void markWrongBySize(double typed, double right, int firstMissColor) {
+void markWrongBySize(std::optional<double> typed, double right, int firstMissColor) {
   markWrongWith(sizeWord(typed, right), firstMissColor);
+}
+
+void markWrongShared(std::optional<double> typed, double right) {
+  auto& v = shared::vars();
+  if (v.HINT_MODE != 0 || sizeWord(typed, right) != HintWord::Again) {
+    shared::NG0(typed.value_or(0), right);
+    return;
+  }
+  v.HINT_MODE = 1;
+  shared::NG0(0, right);
+  v.HINT_MODE = 0;
 }
 
 }  // namespace sora::units::kit

@@ -1,25 +1,49 @@
 #pragma once
+// The hint of a wrong try that tells its size: "大きい" when the typed number is above the right
+// one, "小さい" when below. A try that is no number (as the unit reads numbers) or that has the right
+// value all the same (written otherwise than the unit takes it: "01" where the text "1" is right) is
+// neither, and gets the plain "もういちど": every size word a unit shows comes from sizeWord().
+//
 // The own wrong-answer mark of units that hint without the shared marking: the buzzer, one more
 // miss, then the hint in the message area, in the unit's colour on the question's first miss and in
 // 2 after. No right/wrong box is drawn. The hint's cells are erased first, since text paints no
 // background. A unit sets it as its Answer::markWrong:
-//   answer.markWrong = [right](double typed) { kit::markWrongBySize(typed, right, 3); };
+//   answer.markWrong = [right](std::optional<double> typed) { kit::markWrongBySize(typed, right, 3); };
+#include <optional>
+#include <string>
+
 namespace sora::units::kit {
 
 enum class HintWord {
   Larger,        // "大きい": the typed value is above the right one
-  Smaller,       // "小さい": it is not
+  Smaller,       // "小さい": it is below
   Again,         // "もういちど"
   AgainInKanji,  // "もう一度"
 };
 
-// Larger when typed is above right, else Smaller (also when they are equal).
-HintWord sizeWord(double typed, double right);
+// Larger when typed is above right, Smaller when below; Again for a try that is no number (none) or
+// equal to right. For any numbers that compare (doubles, exact decimals, fractions).
+template <typename Number>
+HintWord sizeWord(const std::optional<Number>& typed, const Number& right) {
+  if (!typed) return HintWord::Again;
+  if (*typed > right) return HintWord::Larger;
+  if (*typed < right) return HintWord::Smaller;
+  return HintWord::Again;
+}
+HintWord sizeWord(std::optional<double> typed, double right);
+
+// The hint's text.
+std::string hintText(HintWord word);
 
 // The mark with a given hint, for units that judge the size their own way (exactly, by tenths) or
 // ask again without one.
 void markWrongWith(HintWord word, int firstMissColor = 6);
-// The mark with "大きい" or "小さい" for a typed value against the right one.
-void markWrongBySize(double typed, double right, int firstMissColor = 6);
+// The mark with the size word of a typed value against the right one.
+void markWrongBySize(std::optional<double> typed, double right, int firstMissColor = 6);
+
+// The shared mark of a wrong try (NG0: the miss, the hint by HINT_MODE, the buzzer), whose
+// "大きい"/"小さい" of HINT_MODE 0 stands only where sizeWord() finds the size; elsewhere it says
+// "もういちど" as under HINT_MODE 1, and HINT_MODE stays as it was.
+void markWrongShared(std::optional<double> typed, double right);
 
 }  // namespace sora::units::kit

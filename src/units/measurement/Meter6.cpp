@@ -6,16 +6,17 @@
 // whole run.
 #include "units/measurement/Meter6.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/platform.h"
-#include "runtime/exact_decimal.h"
 #include "runtime/number.h"
 #include "shared/drill.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
 #include "units/kit/run_end.h"
+#include "units/kit/size_hint.h"
 #include "units/measurement/texts.h"
 #include "units/registry.h"
 
@@ -40,10 +41,6 @@ bool rightAsTyped(std::string_view typed, const std::string& right) {
   if (v >= 1) return typed == right;
   const size_t point = typed.find('.');
   return point != std::string_view::npos && typed.substr(point) == right;
-}
-
-bool rightValueOtherwiseWritten(std::string_view typed, const std::string& right) {
-  return !rightAsTyped(typed, right) && rt::decimalOf(typed) == rt::decimalOf(right);
 }
 
 namespace {
@@ -172,16 +169,8 @@ kit::Answer Run::answerOf(const Conversion& s) const {
   a.judge = [right](const std::string& typed) {
     return rightAsTyped(typed, right) ? kit::Verdict::Right : kit::Verdict::Wrong;
   };
-  a.markWrong = [right](double typed) {
-    auto& v = shared::vars();
-    if (!rightValueOtherwiseWritten(v.ANSWER, right)) {
-      shared::NG0(typed, rt::val(right));
-      return;
-    }
-    v.HINT_MODE = 1;
-    shared::NG0(typed, rt::val(right));
-    v.HINT_MODE = 0;
-  };
+  // A wrong try of the right value ("0.0030" for 0.003) is neither larger nor smaller.
+  a.markWrong = [right](std::optional<double> typed) { kit::markWrongShared(typed, rt::val(right)); };
   a.onRight = [mark = s.markColumn] {
     shared::OK0();
     if (mark >= 0) eraseCells(mark, 7, 2);

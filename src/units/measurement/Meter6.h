@@ -53,8 +53,5 @@ std::string shownAnswer(const std::string& right);
 // (not "3000.0", "+3000" or "03000"), a decimal with or without the 0 before the point but without
 // trailing zeros (".003" and "0.003", not "0.0030"); nothing of value 0 or less.
 bool rightAsTyped(std::string_view typed, const std::string& right);
-// A wrong answer that has the right value all the same ("0.0030" for 0.003) is asked again with
-// "もういちど" rather than told "大きい" or "小さい", neither of which is true.
-bool rightValueOtherwiseWritten(std::string_view typed, const std::string& right);
 
 }  // namespace sora::units::meter6

@@ -81,8 +81,10 @@ void showSetTime(int m) {
   clock::handLine(kCentre, h, kHourHand, clock::kHourColor);
 }
 
-// A question given up shows no answer.
+// A question given up shows no answer; the last hint is erased first, since text paints no
+// background.
 void giveUpWithoutAnswer(const std::string& /*answer*/) {
+  kit::eraseMessageArea();
   printAt(30, 0, 2, " まちがい");
   shared::TIMER0(5);
 }

@@ -108,7 +108,7 @@ kit::Answer StepRun::answerOf(const PlannedStep& p) {
     if (last) endedRight_ = true;
   };
   if (style_.ownMarking)
-    a.markWrong = [right = p.right, color = style_.firstMissColor](double typed) {
+    a.markWrong = [right = p.right, color = style_.firstMissColor](std::optional<double> typed) {
       kit::markWrongBySize(typed, right, color);
     };
   return a;

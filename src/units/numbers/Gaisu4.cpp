@@ -5,6 +5,7 @@
 #include "units/numbers/Gaisu4.h"
 
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "platform/platform.h"
@@ -15,6 +16,7 @@
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
 #include "units/kit/pixels.h"
+#include "units/kit/size_hint.h"
 #include "units/kit/written_calc.h"
 #include "units/registry.h"
 
@@ -123,12 +125,12 @@ std::string digitString(size_t m) {
 
 // The unit's own marking of a wrong try: no box; its hint compares the whole typed value. The
 // message area is erased first, since a hint written over the other one would leave both.
-void wrongTry(double typed, double expected) {
+void wrongTry(std::optional<double> typed, double expected) {
   auto& v = vars();
   shared::BU0();
   v.MISS_COUNT += 1;
   eraseCells(30, 0, 10);
-  printAt(30, 0, v.MISS_COUNT == 1 ? 6 : 2, typed > expected ? "大きい" : "小さい");
+  printAt(30, 0, v.MISS_COUNT == 1 ? 6 : 2, kit::hintText(kit::sizeWord(typed, expected)));
 }
 
 // Right when the whole part of the number the typed text begins with is that of the expected one
@@ -142,7 +144,9 @@ kit::Answer answerOf(double expected, std::function<bool()> read) {
     return rt::intFloor(rt::val(typed)) == rt::intFloor(expected) ? kit::Verdict::Right
                                                                  : kit::Verdict::Wrong;
   };
-  a.markWrong = [expected](double typed) { wrongTry(typed, expected); };
+  // Its number is the one the typed text begins with, as the check reads it.
+  a.value = [] { return std::optional(rt::val(vars().ANSWER)); };
+  a.markWrong = [expected](std::optional<double> typed) { wrongTry(typed, expected); };
   // The answer is shown with "答は" whatever hints the last unit chose.
   a.beforeGiveUp = [] { vars().HINT_MODE = 0; };
   return a;

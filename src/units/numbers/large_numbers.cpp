@@ -13,6 +13,7 @@
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
 #include "units/kit/pixels.h"
+#include "units/kit/size_hint.h"
 #include "units/kit/written_calc.h"
 #include "units/numbers/kanji_numeral.h"
 
@@ -324,7 +325,7 @@ kit::Answer Run::answer(const std::string& text, Cell field, int length, bool fu
     a.judge = [text](const std::string& typed) {
       return typed == text ? kit::Verdict::Right : kit::Verdict::Wrong;
     };
-  a.markWrong = [this, text](double) { wrongTry(text); };
+  a.markWrong = [this, text](std::optional<double>) { wrongTry(text); };
   a.missesAllowed = caption() == 7 ? 1 : 2;
   return a;
 }
@@ -339,7 +340,7 @@ void Run::wrongTry(const std::string& text) const {
   if (caption() == 7)
     printAt(30, 0, color, d.caption7Miss);
   else
-    printAt(30, 0, color, rt::compareNumberTexts(v.ANSWER, text) > 0 ? "大きい" : "小さい");
+    printAt(30, 0, color, kit::hintText(kit::sizeWord(kit::typedDecimalAnswer(), rt::decimalOf(text))));
 }
 
 // --- Caption 1.

@@ -331,7 +331,7 @@ kit::Step Run::multiples() {
     return kit::Verdict::Right;
   };
   // The buzzer and "もう一度", no box.
-  a.markWrong = [](double) { kit::markWrongWith(kit::HintWord::AgainInKanji, kMultiplesColor); };
+  a.markWrong = [](std::optional<double>) { kit::markWrongWith(kit::HintWord::AgainInKanji, kMultiplesColor); };
   return kit::Step::ask(a);
 }
 

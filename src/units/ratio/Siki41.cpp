@@ -187,7 +187,7 @@ class Run : public kit::Drill {
     a.judge = [right](const std::string& typed) {
       return rightToTenths(typed, right) ? kit::Verdict::Right : kit::Verdict::Wrong;
     };
-    a.markWrong = [right](double typed) { kit::markWrongBySize(typed, right); };
+    a.markWrong = [right](std::optional<double> typed) { kit::markWrongBySize(typed, right); };
     a.onRight = [] {
       shared::OK0();
       pf().wait(30);

@@ -17,6 +17,7 @@
 #include "units/kit/erase.h"
 #include "units/kit/exercise.h"
 #include "units/kit/pixels.h"
+#include "units/kit/size_hint.h"
 #include "units/kit/written_calc.h"
 #include "units/registry.h"
 
@@ -332,9 +333,11 @@ kit::Answer Run::calculatorAnswer(int right) {
     screen().color(7, 0);
     return rightInHundredths(typed, right) ? kit::Verdict::Right : kit::Verdict::Wrong;
   };
-  a.markWrong = [right](double) {
+  // In hundredths; a value in exponent form is far from any, below or above.
+  a.markWrong = [right](std::optional<double>) {
     const std::optional<ExactDecimal> t = calculatorValue(v().ANSWER);
-    shared::NG0(t ? hundredths(*t).toDouble() : 0, hundredths(right).toDouble());
+    const double typed = t ? hundredths(*t).toDouble() : 100 * rt::val(v().ANSWER);
+    kit::markWrongShared(typed, hundredths(right).toDouble());
   };
   a.onRight = shared::OK0;
   return a;
@@ -372,9 +375,9 @@ kit::Step Run::eightValues() {
     return averageInBand(band_, values_) ? kit::Verdict::Right : kit::Verdict::Wrong;
   };
   // The band missed is the question's last miss: the hint, then " まちがい ".
-  a.markWrong = [](double last) {
+  a.markWrong = [](std::optional<double> last) {
     v().MISS_COUNT = 3;
-    shared::NG0(last, 0);
+    kit::markWrongShared(last, 0);
   };
   a.onRight = shared::OK0;
   return kit::Step::ask(a);

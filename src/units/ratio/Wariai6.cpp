@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/platform.h"
 #include "runtime/exact_decimal.h"
@@ -20,6 +21,7 @@
 #include "units/kit/exercise.h"
 #include "units/kit/letters.h"
 #include "units/kit/pixels.h"
+#include "units/kit/size_hint.h"
 #include "units/kit/written_calc.h"
 #include "units/registry.h"
 
@@ -296,6 +298,7 @@ class Run : public kit::Drill {
 
   // The pair the wrong-answer hint compares: the last comparison of the run's (0 and 0 before it).
   std::pair<double, double> hint_{0, 0};
+  bool onCalculator_ = false;  // the last try was typed on the calculator, whose display is a number
   Judged judged_;
   // The score row and what the pupil had right in the steps before.
   ScoreRow row_;
@@ -345,10 +348,12 @@ class Run : public kit::Drill {
   }
   bool calculator(int col, int row) {
     screen().color(symbolColor());
+    onCalculator_ = true;
     return kit::calculatorField(col, row)();
   }
   bool field(int col, int row, int width, const std::string& unit) {
     screen().color(symbolColor());
+    onCalculator_ = false;
     shared::IN0(col, row, width, unit);
     return typed() != rt::kEsc;
   }
@@ -389,7 +394,11 @@ kit::Answer Run::tries(std::function<bool()> everyTry) {
     return everyTry();
   };
   a.judge = [this](const std::string&) { return judged_.right ? kit::Verdict::Right : kit::Verdict::Wrong; };
-  a.markWrong = [this](double) { shared::NG0(hint_.first, hint_.second); };
+  // A typed text that is no number is drawn by the number it begins with, but told no size.
+  a.markWrong = [this](std::optional<double>) {
+    const bool number = onCalculator_ || exact(typed());
+    kit::markWrongShared(number ? std::optional(hint_.first) : std::nullopt, hint_.second);
+  };
   a.onRight = shared::OK0;
   return a;
 }

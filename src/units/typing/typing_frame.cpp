@@ -131,7 +131,7 @@ kit::Answer TypingDrill::keyAnswer(const KeyTry& k) const {
     click.play();
     if (afterRight) afterRight();
   };
-  a.markWrong = [markWrong = k.markWrong](double) { markWrong(v().ANSWER); };
+  a.markWrong = [markWrong = k.markWrong](std::optional<double>) { markWrong(v().ANSWER); };
   a.dropsQuestion = k.dropsQuestion;
   return a;
 }

@@ -92,13 +92,18 @@ struct Reading {
   std::string wrong = "99";  // what he types answering wrong: far too large
 };
 
-enum class Answers { Right, Wrong };
+enum class Answers {
+  Right,
+  Wrong,
+  WrongFirst,  // wrong at the first try of each question, right after its miss
+};
 
 class DecimalUnitTest : public UnitTest {
 protected:
   DecimalUnitTest() {
     // A hint is counted once for the miss that showed it (the third gives way to the answer at once).
     watching = [this](const platform::Canvas& s) {
+      messageShown_.push_back({w.host.sounds.size(), s.textAt(30, 0, 10)});
       const std::string hint = s.textAt(30, 0, 6);
       const int misses = int(v.MISS_COUNT);
       if (misses < hintMisses_) hintMisses_ = 0;
@@ -116,14 +121,17 @@ protected:
     pupil_ = Pupil{};
     pupil_.cursors = {"_", "＿"};
     pupil_.thinking = thinking;
-    pupil_.answer = [this, reading, answers](const platform::Canvas& s, Field f) -> std::optional<Typed> {
-      ++tries;
-      return Typed(answers == Answers::Right ? reading.typed(s, f) : reading.wrong);
+    const auto right = [this, answers] {
+      return answers == Answers::Right || (answers == Answers::WrongFirst && v.MISS_COUNT > 0);
     };
-    pupil_.onWait = [this, reading, answers] {
+    pupil_.answer = [this, reading, right](const platform::Canvas& s, Field f) -> std::optional<Typed> {
+      ++tries;
+      return Typed(right() ? reading.typed(s, f) : reading.wrong);
+    };
+    pupil_.onWait = [this, reading, right] {
       if (!keyAnswerWaits(screen())) return;
       ++tries;
-      w.host.type((answers == Answers::Right ? reading.keys(screen()) : "") + kEnter);
+      w.host.type((right() ? reading.keys(screen()) : "") + kEnter);
     };
     pupil_.onField = [this](int n) {
       if (onField) onField(n);
@@ -158,6 +166,19 @@ protected:
     expectFailBooked(code);
   }
 
+  // The message area as each chime of the run began.
+  std::vector<std::string> messagesAtChimes() const {
+    std::vector<std::string> found;
+    for (size_t sound = soundsBeforeRun_; sound < w.host.sounds.size(); ++sound) {
+      if (w.host.sounds[sound].lengthMs != kChimeMs) continue;
+      std::string shown;
+      for (const auto& [soundsBefore, message] : messageShown_)
+        if (soundsBefore <= sound) shown = message;
+      found.push_back(shown);
+    }
+    return found;
+  }
+
   int tries = 0;
   std::vector<std::string> hints;     // each "大きい" or "小さい" as it appeared
   std::function<void(int)> onField;  // called before he answers field n (1, 2, ...)
@@ -165,6 +186,8 @@ protected:
 private:
   void forgetRun() {
     tries = 0;
+    messageShown_.clear();
+    soundsBeforeRun_ = w.host.sounds.size();
     hints.clear();
     hintMisses_ = 0;
     lastKeyTry_ = {};
@@ -182,6 +205,9 @@ private:
   }
 
   Pupil pupil_;
+  // The message area each time the screen was shown, with the count of sounds played by then.
+  std::vector<std::pair<size_t, std::string>> messageShown_;
+  size_t soundsBeforeRun_ = 0;
   std::pair<int, int> lastKeyTry_{};
   int hintMisses_ = 0;
 };

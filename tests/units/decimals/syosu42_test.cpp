@@ -99,6 +99,20 @@ TEST_F(Syosu42Test, AWrongPupilFailsEveryCaptionAndSeesTheAnswer) {
 
 // Caption 1 draws each question over the one before: the answer typed there is erased before the
 // cup fills again, not printed over with blanks, which would leave it standing.
+// A right answer after a miss, typed or set with the keys, is marked on a cleared message area: the
+// hint of the miss is gone before the chime.
+TEST_F(Syosu42Test, TheHintOfAMissIsGoneWhenTheRightAnswerChimes) {
+  for (const int exercise : {1, 5}) {
+    SCOPED_TRACE("exercise " + std::to_string(exercise));
+    seed(exercise);
+    runCaption(exercise, Answers::WrongFirst);
+    EXPECT_EQ(v.RESULT, "合");
+    const size_t questions = size_t(tenthsQuestionCount(exercise));
+    EXPECT_EQ(hints.size(), questions);
+    EXPECT_EQ(messagesAtChimes(), std::vector<std::string>(questions, std::string(10, ' ')));
+  }
+}
+
 TEST_F(Syosu42Test, APassIsBookedAndTheAnswerBeforeIsErased) {
   seed(2);
   std::vector<std::string> whileFilling;  // from a question's header to its field

@@ -136,6 +136,17 @@ TEST_F(Syosu51Test, AWrongPupilFailsEveryCaptionAndSeesTheAnswer) {
   EXPECT_EQ(record("SYOSU51"), failRecord(seconds));
 }
 
+// A right answer after a miss is marked on a cleared message area: the hint of the miss is gone
+// before the chime.
+TEST_F(Syosu51Test, TheHintOfAMissIsGoneWhenTheRightAnswerChimes) {
+  seed(1);
+  runCaption(1, Answers::WrongFirst);
+  EXPECT_EQ(v.RESULT, "合");
+  EXPECT_EQ(hints.size(), size_t(s51::questionCount(1)));
+  const std::vector<std::string> atChimes = messagesAtChimes();
+  EXPECT_EQ(atChimes, std::vector<std::string>(size_t(s51::questionCount(1)), std::string(10, ' ')));
+}
+
 // A run passed leaves the hint mode as it found it.
 TEST_F(Syosu51Test, APassIsBookedAndTheHintModeLeftAsFound) {
   seed(5);

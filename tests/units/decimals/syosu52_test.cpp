@@ -523,11 +523,11 @@ TEST_F(Syosu52Test, ADigitWhereABlankIsDueIsWorkedAndToldLarger) {
 }
 
 // Eleven wrong keys are marked and allowed; the key after them is shown, then the question is
-// given up with " まちがい ".
+// given up with " まちがい ". Enter is no digit, so it is told no size (mended: "小さい").
 TEST_F(Syosu52Test, TheKeyAfterElevenWrongKeysGivesTheDivisionUp) {
   EXPECT_EQ(work(3, {69, 5, 1, 0}, repeated(kEnter, 11) + kEscKey), Worked::BrokenOff);
   EXPECT_EQ(v.MISS_COUNT, 11);
-  EXPECT_EQ(rt::trim(text(30, 0, 10)), "小さい");  // the hint of the eleventh, no give-up
+  EXPECT_EQ(rt::trim(text(30, 0, 10)), "もういちど");  // the hint of the eleventh, no give-up
   v.MISS_COUNT = 0;
   forgetRowZero();
   EXPECT_EQ(work(3, {69, 5, 1, 0}, repeated(kEnter, 11) + kRight), Worked::GivenUp);

@@ -155,6 +155,23 @@ TEST_F(Syosu53Test, AWrongPupilFailsEveryCaptionWithTheHintsOfTheModeThatStands)
   }
 }
 
+// The right answer with a "*" after it (kept as "1.2x") is no number: a miss told "もういちど", as
+// neither "大きい" nor "小さい" is true of it.
+TEST_F(Syosu53Test, ATextThatIsNoNumberIsToldNoSize) {
+  seed(29);
+  v.HINT_MODE = 0;
+  runWithReader(29, [](int n, const Answered& a) -> std::optional<std::string> {
+    if (n == 1) return a.right + "*";
+    return std::nullopt;
+  });
+  ASSERT_GE(answered.size(), 2u);
+  EXPECT_EQ(answered[1].at, answered[0].at) << "the same field asked again";
+  EXPECT_EQ(v.RESULT, "合");
+  EXPECT_EQ(soundsOf(kBuzzerMs), 1);
+  EXPECT_TRUE(sawInRowZero("もういちど"));
+  EXPECT_TRUE(hints.empty()) << hints.front();
+}
+
 // Level 3 of caption 1 asks three products, in rows 1, 2 and 3; a miss on the second and two on the
 // third give the question up.
 TEST_F(Syosu53Test, TheMissesOfAllStepsOfAQuestionCountTogether) {

@@ -5,6 +5,7 @@
 
 #include "support/unit_harness.h"
 #include "units/division/Jyo44.h"
+#include "units/kit/size_hint.h"
 
 namespace sora::test {
 namespace {
@@ -147,20 +148,21 @@ TEST(Jyo44Place, TheArrowsMoveThePlaceWithinTheDividend) {
   EXPECT_EQ(units::jyo44::takenPart(316, {0, 3}), 0);
 }
 
-// The relations of caption 8 and their hints, where ÷100 is right.
+// The relations of caption 8 and their hints, where ÷100 is right. The number of the relation
+// without its sign, and a relation of the other kind, are neither larger nor smaller.
 TEST(Jyo44Rules, ARelationIsRightOnlyAsTheDivisionSignAndItsNumber) {
+  using units::kit::HintWord;
   struct Case {
     const char* typed;
-    const char* hint;
+    HintWord hint;
   };
-  const Case cases[] = {{"100", "大きい"}, {"x100", "小さい"}, {"÷10", "小さい"}, {"÷1000", "大きい"}};
+  const Case cases[] = {
+      {"100", HintWord::Again}, {"x100", HintWord::Again}, {"÷10", HintWord::Smaller}, {"÷1000", HintWord::Larger}};
   EXPECT_EQ(units::jyo44::relationOf(100), "÷100");
   for (const Case& c : cases) {
     EXPECT_NE(std::string(c.typed), units::jyo44::relationOf(100));
-    EXPECT_STREQ(units::jyo44::hintOf(units::jyo44::relationValue(c.typed), 100), c.hint) << c.typed;
+    EXPECT_EQ(units::kit::sizeWord(units::jyo44::relationValue(c.typed), 100.0), c.hint) << c.typed;
   }
-  EXPECT_STREQ(units::jyo44::hintOf(3, 3), "大きい");
-  EXPECT_STREQ(units::jyo44::hintOf(2, 3), "小さい");
 }
 
 TEST(Jyo44Rules, TheTryColourFollowsTheMissesOfTheQuestion) {

@@ -249,6 +249,56 @@ TEST_F(Bunjyou6, AnEmptyFieldAndAnUnreducedProductCountNoMiss) {
   EXPECT_GE(soundsOf(kClickMs), 1);
 }
 
+// "入力不足" and "約分を" stand until the pupil has read them: a second after each, when he looks up to
+// type again, they are still there. So in the product steps that the run marks (captions 1, 2, 4, 5
+// and 6) and at caption 5's improper numerators, which are asked again without a miss.
+TEST_F(Bunjyou6, AMessageStillStandsWhenThePupilLooksUpToTypeAgain) {
+  for (const int caption : {1, 2, 4, 5, 6}) {
+    SCOPED_TRACE(testing::Message() << "caption " << caption);
+    const int exercise = exerciseOf(caption, 1);
+    std::vector<std::string> expected;  // at each look, what the entry before should have left
+    std::vector<std::string> seen;
+    FractionPupil p;
+    p.looksAfter = 1;
+    p.plan = [&](const platform::Canvas& s) {
+      const Read r = readQuestion(s);
+      std::vector<std::string> keys;
+      const auto entry = [&](const std::string& k, const std::string& leaves) {
+        keys.push_back(k);
+        expected.push_back(leaves);
+      };
+      if (caption == 2 || caption == 4) entry(numberKeys(r.impropers[0]), "");
+      if (caption == 5) {
+        entry(kEnter, "入力不足");
+        entry(numeratorsKeys(r.impropers[0], r.impropers[1]), "");
+      }
+      entry(kEnter, "入力不足");
+      // The first factor doubled above and below: the value is right, the terms are not the lowest.
+      std::vector<Frac> doubled = r.factors;
+      doubled[0] = {2 * doubled[0].n, 2 * doubled[0].d};
+      if (caption == 4 || caption == 5)
+        entry(rowKeys(doubled), "約分を");
+      else
+        entry(twoOverOneKeys(doubled[0].n, doubled[1].n, doubled[0].d), "約分を");
+      entry(productKeys(caption, r.factors), "");
+      for (const std::string& k : closingKeys(productOf(r.factors))) entry(k, "");
+      return keys;
+    };
+    p.beforeEntry = [&](size_t n) {
+      if (n > 0) seen.push_back(rt::trim(text(30, 0, 10)));
+    };
+    seed(40 + caption);
+    seatFractionPupil(w, p);
+    prepareRun(kCode, exercise);
+    run();
+    EXPECT_EQ(v.RESULT, "合");
+    EXPECT_EQ(v.MISS_COUNT, 0);
+    ASSERT_EQ(seen.size() + 1, expected.size());
+    for (size_t n = 0; n < seen.size(); ++n)
+      if (!expected[n].empty()) EXPECT_EQ(seen[n], expected[n]) << "looking up after entry " << n;
+  }
+}
+
 // An entry that is done leaves no cursor mark behind: only the field being typed into shows one.
 TEST_F(Bunjyou6, OnlyTheFieldBeingTypedIntoShowsACursorMark) {
   std::vector<int> marks;  // cursor-coloured pixels on the mark rows of both work lines

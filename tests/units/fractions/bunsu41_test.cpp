@@ -7,6 +7,7 @@
 #include "measures_pupil.h"
 #include "platform/keys.h"
 #include "units/fractions/Bunsu41.h"
+#include "units/kit/size_hint.h"
 
 namespace sora::test {
 namespace {
@@ -80,7 +81,7 @@ TEST(Bunsu41Checks, TheDecimalOfTheLineIsReadExactly) {
     const auto typed = unit::decimalTyped(c.typed);
     ASSERT_TRUE(typed);
     EXPECT_EQ(*typed == c.right, c.accepted);
-    if (!c.accepted) EXPECT_EQ(unit::hintFor(*typed, c.right), c.hint);
+    if (!c.accepted) EXPECT_EQ(units::kit::sizeWord(typed, c.right), c.hint);
   }
   // The fraction check takes every fraction of the value: 2/6 and 3/9 for 2/3 - 1/3.
   const Fraction third = unit::rightFraction(8, {.a = 1, .b = 3, .c = 1});

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -123,8 +124,12 @@ struct FractionPupil {
   // The entries of the question on the screen, in order.
   std::function<std::vector<std::string>(const platform::Canvas&)> plan;
   double pause = 4;  // seconds before each entry
-  // Called before he types entry n (0, 1, ...) of a question.
+  // Seconds from the moment the program has taken his last keys to his next look at the screen; 0:
+  // he looks at once, while a message's own short pause may still run.
+  double looksAfter = 0;
+  // Called before he types entry n (0, 1, ...) of a question, when he looks.
   std::function<void(size_t entry)> beforeEntry;
+  std::optional<double> keysTakenAt;
   std::string header;
   std::vector<std::string> entries;
   size_t next = 0;
@@ -142,6 +147,9 @@ inline void seatFractionPupil(World& w, FractionPupil& pupil) {
       ++pupil.questions;
     }
     if (pupil.next >= pupil.entries.size()) return;
+    if (!pupil.keysTakenAt) pupil.keysTakenAt = host.clock();
+    if (host.clock() < *pupil.keysTakenAt + pupil.looksAfter) return;
+    pupil.keysTakenAt.reset();
     if (pupil.beforeEntry) pupil.beforeEntry(pupil.next);
     host.after(pupil.pause).type(pupil.entries[pupil.next++]);
     ++pupil.entriesTyped;

@@ -52,8 +52,8 @@ TEST_F(Variants, TheUnitsOwnMarkingReplacesTheSharedOne) {
   Answer a = field();
   a.right = 5;
   std::vector<double> marked;
-  a.markWrong = [&](double t) {
-    marked.push_back(t);
+  a.markWrong = [&](std::optional<double> t) {
+    marked.push_back(t.value_or(-1));
     v.MISS_COUNT += 1;
   };
   types({"4", "6", "5"});

@@ -1,5 +1,8 @@
-// The own wrong-answer mark: the buzzer, the miss, the hint's word and colour, the cells it clears.
+// The own wrong-answer mark: the buzzer, the miss, the hint's word and colour, the cells it clears;
+// and the size words of every mark, told only where they are true.
 #include "support/unit_harness.h"
+#include "units/kit/answer_loop.h"
+#include "units/kit/decimal_answer.h"
 #include "units/kit/erase.h"
 #include "units/kit/size_hint.h"
 
@@ -24,24 +27,87 @@ protected:
   }
 };
 
+// Mended: the right value, and a try that is no number (none), are neither larger nor smaller.
 TEST_F(OwnHint, SaysLargerOrSmallerByTheTypedValue) {
   struct Case {
-    double typed, right;
-    const char* word;
+    std::optional<double> typed;
+    double right;
+    const char* shown;
+    int erased;
   };
   const Case cases[] = {
-      {7, 5, "大きい"}, {3, 5, "小さい"}, {5, 5, "小さい"}, {-1, 0, "小さい"}, {2.35, 2.3, "大きい"},
+      {7, 5, "大きい345678", 6},        {3, 5, "小さい345678", 6},    {-1, 0, "小さい345678", 6},
+      {2.35, 2.3, "大きい345678", 6},   {5, 5, "もういちど78", 10}, {std::nullopt, 5, "もういちど78", 10},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.typed.value_or(-99) << " for " << c.right);
     v.MISS_COUNT = 0;
     leftOver();
     units::kit::markWrongBySize(c.typed, c.right, 3);
-    EXPECT_EQ(text(30, 0, 12), std::string(c.word) + "345678") << c.typed << " for " << c.right;
-    EXPECT_EQ(erasedCells(), 6) << c.typed << " for " << c.right;
+    EXPECT_EQ(text(30, 0, 12), c.shown);
+    EXPECT_EQ(erasedCells(), c.erased);
     EXPECT_EQ(w.screen().cellAt(30, 0).color, 3);
     EXPECT_EQ(v.MISS_COUNT, 1);
   }
-  EXPECT_EQ(soundsOf(kBuzzerMs), 5);
+  EXPECT_EQ(soundsOf(kBuzzerMs), 6);
+}
+
+// A wrong try typed at a field, right only as the text "1.2": whichever way it is marked (the shared
+// mark under HINT_MODE 0, the units' own mark, a typed decimal's), a number above or below 1.2 is
+// told so, while a text that is no number and the right value written otherwise are told
+// "もういちど", since "大きい" and "小さい" would both be false.
+class SizeWords : public UnitTest {};
+
+TEST_F(SizeWords, OnlyANumberOtherThanTheRightOneIsToldItsSize) {
+  using units::kit::Answer;
+  enum class Mark { Shared, Own, Decimal };
+  struct Case {
+    const char* keys;
+    const char* hint;
+  };
+  const Case cases[] = {
+      {"1.2*", "もういちど"},  // kept as "1.2x": no number
+      {"01.2", "もういちど"},  // the right value written otherwise
+      {"1.3", "大きい"},
+      {"1.1", "小さい"},
+  };
+  for (const Mark mark : {Mark::Shared, Mark::Own, Mark::Decimal}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "mark " << int(mark) << ", " << c.keys);
+      v.MISS_COUNT = 0;
+      v.HINT_MODE = 0;
+      units::kit::eraseMessageArea();  // a new question's
+      Answer a = mark == Mark::Decimal ? units::kit::decimalAnswer(rt::ExactDecimal(12, 1), {units::kit::kTenths})
+                                       : units::kit::answerOf(1.2);
+      a.read = units::kit::numberField(10, 3, 5);
+      a.judge = [](const std::string& t) { return t == "1.2" ? units::kit::Verdict::Right : units::kit::Verdict::Wrong; };
+      if (mark == Mark::Own)
+        a.markWrong = [](std::optional<double> t) { units::kit::markWrongBySize(t, 1.2); };
+      bool typed = false;
+      pupil([&](std::optional<Field> f) -> std::string {
+        if (!f) return "";
+        if (typed) return kEscKey;
+        typed = true;
+        return std::string(c.keys) + kEnter;
+      }, "_");
+      EXPECT_EQ(units::kit::askUntilRight(a).outcome, units::kit::Outcome::BrokenOff);
+      EXPECT_EQ(v.MISS_COUNT, 1);
+      EXPECT_EQ(rt::trim(text(30, 0, 10)), c.hint);
+      EXPECT_EQ(v.HINT_MODE, 0);
+    }
+  }
+}
+
+// "もういちど" is wider than a size word: a size word at the next miss leaves nothing of it.
+TEST_F(OwnHint, ASizeWordAfterTryAgainLeavesNothingOfIt) {
+  units::kit::markWrongBySize(std::nullopt, 2);
+  EXPECT_EQ(text(30, 0, 10), "もういちど");
+  units::kit::markWrongBySize(3, 2);
+  EXPECT_EQ(text(30, 0, 10), "大きい    ");
+  int ink = 0;
+  for (int y = 0; y < 33; ++y)
+    for (int x = 16 * 36; x < 640; ++x) ink += pixel(x, y) != 0 ? 1 : 0;
+  EXPECT_EQ(ink, 0);
 }
 
 TEST_F(OwnHint, TheFirstMissInTheUnitsColourLaterOnesInRed) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "measurement_pupil.h"
+#include "units/kit/size_hint.h"
 #include "units/measurement/Meter6.h"
 
 namespace sora::test {
@@ -197,7 +198,6 @@ TEST_F(Meter6Test, TheQuestionsPicturesStayUntilItEnds) {
 
 TEST(Meter6Judge, AnAnswerIsRightOnlyAsItIsWritten) {
   using units::meter6::rightAsTyped;
-  using units::meter6::rightValueOtherwiseWritten;
   struct Case {
     const char* typed;
     const char* right;
@@ -213,7 +213,9 @@ TEST(Meter6Judge, AnAnswerIsRightOnlyAsItIsWritten) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(rightAsTyped(c.typed, c.right), c.isRight) << c.typed;
-    EXPECT_EQ(rightValueOtherwiseWritten(c.typed, c.right), c.sameValue) << c.typed;
+    const bool neitherSize =
+        units::kit::sizeWord(rt::typedValue(c.typed), rt::val(c.right)) == units::kit::HintWord::Again;
+    EXPECT_EQ(!c.isRight && neitherSize, c.sameValue) << c.typed;
   }
 }
 

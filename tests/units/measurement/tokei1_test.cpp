@@ -85,6 +85,39 @@ TEST_F(Tokei1Test, APupilWhoIsAlwaysOffFailsEveryCaption) {
   }
 }
 
+// The give-up text stands alone in the message area: the last hint ("大きい" after 9 o'clock, "小さい"
+// after a clock left at 0:00) is gone from under it, so the cell of its leading blank is empty.
+TEST_F(Tokei1Test, TheGiveUpTextReplacesTheLastHint) {
+  struct Case {
+    int exercise;
+    std::string hint;
+  };
+  for (const Case& c : {Case{1, "大きい"}, Case{30, "小さい"}}) {
+    SCOPED_TRACE("exercise " + std::to_string(c.exercise));
+    std::vector<std::string> shown;  // the message area each time it changed
+    int inkBeforeGiveUpText = -1;    // in cell (30,0) when " まちがい" was first shown
+    watching = [&](const platform::Canvas& s) {
+      const std::string area = s.textAt(30, 0, 10);
+      if (!shown.empty() && shown.back() == area) return;
+      shown.push_back(area);
+      if (has(area, "まちがい") && inkBeforeGiveUpText < 0)
+        inkBeforeGiveUpText = inkIn(480, 0, 16, 33, [](int color) { return color != 0; });
+    };
+    seed(c.exercise);
+    typed = [](Field) { return std::optional<std::string>("9"); };
+    setting = [] { return kEnter; };
+    runExercise(c.exercise);
+    EXPECT_EQ(v.RESULT, "不");
+    const auto givenUp = std::find_if(shown.begin(), shown.end(),
+                                      [](const std::string& area) { return has(area, "まちがい"); });
+    ASSERT_NE(givenUp, shown.end());
+    ASSERT_NE(givenUp, shown.begin());
+    EXPECT_EQ(rt::trim(*std::prev(givenUp)), c.hint) << "the hint of the third miss";
+    EXPECT_EQ(*givenUp, " まちがい ");
+    EXPECT_EQ(inkBeforeGiveUpText, 0);
+  }
+}
+
 // The misses of the hour and the minutes count together: two on the hour, one on the minutes.
 TEST_F(Tokei1Test, ThreeMissesOverBothStepsEndTheRun) {
   seed(3);

@@ -36,8 +36,9 @@ TEST_F(Su3Test, EscBreaksTheRunOff) {
 
 TEST_F(Su3Test, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) { runOutOfTime(21); }
 
-// Every caption judges the digits as they stand: the right number with a leading zero is wrong and
-// told "小さい", as its value is the same (01 for 1, 02300 for 2300).
+// Every caption judges the digits as they stand: the right number with a leading zero is wrong. Its
+// value is the same (01 for 1, 02300 for 2300), so it is told "もういちど", neither larger nor
+// smaller (mended: it was told "小さい").
 TEST_F(Su3Test, ALeadingZeroIsWrongInEveryCaption) {
   for (int exercise : {1, 5, 9, 13, 17, 21, 31}) {
     SCOPED_TRACE("exercise " + std::to_string(exercise));
@@ -46,7 +47,8 @@ TEST_F(Su3Test, ALeadingZeroIsWrongInEveryCaption) {
     EXPECT_EQ(answerEvery(exercise, [](const std::string& right) { return "0" + right; }, 30),
               3);
     EXPECT_EQ(v.RESULT, "不");
-    EXPECT_TRUE(sawInRowZero("小さい"));
+    EXPECT_TRUE(sawInRowZero("もういちど"));
+    EXPECT_FALSE(sawInRowZero("小さい"));
     EXPECT_FALSE(sawInRowZero("大きい"));
   }
 }
@@ -72,7 +74,8 @@ TEST_F(Su3Test, CaptionTwoWantsTheOnesGroupWithoutLeadingZeros) {
     run();
     standUp();
     EXPECT_EQ(v.RESULT, "合");
-    EXPECT_EQ(sawInRowZero("小さい"), typedZero);
+    EXPECT_EQ(sawInRowZero("もういちど"), typedZero);
+    EXPECT_FALSE(sawInRowZero("小さい"));
   }
   EXPECT_EQ(leadingZeros, 1);
 }

@@ -42,8 +42,8 @@ TEST_F(Su4Test, EscBreaksTheRunOff) {
 TEST_F(Su4Test, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) { runOutOfTime(4); }
 
 // Captions 1, 2, 5 and 6 judge the value: a leading zero or a point is right (07, 7. for 7; 02300
-// for 2300); the others judge the digits as they stand, so a leading zero is wrong, told "小さい"
-// since the values are equal.
+// for 2300); the others judge the digits as they stand, so a leading zero is wrong, told
+// "もういちど" since the values are equal (mended: it was told "小さい").
 TEST_F(Su4Test, ValueCaptionsTakeALeadingZeroOrAPointTextCaptionsDoNot) {
   struct Case {
     int exercise;
@@ -61,7 +61,9 @@ TEST_F(Su4Test, ValueCaptionsTakeALeadingZeroOrAPointTextCaptionsDoNot) {
     answerEvery(c.exercise, [&](const std::string& right) { return c.prefix + right + c.suffix; },
                 20 + c.exercise);
     EXPECT_EQ(v.RESULT, c.right ? "合" : "不");
-    EXPECT_EQ(sawInRowZero("小さい"), !c.right);
+    EXPECT_EQ(sawInRowZero("もういちど"), !c.right);
+    EXPECT_FALSE(sawInRowZero("小さい"));
+    EXPECT_FALSE(sawInRowZero("大きい"));
   }
 }
 
