@@ -129,7 +129,6 @@ kit::Answer editorAnswer(const Profile& profile, EditorState& state, const Edito
     tries->fresh = false;
     return readEntry(profile, state);
   };
-  a.value = [] { return std::optional<double>(0); };
   a.judge = [&profile, &state, step, resume, tries](const std::string&) {
     if (step.clearsBoxOnReturn) clearMarkBox();
     const Slots& s = state.values;
