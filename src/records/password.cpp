@@ -99,7 +99,7 @@ void setRecordsPassword(std::string_view recordsFolder, std::string_view keys) {
                      salt.toHex().toStdString();
   for (int i = 0; i < 2; ++i)
     line += ":" + keyHash(salt, kRounds, i, keys.substr(size_t(i), 1)).toHex().toStdString();
-  files::writeLines(filePath(recordsFolder), {line});
+  files::writeLinesWithoutLink(filePath(recordsFolder), {line});
 }
 
 }  // namespace sora::records

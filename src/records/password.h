@@ -24,7 +24,8 @@ bool passwordKeyMatches(std::string_view recordsFolder, int index, std::string_v
 std::string passwordKeysProblem(std::string_view keys);
 
 // Stores new keys for the records folder `recordsFolder` (a Windows path as the settings name it).
-// Throws std::invalid_argument for keys that passwordKeysProblem refuses.
+// Throws std::invalid_argument for keys that passwordKeysProblem refuses. A link at the file's name is
+// refused (75) and nothing is written: the pupils' accounts could have planted it.
 void setRecordsPassword(std::string_view recordsFolder, std::string_view keys);
 
 }  // namespace sora::records
