@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     return usage();
   }
   const bool terminal = isatty(STDIN_FILENO) != 0;
-  const std::string file = folder + "\\" + std::string(sora::records::kPasswordFileName);
+  const std::string file = sora::records::passwordFilePath(folder);
   try {
     if (!sora::platform::files::folderExists(folder)) {
       std::cerr << "soramito-password: no records folder " << folder << "\n";
