@@ -61,6 +61,9 @@ std::string describe(std::string_view winPath, int linuxErrno) {
   rt::fail(readErrorNumber(linuxErrno), place, describe(winPath, linuxErrno));
 }
 
+// What follows the name in the refusal of a link.
+constexpr std::string_view kIsALink = ": is a link; files of the records folder are never opened through links";
+
 // Closes the descriptor however the operation ends.
 class Fd {
 public:
@@ -362,10 +365,16 @@ fs::path realTarget(const fs::path& target) {
   return target;
 }
 
-// Refuses what Windows would refuse: a folder, or a file that may not be written.
-void checkReplaceable(const fs::path& target, const char* place, std::string_view winPath) {
+// A link at the name of a file that is replaced whole: followed (the user's own files), or refused
+// (the files of a folder that every machine writes into).
+enum class LinkAtName { Followed, Refused };
+
+// Refuses what Windows would refuse: a folder, or a file that may not be written; and a link where
+// links are refused.
+void checkReplaceable(const fs::path& target, LinkAtName link, const char* place, std::string_view winPath) {
   struct stat st {};
   if (fscall::lstat(target.c_str(), &st) != 0) return;
+  if (S_ISLNK(st.st_mode) && link == LinkAtName::Refused) refuseLink(place, winPath);
   if (S_ISDIR(st.st_mode)) failWrite(EISDIR, place, winPath);
   if (fscall::access(target.c_str(), W_OK) != 0) failWrite(errno, place, winPath);
 }
@@ -479,7 +488,9 @@ Fd filledTemporary(const fs::path& target, fs::path& temp, const std::function<v
                    const char* place, std::string_view winPath) {
   const int unnamed = createUnnamedTemporary(target);
   Fd fd(unnamed >= 0 ? unnamed : createNamedTemporary(target, temp, place, winPath));
-  if (auto old = statOf(target)) fscall::fchmod(fd.get(), old->st_mode & 07777);
+  // The mode of the file replaced, never of whatever a link planted at its name leads to.
+  struct stat old {};
+  if (fscall::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fscall::fchmod(fd.get(), old.st_mode & 07777);
   fill(fd.get());
   if (fscall::fsync(fd.get()) != 0) failWrite(errno, place, winPath);
   if (unnamed < 0 || nameTemporary(fd.get(), target, temp, place, winPath)) return fd;
@@ -492,11 +503,12 @@ Fd filledTemporary(const fs::path& target, fs::path& temp, const std::function<v
 
 // Writes a new file beside the target and renames it over the target: readers on other machines see
 // the old file or the new one, never a half-written one, and a failure leaves the old file as it was.
-// The temporaries that writers of this machine left when they were killed are removed first.
-void replaceWhole(const fs::path& target0, const std::function<void(int)>& fill, const char* place,
-                  std::string_view winPath) {
-  fs::path target = realTarget(target0);
-  checkReplaceable(target, place, winPath);
+// The temporaries that writers of this machine left when they were killed are removed first. The
+// rename replaces whatever stands at the name then, a link included, and never writes through it.
+void replaceWhole(const fs::path& named, const std::function<void(int)>& fill, const char* place,
+                  std::string_view winPath, LinkAtName link = LinkAtName::Followed) {
+  const fs::path target = link == LinkAtName::Followed ? realTarget(named) : named;
+  checkReplaceable(target, link, place, winPath);
   removeStaleTemporaries(target);
   fs::path temp;
   try {
@@ -730,6 +742,14 @@ int errorNumber(int linuxErrno) {
 
 int readErrorNumber(int linuxErrno) { return linuxErrno == EIO ? rt::err::kReadFault : errorNumber(linuxErrno); }
 
+void refuseLink(const char* place, std::string_view winPath) {
+  rt::fail(rt::err::kAccessDenied, place, std::string(winPath) + std::string(kIsALink));
+}
+
+bool refusedAsLink(const rt::Failure& f) {
+  return f.number() == rt::err::kAccessDenied && f.detail().ends_with(kIsALink);
+}
+
 // --- Files and folders
 
 namespace {
@@ -820,6 +840,29 @@ LimitedLines readLinesUpTo(std::string_view winPath, size_t maxBytes) {
   return decodeLines(readWhole(winPath, "readLines"), maxBytes);
 }
 
+std::optional<std::vector<std::string>> readLinesWithin(std::string_view winPath, size_t maxBytes) {
+  constexpr const char* place = "readLines";
+  fs::path path;
+  // Not waiting at the opening: a pipe planted at the name would wait for a writer for ever.
+  Fd fd(openByName(winPath, O_RDONLY | O_NONBLOCK, place, path));
+  struct stat st {};
+  if (fscall::fstat(fd.get(), &st) != 0) failRead(errno, place, winPath);
+  if (S_ISDIR(st.st_mode)) failRead(EISDIR, place, winPath);
+  if (!S_ISREG(st.st_mode)) rt::fail(rt::err::kAccessDenied, place, std::string(winPath) + ": is not a plain file");
+  if (uint64_t(st.st_size) > maxBytes) return std::nullopt;
+  // The file may grow meanwhile: one byte more than allowed says it is too long.
+  std::string bytes(maxBytes + 1, '\0');
+  size_t got = 0;
+  while (got < bytes.size())
+    if (const size_t n = readSome(fd.get(), bytes.data() + got, bytes.size() - got, place, winPath); n > 0)
+      got += n;
+    else
+      break;
+  if (got > maxBytes) return std::nullopt;
+  bytes.resize(got);
+  return decodeLines(std::move(bytes)).lines;
+}
+
 std::vector<std::string> readItems(std::string_view winPath) {
   std::vector<std::string> items;
   for (const std::string& line : readLines(winPath)) appendItemsOfLine(line, items);
@@ -832,10 +875,22 @@ std::vector<std::string> lineItems(std::string_view line) {
   return items;
 }
 
-void writeLines(std::string_view winPath, const std::vector<std::string>& lines) {
+namespace {
+
+void replaceLines(std::string_view winPath, const std::vector<std::string>& lines, LinkAtName link) {
   constexpr const char* place = "writeLines";
-  std::string bytes = encodeLines(lines);
-  replaceWhole(resolve(winPath), [&](int fd) { writeAll(fd, bytes, place, winPath); }, place, winPath);
+  const std::string bytes = encodeLines(lines);
+  replaceWhole(resolve(winPath), [&](int fd) { writeAll(fd, bytes, place, winPath); }, place, winPath, link);
+}
+
+}  // namespace
+
+void writeLines(std::string_view winPath, const std::vector<std::string>& lines) {
+  replaceLines(winPath, lines, LinkAtName::Followed);
+}
+
+void writeLinesWithoutLink(std::string_view winPath, const std::vector<std::string>& lines) {
+  replaceLines(winPath, lines, LinkAtName::Refused);
 }
 
 void appendLines(std::string_view winPath, const std::vector<std::string>& lines) {
@@ -885,9 +940,7 @@ int openWithoutLink(const std::filesystem::path& path, int flags, const char* pl
   if (fd >= 0) return fd;
   const int e = errno;
   struct stat st {};
-  if (e == ELOOP && fscall::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-    rt::fail(rt::err::kAccessDenied, place,
-         std::string(winPath) + ": is a link; files of the records folder are never opened through links");
+  if (e == ELOOP && fscall::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) refuseLink(place, winPath);
   if (flags & (O_WRONLY | O_RDWR)) failWrite(e, place, winPath);
   failRead(e, place, winPath);
 }
@@ -992,6 +1045,20 @@ Placed placeWithoutReplacing(const fs::path& from, const fs::path& to, const cha
   failWrite(e, place, winPath);
 }
 
+// Whether anything stands at a name: a file, a folder, or a link, also one that leads nowhere.
+bool nameTaken(const fs::path& path) {
+  struct stat st {};
+  return fscall::lstat(path.c_str(), &st) == 0;
+}
+
+// A target name that is taken: a link there is refused at once, as at every file of the records
+// folder, for no other name would make it go away.
+MoveResult targetTaken(const fs::path& target, const char* place, std::string_view winPath) {
+  struct stat st {};
+  if (fscall::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) refuseLink(place, winPath);
+  return MoveResult::TargetExists;
+}
+
 // Whether the open file is still the one the path names: another machine may have moved or deleted
 // it between the opening and the lock.
 bool stillNamed(int fd, const fs::path& path) {
@@ -1042,7 +1109,7 @@ MoveResult moveToNew(std::string_view from, std::string_view to) {
   moveStep("locked");
   if (!g_moveSteps.copyOnly) {
     const Placed renamed = placeWithoutReplacing(source, target, place, to);
-    if (renamed == Placed::Exists) return MoveResult::TargetExists;
+    if (renamed == Placed::Exists) return targetTaken(target, place, to);
     if (renamed == Placed::Done) {
       syncFolder(target.parent_path());
       syncFolder(source.parent_path());
@@ -1050,7 +1117,7 @@ MoveResult moveToNew(std::string_view from, std::string_view to) {
       return MoveResult::Moved;
     }
   }
-  if (statOf(target)) return MoveResult::TargetExists;
+  if (nameTaken(target)) return targetTaken(target, place, to);
   struct stat held {};
   if (fscall::fstat(fd.get(), &held) != 0) failRead(errno, place, from);
   removeStaleTemporaries(target);
@@ -1065,13 +1132,14 @@ MoveResult moveToNew(std::string_view from, std::string_view to) {
     Placed placed = placeWithoutReplacing(temp, target, place, to);
     if (placed == Placed::Unsupported) {
       // Neither kind of rename keeps the target safe here: a target that appeared is left alone.
-      if (statOf(target)) placed = Placed::Exists;
+      if (nameTaken(target)) placed = Placed::Exists;
       else if (fscall::rename(temp.c_str(), target.c_str()) == 0) placed = Placed::Done;
       else failWrite(errno, place, to);
     }
     if (placed == Placed::Exists) {
       fscall::unlink(temp.c_str());
-      return MoveResult::TargetExists;
+      temp.clear();
+      return targetTaken(target, place, to);
     }
     temp.clear();
   } catch (...) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -125,8 +126,8 @@ enum class MoveResult { Moved, TargetExists, SourceMissing };
 // target, flushed, given the target's name, compared in length, and only then deleted (the copy keeps
 // the file's modification time). An existing target is never replaced: TargetExists, and nothing
 // moves. A file that is not there, or that another machine moved away meanwhile, is SourceMissing.
-// Killed at any moment, the content is whole at its old place, at the target, or at both. A link is
-// refused (75), as at every file of the records folder.
+// Killed at any moment, the content is whole at its old place, at the target, or at both. A link, at
+// the file or at the target, is refused (75), as at every file of the records folder: nothing moves.
 MoveResult moveToNew(std::string_view from, std::string_view to);
 
 // Test hook: while it lives, moveToNew copies even where it could rename (when copyOnly is set) and
@@ -155,9 +156,18 @@ LimitedLines readLinesUpTo(std::string_view winPath, size_t maxBytes);
 std::vector<std::string> readItems(std::string_view winPath);
 // The items of one line by the same rule.
 std::vector<std::string> lineItems(std::string_view line);
+// The lines of a small file that is only ever replaced whole, read without a link at its name and
+// never past maxBytes: none when the file holds more. A link, also one that leads nowhere, is refused
+// (75), and so is anything but a plain file (a folder, a pipe).
+std::optional<std::vector<std::string>> readLinesWithin(std::string_view winPath, size_t maxBytes);
 // A new file replacing any old one, written to a temporary file and renamed over it, never left half
-// written.
+// written. A link at the name is followed, so that the link stays and its target is replaced: for the
+// user's own files (the settings).
 void writeLines(std::string_view winPath, const std::vector<std::string>& lines);
+// The same for a file of a folder that every machine writes into: a link at the name, also one that
+// leads nowhere, is refused (75) and nothing is written. A link planted after that check is replaced
+// itself, never written through.
+void writeLinesWithoutLink(std::string_view winPath, const std::vector<std::string>& lines);
 // Appends lines under an exclusive lock, retrying a short while when another machine holds it. The
 // lines are added whole or not at all (a write that runs out of room is cut back), and they start
 // on a line of their own even after a writer that left half a line. A link is refused (75): logs
@@ -204,6 +214,10 @@ int openWithoutLink(const std::filesystem::path& path, int flags, const char* pl
 // The same for a Windows path, which is looked up afresh when its kept path is not found; `path` is
 // the path opened.
 int openByName(std::string_view winPath, int flags, const char* place, std::filesystem::path& path);
+// The refusal of a link at a file of such a folder (75, with a message that says so), and whether a
+// failure is that one.
+[[noreturn]] void refuseLink(const char* place, std::string_view winPath);
+bool refusedAsLink(const rt::Failure& f);
 // What stands at a path, told by one call that does not follow a link at its end.
 enum class Entry { Missing, Folder, Link, Other };
 Entry entryAt(std::string_view winPath);

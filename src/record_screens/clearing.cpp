@@ -52,18 +52,21 @@ void showMissing(const std::string& path) {
   printAt(2, 14, path + "なし");
 }
 
-// A clearing whose file stays locked by machines booking into it has moved nothing of that file: it
-// says so and waits for a key, and the teacher is back at the menu to try again in a moment. Files a
-// clearing of every unit moved before it stay moved (each is whole in its backup).
+// A clearing that meets a file it must leave where it is has moved nothing of that file: one that
+// stays locked by machines booking into it (to try again in a moment), or a link at the file or at a
+// backup name (never moved nor moved over). It says why and waits for a key, and the teacher is back
+// at the menu. Files a clearing of every unit moved before it stay moved (each is whole in its
+// backup).
 template <typename Clearing>
-void unlessInUse(Clearing clearing) {
+void unlessRefused(Clearing clearing) {
   try {
     clearing();
   } catch (const rt::Failure& f) {
-    if (!platform::files::heldElsewhere(f)) throw;
+    const bool inUse = platform::files::heldElsewhere(f);
+    if (!inUse && !platform::files::refusedAsLink(f)) throw;
     blankPathLine();
     screen().color(6);
-    printAt(2, 14, "いま 記録を使っている人がいます");
+    printAt(2, 14, inUse ? "いま 記録を使っている人がいます" : "ファイルが リンクです。何も 移していません");
     pollKey();
   }
 }
@@ -116,7 +119,7 @@ void CLEARUNIT0() {
   printAt(0, 14, "  " + s.LAST_FILE_PATH + s.CUR_UNIT_CODE + (missing ? " なし" : ""));
   if (!CONFIRM0()) return;
   makeBackupFolder();
-  unlessInUse(BACKUPMOVE0);
+  unlessRefused(BACKUPMOVE0);
 }
 
 void CLEARALL0() {
@@ -125,11 +128,11 @@ void CLEARALL0() {
   if (!CONFIRM0()) return;
   makeBackupFolder();
   if (menuState().CLEAR_MODE == "単元") {
-    unlessInUse(BACKUPMOVE0);
+    unlessRefused(BACKUPMOVE0);
     return;
   }
   const std::string current = s.CUR_UNIT_CODE;
-  unlessInUse([&] {
+  unlessRefused([&] {
     for (int row = 1; row <= kUnitTableRows; ++row) {
       const std::string code = unitCode(row);
       if (code.empty() || code == "-" || code == "－") continue;
@@ -152,7 +155,7 @@ void CLEARNAMES0() {
   const bool go = CONFIRM0();
   blankPathLine();
   if (!go) return;
-  unlessInUse([&] {
+  unlessRefused([&] {
     if (!backUp(file, recordsPath("\\nameBack.RF"))) {
       printAt(2, 14, file + "なし");
       pf().wait(400);

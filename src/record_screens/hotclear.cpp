@@ -26,11 +26,6 @@ bool nextKeyIs(const std::string& expected) {
   return shared::vars().ANSWER == expected;
 }
 
-bool nextKeyIsPassword(int index) {
-  shared::vars().ANSWER = pollKey();
-  return records::passwordKeyMatches(session().RECORDS_FOLDER, index, shared::vars().ANSWER);
-}
-
 void replaceAt(int col, int row, std::string_view text) {
   pf().screen().locate(col, row);
   shared::BOX0(20, 0);
@@ -60,8 +55,9 @@ void HOTCLEAR0() {
   printAt(9, 1, "「 記録消去 」");
   printAt(7, 3, "パスワードは？");
   printAt(9, 7, "(中止：０)");
-  if (sayPasswordNotSet(9)) return;
-  if (!nextKeyIsPassword(0) || !nextKeyIsPassword(1)) return;
+  const records::StoredPassword password = records::readPassword(session().RECORDS_FOLDER);
+  if (sayPasswordUnusable(password, 9)) return;
+  if (!nextKeyIsPassword(password, 0) || !nextKeyIsPassword(password, 1)) return;
   replaceAt(7, 3, "記録を消します");
   replaceAt(9, 7, "(実行：５，中止：０)");
   if (!nextKeyIs("5")) return;

@@ -49,13 +49,20 @@ std::string pollKey() {
   }
 }
 
-bool sayPasswordNotSet(int row) {
-  if (records::passwordIsSet(records::session().RECORDS_FOLDER)) return false;
-  printAt(1, row, "パスワードが まだ ありません");
+bool sayPasswordUnusable(const records::StoredPassword& password, int row) {
+  using State = records::StoredPassword::State;
+  if (password.state() == State::Set) return false;
+  printAt(1, row, password.state() == State::Damaged ? "パスワードが こわれています" : "パスワードが まだ ありません");
   printAt(1, row + 1, "先生が soramito-password で");
   printAt(1, row + 2, "決めてください");
   shared::vars().ANSWER = pollKey();
   return true;
+}
+
+bool nextKeyIsPassword(const records::StoredPassword& password, int index) {
+  std::string& answer = shared::vars().ANSWER;
+  answer = pollKey();
+  return password.matches(index, answer);
 }
 
 void WAITKEY0() { menuState().SCREEN_KEY = pollKey(); }

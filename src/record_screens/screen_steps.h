@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/recordfile.h"
+#include "records/password.h"
 
 namespace sora::record_screens {
 
@@ -31,10 +32,12 @@ std::string displayName(const platform::Bytes& nameRecord, int pupil);
 void NAMEFETCH0(const ClassBlock& block);
 // Waits for a key by reading the keyboard without waiting, again and again.
 std::string pollKey();
-// At a password prompt of a records folder that has no password yet, which no key opens: says so and
-// how the teacher sets one from row `row` down, reads one key into ANSWER and returns true. False,
-// and nothing shown, when a password is set.
-bool sayPasswordNotSet(int row);
+// At a password prompt of a records folder whose password opens nothing (none set yet, or a damaged
+// file): says so and how the teacher sets the keys from row `row` down, reads one key into ANSWER
+// and returns true. False, and nothing shown, when a password is set.
+bool sayPasswordUnusable(const records::StoredPassword& password, int row);
+// Reads the next key into ANSWER (never shown); true when it is password key `index`.
+bool nextKeyIsPassword(const records::StoredPassword& password, int index);
 // Waits for one key and leaves it in SCREEN_KEY.
 void WAITKEY0();
 // SCAN_SECONDS, SCAN_PASSES and SCAN_FAILS of a record (its 10 bytes), leaving the session's record

@@ -53,10 +53,10 @@ std::string ensureBackupFolder(std::string_view folder) {
   return path;
 }
 
-bool recordsFileExists(const std::string& winPath) { return files::exists(winPath); }
+bool recordsFileExists(const std::string& winPath) { return files::entryAt(winPath) != files::Entry::Missing; }
 
 bool backUp(const std::string& file, const std::string& backup) {
-  if (!files::exists(file)) return false;
+  if (!recordsFileExists(file)) return false;
   for (int tries = 0; tries < kMostDatedNames; ++tries) {
     if (files::exists(backup)) dateOldBackup(backup);
     switch (files::moveToNew(file, backup)) {

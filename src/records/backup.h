@@ -18,10 +18,11 @@ inline constexpr std::string_view kBackupFolder = "\\RFnBack";
 // folder\RFnBack, made when it is missing.
 std::string ensureBackupFolder(std::string_view folder);
 
-// Whether a records file is there.
+// Whether anything stands at the name of a records file (a link too, also one that leads nowhere).
 bool recordsFileExists(const std::string& winPath);
 // Moves a records file to its backup; false when there is no such file, and then the backup that is
-// there stays where it is.
+// there stays where it is. A link at the file, at its backup or at the dated name of an old backup is
+// refused at once (75, as every link of the records folder is), and nothing moves.
 bool backUp(const std::string& file, const std::string& backup);
 
 }  // namespace sora::records

@@ -53,7 +53,7 @@ void exportNameList(const Login& at, const std::function<void(int64_t record, co
     lines.push_back(nameListLine(r, decodeNameRecord(records[i])));
     line(r, lines.back());
   }
-  files::writeLines(nameListPath(at.folder), lines);
+  files::writeLinesWithoutLink(nameListPath(at.folder), lines);
 }
 
 }  // namespace sora::records

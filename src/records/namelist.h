@@ -37,8 +37,9 @@ struct ImportCount {
 // items without "=" are ignored. `taken` sees each item as it is stored, with its record.
 ImportCount importNameList(const Login& at, const NameListText& text,
                            const std::function<void(int64_t record, const std::string& item)>& taken);
-// Every pupil record of the name file as a line of the name list, which is replaced whole. `line`
-// sees each line as it is made, with its record.
+// Every pupil record of the name file as a line of the name list, which is replaced whole; a link at
+// its name is refused (75) and nothing is written. `line` sees each line as it is made, with its
+// record.
 void exportNameList(const Login& at, const std::function<void(int64_t record, const std::string& line)>& line);
 
 }  // namespace sora::records

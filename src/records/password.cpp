@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/files.h"
 #include "runtime/failure.h"
@@ -20,10 +21,14 @@ namespace {
 constexpr std::string_view kTag = "sha256";
 constexpr int kRounds = 20000;
 constexpr int kSaltBytes = 16;
+constexpr int kHashBytes = 32;
 
-std::string filePath(std::string_view folder) {
-  return std::string(folder) + "\\" + std::string(kPasswordFileName);
-}
+constexpr size_t digitsOf(int n) { return n < 10 ? 1 : 1 + digitsOf(n / 10); }
+// The tool's line with its CR LF.
+constexpr size_t kLineBytes = kTag.size() + 1 + digitsOf(kRounds) + 1 + 2 * kSaltBytes + 2 * (1 + 2 * kHashBytes) + 2;
+// The most a password file can hold, with room for what an editor adds (blanks, line ends, an
+// end-of-file mark). A prompt waits for this read before its first key: a longer file is not read on.
+constexpr size_t kMostFileBytes = 2 * kLineBytes;
 
 QByteArray keyHash(const QByteArray& salt, int rounds, int index, std::string_view key) {
   QByteArray h = salt;
@@ -33,51 +38,63 @@ QByteArray keyHash(const QByteArray& salt, int rounds, int index, std::string_vi
   return h;
 }
 
-struct Stored {
-  int rounds = 0;
+struct Parsed {
   QByteArray salt;
   QByteArray hashes[2];
 };
 
-std::optional<Stored> parse(const std::string& line) {
+std::optional<Parsed> parse(const std::string& line) {
   const QList<QByteArray> parts = QByteArray::fromStdString(line).trimmed().split(':');
   if (parts.size() != 5 || parts[0].toStdString() != kTag) return std::nullopt;
-  Stored s;
   bool ok = false;
-  s.rounds = parts[1].toInt(&ok);
   // Only the tool's own round count: a file that asks for more would make every key typed slow.
-  if (!ok || s.rounds != kRounds) return std::nullopt;
-  s.salt = QByteArray::fromHex(parts[2]);
-  s.hashes[0] = QByteArray::fromHex(parts[3]);
-  s.hashes[1] = QByteArray::fromHex(parts[4]);
-  if (s.salt.isEmpty() || s.hashes[0].size() != 32 || s.hashes[1].size() != 32) return std::nullopt;
-  return s;
+  if (parts[1].toInt(&ok) != kRounds || !ok) return std::nullopt;
+  Parsed p;
+  p.salt = QByteArray::fromHex(parts[2]);
+  p.hashes[0] = QByteArray::fromHex(parts[3]);
+  p.hashes[1] = QByteArray::fromHex(parts[4]);
+  if (p.salt.isEmpty() || p.hashes[0].size() != kHashBytes || p.hashes[1].size() != kHashBytes) return std::nullopt;
+  return p;
 }
 
 // Every byte compared, so the time taken says nothing about where a hash differs.
-bool sameBytes(const QByteArray& a, const QByteArray& b) {
-  if (a.size() != b.size()) return false;
+bool sameBytes(const QByteArray& a, const std::string& b) {
+  if (static_cast<size_t>(a.size()) != b.size()) return false;
   unsigned char diff = 0;
-  for (qsizetype i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+  for (qsizetype i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[static_cast<size_t>(i)]);
   return diff == 0;
 }
 
 }  // namespace
 
-bool passwordIsSet(std::string_view recordsFolder) { return files::exists(filePath(recordsFolder)); }
+std::string passwordFilePath(std::string_view recordsFolder) {
+  return std::string(recordsFolder) + "\\" + std::string(kPasswordFileName);
+}
 
-bool passwordKeyMatches(std::string_view recordsFolder, int index, std::string_view key) {
-  if (index < 0 || index > 1) return false;
-  const std::string path = filePath(recordsFolder);
-  std::vector<std::string> lines;
+StoredPassword readPassword(std::string_view recordsFolder) {
+  StoredPassword stored;
+  std::optional<std::vector<std::string>> lines;
   try {
-    lines = files::readLines(path);
-  } catch (const rt::Failure&) {
-    return false;
+    lines = files::readLinesWithin(passwordFilePath(recordsFolder), kMostFileBytes);
+  } catch (const rt::Failure& f) {
+    const bool missing = f.number() == rt::err::kNotFound || f.number() == rt::err::kNoDrive;
+    stored.state_ = missing ? StoredPassword::State::NotSet : StoredPassword::State::Damaged;
+    return stored;
   }
-  const std::optional<Stored> s = lines.empty() ? std::nullopt : parse(lines.front());
-  if (!s) return false;
-  return sameBytes(keyHash(s->salt, s->rounds, index, key), s->hashes[index]);
+  const std::optional<Parsed> p = lines && !lines->empty() ? parse(lines->front()) : std::nullopt;
+  if (!p) {
+    stored.state_ = StoredPassword::State::Damaged;
+    return stored;
+  }
+  stored.state_ = StoredPassword::State::Set;
+  stored.salt_ = p->salt.toStdString();
+  for (int i = 0; i < 2; ++i) stored.hashes_[i] = p->hashes[i].toStdString();
+  return stored;
+}
+
+bool StoredPassword::matches(int index, std::string_view key) const {
+  if (state_ != State::Set || index < 0 || index > 1) return false;
+  return sameBytes(keyHash(QByteArray::fromStdString(salt_), kRounds, index, key), hashes_[index]);
 }
 
 std::string passwordKeysProblem(std::string_view keys) {
@@ -99,7 +116,7 @@ void setRecordsPassword(std::string_view recordsFolder, std::string_view keys) {
                      salt.toHex().toStdString();
   for (int i = 0; i < 2; ++i)
     line += ":" + keyHash(salt, kRounds, i, keys.substr(size_t(i), 1)).toHex().toStdString();
-  files::writeLines(filePath(recordsFolder), {line});
+  files::writeLinesWithoutLink(passwordFilePath(recordsFolder), {line});
 }
 
 }  // namespace sora::records

@@ -10,21 +10,40 @@ namespace sora::records {
 
 // The file's name in the records folder.
 inline constexpr std::string_view kPasswordFileName = "password.txt";
+// The file of the records folder `recordsFolder` (a Windows path as the settings name it).
+std::string passwordFilePath(std::string_view recordsFolder);
 
-// Whether the records folder `recordsFolder` has a password file at all.
-bool passwordIsSet(std::string_view recordsFolder);
+// The password of a records folder as one prompt reads it, once for both keys.
+class StoredPassword {
+public:
+  enum class State {
+    NotSet,   // no password file
+    Damaged,  // a file that holds no password: unreadable, too long, not the tool's form, or a link
+    Set,
+  };
+  State state() const { return state_; }
+  // Whether `key` is password key `index` (0 or 1). Nothing matches unless the state is Set, so a
+  // broken setting locks rather than opens.
+  bool matches(int index, std::string_view key) const;
 
-// Whether `key` is password key `index` (0 or 1) of the records folder `recordsFolder` (a Windows
-// path as the settings name it). A damaged password file matches no key, so a broken setting locks
-// rather than opens.
-bool passwordKeyMatches(std::string_view recordsFolder, int index, std::string_view key);
+private:
+  friend StoredPassword readPassword(std::string_view recordsFolder);
+  State state_ = State::NotSet;
+  std::string salt_;
+  std::string hashes_[2];
+};
+
+// The password of the records folder `recordsFolder` (a Windows path as the settings name it), read
+// no further than a password file can reach: a longer file is damaged, whatever it holds.
+StoredPassword readPassword(std::string_view recordsFolder);
 
 // Why a pair of keys cannot be a password, or "" when it can: exactly two printable one-byte
 // characters, none of them a blank or "0" (the key that breaks off at the password prompt).
 std::string passwordKeysProblem(std::string_view keys);
 
 // Stores new keys for the records folder `recordsFolder` (a Windows path as the settings name it).
-// Throws std::invalid_argument for keys that passwordKeysProblem refuses.
+// Throws std::invalid_argument for keys that passwordKeysProblem refuses. A link at the file's name is
+// refused (75) and nothing is written: the pupils' accounts could have planted it.
 void setRecordsPassword(std::string_view recordsFolder, std::string_view keys);
 
 }  // namespace sora::records

@@ -12,6 +12,7 @@
 
 #include "files/temp_drive.h"
 #include "platform/recordfile.h"
+#include "support/link_refusal.h"
 
 namespace sora::test {
 namespace {
@@ -88,6 +89,26 @@ TEST_F(MoveToNew, RefusesALink) {
   EXPECT_EQ(failureNumber([&] { moveToNew(kSource, kTarget); }), 75);
   EXPECT_TRUE(fs::is_symlink(source()));
   EXPECT_FALSE(fs::exists(target()));
+}
+
+// A link at the target is no file to keep: the move is refused as a link at the file is, at once,
+// whether the link leads to a file or nowhere, and whether the file would be renamed or copied.
+TEST_F(MoveToNew, RefusesALinkAtTheTargetAndMovesNothing) {
+  writeRaw(c() / "elsewhere.RF", "kept");
+  for (const bool copyOnly : {false, true})
+    for (const bool dangling : {false, true}) {
+      SCOPED_TRACE(std::string(copyOnly ? "copied" : "renamed") + (dangling ? ", dangling" : ", to a file"));
+      MoveStepsForTests hook(copyOnly, {});
+      writeRaw(source(), "records");
+      fs::create_symlink(c() / (dangling ? "missing.RF" : "elsewhere.RF"), target());
+      EXPECT_TRUE(refusedAsALink([&] { moveToNew(kSource, kTarget); }));
+      EXPECT_EQ(readRaw(source()), "records");
+      EXPECT_TRUE(fs::is_symlink(target()));
+      EXPECT_EQ(readRaw(c() / "elsewhere.RF"), "kept");
+      EXPECT_FALSE(fs::exists(c() / "missing.RF"));
+      EXPECT_EQ(leftovers(), std::vector<std::string>{});
+      fs::remove(target());
+    }
 }
 
 // A machine that holds a record's lock (a booking in progress) finishes before the file moves, and

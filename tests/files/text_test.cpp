@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "files/temp_drive.h"
@@ -187,6 +188,56 @@ TEST_F(TextFiles, AppendingThroughALinkIsRefused) {
   EXPECT_EQ(failureNumber([] { appendLines("c:\\dangling.txt", {"line"}); }), err::kAccessDenied);
   EXPECT_EQ(readRaw(root_ / "elsewhere.txt"), "untouched");
   EXPECT_FALSE(fs::exists(root_ / "missing.txt"));
+}
+
+// A file of the records folder is never written through a link planted at its name, be the link
+// dangling or not: the write is refused with the link's message and the link's target keeps what it
+// held. The user's own settings file keeps following its link.
+TEST_F(TextFiles, WritingWithoutLinksRefusesALinkWhereTheSettingsFollowIt) {
+  writeRaw(root_ / "elsewhere.txt", "untouched");
+  fs::create_symlink(root_ / "elsewhere.txt", c() / "name.txt");
+  fs::create_symlink(root_ / "missing.txt", c() / "password.txt");
+  for (const char* name : {"c:\\name.txt", "c:\\password.txt"}) {
+    SCOPED_TRACE(name);
+    bool refused = false;
+    try {
+      writeLinesWithoutLink(name, {"written"});
+    } catch (const rt::Failure& f) {
+      refused = refusedAsLink(f);
+      EXPECT_NE(f.detail().find("is a link"), std::string::npos) << f.detail();
+    }
+    EXPECT_TRUE(refused);
+  }
+  EXPECT_EQ(readRaw(root_ / "elsewhere.txt"), "untouched");
+  EXPECT_FALSE(fs::exists(root_ / "missing.txt"));
+  EXPECT_TRUE(fs::is_symlink(c() / "name.txt"));
+  EXPECT_TRUE(fs::is_symlink(c() / "password.txt"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(c()), fs::directory_iterator()), 2) << "temporary file left";
+
+  fs::create_symlink(root_ / "elsewhere.txt", c() / "menu.ini");
+  writeLines("c:\\menu.ini", {"settings"});
+  EXPECT_TRUE(fs::is_symlink(c() / "menu.ini"));
+  EXPECT_EQ(readRaw(root_ / "elsewhere.txt"), "settings\r\n");
+}
+
+// A small file is read no further than it may reach: a longer one gives nothing, without being read,
+// however long it is; a link, a folder or a pipe at its name is refused, never waited for.
+TEST_F(TextFiles, ReadingWithinALimitStopsAtTheLimit) {
+  writeRaw(c() / "short.txt", "one\r\ntwo\r\n");
+  EXPECT_EQ(readLinesWithin("c:\\short.txt", 10), (Lines{"one", "two"}));
+  EXPECT_EQ(readLinesWithin("c:\\short.txt", 9), std::nullopt);
+  writeRaw(c() / "long.txt", "one\r\n");
+  fs::resize_file(c() / "long.txt", uint64_t(1) << 30);  // sparse: nothing of it is written
+  const CallCounts before = fileSystemCalls();
+  EXPECT_EQ(readLinesWithin("c:\\long.txt", 400), std::nullopt);
+  EXPECT_LE((fileSystemCalls() - before).of(CallKind::Read), 1u);
+
+  fs::create_symlink(c() / "short.txt", c() / "link.txt");
+  fs::create_directories(c() / "folder.txt");
+  ASSERT_EQ(::mkfifo((c() / "pipe.txt").c_str(), 0600), 0);
+  for (const char* name : {"c:\\link.txt", "c:\\folder.txt", "c:\\pipe.txt"})
+    EXPECT_EQ(failureNumber([&] { readLinesWithin(name, 400); }), err::kAccessDenied) << name;
+  EXPECT_EQ(failureNumber([] { readLinesWithin("c:\\none.txt", 400); }), err::kNotFound);
 }
 
 }  // namespace

@@ -249,6 +249,54 @@ TEST_F(Clearing, AFileKeptLockedByAnotherMachineIsLeftAsItWasWithAMessage) {
   EXPECT_EQ(readBytes(back() / "JYOU31.RF"), jyou31) << "free again, the clearing moves the file";
 }
 
+// --- Links
+
+// A link where a clearing reads or writes a file (the file itself, its backup name, the dated name of
+// the backup already there), leading to a file or nowhere: the clearing tells it at once, without
+// trying name after name, moves nothing, says so on its path line and waits for a key; the program
+// goes on, and nothing is written through the link.
+TEST_F(Clearing, ALinkAtTheFileOrABackupNameMovesNothingAndSaysSo) {
+  menu().CLEAR_MODE = "単元";
+  session().CUR_UNIT_CODE = "KA11";
+  const Bytes oldBackup = Bytes(10, 'o');
+  writeBytes(qx() / "teachers.RF", Bytes{'t'});
+  for (const std::string where : {"file", "backup", "dated backup"})
+    for (const bool dangling : {false, true}) {
+      SCOPED_TRACE(where + (dangling ? ", dangling" : ", to a file"));
+      fs::remove_all(back());
+      fs::create_directories(back());
+      fs::remove(unitFile("KA11"));
+      writeBytes(unitFile("KA11"), ka11);
+      fs::path link = back() / "KA11.RF";
+      if (where == "file") {
+        link = unitFile("KA11");
+        fs::remove(link);
+      } else if (where == "dated backup") {
+        writeBytes(back() / "KA11.RF", oldBackup);
+        link = back() / ("KA11_" + setWritten(back() / "KA11.RF", 2025, 3, 14, 10, 30) + ".RF");
+      }
+      fs::create_symlink(qx() / (dangling ? "missing.RF" : "teachers.RF"), link);
+      const std::vector<std::string> backups = filesIn(back());
+      int locked = 0;
+      platform::files::MoveStepsForTests hook(false, [&](std::string_view step) { locked += step == "locked"; });
+      std::string said;
+      const auto lookAtPathLine = [&](int) {
+        said = row(14);
+        w.keepScreen("clearing-link");
+      };
+      EXPECT_EQ(failureNumber([&] { run(record_screens::CLEARALL0, {"5", "\r"}, lookAtPathLine); }), 0)
+          << "the program goes on";
+      EXPECT_EQ(said, "  ファイルが リンクです。何も 移していません");
+      EXPECT_LE(locked, 1);
+      EXPECT_TRUE(fs::is_symlink(link));
+      EXPECT_EQ(filesIn(back()), backups);
+      if (where != "file") EXPECT_EQ(readBytes(unitFile("KA11")), ka11);
+      if (where == "dated backup") EXPECT_EQ(readBytes(back() / "KA11.RF"), oldBackup);
+    }
+  EXPECT_EQ(readBytes(qx() / "teachers.RF"), Bytes{'t'});
+  EXPECT_FALSE(fs::exists(qx() / "missing.RF"));
+}
+
 // --- Stopped in the middle
 
 // The clearing is stopped after each step of its move, by a failure or by the end of the program;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/files.h"
 #include "record_screens/hotclear.h"
 #include "record_screens/pupil_records.h"
 #include "records/password.h"
@@ -126,6 +127,26 @@ TEST_F(HiddenClearing, WithoutThePasswordFileNoKeyOpensAndTheScreenSaysHowToSetO
   EXPECT_EQ(w.screen().textAt(1, 10, 27), "先生が soramito-password で");
   EXPECT_EQ(readBytes(unitFile("M_KA1")), unit);
   EXPECT_EQ(session().EXERCISE_STATUS.substr(0, 2), "11");
+}
+
+// A damaged password file opens nothing either, and the screen says how to set the keys again.
+TEST_F(HiddenClearing, ADamagedPasswordFileOpensNothingAndTheScreenSaysHowToSetTheKeys) {
+  preparePupil();
+  const Bytes unit = readBytes(unitFile("M_KA1"));
+  std::filesystem::resize_file(qx() / "password.txt", uintmax_t(100) << 20);
+  EXPECT_EQ(run("+-q"), "q");
+  EXPECT_TRUE(w.host.scriptEmpty());
+  EXPECT_EQ(w.screen().textAt(1, 9, 27), "パスワードが こわれています");
+  EXPECT_EQ(w.screen().textAt(1, 10, 27), "先生が soramito-password で");
+  EXPECT_EQ(readBytes(unitFile("M_KA1")), unit);
+}
+
+// The password is read once for the prompt, and both keys are checked against what was read.
+TEST_F(HiddenClearing, ThePromptReadsThePasswordFileOnceForBothKeys) {
+  preparePupil();
+  const platform::files::CallCounts before = platform::files::fileSystemCalls();
+  EXPECT_EQ(run("+-qx0"), "0");
+  EXPECT_EQ((platform::files::fileSystemCalls() - before).of(platform::files::CallKind::Open), 1u);
 }
 
 TEST_F(HiddenClearing, EveryoneModeShowsTheSameScreensAndWritesNothing) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "menu_fixture.h"
+#include "platform/files.h"
 #include "record_screens/assist.h"
 #include "record_screens/menu_header.h"
 #include "record_screens/records_menu.h"
@@ -62,6 +63,42 @@ TEST_F(RecordsMenu, WithoutThePasswordFileTheAssistScreenSaysHowToSetOne) {
   EXPECT_EQ(w.screen().rowText(10), " 先生が soramito-password で");
   EXPECT_EQ(w.screen().rowText(11), " 決めてください");
   EXPECT_TRUE(drillWindow());
+}
+
+// A password file that holds no password (written wrong, longer than a password can be, a link)
+// lets no one in, and the screen says how to set the keys again.
+TEST_F(RecordsMenu, ADamagedPasswordFileLetsNoOneInAndTheAssistScreenSaysHowToSetTheKeys) {
+  const std::filesystem::path file = qx() / "password.txt";
+  const Bytes good = readBytes(file);
+  const std::vector<std::function<void()>> damages = {
+      [&] { writeBytes(file, Bytes{'x'}); },
+      [&] { std::filesystem::resize_file(file, uintmax_t(100) << 20); },
+      [&] {
+        std::filesystem::remove(file);
+        std::filesystem::create_symlink(w.driveC() / "missing.txt", file);
+      },
+  };
+  for (size_t i = 0; i < damages.size(); ++i) {
+    SCOPED_TRACE(i);
+    std::filesystem::remove(file);
+    writeBytes(file, good);
+    damages[i]();
+    run({"q"}, [&] { w.keepScreen("assist-damaged-password"); });
+    EXPECT_EQ(shared::vars().ANSWER, "q");
+    EXPECT_EQ(w.screen().rowText(9), " パスワードが こわれています");
+    EXPECT_EQ(w.screen().rowText(10), " 先生が soramito-password で");
+    EXPECT_EQ(w.screen().rowText(11), " 決めてください");
+    EXPECT_TRUE(drillWindow());
+  }
+}
+
+// The password is read once for the prompt, and both keys are checked against what was read.
+TEST_F(RecordsMenu, TheAssistScreenReadsThePasswordFileOnceForBothKeys) {
+  for (const std::vector<std::string>& keys : {std::vector<std::string>{"q", "z"}, std::vector<std::string>{"z"}}) {
+    const platform::files::CallCounts before = platform::files::fileSystemCalls();
+    run(keys);
+    EXPECT_EQ((platform::files::fileSystemCalls() - before).of(platform::files::CallKind::Open), 1u) << keys.size();
+  }
 }
 
 // Each key is checked the moment it is typed; a wrong one returns at once with the drill window.

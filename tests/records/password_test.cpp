@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 
+#include "platform/files.h"
 #include "records/password.h"
 #include "runtime/cp932.h"
 #include "support/records_fixture.h"
@@ -15,23 +16,24 @@ class RecordsPassword : public RecordsTest {
 protected:
   std::filesystem::path passwordFile() const { return qx() / "password.txt"; }
   static bool passwordKeyMatches(int index, std::string_view key) {
-    return records::passwordKeyMatches("c:\\QX", index, key);
+    return records::readPassword("c:\\QX").matches(index, key);
   }
+  static records::StoredPassword::State state() { return records::readPassword("c:\\QX").state(); }
 };
 
 TEST_F(RecordsPassword, EachRecordsFolderHasItsOwnKeys) {
   records::setRecordsPassword("c:\\QX", "qx");
   std::filesystem::create_directories(w.driveC() / "other");
   records::setRecordsPassword("c:\\other", "k9");
-  EXPECT_TRUE(records::passwordKeyMatches("c:\\other", 0, "k"));
-  EXPECT_FALSE(records::passwordKeyMatches("c:\\other", 0, "q"));
+  EXPECT_TRUE(records::readPassword("c:\\other").matches(0, "k"));
+  EXPECT_FALSE(records::readPassword("c:\\other").matches(0, "q"));
   EXPECT_TRUE(passwordKeyMatches(0, "q")) << "the folder beside it keeps the keys it had";
 }
 
 // A pupil's account may delete the file (it writes the records folder): that must bring back no keys.
 TEST_F(RecordsPassword, WithoutThePasswordFileNoKeyOpens) {
   records::setRecordsPassword("c:\\QX", "qx");
-  EXPECT_TRUE(records::passwordIsSet("c:\\QX"));
+  EXPECT_EQ(state(), records::StoredPassword::State::Set);
   EXPECT_TRUE(passwordKeyMatches(0, "q"));
   EXPECT_TRUE(passwordKeyMatches(1, "x"));
   EXPECT_FALSE(passwordKeyMatches(0, "x"));
@@ -40,7 +42,7 @@ TEST_F(RecordsPassword, WithoutThePasswordFileNoKeyOpens) {
   EXPECT_FALSE(passwordKeyMatches(0, ""));
   EXPECT_FALSE(passwordKeyMatches(2, "q"));
   std::filesystem::remove(passwordFile());
-  EXPECT_FALSE(records::passwordIsSet("c:\\QX"));
+  EXPECT_EQ(state(), records::StoredPassword::State::NotSet);
   for (const int index : {0, 1})
     for (const char* key : {"q", "x", "", " ", "0"}) EXPECT_FALSE(passwordKeyMatches(index, key)) << index << key;
 }
@@ -77,6 +79,7 @@ TEST_F(RecordsPassword, ADamagedSettingOpensNothing) {
                                  "sha256:0:" + std::string(32, 'a') + ":" + std::string(64, 'b') +
                                      ":" + std::string(64, 'c')}) {
     writeBytes(passwordFile(), Bytes(text.begin(), text.end()));
+    EXPECT_EQ(state(), records::StoredPassword::State::Damaged) << text;
     for (const char* key : {"q", "x", "a", ""}) {
       EXPECT_FALSE(passwordKeyMatches(0, key)) << text;
       EXPECT_FALSE(passwordKeyMatches(1, key)) << text;
@@ -84,25 +87,32 @@ TEST_F(RecordsPassword, ADamagedSettingOpensNothing) {
   }
 }
 
-// A file written by hand with other rounds than the tool's admits no one, however right its hashes:
-// a crafted round count could otherwise make every key typed take seconds.
-TEST_F(RecordsPassword, OnlyTheRoundsTheToolWritesAreAccepted) {
-  const QByteArray salt = QByteArray::fromHex("00112233445566778899aabbccddeeff");
-  const auto hashOf = [&salt](char index, char key, int rounds) {
-    QByteArray h = salt + index + key;
-    for (int i = 0; i < rounds; ++i) h = QCryptographicHash::hash(h + salt, QCryptographicHash::Sha256);
-    return h.toHex().toStdString();
+// A file longer than a password file can be is damaged whatever it begins with, and it is not read
+// on: every key typed at a prompt would wait for the whole of it. What an editor adds to the tool's
+// line (blank lines, blanks) still leaves the keys in force.
+TEST_F(RecordsPassword, AFileLongerThanAPasswordIsDamagedAndNotReadOn) {
+  records::setRecordsPassword("c:\\QX", "qx");
+  const Bytes line = readBytes(passwordFile());
+  struct Case {
+    std::string tail;
+    uintmax_t size;  // the file made this long, sparse, when not 0
+    bool opens;
   };
-  for (int rounds : {1, 19999, 20001}) {
-    const std::string line = "sha256:" + std::to_string(rounds) + ":" + salt.toHex().toStdString() + ":" +
-                             hashOf('1', 'a', rounds) + ":" + hashOf('2', 'b', rounds);
-    writeBytes(passwordFile(), Bytes(line.begin(), line.end()));
-    EXPECT_FALSE(passwordKeyMatches(0, "a")) << rounds;
-    EXPECT_FALSE(passwordKeyMatches(1, "b")) << rounds;
+  const Case cases[] = {{"\r\n\r\n  \r\n\x1a", 0, true},
+                        {std::string(400, ' '), 0, false},
+                        {"", uintmax_t(100) << 20, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tail.size() + c.size);
+    Bytes file = line;
+    file.insert(file.end(), c.tail.begin(), c.tail.end());
+    writeBytes(passwordFile(), file);
+    if (c.size) std::filesystem::resize_file(passwordFile(), c.size);
+    const platform::files::CallCounts before = platform::files::fileSystemCalls();
+    const records::StoredPassword stored = records::readPassword("c:\\QX");
+    EXPECT_LE((platform::files::fileSystemCalls() - before).of(platform::files::CallKind::Read), 2u);
+    EXPECT_EQ(stored.state(), c.opens ? records::StoredPassword::State::Set : records::StoredPassword::State::Damaged);
+    EXPECT_EQ(stored.matches(0, "q") && stored.matches(1, "x"), c.opens);
   }
-  records::setRecordsPassword("c:\\QX", "ab");
-  EXPECT_TRUE(passwordKeyMatches(0, "a"));
-  EXPECT_TRUE(passwordKeyMatches(1, "b"));
 }
 
 }  // namespace

@@ -35,13 +35,34 @@ check_refused "0a" "\"0\""
 check_refused "abc" "two keys"
 check_refused $'\t''a' "printable"
 
-# A password file this account cannot replace (here a folder in its place, which no account can): the
-# tool says it cannot write and what to do.
-mkdir "$work/c/QX/password.txt"
-out=$(printf 'k7\n' | "$tool" 'c:\QX' 2>&1); status=$?
-[ "$status" -eq 1 ] || fail "an unwritable password file ends with $status, not 1"
-case $out in *"cannot write"*"account"*) ;; *) fail "an unwritable password file: \"$out\"" ;; esac
-rmdir "$work/c/QX/password.txt"
+# Something else than a file at the password file's name (a link, also one leading nowhere, planted by
+# a pupil's account before the keys are set; a folder; a pipe): the tool says what is there, writes
+# nothing, and the link's target keeps what it held.
+echo teachers > "$work/teachers.txt"
+check_not_a_file() {  # how to make it, words the message must hold
+  eval "$1"
+  out=$(printf 'k7\n' | "$tool" 'c:\QX' 2>&1); status=$?
+  [ "$status" -eq 1 ] || fail "$1: ends with $status, not 1"
+  case $out in *'c:\QX\password.txt is '"$2"*"nothing changed"*) ;; *) fail "$1: \"$out\" does not say \"$2\"" ;; esac
+  case $out in *account*) fail "$1: blames another account: \"$out\"" ;; esac
+  rm -rf "$work/c/QX/password.txt"
+}
+check_not_a_file 'ln -s "$work/teachers.txt" "$work/c/QX/password.txt"' "a link"
+check_not_a_file 'ln -s "$work/missing.txt" "$work/c/QX/password.txt"' "a link"
+check_not_a_file 'mkdir "$work/c/QX/password.txt"' "a folder"
+check_not_a_file 'mkfifo "$work/c/QX/password.txt"' "not a plain file"
+[ "$(cat "$work/teachers.txt")" = teachers ] || fail "a link's target was written"
+[ ! -e "$work/missing.txt" ] || fail "a dangling link's target was made"
+
+# A password file this account cannot replace: the tool says it cannot write and what to do. (The
+# superuser writes into read-only folders.)
+if [ "$(id -u)" -ne 0 ]; then
+  chmod a-w "$work/c/QX"
+  out=$(printf 'k7\n' | "$tool" 'c:\QX' 2>&1); status=$?
+  chmod u+w "$work/c/QX"
+  [ "$status" -eq 1 ] || fail "an unwritable password file ends with $status, not 1"
+  case $out in *"cannot write"*"account"*) ;; *) fail "an unwritable password file: \"$out\"" ;; esac
+fi
 
 out=$(printf 'k7\n' | "$tool" 'c:\QX' 2>&1) || fail "good keys refused: $out"
 [ -s "$work/c/QX/password.txt" ] || fail "good keys wrote no password"

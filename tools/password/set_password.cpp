@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <ostream>
 #include <string>
@@ -53,6 +54,35 @@ int usage() {
 // A records folder is a Windows path and never starts with "-": such an argument is an option.
 bool isOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; }
 
+// What stands at the password file's name when it is not a plain file (a link, a folder, ...), or ""
+// when a plain file or nothing does: a file there that cannot be written is another account's.
+std::string whatIsThere(const std::string& file) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::file_type type = fs::file_type::none;
+  try {
+    type = fs::symlink_status(sora::platform::files::resolve(file), ec).type();
+  } catch (const sora::rt::Failure&) {
+    return "";  // a name the program cannot use says so when it is written
+  }
+  switch (type) {
+    case fs::file_type::symlink: return "a link, which the password is never written through";
+    case fs::file_type::directory: return "a folder";
+    case fs::file_type::regular:
+    case fs::file_type::not_found:
+    case fs::file_type::none: return "";
+    default: return "not a plain file";
+  }
+}
+
+// Says what stands in the way of the password file, and whether anything does.
+bool sayWhatIsThere(const std::string& file) {
+  const std::string there = whatIsThere(file);
+  if (there.empty()) return false;
+  std::cerr << "soramito-password: " << file << " is " << there << "; remove it and run this again; nothing changed\n";
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,11 +97,13 @@ int main(int argc, char** argv) {
     return usage();
   }
   const bool terminal = isatty(STDIN_FILENO) != 0;
+  const std::string file = sora::records::passwordFilePath(folder);
   try {
     if (!sora::platform::files::folderExists(folder)) {
       std::cerr << "soramito-password: no records folder " << folder << "\n";
       return 1;
     }
+    if (sayWhatIsThere(file)) return 1;
     const std::string keys = readLine("New two keys: ", terminal);
     if (terminal && readLine("The same two keys again: ", true) != keys) {
       std::cerr << "soramito-password: the two entries differ; nothing changed\n";
@@ -84,6 +116,8 @@ int main(int argc, char** argv) {
     }
     sora::records::setRecordsPassword(folder, keys);
   } catch (const sora::rt::Failure& f) {
+    // Something may have been put at the name while the keys were typed.
+    if (sayWhatIsThere(file)) return 1;
     if (f.number() == sora::rt::err::kAccessDenied || f.number() == sora::rt::err::kWriteProtected) {
       std::cerr << "soramito-password: cannot write the password file of " << folder
                 << " (it belongs to another account, or the folder is read-only for this one); run this as "
