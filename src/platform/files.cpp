@@ -66,7 +66,7 @@ class Fd {
 public:
   explicit Fd(int fd) : fd_(fd) {}
   ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) fscall::close(fd_);
   }
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
@@ -74,7 +74,7 @@ public:
   int get() const { return fd_; }
   // Closes now, so that a late write error (network folders report them here) is not lost.
   int close() {
-    int r = ::close(fd_);
+    int r = fscall::close(fd_);
     fd_ = -1;
     return r;
   }
@@ -470,7 +470,7 @@ void syncFolder(const fs::path& folder) {
   int fd = openRetrying(folder, O_RDONLY | O_DIRECTORY);
   if (fd < 0) return;
   fscall::fsync(fd);
-  ::close(fd);
+  fscall::close(fd);
 }
 
 // Fills a new file and gives it a name beside the target: an unnamed file linked in once it is

@@ -63,7 +63,7 @@ void forgetFoundNames();
 
 // The file-system calls made so far, by kind: each is a round trip when the records folder lies on a
 // file server. Tests count what one booking or one screen costs.
-enum class CallKind { Open, Lookup, Lock, Read, Write, Change, Listing, Count };
+enum class CallKind { Open, Close, Lookup, Lock, Read, Write, Change, Listing, Count };
 struct CallCounts {
   uint64_t byKind[size_t(CallKind::Count)] = {};
   uint64_t of(CallKind kind) const { return byKind[size_t(kind)]; }

@@ -40,11 +40,11 @@ RecordFile::RecordFile(std::string_view winPath, int recordLength) : length_(rec
 }
 
 RecordFile::~RecordFile() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) fscall::close(fd_);
 }
 
 void RecordFile::open(const char* place) {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) fscall::close(fd_);
   fd_ = -1;
   fd_ = files::openByName(path_, O_RDWR | O_CREAT, place, resolved_);
   struct stat st {};

@@ -64,8 +64,8 @@ TEST_F(ServerCalls, AKeptPathThatIsGoneIsLookedUpAfresh) {
   EXPECT_TRUE(exists(kFile));
 }
 
-// Opening, then the locked read-modify-write of one record: eight calls, none of them a path look-up
-// beyond the one that tells whether the file still stands at its name.
+// Opening, the locked read-modify-write of one record and the closing: nine calls, none of them a path
+// look-up beyond the one that tells whether the file still stands at its name.
 TEST_F(ServerCalls, TheUpdateOfOneRecordCostsAHandfulOfCalls) {
   resolve(kFile);
   const CallCounts before = fileSystemCalls();
@@ -75,8 +75,9 @@ TEST_F(ServerCalls, TheUpdateOfOneRecordCostsAHandfulOfCalls) {
     file.update(7, [](Bytes& r) { r.assign(10, 'U'); });
   }
   const CallCounts used = fileSystemCalls() - before;
-  EXPECT_LE(used.total(), 8u);
+  EXPECT_LE(used.total(), 9u);
   EXPECT_EQ(used.of(CallKind::Open), 1u);
+  EXPECT_EQ(used.of(CallKind::Close), 1u);
   EXPECT_EQ(used.of(CallKind::Listing), 0u);
   EXPECT_LE(used.of(CallKind::Lookup), 2u);
   EXPECT_EQ(readRaw(c() / "QX" / "RFn" / "KA11.RF").substr(60, 10), std::string(10, 'U'));

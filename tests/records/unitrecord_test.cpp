@@ -202,9 +202,9 @@ TEST_F(UnitRecordFile, TheStorageWorksOnTheLoginItIsGiven) {
 }
 
 // On a file server every file-system call is a round trip. Once the run's start has read the pupil's
-// record, a booking costs the check of the unit folder, its opening, locks, read and write, and looks
-// up no path; the class's marker record (the "名前有" setting) adds its own write. A folder removed
-// meanwhile (a clearing of every unit) is made again.
+// record, a booking costs the check of the unit folder, its opening, locks, read and write and its
+// closing, and looks up no path; the class's marker record (the "名前有" setting) adds its own write.
+// A folder removed meanwhile (a clearing of every unit) is made again.
 TEST_F(UnitRecordFile, ABookingCostsAHandfulOfFileSystemCalls) {
   namespace files = platform::files;
   const records::Login at = records::login("c:\\QX", "1", "1");
@@ -219,11 +219,13 @@ TEST_F(UnitRecordFile, ABookingCostsAHandfulOfFileSystemCalls) {
     const files::CallCounts before = files::fileSystemCalls();
     records::bookRun(at, "KA11", run, marker);
     const files::CallCounts used = files::fileSystemCalls() - before;
-    EXPECT_LE(used.total(), marker ? 14u : 10u)
-        << "open " << used.of(files::CallKind::Open) << ", look-up " << used.of(files::CallKind::Lookup) << ", lock "
-        << used.of(files::CallKind::Lock) << ", read " << used.of(files::CallKind::Read) << ", write "
-        << used.of(files::CallKind::Write) << ", change " << used.of(files::CallKind::Change);
+    EXPECT_LE(used.total(), marker ? 15u : 10u)
+        << "open " << used.of(files::CallKind::Open) << ", close " << used.of(files::CallKind::Close) << ", look-up "
+        << used.of(files::CallKind::Lookup) << ", lock " << used.of(files::CallKind::Lock) << ", read "
+        << used.of(files::CallKind::Read) << ", write " << used.of(files::CallKind::Write) << ", change "
+        << used.of(files::CallKind::Change);
     EXPECT_EQ(used.of(files::CallKind::Open), 1u);
+    EXPECT_EQ(used.of(files::CallKind::Close), 1u);
     EXPECT_EQ(used.of(files::CallKind::Listing), 0u);
   }
   EXPECT_EQ(records::readUnitRecord(at, "KA11", 3).passes, 3);
