@@ -155,13 +155,13 @@ TEST_F(ServerCalls, AClearingGetsItsFileWhileARoomBooksWithoutPause) {
 // tries to have the file. The clearing gives up, moves nothing and says the file is in use; the room's
 // bookings have only waited, before, while and after it tried.
 TEST_F(ServerCalls, AClearingThatCannotHaveItsFileCostsNoBooking) {
-  const LockRetryForTests shortRetry(200);
+  const LockRetryForTests shortRetry(300);
   const ServerLag lag(std::chrono::microseconds(300));
   fs::create_directories(c() / "QX" / "RFnBack");
   const fs::path records = c() / "QX" / "RFn" / "KA11.RF";
   const int hungMachine = ::open(records.c_str(), O_RDWR);
   ASSERT_GE(hungMachine, 0);
-  Room room(kFile, 8);
+  Room room(kFile, 16);
   {
     const RangeLock hung(hungMachine, RangeLock::Exclusive, 490, 10, "hung machine");  // record 50
     room.bookAtLeast(100);
