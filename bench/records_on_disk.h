@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "platform/fake/fake_host.h"
@@ -80,10 +81,11 @@ private:
   Session session_;
 };
 
-// Books one run of a pupil of the class as the shell does after the run.
-inline void bookOneRun(const records::RunBooking& run) {
+// Books one run of a pupil of the class as the shell does after the run; `marker` as the shell gives
+// it in the "名前有" setting.
+inline void bookOneRun(const records::RunBooking& run, std::optional<int> marker = std::nullopt) {
   const records::Session& s = records::session();
-  records::bookRun(records::login(s.RECORDS_FOLDER, s.GRADE, s.CLASS), s.CUR_UNIT_CODE, run);
+  records::bookRun(records::login(s.RECORDS_FOLDER, s.GRADE, s.CLASS), s.CUR_UNIT_CODE, run, marker);
 }
 
 // A whole school: every filled unit of the table with a record for each of the 6 grades x 20

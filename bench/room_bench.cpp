@@ -1,14 +1,21 @@
 // A computer room on a slow file server: N machines (processes, 40 by default) book runs of one class
 // into one unit's records as fast as they can, every file-system call of the files layer delayed as a
 // server's round trip would be (2 ms by default); then the school totals and the class table on the
-// same delayed folder. Prints bookings per second, the time per booking (median and 99th
-// percentile), file-system calls per booking, and the times of the two screens.
+// same delayed folder. Prints bookings per second, the bookings that failed (each would end a pupil's
+// program), the time per booking (median and 99th percentile), file-system calls per booking, and the
+// times of the two screens.
 //
-//   soramito_room_bench [--machines N] [--lag-ms L] [--seconds S]
+//   soramito_room_bench [--machines N] [--lag-ms L] [--seconds S] [--names] [--clearing]
+//
+// --names books as the "名前有" setting does, each booking writing the class's marker record first.
+// --clearing lets a machine hang in the middle of a booking, its record locked for 6 s from the start,
+// while a teacher clears the unit 1 s in: the clearing cannot have the file, and no booking may fail.
 
 #include <QGuiApplication>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <fcntl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,10 +23,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/files.h"
+#include "records/backup.h"
 #include "records/booking.h"
+#include "records/unitrecord.h"
 #include "record_screens/menu_screens.h"
 #include "records_on_disk.h"
 
@@ -32,33 +42,43 @@ struct Options {
   int machines = 40;
   double lagMs = 2;
   double seconds = 10;
+  bool names = false;
+  bool clearing = false;
 };
+
+[[noreturn]] void usage() {
+  std::fprintf(stderr,
+               "usage: soramito_room_bench [--machines N] [--lag-ms L] [--seconds S] [--names] [--clearing]\n");
+  std::exit(2);
+}
 
 Options parse(int argc, char** argv) {
   Options o;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  for (int i = 1; i < argc; ++i) {
     const std::string name = argv[i];
-    const double value = std::atof(argv[i + 1]);
+    if (name == "--names") {
+      o.names = true;
+      continue;
+    }
+    if (name == "--clearing") {
+      o.clearing = true;
+      continue;
+    }
+    if (i + 1 >= argc) usage();
+    const double value = std::atof(argv[++i]);
     if (name == "--machines") o.machines = std::max(1, int(value));
     else if (name == "--lag-ms") o.lagMs = value;
     else if (name == "--seconds") o.seconds = value;
-    else {
-      std::fprintf(stderr, "usage: soramito_room_bench [--machines N] [--lag-ms L] [--seconds S]\n");
-      std::exit(2);
-    }
+    else usage();
   }
   return o;
 }
 
 std::chrono::microseconds lagOf(const Options& o) { return std::chrono::microseconds(int64_t(o.lagMs * 1000)); }
 
-// What one machine measured, written to its pipe: the bookings' times in microseconds, then the calls.
-struct MachineReport {
-  std::vector<uint32_t> micros;
-  uint64_t calls = 0;
-};
-
-// One machine: books runs of random pupils of the class until the time is up.
+// One machine: books runs of random pupils of the class until the time is up. A booking that fails
+// would end the pupil's program; here it is counted and the machine goes on. Its report, written to
+// its pipe: the number of bookings, their times in microseconds, the failed ones, the calls made.
 void bookAsOneMachine(const Options& o, int machine, int startPipe, int reportPipe) {
   bench::ClassOnDisk::Session session;  // this machine's program state, the class logged in
   char go;
@@ -66,6 +86,8 @@ void bookAsOneMachine(const Options& o, int machine, int startPipe, int reportPi
   srand(unsigned(machine * 7919 + 1));
   const platform::files::ServerLag lag(lagOf(o));
   std::vector<uint32_t> micros;
+  uint64_t failed = 0;
+  int lastSaved = 0;  // the pupil of this machine's last booking, as the program keeps it
   const platform::files::CallCounts before = platform::files::fileSystemCalls();
   const auto end = Clock::now() + std::chrono::duration<double>(o.seconds);
   while (Clock::now() < end) {
@@ -75,15 +97,51 @@ void bookAsOneMachine(const Options& o, int machine, int startPipe, int reportPi
     run.exercise = 1 + rand() % 32;
     run.seconds = 30 + rand() % 60;
     const auto start = Clock::now();
-    bench::bookOneRun(run);
+    try {
+      bench::bookOneRun(run, o.names ? std::optional<int>(lastSaved) : std::nullopt);
+      lastSaved = run.pupil;
+    } catch (const rt::Failure& f) {
+      if (failed++ == 0)
+        std::fprintf(stderr, "machine %d: error %d in %s: %s\n", machine, f.number(), f.place().c_str(),
+                     f.detail().c_str());
+    }
     micros.push_back(uint32_t(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count()));
   }
   const uint64_t calls = (platform::files::fileSystemCalls() - before).total();
   const uint64_t count = micros.size();
   ::write(reportPipe, &count, sizeof count);
   ::write(reportPipe, micros.data(), micros.size() * sizeof(uint32_t));
+  ::write(reportPipe, &failed, sizeof failed);
   ::write(reportPipe, &calls, sizeof calls);
   std::_Exit(0);
+}
+
+// A machine that hangs in the middle of a booking keeps a record of the class locked for 6 s (one that
+// no pupil books, the 50th of the block); 1 s in, a teacher clears the unit into its backup folder.
+void hangAndClear(const Options& o) {
+  const auto begun = Clock::now();
+  const platform::files::ServerLag lag(lagOf(o));
+  const std::string file = records::unitRecordPath("c:\\QX", "JYOU31");
+  const int fd = ::open(platform::files::resolve(file).c_str(), O_RDWR);
+  {
+    const int64_t at = (bench::ClassOnDisk::slot(records::kBlockRecords) - 1) * records::kUnitRecordLength;
+    const platform::files::RangeLock hung(fd, platform::files::RangeLock::Exclusive, at,
+                                          records::kUnitRecordLength, "hung machine");
+    std::this_thread::sleep_until(begun + std::chrono::seconds(1));
+    const auto asked = Clock::now();
+    std::string said;
+    try {
+      const std::string backups = records::ensureBackupFolder("c:\\QX");
+      said = records::backUp(file, backups + "\\JYOU31.RF") ? "moved the file" : "found no file";
+    } catch (const rt::Failure& f) {
+      if (!platform::files::heldElsewhere(f)) throw;
+      said = "moved nothing: いま 記録を使っている人がいます";
+    }
+    std::printf("clearing            %s after %.2f s\n", said.c_str(),
+                std::chrono::duration<double>(Clock::now() - asked).count());
+    std::this_thread::sleep_until(begun + std::chrono::seconds(6));
+  }
+  ::close(fd);
 }
 
 bool readAll(int fd, void* into, size_t bytes) {
@@ -95,6 +153,20 @@ bool readAll(int fd, void* into, size_t bytes) {
     bytes -= size_t(n);
   }
   return true;
+}
+
+// A machine's report; false when it ended without one.
+struct Report {
+  std::vector<uint32_t> micros;
+  uint64_t failed = 0;
+  uint64_t calls = 0;
+};
+bool readReport(int fd, Report& r) {
+  uint64_t count = 0;
+  if (!readAll(fd, &count, sizeof count)) return false;
+  r.micros.resize(count);
+  return readAll(fd, r.micros.data(), count * sizeof(uint32_t)) && readAll(fd, &r.failed, sizeof r.failed) &&
+         readAll(fd, &r.calls, sizeof r.calls);
 }
 
 void runTheRoom(const Options& o, const std::string& folder) {
@@ -121,30 +193,36 @@ void runTheRoom(const Options& o, const std::string& folder) {
   const std::string go(size_t(o.machines), 'g');
   ::write(start[1], go.data(), go.size());
   ::close(start[1]);
+  std::thread clearing;
+  if (o.clearing) clearing = std::thread([&] { hangAndClear(o); });
 
   std::vector<uint32_t> all;
+  uint64_t failed = 0;
   uint64_t calls = 0;
+  int silent = 0;
   for (int fd : reports) {
-    uint64_t count = 0;
-    if (!readAll(fd, &count, sizeof count)) continue;
-    std::vector<uint32_t> micros(count);
-    uint64_t machineCalls = 0;
-    if (readAll(fd, micros.data(), count * sizeof(uint32_t)) && readAll(fd, &machineCalls, sizeof machineCalls)) {
-      all.insert(all.end(), micros.begin(), micros.end());
-      calls += machineCalls;
+    Report r;
+    if (readReport(fd, r)) {
+      all.insert(all.end(), r.micros.begin(), r.micros.end());
+      failed += r.failed;
+      calls += r.calls;
+    } else {
+      ++silent;
     }
     ::close(fd);
   }
   const double wall = std::chrono::duration<double>(Clock::now() - begun).count();
   for (pid_t pid : children) ::waitpid(pid, nullptr, 0);
+  if (clearing.joinable()) clearing.join();
+  if (silent > 0) std::printf("machines that ended without a report: %d\n", silent);
   if (all.empty()) {
     std::printf("no booking was made\n");
     return;
   }
   std::sort(all.begin(), all.end());
   const auto at = [&](double q) { return all[std::min(all.size() - 1, size_t(q * double(all.size())))] / 1000.0; };
-  std::printf("bookings            %zu by %d machines in %.1f s: %.0f a second\n", all.size(), o.machines, wall,
-              double(all.size()) / wall);
+  std::printf("bookings            %zu by %d machines in %.1f s: %.0f a second, %llu failed\n", all.size(),
+              o.machines, wall, double(all.size() - failed) / wall, static_cast<unsigned long long>(failed));
   std::printf("time per booking    p50 %.1f ms, p99 %.1f ms\n", at(0.5), at(0.99));
   std::printf("calls per booking   %.1f\n", double(calls) / double(all.size()));
 }
@@ -168,7 +246,8 @@ int main(int argc, char** argv) {
   // The screens draw text, which needs the fonts of an application (offscreen is enough).
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
-  std::printf("%d machines, %.1f ms per file-system call, %.0f s\n", o.machines, o.lagMs, o.seconds);
+  std::printf("%d machines, %.1f ms per file-system call, %.0f s%s%s\n", o.machines, o.lagMs, o.seconds,
+              o.names ? ", 名前有" : "", o.clearing ? ", a held record and a clearing" : "");
   {
     bench::ClassOnDisk disk;
     runTheRoom(o, disk.folder());

@@ -69,7 +69,7 @@ class Fd {
 public:
   explicit Fd(int fd) : fd_(fd) {}
   ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) fscall::close(fd_);
   }
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
@@ -77,7 +77,7 @@ public:
   int get() const { return fd_; }
   // Closes now, so that a late write error (network folders report them here) is not lost.
   int close() {
-    int r = ::close(fd_);
+    int r = fscall::close(fd_);
     fd_ = -1;
     return r;
   }
@@ -479,7 +479,7 @@ void syncFolder(const fs::path& folder) {
   int fd = openRetrying(folder, O_RDONLY | O_DIRECTORY);
   if (fd < 0) return;
   fscall::fsync(fd);
-  ::close(fd);
+  fscall::close(fd);
 }
 
 // Fills a new file and gives it a name beside the target: an unnamed file linked in once it is
@@ -962,11 +962,16 @@ Entry entryAt(std::string_view winPath) {
 
 namespace {
 
-// Retries `attempt` (0 done, else an errno) while the lock is held elsewhere, up to the lock retry.
-// Returns 0, or the errno of a file system that keeps no locks.
-int retryWhileHeld(std::string_view place, const std::function<int()>& attempt) {
+// The longest pause between two tries of a lock held elsewhere.
+constexpr auto kLongestLockPause = std::chrono::milliseconds(20);
+static_assert(kWholeFileLetGo > 2 * kLongestLockPause, "a writer waiting for a whole file must see it let go");
+
+// Retries `attempt` (0 done, else an errno) while the lock is held elsewhere, for `retry`. Returns 0,
+// or the errno of a file system that keeps no locks; fails with 75 when it is still held at the end.
+int retryWhileHeld(std::string_view place, const std::function<int()>& attempt,
+                   std::chrono::milliseconds retry = std::chrono::milliseconds(lockRetryMs())) {
   using Clock = std::chrono::steady_clock;
-  const auto deadline = Clock::now() + std::chrono::milliseconds(lockRetryMs());
+  const auto deadline = Clock::now() + retry;
   auto pause = std::chrono::milliseconds(1);
   for (;;) {
     const int e = attempt();
@@ -975,7 +980,7 @@ int retryWhileHeld(std::string_view place, const std::function<int()>& attempt) 
     if (!heldElsewhere(e)) rt::fail(errorNumber(e), std::string(place), std::string("lock: ") + std::strerror(e));
     if (Clock::now() >= deadline) rt::fail(rt::err::kAccessDenied, std::string(place), std::string(kHeldElsewhere));
     std::this_thread::sleep_for(pause);
-    pause = std::min(pause * 2, std::chrono::milliseconds(20));
+    pause = std::min(pause * 2, kLongestLockPause);
   }
 }
 
@@ -990,8 +995,13 @@ int testLock(int fd, short type, int64_t start, int64_t length) {
 }  // namespace
 
 RangeLock::RangeLock(int fd, Kind kind, int64_t start, int64_t length, std::string_view place)
+    : RangeLock(fd, kind, start, length, place, std::chrono::milliseconds(lockRetryMs())) {}
+
+RangeLock::RangeLock(int fd, Kind kind, int64_t start, int64_t length, std::string_view place,
+                     std::chrono::milliseconds retry)
     : fd_(fd), start_(start), length_(length) {
-  const int e = retryWhileHeld(place, [&] { return setLock(fd, kind == Shared ? F_RDLCK : F_WRLCK, start, length); });
+  const int e = retryWhileHeld(
+      place, [&] { return setLock(fd, kind == Shared ? F_RDLCK : F_WRLCK, start, length); }, retry);
   held_ = e == 0;
   if (!held_ && kind == Exclusive)
     rt::fail(rt::err::kNotSupported, std::string(place),
@@ -1005,6 +1015,25 @@ void waitWhileWholeFileWanted(int fd, std::string_view place) {
 
 RangeLock::~RangeLock() {
   if (held_) setLock(fd_, F_UNLCK, start_, length_);
+}
+
+WholeFileLock::WholeFileLock(int fd, std::string_view place) {
+  using Clock = std::chrono::steady_clock;
+  turn_.emplace(fd, RangeLock::Exclusive, kClearingTurnAt, 1, place);
+  const auto deadline = Clock::now() + std::chrono::milliseconds(lockRetryMs());
+  const auto window = std::chrono::milliseconds(std::max(1, lockRetryMs() / kWholeFileWindows));
+  for (;;) {
+    wanted_.emplace(fd, RangeLock::Exclusive, kWholeFileWantedAt, 1, place);
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    try {
+      whole_.emplace(fd, RangeLock::Exclusive, 0, 0, place, std::min(window, left));
+      return;
+    } catch (const rt::Failure& f) {
+      if (!heldElsewhere(f) || Clock::now() + kWholeFileLetGo >= deadline) throw;
+    }
+    wanted_.reset();
+    std::this_thread::sleep_for(kWholeFileLetGo);
+  }
 }
 
 }  // namespace sora::platform::files
@@ -1103,8 +1132,7 @@ MoveResult moveToNew(std::string_view from, std::string_view to) {
   if (!opened && notFound(errno)) return MoveResult::SourceMissing;
   Fd fd(opened ? opened.fd : openWithoutLink(source, O_RDWR, place, from));  // reports the failure
   const fs::path target = resolve(to);
-  RangeLock wanted(fd.get(), RangeLock::Exclusive, kWholeFileWantedAt, 1, place);
-  RangeLock lock(fd.get(), RangeLock::Exclusive, 0, 0, place);
+  const WholeFileLock lock(fd.get(), place);
   if (!stillNamed(fd.get(), source)) return MoveResult::SourceMissing;
   moveStep("locked");
   if (!g_moveSteps.copyOnly) {

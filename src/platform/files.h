@@ -64,7 +64,7 @@ void forgetFoundNames();
 
 // The file-system calls made so far, by kind: each is a round trip when the records folder lies on a
 // file server. Tests count what one booking or one screen costs.
-enum class CallKind { Open, Lookup, Lock, Read, Write, Change, Listing, Count };
+enum class CallKind { Open, Close, Lookup, Lock, Read, Write, Change, Listing, Count };
 struct CallCounts {
   uint64_t byKind[size_t(CallKind::Count)] = {};
   uint64_t of(CallKind kind) const { return byKind[size_t(kind)]; }
@@ -224,13 +224,16 @@ Entry entryAt(std::string_view winPath);
 
 // An advisory lock of the bytes [start, start + length) of an open file (length 0: from start to any
 // end), held until destroyed. Other machines sharing the folder honour it; so do other open files of
-// this process. A lock held elsewhere is retried for kLockRetryMs, then fails with 75. On a file
-// system that keeps no locks a shared lock is read without one, and an exclusive lock fails (28)
-// with a message that says how to mount the folder: nothing is written there without its lock.
+// this process. A lock held elsewhere is retried for the lock retry (or for `retry` when given), then
+// fails with 75. On a file system that keeps no locks a shared lock is read without one, and an
+// exclusive lock fails (28) with a message that says how to mount the folder: nothing is written there
+// without its lock.
 class RangeLock {
 public:
   enum Kind { Shared, Exclusive };
   RangeLock(int fd, Kind kind, int64_t start, int64_t length, std::string_view place);
+  RangeLock(int fd, Kind kind, int64_t start, int64_t length, std::string_view place,
+            std::chrono::milliseconds retry);
   ~RangeLock();
   RangeLock(const RangeLock&) = delete;
   RangeLock& operator=(const RangeLock&) = delete;
@@ -243,7 +246,7 @@ private:
 };
 
 // Whoever needs a whole file of the records folder for a moment (a clearing that moves it away)
-// holds this byte, far beyond any file's end, before it asks for the whole file; writers of single
+// holds this byte, far beyond any file's end, while it asks for the whole file; writers of single
 // records wait while it is held (waitWhileWholeFileWanted). Locks are not queued, so without it a
 // room that books without pause would always hold some record and the whole file would never come
 // free.
@@ -251,5 +254,31 @@ constexpr int64_t kWholeFileWantedAt = (int64_t(1) << 40) + 1;
 // Waits, as a lock held elsewhere is waited for, while another holds kWholeFileWantedAt of the file;
 // fails with 75 when it is held past the lock retry.
 void waitWhileWholeFileWanted(int fd, std::string_view place);
+
+// The whole of an open file, locked exclusively for a moment, by the rule above; held until destroyed.
+// A record can stay locked for long: a machine that hangs in the middle of a booking keeps its lock
+// until the file server lets it go. Had the whole file been wanted all the while it is asked for, every
+// writer of the room would wait that long and fail with 75, each ending a pupil's program, for a
+// clearing that gets nothing. So it is wanted only in windows, kWholeFileWindows of them to a lock
+// retry, and let go for kWholeFileLetGo between them, long enough for the writers waiting at the byte to
+// see it free and pass. A writer then waits at most about one window, far within its own lock retry:
+// no clearing ever fails a booking. One asking for the whole file takes kClearingTurnAt first, so that
+// two of them never fill each other's pauses. Fails with 75 when the file is not had within the lock
+// retry (nothing is then held).
+constexpr int64_t kClearingTurnAt = kWholeFileWantedAt + 1;
+constexpr int kWholeFileWindows = 6;
+constexpr std::chrono::milliseconds kWholeFileLetGo{60};
+class WholeFileLock {
+public:
+  WholeFileLock(int fd, std::string_view place);
+  WholeFileLock(const WholeFileLock&) = delete;
+  WholeFileLock& operator=(const WholeFileLock&) = delete;
+
+private:
+  // Released in the reverse order.
+  std::optional<RangeLock> turn_;
+  std::optional<RangeLock> wanted_;
+  std::optional<RangeLock> whole_;
+};
 
 }  // namespace sora::platform::files

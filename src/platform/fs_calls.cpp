@@ -71,6 +71,10 @@ int open(const char* path, int flags, mode_t mode) {
   toServer(CallKind::Open);
   return ::open(path, flags, mode);
 }
+int close(int fd) {
+  toServer(CallKind::Close);
+  return ::close(fd);
+}
 int stat(const char* path, struct stat* st) {
   toServer(CallKind::Lookup);
   return ::stat(path, st);

@@ -2,7 +2,8 @@
 // The file-system calls of the files layer, each one a round trip when the records folder lies on a
 // file server. Every such call of files.cpp and recordfile.cpp goes through here, so that they can be
 // counted (tests hold a booking to its few calls) and slowed down as a server would (the room
-// benchmark). Calls answered by the local kernel alone (close, readdir) are not counted.
+// benchmark). Closing a file is counted too: SMB 2 and NFS 4 tell the server. Reading and closing a
+// folder listing (readdir, closedir) is answered from what opendir fetched and is not counted.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 namespace sora::platform::fscall {
 
 int open(const char* path, int flags, mode_t mode = 0);
+int close(int fd);
 int stat(const char* path, struct stat* st);
 int lstat(const char* path, struct stat* st);
 int fstat(int fd, struct stat* st);

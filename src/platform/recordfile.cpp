@@ -40,11 +40,11 @@ RecordFile::RecordFile(std::string_view winPath, int recordLength) : length_(rec
 }
 
 RecordFile::~RecordFile() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) fscall::close(fd_);
 }
 
 void RecordFile::open(const char* place) {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) fscall::close(fd_);
   fd_ = -1;
   fd_ = files::openByName(path_, O_RDWR | O_CREAT, place, resolved_);
   struct stat st {};
@@ -171,15 +171,20 @@ void RecordFile::write(int64_t r, const Bytes& bytes) {
   }
 }
 
-void RecordFile::update(int64_t r, const std::function<void(Bytes&)>& change, const Bytes& blank) {
+void RecordFile::update(int64_t r, const std::function<void(Bytes&)>& change, const Bytes& blank,
+                        const std::optional<Overwrite>& first) {
   constexpr const char* place = "RecordFile::update";
   const int64_t at = offsetOf(r, place);
+  // Both records lie within the file before either is written: neither write then extends it.
+  const int64_t last = first ? std::max(r, first->record) : r;
+  const int64_t firstAt = first ? offsetOf(first->record, place) : 0;
   for (int reopened = 0;; ++reopened) {
-    if (!surelyHolds(r)) growTo(r, blank);
+    if (!surelyHolds(last)) growTo(last, blank);
     files::waitWhileWholeFileWanted(fd_, place);
     {
       RangeLock lock(fd_, RangeLock::Exclusive, at, length_, place);
       if (stillNamed(reopened)) {
+        if (first) writeAt(firstAt, fitted(first->bytes), place);
         Bytes record = readAt(at, size_t(length_), place);
         change(record);
         writeAt(at, fitted(std::move(record)), place);

@@ -1,11 +1,13 @@
 #pragma once
 // Random-access files of fixed-length records, shared by the machines of a computer room.
 // Records are numbered from 1. A write of one record is a locked read-modify-write of exactly that
-// record's bytes; a file grows only past its real end and under a lock, so machines growing one file
-// at once never blank each other's records. Nothing here knows what the records hold.
+// record's bytes (an overwrite that goes with an update, below, lies under the update's lock); a file
+// grows only past its real end and under a lock, so machines growing one file at once never blank each
+// other's records. Nothing here knows what the records hold.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sys/types.h>
 #include <string>
 #include <string_view>
@@ -52,7 +54,17 @@ public:
   // bytes when none is given), so it reads as `blank`. A file that was moved away or deleted while
   // this one waited for the lock (a clearing into its backup) is opened again by its name, so the
   // record goes where the record routines will look for it.
-  void update(int64_t r, const std::function<void(Bytes&)>& change, const Bytes& blank = {});
+  // `first`, when given, is written whole just before, under the same lock and into the same file:
+  // a record that every machine of a room overwrites at each update and nobody reads back (the
+  // class's marker record). The last writer wins there, as it would under a lock of its own; taking
+  // that lock would make the whole room queue on one record, and a machine that hung holding it would
+  // stop every other's updates. The lock of r keeps a clearing out as well as any lock would.
+  struct Overwrite {
+    int64_t record = 0;
+    Bytes bytes;
+  };
+  void update(int64_t r, const std::function<void(Bytes&)>& change, const Bytes& blank = {},
+              const std::optional<Overwrite>& first = std::nullopt);
   // Appends `blank` records until the file holds at least `count` records; existing records are never
   // touched. A file moved away or deleted meanwhile is opened again by its name first, as above.
   void growTo(int64_t count, const Bytes& blank);

@@ -31,11 +31,15 @@ std::optional<UnitRecord> bookRun(const Login& at, std::string_view unitCode, co
   Bytes written;
   {
     const RecordFilePtr file = openUnitRecords(at, unitCode);
-    if (marker) file->write(int64_t{kBlockRecords} * (at.classIndex + 1), markerRecord(*marker));
-    file->update(pupilSlot(at, run.pupil), [&](Bytes& bytes) {
-      bytes = encodeUnitRecord(applyBooking(decodeUnitRecord(bytes), change));
-      written = bytes;
-    });
+    std::optional<platform::RecordFile::Overwrite> markerFirst;
+    if (marker) markerFirst = {{int64_t{kBlockRecords} * (at.classIndex + 1), markerRecord(*marker)}};
+    file->update(
+        pupilSlot(at, run.pupil),
+        [&](Bytes& bytes) {
+          bytes = encodeUnitRecord(applyBooking(decodeUnitRecord(bytes), change));
+          written = bytes;
+        },
+        {}, markerFirst);
   }
   return decodeUnitRecord(written);
 }

@@ -34,8 +34,9 @@ RecordChange recordChange(const RunBooking& run);
 // Books the run in the pupil's record of the unit with one locked read-modify-write that applies only
 // this run's change to the record as it stands then, so that what another machine or a teacher wrote
 // meanwhile is kept. In the "名前有" setting the caller gives `marker`, the pupil of the last save
-// since the program started, and the class's marker record is written first. Returns the record as
-// written. Everyone mode and a row that books nothing open no file and return nothing.
+// since the program started, and the class's marker record is written first, under the lock of the
+// pupil's record: the whole class writes it, and no booking waits for another's. Returns the record
+// as written. Everyone mode and a row that books nothing open no file and return nothing.
 std::optional<UnitRecord> bookRun(const Login& at, std::string_view unitCode, const RunBooking& run,
                                   std::optional<int> marker = std::nullopt);
 

@@ -1,6 +1,9 @@
 // The records folder on a file server, where every file-system call is a round trip: paths found once
 // are kept, a booking of an open file costs a handful of calls, a clearing gets its whole file in a
 // room that books without pause, and a folder that keeps no locks gets no record written.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -31,6 +34,16 @@ protected:
     TempDrive::TearDown();
   }
   static constexpr const char* kFile = "c:\\qx\\rfn\\ka11.rf";  // spelt otherwise than on disk
+
+  // The counts that the machines of a Room booked into these files, modulo 256.
+  static int countsIn(const std::vector<fs::path>& files) {
+    int total = 0;
+    for (const fs::path& p : files) {
+      const std::string bytes = readRaw(p);
+      for (size_t at = 0; at < bytes.size(); at += 10) total += static_cast<unsigned char>(bytes[at]);
+    }
+    return total % 256;
+  }
 };
 
 TEST_F(ServerCalls, APathFoundOnceIsUsedAgainWithoutALookUp) {
@@ -64,8 +77,8 @@ TEST_F(ServerCalls, AKeptPathThatIsGoneIsLookedUpAfresh) {
   EXPECT_TRUE(exists(kFile));
 }
 
-// Opening, then the locked read-modify-write of one record: eight calls, none of them a path look-up
-// beyond the one that tells whether the file still stands at its name.
+// Opening, the locked read-modify-write of one record and the closing: nine calls, none of them a path
+// look-up beyond the one that tells whether the file still stands at its name.
 TEST_F(ServerCalls, TheUpdateOfOneRecordCostsAHandfulOfCalls) {
   resolve(kFile);
   const CallCounts before = fileSystemCalls();
@@ -75,43 +88,103 @@ TEST_F(ServerCalls, TheUpdateOfOneRecordCostsAHandfulOfCalls) {
     file.update(7, [](Bytes& r) { r.assign(10, 'U'); });
   }
   const CallCounts used = fileSystemCalls() - before;
-  EXPECT_LE(used.total(), 8u);
+  EXPECT_LE(used.total(), 9u);
   EXPECT_EQ(used.of(CallKind::Open), 1u);
+  EXPECT_EQ(used.of(CallKind::Close), 1u);
   EXPECT_EQ(used.of(CallKind::Listing), 0u);
   EXPECT_LE(used.of(CallKind::Lookup), 2u);
   EXPECT_EQ(readRaw(c() / "QX" / "RFn" / "KA11.RF").substr(60, 10), std::string(10, 'U'));
 }
 
+// Machines that book without pause, each through an open file of its own, into records 1 to 49 (the
+// 50th belongs to no pupil). A booking that fails, which would end a pupil's program, is counted.
+class Room {
+public:
+  Room(const char* file, int machines) {
+    for (int machine = 0; machine < machines; ++machine)
+      machines_.emplace_back([this, file, machine] {
+        RecordFile records(file, 10);
+        for (int n = 0; !stop_; ++n) {
+          try {
+            records.update(1 + (machine * 7 + n) % 49, [](Bytes& r) { ++r[0]; });
+            ++booked_;
+          } catch (const rt::Failure&) {
+            ++failed_;
+          }
+        }
+      });
+  }
+  ~Room() { stop(); }
+  void bookAtLeast(int more) const {
+    const int until = booked_ + more;
+    while (booked_ < until) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  void stop() {
+    stop_ = true;
+    for (std::thread& t : machines_)
+      if (t.joinable()) t.join();
+  }
+  int booked() const { return booked_; }
+  int failed() const { return failed_; }
+
+private:
+  std::vector<std::thread> machines_;
+  std::atomic<bool> stop_{false};
+  std::atomic<int> booked_{0};
+  std::atomic<int> failed_{0};
+};
+
 // Writers that never pause always hold some record; the clearing still gets the whole file, because
-// new writes wait while it is wanted. Each writer is an open file of its own, as a machine is.
+// new writes wait while it is wanted.
 TEST_F(ServerCalls, AClearingGetsItsFileWhileARoomBooksWithoutPause) {
   const ServerLag lag(std::chrono::microseconds(300));  // every lock is held across a few slow calls
   fs::create_directories(c() / "QX" / "RFnBack");
-  std::atomic<bool> stop{false};
-  std::atomic<int> booked{0};
-  std::vector<std::thread> room;
-  for (int machine = 0; machine < 8; ++machine)
-    room.emplace_back([&, machine] {
-      RecordFile file(kFile, 10);
-      for (int n = 0; !stop; ++n) {
-        file.update(1 + (machine * 7 + n) % 50, [](Bytes& r) { ++r[0]; });
-        ++booked;
-      }
-    });
-  while (booked < 100) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  Room room(kFile, 8);
+  room.bookAtLeast(100);
   MoveResult moved{};
   const int failure = failureNumber([&] { moved = moveToNew(kFile, "c:\\QX\\RFnBack\\KA11.RF"); });
-  stop = true;
-  for (std::thread& t : room) t.join();
+  room.stop();
   EXPECT_EQ(failure, 0);
   EXPECT_EQ(moved, MoveResult::Moved);
+  EXPECT_EQ(room.failed(), 0);
   // What was booked went either into the backup or into the new file: every count is there.
-  long total = 0;
-  for (const fs::path& p : {c() / "QX" / "RFnBack" / "KA11.RF", c() / "QX" / "RFn" / "KA11.RF"}) {
-    const std::string bytes = readRaw(p);
-    for (size_t at = 0; at < bytes.size(); at += 10) total += static_cast<unsigned char>(bytes[at]);
+  EXPECT_EQ(countsIn({c() / "QX" / "RFnBack" / "KA11.RF", c() / "QX" / "RFn" / "KA11.RF"}), room.booked() % 256);
+}
+
+// A machine hangs in the middle of a booking and keeps its record locked for longer than a clearing
+// tries to have the file. The clearing gives up, moves nothing and says the file is in use; the room's
+// bookings have only waited, before, while and after it tried.
+TEST_F(ServerCalls, AClearingThatCannotHaveItsFileCostsNoBooking) {
+  const LockRetryForTests shortRetry(300);
+  const ServerLag lag(std::chrono::microseconds(300));
+  fs::create_directories(c() / "QX" / "RFnBack");
+  const fs::path records = c() / "QX" / "RFn" / "KA11.RF";
+  const int hungMachine = ::open(records.c_str(), O_RDWR);
+  ASSERT_GE(hungMachine, 0);
+  Room room(kFile, 16);
+  {
+    const RangeLock hung(hungMachine, RangeLock::Exclusive, 490, 10, "hung machine");  // record 50
+    room.bookAtLeast(100);
+    // Two teachers clear the unit at the same moment.
+    std::atomic<int> inUse{0};
+    const auto clearing = [&] {
+      try {
+        moveToNew(kFile, "c:\\QX\\RFnBack\\KA11.RF");
+      } catch (const rt::Failure& f) {
+        inUse += heldElsewhere(f);
+      }
+    };
+    std::thread other(clearing);
+    clearing();
+    other.join();
+    EXPECT_EQ(inUse, 2);
+    room.bookAtLeast(100);
   }
-  EXPECT_EQ(total % 256, booked % 256);
+  ::close(hungMachine);
+  room.stop();
+  EXPECT_EQ(room.failed(), 0);
+  EXPECT_FALSE(fs::exists(c() / "QX" / "RFnBack" / "KA11.RF"));
+  EXPECT_EQ(countsIn({records}), room.booked() % 256);
 }
 
 TEST_F(ServerCalls, AFolderThatKeepsNoLocksGetsNoRecordWrittenAndSaysHowToMountIt) {

@@ -239,8 +239,9 @@ TEST_F(Totals, APageOfTotalsCostsAHandfulOfCallsAUnit) {
   const platform::files::CallCounts before = platform::files::fileSystemCalls();
   run(record_screens::SCHOOLTOTALS0, {"0"});
   const platform::files::CallCounts used = platform::files::fileSystemCalls() - before;
-  EXPECT_LE(used.total(), 7u * unitsOnThePage);  // the folder, open, size, three locks, one read
+  EXPECT_LE(used.total(), 8u * unitsOnThePage);  // the folder, open, size, three locks, one read, close
   EXPECT_EQ(used.of(platform::files::CallKind::Open), uint64_t(unitsOnThePage));
+  EXPECT_EQ(used.of(platform::files::CallKind::Close), uint64_t(unitsOnThePage));
   EXPECT_EQ(used.of(platform::files::CallKind::Listing), 0u);
 }
 

@@ -1,5 +1,7 @@
 // The unit record file on disk: loading, growth and the booking of runs.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "record_screens/classview.h"
 #include "record_screens/pupil_records.h"
@@ -202,9 +204,9 @@ TEST_F(UnitRecordFile, TheStorageWorksOnTheLoginItIsGiven) {
 }
 
 // On a file server every file-system call is a round trip. Once the run's start has read the pupil's
-// record, a booking costs the check of the unit folder, its opening, locks, read and write, and looks
-// up no path; the class's marker record (the "名前有" setting) adds its own write. A folder removed
-// meanwhile (a clearing of every unit) is made again.
+// record, a booking costs the check of the unit folder, its opening, locks, read and write and its
+// closing, and looks up no path; the class's marker record (the "名前有" setting) adds its write and
+// nothing else. A folder removed meanwhile (a clearing of every unit) is made again.
 TEST_F(UnitRecordFile, ABookingCostsAHandfulOfFileSystemCalls) {
   namespace files = platform::files;
   const records::Login at = records::login("c:\\QX", "1", "1");
@@ -219,11 +221,13 @@ TEST_F(UnitRecordFile, ABookingCostsAHandfulOfFileSystemCalls) {
     const files::CallCounts before = files::fileSystemCalls();
     records::bookRun(at, "KA11", run, marker);
     const files::CallCounts used = files::fileSystemCalls() - before;
-    EXPECT_LE(used.total(), marker ? 14u : 10u)
-        << "open " << used.of(files::CallKind::Open) << ", look-up " << used.of(files::CallKind::Lookup) << ", lock "
-        << used.of(files::CallKind::Lock) << ", read " << used.of(files::CallKind::Read) << ", write "
-        << used.of(files::CallKind::Write) << ", change " << used.of(files::CallKind::Change);
+    EXPECT_LE(used.total(), marker ? 11u : 10u)
+        << "open " << used.of(files::CallKind::Open) << ", close " << used.of(files::CallKind::Close) << ", look-up "
+        << used.of(files::CallKind::Lookup) << ", lock " << used.of(files::CallKind::Lock) << ", read "
+        << used.of(files::CallKind::Read) << ", write " << used.of(files::CallKind::Write) << ", change "
+        << used.of(files::CallKind::Change);
     EXPECT_EQ(used.of(files::CallKind::Open), 1u);
+    EXPECT_EQ(used.of(files::CallKind::Close), 1u);
     EXPECT_EQ(used.of(files::CallKind::Listing), 0u);
   }
   EXPECT_EQ(records::readUnitRecord(at, "KA11", 3).passes, 3);
@@ -260,6 +264,28 @@ TEST_F(UnitRecordFile, TheMarkerRecordHoldsThePreviousSavedPupil) {
   file = readBytes(unitFile());
   EXPECT_EQ(recordOf(file, 100, 10), hex({0, 0, 0, 0, 0, 0, 0, 0, 0, 7}));
   EXPECT_EQ(recordOf(file, 307, 10)[7], 1);
+  EXPECT_EQ(recordOf(file, 309, 10)[7], 1);
+}
+
+// Every booking of the class writes its marker record, so none may wait for that record: a machine
+// that hangs in the middle of writing it, its lock kept until the file server lets it go, holds up no
+// other machine's booking. The marker still holds what the last booking wrote there.
+TEST_F(UnitRecordFile, AMachineHungOnTheMarkerRecordHoldsUpNoBooking) {
+  const platform::files::LockRetryForTests shortRetry(50);
+  session().NAMES_SETTING = "名前有";
+  session().CLASS = "2";
+  loadPupil(7);
+  failIn(1);
+  const int hungMachine = ::open(unitFile().c_str(), O_RDWR);
+  ASSERT_GE(hungMachine, 0);
+  {
+    const platform::files::RangeLock hung(hungMachine, platform::files::RangeLock::Exclusive, 990, 10, "test");
+    loadPupil(9);
+    EXPECT_NO_THROW(failIn(1));
+  }
+  ::close(hungMachine);
+  const Bytes file = readBytes(unitFile());
+  EXPECT_EQ(recordOf(file, 100, 10), hex({0, 0, 0, 0, 0, 0, 0, 0, 0, 7}));
   EXPECT_EQ(recordOf(file, 309, 10)[7], 1);
 }
 
