@@ -853,11 +853,11 @@ std::optional<std::vector<std::string>> readLinesWithin(std::string_view winPath
   // The file may grow meanwhile: one byte more than allowed says it is too long.
   std::string bytes(maxBytes + 1, '\0');
   size_t got = 0;
-  while (got < bytes.size())
-    if (const size_t n = readSome(fd.get(), bytes.data() + got, bytes.size() - got, place, winPath); n > 0)
-      got += n;
-    else
-      break;
+  while (got < bytes.size()) {
+    const size_t n = readSome(fd.get(), bytes.data() + got, bytes.size() - got, place, winPath);
+    if (n == 0) break;
+    got += n;
+  }
   if (got > maxBytes) return std::nullopt;
   bytes.resize(got);
   return decodeLines(std::move(bytes)).lines;
@@ -957,7 +957,8 @@ Entry entryAt(std::string_view winPath) {
   const auto st = statForTest(winPath, fscall::lstat);
   if (!st) return Entry::Missing;
   if (S_ISLNK(st->st_mode)) return Entry::Link;
-  return S_ISDIR(st->st_mode) ? Entry::Folder : Entry::Other;
+  if (S_ISDIR(st->st_mode)) return Entry::Folder;
+  return S_ISREG(st->st_mode) ? Entry::File : Entry::Other;
 }
 
 namespace {

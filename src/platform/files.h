@@ -219,7 +219,7 @@ int openByName(std::string_view winPath, int flags, const char* place, std::file
 [[noreturn]] void refuseLink(const char* place, std::string_view winPath);
 bool refusedAsLink(const rt::Failure& f);
 // What stands at a path, told by one call that does not follow a link at its end.
-enum class Entry { Missing, Folder, Link, Other };
+enum class Entry { Missing, Folder, Link, File, Other };  // File: a plain file; Other: a pipe, a device ...
 Entry entryAt(std::string_view winPath);
 
 // An advisory lock of the bytes [start, start + length) of an open file (length 0: from start to any

@@ -69,20 +69,22 @@ void OK0() {
   PIPO0();
 }
 
-void NG0(double typed, double right) {
+void markMiss(std::string_view hint) {
   auto& v = vars();
   auto& s = pf().screen();
   v.MISS_COUNT += 1;
   clearMessageArea();
   s.color(v.MISS_COUNT == 1 ? 6 : 2);
-  if (v.HINT_MODE == 1) {
-    s.print("もういちど");
-    s.newline();
-  } else if (v.HINT_MODE == 0) {
-    s.print(typed > right ? "大きい" : "小さい");
+  if (!hint.empty()) {
+    s.print(hint);
     s.newline();
   }
   BU0();
+}
+
+void NG0(double typed, double right) {
+  const float mode = vars().HINT_MODE;
+  markMiss(mode == 1 ? "もういちど" : mode == 0 ? (typed > right ? "大きい" : "小さい") : "");
 }
 
 void X0LMT(const std::string& answer) {

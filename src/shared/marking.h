@@ -2,6 +2,7 @@
 // The question header and the marking of answers: header, colour of the next try, right or wrong, and
 // the answer after the last allowed miss.
 #include <string>
+#include <string_view>
 
 #include "shared/write_back.h"
 
@@ -22,6 +23,9 @@ void OK0();
 // A wrong answer: one more miss, a hint in the message area as HINT_MODE asks ("大きい"/"小さい" for
 // 0, "もういちど" for 1), then the buzzer. The text colour stays 6 after the first miss, 2 after later.
 void NG0(double typed, double right);
+// The same mark with a hint of the caller's ("" for none), whatever HINT_MODE asks: for a try whose
+// size would tell the pupil something false.
+void markMiss(std::string_view hint);
 
 // The question is given up: "答は" and the answer (HINT_MODE 0 with an answer) or " まちがい ",
 // RESULT = "不", then a plain pause of 0.4 seconds.

@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <exception>
-#include <filesystem>
 #include <iostream>
 #include <ostream>
 #include <string>
@@ -57,22 +56,19 @@ bool isOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; 
 // What stands at the password file's name when it is not a plain file (a link, a folder, ...), or ""
 // when a plain file or nothing does: a file there that cannot be written is another account's.
 std::string whatIsThere(const std::string& file) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  fs::file_type type = fs::file_type::none;
+  using sora::platform::files::Entry;
   try {
-    type = fs::symlink_status(sora::platform::files::resolve(file), ec).type();
+    switch (sora::platform::files::entryAt(file)) {
+      case Entry::Link: return "a link, which the password is never written through";
+      case Entry::Folder: return "a folder";
+      case Entry::Other: return "not a plain file";
+      case Entry::File:
+      case Entry::Missing: return "";
+    }
   } catch (const sora::rt::Failure&) {
-    return "";  // a name the program cannot use says so when it is written
+    // a name the program cannot use says so when it is written
   }
-  switch (type) {
-    case fs::file_type::symlink: return "a link, which the password is never written through";
-    case fs::file_type::directory: return "a folder";
-    case fs::file_type::regular:
-    case fs::file_type::not_found:
-    case fs::file_type::none: return "";
-    default: return "not a plain file";
-  }
+  return "";
 }
 
 // Says what stands in the way of the password file, and whether anything does.

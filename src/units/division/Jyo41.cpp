@@ -160,13 +160,7 @@ TypedRelation relationTyped(const std::string& typed) {
 
 // The hint that a wrong try gets where the hint's number would be no part of the question (a
 // division typed as text): "もういちど", while a give-up still shows the answer.
-void markTryAgain() {
-  auto& v = shared::vars();
-  const float mode = v.HINT_MODE;
-  v.HINT_MODE = 1;
-  shared::NG0(0, 0);
-  v.HINT_MODE = mode;
-}
+void markTryAgain() { shared::markMiss(kit::hintText(kit::HintWord::Again)); }
 
 class Run : public kit::Drill {
   Family family = Family::SameDividend;

@@ -54,14 +54,10 @@ void markWrongBySize(std::optional<double> typed, double right, int firstMissCol
 }
 
 void markWrongShared(std::optional<double> typed, double right) {
-  auto& v = shared::vars();
-  if (v.HINT_MODE != 0 || sizeWord(typed, right) != HintWord::Again) {
+  if (shared::vars().HINT_MODE == 0 && sizeWord(typed, right) == HintWord::Again)
+    shared::markMiss(hintText(HintWord::Again));
+  else
     shared::NG0(typed.value_or(0), right);
-    return;
-  }
-  v.HINT_MODE = 1;
-  shared::NG0(0, right);
-  v.HINT_MODE = 0;
 }
 
 }  // namespace sora::units::kit

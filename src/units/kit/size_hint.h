@@ -43,7 +43,7 @@ void markWrongBySize(std::optional<double> typed, double right, int firstMissCol
 
 // The shared mark of a wrong try (NG0: the miss, the hint by HINT_MODE, the buzzer), whose
 // "大きい"/"小さい" of HINT_MODE 0 stands only where sizeWord() finds the size; elsewhere it says
-// "もういちど" as under HINT_MODE 1, and HINT_MODE stays as it was.
+// "もういちど" as under HINT_MODE 1.
 void markWrongShared(std::optional<double> typed, double right);
 
 }  // namespace sora::units::kit
