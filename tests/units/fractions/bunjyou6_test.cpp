@@ -299,6 +299,41 @@ TEST_F(Bunjyou6, AMessageStillStandsWhenThePupilLooksUpToTypeAgain) {
   }
 }
 
+// A wrong try's "もういちど" still stands when the pupil looks up a second later to type again: at the
+// improper numerators (captions 2 and 4 in a full-width field, caption 5 in the editor) and at the
+// product that the run marks (caption 1), as at every other step.
+TEST_F(Bunjyou6, TryAgainStillStandsWhenThePupilLooksUpToTypeAgain) {
+  for (const int caption : {1, 2, 4, 5}) {
+    SCOPED_TRACE(testing::Message() << "caption " << caption);
+    std::string seen;
+    FractionPupil p;
+    p.looksAfter = 1;
+    p.plan = [caption](const platform::Canvas& s) {
+      const Read r = readQuestion(s);
+      std::vector<std::string> keys = rightEntries(s);
+      if (caption == 1) {
+        const std::vector<Frac> c = crossCancelled(r.factors);
+        keys.insert(keys.begin(), twoOverOneKeys(c[0].n + 1, c[1].n, c[0].d * c[1].d));
+      } else if (caption == 5) {
+        keys.insert(keys.begin(), numeratorsKeys(r.impropers[0] + 1, r.impropers[1]));
+      } else {
+        keys.insert(keys.begin(), numberKeys(r.impropers[0] + 1));
+      }
+      return keys;
+    };
+    p.beforeEntry = [&](size_t n) {
+      if (n == 1) seen = rt::trim(text(30, 0, 10));
+    };
+    seed(50 + caption);
+    seatFractionPupil(w, p);
+    prepareRun(kCode, exerciseOf(caption, 1));
+    run();
+    EXPECT_EQ(seen, "もういちど");
+    EXPECT_EQ(v.MISS_COUNT, 1);
+    EXPECT_EQ(v.RESULT, "合");
+  }
+}
+
 // An entry that is done leaves no cursor mark behind: only the field being typed into shows one.
 TEST_F(Bunjyou6, OnlyTheFieldBeingTypedIntoShowsACursorMark) {
   std::vector<int> marks;  // cursor-coloured pixels on the mark rows of both work lines
