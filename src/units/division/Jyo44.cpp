@@ -158,14 +158,17 @@ void printUsing(int col, int row, int color, std::string_view mask, const std::v
 std::string wide(int n) { return rt::toFullWidth(std::to_string(n)); }
 
 // This unit's mark of a wrong try: the red box, the miss, "大きい" or "小さい" in the try's colour
-// (a relation compares the number after its "÷"), the buzzer.
+// (a relation compares the number after its "÷"), the buzzer. The hint stands a cell into the
+// message area, unless it would run past the screen's last column: "もういちど" fills the area.
 void markWrong(std::optional<double> typed, double right) {
+  constexpr int kHintColumn = 31, kScreenColumns = 40;
   auto& v = shared::vars();
   screen().box(480, 0, 640, 33, 1, kSameAsEdge);
   v.MISS_COUNT += 1;
   kit::eraseCells(30, 0, 10);
   const std::optional<double> value = v.ANSWER.rfind("÷", 0) == 0 ? relationValue(v.ANSWER) : typed;
-  kit::printAt(31, 0, int(v.SYMBOL_COLOR), kit::hintText(kit::sizeWord(value, right)));
+  const std::string hint = kit::hintText(kit::sizeWord(value, right));
+  kit::printAt(std::min(kHintColumn, kScreenColumns - rt::width(hint)), 0, int(v.SYMBOL_COLOR), hint);
   shared::BU0();
 }
 

@@ -383,10 +383,11 @@ kit::Step Run::askChain() {
   for (int slot = 1; slot < fractions::kSlotCount; ++slot) editor.values[size_t(slot)] = 0;
   step.layout = layout;
   if (caption() <= 2) {
-    // Over a common denominator: the numerators with the sign between them.
+    // Over a common denominator: the numerators with the sign between them, each numerator's two
+    // digits a blank cell clear of the sign and all three numbers over the line start's bar.
     editor.values[4] = 1;
     printAt(11, 9, 7, caption() == 1 ? "＋" : "－");
-    step.base = {2, 7};
+    step.base = {1, 7};
     step.colorAfterMissing = 6;
     step.echo = EchoColor::SevenThenMessage;
     step.accepted = [this](const Slots& s) {

@@ -216,8 +216,6 @@ private:
   kit::Step secondEntry() override;
   void beforeClosing(Stage closing) override;
   void singleAccepted(const Slots& s) override;
-  // After a wrong number the header's right side is cleared before the number is asked again.
-  void beforeWholeNumberAgain() override { kit::eraseCells(20, 0, 20); }
   void afterQuestion(kit::Outcome outcome) override;
 
   void drawQuestion() const;

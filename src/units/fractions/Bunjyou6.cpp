@@ -5,10 +5,12 @@
 #include "units/fractions/Bunjyou6.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
+#include "runtime/text.h"
 #include "shared/drill.h"
 #include "units/fractions/fraction_drill.h"
 #include "units/kit/erase.h"
@@ -35,12 +37,12 @@ constexpr std::string_view kQuestionCounts =
 const fractions::Profile kProfile = {
     .layouts = {fractions::oneFraction(2), fractions::mixedNumber(),
                 fractions::twoNumeratorsOverOne(2, 9, 6), fractions::fractionsInRow({3, 11}),
-                fractions::fractionsInRow({1, 7, 13}), fractions::fractionsInRow({3, 10}, false)},
+                fractions::fractionsInRow({1, 8, 15}), fractions::fractionsInRow({3, 11}, false)},
     .keys = fractions::KeyFilter::Signs,
     .firstSideways = fractions::FirstSideways::ToNumerator,
     .cursorColor = 14,
     .marksX = 80,
-    .marksLength = 240,
+    .marksLength = 256,
     .wholePartNarrows = true,
     .mixedBarAgain = {112, 346, 80},
     .missing = {true, fractions::kColorOfMisses},
@@ -167,22 +169,23 @@ const std::array<std::vector<fractions::Mark>, 8> kFactors = {{
 }};
 // The work lines after their "＝": the signs, the operands that stay and the bars of the upper
 // line of each caption; the lower line's of caption 2 (a mixed number's product with a whole
-// number) and of the others (two fractions').
+// number) and of the others (two fractions'). A field holds two digits, typed from its left cell:
+// each sign stands a blank cell after a field's second digit, and each bar reaches across both.
 const fractions::WorkLineTemplates kTemplates = {
     .upper = {{
         {textMark(10, 5, "×"), barMark(80, 276, 214)},
-        {barMark(96, 144, 214), operandMark(5, 7, 2), textMark(11, 6, "× ", 3)},
+        {barMark(96, 160, 214), operandMark(5, 7, 2), textMark(11, 6, "× ", 3)},
         {barMark(80, 276, 214), textMark(10, 5, "× "), textMark(10, 7, "× ")},
-        {operandMark(5, 7, 2), textMark(10, 6, "× "), operandMark(12, 5, 3), operandMark(12, 7, 4),
-         barMark(96, 144, 214), barMark(212, 260, 214)},
-        {barMark(96, 144, 214), barMark(212, 260, 214), operandMark(5, 7, 2), textMark(10, 6, "×"),
-         operandMark(12, 7, 4)},
-        {textMark(10, 5, "×"), barMark(96, 256, 214)},
-        {textMark(9, 5, "×    ×"), textMark(9, 7, "×    ×"), barMark(72, 344, 214)},
-        {textMark(9, 5, "×    ×"), textMark(9, 7, "×    ×"), barMark(72, 344, 214)},
+        {operandMark(5, 7, 2), textMark(11, 6, "× "), operandMark(13, 5, 3), operandMark(13, 7, 4),
+         barMark(96, 160, 214), barMark(228, 276, 214)},
+        {barMark(96, 176, 214), barMark(232, 304, 214), operandMark(5, 7, 2), textMark(12, 6, "×"),
+         operandMark(13, 7, 4)},
+        {textMark(10, 5, "×"), barMark(80, 256, 214)},
+        {textMark(10, 5, "×     ×"), textMark(10, 7, "×     ×"), barMark(72, 368, 214)},
+        {textMark(10, 5, "×     ×"), textMark(10, 7, "×     ×"), barMark(72, 368, 214)},
     }},
     .lowerOfMixed = {textMark(10, 9, "×"), barMark(80, 266, 346)},
-    .lower = {textMark(11, 9, "×"), textMark(11, 11, "×"), barMark(80, 276, 346)},
+    .lower = {textMark(12, 9, "×"), textMark(12, 11, "×"), barMark(80, 304, 346)},
 };
 
 class Run : public fractions::FractionDrill {
@@ -242,7 +245,7 @@ kit::Step Run::firstEntry() {
                                    [this](const Slots& s) { carried_ = s[3]; });
     case 1:
     case 6: return askProductA();
-    case 3: return askProduct(4, {0, 3}, 2, true);
+    case 3: return askProduct(4, {-1, 3}, 2, true);
     default: return askProduct(5, {1, 3}, 3, true);
   }
 }
@@ -269,13 +272,14 @@ void Run::drawFactors() const {
       bar(212, 82);
       break;
     case 5:
+      // The sign stands a blank cell clear of the second whole part, whose fraction follows it as
+      // the first one follows its own.
       printNumberAt(2, 2, e[0]);
-      printAt(5, 1, 7, kit::fullWidthText(e[1]) + "    " + kit::fullWidthText(e[3]));
-      printAt(5, 3, 7, kit::fullWidthText(e[2]) + "    " + kit::fullWidthText(e[4]));
-      printNumberAt(10, 2, e[5]);
-      printAt(10, 2, 7, "×");
+      printAt(5, 1, 7, kit::fullWidthText(e[1]) + "     " + kit::fullWidthText(e[3]));
+      printAt(5, 3, 7, kit::fullWidthText(e[2]) + "     " + kit::fullWidthText(e[4]));
+      printAt(10, 2, 7, "× " + rt::toFullWidth(std::to_string(e[5])));
       bar(96, 82);
-      bar(228, 82);
+      bar(240, 82);
       break;
     case 7: {
       // Shown as the fraction C/D and the whole numbers A and B.
@@ -323,8 +327,9 @@ void Run::drawFactors() const {
 // Product step A: the fraction and the whole number over one bar (layout 3), or two fractions
 // (layout 4) on the lower line after the improper numerators; marked as the run marks an answer.
 kit::Step Run::askProductA() {
-  const Cell base = stage == Stage::First ? Cell{1, 3} : Cell{1, 7};
-  if (caption() == 4 || caption() == 5) return askProduct(4, base, 2, false);
+  const int row = stage == Stage::First ? 3 : 7;
+  if (caption() == 4 || caption() == 5) return askProduct(4, {1, row}, 2, false);
+  const Cell base{0, row};
   for (int slot : {1, 2, 3}) editor.values[size_t(slot)] = 0;
   editor.values[4] = 1;
   EditorStep step;

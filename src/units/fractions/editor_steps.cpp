@@ -59,7 +59,6 @@ EntryCheck improperNumeratorsCheck(int first, int second) {
 void markAs(EditorStep& step, Marking marking) {
   const bool byRun = marking == Marking::ByRun;
   step.chimeOnRightValue = !byRun;
-  step.clearsBoxEachTry = byRun;
   step.afterMissing = byRun ? Resume::Here : Resume::AtStart;
 }
 
@@ -98,7 +97,6 @@ void showMessage(const MessageLook& look, const std::string& usualText) {
 struct Tries {
   bool fresh = true;  // no try yet since the step began or restarted
   int lastColor = 7;  // the text colour when the try began: the last message's
-  bool askedAgain = false;  // the last try was asked again after a message, with no mark
 };
 
 }  // namespace
@@ -117,12 +115,7 @@ kit::Answer editorAnswer(const Profile& profile, EditorState& state, const Edito
 
   kit::Answer a;
   a.missesAllowed = 2;
-  a.beforeTry = [step, tries] {
-    tries->lastColor = pf().screen().textColor();
-    // The box takes the message area with it: a message the entry is asked again after stays
-    // until the pupil's next entry has been judged.
-    if (step.clearsBoxEachTry && !tries->askedAgain) clearMarkBox();
-  };
+  a.beforeTry = [tries] { tries->lastColor = pf().screen().textColor(); };
   a.read = [&profile, &state, step, tries] {
     const bool seven = step.echo == EchoColor::Seven || tries->fresh;
     pf().screen().color(seven ? 7 : tries->lastColor);
@@ -133,8 +126,6 @@ kit::Answer editorAnswer(const Profile& profile, EditorState& state, const Edito
     if (step.clearsBoxOnReturn) clearMarkBox();
     const Slots& s = state.values;
     const Judgement judgement = judge(step.check, s);
-    tries->askedAgain = judgement == Judgement::Impossible || judgement == Judgement::Missing ||
-                        judgement == Judgement::Unreduced;
     if (judgement == Judgement::Impossible) {
       showMessage({false, kTextColor}, "できない");
       resume(step.afterMissing);

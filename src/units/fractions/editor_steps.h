@@ -76,9 +76,8 @@ struct EditorStep {
   bool chimeOnRightValue = true;
   bool chimeWhenUnreduced = false;  // PIPO0 after "約分を"
   bool clickAfterMissing = false;   // PI0 after "入力不足"
-  bool clearsBoxEachTry = false;    // the right-or-wrong box cleared before every try but one
-                                    // asked again after a message, which stays
-  bool clearsBoxOnReturn = false;   // the same each time the editor returns, before the checks
+  bool clearsBoxOnReturn = false;   // the right-or-wrong box cleared each time the editor returns,
+                                    // before the checks
   EchoColor echo = EchoColor::Seven;
   int colorAfterMissing = 0;    // the text colour after "入力不足" (0: the message's own)
   int colorAfterUnreduced = 0;  // the same after "約分を"
@@ -91,10 +90,9 @@ struct EditorStep {
 };
 
 // How an entry is marked: as the run marks an answer (the chime once the entry is accepted, the
-// right-or-wrong box cleared before the first try and after a wrong one, the cursor where it stood
-// after "入力不足"), or by
-// the step itself (the chime as soon as the value is right, the step's starting field after
-// "入力不足").
+// cursor where it stood after "入力不足"), or by the step itself (the chime as soon as the value is
+// right, the step's starting field after "入力不足"). Either way a message or a wrong try's
+// "もういちど" stands while the pupil types his next try, until a mark or message replaces it.
 enum class Marking { ByRun, ByStep };
 void markAs(EditorStep& step, Marking marking);
 

@@ -71,12 +71,10 @@ kit::Step FractionDrill::ask(const EditorStep& step) {
   return kit::Step::ask(editorAnswer(profile, editor, step));
 }
 
+// A wrong number's "もういちど" stands while the pupil types the next: the step's start has cleared
+// the message area, and the next mark or message replaces it.
 kit::Step FractionDrill::askImproperNumerator(int right) {
   kit::Answer a = numberAnswer(right, {6, 5}, 2);
-  a.beforeTry = [before = a.beforeTry] {
-    before();
-    clearMarkBox();
-  };
   a.beforeGiveUp = clearMarkBox;
   a.onRight = [this] {
     shared::OK0();

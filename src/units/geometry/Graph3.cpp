@@ -124,9 +124,14 @@ void nameUnder(int place, int row, int color) {
   for (int i = 0; i < 3; ++i) printAt(5 * place + 17, 10 + i, color, kDownwards[size_t(row)][size_t(i)]);
 }
 
-// The graph's title shares row 0 with the marks' messages: it is written again once a right
-// answer has cleared them.
-void graphTitle() { printAt(18, 0, 7, "(台)しゅるいべつ台数"); }
+// The graph's title: the unit of the scale, "(台)", over the scale, and the graph's name under the
+// graph, on the row below the kinds' names. Written whole over the graph, the name would reach into
+// the message area of row 0, where every hint and the right answer's clearing cut it.
+constexpr int kLastRowOfText = 13;
+void graphTitle() {
+  printAt(18, 0, 7, "(台)");
+  printAt(22, kLastRowOfText, 7, "しゅるいべつ台数");
+}
 
 void drawGraphFrame() {
   auto& s = screen();
@@ -196,7 +201,7 @@ class Run : public kit::Drill {
   void afterQuestion(kit::Outcome) override {
     shared::TIMER0(1);
     if (number() <= count()) return;
-    for (int row = 0; row <= 12; ++row) eraseCells(0, row, 40);
+    for (int row = 0; row <= kLastRowOfText; ++row) eraseCells(0, row, 40);
   }
 
   kit::Step step() override {
@@ -233,10 +238,8 @@ class Run : public kit::Drill {
   kit::Answer rightThen(double right, std::function<void()> after) const {
     kit::Answer answer = kit::answerOf(right);
     answer.shown.clear();  // a step given up shows " まちがい "
-    const bool graphShown = caption() >= 3 && caption() <= 6;
-    answer.onRight = [after = std::move(after), graphShown] {
+    answer.onRight = [after = std::move(after)] {
       shared::OK0();
-      if (graphShown) graphTitle();
       if (after) after();
     };
     return answer;

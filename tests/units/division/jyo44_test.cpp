@@ -371,6 +371,50 @@ TEST_F(Jyo44, TheAnswerColourDarkensWithTheMissesOfTheQuestion) {
   EXPECT_TRUE(sawInRowZero("大きい"));
 }
 
+// Every hint stands whole within the screen's forty columns, "もういちど" too: a try that is no
+// number (exercise 1, 60 ÷ 10: "9", then "."), and the number of a relation typed without its "÷"
+// (caption 8, where "÷" and the number are right). Read in pixels: the canvas reaches past the
+// screen, so the text of a cut word would read whole.
+TEST_F(Jyo44, EveryHintStandsWholeOnTheScreen) {
+  struct Case {
+    int exercise;
+    std::function<std::optional<std::string>(int n, const std::string& right)> twist;
+  };
+  const Case cases[] = {
+      {1,
+       [](int n, const std::string&) -> std::optional<std::string> {
+         if (n == 1) return "9";
+         if (n == 2) return ".";
+         return std::nullopt;
+       }},
+      {29,
+       [](int n, const std::string& right) -> std::optional<std::string> {
+         if (n == 1 && right.rfind("/", 0) == 0) return right.substr(1);
+         return std::nullopt;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("exercise " + std::to_string(c.exercise));
+    int inkPastTheEdge = 0;
+    watching = [&inkPastTheEdge](const platform::Canvas& s) {
+      for (int y = 0; y < 33; ++y)
+        for (int x = 641; x < 700; ++x) inkPastTheEdge += s.point(x, y) != 0 ? 1 : 0;
+    };
+    forgetRowZero();
+    rights.clear();
+    seed(c.exercise);
+    prepareRun("JYO44", c.exercise);
+    seatPupil(c.twist);
+    run();
+    standUp();
+    const std::string shown = shownInRowZero("もういちど");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(rt::width(shown.substr(0, shown.find("もういちど"))), 30) << shown;
+    EXPECT_EQ(inkPastTheEdge, 0);
+    EXPECT_EQ(v.RESULT, "合");
+  }
+}
+
 TEST_F(Jyo44, EscAtThePlaceChooserBreaksTheRunOff) {
   prepareRun("JYO44", 17);
   seatPupil([](int, const std::string&) -> std::optional<std::string> { return kEscKey; });

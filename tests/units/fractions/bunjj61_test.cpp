@@ -263,7 +263,7 @@ TEST_F(Bunjj61, AfterAnEmptyFieldTheDigitsShowInTheColourOfTheMessage) {
   EXPECT_EQ(v.NEXT_ACTION, "\x1b");
   EXPECT_EQ(v.MISS_COUNT, 0);
   EXPECT_TRUE(saw("入力不足"));
-  const platform::Cell& digit = screen().cellAt(11, 11);
+  const platform::Cell& digit = screen().cellAt(10, 11);
   EXPECT_NE(digit.ch, "");
   EXPECT_EQ(digit.color, 6);
   const int seconds = book();
@@ -283,6 +283,37 @@ TEST_F(Bunjj61, TheWholeNumberStepHasNoTryLimit) {
   EXPECT_EQ(v.NEXT_ACTION, "");
   EXPECT_EQ(v.MISS_COUNT, 4);
   EXPECT_EQ(soundsOf(kBuzzerMs), 4);
+}
+
+// Two digits in each field of the sum or difference over a common denominator: each number stands a
+// blank cell clear of the sign after it and on a bar at least as wide as its ink.
+TEST_F(Bunjj61, TwoDigitNumbersOverACommonDenominatorStandClearOfTheSignAndOnTheBar) {
+  for (const int caption : {1, 2}) {
+    SCOPED_TRACE(testing::Message() << "caption " << caption);
+    std::vector<ShownNumber> shown;
+    FractionPupil p;
+    p.looksAfter = 1;
+    p.plan = [](const platform::Canvas& s) {
+      return std::vector<std::string>{rightEntries(s).at(0), "48" + kUp + "48" + kRight + "48", kEscKey};
+    };
+    p.beforeEntry = [&](size_t entry) {
+      if (entry != 2) return;
+      shown = numbersAroundBar(screen(), 10);
+      w.keepScreen("bunjj61-common-denominator-" + std::to_string(caption));
+    };
+    seed(70 + caption);
+    seatFractionPupil(w, p);
+    prepareRun(kCode, exerciseOf(caption, 1));
+    run();
+    EXPECT_EQ(v.NEXT_ACTION, kEscKey);
+    ASSERT_EQ(shown.size(), 3u);
+    for (const ShownNumber& number : shown) {
+      SCOPED_TRACE(testing::Message() << number.digits << " at (" << number.col << "," << number.row << ")");
+      EXPECT_EQ(number.digits, "４８");
+      EXPECT_TRUE(number.clearAfter);
+      EXPECT_TRUE(number.onItsBar);
+    }
+  }
 }
 
 TEST_F(Bunjj61, TheTimeLimitEndsTheRunAtTheNextQuestion) {

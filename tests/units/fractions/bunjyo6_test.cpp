@@ -269,6 +269,54 @@ TEST_F(Bunjyo6, TheThirdMissOfAQuestionOverAllItsStepsGivesItUp) {
   EXPECT_EQ(booked(), failRecord(seconds));
 }
 
+// A wrong try's "もういちど" still stands when the pupil looks up a second later to type again: at the
+// improper numerator (captions 2 and 4) and at the whole number, as at every other step.
+TEST_F(Bunjyo6, TryAgainStillStandsWhenThePupilLooksUpToTypeAgain) {
+  struct Case {
+    const char* step;
+    int exercise;
+    double seedValue;
+  };
+  const Case cases[] = {{"improper numerator", exerciseOf(2, 1), 31},
+                        {"improper numerator", exerciseOf(4, 1), 32},
+                        {"whole number", 24, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.step << ", exercise " << c.exercise);
+    std::vector<std::string> seen;
+    FractionPupil p;
+    p.looksAfter = 1;
+    int wrongQuestion = 0;  // the first question with such a step, where he types one wrong try
+    size_t wrongAt = 0;     // the entry after the wrong one
+    p.plan = [&](const platform::Canvas& s) {
+      const Read r = readQuestion(s);
+      std::vector<std::string> keys = rightEntries(s);
+      if (wrongQuestion) return keys;
+      const Frac value = productOf(r.factors);
+      if (!r.impropers.empty()) {
+        keys.insert(keys.begin(), numberKeys(r.impropers[0] + 1));
+        wrongAt = 1;
+      } else if (value.d == 1) {
+        keys.insert(keys.end() - 1, numberKeys(value.n + 1));
+        wrongAt = keys.size() - 1;
+      } else {
+        return keys;
+      }
+      wrongQuestion = p.questions + 1;  // counted once the plan is made
+      return keys;
+    };
+    p.beforeEntry = [&](size_t n) {
+      if (p.questions == wrongQuestion && n == wrongAt) seen.push_back(rt::trim(text(30, 0, 10)));
+    };
+    seed(c.seedValue);
+    seatFractionPupil(w, p);
+    prepareRun(kCode, c.exercise);
+    run();
+    ASSERT_GT(wrongQuestion, 0) << "no question of this draw had the step";
+    EXPECT_EQ(seen, std::vector<std::string>{"もういちど"});
+    EXPECT_EQ(v.RESULT, "合");
+  }
+}
+
 TEST_F(Bunjyo6, EscInAFieldBreaksTheRunOff) {
   runWith(kCode, 5, 22, [](const platform::Canvas&) { return std::vector<std::string>{"\x1b"}; });
   EXPECT_EQ(v.NEXT_ACTION, "\x1b");

@@ -1,5 +1,7 @@
 // BUNJYOU6 (multiplication of fractions): the questions over many draws, the checks of its entries
 // on the worked examples, and pupils at the screen who work, miss, give up and break off.
+#include <algorithm>
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -296,6 +298,113 @@ TEST_F(Bunjyou6, AMessageStillStandsWhenThePupilLooksUpToTypeAgain) {
     ASSERT_EQ(seen.size() + 1, expected.size());
     for (size_t n = 0; n < seen.size(); ++n)
       if (!expected[n].empty()) EXPECT_EQ(seen[n], expected[n]) << "looking up after entry " << n;
+  }
+}
+
+// A wrong try's "もういちど" still stands when the pupil looks up a second later to type again: at the
+// improper numerators (captions 2 and 4 in a full-width field, caption 5 in the editor) and at the
+// product that the run marks (caption 1), as at every other step.
+TEST_F(Bunjyou6, TryAgainStillStandsWhenThePupilLooksUpToTypeAgain) {
+  for (const int caption : {1, 2, 4, 5}) {
+    SCOPED_TRACE(testing::Message() << "caption " << caption);
+    std::string seen;
+    FractionPupil p;
+    p.looksAfter = 1;
+    p.plan = [caption](const platform::Canvas& s) {
+      const Read r = readQuestion(s);
+      std::vector<std::string> keys = rightEntries(s);
+      if (caption == 1) {
+        const std::vector<Frac> c = crossCancelled(r.factors);
+        keys.insert(keys.begin(), twoOverOneKeys(c[0].n + 1, c[1].n, c[0].d * c[1].d));
+      } else if (caption == 5) {
+        keys.insert(keys.begin(), numeratorsKeys(r.impropers[0] + 1, r.impropers[1]));
+      } else {
+        keys.insert(keys.begin(), numberKeys(r.impropers[0] + 1));
+      }
+      return keys;
+    };
+    p.beforeEntry = [&](size_t n) {
+      if (n == 1) seen = rt::trim(text(30, 0, 10));
+    };
+    seed(50 + caption);
+    seatFractionPupil(w, p);
+    prepareRun(kCode, exerciseOf(caption, 1));
+    run();
+    EXPECT_EQ(seen, "もういちど");
+    EXPECT_EQ(v.MISS_COUNT, 1);
+    EXPECT_EQ(v.RESULT, "合");
+  }
+}
+
+// Two digits, the most a field of the product or of an improper numerator holds, typed into every
+// field of the step: each number of the work line stands a blank cell clear of the sign after it and
+// on a bar at least as wide as its ink. The signs of the question stand clear of its numbers on both
+// sides.
+TEST_F(Bunjyou6, TwoDigitNumbersStandClearOfTheirSignsAndOnTheirBars) {
+  const std::string n = "48";
+  const std::string overOne = n + kUp + n + kRight + n;           // layout 3, from the denominator
+  const std::string two = n + kUp + n + kRight + n + kDown + n;  // two fractions, from the first denominator
+  const std::string three = two + kRight + n + kUp + n;
+  struct Case {
+    const char* step;
+    int caption;
+    size_t rightBefore;  // right entries before the step
+    std::string keys;    // two digits into every field of the step
+    int numbers;         // the step's fields
+    int barRow;          // 6: the upper work line, 10: the lower one
+  };
+  const Case cases[] = {
+      {"product", 1, 0, overOne, 3, 6},          {"product", 6, 0, overOne, 3, 6},
+      {"improper numerator", 2, 0, n, 1, 6},     {"product", 2, 1, overOne, 3, 10},
+      {"product", 3, 0, two, 4, 6},              {"improper numerator", 4, 0, n, 1, 6},
+      {"product", 4, 1, two, 4, 10},             {"improper numerators", 5, 0, n + kRight + n, 2, 6},
+      {"product", 5, 1, two, 4, 10},             {"product", 7, 0, three, 6, 6},
+      {"product", 8, 0, three, 6, 6},
+  };
+  const auto signTouchesADigit = [](const platform::Canvas& s, int row) {
+    const auto digit = [&s, row](int col) {
+      const platform::Cell& c = s.cellAt(col, row);
+      const std::string& ch = c.continuation ? s.cellAt(col - 1, row).ch : c.ch;
+      return isFullWidthDigit(ch) || (ch.size() == 1 && std::isdigit(static_cast<unsigned char>(ch[0])));
+    };
+    for (int col = 0; col < 40; ++col)
+      if ((s.cellAt(col, row).ch == "×" || s.cellAt(col, row).ch == "÷") && (digit(col - 1) || digit(col + 2)))
+        return true;
+    return false;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.step << " of caption " << c.caption);
+    std::vector<ShownNumber> shown;
+    bool questionSignsClear = false;
+    FractionPupil p;
+    p.looksAfter = 1;
+    p.plan = [&c](const platform::Canvas& s) {
+      std::vector<std::string> keys = rightEntries(s);
+      keys.resize(c.rightBefore);
+      keys.push_back(c.keys);
+      keys.push_back(kEscKey);
+      return keys;
+    };
+    p.beforeEntry = [&](size_t entry) {
+      if (entry != c.rightBefore + 1) return;
+      shown = numbersAroundBar(screen(), c.barRow);
+      questionSignsClear = !signTouchesADigit(screen(), 2);
+      w.keepScreen(std::string("bunjyou6-") + std::to_string(c.caption) + "-" + c.step);
+    };
+    seed(60 + c.caption);
+    seatFractionPupil(w, p);
+    prepareRun(kCode, exerciseOf(c.caption, 1));
+    run();
+    EXPECT_EQ(v.NEXT_ACTION, kEscKey);
+    EXPECT_TRUE(questionSignsClear) << screen().rowText(2);
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const ShownNumber& s) { return s.digits == "４８"; }),
+              c.numbers);
+    // The numbers the work line shows of the question as well.
+    for (const ShownNumber& number : shown) {
+      SCOPED_TRACE(testing::Message() << number.digits << " at (" << number.col << "," << number.row << ")");
+      EXPECT_TRUE(number.clearAfter);
+      EXPECT_TRUE(number.onItsBar);
+    }
   }
 }
 

@@ -3,7 +3,9 @@
 // he reads it and works out the keys of every entry it will ask; then he types one entry each time
 // the program looks at the keyboard and the entry before has been taken, a few seconds later, so
 // that every chime, pause and work line shift in between is over when his keys come.
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <functional>
 #include <numeric>
 #include <optional>
@@ -119,6 +121,51 @@ inline std::string headerOf(const platform::Canvas& s) {
 // The exercise number and the caption the header shows.
 inline int exerciseShown(const platform::Canvas& s) { return numbersIn(headerOf(s)).at(0); }
 inline int captionShown(const platform::Canvas& s) { return captionOf(exerciseShown(s)); }
+
+// --- How the numbers of a written fraction show.
+
+// A number of full-width digits standing above or below a fraction bar, as the pupil sees it:
+// whether the cell after it shows nothing (a blank between it and a sign after it), and whether the
+// bar reaches across all of its ink.
+struct ShownNumber {
+  std::string digits;
+  int col = 0, row = 0;
+  bool clearAfter = false;
+  bool onItsBar = false;
+};
+
+// The numbers on the rows above and below the bars of text row `barRow` (bars drawn through the
+// middle of that row, in colour 14), from the left.
+// A full-width digit, "０" to "９".
+inline bool isFullWidthDigit(const std::string& ch) { return ch.size() == 3 && ch >= "０" && ch <= "９"; }
+
+inline std::vector<ShownNumber> numbersAroundBar(const platform::Canvas& s, int barRow) {
+  const auto digitAt = [&s](int col, int row) { return isFullWidthDigit(s.cellAt(col, row).ch); };
+  const auto inkIn = [&s](int x0, int x1, int row, std::function<void(int x)> seen) {
+    for (int y = 33 * row; y < 33 * row + 33; ++y)
+      for (int x = x0; x <= x1; ++x)
+        if (s.point(x, y) != 0) seen(x);
+  };
+  std::vector<ShownNumber> found;
+  for (const int row : {barRow - 1, barRow + 1}) {
+    for (int col = 0; col < 40; ++col) {
+      if (!digitAt(col, row)) continue;
+      ShownNumber n{"", col, row};
+      int end = col;
+      while (digitAt(end, row)) n.digits += s.cellAt(end, row).ch, end += 2;
+      int left = INT_MAX, right = -1;
+      inkIn(16 * col, 16 * end - 1, row, [&](int x) { left = std::min(left, x), right = std::max(right, x); });
+      bool inkAfter = false;
+      inkIn(16 * end, 16 * end + 15, row, [&](int) { inkAfter = true; });
+      n.clearAfter = !inkAfter;
+      n.onItsBar = right >= left;
+      for (int x = left; x <= right; ++x) n.onItsBar = n.onItsBar && s.point(x, 33 * barRow + 16) == 14;
+      found.push_back(n);
+      col = end - 1;
+    }
+  }
+  return found;
+}
 
 struct FractionPupil {
   // The entries of the question on the screen, in order.

@@ -2,6 +2,7 @@
 // counts the vehicles by matching each picture to the parts of CAR, raises bars, picks kinds and
 // measures the class graph's bars in pixels.
 #include <QImage>
+#include <QRect>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -225,8 +226,8 @@ int stepsOf(int exercise) {
 TEST_F(Graph3Test, APupilWhoReadsTheScreenPassesEveryCaption) {
   passEvery({{1, 2}, {2, 3}, {3, 1}, {4, 4}, {5, 2}, {6, 4}, {7, 3}, {8, 4}}, [this](int exercise) { return pupilAt(exercise); },
             [](int exercise) { return graph3::questionCount(exercise) * stepsOf(exercise); });
-  // A completed run leaves no text in rows 0 to 12.
-  for (int row = 0; row <= 12; ++row) EXPECT_EQ(rt::trim(screen().rowText(row)), "") << row;
+  // A completed run leaves no text in rows 0 to 13.
+  for (int row = 0; row <= 13; ++row) EXPECT_EQ(rt::trim(screen().rowText(row)), "") << row;
 }
 
 TEST_F(Graph3Test, APassIsBookedForItsExercise) {
@@ -240,7 +241,7 @@ TEST_F(Graph3Test, CaptionTwoShowsTheGraphOfTheTable) {
   seed(4);
   std::vector<int> counts, bars;
   answerWhenAsked("GRAPH3", 5, [&](const platform::Canvas& s) -> std::optional<std::string> {
-    if (text(18, 0, 20) == "(台)しゅるいべつ台数") {
+    if (text(22, 13, 16) == "しゅるいべつ台数") {
       if (bars.empty())
         for (int p = 1; p <= 4; ++p) bars.push_back(barHeight(s, p));
       return std::nullopt;
@@ -287,6 +288,64 @@ TEST_F(Graph3Test, ThreeMissesOverTheStepsGiveTheQuestionUp) {
     EXPECT_EQ(headerQuestion(screen()), 1);
     expectFailBooked("GRAPH3");
     EXPECT_EQ(text(10, 4, 14), "また がんばろう");
+  }
+}
+
+// The bar graph's title, "(台)" by the scale and the name "しゅるいべつ台数", stands whole at every
+// moment the graph shows while hints come and go, through the chime of a right bar or pick too:
+// once drawn, its pixels never change. A wrong bar or pick at the first step, told its size or
+// "もういちど".
+TEST_F(Graph3Test, TheGraphsTitleStandsWholeWhileHintsComeAndGo) {
+  struct Case {
+    int exercise;
+    float hintMode;
+    const char* hint;
+  };
+  const Case cases[] = {{9, 0, "大きい"}, {13, 1, "もういちど"}, {17, 0, "小さい"}, {21, 1, "もういちど"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("exercise " + std::to_string(c.exercise));
+    std::vector<QRect> title;  // the cells of the title's two parts as first drawn in the question
+    std::vector<QImage> drawn;
+    int looks = 0, cut = 0;
+    watching = [&](const platform::Canvas& s) {
+      if (s.point(346, 71) != 14) {  // no graph on the screen
+        drawn.clear();
+        return;
+      }
+      if (drawn.empty()) {
+        std::vector<QRect> cells;
+        for (const char* words : {"(台)", "しゅるいべつ台数"})
+          for (int row = 0; row <= 13; ++row)
+            if (const size_t at = s.rowText(row).find(words); at != std::string::npos)
+              cells.emplace_back(16 * rt::width(s.rowText(row).substr(0, at)), 33 * row, 16 * rt::width(words), 33);
+        if (cells.size() < 2) return;  // not drawn yet
+        title = cells;
+        for (const QRect& r : title) drawn.push_back(s.image().copy(r));
+        return;
+      }
+      ++looks;
+      for (size_t k = 0; k < title.size(); ++k)
+        if (s.image().copy(title[k]) != drawn[k] && cut++ == 0) w.keepScreen("graph3-title-cut");
+    };
+    forgetRowZero();
+    seed(c.exercise);
+    v.HINT_MODE = c.hintMode;
+    pupilAt(c.exercise, [&](int n, const std::string& right) -> std::optional<std::string> {
+      if (n != 1) return std::nullopt;
+      const int caption = units::kit::exerciseOf(c.exercise).caption;
+      if (caption == 3 || caption == 4) return kUpKey + right;  // one too many
+      // The smallest of the three kinds, never the largest.
+      int picked = 0, smallest = 1;
+      for (int d = 1; d <= 4; ++d)
+        if (screen().cellAt(1, 3 + 2 * d).color == 11) picked = d;
+      for (int d = 2; d <= 3; ++d)
+        if (numberAt(screen(), 12, 3 + 2 * d, 2) < numberAt(screen(), 12, 3 + 2 * smallest, 2)) smallest = d;
+      return arrows(-picked, -smallest) + kEnter;
+    });
+    EXPECT_TRUE(sawInRowZero(c.hint));
+    EXPECT_EQ(v.RESULT, "合");
+    EXPECT_GT(looks, 0);
+    EXPECT_EQ(cut, 0) << "of " << looks << " looks at the graph";
   }
 }
 
