@@ -1003,6 +1003,16 @@ Entry entryAt(std::string_view winPath) { return entryOf(statForTest(winPath, fs
 
 Entry entryBehindLink(std::string_view winPath) { return entryOf(statForTest(winPath, fscall::stat)); }
 
+void refuseUnlessFile(const char* place, std::string_view winPath) {
+  switch (entryAt(winPath)) {
+    case Entry::Missing:
+    case Entry::File: return;
+    case Entry::Link: refuseLink(place, winPath);
+    case Entry::Folder: failWrite(EISDIR, place, winPath);
+    case Entry::Other: refuseNonFile(place, winPath);
+  }
+}
+
 namespace {
 
 // The longest pause between two tries of a lock held elsewhere.

@@ -1,5 +1,7 @@
 #include "record_screens/entry_words.h"
 
+#include "runtime/failure.h"
+
 namespace sora::record_screens {
 
 std::string entryWord(platform::files::Entry there) {
@@ -16,6 +18,18 @@ std::string entryWord(platform::files::Entry there) {
 
 std::string standsThere(const std::string& name, platform::files::Entry there) {
   return name + " は " + entryWord(there) + "です";
+}
+
+std::optional<platform::files::Entry> refusedAt(const std::string& name, const std::function<void()>& action) {
+  using platform::files::Entry;
+  try {
+    action();
+  } catch (const rt::Failure& f) {
+    const Entry there = platform::files::entryAt(name);
+    if (f.number() != rt::err::kAccessDenied || there == Entry::File || there == Entry::Missing) throw;
+    return there;
+  }
+  return std::nullopt;
 }
 
 }  // namespace sora::record_screens
