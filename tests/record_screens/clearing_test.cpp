@@ -379,7 +379,10 @@ TEST_F(Clearing, AClearingStoppedByABusyFileSaysWhatItMovedAndFromWhereOnNothing
     {
       platform::files::RangeLock machine(fd, platform::files::RangeLock::Exclusive, 0, 10, "test");
       EXPECT_EQ(failureNumber([&] {
-                  run(record_screens::CLEARALL0, {"5", "\r"}, [&](int) { said = {row(14), row(15), row(16)}; });
+                  run(record_screens::CLEARALL0, {"5", "\r"}, [&](int) {
+                    said = {row(14), row(15), row(16)};
+                    w.keepScreen(std::string("clearing-stopped-") + c.held);
+                  });
                 }),
                 0);
     }
