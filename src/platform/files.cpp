@@ -857,7 +857,8 @@ std::optional<LimitedLines> readBounded(std::string_view winPath, size_t maxByte
   constexpr const char* place = "readLines";
   constexpr int flags = O_RDONLY | O_NONBLOCK;
   fs::path path;
-  const int opened = link == LinkAtName::Refused ? openByName(winPath, flags, place, path) : openLookedUp(winPath, flags);
+  const int opened =
+      link == LinkAtName::Refused ? openByName(winPath, flags, place, path) : openLookedUp(winPath, flags);
   if (opened < 0) failRead(errno, place, winPath);
   Fd fd(opened);
   struct stat st {};

@@ -127,12 +127,14 @@ bool CONFIRM0() {
   return menuState().MENU_KEY == "5";
 }
 
-std::vector<Backup> unitBackups() { return records::unitBackups(session().RECORDS_FOLDER, session().CUR_UNIT_CODE); }
+std::vector<Backup> currentUnitBackups() {
+  return records::unitBackups(session().RECORDS_FOLDER, session().CUR_UNIT_CODE);
+}
 
 // The current unit's record files into RFnBack (records::unitBackups says which); false when the
 // clearing stopped.
 bool BACKUPMOVE0(Moved& moved) {
-  const std::vector<Backup> backups = unitBackups();
+  const std::vector<Backup> backups = currentUnitBackups();
   blankPathLine();
   for (size_t i = 0; i < backups.size(); ++i) {
     const std::optional<bool> done = moveOne(backups[i], moved);
@@ -144,7 +146,7 @@ bool BACKUPMOVE0(Moved& moved) {
 
 // One unit's clearing, once confirmed.
 void clearCurrentUnit() {
-  if (stoppedBeforeMoving(records::unitFoldersInTheWay(session().RECORDS_FOLDER), unitBackups())) return;
+  if (stoppedBeforeMoving(records::unitFoldersInTheWay(session().RECORDS_FOLDER), currentUnitBackups())) return;
   makeBackupFolder();
   Moved moved;
   BACKUPMOVE0(moved);

@@ -272,7 +272,7 @@ TEST_F(Clearing, WhatIsNoFileAtANameItMeetsStopsTheClearingBeforeAnythingMovesAn
     Planted planted;
     const char* said;
   };
-  const std::string dated = "RFnBack\\KA11_" + std::string("20250314-103000") + ".RF";
+  const std::string dated = "RFnBack\\KA11_20250314-103000.RF";
   const Case cases[] = {
       {"単元", "KA11", "RFn\\KA11.RF", LinkToFile, "リンク"},
       {"単元", "KA11", "RFn\\KA11.RF", Dangling, "リンク"},
