@@ -218,6 +218,11 @@ TEST_F(TextFiles, WritingWithoutLinksRefusesALinkWhereTheSettingsFollowIt) {
   writeLines("c:\\menu.ini", {"settings"});
   EXPECT_TRUE(fs::is_symlink(c() / "menu.ini"));
   EXPECT_EQ(readRaw(root_ / "elsewhere.txt"), "settings\r\n");
+
+  // A pipe planted there is no file of the program's either: it stays, nothing replaces it.
+  ASSERT_EQ(::mkfifo((c() / "pipe.txt").c_str(), 0600), 0);
+  EXPECT_EQ(failureNumber([] { writeLinesWithoutLink("c:\\pipe.txt", {"written"}); }), err::kAccessDenied);
+  EXPECT_TRUE(fs::is_fifo(c() / "pipe.txt"));
 }
 
 // A small file is read no further than it may reach: a longer one gives nothing, without being read,
