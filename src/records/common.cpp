@@ -68,7 +68,9 @@ void ensureFolder(const std::string& winPath) {
   // A folder of the records that is a link would lead every machine's bookings elsewhere.
   // One call tells both: each is a round trip to the file server on every booking.
   const files::Entry there = files::entryAt(winPath);
-  if (there == files::Entry::Link) files::refuseLink("ensureFolder", winPath);
+  if (there == files::Entry::Link)
+    rt::fail(rt::err::kAccessDenied, "ensureFolder",
+             winPath + ": is a link; the records are never written through links");
   if (there == files::Entry::Folder) return;
   try {
     files::makeFolder(winPath);
