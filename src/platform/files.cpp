@@ -61,6 +61,11 @@ std::string describe(std::string_view winPath, int linuxErrno) {
   rt::fail(readErrorNumber(linuxErrno), place, describe(winPath, linuxErrno));
 }
 
+// A pipe, a device or a socket where a file of the program's is read or written.
+[[noreturn]] void refuseNonFile(const char* place, std::string_view winPath) {
+  rt::fail(rt::err::kAccessDenied, place, std::string(winPath) + ": is not a plain file");
+}
+
 // What follows the name in the refusal of a link.
 constexpr std::string_view kIsALink = ": is a link; files of the records folder are never opened through links";
 
@@ -376,6 +381,8 @@ void checkReplaceable(const fs::path& target, LinkAtName link, const char* place
   if (fscall::lstat(target.c_str(), &st) != 0) return;
   if (S_ISLNK(st.st_mode) && link == LinkAtName::Refused) refuseLink(place, winPath);
   if (S_ISDIR(st.st_mode)) failWrite(EISDIR, place, winPath);
+  // A pipe or a device in a folder that every machine writes into is no file of the program's.
+  if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode) && link == LinkAtName::Refused) refuseNonFile(place, winPath);
   if (fscall::access(target.c_str(), W_OK) != 0) failWrite(errno, place, winPath);
 }
 
@@ -840,27 +847,56 @@ LimitedLines readLinesUpTo(std::string_view winPath, size_t maxBytes) {
   return decodeLines(readWhole(winPath, "readLines"), maxBytes);
 }
 
-std::optional<std::vector<std::string>> readLinesWithin(std::string_view winPath, size_t maxBytes) {
+namespace {
+
+// The lines of a file read no further than maxBytes (none when it holds more), a line longer than
+// maxLineBytes left out; anything but a plain file is refused. Not waiting at the opening: a pipe
+// planted at the name would wait for a writer for ever.
+std::optional<LimitedLines> readBounded(std::string_view winPath, size_t maxBytes, size_t maxLineBytes,
+                                        LinkAtName link) {
   constexpr const char* place = "readLines";
+  constexpr int flags = O_RDONLY | O_NONBLOCK;
   fs::path path;
-  // Not waiting at the opening: a pipe planted at the name would wait for a writer for ever.
-  Fd fd(openByName(winPath, O_RDONLY | O_NONBLOCK, place, path));
+  const int opened =
+      link == LinkAtName::Refused ? openByName(winPath, flags, place, path) : openLookedUp(winPath, flags);
+  if (opened < 0) failRead(errno, place, winPath);
+  Fd fd(opened);
   struct stat st {};
   if (fscall::fstat(fd.get(), &st) != 0) failRead(errno, place, winPath);
   if (S_ISDIR(st.st_mode)) failRead(EISDIR, place, winPath);
-  if (!S_ISREG(st.st_mode)) rt::fail(rt::err::kAccessDenied, place, std::string(winPath) + ": is not a plain file");
+  if (!S_ISREG(st.st_mode)) refuseNonFile(place, winPath);
   if (uint64_t(st.st_size) > maxBytes) return std::nullopt;
   // The file may grow meanwhile: one byte more than allowed says it is too long.
-  std::string bytes(maxBytes + 1, '\0');
+  std::string bytes(size_t(st.st_size) + 1, '\0');
   size_t got = 0;
-  while (got < bytes.size()) {
+  for (;;) {
+    if (got == bytes.size()) {
+      if (got > maxBytes) break;
+      bytes.resize(std::min(2 * got, maxBytes + 1));
+    }
     const size_t n = readSome(fd.get(), bytes.data() + got, bytes.size() - got, place, winPath);
     if (n == 0) break;
     got += n;
   }
   if (got > maxBytes) return std::nullopt;
   bytes.resize(got);
-  return decodeLines(std::move(bytes)).lines;
+  return decodeLines(std::move(bytes), maxLineBytes);
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> readLinesWithin(std::string_view winPath, size_t maxBytes) {
+  std::optional<LimitedLines> read = readBounded(winPath, maxBytes, std::string::npos, LinkAtName::Refused);
+  if (!read) return std::nullopt;
+  return std::move(read->lines);
+}
+
+std::optional<LimitedLines> readLinesWithin(std::string_view winPath, size_t maxBytes, size_t maxLineBytes) {
+  return readBounded(winPath, maxBytes, maxLineBytes, LinkAtName::Refused);
+}
+
+std::optional<LimitedLines> readOwnLinesWithin(std::string_view winPath, size_t maxBytes, size_t maxLineBytes) {
+  return readBounded(winPath, maxBytes, maxLineBytes, LinkAtName::Followed);
 }
 
 std::vector<std::string> readItems(std::string_view winPath) {
@@ -953,12 +989,29 @@ int openByName(std::string_view winPath, int flags, const char* place, std::file
   return opened ? opened.fd : openWithoutLink(path, flags, place, winPath);  // reports the failure
 }
 
-Entry entryAt(std::string_view winPath) {
-  const auto st = statForTest(winPath, fscall::lstat);
+namespace {
+
+Entry entryOf(const std::optional<struct stat>& st) {
   if (!st) return Entry::Missing;
   if (S_ISLNK(st->st_mode)) return Entry::Link;
   if (S_ISDIR(st->st_mode)) return Entry::Folder;
   return S_ISREG(st->st_mode) ? Entry::File : Entry::Other;
+}
+
+}  // namespace
+
+Entry entryAt(std::string_view winPath) { return entryOf(statForTest(winPath, fscall::lstat)); }
+
+Entry entryBehindLink(std::string_view winPath) { return entryOf(statForTest(winPath, fscall::stat)); }
+
+void refuseUnlessFile(const char* place, std::string_view winPath) {
+  switch (entryAt(winPath)) {
+    case Entry::Missing:
+    case Entry::File: return;
+    case Entry::Link: refuseLink(place, winPath);
+    case Entry::Folder: failWrite(EISDIR, place, winPath);
+    case Entry::Other: refuseNonFile(place, winPath);
+  }
 }
 
 namespace {

@@ -160,13 +160,20 @@ std::vector<std::string> lineItems(std::string_view line);
 // never past maxBytes: none when the file holds more. A link, also one that leads nowhere, is refused
 // (75), and so is anything but a plain file (a folder, a pipe).
 std::optional<std::vector<std::string>> readLinesWithin(std::string_view winPath, size_t maxBytes);
+// The same for a list edited by hand: a line longer than maxLineBytes is left out as readLinesUpTo
+// leaves it.
+std::optional<LimitedLines> readLinesWithin(std::string_view winPath, size_t maxBytes, size_t maxLineBytes);
+// The same for the user's own file (the settings): a link at the name is followed, as writeLines
+// follows it, and what it leads to is read by the same rules; a link that leads nowhere is not found
+// (63).
+std::optional<LimitedLines> readOwnLinesWithin(std::string_view winPath, size_t maxBytes, size_t maxLineBytes);
 // A new file replacing any old one, written to a temporary file and renamed over it, never left half
 // written. A link at the name is followed, so that the link stays and its target is replaced: for the
 // user's own files (the settings).
 void writeLines(std::string_view winPath, const std::vector<std::string>& lines);
 // The same for a file of a folder that every machine writes into: a link at the name, also one that
-// leads nowhere, is refused (75) and nothing is written. A link planted after that check is replaced
-// itself, never written through.
+// leads nowhere, is refused (75) and nothing is written, and so is a pipe or a device. A link planted
+// after that check is replaced itself, never written through.
 void writeLinesWithoutLink(std::string_view winPath, const std::vector<std::string>& lines);
 // Appends lines under an exclusive lock, retrying a short while when another machine holds it. The
 // lines are added whole or not at all (a write that runs out of room is cut back), and they start
@@ -221,6 +228,13 @@ bool refusedAsLink(const rt::Failure& f);
 // What stands at a path, told by one call that does not follow a link at its end.
 enum class Entry { Missing, Folder, Link, File, Other };  // File: a plain file; Other: a pipe, a device ...
 Entry entryAt(std::string_view winPath);
+// Refuses (75) anything but a plain file at a name where one is written whole, before anything is
+// done: a link, also one that leads nowhere (refuseLink's refusal), a folder, a pipe or a device.
+// Nothing at the name passes.
+void refuseUnlessFile(const char* place, std::string_view winPath);
+// What a link at the path leads to, or what stands there when it is no link: Missing for a link that
+// leads nowhere, never Link.
+Entry entryBehindLink(std::string_view winPath);
 
 // An advisory lock of the bytes [start, start + length) of an open file (length 0: from start to any
 // end), held until destroyed. Other machines sharing the folder honour it; so do other open files of

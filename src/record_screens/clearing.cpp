@@ -2,10 +2,13 @@
 // into the folder RFnBack, and the name file to nameBack.RF (records/backup.h says how nothing is lost
 // on the way). A cleared file is gone from its place; the record routines make it again, blank, when
 // it is next opened.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "record_screens/entry_words.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/menu_state.h"
 #include "record_screens/pupil_records.h"
@@ -13,7 +16,6 @@
 #include "record_screens/screen_steps.h"
 #include "records/backup.h"
 #include "records/common.h"
-#include "records/namefile.h"
 #include "records/session.h"
 #include "records/unitrecord.h"
 #include "shared/frames.h"
@@ -21,6 +23,7 @@
 namespace sora::record_screens {
 
 using platform::pf;
+using records::Backup;
 using records::Session;
 using records::backUp;
 using records::kBackupFolder;
@@ -29,8 +32,6 @@ using records::session;
 namespace {
 
 const std::string kConfirmLine = "( 5:消去(初期化)go!  0:中 止 )        ";
-// Only the multiplication tables keep a diagnosis file beside their records.
-const std::string kDiagnosisUnit = "JYOU31";
 
 platform::Canvas& screen() { return pf().screen(); }
 
@@ -52,22 +53,69 @@ void showMissing(const std::string& path) {
   printAt(2, 14, path + "なし");
 }
 
-// A clearing that meets a file it must leave where it is has moved nothing of that file: one that
-// stays locked by machines booking into it (to try again in a moment), or a link at the file or at a
-// backup name (never moved nor moved over). It says why and waits for a key, and the teacher is back
-// at the menu. Files a clearing of every unit moved before it stay moved (each is whole in its
-// backup).
-template <typename Clearing>
-void unlessRefused(Clearing clearing) {
+// The report of a clearing that stopped, rows 14 to 17, on the path line's background: wide enough
+// for a path and what stands there.
+constexpr int kReportCells = 48;
+const std::string kInUse = "いま 記録を使っている人がいます";
+
+// What a clearing has moved so far, in the order it moved them, as the teacher reads it.
+class Moved {
+public:
+  void add(const std::string& file) { names_.push_back(file.substr(file.find_last_of('\\') + 1)); }
+  bool none() const { return names_.empty(); }
+  std::string said() const {
+    if (names_.empty()) return "何も 移していません";
+    if (names_.size() == 1) return names_.front() + " を 移しました";
+    return names_.front() + " から " + names_.back() + " まで " + std::to_string(names_.size()) + "個 移しました";
+  }
+
+private:
+  std::vector<std::string> names_;
+};
+
+// A clearing stops at a file it must leave where it is: one that stays locked by machines booking
+// into it (to try again in a moment), or a name where something else than a plain file stands (a
+// link, never moved nor moved over; a folder; a pipe). The screen says why, exactly what was moved
+// before (in the table's order, so the teacher can tell which units are cleared) and from which
+// file on nothing was, and waits for a key; the teacher is back at the menu. What was moved stays
+// moved, each file whole in its backup.
+void sayStopped(const std::string& why, const std::string& file, const Moved& moved, bool nameTheRest) {
+  for (int row : {14, 16}) {
+    screen().locate(2, row);
+    shared::BOX0(kReportCells, kMenuBackground);
+  }
+  screen().color(6);
+  printAt(2, 14, why);
+  printAt(2, 15, moved.said());
+  if (nameTheRest) printAt(2, 16, file + " から後は 移していません");
+  pollKey();
+}
+
+// Every name the clearing will meet is looked at before anything moves: what stands in the way stops
+// it with nothing moved. (What comes in the way only while it moves is told as it is met.)
+bool stoppedBeforeMoving(std::optional<records::InTheWay> in, const std::vector<Backup>& backups) {
+  if (!in) in = records::inTheWay(backups);
+  if (!in) return false;
+  sayStopped(standsThere(in->name, in->there), in->name, Moved{}, false);
+  return true;
+}
+
+// Moves one file to its backup: true when it moved, false when it is not there, nothing when the
+// clearing stopped at it (and said so).
+std::optional<bool> moveOne(const Backup& b, Moved& moved) {
   try {
-    clearing();
+    if (!backUp(b.file, b.backup)) return false;
+    moved.add(b.file);
+    return true;
   } catch (const rt::Failure& f) {
-    const bool inUse = platform::files::heldElsewhere(f);
-    if (!inUse && !platform::files::refusedAsLink(f)) throw;
-    blankPathLine();
-    screen().color(6);
-    printAt(2, 14, inUse ? "いま 記録を使っている人がいます" : "ファイルが リンクです。何も 移していません");
-    pollKey();
+    if (platform::files::heldElsewhere(f)) {
+      sayStopped(kInUse, b.file, moved, true);
+      return std::nullopt;
+    }
+    const std::optional<records::InTheWay> in = records::inTheWay({b});
+    if (!in) throw;
+    sayStopped(standsThere(in->name, in->there), b.file, moved, !moved.none());
+    return std::nullopt;
   }
 }
 
@@ -79,15 +127,29 @@ bool CONFIRM0() {
   return menuState().MENU_KEY == "5";
 }
 
-// The current unit's record files into RFnBack: its ".RF", and for the multiplication tables the
-// ".RF2" of the diagnosis. The timing file ".RF3" stays.
-void BACKUPMOVE0() {
-  const std::string code = session().CUR_UNIT_CODE;
-  const std::string source = records::unitFolderPath(session().RECORDS_FOLDER, code);
-  const std::string backup = recordsPath(std::string(kBackupFolder) + "\\" + code);
+std::vector<Backup> currentUnitBackups() {
+  return records::unitBackups(session().RECORDS_FOLDER, session().CUR_UNIT_CODE);
+}
+
+// The current unit's record files into RFnBack (records::unitBackups says which); false when the
+// clearing stopped.
+bool BACKUPMOVE0(Moved& moved) {
+  const std::vector<Backup> backups = currentUnitBackups();
   blankPathLine();
-  if (!backUp(source + ".RF", backup + ".RF")) showMissing(source + ".RF");
-  if (code == kDiagnosisUnit) backUp(source + ".RF2", backup + ".RF2");
+  for (size_t i = 0; i < backups.size(); ++i) {
+    const std::optional<bool> done = moveOne(backups[i], moved);
+    if (!done) return false;
+    if (!*done && i == 0) showMissing(backups[i].file);
+  }
+  return true;
+}
+
+// One unit's clearing, once confirmed.
+void clearCurrentUnit() {
+  if (stoppedBeforeMoving(records::unitFoldersInTheWay(session().RECORDS_FOLDER), currentUnitBackups())) return;
+  makeBackupFolder();
+  Moved moved;
+  BACKUPMOVE0(moved);
 }
 
 void CLEARHEADER0() {
@@ -118,50 +180,60 @@ void CLEARUNIT0() {
   c.print("「" + m.MENU_UNIT_TITLE + "」");
   printAt(0, 14, "  " + s.LAST_FILE_PATH + s.CUR_UNIT_CODE + (missing ? " なし" : ""));
   if (!CONFIRM0()) return;
-  makeBackupFolder();
-  unlessRefused(BACKUPMOVE0);
+  clearCurrentUnit();
 }
 
 void CLEARALL0() {
   Session& s = session();
   CLEARHEADER0();
   if (!CONFIRM0()) return;
-  makeBackupFolder();
   if (menuState().CLEAR_MODE == "単元") {
-    unlessRefused(BACKUPMOVE0);
+    clearCurrentUnit();
     return;
   }
+  std::vector<std::string> codes;
+  std::vector<Backup> backups;
+  for (int row = 1; row <= kUnitTableRows; ++row) {
+    const std::string code = unitCode(row);
+    if (code.empty() || code == "-" || code == "－") continue;
+    codes.push_back(code);
+    for (Backup& b : records::unitBackups(s.RECORDS_FOLDER, code)) backups.push_back(std::move(b));
+  }
+  if (stoppedBeforeMoving(records::unitFoldersInTheWay(s.RECORDS_FOLDER), backups)) return;
+  makeBackupFolder();
   const std::string current = s.CUR_UNIT_CODE;
-  unlessRefused([&] {
-    for (int row = 1; row <= kUnitTableRows; ++row) {
-      const std::string code = unitCode(row);
-      if (code.empty() || code == "-" || code == "－") continue;
-      s.CUR_UNIT_CODE = code;
-      CLEARHEADER0();
-      BACKUPMOVE0();
+  Moved moved;
+  for (const std::string& code : codes) {
+    s.CUR_UNIT_CODE = code;
+    CLEARHEADER0();
+    if (!BACKUPMOVE0(moved)) {
+      s.CUR_UNIT_CODE = current;
+      return;
     }
-    pf().wait(100);
-  });
+  }
+  pf().wait(100);
   s.CUR_UNIT_CODE = current;
 }
 
 void CLEARNAMES0() {
   platform::Canvas& c = screen();
-  const std::string file = records::nameFilePath(session().RECORDS_FOLDER);
+  const Backup names = records::nameBackup(session().RECORDS_FOLDER);
   printAt(2, 12, menuState().CLEAR_MODE + " 消去");
   blankPathLine();
-  c.printUsing("  &                 &", {file});
-  printAt(2, 16, recordsPath("\\nameBack.RF") + " に バックアップします");
+  c.printUsing("  &                 &", {names.file});
+  printAt(2, 16, names.backup + " に バックアップします");
   const bool go = CONFIRM0();
   blankPathLine();
   if (!go) return;
-  unlessRefused([&] {
-    if (!backUp(file, recordsPath("\\nameBack.RF"))) {
-      printAt(2, 14, file + "なし");
-      pf().wait(400);
-    }
-    pf().wait(100);
-  });
+  if (stoppedBeforeMoving(std::nullopt, {names})) return;
+  Moved moved;
+  const std::optional<bool> done = moveOne(names, moved);
+  if (!done) return;
+  if (!*done) {
+    printAt(2, 14, names.file + "なし");
+    pf().wait(400);
+  }
+  pf().wait(100);
 }
 
 }  // namespace sora::record_screens

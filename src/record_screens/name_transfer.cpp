@@ -1,7 +1,10 @@
 #include "record_screens/name_transfer.h"
 
+#include "platform/files.h"
 #include "platform/platform.h"
+#include "record_screens/entry_words.h"
 #include "record_screens/pupil_records.h"
+#include "record_screens/screen_steps.h"
 #include "record_screens/textfield.h"
 #include "records/session.h"
 #include "shared/frames.h"
@@ -17,6 +20,7 @@ using records::session;
 namespace {
 
 constexpr double kClosingPause = 20;  // tenths of a second
+const std::string kNamesUnchanged = "名前記録は 何も 変えていません";
 
 // Row 5 shows the line being transferred, row 8 the outcome.
 void showLine(int row, double number, std::string_view text) {
@@ -32,6 +36,14 @@ void showMessage(int row, std::string_view text) {
   c.locate(2, row);
   shared::BOX0(40, 0);
   c.print(text);
+}
+
+// The name list is left alone when it is not what a name list is: what stands at its name, or why,
+// and what was not done; the message stays until a key.
+void sayRefused(const std::string& what, const std::string& notDone) {
+  showMessage(5, what);
+  showMessage(8, notDone);
+  pollKey();
 }
 
 }  // namespace
@@ -60,7 +72,15 @@ ImportCount NAMEIMPORT0() {
   const std::string path = records::nameListPath(session().RECORDS_FOLDER);
   pf().screen().locate(0, 0);
   pf().screen().print("open " + path);
-  const std::optional<records::NameListText> text = records::readNameList(session().RECORDS_FOLDER);
+  std::optional<records::NameListText> text;
+  const std::optional<platform::files::Entry> refused =
+      refusedAt(path, [&] { text = records::readNameList(session().RECORDS_FOLDER); });
+  if (refused || (text && text->longerThanAnyList)) {
+    sayRefused(refused ? standsThere(path, *refused)
+                       : path + " は 長すぎます(" + std::to_string(records::kLongestNameList) + "バイトまで)",
+               kNamesUnchanged);
+    return ImportCount{};
+  }
   if (!text) {
     ImportCount count;
     count.found = false;
@@ -81,9 +101,16 @@ ImportCount NAMEIMPORT0() {
 }
 
 void NAMEEXPORT0() {
-  records::exportNameList(openingNameFile(), [](int64_t record, const std::string& line) {
-    showLine(5, static_cast<double>(record - 1), line);
+  const std::string path = records::nameListPath(session().RECORDS_FOLDER);
+  const std::optional<platform::files::Entry> refused = refusedAt(path, [] {
+    records::exportNameList(openingNameFile(), [](int64_t record, const std::string& line) {
+      showLine(5, static_cast<double>(record - 1), line);
+    });
   });
+  if (refused) {
+    sayRefused(standsThere(path, *refused), "何も 書いていません");
+    return;
+  }
   shared::TIMER0(kClosingPause);
 }
 

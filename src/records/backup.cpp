@@ -4,6 +4,9 @@
 
 #include "platform/files.h"
 #include "records/common.h"
+#include "records/diagnosis.h"
+#include "records/namefile.h"
+#include "records/unitrecord.h"
 #include "runtime/failure.h"
 
 namespace sora::records {
@@ -34,14 +37,17 @@ std::string tagged(const std::string& winPath, const std::string& tag) {
   return winPath.substr(0, cut) + "_" + tag + winPath.substr(cut);
 }
 
-// An old backup goes to a name dated by when its records were last written, beside it; a counter
-// follows the date when that name is taken.
+// The n-th dated name of an old backup (from 1): dated by when its records were last written, beside
+// it; a counter follows the date from the second on.
+std::string datedName(const std::string& backup, const std::string& stamp, int n) {
+  return tagged(backup, n == 1 ? stamp : stamp + "_" + std::to_string(n));
+}
+
+// An old backup goes to the first of its dated names that is free.
 void dateOldBackup(const std::string& backup) {
   const std::string stamp = dateStamp(backup);
-  for (int n = 1; n <= kMostDatedNames; ++n) {
-    const std::string name = tagged(backup, n == 1 ? stamp : stamp + "_" + std::to_string(n));
-    if (files::moveToNew(backup, name) != files::MoveResult::TargetExists) return;
-  }
+  for (int n = 1; n <= kMostDatedNames; ++n)
+    if (files::moveToNew(backup, datedName(backup, stamp, n)) != files::MoveResult::TargetExists) return;
   rt::fail(rt::err::kExists, "dateOldBackup", backup + ": no free dated name for it");
 }
 
@@ -66,6 +72,42 @@ bool backUp(const std::string& file, const std::string& backup) {
     }
   }
   rt::fail(rt::err::kExists, "backUp", backup + ": keeps being replaced");
+}
+
+std::vector<Backup> unitBackups(std::string_view folder, const std::string& unitCode) {
+  const std::string backups = recordsPath(folder, kBackupFolder) + "\\" + unitCode;
+  std::vector<Backup> moves{{unitRecordPath(folder, unitCode), backups + ".RF"}};
+  if (unitCode == "JYOU31") moves.push_back({diagnosisFilePath(folder), backups + ".RF2"});
+  return moves;
+}
+
+Backup nameBackup(std::string_view folder) {
+  return {nameFilePath(folder), recordsPath(folder, "\\nameBack.RF")};
+}
+
+std::optional<InTheWay> unitFoldersInTheWay(std::string_view folder) {
+  for (const std::string_view tail : {kUnitFolder, kBackupFolder}) {
+    const std::string name = recordsPath(folder, tail);
+    const files::Entry there = files::entryAt(name);
+    if (there != files::Entry::Folder && there != files::Entry::Missing) return InTheWay{name, there};
+  }
+  return std::nullopt;
+}
+
+std::optional<InTheWay> inTheWay(const std::vector<Backup>& backups) {
+  using files::Entry;
+  for (const Backup& b : backups) {
+    const Entry file = files::entryAt(b.file);
+    if (file == Entry::Missing) continue;
+    if (file != Entry::File) return InTheWay{b.file, file};
+    const Entry backup = files::entryAt(b.backup);
+    if (backup == Entry::Missing) continue;
+    if (backup != Entry::File) return InTheWay{b.backup, backup};
+    const std::string dated = datedName(b.backup, dateStamp(b.backup), 1);
+    const Entry there = files::entryAt(dated);
+    if (there != Entry::File && there != Entry::Missing) return InTheWay{dated, there};
+  }
+  return std::nullopt;
 }
 
 }  // namespace sora::records

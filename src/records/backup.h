@@ -8,8 +8,12 @@
 // backup is complete on disk before the file leaves its place, and a backup that is already there is
 // never replaced but renamed to a dated name beside it, so the newest backup is always where the
 // screen says.
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/files.h"
 
 namespace sora::records {
 
@@ -24,5 +28,30 @@ bool recordsFileExists(const std::string& winPath);
 // there stays where it is. A link at the file, at its backup or at the dated name of an old backup is
 // refused at once (75, as every link of the records folder is), and nothing moves.
 bool backUp(const std::string& file, const std::string& backup);
+
+// A records file and the name of its backup.
+struct Backup {
+  std::string file;
+  std::string backup;
+};
+// A unit's record files with their backups in RFnBack, in the order they move: its ".RF", and for the
+// multiplication tables the diagnosis file ".RF2" (the timing file ".RF3" stays).
+std::vector<Backup> unitBackups(std::string_view folder, const std::string& unitCode);
+// The name file and its backup nameBack.RF beside it.
+Backup nameBackup(std::string_view folder);
+
+// Something else than a plain file where a clearing reads or writes one: a link (also one that leads
+// nowhere), a folder, a pipe or a device; or, where a folder is meant, anything but a folder.
+struct InTheWay {
+  std::string name;
+  platform::files::Entry there;
+};
+// What a clearing of unit files meets first in the unit folder RFn or the backup folder RFnBack.
+std::optional<InTheWay> unitFoldersInTheWay(std::string_view folder);
+// What the backups meet first, in their order, at the names a move reads or writes: the file, its
+// backup and, when a backup is there already, the dated name it would move to. A file that is not
+// there moves nothing, and its names are not looked at. Looked at before anything moves, so that a
+// clearing which would stop at one of them moves nothing at all.
+std::optional<InTheWay> inTheWay(const std::vector<Backup>& backups);
 
 }  // namespace sora::records

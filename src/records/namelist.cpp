@@ -12,9 +12,10 @@ std::string nameListPath(std::string_view folder) { return recordsPath(folder, "
 
 std::optional<NameListText> readNameList(std::string_view folder) {
   const std::string path = nameListPath(folder);
-  if (!files::exists(path)) return std::nullopt;
-  const files::LimitedLines lines = files::readLinesUpTo(path, kLongestNameLine);
-  return NameListText{lines.lines, static_cast<int>(lines.tooLong.size())};
+  if (files::entryAt(path) == files::Entry::Missing) return std::nullopt;
+  const std::optional<files::LimitedLines> read = files::readLinesWithin(path, kLongestNameList, kLongestNameLine);
+  if (!read) return NameListText{{}, 0, true};
+  return NameListText{read->lines, static_cast<int>(read->tooLong.size()), false};
 }
 
 ImportCount importNameList(const Login& at, const NameListText& text,
@@ -41,6 +42,8 @@ ImportCount importNameList(const Login& at, const NameListText& text,
 }
 
 void exportNameList(const Login& at, const std::function<void(int64_t record, const std::string& line)>& line) {
+  const std::string path = nameListPath(at.folder);
+  files::refuseUnlessFile("exportNameList", path);
   std::vector<std::string> lines{kNameListHeader};
   std::vector<Bytes> records;
   {
@@ -53,7 +56,7 @@ void exportNameList(const Login& at, const std::function<void(int64_t record, co
     lines.push_back(nameListLine(r, decodeNameRecord(records[i])));
     line(r, lines.back());
   }
-  files::writeLinesWithoutLink(nameListPath(at.folder), lines);
+  files::writeLinesWithoutLink(path, lines);
 }
 
 }  // namespace sora::records

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "records/common.h"
+#include "records/layout.h"
 
 namespace sora::records {
 
@@ -18,13 +19,20 @@ std::string nameListPath(std::string_view folder);
 // A line as the export writes it is at most 31 bytes ("10101=", 18 bytes of name, "+-14683"); one
 // far longer is no line of the list and is not read.
 constexpr size_t kLongestNameLine = 256;
+// The longest name list an import takes: the header and a line for every pupil the name file holds
+// (every class of every grade), each as long as a line may be. A longer file is no name list, and
+// nothing of it is read.
+constexpr size_t kLongestNameList = (size_t(kGrades) * kClasses * kPupilsPerClass + 1) * (kLongestNameLine + 2);
 
 // The name list as an import reads it: its lines, and how many were too long to be read.
 struct NameListText {
   std::vector<std::string> lines;
   int tooLong = 0;
+  bool longerThanAnyList = false;  // then nothing of it was read
 };
-// Empty when there is no name list.
+// Empty when there is no name list. Read no further than the longest list, never through a link at
+// its name nor waiting at a pipe: a link (also one that leads nowhere), a folder, a pipe or a device
+// there is refused (75).
 std::optional<NameListText> readNameList(std::string_view folder);
 
 struct ImportCount {
@@ -37,9 +45,9 @@ struct ImportCount {
 // items without "=" are ignored. `taken` sees each item as it is stored, with its record.
 ImportCount importNameList(const Login& at, const NameListText& text,
                            const std::function<void(int64_t record, const std::string& item)>& taken);
-// Every pupil record of the name file as a line of the name list, which is replaced whole; a link at
-// its name is refused (75) and nothing is written. `line` sees each line as it is made, with its
-// record.
+// Every pupil record of the name file as a line of the name list, which is replaced whole. A link at
+// its name (also one that leads nowhere), a folder, a pipe or a device is refused (75) before the
+// name file is opened, and nothing is written. `line` sees each line as it is made, with its record.
 void exportNameList(const Login& at, const std::function<void(int64_t record, const std::string& line)>& line);
 
 }  // namespace sora::records

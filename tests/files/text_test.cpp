@@ -218,6 +218,11 @@ TEST_F(TextFiles, WritingWithoutLinksRefusesALinkWhereTheSettingsFollowIt) {
   writeLines("c:\\menu.ini", {"settings"});
   EXPECT_TRUE(fs::is_symlink(c() / "menu.ini"));
   EXPECT_EQ(readRaw(root_ / "elsewhere.txt"), "settings\r\n");
+
+  // A pipe planted there is no file of the program's either: it stays, nothing replaces it.
+  ASSERT_EQ(::mkfifo((c() / "pipe.txt").c_str(), 0600), 0);
+  EXPECT_EQ(failureNumber([] { writeLinesWithoutLink("c:\\pipe.txt", {"written"}); }), err::kAccessDenied);
+  EXPECT_TRUE(fs::is_fifo(c() / "pipe.txt"));
 }
 
 // A small file is read no further than it may reach: a longer one gives nothing, without being read,
@@ -238,6 +243,36 @@ TEST_F(TextFiles, ReadingWithinALimitStopsAtTheLimit) {
   for (const char* name : {"c:\\link.txt", "c:\\folder.txt", "c:\\pipe.txt"})
     EXPECT_EQ(failureNumber([&] { readLinesWithin(name, 400); }), err::kAccessDenied) << name;
   EXPECT_EQ(failureNumber([] { readLinesWithin("c:\\none.txt", 400); }), err::kNotFound);
+}
+
+// The user's own file is read through a link, as it is written through one, and by the same bounds:
+// a link to a pipe, a device or a folder is refused without waiting, a link to a file longer than
+// allowed gives nothing without reading it, and a line longer than a line may be is left out.
+TEST_F(TextFiles, ReadingTheUsersOwnFileWithinALimitFollowsALinkToAFileOnly) {
+  writeRaw(root_ / "settings.txt", "one\r\n" + std::string(30, 'x') + "\r\nthree");
+  fs::create_symlink(root_ / "settings.txt", c() / "own.txt");
+  const std::optional<LimitedLines> read = readOwnLinesWithin("c:\\own.txt", 100, 20);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->lines, (Lines{"one", "three"}));
+  EXPECT_EQ(read->tooLong, std::vector<size_t>{2});
+
+  writeRaw(root_ / "long.txt", "one\r\n");
+  fs::resize_file(root_ / "long.txt", uint64_t(1) << 30);
+  fs::create_symlink(root_ / "long.txt", c() / "long.txt");
+  const CallCounts before = fileSystemCalls();
+  EXPECT_EQ(readOwnLinesWithin("c:\\long.txt", 400, 20), std::nullopt);
+  EXPECT_EQ((fileSystemCalls() - before).of(CallKind::Read), 0u);
+
+  ASSERT_EQ(::mkfifo((root_ / "pipe").c_str(), 0600), 0);
+  fs::create_directories(root_ / "folder");
+  for (const fs::path& to : {root_ / "pipe", fs::path("/dev/zero"), root_ / "folder"}) {
+    SCOPED_TRACE(to);
+    fs::remove(c() / "to.txt");
+    fs::create_symlink(to, c() / "to.txt");
+    EXPECT_EQ(failureNumber([] { readOwnLinesWithin("c:\\to.txt", 400, 20); }), err::kAccessDenied);
+  }
+  fs::create_symlink(root_ / "missing.txt", c() / "dangling.txt");
+  EXPECT_EQ(failureNumber([] { readOwnLinesWithin("c:\\dangling.txt", 400, 20); }), err::kNotFound);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "platform/files.h"
@@ -249,52 +250,152 @@ TEST_F(Clearing, AFileKeptLockedByAnotherMachineIsLeftAsItWasWithAMessage) {
   EXPECT_EQ(readBytes(back() / "JYOU31.RF"), jyou31) << "free again, the clearing moves the file";
 }
 
-// --- Links
+// --- What stands in the way
 
-// A link where a clearing reads or writes a file (the file itself, its backup name, the dated name of
-// the backup already there), leading to a file or nowhere: the clearing tells it at once, without
-// trying name after name, moves nothing, says so on its path line and waits for a key; the program
-// goes on, and nothing is written through the link.
-TEST_F(Clearing, ALinkAtTheFileOrABackupNameMovesNothingAndSaysSo) {
-  menu().CLEAR_MODE = "単元";
-  session().CUR_UNIT_CODE = "KA11";
-  const Bytes oldBackup = Bytes(10, 'o');
+// Something else than a plain file where a clearing reads or writes one: a link (leading to a file,
+// to a folder or nowhere) at the file itself, at its backup name, at the dated name of the backup
+// already there, at RFnBack; a folder at a backup name; a pipe. Every name is looked at before
+// anything moves, so the clearing moves nothing at all, even the units before it in the table or a
+// unit's other file; its path line names what stopped it and what stands there, the next line says
+// that nothing moved, over cells cleared first. A key and the teacher is back at the menu; nothing is
+// written through a link.
+TEST_F(Clearing, WhatIsNoFileAtANameItMeetsStopsTheClearingBeforeAnythingMovesAndIsNamed) {
+  setUnit("SU7", 3, 2, 1, unitRecord(1, 0, 1));
+  const Bytes su7 = readBytes(unitFile("SU7"));
   writeBytes(qx() / "teachers.RF", Bytes{'t'});
-  for (const std::string where : {"file", "backup", "dated backup"})
-    for (const bool dangling : {false, true}) {
-      SCOPED_TRACE(where + (dangling ? ", dangling" : ", to a file"));
-      fs::remove_all(back());
-      fs::create_directories(back());
-      fs::remove(unitFile("KA11"));
-      writeBytes(unitFile("KA11"), ka11);
-      fs::path link = back() / "KA11.RF";
-      if (where == "file") {
-        link = unitFile("KA11");
-        fs::remove(link);
-      } else if (where == "dated backup") {
-        writeBytes(back() / "KA11.RF", oldBackup);
-        link = back() / ("KA11_" + setWritten(back() / "KA11.RF", 2025, 3, 14, 10, 30) + ".RF");
-      }
-      fs::create_symlink(qx() / (dangling ? "missing.RF" : "teachers.RF"), link);
-      const std::vector<std::string> backups = filesIn(back());
-      int locked = 0;
-      platform::files::MoveStepsForTests hook(false, [&](std::string_view step) { locked += step == "locked"; });
-      std::string said;
-      const auto lookAtPathLine = [&](int) {
-        said = row(14);
-        w.keepScreen("clearing-link");
-      };
-      EXPECT_EQ(failureNumber([&] { run(record_screens::CLEARALL0, {"5", "\r"}, lookAtPathLine); }), 0)
-          << "the program goes on";
-      EXPECT_EQ(said, "  ファイルが リンクです。何も 移していません");
-      EXPECT_LE(locked, 1);
-      EXPECT_TRUE(fs::is_symlink(link));
-      EXPECT_EQ(filesIn(back()), backups);
-      if (where != "file") EXPECT_EQ(readBytes(unitFile("KA11")), ka11);
-      if (where == "dated backup") EXPECT_EQ(readBytes(back() / "KA11.RF"), oldBackup);
+  fs::create_directories(qx() / "elsewhere");
+  enum Planted { LinkToFile, LinkToFolder, Dangling, Folder, Pipe };
+  struct Case {
+    const char* mode;
+    const char* unit;
+    std::string at;  // under the records folder
+    Planted planted;
+    const char* said;
+  };
+  const std::string dated = "RFnBack\\KA11_20250314-103000.RF";
+  const Case cases[] = {
+      {"単元", "KA11", "RFn\\KA11.RF", LinkToFile, "リンク"},
+      {"単元", "KA11", "RFn\\KA11.RF", Dangling, "リンク"},
+      {"単元", "KA11", "RFnBack\\KA11.RF", LinkToFile, "リンク"},
+      {"単元", "KA11", "RFnBack\\KA11.RF", Dangling, "リンク"},
+      {"単元", "KA11", "RFnBack\\KA11.RF", Folder, "フォルダ"},
+      {"単元", "KA11", "RFnBack\\KA11.RF", Pipe, "パイプか装置"},
+      {"単元", "KA11", dated, LinkToFile, "リンク"},
+      {"単元", "KA11", dated, Dangling, "リンク"},
+      {"単元", "JYOU31", "RFnBack\\JYOU31.RF2", LinkToFile, "リンク"},
+      {"単元", "KA11", "RFnBack", LinkToFolder, "リンク"},
+      {"単元", "KA11", "RFnBack", Dangling, "リンク"},
+      {"全部", "KA11", "RFnBack", LinkToFolder, "リンク"},
+      {"全部", "KA11", "RFn\\M_TOBI2.RF", LinkToFile, "リンク"},
+      {"全部", "KA11", "RFn\\JYOU31.RF2", Folder, "フォルダ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + " " + c.unit + ": " + c.at + " " + std::to_string(c.planted));
+    fs::remove_all(back());
+    fs::create_directories(back());
+    writeBytes(unitFile("KA11"), ka11);
+    writeBytes(rfn() / "JYOU31.RF2", Bytes(100, '5'));
+    fs::remove(unitFile("M_TOBI2"));
+    const Bytes oldBackup = Bytes(10, 'o');
+    if (c.at == dated) {
+      writeBytes(back() / "KA11.RF", oldBackup);
+      ASSERT_EQ("RFnBack\\KA11_" + setWritten(back() / "KA11.RF", 2025, 3, 14, 10, 30) + ".RF", dated);
     }
+    std::string relative = c.at;
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    const fs::path at = qx() / relative;
+    fs::remove_all(at);
+    switch (c.planted) {
+      case LinkToFile: fs::create_symlink(qx() / "teachers.RF", at); break;
+      case LinkToFolder: fs::create_symlink(qx() / "elsewhere", at); break;
+      case Dangling: fs::create_symlink(qx() / "missing.RF", at); break;
+      case Folder: fs::create_directories(at); break;
+      case Pipe: ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); break;
+    }
+    const std::vector<std::string> inRfn = filesIn(rfn()), inBack = filesIn(back());
+    menu().CLEAR_MODE = c.mode;
+    session().CUR_UNIT_CODE = c.unit;
+    int moves = 0;
+    platform::files::MoveStepsForTests hook(false, [&](std::string_view step) { moves += step == "locked"; });
+    std::vector<std::string> said;
+    bool clean = false;
+    const auto lookAtTheReport = [&](int) {
+      said = {row(14), row(15), row(16)};
+      clean = writtenClean(2, 14, 80) && writtenClean(2, 15, 80);
+      w.keepScreen("clearing-in-the-way");
+    };
+    EXPECT_EQ(failureNumber([&] { run(record_screens::CLEARALL0, {"5", "\r"}, lookAtTheReport); }), 0)
+        << "the program goes on";
+    EXPECT_EQ(said, (std::vector<std::string>{"  c:\\QX\\" + c.at + " は " + c.said + "です",
+                                              "  何も 移していません", ""}));
+    EXPECT_TRUE(clean) << "the report is written over cells cleared first";
+    EXPECT_EQ(moves, 0);
+    EXPECT_EQ(session().CUR_UNIT_CODE, c.unit);
+    EXPECT_EQ(filesIn(rfn()), inRfn);
+    EXPECT_EQ(filesIn(back()), inBack);
+    EXPECT_EQ(readBytes(unitFile("SU7")), su7);
+    EXPECT_EQ(readBytes(unitFile("JYOU31")), jyou31);
+    if (c.at != "RFn\\KA11.RF") EXPECT_EQ(readBytes(unitFile("KA11")), ka11);
+    if (c.at == dated) EXPECT_EQ(readBytes(back() / "KA11.RF"), oldBackup);
+    EXPECT_TRUE(fs::is_symlink(at) || fs::is_directory(at) || fs::is_fifo(at));
+    fs::remove_all(at);
+  }
   EXPECT_EQ(readBytes(qx() / "teachers.RF"), Bytes{'t'});
   EXPECT_FALSE(fs::exists(qx() / "missing.RF"));
+  EXPECT_TRUE(filesIn(qx() / "elsewhere").empty());
+}
+
+// A clearing stopped by a file that machines keep busy says what it moved before it, in the table's
+// order, and from which file on nothing: a unit's record file moved while its diagnosis file stays is
+// said too.
+TEST_F(Clearing, AClearingStoppedByABusyFileSaysWhatItMovedAndFromWhereOnNothing) {
+  const platform::files::LockRetryForTests shortRetry(50);
+  setUnit("SU7", 3, 2, 1, unitRecord(1, 0, 1));
+  setUnit("SU10", 3, 2, 1, unitRecord(1, 0, 1));
+  struct Case {
+    const char* mode;
+    const char* unit;
+    const char* held;
+    std::vector<std::string> said;
+    std::vector<std::string> moved;
+  };
+  const Case cases[] = {
+      {"全部", "JYOU31", "KA11.RF",
+       {"SU7.RF から SU10.RF まで 2個 移しました", "c:\\QX\\RFn\\KA11.RF から後は 移していません"},
+       {"SU10.RF", "SU7.RF"}},
+      {"単元", "JYOU31", "JYOU31.RF2",
+       {"JYOU31.RF を 移しました", "c:\\QX\\RFn\\JYOU31.RF2 から後は 移していません"},
+       {"JYOU31.RF"}},
+      {"単元", "KA11", "KA11.RF", {"何も 移していません", "c:\\QX\\RFn\\KA11.RF から後は 移していません"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + " " + c.held);
+    fs::remove_all(back());
+    menu().CLEAR_MODE = c.mode;
+    session().CUR_UNIT_CODE = c.unit;
+    std::vector<std::string> said;
+    const int fd = ::open((rfn() / c.held).c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    {
+      platform::files::RangeLock machine(fd, platform::files::RangeLock::Exclusive, 0, 10, "test");
+      EXPECT_EQ(failureNumber([&] {
+                  run(record_screens::CLEARALL0, {"5", "\r"}, [&](int) {
+                    said = {row(14), row(15), row(16)};
+                    w.keepScreen(std::string("clearing-stopped-") + c.held);
+                  });
+                }),
+                0);
+    }
+    ::close(fd);
+    std::vector<std::string> expected = {"  いま 記録を使っている人がいます"};
+    for (const std::string& line : c.said) expected.push_back("  " + line);
+    EXPECT_EQ(said, expected);
+    EXPECT_EQ(filesIn(back()), c.moved);
+    EXPECT_TRUE(fs::exists(rfn() / c.held));
+    for (const std::string& name : c.moved) fs::rename(back() / name, rfn() / name);
+  }
+  EXPECT_EQ(readBytes(unitFile("KA11")), ka11);
+  EXPECT_EQ(readBytes(unitFile("JYOU31")), jyou31);
 }
 
 // --- Stopped in the middle

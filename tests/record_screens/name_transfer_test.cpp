@@ -1,5 +1,7 @@
 // The name list's text form, both ways.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/files.h"
 #include "record_screens/name_transfer.h"
@@ -149,6 +151,88 @@ TEST_F(NameListFile, ThePromptRunsTheTransferOnlyOnFive) {
   w.host.type("5\r");
   record_screens::NAMEXFER0();
   EXPECT_EQ(nameAt(7).name, "いまい" + std::string(12, ' '));
+}
+
+// What may stand at name.txt instead of a name list: a link (to a list, to a device or nowhere), a
+// folder, a pipe, or a file longer than the longest list. The transfer that meets it neither reads
+// nor writes through it, never waits at it and never reads a file whole: the screen says which file
+// and what stands there, and that no name changed or nothing was written, until a key; the program
+// goes on in the records menu.
+class NameListInTheWay : public NameListFile {
+protected:
+  NameListInTheWay() {  // the records menu's window
+    w.pf().setDrawingSize(800, 600);
+    w.pf().setFontSize(16);
+  }
+  enum Planted { LinkToList, LinkToDevice, Dangling, Folder, Pipe, Huge };
+  struct Case {
+    Planted planted;
+    std::string said;
+  };
+  void plant(Planted planted) {
+    std::filesystem::remove_all(nameText());
+    switch (planted) {
+      case LinkToList: std::filesystem::create_symlink(qx() / "teachers.txt", nameText()); break;
+      case LinkToDevice: std::filesystem::create_symlink("/dev/zero", nameText()); break;
+      case Dangling: std::filesystem::create_symlink(qx() / "missing.txt", nameText()); break;
+      case Folder: std::filesystem::create_directories(nameText()); break;
+      case Pipe: ASSERT_EQ(::mkfifo(nameText().c_str(), 0600), 0); break;
+      case Huge:
+        writeText("10101=やまだ\r\n");
+        std::filesystem::resize_file(nameText(), records::kLongestNameList + 1);
+        break;
+    }
+  }
+  // A pipe waited on would hold the test for good: the alarm ends it instead.
+  struct EndsWithin {
+    EndsWithin() { ::alarm(20); }
+    ~EndsWithin() { ::alarm(0); }
+  };
+};
+
+TEST_F(NameListInTheWay, AnImportTakesNoNameFromWhatIsNoNameListAndSaysWhatStandsThere) {
+  writeBytes(qx() / "teachers.txt", Bytes{'1', '0', '1', '0', '1', '=', 'x'});
+  const Case cases[] = {
+      {LinkToList, "リンクです"},    {LinkToDevice, "リンクです"}, {Dangling, "リンクです"},
+      {Folder, "フォルダです"},      {Pipe, "パイプか装置です"},
+      {Huge, "長すぎます(" + std::to_string(records::kLongestNameList) + "バイトまで)"},
+  };
+  const EndsWithin bounded;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said + " " + std::to_string(c.planted));
+    plant(c.planted);
+    w.host.type("\r");
+    const platform::files::CallCounts before = platform::files::fileSystemCalls();
+    EXPECT_NO_THROW(record_screens::NAMEIMPORT0());
+    w.keepScreen("name-list-not-imported");
+    EXPECT_EQ((platform::files::fileSystemCalls() - before).of(platform::files::CallKind::Read), 0u);
+    EXPECT_TRUE(w.host.scriptEmpty()) << "the message waits for a key";
+    EXPECT_EQ(w.screen().rowText(5), "  c:\\QX\\name.txt は " + c.said);
+    EXPECT_EQ(w.screen().rowText(8), "  名前記録は 何も 変えていません");
+    EXPECT_FALSE(std::filesystem::exists(nameFile()));
+  }
+  EXPECT_FALSE(std::filesystem::exists(qx() / "missing.txt"));
+}
+
+TEST_F(NameListInTheWay, AnExportWritesNothingWhereSomethingElseThanAFileStands) {
+  writeBytes(qx() / "teachers.txt", Bytes{'t'});
+  const Case cases[] = {
+      {LinkToList, "リンクです"}, {Dangling, "リンクです"}, {Folder, "フォルダです"}, {Pipe, "パイプか装置です"}};
+  const EndsWithin bounded;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said + " " + std::to_string(c.planted));
+    plant(c.planted);
+    w.host.type("\r");
+    EXPECT_NO_THROW(record_screens::NAMEEXPORT0());
+    w.keepScreen("name-list-not-exported");
+    EXPECT_TRUE(w.host.scriptEmpty()) << "the message waits for a key";
+    EXPECT_EQ(w.screen().rowText(5), "  c:\\QX\\name.txt は " + c.said);
+    EXPECT_EQ(w.screen().rowText(8), "  何も 書いていません");
+    EXPECT_FALSE(std::filesystem::exists(nameFile())) << "the name file is not even opened";
+    EXPECT_FALSE(std::filesystem::is_regular_file(std::filesystem::symlink_status(nameText())));
+  }
+  EXPECT_EQ(readBytes(qx() / "teachers.txt"), Bytes{'t'});
+  EXPECT_FALSE(std::filesystem::exists(qx() / "missing.txt"));
 }
 
 }  // namespace

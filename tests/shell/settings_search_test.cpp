@@ -1,6 +1,9 @@
 // Finding the settings file in its eleven places, and the first run that writes a new one.
 #include "shell/settings_search.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/program_end.h"
 #include "shell/settings.h"
 #include "shell/unit_table.h"
@@ -47,9 +50,9 @@ TEST_F(SettingsSearchTest, ThirdPlaceShowsItsTryAndBecomesTheProgramFolder) {
 }
 
 TEST_F(SettingsSearchTest, AnyOtherFailureStopsTheSearchWithItsNumber) {
-  // A folder where the file should be cannot be read: access denied (75), even though a later place
-  // holds a good file.
-  fs::create_directories(w.driveC() / "QX" / "menu.ini");
+  // A folder of the first place that cannot be looked up (a link that leads to itself) is a bad name
+  // (55), even though a later place holds a good file.
+  fs::create_symlink(w.driveC() / "QX", w.driveC() / "QX");
   w.mapDrive('d');
   putSettings("d:\\QX\\menu.ini", kSettings);
   w.host.type("x");
@@ -60,12 +63,92 @@ TEST_F(SettingsSearchTest, AnyOtherFailureStopsTheSearchWithItsNumber) {
     EXPECT_EQ(e.code, 0);
   }
   // The message stands on the last row; the pause's two lines move the screen up to stay visible.
-  EXPECT_EQ(row(11), " 75 c:\\QX\\menu.ini");
+  EXPECT_EQ(row(11), " 55 c:\\QX\\menu.ini");
   EXPECT_NE(w.screen().rowText(12).find("中断しました"), std::string::npos);
   EXPECT_EQ(w.screen().rowText(13), "任意のキーを押してください");
   EXPECT_TRUE(w.host.scriptEmpty()) << "the pause waits for a key";
   EXPECT_EQ(session.RECORDS_FOLDER, "");
   EXPECT_TRUE(w.host.dialogs.empty());
+}
+
+// What may stand at a settings place instead of a settings file: a link that leads nowhere, a pipe,
+// a device or a folder (itself or behind a link), a file far longer than any settings file. The start
+// never waits at it, never reads it whole and writes nothing there; it stops as for a file that cannot
+// be read, even though a later place holds a good file, and says in Japanese which file, what stands
+// there and to remove it, above the pause. A link to a real settings file is the user's own and is
+// read through.
+TEST_F(SettingsSearchTest, WhatIsNoSettingsFileStopsTheStartAndSaysWhatToRemove) {
+  enum Planted { Dangling, Pipe, LinkToDevice, Folder, LinkToFolder, Huge, LinkToHuge };
+  struct Case {
+    Planted planted;
+    std::string said;
+  };
+  const Case cases[] = {
+      {Dangling, "行き先のない リンクです。"},
+      {Pipe, "パイプか装置です。"},
+      {LinkToDevice, "パイプか装置への リンクです。"},
+      {Folder, "フォルダです。"},
+      {LinkToFolder, "フォルダへの リンクです。"},
+      {Huge, "65536バイトより 長い ファイルです。"},
+      {LinkToHuge, "65536バイトより 長い ファイルです。"},
+  };
+  const fs::path at = w.driveC() / "QX" / "menu.ini";
+  const fs::path elsewhere = w.driveC() / "elsewhere";
+  w.mapDrive('d');
+  putSettings("d:\\QX\\menu.ini", kSettings);
+  ::alarm(20);  // a pipe waited on would hold the test for good: the alarm ends it instead
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said + " " + std::to_string(c.planted));
+    resetProgramState();
+    shell::UNITTABLE0();
+    fs::remove_all(elsewhere);
+    fs::create_directories(elsewhere);
+    fs::create_directories(at.parent_path());
+    switch (c.planted) {
+      case Dangling: fs::create_symlink(elsewhere / "menu.ini", at); break;
+      case Pipe: ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); break;
+      case LinkToDevice: fs::create_symlink("/dev/zero", at); break;
+      case Folder: fs::create_directories(at); break;
+      case LinkToFolder: fs::create_symlink(elsewhere, at); break;
+      case Huge: putSettings("c:\\QX\\menu.ini", kSettings); fs::resize_file(at, uint64_t(1) << 30); break;
+      case LinkToHuge:
+        putSettings("c:\\elsewhere\\menu.ini", kSettings);
+        fs::resize_file(elsewhere / "menu.ini", uint64_t(1) << 30);
+        fs::create_symlink(elsewhere / "menu.ini", at);
+        break;
+    }
+    const fs::file_type before = fs::symlink_status(at).type();
+    w.host.type("x");
+    const platform::files::CallCounts calls = platform::files::fileSystemCalls();
+    try {
+      shell::INIREAD0();
+      ADD_FAILURE() << "the start went on";
+    } catch (const platform::ProgramExit& e) {
+      EXPECT_EQ(e.code, 0);
+    }
+    EXPECT_EQ((platform::files::fileSystemCalls() - calls).of(platform::files::CallKind::Read), 0u);
+    EXPECT_EQ(row(9), "c:\\QX\\menu.ini は");
+    EXPECT_EQ(row(10), c.said);
+    EXPECT_EQ(row(11), "これを 消してから 始めてください");
+    EXPECT_NE(row(12).find("中断しました"), std::string::npos);
+    EXPECT_EQ(row(13), "任意のキーを押してください");
+    EXPECT_TRUE(w.host.scriptEmpty()) << "the pause waits for a key";
+    EXPECT_TRUE(w.host.dialogs.empty());
+    EXPECT_EQ(session.RECORDS_FOLDER, "");
+    EXPECT_EQ(fs::symlink_status(at).type(), before) << "nothing written there";
+    EXPECT_FALSE(fs::exists(elsewhere / "box"));
+    if (c.planted == Dangling) EXPECT_FALSE(fs::exists(elsewhere / "menu.ini")) << "nothing written where it leads";
+    w.keepScreen("settings-in-the-way");
+    fs::remove_all(at);
+  }
+  ::alarm(0);
+
+  fs::create_symlink(w.driveC() / "QX" / "kept.ini", at);
+  putSettings("c:\\QX\\kept.ini", kSettings);
+  resetProgramState();
+  shell::UNITTABLE0();
+  shell::INIREAD0();
+  EXPECT_EQ(session.RECORDS_FOLDER, "d:\\school\\qx") << "read through the user's own link";
 }
 
 // A settings file with a line longer than any setting is refused as damaged: the search stops and

@@ -1,0 +1,35 @@
+#include "record_screens/entry_words.h"
+
+#include "runtime/failure.h"
+
+namespace sora::record_screens {
+
+std::string entryWord(platform::files::Entry there) {
+  using platform::files::Entry;
+  switch (there) {
+    case Entry::Link: return "リンク";
+    case Entry::Folder: return "フォルダ";
+    case Entry::Other: return "パイプか装置";
+    case Entry::File: return "ファイル";
+    case Entry::Missing: break;
+  }
+  return "";
+}
+
+std::string standsThere(const std::string& name, platform::files::Entry there) {
+  return name + " は " + entryWord(there) + "です";
+}
+
+std::optional<platform::files::Entry> refusedAt(const std::string& name, const std::function<void()>& action) {
+  using platform::files::Entry;
+  try {
+    action();
+  } catch (const rt::Failure& f) {
+    const Entry there = platform::files::entryAt(name);
+    if (f.number() != rt::err::kAccessDenied || there == Entry::File || there == Entry::Missing) throw;
+    return there;
+  }
+  return std::nullopt;
+}
+
+}  // namespace sora::record_screens

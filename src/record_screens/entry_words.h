@@ -1,0 +1,21 @@
+#pragma once
+// What stands at a name where the program wanted a plain file, in the words a teacher reads on the
+// screen that refuses it.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/files.h"
+
+namespace sora::record_screens {
+
+// "リンク", "フォルダ", "パイプか装置" (anything else that is no plain file), "ファイル"; "" for nothing.
+std::string entryWord(platform::files::Entry there);
+// "<name> は <what>です".
+std::string standsThere(const std::string& name, platform::files::Entry there);
+
+// Runs `action`; when it is refused (75) because something else than a plain file stands at `name`,
+// gives what stands there instead of the failure. Any other failure goes on.
+std::optional<platform::files::Entry> refusedAt(const std::string& name, const std::function<void()>& action);
+
+}  // namespace sora::record_screens
