@@ -1,6 +1,5 @@
 #include "platform/files.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
@@ -244,14 +243,10 @@ std::optional<std::string> listForEntry(const fs::path& folder, const std::strin
     std::lock_guard lock(foundNames().mutex);
     ++foundNames().listings;
   }
-  DIR* dir = fscall::opendir(folder.c_str());
-  if (!dir) return std::nullopt;
   std::optional<std::string> best;
-  while (const dirent* e = ::readdir(dir)) {
-    std::string_view candidate = e->d_name;
+  fscall::listFolder(folder.c_str(), [&](std::string_view candidate) {
     if (sameIgnoringCase(candidate, name) && (!best || candidate < *best)) best = std::string(candidate);
-  }
-  ::closedir(dir);
+  });
   return best;
 }
 
@@ -431,12 +426,10 @@ bool staleTemporary(const fs::path& folder, std::string_view name, std::string_v
 void removeStaleTemporaries(const fs::path& target) {
   const fs::path folder = target.parent_path();
   const std::string prefix = "." + target.filename().string() + ".";
-  DIR* dir = fscall::opendir(folder.c_str());
-  if (!dir) return;
   std::vector<std::string> stale;
-  while (const dirent* e = ::readdir(dir))
-    if (staleTemporary(folder, e->d_name, prefix)) stale.emplace_back(e->d_name);
-  ::closedir(dir);
+  fscall::listFolder(folder.c_str(), [&](std::string_view name) {
+    if (staleTemporary(folder, name, prefix)) stale.emplace_back(name);
+  });
   for (const std::string& name : stale) fscall::unlink((folder / name).c_str());
 }
 

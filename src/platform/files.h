@@ -63,7 +63,9 @@ uint64_t folderListings();
 void forgetFoundNames();
 
 // The file-system calls made so far, by kind: each is a round trip when the records folder lies on a
-// file server. Tests count what one booking or one screen costs.
+// file server. Tests count what one booking or one screen costs. A folder listed costs the opening
+// of the folder (Listing), a read for each batch of its entries and one more that finds no more
+// (Read), and its closing (Close).
 enum class CallKind { Open, Close, Lookup, Lock, Read, Write, Change, Listing, Count };
 struct CallCounts {
   uint64_t byKind[size_t(CallKind::Count)] = {};
