@@ -180,7 +180,7 @@ void appendLines(std::string_view winPath, const std::vector<std::string>& lines
 
 // A lock held by another machine is retried for this long before the failure 75.
 constexpr int kLockRetryMs = 3000;
-// The retry in force: kLockRetryMs, unless a test has shortened it.
+// The retry in force: kLockRetryMs, unless a test or a ShortLockTries has shortened it.
 int lockRetryMs();
 // The failure's detail when a lock was still held elsewhere at the end of the retry.
 inline constexpr std::string_view kHeldElsewhere = "held by another program";
@@ -194,6 +194,20 @@ public:
   ~LockRetryForTests();
   LockRetryForTests(const LockRetryForTests&) = delete;
   LockRetryForTests& operator=(const LockRetryForTests&) = delete;
+
+private:
+  int previous_;
+};
+
+// While it lives, a lock held elsewhere is tried for at most `ms` (never longer than the retry in
+// force) before the failure 75: for a caller that tries again by itself and, between its tries, tells
+// its user why he waits and reads his keys.
+class ShortLockTries {
+public:
+  explicit ShortLockTries(int ms);
+  ~ShortLockTries();
+  ShortLockTries(const ShortLockTries&) = delete;
+  ShortLockTries& operator=(const ShortLockTries&) = delete;
 
 private:
   int previous_;
