@@ -915,20 +915,16 @@ void appendLines(std::string_view winPath, const std::vector<std::string>& lines
 
 namespace {
 int g_lockRetryMs = kLockRetryMs;
-int g_shortTriesMs = 0;  // none
 }  // namespace
 
 bool heldElsewhere(const rt::Failure& f) {
   return f.number() == rt::err::kAccessDenied && f.detail() == kHeldElsewhere;
 }
 
-int lockRetryMs() { return g_shortTriesMs > 0 ? std::min(g_lockRetryMs, g_shortTriesMs) : g_lockRetryMs; }
+int lockRetryMs() { return g_lockRetryMs; }
 
-LockRetryForTests::LockRetryForTests(int ms) : previous_(g_lockRetryMs) { g_lockRetryMs = ms; }
-LockRetryForTests::~LockRetryForTests() { g_lockRetryMs = previous_; }
-
-ShortLockTries::ShortLockTries(int ms) : previous_(g_shortTriesMs) { g_shortTriesMs = std::max(ms, 1); }
-ShortLockTries::~ShortLockTries() { g_shortTriesMs = previous_; }
+ShortLockTries::ShortLockTries(int ms) : previous_(g_lockRetryMs) { g_lockRetryMs = std::min(g_lockRetryMs, ms); }
+ShortLockTries::~ShortLockTries() { g_lockRetryMs = previous_; }
 
 // --- Opening without links
 

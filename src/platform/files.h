@@ -180,25 +180,12 @@ void appendLines(std::string_view winPath, const std::vector<std::string>& lines
 
 // A lock held by another machine is retried for this long before the failure 75.
 constexpr int kLockRetryMs = 3000;
-// The retry in force: kLockRetryMs, unless a test or a ShortLockTries has shortened it.
+// The retry in force: kLockRetryMs, unless a ShortLockTries (or a test) has shortened it.
 int lockRetryMs();
 // The failure's detail when a lock was still held elsewhere at the end of the retry.
 inline constexpr std::string_view kHeldElsewhere = "held by another program";
 // Whether a failure is that one (75, as an access refused, but worth trying again in a moment).
 bool heldElsewhere(const rt::Failure& f);
-// Test hook: while it lives, locks are retried for `ms` instead, so that a test of a lock held
-// elsewhere need not wait the whole retry.
-class LockRetryForTests {
-public:
-  explicit LockRetryForTests(int ms);
-  ~LockRetryForTests();
-  LockRetryForTests(const LockRetryForTests&) = delete;
-  LockRetryForTests& operator=(const LockRetryForTests&) = delete;
-
-private:
-  int previous_;
-};
-
 // While it lives, a lock held elsewhere is tried for at most `ms` (never longer than the retry in
 // force) before the failure 75: for a caller that tries again by itself and, between its tries, tells
 // its user why he waits and reads his keys.
@@ -212,6 +199,8 @@ public:
 private:
   int previous_;
 };
+// Test hook: the same, so that a test of a lock held elsewhere need not wait the whole retry.
+using LockRetryForTests = ShortLockTries;
 
 // Test hook: while it lives, every lock call fails with `linuxErrno` (ENOLCK, EOPNOTSUPP), as on a
 // file system that keeps no locks.

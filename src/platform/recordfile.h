@@ -88,8 +88,8 @@ private:
   bool stillNamed(int reopened) const;
   // Whether the file surely holds record r: files never shrink, so what was seen once holds.
   bool surelyHolds(int64_t r) const;
-  // Writes `bytes` at the file's end `end` (under the growth lock), cutting the file back to `end`
-  // when the write fails part way.
+  // Writes `bytes` at `offset`, at or past the file's end `end` (under the growth lock), cutting the
+  // file back to `end` when the write fails part way.
   void appendAt(int64_t end, int64_t offset, const Bytes& bytes, const char* place);
   // After a failed write: removes the file when it holds nothing and still stands at its name, unless
   // another machine is growing it at that moment.

@@ -29,8 +29,9 @@ namespace {
 int pupilNo() { return shared::vars().PUPIL_NO; }
 
 // A pupil waiting for the records: how often they are tried again (tenths of a second), how long one
-// try waits for a lock (short, so that the keys are read and the window lives between the tries), and
-// the first of the two rows that say so, below every end screen and prompt of the drills.
+// try waits for a lock (short, so that the keys are read and the window lives between the tries), the
+// first of the two rows that say so, below every end screen and prompt of the drills, and how long
+// the words of a give-up stand (tenths of a second).
 constexpr int kTryAgainTenths = 10;
 constexpr int kTryMs = 250;
 constexpr int kWaitRow = 12;

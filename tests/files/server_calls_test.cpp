@@ -70,7 +70,8 @@ TEST_F(ServerCalls, AFolderListedCostsItsOpeningItsReadsAndItsClosing) {
     std::string path;
     uint64_t leastReads, mostReads;
   };
-  const Case cases[] = {{"one file", "c:\\QX\\RFn\\ka11.rf", 2, 2}, {"2000 files", "c:\\QX\\big\\" + longName + "1999.rf", 4, 2000}};
+  const Case cases[] = {{"one file", "c:\\QX\\RFn\\ka11.rf", 2, 2},
+                        {"2000 files", "c:\\QX\\big\\" + longName + "1999.rf", 4, 2000}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.folder);
     resolve("c:\\QX\\big");  // the folders on the way are found as spelt

@@ -67,6 +67,24 @@ protected:
     record_screens::RFLOAD0();
     for (int i = 0; i < kBookings; ++i) shell::FinishedRun(shell::noteRunStart(), 1).RFMISS0();
   }
+  // A machine of a busy room: it loads its pupil and books a failed run of one second, again and again
+  // until `stop` exists; then it writes to `report` the runs it booked and whether it ever showed that
+  // it waited for the records.
+  void bookRunsUntil(const std::filesystem::path& stop, int pupil, int report) {
+    session().SAVED_FONT_SIZE = 16;
+    shared::vars().PUPIL_NO = static_cast<int16_t>(pupil);
+    int booked[2] = {0, 0};
+    w.host.onPresent = [&](const platform::Canvas& c) {
+      booked[1] |= c.rowText(12).find(record_screens::kWaitingForRecords) != std::string::npos;
+    };
+    while (!std::filesystem::exists(stop)) {
+      if (shell::loadStep() != shell::Place::ExerciseMenu) throw std::runtime_error("not loaded");
+      shell::FinishedRun(shell::noteRunStart(), 1).RFMISS0();
+      ++booked[0];
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (write(report, booked, sizeof booked) != sizeof booked) throw std::runtime_error("no report");
+  }
   records::UnitRecord recordOfPupil(int pupil) {
     return records::decodeUnitRecord(recordOf(readBytes(unitFile()), pupil, 10));
   }
@@ -141,19 +159,7 @@ TEST_F(TwoMachines, NoProgramEndsAndNoRunIsLostWhileAClearingIsStoppedWithTheWho
       ASSERT_EQ(pipe(report), 0);
       room.emplace_back(machine([&, pupil] {
                           close(report[0]);
-                          session().SAVED_FONT_SIZE = 16;
-                          shared::vars().PUPIL_NO = static_cast<int16_t>(pupil);
-                          int booked[2] = {0, 0};
-                          w.host.onPresent = [&](const platform::Canvas& c) {
-                            booked[1] |= c.rowText(12).find(record_screens::kWaitingForRecords) != std::string::npos;
-                          };
-                          while (!std::filesystem::exists(stop)) {
-                            if (shell::loadStep() != shell::Place::ExerciseMenu) throw std::runtime_error("not loaded");
-                            shell::FinishedRun(shell::noteRunStart(), 1).RFMISS0();
-                            ++booked[0];
-                            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                          }
-                          if (write(report[1], booked, sizeof booked) != sizeof booked) throw std::runtime_error("report");
+                          bookRunsUntil(stop, pupil, report[1]);
                         }),
                         report[0]);
       close(report[1]);
