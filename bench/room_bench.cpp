@@ -6,12 +6,18 @@
 // times of the two screens.
 //
 //   soramito_room_bench [--machines N] [--lag-ms L] [--seconds S] [--names] [--clearing]
+//                       [--stopped-clearing go|kill] [--stopped-for T]
 //
 // --names books as the "名前有" setting does, each booking writing the class's marker record first.
 // --clearing lets a machine hang in the middle of a booking, its record locked for 6 s from the start,
 // while a teacher clears the unit 1 s in: the clearing cannot have the file, and no booking may fail.
+// --stopped-clearing: 1 s in, a teacher clears the unit, and her machine freezes (is stopped) just
+// after it took the whole file; T seconds later (10 unless told) it goes on or is killed. The machines
+// book as the program does, waiting for the records while they are held: no booking may fail, and
+// every run booked is counted in the unit's file and its backup afterwards (each run books 1 s).
 
 #include <QGuiApplication>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +33,8 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/recordfile.h"
+#include "record_screens/pupil_records.h"
 #include "records/backup.h"
 #include "records/booking.h"
 #include "records/unitrecord.h"
@@ -44,11 +52,14 @@ struct Options {
   double seconds = 10;
   bool names = false;
   bool clearing = false;
+  std::string stoppedClearing;  // "", "go" or "kill"
+  double stoppedFor = 10;
 };
 
 [[noreturn]] void usage() {
   std::fprintf(stderr,
-               "usage: soramito_room_bench [--machines N] [--lag-ms L] [--seconds S] [--names] [--clearing]\n");
+               "usage: soramito_room_bench [--machines N] [--lag-ms L] [--seconds S] [--names] [--clearing]\n"
+               "                           [--stopped-clearing go|kill] [--stopped-for T]\n");
   std::exit(2);
 }
 
@@ -65,10 +76,16 @@ Options parse(int argc, char** argv) {
       continue;
     }
     if (i + 1 >= argc) usage();
+    if (name == "--stopped-clearing") {
+      o.stoppedClearing = argv[++i];
+      if (o.stoppedClearing != "go" && o.stoppedClearing != "kill") usage();
+      continue;
+    }
     const double value = std::atof(argv[++i]);
     if (name == "--machines") o.machines = std::max(1, int(value));
     else if (name == "--lag-ms") o.lagMs = value;
     else if (name == "--seconds") o.seconds = value;
+    else if (name == "--stopped-for") o.stoppedFor = value;
     else usage();
   }
   return o;
@@ -96,9 +113,17 @@ void bookAsOneMachine(const Options& o, int machine, int startPipe, int reportPi
     run.pupil = 1 + rand() % records::kPupilsPerClass;
     run.exercise = 1 + rand() % 32;
     run.seconds = 30 + rand() % 60;
+    const std::optional<int> marker = o.names ? std::optional<int>(lastSaved) : std::nullopt;
     const auto start = Clock::now();
     try {
-      bench::bookOneRun(run, o.names ? std::optional<int>(lastSaved) : std::nullopt);
+      if (o.stoppedClearing.empty()) {
+        bench::bookOneRun(run, marker);
+      } else {
+        // As the program books: a record held past the retry is waited for. A second a run lets the
+        // study times count the runs.
+        run.seconds = 1;
+        record_screens::whenRecordsFree([&] { bench::bookOneRun(run, marker); }, record_screens::kRunNotRecorded);
+      }
       lastSaved = run.pupil;
     } catch (const rt::Failure& f) {
       if (failed++ == 0)
@@ -142,6 +167,55 @@ void hangAndClear(const Options& o) {
     std::this_thread::sleep_until(begun + std::chrono::seconds(6));
   }
   ::close(fd);
+}
+
+// A teacher clears the unit 1 s in, and her machine is stopped just after it took the whole file; after
+// `stoppedFor` it goes on (the file moves into the backup) or is killed (its locks go with it).
+void clearAndFreeze(const Options& o, const std::string& folder) {
+  const auto begun = Clock::now();
+  std::this_thread::sleep_until(begun + std::chrono::seconds(1));
+  const pid_t clearer = ::fork();
+  if (clearer == 0) {
+    platform::files::DriveTable::instance().map('c', folder);
+    const platform::files::ServerLag lag(lagOf(o));
+    const platform::files::MoveStepsForTests freeze(false, [](std::string_view step) {
+      if (step == "locked") ::raise(SIGSTOP);
+    });
+    const std::string backups = records::ensureBackupFolder("c:\\QX");
+    for (;;) {
+      try {
+        records::backUp(records::unitRecordPath("c:\\QX", "JYOU31"), backups + "\\JYOU31.RF");
+        std::_Exit(0);
+      } catch (const rt::Failure& f) {
+        if (!platform::files::heldElsewhere(f)) std::_Exit(1);
+      }
+    }
+  }
+  int status = 0;
+  if (::waitpid(clearer, &status, WUNTRACED) != clearer || !WIFSTOPPED(status)) {
+    std::printf("clearing            ended before it took the file\n");
+    return;
+  }
+  std::printf("clearing            took the whole file after %.2f s and stopped\n",
+              std::chrono::duration<double>(Clock::now() - begun).count() - 1);
+  std::this_thread::sleep_for(std::chrono::duration<double>(o.stoppedFor));
+  ::kill(clearer, o.stoppedClearing == "kill" ? SIGKILL : SIGCONT);
+  ::waitpid(clearer, &status, 0);
+  std::printf("clearing            %s after %.0f s stopped\n",
+              o.stoppedClearing == "kill" ? "killed" : "went on and moved the file", o.stoppedFor);
+}
+
+// The study seconds of the class's pupils in the unit's file and in its backup.
+int64_t studyInFiles() {
+  int64_t sum = 0;
+  for (const char* file : {"c:\\QX\\Rfn\\JYOU31.RF", "c:\\QX\\RFnBack\\JYOU31.RF"}) {
+    if (!platform::files::exists(file)) continue;
+    platform::RecordFile records(file, records::kUnitRecordLength);
+    for (int n = 1; n < records::kBlockRecords; ++n)
+      if (bench::ClassOnDisk::slot(n) <= records.recordCount())
+        sum += records::decodeUnitRecord(records.read(bench::ClassOnDisk::slot(n))).study;
+  }
+  return sum;
 }
 
 bool readAll(int fd, void* into, size_t bytes) {
@@ -193,8 +267,10 @@ void runTheRoom(const Options& o, const std::string& folder) {
   const std::string go(size_t(o.machines), 'g');
   ::write(start[1], go.data(), go.size());
   ::close(start[1]);
+  const int64_t studyBefore = studyInFiles();
   std::thread clearing;
   if (o.clearing) clearing = std::thread([&] { hangAndClear(o); });
+  if (!o.stoppedClearing.empty()) clearing = std::thread([&] { clearAndFreeze(o, folder); });
 
   std::vector<uint32_t> all;
   uint64_t failed = 0;
@@ -223,8 +299,12 @@ void runTheRoom(const Options& o, const std::string& folder) {
   const auto at = [&](double q) { return all[std::min(all.size() - 1, size_t(q * double(all.size())))] / 1000.0; };
   std::printf("bookings            %zu by %d machines in %.1f s: %.0f a second, %llu failed\n", all.size(),
               o.machines, wall, double(all.size() - failed) / wall, static_cast<unsigned long long>(failed));
-  std::printf("time per booking    p50 %.1f ms, p99 %.1f ms\n", at(0.5), at(0.99));
+  std::printf("time per booking    p50 %.1f ms, p99 %.1f ms, longest %.1f ms\n", at(0.5), at(0.99),
+              all.back() / 1000.0);
   std::printf("calls per booking   %.1f\n", double(calls) / double(all.size()));
+  if (!o.stoppedClearing.empty())
+    std::printf("runs in the files   %lld of %llu booked\n", static_cast<long long>(studyInFiles() - studyBefore),
+                static_cast<unsigned long long>(all.size() - failed));
 }
 
 template <typename Screen>
@@ -246,8 +326,9 @@ int main(int argc, char** argv) {
   // The screens draw text, which needs the fonts of an application (offscreen is enough).
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
-  std::printf("%d machines, %.1f ms per file-system call, %.0f s%s%s\n", o.machines, o.lagMs, o.seconds,
-              o.names ? ", 名前有" : "", o.clearing ? ", a held record and a clearing" : "");
+  std::printf("%d machines, %.1f ms per file-system call, %.0f s%s%s%s\n", o.machines, o.lagMs, o.seconds,
+              o.names ? ", 名前有" : "", o.clearing ? ", a held record and a clearing" : "",
+              o.stoppedClearing.empty() ? "" : ", a clearing stopped with the whole file");
   {
     bench::ClassOnDisk disk;
     runTheRoom(o, disk.folder());

@@ -1,6 +1,5 @@
 #include "platform/files.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
@@ -249,14 +248,10 @@ std::optional<std::string> listForEntry(const fs::path& folder, const std::strin
     std::lock_guard lock(foundNames().mutex);
     ++foundNames().listings;
   }
-  DIR* dir = fscall::opendir(folder.c_str());
-  if (!dir) return std::nullopt;
   std::optional<std::string> best;
-  while (const dirent* e = ::readdir(dir)) {
-    std::string_view candidate = e->d_name;
+  fscall::listFolder(folder.c_str(), [&](std::string_view candidate) {
     if (sameIgnoringCase(candidate, name) && (!best || candidate < *best)) best = std::string(candidate);
-  }
-  ::closedir(dir);
+  });
   return best;
 }
 
@@ -438,12 +433,10 @@ bool staleTemporary(const fs::path& folder, std::string_view name, std::string_v
 void removeStaleTemporaries(const fs::path& target) {
   const fs::path folder = target.parent_path();
   const std::string prefix = "." + target.filename().string() + ".";
-  DIR* dir = fscall::opendir(folder.c_str());
-  if (!dir) return;
   std::vector<std::string> stale;
-  while (const dirent* e = ::readdir(dir))
-    if (staleTemporary(folder, e->d_name, prefix)) stale.emplace_back(e->d_name);
-  ::closedir(dir);
+  fscall::listFolder(folder.c_str(), [&](std::string_view name) {
+    if (staleTemporary(folder, name, prefix)) stale.emplace_back(name);
+  });
   for (const std::string& name : stale) fscall::unlink((folder / name).c_str());
 }
 
@@ -966,8 +959,8 @@ bool heldElsewhere(const rt::Failure& f) {
 
 int lockRetryMs() { return g_lockRetryMs; }
 
-LockRetryForTests::LockRetryForTests(int ms) : previous_(g_lockRetryMs) { g_lockRetryMs = ms; }
-LockRetryForTests::~LockRetryForTests() { g_lockRetryMs = previous_; }
+ShortLockTries::ShortLockTries(int ms) : previous_(g_lockRetryMs) { g_lockRetryMs = std::min(g_lockRetryMs, ms); }
+ShortLockTries::~ShortLockTries() { g_lockRetryMs = previous_; }
 
 // --- Opening without links
 

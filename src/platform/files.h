@@ -63,7 +63,9 @@ uint64_t folderListings();
 void forgetFoundNames();
 
 // The file-system calls made so far, by kind: each is a round trip when the records folder lies on a
-// file server. Tests count what one booking or one screen costs.
+// file server. Tests count what one booking or one screen costs. A folder listed costs the opening
+// of the folder (Listing), a read for each batch of its entries and one more that finds no more
+// (Read), and its closing (Close).
 enum class CallKind { Open, Close, Lookup, Lock, Read, Write, Change, Listing, Count };
 struct CallCounts {
   uint64_t byKind[size_t(CallKind::Count)] = {};
@@ -185,24 +187,27 @@ void appendLines(std::string_view winPath, const std::vector<std::string>& lines
 
 // A lock held by another machine is retried for this long before the failure 75.
 constexpr int kLockRetryMs = 3000;
-// The retry in force: kLockRetryMs, unless a test has shortened it.
+// The retry in force: kLockRetryMs, unless a ShortLockTries (or a test) has shortened it.
 int lockRetryMs();
 // The failure's detail when a lock was still held elsewhere at the end of the retry.
 inline constexpr std::string_view kHeldElsewhere = "held by another program";
 // Whether a failure is that one (75, as an access refused, but worth trying again in a moment).
 bool heldElsewhere(const rt::Failure& f);
-// Test hook: while it lives, locks are retried for `ms` instead, so that a test of a lock held
-// elsewhere need not wait the whole retry.
-class LockRetryForTests {
+// While it lives, a lock held elsewhere is tried for at most `ms` (never longer than the retry in
+// force) before the failure 75: for a caller that tries again by itself and, between its tries, tells
+// its user why he waits and reads his keys.
+class ShortLockTries {
 public:
-  explicit LockRetryForTests(int ms);
-  ~LockRetryForTests();
-  LockRetryForTests(const LockRetryForTests&) = delete;
-  LockRetryForTests& operator=(const LockRetryForTests&) = delete;
+  explicit ShortLockTries(int ms);
+  ~ShortLockTries();
+  ShortLockTries(const ShortLockTries&) = delete;
+  ShortLockTries& operator=(const ShortLockTries&) = delete;
 
 private:
   int previous_;
 };
+// Test hook: the same, so that a test of a lock held elsewhere need not wait the whole retry.
+using LockRetryForTests = ShortLockTries;
 
 // Test hook: while it lives, every lock call fails with `linuxErrno` (ENOLCK, EOPNOTSUPP), as on a
 // file system that keeps no locks.

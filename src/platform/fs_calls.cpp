@@ -1,5 +1,6 @@
 #include "platform/fs_calls.h"
 
+#include <dirent.h>
 #include <stdio.h>
 #include <unistd.h>
 
@@ -155,9 +156,25 @@ int linkFd(const char* procFdPath, const char* to) {
   toServer(CallKind::Change);
   return ::linkat(AT_FDCWD, procFdPath, AT_FDCWD, to, AT_SYMLINK_FOLLOW);
 }
-DIR* opendir(const char* path) {
+bool listFolder(const char* path, const std::function<void(std::string_view name)>& each) {
   toServer(CallKind::Listing);
-  return ::opendir(path);
+  const int fd = ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  alignas(dirent64) char batch[32 * 1024];
+  ssize_t n = 0;
+  do {
+    toServer(CallKind::Read);
+    n = ::getdents64(fd, batch, sizeof batch);
+    for (ssize_t at = 0; at < n;) {
+      const auto* e = reinterpret_cast<const dirent64*>(batch + at);
+      each(e->d_name);
+      at += e->d_reclen;
+    }
+  } while (n > 0 || (n < 0 && errno == EINTR));
+  const int readError = n < 0 ? errno : 0;
+  close(fd);
+  errno = readError;
+  return readError == 0;
 }
 
 }  // namespace fscall

@@ -2,12 +2,13 @@
 // The file-system calls of the files layer, each one a round trip when the records folder lies on a
 // file server. Every such call of files.cpp and recordfile.cpp goes through here, so that they can be
 // counted (tests hold a booking to its few calls) and slowed down as a server would (the room
-// benchmark). Closing a file is counted too: SMB 2 and NFS 4 tell the server. Reading and closing a
-// folder listing (readdir, closedir) is answered from what opendir fetched and is not counted.
-#include <dirent.h>
+// benchmark). Closing a file is counted too: SMB 2 and NFS 4 tell the server.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+
+#include <functional>
+#include <string_view>
 
 namespace sora::platform::fscall {
 
@@ -32,6 +33,9 @@ int rename(const char* from, const char* to);
 int renameNoReplace(const char* from, const char* to);
 int link(const char* from, const char* to);
 int linkFd(const char* procFdPath, const char* to);  // linkat following the /proc link
-DIR* opendir(const char* path);
+// The names in a folder, each passed to `each`, as the server is asked for them: the folder opened
+// (counted as a listing), its entries read a batch at a time until a read brings none (each a read),
+// and the folder closed. False, with errno set, when the folder cannot be opened or read.
+bool listFolder(const char* path, const std::function<void(std::string_view name)>& each);
 
 }  // namespace sora::platform::fscall

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <optional>
 
@@ -151,23 +152,62 @@ std::vector<Bytes> RecordFile::readAll() const {
 
 bool RecordFile::stillNamed(int reopened) const { return reopened == kMostReopenings || !movedAway(); }
 
+void RecordFile::appendAt(int64_t end, int64_t offset, const Bytes& bytes, const char* place) {
+  try {
+    writeAt(offset, bytes, place);
+  } catch (const rt::Failure&) {
+    // A file that is not a whole number of records would be grown from a torn end next time.
+    while (fscall::ftruncate(fd_, off_t(end)) != 0 && errno == EINTR) {
+    }
+    throw;
+  }
+}
+
+void RecordFile::removeIfEmpty() noexcept {
+  try {
+    std::optional<RangeLock> growth;
+    try {
+      growth.emplace(fd_, RangeLock::Exclusive, kGrowthLockAt, 1, "RecordFile", std::chrono::milliseconds(0));
+    } catch (const rt::Failure& f) {
+      // Where no lock is kept nothing is ever written; a growth lock held elsewhere is a machine
+      // filling the file right now.
+      if (f.number() != rt::err::kNotSupported) return;
+    }
+    if (byteSize() == 0 && !movedAway()) fscall::unlink(resolved_.c_str());
+  } catch (...) {
+    // Only a tidying: the failure that led here is the one to report.
+  }
+}
+
 void RecordFile::write(int64_t r, const Bytes& bytes) {
   constexpr const char* place = "RecordFile::write";
   const int64_t at = offsetOf(r, place);
-  for (int reopened = 0;; ++reopened) {
-    files::waitWhileWholeFileWanted(fd_, place);
-    {
-      // A write that extends the file must not race a growth that appends from the old end.
-      std::optional<RangeLock> growth;
-      if (!surelyHolds(r) && at + length_ > byteSize())
-        growth.emplace(fd_, RangeLock::Exclusive, kGrowthLockAt, 1, place);
-      RangeLock lock(fd_, RangeLock::Exclusive, at, length_, place);
-      if (stillNamed(reopened)) {
-        writeAt(at, fitted(bytes), place);
-        return;
+  try {
+    for (int reopened = 0;; ++reopened) {
+      files::waitWhileWholeFileWanted(fd_, place);
+      {
+        // A write that extends the file must not race a growth that appends from the old end; the
+        // end it extends from is measured under that lock.
+        std::optional<RangeLock> growth;
+        std::optional<int64_t> end;
+        if (!surelyHolds(r) && at + length_ > byteSize()) {
+          growth.emplace(fd_, RangeLock::Exclusive, kGrowthLockAt, 1, place);
+          end = byteSize();
+        }
+        RangeLock lock(fd_, RangeLock::Exclusive, at, length_, place);
+        if (stillNamed(reopened)) {
+          if (end && *end < at + length_)
+            appendAt(*end, at, fitted(bytes), place);
+          else
+            writeAt(at, fitted(bytes), place);
+          return;
+        }
       }
+      open(place);
     }
-    open(place);
+  } catch (const rt::Failure&) {
+    removeIfEmpty();
+    throw;
   }
 }
 
@@ -197,25 +237,31 @@ void RecordFile::update(int64_t r, const std::function<void(Bytes&)>& change, co
 
 void RecordFile::growTo(int64_t count, const Bytes& blank) {
   constexpr const char* place = "RecordFile::growTo";
-  for (int reopened = 0;; ++reopened) {
-    if (surelyHolds(count) || count <= recordCount()) return;
-    offsetOf(count, place);
-    files::waitWhileWholeFileWanted(fd_, place);
-    {
-      RangeLock growth(fd_, RangeLock::Exclusive, kGrowthLockAt, 1, place);
-      if (stillNamed(reopened)) {
-        // Another machine may have grown the file since the test above: only its real end counts.
-        const int64_t have = recordCount();
-        if (count <= have) return;
-        const Bytes record = fitted(blank);
-        Bytes area;
-        area.reserve(size_t((count - have) * length_));
-        for (int64_t r = have; r < count; ++r) area.insert(area.end(), record.begin(), record.end());
-        writeAt(have * length_, area, place);
-        return;
+  try {
+    for (int reopened = 0;; ++reopened) {
+      if (surelyHolds(count) || count <= recordCount()) return;
+      offsetOf(count, place);
+      files::waitWhileWholeFileWanted(fd_, place);
+      {
+        RangeLock growth(fd_, RangeLock::Exclusive, kGrowthLockAt, 1, place);
+        if (stillNamed(reopened)) {
+          // Another machine may have grown the file since the test above: only its real end counts.
+          const int64_t end = byteSize();
+          const int64_t have = (end + length_ - 1) / length_;
+          if (count <= have) return;
+          const Bytes record = fitted(blank);
+          Bytes area;
+          area.reserve(size_t((count - have) * length_));
+          for (int64_t r = have; r < count; ++r) area.insert(area.end(), record.begin(), record.end());
+          appendAt(end, have * length_, area, place);
+          return;
+        }
       }
+      open(place);
     }
-    open(place);
+  } catch (const rt::Failure&) {
+    removeIfEmpty();
+    throw;
   }
 }
 

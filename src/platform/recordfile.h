@@ -48,6 +48,8 @@ public:
   // Replaces record r with `bytes` (cut or zero-padded to the record length). A write past the end
   // extends the file; records it skips over read as zero bytes. A file moved away or deleted while
   // this one waited for the lock is opened again by its name first, as for update.
+  // A write or a growth that fails part way (the disk ran full) cuts the file back to the length it
+  // had, and a file that then holds nothing at all is removed: nothing written leaves no file.
   void write(int64_t r, const Bytes& bytes);
   // Reads record r under an exclusive lock of its bytes, lets `change` edit it and writes it back
   // before the lock is released. A record past the end is first grown to with `blank` records (zero
@@ -86,6 +88,12 @@ private:
   bool stillNamed(int reopened) const;
   // Whether the file surely holds record r: files never shrink, so what was seen once holds.
   bool surelyHolds(int64_t r) const;
+  // Writes `bytes` at `offset`, at or past the file's end `end` (under the growth lock), cutting the
+  // file back to `end` when the write fails part way.
+  void appendAt(int64_t end, int64_t offset, const Bytes& bytes, const char* place);
+  // After a failed write: removes the file when it holds nothing and still stands at its name, unless
+  // another machine is growing it at that moment.
+  void removeIfEmpty() noexcept;
 
   int fd_ = -1;
   int length_;

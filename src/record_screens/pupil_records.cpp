@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/files.h"
+#include "platform/keys.h"
 #include "platform/platform.h"
 #include "records/diagnosis.h"
 #include "records/gridtiming.h"
 #include "records/namefile.h"
 #include "records/session.h"
 #include "records/unitrecord.h"
+#include "runtime/failure.h"
 #include "runtime/number.h"
 #include "shared/frames.h"
+#include "shared/sounds.h"
 #include "shared/vars.h"
 
 namespace sora::record_screens {
@@ -24,7 +28,68 @@ namespace {
 
 int pupilNo() { return shared::vars().PUPIL_NO; }
 
+// A pupil waiting for the records: how often they are tried again (tenths of a second), how long one
+// try waits for a lock (short, so that the keys are read and the window lives between the tries), the
+// first of the two rows that say so, below every end screen and prompt of the drills, and how long
+// the words of a give-up stand (tenths of a second).
+constexpr int kTryAgainTenths = 10;
+constexpr int kTryMs = 250;
+constexpr int kWaitRow = 12;
+constexpr int kGivenUpTenths = 30;
+
+// Whether `use` went through; false when what it needs is held elsewhere.
+bool tried(const std::function<void()>& use) {
+  try {
+    use();
+    return true;
+  } catch (const rt::Failure& f) {
+    if (!platform::files::heldElsewhere(f)) throw;
+    return false;
+  }
+}
+
+// The two waiting rows, erased first: text paints no background.
+void sayOnWaitRows(int color, std::string_view first, std::string_view second) {
+  platform::Canvas& c = pf().screen();
+  const int h = c.cellHeight();
+  c.box(0, kWaitRow * h, c.viewSize().width() - 1, (kWaitRow + 2) * h - 1, 0, 0);
+  c.color(color);
+  c.locate(2, kWaitRow);
+  c.print(first);
+  c.locate(2, kWaitRow + 1);
+  c.print(second);
+}
+
+// Reads the keys for `tenths` tenths of a second: true as soon as Esc comes. Other keys are dropped.
+bool gaveUpWithin(int tenths) {
+  for (int t = 0; t < tenths; ++t) {
+    if (pf().inkey() == platform::key::kEscStr) return true;
+    pf().wait(10);
+  }
+  return false;
+}
+
 }  // namespace
+
+bool whenRecordsFree(const std::function<void()>& use, std::string_view ifGivenUp) {
+  if (tried(use)) return true;
+  platform::Canvas& c = pf().screen();
+  const int colorBefore = c.textColor();
+  const platform::CellBlock under = c.saveCells(0, kWaitRow, c.columns() - 1, kWaitRow + 1);
+  sayOnWaitRows(6, kWaitingForRecords, kHowToGiveUp);
+  bool got = false;
+  {
+    const platform::files::ShortLockTries shortTries(kTryMs);
+    while (!got && !gaveUpWithin(kTryAgainTenths)) got = tried(use);
+  }
+  if (!got) {
+    sayOnWaitRows(2, ifGivenUp, "");
+    shared::TIMER0(kGivenUpTenths);
+  }
+  c.restoreCells(under, 0, kWaitRow);
+  c.color(colorBefore);
+  return got;
+}
 
 bool loginInRange() {
   return records::gradeInRange(session().GRADE) && records::classInRange(session().CLASS);

@@ -2,6 +2,7 @@
 // The record routines of the pupil in hand. Each takes the records folder, the grade and class, the
 // unit and the pupil from the session and the shared variables, hands them to the records storage and
 // puts what it finds back there; the progress texts of the openings are theirs.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,21 @@ void noteOpened(const std::string& winPath);
 void showProgress(std::string_view text);
 // Colour 1 on 0 at text cell (0,11), and "記録読取" there while the records menu is closed.
 void showReading();
+
+// --- Records that another machine keeps.
+// Runs `use`, a load or a booking of the records of the pupil in hand. When what it needs stays locked
+// past the lock retry (a machine that hung in the middle of a booking keeps its record until the file
+// server lets it go, a clearing's machine frozen while it holds the whole file), the program does not
+// end: rows 12 and 13 say that the records are waited for and how to give up, and `use` is tried again
+// about once a second until it goes through (true). Esc gives up (false): `ifGivenUp` stands there for
+// a pause of up to three seconds (a key ends it). The rows are then as they were. Other failures are
+// not caught.
+bool whenRecordsFree(const std::function<void()>& use, std::string_view ifGivenUp);
+// What the two rows say.
+inline constexpr std::string_view kWaitingForRecords = "記録が あくのを まっています";
+inline constexpr std::string_view kHowToGiveUp = "(やめる ときは Esc キー)";
+inline constexpr std::string_view kRunNotRecorded = "この 回は 記録できませんでした";
+inline constexpr std::string_view kRecordsNotRead = "記録が よめませんでした";
 
 // --- The unit record of CUR_UNIT_CODE.
 // Unpacks a record into the session's in-memory record and BEST_RECORD.

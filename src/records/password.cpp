@@ -43,18 +43,27 @@ struct Parsed {
   QByteArray hashes[2];
 };
 
+// Exactly `bytes` bytes in the tool's hex: two lower-case digits a byte and nothing else. Qt's decoder
+// skips what is not a digit, which would let a line with a damaged salt still open.
+std::optional<QByteArray> toolHex(const QByteArray& text, int bytes) {
+  if (text.size() != 2 * bytes) return std::nullopt;
+  for (const char c : text)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return std::nullopt;
+  return QByteArray::fromHex(text);
+}
+
+// The tool's line and nothing else; any other line is damaged and opens nothing.
 std::optional<Parsed> parse(const std::string& line) {
   const QList<QByteArray> parts = QByteArray::fromStdString(line).trimmed().split(':');
-  if (parts.size() != 5 || parts[0].toStdString() != kTag) return std::nullopt;
-  bool ok = false;
-  // Only the tool's own round count: a file that asks for more would make every key typed slow.
-  if (parts[1].toInt(&ok) != kRounds || !ok) return std::nullopt;
-  Parsed p;
-  p.salt = QByteArray::fromHex(parts[2]);
-  p.hashes[0] = QByteArray::fromHex(parts[3]);
-  p.hashes[1] = QByteArray::fromHex(parts[4]);
-  if (p.salt.isEmpty() || p.hashes[0].size() != kHashBytes || p.hashes[1].size() != kHashBytes) return std::nullopt;
-  return p;
+  // Only the tool's own round count, written as the tool writes it: a file that asks for more would
+  // make every key typed slow.
+  if (parts.size() != 5 || parts[0].toStdString() != kTag || parts[1].toStdString() != std::to_string(kRounds))
+    return std::nullopt;
+  const std::optional<QByteArray> salt = toolHex(parts[2], kSaltBytes);
+  const std::optional<QByteArray> first = toolHex(parts[3], kHashBytes);
+  const std::optional<QByteArray> second = toolHex(parts[4], kHashBytes);
+  if (!salt || !first || !second) return std::nullopt;
+  return Parsed{*salt, {*first, *second}};
 }
 
 // Every byte compared, so the time taken says nothing about where a hash differs.

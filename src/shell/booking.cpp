@@ -112,15 +112,21 @@ void FinishedRun::book(BookingRow row) const {
     record_screens::setSessionRecord(
         records::applyBooking(record_screens::sessionRecord(), records::recordChange(run)));
   } else {
-    const records::Login at = record_screens::openingUnitRecords();
     const std::optional<int> marker =
         s.NAMES_SETTING == kNamesOn ? std::optional<int>(s.LAST_SAVED_NO) : std::nullopt;
-    if (const auto written = records::bookRun(at, s.CUR_UNIT_CODE, run, marker)) {
+    std::optional<records::UnitRecord> written;
+    recorded([&] { written = records::bookRun(record_screens::openingUnitRecords(), s.CUR_UNIT_CODE, run, marker); });
+    if (written) {
       s.LAST_SAVED_NO = pupil_;
       record_screens::setSessionRecord(*written);
     }
   }
   record_screens::RFENCODE0();
+}
+
+bool FinishedRun::recorded(const std::function<void()>& write) const {
+  if (!givenUp_) givenUp_ = !record_screens::whenRecordsFree(write, record_screens::kRunNotRecorded);
+  return !givenUp_;
 }
 
 void FinishedRun::TIMINGSAVE0() const {
@@ -130,15 +136,16 @@ void FinishedRun::TIMINGSAVE0() const {
   const double time = records::gridTime(seconds, rightCells_);
   records::Session& s = records::session();
   s.GRID_TIMES[static_cast<size_t>(slot)] = static_cast<float>(time);
-  records::storeTime(record_screens::sessionLogin(), s.CUR_UNIT_CODE, pupil_, slot, time);
+  recorded([&] { records::storeTime(record_screens::sessionLogin(), s.CUR_UNIT_CODE, pupil_, slot, time); });
 }
 
 void FinishedRun::DIAGSAVE0() const {
   if (start_.exercise == kTimedRun || pupil_ == kEveryone) return;
-  const records::DiagRecord written = records::addDiagnosis(record_screens::sessionLogin(), pupil_,
-                                                            start_.marks, marks_,
-                                                            records::session().PASS_COUNT);
-  v().TABLE_MARKS = written.marks;
+  recorded([&] {
+    v().TABLE_MARKS = records::addDiagnosis(record_screens::sessionLogin(), pupil_, start_.marks, marks_,
+                                            records::session().PASS_COUNT)
+                          .marks;
+  });
 }
 
 Place runAndBookStep() {

@@ -3,6 +3,7 @@
 // by the routines of the booking table. The program's booking step and the tests book through the
 // same routines.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "records/booking.h"
@@ -23,7 +24,9 @@ RunStart noteRunStart();
 
 // A run that has ended: how it began, the seconds it took, and what it left in the shared
 // variables, read once as it ends. Its routines are those of the booking table; each books this
-// run, whatever the screens after it change.
+// run, whatever the screens after it change. A record that another machine keeps is waited for
+// (record_screens::whenRecordsFree); once the pupil gives that up, the screen says the run was not
+// recorded, and the routines after it write nothing more of the run.
 class FinishedRun {
 public:
   FinishedRun(const RunStart& start, float seconds);
@@ -48,6 +51,9 @@ private:
   // The run booked as `row` in the pupil's unit record; in everyone mode only the session's record
   // changes.
   void book(records::BookingRow row) const;
+  // Runs `write` of this run's records, waiting while another machine keeps them; false when the
+  // pupil gave up, now or at an earlier routine of this run.
+  bool recorded(const std::function<void()>& write) const;
 
   RunStart start_;
   float seconds_;
@@ -55,6 +61,7 @@ private:
   int16_t best_;
   int rightCells_;
   std::string marks_;
+  mutable bool givenUp_ = false;
 };
 
 // What follows the run: the booking of what it left (against how it began), the end screen and the

@@ -176,10 +176,20 @@ Place askNumberStep() {
 
 Place loadStep() {
   if (loginAskedAgain()) return Place::Start;
-  record_screens::RFLOAD0();
-  record_screens::NAMELOAD0();
-  if (inMultiplicationUnit()) record_screens::DIAGLOAD0();
-  if (gridUnit()) record_screens::TIMINGLOAD0();
+  const bool loaded = record_screens::whenRecordsFree(
+      [] {
+        record_screens::RFLOAD0();
+        record_screens::NAMELOAD0();
+        if (inMultiplicationUnit()) record_screens::DIAGLOAD0();
+        if (gridUnit()) record_screens::TIMINGLOAD0();
+      },
+      record_screens::kRecordsNotRead);
+  if (!loaded) {
+    // Without his records the pupil cannot start; the prompt asks for a number again.
+    shellState().INDIVIDUAL = 0;
+    v().PUPIL_NO = 0;
+    return Place::Start;
+  }
   if (records::session().PASSED_COUNT >= kExercises) {
     FINISHED0();
     shellState().INDIVIDUAL = 0;

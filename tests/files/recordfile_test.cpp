@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "files/temp_drive.h"
 #include "platform/recordfile.h"
 
@@ -137,6 +139,42 @@ TEST_F(RecordFiles, GrowingNeverBlanksWhatAnotherMachineWrote) {
   a.growTo(100, filled(10, 0));
   EXPECT_EQ(a.read(7), filled(10, 7));
   EXPECT_EQ(a.recordCount(), 100);
+}
+
+// The disk runs full in the middle of a record while the file grows (here: the file size limit): the
+// failure is 67 and the file keeps the length it had, a whole number of records, so that the next
+// growth starts where a record starts. A file that held nothing before is gone again.
+TEST_F(RecordFiles, AGrowthThatRunsOutOfRoomLeavesTheFileAsItWas) {
+  struct Case {
+    const char* how;
+    size_t before;  // the bytes the file held; 0: there was no file
+    std::function<void(RecordFile&)> grow;
+  };
+  const Case cases[] = {
+      {"growth", 500, [](RecordFile& f) { f.growTo(100, filled(10, ' ')); }},
+      {"update past the end", 500, [](RecordFile& f) { f.update(100, [](Bytes& r) { r.assign(10, 'U'); }); }},
+      {"write past the end", 500, [](RecordFile& f) { f.write(51, filled(10, 'W')); }},
+      {"first growth of a new file", 0, [](RecordFile& f) { f.growTo(50, filled(10, ' ')); }},
+  };
+  const fs::path path = c() / "n.RF";
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.how);
+    fs::remove(path);
+    if (k.before > 0) writeRaw(path, std::string(k.before, 'r'));
+    int number = 0;
+    {
+      const FileSizeLimit full(k.before + 5);
+      RecordFile file("c:\\n.RF", 10);
+      number = failureNumber([&] { k.grow(file); });
+    }
+    EXPECT_EQ(number, err::kDiskFull);
+    if (k.before > 0)
+      EXPECT_EQ(fs::file_size(path), k.before);
+    else
+      EXPECT_FALSE(fs::exists(path)) << "nothing written leaves no file";
+    RecordFile("c:\\n.RF", 10).growTo(60, filled(10, ' '));
+    EXPECT_EQ(fs::file_size(path), 600u);
+  }
 }
 
 TEST_F(RecordFiles, UpdateChangesOnlyWhatItsChangeTouches) {

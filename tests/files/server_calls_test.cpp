@@ -59,6 +59,33 @@ TEST_F(ServerCalls, APathFoundOnceIsUsedAgainWithoutALookUp) {
   EXPECT_EQ((fileSystemCalls() - before).total(), 0u);
 }
 
+// A folder listed to find a name written in another case costs what the file server is asked for: the
+// folder's opening, a read for each batch of its entries and one more that finds none left, and its
+// closing.
+TEST_F(ServerCalls, AFolderListedCostsItsOpeningItsReadsAndItsClosing) {
+  const std::string longName = "a-record-file-with-a-rather-long-name-";
+  for (int n = 0; n < 2000; ++n) writeRaw(c() / "QX" / "big" / (longName + std::to_string(n) + ".RF"), "");
+  struct Case {
+    const char* folder;
+    std::string path;
+    uint64_t leastReads, mostReads;
+  };
+  const Case cases[] = {{"one file", "c:\\QX\\RFn\\ka11.rf", 2, 2},
+                        {"2000 files", "c:\\QX\\big\\" + longName + "1999.rf", 4, 2000}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.folder);
+    resolve("c:\\QX\\big");  // the folders on the way are found as spelt
+    const CallCounts before = fileSystemCalls();
+    EXPECT_TRUE(exists(k.path));
+    const CallCounts used = fileSystemCalls() - before;
+    EXPECT_EQ(used.of(CallKind::Listing), 1u);
+    EXPECT_GE(used.of(CallKind::Read), k.leastReads);
+    EXPECT_LE(used.of(CallKind::Read), k.mostReads);
+    EXPECT_EQ(used.of(CallKind::Close), 1u);
+    forgetFoundNames();
+  }
+}
+
 TEST_F(ServerCalls, APathWithMissingPartsIsLookedUpEachTime) {
   resolve("c:\\QX\\RFn\\NEW.RF");
   const CallCounts before = fileSystemCalls();

@@ -1,8 +1,6 @@
 // Text files: CP932 with CR LF on disk, lines and list items in the program, whole-file replacement
 // and locked appending.
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,15 +85,11 @@ TEST_F(TextFiles, WritingIntoAMissingFolderIsNotFound) {
 // A write that breaks off half way (here: the file size limit) must leave the old file whole.
 TEST_F(TextFiles, AFailedWriteLeavesTheOldFileIntact) {
   writeLines("c:\\menu.ini", {"old"});
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  auto* previous = signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 64;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const int number = failureNumber([] { writeLines("c:\\menu.ini", Lines(20, "a line that is too long")); });
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, previous);
+  int number = 0;
+  {
+    const FileSizeLimit full(64);
+    number = failureNumber([] { writeLines("c:\\menu.ini", Lines(20, "a line that is too long")); });
+  }
 
   EXPECT_EQ(number, err::kDiskFull);
   EXPECT_EQ(readRaw(c() / "menu.ini"), "old\r\n");
@@ -156,15 +150,11 @@ TEST_F(TextFiles, LinesLongerThanTheLimitAreLeftOutAndCounted) {
 // line starts on a line of its own even after a writer that left half a line.
 TEST_F(TextFiles, AnAppendThatRunsOutOfRoomAddsNothing) {
   writeRaw(c() / "log.txt", "first\r\n");
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  auto* previous = signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 7 + 10;  // room for ten bytes of the line
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const int number = failureNumber([] { appendLines("c:\\log.txt", {"a line longer than the room left"}); });
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, previous);
+  int number = 0;
+  {
+    const FileSizeLimit full(7 + 10);  // room for ten bytes of the line
+    number = failureNumber([] { appendLines("c:\\log.txt", {"a line longer than the room left"}); });
+  }
   EXPECT_EQ(number, err::kDiskFull);
   EXPECT_EQ(readRaw(c() / "log.txt"), "first\r\n");
 

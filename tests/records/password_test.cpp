@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <cctype>
 
 #include "platform/files.h"
 #include "records/password.h"
@@ -85,6 +86,45 @@ TEST_F(RecordsPassword, ADamagedSettingOpensNothing) {
       EXPECT_FALSE(passwordKeyMatches(1, key)) << text;
     }
   }
+}
+
+// The tool's line changed by hand in any way, even one that a lenient hex reading would overlook
+// (letters that are no hex digits put into the salt or a hash, a blank, capitals, the round count
+// written otherwise), is damaged: the right keys no longer open.
+TEST_F(RecordsPassword, ALineNotExactlyTheToolsIsDamaged) {
+  records::setRecordsPassword("c:\\QX", "qx");
+  const Bytes file = readBytes(passwordFile());
+  const std::string line(file.begin(), file.end() - 2);  // without its CR LF
+  const size_t salt = line.find(':', 7) + 1;
+  const size_t firstHash = line.find(':', salt) + 1;
+  const size_t secondHash = line.find(':', firstHash) + 1;
+  const auto upper = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+  };
+  struct Case {
+    const char* change;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"zz in the salt", line.substr(0, salt + 4) + "zz" + line.substr(salt + 4)},
+      {"zz in the first hash", line.substr(0, firstHash + 2) + "zz" + line.substr(firstHash + 2)},
+      {"zz in the second hash", line.substr(0, secondHash) + "zz" + line.substr(secondHash)},
+      {"a blank in the salt", line.substr(0, salt + 6) + " " + line.substr(salt + 6)},
+      {"a capital salt", line.substr(0, salt) + upper(line.substr(salt, firstHash - salt)) + line.substr(firstHash)},
+      {"the rounds with a leading zero", "sha256:020000" + line.substr(salt - 1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    ASSERT_NE(c.line, line);
+    writeBytes(passwordFile(), Bytes(c.line.begin(), c.line.end()));
+    const records::StoredPassword stored = records::readPassword("c:\\QX");
+    EXPECT_EQ(stored.state(), records::StoredPassword::State::Damaged);
+    EXPECT_FALSE(stored.matches(0, "q"));
+    EXPECT_FALSE(stored.matches(1, "x"));
+  }
+  writeBytes(passwordFile(), Bytes(line.begin(), line.end()));
+  EXPECT_TRUE(passwordKeyMatches(0, "q") && passwordKeyMatches(1, "x")) << "the line itself still opens";
 }
 
 // A file longer than a password file can be is damaged whatever it begins with, and it is not read

@@ -1,6 +1,7 @@
 // The unit record file on disk: loading, growth and the booking of runs.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <unistd.h>
 
 #include "record_screens/classview.h"
@@ -235,6 +236,28 @@ TEST_F(UnitRecordFile, ABookingCostsAHandfulOfFileSystemCalls) {
   std::filesystem::remove_all(rfn());
   records::bookRun(at, "KA11", run);
   EXPECT_EQ(records::readUnitRecord(at, "KA11", 3).passes, 1);
+}
+
+// On a records folder that keeps no locks nothing is written (error 28); a first booking there leaves
+// no empty record file behind either, which every later opening would take for the unit's records.
+TEST_F(UnitRecordFile, AFirstBookingWhereNoLockIsKeptLeavesNoFile) {
+  records::RunBooking run;
+  run.row = records::BookingRow::Passed;
+  run.pupil = 3;
+  run.exercise = 2;
+  run.seconds = 30;
+  for (const int refused : {ENOLCK, EOPNOTSUPP}) {
+    SCOPED_TRACE(refused);
+    const platform::files::LocksRefusedForTests noLocks(refused);
+    int number = 0;
+    try {
+      records::bookRun(records::login("c:\\QX", "1", "1"), "KA11", run);
+    } catch (const rt::Failure& f) {
+      number = f.number();
+    }
+    EXPECT_EQ(number, rt::err::kNotSupported);
+    EXPECT_FALSE(std::filesystem::exists(unitFile()));
+  }
 }
 
 TEST_F(UnitRecordFile, EveryoneAndARunWithNothingToBookWriteNothing) {

@@ -1,0 +1,164 @@
+// A pupil whose record another machine keeps locked past the lock retry: a machine that hung in the
+// middle of a booking keeps it until the file server lets it go (its lease, 30 to 90 seconds). The
+// program does not end: it says that it waits for the records and loads or books once they are free,
+// however long that takes; Esc gives up, the screen says what was not done, and the program goes on.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <optional>
+
+#include "record_screens/pupil_records.h"
+#include "visit_fixture.h"
+
+namespace sora::test {
+namespace {
+
+using records::UnitRecord;
+
+struct Keeping {
+  const char* name;
+  bool atLoad;     // kept from the pupil's number on; else from the start of his run on
+  double seconds;  // how long the waiting screen stands before the record comes free; 0: Esc then
+};
+void PrintTo(const Keeping& k, std::ostream* os) { *os << k.name; }
+
+class RecordKeptElsewhere : public VisitTest, public ::testing::WithParamInterface<Keeping> {
+protected:
+  // Grade 1, class 1: slot 6 is KA11. Pupil 12 has passed exercise 1 once.
+  RecordKeptElsewhere() : ka11_("KA11", testUnitTitle, testUnitRun) {
+    settings(1, "1", 6);
+    putRecord("KA11", 1, 1, 12, before_);
+  }
+  ~RecordKeptElsewhere() override {
+    free();
+    if (otherMachine_ >= 0) ::close(otherMachine_);
+  }
+
+  // Another machine (another open file) takes pupil 12's record, as a booking does.
+  void keep() {
+    otherMachine_ = ::open(platform::files::resolve("c:\\qx\\RFn\\KA11.RF").c_str(), O_RDWR);
+    ASSERT_GE(otherMachine_, 0);
+    kept_.emplace(otherMachine_, platform::files::RangeLock::Exclusive, 11 * records::kUnitRecordLength,
+                  records::kUnitRecordLength, "the other machine");
+  }
+  void free() { kept_.reset(); }
+  std::function<void()> keepAt(bool now) {
+    return [this, now] {
+      if (now) keep();
+    };
+  }
+
+  // The waiting screen once it has stood `seconds` of the program's clock.
+  Pupil::Look waitingFor(double seconds) {
+    return [this, seconds, since = std::optional<double>()](const platform::Canvas& c) mutable {
+      if (!showsText(c, std::string(record_screens::kWaitingForRecords))) return false;
+      waitingRows_ = {c.rowText(12), c.rowText(13)};
+      w.keepScreen(std::string("records-waiting-") + GetParam().name);
+      if (!since) since = w.host.clock();
+      return w.host.clock() - *since >= seconds;
+    };
+  }
+
+  const UnitRecord before_ = [] {
+    UnitRecord r;
+    r.status[0] = '1';
+    r.passes = 1;
+    r.study = 100;
+    return r;
+  }();
+  shell::ScopedUnitEntries ka11_;
+  int otherMachine_ = -1;
+  std::optional<platform::files::RangeLock> kept_;
+  std::vector<std::string> waitingRows_;
+};
+
+TEST_P(RecordKeptElsewhere, TheProgramWaitsAndSaysSoUntilItIsFreeOrThePupilGivesUp) {
+  const platform::files::LockRetryForTests shortRetry(2);
+  const Keeping& k = GetParam();
+  const bool givesUp = k.seconds == 0;
+  const std::string givenUpText(k.atLoad ? record_screens::kRecordsNotRead : record_screens::kRunNotRecorded);
+  std::vector<std::string> givenUpRows;
+  double freedAt = 0;
+  enterUnit().when(atNumberPrompt, "12\r", keepAt(k.atLoad));
+  if (!k.atLoad) pupil.when(atExercisePrompt, "5\r", keepAt(true));
+  if (givesUp) {
+    pupil.when(waitingFor(0), kEsc)
+        .when(shows(givenUpText), "",
+              [&] {
+                givenUpRows = rows();
+                w.keepScreen(std::string("records-given-up-") + k.name);
+              })
+        .when([&](const platform::Canvas& c) { return atNumberPrompt(c) && !showsText(c, givenUpText); }, "55\r");
+  } else {
+    pupil.when(waitingFor(k.seconds), "", [&] {
+      free();
+      freedAt = w.host.clock();
+    });
+    if (k.atLoad) pupil.when(atExercisePrompt, "5\r");
+    pupil.when(atNumberPrompt, "55\r");
+  }
+  runVisit();
+
+  EXPECT_EQ(waitingRows_, (std::vector<std::string>{"  " + std::string(record_screens::kWaitingForRecords),
+                                                    "  " + std::string(record_screens::kHowToGiveUp)}));
+  free();
+  const UnitRecord after = record("KA11", 1, 1, 12).value();
+  if (givesUp) {
+    EXPECT_EQ(givenUpRows.at(12), "  " + givenUpText);
+    EXPECT_EQ(after, before_) << "nothing was booked";
+    EXPECT_EQ(g_play.runs, k.atLoad ? 0 : 1);
+  } else {
+    EXPECT_GT(freedAt, 0);
+    EXPECT_EQ(g_play.runs, 1);
+    EXPECT_EQ(after.passes, 2) << "the run is booked";
+    EXPECT_EQ(after.status.substr(0, 5), "10001");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, RecordKeptElsewhere,
+                         ::testing::Values(Keeping{"LoadWaitsOutALease", true, 90},
+                                           Keeping{"BookingWaitsOutALease", false, 90},
+                                           Keeping{"LoadGivenUp", true, 0}, Keeping{"BookingGivenUp", false, 0}),
+                         [](const ::testing::TestParamInfo<Keeping>& info) { return std::string(info.param.name); });
+
+// What stood in the two waiting rows is there again, pixel for pixel and cell for cell, once the
+// records come free or the pupil has given up.
+TEST_F(ShellTest, TheWaitingRowsAreAsTheyWereAfterwards) {
+  platform::Canvas& screen = w.screen();
+  screen.box(0, 12 * 33, 639, 14 * 33 - 1, 9, 9);
+  screen.color(3);
+  screen.locate(5, 13);
+  screen.print("まえの がめん");
+  const QImage rowsBefore = screen.image().copy(0, 12 * 33, 640, 2 * 33);
+  const std::string textBefore = screen.rowText(13);
+  struct Case {
+    const char* how;
+    std::string keys;
+    bool got;
+  };
+  for (const Case& k : {Case{"free at the third try", "", true}, Case{"Esc", kEsc, false}}) {
+    SCOPED_TRACE(k.how);
+    w.host.type(k.keys);
+    int tries = 0;
+    const bool got = record_screens::whenRecordsFree(
+        [&] {
+          if (++tries < 3 || !k.got)
+            rt::fail(rt::err::kAccessDenied, "test", std::string(platform::files::kHeldElsewhere));
+        },
+        record_screens::kRunNotRecorded);
+    EXPECT_EQ(got, k.got);
+    EXPECT_GE(tries, k.got ? 3 : 1);
+    EXPECT_TRUE(screen.image().copy(0, 12 * 33, 640, 2 * 33) == rowsBefore);
+    EXPECT_EQ(screen.rowText(13), textBefore);
+  }
+  int number = 0;
+  try {
+    record_screens::whenRecordsFree([] { rt::fail(rt::err::kDiskFull, "test", "full"); }, "");
+  } catch (const rt::Failure& f) {
+    number = f.number();
+  }
+  EXPECT_EQ(number, rt::err::kDiskFull) << "only a lock held elsewhere is waited for";
+}
+
+}  // namespace
+}  // namespace sora::test
