@@ -417,6 +417,37 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"TenTimes", [](int N) { return std::to_string(10 * N); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Captions 6 and 7: the completed line stands, its ninth product in the table and marked on the
+// number line, before the run ends and the end screen takes the window.
+TEST_F(TimesTables, TheCompletedLineStandsBeforeTheRunEnds) {
+  for (const int exercise : {21, 25}) {
+    SCOPED_TRACE(exercise);
+    prepareRun("QQ23", exercise);
+    int N = 0;
+    readingPupil([&](int, const tables::Typed&) -> tables::Typed {
+      N = numbersIn(text(0, 6, 8)).at(0);
+      return std::nullopt;
+    });
+    const bool byMultiplier = exercise == 21;
+    double shownAt = -1;
+    w.host.onPresent = [&](const platform::Canvas& s) {
+      if (shownAt >= 0 || N == 0) return;
+      for (int t = 1; t <= 9; ++t) {
+        const int col = byMultiplier ? 3 * N + 10 : 3 * t + 10, row = byMultiplier ? t + 1 : N + 1;
+        if (s.cellAt(col + 1, row).color != 3) return;  // the ones digit of "##", in the colour found
+      }
+      if (s.point(140 + 4 * 9 * N, 390) != 5) return;  // the tip of the ninth product's mark
+      shownAt = w.host.clock();
+      w.keepScreen("tables-line-complete-" + std::to_string(exercise));
+    };
+    run();
+    w.host.onPresent = nullptr;
+    EXPECT_EQ(v.RESULT, "合");
+    ASSERT_GE(shownAt, 0) << "the complete line was never shown";
+    EXPECT_GE(w.host.clock() - shownAt, 1.5);
+  }
+}
+
 // Level 3 hides the table's body; the values found are written onto the cover in colour 3.
 TEST_F(TimesTables, AtLevelThreeTheValuesFoundAppearOnTheHiddenTable) {
   prepareRun("QQ23", 23);
