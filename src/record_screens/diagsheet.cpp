@@ -30,6 +30,9 @@ constexpr int kInk = 0;
 constexpr int kNameBytesShown = 16;
 const std::string kTitle = "=== かけ算九九(しんだん) ===";
 const std::string kFooterMask = "## 番" + rt::spaces(20) + "(##/32)";
+constexpr int kFooterRow = 11;
+// The number's prompt under a sheet: the row under its footer, with no text under the field.
+constexpr int kUnderTheSheet = kFooterRow + 1;
 
 // The colours of the sheet's parts: on the screen, and on a drawing object.
 struct SheetColors {
@@ -87,12 +90,12 @@ void drawSheet(Target& t, const SheetColors& k) {
     drawMarks(t, table, k);
   }
   t.color(k.footer);
-  t.locate(4, 11);
+  t.locate(4, kFooterRow);
   t.printUsing(kFooterMask, {static_cast<double>(shared::vars().PUPIL_NO),
                              static_cast<double>(session().DIAG_PASSES)});
   // The name is centred on column 18 by its whole length, and never starts left of the screen.
   const std::string name = displayNameOfPupil();
-  t.locate(std::max(0, 18 - rt::width(name) / 2), 11);
+  t.locate(std::max(0, 18 - rt::width(name) / 2), kFooterRow);
   t.print("[" + rt::left(name, kNameBytesShown) + "]");
 }
 
@@ -148,13 +151,17 @@ void PERSONALREC0() {
   c.print(rt::spaces(12) + "[ 個 人 記 録 ]" + rt::spaces(12));
   c.locate(30, 10);
   shared::BOX0(3, 0);
-  c.locate(7, 11);
+  c.locate(7, record_screens::kRecordsHintRow);
   shared::BOX0(30, 0);
+  // Under a sheet the number is asked a row below its footer: right under the field, the cursor,
+  // which stands at the foot of its cell, would read as a mark over the footer's text.
+  int row = 10;
   for (;;) {
-    shared::IN0(30, 10, 2, session().ENTRY_LABEL);
+    shared::IN0(30, row, 2, session().ENTRY_LABEL);
     if (v.ANSWER == "+") {
       DIAGPRINT0();
       DIAGSHEET0();
+      row = kUnderTheSheet;
       continue;
     }
     v.PUPIL_NO = rt::toInt16(rt::val(v.ANSWER));
@@ -162,8 +169,9 @@ void PERSONALREC0() {
     RFLOAD0();
     DIAGLOAD0();
     DIAGSHEET0();
+    row = kUnderTheSheet;
     c.color(7);
-    c.locate(4, 10);
+    c.locate(4, row);
     c.print(" 番号は (0:中止  +:印刷)");
   }
   v.ANSWER = "*START0";

@@ -10,8 +10,13 @@ class Page;
 
 namespace sora::record_screens {
 
+// The row of the pupil-number prompt's hint to this screen ("(きろく じぶん:98 みんな:99)"), which the
+// screen clears; a row apart from the number's field at row 10.
+inline constexpr int kRecordsHintRow = 12;
+
 // Asks for pupil numbers and shows each pupil's sheet; "+" prints the sheet shown. A number outside
-// 1..49 ends it with "*START0" in ANSWER.
+// 1..49 ends it with "*START0" in ANSWER. The first number is asked in the pupil-number screen's
+// field, the next ones on the line under the sheet.
 void PERSONALREC0();
 // The sheet of TABLE_MARKS, PUPIL_NO, DIAG_PASSES and the pupil's display name on the screen.
 void DIAGSHEET0();

@@ -23,7 +23,7 @@ void IN0G(double X, double Y, double L, const std::string& U, const std::string&
 void IN0GZ(double X, double Y, double L, const std::string& U, const std::string& M);
 void IN0GM(double X, double Y, double L, const std::string& U, const std::string& M);
 
-// --- One key, no Enter: a digit or ":"; other keys are ignored.
+// --- One key, no Enter: a digit or ":"; other keys are ignored (an Enter leaves the cursor standing).
 // IN0SZ echoes full width followed by U and leaves the input method alone; IN0SM is IN0S for a framed
 // grid cell, with the timer display running.
 void IN0S(double X, double Y, const std::string& U = "");

@@ -47,6 +47,10 @@ void runSingle(SingleKind kind, double X, double Y, const std::string& U) {
   drawEmpty(kind, x, y);
   for (;;) {
     const std::string key = fk::pollKey(kind == SingleKind::GridCell);
+    // The other fields want an Enter after the answer, and a pupil presses it here too, after the
+    // digit the field before took at once: that Enter must not take away the only sign of where
+    // the next digit goes.
+    if (fk::code(key) == fk::kEnter) continue;
     fk::removeUnderline(16 * x, 33 * y + 30, kind == SingleKind::FullWidth ? 31 : 16, 1);
     if (fk::code(key) == fk::kEsc) {
       vars().ANSWER = rt::kEsc;

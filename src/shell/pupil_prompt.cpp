@@ -27,9 +27,12 @@ const std::string kMultiplicationUnit = "JYOU31";
 shared::SharedVars& v() { return shared::vars(); }
 bool inMultiplicationUnit() { return records::session().CUR_UNIT_CODE == kMultiplicationUnit; }
 
+// The hint stands instead of the prompt's own hint of row 11, a row lower: right under the number's
+// field, the field's cursor, which stands at the foot of its cell, would read as a mark over it.
 void showRecordsHint() {
   screen().locate(7, 11);
   shared::BOX0(20, 0);
+  screen().locate(7, record_screens::kRecordsHintRow);
   screen().print("(きろく じぶん:98 みんな:99)");
 }
 

@@ -9,6 +9,7 @@
 #include "records/password.h"
 #include "shell/visit_fixture.h"
 #include "support/pdf_text.h"
+#include "support/screen.h"
 
 namespace sora::test {
 namespace {
@@ -17,16 +18,18 @@ const std::string kDown = platform::key::str(platform::key::kDown);
 const std::string kLeft = platform::key::str(platform::key::kLeft);
 const std::string kUp = platform::key::str(platform::key::kUp);
 
+// The number is asked first in the pupil-number screen's field at row 10 under the banner, then on
+// the line under each sheet, row 12.
 bool atDiagnosisField(const platform::Canvas& c) {
-  return c.textAt(30, 10, 1) == "_" && (c.rowText(7).find("[ 個 人 記 録 ]") != std::string::npos ||
-                                        c.rowText(0).find("かけ算九九") != std::string::npos);
+  return (c.textAt(30, 10, 1) == "_" && c.rowText(7).find("[ 個 人 記 録 ]") != std::string::npos) ||
+         (c.textAt(30, 12, 1) == "_" && c.rowText(0).find("かけ算九九") != std::string::npos);
 }
 bool sheetWithPrompt(const platform::Canvas& c) {
-  return atDiagnosisField(c) && c.rowText(10).find("番号は (0:中止  +:印刷)") != std::string::npos;
+  return atDiagnosisField(c) && c.rowText(12).find("番号は (0:中止  +:印刷)") != std::string::npos;
 }
 bool sheetWithoutPrompt(const platform::Canvas& c) {
   return atDiagnosisField(c) && c.rowText(0).find("かけ算九九") != std::string::npos &&
-         c.rowText(10).find("番号は") == std::string::npos;
+         c.rowText(12).find("番号は") == std::string::npos;
 }
 
 // The records folder c:\qx with the teacher's keys "q" and "x".
@@ -81,11 +84,12 @@ TEST_F(DiagnosisVisit, NinetyEightShowsSheetsPrintsThemAndReturnsToThePrompt) {
   runVisit();
   ASSERT_EQ(banner.size(), 14u);
   EXPECT_EQ(banner[7], "            [ 個 人 記 録 ]");
-  EXPECT_EQ(banner[11], "") << "the shell's hint is cleared";
+  EXPECT_EQ(banner[12], "") << "the shell's hint is cleared";
   ASSERT_EQ(sheet.size(), 14u);
   EXPECT_EQ(sheet[0], "       === かけ算九九(しんだん) ===");
   EXPECT_EQ(sheet[2], "    2の段 2  3  5  6  9  0  0  0  0");
-  EXPECT_EQ(sheet[10], "     番号は (0:中止  +:印刷)  _");
+  EXPECT_EQ(sheet[10], "");
+  EXPECT_EQ(sheet[12], "     番号は (0:中止  +:印刷)  _");
   EXPECT_EQ(sheet[11], "     5 番" + std::string(9, ' ') + "[]" + std::string(9, ' ') + "( 7/32)");
   EXPECT_EQ(colours, (std::vector<int>{1, 6, 6, 2, 2, 1}));
   EXPECT_EQ(afterPrint[2], sheet[2]) << "the sheet comes back after the printing";
@@ -123,6 +127,33 @@ TEST_F(DiagnosisVisit, TheSheetNeverShowsTheNameOfAPupilOfAnotherClass) {
   runVisit();
   ASSERT_EQ(sheet.size(), 14u);
   EXPECT_EQ(sheet[11], "     5 番" + std::string(9, ' ') + "[]" + std::string(9, ' ') + "( 7/32)");
+}
+
+// No text stands right under a field's cursor, at the pupil-number prompt of JYOU31 with its hint
+// and on the diagnosis screen before and under a sheet: the cursor, at the foot of its cell, would
+// read as a mark over that text. The three cells under the cursor are read as pixels.
+TEST_F(DiagnosisVisit, NoTextStandsRightUnderAFieldsCursor) {
+  int looked = 0;
+  const auto underTheCursor = [&] {
+    const std::optional<Field> f = findCursor(w.screen());
+    ASSERT_TRUE(f.has_value());
+    ++looked;
+    for (int x = 16 * (f->col - 1); x < 16 * (f->col + 2); ++x)
+      for (int y = 33 * (f->row + 1); y < 33 * (f->row + 2); ++y)
+        if (w.screen().point(x, y) != 0) {
+          ADD_FAILURE() << "ink under the cursor at (" << f->col << "," << f->row << "): " << x << "," << y
+                        << "\n" << screenText(w.screen());
+          return;
+        }
+    w.keepScreen("cursor-" + std::to_string(looked));
+  };
+  enterUnit()
+      .when(atNumberPrompt, "98\r", underTheCursor)
+      .when(atDiagnosisField, "5\r", underTheCursor)
+      .when(sheetWithPrompt, "0\r", underTheCursor)
+      .when(atNumberPrompt, "55\r");
+  runVisit();
+  EXPECT_EQ(looked, 3);
 }
 
 // A number outside the class that ends the diagnosis screen, 77 too, leads to the prompt again,

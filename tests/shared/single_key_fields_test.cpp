@@ -1,6 +1,7 @@
 // IN0S, IN0SZ and IN0SM: one key, no Enter.
 #include <functional>
 #include <ostream>
+#include <vector>
 
 #include "shared_fixture.h"
 
@@ -46,6 +47,29 @@ TEST_P(Single, IgnoresADoubleByteKey) {
   w.host.type("あ3");
   GetParam().field();
   EXPECT_EQ(v.ANSWER, "3");
+}
+
+// A pupil used to the other fields presses Enter after the digit that the last field took at once;
+// that Enter meets this field, which must still show where the digit goes (the cell keeps its "_"
+// as text either way, so the pixels are read).
+TEST_P(Single, AnEnterKeepsTheCursorInSight) {
+  auto underline = [this] {
+    int lit = 0;
+    for (int y = 33 * 2 + 26; y < 33 * 3; ++y)
+      for (int x = 16 * 10; x < 16 * 12; ++x) lit += pixel(x, y) != 0 ? 1 : 0;
+    return lit;
+  };
+  std::vector<int> seen;
+  w.host.setResponder([&](platform::fake::FakeHost& host) {
+    seen.push_back(underline());
+    host.type(seen.size() < 3 ? "\r" : "7");
+  });
+  GetParam().field();
+  EXPECT_EQ(v.ANSWER, "7");
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_GT(seen[0], 0);
+  EXPECT_EQ(seen[1], seen[0]) << "after one Enter";
+  EXPECT_EQ(seen[2], seen[0]) << "after two";
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, Single, ::testing::ValuesIn(kSingleFields));

@@ -293,7 +293,7 @@ protected:
 TEST_F(JYOU31Visit, NinetyEightOpensTheDiagnosisScreenAndThePromptComesAgain) {
   std::string hint;
   enterUnit()
-      .when(atNumberPrompt, "98\r", [&] { hint = w.screen().textAt(7, 11, 28); })
+      .when(atNumberPrompt, "98\r", [&] { hint = w.screen().textAt(7, 12, 28); })
       .when(shows("[ 個 人 記 録 ]"), "0\r")
       .when(atNumberPrompt, "55\r");
   runVisit();

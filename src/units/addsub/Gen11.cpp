@@ -165,7 +165,9 @@ class Run : public TenDrill {
     if (helps && shared::vars().MISS_COUNT == 1) drawNumberRow();
   }
 
-  // The empty places after the lower row, counted with full-width numbers above the marks.
+  // The empty places after the lower row, counted with numbers above the marks: full-width digits,
+  // and from 10 on half-width ones, which keep to the two cells of their mark where a full-width 10
+  // would run into the 11 beside it and the 11 past the right edge.
   void countBesideLowerRow(double typed) const {
     auto& s = pf().screen();
     for (int d = 1; d <= typed; ++d) {
@@ -173,7 +175,7 @@ class Run : public TenDrill {
       s.locate(x, 8);
       s.print("▲");
       s.locate(x, 7);
-      s.print(fullWidthNumber(d));
+      s.print(d < 10 ? fullWidthNumber(d) : std::to_string(d));
       if (shared::vars().MISS_COUNT == 1) {
         s.locate(x, 9);
         s.print(fullWidthNumber(d % 10));

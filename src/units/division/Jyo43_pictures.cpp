@@ -15,6 +15,8 @@ using platform::pf;
 
 constexpr int kPiece = 13, kEmptiedEdge = 12, kFrame = 11, kColumnFrame = 14;
 constexpr int kBase = 420;
+// Where the two-digit ones move stands the remainder: right of the last share frame (x 594).
+constexpr int kRemainderColumn = 600;
 
 auto& screen() { return pf().screen(); }
 
@@ -115,10 +117,17 @@ void tensMoveTwo(int p1, int q1, int d) {
 void onesMoveTwo(int p1, int D, int q2, int d) {
   if (q2 <= 0) return;
   const float gw = shareWidth(d);
+  const int dealt = q2 * d;
   for (int i = 10 * p1; i < D; ++i) {
     emptyBlock(40, i);
     const int k = i - 10 * p1;
-    standingBlock(360 + float(k / q2) * gw, float(400 - 16 * (k % q2)));
+    if (k < dealt) {
+      standingBlock(360 + float(k / q2) * gw, float(400 - 16 * (k % q2)));
+    } else {
+      // The remainder, fewer than d, stands in one column right of the last share, on the screen
+      // and apart from the shares, to be counted.
+      standingBlock(float(kRemainderColumn), float(400 - 16 * (k - dealt)));
+    }
     if (i % q2 == 0) click();
   }
 }

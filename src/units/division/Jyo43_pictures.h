@@ -33,7 +33,7 @@ void tensMoveThree(int x0, int p1, int p2, int q2, int d);
 void onesMoveThree(int x0, int p1, int p2, int D, int r, int q3, int d);
 // The block picture at 40: the 10 x p1 units of the tens, q1 tens a share.
 void tensMoveTwo(int p1, int q1, int d);
-// The units after them, the remainder included (past the last share, at x 600 and on).
+// The units after them, the remainder included (in one column right of the last share, x 600).
 void onesMoveTwo(int p1, int D, int q2, int d);
 // Q x d units taken from the last back, one a column frame in turn.
 void deal(int D, int Q, int d);

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "units/grid/grid_units.h"
 #include "units/kit/column_form.h"
+#include "units/kit/written_calc.h"
 #include "units/registry.h"
 
 namespace sora::units {
@@ -20,7 +21,8 @@ int dividend(int b, int c) { return divisor(b) * c; }
 
 void drawQuestion(const grid::Question& q, int k, int rowColor) {
   grid::questionAt(3 * k + 2, 6, k);
-  grid::plain(q.r * q.c, rowColor);
+  // The dividend right-aligned in two cells: a blank stands before "÷" with two digits as with one.
+  kit::printUsingAt(3 * k + 2, 6, rowColor, "##", {double(q.r * q.c)});
   pf().screen().locate(3 * k + 5, 6);
   grid::sign("÷");
   grid::plain(q.r, 7);
@@ -38,7 +40,7 @@ void picture(const grid::Question& q, int t, int) {
 const grid::ArithmeticUnit grid::M_JYO1_GRID = {
     .columns = {.draw = 10, .block = 10, .offset = -1},
     .baseRow = 1,
-    .cleared = {{{12, 198, 520, 174}, {520, 198, 60, 50}}},
+    .cleared = {{{12, 198, 520, grid::kTableAreaHeight}, {520, 198, 60, 50}}},
     .rowValue = grid::RowValue::RowStart,
     .headerText = "「わり算」",
     .ask = m_jyo1::ask,

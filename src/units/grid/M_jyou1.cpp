@@ -33,7 +33,7 @@ void picture(const grid::Question& q, int t, int) {
 const grid::ArithmeticUnit grid::M_JYOU1_GRID = {
     .columns = {.draw = 10, .block = 10, .offset = -1},
     .baseRow = 1,
-    .cleared = {{{12, 198, 520, 174}, {520, 198, 60, 50}}},
+    .cleared = {{{12, 198, 520, grid::kTableAreaHeight}, {520, 198, 60, 50}}},
     .headerText = "「かけ算」",
     .twoDigits = true,
     .ask = m_jyou1::ask,

@@ -23,6 +23,10 @@ struct Area {
   int x = 0, y = 0, w = 0, h = 0;
 };
 
+// The height of the area the multiplication and division grids clear from y 198 at each cell: down
+// to y 373, the lowest row the two-pixel pen of their counting picture's frame reaches from y 372.
+inline constexpr int kTableAreaHeight = 176;
+
 // Where the current row value is written at the left of its grid row.
 enum class RowValue { EachCell, RowStart, None };
 

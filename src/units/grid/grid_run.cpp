@@ -108,8 +108,7 @@ bool GridRun::askCell(CellPlace cell) {
     readAnswer(cell);
     if (v().RUN_MODE == shared::kRunOver) return false;
     const int right = expected(cell);
-    // Where the header's end and a counting unit's question stood: blanked until the next cell.
-    kit::eraseCells(16, 0, 12);
+    if (look().blanksQuestionAfterEntry) kit::eraseCells(16, 0, 12);
     if (v().ANSWER == rt::kEsc) {
       kit::endBrokenOff();
       return false;

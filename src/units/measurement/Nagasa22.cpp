@@ -210,7 +210,9 @@ kit::Step Run::metresIntoCentimetres() {
 kit::Step Run::centimetresIntoMetres() {
   if (!firstStep()) {
     if (level() == 1) return endHere();
-    return askRest(q.m % 100, 12, 14, "なんセンチ?   ", {32, 2, 2, " cm "}, 1.2);
+    // The question asks for both parts, as the answer line then reads ("2 m __ cm"): asked for
+    // "なんセンチ" alone, "217 cmは" would want 217.
+    return askRest(q.m % 100, 12, 14, " なんmなんcm?", {32, 2, 2, " cm "}, 1.2);
   }
   openQuestion(232, 479, 3, 36);
   rulers::drawRuler(Ruler::FiveMetre, 10, 330);

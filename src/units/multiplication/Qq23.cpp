@@ -24,6 +24,8 @@ namespace qq23 {
 namespace {
 
 constexpr int kFactors = 9;
+// Tenths of a second the completed line of the table stands before the run ends.
+constexpr int kCompleteLineShown = 15;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -190,6 +192,9 @@ kit::Step Run::lineStep() {
   }
   writeLineValue(lastFactor);
   if (stepsLeft() > 1) return askLineValue();
+  // The line complete stands, its last product in the table and on the number line, before the
+  // end of the run takes the screen; a key ends the wait.
+  shared::TIMER0(kCompleteLineShown);
   endRunAfterThisQuestion();
   return kit::Step::endQuestion();
 }

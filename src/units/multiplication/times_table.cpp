@@ -26,6 +26,8 @@ constexpr int kTimedQuestions = 99;
 constexpr int kCircleColors[] = {0, 12, 5, 4, 13, 9, 3, 7, 1, 15};
 
 const std::string kStarKeyHint = "[｢×｣は｢*｣ｷｰを]";
+// The key hint ends a cell before the message area, so that a "もういちど" beside it reads apart.
+constexpr int kStarKeyHintColumn = 14;
 
 std::string digitOf(int n) { return std::to_string(n % 10); }
 // A number as it is printed among other items: a blank (or "-"), its digits and a blank.
@@ -186,7 +188,7 @@ kit::Step Run::learnStep(int d) {
     case 3:
       m_ = orders_.A[size_t(q)];
       clearQuestionArea();
-      eraseCells(15, 0, 15);
+      eraseCells(kStarKeyHintColumn, 0, rt::width(kStarKeyHint));
       drawTablePicture(d, m_, q);
       if (m_ == 1) return kit::Step::skip();  // one group: nothing to add
       printAt(0, 1, 7, "たしざんでは =");
@@ -196,12 +198,13 @@ kit::Step Run::learnStep(int d) {
       eraseCells(0, 1, 12);
       printAt(0, 1, 6, "かけざんでは");
       printAt(2 * m_ + 15, 1, 6, "=");
-      printAt(15, 0, 6, kStarKeyHint);
+      printAt(kStarKeyHintColumn, 0, 6, kStarKeyHint);
       return askText(productText(d, m_), 2 * m_ + 17, 1, 4);
     default:
-      eraseCells(15, 0, 16);
+      // The product takes the row from the key hint to the end: a hint of the tries before it would
+      // be cut in half by any shorter box.
+      eraseCells(kStarKeyHintColumn, 0, 40 - kStarKeyHintColumn);
       printParts(15, 0, {{2, "こたえ" + item(d * m_)}});
-      eraseCells(15 + rt::width("こたえ" + item(d * m_)), 0, 4);
       shared::TIMER0(5);
       return kit::Step::endQuestion();
   }

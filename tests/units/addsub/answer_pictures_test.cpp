@@ -74,6 +74,42 @@ TEST_F(AnswerPictures, Gen11ShowsNoNumberRowForTwelveMarksOrMore) {
   }
 }
 
+// GEN11's caption 4 counts a try in the places after the lower row, each mark numbered above it. A
+// try of 12 after a lower row of one or two reaches 10 and 11: each number keeps to the two cells of
+// its mark, the cell after it blank (read as pixels: a wider glyph spills ink there while the cells
+// still hold their text), and the last one stands whole on the screen.
+TEST_F(AnswerPictures, Gen11sNumbersOverTheMarksStayApartAndOnTheScreen) {
+  int twoDigitNumbers = 0;
+  for (int s = 1; s <= 40 && twoDigitNumbers == 0; ++s) {
+    seed(s);
+    units::GEN11T();
+    prepareRun("GEN11", 14, 77);
+    Pupil pupil;
+    pupil.answer = [&](const platform::Canvas& c, Field) -> std::optional<std::string> {
+      if (pupil.fieldsSeen == 1) return std::string("12");
+      int d = 0;
+      for (int x = 0; x < 40; ++x) {
+        if (c.cellAt(x, 8).ch != "▲") continue;
+        ++d;
+        twoDigitNumbers += d >= 10;
+        EXPECT_EQ(numberAt(c, x, 7, 2), d) << "the number over the mark at column " << x;
+        for (int px = 16 * (x + 2); px < 16 * (x + 3) && px < 640; ++px)
+          for (int py = 33 * 7; py < 33 * 8; ++py)
+            if (c.point(px, py) != 0) {
+              ADD_FAILURE() << "number " << d << " runs into the cell after its mark, at " << px << "," << py;
+              return kEscKey;
+            }
+      }
+      EXPECT_GE(d, 1);
+      w.keepScreen("gen11-numbered-marks");
+      return kEscKey;
+    };
+    seat(pupil);
+    run();
+  }
+  EXPECT_GT(twoDigitNumbers, 0) << "no question left room for the marks of 10 and 11";
+}
+
 // The first try 45 lies on the number line as a bar of 270 pixels in colour 11; the second a row
 // lower in colour 13.
 TEST_F(AnswerPictures, Kagen1DrawsEachTryAsABarUnderTheNumberLine) {

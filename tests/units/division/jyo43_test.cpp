@@ -132,6 +132,30 @@ TEST_F(Jyo43Pictures, AMoveWithNothingAShareDrawsNothing) {
   EXPECT_EQ(soundsOf(kClickMs), clicks);
 }
 
+// The two-digit ones move deals the units that are left after the tens and stands the remainder right
+// of the last share: every one of its blocks whole on the screen and outside the frames, to be
+// counted. 87 ÷ 7 leaves 3, which would fall at x 600 and 634 if they went on as shares.
+TEST_F(Jyo43Pictures, TheRemainderOfTheOnesMoveStandsWholeOnTheScreen) {
+  struct Case {
+    int D, d;
+  };
+  for (const Case c : {Case{87, 7}, Case{85, 7}, Case{74, 3}, Case{77, 6}, Case{95, 8}}) {
+    const int Q = c.D / c.d, r = c.D % c.d;
+    SCOPED_TRACE(std::to_string(c.D) + " ÷ " + std::to_string(c.d));
+    screen().box(0, 0, 639, 479, 0, platform::kSameAsEdge);
+    units::jyo43::blockPicture(40, c.D);
+    units::jyo43::sharesAtBase(c.d, 400);
+    units::jyo43::tensMoveTwo(Q / 10 * c.d, Q / 10, c.d);
+    units::jyo43::onesMoveTwo((Q / 10) * c.d, c.D, Q % 10, c.d);
+    // Right of the last frame (x 594), only whole blocks of 19 x 13 pixels, as many as are left.
+    int lit = 0;
+    for (int x = 595; x < 640; ++x)
+      for (int y = 200; y < 420; ++y) lit += pixel(x, y) == 13;
+    EXPECT_EQ(lit, r * 19 * 13);
+    w.keepScreen("jyo43-remainder-" + std::to_string(c.D) + "-" + std::to_string(c.d));
+  }
+}
+
 // --- Runs.
 
 // The written form as a pupil reads it: divisor and dividend in row 3; the quotient's digits over

@@ -129,7 +129,7 @@ int carLeft(const platform::Canvas& s) {
   return -1;
 }
 
-// Three wrong keys give the cell up without showing the answer; the header text stays cut during
+// Three wrong keys give the cell up without showing the answer; the header text stays whole during
 // the tries; the car waits for the next right answer and then jumps to its cell.
 TEST_F(GridTest, ThreeMissesGiveTheCellUpWithoutAnAnswerAndTheCarJumpsOnLater) {
   startGrid("M_KA1");
@@ -140,14 +140,12 @@ TEST_F(GridTest, ThreeMissesGiveTheCellUpWithoutAnAnswerAndTheCarJumpsOnLater) {
   };
   std::vector<int> cars, shown;
   std::string headerAtRetry;
-  bool headerErased = true, pictureShown = false;
+  bool pictureShown = false;
   seatAtGrid([&](const GridLook& l) -> std::optional<std::string> {
     cars.push_back(carLeft(screen()));
     shown.push_back(cellShown());
     if (l.typedBefore == 1) {
       headerAtRetry = text(12, 0, 16);
-      for (int x = 256; x < 448; ++x)
-        for (int y = 1; y < 33; ++y) headerErased = headerErased && pixel(x, y) == 0;
       pictureShown = screen().rowText(9).find("●") != std::string::npos;
     }
     return std::to_string(l.typedBefore < 3 ? (l.right + 1) % 10 : l.right);
@@ -159,8 +157,7 @@ TEST_F(GridTest, ThreeMissesGiveTheCellUpWithoutAnAnswerAndTheCarJumpsOnLater) {
   EXPECT_EQ(v.HINT_MODE, 1);
   EXPECT_EQ(soundsOf(kBuzzerMs), 3);
   EXPECT_TRUE(messages.empty()) << messages.front();
-  EXPECT_EQ(rt::rtrim(headerAtRetry), "「た");
-  EXPECT_TRUE(headerErased) << "erased with a box, not written over with blanks";
+  EXPECT_EQ(rt::rtrim(headerAtRetry), "「たしざん１」");
   EXPECT_TRUE(pictureShown);
   EXPECT_EQ(pixel(500, 10), 0) << "no right/wrong box";
   ASSERT_GE(shown.size(), 6u);
@@ -169,6 +166,88 @@ TEST_F(GridTest, ThreeMissesGiveTheCellUpWithoutAnAnswerAndTheCarJumpsOnLater) {
   EXPECT_EQ(cars[3], cars[0]) << "the car stays";
   EXPECT_EQ(cars[4] - cars[0], 22) << "then jumps to cell 3";
   EXPECT_EQ(cars[5] - cars[4], 11);
+}
+
+// After a wrong answer of an arithmetic grid the title at (12,0) stands whole for every retry, every
+// cell of it inked (a cell keeps its text under a box, so the pixels are read); and the counting
+// picture of the wrong answer is gone, frame and all, once the next cell begins: below the question
+// row nothing is left down to the car.
+class ArithmeticGridRetry : public GridTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ArithmeticGridRetry, KeepsTheTitleWholeAndLeavesNoPictureBehind) {
+  const std::string code = GetParam();
+  startGrid(code);
+  const int questionRow = code == "M_JYOU1" || code == "M_JYO1" ? 6 : 7;
+  std::string title;
+  int retries = 0, nextCells = 0;
+  seatAtGrid([&](const GridLook& l) -> std::optional<std::string> {
+    if (l.typedBefore == 0) title = trimmedAt(screen(), 12, 0, 20);
+    if (l.typedBefore == 1 || l.typedBefore == 2) {
+      ++retries;
+      w.keepScreen("grid-retry-" + code);
+      EXPECT_EQ(trimmedAt(screen(), 12, 0, 20), title) << "retry " << l.typedBefore;
+      int col = 12;
+      for (const std::string& ch : rt::chars(title)) {
+        const int cells = rt::width(ch);
+        bool ink = false;
+        for (int x = 16 * col; x < 16 * (col + cells) && !ink; ++x)
+          for (int y = 0; y < 33 && !ink; ++y) ink = pixel(x, y) != 0;
+        EXPECT_TRUE(ink) << "the title's " << ch << " at retry " << l.typedBefore;
+        col += cells;
+      }
+    }
+    if (l.typedBefore == 3) {
+      ++nextCells;
+      w.keepScreen("grid-next-cell-" + code);
+      for (int y = 33 * (questionRow + 1); y < 374; ++y)
+        for (int x = 0; x < 540; ++x)
+          if (pixel(x, y) != 0) {
+            ADD_FAILURE() << "left at the next cell: colour " << pixel(x, y) << " at " << x << "," << y;
+            return kEscKey;
+          }
+      return kEscKey;
+    }
+    // Three wrong answers give the first cell up.
+    const int wrong = unit_->twoDigits ? l.right + 1 : (l.right + 1) % 10;
+    return std::to_string(wrong);
+  });
+  run();
+  EXPECT_FALSE(title.empty());
+  EXPECT_EQ(retries, 2);
+  EXPECT_EQ(nextCells, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grid, ArithmeticGridRetry,
+                         ::testing::Values("M_KA1", "M_GEN1", "M_KA2", "M_GEN2", "M_JYOU1", "M_JYO1",
+                                           "M_NARU10", "M_NARU5"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// M_JYO1 writes each dividend right-aligned in two cells: a blank stands between it and "÷" whether it
+// has one digit or two (read as pixels), and the question reads dividend ÷ divisor.
+TEST_F(GridTest, ADivisionsDividendStandsApartFromItsSign) {
+  startGrid("M_JYO1");
+  int twoDigits = 0;
+  seatAtGrid([&](const GridLook& l) -> std::optional<std::string> {
+    const int k = (l.field.col - 6) / 3;
+    const int divisor = numbersIn(text(1, l.field.row, 3)).at(0);  // at the left of the grid row
+    const int dividend = numberAt(screen(), 3 * k + 2, 6, 2);
+    EXPECT_EQ(dividend, l.right * divisor) << "cell " << cellShown();
+    EXPECT_EQ(text(3 * k + 5, 6, 2), "÷") << "cell " << cellShown();
+    EXPECT_EQ(numberAt(screen(), 3 * k + 7, 6, 3), divisor) << "cell " << cellShown();
+    twoDigits += dividend >= 10;
+    if (dividend >= 10) w.keepScreen("grid-two-digit-dividend");
+    // The glyphs' rows only: the mark box of a cell of the grid's last row reaches row 6's top.
+    for (int x = 16 * (3 * k + 4); x < 16 * (3 * k + 5); ++x)
+      for (int y = 33 * 6 + 2; y < 33 * 7 - 1; ++y)
+        if (pixel(x, y) != 0) {
+          ADD_FAILURE() << "the dividend " << dividend << " runs into its sign at " << x << "," << y;
+          return kEscKey;
+        }
+    return std::to_string(l.right);
+  });
+  run();
+  EXPECT_EQ(v.RIGHT_COUNT, 40);
+  EXPECT_GT(twoDigits, 0);
 }
 
 // ":" reads as 0: right where the answer is 0.

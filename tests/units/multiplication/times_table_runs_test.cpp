@@ -159,6 +159,62 @@ TEST_F(TimesTables, Qq22LeavesTheHintOfAWrongAdditionStanding) {
   EXPECT_EQ(v.RESULT, "合");
 }
 
+// Row 0 of a learn question keeps its texts apart. A wrong addition and a wrong multiplication are
+// each followed by the right one: at the second multiplication try the key hint stands whole with a
+// blank cell before the "もういちど" of the first, and the product line leaves nothing of a hint, not
+// the half of one glyph (the cells keep their text when a box covers half a glyph, so the pixels of
+// the message area are read).
+TEST_F(TimesTables, ALearnQuestionsRowZeroKeepsItsTextsApart) {
+  struct Case {
+    const char* code;
+    int exercise;
+  };
+  for (const Case& c : {Case{"QQ21", 17}, Case{"QQ22", 1}}) {
+    SCOPED_TRACE(c.code);
+    prepareRun(c.code, c.exercise);
+    std::string missedAt;  // the right answer of the step whose first try was wrong
+    int retries = 0, productLines = 0;
+    bool onProductLine = false;
+    readingPupil([&](int, const tables::Typed& right) -> tables::Typed {
+      if (!right) return std::nullopt;
+      if (missedAt == *right) {
+        missedAt.clear();
+        if (right->find('*') != std::string::npos) {
+          ++retries;
+          EXPECT_EQ(text(14, 0, 15), "[｢×｣は｢*｣ｷｰを]");
+          EXPECT_EQ(text(30, 0, 10), "もういちど");
+          int ink = 0;
+          for (int x = 16 * 29; x < 16 * 30; ++x)
+            for (int y = 0; y < 33; ++y) ink += pixel(x, y) != 0;
+          EXPECT_EQ(ink, 0) << "pixels inked in the cell before the message";
+          w.keepScreen(std::string("tables-key-hint-") + c.code);
+        }
+        return std::nullopt;
+      }
+      missedAt = *right;
+      return std::string("0");
+    });
+    w.host.onPresent = [&](const platform::Canvas& s) {
+      const bool was = onProductLine;
+      onProductLine = s.textAt(15, 0, 6) == "こたえ";
+      if (!onProductLine || was) return;
+      ++productLines;
+      w.keepScreen(std::string("tables-product-line-") + c.code);
+      for (int x = 480; x < 640; ++x)
+        for (int y = 0; y < 33; ++y)
+          if (s.point(x, y) != 0) {
+            ADD_FAILURE() << "the product line beside ink at " << x << "," << y;
+            return;
+          }
+    };
+    run();
+    w.host.onPresent = nullptr;
+    EXPECT_EQ(v.RESULT, "合");
+    EXPECT_GE(retries, 4);
+    EXPECT_EQ(productLines, 5);
+  }
+}
+
 // A learn question with the multiplier 1 has nothing to add: its multiplication is asked at once.
 TEST_F(TimesTables, OneGroupSkipsTheAddition) {
   bool seen = false;
@@ -360,6 +416,37 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"NotWhole", [](int) { return ".5"; }},
                       LineCase{"TenTimes", [](int N) { return std::to_string(10 * N); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Captions 6 and 7: the completed line stands, its ninth product in the table and marked on the
+// number line, before the run ends and the end screen takes the window.
+TEST_F(TimesTables, TheCompletedLineStandsBeforeTheRunEnds) {
+  for (const int exercise : {21, 25}) {
+    SCOPED_TRACE(exercise);
+    prepareRun("QQ23", exercise);
+    int N = 0;
+    readingPupil([&](int, const tables::Typed&) -> tables::Typed {
+      N = numbersIn(text(0, 6, 8)).at(0);
+      return std::nullopt;
+    });
+    const bool byMultiplier = exercise == 21;
+    double shownAt = -1;
+    w.host.onPresent = [&](const platform::Canvas& s) {
+      if (shownAt >= 0 || N == 0) return;
+      for (int t = 1; t <= 9; ++t) {
+        const int col = byMultiplier ? 3 * N + 10 : 3 * t + 10, row = byMultiplier ? t + 1 : N + 1;
+        if (s.cellAt(col + 1, row).color != 3) return;  // the ones digit of "##", in the colour found
+      }
+      if (s.point(140 + 4 * 9 * N, 390) != 5) return;  // the tip of the ninth product's mark
+      shownAt = w.host.clock();
+      w.keepScreen("tables-line-complete-" + std::to_string(exercise));
+    };
+    run();
+    w.host.onPresent = nullptr;
+    EXPECT_EQ(v.RESULT, "合");
+    ASSERT_GE(shownAt, 0) << "the complete line was never shown";
+    EXPECT_GE(w.host.clock() - shownAt, 1.5);
+  }
+}
 
 // Level 3 hides the table's body; the values found are written onto the cover in colour 3.
 TEST_F(TimesTables, AtLevelThreeTheValuesFoundAppearOnTheHiddenTable) {

@@ -6,6 +6,7 @@
 // everyone pupil finishes the kana under way; what the screen shows at a key; the booking.
 #include <functional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -356,6 +357,28 @@ TEST_F(KanaUnitTest, Ship31sThirdFingerDrillAsksFBetweenTheOtherKeys) {
   EXPECT_EQ(texts[1], "中だん 中指");
   EXPECT_EQ(texts[7], "中だん 人さし指/右");
   EXPECT_EQ(texts[17], "上だん 人さし指/右");
+}
+
+// With the right hand, every finger named beside the arrow or in the finger drill's question that
+// names a hand names the right one, as the hand sign and the caption's line do: あ行 (all on H) and
+// the drill that asks H and Y.
+TEST_F(KanaUnitTest, AFingerHintNamesTheHandInUse) {
+  for (const int exercise : {5, 3}) {
+    v.KATATE = "右";
+    std::set<std::string> hands;
+    typist([&](Field cursor) {
+      for (const int row : {2, 3}) {
+        const std::string line = screen().rowText(row);
+        for (size_t at = line.find("指/"); at != std::string::npos; at = line.find("指/", at + 1))
+          hands.insert(line.substr(at + std::string("指/").size(), std::string("右").size()));
+      }
+      w.keepScreen("typing-right-hand-finger-hint-" + std::to_string(exercise));
+      return kanaLessonKey(screen(), cursor);
+    });
+    play("SHIP31", exercise);
+    EXPECT_EQ(v.RESULT, "合") << exercise;
+    EXPECT_EQ(hands, std::set<std::string>{"右"}) << "exercise " << exercise;
+  }
 }
 
 // SHIP32's timed run shows neither the finger's mark nor the key's label on the caps; SHIP31's does.
