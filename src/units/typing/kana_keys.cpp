@@ -33,15 +33,15 @@ struct Finger {
   int color;
 };
 // In the order of kKanaKeys. The key names keep their full- and half-width characters as written:
-// their lengths in bytes place them on the screen. The index finger's inner keys are "人さし指/右"
-// on both hands: the captions' lines ("「あ行⇒人さし指/右」") say so whichever hand types, and a
-// right-handed pupil reads "/左" beside "右手" as the wrong hand.
+// their lengths in bytes place them on the screen. The index finger's inner keys carry the name of
+// their hand ("人さし指/左" on T and G, "人さし指/右" on Y and H): a pupil reads the word after the
+// slash as the hand, so it must be the hand that types, the one the hand sign shows.
 constexpr std::array<Finger, kKanaKeyCount> kFingers = {{
     {"Ｑqキｭ-", "小指", 4},        {"Ｗwﾀﾞﾌﾞﾙ", "薬指", 6},      {"Ｅeイー", "中指", 3},
-    {"Ｒrア-ﾙ", "人さし指", 2},    {"Ｔtテｨ-", "人さし指/右", 2}, {"Ｙyワイ", "人さし指/右", 2},
+    {"Ｒrア-ﾙ", "人さし指", 2},    {"Ｔtテｨ-", "人さし指/左", 2}, {"Ｙyワイ", "人さし指/右", 2},
     {"Ｕuユー", "人さし指", 2},    {"Ｉiアイ", "中指", 3},       {"Ｏoオー", "薬指", 6},
     {"Ｐpピー", "小指", 4},        {"Ａaエー", "小指", 4},       {"Ｓsエス", "薬指", 6},
-    {"Ｄdデｨ-", "中指", 3},       {"Ｆfエフ", "人さし指", 2},   {"Ｇgジー", "人さし指/右", 2},
+    {"Ｄdデｨ-", "中指", 3},       {"Ｆfエフ", "人さし指", 2},   {"Ｇgジー", "人さし指/左", 2},
     {"Ｈhエッﾁ", "人さし指/右", 2}, {"Ｊjジェー", "人さし指", 2}, {"Ｋkケー", "中指", 3},
     {"Ｌlエル", "薬指", 6},        {"；ｾﾐｺﾛﾝ", "小指", 4},
 }};
@@ -65,6 +65,15 @@ Hand currentHand() {
 void setHand(Hand hand) { shared::vars().KATATE = hand == Hand::Right ? "右" : "左"; }
 
 std::string_view handLabel(Hand hand) { return hand == Hand::Right ? "右手" : "左手"; }
+
+std::string withHandNamed(std::string_view line, Hand hand) {
+  static constexpr std::string_view kInnerFinger = "人さし指/";
+  const std::string_view handWord = hand == Hand::Right ? "右" : "左";
+  std::string named(line);
+  const size_t at = named.find(kInnerFinger);
+  if (at != std::string::npos) named.replace(at + kInnerFinger.size(), handWord.size(), handWord);
+  return named;
+}
 
 std::string_view rowLayout() { return kRowLayout; }
 

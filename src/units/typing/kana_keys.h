@@ -25,6 +25,9 @@ Hand currentHand();
 void setHand(Hand hand);
 // "左手" or "右手".
 std::string_view handLabel(Hand hand);
+// A line that names the index finger's inner key ("…人さし指/右…") with the hand that types named
+// after the slash, as the finger names of the keys do.
+std::string withHandNamed(std::string_view line, Hand hand);
 
 // The twenty keys of the two hands, in the order of a layout: place p (0..19) is row p \ 10 (0 the
 // upper row, 1 the home row) and column p MOD 10 from the left; columns 0..4 are the left hand's.

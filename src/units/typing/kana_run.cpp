@@ -83,8 +83,8 @@ kit::Step KanaDrill::step() {
     drawKanaFingerMark(key);
     drawKanaKeyLabel(key, layoutCharacter(layout, key.place));
   }
-  const std::string_view line = hint();
-  printAt(17 - rt::width(line) / 2, 12, q % 7 + 1, std::string(line));
+  const std::string line = hint();
+  printAt(17 - rt::width(line) / 2, 12, q % 7 + 1, line);
   if (stepLabelsShown()) drawStepLabels(k);
 
   KeyTry t;
@@ -225,7 +225,9 @@ private:
   std::string_view layoutAt(int k) const override {
     return fingerDrill() ? keyLetterLayout() : KanaDrill::layoutAt(k);
   }
-  std::string_view hint() const override { return caption_ ? caption_->hint : kHomeHint; }
+  std::string hint() const override {
+    return caption_ ? withHandNamed(caption_->hint, hand()) : std::string(kHomeHint);
+  }
   bool labelsShown() const override { return !timedRun() || unit_.labelsInTimedRun; }
   bool stepLabelsShown() const override { return !fingerDrill(); }
 };

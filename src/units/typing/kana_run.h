@@ -56,7 +56,7 @@ protected:
   // The layout on the caps at key k.
   virtual std::string_view layoutAt(int k) const { return layoutAtKey(current_.keys, k); }
   // The hint line at row 12.
-  virtual std::string_view hint() const { return kHomeHint; }
+  virtual std::string hint() const { return std::string(kHomeHint); }
   // The finger's mark and the key's label on the cap of the key expected.
   virtual bool labelsShown() const { return !timedRun(); }
   virtual bool stepLabelsShown() const { return true; }

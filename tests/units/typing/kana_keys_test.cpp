@@ -94,8 +94,8 @@ TEST(KanaKeys, FingerDataPlaceTheLabelsOnTheCaps) {
     int c, r, f;
     const char *name, *finger;
   };
-  for (const Row& row : {Row{"Q", 2, 9, 4, "Ｑqキｭ-", "小指"}, Row{"t", 14, 9, 2, "Ｔtテｨ-", "人さし指/右"},
-                         Row{"G", 15, 11, 2, "Ｇgジー", "人さし指/右"}, Row{"H", 18, 11, 2, "Ｈhエッﾁ", "人さし指/右"},
+  for (const Row& row : {Row{"Q", 2, 9, 4, "Ｑqキｭ-", "小指"}, Row{"t", 14, 9, 2, "Ｔtテｨ-", "人さし指/左"},
+                         Row{"G", 15, 11, 2, "Ｇgジー", "人さし指/左"}, Row{"H", 18, 11, 2, "Ｈhエッﾁ", "人さし指/右"},
                          Row{"o", 26, 9, 6, "Ｏoオー", "薬指"}, Row{";", 30, 11, 4, "；ｾﾐｺﾛﾝ", "小指"}}) {
     const std::optional<KanaKey> key = kanaKey(row.key);
     ASSERT_TRUE(key) << row.key;
@@ -130,7 +130,7 @@ TEST(KanaKeys, KeyRecordsAreTheKanaAndTheFingerDrill) {
   EXPECT_EQ(keyRecord(79, Hand::Right).keys, "OI");
   EXPECT_EQ(keyRecord(80, Hand::Left).text, "中だん 人さし指");
   EXPECT_EQ(keyRecord(80, Hand::Left).keys, "F");
-  EXPECT_EQ(keyRecord(84, Hand::Left).text, "中だん 人さし指/右");
+  EXPECT_EQ(keyRecord(84, Hand::Left).text, "中だん 人さし指/左");
   EXPECT_EQ(keyRecord(84, Hand::Right).text, "中だん 人さし指/右");
   EXPECT_EQ(keyRecord(84, Hand::Right).keys, "H");
   EXPECT_EQ(keyRecord(89, Hand::Right).text, "上だん 人さし指/右");

@@ -355,29 +355,31 @@ TEST_F(KanaUnitTest, Ship31sThirdFingerDrillAsksFBetweenTheOtherKeys) {
   ASSERT_EQ(texts.size(), 19u);
   EXPECT_EQ(texts[0], "中だん 人さし指");
   EXPECT_EQ(texts[1], "中だん 中指");
-  EXPECT_EQ(texts[7], "中だん 人さし指/右");
-  EXPECT_EQ(texts[17], "上だん 人さし指/右");
+  EXPECT_EQ(texts[7], "中だん 人さし指/左");
+  EXPECT_EQ(texts[17], "上だん 人さし指/左");
 }
 
-// With the right hand, every finger named beside the arrow or in the finger drill's question that
-// names a hand names the right one, as the hand sign and the caption's line do: あ行 (all on H) and
-// the drill that asks H and Y.
+// Every finger named beside the arrow, in the finger drill's question or in the caption's line that
+// names a hand names the one that types, as the hand sign does: あ行 (all on G or H) and the drill
+// that asks G and T, or H and Y, with either hand.
 TEST_F(KanaUnitTest, AFingerHintNamesTheHandInUse) {
-  for (const int exercise : {5, 3}) {
-    v.KATATE = "右";
-    std::set<std::string> hands;
-    typist([&](Field cursor) {
-      for (const int row : {2, 3}) {
-        const std::string line = screen().rowText(row);
-        for (size_t at = line.find("指/"); at != std::string::npos; at = line.find("指/", at + 1))
-          hands.insert(line.substr(at + std::string("指/").size(), std::string("右").size()));
-      }
-      w.keepScreen("typing-right-hand-finger-hint-" + std::to_string(exercise));
-      return kanaLessonKey(screen(), cursor);
-    });
-    play("SHIP31", exercise);
-    EXPECT_EQ(v.RESULT, "合") << exercise;
-    EXPECT_EQ(hands, std::set<std::string>{"右"}) << "exercise " << exercise;
+  for (const std::string hand : {"左", "右"}) {
+    for (const int exercise : {5, 3}) {
+      v.KATATE = hand;
+      std::set<std::string> hands;
+      typist([&](Field cursor) {
+        for (const int row : {2, 3, 12}) {
+          const std::string line = screen().rowText(row);
+          for (size_t at = line.find("指/"); at != std::string::npos; at = line.find("指/", at + 1))
+            hands.insert(line.substr(at + std::string("指/").size(), hand.size()));
+        }
+        w.keepScreen("typing-finger-hint-" + std::to_string(exercise));
+        return kanaLessonKey(screen(), cursor);
+      });
+      play("SHIP31", exercise);
+      EXPECT_EQ(v.RESULT, "合") << exercise;
+      EXPECT_EQ(hands, std::set<std::string>{hand}) << hand << "手, exercise " << exercise;
+    }
   }
 }
 

@@ -167,7 +167,7 @@ inline bool rightHandShown(const platform::Canvas& s) { return rt::trim(s.textAt
 // finger.
 inline std::string fingerDrillKey(const std::string& question, bool rightHand) {
   const std::map<std::string, std::string> left = {{"人さし指", "FR"}, {"中指", "DE"}, {"薬指", "SW"},
-                                                   {"小指", "AQ"}, {"人さし指/右", "GT"}};
+                                                   {"小指", "AQ"}, {"人さし指/左", "GT"}};
   const std::map<std::string, std::string> right = {{"人さし指", "JU"}, {"中指", "KI"}, {"薬指", "LO"},
                                                     {"小指", ";P"}, {"人さし指/右", "HY"}};
   const size_t blank = question.find(' ');
