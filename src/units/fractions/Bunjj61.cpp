@@ -194,10 +194,6 @@ private:
   kit::Step firstEntry() override;
   kit::Step secondEntry() override;
   void beforeClosing(Stage closing) override;
-  // After a wrong number the right-or-wrong box is cleared (captions 3 to 8).
-  void beforeWholeNumberAgain() override {
-    if (caption() >= 3) fractions::clearMarkBox();
-  }
   void afterQuestion(kit::Outcome outcome) override;
   bool goesOn() const override { return !gaveUp_ && FractionDrill::goesOn(); }
 

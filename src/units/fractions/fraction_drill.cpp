@@ -1,7 +1,5 @@
 #include "units/fractions/fraction_drill.h"
 
-#include <memory>
-
 #include "platform/platform.h"
 #include "shared/drill.h"
 #include "units/kit/erase.h"
@@ -124,12 +122,6 @@ kit::Step FractionDrill::askWholeNumber() {
   answer.onRight = [this, cue = answer.onRight] {
     cue();
     stage = Stage::Done;
-  };
-  auto first = std::make_shared<bool>(true);
-  answer.beforeTry = [this, before = answer.beforeTry, first] {
-    before();
-    if (!*first) beforeWholeNumberAgain();
-    *first = false;
   };
   return kit::Step::ask(answer);
 }

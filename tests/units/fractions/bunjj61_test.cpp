@@ -285,6 +285,44 @@ TEST_F(Bunjj61, TheWholeNumberStepHasNoTryLimit) {
   EXPECT_EQ(soundsOf(kBuzzerMs), 4);
 }
 
+// A wrong whole number's "もういちど" still stands when the pupil looks up a second later to type
+// again, as after every other wrong try: in the captions of products (3 to 8) as well.
+TEST_F(Bunjj61, TryAgainStillStandsWhenThePupilLooksUpToTypeAgainAtTheWholeNumber) {
+  struct Case {
+    int caption;
+    double seedValue;
+  };
+  for (const Case& c : {Case{3, 35}, Case{4, 36}, Case{8, 43}}) {
+    SCOPED_TRACE(testing::Message() << "caption " << c.caption);
+    std::string seen;
+    bool whole = false;
+    size_t wrongAt = 0;  // the entry after the wrong whole number
+    FractionPupil p;
+    p.looksAfter = 1;
+    p.plan = [&](const platform::Canvas& s) {
+      std::vector<std::string> keys = rightEntries(s);
+      const Frac value = readQuestion(s).value;
+      whole = value.d == 1;
+      keys.insert(keys.end() - 1, numberKeys(value.n + 1));
+      wrongAt = keys.size() - 1;
+      return keys;
+    };
+    p.beforeEntry = [&](size_t n) {
+      if (n != wrongAt) return;
+      seen = rt::trim(text(30, 0, 10));
+      w.keepScreen("bunjj61-whole-number-again-" + std::to_string(c.caption));
+    };
+    seed(c.seedValue);
+    seatFractionPupil(w, p);
+    prepareRun(kCode, exerciseOf(c.caption, 1));
+    run();
+    ASSERT_TRUE(whole) << "the question of this draw has no whole value";
+    EXPECT_EQ(seen, "もういちど");
+    EXPECT_EQ(v.MISS_COUNT, 1);
+    EXPECT_EQ(v.RESULT, "合");
+  }
+}
+
 // Two digits in each field of the sum or difference over a common denominator: each number stands a
 // blank cell clear of the sign after it and on a bar at least as wide as its ink.
 TEST_F(Bunjj61, TwoDigitNumbersOverACommonDenominatorStandClearOfTheSignAndOnTheBar) {
