@@ -134,12 +134,13 @@ struct ShownNumber {
   bool onItsBar = false;
 };
 
-// The numbers on the rows above and below the bars of text row `barRow` (bars drawn through the
-// middle of that row, in colour 14), from the left.
 // A full-width digit, "０" to "９".
 inline bool isFullWidthDigit(const std::string& ch) { return ch.size() == 3 && ch >= "０" && ch <= "９"; }
 
-inline std::vector<ShownNumber> numbersAroundBar(const platform::Canvas& s, int barRow) {
+// The numbers on the rows above and below the bars of text row `barRow` (bars drawn in colour 14
+// through the middle of that row, or at pixel row `barY` where given), from the left.
+inline std::vector<ShownNumber> numbersAroundBar(const platform::Canvas& s, int barRow, int barY = -1) {
+  if (barY < 0) barY = 33 * barRow + 16;
   const auto digitAt = [&s](int col, int row) { return isFullWidthDigit(s.cellAt(col, row).ch); };
   const auto inkIn = [&s](int x0, int x1, int row, std::function<void(int x)> seen) {
     for (int y = 33 * row; y < 33 * row + 33; ++y)
@@ -159,7 +160,7 @@ inline std::vector<ShownNumber> numbersAroundBar(const platform::Canvas& s, int 
       inkIn(16 * end, 16 * end + 15, row, [&](int) { inkAfter = true; });
       n.clearAfter = !inkAfter;
       n.onItsBar = right >= left;
-      for (int x = left; x <= right; ++x) n.onItsBar = n.onItsBar && s.point(x, 33 * barRow + 16) == 14;
+      for (int x = left; x <= right; ++x) n.onItsBar = n.onItsBar && s.point(x, barY) == 14;
       found.push_back(n);
       col = end - 1;
     }
