@@ -324,24 +324,16 @@ TEST_F(Bunjj61, TryAgainStillStandsWhenThePupilLooksUpToTypeAgainAtTheWholeNumbe
   }
 }
 
-// Two digits, the most a field of these steps holds, typed into every field of the step: each number
-// of the work line stands a blank cell clear of the sign after it and on a bar at least as wide as
-// its ink.
-TEST_F(Bunjj61, TwoDigitNumbersStandClearOfTheirSignsAndOnTheirBars) {
+// Two digits, the most a field of these steps takes, typed into every field of each step. Each
+// number of the work line stands a blank cell clear of the sign after it and on a bar at least as
+// wide as its ink.
+TEST_F(Bunjj61, TheWidestNumbersStandClearOfTheirSignsAndOnTheirBars) {
   const std::string n = "48";
-  const std::string one = n + kUp + n;                       // layout 1, from the denominator
-  const std::string overOne = n + kUp + n + kRight + n;      // layout 3, from the denominator
+  const std::string one = n + kUp + n;                           // layout 1, from the denominator
+  const std::string overOne = n + kUp + n + kRight + n;          // layout 3, from the denominator
   const std::string two = n + kUp + n + kRight + n + kDown + n;  // from the first denominator
   const std::string three = two + kRight + n + kUp + n;
-  struct Case {
-    const char* step;
-    int caption;
-    size_t rightBefore;  // right entries before the step
-    std::string keys;    // two digits into every field of the step
-    int numbers;         // the step's fields
-    int barRow;          // 6: the upper work line, 10: the lower one
-  };
-  const Case cases[] = {
+  const TypedStep cases[] = {
       {"divisions as fractions", 1, 0, two, 4, 6},   {"common denominator", 1, 1, overOne, 3, 10},
       {"common denominator", 2, 1, overOne, 3, 10},  {"reciprocal", 3, 0, one, 2, 6},
       {"product", 3, 1, overOne, 3, 10},             {"reciprocal", 4, 0, one, 2, 6},
@@ -350,37 +342,7 @@ TEST_F(Bunjj61, TwoDigitNumbersStandClearOfTheirSignsAndOnTheirBars) {
       {"product", 6, 1, three, 6, 10},               {"decimals as fractions", 7, 0, three, 6, 6},
       {"product", 7, 1, three, 6, 10},               {"product", 8, 1, three, 6, 10},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.step << " of caption " << c.caption);
-    std::vector<ShownNumber> shown;
-    FractionPupil p;
-    p.looksAfter = 1;
-    p.plan = [&c](const platform::Canvas& s) {
-      std::vector<std::string> keys = rightEntries(s);
-      keys.resize(c.rightBefore);
-      keys.push_back(c.keys);
-      keys.push_back(kEscKey);
-      return keys;
-    };
-    p.beforeEntry = [&](size_t entry) {
-      if (entry != c.rightBefore + 1) return;
-      shown = numbersAroundBar(screen(), c.barRow);
-      w.keepScreen("bunjj61-" + std::to_string(c.caption) + "-" + c.step);
-    };
-    seed(70 + c.caption);
-    seatFractionPupil(w, p);
-    prepareRun(kCode, exerciseOf(c.caption, 1));
-    run();
-    EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const ShownNumber& s) { return s.digits == "４８"; }),
-              c.numbers);
-    // The numbers the work line shows of the question as well.
-    for (const ShownNumber& number : shown) {
-      SCOPED_TRACE(testing::Message() << number.digits << " at (" << number.col << "," << number.row << ")");
-      EXPECT_TRUE(number.clearAfter);
-      EXPECT_TRUE(number.onItsBar);
-    }
-  }
+  for (const TypedStep& c : cases) expectNumbersClearAndOnTheirBars(kCode, c, 70 + c.caption, rightEntries);
 }
 
 TEST_F(Bunjj61, TheTimeLimitEndsTheRunAtTheNextQuestion) {

@@ -318,24 +318,15 @@ TEST_F(Bunjyo6, TryAgainStillStandsWhenThePupilLooksUpToTypeAgain) {
   }
 }
 
-// Two digits, the most a field of the product or of an improper numerator holds, typed into every
-// field of the step: each number of the work line stands a blank cell clear of the sign after it and
-// on a bar at least as wide as its ink.
-TEST_F(Bunjyo6, TwoDigitNumbersStandClearOfTheirSignsAndOnTheirBars) {
+// Two digits, the most a field of the improper numerators and the product takes, typed into every
+// field of each step. Each number of the work line stands a blank cell clear of the sign after it
+// and on a bar at least as wide as its ink.
+TEST_F(Bunjyo6, TheWidestNumbersStandClearOfTheirSignsAndOnTheirBars) {
   const std::string n = "48";
   const std::string overTwo = n + kRight + n + kUp + n;           // layout 3, from the first denominator
   const std::string two = n + kUp + n + kRight + n + kDown + n;  // two fractions, from the first denominator
   const std::string three = two + kRight + n + kUp + n;
-  struct Case {
-    const char* step;
-    int caption;
-    size_t rightBefore;  // right entries before the step
-    std::string keys;    // two digits into every field of the step
-    int numbers;         // the step's fields
-    int barRow;          // 6: the upper work line, 10: the lower one
-    int barY = -1;       // the bars' pixel row where it is not the middle of barRow
-  };
-  const Case cases[] = {
+  const TypedStep cases[] = {
       {"product", 1, 0, overTwo, 3, 6},
       {"improper numerator", 2, 0, n, 1, 6, 226},
       {"product", 2, 1, overTwo, 3, 10},
@@ -348,37 +339,7 @@ TEST_F(Bunjyo6, TwoDigitNumbersStandClearOfTheirSignsAndOnTheirBars) {
       {"product", 7, 0, three, 6, 6},
       {"product", 8, 0, three, 6, 6, 212},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.step << " of caption " << c.caption);
-    std::vector<ShownNumber> shown;
-    FractionPupil p;
-    p.looksAfter = 1;
-    p.plan = [&c](const platform::Canvas& s) {
-      std::vector<std::string> keys = rightEntries(s);
-      keys.resize(c.rightBefore);
-      keys.push_back(c.keys);
-      keys.push_back(kEscKey);
-      return keys;
-    };
-    p.beforeEntry = [&](size_t entry) {
-      if (entry != c.rightBefore + 1) return;
-      shown = numbersAroundBar(screen(), c.barRow, c.barY);
-      w.keepScreen(std::string("bunjyo6-") + std::to_string(c.caption) + "-" + c.step);
-    };
-    seed(60 + c.caption);
-    seatFractionPupil(w, p);
-    prepareRun(kCode, exerciseOf(c.caption, 1));
-    run();
-    EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const ShownNumber& s) { return s.digits == "４８"; }),
-              c.numbers);
-    // The numbers the work line shows of the question as well.
-    for (const ShownNumber& number : shown) {
-      SCOPED_TRACE(testing::Message() << number.digits << " at (" << number.col << "," << number.row << ")");
-      EXPECT_TRUE(number.clearAfter);
-      EXPECT_TRUE(number.onItsBar);
-    }
-  }
+  for (const TypedStep& c : cases) expectNumbersClearAndOnTheirBars(kCode, c, 60 + c.caption, rightEntries);
 }
 
 TEST_F(Bunjyo6, EscInAFieldBreaksTheRunOff) {
