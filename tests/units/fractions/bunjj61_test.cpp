@@ -324,15 +324,17 @@ TEST_F(Bunjj61, TryAgainStillStandsWhenThePupilLooksUpToTypeAgainAtTheWholeNumbe
   }
 }
 
-// Two digits, the most a field of these steps takes, typed into every field of each step. Each
-// number of the work line stands a blank cell clear of the sign after it and on a bar at least as
-// wide as its ink.
+// The widest number each field takes, typed into every field of each step: two digits, three in the
+// single fraction. Each number of the work line stands a blank cell clear of the sign after it and on
+// a bar at least as wide as its ink.
 TEST_F(Bunjj61, TheWidestNumbersStandClearOfTheirSignsAndOnTheirBars) {
   const std::string n = "48";
   const std::string one = n + kUp + n;                           // layout 1, from the denominator
   const std::string overOne = n + kUp + n + kRight + n;          // layout 3, from the denominator
   const std::string two = n + kUp + n + kRight + n + kDown + n;  // from the first denominator
   const std::string three = two + kRight + n + kUp + n;
+  const std::string single = "480" + kUp + "480";
+  const std::string mixed = n + kUp + n + kDown + n;  // from the whole part
   const TypedStep cases[] = {
       {"divisions as fractions", 1, 0, two, 4, 6},   {"common denominator", 1, 1, overOne, 3, 10},
       {"common denominator", 2, 1, overOne, 3, 10},  {"reciprocal", 3, 0, one, 2, 6},
@@ -341,8 +343,12 @@ TEST_F(Bunjj61, TheWidestNumbersStandClearOfTheirSignsAndOnTheirBars) {
       {"product", 5, 1, three, 6, 10},               {"reciprocal", 6, 0, one, 2, 6},
       {"product", 6, 1, three, 6, 10},               {"decimals as fractions", 7, 0, three, 6, 6},
       {"product", 7, 1, three, 6, 10},               {"product", 8, 1, three, 6, 10},
+      {"single fraction", 1, 2, single, 2, 10, -1, "４８０"},
+      {"mixed number", 1, 3, mixed, 2, 10, -1, "４８", true},
   };
-  for (const TypedStep& c : cases) expectNumbersClearAndOnTheirBars(kCode, c, 70 + c.caption, rightEntries);
+  // The mixed number's seed draws a question of an improper value.
+  for (const TypedStep& c : cases)
+    expectNumbersClearAndOnTheirBars(kCode, c, c.mixed ? 66 : 70 + c.caption, rightEntries);
 }
 
 TEST_F(Bunjj61, TheTimeLimitEndsTheRunAtTheNextQuestion) {

@@ -336,15 +336,17 @@ TEST_F(Bunjyou6, TryAgainStillStandsWhenThePupilLooksUpToTypeAgain) {
   }
 }
 
-// Two digits, the most a field of the improper numerators and the product takes, typed into every
-// field of each step. Each number of the work line stands a blank cell clear of the sign after it
-// and on a bar at least as wide as its ink.
-// The signs of the question stand clear of its numbers on both sides.
+// The widest number each field takes, typed into every field of each step: two digits in the
+// improper numerators, the product and the mixed number, three in the single fraction. Each number of
+// the work line stands a blank cell clear of the sign after it and on a bar at least as wide as its
+// ink. The signs of the question stand clear of its numbers on both sides.
 TEST_F(Bunjyou6, TheWidestNumbersStandClearOfTheirSignsAndOnTheirBars) {
   const std::string n = "48";
   const std::string overOne = n + kUp + n + kRight + n;           // layout 3, from the denominator
   const std::string two = n + kUp + n + kRight + n + kDown + n;  // two fractions, from the first denominator
   const std::string three = two + kRight + n + kUp + n;
+  const std::string single = "480" + kUp + "480";               // from the denominator
+  const std::string mixed = n + kUp + n + kDown + n;             // from the whole part
   const TypedStep cases[] = {
       {"product", 1, 0, overOne, 3, 6},          {"product", 6, 0, overOne, 3, 6},
       {"improper numerator", 2, 0, n, 1, 6},     {"product", 2, 1, overOne, 3, 10},
@@ -352,6 +354,9 @@ TEST_F(Bunjyou6, TheWidestNumbersStandClearOfTheirSignsAndOnTheirBars) {
       {"product", 4, 1, two, 4, 10},             {"improper numerators", 5, 0, n + kRight + n, 2, 6},
       {"product", 5, 1, two, 4, 10},             {"product", 7, 0, three, 6, 6},
       {"product", 8, 0, three, 6, 6},
+      {"single fraction", 1, 1, single, 2, 10, -1, "４８０"},
+      {"single fraction", 2, 2, single, 2, 10, -1, "４８０"},
+      {"mixed number", 2, 3, mixed, 2, 10, -1, "４８", true},
   };
   const auto signTouchesADigit = [](const platform::Canvas& s, int row) {
     const auto digit = [&s, row](int col) {
