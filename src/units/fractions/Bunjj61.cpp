@@ -45,7 +45,7 @@ Fraction f(int64_t n, int64_t d) { return *Fraction::of(n, d); }
 const fractions::Profile kProfile = {
     .layouts = {fractions::oneFraction(1), fractions::mixedNumber(),
                 fractions::twoNumeratorsOverOne(2, 10, 6), fractions::fractionsInRow({3, 11}),
-                fractions::fractionsInRow({1, 7, 13}), fractions::fractionsInRow({0, 6, 12})},
+                fractions::fractionsInRow({0, 7, 14}), fractions::fractionsInRow({0, 6, 12})},
     .keys = fractions::KeyFilter::Signs,
     .firstSideways = fractions::FirstSideways::Stay,
     .cursorColor = 11,
@@ -171,7 +171,7 @@ void lineStart(int row, int layout) {
     case 1: barLine(68, 140, y); break;
     case 2: barLine(104, 164, y); break;
     case 3: barLine(68, 288, y); break;
-    case 6: barLine(68, 308, y); break;
+    case 5: barLine(68, 351, y); break;
     default: break;
   }
 }
@@ -194,17 +194,13 @@ private:
   kit::Step firstEntry() override;
   kit::Step secondEntry() override;
   void beforeClosing(Stage closing) override;
-  // After a wrong number the right-or-wrong box is cleared (captions 3 to 8).
-  void beforeWholeNumberAgain() override {
-    if (caption() >= 3) fractions::clearMarkBox();
-  }
   void afterQuestion(kit::Outcome outcome) override;
   bool goesOn() const override { return !gaveUp_ && FractionDrill::goesOn(); }
 
   void drawQuestion() const;
   void drawUpperLine() const;
   kit::Step askChain();
-  int secondLayout() const { return caption() <= 4 ? 3 : 6; }
+  int secondLayout() const { return caption() <= 4 ? 3 : 5; }
 };
 
 // Only the time limit is looked at between questions: a question given up has ended the run.
@@ -336,7 +332,7 @@ void Run::drawUpperLine() const {
   switch (caption()) {
     case 1:
     case 2:
-      barLine(68, 148, 214);
+      barLine(68, 154, 214);
       barLine(208, 288, 214);
       printAt(10, 6, 7, caption() == 1 ? "＋" : "－");
       break;
@@ -350,13 +346,14 @@ void Run::drawUpperLine() const {
       break;
     case 5:
     case 6: {
-      // The divisor's place stays empty for its reciprocal.
-      const int second = caption() == 5 ? 9 : 15;
+      // The divisor's place stays empty for its reciprocal; in caption 6 the sign after it stands a
+      // blank cell clear of its two digits.
+      const int second = caption() == 5 ? 9 : 16, lastSign = caption() == 5 ? 15 : 16;
       printNumberAt(3, 5, a[1]);
       printNumberAt(3, 7, a[2]);
       printNumberAt(second, 5, a[3]);
       printNumberAt(second, 7, a[4]);
-      for (int col : {9, 15})
+      for (int col : {9, lastSign})
         for (int row : {5, 7}) printAt(col, row, 7, "×");
       barLine(64, 344, 214);
       break;
@@ -382,14 +379,17 @@ kit::Step Run::askChain() {
   step.restart = [layout] { lineStart(kLowerLine, layout); };
   for (int slot = 1; slot < fractions::kSlotCount; ++slot) editor.values[size_t(slot)] = 0;
   step.layout = layout;
-  if (caption() <= 2) {
-    // Over a common denominator: the numerators with the sign between them, each numerator's two
-    // digits a blank cell clear of the sign and all three numbers over the line start's bar.
-    editor.values[4] = 1;
-    printAt(11, 9, 7, caption() == 1 ? "＋" : "－");
-    step.base = {1, 7};
-    step.colorAfterMissing = 6;
+  step.base = {1, 7};
+  if (caption() <= 4) {
+    // Two numerators over one denominator with the sign between them, each numerator's two digits a
+    // blank cell clear of the sign and all three numbers over the line start's bar.
+    printAt(11, 9, 7, caption() == 1 ? "＋" : caption() == 2 ? "－" : "×");
     step.echo = EchoColor::SevenThenMessage;
+  }
+  if (caption() <= 2) {
+    // Over a common denominator.
+    editor.values[4] = 1;
+    step.colorAfterMissing = 6;
     step.accepted = [this](const Slots& s) {
       carried_ = s[3];
       worked = valueOf(caption(), x_);
@@ -399,18 +399,15 @@ kit::Step Run::askChain() {
   }
   if (caption() <= 4) {
     // The whole value in lowest terms stands over 1.
-    printAt(9, 9, 7, "×");
-    step.base = {0, 7};
-    step.echo = EchoColor::SevenThenMessage;
     step.accepted = [this](const Slots&) {
       worked = valueOf(caption(), x_);
       stage = Stage::WholeNumber;
     };
     return ask(step);
   }
-  for (int col : {8, 14})
+  // Three fractions, each sign a blank cell after the two digits before it.
+  for (int col : {9, 16})
     for (int row : {9, 11}) printAt(col, row, 7, "×");
-  step.base = {1, 7};
   step.afterMissing = Resume::AtStart;
   if (caption() <= 6) step.afterWrong = Resume::AtStart;
   step.accepted = [this](const Slots& s) {

@@ -34,9 +34,10 @@ constexpr std::string_view kQuestionCounts =
     " 1 2 3 4 1 2 3 4 1 2 3 4 1 2 3 4 1 2 3 4 1 2 3 4 1 2 3 4 1 2 3 4";
 
 // Layout 3 of this unit: one numerator over two denominators; up to the numerator, left to the
-// first denominator, down or right to the second.
+// first denominator, down or right to the second. The denominators stand far enough apart for a
+// blank cell on each side of the sign between them.
 fractions::Layout oneNumeratorOverTwo() {
-  return {{{1, 6, kNumeratorRow}, {2, 3, kDenominatorRow}, {4, 9, kDenominatorRow}},
+  return {{{1, 6, kNumeratorRow}, {2, 3, kDenominatorRow}, {4, 10, kDenominatorRow}},
           {{2, 1, 0, 2}, {2, 1, 0, 2}, {2, 1, 0, 2}}};
 }
 
@@ -44,13 +45,13 @@ fractions::Layout oneNumeratorOverTwo() {
 
 const fractions::Profile kProfile = {
     .layouts = {fractions::oneFraction(2), fractions::mixedNumber(), oneNumeratorOverTwo(),
-                fractions::fractionsInRow({3, 11}), fractions::fractionsInRow({1, 7, 13}),
+                fractions::fractionsInRow({3, 11}), fractions::fractionsInRow({0, 7, 14}),
                 fractions::fractionsInRow({2, 12}, false)},
     .keys = fractions::KeyFilter::EveryKey,
     .firstSideways = fractions::FirstSideways::ToNumerator,
     .cursorColor = 14,
-    .marksX = 80,
-    .marksLength = 240,
+    .marksX = 64,
+    .marksLength = 256,
     .wholePartNarrows = false,
     .mixedBarAgain = {112, 346, 80},
     .missing = {false, 2},
@@ -184,22 +185,23 @@ const std::array<std::vector<fractions::Mark>, 8> kOperands = {{
 }};
 // The work lines after their "＝": the signs, the operands that stay and the bars of the upper
 // line of each caption; the lower line's of caption 2 (a mixed number's product with a whole
-// number) and of the others (two fractions').
+// number) and of the others (two fractions'). A field holds two digits, typed from its left cell:
+// each sign stands a blank cell after a field's second digit, and each bar reaches across both.
 const fractions::WorkLineTemplates kTemplates = {
     .upper = {{
-        {textMark(9, 7, "×"), barMark(64, 236, 214)},
-        {operandMark(5, 7, 2), textMark(10, 6, "÷", 3), barMark(90, 150, 226)},
-        {textMark(10, 5, "× "), textMark(10, 7, "×"), barMark(80, 260, 214)},
+        {textMark(10, 7, "×"), barMark(64, 252, 214)},
+        {operandMark(5, 7, 2), textMark(10, 6, "÷", 3), barMark(90, 156, 226)},
+        {textMark(10, 5, "× "), textMark(10, 7, "×"), barMark(80, 268, 214)},
         {operandMark(5, 7, 2), textMark(10, 6, "÷"), operandMark(12, 5, 3), operandMark(12, 7, 4),
-         barMark(98, 146, 214), barMark(214, 262, 214)},
-        {operandMark(4, 7, 2), textMark(11, 6, "÷"), operandMark(14, 7, 4), barMark(80, 144, 214),
-         barMark(240, 304, 214)},
-        {textMark(9, 7, "×"), textMark(9, 5, "×"), barMark(68, 248, 214)},
-        {textMark(9, 5, "×    ×"), textMark(9, 7, "×    ×"), barMark(68, 348, 214)},
-        {textMark(9, 5, "×    ×"), textMark(9, 7, "×    ×"), barMark(68, 348, 212)},
+         barMark(98, 156, 214), barMark(214, 262, 214)},
+        {operandMark(4, 7, 2), textMark(11, 6, "÷"), operandMark(14, 7, 4), barMark(80, 156, 214),
+         barMark(240, 316, 214)},
+        {textMark(10, 7, "×"), textMark(10, 5, "×"), barMark(68, 268, 214)},
+        {textMark(9, 5, "×     ×"), textMark(9, 7, "×     ×"), barMark(68, 348, 214)},
+        {textMark(9, 5, "×     ×"), textMark(9, 7, "×     ×"), barMark(68, 348, 212)},
     }},
-    .lowerOfMixed = {textMark(9, 11, "×"), barMark(74, 234, 346)},
-    .lower = {textMark(9, 9, "×"), textMark(9, 11, "×"), barMark(64, 244, 346)},
+    .lowerOfMixed = {textMark(10, 11, "×"), barMark(74, 252, 346)},
+    .lower = {textMark(10, 9, "×"), textMark(10, 11, "×"), barMark(64, 268, 346)},
 };
 
 class Run : public fractions::FractionDrill {

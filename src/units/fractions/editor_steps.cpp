@@ -168,6 +168,16 @@ kit::Answer editorAnswer(const Profile& profile, EditorState& state, const Edito
 
 // --- The closing steps.
 
+namespace {
+
+// A closing step's line with its bar across the step's fields.
+LineLook lineAcross(const Profile& profile, LineLook line, const EditorStep& step) {
+  line.bar = barAcross(profile, line.bar, step.layout, step.base, step.width);
+  return line;
+}
+
+}  // namespace
+
 EntryCheck singleFractionCheck(const Fraction& value) {
   return {{1, 2}, [value](const Slots& s) { return fractionOf(s, 1, 2) == value; }, {1}, {2}, {}};
 }
@@ -190,7 +200,7 @@ EditorStep singleFractionStep(const Profile& profile, const Fraction& value) {
   step.afterMissing = look.singleAfterMissing;
   step.afterWrong = look.singleAfterWrong;
   step.afterUnreduced = look.singleAfterUnreduced;
-  step.restart = [line = look.single] { drawLine(line); };
+  step.restart = [line = lineAcross(profile, look.single, step)] { drawLine(line); };
   step.chimeWhenUnreduced = look.chimeWhenUnreduced;
   step.clickAfterMissing = look.clickAfterMissing;
   step.echo = look.singleKeepsMessageColor ? EchoColor::SevenThenMessage : EchoColor::Seven;
@@ -207,7 +217,7 @@ EditorStep mixedNumberStep(const Profile& profile, const Fraction& improper) {
   step.check = mixedNumberCheck(improper);
   step.afterMissing = look.mixedAfterMessage;
   step.afterWrong = look.mixedAfterMessage;
-  step.restart = [line = look.mixed] { drawLine(line); };
+  step.restart = [line = lineAcross(profile, look.mixed, step)] { drawLine(line); };
   step.giveUpColor = look.mixedGiveUpColor;
   return step;
 }

@@ -124,9 +124,12 @@ EntryCheck singleFractionCheck(const kit::Fraction& value);
 EntryCheck mixedNumberCheck(const kit::Fraction& improper);
 
 // The single fraction of `value`, in lowest terms: layout 1 from base cell (1,7), three digits.
+// Its line, drawn by `restart` at the step's start and at each restart, is the profile's with the
+// bar across the three digits.
 EditorStep singleFractionStep(const Profile& profile, const kit::Fraction& value);
 // The improper fraction `improper` as a mixed number with the same denominator: layout 2 from base
-// cell (1,7), two digits.
+// cell (1,7), two digits. Its line is the profile's with the bar across the numerator's and the
+// denominator's two digits and clear of the whole part's.
 EditorStep mixedNumberStep(const Profile& profile, const kit::Fraction& improper);
 // The whole number `value` in the full-width field; no try limit.
 kit::Answer wholeNumberAnswer(const Profile& profile, int64_t value);

@@ -1,7 +1,5 @@
 #include "units/fractions/fraction_drill.h"
 
-#include <memory>
-
 #include "platform/platform.h"
 #include "shared/drill.h"
 #include "units/kit/erase.h"
@@ -100,9 +98,9 @@ kit::Step FractionDrill::askImproperNumerators(int first, int second, Marking ma
 }
 
 kit::Step FractionDrill::askSingleFraction() {
-  drawLine(profile.closing.single);
-  for (int slot = 1; slot < kSlotCount; ++slot) editor.values[size_t(slot)] = 0;
   EditorStep step = singleFractionStep(profile, worked);
+  step.restart();
+  for (int slot = 1; slot < kSlotCount; ++slot) editor.values[size_t(slot)] = 0;
   step.accepted = [this](const Slots& s) {
     worked = *fractionOf(s, 1, 2);
     singleAccepted(s);
@@ -112,9 +110,9 @@ kit::Step FractionDrill::askSingleFraction() {
 }
 
 kit::Step FractionDrill::askMixedNumber() {
-  drawLine(profile.closing.mixed);
-  editor.values[0] = editor.values[1] = editor.values[2] = 0;
   EditorStep step = mixedNumberStep(profile, worked);
+  step.restart();
+  editor.values[0] = editor.values[1] = editor.values[2] = 0;
   step.accepted = [this](const Slots&) { stage = Stage::Done; };
   return ask(step);
 }
@@ -124,12 +122,6 @@ kit::Step FractionDrill::askWholeNumber() {
   answer.onRight = [this, cue = answer.onRight] {
     cue();
     stage = Stage::Done;
-  };
-  auto first = std::make_shared<bool>(true);
-  answer.beforeTry = [this, before = answer.beforeTry, first] {
-    before();
-    if (!*first) beforeWholeNumberAgain();
-    *first = false;
   };
   return kit::Step::ask(answer);
 }

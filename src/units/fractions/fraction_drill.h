@@ -81,8 +81,6 @@ protected:
   virtual void beforeClosing(Stage /*closing*/) {}
   // Called when a single fraction is accepted, before `stage` moves on.
   virtual void singleAccepted(const Slots& /*values*/) {}
-  // Drawn before every try at the whole number but the first.
-  virtual void beforeWholeNumberAgain() {}
 
   // --- What the unit's entries use.
 

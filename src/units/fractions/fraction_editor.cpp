@@ -97,6 +97,18 @@ Layout fractionsInRow(const std::vector<int>& columns, bool withDenominators) {
   return layout;
 }
 
+Bar barAcross(const Profile& profile, const Bar& bar, int layout, Cell base, int width) {
+  int left = bar.x, right = bar.x + bar.length;
+  for (const FieldPlace& place : profile.layout(layout).fields) {
+    const int end = 16 * (base.col + place.column + 3 + width) - 1;  // the field's last pixel
+    if (place.row == kWholeRow)
+      left = std::max(left, end + 5);  // a little after the field, whose digits stand in from its edge
+    else
+      right = std::max(right, end);
+  }
+  return {left, bar.y, right - left};
+}
+
 // --- The editor's state and keys.
 
 int EditorState::slot(const Profile& profile) const {
@@ -206,7 +218,8 @@ void showKey(const Profile& profile, const EditorState& state) {
   const Cell at = state.cell(profile);
   switch (state.did) {
     case KeyDid::Entered:
-      if (state.layout == 2 && state.arrowNotLeft) drawBar(profile.mixedBarAgain);
+      if (state.layout == 2 && state.arrowNotLeft)
+        drawBar(barAcross(profile, profile.mixedBarAgain, state.layout, state.base, state.width));
       drawCursor(profile, state);
       break;
     case KeyDid::Typed:

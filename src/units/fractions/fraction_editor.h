@@ -193,6 +193,12 @@ struct Profile {
   const Layout& layout(int n) const { return layouts[size_t(n - 1)]; }
 };
 
+// A group's bar reaching across the widest number each field above or below it takes (`width` cells
+// from the field's first), and starting clear of a field on its own row (the whole part of a mixed
+// number): where the profile's bar is shorter, or starts sooner, a number typed full would run past
+// it or into it.
+Bar barAcross(const Profile& profile, const Bar& bar, int layout, Cell base, int width);
+
 // --- The editor.
 
 // What the last key did, for its drawing.

@@ -1,6 +1,7 @@
 // BUNJJ61 (chains of operations with fractions): the questions over many draws, the checks of its
 // entries on the worked examples and the mends, and pupils at the screen who work, miss, give up
 // and break off.
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <string>
@@ -285,35 +286,69 @@ TEST_F(Bunjj61, TheWholeNumberStepHasNoTryLimit) {
   EXPECT_EQ(soundsOf(kBuzzerMs), 4);
 }
 
-// Two digits in each field of the sum or difference over a common denominator: each number stands a
-// blank cell clear of the sign after it and on a bar at least as wide as its ink.
-TEST_F(Bunjj61, TwoDigitNumbersOverACommonDenominatorStandClearOfTheSignAndOnTheBar) {
-  for (const int caption : {1, 2}) {
-    SCOPED_TRACE(testing::Message() << "caption " << caption);
-    std::vector<ShownNumber> shown;
+// A wrong whole number's "もういちど" still stands when the pupil looks up a second later to type
+// again, as after every other wrong try: in the captions of products (3 to 8) as well.
+TEST_F(Bunjj61, TryAgainStillStandsWhenThePupilLooksUpToTypeAgainAtTheWholeNumber) {
+  struct Case {
+    int caption;
+    double seedValue;
+  };
+  for (const Case& c : {Case{3, 35}, Case{4, 36}, Case{8, 43}}) {
+    SCOPED_TRACE(testing::Message() << "caption " << c.caption);
+    std::string seen;
+    bool whole = false;
+    size_t wrongAt = 0;  // the entry after the wrong whole number
     FractionPupil p;
     p.looksAfter = 1;
-    p.plan = [](const platform::Canvas& s) {
-      return std::vector<std::string>{rightEntries(s).at(0), "48" + kUp + "48" + kRight + "48", kEscKey};
+    p.plan = [&](const platform::Canvas& s) {
+      std::vector<std::string> keys = rightEntries(s);
+      const Frac value = readQuestion(s).value;
+      whole = value.d == 1;
+      keys.insert(keys.end() - 1, numberKeys(value.n + 1));
+      wrongAt = keys.size() - 1;
+      return keys;
     };
-    p.beforeEntry = [&](size_t entry) {
-      if (entry != 2) return;
-      shown = numbersAroundBar(screen(), 10);
-      w.keepScreen("bunjj61-common-denominator-" + std::to_string(caption));
+    p.beforeEntry = [&](size_t n) {
+      if (n != wrongAt) return;
+      seen = rt::trim(text(30, 0, 10));
+      w.keepScreen("bunjj61-whole-number-again-" + std::to_string(c.caption));
     };
-    seed(70 + caption);
+    seed(c.seedValue);
     seatFractionPupil(w, p);
-    prepareRun(kCode, exerciseOf(caption, 1));
+    prepareRun(kCode, exerciseOf(c.caption, 1));
     run();
-    EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-    ASSERT_EQ(shown.size(), 3u);
-    for (const ShownNumber& number : shown) {
-      SCOPED_TRACE(testing::Message() << number.digits << " at (" << number.col << "," << number.row << ")");
-      EXPECT_EQ(number.digits, "４８");
-      EXPECT_TRUE(number.clearAfter);
-      EXPECT_TRUE(number.onItsBar);
-    }
+    ASSERT_TRUE(whole) << "the question of this draw has no whole value";
+    EXPECT_EQ(seen, "もういちど");
+    EXPECT_EQ(v.MISS_COUNT, 1);
+    EXPECT_EQ(v.RESULT, "合");
   }
+}
+
+// The widest number each field takes, typed into every field of each step: two digits, three in the
+// single fraction. Each number of the work line stands a blank cell clear of the sign after it and on
+// a bar at least as wide as its ink.
+TEST_F(Bunjj61, TheWidestNumbersStandClearOfTheirSignsAndOnTheirBars) {
+  const std::string n = "48";
+  const std::string one = n + kUp + n;                           // layout 1, from the denominator
+  const std::string overOne = n + kUp + n + kRight + n;          // layout 3, from the denominator
+  const std::string two = n + kUp + n + kRight + n + kDown + n;  // from the first denominator
+  const std::string three = two + kRight + n + kUp + n;
+  const std::string single = "480" + kUp + "480";
+  const std::string mixed = n + kUp + n + kDown + n;  // from the whole part
+  const TypedStep cases[] = {
+      {"divisions as fractions", 1, 0, two, 4, 6},   {"common denominator", 1, 1, overOne, 3, 10},
+      {"common denominator", 2, 1, overOne, 3, 10},  {"reciprocal", 3, 0, one, 2, 6},
+      {"product", 3, 1, overOne, 3, 10},             {"reciprocal", 4, 0, one, 2, 6},
+      {"product", 4, 1, overOne, 3, 10},             {"reciprocal", 5, 0, one, 2, 6},
+      {"product", 5, 1, three, 6, 10},               {"reciprocal", 6, 0, one, 2, 6},
+      {"product", 6, 1, three, 6, 10},               {"decimals as fractions", 7, 0, three, 6, 6},
+      {"product", 7, 1, three, 6, 10},               {"product", 8, 1, three, 6, 10},
+      {"single fraction", 1, 2, single, 2, 10, -1, "４８０"},
+      {"mixed number", 1, 3, mixed, 2, 10, -1, "４８", true},
+  };
+  // The mixed number's seed draws a question of an improper value.
+  for (const TypedStep& c : cases)
+    expectNumbersClearAndOnTheirBars(kCode, c, c.mixed ? 66 : 70 + c.caption, rightEntries);
 }
 
 TEST_F(Bunjj61, TheTimeLimitEndsTheRunAtTheNextQuestion) {

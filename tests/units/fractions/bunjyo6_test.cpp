@@ -1,5 +1,6 @@
 // BUNJYO6 (division of fractions): the questions over many draws, the checks of its entries on the
 // worked examples, and pupils at the screen who work, miss, give up and break off.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -315,6 +316,38 @@ TEST_F(Bunjyo6, TryAgainStillStandsWhenThePupilLooksUpToTypeAgain) {
     EXPECT_EQ(seen, std::vector<std::string>{"もういちど"});
     EXPECT_EQ(v.RESULT, "合");
   }
+}
+
+// The widest number each field takes, typed into every field of each step: two digits in the
+// improper numerators, the product and the mixed number, three in the single fraction. Each number of
+// the work line stands a blank cell clear of the sign after it and on a bar at least as wide as its
+// ink.
+TEST_F(Bunjyo6, TheWidestNumbersStandClearOfTheirSignsAndOnTheirBars) {
+  const std::string n = "48";
+  const std::string overTwo = n + kRight + n + kUp + n;           // layout 3, from the first denominator
+  const std::string two = n + kUp + n + kRight + n + kDown + n;  // two fractions, from the first denominator
+  const std::string three = two + kRight + n + kUp + n;
+  const std::string single = "480" + kUp + "480";               // from the denominator
+  const std::string mixed = n + kUp + n + kDown + n;             // from the whole part
+  const TypedStep cases[] = {
+      {"product", 1, 0, overTwo, 3, 6},
+      {"improper numerator", 2, 0, n, 1, 6, 226},
+      {"product", 2, 1, overTwo, 3, 10},
+      {"product", 3, 0, two, 4, 6},
+      {"improper numerator", 4, 0, n, 1, 6},
+      {"product", 4, 1, two, 4, 10},
+      {"improper numerators", 5, 0, n + kRight + n, 2, 6},
+      {"product", 5, 1, two, 4, 10},
+      {"product", 6, 0, two, 4, 6},
+      {"product", 7, 0, three, 6, 6},
+      {"product", 8, 0, three, 6, 6, 212},
+      {"single fraction", 1, 1, single, 2, 10, -1, "４８０"},
+      {"single fraction", 2, 2, single, 2, 10, -1, "４８０"},
+      {"mixed number", 6, 2, mixed, 2, 10, -1, "４８", true},
+  };
+  // The mixed number's seed draws a question of an improper value.
+  for (const TypedStep& c : cases)
+    expectNumbersClearAndOnTheirBars(kCode, c, c.mixed ? 61 : 60 + c.caption, rightEntries);
 }
 
 TEST_F(Bunjyo6, EscInAFieldBreaksTheRunOff) {

@@ -336,30 +336,27 @@ TEST_F(Bunjyou6, TryAgainStillStandsWhenThePupilLooksUpToTypeAgain) {
   }
 }
 
-// Two digits, the most a field of the product or of an improper numerator holds, typed into every
-// field of the step: each number of the work line stands a blank cell clear of the sign after it and
-// on a bar at least as wide as its ink. The signs of the question stand clear of its numbers on both
-// sides.
-TEST_F(Bunjyou6, TwoDigitNumbersStandClearOfTheirSignsAndOnTheirBars) {
+// The widest number each field takes, typed into every field of each step: two digits in the
+// improper numerators, the product and the mixed number, three in the single fraction. Each number of
+// the work line stands a blank cell clear of the sign after it and on a bar at least as wide as its
+// ink. The signs of the question stand clear of its numbers on both sides.
+TEST_F(Bunjyou6, TheWidestNumbersStandClearOfTheirSignsAndOnTheirBars) {
   const std::string n = "48";
   const std::string overOne = n + kUp + n + kRight + n;           // layout 3, from the denominator
   const std::string two = n + kUp + n + kRight + n + kDown + n;  // two fractions, from the first denominator
   const std::string three = two + kRight + n + kUp + n;
-  struct Case {
-    const char* step;
-    int caption;
-    size_t rightBefore;  // right entries before the step
-    std::string keys;    // two digits into every field of the step
-    int numbers;         // the step's fields
-    int barRow;          // 6: the upper work line, 10: the lower one
-  };
-  const Case cases[] = {
+  const std::string single = "480" + kUp + "480";               // from the denominator
+  const std::string mixed = n + kUp + n + kDown + n;             // from the whole part
+  const TypedStep cases[] = {
       {"product", 1, 0, overOne, 3, 6},          {"product", 6, 0, overOne, 3, 6},
       {"improper numerator", 2, 0, n, 1, 6},     {"product", 2, 1, overOne, 3, 10},
       {"product", 3, 0, two, 4, 6},              {"improper numerator", 4, 0, n, 1, 6},
       {"product", 4, 1, two, 4, 10},             {"improper numerators", 5, 0, n + kRight + n, 2, 6},
       {"product", 5, 1, two, 4, 10},             {"product", 7, 0, three, 6, 6},
       {"product", 8, 0, three, 6, 6},
+      {"single fraction", 1, 1, single, 2, 10, -1, "４８０"},
+      {"single fraction", 2, 2, single, 2, 10, -1, "４８０"},
+      {"mixed number", 2, 3, mixed, 2, 10, -1, "４８", true},
   };
   const auto signTouchesADigit = [](const platform::Canvas& s, int row) {
     const auto digit = [&s, row](int col) {
@@ -372,39 +369,11 @@ TEST_F(Bunjyou6, TwoDigitNumbersStandClearOfTheirSignsAndOnTheirBars) {
         return true;
     return false;
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.step << " of caption " << c.caption);
-    std::vector<ShownNumber> shown;
+  for (const TypedStep& c : cases) {
     bool questionSignsClear = false;
-    FractionPupil p;
-    p.looksAfter = 1;
-    p.plan = [&c](const platform::Canvas& s) {
-      std::vector<std::string> keys = rightEntries(s);
-      keys.resize(c.rightBefore);
-      keys.push_back(c.keys);
-      keys.push_back(kEscKey);
-      return keys;
-    };
-    p.beforeEntry = [&](size_t entry) {
-      if (entry != c.rightBefore + 1) return;
-      shown = numbersAroundBar(screen(), c.barRow);
-      questionSignsClear = !signTouchesADigit(screen(), 2);
-      w.keepScreen(std::string("bunjyou6-") + std::to_string(c.caption) + "-" + c.step);
-    };
-    seed(60 + c.caption);
-    seatFractionPupil(w, p);
-    prepareRun(kCode, exerciseOf(c.caption, 1));
-    run();
-    EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-    EXPECT_TRUE(questionSignsClear) << screen().rowText(2);
-    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const ShownNumber& s) { return s.digits == "４８"; }),
-              c.numbers);
-    // The numbers the work line shows of the question as well.
-    for (const ShownNumber& number : shown) {
-      SCOPED_TRACE(testing::Message() << number.digits << " at (" << number.col << "," << number.row << ")");
-      EXPECT_TRUE(number.clearAfter);
-      EXPECT_TRUE(number.onItsBar);
-    }
+    expectNumbersClearAndOnTheirBars(kCode, c, 60 + c.caption, rightEntries,
+                                     [&] { questionSignsClear = !signTouchesADigit(screen(), 2); });
+    EXPECT_TRUE(questionSignsClear) << c.step << " of caption " << c.caption << ": " << screen().rowText(2);
   }
 }
 

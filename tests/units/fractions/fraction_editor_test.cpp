@@ -291,15 +291,21 @@ TEST_F(FractionEditorScreen, AFullFieldIsClearedAndADiscardedTextStaysShown) {
   EXPECT_EQ(v.ANSWER, "\x1b");
 }
 
+// Drawn again, the bar reaches across the fraction's two digits (cells 8 to 11) and leaves the whole
+// part's two (cells 4 to 7) and a little more clear, in every unit.
 TEST_F(FractionEditorScreen, TheMixedNumbersBarIsDrawnAgainOnEveryArrowButLeft) {
-  const Profile& profile = units::bunjyou6::kProfile;
-  EditorState state;
-  startAt(profile, state, 2, {1, 7}, 4, 0);
-  const Bar& bar = profile.mixedBarAgain;
-  ASSERT_TRUE(typeInto(profile, state, kLeft + "\r"));
-  EXPECT_EQ(rowPixels(bar.y, bar.x, bar.x + bar.length, 14), 0);
-  ASSERT_TRUE(typeInto(profile, state, kUp + "\r"));
-  EXPECT_EQ(rowPixels(bar.y, bar.x, bar.x + bar.length, 14), bar.length + 1);
+  for (const auto& [unit, profile] : kProfiles) {
+    SCOPED_TRACE(unit);
+    screen().cls();
+    EditorState state;
+    startAt(*profile, state, 2, {1, 7}, 4, 0);
+    const int y = profile->mixedBarAgain.y;
+    ASSERT_TRUE(typeInto(*profile, state, kLeft + "\r"));
+    EXPECT_EQ(rowPixels(y, 0, 639, 14), 0);
+    ASSERT_TRUE(typeInto(*profile, state, kUp + "\r"));
+    EXPECT_EQ(rowPixels(y, 0, 16 * 8 + 3, 14), 0);
+    EXPECT_EQ(rowPixels(y, 16 * 8 + 4, 16 * 12 - 1, 14), 16 * 4 - 4);
+  }
 }
 
 }  // namespace

@@ -134,12 +134,13 @@ struct ShownNumber {
   bool onItsBar = false;
 };
 
-// The numbers on the rows above and below the bars of text row `barRow` (bars drawn through the
-// middle of that row, in colour 14), from the left.
 // A full-width digit, "０" to "９".
 inline bool isFullWidthDigit(const std::string& ch) { return ch.size() == 3 && ch >= "０" && ch <= "９"; }
 
-inline std::vector<ShownNumber> numbersAroundBar(const platform::Canvas& s, int barRow) {
+// The numbers on the rows above and below the bars of text row `barRow` (bars drawn in colour 14
+// through the middle of that row, or at pixel row `barY` where given), from the left.
+inline std::vector<ShownNumber> numbersAroundBar(const platform::Canvas& s, int barRow, int barY = -1) {
+  if (barY < 0) barY = 33 * barRow + 16;
   const auto digitAt = [&s](int col, int row) { return isFullWidthDigit(s.cellAt(col, row).ch); };
   const auto inkIn = [&s](int x0, int x1, int row, std::function<void(int x)> seen) {
     for (int y = 33 * row; y < 33 * row + 33; ++y)
@@ -159,12 +160,39 @@ inline std::vector<ShownNumber> numbersAroundBar(const platform::Canvas& s, int 
       inkIn(16 * end, 16 * end + 15, row, [&](int) { inkAfter = true; });
       n.clearAfter = !inkAfter;
       n.onItsBar = right >= left;
-      for (int x = left; x <= right; ++x) n.onItsBar = n.onItsBar && s.point(x, 33 * barRow + 16) == 14;
+      for (int x = left; x <= right; ++x) n.onItsBar = n.onItsBar && s.point(x, barY) == 14;
       found.push_back(n);
       col = end - 1;
     }
   }
   return found;
+}
+
+// A step the pupil types into and leaves unfinished: the right entries before it in the first
+// question of the caption's first exercise, then `keys` with no Enter; when he next looks up he
+// breaks off with Esc.
+struct TypedStep {
+  const char* step;
+  int caption;
+  size_t rightBefore;  // right entries before the step
+  std::string keys;    // the widest number a field takes, typed into every field of the step
+  int numbers;         // the fields above and below the bars that then show `digits`
+  int barRow;          // 6: the upper work line, 10: the lower one
+  int barY = -1;       // the bars' pixel row where it is not the middle of barRow
+  std::string digits = "４８";
+  bool mixed = false;  // the mixed number, whose whole part shows `digits` on the bar row at (4,10)
+};
+
+// Whether a mixed number's whole part, on the bar row at text cell (4,10) before its fraction, stands
+// clear of the bar: the bar starts with a blank pixel column after the whole part's last ink.
+inline bool wholePartClearOfTheBar(const platform::Canvas& s, int barY) {
+  int wholeRight = -1;
+  for (int y = 33 * 10 + 1; y < 33 * 11 - 1; ++y)
+    for (int x = 16 * 4; x < 16 * 8; ++x)
+      if (s.point(x, y) != 0 && s.point(x, y) != 14) wholeRight = std::max(wholeRight, x);
+  int barLeft = 16 * 4;
+  while (barLeft < 640 && s.point(barLeft, barY) != 14) ++barLeft;
+  return wholeRight >= 0 && barLeft > wholeRight + 1;
 }
 
 struct FractionPupil {
@@ -263,6 +291,52 @@ protected:
     }
     return kinds;
   }
+  // The work line as the pupil sees it when he looks up from a typed step: `c.digits` stands
+  // `c.numbers` times, and every number above or below the bars, the question's too, stands a blank
+  // cell clear of what follows it and on a bar at least as wide as its ink; a mixed number's whole
+  // part stands clear of its bar. `atLook` looks at more at that moment.
+  void expectNumbersClearAndOnTheirBars(const std::string& code, const TypedStep& c, double seedValue,
+                                        std::function<std::vector<std::string>(const platform::Canvas&)> right,
+                                        std::function<void()> atLook = {}) {
+    SCOPED_TRACE(testing::Message() << c.step << " of caption " << c.caption);
+    std::vector<ShownNumber> shown;
+    std::string wholePart;
+    bool wholePartClear = false;
+    FractionPupil p;
+    p.looksAfter = 1;
+    p.plan = [&](const platform::Canvas& s) {
+      std::vector<std::string> keys = right(s);
+      keys.resize(c.rightBefore);
+      keys.push_back(c.keys);
+      keys.push_back(kEscKey);
+      return keys;
+    };
+    p.beforeEntry = [&](size_t entry) {
+      if (entry != c.rightBefore + 1) return;
+      shown = numbersAroundBar(w.screen(), c.barRow, c.barY);
+      wholePart = w.screen().textAt(4, 10, 4);
+      wholePartClear = wholePartClearOfTheBar(w.screen(), c.barY < 0 ? 33 * c.barRow + 16 : c.barY);
+      if (atLook) atLook();
+      w.keepScreen(code + "-" + std::to_string(c.caption) + "-" + c.step);
+    };
+    seed(seedValue);
+    seatFractionPupil(w, p);
+    prepareRun(code, exerciseOf(c.caption, 1));
+    run();
+    EXPECT_EQ(v.NEXT_ACTION, kEscKey);
+    if (c.mixed) {
+      EXPECT_EQ(wholePart, c.digits) << "the mixed number's step, its whole part typed";
+      EXPECT_TRUE(wholePartClear);
+    }
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [&c](const ShownNumber& n) { return n.digits == c.digits; }),
+              c.numbers);
+    for (const ShownNumber& number : shown) {
+      SCOPED_TRACE(testing::Message() << number.digits << " at (" << number.col << "," << number.row << ")");
+      EXPECT_TRUE(number.clearAfter);
+      EXPECT_TRUE(number.onItsBar);
+    }
+  }
+
   bool saw(const std::string& message) const { return colorOf(message) >= 0; }
   // The colour a message was first shown in; -1 when it never was.
   int colorOf(const std::string& message) const {
