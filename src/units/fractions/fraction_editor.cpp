@@ -124,6 +124,7 @@ void startAt(const Profile& profile, EditorState& state, int layout, Cell base, 
   state.layout = layout;
   state.base = base;
   state.width = width;
+  state.cells = width;
   moveTo(profile, state, slot);
   state.sideways = profile.firstSideways == FirstSideways::ToNumerator
                        ? std::max(profile.layout(layout).fieldOf(1), 0)
@@ -155,7 +156,10 @@ kit::Keyed<EditorState> pressKey(const Profile& profile, const EditorState& stat
     const int next = profile.layout(s.layout).next[size_t(s.field)][size_t(arrow)];
     s.field = next == kSideways ? s.sideways : next;
     if (s.layout == 1 && (arrow == Arrow::Up || arrow == Arrow::Down)) s.sideways = s.field;
-    if (s.layout == 2 && profile.wholePartNarrows) s.width = arrow == Arrow::Left ? 2 : 4;
+    if (s.layout == 2 && profile.wholePartNarrows) {
+      s.width = arrow == Arrow::Left ? 2 : 4;
+      s.cells = std::max(s.cells, s.width);
+    }
     s.typed.clear();
     s.did = KeyDid::Entered;
     s.arrowNotLeft = arrow != Arrow::Left;
@@ -211,7 +215,7 @@ void drawCursor(const Profile& profile, const EditorState& state) {
 }
 
 void clearField(const EditorState& state, const Cell& at) {
-  kit::eraseBox(16 * at.col, 33 * at.row, 16 * (at.col + state.width) - 1, 33 * at.row + 32);
+  kit::eraseBox(16 * at.col, 33 * at.row, 16 * (at.col + state.cells) - 1, 33 * at.row + 32);
 }
 
 void showKey(const Profile& profile, const EditorState& state) {

@@ -213,7 +213,10 @@ struct EditorState {
   Slots values{};
   int layout = 1;
   Cell base;
-  int width = 4;  // cells of a field: 2, 4 or 6 (one to three full-width keys; as many keys half width)
+  int width = 4;  // cells a field's keys fill: 2, 4 or 6 (one to three full-width keys; as many keys half width)
+  // The cells a field's echo erases: the widest `width` of the step. A whole part narrowed after two
+  // digits were typed into it still shows them, and a digit typed there must leave none behind.
+  int cells = 4;
   int field = 0;  // the current field, an index into the layout's fields
   int sideways = 0;  // layout 1: the field that left and right go to
   std::string typed;  // half-width keys typed into the current field since the cursor came to it

@@ -377,6 +377,51 @@ TEST_F(Bunjyou6, TheWidestNumbersStandClearOfTheirSignsAndOnTheirBars) {
   }
 }
 
+// The left key narrows the mixed number's whole part to one digit: a pupil who typed two there and
+// comes back to put the right one sees that digit alone when he looks up to hand it in, nothing of
+// the second digit before, and what he sees is what is judged right.
+TEST_F(Bunjyou6, AWholePartRetypedAfterTheLeftKeyShowsOnlyItsNewDigit) {
+  struct Look {
+    std::string whole;
+    int inkAfter;
+  };
+  std::vector<Look> looks;
+  std::vector<std::string> wholes;
+  FractionPupil p;
+  p.looksAfter = 1;
+  p.plan = [&wholes](const platform::Canvas& s) {
+    std::vector<std::string> keys = rightEntries(s);
+    const Frac value = productOf(readQuestion(s).factors);
+    // Only one digit fits after the left key: a whole part of two digits is typed at once.
+    if (value.d == 1 || value.n < value.d || value.n / value.d > 9) return keys;
+    const std::string whole = std::to_string(value.n / value.d);
+    wholes.push_back(rt::toFullWidth(whole) + "  ");
+    keys.back() = "48" + kUp + std::to_string(value.n % value.d) + kDown + std::to_string(value.d) + kLeft + whole;
+    keys.push_back(kEnter);
+    return keys;
+  };
+  p.beforeEntry = [&](size_t n) {
+    if (p.entries[n] != kEnter) return;
+    int ink = 0;  // in the whole part's third and fourth cells, where the 8 of 48 stood
+    for (int y = 33 * 10; y < 33 * 11; ++y)
+      for (int x = 16 * 6; x < 16 * 8; ++x) ink += pixel(x, y) != 0 ? 1 : 0;
+    looks.push_back({text(4, 10, 4), ink});
+    w.keepScreen("BUNJYOU6-whole-part-retyped");
+  };
+  seed(62);
+  seatFractionPupil(w, p);
+  prepareRun(kCode, exerciseOf(2, 2));
+  run();
+  EXPECT_EQ(v.RESULT, "合");
+  EXPECT_EQ(v.MISS_COUNT, 0);
+  ASSERT_FALSE(looks.empty()) << "no mixed number in this draw";
+  ASSERT_EQ(looks.size(), wholes.size());
+  for (size_t q = 0; q < looks.size(); ++q) {
+    EXPECT_EQ(looks[q].whole, wholes[q]);
+    EXPECT_EQ(looks[q].inkAfter, 0);
+  }
+}
+
 // An entry that is done leaves no cursor mark behind: only the field being typed into shows one.
 TEST_F(Bunjyou6, OnlyTheFieldBeingTypedIntoShowsACursorMark) {
   std::vector<int> marks;  // cursor-coloured pixels on the mark rows of both work lines

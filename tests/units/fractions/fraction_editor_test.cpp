@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "runtime/text.h"
 #include "support/unit_harness.h"
 #include "units/fractions/Bunjj61.h"
+#include "units/fractions/Bunjj62.h"
 #include "units/fractions/Bunjyo6.h"
 #include "units/fractions/Bunjyou6.h"
 #include "units/fractions/fraction_editor.h"
@@ -289,6 +291,67 @@ TEST_F(FractionEditorScreen, AFullFieldIsClearedAndADiscardedTextStaysShown) {
   EXPECT_EQ(state.values[2], 0);
   EXPECT_FALSE(typeInto(profile, state, "\x1b"));
   EXPECT_EQ(v.ANSWER, "\x1b");
+}
+
+// What a field shows is what it holds: a digit typed where a wider number stands leaves no ink of
+// it, in every field of every unit's layouts, whichever arrow key brought the cursor there. The
+// multiplication unit's left key narrows the mixed number's whole part to one digit after two were
+// typed there; the cells they stood in are still the field's. The other fields keep their numbers.
+TEST_F(FractionEditorScreen, ADigitTypedWhereAWiderNumberStoodLeavesNoneOfIt) {
+  struct Unit {
+    const char* name;
+    const Profile* profile;
+    int singleWidth;  // the cells of layout 1's fields: the single fraction's three digits, or BUNJJ62's
+  };
+  const Unit units[] = {{"BUNJYOU6", &units::bunjyou6::kProfile, 6},
+                        {"BUNJYO6", &units::bunjyo6::kProfile, 6},
+                        {"BUNJJ61", &units::bunjj61::kProfile, 6},
+                        {"BUNJJ62", &units::bunjj62::kProfile, 3}};
+  const std::string arrows[] = {kRight, kLeft, kUp, kDown};
+  const auto inkIn = [this](int col0, int col1, int row) {
+    int n = 0;
+    for (int y = 33 * row; y < 33 * row + 33; ++y)
+      for (int x = 16 * col0; x < 16 * col1; ++x) n += pixel(x, y) != 0 ? 1 : 0;
+    return n;
+  };
+  int narrowed = 0;
+  for (const Unit& u : units) {
+    const Profile& profile = *u.profile;
+    const int cellsPerKey = profile.echo == Echo::FullWidth ? 2 : 1;
+    for (int layout = 1; layout <= 6; ++layout) {
+      const std::vector<FieldPlace>& fields = profile.layout(layout).fields;
+      const int width = layout == 1 ? u.singleWidth : 4;
+      const std::string widest = std::string("987").substr(0, size_t(width / cellsPerKey));
+      for (const FieldPlace& from : fields) {
+        for (const std::string& arrow : arrows) {
+          SCOPED_TRACE(testing::Message() << u.name << " layout " << layout << " from slot " << from.slot
+                                          << " arrow " << int(arrow[0]));
+          screen().cls();
+          EditorState state;
+          startAt(profile, state, layout, {1, 7}, width, from.slot);
+          for (const FieldPlace& f : fields) {
+            moveTo(profile, state, f.slot);
+            ASSERT_TRUE(typeInto(profile, state, widest + "\r"));
+          }
+          moveTo(profile, state, from.slot);
+          ASSERT_TRUE(typeInto(profile, state, arrow + "7\r"));
+          const Cell at = state.cell(profile);
+          narrowed += state.width < width ? 1 : 0;
+          EXPECT_EQ(state.values[size_t(state.slot(profile))], 7);
+          EXPECT_GT(inkIn(at.col, at.col + cellsPerKey, at.row), 0) << "the 7 shows";
+          EXPECT_EQ(inkIn(at.col + cellsPerKey, at.col + width, at.row), 0) << "nothing after the 7";
+          for (size_t f = 0; f < fields.size(); ++f) {
+            if (int(f) == state.field) continue;
+            const Cell other{1 + fields[f].column + 3, 7 + fields[f].row};
+            EXPECT_EQ(rt::trim(text(other.col, other.row, width)),
+                      cellsPerKey == 2 ? rt::toFullWidth(widest) : widest)
+                << "slot " << fields[f].slot << " keeps its number";
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(narrowed, 0) << "a whole part was narrowed";
 }
 
 // Drawn again, the bar reaches across the fraction's two digits (cells 8 to 11) and leaves the whole
