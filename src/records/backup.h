@@ -49,9 +49,10 @@ struct InTheWay {
 // What a clearing of unit files meets first in the unit folder RFn or the backup folder RFnBack.
 std::optional<InTheWay> unitFoldersInTheWay(std::string_view folder);
 // What the backups meet first, in their order, at the names a move reads or writes: the file, its
-// backup and, when a backup is there already, the dated name it would move to. A file that is not
-// there moves nothing, and its names are not looked at. Looked at before anything moves, so that a
-// clearing which would stop at one of them moves nothing at all.
+// backup and, when a backup is there already, the dated names it would try for that one, up to the
+// first that is free. A file that is not there moves nothing, and its names are not looked at. Looked
+// at before anything moves, so that a clearing which would stop at one of them moves nothing at all;
+// and again where a move is refused, to say what came in the way meanwhile.
 std::optional<InTheWay> inTheWay(const std::vector<Backup>& backups);
 
 }  // namespace sora::records
