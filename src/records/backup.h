@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "records/common.h"
 
 namespace sora::records {
 
@@ -40,12 +41,6 @@ std::vector<Backup> unitBackups(std::string_view folder, const std::string& unit
 // The name file and its backup nameBack.RF beside it.
 Backup nameBackup(std::string_view folder);
 
-// Something else than a plain file where a clearing reads or writes one: a link (also one that leads
-// nowhere), a folder, a pipe or a device; or, where a folder is meant, anything but a folder.
-struct InTheWay {
-  std::string name;
-  platform::files::Entry there;
-};
 // What a clearing of unit files meets first in the unit folder RFn or the backup folder RFnBack.
 std::optional<InTheWay> unitFoldersInTheWay(std::string_view folder);
 // What the backups meet first, in their order, at the names a move reads or writes: the file, its

@@ -2,8 +2,12 @@
 // pages, the names view choosing a grade and class that the menu and the shell then go on with, and
 // the settings file of 24 lines, of too many lines and missing.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/files.h"
+#include "records/classlog.h"
+#include "records/common.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/records_menu.h"
 #include "runtime/text.h"
@@ -78,6 +82,75 @@ TEST_F(Views, AMissingLogIsSaidSoLongEnoughToRead) {
   std::filesystem::create_directories(qx() / "REC");
   writeLog(0);
   EXPECT_EQ(pages({}).size(), 0u);
+}
+
+// What may stand where the class log should be: a link (to a log or nowhere) or a folder at its name,
+// a pipe, a log longer than any class's, and at REC a link to a folder that holds a log, or a file.
+// The view never reads through it, never waits at it and never reads a log whole: the first rows say
+// which file, what stands there and that nothing was read, on cells cleared first, until a key; then
+// the teacher is back at the menu, the key no menu key.
+TEST_F(Views, TheLogViewReadsNothingThatIsNoLogAndSaysWhatStandsThere) {
+  namespace fs = std::filesystem;
+  enum Planted { LinkToLog, Dangling, Folder, Pipe, Huge, FolderLinked, FileAtFolder };
+  struct Case {
+    Planted planted;
+    std::string said;
+  };
+  const std::string log = "c:\\QX\\REC\\3N2.txt", logFolder = "c:\\QX\\REC";
+  const Case cases[] = {
+      {LinkToLog, log + " は リンクです"},
+      {Dangling, log + " は リンクです"},
+      {Folder, log + " は フォルダです"},
+      {Pipe, log + " は パイプか装置です"},
+      {Huge, log + " は 長すぎます(" + std::to_string(records::kLongestClassLog) + "バイトまで)"},
+      {FolderLinked, logFolder + " は リンクです"},
+      {FileAtFolder, logFolder + " は ファイルです"},
+  };
+  const fs::path elsewhere = qx() / "elsewhere";
+  fs::create_directories(elsewhere);
+  platform::files::writeLines("c:\\QX\\elsewhere\\3N2.txt", numbered("よそ", 3));
+  const Bytes theirs = readBytes(elsewhere / "3N2.txt");
+  ::alarm(20);  // a pipe waited on would hold the test for good: the alarm ends it instead
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    fs::remove_all(qx() / "REC");
+    if (c.planted != FolderLinked && c.planted != FileAtFolder) fs::create_directories(qx() / "REC");
+    const fs::path at = qx() / "REC" / "3N2.txt";
+    switch (c.planted) {
+      case LinkToLog: fs::create_symlink(elsewhere / "3N2.txt", at); break;
+      case Dangling: fs::create_symlink(elsewhere / "none.txt", at); break;
+      case Folder: fs::create_directories(at); break;
+      case Pipe: ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); break;
+      case Huge:
+        writeLog(3);
+        fs::resize_file(at, records::kLongestClassLog + 1);
+        break;
+      case FolderLinked: fs::create_symlink(elsewhere, qx() / "REC"); break;
+      case FileAtFolder: writeBytes(qx() / "REC", Bytes{'r'}); break;
+    }
+    menu().MENU_KEY = "";
+    std::vector<std::string> shown;
+    bool clean = false;
+    int shownIn = 0;
+    const platform::files::CallCounts before = platform::files::fileSystemCalls();
+    EXPECT_EQ(run(record_screens::LOGVIEW0, {"x"}, [&](int) {
+                shown = {row(12), row(13)};
+                shownIn = colour(0, 12);
+                clean = writtenClean(0, 12, 60) && writtenClean(0, 13, 60);
+                w.keepScreen("view-log-not-read");
+              }),
+              1);
+    EXPECT_EQ((platform::files::fileSystemCalls() - before).of(platform::files::CallKind::Read), 0u);
+    EXPECT_EQ(shown, (std::vector<std::string>{c.said, "何も 読んでいません"}));
+    EXPECT_TRUE(clean) << "written over cells cleared first";
+    EXPECT_EQ(shownIn, 2);
+    EXPECT_EQ(row(12), "") << "blanked at the end";
+    EXPECT_EQ(menu().MENU_KEY, "");
+    fs::remove_all(qx() / "REC");
+  }
+  ::alarm(0);
+  EXPECT_EQ(readBytes(elsewhere / "3N2.txt"), theirs);
+  EXPECT_FALSE(fs::exists(elsewhere / "none.txt"));
 }
 
 // --- The contents
@@ -207,6 +280,62 @@ TEST_F(Views, AMissingSettingsFileIsSaidSoAndAKeyAwaited) {
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_NE(shown[0].find("c:\\QX\\menu.ini"), std::string::npos) << shown[0];
   EXPECT_NE(shown[1].find("はありません"), std::string::npos) << shown[1];
+}
+
+// What may stand at the records folder's menu.ini instead of a settings file: a link (to a settings
+// file or nowhere), a folder, a pipe, a file far longer than any settings file. The view neither reads
+// through it nor waits at it nor reads it whole: it says which file, what stands there and that
+// nothing was read, and waits for a key as for a file it shows.
+TEST_F(Views, TheSettingsViewReadsNothingThatIsNoSettingsFileAndSaysWhatStandsThere) {
+  namespace fs = std::filesystem;
+  enum Planted { LinkToFile, Dangling, Folder, Pipe, Huge };
+  struct Case {
+    Planted planted;
+    std::string said;
+  };
+  const Case cases[] = {
+      {LinkToFile, "c:\\QX\\menu.ini は リンクです"},
+      {Dangling, "c:\\QX\\menu.ini は リンクです"},
+      {Folder, "c:\\QX\\menu.ini は フォルダです"},
+      {Pipe, "c:\\QX\\menu.ini は パイプか装置です"},
+      {Huge, "c:\\QX\\menu.ini は 長すぎます(" + std::to_string(records::kMostSettingsBytes) + "バイトまで)"},
+  };
+  const fs::path ini = qx() / "menu.ini";
+  platform::files::writeLines("c:\\QX\\mine.ini", numbered("私の行", 3));
+  ::alarm(20);  // a pipe waited on would hold the test for good: the alarm ends it instead
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    fs::remove_all(ini);
+    switch (c.planted) {
+      case LinkToFile: fs::create_symlink(qx() / "mine.ini", ini); break;
+      case Dangling: fs::create_symlink(qx() / "none.ini", ini); break;
+      case Folder: fs::create_directories(ini); break;
+      case Pipe: ASSERT_EQ(::mkfifo(ini.c_str(), 0600), 0); break;
+      case Huge:
+        platform::files::writeLines("c:\\QX\\menu.ini", numbered("行", 3));
+        fs::resize_file(ini, records::kMostSettingsBytes + 1);
+        break;
+    }
+    std::vector<std::string> shown;
+    bool clean = false;
+    const platform::files::CallCounts before = platform::files::fileSystemCalls();
+    EXPECT_EQ(run(record_screens::INIVIEW0, {"x"}, [&](int) {
+                shown = {at(42, 1, 58), at(42, 2, 20), at(22, 22, 11)};
+                clean = writtenClean(42, 1, 58) && writtenClean(42, 2, 58);
+                w.keepScreen("view-settings-not-read");
+              }),
+              1);
+    EXPECT_EQ((platform::files::fileSystemCalls() - before).of(platform::files::CallKind::Read), 0u);
+    EXPECT_EQ(rt::rtrim(shown[0]), c.said);
+    EXPECT_EQ(rt::rtrim(shown[1]), "何も 読んでいません");
+    EXPECT_TRUE(clean) << "written over cells cleared first";
+    EXPECT_EQ(colour(42, 1), 2);
+    EXPECT_EQ(shown[2], "終わり(0番)");
+    EXPECT_EQ(row(3), "");
+  }
+  ::alarm(0);
+  fs::remove_all(ini);
+  EXPECT_FALSE(fs::exists(qx() / "none.ini"));
 }
 
 }  // namespace
