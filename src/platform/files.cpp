@@ -374,15 +374,16 @@ fs::path realTarget(const fs::path& target) {
 // (the files of a folder that every machine writes into).
 enum class LinkAtName { Followed, Refused };
 
-// Refuses what Windows would refuse: a folder, or a file that may not be written; and a link where
-// links are refused.
+// Refuses what Windows would refuse: a folder, or a file that may not be written; a pipe or a device;
+// and a link where links are refused.
 void checkReplaceable(const fs::path& target, LinkAtName link, const char* place, std::string_view winPath) {
   struct stat st {};
   if (fscall::lstat(target.c_str(), &st) != 0) return;
   if (S_ISLNK(st.st_mode) && link == LinkAtName::Refused) refuseLink(place, winPath);
   if (S_ISDIR(st.st_mode)) failWrite(EISDIR, place, winPath);
-  // A pipe or a device in a folder that every machine writes into is no file of the program's.
-  if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode) && link == LinkAtName::Refused) refuseNonFile(place, winPath);
+  // A pipe or a device is no file of the program's, also behind the user's own link: replacing it
+  // would take a device from the machine.
+  if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) refuseNonFile(place, winPath);
   if (fscall::access(target.c_str(), W_OK) != 0) failWrite(errno, place, winPath);
 }
 

@@ -169,7 +169,8 @@ std::optional<LimitedLines> readLinesWithin(std::string_view winPath, size_t max
 std::optional<LimitedLines> readOwnLinesWithin(std::string_view winPath, size_t maxBytes, size_t maxLineBytes);
 // A new file replacing any old one, written to a temporary file and renamed over it, never left half
 // written. A link at the name is followed, so that the link stays and its target is replaced: for the
-// user's own files (the settings).
+// user's own files (the settings). A pipe or a device, at the name or where its link leads, is refused
+// (75) and left as it is.
 void writeLines(std::string_view winPath, const std::vector<std::string>& lines);
 // The same for a file of a folder that every machine writes into: a link at the name, also one that
 // leads nowhere, is refused (75) and nothing is written, and so is a pipe or a device. A link planted
