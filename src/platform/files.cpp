@@ -794,8 +794,18 @@ void makeFolder(std::string_view winPath) {
   }
 }
 
-void copyFile(std::string_view from, std::string_view to) {
-  copyOpened(openLookedUp(from, O_RDONLY), resolve(to), "copyFile", from, to);
+bool copyFile(std::string_view from, std::string_view to, size_t maxBytes) {
+  constexpr const char* place = "copyFile";
+  fs::path path;
+  // Not waiting at the opening: a pipe planted at the name would wait for a writer for ever.
+  Fd in(openByName(from, O_RDONLY | O_NONBLOCK, place, path));
+  struct stat st {};
+  if (fscall::fstat(in.get(), &st) != 0) failRead(errno, place, from);
+  if (S_ISDIR(st.st_mode)) failRead(EISDIR, place, from);
+  if (!S_ISREG(st.st_mode)) refuseNonFile(place, from);
+  if (uint64_t(st.st_size) > maxBytes) return false;
+  replaceWhole(resolve(to), [&](int out) { copyContents(in.get(), out, place, from, to); }, place, to);
+  return true;
 }
 
 void removeFile(std::string_view winPath) {

@@ -108,8 +108,11 @@ bool folderExists(std::string_view winPath);
 // Fails with 75 when the folder (or a file of that name) exists already, 63 when its parent is
 // missing.
 void makeFolder(std::string_view winPath);
-// Overwrites the target, which is replaced whole (written beside it and renamed over it).
-void copyFile(std::string_view from, std::string_view to);
+// Overwrites the target, which is replaced whole (written beside it and renamed over it). The source
+// lies in a folder that every machine writes into: a link at its name (also one that leads nowhere) is
+// refused (75), and so is anything but a plain file, a pipe never waited on. A source longer than
+// maxBytes is not read: false, and nothing is copied.
+[[nodiscard]] bool copyFile(std::string_view from, std::string_view to, size_t maxBytes);
 void removeFile(std::string_view winPath);
 // Renames a file or folder; fails with 64 when the target exists.
 void moveFile(std::string_view from, std::string_view to);

@@ -14,7 +14,9 @@ namespace sora::record_screens {
 std::string entryWord(platform::files::Entry there);
 // "<name> は <what>です".
 std::string standsThere(const std::string& name, platform::files::Entry there);
-// "<name> は 長すぎます(<most>バイトまで)": a file longer than any the program writes there.
+// "長すぎます(<most>バイトまで)": a file longer than any the program writes there; and the same after
+// "<name> は ".
+std::string tooLongWords(size_t mostBytes);
 std::string tooLongThere(const std::string& name, size_t mostBytes);
 
 // Runs `action`; when it is refused (75) because something else than a plain file stands at `name`,

@@ -165,16 +165,6 @@ std::optional<std::string> settingsInTheWay(const std::string& winPath) {
   return record_screens::entryWord(behind) + "への リンク";
 }
 
-void saySettingsLines(int top, const std::vector<std::string>& lines) {
-  auto& screen = platform::pf().screen();
-  screen.color(2);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    screen.locate(0, top + int(i));
-    shared::BOX0(40, 0);
-    screen.print(lines[i]);
-  }
-}
-
 // --- Writing
 
 std::vector<std::string> settingsFileLines() {
@@ -220,9 +210,7 @@ void INIWRITE0(Progress progress) {
     // the lesson goes on with the settings of this run unsaved. Any other failure ends the program.
     const std::optional<std::string> what = settingsInTheWay(s.INI_PATH);
     if (!what) throw;
-    saySettingsLines(10, {s.INI_PATH + " は", *what + "です。", "設定を 保存していません。", "これを 消してください"});
-    while (pollKey().empty()) {
-    }
+    sayUntilAKey(10, {s.INI_PATH + " は", *what + "です。", "設定を 保存していません。", "これを 消してください"});
     return;
   }
   s.BASE_SETTING_READ = s.BASE_SETTING;

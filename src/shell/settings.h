@@ -44,8 +44,6 @@ bool settingsUsable();
 // link that leads nowhere, a folder, a pipe or a device, itself or behind a link. Nothing for a plain
 // file, for a link to one (the user's own link, read and written through) or for nothing at all.
 std::optional<std::string> settingsInTheWay(const std::string& winPath);
-// Lines about the settings file in colour 2 from row `top` down, each over cells cleared first.
-void saySettingsLines(int top, const std::vector<std::string>& lines);
 
 // --- Writing.
 // The whole file as it is written now. Updates LAST_UNITS_SETTING: fields 0 and of the logged-in

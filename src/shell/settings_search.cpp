@@ -68,7 +68,7 @@ constexpr size_t kLongestSettingsLine = 1024;
 // read does, and says what stands there and what to remove: the next start then reads the next place,
 // or asks for the drill's folder. Nothing is written there.
 [[noreturn]] void refuseSettings(const std::string& what) {
-  saySettingsLines(11, {shellState().INI_PATH + " は", what + "です。", "これを 消してから 始めてください"});
+  sayLines(11, {shellState().INI_PATH + " は", what + "です。", "これを 消してから 始めてください"});
   pf().pause(" INIREAD0");
   throw platform::ProgramExit{0};
 }

@@ -1,6 +1,9 @@
 // The start-up sound check with its fall-back to the records folder, and the F1 help key.
 #include "shell/sound_check.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/sound_files.h"
 #include "shell/settings.h"
 #include "shell/settings_search.h"
@@ -92,6 +95,67 @@ TEST_F(SoundCheckTest, TheFirstFailingCopyEndsTheCopying) {
     EXPECT_EQ(copied, c.copied) << c.missing;
     EXPECT_EQ(programFolder, "d:\\qx");
   }
+}
+
+// What may stand at a sound of the records folder instead of a sound file: a link (to a sound or
+// nowhere), a folder, a pipe, a file far longer than any cue. The start neither copies through it nor
+// waits at it nor reads it: the copies stop there, and the screen says which file, what stands there
+// and that it was not copied, until a key; the start goes on.
+TEST_F(SoundCheckTest, WhatIsNoSoundFileIsNotCopiedAndIsNamed) {
+  enum Planted { LinkToSound, Dangling, Folder, Pipe, Huge };
+  struct Case {
+    Planted planted;
+    std::string said;
+  };
+  const Case cases[] = {
+      {LinkToSound, "リンクです。"},
+      {Dangling, "リンクです。"},
+      {Folder, "フォルダです。"},
+      {Pipe, "パイプか装置です。"},
+      {Huge, "長すぎます(" + std::to_string(shell::kMostSoundBytes) + "バイトまで)。"},
+  };
+  ::alarm(20);  // a pipe waited on would hold the test for good: the alarm ends it instead
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    resetProgramState();
+    shell::UNITTABLE0();
+    const fs::path d = readSettingsWithRecordsOnD();
+    fs::remove_all(w.driveC() / "QX" / "box");
+    fs::remove_all(d / "qx");
+    platform::installSounds(d / "qx" / "box");
+    platform::installSounds(d / "elsewhere");
+    const fs::path at = d / "qx" / "box" / "pi.wav";
+    fs::remove(at);
+    switch (c.planted) {
+      case LinkToSound: fs::create_symlink(d / "elsewhere" / "pi.wav", at); break;
+      case Dangling: fs::create_symlink(d / "elsewhere" / "none.wav", at); break;
+      case Folder: fs::create_directories(at); break;
+      case Pipe: ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); break;
+      case Huge:
+        fs::copy_file(d / "elsewhere" / "pi.wav", at);
+        fs::resize_file(at, shell::kMostSoundBytes + 1);
+        break;
+    }
+    const fs::file_type before = fs::symlink_status(at).type();
+    std::vector<std::string> shown;
+    int waits = 0;
+    w.host.setResponder([&](platform::fake::FakeHost& host) {
+      if (waits++ > 0) return;
+      shown = {w.screen().rowText(11), w.screen().rowText(12), w.screen().rowText(13)};
+      w.keepScreen("sound-not-copied");
+      host.type("x");
+    });
+    EXPECT_NO_THROW(shell::SOUNDCHECK0());
+    w.host.setResponder({});
+    EXPECT_EQ(shown, (std::vector<std::string>{"d:\\qx\\box\\pi.wav は", c.said, "これを コピーしていません"}));
+    std::vector<std::string> copied;
+    for (const char* name : {"bu.wav", "pi.wav", "pinpon.wav"})
+      if (fs::exists(w.driveC() / "QX" / "box" / name)) copied.push_back(name);
+    EXPECT_EQ(copied, std::vector<std::string>{"bu.wav"}) << "the copies stop there";
+    EXPECT_EQ(fs::symlink_status(at).type(), before);
+    EXPECT_EQ(programFolder, "d:\\qx");
+  }
+  ::alarm(0);
 }
 
 TEST_F(SoundCheckTest, NoClickAnywhereStillGoesOnQuietly) {
