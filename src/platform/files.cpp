@@ -944,7 +944,11 @@ void appendLines(std::string_view winPath, const std::vector<std::string>& lines
   constexpr const char* place = "appendLines";
   std::string bytes = encodeLines(lines);
   fs::path path;
-  Fd fd(openByName(winPath, O_RDWR | O_APPEND | O_CREAT, place, path));
+  // Not waiting at the opening, and nothing written into a pipe or a device: a log is a plain file.
+  Fd fd(openByName(winPath, O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK, place, path));
+  struct stat opened {};
+  if (fscall::fstat(fd.get(), &opened) != 0) failWrite(errno, place, winPath);
+  if (!S_ISREG(opened.st_mode)) refuseNonFile(place, winPath);
   {
     RangeLock lock(fd.get(), RangeLock::Exclusive, 0, 0, place);
     struct stat st {};

@@ -182,7 +182,7 @@ void writeLinesWithoutLink(std::string_view winPath, const std::vector<std::stri
 // Appends lines under an exclusive lock, retrying a short while when another machine holds it. The
 // lines are added whole or not at all (a write that runs out of room is cut back), and they start
 // on a line of their own even after a writer that left half a line. A link is refused (75): logs
-// lie in folders that every machine writes into.
+// lie in folders that every machine writes into; so is a pipe or a device, never waited on.
 void appendLines(std::string_view winPath, const std::vector<std::string>& lines);
 
 // --- Shared with the record files

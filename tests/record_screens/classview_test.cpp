@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <set>
 
 #include "runtime/failure.h"
 
@@ -156,10 +160,10 @@ TEST_F(ClassScreen, LinksInTheRecordsFolderAreRefused) {
   std::filesystem::create_symlink(w.driveC() / "elsewhere", logFile());
   std::string report;
   w.host.onPresent = [&](const platform::Canvas& c) {
-    if (c.rowText(13).find("書けません") != std::string::npos) report = c.rowText(13);
+    if (c.rowText(13).find("書いていません") != std::string::npos) report = c.rowText(13);
   };
   EXPECT_NO_THROW(visit("0\r")) << "the log is refused, the lesson goes on";
-  EXPECT_FALSE(report.empty());
+  EXPECT_EQ(report, "リンクです。何も 書いていません");
   std::filesystem::remove(unitFile());
   std::filesystem::create_symlink(w.driveC() / "elsewhere", unitFile());
   EXPECT_THROW(visit("0\r"), rt::Failure) << "the records themselves are refused";
@@ -170,6 +174,62 @@ TEST_F(ClassScreen, LinksInTheRecordsFolderAreRefused) {
   EXPECT_THROW(visit("0\r"), rt::Failure) << "so is a records folder that is a link";
   EXPECT_EQ(readBytes(w.driveC() / "elsewhere"), Bytes{'x'});
   EXPECT_TRUE(std::filesystem::is_empty(w.driveC() / "other"));
+}
+
+// Something else than a log where the class screen appends its line: a link (to a log or nowhere), a
+// folder or a pipe at the log's name, a link at REC. Nothing is written there or through it, nothing
+// waits at it: the screen says which file, what stands there and that nothing was written, on cells
+// cleared first, and the lesson goes on.
+TEST_F(ClassScreen, WhatIsNoLogIsNamedAndNothingIsWrittenThere) {
+  namespace fs = std::filesystem;
+  enum Planted { LinkToLog, Dangling, Folder, Pipe, FolderLinked };
+  struct Case {
+    Planted planted;
+    std::vector<std::string> said;
+  };
+  const std::string log = "c:\\QX\\REC\\3N2.txt は";
+  const Case cases[] = {
+      {LinkToLog, {log, "リンクです。何も 書いていません"}},
+      {Dangling, {log, "リンクです。何も 書いていません"}},
+      {Folder, {log, "フォルダです。何も 書いていません"}},
+      {Pipe, {log, "パイプか装置です。何も 書いていません"}},
+      {FolderLinked, {"c:\\QX\\REC は", "リンクです。何も 書いていません"}},
+  };
+  const fs::path elsewhere = w.driveC() / "elsewhere";
+  ::alarm(20);  // a pipe waited on would hold the test for good: the alarm ends it instead
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said[1]);
+    fs::remove_all(qx() / "REC");
+    fs::remove_all(elsewhere);
+    fs::create_directories(elsewhere);
+    writeBytes(elsewhere / "3N2.txt", Bytes{'x'});
+    if (c.planted != FolderLinked) fs::create_directories(qx() / "REC");
+    switch (c.planted) {
+      case LinkToLog: fs::create_symlink(elsewhere / "3N2.txt", logFile()); break;
+      case Dangling: fs::create_symlink(elsewhere / "none.txt", logFile()); break;
+      case Folder: fs::create_directories(logFile()); break;
+      case Pipe: ASSERT_EQ(::mkfifo(logFile().c_str(), 0600), 0); break;
+      case FolderLinked: fs::create_symlink(elsewhere, qx() / "REC"); break;
+    }
+    const fs::file_type before = fs::symlink_status(logFile()).type();
+    std::vector<std::string> said;
+    std::set<int> colours;
+    w.host.onPresent = [&](const platform::Canvas& s) {
+      if (s.rowText(13).find("書いていません") == std::string::npos || !said.empty()) return;
+      said = {s.rowText(12), s.rowText(13)};
+      for (int y = 12 * 33; y < 14 * 33; ++y)
+        for (int x = 0; x < 640; ++x) colours.insert(w.screen().point(x, y));
+      w.keepScreen("class-log-not-written");
+    };
+    EXPECT_NO_THROW(visit("0\r")) << "the lesson goes on";
+    w.host.onPresent = {};
+    EXPECT_EQ(said, c.said);
+    EXPECT_EQ(colours.size(), 2u) << "nothing of the totals shows between the words";
+    EXPECT_EQ(fs::symlink_status(logFile()).type(), before);
+    EXPECT_EQ(readBytes(elsewhere / "3N2.txt"), Bytes{'x'});
+    EXPECT_FALSE(fs::exists(elsewhere / "none.txt"));
+  }
+  ::alarm(0);
 }
 
 TEST_F(ClassScreen, PlusMinusLeadsToTheAssistScreenAfterTheLogLine) {
