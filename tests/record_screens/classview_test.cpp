@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <set>
 
@@ -13,6 +11,7 @@
 #include "record_screens/classview.h"
 #include "records/layout.h"
 #include "runtime/cp932.h"
+#include "support/planted.h"
 #include "support/records_fixture.h"
 
 namespace sora::test {
@@ -182,35 +181,27 @@ TEST_F(ClassScreen, LinksInTheRecordsFolderAreRefused) {
 // cleared first, and the lesson goes on.
 TEST_F(ClassScreen, WhatIsNoLogIsNamedAndNothingIsWrittenThere) {
   namespace fs = std::filesystem;
-  enum Planted { LinkToLog, Dangling, Folder, Pipe, FolderLinked };
   struct Case {
     Planted planted;
+    bool atFolder;  // at REC, not at the log
     std::vector<std::string> said;
   };
   const std::string log = "c:\\QX\\REC\\3N2.txt は";
   const Case cases[] = {
-      {LinkToLog, {log, "リンクです。何も 書いていません"}},
-      {Dangling, {log, "リンクです。何も 書いていません"}},
-      {Folder, {log, "フォルダです。何も 書いていません"}},
-      {Pipe, {log, "パイプか装置です。何も 書いていません"}},
-      {FolderLinked, {"c:\\QX\\REC は", "リンクです。何も 書いていません"}},
+      {Planted::LinkToFile, false, {log, "リンクです。何も 書いていません"}},
+      {Planted::Dangling, false, {log, "リンクです。何も 書いていません"}},
+      {Planted::Folder, false, {log, "フォルダです。何も 書いていません"}},
+      {Planted::Pipe, false, {log, "パイプか装置です。何も 書いていません"}},
+      {Planted::LinkToFolder, true, {"c:\\QX\\REC は", "リンクです。何も 書いていません"}},
   };
   const fs::path elsewhere = w.driveC() / "elsewhere";
-  ::alarm(20);  // a pipe waited on would hold the test for good: the alarm ends it instead
+  const EndsWithin bounded;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.said[1]);
     fs::remove_all(qx() / "REC");
-    fs::remove_all(elsewhere);
-    fs::create_directories(elsewhere);
+    writeBytes(elsewhere / "file", Bytes{'x'});
     writeBytes(elsewhere / "3N2.txt", Bytes{'x'});
-    if (c.planted != FolderLinked) fs::create_directories(qx() / "REC");
-    switch (c.planted) {
-      case LinkToLog: fs::create_symlink(elsewhere / "3N2.txt", logFile()); break;
-      case Dangling: fs::create_symlink(elsewhere / "none.txt", logFile()); break;
-      case Folder: fs::create_directories(logFile()); break;
-      case Pipe: ASSERT_EQ(::mkfifo(logFile().c_str(), 0600), 0); break;
-      case FolderLinked: fs::create_symlink(elsewhere, qx() / "REC"); break;
-    }
+    plant(c.planted, c.atFolder ? qx() / "REC" : logFile(), elsewhere);
     const fs::file_type before = fs::symlink_status(logFile()).type();
     std::vector<std::string> said;
     std::set<int> colours;
@@ -226,10 +217,10 @@ TEST_F(ClassScreen, WhatIsNoLogIsNamedAndNothingIsWrittenThere) {
     EXPECT_EQ(said, c.said);
     EXPECT_EQ(colours.size(), 2u) << "nothing of the totals shows between the words";
     EXPECT_EQ(fs::symlink_status(logFile()).type(), before);
+    EXPECT_EQ(readBytes(elsewhere / "file"), Bytes{'x'});
     EXPECT_EQ(readBytes(elsewhere / "3N2.txt"), Bytes{'x'});
-    EXPECT_FALSE(fs::exists(elsewhere / "none.txt"));
+    EXPECT_FALSE(fs::exists(elsewhere / "none"));
   }
-  ::alarm(0);
 }
 
 TEST_F(ClassScreen, PlusMinusLeadsToTheAssistScreenAfterTheLogLine) {

@@ -2,8 +2,6 @@
 // pages, the names view choosing a grade and class that the menu and the shell then go on with, and
 // the settings file of 24 lines, of too many lines and missing.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/files.h"
 #include "records/classlog.h"
@@ -12,6 +10,7 @@
 #include "record_screens/records_menu.h"
 #include "runtime/text.h"
 #include "screens_fixture.h"
+#include "support/planted.h"
 
 namespace sora::test {
 namespace {
@@ -91,43 +90,31 @@ TEST_F(Views, AMissingLogIsSaidSoLongEnoughToRead) {
 // the teacher is back at the menu, the key no menu key.
 TEST_F(Views, TheLogViewReadsNothingThatIsNoLogAndSaysWhatStandsThere) {
   namespace fs = std::filesystem;
-  enum Planted { LinkToLog, Dangling, Folder, Pipe, Huge, FolderLinked, FileAtFolder };
   struct Case {
     Planted planted;
+    bool atFolder;  // at REC, not at the log
     std::string said;
   };
   const std::string log = "c:\\QX\\REC\\3N2.txt", logFolder = "c:\\QX\\REC";
   const Case cases[] = {
-      {LinkToLog, log + " は リンクです"},
-      {Dangling, log + " は リンクです"},
-      {Folder, log + " は フォルダです"},
-      {Pipe, log + " は パイプか装置です"},
-      {Huge, log + " は 長すぎます(" + std::to_string(records::kLongestClassLog) + "バイトまで)"},
-      {FolderLinked, logFolder + " は リンクです"},
-      {FileAtFolder, logFolder + " は ファイルです"},
+      {Planted::LinkToFile, false, log + " は リンクです"},
+      {Planted::Dangling, false, log + " は リンクです"},
+      {Planted::Folder, false, log + " は フォルダです"},
+      {Planted::Pipe, false, log + " は パイプか装置です"},
+      {Planted::Huge, false, log + " は 長すぎます(" + std::to_string(records::kLongestClassLog) + "バイトまで)"},
+      {Planted::LinkToFolder, true, logFolder + " は リンクです"},
+      {Planted::PlainFile, true, logFolder + " は ファイルです"},
   };
   const fs::path elsewhere = qx() / "elsewhere";
   fs::create_directories(elsewhere);
-  platform::files::writeLines("c:\\QX\\elsewhere\\3N2.txt", numbered("よそ", 3));
-  const Bytes theirs = readBytes(elsewhere / "3N2.txt");
-  ::alarm(20);  // a pipe waited on would hold the test for good: the alarm ends it instead
+  platform::files::writeLines("c:\\QX\\elsewhere\\file", numbered("よそ", 3));
+  fs::copy_file(elsewhere / "file", elsewhere / "3N2.txt");
+  const Bytes theirs = readBytes(elsewhere / "file");
+  const EndsWithin bounded;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.said);
     fs::remove_all(qx() / "REC");
-    if (c.planted != FolderLinked && c.planted != FileAtFolder) fs::create_directories(qx() / "REC");
-    const fs::path at = qx() / "REC" / "3N2.txt";
-    switch (c.planted) {
-      case LinkToLog: fs::create_symlink(elsewhere / "3N2.txt", at); break;
-      case Dangling: fs::create_symlink(elsewhere / "none.txt", at); break;
-      case Folder: fs::create_directories(at); break;
-      case Pipe: ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); break;
-      case Huge:
-        writeLog(3);
-        fs::resize_file(at, records::kLongestClassLog + 1);
-        break;
-      case FolderLinked: fs::create_symlink(elsewhere, qx() / "REC"); break;
-      case FileAtFolder: writeBytes(qx() / "REC", Bytes{'r'}); break;
-    }
+    plant(c.planted, c.atFolder ? qx() / "REC" : qx() / "REC" / "3N2.txt", elsewhere, records::kLongestClassLog + 1);
     menu().MENU_KEY = "";
     std::vector<std::string> shown;
     bool clean = false;
@@ -148,9 +135,8 @@ TEST_F(Views, TheLogViewReadsNothingThatIsNoLogAndSaysWhatStandsThere) {
     EXPECT_EQ(menu().MENU_KEY, "");
     fs::remove_all(qx() / "REC");
   }
-  ::alarm(0);
-  EXPECT_EQ(readBytes(elsewhere / "3N2.txt"), theirs);
-  EXPECT_FALSE(fs::exists(elsewhere / "none.txt"));
+  EXPECT_EQ(readBytes(elsewhere / "file"), theirs);
+  EXPECT_FALSE(fs::exists(elsewhere / "none"));
 }
 
 // --- The contents
@@ -288,34 +274,25 @@ TEST_F(Views, AMissingSettingsFileIsSaidSoAndAKeyAwaited) {
 // nothing was read, and waits for a key as for a file it shows.
 TEST_F(Views, TheSettingsViewReadsNothingThatIsNoSettingsFileAndSaysWhatStandsThere) {
   namespace fs = std::filesystem;
-  enum Planted { LinkToFile, Dangling, Folder, Pipe, Huge };
   struct Case {
     Planted planted;
     std::string said;
   };
+  const std::string ini = "c:\\QX\\menu.ini は ";
   const Case cases[] = {
-      {LinkToFile, "c:\\QX\\menu.ini は リンクです"},
-      {Dangling, "c:\\QX\\menu.ini は リンクです"},
-      {Folder, "c:\\QX\\menu.ini は フォルダです"},
-      {Pipe, "c:\\QX\\menu.ini は パイプか装置です"},
-      {Huge, "c:\\QX\\menu.ini は 長すぎます(" + std::to_string(records::kMostSettingsBytes) + "バイトまで)"},
+      {Planted::LinkToFile, ini + "リンクです"},
+      {Planted::Dangling, ini + "リンクです"},
+      {Planted::Folder, ini + "フォルダです"},
+      {Planted::Pipe, ini + "パイプか装置です"},
+      {Planted::Huge, ini + "長すぎます(" + std::to_string(records::kMostSettingsBytes) + "バイトまで)"},
   };
-  const fs::path ini = qx() / "menu.ini";
-  platform::files::writeLines("c:\\QX\\mine.ini", numbered("私の行", 3));
-  ::alarm(20);  // a pipe waited on would hold the test for good: the alarm ends it instead
+  const fs::path elsewhere = qx() / "elsewhere";
+  fs::create_directories(elsewhere);
+  platform::files::writeLines("c:\\QX\\elsewhere\\file", numbered("私の行", 3));
+  const EndsWithin bounded;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.said);
-    fs::remove_all(ini);
-    switch (c.planted) {
-      case LinkToFile: fs::create_symlink(qx() / "mine.ini", ini); break;
-      case Dangling: fs::create_symlink(qx() / "none.ini", ini); break;
-      case Folder: fs::create_directories(ini); break;
-      case Pipe: ASSERT_EQ(::mkfifo(ini.c_str(), 0600), 0); break;
-      case Huge:
-        platform::files::writeLines("c:\\QX\\menu.ini", numbered("行", 3));
-        fs::resize_file(ini, records::kMostSettingsBytes + 1);
-        break;
-    }
+    plant(c.planted, qx() / "menu.ini", elsewhere, records::kMostSettingsBytes + 1);
     std::vector<std::string> shown;
     bool clean = false;
     const platform::files::CallCounts before = platform::files::fileSystemCalls();
@@ -333,9 +310,8 @@ TEST_F(Views, TheSettingsViewReadsNothingThatIsNoSettingsFileAndSaysWhatStandsTh
     EXPECT_EQ(shown[2], "終わり(0番)");
     EXPECT_EQ(row(3), "");
   }
-  ::alarm(0);
-  fs::remove_all(ini);
-  EXPECT_FALSE(fs::exists(qx() / "none.ini"));
+  fs::remove_all(qx() / "menu.ini");
+  EXPECT_FALSE(fs::exists(elsewhere / "none"));
 }
 
 }  // namespace

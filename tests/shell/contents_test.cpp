@@ -1,8 +1,6 @@
 // The table of contents by keys and by pointer, and the login it leads to.
 #include "shell/screens.h"
 
-#include <sys/stat.h>
-
 #include <set>
 
 #include "platform/keys.h"
@@ -10,6 +8,7 @@
 #include "shell/settings_search.h"
 #include "shell/state.h"
 #include "shell/unit_table.h"
+#include "support/planted.h"
 #include "visit_fixture.h"
 
 namespace sora::test {
@@ -231,32 +230,21 @@ TEST_F(LoginTest, TheFileAlwaysNamesTheClassThatIsLoggedIn) {
 // program goes on with the class and the unit chosen.
 TEST_F(LoginTest, SettingsThatCannotBeSavedAreSaidSoAndTheProgramGoesOn) {
   namespace fs = std::filesystem;
-  enum Planted { Dangling, Folder, Pipe, LinkToFolder, LinkToPipe };
   struct Case {
     Planted planted;
     std::string said;
   };
   const Case cases[] = {
-      {Dangling, "行き先のない リンクです。"}, {Folder, "フォルダです。"}, {Pipe, "パイプか装置です。"},
-      {LinkToFolder, "フォルダへの リンクです。"}, {LinkToPipe, "パイプか装置への リンクです。"},
+      {Planted::Dangling, "行き先のない リンクです。"},  {Planted::Folder, "フォルダです。"},
+      {Planted::Pipe, "パイプか装置です。"},              {Planted::LinkToFolder, "フォルダへの リンクです。"},
+      {Planted::LinkToPipe, "パイプか装置への リンクです。"},
   };
   const fs::path ini = w.driveC() / "QX" / "menu.ini";
   const fs::path elsewhere = w.driveC() / "elsewhere";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.said);
-    fs::remove_all(ini);
     fs::remove_all(elsewhere);
-    fs::create_directories(elsewhere);
-    switch (c.planted) {
-      case Dangling: fs::create_symlink(elsewhere / "menu.ini", ini); break;
-      case Folder: fs::create_directories(ini); break;
-      case Pipe: ASSERT_EQ(::mkfifo(ini.c_str(), 0600), 0); break;
-      case LinkToFolder: fs::create_symlink(elsewhere, ini); break;
-      case LinkToPipe:
-        ASSERT_EQ(::mkfifo((elsewhere / "pipe").c_str(), 0600), 0);
-        fs::create_symlink(elsewhere / "pipe", ini);
-        break;
-    }
+    plant(c.planted, ini, elsewhere);
     const fs::file_type before = fs::symlink_status(ini).type();
     for (const bool fromContents : {false, true}) {
       std::vector<std::string> shown;
@@ -283,7 +271,7 @@ TEST_F(LoginTest, SettingsThatCannotBeSavedAreSaidSoAndTheProgramGoesOn) {
       EXPECT_EQ(fs::symlink_status(ini).type(), before) << "nothing written there";
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()),
-              c.planted == LinkToPipe ? 1 : 0)
+              c.planted == Planted::LinkToPipe ? 1 : 0)
         << "nothing written where it leads";
     EXPECT_EQ(std::distance(fs::directory_iterator(ini.parent_path()), fs::directory_iterator()), 1)
         << "nothing left beside it";

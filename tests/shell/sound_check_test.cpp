@@ -1,14 +1,12 @@
 // The start-up sound check with its fall-back to the records folder, and the F1 help key.
 #include "shell/sound_check.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "platform/sound_files.h"
 #include "shell/settings.h"
 #include "shell/settings_search.h"
 #include "shell/unit_table.h"
 #include "shell_test.h"
+#include "support/planted.h"
 
 namespace sora::test {
 namespace {
@@ -26,6 +24,22 @@ protected:
     putSettings("c:\\QX\\menu.ini", {"[基本設定]", "01記録=d:\\QX", "03年=1", "04組=1", "[動作設定]"});
     shell::INIREAD0();
     return d;
+  }
+  // The program starting afresh with the records folder's sounds and none of its own: d: mapped.
+  fs::path freshStartWithRecordsSoundsOnly() {
+    resetProgramState();
+    shell::UNITTABLE0();
+    const fs::path d = readSettingsWithRecordsOnD();
+    fs::remove_all(w.driveC() / "QX" / "box");
+    fs::remove_all(d / "qx");
+    platform::installSounds(d / "qx" / "box");
+    return d;
+  }
+  std::vector<std::string> copiedSounds() {
+    std::vector<std::string> copied;
+    for (const char* name : {"bu.wav", "pi.wav", "pinpon.wav"})
+      if (fs::exists(w.driveC() / "QX" / "box" / name)) copied.push_back(name);
+    return copied;
   }
   std::string& programFolder = shared::vars().PROGRAM_FOLDER;
 };
@@ -81,18 +95,10 @@ TEST_F(SoundCheckTest, TheFirstFailingCopyEndsTheCopying) {
       {"pinpon.wav", {"bu.wav", "pi.wav"}},
   };
   for (const Case& c : cases) {
-    resetProgramState();
-    shell::UNITTABLE0();
-    const fs::path d = readSettingsWithRecordsOnD();
-    fs::remove_all(w.driveC() / "QX" / "box");
-    fs::remove_all(d / "qx");
-    platform::installSounds(d / "qx" / "box");
+    const fs::path d = freshStartWithRecordsSoundsOnly();
     fs::remove(d / "qx" / "box" / c.missing);
     shell::SOUNDCHECK0();
-    std::vector<std::string> copied;
-    for (const char* name : {"bu.wav", "pi.wav", "pinpon.wav"})
-      if (fs::exists(w.driveC() / "QX" / "box" / name)) copied.push_back(name);
-    EXPECT_EQ(copied, c.copied) << c.missing;
+    EXPECT_EQ(copiedSounds(), c.copied) << c.missing;
     EXPECT_EQ(programFolder, "d:\\qx");
   }
 }
@@ -102,40 +108,26 @@ TEST_F(SoundCheckTest, TheFirstFailingCopyEndsTheCopying) {
 // waits at it nor reads it: the copies stop there, and the screen says which file, what stands there
 // and that it was not copied, until a key; the start goes on.
 TEST_F(SoundCheckTest, WhatIsNoSoundFileIsNotCopiedAndIsNamed) {
-  enum Planted { LinkToSound, Dangling, Folder, Pipe, Huge };
   struct Case {
     Planted planted;
     std::string said;
   };
   const Case cases[] = {
-      {LinkToSound, "リンクです。"},
-      {Dangling, "リンクです。"},
-      {Folder, "フォルダです。"},
-      {Pipe, "パイプか装置です。"},
-      {Huge, "長すぎます(" + std::to_string(shell::kMostSoundBytes) + "バイトまで)。"},
+      {Planted::LinkToFile, "リンクです。"},
+      {Planted::Dangling, "リンクです。"},
+      {Planted::Folder, "フォルダです。"},
+      {Planted::Pipe, "パイプか装置です。"},
+      {Planted::Huge, "長すぎます(" + std::to_string(shell::kMostSoundBytes) + "バイトまで)。"},
   };
-  ::alarm(20);  // a pipe waited on would hold the test for good: the alarm ends it instead
+  const EndsWithin bounded;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.said);
-    resetProgramState();
-    shell::UNITTABLE0();
-    const fs::path d = readSettingsWithRecordsOnD();
-    fs::remove_all(w.driveC() / "QX" / "box");
-    fs::remove_all(d / "qx");
-    platform::installSounds(d / "qx" / "box");
+    const fs::path d = freshStartWithRecordsSoundsOnly();
+    fs::remove_all(d / "elsewhere");
     platform::installSounds(d / "elsewhere");
+    fs::copy_file(d / "elsewhere" / "pi.wav", d / "elsewhere" / "file");
     const fs::path at = d / "qx" / "box" / "pi.wav";
-    fs::remove(at);
-    switch (c.planted) {
-      case LinkToSound: fs::create_symlink(d / "elsewhere" / "pi.wav", at); break;
-      case Dangling: fs::create_symlink(d / "elsewhere" / "none.wav", at); break;
-      case Folder: fs::create_directories(at); break;
-      case Pipe: ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); break;
-      case Huge:
-        fs::copy_file(d / "elsewhere" / "pi.wav", at);
-        fs::resize_file(at, shell::kMostSoundBytes + 1);
-        break;
-    }
+    plant(c.planted, at, d / "elsewhere", shell::kMostSoundBytes + 1);
     const fs::file_type before = fs::symlink_status(at).type();
     std::vector<std::string> shown;
     int waits = 0;
@@ -148,14 +140,10 @@ TEST_F(SoundCheckTest, WhatIsNoSoundFileIsNotCopiedAndIsNamed) {
     EXPECT_NO_THROW(shell::SOUNDCHECK0());
     w.host.setResponder({});
     EXPECT_EQ(shown, (std::vector<std::string>{"d:\\qx\\box\\pi.wav は", c.said, "これを コピーしていません"}));
-    std::vector<std::string> copied;
-    for (const char* name : {"bu.wav", "pi.wav", "pinpon.wav"})
-      if (fs::exists(w.driveC() / "QX" / "box" / name)) copied.push_back(name);
-    EXPECT_EQ(copied, std::vector<std::string>{"bu.wav"}) << "the copies stop there";
+    EXPECT_EQ(copiedSounds(), std::vector<std::string>{"bu.wav"}) << "the copies stop there";
     EXPECT_EQ(fs::symlink_status(at).type(), before);
     EXPECT_EQ(programFolder, "d:\\qx");
   }
-  ::alarm(0);
 }
 
 TEST_F(SoundCheckTest, NoClickAnywhereStillGoesOnQuietly) {
