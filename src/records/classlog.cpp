@@ -9,19 +9,26 @@ namespace sora::records {
 
 namespace files = platform::files;
 
+namespace {
+
+// The folder of the class logs within the records folder.
+constexpr std::string_view kLogFolder = "\\REC";
+
+}  // namespace
+
 std::string classLogPath(std::string_view folder, std::string_view grade, std::string_view classNo) {
-  return recordsPath(folder, "\\REC\\" + classLogName(grade, classNo));
+  return recordsPath(folder, std::string(kLogFolder) + "\\" + classLogName(grade, classNo));
 }
 
 void appendClassLog(std::string_view folder, std::string_view grade, std::string_view classNo,
                     const std::string& line) {
-  ensureFolder(recordsPath(folder, "\\REC"));
+  ensureFolder(recordsPath(folder, kLogFolder));
   files::appendLines(classLogPath(folder, grade, classNo), {line});
 }
 
 std::optional<InTheWay> classLogInTheWay(std::string_view folder, std::string_view grade, std::string_view classNo) {
   using files::Entry;
-  const std::string logFolder = recordsPath(folder, "\\REC");
+  const std::string logFolder = recordsPath(folder, kLogFolder);
   const Entry folderThere = files::entryAt(logFolder);
   if (folderThere != Entry::Folder && folderThere != Entry::Missing) return InTheWay{logFolder, folderThere};
   const std::string log = classLogPath(folder, grade, classNo);
