@@ -254,7 +254,7 @@ TEST_F(LoginTest, SettingsThatCannotBeSavedAreSaidSoAndTheProgramGoesOn) {
         for (int row = 10; row <= 13; ++row) shown.push_back(w.screen().rowText(row));
         for (int y = 10 * 33; y < 14 * 33; ++y)
           for (int x = 0; x < 640; ++x) colours.insert(w.screen().point(x, y));
-        w.keepScreen("settings-not-saved");
+        w.keepScreen(fromContents ? "settings-not-saved-contents" : "settings-not-saved-login");
       });
       teacher.attach(w);
       if (fromContents)
