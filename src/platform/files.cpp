@@ -369,15 +369,16 @@ fs::path realTarget(const fs::path& target) {
 // (the files of a folder that every machine writes into).
 enum class LinkAtName { Followed, Refused };
 
-// Refuses what Windows would refuse: a folder, or a file that may not be written; and a link where
-// links are refused.
+// Refuses what Windows would refuse: a folder, or a file that may not be written; a pipe or a device;
+// and a link where links are refused.
 void checkReplaceable(const fs::path& target, LinkAtName link, const char* place, std::string_view winPath) {
   struct stat st {};
   if (fscall::lstat(target.c_str(), &st) != 0) return;
   if (S_ISLNK(st.st_mode) && link == LinkAtName::Refused) refuseLink(place, winPath);
   if (S_ISDIR(st.st_mode)) failWrite(EISDIR, place, winPath);
-  // A pipe or a device in a folder that every machine writes into is no file of the program's.
-  if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode) && link == LinkAtName::Refused) refuseNonFile(place, winPath);
+  // A pipe or a device is no file of the program's, also behind the user's own link: replacing it
+  // would take a device from the machine.
+  if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) refuseNonFile(place, winPath);
   if (fscall::access(target.c_str(), W_OK) != 0) failWrite(errno, place, winPath);
 }
 
@@ -786,8 +787,18 @@ void makeFolder(std::string_view winPath) {
   }
 }
 
-void copyFile(std::string_view from, std::string_view to) {
-  copyOpened(openLookedUp(from, O_RDONLY), resolve(to), "copyFile", from, to);
+bool copyFile(std::string_view from, std::string_view to, size_t maxBytes) {
+  constexpr const char* place = "copyFile";
+  fs::path path;
+  // Not waiting at the opening: a pipe planted at the name would wait for a writer for ever.
+  Fd in(openByName(from, O_RDONLY | O_NONBLOCK, place, path));
+  struct stat st {};
+  if (fscall::fstat(in.get(), &st) != 0) failRead(errno, place, from);
+  if (S_ISDIR(st.st_mode)) failRead(EISDIR, place, from);
+  if (!S_ISREG(st.st_mode)) refuseNonFile(place, from);
+  if (uint64_t(st.st_size) > maxBytes) return false;
+  replaceWhole(resolve(to), [&](int out) { copyContents(in.get(), out, place, from, to); }, place, to);
+  return true;
 }
 
 void removeFile(std::string_view winPath) {
@@ -926,7 +937,11 @@ void appendLines(std::string_view winPath, const std::vector<std::string>& lines
   constexpr const char* place = "appendLines";
   std::string bytes = encodeLines(lines);
   fs::path path;
-  Fd fd(openByName(winPath, O_RDWR | O_APPEND | O_CREAT, place, path));
+  // Not waiting at the opening, and nothing written into a pipe or a device: a log is a plain file.
+  Fd fd(openByName(winPath, O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK, place, path));
+  struct stat opened {};
+  if (fscall::fstat(fd.get(), &opened) != 0) failWrite(errno, place, winPath);
+  if (!S_ISREG(opened.st_mode)) refuseNonFile(place, winPath);
   {
     RangeLock lock(fd.get(), RangeLock::Exclusive, 0, 0, place);
     struct stat st {};

@@ -110,8 +110,11 @@ bool folderExists(std::string_view winPath);
 // Fails with 75 when the folder (or a file of that name) exists already, 63 when its parent is
 // missing.
 void makeFolder(std::string_view winPath);
-// Overwrites the target, which is replaced whole (written beside it and renamed over it).
-void copyFile(std::string_view from, std::string_view to);
+// Overwrites the target, which is replaced whole (written beside it and renamed over it). The source
+// lies in a folder that every machine writes into: a link at its name (also one that leads nowhere) is
+// refused (75), and so is anything but a plain file, a pipe never waited on. A source longer than
+// maxBytes is not read: false, and nothing is copied.
+[[nodiscard]] bool copyFile(std::string_view from, std::string_view to, size_t maxBytes);
 void removeFile(std::string_view winPath);
 // Renames a file or folder; fails with 64 when the target exists.
 void moveFile(std::string_view from, std::string_view to);
@@ -171,7 +174,8 @@ std::optional<LimitedLines> readLinesWithin(std::string_view winPath, size_t max
 std::optional<LimitedLines> readOwnLinesWithin(std::string_view winPath, size_t maxBytes, size_t maxLineBytes);
 // A new file replacing any old one, written to a temporary file and renamed over it, never left half
 // written. A link at the name is followed, so that the link stays and its target is replaced: for the
-// user's own files (the settings).
+// user's own files (the settings). A pipe or a device, at the name or where its link leads, is refused
+// (75) and left as it is.
 void writeLines(std::string_view winPath, const std::vector<std::string>& lines);
 // The same for a file of a folder that every machine writes into: a link at the name, also one that
 // leads nowhere, is refused (75) and nothing is written, and so is a pipe or a device. A link planted
@@ -180,7 +184,7 @@ void writeLinesWithoutLink(std::string_view winPath, const std::vector<std::stri
 // Appends lines under an exclusive lock, retrying a short while when another machine holds it. The
 // lines are added whole or not at all (a write that runs out of room is cut back), and they start
 // on a line of their own even after a writer that left half a line. A link is refused (75): logs
-// lie in folders that every machine writes into.
+// lie in folders that every machine writes into; so is a pipe or a device, never waited on.
 void appendLines(std::string_view winPath, const std::vector<std::string>& lines);
 
 // --- Shared with the record files

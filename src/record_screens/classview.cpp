@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "platform/platform.h"
 #include "record_screens/assist.h"
+#include "record_screens/entry_words.h"
 #include "record_screens/pupil_records.h"
 #include "record_screens/screen_steps.h"
 #include "records/classlog.h"
@@ -13,6 +16,7 @@
 #include "runtime/failure.h"
 #include "runtime/number.h"
 #include "shared/fields.h"
+#include "shared/frames.h"
 #include "shared/sounds.h"
 #include "shared/vars.h"
 
@@ -86,8 +90,18 @@ void appendClassLog(const ClassTally& tally) {
   } catch (const rt::Failure& f) {
     platform::Canvas& c = pf().screen();
     c.color(2);
-    c.locate(0, 13);
-    c.print("クラスの記録を書けません" + rt::printItem(static_cast<float>(f.number())));
+    if (const std::optional<records::InTheWay> in = records::classLogInTheWay(s.RECORDS_FOLDER, s.GRADE, s.CLASS)) {
+      // Something else than a log where it should be: which file, and what stands there.
+      const std::string said[] = {in->name + " は", entryWord(in->there) + "です。何も 書いていません"};
+      for (int row : {12, 13}) {
+        c.locate(0, row);
+        shared::BOX0(40, 0);
+        c.print(said[row - 12]);
+      }
+    } else {
+      c.locate(0, 13);
+      c.print("クラスの記録を書けません" + rt::printItem(static_cast<float>(f.number())));
+    }
     shared::TIMER0(kReportPause);
   }
 }

@@ -20,6 +20,10 @@ std::string standsThere(const std::string& name, platform::files::Entry there) {
   return name + " は " + entryWord(there) + "です";
 }
 
+std::string tooLongWords(size_t mostBytes) { return "長すぎます(" + std::to_string(mostBytes) + "バイトまで)"; }
+
+std::string tooLongThere(const std::string& name, size_t mostBytes) { return name + " は " + tooLongWords(mostBytes); }
+
 std::optional<platform::files::Entry> refusedAt(const std::string& name, const std::function<void()>& action) {
   using platform::files::Entry;
   try {

@@ -1,6 +1,7 @@
 #pragma once
 // What stands at a name where the program wanted a plain file, in the words a teacher reads on the
 // screen that refuses it.
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +14,10 @@ namespace sora::record_screens {
 std::string entryWord(platform::files::Entry there);
 // "<name> は <what>です".
 std::string standsThere(const std::string& name, platform::files::Entry there);
+// "長すぎます(<most>バイトまで)": a file longer than any the program writes there; and the same after
+// "<name> は ".
+std::string tooLongWords(size_t mostBytes);
+std::string tooLongThere(const std::string& name, size_t mostBytes);
 
 // Runs `action`; when it is refused (75) because something else than a plain file stands at `name`,
 // gives what stands there instead of the failure. Any other failure goes on.

@@ -76,8 +76,7 @@ ImportCount NAMEIMPORT0() {
   const std::optional<platform::files::Entry> refused =
       refusedAt(path, [&] { text = records::readNameList(session().RECORDS_FOLDER); });
   if (refused || (text && text->longerThanAnyList)) {
-    sayRefused(refused ? standsThere(path, *refused)
-                       : path + " は 長すぎます(" + std::to_string(records::kLongestNameList) + "バイトまで)",
+    sayRefused(refused ? standsThere(path, *refused) : tooLongThere(path, records::kLongestNameList),
                kNamesUnchanged);
     return ImportCount{};
   }

@@ -4,12 +4,15 @@
 // settings file.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "record_screens/entry_words.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/menu_state.h"
 #include "record_screens/records_menu.h"
@@ -44,6 +47,8 @@ platform::Canvas& screen() { return pf().screen(); }
 
 constexpr int kLogFirstRow = 12;
 constexpr int kLogRows = 10;
+// What a view says of a file it leaves alone.
+const std::string kNothingRead = "何も 読んでいません";
 
 void blankLogRow(int row) {
   screen().locate(0, row);
@@ -67,6 +72,17 @@ void pageThroughLog(const std::vector<std::string>& lines) {
     MENUKEY0();
     if (next >= lines.size() || menuState().MENU_KEY == "0") return;
   }
+}
+
+// A log the view does not read, since something else stands where it should be or it is longer than
+// any log: the first rows say which file and why, and that nothing of it was read, until a key.
+void sayLogNotRead(const std::string& why) {
+  screen().color(2);
+  for (const auto& [row, text] : {std::pair{kLogFirstRow, why}, std::pair{kLogFirstRow + 1, kNothingRead}}) {
+    blankLogRow(row);
+    printAt(0, row, text);
+  }
+  pollKey();
 }
 
 // --- The names view
@@ -154,12 +170,18 @@ void LOGVIEW0() {
   const std::string name = "REC\\" + classLogName(s.GRADE, s.CLASS);
   platform::Canvas& c = screen();
   try {
-    pageThroughLog(records::readClassLog(s.RECORDS_FOLDER, s.GRADE, s.CLASS));
+    const std::optional<std::vector<std::string>> lines = records::readClassLog(s.RECORDS_FOLDER, s.GRADE, s.CLASS);
+    if (lines)
+      pageThroughLog(*lines);
+    else
+      sayLogNotRead(tooLongThere(records::classLogPath(s.RECORDS_FOLDER, s.GRADE, s.CLASS), records::kLongestClassLog));
   } catch (const rt::Failure& f) {
-    // A log that is not there is said so, with its name: after the header's unit alone the words
-    // would seem to say that the unit is missing. Any other failure only ends the view, as a log is
-    // no record the program needs.
-    if (f.number() == rt::err::kNotFound) {
+    if (const std::optional<records::InTheWay> in = records::classLogInTheWay(s.RECORDS_FOLDER, s.GRADE, s.CLASS)) {
+      sayLogNotRead(standsThere(in->name, in->there));
+    } else if (f.number() == rt::err::kNotFound) {
+      // A log that is not there is said so, with its name: after the header's unit alone the words
+      // would seem to say that the unit is missing. Any other failure only ends the view, as a log is
+      // no record the program needs.
       c.color(2);
       printAt(41, 1, name + " はありません");
       pf().wait(100);  // long enough to read before the menu draws itself again
@@ -206,15 +228,28 @@ void INIVIEW0() {
   const std::string path = records::recordsPath(session().RECORDS_FOLDER, "\\menu.ini");
   platform::Canvas& c = screen();
   c.color(7);
-  if (!files::exists(path)) {
+  std::optional<std::vector<std::string>> lines;
+  std::optional<files::Entry> refused;
+  const bool missing = files::entryAt(path) == files::Entry::Missing;
+  // The file of every machine, read as the records are: never through a link, never waited on at a
+  // pipe, no further than any settings file.
+  if (!missing) refused = refusedAt(path, [&] { lines = files::readLinesWithin(path, records::kMostSettingsBytes); });
+  if (missing) {
     printAt(kIniColumn, 1, path);
     c.color(2);
     printAt(kIniColumn, 2, "はありません");
+  } else if (!lines) {
+    c.color(2);
+    const std::string said[] = {refused ? standsThere(path, *refused) : tooLongThere(path, records::kMostSettingsBytes),
+                                kNothingRead};
+    for (int row : {1, 2}) {
+      clearCells(kIniColumn, row, c.columns() - kIniColumn, kMenuBackground);
+      printAt(kIniColumn, row, said[row - 1]);
+    }
   } else {
     // No paging: the lines that find no row below row 0 are left out.
-    const std::vector<std::string> lines = files::readLines(path);
-    const size_t shown = std::min(lines.size(), static_cast<size_t>(c.rows() - 1));
-    for (size_t i = 0; i < shown; ++i) printAt(kIniColumn, static_cast<int>(i) + 1, lines[i]);
+    const size_t shown = std::min(lines->size(), static_cast<size_t>(c.rows() - 1));
+    for (size_t i = 0; i < shown; ++i) printAt(kIniColumn, static_cast<int>(i) + 1, (*lines)[i]);
   }
   c.color(3);
   printAt(22, 22, "終わり(0番)");

@@ -51,6 +51,19 @@ void dateOldBackup(const std::string& backup) {
   rt::fail(rt::err::kExists, "dateOldBackup", backup + ": no free dated name for it");
 }
 
+// The dated names an old backup may move to, in the order dateOldBackup tries them, up to the first
+// that is free: a plain file there only sends it on to the next, anything else stops it.
+std::optional<InTheWay> datedNamesInTheWay(const std::string& backup) {
+  const std::string stamp = dateStamp(backup);
+  for (int n = 1; n <= kMostDatedNames; ++n) {
+    const std::string dated = datedName(backup, stamp, n);
+    const files::Entry there = files::entryAt(dated);
+    if (there == files::Entry::Missing) break;
+    if (there != files::Entry::File) return InTheWay{dated, there};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string ensureBackupFolder(std::string_view folder) {
@@ -103,9 +116,7 @@ std::optional<InTheWay> inTheWay(const std::vector<Backup>& backups) {
     const Entry backup = files::entryAt(b.backup);
     if (backup == Entry::Missing) continue;
     if (backup != Entry::File) return InTheWay{b.backup, backup};
-    const std::string dated = datedName(b.backup, dateStamp(b.backup), 1);
-    const Entry there = files::entryAt(dated);
-    if (there != Entry::File && there != Entry::Missing) return InTheWay{dated, there};
+    if (std::optional<InTheWay> dated = datedNamesInTheWay(b.backup)) return dated;
   }
   return std::nullopt;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "records/common.h"
 
 namespace sora::records {
 
@@ -40,18 +41,13 @@ std::vector<Backup> unitBackups(std::string_view folder, const std::string& unit
 // The name file and its backup nameBack.RF beside it.
 Backup nameBackup(std::string_view folder);
 
-// Something else than a plain file where a clearing reads or writes one: a link (also one that leads
-// nowhere), a folder, a pipe or a device; or, where a folder is meant, anything but a folder.
-struct InTheWay {
-  std::string name;
-  platform::files::Entry there;
-};
 // What a clearing of unit files meets first in the unit folder RFn or the backup folder RFnBack.
 std::optional<InTheWay> unitFoldersInTheWay(std::string_view folder);
 // What the backups meet first, in their order, at the names a move reads or writes: the file, its
-// backup and, when a backup is there already, the dated name it would move to. A file that is not
-// there moves nothing, and its names are not looked at. Looked at before anything moves, so that a
-// clearing which would stop at one of them moves nothing at all.
+// backup and, when a backup is there already, the dated names it would try for that one, up to the
+// first that is free. A file that is not there moves nothing, and its names are not looked at. Looked
+// at before anything moves, so that a clearing which would stop at one of them moves nothing at all;
+// and again where a move is refused, to say what came in the way meanwhile.
 std::optional<InTheWay> inTheWay(const std::vector<Backup>& backups);
 
 }  // namespace sora::records

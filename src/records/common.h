@@ -1,11 +1,13 @@
 #pragma once
 // What the storage calls share: where a call reads and writes (the records folder and the block of
 // the grade and class logged in), the record slot of a pupil there, and the records folder's paths.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
 #include "platform/recordfile.h"
 
 namespace sora::records {
@@ -45,6 +47,17 @@ std::string unitFolderPath(std::string_view folder, std::string_view name);
 // moment is no failure; a link in its place is (75).
 std::string ensureUnitFolder(std::string_view folder);
 void ensureFolder(const std::string& winPath);
+
+// Something else than a plain file where the records folder should hold one: a link (also one that
+// leads nowhere), a folder, a pipe or a device; or, where a folder is meant, anything but a folder.
+struct InTheWay {
+  std::string name;
+  platform::files::Entry there;
+};
+
+// The settings file menu.ini, which the records folder may hold too: the program writes some four
+// hundred bytes of it, so a file far longer is no settings file, and nothing of it is read.
+inline constexpr size_t kMostSettingsBytes = 64 * 1024;
 
 // An open record file; closing is dropping the pointer.
 using RecordFilePtr = std::unique_ptr<platform::RecordFile>;

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "records/session.h"
 #include "runtime/text.h"
+#include "shared/frames.h"
 #include "shared/vars.h"
 #include "shell/sound_check.h"
 #include "shell/state.h"
@@ -44,6 +45,21 @@ std::string pollKey() {
   startUpClick();  // the screen the key is read for has just been shown
   if (key.empty()) pf().wait(1);
   return key;
+}
+
+void sayLines(int top, const std::vector<std::string>& lines) {
+  pf().screen().color(2);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    pf().screen().locate(0, top + int(i));
+    shared::BOX0(40, 0);
+    pf().screen().print(lines[i]);
+  }
+}
+
+void sayUntilAKey(int top, const std::vector<std::string>& lines) {
+  sayLines(top, lines);
+  while (pollKey().empty()) {
+  }
 }
 
 std::string singleByte(std::string_view key) {

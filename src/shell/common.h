@@ -2,6 +2,7 @@
 // Small helpers that the shell's screens and steps share.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -37,6 +38,11 @@ bool exercisePassed(int n);
 void printAt(int col, int row, std::string_view text);
 // The same in text colour c, which stays set.
 void printAt(int col, int row, int c, std::string_view text);
+
+// Lines in colour 2 from row `top` down, each over cells cleared first: what the shell says of a file
+// it leaves alone. The second waits for a key after them.
+void sayLines(int top, const std::vector<std::string>& lines);
+void sayUntilAKey(int top, const std::vector<std::string>& lines);
 
 // One round of a polling read: the next key, or "" after a short rest so that a polling loop does
 // not keep the processor busy. Pointer and F1 handlers run within it.

@@ -2,12 +2,15 @@
 
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "record_screens/entry_words.h"
 #include "records/common.h"
 #include "records/session.h"
+#include "runtime/failure.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/frames.h"
 #include "shared/vars.h"
+#include "shell/common.h"
 #include "shell/state.h"
 #include "shell/unit_table.h"
 
@@ -149,6 +152,19 @@ void INIFOLDERS0() {
 
 bool settingsUsable() { return !rt::trim(shellState().BASE_SETTING[1]).empty(); }
 
+// --- What stands at the settings file's place
+
+std::optional<std::string> settingsInTheWay(const std::string& winPath) {
+  using platform::files::Entry;
+  const Entry at = platform::files::entryAt(winPath);
+  if (at == Entry::Folder || at == Entry::Other) return record_screens::entryWord(at);
+  if (at != Entry::Link) return std::nullopt;
+  const Entry behind = platform::files::entryBehindLink(winPath);
+  if (behind == Entry::File) return std::nullopt;
+  if (behind == Entry::Missing) return "行き先のない リンク";
+  return record_screens::entryWord(behind) + "への リンク";
+}
+
 // --- Writing
 
 std::vector<std::string> settingsFileLines() {
@@ -187,7 +203,16 @@ std::vector<std::string> settingsFileLines() {
 void INIWRITE0(Progress progress) {
   ShellState& s = shellState();
   if (progress == Progress::Shown) showWriteProgress();
-  platform::files::writeLines(s.INI_PATH, settingsFileLines());
+  try {
+    platform::files::writeLines(s.INI_PATH, settingsFileLines());
+  } catch (const rt::Failure&) {
+    // The place was a settings file when it was read; what came there since is left as it is, and
+    // the lesson goes on with the settings of this run unsaved. Any other failure ends the program.
+    const std::optional<std::string> what = settingsInTheWay(s.INI_PATH);
+    if (!what) throw;
+    sayUntilAKey(10, {s.INI_PATH + " は", *what + "です。", "設定を 保存していません。", "これを 消してください"});
+    return;
+  }
   s.BASE_SETTING_READ = s.BASE_SETTING;
 }
 

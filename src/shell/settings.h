@@ -3,6 +3,7 @@
 // "[動作設定]" of numbered keys ("01記録=c:\qx"). It is read once at start-up into the settings
 // tables of the shell state, applied to the shell's variables, and rewritten whole whenever the
 // chosen unit or the logged-in grade and class change.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,12 @@ void INIFOLDERS0();
 // A file that names no records folder cannot be worked with; it is taken as missing.
 bool settingsUsable();
 
+// --- What stands at the settings file's place.
+// What stands at a settings place, in the words the screen says it, when it is no settings file: a
+// link that leads nowhere, a folder, a pipe or a device, itself or behind a link. Nothing for a plain
+// file, for a link to one (the user's own link, read and written through) or for nothing at all.
+std::optional<std::string> settingsInTheWay(const std::string& winPath);
+
 // --- Writing.
 // The whole file as it is written now. Updates LAST_UNITS_SETTING: fields 0 and of the logged-in
 // grade get LAST_UNIT_NO.
@@ -45,7 +52,9 @@ std::vector<std::string> settingsFileLines();
 enum class Progress { Shown, Hidden };
 // Rewrites the settings file at INI_PATH through a temporary file and a rename, and takes what it
 // wrote as what the file holds (BASE_SETTING_READ). With the progress line (row 11) unless the first
-// run asks for none.
+// run asks for none. Where something else than a settings file has come to stand at INI_PATH
+// (settingsInTheWay), nothing is written: the screen says which file, what stands there, that the
+// settings are not saved and to remove it, until a key, and the program goes on.
 void INIWRITE0(Progress progress = Progress::Shown);
 
 }  // namespace sora::shell

@@ -9,7 +9,7 @@
 #include "platform/platform.h"
 #include "platform/program_end.h"
 #include "platform/sound_files.h"
-#include "record_screens/entry_words.h"
+#include "records/common.h"
 #include "runtime/failure.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
@@ -62,44 +62,22 @@ void showNextTry(int n) {
 // No setting is anywhere near this long: a longer line is a damaged file, refused as a whole
 // before any of it is taken.
 constexpr size_t kLongestSettingsLine = 1024;
-// The program writes some four hundred bytes of settings; a file far longer is no settings file, and
-// nothing of it is read.
-constexpr size_t kMostSettingsBytes = 64 * 1024;
 
 // A place of the settings where something else than a settings file stands (a link that leads
 // nowhere, a folder, a pipe, a device, a file far too long) stops the start, as a file that cannot be
 // read does, and says what stands there and what to remove: the next start then reads the next place,
 // or asks for the drill's folder. Nothing is written there.
 [[noreturn]] void refuseSettings(const std::string& what) {
-  const std::string lines[] = {shellState().INI_PATH + " は", what + "です。", "これを 消してから 始めてください"};
-  screen().color(2);
-  for (int i = 0; i < 3; ++i) {
-    screen().locate(0, 11 + i);
-    shared::BOX0(40, 0);
-    screen().print(lines[i]);
-  }
+  sayLines(11, {shellState().INI_PATH + " は", what + "です。", "これを 消してから 始めてください"});
   pf().pause(" INIREAD0");
   throw platform::ProgramExit{0};
-}
-
-// What stands at a settings place, as the screen says it, when it is no settings file to read; nothing
-// for a plain file, a link to one (the user's own link, followed), or nothing at all.
-std::optional<std::string> notASettingsFile(const std::string& winPath) {
-  using files::Entry;
-  const Entry at = files::entryAt(winPath);
-  if (at == Entry::Folder || at == Entry::Other) return record_screens::entryWord(at);
-  if (at != Entry::Link) return std::nullopt;
-  const Entry behind = files::entryBehindLink(winPath);
-  if (behind == Entry::File) return std::nullopt;
-  if (behind == Entry::Missing) return "行き先のない リンク";
-  return record_screens::entryWord(behind) + "への リンク";
 }
 
 std::vector<std::string> settingsLines() {
   const ShellState& s = shellState();
   const std::optional<files::LimitedLines> within =
-      files::readOwnLinesWithin(s.INI_PATH, kMostSettingsBytes, kLongestSettingsLine);
-  if (!within) refuseSettings(std::to_string(kMostSettingsBytes) + "バイトより 長い ファイル");
+      files::readOwnLinesWithin(s.INI_PATH, records::kMostSettingsBytes, kLongestSettingsLine);
+  if (!within) refuseSettings(std::to_string(records::kMostSettingsBytes) + "バイトより 長い ファイル");
   const files::LimitedLines& read = *within;
   if (read.tooLong.empty()) return read.lines;
   const std::string which = std::to_string(read.tooLong.front()) + "行目が長すぎます";
@@ -129,7 +107,7 @@ std::optional<int> readFirstPlace() {
       INIPARSE0(settingsLines());
       return std::nullopt;
     } catch (const rt::Failure& f) {
-      if (const std::optional<std::string> what = notASettingsFile(s.INI_PATH)) refuseSettings(*what);
+      if (const std::optional<std::string> what = settingsInTheWay(s.INI_PATH)) refuseSettings(*what);
       if (!notThere(f.number())) stopSearch(f.number());
       if (n + 1 == kSettingsPlaces.size()) return f.number();
     }

@@ -1,13 +1,17 @@
 #include "shell/sound_check.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "record_screens/entry_words.h"
 #include "records/session.h"
 #include "runtime/failure.h"
 #include "shared/frames.h"
 #include "shared/vars.h"
+#include "shell/common.h"
 #include "shell/local_folder.h"
 #include "shell/state.h"
 
@@ -29,6 +33,13 @@ std::string helpFile() {
   } catch (const rt::Failure&) {
     return {};
   }
+}
+
+// A sound of the records folder that is no sound file (something else stands at its name, or it is far
+// too long) is left where it is and the copies stop there: the start says which file, what stands
+// there and that it was not copied, until a key.
+void sayNotCopied(const std::string& file, const std::string& why) {
+  sayUntilAKey(11, {file + " は", why + "。", "これを コピーしていません"});
 }
 
 }  // namespace
@@ -69,7 +80,19 @@ void SOUNDCOPY0() {
   const std::string from = shellState().BASE_SETTING[1] + "\\box\\";
   const std::string to = std::string(kLocalBox) + "\\";
   try {
-    for (const char* name : {"bu.wav", "pi.wav", "pinpon.wav"}) files::copyFile(from + name, to + name);
+    for (const char* name : {"bu.wav", "pi.wav", "pinpon.wav"}) {
+      const std::string source = from + name;
+      bool copied = false;
+      if (const std::optional<files::Entry> refused =
+              record_screens::refusedAt(source, [&] { copied = files::copyFile(source, to + name, kMostSoundBytes); })) {
+        sayNotCopied(source, record_screens::entryWord(*refused) + "です");
+        return;
+      }
+      if (!copied) {
+        sayNotCopied(source, record_screens::tooLongWords(kMostSoundBytes));
+        return;
+      }
+    }
   } catch (const rt::Failure&) {
     // A sound the records folder lacks is not worth a message: the copies simply stop there.
   }

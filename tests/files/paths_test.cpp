@@ -155,16 +155,16 @@ TEST_F(Folders, ExistenceTestsNeverFailForMissingThings) {
 TEST_F(Folders, CopyOverwritesTheWholeTarget) {
   writeRaw(c() / "rec" / "BOX" / "pi.wav", "new");
   writeRaw(c() / "QX" / "box" / "PI.WAV", "older and longer");
-  copyFile("c:\\rec\\box\\pi.wav", "c:\\QX\\box\\pi.wav");
+  EXPECT_TRUE(copyFile("c:\\rec\\box\\pi.wav", "c:\\QX\\box\\pi.wav", 100));
   EXPECT_EQ(readRaw(c() / "QX" / "box" / "PI.WAV"), "new");
   EXPECT_EQ(std::distance(fs::directory_iterator(c() / "QX" / "box"), fs::directory_iterator()), 1);
 }
 
 TEST_F(Folders, FailedCopiesLeaveTheTargetAlone) {
   writeRaw(c() / "QX" / "box" / "bu.wav", "old");
-  EXPECT_EQ(failureNumber([] { copyFile("c:\\rec\\box\\bu.wav", "c:\\QX\\box\\bu.wav"); }), err::kNotFound);
-  EXPECT_EQ(failureNumber([] { copyFile("c:\\QX\\box", "c:\\QX\\copy"); }), err::kAccessDenied);
-  EXPECT_EQ(failureNumber([] { copyFile("c:\\QX\\box\\bu.wav", "c:\\none\\bu.wav"); }), err::kNotFound);
+  EXPECT_EQ(failureNumber([] { (void)copyFile("c:\\rec\\box\\bu.wav", "c:\\QX\\box\\bu.wav", 100); }), err::kNotFound);
+  EXPECT_EQ(failureNumber([] { (void)copyFile("c:\\QX\\box", "c:\\QX\\copy", 100); }), err::kAccessDenied);
+  EXPECT_EQ(failureNumber([] { (void)copyFile("c:\\QX\\box\\bu.wav", "c:\\none\\bu.wav", 100); }), err::kNotFound);
   EXPECT_EQ(readRaw(c() / "QX" / "box" / "bu.wav"), "old");
 }
 

@@ -215,6 +215,24 @@ TEST_F(TextFiles, WritingWithoutLinksRefusesALinkWhereTheSettingsFollowIt) {
   EXPECT_TRUE(fs::is_fifo(c() / "pipe.txt"));
 }
 
+// The user's own file follows a link to a file, never to a pipe or a device: a pipe at its name, or
+// where its link leads, is refused and stays as it was (a device would be taken from the machine),
+// and nothing is left beside it.
+TEST_F(TextFiles, WritingTheUsersOwnFileReplacesNoPipeNorWhatALinkLeadsTo) {
+  fs::create_directories(root_ / "elsewhere");
+  ASSERT_EQ(::mkfifo((root_ / "elsewhere" / "pipe").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((c() / "pipe.ini").c_str(), 0600), 0);
+  fs::create_symlink(root_ / "elsewhere" / "pipe", c() / "menu.ini");
+  for (const char* name : {"c:\\pipe.ini", "c:\\menu.ini"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(failureNumber([&] { writeLines(name, {"settings"}); }), err::kAccessDenied);
+  }
+  EXPECT_TRUE(fs::is_fifo(c() / "pipe.ini"));
+  EXPECT_TRUE(fs::is_symlink(c() / "menu.ini"));
+  EXPECT_TRUE(fs::is_fifo(root_ / "elsewhere" / "pipe"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(root_ / "elsewhere"), fs::directory_iterator()), 1);
+}
+
 // A small file is read no further than it may reach: a longer one gives nothing, without being read,
 // however long it is; a link, a folder or a pipe at its name is refused, never waited for.
 TEST_F(TextFiles, ReadingWithinALimitStopsAtTheLimit) {

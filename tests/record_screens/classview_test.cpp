@@ -3,12 +3,15 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <set>
+
 #include "runtime/failure.h"
 
 #include "platform/files.h"
 #include "record_screens/classview.h"
 #include "records/layout.h"
 #include "runtime/cp932.h"
+#include "support/planted.h"
 #include "support/records_fixture.h"
 
 namespace sora::test {
@@ -156,10 +159,10 @@ TEST_F(ClassScreen, LinksInTheRecordsFolderAreRefused) {
   std::filesystem::create_symlink(w.driveC() / "elsewhere", logFile());
   std::string report;
   w.host.onPresent = [&](const platform::Canvas& c) {
-    if (c.rowText(13).find("書けません") != std::string::npos) report = c.rowText(13);
+    if (c.rowText(13).find("書いていません") != std::string::npos) report = c.rowText(13);
   };
   EXPECT_NO_THROW(visit("0\r")) << "the log is refused, the lesson goes on";
-  EXPECT_FALSE(report.empty());
+  EXPECT_EQ(report, "リンクです。何も 書いていません");
   std::filesystem::remove(unitFile());
   std::filesystem::create_symlink(w.driveC() / "elsewhere", unitFile());
   EXPECT_THROW(visit("0\r"), rt::Failure) << "the records themselves are refused";
@@ -170,6 +173,54 @@ TEST_F(ClassScreen, LinksInTheRecordsFolderAreRefused) {
   EXPECT_THROW(visit("0\r"), rt::Failure) << "so is a records folder that is a link";
   EXPECT_EQ(readBytes(w.driveC() / "elsewhere"), Bytes{'x'});
   EXPECT_TRUE(std::filesystem::is_empty(w.driveC() / "other"));
+}
+
+// Something else than a log where the class screen appends its line: a link (to a log or nowhere), a
+// folder or a pipe at the log's name, a link at REC. Nothing is written there or through it, nothing
+// waits at it: the screen says which file, what stands there and that nothing was written, on cells
+// cleared first, and the lesson goes on.
+TEST_F(ClassScreen, WhatIsNoLogIsNamedAndNothingIsWrittenThere) {
+  namespace fs = std::filesystem;
+  struct Case {
+    Planted planted;
+    bool atFolder;  // at REC, not at the log
+    std::vector<std::string> said;
+  };
+  const std::string log = "c:\\QX\\REC\\3N2.txt は";
+  const Case cases[] = {
+      {Planted::LinkToFile, false, {log, "リンクです。何も 書いていません"}},
+      {Planted::Dangling, false, {log, "リンクです。何も 書いていません"}},
+      {Planted::Folder, false, {log, "フォルダです。何も 書いていません"}},
+      {Planted::Pipe, false, {log, "パイプか装置です。何も 書いていません"}},
+      {Planted::LinkToFolder, true, {"c:\\QX\\REC は", "リンクです。何も 書いていません"}},
+  };
+  const fs::path elsewhere = w.driveC() / "elsewhere";
+  const EndsWithin bounded;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said[1]);
+    fs::remove_all(qx() / "REC");
+    writeBytes(elsewhere / "file", Bytes{'x'});
+    writeBytes(elsewhere / "3N2.txt", Bytes{'x'});
+    plant(c.planted, c.atFolder ? qx() / "REC" : logFile(), elsewhere);
+    const fs::file_type before = fs::symlink_status(logFile()).type();
+    std::vector<std::string> said;
+    std::set<int> colours;
+    w.host.onPresent = [&](const platform::Canvas& s) {
+      if (s.rowText(13).find("書いていません") == std::string::npos || !said.empty()) return;
+      said = {s.rowText(12), s.rowText(13)};
+      for (int y = 12 * 33; y < 14 * 33; ++y)
+        for (int x = 0; x < 640; ++x) colours.insert(w.screen().point(x, y));
+      w.keepScreen("class-log-not-written");
+    };
+    EXPECT_NO_THROW(visit("0\r")) << "the lesson goes on";
+    w.host.onPresent = {};
+    EXPECT_EQ(said, c.said);
+    EXPECT_EQ(colours.size(), 2u) << "nothing of the totals shows between the words";
+    EXPECT_EQ(fs::symlink_status(logFile()).type(), before);
+    EXPECT_EQ(readBytes(elsewhere / "file"), Bytes{'x'});
+    EXPECT_EQ(readBytes(elsewhere / "3N2.txt"), Bytes{'x'});
+    EXPECT_FALSE(fs::exists(elsewhere / "none"));
+  }
 }
 
 TEST_F(ClassScreen, PlusMinusLeadsToTheAssistScreenAfterTheLogLine) {

@@ -273,6 +273,7 @@ TEST_F(Clearing, WhatIsNoFileAtANameItMeetsStopsTheClearingBeforeAnythingMovesAn
     const char* said;
   };
   const std::string dated = "RFnBack\\KA11_20250314-103000.RF";
+  const std::string secondDated = "RFnBack\\KA11_20250314-103000_2.RF";  // the first is a file
   const Case cases[] = {
       {"単元", "KA11", "RFn\\KA11.RF", LinkToFile, "リンク"},
       {"単元", "KA11", "RFn\\KA11.RF", Dangling, "リンク"},
@@ -282,6 +283,7 @@ TEST_F(Clearing, WhatIsNoFileAtANameItMeetsStopsTheClearingBeforeAnythingMovesAn
       {"単元", "KA11", "RFnBack\\KA11.RF", Pipe, "パイプか装置"},
       {"単元", "KA11", dated, LinkToFile, "リンク"},
       {"単元", "KA11", dated, Dangling, "リンク"},
+      {"全部", "KA11", secondDated, LinkToFile, "リンク"},
       {"単元", "JYOU31", "RFnBack\\JYOU31.RF2", LinkToFile, "リンク"},
       {"単元", "KA11", "RFnBack", LinkToFolder, "リンク"},
       {"単元", "KA11", "RFnBack", Dangling, "リンク"},
@@ -297,10 +299,11 @@ TEST_F(Clearing, WhatIsNoFileAtANameItMeetsStopsTheClearingBeforeAnythingMovesAn
     writeBytes(rfn() / "JYOU31.RF2", Bytes(100, '5'));
     fs::remove(unitFile("M_TOBI2"));
     const Bytes oldBackup = Bytes(10, 'o');
-    if (c.at == dated) {
+    if (c.at == dated || c.at == secondDated) {
       writeBytes(back() / "KA11.RF", oldBackup);
       ASSERT_EQ("RFnBack\\KA11_" + setWritten(back() / "KA11.RF", 2025, 3, 14, 10, 30) + ".RF", dated);
     }
+    if (c.at == secondDated) writeBytes(back() / "KA11_20250314-103000.RF", Bytes(10, 'd'));
     std::string relative = c.at;
     std::replace(relative.begin(), relative.end(), '\\', '/');
     const fs::path at = qx() / relative;
@@ -336,13 +339,55 @@ TEST_F(Clearing, WhatIsNoFileAtANameItMeetsStopsTheClearingBeforeAnythingMovesAn
     EXPECT_EQ(readBytes(unitFile("SU7")), su7);
     EXPECT_EQ(readBytes(unitFile("JYOU31")), jyou31);
     if (c.at != "RFn\\KA11.RF") EXPECT_EQ(readBytes(unitFile("KA11")), ka11);
-    if (c.at == dated) EXPECT_EQ(readBytes(back() / "KA11.RF"), oldBackup);
+    if (c.at == dated || c.at == secondDated) EXPECT_EQ(readBytes(back() / "KA11.RF"), oldBackup);
     EXPECT_TRUE(fs::is_symlink(at) || fs::is_directory(at) || fs::is_fifo(at));
     fs::remove_all(at);
   }
   EXPECT_EQ(readBytes(qx() / "teachers.RF"), Bytes{'t'});
   EXPECT_FALSE(fs::exists(qx() / "missing.RF"));
   EXPECT_TRUE(filesIn(qx() / "elsewhere").empty());
+}
+
+// A link planted at a later dated name of an old backup while the clearing moves the units before it
+// (after the look at every name) is refused where the move meets it: the clearing stops there, says
+// what stands where, which files it moved before and from which file on nothing, and the program goes
+// on; nothing is written through the link.
+TEST_F(Clearing, ALinkPlantedAtALaterDatedNameMeanwhileStopsTheClearingThereAndIsNamed) {
+  setUnit("SU7", 3, 2, 1, unitRecord(1, 0, 1));
+  const Bytes su7 = readBytes(unitFile("SU7"));
+  const Bytes oldBackup(10, 'o'), olderBackup(10, 'd');
+  writeBytes(back() / "KA11.RF", oldBackup);
+  const std::string stamp = setWritten(back() / "KA11.RF", 2025, 3, 14, 10, 30);
+  writeBytes(back() / ("KA11_" + stamp + ".RF"), olderBackup);
+  const fs::path planted = back() / ("KA11_" + stamp + "_2.RF");
+  writeBytes(qx() / "teachers.RF", Bytes{'t'});
+  bool plantedYet = false;
+  platform::files::MoveStepsForTests hook(false, [&](std::string_view step) {
+    if (step != "locked" || plantedYet) return;
+    fs::create_symlink(qx() / "teachers.RF", planted);  // as the first unit moves
+    plantedYet = true;
+  });
+  menu().CLEAR_MODE = "全部";
+  std::vector<std::string> said;
+  EXPECT_EQ(failureNumber([&] {
+              run(record_screens::CLEARALL0, {"5", "\r"}, [&](int i) {
+                if (i != 1) return;
+                said = {row(14), row(15), row(16)};
+                w.keepScreen("clearing-planted-dated-name");
+              });
+            }),
+            0)
+      << "the program goes on";
+  EXPECT_EQ(said, (std::vector<std::string>{"  c:\\QX\\RFnBack\\KA11_" + stamp + "_2.RF は リンクです",
+                                            "  SU7.RF を 移しました",
+                                            "  c:\\QX\\RFn\\KA11.RF から後は 移していません"}));
+  EXPECT_EQ(readBytes(back() / "SU7.RF"), su7);
+  EXPECT_EQ(readBytes(unitFile("KA11")), ka11);
+  EXPECT_EQ(readBytes(unitFile("JYOU31")), jyou31);
+  EXPECT_EQ(readBytes(back() / "KA11.RF"), oldBackup);
+  EXPECT_EQ(readBytes(back() / ("KA11_" + stamp + ".RF")), olderBackup);
+  EXPECT_TRUE(fs::is_symlink(planted));
+  EXPECT_EQ(readBytes(qx() / "teachers.RF"), Bytes{'t'});
 }
 
 // A clearing stopped by a file that machines keep busy says what it moved before it, in the table's

@@ -8,6 +8,7 @@
 #include "record_screens/pupil_records.h"
 #include "records/layout.h"
 #include "runtime/cp932.h"
+#include "support/planted.h"
 #include "support/records_fixture.h"
 
 namespace sora::test {
@@ -183,11 +184,6 @@ protected:
         break;
     }
   }
-  // A pipe waited on would hold the test for good: the alarm ends it instead.
-  struct EndsWithin {
-    EndsWithin() { ::alarm(20); }
-    ~EndsWithin() { ::alarm(0); }
-  };
 };
 
 TEST_F(NameListInTheWay, AnImportTakesNoNameFromWhatIsNoNameListAndSaysWhatStandsThere) {

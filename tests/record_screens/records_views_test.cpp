@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
+#include "records/classlog.h"
+#include "records/common.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/records_menu.h"
 #include "runtime/text.h"
 #include "screens_fixture.h"
+#include "support/planted.h"
 
 namespace sora::test {
 namespace {
@@ -78,6 +81,62 @@ TEST_F(Views, AMissingLogIsSaidSoLongEnoughToRead) {
   std::filesystem::create_directories(qx() / "REC");
   writeLog(0);
   EXPECT_EQ(pages({}).size(), 0u);
+}
+
+// What may stand where the class log should be: a link (to a log or nowhere) or a folder at its name,
+// a pipe, a log longer than any class's, and at REC a link to a folder that holds a log, or a file.
+// The view never reads through it, never waits at it and never reads a log whole: the first rows say
+// which file, what stands there and that nothing was read, on cells cleared first, until a key; then
+// the teacher is back at the menu, the key no menu key.
+TEST_F(Views, TheLogViewReadsNothingThatIsNoLogAndSaysWhatStandsThere) {
+  namespace fs = std::filesystem;
+  struct Case {
+    Planted planted;
+    bool atFolder;  // at REC, not at the log
+    std::string said;
+  };
+  const std::string log = "c:\\QX\\REC\\3N2.txt", logFolder = "c:\\QX\\REC";
+  const Case cases[] = {
+      {Planted::LinkToFile, false, log + " は リンクです"},
+      {Planted::Dangling, false, log + " は リンクです"},
+      {Planted::Folder, false, log + " は フォルダです"},
+      {Planted::Pipe, false, log + " は パイプか装置です"},
+      {Planted::Huge, false, log + " は 長すぎます(" + std::to_string(records::kLongestClassLog) + "バイトまで)"},
+      {Planted::LinkToFolder, true, logFolder + " は リンクです"},
+      {Planted::PlainFile, true, logFolder + " は ファイルです"},
+  };
+  const fs::path elsewhere = qx() / "elsewhere";
+  fs::create_directories(elsewhere);
+  platform::files::writeLines("c:\\QX\\elsewhere\\file", numbered("よそ", 3));
+  fs::copy_file(elsewhere / "file", elsewhere / "3N2.txt");
+  const Bytes theirs = readBytes(elsewhere / "file");
+  const EndsWithin bounded;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    fs::remove_all(qx() / "REC");
+    plant(c.planted, c.atFolder ? qx() / "REC" : qx() / "REC" / "3N2.txt", elsewhere, records::kLongestClassLog + 1);
+    menu().MENU_KEY = "";
+    std::vector<std::string> shown;
+    bool clean = false;
+    int shownIn = 0;
+    const platform::files::CallCounts before = platform::files::fileSystemCalls();
+    EXPECT_EQ(run(record_screens::LOGVIEW0, {"x"}, [&](int) {
+                shown = {row(12), row(13)};
+                shownIn = colour(0, 12);
+                clean = writtenClean(0, 12, 60) && writtenClean(0, 13, 60);
+                w.keepScreen("view-log-not-read");
+              }),
+              1);
+    EXPECT_EQ((platform::files::fileSystemCalls() - before).of(platform::files::CallKind::Read), 0u);
+    EXPECT_EQ(shown, (std::vector<std::string>{c.said, "何も 読んでいません"}));
+    EXPECT_TRUE(clean) << "written over cells cleared first";
+    EXPECT_EQ(shownIn, 2);
+    EXPECT_EQ(row(12), "") << "blanked at the end";
+    EXPECT_EQ(menu().MENU_KEY, "");
+    fs::remove_all(qx() / "REC");
+  }
+  EXPECT_EQ(readBytes(elsewhere / "file"), theirs);
+  EXPECT_FALSE(fs::exists(elsewhere / "none"));
 }
 
 // --- The contents
@@ -207,6 +266,52 @@ TEST_F(Views, AMissingSettingsFileIsSaidSoAndAKeyAwaited) {
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_NE(shown[0].find("c:\\QX\\menu.ini"), std::string::npos) << shown[0];
   EXPECT_NE(shown[1].find("はありません"), std::string::npos) << shown[1];
+}
+
+// What may stand at the records folder's menu.ini instead of a settings file: a link (to a settings
+// file or nowhere), a folder, a pipe, a file far longer than any settings file. The view neither reads
+// through it nor waits at it nor reads it whole: it says which file, what stands there and that
+// nothing was read, and waits for a key as for a file it shows.
+TEST_F(Views, TheSettingsViewReadsNothingThatIsNoSettingsFileAndSaysWhatStandsThere) {
+  namespace fs = std::filesystem;
+  struct Case {
+    Planted planted;
+    std::string said;
+  };
+  const std::string ini = "c:\\QX\\menu.ini は ";
+  const Case cases[] = {
+      {Planted::LinkToFile, ini + "リンクです"},
+      {Planted::Dangling, ini + "リンクです"},
+      {Planted::Folder, ini + "フォルダです"},
+      {Planted::Pipe, ini + "パイプか装置です"},
+      {Planted::Huge, ini + "長すぎます(" + std::to_string(records::kMostSettingsBytes) + "バイトまで)"},
+  };
+  const fs::path elsewhere = qx() / "elsewhere";
+  fs::create_directories(elsewhere);
+  platform::files::writeLines("c:\\QX\\elsewhere\\file", numbered("私の行", 3));
+  const EndsWithin bounded;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    plant(c.planted, qx() / "menu.ini", elsewhere, records::kMostSettingsBytes + 1);
+    std::vector<std::string> shown;
+    bool clean = false;
+    const platform::files::CallCounts before = platform::files::fileSystemCalls();
+    EXPECT_EQ(run(record_screens::INIVIEW0, {"x"}, [&](int) {
+                shown = {at(42, 1, 58), at(42, 2, 20), at(22, 22, 11)};
+                clean = writtenClean(42, 1, 58) && writtenClean(42, 2, 58);
+                w.keepScreen("view-settings-not-read");
+              }),
+              1);
+    EXPECT_EQ((platform::files::fileSystemCalls() - before).of(platform::files::CallKind::Read), 0u);
+    EXPECT_EQ(rt::rtrim(shown[0]), c.said);
+    EXPECT_EQ(rt::rtrim(shown[1]), "何も 読んでいません");
+    EXPECT_TRUE(clean) << "written over cells cleared first";
+    EXPECT_EQ(colour(42, 1), 2);
+    EXPECT_EQ(shown[2], "終わり(0番)");
+    EXPECT_EQ(row(3), "");
+  }
+  fs::remove_all(qx() / "menu.ini");
+  EXPECT_FALSE(fs::exists(elsewhere / "none"));
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // The table of contents by keys and by pointer, and the login it leads to.
 #include "shell/screens.h"
 
+#include <set>
+
 #include "platform/keys.h"
 #include "shell/settings.h"
 #include "shell/settings_search.h"
 #include "shell/state.h"
 #include "shell/unit_table.h"
+#include "support/planted.h"
 #include "visit_fixture.h"
 
 namespace sora::test {
@@ -218,6 +221,61 @@ TEST_F(LoginTest, TheFileAlwaysNamesTheClassThatIsLoggedIn) {
   // The class the file names already: nothing to write.
   login("11\r");
   EXPECT_EQ(w.host.beeps, 2);
+}
+
+// What may come to stand at menu.ini after the start has read it: a link that leads nowhere, a folder,
+// a pipe, a link to a folder or to a pipe. The login and the table of contents, which save the
+// settings, write nothing there or through it and end nothing: the screen says which file, what stands
+// there, that the settings are not saved and what to remove, on cleared cells until a key; then the
+// program goes on with the class and the unit chosen.
+TEST_F(LoginTest, SettingsThatCannotBeSavedAreSaidSoAndTheProgramGoesOn) {
+  namespace fs = std::filesystem;
+  struct Case {
+    Planted planted;
+    std::string said;
+  };
+  const Case cases[] = {
+      {Planted::Dangling, "行き先のない リンクです。"},  {Planted::Folder, "フォルダです。"},
+      {Planted::Pipe, "パイプか装置です。"},              {Planted::LinkToFolder, "フォルダへの リンクです。"},
+      {Planted::LinkToPipe, "パイプか装置への リンクです。"},
+  };
+  const fs::path ini = w.driveC() / "QX" / "menu.ini";
+  const fs::path elsewhere = w.driveC() / "elsewhere";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    fs::remove_all(elsewhere);
+    plant(c.planted, ini, elsewhere);
+    const fs::file_type before = fs::symlink_status(ini).type();
+    for (const bool fromContents : {false, true}) {
+      std::vector<std::string> shown;
+      std::set<int> colours;  // of the four rows: the box cleared under them, and the text
+      Pupil teacher;
+      teacher.when(shows("設定を 保存していません"), "x", [&] {
+        for (int row = 10; row <= 13; ++row) shown.push_back(w.screen().rowText(row));
+        for (int y = 10 * 33; y < 14 * 33; ++y)
+          for (int x = 0; x < 640; ++x) colours.insert(w.screen().point(x, y));
+        w.keepScreen(fromContents ? "settings-not-saved-contents" : "settings-not-saved-login");
+      });
+      teacher.attach(w);
+      if (fromContents)
+        EXPECT_EQ(choose("41", kRight + "\r"), 51) << "the unit chosen is taken";
+      else
+        login("32\r");
+      EXPECT_EQ(teacher.left(), 0u) << "the message waits for a key";
+      EXPECT_EQ(shown, (std::vector<std::string>{"c:\\QX\\menu.ini は", c.said, "設定を 保存していません。",
+                                                 "これを 消してください"}));
+      EXPECT_EQ(colours.size(), 2u) << "nothing of the screen below shows between the words";
+      EXPECT_EQ(colours.count(0), 1u);
+      EXPECT_EQ(session.GRADE, "3");
+      EXPECT_EQ(session.CLASS, "2");
+      EXPECT_EQ(fs::symlink_status(ini).type(), before) << "nothing written there";
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()),
+              c.planted == Planted::LinkToPipe ? 1 : 0)
+        << "nothing written where it leads";
+    EXPECT_EQ(std::distance(fs::directory_iterator(ini.parent_path()), fs::directory_iterator()), 1)
+        << "nothing left beside it";
+  }
 }
 
 TEST_F(LoginTest, TheClassFieldClearsOnAThirdKeyAndLeftArrowStartsAgain) {

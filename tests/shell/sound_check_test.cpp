@@ -6,6 +6,7 @@
 #include "shell/settings_search.h"
 #include "shell/unit_table.h"
 #include "shell_test.h"
+#include "support/planted.h"
 
 namespace sora::test {
 namespace {
@@ -23,6 +24,22 @@ protected:
     putSettings("c:\\QX\\menu.ini", {"[基本設定]", "01記録=d:\\QX", "03年=1", "04組=1", "[動作設定]"});
     shell::INIREAD0();
     return d;
+  }
+  // The program starting afresh with the records folder's sounds and none of its own: d: mapped.
+  fs::path freshStartWithRecordsSoundsOnly() {
+    resetProgramState();
+    shell::UNITTABLE0();
+    const fs::path d = readSettingsWithRecordsOnD();
+    fs::remove_all(w.driveC() / "QX" / "box");
+    fs::remove_all(d / "qx");
+    platform::installSounds(d / "qx" / "box");
+    return d;
+  }
+  std::vector<std::string> copiedSounds() {
+    std::vector<std::string> copied;
+    for (const char* name : {"bu.wav", "pi.wav", "pinpon.wav"})
+      if (fs::exists(w.driveC() / "QX" / "box" / name)) copied.push_back(name);
+    return copied;
   }
   std::string& programFolder = shared::vars().PROGRAM_FOLDER;
 };
@@ -78,18 +95,53 @@ TEST_F(SoundCheckTest, TheFirstFailingCopyEndsTheCopying) {
       {"pinpon.wav", {"bu.wav", "pi.wav"}},
   };
   for (const Case& c : cases) {
-    resetProgramState();
-    shell::UNITTABLE0();
-    const fs::path d = readSettingsWithRecordsOnD();
-    fs::remove_all(w.driveC() / "QX" / "box");
-    fs::remove_all(d / "qx");
-    platform::installSounds(d / "qx" / "box");
+    const fs::path d = freshStartWithRecordsSoundsOnly();
     fs::remove(d / "qx" / "box" / c.missing);
     shell::SOUNDCHECK0();
-    std::vector<std::string> copied;
-    for (const char* name : {"bu.wav", "pi.wav", "pinpon.wav"})
-      if (fs::exists(w.driveC() / "QX" / "box" / name)) copied.push_back(name);
-    EXPECT_EQ(copied, c.copied) << c.missing;
+    EXPECT_EQ(copiedSounds(), c.copied) << c.missing;
+    EXPECT_EQ(programFolder, "d:\\qx");
+  }
+}
+
+// What may stand at a sound of the records folder instead of a sound file: a link (to a sound or
+// nowhere), a folder, a pipe, a file far longer than any cue. The start neither copies through it nor
+// waits at it nor reads it: the copies stop there, and the screen says which file, what stands there
+// and that it was not copied, until a key; the start goes on.
+TEST_F(SoundCheckTest, WhatIsNoSoundFileIsNotCopiedAndIsNamed) {
+  struct Case {
+    Planted planted;
+    std::string said;
+  };
+  const Case cases[] = {
+      {Planted::LinkToFile, "リンクです。"},
+      {Planted::Dangling, "リンクです。"},
+      {Planted::Folder, "フォルダです。"},
+      {Planted::Pipe, "パイプか装置です。"},
+      {Planted::Huge, "長すぎます(" + std::to_string(shell::kMostSoundBytes) + "バイトまで)。"},
+  };
+  const EndsWithin bounded;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    const fs::path d = freshStartWithRecordsSoundsOnly();
+    fs::remove_all(d / "elsewhere");
+    platform::installSounds(d / "elsewhere");
+    fs::copy_file(d / "elsewhere" / "pi.wav", d / "elsewhere" / "file");
+    const fs::path at = d / "qx" / "box" / "pi.wav";
+    plant(c.planted, at, d / "elsewhere", shell::kMostSoundBytes + 1);
+    const fs::file_type before = fs::symlink_status(at).type();
+    std::vector<std::string> shown;
+    int waits = 0;
+    w.host.setResponder([&](platform::fake::FakeHost& host) {
+      if (waits++ > 0) return;
+      shown = {w.screen().rowText(11), w.screen().rowText(12), w.screen().rowText(13)};
+      w.keepScreen("sound-not-copied");
+      host.type("x");
+    });
+    EXPECT_NO_THROW(shell::SOUNDCHECK0());
+    w.host.setResponder({});
+    EXPECT_EQ(shown, (std::vector<std::string>{"d:\\qx\\box\\pi.wav は", c.said, "これを コピーしていません"}));
+    EXPECT_EQ(copiedSounds(), std::vector<std::string>{"bu.wav"}) << "the copies stop there";
+    EXPECT_EQ(fs::symlink_status(at).type(), before);
     EXPECT_EQ(programFolder, "d:\\qx");
   }
 }
