@@ -101,6 +101,15 @@ inline bool zuIconAt(const platform::Canvas& s, int k, int x, int y) {
   return true;
 }
 
+// The pixels of the box from (x1, y1) to (x2, y2), corners included, that are not black: what is
+// written there, where a text check would also pass for glyphs left standing under others.
+inline int litPixels(const platform::Canvas& s, int x1, int y1, int x2, int y2) {
+  int lit = 0;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) lit += s.point(x, y) != 0 ? 1 : 0;
+  return lit;
+}
+
 // Some icon stands in the square from (x, y): a picture of ZU (34 x 34) lights most of it.
 inline bool anyIconAt(const platform::Canvas& s, int x, int y) {
   int lit = 0;

@@ -1,11 +1,13 @@
 #include "units/kit/answer_loop.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/platform.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
+#include "units/kit/erase.h"
 #include "units/kit/run_end.h"
 #include "units/kit/size_hint.h"
 
@@ -16,6 +18,9 @@ using platform::pf;
 namespace {
 
 bool answered() { return shared::vars().ANSWER != rt::kEsc; }
+
+// Where the marks write their hints.
+constexpr int kHintColumn = 30;
 
 }  // namespace
 
@@ -95,6 +100,7 @@ Answer Field::answer() const {
 
 Answered askUntilRight(const Answer& answer) {
   auto& v = shared::vars();
+  int hintCells = 0;  // the cells of the hint this answer's marks left standing
   for (;;) {
     if (v.MISS_COUNT > answer.missesAllowed) {
       if (answer.beforeGiveUp) answer.beforeGiveUp();
@@ -127,13 +133,16 @@ Answered askUntilRight(const Answer& answer) {
     if (answer.judge) verdict = answer.judge(v.ANSWER);
     if (verdict == Verdict::Again) continue;
     if (verdict == Verdict::Right) {
+      if (hintCells > 0) eraseCells(kHintColumn, 0, hintCells);
       answer.onRight ? answer.onRight() : shared::PIPO0();
       return {Outcome::Right, typed};
     }
+    takeHintCells();
     if (answer.markWrong)
       answer.markWrong(value);
     else
       markWrongShared(value, answer.right);
+    hintCells = std::max(hintCells, takeHintCells());
     if (answer.onWrong) answer.onWrong(typed);
     if (answer.dropsQuestion && answer.dropsQuestion()) return {Outcome::Dropped, typed};
   }

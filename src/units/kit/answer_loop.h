@@ -1,9 +1,9 @@
 #pragma once
-// The pupil's tries at one answer, as every unit marks them: before each try the message line is
-// cleared and the field takes the colour of the misses so far; a typed answer is shown, then marked
-// right (a cue) or wrong (the shared hint and buzzer, which counts the miss; "大きい" or "小さい" only
-// for a number that is so, kit/size_hint.h); after the question's third miss the answer is shown
-// with "答は" and the question is given up; Esc breaks the run off.
+// The pupil's tries at one answer, as every unit marks them: before each try the field takes the
+// colour of the misses so far; a typed answer is shown, then marked right (the hint of the misses
+// before it erased, then a cue) or wrong (the shared hint and buzzer, which counts the miss; "大きい"
+// or "小さい" only for a number that is so, kit/size_hint.h); after the question's third miss the
+// answer is shown with "答は" and the question is given up; Esc breaks the run off.
 // A typed answer is right when its value is the right number ("06" and "6." are 6, "6.5" is not).
 // The misses count per question (MISS_COUNT), across all the answers one question asks. A unit that
 // marks otherwise sets the variants of its Answer (the quiz units: quiz_marks.h).
@@ -128,7 +128,8 @@ struct Answered {
   double typed = 0;  // the last try
 };
 
-// Tries at `answer` until it is right, given up or broken off.
+// Tries at `answer` until it is right, given up or broken off. A right try's cue sounds with the
+// hint of the misses before it erased (size_hint.h).
 Answered askUntilRight(const Answer& answer);
 
 }  // namespace sora::units::kit
