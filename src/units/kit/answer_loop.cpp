@@ -21,6 +21,8 @@ bool answered() { return shared::vars().ANSWER != rt::kEsc; }
 
 // Where the marks write their hints.
 constexpr int kHintColumn = 30;
+// What a give-up shows stands at least this long after its own wait, or until a key.
+constexpr double kGivenUpTenths = 15;
 
 }  // namespace
 
@@ -98,7 +100,7 @@ Answer Field::answer() const {
   return a;
 }
 
-Answered askUntilRight(const Answer& answer) {
+Answered askUntilRight(const Answer& answer, bool holdsGivenUp) {
   auto& v = shared::vars();
   int hintCells = 0;  // the cells of the hint this answer's marks left standing
   for (;;) {
@@ -110,6 +112,7 @@ Answered askUntilRight(const Answer& answer) {
       } else {
         endGivenUp(answer.shown);
       }
+      if (holdsGivenUp) shared::TIMER0(kGivenUpTenths);
       return {Outcome::GivenUp};
     }
     if (answer.beforeTry) answer.beforeTry();

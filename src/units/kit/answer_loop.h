@@ -3,7 +3,8 @@
 // colour of the misses so far; a typed answer is shown, then marked right (the hint of the misses
 // before it erased, then a cue) or wrong (the shared hint and buzzer, which counts the miss; "大きい"
 // or "小さい" only for a number that is so, kit/size_hint.h); after the question's third miss the
-// answer is shown with "答は" and the question is given up; Esc breaks the run off.
+// answer is shown with "答は" and stands a while, and the question is given up; Esc breaks the run
+// off.
 // A typed answer is right when its value is the right number ("06" and "6." are 6, "6.5" is not).
 // The misses count per question (MISS_COUNT), across all the answers one question asks. A unit that
 // marks otherwise sets the variants of its Answer (the quiz units: quiz_marks.h).
@@ -129,7 +130,9 @@ struct Answered {
 };
 
 // Tries at `answer` until it is right, given up or broken off. A right try's cue sounds with the
-// hint of the misses before it erased (size_hint.h).
-Answered askUntilRight(const Answer& answer);
+// hint of the misses before it erased (size_hint.h). What a give-up shows stands 1.5 seconds more
+// after its own wait, or until a key, unless `holdsGivenUp` is false (the timed run, whose message
+// stays while the next question is asked).
+Answered askUntilRight(const Answer& answer, bool holdsGivenUp = true);
 
 }  // namespace sora::units::kit

@@ -120,6 +120,7 @@ private:
   void begin();
   bool questionStarts();
   Outcome askQuestion();
+  bool givenUpLeavesScreen() const;
   void endOfQuestions();
 
   Exercise exercise_;

@@ -6,6 +6,7 @@
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
 #include "units/kit/exercise.h"
+#include "units/kit/quiz_marks.h"
 #include "units/kit/size_hint.h"
 #include "units/kit/timed_run.h"
 
@@ -160,6 +161,49 @@ TEST_F(Tries, ATypedDecimalIsReadExactly) {
                         Case{"-", std::nullopt}}) {
     v.ANSWER = c.typed;
     EXPECT_EQ(units::kit::typedDecimalAnswer(), c.value) << c.typed;
+  }
+}
+
+// What a give-up shows stands at least a second and a half, whichever marks show it, or until a key,
+// which the pause takes; then the question is given up.
+TEST_F(Tries, WhatAGiveUpShowsStandsASecondAndAHalfOrUntilAKey) {
+  enum class Marks { Shared, Quiz, OwnWithWait };
+  for (const Marks marks : {Marks::Shared, Marks::Quiz, Marks::OwnWithWait}) {
+    for (const bool keyPressed : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "marks " << int(marks) << (keyPressed ? ", a key" : ""));
+      v.MISS_COUNT = 0;
+      units::kit::eraseMessageArea();
+      units::kit::Field field;
+      field.expect(7, 10, 3);
+      units::kit::Answer answer = field.answer();
+      if (marks == Marks::Quiz) units::kit::useQuizMarks(answer, 1);
+      if (marks == Marks::OwnWithWait)
+        answer.showAnswer = [](const std::string& shown) {
+          units::kit::printAt(30, 0, 2, "答は" + shown);
+          platform::pf().wait(40);
+        };
+      std::optional<double> shownAt;
+      watching = [&](const platform::Canvas& s) {
+        if (!shownAt && s.rowText(0).find("答") != std::string::npos) shownAt = w.host.clock();
+      };
+      Pupil pupil;
+      pupil.answer = [](const platform::Canvas&, Field) -> std::optional<std::string> { return "1"; };
+      pupil.onWait = [&] {
+        if (keyPressed && shownAt && w.host.scriptEmpty()) w.host.type("5");
+      };
+      seat(pupil);
+      EXPECT_EQ(units::kit::askUntilRight(answer).outcome, Outcome::GivenUp);
+      ASSERT_TRUE(shownAt);
+      const double stood = w.host.clock() - *shownAt;
+      if (keyPressed) {
+        EXPECT_LT(stood, 0.7);
+        EXPECT_TRUE(w.host.scriptEmpty()) << "the key was taken by the pause";
+      } else {
+        EXPECT_GE(stood, 1.5);
+      }
+      watching = nullptr;
+      standUp();
+    }
   }
 }
 
