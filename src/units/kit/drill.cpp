@@ -10,6 +10,11 @@ shared::SharedVars& v() { return shared::vars(); }
 }  // namespace
 
 void Drill::run() {
+  runQuestions();
+  if (timed.timeUpShown()) timed.holdTimeUp();
+}
+
+void Drill::runQuestions() {
   begin();
   setUp();
   if (!keepsShellClock) v().START_TIME = shared::wholeSeconds();

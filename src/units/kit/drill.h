@@ -117,6 +117,7 @@ protected:
   RaceTrack track;
 
 private:
+  void runQuestions();
   void begin();
   bool questionStarts();
   Outcome askQuestion();
