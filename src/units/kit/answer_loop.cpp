@@ -100,6 +100,11 @@ Answer Field::answer() const {
   return a;
 }
 
+void showGivenUpAt(int col, int row, int cells, const std::string& text) {
+  eraseCells(col, row, cells);
+  printAt(col, row, kGivenUpColor, text);
+}
+
 Answered askUntilRight(const Answer& answer, bool holdsGivenUp) {
   auto& v = shared::vars();
   int hintCells = 0;  // the cells of the hint this answer's marks left standing

@@ -124,6 +124,13 @@ struct Field {
   Answer answer() const;
 };
 
+// The colour of a question given up: the colour of its last hint, in which "答は" is written.
+inline constexpr int kGivenUpColor = 2;
+// A line that keeps its answers (a table of facts, a timeline) shows the right answer where the
+// given-up tries were typed, in the give-up's colour, never the last wrong one as if it were so:
+// `cells` cells from (col, row) erased, then `text`. For an Answer's beforeGiveUp.
+void showGivenUpAt(int col, int row, int cells, const std::string& text);
+
 struct Answered {
   Outcome outcome = Outcome::Right;
   double typed = 0;  // the last try
