@@ -130,13 +130,14 @@ Answered askUntilRight(const Answer& answer, bool holdsGivenUp) {
       return {Outcome::BrokenOff};
     }
     // What is no number ("1E3", "6a") is marked wrong like any other wrong value, with no size
-    // word; the pictures take the value as the field shows it.
+    // word; the pictures take the value as the field shows it, but no mark stands at a value.
     const std::optional<double> value = answer.value ? answer.value() : typedAnswer();
     // A key input types no text: the number it hands in stands in ANSWER as its number text, as a
     // field leaves what was typed, unless the read wrote ANSWER itself.
     if (answer.value && value && v.ANSWER.empty()) v.ANSWER = rt::numText(float(*value));
     const double typed = value.value_or(rt::val(v.ANSWER));
     if (answer.showTyped) answer.showTyped(typed);
+    if (answer.markTyped && value) answer.markTyped(*value);
     Verdict verdict = value && *value == answer.right ? Verdict::Right : Verdict::Wrong;
     if (answer.judge) verdict = answer.judge(v.ANSWER);
     if (verdict == Verdict::Again) continue;

@@ -41,6 +41,10 @@ struct Answer {
   std::function<void()> beforeTry;
   // Drawn after each try is typed and before it is marked.
   std::function<void(double typed)> showTyped;
+  // The mark that stands at the try's value (a triangle under its number, a line as long as it, a
+  // hand at its minute), drawn after showTyped and only for a try that reads as a number: a try
+  // such as "2*" is told "もういちど", and a mark at 2 would tell the pupil that 2 was wrong.
+  std::function<void(double typed)> markTyped;
   // The cue of a right answer; the chime when not set.
   std::function<void()> onRight;
   // Drawn after a wrong try has been marked (a hint of the unit's own).
