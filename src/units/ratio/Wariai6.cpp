@@ -429,7 +429,8 @@ void Run::scoreRow(int y, bool tape) {
   ratioScale();
 }
 
-// --- Caption 1: the share as a fraction (a denominator of 0 asked again), then as a decimal.
+// --- Caption 1: the share as a fraction (a denominator of 0 asked again), then as a decimal. A
+// two-digit denominator or numerator keeps a blank cell before the "分の" or the "→" after it.
 
 kit::Step Run::fraction() {
   newQuestion();
@@ -441,7 +442,7 @@ kit::Step Run::fraction() {
     eraseCells(5, 4, 2);
     eraseCells(12, 4, 2);
     for (;;) {
-      if (!field(6, 4, 2, "")) return false;
+      if (!field(5, 4, 2, "")) return false;
       const std::string denominator = typed();
       shared::PI0();
       if (zeroDenominator(denominator)) {
@@ -464,11 +465,11 @@ kit::Step Run::fraction() {
 kit::Step Run::decimalOfFraction() {
   return kit::Step::ask(tries([this] {
     printAt(8, 5, 7, "(小数では)");
-    eraseCells(15, 4, 8);
-    printAt(15, 4, 7, "→");
+    eraseCells(16, 4, 8);
+    printAt(16, 4, 7, "→");
     if (!calculator(26, 2)) return false;
     const double a = valueOf(typed());
-    printUsingAt(18, 4, 7, "#.##", {a});
+    printUsingAt(19, 4, 7, "#.##", {a});
     take(decimalTry(typed(), row_.f(), row_.n()));
     if (!judged_.refused) tryLine(28, 388, 1, 26 + 440 * a, 3);
     return true;

@@ -213,7 +213,7 @@ protected:
       case 1: {
         const Counted c = circlesAt(s, 260);
         if (in.kind == Input::Calculator) return std::to_string(c.f) + "/" + keys(c.n);
-        return keys(in.col == 6 ? c.n : c.f);
+        return keys(in.col < 10 ? c.n : c.f);  // the denominator, then the numerator
       }
       case 2: {
         const int p = numbersOfRow(2).back();
@@ -407,6 +407,28 @@ TEST_F(Wariai6, AZeroDenominatorIsAskedAgainWithoutAMiss) {
   EXPECT_EQ(messages[1], "[0は×]");
   EXPECT_EQ(buzzers(), 0);
   EXPECT_EQ(v.RESULT, "合");
+}
+
+// A two-digit denominator or numerator keeps a blank cell before the "分の" or the "→" after it.
+TEST_F(Wariai6, TwoDigitsOfAFractionKeepABlankBeforeTheSignAfterThem) {
+  start(exerciseOf(1, 2), 87);
+  answerInputs([&](const platform::Canvas& s, Input in) -> std::optional<std::string> {
+    if (in.kind == Input::Calculator) return rightKeys(s, in);
+    const Counted c = circlesAt(s, 260);
+    const int k = 99 / c.n;  // the fraction written with two-digit terms
+    return std::to_string((in.col < 10 ? c.n : c.f) * k) + "\r";
+  });
+  run();
+  EXPECT_EQ(v.RESULT, "合");
+  w.keepScreen("wariai6-two-digit-fraction");
+  const std::string row = screen().rowText(4);
+  const size_t over = row.find("分の"), arrow = row.find("→");
+  ASSERT_NE(over, std::string::npos) << row;
+  ASSERT_NE(arrow, std::string::npos) << row;
+  EXPECT_EQ(numbersIn(row.substr(0, over)).size(), 1u) << row;
+  EXPECT_EQ(row[over - 1], ' ') << row;
+  EXPECT_EQ(row[arrow - 1], ' ') << row;
+  EXPECT_EQ(row.substr(arrow + std::string("→").size(), 1), " ") << row;
 }
 
 // Esc in the numerator and in the 分 field goes back to the field before.
