@@ -2,6 +2,7 @@
 // Reading the screen as a pupil does: where a field waits for its keys, the numbers and digits
 // written in cells, the rows as text, the question number of the header, an icon in its square.
 // Text cells are 16 x 33 pixels; rows 0 to 13, columns 0 to 39.
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -99,6 +100,26 @@ inline bool zuIconAt(const platform::Canvas& s, int k, int x, int y) {
       if ((s.image().pixel(x + dx, y + dy) | 0xff000000u) != (zu.pixel(40 * k + 2 + dx, 3 + dy) | 0xff000000u))
         return false;
   return true;
+}
+
+// The pixels of the box from (x1, y1) to (x2, y2), corners included, that are not black: what is
+// written there, where a text check would also pass for glyphs left standing under others.
+inline int litPixels(const platform::Canvas& s, int x1, int y1, int x2, int y2) {
+  int lit = 0;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) lit += s.point(x, y) != 0 ? 1 : 0;
+  return lit;
+}
+
+// The pixels that differ between two pictures of the screen, outside the text rows given.
+inline int changedOutsideRows(const QImage& before, const QImage& after, std::initializer_list<int> rows) {
+  int changed = 0;
+  for (int y = 0; y < std::min(before.height(), after.height()); ++y) {
+    if (std::find(rows.begin(), rows.end(), y / 33) != rows.end()) continue;
+    for (int x = 0; x < std::min(before.width(), after.width()); ++x)
+      changed += before.pixel(x, y) != after.pixel(x, y) ? 1 : 0;
+  }
+  return changed;
 }
 
 // Some icon stands in the square from (x, y): a picture of ZU (34 x 34) lights most of it.

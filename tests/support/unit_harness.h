@@ -336,6 +336,28 @@ protected:
     expectFailBooked(code);
   }
 
+  // --- The message area as each chime began: the lit pixels of row 0 from column 30, as the screen
+  // last shown before the chime held them (a chime of a right answer sounds on a cleared area).
+  // watchChimes() from the moment a run begins (it takes `watching`), messageAtChimes() after it.
+  void watchChimes() {
+    messageLit_.clear();
+    chimesFrom_ = w.host.sounds.size();
+    watching = [this](const platform::Canvas& s) {
+      messageLit_.push_back({w.host.sounds.size(), litPixels(s, 480, 0, 639, 32)});
+    };
+  }
+  std::vector<int> messageAtChimes() const {
+    std::vector<int> lit;
+    for (size_t sound = chimesFrom_; sound < w.host.sounds.size(); ++sound) {
+      if (w.host.sounds[sound].lengthMs != kChimeMs) continue;
+      int shown = -1;
+      for (const auto& [soundsBefore, pixels] : messageLit_)
+        if (soundsBefore <= sound) shown = pixels;
+      lit.push_back(shown);
+    }
+    return lit;
+  }
+
   // --- The screen and the sounds.
 
   platform::Canvas& screen() { return w.screen(); }
@@ -376,6 +398,8 @@ private:
   }
 
   std::vector<std::string> rowZero_;
+  std::vector<std::pair<size_t, int>> messageLit_;  // sounds played before, lit pixels
+  size_t chimesFrom_ = 0;
   Pupil* seated_ = nullptr;
   Pupil reading_;
 };

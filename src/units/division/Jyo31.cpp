@@ -125,8 +125,11 @@ void Run::setUp() {
   const int n = exercise().number;
   setQuestionCount(questionCount(n));
   setSteps(n <= 24 ? 2 : 1);
-  // Three misses end the timed run too, as not passed.
-  if (timedRun()) setStop(kit::Stop::OnFail);
+  if (timedRun()) {
+    // Three misses end the timed run too, as not passed.
+    setStop(kit::Stop::OnFail);
+    timed.timeUpColumn = 25;
+  }
   auto& v = shared::vars();
   shared::RND0(9);
   for (size_t i = 1; i <= 9; ++i) {
@@ -294,10 +297,7 @@ kit::Step Run::gridQuestion() {
 
 // "［時間です］" when the minute is over; pupil 77 keeps no best and leaves no request.
 void Run::finishTimedRun(bool byTime) {
-  if (byTime) {
-    kit::eraseCells(25, 0, 15);
-    kit::printAt(25, 0, 2, "［時間です］");
-  }
+  if (byTime) timed.showTimeUp();
   if (shared::vars().PUPIL_NO != kEveryone) timed.drawCount();
   kit::endTimedRun(kit::TimedEnd::SaveUnlessEveryone, timed.count());
 }

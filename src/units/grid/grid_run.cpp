@@ -6,6 +6,7 @@
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
+#include "units/kit/answer_loop.h"
 #include "units/kit/erase.h"
 #include "units/kit/run_end.h"
 #include "units/kit/zu_icons.h"
@@ -99,6 +100,7 @@ void headerLine(int n, int column, std::string_view text) {
 bool GridRun::askCell(CellPlace cell) {
   for (;;) {
     if (v().MISS_COUNT > kMissesAllowed) {
+      showGivenUp(cell);
       ++n_;
       return true;
     }
@@ -130,13 +132,29 @@ bool GridRun::askCell(CellPlace cell) {
 }
 
 void GridRun::markCell(CellPlace cell) const {
-  const int y = kCellHeight * (look().firstRow + cell.row() - 1);
+  const int y = kCellHeight * fieldRow(cell);
   screen().boxBy(72 + kCellWidth * cell.k(), y, kCellWidth, kCellHeight, 2 * cell.rowColor() + 1);
 }
 
+// The finished grid holds no wrong result: a cell given up shows its answer where the last try
+// stood (right-aligned as the field writes it), in the colour of a give-up, inside the cell's frame.
+void GridRun::showGivenUp(CellPlace cell) const {
+  const int col = fieldColumn(cell);
+  const int row = fieldRow(cell);
+  const int cells = twoDigits() ? 2 : 1;
+  screen().locate(col - cells + 1, row);
+  shared::BOX0M(cells, 0);
+  const std::string text = rt::numStr(float(expected(cell)));
+  kit::printAt(col - rt::width(text) + 1, row, kit::kGivenUpColor, text);
+}
+
+int GridRun::fieldColumn(CellPlace cell) { return 6 + 3 * cell.k(); }
+
+int GridRun::fieldRow(CellPlace cell) const { return look().firstRow + cell.row() - 1; }
+
 void GridRun::readAnswer(CellPlace cell) const {
-  const int col = 6 + 3 * cell.k();
-  const int row = look().firstRow + cell.row() - 1;
+  const int col = fieldColumn(cell);
+  const int row = fieldRow(cell);
   if (twoDigits())
     shared::IN0GM(col, row, 2, "", "押上");
   else

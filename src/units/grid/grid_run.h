@@ -7,7 +7,7 @@
 // Set-up, in this order: the picture ZU and the click ("wave1"), RESULT empty, RIGHT_COUNT 0, the
 // time limit and the clock, the unit's numbers, the grid, the track with its flag and the car. Then
 // for each cell: the time check, the unit's drawing of the cell, and tries until the cell is right
-// or given up at its third miss (no answer shown, the car stays). The run ends
+// or given up at its third miss (no "答は": the cell shows its answer, the car stays). The run ends
 // - after the 40th cell: passed (for pupil 77 undecided, so nothing is booked);
 // - when the bar has run out while the pupil was answering: the timer display has passed the run
 //   and the key that ended the wait is not judged (not even Esc);
@@ -77,6 +77,10 @@ private:
   bool askCell(CellPlace cell);
   void markCell(CellPlace cell) const;
   void readAnswer(CellPlace cell) const;
+  void showGivenUp(CellPlace cell) const;
+  // The text cell where a cell's answer is typed (its last digit).
+  static int fieldColumn(CellPlace cell);
+  int fieldRow(CellPlace cell) const;
   void endCell();
   void finish();
 

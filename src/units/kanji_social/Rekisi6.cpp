@@ -4,6 +4,7 @@
 #include "units/kanji_social/Rekisi6.h"
 
 #include <cmath>
+#include <functional>
 
 #include "platform/platform.h"
 #include "runtime/number.h"
@@ -124,7 +125,6 @@ constexpr int kPromptColor = 6;
 constexpr int kStatementColor = 5;
 constexpr int kHintColor = 3;
 constexpr int kFrameColor = 3;
-constexpr int kGivenUpColor = 2;
 constexpr int kStatementMisses = 1;  // two tries
 constexpr int kBrightMode = 4;       // the mode every unit starts in
 constexpr int kPlainMode = 0;
@@ -132,8 +132,14 @@ constexpr int kPlainMode = 0;
 // The message area after a question given up: "答は" and the answer, then a wait no key shortens.
 void showGivenUp(const std::string& shown) {
   kit::eraseCells(30, 0, 10);
-  kit::printAt(30, 0, kGivenUpColor, "答は" + shown);
+  kit::printAt(30, 0, kit::kGivenUpColor, "答は" + shown);
   pf().wait(40);
+}
+
+// The field of a question given up shows its answer, not the last try: the timeline keeps its
+// brackets to the end of the run.
+std::function<void()> givenUpAt(int col, int row, int cells, double right) {
+  return [=] { kit::showGivenUpAt(col, row, cells, rt::numStr(float(right))); };
 }
 
 // A right answer: the chime, then a wait no key shortens.
@@ -187,6 +193,7 @@ kit::Step Run::step() {
   kit::eraseCells(20, 0, 20);  // the message area and the right/wrong box
   kit::Answer answer = asksYears(exercise().number) ? yearQuestion() : statementQuestion();
   answer.shown = rt::numText(float(answer.right));
+
   answer.missesAllowed = kStatementMisses;
   answer.showAnswer = showGivenUp;
   answer.onRight = chime;
@@ -220,6 +227,7 @@ kit::Answer Run::statementQuestion() {
   kit::Answer answer;
   answer.right = statementRight(shown, s.mark);
   answer.read = kit::numberField(32, 3, 1, " 番");
+  answer.beforeGiveUp = givenUpAt(32, 3, 1, answer.right);
   // The one key is read by its number: a sign or a point the field takes reads as 0, "なし".
   answer.judge = [right = answer.right](const std::string& typed) {
     return rt::val(typed) == right ? kit::Verdict::Right : kit::Verdict::Wrong;
@@ -248,6 +256,7 @@ kit::Answer Run::yearQuestion() {
     shared::IN0(7, row, 4, "");
     return shared::vars().ANSWER != rt::kEsc;
   };
+  answer.beforeGiveUp = givenUpAt(7, row, 4, answer.right);
   return answer;
 }
 

@@ -1,11 +1,13 @@
 #include "units/kit/answer_loop.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/platform.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
+#include "units/kit/erase.h"
 #include "units/kit/run_end.h"
 #include "units/kit/size_hint.h"
 
@@ -16,6 +18,11 @@ using platform::pf;
 namespace {
 
 bool answered() { return shared::vars().ANSWER != rt::kEsc; }
+
+// Where the marks write their hints.
+constexpr int kHintColumn = 30;
+// What a give-up shows stands at least this long after its own wait, or until a key.
+constexpr double kGivenUpTenths = 15;
 
 }  // namespace
 
@@ -93,8 +100,14 @@ Answer Field::answer() const {
   return a;
 }
 
-Answered askUntilRight(const Answer& answer) {
+void showGivenUpAt(int col, int row, int cells, const std::string& text) {
+  eraseCells(col, row, cells);
+  printAt(col, row, kGivenUpColor, text);
+}
+
+Answered askUntilRight(const Answer& answer, bool holdsGivenUp) {
   auto& v = shared::vars();
+  int hintCells = 0;  // the cells of the hint this answer's marks left standing
   for (;;) {
     if (v.MISS_COUNT > answer.missesAllowed) {
       if (answer.beforeGiveUp) answer.beforeGiveUp();
@@ -104,6 +117,7 @@ Answered askUntilRight(const Answer& answer) {
       } else {
         endGivenUp(answer.shown);
       }
+      if (holdsGivenUp) shared::TIMER0(kGivenUpTenths);
       return {Outcome::GivenUp};
     }
     if (answer.beforeTry) answer.beforeTry();
@@ -116,24 +130,28 @@ Answered askUntilRight(const Answer& answer) {
       return {Outcome::BrokenOff};
     }
     // What is no number ("1E3", "6a") is marked wrong like any other wrong value, with no size
-    // word; the pictures take the value as the field shows it.
+    // word; the pictures take the value as the field shows it, but no mark stands at a value.
     const std::optional<double> value = answer.value ? answer.value() : typedAnswer();
     // A key input types no text: the number it hands in stands in ANSWER as its number text, as a
     // field leaves what was typed, unless the read wrote ANSWER itself.
     if (answer.value && value && v.ANSWER.empty()) v.ANSWER = rt::numText(float(*value));
     const double typed = value.value_or(rt::val(v.ANSWER));
     if (answer.showTyped) answer.showTyped(typed);
+    if (answer.markTyped && value) answer.markTyped(*value);
     Verdict verdict = value && *value == answer.right ? Verdict::Right : Verdict::Wrong;
     if (answer.judge) verdict = answer.judge(v.ANSWER);
     if (verdict == Verdict::Again) continue;
     if (verdict == Verdict::Right) {
+      if (hintCells > 0) eraseCells(kHintColumn, 0, hintCells);
       answer.onRight ? answer.onRight() : shared::PIPO0();
       return {Outcome::Right, typed};
     }
+    takeHintCells();
     if (answer.markWrong)
       answer.markWrong(value);
     else
       markWrongShared(value, answer.right);
+    hintCells = std::max(hintCells, takeHintCells());
     if (answer.onWrong) answer.onWrong(typed);
     if (answer.dropsQuestion && answer.dropsQuestion()) return {Outcome::Dropped, typed};
   }

@@ -1,9 +1,10 @@
 #pragma once
-// The pupil's tries at one answer, as every unit marks them: before each try the message line is
-// cleared and the field takes the colour of the misses so far; a typed answer is shown, then marked
-// right (a cue) or wrong (the shared hint and buzzer, which counts the miss; "大きい" or "小さい" only
-// for a number that is so, kit/size_hint.h); after the question's third miss the answer is shown
-// with "答は" and the question is given up; Esc breaks the run off.
+// The pupil's tries at one answer, as every unit marks them: before each try the field takes the
+// colour of the misses so far; a typed answer is shown, then marked right (the hint of the misses
+// before it erased, then a cue) or wrong (the shared hint and buzzer, which counts the miss; "大きい"
+// or "小さい" only for a number that is so, kit/size_hint.h); after the question's third miss the
+// answer is shown with "答は" and stands a while, and the question is given up; Esc breaks the run
+// off.
 // A typed answer is right when its value is the right number ("06" and "6." are 6, "6.5" is not).
 // The misses count per question (MISS_COUNT), across all the answers one question asks. A unit that
 // marks otherwise sets the variants of its Answer (the quiz units: quiz_marks.h).
@@ -40,6 +41,10 @@ struct Answer {
   std::function<void()> beforeTry;
   // Drawn after each try is typed and before it is marked.
   std::function<void(double typed)> showTyped;
+  // The mark that stands at the try's value (a triangle under its number, a line as long as it, a
+  // hand at its minute), drawn after showTyped and only for a try that reads as a number: a try
+  // such as "2*" is told "もういちど", and a mark at 2 would tell the pupil that 2 was wrong.
+  std::function<void(double typed)> markTyped;
   // The cue of a right answer; the chime when not set.
   std::function<void()> onRight;
   // Drawn after a wrong try has been marked (a hint of the unit's own).
@@ -123,12 +128,22 @@ struct Field {
   Answer answer() const;
 };
 
+// The colour of a question given up: the colour of its last hint, in which "答は" is written.
+inline constexpr int kGivenUpColor = 2;
+// A line that keeps its answers (a table of facts, a timeline) shows the right answer where the
+// given-up tries were typed, in the give-up's colour, never the last wrong one as if it were so:
+// `cells` cells from (col, row) erased, then `text`. For an Answer's beforeGiveUp.
+void showGivenUpAt(int col, int row, int cells, const std::string& text);
+
 struct Answered {
   Outcome outcome = Outcome::Right;
   double typed = 0;  // the last try
 };
 
-// Tries at `answer` until it is right, given up or broken off.
-Answered askUntilRight(const Answer& answer);
+// Tries at `answer` until it is right, given up or broken off. A right try's cue sounds with the
+// hint of the misses before it erased (size_hint.h). What a give-up shows stands 1.5 seconds more
+// after its own wait, or until a key, unless `holdsGivenUp` is false (the timed run, whose message
+// stays while the next question is asked).
+Answered askUntilRight(const Answer& answer, bool holdsGivenUp = true);
 
 }  // namespace sora::units::kit

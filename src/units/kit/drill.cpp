@@ -10,6 +10,11 @@ shared::SharedVars& v() { return shared::vars(); }
 }  // namespace
 
 void Drill::run() {
+  runQuestions();
+  if (timed.timeUpShown()) timed.holdTimeUp();
+}
+
+void Drill::runQuestions() {
   begin();
   setUp();
   if (!keepsShellClock) v().START_TIME = shared::wholeSeconds();
@@ -82,11 +87,15 @@ Outcome Drill::askQuestion() {
       return Outcome::BrokenOff;
     }
     if (s.kind == Step::Kind::Skip) continue;
-    const Outcome outcome = askUntilRight(s.answer).outcome;
+    const Outcome outcome = askUntilRight(s.answer, givenUpLeavesScreen()).outcome;
     if (outcome != Outcome::Right) return outcome;
   }
   return Outcome::Right;
 }
+
+// The timed run asks its next question under the give-up's answer, which stays until another
+// message; elsewhere the answer goes with the question (or the run).
+bool Drill::givenUpLeavesScreen() const { return !timedRun() || stop_ == Stop::OnFail; }
 
 void Drill::questionRight() {
   if (timedRun()) {

@@ -117,9 +117,11 @@ protected:
   RaceTrack track;
 
 private:
+  void runQuestions();
   void begin();
   bool questionStarts();
   Outcome askQuestion();
+  bool givenUpLeavesScreen() const;
   void endOfQuestions();
 
   Exercise exercise_;

@@ -6,6 +6,7 @@
 #include "runtime/text.h"
 #include "shared/drill.h"
 #include "units/kit/erase.h"
+#include "units/kit/size_hint.h"
 
 namespace sora::units::kit {
 
@@ -27,6 +28,7 @@ void markWrong(std::optional<double> /*typed*/) {
   shared::vars().MISS_COUNT += 1;
   eraseCells(kMessageColumn, 0, kMessageCells);
   printAt(kMessageColumn, 0, kWrongColor, "もう一度");
+  noteHintCells(kMessageCells);
 }
 
 void showAnswer(const std::string& shown) {

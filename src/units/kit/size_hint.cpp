@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "runtime/text.h"
 #include "shared/drill.h"
@@ -14,6 +15,8 @@ namespace {
 // Where the hint stands, and the cells erased under it: those of "大きい", or of a longer hint.
 constexpr int kHintColumn = 30;
 constexpr int kHintCells = 6;
+// The message area that the shared mark clears and writes.
+constexpr int kMessageCells = 10;
 
 // The hint this mark wrote last: the question's miss count after it, and its cells. At the next
 // miss it still stands, and a narrower hint erases all of it ("もういちど", then "小さい", would leave
@@ -24,7 +27,14 @@ struct Written {
 };
 Written lastWritten;
 
+// The cells of the hint a mark wrote since the answer loop last asked (takeHintCells).
+int hintCells = 0;
+
 }  // namespace
+
+void noteHintCells(int cells) { hintCells = std::max(hintCells, cells); }
+
+int takeHintCells() { return std::exchange(hintCells, 0); }
 
 HintWord sizeWord(std::optional<double> typed, double right) { return sizeWord<double>(typed, right); }
 
@@ -44,9 +54,11 @@ void markWrongWith(HintWord word, int firstMissColor) {
   v.MISS_COUNT += 1;
   const std::string text = hintText(word);
   const int standing = lastWritten.misses == v.MISS_COUNT - 1 ? lastWritten.cells : 0;
-  eraseCells(kHintColumn, 0, std::max({kHintCells, rt::width(text), standing}));
+  const int cells = std::max({kHintCells, rt::width(text), standing});
+  eraseCells(kHintColumn, 0, cells);
   printAt(kHintColumn, 0, v.MISS_COUNT == 1 ? firstMissColor : 2, text);
   lastWritten = {v.MISS_COUNT, rt::width(text)};
+  noteHintCells(cells);
 }
 
 void markWrongBySize(std::optional<double> typed, double right, int firstMissColor) {
@@ -58,6 +70,7 @@ void markWrongShared(std::optional<double> typed, double right) {
     shared::markMiss(hintText(HintWord::Again));
   else
     shared::NG0(typed.value_or(0), right);
+  noteHintCells(kMessageCells);
 }
 
 }  // namespace sora::units::kit

@@ -46,4 +46,11 @@ void markWrongBySize(std::optional<double> typed, double right, int firstMissCol
 // "もういちど" as under HINT_MODE 1.
 void markWrongShared(std::optional<double> typed, double right);
 
+// A hint stands only until the try it answers is put right: the answer loop erases the cells from
+// (30,0) that the marks above (and the quiz marks) wrote since it last asked, before a right try's
+// cue, so that no hint stands beside a right answer or over the steps and questions after it.
+// A mark of the kit notes the cells it wrote; the loop takes them (0 when none was written).
+void noteHintCells(int cells);
+int takeHintCells();
+
 }  // namespace sora::units::kit

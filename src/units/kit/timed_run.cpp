@@ -1,10 +1,12 @@
 #include "units/kit/timed_run.h"
 
 #include <numeric>
+#include <string>
 #include <utility>
 
 #include "platform/platform.h"
 #include "runtime/number.h"
+#include "runtime/text.h"
 #include "shared/drill.h"
 #include "units/kit/erase.h"
 
@@ -16,6 +18,7 @@ namespace {
 
 constexpr int kCountColumn = 28;
 constexpr int kRowCells = 40;
+constexpr int kTimeUpHundredths = 150;
 
 }  // namespace
 
@@ -29,6 +32,7 @@ void TimedRun::begin() {
   shared::vars().TIME_LIMIT = kTimedRunSeconds;
   asked_ = 0;
   count_ = 0;
+  timeUpShown_ = false;
 }
 
 void TimedRun::startCountdown() const { shared::vars().RUN_MODE = kTimedRunMode; }
@@ -65,10 +69,14 @@ void TimedRun::drawCount(int clearedCells) const {
 }
 
 // The place is cleared first: a hint of the last try may still stand in the message area.
-void TimedRun::showTimeUp() const {
-  eraseCells(timeUpColumn, 0, kRowCells - timeUpColumn);
-  printAt(timeUpColumn, 0, 2, "［時間です］");
+void TimedRun::showTimeUp(bool clearsRow) const {
+  const std::string timeUp = "［時間です］";
+  eraseCells(timeUpColumn, 0, clearsRow ? kRowCells - timeUpColumn : rt::width(timeUp));
+  printAt(timeUpColumn, 0, 2, timeUp);
+  timeUpShown_ = true;
 }
+
+void TimedRun::holdTimeUp() const { pf().wait(kTimeUpHundredths); }
 
 bool TimedRun::finish(TimedEnd rule, bool byTime) const {
   if (byTime) showTimeUp();

@@ -60,9 +60,15 @@ public:
   void drawCount(int clearedCells = 3) const;
   int recordRow = 1;
   const char* recordMask = "［あなたのきろくは ## →    ］";
-  // "［時間です］" at cell (timeUpColumn, 0) in colour 2, on the cleared rest of row 0.
-  void showTimeUp() const;
+  // "［時間です］" at cell (timeUpColumn, 0) in colour 2, on the cleared rest of row 0 (or only on its
+  // own cleared cells).
+  void showTimeUp(bool clearsRow = true) const;
   int timeUpColumn = 26;
+  // "［時間です］" was shown: the run ended by its minute.
+  bool timeUpShown() const { return timeUpShown_; }
+  // The time's-up screen, the final count with it, stands 1.5 seconds before the run hands over to
+  // the shell, whose end screen shows no count; keys typed meanwhile are not taken for it.
+  void holdTimeUp() const;
   // The end: "［時間です］" when the minute ran out (not when every question was answered before
   // it), the final count, BEST_RECORD raised and the request for the shell. True on a new best.
   bool finish(TimedEnd rule = TimedEnd::AlwaysSave, bool byTime = true) const;
@@ -70,6 +76,7 @@ public:
 private:
   int asked_ = 0;
   int count_ = 0;
+  mutable bool timeUpShown_ = false;
 };
 
 // The places 0..n-1 mixed: the random generator is seeded from the clock, then, `passes` times over,

@@ -168,7 +168,7 @@ kit::Answer Run::typedAnswer(int right, int col, int row, const std::string& lab
     clock::answerMarker(kStrip, markAt(0));
     return false;
   };
-  a.showTyped = [markAt](double typed) { clock::answerMarker(kStrip, markAt(typed)); };
+  a.markTyped = [markAt](double typed) { clock::answerMarker(kStrip, markAt(typed)); };
   a.showAnswer = giveUpWithoutAnswer;
   return a;
 }
@@ -220,7 +220,7 @@ kit::Step Run::settingQuestion() {
     return handedIn;
   };
   a.value = [this] { return double(setTime); };
-  a.showTyped = [](double m) { clock::answerMarker(kStrip, m / 60); };
+  a.markTyped = [](double m) { clock::answerMarker(kStrip, m / 60); };
   a.showAnswer = giveUpWithoutAnswer;
   return kit::Step::ask(a);
 }

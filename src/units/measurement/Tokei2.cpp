@@ -199,7 +199,7 @@ kit::Answer Run::typedAnswer(int right, int col, int row, const std::string& lab
                              std::function<void(double)> marker) const {
   kit::Answer a = markedAnswer(right);
   a.read = kit::numberField(col, row, 2, label);
-  if (marker) a.showTyped = marker;
+  if (marker) a.markTyped = marker;
   return a;
 }
 
@@ -217,7 +217,7 @@ kit::Answer Run::settingAnswer(int right) {
     return handedIn;
   };
   a.value = [this] { return double(setTime); };
-  a.showTyped = [perUnit](double m) { clock::answerMarker(kStrip, m / perUnit); };
+  a.markTyped = [perUnit](double m) { clock::answerMarker(kStrip, m / perUnit); };
   return a;
 }
 

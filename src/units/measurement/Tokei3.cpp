@@ -143,7 +143,7 @@ kit::Answer Run::typedAnswer(int right, int col, int row, int width, const std::
                              std::function<double(double)> markAt) const {
   kit::Answer a = kit::answerOf(right);
   a.read = kit::numberField(col, row, width, label);
-  a.showTyped = [markAt](double typed) { clock::answerMarker(kStrip, markAt(typed)); };
+  a.markTyped = [markAt](double typed) { clock::answerMarker(kStrip, markAt(typed)); };
   a.onRight = shared::OK0;
   return a;
 }

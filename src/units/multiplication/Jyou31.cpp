@@ -85,6 +85,11 @@ using kit::eraseCells;
 using kit::printAt;
 using platform::pf;
 
+// The lines stay to the end of the exercise: a fact given up shows its product, not the last try.
+void givenUpLine(int column, int row, int right) {
+  kit::showGivenUpAt(column, row, 2, rt::numStr(float(right)));
+}
+
 class Run : public kit::Drill {
   int t = 0;  // the table
   std::array<int, kTableQuestions + 1> multiplier{};
@@ -140,9 +145,12 @@ kit::Step Run::factStep() {
     s.print(" ");
     s.printNumber(float(t * m));
   }
-  kit::Answer answer = kit::answerOf(multiplierAsked ? m : t * m);
-  answer.read = kit::numberField(multiplierAsked ? 23 : 30, q + 1, 2);
+  const int right = multiplierAsked ? m : t * m;
+  const int column = multiplierAsked ? 23 : 30;
+  kit::Answer answer = kit::answerOf(right);
+  answer.read = kit::numberField(column, q + 1, 2);
   answer.onWrong = [this, q](double) { wrongAnswer(q); };
+  answer.beforeGiveUp = [column, q, right] { givenUpLine(column, q + 1, right); };
   return kit::Step::ask(answer);
 }
 
@@ -185,9 +193,11 @@ kit::Step Run::timedStep() {
   const kit::TimedGrid::Place place = timed.placeNextQuestion(platform::rectByCorners(0, 33, 639, 479));
   const multiplication::TimedLine line = multiplication::productLine(multiplication::timedFact(orders, timed.asked()));
   printAt(1 + place.column, place.row, 7, line.text);
+  const int column = place.column + line.fieldColumn;
   kit::Answer answer = kit::answerOf(line.right);
-  answer.read = kit::numberField(place.column + line.fieldColumn, place.row, 2);
+  answer.read = kit::numberField(column, place.row, 2);
   answer.onRight = shared::PI0;
+  answer.beforeGiveUp = [column, row = place.row, right = line.right] { givenUpLine(column, row, right); };
   return kit::Step::ask(answer);
 }
 

@@ -339,7 +339,7 @@ kit::Answer Run::rowQuestion() {
 
   kit::Answer answer = kit::answerOf(expected);
   answer.read = kit::numberField(33, 2, 2);
-  answer.showTyped = [this, fromLeft, strip](double t) {
+  answer.markTyped = [this, fromLeft, strip](double t) {
     typedPlaceMark(t, false, fromLeft,
                    [strip] { printAt(5, 4, screen().textColor(), std::string(strip)); });
   };
@@ -372,7 +372,7 @@ kit::Answer Run::columnQuestion() {
 
   kit::Answer answer = kit::answerOf(expected);
   answer.read = kit::numberField(16, 4, 2);
-  answer.showTyped = [this, fromTop, placeColumn](double t) {
+  answer.markTyped = [this, fromTop, placeColumn](double t) {
     typedPlaceMark(t, true, fromTop, placeColumn);
   };
   return answer;
@@ -415,7 +415,7 @@ kit::Answer Run::sequenceQuestion() {
     if (!typed) return std::nullopt;
     return heldTyped(*typed);
   };
-  answer.showTyped = [this](double t) {
+  answer.markTyped = [this](double t) {
     const int misses = int(v().MISS_COUNT);
     strokes(sequence.p, int(t), 9 - 2 * misses, 4 * misses);
   };

@@ -66,6 +66,17 @@ Range rangeOf(double N, double U) {
   return {R, R - U / 2, R + U / 2 - 1};
 }
 
+// The number as the check reads it, which stops at the first character that is not part of it; a
+// text without a digit there ("." or "*") is none, and gets "もういちど" as everywhere.
+std::optional<double> leadingNumber(std::string_view typed) {
+  size_t i = typed.find_first_not_of(' ');
+  if (i == std::string_view::npos) return std::nullopt;
+  if (typed[i] == '+' || typed[i] == '-') ++i;
+  if (i < typed.size() && typed[i] == '.') ++i;
+  if (i == typed.size() || typed[i] < '0' || typed[i] > '9') return std::nullopt;
+  return rt::val(typed);
+}
+
 int rangeArrowX(double typed, double R, double U) {
   const double d = 16 * (typed - R) / (U / 10);
   if (d < -80) return 108;
@@ -123,18 +134,9 @@ std::string digitString(size_t m) {
   return kit::distinctDigits().substr(0, m);
 }
 
-// The unit's own marking of a wrong try: no box; its hint compares the whole typed value. The
-// message area is erased first, since a hint written over the other one would leave both.
-void wrongTry(std::optional<double> typed, double expected) {
-  auto& v = vars();
-  shared::BU0();
-  v.MISS_COUNT += 1;
-  eraseCells(30, 0, 10);
-  printAt(30, 0, v.MISS_COUNT == 1 ? 6 : 2, kit::hintText(kit::sizeWord(typed, expected)));
-}
-
 // Right when the whole part of the number the typed text begins with is that of the expected one
-// (3500.7 for 3500).
+// (3500.7 for 3500). The unit's own marks: no box, a hint that compares the whole typed value, and
+// the chime on a cleared message area.
 kit::Answer answerOf(double expected, std::function<bool()> read) {
   kit::Answer a;
   a.right = expected;
@@ -144,9 +146,9 @@ kit::Answer answerOf(double expected, std::function<bool()> read) {
     return rt::intFloor(rt::val(typed)) == rt::intFloor(expected) ? kit::Verdict::Right
                                                                  : kit::Verdict::Wrong;
   };
-  // Its number is the one the typed text begins with, as the check reads it.
-  a.value = [] { return std::optional(rt::val(vars().ANSWER)); };
-  a.markWrong = [expected](std::optional<double> typed) { wrongTry(typed, expected); };
+  a.value = [] { return leadingNumber(vars().ANSWER); };
+  a.markWrong = [expected](std::optional<double> typed) { kit::markWrongBySize(typed, expected); };
+  a.onRight = shared::OK0;
   // The answer is shown with "答は" whatever hints the last unit chose.
   a.beforeGiveUp = [] { vars().HINT_MODE = 0; };
   return a;
@@ -204,7 +206,8 @@ void Run::afterQuestion(kit::Outcome outcome) {
     pf().wait(10);
   }
   shared::TIMER0(3);
-  eraseCells(30, 0, 16);
+  // The row from column 20, as a step clears it: a long answer given up starts at column 24.
+  eraseCells(20, 0, 20);
 }
 
 // --- Captions 1, 2, 5 and 6: one six-digit number rounded by the caption's rule.
@@ -257,7 +260,7 @@ kit::Step Run::rangeStep() {
     expected = range.low;
   }
   kit::Answer a = answerOf(expected, kit::numberField(stepOf() == 2 ? 20 : 8, 10, 5));
-  a.showTyped = [r = range, u = unit.U](double typed) {
+  a.markTyped = [r = range, u = unit.U](double typed) {
     const int x = rangeArrowX(typed, r.R, u);
     const int color = markColor(int(vars().MISS_COUNT));
     screen().polyline({{x, 282}, {x + 8, 290}, {x, 282}, {x - 8, 290}, {x, 282}, {x, 302}}, color);
@@ -287,7 +290,7 @@ kit::Step Run::bar() {
   s.boxBy(160, 19 + 66 * q, 144, 60, 14);
   expected = roundToNearest(N, barUnit.U);
   kit::Answer a = answerOf(expected, kit::numberField(12, 1 + 2 * q, 6));
-  a.showTyped = [q, u = barUnit.U](double typed) {
+  a.markTyped = [q, u = barUnit.U](double typed) {
     const int misses = int(vars().MISS_COUNT);
     const BarBox b = barOf(q, misses, typed, u);
     screen().box(b.x1, b.y1, b.x2, b.y2, 0, markColor(misses));

@@ -252,7 +252,7 @@ kit::Answer Run::numberQuestion() {
 
   kit::Answer answer = kit::answerOf(a - b);
   answer.read = kit::numberField(form == 3 ? 13 : 18, 2, 2);
-  answer.showTyped = [this](double typed) { numberMark(typed); };
+  answer.markTyped = [this](double typed) { numberMark(typed); };
   return answer;
 }
 

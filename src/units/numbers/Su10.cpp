@@ -178,11 +178,11 @@ void Run::howManyPrompt() const {
 kit::Answer Run::typedAnswer() const {
   kit::Answer answer = kit::answerOf(a);
   answer.read = design_.oneKeyAnswer ? kit::halfWidthKeyField(25, 2) : kit::numberField(25, 2, 2);
-  answer.showTyped = [this](double typed) {
-    // In caption 1 the pictures of the asked number come only once it is typed.
+  // In caption 1 the pictures of the asked number come only once it is typed.
+  answer.showTyped = [this](double) {
     if (caption() == 1) drawPictures(1, a);
-    stripMark(typed);
   };
+  answer.markTyped = [this](double typed) { stripMark(typed); };
   return answer;
 }
 
@@ -263,7 +263,7 @@ kit::Answer Run::counterAnswer() {
     });
   };
   answer.value = [this] { return double(counter.count); };
-  answer.showTyped = [this](double typed) {
+  answer.markTyped = [this](double typed) {
     caption() == 5 ? pressCount(typed) : stripMark(typed);
   };
   return answer;

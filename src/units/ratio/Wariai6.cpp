@@ -52,6 +52,13 @@ std::optional<ExactDecimal> exact(std::string_view typed) {
 // The value of a typed text where it is only drawn or hinted at ("5-" is 5).
 double valueOf(std::string_view typed) { return rt::val(typed); }
 
+// The value of a typed number; none for a text that is no number.
+std::optional<double> exactValue(std::string_view typed) {
+  const std::optional<ExactDecimal> e = exact(typed);
+  if (!e) return std::nullopt;
+  return e->toDouble();
+}
+
 // INT(value + offset), exactly, as a decimal: INT(1000 × 0.3333 + 0.01) is 333.
 ExactDecimal floorOf(const ExactDecimal& value, const ExactDecimal& offset) { return (value + offset).flooredTo(0); }
 
@@ -85,13 +92,14 @@ bool zeroDenominator(std::string_view denominator) { return valueOf(denominator)
 // u ÷ d = f ÷ n, cross-multiplied.
 Judged fractionTry(std::string_view numerator, std::string_view denominator, int f, int n) {
   const std::optional<ExactDecimal> u = exact(numerator), d = exact(denominator);
-  return {u && d && *u * ExactDecimal(n) == ExactDecimal(f) * *d, false, std::nullopt};
+  if (!u || !d) return {};
+  return judged(*u * ExactDecimal(n) == ExactDecimal(f) * *d, u->toDouble() / d->toDouble(), double(f) / n);
 }
 
 Judged decimalTry(std::string_view typed, int f, int n) {
   const double a = valueOf(typed);
   const long long right = floorDiv(100000LL * f + n, 100LL * n);  // INT(1000 f / n + 0.01)
-  if (a > 1.1) return {false, true, std::nullopt};
+  if (a > 1.1) return refused(rt::intFloor(1000 * a + 0.01), double(right));
   const std::optional<ExactDecimal> t = exact(typed);
   const bool ok = t && floorOf(*t * ExactDecimal(1000), kHundredth) == ExactDecimal(right);
   return judged(ok, rt::intFloor(1000 * a + 0.01), double(right));
@@ -136,8 +144,10 @@ long long thousandthsOfDecimal(std::string_view acceptedDecimal) {
 
 BuwariFields fieldsOf(long long t) { return {t >= 100, t % 100 >= 10, t % 10 >= 1}; }
 
-Judged buwariTry(double wari, double bu, double rin, long long t) {
-  const double typed = 100 * wari + 10 * bu + rin;
+Judged buwariTry(std::optional<double> wari, std::optional<double> bu, std::optional<double> rin,
+                 long long t) {
+  if (!wari || !bu || !rin) return {};
+  const double typed = 100 * *wari + 10 * *bu + *rin;
   return judged(typed == double(t), typed, double(t));
 }
 
@@ -296,8 +306,8 @@ class Run : public kit::Drill {
   int orderC() const { return v().ORDER_C[size_t(number())]; }
   const std::string& typed() const { return v().ANSWER; }
 
-  // The pair the wrong-answer hint compares: the last comparison of the run's (0 and 0 before it).
-  std::pair<double, double> hint_{0, 0};
+  // The pair the wrong-answer hint compares: the last try's own, none for a try that is no number.
+  std::optional<std::pair<double, double>> hint_;
   bool onCalculator_ = false;  // the last try was typed on the calculator, whose display is a number
   Judged judged_;
   // The score row and what the pupil had right in the steps before.
@@ -344,7 +354,7 @@ class Run : public kit::Drill {
   kit::Answer tries(std::function<bool()> everyTry);
   void take(const Judged& j) {
     judged_ = j;
-    if (j.hint) hint_ = *j.hint;
+    hint_ = j.hint;
   }
   bool calculator(int col, int row) {
     screen().color(symbolColor());
@@ -377,7 +387,8 @@ class Run : public kit::Drill {
   kit::Step decimalOfBuwari();
   kit::Step quotientOfRow();
   kit::Step buwariOfRow();
-  bool typeBuwari(long long t, double& wari, double& bu, double& rin);
+  bool typeBuwari(long long t, std::optional<double>& wari, std::optional<double>& bu,
+                  std::optional<double>& rin);
   kit::Step percentage();
   kit::Step partOfArea();
   kit::Step discount();
@@ -396,8 +407,8 @@ kit::Answer Run::tries(std::function<bool()> everyTry) {
   a.judge = [this](const std::string&) { return judged_.right ? kit::Verdict::Right : kit::Verdict::Wrong; };
   // A typed text that is no number is drawn by the number it begins with, but told no size.
   a.markWrong = [this](std::optional<double>) {
-    const bool number = onCalculator_ || exact(typed());
-    kit::markWrongShared(number ? std::optional(hint_.first) : std::nullopt, hint_.second);
+    const bool number = hint_ && (onCalculator_ || exact(typed()));
+    kit::markWrongShared(number ? std::optional(hint_->first) : std::nullopt, hint_ ? hint_->second : 0);
   };
   a.onRight = shared::OK0;
   return a;
@@ -429,7 +440,8 @@ void Run::scoreRow(int y, bool tape) {
   ratioScale();
 }
 
-// --- Caption 1: the share as a fraction (a denominator of 0 asked again), then as a decimal.
+// --- Caption 1: the share as a fraction (a denominator of 0 asked again), then as a decimal. A
+// two-digit denominator or numerator keeps a blank cell before the "分の" or the "→" after it.
 
 kit::Step Run::fraction() {
   newQuestion();
@@ -441,7 +453,7 @@ kit::Step Run::fraction() {
     eraseCells(5, 4, 2);
     eraseCells(12, 4, 2);
     for (;;) {
-      if (!field(6, 4, 2, "")) return false;
+      if (!field(5, 4, 2, "")) return false;
       const std::string denominator = typed();
       shared::PI0();
       if (zeroDenominator(denominator)) {
@@ -464,11 +476,11 @@ kit::Step Run::fraction() {
 kit::Step Run::decimalOfFraction() {
   return kit::Step::ask(tries([this] {
     printAt(8, 5, 7, "(小数では)");
-    eraseCells(15, 4, 8);
-    printAt(15, 4, 7, "→");
+    eraseCells(16, 4, 8);
+    printAt(16, 4, 7, "→");
     if (!calculator(26, 2)) return false;
     const double a = valueOf(typed());
-    printUsingAt(18, 4, 7, "#.##", {a});
+    printUsingAt(19, 4, 7, "#.##", {a});
     take(decimalTry(typed(), row_.f(), row_.n()));
     if (!judged_.refused) tryLine(28, 388, 1, 26 + 440 * a, 3);
     return true;
@@ -553,7 +565,7 @@ kit::Step Run::buwariOfRow() {
   return kit::Step::ask(tries([this] {
     printAt(4, 4, 7, "歩合では→");
     const long long t = thousandthsOfDecimal(acceptedDecimal_);
-    double wari = 0, bu = 0, rin = 0;
+    std::optional<double> wari = 0, bu = 0, rin = 0;
     if (!typeBuwari(t, wari, bu, rin)) return false;
     take(buwariTry(wari, bu, rin, t));
     tryLine(28, 360, -1, 28 + 0.44 * double(t), 3);
@@ -563,7 +575,8 @@ kit::Step Run::buwariOfRow() {
 
 // The fields of 割, 分 and 厘 that t asks, one digit each (a whole score, 10割, takes two). Esc in
 // the 分 or 厘 field goes back to the field before, which is then asked whatever t is.
-bool Run::typeBuwari(long long t, double& wari, double& bu, double& rin) {
+bool Run::typeBuwari(long long t, std::optional<double>& wari, std::optional<double>& bu,
+                     std::optional<double>& rin) {
   enum Place { Wari, Bu, Rin, Done };
   const BuwariFields asked = fieldsOf(t);
   const auto after = [&](Place p) {
@@ -576,7 +589,7 @@ bool Run::typeBuwari(long long t, double& wari, double& bu, double& rin) {
     if (place == Wari) {
       printAt(17, 4, screen().textColor(), "割");
       if (!field(15, 4, t >= 1000 ? 2 : 1, " 割 ")) return false;
-      wari = valueOf(typed());
+      wari = exactValue(typed());
     } else if (place == Bu) {
       shared::PI0();
       printAt(22, 4, screen().textColor(), "分");
@@ -586,7 +599,7 @@ bool Run::typeBuwari(long long t, double& wari, double& bu, double& rin) {
         place = Wari;
         continue;
       }
-      bu = valueOf(typed());
+      bu = exactValue(typed());
     } else {
       shared::PI0();
       printAt(27, 4, screen().textColor(), "厘");
@@ -595,7 +608,7 @@ bool Run::typeBuwari(long long t, double& wari, double& bu, double& rin) {
         place = Bu;
         continue;
       }
-      rin = valueOf(typed());
+      rin = exactValue(typed());
     }
     place = after(place);
   }

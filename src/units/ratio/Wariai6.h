@@ -22,8 +22,8 @@ inline constexpr auto questionCount =
 int stepsOf(int caption, int level);
 
 // How a caption judged a try. A refused value is wrong and drawn nowhere. `hint` is the pair the
-// wrong-answer hint compares (compared value, right value); a try without one leaves the last pair
-// of the run standing.
+// wrong-answer hint compares (compared value, right value), the try's own; a try without one (a text
+// that is no number) is told no size.
 struct Judged {
   bool right = false;
   bool refused = false;
@@ -51,7 +51,7 @@ ScoreRow scoreRowOf(int orderA, const Draw& draw);
 
 // The denominator is asked again, without a miss, when its value is 0.
 bool zeroDenominator(std::string_view denominator);
-// Any fraction of the value f ÷ n, reduced or not.
+// Any fraction of the value f ÷ n, reduced or not; a wrong one is compared as u ÷ d with f ÷ n.
 Judged fractionTry(std::string_view numerator, std::string_view denominator, int f, int n);
 // Captions 1 and 3: the decimal cut to thousandths (+ 0.01) equals f ÷ n cut so; above 1.1 refused.
 Judged decimalTry(std::string_view typed, int f, int n);
@@ -76,8 +76,10 @@ struct BuwariFields {
   bool wari = false, bu = false, rin = false;
 };
 BuwariFields fieldsOf(long long t);
-// The digit fields typed as 割, 分 and 厘 against t.
-Judged buwariTry(double wari, double bu, double rin, long long t);
+// The digit fields typed as 割, 分 and 厘 against t (a field not asked is 0); a field whose text is no
+// number (none) is wrong, and the try is told no size.
+Judged buwariTry(std::optional<double> wari, std::optional<double> bu, std::optional<double> rin,
+                 long long t);
 
 // --- Caption 2: a decimal as a percentage (levels 1 and 2) or a percentage as a decimal.
 Judged percentageTry(int level, std::string_view typed, int p);

@@ -137,13 +137,7 @@ kit::Answer TypingDrill::keyAnswer(const KeyTry& k) const {
 }
 
 void TypingDrill::finishTimedRun(bool byTime) {
-  if (byTime && timeUpClearsRow) {
-    timed.showTimeUp();
-  } else if (byTime) {
-    const std::string timeUp = "［時間です］";
-    kit::eraseCells(timed.timeUpColumn, 0, rt::width(timeUp));
-    kit::printAt(timed.timeUpColumn, 0, 2, timeUp);
-  }
+  if (byTime) timed.showTimeUp(timeUpClearsRow);
   if (v().PUPIL_NO == kEveryone) return;
   timed.drawCount(countCells);
   kit::endTimedRun(kit::TimedEnd::AlwaysSave, timed.count());

@@ -69,6 +69,45 @@ TEST_P(EveryExercise, APupilWhoReadsTheScreenAndAnswersRightPassesEachOne) {
   }
 }
 
+// A pupil who misses each field once (twice a question at most) and then answers it: the hint of
+// the miss is gone when the right answer's chime sounds, and no later field of the question, nor the
+// next question, starts with it.
+TEST_P(EveryExercise, AHintIsGoneWhenTheRightAnswerChimesAndAtTheNextField) {
+  const Unit& unit = GetParam();
+  for (int exercise : {5, 9}) {
+    SCOPED_TRACE(testing::Message() << unit.code << " exercise " << exercise);
+    unit.title();
+    prepareRun(unit.code, exercise, 77);
+    v.HINT_MODE = 0;
+    watchChimes();
+    std::vector<int> litAtNewFields;
+    bool missNext = true;
+    Pupil pupil;
+    pupil.answer = [&](const platform::Canvas& s, Field f) -> std::optional<std::string> {
+      const int right = unit.read(s, f).value_or(99);
+      if (!missNext || v.MISS_COUNT >= 2) {
+        missNext = true;
+        return std::to_string(right);
+      }
+      litAtNewFields.push_back(litPixels(s, 480, 0, 639, 32));
+      missNext = false;
+      return std::to_string(right + 1);
+    };
+    seat(pupil);
+    run();
+    watching = nullptr;
+    EXPECT_EQ(v.RESULT, "合");
+    EXPECT_EQ(litAtNewFields, std::vector<int>(litAtNewFields.size(), 0));
+    const std::vector<int> atChimes = messageAtChimes();
+    EXPECT_EQ(atChimes, std::vector<int>(atChimes.size(), 0));
+    EXPECT_GE(int(atChimes.size()), unit.questions(exercise));
+    if (HasFailure()) {
+      w.keepScreen(std::string("addsub-hint-") + unit.code + "-" + std::to_string(exercise));
+      return;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Units, EveryExercise, ::testing::ValuesIn(kUnits),
                          [](const auto& info) { return std::string(info.param.code); });
 

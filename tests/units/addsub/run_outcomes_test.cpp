@@ -154,6 +154,28 @@ TEST_P(RunOutcomes, TheTimedRunEndsByTimeWithANewBest) {
   EXPECT_EQ((bytes[6] << 8) | bytes[7], 0) << "neither a pass nor a failed run";
 }
 
+// The time's-up screen, "［時間です］" with the final count, stands a second and a half before the run
+// hands over to the shell, whose end screen shows no count.
+TEST_P(RunOutcomes, TheTimesUpScreenWithItsCountStandsBeforeTheEndScreen) {
+  const UnitCase& unit = GetParam();
+  unit.title();
+  prepareRun(unit.code, 33);
+  v.BEST_RECORD = 5;
+  std::optional<double> shownAt;
+  watching = [&](const platform::Canvas& s) {
+    if (shownAt || s.textAt(26, 0, 12) != "［時間です］") return;
+    shownAt = w.host.clock();
+    w.keepScreen(std::string("times-up-") + unit.code);
+  };
+  Pupil pupil = rightPupil(unit.readTimed);
+  pupil.thinking = 2.0;
+  seat(pupil);
+  run();
+  ASSERT_TRUE(shownAt);
+  EXPECT_GE(w.host.clock() - *shownAt, 1.5);
+  EXPECT_EQ(numberAt(screen(), 28, 1, 3), pupil.fieldsSeen) << "the count beside it";
+}
+
 TEST_P(RunOutcomes, EscBreaksOff) {
   const UnitCase& unit = GetParam();
   for (int exercise : {unit.exercise, 1, 29, 33}) {

@@ -247,6 +247,7 @@ TEST_F(Syosu52Test, AWrongPlacingIsToldAgainAndTheThirdShowsThePosition) {
   w.host.setResponder([&](platform::fake::FakeHost& host) {
     if (headerQuestion(screen()) == 1) {
       if (!placingAsked(screen()) || looks == int(v.MISS_COUNT) + 1) return;
+      if (!giveUpsShown().empty()) return;  // he reads the position given up
       looks = int(v.MISS_COUNT) + 1;
       hintsSeen.push_back(rt::trim(text(30, 0, 10)));
       columns.push_back(columnOf(screen(), 5, "9"));

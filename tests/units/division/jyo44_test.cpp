@@ -256,6 +256,7 @@ protected:
     p.onWait = [this, twist] {
       // The chooser waits with its question in row 1; he answers it once a try.
       if (screen().textAt(1, 1, 10) != "何の位から") return;
+      if (!giveUpsShown().empty()) return;  // he reads the answer given up
       const std::pair<int, int> attempt{headerQuestion(screen()), int(v.MISS_COUNT)};
       if (attempt == lastChoice) return;
       lastChoice = attempt;

@@ -114,6 +114,7 @@ protected:
   // grid times loaded, RUN_MODE "M_4d" and the first slot not yet passed.
   void startGrid(const std::string& code, int pupil = 12) {
     unit_ = &gridUnit(code);
+    typed_ = 0;
     shell::shellState().GRID_MODE = shell::kGridMode;
     prepareRun(code, 1, pupil);
     if (pupil != 77) record_screens::TIMINGLOAD0();

@@ -250,6 +250,36 @@ TEST_F(GridTest, ADivisionsDividendStandsApartFromItsSign) {
   EXPECT_GT(twoDigits, 0);
 }
 
+// A cell given up shows its answer where the tries stood, in the colour of a give-up, so that the
+// finished grid holds no wrong result: one-key cells and two-digit cells alike.
+TEST_F(GridTest, ACellGivenUpShowsItsAnswerInTheGiveUpsColour) {
+  for (const char* code : {"M_KA1", "M_JYO1", "M_JYOU1"}) {
+    SCOPED_TRACE(code);
+    startGrid(code);
+    const bool twoDigits = gridUnit(code).twoDigits;
+    std::optional<GridLook> givenUp;
+    int shownThere = -1, colorThere = -1;
+    seatAtGrid([&](const GridLook& l) -> std::optional<std::string> {
+      if (l.typedBefore < 3) {
+        givenUp = l;
+        return twoDigits ? (l.right == 99 ? "98" : "99") : std::to_string((l.right + 1) % 10);
+      }
+      const Field f = givenUp->field;
+      w.keepScreen(std::string("grid-given-up-") + code);
+      shownThere = twoDigits ? gridread::shownNumber(screen(), f.col - 1, f.row, 2)
+                             : gridread::shownNumber(screen(), f.col, f.row, 1);
+      colorThere = screen().cellAt(f.col, f.row).color;
+      return kEscKey;
+    });
+    run();
+    ASSERT_TRUE(givenUp);
+    EXPECT_EQ(v.RIGHT_COUNT, 0);
+    EXPECT_EQ(shownThere, givenUp->right);
+    EXPECT_EQ(colorThere, 2);
+    standUp();
+  }
+}
+
 // ":" reads as 0: right where the answer is 0.
 TEST_F(GridTest, AColonIsRightWhereTheAnswerIsZero) {
   seed(3);

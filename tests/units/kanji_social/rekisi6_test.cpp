@@ -168,6 +168,38 @@ TEST_F(Rekisi6Run, TheHintsHoldTheYearAskedAndTheSecondMissShowsIt) {
   EXPECT_TRUE(saw1192);
 }
 
+// A question given up shows its answer in its field, in the colour of the give-up, as "答は" shows
+// it: the timeline keeps the year in its bracket to the end of the run, never the wrong one.
+TEST_F(Rekisi6Run, AQuestionGivenUpShowsItsAnswerInItsField) {
+  for (const int exercise : {2, 25}) {
+    SCOPED_TRACE("exercise " + std::to_string(exercise));
+    seed(5);
+    fields.clear();
+    hp.rights.clear();
+    const Field at = r6::asksYears(exercise) ? Field{7, 1} : Field{32, 3};
+    const int cells = r6::asksYears(exercise) ? 4 : 1;
+    std::string inFieldAtGiveUp;
+    int colorAtGiveUp = -1;
+    watching = [&](const platform::Canvas& s) {
+      if (!inFieldAtGiveUp.empty() || s.rowText(0).find("答は") == std::string::npos) return;
+      inFieldAtGiveUp = rt::trim(s.textAt(at.col, at.row, cells));
+      colorAtGiveUp = s.cellAt(at.col, at.row).color;
+    };
+    runWith(exercise, [](int field) { return field <= 2; });
+    watching = nullptr;
+    ASSERT_FALSE(hp.rights.empty());
+    const std::string right = std::to_string(hp.rights[0]);
+    EXPECT_EQ(inFieldAtGiveUp, right);
+    EXPECT_EQ(colorAtGiveUp, 2);
+    if (r6::asksYears(exercise)) {
+      w.keepScreen("rekisi6-timeline-given-up");
+      EXPECT_EQ(rt::trim(text(at.col, at.row, cells)), right) << "at the end of the run";
+      EXPECT_EQ(screen().cellAt(at.col, at.row).color, 2);
+    }
+    standUp();
+  }
+}
+
 // The value is compared: a three-digit year typed with a leading zero is right.
 TEST_F(Rekisi6Run, AYearWithALeadingZeroIsRight) {
   seed(4);

@@ -78,6 +78,60 @@ TEST_F(Variants, AQuestionMayAllowMoreMissesAndBePassedOver) {
   EXPECT_EQ(soundsOf(kBuzzerMs), 4);
 }
 
+// A mark at the typed value stands only for a try that is a number: "2*" (kept as "2x") is told
+// "もういちど" and marked nowhere, though the field shows a 2; what every try draws is drawn for it.
+TEST_F(Variants, AMarkAtTheValueStandsOnlyForATryThatIsANumber) {
+  Answer a = field();
+  a.right = 2;
+  std::vector<double> shown, marked;
+  a.showTyped = [&](double t) { shown.push_back(t); };
+  a.markTyped = [&](double t) { marked.push_back(t); };
+  v.HINT_MODE = 0;
+  types({"2*", "5", "2"});
+  EXPECT_EQ(units::kit::askUntilRight(a).outcome, Outcome::Right);
+  EXPECT_EQ(shown, (std::vector<double>{2, 5, 2}));
+  EXPECT_EQ(marked, (std::vector<double>{5, 2}));
+  EXPECT_TRUE(sawInRowZero("もういちど"));
+}
+
+// The units whose pictures mark a typed number (a triangle under it, a divider, a hand's marker on
+// the clock's strip): a try that is no number ("1*") is told "もういちど" and changes nothing of the
+// picture, beside the field's row and the message row.
+class NoNumberTry : public UnitTest {};
+
+TEST_F(NoNumberTry, MarksNothingInThePictures) {
+  struct Case {
+    const char* code;
+    int exercise;
+  };
+  const Case cases[] = {{"SU10", 5}, {"BAN1", 17}, {"IKUTU1", 17}, {"TOKEI1", 1}, {"TOKEI2", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    prepareRun(c.code, c.exercise);
+    v.HINT_MODE = 0;
+    QImage before;
+    int changed = -1;
+    std::string hint;
+    Pupil pupil;
+    pupil.answer = [&](const platform::Canvas& s, Field f) -> std::optional<Typed> {
+      if (before.isNull()) {
+        before = s.image().copy();
+        return Typed("1*");
+      }
+      changed = changedOutsideRows(before, s.image(), {0, f.row});
+      hint = rt::trim(s.textAt(30, 0, 10));
+      return Typed(kEscKey);
+    };
+    seat(pupil);
+    run();
+    EXPECT_EQ(pupil.fieldsSeen, 2);
+    EXPECT_EQ(hint, "もういちど");
+    EXPECT_EQ(changed, 0);
+    if (HasFailure()) w.keepScreen(std::string("no-number-") + c.code);
+    standUp();
+  }
+}
+
 struct DigitCase {
   const char* text;
   const char* digits;

@@ -4,7 +4,10 @@
 #include "units/addsub/timed_pairs.h"
 #include "units/kit/answer_loop.h"
 #include "units/kit/drill.h"
+#include "units/kit/erase.h"
 #include "units/kit/exercise.h"
+#include "units/kit/quiz_marks.h"
+#include "units/kit/size_hint.h"
 #include "units/kit/timed_run.h"
 
 namespace sora::test {
@@ -161,6 +164,49 @@ TEST_F(Tries, ATypedDecimalIsReadExactly) {
   }
 }
 
+// What a give-up shows stands at least a second and a half, whichever marks show it, or until a key,
+// which the pause takes; then the question is given up.
+TEST_F(Tries, WhatAGiveUpShowsStandsASecondAndAHalfOrUntilAKey) {
+  enum class Marks { Shared, Quiz, OwnWithWait };
+  for (const Marks marks : {Marks::Shared, Marks::Quiz, Marks::OwnWithWait}) {
+    for (const bool keyPressed : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "marks " << int(marks) << (keyPressed ? ", a key" : ""));
+      v.MISS_COUNT = 0;
+      units::kit::eraseMessageArea();
+      units::kit::Field field;
+      field.expect(7, 10, 3);
+      units::kit::Answer answer = field.answer();
+      if (marks == Marks::Quiz) units::kit::useQuizMarks(answer, 1);
+      if (marks == Marks::OwnWithWait)
+        answer.showAnswer = [](const std::string& shown) {
+          units::kit::printAt(30, 0, 2, "答は" + shown);
+          platform::pf().wait(40);
+        };
+      std::optional<double> shownAt;
+      watching = [&](const platform::Canvas& s) {
+        if (!shownAt && s.rowText(0).find("答") != std::string::npos) shownAt = w.host.clock();
+      };
+      Pupil pupil;
+      pupil.answer = [](const platform::Canvas&, Field) -> std::optional<std::string> { return "1"; };
+      pupil.onWait = [&] {
+        if (keyPressed && shownAt && w.host.scriptEmpty()) w.host.type("5");
+      };
+      seat(pupil);
+      EXPECT_EQ(units::kit::askUntilRight(answer).outcome, Outcome::GivenUp);
+      ASSERT_TRUE(shownAt);
+      const double stood = w.host.clock() - *shownAt;
+      if (keyPressed) {
+        EXPECT_LT(stood, 0.7);
+        EXPECT_TRUE(w.host.scriptEmpty()) << "the key was taken by the pause";
+      } else {
+        EXPECT_GE(stood, 1.5);
+      }
+      watching = nullptr;
+      standUp();
+    }
+  }
+}
+
 // A unit that allows one miss gives the question up at the second.
 TEST_F(Tries, AQuestionAllowingOneMissIsGivenUpAtTheSecond) {
   Pupil pupil;
@@ -289,6 +335,44 @@ TEST_F(Drills, MissesMayCountOverTheWholeRun) {
     v.MISS_COUNT = 0;
     drill.run();
     EXPECT_EQ(v.MISS_COUNT, overRun ? 2 : 1) << overRun;
+  }
+}
+
+// A hint stands only until its try is put right: the right try's chime sounds on a cleared message
+// area, and no later step or question starts with it, whichever of the kit's marks wrote it.
+TEST_F(Drills, AHintIsGoneWhenTheRightTryChimesAndAtEveryNewStep) {
+  enum class Mark { SharedBySize, SharedTryAgain, Own };
+  for (const Mark mark : {Mark::SharedBySize, Mark::SharedTryAgain, Mark::Own}) {
+    SCOPED_TRACE(testing::Message() << "mark " << int(mark));
+    v.HINT_MODE = mark == Mark::SharedTryAgain ? 1 : 0;
+    watchChimes();
+    int tries = 0;
+    Pupil pupil;
+    // Each step missed once ("1" for 7: "小さい"), then answered.
+    pupil.answer = [&](const platform::Canvas&, Field) -> std::optional<std::string> {
+      return ++tries % 2 == 1 ? "1" : "7";
+    };
+    seat(pupil);
+    StepDrill drill;
+    std::vector<int> litAtSteps;
+    drill.onStep = [&](StepDrill&) {
+      litAtSteps.push_back(litPixels(screen(), 480, 0, 639, 32));
+      units::kit::Step step = askSeven();
+      step.answer.onRight = shared::PIPO0;
+      if (mark == Mark::Own)
+        step.answer.markWrong = [](std::optional<double> typed) { units::kit::markWrongBySize(typed, 7); };
+      return step;
+    };
+    v.EXERCISE_NO = 1;
+    v.TIME_LIMIT = 3000;
+    v.RESULT = "合";
+    v.NEXT_ACTION.clear();
+    drill.run();
+    watching = nullptr;
+    EXPECT_EQ(v.RESULT, "合");
+    EXPECT_EQ(tries, 8);
+    EXPECT_EQ(litAtSteps, std::vector<int>(4, 0));
+    EXPECT_EQ(messageAtChimes(), std::vector<int>(4, 0));
   }
 }
 

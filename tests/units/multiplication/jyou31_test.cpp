@@ -285,6 +285,40 @@ TEST_F(Jyou31, EscEndsTheRunAtOnceWithoutTheEndScreen) {
 
 // --- The timed run.
 
+// A fact given up shows its answer on its line, where the tries were typed, in the colour of the
+// give-up: the lines stay to the end of the exercise and never keep a wrong result as if it were so.
+// Level 1 asks the product, level 4 the multiplier, the timed run the product in its grid.
+TEST_F(Jyou31, AFactGivenUpShowsItsAnswerOnItsLineInTheGiveUpsColour) {
+  for (int exercise : {1, 4, 33}) {
+    SCOPED_TRACE("exercise " + std::to_string(exercise));
+    prepare(exercise);
+    int n = 0;
+    Field givenUp;
+    std::string right, shown;
+    int color = -1, litAfter = -1;
+    pupil.answer = [&](const platform::Canvas& s, Field f) -> tables::Typed {
+      if (++n <= 3) {
+        givenUp = f;
+        right = *tables::jyou31(s, f);
+        return std::string(right == "18" ? "17" : "18");  // two digits where one may be right
+      }
+      w.keepScreen("jyou31-given-up-" + std::to_string(exercise));
+      shown = rt::trim(s.textAt(givenUp.col, givenUp.row, 2));
+      color = s.cellAt(givenUp.col, givenUp.row).color;
+      const int x = 16 * (givenUp.col + 1), y = 33 * givenUp.row;
+      litAfter = litPixels(s, x, y, x + 15, y + 31);
+      return kEscKey;
+    };
+    seat(pupil);
+    run();
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(shown, right);
+    EXPECT_EQ(color, 2);
+    if (right.size() == 1) EXPECT_EQ(litAfter, 0) << "nothing is left of the wrong second digit";
+    standUp();
+  }
+}
+
 class Jyou31Timed : public Jyou31 {
 protected:
   void timedRun(int pupilNumber, double thinking, int best) {

@@ -145,8 +145,9 @@ TEST_F(TimesTables, AMultiplicationIsTypedWithTheStarKeyInItsOrder) {
   FAIL() << "no question of two different factors";
 }
 
-// QQ22 plays the chime on a right text and leaves the hint of the wrong try standing.
-TEST_F(TimesTables, Qq22LeavesTheHintOfAWrongAdditionStanding) {
+// QQ22 plays the chime on a right text, the hint of the wrong try erased: the multiplication step
+// starts without it.
+TEST_F(TimesTables, Qq22ErasesTheHintOfAWrongAdditionWhenItIsPutRight) {
   prepareRun("QQ22", 1);
   std::string atMultiplication;
   readingPupil([&](int n, const tables::Typed&) -> tables::Typed {
@@ -155,7 +156,8 @@ TEST_F(TimesTables, Qq22LeavesTheHintOfAWrongAdditionStanding) {
     return std::nullopt;
   });
   run();
-  EXPECT_EQ(atMultiplication, "もういちど");
+  EXPECT_TRUE(sawInRowZero("もういちど"));
+  EXPECT_EQ(atMultiplication, std::string(10, ' '));
   EXPECT_EQ(v.RESULT, "合");
 }
 

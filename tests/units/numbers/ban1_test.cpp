@@ -135,6 +135,7 @@ TEST_F(Ban1Test, ThreeWrongPlacesShowTheAnswerAndTheFailedRunIsBooked) {
   prepareRun("BAN1", 4);  // caption 1, level 4: the place named by its number
   int tries = 0, asked = 0;
   keysBy([&](std::optional<Field> cursor) -> std::string {
+    if (sawInRowZero("答は")) return "";  // he reads the answer given up
     ++tries;
     asked = numbersIn(text(6, 2, 20)).at(0);
     return keysFor(screen(), cursor, 1, 4, 1);

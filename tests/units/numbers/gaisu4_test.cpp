@@ -257,6 +257,52 @@ TEST_F(Gaisu4Test, AnAnswerIsReadByTheNumberItBeginsWith) {
   EXPECT_GT(marked, 0);
 }
 
+// A try that is no number ("*" in the full-width field of caption 2, "." in caption 7) is told
+// "もういちど", as everywhere, not the size of the 0 its text reads as; a wrong number is told its
+// size; the right answer then chimes on a cleared message area.
+TEST_F(Gaisu4Test, ATryThatIsNoNumberIsToldTryAgainAndTheRightOneChimesOnAClearedArea) {
+  struct Case {
+    int exercise;
+    const char* noNumber;
+  };
+  for (const Case c : {Case{5, "*"}, Case{25, "."}}) {
+    SCOPED_TRACE("exercise " + std::to_string(c.exercise));
+    seed(7);
+    v.HINT_MODE = 0;
+    prepareRun("GAISU4", c.exercise);
+    watchChimes();
+    std::vector<std::string> hints;
+    int tries = 0;
+    answerBy([&](Field f) {
+      const long long right = rightAnswer(screen(), f, captionOf(c.exercise));
+      if (++tries > 1 && tries <= 3) hints.push_back(rt::trim(text(30, 0, 10)));
+      if (tries == 1) return std::string(c.noNumber);
+      if (tries == 2) return std::to_string(right * 2);
+      return std::to_string(right);
+    });
+    run();
+    standUp();
+    watching = nullptr;
+    EXPECT_EQ(v.RESULT, "合");
+    EXPECT_EQ(hints, (std::vector<std::string>{"もういちど", "大きい"}));
+    // The first chime is the right answer's after the two misses.
+    const std::vector<int> atChimes = messageAtChimes();
+    ASSERT_FALSE(atChimes.empty());
+    EXPECT_EQ(atChimes[0], 0);
+  }
+}
+
+// After a give-up, whatever "答は" wrote is erased with the question: a six-digit answer starts at
+// column 24, left of the message area, and nothing of it is left ("答は 5" stood there).
+TEST_F(Gaisu4Test, WhatAGiveUpWroteLeftOfTheMessageAreaIsErasedToo) {
+  seed(3);
+  EXPECT_EQ(answerEvery(5, [](long long right) { return std::to_string(right + 100000); }), 3);
+  EXPECT_EQ(v.RESULT, "不");
+  EXPECT_TRUE(sawInRowZero("答は"));
+  EXPECT_EQ(rt::trim(rt::mid(shownInRowZero("答は"), 25, 4)), "答は");
+  EXPECT_EQ(litPixels(screen(), 16 * 20, 0, 639, 32), 0);
+}
+
 // The unit's own hint erases the message area before it writes: "大きい" and then "小さい" leave only
 // the second. The answer list of captions 2, 5 and 6 gains a line for each number answered.
 TEST_F(Gaisu4Test, HintsAfterTwoMissesDoNotOverlapAndTheAnswerListGrows) {

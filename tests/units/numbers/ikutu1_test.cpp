@@ -98,6 +98,7 @@ TEST_F(Ikutu1Test, ThreeWrongSplitsShowTheAnswerAndTheFailedRunIsBooked) {
   prepareRun("IKUTU1", 1);
   int tries = 0, part = 0;
   keysBy([&](std::optional<Field>) -> std::string {
+    if (sawInRowZero("答は")) return "";  // he reads the answer given up
     ++tries;
     part = sentence(screen()).second;
     return moves(dividerShown(screen()), part + 1, kRight, kLeft) + kEnter;

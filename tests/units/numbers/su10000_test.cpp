@@ -124,9 +124,9 @@ TEST_F(Su10000Test, TheTimeLimitEndsTheRunWithEnd9) {
   runOutOfTime("SU10000", 29, typedNumber(readerFor(29)));
 }
 
-// The hint of a wrong try stays in the message area when the next try is right: the last question,
-// answered at the second try, leaves it on the screen.
-TEST_F(Su10000Test, ARightAnswerLeavesTheHintOfAnEarlierTry) {
+// The hint of a wrong try goes when the next try is right: the last question, answered at the second
+// try, leaves none on the screen.
+TEST_F(Su10000Test, ARightAnswerErasesTheHintOfAnEarlierTry) {
   seed(6);
   prepareRun("SU10000", 1);
   Reader reader(1);
@@ -141,7 +141,8 @@ TEST_F(Su10000Test, ARightAnswerLeavesTheHintOfAnEarlierTry) {
   standUp();
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(soundsOf(kChimeMs), su::questionCount(1));
-  EXPECT_EQ(text(30, 0, 6), "小さい");
+  EXPECT_TRUE(sawInRowZero("小さい"));
+  EXPECT_EQ(litPixels(screen(), 480, 0, 639, 32), 0);
 }
 
 // Text paints no background: what stood where the unit erases (the header's right half, the cells

@@ -67,7 +67,9 @@ TEST(Wariai6Questions, FractionsAndDecimalsOfTheScoreRow) {
   EXPECT_TRUE(w6::fractionTry("4", "6", 4, 6).right);
   EXPECT_TRUE(w6::fractionTry("-2", "-3", 4, 6).right);
   EXPECT_FALSE(w6::fractionTry("2-", "3", 4, 6).right);
-  EXPECT_FALSE(w6::fractionTry("2", "3", 4, 6).hint);  // the last pair stands
+  // A wrong fraction's hint compares the fraction itself; one that is no number compares nothing.
+  EXPECT_EQ(w6::fractionTry("1", "99", 1, 3).hint, (std::pair{1.0 / 99, 1.0 / 3}));
+  EXPECT_FALSE(w6::fractionTry("2-", "3", 4, 6).hint);
   EXPECT_TRUE(w6::zeroDenominator("0"));
   EXPECT_TRUE(w6::zeroDenominator("00"));
   EXPECT_FALSE(w6::zeroDenominator("6"));
@@ -116,6 +118,10 @@ TEST(Wariai6Questions, RatiosIn割分厘) {
   const w6::BuwariFields small = w6::fieldsOf(91);  // 1 of 11: 9分 1厘
   EXPECT_TRUE(!small.wari && small.bu && small.rin);
   EXPECT_TRUE(w6::buwariTry(10, 0, 0, 1000).right);  // a whole score row is 10割
+  // A field that is no number, whichever it is, leaves the try no size to be told.
+  EXPECT_FALSE(w6::buwariTry(std::nullopt, 5, 5, t).right);
+  EXPECT_FALSE(w6::buwariTry(std::nullopt, 5, 5, t).hint);
+  EXPECT_FALSE(w6::buwariTry(4, std::nullopt, 5, t).hint);
 }
 
 TEST(Wariai6Questions, PercentagesAreasAndPrices) {
@@ -213,7 +219,7 @@ protected:
       case 1: {
         const Counted c = circlesAt(s, 260);
         if (in.kind == Input::Calculator) return std::to_string(c.f) + "/" + keys(c.n);
-        return keys(in.col == 6 ? c.n : c.f);
+        return keys(in.col < 10 ? c.n : c.f);  // the denominator, then the numerator
       }
       case 2: {
         const int p = numbersOfRow(2).back();
@@ -407,6 +413,68 @@ TEST_F(Wariai6, AZeroDenominatorIsAskedAgainWithoutAMiss) {
   EXPECT_EQ(messages[1], "[0は×]");
   EXPECT_EQ(buzzers(), 0);
   EXPECT_EQ(v.RESULT, "合");
+}
+
+// The fraction's hint compares the fraction typed, not the pair of an earlier try: after a decimal
+// given up as too big (0.99), 1/99 is told "小さい". A 割/分/厘 try with a field that is no number is
+// told "もういちど", whichever field it is.
+TEST_F(Wariai6, AHintComparesTheTryItselfOrSaysTryAgain) {
+  v.HINT_MODE = 0;
+  start(exerciseOf(1, 2), 86);
+  std::string afterFraction;
+  answerInputs([&](const platform::Canvas& s, Input in) -> std::optional<std::string> {
+    const size_t n = inputs.size();
+    if (n >= 2 && n <= 4) return "0.99\r";  // question 1's decimal, given up
+    if (n == 5) return "99\r";
+    if (n == 6) return "1\r";
+    if (n == 7) afterFraction = rt::trim(text(30, 0, 10));
+    return rightKeys(s, in);
+  });
+  run();
+  EXPECT_TRUE(sawInRowZero("大きい")) << "0.99 was too big";
+  EXPECT_EQ(afterFraction, "小さい");
+
+  standUp();
+  exercise = exerciseOf(5, 3);
+  prepareRun("WARIAI6", exercise);
+  seed(seedWhere(w, [](const shared::SharedVars& o) { return o.ORDER_A[1] == 6; }));  // 11 circles
+  int fieldsOfTheTry = 0;
+  std::string afterBuwari;
+  const int buzzersBefore = buzzers();
+  answerInputs([&](const platform::Canvas& s, Input in) -> std::optional<std::string> {
+    if (in.kind == Input::Calculator || !afterBuwari.empty()) return rightKeys(s, in);
+    if (buzzers() > buzzersBefore) {
+      afterBuwari = rt::trim(text(30, 0, 10));
+      return rightKeys(s, in);
+    }
+    return ++fieldsOfTheTry == 1 ? "*\r" : rightKeys(s, in);
+  });
+  run();
+  EXPECT_GE(fieldsOfTheTry, 2) << "the field that is no number was not the try's last";
+  EXPECT_EQ(afterBuwari, "もういちど");
+  EXPECT_EQ(v.RESULT, "合");
+}
+
+// A two-digit denominator or numerator keeps a blank cell before the "分の" or the "→" after it.
+TEST_F(Wariai6, TwoDigitsOfAFractionKeepABlankBeforeTheSignAfterThem) {
+  start(exerciseOf(1, 2), 87);
+  answerInputs([&](const platform::Canvas& s, Input in) -> std::optional<std::string> {
+    if (in.kind == Input::Calculator) return rightKeys(s, in);
+    const Counted c = circlesAt(s, 260);
+    const int k = 99 / c.n;  // the fraction written with two-digit terms
+    return std::to_string((in.col < 10 ? c.n : c.f) * k) + "\r";
+  });
+  run();
+  EXPECT_EQ(v.RESULT, "合");
+  w.keepScreen("wariai6-two-digit-fraction");
+  const std::string row = screen().rowText(4);
+  const size_t over = row.find("分の"), arrow = row.find("→");
+  ASSERT_NE(over, std::string::npos) << row;
+  ASSERT_NE(arrow, std::string::npos) << row;
+  EXPECT_EQ(numbersIn(row.substr(0, over)).size(), 1u) << row;
+  EXPECT_EQ(row[over - 1], ' ') << row;
+  EXPECT_EQ(row[arrow - 1], ' ') << row;
+  EXPECT_EQ(row.substr(arrow + std::string("→").size(), 1), " ") << row;
 }
 
 // Esc in the numerator and in the 分 field goes back to the field before.

@@ -209,6 +209,9 @@ TEST_F(KanaUnitTest, TheTimeLimitWithinAKeyReadAsksForTheSavingBetweenKanaForAFa
     ++look;
     return kanaLessonKey(screen(), cursor);
   });
+  // Where the limit falls within a kana depends on the clock's phase at the run's start: it begins
+  // on a whole second, from which the kana after that key begins past the limit.
+  w.host.setClock(36000);
   prepareRun("SHIP32", 5, 13, 10);
   run();
   standUp();
