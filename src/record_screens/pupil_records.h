@@ -66,6 +66,7 @@ inline constexpr std::string_view kWaitingForRecords = "記録が あくのを �
 inline constexpr std::string_view kHowToGiveUp = "(やめる ときは Esc キー)";
 inline constexpr std::string_view kRunNotRecorded = "この 回は 記録できませんでした";
 inline constexpr std::string_view kRecordsNotRead = "記録が よめませんでした";
+inline constexpr std::string_view kNameNotStored = "なまえは かえられませんでした";
 // What `read` returns, or none when the wait for it was given up: a screen that reads records for the
 // teacher says kRecordsNotRead then and returns to where he was.
 template <class Read>
