@@ -2,6 +2,7 @@
 // unit table, on one page frame: a title, a heading per page, one row per unit blanked before it is
 // built, and a total line of every unit read so far. The class totals show each unit's runs and
 // minutes; the grade totals each class's hours; the school totals each grade's passes and hours.
+#include <optional>
 #include <string>
 
 #include "platform/platform.h"
@@ -68,7 +69,7 @@ struct AreaScreen {
   int blankColumn;
   std::string totalMask;
   std::function<void(int page)> heading;
-  std::function<void(int unit, int slot)> row;  // a filled row of the unit table
+  std::function<bool(int unit, int slot)> row;  // a filled row of the unit table; false: not read
 };
 
 // The screen's own sums: every unit read since it opened.
@@ -94,7 +95,7 @@ void runAreaScreen(const std::string& title, int titleColumn, int titleColour, c
         c.color(6);
         c.locate(a.blankColumn, slot + 1);
         shared::BOX0(a.blankWidth, kMenuBackground);
-        if (unitCode(unit) != "-") a.row(unit, slot);
+        return unitCode(unit) == "-" || a.row(unit, slot);
       },
       [&](int) {
         c.locate(0, kTotalsRow);
@@ -117,16 +118,18 @@ void areaPageHeading(int page, const std::string& columns) {
 
 // --- Class totals
 
-void classRow(int unit, int slot) {
+bool classRow(int unit, int slot) {
   platform::Canvas& c = screen();
   const int y = slot + 1;
   session().CUR_UNIT_CODE = unitCode(unit);
   const int64_t base = blockBase(sessionLogin().classIndex, currentGrade());
-  const UnitRecords records = readUnitRecords(base + 1, base + kBlockRecords);
+  const std::optional<UnitRecords> read = readUnitRecords(base + 1, base + kBlockRecords);
+  if (!read) return false;
+  const UnitRecords& records = *read;
   c.locate(2, y);
   if (records.count < base + 1) {
     c.printUsing("  &              &     記録なし", {unitTitle(unit)});
-    return;
+    return true;
   }
   Sums unitSums;
   const MenuState& m = menuState();
@@ -139,6 +142,7 @@ void classRow(int unit, int slot) {
   g_screenSums += unitSums;
   c.printUsing("&              & #####回  #####分",
                {unitTitle(unit), static_cast<double>(unitSums.runs()), minutesOf(unitSums.seconds)});
+  return true;
 }
 
 // --- Grade totals
@@ -154,13 +158,15 @@ void rowTitle(int unit, int y, const std::string& mask) {
   c.printUsing(mask, {unitTitle(unit)});
 }
 
-void gradeRow(int unit, int slot) {
+bool gradeRow(int unit, int slot) {
   Session& s = session();
   platform::Canvas& c = screen();
   const int y = slot + 1;
   rowTitle(unit, y, "&        &");
   const int grade = currentGrade();
-  const UnitRecords records = readUnitRecords(1, blockBase(kClasses - 1, grade) + kPupilsPerClass);
+  const std::optional<UnitRecords> read = readUnitRecords(1, blockBase(kClasses - 1, grade) + kPupilsPerClass);
+  if (!read) return false;
+  const UnitRecords& records = *read;
   for (int classNo = 1; classNo <= kClasses; ++classNo) {
     s.CLASS_INDEX = classNo - 1;
     const int64_t base = blockBase(classNo - 1, grade);
@@ -172,17 +178,20 @@ void gradeRow(int unit, int slot) {
     c.printUsing("###", {wholeHoursOf(classSums.seconds)});
     g_screenSums += classSums;
   }
+  return true;
 }
 
 // --- School totals
 
-void schoolRow(int unit, int slot) {
+bool schoolRow(int unit, int slot) {
   Session& s = session();
   platform::Canvas& c = screen();
   const int y = slot + 1;
   // The row below was blanked with this one (a box two rows high).
   rowTitle(unit, y, "&            &");
-  const UnitRecords records = readUnitRecords(1, blockBase(kClasses - 1, kGrades) + kPupilsPerClass);
+  const std::optional<UnitRecords> read = readUnitRecords(1, blockBase(kClasses - 1, kGrades) + kPupilsPerClass);
+  if (!read) return false;
+  const UnitRecords& records = *read;
   for (int grade = 1; grade <= kGrades; ++grade) {
     Sums gradeSums;
     for (int classNo = 1; classNo <= kClasses; ++classNo) {
@@ -199,6 +208,7 @@ void schoolRow(int unit, int slot) {
     c.printUsing("###", {wholeHoursOf(gradeSums.seconds)});
     g_screenSums += gradeSums;
   }
+  return true;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The two tables of the class for the current unit behind "[1] 学級 記録": minutes, passes, failed
 // runs and best score per pupil with the class's totals, and the pass flags of every exercise, which
 // reads the records again from time to time so that what the pupils' machines book shows up.
+#include <optional>
 #include <string>
 
 #include "platform/platform.h"
@@ -48,13 +49,16 @@ void takePupil(const ClassBlock& block, int n) {
   NAMEFETCH0(block);
 }
 
-void drawPassTable() {
+// False, with the table not drawn, when the records were not read.
+bool drawPassTable() {
   const MenuState& m = menuState();
   const Session& s = session();
   platform::Canvas& c = screen();
   c.color(7, kMenuBackground);
   c.cls();
-  const ClassBlock block = readClassBlock(kPupilsPerClass, true);
+  const std::optional<ClassBlock> read = readClassBlock(kPupilsPerClass, true);
+  if (!read) return false;
+  const ClassBlock& block = *read;
   printAt(8, 0, m.EXERCISE_RULER + "try");
   printAt(8 + kPassBlockWidth, 0, m.EXERCISE_RULER + "try");
   printAt(46, 25, "｢" + m.MENU_UNIT_TITLE + "｣  (0:終了)" + s.CUR_UNIT_CODE + ".RF");
@@ -66,6 +70,7 @@ void drawPassTable() {
     c.printUsing(kPassLine, {m.FETCHED_NAME, s.EXERCISE_STATUS,
                              static_cast<double>(shared::vars().BEST_RECORD)});
   }
+  return true;
 }
 
 }  // namespace
@@ -76,7 +81,9 @@ void CLASSTABLE0() {
   platform::Canvas& c = screen();
   m.SUM_SECONDS = 0;
   m.SUM_RUNS = 0;
-  const ClassBlock block = readClassBlock(kPupilsPerClass, true);
+  const std::optional<ClassBlock> read = readClassBlock(kPupilsPerClass, true);
+  if (!read) return;
+  const ClassBlock& block = *read;
   c.color(7, kMenuBackground);
   c.cls();
   printAt(4, 0, "｢" + m.MENU_UNIT_TITLE + "｣");
@@ -107,12 +114,12 @@ void CLASSTABLE0() {
 
 void PROBLEMTABLE0() {
   MenuState& m = menuState();
-  drawPassTable();
+  if (!drawPassTable()) return;
   for (int polls = 0;;) {
     m.SCREEN_KEY = pf().inkey();
     pf().wait(10);
     if (++polls == kRefreshPolls) {
-      drawPassTable();
+      if (!drawPassTable()) return;
       polls = kPollsAfterRefresh;
     }
     if (!m.SCREEN_KEY.empty()) return;

@@ -38,12 +38,14 @@ bool inFirstGroup(int pupil) {
   return session().DISPLAY_SETTING.empty() || pupil < kFirstSecondGroupPupil;
 }
 
-ClassTally readClass() {
+// None when the records were not read.
+std::optional<ClassTally> readClass() {
+  const std::optional<ClassBlock> block = readClassBlock(kPupilsPerClass, false, kDrillWaitRows);
+  if (!block) return std::nullopt;
   ClassTally tally;
-  const ClassBlock block = readClassBlock(kPupilsPerClass, false);
   platform::Canvas& c = pf().screen();
   for (int n = 1; n <= kPupilsPerClass; ++n) {
-    RFDECODE0(block.units[static_cast<size_t>(n - 1)]);
+    RFDECODE0(block->units[static_cast<size_t>(n - 1)]);
     CLASSSUM0(tally);
     c.locate(18, 8);
     c.printNumber(static_cast<float>(n));
@@ -130,7 +132,13 @@ void CLASSVIEW0() {
   CLASSFRAME0();
   c.locate(3, 3);
   c.print("/////　読み取り  (" + s.CUR_UNIT_TITLE + ") /////");
-  const ClassTally tally = readClass();
+  const std::optional<ClassTally> read = readClass();
+  if (!read) {
+    // No entry was made, and nothing was read to go into the log.
+    shared::vars().ANSWER.clear();
+    return;
+  }
+  const ClassTally& tally = *read;
   drawChart(tally);
   c.color(6);
   s.ENTRY_LABEL = s.NUMBER_LABEL;

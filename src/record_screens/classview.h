@@ -17,7 +17,7 @@ struct ClassTally {
 
 // Clears the drawing area but its bottom ten pixel rows.
 void CLASSFRAME0();
-// The screen; leaves the entry in ANSWER.
+// The screen; leaves the entry in ANSWER (empty when the records were not read).
 void CLASSVIEW0();
 // Adds the decoded record in the session to the totals.
 void CLASSSUM0(ClassTally& tally);

@@ -156,6 +156,13 @@ void PERSONALREC0() {
   // Under a sheet the number is asked a row below its footer: right under the field, the cursor,
   // which stands at the foot of its cell, would read as a mark over the footer's text.
   int row = 10;
+  const auto showSheet = [&] {
+    DIAGSHEET0();
+    row = kUnderTheSheet;
+    c.color(7);
+    c.locate(4, row);
+    c.print(" 番号は (0:中止  +:印刷)");
+  };
   for (;;) {
     shared::IN0(30, row, 2, session().ENTRY_LABEL);
     if (v.ANSWER == "+") {
@@ -164,15 +171,24 @@ void PERSONALREC0() {
       row = kUnderTheSheet;
       continue;
     }
+    const int16_t shown = v.PUPIL_NO;
     v.PUPIL_NO = rt::toInt16(rt::val(v.ANSWER));
     if (v.PUPIL_NO < 1 || v.PUPIL_NO > records::kPupilsPerClass) break;
-    RFLOAD0();
-    DIAGLOAD0();
-    DIAGSHEET0();
-    row = kUnderTheSheet;
-    c.color(7);
-    c.locate(4, row);
-    c.print(" 番号は (0:中止  +:印刷)");
+    const int promptColor = c.textColor();
+    if (whenRecordsFree([] { RFLOAD0(); DIAGLOAD0(); }, kRecordsNotRead)) {
+      showSheet();
+      continue;
+    }
+    // Not read: the number is asked again, over the sheet shown before, drawn again where the
+    // opening's progress text stood on its footer, or on the prompt's screen without that text.
+    v.PUPIL_NO = shown;
+    if (row == kUnderTheSheet) {
+      showSheet();
+    } else {
+      c.locate(0, 11);
+      shared::BOX0(12, 0);
+      c.color(promptColor);
+    }
   }
   v.ANSWER = "*START0";
 }

@@ -39,6 +39,22 @@ void clearUnitRecord() {
   session().LAST_SAVED_NO = pupil;
 }
 
+// The grid times, then the unit record, waiting while another machine keeps them; false when that
+// wait was given up, and the screen said what had been cleared and what not. A try after a wait
+// begins where the last one stopped.
+bool clearOnDisk() {
+  bool timesCleared = false;
+  return whenRecordsFree(
+      [&] {
+        if (!timesCleared) TIMINGWRITE0(Bytes(records::kTimingRecordLength, 0));
+        timesCleared = true;
+        clearUnitRecord();
+      },
+      [&] {
+        return std::string(timesCleared ? "タイムだけ 消しました" : "記録は 何も 消していません");
+      });
+}
+
 void clearInMemory() {
   Session& s = session();
   s.EXERCISE_STATUS = std::string(records::kExercises, '0');
@@ -47,25 +63,29 @@ void clearInMemory() {
   RFENCODE0();
 }
 
-}  // namespace
-
-void HOTCLEAR0() {
-  pf().screen().box(0, 0, 639, 479, 1, platform::kSameAsEdge);
-  if (!nextKeyIs("+") || !nextKeyIs("-")) return;
+// The guard's keys, each read as it comes: "+", "-", the two password keys and "5"; false at the
+// first that does not fit.
+bool confirmed() {
+  if (!nextKeyIs("+") || !nextKeyIs("-")) return false;
   printAt(9, 1, "「 記録消去 」");
   printAt(7, 3, "パスワードは？");
   printAt(9, 7, "(中止：０)");
   const records::StoredPassword password = records::readPassword(session().RECORDS_FOLDER);
-  if (sayPasswordUnusable(password, 9)) return;
-  if (!nextKeyIsPassword(password, 0) || !nextKeyIsPassword(password, 1)) return;
+  if (sayPasswordUnusable(password, 9)) return false;
+  if (!nextKeyIsPassword(password, 0) || !nextKeyIsPassword(password, 1)) return false;
   replaceAt(7, 3, "記録を消します");
   replaceAt(9, 7, "(実行：５，中止：０)");
-  if (!nextKeyIs("5")) return;
-  if (shared::vars().PUPIL_NO != kEveryone) {
-    TIMINGWRITE0(Bytes(records::kTimingRecordLength, 0));
-    clearUnitRecord();
-  }
+  return nextKeyIs("5");
+}
+
+}  // namespace
+
+bool HOTCLEAR0() {
+  pf().screen().box(0, 0, 639, 479, 1, platform::kSameAsEdge);
+  if (!confirmed()) return true;
+  if (shared::vars().PUPIL_NO != kEveryone && !clearOnDisk()) return false;
   clearInMemory();
+  return true;
 }
 
 }  // namespace sora::record_screens

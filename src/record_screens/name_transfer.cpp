@@ -87,9 +87,27 @@ ImportCount NAMEIMPORT0() {
     shared::TIMER0(kClosingPause);
     return count;
   }
-  const ImportCount count = records::importNameList(
-      openingNameFile(), *text,
-      [](int64_t record, const std::string& item) { showLine(5, static_cast<double>(record), item); });
+  ImportCount count;
+  int stored = 0;  // by the tries before, when another machine kept a record of the name file
+  const bool imported = whenRecordsFree(
+      [&] {
+        count = records::importNameList(
+            openingNameFile(), *text,
+            [&](int64_t record, const std::string& item) {
+              ++stored;
+              showLine(5, static_cast<double>(record), item);
+            },
+            stored);
+      },
+      [&] {
+        return stored == 0 ? kNamesUnchanged
+                           : "名前記録は " + std::to_string(stored) + "件 取り込みました。のこりは 取り込んでいません";
+      },
+      kMenuWaitRows);
+  if (!imported) {
+    count.taken = stored;
+    return count;
+  }
   showMessage(8, "取込 " + std::to_string(count.taken) + "行  除外 " +
                      std::to_string(count.skipped) + "行");
   if (count.tooLong > 0)
@@ -101,16 +119,22 @@ ImportCount NAMEIMPORT0() {
 
 void NAMEEXPORT0() {
   const std::string path = records::nameListPath(session().RECORDS_FOLDER);
-  const std::optional<platform::files::Entry> refused = refusedAt(path, [] {
-    records::exportNameList(openingNameFile(), [](int64_t record, const std::string& line) {
-      showLine(5, static_cast<double>(record - 1), line);
-    });
+  const std::string nothingWritten = "何も 書いていません";
+  bool exported = true;
+  const std::optional<platform::files::Entry> refused = refusedAt(path, [&] {
+    exported = whenRecordsFree(
+        [] {
+          records::exportNameList(openingNameFile(), [](int64_t record, const std::string& line) {
+            showLine(5, static_cast<double>(record - 1), line);
+          });
+        },
+        path + " に " + nothingWritten, kMenuWaitRows);
   });
   if (refused) {
-    sayRefused(standsThere(path, *refused), "何も 書いていません");
+    sayRefused(standsThere(path, *refused), nothingWritten);
     return;
   }
-  shared::TIMER0(kClosingPause);
+  if (exported) shared::TIMER0(kClosingPause);
 }
 
 }  // namespace sora::record_screens

@@ -10,11 +10,13 @@ void NAMEXFER0();
 // One record of name.RF per good line of name.txt; lines without "=" are ignored. The screen says how
 // many lines were taken and skipped (and how many were too long to read), or that the file is missing.
 // A name.txt that is no name list (a link, a folder, a pipe, a file longer than any list) is not read:
-// the screen says what stands there and that no name was changed, until a key.
+// the screen says what stands there and that no name was changed, until a key. A record of name.RF
+// that another machine keeps is waited for (whenRecordsFree); when the teacher gives that up, the
+// screen says how many names were stored and that the rest were not.
 records::ImportCount NAMEIMPORT0();
 // Every pupil record of name.RF as a line of name.txt, which is replaced whole. A link, a folder or a
 // pipe at its name is left as it is: the screen says what stands there and that nothing was written,
-// until a key.
+// until a key. Records that another machine keeps are waited for; given up, nothing is written.
 void NAMEEXPORT0();
 
 }  // namespace sora::record_screens

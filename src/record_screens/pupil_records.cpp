@@ -28,13 +28,11 @@ namespace {
 
 int pupilNo() { return shared::vars().PUPIL_NO; }
 
-// A pupil waiting for the records: how often they are tried again (tenths of a second), how long one
-// try waits for a lock (short, so that the keys are read and the window lives between the tries), the
-// first of the two rows that say so, below every end screen and prompt of the drills, and how long
-// the words of a give-up stand (tenths of a second).
+// A pupil or a teacher waiting for the records: how often they are tried again (tenths of a second),
+// how long one try waits for a lock (short, so that the keys are read and the window lives between
+// the tries), and how long the words of a give-up stand (tenths of a second).
 constexpr int kTryAgainTenths = 10;
 constexpr int kTryMs = 250;
-constexpr int kWaitRow = 12;
 constexpr int kGivenUpTenths = 30;
 
 // Whether `use` went through; false when what it needs is held elsewhere.
@@ -49,14 +47,14 @@ bool tried(const std::function<void()>& use) {
 }
 
 // The two waiting rows, erased first: text paints no background.
-void sayOnWaitRows(int color, std::string_view first, std::string_view second) {
+void sayOnWaitRows(const WaitRows& at, int color, std::string_view first, std::string_view second) {
   platform::Canvas& c = pf().screen();
   const int h = c.cellHeight();
-  c.box(0, kWaitRow * h, c.viewSize().width() - 1, (kWaitRow + 2) * h - 1, 0, 0);
-  c.color(color);
-  c.locate(2, kWaitRow);
+  c.box(0, at.row * h, c.viewSize().width() - 1, (at.row + 2) * h - 1, at.background, platform::kSameAsEdge);
+  c.color(color, at.background);
+  c.locate(2, at.row);
   c.print(first);
-  c.locate(2, kWaitRow + 1);
+  c.locate(2, at.row + 1);
   c.print(second);
 }
 
@@ -71,23 +69,29 @@ bool gaveUpWithin(int tenths) {
 
 }  // namespace
 
-bool whenRecordsFree(const std::function<void()>& use, std::string_view ifGivenUp) {
+bool whenRecordsFree(const std::function<void()>& use, std::string_view ifGivenUp, const WaitRows& at) {
+  return whenRecordsFree(use, [ifGivenUp] { return std::string(ifGivenUp); }, at);
+}
+
+bool whenRecordsFree(const std::function<void()>& use, const std::function<std::string()>& ifGivenUp,
+                     const WaitRows& at) {
   if (tried(use)) return true;
   platform::Canvas& c = pf().screen();
   const int colorBefore = c.textColor();
-  const platform::CellBlock under = c.saveCells(0, kWaitRow, c.columns() - 1, kWaitRow + 1);
-  sayOnWaitRows(6, kWaitingForRecords, kHowToGiveUp);
+  const int backgroundBefore = c.backgroundColor();
+  const platform::CellBlock under = c.saveCells(0, at.row, c.columns() - 1, at.row + 1);
+  sayOnWaitRows(at, 6, kWaitingForRecords, kHowToGiveUp);
   bool got = false;
   {
     const platform::files::ShortLockTries shortTries(kTryMs);
     while (!got && !gaveUpWithin(kTryAgainTenths)) got = tried(use);
   }
   if (!got) {
-    sayOnWaitRows(2, ifGivenUp, "");
+    sayOnWaitRows(at, 2, ifGivenUp(), "");
     shared::TIMER0(kGivenUpTenths);
   }
-  c.restoreCells(under, 0, kWaitRow);
-  c.color(colorBefore);
+  c.restoreCells(under, 0, at.row);
+  c.color(colorBefore, backgroundBefore);
   return got;
 }
 

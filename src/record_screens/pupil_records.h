@@ -3,6 +3,7 @@
 // unit and the pupil from the session and the shared variables, hands them to the records storage and
 // puts what it finds back there; the progress texts of the openings are theirs.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,19 +39,42 @@ void showProgress(std::string_view text);
 void showReading();
 
 // --- Records that another machine keeps.
-// Runs `use`, a load or a booking of the records of the pupil in hand. When what it needs stays locked
-// past the lock retry (a machine that hung in the middle of a booking keeps its record until the file
-// server lets it go, a clearing's machine frozen while it holds the whole file), the program does not
-// end: rows 12 and 13 say that the records are waited for and how to give up, and `use` is tried again
-// about once a second until it goes through (true). Esc gives up (false): `ifGivenUp` stands there for
-// a pause of up to three seconds (a key ends it). The rows are then as they were. Other failures are
-// not caught.
-bool whenRecordsFree(const std::function<void()>& use, std::string_view ifGivenUp);
+// Where the two rows of a wait stand, told by the screen that waits: the first row and the colour
+// the rows are erased to.
+struct WaitRows {
+  int row;
+  int background;
+};
+// Below every end screen and prompt of the drills.
+inline constexpr WaitRows kDrillWaitRows = {12, 0};
+// Runs `use`, a load or a write of records of the pupil in hand or of a teacher's screen. When what it
+// needs stays locked past the lock retry (a machine that hung in the middle of a booking keeps its
+// record until the file server lets it go, a clearing's machine frozen while it holds the whole file),
+// the program does not end: two rows say that the records are waited for and how to give up, and `use`
+// is tried again about once a second until it goes through (true). Esc gives up (false): the words of
+// `ifGivenUp` stand there for a pause of up to three seconds (a key ends it). The rows are then as they
+// were. Other failures are not caught. A `use` that writes several records goes on, when it is tried
+// again, from the first record it has not written yet.
+bool whenRecordsFree(const std::function<void()>& use, std::string_view ifGivenUp,
+                     const WaitRows& at = kDrillWaitRows);
+// The same for a `use` that may have written part of what it writes when it is given up: `ifGivenUp`
+// says then what was written and what was not.
+bool whenRecordsFree(const std::function<void()>& use, const std::function<std::string()>& ifGivenUp,
+                     const WaitRows& at = kDrillWaitRows);
 // What the two rows say.
 inline constexpr std::string_view kWaitingForRecords = "記録が あくのを まっています";
 inline constexpr std::string_view kHowToGiveUp = "(やめる ときは Esc キー)";
 inline constexpr std::string_view kRunNotRecorded = "この 回は 記録できませんでした";
 inline constexpr std::string_view kRecordsNotRead = "記録が よめませんでした";
+inline constexpr std::string_view kNameNotStored = "なまえは かえられませんでした";
+// What `read` returns, or none when the wait for it was given up: a screen that reads records for the
+// teacher says kRecordsNotRead then and returns to where he was.
+template <class Read>
+auto readWhenFree(const Read& read, const WaitRows& at) -> std::optional<decltype(read())> {
+  std::optional<decltype(read())> got;
+  whenRecordsFree([&] { got = read(); }, kRecordsNotRead, at);
+  return got;
+}
 
 // --- The unit record of CUR_UNIT_CODE.
 // Unpacks a record into the session's in-memory record and BEST_RECORD.

@@ -2,6 +2,7 @@
 // table: the passes of each of the 49 pupils as one coloured digit (集計(時回)), and one pupil's
 // passes, runs and minutes (個人 集計). Under each page the runs and minutes of every unit shown so
 // far.
+#include <optional>
 #include <string>
 
 #include "platform/platform.h"
@@ -43,7 +44,7 @@ int passColour(int passes) {
   return colour < 6 ? colour - 2 : colour;
 }
 
-void numberRow(int unit, int slot) {
+bool numberRow(int unit, int slot) {
   Session& s = session();
   MenuState& m = menuState();
   platform::Canvas& c = screen();
@@ -52,18 +53,20 @@ void numberRow(int unit, int slot) {
   c.locate(2, y);
   if (code == "-") {
     shared::BOX0(77, kMenuBackground);
-    return;
+    return true;
   }
   s.CUR_UNIT_CODE = code;
   c.color(6);
   shared::BOX0(40, kMenuBackground);
   c.printUsing("&              &", {unitTitle(unit)});
   const int64_t first = sessionSlot(1);
-  const UnitRecords records = readUnitRecords(first, first + kPupilsPerClass - 1);
+  const std::optional<UnitRecords> read = readUnitRecords(first, first + kPupilsPerClass - 1);
+  if (!read) return false;
+  const UnitRecords& records = *read;
   c.locate(19, y);
   if (records.count < first) {
     c.print("記録なし");
-    return;
+    return true;
   }
   shared::BOX0(60, kMenuBackground);
   for (int n = 1; n <= kPupilsPerClass; ++n) {
@@ -75,6 +78,7 @@ void numberRow(int unit, int slot) {
     m.SUM_SECONDS += m.RECORD_SECONDS;
     m.SUM_RUNS += s.PASS_COUNT + s.FAIL_COUNT;
   }
+  return true;
 }
 
 // --- Personal totals
@@ -105,7 +109,7 @@ bool askPupil() {
   }
 }
 
-void pupilRow(int unit, int slot, int page) {
+bool pupilRow(int unit, int slot, int page) {
   Session& s = session();
   MenuState& m = menuState();
   platform::Canvas& c = screen();
@@ -113,9 +117,9 @@ void pupilRow(int unit, int slot, int page) {
   c.locate(2, y);
   shared::BOX0(45, kMenuBackground);
   const std::string code = unitCode(unit);
-  if (code == "-") return;
+  if (code == "-") return true;
   s.CUR_UNIT_CODE = code;
-  RFLOAD0();
+  if (!whenRecordsFree(RFLOAD0, kRecordsNotRead, kMenuWaitRows)) return false;
   const int pupil = shared::vars().PUPIL_NO;
   c.color(6);
   c.locate(2, y);
@@ -125,6 +129,7 @@ void pupilRow(int unit, int slot, int page) {
                 s.NAME_TABLE.of(s.GRADE, s.CLASS, pupil)});
   m.SUM_SECONDS += s.STUDY_TIME;
   m.SUM_RUNS += s.PASS_COUNT + s.FAIL_COUNT;
+  return true;
 }
 
 }  // namespace
@@ -176,7 +181,9 @@ void PUPILTOTALS0() {
   c.cls();
   printAt(1, 0, " <" + s.GRADE + "年 " + s.CLASS + "組> 学習者のNoは");
   if (!askPupil()) return;
-  NAMEFETCH0(readNameBlock(kPupilsPerClass));
+  const std::optional<ClassBlock> names = readNameBlock(kPupilsPerClass);
+  if (!names) return;
+  NAMEFETCH0(*names);
   clearCells(kNameColumn, 0, 40, kMenuBackground);  // the refusal of an earlier number
   c.color(4);
   printAt(kNameColumn, 0, m.FETCHED_NAME);
@@ -185,7 +192,7 @@ void PUPILTOTALS0() {
   int page = 0;
   walkTotalsPages({
       [&](int p) { page = p; },
-      [&](int unit, int slot) { pupilRow(unit, slot, page); },
+      [&](int unit, int slot) { return pupilRow(unit, slot, page); },
       [&](int) {
         c.color(4);
         clearCells(8, kTotalsRow, 13, kMenuBackground);

@@ -4,6 +4,7 @@
 // the writing re-reads each record under its lock and changes only the flags he changed and a best he
 // reset; passes, failed runs, study time, pace and every other flag stay as they are on disk then.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,9 +49,12 @@ constexpr int kPupilRow = 16;
 constexpr int kCaretRow = 17;
 constexpr int kFirstFlagColumn = 8;
 
-ClassCopy loadClass() {
+// None when the records were not read.
+std::optional<ClassCopy> loadClass() {
+  const std::optional<ClassBlock> read = readClassBlock(kPupilsPerClass, true);
+  if (!read) return std::nullopt;
+  const ClassBlock& block = *read;
   ClassCopy copy;
-  const ClassBlock block = readClassBlock(kPupilsPerClass, true);
   for (int n = 1; n <= kPupilsPerClass; ++n) {
     shared::vars().PUPIL_NO = static_cast<int16_t>(n);
     RFDECODE0(block.units[static_cast<size_t>(n - 1)]);
@@ -138,11 +142,13 @@ bool edit(int& pupil, int& exercise, const std::string& k) {
 void RECEDIT0() {
   int pupil = 1, exercise = 1;
   drawFrame();
-  g_copy = loadClass();
-  drawLegend();
-  for (;;) {
-    drawPupil(g_copy[static_cast<size_t>(pupil)], pupil, exercise);
-    if (!edit(pupil, exercise, pollKey())) break;
+  if (std::optional<ClassCopy> loaded = loadClass()) {
+    g_copy = *loaded;
+    drawLegend();
+    for (;;) {
+      drawPupil(g_copy[static_cast<size_t>(pupil)], pupil, exercise);
+      if (!edit(pupil, exercise, pollKey())) break;
+    }
   }
   g_copy = {};
   screen().color(7);
@@ -152,13 +158,27 @@ void RECEDITSAVE0() {
   Session& s = session();
   platform::Canvas& c = screen();
   const std::vector<records::Correction> corrections(g_copy.begin() + 1, g_copy.end());
-  records::correctUnitRecords(openingUnitRecords(), s.CUR_UNIT_CODE, corrections, [&](int n) {
-    shared::vars().PUPIL_NO = static_cast<int16_t>(n);
-    s.LAST_SAVED_NO = n;
-    clearCells(35, 8, 4, kMenuBackground);  // the count of the pupil before
-    c.locate(35, 8);
-    c.printNumber(static_cast<float>(n));
-  });
+  int next = 1;  // the first pupil not written yet
+  whenRecordsFree(
+      [&] {
+        records::correctUnitRecords(
+            openingUnitRecords(), s.CUR_UNIT_CODE, corrections,
+            [&](int n) {
+              next = n + 1;
+              shared::vars().PUPIL_NO = static_cast<int16_t>(n);
+              s.LAST_SAVED_NO = n;
+              clearCells(35, 8, 4, kMenuBackground);  // the count of the pupil before
+              c.locate(35, 8);
+              c.printNumber(static_cast<float>(n));
+            },
+            next);
+      },
+      [&] {
+        if (next == 1) return std::string("記録は 何も 書いていません");
+        return "記録は 1～" + std::to_string(next - 1) + "番を 書きました。" + std::to_string(next) +
+               "番から あとは 書いていません";
+      },
+      kMenuWaitRows);
 }
 
 }  // namespace sora::record_screens

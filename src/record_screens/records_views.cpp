@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -125,15 +126,21 @@ void NAMESHEADER0(int grade, int classNo) {
   printAt(7, 12, "(No 名 前　延長時間)");
 }
 
-void NAMESREAD0(int grade, int classNo) {
+// False when the names were not read: the class shown before stays the current one.
+bool NAMESREAD0(int grade, int classNo) {
   Session& s = session();
+  const auto shownBefore = std::tuple(s.GRADE, s.CLASS, s.CLASS_INDEX);
   s.GRADE = std::to_string(grade);
   s.CLASS = std::to_string(classNo);
   s.CLASS_INDEX = classNo - 1;
-  const ClassBlock block = readNameBlock(kPupilsPerClass);
+  const std::optional<ClassBlock> block = readNameBlock(kPupilsPerClass);
+  if (!block) {
+    std::tie(s.GRADE, s.CLASS, s.CLASS_INDEX) = shownBefore;
+    return false;
+  }
   std::array<NameRecord, kPupilsPerClass + 1> names{};
   for (int n = 1; n <= kPupilsPerClass; ++n) {
-    names[static_cast<size_t>(n)] = records::decodeNameRecord(block.names[static_cast<size_t>(n - 1)]);
+    names[static_cast<size_t>(n)] = records::decodeNameRecord(block->names[static_cast<size_t>(n - 1)]);
     s.NAME_TABLE.set(s.GRADE, s.CLASS, n, names[static_cast<size_t>(n)].name);
   }
   NAMESHEADER0(grade, classNo);
@@ -145,6 +152,7 @@ void NAMESREAD0(int grade, int classNo) {
     const NameRecord& r = names[static_cast<size_t>(n)];
     c.printUsing("## &         &####", {static_cast<double>(n), r.name, static_cast<double>(r.extra)});
   }
+  return true;
 }
 
 void CONTENTSLIST0(int page) {
@@ -213,7 +221,7 @@ void NAMESVIEW0() {
   int grade = heldNumber(s.GRADE, kGrades);
   int classNo = heldNumber(s.CLASS, highest);
   for (;;) {
-    NAMESREAD0(grade, classNo);
+    if (!NAMESREAD0(grade, classNo)) return;
     const std::string k = pollKey();
     menuState().SCREEN_KEY = k;
     if (k == key::str(key::kDown) && grade < kGrades) ++grade;

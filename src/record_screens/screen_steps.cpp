@@ -18,16 +18,20 @@ using platform::Bytes;
 using platform::pf;
 using records::session;
 
-ClassBlock readClassBlock(int count, bool withNames) {
-  ClassBlock block = withNames ? readNameBlock(count) : ClassBlock{};
-  block.units = records::readUnitBlock(openingUnitRecords(), session().CUR_UNIT_CODE, count);
-  return block;
+std::optional<ClassBlock> readClassBlock(int count, bool withNames, const WaitRows& at) {
+  return readWhenFree(
+      [&] {
+        ClassBlock block;
+        if (withNames) block.names = records::readNameBlock(openingNameFile(), count);
+        block.units = records::readUnitBlock(openingUnitRecords(), session().CUR_UNIT_CODE, count);
+        return block;
+      },
+      at);
 }
 
-ClassBlock readNameBlock(int count) {
-  ClassBlock block;
-  block.names = records::readNameBlock(openingNameFile(), count);
-  return block;
+std::optional<ClassBlock> readNameBlock(int count) {
+  return readWhenFree([&] { return ClassBlock{{}, records::readNameBlock(openingNameFile(), count)}; },
+                      kMenuWaitRows);
 }
 
 std::string displayName(const Bytes& nameRecord, int pupil) {

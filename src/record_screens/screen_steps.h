@@ -3,27 +3,34 @@
 // the display name of a pupil, the wait for one key, the short decoding of a record into the scan
 // values, keeping the current unit during a walk over the unit table, and rows of the unit table.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/recordfile.h"
+#include "record_screens/pupil_records.h"
 #include "records/password.h"
 
 namespace sora::record_screens {
 
 // The background colour of the records menu and of the screens behind it.
 constexpr int kMenuBackground = 1;
+// Where the screens behind the menu (800x600 at the small font) say that they wait for records
+// that another machine keeps (whenRecordsFree): below the last row that their tables, totals,
+// graph and editor write.
+inline constexpr WaitRows kMenuWaitRows = {28, kMenuBackground};
 
 // The records of pupils 1..count of the current grade and class: the unit record file of
 // CUR_UNIT_CODE and, when asked, the name file, each opened (and grown) as the record routines open
-// them and read in one range read.
+// them and read in one range read. None when the teacher gave up waiting for records that another
+// machine keeps (whenRecordsFree, on the rows `at`): the screen then returns to where he was.
 struct ClassBlock {
   std::vector<platform::Bytes> units;
   std::vector<platform::Bytes> names;  // empty unless the names were asked for
 };
-ClassBlock readClassBlock(int count, bool withNames);
+std::optional<ClassBlock> readClassBlock(int count, bool withNames, const WaitRows& at = kMenuWaitRows);
 // The same with the names only.
-ClassBlock readNameBlock(int count);
+std::optional<ClassBlock> readNameBlock(int count);
 
 // The display name of a name record: the name without blanks around it, or the pupil number
 // followed by "番さん" when that leaves nothing.

@@ -27,6 +27,13 @@ platform::Bytes& unitBuffer() {
   return buffer;
 }
 
+// The rows of a page, until one whose records were not read (false).
+bool pageRows(const TotalsPages& pages, int page) {
+  for (int slot = 1; slot <= kUnitsPerPage; ++slot)
+    if (!pages.row((page - 1) * kUnitsPerPage + slot, slot)) return false;
+  return true;
+}
+
 }  // namespace
 
 void PAGEPROMPT0() {
@@ -51,7 +58,10 @@ bool walkTotalsPages(const TotalsPages& pages) {
   bool pastLastPage = true;
   for (int page = 1; page <= kTotalsPages && pastLastPage; ++page) {
     pages.heading(page);
-    for (int slot = 1; slot <= kUnitsPerPage; ++slot) pages.row((page - 1) * kUnitsPerPage + slot, slot);
+    if (!pageRows(pages, page)) {
+      pastLastPage = false;
+      break;
+    }
     pages.totalLine(page);
     PAGEPROMPT0();
     pastLastPage = menuState().PAGE_EXIT != "RETURN";
@@ -72,10 +82,14 @@ const uint8_t* UnitRecords::record(int64_t r) const {
   return unitBuffer().data() + (r - first) * records::kUnitRecordLength;
 }
 
-UnitRecords readUnitRecords(int64_t first, int64_t last) {
-  const records::RecordSpan span = records::readUnitSpan(openingUnitRecords(), session().CUR_UNIT_CODE,
-                                                         first, last, unitBuffer());
-  return {span.count, span.first, span.last};
+std::optional<UnitRecords> readUnitRecords(int64_t first, int64_t last) {
+  return readWhenFree(
+      [&] {
+        const records::RecordSpan span =
+            records::readUnitSpan(openingUnitRecords(), session().CUR_UNIT_CODE, first, last, unitBuffer());
+        return UnitRecords{span.count, span.first, span.last};
+      },
+      kMenuWaitRows);
 }
 
 }  // namespace sora::record_screens

@@ -5,6 +5,7 @@
 // value of its own.
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/recordfile.h"
 
@@ -24,12 +25,14 @@ void RFSUMS0(const uint8_t* record);
 // What a totals screen draws on each page.
 struct TotalsPages {
   std::function<void(int page)> heading;          // before the page's rows
-  std::function<void(int unit, int slot)> row;     // unit-table row `unit`, on text row slot + 1
+  // Unit-table row `unit`, on text row slot + 1; false when its records were not read.
+  std::function<bool(int unit, int slot)> row;
   std::function<void(int page)> totalLine;         // under the rows
 };
 // Between UNITSAVE0 and UNITRESTORE0: for page 1 to 6 the heading, the twenty rows and the total
-// line, then the paging prompt; "0" there ends the walk. After page 6 "０：終わり" stands in colour 2
-// over the same words of the prompt and one more key ends it. True when it went past page 6.
+// line, then the paging prompt; "0" there ends the walk, and so does a row whose records were not
+// read. After page 6 "０：終わり" stands in colour 2 over the same words of the prompt and one more
+// key ends it. True when it went past page 6.
 bool walkTotalsPages(const TotalsPages& pages);
 
 // A unit's records as one read left them: record r (counted from the file's start) at
@@ -42,7 +45,8 @@ struct UnitRecords {
 };
 // Opens the record file of CUR_UNIT_CODE as the record routines open it (made, grown to the current
 // class's block), reads records first..last of it, or as many as it holds, in one read into a buffer
-// that the screens reuse, and closes it again. The records stay valid until the next call.
-UnitRecords readUnitRecords(int64_t first, int64_t last);
+// that the screens reuse, and closes it again. The records stay valid until the next call. None when
+// the teacher gave up waiting for records that another machine keeps (whenRecordsFree).
+std::optional<UnitRecords> readUnitRecords(int64_t first, int64_t last);
 
 }  // namespace sora::record_screens

@@ -1,6 +1,7 @@
 // The class's passes in the current unit as bars, pupils 1 to 20 in one panel and 21 to 50 (the
 // block's spare record included) in a second, with the class's runs, minutes and hours beside them.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "platform/platform.h"
@@ -54,24 +55,18 @@ void drawBar(int n, double passes) {
   screen().box(x, p.baseline(), x + 6, p.baseline() - height, p.barColor, platform::kSameAsEdge);
 }
 
-}  // namespace
-
-void UNITGRAPH0() {
+// The bars, the class's sums and the panels' labels; false, with none of them drawn, when the
+// records were not read.
+bool drawClass() {
   MenuState& m = menuState();
   platform::Canvas& c = screen();
-  const double u = rt::val(session().LAST_UNIT_NO);
-  c.color(platform::kKeep, kMenuBackground);
-  c.cls();
-  c.color(4);
-  printAt(6, 0, "[" + unitTitle(currentUnitRow()) + "]");
-  c.printNumber(static_cast<float>(u));
-  for (const Panel& p : kPanels) drawPanel(p);
   m.SUM_RUNS = 0;
   m.SUM_SECONDS = 0;
-  const ClassBlock block = readClassBlock(kBars, false);
+  const std::optional<ClassBlock> block = readClassBlock(kBars, false);
+  if (!block) return false;
   for (int n = 1; n <= kBars; ++n) {
     shared::vars().PUPIL_NO = static_cast<int16_t>(n);
-    RFFIELDS0(block.units[static_cast<size_t>(n - 1)]);
+    RFFIELDS0(block->units[static_cast<size_t>(n - 1)]);
     m.SUM_SECONDS += m.SCAN_SECONDS;
     m.SUM_RUNS += m.SCAN_PASSES + m.SCAN_FAILS;
     drawBar(n, m.SCAN_PASSES);
@@ -91,7 +86,21 @@ void UNITGRAPH0() {
   c.color(2);
   printAt(0, 15, "後");
   printAt(0, 18, "半");
-  MENUKEY0();
+  return true;
+}
+
+}  // namespace
+
+void UNITGRAPH0() {
+  platform::Canvas& c = screen();
+  const double u = rt::val(session().LAST_UNIT_NO);
+  c.color(platform::kKeep, kMenuBackground);
+  c.cls();
+  c.color(4);
+  printAt(6, 0, "[" + unitTitle(currentUnitRow()) + "]");
+  c.printNumber(static_cast<float>(u));
+  for (const Panel& p : kPanels) drawPanel(p);
+  if (drawClass()) MENUKEY0();
   c.cls();
   c.color(7, 0);
 }

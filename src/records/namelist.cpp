@@ -19,7 +19,8 @@ std::optional<NameListText> readNameList(std::string_view folder) {
 }
 
 ImportCount importNameList(const Login& at, const NameListText& text,
-                           const std::function<void(int64_t record, const std::string& item)>& taken) {
+                           const std::function<void(int64_t record, const std::string& item)>& taken,
+                           int stored) {
   ImportCount count;
   count.tooLong = text.tooLong;
   count.skipped = count.tooLong;
@@ -32,11 +33,11 @@ ImportCount importNameList(const Login& at, const NameListText& text,
         ++count.skipped;
         continue;
       }
-      taken(parsed.record, item);
+      if (count.taken++ < stored) continue;
       const SlotKey k = slotKey(parsed.record);
       file->growTo(blockEnd(k.grade, k.classNo - 1), blankNameRecord());
       file->write(parsed.record, encodeNameRecord(parsed.entry.name, parsed.entry.extra));
-      ++count.taken;
+      taken(parsed.record, item);
     }
   return count;
 }

@@ -42,9 +42,12 @@ struct ImportCount {
   bool found = true; // false when name.txt is missing
 };
 // One record of the name file per good item of the list, whichever grade and class its key names;
-// items without "=" are ignored. `taken` sees each item as it is stored, with its record.
+// items without "=" are ignored. `taken` sees each item once it is stored, with its record. The first
+// `stored` items that it would take are counted and not written again: an earlier call that failed
+// part way stored them.
 ImportCount importNameList(const Login& at, const NameListText& text,
-                           const std::function<void(int64_t record, const std::string& item)>& taken);
+                           const std::function<void(int64_t record, const std::string& item)>& taken,
+                           int stored = 0);
 // Every pupil record of the name file as a line of the name list, which is replaced whole. A link at
 // its name (also one that leads nowhere), a folder, a pipe or a device is refused (75) before the
 // name file is opened, and nothing is written. `line` sees each line as it is made, with its record.

@@ -69,11 +69,11 @@ void clearFlagsAndBest(const Login& at, std::string_view unitCode, int pupil) {
 }
 
 void correctUnitRecords(const Login& at, std::string_view unitCode, const std::vector<Correction>& pupils,
-                        const std::function<void(int pupil)>& written) {
+                        const std::function<void(int pupil)>& written, int from) {
   const RecordFilePtr file = openUnitRecords(at, unitCode);
-  for (size_t i = 0; i < pupils.size(); ++i) {
-    const int pupil = static_cast<int>(i) + 1;
-    file->update(pupilSlot(at, pupil), [&](Bytes& record) { applyCorrection(record, pupils[i]); });
+  for (int pupil = std::max(from, 1); pupil <= static_cast<int>(pupils.size()); ++pupil) {
+    const Correction& c = pupils[static_cast<size_t>(pupil - 1)];
+    file->update(pupilSlot(at, pupil), [&](Bytes& record) { applyCorrection(record, c); });
     written(pupil);
   }
 }

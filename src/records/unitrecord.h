@@ -44,10 +44,12 @@ struct Correction {
   std::string loadedFlags, flags;  // 32 characters each
   int16_t loadedBest = 0, best = 0;
 };
-// Writes the corrections of pupils 1..n (pupils[0] is pupil 1), each into the pupil's record as it
+// Writes the corrections of pupils from..n (pupils[0] is pupil 1), each into the pupil's record as it
 // stands on disk then, under its lock: the flags the teacher changed, and a best he reset, which keeps
-// the stored pace level. Every other byte stays. `written` follows each pupil's record.
+// the stored pace level. Every other byte stays. `written` follows each pupil's record. After a call
+// that failed part way the next starts `from` the pupil it stopped at: a record corrected again would
+// undo a pass that the pupil's own machine booked in between.
 void correctUnitRecords(const Login& at, std::string_view unitCode, const std::vector<Correction>& pupils,
-                        const std::function<void(int pupil)>& written);
+                        const std::function<void(int pupil)>& written, int from = 1);
 
 }  // namespace sora::records

@@ -78,10 +78,11 @@ Place startMarkedRun() {
 }
 
 // A grid unit has no choice of exercise: "0", a click on its "(0:もどる)" and Esc go back, and
-// every other entry starts the run at the first slot not yet passed.
+// every other entry starts the run at the first slot not yet passed. A hidden clearing whose wait
+// for the pupil's records was given up leads back to the prompt.
 Place gridChoice() {
   shared::SharedVars& vars = v();
-  if (vars.ANSWER == "+") record_screens::HOTCLEAR0();
+  if (vars.ANSWER == "+" && !record_screens::HOTCLEAR0()) return Place::ExerciseMenu;
   if (rt::trim(vars.ANSWER) == "0" || vars.ANSWER == platform::key::kEscStr) {
     screen().cls();
     return leavePrompt();
@@ -127,9 +128,10 @@ Place promptOnce(bool& again) {
     return Place::ExerciseMenu;
   }
   if (n == kRename) {
-    RENAME0();
-    // Everyone mode has no records to load again: its menu comes back as it was.
-    return vars.PUPIL_NO == kEveryone ? Place::ExerciseMenu : Place::Load;
+    // A rename whose wait for the name file was given up changed nothing, and everyone mode has no
+    // records to load again: the menu comes back as it was.
+    if (!RENAME0() || vars.PUPIL_NO == kEveryone) return Place::ExerciseMenu;
+    return Place::Load;
   }
   if (n > kExercises) {
     showNotOffered();

@@ -79,7 +79,7 @@ constexpr const char* kNoCommaPrompt = "「,」は なまえに つかえませ�
 
 // A name with a comma brings the dialog back with what was typed; an extra time that a time limit
 // could not hold is refused with a beep. Nothing is stored then.
-void RENAME0() {
+bool RENAME0() {
   records::Session& session = records::session();
   pf().setInputMethod(true);
   std::string prompt = kRenamePrompt;
@@ -87,12 +87,17 @@ void RENAME0() {
   for (;;) {
     const std::string typed = pf().inputBox(kRenameTitle, prompt, text);
     session.NEW_NAME = rt::toHalfWidth(typed);
-    if (session.NEW_NAME == rt::kEsc) return;
+    if (session.NEW_NAME == rt::kEsc) return true;
     if (session.NEW_NAME.find(',') == std::string::npos) break;
     prompt = kNoCommaPrompt;
     text = typed;
   }
-  if (!record_screens::NAMESTORE0()) pf().beep();
+  bool stored = true;
+  if (!record_screens::whenRecordsFree([&] { stored = record_screens::NAMESTORE0(); },
+                                       record_screens::kNameNotStored))
+    return false;
+  if (!stored) pf().beep();
+  return true;
 }
 
 }  // namespace sora::shell

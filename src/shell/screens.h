@@ -46,7 +46,9 @@ void CHOICE0();
 // Walks a star to an exercise not yet passed and leaves it in EXERCISE_NO; false, with nothing
 // chosen, when every cell is passed.
 bool RANDOMPICK0();
-void RENAME0();
+// The rename of the pupil (88); false when the wait for the name file, which another machine keeps,
+// was given up and the screen said that the name was not changed.
+bool RENAME0();
 void MARK0();
 // The ring of stars: one for each of `passed` exercises and one more.
 void STARS0(int passed);

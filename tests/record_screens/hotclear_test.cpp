@@ -8,6 +8,7 @@
 #include "record_screens/pupil_records.h"
 #include "records/password.h"
 #include "shell/booking.h"
+#include "support/held_record.h"
 #include "support/records_fixture.h"
 
 namespace sora::test {
@@ -156,6 +157,51 @@ TEST_F(HiddenClearing, EveryoneModeShowsTheSameScreensAndWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(rfn()));
   EXPECT_EQ(session().EXERCISE_STATUS, std::string(32, '0'));
 }
+
+// The clearing meets the pupil's times (written first) or his unit record held by another machine.
+// Given up, it says what it cleared, the prompt comes again and nothing in memory is cleared; freed
+// after a file server's lease, it clears both.
+struct HeldCase {
+  const char* name;
+  const char* heldFile;
+  int length;
+  bool givesUp;
+  const char* givenUp;
+};
+void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.name; }
+
+class HeldWhileClearing : public HiddenClearing, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(HeldWhileClearing, SaysWhatItClearedOrClearsAllOnceFree) {
+  const HeldCase& k = GetParam();
+  preparePupil();
+  const Bytes unit = readBytes(unitFile("M_KA1"));
+  const Bytes times = readBytes(timingFile());
+  const platform::files::LockRetryForTests shortRetry(2);
+  HeldRecord other;
+  other.hold(std::string("c:\\QX\\RFn\\") + k.heldFile, 12, k.length);
+  Meeting m{{"+-qx5"}};
+  if (!k.givesUp) m.freeAfter = 90;
+  bool cleared = false;
+  const Met met = meet(w, other, [&] { cleared = record_screens::HOTCLEAR0(); }, m);
+  other.free();
+
+  EXPECT_EQ(met.waitingRows, (std::vector<std::string>{"  記録が あくのを まっています", "  (やめる ときは Esc キー)"}));
+  EXPECT_EQ(cleared, !k.givesUp);
+  const bool timesCleared = !k.givesUp || std::string(k.heldFile) == "M_KA1.RF";
+  EXPECT_EQ(readBytes(timingFile()) == times, !timesCleared);
+  EXPECT_EQ(recordOf(readBytes(timingFile()), 12, 32) == Bytes(32, 0), timesCleared);
+  EXPECT_EQ(readBytes(unitFile("M_KA1")) == unit, k.givesUp);
+  EXPECT_EQ(session().EXERCISE_STATUS.substr(0, 2), k.givesUp ? "11" : "00");
+  if (k.givesUp) EXPECT_EQ(met.givenUpRow, std::string("  ") + k.givenUp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, HeldWhileClearing,
+    ::testing::Values(HeldCase{"TimesHeld", "M_KA1.RF3", 32, true, "記録は 何も 消していません"},
+                      HeldCase{"UnitRecordHeld", "M_KA1.RF", 10, true, "タイムだけ 消しました"},
+                      HeldCase{"FreedAfterALease", "M_KA1.RF", 10, false, ""}),
+    [](const ::testing::TestParamInfo<HeldCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace sora::test

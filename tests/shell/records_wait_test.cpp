@@ -2,12 +2,12 @@
 // middle of a booking keeps it until the file server lets it go (its lease, 30 to 90 seconds). The
 // program does not end: it says that it waits for the records and loads or books once they are free,
 // however long that takes; Esc gives up, the screen says what was not done, and the program goes on.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <optional>
 
 #include "record_screens/pupil_records.h"
+#include "records/namefile.h"
+#include "records/password.h"
+#include "support/held_record.h"
 #include "visit_fixture.h"
 
 namespace sora::test {
@@ -29,19 +29,9 @@ protected:
     settings(1, "1", 6);
     putRecord("KA11", 1, 1, 12, before_);
   }
-  ~RecordKeptElsewhere() override {
-    free();
-    if (otherMachine_ >= 0) ::close(otherMachine_);
-  }
-
   // Another machine (another open file) takes pupil 12's record, as a booking does.
-  void keep() {
-    otherMachine_ = ::open(platform::files::resolve("c:\\qx\\RFn\\KA11.RF").c_str(), O_RDWR);
-    ASSERT_GE(otherMachine_, 0);
-    kept_.emplace(otherMachine_, platform::files::RangeLock::Exclusive, 11 * records::kUnitRecordLength,
-                  records::kUnitRecordLength, "the other machine");
-  }
-  void free() { kept_.reset(); }
+  void keep() { otherMachine_.hold("c:\\qx\\RFn\\KA11.RF", 12, records::kUnitRecordLength); }
+  void free() { otherMachine_.free(); }
   std::function<void()> keepAt(bool now) {
     return [this, now] {
       if (now) keep();
@@ -67,8 +57,7 @@ protected:
     return r;
   }();
   shell::ScopedUnitEntries ka11_;
-  int otherMachine_ = -1;
-  std::optional<platform::files::RangeLock> kept_;
+  HeldRecord otherMachine_;
   std::vector<std::string> waitingRows_;
 };
 
@@ -159,6 +148,72 @@ TEST_F(ShellTest, TheWaitingRowsAreAsTheyWereAfterwards) {
   }
   EXPECT_EQ(number, rt::err::kDiskFull) << "only a lock held elsewhere is waited for";
 }
+
+// The codes at a pupil's exercise prompt that write his records: the rename (88) and the teacher's
+// hidden clearing of a grid unit ("+", "-", the password keys and "5"). Another machine holds the
+// record each writes; Esc gives the wait up, the screen says what was not written, and the exercise
+// prompt comes again. The program goes on.
+struct CodeCase {
+  const char* name;
+  const char* code;          // the unit entered
+  int slot;                  // its slot in the table of contents
+  const char* heldFile;      // of c:\qx, pupil 12's record of which is held
+  int recordLength;
+  const char* keys;          // at the exercise prompt
+  std::string_view givenUp;  // what the screen says then
+};
+void PrintTo(const CodeCase& c, std::ostream* os) { *os << c.name; }
+
+class CodeMeetsAHeldRecord : public VisitTest, public ::testing::WithParamInterface<CodeCase> {
+protected:
+  CodeMeetsAHeldRecord()
+      : unit_(GetParam().code, std::string_view(GetParam().code).starts_with("M_") ? testGridTitle : testUnitTitle,
+              testUnitRun) {
+    settings(1, "1", GetParam().slot);
+    putRecord(GetParam().code, 1, 1, 12, records::UnitRecord{"11" + std::string(30, '0')});
+    platform::RecordFile names("c:\\qx\\name.RF", records::kNameRecordLength);
+    names.write(12, records::encodeNameRecord("たろう", 0));
+    records::setRecordsPassword("c:\\qx", "qx");
+  }
+  shell::ScopedUnitEntries unit_;
+  HeldRecord other_;
+};
+
+TEST_P(CodeMeetsAHeldRecord, SaysWhatWasNotWrittenAndThePromptComesAgain) {
+  const platform::files::LockRetryForTests shortRetry(2);
+  const CodeCase& k = GetParam();
+  const std::string held = std::string("c:\\qx\\") + k.heldFile;
+  const std::string givenUp = "  " + std::string(k.givenUp);
+  std::string before, waiting, givenUpRow;
+  w.host.answerDialog("はなこ");
+  enterUnit()
+      .when(atNumberPrompt, "12\r")
+      .when(atExercisePrompt, k.keys,
+            [&] {
+              other_.hold(held, 12, k.recordLength);
+              before = fileBytes(platform::files::resolve(held));
+            })
+      .when(shows(std::string(record_screens::kWaitingForRecords)), kEsc, [&] { waiting = w.screen().rowText(12); })
+      .when([&](const platform::Canvas& c) { return c.rowText(12) == givenUp; }, "",
+            [&] { givenUpRow = w.screen().rowText(12); })
+      .when(atExercisePrompt, "0\r")
+      .when(atNumberPrompt, "55\r");
+  runVisit();
+
+  EXPECT_EQ(waiting, "  " + std::string(record_screens::kWaitingForRecords));
+  EXPECT_EQ(givenUpRow, givenUp);
+  other_.free();
+  EXPECT_EQ(fileBytes(platform::files::resolve(held)), before) << "nothing written";
+  EXPECT_EQ(g_play.runs, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, CodeMeetsAHeldRecord,
+    ::testing::Values(CodeCase{"Rename", "KA11", 6, "name.RF", records::kNameRecordLength, "88\r",
+                               record_screens::kNameNotStored},
+                      CodeCase{"HiddenClearing", "M_TOBI2", 13, "RFn\\M_TOBI2.RF", records::kUnitRecordLength,
+                               "+\r+-qx5", "タイムだけ 消しました"}),
+    [](const ::testing::TestParamInfo<CodeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace sora::test
