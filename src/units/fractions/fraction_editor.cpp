@@ -124,6 +124,7 @@ void startAt(const Profile& profile, EditorState& state, int layout, Cell base, 
   state.layout = layout;
   state.base = base;
   state.width = width;
+  state.stepWidth = width;
   state.cells = width;
   moveTo(profile, state, slot);
   state.sideways = profile.firstSideways == FirstSideways::ToNumerator
@@ -244,6 +245,7 @@ void showKey(const Profile& profile, const EditorState& state) {
 
 bool readEntry(const Profile& profile, EditorState& state) {
   state.typed.clear();
+  state.width = state.stepWidth;
   drawCursor(profile, state);
   const auto press = [&profile](const EditorState& s, const std::string& k) {
     return pressKey(profile, s, k);

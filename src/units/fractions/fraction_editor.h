@@ -181,7 +181,8 @@ struct Profile {
   // The old cursor marks are erased from x over this many pixels.
   int marksX = 80;
   int marksLength = 240;
-  // Layout 2: a left key narrows the field to one digit, any other arrow key widens it to two.
+  // Layout 2: a left key narrows the field to one digit, any other arrow key widens it to two; the
+  // next try starts at the step's width again.
   bool wholePartNarrows = false;
   // Layout 2: the bar drawn again after every arrow key but left.
   Bar mixedBarAgain;
@@ -214,6 +215,9 @@ struct EditorState {
   int layout = 1;
   Cell base;
   int width = 4;  // cells a field's keys fill: 2, 4 or 6 (one to three full-width keys; as many keys half width)
+  // The width the step set, which every try starts with again: a whole part narrowed by the left
+  // key takes its two digits at the next try, so a whole part of 10 or more can always be given.
+  int stepWidth = 4;
   // The cells a field's echo erases: the widest `width` of the step. A whole part narrowed after two
   // digits were typed into it still shows them, and a digit typed there must leave none behind.
   int cells = 4;
@@ -242,9 +246,9 @@ void moveTo(const Profile& profile, EditorState& state, int slot);
 kit::Keyed<EditorState> pressKey(const Profile& profile, const EditorState& state,
                                  const std::string& key);
 
-// Reads one entry at the keyboard, drawing what each key does: the cursor mark, the echo of the typed
-// text in full width in the current text colour, the bar of layout 2. True when it is handed in,
-// false on Esc (which is left in ANSWER).
+// Reads one entry at the keyboard, its fields at the step's width, drawing what each key does: the
+// cursor mark, the echo of the typed text in full width in the current text colour, the bar of
+// layout 2. True when it is handed in, false on Esc (which is left in ANSWER).
 bool readEntry(const Profile& profile, EditorState& state);
 
 // The cursor marks of the state's group erased: an entry that is done leaves no mark where the pupil
