@@ -207,7 +207,8 @@ enum class KeyDid {
   Entered,    // the cursor came to a field (the first, or after an arrow key)
   Typed,      // a key was added to the typed text
   Emptied,    // a key found the field full: it is emptied and its slot is 0
-  Discarded,  // a key the field does not take: the typed text is dropped, the slot and screen stay
+  Discarded,  // a key the field does not take: the typed text is dropped, the slot stays, and the
+              // field shows again what its slot took
 };
 
 struct EditorState {
@@ -224,6 +225,9 @@ struct EditorState {
   int field = 0;  // the current field, an index into the layout's fields
   int sideways = 0;  // layout 1: the field that left and right go to
   std::string typed;  // half-width keys typed into the current field since the cursor came to it
+  // The text each slot took from its field in this step, as its field shows it: a dropped typed
+  // text leaves its digits on no field whose value they are not.
+  std::array<std::string, kSlotCount> shown{};
   KeyDid did = KeyDid::Entered;
   bool arrowNotLeft = false;  // the last key was an arrow key other than left
 
@@ -234,7 +238,7 @@ struct EditorState {
 };
 
 // The editor put at a step's group: its layout, base cell and field width, the cursor on the field
-// of `slot`.
+// of `slot`; its fields show nothing the editor wrote yet.
 void startAt(const Profile& profile, EditorState& state, int layout, Cell base, int width, int slot);
 // The cursor back on the field of `slot` in the same group (the slots and the screen stay).
 void moveTo(const Profile& profile, EditorState& state, int slot);
@@ -242,7 +246,8 @@ void moveTo(const Profile& profile, EditorState& state, int slot);
 // What one key does to the editor: Esc breaks off; Enter hands the group in (the typed text, if any,
 // into the current slot; Enter on a field typed nothing into leaves its slot as it was); an arrow key
 // takes the typed text into the slot and moves as the layout says; a key that finds the field full
-// empties it (slot 0); a key the profile does not take discards the typed text; any other is typed.
+// empties it (slot 0); a key the profile does not take discards the typed text, the slot keeping what
+// it took before; any other is typed.
 kit::Keyed<EditorState> pressKey(const Profile& profile, const EditorState& state,
                                  const std::string& key);
 
