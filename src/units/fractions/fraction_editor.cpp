@@ -124,7 +124,9 @@ void startAt(const Profile& profile, EditorState& state, int layout, Cell base, 
   state.layout = layout;
   state.base = base;
   state.width = width;
+  state.stepWidth = width;
   state.cells = width;
+  state.shown = {};
   moveTo(profile, state, slot);
   state.sideways = profile.firstSideways == FirstSideways::ToNumerator
                        ? std::max(profile.layout(layout).fieldOf(1), 0)
@@ -143,7 +145,9 @@ kit::Keyed<EditorState> pressKey(const Profile& profile, const EditorState& stat
   using kit::KeyAct;
   EditorState s = state;
   const auto takeTyped = [&] {
-    if (!s.typed.empty()) s.values[size_t(s.slot(profile))] = slotValueOf(s.typed);
+    if (s.typed.empty()) return;
+    s.values[size_t(s.slot(profile))] = slotValueOf(s.typed);
+    s.shown[size_t(s.slot(profile))] = s.typed;
   };
   if (k == key::kEscStr) return {s, KeyAct::BrokenOff};
   if (k == key::kEnterStr) {
@@ -169,6 +173,7 @@ kit::Keyed<EditorState> pressKey(const Profile& profile, const EditorState& stat
   const int cellsPerKey = profile.echo == Echo::FullWidth ? 2 : 1;
   if (cellsPerKey * int(rt::chars(s.typed).size()) >= s.width) {
     s.values[size_t(s.slot(profile))] = 0;
+    s.shown[size_t(s.slot(profile))].clear();
     s.typed.clear();
     s.did = KeyDid::Emptied;
   } else if (!takes(profile, k)) {
@@ -218,8 +223,15 @@ void clearField(const EditorState& state, const Cell& at) {
   kit::eraseBox(16 * at.col, 33 * at.row, 16 * (at.col + state.cells) - 1, 33 * at.row + 32);
 }
 
-void showKey(const Profile& profile, const EditorState& state) {
+// A text in the current field, alone there, in the current text colour.
+void echo(const Profile& profile, const EditorState& state, const std::string& text) {
   const Cell at = state.cell(profile);
+  clearField(state, at);
+  screen().locate(at.col, at.row);
+  screen().print(profile.echo == Echo::FullWidth ? rt::toFullWidth(text) : text);
+}
+
+void showKey(const Profile& profile, const EditorState& state) {
   switch (state.did) {
     case KeyDid::Entered:
       if (state.layout == 2 && state.arrowNotLeft)
@@ -228,15 +240,16 @@ void showKey(const Profile& profile, const EditorState& state) {
       break;
     case KeyDid::Typed:
       drawCursor(profile, state);
-      clearField(state, at);
-      screen().locate(at.col, at.row);
-      screen().print(profile.echo == Echo::FullWidth ? rt::toFullWidth(state.typed) : state.typed);
+      echo(profile, state, state.typed);
       break;
     case KeyDid::Emptied:
-      clearField(state, at);
+      clearField(state, state.cell(profile));
       drawCursor(profile, state);
       break;
-    case KeyDid::Discarded: drawCursor(profile, state); break;
+    case KeyDid::Discarded:
+      drawCursor(profile, state);
+      echo(profile, state, state.shown[size_t(state.slot(profile))]);
+      break;
   }
 }
 
@@ -244,6 +257,7 @@ void showKey(const Profile& profile, const EditorState& state) {
 
 bool readEntry(const Profile& profile, EditorState& state) {
   state.typed.clear();
+  state.width = state.stepWidth;
   drawCursor(profile, state);
   const auto press = [&profile](const EditorState& s, const std::string& k) {
     return pressKey(profile, s, k);

@@ -181,7 +181,8 @@ struct Profile {
   // The old cursor marks are erased from x over this many pixels.
   int marksX = 80;
   int marksLength = 240;
-  // Layout 2: a left key narrows the field to one digit, any other arrow key widens it to two.
+  // Layout 2: a left key narrows the field to one digit, any other arrow key widens it to two; the
+  // next try starts at the step's width again.
   bool wholePartNarrows = false;
   // Layout 2: the bar drawn again after every arrow key but left.
   Bar mixedBarAgain;
@@ -206,7 +207,8 @@ enum class KeyDid {
   Entered,    // the cursor came to a field (the first, or after an arrow key)
   Typed,      // a key was added to the typed text
   Emptied,    // a key found the field full: it is emptied and its slot is 0
-  Discarded,  // a key the field does not take: the typed text is dropped, the slot and screen stay
+  Discarded,  // a key the field does not take: the typed text is dropped, the slot stays, and the
+              // field shows again what its slot took
 };
 
 struct EditorState {
@@ -214,12 +216,18 @@ struct EditorState {
   int layout = 1;
   Cell base;
   int width = 4;  // cells a field's keys fill: 2, 4 or 6 (one to three full-width keys; as many keys half width)
+  // The width the step set, which every try starts with again: a whole part narrowed by the left
+  // key takes its two digits at the next try, so a whole part of 10 or more can always be given.
+  int stepWidth = 4;
   // The cells a field's echo erases: the widest `width` of the step. A whole part narrowed after two
   // digits were typed into it still shows them, and a digit typed there must leave none behind.
   int cells = 4;
   int field = 0;  // the current field, an index into the layout's fields
   int sideways = 0;  // layout 1: the field that left and right go to
   std::string typed;  // half-width keys typed into the current field since the cursor came to it
+  // The text each slot took from its field in this step, as its field shows it: a dropped typed
+  // text leaves its digits on no field whose value they are not.
+  std::array<std::string, kSlotCount> shown{};
   KeyDid did = KeyDid::Entered;
   bool arrowNotLeft = false;  // the last key was an arrow key other than left
 
@@ -230,7 +238,7 @@ struct EditorState {
 };
 
 // The editor put at a step's group: its layout, base cell and field width, the cursor on the field
-// of `slot`.
+// of `slot`; its fields show nothing the editor wrote yet.
 void startAt(const Profile& profile, EditorState& state, int layout, Cell base, int width, int slot);
 // The cursor back on the field of `slot` in the same group (the slots and the screen stay).
 void moveTo(const Profile& profile, EditorState& state, int slot);
@@ -238,13 +246,14 @@ void moveTo(const Profile& profile, EditorState& state, int slot);
 // What one key does to the editor: Esc breaks off; Enter hands the group in (the typed text, if any,
 // into the current slot; Enter on a field typed nothing into leaves its slot as it was); an arrow key
 // takes the typed text into the slot and moves as the layout says; a key that finds the field full
-// empties it (slot 0); a key the profile does not take discards the typed text; any other is typed.
+// empties it (slot 0); a key the profile does not take discards the typed text, the slot keeping what
+// it took before; any other is typed.
 kit::Keyed<EditorState> pressKey(const Profile& profile, const EditorState& state,
                                  const std::string& key);
 
-// Reads one entry at the keyboard, drawing what each key does: the cursor mark, the echo of the typed
-// text in full width in the current text colour, the bar of layout 2. True when it is handed in,
-// false on Esc (which is left in ANSWER).
+// Reads one entry at the keyboard, its fields at the step's width, drawing what each key does: the
+// cursor mark, the echo of the typed text in full width in the current text colour, the bar of
+// layout 2. True when it is handed in, false on Esc (which is left in ANSWER).
 bool readEntry(const Profile& profile, EditorState& state);
 
 // The cursor marks of the state's group erased: an entry that is done leaves no mark where the pupil

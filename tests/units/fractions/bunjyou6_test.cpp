@@ -2,6 +2,7 @@
 // on the worked examples, and pupils at the screen who work, miss, give up and break off.
 #include <algorithm>
 #include <cctype>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -421,6 +422,54 @@ TEST_F(Bunjyou6, AWholePartRetypedAfterTheLeftKeyShowsOnlyItsNewDigit) {
     EXPECT_EQ(looks[q].inkAfter, 0);
   }
 }
+
+// The left key's one digit lasts for that try only: a pupil who came back with it to a whole part of
+// two digits (35/3 = 11 2/3 in this draw) and handed in what fitted types the right mixed number at
+// the next try and passes, whether the second digit had emptied the field ("入力不足", no miss) or
+// the first alone was judged (a miss).
+struct WholePartHandedIn {
+  const char* name;
+  bool firstDigitOnly;
+  const char* message;
+  int missesEach;
+};
+void PrintTo(const WholePartHandedIn& c, std::ostream* os) { *os << c.name; }
+
+class Bunjyou6WholePart : public Bunjyou6, public testing::WithParamInterface<WholePartHandedIn> {};
+
+TEST_P(Bunjyou6WholePart, OfTwoDigitsCanBeTypedAgainAtTheNextTry) {
+  const WholePartHandedIn& c = GetParam();
+  int twoDigitWholes = 0;
+  FractionPupil p;
+  p.plan = [&](const platform::Canvas& s) {
+    std::vector<std::string> keys = rightEntries(s);
+    const Frac value = productOf(readQuestion(s).factors);
+    if (value.d == 1 || value.n / value.d < 10) return keys;
+    ++twoDigitWholes;
+    const std::string whole = std::to_string(value.n / value.d);
+    const std::string fraction = kUp + std::to_string(value.n % value.d) + kDown + std::to_string(value.d);
+    keys.insert(keys.end() - 1, whole + fraction + kLeft + (c.firstDigitOnly ? whole.substr(0, 1) : whole) + kEnter);
+    return keys;
+  };
+  p.looksAfter = 1;
+  p.beforeEntry = [&](size_t n) {
+    if (n + 1 == p.entries.size()) w.keepScreen(std::string("BUNJYOU6-whole-part-") + c.name + "-last-entry");
+  };
+  seed(62);
+  seatFractionPupil(w, p);
+  prepareRun(kCode, exerciseOf(2, 2));
+  run();
+  ASSERT_GT(twoDigitWholes, 0) << "no whole part of two digits in this draw";
+  EXPECT_EQ(v.RESULT, "合");
+  EXPECT_EQ(p.next, p.entries.size()) << "the right mixed number taken at the next try";
+  EXPECT_TRUE(saw(c.message));
+  EXPECT_EQ(soundsOf(kBuzzerMs), twoDigitWholes * c.missesEach);
+}
+
+INSTANTIATE_TEST_SUITE_P(HandedIn, Bunjyou6WholePart,
+                         testing::Values(WholePartHandedIn{"SecondDigitEmptiedIt", false, "入力不足", 0},
+                                         WholePartHandedIn{"FirstDigitAlone", true, "もういちど", 1}),
+                         [](const testing::TestParamInfo<WholePartHandedIn>& info) { return info.param.name; });
 
 // An entry that is done leaves no cursor mark behind: only the field being typed into shows one.
 TEST_F(Bunjyou6, OnlyTheFieldBeingTypedIntoShowsACursorMark) {

@@ -171,7 +171,7 @@ TEST(FractionEditorKeys, BackspaceDiscardsTheTypedText) {
     t.type("1").keys({kBackspace});
     EXPECT_EQ(t.state.did, KeyDid::Discarded) << unit;
     t.keys({kEnter});
-    EXPECT_EQ(t.state.values[2], 0) << unit << ": the digit still shows, yet the slot kept its value";
+    EXPECT_EQ(t.state.values[2], 0) << unit << ": the slot keeps its value";
   }
 }
 
@@ -280,17 +280,73 @@ TEST_F(FractionEditorScreen, TheChainUnitsSecondNumeratorAndCursor) {
   EXPECT_EQ(rowPixels(33 * 10, 16 * 5, 16 * 5 + 30, 11), 0);
 }
 
-TEST_F(FractionEditorScreen, AFullFieldIsClearedAndADiscardedTextStaysShown) {
+TEST_F(FractionEditorScreen, AFullFieldIsClearedAndADiscardedTextGoesWithItsDigits) {
   const Profile& profile = units::bunjyou6::kProfile;
   EditorState state;
   startAt(profile, state, 4, {0, 3}, 4, 2);
   ASSERT_TRUE(typeInto(profile, state, "123\r"));
   EXPECT_EQ(text(6, 7, 4), "    ") << "the third key empties the field";
   ASSERT_TRUE(typeInto(profile, state, "4" + kBackspace + "\r"));
-  EXPECT_EQ(text(6, 7, 2), "４") << "the digit stays on the screen";
+  EXPECT_EQ(text(6, 7, 4), "    ") << "the field holds nothing and shows nothing";
   EXPECT_EQ(state.values[2], 0);
   EXPECT_FALSE(typeInto(profile, state, "\x1b"));
   EXPECT_EQ(v.ANSWER, "\x1b");
+}
+
+// A key the field does not take drops what was typed since the cursor came: the field then shows what
+// it holds, ink for ink as when that was typed, or nothing where it holds nothing, in every unit, on a
+// fresh field and at the next try after a number, two digits or a sign. The judged value and the
+// screen agree.
+TEST_F(FractionEditorScreen, ADroppedTextLeavesTheFieldShowingWhatItHolds) {
+  struct Unit {
+    const char* name;
+    const Profile* profile;
+  };
+  const Unit units[] = {{"BUNJYOU6", &units::bunjyou6::kProfile},
+                        {"BUNJYO6", &units::bunjyo6::kProfile},
+                        {"BUNJJ61", &units::bunjj61::kProfile},
+                        {"BUNJJ62", &units::bunjj62::kProfile}};
+  struct Held {
+    const char* name;
+    std::string keys;  // the first try's keys into the denominator
+    int value;
+  };
+  const Held helds[] = {{"nothing", "", 0},
+                        {"3", "3", 3},
+                        {"12", "12", 12},
+                        {"-3", "-3", kNotWhole},
+                        {"3 left with up and down", "3" + kUp + kDown, 3}};
+  const auto fieldPixels = [this](Cell at) {
+    std::vector<int> ink;
+    for (int y = 33 * at.row; y < 33 * at.row + 33; ++y)
+      for (int x = 16 * at.col; x < 16 * (at.col + 6); ++x) ink.push_back(pixel(x, y));
+    return ink;
+  };
+  for (const Unit& u : units) {
+    const Profile& profile = *u.profile;
+    const std::string drops[] = {kBackspace, profile.keys == KeyFilter::Signs ? "a" : std::string(1, '\x7f')};
+    for (const Held& held : helds) {
+      // The field as the first try left it, its number typed and nothing after.
+      screen().cls();
+      EditorState typed;
+      startAt(profile, typed, 1, {1, 7}, 4, 2);
+      ASSERT_TRUE(typeInto(profile, typed, held.keys + "\r"));
+      const Cell at = typed.cell(profile);
+      const std::vector<int> shown = fieldPixels(at);
+      for (const std::string& drop : drops) {
+        SCOPED_TRACE(testing::Message() << u.name << " holding " << held.name << ", dropped by "
+                                        << (drop == kBackspace ? "Backspace" : drop == "a" ? "a" : "Delete"));
+        screen().cls();
+        EditorState state;
+        startAt(profile, state, 1, {1, 7}, 4, 2);
+        ASSERT_TRUE(typeInto(profile, state, held.keys + "\r"));
+        ASSERT_TRUE(typeInto(profile, state, "5" + drop + "\r"));
+        EXPECT_EQ(state.values[2], held.value);
+        w.keepScreen(std::string(u.name) + "-dropped-holding-" + held.name);
+        EXPECT_TRUE(fieldPixels(at) == shown) << "the field shows \"" << text(at.col, at.row, 6) << '"';
+      }
+    }
+  }
 }
 
 // What a field shows is what it holds: a digit typed where a wider number stands leaves no ink of
