@@ -170,7 +170,7 @@ kit::Step Run::centimetresIntoMillimetres() {
 kit::Step Run::millimetresIntoCentimetres() {
   if (!firstStep()) {
     if (level() == 1) return endHere();
-    return askRest(q.m % 10, 13, 12, "  なんミリ? ", {32, 2, 2, " mm "}, 0.48);
+    return askRestOf(q.m, {10, "cm", "mm"}, {32, 2, 2, " mm "}, 0.48);
   }
   eraseBox(0, 0, 639, 479);
   shared::WAKU0(34);
@@ -210,9 +210,7 @@ kit::Step Run::metresIntoCentimetres() {
 kit::Step Run::centimetresIntoMetres() {
   if (!firstStep()) {
     if (level() == 1) return endHere();
-    // The question asks for both parts, as the answer line then reads ("2 m __ cm"): asked for
-    // "なんセンチ" alone, "217 cmは" would want 217.
-    return askRest(q.m % 100, 12, 14, " なんmなんcm?", {32, 2, 2, " cm "}, 1.2);
+    return askRestOf(q.m, {100, "m", "cm"}, {32, 2, 2, " cm "}, 1.2);
   }
   openQuestion(232, 479, 3, 36);
   rulers::drawRuler(Ruler::FiveMetre, 10, 330);

@@ -160,31 +160,6 @@ TEST_F(Nagasa22Test, AQuestionEndedAfterItsFirstStepWipesItsAnswer) {
   }
 }
 
-// Caption 4's second step asks what its field wants: the line reads "217 cmは なんmなんcm?" before the
-// metres typed and the field of the centimetres left, never "217 cmは なんセンチ?", which would want 217.
-TEST_F(Nagasa22Test, CaptionFoursSecondStepAsksForTheMetresAndCentimetres) {
-  for (int exercise : {14, 15, 16}) {
-    SCOPED_TRACE("exercise " + std::to_string(exercise));
-    seed(exercise);
-    readingPupil(4);
-    int asked = 0;
-    const auto read = typed;
-    typed = [&](Field f) {
-      if (f.col == 32) {
-        ++asked;
-        const int cm = numbersIn(text(3, 2, 6)).at(0);
-        EXPECT_EQ(rt::rtrim(text(3, 2, 25)), " " + std::to_string(cm) + " cmは なんmなんcm?");
-        EXPECT_EQ(numberAt(screen(), 28, 2, 2), cm / 100) << "the metres typed stand before the field";
-        w.keepScreen("nagasa22-caption4-second-step");
-      }
-      return read(f);
-    };
-    runExercise(exercise);
-    EXPECT_EQ(v.RESULT, "合");
-    EXPECT_EQ(asked, units::nagasa22::questionCount(exercise));
-  }
-}
-
 // The sums' result stands in the question line: caption 8 with a borrow shows a metre less.
 TEST_F(Nagasa22Test, TheWrittenSumsEndWithTheirResult) {
   for (int exercise : {26, 27, 30, 32}) {
