@@ -130,4 +130,24 @@ inline bool anyIconAt(const platform::Canvas& s, int x, int y) {
   return lit > 20;
 }
 
+// The n cells from (col, row) show their recorded text and nothing else, pixel for pixel: the same
+// characters written alone on a blank canvas in their colours look the same. Text paints no
+// background, so a text written over another without erasing it first reads right in the cells
+// while the pupil sees both.
+inline bool cellsShowOnlyTheirText(const platform::Canvas& s, int col, int row, int n) {
+  platform::Canvas alone;
+  for (int c = col; c < col + n; ++c) {
+    const platform::Cell& cell = s.cellAt(c, row);
+    if (cell.ch.empty() || cell.continuation) continue;
+    alone.color(cell.color, platform::kKeep, platform::kKeep, cell.mode);
+    alone.locate(c, row);
+    alone.print(cell.ch);
+  }
+  const int w = s.cellWidth(), h = s.cellHeight();
+  for (int y = row * h; y < (row + 1) * h; ++y)
+    for (int x = col * w; x < (col + n) * w; ++x)
+      if (s.point(x, y) != alone.point(x, y)) return false;
+  return true;
+}
+
 }  // namespace sora::test

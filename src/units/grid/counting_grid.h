@@ -50,7 +50,7 @@ public:
   explicit CountingGrid(const CountingUnit& unit) : unit_(unit) {}
 
 private:
-  GridLook look() const override { return {7, 198, true}; }
+  GridLook look() const override { return {7, 198}; }
   bool twoDigits() const override { return true; }
   void makeNumbers() override;
   void drawCell(CellPlace cell) override { drawCountingCell(unit_, cell, answers_[size_t(cell.n)]); }

@@ -110,7 +110,6 @@ bool GridRun::askCell(CellPlace cell) {
     readAnswer(cell);
     if (v().RUN_MODE == shared::kRunOver) return false;
     const int right = expected(cell);
-    if (look().blanksQuestionAfterEntry) kit::eraseCells(16, 0, 12);
     if (v().ANSWER == rt::kEsc) {
       kit::endBrokenOff();
       return false;

@@ -40,9 +40,6 @@ struct CellPlace {
 struct GridLook {
   int firstRow = 3;
   int boxTop = 65;
-  // Row 0 from column 16 is blanked after every entry until the next cell writes it again: where
-  // a counting unit's question stands. A unit's title standing there instead is left whole.
-  bool blanksQuestionAfterEntry = false;
 };
 
 class GridRun {

@@ -174,7 +174,7 @@ kit::Step Run::intoMillimetres() {
 kit::Step Run::intoCentimetres() {
   if (!firstStep()) {
     if (level() == 1) return endHere();
-    return askRest(q.m % 10, 14, 11, "なんミリ?  ", {32, 2, 3, " mm "}, 2);
+    return askRestOf(q.m, {10, "cm", "mm"}, {32, 2, 3, " mm "}, 2);
   }
   openQuestion(232, 479, 15, 21);
   rulers::drawRuler(Ruler::ThirtyCm, 10, 330);

@@ -119,13 +119,8 @@ private:
   kit::Step addition();
   kit::Step subtraction();
   void writtenSumLayout() const;
-  // What the metres' step writes at (4,4) over how many cells of the step before.
-  struct Prompt {
-    int erased;
-    const char* text;
-  };
   kit::Step askTens(int ones, int tens, int erasedHint);
-  kit::Step askMetres(int tens, const Prompt& prompt, int metres, int col);
+  kit::Step askMetres(int tens, int metres, int col);
 };
 
 kit::Step Run::step() {
@@ -170,7 +165,7 @@ kit::Step Run::centimetresIntoMillimetres() {
 kit::Step Run::millimetresIntoCentimetres() {
   if (!firstStep()) {
     if (level() == 1) return endHere();
-    return askRest(q.m % 10, 13, 12, "  なんミリ? ", {32, 2, 2, " mm "}, 0.48);
+    return askRestOf(q.m, {10, "cm", "mm"}, {32, 2, 2, " mm "}, 0.48);
   }
   eraseBox(0, 0, 639, 479);
   shared::WAKU0(34);
@@ -210,9 +205,7 @@ kit::Step Run::metresIntoCentimetres() {
 kit::Step Run::centimetresIntoMetres() {
   if (!firstStep()) {
     if (level() == 1) return endHere();
-    // The question asks for both parts, as the answer line then reads ("2 m __ cm"): asked for
-    // "なんセンチ" alone, "217 cmは" would want 217.
-    return askRest(q.m % 100, 12, 14, " なんmなんcm?", {32, 2, 2, " cm "}, 1.2);
+    return askRestOf(q.m, {100, "m", "cm"}, {32, 2, 2, " cm "}, 1.2);
   }
   openQuestion(232, 479, 3, 36);
   rulers::drawRuler(Ruler::FiveMetre, 10, 330);
@@ -263,14 +256,16 @@ kit::Step Run::askTens(int ones, int tens, int erasedHint) {
 }
 
 // The written sums' centimetres complete under the line (the question's own at levels 1 and 2, the
-// tens just asked at 3 and 4), then the metres asked at (col,4).
-kit::Step Run::askMetres(int tens, const Prompt& prompt, int metres, int col) {
+// tens just asked at 3 and 4), then the metres asked at (col,4). Their prompt takes row 4 up to the
+// written form, past the centimetres typed at (23,4) and their sign: left standing, "2 cm" of 92 cm
+// would read on after the metres as 4 m 2 cm.
+kit::Step Run::askMetres(int tens, int metres, int col) {
   if (inWholeMetres())
     printUsingAt(33, 6, 7, "   ##", {double(q.b)});
   else
     printUsingAt(33, 6, 7, "   #", {double(tens)});
-  eraseCells(4, 4, prompt.erased);
-  printAt(4, 4, 6, prompt.text);
+  eraseCells(4, 4, 26);
+  printAt(4, 4, 6, "なんメートル?");
   eraseCells(6, 5, 16);
   return ask(metres, {col, 4, 1, " m "});
 }
@@ -298,7 +293,7 @@ kit::Step Run::addition() {
       return ask(sum % 10, {23, 4, 1, " cm "});
     }
     case 3: return askTens(sum % 10, sum / 10, 16);
-    case 2: return askMetres(sum / 10, {20, "なんメートル?   "}, inWholeMetres() ? q.a + q.k : q.a, 19);
+    case 2: return askMetres(sum / 10, inWholeMetres() ? q.a + q.k : q.a, 19);
     default:
       printUsingAt(34, 6, 7, "#", {double(inWholeMetres() ? q.a + q.k : q.a)});
       shared::WAKU0(25);
@@ -342,7 +337,7 @@ kit::Step Run::subtraction() {
       return first;
     }
     case 3: return askTens(left % 10, left / 10 % 10, 20);
-    case 2: return askMetres(left / 10 % 10, {26, "なんメートル?"}, inWholeMetres() ? q.a - q.k : left / 100, 18);
+    case 2: return askMetres(left / 10 % 10, inWholeMetres() ? q.a - q.k : left / 100, 18);
     default: {
       const int metres = inWholeMetres() ? q.a - q.k : left / 100;
       printUsingAt(33, 6, 7, " #", {double(metres)});

@@ -55,6 +55,17 @@ kit::Step LengthDrill::askRest(int right, int col, int erased, const std::string
   return ask(right, cell, outlineOf({.scale = scale, .from = firstWidth}));
 }
 
+kit::Step LengthDrill::askRestOf(int length, const Units& units, const AnswerCell& cell, double scale) {
+  constexpr int kLineFrom = 3, kLengthCol = 4, kQuestionColor = 5;
+  const int asked = pf().screen().textColor();
+  const std::string given = rt::padLeft(std::to_string(length), 3) + units.smaller + "は ";
+  kit::eraseCells(kLineFrom, 2, cell_.col - kLineFrom);
+  kit::printAt(kLengthCol, 2, kQuestionColor, given);
+  kit::printAt(kLengthCol + rt::width(given), 2, asked,
+               std::string("なん") + units.larger + "なん" + units.smaller + "?");
+  return ask(length % units.per, cell, outlineOf({.scale = scale, .from = firstWidth}));
+}
+
 kit::Step LengthDrill::askLonger(int a, int d, const Units& units, const AnswerCell& cell) {
   using measurement::printed;
   const bool firstLonger = a % 2 == 0;

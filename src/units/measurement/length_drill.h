@@ -50,6 +50,13 @@ protected:
   // `scale` px a unit.
   kit::Step askRest(int right, int col, int erased, const std::string& prompt, const AnswerCell& cell,
                     double scale);
+  // The second step of a conversion whose first step asked how many of the larger of `units`
+  // `length` (in the smaller) makes: the question line is written anew up to the larger unit typed,
+  // as "127mmは なんcmなんmm?", the length right-aligned in three places at column 4, and asks the
+  // rest at `cell`. Asked "なんミリ?" after "127 mmは", the line would want 127, not what is left
+  // after the centimetres; the longer question takes the blanks of the first step's line, so that a
+  // blank cell still stands before the answer typed.
+  kit::Step askRestOf(int length, const Units& units, const AnswerCell& cell, double scale);
   // Which of two lengths is longer, `a` and `a + d` in the smaller of `units`: the longer stands
   // first where a is even; the first is written in the smaller unit and the second in both where d
   // is odd, the other way round where it is even; both at (4,4). One of two is right, so the hints

@@ -41,6 +41,11 @@ auto& screen() { return pf().screen(); }
 
 constexpr int kQuestionColor = 6, kSignColor = 13, kHeadColor = 11, kResultColor = 7;
 
+// The carry or borrow mark, a small "1" in the top row beside the header, whose corners these are.
+// No box of a question reaches it, so a question's first step takes it away: left standing, it told
+// of a carry in every sum after the one that had it.
+constexpr int kMarkLeft = 291, kMarkTop = 14, kMarkRight = 292, kMarkBottom = 21;
+
 // A digit under a column of the written form.
 void columnDigit(int col, int row, int value) {
   screen().color(kQuestionColor);
@@ -93,6 +98,7 @@ void writtenForm(const Sum& s) {
 void showSum(const Sum& s, const Measures& measures) {
   eraseCells(6, 4, 20);
   kit::eraseBox(0, 33, 639, 479);
+  kit::eraseBox(kMarkLeft, kMarkTop, kMarkRight, kMarkBottom);
   shared::WAKU0(20);
   expression(s);
   writtenForm(s);
@@ -108,7 +114,8 @@ void showSum(const Sum& s, const Measures& measures) {
 
 void showDecilitres(const Sum& s, int signColor) {
   eraseCells(6, 4, 20);
-  if (s.carry() > 0) screen().polyline({{291, 16}, {292, 14}, {292, 21}}, 7);
+  if (s.carry() > 0)
+    screen().polyline({{kMarkLeft, 16}, {kMarkRight, kMarkTop}, {kMarkRight, kMarkBottom}}, 7);
   columnDigit(37, 4, s.decilitres());
   prompt(shared::LL0, signColor);
 }

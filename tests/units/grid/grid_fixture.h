@@ -130,7 +130,7 @@ protected:
       const std::optional<Field> field = findCursor(w.screen());
       if (!field || field->row < 2 || field->row > 10) return;
       const std::optional<int> shown = unit_->read(w.screen(), *field);
-      if (shown) right_ = *shown;  // else the question was blanked after a try: as he read it
+      if (shown) right_ = *shown;  // else as he read it last
       GridLook look{*field, right_, typed_, w.host.clock() - double(v.START_TIME)};
       const std::optional<std::string> keys = plan(look);
       if (!keys) return;

@@ -400,26 +400,33 @@ TEST_F(GridTest, CountingBackFromAHundredWritesTheHundredWhole) {
   EXPECT_EQ(v.RIGHT_COUNT, 40);
 }
 
-// A wrong try blanks the question but for its last column; the chart still stands.
-TEST_F(GridTest, ARetryOfACountingCellKeepsTheChartButNotTheQuestion) {
-  startGrid("M_TOBI2");
-  std::string atRetry;
-  int filledAtRetry = -1;
-  bool lastColumnLeft = false;
-  seatAtGrid([&](const GridLook& l) -> std::optional<std::string> {
-    if (l.typedBefore == 5) {
-      atRetry = text(16, 0, 12);
-      filledAtRetry = filledBlocks(screen());
-      for (int x = 448; x < 464; ++x)
-        for (int y = 1; y < 33; ++y) lastColumnLeft = lastColumnLeft || pixel(x, y) != 0;
-    }
-    return std::to_string(l.typedBefore == 4 ? l.right + 1 : l.right);
-  });
-  run();
-  EXPECT_EQ(atRetry.find_first_not_of(' '), std::string::npos) << atRetry;
-  EXPECT_TRUE(lastColumnLeft);
-  EXPECT_EQ(filledAtRetry, 8) << "cell 5 counts on from 8";
-  EXPECT_EQ(v.RIGHT_COUNT, 40);
+// A retry of a counting cell keeps its question whole beside the chart, in both units: the pupil who
+// missed still reads what he is asked. (Row 0 was blanked at every entry but for the last column,
+// half of "は".) Pixels, since a box over half a glyph leaves its cell's text.
+TEST_F(GridTest, ARetryOfACountingCellKeepsTheChartAndTheQuestion) {
+  for (const char* code : {"M_TOBI2", "M_TOBI5"}) {
+    SCOPED_TRACE(code);
+    startGrid(code);
+    std::string asked, atRetry;
+    int filledAtRetry = -1;
+    bool questionAloneAtRetry = false;
+    seatAtGrid([&](const GridLook& l) -> std::optional<std::string> {
+      if (l.typedBefore == 4) asked = text(16, 0, 13);
+      if (l.typedBefore == 5) {
+        atRetry = text(16, 0, 13);
+        filledAtRetry = filledBlocks(screen());
+        questionAloneAtRetry = cellsShowOnlyTheirText(screen(), 16, 0, 13);
+        w.keepScreen(std::string("grid-counting-retry-") + code);
+      }
+      return std::to_string(l.typedBefore == 4 ? l.right + 1 : l.right);
+    });
+    run();
+    EXPECT_NE(asked.find("のつぎは"), std::string::npos) << asked;
+    EXPECT_EQ(atRetry, asked);
+    EXPECT_TRUE(questionAloneAtRetry);
+    EXPECT_EQ(filledAtRetry, numbersIn(asked).at(0)) << "the chart up to the question's number";
+    EXPECT_EQ(v.RIGHT_COUNT, 40);
+  }
 }
 
 }  // namespace

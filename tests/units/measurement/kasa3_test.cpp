@@ -237,5 +237,30 @@ TEST_F(Kasa3Test, TheCarryMarkStandsOverTheLitresWhereTheDecilitresCarry) {
   }
 }
 
+// The carry or borrow mark belongs to its question's second step: at the decilitres of every sum no
+// mark stands, also after a question that carried (the mark it left told of a carry in every sum
+// after it).
+TEST_F(Kasa3Test, NoCarryMarkStandsFromAQuestionBefore) {
+  const auto markShown = [this] { return inkIn(290, 13, 4, 10, [](int color) { return color != 0; }) > 0; };
+  int afterAMark = 0;
+  for (int exercise = 25; exercise <= 32; ++exercise) {
+    SCOPED_TRACE("exercise " + std::to_string(exercise));
+    seed(exercise * 5);
+    bool marked = false;
+    const Reader read = readerOf(exercise);
+    passRun("KASA3", exercise, [&](const platform::Canvas& s, Field f) -> std::optional<Typed> {
+      if (digitsAt(s, 37, 4, 2).empty()) {
+        EXPECT_FALSE(markShown()) << "at the decilitres of " << s.textAt(4, 2, 20);
+        afterAMark += marked ? 1 : 0;
+        marked = false;
+      } else {
+        marked = markShown();
+      }
+      return read(s, f);
+    });
+  }
+  EXPECT_GT(afterAMark, 3) << "questions after one that carried";
+}
+
 }  // namespace
 }  // namespace sora::test

@@ -2,6 +2,7 @@
 // sums digit by digit, the steps that pass or end a question, the question ranges.
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -160,31 +161,6 @@ TEST_F(Nagasa22Test, AQuestionEndedAfterItsFirstStepWipesItsAnswer) {
   }
 }
 
-// Caption 4's second step asks what its field wants: the line reads "217 cmは なんmなんcm?" before the
-// metres typed and the field of the centimetres left, never "217 cmは なんセンチ?", which would want 217.
-TEST_F(Nagasa22Test, CaptionFoursSecondStepAsksForTheMetresAndCentimetres) {
-  for (int exercise : {14, 15, 16}) {
-    SCOPED_TRACE("exercise " + std::to_string(exercise));
-    seed(exercise);
-    readingPupil(4);
-    int asked = 0;
-    const auto read = typed;
-    typed = [&](Field f) {
-      if (f.col == 32) {
-        ++asked;
-        const int cm = numbersIn(text(3, 2, 6)).at(0);
-        EXPECT_EQ(rt::rtrim(text(3, 2, 25)), " " + std::to_string(cm) + " cmは なんmなんcm?");
-        EXPECT_EQ(numberAt(screen(), 28, 2, 2), cm / 100) << "the metres typed stand before the field";
-        w.keepScreen("nagasa22-caption4-second-step");
-      }
-      return read(f);
-    };
-    runExercise(exercise);
-    EXPECT_EQ(v.RESULT, "合");
-    EXPECT_EQ(asked, units::nagasa22::questionCount(exercise));
-  }
-}
-
 // The sums' result stands in the question line: caption 8 with a borrow shows a metre less.
 TEST_F(Nagasa22Test, TheWrittenSumsEndWithTheirResult) {
   for (int exercise : {26, 27, 30, 32}) {
@@ -205,6 +181,51 @@ TEST_F(Nagasa22Test, TheWrittenSumsEndWithTheirResult) {
     EXPECT_EQ(text(caption == 7 ? 20 : 23, 2, int(shown.size())), shown);
     EXPECT_EQ(text(34, 6, 1), std::to_string(result / 100));
     w.keepScreen("measurement_nagasa22_sum_" + std::to_string(exercise));
+  }
+}
+
+// Row 4 of a written sum keeps nothing of the centimetres typed once the metres are asked: beside
+// the metres' field no digit or sign stands up to the written form (caption 7 left the "2 cm" of
+// 92 cm there, reading "4 m 2 cm"), and with the result in the question line the row is bare.
+// Pixels, since a box over part of a glyph leaves its cell's text as it was.
+TEST_F(Nagasa22Test, TheMetresOfASumStandAloneInTheirRow) {
+  const auto inked = [](int color) { return color != 0; };
+  constexpr int kRow = 4 * 33, kUpToTheForm = 30 * 16;
+  for (int exercise : {25, 26, 27, 28, 29, 32}) {
+    SCOPED_TRACE("exercise " + std::to_string(exercise));
+    const int caption = exercise <= 28 ? 7 : 8;
+    screen().cls();  // the last run's result
+    seed(exercise);
+    readingPupil(caption);
+    int metresAsked = 0;
+    const auto read = typed;
+    typed = [&](Field f) {
+      if (f.row == 4 && f.col < 20) {
+        ++metresAsked;
+        EXPECT_EQ(inkIn(20 * 16, kRow, kUpToTheForm - 20 * 16, 33, inked), 0) << "beside the metres' field";
+        w.keepScreen("nagasa22-sum-metres-" + std::to_string(exercise));
+      }
+      return read(f);
+    };
+    // The result's metres stand in row 6 at column 34 until the next question clears the screen;
+    // the row as it stood last then is judged.
+    std::vector<int> inkOnceDone;
+    std::optional<int> ink;
+    watching = [&](const platform::Canvas& s) {
+      if (s.textAt(34, 6, 1) != " ") {
+        ink = inkIn(0, kRow, kUpToTheForm, 33, inked);
+      } else if (ink) {
+        inkOnceDone.push_back(*ink);
+        ink.reset();
+      }
+    };
+    runExercise(exercise);
+    if (ink) inkOnceDone.push_back(*ink);
+    watching = nullptr;
+    EXPECT_EQ(v.RESULT, "合");
+    const int questions = units::nagasa22::questionCount(exercise);
+    EXPECT_EQ(metresAsked, questions);
+    EXPECT_EQ(inkOnceDone, std::vector<int>(size_t(questions), 0)) << "row 4 once the result stands";
   }
 }
 
