@@ -77,12 +77,20 @@ class Run : public TenDrill {
     strikeOutTaken();
   }
 
+  // The second try numbers the places of the marks under the row, unless the marks would run past
+  // the twelfth; caption 4 numbers each mark itself.
   void illustrate(double typed) override {
+    pf().screen().color(int(shared::vars().SYMBOL_COLOR));
+    const bool helps = caption() != 4 && E() != 1 && E() != 3 && L() != 4;
+    if (helps && typed < 12 && shared::vars().MISS_COUNT == 1) drawNumberRow();
+  }
+
+  void countTyped(double typed) override {
     pf().screen().color(int(shared::vars().SYMBOL_COLOR));
     if (caption() == 4)
       countBesideLowerRow(typed);
     else
-      countUnderRow(typed);
+      drawTriangles(typed, 12);
   }
 
   QRect timedGridArea() const override { return platform::rectByCorners(0, 33, 638, 478); }
@@ -156,13 +164,6 @@ class Run : public TenDrill {
   void comparisonScene() const {
     for (int d = 1; d <= total(); ++d) drawIcon(0, 2 * L() + 1, 30 + 48 * d, 172);
     for (int d = 1; d <= taken(); ++d) drawIcon(0, 2 * L() + 2, 30 + 48 * d, 232);
-  }
-
-  void countUnderRow(double typed) const {
-    drawTriangles(typed, 12);
-    if (typed >= 12) return;
-    const bool helps = E() != 1 && E() != 3 && L() != 4;
-    if (helps && shared::vars().MISS_COUNT == 1) drawNumberRow();
   }
 
   // The empty places after the lower row, counted with numbers above the marks: full-width digits,

@@ -77,14 +77,19 @@ class Run : public TenDrill {
     pf().wait(40);
   }
 
-  // The two groups close up to one row, then a triangle for each counted object.
-  void illustrate(double typed) override {
+  // The two groups close up to one row; the second try numbers the places of the marks.
+  void illustrate(double) override {
     auto& v = shared::vars();
     if (v.MISS_COUNT == 0) closeUpGroups();
     pf().screen().color(int(v.SYMBOL_COLOR));
-    drawTriangles(typed, 12);
     const bool helps = E() != 1 && E() != 3 && L() != 4;
     if (helps && v.MISS_COUNT == 1) drawNumberRow();
+  }
+
+  // A triangle for each counted object.
+  void countTyped(double typed) override {
+    pf().screen().color(int(shared::vars().SYMBOL_COLOR));
+    drawTriangles(typed, 12);
   }
 
   QRect timedGridArea() const override { return platform::rectByCorners(0, 34, 638, 478); }

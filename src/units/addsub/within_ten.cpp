@@ -65,6 +65,7 @@ kit::Step TenDrill::step() {
     answer.read = kit::numberField(24, 3, 2);
   }
   answer.showTyped = [this](double typed) { drawTyped(typed); };
+  answer.markTyped = [this](double typed) { countTyped(typed); };
   return kit::Step::ask(answer);
 }
 

@@ -51,8 +51,12 @@ protected:
   virtual void drawPlain() = 0;    // captions 5 to 8, answer field at (24,3)
   // The objects of a plain question, drawn when its first try has been typed.
   virtual void drawObjects() = 0;
-  // Drawn after every typed try of exercises 1 to 32, before it is marked.
+  // Drawn after every typed try of exercises 1 to 32, before it is marked (the groups closed up,
+  // the numbers under the marks' places).
   virtual void illustrate(double typed) = 0;
+  // The marks that count the typed value, drawn after `illustrate` only for a try that reads as a
+  // number: "2*" is told "もういちど", and triangles up to 2 would say that 2 was counted.
+  virtual void countTyped(double typed) = 0;
   // Timed run: the grid's area, cleared before the first question of a screen, and one question in
   // colour 7 with its block at `column` in text row `row`; returns the right answer.
   virtual platform::Rect timedGridArea() const = 0;

@@ -74,6 +74,50 @@ TEST_F(AnswerPictures, Gen11ShowsNoNumberRowForTwelveMarksOrMore) {
   }
 }
 
+// A try that is no number ("5*" where 5 is right; "1*" for 10) is told "もういちど" and counts
+// nothing: no triangle, no number over one, though the field shows a 5. Read as pixels below the objects (y 241 on: the
+// marks' rows 8 and 9 and the foot of row 7, where GEN11's caption 4 numbers its marks), which
+// nothing but the marks draws on a first try.
+TEST_F(AnswerPictures, ATryThatIsNoNumberCountsNothing) {
+  struct Case {
+    void (*title)();
+    const char* code;
+    int exercise;
+    readers::Read read;
+  };
+  const Case cases[] = {{units::KA11T, "KA11", 1, readers::ka11},   {units::KA11T, "KA11", 17, readers::ka11},
+                        {units::KA11T, "KA11", 25, readers::ka11},  {units::GEN11T, "GEN11", 1, readers::gen11},
+                        {units::GEN11T, "GEN11", 14, readers::gen11}, {units::GEN11T, "GEN11", 21, readers::gen11}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + " exercise " + std::to_string(c.exercise));
+    c.title();
+    prepareRun(c.code, c.exercise, 77);
+    v.HINT_MODE = 0;
+    QImage before;
+    int changed = -1;
+    std::string hint;
+    Pupil pupil;
+    pupil.answer = [&](const platform::Canvas& s, Field f) -> std::optional<std::string> {
+      if (pupil.fieldsSeen == 1) {
+        before = s.image().copy();
+        return readers::typedFor(c.read(s, f)).substr(0, 1) + "*";  // the field takes two keys
+      }
+      changed = 0;
+      for (int y = 241; y < 330; ++y)
+        for (int x = 0; x < 640; ++x) changed += before.pixel(x, y) != s.image().pixel(x, y);
+      hint = rt::trim(s.textAt(30, 0, 10));
+      w.keepScreen(std::string("no-number-") + c.code + "-" + std::to_string(c.exercise));
+      return kEscKey;
+    };
+    seat(pupil);
+    run();
+    EXPECT_EQ(pupil.fieldsSeen, 2);
+    EXPECT_EQ(hint, "もういちど");
+    EXPECT_EQ(changed, 0);
+    standUp();
+  }
+}
+
 // GEN11's caption 4 counts a try in the places after the lower row, each mark numbered above it. A
 // try of 12 after a lower row of one or two reaches 10 and 11: each number keeps to the two cells of
 // its mark, the cell after it blank (read as pixels: a wider glyph spills ink there while the cells
