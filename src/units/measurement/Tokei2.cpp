@@ -203,7 +203,8 @@ kit::Answer Run::typedAnswer(int right, int col, int row, const std::string& lab
   return a;
 }
 
-// The time set with the arrow keys; from then on the question's hints are "もう いちど".
+// The time set with the arrow keys; from then on the question's hints are "もう いちど". Given up,
+// the clock shows the right time where the pupil's hands stood.
 kit::Answer Run::settingAnswer(int right) {
   kit::Answer a = markedAnswer(right);
   const double perUnit = caption() == 3 ? 60 : 120;
@@ -218,6 +219,7 @@ kit::Answer Run::settingAnswer(int right) {
   };
   a.value = [this] { return double(setTime); };
   a.markTyped = [perUnit](double m) { clock::answerMarker(kStrip, m / perUnit); };
+  a.beforeGiveUp = [this, right] { hands->showGivenUp(right); };
   return a;
 }
 

@@ -240,7 +240,8 @@ kit::Step Run::intoLargeStep() {
       typedAnswer(whole, 8, 5, 2, std::string(u.largeLabel), [](double v) { return v; }));
 }
 
-// Captions 6 and 7: set the clock so long after or before the start time, whose hands stay.
+// Captions 6 and 7: set the clock so long after or before the start time, whose hands stay. Given
+// up, the clock shows the time that "答は" gives where the pupil's hands stood.
 kit::Step Run::settingStep() {
   clock::clearStripBand();
   clock::drawStrip(kStrip);
@@ -274,6 +275,7 @@ kit::Step Run::settingStep() {
     return kit::readKeys(setTime, press, [this](int, int m) { hands->moveTo(m); });
   };
   a.value = [this] { return double(setTime); };
+  a.beforeGiveUp = [this] { hands->showGivenUp(span.target); };
   return kit::Step::ask(a);
 }
 

@@ -73,15 +73,26 @@ SettingHands::SettingHands(double minuteFactor, bool standingAtZero, std::option
   if (standingAtZero) drawn_ = Drawn{0, 0};
 }
 
+void SettingHands::eraseDrawn() {
+  eraseHand(kCentre, drawn_->minute, minuteFactor_);
+  eraseHand(kCentre, drawn_->hour, kHourHand);
+  if (startTime_) drawHands(0, *startTime_, minuteFactor_);
+}
+
 void SettingHands::moveTo(int minutes) {
   if (drawn_) {
     eraseHand(kCentre, 0, minuteFactor_);
     eraseHand(kCentre, 0, kHourHand);
-    eraseHand(kCentre, drawn_->minute, minuteFactor_);
-    eraseHand(kCentre, drawn_->hour, kHourHand);
-    if (startTime_) drawHands(0, *startTime_, minuteFactor_);
+    eraseDrawn();
   }
   drawHands(0, minutes, minuteFactor_);
+  drawn_ = Drawn{minuteDirection(minutes), hourDirection(0, minutes)};
+}
+
+void SettingHands::showGivenUp(int minutes) {
+  if (drawn_) eraseDrawn();
+  handLine(kCentre, minuteDirection(minutes), minuteFactor_, kGivenUpColor);
+  handLine(kCentre, hourDirection(0, minutes), kHourHand, kGivenUpColor);
   drawn_ = Drawn{minuteDirection(minutes), hourDirection(0, minutes)};
 }
 

@@ -31,6 +31,9 @@ inline constexpr double kLongHand = 1.2;
 inline constexpr int kMinuteColor = 9;
 inline constexpr int kHourColor = 13;
 inline constexpr int kSecondsColor = 15;
+// A time given up stands on the face in the give-up's dark red: the drawing table's 4 is the text
+// table's 2, in which "答は" and " まちがい " are written.
+inline constexpr int kGivenUpColor = 4;
 
 int direction(int k);
 // The minute hand of a time `minutes` after the hour base stands at its minutes; the hour hand
@@ -64,12 +67,18 @@ public:
   SettingHands(double minuteFactor, bool standingAtZero,
                std::optional<int> startTime = std::nullopt);
   void moveTo(int minutes);
+  // At a give-up: the hands the pupil set are taken away and the right time's hands stand in their
+  // place in the give-up's colour, so that the face never keeps a wrong time as if it were so; the
+  // start time's hands stay.
+  void showGivenUp(int minutes);
 
 private:
   struct Drawn {
     int minute = 0;
     int hour = 0;
   };
+  // Erases the hands last drawn and draws the start time's again over what that took.
+  void eraseDrawn();
   double minuteFactor_;
   std::optional<Drawn> drawn_;
   std::optional<int> startTime_;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/unit_harness.h"
+#include "units/measurement/clock_face.h"
 
 namespace sora::test {
 
@@ -91,6 +92,27 @@ inline std::string settingKeys(int from, int to, int fine, int coarse) {
          repeated(on ? kRight : kLeft, distance % coarse / fine) + kEnter;
 }
 
+// The clock as a setting given up leaves it: the right time's hands in the give-up's colour where
+// the pupil's hands (at `wrong`) stood, which are gone, and the start time's minute hand, where it
+// stands apart from the right one, in its own colour. Each hand is read at its end.
+inline void expectRightTimeGivenUp(const platform::Canvas& s, int right, int wrong,
+                                   std::optional<int> start, double minuteHand) {
+  namespace clock = units::clock;
+  const auto at = [&s](int direction, double factor) {
+    const platform::Point end = clock::handEnd(clock::kCentre, direction, factor);
+    return s.point(end.x(), end.y());
+  };
+  const auto minute = [](int time) { return clock::minuteDirection(time); };
+  const auto hour = [](int time) { return clock::hourDirection(0, time); };
+  EXPECT_EQ(at(minute(right), minuteHand), clock::kGivenUpColor) << "the right minute hand";
+  EXPECT_EQ(at(hour(right), clock::kHourHand), clock::kGivenUpColor) << "the right hour hand";
+  EXPECT_EQ(at(minute(wrong), minuteHand), 0) << "the pupil's minute hand";
+  if (hour(wrong) != hour(right) && (!start || hour(wrong) != hour(*start)))
+    EXPECT_EQ(at(hour(wrong), clock::kHourHand), 0) << "the pupil's hour hand";
+  if (start && minute(*start) != minute(right))
+    EXPECT_EQ(at(minute(*start), minuteHand), clock::kMinuteColor) << "the start time's minute hand";
+}
+
 class MeasurementTest : public UnitTest {
 protected:
   // What the pupil types at an answer field whose cursor stands at `field` (without Enter; Esc
@@ -112,6 +134,16 @@ protected:
   }
   int inkIn(int x, int y, int width, int height, int color) {
     return inkIn(x, y, width, height, [color](int code) { return code == color; });
+  }
+
+  // Calls `look` with the first picture that gives a question up (" まちがい " or "答は" in row 0).
+  void atGiveUp(std::function<void(const platform::Canvas&)> look) {
+    watching = [look, seen = false](const platform::Canvas& s) mutable {
+      const std::string top = s.rowText(0);
+      if (seen || !(has(top, "まちがい") || has(top, "答は"))) return;
+      seen = true;
+      look(s);
+    };
   }
 
   // The face's rim (colour 1, radius 142) has no gap: every few degrees a pixel of it stands within

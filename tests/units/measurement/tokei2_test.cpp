@@ -199,6 +199,34 @@ TEST_F(Tokei2Test, TheStartTimesHandsStayWhileTheOthersMove) {
   w.keepScreen("measurement_tokei2_start_hands");
 }
 
+// A setting given up shows the right time on the clock, in the give-up's colour, where the pupil's
+// hands stood (a quarter of an hour off, left so through all three tries): the clock no longer keeps
+// a wrong time beside " まちがい " as if it were so. The start time's hands stay.
+TEST_F(Tokei2Test, ASettingGivenUpShowsTheRightTimeInPlaceOfThePupils) {
+  for (int exercise : {11, 17, 21, 26, 29}) {
+    SCOPED_TRACE("exercise " + std::to_string(exercise));
+    seed(exercise);
+    int right = -1, wrong = -1;
+    std::optional<int> start;
+    setting = [&] {
+      if (wrong >= 0) return kEnter;  // the hands stay where they were set
+      right = targetShown();
+      if (has(screen().rowText(2), "の")) start = spanQuestion(screen()).start;
+      wrong = right + (right < 600 ? 15 : -15);
+      return settingKeys(start.value_or(0), wrong, 1, 15);
+    };
+    bool looked = false;
+    atGiveUp([&](const platform::Canvas& s) {
+      looked = true;
+      expectRightTimeGivenUp(s, right, wrong, start, units::clock::kMinuteHand);
+      w.keepScreen("tokei2-given-up-" + std::to_string(exercise));
+    });
+    runExercise(exercise);
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(v.RESULT, "不");
+  }
+}
+
 // --- What the exercises ask.
 
 TEST(Tokei2Questions, ReadingCaptionsShowTheirMinutes) {

@@ -119,6 +119,34 @@ TEST_F(Tokei3Test, HintsFollowTheModeAnEarlierUnitLeft) {
   EXPECT_FALSE(sawInRowZero("答は"));
 }
 
+// A setting given up shows the right time on the clock, in the give-up's colour, where the pupil's
+// hands stood (a quarter of an hour off through all three tries): "答は" and the clock agree, and
+// the start time's hands stay.
+TEST_F(Tokei3Test, ASettingGivenUpShowsTheRightTimeInPlaceOfThePupils) {
+  for (int exercise : {21, 23, 26, 27}) {
+    SCOPED_TRACE("exercise " + std::to_string(exercise));
+    seed(exercise);
+    int start = -1, right = -1, wrong = -1;
+    setting = [&] {
+      if (wrong >= 0) return kEnter;  // the hands stay where they were set
+      start = startShown(screen());
+      right = start + spanShown(text(0, 4, 20));
+      wrong = right + (right < 600 ? 15 : -15);
+      return settingKeys(start, wrong, 1, 15);
+    };
+    bool looked = false;
+    atGiveUp([&](const platform::Canvas& s) {
+      looked = true;
+      expectRightTimeGivenUp(s, right, wrong, start, clock::kLongHand);
+      w.keepScreen("tokei3-given-up-" + std::to_string(exercise));
+    });
+    runExercise(exercise);
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(v.RESULT, "不");
+    EXPECT_TRUE(answerShown(std::to_string(right)));
+  }
+}
+
 TEST_F(Tokei3Test, EscInAFieldAndWhileSettingBreakTheRunOff) {
   for (int exercise : {5, 25}) {
     seed(4);
