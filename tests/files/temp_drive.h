@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "runtime/failure.h"
 #include "support/disk_full.h"
+#include "support/failure_number.h"
 
 namespace sora::test {
 
@@ -49,16 +50,5 @@ protected:
   fs::path root_;
   fs::path c_;
 };
-
-// The error number of the failure that `action` raises, or 0 when it raises none.
-template <typename Action>
-int failureNumber(Action&& action) {
-  try {
-    action();
-  } catch (const rt::Failure& f) {
-    return f.number();
-  }
-  return 0;
-}
 
 }  // namespace sora::test

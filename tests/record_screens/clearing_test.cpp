@@ -15,6 +15,7 @@
 #include "record_screens/menu_screens.h"
 #include "runtime/failure.h"
 #include "screens_fixture.h"
+#include "support/failure_number.h"
 #include "support/held_record.h"
 #include "support/printing.h"
 
@@ -67,16 +68,6 @@ protected:
   }
   Bytes jyou31, ka11, names;
 };
-
-// The error number of the failure that `action` raises, or 0 when it raises none.
-int failureNumber(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const rt::Failure& f) {
-    return f.number();
-  }
-  return 0;
-}
 
 // --- Item 1: the current unit
 

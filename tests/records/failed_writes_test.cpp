@@ -18,6 +18,7 @@
 #include "records/unitrecord.h"
 #include "runtime/failure.h"
 #include "support/disk_full.h"
+#include "support/failure_number.h"
 #include "support/records_fixture.h"
 
 namespace sora::test {
@@ -65,14 +66,6 @@ class FailedWrites : public RecordsTest, public ::testing::WithParamInterface<Wr
 protected:
   FailedWrites() { fs::create_directories(rfn()); }
   fs::path file() const { return qx() / GetParam().file; }
-  static int failureOf(const std::function<void()>& write) {
-    try {
-      write();
-    } catch (const rt::Failure& f) {
-      return f.number();
-    }
-    return 0;
-  }
 };
 
 // A records folder that keeps no locks: the first write there fails (28) and leaves no empty file,
@@ -81,7 +74,7 @@ TEST_P(FailedWrites, WhereNoLockIsKeptAFirstWriteLeavesNoFile) {
   for (const int refused : {ENOLCK, EOPNOTSUPP}) {
     SCOPED_TRACE(refused);
     const platform::files::LocksRefusedForTests noLocks(refused);
-    EXPECT_EQ(failureOf([] { GetParam().write(1); }), rt::err::kNotSupported);
+    EXPECT_EQ(failureNumber([] { GetParam().write(1); }), rt::err::kNotSupported);
     EXPECT_FALSE(fs::exists(file()));
   }
 }
@@ -98,7 +91,7 @@ TEST_P(FailedWrites, AGrowthThatRunsOutOfRoomLeavesTheFileAsItWas) {
     int number = 0;
     {
       const FileSizeLimit full(before + static_cast<uintmax_t>(k.recordLength) / 2);
-      number = failureOf([&] { k.write(2); });
+      number = failureNumber([&] { k.write(2); });
     }
     EXPECT_EQ(number, rt::err::kDiskFull);
     if (wasThere)
