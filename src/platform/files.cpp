@@ -853,11 +853,15 @@ LimitedLines readLinesUpTo(std::string_view winPath, size_t maxBytes) {
 
 namespace {
 
+// Whether a text file is read under a shared lock of all its bytes: a log that appendLines adds to
+// while others read it.
+enum class ReadLock { None, Shared };
+
 // The lines of a file read no further than maxBytes (none when it holds more), a line longer than
 // maxLineBytes left out; anything but a plain file is refused. Not waiting at the opening: a pipe
 // planted at the name would wait for a writer for ever.
 std::optional<LimitedLines> readBounded(std::string_view winPath, size_t maxBytes, size_t maxLineBytes,
-                                        LinkAtName link) {
+                                        LinkAtName link, ReadLock lock = ReadLock::None) {
   constexpr const char* place = "readLines";
   constexpr int flags = O_RDONLY | O_NONBLOCK;
   fs::path path;
@@ -870,6 +874,8 @@ std::optional<LimitedLines> readBounded(std::string_view winPath, size_t maxByte
   if (S_ISDIR(st.st_mode)) failRead(EISDIR, place, winPath);
   if (!S_ISREG(st.st_mode)) refuseNonFile(place, winPath);
   if (uint64_t(st.st_size) > maxBytes) return std::nullopt;
+  std::optional<RangeLock> shared;
+  if (lock == ReadLock::Shared) shared.emplace(fd.get(), RangeLock::Shared, 0, 0, place);
   // The file may grow meanwhile: one byte more than allowed says it is too long.
   std::string bytes(size_t(st.st_size) + 1, '\0');
   size_t got = 0;
@@ -897,6 +903,13 @@ std::optional<std::vector<std::string>> readLinesWithin(std::string_view winPath
 
 std::optional<LimitedLines> readLinesWithin(std::string_view winPath, size_t maxBytes, size_t maxLineBytes) {
   return readBounded(winPath, maxBytes, maxLineBytes, LinkAtName::Refused);
+}
+
+std::optional<std::vector<std::string>> readAppendedLinesWithin(std::string_view winPath, size_t maxBytes) {
+  std::optional<LimitedLines> read =
+      readBounded(winPath, maxBytes, std::string::npos, LinkAtName::Refused, ReadLock::Shared);
+  if (!read) return std::nullopt;
+  return std::move(read->lines);
 }
 
 std::optional<LimitedLines> readOwnLinesWithin(std::string_view winPath, size_t maxBytes, size_t maxLineBytes) {

@@ -168,6 +168,11 @@ std::optional<std::vector<std::string>> readLinesWithin(std::string_view winPath
 // The same for a list edited by hand: a line longer than maxLineBytes is left out as readLinesUpTo
 // leaves it.
 std::optional<LimitedLines> readLinesWithin(std::string_view winPath, size_t maxBytes, size_t maxLineBytes);
+// The same for a log that appendLines adds to: read under a shared lock of all its bytes, so that it
+// waits while another machine appends a line (a file server that keeps the lock of a writer also
+// refuses reads of its bytes meanwhile) and never reads half of one. A lock held elsewhere past the
+// lock retry is the failure that heldElsewhere tells.
+std::optional<std::vector<std::string>> readAppendedLinesWithin(std::string_view winPath, size_t maxBytes);
 // The same for the user's own file (the settings): a link at the name is followed, as writeLines
 // follows it, and what it leads to is read by the same rules; a link that leads nowhere is not found
 // (63).

@@ -73,9 +73,9 @@ private:
   std::vector<std::string> names_;
 };
 
-// A clearing stops at a file it must leave where it is: one that stays locked by machines booking
-// into it (to try again in a moment), or a name where something else than a plain file stands (a
-// link, never moved nor moved over; a folder; a pipe). The screen says why, exactly what was moved
+// A clearing stops at a file it must leave where it is: one that machines kept busy until the
+// teacher gave up waiting for it (to try again later), or a name where something else than a plain
+// file stands (a link, never moved nor moved over; a folder; a pipe). The screen says why, exactly what was moved
 // before (in the table's order, so the teacher can tell which units are cleared) and from which
 // file on nothing was, and waits for a key; the teacher is back at the menu. What was moved stays
 // moved, each file whole in its backup.
@@ -101,22 +101,25 @@ bool stoppedBeforeMoving(std::optional<records::InTheWay> in, const std::vector<
 }
 
 // Moves one file to its backup: true when it moved, false when it is not there, nothing when the
-// clearing stopped at it (and said so).
+// clearing stopped at it (and said so). A file that machines keep busy (a pupil's machine hung in the
+// middle of a booking keeps its record until the file server lets it go) is waited for as records
+// are; given up, the clearing stops there.
 std::optional<bool> moveOne(const Backup& b, Moved& moved) {
+  bool there = false;
   try {
-    if (!backUp(b.file, b.backup)) return false;
-    moved.add(b.file);
-    return true;
-  } catch (const rt::Failure& f) {
-    if (platform::files::heldElsewhere(f)) {
+    if (!whenRecordsFree([&] { there = backUp(b.file, b.backup); }, [&] { return moved.said(); }, kMenuWaitRows)) {
       sayStopped(kInUse, b.file, moved, true);
       return std::nullopt;
     }
+  } catch (const rt::Failure&) {
     const std::optional<records::InTheWay> in = records::inTheWay({b});
     if (!in) throw;
     sayStopped(standsThere(in->name, in->there), b.file, moved, !moved.none());
     return std::nullopt;
   }
+  if (!there) return false;
+  moved.add(b.file);
+  return true;
 }
 
 // The confirmation: true for "5", false for any other key, which stays in MENU_KEY.

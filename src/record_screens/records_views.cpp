@@ -16,6 +16,7 @@
 #include "record_screens/entry_words.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/menu_state.h"
+#include "record_screens/pupil_records.h"
 #include "record_screens/records_menu.h"
 #include "record_screens/screen_steps.h"
 #include "records/classlog.h"
@@ -178,11 +179,17 @@ void LOGVIEW0() {
   const std::string name = "REC\\" + classLogName(s.GRADE, s.CLASS);
   platform::Canvas& c = screen();
   try {
-    const std::optional<std::vector<std::string>> lines = records::readClassLog(s.RECORDS_FOLDER, s.GRADE, s.CLASS);
-    if (lines)
-      pageThroughLog(*lines);
-    else
-      sayLogNotRead(tooLongThere(records::classLogPath(s.RECORDS_FOLDER, s.GRADE, s.CLASS), records::kLongestClassLog));
+    // Another machine holds the log while it appends its line; one that hung doing so keeps it until
+    // the file server lets it go. The view waits for it as for records, or is given up.
+    std::optional<std::vector<std::string>> lines;
+    if (whenRecordsFree([&] { lines = records::readClassLog(s.RECORDS_FOLDER, s.GRADE, s.CLASS); }, kRecordsNotRead,
+                        kMenuWaitRows)) {
+      if (lines)
+        pageThroughLog(*lines);
+      else
+        sayLogNotRead(
+            tooLongThere(records::classLogPath(s.RECORDS_FOLDER, s.GRADE, s.CLASS), records::kLongestClassLog));
+    }
   } catch (const rt::Failure& f) {
     if (const std::optional<records::InTheWay> in = records::classLogInTheWay(s.RECORDS_FOLDER, s.GRADE, s.CLASS)) {
       sayLogNotRead(standsThere(in->name, in->there));

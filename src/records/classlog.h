@@ -26,7 +26,8 @@ inline constexpr size_t kLongestClassLog = 100000 * 64;
 std::optional<InTheWay> classLogInTheWay(std::string_view folder, std::string_view grade, std::string_view classNo);
 // Every line of the log; none when it is longer than kLongestClassLog. A missing log is the failure
 // "not found". Never read through a link, at the log or at REC, nor waited on at a pipe: whatever
-// stands in the way (classLogInTheWay) is refused (75).
+// stands in the way (classLogInTheWay) is refused (75). Read under a shared lock: a log that another
+// machine holds past the lock retry while it appends is the failure heldElsewhere tells.
 std::optional<std::vector<std::string>> readClassLog(std::string_view folder, std::string_view grade,
                                                      std::string_view classNo);
 

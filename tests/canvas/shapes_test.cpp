@@ -6,6 +6,7 @@
 
 #include "canvas_fixture.h"
 #include "runtime/failure.h"
+#include "support/failure_number.h"
 
 namespace sora::test {
 namespace {
@@ -14,15 +15,6 @@ using platform::FillPattern;
 using platform::kNoFill;
 using platform::kSameAsEdge;
 using platform::LineStyle;
-
-int failureNumber(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const rt::Failure& f) {
-    return f.number();
-  }
-  return 0;
-}
 
 // --- Boxes
 

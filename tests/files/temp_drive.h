@@ -2,8 +2,6 @@
 // A drive table of its own for each test: c: is a fresh temporary folder, no other letter is mapped,
 // and the defaults come back afterwards, so no test touches the user's real files.
 #include <QTemporaryDir>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +12,8 @@
 
 #include "platform/files.h"
 #include "runtime/failure.h"
+#include "support/disk_full.h"
+#include "support/failure_number.h"
 
 namespace sora::test {
 
@@ -50,38 +50,5 @@ protected:
   fs::path root_;
   fs::path c_;
 };
-
-// While it lives, no file of this process grows past `bytes`, as on a disk that is full there: a write
-// across the limit is cut short and the next one fails (EFBIG; the signal it would raise is ignored).
-class FileSizeLimit {
-public:
-  explicit FileSizeLimit(rlim_t bytes) : previous_(signal(SIGXFSZ, SIG_IGN)) {
-    EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &saved_), 0);
-    rlimit small = saved_;
-    small.rlim_cur = bytes;
-    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, previous_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-  rlimit saved_{};
-  sighandler_t previous_;
-};
-
-// The error number of the failure that `action` raises, or 0 when it raises none.
-template <typename Action>
-int failureNumber(Action&& action) {
-  try {
-    action();
-  } catch (const rt::Failure& f) {
-    return f.number();
-  }
-  return 0;
-}
 
 }  // namespace sora::test

@@ -15,6 +15,8 @@
 #include "record_screens/menu_screens.h"
 #include "runtime/failure.h"
 #include "screens_fixture.h"
+#include "support/failure_number.h"
+#include "support/held_record.h"
 #include "support/printing.h"
 
 namespace sora::test {
@@ -22,6 +24,8 @@ namespace {
 
 using records::session;
 namespace fs = std::filesystem;
+
+const std::string kEsc = platform::key::kEscStr;
 
 class Clearing : public ScreensTest {
 protected:
@@ -64,16 +68,6 @@ protected:
   }
   Bytes jyou31, ka11, names;
 };
-
-// The error number of the failure that `action` raises, or 0 when it raises none.
-int failureNumber(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const rt::Failure& f) {
-    return f.number();
-  }
-  return 0;
-}
 
 // --- Item 1: the current unit
 
@@ -213,9 +207,10 @@ TEST_F(Clearing, TheNameFileGoesToItsBackupWithAPauseOfOneSecond) {
 
 // --- A busy room
 
-// A machine keeps a record locked past the lock's retry: the clearing moves nothing, says why, waits
-// for a key and the program goes on; once the record is free again the same clearing succeeds.
-TEST_F(Clearing, AFileKeptLockedByAnotherMachineIsLeftAsItWasWithAMessage) {
+// A machine keeps a record locked past the lock's retry: the clearing waits for it as every screen
+// waits for records; given up with Esc, it moves nothing, says why, waits for a key and the program
+// goes on; once the record is free again the same clearing succeeds.
+TEST_F(Clearing, AFileKeptLockedByAnotherMachineIsLeftAsItWasWhenTheWaitIsGivenUp) {
   const platform::files::LockRetryForTests shortRetry(50);
   const auto heldFor = [&](const fs::path& file, const std::function<void()>& clearing) {
     const int fd = ::open(file.c_str(), O_RDWR);
@@ -232,22 +227,40 @@ TEST_F(Clearing, AFileKeptLockedByAnotherMachineIsLeftAsItWasWithAMessage) {
     menu().CLEAR_MODE = mode;
     heldFor(unitFile("KA11"), [&] {
       session().CUR_UNIT_CODE = "KA11";
-      run(record_screens::CLEARALL0, {"5", "\r"}, [&](int) { said = row(14); });
+      run(record_screens::CLEARALL0, {"5", kEsc, "x", "\r"}, [&](int) { said = row(14); });
     });
     EXPECT_EQ(said, "  いま 記録を使っている人がいます");
     EXPECT_EQ(readBytes(unitFile("KA11")), ka11);
     EXPECT_EQ(menu().MENU_KEY, "5") << "the key that waited for the message is no menu key";
   }
   session().CUR_UNIT_CODE = "JYOU31";
-  heldFor(unitFile("JYOU31"), [&] { run(record_screens::CLEARUNIT0, {"5", "\r"}, [&](int) { said = row(14); }); });
+  heldFor(unitFile("JYOU31"), [&] { run(record_screens::CLEARUNIT0, {"5", kEsc, "x", "\r"}, [&](int) { said = row(14); }); });
   EXPECT_EQ(said, "  いま 記録を使っている人がいます");
   EXPECT_EQ(readBytes(unitFile("JYOU31")), jyou31);
-  heldFor(qx() / "name.RF", [&] { run(record_screens::CLEARNAMES0, {"5", "\r"}, [&](int) { said = row(14); }); });
+  heldFor(qx() / "name.RF", [&] { run(record_screens::CLEARNAMES0, {"5", kEsc, "x", "\r"}, [&](int) { said = row(14); }); });
   EXPECT_EQ(said, "  いま 記録を使っている人がいます");
   EXPECT_EQ(readBytes(qx() / "name.RF"), names);
 
   run(record_screens::CLEARUNIT0, {"5"});
   EXPECT_EQ(readBytes(back() / "JYOU31.RF"), jyou31) << "free again, the clearing moves the file";
+}
+
+// The machine that kept the file lets it go after a file server's lease: the clearing that waited
+// goes on from that file and moves every unit's files, the diagnosis file with its records.
+TEST_F(Clearing, AClearingThatWaitedForABusyFileGoesOnOnceItIsFree) {
+  const platform::files::LockRetryForTests shortRetry(2);
+  setUnit("SU7", 3, 2, 1, unitRecord(1, 0, 1));
+  menu().CLEAR_MODE = "全部";
+  HeldRecord machine;
+  machine.hold("c:\\QX\\RFn\\JYOU31.RF2", 1, 0);
+  Meeting m{{"5"}, 28};
+  m.freeAfter = 90;
+  const Met met = meet(w, machine, record_screens::CLEARALL0, m);
+
+  EXPECT_EQ(met.waitingRows[0], "  " + std::string(record_screens::kWaitingForRecords));
+  EXPECT_EQ(filesIn(back()), (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2", "KA11.RF", "SU7.RF"}));
+  EXPECT_EQ(filesIn(rfn()), std::vector<std::string>{"JYOU31.RF3"});
+  EXPECT_EQ(readBytes(back() / "JYOU31.RF"), jyou31);
 }
 
 // --- What stands in the way
@@ -390,10 +403,10 @@ TEST_F(Clearing, ALinkPlantedAtALaterDatedNameMeanwhileStopsTheClearingThereAndI
   EXPECT_EQ(readBytes(qx() / "teachers.RF"), Bytes{'t'});
 }
 
-// A clearing stopped by a file that machines keep busy says what it moved before it, in the table's
+// A clearing given up at a file that machines keep busy says what it moved before it, in the table's
 // order, and from which file on nothing: a unit's record file moved while its diagnosis file stays is
 // said too.
-TEST_F(Clearing, AClearingStoppedByABusyFileSaysWhatItMovedAndFromWhereOnNothing) {
+TEST_F(Clearing, AClearingGivenUpAtABusyFileSaysWhatItMovedAndFromWhereOnNothing) {
   const platform::files::LockRetryForTests shortRetry(50);
   setUnit("SU7", 3, 2, 1, unitRecord(1, 0, 1));
   setUnit("SU10", 3, 2, 1, unitRecord(1, 0, 1));
@@ -424,7 +437,7 @@ TEST_F(Clearing, AClearingStoppedByABusyFileSaysWhatItMovedAndFromWhereOnNothing
     {
       platform::files::RangeLock machine(fd, platform::files::RangeLock::Exclusive, 0, 10, "test");
       EXPECT_EQ(failureNumber([&] {
-                  run(record_screens::CLEARALL0, {"5", "\r"}, [&](int) {
+                  run(record_screens::CLEARALL0, {"5", kEsc, "x", "\r"}, [&](int) {
                     said = {row(14), row(15), row(16)};
                     w.keepScreen(std::string("clearing-stopped-") + c.held);
                   });

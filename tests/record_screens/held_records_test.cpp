@@ -5,7 +5,10 @@
 // back where he was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
 #include <functional>
+#include <tuple>
 
 #include "platform/files.h"
 #include "record_screens/classview.h"
@@ -17,6 +20,7 @@
 #include "records/diagnosis.h"
 #include "records/namefile.h"
 #include "records/namelist.h"
+#include "records/password.h"
 #include "records/booking.h"
 #include "records/unitrecord.h"
 #include "runtime/cp932.h"
@@ -74,6 +78,8 @@ protected:
 // What another machine holds when the screen opens: record 5 of class 2 in a file, or of class 3 in
 // the name file, which the names view reaches with "→".
 enum class Held { Jyou31, FirstUnit, Names, NamesOfClass3, Diagnosis };
+// How much of it: the record, or the whole file (a machine frozen while it clears the file).
+enum class Hold { Record, WholeFile };
 
 struct ScreenCase {
   const char* name;
@@ -82,6 +88,7 @@ struct ScreenCase {
   std::deque<std::string> keys;  // before it meets the record; those after it, when it asks again
   bool inMenu = true;            // a screen of the records menu; else one of a drill's screens
   std::string givenUp = kNotRead;
+  Hold hold = Hold::Record;
 };
 void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 
@@ -94,16 +101,16 @@ TEST_P(EveryScreen, WaitsForAHeldRecordAndGoesBackWhenGivenUp) {
     w.pf().setFontSize(32);
     session().SAVED_FONT_SIZE = 0;
   }
+  const bool whole = k.hold == Hold::WholeFile;
+  const auto hold = [&](const std::string& file, int64_t record, int length) {
+    other_.hold(file, whole ? 1 : record, whole ? 0 : length);
+  };
   switch (k.held) {
-    case Held::Jyou31: other_.hold(unitPath("JYOU31"), slot(3, 2, 5), records::kUnitRecordLength); break;
-    case Held::FirstUnit: other_.hold(unitPath(firstUnit()), slot(3, 2, 5), records::kUnitRecordLength); break;
-    case Held::Names: other_.hold(records::nameFilePath("c:\\QX"), slot(3, 2, 5), records::kNameRecordLength); break;
-    case Held::NamesOfClass3:
-      other_.hold(records::nameFilePath("c:\\QX"), slot(3, 3, 5), records::kNameRecordLength);
-      break;
-    case Held::Diagnosis:
-      other_.hold(records::diagnosisFilePath("c:\\QX"), slot(3, 2, 5), records::kDiagRecordLength);
-      break;
+    case Held::Jyou31: hold(unitPath("JYOU31"), slot(3, 2, 5), records::kUnitRecordLength); break;
+    case Held::FirstUnit: hold(unitPath(firstUnit()), slot(3, 2, 5), records::kUnitRecordLength); break;
+    case Held::Names: hold(records::nameFilePath("c:\\QX"), slot(3, 2, 5), records::kNameRecordLength); break;
+    case Held::NamesOfClass3: hold(records::nameFilePath("c:\\QX"), slot(3, 3, 5), records::kNameRecordLength); break;
+    case Held::Diagnosis: hold(records::diagnosisFilePath("c:\\QX"), slot(3, 2, 5), records::kDiagRecordLength); break;
   }
   const Bytes before = files();
   const int waitRow = k.inMenu ? 28 : 12;
@@ -137,7 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"NameListExport", record_screens::NAMEEXPORT0, Held::Names, {}, true,
                    "c:\\QX\\name.txt に 何も 書いていません"},
         ScreenCase{"ClassScreen", record_screens::CLASSVIEW0, Held::Jyou31, {}, false},
-        ScreenCase{"DiagnosisSheet", record_screens::PERSONALREC0, Held::Diagnosis, {"5\r", "0\r"}, false}),
+        ScreenCase{"DiagnosisSheet", record_screens::PERSONALREC0, Held::Diagnosis, {"5\r", "0\r"}, false},
+        ScreenCase{"ClassScreenWholeFile", record_screens::CLASSVIEW0, Held::Jyou31, {}, false, kNotRead,
+                   Hold::WholeFile},
+        ScreenCase{"DiagnosisSheetWholeFile", record_screens::PERSONALREC0, Held::Diagnosis, {"5\r", "0\r"}, false,
+                   kNotRead, Hold::WholeFile}),
     [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 // Given up at the first number, the diagnosis screen asks again as it asked first: no progress text
@@ -235,6 +246,95 @@ TEST_P(NameImport, GoesOnFromTheNameItStoppedAtOrSaysHowManyItStored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, NameImport, kEndings, endingName);
+
+
+// A teacher walks from the password screen through the records menu to each screen that reads or
+// writes records while another machine holds one of them (a pupil's machine hung in the middle of a
+// booking) or the whole file (a machine frozen while it clears it, or while it adds a line to the
+// class log). Each screen says that it waits, Esc gives the wait up, the screen says what it did not
+// read, write or move, and the teacher is back in the menu, which "0" leaves: the program goes on.
+struct Walk {
+  const char* name;
+  std::deque<std::string> keys;  // from the menu's first key, before the wait and after it
+  std::string file;              // in the records folder
+  int recordLength;
+  std::string givenUp;
+};
+void PrintTo(const Walk& k, std::ostream* os) { *os << k.name; }
+
+class TeacherWalk : public HeldRecords, public ::testing::WithParamInterface<std::tuple<Walk, Hold>> {
+protected:
+  TeacherWalk() {
+    w.pf().setDrawingSize(640, 480);
+    w.pf().setFontSize(32);
+    session().SAVED_FONT_SIZE = 0;
+    records::setRecordsPassword("c:\\QX", "qx");
+    std::filesystem::create_directories(qx() / "REC");
+    platform::files::writeLines("c:\\QX\\REC\\3N2.txt", {"26/12/13 10:05 3年  2組   45回 120分 / 3年 かけ算"});
+    platform::files::writeLines("c:\\QX\\name.txt", {"30205=ごろう"});
+  }
+};
+
+TEST_P(TeacherWalk, EveryScreenWaitsForWhatAnotherMachineHoldsAndGoesBackToTheMenu) {
+  const auto& [k, hold] = GetParam();
+  const std::string file = "c:\\QX\\" + k.file;
+  std::deque<std::string> keys = {"+-\r", "q", "x"};
+  keys.insert(keys.end(), k.keys.begin(), k.keys.end());
+  keys.push_back("0");
+  Meeting m{keys, 28};
+  // The other machine takes hold once the class screen has read its records and the menu is open.
+  int typed = 0;
+  m.beforeKey = [&](const std::string&) {
+    if (++typed != 4) return;
+    if (hold == Hold::Record)
+      other_.hold(file, slot(3, 2, 5), k.recordLength);
+    else
+      other_.hold(file, 1, 0);
+  };
+  const Met met = meet([] { record_screens::CLASSVIEW0(); }, m);
+
+  EXPECT_EQ(met.waitingRows, (std::vector<std::string>{kWaiting, kGiveUp}));
+  EXPECT_EQ(met.givenUpRow, "  " + k.givenUp);
+  std::string held = k.file;
+  std::replace(held.begin(), held.end(), '\\', '/');
+  EXPECT_TRUE(std::filesystem::exists(qx() / held)) << "where it was";
+  EXPECT_EQ(w.screen().viewSize(), QSize(640, 480)) << "the menu was left";
+  EXPECT_EQ(session().SAVED_FONT_SIZE, 0);
+  const records::Session& s = session();
+  EXPECT_EQ(s.GRADE + "-" + s.CLASS + " " + s.CUR_UNIT_CODE + " " + s.LAST_UNIT_NO, "3-2 JYOU31 41");
+}
+
+const std::string kUnit = "RFn\\JYOU31.RF";
+const std::string kFirst = "RFn\\SU7.RF";
+const int kUnitLength = records::kUnitRecordLength;
+const std::string kNothingMoved = "何も 移していません";
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, TeacherWalk,
+    ::testing::Combine(
+        ::testing::Values(
+            Walk{"ClassTable", {"1", "1"}, kUnit, kUnitLength, kNotRead},
+            Walk{"PassTable", {"1", "2"}, kUnit, kUnitLength, kNotRead},
+            Walk{"UnitGraph", {"1", "3"}, kUnit, kUnitLength, kNotRead},
+            Walk{"TotalsByNumber", {"1", "4"}, kFirst, kUnitLength, kNotRead},
+            Walk{"PupilTotals", {"2", "1", "5\r"}, kFirst, kUnitLength, kNotRead},
+            Walk{"ClassTotals", {"2", "2"}, kFirst, kUnitLength, kNotRead},
+            Walk{"GradeTotals", {"2", "3"}, kFirst, kUnitLength, kNotRead},
+            Walk{"SchoolTotals", {"2", "4"}, kFirst, kUnitLength, kNotRead},
+            Walk{"Editor", {"3", "1"}, kUnit, kUnitLength, kNotRead},
+            Walk{"ClearUnit", {"3", "2", "1", "5", "x"}, kUnit, kUnitLength, kNothingMoved},
+            Walk{"ClearUnitFiles", {"3", "2", "2", "5", "x"}, kUnit, kUnitLength, kNothingMoved},
+            Walk{"ClearAll", {"3", "2", "3", "5", "x"}, kUnit, kUnitLength, "SU7.RF を 移しました"},
+            Walk{"NameImport", {"3", "3", "1", "5\r"}, "name.RF", records::kNameRecordLength, "名前記録は 何も 変えていません"},
+            Walk{"NameExport", {"3", "3", "2", "5\r"}, "name.RF", records::kNameRecordLength, "c:\\QX\\name.txt に 何も 書いていません"},
+            Walk{"ClearNames", {"3", "3", "3", "5", "x"}, "name.RF", records::kNameRecordLength, kNothingMoved},
+            Walk{"LogView", {"4", "1"}, "REC\\3N2.txt", 1, kNotRead},
+            Walk{"NamesView", {"4", "3"}, "name.RF", records::kNameRecordLength, kNotRead}),
+        ::testing::Values(Hold::Record, Hold::WholeFile)),
+    [](const ::testing::TestParamInfo<std::tuple<Walk, Hold>>& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param) == Hold::Record ? "RecordHeld" : "WholeFileHeld");
+    });
 
 }  // namespace
 }  // namespace sora::test

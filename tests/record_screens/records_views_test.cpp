@@ -10,6 +10,7 @@
 #include "record_screens/records_menu.h"
 #include "runtime/text.h"
 #include "screens_fixture.h"
+#include "support/held_record.h"
 #include "support/planted.h"
 
 namespace sora::test {
@@ -81,6 +82,24 @@ TEST_F(Views, AMissingLogIsSaidSoLongEnoughToRead) {
   std::filesystem::create_directories(qx() / "REC");
   writeLog(0);
   EXPECT_EQ(pages({}).size(), 0u);
+}
+
+// Another machine holds the log while it appends its line, and hung doing so: the view waits for it
+// as for records, and shows the log once the file server lets it go.
+TEST_F(Views, ALogThatAnotherMachineHoldsIsWaitedForAndShownOnceFree) {
+  const platform::files::LockRetryForTests shortRetry(2);
+  std::filesystem::create_directories(qx() / "REC");
+  writeLog(2);
+  HeldRecord machine;
+  machine.hold("c:\\QX\\REC\\3N2.txt", 1, 0);
+  std::vector<std::string> shown;
+  Meeting m{{"x"}, 28};
+  m.freeAfter = 60;
+  m.beforeKey = [&](const std::string&) { shown = {row(12), row(13), row(14)}; };
+  const Met met = meet(w, machine, record_screens::LOGVIEW0, m);
+
+  EXPECT_EQ(met.waitingRows[0], "  " + std::string(record_screens::kWaitingForRecords));
+  EXPECT_EQ(shown, (std::vector<std::string>{"  1 記録1", "  2 記録2", "  3"}));
 }
 
 // What may stand where the class log should be: a link (to a log or nowhere) or a folder at its name,
