@@ -110,7 +110,9 @@ TEST_F(NoNumberTry, MarksNothingInThePictures) {
       {"SU10", 5}, {"BAN1", 17}, {"IKUTU1", 17}, {"TOKEI1", 1}, {"TOKEI2", 1},
       {"KAGEN1", 1}, {"KA12", 1}, {"JYOU33", 5}, {"JYOU34", 25}, {"JYO43", 1, "."}, {"JYO32", 1},
       {"JYO41", 1}, {"JYO31", 1},
-      {"SU3", 1}, {"SU4", 17}, {"SU100", 1}, {"SU1000", 13}, {"SU10000", 21}};
+      {"SU3", 1}, {"SU4", 17}, {"SU100", 1}, {"SU1000", 13}, {"SU10000", 21},
+      {"SYOSU41", 1}, {"SYOSU42", 17}, {"SYOSU51", 5}, {"SYOSU53", 17}, {"BUNSU41", 1}, {"BUNJJ62", 5},
+      {"BUNSU51", 17}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.code) + " exercise " + std::to_string(c.exercise) + " typed " + c.typed);
     prepareRun(c.code, c.exercise);
