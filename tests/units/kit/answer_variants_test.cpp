@@ -95,9 +95,10 @@ TEST_F(Variants, AMarkAtTheValueStandsOnlyForATryThatIsANumber) {
 }
 
 // The units whose pictures mark a typed number (a triangle under it, a divider, a hand's marker on
-// the clock's strip, a bar, box or outline as long as it, marks that count it): a try that is no
-// number ("1*", where a one-character field takes "." alone) is told "もういちど" and changes nothing
-// of the picture, beside the field's row and the message row.
+// the clock's strip, a bar, box or outline as long as it, marks that count it, a car driven by it): a
+// try that is no number ("1*", where a one-character field takes "." alone) is told "もういちど" and
+// changes nothing of the picture, beside the field's row, the message row and a row that every try
+// draws anew (TANI6's clock, back at 0 with the car at its start).
 class NoNumberTry : public UnitTest {};
 
 TEST_F(NoNumberTry, MarksNothingInThePictures) {
@@ -105,6 +106,7 @@ TEST_F(NoNumberTry, MarksNothingInThePictures) {
     const char* code;
     int exercise;
     const char* typed = "1*";
+    int redrawnRow = -1;
   };
   const Case cases[] = {
       {"SU10", 5}, {"BAN1", 17}, {"IKUTU1", 17}, {"TOKEI1", 1}, {"TOKEI2", 1},
@@ -112,7 +114,8 @@ TEST_F(NoNumberTry, MarksNothingInThePictures) {
       {"JYO41", 1}, {"JYO31", 1},
       {"SU3", 1}, {"SU4", 17}, {"SU100", 1}, {"SU1000", 13}, {"SU10000", 21},
       {"SYOSU41", 1}, {"SYOSU42", 17}, {"SYOSU51", 5}, {"SYOSU53", 17}, {"BUNSU41", 1}, {"BUNJJ62", 5},
-      {"BUNSU51", 17}};
+      {"BUNSU51", 17},
+      {"MOJI5", 21}, {"TANI6", 25, "1*", 4}, {"HI6", 21}, {"SIKI41", 27}, {"HIREI6", 13}, {"BY6", 13}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.code) + " exercise " + std::to_string(c.exercise) + " typed " + c.typed);
     prepareRun(c.code, c.exercise);
@@ -127,7 +130,7 @@ TEST_F(NoNumberTry, MarksNothingInThePictures) {
         before = s.image().copy();
         return Typed(c.typed);
       }
-      changed = changedOutsideRows(before, s.image(), {0, f.row});
+      changed = changedOutsideRows(before, s.image(), {0, f.row, c.redrawnRow});
       hint = rt::trim(s.textAt(30, 0, 10));
       return Typed(kEscKey);
     };
