@@ -95,10 +95,10 @@ TEST_F(Variants, AMarkAtTheValueStandsOnlyForATryThatIsANumber) {
 }
 
 // The units whose pictures mark a typed number (a triangle under it, a divider, a hand's marker on
-// the clock's strip, a bar, box or outline as long as it, marks that count it, a car driven by it): a
-// try that is no number ("1*", where a one-character field takes "." alone) is told "もういちど" and
-// changes nothing of the picture, beside the field's row, the message row and a row that every try
-// draws anew (TANI6's clock, back at 0 with the car at its start).
+// the clock's strip, a bar, box or outline as long as it, marks that count it, a car driven by it, an
+// arc of its degrees): a try that is no number ("1*", where a one-character field takes "." alone)
+// is told "もういちど" and changes nothing of the picture, beside the field's row, the message row and
+// a row that every try draws anew (TANI6's clock, back at 0 with the car at its start).
 class NoNumberTry : public UnitTest {};
 
 TEST_F(NoNumberTry, MarksNothingInThePictures) {
@@ -115,7 +115,8 @@ TEST_F(NoNumberTry, MarksNothingInThePictures) {
       {"SU3", 1}, {"SU4", 17}, {"SU100", 1}, {"SU1000", 13}, {"SU10000", 21},
       {"SYOSU41", 1}, {"SYOSU42", 17}, {"SYOSU51", 5}, {"SYOSU53", 17}, {"BUNSU41", 1}, {"BUNJJ62", 5},
       {"BUNSU51", 17},
-      {"MOJI5", 21}, {"TANI6", 25, "1*", 4}, {"HI6", 21}, {"SIKI41", 27}, {"HIREI6", 13}, {"BY6", 13}};
+      {"MOJI5", 21}, {"TANI6", 25, "1*", 4}, {"HI6", 21}, {"SIKI41", 27}, {"HIREI6", 13}, {"BY6", 13},
+      {"KAKU4", 1}, {"KAKU4", 29, "90*"}, {"MENSEKI4", 13}, {"NAGASA21", 1}, {"NAGASA22", 13}, {"TANI3", 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.code) + " exercise " + std::to_string(c.exercise) + " typed " + c.typed);
     prepareRun(c.code, c.exercise);
