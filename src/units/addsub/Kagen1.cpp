@@ -196,7 +196,7 @@ kit::Step Run::step() {
   chooseQuestion();
   drawQuestion();
   kit::Answer answer = field.answer();
-  answer.showTyped = [this](double typed) {
+  answer.markTyped = [this](double typed) {
     if (withNumberLine()) drawAnswerBar(typed);
   };
   answer.onRight = timedRun() ? shared::PI0 : shared::PIPO0;
@@ -304,8 +304,9 @@ void Run::drawTimedQuestion() {
 }
 
 // The typed answer as a bar under the number line, after the subtrahend in a subtraction; each try
-// a row lower, in the colour of the try. Every try is drawn, so that each answer given stays in
-// sight: 0 as a tick where the bar would begin, a negative one running back from there.
+// a row lower, in the colour of the try. Every try that is a number is drawn, so that each answer
+// given stays in sight: 0 as a tick where the bar would begin, a negative one running back from
+// there; "2*", told "もういちど", draws no bar that would say 2.
 void Run::drawAnswerBar(double typed) const {
   const auto& v = shared::vars();
   const int x = kNumberLineX + (question.subtraction() ? kPixelsPerUnit * question.second : 0);

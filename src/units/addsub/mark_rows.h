@@ -29,9 +29,10 @@ void putText(int col, int row, std::string_view text);
 // the screen; the value marked right or wrong stays the one typed.
 int marksFor(double typed);
 
-// The run of KA12 and GEN12: each step asks a number at a field and draws every try outside the
-// timed run as marks, by the step's kind of echo (the unit's Echo, whose Echo::None draws nothing),
-// before it is marked. Captions 7 and 8 run on the race track, exercise 33 is the timed run.
+// The run of KA12 and GEN12: each step asks a number at a field and draws every try that is a
+// number outside the timed run as marks, by the step's kind of echo (the unit's Echo, whose
+// Echo::None draws nothing), before it is marked: "2*", told "もういちど", counts nothing. Captions 7
+// and 8 run on the race track, exercise 33 is the timed run.
 template <class Echo>
 class MarksDrill : public kit::Drill {
 protected:
@@ -52,7 +53,7 @@ protected:
   }
   kit::Answer markedAnswer() const {
     kit::Answer answer = field.answer();
-    answer.showTyped = [this](double typed) {
+    answer.markTyped = [this](double typed) {
       if (!timedRun()) drawEcho(marksFor(typed));
     };
     return answer;

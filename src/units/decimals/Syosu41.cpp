@@ -261,7 +261,7 @@ kit::Answer Run::cupsInTenths(bool first) {
     s.boxBy(40 + 100 * w(), 390, 10 * (v % 10), 1, 3);
   }
   const int from = first ? 40 : 40 + 100 * w();
-  a.showTyped = [from](double typed) {
+  a.markTyped = [from](double typed) {
     kit::typedBox(from, 380, 100 * std::min(typed, 9.0), 20, kWhiteGreyPurple.now(), LineStyle::Dotted);
   };
   return a;
@@ -298,7 +298,7 @@ kit::Answer Run::cupsByKeys(bool first) {
     a = typedAnswer(20, 2, 3, ExactDecimal(v), {});
     a.shown = kMistake;
   }
-  a.showTyped = [](double typed) {
+  a.markTyped = [](double typed) {
     const int y = kit::px(386 - 11 * typed);
     screen().line(460, y, 540, y, kWhiteGreyPurple.now(), LineStyle::Dotted);
   };
@@ -365,7 +365,7 @@ kit::Answer Run::barByKeys(bool first) {
     a = typedAnswer(20, 2, 3, ExactDecimal(v), {});
     a.shown = kMistake;
   }
-  a.showTyped = mark;
+  a.markTyped = mark;
   return a;
 }
 
@@ -415,7 +415,7 @@ kit::Answer Run::markerByKeys(bool first) {
       valueMarker(16, 280, k);
     });
     a.shown = decimals::givenUpText(ExactDecimal(v));
-    a.showTyped = mark;
+    a.markTyped = mark;
     return a;
   }
   eraseCells(4, 2, 22);

@@ -327,7 +327,7 @@ kit::Answer Run::length() {
   eraseCells(7, 10, 8);
   printAt(7, 10, 7, "0        " + shown + x.shownUnit);
   const double right = x.answer.toDouble();
-  a.showTyped = [right, larger = caption() == 3](double typed) {
+  a.markTyped = [right, larger = caption() == 3](double typed) {
     if (larger && typed / right > 10) typed = 1000;
     kit::typedBox(120, 220, 200 * typed / right, 80, 0);
     kit::typedBox(120, 220, 200 * typed / right, 80, kit::tryColor(), LineStyle::Dotted);
@@ -446,7 +446,7 @@ kit::Answer Run::writtenSum() {
     a = writtenAnswer(ExactDecimal(f + second, 2));
     s.boxBy(16, 261, barLength(f), 40, 11, 3);
     s.boxBy(16 + barLength(f), 301, barLength(second), -40, 14, 1);
-    a.showTyped = [](double typed) {
+    a.markTyped = [](double typed) {
       const double width = 80 * std::min(typed, 100.0);
       kit::typedBox(16, 260, width, 42, 0);
       kit::typedBox(16, 260, width, 42, int(vars().SYMBOL_COLOR), LineStyle::Dotted);
@@ -457,7 +457,7 @@ kit::Answer Run::writtenSum() {
     a = writtenAnswer(ExactDecimal(f, 2));
     s.boxBy(16, 220, barLength(f + second), 20, 11, 3);
     s.boxBy(16, 260, barLength(second), 20, 14, 1);
-    a.showTyped = [x = 17 + 0.8 * second](double typed) {
+    a.markTyped = [x = 17 + 0.8 * second](double typed) {
       kit::typedBox(kit::px(x), 260, 80 * std::min(typed, 100.0) - 1, 20, kit::tryColor(), LineStyle::Dotted);
     };
   }

@@ -361,7 +361,7 @@ kit::Answer Run::multiplied() {
   const int y0 = (s.row + 5) * 33;
   valueBar(right.toDouble(), y0, 1, 7, 5);
   kit::Answer answer = typedAnswer(right, 24, s.row, s.width);
-  answer.showTyped = [y0](double t) {
+  answer.markTyped = [y0](double t) {
     const double rows = std::min(4 + 12 * rt::intFloor(t / 1000), 300.0);
     dottedOutline(116, y0 + 11, t < 1000 ? t / 2 : 500, rows + 2);
   };
@@ -400,7 +400,7 @@ kit::Answer Run::divided() {
   valueBar(10000 * a.toDouble() / (double(s.factor) * m), y0, -1, 7, 5);
   const bool oneRow = caption() == 2 && (level() == 1 || level() == 4);
   kit::Answer answer = typedAnswer(right, 24, oneRow ? 2 : s.row, s.width);
-  answer.showTyped = [y0, m = m](double t) { dottedOutline(116, y0 - 14, std::min(5000 * t / m, 1000.0), 6); };
+  answer.markTyped = [y0, m = m](double t) { dottedOutline(116, y0 - 14, std::min(5000 * t / m, 1000.0), 6); };
   return answer;
 }
 
@@ -423,7 +423,7 @@ kit::Answer Run::roundedAtTop() {
   scaledBar(r.value);
   printAt(4, 2, 5, printed(r.value) + "の上ーけたの概数は  ");
   kit::Answer answer = typedAnswer(r.answer, 30, 2, 8);
-  answer.showTyped = [](double t) { dottedOutline(60, 209, 50 * typedBelowTen(t), 35); };
+  answer.markTyped = [](double t) { dottedOutline(60, 209, 50 * typedBelowTen(t), 35); };
   return answer;
 }
 
@@ -443,7 +443,7 @@ kit::Answer Run::product() {
   for (int j = 1; j <= n; ++j) screen().boxBy(60, 210 + 20 * j, kit::px(w), 12, 7, 5);
   screen().boxBy(60, 210 + 20 * (n + 1), kit::px(w * (b - n)), 12, 7, 5);
   kit::Answer answer = typedAnswer(right, 22, 2, 8);
-  answer.showTyped = [w, b, n, right = right.toDouble()](double t) {
+  answer.markTyped = [w, b, n, right = right.toDouble()](double t) {
     if (n == 0)
       kit::typedBox(60, 230, w * (b - n) * t / right, 12, outlineColor(), LineStyle::Dotted);
     else
@@ -468,12 +468,14 @@ kit::Answer Run::quotient() {
   screen().boxBy(200, 360, kit::px(sx * x), -kit::px(sy * b), 11, 3);
   printAt(7, 4, 7, "(ﾋﾝﾄ:" + printed(r.wholeA) + "÷" + printed(r.wholeB) + "= " + hintQuotient(r) + ")");
   kit::Answer answer = typedAnswer(right, 24, 2, 8);
-  answer.showTyped = [=](double t) {
+  answer.showTyped = [=](double) {
+    for (int i = 1; i <= gx; ++i) screen().line(200 + 40 * i, 360, 200 + 40 * i, 360 - kit::px(sy * b), 0);
+    for (int i = 1; i <= gy; ++i) screen().line(200, 360 - 30 * i, 200 + kit::px(sx * x), 360 - 30 * i, 0);
+  };
+  answer.markTyped = [=](double t) {
     constexpr double kWidest = 800;
     if (sx * t > kWidest) t = kWidest / sx;
     kit::typedBox(200, 370 + 4 * int(vars().MISS_COUNT), sx * t, 1, outlineColor());
-    for (int i = 1; i <= gx; ++i) screen().line(200 + 40 * i, 360, 200 + 40 * i, 360 - kit::px(sy * b), 0);
-    for (int i = 1; i <= gy; ++i) screen().line(200, 360 - 30 * i, 200 + kit::px(sx * x), 360 - 30 * i, 0);
   };
   return answer;
 }
@@ -492,7 +494,7 @@ kit::Answer Run::quotientWithRemainder() {
   sx = a < 1 ? 600 : a > 10 ? 6 : 60;
   screen().boxBy(60, 300, kit::px(sx * a), -20, 11, 3);
   kit::Answer answer = typedAnswer(division.quotient, 22, 2, 8);
-  answer.showTyped = [step = sx * r.b.toDouble()](double t) {
+  answer.markTyped = [step = sx * r.b.toDouble()](double t) {
     const int y = 310 + 5 * int(vars().MISS_COUNT);
     // The ticks end at the window's right edge, however large the typed number.
     for (int i = 0; i <= t; ++i) {
@@ -509,7 +511,7 @@ kit::Answer Run::remainder() {
   questionHeader();
   kit::Answer answer = typedAnswer(division.remainder, 30, 2, 8);
   const double from = 60 + sx * division.operands.b.toDouble() * division.quotient.toDouble();
-  answer.showTyped = [from, sx = sx](double t) {
+  answer.markTyped = [from, sx = sx](double t) {
     kit::typedBox(kit::px(from), 310 + 5 * int(vars().MISS_COUNT), sx * t, 3, outlineColor());
   };
   return answer;
@@ -527,7 +529,7 @@ void ruleRows() {
 // The outline of a typed value on the bar's scale: the value divided as the bar's number was, at
 // most 20 units.
 kit::Answer Run::withBarOutline(kit::Answer answer, double divisor) const {
-  answer.showTyped = [divisor](double t) { dottedOutline(60, 209, 50 * std::min(t / divisor, 20.0), 35); };
+  answer.markTyped = [divisor](double t) { dottedOutline(60, 209, 50 * std::min(t / divisor, 20.0), 35); };
   return answer;
 }
 

@@ -105,7 +105,7 @@ kit::Answer TenthsDrill::typedAnswer(int col, int row, int width, const rt::Exac
     if (clears) kit::eraseCells(30, 0, 10);
     return shared::vars().ANSWER != rt::kEsc;
   };
-  answer.showTyped = std::move(outline);
+  answer.markTyped = std::move(outline);
   answer.shown = givenUpText(right);
   answer.showAnswer = showGivenUp;
   return answer;

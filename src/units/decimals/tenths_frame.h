@@ -91,8 +91,9 @@ protected:
   bool clearsHintAfterTyping = false;
 
   // A typed answer at a field of `width` bytes at (col, row), right when its tenths are those of
-  // `right` (a decimal, or a count of tenths). `outline` draws the typed value. Its give-up shows
-  // `shown`, givenUpText(right) unless the unit puts " まちがい" there.
+  // `right` (a decimal, or a count of tenths). `outline` draws the typed value, for a try that is a
+  // number ("0.3*", told "もういちど", draws none). Its give-up shows `shown`, givenUpText(right)
+  // unless the unit puts " まちがい" there.
   kit::Answer typedAnswer(int col, int row, int width, const rt::ExactDecimal& right,
                           std::function<void(double)> outline);
   // A key answer by `slider` from the position keyPosition, right at `tenths`; `show` draws a move

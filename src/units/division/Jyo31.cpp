@@ -163,11 +163,12 @@ kit::Step Run::step() {
 kit::Step Run::ask() {
   kit::Answer a = kit::answerOf(expected);
   a.read = kit::numberField(column, row, 2, unit);
-  // The unit takes a try by the number it begins with: "4x" is 4.
+  // The unit takes a try by the number it begins with: "4x" is 4. Its box stands only for a try
+  // that is a number: "5x", told "もういちど", draws no box of 5 (nor "4x" one of 4).
   a.judge = [right = expected](const std::string& typed) {
     return rt::val(typed) == right ? kit::Verdict::Right : kit::Verdict::Wrong;
   };
-  if (!grid()) a.showTyped = [this](double v) { drawAnswerBox(v); };
+  if (!grid()) a.markTyped = [this](double v) { drawAnswerBox(v); };
   if (timedRun()) a.onRight = shared::PI0;
   return kit::Step::ask(a);
 }

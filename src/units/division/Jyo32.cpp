@@ -200,7 +200,7 @@ kit::Step Run::ask(Field f, int right) {
       a.read = kit::fieldReader({kit::Entry::LowestFirst, f.column, f.row, f.width});
       break;
   }
-  if (caption() <= 2) a.showTyped = [this](double v) { drawTypedBox(v); };
+  if (caption() <= 2) a.markTyped = [this](double v) { drawTypedBox(v); };
   a.onRight = shared::OK0;
   return kit::Step::ask(a);
 }
@@ -270,7 +270,8 @@ bool Run::remainderPart() {
 }
 
 // The typed quotient framed over the rows it stands for; in the written form the typed remainder over
-// the first circles of the row left over.
+// the first circles of the row left over. Only a try that is a number is framed: "2*", told
+// "もういちど", frames no 2.
 void Run::drawTypedBox(double v) const {
   const int color = kit::tryColor();
   const WithRemainder& w = remainder;

@@ -194,7 +194,8 @@ class Run : public kit::Drill {
   void sharesStep2();
   void sharesStep1();
   void deal(int count, int boxes, int base) const;
-  void relatedPicture(int step, const std::string& typed, double v) const;
+  void quotientLevel(int step, double v) const;
+  void relationPicture(int step, const std::string& typed) const;
 
   void sheetsStep(int step);
   void sheetsPicture(int step, double v) const;
@@ -236,10 +237,14 @@ kit::Answer Run::answerOf(int step) {
   a.judge = [text = answerText(step)](const std::string& typed) {
     return typed == text ? kit::Verdict::Right : kit::Verdict::Wrong;
   };
-  a.showTyped = [this, step](double v) {
-    family == Family::TensAndHundreds ? sheetsPicture(step, v)
-                                      : relatedPicture(step, shared::vars().ANSWER, v);
-  };
+  // A relation ("x2") is drawn from its own text; a number only for a try that reads as one, so that
+  // "2*", told "もういちど", draws no level or ticks of 2.
+  if (family != Family::TensAndHundreds && step <= 2)
+    a.showTyped = [this, step](double) { relationPicture(step, shared::vars().ANSWER); };
+  else
+    a.markTyped = [this, step](double v) {
+      family == Family::TensAndHundreds ? sheetsPicture(step, v) : quotientLevel(step, v);
+    };
   a.onRight = shared::OK0;
   a.markWrong = [this, step](std::optional<double> typed) { markWrong(step, typed); };
   return a;
@@ -335,16 +340,18 @@ void Run::deal(int count, int boxes, int base) const {
   }
 }
 
-// The typed answer drawn against the boxes: the level a quotient would fill them to, or the bars that
-// a relation stands for.
-void Run::relatedPicture(int step, const std::string& typed, double v) const {
+// The typed quotient drawn against the boxes of its division (step 4 the first, 3 the second): the
+// level it would fill them to.
+void Run::quotientLevel(int step, double v) const {
+  kit::typedBox(357, step == 4 ? 202 : 402, 24 * (step == 4 ? n.b : n.d), -16 * v, kit::tryColor(),
+                LineStyle::Default);
+}
+
+// The typed relation drawn against the boxes: the bars that it stands for.
+void Run::relationPicture(int step, const std::string& typed) const {
   auto& s = screen();
   const int K = kit::tryColor();
   const double q1 = double(n.a) / n.b, q2 = double(n.c) / n.d;
-  if (step == 4 || step == 3) {
-    kit::typedBox(357, step == 4 ? 202 : 402, 24 * (step == 4 ? n.b : n.d), -16 * v, K, LineStyle::Default);
-    return;
-  }
   const TypedRelation r = relationTyped(typed);
   if (!r.times && !r.divided) return;
   const int t = r.t;

@@ -202,7 +202,8 @@ class Run : public kit::Drill {
   void newQuestion();
   void drawQuestion();
   void drawStep(Drawing drawing);
-  void showTyped(double typed);
+  void showTensTaken();
+  void markTypedHeight(double typed);
   void finalDemonstration();
 };
 
@@ -247,7 +248,10 @@ kit::Step Run::step() {
   const bool written = !(family() == Family::Split || family() == Family::ByPlace);
   a.read = written ? kit::fullWidthField(ws->col, ws->row, ws->width) : kit::numberField(ws->col, ws->row, ws->width);
   a.onRight = shared::OK0;
-  if (ws->drawing == Drawing::Question) a.showTyped = [this](double typed) { showTyped(typed); };
+  if (ws->drawing == Drawing::Question) {
+    a.showTyped = [this](double) { showTensTaken(); };
+    a.markTyped = [this](double typed) { markTypedHeight(typed); };
+  }
   return kit::Step::ask(a);
 }
 
@@ -289,16 +293,19 @@ void Run::drawQuestion() {
   }
 }
 
-// What caption 1 and caption 4 draw after each try at the first quotient digit, right or wrong:
-// the height the typed number of blocks would reach in every column, in the colour of the misses
-// so far, or the tens that the quotient's first digit takes.
-void Run::showTyped(double typed) {
-  if (caption() == 1) {
-    const int y = kit::px(200 - 16 * typed);
-    screen().line(357, y, 357 + 24 * q.divisor, y, int(rt::roundCount(2 * shared::vars().SYMBOL_COLOR + 1)));
-  } else if (caption() == 4) {
-    screen().line(40, 420, 40 + 24 * digit(0), 660, 12);
-  }
+// What caption 4 draws after each try at the first quotient digit, right or wrong: the tens that
+// the quotient's first digit takes.
+void Run::showTensTaken() {
+  if (caption() == 4) screen().line(40, 420, 40 + 24 * digit(0), 660, 12);
+}
+
+// What caption 1 draws after a try at the first quotient digit that is a number: the height the
+// typed number of blocks would reach in every column, in the colour of the misses so far. "2*", told
+// "もういちど", draws no height of 2.
+void Run::markTypedHeight(double typed) {
+  if (caption() != 1) return;
+  const int y = kit::px(200 - 16 * typed);
+  screen().line(357, y, 357 + 24 * q.divisor, y, int(rt::roundCount(2 * shared::vars().SYMBOL_COLOR + 1)));
 }
 
 void Run::drawStep(Drawing drawing) {

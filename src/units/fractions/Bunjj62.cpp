@@ -307,7 +307,7 @@ kit::Answer Run::numberAnswer() {
   answer.shown.clear();
   answer.keepsTextColor = true;
   answer.read = caption() <= 4 ? kit::numberField(22, 4, 2) : kit::numberField(26, 4, 3, unitWord(x_.word) + "   ");
-  answer.showTyped = [this](double typed) { outline(40, lengthOfNumber(caption(), x_, typed)); };
+  answer.markTyped = [this](double typed) { outline(40, lengthOfNumber(caption(), x_, typed)); };
   answer.onRight = shared::OK0;
   return answer;
 }

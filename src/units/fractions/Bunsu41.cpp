@@ -246,7 +246,7 @@ kit::Step Run::partsOfADecilitre() {
   kit::Answer a = answerOf(x_.b);
   a.read = kit::numberField(5, 2, 2);
   // One part of the cup as if it held as many parts as typed.
-  a.showTyped = [](double typed) {
+  a.markTyped = [](double typed) {
     if (typed > 0) kit::typedBox(400 + 3 * misses(), 335, 20, -240 / typed, fractions::missColor());
   };
   return kit::Step::ask(a);
@@ -300,7 +300,7 @@ kit::Step Run::partsOfAMetre() {
   kit::Answer a = answerOf(x_.b);
   a.read = kit::numberField(12, 2, 2);
   // One part of the metre as if it were cut into as many parts as typed.
-  a.showTyped = [](double typed) {
+  a.markTyped = [](double typed) {
     if (typed > 0) kit::typedBox(80, 280, 400 / typed, 30, fractions::missColor());
   };
   return kit::Step::ask(a);
@@ -413,7 +413,7 @@ kit::Step Run::decimalOfTheArrow() {
   a.markWrong = [right](std::optional<double>) {
     kit::markWrongWith(kit::sizeWord(decimalTyped(shared::vars().ANSWER), right));
   };
-  a.showTyped = [](double typed) {
+  a.markTyped = [](double typed) {
     fractions::filledTriangle(fractions::tenthsX(10 * std::min(typed, 2.0)), fractions::missColor(), 14);
   };
   return kit::Step::ask(a);

@@ -469,7 +469,7 @@ kit::Step Run::decimalOfTheArrow() {
   a.markWrong = [right](std::optional<double>) {
     kit::markWrongWith(kit::sizeWord(kit::typedFraction(shared::vars().ANSWER), right));
   };
-  a.showTyped = [](double typed) {
+  a.markTyped = [](double typed) {
     fractions::filledTriangle(fractions::tenthsX(10 * typed), fractions::missColor(), 1);
   };
   return kit::Step::ask(a);

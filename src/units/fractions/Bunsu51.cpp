@@ -383,7 +383,7 @@ kit::Step Run::decimalAsFraction() {
   kit::Answer answer = fieldAnswer(31, 1, level() <= 2 ? 2 : 3, [this](const std::string& typed) {
     return decimalRight(x_, typed);
   });
-  answer.showTyped = [this](double t) { lineRight(40, 300 + 8 * misses(), 500 * t / x_.shown, missColor()); };
+  answer.markTyped = [this](double t) { lineRight(40, 300 + 8 * misses(), 500 * t / x_.shown, missColor()); };
   return kit::Step::ask(answer);
 }
 
@@ -473,8 +473,9 @@ kit::Step Run::commonDenominatorStep() {
     if (common) common_ = *common;
     return common.has_value();
   });
-  // The tape divided into as many parts as typed, between the two tapes; nothing for less than 1.
-  answer.showTyped = [](double t) {
+  // The tape divided into as many parts as typed, between the two tapes; nothing for less than 1,
+  // nor for a try that is no number.
+  answer.markTyped = [](double t) {
     if (t >= 1) dividingTicks(t, 256 + 16 * misses(), 8, symbolLineColor());
     shared::TIMER0(2);
   };

@@ -164,6 +164,10 @@ void typedArcFrom(Point centre, int radius, int color, double from, double t) {
   arcAt(centre, radius, color, from, withinTurnOnce(from + t / 360));
 }
 
+// A wrong try's arc stands at its angle only for a try that reads as a number, as the answer loop
+// reads it: "40*", told "もういちど", draws no arc of 40 degrees.
+bool typedNumber() { return kit::typedAnswer().has_value(); }
+
 // A typed angle past a whole turn is shown as too large, and drawn no further.
 bool tooLarge(double t) {
   if (t <= 360) return false;
@@ -258,7 +262,7 @@ class Run : public kit::Drill {
     printAt(1, 4, 6, "=     °");
     drawShownAngle();
     kit::Answer answer = angleAnswer(5 * k_, 3, 4, "", 5);
-    answer.showTyped = [this](double t) {
+    answer.markTyped = [this](double t) {
       constexpr int kColors[] = {11, 13, 5};
       drawTypedSector(t, side(), kColors[std::min(misses(), 2)], 80 - 6 * misses());
     };
@@ -350,7 +354,7 @@ class Run : public kit::Drill {
     for (const auto& [from, to] : rightAngleMarks(c)) solidLine(from, to, 9);
     shared::PI0();
     kit::Answer answer = angleAnswer(90 * c, 3, 4, "", 5);
-    answer.showTyped = [this](double t) { typedTurns(t); };
+    answer.markTyped = [this](double t) { typedTurns(t); };
     return answer;
   }
 
@@ -413,7 +417,7 @@ class Run : public kit::Drill {
     kit::Answer answer = angleAnswer(right, 5, row, "°", 5);
     answer.onWrong = [this, typed](double t) {
       if (misses() == 2) drawProtractor(tables_, span(), Form::TicksOnly, 14);
-      if (tooLarge(t)) return;
+      if (!typedNumber() || tooLarge(t)) return;
       const int color = misses() == 2 ? 5 : 7, radius = 40 + 4 * misses();
       const double anchor = turnAt(typed.anchor, u_), w = t / 360;
       if (typed.endsAtAnchor)
@@ -480,7 +484,7 @@ class Run : public kit::Drill {
   }
 
   void typedCorner(double t, int radius) {
-    if (tooLarge(t)) return;
+    if (!typedNumber() || tooLarge(t)) return;
     typedArcFrom(vertex_, radius + 4 * misses(), misses() == 2 ? 5 : 7, arcStart_, t);
   }
 };

@@ -290,7 +290,7 @@ class Run : public kit::Drill {
     // The hint of the give-up is the answer, whatever the units before left.
     answer.beforeGiveUp = [] { vars().HINT_MODE = 0; };
     if (caption() == 4) {
-      answer.showTyped = [this](double typed) { typedSide(typed); };
+      answer.markTyped = [this](double typed) { typedSide(typed); };
       answer.onWrong = [](double) {
         if (vars().MISS_COUNT == 2) geometry::drawGridPaper(kGrid, 14);
       };

@@ -228,13 +228,14 @@ kit::Step Run::step() {
   }
 }
 
-// The answer of the step at the field; each try is drawn by `drawing` before it is judged.
+// The answer of the step at the field; each try that is a number is drawn by `drawing` before it is
+// judged ("0.2*", told "もういちど", draws no sector or distance of 0.2).
 kit::Step Run::ask(int col, int row, int width, std::function<void(float v)> drawing) {
   const rt::ExactDecimal right = rightAnswer(exercise().number, firstStep() ? 1 : 2, w_);
   kit::Answer a = kit::decimalAnswer(right, {kit::kTenthsFromAHundredthBelow});
   a.shown = rt::numText(float(right.toDouble()));
   a.read = kit::numberField(col, row, width);
-  a.showTyped = [drawing = std::move(drawing)](double typed) { drawing(float(typed)); };
+  a.markTyped = [drawing = std::move(drawing)](double typed) { drawing(float(typed)); };
   return kit::Step::ask(std::move(a));
 }
 

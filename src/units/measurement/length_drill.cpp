@@ -32,7 +32,7 @@ kit::Step LengthDrill::ask(int right, const AnswerCell& cell, std::function<void
   a.read = kit::numberField(cell.col, cell.row, cell.width, cell.label);
   a.beforeTry = [this] { clearCell(); };
   a.beforeGiveUp = [this] { clearCell(); };
-  if (outline) a.showTyped = std::move(outline);
+  if (outline) a.markTyped = std::move(outline);
   a.onRight = [this] {
     shared::OK0();
     if (stepsLeft() == 1) pf().wait(30);

@@ -40,7 +40,8 @@ protected:
   // into the random generator's state, so that each question is drawn anew.
   static void startQuestion(bool reseed);
 
-  // The step asks `right` at `cell`; `outline` draws each try's typed length (none when empty).
+  // The step asks `right` at `cell`; `outline` draws each try's typed length (none when empty), for
+  // a try that is a number: "2*", told "もういちど", outlines no length of 2.
   kit::Step ask(int right, const AnswerCell& cell, std::function<void(double typed)> outline = {});
   // A question's screen begins: the pixel rows `top` to `bottom` and `cells` of the prompt's row 2
   // from column `col` cleared, then the frame and the header.

@@ -179,7 +179,7 @@ private:
     }
   }
 
-  void showTyped(int s, double t) override {
+  void markTyped(int s, double t) override {
     switch (formOf(caption())) {
       case Form::Tens: tensBox(t); break;
       case Form::Reasoning: reasoningBox(s, t); break;

@@ -267,7 +267,7 @@ private:
     }
   }
 
-  void showTyped(int s, double t) override {
+  void markTyped(int s, double t) override {
     switch (form()) {
       case Form::Reasoning: reasoningBox(s, t); break;
       case Form::Column:

@@ -96,10 +96,11 @@ kit::Answer StepRun::answerOf(const PlannedStep& p) {
   a.shown = kit::numberText(p.right);
   a.read = kit::fieldReader(p.field);
   const int s = p.s;
-  a.showTyped = [this, s](double typed) {
+  a.showTyped = [this, s](double typed) { showTyped(s, typed); };
+  a.markTyped = [this, s](double typed) {
     auto& screen = pf().screen();
     screen.setPenWidth(style_.boxPenWidth);
-    showTyped(s, typed);
+    markTyped(s, typed);
     screen.setPenWidth(1);
   };
   const bool last = p.next == 0;

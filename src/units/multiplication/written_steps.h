@@ -90,6 +90,9 @@ protected:
   virtual void show(int s) = 0;
   // Drawn after each try is typed, right or wrong, before it is marked.
   virtual void showTyped(int /*s*/, double /*typed*/) {}
+  // The box of a typed value, drawn after showTyped only for a try that reads as a number: "2*" is
+  // told "もういちど", and a box as large as 2 would stand for it.
+  virtual void markTyped(int /*s*/, double /*typed*/) {}
 
   const PlannedStep& planned(int s) const;
   const Plan& plan() const { return plan_; }

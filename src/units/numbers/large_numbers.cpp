@@ -367,7 +367,7 @@ kit::Step Run::place() {
   }
   kit::Answer a = answer(answerText(d, digit), look.field, 2, false, true);
   if (!look.cubeLadder)
-    a.showTyped = [p](double typed) {
+    a.markTyped = [p](double typed) {
       const int x = 40 + 60 * p;
       kit::typedBox(x, 412, 40, -28 * typed, kit::tryColor());
       kit::typedBox(x - 1, 413, 42, -2 - 28 * typed, kit::tryColor());
@@ -506,11 +506,13 @@ kit::Step Run::meter() {
   screen().print("0");
   kit::Answer a = answer(answerText(d, q.amount(), std::string(unitWord()) + "    "), {19, 2}, 6,
                          false, true);
-  a.showTyped = [this, q, look](double typed) {
-    const double u = std::min(typed / double(power10(q.k)), 500.0);
-    triangle(d.line, u, look.markerTip, kit::tryColor());
+  a.showTyped = [this, q, look](double) {
     if (vars().MISS_COUNT == 1)
       printAt(look.hint.col, look.hint.row, 6, printed(40 * power10(q.k)) + unitWord());
+  };
+  a.markTyped = [this, q, look](double typed) {
+    const double u = std::min(typed / double(power10(q.k)), 500.0);
+    triangle(d.line, u, look.markerTip, kit::tryColor());
   };
   return kit::Step::ask(a);
 }
@@ -537,7 +539,7 @@ kit::Step Run::stair() {
   const Cell field{2 * q.h + look.fieldBase - (look.fieldMinusK ? q.k : 0), q.h + 1};
   kit::Answer a = answer(answerText(d, q.amount(q.h), std::string(unitWord()) + "    "), field,
                          look.fieldLength, false, true);
-  a.showTyped = [q, look](double typed) {
+  a.markTyped = [q, look](double typed) {
     double u = typed / double(power10(q.k));
     if (look.typedMax > 0) u = std::min(u, double(look.typedMax));
     stairBar(look, q.h, u, kit::tryColor());

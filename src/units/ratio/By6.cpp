@@ -364,7 +364,7 @@ kit::Step Run::commonMultiples() {
   }
   const bool least = caption() == 3;
   kit::Answer a = typed(least ? leastCommonMultiple(pair_) : 0, 30, 2, 2, 5);
-  a.showTyped = [](double t) {
+  a.markTyped = [](double t) {
     smallTriangle(t, markingOf(int(v().MISS_COUNT)).color);
     shared::TIMER0(3);
   };
@@ -390,7 +390,8 @@ kit::Step Run::evenOdd() {
   return kit::Step::ask(a);
 }
 
-// --- Caption 4: divisors of N; every try cuts the tape into pieces of the typed length.
+// --- Caption 4: divisors of N; every try that is a number cuts the tape into pieces of the typed
+// length.
 
 kit::Step Run::divisors() {
   newScreen();
@@ -403,7 +404,7 @@ kit::Step Run::divisors() {
   screen().polyline({{92 + W, 192}, {100 + W, 200}, {92 + W, 208}}, 14);
   printAt(W / 16 + 5, 5, 7, item(N));
   kit::Answer a = typed(0, 33, 2, 2, 7);
-  a.showTyped = [this](double t) {
+  a.markTyped = [this](double t) {
     const int c = markingOf(int(v().MISS_COUNT)).color;
     for (int x : tapeCuts(tape_, t)) screen().line(x, 248, x, 312, c);
     if (isDivisor(tape_, t)) {
@@ -416,8 +417,8 @@ kit::Step Run::divisors() {
   return kit::Step::ask(a);
 }
 
-// --- Captions 5 and 6: common divisors of A and B; each try ticks the gap between the tapes, a
-// right one cuts both.
+// --- Captions 5 and 6: common divisors of A and B; each try that is a number ticks the gap between
+// the tapes, a right one cuts both.
 
 kit::Step Run::commonDivisors() {
   newScreen();
@@ -437,7 +438,7 @@ kit::Step Run::commonDivisors() {
   const auto right = [this, greatest, G](double t) {
     return greatest ? rt::roundCount(t) == G : isCommonDivisor(tapes_, t);
   };
-  a.showTyped = [this, right](double t) {
+  a.markTyped = [this, right](double t) {
     const Marking m = markingOf(int(v().MISS_COUNT));
     for (int x : cutsAlong(std::max(tapes_.A(), tapes_.B()), t))
       screen().line(x, 296 + m.drop, x, 280 + m.drop, m.color);

@@ -354,8 +354,9 @@ private:
     ratioOutline(line.given1, line.given2, 380, 10, 3);
     ratioDiagonal(line.given1, line.given2, 380, 10, 14);
     kit::Answer answer = numberAnswer(line.answer, 33, 2);
-    // The ratio of the sought term and the other term beside it, with the typed value as that term.
-    answer.showTyped = [line](double typed) {
+    // The ratio of the sought term and the other term beside it, with the typed value as that term
+    // (none for a try that is no number).
+    answer.markTyped = [line](double typed) {
       shared::CLE0();
       if (line.soughtFirst)
         ratioRectangle(typed, line.other, 380, 10, kit::tryColor());

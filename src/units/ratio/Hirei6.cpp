@@ -138,7 +138,8 @@ private:
     return answer;
   }
   // An answer typed into a plain field; `color` is the text colour it is typed in (none: the
-  // colour of the misses).
+  // colour of the misses). Its picture is the answer's markTyped: the field takes "2*" too, which is
+  // told "もういちど" and draws no point or line at 2 (the pushed cells take digits alone).
   static kit::Answer fieldAnswer(int right, int col, int row, int width, const std::string& unit,
                                  std::optional<int> color = std::nullopt) {
     kit::Answer answer = kit::answerOf(right);
@@ -347,7 +348,7 @@ private:
     dottedLine(kX4, pointY4(a_ * (q + 1)), kX4 + 200, pointY4(a_ * (q + 1)), 14);
     kit::Answer answer = fieldAnswer(a_ * (q + 1), 34, 2, 3, water ? " cm " : " g ");
     const int x = kX4 + 10 * (q + 1);
-    answer.showTyped = [this, x](double typed) { pointMark(x, pointY4(typed), kit::tryColor()); };
+    answer.markTyped = [this, x](double typed) { pointMark(x, pointY4(typed), kit::tryColor()); };
     answer.onRight = [this, q, x] {
       shared::OK0();
       solidLine(x, pointY4(a_ * (q + 1)), kX4 + 10, pointY4(a_), 11);
@@ -400,7 +401,7 @@ private:
     kit::Answer answer = fieldAnswer(a_, 31, 1, 2, "");
     answer.beforeTry = kit::closeClick;
     // The pupil's line y = typed × x from the origin to the frame's top or its right side.
-    answer.showTyped = [](double typed) {
+    answer.markTyped = [](double typed) {
       if (typed > 2) solidLine(kX5, kY5, kX5 + px(490 / typed), 81, kit::tryColor());
       if (typed < 3) solidLine(kX5, kY5, 600, kY5 - px(134 * typed), kit::tryColor());
     };
@@ -483,7 +484,7 @@ private:
     printUsingAt(6, 2 * q + 1, 5, "=###÷", {double(area_.s)});
     letterX(12, 2 * q + 1, 11);
     kit::Answer answer = fieldAnswer(area_.heightAt(q), 17, 2, 3, " m ", 7);
-    answer.showTyped = [this, q](double typed) {
+    answer.markTyped = [this, q](double typed) {
       shared::CLE0();
       screen().circle(pointX7(q), pointY7(typed), 7, kit::tryColor());
     };
@@ -536,7 +537,7 @@ private:
     kit::closeClick();
     kit::Answer answer = fieldAnswer(area_.s, 24, 1, 3, "", 7);
     // The pupil's curve y = typed ÷ x.
-    answer.showTyped = [](double typed) {
+    answer.markTyped = [](double typed) {
       shared::CLE0();
       for (int i = 1; i <= 14; ++i)
         solidLine(pointX8(i), pointY8(typed / i), pointX8(i + 1), pointY8(typed / (i + 1)), kit::tryColor());

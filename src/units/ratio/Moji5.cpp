@@ -384,7 +384,7 @@ class Run : public kit::Drill {
     screen().color(7);
     if (c == 4) v().HINT_MODE = 0;
     kit::Answer a = typedAt(eq_.x, c == 4 ? 15 : 14, row);
-    a.showTyped = [c](double t) {
+    a.markTyped = [c](double t) {
       const int n = marksFor(t);
       if (c == 4) {
         const int color = 2 * symbolColor() + 3;
@@ -472,8 +472,10 @@ class Run : public kit::Drill {
     Drill::header();
     v().SYMBOL_COLOR = 1;
     barUp(x, 364, 24, 2.4 * t * n, 3);
-    a.showTyped = [x, t, n](double typed) {
+    a.showTyped = [](double) {
       if (misses() == 0) v().SYMBOL_COLOR = 2;
+    };
+    a.markTyped = [x, t, n](double typed) {
       const int top = px(364 - 2.4 * t * n);
       outlineUp(x, top, 24, 2.4 * typed, 2 * symbolColor() + 1);
     };
@@ -485,7 +487,7 @@ class Run : public kit::Drill {
     Drill::header();
     columnField(a, 6 + 3 * n, 2, 2, 7 + 3 * n, 11, 1, true);
     screen().disc(x, 350 - 11 * age, 6, 5, 7);
-    a.showTyped = [x](double typed) { screen().disc(x, px(350 - 11 * typed), 6, 2 * symbolColor() + 1, 11); };
+    a.markTyped = [x](double typed) { screen().disc(x, px(350 - 11 * typed), 6, 2 * symbolColor() + 1, 11); };
   }
 
   // x blocks of a cm: a stack of x blocks, and the typed height beside it.
@@ -498,7 +500,7 @@ class Run : public kit::Drill {
       const int y = px(364 - 4.8 * h * i);
       screen().line(x, y, x + 24, y, 0);
     }
-    a.showTyped = [x](double typed) {
+    a.markTyped = [x](double typed) {
       outlineUp(x, 364, 24, 4.8 * typed - 1, misses() == 0 ? 15 : 2 * symbolColor() + 1);
     };
   }
@@ -513,7 +515,7 @@ class Run : public kit::Drill {
       const int y = px(364 - 4.8 * n * i);
       screen().line(x, y, x + 4, y, 0);
     }
-    a.showTyped = [x](double typed) {
+    a.markTyped = [x](double typed) {
       outlineUp(x - 6, 364, 16, 4.8 * typed, misses() == 0 ? 15 : 2 * symbolColor() + 1,
                 platform::LineStyle::Dotted);
     };

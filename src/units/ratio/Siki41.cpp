@@ -175,7 +175,8 @@ class Run : public kit::Drill {
   }
 
   // The tries of one answer: the field's cells cleared before each, the typed number drawn into the
-  // figure, judged to the tenth; a wrong one gets the unit's own size hint.
+  // figure (a try that is no number draws nothing), judged to the tenth; a wrong one gets the unit's
+  // own size hint.
   kit::Step ask(int right, const Field& f, std::function<void(double typed, int color)> draw) {
     kit::Answer a = kit::answerOf(right);
     a.shown.clear();
@@ -183,7 +184,7 @@ class Run : public kit::Drill {
     const auto clearField = [f] { eraseCells(f.col, f.row, 5); };
     a.beforeTry = clearField;
     a.beforeGiveUp = clearField;
-    a.showTyped = [this, draw](double typed) { draw(typed, markColor(caption(), level(), int(v().MISS_COUNT))); };
+    a.markTyped = [this, draw](double typed) { draw(typed, markColor(caption(), level(), int(v().MISS_COUNT))); };
     a.judge = [right](const std::string& typed) {
       return rightToTenths(typed, right) ? kit::Verdict::Right : kit::Verdict::Wrong;
     };

@@ -246,6 +246,7 @@ class Run : public kit::Drill {
   void tripFigure() const;
   void drawCar(const platform::Picture& car, int x, Lane lane) const;
   void clock(int step, int color) const;
+  void readyRoad();
   void drive(double typed);
 };
 
@@ -643,7 +644,8 @@ kit::Step Run::trip() {
   }
   tripFigure();
   a.shown.clear();
-  a.showTyped = [this](double typed) { drive(typed); };
+  a.showTyped = [this](double) { readyRoad(); };
+  a.markTyped = [this](double typed) { drive(typed); };
   a.onRight = [this] {
     rightBefore_ = true;
     shared::OK0();
@@ -655,15 +657,30 @@ kit::Step Run::trip() {
   return kit::Step::ask(a);
 }
 
-// After a wrong try the road is made ready again; then the clock runs in ten-minute steps while the
-// cars drive: for the question's hours (captions 6 and 7) or for the typed hours (8, which stops
-// the car before it passes x = 330).
+// After a wrong try the road is made ready again, the clock at 0 and the cars at the start, for
+// every try: one that is no number ("2*", told "もういちど") drives no car at a speed, distance or
+// time of 2, and leaves no car where the try before drove it.
+void Run::readyRoad() {
+  if (rightBefore_) return;
+  if (caption() == 6) {
+    eraseBox(161, 200, 669, 320);
+    tripFigure();
+    clock(0, 6);
+    return;
+  }
+  eraseBox(161, 201, 621, 321);
+  if (caption() == 8) {
+    const int goal = distanceLineX(trip_.D);
+    solid(goal, 210, goal, 310, 13);
+  }
+  clock(0, screen().textColor());
+  drawCar(*pupilCar_, driveX(0, trip_.v), kDriveLane);
+}
+
+// The clock runs in ten-minute steps while the cars drive: for the question's hours (captions 6 and
+// 7) or for the typed hours (8, which stops the car before it passes x = 330).
 void Run::drive(double typed) {
   if (caption() == 6) {
-    if (!rightBefore_) {
-      eraseBox(161, 200, 669, 320);
-      tripFigure();
-    }
     for (int i = 0; i <= 6 * trip_.h; ++i) {
       pf().wait(2);
       clock(i, 6);
@@ -672,7 +689,6 @@ void Run::drive(double typed) {
     }
     return;
   }
-  if (!rightBefore_) eraseBox(161, 201, 621, 321);
   const int color = screen().textColor();
   if (caption() == 7) {
     const int marker = distanceLineX(typed);
@@ -684,8 +700,6 @@ void Run::drive(double typed) {
     }
     return;
   }
-  const int goal = distanceLineX(trip_.D);
-  solid(goal, 210, goal, 310, 13);
   for (int i = 0; i <= 6 * typed; ++i) {
     pf().wait(5);
     clock(i, color);

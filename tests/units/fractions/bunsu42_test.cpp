@@ -324,6 +324,29 @@ TEST_F(Bunsu42, TheDecimalIsAskedAfterTheEqualsSign) {
   EXPECT_EQ(line, "   ＝ _");
 }
 
+// A decimal that is no number, the right tenths with "*" after them (".3*" where 0.3 is right), is
+// told "もういちど" and puts no triangle on the line at 0.3: nothing changes beside the field's row
+// and the message row (read as pixels, since the triangle is no text).
+TEST_F(Bunsu42, ADecimalThatIsNoNumberMarksNothingOnTheLine) {
+  QImage before;
+  int changed = -1;
+  std::string hint;
+  runWith(kCode, 21, 4, [](const platform::Canvas& s) {
+    std::vector<std::string> entries = rightEntries(s);
+    entries[1] = entries[1].substr(1, 2) + "*" + kEnter;
+    entries.push_back(kEscKey);
+    return entries;
+  }, 3000, [&](size_t entry) {
+    if (entry == 1 && before.isNull()) before = screen().image().copy();
+    if (entry == 2 && changed < 0) {
+      changed = changedOutsideRows(before, screen().image(), {0, 3});
+      hint = rt::trim(text(30, 0, 10));
+    }
+  });
+  EXPECT_EQ(hint, "もういちど");
+  EXPECT_EQ(changed, 0);
+}
+
 // Esc breaks the run off from the cup, the tape, the arrow, the kind's number field and each waiting
 // stage of the mixed-number entry; at its hand-in Esc starts it again.
 TEST_F(Bunsu42, EscBreaksOffFromEveryEntry) {

@@ -95,30 +95,43 @@ TEST_F(Variants, AMarkAtTheValueStandsOnlyForATryThatIsANumber) {
 }
 
 // The units whose pictures mark a typed number (a triangle under it, a divider, a hand's marker on
-// the clock's strip): a try that is no number ("1*") is told "もういちど" and changes nothing of the
-// picture, beside the field's row and the message row.
+// the clock's strip, a bar, box or outline as long as it, marks that count it, a car driven by it, an
+// arc of its degrees): a try that is no number ("1*", where a one-character field takes "." alone)
+// is told "もういちど" and changes nothing of the picture, beside the field's row, the message row and
+// a row that every try draws anew (TANI6's clock, back at 0 with the car at its start).
 class NoNumberTry : public UnitTest {};
 
 TEST_F(NoNumberTry, MarksNothingInThePictures) {
   struct Case {
     const char* code;
     int exercise;
+    const char* typed = "1*";
+    int redrawnRow = -1;
   };
-  const Case cases[] = {{"SU10", 5}, {"BAN1", 17}, {"IKUTU1", 17}, {"TOKEI1", 1}, {"TOKEI2", 1}};
+  const Case cases[] = {
+      {"SU10", 5}, {"BAN1", 17}, {"IKUTU1", 17}, {"TOKEI1", 1}, {"TOKEI2", 1},
+      {"KAGEN1", 1}, {"KA12", 1}, {"JYOU33", 5}, {"JYOU34", 25}, {"JYO43", 1, "."}, {"JYO32", 1},
+      {"JYO41", 1}, {"JYO31", 1},
+      {"SU3", 1}, {"SU4", 17}, {"SU100", 1}, {"SU1000", 13}, {"SU10000", 21},
+      {"SYOSU41", 1}, {"SYOSU42", 17}, {"SYOSU51", 5}, {"SYOSU53", 17}, {"BUNSU41", 1}, {"BUNJJ62", 5},
+      {"BUNSU51", 17},
+      {"MOJI5", 21}, {"TANI6", 25, "1*", 4}, {"HI6", 21}, {"SIKI41", 27}, {"HIREI6", 13}, {"BY6", 13},
+      {"KAKU4", 1}, {"KAKU4", 29, "90*"}, {"MENSEKI4", 13}, {"NAGASA21", 1}, {"NAGASA22", 13}, {"TANI3", 1}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.code);
+    SCOPED_TRACE(std::string(c.code) + " exercise " + std::to_string(c.exercise) + " typed " + c.typed);
     prepareRun(c.code, c.exercise);
     v.HINT_MODE = 0;
     QImage before;
     int changed = -1;
     std::string hint;
     Pupil pupil;
+    pupil.cursors = {"_", "＿"};
     pupil.answer = [&](const platform::Canvas& s, Field f) -> std::optional<Typed> {
       if (before.isNull()) {
         before = s.image().copy();
-        return Typed("1*");
+        return Typed(c.typed);
       }
-      changed = changedOutsideRows(before, s.image(), {0, f.row});
+      changed = changedOutsideRows(before, s.image(), {0, f.row, c.redrawnRow});
       hint = rt::trim(s.textAt(30, 0, 10));
       return Typed(kEscKey);
     };
@@ -127,7 +140,7 @@ TEST_F(NoNumberTry, MarksNothingInThePictures) {
     EXPECT_EQ(pupil.fieldsSeen, 2);
     EXPECT_EQ(hint, "もういちど");
     EXPECT_EQ(changed, 0);
-    if (HasFailure()) w.keepScreen(std::string("no-number-") + c.code);
+    if (HasFailure()) w.keepScreen(std::string("no-number-") + c.code + "-" + std::to_string(c.exercise));
     standUp();
   }
 }
