@@ -170,6 +170,24 @@ protected:
     return fields;
   }
 
+  // Exercise n run by a pupil who types every other answer wrong once ("9" before the right digits),
+  // then right (so that a question of three groups keeps a miss to spare); the lit pixels of the
+  // message area as each chime of a right answer began.
+  std::vector<int> missEveryOtherAnswer(int exercise) {
+    int tries = 0;
+    prepareRun(code_, exercise);
+    watchChimes();
+    const LargeReader reader(d_, exercise);
+    answerBy([&](Field f) {
+      const std::string right = reader.answer(screen(), f);
+      return ++tries % 3 == 1 ? "9" + right : right;
+    });
+    run();
+    standUp();
+    watching = nullptr;
+    return messageAtChimes();
+  }
+
   // The answers of a run of exercise n: its questions, each with caption 2's groups.
   int fieldsOf(int exercise) const {
     const int count = int(rt::val(d_.questionCounts.substr(size_t(2 * exercise - 2), 2)));
