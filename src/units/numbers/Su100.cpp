@@ -294,7 +294,7 @@ kit::Step Run::howMany() {
   eraseCells(23, 2, 5);
   drawNumber();
   kit::Answer a = field(v, 26, 2);
-  a.showTyped = [](double typed) { drawAnswerMark(typed, kit::tryColor()); };
+  a.markTyped = [](double typed) { drawAnswerMark(typed, kit::tryColor()); };
   return kit::Step::ask(a);
 }
 
@@ -322,7 +322,7 @@ kit::Step Run::tensAndOnes() {
     return kit::Step::ask(onesAnswer(low ? 30 : 24));
   }
   kit::Answer a = field(v, low ? 35 : 32, 2);
-  a.showTyped = [](double typed) { drawAnswerMark(typed, kit::tryColor(), true); };
+  a.markTyped = [](double typed) { drawAnswerMark(typed, kit::tryColor(), true); };
   return kit::Step::ask(a);
 }
 
@@ -348,20 +348,20 @@ kit::Step Run::intoTensAndOnes() {
   return kit::Step::ask(onesAnswer(low ? 28 : 33));
 }
 
-// The tens of the number, each try marked at ten times its value.
+// The tens of the number, each try that reads as a number marked at ten times its value.
 kit::Answer Run::tensAnswer(int col) {
   kit::Answer a = field(tens[size_t(number())], col, 2);
-  a.showTyped = [this](double typed) {
+  a.markTyped = [this](double typed) {
     firstTyped = int(typed);
     drawAnswerMark(10 * typed, kit::tryColor());
   };
   return a;
 }
 
-// The ones of the number, each try marked beside the tens typed last.
+// The ones of the number, each try that reads as a number marked beside the tens typed last.
 kit::Answer Run::onesAnswer(int col) {
   kit::Answer a = field(ones, col, 2);
-  a.showTyped = [this](double typed) { drawAnswerMark(10 * firstTyped + typed, kit::tryColor()); };
+  a.markTyped = [this](double typed) { drawAnswerMark(10 * firstTyped + typed, kit::tryColor()); };
   return a;
 }
 
@@ -455,7 +455,7 @@ kit::Step Run::missingTerm() {
   }
   // Three places: a term may reach 107.
   kit::Answer a = field(terms[size_t(gap)], 25, 2, 3);
-  a.showTyped = [this](double typed) {
+  a.markTyped = [this](double typed) {
     screen().boxBy(10, 230 + 24 * gap, px(6 * float(typed)), 14, outlineColor());
   };
   return kit::Step::ask(a);
@@ -485,7 +485,7 @@ kit::Step Run::largestAndSmallest() {
   }
   // Three places: the largest may be 100.
   kit::Answer a = firstStep() ? field(three[2], 32, 5, 3) : field(three[0], 32, 7, 3);
-  a.showTyped = [](double typed) { drawAnswerMark(typed, kit::tryColor()); };
+  a.markTyped = [](double typed) { drawAnswerMark(typed, kit::tryColor()); };
   return kit::Step::ask(a);
 }
 
@@ -519,7 +519,7 @@ kit::Step Run::numberLine() {
   }
   drawZoomedLine(q.x, level());
   kit::Answer a = field(q.expected, col, 2);
-  a.showTyped = [this](double typed) {
+  a.markTyped = [this](double typed) {
     drawSmallMark(typed, 6 + 2 * int(vars().MISS_COUNT));
   };
   return kit::Step::ask(a);

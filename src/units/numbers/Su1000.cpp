@@ -103,11 +103,12 @@ private:
   kit::Answer barAnswer(int right, int col, int row, int width, int x, int y, float perOne) const;
 };
 
-// An answer whose tries are outlined on a bar from (x, y), `perOne` pixels to one.
+// An answer whose tries that read as numbers are outlined on a bar from (x, y), `perOne` pixels to
+// one.
 kit::Answer Run::barAnswer(int right, int col, int row, int width, int x, int y,
                            float perOne) const {
   kit::Answer a = answer(right, col, row, width);
-  a.showTyped = [x, y, perOne](double typed) {
+  a.markTyped = [x, y, perOne](double typed) {
     screen().boxBy(x, y, px(float(typed) * perOne), 12, outlineColor());
   };
   return a;

@@ -77,7 +77,7 @@ kit::Answer fieldAnswer(int right, int col, int row, int width) {
 namespace {
 
 kit::Answer markedOnLine(const NumberDesign& d, kit::Answer a) {
-  a.showTyped = [&d](double typed) { drawAnswerMark(d, typed, kit::tryColor()); };
+  a.markTyped = [&d](double typed) { drawAnswerMark(d, typed, kit::tryColor()); };
   return a;
 }
 
@@ -195,7 +195,7 @@ kit::Step PlaceValueRun::sequence() {
   drawSequenceBoxes(*d_.numbers);
   drawNumberLine(*d_.numbers);
   kit::Answer a = answer(seq.expected(), 6 * seq.hidden + look.firstColumn, 5, look.digits);
-  a.showTyped = [&look, barWidth, k = seq.hidden](double typed) {
+  a.markTyped = [&look, barWidth, k = seq.hidden](double typed) {
     pf().screen().boxBy(look.barX, look.typedY + 24 * k, barWidth(typed), look.typedHeight,
                         kit::tryColor() - look.typedBelowTry, platform::kNoFill, look.typedStyle);
   };

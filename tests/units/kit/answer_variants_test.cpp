@@ -94,19 +94,27 @@ TEST_F(Variants, AMarkAtTheValueStandsOnlyForATryThatIsANumber) {
   EXPECT_TRUE(sawInRowZero("もういちど"));
 }
 
-// The units whose pictures mark a typed number (a triangle under it, a divider, a hand's marker on
-// the clock's strip): a try that is no number ("1*") is told "もういちど" and changes nothing of the
-// picture, beside the field's row and the message row.
+// The units whose pictures mark a typed number (a triangle under it or on a number line, a bar's
+// outline as long as it, a divider, a hand's marker on the clock's strip): a try that is no number
+// ("1*") is told "もういちど" and changes nothing of the picture, beside the field's row and the
+// message row.
 class NoNumberTry : public UnitTest {};
 
 TEST_F(NoNumberTry, MarksNothingInThePictures) {
   struct Case {
     const char* code;
     int exercise;
+    const char* typed = "1*";  // a number on the picture's scale, and a sign
   };
-  const Case cases[] = {{"SU10", 5}, {"BAN1", 17}, {"IKUTU1", 17}, {"TOKEI1", 1}, {"TOKEI2", 1}};
+  const Case cases[] = {{"SU10", 5},          {"BAN1", 17},          {"IKUTU1", 17},
+                        {"TOKEI1", 1},        {"TOKEI2", 1},         {"SU100", 1},
+                        {"SU100", 13},        {"SU100", 21},         {"SU100", 25},
+                        {"SU100", 29},        {"SU1000", 13},        {"SU1000", 17},
+                        {"SU1000", 21},       {"SU1000", 25},        {"SU1000", 29},
+                        {"SU10000", 13, "700*"}, {"SU10000", 17, "700*"}, {"SU10000", 21, "700*"},
+                        {"SU10000", 25, "700*"}, {"SU10000", 29, "700*"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.code);
+    SCOPED_TRACE(std::string(c.code) + " exercise " + std::to_string(c.exercise));
     prepareRun(c.code, c.exercise);
     v.HINT_MODE = 0;
     QImage before;
@@ -116,7 +124,7 @@ TEST_F(NoNumberTry, MarksNothingInThePictures) {
     pupil.answer = [&](const platform::Canvas& s, Field f) -> std::optional<Typed> {
       if (before.isNull()) {
         before = s.image().copy();
-        return Typed("1*");
+        return Typed(c.typed);
       }
       changed = changedOutsideRows(before, s.image(), {0, f.row});
       hint = rt::trim(s.textAt(30, 0, 10));
@@ -127,7 +135,7 @@ TEST_F(NoNumberTry, MarksNothingInThePictures) {
     EXPECT_EQ(pupil.fieldsSeen, 2);
     EXPECT_EQ(hint, "もういちど");
     EXPECT_EQ(changed, 0);
-    if (HasFailure()) w.keepScreen(std::string("no-number-") + c.code);
+    if (HasFailure()) w.keepScreen(std::string("no-number-") + c.code + "-" + std::to_string(c.exercise));
     standUp();
   }
 }
