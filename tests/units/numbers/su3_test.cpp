@@ -2,7 +2,6 @@
 // the digits stand ("01" is not 1), caption 7's "ちがいます" and its one allowed miss, and the
 // booking of what a run leaves.
 #include <string>
-#include <vector>
 
 #include "runtime/text.h"
 #include "units/numbers/large_number_readers.h"
@@ -29,17 +28,7 @@ TEST_F(Su3Test, ThreeWrongTriesShowTheAnswerAndBookAFailedRun) {
   for (int exercise : {1, 11, 19}) failAtTheFirstQuestion(exercise);
 }
 
-// A right answer after a miss chimes on a cleared message area: the hint of the miss is gone, also
-// in caption 2's groups and caption 7, whose one miss has a text of its own.
-TEST_F(Su3Test, TheHintOfAMissIsGoneWhenTheRightAnswerChimes) {
-  for (int exercise : {1, 5, 25, 29}) {
-    SCOPED_TRACE("exercise " + std::to_string(exercise));
-    seed(exercise);
-    const std::vector<int> atChimes = missEveryOtherAnswer(exercise);
-    EXPECT_EQ(v.RESULT, "合");
-    EXPECT_EQ(atChimes, std::vector<int>(size_t(fieldsOf(exercise)), 0));
-  }
-}
+TEST_F(Su3Test, TheHintOfAMissIsGoneWhenTheRightAnswerChimes) { expectTheHintGoneAtEveryChime(); }
 
 TEST_F(Su3Test, EscBreaksTheRunOff) {
   seed(4);

@@ -33,17 +33,7 @@ TEST_F(Su4Test, ThreeWrongTriesShowTheAnswerAndBookAFailedRun) {
   for (int exercise : {3, 16, 32}) failAtTheFirstQuestion(exercise);
 }
 
-// A right answer after a miss chimes on a cleared message area: the hint of the miss is gone, also
-// in caption 2's groups and caption 7, whose one miss has a text of its own.
-TEST_F(Su4Test, TheHintOfAMissIsGoneWhenTheRightAnswerChimes) {
-  for (int exercise : {1, 5, 25, 29}) {
-    SCOPED_TRACE("exercise " + std::to_string(exercise));
-    seed(exercise);
-    const std::vector<int> atChimes = missEveryOtherAnswer(exercise);
-    EXPECT_EQ(v.RESULT, "合");
-    EXPECT_EQ(atChimes, std::vector<int>(size_t(fieldsOf(exercise)), 0));
-  }
-}
+TEST_F(Su4Test, TheHintOfAMissIsGoneWhenTheRightAnswerChimes) { expectTheHintGoneAtEveryChime(); }
 
 TEST_F(Su4Test, EscBreaksTheRunOff) {
   seed(4);
