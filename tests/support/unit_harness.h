@@ -338,7 +338,8 @@ protected:
 
   // --- The message area as each chime began: the lit pixels of row 0 from column 30, as the screen
   // last shown before the chime held them (a chime of a right answer sounds on a cleared area).
-  // watchChimes() from the moment a run begins (it takes `watching`), messageAtChimes() after it.
+  // watchChimes() from the moment a run begins (it takes `watching`), messageAtChimes() after it;
+  // a unit whose cue of a right answer is another sound (the typing units' click) names its length.
   void watchChimes() {
     messageLit_.clear();
     chimesFrom_ = w.host.sounds.size();
@@ -346,10 +347,10 @@ protected:
       messageLit_.push_back({w.host.sounds.size(), litPixels(s, 480, 0, 639, 32)});
     };
   }
-  std::vector<int> messageAtChimes() const {
+  std::vector<int> messageAtChimes(int cueMs = kChimeMs) const {
     std::vector<int> lit;
     for (size_t sound = chimesFrom_; sound < w.host.sounds.size(); ++sound) {
-      if (w.host.sounds[sound].lengthMs != kChimeMs) continue;
+      if (w.host.sounds[sound].lengthMs != cueMs) continue;
       int shown = -1;
       for (const auto& [soundsBefore, pixels] : messageLit_)
         if (soundsBefore <= sound) shown = pixels;

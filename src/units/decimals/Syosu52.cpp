@@ -127,6 +127,9 @@ shared::SharedVars& vars() { return shared::vars(); }
 constexpr int kQuotientRow = 1;
 // The eleventh wrong key of a long division gives it up (at the key after it).
 constexpr int kMissesInDivision = 10;
+// " まちがい " of a division given up stands as long as the answer loop holds a given-up answer: a
+// second and a half after the give-up's own wait, or until a key.
+constexpr double kGivenUpTenths = 15;
 
 int placeColumn(int k) { return 12 + 2 * k; }
 int productRow(int s) { return 2 + 2 * s; }
@@ -204,6 +207,7 @@ Worked LongDivision::work() {
     showKey(key);
     if (vars().MISS_COUNT > kMissesInDivision) {
       kit::endGivenUp("");
+      shared::TIMER0(kGivenUpTenths);
       return Worked::GivenUp;
     }
     vars().HINT_MODE = askedNow() == '.' ? 1 : 0;

@@ -348,7 +348,7 @@ kit::Step Run::intoTensAndOnes() {
   return kit::Step::ask(onesAnswer(low ? 28 : 33));
 }
 
-// The tens of the number, each try marked at ten times its value.
+// The tens of the number, each try that reads as a number marked at ten times its value.
 kit::Answer Run::tensAnswer(int col) {
   kit::Answer a = field(tens[size_t(number())], col, 2);
   a.markTyped = [this](double typed) {
@@ -358,7 +358,7 @@ kit::Answer Run::tensAnswer(int col) {
   return a;
 }
 
-// The ones of the number, each try marked beside the tens typed last.
+// The ones of the number, each try that reads as a number marked beside the tens typed last.
 kit::Answer Run::onesAnswer(int col) {
   kit::Answer a = field(ones, col, 2);
   a.markTyped = [this](double typed) { drawAnswerMark(10 * firstTyped + typed, kit::tryColor()); };

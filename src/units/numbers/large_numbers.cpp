@@ -330,17 +330,20 @@ kit::Answer Run::answer(const std::string& text, Cell field, int length, bool fu
   return a;
 }
 
-// No box and no symbol: the buzzer, then the hint where the header's messages stand.
+// No box and no symbol: the buzzer, then the hint where the header's messages stand, until the
+// answer is typed right (the answer loop erases the cells noted).
 void Run::wrongTry(const std::string& text) const {
+  constexpr int kHintCells = 10;
   auto& v = vars();
   shared::BU0();
   v.MISS_COUNT += 1;
-  eraseCells(30, 0, 10);
+  eraseCells(30, 0, kHintCells);
   const int color = v.MISS_COUNT == 1 ? 6 : 2;
   if (caption() == 7)
     printAt(30, 0, color, d.caption7Miss);
   else
     printAt(30, 0, color, kit::hintText(kit::sizeWord(kit::typedDecimalAnswer(), rt::decimalOf(text))));
+  kit::noteHintCells(kHintCells);
 }
 
 // --- Caption 1.

@@ -9,6 +9,7 @@
 #include "units/kit/erase.h"
 #include "units/kit/key_input.h"
 #include "units/kit/run_end.h"
+#include "units/kit/size_hint.h"
 
 namespace sora::units::typing {
 
@@ -18,6 +19,8 @@ namespace key = platform::key;
 namespace {
 
 constexpr int kEveryone = 77;
+// The message area that the shared mark of a wrong key writes its hint in.
+constexpr int kMessageCells = 10;
 
 shared::SharedVars& v() { return shared::vars(); }
 
@@ -131,7 +134,12 @@ kit::Answer TypingDrill::keyAnswer(const KeyTry& k) const {
     click.play();
     if (afterRight) afterRight();
   };
-  a.markWrong = [markWrong = k.markWrong](std::optional<double>) { markWrong(v().ANSWER); };
+  // Each family marks a wrong key with the shared hint; like every unit's hint it stands only until
+  // the key is typed right, so the loop is told the cells it took.
+  a.markWrong = [markWrong = k.markWrong](std::optional<double>) {
+    markWrong(v().ANSWER);
+    kit::noteHintCells(kMessageCells);
+  };
   a.dropsQuestion = k.dropsQuestion;
   return a;
 }

@@ -5,7 +5,9 @@
 // numbers over many draws.
 #include <set>
 
+#include "runtime/number.h"
 #include "runtime/rng.h"
+#include "runtime/text.h"
 #include "units/decimals/Syosu52.h"
 #include "units/decimals/decimals_pupil.h"
 
@@ -232,7 +234,8 @@ TEST_F(Syosu52Test, AWrongPupilFailsEveryCaptionAndTheRunGoesOnToItsLastQuestion
     ASSERT_EQ(int(giveUps.size()), questions) << screenText(screen());
     if (caption <= 2) EXPECT_TRUE(answerShown("5") || answerShown("4")) << giveUps[0];
     if (caption >= 3 && caption <= 6) EXPECT_EQ(giveUps[0].substr(giveUps[0].size() - 13), " まちがい") << giveUps[0];
-    if (caption >= 7) EXPECT_TRUE(answerShown(finalOn(screen()))) << giveUps[0];
+    // "答は" writes the number as PRINT does: 0.5 as ".5".
+    if (caption >= 7) EXPECT_TRUE(answerShown(rt::trim(rt::numText(float(rt::val(finalOn(screen()))))))) << giveUps.back();
     expectFailBooked("SYOSU52");
   }
 }
@@ -537,18 +540,28 @@ TEST_F(Syosu52Test, TheKeyAfterElevenWrongKeysGivesTheDivisionUp) {
   EXPECT_EQ(v.RESULT, "不");
 }
 
-// In a run: the twelfth key ends the first question and the second is asked.
+// In a run: the twelfth key ends the first question, " まちがい " stands a second and a half for the
+// pupil to read (he types nothing meanwhile), and the second is asked.
 TEST_F(Syosu52Test, AGivenUpDivisionIsFollowedByTheNextQuestion) {
   prepareRun("SYOSU52", 9);  // caption 3, two questions
   forgetRowZero();
-  seatPupil([](Asked asked, int n) -> std::optional<std::string> {
+  seatPupil([this](Asked asked, int n) -> std::optional<std::string> {
+    if (!giveUpsShown().empty() && headerQuestion(screen()) == 1) return "";  // he reads it
     if (asked == Asked::QuotientKey && n <= 12) return kEnter;
     return std::nullopt;
   });
+  std::optional<double> givenUpAt, nextAt;
+  watching = [&](const platform::Canvas& s) {
+    if (!givenUpAt && s.rowText(0).find("まちがい") != std::string::npos) givenUpAt = w.host.clock();
+    if (givenUpAt && !nextAt && headerQuestion(s) == 2) nextAt = w.host.clock();
+  };
   run();
   standUp();
+  watching = nullptr;
   EXPECT_EQ(giveUpsShown().size(), 1u);
   EXPECT_EQ(headerQuestion(screen()), 2);
+  ASSERT_TRUE(givenUpAt && nextAt);
+  EXPECT_GE(*nextAt - *givenUpAt, 1.5);
   EXPECT_EQ(v.RESULT, "不");
   expectFailBooked("SYOSU52");
 }

@@ -170,6 +170,36 @@ protected:
     return fields;
   }
 
+  // Exercise n run by a pupil who types every other answer wrong once ("9" before the right digits),
+  // then right (so that a question of three groups keeps a miss to spare); the lit pixels of the
+  // message area as each chime of a right answer began.
+  std::vector<int> missEveryOtherAnswer(int exercise) {
+    int tries = 0;
+    prepareRun(code_, exercise);
+    watchChimes();
+    const LargeReader reader(d_, exercise);
+    answerBy([&](Field f) {
+      const std::string right = reader.answer(screen(), f);
+      return ++tries % 3 == 1 ? "9" + right : right;
+    });
+    run();
+    standUp();
+    watching = nullptr;
+    return messageAtChimes();
+  }
+
+  // A right answer after a miss chimes on a cleared message area: the hint of the miss is gone, also
+  // in caption 2's groups and caption 7, whose one miss has a text of its own.
+  void expectTheHintGoneAtEveryChime() {
+    for (int exercise : {1, 5, 25, 29}) {
+      SCOPED_TRACE("exercise " + std::to_string(exercise));
+      seed(exercise);
+      const std::vector<int> atChimes = missEveryOtherAnswer(exercise);
+      EXPECT_EQ(v.RESULT, "合");
+      EXPECT_EQ(atChimes, std::vector<int>(size_t(fieldsOf(exercise)), 0));
+    }
+  }
+
   // The answers of a run of exercise n: its questions, each with caption 2's groups.
   int fieldsOf(int exercise) const {
     const int count = int(rt::val(d_.questionCounts.substr(size_t(2 * exercise - 2), 2)));

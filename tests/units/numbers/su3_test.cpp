@@ -28,6 +28,8 @@ TEST_F(Su3Test, ThreeWrongTriesShowTheAnswerAndBookAFailedRun) {
   for (int exercise : {1, 11, 19}) failAtTheFirstQuestion(exercise);
 }
 
+TEST_F(Su3Test, TheHintOfAMissIsGoneWhenTheRightAnswerChimes) { expectTheHintGoneAtEveryChime(); }
+
 TEST_F(Su3Test, EscBreaksTheRunOff) {
   seed(4);
   breakOffRun("SU3", 5);

@@ -33,6 +33,8 @@ TEST_F(Su4Test, ThreeWrongTriesShowTheAnswerAndBookAFailedRun) {
   for (int exercise : {3, 16, 32}) failAtTheFirstQuestion(exercise);
 }
 
+TEST_F(Su4Test, TheHintOfAMissIsGoneWhenTheRightAnswerChimes) { expectTheHintGoneAtEveryChime(); }
+
 TEST_F(Su4Test, EscBreaksTheRunOff) {
   seed(4);
   breakOffRun("SU4", 9);

@@ -1,6 +1,7 @@
 // The pieces of the typing frame as plain functions: what a key does to the key awaited, the key
 // grid and its table, letter cases and lesson masks, the orders that never run out, and where the
-// test's car stands.
+// test's car stands; and the frame's marks in a run of each family: the hint of a missed key gone
+// when the right key clicks.
 #include <algorithm>
 #include <ostream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "units/typing/romaji_run.h"
 #include "units/typing/test_screen.h"
 #include "units/typing/typing_frame.h"
+#include "units/typing/typing_pupil.h"
 
 namespace sora::test {
 namespace {
@@ -107,6 +109,47 @@ TEST(TestCar, StandsWhereTheLettersTypedTakeIt) {
   EXPECT_EQ(TestTrack::carX(2, 2, 4, 4), 500);
   EXPECT_EQ(TestTrack::carX(8, 6, 1, 9), 125);  // a four-kana word among three-kana ones runs ahead
 }
+
+// A unit of each family, an exercise whose kana take more than one key where the family has such,
+// and how its pupil reads the key to type.
+struct KeyedRun {
+  std::string code;
+  int exercise;
+  std::string (*key)(const platform::Canvas&, Field);
+};
+void PrintTo(const KeyedRun& r, std::ostream* os) { *os << r.code << " exercise " << r.exercise; }
+
+class MissedKey : public TypingTest, public ::testing::WithParamInterface<KeyedRun> {};
+
+// A missed key's "もういちど" stands only until the key is typed right: the click of the right key
+// sounds on a cleared message area, and the next key of the kana is asked without it.
+TEST_P(MissedKey, ItsHintIsGoneWhenTheRightKeyClicks) {
+  const KeyedRun& r = GetParam();
+  seed(4);
+  int looks = 0;
+  std::vector<int> messageAtSecondKey;
+  typist([&](Field cursor) {
+    ++looks;
+    if (looks == 1) return std::string("1");
+    if (looks == 3) messageAtSecondKey.push_back(litPixels(screen(), 480, 0, 639, 32));
+    return r.key(screen(), cursor);
+  }, [this] { return homeKeyAsked(screen()).value_or(""); });
+  watchChimes();
+  play(r.code, r.exercise);
+  EXPECT_EQ(v.RESULT, "合");
+  EXPECT_EQ(soundsOf(kBuzzerMs), 1);
+  const std::vector<int> atClicks = messageAtChimes(kClickMs);
+  ASSERT_FALSE(atClicks.empty());
+  EXPECT_EQ(atClicks.front(), 0) << "the hint stood as the right key clicked";
+  EXPECT_EQ(atClicks, std::vector<int>(atClicks.size(), 0));
+  EXPECT_EQ(messageAtSecondKey, std::vector<int>{0});
+}
+
+INSTANTIATE_TEST_SUITE_P(Typing, MissedKey,
+                         ::testing::Values(KeyedRun{"ROME61", 5, romajiLetter},
+                                           KeyedRun{"SHIP31", 5, kanaLessonKey},
+                                           KeyedRun{"ABC51", 1, letterAbove}),
+                         [](const auto& info) { return info.param.code; });
 
 }  // namespace
 }  // namespace sora::test
