@@ -853,22 +853,14 @@ LimitedLines readLinesUpTo(std::string_view winPath, size_t maxBytes) {
 
 namespace {
 
-// The lines of a file read no further than maxBytes (none when it holds more), a line longer than
-// maxLineBytes left out; anything but a plain file is refused. Not waiting at the opening: a pipe
-// planted at the name would wait for a writer for ever.
-std::optional<LimitedLines> readBounded(std::string_view winPath, size_t maxBytes, size_t maxLineBytes,
-                                        LinkAtName link) {
-  constexpr const char* place = "readLines";
-  constexpr int flags = O_RDONLY | O_NONBLOCK;
-  fs::path path;
-  const int opened =
-      link == LinkAtName::Refused ? openByName(winPath, flags, place, path) : openLookedUp(winPath, flags);
-  if (opened < 0) failRead(errno, place, winPath);
+// The bytes of the file open as `opened`, read no further than maxBytes: none when it holds more.
+// Anything but a plain file is refused.
+std::optional<std::string> readOpenedWithin(int opened, size_t maxBytes, const char* place, std::string_view name) {
   Fd fd(opened);
   struct stat st {};
-  if (fscall::fstat(fd.get(), &st) != 0) failRead(errno, place, winPath);
-  if (S_ISDIR(st.st_mode)) failRead(EISDIR, place, winPath);
-  if (!S_ISREG(st.st_mode)) refuseNonFile(place, winPath);
+  if (fscall::fstat(fd.get(), &st) != 0) failRead(errno, place, name);
+  if (S_ISDIR(st.st_mode)) failRead(EISDIR, place, name);
+  if (!S_ISREG(st.st_mode)) refuseNonFile(place, name);
   if (uint64_t(st.st_size) > maxBytes) return std::nullopt;
   // The file may grow meanwhile: one byte more than allowed says it is too long.
   std::string bytes(size_t(st.st_size) + 1, '\0');
@@ -878,13 +870,30 @@ std::optional<LimitedLines> readBounded(std::string_view winPath, size_t maxByte
       if (got > maxBytes) break;
       bytes.resize(std::min(2 * got, maxBytes + 1));
     }
-    const size_t n = readSome(fd.get(), bytes.data() + got, bytes.size() - got, place, winPath);
+    const size_t n = readSome(fd.get(), bytes.data() + got, bytes.size() - got, place, name);
     if (n == 0) break;
     got += n;
   }
   if (got > maxBytes) return std::nullopt;
   bytes.resize(got);
-  return decodeLines(std::move(bytes), maxLineBytes);
+  return bytes;
+}
+
+// Not waiting at the opening: a pipe planted at the name would wait for a writer for ever.
+constexpr int kReadNotWaiting = O_RDONLY | O_NONBLOCK;
+
+// The lines of a file read no further than maxBytes (none when it holds more), a line longer than
+// maxLineBytes left out; anything but a plain file is refused.
+std::optional<LimitedLines> readBounded(std::string_view winPath, size_t maxBytes, size_t maxLineBytes,
+                                        LinkAtName link) {
+  constexpr const char* place = "readLines";
+  fs::path path;
+  const int opened = link == LinkAtName::Refused ? openByName(winPath, kReadNotWaiting, place, path)
+                                                 : openLookedUp(winPath, kReadNotWaiting);
+  if (opened < 0) failRead(errno, place, winPath);
+  std::optional<std::string> bytes = readOpenedWithin(opened, maxBytes, place, winPath);
+  if (!bytes) return std::nullopt;
+  return decodeLines(std::move(*bytes), maxLineBytes);
 }
 
 }  // namespace
@@ -901,6 +910,12 @@ std::optional<LimitedLines> readLinesWithin(std::string_view winPath, size_t max
 
 std::optional<LimitedLines> readOwnLinesWithin(std::string_view winPath, size_t maxBytes, size_t maxLineBytes) {
   return readBounded(winPath, maxBytes, maxLineBytes, LinkAtName::Followed);
+}
+
+std::optional<std::string> readFileWithin(const std::filesystem::path& path, size_t maxBytes) {
+  constexpr const char* place = "readFile";
+  const std::string name = path.string();
+  return readOpenedWithin(openWithoutLink(path, kReadNotWaiting, place, name), maxBytes, place, name);
 }
 
 std::vector<std::string> readItems(std::string_view winPath) {

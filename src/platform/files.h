@@ -172,6 +172,10 @@ std::optional<LimitedLines> readLinesWithin(std::string_view winPath, size_t max
 // follows it, and what it leads to is read by the same rules; a link that leads nowhere is not found
 // (63).
 std::optional<LimitedLines> readOwnLinesWithin(std::string_view winPath, size_t maxBytes, size_t maxLineBytes);
+// The bytes of a file named by its path on this machine (a sound, a page of the help), read by the
+// rules of readLinesWithin: never through a link at its name, never waited on at a pipe, never past
+// maxBytes (none when it holds more).
+std::optional<std::string> readFileWithin(const std::filesystem::path& path, size_t maxBytes);
 // A new file replacing any old one, written to a temporary file and renamed over it, never left half
 // written. A link at the name is followed, so that the link stays and its target is replaced: for the
 // user's own files (the settings). A pipe or a device, at the name or where its link leads, is refused

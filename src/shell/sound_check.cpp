@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "platform/sound.h"
 #include "record_screens/entry_words.h"
 #include "records/session.h"
 #include "runtime/failure.h"
@@ -83,13 +84,13 @@ void SOUNDCOPY0() {
     for (const char* name : {"bu.wav", "pi.wav", "pinpon.wav"}) {
       const std::string source = from + name;
       bool copied = false;
-      if (const std::optional<files::Entry> refused =
-              record_screens::refusedAt(source, [&] { copied = files::copyFile(source, to + name, kMostSoundBytes); })) {
+      if (const std::optional<files::Entry> refused = record_screens::refusedAt(
+              source, [&] { copied = files::copyFile(source, to + name, platform::kMostSoundBytes); })) {
         sayNotCopied(source, record_screens::entryWord(*refused) + "です");
         return;
       }
       if (!copied) {
-        sayNotCopied(source, record_screens::tooLongWords(kMostSoundBytes));
+        sayNotCopied(source, record_screens::tooLongWords(platform::kMostSoundBytes));
         return;
       }
     }
