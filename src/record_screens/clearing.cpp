@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/entry_words.h"
 #include "platform/files.h"
 #include "platform/platform.h"
-#include "record_screens/entry_words.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/menu_state.h"
 #include "record_screens/pupil_records.h"
@@ -23,6 +23,7 @@
 namespace sora::record_screens {
 
 using platform::pf;
+using platform::standsThere;
 using records::Backup;
 using records::Session;
 using records::backUp;

@@ -1,8 +1,8 @@
 #include "record_screens/name_transfer.h"
 
+#include "platform/entry_words.h"
 #include "platform/files.h"
 #include "platform/platform.h"
-#include "record_screens/entry_words.h"
 #include "record_screens/pupil_records.h"
 #include "record_screens/screen_steps.h"
 #include "record_screens/textfield.h"
@@ -14,6 +14,9 @@
 namespace sora::record_screens {
 
 using platform::pf;
+using platform::refusedAt;
+using platform::standsThere;
+using platform::tooLongThere;
 using records::ImportCount;
 using records::session;
 

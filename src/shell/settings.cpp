@@ -1,8 +1,8 @@
 #include "shell/settings.h"
 
+#include "platform/entry_words.h"
 #include "platform/files.h"
 #include "platform/platform.h"
-#include "record_screens/entry_words.h"
 #include "records/common.h"
 #include "records/session.h"
 #include "runtime/failure.h"
@@ -157,12 +157,12 @@ bool settingsUsable() { return !rt::trim(shellState().BASE_SETTING[1]).empty(); 
 std::optional<std::string> settingsInTheWay(const std::string& winPath) {
   using platform::files::Entry;
   const Entry at = platform::files::entryAt(winPath);
-  if (at == Entry::Folder || at == Entry::Other) return record_screens::entryWord(at);
+  if (at == Entry::Folder || at == Entry::Other) return platform::entryWord(at);
   if (at != Entry::Link) return std::nullopt;
   const Entry behind = platform::files::entryBehindLink(winPath);
   if (behind == Entry::File) return std::nullopt;
   if (behind == Entry::Missing) return "行き先のない リンク";
-  return record_screens::entryWord(behind) + "への リンク";
+  return platform::entryWord(behind) + "への リンク";
 }
 
 // --- Writing

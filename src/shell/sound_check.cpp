@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/entry_words.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
-#include "record_screens/entry_words.h"
 #include "records/session.h"
 #include "runtime/failure.h"
 #include "shared/frames.h"
@@ -84,13 +84,13 @@ void SOUNDCOPY0() {
     for (const char* name : {"bu.wav", "pi.wav", "pinpon.wav"}) {
       const std::string source = from + name;
       bool copied = false;
-      if (const std::optional<files::Entry> refused = record_screens::refusedAt(
+      if (const std::optional<files::Entry> refused = platform::refusedAt(
               source, [&] { copied = files::copyFile(source, to + name, platform::kMostSoundBytes); })) {
-        sayNotCopied(source, record_screens::entryWord(*refused) + "です");
+        sayNotCopied(source, platform::entryWord(*refused) + "です");
         return;
       }
       if (!copied) {
-        sayNotCopied(source, record_screens::tooLongWords(platform::kMostSoundBytes));
+        sayNotCopied(source, platform::tooLongWords(platform::kMostSoundBytes));
         return;
       }
     }
