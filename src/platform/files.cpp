@@ -1025,6 +1025,11 @@ Entry entryOf(const std::optional<struct stat>& st) {
 
 Entry entryAt(std::string_view winPath) { return entryOf(statForTest(winPath, fscall::lstat)); }
 
+Entry entryAtPath(const std::filesystem::path& path) {
+  struct stat st {};
+  return entryOf(fscall::lstat(path.c_str(), &st) == 0 ? std::optional<struct stat>(st) : std::nullopt);
+}
+
 Entry entryBehindLink(std::string_view winPath) { return entryOf(statForTest(winPath, fscall::stat)); }
 
 void refuseUnlessFile(const char* place, std::string_view winPath) {

@@ -241,6 +241,8 @@ bool refusedAsLink(const rt::Failure& f);
 // What stands at a path, told by one call that does not follow a link at its end.
 enum class Entry { Missing, Folder, Link, File, Other };  // File: a plain file; Other: a pipe, a device ...
 Entry entryAt(std::string_view winPath);
+// The same for a path of this machine, as readFileWithin names a file.
+Entry entryAtPath(const std::filesystem::path& path);
 // Refuses (75) anything but a plain file at a name where one is written whole, before anything is
 // done: a link, also one that leads nowhere (refuseLink's refusal), a folder, a pipe or a device.
 // Nothing at the name passes.
