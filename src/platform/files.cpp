@@ -52,17 +52,19 @@ std::string describe(std::string_view winPath, int linuxErrno) {
   return std::string(winPath) + ": " + std::strerror(linuxErrno);
 }
 
+// A folder where a file of the program's is read or written.
+[[noreturn]] void refuseFolder(const char* place, std::string_view winPath) {
+  throw SomethingElse(place, std::string(winPath), Entry::Folder, describe(winPath, EISDIR));
+}
+
 [[noreturn]] void failWrite(int linuxErrno, const char* place, std::string_view winPath) {
+  if (linuxErrno == EISDIR) refuseFolder(place, winPath);
   rt::fail(errorNumber(linuxErrno), place, describe(winPath, linuxErrno));
 }
 
 [[noreturn]] void failRead(int linuxErrno, const char* place, std::string_view winPath) {
+  if (linuxErrno == EISDIR) refuseFolder(place, winPath);
   rt::fail(readErrorNumber(linuxErrno), place, describe(winPath, linuxErrno));
-}
-
-// A pipe, a device or a socket where a file of the program's is read or written.
-[[noreturn]] void refuseNonFile(const char* place, std::string_view winPath) {
-  rt::fail(rt::err::kAccessDenied, place, std::string(winPath) + ": is not a plain file");
 }
 
 // What follows the name in the refusal of a link.
@@ -743,8 +745,15 @@ int errorNumber(int linuxErrno) {
 
 int readErrorNumber(int linuxErrno) { return linuxErrno == EIO ? rt::err::kReadFault : errorNumber(linuxErrno); }
 
+SomethingElse::SomethingElse(std::string place, std::string name, Entry there, std::string detail)
+    : rt::Failure(rt::err::kAccessDenied, std::move(place), std::move(detail)), name_(std::move(name)), there_(there) {}
+
 void refuseLink(const char* place, std::string_view winPath) {
-  rt::fail(rt::err::kAccessDenied, place, std::string(winPath) + std::string(kIsALink));
+  throw SomethingElse(place, std::string(winPath), Entry::Link, std::string(winPath) + std::string(kIsALink));
+}
+
+void refuseNonFile(const char* place, std::string_view winPath) {
+  throw SomethingElse(place, std::string(winPath), Entry::Other, std::string(winPath) + ": is not a plain file");
 }
 
 bool refusedAsLink(const rt::Failure& f) {

@@ -234,12 +234,27 @@ int openWithoutLink(const std::filesystem::path& path, int flags, const char* pl
 // The same for a Windows path, which is looked up afresh when its kept path is not found; `path` is
 // the path opened.
 int openByName(std::string_view winPath, int flags, const char* place, std::filesystem::path& path);
+// What stands at a path, told by one call that does not follow a link at its end.
+enum class Entry { Missing, Folder, Link, File, Other };  // File: a plain file; Other: a pipe, a device ...
+// The failure (75) where something else stands at the name of a file or folder of the program's: a
+// link, also one that leads nowhere; a folder, a pipe or a device where a file belongs; anything but a
+// folder where a folder belongs. It names the path and what stands there, for the screen that says so.
+class SomethingElse : public rt::Failure {
+public:
+  SomethingElse(std::string place, std::string name, Entry there, std::string detail);
+  const std::string& name() const { return name_; }
+  Entry there() const { return there_; }
+
+private:
+  std::string name_;
+  Entry there_;
+};
 // The refusal of a link at a file of such a folder (75, with a message that says so), and whether a
 // failure is that one.
 [[noreturn]] void refuseLink(const char* place, std::string_view winPath);
 bool refusedAsLink(const rt::Failure& f);
-// What stands at a path, told by one call that does not follow a link at its end.
-enum class Entry { Missing, Folder, Link, File, Other };  // File: a plain file; Other: a pipe, a device ...
+// The refusal of a pipe, a device or a socket where a file of the program's is read or written.
+[[noreturn]] void refuseNonFile(const char* place, std::string_view winPath);
 Entry entryAt(std::string_view winPath);
 // The same for a path of this machine, as readFileWithin names a file.
 Entry entryAtPath(const std::filesystem::path& path);

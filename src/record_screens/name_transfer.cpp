@@ -125,6 +125,8 @@ void NAMEEXPORT0() {
   const std::string nothingWritten = "何も 書いていません";
   bool exported = true;
   const std::optional<platform::files::Entry> refused = refusedAt(path, [&] {
+    // Looked at before the names are read, so that it is said as the import says it.
+    platform::files::refuseUnlessFile("NAMEEXPORT0", path);
     exported = whenRecordsFree(
         [] {
           records::exportNameList(openingNameFile(), [](int64_t record, const std::string& line) {
