@@ -74,6 +74,13 @@ void startUpClick() {
 }
 
 void SOUNDCOPY0() {
+  // Something else where the folders belong is no reason to end the start: the sounds are not copied.
+  for (const std::string_view folder : {kLocalFolder, kLocalBox}) {
+    if (const std::optional<std::string> what = placeInTheWay(folder, files::Entry::Folder)) {
+      sayUntilAKey(11, {std::string(folder) + " は", *what + "です。", "音を コピーしていません"});
+      return;
+    }
+  }
   if (!files::folderExists(kLocalBox)) {
     makeFolderIfMissing(kLocalFolder);
     files::makeFolder(kLocalBox);

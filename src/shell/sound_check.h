@@ -15,7 +15,7 @@ void startUpClick();
 // the first copy that fails ends the copying quietly. One that is no sound file of the program's (a
 // link, a folder, a pipe or a device at its name; longer than platform::kMostSoundBytes) is neither
 // read nor waited on: the copying ends there, and the screen says which file and what stands there
-// until a key.
+// until a key. So does something else than a folder at "c:\QX" or "c:\QX\box": nothing is copied.
 void SOUNDCOPY0();
 // F1: the help window at HELP_TOPIC, or at its contents when that is empty.
 void HELPKEY0();

@@ -149,6 +149,43 @@ TEST_F(SoundCheckTest, WhatIsNoSoundFileIsNotCopiedAndIsNamed) {
   }
 }
 
+// Something else than a folder where the sounds are copied to (c:\QX\box a file, a pipe, a link that
+// leads nowhere) is left as it is and ends nothing: the screen says which folder and what stands
+// there until a key, nothing is copied, and the start goes on with the records folder's sounds.
+TEST_F(SoundCheckTest, WhatIsNoFolderWhereTheSoundsGoIsNamedAndNothingIsCopied) {
+  struct Case {
+    Planted planted;
+    std::string said;
+  };
+  const Case cases[] = {
+      {Planted::PlainFile, "ファイルです。"},
+      {Planted::Pipe, "パイプか装置です。"},
+      {Planted::Dangling, "行き先のない リンクです。"},
+  };
+  const EndsWithin bounded;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    const fs::path d = freshStartWithRecordsSoundsOnly();
+    const fs::path box = w.driveC() / "QX" / "box";
+    plant(c.planted, box, d / "elsewhere");
+    const fs::file_type before = fs::symlink_status(box).type();
+    w.host.sounds.clear();
+    std::vector<std::string> shown;
+    w.host.setResponder([&](platform::fake::FakeHost& host) {
+      if (!shown.empty()) return;
+      shown = {w.screen().rowText(11), w.screen().rowText(12), w.screen().rowText(13)};
+      host.type("x");
+    });
+    EXPECT_NO_THROW(shell::SOUNDCHECK0());
+    w.host.setResponder({});
+    EXPECT_EQ(shown, (std::vector<std::string>{"c:\\QX\\box は", c.said, "音を コピーしていません"}));
+    EXPECT_EQ(fs::symlink_status(box).type(), before);
+    EXPECT_FALSE(fs::exists(d / "elsewhere" / "none"));
+    EXPECT_EQ(programFolder, "d:\\qx");
+    EXPECT_EQ(w.host.sounds.size(), 1u) << "the click of the records folder";
+  }
+}
+
 TEST_F(SoundCheckTest, NoClickAnywhereStillGoesOnQuietly) {
   readSettingsWithRecordsOnD();
   EXPECT_NO_THROW(shell::SOUNDCHECK0());
