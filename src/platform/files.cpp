@@ -571,17 +571,6 @@ LimitedLines decodeLines(std::string bytes, size_t maxBytes = std::string::npos)
   return out;
 }
 
-void appendItemsOfLine(std::string_view line, std::vector<std::string>& items) {
-  for (;;) {
-    size_t begin = line.find_first_not_of(" \t");
-    line.remove_prefix(begin == std::string_view::npos ? line.size() : begin);
-    size_t comma = line.find(',');
-    items.emplace_back(line.substr(0, comma));
-    if (comma == std::string_view::npos) return;
-    line.remove_prefix(comma + 1);
-  }
-}
-
 }  // namespace
 
 // --- Drive table
@@ -856,10 +845,6 @@ std::vector<std::string> readLines(std::string_view winPath) {
   return decodeLines(readWhole(winPath, "readLines")).lines;
 }
 
-LimitedLines readLinesUpTo(std::string_view winPath, size_t maxBytes) {
-  return decodeLines(readWhole(winPath, "readLines"), maxBytes);
-}
-
 namespace {
 
 // The bytes of the file open as `opened`, read no further than maxBytes: none when it holds more.
@@ -927,16 +912,16 @@ std::optional<std::string> readFileWithin(const std::filesystem::path& path, siz
   return readOpenedWithin(openWithoutLink(path, kReadNotWaiting, place, name), maxBytes, place, name);
 }
 
-std::vector<std::string> readItems(std::string_view winPath) {
-  std::vector<std::string> items;
-  for (const std::string& line : readLines(winPath)) appendItemsOfLine(line, items);
-  return items;
-}
-
 std::vector<std::string> lineItems(std::string_view line) {
   std::vector<std::string> items;
-  appendItemsOfLine(line, items);
-  return items;
+  for (;;) {
+    const size_t begin = line.find_first_not_of(" \t");
+    line.remove_prefix(begin == std::string_view::npos ? line.size() : begin);
+    const size_t comma = line.find(',');
+    items.emplace_back(line.substr(0, comma));
+    if (comma == std::string_view::npos) return items;
+    line.remove_prefix(comma + 1);
+  }
 }
 
 namespace {

@@ -147,26 +147,25 @@ public:
 };
 
 // Text files: CP932 on disk with CR LF line ends, UTF-8 in the program. Reading also accepts LF or a
-// lone CR as a line end and ignores an end-of-file mark (Ctrl-Z) at the end.
+// lone CR as a line end and ignores an end-of-file mark (Ctrl-Z) at the end. This reader reads the
+// whole file, through a link: the program reads its files by the bounded readers below; tests read
+// what it wrote with this one.
 std::vector<std::string> readLines(std::string_view winPath);
-// The same for a file edited by hand: a line longer than maxBytes (CP932 bytes, the line end not
+// The lines of a file edited by hand: a line longer than its bound (CP932 bytes, the line end not
 // counted) is left out, never decoded or kept, and its number (from 1) noted in tooLong.
 struct LimitedLines {
   std::vector<std::string> lines;
   std::vector<size_t> tooLong;
 };
-LimitedLines readLinesUpTo(std::string_view winPath, size_t maxBytes);
-// List items: an item ends at a comma or a line end; leading blanks and tabs are skipped. Quotes are
-// not special: a comma always ends an item.
-std::vector<std::string> readItems(std::string_view winPath);
-// The items of one line by the same rule.
+// List items of one line: an item ends at a comma or at the line's end; leading blanks and tabs are
+// skipped. Quotes are not special: a comma always ends an item.
 std::vector<std::string> lineItems(std::string_view line);
 // The lines of a small file that is only ever replaced whole, read without a link at its name and
 // never past maxBytes: none when the file holds more. A link, also one that leads nowhere, is refused
 // (75), and so is anything but a plain file (a folder, a pipe).
 std::optional<std::vector<std::string>> readLinesWithin(std::string_view winPath, size_t maxBytes);
-// The same for a list edited by hand: a line longer than maxLineBytes is left out as readLinesUpTo
-// leaves it.
+// The same for a list edited by hand: a line longer than maxLineBytes is left out and noted (see
+// LimitedLines).
 std::optional<LimitedLines> readLinesWithin(std::string_view winPath, size_t maxBytes, size_t maxLineBytes);
 // The same for the user's own file (the settings): a link at the name is followed, as writeLines
 // follows it, and what it leads to is read by the same rules; a link that leads nowhere is not found
