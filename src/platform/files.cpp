@@ -52,17 +52,19 @@ std::string describe(std::string_view winPath, int linuxErrno) {
   return std::string(winPath) + ": " + std::strerror(linuxErrno);
 }
 
+// A folder where a file of the program's is read or written.
+[[noreturn]] void refuseFolder(const char* place, std::string_view winPath) {
+  throw SomethingElse(place, std::string(winPath), Entry::Folder, describe(winPath, EISDIR));
+}
+
 [[noreturn]] void failWrite(int linuxErrno, const char* place, std::string_view winPath) {
+  if (linuxErrno == EISDIR) refuseFolder(place, winPath);
   rt::fail(errorNumber(linuxErrno), place, describe(winPath, linuxErrno));
 }
 
 [[noreturn]] void failRead(int linuxErrno, const char* place, std::string_view winPath) {
+  if (linuxErrno == EISDIR) refuseFolder(place, winPath);
   rt::fail(readErrorNumber(linuxErrno), place, describe(winPath, linuxErrno));
-}
-
-// A pipe, a device or a socket where a file of the program's is read or written.
-[[noreturn]] void refuseNonFile(const char* place, std::string_view winPath) {
-  rt::fail(rt::err::kAccessDenied, place, std::string(winPath) + ": is not a plain file");
 }
 
 // What follows the name in the refusal of a link.
@@ -569,17 +571,6 @@ LimitedLines decodeLines(std::string bytes, size_t maxBytes = std::string::npos)
   return out;
 }
 
-void appendItemsOfLine(std::string_view line, std::vector<std::string>& items) {
-  for (;;) {
-    size_t begin = line.find_first_not_of(" \t");
-    line.remove_prefix(begin == std::string_view::npos ? line.size() : begin);
-    size_t comma = line.find(',');
-    items.emplace_back(line.substr(0, comma));
-    if (comma == std::string_view::npos) return;
-    line.remove_prefix(comma + 1);
-  }
-}
-
 }  // namespace
 
 // --- Drive table
@@ -743,8 +734,15 @@ int errorNumber(int linuxErrno) {
 
 int readErrorNumber(int linuxErrno) { return linuxErrno == EIO ? rt::err::kReadFault : errorNumber(linuxErrno); }
 
+SomethingElse::SomethingElse(std::string place, std::string name, Entry there, std::string detail)
+    : rt::Failure(rt::err::kAccessDenied, std::move(place), std::move(detail)), name_(std::move(name)), there_(there) {}
+
 void refuseLink(const char* place, std::string_view winPath) {
-  rt::fail(rt::err::kAccessDenied, place, std::string(winPath) + std::string(kIsALink));
+  throw SomethingElse(place, std::string(winPath), Entry::Link, std::string(winPath) + std::string(kIsALink));
+}
+
+void refuseNonFile(const char* place, std::string_view winPath) {
+  throw SomethingElse(place, std::string(winPath), Entry::Other, std::string(winPath) + ": is not a plain file");
 }
 
 bool refusedAsLink(const rt::Failure& f) {
@@ -847,32 +845,21 @@ std::vector<std::string> readLines(std::string_view winPath) {
   return decodeLines(readWhole(winPath, "readLines")).lines;
 }
 
-LimitedLines readLinesUpTo(std::string_view winPath, size_t maxBytes) {
-  return decodeLines(readWhole(winPath, "readLines"), maxBytes);
-}
-
 namespace {
 
 // Whether a text file is read under a shared lock of all its bytes: a log that appendLines adds to
 // while others read it.
 enum class ReadLock { None, Shared };
 
-// The lines of a file read no further than maxBytes (none when it holds more), a line longer than
-// maxLineBytes left out; anything but a plain file is refused. Not waiting at the opening: a pipe
-// planted at the name would wait for a writer for ever.
-std::optional<LimitedLines> readBounded(std::string_view winPath, size_t maxBytes, size_t maxLineBytes,
-                                        LinkAtName link, ReadLock lock = ReadLock::None) {
-  constexpr const char* place = "readLines";
-  constexpr int flags = O_RDONLY | O_NONBLOCK;
-  fs::path path;
-  const int opened =
-      link == LinkAtName::Refused ? openByName(winPath, flags, place, path) : openLookedUp(winPath, flags);
-  if (opened < 0) failRead(errno, place, winPath);
+// The bytes of the file open as `opened`, read no further than maxBytes: none when it holds more.
+// Anything but a plain file is refused.
+std::optional<std::string> readOpenedWithin(int opened, size_t maxBytes, const char* place, std::string_view name,
+                                            ReadLock lock = ReadLock::None) {
   Fd fd(opened);
   struct stat st {};
-  if (fscall::fstat(fd.get(), &st) != 0) failRead(errno, place, winPath);
-  if (S_ISDIR(st.st_mode)) failRead(EISDIR, place, winPath);
-  if (!S_ISREG(st.st_mode)) refuseNonFile(place, winPath);
+  if (fscall::fstat(fd.get(), &st) != 0) failRead(errno, place, name);
+  if (S_ISDIR(st.st_mode)) failRead(EISDIR, place, name);
+  if (!S_ISREG(st.st_mode)) refuseNonFile(place, name);
   if (uint64_t(st.st_size) > maxBytes) return std::nullopt;
   std::optional<RangeLock> shared;
   if (lock == ReadLock::Shared) shared.emplace(fd.get(), RangeLock::Shared, 0, 0, place);
@@ -884,13 +871,30 @@ std::optional<LimitedLines> readBounded(std::string_view winPath, size_t maxByte
       if (got > maxBytes) break;
       bytes.resize(std::min(2 * got, maxBytes + 1));
     }
-    const size_t n = readSome(fd.get(), bytes.data() + got, bytes.size() - got, place, winPath);
+    const size_t n = readSome(fd.get(), bytes.data() + got, bytes.size() - got, place, name);
     if (n == 0) break;
     got += n;
   }
   if (got > maxBytes) return std::nullopt;
   bytes.resize(got);
-  return decodeLines(std::move(bytes), maxLineBytes);
+  return bytes;
+}
+
+// Not waiting at the opening: a pipe planted at the name would wait for a writer for ever.
+constexpr int kReadNotWaiting = O_RDONLY | O_NONBLOCK;
+
+// The lines of a file read no further than maxBytes (none when it holds more), a line longer than
+// maxLineBytes left out; anything but a plain file is refused.
+std::optional<LimitedLines> readBounded(std::string_view winPath, size_t maxBytes, size_t maxLineBytes,
+                                        LinkAtName link, ReadLock lock = ReadLock::None) {
+  constexpr const char* place = "readLines";
+  fs::path path;
+  const int opened = link == LinkAtName::Refused ? openByName(winPath, kReadNotWaiting, place, path)
+                                                 : openLookedUp(winPath, kReadNotWaiting);
+  if (opened < 0) failRead(errno, place, winPath);
+  std::optional<std::string> bytes = readOpenedWithin(opened, maxBytes, place, winPath, lock);
+  if (!bytes) return std::nullopt;
+  return decodeLines(std::move(*bytes), maxLineBytes);
 }
 
 }  // namespace
@@ -916,16 +920,22 @@ std::optional<LimitedLines> readOwnLinesWithin(std::string_view winPath, size_t 
   return readBounded(winPath, maxBytes, maxLineBytes, LinkAtName::Followed);
 }
 
-std::vector<std::string> readItems(std::string_view winPath) {
-  std::vector<std::string> items;
-  for (const std::string& line : readLines(winPath)) appendItemsOfLine(line, items);
-  return items;
+std::optional<std::string> readFileWithin(const std::filesystem::path& path, size_t maxBytes) {
+  constexpr const char* place = "readFile";
+  const std::string name = path.string();
+  return readOpenedWithin(openWithoutLink(path, kReadNotWaiting, place, name), maxBytes, place, name);
 }
 
 std::vector<std::string> lineItems(std::string_view line) {
   std::vector<std::string> items;
-  appendItemsOfLine(line, items);
-  return items;
+  for (;;) {
+    const size_t begin = line.find_first_not_of(" \t");
+    line.remove_prefix(begin == std::string_view::npos ? line.size() : begin);
+    const size_t comma = line.find(',');
+    items.emplace_back(line.substr(0, comma));
+    if (comma == std::string_view::npos) return items;
+    line.remove_prefix(comma + 1);
+  }
 }
 
 namespace {
@@ -1022,6 +1032,11 @@ Entry entryOf(const std::optional<struct stat>& st) {
 }  // namespace
 
 Entry entryAt(std::string_view winPath) { return entryOf(statForTest(winPath, fscall::lstat)); }
+
+Entry entryAtPath(const std::filesystem::path& path) {
+  struct stat st {};
+  return entryOf(fscall::lstat(path.c_str(), &st) == 0 ? std::optional<struct stat>(st) : std::nullopt);
+}
 
 Entry entryBehindLink(std::string_view winPath) { return entryOf(statForTest(winPath, fscall::stat)); }
 

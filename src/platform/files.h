@@ -147,26 +147,25 @@ public:
 };
 
 // Text files: CP932 on disk with CR LF line ends, UTF-8 in the program. Reading also accepts LF or a
-// lone CR as a line end and ignores an end-of-file mark (Ctrl-Z) at the end.
+// lone CR as a line end and ignores an end-of-file mark (Ctrl-Z) at the end. This reader reads the
+// whole file, through a link: the program reads its files by the bounded readers below; tests read
+// what it wrote with this one.
 std::vector<std::string> readLines(std::string_view winPath);
-// The same for a file edited by hand: a line longer than maxBytes (CP932 bytes, the line end not
+// The lines of a file edited by hand: a line longer than its bound (CP932 bytes, the line end not
 // counted) is left out, never decoded or kept, and its number (from 1) noted in tooLong.
 struct LimitedLines {
   std::vector<std::string> lines;
   std::vector<size_t> tooLong;
 };
-LimitedLines readLinesUpTo(std::string_view winPath, size_t maxBytes);
-// List items: an item ends at a comma or a line end; leading blanks and tabs are skipped. Quotes are
-// not special: a comma always ends an item.
-std::vector<std::string> readItems(std::string_view winPath);
-// The items of one line by the same rule.
+// List items of one line: an item ends at a comma or at the line's end; leading blanks and tabs are
+// skipped. Quotes are not special: a comma always ends an item.
 std::vector<std::string> lineItems(std::string_view line);
 // The lines of a small file that is only ever replaced whole, read without a link at its name and
 // never past maxBytes: none when the file holds more. A link, also one that leads nowhere, is refused
 // (75), and so is anything but a plain file (a folder, a pipe).
 std::optional<std::vector<std::string>> readLinesWithin(std::string_view winPath, size_t maxBytes);
-// The same for a list edited by hand: a line longer than maxLineBytes is left out as readLinesUpTo
-// leaves it.
+// The same for a list edited by hand: a line longer than maxLineBytes is left out and noted (see
+// LimitedLines).
 std::optional<LimitedLines> readLinesWithin(std::string_view winPath, size_t maxBytes, size_t maxLineBytes);
 // The same for a log that appendLines adds to: read under a shared lock of all its bytes, so that it
 // waits while another machine appends a line (a file server that keeps the lock of a writer also
@@ -177,6 +176,10 @@ std::optional<std::vector<std::string>> readAppendedLinesWithin(std::string_view
 // follows it, and what it leads to is read by the same rules; a link that leads nowhere is not found
 // (63).
 std::optional<LimitedLines> readOwnLinesWithin(std::string_view winPath, size_t maxBytes, size_t maxLineBytes);
+// The bytes of a file named by its path on this machine (a sound, a page of the help), read by the
+// rules of readLinesWithin: never through a link at its name, never waited on at a pipe, never past
+// maxBytes (none when it holds more).
+std::optional<std::string> readFileWithin(const std::filesystem::path& path, size_t maxBytes);
 // A new file replacing any old one, written to a temporary file and renamed over it, never left half
 // written. A link at the name is followed, so that the link stays and its target is replaced: for the
 // user's own files (the settings). A pipe or a device, at the name or where its link leads, is refused
@@ -235,13 +238,30 @@ int openWithoutLink(const std::filesystem::path& path, int flags, const char* pl
 // The same for a Windows path, which is looked up afresh when its kept path is not found; `path` is
 // the path opened.
 int openByName(std::string_view winPath, int flags, const char* place, std::filesystem::path& path);
+// What stands at a path, told by one call that does not follow a link at its end.
+enum class Entry { Missing, Folder, Link, File, Other };  // File: a plain file; Other: a pipe, a device ...
+// The failure (75) where something else stands at the name of a file or folder of the program's: a
+// link, also one that leads nowhere; a folder, a pipe or a device where a file belongs; anything but a
+// folder where a folder belongs. It names the path and what stands there, for the screen that says so.
+class SomethingElse : public rt::Failure {
+public:
+  SomethingElse(std::string place, std::string name, Entry there, std::string detail);
+  const std::string& name() const { return name_; }
+  Entry there() const { return there_; }
+
+private:
+  std::string name_;
+  Entry there_;
+};
 // The refusal of a link at a file of such a folder (75, with a message that says so), and whether a
 // failure is that one.
 [[noreturn]] void refuseLink(const char* place, std::string_view winPath);
 bool refusedAsLink(const rt::Failure& f);
-// What stands at a path, told by one call that does not follow a link at its end.
-enum class Entry { Missing, Folder, Link, File, Other };  // File: a plain file; Other: a pipe, a device ...
+// The refusal of a pipe, a device or a socket where a file of the program's is read or written.
+[[noreturn]] void refuseNonFile(const char* place, std::string_view winPath);
 Entry entryAt(std::string_view winPath);
+// The same for a path of this machine, as readFileWithin names a file.
+Entry entryAtPath(const std::filesystem::path& path);
 // Refuses (75) anything but a plain file at a name where one is written whole, before anything is
 // done: a link, also one that leads nowhere (refuseLink's refusal), a folder, a pipe or a device.
 // Nothing at the name passes.

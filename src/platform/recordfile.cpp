@@ -47,9 +47,18 @@ RecordFile::~RecordFile() {
 void RecordFile::open(const char* place) {
   if (fd_ >= 0) fscall::close(fd_);
   fd_ = -1;
-  fd_ = files::openByName(path_, O_RDWR | O_CREAT, place, resolved_);
+  const int fd = files::openByName(path_, O_RDWR | O_CREAT, place, resolved_);
   struct stat st {};
-  if (fscall::fstat(fd_, &st) != 0) failCall(files::readErrorNumber, place, path_);
+  const bool known = fscall::fstat(fd, &st) == 0;
+  const int e = errno;
+  if (!known || !S_ISREG(st.st_mode)) {
+    fscall::close(fd);
+    // A pipe or a device opens at once for reading and writing, and would take records nowhere.
+    if (known) files::refuseNonFile(place, path_);
+    errno = e;
+    failCall(files::readErrorNumber, place, path_);
+  }
+  fd_ = fd;
   device_ = st.st_dev;
   inode_ = st.st_ino;
   knownSize_ = int64_t(st.st_size);

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -64,12 +64,33 @@ std::optional<OpenArgs> splitOpenArgs(std::string_view args) {
   return OpenArgs{path, name[0]};
 }
 
-std::optional<PcmClip> decode(const std::filesystem::path& file) {
-  // A FIFO or device would block the reader; only plain files are sounds.
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+// libsndfile reads the sound from the bytes already read, never from the file itself.
+struct Bytes {
+  std::string_view data;
+  sf_count_t at = 0;
+};
+sf_count_t bytesLength(void* user) { return sf_count_t(static_cast<Bytes*>(user)->data.size()); }
+sf_count_t bytesSeek(sf_count_t offset, int whence, void* user) {
+  Bytes& b = *static_cast<Bytes*>(user);
+  const sf_count_t base = whence == SEEK_CUR ? b.at : whence == SEEK_END ? sf_count_t(b.data.size()) : 0;
+  b.at = std::clamp<sf_count_t>(base + offset, 0, sf_count_t(b.data.size()));
+  return b.at;
+}
+sf_count_t bytesRead(void* into, sf_count_t count, void* user) {
+  Bytes& b = *static_cast<Bytes*>(user);
+  const sf_count_t n = std::clamp<sf_count_t>(sf_count_t(b.data.size()) - b.at, 0, std::max<sf_count_t>(count, 0));
+  std::memcpy(into, b.data.data() + b.at, size_t(n));
+  b.at += n;
+  return n;
+}
+sf_count_t bytesWrite(const void*, sf_count_t, void*) { return 0; }
+sf_count_t bytesTell(void* user) { return static_cast<Bytes*>(user)->at; }
+
+std::optional<PcmClip> decode(std::string_view data) {
+  SF_VIRTUAL_IO io{bytesLength, bytesSeek, bytesRead, bytesWrite, bytesTell};
+  Bytes bytes{data};
   SF_INFO info{};
-  std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> in(sf_open(file.c_str(), SFM_READ, &info), sf_close);
+  std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> in(sf_open_virtual(&io, SFM_READ, &info, &bytes), sf_close);
   if (!in || info.channels <= 0 || info.samplerate <= 0 || info.frames < 0) return std::nullopt;
   PcmClip clip;
   clip.sampleRate = info.samplerate;
@@ -80,9 +101,13 @@ std::optional<PcmClip> decode(const std::filesystem::path& file) {
   return clip;
 }
 
+// A sound is read whole before it is decoded, and only a plain file no longer than any cue: a link at
+// its name, a pipe, a device or a file far too long is no sound of the program's and is not played.
 std::optional<PcmClip> load(std::string_view winPath) {
   try {
-    return decode(files::resolve(winPath));
+    const std::optional<std::string> bytes = files::readFileWithin(files::resolve(winPath), kMostSoundBytes);
+    if (!bytes) return std::nullopt;
+    return decode(*bytes);
   } catch (const rt::Failure&) {
     return std::nullopt;
   }

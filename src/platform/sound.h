@@ -5,8 +5,11 @@
 //   close <name>
 // Positions are milliseconds. Every command returns a result code, 0 for success, and never raises a
 // failure. Opening decodes the WAV (so a missing or broken file fails there, never a missing sound
-// device); a play with "wait" blocks until its stretch has sounded, with no handler run meanwhile.
+// device); what is no sound file of the program's (a link at its name, a pipe, a device, a file longer
+// than kMostSoundBytes) fails there the same way, neither read nor waited on. A play with "wait"
+// blocks until its stretch has sounded, with no handler run meanwhile.
 // Only the window being closed (WindowClosed) passes through, as from every other platform call.
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,6 +17,9 @@
 #include "platform/host.h"
 
 namespace sora::platform {
+
+// The program's cues last a second or two (some thirty kilobytes): a sound file far longer is no cue.
+inline constexpr size_t kMostSoundBytes = 1024 * 1024;
 
 class SoundSystem {
 public:

@@ -1,9 +1,11 @@
 #include "platform/sound_files.h"
 
 #include <QFile>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <string>
 
 // The resources live in the static core library; registering them here keeps them linked in. The
@@ -37,14 +39,29 @@ bool present(const fs::path& folder, const std::string& name) {
   return false;
 }
 
-// Written beside the target and renamed onto it, so that no half-written sound is ever found.
+bool writeAll(int fd, const QByteArray& bytes) {
+  for (qsizetype done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += n;
+  }
+  return true;
+}
+
+// Written beside the target and renamed onto it, so that no half-written sound is ever found. The
+// temporary is made new: whatever stood at its name (one left by a start that was cut off, a link, a
+// pipe) goes first, and is never written through nor waited on.
 void writeFile(const fs::path& target, const QByteArray& bytes) {
   fs::path temp = target;
   temp += ".part";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(bytes.constData(), bytes.size());
-    if (!out.flush()) return;
+  ::unlink(temp.c_str());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  const bool written = writeAll(fd, bytes);
+  if (::close(fd) != 0 || !written) {
+    ::unlink(temp.c_str());
+    return;
   }
   std::error_code ec;
   fs::rename(temp, target, ec);

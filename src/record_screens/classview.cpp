@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/entry_words.h"
 #include "platform/platform.h"
 #include "record_screens/assist.h"
-#include "record_screens/entry_words.h"
 #include "record_screens/pupil_records.h"
 #include "record_screens/screen_steps.h"
 #include "records/classlog.h"
@@ -23,6 +23,7 @@
 namespace sora::record_screens {
 
 using platform::pf;
+using platform::entryWord;
 using records::Session;
 using records::kPupilsPerClass;
 using records::session;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/entry_words.h"
 #include "platform/files.h"
 #include "platform/platform.h"
-#include "record_screens/entry_words.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/menu_state.h"
 #include "record_screens/pupil_records.h"
@@ -23,6 +23,7 @@
 namespace sora::record_screens {
 
 using platform::pf;
+using platform::standsThere;
 using records::Backup;
 using records::Session;
 using records::backUp;
@@ -108,7 +109,10 @@ std::optional<bool> moveOne(const Backup& b, Moved& moved) {
   bool there = false;
   try {
     if (!whenRecordsFree([&] { there = backUp(b.file, b.backup); }, [&] { return moved.said(); }, kMenuWaitRows)) {
-      sayStopped(kInUse, b.file, moved, true);
+      // Not waited for when something else than a file stands at one of its names: the report
+      // names that, not a pupil using the records.
+      const std::optional<records::InTheWay> in = records::inTheWay({b});
+      sayStopped(in ? standsThere(in->name, in->there) : kInUse, b.file, moved, true);
       return std::nullopt;
     }
   } catch (const rt::Failure&) {

@@ -1,8 +1,8 @@
 #include "record_screens/name_transfer.h"
 
+#include "platform/entry_words.h"
 #include "platform/files.h"
 #include "platform/platform.h"
-#include "record_screens/entry_words.h"
 #include "record_screens/pupil_records.h"
 #include "record_screens/screen_steps.h"
 #include "record_screens/textfield.h"
@@ -14,6 +14,9 @@
 namespace sora::record_screens {
 
 using platform::pf;
+using platform::refusedAt;
+using platform::standsThere;
+using platform::tooLongThere;
 using records::ImportCount;
 using records::session;
 
@@ -122,6 +125,8 @@ void NAMEEXPORT0() {
   const std::string nothingWritten = "何も 書いていません";
   bool exported = true;
   const std::optional<platform::files::Entry> refused = refusedAt(path, [&] {
+    // Looked at before the names are read, so that it is said as the import says it.
+    platform::files::refuseUnlessFile("NAMEEXPORT0", path);
     exported = whenRecordsFree(
         [] {
           records::exportNameList(openingNameFile(), [](int64_t record, const std::string& line) {

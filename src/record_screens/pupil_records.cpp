@@ -1,10 +1,13 @@
 #include "record_screens/pupil_records.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "platform/entry_words.h"
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "record_screens/screen_steps.h"
 #include "records/diagnosis.h"
 #include "records/gridtiming.h"
 #include "records/namefile.h"
@@ -35,11 +38,15 @@ constexpr int kTryAgainTenths = 10;
 constexpr int kTryMs = 250;
 constexpr int kGivenUpTenths = 30;
 
-// Whether `use` went through; false when what it needs is held elsewhere.
-bool tried(const std::function<void()>& use) {
+// Whether `use` went through; false when what it needs is held elsewhere, or when something else
+// stands where a file or folder of the records belongs (`inTheWay` then says which and what).
+bool tried(const std::function<void()>& use, std::optional<platform::files::SomethingElse>& inTheWay) {
   try {
     use();
     return true;
+  } catch (const platform::files::SomethingElse& f) {
+    inTheWay = f;
+    return false;
   } catch (const rt::Failure& f) {
     if (!platform::files::heldElsewhere(f)) throw;
     return false;
@@ -75,16 +82,22 @@ bool whenRecordsFree(const std::function<void()>& use, std::string_view ifGivenU
 
 bool whenRecordsFree(const std::function<void()>& use, const std::function<std::string()>& ifGivenUp,
                      const WaitRows& at) {
-  if (tried(use)) return true;
+  std::optional<platform::files::SomethingElse> inTheWay;
+  if (tried(use, inTheWay)) return true;
   platform::Canvas& c = pf().screen();
   const int colorBefore = c.textColor();
   const int backgroundBefore = c.backgroundColor();
   const platform::CellBlock under = c.saveCells(0, at.row, c.columns() - 1, at.row + 1);
-  sayOnWaitRows(at, 6, kWaitingForRecords, kHowToGiveUp);
   bool got = false;
-  {
+  if (!inTheWay) {
+    sayOnWaitRows(at, 6, kWaitingForRecords, kHowToGiveUp);
     const platform::files::ShortLockTries shortTries(kTryMs);
-    while (!got && !gaveUpWithin(kTryAgainTenths)) got = tried(use);
+    while (!got && !inTheWay && !gaveUpWithin(kTryAgainTenths)) got = tried(use, inTheWay);
+  }
+  // Nothing comes of waiting for that: it is said until a key, and the records are given up.
+  if (inTheWay) {
+    sayOnWaitRows(at, 6, inTheWay->name() + " は", platform::entryWord(inTheWay->there()) + "です");
+    pollKey();
   }
   if (!got) {
     sayOnWaitRows(at, 2, ifGivenUp(), "");

@@ -53,8 +53,10 @@ inline constexpr WaitRows kDrillWaitRows = {12, 0};
 // the program does not end: two rows say that the records are waited for and how to give up, and `use`
 // is tried again about once a second until it goes through (true). Esc gives up (false): the words of
 // `ifGivenUp` stand there for a pause of up to three seconds (a key ends it). The rows are then as they
-// were. Other failures are not caught. A `use` that writes several records goes on, when it is tried
-// again, from the first record it has not written yet.
+// were. Something else where a file or folder of the records belongs (a link, a folder, a pipe) is not
+// waited for: the two rows name it and say what stands there until a key, and `use` is given up. Other
+// failures are not caught. A `use` that writes several records goes on, when it is tried again, from
+// the first record it has not written yet.
 bool whenRecordsFree(const std::function<void()>& use, std::string_view ifGivenUp,
                      const WaitRows& at = kDrillWaitRows);
 // The same for a `use` that may have written part of what it writes when it is given up: `ifGivenUp`
@@ -65,6 +67,9 @@ bool whenRecordsFree(const std::function<void()>& use, const std::function<std::
 inline constexpr std::string_view kWaitingForRecords = "記録が あくのを まっています";
 inline constexpr std::string_view kHowToGiveUp = "(やめる ときは Esc キー)";
 inline constexpr std::string_view kRunNotRecorded = "この 回は 記録できませんでした";
+// After the run itself was booked: the grid time, the multiplication facts missed.
+inline constexpr std::string_view kTimeNotRecorded = "タイムは 記録できませんでした";
+inline constexpr std::string_view kMissesNotRecorded = "九九の まちがいは 記録できませんでした";
 inline constexpr std::string_view kRecordsNotRead = "記録が よめませんでした";
 inline constexpr std::string_view kNameNotStored = "なまえは かえられませんでした";
 // What `read` returns, or none when the wait for it was given up: a screen that reads records for the

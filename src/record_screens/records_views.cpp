@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/entry_words.h"
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "record_screens/entry_words.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/menu_state.h"
 #include "record_screens/pupil_records.h"
@@ -33,6 +33,9 @@ namespace sora::record_screens {
 namespace files = platform::files;
 namespace key = platform::key;
 using platform::pf;
+using platform::refusedAt;
+using platform::standsThere;
+using platform::tooLongThere;
 using records::NameRecord;
 using records::Session;
 using records::classLogName;

@@ -69,8 +69,10 @@ void ensureFolder(const std::string& winPath) {
   // One call tells both: each is a round trip to the file server on every booking.
   const files::Entry there = files::entryAt(winPath);
   if (there == files::Entry::Link)
-    rt::fail(rt::err::kAccessDenied, "ensureFolder",
-             winPath + ": is a link; the records are never written through links");
+    throw files::SomethingElse("ensureFolder", winPath, there,
+                               winPath + ": is a link; the records are never written through links");
+  if (there == files::Entry::File || there == files::Entry::Other)
+    throw files::SomethingElse("ensureFolder", winPath, there, winPath + ": is no folder");
   if (there == files::Entry::Folder) return;
   try {
     files::makeFolder(winPath);

@@ -44,7 +44,7 @@ inline constexpr std::string_view kUnitFolder = "\\RFn";
 // A file of the unit folder: folder + "\RFn\" + name.
 std::string unitFolderPath(std::string_view folder, std::string_view name);
 // The folder of the unit record files, made when missing. Another machine making it at the same
-// moment is no failure; a link in its place is (75).
+// moment is no failure; a link, a file or a pipe in its place is (75, files::SomethingElse).
 std::string ensureUnitFolder(std::string_view folder);
 void ensureFolder(const std::string& winPath);
 

@@ -115,7 +115,8 @@ void FinishedRun::book(BookingRow row) const {
     const std::optional<int> marker =
         s.NAMES_SETTING == kNamesOn ? std::optional<int>(s.LAST_SAVED_NO) : std::nullopt;
     std::optional<records::UnitRecord> written;
-    recorded([&] { written = records::bookRun(record_screens::openingUnitRecords(), s.CUR_UNIT_CODE, run, marker); });
+    recorded([&] { written = records::bookRun(record_screens::openingUnitRecords(), s.CUR_UNIT_CODE, run, marker); },
+             record_screens::kRunNotRecorded);
     if (written) {
       s.LAST_SAVED_NO = pupil_;
       record_screens::setSessionRecord(*written);
@@ -124,8 +125,8 @@ void FinishedRun::book(BookingRow row) const {
   record_screens::RFENCODE0();
 }
 
-bool FinishedRun::recorded(const std::function<void()>& write) const {
-  if (!givenUp_) givenUp_ = !record_screens::whenRecordsFree(write, record_screens::kRunNotRecorded);
+bool FinishedRun::recorded(const std::function<void()>& write, std::string_view ifGivenUp) const {
+  if (!givenUp_) givenUp_ = !record_screens::whenRecordsFree(write, ifGivenUp);
   return !givenUp_;
 }
 
@@ -136,16 +137,19 @@ void FinishedRun::TIMINGSAVE0() const {
   const double time = records::gridTime(seconds, rightCells_);
   records::Session& s = records::session();
   s.GRID_TIMES[static_cast<size_t>(slot)] = static_cast<float>(time);
-  recorded([&] { records::storeTime(record_screens::sessionLogin(), s.CUR_UNIT_CODE, pupil_, slot, time); });
+  recorded([&] { records::storeTime(record_screens::sessionLogin(), s.CUR_UNIT_CODE, pupil_, slot, time); },
+           record_screens::kTimeNotRecorded);
 }
 
 void FinishedRun::DIAGSAVE0() const {
   if (start_.exercise == kTimedRun || pupil_ == kEveryone) return;
-  recorded([&] {
-    v().TABLE_MARKS = records::addDiagnosis(record_screens::sessionLogin(), pupil_, start_.marks, marks_,
-                                            records::session().PASS_COUNT)
-                          .marks;
-  });
+  recorded(
+      [&] {
+        v().TABLE_MARKS = records::addDiagnosis(record_screens::sessionLogin(), pupil_, start_.marks, marks_,
+                                                records::session().PASS_COUNT)
+                              .marks;
+      },
+      record_screens::kMissesNotRecorded);
 }
 
 Place runAndBookStep() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "records/booking.h"
 #include "shell/place.h"
@@ -26,7 +27,8 @@ RunStart noteRunStart();
 // variables, read once as it ends. Its routines are those of the booking table; each books this
 // run, whatever the screens after it change. A record that another machine keeps is waited for
 // (record_screens::whenRecordsFree); once the pupil gives that up, the screen says the run was not
-// recorded, and the routines after it write nothing more of the run.
+// recorded (or, after the run was, that its time or its misses were not), and the routines after it
+// write nothing more of the run.
 class FinishedRun {
 public:
   FinishedRun(const RunStart& start, float seconds);
@@ -52,8 +54,8 @@ private:
   // changes.
   void book(records::BookingRow row) const;
   // Runs `write` of this run's records, waiting while another machine keeps them; false when the
-  // pupil gave up, now or at an earlier routine of this run.
-  bool recorded(const std::function<void()>& write) const;
+  // pupil gave up, now (the screen then says `ifGivenUp`) or at an earlier routine of this run.
+  bool recorded(const std::function<void()>& write, std::string_view ifGivenUp) const;
 
   RunStart start_;
   float seconds_;

@@ -2,7 +2,6 @@
 
 #include "platform/files.h"
 #include "platform/platform.h"
-#include "record_screens/entry_words.h"
 #include "records/common.h"
 #include "records/session.h"
 #include "runtime/failure.h"
@@ -11,6 +10,7 @@
 #include "shared/frames.h"
 #include "shared/vars.h"
 #include "shell/common.h"
+#include "shell/local_folder.h"
 #include "shell/state.h"
 #include "shell/unit_table.h"
 
@@ -155,14 +155,7 @@ bool settingsUsable() { return !rt::trim(shellState().BASE_SETTING[1]).empty(); 
 // --- What stands at the settings file's place
 
 std::optional<std::string> settingsInTheWay(const std::string& winPath) {
-  using platform::files::Entry;
-  const Entry at = platform::files::entryAt(winPath);
-  if (at == Entry::Folder || at == Entry::Other) return record_screens::entryWord(at);
-  if (at != Entry::Link) return std::nullopt;
-  const Entry behind = platform::files::entryBehindLink(winPath);
-  if (behind == Entry::File) return std::nullopt;
-  if (behind == Entry::Missing) return "行き先のない リンク";
-  return record_screens::entryWord(behind) + "への リンク";
+  return placeInTheWay(winPath, platform::files::Entry::File);
 }
 
 // --- Writing

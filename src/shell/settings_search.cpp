@@ -67,11 +67,12 @@ constexpr size_t kLongestSettingsLine = 1024;
 // nowhere, a folder, a pipe, a device, a file far too long) stops the start, as a file that cannot be
 // read does, and says what stands there and what to remove: the next start then reads the next place,
 // or asks for the drill's folder. Nothing is written there.
-[[noreturn]] void refuseSettings(const std::string& what) {
-  sayLines(11, {shellState().INI_PATH + " は", what + "です。", "これを 消してから 始めてください"});
+[[noreturn]] void refuseStart(const std::string& place, const std::string& what) {
+  sayLines(11, {place + " は", what + "です。", "これを 消してから 始めてください"});
   pf().pause(" INIREAD0");
   throw platform::ProgramExit{0};
 }
+[[noreturn]] void refuseSettings(const std::string& what) { refuseStart(shellState().INI_PATH, what); }
 
 std::vector<std::string> settingsLines() {
   const ShellState& s = shellState();
@@ -145,11 +146,13 @@ std::optional<DrillFolder> askDrillFolder() {
 }
 
 // The program folder and its "box" with the sounds the program carries, so that a first run clicks
-// and chimes.
+// and chimes. Something else at either place stops the start as at the settings' place.
 void makeProgramFolders(const std::string& programFolder) {
   const std::string box = programFolder + "\\box";
-  makeFolderIfMissing(programFolder);
-  makeFolderIfMissing(box);
+  for (const std::string& folder : {programFolder, box}) {
+    if (const std::optional<std::string> what = placeInTheWay(folder, files::Entry::Folder)) refuseStart(folder, *what);
+    makeFolderIfMissing(folder);
+  }
   platform::installSounds(files::resolve(box));
 }
 

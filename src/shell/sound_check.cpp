@@ -4,9 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/entry_words.h"
 #include "platform/files.h"
 #include "platform/platform.h"
-#include "record_screens/entry_words.h"
+#include "platform/sound.h"
 #include "records/session.h"
 #include "runtime/failure.h"
 #include "shared/frames.h"
@@ -73,6 +74,13 @@ void startUpClick() {
 }
 
 void SOUNDCOPY0() {
+  // Something else where the folders belong is no reason to end the start: the sounds are not copied.
+  for (const std::string_view folder : {kLocalFolder, kLocalBox}) {
+    if (const std::optional<std::string> what = placeInTheWay(folder, files::Entry::Folder)) {
+      sayUntilAKey(11, {std::string(folder) + " は", *what + "です。", "音を コピーしていません"});
+      return;
+    }
+  }
   if (!files::folderExists(kLocalBox)) {
     makeFolderIfMissing(kLocalFolder);
     files::makeFolder(kLocalBox);
@@ -83,13 +91,13 @@ void SOUNDCOPY0() {
     for (const char* name : {"bu.wav", "pi.wav", "pinpon.wav"}) {
       const std::string source = from + name;
       bool copied = false;
-      if (const std::optional<files::Entry> refused =
-              record_screens::refusedAt(source, [&] { copied = files::copyFile(source, to + name, kMostSoundBytes); })) {
-        sayNotCopied(source, record_screens::entryWord(*refused) + "です");
+      if (const std::optional<files::Entry> refused = platform::refusedAt(
+              source, [&] { copied = files::copyFile(source, to + name, platform::kMostSoundBytes); })) {
+        sayNotCopied(source, platform::entryWord(*refused) + "です");
         return;
       }
       if (!copied) {
-        sayNotCopied(source, record_screens::tooLongWords(kMostSoundBytes));
+        sayNotCopied(source, platform::tooLongWords(platform::kMostSoundBytes));
         return;
       }
     }

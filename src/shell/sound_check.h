@@ -1,8 +1,6 @@
 #pragma once
 // Two small services of the shell: the start-up sound check, which falls back to the records
 // folder's sounds when the program folder has none, and the F1 help key.
-#include <cstddef>
-
 namespace sora::shell {
 
 // Opens the click under PROGRAM_FOLDER; when that fails, the records folder's sounds are used for
@@ -15,11 +13,10 @@ void checkSoundFolder();
 void startUpClick();
 // Copies "bu.wav", "pi.wav" and "pinpon.wav" from the records folder's "box" into "c:\QX\box";
 // the first copy that fails ends the copying quietly. One that is no sound file of the program's (a
-// link, a folder, a pipe or a device at its name; longer than kMostSoundBytes) is neither read nor
-// waited on: the copying ends there, and the screen says which file and what stands there until a key.
+// link, a folder, a pipe or a device at its name; longer than platform::kMostSoundBytes) is neither
+// read nor waited on: the copying ends there, and the screen says which file and what stands there
+// until a key. So does something else than a folder at "c:\QX" or "c:\QX\box": nothing is copied.
 void SOUNDCOPY0();
-// The program's cues last a second or two (some thirty kilobytes): a sound file far longer is no cue.
-inline constexpr size_t kMostSoundBytes = 1024 * 1024;
 // F1: the help window at HELP_TOPIC, or at its contents when that is empty.
 void HELPKEY0();
 

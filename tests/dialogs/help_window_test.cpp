@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -12,7 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
 #include "platform/qt/qt_dialogs.h"
+#include "support/planted.h"
 
 namespace {
 
@@ -99,6 +105,113 @@ TEST_F(HelpFile, AnOldHelpFileNameFindsTheHtmlBesideIt) {
   showHelp(nullptr, hlp, "KA11");
   EXPECT_EQ(browser()->source().toLocalFile().toStdString(), path_);
   EXPECT_FALSE(note()->isVisible());
+}
+
+// The help file lies in the records folder, where anyone may put something else at its name: a link
+// (to a page, nowhere, a folder, a pipe, a device), a folder, a pipe, a file far longer than any help.
+// None is read through, waited on or read whole: the window shows the help the program carries, and
+// its note names the file and says what stands there.
+class PlantedHelp : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    std::filesystem::create_directories(elsewhere());
+    std::ofstream(elsewhere() / "file") << "<html><body><h1>よそのページ</h1></body></html>";
+  }
+  std::filesystem::path root() const { return dir_.path().toStdString(); }
+  std::filesystem::path page() const { return root() / "help" / "QX.html"; }
+  std::filesystem::path elsewhere() const { return root() / "elsewhere"; }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(PlantedHelp, WhatIsNoHelpPageIsNotReadAndIsNamed) {
+  using sora::test::Planted;
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path& at, const std::filesystem::path& elsewhere)> plant;
+    std::string said;
+  };
+  const auto planted = [](Planted p) {
+    return [p](const std::filesystem::path& at, const std::filesystem::path& elsewhere) {
+      sora::test::plant(p, at, elsewhere, sora::platform::qt::kMostHelpBytes + 1);
+    };
+  };
+  const Case cases[] = {
+      {"a link to a page", planted(Planted::LinkToFile), "リンクです"},
+      {"a link that leads nowhere", planted(Planted::Dangling), "リンクです"},
+      {"a link to a folder", planted(Planted::LinkToFolder), "リンクです"},
+      {"a link to a pipe", planted(Planted::LinkToPipe), "リンクです"},
+      {"a link to a device",
+       [](const std::filesystem::path& at, const std::filesystem::path&) {
+         std::filesystem::create_directories(at.parent_path());
+         std::filesystem::create_symlink("/dev/zero", at);
+       },
+       "リンクです"},
+      {"a folder", planted(Planted::Folder), "フォルダです"},
+      {"a pipe", planted(Planted::Pipe), "パイプか装置です"},
+      {"a page far too long", planted(Planted::Huge),
+       "長すぎます(" + std::to_string(sora::platform::qt::kMostHelpBytes) + "バイトまで)"},
+  };
+  const sora::test::EndsWithin bounded;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(page());
+    c.plant(page(), elsewhere());
+    showHelp(nullptr, page().string(), "menu");
+    ASSERT_NE(helpWindow(), nullptr);
+    EXPECT_TRUE(browser()->toPlainText().contains("ソラミト ヘルプ")) << "the help the program carries";
+    EXPECT_FALSE(browser()->toPlainText().contains("よそのページ")) << "never read through a link";
+    EXPECT_TRUE(note()->isVisible());
+    EXPECT_EQ(note()->text().toStdString(),
+              page().string() + " は " + c.said + "。読んでいません。ソラミトの ヘルプを 出しています");
+    EXPECT_GT(scrolled(), 0) << "at the keyword's section of the help shown";
+  }
+
+  // Put right, the school's own page is shown at the next F1.
+  std::filesystem::remove_all(page());
+  std::filesystem::copy_file(elsewhere() / "file", page());
+  showHelp(nullptr, page().string(), "");
+  EXPECT_TRUE(browser()->toPlainText().contains("よそのページ"));
+  EXPECT_FALSE(note()->isVisible());
+}
+
+// A page of the help may show pictures and lead to other pages; those are files of the records folder
+// too, read by the same rules. A picture that is not read is left out of the page and named.
+TEST_F(PlantedHelp, APictureOrPageItLeadsToIsReadByTheSameRules) {
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(QString::fromStdString((elsewhere() / "red.png").string())));
+  std::filesystem::create_directories(page().parent_path());
+  std::filesystem::copy_file(elsewhere() / "red.png", page().parent_path() / "plain.png");
+  std::filesystem::create_symlink(elsewhere() / "red.png", page().parent_path() / "linked.png");
+  ASSERT_EQ(::mkfifo((page().parent_path() / "pipe.png").c_str(), 0600), 0);
+  std::ofstream(page()) << "<html><body><h1 id=\"top\">がっこうの ヘルプ</h1>"
+                           "<img src=\"plain.png\"><img src=\"linked.png\"><img src=\"pipe.png\">"
+                           "<a href=\"linked.html\">つぎ</a></body></html>";
+  std::filesystem::create_symlink(elsewhere() / "file", page().parent_path() / "linked.html");
+  const sora::test::EndsWithin bounded;
+  showHelp(nullptr, page().string(), "");
+  EXPECT_TRUE(browser()->toPlainText().contains("がっこうの ヘルプ"));
+  const std::string folder = page().parent_path().string();
+  EXPECT_EQ(note()->text().toStdString(), folder + "/linked.png は リンクです。読んでいません\n" + folder +
+                                              "/pipe.png は パイプか装置です。読んでいません");
+  const QVariant plain = browser()->document()->resource(
+      QTextDocument::ImageResource, QUrl::fromLocalFile(QString::fromStdString(folder + "/plain.png")));
+  EXPECT_TRUE(plain.isValid()) << "a picture that is a plain file is shown";
+
+  // Put right, the pictures are read at the next F1.
+  for (const char* name : {"linked.png", "pipe.png"}) {
+    std::filesystem::remove(page().parent_path() / name);
+    std::filesystem::copy_file(elsewhere() / "red.png", page().parent_path() / name);
+  }
+  showHelp(nullptr, page().string(), "");
+  EXPECT_FALSE(note()->isVisible()) << note()->text().toStdString();
+
+  browser()->setSource(QUrl::fromLocalFile(QString::fromStdString(folder + "/linked.html")));
+  EXPECT_FALSE(browser()->toPlainText().contains("よそのページ"));
+  EXPECT_TRUE(note()->text().toStdString().ends_with(
+      folder + "/linked.html は リンクです。読んでいません。ソラミトの ヘルプを 出しています"));
 }
 
 TEST(CarriedHelp, ShownWhenTheFileIsMissing) {

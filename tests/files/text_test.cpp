@@ -51,6 +51,17 @@ TEST_F(TextFiles, ReadingAcceptsEveryLineEndAndAnEndOfFileMark) {
   }
 }
 
+// A list's items as the name list is read: the file's lines, each cut into its items.
+Lines itemsOf(std::string_view winPath) {
+  Lines items;
+  const std::optional<Lines> lines = readLinesWithin(winPath, 1000);
+  for (const std::string& line : lines.value()) {
+    const Lines ofLine = lineItems(line);
+    items.insert(items.end(), ofLine.begin(), ofLine.end());
+  }
+  return items;
+}
+
 TEST_F(TextFiles, ItemsEndAtCommasAndLineEndsWithoutTheirLeadingBlanks) {
   struct Case {
     std::string raw;
@@ -66,7 +77,7 @@ TEST_F(TextFiles, ItemsEndAtCommasAndLineEndsWithoutTheirLeadingBlanks) {
   };
   for (const Case& c : cases) {
     writeRaw(this->c() / "name.txt", c.raw);
-    EXPECT_EQ(readItems("c:\\name.txt"), c.items) << c.raw;
+    EXPECT_EQ(itemsOf("c:\\name.txt"), c.items) << c.raw;
   }
 }
 
@@ -137,13 +148,13 @@ TEST_F(TextFiles, AppendingToAFileHeldElsewhereIsAccessDenied) {
 TEST_F(TextFiles, LinesLongerThanTheLimitAreLeftOutAndCounted) {
   writeRaw(c() / "n.txt", "short\r\n" + std::string(300, 'x') + "\r\nab,cd\n" + std::string(20, 'y') + "\r" +
                               std::string(21, 'z'));
-  const LimitedLines got = readLinesUpTo("c:\\n.txt", 20);
+  const LimitedLines got = *readLinesWithin("c:\\n.txt", 1000, 20);
   EXPECT_EQ(got.lines, (Lines{"short", "ab,cd", std::string(20, 'y')}));
   EXPECT_EQ(got.tooLong, (std::vector<size_t>{2, 5}));
   EXPECT_EQ(lineItems(" ab, cd,"), (Lines{"ab", "cd", ""}));
   // Limits count CP932 bytes: ten kanji are twenty.
   writeRaw(c() / "k.txt", rt::toCp932("一二三四五六七八九十") + "\r\n" + rt::toCp932("一二三四五六七八九十一"));
-  EXPECT_EQ(readLinesUpTo("c:\\k.txt", 20).tooLong, (std::vector<size_t>{2}));
+  EXPECT_EQ(readLinesWithin("c:\\k.txt", 1000, 20)->tooLong, (std::vector<size_t>{2}));
 }
 
 // A disk that fills while a line is appended: the line is there whole or not at all, and the next

@@ -163,14 +163,24 @@ TEST_F(ClassScreen, LinksInTheRecordsFolderAreRefused) {
   };
   EXPECT_NO_THROW(visit("0\r")) << "the log is refused, the lesson goes on";
   EXPECT_EQ(report, "リンクです。何も 書いていません");
+  // The records themselves, and a records folder that is a link, are refused too: the screen says
+  // which and what stands there until a key, and that the records were not read; the lesson goes on.
+  std::vector<std::string> said;
+  w.host.onPresent = [&](const platform::Canvas& c) {
+    if (c.rowText(13).find("リンクです") != std::string::npos && said.empty()) said = {c.rowText(12), c.rowText(13)};
+    if (c.rowText(12).find("よめませんでした") != std::string::npos && said.size() == 2) said.push_back(c.rowText(12));
+  };
   std::filesystem::remove(unitFile());
   std::filesystem::create_symlink(w.driveC() / "elsewhere", unitFile());
-  EXPECT_THROW(visit("0\r"), rt::Failure) << "the records themselves are refused";
+  EXPECT_NO_THROW(visit("x"));
+  EXPECT_EQ(said, (std::vector<std::string>{"  c:\\QX\\RFn\\KA11.RF は", "  リンクです", "  記録が よめませんでした"}));
+  said.clear();
   std::filesystem::remove(unitFile());
   std::filesystem::remove(rfn());
   std::filesystem::create_directories(w.driveC() / "other");
   std::filesystem::create_symlink(w.driveC() / "other", rfn());
-  EXPECT_THROW(visit("0\r"), rt::Failure) << "so is a records folder that is a link";
+  EXPECT_NO_THROW(visit("x"));
+  EXPECT_EQ(said, (std::vector<std::string>{"  c:\\QX\\RFn は", "  リンクです", "  記録が よめませんでした"}));
   EXPECT_EQ(readBytes(w.driveC() / "elsewhere"), Bytes{'x'});
   EXPECT_TRUE(std::filesystem::is_empty(w.driveC() / "other"));
 }

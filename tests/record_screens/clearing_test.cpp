@@ -383,8 +383,9 @@ TEST_F(Clearing, ALinkPlantedAtALaterDatedNameMeanwhileStopsTheClearingThereAndI
   menu().CLEAR_MODE = "全部";
   std::vector<std::string> said;
   EXPECT_EQ(failureNumber([&] {
-              run(record_screens::CLEARALL0, {"5", "\r"}, [&](int i) {
-                if (i != 1) return;
+              // The wait rows name what stands there, then what was moved, then the report.
+              run(record_screens::CLEARALL0, {"5", "\r", "\r", "\r"}, [&](int i) {
+                if (i != 3) return;
                 said = {row(14), row(15), row(16)};
                 w.keepScreen("clearing-planted-dated-name");
               });

@@ -8,6 +8,7 @@
 #include "shell/settings.h"
 #include "shell/unit_table.h"
 #include "shell_test.h"
+#include "support/planted.h"
 
 namespace sora::test {
 namespace {
@@ -186,6 +187,69 @@ TEST_F(FirstRunTest, EmptyDriveAsksOnceAndWritesTheTwentyFourLines) {
   EXPECT_EQ(row(0), "設定ファイル(menu.ini)がありません。 72");  // a: is not there
   EXPECT_EQ(row(1), "c:\\qx\\box\\bu.wavc:\\QX\\box\\bu.wav");
   EXPECT_EQ(row(11), "設定>読 9 回→a:\\QX\\menu.iniﾁｪｯｸ");
+}
+
+// A first run makes the program folder and its box where nothing stands. Something else there (a link
+// that leads nowhere or to no folder, a pipe, a file) is left as it is: the start stops and says which
+// folder, what stands there and to remove it, as at the settings' place. The user's own link to a
+// folder is a folder.
+TEST_F(FirstRunTest, WhatIsNoFolderAtTheProgramFolderStopsTheStartAndSaysWhatToRemove) {
+  struct Case {
+    const char* at;  // under c:
+    Planted planted;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"QX", Planted::Dangling, "行き先のない リンクです。"},
+      {"QX", Planted::LinkToPipe, "パイプか装置への リンクです。"},
+      {"QX", Planted::Pipe, "パイプか装置です。"},
+      {"QX", Planted::PlainFile, "ファイルです。"},
+      {"QX\\box", Planted::PlainFile, "ファイルです。"},
+      {"QX\\box", Planted::LinkToFile, "ファイルへの リンクです。"},
+  };
+  const fs::path elsewhere = w.driveC() / "elsewhere";
+  w.mapDrive('d');
+  const EndsWithin bounded;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said + " at " + c.at);
+    resetProgramState();
+    shell::UNITTABLE0();
+    fs::remove_all(w.driveC() / "QX");
+    fs::remove_all(elsewhere);
+    fs::path at = w.driveC();
+    for (const std::string& part : platform::files::splitPath(c.at)) at /= part;
+    fs::create_directories(elsewhere);
+    std::ofstream(elsewhere / "file") << "x";
+    plant(c.planted, at, elsewhere);
+    const fs::file_type before = fs::symlink_status(at).type();
+    w.host.answerDialog("d:\\QX");
+    w.host.type("x");
+    try {
+      shell::INIREAD0();
+      ADD_FAILURE() << "the start went on";
+    } catch (const platform::ProgramExit& e) {
+      EXPECT_EQ(e.code, 0);
+    }
+    EXPECT_EQ(row(9), "c:\\" + std::string(c.at) + " は");
+    EXPECT_EQ(row(10), c.said);
+    EXPECT_EQ(row(11), "これを 消してから 始めてください");
+    EXPECT_TRUE(w.host.scriptEmpty()) << "the pause waits for a key";
+    EXPECT_EQ(fs::symlink_status(at).type(), before) << "left as it stands";
+    EXPECT_FALSE(fs::exists(w.driveC() / "QX" / "menu.ini"));
+    EXPECT_FALSE(fs::exists(elsewhere / "box")) << "nothing made where it leads";
+    EXPECT_EQ(fileBytes(elsewhere / "file"), "x");
+    w.keepScreen("program-folder-in-the-way");
+  }
+
+  resetProgramState();
+  shell::UNITTABLE0();
+  fs::remove_all(w.driveC() / "QX");
+  fs::create_directories(elsewhere / "own");
+  fs::create_symlink(elsewhere / "own", w.driveC() / "QX");
+  w.host.answerDialog("d:\\QX");
+  shell::INIREAD0();
+  EXPECT_TRUE(fs::is_regular_file(elsewhere / "own" / "menu.ini")) << "made through the user's own link";
+  EXPECT_TRUE(fs::is_regular_file(elsewhere / "own" / "box" / "pi.wav"));
 }
 
 TEST_F(FirstRunTest, TheNextStartReadsTheFileTheFirstRunWrote) {

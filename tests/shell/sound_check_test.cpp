@@ -1,6 +1,7 @@
 // The start-up sound check with its fall-back to the records folder, and the F1 help key.
 #include "shell/sound_check.h"
 
+#include "platform/sound.h"
 #include "platform/sound_files.h"
 #include "shell/settings.h"
 #include "shell/settings_search.h"
@@ -104,9 +105,9 @@ TEST_F(SoundCheckTest, TheFirstFailingCopyEndsTheCopying) {
 }
 
 // What may stand at a sound of the records folder instead of a sound file: a link (to a sound or
-// nowhere), a folder, a pipe, a file far longer than any cue. The start neither copies through it nor
-// waits at it nor reads it: the copies stop there, and the screen says which file, what stands there
-// and that it was not copied, until a key; the start goes on.
+// nowhere), a folder, a pipe, a file far longer than any cue. The start neither copies nor sounds
+// through it, nor waits at it, nor reads it: the copies stop there, and the screen says which file,
+// what stands there and that it was not copied, until a key; the start goes on.
 TEST_F(SoundCheckTest, WhatIsNoSoundFileIsNotCopiedAndIsNamed) {
   struct Case {
     Planted planted;
@@ -117,7 +118,7 @@ TEST_F(SoundCheckTest, WhatIsNoSoundFileIsNotCopiedAndIsNamed) {
       {Planted::Dangling, "リンクです。"},
       {Planted::Folder, "フォルダです。"},
       {Planted::Pipe, "パイプか装置です。"},
-      {Planted::Huge, "長すぎます(" + std::to_string(shell::kMostSoundBytes) + "バイトまで)。"},
+      {Planted::Huge, "長すぎます(" + std::to_string(platform::kMostSoundBytes) + "バイトまで)。"},
   };
   const EndsWithin bounded;
   for (const Case& c : cases) {
@@ -127,8 +128,9 @@ TEST_F(SoundCheckTest, WhatIsNoSoundFileIsNotCopiedAndIsNamed) {
     platform::installSounds(d / "elsewhere");
     fs::copy_file(d / "elsewhere" / "pi.wav", d / "elsewhere" / "file");
     const fs::path at = d / "qx" / "box" / "pi.wav";
-    plant(c.planted, at, d / "elsewhere", shell::kMostSoundBytes + 1);
+    plant(c.planted, at, d / "elsewhere", platform::kMostSoundBytes + 1);
     const fs::file_type before = fs::symlink_status(at).type();
+    w.host.sounds.clear();
     std::vector<std::string> shown;
     int waits = 0;
     w.host.setResponder([&](platform::fake::FakeHost& host) {
@@ -141,8 +143,46 @@ TEST_F(SoundCheckTest, WhatIsNoSoundFileIsNotCopiedAndIsNamed) {
     w.host.setResponder({});
     EXPECT_EQ(shown, (std::vector<std::string>{"d:\\qx\\box\\pi.wav は", c.said, "これを コピーしていません"}));
     EXPECT_EQ(copiedSounds(), std::vector<std::string>{"bu.wav"}) << "the copies stop there";
+    EXPECT_TRUE(w.host.sounds.empty()) << "nor is the click sounded from it";
     EXPECT_EQ(fs::symlink_status(at).type(), before);
     EXPECT_EQ(programFolder, "d:\\qx");
+  }
+}
+
+// Something else than a folder where the sounds are copied to (c:\QX\box a file, a pipe, a link that
+// leads nowhere) is left as it is and ends nothing: the screen says which folder and what stands
+// there until a key, nothing is copied, and the start goes on with the records folder's sounds.
+TEST_F(SoundCheckTest, WhatIsNoFolderWhereTheSoundsGoIsNamedAndNothingIsCopied) {
+  struct Case {
+    Planted planted;
+    std::string said;
+  };
+  const Case cases[] = {
+      {Planted::PlainFile, "ファイルです。"},
+      {Planted::Pipe, "パイプか装置です。"},
+      {Planted::Dangling, "行き先のない リンクです。"},
+  };
+  const EndsWithin bounded;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    const fs::path d = freshStartWithRecordsSoundsOnly();
+    const fs::path box = w.driveC() / "QX" / "box";
+    plant(c.planted, box, d / "elsewhere");
+    const fs::file_type before = fs::symlink_status(box).type();
+    w.host.sounds.clear();
+    std::vector<std::string> shown;
+    w.host.setResponder([&](platform::fake::FakeHost& host) {
+      if (!shown.empty()) return;
+      shown = {w.screen().rowText(11), w.screen().rowText(12), w.screen().rowText(13)};
+      host.type("x");
+    });
+    EXPECT_NO_THROW(shell::SOUNDCHECK0());
+    w.host.setResponder({});
+    EXPECT_EQ(shown, (std::vector<std::string>{"c:\\QX\\box は", c.said, "音を コピーしていません"}));
+    EXPECT_EQ(fs::symlink_status(box).type(), before);
+    EXPECT_FALSE(fs::exists(d / "elsewhere" / "none"));
+    EXPECT_EQ(programFolder, "d:\\qx");
+    EXPECT_EQ(w.host.sounds.size(), 1u) << "the click of the records folder";
   }
 }
 

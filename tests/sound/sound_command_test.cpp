@@ -4,10 +4,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/canvas.h"
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/sound.h"
+#include "support/planted.h"
 #include "wav_files.h"
 
 namespace sora::platform {
@@ -166,6 +169,63 @@ TEST_F(SoundCommand, FileThatIsNoSoundCannotBeOpenedAndLeavesNoAlias) {
   EXPECT_EQ(run("open c:\\snd\\note.wav alias x"), SoundSystem::kCannotOpen);
   EXPECT_EQ(run("play x wait"), SoundSystem::kUnknownAlias);
   EXPECT_EQ(run("open c:\\snd\\tone.wav alias x"), 0);
+}
+
+// A sound may lie in the records folder, which every machine writes into: what stands at its name that
+// is no sound file of the program's is neither read through, nor waited on, nor read whole, and the
+// sound is simply not played. A WAV file as long as a cue may be is still played.
+TEST_F(SoundCommand, WhatIsNoSoundFileOfTheProgramsIsNotOpened) {
+  using test::Planted;
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path& at, const std::filesystem::path& elsewhere)> plant;
+  };
+  const auto planted = [](Planted p) {
+    return [p](const std::filesystem::path& at, const std::filesystem::path& elsewhere) {
+      test::plant(p, at, elsewhere, kMostSoundBytes + 1);
+    };
+  };
+  // About 1.2 MB: 44.1 kHz, two channels, 16 bits.
+  const auto longWav = [](const std::filesystem::path& at) { writeWav(at, 7000, 44100, 2); };
+  const Case cases[] = {
+      {"a link to a sound", planted(Planted::LinkToFile)},
+      {"a link that leads nowhere", planted(Planted::Dangling)},
+      {"a link to a pipe", planted(Planted::LinkToPipe)},
+      {"a link to a device",
+       [](const std::filesystem::path& at, const std::filesystem::path&) {
+         std::filesystem::remove(at);
+         std::filesystem::create_symlink("/dev/zero", at);
+       }},
+      {"a pipe", planted(Planted::Pipe)},
+      {"a folder", planted(Planted::Folder)},
+      {"a sound far longer than any cue",
+       [&](const std::filesystem::path& at, const std::filesystem::path&) { longWav(at); }},
+      {"a link to a sound far longer than any cue",
+       [&](const std::filesystem::path& at, const std::filesystem::path& elsewhere) {
+         longWav(elsewhere / "file");
+         planted(Planted::LinkToFile)(at, elsewhere);
+       }},
+  };
+  const test::EndsWithin bounded;
+  writeWav(drive() / "elsewhere" / "file", 500);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::filesystem::path at = drive() / "box" / "pi.wav";
+    c.plant(at, drive() / "elsewhere");
+    const files::CallCounts before = files::fileSystemCalls();
+    EXPECT_EQ(run("open c:\\box\\pi.wav alias click"), SoundSystem::kCannotOpen);
+    EXPECT_EQ((files::fileSystemCalls() - before).of(files::CallKind::Read), 0u) << "read nothing of it";
+    EXPECT_EQ(run("play click wait"), SoundSystem::kUnknownAlias);
+    run("close click");
+    std::filesystem::remove_all(at);
+  }
+  EXPECT_TRUE(host.plays.empty());
+
+  writeWav(drive() / "box" / "pi.wav", 5000, 44100, 2);  // 0.9 MB
+  ASSERT_LE(std::filesystem::file_size(drive() / "box" / "pi.wav"), kMostSoundBytes);
+  EXPECT_EQ(run("open c:\\box\\pi.wav alias click"), 0);
+  EXPECT_EQ(run("play click wait"), 0);
+  EXPECT_EQ(host.plays, (std::vector<Play>{{0, 5000, 5000}}));
 }
 
 TEST_F(SoundCommand, StereoAndOtherRatesKeepTheirLength) {

@@ -2,12 +2,14 @@
 // shaped so that the stretches the drills play hold what the pupil must hear.
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "platform/sound_files.h"
+#include "support/planted.h"
 #include "wav_files.h"
 
 namespace sora::platform {
@@ -44,6 +46,27 @@ TEST_F(SoundFiles, KeepsFilesThatAreAlreadyThere) {
   EXPECT_EQ(contents(box() / "bu.wav"), "our own buzzer");
   EXPECT_FALSE(fs::exists(box() / "pi.wav"));
   EXPECT_GT(test::readWav(box() / "pinpon.wav").rate, 0);
+}
+
+// Each sound is written under a temporary name first. Whatever stands there (a pipe, a link to a file
+// of the user's or to nowhere, left by whoever) is neither waited on nor written through: the sounds
+// are written all the same, as plain files, and nothing else changes.
+TEST_F(SoundFiles, WhatStandsAtATemporaryNameIsNeitherWaitedOnNorWrittenThrough) {
+  const fs::path elsewhere = fs::path(dir.path().toStdString()) / "elsewhere";
+  test::writeText(elsewhere / "own.txt", "the user's own");
+  fs::create_directories(box());
+  ASSERT_EQ(::mkfifo((box() / "pi.wav.part").c_str(), 0600), 0);
+  fs::create_symlink(elsewhere / "own.txt", box() / "bu.wav.part");
+  fs::create_symlink(elsewhere / "none", box() / "pinpon.wav.part");
+  const test::EndsWithin bounded;
+  installSounds(box());
+  for (const char* name : {"pinpon.wav", "pi.wav", "bu.wav"}) {
+    EXPECT_EQ(fs::symlink_status(box() / name).type(), fs::file_type::regular) << name;
+    EXPECT_GT(test::readWav(box() / name).rate, 0) << name;
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(box()), fs::directory_iterator()), 3);
+  EXPECT_EQ(contents(elsewhere / "own.txt"), "the user's own");
+  EXPECT_FALSE(fs::exists(elsewhere / "none"));
 }
 
 TEST_F(SoundFiles, UnwritableFolderIsLeftQuietly) {

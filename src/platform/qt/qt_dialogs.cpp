@@ -1,5 +1,6 @@
 #include "platform/qt/qt_dialogs.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -19,9 +20,16 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <utility>
 
+#include "platform/entry_words.h"
+#include "platform/files.h"
 #include "platform/qt/qt_kana_entry.h"
 #include "platform/resources.h"
+#include "runtime/failure.h"
 #include "runtime/text.h"
 
 namespace sora::platform::qt {
@@ -145,16 +153,54 @@ QString findAnchor(const QTextDocument& document, const QString& keyword) {
 }
 
 // The help file named by the settings may still carry its old extension; its HTML form sits beside
-// it. Without either, the help the program carries is shown.
+// it. Without either, the help the program carries is shown. Whatever stands at the name is the
+// browser's to read or refuse.
 QUrl helpSource(const std::string& htmlPath) {
   QFileInfo file(QString::fromStdString(htmlPath));
   const QString suffix = file.suffix().toLower();
   if (suffix != QLatin1String("html") && suffix != QLatin1String("htm"))
     file.setFile(file.dir(), file.completeBaseName() + QStringLiteral(".html"));
-  if (!htmlPath.empty() && file.isFile()) return QUrl::fromLocalFile(file.absoluteFilePath());
+  if (!htmlPath.empty() && files::entryAtPath(file.absoluteFilePath().toStdString()) != files::Entry::Missing)
+    return QUrl::fromLocalFile(file.absoluteFilePath());
   initResources();
   return QUrl(kCarriedHelp);
 }
+
+// Reads every file of the help itself, by the files layer's bounds: a link, a pipe, a device or a
+// file far too long in the records folder would otherwise be read through, waited on or read whole.
+// A file it does not read is answered with no bytes, never with nothing: the document would then read
+// the file itself.
+class HelpBrowser : public QTextBrowser {
+public:
+  using QTextBrowser::QTextBrowser;
+  // Told the words for each file that is not read.
+  std::function<void(const QString&)> refused;
+
+protected:
+  QVariant loadResource(int type, const QUrl& name) override {
+    const QUrl url = name.isRelative() ? source().resolved(name) : name;
+    if (!url.isLocalFile()) return QTextBrowser::loadResource(type, url);  // the help carried inside
+    const QString file = url.toLocalFile();
+    const std::filesystem::path path = file.toStdString();
+    std::string words;
+    try {
+      if (const std::optional<std::string> bytes = files::readFileWithin(path, kMostHelpBytes))
+        return QByteArray::fromStdString(*bytes);
+      words = tooLongThere(path.string(), kMostHelpBytes) + "。読んでいません";
+    } catch (const rt::Failure&) {
+      const files::Entry there = files::entryAtPath(path);
+      if (there == files::Entry::Missing) return QByteArray();  // as any missing page or picture
+      words = there == files::Entry::File ? path.string() + " を 読めません"
+                                          : standsThere(path.string(), there) + "。読んでいません";
+    }
+    const bool page = type == QTextDocument::HtmlResource;
+    if (page) words += "。ソラミトの ヘルプを 出しています";
+    if (refused) refused(QString::fromStdString(words));
+    if (!page) return QByteArray();
+    initResources();
+    return QTextBrowser::loadResource(type, QUrl(kCarriedHelp));
+  }
+};
 
 class HelpWindow : public QWidget {
 public:
@@ -165,23 +211,39 @@ public:
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("helpNote"));
     note_->setStyleSheet(QStringLiteral("background: #fff6c8; padding: 4px;"));
+    note_->setWordWrap(true);
     note_->hide();
-    browser_ = new QTextBrowser(this);
+    browser_ = new HelpBrowser(this);
     browser_->setObjectName(QStringLiteral("helpBrowser"));
     browser_->setOpenExternalLinks(true);
+    browser_->refused = [this](const QString& words) {
+      if (!refusals_.contains(words)) refusals_ << words;
+      refusedBefore_ = true;
+      showNote();
+    };
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(note_);
     layout->addWidget(browser_);
   }
 
-  // Shown first, so that the browser lays the page out at its real width before it scrolls.
+  // Shown first, so that the browser lays the page out at its real width before it scrolls. What was
+  // not read is read again, so that the school's own help shows once it is put right.
   void open(const QUrl& source, const QString& keyword) {
     show();
     raise();
     activateWindow();
-    if (browser_->source() != source) browser_->setSource(source);
+    refusals_.clear();
+    missingKeyword_.clear();
+    const bool readAgain = std::exchange(refusedBefore_, false);
+    if (browser_->source() != source)
+      browser_->setSource(source);
+    else if (readAgain)
+      browser_->reload();
+    // Laid out whole now, so that the pictures it holds are read, or refused, before the note is shown.
+    browser_->document()->documentLayout()->documentSize();
     const QString anchor = keyword.isEmpty() ? QString() : findAnchor(*browser_->document(), keyword);
-    showNote(!keyword.isEmpty() && anchor.isEmpty(), keyword);
+    if (!keyword.isEmpty() && anchor.isEmpty()) missingKeyword_ = keyword;
+    showNote();
     if (anchor.isEmpty())
       browser_->verticalScrollBar()->setValue(0);
     else
@@ -189,13 +251,19 @@ public:
   }
 
 private:
-  void showNote(bool missing, const QString& keyword) {
-    note_->setText(QStringLiteral("「%1」の説明はまだありません").arg(keyword));
-    note_->setVisible(missing);
+  void showNote() {
+    QStringList lines = refusals_;
+    if (!missingKeyword_.isEmpty()) lines << QStringLiteral("「%1」の説明はまだありません").arg(missingKeyword_);
+    note_->setText(lines.join(QLatin1Char('\n')));
+    note_->setVisible(!lines.isEmpty());
+    layout()->activate();  // a note grown by a line shows it whole at once
   }
 
   QLabel* note_;
-  QTextBrowser* browser_;
+  HelpBrowser* browser_;
+  QStringList refusals_;
+  QString missingKeyword_;
+  bool refusedBefore_ = false;
 };
 
 QPointer<HelpWindow> g_help;

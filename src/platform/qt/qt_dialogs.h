@@ -1,6 +1,7 @@
 #pragma once
 // The real window's modal input dialog, help window and printer set-up.
 #include <QRect>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -23,8 +24,14 @@ struct DialogPlace {
 // In kana mode the entry composes romaji into hiragana and converts kana to kanji (qt_kana_entry.h).
 std::string inputDialog(QWidget* parent, const std::string& title, const std::string& prompt,
                         const std::string& defaultText, bool kanaMode = false, const DialogPlace& place = {});
-// The program's own non-modal help window on an HTML file, at an anchor ("" for the contents).
+// The program's own non-modal help window on an HTML file, at an anchor ("" for the contents). The
+// file lies in the records folder, which every machine writes into: it, and every page or picture it
+// leads to, is read only from a plain file of at most kMostHelpBytes, never through a link at its name
+// and never waited on at a pipe. What stands there instead is said in the window's note, with the
+// file's path; a page not read shows the help the program carries, as a missing help file does.
 void showHelp(QWidget* parent, const std::string& htmlPath, const std::string& keyword);
+// The program's own help is some 120 KB: a page or picture far longer is no help.
+inline constexpr size_t kMostHelpBytes = 4 * 1024 * 1024;
 // The printer set-up dialog; nullptr when cancelled.
 std::unique_ptr<PrintJob> startPrint(QWidget* parent, const std::string& documentName);
 

@@ -1,6 +1,6 @@
 #pragma once
 // What stands at a name where the program wanted a plain file, in the words a teacher reads on the
-// screen that refuses it.
+// screen (or in the window) that refuses it.
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -8,12 +8,12 @@
 
 #include "platform/files.h"
 
-namespace sora::record_screens {
+namespace sora::platform {
 
 // "リンク", "フォルダ", "パイプか装置" (anything else that is no plain file), "ファイル"; "" for nothing.
-std::string entryWord(platform::files::Entry there);
+std::string entryWord(files::Entry there);
 // "<name> は <what>です".
-std::string standsThere(const std::string& name, platform::files::Entry there);
+std::string standsThere(const std::string& name, files::Entry there);
 // "長すぎます(<most>バイトまで)": a file longer than any the program writes there; and the same after
 // "<name> は ".
 std::string tooLongWords(size_t mostBytes);
@@ -21,6 +21,6 @@ std::string tooLongThere(const std::string& name, size_t mostBytes);
 
 // Runs `action`; when it is refused (75) because something else than a plain file stands at `name`,
 // gives what stands there instead of the failure. Any other failure goes on.
-std::optional<platform::files::Entry> refusedAt(const std::string& name, const std::function<void()>& action);
+std::optional<files::Entry> refusedAt(const std::string& name, const std::function<void()>& action);
 
-}  // namespace sora::record_screens
+}  // namespace sora::platform

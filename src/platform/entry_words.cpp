@@ -1,11 +1,11 @@
-#include "record_screens/entry_words.h"
+#include "platform/entry_words.h"
 
 #include "runtime/failure.h"
 
-namespace sora::record_screens {
+namespace sora::platform {
 
-std::string entryWord(platform::files::Entry there) {
-  using platform::files::Entry;
+std::string entryWord(files::Entry there) {
+  using files::Entry;
   switch (there) {
     case Entry::Link: return "リンク";
     case Entry::Folder: return "フォルダ";
@@ -16,7 +16,7 @@ std::string entryWord(platform::files::Entry there) {
   return "";
 }
 
-std::string standsThere(const std::string& name, platform::files::Entry there) {
+std::string standsThere(const std::string& name, files::Entry there) {
   return name + " は " + entryWord(there) + "です";
 }
 
@@ -24,16 +24,16 @@ std::string tooLongWords(size_t mostBytes) { return "長すぎます(" + std::to
 
 std::string tooLongThere(const std::string& name, size_t mostBytes) { return name + " は " + tooLongWords(mostBytes); }
 
-std::optional<platform::files::Entry> refusedAt(const std::string& name, const std::function<void()>& action) {
-  using platform::files::Entry;
+std::optional<files::Entry> refusedAt(const std::string& name, const std::function<void()>& action) {
+  using files::Entry;
   try {
     action();
   } catch (const rt::Failure& f) {
-    const Entry there = platform::files::entryAt(name);
+    const Entry there = files::entryAt(name);
     if (f.number() != rt::err::kAccessDenied || there == Entry::File || there == Entry::Missing) throw;
     return there;
   }
   return std::nullopt;
 }
 
-}  // namespace sora::record_screens
+}  // namespace sora::platform
