@@ -39,6 +39,19 @@ public:
     }
   }
 
+  // The digits of `text` standing as the field leaves an answer, its last digit in the column, if
+  // it could have taken them; otherwise the field's cells erased. The unit text stands as it was.
+  bool show(const std::string& text) {
+    eraseDigits();
+    const int n = int(text.size());
+    if (n == 0 || n > capacity_) return false;
+    for (const char c : text)
+      if (!isDigit(std::string(1, c))) return false;
+    pf().screen().locate(x_ - (fullWidth() ? 2 : 1) * (n - 1), y_);
+    pf().screen().print(shown(text));
+    return true;
+  }
+
 private:
   bool fullWidth() const { return kind_ == ColumnKind::FullWidth; }
   int n() const { return int(digits_.size()); }
@@ -94,10 +107,18 @@ private:
       s.newline();
       s.boxBy(16 * first, 33 * y_, 32 * capacity_, 30, 0, platform::kSameAsEdge);
     } else {
-      s.locate(x_ - capacity_ + 1, y_);
-      clearCells(capacity_, 0);
+      eraseDigits();
       s.print(rt::spaces(capacity_ - 1) + "_");
       s.newline();
+    }
+  }
+
+  void eraseDigits() {
+    if (fullWidth()) {
+      pf().screen().boxBy(16 * (x_ - 2 * (capacity_ - 1)), 33 * y_, 32 * capacity_, 30, 0, platform::kSameAsEdge);
+    } else {
+      pf().screen().locate(x_ - capacity_ + 1, y_);
+      clearCells(capacity_, 0);
     }
   }
 
@@ -141,6 +162,16 @@ private:
     vars().ANSWER = digits_;
     pf().screen().locate(fullWidth() ? x_ + 2 : x_ + 1, y_);
     pf().screen().print(unit_);
+    fk::notePlace({form(), x_, y_, capacity_, unit_});
+  }
+
+  FieldPlace::Form form() const {
+    switch (kind_) {
+      case ColumnKind::Plain: return FieldPlace::Form::Column;
+      case ColumnKind::FullWidth: return FieldPlace::Form::FullWidthColumn;
+      case ColumnKind::GridCell: return FieldPlace::Form::GridColumn;
+    }
+    return FieldPlace::Form::Column;
   }
 
   ColumnKind kind_;
@@ -169,5 +200,15 @@ void IN0GZ(double X, double Y, double L, const std::string& U, const std::string
 void IN0GM(double X, double Y, double L, const std::string& U, const std::string& M) {
   runColumn(ColumnKind::GridCell, X, Y, L, U, M);
 }
+
+namespace fieldkeys {
+bool showInColumn(const FieldPlace& place, const std::string& text) {
+  using Form = FieldPlace::Form;
+  const ColumnKind kind = place.form == Form::FullWidthColumn ? ColumnKind::FullWidth
+                          : place.form == Form::GridColumn    ? ColumnKind::GridCell
+                                                              : ColumnKind::Plain;
+  return ColumnField(kind, place.col, place.row, place.length, place.unit, "").show(text);
+}
+}  // namespace fieldkeys
 
 }  // namespace sora::shared

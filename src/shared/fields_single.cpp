@@ -21,16 +21,30 @@ bool takesKey(const std::string& key) {
   return !fk::isDoubleByte(key) && c >= '0' && c <= ':';
 }
 
-void drawEmpty(SingleKind kind, int x, int y) {
-  auto& s = pf().screen();
-  s.locate(x, y);
+// The cell (two of a full-width field) erased, the drawing position left at its start.
+void eraseKey(SingleKind kind, int x, int y) {
+  pf().screen().locate(x, y);
   switch (kind) {
     case SingleKind::Plain: BOX0(1, 0); break;
     case SingleKind::FullWidth: BOX0(2, 0); break;
     case SingleKind::GridCell: BOX0M(1, 0); break;
   }
+}
+
+void drawEmpty(SingleKind kind, int x, int y) {
+  auto& s = pf().screen();
+  eraseKey(kind, x, y);
   s.print(kind == SingleKind::FullWidth ? "＿" : "_");
   s.newline();
+}
+
+FieldPlace::Form formOf(SingleKind kind) {
+  switch (kind) {
+    case SingleKind::Plain: return FieldPlace::Form::Key;
+    case SingleKind::FullWidth: return FieldPlace::Form::FullWidthKey;
+    case SingleKind::GridCell: return FieldPlace::Form::GridKey;
+  }
+  return FieldPlace::Form::Key;
 }
 
 void echo(SingleKind kind, int x, int y, const std::string& key, const std::string& unit) {
@@ -59,6 +73,7 @@ void runSingle(SingleKind kind, double X, double Y, const std::string& U) {
     if (!takesKey(key)) continue;
     echo(kind, x, y, key, U);
     vars().ANSWER = key;
+    fk::notePlace({formOf(kind), x, y, 1, U});
     return;
   }
 }
@@ -70,5 +85,22 @@ void IN0S(double X, double Y, const std::string& U) { runSingle(SingleKind::Plai
 void IN0SZ(double X, double Y, const std::string& U) { runSingle(SingleKind::FullWidth, X, Y, U); }
 
 void IN0SM(double X, double Y, const std::string& U) { runSingle(SingleKind::GridCell, X, Y, U); }
+
+namespace fieldkeys {
+// The key's cell shows `text` where it is one key the field takes; the unit text after a full-width
+// key stands as it was.
+bool showInKey(const FieldPlace& place, const std::string& text) {
+  using Form = FieldPlace::Form;
+  const SingleKind kind = place.form == Form::FullWidthKey ? SingleKind::FullWidth
+                          : place.form == Form::GridKey    ? SingleKind::GridCell
+                                                           : SingleKind::Plain;
+  eraseKey(kind, place.col, place.row);
+  if (text.size() != 1 || !takesKey(text)) return false;
+  auto& s = pf().screen();
+  s.print(kind == SingleKind::FullWidth ? fullWidth(text) : text);
+  s.newline();
+  return true;
+}
+}  // namespace fieldkeys
 
 }  // namespace sora::shared
