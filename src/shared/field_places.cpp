@@ -19,16 +19,10 @@ void forgetFieldPlace() {
 }
 
 bool showInField(const FieldPlace& place, const std::string& text) {
-  using Form = FieldPlace::Form;
   switch (place.form) {
-    case Form::Line:
-    case Form::FullWidthLine: return fieldkeys::showInLine(place, text);
-    case Form::Column:
-    case Form::FullWidthColumn:
-    case Form::GridColumn: return fieldkeys::showInColumn(place, text);
-    case Form::Key:
-    case Form::FullWidthKey:
-    case Form::GridKey: return fieldkeys::showInKey(place, text);
+    case FieldPlace::Form::Line: return fieldkeys::showInLine(place, text);
+    case FieldPlace::Form::Column: return fieldkeys::showInColumn(place, text);
+    case FieldPlace::Form::Key: return fieldkeys::showInKey(place, text);
   }
   return false;
 }

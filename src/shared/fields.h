@@ -48,8 +48,12 @@ void IN0K(double X, double Y, double L);
 // over stood, so that the place can show another text later: a question given up shows its right
 // answer where the tries were typed, never the last wrong one (the kit's answer loop).
 struct FieldPlace {
-  enum class Form { Line, FullWidthLine, Column, FullWidthColumn, GridColumn, Key, FullWidthKey, GridKey };
+  // IN0 and IN0Z; IN0G, IN0GZ and IN0GM; IN0S, IN0SZ and IN0SM.
+  enum class Form { Line, Column, Key };
+  // Echoed half width, full width, in a framed grid cell.
+  enum class Look { Plain, FullWidth, GridCell };
   Form form = Form::Line;
+  Look look = Look::Plain;
   int col = 0;  // X and Y as the field was given them
   int row = 0;
   int length = 1;    // L: the bytes of a line, the characters of a full-width line, the digits of a column

@@ -15,7 +15,7 @@ namespace fk = fieldkeys;
 
 namespace {
 
-enum class ColumnKind { Plain, FullWidth, GridCell };
+using ColumnKind = FieldPlace::Look;
 
 class ColumnField {
 public:
@@ -115,7 +115,8 @@ private:
 
   void eraseDigits() {
     if (fullWidth()) {
-      pf().screen().boxBy(16 * (x_ - 2 * (capacity_ - 1)), 33 * y_, 32 * capacity_, 30, 0, platform::kSameAsEdge);
+      const int first = x_ - 2 * (capacity_ - 1);
+      pf().screen().boxBy(16 * first, 33 * y_, 32 * capacity_, 30, 0, platform::kSameAsEdge);
     } else {
       pf().screen().locate(x_ - capacity_ + 1, y_);
       clearCells(capacity_, 0);
@@ -162,16 +163,7 @@ private:
     vars().ANSWER = digits_;
     pf().screen().locate(fullWidth() ? x_ + 2 : x_ + 1, y_);
     pf().screen().print(unit_);
-    fk::notePlace({form(), x_, y_, capacity_, unit_});
-  }
-
-  FieldPlace::Form form() const {
-    switch (kind_) {
-      case ColumnKind::Plain: return FieldPlace::Form::Column;
-      case ColumnKind::FullWidth: return FieldPlace::Form::FullWidthColumn;
-      case ColumnKind::GridCell: return FieldPlace::Form::GridColumn;
-    }
-    return FieldPlace::Form::Column;
+    fk::notePlace({FieldPlace::Form::Column, kind_, x_, y_, capacity_, unit_});
   }
 
   ColumnKind kind_;
@@ -203,11 +195,7 @@ void IN0GM(double X, double Y, double L, const std::string& U, const std::string
 
 namespace fieldkeys {
 bool showInColumn(const FieldPlace& place, const std::string& text) {
-  using Form = FieldPlace::Form;
-  const ColumnKind kind = place.form == Form::FullWidthColumn ? ColumnKind::FullWidth
-                          : place.form == Form::GridColumn    ? ColumnKind::GridCell
-                                                              : ColumnKind::Plain;
-  return ColumnField(kind, place.col, place.row, place.length, place.unit, "").show(text);
+  return ColumnField(place.look, place.col, place.row, place.length, place.unit, "").show(text);
 }
 }  // namespace fieldkeys
 

@@ -150,8 +150,8 @@ private:
       BOX0(rt::width(unit_), 0);
     }
     s.print(unit_);
-    fk::notePlace({style_.fullWidth ? FieldPlace::Form::FullWidthLine : FieldPlace::Form::Line, x_, y_,
-                   capacity_, unit_});
+    const FieldPlace::Look look = style_.fullWidth ? FieldPlace::Look::FullWidth : FieldPlace::Look::Plain;
+    fk::notePlace({FieldPlace::Form::Line, look, x_, y_, capacity_, unit_});
   }
 
   // Characters as the answer holds them: "x", "÷" and "=" for the half-width line's "*", "/" and
@@ -210,7 +210,7 @@ void IN0Z(double X, double Y, double L, const std::string& U) {
 
 namespace fieldkeys {
 bool showInLine(const FieldPlace& place, const std::string& text) {
-  return LineField(place.col, place.row, place.length, place.unit, place.form == FieldPlace::Form::FullWidthLine)
+  return LineField(place.col, place.row, place.length, place.unit, place.look == FieldPlace::Look::FullWidth)
       .show(text);
 }
 }  // namespace fieldkeys

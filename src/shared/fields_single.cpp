@@ -14,7 +14,7 @@ namespace fk = fieldkeys;
 
 namespace {
 
-enum class SingleKind { Plain, FullWidth, GridCell };
+using SingleKind = FieldPlace::Look;
 
 bool takesKey(const std::string& key) {
   const int c = fk::code(key);
@@ -36,15 +36,6 @@ void drawEmpty(SingleKind kind, int x, int y) {
   eraseKey(kind, x, y);
   s.print(kind == SingleKind::FullWidth ? "＿" : "_");
   s.newline();
-}
-
-FieldPlace::Form formOf(SingleKind kind) {
-  switch (kind) {
-    case SingleKind::Plain: return FieldPlace::Form::Key;
-    case SingleKind::FullWidth: return FieldPlace::Form::FullWidthKey;
-    case SingleKind::GridCell: return FieldPlace::Form::GridKey;
-  }
-  return FieldPlace::Form::Key;
 }
 
 void echo(SingleKind kind, int x, int y, const std::string& key, const std::string& unit) {
@@ -73,7 +64,7 @@ void runSingle(SingleKind kind, double X, double Y, const std::string& U) {
     if (!takesKey(key)) continue;
     echo(kind, x, y, key, U);
     vars().ANSWER = key;
-    fk::notePlace({formOf(kind), x, y, 1, U});
+    fk::notePlace({FieldPlace::Form::Key, kind, x, y, 1, U});
     return;
   }
 }
@@ -90,14 +81,10 @@ namespace fieldkeys {
 // The key's cell shows `text` where it is one key the field takes; the unit text after a full-width
 // key stands as it was.
 bool showInKey(const FieldPlace& place, const std::string& text) {
-  using Form = FieldPlace::Form;
-  const SingleKind kind = place.form == Form::FullWidthKey ? SingleKind::FullWidth
-                          : place.form == Form::GridKey    ? SingleKind::GridCell
-                                                           : SingleKind::Plain;
-  eraseKey(kind, place.col, place.row);
+  eraseKey(place.look, place.col, place.row);
   if (text.size() != 1 || !takesKey(text)) return false;
   auto& s = pf().screen();
-  s.print(kind == SingleKind::FullWidth ? fullWidth(text) : text);
+  s.print(place.look == SingleKind::FullWidth ? fullWidth(text) : text);
   s.newline();
   return true;
 }
