@@ -3,6 +3,7 @@
 // off (the kana grid sets NEXT_ACTION instead). Positions are text cells (column X, row Y); text is
 // echoed in the caller's current text colour; the fields that wait with the timer display keep SEC0
 // running while they poll.
+#include <optional>
 #include <string>
 
 namespace sora::shared {
@@ -42,5 +43,31 @@ void forgetCalculatorTape();
 // the kana table, the second the kana. The answer line is at (X, Y), at most L bytes. Esc sets
 // NEXT_ACTION to Esc and leaves ANSWER as typed so far.
 void IN0K(double X, double Y, double L);
+
+// --- Where answers were typed. The line, column and one-key fields note where each answer they hand
+// over stood, so that the place can show another text later: a question given up shows its right
+// answer where the tries were typed, never the last wrong one (the kit's answer loop).
+struct FieldPlace {
+  // IN0 and IN0Z; IN0G, IN0GZ and IN0GM; IN0S, IN0SZ and IN0SM.
+  enum class Form { Line, Column, Key };
+  // Echoed half width, full width, in a framed grid cell.
+  enum class Look { Plain, FullWidth, GridCell };
+  Form form = Form::Line;
+  Look look = Look::Plain;
+  int col = 0;  // X and Y as the field was given them
+  int row = 0;
+  int length = 1;    // L: the bytes of a line, the characters of a full-width line, the digits of a column
+  std::string unit;  // U
+  bool operator==(const FieldPlace&) const = default;
+};
+// The field that the answers handed over since forgetFieldPlace() were typed in: none when no
+// answer was, or when they came from more than one field.
+std::optional<FieldPlace> fieldPlace();
+void forgetFieldPlace();
+// The field at `place` shows `text` as it shows an answer it hands over (its unit text after it), in
+// the text colour in force, over its cells erased as before a try. A text it could not have taken
+// (a character it does not take, or more than it holds; an empty one) leaves it erased. True when
+// the text was written.
+bool showInField(const FieldPlace& place, const std::string& text);
 
 }  // namespace sora::shared

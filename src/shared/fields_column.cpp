@@ -15,7 +15,7 @@ namespace fk = fieldkeys;
 
 namespace {
 
-enum class ColumnKind { Plain, FullWidth, GridCell };
+using ColumnKind = FieldPlace::Look;
 
 class ColumnField {
 public:
@@ -37,6 +37,19 @@ public:
         fk::removeUnderline(16 * x_, 33 * y_ + 30, 31, 1);
       if (handle(key)) return;
     }
+  }
+
+  // The digits of `text` standing as the field leaves an answer, its last digit in the column, if
+  // it could have taken them; otherwise the field's cells erased. The unit text stands as it was.
+  bool show(const std::string& text) {
+    eraseDigits();
+    const int n = int(text.size());
+    if (n == 0 || n > capacity_) return false;
+    for (const char c : text)
+      if (!isDigit(std::string(1, c))) return false;
+    pf().screen().locate(x_ - (fullWidth() ? 2 : 1) * (n - 1), y_);
+    pf().screen().print(shown(text));
+    return true;
   }
 
 private:
@@ -94,10 +107,19 @@ private:
       s.newline();
       s.boxBy(16 * first, 33 * y_, 32 * capacity_, 30, 0, platform::kSameAsEdge);
     } else {
-      s.locate(x_ - capacity_ + 1, y_);
-      clearCells(capacity_, 0);
+      eraseDigits();
       s.print(rt::spaces(capacity_ - 1) + "_");
       s.newline();
+    }
+  }
+
+  void eraseDigits() {
+    if (fullWidth()) {
+      const int first = x_ - 2 * (capacity_ - 1);
+      pf().screen().boxBy(16 * first, 33 * y_, 32 * capacity_, 30, 0, platform::kSameAsEdge);
+    } else {
+      pf().screen().locate(x_ - capacity_ + 1, y_);
+      clearCells(capacity_, 0);
     }
   }
 
@@ -141,6 +163,7 @@ private:
     vars().ANSWER = digits_;
     pf().screen().locate(fullWidth() ? x_ + 2 : x_ + 1, y_);
     pf().screen().print(unit_);
+    fk::notePlace({FieldPlace::Form::Column, kind_, x_, y_, capacity_, unit_});
   }
 
   ColumnKind kind_;
@@ -169,5 +192,11 @@ void IN0GZ(double X, double Y, double L, const std::string& U, const std::string
 void IN0GM(double X, double Y, double L, const std::string& U, const std::string& M) {
   runColumn(ColumnKind::GridCell, X, Y, L, U, M);
 }
+
+namespace fieldkeys {
+bool showInColumn(const FieldPlace& place, const std::string& text) {
+  return ColumnField(place.look, place.col, place.row, place.length, place.unit, "").show(text);
+}
+}  // namespace fieldkeys
 
 }  // namespace sora::shared

@@ -63,6 +63,26 @@ public:
     }
   }
 
+  // The field as it stands after handing `text` over (as the answer holds it), if it could have
+  // taken it; otherwise erased. The unit text of a full-width line may stand past its cells.
+  bool show(const std::string& text) {
+    auto& s = pf().screen();
+    eraseField();
+    if (style_.fullWidth) {
+      s.locate(x_ + 2 * capacity_, y_);
+      BOX0(rt::width(unit_), 0);
+    }
+    const std::vector<std::string> chars = rt::chars(text);
+    if (chars.empty() || !takesAll(text, chars)) return false;
+    std::string shown;
+    for (const std::string& c : chars) shown += style_.fullWidth ? fullWidthEntry(c) : c;
+    s.locate(x_, y_);
+    s.print(shown);
+    if (!style_.fullWidth) BOX0(rt::width(unit_), 0);
+    s.print(unit_);
+    return true;
+  }
+
 private:
   std::string& answer() { return vars().ANSWER; }
 
@@ -90,16 +110,21 @@ private:
   void startEmpty() {
     auto& s = pf().screen();
     answer().clear();
+    eraseField();
+    s.locate(x_, y_);
     if (style_.fullWidth) {
-      s.boxBy(16 * x_, 33 * y_, 2 * capacity_ * 16, 32, 0, platform::kSameAsEdge);
-      s.locate(x_, y_);
       s.print("＿");
       s.newline();
     } else {
-      s.boxBy(16 * x_, 33 * y_, (capacity_ + rt::width(unit_)) * 16, 33, 0, platform::kSameAsEdge);
-      s.locate(x_, y_);
       s.print("_");
     }
+  }
+
+  void eraseField() {
+    if (style_.fullWidth)
+      pf().screen().boxBy(16 * x_, 33 * y_, 2 * capacity_ * 16, 32, 0, platform::kSameAsEdge);
+    else
+      pf().screen().boxBy(16 * x_, 33 * y_, (capacity_ + rt::width(unit_)) * 16, 33, 0, platform::kSameAsEdge);
   }
 
   void removeUnderline() {
@@ -125,6 +150,20 @@ private:
       BOX0(rt::width(unit_), 0);
     }
     s.print(unit_);
+    const FieldPlace::Look look = style_.fullWidth ? FieldPlace::Look::FullWidth : FieldPlace::Look::Plain;
+    fk::notePlace({FieldPlace::Form::Line, look, x_, y_, capacity_, unit_});
+  }
+
+  // Characters as the answer holds them: "x", "÷" and "=" for the half-width line's "*", "/" and
+  // ","; the full-width line's answer is given back in half width, "×" and "÷" kept.
+  bool takesAll(const std::string& text, const std::vector<std::string>& chars) const {
+    if ((style_.fullWidth ? int(chars.size()) : rt::width(text)) > capacity_) return false;
+    for (const std::string& c : chars) {
+      const bool stored = style_.fullWidth ? c == "×" || c == "÷" : c == "x" || c == "÷" || c == "=";
+      const bool replaced = !style_.fullWidth && (c == "*" || c == "/" || c == ",");
+      if (!stored && (replaced || !accepted(c))) return false;
+    }
+    return true;
   }
 
   void deleteLast() {
@@ -168,5 +207,12 @@ void IN0(double X, double Y, double L, const std::string& U) {
 void IN0Z(double X, double Y, double L, const std::string& U) {
   LineField(cell(X), cell(Y), cell(L), U, true).run();
 }
+
+namespace fieldkeys {
+bool showInLine(const FieldPlace& place, const std::string& text) {
+  return LineField(place.col, place.row, place.length, place.unit, place.look == FieldPlace::Look::FullWidth)
+      .show(text);
+}
+}  // namespace fieldkeys
 
 }  // namespace sora::shared

@@ -14,21 +14,26 @@ namespace fk = fieldkeys;
 
 namespace {
 
-enum class SingleKind { Plain, FullWidth, GridCell };
+using SingleKind = FieldPlace::Look;
 
 bool takesKey(const std::string& key) {
   const int c = fk::code(key);
   return !fk::isDoubleByte(key) && c >= '0' && c <= ':';
 }
 
-void drawEmpty(SingleKind kind, int x, int y) {
-  auto& s = pf().screen();
-  s.locate(x, y);
+// The cell (two of a full-width field) erased, the drawing position left at its start.
+void eraseKey(SingleKind kind, int x, int y) {
+  pf().screen().locate(x, y);
   switch (kind) {
     case SingleKind::Plain: BOX0(1, 0); break;
     case SingleKind::FullWidth: BOX0(2, 0); break;
     case SingleKind::GridCell: BOX0M(1, 0); break;
   }
+}
+
+void drawEmpty(SingleKind kind, int x, int y) {
+  auto& s = pf().screen();
+  eraseKey(kind, x, y);
   s.print(kind == SingleKind::FullWidth ? "＿" : "_");
   s.newline();
 }
@@ -59,6 +64,7 @@ void runSingle(SingleKind kind, double X, double Y, const std::string& U) {
     if (!takesKey(key)) continue;
     echo(kind, x, y, key, U);
     vars().ANSWER = key;
+    fk::notePlace({FieldPlace::Form::Key, kind, x, y, 1, U});
     return;
   }
 }
@@ -70,5 +76,18 @@ void IN0S(double X, double Y, const std::string& U) { runSingle(SingleKind::Plai
 void IN0SZ(double X, double Y, const std::string& U) { runSingle(SingleKind::FullWidth, X, Y, U); }
 
 void IN0SM(double X, double Y, const std::string& U) { runSingle(SingleKind::GridCell, X, Y, U); }
+
+namespace fieldkeys {
+// The key's cell shows `text` where it is one key the field takes; the unit text after a full-width
+// key stands as it was.
+bool showInKey(const FieldPlace& place, const std::string& text) {
+  eraseKey(place.look, place.col, place.row);
+  if (text.size() != 1 || !takesKey(text)) return false;
+  auto& s = pf().screen();
+  s.print(place.look == SingleKind::FullWidth ? fullWidth(text) : text);
+  s.newline();
+  return true;
+}
+}  // namespace fieldkeys
 
 }  // namespace sora::shared

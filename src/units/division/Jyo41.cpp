@@ -264,9 +264,10 @@ void Run::markWrong(int step, std::optional<double> typed) {
   }
 }
 
+// A division given up ("答は1000÷5") begins left of the message area: it goes whole.
 void Run::afterQuestion(kit::Outcome outcome) {
   if (outcome == kit::Outcome::Right) pf().wait(50);
-  kit::eraseMessageArea();
+  kit::eraseGivenUpMessage();
 }
 
 // --- Captions 1 to 6: two related divisions.

@@ -208,6 +208,8 @@ kit::Answer Run::typedQuestion() {
   };
   answer.shown = r.field[1];
   answer.read = dialog(r.field[0]);
+  // The row of the tries shows the right answer after a give-up, as "答" does, not the last wrong one.
+  answer.beforeGiveUp = [right = r.field[1]] { kit::showGivenUpAt(12, kTriesRow, kColumns - 12, right); };
   return answer;
 }
 

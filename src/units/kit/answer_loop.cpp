@@ -24,6 +24,33 @@ constexpr int kHintColumn = 30;
 // What a give-up shows stands at least this long after its own wait, or until a key.
 constexpr double kGivenUpTenths = 15;
 
+// A unit's beforeGiveUp showed the answer where the tries were typed itself (showGivenUpAt).
+bool g_givenUpShownByUnit = false;
+
+// The answer as its field shows it: what "答は" shows, without the unit text that the field writes
+// after it ("49c㎡" in a field of "c㎡" is 49).
+std::string answerInField(const std::string& shown, const shared::FieldPlace& place) {
+  std::string text = rt::trim(shown);
+  const std::string unit = rt::trim(place.unit);
+  if (!unit.empty() && text.size() > unit.size() && text.ends_with(unit))
+    text = rt::trim(text.substr(0, text.size() - unit.size()));
+  return text;
+}
+
+// The field of the last try shows what the give-up shows: the answer, in the give-up's colour, or
+// nothing where it shows " まちがい " or nothing: never the last wrong try as if it were so.
+void showGivenUpInField(const Answer& answer) {
+  // A try read in two fields has no one place.
+  const std::optional<shared::FieldPlace> place = shared::fieldPlace();
+  if (!place) return;
+  const bool answerShown = !answer.shown.empty() && (answer.showAnswer || shared::vars().HINT_MODE == 0);
+  auto& s = pf().screen();
+  const int color = s.textColor();
+  s.color(kGivenUpColor);
+  shared::showInField(*place, answerShown ? answerInField(answer.shown, *place) : "");
+  s.color(color);
+}
+
 }  // namespace
 
 // A lone ":" is the key beside "9" that the fields take for 0.
@@ -103,14 +130,18 @@ Answer Field::answer() const {
 void showGivenUpAt(int col, int row, int cells, const std::string& text) {
   eraseCells(col, row, cells);
   printAt(col, row, kGivenUpColor, text);
+  g_givenUpShownByUnit = true;
 }
 
 Answered askUntilRight(const Answer& answer, bool holdsGivenUp) {
   auto& v = shared::vars();
   int hintCells = 0;  // the cells of the hint this answer's marks left standing
+  shared::forgetFieldPlace();
   for (;;) {
     if (v.MISS_COUNT > answer.missesAllowed) {
+      g_givenUpShownByUnit = false;
       if (answer.beforeGiveUp) answer.beforeGiveUp();
+      if (!g_givenUpShownByUnit) showGivenUpInField(answer);
       if (answer.showAnswer) {
         answer.showAnswer(answer.shown);
         endNotPassed();
@@ -124,6 +155,7 @@ Answered askUntilRight(const Answer& answer, bool holdsGivenUp) {
     shared::CLE0();
     if (answer.tryColor) v.SYMBOL_COLOR = answer.tryColor(int(v.MISS_COUNT));
     if (!answer.keepsTextColor) pf().screen().color(int(v.SYMBOL_COLOR));
+    shared::forgetFieldPlace();
     if (!answer.read()) {
       if (answer.endedRun && answer.endedRun()) return {Outcome::RunOver};
       endBrokenOff();

@@ -4,7 +4,8 @@
 // before it erased, then a cue) or wrong (the shared hint and buzzer, which counts the miss; "大きい"
 // or "小さい" only for a number that is so, kit/size_hint.h); after the question's third miss the
 // answer is shown with "答は" and stands a while, and the question is given up; Esc breaks the run
-// off.
+// off. The field the last try was typed in then shows the answer too, in the give-up's colour, or
+// is left empty where the give-up shows none: never the wrong try as if it were so.
 // A typed answer is right when its value is the right number ("06" and "6." are 6, "6.5" is not).
 // The misses count per question (MISS_COUNT), across all the answers one question asks. A unit that
 // marks otherwise sets the variants of its Answer (the quiz units: quiz_marks.h).
@@ -25,7 +26,8 @@ enum class Verdict { Right, Wrong, Again };
 struct Answer {
   // The number that is right (and that a wrong try's hint compares with).
   double right = 0;
-  // What "答は" shows when the question is given up; empty shows " まちがい ".
+  // What "答は" shows when the question is given up; empty shows " まちがい ". The field of the
+  // last try shows it too where it is a text the field takes, and is erased otherwise.
   std::string shown;
   // Takes one try into ANSWER; false when the pupil pressed Esc (or the run ended, see endedRun).
   std::function<bool()> read;
@@ -130,9 +132,11 @@ struct Field {
 
 // The colour of a question given up: the colour of its last hint, in which "答は" is written.
 inline constexpr int kGivenUpColor = 2;
-// A line that keeps its answers (a table of facts, a timeline) shows the right answer where the
-// given-up tries were typed, in the give-up's colour, never the last wrong one as if it were so:
-// `cells` cells from (col, row) erased, then `text`. For an Answer's beforeGiveUp.
+// The right answer where the given-up tries were typed, in the give-up's colour, never the last
+// wrong one as if it were so: `cells` cells from (col, row) erased, then `text`. For an Answer's
+// beforeGiveUp where the loop would not show it there itself: tries echoed by the unit (the kanji
+// dialog's row), or a line that keeps its answers whatever the give-up's message shows (a table of
+// facts, a timeline). The loop then leaves the field as the unit left it.
 void showGivenUpAt(int col, int row, int cells, const std::string& text);
 
 struct Answered {

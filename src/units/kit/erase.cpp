@@ -10,6 +10,7 @@ using platform::pf;
 namespace {
 constexpr int kMessageColumn = 30;
 constexpr int kMessageCells = 16;
+constexpr int kLongAnswerColumn = 24;
 }  // namespace
 
 void eraseCells(int col, int row, int cells) {
@@ -22,6 +23,10 @@ void eraseBox(int x1, int y1, int x2, int y2) {
 }
 
 void eraseMessageArea() { eraseCells(kMessageColumn, 0, kMessageCells); }
+
+void eraseGivenUpMessage() {
+  eraseCells(kLongAnswerColumn, 0, kMessageColumn - kLongAnswerColumn + kMessageCells);
+}
 
 void printAt(int col, int row, int color, const std::string& text) {
   auto& s = pf().screen();

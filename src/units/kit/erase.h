@@ -11,6 +11,10 @@ void eraseCells(int col, int row, int cells);
 void eraseBox(int x1, int y1, int x2, int y2);
 // The message area of the question header: 16 cells from (30,0), where hints and "答は" stand.
 void eraseMessageArea();
+// The message area and the cells before it from column 24, where "答は" begins when the answer
+// given up is too long for the message area ("答は1000÷5"): erased from column 30 alone, it would
+// stand cut.
+void eraseGivenUpMessage();
 
 // Text at a cell in a text colour (and a background colour, where the text's mode shows one).
 void printAt(int col, int row, int color, const std::string& text);

@@ -169,6 +169,8 @@ kit::Answer Run::typedAnswer(int right, int col, int row, const std::string& lab
     return false;
   };
   a.markTyped = [markAt](double typed) { clock::answerMarker(kStrip, markAt(typed)); };
+  // No answer is shown, in the field neither: a give-up leaves it empty.
+  a.shown.clear();
   a.showAnswer = giveUpWithoutAnswer;
   return a;
 }

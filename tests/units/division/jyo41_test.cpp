@@ -267,6 +267,20 @@ TEST_F(Jyo41, AWrongDivisionOfSheetsIsToldToTryAgainAndGivenUpWithTheDivision) {
   EXPECT_EQ(v.RESULT, "不");
 }
 
+// A division given up is too long for the message area: "答は1000÷5" begins at column 24. The screen
+// the run ends on, which stands through the closing pause, holds nothing of it, not a cut "答は10".
+TEST_F(Jyo41, ADivisionGivenUpLeavesNothingOfItsAnswerWhenTheRunEnds) {
+  seed(4);
+  prepareRun("JYO41", 32);
+  pupil.answer = [](const platform::Canvas&, Field) -> std::optional<std::string> { return "98"; };
+  seat(pupil);
+  run();
+  EXPECT_EQ(v.RESULT, "不");
+  ASSERT_FALSE(pupil.messages.empty());
+  EXPECT_NE(pupil.messages.front().find("答は1000÷"), std::string::npos) << pupil.messages.front();
+  EXPECT_EQ(litPixels(screen(), 16 * 24, 0, 639, 32), 0) << screen().rowText(0);
+}
+
 // The screens of the sheets: the division in sheets, the bundles, the ticks of the right answer.
 TEST_F(Jyo41, SheetsAreBundledAndSharedAsTheStepsGo) {
   seed(64);

@@ -196,5 +196,35 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KanjiWrongPupil,
                                            WrongCase{"Kanji6Typed", kKanji6, 26, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The row after the arrow shows each try as typed; after the last one it shows the right reading, in
+// the colour of "答", as "答" does: the wrong reading no longer stands there as if it were right.
+TEST_F(KanjiRun, AReadingGivenUpShowsTheRightOneAfterTheArrow) {
+  for (const auto& [unit, exercise] : {std::pair{kKanji1, 26}, std::pair{kKanji2, 30}}) {
+    SCOPED_TRACE(std::string(unit.code) + " exercise " + std::to_string(exercise));
+    seed(3);
+    KanjiPupil kp;
+    kp.wrong = true;
+    std::optional<std::string> afterArrow;
+    int colour = -1;
+    bool alone = false;
+    watching = [&](const platform::Canvas& s) {
+      if (afterArrow || s.rowText(0).find("答 ") == std::string::npos) return;
+      afterArrow = rt::trim(s.textAt(12, 5, 28));
+      colour = s.cellAt(12, 5).color;
+      alone = cellsShowOnlyTheirText(s, 12, 5, 28);
+      w.keepScreen(std::string("kanji-reading-given-up-") + unit.code);
+    };
+    runWith(unit, exercise, kp);
+    watching = nullptr;
+    standUp();
+    ASSERT_EQ(kp.asked.size(), 1u);
+    const Record* r = find(kp.block, kp.asked.front());
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(afterArrow, r->field[1]);
+    EXPECT_EQ(colour, 2);
+    EXPECT_TRUE(alone) << "nothing of the wrong reading under the right one";
+  }
+}
+
 }  // namespace
 }  // namespace sora::test::kanji

@@ -1,0 +1,95 @@
+// What the field of a question given up shows: the right answer where the tries were typed, in the
+// give-up's colour, or nothing where the give-up shows no answer; never the last wrong try as if it
+// were so. The answer loop writes it for every field it reads, so a few units of different fields
+// stand for all.
+#include <optional>
+#include <string>
+
+#include "support/unit_harness.h"
+
+namespace sora::test {
+namespace {
+
+// What row 0 shows as the answer of a give-up: the text after "答は" or "答" (none for " まちがい").
+std::optional<std::string> givenUpAnswer(const std::string& top) {
+  for (const char* mark : {"答は", "答"}) {
+    const size_t at = top.find(mark);
+    if (at != std::string::npos) return rt::trim(top.substr(at + std::string(mark).size()));
+  }
+  if (top.find("まちがい") != std::string::npos) return std::string();
+  return std::nullopt;
+}
+
+struct GivenUpCase {
+  const char* code;
+  int exercise;
+  Typed wrong;  // at every try of the first field
+  int tries;    // the tries a question allows
+  int cells;    // the cells of the field from its cursor that a try fills
+  const char* what;
+};
+
+class GivenUpField : public UnitTest {};
+
+// At the give-up and, in the timed run, at the next question under it, the cells of the field hold
+// the digits of the answer that row 0 shows, in colour 2, drawn alone in them (no glyph of the wrong
+// try left under them), or nothing at all where row 0 shows " まちがい".
+TEST_F(GivenUpField, ShowsTheRightAnswerOrNothingNeverTheWrongTry) {
+  const GivenUpCase cases[] = {
+      {"TANI3", 1, "98", 3, 3, "a number field"},
+      {"NAGASA21", 1, "98", 3, 2, "a length step with its unit text"},
+      {"KA21", 1, oneKey("9"), 3, 2, "a digit of a written sum, full width"},
+      {"KANJI1", 13, "9", 2, 1, "the kanji choice field"},
+      {"KA11", 33, "98", 3, 2, "the timed run, which asks on under the give-up"},
+      {"TOKEI1", 1, "98", 3, 2, "a give-up that shows no answer"},
+  };
+  Pupil p;  // seated for the whole test: the harness keeps him
+  p.cursors = {"_", "＿"};
+  for (const GivenUpCase& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.exercise) + ": " + c.what);
+    seed(3);
+    prepareRun(c.code, c.exercise);
+    v.HINT_MODE = 0;
+    std::optional<Field> at;
+    std::optional<std::string> answer;
+    int tries = 0, looksAfter = 0;
+    const auto check = [&](const platform::Canvas& s, const std::string& when) {
+      SCOPED_TRACE(when);
+      w.keepScreen(std::string("given-up-field-") + c.code + "-" + when);
+      const std::string digits = digitsAt(s, at->col, at->row, c.cells);
+      if (answer->empty()) {
+        EXPECT_EQ(litPixels(s, 16 * at->col, 33 * at->row, 16 * (at->col + c.cells) - 1, 33 * at->row + 32), 0)
+            << rt::trim(s.textAt(at->col, at->row, c.cells));
+        return;
+      }
+      EXPECT_EQ(digits, rt::toHalfWidth(*answer));
+      EXPECT_EQ(s.cellAt(at->col, at->row).color, 2);
+      EXPECT_TRUE(cellsShowOnlyTheirText(s, at->col, at->row, c.cells));
+    };
+    watching = [&](const platform::Canvas& s) {
+      if (answer || tries < c.tries) return;
+      answer = givenUpAnswer(s.rowText(0));
+      if (answer) check(s, "given-up");
+    };
+    p.answer = [&](const platform::Canvas& s, Field f) -> std::optional<Typed> {
+      if (tries < c.tries) {
+        if (at) EXPECT_EQ(f, *at) << "a wrong try is asked again at its field";
+        at = f;
+        ++tries;
+        return c.wrong;
+      }
+      if (answer && ++looksAfter == 1) check(s, "next-question");
+      return Typed(kEscKey);
+    };
+    seat(p);
+    run();
+    standUp();
+    watching = nullptr;
+    EXPECT_EQ(tries, c.tries);
+    ASSERT_TRUE(answer) << screenText(screen());
+    if (c.exercise == 33) EXPECT_EQ(looksAfter, 1) << "the timed run asks on";
+  }
+}
+
+}  // namespace
+}  // namespace sora::test
