@@ -10,7 +10,7 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/fs_calls.h"
+#include "platform/files/calls.h"
 #include "runtime/failure.h"
 
 namespace sora::platform {
