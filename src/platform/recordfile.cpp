@@ -11,6 +11,9 @@
 #include <optional>
 
 #include "platform/files/calls.h"
+#include "platform/files/entries.h"
+#include "platform/files/failures.h"
+#include "platform/files/locks.h"
 #include "runtime/failure.h"
 
 namespace sora::platform {
