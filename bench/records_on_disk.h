@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/fake/fake_host.h"
-#include "platform/files.h"
+#include "platform/files/paths.h"
 #include "platform/platform.h"
 #include "platform/recordfile.h"
 #include "record_screens/menu_state.h"

@@ -32,7 +32,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/files/calls.h"
+#include "platform/files/entries.h"
+#include "platform/files/locks.h"
+#include "platform/files/moves.h"
+#include "platform/files/paths.h"
 #include "platform/recordfile.h"
 #include "record_screens/pupil_records.h"
 #include "records/backup.h"

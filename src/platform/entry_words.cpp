@@ -1,5 +1,7 @@
 #include "platform/entry_words.h"
 
+#include "platform/files/entries.h"
+#include "platform/files/failures.h"
 #include "runtime/failure.h"
 
 namespace sora::platform {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/files.h"
+#include "platform/files/failures.h"
 
 namespace sora::platform {
 

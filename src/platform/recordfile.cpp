@@ -10,7 +10,10 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/fs_calls.h"
+#include "platform/files/calls.h"
+#include "platform/files/entries.h"
+#include "platform/files/failures.h"
+#include "platform/files/locks.h"
 #include "runtime/failure.h"
 
 namespace sora::platform {

@@ -9,7 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/files/paths.h"
+#include "platform/files/reads.h"
 #include "runtime/failure.h"
 
 namespace sora::platform {

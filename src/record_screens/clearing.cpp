@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/entry_words.h"
-#include "platform/files.h"
 #include "platform/platform.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/menu_state.h"

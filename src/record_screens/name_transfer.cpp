@@ -1,7 +1,8 @@
 #include "record_screens/name_transfer.h"
 
 #include "platform/entry_words.h"
-#include "platform/files.h"
+#include "platform/files/entries.h"
+#include "platform/files/failures.h"
 #include "platform/platform.h"
 #include "record_screens/pupil_records.h"
 #include "record_screens/screen_steps.h"

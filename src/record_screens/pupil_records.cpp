@@ -4,7 +4,8 @@
 #include <optional>
 
 #include "platform/entry_words.h"
-#include "platform/files.h"
+#include "platform/files/failures.h"
+#include "platform/files/locks.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "record_screens/screen_steps.h"

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "platform/entry_words.h"
-#include "platform/files.h"
+#include "platform/files/entries.h"
+#include "platform/files/failures.h"
+#include "platform/files/reads.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "record_screens/menu_screens.h"

@@ -2,7 +2,9 @@
 
 #include <ctime>
 
-#include "platform/files.h"
+#include "platform/files/entries.h"
+#include "platform/files/failures.h"
+#include "platform/files/moves.h"
 #include "records/common.h"
 #include "records/diagnosis.h"
 #include "records/namefile.h"

@@ -13,7 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/files.h"
 #include "records/common.h"
 
 namespace sora::records {

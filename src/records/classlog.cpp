@@ -1,6 +1,9 @@
 #include "records/classlog.h"
 
-#include "platform/files.h"
+#include "platform/files/entries.h"
+#include "platform/files/failures.h"
+#include "platform/files/reads.h"
+#include "platform/files/writes.h"
 #include "records/common.h"
 #include "records/layout.h"
 #include "runtime/failure.h"

@@ -1,6 +1,7 @@
 #include "records/common.h"
 
-#include "platform/files.h"
+#include "platform/files/entries.h"
+#include "platform/files/failures.h"
 #include "records/layout.h"
 #include "runtime/failure.h"
 #include "runtime/number.h"

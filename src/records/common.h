@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files.h"
+#include "platform/files/failures.h"
 #include "platform/recordfile.h"
 
 namespace sora::records {

@@ -8,7 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/files/reads.h"
+#include "platform/files/writes.h"
 #include "runtime/failure.h"
 
 namespace sora::records {

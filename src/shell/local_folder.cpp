@@ -1,7 +1,8 @@
 #include "shell/local_folder.h"
 
 #include "platform/entry_words.h"
-#include "platform/files.h"
+#include "platform/files/entries.h"
+#include "platform/files/failures.h"
 
 namespace sora::shell {
 

@@ -1,6 +1,7 @@
 #include "shell/settings.h"
 
-#include "platform/files.h"
+#include "platform/files/failures.h"
+#include "platform/files/writes.h"
 #include "platform/platform.h"
 #include "records/common.h"
 #include "records/session.h"

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/files/entries.h"
+#include "platform/files/failures.h"
+#include "platform/files/paths.h"
+#include "platform/files/reads.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
 #include "platform/sound_files.h"

@@ -5,7 +5,10 @@
 #include <string>
 
 #include "platform/entry_words.h"
-#include "platform/files.h"
+#include "platform/files/entries.h"
+#include "platform/files/failures.h"
+#include "platform/files/moves.h"
+#include "platform/files/paths.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
 #include "records/session.h"

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "files/temp_drive.h"
+#include "platform/files/writes.h"
 
 namespace sora::test {
 namespace {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "files/temp_drive.h"
+#include "platform/files/moves.h"
 #include "platform/recordfile.h"
 #include "support/link_refusal.h"
 

@@ -6,6 +6,11 @@
 #include <optional>
 
 #include "files/temp_drive.h"
+#include "platform/files/entries.h"
+#include "platform/files/failures.h"
+#include "platform/files/moves.h"
+#include "platform/files/paths.h"
+#include "platform/files/reads.h"
 #include "runtime/cp932.h"
 
 namespace sora::test {

@@ -11,6 +11,11 @@
 #include <vector>
 
 #include "files/temp_drive.h"
+#include "platform/files/calls.h"
+#include "platform/files/entries.h"
+#include "platform/files/locks.h"
+#include "platform/files/moves.h"
+#include "platform/files/paths.h"
 #include "platform/recordfile.h"
 
 namespace sora::test {

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/files.h"
+#include "platform/files/paths.h"
 #include "runtime/failure.h"
 #include "support/disk_full.h"
 #include "support/failure_number.h"

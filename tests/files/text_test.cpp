@@ -5,6 +5,11 @@
 #include <unistd.h>
 
 #include "files/temp_drive.h"
+#include "platform/files/calls.h"
+#include "platform/files/failures.h"
+#include "platform/files/locks.h"
+#include "platform/files/reads.h"
+#include "platform/files/writes.h"
 #include "runtime/cp932.h"
 
 namespace sora::test {

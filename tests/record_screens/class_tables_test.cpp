@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "menu_fixture.h"
-#include "platform/files.h"
+#include "platform/files/calls.h"
 #include "record_screens/menu_header.h"
 #include "record_screens/menu_screens.h"
 #include "records/layout.h"

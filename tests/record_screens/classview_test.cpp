@@ -7,7 +7,6 @@
 
 #include "runtime/failure.h"
 
-#include "platform/files.h"
 #include "record_screens/classview.h"
 #include "records/layout.h"
 #include "runtime/cp932.h"

@@ -11,7 +11,8 @@
 #include <algorithm>
 #include <ctime>
 
-#include "platform/files.h"
+#include "platform/files/locks.h"
+#include "platform/files/moves.h"
 #include "record_screens/menu_screens.h"
 #include "runtime/failure.h"
 #include "screens_fixture.h"

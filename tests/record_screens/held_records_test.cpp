@@ -10,7 +10,8 @@
 #include <functional>
 #include <tuple>
 
-#include "platform/files.h"
+#include "platform/files/locks.h"
+#include "platform/files/writes.h"
 #include "record_screens/classview.h"
 #include "record_screens/diagsheet.h"
 #include "record_screens/menu_screens.h"

@@ -3,7 +3,8 @@
 
 #include <cmath>
 
-#include "platform/files.h"
+#include "platform/files/calls.h"
+#include "platform/files/locks.h"
 #include "record_screens/hotclear.h"
 #include "record_screens/pupil_records.h"
 #include "records/password.h"

@@ -3,7 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/files.h"
+#include "platform/files/calls.h"
+#include "platform/files/reads.h"
 #include "record_screens/name_transfer.h"
 #include "record_screens/pupil_records.h"
 #include "records/layout.h"

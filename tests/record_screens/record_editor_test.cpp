@@ -7,7 +7,7 @@
 
 #include "record_screens/diagsheet.h"
 #include "record_screens/menu_screens.h"
-#include "platform/files.h"
+#include "platform/files/calls.h"
 #include "screens_fixture.h"
 
 namespace sora::test {

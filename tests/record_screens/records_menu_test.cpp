@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "menu_fixture.h"
-#include "platform/files.h"
+#include "platform/files/calls.h"
 #include "record_screens/assist.h"
 #include "record_screens/menu_header.h"
 #include "record_screens/records_menu.h"

@@ -3,7 +3,9 @@
 // the settings file of 24 lines, of too many lines and missing.
 #include <gtest/gtest.h>
 
-#include "platform/files.h"
+#include "platform/files/calls.h"
+#include "platform/files/locks.h"
+#include "platform/files/writes.h"
 #include "records/classlog.h"
 #include "records/common.h"
 #include "record_screens/menu_screens.h"

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "platform/files.h"
+#include "platform/files/calls.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/screen_steps.h"
 #include "record_screens/textfield.h"

@@ -11,7 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/files/locks.h"
+#include "platform/files/moves.h"
 #include "record_screens/pupil_records.h"
 #include "records/backup.h"
 #include "records/layout.h"

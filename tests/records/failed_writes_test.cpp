@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/files.h"
+#include "platform/files/calls.h"
 #include "records/booking.h"
 #include "records/diagnosis.h"
 #include "records/gridtiming.h"

@@ -5,7 +5,7 @@
 #include <QCryptographicHash>
 #include <cctype>
 
-#include "platform/files.h"
+#include "platform/files/calls.h"
 #include "records/password.h"
 #include "runtime/cp932.h"
 #include "support/records_fixture.h"

@@ -6,7 +6,8 @@
 
 #include "record_screens/classview.h"
 #include "record_screens/pupil_records.h"
-#include "platform/files.h"
+#include "platform/files/calls.h"
+#include "platform/files/locks.h"
 #include "records/booking.h"
 #include "records/layout.h"
 #include "records/unitrecord.h"

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "platform/files/reads.h"
 #include "platform/keys.h"
 #include "shell/settings.h"
 #include "shell/settings_search.h"

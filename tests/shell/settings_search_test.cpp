@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/files/calls.h"
 #include "platform/program_end.h"
 #include "shell/settings.h"
 #include "shell/unit_table.h"

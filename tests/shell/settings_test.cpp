@@ -3,7 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/files.h"
+#include "platform/files/calls.h"
+#include "platform/files/reads.h"
 #include "shell/settings.h"
 
 #include "shell/unit_table.h"

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/files/paths.h"
+#include "platform/files/writes.h"
 #include "record_screens/menu_state.h"
 #include "records/session.h"
 #include "shared/vars.h"

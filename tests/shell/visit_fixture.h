@@ -6,6 +6,8 @@
 #include <optional>
 #include <ostream>
 
+#include "platform/files/entries.h"
+#include "platform/files/paths.h"
 #include "platform/keys.h"
 #include "platform/recordfile.h"
 #include "platform/sound_files.h"

@@ -7,7 +7,8 @@
 #include <functional>
 
 #include "platform/canvas.h"
-#include "platform/files.h"
+#include "platform/files/calls.h"
+#include "platform/files/paths.h"
 #include "platform/printer.h"
 #include "platform/sound.h"
 #include "support/planted.h"

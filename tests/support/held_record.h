@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/files/locks.h"
+#include "platform/files/paths.h"
 #include "platform/keys.h"
 #include "record_screens/pupil_records.h"
 #include "support/world.h"

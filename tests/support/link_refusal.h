@@ -1,7 +1,7 @@
 #pragma once
 // Whether an action is refused as a link planted at a file of the records folder is: 75, with the
 // files layer's message about links.
-#include "platform/files.h"
+#include "platform/files/failures.h"
 #include "support/failure_number.h"
 
 namespace sora::test {

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/files.h"
+#include "platform/files/paths.h"
 
 namespace sora::test {
 

@@ -14,7 +14,8 @@
 #include <ostream>
 #include <string>
 
-#include "platform/files.h"
+#include "platform/files/entries.h"
+#include "platform/files/failures.h"
 #include "records/password.h"
 #include "runtime/failure.h"
 

@@ -26,7 +26,9 @@
 #include <utility>
 
 #include "platform/entry_words.h"
-#include "platform/files.h"
+#include "platform/files/entries.h"
+#include "platform/files/failures.h"
+#include "platform/files/reads.h"
 #include "platform/qt/qt_kana_entry.h"
 #include "platform/resources.h"
 #include "runtime/failure.h"

@@ -3,7 +3,7 @@
 // record and timing files hold exactly what those runs booked.
 #include <deque>
 
-#include "platform/files.h"
+#include "platform/files/paths.h"
 #include "platform/recordfile.h"
 #include "platform/sound_files.h"
 #include "records/layout.h"

@@ -1,4 +1,4 @@
-#include "platform/fs_calls.h"
+#include "platform/files/calls.h"
 
 #include <dirent.h>
 #include <stdio.h>
@@ -8,8 +8,6 @@
 #include <functional>
 #include <cerrno>
 #include <thread>
-
-#include "platform/files.h"
 
 namespace sora::platform {
 

@@ -1,0 +1,94 @@
+#pragma once
+// The file-system calls of the files layer, each one a round trip when the records folder lies on a
+// file server. Every such call of the files layer and of recordfile.cpp goes through fscall below, so
+// that they can be counted (tests hold a booking to its few calls) and slowed down as a server would
+// (the room benchmark). Closing a file is counted too: SMB 2 and NFS 4 tell the server.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace sora::platform::files {
+
+// The file-system calls made so far, by kind: each is a round trip when the records folder lies on a
+// file server. Tests count what one booking or one screen costs. A folder listed costs the opening
+// of the folder (Listing), a read for each batch of its entries and one more that finds no more
+// (Read), and its closing (Close).
+enum class CallKind { Open, Close, Lookup, Lock, Read, Write, Change, Listing, Count };
+struct CallCounts {
+  uint64_t byKind[size_t(CallKind::Count)] = {};
+  uint64_t of(CallKind kind) const { return byKind[size_t(kind)]; }
+  uint64_t total() const;
+};
+CallCounts fileSystemCalls();
+CallCounts operator-(const CallCounts& after, const CallCounts& before);
+
+// Test hook: while it lives, `beforeCall` sees the kind of every file-system call of this process
+// before it is made (a test that stops a program between two calls).
+class CallWatchForTests {
+public:
+  explicit CallWatchForTests(std::function<void(CallKind)> beforeCall);
+  ~CallWatchForTests();
+  CallWatchForTests(const CallWatchForTests&) = delete;
+  CallWatchForTests& operator=(const CallWatchForTests&) = delete;
+};
+
+// While it lives, every file-system call of this process waits `perCall` first, as on a slow file
+// server (the room benchmark).
+class ServerLag {
+public:
+  explicit ServerLag(std::chrono::microseconds perCall);
+  ~ServerLag();
+  ServerLag(const ServerLag&) = delete;
+  ServerLag& operator=(const ServerLag&) = delete;
+
+private:
+  int64_t previous_;
+};
+
+// Test hook: while it lives, every lock call fails with `linuxErrno` (ENOLCK, EOPNOTSUPP), as on a
+// file system that keeps no locks.
+class LocksRefusedForTests {
+public:
+  explicit LocksRefusedForTests(int linuxErrno);
+  ~LocksRefusedForTests();
+  LocksRefusedForTests(const LocksRefusedForTests&) = delete;
+  LocksRefusedForTests& operator=(const LocksRefusedForTests&) = delete;
+};
+
+}  // namespace sora::platform::files
+
+namespace sora::platform::fscall {
+
+int open(const char* path, int flags, mode_t mode = 0);
+int close(int fd);
+int stat(const char* path, struct stat* st);
+int lstat(const char* path, struct stat* st);
+int fstat(int fd, struct stat* st);
+int setLock(int fd, int command, struct flock* lock);  // fcntl with a lock command
+ssize_t read(int fd, void* buffer, size_t count);
+ssize_t write(int fd, const void* buffer, size_t count);
+ssize_t pread(int fd, void* buffer, size_t count, off_t at);
+ssize_t pwrite(int fd, const void* buffer, size_t count, off_t at);
+int fsync(int fd);
+int ftruncate(int fd, off_t length);
+int fchmod(int fd, mode_t mode);
+int futimens(int fd, const struct timespec times[2]);
+int access(const char* path, int mode);
+int mkdir(const char* path, mode_t mode);
+int unlink(const char* path);
+int rename(const char* from, const char* to);
+int renameNoReplace(const char* from, const char* to);
+int link(const char* from, const char* to);
+int linkFd(const char* procFdPath, const char* to);  // linkat following the /proc link
+// The names in a folder, each passed to `each`, as the server is asked for them: the folder opened
+// (counted as a listing), its entries read a batch at a time until a read brings none (each a read),
+// and the folder closed. False, with errno set, when the folder cannot be opened or read.
+bool listFolder(const char* path, const std::function<void(std::string_view name)>& each);
+
+}  // namespace sora::platform::fscall

@@ -1,0 +1,123 @@
+#include "platform/files/entries.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <optional>
+#include <string>
+
+#include "platform/files/calls.h"
+#include "platform/files/io.h"
+#include "platform/files/paths.h"
+#include "runtime/failure.h"
+
+namespace sora::platform::files {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The status of a path for a test that must not fail on a drive that is not there.
+std::optional<struct stat> statForTest(std::string_view winPath, int (*statCall)(const char*, struct stat*)) {
+  try {
+    return retryLookedUp(winPath, [&](const fs::path& p) -> std::optional<struct stat> {
+      struct stat st {};
+      if (statCall(p.c_str(), &st) != 0) return std::nullopt;
+      return st;
+    });
+  } catch (const rt::Failure& f) {
+    if (f.number() == rt::err::kNoDrive || f.number() == rt::err::kNotFound) return std::nullopt;
+    throw;
+  }
+}
+
+Entry entryOf(const std::optional<struct stat>& st) {
+  if (!st) return Entry::Missing;
+  if (S_ISLNK(st->st_mode)) return Entry::Link;
+  if (S_ISDIR(st->st_mode)) return Entry::Folder;
+  return S_ISREG(st->st_mode) ? Entry::File : Entry::Other;
+}
+
+}  // namespace
+
+bool exists(std::string_view winPath) { return statForTest(winPath, fscall::stat).has_value(); }
+
+bool folderExists(std::string_view winPath) {
+  auto st = statForTest(winPath, fscall::stat);
+  return st && S_ISDIR(st->st_mode);
+}
+
+void makeFolder(std::string_view winPath) {
+  // Making a folder that exists is an access error (75), as the program's platform reports it; the
+  // settings code tests for the folder first.
+  if (fscall::mkdir(resolve(winPath).c_str(), 0777) != 0) {
+    int e = errno;
+    rt::fail(e == EEXIST ? rt::err::kAccessDenied : errorNumber(e), "makeFolder", describe(winPath, e));
+  }
+}
+
+void removeFile(std::string_view winPath) {
+  struct stat st {};
+  const auto p = retryLookedUp(winPath, [&](const fs::path& p) -> std::optional<fs::path> {
+    if (fscall::lstat(p.c_str(), &st) != 0) return std::nullopt;
+    return p;
+  });
+  if (!p) failWrite(errno, "removeFile", winPath);
+  if (S_ISDIR(st.st_mode)) failWrite(EISDIR, "removeFile", winPath);
+  if (fscall::unlink(p->c_str()) != 0) failWrite(errno, "removeFile", winPath);
+}
+
+int64_t fileLength(std::string_view winPath) {
+  auto st = statLookedUp(winPath);
+  if (!st) failRead(errno, "fileLength", winPath);
+  if (S_ISDIR(st->st_mode)) failRead(EISDIR, "fileLength", winPath);
+  return int64_t(st->st_size);
+}
+
+int64_t modifiedTime(std::string_view winPath) {
+  auto st = statLookedUp(winPath);
+  if (!st) failRead(errno, "modifiedTime", winPath);
+  return int64_t(st->st_mtim.tv_sec);
+}
+
+Entry entryAt(std::string_view winPath) { return entryOf(statForTest(winPath, fscall::lstat)); }
+
+Entry entryAtPath(const std::filesystem::path& path) {
+  struct stat st {};
+  return entryOf(fscall::lstat(path.c_str(), &st) == 0 ? std::optional<struct stat>(st) : std::nullopt);
+}
+
+Entry entryBehindLink(std::string_view winPath) { return entryOf(statForTest(winPath, fscall::stat)); }
+
+void refuseUnlessFile(const char* place, std::string_view winPath) {
+  switch (entryAt(winPath)) {
+    case Entry::Missing:
+    case Entry::File: return;
+    case Entry::Link: refuseLink(place, winPath);
+    case Entry::Folder: failWrite(EISDIR, place, winPath);
+    case Entry::Other: refuseNonFile(place, winPath);
+  }
+}
+
+// --- Opening without links
+
+int openWithoutLink(const std::filesystem::path& path, int flags, const char* place, std::string_view winPath) {
+  const int fd = openRetrying(path, flags | O_NOFOLLOW);
+  if (fd >= 0) return fd;
+  const int e = errno;
+  struct stat st {};
+  if (e == ELOOP && fscall::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) refuseLink(place, winPath);
+  if (flags & (O_WRONLY | O_RDWR)) failWrite(e, place, winPath);
+  failRead(e, place, winPath);
+}
+
+int openByName(std::string_view winPath, int flags, const char* place, std::filesystem::path& path) {
+  const Opened opened = retryLookedUp(winPath, [&](const fs::path& p) {
+    path = p;
+    return Opened{openRetrying(p, flags | O_NOFOLLOW)};
+  });
+  return opened ? opened.fd : openWithoutLink(path, flags, place, winPath);  // reports the failure
+}
+
+}  // namespace sora::platform::files

@@ -1,0 +1,52 @@
+#pragma once
+// What stands at a name: whether anything is there and what (a file, a folder, a link ...), how long
+// a file is and when it was written; a folder made, a file removed; and a file of a folder that every
+// machine writes into opened without ever going through a link. What is refused where something else
+// stands is in failures.h.
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+#include "platform/files/failures.h"
+
+namespace sora::platform::files {
+
+// Existence tests answer false for missing paths and for drives that are not there; a bad name (55)
+// still fails.
+bool exists(std::string_view winPath);        // file or folder
+bool folderExists(std::string_view winPath);
+// Fails with 75 when the folder (or a file of that name) exists already, 63 when its parent is
+// missing.
+void makeFolder(std::string_view winPath);
+void removeFile(std::string_view winPath);
+int64_t fileLength(std::string_view winPath);
+// When a file was last written, in seconds since 1970.
+int64_t modifiedTime(std::string_view winPath);
+
+// What stands at the path (Entry: failures.h).
+Entry entryAt(std::string_view winPath);
+// The same for a path of this machine, as readFileWithin names a file.
+Entry entryAtPath(const std::filesystem::path& path);
+// What a link at the path leads to, or what stands there when it is no link: Missing for a link that
+// leads nowhere, never Link.
+Entry entryBehindLink(std::string_view winPath);
+// Refuses (75) anything but a plain file at a name where one is written whole, before anything is
+// done: a link, also one that leads nowhere (refuseLink's refusal), a folder, a pipe or a device.
+// Nothing at the name passes.
+void refuseUnlessFile(const char* place, std::string_view winPath);
+
+// Opens (flags as for open(2)) a file of a folder that every machine writes into, never through a
+// link in its last part: a link, also one that leads nowhere, is refused with 75 and a message
+// saying so. Other failures carry their numbers as everywhere.
+int openWithoutLink(const std::filesystem::path& path, int flags, const char* place, std::string_view winPath);
+// The same for a Windows path, which is looked up afresh when its kept path is not found; `path` is
+// the path opened.
+int openByName(std::string_view winPath, int flags, const char* place, std::filesystem::path& path);
+
+// --- For the other sources of the files layer
+
+// A link at the name of a file that is read or replaced whole: followed (the user's own files), or
+// refused (the files of a folder that every machine writes into).
+enum class LinkAtName { Followed, Refused };
+
+}  // namespace sora::platform::files

@@ -1,0 +1,110 @@
+#include "platform/files/failures.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace sora::platform::files {
+
+namespace {
+
+// What follows the name in the refusal of a link.
+constexpr std::string_view kIsALink = ": is a link; files of the records folder are never opened through links";
+
+// A folder where a file of the program's is read or written.
+[[noreturn]] void refuseFolder(const char* place, std::string_view winPath) {
+  throw SomethingElse(place, std::string(winPath), Entry::Folder, describe(winPath, EISDIR));
+}
+
+}  // namespace
+
+int errorNumber(int linuxErrno) {
+  switch (linuxErrno) {
+    case ENOENT:
+    case ENOTDIR:
+      return rt::err::kNotFound;
+    // Held by another program, or a folder where a file was meant.
+    case EACCES:
+    case EPERM:
+    case EBUSY:
+    case EAGAIN:
+    case EDEADLK:
+    case ETXTBSY:
+    case EISDIR:
+    case ENOTEMPTY:
+    case EXDEV:
+    case ENOLCK:
+      return rt::err::kAccessDenied;
+    case EROFS:
+      return rt::err::kWriteProtected;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+    case EIO:
+      return rt::err::kDiskFull;
+    case EEXIST:
+      return rt::err::kExists;
+    case EMFILE:
+    case ENFILE:
+      return rt::err::kTooManyFiles;
+    case ENAMETOOLONG:
+    case EINVAL:
+    case ELOOP:
+    case EILSEQ:
+      return rt::err::kBadName;
+    // A device or network folder that is gone: the drive is not ready.
+    case ENODEV:
+    case ENXIO:
+    case ENOMEDIUM:
+    case ESTALE:
+    case ENOTCONN:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETUNREACH:
+    case ETIMEDOUT:
+      return rt::err::kNoDrive;
+    case EMEDIUMTYPE:
+      return rt::err::kWrongDisk;
+    case EUCLEAN:
+      return rt::err::kDiskFormat;
+    case ENOMEM:
+      return rt::err::kOutOfMemory;
+    case EOPNOTSUPP:
+    case ENOSYS:
+      return rt::err::kNotSupported;
+    default:
+      return rt::err::kOther;
+  }
+}
+
+int readErrorNumber(int linuxErrno) { return linuxErrno == EIO ? rt::err::kReadFault : errorNumber(linuxErrno); }
+
+std::string describe(std::string_view winPath, int linuxErrno) {
+  return std::string(winPath) + ": " + std::strerror(linuxErrno);
+}
+
+void failWrite(int linuxErrno, const char* place, std::string_view winPath) {
+  if (linuxErrno == EISDIR) refuseFolder(place, winPath);
+  rt::fail(errorNumber(linuxErrno), place, describe(winPath, linuxErrno));
+}
+
+void failRead(int linuxErrno, const char* place, std::string_view winPath) {
+  if (linuxErrno == EISDIR) refuseFolder(place, winPath);
+  rt::fail(readErrorNumber(linuxErrno), place, describe(winPath, linuxErrno));
+}
+
+SomethingElse::SomethingElse(std::string place, std::string name, Entry there, std::string detail)
+    : rt::Failure(rt::err::kAccessDenied, std::move(place), std::move(detail)), name_(std::move(name)), there_(there) {}
+
+void refuseLink(const char* place, std::string_view winPath) {
+  throw SomethingElse(place, std::string(winPath), Entry::Link, std::string(winPath) + std::string(kIsALink));
+}
+
+void refuseNonFile(const char* place, std::string_view winPath) {
+  throw SomethingElse(place, std::string(winPath), Entry::Other, std::string(winPath) + ": is not a plain file");
+}
+
+bool refusedAsLink(const rt::Failure& f) {
+  return f.number() == rt::err::kAccessDenied && f.detail().ends_with(kIsALink);
+}
+
+}  // namespace sora::platform::files

@@ -1,0 +1,131 @@
+#include "platform/files/locks.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "platform/files/calls.h"
+#include "platform/files/failures.h"
+
+namespace sora::platform::files {
+
+namespace {
+
+int g_lockRetryMs = kLockRetryMs;
+
+bool heldElsewhere(int e) { return e == EAGAIN || e == EACCES; }
+bool locksUnsupported(int e) { return e == ENOLCK || e == EOPNOTSUPP || e == ENOSYS; }
+
+// Open-file-description locks belong to one open file, not to the process, so two files open in
+// one process exclude each other as two machines do; kernels without them get classic locks.
+bool useOfdLocks = true;
+
+// The bytes [start, start + length) of a file, for a lock of `type` (length 0: to any end).
+struct flock lockRange(short type, int64_t start, int64_t length) {
+  struct flock fl {};
+  fl.l_type = type;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = off_t(start);
+  fl.l_len = off_t(length);
+  return fl;
+}
+
+int setLock(int fd, short type, int64_t start, int64_t length) {
+  struct flock fl = lockRange(type, start, length);
+  if (useOfdLocks) {
+    if (fscall::setLock(fd, F_OFD_SETLK, &fl) == 0) return 0;
+    if (errno != EINVAL) return errno;
+    useOfdLocks = false;
+  }
+  return fscall::setLock(fd, F_SETLK, &fl) == 0 ? 0 : errno;
+}
+
+// The longest pause between two tries of a lock held elsewhere.
+constexpr auto kLongestLockPause = std::chrono::milliseconds(20);
+static_assert(kWholeFileLetGo > 2 * kLongestLockPause, "a writer waiting for a whole file must see it let go");
+
+// Retries `attempt` (0 done, else an errno) while the lock is held elsewhere, for `retry`. Returns 0,
+// or the errno of a file system that keeps no locks; fails with 75 when it is still held at the end.
+int retryWhileHeld(std::string_view place, const std::function<int()>& attempt,
+                   std::chrono::milliseconds retry = std::chrono::milliseconds(lockRetryMs())) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + retry;
+  auto pause = std::chrono::milliseconds(1);
+  for (;;) {
+    const int e = attempt();
+    if (e == 0 || locksUnsupported(e)) return e;
+    if (e == EINTR) continue;
+    if (!heldElsewhere(e)) rt::fail(errorNumber(e), std::string(place), std::string("lock: ") + std::strerror(e));
+    if (Clock::now() >= deadline) rt::fail(rt::err::kAccessDenied, std::string(place), std::string(kHeldElsewhere));
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, kLongestLockPause);
+  }
+}
+
+// 0 when a lock of `type` could be taken now, EAGAIN when another holds a conflicting one, or the
+// errno of the test.
+int testLock(int fd, short type, int64_t start, int64_t length) {
+  struct flock fl = lockRange(type, start, length);
+  if (fscall::setLock(fd, useOfdLocks ? F_OFD_GETLK : F_GETLK, &fl) != 0) return errno;
+  return fl.l_type == F_UNLCK ? 0 : EAGAIN;
+}
+
+}  // namespace
+
+bool heldElsewhere(const rt::Failure& f) {
+  return f.number() == rt::err::kAccessDenied && f.detail() == kHeldElsewhere;
+}
+
+int lockRetryMs() { return g_lockRetryMs; }
+
+ShortLockTries::ShortLockTries(int ms) : previous_(g_lockRetryMs) { g_lockRetryMs = std::min(g_lockRetryMs, ms); }
+ShortLockTries::~ShortLockTries() { g_lockRetryMs = previous_; }
+
+RangeLock::RangeLock(int fd, Kind kind, int64_t start, int64_t length, std::string_view place)
+    : RangeLock(fd, kind, start, length, place, std::chrono::milliseconds(lockRetryMs())) {}
+
+RangeLock::RangeLock(int fd, Kind kind, int64_t start, int64_t length, std::string_view place,
+                     std::chrono::milliseconds retry)
+    : fd_(fd), start_(start), length_(length) {
+  const int e = retryWhileHeld(
+      place, [&] { return setLock(fd, kind == Shared ? F_RDLCK : F_WRLCK, start, length); }, retry);
+  held_ = e == 0;
+  if (!held_ && kind == Exclusive)
+    rt::fail(rt::err::kNotSupported, std::string(place),
+         std::string("the records folder keeps no file locks (") + std::strerror(e) +
+             "); nothing is written there without them: mount it with byte-range locks (see the README)");
+}
+
+void waitWhileWholeFileWanted(int fd, std::string_view place) {
+  retryWhileHeld(place, [&] { return testLock(fd, F_RDLCK, kWholeFileWantedAt, 1); });
+}
+
+RangeLock::~RangeLock() {
+  if (held_) setLock(fd_, F_UNLCK, start_, length_);
+}
+
+WholeFileLock::WholeFileLock(int fd, std::string_view place) {
+  using Clock = std::chrono::steady_clock;
+  turn_.emplace(fd, RangeLock::Exclusive, kClearingTurnAt, 1, place);
+  const auto deadline = Clock::now() + std::chrono::milliseconds(lockRetryMs());
+  const auto window = std::chrono::milliseconds(std::max(1, lockRetryMs() / kWholeFileWindows));
+  for (;;) {
+    wanted_.emplace(fd, RangeLock::Exclusive, kWholeFileWantedAt, 1, place);
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    try {
+      whole_.emplace(fd, RangeLock::Exclusive, 0, 0, place, std::min(window, left));
+      return;
+    } catch (const rt::Failure& f) {
+      if (!heldElsewhere(f) || Clock::now() + kWholeFileLetGo >= deadline) throw;
+    }
+    wanted_.reset();
+    std::this_thread::sleep_for(kWholeFileLetGo);
+  }
+}
+
+}  // namespace sora::platform::files

@@ -1,0 +1,97 @@
+#pragma once
+// The locks of the records folder: byte ranges of an open file that every machine sharing the folder
+// honours, the retry while another machine holds one, and the whole file wanted by a clearing without
+// ever failing a booking.
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "runtime/failure.h"
+
+namespace sora::platform::files {
+
+// A lock held by another machine is retried for this long before the failure 75.
+constexpr int kLockRetryMs = 3000;
+// The retry in force: kLockRetryMs, unless a ShortLockTries (or a test) has shortened it.
+int lockRetryMs();
+// The failure's detail when a lock was still held elsewhere at the end of the retry.
+inline constexpr std::string_view kHeldElsewhere = "held by another program";
+// Whether a failure is that one (75, as an access refused, but worth trying again in a moment).
+bool heldElsewhere(const rt::Failure& f);
+// While it lives, a lock held elsewhere is tried for at most `ms` (never longer than the retry in
+// force) before the failure 75: for a caller that tries again by itself and, between its tries, tells
+// its user why he waits and reads his keys.
+class ShortLockTries {
+public:
+  explicit ShortLockTries(int ms);
+  ~ShortLockTries();
+  ShortLockTries(const ShortLockTries&) = delete;
+  ShortLockTries& operator=(const ShortLockTries&) = delete;
+
+private:
+  int previous_;
+};
+// Test hook: the same, so that a test of a lock held elsewhere need not wait the whole retry.
+using LockRetryForTests = ShortLockTries;
+
+// An advisory lock of the bytes [start, start + length) of an open file (length 0: from start to any
+// end), held until destroyed. Other machines sharing the folder honour it; so do other open files of
+// this process. A lock held elsewhere is retried for the lock retry (or for `retry` when given), then
+// fails with 75. On a file system that keeps no locks a shared lock is read without one, and an
+// exclusive lock fails (28) with a message that says how to mount the folder: nothing is written there
+// without its lock.
+class RangeLock {
+public:
+  enum Kind { Shared, Exclusive };
+  RangeLock(int fd, Kind kind, int64_t start, int64_t length, std::string_view place);
+  RangeLock(int fd, Kind kind, int64_t start, int64_t length, std::string_view place,
+            std::chrono::milliseconds retry);
+  ~RangeLock();
+  RangeLock(const RangeLock&) = delete;
+  RangeLock& operator=(const RangeLock&) = delete;
+
+private:
+  int fd_;
+  int64_t start_;
+  int64_t length_;
+  bool held_ = false;
+};
+
+// Whoever needs a whole file of the records folder for a moment (a clearing that moves it away)
+// holds this byte, far beyond any file's end, while it asks for the whole file; writers of single
+// records wait while it is held (waitWhileWholeFileWanted). Locks are not queued, so without it a
+// room that books without pause would always hold some record and the whole file would never come
+// free.
+constexpr int64_t kWholeFileWantedAt = (int64_t(1) << 40) + 1;
+// Waits, as a lock held elsewhere is waited for, while another holds kWholeFileWantedAt of the file;
+// fails with 75 when it is held past the lock retry.
+void waitWhileWholeFileWanted(int fd, std::string_view place);
+
+// The whole of an open file, locked exclusively for a moment, by the rule above; held until destroyed.
+// A record can stay locked for long: a machine that hangs in the middle of a booking keeps its lock
+// until the file server lets it go. Had the whole file been wanted all the while it is asked for, every
+// writer of the room would wait that long and fail with 75, each ending a pupil's program, for a
+// clearing that gets nothing. So it is wanted only in windows, kWholeFileWindows of them to a lock
+// retry, and let go for kWholeFileLetGo between them, long enough for the writers waiting at the byte to
+// see it free and pass. A writer then waits at most about one window, far within its own lock retry:
+// no clearing ever fails a booking. One asking for the whole file takes kClearingTurnAt first, so that
+// two of them never fill each other's pauses. Fails with 75 when the file is not had within the lock
+// retry (nothing is then held).
+constexpr int64_t kClearingTurnAt = kWholeFileWantedAt + 1;
+constexpr int kWholeFileWindows = 6;
+constexpr std::chrono::milliseconds kWholeFileLetGo{60};
+class WholeFileLock {
+public:
+  WholeFileLock(int fd, std::string_view place);
+  WholeFileLock(const WholeFileLock&) = delete;
+  WholeFileLock& operator=(const WholeFileLock&) = delete;
+
+private:
+  // Released in the reverse order.
+  std::optional<RangeLock> turn_;
+  std::optional<RangeLock> wanted_;
+  std::optional<RangeLock> whole_;
+};
+
+}  // namespace sora::platform::files

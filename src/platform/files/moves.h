@@ -1,0 +1,43 @@
+#pragma once
+// Files copied, renamed and moved away: a copy replaces its target whole; a file moved to a backup
+// name is never lost on the way, whatever machine writes to it meanwhile and wherever the move is
+// killed.
+#include <cstddef>
+#include <functional>
+#include <string_view>
+
+namespace sora::platform::files {
+
+// Overwrites the target, which is replaced whole (written beside it and renamed over it). The source
+// lies in a folder that every machine writes into: a link at its name (also one that leads nowhere) is
+// refused (75), and so is anything but a plain file, a pipe never waited on. A source longer than
+// maxBytes is not read: false, and nothing is copied.
+[[nodiscard]] bool copyFile(std::string_view from, std::string_view to, size_t maxBytes);
+// Renames a file or folder; fails with 64 when the target exists.
+void moveFile(std::string_view from, std::string_view to);
+
+// How moveToNew ended.
+enum class MoveResult { Moved, TargetExists, SourceMissing };
+// Moves a file to a name that no file holds, for a backup that must be whole before the file leaves
+// its place. The file is held under an exclusive lock of all its bytes meanwhile, so that a write in
+// progress on any machine ends first and none starts before the move is done. It is renamed where the
+// file system can do that without replacing anything; else it is copied into a temporary beside the
+// target, flushed, given the target's name, compared in length, and only then deleted (the copy keeps
+// the file's modification time). An existing target is never replaced: TargetExists, and nothing
+// moves. A file that is not there, or that another machine moved away meanwhile, is SourceMissing.
+// Killed at any moment, the content is whole at its old place, at the target, or at both. A link, at
+// the file or at the target, is refused (75), as at every file of the records folder: nothing moves.
+MoveResult moveToNew(std::string_view from, std::string_view to);
+
+// Test hook: while it lives, moveToNew copies even where it could rename (when copyOnly is set) and
+// calls afterStep after each of its steps: "locked", then "renamed", or "copied", "placed",
+// "compared" and "removed".
+class MoveStepsForTests {
+public:
+  MoveStepsForTests(bool copyOnly, std::function<void(std::string_view step)> afterStep);
+  ~MoveStepsForTests();
+  MoveStepsForTests(const MoveStepsForTests&) = delete;
+  MoveStepsForTests& operator=(const MoveStepsForTests&) = delete;
+};
+
+}  // namespace sora::platform::files
