@@ -572,7 +572,6 @@ void SYOSU53T() { describe(SYOSU53_INFO); }
 
 void SYOSU53M() {
   syosu53::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units
