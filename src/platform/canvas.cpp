@@ -91,6 +91,34 @@ void Canvas::setDrawingColor(int code, int r, int g, int b) {
   (*table_)[size_t(code)] = qRgb(r, g, b);
 }
 
+DrawingState Canvas::drawingState() const {
+  return {.table = *table_,
+          .text = text_,
+          .background = background_,
+          .third = third_,
+          .mode = mode_,
+          .penWidth = penWidth_,
+          .lineStyle = lineStyle_,
+          .fillPattern = fillPattern_,
+          .textSize = textSize_,
+          .fontName = fontName_,
+          .pos = pos_};
+}
+
+void Canvas::setDrawingState(const DrawingState& state) {
+  *table_ = state.table;
+  text_ = state.text;
+  background_ = state.background;
+  third_ = state.third;
+  mode_ = state.mode;
+  penWidth_ = state.penWidth;
+  lineStyle_ = state.lineStyle;
+  fillPattern_ = state.fillPattern;
+  textSize_ = state.textSize;
+  fontName_ = state.fontName;
+  pos_ = state.pos;
+}
+
 std::unique_ptr<Picture> Canvas::newPicture(int w, int h) const {
   auto picture = std::make_unique<Picture>(w, h);
   picture->setColorTable(table_);

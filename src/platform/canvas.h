@@ -34,6 +34,22 @@ struct CellBlock {
 // The four values of the text colour setting; kKeep leaves a value as it is.
 constexpr int kKeep = INT_MIN;
 
+// What the canvas keeps from one drawing call to the next beside its pixels and cells: the drawing
+// table, the text colour setting, the pens, the font and size of graphic text and the drawing
+// position. The font size and the drawing area are not in it: they are the window's layout, which
+// only the shell and the records menu set.
+struct DrawingState {
+  ColorTable table{};
+  int text = 7, background = 0, third = 15, mode = 4;
+  int penWidth = 1;
+  LineStyle lineStyle = LineStyle::Solid;
+  FillPattern fillPattern = FillPattern::Solid;
+  int textSize = 32;
+  std::string fontName;
+  QPoint pos;
+  bool operator==(const DrawingState&) const = default;
+};
+
 class Canvas : public Surface {
 public:
   static constexpr int kWidth = 800;
@@ -102,6 +118,11 @@ public:
   // Set one entry of the drawing table; it stays set, and what was drawn before keeps its colour.
   void setDrawingColor(int code, int r, int g, int b);
 
+  // Everything of DrawingState as it stands, and put back as it was: the table in place, so that the
+  // pictures that share it draw with it too.
+  DrawingState drawingState() const;
+  void setDrawingState(const DrawingState& state);
+
   // A blank (black) picture that shares the canvas's colour table.
   std::unique_ptr<Picture> newPicture(int w, int h) const;
 
@@ -127,6 +148,20 @@ private:
   int gridCols_ = 0, gridRows_ = 0;
   std::vector<Cell> cells_;
   std::vector<GraphicText> texts_;
+};
+
+// What a part of the program sets to draw with ends with it: the drawing state as it stood when
+// this was made is put back when it goes, however that part ended.
+class KeptDrawingState {
+public:
+  explicit KeptDrawingState(Canvas& canvas) : canvas_(canvas), kept_(canvas.drawingState()) {}
+  ~KeptDrawingState() { canvas_.setDrawingState(kept_); }
+  KeptDrawingState(const KeptDrawingState&) = delete;
+  KeptDrawingState& operator=(const KeptDrawingState&) = delete;
+
+private:
+  Canvas& canvas_;
+  DrawingState kept_;
 };
 
 }  // namespace sora::platform

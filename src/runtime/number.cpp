@@ -66,13 +66,15 @@ Decimal shortestDigits(double v) {
 
 // Number text: plain when the digits fit in `places` digit places on either side of the point
 // (so a single is plain below a million and down to six places after the point), otherwise
-// mantissa and exponent ("1.5E+07"; `expMark` "E" for singles, "D" for doubles).
-std::string formatDecimal(const Decimal& d, int places, char expMark) {
+// mantissa and exponent ("1.5E+07"; `expMark` "E" for singles, "D" for doubles). A plain value
+// below 1 has its "0" before the point unless `wholeZero` is false (" .5").
+std::string formatDecimal(const Decimal& d, int places, char expMark, bool wholeZero = true) {
   std::string sign = d.negative ? "-" : " ";
   if (d.digits.empty()) return " 0";
   int len = static_cast<int>(d.digits.size());
   if (d.point <= places && len - d.point <= places) {
-    if (d.point <= 0) return sign + "." + std::string(static_cast<size_t>(-d.point), '0') + d.digits;
+    if (d.point <= 0)
+      return sign + (wholeZero ? "0." : ".") + std::string(static_cast<size_t>(-d.point), '0') + d.digits;
     if (d.point >= len) return sign + d.digits + std::string(static_cast<size_t>(d.point - len), '0');
     return sign + d.digits.substr(0, static_cast<size_t>(d.point)) + "." +
            d.digits.substr(static_cast<size_t>(d.point));
@@ -311,6 +313,11 @@ std::string numTextD(double v) {
 }
 
 std::string numStr(float v) { return trim(numText(v)); }
+
+std::string drawText(float r) {
+  if (!std::isfinite(r)) return nonFinite(r);
+  return formatDecimal(roundedDigits(r, 6), 6, 'E', false);
+}
 
 double val(std::string_view s) {
   size_t i = 0;

@@ -10,20 +10,25 @@
 
 namespace sora::rt {
 
-// Text form of a single-precision value: a leading blank (or "-"), at most 6 significant digits
-// rounded from the single's exact value (0.1f is " .1", 1/3.f " .333333"), no zero before the point
-// (" .5"), no trailing zeros. The plain form is used while the rounded digits fit in 6 places before
-// and 6 places after the point, so below a million and down to ".000125"; otherwise the exponent
-// form: one digit, the other digits after a point, "E", the sign and at least two digits
-// (" 1E+06", " 1.23457E-05", " 1.23456E-02" for .0123456).
+// Text form of a single-precision value, as a pupil writes a number: a leading blank (or "-"), at
+// most 6 significant digits rounded from the single's exact value (0.1f is " 0.1", 1/3.f
+// " 0.333333"), a "0" before the point of a value below 1 (" 0.5", "-0.25"), no trailing zeros. The
+// plain form is used while the rounded digits fit in 6 places before and 6 places after the point,
+// so below a million and down to "0.000125"; otherwise the exponent form: one digit, the other
+// digits after a point, "E", the sign and at least two digits (" 1E+06", " 1.23457E-05",
+// " 1.23456E-02" for 0.0123456).
 std::string numText(float v);
 // The same for a double-precision value with 15 significant digits and 15 places ("1D+15").
 std::string numTextD(double v);
 // A number printed as an item: its text form followed by one blank.
 inline std::string printItem(float v) { return numText(v) + " "; }
 inline std::string printItemD(double v) { return numTextD(v) + " "; }
-// The text form without its blanks ("5", "-5", ".5").
+// The text form without its blanks ("5", "-5", "0.5").
 std::string numStr(float v);
+// A random draw in [0,1) as the text whose characters the question orders are shuffled by: the
+// number text without the "0" before the point (" .4072"), so that digit i of the draw is character
+// i + 2. Never shown.
+std::string drawText(float r);
 
 // Text to number: skips leading blanks (and tabs), reads an optional sign, digits and one point, or
 // an "&H" / "&O" / "&B" radix form, and stops at the first other character. Empty or non-numeric

@@ -46,7 +46,7 @@ double randomOrders(double N) {
     throw rt::Failure(rt::err::kSubscript, "RND0", "count outside 1..100");
   auto& p = platform::pf();
   p.randomizeFromClock();
-  fillOrders(int(n), rt::numText(p.rnd()));
+  fillOrders(int(n), rt::drawText(p.rnd()));
   return N;
 }
 }  // namespace detail

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/canvas.h"
+#include "platform/platform.h"
 #include "records/session.h"
 #include "shared/vars.h"
 #include "units/registry.h"
@@ -146,7 +148,11 @@ void dispatchTitle() {
 
 void dispatchRun() {
   const std::string selector = records::session().CUR_UNIT_CODE;
-  if (const UnitEntries* row = findRow(selector); row && row->run) row->run();
+  const UnitEntries* row = findRow(selector);
+  if (!row || !row->run) return;
+  // A unit draws with what it set itself, never with a colour, pen or place another unit left.
+  const platform::KeptDrawingState kept(platform::pf().screen());
+  row->run();
 }
 
 ScopedUnitEntries::ScopedUnitEntries(std::string_view code, UnitEntry title, UnitEntry run)

@@ -34,7 +34,8 @@ bool unitAvailable(std::string_view code);
 // calls nothing.
 void dispatchTitle();
 // Run dispatch: calls the run entry of CUR_UNIT_CODE as it stands now; a code without one calls
-// nothing.
+// nothing. What the run set to draw with (the drawing table, the text colour setting, the pens,
+// the drawing position: platform::DrawingState) is put back as it stood before it.
 void dispatchRun();
 
 // Tests only: the entries of one of the 99 codes replaced while this object lives.

@@ -18,13 +18,13 @@ struct SingleCase {
 
 TEST(NumText, SingleFollowsTheSixDigitRules) {
   const SingleCase cases[] = {
-      {0.5f, " .5"},         {5.0f, " 5"},          {-5.0f, "-5"},
-      {187.5f, " 187.5"},    {-0.25f, "-.25"},      {0.0f, " 0"},
-      {-0.0f, " 0"},         {0.1f, " .1"},         {1 / 3.f, " .333333"},
-      {2 / 3.f, " .666667"}, {0.4072f, " .4072"},   {123456.7f, " 123457"},
+      {0.5f, " 0.5"},        {5.0f, " 5"},          {-5.0f, "-5"},
+      {187.5f, " 187.5"},    {-0.25f, "-0.25"},      {0.0f, " 0"},
+      {-0.0f, " 0"},         {0.1f, " 0.1"},        {1 / 3.f, " 0.333333"},
+      {2 / 3.f, " 0.666667"}, {0.4072f, " 0.4072"},   {123456.7f, " 123457"},
       {999999.0f, " 999999"}, {999999.7f, " 1E+06"}, {1e6f, " 1E+06"},
       {1e7f, " 1E+07"},      {-15000000.f, "-1.5E+07"}, {123456789.f, " 1.23457E+08"},
-      {0.000125f, " .000125"}, {0.0000125f, " 1.25E-05"}, {0.0123456f, " 1.23456E-02"},
+      {0.000125f, " 0.000125"}, {0.0000125f, " 1.25E-05"}, {0.0123456f, " 1.23456E-02"},
       {1.234567e-5f, " 1.23457E-05"}, {1e-20f, " 1E-20"}, {3.4e38f, " 3.4E+38"},
   };
   for (const auto& c : cases) EXPECT_EQ(numText(c.value), c.text) << "value " << c.value;
@@ -35,8 +35,8 @@ TEST(NumText, DoubleUsesFifteenDigitsAndD) {
     double value;
     const char* text;
   } const cases[] = {
-      {0.1, " .1"},
-      {1.0 / 3, " .333333333333333"},
+      {0.1, " 0.1"},
+      {1.0 / 3, " 0.333333333333333"},
       {187.5, " 187.5"},
       {123456789012.5, " 123456789012.5"},
       {999999999999999.0, " 999999999999999"},
@@ -46,7 +46,7 @@ TEST(NumText, DoubleUsesFifteenDigitsAndD) {
   };
   for (const auto& c : cases) EXPECT_EQ(numTextD(c.value), c.text) << "value " << c.value;
   // Six digits are not fifteen: the same value written both ways.
-  EXPECT_EQ(numText(1.0f / 3), " .333333");
+  EXPECT_EQ(numText(1.0f / 3), " 0.333333");
   EXPECT_EQ(numText(1234567.0f), " 1.23457E+06");
   EXPECT_EQ(numTextD(1234567.0), " 1234567");
 }
@@ -54,10 +54,47 @@ TEST(NumText, DoubleUsesFifteenDigitsAndD) {
 TEST(NumText, PrintItemAndNumStr) {
   EXPECT_EQ(printItem(7.0f), " 7 ");
   EXPECT_EQ(printItem(-7.0f), "-7 ");
-  EXPECT_EQ(printItemD(0.5), " .5 ");
+  EXPECT_EQ(printItemD(0.5), " 0.5 ");
   EXPECT_EQ(numStr(5.0f), "5");
   EXPECT_EQ(numStr(-5.0f), "-5");
-  EXPECT_EQ(numStr(0.5f), ".5");
+  EXPECT_EQ(numStr(0.5f), "0.5");
+}
+
+// A number below 1 is written as pupils write it, with its 0 before the point, in every text form;
+// the exponent form and whole numbers have no such place.
+TEST(NumText, ADecimalBelowOneHasItsZero) {
+  struct Case {
+    double value;
+    const char* single;  // numText
+    const char* bare;    // numStr
+    const char* twice;   // numTextD
+  } const cases[] = {
+      {0.2, " 0.2", "0.2", " 0.2"},
+      {-0.2, "-0.2", "-0.2", "-0.2"},
+      {0.05, " 0.05", "0.05", " 0.05"},
+      {-0.007, "-0.007", "-0.007", "-0.007"},
+      {1.5, " 1.5", "1.5", " 1.5"},
+      {12, " 12", "12", " 12"},
+      {0, " 0", "0", " 0"},
+      {250000, " 250000", "250000", " 250000"},
+      {12345678, " 1.23457E+07", "1.23457E+07", " 12345678"},
+      {0.0000002, " 2E-07", "2E-07", " 0.0000002"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(numText(float(c.value)), c.single) << c.value;
+    EXPECT_EQ(numStr(float(c.value)), c.bare) << c.value;
+    EXPECT_EQ(numTextD(c.value), c.twice) << c.value;
+    EXPECT_EQ(printItem(float(c.value)), std::string(c.single) + " ") << c.value;
+  }
+}
+
+// The digits of a random draw stand where the question orders read them: digit i at character i + 2.
+TEST(DrawText, KeepsTheDigitsWhereTheOrdersReadThem) {
+  EXPECT_EQ(drawText(0.4072f), " .4072");
+  EXPECT_EQ(drawText(0.05f), " .05");
+  EXPECT_EQ(drawText(0.0f), " 0");
+  EXPECT_EQ(drawText(1 / 3.f), " .333333");
+  EXPECT_EQ(drawText(0.0000125f), " 1.25E-05");
 }
 
 TEST(Val, ReadsTheLeadingNumber) {

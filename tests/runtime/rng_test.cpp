@@ -72,7 +72,7 @@ TEST(Rng, EveryDigitOfTheNumberTextIsEvenlySpread) {
   std::array<std::array<int, 10>, 6> counts{};
   Rng r(2024);
   for (int i = 0; i < kDraws; ++i) {
-    std::string text = numText(r.rnd());
+    std::string text = drawText(r.rnd());
     for (size_t p = 0; p < 6; ++p) {
       char c = p + 2 < text.size() ? text[p + 2] : '0';
       int digit = (c >= '0' && c <= '9') ? c - '0' : 0;

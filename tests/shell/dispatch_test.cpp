@@ -5,7 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/canvas.h"
+#include "platform/platform.h"
+#include "runtime/failure.h"
 #include "shell_test.h"
+#include "support/screen.h"
 
 namespace sora::test {
 namespace {
@@ -118,6 +122,44 @@ TEST_F(DispatchTest, ARegistrationEndsWithItsScope) {
 TEST_F(DispatchTest, AUnitWithoutItsRunEntryIsNotAvailable) {
   shell::ScopedUnitEntries titleOnly("KA12", &titleEntry<1>, nullptr);
   EXPECT_FALSE(shell::unitAvailable("KA12"));
+}
+
+// A unit that sets everything it may draw with, and stops as a run stops or fails.
+void drawingRun(bool fails) {
+  platform::Canvas& s = platform::pf().screen();
+  s.setDrawingColor(4, 80, 255, 0);
+  s.color(2, 5, 9, 0);
+  s.setPenWidth(3);
+  s.setLineStyle(platform::LineStyle::Dotted);
+  s.setFillPattern(platform::FillPattern::Cross);
+  s.setTextSize(48);
+  s.setFontName(platform::kSheetFontName);
+  s.locate(20, 9);
+  if (fails) rt::fail(rt::err::kSubscript, "test unit");
+}
+void drawingRunThatEnds() { drawingRun(false); }
+void drawingRunThatFails() { drawingRun(true); }
+
+// What one unit sets to draw with never reaches the next: after its run entry, however that ended,
+// the canvas draws as before it, and so do the pictures that share its drawing table.
+TEST_F(DispatchTest, WhatARunSetsToDrawWithEndsWithIt) {
+  platform::Canvas& s = w.screen();
+  s.color(7, 0, 7, 4);
+  s.locate(3, 4);
+  const std::unique_ptr<platform::Picture> picture = s.newPicture(8, 8);
+  const platform::DrawingState before = s.drawingState();
+  code = "KA12";
+  for (const shell::UnitEntry run : {&drawingRunThatEnds, &drawingRunThatFails}) {
+    const shell::ScopedUnitEntries unit("KA12", &titleEntry<1>, run);
+    try {
+      shell::dispatchRun();
+    } catch (const rt::Failure&) {
+    }
+    EXPECT_EQ(s.drawingState(), before);
+    EXPECT_EQ(s.rgb(4), qRgb(128, 0, 0));
+    picture->pset(0, 0, 4);
+    EXPECT_EQ(picture->image().pixel(0, 0), qRgb(128, 0, 0));
+  }
 }
 
 }  // namespace

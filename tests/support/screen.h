@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -151,3 +152,16 @@ inline bool cellsShowOnlyTheirText(const platform::Canvas& s, int col, int row, 
 }
 
 }  // namespace sora::test
+
+namespace sora::platform {
+
+// A drawing state as a failing test shows it.
+inline void PrintTo(const DrawingState& d, std::ostream* os) {
+  *os << "colour " << d.text << "," << d.background << "," << d.third << " mode " << d.mode << ", pen "
+      << d.penWidth << " style " << int(d.lineStyle) << " fill " << int(d.fillPattern) << ", text size "
+      << d.textSize << " " << d.fontName << ", at (" << d.pos.x() << "," << d.pos.y() << "), table" << std::hex;
+  for (const QRgb rgb : d.table) *os << " " << (rgb & 0xffffff);
+  *os << std::dec;
+}
+
+}  // namespace sora::platform

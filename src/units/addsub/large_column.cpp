@@ -32,7 +32,7 @@ int digitOf(std::string_view text, int i) {
 }
 
 void exchangePass(std::array<int16_t, 101>& order) {
-  const std::string text = rt::numText(pf().rnd());
+  const std::string text = rt::drawText(pf().rnd());
   for (int i = 1; i <= kDrawn; ++i) std::swap(order[size_t(i)], order[size_t(digitOf(text, i) % kDrawn + 1)]);
 }
 

@@ -513,6 +513,6 @@ const UnitInfo SYOSU41_INFO = {
 
 void SYOSU41T() { describe(SYOSU41_INFO); }
 
-void SYOSU41M() { syosu41::Run().runEntry(); }
+void SYOSU41M() { syosu41::Run().run(); }
 
 }  // namespace sora::units

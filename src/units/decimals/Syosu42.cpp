@@ -301,6 +301,6 @@ const UnitInfo SYOSU42_INFO = {
 
 void SYOSU42T() { describe(SYOSU42_INFO); }
 
-void SYOSU42M() { syosu42::Run().runEntry(); }
+void SYOSU42M() { syosu42::Run().run(); }
 
 }  // namespace sora::units

@@ -181,12 +181,6 @@ void drawBlocks(int tenths, int hundredths, int thousandths) {
 }
 
 class Run : public kit::Drill {
-public:
-  void runEntry() {
-    run();
-    screen().color(7, 0);
-  }
-
 private:
   const Random random = [] { return double(pf().rnd()); };
   decimals::Cup litre, decilitre;
@@ -480,6 +474,6 @@ const UnitInfo SYOSU51_INFO = {
 
 void SYOSU51T() { describe(SYOSU51_INFO); }
 
-void SYOSU51M() { syosu51::Run().runEntry(); }
+void SYOSU51M() { syosu51::Run().run(); }
 
 }  // namespace sora::units

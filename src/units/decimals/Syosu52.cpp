@@ -345,11 +345,6 @@ class Run : public kit::Drill {
 public:
   explicit Run(QuestionSource questions) : questions_(std::move(questions)) {}
 
-  void runEntry() {
-    run();
-    screen().color(7, 0);
-  }
-
 private:
   QuestionSource questions_;
   Orders A{}, B{}, C{};
@@ -557,7 +552,7 @@ kit::Answer Run::finalAnswer(const ExactDecimal& right, int col) const {
 
 }  // namespace
 
-void runWith(const QuestionSource& questions) { Run(questions).runEntry(); }
+void runWith(const QuestionSource& questions) { Run(questions).run(); }
 
 }  // namespace syosu52
 

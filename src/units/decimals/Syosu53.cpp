@@ -165,7 +165,7 @@ std::string questionText(const ExactDecimal& x) { return " " + x.text(); }
 std::string hintQuotient(const Operands& record) {
   if (const std::optional<ExactDecimal> h = record.wholeA.dividedBy(record.wholeB)) return h->text();
   const float h = float(record.wholeA.toDouble() / record.wholeB.toDouble());
-  return h < 1 ? "0" + rt::numStr(h) : rt::numStr(h);
+  return rt::numStr(h);
 }
 
 ExactDecimal scaledBelowTen(const ExactDecimal& x, int* divisions) {
@@ -572,7 +572,6 @@ void SYOSU53T() { describe(SYOSU53_INFO); }
 
 void SYOSU53M() {
   syosu53::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

@@ -62,11 +62,6 @@ int OutlineColors::now() const {
   return misses < 1 ? none : misses < 2 ? one : two;
 }
 
-void TenthsDrill::runEntry() {
-  run();
-  pf().screen().color(7, 0);
-}
-
 void TenthsDrill::setUp() {
   makePictures();
   setQuestionCount(tenthsQuestionCount(exercise().number));

@@ -72,10 +72,6 @@ inline constexpr OutlineColors kWhiteMagentaPurple{15, 13, 5};
 inline constexpr OutlineColors kWhiteGreyPurple{15, 7, 5};
 
 class TenthsDrill : public kit::Drill {
-public:
-  // The run, then the text colour 7 on 0.
-  void runEntry();
-
 protected:
   int caption() const { return exercise().caption; }
   int level() const { return exercise().level; }

@@ -466,7 +466,6 @@ void JYO41T() { describe(JYO41_INFO); }
 
 void JYO41M() {
   jyo41::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

@@ -571,7 +571,6 @@ void JYO42T() { describe(JYO42_INFO); }
 
 void JYO42M() {
   jyo42::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

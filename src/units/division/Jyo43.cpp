@@ -488,7 +488,6 @@ void JYO43T() { describe(JYO43_INFO); }
 
 void JYO43M() {
   jyo43::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

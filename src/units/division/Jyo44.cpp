@@ -636,7 +636,6 @@ void JYO44T() { describe(JYO44_INFO); }
 
 void JYO44M() {
   jyo44::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

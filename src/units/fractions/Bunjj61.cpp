@@ -435,7 +435,6 @@ void BUNJJ61T() { describe(BUNJJ61_INFO); }
 
 void BUNJJ61M() {
   bunjj61::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

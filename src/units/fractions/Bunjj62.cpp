@@ -347,7 +347,6 @@ void BUNJJ62T() { describe(BUNJJ62_INFO); }
 
 void BUNJJ62M() {
   bunjj62::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

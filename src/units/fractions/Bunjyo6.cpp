@@ -376,7 +376,6 @@ void BUNJYO6T() { describe(BUNJYO6_INFO); }
 
 void BUNJYO6M() {
   bunjyo6::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

@@ -381,7 +381,6 @@ void BUNJYOU6T() { describe(BUNJYOU6_INFO); }
 
 void BUNJYOU6M() {
   bunjyou6::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

@@ -500,7 +500,6 @@ void BUNSU41T() { describe(BUNSU41_INFO); }
 
 void BUNSU41M() {
   bunsu41::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

@@ -560,7 +560,6 @@ void BUNSU42T() { describe(BUNSU42_INFO); }
 
 void BUNSU42M() {
   bunsu42::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

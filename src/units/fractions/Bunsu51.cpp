@@ -529,7 +529,6 @@ void BUNSU51T() { describe(BUNSU51_INFO); }
 
 void BUNSU51M() {
   bunsu51::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

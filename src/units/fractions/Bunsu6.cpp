@@ -607,7 +607,6 @@ void BUNSU6T() { describe(BUNSU6_INFO); }
 
 void BUNSU6M() {
   bunsu6::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

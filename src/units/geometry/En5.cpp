@@ -466,7 +466,6 @@ void EN5T() { describe(EN5_INFO); }
 
 void EN5M() {
   en5::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

@@ -378,7 +378,6 @@ void GRAPH3T() { describe(GRAPH3_INFO); }
 
 void GRAPH3M() {
   graph3::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

@@ -507,7 +507,6 @@ void KAKU4T() { describe(KAKU4_INFO); }
 
 void KAKU4M() {
   kaku4::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

@@ -334,7 +334,6 @@ void MENSEKI4T() { describe(MENSEKI4_INFO); }
 
 void MENSEKI4M() {
   menseki4::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

@@ -149,7 +149,6 @@ void MENSEKI5T() { describe(MENSEKI5_INFO); }
 
 void MENSEKI5M() {
   menseki5::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

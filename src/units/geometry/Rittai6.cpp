@@ -503,7 +503,6 @@ void RITTAI6T() { describe(RITTAI6_INFO); }
 void RITTAI6M() {
   shared::vars().PICTURE_MODE.clear();
   rittai6::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

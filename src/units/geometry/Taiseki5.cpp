@@ -530,7 +530,6 @@ void TAISEKI5T() { describe(TAISEKI5_INFO); }
 
 void TAISEKI5M() {
   taiseki5::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

@@ -380,7 +380,6 @@ void KEN5T() { describe(KEN5_INFO); }
 
 void KEN5M() {
   ken5::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

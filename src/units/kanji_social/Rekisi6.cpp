@@ -294,7 +294,6 @@ void REKISI6T() { describe(REKISI6_INFO); }
 
 void REKISI6M() {
   rekisi6::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

@@ -19,6 +19,6 @@ std::string distinctDigitsOf(std::string_view drawText) {
   return digits;
 }
 
-std::string distinctDigits() { return distinctDigitsOf(rt::numText(platform::pf().rnd())); }
+std::string distinctDigits() { return distinctDigitsOf(rt::drawText(platform::pf().rnd())); }
 
 }  // namespace sora::units::kit

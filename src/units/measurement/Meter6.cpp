@@ -212,7 +212,6 @@ void METER6T() { describe(METER6_INFO); }
 
 void METER6M() {
   meter6::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

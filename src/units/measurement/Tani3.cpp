@@ -366,7 +366,6 @@ void TANI3T() { describe(TANI3_INFO); }
 
 void TANI3M() {
   tani3::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

@@ -409,7 +409,6 @@ void JYOU33T() { describe(JYOU33_INFO); }
 
 void JYOU33M() {
   jyou33::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

@@ -541,7 +541,6 @@ void JYOU34T() { describe(JYOU34_INFO); }
 
 void JYOU34M() {
   jyou34::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

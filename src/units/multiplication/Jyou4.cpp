@@ -491,7 +491,6 @@ void JYOU4T() { describe(JYOU4_INFO); }
 
 void JYOU4M() {
   jyou4::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

@@ -356,7 +356,6 @@ void GAISU4T() { describe(GAISU4_INFO); }
 // Whatever ends the run, the text colour is left plain.
 void GAISU4M() {
   gaisu4::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

@@ -498,7 +498,6 @@ void BY6T() { describe(BY6_INFO); }
 
 void BY6M() {
   by6::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

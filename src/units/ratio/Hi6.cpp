@@ -412,6 +412,6 @@ const UnitInfo HI6_INFO = {
 
 void HI6T() { describe(HI6_INFO); }
 
-void HI6M() { hi6::Run().runEntry(); }
+void HI6M() { hi6::Run().run(); }
 
 }  // namespace sora::units

@@ -562,6 +562,6 @@ const UnitInfo HIREI6_INFO = {
 
 void HIREI6T() { describe(HIREI6_INFO); }
 
-void HIREI6M() { hirei6::Run().runEntry(); }
+void HIREI6M() { hirei6::Run().run(); }
 
 }  // namespace sora::units

@@ -446,7 +446,6 @@ void JUNRETU6T() { describe(JUNRETU6_INFO); }
 
 void JUNRETU6M() {
   junretu6::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

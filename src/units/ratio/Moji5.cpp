@@ -540,7 +540,6 @@ void MOJI5T() { describe(MOJI5_INFO); }
 
 void MOJI5M() {
   moji5::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

@@ -418,7 +418,6 @@ void SIKI41T() { describe(SIKI41_INFO); }
 
 void SIKI41M() {
   siki41::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

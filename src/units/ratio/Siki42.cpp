@@ -379,7 +379,6 @@ void SIKI42T() { describe(SIKI42_INFO); }
 
 void SIKI42M() {
   siki42::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

@@ -728,7 +728,6 @@ void TANI6T() { describe(TANI6_INFO); }
 
 void TANI6M() {
   tani6::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

@@ -802,7 +802,6 @@ void WARIAI6T() { describe(WARIAI6_INFO); }
 
 void WARIAI6M() {
   wariai6::Run().run();
-  platform::pf().screen().color(7, 0);
 }
 
 }  // namespace sora::units

@@ -7,11 +7,6 @@
 
 namespace sora::units::ratio {
 
-void RatioDrill::runEntry() {
-  run();
-  platform::pf().screen().color(7, 0);
-}
-
 void RatioDrill::setUp() {
   setQuestionCount(kit::countField(frame_.questionCounts, exercise().number));
   setSteps(stepsOf(caption()));

@@ -19,8 +19,6 @@ struct Frame {
 class RatioDrill : public kit::Drill {
 public:
   explicit RatioDrill(const Frame& frame) : frame_(frame) {}
-  // The run entry's work: the run, then text colour 7 on 0.
-  void runEntry();
 
 protected:
   int caption() const { return exercise().caption; }

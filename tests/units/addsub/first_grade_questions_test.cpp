@@ -27,7 +27,7 @@ using namespace units;
 constexpr int kSeeds = 400;
 
 // Orders of 1..n as RND0 leaves them after a random draw.
-void drawOrders(rt::Rng& rng, int n) { shared::fillOrders(n, rt::numText(rng.rnd())); }
+void drawOrders(rt::Rng& rng, int n) { shared::fillOrders(n, rt::drawText(rng.rnd())); }
 
 int exerciseIndex(int exercise) { return int(8 - (exercise - 1) / 4); }
 int levelOf(int exercise) { return (exercise - 1) % 4 + 1; }

@@ -234,8 +234,9 @@ TEST_F(Syosu52Test, AWrongPupilFailsEveryCaptionAndTheRunGoesOnToItsLastQuestion
     ASSERT_EQ(int(giveUps.size()), questions) << screenText(screen());
     if (caption <= 2) EXPECT_TRUE(answerShown("5") || answerShown("4")) << giveUps[0];
     if (caption >= 3 && caption <= 6) EXPECT_EQ(giveUps[0].substr(giveUps[0].size() - 13), " まちがい") << giveUps[0];
-    // "答は" writes the number as PRINT does: 0.5 as ".5".
+    // "答は" writes the number as pupils write it: caption 7's remainder, below 1, with its 0.
     if (caption >= 7) EXPECT_TRUE(answerShown(rt::trim(rt::numText(float(rt::val(finalOn(screen()))))))) << giveUps.back();
+    if (caption == 7) EXPECT_TRUE(answerShown("0.")) << giveUps.back();
     expectFailBooked("SYOSU52");
   }
 }

@@ -73,7 +73,7 @@ std::vector<CheckCase> workedCases() {
       {"45", en5::centralAngle(" 45", 8), true, 0},
       {"45.5", en5::centralAngle(" 45.5", 8), false, 1},
       {"8 parts", en5::equalParts(" 8", 8), true, 0},
-      {".5 parts", en5::equalParts(" .5", 8), false, -1},
+      {"0.5 parts", en5::equalParts(" 0.5", 8), false, -1},
       // Caption 6, r = 5, a = 90 (7.85 cm): 7.8, 7.85, 7.89 right; 7.9 larger, 7.7 smaller.
       {"7.8", en5::arcLength(" 7.8", 5, 90), true, 0},
       {"7.85", en5::arcLength(" 7.85", 5, 90), true, 0},

@@ -321,8 +321,8 @@ TEST_F(Kaku4Test, APupilWhoReadsTheScreenPassesEveryCaption) {
              {6, 3}, {6, 4}, {7, 1}, {7, 2}, {7, 3}, {8, 1}, {8, 2}, {8, 4}},
             [this](int exercise) {
               const int answers = pupilAt(exercise);
-              // Exercise 29 leaves the pen 3 pixels wide.
-              if (exercise == 29) EXPECT_EQ(screen().penWidth(), 3);
+              // The pen exercise 29 draws its arcs 3 pixels wide with is the run's own.
+              if (exercise == 29) EXPECT_EQ(screen().penWidth(), 1);
               return answers;
             },
             [](int exercise) { return kaku4::questionCount(exercise) * kaku4::partsOf(exercise); });

@@ -73,6 +73,18 @@ protected:
 
   void runExercise(int exercise) { runByPupil("TOKEI2", exercise); }
 
+  // A pupil who sets the hands a quarter of an hour off the time asked and leaves them so through
+  // all three tries; `right` and `wrong` are the times, `start` the start time's of a span.
+  void setQuarterOff(int& right, int& wrong, std::optional<int>& start) {
+    setting = [&] {
+      if (wrong >= 0) return kEnter;  // the hands stay where they were set
+      right = targetShown();
+      if (has(screen().rowText(2), "の")) start = spanQuestion(screen()).start;
+      wrong = right + (right < 600 ? 15 : -15);
+      return settingKeys(start.value_or(0), wrong, 1, 15);
+    };
+  }
+
   std::string settingHeader;
   int setAt = 0;
 };
@@ -208,13 +220,7 @@ TEST_F(Tokei2Test, ASettingGivenUpShowsTheRightTimeInPlaceOfThePupils) {
     seed(exercise);
     int right = -1, wrong = -1;
     std::optional<int> start;
-    setting = [&] {
-      if (wrong >= 0) return kEnter;  // the hands stay where they were set
-      right = targetShown();
-      if (has(screen().rowText(2), "の")) start = spanQuestion(screen()).start;
-      wrong = right + (right < 600 ? 15 : -15);
-      return settingKeys(start.value_or(0), wrong, 1, 15);
-    };
+    setQuarterOff(right, wrong, start);
     bool looked = false;
     atGiveUp([&](const platform::Canvas& s) {
       looked = true;
@@ -225,6 +231,35 @@ TEST_F(Tokei2Test, ASettingGivenUpShowsTheRightTimeInPlaceOfThePupils) {
     EXPECT_TRUE(looked);
     EXPECT_EQ(v.RESULT, "不");
   }
+}
+
+// The times tables draw their picture with a colour of the drawing table set for it; a setting given
+// up after them still shows the right time's hands in the give-up's red, not in that colour.
+TEST_F(Tokei2Test, AfterTheTimesTablesTheGivenUpHandsAreStillRed) {
+  prepareRun("QQ21", 17);
+  pupil([](std::optional<Field>) { return std::string(kEscKey); });
+  run();
+  standUp();
+  ASSERT_EQ(v.NEXT_ACTION, kEscKey);
+  seed(11);
+  int right = -1, wrong = -1;
+  std::optional<int> start;
+  setQuarterOff(right, wrong, start);
+  namespace clock = units::clock;
+  const QRgb red = platform::kDrawingTable[clock::kGivenUpColor];
+  bool looked = false;
+  atGiveUp([&](const platform::Canvas& s) {
+    looked = true;
+    const auto rgbAt = [&s](int direction, double factor) {
+      const platform::Point end = clock::handEnd(clock::kCentre, direction, factor);
+      return s.image().pixel(end.x(), end.y());
+    };
+    EXPECT_EQ(rgbAt(clock::minuteDirection(right), clock::kMinuteHand), red) << "the right minute hand";
+    EXPECT_EQ(rgbAt(clock::hourDirection(0, right), clock::kHourHand), red) << "the right hour hand";
+    w.keepScreen("tokei2-given-up-after-the-times-tables");
+  });
+  runExercise(11);
+  EXPECT_TRUE(looked);
 }
 
 // --- What the exercises ask.

@@ -242,7 +242,9 @@ TEST_F(TimesTables, OneGroupSkipsTheAddition) {
 
 // --- The picture and the colour table a run leaves.
 
-TEST_F(TimesTables, TestsShowIconsThenCirclesAndTheGreenStaysSet) {
+// The picture draws with a green of its own in place of colour 4 of the drawing table; the table is
+// as before once the run is over, so that no unit after it draws its reds in that green.
+TEST_F(TimesTables, TestsShowIconsThenCirclesInAGreenThatEndsWithTheRun) {
   struct Case {
     const char* code;
     int exercise;
@@ -251,15 +253,18 @@ TEST_F(TimesTables, TestsShowIconsThenCirclesAndTheGreenStaysSet) {
   for (const Case& c : {Case{"QQ21", 21, 10}, Case{"QQ22", 6, 7}, Case{"QQ23", 6, 4}}) {
     prepareRun(c.code, c.exercise);
     std::vector<bool> icons;
+    int greenPictures = 0;
     readingPupil();
     pupil.onField = [&](int) {
       // An icon is drawn in many colours; a circle in its fill colour with a white edge.
       icons.push_back(pixel(84 + 4, 382 + 17) != 15 && screen().point(101, 399) == -1);
+      greenPictures += screen().rgb(4) == qRgb(80, 255, 0) ? 1 : 0;
     };
     run();
     ASSERT_EQ(icons.size(), 20u) << c.code;
     for (int q = 1; q <= 20; ++q) EXPECT_EQ(icons[size_t(q - 1)], q <= c.lastIcon) << c.code << " " << q;
-    EXPECT_EQ(screen().rgb(4), qRgb(80, 255, 0));
+    EXPECT_EQ(greenPictures, 20) << c.code;
+    EXPECT_EQ(screen().rgb(4), platform::kDrawingTable[4]) << c.code;
     EXPECT_EQ(v.HINT_MODE, 0);
     pupil.fieldsSeen = 0;
   }

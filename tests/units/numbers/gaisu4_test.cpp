@@ -167,7 +167,6 @@ TEST_F(Gaisu4Test, APupilWhoReadsTheScreenPassesEveryExercise) {
 TEST_F(Gaisu4Test, APassIsBookedWithItsRecord) {
   seed(2);
   answerEvery(6);
-  EXPECT_EQ(screen().textColor(), 7);
   expectPassBooked("GAISU4", 6);
 }
 

@@ -162,7 +162,7 @@ TEST(Ikutu1Questions, WholesAndPartsStayInTheirCaptionsRange) {
   std::array<std::set<int>, 5> forms;
   rt::Rng rng{42};
   for (int draw = 0; draw < 500; ++draw) {
-    shared::fillOrders(10, rt::numText(rng.rnd()));
+    shared::fillOrders(10, rt::drawText(rng.rnd()));
     for (int q = 1; q <= 9; ++q) {
       for (int caption = 1; caption <= 8; ++caption) {
         const int a = ik::wholeOf(caption, v.ORDER_B[q]);

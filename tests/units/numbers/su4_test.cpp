@@ -20,11 +20,9 @@ protected:
 
 TEST_F(Su4Test, APupilWhoReadsTheScreenPassesEveryExercise) { passEveryExercise(7); }
 
-TEST_F(Su4Test, APassIsBookedWithItsRecordAndThePlainColours) {
+TEST_F(Su4Test, APassIsBookedWithItsRecord) {
   seed(2);
   answerEvery(14);
-  EXPECT_EQ(screen().textColor(), 7);
-  EXPECT_EQ(screen().backgroundColor(), 0);
   expectPassBooked("SU4", 14);
 }
 

@@ -24,7 +24,7 @@ inline double seedWhere(World& w, const std::function<bool(const shared::SharedV
   for (int s = 1; s < 1'000'000; ++s) {
     w.pf().rng().reseed(s);
     w.pf().randomizeFromClock();
-    shared::fillOrders(9, rt::numText(w.pf().rnd()));
+    shared::fillOrders(9, rt::drawText(w.pf().rnd()));
     if (fit(shared::vars())) return s;
   }
   ADD_FAILURE() << "no seed gives the orders";

@@ -159,7 +159,7 @@ protected:
     for (int seed = 1; seed < 2'000'000; ++seed) {
       w.pf().rng().reseed(seed);
       w.pf().randomizeFromClock();
-      shared::fillOrders(9, rt::numText(w.pf().rnd()));
+      shared::fillOrders(9, rt::drawText(w.pf().rnd()));
       for (int i = 1; i < q; ++i) w.pf().rnd(), w.pf().rnd();
       const double r1 = w.pf().rnd(), r2 = w.pf().rnd();
       if (fit(r1, r2)) return seed;

@@ -215,11 +215,11 @@ protected:
     for (int seed = 1; seed < 2'000'000; ++seed) {
       w.pf().rng().reseed(seed);
       w.pf().randomizeFromClock();
-      shared::fillOrders(9, rt::numText(w.pf().rnd()));
+      shared::fillOrders(9, rt::drawText(w.pf().rnd()));
       std::array<int, 10> P{};
       for (size_t i = 1; i <= 9; ++i) P[i] = v.ORDER_A[i];
       w.pf().randomizeFromClock();
-      shared::fillOrders(9, rt::numText(w.pf().rnd()));
+      shared::fillOrders(9, rt::drawText(w.pf().rnd()));
       if (fit(P, v)) return seed;
     }
     ADD_FAILURE() << "no seed gives the orders";

@@ -76,7 +76,7 @@ TEST(Wariai6Questions, FractionsAndDecimalsOfTheScoreRow) {
   // Cut to thousandths: 2 of 6, then 4 of 6.
   expectTries("2 of 6", {{"0.333", true}, {" .333333333333333", true}, {"0.3333", true}, {"0.33", false}, {"0.334", false}},
               [](const char* a) { return w6::decimalTry(a, 2, 6); });
-  expectTries("4 of 6", {{"0.666", true}, {"0.667", false}, {" .666666666666667", true}},
+  expectTries("4 of 6", {{"0.666", true}, {"0.667", false}, {" 0.666666666666667", true}},
               [](const char* a) { return w6::decimalTry(a, 4, 6); });
   const w6::Judged tooLarge = w6::decimalTry("1.2", 4, 6);
   EXPECT_TRUE(tooLarge.refused);
@@ -86,9 +86,9 @@ TEST(Wariai6Questions, FractionsAndDecimalsOfTheScoreRow) {
   // The percentage follows the pupil's own decimal.
   EXPECT_TRUE(w6::percentTry("33", "0.3333").right);
   EXPECT_FALSE(w6::percentTry("34", "0.3333").right);
-  EXPECT_TRUE(w6::percentTry("67", " .666666666666667").right);
-  EXPECT_TRUE(w6::percentTry("43", " .428571428571429").right);
-  EXPECT_TRUE(w6::percentTry("43.", " .428571428571429").right);
+  EXPECT_TRUE(w6::percentTry("67", " 0.666666666666667").right);
+  EXPECT_TRUE(w6::percentTry("43", " 0.428571428571429").right);
+  EXPECT_TRUE(w6::percentTry("43.", " 0.428571428571429").right);
   EXPECT_EQ(w6::percentOfDecimal("0.125"), 13);
 }
 
@@ -101,12 +101,12 @@ TEST(Wariai6Questions, RatiosIn割分厘) {
               [](const char* v) { return w6::buwariDecimalTry(v, 308); });
   EXPECT_EQ(w6::buwariDecimalTry("999", 308).hint, (std::pair{2.0, 0.308}));
   // 5 of 11: only the calculator's quotient; then 4, 5 and 5.
-  expectTries("5 of 11", {{" .454545454545455", true}, {"0.454", false}, {"0.455", false}},
+  expectTries("5 of 11", {{" 0.454545454545455", true}, {"0.454", false}, {"0.455", false}},
               [](const char* a) { return w6::quotientTry(a, 5, 11); });
   EXPECT_TRUE(w6::quotientTry("0.375", 3, 8).right);
   EXPECT_FALSE(w6::quotientTry("0.428", 3, 7).right);
   EXPECT_FALSE(w6::quotientTry(" 1D+300", 3, 7).right);
-  const long long t = w6::thousandthsOfDecimal(" .454545454545455");
+  const long long t = w6::thousandthsOfDecimal(" 0.454545454545455");
   EXPECT_EQ(t, 455);
   const w6::BuwariFields all = w6::fieldsOf(t);
   EXPECT_TRUE(all.wari && all.bu && all.rin);
@@ -133,7 +133,7 @@ TEST(Wariai6Questions, PercentagesAreasAndPrices) {
   // 35 ％ of 45 ㎡, 3 ％ of 7 ㎡.
   expectTries("45 ㎡", {{" 15.75", true}, {" 15.7509", true}, {" 15.759", false}, {" 15.7", false}, {"-15.75", false}},
               [](const char* a) { return w6::areaTry(a, 45, 35); });
-  expectTries("7 ㎡", {{" .21", true}, {" .2", false}}, [](const char* a) { return w6::areaTry(a, 7, 3); });
+  expectTries("7 ㎡", {{" 0.21", true}, {" 0.2", false}}, [](const char* a) { return w6::areaTry(a, 7, 3); });
   EXPECT_TRUE(w6::areaTry(" 1000.5", 45, 35).refused);
   EXPECT_EQ(w6::areaTry(" 1000.5", 45, 35).hint, (std::pair{1000.0, 15750.0}));
   // Discounts, cut to hundredths: 1900 yen less 5 割; 1500 less 3 割; 1500 less 35 ％.
