@@ -4,6 +4,7 @@
 // killed.
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 namespace sora::platform::files {
@@ -28,6 +29,27 @@ enum class MoveResult { Moved, TargetExists, SourceMissing };
 // Killed at any moment, the content is whole at its old place, at the target, or at both. A link, at
 // the file or at the target, is refused (75), as at every file of the records folder: nothing moves.
 MoveResult moveToNew(std::string_view from, std::string_view to);
+
+// A file held as moveToNew holds it, for a move to come: open, and all its bytes locked, so that a
+// write in progress on any machine has ended and none starts until it is let go (destroyed). Files
+// that move together (a unit's records and the marks booked with them) are each held before any of
+// them moves, so that none moves while another is busy. Fails as moveToNew does when the file is not
+// had within the lock retry (75), and refuses a link at its name (75).
+class HeldForMove {
+public:
+  explicit HeldForMove(std::string_view from);
+  ~HeldForMove();
+  HeldForMove(const HeldForMove&) = delete;
+  HeldForMove& operator=(const HeldForMove&) = delete;
+  // Whether a file was there to hold (none, or another machine moved it away meanwhile).
+  bool there() const;
+  // The held file to a name that no file holds, as moveToNew; once moved, SourceMissing.
+  MoveResult moveToNew(std::string_view to);
+
+private:
+  struct Held;
+  std::unique_ptr<Held> held_;
+};
 
 // Test hook: while it lives, moveToNew copies even where it could rename (when copyOnly is set) and
 // calls afterStep after each of its steps: "locked", then "renamed", or "copied", "placed",
