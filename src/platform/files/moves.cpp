@@ -52,7 +52,8 @@ bool copyFile(std::string_view from, std::string_view to, size_t maxBytes) {
   if (S_ISDIR(st.st_mode)) failRead(EISDIR, place, from);
   if (!S_ISREG(st.st_mode)) refuseNonFile(place, from);
   if (uint64_t(st.st_size) > maxBytes) return false;
-  replaceWhole(resolve(to), [&](int out) { copyContents(in.get(), out, place, from, to); }, place, to);
+  replaceWhole(resolve(to), [&](int out) { copyContents(in.get(), out, place, from, to); }, place, to,
+               LinkAtName::Refused);
   return true;
 }
 

@@ -12,7 +12,9 @@ namespace sora::platform::files {
 // Overwrites the target, which is replaced whole (written beside it and renamed over it). The source
 // lies in a folder that every machine writes into: a link at its name (also one that leads nowhere) is
 // refused (75), and so is anything but a plain file, a pipe never waited on. A source longer than
-// maxBytes is not read: false, and nothing is copied.
+// maxBytes is not read: false, and nothing is copied. Nor is a copy ever written through a link at the
+// target's name into whatever it leads to: such a link is refused (75) and left as it is, as is a
+// folder, a pipe or a device there.
 [[nodiscard]] bool copyFile(std::string_view from, std::string_view to, size_t maxBytes);
 // Renames a file or folder; fails with 64 when the target exists.
 void moveFile(std::string_view from, std::string_view to);
