@@ -2,6 +2,7 @@
 // into the folder RFnBack, and the name file to nameBack.RF (records/backup.h says how nothing is lost
 // on the way). A cleared file is gone from its place; the record routines make it again, blank, when
 // it is next opened.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +26,7 @@ using platform::pf;
 using platform::standsThere;
 using records::Backup;
 using records::Session;
-using records::backUp;
+using records::backUpTogether;
 using records::kBackupFolder;
 using records::session;
 
@@ -100,29 +101,39 @@ bool stoppedBeforeMoving(std::optional<records::InTheWay> in, const std::vector<
   return true;
 }
 
-// Moves one file to its backup: true when it moved, false when it is not there, nothing when the
-// clearing stopped at it (and said so). A file that machines keep busy (a pupil's machine hung in the
-// middle of a booking keeps its record until the file server lets it go) is waited for as records
-// are; given up, the clearing stops there.
-std::optional<bool> moveOne(const Backup& b, Moved& moved) {
-  bool there = false;
+// Moves files that belong together (a unit's records and its diagnosis file, or the name file) to
+// their backups: true when the first of them moved, false when it is not there, nothing when the
+// clearing stopped (and said so). None of them moves while another machine keeps one of them busy (a
+// pupil's machine hung in the middle of a booking keeps its record until the file server lets it go):
+// that is waited for as records are; given up, the clearing stops there with all of them in place.
+std::optional<bool> moveTogether(const std::vector<Backup>& backups, Moved& moved) {
+  std::vector<std::string> done;
+  const auto notMoved = [&] {
+    std::vector<Backup> left;
+    for (const Backup& b : backups)
+      if (std::find(done.begin(), done.end(), b.file) == done.end()) left.push_back(b);
+    return left;
+  };
+  const auto movedOne = [&](const Backup& b) {
+    done.push_back(b.file);
+    moved.add(b.file);
+  };
   try {
-    if (!whenRecordsFree([&] { there = backUp(b.file, b.backup); }, [&] { return moved.said(); }, kMenuWaitRows)) {
+    if (!whenRecordsFree([&] { backUpTogether(notMoved(), movedOne); }, [&] { return moved.said(); },
+                         kMenuWaitRows)) {
       // Not waited for when something else than a file stands at one of its names: the report
       // names that, not a pupil using the records.
-      const std::optional<records::InTheWay> in = records::inTheWay({b});
-      sayStopped(in ? standsThere(in->name, in->there) : kInUse, b.file, moved, true);
+      const std::optional<records::InTheWay> in = records::inTheWay(notMoved());
+      sayStopped(in ? standsThere(in->name, in->there) : kInUse, notMoved().front().file, moved, true);
       return std::nullopt;
     }
   } catch (const rt::Failure&) {
-    const std::optional<records::InTheWay> in = records::inTheWay({b});
+    const std::optional<records::InTheWay> in = records::inTheWay(notMoved());
     if (!in) throw;
-    sayStopped(standsThere(in->name, in->there), b.file, moved, !moved.none());
+    sayStopped(standsThere(in->name, in->there), notMoved().front().file, moved, !moved.none());
     return std::nullopt;
   }
-  if (!there) return false;
-  moved.add(b.file);
-  return true;
+  return std::find(done.begin(), done.end(), backups.front().file) != done.end();
 }
 
 // The confirmation: true for "5", false for any other key, which stays in MENU_KEY.
@@ -137,16 +148,14 @@ std::vector<Backup> currentUnitBackups() {
   return records::unitBackups(session().RECORDS_FOLDER, session().CUR_UNIT_CODE);
 }
 
-// The current unit's record files into RFnBack (records::unitBackups says which); false when the
-// clearing stopped.
+// The current unit's record files into RFnBack (records::unitBackups says which), together or not at
+// all; false when the clearing stopped.
 bool BACKUPMOVE0(Moved& moved) {
   const std::vector<Backup> backups = currentUnitBackups();
   blankPathLine();
-  for (size_t i = 0; i < backups.size(); ++i) {
-    const std::optional<bool> done = moveOne(backups[i], moved);
-    if (!done) return false;
-    if (!*done && i == 0) showMissing(backups[i].file);
-  }
+  const std::optional<bool> done = moveTogether(backups, moved);
+  if (!done) return false;
+  if (!*done) showMissing(backups.front().file);
   return true;
 }
 
@@ -233,7 +242,7 @@ void CLEARNAMES0() {
   if (!go) return;
   if (stoppedBeforeMoving(std::nullopt, {names})) return;
   Moved moved;
-  const std::optional<bool> done = moveOne(names, moved);
+  const std::optional<bool> done = moveTogether({names}, moved);
   if (!done) return;
   if (!*done) {
     printAt(2, 14, names.file + "なし");

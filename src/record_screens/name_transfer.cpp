@@ -7,6 +7,7 @@
 #include "record_screens/pupil_records.h"
 #include "record_screens/screen_steps.h"
 #include "record_screens/textfield.h"
+#include "records/namefile.h"
 #include "records/session.h"
 #include "shared/frames.h"
 #include "shared/sounds.h"
@@ -42,10 +43,11 @@ void showMessage(int row, std::string_view text) {
   c.print(text);
 }
 
-// The name list is left alone when it is not what a name list is: what stands at its name, or why,
-// and what was not done; the message stays until a key.
-void sayRefused(const std::string& what, const std::string& notDone) {
+// The name list is left alone when it is not what a name list is: what stands at its name, or why
+// (and, when given, what else tells it), and what was not done; the message stays until a key.
+void sayRefused(const std::string& what, const std::string& notDone, const std::string& more = "") {
   showMessage(5, what);
+  if (!more.empty()) showMessage(6, more);
   showMessage(8, notDone);
   pollKey();
 }
@@ -125,12 +127,13 @@ void NAMEEXPORT0() {
   const std::string path = records::nameListPath(session().RECORDS_FOLDER);
   const std::string nothingWritten = "何も 書いていません";
   bool exported = true;
+  records::NameListExport done;
   const std::optional<platform::files::Entry> refused = refusedAt(path, [&] {
     // Looked at before the names are read, so that it is said as the import says it.
     platform::files::refuseUnlessFile("NAMEEXPORT0", path);
     exported = whenRecordsFree(
-        [] {
-          records::exportNameList(openingNameFile(), [](int64_t record, const std::string& line) {
+        [&] {
+          done = records::exportNameList(openingNameFile(), [](int64_t record, const std::string& line) {
             showLine(5, static_cast<double>(record - 1), line);
           });
         },
@@ -138,6 +141,13 @@ void NAMEEXPORT0() {
   });
   if (refused) {
     sayRefused(standsThere(path, *refused), nothingWritten);
+    return;
+  }
+  if (exported && !done.written) {
+    // A name file longer than the classes' blocks is no name file the list can hold: its length says
+    // how far off it is.
+    sayRefused(tooLongThere(records::nameFilePath(session().RECORDS_FOLDER), size_t(records::kLongestNameFile)),
+               nothingWritten, "いまは " + std::to_string(done.nameFileBytes) + "バイトです");
     return;
   }
   if (exported) shared::TIMER0(kClosingPause);

@@ -16,7 +16,9 @@ void NAMEXFER0();
 records::ImportCount NAMEIMPORT0();
 // Every pupil record of name.RF as a line of name.txt, which is replaced whole. A link, a folder or a
 // pipe at its name is left as it is: the screen says what stands there and that nothing was written,
-// until a key. Records that another machine keeps are waited for; given up, nothing is written.
+// until a key. So is a name.RF longer than the classes' blocks (records::kLongestNameFile): it is not
+// read, and the screen says its length. Records that another machine keeps are waited for; given up,
+// nothing is written.
 void NAMEEXPORT0();
 
 }  // namespace sora::record_screens

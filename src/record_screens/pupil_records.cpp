@@ -66,6 +66,27 @@ void sayOnWaitRows(const WaitRows& at, int color, std::string_view first, std::s
   c.print(second);
 }
 
+// Where the progress texts of the openings stand: cleared and written at text cell (0,11), 12 cells.
+constexpr int kProgressRow = 11;
+constexpr int kProgressCells = 12;
+
+// The progress texts' cells as they stood before a try drew in them, put back when the try fails, so
+// that no progress text stands over the prompt beside it (the pupil-number prompt's "(0:もどる ...)"
+// begins at column 9) while the records are waited for, nor after the wait is given up.
+class ProgressCells {
+public:
+  ProgressCells() {
+    if (session().SAVED_FONT_SIZE == 0)
+      before_ = pf().screen().saveCells(0, kProgressRow, kProgressCells - 1, kProgressRow);
+  }
+  void putBack() const {
+    if (before_) pf().screen().restoreCells(*before_, 0, kProgressRow);
+  }
+
+private:
+  std::optional<platform::CellBlock> before_;
+};
+
 // Reads the keys for `tenths` tenths of a second: true as soon as Esc comes. Other keys are dropped.
 bool gaveUpWithin(int tenths) {
   for (int t = 0; t < tenths; ++t) {
@@ -81,8 +102,17 @@ bool whenRecordsFree(const std::function<void()>& use, std::string_view ifGivenU
   return whenRecordsFree(use, [ifGivenUp] { return std::string(ifGivenUp); }, at);
 }
 
-bool whenRecordsFree(const std::function<void()>& use, const std::function<std::string()>& ifGivenUp,
+bool whenRecordsFree(const std::function<void()>& tryUse, const std::function<std::string()>& ifGivenUp,
                      const WaitRows& at) {
+  const ProgressCells progress;
+  const std::function<void()> use = [&] {
+    try {
+      tryUse();
+    } catch (...) {
+      progress.putBack();
+      throw;
+    }
+  };
   std::optional<platform::files::SomethingElse> inTheWay;
   if (tried(use, inTheWay)) return true;
   platform::Canvas& c = pf().screen();
@@ -147,15 +177,15 @@ void showProgress(std::string_view text) {
   if (session().SAVED_FONT_SIZE != 0) return;
   platform::Canvas& c = pf().screen();
   c.color(1, 0);
-  c.locate(0, 11);
-  shared::BOX0(12, 0);
+  c.locate(0, kProgressRow);
+  shared::BOX0(kProgressCells, 0);
   c.print(text);
 }
 
 void showReading() {
   platform::Canvas& c = pf().screen();
   c.color(1, 0);
-  c.locate(0, 11);
+  c.locate(0, kProgressRow);
   if (session().SAVED_FONT_SIZE == 0) c.print("記録読取");
 }
 

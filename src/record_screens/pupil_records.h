@@ -53,7 +53,8 @@ inline constexpr WaitRows kDrillWaitRows = {12, 0};
 // the program does not end: two rows say that the records are waited for and how to give up, and `use`
 // is tried again about once a second until it goes through (true). Esc gives up (false): the words of
 // `ifGivenUp` stand there for a pause of up to three seconds (a key ends it). The rows are then as they
-// were. Something else where a file or folder of the records belongs (a link, a folder, a pipe) is not
+// were; so are the cells of the progress texts, which a try that failed does not leave standing over
+// the prompt beside them. Something else where a file or folder of the records belongs (a link, a folder, a pipe) is not
 // waited for: the two rows name it and say what stands there until a key, and `use` is given up. Other
 // failures are not caught. A `use` that writes several records goes on, when it is tried again, from
 // the first record it has not written yet.

@@ -1,9 +1,12 @@
 #include "records/backup.h"
 
 #include <ctime>
+#include <memory>
+#include <optional>
 
 #include "platform/files/entries.h"
 #include "platform/files/failures.h"
+#include "platform/files/locks.h"
 #include "platform/files/moves.h"
 #include "records/common.h"
 #include "records/diagnosis.h"
@@ -77,16 +80,40 @@ std::string ensureBackupFolder(std::string_view folder) {
 bool recordsFileExists(const std::string& winPath) { return files::entryAt(winPath) != files::Entry::Missing; }
 
 bool backUp(const std::string& file, const std::string& backup) {
-  if (!recordsFileExists(file)) return false;
-  for (int tries = 0; tries < kMostDatedNames; ++tries) {
-    if (files::exists(backup)) dateOldBackup(backup);
-    switch (files::moveToNew(file, backup)) {
-      case files::MoveResult::Moved: return true;
-      case files::MoveResult::SourceMissing: return false;
-      case files::MoveResult::TargetExists: break;  // another machine's backup came meanwhile
+  bool moved = false;
+  backUpTogether({{file, backup}}, [&](const Backup&) { moved = true; });
+  return moved;
+}
+
+void backUpTogether(const std::vector<Backup>& backups, const std::function<void(const Backup&)>& moved) {
+  std::vector<std::unique_ptr<files::HeldForMove>> held;  // none where no file is
+  bool holding = false;
+  for (const Backup& b : backups) {
+    if (!recordsFileExists(b.file)) {
+      held.emplace_back();
+      continue;
+    }
+    // A file held already keeps the writers of its records waiting while the next is asked for: that
+    // is asked for within half their lock retry, so that they pass well within it (then all are let
+    // go, and the caller tries again).
+    std::optional<files::ShortLockTries> shorter;
+    if (holding) shorter.emplace(files::lockRetryMs() / 2);
+    held.push_back(std::make_unique<files::HeldForMove>(b.file));
+    holding = true;
+  }
+  for (size_t i = 0; i < backups.size(); ++i)
+    if (held[i] && held[i]->there() && files::exists(backups[i].backup)) dateOldBackup(backups[i].backup);
+  for (size_t i = 0; i < backups.size(); ++i) {
+    if (!held[i]) continue;
+    const std::string& backup = backups[i].backup;
+    for (int tries = 0;; ++tries) {
+      if (tries == kMostDatedNames) rt::fail(rt::err::kExists, "backUp", backup + ": keeps being replaced");
+      if (tries > 0 && files::exists(backup)) dateOldBackup(backup);  // another machine's backup came meanwhile
+      const files::MoveResult result = held[i]->moveToNew(backup);
+      if (result == files::MoveResult::Moved) moved(backups[i]);
+      if (result != files::MoveResult::TargetExists) break;
     }
   }
-  rt::fail(rt::err::kExists, "backUp", backup + ": keeps being replaced");
 }
 
 std::vector<Backup> unitBackups(std::string_view folder, const std::string& unitCode) {

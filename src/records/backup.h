@@ -8,6 +8,7 @@
 // backup is complete on disk before the file leaves its place, and a backup that is already there is
 // never replaced but renamed to a dated name beside it, so the newest backup is always where the
 // screen says.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,12 @@ struct Backup {
   std::string file;
   std::string backup;
 };
+// Moves records files that belong together to their backups, as backUp moves one: a unit's records
+// and the diagnosis marks booked with them. Every file is held whole before any of them moves, and the
+// old backups are dated before any leaves its place, so that a file that another machine keeps (75)
+// or a link in the way leaves every one of them where it was. `moved` sees each file once it lies
+// whole in its backup; a file that is not there moves nothing.
+void backUpTogether(const std::vector<Backup>& backups, const std::function<void(const Backup&)>& moved);
 // A unit's record files with their backups in RFnBack, in the order they move: its ".RF", and for the
 // multiplication tables the diagnosis file ".RF2" (the timing file ".RF3" stays).
 std::vector<Backup> unitBackups(std::string_view folder, const std::string& unitCode);

@@ -45,14 +45,17 @@ ImportCount importNameList(const Login& at, const NameListText& text,
   return count;
 }
 
-void exportNameList(const Login& at, const std::function<void(int64_t record, const std::string& line)>& line) {
+NameListExport exportNameList(const Login& at,
+                              const std::function<void(int64_t record, const std::string& line)>& line) {
   const std::string path = nameListPath(at.folder);
   files::refuseUnlessFile("exportNameList", path);
   std::vector<std::string> lines{kNameListHeader};
   std::vector<Bytes> records;
   {
     const RecordFilePtr file = openNameFile(at);
-    records = file->readAll();
+    const int64_t count = file->recordCount();
+    if (count > kNameListRecords) return {false, files::fileLength(nameFilePath(at.folder))};
+    records = file->readRange(1, count);
   }
   for (size_t i = 0; i < records.size(); ++i) {
     const auto r = static_cast<int64_t>(i + 1);
@@ -61,6 +64,7 @@ void exportNameList(const Login& at, const std::function<void(int64_t record, co
     line(r, lines.back());
   }
   files::writeLinesWithoutLink(path, lines);
+  return {true, 0};
 }
 
 }  // namespace sora::records

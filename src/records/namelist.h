@@ -48,9 +48,27 @@ struct ImportCount {
 ImportCount importNameList(const Login& at, const NameListText& text,
                            const std::function<void(int64_t record, const std::string& item)>& taken,
                            int stored = 0);
+// The records a name list holds: the blocks of every grade of every class (class 20 ends at record
+// 6000), and so the longest name file an export writes out.
+constexpr int64_t kNameListRecords = int64_t(kClasses) * kClassRecords;
+constexpr int64_t kLongestNameFile = kNameListRecords * kNameRecordLength;
+// An export never writes a list that the import refuses: a line holds the key (five digits), "=", a
+// name field of 18 bytes, each at most two bytes as written back, and "+" with the extra time.
+static_assert(5 + 1 + 2 * kNameBytes + 7 <= kLongestNameLine);
+static_assert(kNameListRecords / kBlockRecords * kPupilsPerClass == kGrades * kClasses * kPupilsPerClass);
+
+// What an export did: the list written, or nothing written because the name file was longer than any
+// name list holds (its length in bytes).
+struct NameListExport {
+  bool written = false;
+  int64_t nameFileBytes = 0;
+};
 // Every pupil record of the name file as a line of the name list, which is replaced whole. A link at
 // its name (also one that leads nowhere), a folder, a pipe or a device is refused (75) before the
-// name file is opened, and nothing is written. `line` sees each line as it is made, with its record.
-void exportNameList(const Login& at, const std::function<void(int64_t record, const std::string& line)>& line);
+// name file is opened, and nothing is written. A name file longer than kLongestNameFile is not read
+// (its records past the 20th class would be keys no import takes, and its length no list it reads).
+// `line` sees each line as it is made, with its record.
+NameListExport exportNameList(const Login& at,
+                              const std::function<void(int64_t record, const std::string& line)>& line);
 
 }  // namespace sora::records

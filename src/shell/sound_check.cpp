@@ -40,10 +40,11 @@ std::string helpFile() {
 }
 
 // A sound of the records folder that is no sound file (something else stands at its name, or it is far
-// too long) is left where it is and the copies stop there: the start says which file, what stands
-// there and that it was not copied, until a key.
-void sayNotCopied(const std::string& file, const std::string& why) {
-  sayUntilAKey(11, {file + " は", why + "。", "これを コピーしていません"});
+// too long), or something else than a file where its copy goes (a link, never written through, a
+// folder, a pipe), is left where it is and the copies stop there: the start says which file, what
+// stands there and that it was not copied, or not copied there, until a key.
+void sayNotCopied(const std::string& file, const std::string& why, bool atSource = true) {
+  sayUntilAKey(11, {file + " は", why + "。", atSource ? "これを コピーしていません" : "ここに コピーしていません"});
 }
 
 }  // namespace
@@ -94,9 +95,10 @@ void SOUNDCOPY0() {
     for (const char* name : {"bu.wav", "pi.wav", "pinpon.wav"}) {
       const std::string source = from + name;
       bool copied = false;
-      if (const std::optional<files::Entry> refused = platform::refusedAt(
-              source, [&] { copied = files::copyFile(source, to + name, platform::kMostSoundBytes); })) {
-        sayNotCopied(source, platform::entryWord(*refused) + "です");
+      try {
+        copied = files::copyFile(source, to + name, platform::kMostSoundBytes);
+      } catch (const files::SomethingElse& f) {
+        sayNotCopied(f.name(), platform::entryWord(f.there()) + "です", f.name() == source);
         return;
       }
       if (!copied) {

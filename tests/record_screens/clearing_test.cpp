@@ -406,8 +406,9 @@ TEST_F(Clearing, ALinkPlantedAtALaterDatedNameMeanwhileStopsTheClearingThereAndI
 }
 
 // A clearing given up at a file that machines keep busy says what it moved before it, in the table's
-// order, and from which file on nothing: a unit's record file moved while its diagnosis file stays is
-// said too.
+// order, and from which file on nothing. A unit's record file and its diagnosis file move together or
+// not at all: with the diagnosis file busy, neither moves (the pass records cleared while the marks
+// stayed and grew would part them), and the report names the unit from its record file on.
 TEST_F(Clearing, AClearingGivenUpAtABusyFileSaysWhatItMovedAndFromWhereOnNothing) {
   const platform::files::LockRetryForTests shortRetry(50);
   setUnit("SU7", 3, 2, 1, unitRecord(1, 0, 1));
@@ -424,8 +425,11 @@ TEST_F(Clearing, AClearingGivenUpAtABusyFileSaysWhatItMovedAndFromWhereOnNothing
        {"SU7.RF から SU10.RF まで 2個 移しました", "c:\\QX\\RFn\\KA11.RF から後は 移していません"},
        {"SU10.RF", "SU7.RF"}},
       {"単元", "JYOU31", "JYOU31.RF2",
-       {"JYOU31.RF を 移しました", "c:\\QX\\RFn\\JYOU31.RF2 から後は 移していません"},
-       {"JYOU31.RF"}},
+       {"何も 移していません", "c:\\QX\\RFn\\JYOU31.RF から後は 移していません"},
+       {}},
+      {"全部", "KA11", "JYOU31.RF2",
+       {"SU7.RF から KA11.RF まで 3個 移しました", "c:\\QX\\RFn\\JYOU31.RF から後は 移していません"},
+       {"KA11.RF", "SU10.RF", "SU7.RF"}},
       {"単元", "KA11", "KA11.RF", {"何も 移していません", "c:\\QX\\RFn\\KA11.RF から後は 移していません"}, {}},
   };
   for (const Case& c : cases) {
@@ -452,6 +456,8 @@ TEST_F(Clearing, AClearingGivenUpAtABusyFileSaysWhatItMovedAndFromWhereOnNothing
     EXPECT_EQ(said, expected);
     EXPECT_EQ(filesIn(back()), c.moved);
     EXPECT_TRUE(fs::exists(rfn() / c.held));
+    EXPECT_EQ(readBytes(unitFile("JYOU31")), jyou31) << "the diagnosis file's records stay with it";
+    EXPECT_EQ(readBytes(rfn() / "JYOU31.RF2"), Bytes(100, '5'));
     for (const std::string& name : c.moved) fs::rename(back() / name, rfn() / name);
   }
   EXPECT_EQ(readBytes(unitFile("KA11")), ka11);

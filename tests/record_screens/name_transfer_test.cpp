@@ -135,6 +135,35 @@ TEST_F(NameListFile, ExportThenImportGivesBackTheSameFile) {
   EXPECT_EQ(readBytes(nameFile()), before);
 }
 
+// A name file of every class's blocks, each pupil with a name as long as the field and an extra time
+// as long as it is written (the spare records blank): the list holds it whole and the import, which
+// takes no longer list, gives back the same file.
+TEST_F(NameListFile, ANameFileAsLongAsTheListHoldsExportsAndImportsBack) {
+  Bytes before;
+  for (int64_t r = 1; r <= records::kNameListRecords; ++r) {
+    char number[8];
+    std::snprintf(number, sizeof number, "%04d", int(r % 10000));
+    const auto extra = static_cast<int16_t>(r % 3 == 0 ? 0 : r % 3 == 1 ? -14683 : r);
+    const Bytes record = r % records::kBlockRecords == 0
+                             ? records::blankNameRecord()
+                             : records::encodeNameRecord(std::string(number) + "やまだはなこん", extra);
+    before.insert(before.end(), record.begin(), record.end());
+  }
+  ASSERT_EQ(int64_t(before.size()), records::kLongestNameFile);
+  writeBytes(nameFile(), before);
+  record_screens::NAMEEXPORT0();
+  ASSERT_TRUE(std::filesystem::exists(nameText()));
+  EXPECT_LE(std::filesystem::file_size(nameText()), records::kLongestNameList);
+  const std::vector<std::string> lines = textLines();
+  ASSERT_EQ(lines.size(), 1u + size_t(records::kGrades * records::kClasses * records::kPupilsPerClass));
+  EXPECT_EQ(lines.back(), "62049=5999やまだはなこん+5999") << "the last pupil of class 20, grade 6";
+  std::filesystem::remove(nameFile());
+  const records::ImportCount n = record_screens::NAMEIMPORT0();
+  EXPECT_EQ(n.taken, records::kGrades * records::kClasses * records::kPupilsPerClass);
+  EXPECT_EQ(n.skipped, 0);
+  EXPECT_EQ(readBytes(nameFile()), before);
+}
+
 TEST_F(NameListFile, ThePromptRunsTheTransferOnlyOnFive) {
   session().TRANSFER_MODE = "-";
   w.host.type("0\r");
@@ -230,6 +259,40 @@ TEST_F(NameListInTheWay, AnExportWritesNothingWhereSomethingElseThanAFileStands)
   }
   EXPECT_EQ(readBytes(qx() / "teachers.txt"), Bytes{'t'});
   EXPECT_FALSE(std::filesystem::exists(qx() / "missing.txt"));
+}
+
+// A name file longer than the blocks of every class (a record past them, or a file of a gigabyte)
+// holds what no name list can: the export does not read it, writes no name.txt, and says on the screen
+// how long it is and how long it may be, until a key.
+TEST_F(NameListInTheWay, AnExportRefusesANameFileLongerThanTheListHoldsWithoutReadingIt) {
+  for (const int64_t bytes : {records::kLongestNameFile + 1, int64_t(1) << 30}) {
+    SCOPED_TRACE(bytes);
+    std::filesystem::remove(nameText());
+    writeBytes(nameFile(), records::encodeNameRecord("やまだ", 0));
+    std::filesystem::resize_file(nameFile(), uintmax_t(bytes));
+    w.host.type("\r");
+    // The reads of a file's bytes: a folder listed to look a name up without regard to case reads its
+    // entries between its opening and its closing, and those are not counted.
+    uint64_t reads = 0;
+    {
+      using platform::files::CallKind;
+      bool listing = false;
+      const platform::files::CallWatchForTests watch([&](CallKind kind) {
+        if (kind == CallKind::Listing || kind == CallKind::Close) listing = kind == CallKind::Listing;
+        if (kind == CallKind::Read && !listing) ++reads;
+      });
+      EXPECT_NO_THROW(record_screens::NAMEEXPORT0());
+    }
+    w.keepScreen("name-file-too-long");
+    EXPECT_EQ(reads, 0u) << "nothing of the name file is read";
+    EXPECT_TRUE(w.host.scriptEmpty()) << "the message waits for a key";
+    EXPECT_EQ(w.screen().rowText(5), "  c:\\QX\\name.RF は 長すぎます(" +
+                                         std::to_string(records::kLongestNameFile) + "バイトまで)");
+    EXPECT_EQ(w.screen().rowText(6), "  いまは " + std::to_string(bytes) + "バイトです");
+    EXPECT_EQ(w.screen().rowText(8), "  何も 書いていません");
+    EXPECT_FALSE(std::filesystem::exists(nameText()));
+    EXPECT_EQ(int64_t(std::filesystem::file_size(nameFile())), bytes) << "nor is the name file changed";
+  }
 }
 
 }  // namespace

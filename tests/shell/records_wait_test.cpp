@@ -110,6 +110,42 @@ INSTANTIATE_TEST_SUITE_P(Records, RecordKeptElsewhere,
                                            Keeping{"LoadGivenUp", true, 0}, Keeping{"BookingGivenUp", false, 0}),
                          [](const ::testing::TestParamInfo<Keeping>& info) { return std::string(info.param.name); });
 
+// The opening of a unit's records writes its progress text, 12 cells cleared, at the start of the row
+// of the pupil-number prompt, whose "(0:もどる 99:きろく)" begins at column 9. While the load waits for
+// the record, and once the wait is given up, the row is as the prompt left it, pixel for pixel.
+class LoadKeptElsewhere : public RecordKeptElsewhere {};
+
+TEST_F(LoadKeptElsewhere, NoProgressTextStandsOverTheNumberPromptWhileTheLoadWaitsNorAfter) {
+  const platform::files::LockRetryForTests shortRetry(2);
+  const auto row11 = [&] { return w.screen().image().copy(0, 11 * 33, 640, 33); };
+  QImage atPrompt, waiting, after;
+  std::string promptText, waitingText, afterText;
+  enterUnit()
+      .when(atNumberPrompt, "12\r",
+            [&] {
+              atPrompt = row11();
+              promptText = w.screen().rowText(11);
+              keep();
+            })
+      .when(shows(std::string(record_screens::kWaitingForRecords)), kEsc,
+            [&] {
+              waiting = row11();
+              waitingText = w.screen().rowText(11);
+              w.keepScreen("load-waiting-prompt-row");
+            })
+      .when([&](const platform::Canvas& c) { return atNumberPrompt(c) && !showsText(c, std::string(record_screens::kRecordsNotRead)); },
+            "55\r", [&] {
+              after = row11();
+              afterText = w.screen().rowText(11);
+            });
+  runVisit();
+  EXPECT_EQ(promptText, "         (0:もどる 99:きろく)");
+  EXPECT_EQ(waitingText, promptText);
+  EXPECT_TRUE(waiting == atPrompt) << "nothing of the progress text stands there";
+  EXPECT_EQ(afterText, promptText);
+  EXPECT_TRUE(after == atPrompt);
+}
+
 // What stood in the two waiting rows is there again, pixel for pixel and cell for cell, once the
 // records come free or the pupil has given up.
 TEST_F(ShellTest, TheWaitingRowsAreAsTheyWereAfterwards) {
@@ -185,6 +221,7 @@ TEST_P(CodeMeetsAHeldRecord, SaysWhatWasNotWrittenAndThePromptComesAgain) {
   const std::string held = std::string("c:\\qx\\") + k.heldFile;
   const std::string givenUp = "  " + std::string(k.givenUp);
   std::string before, waiting, givenUpRow;
+  std::string progressCells;  // where the openings write their progress, while the screen waits
   w.host.answerDialog("はなこ");
   enterUnit()
       .when(atNumberPrompt, "12\r")
@@ -193,7 +230,11 @@ TEST_P(CodeMeetsAHeldRecord, SaysWhatWasNotWrittenAndThePromptComesAgain) {
               other_.hold(held, 12, k.recordLength);
               before = fileBytes(platform::files::resolve(held));
             })
-      .when(shows(std::string(record_screens::kWaitingForRecords)), kEsc, [&] { waiting = w.screen().rowText(12); })
+      .when(shows(std::string(record_screens::kWaitingForRecords)), kEsc,
+            [&] {
+              waiting = w.screen().rowText(12);
+              progressCells = w.screen().textAt(0, 11, 12);
+            })
       .when([&](const platform::Canvas& c) { return c.rowText(12) == givenUp; }, "",
             [&] { givenUpRow = w.screen().rowText(12); })
       .when(atExercisePrompt, "0\r")
@@ -201,6 +242,7 @@ TEST_P(CodeMeetsAHeldRecord, SaysWhatWasNotWrittenAndThePromptComesAgain) {
   runVisit();
 
   EXPECT_EQ(waiting, "  " + std::string(record_screens::kWaitingForRecords));
+  EXPECT_EQ(progressCells.find("RF open"), std::string::npos) << progressCells << ": over the prompt while it waits";
   EXPECT_EQ(givenUpRow, givenUp);
   other_.free();
   EXPECT_EQ(fileBytes(platform::files::resolve(held)), before) << "nothing written";

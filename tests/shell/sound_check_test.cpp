@@ -104,51 +104,6 @@ TEST_F(SoundCheckTest, TheFirstFailingCopyEndsTheCopying) {
   }
 }
 
-// What may stand at a sound of the records folder instead of a sound file: a link (to a sound or
-// nowhere), a folder, a pipe, a file far longer than any cue. The start neither copies nor sounds
-// through it, nor waits at it, nor reads it: the copies stop there, and the screen says which file,
-// what stands there and that it was not copied, until a key; the start goes on.
-TEST_F(SoundCheckTest, WhatIsNoSoundFileIsNotCopiedAndIsNamed) {
-  struct Case {
-    Planted planted;
-    std::string said;
-  };
-  const Case cases[] = {
-      {Planted::LinkToFile, "リンクです。"},
-      {Planted::Dangling, "リンクです。"},
-      {Planted::Folder, "フォルダです。"},
-      {Planted::Pipe, "パイプか装置です。"},
-      {Planted::Huge, "長すぎます(" + std::to_string(platform::kMostSoundBytes) + "バイトまで)。"},
-  };
-  const EndsWithin bounded;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.said);
-    const fs::path d = freshStartWithRecordsSoundsOnly();
-    fs::remove_all(d / "elsewhere");
-    platform::installSounds(d / "elsewhere");
-    fs::copy_file(d / "elsewhere" / "pi.wav", d / "elsewhere" / "file");
-    const fs::path at = d / "qx" / "box" / "pi.wav";
-    plant(c.planted, at, d / "elsewhere", platform::kMostSoundBytes + 1);
-    const fs::file_type before = fs::symlink_status(at).type();
-    w.host.sounds.clear();
-    std::vector<std::string> shown;
-    int waits = 0;
-    w.host.setResponder([&](platform::fake::FakeHost& host) {
-      if (waits++ > 0) return;
-      shown = {w.screen().rowText(11), w.screen().rowText(12), w.screen().rowText(13)};
-      w.keepScreen("sound-not-copied");
-      host.type("x");
-    });
-    EXPECT_NO_THROW(shell::SOUNDCHECK0());
-    w.host.setResponder({});
-    EXPECT_EQ(shown, (std::vector<std::string>{"d:\\qx\\box\\pi.wav は", c.said, "これを コピーしていません"}));
-    EXPECT_EQ(copiedSounds(), std::vector<std::string>{"bu.wav"}) << "the copies stop there";
-    EXPECT_TRUE(w.host.sounds.empty()) << "nor is the click sounded from it";
-    EXPECT_EQ(fs::symlink_status(at).type(), before);
-    EXPECT_EQ(programFolder, "d:\\qx");
-  }
-}
-
 // Something else than a folder where the sounds are copied to (c:\QX\box a file, a pipe, a link that
 // leads nowhere) is left as it is and ends nothing: the screen says which folder and what stands
 // there until a key, nothing is copied, and the start goes on with the records folder's sounds.
@@ -183,6 +138,66 @@ TEST_F(SoundCheckTest, WhatIsNoFolderWhereTheSoundsGoIsNamedAndNothingIsCopied) 
     EXPECT_FALSE(fs::exists(d / "elsewhere" / "none"));
     EXPECT_EQ(programFolder, "d:\\qx");
     EXPECT_EQ(w.host.sounds.size(), 1u) << "the click of the records folder";
+  }
+}
+
+// What may stand at a sound's name instead of a sound file, in the records folder's box that it is
+// copied from or in c:\QX\box that it is copied to: a link (to a file or nowhere), a folder, a pipe, a
+// file far longer than any cue. The start neither copies nor sounds through it, nor waits at it, nor
+// reads it, nor writes through a link into what it leads to, nor replaces it: the copies stop there,
+// and the screen says which file, what stands there and that it was not copied (there), until a key;
+// the start goes on.
+TEST_F(SoundCheckTest, WhatIsNoSoundFileWhereASoundIsCopiedFromOrToIsLeftAsItIsAndIsNamed) {
+  struct Case {
+    bool atCopy;  // at c:\QX\box\pi.wav; else at the records folder's
+    Planted planted;
+    std::string said;
+  };
+  const Case cases[] = {
+      {false, Planted::LinkToFile, "リンクです。"},
+      {false, Planted::Dangling, "リンクです。"},
+      {false, Planted::Folder, "フォルダです。"},
+      {false, Planted::Pipe, "パイプか装置です。"},
+      {false, Planted::Huge, "長すぎます(" + std::to_string(platform::kMostSoundBytes) + "バイトまで)。"},
+      {true, Planted::LinkToFile, "リンクです。"},
+      {true, Planted::Dangling, "リンクです。"},
+      {true, Planted::Folder, "フォルダです。"},
+      {true, Planted::Pipe, "パイプか装置です。"},
+  };
+  const EndsWithin bounded;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said + (c.atCopy ? " at the copy" : " at the records folder's"));
+    const fs::path d = freshStartWithRecordsSoundsOnly();
+    const fs::path elsewhere = d / "elsewhere";
+    fs::remove_all(elsewhere);
+    platform::installSounds(elsewhere);
+    // A sound that a link from the records folder leads to; a file of the pupil's where a copy goes.
+    if (c.atCopy) std::ofstream(elsewhere / "file") << "a pupil's work";
+    else fs::copy_file(elsewhere / "pi.wav", elsewhere / "file");
+    const std::string file = fileBytes(elsewhere / "file");
+    const fs::path at = (c.atCopy ? w.driveC() / "QX" : d / "qx") / "box" / "pi.wav";
+    plant(c.planted, at, elsewhere, platform::kMostSoundBytes + 1);
+    const fs::file_type before = fs::symlink_status(at).type();
+    w.host.sounds.clear();
+    std::vector<std::string> shown;
+    w.host.setResponder([&](platform::fake::FakeHost& host) {
+      if (!shown.empty()) return;
+      shown = {w.screen().rowText(11), w.screen().rowText(12), w.screen().rowText(13)};
+      w.keepScreen(c.atCopy ? "sound-not-copied-there" : "sound-not-copied");
+      host.type("x");
+    });
+    EXPECT_NO_THROW(shell::SOUNDCHECK0());
+    w.host.setResponder({});
+    EXPECT_EQ(shown, (std::vector<std::string>{c.atCopy ? "c:\\QX\\box\\pi.wav は" : "d:\\qx\\box\\pi.wav は", c.said,
+                                               c.atCopy ? "ここに コピーしていません" : "これを コピーしていません"}));
+    EXPECT_TRUE(fs::is_regular_file(w.driveC() / "QX" / "box" / "bu.wav"));
+    if (!c.atCopy) EXPECT_FALSE(fs::exists(w.driveC() / "QX" / "box" / "pi.wav")) << "nothing copied from it";
+    EXPECT_FALSE(fs::exists(w.driveC() / "QX" / "box" / "pinpon.wav")) << "the copies stop there";
+    EXPECT_EQ(w.host.sounds.size(), c.atCopy ? 1u : 0u) << "the click, never from what stands there";
+    EXPECT_EQ(fs::symlink_status(at).type(), before);
+    EXPECT_EQ(fileBytes(elsewhere / "file"), file) << "nothing is written through the link";
+    EXPECT_FALSE(fs::exists(elsewhere / "none"));
+    EXPECT_EQ(programFolder, "d:\\qx");
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -51,7 +52,8 @@ bool copyFile(std::string_view from, std::string_view to, size_t maxBytes) {
   if (S_ISDIR(st.st_mode)) failRead(EISDIR, place, from);
   if (!S_ISREG(st.st_mode)) refuseNonFile(place, from);
   if (uint64_t(st.st_size) > maxBytes) return false;
-  replaceWhole(resolve(to), [&](int out) { copyContents(in.get(), out, place, from, to); }, place, to);
+  replaceWhole(resolve(to), [&](int out) { copyContents(in.get(), out, place, from, to); }, place, to,
+               LinkAtName::Refused);
   return true;
 }
 
@@ -153,23 +155,54 @@ MoveStepsForTests::MoveStepsForTests(bool copyOnly, std::function<void(std::stri
 }
 MoveStepsForTests::~MoveStepsForTests() { g_moveSteps = {}; }
 
-MoveResult moveToNew(std::string_view from, std::string_view to) {
-  constexpr const char* place = "moveToNew";
+struct HeldForMove::Held {
+  std::string from;
   fs::path source;
+  std::optional<Fd> fd;
+  std::optional<WholeFileLock> lock;  // let go before the file is closed
+  bool moved = false;
+};
+
+HeldForMove::HeldForMove(std::string_view from) : held_(std::make_unique<Held>()) {
+  constexpr const char* place = "moveToNew";
+  Held& h = *held_;
+  h.from = from;
   const Opened opened = retryLookedUp(from, [&](const fs::path& p) {
-    source = p;
+    h.source = p;
     return Opened{openRetrying(p, O_RDWR | O_NOFOLLOW)};
   });
-  if (!opened && notFound(errno)) return MoveResult::SourceMissing;
-  Fd fd(opened ? opened.fd : openWithoutLink(source, O_RDWR, place, from));  // reports the failure
-  const fs::path target = resolve(to);
-  const WholeFileLock lock(fd.get(), place);
-  if (!stillNamed(fd.get(), source)) return MoveResult::SourceMissing;
+  if (!opened && notFound(errno)) return;
+  h.fd.emplace(opened ? opened.fd : openWithoutLink(h.source, O_RDWR, place, from));  // reports the failure
+  h.lock.emplace(h.fd->get(), place);
+  if (!stillNamed(h.fd->get(), h.source)) {
+    h.lock.reset();
+    h.fd.reset();
+    return;
+  }
   moveStep("locked");
+}
+
+HeldForMove::~HeldForMove() = default;
+
+bool HeldForMove::there() const { return held_->lock.has_value(); }
+
+MoveResult moveToNew(std::string_view from, std::string_view to) {
+  HeldForMove held(from);
+  return held.moveToNew(to);
+}
+
+MoveResult HeldForMove::moveToNew(std::string_view to) {
+  constexpr const char* place = "moveToNew";
+  if (!there() || held_->moved) return MoveResult::SourceMissing;
+  const std::string_view from = held_->from;
+  const fs::path& source = held_->source;
+  const Fd& fd = *held_->fd;
+  const fs::path target = resolve(to);
   if (!g_moveSteps.copyOnly) {
     const Placed renamed = placeWithoutReplacing(source, target, place, to);
     if (renamed == Placed::Exists) return targetTaken(target, place, to);
     if (renamed == Placed::Done) {
+      held_->moved = true;
       syncFolder(target.parent_path());
       syncFolder(source.parent_path());
       moveStep("renamed");
@@ -217,6 +250,7 @@ MoveResult moveToNew(std::string_view from, std::string_view to) {
   }
   moveStep("compared");
   if (fscall::unlink(source.c_str()) != 0) failWrite(errno, place, from);
+  held_->moved = true;
   syncFolder(source.parent_path());
   moveStep("removed");
   return MoveResult::Moved;

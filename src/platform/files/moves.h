@@ -4,6 +4,7 @@
 // killed.
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 namespace sora::platform::files {
@@ -11,7 +12,9 @@ namespace sora::platform::files {
 // Overwrites the target, which is replaced whole (written beside it and renamed over it). The source
 // lies in a folder that every machine writes into: a link at its name (also one that leads nowhere) is
 // refused (75), and so is anything but a plain file, a pipe never waited on. A source longer than
-// maxBytes is not read: false, and nothing is copied.
+// maxBytes is not read: false, and nothing is copied. Nor is a copy ever written through a link at the
+// target's name into whatever it leads to: such a link is refused (75) and left as it is, as is a
+// folder, a pipe or a device there.
 [[nodiscard]] bool copyFile(std::string_view from, std::string_view to, size_t maxBytes);
 // Renames a file or folder; fails with 64 when the target exists.
 void moveFile(std::string_view from, std::string_view to);
@@ -28,6 +31,27 @@ enum class MoveResult { Moved, TargetExists, SourceMissing };
 // Killed at any moment, the content is whole at its old place, at the target, or at both. A link, at
 // the file or at the target, is refused (75), as at every file of the records folder: nothing moves.
 MoveResult moveToNew(std::string_view from, std::string_view to);
+
+// A file held as moveToNew holds it, for a move to come: open, and all its bytes locked, so that a
+// write in progress on any machine has ended and none starts until it is let go (destroyed). Files
+// that move together (a unit's records and the marks booked with them) are each held before any of
+// them moves, so that none moves while another is busy. Fails as moveToNew does when the file is not
+// had within the lock retry (75), and refuses a link at its name (75).
+class HeldForMove {
+public:
+  explicit HeldForMove(std::string_view from);
+  ~HeldForMove();
+  HeldForMove(const HeldForMove&) = delete;
+  HeldForMove& operator=(const HeldForMove&) = delete;
+  // Whether a file was there to hold (none, or another machine moved it away meanwhile).
+  bool there() const;
+  // The held file to a name that no file holds, as moveToNew; once moved, SourceMissing.
+  MoveResult moveToNew(std::string_view to);
+
+private:
+  struct Held;
+  std::unique_ptr<Held> held_;
+};
 
 // Test hook: while it lives, moveToNew copies even where it could rename (when copyOnly is set) and
 // calls afterStep after each of its steps: "locked", then "renamed", or "copied", "placed",
