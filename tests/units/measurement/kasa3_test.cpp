@@ -262,5 +262,24 @@ TEST_F(Kasa3Test, NoCarryMarkStandsFromAQuestionBefore) {
   EXPECT_GT(afterAMark, 3) << "questions after one that carried";
 }
 
+// The written form's column heads, ℓ over the litres and dℓ over the decilitres (colour 11), stand
+// at both answers of a sum and of a difference: out of the message row, whose clearing before a
+// chime or a hint took them for the litres.
+TEST_F(Kasa3Test, TheColumnHeadsStandThroughTheSum) {
+  for (const int exercise : {25, 29}) {
+    SCOPED_TRACE("exercise " + std::to_string(exercise));
+    seed(exercise * 5);
+    std::vector<int> heads;
+    const Reader read = readerOf(exercise);
+    passRun("KASA3", exercise, [&](const platform::Canvas& s, Field f) -> std::optional<Typed> {
+      heads.push_back(inkIn(480, 0, 160, 165, [](int color) { return color == 11; }));
+      return read(s, f);
+    });
+    ASSERT_GE(heads.size(), 2u);
+    EXPECT_GT(heads[0], 0);
+    for (const int ink : heads) EXPECT_EQ(ink, heads[0]);
+  }
+}
+
 }  // namespace
 }  // namespace sora::test
