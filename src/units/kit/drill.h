@@ -8,7 +8,8 @@
 // it stops, draws its steps in step(), and its run entry is `Unit().run()`. At the top of every
 // question the frame makes the checks in this order: the timed run's minute, the shared time check,
 // then the run's stop rule; then MISS_COUNT is 0 (and HINT_MODE the unit's) and the question header
-// is drawn. Before every step the message area is cleared (see clearMessageArea).
+// is drawn. The message area is cleared at the top of every question after the first and before
+// every later step (see clearMessageArea).
 #include <optional>
 #include <utility>
 
