@@ -75,7 +75,10 @@ private:
       BOX0(cells, color);
   }
 
-  // True when the field is done.
+  // True when the field is done. Enter with no digit is ignored, unless the keys typed last were
+  // not kept (a key that found the field full, a key the field does not take): then the pupil tried
+  // something that is no number, and the field hands over nothing as his try. A Backspace is a
+  // correction, not a try.
   bool handle(const std::string& key) {
     const int c = fk::code(key);
     if (c == fk::kEsc) {
@@ -83,16 +86,20 @@ private:
       return true;
     }
     if (c == fk::kEnter) {
-      if (digits_.empty()) return false;
+      if (digits_.empty() && !notKept_) return false;
       confirm();
       return true;
     }
+    const bool correction = c == fk::kBackspace;
     if (n() >= capacity_) {
       startEmpty();  // the key that found the field full is lost
+      notKept_ = !correction;
     } else if (isDigit(key)) {
       enter(key);
-    } else if (!digits_.empty()) {
-      removeLastTyped();
+      notKept_ = false;
+    } else {
+      if (!digits_.empty()) removeLastTyped();
+      notKept_ = !correction;
     }
     return false;
   }
@@ -169,7 +176,8 @@ private:
   ColumnKind kind_;
   int x_, y_, capacity_;
   std::string unit_, mode_;
-  std::string digits_;  // half-width, highest place first
+  std::string digits_;    // half-width, highest place first
+  bool notKept_ = false;  // the last key typed was neither kept nor a correction
 };
 
 int cell(double v) { return int(rt::roundCount(v)); }

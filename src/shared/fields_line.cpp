@@ -86,23 +86,30 @@ public:
 private:
   std::string& answer() { return vars().ANSWER; }
 
-  // True when the field is done.
+  // True when the field is done. Enter on an empty field waits on, unless the keys typed last were
+  // not kept (a key that found the field full, a key the field does not take): then the pupil tried
+  // something that is no number, and the field hands over nothing as his try. A Backspace is a
+  // correction, not a try.
   bool handle(const std::string& key) {
     const int n = rt::width(answer());
     if (fk::code(key) == fk::kEnter) {
-      if (n == 0) {
+      if (n == 0 && !notKept_) {
         startEmpty();
         return false;
       }
       confirm();
       return true;
     }
+    const bool correction = fk::code(key) == fk::kBackspace;
     if (n >= style_.capacityBytes) {
       startEmpty();  // the key that found the field full is lost
+      notKept_ = !correction;
     } else if (!accepted(key)) {
       deleteLast();
+      notKept_ = !correction;
     } else {
       append(key);
+      notKept_ = false;
     }
     return false;
   }
@@ -194,6 +201,7 @@ private:
   std::string unit_;
   LineGeometry style_;
   int capacity_;
+  bool notKept_ = false;  // the last key typed was neither kept nor a correction
 };
 
 int cell(double v) { return int(rt::roundCount(v)); }

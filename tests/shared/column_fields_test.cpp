@@ -49,7 +49,14 @@ INSTANTIATE_TEST_SUITE_P(
         ColumnCase{"a point deletes", "押上", 3, "1.2\r", "2", "   2"},
         ColumnCase{"Enter with no digit is ignored", "押上", 3, "\r7\r", "7", "   7"},
         ColumnCase{"backspace with no digit is ignored", "押上", 3, "\b8\r", "8", "   8"},
-        ColumnCase{"an unknown mode takes no digit", "横", 3, "12\x1b", "\x1b", "   _"}));
+        ColumnCase{"an unknown mode takes no digit", "横", 3, "12\x1b", "\x1b", "   _"},
+        // Keys typed and not kept make a try of nothing, which is no number; a correction does not.
+        ColumnCase{"a letter that empties the field, then Enter, hands nothing over", "押上", 3, "1a\r", "",
+                   "    "},
+        ColumnCase{"a key lost on a full field of one, then Enter, hands nothing over", "押上", 1, "2*\r", "",
+                   "   _"},
+        ColumnCase{"a backspace that empties the field leaves Enter waiting", "押上", 3, "1\b\r7\r", "7",
+                   "   7"}));
 
 TEST_F(SharedTest, In0GWritesTheUnitRightAfterTheField) {
   w.host.type("5\r");
@@ -98,6 +105,17 @@ TEST_F(SharedTest, In0GZWipesAFullField) {
   w.host.type("12" "3" "4\r");
   IN0GZ(20, 4, 2, "", "押上");
   EXPECT_EQ(v.ANSWER, "4");
+}
+
+// A key the full-width field does not take, alone or after a digit it deletes, then Enter: a try
+// of nothing, no more ignored with the field blank and its cursor gone.
+TEST_F(SharedTest, In0GZHandsNothingOverAfterAKeyItDoesNotTake) {
+  for (const char* keys : {"*\r", "2*\r"}) {
+    w.host.type(keys);
+    IN0GZ(20, 4, 2, "", "押上");
+    EXPECT_EQ(v.ANSWER, "") << keys;
+    EXPECT_TRUE(w.host.scriptEmpty()) << keys;
+  }
 }
 
 TEST_F(SharedTest, In0GMFillsTheFreedCellWithColourTwo) {

@@ -42,7 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Enter on an empty field waits on", 3, "\r5\r", "5"},
         LineCase{"a double-byte key is dropped", 4, "1あ2\r", "12"},
         LineCase{"Esc breaks off a partly typed answer", 4, "12\x1b", "\x1b"},
-        LineCase{"backspace on an empty field keeps it empty", 3, "\b\b4\r", "4"}));
+        LineCase{"backspace on an empty field keeps it empty", 3, "\b\b4\r", "4"},
+        // Keys typed and not kept make a try of nothing, which is no number; a correction does not.
+        LineCase{"a key lost on a full field of one, then Enter, hands nothing over", 1, "2*\r", ""},
+        LineCase{"a letter that empties the field, then Enter, hands nothing over", 3, "1a\r", ""},
+        LineCase{"a backspace that empties the field leaves Enter waiting", 3, "1\b\r5\r", "5"},
+        LineCase{"a backspace after a key lost leaves Enter waiting", 1, "2*\b\r5\r", "5"}));
 
 class Full : public SharedTest, public ::testing::WithParamInterface<LineCase> {};
 
@@ -63,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"backspace removes one full-width character", 3, "12\b\r", "1"},
                       LineCase{"a key on a full field wipes it", 2, "123" "4\r", "4"},
                       LineCase{"a double-byte key deletes", 3, "12あ\r", "1"},
-                      LineCase{"Esc", 3, "1\x1b", "\x1b"}));
+                      LineCase{"Esc", 3, "1\x1b", "\x1b"},
+                      LineCase{"a key lost on a full field, then Enter, hands nothing over", 1, "2*\r", ""}));
 
 TEST_F(SharedTest, In0EchoesHalfWidthAndWritesTheUnitAfterTheAnswer) {
   w.host.type("120\r");

@@ -168,11 +168,13 @@ class Run : public TenDrill {
 
   // The empty places after the lower row, counted with numbers above the marks: full-width digits,
   // and from 10 on half-width ones, which keep to the two cells of their mark where a full-width 10
-  // would run into the 11 beside it and the 11 past the right edge.
+  // would run into the 11 beside it. The marks end with the last that stands within the frame: one
+  // further would be cut by its right edge.
   void countBesideLowerRow(double typed) const {
     auto& s = pf().screen();
     for (int d = 1; d <= typed; ++d) {
       const int x = 3 * d + 3 * taken() + 2;
+      if (16 * (x + 2) > kFrameRight) break;
       s.locate(x, 8);
       s.print("▲");
       s.locate(x, 7);
@@ -181,7 +183,6 @@ class Run : public TenDrill {
         s.locate(x, 9);
         s.print(fullWidthNumber(d % 10));
       }
-      if (x > 35) break;
     }
   }
 };

@@ -232,7 +232,8 @@ kit::Step Run::step() {
   kit::Answer answer;
   answer.right = expected;
   answer.read = written ? kit::oneKeyField(11 - 2 * place, 7) : kit::pushedField(22, 5, 3);
-  answer.showTyped = [this, written](double typed) {
+  // A mental sum's try that is no number (a key its cells do not keep) draws no box.
+  answer.markTyped = [this, written](double typed) {
     written ? showWrittenTry(*this, int(typed)) : showMentalTry(*this, int(typed));
   };
   answer.onRight = shared::OK0;

@@ -47,7 +47,7 @@ void TenDrill::setUp() {
 }
 
 void TenDrill::frame(int left, int bottom) const {
-  pf().screen().box(left, 48, 620, bottom, 3, platform::kNoFill, platform::LineStyle::Dotted);
+  pf().screen().box(left, 48, kFrameRight, bottom, 3, platform::kNoFill, platform::LineStyle::Dotted);
   header();
 }
 

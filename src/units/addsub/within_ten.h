@@ -74,6 +74,7 @@ protected:
   bool onTrack() const { return racing(); }
   const TenOperands& ops() const { return ops_; }
   void frame(int left, int bottom) const;  // the dotted frame of a question, and the header
+  static constexpr int kFrameRight = 620;   // the frame's right edge
 
 private:
   void setUp() override;

@@ -267,11 +267,11 @@ kit::Step Run::sharingStep() {
   printUsing(0, 12, 7, "###", {double(b)});
   outlineBy(53, 396, (caption() == 1 ? w.quotient() : b) * scale.s, 28, 14);
   kit::Answer a1 = answer(w.quotient(), kit::fieldReader({kit::Entry::FullPushed, 16, 3, 1}));
-  a1.showTyped = [this](double typed) { drawShares(typed); };
+  a1.markTyped = [this](double typed) { drawShares(typed); };
   return kit::Step::ask(a1);
 }
 
-// After every try: b shares of the typed number (caption 1), or the typed number of groups of b.
+// After every try that is a number: b shares of it (caption 1), or that number of groups of b.
 void Run::drawShares(double typed) const {
   const int b = row.b;
   const double s = scale.s, v = std::clamp(typed, 0.0, 999.0);
@@ -399,9 +399,9 @@ kit::Step Run::writtenStep() {
                                            ? kit::numberField(ws->col, ws->row, ws->width)
                                            : kit::fieldReader({kit::Entry::FullLowestFirst, ws->col, ws->row, ws->width}));
   if (counter == 12)
-    a.showTyped = [this](double typed) { divisorBoxes(53, double(row.b) * scale.s * p(), typed); };
+    a.markTyped = [this](double typed) { divisorBoxes(53, double(row.b) * scale.s * p(), typed); };
   if (counter == 6)
-    a.showTyped = [this](double typed) { divisorBoxes(xe(), double(row.b) * scale.s * p() / 10, typed); };
+    a.markTyped = [this](double typed) { divisorBoxes(xe(), double(row.b) * scale.s * p() / 10, typed); };
   return kit::Step::ask(a);
 }
 
@@ -424,7 +424,7 @@ void Run::demoClick() const {
   shared::TIMER0(7);
 }
 
-// v boxes of a divisor's size from x, drawn after every try at a quotient digit.
+// v boxes of a divisor's size from x, drawn after every try at a quotient digit that is a number.
 void Run::divisorBoxes(double x, double unitWidth, double typed) const {
   fillBy(x, 396, 600, 28, 0);
   const int n = int(std::clamp(typed, 0.0, 99.0));

@@ -351,8 +351,16 @@ class Run : public kit::Drill {
 
   void prompt(const Prompt& p, VolumeUnit unit) const {
     if (p.cleared > 0) eraseCells(p.col, p.row, p.cleared);
+    writePrompt(p, unit);
+  }
+  // Written again over itself, the text stays as it was; the sign after it comes back.
+  static void writePrompt(const Prompt& p, VolumeUnit unit) {
     printAt(p.col, p.row, 7, std::string(p.text));
     unitSign(unit);
+  }
+  // The column after the blank of a prompt: where its last blank ends (the "c" of cm³ follows it).
+  static int blankEnd(const Prompt& p) {
+    return p.col + rt::width(p.text.substr(0, p.text.rfind(' ') + 1));
   }
 
   kit::Answer firstConversion() {
@@ -373,7 +381,7 @@ class Run : public kit::Drill {
     if (caption() == 3 && level() <= 2) drawMagnifier(kLitreFigure);
     if (caption() == 4 && level() >= 3) drawMagnifier(kCubicMetreToLitres);
     if (caption() == 5 && level() >= 3) drawMillionFigure();
-    return conversionAnswer(layout().firstEcho);
+    return conversionAnswer(layout().first, layout().firstEcho);
   }
 
   kit::Answer secondConversion() {
@@ -384,13 +392,20 @@ class Run : public kit::Drill {
     prompt(layout().second, currentStage().unit);
     if (caption() == 4 && level() <= 2) drawMagnifier(kLitresInCubicMetre);
     if (caption() == 5 && level() <= 2) drawMillionFigure();
-    return conversionAnswer(layout().secondEcho);
+    return conversionAnswer(layout().second, layout().secondEcho);
   }
 
-  kit::Answer conversionAnswer(const Echo& at) {
+  // Each try is written in the blank of its prompt, and the text and unit sign after the blank are
+  // written again where the try fits: the clearing of the tries reaches into them. A try wider than
+  // the blank (a value in the smaller unit) stands alone over them.
+  kit::Answer conversionAnswer(const Prompt& p, const Echo& at) {
     const Stage s = currentStage();
     kit::Answer answer = volumeAnswer(double(s.right), answerText(caption(), stage(), s.right));
-    answer.showTyped = [this, at](double typed) { echo(at, rt::printItemD(typed)); };
+    answer.showTyped = [this, p, at, unit = s.unit](double typed) {
+      const std::string text = rt::printItemD(typed);
+      echo(at, text);
+      if (at.col + rt::width(rt::rtrim(text)) <= blankEnd(p)) writePrompt(p, unit);
+    };
     if (caption() == 3 && stage() == 0)
       answer.onRight = [] {
         drawMagnifier(kLitreFigure);

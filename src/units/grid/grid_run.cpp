@@ -114,8 +114,11 @@ bool GridRun::askCell(CellPlace cell) {
       kit::endBrokenOff();
       return false;
     }
+    // A try that is no number (a two-digit cell hands one over when it kept none of the keys
+    // typed) is a miss, with no picture at any value.
     const int typed = typedNumber();
-    showTyped(cell, typed);
+    const bool number = typed >= 0;
+    if (number) showTyped(cell, typed);
     if (typed == right) {
       ++v().RIGHT_COUNT;
       click();
@@ -123,7 +126,7 @@ bool GridRun::askCell(CellPlace cell) {
       track_.drawCarAt(kCarStart + kCarStep * n_);
       return true;
     }
-    showWrong(cell, typed);
+    if (number) showWrong(cell, typed);
     shared::BU0();
     v().HINT_MODE = 1;
     v().MISS_COUNT += 1;

@@ -1,6 +1,7 @@
 #include "units/kit/drill.h"
 
 #include "shared/drill.h"
+#include "units/kit/erase.h"
 #include "units/kit/run_end.h"
 
 namespace sora::units::kit {
@@ -22,6 +23,7 @@ void Drill::runQuestions() {
   for (;;) {
     if (!questionStarts()) return;
     const Outcome outcome = askQuestion();
+    lastOutcome_ = outcome;
     if (outcome == Outcome::BrokenOff || outcome == Outcome::RunOver) return;
     if (outcome == Outcome::Right) questionRight();
     ++number_;
@@ -52,26 +54,40 @@ bool Drill::goesOn() const { return racing() ? !track.atGoal() : number_ <= coun
 
 void Drill::header() const { shared::NO0(exercise_.index, exercise_.level, number_, count_); }
 
-// The timed run's minute is tested before the shared time check, whose "END9" it replaces.
+// The timed run's minute is tested before the shared time check, whose "END9" it replaces. Both
+// write on a message area cleared of the question before, unless the run ends already.
 bool Drill::questionStarts() {
+  if (lastOutcome_ && !runIsOver()) clearMessageArea(true);
   if (timedRun() && timed.timeIsUp()) {
     finishTimedRun(true);
     return false;
   }
   shared::T0LMT();
-  if (stop_ == Stop::OnTimeLimitOnly && v().NEXT_ACTION == shared::kTimeUp) return false;
-  if (v().RUN_MODE == shared::kRunOver) return false;
-  if (stop_ == Stop::OnFail && v().RESULT == shared::kNotPassed) return false;
-  if (stop_ == Stop::OnTimeLimit && v().NEXT_ACTION == shared::kTimeUp) return false;
+  if (runIsOver()) return false;
   if (!missesCountOverRun) v().MISS_COUNT = 0;
   if (hintMode_) v().HINT_MODE = *hintMode_;
   header();
   return true;
 }
 
+// The stop rule: what ends the run before the next question, as the run stands.
+bool Drill::runIsOver() const {
+  const bool timeUp = v().NEXT_ACTION == shared::kTimeUp;
+  if (v().RUN_MODE == shared::kRunOver) return true;
+  switch (stop_) {
+    case Stop::OnFail: return v().RESULT == shared::kNotPassed;
+    case Stop::OnTimeLimit:
+    case Stop::OnTimeLimitOnly: return timeUp;
+    case Stop::OnRaceOver:
+    case Stop::OnEscOnly: return false;
+  }
+  return false;
+}
+
 // In the timed run the minute is tested before every step, so that no new step is drawn after it.
 Outcome Drill::askQuestion() {
   for (stepsLeft_ = steps_; stepsLeft_ > 0; --stepsLeft_) {
+    if (!firstStep() && v().NEXT_ACTION != shared::kTimeUp) clearMessageArea(false);
     if (timedRun() && minuteStopsWithinQuestion && !firstStep() && timed.timeIsUp()) {
       finishTimedRun(true);
       return Outcome::RunOver;
@@ -96,6 +112,20 @@ Outcome Drill::askQuestion() {
 // The timed run asks its next question under the give-up's answer, which stays until another
 // message; elsewhere the answer goes with the question (or the run).
 bool Drill::givenUpLeavesScreen() const { return !timedRun() || stop_ == Stop::OnFail; }
+
+// No question or step begins with a message of the one before it: a unit's own message or mark
+// that the loop was not told of, or the answer of a question given up, erased from where a long one
+// begins. What the question's checks and its step write there stand, and "時間です" stands through
+// the steps of the question it came in. A timed run that goes on under a give-up keeps its answer
+// through the next question.
+void Drill::clearMessageArea(bool newQuestion) const {
+  const bool afterGiveUp = lastOutcome_ == Outcome::GivenUp;
+  if (afterGiveUp && !givenUpLeavesScreen()) return;
+  if (afterGiveUp && newQuestion)
+    eraseGivenUpMessage();
+  else
+    eraseMessageArea();
+}
 
 void Drill::questionRight() {
   if (timedRun()) {

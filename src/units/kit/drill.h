@@ -8,7 +8,8 @@
 // it stops, draws its steps in step(), and its run entry is `Unit().run()`. At the top of every
 // question the frame makes the checks in this order: the timed run's minute, the shared time check,
 // then the run's stop rule; then MISS_COUNT is 0 (and HINT_MODE the unit's) and the question header
-// is drawn.
+// is drawn. The message area is cleared at the top of every question after the first and before
+// every later step (see clearMessageArea).
 #include <optional>
 #include <utility>
 
@@ -120,8 +121,10 @@ private:
   void runQuestions();
   void begin();
   bool questionStarts();
+  bool runIsOver() const;
   Outcome askQuestion();
   bool givenUpLeavesScreen() const;
+  void clearMessageArea(bool newQuestion) const;
   void endOfQuestions();
 
   Exercise exercise_;
@@ -130,6 +133,7 @@ private:
   int steps_ = 1;
   int stepsLeft_ = 0;
   int number_ = 1;
+  std::optional<Outcome> lastOutcome_;  // of the question before the one asked now
   std::optional<double> hintMode_;
 };
 

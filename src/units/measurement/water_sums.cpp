@@ -81,16 +81,19 @@ void expression(const Sum& s) {
 }
 
 // The written form at the right: the litre and decilitre columns under their signs, the two
-// amounts, the operator and the line.
+// amounts, the operator and the line, over the result in row 4 beside the answer field. The signs
+// stand in row 1, out of the message area of row 0, whose clearing before every chime, hint and
+// step would take them.
 void writtenForm(const Sum& s) {
-  kit::symbolAt(34 * 16, 0, kHeadColor, shared::LL0);
-  kit::symbolAt(37 * 16, 0, kHeadColor, shared::DL0);
-  printAt(31, 2, kQuestionColor, s.adding ? "＋" : "-");
-  columnDigit(34, 1, s.a);
-  if (s.c > 0) columnDigit(37, 1, s.c);
-  if (s.b > 0) columnDigit(34, 2, s.b);
-  if (s.e > 0) columnDigit(37, 2, s.e);
-  screen().line(480, 110, 624, 110, 14);
+  kit::symbolAt(34 * 16, 33, kHeadColor, shared::LL0);
+  kit::symbolAt(37 * 16, 33, kHeadColor, shared::DL0);
+  printAt(31, 3, kQuestionColor, s.adding ? "＋" : "-");
+  columnDigit(34, 2, s.a);
+  if (s.c > 0) columnDigit(37, 2, s.c);
+  if (s.b > 0) columnDigit(34, 3, s.b);
+  if (s.e > 0) columnDigit(37, 3, s.e);
+  // Between the digits of row 3, which end 26 pixels into it, and those of the result.
+  screen().line(480, 131, 624, 131, 14);
 }
 
 }  // namespace

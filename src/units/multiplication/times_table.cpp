@@ -28,6 +28,9 @@ constexpr int kCircleColors[] = {0, 12, 5, 4, 13, 9, 3, 7, 1, 15};
 const std::string kStarKeyHint = "[｢×｣は｢*｣ｷｰを]";
 // The key hint ends a cell before the message area, so that a "もういちど" beside it reads apart.
 constexpr int kStarKeyHintColumn = 14;
+// Where the first text of a question stands in row 0: a split question's rule, from under the
+// header's last cells.
+constexpr int kQuestionTextColumn = 8;
 
 std::string digitOf(int n) { return std::to_string(n % 10); }
 // A number as it is printed among other items: a blank (or "-"), its digits and a blank.
@@ -138,7 +141,12 @@ kit::Step Run::askText(const std::string& right, int col, int row, int width) {
 
 kit::Step Run::ask(kit::Answer answer) {
   if (!answer.onRight) answer.onRight = timedRun() ? shared::PI0 : shared::PIPO0;
-  answer.beforeGiveUp = [] { eraseCells(16, 0, 24); };
+  // The row right of the header goes whole, with every text of the question that stands there;
+  // a split question's rule begins under the header's last cells, which are written again.
+  answer.beforeGiveUp = [this] {
+    eraseCells(kQuestionTextColumn, 0, 40 - kQuestionTextColumn);
+    header();
+  };
   return kit::Step::ask(std::move(answer));
 }
 

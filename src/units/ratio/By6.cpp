@@ -303,7 +303,8 @@ kit::Step Run::multiples() {
     printAt(0, 4, 5, " 倍数は");
     printUsingAt(0, 8, 1, "(##以下)", {double(9 * m_ + 1)});
     answered_ = {};
-    if (level() >= 3) screen().box(136, 33, 638, 330, 2, platform::kSameAsEdge);
+    // Row 1 begins at y 33, but that line goes with every clearing of the message row above it.
+    if (level() >= 3) screen().box(136, 34, 638, 330, 2, platform::kSameAsEdge);
   } else {
     // Text paints no background: the cells are cleared so that the multiple shows over the cover.
     eraseCells(8 + 3 * lastIndex_, m_, 2);

@@ -138,8 +138,8 @@ private:
     return answer;
   }
   // An answer typed into a plain field; `color` is the text colour it is typed in (none: the
-  // colour of the misses). Its picture is the answer's markTyped: the field takes "2*" too, which is
-  // told "もういちど" and draws no point or line at 2 (the pushed cells take digits alone).
+  // colour of the misses). Its picture is the answer's markTyped, as that of the pushed cells: the
+  // field takes "2*" too, which is told "もういちど" and draws no point or line at 2.
   static kit::Answer fieldAnswer(int right, int col, int row, int width, const std::string& unit,
                                  std::optional<int> color = std::nullopt) {
     kit::Answer answer = kit::answerOf(right);
@@ -182,8 +182,8 @@ private:
     screen().print(item(q + 1) + "mの重さは");
     questionHeader();
     kit::Answer answer = cellAnswer(w1_ * (q + 1), 12 + 5 * q, 11, 3);
-    answer.showTyped = [this, q](double typed) {
-      sixColumnTable();
+    answer.showTyped = [this](double) { sixColumnTable(); };
+    answer.markTyped = [this, q](double typed) {
       shared::CLE0();
       // The wire such a weight would make.
       kit::typedBox(160 + 80 * q, 279, w1_ / 3.0, -30 * typed / w1_, kit::tryColor(), LineStyle::Dotted);
@@ -208,7 +208,7 @@ private:
       screen().color(6);
       screen().print("たてが" + item(h_) + "m,横が" + item(q) + "m の長方形の面積は");
     };
-    answer.showTyped = [q](double typed) {
+    answer.markTyped = [q](double typed) {
       const double height = std::min(16 * typed / q, 120.0);
       shared::CLE0();
       kit::typedBox(148, 270, 80 * q, -height, kit::tryColor(), LineStyle::Dotted);
@@ -243,7 +243,7 @@ private:
       outline(80, 400, 80 + 20 * rectangle_.w * i, 400 - 14 * rectangle_.h, 13);
     kit::Answer answer = cellAnswer(timesWider(rectangle_, q).width, 12 + 5 * q, 4, 2);
     // Each try a line lower, in light blue whatever the misses.
-    answer.showTyped = [](double typed) {
+    answer.markTyped = [](double typed) {
       const int y = 400 + 2 * int(vars().MISS_COUNT);
       dottedLine(80, y, 80 + px(20 * typed), y, 11);
     };
@@ -255,7 +255,7 @@ private:
     eraseCells(20, 1, 20);
     screen().print("  面積は   ");
     kit::Answer answer = cellAnswer(timesWider(rectangle_, q).area, 12 + 5 * q, 6, 3);
-    answer.showTyped = [this](double typed) {
+    answer.markTyped = [this](double typed) {
       kit::typedBox(80, 400, 20 * typed / rectangle_.h, -14 * rectangle_.h, 11, LineStyle::Dotted);
     };
     return answer;
@@ -288,7 +288,7 @@ private:
     filled(21, 399, 20 + px(144.0 * r.w / (q + 1)), 401 - 12 * r.h, 3);
     screen().color(6);
     kit::Answer answer = cellAnswer(partOfWidth(r, q).width, 31 - 6 * q, 4, 2);
-    answer.showTyped = [](double typed) {
+    answer.markTyped = [](double typed) {
       shared::CLE0();
       const int y = 408 + 2 * int(vars().MISS_COUNT);
       solidLine(20, y, 20 + px(12 * typed), y, kit::tryColor());
@@ -301,7 +301,7 @@ private:
     eraseCells(20, 1, 20);
     screen().print("  面積は");
     kit::Answer answer = cellAnswer(partOfWidth(rectangle_, q).area, 31 - 6 * q, 6, 3);
-    answer.showTyped = [this](double typed) {
+    answer.markTyped = [this](double typed) {
       shared::CLE0();
       kit::typedBox(20, 400, 12 * typed / rectangle_.h, -12 * rectangle_.h, kit::tryColor(),
                     LineStyle::Dotted);
@@ -441,7 +441,7 @@ private:
     if (q > 1) printUsingAt(1, 2 * q + 3, 2, "#倍", {double(q)});
     kit::Answer answer = cellAnswer(area_.heightAt(q), 15, 3 + 2 * q, 2, "m");
     // The typed height as an upright line left of the rectangles, each try 4 px further right.
-    answer.showTyped = [](double typed) {
+    answer.markTyped = [](double typed) {
       const int x = 408 + 4 * int(vars().MISS_COUNT);
       const double height = std::min(5 * typed, 460.0);
       screen().line(x, kCornerY6, x, kCornerY6 - px(height), kit::tryColor(), LineStyle::Dotted);

@@ -92,7 +92,10 @@ kit::Step KanaDrill::step() {
   t.missesAllowed = kMissesAllowed;
   t.read = [this, col = inputColumn(q, k)] { return readAt(col); };
   t.endedRun = [] { return v().NEXT_ACTION == shared::kTimedRunOver; };
-  t.afterRead = brightText;
+  t.afterRead = [this] {
+    brightText();
+    if (!timedRun()) eraseBackspaceNote();
+  };
   t.handSwitched = [this](bool rightHand) { switchHand(rightHand); };
   t.markWrong = [this, key](const std::string& typed) { markWrong(key, typed); };
   t.afterRight = [this, q, k] { showTyped(q, k); };
@@ -140,7 +143,7 @@ void KanaDrill::markWrong(const KanaKey& expected, const std::string& typed) {
   v().HINT_MODE = 1;
   shared::NG0(0, 0);
   drawKanaFingerMark(expected);
-  if (!timedRun()) printAt(16, 0, expected.fingerColor, "「BS」なおし ");
+  if (!timedRun()) showBackspaceNote(expected.fingerColor);
   drawWrongKanaKeyBox(typed, kBoxOrigin);
 }
 

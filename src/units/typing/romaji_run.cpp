@@ -114,7 +114,7 @@ private:
     KeyTry t;
     t.expected = letter;
     t.read = [col] { return readKey({col, 4, Echo::HalfWidth}, Case::Upper); };
-    if (!timedRun()) t.afterRead = [] { eraseCells(16, 0, 12); };
+    if (!timedRun()) t.afterRead = eraseBackspaceNote;
     t.markWrong = [this, key](const std::string& typed) { markWrong(key, typed); };
     if (stepsLeft() == 1)
       t.afterRight = [entry, col] {
@@ -154,7 +154,7 @@ private:
     shared::NG0(0, 0);
     if (unit_.fingerMarkOnMiss) drawFingerMark(expected);
     pf().screen().color(expected.fingerColor());
-    if (!timedRun()) printAt(16, 0, expected.fingerColor(), "「BS」なおし ");
+    if (!timedRun()) showBackspaceNote(expected.fingerColor());
     if (const std::optional<Key> struck = gridKey(typed)) drawWrongKeyBox(*struck);
   }
 };

@@ -160,6 +160,25 @@ void markWrongLetterKey(const std::string& typed) {
   shared::NG0(0, 0);
 }
 
+namespace {
+constexpr int kBackspaceNoteColumn = 16;
+const std::string kBackspaceNote = "「BS」なおし ";
+bool g_backspaceNoteShown = false;
+}  // namespace
+
+void showBackspaceNote(int color) {
+  kit::printAt(kBackspaceNoteColumn, 0, color, kBackspaceNote);
+  g_backspaceNoteShown = true;
+}
+
+// Only where it stands: its last cells are those of "［時間です］", written while a key is awaited
+// once the time is over. Its last cell is a blank.
+void eraseBackspaceNote() {
+  if (!g_backspaceNoteShown) return;
+  kit::eraseCells(kBackspaceNoteColumn, 0, rt::width(kBackspaceNote) - 1);
+  g_backspaceNoteShown = false;
+}
+
 void drawArrowAndLabel(const Key& key, int col, int row, int lastBefore) {
   kit::printAt(col, row, 7, "↓ ");
   const std::string label = key.label() + std::string(key.finger());

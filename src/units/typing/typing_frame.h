@@ -124,6 +124,12 @@ protected:
 // struck key (none for a key off the grid), HINT_MODE 1 and the shared "もういちど" with the buzzer.
 void markWrongLetterKey(const std::string& typed);
 
+// The note "「BS」なおし " that a wrong key leaves at (16,0) in the romaji and one-handed kana units
+// (not in their timed runs), in the expected key's finger colour. It stands until the next key is
+// read, which erases it, so that it never stands over a later key or kana.
+void showBackspaceNote(int color);
+void eraseBackspaceNote();
+
 // The guidance label of a key, "(fエフ)人さし指", written in colour 1 beside the arrow "↓ " at
 // (col, row): after the arrow while col is at most `lastBefore`, else ending just before it.
 void drawArrowAndLabel(const Key& key, int col, int row, int lastBefore = 16);

@@ -121,8 +121,9 @@ TEST_F(AnswerPictures, ATryThatIsNoNumberCountsNothing) {
 // GEN11's caption 4 counts a try in the places after the lower row, each mark numbered above it. A
 // try of 12 after a lower row of one or two reaches 10 and 11: each number keeps to the two cells of
 // its mark, the cell after it blank (read as pixels: a wider glyph spills ink there while the cells
-// still hold their text), and the last one stands whole on the screen.
-TEST_F(AnswerPictures, Gen11sNumbersOverTheMarksStayApartAndOnTheScreen) {
+// still hold their text), and the last one stands whole within the dotted frame, whose right edge
+// is at x 620.
+TEST_F(AnswerPictures, Gen11sNumbersOverTheMarksStayApartAndWithinTheFrame) {
   int twoDigitNumbers = 0;
   for (int s = 1; s <= 40 && twoDigitNumbers == 0; ++s) {
     seed(s);
@@ -137,6 +138,7 @@ TEST_F(AnswerPictures, Gen11sNumbersOverTheMarksStayApartAndOnTheScreen) {
         ++d;
         twoDigitNumbers += d >= 10;
         EXPECT_EQ(numberAt(c, x, 7, 2), d) << "the number over the mark at column " << x;
+        EXPECT_LE(16 * (x + 2), 620) << "mark " << d << " reaches the frame's edge";
         for (int px = 16 * (x + 2); px < 16 * (x + 3) && px < 640; ++px)
           for (int py = 33 * 7; py < 33 * 8; ++py)
             if (c.point(px, py) != 0) {

@@ -219,6 +219,8 @@ TEST_F(Gen22, TheTenthQuestionOfExerciseTwentyEightStillBorrowsTwice) {
   EXPECT_EQ(questions[9], (std::pair<int, int>{410, 121}));
 }
 
+// The question after the one given up comes with the message row clear: the answer given up
+// stood beside its digits before.
 TEST_F(Gen22, TheChallengeGoesOnAfterAGiveUpUntilItsQuestionsAreComplete) {
   seed(47);
   prepareRun("GEN22", 29);  // caption 8, level 1: eleven to complete
@@ -228,7 +230,10 @@ TEST_F(Gen22, TheChallengeGoesOnAfterAGiveUpUntilItsQuestionsAreComplete) {
     const LargeFormView f = form(*c);
     EXPECT_TRUE(f.subtract);
     EXPECT_GE(f.result(), 0);
-    if (headers.empty() || headers.back() != header()) headers.push_back(header());
+    if (headers.empty() || headers.back() != header()) {
+      headers.push_back(header());
+      EXPECT_EQ(rt::trim(text(20, 0, 20)), "") << headers.back();
+    }
     if (headers.size() == 1) return wrongKey(f.digit());
     return key(f.digit());
   });

@@ -221,7 +221,11 @@ TEST_F(Ka22, AChallengeGoesOnPastAGivenUpQuestionUntilTenAreComplete) {
     const LargeFormView f = form(*c);
     ++tries;
     const std::string header = rt::trim(text(0, 0, 12));
-    if (headers.empty() || headers.back() != header) headers.push_back(header);
+    if (headers.empty() || headers.back() != header) {
+      headers.push_back(header);
+      // No answer given up stands beside the next question's digits.
+      EXPECT_EQ(rt::trim(text(20, 0, 20)), "") << header;
+    }
     if (headers.size() == 2) return wrongKey(f.digit());  // the second question is given up
     if (headers.size() == 11 && f.place == 0 && gridLooks++ == 0) {
       EXPECT_EQ(numbersIn(text(15, 2, 12)).size(), 2u);  // question 11 at column 15, not answered

@@ -182,5 +182,39 @@ TEST_F(Kagen3, MentalSubtractionNeverGoesBelowZeroAndEscBreaksOff) {
   expectFailBooked("KAGEN3");
 }
 
+// A key the mental sum's cells do not keep, then Enter, is a try that is no number: told "もういちど"
+// with the buzzer, and no frame stands round the bars for it.
+TEST_F(Kagen3, AMentalTryThatIsNoNumberIsToldAgainAndDrawsNothing) {
+  for (const int exercise : {9, 25}) {
+    SCOPED_TRACE("exercise " + std::to_string(exercise));
+    seed(exercise);
+    forgetRowZero();
+    prepareRun("KAGEN3", exercise);
+    QImage before;
+    int looks = 0, changed = -1, buzzers = 0;
+    pupil([&](std::optional<Cursor> c) -> std::string {
+      if (!c) return "";
+      if (++looks == 1) {
+        before = screen().image().copy();
+        buzzers = soundsOf(kBuzzerMs);
+        return "a\r";
+      }
+      if (looks == 2) {
+        changed = 0;
+        for (int y = 280; y < 400; ++y)
+          for (int x = 0; x < 640; ++x) changed += before.pixel(x, y) != screen().image().pixel(x, y);
+        buzzers = soundsOf(kBuzzerMs) - buzzers;
+        return kEscKey;
+      }
+      return "";
+    }, "_");
+    run();
+    standUp();
+    EXPECT_TRUE(sawInRowZero("もういちど"));
+    EXPECT_EQ(buzzers, 1);
+    EXPECT_EQ(changed, 0);
+  }
+}
+
 }  // namespace
 }  // namespace sora::test

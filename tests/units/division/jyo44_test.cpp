@@ -416,6 +416,50 @@ TEST_F(Jyo44, EveryHintStandsWholeOnTheScreen) {
   }
 }
 
+// A try that is no number, at each kind of field: "*" (no field keeps it), "2*" (a full-width cell
+// keeps neither; a product's field takes "2x") and "." alone. Each is told "もういちど" with the
+// buzzer, and the picture under the question, the shares or the divisor's boxes, stays as it was.
+TEST_F(Jyo44, ATryThatIsNoNumberIsToldAgainAndDrawsNothing) {
+  struct Case {
+    int exercise;
+    int answer;  // the pupil's answer that is tried (the place is his first in a written caption)
+    const char* typed;
+  };
+  const Case cases[] = {{1, 1, "*"}, {1, 1, "2*"}, {1, 1, "."}, {13, 2, "*"}, {13, 2, "."}, {13, 3, "2*"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("exercise " + std::to_string(c.exercise) + ", " + c.typed + " at answer " +
+                 std::to_string(c.answer));
+    rights.clear();
+    lastChoice = {-1, -1};
+    seed(c.exercise);
+    prepareRun("JYO44", c.exercise);
+    QImage before;
+    int changed = -1, buzzers = soundsOf(kBuzzerMs);
+    std::string hint;
+    seatPupil([&](int n, const std::string&) -> std::optional<std::string> {
+      if (n == c.answer) {
+        before = screen().image().copy();
+        buzzers = soundsOf(kBuzzerMs);
+        return std::string(c.typed);
+      }
+      if (n == c.answer + 1) {
+        changed = 0;
+        for (int y = 330; y < 480; ++y)
+          for (int x = 0; x < 640; ++x) changed += before.pixel(x, y) != screen().image().pixel(x, y);
+        hint = rt::trim(text(30, 0, 10));
+        buzzers = soundsOf(kBuzzerMs) - buzzers;
+        return kEscKey;
+      }
+      return std::nullopt;
+    });
+    run();
+    standUp();
+    EXPECT_EQ(hint, "もういちど");
+    EXPECT_EQ(buzzers, 1);
+    EXPECT_EQ(changed, 0);
+  }
+}
+
 TEST_F(Jyo44, EscAtThePlaceChooserBreaksTheRunOff) {
   prepareRun("JYO44", 17);
   seatPupil([](int, const std::string&) -> std::optional<std::string> { return kEscKey; });

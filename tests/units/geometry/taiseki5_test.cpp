@@ -289,6 +289,28 @@ TEST_F(Taiseki5Test, TheTwoStagesShareTheirTries) {
 }
 
 // A width of 12.1 m is marked and shows "(12mまで)" in red; 12 is right and the height follows.
+// The unit sign behind the first volume's blank (ℓ, cm³ or m³) stands through the question: over a
+// typed value, a try wider than the blank (the value in the smaller unit) and the value put right.
+// Read as the ink of the sign's two cells as the second stage begins, against the first look.
+TEST_F(Taiseki5Test, TheSignBehindTheFirstVolumeStandsAfterItIsTyped) {
+  struct Case {
+    int exercise;
+    int signColumn;
+  };
+  for (const Case c : {Case{11, 22}, Case{9, 25}, Case{15, 24}, Case{19, 29}}) {
+    SCOPED_TRACE("exercise " + std::to_string(c.exercise));
+    seed(c.exercise);
+    std::vector<int> ink;
+    pupilAt(c.exercise, [&](int n, const std::string& right) -> std::string {
+      if (n <= 3) ink.push_back(litPixels(screen(), 16 * c.signColumn, 33, 16 * c.signColumn + 31, 65));
+      return n == 1 ? right + "000" : "";
+    });
+    ASSERT_GE(ink.size(), 3u);
+    EXPECT_GT(ink[0], 0);
+    EXPECT_EQ(ink[2], ink[0]);
+  }
+}
+
 TEST_F(Taiseki5Test, CaptionEightTakesAWidthUpToTwelve) {
   seed(12);
   width = 12;

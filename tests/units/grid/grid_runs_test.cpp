@@ -222,6 +222,34 @@ INSTANTIATE_TEST_SUITE_P(Grid, ArithmeticGridRetry,
                                            "M_NARU10", "M_NARU5"),
                          [](const auto& info) { return std::string(info.param); });
 
+// A key a two-digit cell does not keep, then Enter, is a try that is no number: a miss with the
+// buzzer, and no picture of any value below the question.
+TEST_F(GridTest, ATryThatIsNoNumberIsAMissAndDrawsNothing) {
+  for (const std::string code : {"M_KA2", "M_GEN2", "M_JYOU1"}) {
+    SCOPED_TRACE(code);
+    startGrid(code);
+    const int questionRow = code == "M_JYOU1" ? 6 : 7;
+    QImage before;
+    int changed = -1, buzzers = 0;
+    seatAtGrid([&](const GridLook& l) -> std::optional<std::string> {
+      if (l.typedBefore == 0) {
+        before = screen().image().copy();
+        buzzers = soundsOf(kBuzzerMs);
+        return "a";
+      }
+      changed = 0;
+      for (int y = 33 * (questionRow + 1); y < 374; ++y)
+        for (int x = 0; x < 540; ++x) changed += before.pixel(x, y) != screen().image().pixel(x, y);
+      buzzers = soundsOf(kBuzzerMs) - buzzers;
+      return kEscKey;
+    });
+    run();
+    standUp();
+    EXPECT_EQ(buzzers, 1);
+    EXPECT_EQ(changed, 0);
+  }
+}
+
 // M_JYO1 writes each dividend right-aligned in two cells: a blank stands between it and "÷" whether it
 // has one digit or two (read as pixels), and the question reads dividend ÷ divisor.
 TEST_F(GridTest, ADivisionsDividendStandsApartFromItsSign) {

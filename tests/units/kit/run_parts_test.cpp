@@ -292,6 +292,7 @@ class StepDrill : public units::kit::Drill {
 public:
   std::function<units::kit::Step(StepDrill&)> onStep;
   bool ownHeader = false;
+  std::optional<units::kit::Stop> stop;
   using Drill::minuteStopsWithinQuestion;
   using Drill::missesCountOverRun;
   using Drill::timeCheckedEveryStep;
@@ -301,6 +302,7 @@ private:
   void setUp() override {
     setQuestionCount(2);
     setSteps(2);
+    if (stop) setStop(*stop);
   }
   units::kit::Step step() override { return onStep(*this); }
   void header() const override {
@@ -373,6 +375,61 @@ TEST_F(Drills, AHintIsGoneWhenTheRightTryChimesAndAtEveryNewStep) {
     EXPECT_EQ(tries, 8);
     EXPECT_EQ(litAtSteps, std::vector<int>(4, 0));
     EXPECT_EQ(messageAtChimes(), std::vector<int>(4, 0));
+  }
+}
+
+// No step begins with a message of the step or question before it, whoever wrote it: a unit's own
+// mark that the loop was not told of, or the answer of a question given up in a run that goes on,
+// erased from where a long one begins. A timed run that goes on under a give-up keeps its answer
+// through the next question.
+TEST_F(Drills, NoStepBeginsWithAMessageOfTheStepOrQuestionBefore) {
+  struct Case {
+    const char* name;
+    int exercise;
+    bool ownMark;  // else the first try is missed to the give-up
+    std::vector<std::string> atSteps;  // row 0 from column 24 as each step begins
+  };
+  const std::string givenUp = "答は1000÷5";
+  const Case cases[] = {
+      {"a mark of the unit's own", 1, true, {"", "", "", ""}},
+      {"a give-up in a run that goes on", 1, false, {"", "", ""}},
+      {"a give-up in the timed run", 33, false, {"", givenUp, givenUp}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    units::kit::eraseBox(0, 0, 639, 479);
+    int tries = 0;
+    Pupil pupil;
+    // Each step missed once, then answered; or the first one missed to its give-up.
+    pupil.answer = [&](const platform::Canvas&, Field) -> std::optional<std::string> {
+      ++tries;
+      if (c.ownMark) return tries % 2 == 1 ? "1" : "7";
+      return tries <= 3 ? "1" : "7";
+    };
+    seat(pupil);
+    StepDrill drill;
+    drill.ownHeader = true;
+    drill.stop = c.exercise == 33 ? std::nullopt : std::optional(units::kit::Stop::OnEscOnly);
+    std::vector<std::string> atSteps;
+    drill.onStep = [&](StepDrill&) {
+      atSteps.push_back(rt::trim(text(24, 0, 16)));
+      units::kit::Step step = askSeven();
+      step.answer.shown = "1000÷5";
+      if (c.ownMark)
+        step.answer.markWrong = [](std::optional<double>) {
+          shared::vars().MISS_COUNT += 1;
+          units::kit::printAt(30, 0, 2, "ちがうよ");
+          shared::BU0();
+        };
+      return step;
+    };
+    v.EXERCISE_NO = int16_t(c.exercise);
+    v.TIME_LIMIT = 3000;
+    v.RESULT = "合";
+    v.NEXT_ACTION.clear();
+    drill.run();
+    standUp();
+    EXPECT_EQ(atSteps, c.atSteps);
   }
 }
 

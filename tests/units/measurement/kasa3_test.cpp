@@ -262,5 +262,53 @@ TEST_F(Kasa3Test, NoCarryMarkStandsFromAQuestionBefore) {
   EXPECT_GT(afterAMark, 3) << "questions after one that carried";
 }
 
+// The written form's column heads, ℓ over the litres and dℓ over the decilitres (colour 11), stand
+// at both answers of a sum and of a difference: out of the message row, whose clearing before a
+// chime or a hint took them for the litres.
+TEST_F(Kasa3Test, TheColumnHeadsStandThroughTheSum) {
+  for (const int exercise : {25, 29}) {
+    SCOPED_TRACE("exercise " + std::to_string(exercise));
+    seed(exercise * 5);
+    std::vector<int> heads;
+    const Reader read = readerOf(exercise);
+    passRun("KASA3", exercise, [&](const platform::Canvas& s, Field f) -> std::optional<Typed> {
+      heads.push_back(inkIn(480, 0, 160, 165, [](int color) { return color == 11; }));
+      return read(s, f);
+    });
+    ASSERT_GE(heads.size(), 2u);
+    EXPECT_GT(heads[0], 0);
+    for (const int ink : heads) EXPECT_EQ(ink, heads[0]);
+  }
+}
+
+// A try that is no number is told "もういちど" with the buzzer at every field: "2*" in the one cell
+// of a sum's decilitres (which keeps neither key) and at its litres ("2x"), "*" where cups are
+// counted.
+TEST_F(Kasa3Test, ATryThatIsNoNumberIsToldAgain) {
+  struct Case {
+    int exercise;
+    int field;
+    const char* typed;
+  };
+  for (const Case c : {Case{25, 1, "2*"}, Case{25, 2, "2*"}, Case{29, 1, "2*"}, Case{1, 1, "*"}}) {
+    SCOPED_TRACE("exercise " + std::to_string(c.exercise) + ", " + c.typed + " at field " + std::to_string(c.field));
+    seed(c.exercise);
+    answered.clear();
+    prepareRun("KASA3", c.exercise);
+    const int buzzers = soundsOf(kBuzzerMs);
+    std::string hint;
+    seatReadingPupil(readerOf(c.exercise), [&](int field, const Answered&) -> std::optional<std::string> {
+      if (field == c.field) return std::string(c.typed);
+      if (field == c.field + 1) hint = rt::trim(text(30, 0, 10));
+      return std::nullopt;
+    });
+    run();
+    standUp();
+    EXPECT_EQ(hint, "もういちど");
+    EXPECT_EQ(soundsOf(kBuzzerMs) - buzzers, 1);
+    EXPECT_EQ(v.RESULT, "合");
+  }
+}
+
 }  // namespace
 }  // namespace sora::test

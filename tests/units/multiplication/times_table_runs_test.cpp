@@ -217,6 +217,35 @@ TEST_F(TimesTables, ALearnQuestionsRowZeroKeepsItsTextsApart) {
   }
 }
 
+// A question given up leaves nothing of its texts cut in row 0: the key hint of the multiplication,
+// the seconds left of a test and the rule of a split question go whole with the answer, and the
+// header stands. "99" is typed three times where the key hint or the seconds stand, or at a split
+// question's field.
+TEST_F(TimesTables, AGiveUpLeavesNoTextOfTheQuestionCut) {
+  struct Case {
+    const char* code;
+    int exercise;
+    bool split;
+  };
+  const Case cases[] = {{"QQ21", 17, false}, {"QQ21", 25, false}, {"QQ22", 1, false},
+                        {"QQ22", 6, false},  {"QQ22", 3, true},   {"QQ22", 4, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + " exercise " + std::to_string(c.exercise));
+    seed(c.exercise);
+    prepareRun(c.code, c.exercise);
+    int misses = 0;
+    readingPupil([&](int, const tables::Typed&) -> tables::Typed {
+      if (misses == 3 || (!c.split && text(14, 0, 1) != "[")) return std::nullopt;
+      ++misses;
+      return std::string("99");
+    });
+    run();
+    EXPECT_EQ(v.RESULT, "不");
+    EXPECT_EQ(headerQuestion(screen()), 1);
+    EXPECT_EQ(rt::trim(text(10, 0, 30)), "") << screen().rowText(0);
+  }
+}
+
 // A learn question with the multiplier 1 has nothing to add: its multiplication is asked at once.
 TEST_F(TimesTables, OneGroupSkipsTheAddition) {
   bool seen = false;

@@ -239,7 +239,8 @@ TEST_F(By6, NineMultiplesOfSevenInAnyOrderPassTheRun) {
   w.keepScreen("ratio-by6_multiples_of_7");
 }
 
-// At levels 3 and 4 the table is covered; the accepted multiples show over the cover.
+// At levels 3 and 4 the table is covered; the accepted multiples show over the cover. Its top edge
+// stands whole under the message row, which every try and hint clears.
 TEST_F(By6, TheCoverHidesTheTableButNotTheMultiplesFound) {
   prepareRun("BY6", 3);
   seed(seedWhere(w, [](const shared::SharedVars& o) { return o.ORDER_A[1] == 5; }));
@@ -247,6 +248,9 @@ TEST_F(By6, TheCoverHidesTheTableButNotTheMultiplesFound) {
   run();
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(pixel(150, 40), 2);
+  int top = 33;
+  while (top < 40 && pixel(150, top) != 2) ++top;
+  for (int x = 136; x <= 638; ++x) ASSERT_EQ(pixel(x, top), 2) << "the cover's top edge at x " << x;
   EXPECT_EQ(numberAt(screen(), 8 + 3 * 4, 7, 2), 28);
   EXPECT_EQ(pixel(16 * 20, 33 * 7), 0);  // the cell's corner: cleared under the number
   EXPECT_EQ(text(14, 6, 2), "  ");        // 2 x 7 of the table is not shown

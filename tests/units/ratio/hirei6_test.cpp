@@ -172,6 +172,39 @@ TEST_F(Hirei6Test, AWrongAreaAfterARightWidthCountsAgainstTheSameQuestion) {
   EXPECT_EQ(text(10, 4, 14), "また がんばろう");
 }
 
+// A key that a table's cells do not keep, then Enter, is a try that is no number: told "もういちど"
+// with the buzzer, and nothing changes outside the field's row and the message row (no wire, box or
+// line at any value).
+TEST_F(Hirei6Test, ATryThatIsNoNumberIsToldAgainAndDrawsNothing) {
+  for (const int exercise : {1, 3, 5, 9}) {
+    SCOPED_TRACE("exercise " + std::to_string(exercise));
+    seed(exercise);
+    forgetRowZero();
+    QImage before;
+    int looks = 0, changed = -1, buzzers = 0;
+    answerFields(exercise, [&](const platform::Canvas& s, Field f) -> std::optional<std::string> {
+      ++looks;
+      if (looks == 1) {
+        before = s.image().copy();
+        buzzers = soundsOf(kBuzzerMs);
+        return "a";
+      }
+      if (looks == 2) {
+        changed = 0;
+        for (int y = 33; y < 480; ++y)
+          if (y / 33 != f.row)
+            for (int x = 0; x < 640; ++x) changed += before.pixel(x, y) != s.image().pixel(x, y);
+        buzzers = soundsOf(kBuzzerMs) - buzzers;
+        return kEscKey;
+      }
+      return std::nullopt;
+    });
+    EXPECT_TRUE(sawInRowZero("もういちど"));
+    EXPECT_EQ(buzzers, 1);
+    EXPECT_EQ(changed, 0);
+  }
+}
+
 TEST_F(Hirei6Test, EscInATableCellBreaksTheRunOff) {
   seed(5);
   answerFields(21, [](const platform::Canvas&, Field) { return std::optional(kEscKey); });

@@ -130,6 +130,22 @@ TEST_P(EachKanaUnit, TheThirdNetMissOfTheRunFailsItAndBackspaceTakesOneBack) {
   expectBooked(record(unit.code, 13), failRecord(0), failSeconds);
 }
 
+// "「BS」なおし" stands after a wrong key until the next key is read: no later key or kana shows it.
+TEST_P(EachKanaUnit, TheBackspaceNoteGoesWithTheNextKey) {
+  const KanaUnit& unit = GetParam();
+  seed(4);
+  std::vector<std::string> notes;
+  int looks = 0;
+  typist([&](Field cursor) -> std::string {
+    notes.push_back(rt::trim(text(16, 0, 12)));
+    if (++looks == 1) return "1";
+    if (looks == 4) return kEscKey;
+    return unit.key(screen(), cursor);
+  });
+  play(unit.code, 6);
+  EXPECT_EQ(notes, (std::vector<std::string>{"", "「BS」なおし", "", ""}));
+}
+
 TEST_P(EachKanaUnit, EscBreaksTheRunOff) {
   readingPupil(GetParam().key, [](int n) { return n == 3 ? kEscKey : std::string(); });
   play(GetParam().code, 9);
