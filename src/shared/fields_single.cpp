@@ -64,7 +64,6 @@ void runSingle(SingleKind kind, double X, double Y, const std::string& U) {
     if (!takesKey(key)) continue;
     echo(kind, x, y, key, U);
     vars().ANSWER = key;
-    fk::notePlace({FieldPlace::Form::Key, kind, x, y, 1, U});
     return;
   }
 }

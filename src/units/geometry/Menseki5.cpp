@@ -94,12 +94,10 @@ class Run : public kit::Drill {
 
   kit::Answer areaAnswer() {
     kit::Answer answer = kit::answerOf(figure_.area);
-    answer.read = [] {
+    answer.read = kit::calculatorField(22, 2).before([] {
       screen().locate(33, 2);
       screen().print(" c㎡     ");
-      shared::IN0C(22, 2);
-      return vars().ANSWER != rt::kEsc;
-    };
+    });
     answer.showTyped = [this](double) {
       eraseCells(30, 0, 8);
       if (!guideDrawn_) drawGuide();

@@ -274,13 +274,9 @@ void Run::afterQuestion(kit::Outcome outcome) {
 kit::Answer Run::typed(double right, int col, int row, int width, int ownColor) const {
   kit::Answer a = kit::answerOf(right);
   a.shown.clear();
-  a.read = [col, row, width, ownColor, c = caption()] {
-    screen().color(typingColor(c, ownColor));
-    shared::IN0(col, row, width, "");
-    if (v().ANSWER == rt::kEsc) return false;
-    eraseCells(18, 0, 22);
-    return true;
-  };
+  a.read = kit::numberField(col, row, width)
+               .before([ownColor, c = caption()] { screen().color(typingColor(c, ownColor)); })
+               .after([] { eraseCells(18, 0, 22); });
   a.onRight = shared::OK0;
   return a;
 }
