@@ -98,6 +98,11 @@ class Run : public kit::Drill {
       screen().locate(33, 2);
       screen().print(" c㎡     ");
     });
+    // The unit behind the display goes with the value it shows.
+    answer.read.place = kit::together(answer.read.place, [](const std::string&) {
+      eraseCells(33, 2, 4);
+      printAt(33, 2, screen().textColor(), " c㎡");
+    });
     answer.showTyped = [this](double) {
       eraseCells(30, 0, 8);
       if (!guideDrawn_) drawGuide();

@@ -252,15 +252,20 @@ void Run::counterPrompt() {
 
 kit::Answer Run::counterAnswer() {
   kit::Answer answer = kit::answerOf(target);
-  answer.read = [this] {
-    eraseCells(cursorCol, 2, 1);
-    screen().print("_");
-    const auto press = [this](const Counter& c, const std::string& key) {
-      return counterKey(c, key, caption());
-    };
-    return kit::readKeys(counter, press, [this](const Counter& before, const Counter& after) {
-      showCounter(before, after);
-    });
+  const auto press = [this](const Counter& c, const std::string& key) { return counterKey(c, key, caption()); };
+  answer.read = kit::keyInput(
+                    counter, press,
+                    [this](const Counter& before, const Counter& after) { showCounter(before, after); },
+                    [](const Counter& c) { return double(c.count); })
+                    .before([this] {
+                      eraseCells(cursorCol, 2, 1);
+                      screen().print("_");
+                    });
+  // Given up, the pictures the pupil added or took away are as the question gave them again.
+  answer.read.place = [this](const std::string&) {
+    const Counter given = {startCount(caption(), a), counter.helpShown};
+    for (; counter.count > given.count; --counter.count) showCounter(counter, {counter.count - 1, given.helpShown});
+    for (; counter.count < given.count; ++counter.count) showCounter(counter, {counter.count + 1, given.helpShown});
   };
   answer.value = [this] { return double(counter.count); };
   answer.markTyped = [this](double typed) {
