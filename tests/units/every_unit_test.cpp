@@ -355,6 +355,7 @@ private:
   // What the last try drew stands nowhere, unless in the give-up's colour where it changed.
   void givenUp(const platform::Canvas& s) {
     gaveUp = true;
+    w_.keepScreen("every-unit/" + where_ + " given up");
     const QImage now = s.image();
     const QRgb givenUpColor = s.rgb(units::kit::kGivenUpColor);
     std::vector<QPoint> standing;

@@ -100,8 +100,8 @@ class Run : public kit::Drill {
     });
     // The unit behind the display goes with the value it shows.
     answer.read.place = kit::together(answer.read.place, [](const std::string&) {
-      eraseCells(33, 2, 4);
-      printAt(33, 2, screen().textColor(), " c㎡");
+      eraseCells(34, 2, 3);
+      printAt(34, 2, screen().textColor(), "c㎡");
     });
     answer.showTyped = [this](double) {
       eraseCells(30, 0, 8);

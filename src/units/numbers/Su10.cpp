@@ -261,16 +261,19 @@ kit::Answer Run::counterAnswer() {
                       eraseCells(cursorCol, 2, 1);
                       screen().print("_");
                     });
-  // Given up, the pictures the pupil added or took away are as the question gave them again.
-  answer.read.place = [this](const std::string&) {
+  // Given up, the pictures the pupil added or took away are as the question gave them again, and
+  // the count of the presses is the answer's.
+  answer.read.place = [this](const std::string& shown) {
     const Counter given = {startCount(caption(), a), counter.helpShown};
     for (; counter.count > given.count; --counter.count) showCounter(counter, {counter.count - 1, given.helpShown});
     for (; counter.count < given.count; ++counter.count) showCounter(counter, {counter.count + 1, given.helpShown});
+    if (caption() == 5 && !shown.empty()) pressCount(rt::val(shown));
   };
   answer.value = [this] { return double(counter.count); };
-  answer.markTyped = [this](double typed) {
-    caption() == 5 ? pressCount(typed) : stripMark(typed);
-  };
+  if (caption() == 5)
+    answer.showTyped = [this](double typed) { pressCount(typed); };
+  else
+    answer.markTyped = [this](double typed) { stripMark(typed); };
   return answer;
 }
 
