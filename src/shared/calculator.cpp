@@ -1,6 +1,7 @@
 // IN0C: an answer field in the form of a small pocket calculator. It works strictly left to right in
 // double precision, shows its value with two decimals, and the value shown on Enter is the answer.
 #include <algorithm>
+#include <optional>
 
 #include "platform/platform.h"
 #include "runtime/number.h"
@@ -20,7 +21,8 @@ namespace {
 constexpr int kRightArrow = 28;
 constexpr size_t kEntryLimit = 9;
 constexpr int kTapeShown = 10;  // bytes of the operator tape shown
-constexpr int kStartCells = 12;  // cells of the box a start draws under the tape
+constexpr int kStartCells = 12;  // cells of the box a start draws under the tape, and of the display
+constexpr const char* kDisplayMask = "#########.##";
 
 // Where the box under the tape stands and the most cells it has covered there. It grows two cells
 // an operator, past what a start covers, so a start at the same place (a reset, or the next
@@ -166,7 +168,7 @@ private:
     auto& s = pf().screen();
     s.color(9);
     s.locate(x_, y_);
-    s.printUsing("#########.##", {display_});
+    s.printUsing(kDisplayMask, {display_});
     s.color(7, 13);
     s.locate(x_, y_ + 1);
     const int boxCells = rt::width(tape_) + rt::width(pendingSymbol_);
@@ -209,6 +211,17 @@ private:
 }  // namespace
 
 void forgetCalculatorTape() { g_tapeBox = TapeBox{}; }
+
+bool showOnCalculator(int col, int row, const std::string& text) {
+  auto& s = pf().screen();
+  s.locate(col, row);
+  BOX0(kStartCells, 0);
+  const std::optional<double> value = rt::typedValue(rt::trim(text));
+  if (!value) return false;
+  s.locate(col, row);
+  s.printUsing(kDisplayMask, {*value});
+  return true;
+}
 
 void IN0C(double X, double Y, double /*A*/, double /*B*/) {
   Calculator(int(rt::roundCount(X)), int(rt::roundCount(Y))).run();

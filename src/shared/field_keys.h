@@ -24,8 +24,6 @@ std::string fullWidth(const std::string& key);
 // A colour 0 strip that removes the cursor's underline.
 void removeUnderline(int x, int y, int w, int h);
 
-// A field handed an answer over at `place` (fieldPlace()).
-void notePlace(const FieldPlace& place);
 // showInField() for the fields of each source: the lines, the columns, the one-key fields.
 bool showInLine(const FieldPlace& place, const std::string& text);
 bool showInColumn(const FieldPlace& place, const std::string& text);

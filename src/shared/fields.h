@@ -3,7 +3,6 @@
 // off (the kana grid sets NEXT_ACTION instead). Positions are text cells (column X, row Y); text is
 // echoed in the caller's current text colour; the fields that wait with the timer display keep SEC0
 // running while they poll.
-#include <optional>
 #include <string>
 
 namespace sora::shared {
@@ -38,15 +37,18 @@ void IN0SM(double X, double Y, const std::string& U = "");
 void IN0C(double X, double Y, double A = 0, double B = 0);
 // Forgets where the last calculator stood and how far its tape reached (a fresh screen).
 void forgetCalculatorTape();
+// The display of the calculator at (X, Y) shows `text` as it shows a value, in the text colour in
+// force, over its cells erased; a text that is no number leaves it erased. True when written.
+bool showOnCalculator(int col, int row, const std::string& text);
 
 // --- A hiragana word typed with the left hand on a grid of 15 keys: the first key chooses a row of
 // the kana table, the second the kana. The answer line is at (X, Y), at most L bytes. Esc sets
 // NEXT_ACTION to Esc and leaves ANSWER as typed so far.
 void IN0K(double X, double Y, double L);
 
-// --- Where answers were typed. The line, column and one-key fields note where each answer they hand
-// over stood, so that the place can show another text later: a question given up shows its right
-// answer where the tries were typed, never the last wrong one (the kit's answer loop).
+// --- Where an answer was typed: the place of a line, column or one-key field, so that it can show
+// another text later (a question given up shows its right answer where the tries were typed, never
+// the last wrong one: the kit's answer loop).
 struct FieldPlace {
   // IN0 and IN0Z; IN0G, IN0GZ and IN0GM; IN0S, IN0SZ and IN0SM.
   enum class Form { Line, Column, Key };
@@ -60,10 +62,6 @@ struct FieldPlace {
   std::string unit;  // U
   bool operator==(const FieldPlace&) const = default;
 };
-// The field that the answers handed over since forgetFieldPlace() were typed in: none when no
-// answer was, or when they came from more than one field.
-std::optional<FieldPlace> fieldPlace();
-void forgetFieldPlace();
 // The field at `place` shows `text` as it shows an answer it hands over (its unit text after it), in
 // the text colour in force, over its cells erased as before a try. A text it could not have taken
 // (a character it does not take, or more than it holds; an empty one) leaves it erased. True when

@@ -170,7 +170,6 @@ private:
     vars().ANSWER = digits_;
     pf().screen().locate(fullWidth() ? x_ + 2 : x_ + 1, y_);
     pf().screen().print(unit_);
-    fk::notePlace({FieldPlace::Form::Column, kind_, x_, y_, capacity_, unit_});
   }
 
   ColumnKind kind_;

@@ -157,8 +157,6 @@ private:
       BOX0(rt::width(unit_), 0);
     }
     s.print(unit_);
-    const FieldPlace::Look look = style_.fullWidth ? FieldPlace::Look::FullWidth : FieldPlace::Look::Plain;
-    fk::notePlace({FieldPlace::Form::Line, look, x_, y_, capacity_, unit_});
   }
 
   // Characters as the answer holds them: "x", "÷" and "=" for the half-width line's "*", "/" and

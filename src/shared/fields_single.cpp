@@ -64,7 +64,6 @@ void runSingle(SingleKind kind, double X, double Y, const std::string& U) {
     if (!takesKey(key)) continue;
     echo(kind, x, y, key, U);
     vars().ANSWER = key;
-    fk::notePlace({FieldPlace::Form::Key, kind, x, y, 1, U});
     return;
   }
 }
@@ -78,13 +77,18 @@ void IN0SZ(double X, double Y, const std::string& U) { runSingle(SingleKind::Ful
 void IN0SM(double X, double Y, const std::string& U) { runSingle(SingleKind::GridCell, X, Y, U); }
 
 namespace fieldkeys {
-// The key's cell shows `text` where it is one key the field takes; the unit text after a full-width
-// key stands as it was.
+// The key's cell shows `text` where it is one key the field takes, as the field echoes it: a
+// full-width key with its unit text after it, which goes with the key otherwise.
 bool showInKey(const FieldPlace& place, const std::string& text) {
+  auto& s = pf().screen();
+  const bool withUnit = place.look == SingleKind::FullWidth && !place.unit.empty();
+  if (withUnit) {
+    s.locate(place.col + 2, place.row);
+    BOX0(rt::width(place.unit), 0);
+  }
   eraseKey(place.look, place.col, place.row);
   if (text.size() != 1 || !takesKey(text)) return false;
-  auto& s = pf().screen();
-  s.print(place.look == SingleKind::FullWidth ? fullWidth(text) : text);
+  s.print(place.look == SingleKind::FullWidth ? fullWidth(text) + place.unit : text);
   s.newline();
   return true;
 }

@@ -56,7 +56,9 @@ void TwoDigitRun::timedTens() {
 // forgotten carry or borrow is pointed out.
 kit::Answer TwoDigitRun::digitAnswer() const {
   kit::Answer answer = kit::answerOf(right);
-  answer.read = [this] { return readDigit(); };
+  // Both units echo the digit in full width in its cell, as the one-key field does there.
+  const kit::Input cell = kit::oneKeyField(answerCol, answerRow);
+  answer.read = kit::Input([this] { return readDigit(); }, cell.place, cell.keys);
   if (!timedRun()) {
     answer.showTyped = [this](double typed) { drawTypedFrame(int(typed)); };
     return answer;

@@ -28,7 +28,7 @@ protected:
   // The digits of the current question's answer.
   virtual int onesDigit() const = 0;
   virtual int tensDigit() const = 0;
-  // Takes one try at the digit asked (a field at answerCol, answerRow).
+  // Takes one try at the digit asked, echoed in full width in its cell at answerCol, answerRow.
   virtual bool readDigit() const = 0;
   // Exercises 1 to 32: the typed digit drawn over the counters or blocks it stands for.
   virtual void drawTypedFrame(int typed) const = 0;

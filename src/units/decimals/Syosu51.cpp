@@ -242,11 +242,7 @@ void Run::afterQuestion(kit::Outcome outcome) {
 // The answer at a numeric field, judged in ten-thousandths; at the give-up "答は" and the answer.
 kit::Answer Run::answerAt(const ExactDecimal& right, int col, int row, int width) const {
   kit::Answer a = kit::decimalAnswer(right, {kit::kTenThousandths, kit::SizeBy::Value, kHintColor});
-  a.read = [col, row, width] {
-    screen().color(6);
-    shared::IN0(col, row, width, "");
-    return vars().ANSWER != rt::kEsc;
-  };
+  a.read = kit::numberField(col, row, width).before([] { screen().color(6); });
   a.shown = rt::numText(float(right.toDouble()));
   a.beforeGiveUp = [] {
     vars().HINT_MODE = 0;
@@ -265,10 +261,7 @@ kit::Answer Run::writtenAnswer(const ExactDecimal& right) const {
     return typed && kit::agree(kit::kHundredths, *typed, right) ? kit::Verdict::Right
                                                                          : kit::Verdict::Wrong;
   };
-  a.read = [read = kit::fieldReader({kit::Entry::FullLowestFirst, 22, 5, 6})] {
-    screen().color(6);
-    return read();
-  };
+  a.read = kit::fieldReader({kit::Entry::FullLowestFirst, 22, 5, 6}).before([] { screen().color(6); });
   return a;
 }
 

@@ -369,7 +369,7 @@ private:
   kit::Step placingStepAsked();
   void drawProductQuestion() const;
   void place(int base, int row, const std::string& text, int right, int startOffset = 0);
-  void drawPlaced(int position) const;
+  void drawPlaced(int position, int color = 6) const;
   kit::Answer placingAnswer();
   kit::Step divisionStep();
   kit::Answer remainderQuestion();
@@ -468,20 +468,26 @@ void Run::place(int base, int row, const std::string& text, int right, int start
   printAt(base + 2 + startOffset, row, 6, text);
 }
 
-void Run::drawPlaced(int position) const {
+void Run::drawPlaced(int position, int color) const {
   const int col = placing.base + 2 * position;
   eraseCells(col, placing.row, int(placing.text.size()) + 3);
-  printAt(col + 2, placing.row, 6, placing.text);
+  printAt(col + 2, placing.row, color, placing.text);
 }
 
 // The position is handed in with any key but the arrows; a wrong one is told "もういちど" and
 // the row stays where the pupil left it. The give-up shows the right position ("答は 5").
 kit::Answer Run::placingAnswer() {
   kit::Answer a = kit::answerOf(placing.right);
-  a.read = [this] {
-    vars().HINT_MODE = 1;
-    screen().color(6);
-    return kit::readKeys(placing.position, placingKey, [this](int, int after) { drawPlaced(after); });
+  a.read = kit::keyInput(placing.position, placingKey, [this](int, int after) { drawPlaced(after); },
+                         [](int position) { return double(position); })
+               .before([] {
+                 vars().HINT_MODE = 1;
+                 screen().color(6);
+               });
+  // Given up, the row stands at the right position in the give-up's colour.
+  a.read.place = [this](const std::string&) {
+    eraseCells(placing.base, placing.row, 2 * std::max(placing.position, placing.right) + int(placing.text.size()) + 3);
+    drawPlaced(placing.right, screen().textColor());
   };
   a.value = [this] { return double(placing.position); };
   a.onRight = shared::OK0;

@@ -94,12 +94,9 @@ void showGivenUp(const std::string& shown) {
 kit::Answer TenthsDrill::typedAnswer(int col, int row, int width, const rt::ExactDecimal& right,
                                      std::function<void(double)> outline) {
   kit::Answer answer = kit::decimalAnswer(right, {kit::kTenths, kit::SizeBy::Tenths, kHintColor});
-  answer.read = [col, row, width, clears = clearsHintAfterTyping] {
-    pf().screen().color(6);
-    shared::IN0(col, row, width, "");
+  answer.read = kit::numberField(col, row, width).before([] { pf().screen().color(6); }).after([clears = clearsHintAfterTyping] {
     if (clears) kit::eraseCells(30, 0, 10);
-    return shared::vars().ANSWER != rt::kEsc;
-  };
+  });
   answer.markTyped = std::move(outline);
   answer.shown = givenUpText(right);
   answer.showAnswer = showGivenUp;
@@ -110,11 +107,10 @@ kit::Answer TenthsDrill::keyAnswer(const kit::Slider& slider, int tenths, std::f
                                    std::function<void()> beforeKeys) {
   kit::Answer answer;
   answer.right = tenths;
-  answer.read = [this, slider, show = std::move(show), beforeKeys = std::move(beforeKeys)] {
+  answer.read = kit::sliderInput(slider, keyPosition, std::move(show)).before([beforeKeys = std::move(beforeKeys)] {
     pf().screen().color(6);
     if (beforeKeys) beforeKeys();
-    return kit::readSlider(slider, keyPosition, show);
-  };
+  });
   answer.value = [this] { return double(keyPosition); };
   answer.markWrong = [tenths](std::optional<double> typed) {
     kit::markWrongBySize(typed, tenths, kHintColor);

@@ -217,10 +217,7 @@ kit::Step Run::placeStep() {
   skipSteps(3 - lastStage());
   kit::Answer a;
   a.right = question.places();
-  a.read = [] {
-    shared::IN0SZ(8, 7, "番");
-    return shared::vars().ANSWER != rt::kEsc;
-  };
+  a.read = kit::oneKeyField(8, 7, "番");
   a.onRight = shared::OK0;
   return kit::Step::ask(a);
 }
@@ -239,13 +236,11 @@ kit::Step Run::stageStep(int n) {
   kit::Answer a;
   a.right = st.digit;
   a.missesAllowed = 5;
-  a.read = [n, col] {
+  a.read = kit::oneKeyField(col, 1).before([n] {
     prompt();
     if (n > 1) highlight(kSetUpRow, " た て る ");
     screen().color(6, 0);
-    shared::IN0SZ(col, 1, "");
-    return shared::vars().ANSWER != rt::kEsc;
-  };
+  });
   a.showTyped = [this, n](double typed) { workDigit(n, int(typed)); };
   a.onRight = [this, n] {
     if (n == lastStage())

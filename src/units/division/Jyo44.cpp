@@ -200,7 +200,7 @@ class Run : public kit::Drill {
   kit::Step step() override;
   void afterQuestion(kit::Outcome) override { kit::eraseMessageArea(); }
 
-  kit::Answer answer(int expected, std::function<bool()> read) const;
+  kit::Answer answer(int expected, kit::Input read) const;
   void setUpQuestion();
 
   kit::Step sharingStep();
@@ -223,7 +223,7 @@ class Run : public kit::Drill {
   kit::Step autoAnswer(const WrittenStep& ws) const;
 };
 
-kit::Answer Run::answer(int expected, std::function<bool()> read) const {
+kit::Answer Run::answer(int expected, kit::Input read) const {
   kit::Answer a = kit::answerOf(expected);
   a.read = std::move(read);
   a.onRight = shared::OK0;

@@ -5,7 +5,7 @@
 namespace sora::units::fractions {
 
 kit::Answer DeviceDrill::counted(kit::Answer answer, const kit::Slider& keys, std::function<void(int, int)> show) {
-  answer.read = [this, keys, show = std::move(show)] { return kit::readSlider(keys, count_, show); };
+  answer.read = kit::sliderInput(keys, count_, std::move(show));
   answer.value = [this] { return double(count_); };
   return answer;
 }

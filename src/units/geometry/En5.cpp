@@ -377,10 +377,11 @@ class Run : public kit::Drill {
     const Entry e = entry();
     kit::Answer answer = kit::answerOf(0);
     answer.shown.clear();
-    answer.read = [e] {
-      shared::IN0C(e.col, e.row);
-      return vars().ANSWER != rt::kEsc;
-    };
+    // Given up (" まちがい "), the calculator's display and the echo are cleared.
+    answer.read = kit::calculatorField(e.col, e.row);
+    answer.read.place = kit::together(answer.read.place, [e](const std::string&) {
+      eraseCells(e.echoCol, e.echoRow, e.echoCells);
+    });
     answer.showTyped = [this, e](double) {
       const double v = rt::val(vars().ANSWER);
       eraseCells(e.echoCol, e.echoRow, e.echoCells);

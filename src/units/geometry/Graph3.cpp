@@ -281,9 +281,13 @@ class Run : public kit::Drill {
     height_ = 0;
     screen().line(barLeft(k), 330, barLeft(k) + 35, 330, 5);
     kit::Answer answer = rightThen(sheet_.shown(k), lastStep() ? std::function<void()>([] { shared::TIMER0(7); }) : nullptr);
-    answer.read = [this, k] {
-      return kit::readKeys(height_, barKey, [k](int before, int after) { showHeight(k, before, after); });
+    // Given up (" まちがい "), the pupil's bar is taken down again, cell by cell.
+    const auto takenDown = [this, k](const std::string&) {
+      for (; height_ > 0; --height_) showHeight(k, height_, height_ - 1);
     };
+    answer.read = kit::keyInput(
+        height_, barKey, [k](int before, int after) { showHeight(k, before, after); },
+        [](int height) { return double(height); }, takenDown);
     answer.value = [this] { return double(height_); };
     return answer;
   }
@@ -315,7 +319,8 @@ class Run : public kit::Drill {
     }
     kit::printUsingAt(1, 1, 6, "#番目に多いのは", {double(k)});
     kit::Answer answer = rightThen(ranking_.asked[size_t(k)], [this, k] { addPickedBar(k); });
-    answer.read = [this] { return kit::readKeys(pick_, pickKey, [this](int, int) { showList(); }); };
+    answer.read = kit::keyInput(pick_, pickKey, [this](int, int) { showList(); },
+                                [this](int pick) { return double(ranking_.counts[size_t(pick)]); });
     answer.value = [this] { return double(ranking_.counts[size_t(pick_)]); };
     return answer;
   }

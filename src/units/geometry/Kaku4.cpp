@@ -233,12 +233,10 @@ class Run : public kit::Drill {
   kit::Answer angleAnswer(int right, int col, int row, const std::string& unit, int color) {
     fieldColor_ = color;
     kit::Answer answer = kit::answerOf(right);
-    answer.read = [this, col, row, unit] {
+    answer.read = kit::numberField(col, row, 3, unit).before([this] {
       if (fieldColor_) screen().color(*fieldColor_);
       fieldColor_.reset();
-      shared::IN0(col, row, 3, unit);
-      return vars().ANSWER != rt::kEsc;
-    };
+    });
     answer.judge = [right](const std::string& typed) {
       return angleIsRight(typed, right) ? kit::Verdict::Right : kit::Verdict::Wrong;
     };

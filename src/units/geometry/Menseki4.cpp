@@ -277,11 +277,9 @@ class Run : public kit::Drill {
   kit::Answer answerTo(const Ask& ask) const {
     kit::Answer answer = kit::answerOf(ask.right);
     answer.shown += ask.unit;
-    answer.read = [ask] {
+    answer.read = kit::numberField(ask.col, ask.row, ask.width, ask.unit).before([ask] {
       eraseCells(ask.col, ask.row, ask.width + 3);
-      shared::IN0(ask.col, ask.row, ask.width, ask.unit);
-      return vars().ANSWER != rt::kEsc;
-    };
+    });
     answer.markWrong = [right = ask.right](std::optional<double> typed) { kit::markWrongBySize(typed, right); };
     answer.onRight = [] {
       shared::OK0();

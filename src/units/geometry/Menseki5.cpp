@@ -94,12 +94,15 @@ class Run : public kit::Drill {
 
   kit::Answer areaAnswer() {
     kit::Answer answer = kit::answerOf(figure_.area);
-    answer.read = [] {
+    answer.read = kit::calculatorField(22, 2).before([] {
       screen().locate(33, 2);
       screen().print(" c㎡     ");
-      shared::IN0C(22, 2);
-      return vars().ANSWER != rt::kEsc;
-    };
+    });
+    // The unit behind the display goes with the value it shows.
+    answer.read.place = kit::together(answer.read.place, [](const std::string&) {
+      eraseCells(34, 2, 3);
+      printAt(34, 2, screen().textColor(), "c㎡");
+    });
     answer.showTyped = [this](double) {
       eraseCells(30, 0, 8);
       if (!guideDrawn_) drawGuide();

@@ -5,6 +5,7 @@
 // volumes that are no whole numbers are taken to the hundredth. A question given up ends the run.
 #include "units/geometry/Rittai6.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/platform.h"
@@ -455,6 +456,14 @@ class Run : public kit::Drill {
     answer.read = kit::calculatorField(places_->field.x(), places_->field.y());
     answer.judge = [asked](const std::string& typed) { return isRight(asked, typed) ? kit::Verdict::Right : kit::Verdict::Wrong; };
     const Shown at = places_->shown[size_t(n)];
+    // Given up, the echo shows the answer in the give-up's colour (or goes where none is shown).
+    answer.read.place = kit::together(answer.read.place, [this, at](const std::string& shown) {
+      const std::optional<double> right = rt::typedValue(shown);
+      if (right)
+        showValue(at, *right, screen().textColor());
+      else
+        eraseCells(at.col, at.row, at.cleared);
+    });
     answer.showTyped = [this, asked, at](double typed) {
       showValue(at, typed);
       drawBar(barRatio(asked, vars().ANSWER));
@@ -464,10 +473,13 @@ class Run : public kit::Drill {
   }
 
   // The typed value beside its prompt: an area in c㎡ on black, a volume in cm³ in the field's
-  // colours.
-  void showValue(const Shown& at, double typed) const {
+  // colours; in `color` where given (the answer given up).
+  void showValue(const Shown& at, double typed, std::optional<int> color = std::nullopt) const {
     const bool volume = !surface();
-    if (!volume) screen().color(7, 0);
+    if (color)
+      screen().color(*color);
+    else if (!volume)
+      screen().color(7, 0);
     eraseCells(at.col, at.row, at.cleared);
     screen().locate(at.col, at.row);
     const std::string value = *at.mask ? rt::formatUsing(at.mask, {typed}) : rt::printItemD(typed) + (volume ? "cm" : "c㎡");

@@ -7,6 +7,7 @@
 // given up shows its answer and the run goes on; it ends not passed.
 #include "units/geometry/Taiseki5.h"
 
+#include <optional>
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -325,7 +326,10 @@ class Run : public kit::Drill {
     drawBlocks(blocks_, corner());
     const int right = blocks_.volume();
     kit::Answer answer = volumeAnswer(right, rt::numText(float(right)));
-    answer.showTyped = [x](double typed) { typedVolume(x, 30, typed); };
+    answer.showTyped = [x](double typed) { typedVolume(x, 30, typed, 7); };
+    answer.read.place = kit::together(answer.read.place, [x](const std::string& shown) {
+      typedVolume(x, 30, rt::typedValue(shown), screen().textColor());
+    });
     answer.onRight = [clearedCol] {
       eraseCells(clearedCol, 0, 8);
       shared::OK0();
@@ -334,11 +338,13 @@ class Run : public kit::Drill {
   }
 
   // The typed volume and "cm³" in the blank of the question's line, from pixel x.
-  static void typedVolume(int x, int y, double typed) {
+  // The typed volume written into the question's line from pixel x, in `color`; none leaves the
+  // line empty there (a give-up that shows no answer).
+  static void typedVolume(int x, int y, std::optional<double> typed, int color) {
     eraseBox(x, y, x + 160, y + 33);
-    screen().color(7, 0);
+    screen().color(color, 0);
     screen().locate(x / 16, 1);
-    screen().print(rt::printItemD(typed) + "c");
+    if (typed) screen().print(rt::printItemD(*typed) + "c");
     cubeMark();
   }
 
@@ -406,6 +412,12 @@ class Run : public kit::Drill {
       echo(at, text);
       if (at.col + rt::width(rt::rtrim(text)) <= blankEnd(p)) writePrompt(p, unit);
     };
+    answer.read.place = kit::together(answer.read.place, [this, p, at, unit = s.unit](const std::string& shown) {
+      const std::optional<double> right = rt::typedValue(shown);
+      const std::string text = right ? rt::printItemD(*right) : "";
+      echo({at.col, at.row, at.cleared, screen().textColor()}, text);
+      if (at.col + rt::width(rt::rtrim(text)) <= blankEnd(p)) writePrompt(p, unit);
+    });
     if (caption() == 3 && stage() == 0)
       answer.onRight = [] {
         drawMagnifier(kLitreFigure);
@@ -480,6 +492,8 @@ class Run : public kit::Drill {
       width_ = *rt::typedDecimal(typed);
       return kit::Verdict::Right;
     };
+    // Given up (" まちがい "), the typed width goes.
+    answer.read.place = kit::together(answer.read.place, [this](const std::string&) { echo({30, 4, 5, 7}, ""); });
     answer.showTyped = [this](double typed) {
       echo({30, 4, 5, 7}, rt::formatUsing("###.#", {typed}));
       if (typed > 12) {
@@ -512,13 +526,12 @@ class Run : public kit::Drill {
     answer.judge = [this](const std::string& typed) {
       return heightAllowed(caption(), range_, blocks_.d, width_, typed) ? kit::Verdict::Right : kit::Verdict::Wrong;
     };
-    answer.showTyped = [this](double typed) {
+    const Echo heightEcho = caption() == 6 ? Echo{32, 5, 8, 7} : caption() == 7 ? Echo{30, 5, 5, 7} : Echo{30, 6, 5, 7};
+    // Given up (" まちがい "), the typed height goes.
+    answer.read.place = kit::together(answer.read.place, [this, heightEcho](const std::string&) { echo(heightEcho, ""); });
+    answer.showTyped = [this, heightEcho](double typed) {
       const std::string& text = vars().ANSWER;
-      switch (caption()) {
-        case 6: echo({32, 5, 8, 7}, rt::printItemD(typed) + "cm"); break;
-        case 7: echo({30, 5, 5, 7}, rt::formatUsing("###.#", {typed})); break;
-        default: echo({30, 6, 5, 7}, rt::formatUsing("###.#", {typed})); break;
-      }
+      echo(heightEcho, caption() == 6 ? rt::printItemD(typed) + "cm" : rt::formatUsing("###.#", {typed}));
       layerStack(layersOf(caption(), text));
       const bool right = heightAllowed(caption(), range_, blocks_.d, width_, text);
       if (level() == 2 || level() == 3 || (level() == 4 && right)) rangeArrows();

@@ -136,11 +136,7 @@ void showGivenUp(const std::string& shown) {
   pf().wait(40);
 }
 
-// The field of a question given up shows its answer, not the last try: the timeline keeps its
-// brackets to the end of the run.
-std::function<void()> givenUpAt(int col, int row, int cells, double right) {
-  return [=] { kit::showGivenUpAt(col, row, cells, rt::numStr(float(right))); };
-}
+
 
 // A right answer: the chime, then a wait no key shortens.
 void chime() {
@@ -227,7 +223,8 @@ kit::Answer Run::statementQuestion() {
   kit::Answer answer;
   answer.right = statementRight(shown, s.mark);
   answer.read = kit::numberField(32, 3, 1, " 番");
-  answer.beforeGiveUp = givenUpAt(32, 3, 1, answer.right);
+  // The timeline keeps its brackets to the end of the run: the field shows the answer given up.
+  kit::keepRightInPlace(answer);
   // The one key is read by its number: a sign or a point the field takes reads as 0, "なし".
   answer.judge = [right = answer.right](const std::string& typed) {
     return rt::val(typed) == right ? kit::Verdict::Right : kit::Verdict::Wrong;
@@ -251,12 +248,11 @@ kit::Answer Run::yearQuestion() {
   kit::Answer answer;
   answer.right = rt::val(yearOf(askedRow()));
   const int row = 2 * number() - 1;
-  answer.read = [this, row] {
+  answer.read = kit::numberField(7, row, 4).before([this] {
     if (shared::vars().MISS_COUNT == 1) showSecondHint();
-    shared::IN0(7, row, 4, "");
-    return shared::vars().ANSWER != rt::kEsc;
-  };
-  answer.beforeGiveUp = givenUpAt(7, row, 4, answer.right);
+  });
+  // The timeline keeps its brackets to the end of the run: the field shows the answer given up.
+  kit::keepRightInPlace(answer);
   return answer;
 }
 

@@ -125,7 +125,7 @@ private:
   kit::Answer choiceQuestion();
   kit::Answer strokeQuestion();
   kit::Answer typedQuestion();
-  std::function<bool()> numberField(int col, int row, int width, std::string unit) const;
+  kit::Input numberField(int col, int row, int width, std::string unit) const;
   std::function<bool()> dialog(std::string textLine) const;
 
   const Member& member_;
@@ -209,15 +209,13 @@ kit::Answer Run::typedQuestion() {
   answer.shown = r.field[1];
   answer.read = dialog(r.field[0]);
   // The row of the tries shows the right answer after a give-up, as "答" does, not the last wrong one.
-  answer.beforeGiveUp = [right = r.field[1]] { kit::showGivenUpAt(12, kTriesRow, kColumns - 12, right); };
+  answer.read.place = kit::showingAlways(kit::cellsPlace(12, kTriesRow, kColumns - 12), r.field[1]);
   return answer;
 }
 
-std::function<bool()> Run::numberField(int col, int row, int width, std::string unit) const {
-  return [=] {
-    shared::IN0(col, row, width, unit);
-    return !breaksOff(shared::vars().ANSWER);
-  };
+kit::Input Run::numberField(int col, int row, int width, std::string unit) const {
+  const kit::Input field = kit::numberField(col, row, width, unit);
+  return {[field] { return field() && !breaksOff(shared::vars().ANSWER); }, field.place, field.keys};
 }
 
 // The answer typed in the dialog, with the input method on in hiragana mode, and shown after the

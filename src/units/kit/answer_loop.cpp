@@ -24,30 +24,69 @@ constexpr int kHintColumn = 30;
 // What a give-up shows stands at least this long after its own wait, or until a key.
 constexpr double kGivenUpTenths = 15;
 
-// A unit's beforeGiveUp showed the answer where the tries were typed itself (showGivenUpAt).
-bool g_givenUpShownByUnit = false;
+AnswerWatcher g_watcher;
 
-// The answer as its field shows it: what "答は" shows, without the unit text that the field writes
+void watch(AnswerMoment moment, const Answer& answer) {
+  if (g_watcher) g_watcher(moment, answer);
+}
+
+// The answer as a field shows it: what "答は" shows, without the unit text that the field writes
 // after it ("49c㎡" in a field of "c㎡" is 49).
-std::string answerInField(const std::string& shown, const shared::FieldPlace& place) {
+std::string answerInField(const std::string& shown, const std::string& unitText) {
   std::string text = rt::trim(shown);
-  const std::string unit = rt::trim(place.unit);
+  const std::string unit = rt::trim(unitText);
   if (!unit.empty() && text.size() > unit.size() && text.ends_with(unit))
     text = rt::trim(text.substr(0, text.size() - unit.size()));
   return text;
 }
 
-// The field of the last try shows what the give-up shows: the answer, in the give-up's colour, or
+// A field's place shows a text as the field shows an answer it hands over, or is erased.
+Place inField(const shared::FieldPlace& at) {
+  return [at](const std::string& text) { shared::showInField(at, answerInField(text, at.unit)); };
+}
+
+bool allOf(const std::string& text, bool (*takes)(char)) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), takes);
+}
+bool digit(char c) { return c >= '0' && c <= '9'; }
+bool digitOrPoint(char c) { return digit(c) || c == '.'; }
+// The keys that a line of characters takes: "*" to ":" (the signs "+ - . /" among them).
+bool lineKey(char c) { return c >= '*' && c <= ':'; }
+
+// A line of `width` characters: the text and Enter, the signs it keeps ("x", "÷", "=", and the
+// full-width line's "×") typed with their keys.
+Keys lineKeys(int width) {
+  return [width](const std::string& value) -> std::string {
+    std::string keys;
+    for (const std::string& c : rt::chars(value)) {
+      const std::string key = c == "x" || c == "×" ? "*" : c == "÷" ? "/" : c == "=" ? "," : c;
+      if (key.size() != 1 || !lineKey(key[0])) return "";
+      keys += key;
+    }
+    return !keys.empty() && int(keys.size()) <= width ? keys + "\r" : "";
+  };
+}
+// Digits under a column, entered from the highest place or from the ones, then Enter.
+Keys columnKeys(int width, bool lowestFirst, bool takesPoint) {
+  return [=](const std::string& value) -> std::string {
+    if (!allOf(value, takesPoint ? digitOrPoint : digit) || int(value.size()) > width) return "";
+    return (lowestFirst ? std::string(value.rbegin(), value.rend()) : value) + "\r";
+  };
+}
+// One key, taken at once.
+std::string oneKey(const std::string& value) {
+  return value.size() == 1 && (digit(value[0]) || value[0] == ':') ? value : "";
+}
+
+// The place of the last try shows what the give-up shows: the answer, in the give-up's colour, or
 // nothing where it shows " まちがい " or nothing: never the last wrong try as if it were so.
-void showGivenUpInField(const Answer& answer) {
-  // A try read in two fields has no one place.
-  const std::optional<shared::FieldPlace> place = shared::fieldPlace();
-  if (!place) return;
+void showGivenUpInPlace(const Answer& answer) {
+  if (!answer.read.place) return;
   const bool answerShown = !answer.shown.empty() && (answer.showAnswer || shared::vars().HINT_MODE == 0);
   auto& s = pf().screen();
   const int color = s.textColor();
   s.color(kGivenUpColor);
-  shared::showInField(*place, answerShown ? answerInField(answer.shown, *place) : "");
+  answer.read.place(answerShown ? answer.shown : "");
   s.color(color);
 }
 
@@ -75,49 +114,119 @@ Answer answerOf(double right) {
   return a;
 }
 
-std::function<bool()> numberField(int col, int row, int width, const std::string& unit) {
-  return [=] {
-    shared::IN0(col, row, width, unit);
-    return answered();
+Input Input::before(std::function<void()> first) const {
+  Input input = *this;
+  input.read_ = [read = read_, first = std::move(first)] {
+    first();
+    return read();
+  };
+  return input;
+}
+
+Input Input::after(std::function<void()> then) const {
+  Input input = *this;
+  input.read_ = [read = read_, then = std::move(then)] {
+    if (!read()) return false;
+    then();
+    return true;
+  };
+  return input;
+}
+
+Place cellsPlace(int col, int row, int cells) {
+  return [=](const std::string& text) {
+    eraseCells(col, row, cells);
+    printAt(col, row, pf().screen().textColor(), text);
   };
 }
 
-std::function<bool()> pushedField(int col, int row, int width, const std::string& unit) {
-  return [=] {
-    shared::IN0G(col, row, width, unit, "押上");
-    return answered();
+Place showingAlways(Place place, std::string text) {
+  return [place = std::move(place), text = std::move(text)](const std::string&) { place(text); };
+}
+
+Place together(Place first, Place second) {
+  return [first = std::move(first), second = std::move(second)](const std::string& text) {
+    first(text);
+    second(text);
   };
 }
 
-std::function<bool()> oneKeyField(int col, int row) {
-  return [=] {
-    shared::IN0SZ(col, row, "");
-    return answered();
-  };
+namespace {
+using Form = shared::FieldPlace::Form;
+using Look = shared::FieldPlace::Look;
+}  // namespace
+
+Input numberField(int col, int row, int width, const std::string& unit) {
+  return {[=] {
+            shared::IN0(col, row, width, unit);
+            return answered();
+          },
+          inField({Form::Line, Look::Plain, col, row, width, unit}), lineKeys(width)};
 }
 
-std::function<bool()> halfWidthKeyField(int col, int row) {
-  return [=] {
-    shared::IN0S(col, row, "");
-    return answered();
-  };
+Input pushedField(int col, int row, int width, const std::string& unit) {
+  return {[=] {
+            shared::IN0G(col, row, width, unit, "押上");
+            return answered();
+          },
+          inField({Form::Column, Look::Plain, col, row, width, unit}), columnKeys(width, false, false)};
 }
 
-std::function<bool()> fullWidthField(int col, int row, int width) {
-  return [=] {
-    shared::IN0Z(col, row, width, "");
-    return answered();
-  };
+Input lowestFirstField(int col, int row, int width, bool fullWidth) {
+  return {[=] {
+            (fullWidth ? shared::IN0GZ : shared::IN0G)(col, row, width, "", "下位");
+            return answered();
+          },
+          inField({Form::Column, fullWidth ? Look::FullWidth : Look::Plain, col, row, width, ""}),
+          columnKeys(width, true, fullWidth)};
 }
 
-std::function<bool()> calculatorField(int col, int row) {
-  return [=] {
-    shared::IN0C(col, row);
-    return answered();
-  };
+Input fullPushedField(int col, int row, int width) {
+  return {[=] {
+            shared::IN0GZ(col, row, width, "", "押上");
+            return answered();
+          },
+          inField({Form::Column, Look::FullWidth, col, row, width, ""}), columnKeys(width, false, true)};
 }
 
-std::function<bool()> Field::read() const {
+Input oneKeyField(int col, int row, const std::string& unit) {
+  return {[=] {
+            shared::IN0SZ(col, row, unit);
+            return answered();
+          },
+          inField({Form::Key, Look::FullWidth, col, row, 1, unit}), oneKey};
+}
+
+Input halfWidthKeyField(int col, int row) {
+  return {[=] {
+            shared::IN0S(col, row, "");
+            return answered();
+          },
+          inField({Form::Key, Look::Plain, col, row, 1, ""}), oneKey};
+}
+
+Input fullWidthField(int col, int row, int width) {
+  return {[=] {
+            shared::IN0Z(col, row, width, "");
+            return answered();
+          },
+          inField({Form::Line, Look::FullWidth, col, row, width, ""}), lineKeys(width)};
+}
+
+Input calculatorField(int col, int row) {
+  const auto keys = [](const std::string& value) -> std::string {
+    // Enter hands over no value while the display shows 0.
+    if (!allOf(value, digitOrPoint) || value.size() > 9 || rt::val(value) == 0) return "";
+    return value + "\r";
+  };
+  return {[=] {
+            shared::IN0C(col, row);
+            return answered();
+          },
+          [=](const std::string& text) { shared::showOnCalculator(col, row, text); }, keys};
+}
+
+Input Field::read() const {
   return pushed ? pushedField(column, row, width, unit) : numberField(column, row, width, unit);
 }
 
@@ -127,27 +236,28 @@ Answer Field::answer() const {
   return a;
 }
 
-void showGivenUpAt(int col, int row, int cells, const std::string& text) {
-  eraseCells(col, row, cells);
-  printAt(col, row, kGivenUpColor, text);
-  g_givenUpShownByUnit = true;
+void keepRightInPlace(Answer& answer) {
+  answer.read.place = showingAlways(answer.read.place, rt::numStr(float(answer.right)));
 }
+
+void watchAnswers(AnswerWatcher watcher) { g_watcher = std::move(watcher); }
 
 Answered askUntilRight(const Answer& answer, bool holdsGivenUp) {
   auto& v = shared::vars();
   int hintCells = 0;  // the cells of the hint this answer's marks left standing
-  shared::forgetFieldPlace();
+  bool tried = false;  // a try stands in the answer's place
+  watch(AnswerMoment::Asked, answer);
   for (;;) {
     if (v.MISS_COUNT > answer.missesAllowed) {
-      g_givenUpShownByUnit = false;
       if (answer.beforeGiveUp) answer.beforeGiveUp();
-      if (!g_givenUpShownByUnit) showGivenUpInField(answer);
+      if (tried) showGivenUpInPlace(answer);
       if (answer.showAnswer) {
         answer.showAnswer(answer.shown);
         endNotPassed();
       } else {
         endGivenUp(answer.shown);
       }
+      watch(AnswerMoment::GivenUp, answer);
       if (holdsGivenUp) shared::TIMER0(kGivenUpTenths);
       return {Outcome::GivenUp};
     }
@@ -155,7 +265,7 @@ Answered askUntilRight(const Answer& answer, bool holdsGivenUp) {
     shared::CLE0();
     if (answer.tryColor) v.SYMBOL_COLOR = answer.tryColor(int(v.MISS_COUNT));
     if (!answer.keepsTextColor) pf().screen().color(int(v.SYMBOL_COLOR));
-    shared::forgetFieldPlace();
+    watch(AnswerMoment::Try, answer);
     if (!answer.read()) {
       if (answer.endedRun && answer.endedRun()) return {Outcome::RunOver};
       endBrokenOff();
@@ -168,13 +278,18 @@ Answered askUntilRight(const Answer& answer, bool holdsGivenUp) {
     // field leaves what was typed, unless the read wrote ANSWER itself.
     if (answer.value && value && v.ANSWER.empty()) v.ANSWER = rt::numText(float(*value));
     const double typed = value.value_or(rt::val(v.ANSWER));
+    tried = true;
+    watch(AnswerMoment::Taken, answer);
     if (answer.showTyped) answer.showTyped(typed);
+    watch(AnswerMoment::Typed, answer);
     if (answer.markTyped && value) answer.markTyped(*value);
+    watch(AnswerMoment::Marked, answer);
     Verdict verdict = value && *value == answer.right ? Verdict::Right : Verdict::Wrong;
     if (answer.judge) verdict = answer.judge(v.ANSWER);
     if (verdict == Verdict::Again) continue;
     if (verdict == Verdict::Right) {
       if (hintCells > 0) eraseCells(kHintColumn, 0, hintCells);
+      watch(AnswerMoment::Right, answer);
       answer.onRight ? answer.onRight() : shared::PIPO0();
       return {Outcome::Right, typed};
     }

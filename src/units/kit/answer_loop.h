@@ -4,20 +4,68 @@
 // before it erased, then a cue) or wrong (the shared hint and buzzer, which counts the miss; "大きい"
 // or "小さい" only for a number that is so, kit/size_hint.h); after the question's third miss the
 // answer is shown with "答は" and stands a while, and the question is given up; Esc breaks the run
-// off. The field the last try was typed in then shows the answer too, in the give-up's colour, or
-// is left empty where the give-up shows none: never the wrong try as if it were so.
+// off. The place of the last try (every kind of answer says where it stands: Input) then shows the
+// answer too, in the give-up's colour, or nothing where the give-up shows none: never the wrong try
+// as if it were so.
 // A typed answer is right when its value is the right number ("06" and "6." are 6, "6.5" is not).
 // The misses count per question (MISS_COUNT), across all the answers one question asks. A unit that
 // marks otherwise sets the variants of its Answer (the quiz units: quiz_marks.h).
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "runtime/exact_decimal.h"
 #include "units/kit/outcome.h"
 
 namespace sora::units::kit {
+
+// Where a try stands, as a kind of answer says it: `place(text)` shows `text` there as the input
+// shows an answer, in the colour set (the give-up's), or nothing where `text` is empty; the try it
+// held goes either way.
+using Place = std::function<void(const std::string& text)>;
+// The keys that hand `value` in at an input as it stands (a number text; the text or key of an
+// answer that is one), Enter included where the input takes one; empty where it takes no such value.
+// How a pupil types at it, for the test that plays every unit.
+using Keys = std::function<std::string(const std::string& value)>;
+
+// A kind of answer: how one try is taken, where it stands, and how a value is typed at it. The
+// fields of this header fill in their place and keys themselves; a unit's own read is an Input too,
+// without a place until the unit gives it one (a pointer drawn at the right value, an equation that
+// echoes the try), and so is a read of two fields, which has no one place.
+class Input {
+public:
+  Input() = default;
+  template <class Read>
+    requires(!std::same_as<std::decay_t<Read>, Input> && std::is_invocable_r_v<bool, Read&>)
+  Input(Read read) : read_(std::move(read)) {}  // NOLINT: any read of one try is an input
+  Input(std::function<bool()> read, Place place, Keys keys)
+      : place(std::move(place)), keys(std::move(keys)), read_(std::move(read)) {}
+
+  // Takes one try into ANSWER; false when the pupil pressed Esc (or the run ended, see endedRun).
+  bool operator()() const { return read_(); }
+  explicit operator bool() const { return bool(read_); }
+  // The same input with `first` done before each try (a colour set, a cell cleared) ...
+  Input before(std::function<void()> first) const;
+  // ... or with `then` done after each try taken, not after Esc (a hint cleared once typed).
+  Input after(std::function<void()> then) const;
+
+  Place place;
+  Keys keys;
+
+private:
+  std::function<bool()> read_;
+};
+
+// A place of `cells` cells from (col, row) (tries echoed by the unit): erased, then the text.
+Place cellsPlace(int col, int row, int cells);
+// `place` showing `text` whatever the give-up shows: a line that keeps its answers whatever the
+// message says (a table of facts, a timeline).
+Place showingAlways(Place place, std::string text);
+// Both places show the text: the input's own and a picture of the unit's that shows the try too.
+Place together(Place first, Place second);
 
 // How a unit's own check judges a typed answer. Again is neither right nor wrong: the same answer
 // is asked once more and no miss is counted (the unit says why, for instance that it was given).
@@ -26,11 +74,11 @@ enum class Verdict { Right, Wrong, Again };
 struct Answer {
   // The number that is right (and that a wrong try's hint compares with).
   double right = 0;
-  // What "答は" shows when the question is given up; empty shows " まちがい ". The field of the
-  // last try shows it too where it is a text the field takes, and is erased otherwise.
+  // What "答は" shows when the question is given up; empty shows " まちがい ". The place of the
+  // last try (read.place) shows it too, in the give-up's colour, or nothing where " まちがい " shows.
   std::string shown;
-  // Takes one try into ANSWER; false when the pupil pressed Esc (or the run ended, see endedRun).
-  std::function<bool()> read;
+  // Takes one try into ANSWER, and says where it stands (Input).
+  Input read;
   // Asked when `read` returned false: true when the run ended while the answer was awaited (a clock
   // that the input watches ran out and the run's end is already set), which is no break-off.
   std::function<bool()> endedRun;
@@ -69,6 +117,9 @@ struct Answer {
   std::function<void(const std::string& shown)> showAnswer;
   // Asked after a wrong try has been marked: true passes the question over (Outcome::Dropped).
   std::function<bool()> dropsQuestion;
+  // What a pupil types for the right answer where it is not `right` written as a number (the key
+  // a typing step expects, a text the judge takes); for the test that plays every unit.
+  std::string typedRight;
   // The try is typed in the text colour that stands (the one the step drew with, or the colour of
   // the last wrong-answer message) instead of the colour of the misses.
   bool keepsTextColor = false;
@@ -86,22 +137,27 @@ std::optional<double> calculatorAnswer();
 // An answer whose "答は" shows the right number as PRINT writes it.
 Answer answerOf(double right);
 
-// Where an answer is typed, as `read` functions.
+// Where an answer is typed, as inputs that know their place.
 // The numeric field of `width` bytes at (col, row), and the unit text shown behind the answer.
-std::function<bool()> numberField(int col, int row, int width, const std::string& unit = "");
+Input numberField(int col, int row, int width, const std::string& unit = "");
 // The numeric field whose digits enter at the right, as under a column ("押上"); its last digit
 // stands in column `col`.
-std::function<bool()> pushedField(int col, int row, int width, const std::string& unit = "");
+Input pushedField(int col, int row, int width, const std::string& unit = "");
+// The same typed from the ones up ("下位"); "下の位から" is shown. Full width: each digit takes two
+// cells, the last ending in column `col` + 1, and a point is taken too.
+Input lowestFirstField(int col, int row, int width, bool fullWidth = false);
+// Full-width digits that enter at the right.
+Input fullPushedField(int col, int row, int width);
 // The one-key field at a cell: one digit, taken at once.
-std::function<bool()> oneKeyField(int col, int row);
+Input oneKeyField(int col, int row, const std::string& unit = "");
 // The same, echoed as typed in one cell (half width).
-std::function<bool()> halfWidthKeyField(int col, int row);
+Input halfWidthKeyField(int col, int row);
 // The field of `width` full-width characters at (col, row), each taking two cells.
-std::function<bool()> fullWidthField(int col, int row, int width);
+Input fullWidthField(int col, int row, int width);
 // The pocket calculator whose display stands at (col, row) (its title above, its key tape below): the
 // value shown on Enter is the answer, a number text of up to 15 digits that rt::typedDecimal reads
-// exactly (none for one in exponent form).
-std::function<bool()> calculatorField(int col, int row);
+// exactly (none for one in exponent form). Its display is the try's place.
+Input calculatorField(int col, int row);
 
 // An answer field and the number that is right in it, as a unit sets them up step by step.
 struct Field {
@@ -125,19 +181,26 @@ struct Field {
     unit = std::move(unitText);
   }
   // Takes one try at the field.
-  std::function<bool()> read() const;
+  Input read() const;
   // The answer asked at the field.
   Answer answer() const;
 };
 
 // The colour of a question given up: the colour of its last hint, in which "答は" is written.
 inline constexpr int kGivenUpColor = 2;
-// The right answer where the given-up tries were typed, in the give-up's colour, never the last
-// wrong one as if it were so: `cells` cells from (col, row) erased, then `text`. For an Answer's
-// beforeGiveUp where the loop would not show it there itself: tries echoed by the unit (the kanji
-// dialog's row), or a line that keeps its answers whatever the give-up's message shows (a table of
-// facts, a timeline). The loop then leaves the field as the unit left it.
-void showGivenUpAt(int col, int row, int cells, const std::string& text);
+
+// The place of `answer` shows its right number at the give-up whatever the message shows: a line
+// that keeps its answers (a table of facts, a timeline).
+void keepRightInPlace(Answer& answer);
+
+// What the answer loop lets a watcher see (the test that plays every unit): an answer asked; each
+// try before it is read, once its input has taken it, once it is shown (showTyped) and once its
+// value is marked (markTyped); a try judged right, before its cue; the give-up once its answer
+// stands.
+enum class AnswerMoment { Asked, Try, Taken, Typed, Marked, Right, GivenUp };
+using AnswerWatcher = std::function<void(AnswerMoment, const Answer&)>;
+// None: nullptr.
+void watchAnswers(AnswerWatcher watcher);
 
 struct Answered {
   Outcome outcome = Outcome::Right;

@@ -6,8 +6,15 @@
 // keyboard; as an Answer's `read` (with `value` giving the number the state stands for) the kit's
 // answer loop takes the tries, marks them and gives up as it does for a field, and leaves that
 // number in ANSWER as a field leaves what was typed.
+#include <deque>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "runtime/number.h"
+#include "units/kit/answer_loop.h"
 
 namespace sora::units::kit {
 
@@ -55,6 +62,45 @@ bool readKeys(State& state, Press&& press, Show&& show) {
       case KeyAct::Refused: clickRefused(); break;
     }
   }
+}
+
+// The keys that move a key input from `state` to a state worth `value` (`valueOf`) and hand it in
+// there, the fewest of the keys a pupil moves such inputs with (the arrows, "+", "-"), Enter last;
+// empty where no such keys reach it within `most` states. How a pupil types at a key input, for the
+// test that plays every unit: the rule is a plain function, so the keys are found by trying it.
+template <class State, class Press, class ValueOf>
+std::string keysTo(const State& state, const Press& press, const ValueOf& valueOf, double value,
+                   int most = 4000) {
+  static const std::string kMoves[] = {"\x1c", "\x1d", "\x1e", "\x1f", "+", "-"};
+  std::vector<std::pair<State, std::string>> seen = {{state, ""}};
+  std::deque<size_t> next = {0};
+  while (!next.empty() && int(seen.size()) < most) {
+    const auto [at, keys] = seen[next.front()];
+    next.pop_front();
+    if (valueOf(at) == value && press(at, "\r").act == KeyAct::HandedIn) return keys + "\r";
+    for (const std::string& key : kMoves) {
+      const Keyed<State> moved = press(at, key);
+      if (moved.act != KeyAct::Changed) continue;
+      bool known = false;
+      for (const auto& [s, k] : seen) known = known || s == moved.state;
+      if (known) continue;
+      seen.push_back({moved.state, keys + key});
+      next.push_back(seen.size() - 1);
+    }
+  }
+  return {};
+}
+
+// A key input as an answer's `read`: readKeys() into `state` (which outlives the answer), with the
+// keys that hand a value in (keysTo). Its place is the unit's picture of the state, which the unit
+// gives it (`place`): the state drawn at the right value in the colour set, or nothing.
+template <class State, class Press, class Show, class ValueOf>
+Input keyInput(State& state, Press press, Show show, ValueOf valueOf, Place place = {}) {
+  return {[&state, press, show] { return readKeys(state, press, show); }, std::move(place),
+          [&state, press, valueOf](const std::string& value) {
+            const std::optional<double> number = rt::typedValue(value);
+            return number ? keysTo(state, press, valueOf, *number) : std::string();
+          }};
 }
 
 }  // namespace sora::units::kit

@@ -22,4 +22,9 @@ bool readSlider(const Slider& slider, int& position, const std::function<void(in
   return readKeys(position, press, show);
 }
 
+Input sliderInput(const Slider& slider, int& position, std::function<void(int, int)> show, Place place) {
+  const auto press = [slider](int at, const std::string& pressed) { return slide(slider, at, pressed); };
+  return keyInput(position, press, std::move(show), [](int at) { return double(at); }, std::move(place));
+}
+
 }  // namespace sora::units::kit

@@ -24,5 +24,7 @@ Keyed<int> slide(const Slider& slider, int position, const std::string& key);
 // Keys into `position` by the slider's rule, `show(before, after)` drawing each change, until the
 // position is handed in (true) or the run broken off (false): an Answer's `read`.
 bool readSlider(const Slider& slider, int& position, const std::function<void(int, int)>& show);
+// The same as an answer's `read`, the position its value (keyInput), `place` the unit's picture of it.
+Input sliderInput(const Slider& slider, int& position, std::function<void(int, int)> show, Place place = {});
 
 }  // namespace sora::units::kit

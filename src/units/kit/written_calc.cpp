@@ -11,37 +11,15 @@ namespace sora::units::kit {
 
 using platform::pf;
 
-namespace {
-
-bool answered() { return shared::vars().ANSWER != rt::kEsc; }
-
-}  // namespace
-
-std::function<bool()> fieldReader(const EntryField& f) {
+Input fieldReader(const EntryField& f) {
   switch (f.entry) {
     case Entry::Line: return numberField(f.col, f.row, f.width);
     case Entry::Pushed: return pushedField(f.col, f.row, f.width);
     case Entry::FullKey: return oneKeyField(f.col, f.row);
-    case Entry::LowestFirst:
-      return [f] {
-        shared::IN0G(f.col, f.row, f.width, "", "下位");
-        return answered();
-      };
-    case Entry::HalfKey:
-      return [f] {
-        shared::IN0S(f.col, f.row, "");
-        return answered();
-      };
-    case Entry::FullLowestFirst:
-      return [f] {
-        shared::IN0GZ(f.col, f.row, f.width, "", "下位");
-        return answered();
-      };
-    case Entry::FullPushed:
-      return [f] {
-        shared::IN0GZ(f.col, f.row, f.width, "", "押上");
-        return answered();
-      };
+    case Entry::LowestFirst: return lowestFirstField(f.col, f.row, f.width);
+    case Entry::HalfKey: return halfWidthKeyField(f.col, f.row);
+    case Entry::FullLowestFirst: return lowestFirstField(f.col, f.row, f.width, true);
+    case Entry::FullPushed: return fullPushedField(f.col, f.row, f.width);
   }
   return numberField(f.col, f.row, f.width);
 }

@@ -11,6 +11,7 @@
 
 #include "platform/surface.h"
 #include "runtime/number.h"
+#include "units/kit/answer_loop.h"
 
 namespace sora::units::kit {
 
@@ -37,8 +38,8 @@ struct EntryField {
   bool operator==(const EntryField&) const = default;
 };
 
-// Takes one try at the field into ANSWER; false when the pupil pressed Esc.
-std::function<bool()> fieldReader(const EntryField& field);
+// The field as an input: one try into ANSWER (false when the pupil pressed Esc), and its place.
+Input fieldReader(const EntryField& field);
 
 // The text form of a whole number: a blank (or "-") and its digits.
 std::string numberText(int32_t value);

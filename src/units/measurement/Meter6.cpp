@@ -162,10 +162,10 @@ kit::Answer Run::answerOf(const Conversion& s) const {
   kit::Answer a;
   a.right = rt::val(right);
   a.shown = shownAnswer(right);
-  a.read = [field = kit::numberField(s.column, answerRow(), s.width)] {
+  a.read = kit::numberField(s.column, answerRow(), s.width).before([] {
     screen().color(shared::vars().MISS_COUNT < 2 ? kQuestionColor : 2);
-    return field();
-  };
+  });
+  a.typedRight = right;
   a.judge = [right](const std::string& typed) {
     return rightAsTyped(typed, right) ? kit::Verdict::Right : kit::Verdict::Wrong;
   };

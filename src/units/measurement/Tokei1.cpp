@@ -163,11 +163,13 @@ kit::Answer Run::typedAnswer(int right, int col, int row, const std::string& lab
   kit::Answer a = kit::answerOf(right);
   const auto field = kit::numberField(col, row, 2, label);
   // Esc too leaves its try's marker, where the value of Esc (0) puts it.
-  a.read = [field, markAt] {
-    if (field()) return true;
-    clock::answerMarker(kStrip, markAt(0));
-    return false;
-  };
+  a.read = kit::Input(
+      [field, markAt] {
+        if (field()) return true;
+        clock::answerMarker(kStrip, markAt(0));
+        return false;
+      },
+      field.place, field.keys);
   a.markTyped = [markAt](double typed) { clock::answerMarker(kStrip, markAt(typed)); };
   // No answer is shown, in the field neither: a give-up leaves it empty.
   a.shown.clear();
@@ -215,12 +217,16 @@ kit::Step Run::settingQuestion() {
   rightTimePart(time / 60.0);
 
   kit::Answer a = kit::answerOf(time);
-  a.read = [this] {
-    const auto press = [](int m, const std::string& key) { return handKey(m, key, kHandSteps); };
-    const bool handedIn = kit::readKeys(setTime, press, [](int, int m) { showSetTime(m); });
-    if (!handedIn) clock::answerMarker(kStrip, setTime / 60.0);
-    return handedIn;
-  };
+  const auto press = [](int m, const std::string& key) { return handKey(m, key, kHandSteps); };
+  const kit::Input hands =
+      kit::keyInput(setTime, press, [](int, int m) { showSetTime(m); }, [](int m) { return double(m); });
+  a.read = kit::Input(
+      [this, hands] {
+        const bool handedIn = hands();
+        if (!handedIn) clock::answerMarker(kStrip, setTime / 60.0);
+        return handedIn;
+      },
+      hands.place, hands.keys);
   a.value = [this] { return double(setTime); };
   a.markTyped = [](double m) { clock::answerMarker(kStrip, m / 60); };
   a.showAnswer = giveUpWithoutAnswer;

@@ -208,18 +208,15 @@ kit::Answer Run::typedAnswer(int right, int col, int row, const std::string& lab
 kit::Answer Run::settingAnswer(int right) {
   kit::Answer a = markedAnswer(right);
   const double perUnit = caption() == 3 ? 60 : 120;
-  a.read = [this] {
-    const clock::HandSteps steps = handStepsOf(caption());
-    const auto press = [steps](int m, const std::string& key) {
-      return clock::handKey(m, key, steps);
-    };
-    const bool handedIn = kit::readKeys(setTime, press, [this](int, int m) { hands->moveTo(m); });
-    vars().HINT_MODE = 1;
-    return handedIn;
+  const auto press = [steps = handStepsOf(caption())](int m, const std::string& key) {
+    return clock::handKey(m, key, steps);
   };
+  a.read = kit::keyInput(
+               setTime, press, [this](int, int m) { hands->moveTo(m); }, [](int m) { return double(m); },
+               [this, right](const std::string&) { hands->showGivenUp(right); })
+               .after([] { vars().HINT_MODE = 1; });
   a.value = [this] { return double(setTime); };
   a.markTyped = [perUnit](double m) { clock::answerMarker(kStrip, m / perUnit); };
-  a.beforeGiveUp = [this, right] { hands->showGivenUp(right); };
   return a;
 }
 

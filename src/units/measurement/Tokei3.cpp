@@ -268,14 +268,11 @@ kit::Step Run::settingStep() {
   hands.emplace(clock::kLongHand, false, span.start);
 
   kit::Answer a = typedAnswer(span.target, 0, 0, 0, "", [](double m) { return m / 120; });
-  a.read = [this] {
-    const auto press = [](int m, const std::string& key) {
-      return clock::handKey(m, key, kHandSteps);
-    };
-    return kit::readKeys(setTime, press, [this](int, int m) { hands->moveTo(m); });
-  };
+  const auto press = [](int m, const std::string& key) { return clock::handKey(m, key, kHandSteps); };
+  a.read = kit::keyInput(
+      setTime, press, [this](int, int m) { hands->moveTo(m); }, [](int m) { return double(m); },
+      [this](const std::string&) { hands->showGivenUp(span.target); });
   a.value = [this] { return double(setTime); };
-  a.beforeGiveUp = [this] { hands->showGivenUp(span.target); };
   return kit::Step::ask(a);
 }
 

@@ -85,10 +85,6 @@ using kit::eraseCells;
 using kit::printAt;
 using platform::pf;
 
-// The lines stay to the end of the exercise: a fact given up shows its product, not the last try.
-void givenUpLine(int column, int row, int right) {
-  kit::showGivenUpAt(column, row, 2, rt::numStr(float(right)));
-}
 
 class Run : public kit::Drill {
   int t = 0;  // the table
@@ -150,7 +146,8 @@ kit::Step Run::factStep() {
   kit::Answer answer = kit::answerOf(right);
   answer.read = kit::numberField(column, q + 1, 2);
   answer.onWrong = [this, q](double) { wrongAnswer(q); };
-  answer.beforeGiveUp = [column, q, right] { givenUpLine(column, q + 1, right); };
+  // The lines stay to the end of the exercise: a fact given up shows its product, not the last try.
+  kit::keepRightInPlace(answer);
   return kit::Step::ask(answer);
 }
 
@@ -197,7 +194,7 @@ kit::Step Run::timedStep() {
   kit::Answer answer = kit::answerOf(line.right);
   answer.read = kit::numberField(column, place.row, 2);
   answer.onRight = shared::PI0;
-  answer.beforeGiveUp = [column, row = place.row, right = line.right] { givenUpLine(column, row, right); };
+  kit::keepRightInPlace(answer);
   return kit::Step::ask(answer);
 }
 

@@ -135,6 +135,7 @@ kit::Step Run::askText(const std::string& right, int col, int row, int width) {
   answer.judge = [right](const std::string& typed) {
     return typed == right ? kit::Verdict::Right : kit::Verdict::Wrong;
   };
+  answer.typedRight = right;
   if (unit_.rightTextClearsMessage) answer.onRight = shared::OK0;
   return ask(std::move(answer));
 }

@@ -108,11 +108,13 @@ void enterKeyHere() {
 }
 
 // The pointers point at picture k from below (row) or from the left (column).
-void rowPointer(int k) {
-  screen().polygon({{48 * k + 50, 210}, {48 * k + 34, 234}, {48 * k + 66, 234}}, 14, 3);
+constexpr int kPointerEdge = 14;
+constexpr int kPointerFill = 3;
+void rowPointer(int k, int edge = kPointerEdge, int fill = kPointerFill) {
+  screen().polygon({{48 * k + 50, 210}, {48 * k + 34, 234}, {48 * k + 66, 234}}, edge, fill);
 }
-void columnPointer(int k) {
-  screen().polygon({{430, 33 * k}, {454, 33 * k + 16}, {430, 33 * k + 32}}, 14, 3);
+void columnPointer(int k, int edge = kPointerEdge, int fill = kPointerFill) {
+  screen().polygon({{430, 33 * k}, {454, 33 * k + 16}, {430, 33 * k + 32}}, edge, fill);
 }
 
 class Run : public numbers::CountingDrill {
@@ -147,7 +149,9 @@ class Run : public numbers::CountingDrill {
   void rowPointerQuestion();
   void columnPointerQuestion();
   kit::Answer pointerAnswer();
-  void showPointer() const;
+  // The pointer at its place, and the place it names at levels 1 and 2; in one colour where `color`
+  // is given (the answer given up), only erased where it is 0.
+  void showPointer(const Pointer& p, std::optional<int> color = std::nullopt) const;
   void placeNumbers() const;
   void typedPlaceMark(double t, bool column, bool fromStart,
                       const std::function<void()>& places) const;
@@ -250,12 +254,20 @@ void Run::columnPointerQuestion() {
 
 kit::Answer Run::pointerAnswer() {
   kit::Answer answer = kit::answerOf(expected);
-  answer.read = [this] {
-    const auto press = [this](const Pointer& p, const std::string& key) {
-      return pointerKey(p, key, caption());
-    };
-    return kit::readKeys(pointer, press, [this](const Pointer&, const Pointer&) { showPointer(); });
+  const auto press = [this](const Pointer& p, const std::string& key) { return pointerKey(p, key, caption()); };
+  // Given up, the pointer stands at the answer in the give-up's colour, or goes where none is shown.
+  const auto givenUp = [this](const std::string& shown) {
+    const int place = int(rt::val(shown));
+    if (shown.empty() || place < 1 || place > 10) {
+      showPointer({0, 0}, 0);
+      return;
+    }
+    const int k = caption() == 1 || caption() == 3 ? place : 11 - place;
+    showPointer({k, place}, screen().textColor());
   };
+  answer.read = kit::keyInput(
+      pointer, press, [this](const Pointer&, const Pointer& after) { showPointer(after); },
+      [](const Pointer& p) { return double(p.value); }, givenUp);
   answer.value = [this] { return double(pointer.value); };
   answer.showTyped = [this](double) {
     if (!counting() && v().MISS_COUNT == 1) placeNumbers();
@@ -264,17 +276,25 @@ kit::Answer Run::pointerAnswer() {
 }
 
 // The pointer at its new place, and at levels 1 and 2 the place it names.
-void Run::showPointer() const {
-  const int k = pointer.k;
+void Run::showPointer(const Pointer& p, std::optional<int> color) const {
+  const int k = p.k;
   const bool row = caption() <= 2;
-  if (row) {
+  const bool erasedOnly = color == 0;
+  if (row)
     eraseBox(0, 210, 600, 234);
-    rowPointer(k);
-  } else {
+  else
     eraseBox(430, 0, 454, 480);
-    columnPointer(k);
+  if (!erasedOnly)
+    (row ? rowPointer : columnPointer)(k, color.value_or(kPointerEdge), color.value_or(kPointerFill));
+  if (!counting()) return;
+  if (erasedOnly) {
+    if (row)
+      eraseCells(8, 8, 24);
+    else
+      eraseCells(0, 7, 22);
+    return;
   }
-  if (k < 1 || k > 10 || !counting()) return;
+  if (k < 1 || k > 10) return;
   auto& s = screen();
   if (row) {
     printAt(8, 8, 4, caption() == 1 ? "[ ひだりから    ばんめ ]" : "[ みぎ　から　　ばんめ ]");
@@ -283,8 +303,8 @@ void Run::showPointer() const {
     printAt(0, 7, 4, caption() == 3 ? "[ うえから    ばんめ ]" : "[ したから　　ばんめ ]");
     eraseCells(11, 7, 2);  // the count of the move before stands here
   }
-  s.color(7);
-  s.printUsing("##", {double(pointer.value)});
+  s.color(color.value_or(7));
+  s.printUsing("##", {double(p.value)});
 }
 
 // Levels 3 and 4, after the second try: the place of every picture as the caption counts.

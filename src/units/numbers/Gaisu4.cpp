@@ -137,7 +137,7 @@ std::string digitString(size_t m) {
 // Right when the whole part of the number the typed text begins with is that of the expected one
 // (3500.7 for 3500). The unit's own marks: no box, a hint that compares the whole typed value, and
 // the chime on a cleared message area.
-kit::Answer answerOf(double expected, std::function<bool()> read) {
+kit::Answer answerOf(double expected, kit::Input read) {
   kit::Answer a;
   a.right = expected;
   a.shown = rt::numTextD(expected);

@@ -108,6 +108,8 @@ class Run : public numbers::CountingDrill {
   kit::Answer numberQuestion();
   void showDivider() const;
   void figureMark() const;
+  void rightPartShown() const;
+  void showGivenUpDivider(const std::string& shown);
   void numberMark(double typed) const;
 };
 
@@ -179,11 +181,10 @@ kit::Answer Run::figureQuestion() {
       draw();
     }
   };
-  answer.read = [this] {
-    return kit::readKeys(
-        k, [this](int at, const std::string& key) { return dividerKey(at, a, key); },
-        [this](int, int) { showDivider(); });
-  };
+  answer.read = kit::keyInput(
+      k, [this](int at, const std::string& key) { return dividerKey(at, a, key); },
+      [this](int, int) { showDivider(); }, [](int at) { return double(at); },
+      [this](const std::string& shown) { showGivenUpDivider(shown); });
   answer.value = [this] { return double(k); };
   answer.showTyped = [this](double) { figureMark(); };
   return answer;
@@ -216,10 +217,24 @@ void Run::figureMark() const {
   auto& s = screen();
   s.color(int(shared::vars().SYMBOL_COLOR));
   s.line(48 * k + 81, kRowY, 48 * k + 81, kRowY + 48, tryLineColor(), LineStyle::Dotted);
-  if (level() >= 3) {
-    numberAt(18, 2, 2, a - k);
-    numberAt(33, 4, 2, a - k);
-  }
+  if (level() >= 3) rightPartShown();
+}
+
+// The right part the divider leaves, in the sentence and in its bond box.
+void Run::rightPartShown() const {
+  numberAt(18, 2, 2, a - k);
+  numberAt(33, 4, 2, a - k);
+}
+
+// Given up, the divider and the counts stand at the answer in the colour set (the lines of the
+// tries stay, each in its try's colour); where no answer is shown the divider goes.
+void Run::showGivenUpDivider(const std::string& shown) {
+  eraseCells(3 * k + 1, 6, 8);
+  eraseCells(3 * k + 1, 9, 8);
+  if (shown.empty()) return;
+  k = int(rt::val(shown));
+  showDivider();
+  if (level() >= 3) rightPartShown();
 }
 
 // --- Number captions: the missing part typed.

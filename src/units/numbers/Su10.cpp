@@ -252,20 +252,28 @@ void Run::counterPrompt() {
 
 kit::Answer Run::counterAnswer() {
   kit::Answer answer = kit::answerOf(target);
-  answer.read = [this] {
-    eraseCells(cursorCol, 2, 1);
-    screen().print("_");
-    const auto press = [this](const Counter& c, const std::string& key) {
-      return counterKey(c, key, caption());
-    };
-    return kit::readKeys(counter, press, [this](const Counter& before, const Counter& after) {
-      showCounter(before, after);
-    });
+  const auto press = [this](const Counter& c, const std::string& key) { return counterKey(c, key, caption()); };
+  answer.read = kit::keyInput(
+                    counter, press,
+                    [this](const Counter& before, const Counter& after) { showCounter(before, after); },
+                    [](const Counter& c) { return double(c.count); })
+                    .before([this] {
+                      eraseCells(cursorCol, 2, 1);
+                      screen().print("_");
+                    });
+  // Given up, the pictures the pupil added or took away are as the question gave them again, and
+  // the count of the presses is the answer's.
+  answer.read.place = [this](const std::string& shown) {
+    const Counter given = {startCount(caption(), a), counter.helpShown};
+    for (; counter.count > given.count; --counter.count) showCounter(counter, {counter.count - 1, given.helpShown});
+    for (; counter.count < given.count; ++counter.count) showCounter(counter, {counter.count + 1, given.helpShown});
+    if (caption() == 5 && !shown.empty()) pressCount(rt::val(shown));
   };
   answer.value = [this] { return double(counter.count); };
-  answer.markTyped = [this](double typed) {
-    caption() == 5 ? pressCount(typed) : stripMark(typed);
-  };
+  if (caption() == 5)
+    answer.showTyped = [this](double typed) { pressCount(typed); };
+  else
+    answer.markTyped = [this](double typed) { stripMark(typed); };
   return answer;
 }
 

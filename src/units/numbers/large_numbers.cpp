@@ -246,15 +246,10 @@ void stairBar(const StairLook& look, int i, double units, int color) {
     kit::typedBox(look.barX, y, look.perUnit * units, look.barHeight, color);
 }
 
-std::function<bool()> fieldOf(Cell at, int length, bool fullWidth) {
-  return [=] {
-    screen().color(6);
-    if (fullWidth)
-      shared::IN0GZ(at.col, at.row, length, "", "押上");
-    else
-      shared::IN0(at.col, at.row, length, "");
-    return vars().ANSWER != rt::kEsc;
-  };
+kit::Input fieldOf(Cell at, int length, bool fullWidth) {
+  const kit::Input field =
+      fullWidth ? kit::fullPushedField(at.col, at.row, length) : kit::numberField(at.col, at.row, length);
+  return field.before([] { screen().color(6); });
 }
 
 std::string printed(long long value) { return " " + digitsOf(value) + " "; }

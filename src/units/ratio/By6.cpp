@@ -274,13 +274,9 @@ void Run::afterQuestion(kit::Outcome outcome) {
 kit::Answer Run::typed(double right, int col, int row, int width, int ownColor) const {
   kit::Answer a = kit::answerOf(right);
   a.shown.clear();
-  a.read = [col, row, width, ownColor, c = caption()] {
-    screen().color(typingColor(c, ownColor));
-    shared::IN0(col, row, width, "");
-    if (v().ANSWER == rt::kEsc) return false;
-    eraseCells(18, 0, 22);
-    return true;
-  };
+  a.read = kit::numberField(col, row, width)
+               .before([ownColor, c = caption()] { screen().color(typingColor(c, ownColor)); })
+               .after([] { eraseCells(18, 0, 22); });
   a.onRight = shared::OK0;
   return a;
 }
@@ -316,6 +312,8 @@ kit::Step Run::multiples() {
     }
   }
   kit::Answer a = typed(0, 3, 6, 2, kMultiplesColor);
+  for (int k = 1; k <= 9 && a.typedRight.empty(); ++k)
+    if (!answered_[size_t(k)]) a.typedRight = std::to_string(k * m_);
   a.judge = [this](const std::string&) {
     const std::optional<double> t = kit::typedAnswer();
     const std::optional<int> k = t ? multipleIndex(m_, *t) : std::nullopt;
@@ -369,7 +367,10 @@ kit::Step Run::commonMultiples() {
     smallTriangle(t, markingOf(int(v().MISS_COUNT)).color);
     shared::TIMER0(3);
   };
-  if (!least) a.judge = judgedBy([this](double t) { return isCommonMultiple(pair_, t); });
+  if (!least) {
+    a.judge = judgedBy([this](double t) { return isCommonMultiple(pair_, t); });
+    a.typedRight = std::to_string(leastCommonMultiple(pair_));
+  }
   return kit::Step::ask(a);
 }
 
@@ -415,6 +416,8 @@ kit::Step Run::divisors() {
     shared::TIMER0(3);
   };
   a.judge = judgedBy([this](double t) { return isDivisor(tape_, t); });
+  for (int d = 2; d < tape_.N && a.typedRight.empty(); ++d)
+    if (isDivisor(tape_, d)) a.typedRight = std::to_string(d);
   return kit::Step::ask(a);
 }
 
@@ -450,6 +453,7 @@ kit::Step Run::commonDivisors() {
     shared::TIMER0(3);
   };
   a.judge = judgedBy(right);
+  a.typedRight = std::to_string(G);
   return kit::Step::ask(a);
 }
 

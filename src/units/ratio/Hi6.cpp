@@ -212,10 +212,7 @@ private:
       if (before) before();
       textColor_ = screen().textColor();
     };
-    answer.read = [this, read = answer.read] {
-      screen().color(textColor_);
-      return read();
-    };
+    answer.read = answer.read.before([this] { screen().color(textColor_); });
   }
 
   // Two numbers through the ratio entry, judged by `check` on the editor's fields.

@@ -145,10 +145,9 @@ private:
     kit::Answer answer = kit::answerOf(right);
     answer.shown.clear();
     answer.onRight = shared::OK0;
-    answer.read = [read = kit::numberField(col, row, width, unit), color] {
+    answer.read = kit::numberField(col, row, width, unit).before([color] {
       if (color) screen().color(*color);
-      return read();
-    };
+    });
     return answer;
   }
 

@@ -456,13 +456,12 @@ class Run : public kit::Drill {
   void columnField(kit::Answer& a, int shownCol, int shownRow, int shownColor, int fieldCol, int fieldRow,
                    int firstTryColor, bool firstTrySymbol) {
     printAt(shownCol, shownRow, shownColor, item(table_.shownAt(q())));
-    a.read = [fieldCol, fieldRow, firstTryColor, firstTrySymbol] {
+    a.read = kit::numberField(fieldCol, fieldRow, 2).before([firstTryColor, firstTrySymbol] {
       if (misses() == 0) {
         screen().color(firstTryColor);
         if (firstTrySymbol) v().SYMBOL_COLOR = float(firstTryColor);
       }
-      return kit::numberField(fieldCol, fieldRow, 2)();
-    };
+    });
   }
 
   // x baskets and y boxes of ten t oranges: the x bar and the typed y stacked on it.

@@ -334,13 +334,12 @@ class Run : public kit::Drill {
 
   // The colour a try is typed in: the misses' colour (5, 6, 3), or in captions other than 4 and 6
   // the unit's own (6, 5, 3).
-  std::function<bool()> typingIn(std::function<bool()> field) const {
+  kit::Input typingIn(const kit::Input& field) const {
     if (caption() == 4 || caption() == 6) return field;
-    return [field] {
+    return field.before([] {
       static constexpr int kByMisses[] = {6, 5, 3};
       screen().color(kByMisses[std::min(int(v().MISS_COUNT), 2)]);
-      return field();
-    };
+    });
   }
 
   // --- Captions 7 and 8: the rows grow under the prompt; nothing is cleared during the run.

@@ -116,7 +116,8 @@ class Run : public TypingDrill {
     KeyTry key;
     key.expected = line().substr(size_t(k - 1), 1);
     key.missesAllowed = kMissesAllowed;
-    key.read = [k] { return readKey({2 + 2 * k, 4, Echo::FullWidth}, keyCase()); };
+    key.cell = {2 + 2 * k, 4, Echo::FullWidth};
+    key.read = [](const KeyCell& cell) { return readKey(cell, keyCase()); };
     if (number() == 1 && k == 1)
       key.caseSwitched = [this] {
         // The run starts again from its lesson, in the other case; the line's misses go with it.

@@ -112,7 +112,8 @@ class Run : public TypingDrill {
     keySetUp(k);
     KeyTry key;
     key.expected = keyAt(k);
-    key.read = [col = inputColumn(k)] { return readKey({col, 4, Echo::FullWidth}, keyCase()); };
+    key.cell = {inputColumn(k), 4, Echo::FullWidth};
+    key.read = [](const KeyCell& cell) { return readKey(cell, keyCase()); };
     if (!timedRun()) key.afterRead = [] { eraseCells(30, 0, 12); };
     if (k == 1)
       key.caseSwitched = [this] {

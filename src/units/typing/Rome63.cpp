@@ -82,7 +82,8 @@ class Run : public TestRun {
 
     KeyTry t;
     t.expected = letter;
-    t.read = [this, col] { return readKey({col, 3, Echo::HalfWidth}, Case::Upper, [this] { track_.drawTimeBar(); }); };
+    t.cell = {col, 3, Echo::HalfWidth};
+    t.read = [this](const KeyCell& cell) { return readKey(cell, Case::Upper, [this] { track_.drawTimeBar(); }); };
     t.markWrong = [this, key](const std::string& typed) { markWrong(key, typed); };
     t.afterRight = [this, i] { moveCar(i); };
     return askKey(t);

@@ -99,7 +99,8 @@ class Run : public TestRun {
 
     KeyTry t;
     t.expected = std::string(1, key.letter);
-    t.read = [col = itemColumn(i, bytes)] { return readKey({col, 3, Echo::HalfWidth}, Case::Upper); };
+    t.cell = {itemColumn(i, bytes), 3, Echo::HalfWidth};
+    t.read = [](const KeyCell& cell) { return readKey(cell, Case::Upper); };
     t.handSwitched = [this](bool rightHand) { switchHand(rightHand); };
     t.markWrong = [this, key, label = layoutCharacter(layout, key.place)](const std::string& typed) {
       markWrong(key, label, typed);

@@ -90,7 +90,8 @@ kit::Step KanaDrill::step() {
   KeyTry t;
   t.expected = std::string(1, key.letter);
   t.missesAllowed = kMissesAllowed;
-  t.read = [this, col = inputColumn(q, k)] { return readAt(col); };
+  t.cell = {inputColumn(q, k), 4, Echo::HalfWidth};
+  t.read = [this](const KeyCell& cell) { return readAt(cell); };
   t.endedRun = [] { return v().NEXT_ACTION == shared::kTimedRunOver; };
   t.afterRead = [this] {
     brightText();
@@ -117,10 +118,10 @@ void KanaDrill::drawFingerHint(const KanaKey& key, int arrowCol) const {
 }
 
 // The read of a key at row 4, the clock watched after every look at the keyboard.
-bool KanaDrill::readAt(int col) {
+bool KanaDrill::readAt(const KeyCell& cell) {
   // The bottom of the cell before, where the last cursor stood.
-  eraseBox((col - 1) * 16, 162, col * 16, 163);
-  return readKeyUntil({col, 4, Echo::HalfWidth}, Case::Upper, [this] { return timeUp(); });
+  eraseBox((cell.col - 1) * 16, 162, cell.col * 16, 163);
+  return readKeyUntil(cell, Case::Upper, [this] { return timeUp(); });
 }
 
 // Once the time is over: "［時間です］", and unless the pupil is everyone the count, the best and

@@ -81,7 +81,7 @@ private:
   void header() const final {}
 
   void drawFingerHint(const KanaKey& key, int arrowCol) const;
-  bool readAt(int col);
+  bool readAt(const KeyCell& cell);
   bool timeUp();
   void switchHand(bool rightHand);
   void markWrong(const KanaKey& expected, const std::string& typed);

@@ -113,7 +113,8 @@ private:
 
     KeyTry t;
     t.expected = letter;
-    t.read = [col] { return readKey({col, 4, Echo::HalfWidth}, Case::Upper); };
+    t.cell = {col, 4, Echo::HalfWidth};
+    t.read = [](const KeyCell& cell) { return readKey(cell, Case::Upper); };
     if (!timedRun()) t.afterRead = eraseBackspaceNote;
     t.markWrong = [this, key](const std::string& typed) { markWrong(key, typed); };
     if (stepsLeft() == 1)

@@ -100,11 +100,18 @@ kit::Answer TypingDrill::keyAnswer(const KeyTry& k) const {
   kit::Answer a;
   a.shown = k.expected;
   a.missesAllowed = k.missesAllowed;
-  a.read = [read = k.read, afterRead = k.afterRead] {
-    const bool answered = read();
-    if (answered && afterRead) afterRead();
-    return answered;
+  const int cells = k.cell.echo == Echo::FullWidth ? 2 : 1;
+  const auto place = [cell = k.cell, cells](const std::string& text) {
+    kit::eraseCells(cell.col, cell.row, cells);
+    if (!text.empty())
+      kit::printAt(cell.col, cell.row, pf().screen().textColor(),
+                   cell.echo == Echo::FullWidth ? rt::toFullWidth(text) : text);
   };
+  // A key is typed as it is.
+  const auto keys = [](const std::string& value) { return value; };
+  const kit::Input key([read = k.read, cell = k.cell] { return read(cell); }, place, keys);
+  a.read = k.afterRead ? key.after(k.afterRead) : key;
+  a.typedRight = k.expected;
   a.endedRun = k.endedRun;
   // The key typed is no number: its value plays no part.
   a.value = [] { return std::optional<double>(); };

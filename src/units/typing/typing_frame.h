@@ -72,7 +72,11 @@ KeyDoes keyDoes(std::string_view typed, std::string_view expected, bool firstOfR
 struct KeyTry {
   std::string expected;  // one key
   int missesAllowed = 2;
-  std::function<bool()> read;
+  // Where the key is typed and shown, the place of the try: a give-up leaves it empty, or the key
+  // expected where the give-up shows it.
+  KeyCell cell;
+  // Reads the key there (readKey, readKeyUntil).
+  std::function<bool(const KeyCell&)> read;
   // Done after every key read (a message cleared), before the key is judged.
   std::function<void()> afterRead;
   // Only at the first key of the run: the letter case was switched; the unit shows its lesson
