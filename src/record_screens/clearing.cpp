@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/entry_words.h"
+#include "platform/files/entries.h"
 #include "platform/platform.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/menu_state.h"
@@ -40,7 +41,12 @@ std::string recordsPath(std::string_view tail) {
   return records::recordsPath(session().RECORDS_FOLDER, tail);
 }
 
-void makeBackupFolder() { records::ensureBackupFolder(session().RECORDS_FOLDER); }
+// The backup folder, made when missing; false when the teacher gave up waiting for a share that
+// failed (gone away, full, ...).
+bool makeBackupFolder() {
+  return whenRecordsFree([] { records::ensureBackupFolder(session().RECORDS_FOLDER); }, "何も 移していません",
+                         kMenuWaitRows);
+}
 
 // The path line at (2,14), blanked first.
 void blankPathLine() {
@@ -107,7 +113,12 @@ bool stoppedBeforeMoving(std::optional<records::InTheWay> in, const std::vector<
 std::optional<bool> moveOne(const Backup& b, Moved& moved) {
   bool there = false;
   try {
-    if (!whenRecordsFree([&] { there = backUp(b.file, b.backup); }, [&] { return moved.said(); }, kMenuWaitRows)) {
+    // A file not found where the records folder is no longer reached is a share gone away, waited for.
+    const auto move = [&] {
+      platform::files::failUnlessReached(session().RECORDS_FOLDER);
+      there = backUp(b.file, b.backup);
+    };
+    if (!whenRecordsFree(move, [&] { return moved.said(); }, kMenuWaitRows)) {
       // Not waited for when something else than a file stands at one of its names: the report
       // names that, not a pupil using the records.
       const std::optional<records::InTheWay> in = records::inTheWay({b});
@@ -153,7 +164,7 @@ bool BACKUPMOVE0(Moved& moved) {
 // One unit's clearing, once confirmed.
 void clearCurrentUnit() {
   if (stoppedBeforeMoving(records::unitFoldersInTheWay(session().RECORDS_FOLDER), currentUnitBackups())) return;
-  makeBackupFolder();
+  if (!makeBackupFolder()) return;
   Moved moved;
   BACKUPMOVE0(moved);
 }
@@ -206,7 +217,7 @@ void CLEARALL0() {
     for (Backup& b : records::unitBackups(s.RECORDS_FOLDER, code)) backups.push_back(std::move(b));
   }
   if (stoppedBeforeMoving(records::unitFoldersInTheWay(s.RECORDS_FOLDER), backups)) return;
-  makeBackupFolder();
+  if (!makeBackupFolder()) return;
   const std::string current = s.CUR_UNIT_CODE;
   Moved moved;
   for (const std::string& code : codes) {
