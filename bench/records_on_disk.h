@@ -2,10 +2,12 @@
 // Records folders on a temporary drive c: for the records benchmarks: one full class of one unit, and
 // a whole school of every unit. The program state is the one the records menu leaves.
 #include <QTemporaryDir>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/fake/fake_host.h"
 #include "platform/files/paths.h"
@@ -20,6 +22,23 @@
 
 namespace sora::bench {
 
+// The test back end, whose waits take their time on the machine's clock too when told: a machine of
+// the room that waits for its records tries again a second later, as the program does, and never
+// runs its script dry.
+class RoomHost : public platform::fake::FakeHost {
+public:
+  void waitInRealTime() {
+    realWaits_ = true;
+    setDryLimit(1e9);
+  }
+  void sleepMs(platform::EventSink& sink, int ms) override {
+    if (realWaits_ && ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    FakeHost::sleepMs(sink, ms);
+  }
+
+private:
+  bool realWaits_ = false;
+};
 
 // A records folder holding grade 3, class 2 of one unit, every pupil with a name and some results,
 // and the program state the menu leaves before its class table.
@@ -49,10 +68,10 @@ public:
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
-    platform::fake::FakeHost& host() { return host_; }
+    RoomHost& host() { return host_; }
 
   private:
-    platform::fake::FakeHost host_;
+    RoomHost host_;
     platform::Platform platform_;
     platform::Platform* previous_ = nullptr;
   };

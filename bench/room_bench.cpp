@@ -7,6 +7,7 @@
 //
 //   soramito_room_bench [--machines N] [--lag-ms L] [--seconds S] [--names] [--clearing]
 //                       [--stopped-clearing go|kill] [--stopped-for T]
+//                       [--failing-share io|renamed|full] [--failing-for T]
 //
 // --names books as the "名前有" setting does, each booking writing the class's marker record first.
 // --clearing lets a machine hang in the middle of a booking, its record locked for 6 s from the start,
@@ -15,16 +16,29 @@
 // after it took the whole file; T seconds later (10 unless told) it goes on or is killed. The machines
 // book as the program does, waiting for the records while they are held: no booking may fail, and
 // every run booked is counted in the unit's file and its backup afterwards (each run books 1 s).
+// --failing-share: in the middle of the run the share fails for T seconds (--failing-for, 10 unless
+// told): "io" answers every call of every machine with an input/output error, "renamed" renames the
+// records folder away (as a share unmounted leaves its bare mount point), "full" fills the disk (a
+// small tmpfs mounted for the records where this may mount one, filled to the last byte; elsewhere
+// every write and every file or folder made is refused with ENOSPC). The machines book as the
+// program does, waiting: no program may end, and every run booked is counted in the file afterwards.
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <signal.h>
+#include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fcntl.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <filesystem>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -58,12 +72,17 @@ struct Options {
   bool clearing = false;
   std::string stoppedClearing;  // "", "go" or "kill"
   double stoppedFor = 10;
+  std::string failingShare;  // "", "io", "renamed" or "full"
+  double failingFor = 10;
+  // Whether the machines book as the program does, waiting for the records and the share.
+  bool waiting() const { return !stoppedClearing.empty() || !failingShare.empty(); }
 };
 
 [[noreturn]] void usage() {
   std::fprintf(stderr,
                "usage: soramito_room_bench [--machines N] [--lag-ms L] [--seconds S] [--names] [--clearing]\n"
-               "                           [--stopped-clearing go|kill] [--stopped-for T]\n");
+               "                           [--stopped-clearing go|kill] [--stopped-for T]\n"
+               "                           [--failing-share io|renamed|full] [--failing-for T]\n");
   std::exit(2);
 }
 
@@ -85,11 +104,17 @@ Options parse(int argc, char** argv) {
       if (o.stoppedClearing != "go" && o.stoppedClearing != "kill") usage();
       continue;
     }
+    if (name == "--failing-share") {
+      o.failingShare = argv[++i];
+      if (o.failingShare != "io" && o.failingShare != "renamed" && o.failingShare != "full") usage();
+      continue;
+    }
     const double value = std::atof(argv[++i]);
     if (name == "--machines") o.machines = std::max(1, int(value));
     else if (name == "--lag-ms") o.lagMs = value;
     else if (name == "--seconds") o.seconds = value;
     else if (name == "--stopped-for") o.stoppedFor = value;
+    else if (name == "--failing-for") o.failingFor = value;
     else usage();
   }
   return o;
@@ -97,11 +122,49 @@ Options parse(int argc, char** argv) {
 
 std::chrono::microseconds lagOf(const Options& o) { return std::chrono::microseconds(int64_t(o.lagMs * 1000)); }
 
+// The fault that every machine's share shows now, set by the room and read by every machine: a word
+// shared by the processes of the room (0: none).
+enum SharedFault { kNoFault = 0, kInputOutputErrors = 1, kNoSpace = 2 };
+int* g_sharedFault = nullptr;
+
+// While it lives, this machine's file-system calls fail as the room's shared word says, looked at
+// every few milliseconds.
+class FaultsOfTheRoom {
+public:
+  FaultsOfTheRoom() {
+    if (g_sharedFault == nullptr) return;
+    watcher_ = std::thread([this] {
+      std::optional<platform::files::ShareFaultForTests> fault;
+      int shown = kNoFault;
+      while (!stop_.load()) {
+        const int now = __atomic_load_n(g_sharedFault, __ATOMIC_RELAXED);
+        if (now != shown) {
+          fault.reset();
+          if (now == kInputOutputErrors) fault.emplace(platform::files::Fault::Gone, EIO);
+          if (now == kNoSpace) fault.emplace(platform::files::Fault::Full, ENOSPC);
+          shown = now;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+    });
+  }
+  ~FaultsOfTheRoom() {
+    stop_.store(true);
+    if (watcher_.joinable()) watcher_.join();
+  }
+
+private:
+  std::atomic<bool> stop_{false};
+  std::thread watcher_;
+};
+
 // One machine: books runs of random pupils of the class until the time is up. A booking that fails
 // would end the pupil's program; here it is counted and the machine goes on. Its report, written to
 // its pipe: the number of bookings, their times in microseconds, the failed ones, the calls made.
 void bookAsOneMachine(const Options& o, int machine, int startPipe, int reportPipe) {
   bench::ClassOnDisk::Session session;  // this machine's program state, the class logged in
+  if (o.waiting()) session.host().waitInRealTime();
+  const FaultsOfTheRoom faults;
   char go;
   if (::read(startPipe, &go, 1) != 1) std::_Exit(3);
   srand(unsigned(machine * 7919 + 1));
@@ -120,13 +183,14 @@ void bookAsOneMachine(const Options& o, int machine, int startPipe, int reportPi
     const std::optional<int> marker = o.names ? std::optional<int>(lastSaved) : std::nullopt;
     const auto start = Clock::now();
     try {
-      if (o.stoppedClearing.empty()) {
+      if (!o.waiting()) {
         bench::bookOneRun(run, marker);
       } else {
         // As the program books: a record held past the retry is waited for. A second a run lets the
         // study times count the runs.
         run.seconds = 1;
-        record_screens::whenRecordsFree([&] { bench::bookOneRun(run, marker); }, record_screens::kRunNotRecorded);
+        if (!record_screens::whenRecordsFree([&] { bench::bookOneRun(run, marker); }, record_screens::kRunNotRecorded))
+          ++failed;  // given up: no key is ever typed here, so this never happens
       }
       lastSaved = run.pupil;
     } catch (const rt::Failure& f) {
@@ -209,6 +273,76 @@ void clearAndFreeze(const Options& o, const std::string& folder) {
               o.stoppedClearing == "kill" ? "killed" : "went on and moved the file", o.stoppedFor);
 }
 
+// A tmpfs of a few megabytes for the records, where this process may mount one: a disk that can be
+// filled for real. Unmounted when it ends.
+class SmallDisk {
+public:
+  SmallDisk() {
+    mounted_ = dir_.isValid() && ::mount("tmpfs", dir_.path().toUtf8().constData(), "tmpfs", 0, "size=4m") == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) ::umount2(dir_.path().toUtf8().constData(), MNT_DETACH);
+  }
+  bool mounted() const { return mounted_; }
+  std::filesystem::path folder() const { return dir_.path().toStdString(); }
+  // Fills what room is left with one file; false when the disk would not fill.
+  bool fill() const {
+    const int fd = ::open((folder() / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) return false;
+    const std::string block(65536, 'x');
+    size_t size = block.size();
+    for (;;) {
+      const ssize_t n = ::write(fd, block.data(), size);
+      if (n > 0) continue;
+      if (n < 0 && errno == ENOSPC && size > 1) {
+        size /= 2;  // the last bytes, smaller and smaller
+        continue;
+      }
+      break;
+    }
+    const bool full = errno == ENOSPC;
+    ::close(fd);
+    return full;
+  }
+  void empty() const { std::filesystem::remove(folder() / "filler"); }
+
+private:
+  QTemporaryDir dir_;
+  bool mounted_ = false;
+};
+
+// In the middle of the run, the share fails for `failingFor` seconds as --failing-share says, and
+// answers again.
+void failTheShare(const Options& o, const std::string& folder, const SmallDisk* disk) {
+  const auto begun = Clock::now();
+  const auto at = std::chrono::duration<double>(std::max(0.0, (o.seconds - o.failingFor) / 2));
+  std::this_thread::sleep_until(begun + std::chrono::duration_cast<Clock::duration>(at));
+  const std::filesystem::path qx = std::filesystem::path(folder) / "QX";
+  const std::filesystem::path away = std::filesystem::path(folder) / "QX.away";
+  std::string how;
+  if (o.failingShare == "io") {
+    __atomic_store_n(g_sharedFault, int(kInputOutputErrors), __ATOMIC_RELAXED);
+    how = "answered every call with input/output errors";
+  } else if (o.failingShare == "renamed") {
+    std::filesystem::rename(qx, away);
+    how = "had its records folder renamed away";
+  } else if (disk != nullptr && disk->fill()) {
+    how = "was a tmpfs filled to the last byte";
+  } else {
+    __atomic_store_n(g_sharedFault, int(kNoSpace), __ATOMIC_RELAXED);
+    how = "refused every write and every file made (ENOSPC)";
+  }
+  std::this_thread::sleep_for(std::chrono::duration<double>(o.failingFor));
+  __atomic_store_n(g_sharedFault, int(kNoFault), __ATOMIC_RELAXED);
+  if (std::filesystem::exists(away)) {
+    const bool madeMeanwhile = std::filesystem::exists(qx);
+    if (madeMeanwhile) std::printf("failing share       a records folder was made in place of the one away!\n");
+    std::filesystem::rename(away, qx);
+  }
+  if (disk != nullptr) disk->empty();
+  std::printf("failing share       %s from %.1f s for %.0f s\n", how.c_str(), at.count(), o.failingFor);
+}
+
 // The study seconds of the class's pupils in the unit's file and in its backup.
 int64_t studyInFiles() {
   int64_t sum = 0;
@@ -247,7 +381,7 @@ bool readReport(int fd, Report& r) {
          readAll(fd, &r.calls, sizeof r.calls);
 }
 
-void runTheRoom(const Options& o, const std::string& folder) {
+void runTheRoom(const Options& o, const std::string& folder, const SmallDisk* disk) {
   int start[2];
   if (::pipe(start) != 0) std::exit(1);
   std::vector<int> reports;
@@ -275,6 +409,7 @@ void runTheRoom(const Options& o, const std::string& folder) {
   std::thread clearing;
   if (o.clearing) clearing = std::thread([&] { hangAndClear(o); });
   if (!o.stoppedClearing.empty()) clearing = std::thread([&] { clearAndFreeze(o, folder); });
+  if (!o.failingShare.empty()) clearing = std::thread([&] { failTheShare(o, folder, disk); });
 
   std::vector<uint32_t> all;
   uint64_t failed = 0;
@@ -306,7 +441,14 @@ void runTheRoom(const Options& o, const std::string& folder) {
   std::printf("time per booking    p50 %.1f ms, p99 %.1f ms, longest %.1f ms\n", at(0.5), at(0.99),
               all.back() / 1000.0);
   std::printf("calls per booking   %.1f\n", double(calls) / double(all.size()));
-  if (!o.stoppedClearing.empty())
+  if (o.waiting()) {
+    const auto waited = std::count_if(all.begin(), all.end(), [](uint32_t us) { return us >= 1'000'000; });
+    std::printf("programs ended      %llu (bookings that failed or machines without a report)\n",
+                static_cast<unsigned long long>(failed + uint64_t(silent)));
+    std::printf("bookings that waited %lld, the longest %.1f s\n", static_cast<long long>(waited),
+                all.back() / 1e6);
+  }
+  if (o.waiting())
     std::printf("runs in the files   %lld of %llu booked\n", static_cast<long long>(studyInFiles() - studyBefore),
                 static_cast<unsigned long long>(all.size() - failed));
 }
@@ -330,12 +472,32 @@ int main(int argc, char** argv) {
   // The screens draw text, which needs the fonts of an application (offscreen is enough).
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
-  std::printf("%d machines, %.1f ms per file-system call, %.0f s%s%s%s\n", o.machines, o.lagMs, o.seconds,
+  std::printf("%d machines, %.1f ms per file-system call, %.0f s%s%s%s%s\n", o.machines, o.lagMs, o.seconds,
               o.names ? ", 名前有" : "", o.clearing ? ", a held record and a clearing" : "",
-              o.stoppedClearing.empty() ? "" : ", a clearing stopped with the whole file");
+              o.stoppedClearing.empty() ? "" : ", a clearing stopped with the whole file",
+              o.failingShare.empty() ? "" : (", the share failing: " + o.failingShare).c_str());
+  if (!o.failingShare.empty()) {
+    g_sharedFault = static_cast<int*>(
+        ::mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    if (g_sharedFault == MAP_FAILED) return 1;
+    *g_sharedFault = kNoFault;
+  }
   {
     bench::ClassOnDisk disk;
-    runTheRoom(o, disk.folder());
+    std::optional<SmallDisk> small;
+    std::string folder = disk.folder();
+    if (o.failingShare == "full") {
+      small.emplace();
+      if (small->mounted()) {
+        std::filesystem::copy(disk.folder(), small->folder(), std::filesystem::copy_options::recursive);
+        folder = small->folder().string();
+        platform::files::DriveTable::instance().map('c', folder);
+      } else {
+        std::printf("(no tmpfs could be mounted here: the disk is made full by refusing its writes)\n");
+        small.reset();
+      }
+    }
+    runTheRoom(o, folder, small ? &*small : nullptr);
   }
   {
     bench::SchoolOnDisk school;

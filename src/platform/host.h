@@ -49,6 +49,9 @@ public:
   // keyboard and has no key waiting (the fake back end hands out its next scripted input then).
   // Throws WindowClosed once the window has been closed.
   virtual void pump(EventSink& sink, bool wantKey) = 0;
+  // Deliver the keys the user has typed so far, without waiting for one (the fake back end hands out
+  // the scripted input that is due, and asks no responder: nobody types at a screen that asks nothing).
+  virtual void takeTyped(EventSink& sink) { pump(sink, true); }
   // Nothing arrived at a waiting read: let time pass a little (real: a short sleep; fake: a test that
   // has no more input fails here).
   virtual void idle(EventSink& sink) = 0;

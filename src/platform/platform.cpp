@@ -138,9 +138,11 @@ void Platform::dropTypedKeys() {
   // Each round takes what has come in meanwhile; a key held down repeats far slower than this
   // loop turns, and the bound only guards against a window that never stops sending keys.
   constexpr int kMostRounds = 4096;
-  for (int round = 0; round < kMostRounds && !inkey().empty(); ++round) {
+  for (int round = 0; round < kMostRounds; ++round) {
+    keys_.clear();
+    host_.takeTyped(*this);
+    if (keys_.empty()) break;
   }
-  keys_.clear();
 }
 
 void Platform::keyTyped(const std::string& key) {

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <optional>
 
 #include "platform/files/calls.h"
@@ -28,12 +27,6 @@ constexpr int64_t kGrowthLockAt = int64_t(1) << 40;
 
 // A file that keeps being moved away is written where it stands after this many openings.
 constexpr int kMostReopenings = 8;
-
-// Reports the failure of the system call that just failed, before anything else can change errno.
-[[noreturn]] void failCall(int (*numberOf)(int), const char* place, const std::string& path) {
-  const int e = errno;
-  rt::fail(numberOf(e), place, path + ": " + std::strerror(e));
-}
 
 }  // namespace
 
@@ -58,8 +51,7 @@ void RecordFile::open(const char* place) {
     fscall::close(fd);
     // A pipe or a device opens at once for reading and writing, and would take records nowhere.
     if (known) files::refuseNonFile(place, path_);
-    errno = e;
-    failCall(files::readErrorNumber, place, path_);
+    files::failRead(e, place, path_);
   }
   fd_ = fd;
   device_ = st.st_dev;
@@ -75,7 +67,7 @@ bool RecordFile::movedAway() const {
 
 int64_t RecordFile::byteSize() const {
   struct stat st {};
-  if (fscall::fstat(fd_, &st) != 0) failCall(files::readErrorNumber, "RecordFile", path_);
+  if (fscall::fstat(fd_, &st) != 0) files::failRead(errno, "RecordFile", path_);
   knownSize_ = std::max(knownSize_, int64_t(st.st_size));
   return int64_t(st.st_size);
 }
@@ -100,7 +92,7 @@ void RecordFile::readInto(int64_t offset, uint8_t* data, size_t count, const cha
   while (done < count) {
     ssize_t n = fscall::pread(fd_, data + done, count - done, off_t(offset + int64_t(done)));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) failCall(files::readErrorNumber, place, path_);
+    if (n < 0) files::failRead(errno, place, path_);
     if (n == 0) break;
     done += size_t(n);
   }
@@ -118,7 +110,7 @@ void RecordFile::writeAt(int64_t offset, const Bytes& bytes, const char* place) 
   while (done < bytes.size()) {
     ssize_t n = fscall::pwrite(fd_, bytes.data() + done, bytes.size() - done, off_t(offset + int64_t(done)));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) failCall(files::errorNumber, place, path_);
+    if (n < 0) files::failWrite(errno, place, path_);
     done += size_t(n);
   }
   knownSize_ = std::max(knownSize_, offset + int64_t(bytes.size()));

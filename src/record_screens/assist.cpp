@@ -17,9 +17,9 @@ void ASSIST0() {
   printAt(8, 3, "学習中はダメ");
   printAt(7, 5, "パスワードは？");
   printAt(9, 7, "(中止：０)");
-  const records::StoredPassword password = records::readPassword(records::session().RECORDS_FOLDER);
-  if (sayPasswordUnusable(password, 9)) return;
-  if (!nextKeyIsPassword(password, 0) || !nextKeyIsPassword(password, 1)) return;
+  const std::optional<records::StoredPassword> password = readPasswordWhenFree(kPasswordWaitRows);
+  if (!password || sayPasswordUnusable(*password, 9)) return;
+  if (!nextKeyIsPassword(*password, 0) || !nextKeyIsPassword(*password, 1)) return;
   openRecordsMenu();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/entry_words.h"
+#include "platform/files/entries.h"
 #include "platform/platform.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/menu_state.h"
@@ -41,7 +42,12 @@ std::string recordsPath(std::string_view tail) {
   return records::recordsPath(session().RECORDS_FOLDER, tail);
 }
 
-void makeBackupFolder() { records::ensureBackupFolder(session().RECORDS_FOLDER); }
+// The backup folder, made when missing; false when the teacher gave up waiting for a share that
+// failed (gone away, full, ...).
+bool makeBackupFolder() {
+  return whenRecordsFree([] { records::ensureBackupFolder(session().RECORDS_FOLDER); }, "何も 移していません",
+                         kMenuWaitRows);
+}
 
 // The path line at (2,14), blanked first.
 void blankPathLine() {
@@ -119,8 +125,12 @@ std::optional<bool> moveTogether(const std::vector<Backup>& backups, Moved& move
     moved.add(b.file);
   };
   try {
-    if (!whenRecordsFree([&] { backUpTogether(notMoved(), movedOne); }, [&] { return moved.said(); },
-                         kMenuWaitRows)) {
+    // A file not found where the records folder is no longer reached is a share gone away, waited for.
+    const auto move = [&] {
+      platform::files::failUnlessReached(session().RECORDS_FOLDER);
+      backUpTogether(notMoved(), movedOne);
+    };
+    if (!whenRecordsFree(move, [&] { return moved.said(); }, kMenuWaitRows)) {
       // Not waited for when something else than a file stands at one of its names: the report
       // names that, not a pupil using the records.
       const std::optional<records::InTheWay> in = records::inTheWay(notMoved());
@@ -162,7 +172,7 @@ bool BACKUPMOVE0(Moved& moved) {
 // One unit's clearing, once confirmed.
 void clearCurrentUnit() {
   if (stoppedBeforeMoving(records::unitFoldersInTheWay(session().RECORDS_FOLDER), currentUnitBackups())) return;
-  makeBackupFolder();
+  if (!makeBackupFolder()) return;
   Moved moved;
   BACKUPMOVE0(moved);
 }
@@ -215,7 +225,7 @@ void CLEARALL0() {
     for (Backup& b : records::unitBackups(s.RECORDS_FOLDER, code)) backups.push_back(std::move(b));
   }
   if (stoppedBeforeMoving(records::unitFoldersInTheWay(s.RECORDS_FOLDER), backups)) return;
-  makeBackupFolder();
+  if (!makeBackupFolder()) return;
   const std::string current = s.CUR_UNIT_CODE;
   Moved moved;
   for (const std::string& code : codes) {

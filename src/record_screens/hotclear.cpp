@@ -70,9 +70,9 @@ bool confirmed() {
   printAt(9, 1, "「 記録消去 」");
   printAt(7, 3, "パスワードは？");
   printAt(9, 7, "(中止：０)");
-  const records::StoredPassword password = records::readPassword(session().RECORDS_FOLDER);
-  if (sayPasswordUnusable(password, 9)) return false;
-  if (!nextKeyIsPassword(password, 0) || !nextKeyIsPassword(password, 1)) return false;
+  const std::optional<records::StoredPassword> password = readPasswordWhenFree(kPasswordWaitRows);
+  if (!password || sayPasswordUnusable(*password, 9)) return false;
+  if (!nextKeyIsPassword(*password, 0) || !nextKeyIsPassword(*password, 1)) return false;
   replaceAt(7, 3, "記録を消します");
   replaceAt(9, 7, "(実行：５，中止：０)");
   return nextKeyIs("5");

@@ -78,6 +78,10 @@ ImportCount NAMEIMPORT0() {
   const std::string path = records::nameListPath(session().RECORDS_FOLDER);
   pf().screen().locate(0, 0);
   pf().screen().print("open " + path);
+  // A name list not found where the records folder is not reached is a share gone away: waited for.
+  if (!whenRecordsFree([] { platform::files::failUnlessReached(session().RECORDS_FOLDER); }, kNamesUnchanged,
+                       kMenuWaitRows))
+    return ImportCount{};
   std::optional<records::NameListText> text;
   const std::optional<platform::files::Entry> refused =
       refusedAt(path, [&] { text = records::readNameList(session().RECORDS_FOLDER); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "platform/entry_words.h"
 #include "platform/files/failures.h"
@@ -22,6 +23,7 @@
 
 namespace sora::record_screens {
 
+namespace files = platform::files;
 using platform::Bytes;
 using platform::pf;
 using records::Session;
@@ -33,25 +35,53 @@ namespace {
 int pupilNo() { return shared::vars().PUPIL_NO; }
 
 // A pupil or a teacher waiting for the records: how often they are tried again (tenths of a second),
-// how long one try waits for a lock (short, so that the keys are read and the window lives between
-// the tries), and how long the words of a give-up stand (tenths of a second).
+// how long one try waits for a lock (short, so that the rows stand within a second and the keys are
+// read and the window lives between the tries), and how long the words of a give-up stand (tenths of
+// a second).
 constexpr int kTryAgainTenths = 10;
 constexpr int kTryMs = 250;
 constexpr int kGivenUpTenths = 30;
 
-// Whether `use` went through; false when what it needs is held elsewhere, or when something else
-// stands where a file or folder of the records belongs (`inTheWay` then says which and what).
-bool tried(const std::function<void()>& use, std::optional<platform::files::SomethingElse>& inTheWay) {
+// Why a try did not go through: a lock held elsewhere (no trouble), a trouble of the share, or
+// something else where a file or folder of the records belongs.
+struct Stop {
+  std::optional<files::Trouble> trouble;
+  std::optional<files::SomethingElse> inTheWay;
+  // Whether trying again can mend it: a lock is let go, a share comes back, is given room, lets a
+  // file go. A read-only share, one without locks and a link in the way stay as they are.
+  bool passes() const { return !inTheWay && (!trouble || files::passes(*trouble)); }
+};
+
+// Whether `use` went through; false, with why in `stop`, when it met a stop the wait knows of.
+// Other failures are not caught.
+bool tried(const std::function<void()>& use, Stop& stop) {
   try {
     use();
     return true;
-  } catch (const platform::files::SomethingElse& f) {
-    inTheWay = f;
-    return false;
+  } catch (const files::SomethingElse& f) {
+    stop = {std::nullopt, f};
+  } catch (const files::ShareTrouble& f) {
+    stop = {f.trouble(), std::nullopt};
   } catch (const rt::Failure& f) {
-    if (!platform::files::heldElsewhere(f)) throw;
-    return false;
+    if (!files::heldElsewhere(f)) throw;
+    stop = {};
   }
+  return false;
+}
+
+// What the two rows say of a stop: what is wrong and where, then what the user may do.
+std::pair<std::string, std::string> rowsOf(const Stop& stop) {
+  const std::string folder = session().RECORDS_FOLDER;
+  if (stop.inTheWay) return {stop.inTheWay->name() + " は", platform::entryWord(stop.inTheWay->there()) + "です"};
+  const std::string waiting = std::string(kWaitingForIt) + " " + std::string(kHowToGiveUp);
+  switch (stop.trouble.value_or(files::Trouble::Busy)) {
+    case files::Trouble::Away: return {folder + " " + std::string(kCannotBeReached), waiting};
+    case files::Trouble::Full: return {folder + " " + std::string(kIsFull), waiting};
+    case files::Trouble::ReadOnly: return {folder + " " + std::string(kIsReadOnly), std::string(kPressAKey)};
+    case files::Trouble::NoLocks: return {folder + " " + std::string(kKeepsNoLocks), std::string(kPressAKey)};
+    case files::Trouble::Busy: break;
+  }
+  return {std::string(kWaitingForRecords), std::string(kHowToGiveUp)};
 }
 
 // The two waiting rows, erased first: text paints no background.
@@ -104,6 +134,7 @@ bool whenRecordsFree(const std::function<void()>& use, std::string_view ifGivenU
 
 bool whenRecordsFree(const std::function<void()>& tryUse, const std::function<std::string()>& ifGivenUp,
                      const WaitRows& at) {
+  // A try that failed leaves no progress text standing over the prompt beside it.
   const ProgressCells progress;
   const std::function<void()> use = [&] {
     try {
@@ -113,21 +144,30 @@ bool whenRecordsFree(const std::function<void()>& tryUse, const std::function<st
       throw;
     }
   };
-  std::optional<platform::files::SomethingElse> inTheWay;
-  if (tried(use, inTheWay)) return true;
+  // Every try short, the first too: the screen never stands still for long without a word.
+  const files::ShortLockTries shortTries(kTryMs);
+  Stop stop;
+  if (tried(use, stop)) return true;
   platform::Canvas& c = pf().screen();
   const int colorBefore = c.textColor();
   const int backgroundBefore = c.backgroundColor();
   const platform::CellBlock under = c.saveCells(0, at.row, c.columns() - 1, at.row + 1);
+  // A key typed while the screen stood still was no answer to rows not yet there (a pupil's Esc at
+  // a screen that seemed to hang would give his run up unseen): only keys typed at the rows count.
+  pf().dropTypedKeys();
   bool got = false;
-  if (!inTheWay) {
-    sayOnWaitRows(at, 6, kWaitingForRecords, kHowToGiveUp);
-    const platform::files::ShortLockTries shortTries(kTryMs);
-    while (!got && !inTheWay && !gaveUpWithin(kTryAgainTenths)) got = tried(use, inTheWay);
+  std::pair<std::string, std::string> said;
+  while (stop.passes()) {
+    if (const auto rows = rowsOf(stop); rows != said) {
+      said = rows;
+      sayOnWaitRows(at, 6, said.first, said.second);
+    }
+    if (gaveUpWithin(kTryAgainTenths) || (got = tried(use, stop))) break;
   }
   // Nothing comes of waiting for that: it is said until a key, and the records are given up.
-  if (inTheWay) {
-    sayOnWaitRows(at, 6, inTheWay->name() + " は", platform::entryWord(inTheWay->there()) + "です");
+  if (!got && !stop.passes()) {
+    const auto [first, second] = rowsOf(stop);
+    sayOnWaitRows(at, 6, first, second);
     pollKey();
   }
   if (!got) {

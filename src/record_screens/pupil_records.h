@@ -48,16 +48,21 @@ struct WaitRows {
 // Below every end screen and prompt of the drills.
 inline constexpr WaitRows kDrillWaitRows = {12, 0};
 // Runs `use`, a load or a write of records of the pupil in hand or of a teacher's screen. When what it
-// needs stays locked past the lock retry (a machine that hung in the middle of a booking keeps its
+// needs stays locked past a short lock try (a machine that hung in the middle of a booking keeps its
 // record until the file server lets it go, a clearing's machine frozen while it holds the whole file),
-// the program does not end: two rows say that the records are waited for and how to give up, and `use`
-// is tried again about once a second until it goes through (true). Esc gives up (false): the words of
-// `ifGivenUp` stand there for a pause of up to three seconds (a key ends it). The rows are then as they
-// were; so are the cells of the progress texts, which a try that failed does not leave standing over
-// the prompt beside them. Something else where a file or folder of the records belongs (a link, a folder, a pipe) is not
-// waited for: the two rows name it and say what stands there until a key, and `use` is given up. Other
-// failures are not caught. A `use` that writes several records goes on, when it is tried again, from
-// the first record it has not written yet.
+// or the share of the records fails in a way that passes (its folder cannot be reached, it is full,
+// its server keeps the file busy: files::ShareTrouble), the program does not end: within a second two
+// rows say what is waited for (the records, or the records folder with its path and what is wrong)
+// and how to give up, and `use` is tried again about once a second until it goes through (true).
+// Keys typed before the rows came are dropped; Esc typed at them gives up (false): the words of
+// `ifGivenUp` stand there for a pause of up to three seconds (a key ends it). The rows are then as
+// they were; so are the cells of the progress texts, which a try that failed does not leave standing
+// over the prompt beside them. What waiting does not mend is not waited for: a share mounted
+// read-only or without locks (the rows say so, with the folder), something else where a file or
+// folder of the records belongs (a link, a folder, a pipe: the rows name it and say what stands
+// there); the rows stand until a key, and `use` is given up. Other failures are not caught. A `use`
+// that writes several records goes on, when it is tried again, from the first record it has not
+// written yet.
 bool whenRecordsFree(const std::function<void()>& use, std::string_view ifGivenUp,
                      const WaitRows& at = kDrillWaitRows);
 // The same for a `use` that may have written part of what it writes when it is given up: `ifGivenUp`
@@ -67,6 +72,13 @@ bool whenRecordsFree(const std::function<void()>& use, const std::function<std::
 // What the two rows say.
 inline constexpr std::string_view kWaitingForRecords = "記録が あくのを まっています";
 inline constexpr std::string_view kHowToGiveUp = "(やめる ときは Esc キー)";
+// What the first row says after the records folder's path when its share fails, and the second row.
+inline constexpr std::string_view kCannotBeReached = "に つながりません";
+inline constexpr std::string_view kIsFull = "が いっぱいです";
+inline constexpr std::string_view kIsReadOnly = "は 読み取り専用です";
+inline constexpr std::string_view kKeepsNoLocks = "は ファイルの ロックが 使えません";
+inline constexpr std::string_view kWaitingForIt = "まっています";  // before kHowToGiveUp
+inline constexpr std::string_view kPressAKey = "(なにか キーを おしてください)";
 inline constexpr std::string_view kRunNotRecorded = "この 回は 記録できませんでした";
 // After the run itself was booked: the grid time, the multiplication facts missed.
 inline constexpr std::string_view kTimeNotRecorded = "タイムは 記録できませんでした";

@@ -53,6 +53,10 @@ std::string pollKey() {
   }
 }
 
+std::optional<records::StoredPassword> readPasswordWhenFree(const WaitRows& at) {
+  return readWhenFree([] { return records::readPassword(session().RECORDS_FOLDER); }, at);
+}
+
 bool sayPasswordUnusable(const records::StoredPassword& password, int row) {
   using State = records::StoredPassword::State;
   if (password.state() == State::Set) return false;

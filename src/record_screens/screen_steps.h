@@ -39,6 +39,11 @@ std::string displayName(const platform::Bytes& nameRecord, int pupil);
 void NAMEFETCH0(const ClassBlock& block);
 // Waits for a key by reading the keyboard without waiting, again and again.
 std::string pollKey();
+// The password of the session's records folder, read as records are (whenRecordsFree on the rows
+// `at`: a share that fails is waited for); none when that wait was given up.
+std::optional<records::StoredPassword> readPasswordWhenFree(const WaitRows& at);
+// Where the password prompts of the drills' screens (the assist screen, the hidden clearing) wait.
+inline constexpr WaitRows kPasswordWaitRows = {12, 1};
 // At a password prompt of a records folder whose password opens nothing (none set yet, or a damaged
 // file): says so and how the teacher sets the keys from row `row` down, reads one key into ANSWER
 // and returns true. False, and nothing shown, when a password is set.

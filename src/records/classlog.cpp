@@ -45,7 +45,12 @@ std::optional<std::vector<std::string>> readClassLog(std::string_view folder, st
   // The reader refuses what stands at the log's own name only: a link at REC would lead it elsewhere.
   if (const std::optional<InTheWay> in = classLogInTheWay(folder, grade, classNo))
     rt::fail(rt::err::kAccessDenied, "readClassLog", in->name + ": is no log, nor its folder");
-  return files::readAppendedLinesWithin(classLogPath(folder, grade, classNo), kLongestClassLog);
+  try {
+    return files::readAppendedLinesWithin(classLogPath(folder, grade, classNo), kLongestClassLog);
+  } catch (const rt::Failure& f) {
+    if (f.number() == rt::err::kNotFound) files::failUnlessReached(folder);
+    throw;
+  }
 }
 
 }  // namespace sora::records

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/files/entries.h"
+#include "platform/files/failures.h"
 #include "platform/files/reads.h"
 #include "platform/files/writes.h"
 #include "runtime/failure.h"
@@ -86,8 +88,12 @@ StoredPassword readPassword(std::string_view recordsFolder) {
   std::optional<std::vector<std::string>> lines;
   try {
     lines = files::readLinesWithin(passwordFilePath(recordsFolder), kMostFileBytes);
+  } catch (const files::ShareTrouble&) {
+    throw;
   } catch (const rt::Failure& f) {
     const bool missing = f.number() == rt::err::kNotFound || f.number() == rt::err::kNoDrive;
+    // A password missing with the records folder is a share gone away, not a password never set.
+    if (missing) files::failUnlessReached(recordsFolder);
     stored.state_ = missing ? StoredPassword::State::NotSet : StoredPassword::State::Damaged;
     return stored;
   }

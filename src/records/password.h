@@ -34,7 +34,9 @@ private:
 };
 
 // The password of the records folder `recordsFolder` (a Windows path as the settings name it), read
-// no further than a password file can reach: a longer file is damaged, whatever it holds.
+// no further than a password file can reach: a longer file is damaged, whatever it holds. A share
+// that fails (the records folder gone, its server refusing: platform::files::ShareTrouble) sets no
+// state: it is the caller's to wait for.
 StoredPassword readPassword(std::string_view recordsFolder);
 
 // Why a pair of keys cannot be a password, or "" when it can: exactly two printable one-byte

@@ -5,12 +5,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "files/temp_drive.h"
+#include "platform/files/calls.h"
+#include "platform/files/failures.h"
 #include "platform/files/moves.h"
 #include "platform/recordfile.h"
 #include "support/link_refusal.h"
@@ -185,6 +189,38 @@ TEST_F(MoveToNew, StoppedAfterAnyStepLosesNothing) {
         for (const auto& name : leftovers()) fs::remove(c() / "QX" / "RFnBack" / name);
       }
     }
+  }
+}
+
+// A file server with Windows share modes will not rename or delete a file that another machine has
+// open (EBUSY): the move fails as a share that keeps the file busy, and the file is whole at its old
+// place only, a copy already made taken back, so that a unit's records never stand in two places.
+TEST_F(MoveToNew, AFileTheServerKeepsBusyStaysWholeAtItsPlaceAlone) {
+  for (const bool copyOnly : {false, true}) {
+    SCOPED_TRACE(copyOnly ? "copied" : "renamed");
+    writeRaw(source(), content());
+    std::optional<ShareFaultForTests> busy;
+    std::optional<rt::Failure> failed;
+    {
+      // Where it copies, the server lets the copy be made and refuses to remove the original.
+      MoveStepsForTests hook(copyOnly, [&](std::string_view step) {
+        if (step == (copyOnly ? "compared" : "locked")) busy.emplace(Fault::Busy, EBUSY);
+      });
+      try {
+        moveToNew(kSource, kTarget);
+      } catch (const ShareTrouble& f) {
+        EXPECT_EQ(f.trouble(), Trouble::Busy);
+        failed = f;
+      }
+    }
+    busy.reset();
+    EXPECT_TRUE(failed.has_value()) << "the move said it was done";
+    EXPECT_EQ(readRaw(source()), content());
+    EXPECT_FALSE(fs::exists(target())) << "the unit's records in two places";
+    EXPECT_EQ(leftovers(), std::vector<std::string>{});
+    EXPECT_EQ(moveToNew(kSource, kTarget), MoveResult::Moved) << "once the server lets it go";
+    EXPECT_EQ(readRaw(target()), content());
+    fs::remove(target());
   }
 }
 

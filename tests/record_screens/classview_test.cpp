@@ -169,16 +169,20 @@ TEST_F(ClassScreen, LinksInTheRecordsFolderAreRefused) {
     if (c.rowText(13).find("リンクです") != std::string::npos && said.empty()) said = {c.rowText(12), c.rowText(13)};
     if (c.rowText(12).find("よめませんでした") != std::string::npos && said.size() == 2) said.push_back(c.rowText(12));
   };
+  // The key is typed once the rows say so: one typed before them would answer nothing.
+  w.host.setResponder([&](platform::fake::FakeHost& host) {
+    if (w.screen().rowText(13) == "  リンクです") host.type("x");
+  });
   std::filesystem::remove(unitFile());
   std::filesystem::create_symlink(w.driveC() / "elsewhere", unitFile());
-  EXPECT_NO_THROW(visit("x"));
+  EXPECT_NO_THROW(visit(""));
   EXPECT_EQ(said, (std::vector<std::string>{"  c:\\QX\\RFn\\KA11.RF は", "  リンクです", "  記録が よめませんでした"}));
   said.clear();
   std::filesystem::remove(unitFile());
   std::filesystem::remove(rfn());
   std::filesystem::create_directories(w.driveC() / "other");
   std::filesystem::create_symlink(w.driveC() / "other", rfn());
-  EXPECT_NO_THROW(visit("x"));
+  EXPECT_NO_THROW(visit(""));
   EXPECT_EQ(said, (std::vector<std::string>{"  c:\\QX\\RFn は", "  リンクです", "  記録が よめませんでした"}));
   EXPECT_EQ(readBytes(w.driveC() / "elsewhere"), Bytes{'x'});
   EXPECT_TRUE(std::filesystem::is_empty(w.driveC() / "other"));

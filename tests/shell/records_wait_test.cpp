@@ -19,6 +19,7 @@ struct Keeping {
   const char* name;
   bool atLoad;     // kept from the pupil's number on; else from the start of his run on
   double seconds;  // how long the waiting screen stands before the record comes free; 0: Esc then
+  std::string keysLeft = "";  // typed as the run ends, while the screen stands still at the booking
 };
 void PrintTo(const Keeping& k, std::ostream* os) { *os << k.name; }
 
@@ -49,13 +50,7 @@ protected:
     };
   }
 
-  const UnitRecord before_ = [] {
-    UnitRecord r;
-    r.status[0] = '1';
-    r.passes = 1;
-    r.study = 100;
-    return r;
-  }();
+  const UnitRecord before_ = passedFirstOnce();
   shell::ScopedUnitEntries ka11_;
   HeldRecord otherMachine_;
   std::vector<std::string> waitingRows_;
@@ -66,6 +61,7 @@ TEST_P(RecordKeptElsewhere, TheProgramWaitsAndSaysSoUntilItIsFreeOrThePupilGives
   const Keeping& k = GetParam();
   const bool givesUp = k.seconds == 0;
   const std::string givenUpText(k.atLoad ? record_screens::kRecordsNotRead : record_screens::kRunNotRecorded);
+  g_play.keysLeft = k.keysLeft;
   std::vector<std::string> givenUpRows;
   double freedAt = 0;
   enterUnit().when(atNumberPrompt, "12\r", keepAt(k.atLoad));
@@ -107,7 +103,10 @@ TEST_P(RecordKeptElsewhere, TheProgramWaitsAndSaysSoUntilItIsFreeOrThePupilGives
 INSTANTIATE_TEST_SUITE_P(Records, RecordKeptElsewhere,
                          ::testing::Values(Keeping{"LoadWaitsOutALease", true, 90},
                                            Keeping{"BookingWaitsOutALease", false, 90},
-                                           Keeping{"LoadGivenUp", true, 0}, Keeping{"BookingGivenUp", false, 0}),
+                                           Keeping{"LoadGivenUp", true, 0}, Keeping{"BookingGivenUp", false, 0},
+                                           // His Esc at a screen that seemed to hang is no answer to the
+                                           // rows that came after it: the run is booked all the same.
+                                           Keeping{"EscBeforeTheRowsIsDropped", false, 90, kEsc}),
                          [](const ::testing::TestParamInfo<Keeping>& info) { return std::string(info.param.name); });
 
 // The opening of a unit's records writes its progress text, 12 cells cleared, at the start of the row
@@ -161,9 +160,12 @@ TEST_F(ShellTest, TheWaitingRowsAreAsTheyWereAfterwards) {
     std::string keys;
     bool got;
   };
+  const std::string waiting = "  " + std::string(record_screens::kWaitingForRecords);
   for (const Case& k : {Case{"free at the third try", "", true}, Case{"Esc", kEsc, false}}) {
     SCOPED_TRACE(k.how);
-    w.host.type(k.keys);
+    w.host.setResponder([&](platform::fake::FakeHost& host) {
+      if (screen.rowText(12) == waiting) host.type(k.keys);
+    });
     int tries = 0;
     const bool got = record_screens::whenRecordsFree(
         [&] {
@@ -176,13 +178,32 @@ TEST_F(ShellTest, TheWaitingRowsAreAsTheyWereAfterwards) {
     EXPECT_TRUE(screen.image().copy(0, 12 * 33, 640, 2 * 33) == rowsBefore);
     EXPECT_EQ(screen.rowText(13), textBefore);
   }
+  w.host.setResponder({});
   int number = 0;
   try {
     record_screens::whenRecordsFree([] { rt::fail(rt::err::kDiskFull, "test", "full"); }, "");
   } catch (const rt::Failure& f) {
     number = f.number();
   }
-  EXPECT_EQ(number, rt::err::kDiskFull) << "only a lock held elsewhere is waited for";
+  EXPECT_EQ(number, rt::err::kDiskFull) << "only a lock held elsewhere or a failing share is waited for";
+}
+
+// Keys typed while the screen stood still (a pupil's Esc at a screen that seemed to hang) were typed at
+// no question: the rows come after one short try for the lock, not after the whole lock retry, and
+// only a key typed at them gives the wait up.
+TEST_F(ShellTest, OnlyAKeyTypedAtTheWaitRowsGivesTheWaitUp) {
+  w.host.type(kEsc + kEsc);
+  std::vector<int> lockRetries;
+  const bool got = record_screens::whenRecordsFree(
+      [&] {
+        lockRetries.push_back(platform::files::lockRetryMs());
+        if (lockRetries.size() < 3)
+          rt::fail(rt::err::kAccessDenied, "test", std::string(platform::files::kHeldElsewhere));
+      },
+      record_screens::kRunNotRecorded);
+  EXPECT_TRUE(got) << "a key typed before the rows gave the wait up";
+  EXPECT_EQ(lockRetries.size(), 3u);
+  EXPECT_LT(lockRetries.front(), 1000) << "the first try waits for a lock longer than the rows may wait";
 }
 
 // The codes at a pupil's exercise prompt that write his records: the rename (88) and the teacher's

@@ -127,6 +127,15 @@ private:
   std::deque<Step> steps_;
 };
 
+// The unit record of a pupil who has passed exercise 1 once, in 100 seconds.
+inline records::UnitRecord passedFirstOnce() {
+  records::UnitRecord r;
+  r.status[0] = '1';
+  r.passes = 1;
+  r.study = 100;
+  return r;
+}
+
 // What a screen shows while it waits for the pupil.
 inline bool atLogin(const platform::Canvas& c) { return c.textAt(17, 5, 1) == "_"; }
 inline bool atContents(const platform::Canvas& c) { return c.rowText(11).find("で えらんで") != std::string::npos; }

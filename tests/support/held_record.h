@@ -57,6 +57,10 @@ struct Meeting {
   std::optional<double> freeAfter;
   std::function<void()> meanwhile;
   std::function<void(const std::string&)> beforeKey;
+  // The first row of the wait, and what ends it after `freeAfter`: the records waited for, let go by
+  // the other machine, unless told otherwise (a share that fails, and answers again).
+  std::string waiting = "  " + std::string(record_screens::kWaitingForRecords);
+  std::function<void()> free;
 };
 // What he saw: the two rows of the wait, and the first of them after he gave it up.
 struct Met {
@@ -65,7 +69,7 @@ struct Met {
 };
 
 inline Met meet(World& w, HeldRecord& held, const std::function<void()>& screen, Meeting m) {
-  const std::string waiting = "  " + std::string(record_screens::kWaitingForRecords);
+  const std::string waiting = m.waiting;
   const auto row = [&](int r) { return w.screen().rowText(r); };
   Met met;
   std::optional<double> since;
@@ -78,7 +82,7 @@ inline Met meet(World& w, HeldRecord& held, const std::function<void()>& screen,
         if (m.meanwhile) m.meanwhile();
       }
       if (!m.freeAfter) host.type(platform::key::kEscStr);
-      if (m.freeAfter && w.host.clock() - *since >= *m.freeAfter) held.free();
+      if (m.freeAfter && w.host.clock() - *since >= *m.freeAfter) m.free ? m.free() : held.free();
       return;
     }
     if (since && !m.freeAfter && (met.givenUpRow.empty() || row(m.waitRow) == met.givenUpRow)) {

@@ -142,6 +142,12 @@ void FakeHost::pump(EventSink& sink, bool wantKey) {
   checkDry();
 }
 
+void FakeHost::takeTyped(EventSink& sink) {
+  pump(sink, false);
+  while (deliver(sink)) {
+  }
+}
+
 void FakeHost::idle(EventSink&) {
   throwIfClosed();
   askResponder();

@@ -88,6 +88,7 @@ class FakeHost : public Host {
 
   // Host
   void pump(EventSink& sink, bool wantKey) override;
+  void takeTyped(EventSink& sink) override;
   void idle(EventSink& sink) override;
   double clockSeconds() override;
   QDateTime now() override;

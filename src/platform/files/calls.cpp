@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <cerrno>
 #include <thread>
@@ -15,7 +16,8 @@ namespace {
 
 std::atomic<uint64_t> g_calls[size_t(files::CallKind::Count)];
 std::atomic<int64_t> g_lagMicroseconds{0};
-std::atomic<int> g_locksRefusedWith{0};
+// A test's fault: the Fault and its errno in one word (fault * 65536 + errno), 0 when none.
+std::atomic<int> g_fault{0};
 std::function<void(files::CallKind)> g_watch;  // a test's, set while no other thread calls
 
 // One call on its way to the file system: counted, and delayed where a benchmark asks for a server's
@@ -27,9 +29,68 @@ void toServer(files::CallKind kind) {
     std::this_thread::sleep_for(std::chrono::microseconds(lag));
 }
 
+// What a call does to the share, as far as a failing share refuses it.
+enum class Effect { Look, OpenForWriting, Write, Make, Remove, Change, Lock };
+
+// Whether the file at the path is open in this process: a server with Windows share modes keeps it
+// from being removed or renamed meanwhile.
+bool openHere(const char* path) {
+  struct stat named {};
+  if (path == nullptr || ::lstat(path, &named) != 0) return false;
+  DIR* fds = ::opendir("/proc/self/fd");
+  if (fds == nullptr) return false;
+  bool open = false;
+  while (const dirent* e = ::readdir(fds)) {
+    struct stat held {};
+    const int fd = std::atoi(e->d_name);
+    if (e->d_name[0] != '.' && fd != ::dirfd(fds) && ::fstat(fd, &held) == 0 && held.st_dev == named.st_dev &&
+        held.st_ino == named.st_ino && S_ISREG(held.st_mode))
+      open = true;
+  }
+  ::closedir(fds);
+  return open;
+}
+
+bool refuses(files::Fault fault, Effect effect, const char* path) {
+  using files::Fault;
+  switch (fault) {
+    case Fault::Gone: return true;
+    case Fault::Full: return effect == Effect::Write || effect == Effect::Make;
+    case Fault::ReadOnly: return effect != Effect::Look && effect != Effect::Lock;
+    case Fault::NoLocks: return effect == Effect::Lock;
+    case Fault::Busy: return effect == Effect::Remove && openHere(path);
+  }
+  return false;
+}
+
+// Makes `call` fail with the errno of a test's fault that refuses it; `path` is the name it removes.
+template <typename Call>
+auto unlessFaulted(Effect effect, Call call, const char* path = nullptr) -> decltype(call()) {
+  const int word = g_fault.load(std::memory_order_relaxed);
+  if (word != 0 && refuses(files::Fault(word / 65536 - 1), effect, path)) {
+    errno = word % 65536;
+    return -1;
+  }
+  return call();
+}
+
+// What opening with `flags` does: a file that is not there yet is made.
+Effect openingEffect(const char* path, int flags) {
+#ifdef O_TMPFILE
+  if ((flags & O_TMPFILE) == O_TMPFILE) return Effect::Make;
+#endif
+  if ((flags & O_CREAT) && g_fault.load(std::memory_order_relaxed) != 0 && ::access(path, F_OK) != 0)
+    return Effect::Make;
+  return (flags & (O_WRONLY | O_RDWR)) ? Effect::OpenForWriting : Effect::Look;
+}
+
 }  // namespace
 
 namespace files {
+
+ShareFaultForTests::ShareFaultForTests(Fault fault, int linuxErrno)
+    : previous_(g_fault.exchange((int(fault) + 1) * 65536 + linuxErrno)) {}
+ShareFaultForTests::~ShareFaultForTests() { g_fault.store(previous_); }
 
 CallCounts fileSystemCalls() {
   CallCounts counts;
@@ -57,9 +118,6 @@ ServerLag::~ServerLag() { g_lagMicroseconds.store(previous_); }
 CallWatchForTests::CallWatchForTests(std::function<void(CallKind)> beforeCall) { g_watch = std::move(beforeCall); }
 CallWatchForTests::~CallWatchForTests() { g_watch = nullptr; }
 
-LocksRefusedForTests::LocksRefusedForTests(int linuxErrno) { g_locksRefusedWith.store(linuxErrno); }
-LocksRefusedForTests::~LocksRefusedForTests() { g_locksRefusedWith.store(0); }
-
 }  // namespace files
 
 namespace fscall {
@@ -68,7 +126,7 @@ using files::CallKind;
 
 int open(const char* path, int flags, mode_t mode) {
   toServer(CallKind::Open);
-  return ::open(path, flags, mode);
+  return unlessFaulted(openingEffect(path, flags), [&] { return ::open(path, flags, mode); });
 }
 int close(int fd) {
   toServer(CallKind::Close);
@@ -76,87 +134,84 @@ int close(int fd) {
 }
 int stat(const char* path, struct stat* st) {
   toServer(CallKind::Lookup);
-  return ::stat(path, st);
+  return unlessFaulted(Effect::Look, [&] { return ::stat(path, st); });
 }
 int lstat(const char* path, struct stat* st) {
   toServer(CallKind::Lookup);
-  return ::lstat(path, st);
+  return unlessFaulted(Effect::Look, [&] { return ::lstat(path, st); });
 }
 int fstat(int fd, struct stat* st) {
   toServer(CallKind::Lookup);
-  return ::fstat(fd, st);
+  return unlessFaulted(Effect::Look, [&] { return ::fstat(fd, st); });
 }
 int setLock(int fd, int command, struct flock* lock) {
   toServer(CallKind::Lock);
-  if (const int refused = g_locksRefusedWith.load(std::memory_order_relaxed)) {
-    errno = refused;
-    return -1;
-  }
-  return ::fcntl(fd, command, lock);
+  return unlessFaulted(Effect::Lock, [&] { return ::fcntl(fd, command, lock); });
 }
 ssize_t read(int fd, void* buffer, size_t count) {
   toServer(CallKind::Read);
-  return ::read(fd, buffer, count);
+  return unlessFaulted(Effect::Look, [&] { return ::read(fd, buffer, count); });
 }
 ssize_t write(int fd, const void* buffer, size_t count) {
   toServer(CallKind::Write);
-  return ::write(fd, buffer, count);
+  return unlessFaulted(Effect::Write, [&] { return ::write(fd, buffer, count); });
 }
 ssize_t pread(int fd, void* buffer, size_t count, off_t at) {
   toServer(CallKind::Read);
-  return ::pread(fd, buffer, count, at);
+  return unlessFaulted(Effect::Look, [&] { return ::pread(fd, buffer, count, at); });
 }
 ssize_t pwrite(int fd, const void* buffer, size_t count, off_t at) {
   toServer(CallKind::Write);
-  return ::pwrite(fd, buffer, count, at);
+  return unlessFaulted(Effect::Write, [&] { return ::pwrite(fd, buffer, count, at); });
 }
 int fsync(int fd) {
   toServer(CallKind::Write);
-  return ::fsync(fd);
+  return unlessFaulted(Effect::Write, [&] { return ::fsync(fd); });
 }
 int ftruncate(int fd, off_t length) {
   toServer(CallKind::Write);
-  return ::ftruncate(fd, length);
+  return unlessFaulted(Effect::Write, [&] { return ::ftruncate(fd, length); });
 }
 int fchmod(int fd, mode_t mode) {
   toServer(CallKind::Change);
-  return ::fchmod(fd, mode);
+  return unlessFaulted(Effect::Change, [&] { return ::fchmod(fd, mode); });
 }
 int futimens(int fd, const struct timespec times[2]) {
   toServer(CallKind::Change);
-  return ::futimens(fd, times);
+  return unlessFaulted(Effect::Change, [&] { return ::futimens(fd, times); });
 }
 int access(const char* path, int mode) {
   toServer(CallKind::Lookup);
-  return ::access(path, mode);
+  return unlessFaulted(Effect::Look, [&] { return ::access(path, mode); });
 }
 int mkdir(const char* path, mode_t mode) {
   toServer(CallKind::Change);
-  return ::mkdir(path, mode);
+  return unlessFaulted(Effect::Make, [&] { return ::mkdir(path, mode); });
 }
 int unlink(const char* path) {
   toServer(CallKind::Change);
-  return ::unlink(path);
+  return unlessFaulted(Effect::Remove, [&] { return ::unlink(path); }, path);
 }
 int rename(const char* from, const char* to) {
   toServer(CallKind::Change);
-  return ::rename(from, to);
+  return unlessFaulted(Effect::Remove, [&] { return ::rename(from, to); }, from);
 }
 int renameNoReplace(const char* from, const char* to) {
   toServer(CallKind::Change);
-  return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+  return unlessFaulted(
+      Effect::Remove, [&] { return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE); }, from);
 }
 int link(const char* from, const char* to) {
   toServer(CallKind::Change);
-  return ::link(from, to);
+  return unlessFaulted(Effect::Make, [&] { return ::link(from, to); });
 }
 int linkFd(const char* procFdPath, const char* to) {
   toServer(CallKind::Change);
-  return ::linkat(AT_FDCWD, procFdPath, AT_FDCWD, to, AT_SYMLINK_FOLLOW);
+  return unlessFaulted(Effect::Make, [&] { return ::linkat(AT_FDCWD, procFdPath, AT_FDCWD, to, AT_SYMLINK_FOLLOW); });
 }
 bool listFolder(const char* path, const std::function<void(std::string_view name)>& each) {
   toServer(CallKind::Listing);
-  const int fd = ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = unlessFaulted(Effect::Look, [&] { return ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
   if (fd < 0) return false;
   alignas(dirent64) char batch[32 * 1024];
   ssize_t n = 0;

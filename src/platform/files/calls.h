@@ -1,8 +1,9 @@
 #pragma once
 // The file-system calls of the files layer, each one a round trip when the records folder lies on a
 // file server. Every such call of the files layer and of recordfile.cpp goes through fscall below, so
-// that they can be counted (tests hold a booking to its few calls) and slowed down as a server would
-// (the room benchmark). Closing a file is counted too: SMB 2 and NFS 4 tell the server.
+// that they can be counted (tests hold a booking to its few calls), slowed down as a server would
+// (the room benchmark) and refused as a failing share would refuse them (tests and the room
+// benchmark). Closing a file is counted too: SMB 2 and NFS 4 tell the server.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -51,14 +52,31 @@ private:
   int64_t previous_;
 };
 
+// What a failing share refuses, for ShareFaultForTests.
+enum class Fault {
+  Gone,      // every call but a closing: the share unreachable, its server down or restarting
+  Full,      // what needs room: writes, and files and folders made
+  ReadOnly,  // whatever changes the share: writes, opening for writing, names made, removed or renamed
+  NoLocks,   // every lock call: a file system that keeps no locks
+  Busy,      // a file removed or renamed while it is open (here): a server with Windows share modes
+};
+// Test hook, and the room benchmark's: while it lives, the file-system calls of this process that
+// `fault` refuses fail with `linuxErrno`, as the failing share would answer them.
+class ShareFaultForTests {
+public:
+  ShareFaultForTests(Fault fault, int linuxErrno);
+  ~ShareFaultForTests();
+  ShareFaultForTests(const ShareFaultForTests&) = delete;
+  ShareFaultForTests& operator=(const ShareFaultForTests&) = delete;
+
+private:
+  int previous_;
+};
 // Test hook: while it lives, every lock call fails with `linuxErrno` (ENOLCK, EOPNOTSUPP), as on a
 // file system that keeps no locks.
-class LocksRefusedForTests {
+class LocksRefusedForTests : public ShareFaultForTests {
 public:
-  explicit LocksRefusedForTests(int linuxErrno);
-  ~LocksRefusedForTests();
-  LocksRefusedForTests(const LocksRefusedForTests&) = delete;
-  LocksRefusedForTests& operator=(const LocksRefusedForTests&) = delete;
+  explicit LocksRefusedForTests(int linuxErrno) : ShareFaultForTests(Fault::NoLocks, linuxErrno) {}
 };
 
 }  // namespace sora::platform::files

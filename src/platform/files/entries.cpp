@@ -48,12 +48,17 @@ bool folderExists(std::string_view winPath) {
   return st && S_ISDIR(st->st_mode);
 }
 
+void failUnlessReached(std::string_view folder) {
+  if (!folderExists(folder)) failAway("failUnlessReached", folder, "the folder is not there");
+}
+
 void makeFolder(std::string_view winPath) {
   // Making a folder that exists is an access error (75), as the program's platform reports it; the
   // settings code tests for the folder first.
   if (fscall::mkdir(resolve(winPath).c_str(), 0777) != 0) {
-    int e = errno;
-    rt::fail(e == EEXIST ? rt::err::kAccessDenied : errorNumber(e), "makeFolder", describe(winPath, e));
+    const int e = errno;
+    if (e == EEXIST) rt::fail(rt::err::kAccessDenied, "makeFolder", describe(winPath, e));
+    failMaking(e, "makeFolder", winPath);
   }
 }
 
@@ -108,6 +113,7 @@ int openWithoutLink(const std::filesystem::path& path, int flags, const char* pl
   const int e = errno;
   struct stat st {};
   if (e == ELOOP && fscall::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) refuseLink(place, winPath);
+  if (flags & O_CREAT) failMaking(e, place, winPath);
   if (flags & (O_WRONLY | O_RDWR)) failWrite(e, place, winPath);
   failRead(e, place, winPath);
 }

@@ -16,12 +16,17 @@ namespace sora::platform::files {
 bool exists(std::string_view winPath);        // file or folder
 bool folderExists(std::string_view winPath);
 // Fails with 75 when the folder (or a file of that name) exists already, 63 when its parent is
-// missing.
+// missing: a folder gone with its share (ShareTrouble Away), in whose place nothing is made.
 void makeFolder(std::string_view winPath);
 void removeFile(std::string_view winPath);
 int64_t fileLength(std::string_view winPath);
 // When a file was last written, in seconds since 1970.
 int64_t modifiedTime(std::string_view winPath);
+
+// For a folder that stands as long as its share does (the records folder): fails as a ShareTrouble
+// Away (72) when it is not there or cannot be reached. A file found missing in it is then no file
+// missing but a share gone; asked only once a file was not found, it costs nothing before.
+void failUnlessReached(std::string_view folder);
 
 // What stands at the path (Entry: failures.h).
 Entry entryAt(std::string_view winPath);

@@ -82,14 +82,89 @@ std::string describe(std::string_view winPath, int linuxErrno) {
   return std::string(winPath) + ": " + std::strerror(linuxErrno);
 }
 
+std::optional<Trouble> troubleOf(int linuxErrno) {
+  switch (linuxErrno) {
+    // The server or the way to it: a network that dropped, a server that restarted (its handles
+    // stale), a mount that lost its connection, a disk that failed under it.
+    case ENOTDIR:
+    case EIO:
+    case ESTALE:
+    case ENOTCONN:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case ENETUNREACH:
+    case ENETRESET:
+    case ECONNABORTED:
+    case ECONNRESET:
+    case ECONNREFUSED:
+    case ETIMEDOUT:
+    case ENOLINK:
+    case ECOMM:
+    case EREMOTEIO:
+    case ENODEV:
+    case ENXIO:
+    case ENOMEDIUM:
+      return Trouble::Away;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return Trouble::Full;
+    case EROFS:
+      return Trouble::ReadOnly;
+    case ENOLCK:
+      return Trouble::NoLocks;
+    case EBUSY:
+    case ETXTBSY:
+      return Trouble::Busy;
+    default:
+      return std::nullopt;
+  }
+}
+
+bool passes(Trouble trouble) { return trouble != Trouble::ReadOnly && trouble != Trouble::NoLocks; }
+
+ShareTrouble::ShareTrouble(int number, std::string place, std::string detail, Trouble trouble)
+    : rt::Failure(number, std::move(place), std::move(detail)), trouble_(trouble) {}
+
+namespace {
+
+// Fails with `number`, as a ShareTrouble where the error tells of the share.
+[[noreturn]] void failWith(int number, int linuxErrno, std::string_view place, std::string_view winPath) {
+  if (const std::optional<Trouble> trouble = troubleOf(linuxErrno))
+    throw ShareTrouble(number, std::string(place), describe(winPath, linuxErrno), *trouble);
+  rt::fail(number, std::string(place), describe(winPath, linuxErrno));
+}
+
+}  // namespace
+
+void failAway(const char* place, std::string_view winPath, std::string_view why) {
+  throw ShareTrouble(rt::err::kNoDrive, place, std::string(winPath) + ": " + std::string(why), Trouble::Away);
+}
+
 void failWrite(int linuxErrno, const char* place, std::string_view winPath) {
   if (linuxErrno == EISDIR) refuseFolder(place, winPath);
-  rt::fail(errorNumber(linuxErrno), place, describe(winPath, linuxErrno));
+  failWith(errorNumber(linuxErrno), linuxErrno, place, winPath);
 }
 
 void failRead(int linuxErrno, const char* place, std::string_view winPath) {
   if (linuxErrno == EISDIR) refuseFolder(place, winPath);
-  rt::fail(readErrorNumber(linuxErrno), place, describe(winPath, linuxErrno));
+  failWith(readErrorNumber(linuxErrno), linuxErrno, place, winPath);
+}
+
+void failMaking(int linuxErrno, const char* place, std::string_view winPath) {
+  if (linuxErrno == ENOENT)
+    throw ShareTrouble(rt::err::kNotFound, place, describe(winPath, linuxErrno), Trouble::Away);
+  failWrite(linuxErrno, place, winPath);
+}
+
+void failLock(int linuxErrno, std::string_view place) {
+  if (linuxErrno == ENOLCK || linuxErrno == EOPNOTSUPP || linuxErrno == ENOSYS)
+    throw ShareTrouble(rt::err::kNotSupported, std::string(place),
+                       std::string("the records folder keeps no file locks (") + std::strerror(linuxErrno) +
+                           "); nothing is written there without them: mount it with byte-range locks (see the README)",
+                       Trouble::NoLocks);
+  failWith(errorNumber(linuxErrno), linuxErrno, place, "lock");
 }
 
 SomethingElse::SomethingElse(std::string place, std::string name, Entry there, std::string detail)

@@ -1,8 +1,11 @@
 #pragma once
 // What a failure of the files layer means to the program: a Linux error (errno) becomes an rt::Failure
 // carrying the program's error number (63 not found, 72 no such drive, 75 access denied, 64 exists,
-// 67 disk full, 55 bad name ...), and something else standing where a file or folder of the program's
-// belongs is refused as SomethingElse. Every source of the layer fails through here.
+// 67 disk full, 55 bad name ...); an error that tells of the share itself (gone, full, read-only,
+// without locks, a file kept busy by the server) is a ShareTrouble, which says which; and something
+// else standing where a file or folder of the program's belongs is refused as SomethingElse. Every
+// source of the layer, and the record files, fail through here.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +42,37 @@ bool refusedAsLink(const rt::Failure& f);
 // The refusal of a pipe, a device or a socket where a file of the program's is read or written.
 [[noreturn]] void refuseNonFile(const char* place, std::string_view winPath);
 
+// What a failing share means to whoever uses the records on it. A file server restarts, its network
+// drops, its disk fills, it lets go of a file it kept open: each passes, and the same call goes
+// through once it has (Away, Full, Busy). A share mounted read-only or without byte-range locks stays
+// so until it is mounted anew (ReadOnly, NoLocks).
+enum class Trouble {
+  Away,      // the folder cannot be reached: the share is gone, the server does not answer
+  Full,      // no room is left on the share (or in the user's quota there)
+  ReadOnly,  // the share is mounted read-only
+  NoLocks,   // the share keeps no byte-range locks, without which no record is written
+  Busy,      // the server keeps the file busy (open elsewhere, where it keeps Windows share modes)
+};
+// The trouble that a Linux error tells, or none where it tells nothing of the share (a name not
+// found, access refused, a bad name ...). A name not found tells of the share only where a file or a
+// folder is made in a folder that is not there: failMaking says that.
+std::optional<Trouble> troubleOf(int linuxErrno);
+// Whether waiting can mend it.
+bool passes(Trouble trouble);
+
+// A failure of the share: its error number as errorNumber gives it, and which trouble it is.
+class ShareTrouble : public rt::Failure {
+public:
+  ShareTrouble(int number, std::string place, std::string detail, Trouble trouble);
+  Trouble trouble() const { return trouble_; }
+
+private:
+  Trouble trouble_;
+};
+// The failure, as a ShareTrouble Away, of a folder that is not there to be reached (72): the records
+// folder, or the folder of a drive, gone with its share. The detail is "<path>: <why>".
+[[noreturn]] void failAway(const char* place, std::string_view winPath, std::string_view why);
+
 // --- For the other sources of the files layer
 
 // "<path>: <the system's words for the error>", the detail of a failure.
@@ -47,5 +81,11 @@ std::string describe(std::string_view winPath, int linuxErrno);
 // file was meant (EISDIR) is refused as SomethingElse.
 [[noreturn]] void failWrite(int linuxErrno, const char* place, std::string_view winPath);
 [[noreturn]] void failRead(int linuxErrno, const char* place, std::string_view winPath);
+// The same where a folder, or a file opened with O_CREAT, is made: a folder that is not there to make
+// it in is a share gone away.
+[[noreturn]] void failMaking(int linuxErrno, const char* place, std::string_view winPath);
+// A lock refused for a reason other than another machine's lock: a share that keeps no locks
+// (ENOLCK, EOPNOTSUPP, ENOSYS) is NoLocks, others as errorNumber and troubleOf give them.
+[[noreturn]] void failLock(int linuxErrno, std::string_view place);
 
 }  // namespace sora::platform::files

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
@@ -60,7 +59,7 @@ int retryWhileHeld(std::string_view place, const std::function<int()>& attempt,
     const int e = attempt();
     if (e == 0 || locksUnsupported(e)) return e;
     if (e == EINTR) continue;
-    if (!heldElsewhere(e)) rt::fail(errorNumber(e), std::string(place), std::string("lock: ") + std::strerror(e));
+    if (!heldElsewhere(e)) failLock(e, place);
     if (Clock::now() >= deadline) rt::fail(rt::err::kAccessDenied, std::string(place), std::string(kHeldElsewhere));
     std::this_thread::sleep_for(pause);
     pause = std::min(pause * 2, kLongestLockPause);
@@ -95,10 +94,7 @@ RangeLock::RangeLock(int fd, Kind kind, int64_t start, int64_t length, std::stri
   const int e = retryWhileHeld(
       place, [&] { return setLock(fd, kind == Shared ? F_RDLCK : F_WRLCK, start, length); }, retry);
   held_ = e == 0;
-  if (!held_ && kind == Exclusive)
-    rt::fail(rt::err::kNotSupported, std::string(place),
-         std::string("the records folder keeps no file locks (") + std::strerror(e) +
-             "); nothing is written there without them: mount it with byte-range locks (see the README)");
+  if (!held_ && kind == Exclusive) failLock(e, place);
 }
 
 void waitWhileWholeFileWanted(int fd, std::string_view place) {

@@ -39,8 +39,8 @@ using LockRetryForTests = ShortLockTries;
 // end), held until destroyed. Other machines sharing the folder honour it; so do other open files of
 // this process. A lock held elsewhere is retried for the lock retry (or for `retry` when given), then
 // fails with 75. On a file system that keeps no locks a shared lock is read without one, and an
-// exclusive lock fails (28) with a message that says how to mount the folder: nothing is written there
-// without its lock.
+// exclusive lock fails (28, a ShareTrouble NoLocks) with a message that says how to mount the folder:
+// nothing is written there without its lock.
 class RangeLock {
 public:
   enum Kind { Shared, Exclusive };

@@ -24,6 +24,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The source of a move that the file server will not let go (one that keeps Windows share modes
+// refuses to delete a file that another machine has open: EBUSY): the copy or the second name
+// already made is taken back, so that the file never stands in two places, and the failure says
+// why (a ShareTrouble Busy, waited for as a file held elsewhere is).
+[[noreturn]] void takeCopyBack(int linuxErrno, const fs::path& copy, const char* place, std::string_view from) {
+  fscall::unlink(copy.c_str());
+  syncFolder(copy.parent_path());
+  failWrite(linuxErrno, place, from);
+}
+
 void copyContents(int from, int to, const char* place, std::string_view fromPath, std::string_view toPath) {
   char buffer[65536];
   while (size_t n = readSome(from, buffer, sizeof buffer, place, fromPath))
@@ -76,7 +86,7 @@ void moveFile(std::string_view from, std::string_view to) {
   if (errno != EXDEV || S_ISDIR(src.st_mode)) failWrite(errno, place, to);
   // Two drives on two file systems: a file moves as a copy.
   copyOpened(openRetrying(source, O_RDONLY), target, place, from, to);
-  if (fscall::unlink(source.c_str()) != 0) failWrite(errno, place, from);
+  if (fscall::unlink(source.c_str()) != 0) takeCopyBack(errno, target, place, from);
 }
 
 // --- Moving a file to a backup name
@@ -104,7 +114,7 @@ Placed placeWithoutReplacing(const fs::path& from, const fs::path& to, const cha
   if (e != EINVAL && e != ENOSYS && e != EOPNOTSUPP) failWrite(e, place, winPath);
   // A file system without that kind of rename: a second name, then the first one goes.
   if (fscall::link(from.c_str(), to.c_str()) == 0) {
-    if (fscall::unlink(from.c_str()) != 0) failWrite(errno, place, winPath);
+    if (fscall::unlink(from.c_str()) != 0) takeCopyBack(errno, to, place, winPath);
     return Placed::Done;
   }
   e = errno;
@@ -243,13 +253,16 @@ MoveResult HeldForMove::moveToNew(std::string_view to) {
   auto copied = statOf(target);
   if (!copied || copied->st_size != held.st_size) {
     // No backup at all is better than one that looks whole and is not: the file stays where it is.
+    // The share did not keep what was written: taken as full, and tried again when it has room.
     fscall::unlink(target.c_str());
-    rt::fail(rt::err::kDiskFull, place,
-         std::string(to) + ": the copy holds " + std::to_string(copied ? int64_t(copied->st_size) : -1) +
-             " bytes of " + std::to_string(int64_t(held.st_size)) + "; " + std::string(from) + " is kept");
+    throw ShareTrouble(rt::err::kDiskFull, place,
+                       std::string(to) + ": the copy holds " + std::to_string(copied ? int64_t(copied->st_size) : -1) +
+                           " bytes of " + std::to_string(int64_t(held.st_size)) + "; " + std::string(from) +
+                           " is kept",
+                       Trouble::Full);
   }
   moveStep("compared");
-  if (fscall::unlink(source.c_str()) != 0) failWrite(errno, place, from);
+  if (fscall::unlink(source.c_str()) != 0) takeCopyBack(errno, target, place, from);
   held_->moved = true;
   syncFolder(source.parent_path());
   moveStep("removed");

@@ -28,8 +28,12 @@ enum class MoveResult { Moved, TargetExists, SourceMissing };
 // target, flushed, given the target's name, compared in length, and only then deleted (the copy keeps
 // the file's modification time). An existing target is never replaced: TargetExists, and nothing
 // moves. A file that is not there, or that another machine moved away meanwhile, is SourceMissing.
-// Killed at any moment, the content is whole at its old place, at the target, or at both. A link, at
-// the file or at the target, is refused (75), as at every file of the records folder: nothing moves.
+// Killed at any moment, the content is whole at its old place, at the target, or at both. A file that
+// the server will not let go (EBUSY, from a server with Windows share modes while another machine has
+// it open) stays whole at its old place, its copy taken back (wherever the share still lets it be
+// removed), and the failure is a ShareTrouble; so is a share that goes away, fills or is read-only on
+// the way. A link, at the file or at the target, is refused (75), as at every file of the records
+// folder: nothing moves.
 MoveResult moveToNew(std::string_view from, std::string_view to);
 
 // A file held as moveToNew holds it, for a move to come: open, and all its bytes locked, so that a

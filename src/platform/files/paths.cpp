@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "platform/files/calls.h"
+#include "platform/files/failures.h"
 #include "platform/files/io.h"
 #include "runtime/failure.h"
 
@@ -195,7 +196,7 @@ fs::path driveFolder(std::string_view winPath, std::string_view& rest) {
 void checkDriveFolder(const fs::path& folder, std::string_view winPath) {
   auto st = statOf(folder);
   if (!st || !S_ISDIR(st->st_mode))
-    rt::fail(rt::err::kNoDrive, "resolve", std::string(winPath) + ": drive folder missing");
+    failAway("resolve", winPath, "drive folder missing");
 }
 
 }  // namespace

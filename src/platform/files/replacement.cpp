@@ -99,7 +99,7 @@ int createNamedTemporary(const fs::path& target, fs::path& temp, const char* pla
     temp = target.parent_path() / temporaryName(target, attempt);
     int fd = openRetrying(temp, O_WRONLY | O_CREAT | O_EXCL);
     if (fd >= 0) return fd;
-    if (errno != EEXIST || attempt > 100) failWrite(errno, place, winPath);
+    if (errno != EEXIST || attempt > 100) failMaking(errno, place, winPath);
   }
 }
 

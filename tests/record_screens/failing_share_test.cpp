@@ -1,0 +1,192 @@
+// The teacher's screens while the share of the records fails: the records folder renamed away (a
+// share unmounted leaves its bare mount point) or input/output errors from the server. Every screen
+// that reads or writes records, the password prompt before them and the clearing say on their rows
+// that the records folder cannot be reached, with its path, and wait; Esc gives up, the screen says
+// what it did not do, and the teacher is back in the menu: the program goes on. Nothing is made in the
+// folder's place. A clearing that meets a file the server keeps busy never leaves it in two places.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <deque>
+#include <optional>
+#include <tuple>
+
+#include "platform/files/calls.h"
+#include "platform/files/reads.h"
+#include "platform/files/writes.h"
+#include "record_screens/classview.h"
+#include "record_screens/menu_screens.h"
+#include "record_screens/pupil_records.h"
+#include "records/layout.h"
+#include "records/namefile.h"
+#include "records/password.h"
+#include "records/unitrecord.h"
+#include "screens_fixture.h"
+#include "support/held_record.h"
+
+namespace sora::test {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::files::Fault;
+
+const std::string kNotRead(record_screens::kRecordsNotRead);
+const std::string kNothingMoved = "何も 移していません";
+
+enum class How { RenamedAway, InputOutputError };
+
+// Grade 3, class 2 and JYOU31 as the menu's header left them; pupil 5 has records in JYOU31 and a name,
+// the password is set, the class has a log and a name list lies ready.
+class FailingShare : public ScreensTest {
+protected:
+  FailingShare() {
+    w.pf().setDrawingSize(640, 480);
+    w.pf().setFontSize(32);
+    records::session().SAVED_FONT_SIZE = 0;
+    setUnit("JYOU31", 3, 2, 5, unitRecord(3, 1, 300, "0110"));
+    setUnit("JYOU31", 3, 2, 50, records::UnitRecord{});
+    setName(3, 2, 5, "ごろう");
+    records::setRecordsPassword("c:\\QX", "qx");
+    fs::create_directories(qx() / "REC");
+    platform::files::writeLines("c:\\QX\\REC\\3N2.txt", {"26/12/13 10:05 3年  2組   45回 120分 / 3年 かけ算"});
+    platform::files::writeLines("c:\\QX\\name.txt", {"30205=ごろう"});
+  }
+
+  void fail(How how) {
+    if (how == How::RenamedAway)
+      fs::rename(qx(), away());
+    else
+      gone_.emplace(Fault::Gone, EIO);
+  }
+  void answerAgain() {
+    gone_.reset();
+    if (fs::exists(away())) fs::rename(away(), qx());
+  }
+  fs::path away() const { return w.driveC() / "QX.away"; }
+  std::string cannotBeReached() const {
+    return "  " + records::session().RECORDS_FOLDER + " " + std::string(record_screens::kCannotBeReached);
+  }
+
+  std::optional<platform::files::ShareFaultForTests> gone_;
+  HeldRecord nobody_;  // no other machine holds anything here
+};
+
+// The teacher walks from the class screen through the password and the records menu to a screen, and
+// the share fails as the menu opens.
+struct Walk {
+  const char* name;
+  std::deque<std::string> keys;  // from the menu's first key, before the wait and after it
+  std::string givenUp;
+};
+void PrintTo(const Walk& k, std::ostream* os) { *os << k.name; }
+
+class EveryScreenOnAFailingShare : public FailingShare, public ::testing::WithParamInterface<std::tuple<Walk, How>> {};
+
+TEST_P(EveryScreenOnAFailingShare, SaysTheFolderCannotBeReachedWaitsAndGoesBackToTheMenu) {
+  const auto& [k, how] = GetParam();
+  std::deque<std::string> keys = {"+-\r", "q", "x"};
+  keys.insert(keys.end(), k.keys.begin(), k.keys.end());
+  keys.push_back("0");
+  Meeting m{keys, 28};
+  m.waiting = cannotBeReached();
+  int typed = 0;
+  m.beforeKey = [&, how = how](const std::string&) {
+    if (++typed == 4) fail(how);
+  };
+  bool madeWhileAway = false;
+  m.meanwhile = [&] { madeWhileAway = fs::exists(qx()); };
+  const Met met = meet(w, nobody_, [] { record_screens::CLASSVIEW0(); }, m);
+  answerAgain();
+
+  EXPECT_EQ(met.waitingRows, (std::vector<std::string>{cannotBeReached(),
+                                                       "  " + std::string(record_screens::kWaitingForIt) + " " +
+                                                           std::string(record_screens::kHowToGiveUp)}));
+  EXPECT_EQ(met.givenUpRow, "  " + k.givenUp);
+  if (how == How::RenamedAway) EXPECT_FALSE(madeWhileAway) << "a records folder made in place of the one away";
+  EXPECT_EQ(w.screen().viewSize(), QSize(640, 480)) << "the menu was left";
+  EXPECT_TRUE(fs::exists(unitFile("JYOU31")));
+  EXPECT_FALSE(fs::exists(qx() / "RFnBack" / "JYOU31.RF")) << "nothing moved";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, EveryScreenOnAFailingShare,
+    ::testing::Combine(::testing::Values(Walk{"ClassTable", {"1", "1"}, kNotRead},
+                                         Walk{"SchoolTotals", {"2", "4"}, kNotRead},
+                                         Walk{"Editor", {"3", "1"}, kNotRead},
+                                         Walk{"ClearUnit", {"3", "2", "1", "5"}, kNothingMoved},
+                                         Walk{"ClearAll", {"3", "2", "3", "5"}, kNothingMoved},
+                                         Walk{"NameImport", {"3", "3", "1", "5\r"}, "名前記録は 何も 変えていません"},
+                                         Walk{"NameExport", {"3", "3", "2", "5\r"}, "c:\\QX\\name.txt に 何も 書いていません"},
+                                         Walk{"ClearNames", {"3", "3", "3", "5", "x"}, kNothingMoved},
+                                         Walk{"LogView", {"4", "1"}, kNotRead},
+                                         Walk{"NamesView", {"4", "3"}, kNotRead}),
+                       ::testing::Values(How::RenamedAway, How::InputOutputError)),
+    [](const ::testing::TestParamInfo<std::tuple<Walk, How>>& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param) == How::RenamedAway ? "FolderRenamedAway" : "InputOutputErrors");
+    });
+
+// The class screen and the password prompt of the drills' side wait on their own rows; once the share
+// answers again, after minutes, the class screen draws the class (and logs it), and the password opens
+// the menu.
+TEST_F(FailingShare, TheClassScreenAndThePasswordWaitUntilTheShareAnswers) {
+  for (const bool atThePassword : {false, true}) {
+    SCOPED_TRACE(atThePassword ? "the password prompt" : "the class screen");
+    const size_t logged = platform::files::readLines("c:\\QX\\REC\\3N2.txt").size();
+    if (!atThePassword) fail(How::RenamedAway);
+    Meeting m{{"+-\r", "q", "x", "0"}, 12};
+    // The class log's line that could not be written is said for a pause; a key ends it.
+    if (atThePassword) m.keys.insert(m.keys.begin() + 1, " ");
+    m.waiting = cannotBeReached();
+    m.freeAfter = 150;
+    m.free = [this] { answerAgain(); };
+    // Typed at the class screen: the class log's line is then not written (the screen says so), and
+    // the password is read while the folder is away.
+    m.beforeKey = [&](const std::string& key) {
+      if (key == "+-\r" && atThePassword) fail(How::RenamedAway);
+    };
+    m.meanwhile = [&] { EXPECT_FALSE(fs::exists(qx())); };
+    meet(w, nobody_, [] { record_screens::CLASSVIEW0(); }, m);
+    answerAgain();
+    EXPECT_EQ(platform::files::readLines("c:\\QX\\REC\\3N2.txt").size(), logged + (atThePassword ? 0 : 1));
+  }
+}
+
+// A server with Windows share modes will not let the file go while it is open: the clearing of a unit
+// waits as for a busy file, and the unit's records are never in two places; once the server lets it go,
+// the file moves whole. Given up, it stays whole where it was.
+TEST_F(FailingShare, AClearingOfAFileTheServerKeepsBusyWaitsAndNeverLeavesItInTwoPlaces) {
+  w.pf().setDrawingSize(800, 600);
+  w.pf().setFontSize(16);
+  records::session().SAVED_FONT_SIZE = 32;
+  const Bytes before = readBytes(unitFile("JYOU31"));
+  for (const bool givesUp : {true, false}) {
+    SCOPED_TRACE(givesUp ? "given up" : "let go");
+    std::optional<platform::files::ShareFaultForTests> busy;
+    Meeting m{{"5", "x"}, 28};
+    if (!givesUp) m.keys = {"5"};
+    m.beforeKey = [&](const std::string& key) {
+      if (key == "5") busy.emplace(Fault::Busy, EBUSY);
+    };
+    bool twice = false;
+    m.meanwhile = [&] { twice = fs::exists(qx() / "RFnBack" / "JYOU31.RF"); };
+    if (!givesUp) {
+      m.freeAfter = 90;
+      m.free = [&] { busy.reset(); };
+    }
+    const Met met = meet(w, nobody_, [] { record_screens::CLEARUNIT0(); }, m);
+    busy.reset();
+    EXPECT_FALSE(twice) << "the unit's records in RFn and in RFnBack";
+    if (givesUp) {
+      EXPECT_EQ(met.givenUpRow, "  " + kNothingMoved);
+      EXPECT_EQ(readBytes(unitFile("JYOU31")), before);
+      EXPECT_FALSE(fs::exists(qx() / "RFnBack" / "JYOU31.RF"));
+    } else {
+      EXPECT_FALSE(fs::exists(unitFile("JYOU31")));
+      EXPECT_EQ(readBytes(qx() / "RFnBack" / "JYOU31.RF"), before);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sora::test
