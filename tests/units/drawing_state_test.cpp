@@ -23,11 +23,11 @@ std::vector<std::string> dispatchedCodes() {
   return codes;
 }
 
-class EveryUnit : public UnitTest, public ::testing::WithParamInterface<std::string> {};
+class UnitRun : public UnitTest, public ::testing::WithParamInterface<std::string> {};
 
 // The first exercise and one of the last caption: the runs that draw their pictures before the
 // first key (the times tables' picture sets a colour of the drawing table of its own).
-TEST_P(EveryUnit, LeavesTheCanvasDrawingAsBeforeItsRun) {
+TEST_P(UnitRun, LeavesTheCanvasDrawingAsBeforeItsRun) {
   for (const int exercise : {1, 29}) {
     SCOPED_TRACE("exercise " + std::to_string(exercise));
     prepareRun(GetParam(), exercise);
@@ -40,7 +40,7 @@ TEST_P(EveryUnit, LeavesTheCanvasDrawingAsBeforeItsRun) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dispatch, EveryUnit, ::testing::ValuesIn(dispatchedCodes()),
+INSTANTIATE_TEST_SUITE_P(Dispatch, UnitRun, ::testing::ValuesIn(dispatchedCodes()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
