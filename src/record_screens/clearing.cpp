@@ -9,6 +9,7 @@
 
 #include "platform/entry_words.h"
 #include "platform/files/entries.h"
+#include "platform/files/failures.h"
 #include "platform/platform.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/menu_state.h"
@@ -125,16 +126,26 @@ std::optional<bool> moveTogether(const std::vector<Backup>& backups, Moved& move
     moved.add(b.file);
   };
   try {
+    // The share's trouble at the last try, if that was what stopped it: the report then says that, not
+    // that a pupil uses the records.
+    std::optional<platform::files::Trouble> trouble;  // none for a file a machine keeps busy
     // A file not found where the records folder is no longer reached is a share gone away, waited for.
     const auto move = [&] {
-      platform::files::failUnlessReached(session().RECORDS_FOLDER);
-      backUpTogether(notMoved(), movedOne);
+      trouble.reset();
+      try {
+        platform::files::failUnlessReached(session().RECORDS_FOLDER);
+        backUpTogether(notMoved(), movedOne);
+      } catch (const platform::files::ShareTrouble& f) {
+        if (f.trouble() != platform::files::Trouble::Busy) trouble = f.trouble();
+        throw;
+      }
     };
     if (!whenRecordsFree(move, [&] { return moved.said(); }, kMenuWaitRows)) {
       // Not waited for when something else than a file stands at one of its names: the report
       // names that, not a pupil using the records.
-      const std::optional<records::InTheWay> in = records::inTheWay(notMoved());
-      sayStopped(in ? standsThere(in->name, in->there) : kInUse, notMoved().front().file, moved, true);
+      const std::optional<records::InTheWay> in = trouble ? std::nullopt : records::inTheWay(notMoved());
+      const std::string why = in ? standsThere(in->name, in->there) : trouble ? shareTroubleRow(*trouble) : kInUse;
+      sayStopped(why, notMoved().front().file, moved, true);
       return std::nullopt;
     }
   } catch (const rt::Failure&) {

@@ -71,18 +71,30 @@ bool tried(const std::function<void()>& use, Stop& stop) {
 
 // What the two rows say of a stop: what is wrong and where, then what the user may do.
 std::pair<std::string, std::string> rowsOf(const Stop& stop) {
-  const std::string folder = session().RECORDS_FOLDER;
   if (stop.inTheWay) return {stop.inTheWay->name() + " は", platform::entryWord(stop.inTheWay->there()) + "です"};
-  const std::string waiting = std::string(kWaitingForIt) + " " + std::string(kHowToGiveUp);
-  switch (stop.trouble.value_or(files::Trouble::Busy)) {
-    case files::Trouble::Away: return {folder + " " + std::string(kCannotBeReached), waiting};
-    case files::Trouble::Full: return {folder + " " + std::string(kIsFull), waiting};
-    case files::Trouble::ReadOnly: return {folder + " " + std::string(kIsReadOnly), std::string(kPressAKey)};
-    case files::Trouble::NoLocks: return {folder + " " + std::string(kKeepsNoLocks), std::string(kPressAKey)};
-    case files::Trouble::Busy: break;
-  }
-  return {std::string(kWaitingForRecords), std::string(kHowToGiveUp)};
+  if (!stop.trouble || *stop.trouble == files::Trouble::Busy)
+    return {std::string(kWaitingForRecords), std::string(kHowToGiveUp)};
+  const std::string then = files::passes(*stop.trouble)
+                               ? std::string(kWaitingForIt) + " " + std::string(kHowToGiveUp)
+                               : std::string(kPressAKey);
+  return {shareTroubleRow(*stop.trouble), then};
 }
+
+}  // namespace
+
+std::string shareTroubleRow(files::Trouble trouble) {
+  std::string_view what = kCannotBeReached;
+  switch (trouble) {
+    case files::Trouble::Away: break;
+    case files::Trouble::Full: what = kIsFull; break;
+    case files::Trouble::ReadOnly: what = kIsReadOnly; break;
+    case files::Trouble::NoLocks: what = kKeepsNoLocks; break;
+    case files::Trouble::Busy: return std::string(kWaitingForRecords);
+  }
+  return session().RECORDS_FOLDER + " " + std::string(what);
+}
+
+namespace {
 
 // The two waiting rows, erased first: text paints no background.
 void sayOnWaitRows(const WaitRows& at, int color, std::string_view first, std::string_view second) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files/failures.h"
 #include "platform/recordfile.h"
 #include "records/common.h"
 #include "records/layout.h"
@@ -85,6 +86,9 @@ inline constexpr std::string_view kTimeNotRecorded = "タイムは 記録でき�
 inline constexpr std::string_view kMissesNotRecorded = "九九の まちがいは 記録できませんでした";
 inline constexpr std::string_view kRecordsNotRead = "記録が よめませんでした";
 inline constexpr std::string_view kNameNotStored = "なまえは かえられませんでした";
+// What the first wait row says of the records folder when its share fails in this way: its path and
+// what is wrong.
+std::string shareTroubleRow(platform::files::Trouble trouble);
 // What `read` returns, or none when the wait for it was given up: a screen that reads records for the
 // teacher says kRecordsNotRead then and returns to where he was.
 template <class Read>

@@ -21,6 +21,7 @@
 #include "records/namefile.h"
 #include "records/password.h"
 #include "records/unitrecord.h"
+#include "runtime/text.h"
 #include "screens_fixture.h"
 #include "support/held_record.h"
 
@@ -186,6 +187,29 @@ TEST_F(FailingShare, AClearingOfAFileTheServerKeepsBusyWaitsAndNeverLeavesItInTw
       EXPECT_EQ(readBytes(qx() / "RFnBack" / "JYOU31.RF"), before);
     }
   }
+}
+
+// A share that turns read-only between the backup folder and the move stops the clearing with
+// nothing moved, and its report says what the share does, not that a pupil uses the records.
+TEST_F(FailingShare, AClearingTheShareStopsSaysWhyInItsReport) {
+  w.pf().setDrawingSize(800, 600);
+  w.pf().setFontSize(16);
+  records::session().SAVED_FONT_SIZE = 32;
+  fs::create_directories(qx() / "RFnBack");
+  const Bytes before = readBytes(unitFile("JYOU31"));
+  std::optional<platform::files::ShareFaultForTests> readOnly;
+  std::string report;
+  Meeting m{{"5", "x"}, 28};
+  m.waiting = "  " + records::session().RECORDS_FOLDER + " " + std::string(record_screens::kIsReadOnly);
+  m.beforeKey = [&](const std::string& key) {
+    if (key == "5") readOnly.emplace(Fault::ReadOnly, EROFS);
+    if (key == "x") report = w.screen().rowText(14);
+  };
+  meet(w, nobody_, [] { record_screens::CLEARUNIT0(); }, m);
+  readOnly.reset();
+  EXPECT_EQ(rt::rtrim(report), m.waiting);
+  EXPECT_EQ(readBytes(unitFile("JYOU31")), before);
+  EXPECT_FALSE(fs::exists(qx() / "RFnBack" / "JYOU31.RF"));
 }
 
 }  // namespace
