@@ -52,7 +52,7 @@ int questionCount(int exercise, int pupil) {
 
 bool firstAmountRight(const std::string& typed, const Division& q) {
   const std::optional<double> a = rt::typedValue(typed);
-  return a && *a == rt::intFloor(*a) && *a > 2 && *a < q.quotient();
+  return a && *a == rt::intFloor(*a) && *a >= kLeastFirstAmount && *a < q.quotient();
 }
 
 std::optional<int> bundleOf(int f1, int f2, int divisor) {
@@ -177,6 +177,8 @@ kit::Answer Run::answerOf(int step) {
   if (check.kind == Kind::Number || check.kind == Kind::Range) hintReference = check.expected;
   kit::Answer a = check.kind == Kind::Number ? kit::answerOf(check.expected) : kit::Answer{};
   if (check.kind == Kind::Range || check.kind == Kind::Text) a.shown = check.text;
+  // Of the first amounts that are right, a pupil takes the least.
+  if (check.kind == Kind::Range) a.typedRight = std::to_string(kLeastFirstAmount);
   a.right = check.expected;
   if (factEntry) {
     a.read = [this] { return readFact(); };

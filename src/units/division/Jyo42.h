@@ -26,6 +26,7 @@ int questionCount(int exercise, int pupil);
 
 // Captions 1 and 2: a first amount for each person is right when it is a whole number more than 2
 // and less than the quotient.
+inline constexpr int kLeastFirstAmount = 3;
 bool firstAmountRight(const std::string& typed, const Division& q);
 
 // Captions 3 and 4: the bundle size of a fact f1 x f2 = dividend, the factor that the divisor

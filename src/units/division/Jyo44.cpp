@@ -213,9 +213,8 @@ class Run : public kit::Drill {
   kit::Step writtenStep();
   void drawWrittenStep(int counter);
   kit::Step placeStep();
-  bool choosePlaceAtKeys();
-  void drawCursor() const;
-  void drawPlace();
+  void drawCursor(std::optional<int> color = {}) const;
+  void drawPlace(std::optional<int> color = {});
   void divisorBoxes(double x, double unitWidth, double typed) const;
   void firstSubtraction() const;
   void secondSubtraction() const;
@@ -447,48 +446,56 @@ kit::Step Run::placeStep() {
   screen().polyline({{88, 100}, {91, 103}, {93, 107}, {94, 112}, {94, 119}, {93, 124}, {91, 128}, {88, 131}}, 15);
   printUsing(0, 12, 7, "###", {double(row.b)});
   screen().color(7);
-  kit::Answer a = answer(w.places, [this] { return choosePlaceAtKeys(); });
+  // One try at the place: the cursor over the dividend moved with the arrow keys; each key shows
+  // the place's name, the part taken and the divisor's box at that place. Given up, they stand at
+  // the right place in the give-up's colour.
+  const auto givenUp = [this](const std::string& shown) {
+    if (shown.empty()) return;
+    chooser.k = std::clamp(w.digits + 1 - int(rt::val(shown)), 0, w.digits);
+    const int color = screen().textColor();
+    drawPlace(color);
+    drawCursor(color);
+  };
+  const auto read = kit::keyInput(chooser, choosePlace,
+                                  [this](const Chooser&, const Chooser&) {
+                                    drawPlace();
+                                    drawCursor();
+                                  },
+                                  [](const Chooser& c) { return double(quotientDigits(c)); }, givenUp);
+  kit::Answer a = answer(w.places, read.before([this] {
+                                         previousTaken = 0;
+                                         drawCursor();
+                                       })
+                                       .after([this] { drawPlace(); }));
   a.value = [this] { return std::optional<double>(quotientDigits(chooser)); };
   return kit::Step::ask(a);
 }
 
-// One try at the place: the cursor over the dividend moved with the arrow keys; each key shows the
-// place's name, the part taken and the divisor's box at that place.
-bool Run::choosePlaceAtKeys() {
-  previousTaken = 0;
-  drawCursor();
-  const bool handedIn = kit::readKeys(chooser, choosePlace, [this](const Chooser&, const Chooser&) {
-    drawPlace();
-    drawCursor();
-  });
-  if (!handedIn) return false;
-  drawPlace();
-  shared::vars().ANSWER = platform::key::kEnterStr;
-  return true;
-}
-
-void Run::drawCursor() const {
-  kit::eraseCells(7, 2, 2);  // the "→" of the place left of the dividend
+// The cursor, and the "→" of the place left of the dividend, in their colours or in `color`.
+void Run::drawCursor(std::optional<int> color) const {
+  kit::eraseCells(7, 2, 2);
   fillBy(80, 67, 32 * w.digits + 32, 30, 0);
-  if (chooser.k == 0) kit::printAt(7, 2, 7, "→");
-  outlineBy(80 + 32 * chooser.k, 67, 32, 30, 15);
+  if (chooser.k == 0) kit::printAt(7, 2, color.value_or(7), "→");
+  outlineBy(80 + 32 * chooser.k, 67, 32, 30, color.value_or(15));
 }
 
-void Run::drawPlace() {
+// The place's name, the part taken outlined on the dividend's bar, and the divisor's box at that
+// place, in their colours or in `color`.
+void Run::drawPlace(std::optional<int> color) {
   const double s = scale.s;
   const int taken = takenPart(row.a, chooser), place = power10(chooser.digits - chooser.k);
   kit::eraseCells(26, 1, 8);
-  kit::printAt(26, 1, 5, placeName(chooser) + "の位");
+  kit::printAt(26, 1, color.value_or(5), placeName(chooser) + "の位");
   kit::eraseCells(0, 11, 3);
-  printUsing(0, 11, 7, "###", {double(taken)});
+  printUsing(0, 11, color.value_or(7), "###", {double(taken)});
   fillBy(54, 365, 600, 26, 0);
   fillBy(54, 365, row.a * s, 26, 13);
   outlineBy(52, 365, s * previousTaken + 2, 26, 13);
   previousTaken = taken;
-  outlineBy(52, 365, s * taken + 2, 26, 7);
+  outlineBy(52, 365, s * taken + 2, 26, color.value_or(7));
   fillBy(53, 396, previousBox, 28, 0);
   previousBox = double(row.b) * s * place;
-  outlineBy(53, 396, previousBox, 28, 14);
+  outlineBy(53, 396, previousBox, 28, color.value_or(14));
 }
 
 // The product's units move from the bar down into the divisor row, a frame and a click for every

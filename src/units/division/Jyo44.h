@@ -75,6 +75,7 @@ std::vector<WrittenStep> writtenSteps(const Written& w);
 struct Chooser {
   int k = 0;       // the digits taken, 0..digits
   int digits = 0;
+  bool operator==(const Chooser&) const = default;
 };
 kit::Keyed<Chooser> choosePlace(const Chooser& state, const std::string& key);
 // The number of quotient digits that the place gives.

@@ -66,17 +66,6 @@ Range rangeOf(double N, double U) {
   return {R, R - U / 2, R + U / 2 - 1};
 }
 
-// The number as the check reads it, which stops at the first character that is not part of it; a
-// text without a digit there ("." or "*") is none, and gets "もういちど" as everywhere.
-std::optional<double> leadingNumber(std::string_view typed) {
-  size_t i = typed.find_first_not_of(' ');
-  if (i == std::string_view::npos) return std::nullopt;
-  if (typed[i] == '+' || typed[i] == '-') ++i;
-  if (i < typed.size() && typed[i] == '.') ++i;
-  if (i == typed.size() || typed[i] < '0' || typed[i] > '9') return std::nullopt;
-  return rt::val(typed);
-}
-
 int rangeArrowX(double typed, double R, double U) {
   const double d = 16 * (typed - R) / (U / 10);
   if (d < -80) return 108;
@@ -134,19 +123,18 @@ std::string digitString(size_t m) {
   return kit::distinctDigits().substr(0, m);
 }
 
-// Right when the whole part of the number the typed text begins with is that of the expected one
-// (3500.7 for 3500). The unit's own marks: no box, a hint that compares the whole typed value, and
-// the chime on a cleared message area.
+// Right when the whole part of the typed number is that of the expected one (3500.7 for 3500); a
+// text that is no number ("2*", "3500*") is told "もういちど", as everywhere. The unit's own marks: no
+// box, a hint that compares the whole typed value, and the chime on a cleared message area.
 kit::Answer answerOf(double expected, kit::Input read) {
   kit::Answer a;
   a.right = expected;
   a.shown = rt::numTextD(expected);
   a.read = std::move(read);
-  a.judge = [expected](const std::string& typed) {
-    return rt::intFloor(rt::val(typed)) == rt::intFloor(expected) ? kit::Verdict::Right
-                                                                 : kit::Verdict::Wrong;
+  a.judge = [expected](const std::string&) {
+    const std::optional<double> typed = kit::typedAnswer();
+    return typed && rt::intFloor(*typed) == rt::intFloor(expected) ? kit::Verdict::Right : kit::Verdict::Wrong;
   };
-  a.value = [] { return leadingNumber(vars().ANSWER); };
   a.markWrong = [expected](std::optional<double> typed) { kit::markWrongBySize(typed, expected); };
   a.onRight = shared::OK0;
   // The answer is shown with "答は" whatever hints the last unit chose.

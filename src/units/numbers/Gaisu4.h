@@ -2,7 +2,6 @@
 // Approximate numbers (GAISU4): the rounding rules, the place units and what each caption asks, as
 // plain functions of the number N and the place unit U. Every value is a whole number held in double
 // precision, where numbers of up to seven places are exact.
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,10 +41,6 @@ struct Range {
   double high = 0;
 };
 Range rangeOf(double N, double U);
-// The number a typed text begins with, as the unit reads every answer ("3500x" is 3500); none for a
-// text that begins with no number ("." or "*").
-std::optional<double> leadingNumber(std::string_view typed);
-
 // Where the arrow of a typed value stands on caption 3's line: R at x 288, 16 pixels for U / 10,
 // held at 108 and 488 beyond the line's ends.
 int rangeArrowX(double typed, double R, double U);

@@ -68,6 +68,12 @@ HuntCheck checkHunt(const DigitHunt& hunt, std::optional<double> typed) {
   return {HuntTry::Found, other};
 }
 
+std::optional<int> nextToFind(const DigitHunt& hunt) {
+  for (int other = 0; other <= 9; ++other)
+    if (!hunt.found[size_t(other)]) return hunt.level <= 2 ? 10 * other + hunt.digit : 10 * hunt.digit + other;
+  return std::nullopt;
+}
+
 std::array<int, 6> sequenceTerms(int level, int q, float r) {
   static constexpr int kDifference[] = {0, 1, -1, 2, -2};
   const int c = kDifference[level];
@@ -219,6 +225,7 @@ private:
   kit::Answer field(int right, int col, int row, int width = 2) const;
   kit::Answer tensAnswer(int col);
   kit::Answer onesAnswer(int col);
+  kit::Answer huntAsked();
   void takeNumber();
   void drawNumber() const;
   kit::Step howMany();
@@ -369,6 +376,12 @@ kit::Answer Run::onesAnswer(int col) {
 
 kit::Step Run::digitHunt() { return firstStep() ? huntOpening() : huntFound(); }
 
+// The hunt's answer as asked now: the number a pupil types for it is one not found yet.
+kit::Answer Run::huntAsked() {
+  if (const std::optional<int> x = nextToFind(hunt)) huntAnswer.typedRight = std::to_string(*x);
+  return huntAnswer;
+}
+
 kit::Step Run::huntOpening() {
   auto& s = screen();
   s.color(6);
@@ -410,7 +423,7 @@ kit::Step Run::huntOpening() {
     shared::T0LMT();
   };
   huntAnswer = a;
-  return kit::Step::ask(a);
+  return kit::Step::ask(huntAsked());
 }
 
 // The number found shows in the table (on the covering box at levels 2 and 4), the header counts
@@ -425,7 +438,7 @@ kit::Step Run::huntFound() {
   s.printUsing("##/10", {double(12 - stepsLeft())});
   drawAnswerMark(foundX, 10);
   if (stepsLeft() == 1) return kit::Step::endQuestion();
-  return kit::Step::ask(huntAnswer);
+  return kit::Step::ask(huntAsked());
 }
 
 // --- Caption 6.

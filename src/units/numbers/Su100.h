@@ -48,6 +48,8 @@ struct HuntCheck {
 };
 // A try that is no whole number has a wrong digit.
 HuntCheck checkHunt(const DigitHunt& hunt, std::optional<double> typed);
+// The least number with the digit whose other digit is not found yet; none when all are.
+std::optional<int> nextToFind(const DigitHunt& hunt);
 // The cell of x in the table of 0..99: column 10 + 3 (x MOD 10), row 1 + x \ 10.
 inline int tableColumn(int x) { return 10 + 3 * (x % 10); }
 inline int tableRow(int x) { return 1 + x / 10; }

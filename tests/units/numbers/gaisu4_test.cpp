@@ -234,16 +234,19 @@ TEST_F(Gaisu4Test, AnAnswerIsRightWhenItsWholePartIs) {
   EXPECT_GT(fractions, 0);
 }
 
-// The typed text is read by the number it begins with: "3500x" ("3500*" typed) is 3500.
-TEST_F(Gaisu4Test, AnAnswerIsReadByTheNumberItBeginsWith) {
+// A number with more behind it ("3500*") is no number: it is told "もういちど" with the buzzer, not
+// taken as the number it begins with; the right number after it passes.
+TEST_F(Gaisu4Test, ANumberWithMoreBehindItIsNoNumber) {
   int marked = 0;
   for (int s = 1; s <= 20 && marked == 0; ++s) {
     seed(s);
     forgetRowZero();
     prepareRun("GAISU4", 13);
+    bool tried = false;
     answerBy([&](Field f) {
       const long long right = rightAnswer(screen(), f, 4);
-      if (right >= 10000) return std::to_string(right);  // no room for the "x" in six places
+      tried = !tried;
+      if (right >= 10000 || !tried) return std::to_string(right);  // no room for the "*" in six places
       ++marked;
       return std::to_string(right) + "*";
     });
@@ -251,7 +254,8 @@ TEST_F(Gaisu4Test, AnAnswerIsReadByTheNumberItBeginsWith) {
     standUp();
     if (marked == 0) continue;
     EXPECT_EQ(v.RESULT, "合");
-    EXPECT_EQ(soundsOf(kBuzzerMs), 0);
+    EXPECT_TRUE(sawInRowZero("もういちど"));
+    EXPECT_EQ(soundsOf(kBuzzerMs), marked);
   }
   EXPECT_GT(marked, 0);
 }
