@@ -65,7 +65,8 @@ std::vector<int> exercisesOf(const shell::UnitEntries& row) {
 // The message area: row 0 from column 30.
 int messageLit(const platform::Canvas& s) { return litPixels(s, 480, 0, 639, 32); }
 
-// A pupil who has tried this often at one answer gives up and breaks the run off.
+// A pupil who has tried this often at one answer gives up and breaks the run off; at an answer
+// that allows more misses (a long division's key), one more try than it allows.
 constexpr int kMostTries = 8;
 
 // A number as a pupil types it: "7", ".5", "8000000".
@@ -232,8 +233,8 @@ private:
   // takes one) and a miss as the misses allowed go, then the right answer; at the next answer such a
   // try, then misses to the give-up; after the give-up Esc.
   std::string keysForTry() {
-    if (tries_ > kMostTries) {
-      fault("no give-up after " + std::to_string(kMostTries) + " tries at one answer", w_.screen());
+    if (const int most = std::max(kMostTries, current_.missesAllowed + 1); tries_ > most) {
+      fault("no give-up after " + std::to_string(most) + " tries at one answer", w_.screen());
       phase_ = Phase::BreakOff;
     }
     if (phase_ == Phase::BreakOff) {

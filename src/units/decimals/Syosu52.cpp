@@ -20,8 +20,6 @@
 #include "shared/drill.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
-#include "units/kit/run_end.h"
-#include "units/kit/size_hint.h"
 #include "units/kit/written_calc.h"
 #include "units/registry.h"
 
@@ -125,11 +123,8 @@ shared::SharedVars& vars() { return shared::vars(); }
 // on row 3 + 2s.
 
 constexpr int kQuotientRow = 1;
-// The eleventh wrong key of a long division gives it up (at the key after it).
+// The eleventh wrong key of a long division gives it up.
 constexpr int kMissesInDivision = 10;
-// " まちがい " of a division given up stands as long as the answer loop holds a given-up answer: a
-// second and a half after the give-up's own wait, or until a key.
-constexpr double kGivenUpTenths = 15;
 
 int placeColumn(int k) { return 12 + 2 * k; }
 int productRow(int s) { return 2 + 2 * s; }
@@ -139,6 +134,9 @@ void blankWorkingRows(int s) {
   eraseCells(8, productRow(s), 24);
   eraseCells(8, leftRow(s), 24);
 }
+
+// A key of the quotient as the pupil types it: a right arrow for a blank, the point, a digit.
+std::string keyOf(char asked) { return asked == ' ' ? platform::key::str(platform::key::kRight) : std::string(1, asked); }
 
 // A number right-aligned under place k: the characters of its number text (the sign's place
 // included), from the last, one every two columns going left.
@@ -186,7 +184,12 @@ private:
   const std::string digits_;  // D
   Working w_;
 
+  std::string key_;  // the key of the last try at the character asked
+
   char askedNow() const { return asked_[w_.i]; }
+  kit::Answer keyAnswer();
+  bool readKey();
+  void takeAway() const;
   // The dividend's digit after place k, brought down beside what is left; none past the last.
   void bringDown(int row) const {
     if (size_t(w_.k) < digits_.size()) printAt(placeColumn(w_.k) + 2, row, 7, std::string(1, digits_[size_t(w_.k)]));
@@ -196,39 +199,73 @@ private:
   void takeKey(const std::string& key);
 };
 
+// Each character of the quotient is an answer of the kit's loop, its try one key: marked at once,
+// right when it is the key of the character; the misses count over the whole division.
 Worked LongDivision::work() {
-  bool markShown = false;  // the mark of a wrong key stays until the next right key
-  for (;;) {
-    if (!markShown) eraseCells(20, 0, 20);
-    printAt(placeColumn(w_.k), kQuotientRow, 7, "_");
-    screen().color(6);
-    const std::string key = kit::nextKey();
-    if (key == platform::key::kEscStr) return Worked::BrokenOff;
-    showKey(key);
-    if (vars().MISS_COUNT > kMissesInDivision) {
-      kit::endGivenUp("");
-      shared::TIMER0(kGivenUpTenths);
-      return Worked::GivenUp;
+  while (w_.i < asked_.size()) {
+    switch (kit::askUntilRight(keyAnswer()).outcome) {
+      case kit::Outcome::Right: break;
+      case kit::Outcome::GivenUp: return Worked::GivenUp;
+      default: return Worked::BrokenOff;
     }
-    vars().HINT_MODE = askedNow() == '.' ? 1 : 0;
-    if (!keyIsRight(key, askedNow())) {
-      const std::optional<double> typed = isDigit(key) ? std::optional<double>(valueOf(key[0])) : std::nullopt;
-      kit::markWrongShared(typed, valueOf(askedNow()));
-      markShown = true;
-      continue;
-    }
-    shared::OK0();
-    markShown = false;
-    takeKey(key);
-    eraseCells(15, 0, 15);
-    if (++w_.i == asked_.size()) return Worked::Done;
   }
+  return Worked::Done;
 }
 
-// What a key shows before it is judged, right or wrong.
+// A division given up shows " まちがい ", and the place of its last key nothing. The hint compares
+// a digit's value with the character's (a blank and the point count as 0).
+kit::Answer LongDivision::keyAnswer() {
+  kit::Answer a;
+  const char asked = askedNow();
+  a.right = valueOf(asked);
+  a.missesAllowed = kMissesInDivision;
+  if (asked < '0' || asked > '9') a.typedRight = keyOf(asked);
+  a.read = kit::Input([this] { return readKey(); }, [this](const std::string&) { takeAway(); },
+                      [](const std::string& value) {
+                        const bool oneKey = value.size() == 1 && (isDigit(value) || value == ".");
+                        return oneKey || value == keyOf(' ') ? value : std::string();
+                      });
+  a.value = [this] { return isDigit(key_) ? std::optional<double>(valueOf(key_[0])) : std::nullopt; };
+  a.judge = [this](const std::string&) { return keyIsRight(key_, askedNow()) ? kit::Verdict::Right : kit::Verdict::Wrong; };
+  a.onRight = [this] {
+    shared::OK0();
+    eraseCells(15, 0, 15);
+    takeKey(key_);
+    ++w_.i;
+  };
+  return a;
+}
+
+// One key at the cursor, shown with its working before it is judged.
+bool LongDivision::readKey() {
+  printAt(placeColumn(w_.k), kQuotientRow, 7, "_");
+  screen().color(6);
+  key_ = kit::nextKey();
+  if (key_ == platform::key::kEscStr) {
+    kit::leaveEsc();
+    return false;
+  }
+  showKey(key_);
+  vars().ANSWER = key_;
+  vars().HINT_MODE = askedNow() == '.' ? 1 : 0;
+  return true;
+}
+
+// What a wrong key showed, taken away: its digit or point (a point taken before stays), its product
+// and what was left, their "まちがい" to the row's end.
+void LongDivision::takeAway() const {
+  eraseCells(placeColumn(w_.k) - 1, kQuotientRow, 2);
+  if (w_.i > 0 && asked_[w_.i - 1] == '.') printAt(placeColumn(w_.k) - 1, kQuotientRow, 6, ".");
+  for (const int row : {productRow(w_.s), leftRow(w_.s), leftRow(w_.s) + 1})
+    if (row != leftRow(w_.s) + 1 || w_.f != 0) eraseCells(8, row, 32);
+}
+
+// What a key shows before it is judged, right or wrong. A right arrow blanks the place and what a
+// digit wrongly typed there before it worked out.
 void LongDivision::showKey(const std::string& key) {
   if (key == platform::key::str(platform::key::kRight)) {
     eraseCells(placeColumn(w_.k), kQuotientRow, 1);
+    blankWorkingRows(w_.s);
   } else if (key == ".") {
     printAt(placeColumn(w_.k) - 1, kQuotientRow, 6, ".");
     blankWorkingRows(w_.s);

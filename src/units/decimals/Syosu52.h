@@ -91,8 +91,9 @@ void drawDivisionForm(int caption, const Division& question);
 
 // The quotient typed key by key into the written form: a right arrow for each leading blank, then
 // the digits and the point; after each digit the product, what is left and the next digit brought
-// down. A wrong key is marked at once and its marks stay until something is written over them; the
-// eleventh wrong key gives the question up at the key after it.
+// down. Each character is an answer of the kit's loop whose try is one key: a wrong key is marked at
+// once and its marks stay until the next key; the eleventh wrong key gives the question up with
+// " まちがい ", and what that key showed is taken away.
 enum class Worked { Done, GivenUp, BrokenOff };
 Worked workDivision(const Division& question);
 

@@ -212,7 +212,7 @@ TEST_F(Syosu52Test, APupilWhoReadsTheScreenPassesEveryExerciseAndThePassIsBooked
 }
 
 // Every placing confirmed at once, every quotient key of captions 3 to 6 Enter, every final answer
-// too large: each question is given up ("答は" and the position, " まちがい " after the twelfth key,
+// too large: each question is given up ("答は" and the position, " まちがい " at the eleventh key,
 // "答は" and the final answer), yet the run goes on to its last question and is not passed.
 TEST_F(Syosu52Test, AWrongPupilFailsEveryCaptionAndTheRunGoesOnToItsLastQuestion) {
   bookAfresh = true;
@@ -236,7 +236,6 @@ TEST_F(Syosu52Test, AWrongPupilFailsEveryCaptionAndTheRunGoesOnToItsLastQuestion
     if (caption >= 3 && caption <= 6) EXPECT_EQ(giveUps[0].substr(giveUps[0].size() - 13), " まちがい") << giveUps[0];
     // "答は" writes the number as pupils write it: caption 7's remainder, below 1, with its 0.
     if (caption >= 7) EXPECT_TRUE(answerShown(rt::trim(rt::numText(float(rt::val(finalOn(screen()))))))) << giveUps.back();
-    if (caption == 7) EXPECT_TRUE(answerShown("0.")) << giveUps.back();
     expectFailBooked("SYOSU52");
   }
 }
@@ -527,28 +526,31 @@ TEST_F(Syosu52Test, ADigitWhereABlankIsDueIsWorkedAndToldLarger) {
   EXPECT_EQ(rt::trim(text(16, 5, 8)), "4 5");
 }
 
-// Eleven wrong keys are marked and allowed; the key after them is shown, then the question is
-// given up with " まちがい ". Enter is no digit, so it is told no size (mended: "小さい").
-TEST_F(Syosu52Test, TheKeyAfterElevenWrongKeysGivesTheDivisionUp) {
-  EXPECT_EQ(work(3, {69, 5, 1, 0}, repeated(kEnter, 11) + kEscKey), Worked::BrokenOff);
-  EXPECT_EQ(v.MISS_COUNT, 11);
-  EXPECT_EQ(rt::trim(text(30, 0, 10)), "もういちど");  // the hint of the eleventh, no give-up
+// Ten wrong keys are marked and allowed (Enter is no digit, so it is told no size); the eleventh
+// gives the division up with " まちがい ", and what it showed is taken away: its digit, its product
+// and what was left.
+TEST_F(Syosu52Test, TheEleventhWrongKeyGivesTheDivisionUpAndLeavesNothingOfIt) {
+  EXPECT_EQ(work(3, {69, 5, 1, 0}, repeated(kEnter, 10) + kEscKey), Worked::BrokenOff);
+  EXPECT_EQ(v.MISS_COUNT, 10);
+  EXPECT_EQ(rt::trim(text(30, 0, 10)), "もういちど");  // the hint of the tenth, no give-up
   v.MISS_COUNT = 0;
   forgetRowZero();
-  EXPECT_EQ(work(3, {69, 5, 1, 0}, repeated(kEnter, 11) + kRight), Worked::GivenUp);
+  EXPECT_EQ(work(3, {69, 5, 1, 0}, repeated(kEnter, 10) + "8"), Worked::GivenUp);
   EXPECT_EQ(text(30, 0, 10), " まちがい ");
-  EXPECT_EQ(text(14, 1, 1), " ");  // the twelfth key was shown
+  EXPECT_EQ(text(14, 1, 1), " ");
+  EXPECT_EQ(rt::trim(text(8, 4, 32)), "");
+  EXPECT_EQ(rt::trim(text(8, 5, 32)), "");
   EXPECT_EQ(v.RESULT, "不");
 }
 
-// In a run: the twelfth key ends the first question, " まちがい " stands a second and a half for the
+// In a run: the eleventh wrong key ends the first question, " まちがい " stands a second and a half for the
 // pupil to read (he types nothing meanwhile), and the second is asked.
 TEST_F(Syosu52Test, AGivenUpDivisionIsFollowedByTheNextQuestion) {
   prepareRun("SYOSU52", 9);  // caption 3, two questions
   forgetRowZero();
   seatPupil([this](Asked asked, int n) -> std::optional<std::string> {
     if (!giveUpsShown().empty() && headerQuestion(screen()) == 1) return "";  // he reads it
-    if (asked == Asked::QuotientKey && n <= 12) return kEnter;
+    if (asked == Asked::QuotientKey && n <= 11) return kEnter;
     return std::nullopt;
   });
   std::optional<double> givenUpAt, nextAt;
@@ -604,6 +606,19 @@ TEST_F(Syosu52Test, TheRemainderQuestionOf854_7By34Is1_3) {
   ASSERT_FALSE(typed.empty());
   EXPECT_EQ(typed[0], "1.3");
   EXPECT_EQ(text(2, 11, 16), "   あまりは   →");
+}
+
+// "答は" writes a remainder below 1 as pupils write it, with its 0: 853.9 / 34 leaves 0.5.
+TEST_F(Syosu52Test, ARemainderBelow1GivenUpIsShownWithItsZero) {
+  s52::Question q;
+  q.division = {251, 34, 1, 5};
+  seatPupil([](Asked asked, int) -> std::optional<std::string> {
+    if (asked == Asked::Final) return "99" + kEnter;
+    return std::nullopt;
+  });
+  runWith(25, q);
+  EXPECT_EQ(v.RESULT, "不");
+  EXPECT_TRUE(answerShown("0.5")) << screenText(screen());
 }
 
 // The bracket is the kit's, with a radius of 24: its line over the dividend and its arc left of it.

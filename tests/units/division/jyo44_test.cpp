@@ -1,4 +1,5 @@
 // JYO44: division by a two-digit divisor, worked by a pupil at the screen.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -458,6 +459,21 @@ TEST_F(Jyo44, ATryThatIsNoNumberIsToldAgainAndDrawsNothing) {
     EXPECT_EQ(buzzers, 1);
     EXPECT_EQ(changed, 0);
   }
+}
+
+// The place given up: the cursor stands over the right place and the place's name is told, in the
+// give-up's colour; nothing stands where the last wrong place was.
+TEST_F(Jyo44, APlaceGivenUpStandsAtTheRightPlaceInTheGiveUpsColour) {
+  seed(60);
+  prepareRun("JYO44", 13);
+  seatPupil([](int, const std::string&) -> std::optional<std::string> { return kLeft + kEnter; });
+  run();
+  ASSERT_FALSE(rights.empty());
+  const int k = int(std::count(rights[0].begin(), rights[0].end(), kRight[0]));
+  EXPECT_EQ(pixel(80 + 32 * k, 80), units::kit::kGivenUpColor) << screenText(screen());
+  EXPECT_EQ(pixel(80, 80), 0);  // the cursor of the last try, left of the dividend
+  EXPECT_EQ(rt::trim(text(7, 2, 2)), "");
+  EXPECT_EQ(screen().cellAt(26, 1).color, units::kit::kGivenUpColor);
 }
 
 TEST_F(Jyo44, EscAtThePlaceChooserBreaksTheRunOff) {
