@@ -55,6 +55,12 @@ bool firstAmountRight(const std::string& typed, const Division& q) {
   return a && *a == rt::intFloor(*a) && *a >= kLeastFirstAmount && *a < q.quotient();
 }
 
+std::string factOf(int dividend) {
+  for (int f1 = 1; f1 <= 9; ++f1)
+    if (dividend % f1 == 0 && dividend / f1 <= 9) return std::to_string(f1) + std::to_string(dividend / f1);
+  return {};
+}
+
 std::optional<int> bundleOf(int f1, int f2, int divisor) {
   if (f2 % divisor == 0) return f2;
   if (f1 % divisor == 0) return f1;
@@ -181,7 +187,17 @@ kit::Answer Run::answerOf(int step) {
   if (check.kind == Kind::Range) a.typedRight = std::to_string(kLeastFirstAmount);
   a.right = check.expected;
   if (factEntry) {
-    a.read = [this] { return readFact(); };
+    // The factors are two keys without Enter; given up, neither stands.
+    a.read = kit::Input([this] { return readFact(); },
+                        [](const std::string&) {
+                          kit::eraseCells(7, 3, 1);
+                          kit::eraseCells(11, 3, 1);
+                        },
+                        [](const std::string& value) {
+                          const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+                          return value.size() == 2 && digit(value[0]) && digit(value[1]) ? value : std::string();
+                        });
+    a.typedRight = factOf(D());
   } else {
     a.read = field.read();
   }

@@ -29,7 +29,10 @@ int questionCount(int exercise, int pupil);
 inline constexpr int kLeastFirstAmount = 3;
 bool firstAmountRight(const std::string& typed, const Division& q);
 
-// Captions 3 and 4: the bundle size of a fact f1 x f2 = dividend, the factor that the divisor
+// Captions 3 and 4: a times-table fact whose product is the dividend, as its two factors are typed
+// ("49" for 36), the first factor the least; empty where the times table has none.
+std::string factOf(int dividend);
+// The bundle size of a fact f1 x f2 = dividend, the factor that the divisor
 // divides (f2 when it divides both); none when it divides neither.
 std::optional<int> bundleOf(int f1, int f2, int divisor);
 

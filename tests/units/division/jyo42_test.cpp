@@ -231,7 +231,8 @@ TEST_F(Jyo42, TheFactLaysTheCountersOutInBundles) {
 }
 
 // The fact entry: backspace or the left arrow asks the first factor again, Enter is passed over,
-// a letter is shown and passed over, ":" is 0 (a wrong fact, told "もういちど"), and three wrong facts give " まちがい ".
+// a letter is shown and passed over, ":" is 0 (a wrong fact, told "もういちど"), and three wrong facts give " まちがい ",
+// after which neither factor of the last stands.
 TEST_F(Jyo42, TheFactEntryTakesTwoKeysAndCanBeCorrected) {
   seed(73);
   prepareRun("JYO42", 9, 77);
@@ -270,6 +271,8 @@ TEST_F(Jyo42, TheFactEntryTakesTwoKeysAndCanBeCorrected) {
   ASSERT_EQ(giveUps.size(), 1u);
   EXPECT_NE(giveUps[0].find("まちがい"), std::string::npos);
   EXPECT_EQ(soundsOf(kBuzzerMs), 3);
+  EXPECT_EQ(text(7, 3, 1), " ");
+  EXPECT_EQ(text(11, 3, 1), " ");
 }
 
 // The range step's hints: a first amount that is too large (the quotient itself too) is "大きい",
