@@ -212,6 +212,18 @@ TEST(Su100Tables, CaptionFiveTakesEveryNumberWithTheDigitOnce) {
   EXPECT_EQ(su::checkHunt(tens, 35).kind, HuntTry::AlreadyFound);
 }
 
+// The number a pupil types next in caption 5 is one the unit takes: the least not found yet.
+TEST(Su100Tables, TheNextNumberToFindIsOneNotFoundYet) {
+  su::DigitHunt ones{1, 3, {}};
+  ones.found[0] = ones.found[1] = true;
+  EXPECT_EQ(su::nextToFind(ones), 23);
+  EXPECT_EQ(su::checkHunt(ones, 23).kind, units::su100::HuntTry::Found);
+  su::DigitHunt tens{4, 7, {}};
+  EXPECT_EQ(su::nextToFind(tens), 70);
+  tens.found.fill(true);
+  EXPECT_EQ(su::nextToFind(tens), std::nullopt);
+}
+
 // Caption 6 with r = 0.99: the terms of level 3 reach 107 at q = 8.
 TEST(Su100Tables, CaptionSixTermsForAFixedFraction) {
   EXPECT_EQ(su::sequenceTerms(1, 1, 0.5f), (std::array<int, 6>{51, 52, 53, 54, 55, 56}));
