@@ -466,7 +466,10 @@ kit::Step Run::placeStep() {
                                          previousTaken = 0;
                                          drawCursor();
                                        })
-                                       .after([this] { drawPlace(); }));
+                                       .after([this] {
+                                         drawPlace();
+                                         shared::vars().ANSWER = platform::key::kEnterStr;  // the key that handed it in
+                                       }));
   a.value = [this] { return std::optional<double>(quotientDigits(chooser)); };
   return kit::Step::ask(a);
 }
