@@ -14,6 +14,17 @@ namespace fk = fieldkeys;
 
 namespace {
 
+int cell(double v) { return int(rt::roundCount(v)); }
+
+// `cells` cells from one pixel left of the drawing position, as BOX0 clears them, but within the
+// field's row: a line that runs along the row below (a table's) stays whole.
+void clearAtPosition(int cells) {
+  auto& s = pf().screen();
+  const QPoint at = s.pos();
+  s.boxBy(at.x() - 1, at.y(), 16 * cells, 32, 0, platform::kSameAsEdge);
+  s.setPos(at.x(), at.y());
+}
+
 constexpr int kFirstAccepted = 42;  // "*"
 constexpr int kLastAccepted = 58;   // ":"
 
@@ -70,7 +81,7 @@ public:
     eraseField();
     if (style_.fullWidth) {
       s.locate(x_ + 2 * capacity_, y_);
-      BOX0(rt::width(unit_), 0);
+      clearAtPosition(rt::width(unit_));
     }
     const std::vector<std::string> chars = rt::chars(text);
     if (chars.empty() || !takesAll(text, chars)) return false;
@@ -78,7 +89,7 @@ public:
     for (const std::string& c : chars) shown += style_.fullWidth ? fullWidthEntry(c) : c;
     s.locate(x_, y_);
     s.print(shown);
-    if (!style_.fullWidth) BOX0(rt::width(unit_), 0);
+    if (!style_.fullWidth) clearAtPosition(rt::width(unit_));
     s.print(unit_);
     return true;
   }
@@ -127,11 +138,12 @@ private:
     }
   }
 
+  // The field's cells and no more (see clearAtPosition).
   void eraseField() {
     if (style_.fullWidth)
       pf().screen().boxBy(16 * x_, 33 * y_, 2 * capacity_ * 16, 32, 0, platform::kSameAsEdge);
     else
-      pf().screen().boxBy(16 * x_, 33 * y_, (capacity_ + rt::width(unit_)) * 16, 33, 0, platform::kSameAsEdge);
+      pf().screen().boxBy(16 * x_, 33 * y_, (capacity_ + rt::width(unit_)) * 16, 32, 0, platform::kSameAsEdge);
   }
 
   void removeUnderline() {
@@ -154,7 +166,7 @@ private:
       s.locate(x_ + echoCells, y_);
     } else {
       writeAnswer();
-      BOX0(rt::width(unit_), 0);
+      clearAtPosition(rt::width(unit_));
     }
     s.print(unit_);
   }
@@ -180,7 +192,7 @@ private:
     }
     writeAnswer();
     PT0();
-    BOX0(removedCells, 0);
+    clearAtPosition(removedCells);
     if (answer().empty()) startEmpty();
   }
 
@@ -202,7 +214,6 @@ private:
   bool notKept_ = false;  // the last key typed was neither kept nor a correction
 };
 
-int cell(double v) { return int(rt::roundCount(v)); }
 
 }  // namespace
 

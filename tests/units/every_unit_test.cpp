@@ -4,7 +4,8 @@
 // misses until it is given up; the answer after it broken off with Esc. The pupil learns what each
 // answer asks from the answer loop (kit::watchAnswers): its right value (or typedRight), and from
 // its kind of answer the keys that hand a value in (kit::Input::keys; digits and Enter where a
-// unit's own read says none). On the screen:
+// unit's own read says none), and the key a step waits for before it asks (kit::awaitingKey). On
+// the screen:
 // - the message area is clear when an answer's first try begins (a new question or step) and when
 //   the cue of a right answer sounds;
 // - a try that is no number ("*", "2*", ".") is told "もういちど" and draws nothing outside its field;
@@ -135,12 +136,19 @@ public:
         lastNoNumber_ = false;
         givenUp(s);
         break;
+      case AnswerMoment::KeyAwaited: awaitedKey_ = a.typedRight; break;
     }
   }
 
   // At each look at the keyboard with nothing typed.
   void look(platform::fake::FakeHost& host) {
     if (!pending_) {
+      // A key a step waits for before it asks (a home key): at once.
+      if (!awaitedKey_.empty()) {
+        host.type(awaitedKey_);
+        awaitedKey_.clear();
+        return;
+      }
       // A wait outside the answers (a key to go on): Enter, after a while.
       if (++idle_ > 300) {
         idle_ = 0;
@@ -389,6 +397,7 @@ private:
   bool pending_ = false;
   int idle_ = 0;
   int idleKeys_ = 0;  // Enter typed at waits outside the answers
+  std::string awaitedKey_;  // the key a step waits for before it asks
   int triesInRun_ = 0;
   Meant meant_ = Meant::Right;
   std::string planned_;

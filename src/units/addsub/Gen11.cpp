@@ -79,7 +79,7 @@ class Run : public TenDrill {
 
   // The second try numbers the places of the marks under the row, unless the marks would run past
   // the twelfth; caption 4 numbers each mark itself.
-  void illustrate(double typed) override {
+  void illustrate(double typed, bool) override {
     pf().screen().color(int(shared::vars().SYMBOL_COLOR));
     const bool helps = caption() != 4 && E() != 1 && E() != 3 && L() != 4;
     if (helps && typed < 12 && shared::vars().MISS_COUNT == 1) drawNumberRow();

@@ -78,9 +78,9 @@ class Run : public TenDrill {
   }
 
   // The two groups close up to one row; the second try numbers the places of the marks.
-  void illustrate(double) override {
+  void illustrate(double, bool first) override {
     auto& v = shared::vars();
-    if (v.MISS_COUNT == 0) closeUpGroups();
+    if (first) closeUpGroups();
     pf().screen().color(int(v.SYMBOL_COLOR));
     const bool helps = E() != 1 && E() != 3 && L() != 4;
     if (helps && v.MISS_COUNT == 1) drawNumberRow();

@@ -64,8 +64,8 @@ kit::Step TenDrill::step() {
     if (onTrack() && q() == 1) track.setUp();
     answer.read = kit::numberField(24, 3, 2);
   }
-  answer.showTyped = [this](double typed) { drawTyped(typed); };
-  answer.markTyped = [this](double typed) { countTyped(typed); };
+  illustrated_ = false;
+  answer.markTyped = [this](double typed) { drawTyped(typed); };
   return kit::Step::ask(answer);
 }
 
@@ -79,8 +79,11 @@ kit::Answer TenDrill::timedQuestion() {
 }
 
 void TenDrill::drawTyped(double typed) {
-  if (v().MISS_COUNT == 0 && E() <= 4) drawObjects();
-  illustrate(typed);
+  const bool first = !illustrated_;
+  illustrated_ = true;
+  if (first && E() <= 4) drawObjects();
+  illustrate(typed, first);
+  countTyped(typed);
 }
 
 void TenDrill::questionRight() {

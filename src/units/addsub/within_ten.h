@@ -49,13 +49,15 @@ protected:
   virtual int answerOf(const TenOperands& ops) const = 0;
   virtual void drawStory() = 0;    // captions 1 to 4, answer field at (30,3)
   virtual void drawPlain() = 0;    // captions 5 to 8, answer field at (24,3)
-  // The objects of a plain question, drawn when its first try has been typed.
+  // The pictures of a try are drawn only for a try that reads as a number, before it is marked:
+  // "2*" is told "もういちど", and triangles up to 2 would say that 2 was counted, so the first such
+  // try is the one that brings the objects and closes the groups up.
+  // The objects of a plain question, drawn at its first try that is a number.
   virtual void drawObjects() = 0;
-  // Drawn after every typed try of exercises 1 to 32, before it is marked (the groups closed up,
-  // the numbers under the marks' places).
-  virtual void illustrate(double typed) = 0;
-  // The marks that count the typed value, drawn after `illustrate` only for a try that reads as a
-  // number: "2*" is told "もういちど", and triangles up to 2 would say that 2 was counted.
+  // Drawn at every such try of exercises 1 to 32, `first` at the first of the question (the groups
+  // closed up; the numbers under the marks' places at the second try).
+  virtual void illustrate(double typed, bool first) = 0;
+  // The marks that count the typed value, drawn after `illustrate`.
   virtual void countTyped(double typed) = 0;
   // Timed run: the grid's area, cleared before the first question of a screen, and one question in
   // colour 7 with its block at `column` in text row `row`; returns the right answer.
@@ -85,6 +87,7 @@ private:
   void drawTyped(double typed);
 
   TenOperands ops_;
+  bool illustrated_ = false;  // a try of the question has been drawn
   MixedPairs timedPairs_;
 };
 

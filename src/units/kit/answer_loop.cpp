@@ -242,6 +242,13 @@ void keepRightInPlace(Answer& answer) {
 
 void watchAnswers(AnswerWatcher watcher) { g_watcher = std::move(watcher); }
 
+void awaitingKey(const std::string& key) {
+  if (!g_watcher) return;
+  Answer awaited;
+  awaited.typedRight = key;
+  watch(AnswerMoment::KeyAwaited, awaited);
+}
+
 Answered askUntilRight(const Answer& answer, bool holdsGivenUp) {
   auto& v = shared::vars();
   int hintCells = 0;  // the cells of the hint this answer's marks left standing

@@ -196,11 +196,14 @@ void keepRightInPlace(Answer& answer);
 // What the answer loop lets a watcher see (the test that plays every unit): an answer asked; each
 // try before it is read, once its input has taken it, once it is shown (showTyped) and once its
 // value is marked (markTyped); a try judged right, before its cue; the give-up once its answer
-// stands.
-enum class AnswerMoment { Asked, Try, Taken, Typed, Marked, Right, GivenUp };
+// stands; a key that a step waits for before it asks (awaitingKey).
+enum class AnswerMoment { Asked, Try, Taken, Typed, Marked, Right, GivenUp, KeyAwaited };
 using AnswerWatcher = std::function<void(AnswerMoment, const Answer&)>;
 // None: nullptr.
 void watchAnswers(AnswerWatcher watcher);
+// A step that waits for one key before it asks (the home key of a typing lesson), other keys passed
+// over, says which: the watcher sees KeyAwaited with `key` as the typedRight of an answer of its own.
+void awaitingKey(const std::string& key);
 
 struct Answered {
   Outcome outcome = Outcome::Right;

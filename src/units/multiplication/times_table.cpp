@@ -246,7 +246,8 @@ kit::Step Run::splitStep(int d) {
   const bool asSum = L() == 3;
   if (asSum) {
     printParts(1, 1, {{6, item(d) + "x" + item(split.m) + " = "}, {7, item(d) + "x" + item(split.a)}, {6, " +"}});
-    printParts(8, 0, {{6, "たしざんでは "}, {7, "=□x□+○+○"}});
+    // The rule ends before the message area, where a hint or the cue's clearing would cut it.
+    printParts(8, 0, {{6, "たしざんで"}, {7, "=□x□+○+○"}});
   } else {
     printParts(4, 1,
                {{6, item(d) + "x" + item(split.m) + " = "},

@@ -178,11 +178,12 @@ void Run::howManyPrompt() const {
 kit::Answer Run::typedAnswer() const {
   kit::Answer answer = kit::answerOf(a);
   answer.read = design_.oneKeyAnswer ? kit::halfWidthKeyField(25, 2) : kit::numberField(25, 2, 2);
-  // In caption 1 the pictures of the asked number come only once it is typed.
-  answer.showTyped = [this](double) {
+  // In caption 1 the pictures of the asked number come only once a number is typed: a try that is
+  // none is told "もういちど" with nothing drawn.
+  answer.markTyped = [this](double typed) {
     if (caption() == 1) drawPictures(1, a);
+    stripMark(typed);
   };
-  answer.markTyped = [this](double typed) { stripMark(typed); };
   return answer;
 }
 

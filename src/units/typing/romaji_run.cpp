@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
+#include "units/kit/answer_loop.h"
 #include "units/kit/erase.h"
 #include "units/kit/exercise.h"
 #include "units/typing/item_order.h"
@@ -32,6 +33,7 @@ bool awaitHomeKey(char home, int col) {
   pf().screen().color(7);
   pf().screen().print("←おして! ");
   printAt(10, 12, 14, " (ホームポジション)");
+  kit::awaitingKey(std::string(1, home));
   for (;;) {
     const std::string typed = pf().inkey();
     shared::T0LMT();
