@@ -90,8 +90,10 @@ struct Asked {
 // The pupil of one run, and what he saw.
 class Player {
 public:
-  // `round`: the how-manieth exercise of the unit this is, from 0.
-  Player(World& w, std::string where, int round) : w_(w), where_(std::move(where)), round_(round) {}
+  // `round`: the how-manieth exercise of the unit this is, from 0; `givesUpAtOnce`: the first answer
+  // is missed to its give-up (a run of one answer, played again).
+  Player(World& w, std::string where, int round, bool givesUpAtOnce = false)
+      : w_(w), where_(std::move(where)), round_(round), phase_(givesUpAtOnce ? Phase::GiveUp : Phase::First) {}
 
   std::vector<std::string> faults;
   bool gaveUp = false;
@@ -441,9 +443,11 @@ protected:
     shell::startRun();
   }
 
-  std::vector<std::string> play(const shell::UnitEntries& row, int exercise, int round) {
+  // A run that asks one answer only ends before the plan's give-up: it is played again, the pupil
+  // missing that answer to its give-up.
+  std::vector<std::string> play(const shell::UnitEntries& row, int exercise, int round, bool givesUpAtOnce = false) {
     prepare(row, exercise);
-    Player player(w, std::string(row.code) + " exercise " + std::to_string(exercise), round);
+    Player player(w, std::string(row.code) + " exercise " + std::to_string(exercise), round, givesUpAtOnce);
     std::vector<Player::Shown> litBySounds;
     watching = [&](const platform::Canvas& s) {
       litBySounds.push_back({w.host.sounds.size(), messageLit(s), s.rowText(0)});
@@ -463,6 +467,8 @@ protected:
     w.host.setDialogResponder(nullptr);
     watching = nullptr;
     player.checkCues(litBySounds);
+    if (player.asks == 1 && !player.gaveUp && !givesUpAtOnce && player.faults.empty() && !kNoGiveUp.contains(row.code))
+      return play(row, exercise, round, true);
     if (player.asks == 0)
       player.faults.push_back(std::string(row.code) + " exercise " + std::to_string(exercise) + ": no answer was asked");
     else if (!player.gaveUp && !kNoGiveUp.contains(row.code))

@@ -5,6 +5,7 @@
 // caption 8 asks the three angles of a regular polygon, one step each.
 #include "units/geometry/En5.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -379,8 +380,9 @@ class Run : public kit::Drill {
     answer.shown.clear();
     // Given up (" まちがい "), the calculator's display and the echo are cleared.
     answer.read = kit::calculatorField(e.col, e.row);
+    // The echo's unit may stand beyond the cells each try clears.
     answer.read.place = kit::together(answer.read.place, [e](const std::string&) {
-      eraseCells(e.echoCol, e.echoRow, e.echoCells);
+      eraseCells(e.echoCol, e.echoRow, std::max(e.echoCells, rt::width(e.mask) + rt::width(e.unit)));
     });
     answer.showTyped = [this, e](double) {
       const double v = rt::val(vars().ANSWER);
@@ -391,12 +393,33 @@ class Run : public kit::Drill {
       pupilsFigure(v);
     };
     answer.judge = [this](const std::string&) { return judged_.right ? kit::Verdict::Right : kit::Verdict::Wrong; };
+    answer.typedRight = rightText();
     answer.markWrong = [this](std::optional<double>) { kit::markWrongShared(judged_.typed, judged_.rightValue); };
     answer.onRight = [this] {
       if (caption() == 8) redrawSides(std::array{5, 13, 1}[size_t(stepNo())]);
       shared::OK0();
     };
     return answer;
+  }
+
+  // A value the check of the question takes, as it is typed on the calculator.
+  std::string rightText() const {
+    const auto quotient = [](const ExactDecimal& a, int b) { return *a.dividedBy(b); };
+    ExactDecimal right;
+    switch (caption()) {
+      case 1: right = ExactDecimal(314 * d_, 2); break;
+      case 2: right = level() >= 3 ? quotient(d_, 2) : ExactDecimal(d_); break;
+      case 3:
+      case 4: right = ExactDecimal(314 * r_ * r_, 2); break;
+      case 5: right = level() <= 2 ? quotient(360, k_) : ExactDecimal(k_); break;
+      case 6: right = ExactDecimal((628 * r_ * a_) / 3600, 1); break;
+      case 7: right = ExactDecimal((314 * r_ * r_ * a_ + 36) / 360, 2); break;
+      default: {
+        const ExactDecimal central = quotient(360, k_);
+        right = stepNo() == 0 ? central : stepNo() == 1 ? quotient(180 - central, 2) : 180 - central;
+      }
+    }
+    return rt::trim(rt::numTextD(right.toDouble()));
   }
 
   Judged judge(std::string_view typed) const {

@@ -360,9 +360,11 @@ class Run : public kit::Drill {
   }
 
   // The question's number is drawn with its figure.
+  // The calculator leaves the background white: the question's screen is cleared on black.
   void header() const override {
     vars().SYMBOL_COLOR = 5;
     eraseCells(20, 0, 16);
+    screen().color(5, 0);
   }
 
   // A question given up ends the run, as a break-off: a failed run with no end screen.

@@ -214,10 +214,15 @@ Input fullWidthField(int col, int row, int width) {
 }
 
 Input calculatorField(int col, int row) {
+  // A number, or two numbers and the operator between them ("4/7": a quotient whose digits run
+  // past the display), each of at most 9 characters.
   const auto keys = [](const std::string& value) -> std::string {
+    const auto entry = [](const std::string& number) { return allOf(number, digitOrPoint) && number.size() <= 9; };
+    const size_t sign = value.find_first_of("+-*/");
+    if (sign != std::string::npos)
+      return entry(value.substr(0, sign)) && entry(value.substr(sign + 1)) ? value + "\r" : "";
     // Enter hands over no value while the display shows 0.
-    if (!allOf(value, digitOrPoint) || value.size() > 9 || rt::val(value) == 0) return "";
-    return value + "\r";
+    return entry(value) && rt::val(value) != 0 ? value + "\r" : "";
   };
   return {[=] {
             shared::IN0C(col, row);

@@ -8,6 +8,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numeric>
+#include <string>
+#include <utility>
 
 #include "platform/platform.h"
 #include "shared/drill.h"
@@ -147,6 +150,14 @@ void sayAnotherAnswer() {
   shared::TIMER0(7);
 }
 
+std::string ratioText(int first, int second) { return std::to_string(first) + ":" + std::to_string(second); }
+
+// The fraction first / second in lowest terms, as typed.
+std::string lowestTerms(int first, int second) {
+  const int g = std::gcd(first, second);
+  return std::to_string(first / g) + "/" + std::to_string(second / g);
+}
+
 kit::Verdict verdictOf(Check check) {
   switch (check) {
     case Check::Right: return kit::Verdict::Right;
@@ -216,8 +227,9 @@ private:
   }
 
   // Two numbers through the ratio entry, judged by `check` on the editor's fields.
+  // `right`: a ratio the check takes, as typed ("2:3", a fraction "2/3").
   kit::Answer editorAnswer(Replace replace, std::function<void()> place,
-                           std::function<Check()> check) {
+                           std::function<Check()> check, std::string right) {
     kit::Answer answer;
     answer.onRight = shared::OK0;
     replace_ = true;
@@ -226,7 +238,8 @@ private:
       replace_ = false;
     };
     if (replace == Replace::AfterMiss) answer.onWrong = [this](double) { replace_ = true; };
-    answer.read = [this] { return ratio::readRatio(editor_); };
+    answer.read = ratio::ratioInput(editor_);
+    answer.typedRight = std::move(right);
     answer.value = [this] { return editor_[ratio::kLeftTerm]; };
     answer.judge = [check](const std::string&) { return verdictOf(check()); };
     keepTextColor(answer);
@@ -259,7 +272,7 @@ private:
     ratio::drawKeyLegend();
     drawGroups(n_.a, leftIcon, n_.c, rightIcon, 160);
     return editorAnswer(replace, [this] { editor_.place(ratio::Layout::TwoTerms, 17, 2); },
-                        [this] { return checkRatio(left(), right(), n_.a, n_.c); });
+                        [this] { return checkRatio(left(), right(), n_.a, n_.c); }, ratioText(n_.a, n_.c));
   }
 
   kit::Answer ratioAsFraction() {
@@ -282,7 +295,8 @@ private:
                                             editor_[ratio::kDenominator], n_.a, n_.c);
           wholeNumberStep_ = check == Check::Right && editor_[ratio::kDenominator] == 1;
           return check;
-        });
+        },
+        lowestTerms(n_.a, n_.c));
   }
 
   // A fraction with the denominator 1 is a whole number: the pupil writes it as one.
@@ -314,7 +328,8 @@ private:
     ratioOutline(n_.a, n_.c, 330, 10, 3);
     kit::Answer answer =
         editorAnswer(Replace::Once, [this] { editor_.place(ratio::Layout::TwoTerms, 20, 2); },
-                     [this] { return checkEqualRatio(left(), right(), n_.a, n_.c); });
+                     [this] { return checkEqualRatio(left(), right(), n_.a, n_.c); },
+                     ratioText(2 * n_.a, 2 * n_.c));
     answer.showTyped = [this](double) {
       shared::CLE0();
       ratioDiagonal(n_.a, n_.c, 330, 10, 3);
@@ -329,7 +344,7 @@ private:
     ratioDiagonal(n_.p(), n_.r(), 330, 6, 14);
     kit::Answer answer =
         editorAnswer(Replace::Once, [this] { editor_.place(ratio::Layout::TwoTerms, 20, 2); },
-                     [this] { return checkSimpler(left(), right(), n_.p(), n_.r()); });
+                     [this] { return checkSimpler(left(), right(), n_.p(), n_.r()); }, ratioText(n_.a, n_.c));
     // In white whatever the misses: the key legend left the symbol colour at 7.
     answer.showTyped = [this](double) { ratioRectangle(left(), right(), 330, 6, 15); };
     return answer;
@@ -378,7 +393,8 @@ private:
     screen().line(divider, 181, divider, 181 + 78, 15, LineStyle::Solid);
     kit::Answer answer =
         editorAnswer(Replace::AfterMiss, [this] { editor_.place(ratio::Layout::TwoTerms, 23, 2); },
-                     [this] { return checkShares(left(), right(), n_.p(), n_.r()); });
+                     [this] { return checkShares(left(), right(), n_.p(), n_.r()); },
+                     ratioText(n_.p(), n_.r()));
     answer.showTyped = [this](double) {
       if (anyEmpty(left(), right())) return;
       shared::CLE0();

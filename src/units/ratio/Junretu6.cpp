@@ -217,6 +217,8 @@ class Run : public kit::Drill {
   }
 
   bool readEntry();
+  kit::Input entryInput();
+  std::string unlistedEntry() const;
   kit::Verdict judgeEntry(const std::string& typed);
 
   void arrangementScreen() const;
@@ -249,7 +251,13 @@ kit::Step Run::step() {
   handlerCall_ = true;
   kit::Answer a = kit::answerOf(0);
   a.shown.clear();  // " まちがい " at the third miss of the run
-  a.read = [this] { return readEntry(); };
+  a.read = entryInput();
+  a.typedRight = unlistedEntry();
+  // The row of boxes the choice marks is the question's, drawn before its tries.
+  if (kind() == Kind::SixOfSeven)
+    a.beforeTry = [q = number()] {
+      for (int i = 1; i <= 7; ++i) screen().box(64 * i, 182 + 28 * q, 64 * i + 64, 210 + 28 * q, 14);
+    };
   a.judge = [this](const std::string& typed) { return judgeEntry(typed); };
   a.onWrong = [this](double) { handlerCall_ = true; };
   a.onRight = [] {
@@ -272,6 +280,65 @@ bool Run::readEntry() {
     case Kind::League: return readGame();
     case Kind::SixOfSeven: return readChoice();
     default: return readArrangement();
+  }
+}
+
+// The entry is typed in a field, or a game as two keys whose echoes stand at (29,3) and (34,3).
+kit::Input Run::entryInput() {
+  const auto read = [this] { return readEntry(); };
+  if (kind() == Kind::League) {
+    const auto place = [](const std::string& text) {
+      eraseCells(29, 3, 1);
+      eraseCells(34, 3, 1);
+      if (text.size() != 2) return;
+      printAt(29, 3, screen().textColor(), text.substr(0, 1));
+      printAt(34, 3, screen().textColor(), text.substr(1, 1));
+    };
+    const auto keys = [](const std::string& game) -> std::string {
+      const auto team = [](char c) { return c >= '1' && c <= '9'; };
+      return game.size() == 2 && team(game[0]) && team(game[1]) ? game : "";
+    };
+    return {read, place, keys};
+  }
+  const Cell at = fieldOf(caption(), number());
+  const kit::Input field = kind() == Kind::SixOfSeven ? kit::numberField(24, 3, 6)
+                                                      : kit::numberField(at.col, at.row, int(shown_.size()));
+  return {read, field.place, field.keys};
+}
+
+// An entry not listed yet, as it is typed: the first in the order of the shown numbers.
+std::string Run::unlistedEntry() const {
+  const auto digits = [](const std::vector<int>& d) {
+    std::string text;
+    for (int n : d) text += std::to_string(n);
+    return text;
+  };
+  switch (kind()) {
+    case Kind::League:
+      for (size_t i = 0; i < shown_.size(); ++i)
+        for (size_t j = i + 1; j < shown_.size(); ++j) {
+          const Game g{shown_[i], shown_[j]};
+          if (std::none_of(games_.begin(), games_.end(), [&](const Game& h) { return h.sameAs(g); }))
+            return digits({g.first, g.second});
+        }
+      return {};
+    case Kind::SixOfSeven:
+      for (int left : shown_) {
+        if (listed(left)) continue;
+        std::vector<int> chosen;
+        for (int n : shown_)
+          if (n != left) chosen.push_back(n);
+        return digits(chosen);
+      }
+      return {};
+    default: {
+      std::vector<int> order = shown_;
+      std::sort(order.begin(), order.end());
+      do {
+        if (!listed(int(rt::val(digits(order))))) return digits(order);
+      } while (std::next_permutation(order.begin(), order.end()));
+      return {};
+    }
   }
 }
 
@@ -398,8 +465,6 @@ void Run::choiceScreen() const {
 bool Run::readChoice() const {
   drawHeader();
   eraseCells(24, 3, 6);
-  const int q = number();
-  for (int i = 1; i <= 7; ++i) screen().box(64 * i, 182 + 28 * q, 64 * i + 64, 210 + 28 * q, 14);
   screen().color(kFieldColor);
   return kit::numberField(24, 3, 6)();
 }

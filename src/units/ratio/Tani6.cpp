@@ -552,6 +552,7 @@ kit::Step Run::perUnitGraph() {
   }
   kit::Answer a;
   a.read = kit::numberField(7, q + 1, lower ? 7 : 8);
+  a.typedRight = lower ? std::to_string(p) + "x" + std::to_string(x) : quotientText(y, p);
   a.judge = [this, lower, p, x, y, Px, Py, q](const std::string& typed) {
     const bool right = lower ? productRight(typed, p, x) : typed == quotientText(y, p);
     if (!right) return kit::Verdict::Wrong;

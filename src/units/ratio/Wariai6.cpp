@@ -8,6 +8,10 @@
 #include "units/ratio/Wariai6.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
 #include <cmath>
 #include <optional>
 
@@ -266,10 +270,39 @@ void ratioScale() {
   for (int x : {28, 248, 468}) solid(x, 306, x, 324, 15);
 }
 
+// The last try's line, taken away when the question is given up.
+struct TriedLine {
+  int x1 = 0, x2 = 0, y = -1;
+};
+TriedLine g_lastLine;
+
 // The try's line from x1 to x2 at a base height, 6 pixels further for each miss of the question.
 void tryLine(int x1, int base, int direction, double x2, int colorOffset) {
   const int y = base + direction * 6 * int(v().MISS_COUNT);
   solid(x1, y, px(x2), y, 2 * symbolColor() + colorOffset);
+  g_lastLine = {x1, px(x2), y};
+}
+
+// The share as the decimal its check takes: thousandths, INT(1000 f / n + 0.01).
+double decimalOf(const ScoreRow& row) { return double(floorDiv(100000LL * row.f() + row.n(), 100LL * row.n())) / 1000; }
+
+// The digits t asks in the fields of 割, 分 and 厘, as typed one field after the other.
+std::string buwariDigits(long long t) {
+  const BuwariFields asked = fieldsOf(t);
+  std::string digits;
+  if (asked.wari) digits += std::to_string(t / 100);
+  if (asked.bu) digits += std::to_string(t / 10 % 10);
+  if (asked.rin) digits += std::to_string(t % 10);
+  return digits;
+}
+
+kit::Place cellsErased(int col, int row, int cells) {
+  return [=](const std::string&) { eraseCells(col, row, cells); };
+}
+
+void eraseLastTryLine() {
+  const TriedLine l = std::exchange(g_lastLine, TriedLine{});
+  if (l.y >= 0) eraseBox(std::min(l.x1, l.x2), l.y, std::max(l.x1, l.x2), l.y);
 }
 
 // The teacher's mark, a filled circle beside "先生".
@@ -351,7 +384,9 @@ class Run : public kit::Drill {
   }
   void scoreRow(int y, bool tape);
   // A try at the answer: `everyTry` draws and reads it and judges it through take(); false on Esc.
-  kit::Answer tries(std::function<bool()> everyTry);
+  // It is typed where `at` stands (a field's or the calculator's place and keys), and its echo stands
+  // at `echo` besides; `right` is a value the judgement takes.
+  kit::Answer tries(std::function<bool()> everyTry, const kit::Input& at, double right, kit::Place echo = {});
   void take(const Judged& j) {
     judged_ = j;
     hint_ = j.hint;
@@ -378,8 +413,11 @@ class Run : public kit::Drill {
     int x1, base;
     std::function<double(double)> end;
   };
-  kit::Answer calculatorTries(int col, std::function<Judged(const std::string&)> judge, Echo echo, Line line);
+  kit::Answer calculatorTries(int col, std::function<Judged(const std::string&)> judge, Echo echo, Line line,
+                              double right);
 
+  kit::Input fractionFields() const;
+  kit::Input buwariFields() const;
   kit::Step fraction();
   kit::Step decimalOfFraction();
   kit::Step decimalOfRow();
@@ -398,12 +436,18 @@ class Run : public kit::Drill {
   kit::Step share();
 };
 
-kit::Answer Run::tries(std::function<bool()> everyTry) {
+kit::Answer Run::tries(std::function<bool()> everyTry, const kit::Input& at, double right, kit::Place echo) {
   kit::Answer a;
-  a.read = [this, everyTry = std::move(everyTry)] {
-    screen().color(7, 0);
-    return everyTry();
-  };
+  a.right = right;
+  // Given up (" まちがい "), the try, its echo and its line go.
+  kit::Place place = kit::together(at.place, [](const std::string&) { eraseLastTryLine(); });
+  if (echo) place = kit::together(place, echo);
+  g_lastLine = {};
+  a.read = {[this, everyTry = std::move(everyTry)] {
+              screen().color(7, 0);
+              return everyTry();
+            },
+            place, at.keys};
   a.judge = [this](const std::string&) { return judged_.right ? kit::Verdict::Right : kit::Verdict::Wrong; };
   // A typed text that is no number is drawn by the number it begins with, but told no size.
   a.markWrong = [this](std::optional<double>) {
@@ -414,7 +458,8 @@ kit::Answer Run::tries(std::function<bool()> everyTry) {
   return a;
 }
 
-kit::Answer Run::calculatorTries(int col, std::function<Judged(const std::string&)> judge, Echo echo, Line line) {
+kit::Answer Run::calculatorTries(int col, std::function<Judged(const std::string&)> judge, Echo echo, Line line,
+                                 double right) {
   return tries([this, col, judge = std::move(judge), echo, line = std::move(line)] {
     if (!calculator(col, 2)) return false;
     take(judge(typed()));
@@ -424,7 +469,7 @@ kit::Answer Run::calculatorTries(int col, std::function<Judged(const std::string
     printUsingAt(echo.col, echo.row, 6, echo.mask, {a});
     tryLine(line.x1, line.base, 1, line.end(a), 1);
     return true;
-  });
+  }, kit::calculatorField(col, 2), right, cellsErased(echo.col, echo.row, echo.cells));
 }
 
 void Run::scoreRow(int y, bool tape) {
@@ -443,13 +488,60 @@ void Run::scoreRow(int y, bool tape) {
 // --- Caption 1: the share as a fraction (a denominator of 0 asked again), then as a decimal. A
 // two-digit denominator or numerator keeps a blank cell before the "分の" or the "→" after it.
 
+// The denominator's field at (5,4) and the numerator's at (13,4): a value "f/n" is typed from the
+// denominator, a number alone over 1.
+kit::Input Run::fractionFields() const {
+  const auto termsOf = [](const std::string& value) {
+    const size_t bar = value.find('/');
+    return bar == std::string::npos ? std::pair{value, std::string("1")}
+                                    : std::pair{value.substr(0, bar), value.substr(bar + 1)};
+  };
+  const auto place = [termsOf](const std::string& text) {
+    eraseCells(5, 4, 2);
+    eraseCells(13, 4, 2);
+    if (text.empty()) return;
+    const auto [numerator, denominator] = termsOf(text);
+    printAt(5, 4, screen().textColor(), denominator);
+    printAt(13, 4, screen().textColor(), numerator);
+  };
+  const auto keys = [termsOf](const std::string& value) -> std::string {
+    const auto [numerator, denominator] = termsOf(value);
+    const kit::Keys field = kit::numberField(5, 4, 2).keys;
+    if (rt::val(denominator) == 0) return "";
+    const std::string first = field(denominator), second = field(numerator);
+    return first.empty() || second.empty() ? "" : first + second;
+  };
+  return {[] { return true; }, place, keys};
+}
+
+// The fields of 割, 分 and 厘 that the accepted decimal asks, each its digits and Enter in turn.
+kit::Input Run::buwariFields() const {
+  const auto keys = [this](const std::string& digits) -> std::string {
+    const long long t = thousandthsOfDecimal(acceptedDecimal_);
+    const BuwariFields asked = fieldsOf(t);
+    const std::vector<size_t> widths = {asked.wari ? (t >= 1000 ? 2u : 1u) : 0u, asked.bu ? 1u : 0u, asked.rin ? 1u : 0u};
+    std::string keys;
+    size_t at = 0;
+    for (const size_t w : widths) {
+      if (w == 0) continue;
+      if (at + w > digits.size()) return "";
+      const std::string part = digits.substr(at, w);
+      if (!std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; })) return "";
+      keys += part + "\r";
+      at += w;
+    }
+    return at == digits.size() ? keys : "";
+  };
+  return {[] { return true; }, cellsErased(15, 4, 14), keys};
+}
+
 kit::Step Run::fraction() {
   newQuestion();
   shared::WAKU0(20);
   teacher("の 成績は", 14);
   printAt(8, 4, 6, "分の");
   scoreRow(260, true);
-  return kit::Step::ask(tries([this] {
+  kit::Answer a = tries([this] {
     eraseCells(5, 4, 2);
     eraseCells(12, 4, 2);
     for (;;) {
@@ -470,21 +562,26 @@ kit::Step Run::fraction() {
       tryLine(28, 336, 1, 28 + 440 * valueOf(typed()) / valueOf(denominator), 1);
       return true;
     }
-  }));
+  }, fractionFields(), double(row_.f()) / row_.n());
+  a.typedRight = std::to_string(row_.f()) + "/" + std::to_string(row_.n());
+  return kit::Step::ask(a);
 }
 
 kit::Step Run::decimalOfFraction() {
-  return kit::Step::ask(tries([this] {
-    printAt(8, 5, 7, "(小数では)");
-    eraseCells(16, 4, 8);
-    printAt(16, 4, 7, "→");
+  kit::Answer a = tries([this] {
     if (!calculator(26, 2)) return false;
     const double a = valueOf(typed());
     printUsingAt(19, 4, 7, "#.##", {a});
     take(decimalTry(typed(), row_.f(), row_.n()));
     if (!judged_.refused) tryLine(28, 388, 1, 26 + 440 * a, 3);
     return true;
-  }));
+  }, kit::calculatorField(26, 2), decimalOf(row_), cellsErased(19, 4, 4));
+  a.beforeTry = [] {
+    printAt(8, 5, 7, "(小数では)");
+    eraseCells(16, 4, 8);
+    printAt(16, 4, 7, "→");
+  };
+  return kit::Step::ask(a);
 }
 
 // --- Caption 3: the share as a decimal, then as a percentage of the pupil's own decimal.
@@ -511,17 +608,18 @@ kit::Step Run::decimalOfRow() {
     tryLine(28, 274, 1, 28 + 440 * a, 1);
     acceptedDecimal_ = typed();
     return true;
-  }));
+  }, kit::calculatorField(27, 2), decimalOf(row_), cellsErased(17, 3, 4)));
 }
 
 kit::Step Run::percentOfRow() {
-  return kit::Step::ask(tries([this] {
-    printAt(4, 4, 7, "百分率では→");
+  kit::Answer a = tries([this] {
     if (!field(17, 4, 3, " ％")) return false;
     take(percentTry(typed(), acceptedDecimal_));
     tryLine(28, 360, -1, 28 + 4.4 * valueOf(typed()), 3);
     return true;
-  }));
+  }, kit::numberField(17, 4, 3, " ％"), percentOfDecimal(acceptedDecimal_));
+  a.beforeTry = [] { printAt(4, 4, 7, "百分率では→"); };
+  return kit::Step::ask(a);
 }
 
 // --- Caption 5: 割, 分 and 厘 as a decimal (levels 1 and 2); the share as the calculator's decimal,
@@ -541,7 +639,7 @@ kit::Step Run::decimalOfBuwari() {
     take(buwariDecimalTry(typed(), k));
     tryLine(28, 368, 1, 28 + 440 * std::min(valueOf(typed()), 2.0), 1);
     return true;
-  }));
+  }, kit::numberField(28, 2, 6, ""), k / 1000.0));
 }
 
 kit::Step Run::quotientOfRow() {
@@ -549,7 +647,7 @@ kit::Step Run::quotientOfRow() {
   teacher("の 成績は", 15);
   printAt(4, 3, 6, "小数では→");
   scoreRow(240, false);
-  return kit::Step::ask(tries([this] {
+  kit::Answer a = tries([this] {
     if (!calculator(26, 2)) return false;
     const double a = valueOf(typed());
     eraseCells(17, 3, 8);
@@ -558,19 +656,24 @@ kit::Step Run::quotientOfRow() {
     tryLine(28, 274, 1, 28 + 440 * a, 1);
     acceptedDecimal_ = typed();
     return true;
-  }));
+  }, kit::calculatorField(26, 2), double(row_.f()) / row_.n(), cellsErased(17, 3, 8));
+  // The quotient's places run past the display: it is worked on the calculator.
+  a.typedRight = std::to_string(row_.f()) + "/" + std::to_string(row_.n());
+  return kit::Step::ask(a);
 }
 
 kit::Step Run::buwariOfRow() {
-  return kit::Step::ask(tries([this] {
-    printAt(4, 4, 7, "歩合では→");
+  kit::Answer a = tries([this] {
     const long long t = thousandthsOfDecimal(acceptedDecimal_);
     std::optional<double> wari = 0, bu = 0, rin = 0;
     if (!typeBuwari(t, wari, bu, rin)) return false;
     take(buwariTry(wari, bu, rin, t));
     tryLine(28, 360, -1, 28 + 0.44 * double(t), 3);
     return true;
-  }));
+  }, buwariFields(), double(thousandthsOfDecimal(acceptedDecimal_)));
+  a.typedRight = buwariDigits(thousandthsOfDecimal(acceptedDecimal_));
+  a.beforeTry = [] { printAt(4, 4, 7, "歩合では→"); };
+  return kit::Step::ask(a);
 }
 
 // The fields of 割, 分 and 厘 that t asks, one digit each (a whole score, 10割, takes two). Esc in
@@ -634,7 +737,7 @@ kit::Step Run::percentage() {
     const double length = std::min(lower ? valueOf(typed()) : 100 * valueOf(typed()), 500.0);
     tryLine(28, lower ? 180 : 288, 1, 28 + 4 * length, 1);
     return true;
-  }));
+  }, kit::numberField(22, 2, 4, lowerLevels() ? "％  " : "    "), lowerLevels() ? p : p / 100.0));
 }
 
 // --- Caption 4: p ％ of an area.
@@ -655,7 +758,7 @@ kit::Step Run::partOfArea() {
   eraseCells(27, 3, 1);
   return kit::Step::ask(calculatorTries(
       27, [A, p](const std::string& t) { return areaTry(t, A, p); }, {17, 2, 5, "##.##"},
-      {28, 280, [A](double a) { return 27 + 440 * a / A; }}));
+      {28, 280, [A](double a) { return 27 + 440 * a / A; }}, A * p / 100.0));
 }
 
 // --- Caption 6: a price after a discount in 割 (levels 1 and 2) or in ％.
@@ -678,7 +781,8 @@ kit::Step Run::discount() {
   printAt(28, 9, 7, priceLabel);
   return kit::Step::ask(calculatorTries(
       lower ? 27 : 26, [L = level(), P, off](const std::string& t) { return discountTry(L, t, P, off); },
-      {7, 4, 8, "→ #### 円"}, {30, 208, [P](double a) { return 30 + 440 * a / P; }}));
+      {7, 4, 8, "→ #### 円"}, {30, 208, [P](double a) { return 30 + 440 * a / P; }},
+      (lower ? P * (10 - off) / 10.0 : P * (100 - off) / 100.0)));
 }
 
 // --- Caption 7: the whole x of which p ％ is a given amount.
@@ -700,7 +804,7 @@ kit::Step Run::whole() {
   printAt(28, 10, 7, "？円");
   return kit::Step::ask(calculatorTries(
       26, [P](const std::string& t) { return wholeTry(t, P); }, {9, 4, 14, "→ #### 円"},
-      {30, 208, [P](double a) { return 30 + 440 * a / P; }}));
+      {30, 208, [P](double a) { return 30 + 440 * a / P; }}, P));
 }
 
 // --- Caption 8: the pie chart. The total first, then the share of each count; each right share
@@ -727,7 +831,7 @@ kit::Step Run::total() {
     printUsingAt(15, 1, 6, "###", {valueOf(typed())});
     take(totalTry(typed(), counts_.T()));
     return true;
-  }));
+  }, kit::calculatorField(26, 2), counts_.T(), cellsErased(15, 1, 3)));
 }
 
 // Steps 1 to 3: 車, 2輪 and 人. The slices accepted so far are drawn again before every try, over
@@ -781,7 +885,8 @@ kit::Step Run::share() {
       }
     }
     return true;
-  }));
+  }, kit::calculatorField(26, 2), roundedPercent(std::array{counts_.A, counts_.B, counts_.C}[size_t(s - 1)], T),
+                               cellsErased(24 + 4 * s, 11, 2)));
 }
 
 }  // namespace

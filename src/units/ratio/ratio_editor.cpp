@@ -1,5 +1,8 @@
 #include "units/ratio/ratio_editor.h"
 
+#include <array>
+#include <utility>
+
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "runtime/number.h"
@@ -101,14 +104,21 @@ kit::Keyed<Editor> editorKey(const Editor& editor, const std::string& key) {
 
 namespace {
 
-// The cursor mark runs along the lower edge of the field; the marks of the other places are erased
-// first, along the lines where any field of either layout has its lower edge.
-void drawCursorMark(const Editor& e) {
+// The marks of every place, along the lines where any field of either layout has its lower edge.
+void eraseCursorMarks(const Editor& e) {
   auto& s = pf().screen();
   using platform::LineStyle;
   s.line(64, 33 * e.r0, 64 + 400, 33 * e.r0, 0, LineStyle::Solid);
   s.line(320, 33 * (e.r0 + 1), 320 + 320, 33 * (e.r0 + 1), 0, LineStyle::Solid);
   s.line(64, 33 * (e.r0 + 2), 64 + 400, 33 * (e.r0 + 2), 0, LineStyle::Solid);
+}
+
+// The cursor mark runs along the lower edge of the field; the marks of the other places are erased
+// first.
+void drawCursorMark(const Editor& e) {
+  auto& s = pf().screen();
+  using platform::LineStyle;
+  eraseCursorMarks(e);
   const int x = 16 * e.fieldColumn(), y = 33 * (e.fieldRow() + 1);
   s.line(x, y, x + 30, y, 11, LineStyle::Dotted);
   s.locate(e.fieldColumn(), e.fieldRow());
@@ -131,6 +141,49 @@ bool readRatio(Editor& editor) {
   editor = started(editor);
   drawCursorMark(editor);
   return kit::readKeys(editor, editorKey, [](const Editor&, const Editor& after) { showKey(after); });
+}
+
+namespace {
+
+// The two terms of a value: "a:b", "a/b", or a number alone over 1.
+std::pair<std::string, std::string> termsOf(const std::string& value) {
+  const size_t sign = value.find_first_of(":/");
+  if (sign == std::string::npos) return {value, "1"};
+  return {value.substr(0, sign), value.substr(sign + 1)};
+}
+
+// A term the editor takes and keeps: at most a field's characters, a number that is not 0.
+bool typable(const std::string& term) {
+  if (term.empty() || int(term.size()) > kFieldWidth) return false;
+  for (const char c : term)
+    if (static_cast<unsigned char>(c) < kFirstTyped || static_cast<unsigned char>(c) > kLastTyped) return false;
+  return rt::val(term) != 0;
+}
+
+}  // namespace
+
+kit::Input ratioInput(Editor& editor) {
+  const auto place = [&editor](const std::string& text) {
+    const bool fraction = editor.layout == Layout::Fraction;
+    const int col = editor.c0 + 5;
+    const std::array<std::pair<int, int>, 2> fields = {
+        fraction ? std::pair{col, editor.r0 - 1} : std::pair{col, editor.r0},
+        fraction ? std::pair{col, editor.r0 + 1} : std::pair{col + 6, editor.r0}};
+    eraseCursorMarks(editor);
+    for (const auto& [c, r] : fields) kit::eraseCells(c, r, kFieldWidth);
+    if (text.empty()) return;
+    const auto [first, second] = termsOf(text);
+    kit::printAt(fields[0].first, fields[0].second, pf().screen().textColor(), first);
+    kit::printAt(fields[1].first, fields[1].second, pf().screen().textColor(), second);
+  };
+  const auto keys = [&editor](const std::string& value) -> std::string {
+    const auto [first, second] = termsOf(value);
+    if (!typable(first) || !typable(second)) return "";
+    const bool fraction = editor.layout == Layout::Fraction;
+    return k::str(fraction ? k::kUp : k::kLeft) + first + k::str(fraction ? k::kDown : k::kRight) + second +
+           k::kEnterStr;
+  };
+  return {[&editor] { return readRatio(editor); }, place, keys};
 }
 
 void drawKeyLegend() {

@@ -66,6 +66,10 @@ kit::Keyed<Editor> editorKey(const Editor& editor, const std::string& key);
 // Takes one answer into the editor's fields at the keyboard; false when the pupil pressed Esc
 // (ANSWER then holds Esc).
 bool readRatio(Editor& editor);
+// readRatio() as an answer's input (the editor outlives the answer). A value is two terms, "a:b"
+// (or "a/b"), a number alone the term over 1; its place is the two fields of the layout that
+// stands, which show the terms of such a text or nothing, the cursor mark taken away.
+kit::Input ratioInput(Editor& editor);
 // The help line of row 11: the arrow keys choose, the digits are typed, Enter hands in. It leaves
 // text colour 5 and SYMBOL_COLOR 7.
 void drawKeyLegend();

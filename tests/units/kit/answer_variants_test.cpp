@@ -3,6 +3,7 @@
 // distinct digits that units draw numbers from.
 #include <set>
 #include <string>
+#include <utility>
 
 #include "support/unit_harness.h"
 #include "units/kit/answer_loop.h"
@@ -156,6 +157,19 @@ struct DigitCase {
 
 // Fixed draws give fixed strings; a leading 0 becomes 9, and a text without digits (or without any
 // after the point) exchanges every place with the first.
+// The calculator's keys hand in a number, or work a value as two numbers and an operator (a
+// quotient whose places run past the display); a value it cannot take has none.
+TEST_F(Variants, TheCalculatorsKeysHandInANumberOrAWorkedValue) {
+  const units::kit::Input calculator = units::kit::calculatorField(20, 4);
+  for (const auto& [value, handedIn] : {std::pair{"12.5", 12.5}, std::pair{"4/7", 4.0 / 7}, std::pair{"3*2.5", 7.5}}) {
+    SCOPED_TRACE(value);
+    w.host.type(calculator.keys(value));
+    ASSERT_TRUE(calculator());
+    EXPECT_NEAR(rt::val(v.ANSWER), handedIn, 1e-12);  // 15 places
+  }
+  for (const char* none : {"0", "1234567890", "4/", "-3", "2*"}) EXPECT_EQ(calculator.keys(none), "") << none;
+}
+
 TEST(DistinctDigits, FixedDrawsGiveTheirStrings) {
   const DigitCase cases[] = {
       {" .538124", "214308567"}, {" .1", "810234567"},      {"", "801234567"},

@@ -18,13 +18,15 @@ struct Input {
   bool operator==(const Input&) const = default;
 };
 
-// The calculator's display where its title " [ 電  卓 ] " stands a row above, when it reads 0.
+// The calculator's display where its title " [ 電  卓 ] " stands a row above, when it reads 0 (a
+// display erased, as a give-up leaves it, waits for nothing).
 inline std::optional<Input> clearedCalculator(const platform::Canvas& s) {
   for (int row = 0; row + 1 < 14; ++row)
     for (int col = 3; col < 40; ++col) {
       if (s.cellAt(col, row).ch != "電" || s.cellAt(col + 4, row).ch != "卓") continue;
       const std::string display = s.textAt(col - 3, row + 1, 12);
-      if (display.find_first_not_of(" 0.") == std::string::npos) return Input{Input::Calculator, col - 3, row + 1};
+      if (display.find_first_not_of(" 0.") == std::string::npos && display.find('.') != std::string::npos)
+        return Input{Input::Calculator, col - 3, row + 1};
     }
   return std::nullopt;
 }

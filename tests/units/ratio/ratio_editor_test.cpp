@@ -99,6 +99,35 @@ TEST(RatioEditorKeys, KeysThatAreNotTypedRestartTheFieldAndAFullFieldIsWiped) {
   EXPECT_EQ(editorKey(full.state, "4").state.wiped, 0);
 }
 
+// The keys the input says for a value hand that ratio in from wherever the cursor stands; a value
+// the editor cannot keep (a term of three characters, a term of 0) has none.
+TEST(RatioEditorKeys, TheInputsKeysHandItsValueIn) {
+  struct Case {
+    const char* value;
+    Editor start;
+    double f1, f2, f3;
+  };
+  Editor onRight = press(twoTerms(), {kRight}).editor;
+  Editor onNumerator = press(fraction(), {kUp}).editor;
+  for (const Case& c : {Case{"3:12", twoTerms(), 3, 0, 12}, Case{"3:12", onRight, 3, 0, 12},
+                        Case{"7", onRight, 7, 0, 1}, Case{"2/9", fraction(), 2, 9, 0},
+                        Case{"2/9", onNumerator, 2, 9, 0}}) {
+    SCOPED_TRACE(c.value);
+    Editor e = c.start;
+    const std::string keys = units::ratio::ratioInput(e).keys(c.value);
+    std::vector<std::string> each;
+    for (const char k : keys) each.push_back(std::string(1, k));
+    const Typed t = press(e, each);
+    EXPECT_EQ(t.last, KeyAct::HandedIn);
+    EXPECT_EQ(t.editor[1], c.f1);
+    EXPECT_EQ(t.editor[2], c.f2);
+    EXPECT_EQ(t.editor[3], c.f3);
+  }
+  Editor e = twoTerms();
+  EXPECT_EQ(units::ratio::ratioInput(e).keys("123:1"), "");
+  EXPECT_EQ(units::ratio::ratioInput(e).keys("0:4"), "");
+}
+
 // The same keys at the keyboard: what the pupil sees.
 class RatioEditorScreen : public UnitTest {
 protected:
