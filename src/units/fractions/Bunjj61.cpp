@@ -6,6 +6,7 @@
 // A question given up ends the run at once, as a break-off.
 #include "units/fractions/Bunjj61.h"
 
+#include <numeric>
 #include <string_view>
 
 #include "platform/platform.h"
@@ -118,32 +119,49 @@ fractions::EntryCheck firstCheck(int caption, const Question& x) {
   const auto& a = x.a;
   if (caption <= 2) {
     const Fraction first = f(a[1], a[2]), second = f(a[3], a[4]);
-    return fractions::valueCheck({1, 2, 3, 4}, [first, second](const Slots& s) {
-      return fractionOf(s, 1, 2) == first && fractionOf(s, 3, 4) == second;
-    });
+    return fractions::valueCheck(
+        {1, 2, 3, 4},
+        [first, second](const Slots& s) { return fractionOf(s, 1, 2) == first && fractionOf(s, 3, 4) == second; },
+        {0, a[1], a[2], a[3], a[4]});
   }
   if (caption <= 4) {
     const int divisor = a[2];
-    return fractions::valueCheck({1, 2}, [divisor](const Slots& s) { return s[1] == 1 && s[2] == divisor; });
+    return fractions::valueCheck({1, 2}, [divisor](const Slots& s) { return s[1] == 1 && s[2] == divisor; },
+                                 {0, 1, divisor});
   }
   if (caption <= 6) {
     const Fraction turned = f(a[6], a[5]);
-    return fractions::valueCheck({1, 2}, [turned](const Slots& s) { return fractionOf(s, 1, 2) == turned; });
+    return fractions::valueCheck({1, 2}, [turned](const Slots& s) { return fractionOf(s, 1, 2) == turned; },
+                                 {0, a[6], a[5]});
   }
   // Each fraction equal to its decimal: 3/10 or 6/20 for 0.3, never 1/3.
   const Fraction first = f(x.tenths[0], 10), second = f(x.tenths[1], 10);
   const Fraction third = caption == 7 ? f(a[5], a[6]) : f(x.tenths[2], 10);
-  return fractions::valueCheck({1, 2, 3, 4, 5, 6}, [first, second, third](const Slots& s) {
-    return fractionOf(s, 1, 2) == first && fractionOf(s, 3, 4) == second && fractionOf(s, 5, 6) == third;
-  });
+  const auto entry = [](const Fraction& f) {
+    const Fraction lowest = f.lowestTerms();
+    return std::pair{int(lowest.numerator()), int(lowest.denominator())};
+  };
+  const auto [n1, d1] = entry(first);
+  const auto [n2, d2] = entry(second);
+  const auto [n3, d3] = entry(third);
+  return fractions::valueCheck(
+      {1, 2, 3, 4, 5, 6},
+      [first, second, third](const Slots& s) {
+        return fractionOf(s, 1, 2) == first && fractionOf(s, 3, 4) == second && fractionOf(s, 5, 6) == third;
+      },
+      {0, n1, d1, n2, d2, n3, d3});
 }
 
 fractions::EntryCheck secondCheck(int caption, const Question& x) {
   const Fraction value = valueOf(caption, x);
   if (caption <= 2) {
     const int sign = caption == 1 ? 1 : -1;
+    // Over the least common denominator.
+    const auto& a = x.a;
+    const int common = std::lcm(a[2], a[4]);
     return fractions::valueCheck(
-        {1, 2, 3}, [value, sign](const Slots& s) { return Fraction::of(s[1] + sign * s[3], s[2]) == value; });
+        {1, 2, 3}, [value, sign](const Slots& s) { return Fraction::of(s[1] + sign * s[3], s[2]) == value; },
+        {0, a[1] * common / a[2], common, a[3] * common / a[4]});
   }
   if (caption <= 4) return fractions::productCheck({1, 3}, {2}, value);
   return fractions::productCheck(3, value);

@@ -147,9 +147,7 @@ Fraction quotientOf(int caption, const Question& x) {
 fractions::EntryCheck productCheck(int caption, const Question& x) {
   const Fraction quotient = quotientOf(caption, x);
   if (caption <= 2) {
-    fractions::EntryCheck check = fractions::productCheck({1, 3, 5}, {2, 4, 6}, quotient);
-    check.required = {1, 2, 4};
-    return check;
+    return fractions::shownOnly(fractions::productCheck({1, 3, 5}, {2, 4, 6}, quotient), {1, 2, 4});
   }
   return fractions::productCheck(caption <= 6 ? 2 : 3, quotient);
 }

@@ -128,11 +128,7 @@ fractions::EntryCheck productCheck(int caption, const Question& x) {
   switch (caption) {
     case 1:
     case 2:
-    case 6: {
-      fractions::EntryCheck check = fractions::productCheck(2, product);
-      check.required = {1, 2, 3};
-      return check;
-    }
+    case 6: return fractions::shownOnly(fractions::productCheck(2, product), {1, 2, 3});
     case 3:
     case 4:
     case 5: return fractions::productCheck(2, product);

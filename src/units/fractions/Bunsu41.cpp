@@ -446,7 +446,7 @@ kit::Step Run::sumOrDifference() {
   const Fraction right = rightFraction(caption(), x_);
   kit::Answer a;
   a.right = right.toDouble();
-  a.read = [this] { return fractions::readKeyEntry(kFractionEntry, entry_); };
+  a.read = fractions::keyEntryInput(kFractionEntry, entry_);
   const auto entered = [this] { return fractions::valueOf(kFractionEntry, entry_); };
   const auto typed = [entered] { return entered().value_or(Fraction(0)); };
   a.value = [typed] { return typed().toDouble(); };

@@ -296,7 +296,8 @@ kit::Answer Run::countAnswer(const kit::Slider& keys, std::function<void(int, in
 kit::Answer Run::mixedAnswer(const Fraction& right, int shift, int down) {
   entry_ = mixedNumberEntry(shift, down, wholeAsked(caption(), x_) != 0);
   kit::Answer a = answerOf(right);
-  a.read = [this] { return fractions::readKeyEntry(entry_, typed_); };
+  a.read = fractions::keyEntryInput(entry_, typed_);
+  a.typedRight = fractions::writtenIn(entry_, right);
   const auto entered = [this] { return fractions::valueOf(entry_, typed_); };
   const auto typed = [entered] { return entered().value_or(Fraction(0)); };
   a.value = [typed] { return typed().toDouble(); };

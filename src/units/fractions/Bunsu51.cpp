@@ -6,6 +6,8 @@
 // the answer field. A wrong answer is told "もういちど"; the third gives the question up.
 #include "units/fractions/Bunsu51.h"
 
+#include <numeric>
+
 #include <string_view>
 
 #include "platform/keys.h"
@@ -181,7 +183,9 @@ private:
 
   void questionHeader() const { shared::NO0(exercise().index, exercise().level, number(), count()); }
   kit::Answer keyAnswer(std::function<bool(int numerator, int denominator)> right);
-  kit::Answer fieldAnswer(int col, int row, int width, std::function<bool(const std::string&)> right);
+  // `rightNumber`: one number the rule takes.
+  kit::Answer fieldAnswer(int col, int row, int width, std::function<bool(const std::string&)> right,
+                          int64_t rightNumber);
 
   kit::Step sharedTape();
   void oneTape() const;
@@ -234,16 +238,18 @@ void Run::afterQuestion(kit::Outcome /*outcome*/) {
 kit::Answer Run::keyAnswer(std::function<bool(int numerator, int denominator)> right) {
   entry_ = twoKeyEntry(caption());
   kit::Answer a;
-  a.read = [this] {
-    return fractions::readKeyEntry(entry_, typed_, [this](const auto& before, const auto& after) {
-      if (caption() >= 6 && before.stage == 0 && after.stage == 1) {
-        // The tape divided by the denominator just typed, under the question's tape.
-        const int y = 270 + 16 * misses();
-        eraseBox(32, y, 532, y + 8);
-        dividingTicks(after.digits[0], y, 8, symbolLineColor());
-      }
-    });
-  };
+  a.read = fractions::keyEntryInput(entry_, typed_, [this](const auto& before, const auto& after) {
+    if (caption() >= 6 && before.stage == 0 && after.stage == 1) {
+      // The tape divided by the denominator just typed, under the question's tape.
+      const int y = 270 + 16 * misses();
+      eraseBox(32, y, 532, y + 8);
+      dividingTicks(after.digits[0], y, 8, symbolLineColor());
+    }
+  });
+  // The first fraction of one-digit parts that the rule takes.
+  for (int d = 1; d <= 9 && a.typedRight.empty(); ++d)
+    for (int n = 0; n <= 9 && a.typedRight.empty(); ++n)
+      if (right(n, d)) a.typedRight = std::to_string(n) + "/" + std::to_string(d);
   a.value = [this] { return fractions::valueOf(entry_, typed_).value_or(Fraction(0)).toDouble(); };
   a.judge = [this, right](const std::string&) {
     const int n = *fractions::digitOf(entry_, typed_, Part::Numerator);
@@ -254,8 +260,10 @@ kit::Answer Run::keyAnswer(std::function<bool(int numerator, int denominator)> r
   return a;
 }
 
-kit::Answer Run::fieldAnswer(int col, int row, int width, std::function<bool(const std::string&)> right) {
+kit::Answer Run::fieldAnswer(int col, int row, int width, std::function<bool(const std::string&)> right,
+                             int64_t rightNumber) {
   kit::Answer a;
+  a.typedRight = std::to_string(rightNumber);
   a.read = kit::numberField(col, row, width);
   a.judge = [right](const std::string& typed) { return right(typed) ? kit::Verdict::Right : kit::Verdict::Wrong; };
   a.onRight = [] { shared::OK0(); };
@@ -382,7 +390,7 @@ kit::Step Run::decimalAsFraction() {
   unitTape();
   kit::Answer answer = fieldAnswer(31, 1, level() <= 2 ? 2 : 3, [this](const std::string& typed) {
     return decimalRight(x_, typed);
-  });
+  }, x_.numerator);
   answer.markTyped = [this](double t) { lineRight(40, 300 + 8 * misses(), 500 * t / x_.shown, missColor()); };
   return kit::Step::ask(answer);
 }
@@ -472,7 +480,7 @@ kit::Step Run::commonDenominatorStep() {
     const std::optional<int64_t> common = commonDenominator(x_, typed);
     if (common) common_ = *common;
     return common.has_value();
-  });
+  }, std::lcm(x_.b, x_.d));
   // The tape divided into as many parts as typed, between the two tapes; nothing for less than 1,
   // nor for a try that is no number.
   answer.markTyped = [](double t) {
@@ -495,7 +503,7 @@ kit::Step Run::firstNumeratorStep() {
   fractions::numberAt(33, 3, int(common_));
   kit::Answer answer = fieldAnswer(27, 1, 2, [this](const std::string& typed) {
     return numeratorRight(x_.a, x_.b, common_, typed);
-  });
+  }, x_.a * common_ / x_.b);
   answer.showTyped = [](double) { shared::TIMER0(2); };
   return kit::Step::ask(answer);
 }
@@ -506,7 +514,7 @@ kit::Step Run::secondNumeratorStep() {
   printAt(30, 2, screen().textColor(), "と");
   kit::Answer answer = fieldAnswer(34, 1, 2, [this](const std::string& typed) {
     return numeratorRight(x_.c, x_.d, common_, typed);
-  });
+  }, x_.c * common_ / x_.d);
   answer.showTyped = [](double) { shared::TIMER0(2); };
   return kit::Step::ask(answer);
 }

@@ -8,12 +8,14 @@
 
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <string_view>
 
 #include "platform/platform.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
+#include "units/kit/answer_loop.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
 #include "units/kit/exercise.h"
@@ -167,6 +169,23 @@ Judged check(int step, const Work& work, const Typed& typed) {
   return j;
 }
 
+Typed rightAnswer(int step, const Work& work) {
+  const int r = work.result();
+  switch (step) {
+    case 2: return {r / work.d1, r % work.d1};
+    case 3: {
+      const Fraction reduced = reducedResult(work);
+      return {double(reduced.denominator()), double(reduced.numerator())};
+    }
+    case 4: return {r / work.d1, {}};
+    case 5: return {std::lcm(work.d1, work.d2), {}};
+    case 6: return {double(int64_t(work.n1) * (work.m / work.d1Before)), {}};
+    case 7: return {double(int64_t(work.n2) * (work.m / work.d2Before)), {}};
+    case 9: return {work.n1 + work.m, {}};
+    default: return {r, {}};  // 0 and 8
+  }
+}
+
 namespace {
 
 using kit::printAt;
@@ -255,6 +274,8 @@ private:
 
   void show();
   kit::Answer answer();
+  kit::Place place() const;
+  std::string keysFor(const std::string& value, const Typed& right) const;
   bool read();
   kit::Verdict judge();
   void resetFields();
@@ -333,12 +354,33 @@ kit::Answer Run::answer() {
   kit::Answer a;
   a.shown.clear();  // " まちがい " at the third miss
   a.keepsTextColor = true;
-  a.read = [this] { return read(); };
+  const Typed right = rightAnswer(step_, work_);
+  a.right = right.first.value_or(0);
+  a.read = {[this] { return read(); }, [this](const std::string& text) { place()(text); },
+            [this, right](const std::string& value) { return keysFor(value, right); }};
   a.value = [this] { return typed_.first; };
   a.judge = [this](const std::string&) { return judge(); };
   a.onRight = shared::OK0;
   a.onWrong = [this](double) { resetFields(); };
   return a;
+}
+
+// Where a try stands: the step's field, and at a two-field step its second.
+kit::Place Run::place() const {
+  const kit::Place first = kit::numberField(field_.col, field_.row, field_.length).place;
+  if (!actions().betweenFields) return first;
+  return kit::together(first, kit::numberField(second_.col, second_.row, second_.length).place);
+}
+
+// `value` typed into the step's field, and at a two-field step the right second value after it:
+// none for what the step passes over (0, or a try that is no number but at step 8).
+std::string Run::keysFor(const std::string& value, const Typed& right) const {
+  if (ignored(step_, rt::typedValue(value))) return {};
+  const std::string keys = kit::numberField(field_.col, field_.row, field_.length).keys(value);
+  if (keys.empty() || !actions().betweenFields) return keys;
+  const std::string second = kit::numberField(second_.col, second_.row, second_.length)
+                                 .keys(rt::trim(rt::numText(float(right.second.value_or(0)))));
+  return second.empty() ? std::string() : keys + second;
 }
 
 // The step's field, and at a two-field step, unless the first is passed over, the second.

@@ -73,5 +73,7 @@ struct Judged {
 // The check of a step. A common denominator must be a positive whole common multiple (any, not
 // only the least); reduction is to lowest terms.
 Judged check(int step, const Work& work, const Typed& typed);
+// A right answer of a step, as check() takes it: the least common denominator at step 5.
+Typed rightAnswer(int step, const Work& work);
 
 }  // namespace sora::units::bunsu6

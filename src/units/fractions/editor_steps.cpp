@@ -1,6 +1,8 @@
 #include "units/fractions/editor_steps.h"
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
 #include <memory>
 
 #include "platform/platform.h"
@@ -28,19 +30,42 @@ std::optional<Fraction> productFraction(const Slots& values, const std::vector<i
   return Fraction::of(productOf(values, numerators), productOf(values, denominators));
 }
 
-EntryCheck valueCheck(std::vector<int> required, std::function<bool(const Slots&)> right) {
-  return {std::move(required), std::move(right), {}, {}, {}};
+EntryCheck valueCheck(std::vector<int> required, std::function<bool(const Slots&)> right, const Slots& entry) {
+  return {std::move(required), std::move(right), {}, {}, {}, entry};
 }
+
+namespace {
+
+// `number` as a product of as many factors as there are slots in `which`, each as small as the split of its prime
+// factors allows (largest first, each onto the smallest product so far), written into those slots.
+void splitInto(Slots& entry, const std::vector<int>& which, int64_t number) {
+  std::vector<int64_t> primes;
+  for (int64_t p = 2; p * p <= number; ++p)
+    for (; number % p == 0; number /= p) primes.push_back(p);
+  if (number > 1) primes.push_back(number);
+  for (const int slot : which) entry[size_t(slot)] = 1;
+  for (auto p = primes.rbegin(); p != primes.rend(); ++p) {
+    const auto smallest = std::min_element(which.begin(), which.end(),
+                                           [&](int a, int b) { return entry[size_t(a)] < entry[size_t(b)]; });
+    entry[size_t(*smallest)] *= int(*p);
+  }
+}
+
+}  // namespace
 
 EntryCheck productCheck(const std::vector<int>& numerators, const std::vector<int>& denominators,
                         const Fraction& value) {
   std::vector<int> required = numerators;
   required.insert(required.end(), denominators.begin(), denominators.end());
+  Slots entry{};
+  const Fraction lowest = value.lowestTerms();
+  splitInto(entry, numerators, lowest.numerator());
+  splitInto(entry, denominators, lowest.denominator());
   return {required,
           [numerators, denominators, value](const Slots& s) {
             return productFraction(s, numerators, denominators) == value;
           },
-          numerators, denominators, {}};
+          numerators, denominators, {}, entry};
 }
 
 EntryCheck productCheck(int factors, const Fraction& value) {
@@ -52,8 +77,25 @@ EntryCheck productCheck(int factors, const Fraction& value) {
   return productCheck(numerators, denominators, value);
 }
 
+EntryCheck shownOnly(EntryCheck check, std::vector<int> shown) {
+  const auto among = [&shown](const std::vector<int>& of) {
+    std::vector<int> kept;
+    std::copy_if(of.begin(), of.end(), std::back_inserter(kept),
+                 [&shown](int slot) { return std::find(shown.begin(), shown.end(), slot) != shown.end(); });
+    return kept;
+  };
+  const int64_t numerator = productOf(check.entry, check.numerators);
+  const int64_t denominator = productOf(check.entry, check.denominators);
+  for (const int slot : check.required) check.entry[size_t(slot)] = 1;
+  splitInto(check.entry, among(check.numerators), numerator);
+  splitInto(check.entry, among(check.denominators), denominator);
+  check.required = std::move(shown);
+  return check;
+}
+
 EntryCheck improperNumeratorsCheck(int first, int second) {
-  return valueCheck({1, 3}, [first, second](const Slots& s) { return s[1] == first && s[3] == second; });
+  return valueCheck({1, 3}, [first, second](const Slots& s) { return s[1] == first && s[3] == second; },
+                    {0, first, 0, second});
 }
 
 void markAs(EditorStep& step, Marking marking) {
@@ -115,13 +157,14 @@ kit::Answer editorAnswer(const Profile& profile, EditorState& state, const Edito
 
   kit::Answer a;
   a.missesAllowed = 2;
+  // The number that is right where the entry starts: the other fields are as the check's entry.
+  a.right = step.check.entry[size_t(step.startSlot)];
   a.beforeTry = [tries] { tries->lastColor = pf().screen().textColor(); };
-  a.read = [&profile, &state, step, tries] {
+  a.read = entryInput(profile, state, step.startSlot, step.check.entry, step.check.required).before([step, tries] {
     const bool seven = step.echo == EchoColor::Seven || tries->fresh;
     pf().screen().color(seven ? 7 : tries->lastColor);
     tries->fresh = false;
-    return readEntry(profile, state);
-  };
+  });
   a.judge = [&profile, &state, step, resume, tries](const std::string&) {
     if (step.clearsBoxOnReturn) clearMarkBox();
     const Slots& s = state.values;
@@ -179,14 +222,20 @@ LineLook lineAcross(const Profile& profile, LineLook line, const EditorStep& ste
 }  // namespace
 
 EntryCheck singleFractionCheck(const Fraction& value) {
-  return {{1, 2}, [value](const Slots& s) { return fractionOf(s, 1, 2) == value; }, {1}, {2}, {}};
+  return {{1, 2},
+          [value](const Slots& s) { return fractionOf(s, 1, 2) == value; },
+          {1},
+          {2},
+          {},
+          {0, int(value.lowestTerms().numerator()), int(value.lowestTerms().denominator())}};
 }
 
 // 7/6 is 1 1/6, and 1 2/12 is wrong. An improper fraction in lowest terms leaves a remainder in
 // lowest terms, so there is no lowest-terms test.
 EntryCheck mixedNumberCheck(const Fraction& improper) {
   const int64_t n = improper.numerator(), d = improper.denominator();
-  return valueCheck({0, 1, 2}, [n, d](const Slots& s) { return s[0] == n / d && s[1] == n % d && s[2] == d; });
+  return valueCheck({0, 1, 2}, [n, d](const Slots& s) { return s[0] == n / d && s[1] == n % d && s[2] == d; },
+                    {int(n / d), int(n % d), int(d)});
 }
 
 EditorStep singleFractionStep(const Profile& profile, const Fraction& value) {
@@ -231,13 +280,12 @@ kit::Answer fullWidthAnswer(int64_t right, Cell field, int width, EchoColor echo
   a.shown.clear();
   auto tries = std::make_shared<Tries>();
   a.beforeTry = [tries] { tries->lastColor = pf().screen().textColor(); };
-  a.read = [field, width, echo, equals, tries] {
+  a.read = kit::fullWidthField(field.col, field.row, width).before([echo, equals, tries] {
     const bool seven = echo == EchoColor::Seven || tries->fresh;
     tries->fresh = false;
     pf().screen().color(seven ? 7 : tries->lastColor);
     if (equals) kit::printAt(equals->col, equals->row, pf().screen().textColor(), "＝");
-    return kit::fullWidthField(field.col, field.row, width)();
-  };
+  });
   a.onRight = shared::OK0;
   return a;
 }

@@ -42,16 +42,21 @@ struct EntryCheck {
   std::vector<int> numerators, denominators;
   // The slots whose 0 makes the entry impossible ("できない") rather than incomplete.
   std::vector<int> impossibleAtZero;
+  // An entry the check takes, in the required slots: how a pupil may hand in the right answer.
+  Slots entry{};
 };
 
-// A check of the value alone, with no lowest-terms test.
-EntryCheck valueCheck(std::vector<int> required, std::function<bool(const Slots&)> right);
+// A check of the value alone, with no lowest-terms test; `entry` is one it takes.
+EntryCheck valueCheck(std::vector<int> required, std::function<bool(const Slots&)> right, const Slots& entry);
 // The fractions of the numerator and denominator slots (taken in pairs: 1/2, 3/4, 5/6) as one product
 // equal to `value`, in lowest terms; every slot named is required.
 EntryCheck productCheck(const std::vector<int>& numerators, const std::vector<int>& denominators,
                         const kit::Fraction& value);
 // The same for the first `factors` fractions of a group (slots 1 to 2 * factors).
 EntryCheck productCheck(int factors, const kit::Fraction& value);
+// A product check whose layout shows only the slots `shown`, the others holding 1: those alone are
+// required, and the entry's factors stand in them.
+EntryCheck shownOnly(EntryCheck check, std::vector<int> shown);
 
 enum class Judgement { Impossible, Missing, Wrong, Unreduced, Accepted };
 // The checks in their order: a slot divided by that holds 0, a required slot not filled, then one
@@ -105,7 +110,8 @@ std::optional<kit::Fraction> productFraction(const Slots& values, const std::vec
                                              const std::vector<int>& denominators);
 
 // The entry as a kit answer on the unit's editor state; the state is put at the step's starting
-// field. `state` and `profile` must outlive the answer.
+// field. Its try is the editor's input (entryInput), and its right number the one the check's
+// entry holds at the starting field. `state` and `profile` must outlive the answer.
 kit::Answer editorAnswer(const Profile& profile, EditorState& state, const EditorStep& step);
 
 // The right-or-wrong box of the question header cleared.

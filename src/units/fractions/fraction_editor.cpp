@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "platform/keys.h"
 #include "platform/platform.h"
@@ -264,6 +265,97 @@ bool readEntry(const Profile& profile, EditorState& state) {
   };
   return kit::readKeys(state, press,
                        [&profile](const EditorState&, const EditorState& after) { showKey(profile, after); });
+}
+
+namespace {
+
+// Where arrow keys go from a state, for finding keys: the field, the width it takes and the field
+// that left and right go to are all that an arrow key changes.
+using Spot = std::array<int, 3>;
+Spot spotOf(const EditorState& s) { return {s.field, s.width, s.sideways}; }
+
+// The state after `text` is typed at the current field, none where a key of it is not typed there.
+std::optional<EditorState> typedInto(const Profile& profile, EditorState s, const std::string& text) {
+  for (const char c : text) {
+    s = pressKey(profile, s, std::string(1, c)).state;
+    if (s.did != KeyDid::Typed) return std::nullopt;
+  }
+  return s;
+}
+
+// The fewest arrow keys from `from` to the field of `slot` that then takes `text`, and the text:
+// the keys and the state after them.
+std::optional<std::pair<std::string, EditorState>> typeAt(const Profile& profile, const EditorState& from,
+                                                          int slot, const std::string& text) {
+  static const std::string kArrows[] = {"\x1c", "\x1d", "\x1e", "\x1f"};
+  std::vector<std::pair<EditorState, std::string>> seen = {{from, ""}};
+  for (size_t next = 0; next < seen.size(); ++next) {
+    const auto [at, keys] = seen[next];
+    if (at.slot(profile) == slot)
+      if (const std::optional<EditorState> typed = typedInto(profile, at, text)) return {{keys + text, *typed}};
+    for (const std::string& arrow : kArrows) {
+      const EditorState moved = pressKey(profile, at, arrow).state;
+      const bool known = std::any_of(seen.begin(), seen.end(),
+                                     [&](const auto& s) { return spotOf(s.first) == spotOf(moved); });
+      if (!known) seen.push_back({moved, keys + arrow});
+    }
+  }
+  return std::nullopt;
+}
+
+// The keys that type each text into the field of its slot in this order, then Enter; empty where
+// they do not hand in the group holding the texts' values.
+std::string keysToFill(const Profile& profile, EditorState s, const std::vector<std::pair<int, std::string>>& texts) {
+  std::string keys;
+  for (const auto& [slot, text] : texts) {
+    const auto typed = typeAt(profile, s, slot, text);
+    if (!typed) return {};
+    keys += typed->first;
+    s = typed->second;
+  }
+  const kit::Keyed<EditorState> handed = pressKey(profile, s, key::kEnterStr);
+  if (handed.act != kit::KeyAct::HandedIn) return {};
+  for (const auto& [slot, text] : texts)
+    if (handed.state.values[size_t(slot)] != slotValueOf(text)) return {};
+  return keys + key::kEnterStr;
+}
+
+}  // namespace
+
+kit::Input entryInput(const Profile& profile, EditorState& state, int at, const Slots& entry,
+                      const std::vector<int>& filled) {
+  const auto read = [&profile, &state] { return readEntry(profile, state); };
+  const auto place = [&profile, &state](const std::string&) {
+    eraseCursorMarks(profile, state);
+    EditorState s = state;
+    for (size_t f = 0; f < profile.layout(s.layout).fields.size(); ++f) {
+      s.field = int(f);
+      clearField(s, s.cell(profile));
+    }
+  };
+  const auto keys = [&profile, &state, at, entry, filled](const std::string& value) {
+    // A field is handed a whole number: "*" alone fills nothing, "2*" is no value of the group.
+    if (value.empty() || !std::all_of(value.begin(), value.end(), isDigit)) return std::string();
+    // As readEntry takes the next try: nothing typed, the step's width.
+    EditorState s = state;
+    s.typed.clear();
+    s.width = s.stepWidth;
+    std::vector<std::pair<int, std::string>> texts = {{at, value}};
+    for (const int slot : filled)
+      if (slot != at) texts.push_back({slot, std::to_string(entry[size_t(slot)])});
+    // The field the cursor is on first (a whole part reached by the left key takes one digit),
+    // then in every order until one hands the group in.
+    std::stable_partition(texts.begin(), texts.end(), [&](const auto& t) { return t.first == s.slot(profile); });
+    std::vector<size_t> order(texts.size());
+    for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+    do {
+      std::vector<std::pair<int, std::string>> ordered;
+      for (const size_t k : order) ordered.push_back(texts[k]);
+      if (std::string found = keysToFill(profile, s, ordered); !found.empty()) return found;
+    } while (std::next_permutation(order.begin(), order.end()));
+    return std::string();
+  };
+  return {read, place, keys};
 }
 
 void drawKeyGuide() {

@@ -256,6 +256,14 @@ kit::Keyed<EditorState> pressKey(const Profile& profile, const EditorState& stat
 // layout 2. True when it is handed in, false on Esc (which is left in ANSWER).
 bool readEntry(const Profile& profile, EditorState& state);
 
+// readEntry as a kit input, a try at the group. Its place is the group's fields, erased with the
+// cursor marks whatever the give-up shows (a group of fields shows no one text). Its keys hand in
+// the group with `value` typed into the field of slot `at` and the numbers of `entry` into the
+// fields of the slots `filled`, from where the cursor stands (none where a field cannot take its
+// text or no arrow keys reach it).
+kit::Input entryInput(const Profile& profile, EditorState& state, int at, const Slots& entry,
+                      const std::vector<int>& filled);
+
 // The cursor marks of the state's group erased: an entry that is done leaves no mark where the pupil
 // no longer types.
 void eraseCursorMarks(const Profile& profile, const EditorState& state);

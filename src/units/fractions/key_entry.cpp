@@ -1,6 +1,9 @@
 #include "units/fractions/key_entry.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
 
 #include "platform/keys.h"
 #include "platform/platform.h"
@@ -89,6 +92,79 @@ bool readKeyEntry(const KeyEntry& entry, KeyEntryState& state, const EntryChange
     showEntry(entry, after);
     if (also) also(before, after);
   });
+}
+
+namespace {
+
+// The digits of a fraction as written, "n/d" or "w n/d", by part; none for another text.
+std::optional<std::array<int, 3>> writtenDigits(const std::string& value) {
+  const size_t slash = value.find('/'), blank = value.find(' ');
+  if (slash == std::string::npos) return std::nullopt;
+  const std::string whole = blank < slash ? value.substr(0, blank) : "0";
+  const std::string numerator = value.substr(blank < slash ? blank + 1 : 0, slash - (blank < slash ? blank + 1 : 0));
+  const std::string denominator = value.substr(slash + 1);
+  std::array<int, 3> digits{};
+  int k = 0;
+  for (const std::string& part : {whole, numerator, denominator}) {
+    if (part.size() != 1 || !isDigit(part)) return std::nullopt;
+    digits[size_t(k++)] = part[0] - '0';
+  }
+  return digits;
+}
+
+// The keys that type `digits` (whole, numerator, denominator) into the stages from the entry's
+// start and hand it in; empty where the entry does not take them so.
+std::string keysOf(const KeyEntry& entry, const std::array<int, 3>& digits) {
+  KeyEntryState state = startOf(entry);
+  std::string keys;
+  for (size_t i = size_t(entry.start); i < entry.stages.size(); ++i) {
+    const std::string key(1, char('0' + digits[size_t(entry.stages[i].part)]));
+    const kit::Keyed<KeyEntryState> next = pressEntryKey(entry, state, key);
+    if (next.act != KeyAct::Changed || next.state.stage != int(i) + 1) return {};
+    state = next.state;
+    keys += key;
+  }
+  if (pressEntryKey(entry, state, k::kEnterStr).act != KeyAct::HandedIn) return {};
+  return keys + k::kEnterStr;
+}
+
+}  // namespace
+
+std::string writtenIn(const KeyEntry& entry, const kit::Fraction& value) {
+  const bool whole = std::any_of(entry.stages.begin() + entry.start, entry.stages.end(),
+                                 [](const KeyStage& stage) { return stage.part == Part::Whole; });
+  const int64_t n = value.numerator(), d = value.denominator();
+  const std::string part = std::to_string(whole ? n % d : n) + "/" + std::to_string(d);
+  return whole ? std::to_string(n / d) + " " + part : part;
+}
+
+kit::Input keyEntryInput(const KeyEntry& entry, KeyEntryState& state, EntryChange also) {
+  const auto place = [&entry](const std::string&) {
+    for (const KeyStage& stage : entry.stages)
+      kit::eraseCells(stage.at.col - stage.margin, stage.at.row, 1 + 2 * stage.margin);
+  };
+  const auto keys = [&entry](const std::string& value) -> std::string {
+    std::optional<kit::Fraction> wanted = kit::typedFraction(value);
+    if (const std::optional<std::array<int, 3>> written = writtenDigits(value)) {
+      if (std::string keys = keysOf(entry, *written); !keys.empty()) return keys;
+      // Else the same value with other digits (2/4 where a whole part is asked: 0 is no whole part).
+      const auto [whole, numerator, denominator] = *written;
+      const std::optional<kit::Fraction> part = kit::Fraction::of(numerator, denominator);
+      wanted = part ? kit::add(kit::Fraction(whole), *part) : std::nullopt;
+    }
+    if (!wanted) return {};
+    for (int whole = 0; whole <= 9; ++whole)
+      for (int numerator = 0; numerator <= 9; ++numerator)
+        for (int denominator = 1; denominator <= 9; ++denominator) {
+          const std::string keys = keysOf(entry, {whole, numerator, denominator});
+          if (keys.empty()) continue;
+          KeyEntryState typed = startOf(entry);
+          for (const char key : keys) typed = pressEntryKey(entry, typed, std::string(1, key)).state;
+          if (valueOf(entry, typed) == wanted) return keys;
+        }
+    return {};
+  };
+  return {[&entry, &state, also = std::move(also)] { return readKeyEntry(entry, state, also); }, place, keys};
 }
 
 }  // namespace sora::units::fractions

@@ -76,4 +76,14 @@ void showEntry(const KeyEntry& entry, const KeyEntryState& state);
 using EntryChange = std::function<void(const KeyEntryState& before, const KeyEntryState& after)>;
 bool readKeyEntry(const KeyEntry& entry, KeyEntryState& state, const EntryChange& also = {});
 
+// A fraction as typed into the entry: "w n/d" with its whole part where the entry asks for one
+// (n/d the rest), else "n/d", as the fraction is written.
+std::string writtenIn(const KeyEntry& entry, const kit::Fraction& value);
+
+// readKeyEntry as a kit input. Its place is the entry's cells, erased whatever the give-up shows
+// (digits at cells of their own show no one text). Its keys type a value a digit a stage and hand
+// it in: a fraction written "n/d" or "w n/d" with those digits, else a number with any digits worth
+// it; none where no digits of the stages make it.
+kit::Input keyEntryInput(const KeyEntry& entry, KeyEntryState& state, EntryChange also = {});
+
 }  // namespace sora::units::fractions

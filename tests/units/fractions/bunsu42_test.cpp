@@ -168,6 +168,29 @@ TEST(Bunsu42Entry, TheMixedNumberEntryKeyByKey) {
   }
 }
 
+// The entry as a kit input says how a pupil types a value at it: a fraction as it is written, one
+// digit a stage, or other digits worth it; nothing for what no digits make.
+TEST(Bunsu42Entry, ItsInputTypesAValueADigitAStage) {
+  struct Case {
+    const char* value;
+    bool whole;
+    std::string keys;  // without Enter; empty: none
+  };
+  const Case cases[] = {
+      {"1 2/3", true, "132"},  {"3/4", false, "43"},  {"4/8", false, "84"}, {"5/3", true, "035"},
+      {"2", false, "12"},      {"2*", true, ""},      {"19", true, ""},     {"3/0", false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    const auto entry = unit::mixedNumberEntry(0, 0, c.whole);
+    KeyEntryState state;
+    const std::string keys = units::fractions::keyEntryInput(entry, state).keys(c.value);
+    EXPECT_EQ(keys, c.keys.empty() ? "" : c.keys + platform::key::kEnterStr);
+  }
+  EXPECT_EQ(units::fractions::writtenIn(unit::mixedNumberEntry(0, 0, true), fraction(7, 3)), "2 1/3");
+  EXPECT_EQ(units::fractions::writtenIn(unit::mixedNumberEntry(0, 0, false), fraction(6, 8)), "6/8");
+}
+
 // --- Pupils at the screen.
 
 // The fraction to make or to place, at column 16.

@@ -224,6 +224,30 @@ TEST(Bunsu6Checks, TheWorkedExamplesStepByStep) {
   }
 }
 
+// The right answer each step says (for the pupil who plays every unit) is taken at every step a
+// question reaches, over many draws of every caption.
+TEST(Bunsu6Checks, TheRightAnswerOfEveryStepIsTaken) {
+  rt::Rng rng;
+  for (int draw = 0; draw < 300; ++draw) {
+    rng.reseed(draw);
+    const Orders o(rng);
+    for (int caption = 1; caption <= 8; ++caption) {
+      Work x = pickQuestion(caption, draw % 5 + 1, o.a, o.b, o.c, Work{}, rng);
+      int step = x.d1 == x.d2 ? 0 : 5;
+      for (int steps = 0; step != unit::kFinished && steps < 10; ++steps) {
+        // The steps that hand over at once as they are shown.
+        if (step == 2 && unit::sumIsWhole(x)) step = 4;
+        if (step == 8 && x.set == Set::Subtraction && unit::mustBorrow(x)) step = 9;
+        const Judged j = check(step, x, unit::rightAnswer(step, x));
+        ASSERT_TRUE(j.right) << "caption " << caption << " draw " << draw << " step " << step;
+        x = j.work;
+        step = j.next;
+      }
+      EXPECT_EQ(step, unit::kFinished) << "caption " << caption << " draw " << draw;
+    }
+  }
+}
+
 // A typed 0 or a text that is no number is passed over (no miss) at every step but step 8.
 TEST(Bunsu6Checks, ZeroIsPassedOverExceptAtTheSumOverTheCommonDenominator) {
   for (int step : {0, 2, 3, 4, 5, 6, 7, 9}) {

@@ -230,6 +230,53 @@ TEST(FractionEditorKeys, TheWholePartOfTheMixedNumber) {
   EXPECT_EQ(div.state.width, 4);
 }
 
+// The editor as a kit input says how a pupil hands in a group: the value at one field and the
+// entry's numbers at the others, from wherever the cursor stands, each field at the width it takes.
+TEST(FractionEditorInput, ItsKeysHandInTheValueAndTheEntry) {
+  struct Case {
+    const char* what;
+    int layout, start, cursor, at;
+    std::string value;
+    Slots entry;
+    std::vector<int> filled;
+  };
+  const Case cases[] = {
+      {"two fractions, the cursor elsewhere", 4, 2, 3, 2, "12", {0, 3, 0, 5, 7}, {1, 2, 3, 4}},
+      // Typed first where the cursor stands: a left key would narrow it to one digit.
+      {"a mixed number's two-digit whole part", 2, 0, 0, 0, "13", {0, 0, 2, 5}, {0, 1, 2}},
+      {"a mixed number's numerator, the cursor on the denominator", 2, 0, 2, 1, "4", {0, 1, 0, 5}, {0, 1, 2}},
+      {"three fractions", 5, 2, 2, 6, "9", {0, 1, 2, 3, 4, 5, 0}, {1, 2, 3, 4, 5, 6}},
+  };
+  for (const auto& [unit, profile] : kProfiles) {
+    for (const Case& c : cases) {
+      EditorState state;
+      startAt(*profile, state, c.layout, {1, 7}, 4, c.start);
+      moveTo(*profile, state, c.cursor);
+      const std::string keys = entryInput(*profile, state, c.at, c.entry, c.filled).keys(c.value);
+      ASSERT_FALSE(keys.empty()) << unit << ": " << c.what;
+      Typist t(*profile, c.layout, c.start);
+      moveTo(*profile, t.state, c.cursor);
+      for (const char k : keys) t.keys({std::string(1, k)});
+      EXPECT_EQ(t.last, KeyAct::HandedIn) << unit << ": " << c.what;
+      Slots expected{};
+      for (const int slot : c.filled) expected[size_t(slot)] = c.entry[size_t(slot)];
+      expected[size_t(c.at)] = std::stoi(c.value);
+      EXPECT_EQ(t.state.values, expected) << unit << ": " << c.what;
+    }
+  }
+}
+
+// A field takes a whole number: "*" alone fills nothing and "2*" is none, so no keys hand them in;
+// nor a number wider than the field.
+TEST(FractionEditorInput, NoKeysForWhatNoFieldHoldsAsANumber) {
+  EditorState state;
+  const Profile& profile = units::bunjyou6::kProfile;
+  startAt(profile, state, 1, {1, 7}, 4, 2);
+  const units::kit::Input input = entryInput(profile, state, 2, {0, 3, 4}, {1, 2});
+  for (const char* value : {"*", "2*", ".", "", "123"}) EXPECT_EQ(input.keys(value), "") << value;
+  EXPECT_NE(input.keys("12"), "");
+}
+
 // --- On the screen.
 
 class FractionEditorScreen : public UnitTest {
@@ -246,6 +293,20 @@ protected:
     return n;
   }
 };
+
+// The place of a try at the group: every field and the cursor mark cleared, what the give-up shows
+// being no one field's text.
+TEST_F(FractionEditorScreen, ThePlaceOfATryIsEveryFieldOfTheGroup) {
+  const Profile& profile = units::bunjyou6::kProfile;
+  EditorState state;
+  startAt(profile, state, 4, {0, 3}, 4, 2);
+  screen().color(7);
+  ASSERT_TRUE(typeInto(profile, state, "8" + kUp + "12" + kRight + "5" + kDown + "9\r"));
+  const units::kit::Input input = entryInput(profile, state, 2, {}, {});
+  input.place("");
+  for (const auto& [col, row] : {std::pair{6, 5}, {6, 7}, {14, 5}, {14, 7}}) EXPECT_EQ(trimmedAt(screen(), col, row, 4), "");
+  EXPECT_EQ(litPixels(screen(), 0, 33 * 8, 639, 33 * 8), 0) << "no cursor mark";
+}
 
 TEST_F(FractionEditorScreen, DigitsEchoInFullWidthUnderADottedCursorMark) {
   const Profile& profile = units::bunjyou6::kProfile;
