@@ -442,14 +442,14 @@ kit::Answer Run::tries(std::function<bool()> everyTry, const kit::Input& at, dou
   // Given up (" まちがい "), the try, its echo and its line go.
   kit::Place place = kit::together(at.place, [](const std::string&) { eraseLastTryLine(); });
   if (echo) place = kit::together(place, echo);
-  g_lastLine = {};
   a.read = {[this, everyTry = std::move(everyTry)] {
               screen().color(7, 0);
+              g_lastLine = {};
               return everyTry();
             },
             place, at.keys};
   a.judge = [this](const std::string&) { return judged_.right ? kit::Verdict::Right : kit::Verdict::Wrong; };
-  // A typed text that is no number is drawn by the number it begins with, but told no size.
+  // A typed text that is no number is told no size (and its line, drawn in markTyped, stands nowhere).
   a.markWrong = [this](std::optional<double>) {
     const bool number = hint_ && (onCalculator_ || exact(typed()));
     kit::markWrongShared(number ? std::optional(hint_->first) : std::nullopt, hint_ ? hint_->second : 0);
@@ -559,10 +559,15 @@ kit::Step Run::fraction() {
         continue;
       }
       take(fractionTry(typed(), denominator, row_.f(), row_.n()));
-      tryLine(28, 336, 1, 28 + 440 * valueOf(typed()) / valueOf(denominator), 1);
       return true;
     }
   }, fractionFields(), double(row_.f()) / row_.n());
+  // The try is the share its two terms make, none where either is no number.
+  a.value = [this]() -> std::optional<double> {
+    if (!hint_) return std::nullopt;
+    return hint_->first;
+  };
+  a.markTyped = [](double share) { tryLine(28, 336, 1, 28 + 440 * share, 1); };
   a.typedRight = std::to_string(row_.f()) + "/" + std::to_string(row_.n());
   return kit::Step::ask(a);
 }
@@ -615,9 +620,9 @@ kit::Step Run::percentOfRow() {
   kit::Answer a = tries([this] {
     if (!field(17, 4, 3, " ％")) return false;
     take(percentTry(typed(), acceptedDecimal_));
-    tryLine(28, 360, -1, 28 + 4.4 * valueOf(typed()), 3);
     return true;
   }, kit::numberField(17, 4, 3, " ％"), percentOfDecimal(acceptedDecimal_));
+  a.markTyped = [](double percent) { tryLine(28, 360, -1, 28 + 4.4 * percent, 3); };
   a.beforeTry = [] { printAt(4, 4, 7, "百分率では→"); };
   return kit::Step::ask(a);
 }
@@ -634,12 +639,13 @@ kit::Step Run::decimalOfBuwari() {
   ratioScale();
   outline(28, 212, 468, 260, 15);
   filled(29, 214, px(28 + 0.44 * k), 259, 5);
-  return kit::Step::ask(tries([this, k] {
+  kit::Answer a = tries([this, k] {
     if (!field(28, 2, 6, "")) return false;
     take(buwariDecimalTry(typed(), k));
-    tryLine(28, 368, 1, 28 + 440 * std::min(valueOf(typed()), 2.0), 1);
     return true;
-  }, kit::numberField(28, 2, 6, ""), k / 1000.0));
+  }, kit::numberField(28, 2, 6, ""), k / 1000.0);
+  a.markTyped = [](double decimal) { tryLine(28, 368, 1, 28 + 440 * std::min(decimal, 2.0), 1); };
+  return kit::Step::ask(a);
 }
 
 kit::Step Run::quotientOfRow() {
@@ -730,14 +736,17 @@ kit::Step Run::percentage() {
     printAt(4, 2, 7, rt::printItem(float(p)) + "％を小数に→");
   outline(28, 212, 432, 260, 15);
   filled(30, 214, 28 + 4 * p, 258, 5);
-  return kit::Step::ask(tries([this, p] {
-    const bool lower = lowerLevels();
+  const bool lower = lowerLevels();
+  kit::Answer a = tries([this, p, lower] {
     if (!field(22, 2, 4, lower ? "％  " : "    ")) return false;
     take(percentageTry(level(), typed(), p));
-    const double length = std::min(lower ? valueOf(typed()) : 100 * valueOf(typed()), 500.0);
-    tryLine(28, lower ? 180 : 288, 1, 28 + 4 * length, 1);
     return true;
-  }, kit::numberField(22, 2, 4, lowerLevels() ? "％  " : "    "), lowerLevels() ? p : p / 100.0));
+  }, kit::numberField(22, 2, 4, lower ? "％  " : "    "), lower ? p : p / 100.0);
+  a.markTyped = [lower](double typed) {
+    const double length = std::min(lower ? typed : 100 * typed, 500.0);
+    tryLine(28, lower ? 180 : 288, 1, 28 + 4 * length, 1);
+  };
+  return kit::Step::ask(a);
 }
 
 // --- Caption 4: p ％ of an area.
