@@ -3,8 +3,9 @@
 // (5 at levels 3 and 4; levels 1 and 2 turn 割, 分, 厘 into a decimal). Captions 2, 4, 6 and 7 ask a
 // percentage or a decimal, a part of an area, a price after a discount and the whole of a part, each
 // over a bar on the ratio scale; caption 8 builds a pie chart slice by slice from a table of counts.
-// Every try is drawn as a line (an arc on the pie) 6 pixels below the one before. A question given
-// up shows " まちがい " and the run goes on to its last question, then is not passed.
+// Every try that is a number is drawn as a line (an arc on the pie) 6 pixels below the one before.
+// A question given up shows " まちがい " and the run goes on to its last question, then is not
+// passed; the last try's line goes with the give-up, and the pie's rim keeps its accepted slices only.
 #include "units/ratio/Wariai6.h"
 
 #include <algorithm>
@@ -434,6 +435,7 @@ class Run : public kit::Drill {
   kit::Step pieChart();
   kit::Step total();
   kit::Step share();
+  void acceptedSlices(int s) const;
 };
 
 kit::Answer Run::tries(std::function<bool()> everyTry, const kit::Input& at, double right, kit::Place echo) {
@@ -895,7 +897,19 @@ kit::Step Run::share() {
     }
     return true;
   }, kit::calculatorField(26, 2), roundedPercent(std::array{counts_.A, counts_.B, counts_.C}[size_t(s - 1)], T),
-                               cellsErased(24 + 4 * s, 11, 2)));
+                               kit::together(cellsErased(24 + 4 * s, 11, 2), [this, s](const std::string&) {
+                                 acceptedSlices(s);
+                               })));
+}
+
+// Given up, the step's arcs share the rim with the slice it asked: the rim goes back to the outline
+// and the slices accepted before step s, so that no arc of a try reads as the share.
+void Run::acceptedSlices(int s) const {
+  auto& sc = screen();
+  sc.circle(kPieX, kPieY, kPieRadius, 0);
+  sc.circle(kPieX, kPieY, kPieRadius + 1, 1);
+  if (s >= 2) sc.sector(kPieX, kPieY, kPieRadius, 5, 5, 0.75, e1_);
+  if (s >= 3) sc.sector(kPieX, kPieY, kPieRadius, 3, 3, e1_, e2_);
 }
 
 }  // namespace
