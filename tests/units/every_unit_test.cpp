@@ -49,9 +49,9 @@ const std::map<std::string, std::string, std::less<>> kNoGiveUp = {
 // answers take other forms.
 const std::map<std::string, std::vector<int>, std::less<>> kExercises = {
     {"GRAPH3", {11}},  {"KASA3", {25, 29}}, {"MENSEKI5", {6, 11}}, {"SYOSU52", {11, 25}},
-    {"BUNSU42", {11}}, {"WARIAI6", {16, 23}}, {"QQ21", {17, 25}},   {"QQ22", {6}},
+    {"BUNSU42", {11}}, {"WARIAI6", {5, 9, 16, 17, 23, 29}}, {"QQ21", {17, 25}},   {"QQ22", {6}},
     {"KA22", {29}},    {"GEN22", {29}},     {"TAISEKI5", {11}},    {"GEN11", {13}},
-    {"BY6", {3}},
+    {"BY6", {3}}, {"EN5", {13, 21}},
 };
 
 std::vector<int> exercisesOf(const shell::UnitEntries& row) {

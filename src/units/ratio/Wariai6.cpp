@@ -3,8 +3,9 @@
 // (5 at levels 3 and 4; levels 1 and 2 turn 割, 分, 厘 into a decimal). Captions 2, 4, 6 and 7 ask a
 // percentage or a decimal, a part of an area, a price after a discount and the whole of a part, each
 // over a bar on the ratio scale; caption 8 builds a pie chart slice by slice from a table of counts.
-// Every try is drawn as a line (an arc on the pie) 6 pixels below the one before. A question given
-// up shows " まちがい " and the run goes on to its last question, then is not passed.
+// Every try that is a number is drawn as a line (an arc on the pie) 6 pixels below the one before.
+// A question given up shows " まちがい " and the run goes on to its last question, then is not
+// passed; the last try's line goes with the give-up, and the pie's rim keeps its accepted slices only.
 #include "units/ratio/Wariai6.h"
 
 #include <algorithm>
@@ -434,6 +435,7 @@ class Run : public kit::Drill {
   kit::Step pieChart();
   kit::Step total();
   kit::Step share();
+  void acceptedSlices(int s) const;
 };
 
 kit::Answer Run::tries(std::function<bool()> everyTry, const kit::Input& at, double right, kit::Place echo) {
@@ -442,14 +444,14 @@ kit::Answer Run::tries(std::function<bool()> everyTry, const kit::Input& at, dou
   // Given up (" まちがい "), the try, its echo and its line go.
   kit::Place place = kit::together(at.place, [](const std::string&) { eraseLastTryLine(); });
   if (echo) place = kit::together(place, echo);
-  g_lastLine = {};
   a.read = {[this, everyTry = std::move(everyTry)] {
               screen().color(7, 0);
+              g_lastLine = {};
               return everyTry();
             },
             place, at.keys};
   a.judge = [this](const std::string&) { return judged_.right ? kit::Verdict::Right : kit::Verdict::Wrong; };
-  // A typed text that is no number is drawn by the number it begins with, but told no size.
+  // A typed text that is no number is told no size (and its line, drawn in markTyped, stands nowhere).
   a.markWrong = [this](std::optional<double>) {
     const bool number = hint_ && (onCalculator_ || exact(typed()));
     kit::markWrongShared(number ? std::optional(hint_->first) : std::nullopt, hint_ ? hint_->second : 0);
@@ -559,10 +561,15 @@ kit::Step Run::fraction() {
         continue;
       }
       take(fractionTry(typed(), denominator, row_.f(), row_.n()));
-      tryLine(28, 336, 1, 28 + 440 * valueOf(typed()) / valueOf(denominator), 1);
       return true;
     }
   }, fractionFields(), double(row_.f()) / row_.n());
+  // The try is the share its two terms make, none where either is no number.
+  a.value = [this]() -> std::optional<double> {
+    if (!hint_) return std::nullopt;
+    return hint_->first;
+  };
+  a.markTyped = [](double share) { tryLine(28, 336, 1, 28 + 440 * share, 1); };
   a.typedRight = std::to_string(row_.f()) + "/" + std::to_string(row_.n());
   return kit::Step::ask(a);
 }
@@ -615,9 +622,9 @@ kit::Step Run::percentOfRow() {
   kit::Answer a = tries([this] {
     if (!field(17, 4, 3, " ％")) return false;
     take(percentTry(typed(), acceptedDecimal_));
-    tryLine(28, 360, -1, 28 + 4.4 * valueOf(typed()), 3);
     return true;
   }, kit::numberField(17, 4, 3, " ％"), percentOfDecimal(acceptedDecimal_));
+  a.markTyped = [](double percent) { tryLine(28, 360, -1, 28 + 4.4 * percent, 3); };
   a.beforeTry = [] { printAt(4, 4, 7, "百分率では→"); };
   return kit::Step::ask(a);
 }
@@ -634,12 +641,13 @@ kit::Step Run::decimalOfBuwari() {
   ratioScale();
   outline(28, 212, 468, 260, 15);
   filled(29, 214, px(28 + 0.44 * k), 259, 5);
-  return kit::Step::ask(tries([this, k] {
+  kit::Answer a = tries([this, k] {
     if (!field(28, 2, 6, "")) return false;
     take(buwariDecimalTry(typed(), k));
-    tryLine(28, 368, 1, 28 + 440 * std::min(valueOf(typed()), 2.0), 1);
     return true;
-  }, kit::numberField(28, 2, 6, ""), k / 1000.0));
+  }, kit::numberField(28, 2, 6, ""), k / 1000.0);
+  a.markTyped = [](double decimal) { tryLine(28, 368, 1, 28 + 440 * std::min(decimal, 2.0), 1); };
+  return kit::Step::ask(a);
 }
 
 kit::Step Run::quotientOfRow() {
@@ -730,14 +738,17 @@ kit::Step Run::percentage() {
     printAt(4, 2, 7, rt::printItem(float(p)) + "％を小数に→");
   outline(28, 212, 432, 260, 15);
   filled(30, 214, 28 + 4 * p, 258, 5);
-  return kit::Step::ask(tries([this, p] {
-    const bool lower = lowerLevels();
+  const bool lower = lowerLevels();
+  kit::Answer a = tries([this, p, lower] {
     if (!field(22, 2, 4, lower ? "％  " : "    ")) return false;
     take(percentageTry(level(), typed(), p));
-    const double length = std::min(lower ? valueOf(typed()) : 100 * valueOf(typed()), 500.0);
-    tryLine(28, lower ? 180 : 288, 1, 28 + 4 * length, 1);
     return true;
-  }, kit::numberField(22, 2, 4, lowerLevels() ? "％  " : "    "), lowerLevels() ? p : p / 100.0));
+  }, kit::numberField(22, 2, 4, lower ? "％  " : "    "), lower ? p : p / 100.0);
+  a.markTyped = [lower](double typed) {
+    const double length = std::min(lower ? typed : 100 * typed, 500.0);
+    tryLine(28, lower ? 180 : 288, 1, 28 + 4 * length, 1);
+  };
+  return kit::Step::ask(a);
 }
 
 // --- Caption 4: p ％ of an area.
@@ -886,7 +897,19 @@ kit::Step Run::share() {
     }
     return true;
   }, kit::calculatorField(26, 2), roundedPercent(std::array{counts_.A, counts_.B, counts_.C}[size_t(s - 1)], T),
-                               cellsErased(24 + 4 * s, 11, 2)));
+                               kit::together(cellsErased(24 + 4 * s, 11, 2), [this, s](const std::string&) {
+                                 acceptedSlices(s);
+                               })));
+}
+
+// Given up, the step's arcs share the rim with the slice it asked: the rim goes back to the outline
+// and the slices accepted before step s, so that no arc of a try reads as the share.
+void Run::acceptedSlices(int s) const {
+  auto& sc = screen();
+  sc.circle(kPieX, kPieY, kPieRadius, 0);
+  sc.circle(kPieX, kPieY, kPieRadius + 1, 1);
+  if (s >= 2) sc.sector(kPieX, kPieY, kPieRadius, 5, 5, 0.75, e1_);
+  if (s >= 3) sc.sector(kPieX, kPieY, kPieRadius, 3, 3, e1_, e2_);
 }
 
 }  // namespace

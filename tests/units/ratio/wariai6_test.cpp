@@ -399,6 +399,55 @@ TEST_F(Wariai6, ANegativePercentageOnThePieIsWrongAndTheRunGoesOn) {
   EXPECT_GT(colored, 40000);  // of the disc's 45,000
 }
 
+// 車 right, then 2輪 missed three times: its arcs go with the give-up, and the rim shows the outline
+// and the slice of 車 only.
+TEST_F(Wariai6, AGivenUpShareTakesItsArcsOffThePie) {
+  start(exerciseOf(8, 1), 89);
+  int wrongs = 0;
+  answerInputs([&](const platform::Canvas& s, Input in) -> std::optional<std::string> {
+    const bool twoWheels = s.rowText(3).find("輪は") != std::string::npos && s.rowText(4).find("人は") == std::string::npos;
+    if (!twoWheels || in.kind != Input::Calculator) return rightKeys(s, in);
+    const int A = numberAt(s, 28, 9, 2), B = numberAt(s, 32, 9, 2), C = numberAt(s, 36, 9, 2);
+    const int right = int(std::floor(100.0 * B / (A + B + C) + 0.5));
+    ++wrongs;
+    return std::to_string(right + (right < 50 ? 10 : -10) * wrongs) + "\r";
+  });
+  run();
+  ASSERT_EQ(wrongs, 3);
+  EXPECT_EQ(v.RESULT, "不");
+  w.keepScreen("ratio-wariai6_share_given_up");
+  int slice = 0;
+  for (int y = 178; y <= 422; ++y) {
+    for (int x = 22; x <= 266; ++x) {
+      const int c = pixel(x, y);
+      ASSERT_TRUE(c == 0 || c == 1 || c == 5) << "colour " << c << " at " << x << "," << y;
+      slice += c == 5 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(slice, 0);
+}
+
+// A term of the fraction that is no number is told "もういちど" and draws no line.
+TEST_F(Wariai6, AFractionWithATermThatIsNoNumberDrawsNoLine) {
+  start(exerciseOf(1, 1), 84);
+  std::string told;
+  int line = -1;
+  answerInputs([&](const platform::Canvas& s, Input in) -> std::optional<std::string> {
+    if (inputs.empty()) return "2*\r";
+    if (inputs.size() == 1) return "1\r";
+    if (inputs.size() == 2) {
+      told = rt::trim(text(30, 0, 10));
+      line = pixelsOnRow(336, 0, 639, 11);
+    }
+    return rightKeys(s, in);
+  });
+  run();
+  EXPECT_EQ(told, "もういちど");
+  EXPECT_EQ(line, 0);
+  EXPECT_EQ(buzzers(), 1);
+  EXPECT_EQ(v.RESULT, "合");
+}
+
 TEST_F(Wariai6, AZeroDenominatorIsAskedAgainWithoutAMiss) {
   start(exerciseOf(1, 1), 83);
   std::vector<std::string> messages;
