@@ -50,11 +50,10 @@ std::string hintText(HintWord word) {
 
 namespace {
 
-// The buzzer and the hint in the colour of the question's miss `miss` (from 1). The question's
+// The hint in the colour of the question's miss `miss` (from 1). The question's
 // misses were `before` when the hint was asked: a hint written at that count still stands.
 void writeHint(HintWord word, float before, int miss, int firstMissColor) {
   auto& v = shared::vars();
-  shared::BU0();
   const std::string text = hintText(word);
   const int standing = lastWritten.misses == before ? lastWritten.cells : 0;
   const int cells = std::max({kHintCells, rt::width(text), standing});
@@ -68,6 +67,7 @@ void writeHint(HintWord word, float before, int miss, int firstMissColor) {
 
 void markWrongWith(HintWord word, int firstMissColor) {
   auto& v = shared::vars();
+  shared::BU0();
   const float before = v.MISS_COUNT;
   v.MISS_COUNT += 1;
   writeHint(word, before, int(v.MISS_COUNT), firstMissColor);
@@ -75,6 +75,7 @@ void markWrongWith(HintWord word, int firstMissColor) {
 
 void markAgainUncounted() {
   const float misses = shared::vars().MISS_COUNT;
+  shared::BU0();
   writeHint(HintWord::Again, misses, int(misses) + 1, 6);
 }
 
