@@ -1,7 +1,8 @@
 // Every unit of the dispatch table, and KASA2 through its own entries, played as a pupil plays it at
 // a few exercises: the first answer asked with a try that is no number where the input takes one, a
 // miss, then the right answer; the next answer (the next step or question) with such a try and
-// misses until it is given up; the answer after it broken off with Esc. The pupil learns what each
+// misses until it is given up (at an answer that has no limit on its misses, a miss and the right
+// answer); the answer after it broken off with Esc. The pupil learns what each
 // answer asks from the answer loop (kit::watchAnswers): its right value (or typedRight), and from
 // its kind of answer the keys that hand a value in (kit::Input::keys; digits and Enter where a
 // unit's own read says none), and the key a step waits for before it asks (kit::awaitingKey). On
@@ -241,7 +242,8 @@ private:
 
   // What this try types, by the plan: at the first answer a try that is no number (where the input
   // takes one) and a miss as the misses allowed go, then the right answer; at the next answer such a
-  // try, then misses to the give-up; after the give-up Esc.
+  // try, then misses to the give-up, or one miss and the right answer where the misses have no
+  // limit; after the give-up Esc.
   std::string keysForTry() {
     if (const int most = std::max(kMostTries, current_.missesAllowed + 1); tries_ > most) {
       fault("no give-up after " + std::to_string(most) + " tries at one answer", w_.screen());
@@ -253,7 +255,10 @@ private:
       return kEscKey;
     }
     const int misses = int(shared::vars().MISS_COUNT);
-    const bool missing = phase_ == Phase::GiveUp || misses < std::min(2, current_.missesAllowed);
+    // An answer with no limit has no give-up to reach: there the pupil misses once, then answers.
+    const bool missing = current_.missesAllowed == units::kit::kNoMissLimit
+                             ? wrongs_ == 0
+                             : phase_ == Phase::GiveUp || misses < std::min(2, current_.missesAllowed);
     // A try that is no number, where the answer is one.
     if (missing && tries_ == 1 && !current_.text) {
       const std::string noNumber = phase_ == Phase::First ? "*" : round_ % 2 == 0 ? "2*" : ".";

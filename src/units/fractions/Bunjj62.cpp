@@ -320,12 +320,7 @@ kit::Answer Run::wholeNumberAnswer() {
   kit::Answer answer = kit::answerOf(double(saved_.numerator()));
   answer.shown.clear();
   answer.read = kit::numberField(31, 4, 2);
-  answer.judge = [right = answer.right](const std::string&) {
-    const std::optional<double> typed = kit::typedAnswer();
-    if (typed && *typed == right) return kit::Verdict::Right;
-    shared::BU0();
-    return kit::Verdict::Again;
-  };
+  kit::askAgainUntilRight(answer, shared::BU0);
   return answer;
 }
 

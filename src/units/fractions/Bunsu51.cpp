@@ -6,9 +6,12 @@
 // the answer field. A wrong answer is told "もういちど"; the third gives the question up.
 #include "units/fractions/Bunsu51.h"
 
+#include <algorithm>
+#include <functional>
 #include <numeric>
 
 #include <string_view>
+#include <vector>
 
 #include "platform/keys.h"
 #include "platform/platform.h"
@@ -170,6 +173,11 @@ private:
   KeyEntry entry_;
   fractions::KeyEntryState typed_;
   int64_t common_ = 0;  // caption 8: the common denominator accepted
+  // The length lines of the answer's tries, one under another: from x, to x, at y.
+  struct TryLine {
+    int x1, x2, y;
+  };
+  std::vector<TryLine> tryLines_;
 
   int caption() const { return exercise().caption; }
   int level() const { return exercise().level; }
@@ -186,6 +194,9 @@ private:
   // `rightNumber`: one number the rule takes.
   kit::Answer fieldAnswer(int col, int row, int width, std::function<bool(const std::string&)> right,
                           int64_t rightNumber);
+
+  void tryLine(int x, int y, double length, int color);
+  void linesInPlace(kit::Answer& answer, std::function<void()> alsoErased = {});
 
   kit::Step sharedTape();
   void oneTape() const;
@@ -250,7 +261,12 @@ kit::Answer Run::keyAnswer(std::function<bool(int numerator, int denominator)> r
   for (int d = 1; d <= 9 && a.typedRight.empty(); ++d)
     for (int n = 0; n <= 9 && a.typedRight.empty(); ++n)
       if (right(n, d)) a.typedRight = std::to_string(n) + "/" + std::to_string(d);
-  a.value = [this] { return fractions::valueOf(entry_, typed_).value_or(Fraction(0)).toDouble(); };
+  // A denominator of 0 makes no number: no line stands for it.
+  a.value = [this]() -> std::optional<double> {
+    const std::optional<Fraction> value = fractions::valueOf(entry_, typed_);
+    if (!value) return std::nullopt;
+    return value->toDouble();
+  };
   a.judge = [this, right](const std::string&) {
     const int n = *fractions::digitOf(entry_, typed_, Part::Numerator);
     const int d = *fractions::digitOf(entry_, typed_, Part::Denominator);
@@ -258,6 +274,23 @@ kit::Answer Run::keyAnswer(std::function<bool(int numerator, int denominator)> r
   };
   a.onRight = [] { shared::OK0(); };
   return a;
+}
+
+// A try's length line, kept in mind for the give-up.
+void Run::tryLine(int x, int y, double length, int color) {
+  lineRight(x, y, length, color);
+  tryLines_.push_back({x, px(x + length), y});
+}
+
+// The tries' lines stand where the try does: the give-up here shows no answer (" まちがい "), so
+// they go with it, and so does what `alsoErased` takes away (the typed fraction written out).
+void Run::linesInPlace(kit::Answer& answer, std::function<void()> alsoErased) {
+  tryLines_.clear();
+  answer.read.place = kit::together(answer.read.place, [this, alsoErased](const std::string&) {
+    for (const TryLine& l : tryLines_) eraseBox(std::min(l.x1, l.x2), l.y, std::max(l.x1, l.x2), l.y);
+    tryLines_.clear();
+    if (alsoErased) alsoErased();
+  });
 }
 
 kit::Answer Run::fieldAnswer(int col, int row, int width, std::function<bool(const std::string&)> right,
@@ -290,12 +323,12 @@ kit::Step Run::sharedTape() {
   else
     metreTapes();
   kit::Answer answer = keyAnswer([this](int n, int d) { return shareRight(x_, fraction(n, d)); });
-  answer.showTyped = [this](double t) {
+  answer.markTyped = [this](double t) {
     if (level() <= 2) {
       const int metre = x_.b == 5 || x_.b == 7 ? 140 : 144;
-      lineRight(64, 212 + 4 * misses(), metre * t, missColor());
+      tryLine(64, 212 + 4 * misses(), metre * t, missColor());
     } else {
-      lineRight(64, 300 + 4 * misses(), 520 * t, missColor());
+      tryLine(64, 300 + 4 * misses(), 520 * t, missColor());
     }
     if (caption() >= 2) {
       auto& s = screen();
@@ -306,6 +339,12 @@ kit::Step Run::sharedTape() {
     }
     shared::TIMER0(3);
   };
+  linesInPlace(answer, [this] {
+    if (caption() < 2) return;
+    eraseCells(32, 8, 2);
+    eraseCells(32, 10, 2);
+    eraseBox(500, 313, 560, 313);
+  });
   return kit::Step::ask(answer);
 }
 
@@ -369,10 +408,11 @@ kit::Step Run::divisionAsFraction() {
   screen().line(460, 83, 508, 83, 14);
   unitTape();
   kit::Answer answer = keyAnswer([this](int n, int d) { return shareRight(x_, fraction(n, d)); });
-  answer.showTyped = [](double t) {
-    lineRight(40, 300 + 8 * misses(), 500 * t, missColor());
+  answer.markTyped = [this](double t) {
+    tryLine(40, 300 + 8 * misses(), 500 * t, missColor());
     shared::TIMER0(2);
   };
+  linesInPlace(answer);
   return kit::Step::ask(answer);
 }
 
@@ -391,7 +431,8 @@ kit::Step Run::decimalAsFraction() {
   kit::Answer answer = fieldAnswer(31, 1, level() <= 2 ? 2 : 3, [this](const std::string& typed) {
     return decimalRight(x_, typed);
   }, x_.numerator);
-  answer.markTyped = [this](double t) { lineRight(40, 300 + 8 * misses(), 500 * t / x_.shown, missColor()); };
+  answer.markTyped = [this](double t) { tryLine(40, 300 + 8 * misses(), 500 * t / x_.shown, missColor()); };
+  linesInPlace(answer);
   return kit::Step::ask(answer);
 }
 
@@ -443,10 +484,11 @@ kit::Step Run::equalFraction() {
   printAt(7, 10, 1, "(かんたんな分数に)");
   s.color(7);
   kit::Answer answer = keyAnswer([this](int n, int d) { return equalFractionRight(x_, n, d); });
-  answer.showTyped = [](double t) {
-    lineRight(32, 274 + 16 * misses(), 500 * t, symbolLineColor());
+  answer.markTyped = [this](double t) {
+    tryLine(32, 274 + 16 * misses(), 500 * t, symbolLineColor());
     shared::TIMER0(2);
   };
+  linesInPlace(answer);
   return kit::Step::ask(answer);
 }
 

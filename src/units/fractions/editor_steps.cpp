@@ -1,7 +1,6 @@
 #include "units/fractions/editor_steps.h"
 
 #include <algorithm>
-#include <climits>
 #include <iterator>
 #include <memory>
 
@@ -300,14 +299,11 @@ kit::Answer wholeNumberAnswer(const Profile& profile, int64_t value) {
   const ClosingLook& look = profile.closing;
   const EchoColor echo = look.wholeKeepsMessageColor ? EchoColor::SevenThenMessage : EchoColor::Seven;
   kit::Answer a = fullWidthAnswer(value, look.wholeField, look.wholeWidth, echo, look.wholeEquals);
-  a.missesAllowed = INT_MAX;
   if (!look.wholeRightWithOk) a.onRight = shared::PIPO0;
-  if (!look.wholeMarksWrong) {
-    a.judge = [value](const std::string&) {
-      const std::optional<double> typed = kit::typedAnswer();
-      return typed && *typed == double(value) ? Verdict::Right : Verdict::Again;
-    };
-  }
+  if (look.wholeMarksWrong)
+    a.missesAllowed = kit::kNoMissLimit;
+  else
+    kit::askAgainUntilRight(a);
   return a;
 }
 

@@ -245,6 +245,19 @@ void keepRightInPlace(Answer& answer) {
   answer.read.place = showingAlways(answer.read.place, rt::numStr(float(answer.right)));
 }
 
+void askAgainUntilRight(Answer& answer, std::function<void()> wrongNumber) {
+  answer.missesAllowed = kNoMissLimit;
+  answer.judge = [right = answer.right, wrongNumber = std::move(wrongNumber)](const std::string&) {
+    const std::optional<double> typed = typedAnswer();
+    if (typed && *typed == right) return Verdict::Right;
+    if (!typed)
+      markAgainUncounted();
+    else if (wrongNumber)
+      wrongNumber();
+    return Verdict::Again;
+  };
+}
+
 void watchAnswers(AnswerWatcher watcher) { g_watcher = std::move(watcher); }
 
 void awaitingKey(const std::string& key) {
@@ -298,7 +311,10 @@ Answered askUntilRight(const Answer& answer, bool holdsGivenUp) {
     watch(AnswerMoment::Marked, answer);
     Verdict verdict = value && *value == answer.right ? Verdict::Right : Verdict::Wrong;
     if (answer.judge) verdict = answer.judge(v.ANSWER);
-    if (verdict == Verdict::Again) continue;
+    if (verdict == Verdict::Again) {
+      hintCells = std::max(hintCells, takeHintCells());
+      continue;
+    }
     if (verdict == Verdict::Right) {
       if (hintCells > 0) eraseCells(kHintColumn, 0, hintCells);
       watch(AnswerMoment::Right, answer);

@@ -10,6 +10,7 @@
 // A typed answer is right when its value is the right number ("06" and "6." are 6, "6.5" is not).
 // The misses count per question (MISS_COUNT), across all the answers one question asks. A unit that
 // marks otherwise sets the variants of its Answer (the quiz units: quiz_marks.h).
+#include <climits>
 #include <concepts>
 #include <functional>
 #include <optional>
@@ -71,6 +72,10 @@ Place together(Place first, Place second);
 // is asked once more and no miss is counted (the unit says why, for instance that it was given).
 enum class Verdict { Right, Wrong, Again };
 
+// The `missesAllowed` of an answer that is never given up: one asked until it is right, whether its
+// misses count or not.
+inline constexpr int kNoMissLimit = INT_MAX;
+
 struct Answer {
   // The number that is right (and that a wrong try's hint compares with).
   double right = 0;
@@ -111,7 +116,7 @@ struct Answer {
   // The colour of a try from the misses so far, in place of the shared one (5, 6, 3, 2); it becomes
   // SYMBOL_COLOR before the try (and the text colour, unless keepsTextColor).
   std::function<int(int misses)> tryColor;
-  // The answer is given up once MISS_COUNT exceeds this.
+  // The answer is given up once MISS_COUNT exceeds this; kNoMissLimit: never.
   int missesAllowed = 2;
   // Shows `shown` at the give-up in place of "答は" (a unit's own marks); the run is then not passed.
   std::function<void(const std::string& shown)> showAnswer;
@@ -192,6 +197,11 @@ inline constexpr int kGivenUpColor = 2;
 // The place of `answer` shows its right number at the give-up whatever the message shows: a line
 // that keeps its answers (a table of facts, a timeline).
 void keepRightInPlace(Answer& answer);
+
+// `answer` asked again until it is right, with no miss counted and no limit: a wrong number gets
+// `wrongNumber` (the buzzer, or nothing), a try that is no number "もういちど" with the buzzer, as
+// every field tells it.
+void askAgainUntilRight(Answer& answer, std::function<void()> wrongNumber = {});
 
 // What the answer loop lets a watcher see (the test that plays every unit): an answer asked; each
 // try before it is read, once its input has taken it, once it is shown (showTyped) and once its

@@ -48,17 +48,35 @@ std::string hintText(HintWord word) {
   return {};
 }
 
+namespace {
+
+// The hint in the colour of the question's miss `miss` (from 1). The question's
+// misses were `before` when the hint was asked: a hint written at that count still stands.
+void writeHint(HintWord word, float before, int miss, int firstMissColor) {
+  auto& v = shared::vars();
+  const std::string text = hintText(word);
+  const int standing = lastWritten.misses == before ? lastWritten.cells : 0;
+  const int cells = std::max({kHintCells, rt::width(text), standing});
+  eraseCells(kHintColumn, 0, cells);
+  printAt(kHintColumn, 0, miss == 1 ? firstMissColor : 2, text);
+  lastWritten = {v.MISS_COUNT, rt::width(text)};
+  noteHintCells(cells);
+}
+
+}  // namespace
+
 void markWrongWith(HintWord word, int firstMissColor) {
   auto& v = shared::vars();
   shared::BU0();
+  const float before = v.MISS_COUNT;
   v.MISS_COUNT += 1;
-  const std::string text = hintText(word);
-  const int standing = lastWritten.misses == v.MISS_COUNT - 1 ? lastWritten.cells : 0;
-  const int cells = std::max({kHintCells, rt::width(text), standing});
-  eraseCells(kHintColumn, 0, cells);
-  printAt(kHintColumn, 0, v.MISS_COUNT == 1 ? firstMissColor : 2, text);
-  lastWritten = {v.MISS_COUNT, rt::width(text)};
-  noteHintCells(cells);
+  writeHint(word, before, int(v.MISS_COUNT), firstMissColor);
+}
+
+void markAgainUncounted() {
+  const float misses = shared::vars().MISS_COUNT;
+  shared::BU0();
+  writeHint(HintWord::Again, misses, int(misses) + 1, 6);
 }
 
 void markWrongBySize(std::optional<double> typed, double right, int firstMissColor) {

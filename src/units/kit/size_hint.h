@@ -38,6 +38,9 @@ std::string hintText(HintWord word);
 // The mark with a given hint, for units that judge the size their own way (exactly, by tenths) or
 // ask again without one.
 void markWrongWith(HintWord word, int firstMissColor = 6);
+// "もういちど" with the buzzer and no miss counted, in the colour a miss would give it: a try that is
+// no number at an answer whose wrong tries count none.
+void markAgainUncounted();
 // The mark with the size word of a typed value against the right one.
 void markWrongBySize(std::optional<double> typed, double right, int firstMissColor = 6);
 

@@ -3,11 +3,13 @@
 // fractions, find equal fractions, reduce, find common denominators, miss, give up and break off.
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "measures_pupil.h"
 #include "platform/keys.h"
 #include "units/fractions/Bunsu51.h"
+#include "units/kit/answer_loop.h"
 
 namespace sora::test {
 namespace {
@@ -225,6 +227,26 @@ TEST_F(Bunsu51, ThreeMissesOverTheStepsGiveTheQuestionUp) {
   EXPECT_TRUE(saw("まちがい"));
   EXPECT_EQ(soundsOf(kBuzzerMs), 3);
   EXPECT_EQ(bookedFor(kCode), failRecord(book()));
+}
+
+// Mended: the length lines of the wrong tries at a division go with the give-up, which shows no
+// answer.
+TEST_F(Bunsu51, TheTriesLinesGoAtTheGiveUp) {
+  int linesAtGiveUp = -1;
+  units::kit::watchAnswers([&](units::kit::AnswerMoment m, const units::kit::Answer&) {
+    if (m != units::kit::AnswerMoment::GivenUp) return;
+    linesAtGiveUp = 0;
+    for (int y = 300; y <= 316; ++y)
+      for (int x = 40; x < 640; ++x) linesAtGiveUp += pixel(x, y) != 0 ? 1 : 0;
+  });
+  bool asked = false;
+  runWith(kCode, 13, 5, [&asked](const platform::Canvas&) {
+    if (std::exchange(asked, true)) return std::vector<std::string>{kEscKey};
+    return std::vector<std::string>{"91" + kEnter, "92" + kEnter, "93" + kEnter};
+  });
+  units::kit::watchAnswers(nullptr);
+  EXPECT_EQ(linesAtGiveUp, 0);
+  EXPECT_TRUE(saw("まちがい"));
 }
 
 // Mended: a common denominator of 0 or -6 is a miss like any wrong one, and draws no ticks.

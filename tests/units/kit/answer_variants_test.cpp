@@ -79,6 +79,25 @@ TEST_F(Variants, AQuestionMayAllowMoreMissesAndBePassedOver) {
   EXPECT_EQ(soundsOf(kBuzzerMs), 4);
 }
 
+// An answer asked again until it is right is never given up and counts no miss: a wrong number gets
+// the unit's cue alone, a try that is no number "もういちど" with the buzzer; the hint is gone when
+// the right answer's cue sounds.
+TEST_F(Variants, AnAnswerAskedAgainUntilRightCountsNoMiss) {
+  Answer a = field();
+  a.right = 5;
+  int wrongCues = 0;
+  units::kit::askAgainUntilRight(a, [&wrongCues] { ++wrongCues; });
+  types({"2*", "4", "6", "7", "5"});
+  EXPECT_EQ(units::kit::askUntilRight(a).outcome, Outcome::Right);
+  EXPECT_EQ(a.missesAllowed, units::kit::kNoMissLimit);
+  EXPECT_EQ(tries, 5u);
+  EXPECT_EQ(wrongCues, 3);
+  EXPECT_EQ(v.MISS_COUNT, 0);
+  EXPECT_EQ(soundsOf(kBuzzerMs), 1);
+  EXPECT_TRUE(sawInRowZero("もういちど"));
+  EXPECT_EQ(text(30, 0, 10), "          ");
+}
+
 // A mark at the typed value stands only for a try that is a number: "2*" (kept as "2x") is told
 // "もういちど" and marked nowhere, though the field shows a 2; what every try draws is drawn for it.
 TEST_F(Variants, AMarkAtTheValueStandsOnlyForATryThatIsANumber) {
