@@ -214,7 +214,6 @@ private:
   bool notKept_ = false;  // the last key typed was neither kept nor a correction
 };
 
-
 }  // namespace
 
 void IN0(double X, double Y, double L, const std::string& U) {
