@@ -173,11 +173,12 @@ private:
   KeyEntry entry_;
   fractions::KeyEntryState typed_;
   int64_t common_ = 0;  // caption 8: the common denominator accepted
-  // The length lines of the answer's tries, one under another: from x, to x, at y.
-  struct TryLine {
-    int x1, x2, y;
+  // What the answer's tries drew (their length lines, the ticks of a denominator typed), each in a
+  // box of pixels.
+  struct TryMark {
+    int x1, y1, x2, y2;
   };
-  std::vector<TryLine> tryLines_;
+  std::vector<TryMark> tryMarks_;
 
   int caption() const { return exercise().caption; }
   int level() const { return exercise().level; }
@@ -196,7 +197,8 @@ private:
                           int64_t rightNumber);
 
   void tryLine(int x, int y, double length, int color);
-  void linesInPlace(kit::Answer& answer, std::function<void()> alsoErased = {});
+  void tryTicks(double parts, int y, int color);
+  void marksInPlace(kit::Answer& answer, std::function<void()> alsoErased = {});
 
   kit::Step sharedTape();
   void oneTape() const;
@@ -254,7 +256,7 @@ kit::Answer Run::keyAnswer(std::function<bool(int numerator, int denominator)> r
       // The tape divided by the denominator just typed, under the question's tape.
       const int y = 270 + 16 * misses();
       eraseBox(32, y, 532, y + 8);
-      dividingTicks(after.digits[0], y, 8, symbolLineColor());
+      tryTicks(after.digits[0], y, symbolLineColor());
     }
   });
   // The first fraction of one-digit parts that the rule takes.
@@ -279,16 +281,23 @@ kit::Answer Run::keyAnswer(std::function<bool(int numerator, int denominator)> r
 // A try's length line, kept in mind for the give-up.
 void Run::tryLine(int x, int y, double length, int color) {
   lineRight(x, y, length, color);
-  tryLines_.push_back({x, px(x + length), y});
+  const int x2 = px(x + length);
+  tryMarks_.push_back({std::min(x, x2), y, std::max(x, x2), y});
 }
 
-// The tries' lines stand where the try does: the give-up here shows no answer (" まちがい "), so
-// they go with it, and so does what `alsoErased` takes away (the typed fraction written out).
-void Run::linesInPlace(kit::Answer& answer, std::function<void()> alsoErased) {
-  tryLines_.clear();
+// A try's ticks dividing the tape, 8 pixels down from y, kept in mind for the give-up.
+void Run::tryTicks(double parts, int y, int color) {
+  dividingTicks(parts, y, 8, color);
+  tryMarks_.push_back({32, y, 532, y + 8});
+}
+
+// What the tries drew stands where the try does: the give-up here shows no answer (" まちがい "),
+// so it goes with it, and so does what `alsoErased` takes away (the typed fraction written out).
+void Run::marksInPlace(kit::Answer& answer, std::function<void()> alsoErased) {
+  tryMarks_.clear();
   answer.read.place = kit::together(answer.read.place, [this, alsoErased](const std::string&) {
-    for (const TryLine& l : tryLines_) eraseBox(std::min(l.x1, l.x2), l.y, std::max(l.x1, l.x2), l.y);
-    tryLines_.clear();
+    for (const TryMark& m : tryMarks_) eraseBox(m.x1, m.y1, m.x2, m.y2);
+    tryMarks_.clear();
     if (alsoErased) alsoErased();
   });
 }
@@ -339,7 +348,7 @@ kit::Step Run::sharedTape() {
     }
     shared::TIMER0(3);
   };
-  linesInPlace(answer, [this] {
+  marksInPlace(answer, [this] {
     if (caption() < 2) return;
     eraseCells(32, 8, 2);
     eraseCells(32, 10, 2);
@@ -412,7 +421,7 @@ kit::Step Run::divisionAsFraction() {
     tryLine(40, 300 + 8 * misses(), 500 * t, missColor());
     shared::TIMER0(2);
   };
-  linesInPlace(answer);
+  marksInPlace(answer);
   return kit::Step::ask(answer);
 }
 
@@ -432,7 +441,7 @@ kit::Step Run::decimalAsFraction() {
     return decimalRight(x_, typed);
   }, x_.numerator);
   answer.markTyped = [this](double t) { tryLine(40, 300 + 8 * misses(), 500 * t / x_.shown, missColor()); };
-  linesInPlace(answer);
+  marksInPlace(answer);
   return kit::Step::ask(answer);
 }
 
@@ -488,7 +497,7 @@ kit::Step Run::equalFraction() {
     tryLine(32, 274 + 16 * misses(), 500 * t, symbolLineColor());
     shared::TIMER0(2);
   };
-  linesInPlace(answer);
+  marksInPlace(answer);
   return kit::Step::ask(answer);
 }
 
@@ -525,10 +534,11 @@ kit::Step Run::commonDenominatorStep() {
   }, std::lcm(x_.b, x_.d));
   // The tape divided into as many parts as typed, between the two tapes; nothing for less than 1,
   // nor for a try that is no number.
-  answer.markTyped = [](double t) {
-    if (t >= 1) dividingTicks(t, 256 + 16 * misses(), 8, symbolLineColor());
+  answer.markTyped = [this](double t) {
+    if (t >= 1) tryTicks(t, 256 + 16 * misses(), symbolLineColor());
     shared::TIMER0(2);
   };
+  marksInPlace(answer);
   return kit::Step::ask(answer);
 }
 

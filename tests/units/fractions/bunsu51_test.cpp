@@ -229,24 +229,40 @@ TEST_F(Bunsu51, ThreeMissesOverTheStepsGiveTheQuestionUp) {
   EXPECT_EQ(bookedFor(kCode), failRecord(book()));
 }
 
-// Mended: the length lines of the wrong tries at a division go with the give-up, which shows no
-// answer.
+// Mended: what the wrong tries drew goes with the give-up, which shows no answer: the length lines
+// of a division, the ticks of a denominator typed (with the lines of equal fractions), the ticks
+// of a common denominator.
 TEST_F(Bunsu51, TheTriesLinesGoAtTheGiveUp) {
-  int linesAtGiveUp = -1;
-  units::kit::watchAnswers([&](units::kit::AnswerMoment m, const units::kit::Answer&) {
-    if (m != units::kit::AnswerMoment::GivenUp) return;
-    linesAtGiveUp = 0;
-    for (int y = 300; y <= 316; ++y)
-      for (int x = 40; x < 640; ++x) linesAtGiveUp += pixel(x, y) != 0 ? 1 : 0;
-  });
-  bool asked = false;
-  runWith(kCode, 13, 5, [&asked](const platform::Canvas&) {
-    if (std::exchange(asked, true)) return std::vector<std::string>{kEscKey};
-    return std::vector<std::string>{"91" + kEnter, "92" + kEnter, "93" + kEnter};
-  });
-  units::kit::watchAnswers(nullptr);
-  EXPECT_EQ(linesAtGiveUp, 0);
-  EXPECT_TRUE(saw("まちがい"));
+  struct Case {
+    int exercise;
+    std::vector<std::string> tries;
+    int x1, y1, y2;  // the pixels the tries drew in
+  };
+  const Case cases[] = {
+      {13, {"91" + kEnter, "92" + kEnter, "93" + kEnter}, 40, 300, 316},
+      // Ninths are never equal to the fraction shown.
+      {21, {"91" + kEnter, "92" + kEnter, "94" + kEnter}, 32, 270, 310},
+      {29, {"1" + kEnter, "97" + kEnter, "89" + kEnter}, 32, 256, 304},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.exercise);
+    int drawnAtGiveUp = -1;
+    units::kit::watchAnswers([&](units::kit::AnswerMoment m, const units::kit::Answer&) {
+      if (m != units::kit::AnswerMoment::GivenUp) return;
+      drawnAtGiveUp = 0;
+      for (int y = c.y1; y <= c.y2; ++y)
+        for (int x = c.x1; x < 640; ++x) drawnAtGiveUp += pixel(x, y) != 0 ? 1 : 0;
+    });
+    bool asked = false;
+    runWith(kCode, c.exercise, 5, [&](const platform::Canvas&) {
+      if (std::exchange(asked, true)) return std::vector<std::string>{kEscKey};
+      return c.tries;
+    });
+    units::kit::watchAnswers(nullptr);
+    EXPECT_EQ(drawnAtGiveUp, 0);
+    EXPECT_TRUE(saw("まちがい"));
+    removeRecordFile(kCode);
+  }
 }
 
 // Mended: a common denominator of 0 or -6 is a miss like any wrong one, and draws no ticks.
