@@ -160,28 +160,35 @@ bool typable(const std::string& term) {
   return rt::val(term) != 0;
 }
 
+// The arrows that go to the first and the second term of the layout that stands.
+std::array<char, 2> termArrows(const Editor& e) {
+  return e.layout == Layout::Fraction ? std::array{k::kUp, k::kDown} : std::array{k::kLeft, k::kRight};
+}
+
+// The editor with the cursor moved by `arrow`: where that field stands.
+Editor reached(Editor e, char arrow) {
+  move(e, arrow);
+  return e;
+}
+
 }  // namespace
 
 kit::Input ratioInput(Editor& editor) {
   const auto place = [&editor](const std::string& text) {
-    const bool fraction = editor.layout == Layout::Fraction;
-    const int col = editor.c0 + 5;
-    const std::array<std::pair<int, int>, 2> fields = {
-        fraction ? std::pair{col, editor.r0 - 1} : std::pair{col, editor.r0},
-        fraction ? std::pair{col, editor.r0 + 1} : std::pair{col + 6, editor.r0}};
+    const auto [toFirst, toSecond] = termArrows(editor);
+    const std::array<Editor, 2> fields = {reached(editor, toFirst), reached(editor, toSecond)};
     eraseCursorMarks(editor);
-    for (const auto& [c, r] : fields) kit::eraseCells(c, r, kFieldWidth);
+    for (const Editor& at : fields) kit::eraseCells(at.fieldColumn(), at.fieldRow(), kFieldWidth);
     if (text.empty()) return;
     const auto [first, second] = termsOf(text);
-    kit::printAt(fields[0].first, fields[0].second, pf().screen().textColor(), first);
-    kit::printAt(fields[1].first, fields[1].second, pf().screen().textColor(), second);
+    kit::printAt(fields[0].fieldColumn(), fields[0].fieldRow(), pf().screen().textColor(), first);
+    kit::printAt(fields[1].fieldColumn(), fields[1].fieldRow(), pf().screen().textColor(), second);
   };
   const auto keys = [&editor](const std::string& value) -> std::string {
     const auto [first, second] = termsOf(value);
     if (!typable(first) || !typable(second)) return "";
-    const bool fraction = editor.layout == Layout::Fraction;
-    return k::str(fraction ? k::kUp : k::kLeft) + first + k::str(fraction ? k::kDown : k::kRight) + second +
-           k::kEnterStr;
+    const auto [toFirst, toSecond] = termArrows(editor);
+    return k::str(toFirst) + first + k::str(toSecond) + second + k::kEnterStr;
   };
   return {[&editor] { return readRatio(editor); }, place, keys};
 }
