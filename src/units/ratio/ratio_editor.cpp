@@ -39,6 +39,8 @@ namespace k = platform::key;
 constexpr unsigned char kFirstTyped = 42;
 constexpr unsigned char kLastTyped = 57;
 
+bool typedChar(unsigned char c) { return c >= kFirstTyped && c <= kLastTyped; }
+
 bool isArrow(unsigned char c) { return c >= k::kRight && c <= k::kDown; }
 
 // What was typed goes into the field as its value (a sign, digits and one point, read up to the
@@ -95,7 +97,7 @@ kit::Keyed<Editor> editorKey(const Editor& editor, const std::string& key) {
     e.wiped = int(e.typed.size());
     return {started(e), KeyAct::Changed};
   }
-  if (first < kFirstTyped || first > kLastTyped) return {started(e), KeyAct::Changed};
+  if (!typedChar(first)) return {started(e), KeyAct::Changed};
   e.typed += key;
   return {e, KeyAct::Changed};
 }
@@ -156,7 +158,7 @@ std::pair<std::string, std::string> termsOf(const std::string& value) {
 bool typable(const std::string& term) {
   if (term.empty() || int(term.size()) > kFieldWidth) return false;
   for (const char c : term)
-    if (static_cast<unsigned char>(c) < kFirstTyped || static_cast<unsigned char>(c) > kLastTyped) return false;
+    if (!typedChar(static_cast<unsigned char>(c))) return false;
   return rt::val(term) != 0;
 }
 
