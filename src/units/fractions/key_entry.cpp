@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/keys.h"
 #include "platform/platform.h"
@@ -113,19 +114,19 @@ std::optional<std::array<int, 3>> writtenDigits(const std::string& value) {
 }
 
 // The keys that type `digits` (whole, numerator, denominator) into the stages from the entry's
-// start and hand it in; empty where the entry does not take them so.
-std::string keysOf(const KeyEntry& entry, const std::array<int, 3>& digits) {
+// start and hand it in, and the state they hand in; none where the entry does not take them so.
+std::optional<std::pair<std::string, KeyEntryState>> keysOf(const KeyEntry& entry, const std::array<int, 3>& digits) {
   KeyEntryState state = startOf(entry);
   std::string keys;
   for (size_t i = size_t(entry.start); i < entry.stages.size(); ++i) {
     const std::string key(1, char('0' + digits[size_t(entry.stages[i].part)]));
     const kit::Keyed<KeyEntryState> next = pressEntryKey(entry, state, key);
-    if (next.act != KeyAct::Changed || next.state.stage != int(i) + 1) return {};
+    if (next.act != KeyAct::Changed || next.state.stage != int(i) + 1) return std::nullopt;
     state = next.state;
     keys += key;
   }
-  if (pressEntryKey(entry, state, k::kEnterStr).act != KeyAct::HandedIn) return {};
-  return keys + k::kEnterStr;
+  if (pressEntryKey(entry, state, k::kEnterStr).act != KeyAct::HandedIn) return std::nullopt;
+  return {{keys + k::kEnterStr, state}};
 }
 
 }  // namespace
@@ -146,7 +147,7 @@ kit::Input keyEntryInput(const KeyEntry& entry, KeyEntryState& state, EntryChang
   const auto keys = [&entry](const std::string& value) -> std::string {
     std::optional<kit::Fraction> wanted = kit::typedFraction(value);
     if (const std::optional<std::array<int, 3>> written = writtenDigits(value)) {
-      if (std::string keys = keysOf(entry, *written); !keys.empty()) return keys;
+      if (const auto typed = keysOf(entry, *written)) return typed->first;
       // Else the same value with other digits (2/4 where a whole part is asked: 0 is no whole part).
       const auto [whole, numerator, denominator] = *written;
       const std::optional<kit::Fraction> part = kit::Fraction::of(numerator, denominator);
@@ -156,11 +157,8 @@ kit::Input keyEntryInput(const KeyEntry& entry, KeyEntryState& state, EntryChang
     for (int whole = 0; whole <= 9; ++whole)
       for (int numerator = 0; numerator <= 9; ++numerator)
         for (int denominator = 1; denominator <= 9; ++denominator) {
-          const std::string keys = keysOf(entry, {whole, numerator, denominator});
-          if (keys.empty()) continue;
-          KeyEntryState typed = startOf(entry);
-          for (const char key : keys) typed = pressEntryKey(entry, typed, std::string(1, key)).state;
-          if (valueOf(entry, typed) == wanted) return keys;
+          const auto typed = keysOf(entry, {whole, numerator, denominator});
+          if (typed && valueOf(entry, typed->second) == wanted) return typed->first;
         }
     return {};
   };
