@@ -6,12 +6,9 @@
 // the answer field. A wrong answer is told "もういちど"; the third gives the question up.
 #include "units/fractions/Bunsu51.h"
 
-#include <algorithm>
 #include <functional>
 #include <numeric>
-
 #include <string_view>
-#include <vector>
 
 #include "platform/keys.h"
 #include "platform/platform.h"
@@ -175,10 +172,7 @@ private:
   int64_t common_ = 0;  // caption 8: the common denominator accepted
   // What the answer's tries drew (their length lines, the ticks of a denominator typed), each in a
   // box of pixels.
-  struct TryMark {
-    int x1, y1, x2, y2;
-  };
-  std::vector<TryMark> tryMarks_;
+  kit::TryMarks tryMarks_;
 
   int caption() const { return exercise().caption; }
   int level() const { return exercise().level; }
@@ -281,14 +275,13 @@ kit::Answer Run::keyAnswer(std::function<bool(int numerator, int denominator)> r
 // A try's length line, kept in mind for the give-up.
 void Run::tryLine(int x, int y, double length, int color) {
   lineRight(x, y, length, color);
-  const int x2 = px(x + length);
-  tryMarks_.push_back({std::min(x, x2), y, std::max(x, x2), y});
+  tryMarks_.add(x, y, px(x + length), y);
 }
 
 // A try's ticks dividing the tape, 8 pixels down from y, kept in mind for the give-up.
 void Run::tryTicks(double parts, int y, int color) {
   dividingTicks(parts, y, 8, color);
-  tryMarks_.push_back({32, y, 532, y + 8});
+  tryMarks_.add(32, y, 532, y + 8);
 }
 
 // What the tries drew stands where the try does: the give-up here shows no answer (" まちがい "),
@@ -296,8 +289,7 @@ void Run::tryTicks(double parts, int y, int color) {
 void Run::marksInPlace(kit::Answer& answer, std::function<void()> alsoErased) {
   tryMarks_.clear();
   answer.read.place = kit::together(answer.read.place, [this, alsoErased](const std::string&) {
-    for (const TryMark& m : tryMarks_) eraseBox(m.x1, m.y1, m.x2, m.y2);
-    tryMarks_.clear();
+    tryMarks_.erase();
     if (alsoErased) alsoErased();
   });
 }

@@ -136,8 +136,6 @@ void showGivenUp(const std::string& shown) {
   pf().wait(40);
 }
 
-
-
 // A right answer: the chime, then a wait no key shortens.
 void chime() {
   shared::OK0();

@@ -1,5 +1,7 @@
 #include "units/kit/erase.h"
 
+#include <algorithm>
+
 #include "platform/platform.h"
 #include "shared/drill.h"
 
@@ -20,6 +22,15 @@ void eraseCells(int col, int row, int cells) {
 
 void eraseBox(int x1, int y1, int x2, int y2) {
   pf().screen().box(x1, y1, x2, y2, 0, platform::kSameAsEdge);
+}
+
+void TryMarks::add(int x1, int y1, int x2, int y2) {
+  boxes_.push_back({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
+}
+
+void TryMarks::erase() {
+  for (const Box& b : boxes_) eraseBox(b.x1, b.y1, b.x2, b.y2);
+  boxes_.clear();
 }
 
 void eraseMessageArea() { eraseCells(kMessageColumn, 0, kMessageCells); }

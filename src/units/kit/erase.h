@@ -2,6 +2,7 @@
 // Writing text at a cell and erasing what stands on the screen. Text paints no background, so a
 // unit never erases by printing blanks: it erases with these boxes, then writes.
 #include <string>
+#include <vector>
 
 namespace sora::units::kit {
 
@@ -15,6 +16,24 @@ void eraseMessageArea();
 // given up is too long for the message area ("答は1000÷5"): erased from column 30 alone, it would
 // stand cut.
 void eraseGivenUpMessage();
+
+// What the tries at an answer drew beside their field (a line as long as the try, ticks dividing a
+// tape), each kept as a box of pixels, so that a give-up that shows no answer (" まちがい ") takes
+// them away with the try.
+class TryMarks {
+public:
+  // The box from (x1, y1) to (x2, y2), its corners in either order.
+  void add(int x1, int y1, int x2, int y2);
+  void clear() { boxes_.clear(); }
+  // Every box kept erased, and forgotten.
+  void erase();
+
+private:
+  struct Box {
+    int x1, y1, x2, y2;
+  };
+  std::vector<Box> boxes_;
+};
 
 // Text at a cell in a text colour (and a background colour, where the text's mode shows one).
 void printAt(int col, int row, int color, const std::string& text);

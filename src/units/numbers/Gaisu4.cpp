@@ -341,7 +341,6 @@ const UnitInfo GAISU4_INFO = {.code = "GAISU4",
 
 void GAISU4T() { describe(GAISU4_INFO); }
 
-// Whatever ends the run, the text colour is left plain.
 void GAISU4M() {
   gaisu4::Run().run();
 }

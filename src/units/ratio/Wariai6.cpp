@@ -272,16 +272,14 @@ void ratioScale() {
 }
 
 // The last try's line, taken away when the question is given up.
-struct TriedLine {
-  int x1 = 0, x2 = 0, y = -1;
-};
-TriedLine g_lastLine;
+kit::TryMarks g_lastLine;
 
 // The try's line from x1 to x2 at a base height, 6 pixels further for each miss of the question.
 void tryLine(int x1, int base, int direction, double x2, int colorOffset) {
   const int y = base + direction * 6 * int(v().MISS_COUNT);
   solid(x1, y, px(x2), y, 2 * symbolColor() + colorOffset);
-  g_lastLine = {x1, px(x2), y};
+  g_lastLine.clear();
+  g_lastLine.add(x1, y, px(x2), y);
 }
 
 // The share as the decimal its check takes: thousandths, INT(1000 f / n + 0.01).
@@ -299,11 +297,6 @@ std::string buwariDigits(long long t) {
 
 kit::Place cellsErased(int col, int row, int cells) {
   return [=](const std::string&) { eraseCells(col, row, cells); };
-}
-
-void eraseLastTryLine() {
-  const TriedLine l = std::exchange(g_lastLine, TriedLine{});
-  if (l.y >= 0) eraseBox(std::min(l.x1, l.x2), l.y, std::max(l.x1, l.x2), l.y);
 }
 
 // The teacher's mark, a filled circle beside "先生".
@@ -442,11 +435,11 @@ kit::Answer Run::tries(std::function<bool()> everyTry, const kit::Input& at, dou
   kit::Answer a;
   a.right = right;
   // Given up (" まちがい "), the try, its echo and its line go.
-  kit::Place place = kit::together(at.place, [](const std::string&) { eraseLastTryLine(); });
+  kit::Place place = kit::together(at.place, [](const std::string&) { g_lastLine.erase(); });
   if (echo) place = kit::together(place, echo);
   a.read = {[this, everyTry = std::move(everyTry)] {
               screen().color(7, 0);
-              g_lastLine = {};
+              g_lastLine.clear();
               return everyTry();
             },
             place, at.keys};
