@@ -49,10 +49,20 @@ const std::map<std::string, std::string, std::less<>> kNoGiveUp = {
 // Exercises played beyond the first and one in the middle of the unit's captions: where a unit's
 // answers take other forms.
 const std::map<std::string, std::vector<int>, std::less<>> kExercises = {
-    {"GRAPH3", {11}},  {"KASA3", {25, 29}}, {"MENSEKI5", {6, 11}}, {"SYOSU52", {11, 25}},
-    {"BUNSU42", {11}}, {"WARIAI6", {5, 9, 16, 17, 23, 29}}, {"QQ21", {17, 25}},   {"QQ22", {6}},
-    {"KA22", {29}},    {"GEN22", {29}},     {"TAISEKI5", {11}},    {"GEN11", {13}},
-    {"BY6", {3}}, {"EN5", {13, 21}},
+    {"GRAPH3", {11}},
+    {"KASA3", {25, 29}},
+    {"MENSEKI5", {6, 11}},
+    {"SYOSU52", {11, 25}},
+    {"BUNSU42", {11}},
+    {"WARIAI6", {5, 9, 16, 17, 23, 29}},
+    {"QQ21", {17, 25}},
+    {"QQ22", {6}},
+    {"KA22", {29}},
+    {"GEN22", {29}},
+    {"TAISEKI5", {11}},
+    {"GEN11", {13}},
+    {"BY6", {3}},
+    {"EN5", {13, 21}},
 };
 
 std::vector<int> exercisesOf(const shell::UnitEntries& row) {
