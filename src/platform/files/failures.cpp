@@ -158,8 +158,12 @@ void failMaking(int linuxErrno, const char* place, std::string_view winPath) {
   failWrite(linuxErrno, place, winPath);
 }
 
+bool locksUnsupported(int linuxErrno) {
+  return linuxErrno == ENOLCK || linuxErrno == EOPNOTSUPP || linuxErrno == ENOSYS;
+}
+
 void failLock(int linuxErrno, std::string_view place) {
-  if (linuxErrno == ENOLCK || linuxErrno == EOPNOTSUPP || linuxErrno == ENOSYS)
+  if (locksUnsupported(linuxErrno))
     throw ShareTrouble(rt::err::kNotSupported, std::string(place),
                        std::string("the records folder keeps no file locks (") + std::strerror(linuxErrno) +
                            "); nothing is written there without them: mount it with byte-range locks (see the README)",

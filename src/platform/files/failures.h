@@ -84,8 +84,10 @@ std::string describe(std::string_view winPath, int linuxErrno);
 // The same where a folder, or a file opened with O_CREAT, is made: a folder that is not there to make
 // it in is a share gone away.
 [[noreturn]] void failMaking(int linuxErrno, const char* place, std::string_view winPath);
+// Whether a lock call refused tells of a file system that keeps no locks (ENOLCK, EOPNOTSUPP, ENOSYS).
+bool locksUnsupported(int linuxErrno);
 // A lock refused for a reason other than another machine's lock: a share that keeps no locks
-// (ENOLCK, EOPNOTSUPP, ENOSYS) is NoLocks, others as errorNumber and troubleOf give them.
+// (locksUnsupported) is NoLocks, others as errorNumber and troubleOf give them.
 [[noreturn]] void failLock(int linuxErrno, std::string_view place);
 
 }  // namespace sora::platform::files

@@ -18,7 +18,6 @@ namespace {
 int g_lockRetryMs = kLockRetryMs;
 
 bool heldElsewhere(int e) { return e == EAGAIN || e == EACCES; }
-bool locksUnsupported(int e) { return e == ENOLCK || e == EOPNOTSUPP || e == ENOSYS; }
 
 // Open-file-description locks belong to one open file, not to the process, so two files open in
 // one process exclude each other as two machines do; kernels without them get classic locks.
