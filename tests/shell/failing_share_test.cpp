@@ -62,6 +62,8 @@ const Failing kFailings[] = {
     {"FileTooLarge", How::Refused, Fault::Full, EFBIG, record_screens::kIsFull},
     {"SizeLimit", How::SizeLimit, Fault::Full, EFBIG, record_screens::kIsFull},
     {"ReadOnly", How::Refused, Fault::ReadOnly, EROFS, record_screens::kIsReadOnly},
+    // A share the server sets read-only: every write refused as access is, also a file made anew.
+    {"ReadOnlyRefusingAccess", How::Refused, Fault::ReadOnly, EACCES, record_screens::kIsReadOnly},
     {"NoLocks", How::Refused, Fault::NoLocks, ENOLCK, record_screens::kKeepsNoLocks},
     {"LocksNotSupported", How::Refused, Fault::NoLocks, EOPNOTSUPP, record_screens::kKeepsNoLocks},
 };

@@ -113,6 +113,43 @@ TEST_F(RecordsInTheWay, AtALoadNothingIsReadAndThePromptComesAgain) {
   }
 }
 
+// Something else at the records folder's own name (c:\qx a file or a pipe) is named as at every
+// other name, until a key; it is no share that cannot be reached, and nothing waits for it.
+TEST_F(RecordsInTheWay, SomethingElseAtTheRecordsFolderItselfIsNamedUntilAKey) {
+  const LoadCase cases[] = {
+      {"a file at the records folder", "", planted(Planted::PlainFile), "ファイルです"},
+      {"a pipe at the records folder", "", planted(Planted::Pipe), "パイプか装置です"},
+  };
+  shell::ScopedUnitEntries ka11("KA11", testUnitTitle, testUnitRun);
+  settings(1, "1", 6);
+  prepare();
+  const EndsWithin bounded;
+  const fs::path kept = w.driveC() / "QX.kept";
+  for (const LoadCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    named_.clear();
+    givenUp_.clear();
+    g_play = UnitPlay{};
+    enterUnit()
+        .when(atNumberPrompt, "12\r",
+              [&] {
+                fs::rename(qx(), kept);
+                c.plant(qx(), elsewhere());
+              })
+        .when(namesIt(c.word), "x")
+        .when(saysNot(record_screens::kRecordsNotRead), "",
+              [&] {
+                fs::remove(qx());
+                fs::rename(kept, qx());
+              })
+        .when(atNumberPrompt, "55\r");
+    runVisit();
+    EXPECT_EQ(named_, (std::vector<std::string>{"  c:\\qx は", "  " + std::string(c.word)}));
+    EXPECT_EQ(givenUp_, "  " + std::string(record_screens::kRecordsNotRead));
+    EXPECT_EQ(g_play.runs, 0);
+  }
+}
+
 struct BookingCase {
   const char* what;
   const char* code;

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <optional>
 #include <string>
@@ -49,7 +51,27 @@ bool folderExists(std::string_view winPath) {
 }
 
 void failUnlessReached(std::string_view folder) {
-  if (!folderExists(folder)) failAway("failUnlessReached", folder, "the folder is not there");
+  if (folderExists(folder)) return;
+  refuseNonFolder("failUnlessReached", folder);
+  failAway("failUnlessReached", folder, "the folder is not there");
+}
+
+void refuseNonFolder(const char* place, std::string_view folder) {
+  const Entry behind = entryBehindLink(folder);
+  if (behind == Entry::Missing || behind == Entry::Folder) return;
+  const Entry there = entryAt(folder);
+  throw SomethingElse(place, std::string(folder), there, std::string(folder) + ": is no folder");
+}
+
+void refuseNonFolderOnTheWay(const char* place, std::string_view winPath) {
+  // From the nearest folder out, up to the drive's: the first that stands decides.
+  for (size_t cut = winPath.find_last_of("\\/"); cut != std::string_view::npos && cut > 2;
+       cut = winPath.find_last_of("\\/", cut - 1)) {
+    const std::string_view folder = winPath.substr(0, cut);
+    const Entry behind = entryBehindLink(folder);
+    if (behind == Entry::Folder) return;
+    if (behind != Entry::Missing) refuseNonFolder(place, folder);
+  }
 }
 
 void makeFolder(std::string_view winPath) {
@@ -124,6 +146,26 @@ int openByName(std::string_view winPath, int flags, const char* place, std::file
     return Opened{openRetrying(p, flags | O_NOFOLLOW)};
   });
   return opened ? opened.fd : openWithoutLink(path, flags, place, winPath);  // reports the failure
+}
+
+bool folderRefusesWrites(std::string_view winPath) {
+  const size_t cut = winPath.find_last_of("\\/");
+  if (cut == std::string_view::npos) return false;
+  const int refused = errno;
+  try {
+    const fs::path probe = resolve(winPath.substr(0, cut)) / (".soramito-write-test." + std::to_string(::getpid()) + ".tmp");
+    const int fd = openRetrying(probe, O_WRONLY | O_CREAT | O_EXCL);
+    const int e = errno;
+    if (fd >= 0) {
+      fscall::close(fd);
+      fscall::unlink(probe.c_str());
+    }
+    errno = refused;
+    return fd < 0 && (e == EACCES || e == EPERM || e == EROFS);
+  } catch (const rt::Failure&) {
+    errno = refused;
+    return false;  // the folder is not there to be asked: whatever that is, it is told otherwise
+  }
 }
 
 }  // namespace sora::platform::files

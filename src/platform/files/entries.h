@@ -28,6 +28,13 @@ int64_t modifiedTime(std::string_view winPath);
 // missing but a share gone; asked only once a file was not found, it costs nothing before.
 void failUnlessReached(std::string_view folder);
 
+// Refuses as SomethingElse (75) a file, a pipe or a device, or a link to one, standing where a
+// folder belongs; a folder, or nothing there, passes.
+void refuseNonFolder(const char* place, std::string_view folder);
+// The same for the folders on the way to a path (the deepest that stands decides): a call refused as
+// ENOTDIR is something else standing at a folder's name, not a share gone.
+void refuseNonFolderOnTheWay(const char* place, std::string_view winPath);
+
 // What stands at the path (Entry: failures.h).
 Entry entryAt(std::string_view winPath);
 // The same for a path of this machine, as readFileWithin names a file.
@@ -53,5 +60,10 @@ int openByName(std::string_view winPath, int flags, const char* place, std::file
 // A link at the name of a file that is read or replaced whole: followed (the user's own files), or
 // refused (the files of a folder that every machine writes into).
 enum class LinkAtName { Followed, Refused };
+
+// Whether the folder of a file (or of a folder) that was refused a write takes no new file either:
+// the share refuses every write there, as a share the server sets read-only answers EACCES. A probe
+// file is made and removed at once; asked only once a write was refused.
+bool folderRefusesWrites(std::string_view winPath);
 
 }  // namespace sora::platform::files

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/files/entries.h"
+
 namespace sora::platform::files {
 
 namespace {
@@ -131,6 +133,7 @@ namespace {
 
 // Fails with `number`, as a ShareTrouble where the error tells of the share.
 [[noreturn]] void failWith(int number, int linuxErrno, std::string_view place, std::string_view winPath) {
+  if (linuxErrno == ENOTDIR) refuseNonFolderOnTheWay(std::string(place).c_str(), winPath);
   if (const std::optional<Trouble> trouble = troubleOf(linuxErrno))
     throw ShareTrouble(number, std::string(place), describe(winPath, linuxErrno), *trouble);
   rt::fail(number, std::string(place), describe(winPath, linuxErrno));
@@ -144,6 +147,11 @@ void failAway(const char* place, std::string_view winPath, std::string_view why)
 
 void failWrite(int linuxErrno, const char* place, std::string_view winPath) {
   if (linuxErrno == EISDIR) refuseFolder(place, winPath);
+  // A share the server sets read-only answers every write with EACCES, which is also one file
+  // refused to this user: only a folder that takes no new file either is the share refusing.
+  if ((linuxErrno == EACCES || linuxErrno == EPERM) && folderRefusesWrites(winPath))
+    throw ShareTrouble(errorNumber(EROFS), place, describe(winPath, linuxErrno) + " (the folder takes no writes)",
+                       Trouble::ReadOnly);
   failWith(errorNumber(linuxErrno), linuxErrno, place, winPath);
 }
 

@@ -49,7 +49,7 @@ bool refusedAsLink(const rt::Failure& f);
 enum class Trouble {
   Away,      // the folder cannot be reached: the share is gone, the server does not answer
   Full,      // no room is left on the share (or in the user's quota there)
-  ReadOnly,  // the share is mounted read-only
+  ReadOnly,  // the share is mounted read-only, or its server refuses every write (EACCES) there
   NoLocks,   // the share keeps no byte-range locks, without which no record is written
   Busy,      // the server keeps the file busy (open elsewhere, where it keeps Windows share modes)
 };
@@ -78,7 +78,8 @@ private:
 // "<path>: <the system's words for the error>", the detail of a failure.
 std::string describe(std::string_view winPath, int linuxErrno);
 // Fail with the number of a write (errorNumber) or of a read (readErrorNumber); a folder where a
-// file was meant (EISDIR) is refused as SomethingElse.
+// file was meant (EISDIR) is refused as SomethingElse. A write refused (EACCES, EPERM) in a folder
+// that takes no new file either is the share read-only (73), not one file refused.
 [[noreturn]] void failWrite(int linuxErrno, const char* place, std::string_view winPath);
 [[noreturn]] void failRead(int linuxErrno, const char* place, std::string_view winPath);
 // The same where a folder, or a file opened with O_CREAT, is made: a folder that is not there to make
