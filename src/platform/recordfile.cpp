@@ -177,7 +177,17 @@ void RecordFile::removeIfEmpty() noexcept {
       // filling the file right now.
       if (f.number() != rt::err::kNotSupported) return;
     }
-    if (byteSize() == 0 && !movedAway()) fscall::unlink(resolved_.c_str());
+    if (byteSize() == 0 && !movedAway() && fscall::unlink(resolved_.c_str()) != 0 && errno != ENOENT) {
+      // A server that keeps Windows share modes removes no file that is open, ours included: closed,
+      // it goes if it is still empty. A machine that has opened it meanwhile keeps it from going, and
+      // one that has grown it meanwhile has left it longer than empty.
+      growth.reset();
+      fscall::close(fd_);
+      fd_ = -1;
+      struct stat named {};
+      if (fscall::lstat(resolved_.c_str(), &named) == 0 && S_ISREG(named.st_mode) && named.st_size == 0)
+        fscall::unlink(resolved_.c_str());
+    }
   } catch (...) {
     // Only a tidying: the failure that led here is the one to report.
   }
@@ -187,6 +197,7 @@ void RecordFile::write(int64_t r, const Bytes& bytes) {
   constexpr const char* place = "RecordFile::write";
   const int64_t at = offsetOf(r, place);
   try {
+    if (fd_ < 0) open(place);
     for (int reopened = 0;; ++reopened) {
       files::waitWhileWholeFileWanted(fd_, place);
       {
@@ -222,6 +233,7 @@ void RecordFile::update(int64_t r, const std::function<void(Bytes&)>& change, co
   // Both records lie within the file before either is written: neither write then extends it.
   const int64_t last = first ? std::max(r, first->record) : r;
   const int64_t firstAt = first ? offsetOf(first->record, place) : 0;
+  if (fd_ < 0) open(place);
   for (int reopened = 0;; ++reopened) {
     if (!surelyHolds(last)) growTo(last, blank);
     files::waitWhileWholeFileWanted(fd_, place);
@@ -242,6 +254,7 @@ void RecordFile::update(int64_t r, const std::function<void(Bytes&)>& change, co
 void RecordFile::growTo(int64_t count, const Bytes& blank) {
   constexpr const char* place = "RecordFile::growTo";
   try {
+    if (fd_ < 0) open(place);
     for (int reopened = 0;; ++reopened) {
       if (surelyHolds(count) || count <= recordCount()) return;
       offsetOf(count, place);

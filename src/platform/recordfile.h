@@ -92,7 +92,8 @@ private:
   // file back to `end` when the write fails part way.
   void appendAt(int64_t end, int64_t offset, const Bytes& bytes, const char* place);
   // After a failed write: removes the file when it holds nothing and still stands at its name, unless
-  // another machine is growing it at that moment.
+  // another machine is growing it at that moment. Where the server removes no open file it is closed
+  // first, and a later write opens it again.
   void removeIfEmpty() noexcept;
 
   int fd_ = -1;

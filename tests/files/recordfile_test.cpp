@@ -1,11 +1,15 @@
 // Record files: counting, reading and writing records, growth that never blanks a record, and the
 // locked read-modify-write of one record. Two RecordFile objects on one file stand for two machines.
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
+#include <optional>
 
 #include "files/temp_drive.h"
+#include "platform/files/calls.h"
+#include "platform/files/failures.h"
 #include "platform/recordfile.h"
 
 namespace sora::test {
@@ -149,12 +153,17 @@ TEST_F(RecordFiles, AGrowthThatRunsOutOfRoomLeavesTheFileAsItWas) {
     const char* how;
     size_t before;  // the bytes the file held; 0: there was no file
     std::function<void(RecordFile&)> grow;
+    bool serverKeepsOpenFiles = false;  // a server with Windows share modes removes no open file
   };
   const Case cases[] = {
       {"growth", 500, [](RecordFile& f) { f.growTo(100, filled(10, ' ')); }},
       {"update past the end", 500, [](RecordFile& f) { f.update(100, [](Bytes& r) { r.assign(10, 'U'); }); }},
       {"write past the end", 500, [](RecordFile& f) { f.write(51, filled(10, 'W')); }},
       {"first growth of a new file", 0, [](RecordFile& f) { f.growTo(50, filled(10, ' ')); }},
+      {"first growth where the server removes no open file", 0, [](RecordFile& f) { f.growTo(50, filled(10, ' ')); },
+       true},
+      {"first write where the server removes no open file", 0, [](RecordFile& f) { f.write(3, filled(10, 'W')); },
+       true},
   };
   const fs::path path = c() / "n.RF";
   for (const Case& k : cases) {
@@ -164,6 +173,8 @@ TEST_F(RecordFiles, AGrowthThatRunsOutOfRoomLeavesTheFileAsItWas) {
     int number = 0;
     {
       const FileSizeLimit full(k.before + 5);
+      std::optional<platform::files::ShareFaultForTests> keepsOpenFiles;
+      if (k.serverKeepsOpenFiles) keepsOpenFiles.emplace(platform::files::Fault::Busy, EBUSY);
       RecordFile file("c:\\n.RF", 10);
       number = failureNumber([&] { k.grow(file); });
     }
@@ -175,6 +186,73 @@ TEST_F(RecordFiles, AGrowthThatRunsOutOfRoomLeavesTheFileAsItWas) {
     RecordFile("c:\\n.RF", 10).growTo(60, filled(10, ' '));
     EXPECT_EQ(fs::file_size(path), 600u);
   }
+}
+
+// What opening a record file comes to for a user without privileges (root writes wherever a mode
+// says no), in a child process: kReadOnly where the share's trouble is read-only, else the failure's
+// number (0 when it opened).
+constexpr int kReadOnly = 100;
+int openedAsUser(const char* path) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(99);
+    int code = 0;
+    try {
+      RecordFile file(path, 10);
+    } catch (const platform::files::ShareTrouble& f) {
+      code = f.trouble() == platform::files::Trouble::ReadOnly ? kReadOnly : 101;
+    } catch (const rt::Failure& f) {
+      code = f.number();
+    }
+    ::_exit(code);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A server that keeps a share read-only refuses every write as access refused (EACCES), as a file
+// refused to one user is: only a folder that takes no new file either is told read-only, and the
+// probe that finds it out leaves nothing behind.
+TEST_F(RecordFiles, AWriteRefusedIsTheShareReadOnlyOnlyWhereItsFolderTakesNoNewFile) {
+  writeRaw(c() / "QX" / "RFn" / "KA11.RF", std::string(500, ' '));
+  writeRaw(c() / "QX" / "kept" / "KA11.RF", std::string(500, ' '));
+  const auto mode = [](const fs::path& p, fs::perms perms) { fs::permissions(p, perms); };
+  for (const fs::path& folder : {root_, c(), c() / "QX"}) mode(folder, fs::perms(0755));
+  mode(c() / "QX" / "RFn", fs::perms(0777));
+  mode(c() / "QX" / "RFn" / "KA11.RF", fs::perms(0444));
+  mode(c() / "QX" / "kept", fs::perms(0555));
+  mode(c() / "QX" / "kept" / "KA11.RF", fs::perms(0444));
+  struct Case {
+    const char* what;
+    const char* path;
+    int outcome;
+  };
+  const Case cases[] = {
+      {"one file refused in a folder that takes files", "c:\\QX\\RFn\\KA11.RF", err::kAccessDenied},
+      {"a file of a folder that takes no new file", "c:\\QX\\kept\\KA11.RF", kReadOnly},
+      {"a new file in a folder that takes none", "c:\\QX\\kept\\KA12.RF", kReadOnly},
+  };
+  for (const Case& k : cases) EXPECT_EQ(openedAsUser(k.path), k.outcome) << k.what;
+  for (const fs::path& folder : {c() / "QX" / "RFn", c() / "QX" / "kept"})
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << folder;
+
+  // The share refusing every write, the probe too: the record files' failure is the share's.
+  for (const int refused : {EACCES, EPERM}) {
+    const platform::files::ShareFaultForTests readOnly(platform::files::Fault::ReadOnly, refused);
+    std::optional<platform::files::Trouble> trouble;
+    int number = 0;
+    try {
+      RecordFile("c:\\QX\\RFn\\KA13.RF", 10);
+    } catch (const platform::files::ShareTrouble& f) {
+      trouble = f.trouble();
+      number = f.number();
+    }
+    EXPECT_EQ(trouble, platform::files::Trouble::ReadOnly) << refused;
+    EXPECT_EQ(number, err::kWriteProtected) << refused;
+  }
+  EXPECT_FALSE(fs::exists(c() / "QX" / "RFn" / "KA13.RF"));
+  mode(c() / "QX" / "kept", fs::perms(0755));
 }
 
 TEST_F(RecordFiles, UpdateChangesOnlyWhatItsChangeTouches) {
