@@ -1,0 +1,556 @@
+// The records folder on a real SMB server: Samba's smbd on the loopback, with a configuration of its
+// own in a scratch folder, its share mounted through smbnetfs (FUSE, built on libsmbclient as GNOME's
+// gvfs is). The program's own records code books, exports and imports the name list, clears, meets
+// the server stopped, a read-only share and a full one. Each play runs in a child process that is
+// killed when it runs past its time, so that nothing here hangs; the server and the mount are
+// stopped by their ids however the cases end.
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/files/calls.h"
+#include "platform/files/entries.h"
+#include "platform/files/failures.h"
+#include "platform/files/locks.h"
+#include "platform/files/paths.h"
+#include "records/backup.h"
+#include "records/booking.h"
+#include "records/common.h"
+#include "records/namefile.h"
+#include "records/namelist.h"
+#include "records/unitrecord.h"
+#include "runtime/failure.h"
+
+namespace sora::test {
+namespace {
+
+namespace fs = std::filesystem;
+namespace files = platform::files;
+using Clock = std::chrono::steady_clock;
+
+std::string readAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeAll(const fs::path& p, const std::string& text) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+// A program found on the PATH or where Debian puts daemons; empty when there is none.
+fs::path program(const std::string& name) {
+  std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  path += ":/usr/sbin:/sbin";
+  for (size_t start = 0; start <= path.size();) {
+    const size_t end = std::min(path.find(':', start), path.size());
+    const fs::path candidate = fs::path(path.substr(start, end - start)) / name;
+    if (end > start && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+    start = end + 1;
+  }
+  return {};
+}
+
+// A port of the loopback that nothing listens on now.
+int freePort() {
+  const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof a;
+  int port = 0;
+  if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+      ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &length) == 0)
+    port = ntohs(a.sin_port);
+  ::close(s);
+  return port;
+}
+
+bool answersAt(int port) {
+  const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(uint16_t(port));
+  const bool answered = ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+  ::close(s);
+  return answered;
+}
+
+// Waits up to `seconds` for `done`.
+bool within(double seconds, const std::function<bool()>& done) {
+  const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (Clock::now() >= until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
+// A daemon started by the test, in a process group of its own that ends with the test's process.
+class Child {
+public:
+  Child() = default;
+  Child(const std::vector<std::string>& args, const fs::path& log, const std::vector<std::string>& env = {}) {
+    pid_ = ::fork();
+    if (pid_ != 0) return;
+    ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    const int null = ::open("/dev/null", O_RDONLY);
+    ::dup2(null, 0);
+    ::dup2(out, 1);
+    ::dup2(out, 2);
+    for (const std::string& e : env) ::putenv(const_cast<char*>(e.c_str()));
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  bool running() {
+    if (pid_ <= 0) return false;
+    if (::waitpid(pid_, nullptr, WNOHANG) == pid_) pid_ = -1;
+    return pid_ > 0;
+  }
+  // Ends the group: asked first, killed when it does not end within a few seconds.
+  void stop() {
+    if (pid_ <= 0) return;
+    ::kill(-pid_, SIGTERM);
+    if (!within(5, [this] { return !running(); })) {
+      ::kill(-pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    ::kill(-pid_, SIGKILL);  // what the group's leader left behind
+    pid_ = -1;
+  }
+
+private:
+  pid_t pid_ = -1;
+};
+
+// What a play in a child process came to: "done", or how it failed.
+std::string outcomeOf(const std::function<void()>& play) {
+  try {
+    play();
+    return "done";
+  } catch (const files::SomethingElse& f) {
+    return "something else at " + f.name();
+  } catch (const files::ShareTrouble& f) {
+    const char* words[] = {"away", "full", "read-only", "no locks", "busy"};
+    return std::string("share ") + words[int(f.trouble())];
+  } catch (const rt::Failure& f) {
+    if (files::heldElsewhere(f)) return "held elsewhere";
+    return "error " + std::to_string(f.number()) + " " + f.detail();
+  }
+}
+
+// Runs `play` in a child process, with the records code's paths found afresh there, and says what it
+// came to; a play that runs past `seconds` is killed and "hung".
+std::string played(const std::function<void()>& play, int seconds = 30) {
+  int pipe[2];
+  if (::pipe2(pipe, O_CLOEXEC) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipe[0]);
+    ::alarm(unsigned(seconds));
+    files::forgetFoundNames();
+    const std::string said = outcomeOf(play);
+    (void)!::write(pipe[1], said.data(), said.size());
+    ::_exit(0);
+  }
+  ::close(pipe[1]);
+  std::string said;
+  const auto until = Clock::now() + std::chrono::seconds(seconds + 2);
+  for (;;) {
+    const int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count());
+    pollfd p{pipe[0], POLLIN, 0};
+    if (left <= 0 || ::poll(&p, 1, left) <= 0) {
+      said = "hung";
+      ::kill(child, SIGKILL);
+      break;
+    }
+    char buffer[512];
+    const ssize_t n = ::read(pipe[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    said.append(buffer, size_t(n));
+  }
+  ::close(pipe[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return said.empty() ? "ended without a word" : said;
+}
+
+records::RunBooking passed(int pupil, int exercise) {
+  records::RunBooking run;
+  run.row = records::BookingRow::Passed;
+  run.pupil = pupil;
+  run.exercise = exercise;
+  run.seconds = 40 + pupil;
+  return run;
+}
+
+// The server, its shares and the mount, for every case of the suite: started once, stopped at its
+// end. Shares: "qx" read and written, "qxro" the same folder read-only, "qxfull" on a small tmpfs.
+class SmbServer {
+public:
+  static SmbServer*& instance() {
+    static SmbServer* server = nullptr;
+    return server;
+  }
+  // Why the server could not be had, when it could not.
+  static std::string& whyNot() {
+    static std::string why;
+    return why;
+  }
+
+  SmbServer() { ready_ = start(); }
+  bool start() {
+    char scratch[] = "/tmp/soramito-smb-XXXXXX";
+    if (!::mkdtemp(scratch)) return fail("no scratch folder");
+    root_ = scratch;
+    if (::geteuid() != 0) return fail("runs as root only: it mounts a tmpfs and a FUSE file system");
+    if (::access("/dev/fuse", R_OK | W_OK) != 0)
+      return fail("this machine has no FUSE device (/dev/fuse): the share cannot be mounted through smbnetfs");
+    smbd_ = program("smbd");
+    smbnetfs_ = program("smbnetfs");
+    if (smbd_.empty() || smbnetfs_.empty())
+      return fail("smbd or smbnetfs is not installed: run scripts/setup.sh --tests (Debian's samba and smbnetfs)");
+    for (const char* folder : {"share/QX", "full", "run", "lock", "state", "cache", "private", "home/.smb", "mnt", "local/QX"})
+      fs::create_directories(root_ / folder);
+    fs::permissions(root_ / "share", fs::perms::all);
+    if (::mount("tmpfs", (root_ / "full").c_str(), "tmpfs", 0, "size=256k,mode=0777") != 0)
+      return fail("no tmpfs could be mounted for the full share");
+    fullMounted_ = true;
+    fs::create_directories(root_ / "full" / "QX");
+    port_ = freePort();
+    writeConfiguration();
+    if (!startSmbd()) return fail("smbd did not answer on port " + std::to_string(port_) + " (" + (root_ / "smbd.log").string() + ")");
+    mount_ = Child({smbnetfs_.string(), (root_ / "mnt").string(), "-f"}, root_ / "smbnetfs.log",
+                   {"HOME=" + (root_ / "home").string()});
+    if (!within(10, [this] {
+          std::error_code notYet;
+          return fs::exists(share("qx") / "QX", notYet);
+        }))
+      return fail("the share did not come up through smbnetfs (" + (root_ / "smbnetfs.log").string() + ")");
+    return true;
+  }
+  ~SmbServer() {
+    mount_.stop();
+    ::umount2((root_ / "mnt").c_str(), MNT_DETACH);  // where smbnetfs could not take its mount down
+    smbd_process_.stop();
+    if (fullMounted_) ::umount2((root_ / "full").c_str(), MNT_DETACH);
+    std::error_code ignored;
+    if (!root_.empty() && !::getenv("SORAMITO_KEEP_SMB")) fs::remove_all(root_, ignored);
+  }
+  bool ready() const { return ready_; }
+
+  // The folder of a share as the mount shows it, and as the server keeps it.
+  fs::path share(const std::string& name) const {
+    return root_ / "mnt" / ("127.0.0.1:" + std::to_string(port_)) / name;
+  }
+  fs::path served() const { return root_ / "share"; }
+  fs::path servedFull() const { return root_ / "full"; }
+  fs::path local() const { return root_ / "local"; }
+
+  bool startSmbd() {
+    smbd_process_ = Child({smbd_.string(), "--foreground", "--no-process-group", "--configfile=" + (root_ / "smb.conf").string()},
+                          root_ / "smbd.log");
+    return within(10, [this] { return answersAt(port_); });
+  }
+  // The server answers, started again where a case that stopped it failed before it was back.
+  bool answering() { return answersAt(port_) || startSmbd(); }
+  void stopSmbd() {
+    smbd_process_.stop();
+    within(5, [this] { return !answersAt(port_); });
+  }
+
+private:
+  static bool fail(const std::string& why) {
+    whyNot() = why;
+    return false;
+  }
+
+  void writeConfiguration() const {
+    const std::string r = root_.string();
+    std::string global = "[global]\n"
+                         "  server role = standalone server\n"
+                         "  smb ports = " + std::to_string(port_) + "\n"
+                         "  interfaces = 127.0.0.1\n  bind interfaces only = yes\n"
+                         "  disable netbios = yes\n  load printers = no\n  printcap name = /dev/null\n"
+                         "  disable spoolss = yes\n  rpc start on demand helpers = no\n"
+                         "  pid directory = " + r + "/run\n  lock directory = " + r + "/lock\n"
+                         "  state directory = " + r + "/state\n  cache directory = " + r + "/cache\n"
+                         "  private dir = " + r + "/private\n  ncalrpc dir = " + r + "/run/ncalrpc\n"
+                         "  binddns dir = " + r + "/private/bind\n"
+                         "  passdb backend = tdbsam:" + r + "/private/passdb.tdb\n"
+                         "  log file = " + r + "/smbd.log\n  log level = 1\n"
+                         "  map to guest = Bad User\n  guest account = root\n";
+    const auto share = [](const std::string& name, const std::string& path, bool readOnly) {
+      return "[" + name + "]\n  path = " + path + "\n  read only = " + (readOnly ? "yes" : "no") +
+             "\n  guest ok = yes\n  force user = root\n";
+    };
+    writeAll(root_ / "smb.conf", global + share("qx", r + "/share", false) + share("qxro", r + "/share", true) +
+                                     share("qxfull", r + "/full", false));
+    // smbnetfs: its own home, a short timeout, the server only where the test names it.
+    writeAll(root_ / "home/.smb/smbnetfs.conf",
+             "smb_timeout 3000\nsmb_query_browsers \"false\"\nauth \"guest\" \"\"\n");
+    writeAll(root_ / "home/.smb/smb.conf", "[global]\n  disable netbios = yes\n  client min protocol = SMB2\n");
+    fs::permissions(root_ / "home/.smb/smbnetfs.conf", fs::perms::owner_read | fs::perms::owner_write);
+  }
+
+  fs::path root_;
+  fs::path smbd_, smbnetfs_;
+  int port_ = 0;
+  Child smbd_process_;
+  Child mount_;
+  bool fullMounted_ = false;
+  bool ready_ = false;
+};
+
+class SmbShare : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { SmbServer::instance() = new SmbServer(); }
+  static void TearDownTestSuite() {
+    delete SmbServer::instance();
+    SmbServer::instance() = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(server().ready()) << "no SMB server for the records: " << SmbServer::whyNot();
+    ASSERT_TRUE(server().answering()) << "smbd did not start again";
+    // Through the mount, so that what the client keeps of the names goes with them.
+    for (const fs::path& qx : {server().share("qx") / "QX", server().share("qxfull") / "QX", server().local() / "QX"}) {
+      for (const auto& entry : fs::directory_iterator(qx)) fs::remove_all(entry.path());
+    }
+    onShare("qx");
+  }
+  void TearDown() override { files::DriveTable::instance().loadDefaults(); }
+
+  static SmbServer& server() { return *SmbServer::instance(); }
+  // d: is the share of that name through the mount, or the local folder.
+  static void onShare(const std::string& name) {
+    files::DriveTable::instance().clear();
+    files::DriveTable::instance().map('d', name.empty() ? server().local() : server().share(name));
+  }
+  static records::Login at(int grade = 1, int classNo = 1) {
+    return records::login(kFolder, std::to_string(grade), std::to_string(classNo));
+  }
+  static void book(const std::string& unit, const records::RunBooking& run, int grade = 1) {
+    records::bookRun(at(grade), unit, run);
+  }
+  // The runs these cases book: several units, pupils and classes.
+  static void bookSeveralUnits() {
+    const char* units[] = {"KA11", "KA21", "HIKI11", "JYOU31"};
+    for (int n = 0; n < 12; ++n) book(units[n % 4], passed(1 + n * 4 % 49, 1 + n % 32), 1 + n % 3);
+  }
+  static fs::path unitFile(const fs::path& qx, const std::string& unit) { return qx / "RFn" / (unit + ".RF"); }
+
+  static constexpr const char* kFolder = "d:\\QX";
+};
+
+TEST_F(SmbShare, BookingsOfSeveralUnitsLandAsOnALocalFolder) {
+  EXPECT_EQ(played(bookSeveralUnits), "done");
+  onShare("");
+  EXPECT_EQ(played(bookSeveralUnits), "done");
+  for (const char* unit : {"KA11", "KA21", "HIKI11", "JYOU31"}) {
+    const std::string onServer = readAll(unitFile(server().served() / "QX", unit));
+    EXPECT_FALSE(onServer.empty()) << unit;
+    EXPECT_EQ(onServer, readAll(unitFile(server().local() / "QX", unit))) << unit;
+  }
+}
+
+TEST_F(SmbShare, TheNameListGoesOutAndComesBackAsOnALocalFolder) {
+  const auto exportThenImport = [] {
+    records::storeName(at(1, 1), 3, {"やまだ", 20});
+    records::storeName(at(2, 4), 49, {"すずき", 0});
+    records::exportNameList(at(), [](int64_t, const std::string&) {});
+    const std::optional<records::NameListText> list = records::readNameList(kFolder);
+    if (!list) throw rt::Failure(rt::err::kNotFound, "test", "name.txt not read back");
+    files::removeFile(records::nameFilePath(kFolder));
+    records::importNameList(at(), *list, [](int64_t, const std::string&) {});
+  };
+  EXPECT_EQ(played(exportThenImport), "done");
+  onShare("");
+  EXPECT_EQ(played(exportThenImport), "done");
+  const fs::path onServer = server().served() / "QX", here = server().local() / "QX";
+  EXPECT_FALSE(readAll(onServer / "name.txt").empty());
+  EXPECT_EQ(readAll(onServer / "name.txt"), readAll(here / "name.txt"));
+  EXPECT_EQ(readAll(onServer / "name.RF"), readAll(here / "name.RF"));
+}
+
+// Every call is a round trip to the server: once the run's start has read the pupil's record, a
+// booking costs the ten calls it costs on a local folder, none of them a look at what a failure
+// would need.
+TEST_F(SmbShare, ABookingCostsTenCallsOrFewer) {
+  EXPECT_EQ(played([] {
+              book("KA11", passed(3, 1));
+              records::readUnitRecord(at(), "KA11", 3);
+              const files::CallCounts before = files::fileSystemCalls();
+              book("KA11", passed(3, 2));
+              const files::CallCounts used = files::fileSystemCalls() - before;
+              if (used.total() > 10)
+                throw rt::Failure(rt::err::kOther, "test",
+                                  std::to_string(used.total()) + " calls: look-ups " +
+                                      std::to_string(used.of(files::CallKind::Lookup)) + ", listings " +
+                                      std::to_string(used.of(files::CallKind::Listing)) + ", opens " +
+                                      std::to_string(used.of(files::CallKind::Open)));
+            }),
+            "done");
+}
+
+// Nobody else has the unit's file open: the clearing finishes, its records whole in the backup.
+TEST_F(SmbShare, AClearingWithNobodyHoldingTheFileFinishes) {
+  ASSERT_EQ(played(bookSeveralUnits), "done");
+  const fs::path qx = server().served() / "QX";
+  const std::string before = readAll(unitFile(qx, "KA11"));
+  EXPECT_EQ(played(
+                [] {
+                  records::ensureBackupFolder(kFolder);
+                  records::backUpTogether(records::unitBackups(kFolder, "KA11"), [](const records::Backup&) {});
+                },
+                10),
+            "done");
+  EXPECT_FALSE(fs::exists(unitFile(qx, "KA11")));
+  EXPECT_EQ(readAll(qx / "RFnBack" / "KA11.RF"), before);
+}
+
+// A second client keeps the file open: the clearing moves nothing and says the records are in use;
+// once it has closed the file, the clearing finishes.
+TEST_F(SmbShare, AClearingWaitsForASecondClientThatHoldsTheFile) {
+  ASSERT_EQ(played(bookSeveralUnits), "done");
+  const fs::path qx = server().served() / "QX";
+  const std::string before = readAll(unitFile(qx, "KA11"));
+  const auto clear = [] {
+    const files::ShortLockTries shortTries(500);
+    records::ensureBackupFolder(kFolder);
+    records::backUpTogether(records::unitBackups(kFolder, "KA11"), [](const records::Backup&) {});
+  };
+  {
+    const int holder = ::open(unitFile(server().share("qx") / "QX", "KA11").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    const std::string whileHeld = played(clear, 10);
+    EXPECT_TRUE(whileHeld == "held elsewhere" || whileHeld == "share busy") << whileHeld;
+    ::close(holder);
+  }
+  EXPECT_EQ(readAll(unitFile(qx, "KA11")), before);
+  EXPECT_FALSE(fs::exists(qx / "RFnBack" / "KA11.RF"));
+  EXPECT_EQ(played(clear, 10), "done");
+  EXPECT_FALSE(fs::exists(unitFile(qx, "KA11")));
+  EXPECT_EQ(readAll(qx / "RFnBack" / "KA11.RF"), before);
+}
+
+// The server stops in the middle of the bookings and starts again seconds later: a booking meanwhile
+// is told the share is away, and the same booking goes through once the server is back.
+TEST_F(SmbShare, TheServerStoppedForSecondsIsWaitedOutAndTheBookingGoesThrough) {
+  ASSERT_EQ(played([] { book("KA11", passed(7, 1)); }), "done");
+  server().stopSmbd();
+  EXPECT_EQ(played([] { book("KA11", passed(7, 2)); }), "share away");
+  // The server is started again from this thread: a daemon started by the test ends with the thread
+  // that started it.
+  std::string waited;
+  std::thread pupil([&waited] {
+    waited = played([] {
+      std::string seen;
+      for (;;) {
+        const std::string outcome = outcomeOf([] { book("KA11", passed(7, 2)); });
+        if (outcome == "done") break;
+        if (seen.find(outcome) == std::string::npos) seen += outcome + "; ";
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      }
+      if (seen != "share away; ") throw rt::Failure(rt::err::kOther, "test", "told meanwhile: " + seen);
+    });
+  });
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  const bool restarted = server().startSmbd();
+  pupil.join();
+  ASSERT_TRUE(restarted);
+  EXPECT_EQ(waited, "done");
+  EXPECT_EQ(played([] {
+              if (records::readUnitRecord(at(), "KA11", 7).passes != 2)
+                throw rt::Failure(rt::err::kOther, "test", "not booked once each");
+            }),
+            "done");
+}
+
+// A share the server keeps read-only answers every write with EACCES: every write of the records is
+// told read-only, and nothing there changes.
+TEST_F(SmbShare, AReadOnlyShareIsToldReadOnlyAtEveryWrite) {
+  ASSERT_EQ(played(bookSeveralUnits), "done");
+  ASSERT_EQ(played([] { records::storeName(at(), 3, {"やまだ", 0}); }), "done");
+  const fs::path qx = server().served() / "QX";
+  const std::string ka11 = readAll(unitFile(qx, "KA11"));
+  onShare("qxro");
+  struct Write {
+    const char* what;
+    std::function<void()> play;
+  };
+  const Write writes[] = {
+      {"a booking", [] { book("KA11", passed(3, 5)); }},
+      {"a new unit's first booking", [] { book("KA12", passed(3, 5)); }},
+      {"the class table", [] { records::readUnitBlock(at(), "KA11", records::kPupilsPerClass); }},
+      {"the name list's export", [] { records::exportNameList(at(), [](int64_t, const std::string&) {}); }},
+      {"a clearing",
+       [] {
+         records::ensureBackupFolder(kFolder);
+         records::backUpTogether(records::unitBackups(kFolder, "KA11"), [](const records::Backup&) {});
+       }},
+  };
+  for (const Write& w : writes) EXPECT_EQ(played(w.play, 10), "share read-only") << w.what;
+  EXPECT_EQ(readAll(unitFile(qx, "KA11")), ka11);
+  EXPECT_FALSE(fs::exists(unitFile(qx, "KA12")));
+  EXPECT_FALSE(fs::exists(qx / "name.txt"));
+  EXPECT_FALSE(fs::exists(qx / "RFnBack"));
+}
+
+// The share's disk is full: a new unit's first booking is told so and leaves no empty file behind,
+// though the server removes no file while it is open; with room again it goes through.
+TEST_F(SmbShare, AFullShareIsToldFullLeavesNoEmptyFileAndBooksOnceThereIsRoom) {
+  onShare("qxfull");
+  const fs::path qx = server().servedFull() / "QX";
+  ASSERT_EQ(played([] { book("KA11", passed(3, 1)); }), "done");
+  {
+    std::ofstream filler(server().servedFull() / "QX" / "filler", std::ios::binary);
+    const std::string block(4096, 'f');
+    while (filler.write(block.data(), std::streamsize(block.size())) && filler.flush()) {
+    }
+  }
+  EXPECT_EQ(played([] { book("KA12", passed(3, 1)); }), "share full");
+  EXPECT_FALSE(fs::exists(unitFile(qx, "KA12"))) << "an empty record file left behind";
+  EXPECT_EQ(played([] { book("KA11", passed(3, 2)); }), "done") << "records already there are written in place";
+  fs::remove(qx / "filler");
+  EXPECT_EQ(played([] { book("KA12", passed(3, 1)); }), "done");
+  EXPECT_GT(fs::file_size(unitFile(qx, "KA12")), 0u);
+}
+
+// A file standing at the records folder's own name is something else there, not a share away.
+TEST_F(SmbShare, AFileAtTheRecordsFolderNameIsToldAsSomethingElse) {
+  const fs::path qx = server().share("qx") / "QX";
+  fs::remove_all(qx);
+  writeAll(qx, "not a folder");
+  EXPECT_EQ(played([] { book("KA11", passed(3, 1)); }), std::string("something else at ") + kFolder);
+  fs::remove(qx);
+  fs::create_directories(qx);
+}
+
+}  // namespace
+}  // namespace sora::test
