@@ -236,7 +236,7 @@ public:
     smbnetfs_ = program("smbnetfs");
     if (smbd_.empty() || smbnetfs_.empty())
       return fail("smbd or smbnetfs is not installed: run scripts/setup.sh --tests (Debian's samba and smbnetfs)");
-    for (const char* folder : {"share/QX", "full", "run", "lock", "state", "cache", "private", "home/.smb", "mnt", "local/QX"})
+    for (const char* folder : {"share/QX", "full", "run", "lock", "state", "cache", "private", "home/.smb", "local/QX"})
       fs::create_directories(root_ / folder);
     fs::permissions(root_ / "share", fs::perms::all);
     if (::mount("tmpfs", (root_ / "full").c_str(), "tmpfs", 0, "size=256k,mode=0777") != 0)
@@ -246,18 +246,25 @@ public:
     port_ = freePort();
     writeConfiguration();
     if (!startSmbd()) return fail("smbd did not answer on port " + std::to_string(port_) + " (" + (root_ / "smbd.log").string() + ")");
-    mount_ = Child({smbnetfs_.string(), (root_ / "mnt").string(), "-f"}, root_ / "smbnetfs.log",
-                   {"HOME=" + (root_ / "home").string()});
-    if (!within(10, [this] {
-          std::error_code notYet;
-          return fs::exists(share("qx") / "QX", notYet);
-        }))
-      return fail("the share did not come up through smbnetfs (" + (root_ / "smbnetfs.log").string() + ")");
+    // The mount of this machine, and a second client's.
+    for (Child* mount : {&mount_, &secondMount_}) {
+      const std::string at = mount == &mount_ ? "mnt" : "mnt2";
+      fs::create_directories(root_ / at);
+      *mount = Child({smbnetfs_.string(), (root_ / at).string(), "-f"}, root_ / (at + ".log"),
+                     {"HOME=" + (root_ / "home").string()});
+      if (!within(10, [&] {
+            std::error_code notYet;
+            return fs::exists(share("qx", at) / "QX", notYet);
+          }))
+        return fail("the share did not come up through smbnetfs (" + (root_ / (at + ".log")).string() + ")");
+    }
     return true;
   }
   ~SmbServer() {
     mount_.stop();
-    ::umount2((root_ / "mnt").c_str(), MNT_DETACH);  // where smbnetfs could not take its mount down
+    secondMount_.stop();
+    for (const char* at : {"mnt", "mnt2"})
+      ::umount2((root_ / at).c_str(), MNT_DETACH);  // where smbnetfs could not take its mount down
     smbd_process_.stop();
     if (fullMounted_) ::umount2((root_ / "full").c_str(), MNT_DETACH);
     std::error_code ignored;
@@ -265,9 +272,10 @@ public:
   }
   bool ready() const { return ready_; }
 
-  // The folder of a share as the mount shows it, and as the server keeps it.
-  fs::path share(const std::string& name) const {
-    return root_ / "mnt" / ("127.0.0.1:" + std::to_string(port_)) / name;
+  // The folder of a share as a mount shows it (this machine's, or the second client's "mnt2"), and
+  // as the server keeps it.
+  fs::path share(const std::string& name, const std::string& mount = "mnt") const {
+    return root_ / mount / ("127.0.0.1:" + std::to_string(port_)) / name;
   }
   fs::path served() const { return root_ / "share"; }
   fs::path servedFull() const { return root_ / "full"; }
@@ -323,7 +331,7 @@ private:
   fs::path smbd_, smbnetfs_;
   int port_ = 0;
   Child smbd_process_;
-  Child mount_;
+  Child mount_, secondMount_;
   bool fullMounted_ = false;
   bool ready_ = false;
 };
@@ -434,8 +442,8 @@ TEST_F(SmbShare, AClearingWithNobodyHoldingTheFileFinishes) {
   EXPECT_EQ(readAll(qx / "RFnBack" / "KA11.RF"), before);
 }
 
-// A second client keeps the file open: the clearing moves nothing and says the records are in use;
-// once it has closed the file, the clearing finishes.
+// A second client (a mount of its own) keeps the file open: the clearing moves nothing and says the
+// records are in use; once it has closed the file, the clearing finishes.
 TEST_F(SmbShare, AClearingWaitsForASecondClientThatHoldsTheFile) {
   ASSERT_EQ(played(bookSeveralUnits), "done");
   const fs::path qx = server().served() / "QX";
@@ -446,7 +454,7 @@ TEST_F(SmbShare, AClearingWaitsForASecondClientThatHoldsTheFile) {
     records::backUpTogether(records::unitBackups(kFolder, "KA11"), [](const records::Backup&) {});
   };
   {
-    const int holder = ::open(unitFile(server().share("qx") / "QX", "KA11").c_str(), O_RDWR | O_CLOEXEC);
+    const int holder = ::open(unitFile(server().share("qx", "mnt2") / "QX", "KA11").c_str(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(holder, 0);
     const std::string whileHeld = played(clear, 10);
     EXPECT_TRUE(whileHeld == "held elsewhere" || whileHeld == "share busy") << whileHeld;
