@@ -72,7 +72,9 @@ struct LoadCase {
   const char* word;
 };
 
-// A pupil types his number: his records are read from the unit's file, the name file, in RFn.
+// A pupil types his number: his records are read from the unit's file, the name file, in RFn. What
+// stands at the records folder's own name (c:\qx a file or a pipe, planted as the number is typed and
+// taken away after) is named as at every other name: no share that cannot be reached.
 TEST_F(RecordsInTheWay, AtALoadNothingIsReadAndThePromptComesAgain) {
   const LoadCase cases[] = {
       {"a link to a file at the unit's records", "RFn\\KA11.RF", planted(Planted::LinkToFile), "リンクです"},
@@ -83,40 +85,6 @@ TEST_F(RecordsInTheWay, AtALoadNothingIsReadAndThePromptComesAgain) {
       {"a link to a pipe at the name file", "name.RF", planted(Planted::LinkToPipe), "リンクです"},
       {"a link at the folder of the records", "RFn", planted(Planted::LinkToFolder), "リンクです"},
       {"a file at the folder of the records", "RFn", planted(Planted::PlainFile), "ファイルです"},
-  };
-  shell::ScopedUnitEntries ka11("KA11", testUnitTitle, testUnitRun);
-  settings(1, "1", 6);
-  prepare();
-  const EndsWithin bounded;
-  for (const LoadCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    fs::remove_all(qx() / "RFn");
-    fs::remove_all(qx() / "name.RF");
-    const fs::path where = under(c.at);
-    c.plant(where, elsewhere());
-    const fs::file_type before = fs::symlink_status(where).type();
-    named_.clear();
-    givenUp_.clear();
-    g_play = UnitPlay{};
-    enterUnit()
-        .when(atNumberPrompt, "12\r")
-        .when(namesIt(c.word), "x")
-        .when(saysNot(record_screens::kRecordsNotRead), "")
-        .when(atNumberPrompt, "55\r");
-    runVisit();
-    EXPECT_EQ(named_, (std::vector<std::string>{"  c:\\qx\\" + std::string(c.at) + " は", "  " + std::string(c.word)}));
-    EXPECT_EQ(givenUp_, "  " + std::string(record_screens::kRecordsNotRead));
-    EXPECT_EQ(g_play.runs, 0);
-    EXPECT_EQ(fs::symlink_status(where).type(), before) << "left as it stands";
-    EXPECT_EQ(fileBytes(elsewhere() / "file"), "x");
-    EXPECT_FALSE(fs::exists(elsewhere() / "none"));
-  }
-}
-
-// Something else at the records folder's own name (c:\qx a file or a pipe) is named as at every
-// other name, until a key; it is no share that cannot be reached, and nothing waits for it.
-TEST_F(RecordsInTheWay, SomethingElseAtTheRecordsFolderItselfIsNamedUntilAKey) {
-  const LoadCase cases[] = {
       {"a file at the records folder", "", planted(Planted::PlainFile), "ファイルです"},
       {"a pipe at the records folder", "", planted(Planted::Pipe), "パイプか装置です"},
   };
@@ -127,26 +95,38 @@ TEST_F(RecordsInTheWay, SomethingElseAtTheRecordsFolderItselfIsNamedUntilAKey) {
   const fs::path kept = w.driveC() / "QX.kept";
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.what);
+    fs::remove_all(qx() / "RFn");
+    fs::remove_all(qx() / "name.RF");
+    const fs::path where = under(c.at);
+    const bool atTheFolder = where == qx();
+    fs::file_type before{}, after{};
     named_.clear();
     givenUp_.clear();
     g_play = UnitPlay{};
     enterUnit()
         .when(atNumberPrompt, "12\r",
               [&] {
-                fs::rename(qx(), kept);
-                c.plant(qx(), elsewhere());
+                if (atTheFolder) fs::rename(qx(), kept);
+                c.plant(where, elsewhere());
+                before = fs::symlink_status(where).type();
               })
         .when(namesIt(c.word), "x")
         .when(saysNot(record_screens::kRecordsNotRead), "",
               [&] {
+                after = fs::symlink_status(where).type();
+                if (!atTheFolder) return;
                 fs::remove(qx());
                 fs::rename(kept, qx());
               })
         .when(atNumberPrompt, "55\r");
     runVisit();
-    EXPECT_EQ(named_, (std::vector<std::string>{"  c:\\qx は", "  " + std::string(c.word)}));
+    const std::string named = "  c:\\qx" + std::string(atTheFolder ? "" : "\\") + c.at + " は";
+    EXPECT_EQ(named_, (std::vector<std::string>{named, "  " + std::string(c.word)}));
     EXPECT_EQ(givenUp_, "  " + std::string(record_screens::kRecordsNotRead));
     EXPECT_EQ(g_play.runs, 0);
+    EXPECT_EQ(after, before) << "left as it stands";
+    EXPECT_EQ(fileBytes(elsewhere() / "file"), "x");
+    EXPECT_FALSE(fs::exists(elsewhere() / "none"));
   }
 }
 
