@@ -403,6 +403,7 @@ TEST_F(SmbShare, TheNameListGoesOutAndComesBackAsOnALocalFolder) {
   const fs::path onServer = server().served() / "QX", here = server().local() / "QX";
   EXPECT_FALSE(readAll(onServer / "name.txt").empty());
   EXPECT_EQ(readAll(onServer / "name.txt"), readAll(here / "name.txt"));
+  EXPECT_FALSE(readAll(onServer / "name.RF").empty());
   EXPECT_EQ(readAll(onServer / "name.RF"), readAll(here / "name.RF"));
 }
 
