@@ -133,7 +133,6 @@ namespace {
 
 // Fails with `number`, as a ShareTrouble where the error tells of the share.
 [[noreturn]] void failWith(int number, int linuxErrno, std::string_view place, std::string_view winPath) {
-  if (linuxErrno == ENOTDIR) refuseNonFolderOnTheWay(std::string(place).c_str(), winPath);
   if (const std::optional<Trouble> trouble = troubleOf(linuxErrno))
     throw ShareTrouble(number, std::string(place), describe(winPath, linuxErrno), *trouble);
   rt::fail(number, std::string(place), describe(winPath, linuxErrno));
@@ -163,6 +162,8 @@ void failRead(int linuxErrno, const char* place, std::string_view winPath) {
 void failMaking(int linuxErrno, const char* place, std::string_view winPath) {
   if (linuxErrno == ENOENT)
     throw ShareTrouble(rt::err::kNotFound, place, describe(winPath, linuxErrno), Trouble::Away);
+  // A file or a pipe standing at the name of a folder on the way, not a share gone.
+  if (linuxErrno == ENOTDIR) refuseNonFolderOnTheWay(place, winPath);
   failWrite(linuxErrno, place, winPath);
 }
 

@@ -83,7 +83,7 @@ std::string describe(std::string_view winPath, int linuxErrno);
 [[noreturn]] void failWrite(int linuxErrno, const char* place, std::string_view winPath);
 [[noreturn]] void failRead(int linuxErrno, const char* place, std::string_view winPath);
 // The same where a folder, or a file opened with O_CREAT, is made: a folder that is not there to make
-// it in is a share gone away.
+// it in is a share gone away; a file or a pipe at the name of a folder on the way is SomethingElse.
 [[noreturn]] void failMaking(int linuxErrno, const char* place, std::string_view winPath);
 // Whether a lock call refused tells of a file system that keeps no locks (ENOLCK, EOPNOTSUPP, ENOSYS).
 bool locksUnsupported(int linuxErrno);
