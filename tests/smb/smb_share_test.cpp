@@ -245,7 +245,8 @@ public:
     fs::create_directories(root_ / "full" / "QX");
     port_ = freePort();
     writeConfiguration();
-    if (!startSmbd()) return fail("smbd did not answer on port " + std::to_string(port_) + " (" + (root_ / "smbd.log").string() + ")");
+    if (!startSmbd())
+      return fail("smbd did not answer on port " + std::to_string(port_) + " (" + (root_ / "smbd.log").string() + ")");
     // The mount of this machine, and a second client's.
     for (Child* mount : {&mount_, &secondMount_}) {
       const std::string at = mount == &mount_ ? "mnt" : "mnt2";
@@ -282,8 +283,9 @@ public:
   fs::path local() const { return root_ / "local"; }
 
   bool startSmbd() {
-    smbd_process_ = Child({smbd_.string(), "--foreground", "--no-process-group", "--configfile=" + (root_ / "smb.conf").string()},
-                          root_ / "smbd.log");
+    smbd_process_ = Child(
+        {smbd_.string(), "--foreground", "--no-process-group", "--configfile=" + (root_ / "smb.conf").string()},
+        root_ / "smbd.log");
     return within(10, [this] { return answersAt(port_); });
   }
   // The server answers, started again where a case that stopped it failed before it was back.

@@ -153,7 +153,8 @@ bool folderRefusesWrites(std::string_view winPath) {
   if (cut == std::string_view::npos) return false;
   const int refused = errno;
   try {
-    const fs::path probe = resolve(winPath.substr(0, cut)) / (".soramito-write-test." + std::to_string(::getpid()) + ".tmp");
+    const fs::path probe =
+        resolve(winPath.substr(0, cut)) / (".soramito-write-test." + std::to_string(::getpid()) + ".tmp");
     const int fd = openRetrying(probe, O_WRONLY | O_CREAT | O_EXCL);
     const int e = errno;
     if (fd >= 0) {
