@@ -195,10 +195,32 @@ TEST_F(FailingShare, AClearingOfAFileAnotherClientKeepsOpenWaitsAndNeverLeavesIt
         EXPECT_FALSE(fs::exists(unitFile("JYOU31")));
         EXPECT_EQ(readBytes(qx() / "RFnBack" / "JYOU31.RF"), before);
         fs::rename(qx() / "RFnBack" / "JYOU31.RF", unitFile("JYOU31"));
-        fs::rename(qx() / "RFnBack" / "JYOU31.RF2", qx() / "RFn" / "JYOU31.RF2");
       }
       EXPECT_FALSE(fs::exists(qx() / "RFn" / ".JYOU31.RF.moving"));
     }
+  }
+}
+
+// The clearing's confirmation never lists the unit's file as missing ("なし") while the share is down:
+// it waits for the records folder, as every screen does, and once the share answers it shows the file.
+TEST_F(FailingShare, TheClearingsConfirmationWaitsForTheShareAndNeverSaysTheFileIsMissing) {
+  w.pf().setDrawingSize(800, 600);
+  w.pf().setFontSize(16);
+  records::session().SAVED_FONT_SIZE = 32;
+  for (const How how : {How::InputOutputError, How::RenamedAway}) {
+    SCOPED_TRACE(how == How::RenamedAway ? "renamed away" : "input/output errors");
+    fail(how);
+    std::string pathLine;
+    Meeting m{{"0"}, 28};
+    m.waiting = cannotBeReached();
+    m.freeAfter = 5;
+    m.free = [this] { answerAgain(); };
+    m.beforeKey = [&](const std::string&) { pathLine = w.screen().rowText(14); };
+    const Met met = meet(w, nobody_, [] { record_screens::CLEARUNIT0(); }, m);
+    answerAgain();
+    EXPECT_EQ(met.waitingRows.at(0), cannotBeReached());
+    EXPECT_EQ(rt::rtrim(pathLine), "  \\QX\\RFn\\JYOU31.RFJYOU31");
+    EXPECT_TRUE(fs::exists(unitFile("JYOU31")));
   }
 }
 
