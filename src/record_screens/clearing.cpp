@@ -208,7 +208,16 @@ void CLEARUNIT0() {
   sessionLogin();
   const std::string path = records::unitRecordPath(s.RECORDS_FOLDER, s.CUR_UNIT_CODE);
   noteOpened(path);
-  const bool missing = !records::recordsFileExists(path);
+  // A file not found where the records folder cannot be reached is no file missing but a share gone:
+  // waited for as every screen waits for it, never listed as "なし".
+  bool missing = false;
+  const bool looked = whenRecordsFree(
+      [&] {
+        missing = !records::recordsFileExists(path);
+        if (missing) platform::files::failUnlessReached(s.RECORDS_FOLDER);
+      },
+      "何も 移していません", kMenuWaitRows);
+  if (!looked) return;
   m.CLEAR_MODE = "単元";
   platform::Canvas& c = screen();
   c.locate(2, 13);

@@ -56,6 +56,31 @@ void dateOldBackup(const std::string& backup) {
   rt::fail(rt::err::kExists, "dateOldBackup", backup + ": no free dated name for it");
 }
 
+// Finishes the move of an old backup to its dated name that was stopped after it was set aside.
+void finishDating(const std::string& backup) {
+  const std::string aside = files::setAsideName(backup);
+  if (files::entryAt(aside) == files::Entry::Missing) return;
+  const std::string stamp = dateStamp(aside);
+  for (int n = 1; n <= kMostDatedNames; ++n)
+    if (files::finishStoppedMove(backup, datedName(backup, stamp, n)) != files::MoveResult::TargetExists) return;
+  rt::fail(rt::err::kExists, "dateOldBackup", backup + ": no free dated name for it");
+}
+
+// What a clearing stopped half-way left (killed, or its share gone): a file set aside on its way to
+// the backup goes there now, before anything else moves, so that each record is in one place and the
+// file that is at the records' name now (a new one, booked since) is cleared after it, as its own.
+// True when set-aside records went to the backup.
+bool finishStoppedClearing(const Backup& b) {
+  finishDating(b.backup);
+  if (files::entryAt(files::setAsideName(b.file)) == files::Entry::Missing) return false;
+  for (int tries = 0;; ++tries) {
+    if (tries == kMostDatedNames) rt::fail(rt::err::kExists, "backUp", b.backup + ": keeps being replaced");
+    const files::MoveResult result = files::finishStoppedMove(b.file, b.backup);
+    if (result != files::MoveResult::TargetExists) return result == files::MoveResult::Moved;
+    dateOldBackup(b.backup);
+  }
+}
+
 // The dated names an old backup may move to, in the order dateOldBackup tries them, up to the first
 // that is free: a plain file there only sends it on to the next, anything else stops it.
 std::optional<InTheWay> datedNamesInTheWay(const std::string& backup) {
@@ -86,6 +111,10 @@ bool backUp(const std::string& file, const std::string& backup) {
 }
 
 void backUpTogether(const std::vector<Backup>& backups, const std::function<void(const Backup&)>& moved) {
+  // Records that a stopped clearing left set aside are told as moved now, unless a file booked since
+  // stands at their name: that one is told when it moves.
+  for (const Backup& b : backups)
+    if (finishStoppedClearing(b) && !recordsFileExists(b.file)) moved(b);
   std::vector<std::unique_ptr<files::HeldForMove>> held;  // none where no file is
   bool holding = false;
   for (const Backup& b : backups) {
@@ -101,14 +130,18 @@ void backUpTogether(const std::vector<Backup>& backups, const std::function<void
     held.push_back(std::make_unique<files::HeldForMove>(b.file));
     holding = true;
   }
+  // A backup that is a second name of the file (a hard link) is the file itself, not an old backup.
+  const auto oldBackupAt = [&](size_t i) {
+    return files::exists(backups[i].backup) && !held[i]->alsoNamed(backups[i].backup);
+  };
   for (size_t i = 0; i < backups.size(); ++i)
-    if (held[i] && held[i]->there() && files::exists(backups[i].backup)) dateOldBackup(backups[i].backup);
+    if (held[i] && held[i]->there() && oldBackupAt(i)) dateOldBackup(backups[i].backup);
   for (size_t i = 0; i < backups.size(); ++i) {
     if (!held[i]) continue;
     const std::string& backup = backups[i].backup;
     for (int tries = 0;; ++tries) {
       if (tries == kMostDatedNames) rt::fail(rt::err::kExists, "backUp", backup + ": keeps being replaced");
-      if (tries > 0 && files::exists(backup)) dateOldBackup(backup);  // another machine's backup came meanwhile
+      if (tries > 0 && oldBackupAt(i)) dateOldBackup(backup);  // another machine's backup came meanwhile
       const files::MoveResult result = held[i]->moveToNew(backup);
       if (result == files::MoveResult::Moved) moved(backups[i]);
       if (result != files::MoveResult::TargetExists) break;
@@ -139,6 +172,12 @@ std::optional<InTheWay> unitFoldersInTheWay(std::string_view folder) {
 std::optional<InTheWay> inTheWay(const std::vector<Backup>& backups) {
   using files::Entry;
   for (const Backup& b : backups) {
+    // Where a stopped clearing sets its files aside: a file there is finished, anything else stops it.
+    for (const std::string& at : {b.file, b.backup}) {
+      const std::string aside = files::setAsideName(at);
+      const Entry there = files::entryAt(aside);
+      if (there != Entry::Missing && there != Entry::File) return InTheWay{aside, there};
+    }
     const Entry file = files::entryAt(b.file);
     if (file == Entry::Missing) continue;
     if (file != Entry::File) return InTheWay{b.file, file};

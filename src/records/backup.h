@@ -8,6 +8,16 @@
 // backup is complete on disk before the file leaves its place, and a backup that is already there is
 // never replaced but renamed to a dated name beside it, so the newest backup is always where the
 // screen says.
+//
+// Where the share cannot rename a file without replacing or while it is open (an SMB client), a file
+// is first set aside beside its place (platform/files/moves.h: moveToNew says what a move stopped at
+// each step leaves). A clearing killed, or cut off by its share, after that leaves the file at its
+// set-aside name (perhaps with its whole copy at the backup's name already); an old backup may wait
+// so on its way to its dated name. The next clearing of those files finishes that first, before
+// anything else moves: the old backup to its dated name, then the set-aside records to the backup
+// (dating the backup that is there, unless it already holds the same bytes); only then are the
+// records booked since at the file's name cleared, as their own backup. Each record is then in one
+// place: the file, the backup, or a dated backup. The names of the backups stay as they are.
 #include <functional>
 #include <optional>
 #include <string>
@@ -38,8 +48,10 @@ struct Backup {
 // Moves records files that belong together to their backups, as backUp moves one: a unit's records
 // and the diagnosis marks booked with them. Every file is held whole before any of them moves, and the
 // old backups are dated before any leaves its place, so that a file that another machine keeps (75)
-// or a link in the way leaves every one of them where it was. `moved` sees each file once it lies
-// whole in its backup; a file that is not there moves nothing.
+// or a link in the way leaves every one of them where it was. A stopped clearing's set-aside files are
+// finished first. A backup that is a second name of its file (a hard link) is the file itself: its
+// records are in it once, and only the file's name goes. `moved` sees each file once it lies whole in
+// its backup; a file that is not there moves nothing.
 void backUpTogether(const std::vector<Backup>& backups, const std::function<void(const Backup&)>& moved);
 // A unit's record files with their backups in RFnBack, in the order they move: its ".RF", and for the
 // multiplication tables the diagnosis file ".RF2" (the timing file ".RF3" stays).
@@ -49,8 +61,8 @@ Backup nameBackup(std::string_view folder);
 
 // What a clearing of unit files meets first in the unit folder RFn or the backup folder RFnBack.
 std::optional<InTheWay> unitFoldersInTheWay(std::string_view folder);
-// What the backups meet first, in their order, at the names a move reads or writes: the file, its
-// backup and, when a backup is there already, the dated names it would try for that one, up to the
+// What the backups meet first, in their order, at the names a move reads or writes: the set-aside
+// names of the file and of its backup, the file, its backup and, when a backup is there already, the dated names it would try for that one, up to the
 // first that is free. A file that is not there moves nothing, and its names are not looked at. Looked
 // at before anything moves, so that a clearing which would stop at one of them moves nothing at all;
 // and again where a move is refused, to say what came in the way meanwhile.

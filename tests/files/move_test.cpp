@@ -2,6 +2,7 @@
 // machine writes into it; stopped after any step (a failure, a killed program) the content is whole
 // at its old place or at the new one. A record file held open while its file is moved away writes
 // where the records are looked for, not into the backup.
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +26,25 @@ namespace {
 using namespace platform::files;
 using platform::RecordFile;
 
+// The kinds of file system a move meets: one that renames without replacing; the same, told to copy
+// (as across two file systems); and an SMB client (smbnetfs, gvfs) that has neither that rename nor
+// links, and refuses to remove or rename a file open here (the server's share modes).
+struct Client {
+  const char* name;
+  bool copyOnly;
+  std::optional<Fault> faulty;
+  std::vector<std::string> steps;
+  void arm(std::optional<ShareFaultForTests>& f) const {
+    if (faulty) f.emplace(*faulty, EBUSY);
+  }
+};
+const Client kClients[] = {
+    {"renamed", false, std::nullopt, {"locked", "renamed"}},
+    {"copied", true, std::nullopt, {"locked", "set aside", "copied", "placed", "compared", "removed"}},
+    {"SMB client", false, Fault::SmbClient, {"locked", "set aside", "renamed"}},
+    {"share modes with links", false, Fault::ShareModesWithLinks, {"locked", "set aside", "renamed"}},
+};
+
 class MoveToNew : public TempDrive {
 protected:
   void SetUp() override {
@@ -42,6 +62,7 @@ protected:
     for (int i = 0; i < 60000; ++i) bytes += char('A' + i % 23);
     return bytes;
   }
+  fs::path aside() const { return c() / "QX" / "RFn" / ".KA11.RF.moving"; }
   void waitForWriteInProgress();
   std::vector<std::string> leftovers() const {
     std::vector<std::string> names;
@@ -52,23 +73,24 @@ protected:
 };
 
 TEST_F(MoveToNew, RenamesOrCopiesTheWholeFileAndKeepsItsTime) {
-  for (const bool copyOnly : {false, true}) {
-    SCOPED_TRACE(copyOnly ? "copied" : "renamed");
+  for (const Client& client : kClients) {
+    SCOPED_TRACE(client.name);
     writeRaw(source(), content());
     const auto written = fs::file_time_type::clock::now() - std::chrono::hours(30);
     fs::last_write_time(source(), written);
     std::vector<std::string> steps;
     {
-      MoveStepsForTests hook(copyOnly, [&](std::string_view step) { steps.emplace_back(step); });
+      std::optional<ShareFaultForTests> fault;
+      client.arm(fault);
+      MoveStepsForTests hook(client.copyOnly, [&](std::string_view step) { steps.emplace_back(step); });
       EXPECT_EQ(moveToNew(kSource, kTarget), MoveResult::Moved);
     }
     EXPECT_FALSE(fs::exists(source()));
     EXPECT_EQ(readRaw(target()), content());
     EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(fs::last_write_time(target()) - written).count(), 0);
-    const std::vector<std::string> copySteps = {"locked", "copied", "placed", "compared", "removed"};
-    const std::vector<std::string> renameSteps = {"locked", "renamed"};
-    EXPECT_EQ(steps, copyOnly ? copySteps : renameSteps);
+    EXPECT_EQ(steps, client.steps);
     EXPECT_EQ(leftovers(), std::vector<std::string>{});
+    EXPECT_FALSE(fs::exists(aside()));
     fs::remove(target());
   }
 }
@@ -151,22 +173,32 @@ void MoveToNew::waitForWriteInProgress() {
   close(ready[1]);
 }
 
-// Stopped after each of its steps, by a failure or by the end of the program, the move has left the
-// content whole at one place at least, and no half file at the other.
-TEST_F(MoveToNew, StoppedAfterAnyStepLosesNothing) {
-  const std::vector<std::string> renameSteps = {"locked", "renamed"};
-  const std::vector<std::string> copySteps = {"locked", "copied", "placed", "compared", "removed"};
-  for (const bool copyOnly : {false, true}) {
-    for (const std::string& stopAt : copyOnly ? copySteps : renameSteps) {
-      for (const bool killed : {false, true}) {
-        SCOPED_TRACE((copyOnly ? "copy, " : "rename, ") + stopAt + (killed ? ", killed" : ", failed"));
+// Stopped after each of its steps, by a failure, by the end of the program or by its share going
+// away, the move has left the content whole, and never a half file; once finishStoppedMove has finished
+// what was left (the next clearing does that first), the content is at one place alone: at its old
+// place when it had not yet left its name, else at the target. A share gone is told as gone, never as
+// a full one.
+TEST_F(MoveToNew, StoppedAfterAnyStepLeavesTheContentInOnePlaceOnceFinished) {
+  enum class Stop { Failed, Killed, ShareGone };
+  for (const Client& client : kClients) {
+    for (const std::string& stopAt : client.steps) {
+      for (const Stop stop : {Stop::Failed, Stop::Killed, Stop::ShareGone}) {
+        SCOPED_TRACE(std::string(client.name) + ", " + stopAt +
+                     (stop == Stop::Killed ? ", killed" : stop == Stop::Failed ? ", failed" : ", share gone"));
         writeRaw(source(), content());
-        if (killed) {
+        std::optional<ShareFaultForTests> fault;
+        client.arm(fault);
+        std::optional<ShareFaultForTests> gone;
+        const auto stopHere = [&](std::string_view step) {
+          if (step != stopAt) return;
+          if (stop == Stop::Killed) _exit(0);
+          if (stop == Stop::Failed) rt::fail(67, "test", "stopped");
+          gone.emplace(Fault::Gone, EIO);
+        };
+        if (stop == Stop::Killed) {
           const pid_t pid = fork();
           if (pid == 0) {
-            MoveStepsForTests hook(copyOnly, [&](std::string_view step) {
-              if (step == stopAt) _exit(0);
-            });
+            MoveStepsForTests hook(client.copyOnly, stopHere);
             moveToNew(kSource, kTarget);
             _exit(1);
           }
@@ -174,16 +206,34 @@ TEST_F(MoveToNew, StoppedAfterAnyStepLosesNothing) {
           waitpid(pid, &status, 0);
           EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         } else {
-          MoveStepsForTests hook(copyOnly, [&](std::string_view step) {
-            if (step == stopAt) rt::fail(67, "test", "stopped");
-          });
-          EXPECT_EQ(failureNumber([&] { moveToNew(kSource, kTarget); }), 67);
+          MoveStepsForTests hook(client.copyOnly, stopHere);
+          int number = 0;
+          std::optional<Trouble> trouble;
+          try {
+            moveToNew(kSource, kTarget);
+          } catch (const ShareTrouble& f) {
+            number = f.number();
+            trouble = f.trouble();
+          } catch (const rt::Failure& f) {
+            number = f.number();
+          }
+          if (stop == Stop::Failed) EXPECT_EQ(number, 67);
+          if (stop == Stop::ShareGone && number != 0) EXPECT_EQ(trouble, Trouble::Away) << number;
+          gone.reset();
         }
         const bool atSource = fs::exists(source()), atTarget = fs::exists(target());
-        EXPECT_TRUE(atSource || atTarget);
-        if (atSource) EXPECT_EQ(readRaw(source()), content());
-        if (atTarget) EXPECT_EQ(readRaw(target()), content());
-        if (!killed) EXPECT_EQ(leftovers(), std::vector<std::string>{});
+        EXPECT_TRUE(atSource || atTarget || fs::exists(aside()));
+        for (const fs::path& p : {source(), target(), aside()})
+          if (fs::exists(p)) EXPECT_EQ(readRaw(p), content()) << p;
+        EXPECT_FALSE(atSource && atTarget) << "the records in two places";
+        {
+          MoveStepsForTests hook(client.copyOnly, {});
+          finishStoppedMove(kSource, kTarget);
+        }
+        EXPECT_FALSE(fs::exists(aside()));
+        EXPECT_NE(fs::exists(source()), fs::exists(target())) << "the content at one place alone";
+        EXPECT_EQ(readRaw(fs::exists(source()) ? source() : target()), content());
+        if (stop == Stop::Failed) EXPECT_EQ(leftovers(), std::vector<std::string>{});
         fs::remove(source());
         fs::remove(target());
         for (const auto& name : leftovers()) fs::remove(c() / "QX" / "RFnBack" / name);
@@ -192,34 +242,60 @@ TEST_F(MoveToNew, StoppedAfterAnyStepLosesNothing) {
   }
 }
 
-// A file server with Windows share modes will not rename or delete a file that another machine has
-// open (EBUSY): the move fails as a share that keeps the file busy, and the file is whole at its old
-// place only, a copy already made taken back, so that a unit's records never stand in two places.
-TEST_F(MoveToNew, AFileTheServerKeepsBusyStaysWholeAtItsPlaceAlone) {
-  for (const bool copyOnly : {false, true}) {
-    SCOPED_TRACE(copyOnly ? "copied" : "renamed");
-    writeRaw(source(), content());
-    std::optional<ShareFaultForTests> busy;
-    std::optional<rt::Failure> failed;
-    {
-      // Where it copies, the server lets the copy be made and refuses to remove the original.
-      MoveStepsForTests hook(copyOnly, [&](std::string_view step) {
-        if (step == (copyOnly ? "compared" : "locked")) busy.emplace(Fault::Busy, EBUSY);
-      });
-      try {
-        moveToNew(kSource, kTarget);
-      } catch (const ShareTrouble& f) {
-        EXPECT_EQ(f.trouble(), Trouble::Busy);
-        failed = f;
+// A file server with Windows share modes will not rename or delete a file that is open (EBUSY),
+// whoever holds it, this program's own hold too. Held by nobody else, the file moves: the move never
+// waits on itself. Held open by another client, the move fails as a share that keeps the file busy,
+// and the file is whole at its old place alone, nothing made at the target or beside; once the other
+// client lets it go, it moves.
+TEST_F(MoveToNew, AFileTheServerKeepsBusyMovesOnceNobodyElseHasItOpen) {
+  for (const Client& client : kClients) {
+    if (!client.faulty) continue;
+    for (const bool copyOnly : {false, true}) {
+      SCOPED_TRACE(std::string(client.name) + (copyOnly ? ", copied" : ""));
+      std::optional<ShareFaultForTests> fault;
+      client.arm(fault);
+      MoveStepsForTests hook(copyOnly, {});
+      writeRaw(source(), content());
+      {
+        const int otherClient = ::open(source().c_str(), O_RDONLY);
+        ASSERT_GE(otherClient, 0);
+        std::optional<rt::Failure> failed;
+        try {
+          moveToNew(kSource, kTarget);
+        } catch (const ShareTrouble& f) {
+          EXPECT_EQ(f.trouble(), Trouble::Busy);
+          failed = f;
+        }
+        ::close(otherClient);
+        EXPECT_TRUE(failed.has_value()) << "the move said it was done";
+        EXPECT_EQ(readRaw(source()), content());
+        EXPECT_FALSE(fs::exists(target())) << "the unit's records in two places";
+        EXPECT_FALSE(fs::exists(aside()));
+        EXPECT_EQ(leftovers(), std::vector<std::string>{});
       }
+      EXPECT_EQ(moveToNew(kSource, kTarget), MoveResult::Moved) << "once the other client lets it go";
+      EXPECT_FALSE(fs::exists(source()));
+      EXPECT_EQ(readRaw(target()), content());
+      EXPECT_EQ(fs::hard_link_count(target()), 1u) << "a second name left behind";
+      fs::remove(target());
     }
-    busy.reset();
-    EXPECT_TRUE(failed.has_value()) << "the move said it was done";
-    EXPECT_EQ(readRaw(source()), content());
-    EXPECT_FALSE(fs::exists(target())) << "the unit's records in two places";
-    EXPECT_EQ(leftovers(), std::vector<std::string>{});
-    EXPECT_EQ(moveToNew(kSource, kTarget), MoveResult::Moved) << "once the server lets it go";
+  }
+}
+
+// A target that is a second name of the file (a hard link any account can make) is the file itself:
+// its records are there once, and only the first name goes, at once, on every kind of file system.
+TEST_F(MoveToNew, ATargetThatIsASecondNameOfTheFileKeepsItsRecordsOnce) {
+  for (const Client& client : kClients) {
+    SCOPED_TRACE(client.name);
+    std::optional<ShareFaultForTests> fault;
+    client.arm(fault);
+    MoveStepsForTests hook(client.copyOnly, {});
+    writeRaw(source(), content());
+    fs::create_hard_link(source(), target());
+    EXPECT_EQ(moveToNew(kSource, kTarget), MoveResult::Moved);
+    EXPECT_FALSE(fs::exists(source()));
     EXPECT_EQ(readRaw(target()), content());
+    EXPECT_EQ(fs::hard_link_count(target()), 1u);
     fs::remove(target());
   }
 }

@@ -9,8 +9,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
+#include <optional>
 
+#include "platform/files/calls.h"
 #include "platform/files/locks.h"
 #include "platform/files/moves.h"
 #include "record_screens/menu_screens.h"
@@ -466,25 +469,123 @@ TEST_F(Clearing, AClearingGivenUpAtABusyFileSaysWhatItMovedAndFromWhereOnNothing
 
 // --- Stopped in the middle
 
-// The clearing is stopped after each step of its move, by a failure or by the end of the program;
-// every record is then in its file or in a whole backup, and so is the backup that was there before.
-TEST_F(Clearing, AMoveStoppedAfterAnyStepLosesNoRecord) {
+// The kinds of share a clearing meets: one that renames without replacing; the same, told to copy; an
+// SMB client (smbnetfs, gvfs: no such rename, no links, an open file neither removed nor renamed); and
+// a client of a server with share modes that makes links.
+struct Share {
+  const char* name;
+  bool copyOnly;
+  std::optional<platform::files::Fault> fault;
+  std::vector<std::string> steps;
+  void arm(std::optional<platform::files::ShareFaultForTests>& f) const {
+    if (fault) f.emplace(*fault, EBUSY);
+  }
+};
+const Share kShares[] = {
+    {"renames", false, std::nullopt, {"locked", "renamed"}},
+    {"copies", true, std::nullopt, {"locked", "set aside", "copied", "placed", "compared", "removed"}},
+    {"SMB client", false, platform::files::Fault::SmbClient, {"locked", "set aside", "renamed"}},
+    {"share modes, links", false, platform::files::Fault::ShareModesWithLinks, {"locked", "set aside", "renamed"}},
+};
+
+// Runs `trial` once on each kind of share, with that share's ways in force.
+template <typename Trial>
+void onEveryShare(Trial&& trial) {
+  for (const Share& share : kShares) {
+    SCOPED_TRACE(share.name);
+    std::optional<platform::files::ShareFaultForTests> fault;
+    share.arm(fault);
+    platform::files::MoveStepsForTests hook(share.copyOnly, {});
+    trial();
+  }
+}
+
+// The names a clearing sets its files aside at, in the unit folder and the backup folder.
+std::vector<std::string> setAside(const fs::path& folder) {
+  std::vector<std::string> found;
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.path().filename().string().ends_with(".moving")) found.push_back(e.path().filename().string());
+  return found;
+}
+
+// On every kind of share, a clearing that nobody else holds a file of finishes at once: it never waits
+// on its own hold of the file.
+TEST_F(Clearing, OnEveryShareAClearingThatNobodyElseHoldsFinishes) {
+  menu().CLEAR_MODE = "単元";
+  onEveryShare([&] {
+    writeBytes(unitFile("JYOU31"), jyou31);
+    writeBytes(rfn() / "JYOU31.RF2", Bytes(100, '5'));
+    const double start = w.host.clock();
+    run(record_screens::CLEARALL0, {"5"});
+    EXPECT_LT(w.host.clock() - start, 1.0) << "it waited";
+    EXPECT_EQ(filesIn(back()), (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2"}));
+    EXPECT_EQ(readBytes(back() / "JYOU31.RF"), jyou31);
+    EXPECT_EQ(readBytes(back() / "JYOU31.RF2"), Bytes(100, '5'));
+    EXPECT_FALSE(fs::exists(unitFile("JYOU31")));
+    EXPECT_EQ(setAside(rfn()), std::vector<std::string>{});
+    fs::remove_all(back());
+  });
+}
+
+// A backup that is a second name of the unit's file (a hard link any account can make) is that file:
+// the clearing finishes at once, on every kind of share, with the records in the backup once, no dated
+// copy of them, and no second name left.
+TEST_F(Clearing, ABackupThatIsASecondNameOfTheUnitsFileHoldsItsRecordsOnce) {
+  menu().CLEAR_MODE = "単元";
+  session().CUR_UNIT_CODE = "KA11";
+  onEveryShare([&] {
+    writeBytes(unitFile("KA11"), ka11);
+    fs::create_directories(back());
+    fs::create_hard_link(unitFile("KA11"), back() / "KA11.RF");
+    const double start = w.host.clock();
+    EXPECT_EQ(failureNumber([&] { run(record_screens::CLEARALL0, {"5"}); }), 0);
+    EXPECT_LT(w.host.clock() - start, 1.0) << "it waited on itself";
+    EXPECT_FALSE(fs::exists(unitFile("KA11")));
+    EXPECT_EQ(filesIn(back()), std::vector<std::string>{"KA11.RF"});
+    EXPECT_EQ(readBytes(back() / "KA11.RF"), ka11);
+    EXPECT_EQ(fs::hard_link_count(back() / "KA11.RF"), 1u);
+    fs::remove_all(back());
+  });
+}
+
+// The clearing is stopped after each step of its move, by a failure or by the end of the program, on
+// every kind of share; every record is then in its file or in a whole backup, and so is the backup
+// that was there before. The next clearing finishes what was left: each of the two versions is then in
+// one place alone, the records cleared into the backup and the first backup under its date, and no
+// file is left set aside.
+TEST_F(Clearing, AMoveStoppedAfterAnyStepLosesNoRecordAndTheNextClearingLeavesEachInOnePlace) {
   menu().CLEAR_MODE = "単元";
   run(record_screens::CLEARALL0, {"5"});  // a first backup, to be dated by the next clearing
   const Bytes first = readBytes(back() / "JYOU31.RF");
   setUnit("JYOU31", 3, 2, 7, unitRecord(2, 2, 2));
   const Bytes current = readBytes(unitFile("JYOU31"));
   const fs::path firstPlace = back() / "JYOU31.RF";
+  // How many of the files that hold records hold each version.
+  const auto count = [&](bool wholeOnly) {
+    int firsts = 0, currents = 0;
+    std::vector<fs::path> places = {unitFile("JYOU31")};
+    for (const auto& name : filesIn(back()))
+      if (name.starts_with("JYOU31") && name.ends_with(".RF")) places.push_back(back() / name);
+    for (const fs::path& p : places) {
+      if (!fs::exists(p)) continue;
+      const Bytes b = readBytes(p);
+      firsts += b == first;
+      currents += b == current;
+      if (wholeOnly) EXPECT_TRUE(b == first || b == current) << p << " is neither whole";
+    }
+    return std::pair{firsts, currents};
+  };
 
-  for (const bool copyOnly : {false, true}) {
-    const std::vector<std::string> steps = copyOnly ? std::vector<std::string>{"locked", "copied", "placed", "compared", "removed"}
-                                                    : std::vector<std::string>{"locked", "renamed"};
-    for (const std::string& stopAt : steps) {
+  for (const Share& share : kShares) {
+    std::optional<platform::files::ShareFaultForTests> fault;
+    share.arm(fault);
+    for (const std::string& stopAt : share.steps) {
       for (int nth : {1, 2}) {  // the move of the old backup to its dated name, then of the records
         for (const bool killed : {false, true}) {
-          SCOPED_TRACE((copyOnly ? "copy " : "rename ") + stopAt + " #" + std::to_string(nth) + (killed ? " killed" : " failed"));
+          SCOPED_TRACE(std::string(share.name) + " " + stopAt + " #" + std::to_string(nth) + (killed ? " killed" : " failed"));
           // The state before: the records in RFn, the first backup in its place, nothing else.
           for (const auto& name : filesIn(back())) fs::remove(back() / name);
+          for (const auto& name : setAside(rfn())) fs::remove(rfn() / name);
           writeBytes(firstPlace, first);
           writeBytes(unitFile("JYOU31"), current);
           auto stop = [&, seen = 0](std::string_view step) mutable {
@@ -496,7 +597,7 @@ TEST_F(Clearing, AMoveStoppedAfterAnyStepLosesNoRecord) {
           if (killed) {
             const pid_t pid = fork();
             if (pid == 0) {
-              platform::files::MoveStepsForTests hook(copyOnly, stop);
+              platform::files::MoveStepsForTests hook(share.copyOnly, stop);
               w.host.type("5");
               record_screens::CLEARALL0();
               _exit(1);
@@ -505,24 +606,27 @@ TEST_F(Clearing, AMoveStoppedAfterAnyStepLosesNoRecord) {
             waitpid(pid, &status, 0);
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
           } else {
-            platform::files::MoveStepsForTests hook(copyOnly, stop);
+            platform::files::MoveStepsForTests hook(share.copyOnly, stop);
             w.host.type("5");
             EXPECT_EQ(failureNumber([] { record_screens::CLEARALL0(); }), 67);
           }
-          // Every file that holds records holds all of one of the two versions.
-          bool firstKept = false, currentKept = false;
-          std::vector<fs::path> places = {unitFile("JYOU31")};
-          for (const auto& name : filesIn(back()))
-            if (name.starts_with("JYOU31") && name.ends_with(".RF")) places.push_back(back() / name);
-          for (const fs::path& p : places) {
-            if (!fs::exists(p)) continue;
-            const Bytes b = readBytes(p);
-            firstKept = firstKept || b == first;
-            currentKept = currentKept || b == current;
-            EXPECT_TRUE(b == first || b == current) << p << " is neither whole";
+          // Every file that holds records holds all of one of the two versions, each kept somewhere
+          // (set aside, it is no records file but finished below).
+          const auto [firstsBefore, currentsBefore] = count(true);
+          const bool asideLeft = !setAside(rfn()).empty() || !setAside(back()).empty();
+          EXPECT_TRUE(firstsBefore > 0 || asideLeft) << "the first backup";
+          EXPECT_TRUE(currentsBefore > 0 || asideLeft) << "the records";
+          {
+            platform::files::MoveStepsForTests hook(share.copyOnly, {});
+            EXPECT_EQ(failureNumber([&] { run(record_screens::CLEARALL0, {"5"}); }), 0);
           }
-          EXPECT_TRUE(firstKept) << "the first backup";
-          EXPECT_TRUE(currentKept) << "the records";
+          const auto [firsts, currents] = count(true);
+          EXPECT_EQ(firsts, 1) << "the first backup in one place";
+          EXPECT_EQ(currents, 1) << "the records in one place";
+          EXPECT_FALSE(fs::exists(unitFile("JYOU31"))) << "cleared";
+          EXPECT_TRUE(fs::exists(back() / "JYOU31.RF"));
+          EXPECT_EQ(setAside(rfn()), std::vector<std::string>{});
+          EXPECT_EQ(setAside(back()), std::vector<std::string>{});
         }
       }
     }

@@ -6,6 +6,9 @@
 // folder's place. A clearing that meets a file the server keeps busy never leaves it in two places.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <deque>
 #include <optional>
@@ -153,39 +156,71 @@ TEST_F(FailingShare, TheClassScreenAndThePasswordWaitUntilTheShareAnswers) {
   }
 }
 
-// A server with Windows share modes will not let the file go while it is open: the clearing of a unit
-// waits as for a busy file, and the unit's records are never in two places; once the server lets it go,
-// the file moves whole. Given up, it stays whole where it was.
-TEST_F(FailingShare, AClearingOfAFileTheServerKeepsBusyWaitsAndNeverLeavesItInTwoPlaces) {
+// A server with Windows share modes will not let a file go while it is open, whoever has it open: the
+// clearing lets go of its own hold first, so that only another client keeps it. While another client
+// has the unit's file open, the clearing waits as for a busy file, and the unit's records are never in
+// two places; once that client lets it go, the file moves whole. Given up, it stays whole where it was.
+TEST_F(FailingShare, AClearingOfAFileAnotherClientKeepsOpenWaitsAndNeverLeavesItInTwoPlaces) {
   w.pf().setDrawingSize(800, 600);
   w.pf().setFontSize(16);
   records::session().SAVED_FONT_SIZE = 32;
   const Bytes before = readBytes(unitFile("JYOU31"));
-  for (const bool givesUp : {true, false}) {
-    SCOPED_TRACE(givesUp ? "given up" : "let go");
-    std::optional<platform::files::ShareFaultForTests> busy;
-    Meeting m{{"5", "x"}, 28};
-    if (!givesUp) m.keys = {"5"};
-    m.beforeKey = [&](const std::string& key) {
-      if (key == "5") busy.emplace(Fault::Busy, EBUSY);
-    };
-    bool twice = false;
-    m.meanwhile = [&] { twice = fs::exists(qx() / "RFnBack" / "JYOU31.RF"); };
-    if (!givesUp) {
-      m.freeAfter = 90;
-      m.free = [&] { busy.reset(); };
+  for (const Fault fault : {Fault::Busy, Fault::SmbClient}) {
+    for (const bool givesUp : {true, false}) {
+      SCOPED_TRACE(std::string(fault == Fault::Busy ? "share modes" : "SMB client") + (givesUp ? ", given up" : ", let go"));
+      const platform::files::ShareFaultForTests shareModes(fault, EBUSY);
+      int otherClient = ::open(unitFile("JYOU31").c_str(), O_RDONLY);
+      ASSERT_GE(otherClient, 0);
+      const auto letGo = [&] {
+        if (otherClient >= 0) ::close(otherClient);
+        otherClient = -1;
+      };
+      Meeting m{{"5", "x"}, 28};
+      if (!givesUp) m.keys = {"5"};
+      bool twice = false;
+      m.meanwhile = [&] { twice = fs::exists(qx() / "RFnBack" / "JYOU31.RF"); };
+      if (!givesUp) {
+        m.freeAfter = 90;
+        m.free = letGo;
+      }
+      const Met met = meet(w, nobody_, [] { record_screens::CLEARUNIT0(); }, m);
+      letGo();
+      EXPECT_FALSE(twice) << "the unit's records in RFn and in RFnBack";
+      EXPECT_EQ(met.waitingRows.at(0), "  " + std::string(record_screens::kWaitingForRecords));
+      if (givesUp) {
+        EXPECT_EQ(met.givenUpRow, "  " + kNothingMoved);
+        EXPECT_EQ(readBytes(unitFile("JYOU31")), before);
+        EXPECT_FALSE(fs::exists(qx() / "RFnBack" / "JYOU31.RF"));
+      } else {
+        EXPECT_FALSE(fs::exists(unitFile("JYOU31")));
+        EXPECT_EQ(readBytes(qx() / "RFnBack" / "JYOU31.RF"), before);
+        fs::rename(qx() / "RFnBack" / "JYOU31.RF", unitFile("JYOU31"));
+      }
+      EXPECT_FALSE(fs::exists(qx() / "RFn" / ".JYOU31.RF.moving"));
     }
+  }
+}
+
+// The clearing's confirmation never lists the unit's file as missing ("なし") while the share is down:
+// it waits for the records folder, as every screen does, and once the share answers it shows the file.
+TEST_F(FailingShare, TheClearingsConfirmationWaitsForTheShareAndNeverSaysTheFileIsMissing) {
+  w.pf().setDrawingSize(800, 600);
+  w.pf().setFontSize(16);
+  records::session().SAVED_FONT_SIZE = 32;
+  for (const How how : {How::InputOutputError, How::RenamedAway}) {
+    SCOPED_TRACE(how == How::RenamedAway ? "renamed away" : "input/output errors");
+    fail(how);
+    std::string pathLine;
+    Meeting m{{"0"}, 28};
+    m.waiting = cannotBeReached();
+    m.freeAfter = 5;
+    m.free = [this] { answerAgain(); };
+    m.beforeKey = [&](const std::string&) { pathLine = w.screen().rowText(14); };
     const Met met = meet(w, nobody_, [] { record_screens::CLEARUNIT0(); }, m);
-    busy.reset();
-    EXPECT_FALSE(twice) << "the unit's records in RFn and in RFnBack";
-    if (givesUp) {
-      EXPECT_EQ(met.givenUpRow, "  " + kNothingMoved);
-      EXPECT_EQ(readBytes(unitFile("JYOU31")), before);
-      EXPECT_FALSE(fs::exists(qx() / "RFnBack" / "JYOU31.RF"));
-    } else {
-      EXPECT_FALSE(fs::exists(unitFile("JYOU31")));
-      EXPECT_EQ(readBytes(qx() / "RFnBack" / "JYOU31.RF"), before);
-    }
+    answerAgain();
+    EXPECT_EQ(met.waitingRows.at(0), cannotBeReached());
+    EXPECT_EQ(rt::rtrim(pathLine), "  \\QX\\RFn\\JYOU31.RFJYOU31");
+    EXPECT_TRUE(fs::exists(unitFile("JYOU31")));
   }
 }
 

@@ -30,7 +30,7 @@ void toServer(files::CallKind kind) {
 }
 
 // What a call does to the share, as far as a failing share refuses it.
-enum class Effect { Look, OpenForWriting, Write, Make, Remove, Change, Lock };
+enum class Effect { Look, OpenForWriting, Write, Make, MakeUnnamed, Remove, RenameNoReplace, Link, Change, Lock };
 
 // Whether the file at the path is open in this process: a server with Windows share modes keeps it
 // from being removed or renamed meanwhile.
@@ -51,25 +51,39 @@ bool openHere(const char* path) {
   return open;
 }
 
-bool refuses(files::Fault fault, Effect effect, const char* path) {
+// The errno with which the share refuses the call, or 0 when it lets it through.
+int refusal(files::Fault fault, int linuxErrno, Effect effect, const char* path) {
   using files::Fault;
+  const auto refusedIf = [&](bool refused) { return refused ? linuxErrno : 0; };
+  const bool removes = effect == Effect::Remove || effect == Effect::RenameNoReplace;
+  const bool makes = effect == Effect::Make || effect == Effect::MakeUnnamed || effect == Effect::Link;
   switch (fault) {
-    case Fault::Gone: return true;
-    case Fault::Full: return effect == Effect::Write || effect == Effect::Make;
-    case Fault::ReadOnly: return effect != Effect::Look && effect != Effect::Lock;
-    case Fault::NoLocks: return effect == Effect::Lock;
-    case Fault::Busy: return effect == Effect::Remove && openHere(path);
+    case Fault::Gone: return linuxErrno;
+    case Fault::Full: return refusedIf(effect == Effect::Write || makes);
+    case Fault::ReadOnly: return refusedIf(effect != Effect::Look && effect != Effect::Lock);
+    case Fault::NoLocks: return refusedIf(effect == Effect::Lock);
+    case Fault::Busy: return refusedIf(removes && openHere(path));
+    case Fault::SmbClient:
+      if (effect == Effect::RenameNoReplace) return EINVAL;
+      if (effect == Effect::Link) return EPERM;
+      if (effect == Effect::MakeUnnamed) return EOPNOTSUPP;
+      return refusedIf(removes && openHere(path));
+    case Fault::ShareModesWithLinks:
+      if (effect == Effect::RenameNoReplace) return EINVAL;
+      return refusedIf(removes && openHere(path));
   }
-  return false;
+  return 0;
 }
 
 // Makes `call` fail with the errno of a test's fault that refuses it; `path` is the name it removes.
 template <typename Call>
 auto unlessFaulted(Effect effect, Call call, const char* path = nullptr) -> decltype(call()) {
   const int word = g_fault.load(std::memory_order_relaxed);
-  if (word != 0 && refuses(files::Fault(word / 65536 - 1), effect, path)) {
-    errno = word % 65536;
-    return -1;
+  if (word != 0) {
+    if (const int e = refusal(files::Fault(word / 65536 - 1), word % 65536, effect, path); e != 0) {
+      errno = e;
+      return -1;
+    }
   }
   return call();
 }
@@ -77,7 +91,7 @@ auto unlessFaulted(Effect effect, Call call, const char* path = nullptr) -> decl
 // What opening with `flags` does: a file that is not there yet is made.
 Effect openingEffect(const char* path, int flags) {
 #ifdef O_TMPFILE
-  if ((flags & O_TMPFILE) == O_TMPFILE) return Effect::Make;
+  if ((flags & O_TMPFILE) == O_TMPFILE) return Effect::MakeUnnamed;
 #endif
   if ((flags & O_CREAT) && g_fault.load(std::memory_order_relaxed) != 0 && ::access(path, F_OK) != 0)
     return Effect::Make;
@@ -199,15 +213,15 @@ int rename(const char* from, const char* to) {
 int renameNoReplace(const char* from, const char* to) {
   toServer(CallKind::Change);
   return unlessFaulted(
-      Effect::Remove, [&] { return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE); }, from);
+      Effect::RenameNoReplace, [&] { return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE); }, from);
 }
 int link(const char* from, const char* to) {
   toServer(CallKind::Change);
-  return unlessFaulted(Effect::Make, [&] { return ::link(from, to); });
+  return unlessFaulted(Effect::Link, [&] { return ::link(from, to); });
 }
 int linkFd(const char* procFdPath, const char* to) {
   toServer(CallKind::Change);
-  return unlessFaulted(Effect::Make, [&] { return ::linkat(AT_FDCWD, procFdPath, AT_FDCWD, to, AT_SYMLINK_FOLLOW); });
+  return unlessFaulted(Effect::Link, [&] { return ::linkat(AT_FDCWD, procFdPath, AT_FDCWD, to, AT_SYMLINK_FOLLOW); });
 }
 bool listFolder(const char* path, const std::function<void(std::string_view name)>& each) {
   toServer(CallKind::Listing);

@@ -59,6 +59,11 @@ enum class Fault {
   ReadOnly,  // whatever changes the share: writes, opening for writing, names made, removed or renamed
   NoLocks,   // every lock call: a file system that keeps no locks
   Busy,      // a file removed or renamed while it is open (here): a server with Windows share modes
+  SmbClient,  // a client of such a server that has neither a rename without replacing nor links
+              // (smbnetfs, gvfs): Busy as above, with `linuxErrno`; renameat2's RENAME_NOREPLACE
+              // refused (EINVAL), a link (EPERM), a file made without a name (EOPNOTSUPP)
+  ShareModesWithLinks,  // a client of such a server that makes links but has no rename without
+                        // replacing: Busy, and RENAME_NOREPLACE refused (EINVAL)
 };
 // Test hook, and the room benchmark's: while it lives, the file-system calls of this process that
 // `fault` refuses fail with `linuxErrno`, as the failing share would answer them.

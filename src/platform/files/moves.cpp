@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/files/calls.h"
 #include "platform/files/entries.h"
@@ -93,6 +95,8 @@ void moveFile(std::string_view from, std::string_view to) {
 
 namespace {
 
+constexpr const char* kPlace = "moveToNew";
+
 struct MoveSteps {
   bool copyOnly = false;
   std::function<void(std::string_view)> afterStep;
@@ -103,24 +107,39 @@ void moveStep(std::string_view step) {
   if (g_moveSteps.afterStep) g_moveSteps.afterStep(step);
 }
 
-enum class Placed { Done, Exists, Unsupported };
+enum class Placed { Done, Exists, Unsupported, Refused };
+struct Placing {
+  Placed how;
+  int refusal = 0;  // Refused: why the file may not leave its name
+};
 
 // Gives a file a new name that no file holds yet, atomically; a target that exists is never replaced.
-Placed placeWithoutReplacing(const fs::path& from, const fs::path& to, const char* place, std::string_view winPath) {
-  if (fscall::renameNoReplace(from.c_str(), to.c_str()) == 0) return Placed::Done;
+// A server that will not let the file leave its name while it is open (EBUSY, share modes) refuses.
+// Without a rename that replaces nothing, a second name is made and the first removed (unless
+// `byLink` is false: a file held open here is never given a second name, which such a server would
+// keep beside the first as long as anybody has it open); where the first will not go, the second is
+// taken back, never left beside it, for one file at two names is one file a clearing meets twice.
+Placing placeWithoutReplacing(const fs::path& from, const fs::path& to, std::string_view winPath, bool byLink = true) {
+  if (fscall::renameNoReplace(from.c_str(), to.c_str()) == 0) return {Placed::Done};
   int e = errno;
-  if (e == EEXIST) return Placed::Exists;
-  if (e == EXDEV) return Placed::Unsupported;
-  if (e != EINVAL && e != ENOSYS && e != EOPNOTSUPP) failWrite(e, place, winPath);
+  if (e == EEXIST) return {Placed::Exists};
+  if (e == EXDEV) return {Placed::Unsupported};
+  if (e == EBUSY) return {Placed::Refused, e};
+  if (e != EINVAL && e != ENOSYS && e != EOPNOTSUPP) failWrite(e, kPlace, winPath);
+  if (!byLink) return {Placed::Unsupported};
   // A file system without that kind of rename: a second name, then the first one goes.
   if (fscall::link(from.c_str(), to.c_str()) == 0) {
-    if (fscall::unlink(from.c_str()) != 0) takeCopyBack(errno, to, place, winPath);
-    return Placed::Done;
+    if (fscall::unlink(from.c_str()) == 0) return {Placed::Done};
+    const int refusal = errno;
+    // Where even that is refused, the two names of one file are told apart by the next try.
+    fscall::unlink(to.c_str());
+    syncFolder(to.parent_path());
+    return {Placed::Refused, refusal};
   }
   e = errno;
-  if (e == EEXIST) return Placed::Exists;
-  if (e == EPERM || e == EOPNOTSUPP || e == ENOSYS || e == EXDEV) return Placed::Unsupported;
-  failWrite(e, place, winPath);
+  if (e == EEXIST) return {Placed::Exists};
+  if (e == EPERM || e == EOPNOTSUPP || e == ENOSYS || e == EXDEV) return {Placed::Unsupported};
+  failWrite(e, kPlace, winPath);
 }
 
 // Whether anything stands at a name: a file, a folder, or a link, also one that leads nowhere.
@@ -131,11 +150,13 @@ bool nameTaken(const fs::path& path) {
 
 // A target name that is taken: a link there is refused at once, as at every file of the records
 // folder, for no other name would make it go away.
-MoveResult targetTaken(const fs::path& target, const char* place, std::string_view winPath) {
+MoveResult targetTaken(const fs::path& target, std::string_view winPath) {
   struct stat st {};
-  if (fscall::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) refuseLink(place, winPath);
+  if (fscall::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) refuseLink(kPlace, winPath);
   return MoveResult::TargetExists;
 }
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // Whether the open file is still the one the path names: another machine may have moved or deleted
 // it between the opening and the lock.
@@ -143,7 +164,14 @@ bool stillNamed(int fd, const fs::path& path) {
   struct stat held {}, named {};
   if (fscall::fstat(fd, &held) != 0 || held.st_nlink == 0) return false;
   if (fscall::lstat(path.c_str(), &named) != 0) return false;
-  return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+  return sameFile(held, named);
+}
+
+// Whether the open file is also named at the path (a hard link: one file, its records in it once).
+bool alsoNamedAt(int fd, const fs::path& path) {
+  struct stat held {}, named {};
+  return fscall::fstat(fd, &held) == 0 && fscall::lstat(path.c_str(), &named) == 0 && S_ISREG(named.st_mode) &&
+         sameFile(held, named);
 }
 
 void copyFromStart(int from, int to, const char* place, std::string_view fromPath, std::string_view toPath) {
@@ -158,7 +186,150 @@ void copyFromStart(int from, int to, const char* place, std::string_view fromPat
   }
 }
 
+// Whether two files hold the same bytes; a failure to read either fails as its share's trouble.
+bool sameContent(const fs::path& a, const fs::path& b, std::string_view aWin, std::string_view bWin) {
+  Fd fa(openWithoutLink(a, O_RDONLY, kPlace, aWin)), fb(openWithoutLink(b, O_RDONLY, kPlace, bWin));
+  struct stat sa {}, sb {};
+  if (fscall::fstat(fa.get(), &sa) != 0) failRead(errno, kPlace, aWin);
+  if (fscall::fstat(fb.get(), &sb) != 0) failRead(errno, kPlace, bWin);
+  if (sa.st_size != sb.st_size) return false;
+  std::vector<char> bufferA(65536), bufferB(65536);
+  for (;;) {
+    const size_t n = readSome(fa.get(), bufferA.data(), bufferA.size(), kPlace, aWin);
+    if (n == 0) return true;
+    for (size_t got = 0; got < n;) {
+      const size_t m = readSome(fb.get(), bufferB.data() + got, n - got, kPlace, bWin);
+      if (m == 0) return false;
+      got += m;
+    }
+    if (std::memcmp(bufferA.data(), bufferB.data(), n) != 0) return false;
+  }
+}
+
+// Removes the name of a file that is whole elsewhere, however often it takes: a share that keeps
+// its own client's handles from letting a name go is let go first (`letGo`).
+void removeName(const fs::path& path, std::string_view winPath, const std::function<void()>& letGo = {}) {
+  if (fscall::unlink(path.c_str()) == 0 || notFound(errno)) return;
+  if (errno != EBUSY || !letGo) failWrite(errno, kPlace, winPath);
+  letGo();
+  if (fscall::unlink(path.c_str()) != 0 && !notFound(errno)) failWrite(errno, kPlace, winPath);
+}
+
+// The set-aside file, whole, copied to the target where no rename gets it there (another file
+// system): held as the file was, so that a write that went into it after it was set aside is in the
+// copy; then its name goes. The copy keeps the file's modification time.
+MoveResult copySetAside(const fs::path& aside, const fs::path& target, std::string_view asideWin,
+                        std::string_view to) {
+  std::optional<Fd> fd(Fd(openWithoutLink(aside, O_RDWR, kPlace, asideWin)));
+  std::optional<WholeFileLock> lock(std::in_place, fd->get(), kPlace);
+  struct stat held {};
+  if (fscall::fstat(fd->get(), &held) != 0) failRead(errno, kPlace, asideWin);
+  removeStaleTemporaries(target);
+  fs::path temp;
+  try {
+    Fd copy = filledTemporary(target, temp, [&](int out) { copyFromStart(fd->get(), out, kPlace, asideWin, to); },
+                              kPlace, to);
+    const struct timespec times[2] = {held.st_atim, held.st_mtim};
+    fscall::futimens(copy.get(), times);
+    if (copy.close() != 0) failWrite(errno, kPlace, to);
+    moveStep("copied");
+    Placed placed = placeWithoutReplacing(temp, target, to).how;
+    if (placed == Placed::Refused) failWrite(EBUSY, kPlace, to);  // nobody opens a temporary of ours
+    if (placed == Placed::Unsupported) {
+      // Neither kind of rename keeps the target safe here: a target that appeared is left alone.
+      if (nameTaken(target)) placed = Placed::Exists;
+      else if (fscall::rename(temp.c_str(), target.c_str()) == 0) placed = Placed::Done;
+      else failWrite(errno, kPlace, to);
+    }
+    if (placed == Placed::Exists) {
+      fscall::unlink(temp.c_str());
+      temp.clear();
+      return targetTaken(target, to);
+    }
+    temp.clear();
+  } catch (...) {
+    if (!temp.empty()) fscall::unlink(temp.c_str());
+    throw;
+  }
+  syncFolder(target.parent_path());
+  moveStep("placed");
+  const auto copied = statOf(target);
+  // A share that went away, or failed otherwise, is said as what it is; the set-aside file waits.
+  if (!copied) failRead(errno, kPlace, to);
+  if (copied->st_size != held.st_size) {
+    // No backup at all is better than one that looks whole and is not: the set-aside file waits, and
+    // the share that did not keep what was written is taken as full, tried again when it has room.
+    fscall::unlink(target.c_str());
+    throw ShareTrouble(rt::err::kDiskFull, kPlace,
+                       std::string(to) + ": the copy holds " + std::to_string(int64_t(copied->st_size)) +
+                           " bytes of " + std::to_string(int64_t(held.st_size)) + "; " + std::string(asideWin) +
+                           " is kept",
+                       Trouble::Full);
+  }
+  moveStep("compared");
+  removeName(aside, asideWin, [&] {
+    lock.reset();
+    fd.reset();
+  });
+  syncFolder(aside.parent_path());
+  moveStep("removed");
+  return MoveResult::Moved;
+}
+
+// The set-aside file to the target, which no file holds: by a rename that replaces nothing where the
+// file system has one, else by a plain rename just after the target was found free, else (another
+// file system) by a copy. A target found taken is the whole copy of an earlier try that was stopped
+// (the same file at a second name, or the same bytes): then only the set-aside name goes. Another
+// file there is TargetExists, and the set-aside file waits for it to be moved on.
+MoveResult placeSetAside(const fs::path& aside, const fs::path& target, std::string_view asideWin,
+                         std::string_view to) {
+  for (int tries = 0;; ++tries) {
+    struct stat set {}, there {};
+    if (fscall::lstat(aside.c_str(), &set) != 0) {
+      if (notFound(errno)) return MoveResult::SourceMissing;  // another machine finished it
+      failRead(errno, kPlace, asideWin);
+    }
+    if (S_ISLNK(set.st_mode)) refuseLink(kPlace, asideWin);
+    if (!S_ISREG(set.st_mode)) refuseNonFile(kPlace, asideWin);
+    if (fscall::lstat(target.c_str(), &there) == 0) {
+      if (S_ISREG(there.st_mode) && (sameFile(set, there) || sameContent(aside, target, asideWin, to))) {
+        removeName(aside, asideWin);
+        syncFolder(aside.parent_path());
+        moveStep("removed");
+        return MoveResult::Moved;
+      }
+      return targetTaken(target, to);
+    } else if (!notFound(errno)) {
+      failRead(errno, kPlace, to);
+    }
+    if (tries > 0 || g_moveSteps.copyOnly) return copySetAside(aside, target, asideWin, to);
+    const Placing placing = placeWithoutReplacing(aside, target, to);
+    if (placing.how == Placed::Exists) continue;
+    if (placing.how == Placed::Refused) failWrite(placing.refusal, kPlace, asideWin);  // the next try finds it
+    if (placing.how == Placed::Unsupported && fscall::rename(aside.c_str(), target.c_str()) != 0) {
+      if (errno == EXDEV) continue;
+      failWrite(errno, kPlace, to);
+    }
+    syncFolder(target.parent_path());
+    syncFolder(aside.parent_path());
+    moveStep("renamed");
+    return MoveResult::Moved;
+  }
+}
+
+fs::path setAsidePath(std::string_view winPath) { return resolve(setAsideName(winPath)); }
+
 }  // namespace
+
+std::string setAsideName(std::string_view winPath) {
+  const size_t cut = winPath.find_last_of("\\/") + 1;  // 0 where there is no folder
+  return std::string(winPath.substr(0, cut)) + "." + std::string(winPath.substr(cut)) + ".moving";
+}
+
+MoveResult finishStoppedMove(std::string_view from, std::string_view to) {
+  const std::string asideWin = setAsideName(from);
+  return placeSetAside(setAsidePath(from), resolve(to), asideWin, to);
+}
 
 MoveStepsForTests::MoveStepsForTests(bool copyOnly, std::function<void(std::string_view)> afterStep) {
   g_moveSteps = {copyOnly, std::move(afterStep)};
@@ -171,10 +342,15 @@ struct HeldForMove::Held {
   std::optional<Fd> fd;
   std::optional<WholeFileLock> lock;  // let go before the file is closed
   bool moved = false;
+  bool setAside = false;  // left its name for the set-aside one, and waits there for its target
+
+  void letGo() {
+    lock.reset();
+    fd.reset();
+  }
 };
 
 HeldForMove::HeldForMove(std::string_view from) : held_(std::make_unique<Held>()) {
-  constexpr const char* place = "moveToNew";
   Held& h = *held_;
   h.from = from;
   const Opened opened = retryLookedUp(from, [&](const fs::path& p) {
@@ -182,11 +358,10 @@ HeldForMove::HeldForMove(std::string_view from) : held_(std::make_unique<Held>()
     return Opened{openRetrying(p, O_RDWR | O_NOFOLLOW)};
   });
   if (!opened && notFound(errno)) return;
-  h.fd.emplace(opened ? opened.fd : openWithoutLink(h.source, O_RDWR, place, from));  // reports the failure
-  h.lock.emplace(h.fd->get(), place);
+  h.fd.emplace(opened ? opened.fd : openWithoutLink(h.source, O_RDWR, kPlace, from));  // reports the failure
+  h.lock.emplace(h.fd->get(), kPlace);
   if (!stillNamed(h.fd->get(), h.source)) {
-    h.lock.reset();
-    h.fd.reset();
+    h.letGo();
     return;
   }
   moveStep("locked");
@@ -196,77 +371,64 @@ HeldForMove::~HeldForMove() = default;
 
 bool HeldForMove::there() const { return held_->lock.has_value(); }
 
+bool HeldForMove::alsoNamed(std::string_view winPath) const {
+  return there() && alsoNamedAt(held_->fd->get(), resolve(winPath));
+}
+
 MoveResult moveToNew(std::string_view from, std::string_view to) {
   HeldForMove held(from);
   return held.moveToNew(to);
 }
 
 MoveResult HeldForMove::moveToNew(std::string_view to) {
-  constexpr const char* place = "moveToNew";
-  if (!there() || held_->moved) return MoveResult::SourceMissing;
-  const std::string_view from = held_->from;
-  const fs::path& source = held_->source;
-  const Fd& fd = *held_->fd;
+  Held& h = *held_;
   const fs::path target = resolve(to);
+  if (h.setAside) return placeSetAside(setAsidePath(h.from), target, setAsideName(h.from), to);
+  if (!there() || h.moved) return MoveResult::SourceMissing;
+  const std::string_view from = h.from;
+  const fs::path& source = h.source;
+  if (alsoNamedAt(h.fd->get(), target)) {
+    // The target is a second name of the file: its records lie there already, once; the first name goes.
+    removeName(source, from, [&] { h.letGo(); });
+    h.moved = true;
+    syncFolder(source.parent_path());
+    moveStep("renamed");
+    return MoveResult::Moved;
+  }
   if (!g_moveSteps.copyOnly) {
-    const Placed renamed = placeWithoutReplacing(source, target, place, to);
-    if (renamed == Placed::Exists) return targetTaken(target, place, to);
-    if (renamed == Placed::Done) {
-      held_->moved = true;
+    // Kept by the server while it is open (Refused), perhaps only by this very hold: the file is set
+    // aside below, where only another machine that has it open keeps it.
+    const Placing placing = placeWithoutReplacing(source, target, to, false);
+    if (placing.how == Placed::Exists) return targetTaken(target, to);
+    if (placing.how == Placed::Done) {
+      h.moved = true;
       syncFolder(target.parent_path());
       syncFolder(source.parent_path());
       moveStep("renamed");
       return MoveResult::Moved;
     }
   }
-  if (nameTaken(target)) return targetTaken(target, place, to);
-  struct stat held {};
-  if (fscall::fstat(fd.get(), &held) != 0) failRead(errno, place, from);
-  removeStaleTemporaries(target);
-  fs::path temp;
-  try {
-    Fd copy = filledTemporary(target, temp, [&](int out) { copyFromStart(fd.get(), out, place, from, to); },
-                              place, to);
-    const struct timespec times[2] = {held.st_atim, held.st_mtim};
-    fscall::futimens(copy.get(), times);
-    if (copy.close() != 0) failWrite(errno, place, to);
-    moveStep("copied");
-    Placed placed = placeWithoutReplacing(temp, target, place, to);
-    if (placed == Placed::Unsupported) {
-      // Neither kind of rename keeps the target safe here: a target that appeared is left alone.
-      if (nameTaken(target)) placed = Placed::Exists;
-      else if (fscall::rename(temp.c_str(), target.c_str()) == 0) placed = Placed::Done;
-      else failWrite(errno, place, to);
-    }
-    if (placed == Placed::Exists) {
-      fscall::unlink(temp.c_str());
-      temp.clear();
-      return targetTaken(target, place, to);
-    }
-    temp.clear();
-  } catch (...) {
-    if (!temp.empty()) fscall::unlink(temp.c_str());
-    throw;
+  if (nameTaken(target)) return targetTaken(target, to);
+  // No rename keeps the target safe here, or the server keeps an open file at its name: the file
+  // leaves its name for a name of its own beside it (a new name: a plain rename replaces nothing),
+  // and no writer opens it there. A server with share modes lets it go only once nobody has it open:
+  // this hold is let go first (no write is in progress then, and one that starts meanwhile keeps the
+  // file from going), so that a clearing never waits on itself. From here on the move is made: a
+  // stopped one is finished by finishStoppedMove.
+  const std::string asideWin = setAsideName(from);
+  const fs::path aside = setAsidePath(from);
+  if (nameTaken(aside))  // a move stopped half-way, to be finished first, or another machine's at work
+    rt::fail(rt::err::kAccessDenied, kPlace, std::string(kHeldElsewhere));
+  h.letGo();
+  if (fscall::rename(source.c_str(), aside.c_str()) != 0) {
+    if (notFound(errno)) return MoveResult::SourceMissing;  // another machine moved it meanwhile
+    failWrite(errno, kPlace, from);
   }
-  syncFolder(target.parent_path());
-  moveStep("placed");
-  auto copied = statOf(target);
-  if (!copied || copied->st_size != held.st_size) {
-    // No backup at all is better than one that looks whole and is not: the file stays where it is.
-    // The share did not keep what was written: taken as full, and tried again when it has room.
-    fscall::unlink(target.c_str());
-    throw ShareTrouble(rt::err::kDiskFull, place,
-                       std::string(to) + ": the copy holds " + std::to_string(copied ? int64_t(copied->st_size) : -1) +
-                           " bytes of " + std::to_string(int64_t(held.st_size)) + "; " + std::string(from) +
-                           " is kept",
-                       Trouble::Full);
-  }
-  moveStep("compared");
-  if (fscall::unlink(source.c_str()) != 0) takeCopyBack(errno, target, place, from);
-  held_->moved = true;
+  h.moved = true;
+  h.setAside = true;
   syncFolder(source.parent_path());
-  moveStep("removed");
-  return MoveResult::Moved;
+  moveStep("set aside");
+  return placeSetAside(aside, target, asideWin, to);
 }
 
 }  // namespace sora::platform::files

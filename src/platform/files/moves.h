@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace sora::platform::files {
@@ -22,19 +23,48 @@ void moveFile(std::string_view from, std::string_view to);
 // How moveToNew ended.
 enum class MoveResult { Moved, TargetExists, SourceMissing };
 // Moves a file to a name that no file holds, for a backup that must be whole before the file leaves
-// its place. The file is held under an exclusive lock of all its bytes meanwhile, so that a write in
-// progress on any machine ends first and none starts before the move is done. It is renamed where the
-// file system can do that without replacing anything; else it is copied into a temporary beside the
-// target, flushed, given the target's name, compared in length, and only then deleted (the copy keeps
-// the file's modification time). An existing target is never replaced: TargetExists, and nothing
-// moves. A file that is not there, or that another machine moved away meanwhile, is SourceMissing.
-// Killed at any moment, the content is whole at its old place, at the target, or at both. A file that
-// the server will not let go (EBUSY, from a server with Windows share modes while another machine has
-// it open) stays whole at its old place, its copy taken back (wherever the share still lets it be
-// removed), and the failure is a ShareTrouble; so is a share that goes away, fills or is read-only on
-// the way. A link, at the file or at the target, is refused (75), as at every file of the records
-// folder: nothing moves.
+// its place. The file is held under an exclusive lock of all its bytes first, so that a write in
+// progress on any machine ends before it moves. It is renamed where the file system can do that
+// without replacing anything, while it is held: no write starts before the move is done. A target
+// that is a second name of the file (a hard link) holds its records already, once: only the first
+// name goes. An existing target is never replaced: TargetExists, and nothing moves. A file that is
+// not there, or that another machine moved away meanwhile, is SourceMissing.
+//
+// Where the file system has no rename without replacing (an SMB client such as smbnetfs or gvfs, which
+// has no links either), or where the server keeps an open file at its name (EBUSY: Windows share
+// modes, which count this program's own hold too), the file is set aside: the hold is let go and the
+// file renamed, plainly, to a name of its own beside it (setAsideName: a new name, so the rename
+// replaces nothing; where another machine has the file open the server refuses, and the failure is
+// a ShareTrouble Busy that says so truly, with nothing moved). That rename is the move's commit point:
+// the file has left its name, and a new file of that name is a new, blank one. The set-aside file then
+// goes to the target by a rename (without replacing, or by a second name and the first removed, where
+// the file system can; else plainly just after the target was found free: a file held open is never
+// given a second name, for a server with share modes keeps both while anybody has it open), or by a copy where the target lies on another file system (or for a test):
+// held, copied into a temporary beside the target, flushed, given the target's name, compared in
+// length, and only then is its set-aside name removed (the copy keeps its modification time). A write
+// that was in progress when the file was set aside ends in the set-aside file, and so in the backup.
+//
+// Stopped at any step (a failure, the share gone, the program killed), each record is in one place:
+//   before the set-aside: whole at its old place alone (a temporary of a copy is no file of records);
+//   set aside, or copied into a temporary: in the set-aside file alone;
+//   copy placed or compared: in the set-aside file and its whole copy at the target, the same bytes;
+//   renamed or removed: at the target alone.
+// finishStoppedMove finishes what is left: the set-aside file goes to the target, or, where the target
+// already holds its bytes (or is the same file), only its set-aside name goes. A copy whose length
+// fails the comparison is removed again and the failure is a ShareTrouble Full; a check that fails
+// for another reason (the share gone) says that trouble. A link, at the file or at the target, is
+// refused (75), as at every file of the records folder: nothing moves.
 MoveResult moveToNew(std::string_view from, std::string_view to);
+
+// The name beside the file at which a move of it waits once its file was set aside:
+// "c:\QX\RFn\.KA11.RF.moving" for "c:\QX\RFn\KA11.RF".
+std::string setAsideName(std::string_view winPath);
+// Finishes a move of `from` to `to` that was stopped after its file was set aside: SourceMissing when
+// none waits (or another machine finished it meanwhile); TargetExists while another file holds `to`
+// (the set-aside file waits on: the caller moves that one on and tries again); Moved once the records
+// lie at `to` alone. A move that meets a set-aside file of its own file fails as a file held elsewhere
+// (75) until this has finished it.
+MoveResult finishStoppedMove(std::string_view from, std::string_view to);
 
 // A file held as moveToNew holds it, for a move to come: open, and all its bytes locked, so that a
 // write in progress on any machine has ended and none starts until it is let go (destroyed). Files
@@ -49,7 +79,11 @@ public:
   HeldForMove& operator=(const HeldForMove&) = delete;
   // Whether a file was there to hold (none, or another machine moved it away meanwhile).
   bool there() const;
-  // The held file to a name that no file holds, as moveToNew; once moved, SourceMissing.
+  // Whether the held file is also named at the path (a hard link): then it is no other file to be
+  // moved out of the way, but the file itself.
+  bool alsoNamed(std::string_view winPath) const;
+  // The held file to a name that no file holds, as moveToNew; once moved, SourceMissing. Set aside
+  // and found the target taken, it goes there when tried again after that one was moved on.
   MoveResult moveToNew(std::string_view to);
 
 private:
@@ -57,9 +91,10 @@ private:
   std::unique_ptr<Held> held_;
 };
 
-// Test hook: while it lives, moveToNew copies even where it could rename (when copyOnly is set) and
-// calls afterStep after each of its steps: "locked", then "renamed", or "copied", "placed",
-// "compared" and "removed".
+// Test hook: while it lives, moveToNew sets the file aside and copies it even where it could rename
+// (when copyOnly is set), and calls afterStep after each of its steps: "locked", then "renamed"; or
+// "set aside", then "renamed", or "copied", "placed", "compared" and "removed". finishStoppedMove
+// calls it too ("removed" where the target holds the file already).
 class MoveStepsForTests {
 public:
   MoveStepsForTests(bool copyOnly, std::function<void(std::string_view step)> afterStep);
