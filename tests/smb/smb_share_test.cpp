@@ -107,7 +107,8 @@ bool within(double seconds, const std::function<bool()>& done) {
   return true;
 }
 
-// A daemon started by the test, in a process group of its own that ends with the test's process.
+// A daemon started by the test, in a process group of its own; it ends with the thread that started
+// it (the main thread), so with the test's process however that ends.
 class Child {
 public:
   Child() = default;
