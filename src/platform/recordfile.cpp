@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <thread>
 
 #include "platform/files/calls.h"
 #include "platform/files/entries.h"
@@ -184,9 +185,14 @@ void RecordFile::removeIfEmpty() noexcept {
       growth.reset();
       fscall::close(fd_);
       fd_ = -1;
-      struct stat named {};
-      if (fscall::lstat(resolved_.c_str(), &named) == 0 && S_ISREG(named.st_mode) && named.st_size == 0)
-        fscall::unlink(resolved_.c_str());
+      // A FUSE client lets go of the server's handle a moment after the closing returns: a few short
+      // tries, each while the file is still empty.
+      for (int pause = 10; pause <= 160; pause *= 2) {
+        struct stat named {};
+        if (fscall::lstat(resolved_.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_size != 0) break;
+        if (fscall::unlink(resolved_.c_str()) == 0 || (errno != EBUSY && errno != ETXTBSY)) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+      }
     }
   } catch (...) {
     // Only a tidying: the failure that led here is the one to report.

@@ -249,7 +249,7 @@ TEST_F(RecordFiles, AWriteRefusedIsTheShareReadOnlyOnlyWhereItsFolderTakesNoNewF
       number = f.number();
     }
     EXPECT_EQ(trouble, platform::files::Trouble::ReadOnly) << refused;
-    EXPECT_EQ(number, err::kWriteProtected) << refused;
+    EXPECT_EQ(number, err::kAccessDenied) << refused;
   }
   EXPECT_FALSE(fs::exists(c() / "QX" / "RFn" / "KA13.RF"));
   mode(c() / "QX" / "kept", fs::perms(0755));

@@ -107,7 +107,8 @@ bool within(double seconds, const std::function<bool()>& done) {
   return true;
 }
 
-// A daemon started by the test, in a process group of its own that ends with the test's process.
+// A daemon started by the test, in a process group of its own; it ends with the thread that started
+// it (the main thread), so with the test's process however that ends.
 class Child {
 public:
   Child() = default;
@@ -128,20 +129,17 @@ public:
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
-  bool running() {
-    if (pid_ <= 0) return false;
-    if (::waitpid(pid_, nullptr, WNOHANG) == pid_) pid_ = -1;
-    return pid_ > 0;
-  }
-  // Ends the group: asked first, killed when it does not end within a few seconds.
+  // Ends the group: asked first, killed when it does not end within a few seconds. Its leader is
+  // reaped last, so that no other process can take the group's id while it is killed.
   void stop() {
     if (pid_ <= 0) return;
     ::kill(-pid_, SIGTERM);
-    if (!within(5, [this] { return !running(); })) {
-      ::kill(-pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    ::kill(-pid_, SIGKILL);  // what the group's leader left behind
+    within(5, [this] {
+      siginfo_t info{};
+      return ::waitid(P_PID, id_t(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid_;
+    });
+    ::kill(-pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
     pid_ = -1;
   }
 

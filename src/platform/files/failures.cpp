@@ -149,8 +149,8 @@ void failWrite(int linuxErrno, const char* place, std::string_view winPath) {
   // A share the server sets read-only answers every write with EACCES, which is also one file
   // refused to this user: only a folder that takes no new file either is the share refusing.
   if ((linuxErrno == EACCES || linuxErrno == EPERM) && folderRefusesWrites(winPath))
-    throw ShareTrouble(errorNumber(EROFS), place, describe(winPath, linuxErrno) + " (the folder takes no writes)",
-                       Trouble::ReadOnly);
+    throw ShareTrouble(errorNumber(linuxErrno), place,
+                       describe(winPath, linuxErrno) + " (the folder takes no writes)", Trouble::ReadOnly);
   failWith(errorNumber(linuxErrno), linuxErrno, place, winPath);
 }
 

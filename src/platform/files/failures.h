@@ -79,7 +79,7 @@ private:
 std::string describe(std::string_view winPath, int linuxErrno);
 // Fail with the number of a write (errorNumber) or of a read (readErrorNumber); a folder where a
 // file was meant (EISDIR) is refused as SomethingElse. A write refused (EACCES, EPERM) in a folder
-// that takes no new file either is the share read-only (73), not one file refused.
+// that takes no new file either is the share read-only, not one file refused.
 [[noreturn]] void failWrite(int linuxErrno, const char* place, std::string_view winPath);
 [[noreturn]] void failRead(int linuxErrno, const char* place, std::string_view winPath);
 // The same where a folder, or a file opened with O_CREAT, is made: a folder that is not there to make
