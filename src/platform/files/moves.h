@@ -37,9 +37,10 @@ enum class MoveResult { Moved, TargetExists, SourceMissing };
 // replaces nothing; where another machine has the file open the server refuses, and the failure is
 // a ShareTrouble Busy that says so truly, with nothing moved). That rename is the move's commit point:
 // the file has left its name, and a new file of that name is a new, blank one. The set-aside file then
-// goes to the target by a rename (without replacing, or by a second name and the first removed, where
-// the file system can; else plainly just after the target was found free: a file held open is never
-// given a second name, for a server with share modes keeps both while anybody has it open), or by a copy where the target lies on another file system (or for a test):
+// goes to the target: by a rename that replaces nothing, or by a second name and the first removed,
+// where the file system has either (the held file itself is never given a second name: a server with
+// share modes keeps both names while anybody has it open); else by a plain rename just after the
+// target was found free; or, where the target lies on another file system (or for a test), by a copy:
 // held, copied into a temporary beside the target, flushed, given the target's name, compared in
 // length, and only then is its set-aside name removed (the copy keeps its modification time). A write
 // that was in progress when the file was set aside ends in the set-aside file, and so in the backup.
