@@ -285,7 +285,8 @@ TEST_F(Bunsu42, APupilWhoReadsTheScreenPassesEveryCaption) {
 }
 
 // The third miss gives the question up with no message and no pause: "大きい" or "小さい" after the
-// buzzer each time, then nothing more; the run ends not passed.
+// buzzer each time, then nothing more; the run ends not passed. Mended: the last hint went on
+// standing beside the entry given up, which no longer shows the try it told.
 TEST_F(Bunsu42, TheThirdMissEndsTheQuestionSilently) {
   runWith(kCode, 29, 5, [](const platform::Canvas& s) {
     const Frac value = sumShown(s);
@@ -298,7 +299,7 @@ TEST_F(Bunsu42, TheThirdMissEndsTheQuestionSilently) {
   EXPECT_EQ(soundsOf(kBuzzerMs), 3);
   EXPECT_FALSE(saw("まちがい"));
   EXPECT_FALSE(saw("答"));
-  EXPECT_EQ(screen().cellAt(30, 0).color, 2) << "the last hint stands";
+  EXPECT_EQ(rt::trim(text(30, 0, 10)), "") << "the last hint goes with the try given up";
   EXPECT_EQ(bookedFor(kCode), failRecord(book()));
 }
 

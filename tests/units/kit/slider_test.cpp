@@ -5,6 +5,7 @@
 
 #include "support/unit_harness.h"
 #include "units/kit/answer_loop.h"
+#include "units/kit/size_hint.h"
 #include "units/kit/slider.h"
 
 namespace sora::test {
@@ -98,6 +99,19 @@ TEST_F(KeyAnswers, TheNumberHandedInIsLeftInAnswer) {
     EXPECT_EQ(judged, c.judged);
     EXPECT_EQ(v.ANSWER, c.judged.back());
   }
+}
+
+// A give-up that writes no message of its own takes the last try's "大きい" away with the try.
+TEST_F(KeyAnswers, ASilentGiveUpLeavesNoHintOfTheLastTry) {
+  units::kit::Answer a = sliderAnswer(3);
+  a.markWrong = [](std::optional<double> typed) { units::kit::markWrongBySize(typed, 3); };
+  a.showAnswer = [](const std::string&) {};
+  bool hintShown = false;
+  a.onWrong = [&](double) { hintShown = hintShown || rt::trim(text(30, 0, 10)) == "大きい"; };
+  w.host.type(repeated(kUp, 4) + kEnter + kEnter + kEnter);
+  EXPECT_EQ(units::kit::askUntilRight(a).outcome, units::kit::Outcome::GivenUp);
+  EXPECT_TRUE(hintShown);
+  EXPECT_EQ(rt::trim(text(30, 0, 10)), "");
 }
 
 // A read that writes ANSWER itself after the keys (the last key, where a unit's answer is that)
