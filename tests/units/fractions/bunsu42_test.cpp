@@ -6,6 +6,7 @@
 
 #include "measures_pupil.h"
 #include "platform/keys.h"
+#include "support/wrong_try.h"
 #include "units/fractions/Bunsu42.h"
 
 namespace sora::test {
@@ -301,6 +302,19 @@ TEST_F(Bunsu42, TheThirdMissEndsTheQuestionSilently) {
   EXPECT_FALSE(saw("答"));
   EXPECT_EQ(rt::trim(text(30, 0, 10)), "") << "the last hint goes with the try given up";
   EXPECT_EQ(bookedFor(kCode), failRecord(book()));
+}
+
+// Mended: the litre cup filled to the top and the metre of tape cut to nothing, both wrong, go back
+// to where the question began when it is given up, and the last "大きい" or "小さい" goes with them.
+TEST_F(Bunsu42, ADeviceGivenUpGoesBackToWhereTheQuestionBegan) {
+  expectWrongTriesGoAtTheGiveUp(w,
+                                {{2, repeated(kUp, 9) + kEnter, {445, 160, 595, 390}},
+                                 {8, repeated(kLeft, 9) + kEnter, {20, 285, 410, 315}}},
+                                [this](int exercise) {
+                                  seed(1);
+                                  prepareRun(kCode, exercise);
+                                  run();
+                                });
 }
 
 // Caption 5 hints with "もう一度"; its two steps count their misses together; at the conversion the
