@@ -281,13 +281,10 @@ class Run : public kit::Drill {
     height_ = 0;
     screen().line(barLeft(k), 330, barLeft(k) + 35, 330, 5);
     kit::Answer answer = rightThen(sheet_.shown(k), lastStep() ? std::function<void()>([] { shared::TIMER0(7); }) : nullptr);
-    // Given up (" まちがい "), the pupil's bar is taken down again, cell by cell.
-    const auto takenDown = [this, k](const std::string&) {
-      for (; height_ > 0; --height_) showHeight(k, height_, height_ - 1);
-    };
+    // Given up (" まちがい "), the pupil's bar is taken down again, cell by cell (the key input's place).
     answer.read = kit::keyInput(
         height_, barKey, [k](int before, int after) { showHeight(k, before, after); },
-        [](int height) { return double(height); }, takenDown);
+        [](int height) { return double(height); });
     answer.value = [this] { return double(height_); };
     return answer;
   }

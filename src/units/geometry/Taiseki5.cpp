@@ -337,14 +337,19 @@ class Run : public kit::Drill {
     return answer;
   }
 
-  // The typed volume and "cm³" in the blank of the question's line, from pixel x.
-  // The typed volume written into the question's line from pixel x, in `color`; none leaves the
-  // line empty there (a give-up that shows no answer).
+  // The typed volume and "cm³" written into the blank of the question's line from pixel x, in
+  // `color`; none leaves the blank as the question drew it, its "cm³" at the end (a give-up that
+  // shows no answer).
   static void typedVolume(int x, int y, std::optional<double> typed, int color) {
+    constexpr int kBlankCells = 5;
     eraseBox(x, y, x + 160, y + 33);
-    screen().color(color, 0);
-    screen().locate(x / 16, 1);
-    if (typed) screen().print(rt::printItemD(*typed) + "c");
+    if (typed) {
+      screen().color(color, 0);
+      screen().locate(x / 16, 1);
+      screen().print(rt::printItemD(*typed) + "c");
+    } else {
+      printAt(x / 16 + kBlankCells, 1, 7, "c");
+    }
     cubeMark();
   }
 

@@ -144,9 +144,13 @@ Place showingAlways(Place place, std::string text) {
   return [place = std::move(place), text = std::move(text)](const std::string&) { place(text); };
 }
 
+// Each place shows the text in the colour set, whatever colour the other leaves set.
 Place together(Place first, Place second) {
   return [first = std::move(first), second = std::move(second)](const std::string& text) {
+    auto& s = pf().screen();
+    const int color = s.textColor();
     first(text);
+    s.color(color);
     second(text);
   };
 }
@@ -274,6 +278,9 @@ Answered askUntilRight(const Answer& answer, bool holdsGivenUp) {
   watch(AnswerMoment::Asked, answer);
   for (;;) {
     if (v.MISS_COUNT > answer.missesAllowed) {
+      // The hint told the last try, which the give-up takes away: a give-up that writes no
+      // message of its own over it (a silent one) must not leave "大きい" beside no try.
+      if (hintCells > 0) eraseCells(kHintColumn, 0, hintCells);
       if (answer.beforeGiveUp) answer.beforeGiveUp();
       if (tried) showGivenUpInPlace(answer);
       if (answer.showAnswer) {

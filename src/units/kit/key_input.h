@@ -64,20 +64,19 @@ bool readKeys(State& state, Press&& press, Show&& show) {
   }
 }
 
-// The keys that move a key input from `state` to a state worth `value` (`valueOf`) and hand it in
-// there, the fewest of the keys a pupil moves such inputs with (the arrows, "+", "-"), Enter last;
-// empty where no such keys reach it within `most` states. How a pupil types at a key input, for the
-// test that plays every unit: the rule is a plain function, so the keys are found by trying it.
-template <class State, class Press, class ValueOf>
-std::string keysTo(const State& state, const Press& press, const ValueOf& valueOf, double value,
-                   int most = 4000) {
+// The first state found by the fewest of the keys a pupil moves key inputs with (the arrows, "+",
+// "-") from `state` that is `wanted`, with those keys; none within `most` states. The rule is a plain
+// function, so its states are found by trying it.
+template <class State, class Press, class Wanted>
+std::optional<std::pair<State, std::string>> reach(const State& state, const Press& press, const Wanted& wanted,
+                                                   int most = 4000) {
   static const std::string kMoves[] = {"\x1c", "\x1d", "\x1e", "\x1f", "+", "-"};
   std::vector<std::pair<State, std::string>> seen = {{state, ""}};
   std::deque<size_t> next = {0};
   while (!next.empty() && int(seen.size()) < most) {
     const auto [at, keys] = seen[next.front()];
     next.pop_front();
-    if (valueOf(at) == value && press(at, "\r").act == KeyAct::HandedIn) return keys + "\r";
+    if (wanted(at)) return std::pair{at, keys};
     for (const std::string& key : kMoves) {
       const Keyed<State> moved = press(at, key);
       if (moved.act != KeyAct::Changed) continue;
@@ -88,14 +87,54 @@ std::string keysTo(const State& state, const Press& press, const ValueOf& valueO
       next.push_back(seen.size() - 1);
     }
   }
-  return {};
+  return std::nullopt;
+}
+
+// A state of a key input worth `value` (`valueOf`) that can be handed in there.
+template <class Press, class ValueOf>
+auto worth(const Press& press, const ValueOf& valueOf, double value) {
+  return [&press, &valueOf, value](const auto& at) {
+    return valueOf(at) == value && press(at, "\r").act == KeyAct::HandedIn;
+  };
+}
+
+// The keys that move a key input from `state` to a state worth `value` and hand it in there, Enter
+// last; empty where no such keys reach it within `most` states. How a pupil types at a key input,
+// for the test that plays every unit.
+template <class State, class Press, class ValueOf>
+std::string keysTo(const State& state, const Press& press, const ValueOf& valueOf, double value,
+                   int most = 4000) {
+  const auto found = reach(state, press, worth(press, valueOf, value), most);
+  return found ? found->second + "\r" : std::string();
+}
+
+// The place of a key input whose picture is the state itself (a cup's water, a tape, a pointer, the
+// lit one of a list): the state set to `text`'s value, reached from `start` (where the answer was
+// asked), or back at `start` where `text` is no value it reaches, key by key as the pupil moves it, each
+// change drawn by `show`. The pupil's setting never stands where no try does.
+template <class State, class Press, class Show, class ValueOf>
+Place settingPlace(State& state, State start, Press press, Show show, ValueOf valueOf) {
+  return [&state, start = std::move(start), press, show, valueOf](const std::string& text) {
+    State to = start;
+    if (const std::optional<double> number = rt::typedValue(text))
+      if (const auto found = reach(start, press, worth(press, valueOf, *number))) to = found->first;
+    const auto path = reach(state, press, [&to](const State& at) { return at == to; });
+    if (!path) return;
+    for (size_t k = 0; k < path->second.size(); ++k) {
+      const State before = state;
+      state = press(state, path->second.substr(k, 1)).state;
+      show(before, state);
+    }
+  };
 }
 
 // A key input as an answer's `read`: readKeys() into `state` (which outlives the answer), with the
-// keys that hand a value in (keysTo). Its place is the unit's picture of the state, which the unit
-// gives it (`place`): the state drawn at the right value in the colour set, or nothing.
+// keys that hand a value in (keysTo). Its place is the unit's picture of the state (`place`: the
+// state drawn at the right value in the colour set, or nothing), or else the state itself, set
+// where the place's text says or back where it stood as the input was made (settingPlace).
 template <class State, class Press, class Show, class ValueOf>
 Input keyInput(State& state, Press press, Show show, ValueOf valueOf, Place place = {}) {
+  if (!place) place = settingPlace(state, state, press, show, valueOf);
   return {[&state, press, show] { return readKeys(state, press, show); }, std::move(place),
           [&state, press, valueOf](const std::string& value) {
             const std::optional<double> number = rt::typedValue(value);

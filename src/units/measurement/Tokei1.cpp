@@ -229,6 +229,8 @@ kit::Step Run::settingQuestion() {
       hands.place, hands.keys);
   a.value = [this] { return double(setTime); };
   a.markTyped = [](double m) { clock::answerMarker(kStrip, m / 60); };
+  // No answer is shown: given up, the hands go back to where they started.
+  a.shown.clear();
   a.showAnswer = giveUpWithoutAnswer;
   return kit::Step::ask(a);
 }

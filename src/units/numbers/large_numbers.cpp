@@ -547,6 +547,13 @@ kit::Step Run::stair() {
 
 // --- Caption 7.
 
+// The sign that choice 1, 2 or 3 stands for, between the two amounts; nothing for another value.
+void showSign(double choice, int color) {
+  static constexpr const char* kSigns[] = {"＜", "＞", "＝"};
+  eraseCells(16, 2, 2);
+  if (choice == 1 || choice == 2 || choice == 3) printAt(16, 2, color, kSigns[int(choice) - 1]);
+}
+
 kit::Step Run::compare() {
   const CompareLook& look = d.compare;
   eraseBox(0, 0, look.clearRight, 479);
@@ -571,12 +578,11 @@ kit::Step Run::compare() {
   printAt(10, 7, 7, "(１目もり" + printed(scale) + unitWord() + ")");
   printAt(look.zero.col, look.zero.row, 7, "0");
   kit::Answer a = answer(q.answer, {34, 4}, 1, false);
-  a.showTyped = [](double typed) {
-    static constexpr const char* kSigns[] = {"＜", "＞", "＝"};
-    const int color = int(vars().SYMBOL_COLOR);
-    eraseCells(16, 2, 2);
-    if (typed == 1 || typed == 2 || typed == 3) printAt(16, 2, color, kSigns[int(typed) - 1]);
-  };
+  a.showTyped = [](double typed) { showSign(typed, int(vars().SYMBOL_COLOR)); };
+  // The sign echoes the try between the amounts: given up, it is the right one or none.
+  a.read.place = kit::together(a.read.place, [](const std::string& shown) {
+    showSign(shown.empty() ? 0 : rt::val(shown), screen().textColor());
+  });
   return kit::Step::ask(a);
 }
 

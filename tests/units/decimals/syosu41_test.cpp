@@ -319,7 +319,8 @@ TEST(Syosu41Keys, AKeyAnswerStaysWithinItsEnds) {
   }
 }
 
-// On the screen: the bar stops at 5.0 and the pointer at 3.0, and Enter at once answers 0.
+// On the screen: the bar stops at 5.0 and the pointer at 3.0, and Enter at once answers 0; given up,
+// the bar goes (mended: the wrong bar stood on).
 TEST_F(Syosu41Test, TheBarAndThePointerStopAtTheirEnds) {
   seed(6);
   std::vector<int> seen;
@@ -329,7 +330,7 @@ TEST_F(Syosu41Test, TheBarAndThePointerStopAtTheirEnds) {
               }};
   runExercise("SYOSU41", 13, bar);
   EXPECT_EQ(seen, (std::vector<int>{0, 50, 50}));
-  EXPECT_EQ(runRight(screen(), 16, 300, kWater), 601);
+  EXPECT_EQ(runRight(screen(), 16, 300, kWater), 0) << "given up, the bar goes";
   EXPECT_EQ(hints, (std::vector<std::string>{"大きい", "大きい"}));
 
   seen.clear();

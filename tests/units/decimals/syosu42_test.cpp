@@ -2,6 +2,7 @@
 // a wrong one fails every caption; the booking, Esc and the time limit; the amounts over many seeds
 // and the lengths as they are shown; the clicks of the filling cup; the cup held at its ends.
 
+#include "support/wrong_try.h"
 #include "units/decimals/Syosu42.h"
 #include "units/decimals/decimals_pupil.h"
 #include "units/decimals/tenths_frame.h"
@@ -147,6 +148,17 @@ TEST_F(Syosu42Test, EscAtTheCupsKeysBreaksTheRunOff) {
   EXPECT_EQ(cupOf(screen()), 2);
   const int seconds = book();
   EXPECT_EQ(record("SYOSU42"), failRecord(seconds));
+}
+
+// Mended: the big cup and the bar set with the arrow keys go back to where the question began when
+// it is given up: 0.1 dL of water or a 1 mm bar, both wrong, no longer stand beside " まちがい".
+TEST_F(Syosu42Test, ADeviceGivenUpGoesBackToWhereTheQuestionBegan) {
+  expectWrongTriesGoAtTheGiveUp(w, {{5, kUp + kEnter, {465, 300, 560, 400}}, {13, kRight + kEnter, {16, 282, 620, 318}}},
+                                [this](int exercise) {
+                                  seed(1);
+                                  prepareRun("SYOSU42", exercise);
+                                  run();
+                                });
 }
 
 TEST_F(Syosu42Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {

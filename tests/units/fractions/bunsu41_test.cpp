@@ -6,6 +6,7 @@
 
 #include "measures_pupil.h"
 #include "platform/keys.h"
+#include "support/wrong_try.h"
 #include "units/fractions/Bunsu41.h"
 #include "units/kit/size_hint.h"
 
@@ -248,6 +249,20 @@ TEST_F(Bunsu41, DevicesConfirmedAtOnceAnswerWhatTheyHold) {
     if (c.exercise == 1) EXPECT_EQ(emptyColumn, 0) << "no part drawn for 0";
     w.host.sounds.clear();
   }
+}
+
+// Mended: a device given up goes back to where the question began; the cup filled to the top, the
+// tape cut to nothing and the arrow at 1 m, all wrong, no longer stand beside " まちがい ".
+TEST_F(Bunsu41, ADeviceGivenUpGoesBackToWhereTheQuestionBegan) {
+  expectWrongTriesGoAtTheGiveUp(w,
+                                {{10, repeated(kUp, 9) + kEnter, {445, 100, 595, 330}},
+                                 {13, repeated(kLeft, 9) + kEnter, {75, 285, 465, 315}},
+                                 {19, repeated(kRight, 10) + kEnter, {0, 264, 639, 296}}},
+                                [this](int exercise) {
+                                  seed(1);
+                                  prepareRun(kCode, exercise);
+                                  run();
+                                });
 }
 
 // Esc breaks the run off from every kind of entry: the number field, the cup, the tape, the arrow

@@ -6,6 +6,7 @@
 
 #include "measures_pupil.h"
 #include "platform/keys.h"
+#include "support/wrong_try.h"
 #include "units/fractions/Bunsu42.h"
 
 namespace sora::test {
@@ -285,7 +286,8 @@ TEST_F(Bunsu42, APupilWhoReadsTheScreenPassesEveryCaption) {
 }
 
 // The third miss gives the question up with no message and no pause: "大きい" or "小さい" after the
-// buzzer each time, then nothing more; the run ends not passed.
+// buzzer each time, then nothing more; the run ends not passed. Mended: the last hint went on
+// standing beside the entry given up, which no longer shows the try it told.
 TEST_F(Bunsu42, TheThirdMissEndsTheQuestionSilently) {
   runWith(kCode, 29, 5, [](const platform::Canvas& s) {
     const Frac value = sumShown(s);
@@ -298,8 +300,21 @@ TEST_F(Bunsu42, TheThirdMissEndsTheQuestionSilently) {
   EXPECT_EQ(soundsOf(kBuzzerMs), 3);
   EXPECT_FALSE(saw("まちがい"));
   EXPECT_FALSE(saw("答"));
-  EXPECT_EQ(screen().cellAt(30, 0).color, 2) << "the last hint stands";
+  EXPECT_EQ(rt::trim(text(30, 0, 10)), "") << "the last hint goes with the try given up";
   EXPECT_EQ(bookedFor(kCode), failRecord(book()));
+}
+
+// Mended: the litre cup filled to the top and the metre of tape cut to nothing, both wrong, go back
+// to where the question began when it is given up, and the last "大きい" or "小さい" goes with them.
+TEST_F(Bunsu42, ADeviceGivenUpGoesBackToWhereTheQuestionBegan) {
+  expectWrongTriesGoAtTheGiveUp(w,
+                                {{2, repeated(kUp, 9) + kEnter, {445, 160, 595, 390}},
+                                 {8, repeated(kLeft, 9) + kEnter, {20, 285, 410, 315}}},
+                                [this](int exercise) {
+                                  seed(1);
+                                  prepareRun(kCode, exercise);
+                                  run();
+                                });
 }
 
 // Caption 5 hints with "もう一度"; its two steps count their misses together; at the conversion the

@@ -12,6 +12,7 @@
 
 #include "geometry_pupil.h"
 #include "platform/keys.h"
+#include "support/wrong_try.h"
 #include "units/geometry/Graph3.h"
 #include "units/kit/exercise.h"
 
@@ -425,6 +426,16 @@ TEST_F(Graph3Test, WhatABarOrAPickHandsInIsLeftInAnswer) {
     EXPECT_GE(handed.size(), 3u);
     EXPECT_EQ(left, handed);
   }
+}
+
+// Mended: a pick given up lights the kind that was lit as the question began, not the pupil's
+// wrong one.
+TEST_F(Graph3Test, APickGivenUpGoesBackToWhereTheQuestionBegan) {
+  expectWrongTriesGoAtTheGiveUp(w, {{22, repeated(kDown, 3) + kEnter, {16, 165, 272, 395}}}, [this](int exercise) {
+    seed(1);
+    prepareRun("GRAPH3", exercise);
+    run();
+  });
 }
 
 TEST_F(Graph3Test, EscBreaksTheRunOff) {

@@ -6,6 +6,7 @@
 
 #include "geometry_pupil.h"
 #include "runtime/exact_decimal.h"
+#include "support/wrong_try.h"
 #include "units/geometry/Taiseki5.h"
 #include "units/kit/exercise.h"
 
@@ -266,6 +267,20 @@ TEST_F(Taiseki5Test, AGivenUpQuestionIsPassedOverAndTheRunEndsNotPassed) {
     expectFailBooked("TAISEKI5");
     EXPECT_EQ(text(10, 4, 14), "また がんばろう");
   }
+}
+
+// Mended: given up with " まちがい " (after a unit that left HINT_MODE 1), the volume typed into the
+// question's line goes and the line reads as the question drew it, its blank and "cm³" whole; the
+// "c" went with the try and "?m³" was left.
+TEST_F(Taiseki5Test, AVolumeGivenUpWithoutItsAnswerLeavesTheQuestionsLineAsItWas) {
+  const PixelBox questionLine = {0, 33, 639, 65};
+  expectWrongTriesGoAtTheGiveUp(w, {{2, "999" + kEnter, questionLine}, {6, "999" + kEnter, questionLine}},
+                                [this](int exercise) {
+                                  seed(1);
+                                  v.HINT_MODE = 1;
+                                  prepareRun("TAISEKI5", exercise);
+                                  run();
+                                });
 }
 
 // One miss at the first stage and two at the second give the question up: the stages share their

@@ -1,10 +1,13 @@
 // The slider's key rule in both ways of handing in, a refused key's click at the keyboard, and what
 // a key input hands in to the answer loop.
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/unit_harness.h"
 #include "units/kit/answer_loop.h"
+#include "units/kit/size_hint.h"
 #include "units/kit/slider.h"
 
 namespace sora::test {
@@ -98,6 +101,52 @@ TEST_F(KeyAnswers, TheNumberHandedInIsLeftInAnswer) {
     EXPECT_EQ(judged, c.judged);
     EXPECT_EQ(v.ANSWER, c.judged.back());
   }
+}
+
+// A key input whose picture is its state (a cup, a tape, an arrow): given up, its place moves the
+// state to the value the give-up names or, where it names none it reaches, back to where the state
+// stood as the input was made; a key at a time as the pupil moves it, each step drawn.
+TEST_F(KeyAnswers, AGivenUpSettingGoesToTheAnswerOrBackWhereItBegan) {
+  struct Case {
+    const char* name;
+    std::string shown;
+    int at;
+  };
+  const Case cases[] = {
+      {"no answer shown", "", 2},
+      {"the answer shown", "4", 4},
+      {"the answer above the first setting", "9", 9},
+      {"a value no key reaches", "11", 2},
+      {"a text that is no value", " まちがい", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::pair<int, int>> steps;
+    position = 2;
+    const units::kit::Input input =
+        units::kit::sliderInput(slider, position, [&](int before, int after) { steps.push_back({before, after}); });
+    position = 7;  // where the tries left it
+    input.place(c.shown);
+    EXPECT_EQ(position, c.at);
+    ASSERT_EQ(steps.size(), size_t(std::abs(7 - c.at)));
+    for (size_t k = 0; k < steps.size(); ++k) {
+      EXPECT_EQ(std::abs(steps[k].second - steps[k].first), 1);
+      EXPECT_EQ(steps[k].first, k == 0 ? 7 : steps[k - 1].second);
+    }
+  }
+}
+
+// A give-up that writes no message of its own takes the last try's "大きい" away with the try.
+TEST_F(KeyAnswers, ASilentGiveUpLeavesNoHintOfTheLastTry) {
+  units::kit::Answer a = sliderAnswer(3);
+  a.markWrong = [](std::optional<double> typed) { units::kit::markWrongBySize(typed, 3); };
+  a.showAnswer = [](const std::string&) {};
+  bool hintShown = false;
+  a.onWrong = [&](double) { hintShown = hintShown || rt::trim(text(30, 0, 10)) == "大きい"; };
+  w.host.type(repeated(kUp, 4) + kEnter + kEnter + kEnter);
+  EXPECT_EQ(units::kit::askUntilRight(a).outcome, units::kit::Outcome::GivenUp);
+  EXPECT_TRUE(hintShown);
+  EXPECT_EQ(rt::trim(text(30, 0, 10)), "");
 }
 
 // A read that writes ANSWER itself after the keys (the last key, where a unit's answer is that)

@@ -4,10 +4,12 @@
 // the bar on the number line, the staircase and the two amounts to compare. His answers are digit
 // text, so that sixteen places keep every digit.
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "units/kit/answer_loop.h"
 #include "units/numbers/large_numbers.h"
 #include "units/numbers/number_readers.h"
 
@@ -234,6 +236,43 @@ protected:
     forgetRowZero();
     answered.clear();
     failRun(code_, exercise, reader(exercise), 10 + exercise);
+  }
+
+  // Caption 7 given up: the sign between the two amounts, which echoes each try, is the right one in
+  // the give-up's colour where "答は" names the answer and none where " まちがい " stands (after a
+  // unit that left HINT_MODE 1); never the pupil's wrong sign. Mended: the wrong sign stayed.
+  void expectTheRightSignOrNoneAtTheGiveUp() {
+    static const std::map<std::string, std::string> kSigns = {{"1", "＜"}, {"2", "＞"}, {"3", "＝"}};
+    for (int exercise = 25; exercise <= 28; ++exercise)
+      for (const bool answerNamed : {true, false}) {
+        SCOPED_TRACE("exercise " + std::to_string(exercise) + (answerNamed ? ", 答は" : ", まちがい"));
+        seed(1);
+        v.HINT_MODE = answerNamed ? 0 : 1;
+        std::string right, sign = "?", message;
+        std::set<int> colors;  // of the pixels there: one for a sign alone, none for no sign
+        int color = -1;
+        units::kit::watchAnswers([&](units::kit::AnswerMoment m, const units::kit::Answer&) {
+          if (m != units::kit::AnswerMoment::GivenUp) return;
+          sign = rt::trim(text(16, 2, 2));
+          colors = colorsIn(screen(), 16, 2, 2);
+          color = screen().cellAt(16, 2).color;
+          message = rt::trim(text(24, 0, 16));
+        });
+        prepareRun(code_, exercise);
+        const LargeReader reader(d_, exercise);
+        answerBy([&](Field f) {
+          if (right.empty()) right = reader.answer(screen(), f);
+          return std::string(right == "3" ? "1" : "3");
+        });
+        run();
+        standUp();
+        units::kit::watchAnswers(nullptr);
+        EXPECT_EQ(v.RESULT, "不");
+        EXPECT_EQ(message, answerNamed ? "答は" + right : "まちがい");
+        EXPECT_EQ(sign, answerNamed ? kSigns.at(right) : "");
+        EXPECT_EQ(colors.size(), answerNamed ? 1u : 0u);
+        if (answerNamed) EXPECT_EQ(color, units::kit::kGivenUpColor);
+      }
   }
 
   // The pupil thinks 12 seconds over each answer of a run with 10 seconds.

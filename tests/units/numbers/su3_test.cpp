@@ -30,6 +30,10 @@ TEST_F(Su3Test, ThreeWrongTriesShowTheAnswerAndBookAFailedRun) {
 
 TEST_F(Su3Test, TheHintOfAMissIsGoneWhenTheRightAnswerChimes) { expectTheHintGoneAtEveryChime(); }
 
+TEST_F(Su3Test, CaptionSevenGivenUpShowsTheRightSignOrNoneBetweenTheAmounts) {
+  expectTheRightSignOrNoneAtTheGiveUp();
+}
+
 TEST_F(Su3Test, EscBreaksTheRunOff) {
   seed(4);
   breakOffRun("SU3", 5);

@@ -33,6 +33,10 @@ TEST_F(Su4Test, ThreeWrongTriesShowTheAnswerAndBookAFailedRun) {
 
 TEST_F(Su4Test, TheHintOfAMissIsGoneWhenTheRightAnswerChimes) { expectTheHintGoneAtEveryChime(); }
 
+TEST_F(Su4Test, CaptionSevenGivenUpShowsTheRightSignOrNoneBetweenTheAmounts) {
+  expectTheRightSignOrNoneAtTheGiveUp();
+}
+
 TEST_F(Su4Test, EscBreaksTheRunOff) {
   seed(4);
   breakOffRun("SU4", 9);
@@ -115,7 +119,7 @@ TEST_F(Su4Test, TheHintOnSixteenPlacesComparesEveryPlace) {
 }
 
 // Caption 7: the sign typed stands between the amounts; a wrong one gets "もういちど", and the
-// second gives the question up; a 4 draws no sign.
+// second gives the question up; a 4 draws no sign, and given up the right sign stands there.
 TEST_F(Su4Test, CaptionSevenAllowsOneMiss) {
   seed(8);
   forgetRowZero();
@@ -136,7 +140,7 @@ TEST_F(Su4Test, CaptionSevenAllowsOneMiss) {
   run();
   standUp();
   EXPECT_EQ(tries, 2);
-  EXPECT_EQ(text(16, 2, 2), "  ");
+  EXPECT_EQ(text(16, 2, 2), right == "1" ? "＜" : right == "2" ? "＞" : "＝") << "given up, the right sign";
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_TRUE(sawInRowZero("答は" + right));
 }
