@@ -39,16 +39,19 @@ public:
     }
   }
 
-  // The digits of `text` standing as the field leaves an answer, its last digit in the column, if
-  // it could have taken them; otherwise the field's cells erased. The unit text stands as it was.
+  // The digits of `text` standing as the field leaves an answer, its last digit in the column, and
+  // the unit text after them, all in the colour in force, if it could have taken them; otherwise
+  // the field's cells and the unit text erased (a try wrote the unit in its own colour).
   bool show(const std::string& text) {
     eraseDigits();
+    eraseUnit();
     const int n = int(text.size());
     if (n == 0 || n > capacity_) return false;
     for (const char c : text)
       if (!isDigit(std::string(1, c))) return false;
     pf().screen().locate(x_ - (fullWidth() ? 2 : 1) * (n - 1), y_);
     pf().screen().print(shown(text));
+    printUnit();
     return true;
   }
 
@@ -168,8 +171,18 @@ private:
 
   void confirm() {
     vars().ANSWER = digits_;
-    pf().screen().locate(fullWidth() ? x_ + 2 : x_ + 1, y_);
+    printUnit();
+  }
+
+  int unitColumn() const { return fullWidth() ? x_ + 2 : x_ + 1; }
+  void printUnit() {
+    pf().screen().locate(unitColumn(), y_);
     pf().screen().print(unit_);
+  }
+  // The unit text's cells, and no more: the erase box of a cell reaches into the row below.
+  void eraseUnit() {
+    if (unit_.empty()) return;
+    pf().screen().boxBy(16 * unitColumn(), 33 * y_, 16 * rt::width(unit_), 32, 0, platform::kSameAsEdge);
   }
 
   ColumnKind kind_;

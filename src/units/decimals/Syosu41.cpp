@@ -65,7 +65,6 @@ std::array<int, 5> fiveValues(const Random& random) {
 
 namespace {
 
-using decimals::kMistake;
 using decimals::kWhiteGreyPurple;
 using decimals::kWhiteMagentaPurple;
 using decimals::tenths;
@@ -296,7 +295,7 @@ kit::Answer Run::cupsByKeys(bool first) {
     printUsingAt(4, 2, 6, "#.#  は 0.1  が    こ", {v / 10.0});
     for (int x : {112, 240}) symbolAt(x, 66, 13, shared::DL0);
     a = typedAnswer(20, 2, 3, ExactDecimal(v), {});
-    a.shown = kMistake;
+    a.shown.clear();
   }
   a.markTyped = [](double typed) {
     const int y = kit::px(386 - 11 * typed);
@@ -363,7 +362,7 @@ kit::Answer Run::barByKeys(bool first) {
     printUsingAt(4, 2, 6, "#.#  は 0.1  が     こ", {v / 10.0});
     for (int x : {112, 240}) symbolAt(x, 66, 13, shared::DL0);
     a = typedAnswer(20, 2, 3, ExactDecimal(v), {});
-    a.shown = kMistake;
+    a.shown.clear();
   }
   a.markTyped = mark;
   return a;
@@ -414,7 +413,7 @@ kit::Answer Run::markerByKeys(bool first) {
       screen().boxBy(0, 280, 640, 40, 0, platform::kSameAsEdge);
       valueMarker(16, 280, k);
     });
-    a.shown = decimals::givenUpText(ExactDecimal(v));
+    a.shown = decimals::givenUpAnswer(ExactDecimal(v));
     a.markTyped = mark;
     return a;
   }

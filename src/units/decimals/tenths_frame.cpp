@@ -52,9 +52,9 @@ int questionValue(const std::function<int()>& draw) {
   return v;
 }
 
-std::string givenUpText(const rt::ExactDecimal& right) {
-  if (right.whole() && right >= rt::ExactDecimal(10)) return "答は" + right.text();
-  return rt::formatUsing("答は#.#", {right.toDouble()});
+std::string givenUpAnswer(const rt::ExactDecimal& right) {
+  if (right.whole() && right >= rt::ExactDecimal(10)) return right.text();
+  return rt::trim(rt::formatUsing("#.#", {right.toDouble()}));
 }
 
 int OutlineColors::now() const {
@@ -82,10 +82,11 @@ void TenthsDrill::afterQuestion(kit::Outcome outcome) {
 
 namespace {
 
-// The give-up in colour 2, as the colour of the third miss is, then a pause that a key ends.
+// The give-up in colour 2, as the colour of the third miss is, then a pause that a key ends: the
+// answer after "答は", or " まちがい" where it names none.
 void showGivenUp(const std::string& shown) {
   kit::eraseCells(30, 0, 10);
-  kit::printAt(30, 0, 2, shown);
+  kit::printAt(30, 0, 2, shown.empty() ? " まちがい" : "答は" + shown);
   shared::TIMER0(kGiveUpPause);
 }
 
@@ -98,7 +99,7 @@ kit::Answer TenthsDrill::typedAnswer(int col, int row, int width, const rt::Exac
     if (clears) kit::eraseCells(30, 0, 10);
   });
   answer.markTyped = std::move(outline);
-  answer.shown = givenUpText(right);
+  answer.shown = givenUpAnswer(right);
   answer.showAnswer = showGivenUp;
   return answer;
 }
@@ -116,7 +117,7 @@ kit::Answer TenthsDrill::keyAnswer(const kit::Slider& slider, int tenths, std::f
     kit::markWrongBySize(typed, tenths, kHintColor);
   };
   answer.onRight = shared::OK0;
-  answer.shown = kMistake;
+  answer.shown.clear();  // a position: " まちがい"
   answer.showAnswer = showGivenUp;
   return answer;
 }

@@ -57,19 +57,19 @@ void moveBar(int before, int after);
 // number of units, at most nine draws, the ninth kept whatever it is.
 int questionValue(const std::function<int()>& draw);
 
-inline const std::string kMistake = " まちがい";
-
-// What "答は" shows at the give-up: the right answer with one place ("答は2.3"); a count of tenths
-// too wide for that, whole ("答は48").
-std::string givenUpText(const rt::ExactDecimal& right);
+// The answer a give-up names after "答は", and its field shows: the right answer with one place
+// ("2.3"); a count of tenths too wide for that, whole ("48"). An answer that names none (a position)
+// leaves `shown` empty, and the give-up shows " まちがい".
+std::string givenUpAnswer(const rt::ExactDecimal& right);
 
 // The colours of an answer outline by the misses of the question so far.
 struct OutlineColors {
   int none, one, two;
   int now() const;
 };
-inline constexpr OutlineColors kWhiteMagentaPurple{15, 13, 5};
-inline constexpr OutlineColors kWhiteGreyPurple{15, 7, 5};
+// The third try's outline is purple, as a third try's text is, never the red of "答は" beside it.
+inline constexpr OutlineColors kWhiteMagentaPurple{15, 13, 6};
+inline constexpr OutlineColors kWhiteGreyPurple{15, 7, 6};
 
 class TenthsDrill : public kit::Drill {
 protected:
@@ -88,8 +88,8 @@ protected:
 
   // A typed answer at a field of `width` bytes at (col, row), right when its tenths are those of
   // `right` (a decimal, or a count of tenths). `outline` draws the typed value, for a try that is a
-  // number ("0.3*", told "もういちど", draws none). Its give-up shows `shown`, givenUpText(right)
-  // unless the unit puts " まちがい" there.
+  // number ("0.3*", told "もういちど", draws none). Its give-up shows "答は" and
+  // givenUpAnswer(right), unless the unit empties `shown` for " まちがい".
   kit::Answer typedAnswer(int col, int row, int width, const rt::ExactDecimal& right,
                           std::function<void(double)> outline);
   // A key answer by `slider` from the position keyPosition, right at `tenths`; `show` draws a move

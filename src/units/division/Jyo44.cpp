@@ -128,9 +128,21 @@ int takenPart(int a, const Chooser& c) {
 std::string relationOf(int k) { return "÷" + std::to_string(k); }
 
 std::optional<double> relationValue(const std::string& typed) {
-  static const std::string kDivide = "÷";
-  if (typed.rfind(kDivide, 0) == 0) return rt::typedValue(typed.substr(kDivide.size()));
+  static const std::string kDivide = "÷", kTimes = "x";
+  if (typed.starts_with(kDivide)) return rt::typedValue(typed.substr(kDivide.size()));
+  if (typed.starts_with(kTimes)) {
+    const std::optional<double> factor = rt::typedValue(typed.substr(kTimes.size()));
+    if (!factor || *factor == 0) return std::nullopt;
+    return 1 / *factor;
+  }
   return rt::typedValue(typed);
+}
+
+kit::HintWord relationHint(const std::string& typed, int k) {
+  const std::optional<double> divisor = relationValue(typed);
+  const bool withSign = typed.starts_with("÷") || typed.starts_with("x");
+  if (divisor && !withSign && *divisor == k) return kit::HintWord::Larger;
+  return kit::sizeWord(divisor, double(k));
 }
 
 int tryColor(int misses) { return misses > 5 ? 3 : misses > 2 ? 6 : 5; }
@@ -157,17 +169,16 @@ void printUsing(int col, int row, int color, std::string_view mask, const std::v
 
 std::string wide(int n) { return rt::toFullWidth(std::to_string(n)); }
 
-// This unit's mark of a wrong try: the red box, the miss, "大きい" or "小さい" in the try's colour
-// (a relation compares the number after its "÷"), the buzzer. The hint stands a cell into the
-// message area, unless it would run past the screen's last column: "もういちど" fills the area.
-void markWrong(std::optional<double> typed, double right) {
+// This unit's mark of a wrong try: the red box, the miss, the hint in the try's colour, the buzzer.
+// The hint stands a cell into the message area, unless it would run past the screen's last column:
+// "もういちど" fills the area.
+void markWrong(kit::HintWord word) {
   constexpr int kHintColumn = 31, kScreenColumns = 40;
   auto& v = shared::vars();
   screen().box(480, 0, 640, 33, 1, kSameAsEdge);
   v.MISS_COUNT += 1;
   kit::eraseCells(30, 0, 10);
-  const std::optional<double> value = v.ANSWER.rfind("÷", 0) == 0 ? relationValue(v.ANSWER) : typed;
-  const std::string hint = kit::hintText(kit::sizeWord(value, right));
+  const std::string hint = kit::hintText(word);
   kit::printAt(std::min(kHintColumn, kScreenColumns - rt::width(hint)), 0, int(v.SYMBOL_COLOR), hint);
   shared::BU0();
 }
@@ -228,7 +239,7 @@ kit::Answer Run::answer(int expected, kit::Input read) const {
   a.onRight = shared::OK0;
   a.missesAllowed = caption() <= 2 ? 2 : 8;
   if (caption() >= 3) a.tryColor = tryColor;
-  a.markWrong = [expected](std::optional<double> typed) { markWrong(typed, expected); };
+  a.markWrong = [expected](std::optional<double> typed) { markWrong(kit::sizeWord(typed, double(expected))); };
   return a;
 }
 
@@ -305,15 +316,22 @@ void Run::relationMarks(int x) const {
   kit::printAt(10, 12, 1, "[Ｘ]は[＊],[÷]は[／]");
 }
 
+// Caption 8's bars from x 128: 5 pixels a unit at a scale of 2 up to a dividend of 40, else 1, and
+// less where the dividend's bar would run past the window's edge (150 ÷ 30: 750 pixels at 1).
+double ruleScale(int a) { return kit::scaleWithin(a <= 40 ? 2 : 1, 5.0 * a, 639 - 128); }
+
 kit::Step Run::ruleStep() {
   const int a = row.a, b = row.b, k = row.k;
-  const double unit = 5.0 * (a <= 40 ? 2 : 1), s8 = unit / 5;
+  const double s8 = ruleScale(a), unit = 5 * s8;
   const auto relation = [this](int expected, int col) {
     kit::Answer r = answer(expected, kit::numberField(col, 6, 7));
     r.shown = relationOf(expected);
     r.judge = [expected](const std::string& typed) {
       return typed == relationOf(expected) ? kit::Verdict::Right : kit::Verdict::Wrong;
     };
+    // A relation is no plain number: the divisor it names is what the try is.
+    r.value = [] { return relationValue(shared::vars().ANSWER); };
+    r.markWrong = [expected](std::optional<double>) { markWrong(relationHint(shared::vars().ANSWER, expected)); };
     return r;
   };
   switch (stepsLeft()) {
@@ -322,7 +340,7 @@ kit::Step Run::ruleStep() {
       kit::eraseBox(0, 0, 639, 479);
       header();
       const int A = row.a, B = row.b, K = row.k;
-      const double u = 5.0 * (A <= 40 ? 2 : 1);
+      const double u = 5 * ruleScale(A);
       printUsing(2, 2, 5, "#####", {double(A * K)});
       fillBy(128, 66, A * u, 24, 13);
       printUsing(2, 3, 5, "#####", {double(B * K)});
@@ -358,14 +376,16 @@ kit::Step Run::ruleStep() {
       kit::printAt(24, 4, 7, "← だから");
       return kit::Step::ask(answer(a / b, kit::numberField(20, 4, 3)));
     default: {
-      const int columns = int(unit) * a, group = int(unit) * b;
+      const int columns = kit::px(unit * a);
+      int groups = 0;  // the groups of b framed so far
       for (int i = 0; i < columns; ++i) {
         fillBy(128 + i, 66, s8, 26, 1);
         fillBy(128 + i, 99, 1, 25, 13);
         screen().setPenWidth(2);
-        if (i % group == 0) {
-          outlineBy(128 + i - 1, 98, group, 28, 7);
+        if (i == kit::px(groups * unit * b)) {
+          outlineBy(128 + i - 1, 98, unit * b, 28, 7);
           shared::PI0();
+          ++groups;
         }
         screen().setPenWidth(1);
         pf().wait(1);

@@ -9,6 +9,7 @@
 #include "units/kit/answer_loop.h"
 #include "units/kit/exercise.h"
 #include "units/kit/key_input.h"
+#include "units/kit/size_hint.h"
 
 namespace sora::units::jyo44 {
 
@@ -89,9 +90,15 @@ int takenPart(int a, const Chooser& c);
 
 // The relation that is right: "÷" and k.
 std::string relationOf(int k);
-// The number a relation's hint compares with k: the number after a leading "÷", else the whole text's;
-// none where that is no number ("x100"), which is told neither larger nor smaller.
+// The divisor a relation names, as its hint compares it with k: "÷N" divides by N, "xN" by 1/N (a
+// product makes larger: smaller than every division of the rule), a number without its sign is the
+// number itself. None for what names no divisor ("÷", "x", "x0", "2÷"): only that is told
+// "もういちど".
 std::optional<double> relationValue(const std::string& typed);
+// The hint of a wrong relation where "÷" and k are right: the size of its divisor. The number k
+// without its sign is "大きい", as this unit's hint takes every value from k up; the right divisor
+// written otherwise ("÷0100") is "もういちど".
+kit::HintWord relationHint(const std::string& typed, int k);
 
 // The colour of a try after `misses` misses in captions 3 to 8: 5, then 6 from the third, 3 from the
 // sixth.

@@ -102,10 +102,21 @@ const std::array<const char*, 5> kTableNames{"", "じょう用車", " バ    ス
 
 // --- The vehicle table and the bar graph of captions 1 to 6.
 
+void tableColumnLine(int x) { screen().line(x, 82, x, 412, 15, LineStyle::Dotted); }
+
+// The table's right border runs through the last cells of a count's field (its unit text), which
+// the field erases at every try and at a give-up: it is drawn again after them.
+constexpr int kTableRight = 284;
+kit::Input keepingTableBorder(kit::Input field) {
+  field = field.after([] { tableColumnLine(kTableRight); });
+  field.place = kit::together(field.place, [](const std::string&) { tableColumnLine(kTableRight); });
+  return field;
+}
+
 void drawVehicleTable() {
   auto& s = screen();
-  for (int j = 0; j <= 5; ++j) s.line(12, 82 + 66 * j, 284, 82 + 66 * j, 15, LineStyle::Dotted);
-  for (const int x : {12, 188, 284}) s.line(x, 82, x, 412, 15, LineStyle::Dotted);
+  for (int j = 0; j <= 5; ++j) s.line(12, 82 + 66 * j, kTableRight, 82 + 66 * j, 15, LineStyle::Dotted);
+  for (const int x : {12, 188, kTableRight}) tableColumnLine(x);
   printAt(2, 3, 1, "しゅるい");
   printAt(13, 3, 1, "台数");
   for (int row = 1; row <= 4; ++row) printAt(1, 3 + 2 * row, 3, kTableNames[size_t(row)]);
@@ -254,7 +265,7 @@ class Run : public kit::Drill {
     std::function<void()> after;
     if (k == 4) after = [this] { caption() == 1 ? shared::TIMER0(5) : showCountGraph(); };
     kit::Answer answer = rightThen(sheet_.shown(k), after);
-    answer.read = kit::numberField(13, 3 + 2 * k, 2, " 台");
+    answer.read = keepingTableBorder(kit::numberField(13, 3 + 2 * k, 2, " 台"));
     return answer;
   }
 

@@ -149,28 +149,43 @@ void Run::rewardWith(void (Measures::*animation)(int, bool) const, int amount, b
   rewardBlocks_ = blocks;
 }
 
+// The unit sign behind a typed number at the cell (col, row), in `color`: the "m" of millilitres in
+// the fifth cell and the litre sign after it.
+void drawSign(int col, int row, Sign sign, int color) {
+  switch (sign) {
+    case Sign::None: break;
+    case Sign::Decilitre: kit::symbolAt(16 * (col + 2), 33 * row, color, shared::DL0); break;
+    case Sign::Litre: kit::symbolAt(16 * (col + 2), 33 * row, color, shared::LL0); break;
+    case Sign::Millilitre:
+      printAt(col + 4, row, color, "m");
+      kit::symbolAt(16 * (col + 5), 33 * row, color, shared::LL0);
+      break;
+  }
+}
+// The cell and its sign: five cells, and for millilitres the "m" in the fifth cell and the litre
+// sign after it.
+int cellsWithSign(Sign sign) { return sign == Sign::Millilitre ? 7 : 5; }
+
 // The step's answer at its cell: each try clears the cell and the sign of the try before; the
-// typed number gets the unit sign behind it in the colour of the try's misses; the question's last
-// right answer lets the water run where it waits for it, then a pause.
+// typed number gets the unit sign behind it in the colour of the try's misses, and a give-up puts
+// the sign with the answer in the give-up's colour, or takes it away with the try. The question's
+// last right answer lets the water run where it waits for it, then a pause.
 kit::Step Run::ask(int right, int col, int row, int width, Sign sign) {
   kit::Answer a = kit::answerOf(right);
   a.read = kit::numberField(col, row, width);
-  // The cell and the sign after it go before each try: five cells, and for millilitres the "m" in
-  // the fifth cell and the litre sign after it, which would otherwise stand alone.
-  a.beforeTry = [col, row, sign] { eraseCells(col, row, sign == Sign::Millilitre ? 7 : 5); };
+  a.read.place = [field = a.read.place, col, row, sign](const std::string& text) {
+    eraseCells(col, row, cellsWithSign(sign));
+    field(text);
+    if (text.empty()) return;
+    const float symbolColor = shared::vars().SYMBOL_COLOR;
+    drawSign(col, row, sign, screen().textColor());
+    shared::vars().SYMBOL_COLOR = symbolColor;
+  };
+  a.beforeTry = [col, row, sign] { eraseCells(col, row, cellsWithSign(sign)); };
   a.showTyped = [col, row, sign](double /*typed*/) {
     auto& v = shared::vars();
     v.SYMBOL_COLOR = 2 * v.SYMBOL_COLOR + 1;
-    const int color = int(v.SYMBOL_COLOR);
-    switch (sign) {
-      case Sign::None: break;
-      case Sign::Decilitre: kit::symbolAt(16 * (col + 2), 33 * row, color, shared::DL0); break;
-      case Sign::Litre: kit::symbolAt(16 * (col + 2), 33 * row, color, shared::LL0); break;
-      case Sign::Millilitre:
-        printAt(col + 4, row, color, "m");
-        litres();
-        break;
-    }
+    drawSign(col, row, sign, int(v.SYMBOL_COLOR));
   };
   a.onRight = [this] {
     shared::OK0();

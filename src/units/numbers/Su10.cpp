@@ -262,13 +262,18 @@ kit::Answer Run::counterAnswer() {
                       eraseCells(cursorCol, 2, 1);
                       screen().print("_");
                     });
-  // Given up, the pictures the pupil added or took away are as the question gave them again, and
-  // the count of the presses is the answer's.
+  // Given up, the cursor goes with the question, the pictures the pupil added or took away are as
+  // the question gave them again, and the count of the presses is the answer's.
   answer.read.place = [this](const std::string& shown) {
+    eraseCells(cursorCol, 2, 1);
     const Counter given = {startCount(caption(), a), counter.helpShown};
     for (; counter.count > given.count; --counter.count) showCounter(counter, {counter.count - 1, given.helpShown});
     for (; counter.count < given.count; ++counter.count) showCounter(counter, {counter.count + 1, given.helpShown});
-    if (caption() == 5 && !shown.empty()) pressCount(rt::val(shown));
+    if (caption() != 5) return;
+    if (shown.empty())
+      eraseCells(29, 2, 8);
+    else
+      pressCount(rt::val(shown));
   };
   answer.value = [this] { return double(counter.count); };
   if (caption() == 5)

@@ -34,7 +34,7 @@ long whole(double typed) { return rt::roundCount(typed); }
 
 // The marks every `typed` units along `length` units from x0 at `scale` pixels a unit; none when
 // the typed number is taken as 0 or is negative.
-std::vector<int> cutsOf(int length, double typed, int x0, int scale) {
+std::vector<int> cutsOf(int length, double typed, int x0, double scale) {
   std::vector<int> cuts;
   const std::optional<long> pieces = rt::quotientOf(length, typed);
   if (!pieces || *pieces < 0) return cuts;
@@ -127,7 +127,9 @@ int greatestCommonDivisor(const Tapes& t) {
   return G;
 }
 
-std::vector<int> cutsAlong(int length, double typed) { return cutsOf(length, typed, 28, 8); }
+double Tapes::scale() const { return kit::scaleWithin(8, std::max(A(), B()), 639 - 28); }
+
+std::vector<int> cutsAlong(const Tapes& t, int length, double typed) { return cutsOf(length, typed, 28, t.scale()); }
 
 int chainStart(int orderB5) { return 35 * orderB5; }
 
@@ -435,8 +437,8 @@ kit::Step Run::commonDivisors() {
   say(5, item(B));
   say(7, greatest ? "の最大公約数は ?" : "の公約数は ?");
   printAt(10, 4, 7, "(１を除く)");
-  screen().box(28, 208, 28 + 8 * A, 268, 9, platform::kSameAsEdge);
-  screen().box(28, 340, 28 + 8 * B, 400, 3, platform::kSameAsEdge);
+  screen().box(28, 208, 28 + px(tapes_.scale() * A), 268, 9, platform::kSameAsEdge);
+  screen().box(28, 340, 28 + px(tapes_.scale() * B), 400, 3, platform::kSameAsEdge);
   const int G = greatestCommonDivisor(tapes_);
   kit::Answer a = typed(greatest ? G : 0, 30, 2, 2, 7);
   const auto right = [this, greatest, G](double t) {
@@ -444,11 +446,11 @@ kit::Step Run::commonDivisors() {
   };
   a.markTyped = [this, right](double t) {
     const Marking m = markingOf(int(v().MISS_COUNT));
-    for (int x : cutsAlong(std::max(tapes_.A(), tapes_.B()), t))
+    for (int x : cutsAlong(tapes_, std::max(tapes_.A(), tapes_.B()), t))
       screen().line(x, 296 + m.drop, x, 280 + m.drop, m.color);
     if (right(t)) {
-      for (int x : cutsAlong(tapes_.A(), t)) screen().line(x, 208, x, 268, 0, platform::LineStyle::Dotted);
-      for (int x : cutsAlong(tapes_.B(), t)) screen().line(x, 340, x, 400, 0, platform::LineStyle::Dotted);
+      for (int x : cutsAlong(tapes_, tapes_.A(), t)) screen().line(x, 208, x, 268, 0, platform::LineStyle::Dotted);
+      for (int x : cutsAlong(tapes_, tapes_.B(), t)) screen().line(x, 340, x, 400, 0, platform::LineStyle::Dotted);
     }
     shared::TIMER0(3);
   };

@@ -69,14 +69,16 @@ struct Tapes {
   int x = 0, y = 0, g = 0;
   int A() const { return x * g; }
   int B() const { return y * g; }
+  // Pixels a unit of both tapes from x 28: 8, or less where the longer would run past the window.
+  double scale() const;
 };
 Tapes tapesOf(int orderA, int orderB);
 // A common divisor other than 1.
 bool isCommonDivisor(const Tapes& t, double typed);
 int greatestCommonDivisor(const Tapes& t);
-// The x of every mark along a tape of `length` units at 8 pixels a unit from x 28, cut every typed
+// The x of every mark along a tape of `length` units at the tapes' scale from x 28, cut every typed
 // number of units; none for a typed number taken as 0 or a negative one.
-std::vector<int> cutsAlong(int length, double typed);
+std::vector<int> cutsAlong(const Tapes& t, int length, double typed);
 
 // --- Caption 8: the chain of divisors and multiples.
 

@@ -112,14 +112,34 @@ auto& screen() { return pf().screen(); }
 shared::SharedVars& vars() { return shared::vars(); }
 
 // The ratio a : b as a rectangle b units wide and a units high on the corner (80, y0), at s pixels
-// a unit, and its diagonal dotted: equal ratios give rectangles whose diagonals lie on one line.
-void ratioOutline(double a, double b, int y0, int s, int color) {
-  screen().box(80, y0, 80 + px(s * b), y0 - px(s * a), color, platform::kNoFill, LineStyle::Solid);
+// a unit, and its diagonal dotted: equal ratios give rectangles whose diagonals lie on one line. The
+// rectangles stand in the room below the question; a question's own ratios are drawn at a scale at
+// which they fit there (scaleFor), a try's larger one is cut at the room's edges.
+constexpr int kCornerX = 80;
+constexpr kit::Room kRectangleRoom{.top = 132};  // below the frame under the question (row 3)
+
+double scaleFor(double a, double b, int y0, double s) {
+  return kit::scaleWithin(kit::scaleWithin(s, a, y0 - kRectangleRoom.top), b, kRectangleRoom.right - kCornerX);
 }
-void ratioDiagonal(double a, double b, int y0, int s, int color) {
-  screen().line(80, y0, 80 + px(s * b), y0 - px(s * a), color, LineStyle::Dotted);
+
+void lineInRoom(const kit::Segment& segment, int color, LineStyle style) {
+  if (const auto part = kit::within(kRectangleRoom, segment))
+    screen().line(part->x1, part->y1, part->x2, part->y2, color, style);
 }
-void ratioRectangle(double a, double b, int y0, int s, int color) {
+kit::Segment diagonalOf(double a, double b, int y0, double s) {
+  return {kCornerX, y0, kCornerX + px(s * b), y0 - px(s * a)};
+}
+
+void ratioOutline(double a, double b, int y0, double s, int color) {
+  const kit::Segment d = diagonalOf(a, b, y0, s);
+  for (const kit::Segment& side : {kit::Segment{d.x1, d.y1, d.x2, d.y1}, kit::Segment{d.x2, d.y1, d.x2, d.y2},
+                                   kit::Segment{d.x2, d.y2, d.x1, d.y2}, kit::Segment{d.x1, d.y2, d.x1, d.y1}})
+    lineInRoom(side, color, LineStyle::Solid);
+}
+void ratioDiagonal(double a, double b, int y0, double s, int color) {
+  lineInRoom(diagonalOf(a, b, y0, s), color, LineStyle::Dotted);
+}
+void ratioRectangle(double a, double b, int y0, double s, int color) {
   ratioOutline(a, b, y0, s, color);
   ratioDiagonal(a, b, y0, s, color);
 }
@@ -340,13 +360,14 @@ private:
 
   kit::Answer simplerRatio() {
     startRectangleQuestion("### :###を簡単な比に     :     ", n_.p(), n_.r());
-    ratioOutline(n_.p(), n_.r(), 330, 6, 3);
-    ratioDiagonal(n_.p(), n_.r(), 330, 6, 14);
+    const double scale = scaleFor(n_.p(), n_.r(), 330, 6);
+    ratioOutline(n_.p(), n_.r(), 330, scale, 3);
+    ratioDiagonal(n_.p(), n_.r(), 330, scale, 14);
     kit::Answer answer =
         editorAnswer(Replace::Once, [this] { editor_.place(ratio::Layout::TwoTerms, 20, 2); },
                      [this] { return checkSimpler(left(), right(), n_.p(), n_.r()); }, ratioText(n_.a, n_.c));
     // In white whatever the misses: the key legend left the symbol colour at 7.
-    answer.showTyped = [this](double) { ratioRectangle(left(), right(), 330, 6, 15); };
+    answer.showTyped = [this, scale](double) { ratioRectangle(left(), right(), 330, scale, 15); };
     return answer;
   }
 
@@ -363,17 +384,19 @@ private:
     letterX(27, 2, 15);
     printAt(30, 2, 7, "＝");
     shared::WAKU0(34);
-    ratioOutline(line.given1, line.given2, 380, 10, 3);
-    ratioDiagonal(line.given1, line.given2, 380, 10, 14);
+    // The larger of the two equal ratios, P : R, fits: the given one or the one the right answer draws.
+    const double scale = scaleFor(n_.p(), n_.r(), 380, 10);
+    ratioOutline(line.given1, line.given2, 380, scale, 3);
+    ratioDiagonal(line.given1, line.given2, 380, scale, 14);
     kit::Answer answer = numberAnswer(line.answer, 33, 2);
     // The ratio of the sought term and the other term beside it, with the typed value as that term
     // (none for a try that is no number).
-    answer.markTyped = [line](double typed) {
+    answer.markTyped = [line, scale](double typed) {
       shared::CLE0();
       if (line.soughtFirst)
-        ratioRectangle(typed, line.other, 380, 10, kit::tryColor());
+        ratioRectangle(typed, line.other, 380, scale, kit::tryColor());
       else
-        ratioRectangle(line.other, typed, 380, 10, kit::tryColor());
+        ratioRectangle(line.other, typed, 380, scale, kit::tryColor());
     };
     return answer;
   }

@@ -505,6 +505,13 @@ private:
   static constexpr int kX8 = 362, kY8 = 420;  // the graph's origin: 16 px a metre across, 4 up
   static int pointX8(int i) { return kX8 + 16 * i; }
   static int pointY8(double height) { return kY8 - px(4 * height); }
+  // The points and curves stand below the formula of row 1: those of a large area (or a large try)
+  // that would reach up through it are cut at its row, a point left out there.
+  static constexpr kit::Room kCurveRoom{.left = kX8, .top = 66};
+  static void curveLine(int i, double s, int color, LineStyle style) {
+    if (const auto part = kit::within(kCurveRoom, {pointX8(i), pointY8(s / i), pointX8(i + 1), pointY8(s / (i + 1))}))
+      screen().line(part->x1, part->y1, part->x2, part->y2, color, style);
+  }
 
   kit::Answer areaFromCurve() {
     const size_t at = size_t(number() + 1);
@@ -529,8 +536,8 @@ private:
     for (int i = 1; i <= 14; ++i) {
       if (i > 1 && i < 10)
         printUsingAt(3, i + 1, 5, "## m    ###.# m", {double(i), double(float(s) / float(i))});
-      pointMark(pointX8(i), pointY8(s / i), 15);
-      dottedLine(pointX8(i), pointY8(s / i), pointX8(i + 1), pointY8(s / (i + 1)), 14);
+      if (pointY8(s / i) - 6 >= kCurveRoom.top) pointMark(pointX8(i), pointY8(s / i), 15);
+      curveLine(i, s, 14, LineStyle::Dotted);
       kit::playClick(6, 8);
     }
     kit::closeClick();
@@ -538,8 +545,7 @@ private:
     // The pupil's curve y = typed ÷ x.
     answer.markTyped = [](double typed) {
       shared::CLE0();
-      for (int i = 1; i <= 14; ++i)
-        solidLine(pointX8(i), pointY8(typed / i), pointX8(i + 1), pointY8(typed / (i + 1)), kit::tryColor());
+      for (int i = 1; i <= 14; ++i) curveLine(i, typed, kit::tryColor(), LineStyle::Solid);
     };
     return answer;
   }

@@ -179,14 +179,40 @@ TEST_F(Syosu41Test, MissesOfBothStepsCountTogether) {
   EXPECT_NE(giveUpsShown()[0].find("答は" + shown), std::string::npos) << giveUpsShown()[0];
 }
 
-// A count of tenths of 10 or more is shown whole at the give-up; a decimal with one place.
-TEST(Syosu41GivenUp, ShowsTheWholeCountOrTheDecimal) {
-  using units::decimals::givenUpText;
-  EXPECT_EQ(givenUpText(rt::ExactDecimal(48)), "答は48");
-  EXPECT_EQ(givenUpText(rt::ExactDecimal(8)), "答は8.0");
-  EXPECT_EQ(givenUpText(rt::ExactDecimal(23, 1)), "答は2.3");
-  EXPECT_EQ(givenUpText(rt::ExactDecimal(6, 1)), "答は0.6");
-  EXPECT_EQ(givenUpText(rt::ExactDecimal(20, 1)), "答は2.0");
+// Each try marks its value on the line, the third in purple as a third try is typed: beside the
+// red "答は" of the give-up no red mark stands that would read as the answer.
+TEST_F(Syosu41Test, TheThirdTrysMarkIsNotTheRedOfTheAnswer) {
+  seed(4);
+  int redMarks = -1, thirdMarks = -1;
+  watching = [&](const platform::Canvas& s) {
+    if (redMarks >= 0 || s.rowText(0).find("答は") == std::string::npos) return;
+    redMarks = thirdMarks = 0;
+    for (int y = 99; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) {
+        const int c = s.point(x, y);
+        redMarks += c == 4 || c == 5 ? 1 : 0;
+        thirdMarks += c == 6 ? 1 : 0;
+      }
+  };
+  const Reading right = readingOf(5);
+  runExercise("SYOSU41", 17, {[&](const platform::Canvas& s, Field f) {
+                                return right.typed(s, f) == "2.2" ? std::string("3.3") : std::string("2.2");
+                              },
+                              {}});
+  watching = nullptr;
+  EXPECT_EQ(v.RESULT, "不");
+  EXPECT_EQ(redMarks, 0);
+  EXPECT_GT(thirdMarks, 0);
+}
+
+// A count of tenths of 10 or more is named whole at the give-up; a decimal with one place.
+TEST(Syosu41GivenUp, NamesTheWholeCountOrTheDecimal) {
+  using units::decimals::givenUpAnswer;
+  EXPECT_EQ(givenUpAnswer(rt::ExactDecimal(48)), "48");
+  EXPECT_EQ(givenUpAnswer(rt::ExactDecimal(8)), "8.0");
+  EXPECT_EQ(givenUpAnswer(rt::ExactDecimal(23, 1)), "2.3");
+  EXPECT_EQ(givenUpAnswer(rt::ExactDecimal(6, 1)), "0.6");
+  EXPECT_EQ(givenUpAnswer(rt::ExactDecimal(20, 1)), "2.0");
 }
 
 class Syosu41Esc : public Syosu41Test, public ::testing::WithParamInterface<int> {};

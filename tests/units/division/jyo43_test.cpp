@@ -232,6 +232,27 @@ TEST_P(Jyo43Captions, ThreeMissesGiveTheStepUpWithItsAnswerAndFailTheRun) {
 INSTANTIATE_TEST_SUITE_P(EveryCaption, Jyo43Captions, ::testing::Values(1, 8, 9, 16, 17, 21, 25, 32),
                          [](const auto& info) { return "exercise" + std::to_string(info.param); });
 
+// Caption 4 draws the tens that the first quotient digit takes as a line from under the blocks,
+// slanting down toward the last of them; it ends at the window's bottom edge, none of it past.
+TEST_F(Jyo43, TheTensLineEndsAtTheWindowsEdge) {
+  for (const int exercise : {13, 16}) {
+    SCOPED_TRACE("exercise " + std::to_string(exercise));
+    seed(exercise);
+    prepareRun("JYO43", exercise);
+    int onScreen = 0, past = 0;
+    seatLookingPupil([&] {
+      for (int x = 40; x < 300; ++x)
+        for (int y = 420; y < platform::Canvas::kHeight; ++y)
+          if (screen().point(x, y) == 12) ++(y < 480 ? onScreen : past);
+    });
+    run();
+    standUp();
+    EXPECT_EQ(v.RESULT, "合");
+    EXPECT_GT(onScreen, 0);
+    EXPECT_EQ(past, 0);
+  }
+}
+
 // One miss in the first step and two in the third give the question up at the third step, with
 // that step's number.
 TEST_F(Jyo43, MissesCountOverAllTheStepsOfAQuestion) {

@@ -149,20 +149,23 @@ TEST(Jyo44Place, TheArrowsMoveThePlaceWithinTheDividend) {
   EXPECT_EQ(units::jyo44::takenPart(316, {0, 3}), 0);
 }
 
-// The relations of caption 8 and their hints, where ÷100 is right. The number of the relation
-// without its sign, and a relation of the other kind, are neither larger nor smaller.
+// The relations of caption 8 and their hints, where ÷100 is right, as the unit's own examples
+// have them: the number without its sign is "大きい", a product "小さい"; only what names no divisor
+// at all, or the right divisor written otherwise, is "もういちど".
 TEST(Jyo44Rules, ARelationIsRightOnlyAsTheDivisionSignAndItsNumber) {
   using units::kit::HintWord;
   struct Case {
     const char* typed;
     HintWord hint;
   };
-  const Case cases[] = {
-      {"100", HintWord::Again}, {"x100", HintWord::Again}, {"÷10", HintWord::Smaller}, {"÷1000", HintWord::Larger}};
+  const Case cases[] = {{"100", HintWord::Larger},  {"x100", HintWord::Smaller}, {"÷10", HintWord::Smaller},
+                        {"÷1000", HintWord::Larger}, {"10", HintWord::Smaller},   {"x1000", HintWord::Smaller},
+                        {"÷", HintWord::Again},      {"x", HintWord::Again},      {"x0", HintWord::Again},
+                        {"2÷", HintWord::Again},     {"÷0100", HintWord::Again}};
   EXPECT_EQ(units::jyo44::relationOf(100), "÷100");
   for (const Case& c : cases) {
     EXPECT_NE(std::string(c.typed), units::jyo44::relationOf(100));
-    EXPECT_EQ(units::kit::sizeWord(units::jyo44::relationValue(c.typed), 100.0), c.hint) << c.typed;
+    EXPECT_EQ(units::jyo44::relationHint(c.typed, 100), c.hint) << c.typed;
   }
 }
 
@@ -374,7 +377,7 @@ TEST_F(Jyo44, TheAnswerColourDarkensWithTheMissesOfTheQuestion) {
 }
 
 // Every hint stands whole within the screen's forty columns, "もういちど" too: a try that is no
-// number (exercise 1, 60 ÷ 10: "9", then "."), and the number of a relation typed without its "÷"
+// number (exercise 1, 60 ÷ 10: "9", then "."), and a relation that names no divisor, its "÷" alone
 // (caption 8, where "÷" and the number are right). Read in pixels: the canvas reaches past the
 // screen, so the text of a cut word would read whole.
 TEST_F(Jyo44, EveryHintStandsWholeOnTheScreen) {
@@ -391,7 +394,7 @@ TEST_F(Jyo44, EveryHintStandsWholeOnTheScreen) {
        }},
       {29,
        [](int n, const std::string& right) -> std::optional<std::string> {
-         if (n == 1 && right.rfind("/", 0) == 0) return right.substr(1);
+         if (n == 1 && right.rfind("/", 0) == 0) return std::string("/");
          return std::nullopt;
        }},
   };
@@ -415,6 +418,51 @@ TEST_F(Jyo44, EveryHintStandsWholeOnTheScreen) {
     EXPECT_EQ(inkPastTheEdge, 0);
     EXPECT_EQ(v.RESULT, "合");
   }
+}
+
+// Caption 8 as a pupil meets it (seed 1, exercise 29, where ÷10 is right): the number without its
+// sign is told "大きい", the product ("*10", shown x10) "小さい", with a miss each; the right relation
+// then passes.
+TEST_F(Jyo44, ARelationWithoutItsSignOrAProductIsToldItsSize) {
+  seed(1);
+  prepareRun("JYO44", 29);
+  std::vector<std::string> hints;
+  seatPupil([&](int n, const std::string& right) -> std::optional<std::string> {
+    if (n == 2) hints.push_back(rt::trim(screen().textAt(30, 0, 10)));
+    if (n == 1) return right.substr(1);
+    if (n == 2) return "*" + right.substr(1);
+    if (n == 3) hints.push_back(rt::trim(screen().textAt(30, 0, 10)));
+    return std::nullopt;
+  });
+  run();
+  standUp();
+  ASSERT_EQ(rights.size() >= 3 ? rights[0] : "", "/10");
+  EXPECT_EQ(hints, (std::vector<std::string>{"大きい", "小さい"}));
+  EXPECT_EQ(v.RESULT, "合");
+}
+
+// Caption 8's bars grow with the dividend: 150 ÷ 30 (shown as 1500 ÷ 300) would make its bar 750
+// pixels long at 5 pixels a unit; it is drawn shorter, so that it ends at the window's edge and
+// nothing of it stands past. A run of five questions that asks it is played.
+TEST_F(Jyo44, TheLongestBarEndsWithinTheWindow) {
+  bool asked = false;
+  for (int seedNo = 1; seedNo <= 30 && !asked; ++seedNo) {
+    seed(seedNo);
+    prepareRun("JYO44", 32);
+    int past = 0;
+    seatPupil();
+    // The window's drawing area ends at x 639; what is drawn past it stays on the canvas.
+    p.onField = [&](int) {
+      if (screen().rowText(4).find("1500 ÷") != std::string::npos) asked = true;
+    };
+    run();
+    standUp();
+    EXPECT_EQ(v.RESULT, "合");
+    for (int x = 640; x < platform::Canvas::kWidth; ++x)
+      for (int y = 33; y < 480; ++y) past += screen().point(x, y) > 0 ? 1 : 0;
+    EXPECT_EQ(past, 0) << "seed " << seedNo;
+  }
+  EXPECT_TRUE(asked);
 }
 
 // A try that is no number, at each kind of field: "*" (no field keeps it), "2*" (a full-width cell

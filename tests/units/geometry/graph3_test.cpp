@@ -14,6 +14,7 @@
 #include "platform/keys.h"
 #include "support/wrong_try.h"
 #include "units/geometry/Graph3.h"
+#include "units/kit/answer_loop.h"
 #include "units/kit/exercise.h"
 
 namespace sora::test {
@@ -290,6 +291,35 @@ TEST_F(Graph3Test, ThreeMissesOverTheStepsGiveTheQuestionUp) {
     expectFailBooked("GRAPH3");
     EXPECT_EQ(text(10, 4, 14), "また がんばろう");
   }
+}
+
+// The table's right border (x 284) runs through the unit text of a count's field, which a try
+// erases as a try is typed: it stands whole again once the try is marked, and after the give-up at
+// the 乗用車 row.
+TEST_F(Graph3Test, TheTablesBorderStandsThroughTheTriesAtItsRow) {
+  seed(2);
+  const auto borderDots = [](const platform::Canvas& s) {
+    int dots = 0;
+    for (int y = 33 * 5; y < 33 * 6; ++y) dots += s.point(284, y) == 15 ? 1 : 0;
+    return dots;
+  };
+  const int whole = [&] {
+    platform::Canvas table;
+    table.line(284, 82, 284, 412, 15, platform::LineStyle::Dotted);
+    return borderDots(table);
+  }();
+  std::vector<int> atMarks;  // as each try is marked
+  int atGiveUp = -1;
+  units::kit::watchAnswers([&](units::kit::AnswerMoment m, const units::kit::Answer&) {
+    if (m == units::kit::AnswerMoment::Marked) atMarks.push_back(borderDots(screen()));
+    if (m == units::kit::AnswerMoment::GivenUp) atGiveUp = borderDots(screen());
+  });
+  pupilAt(2, [&](int, const std::string&) -> std::optional<std::string> { return "19" + kEnter; });
+  units::kit::watchAnswers(nullptr);
+  EXPECT_EQ(v.RESULT, "不");
+  EXPECT_GT(whole, 0);
+  EXPECT_EQ(atMarks, (std::vector<int>{whole, whole, whole}));
+  EXPECT_EQ(atGiveUp, whole);
 }
 
 // The bar graph's title, "(台)" by the scale and the name "しゅるいべつ台数", stands whole at every

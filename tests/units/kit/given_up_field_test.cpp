@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/unit_harness.h"
+#include "units/kit/answer_loop.h"
 
 namespace sora::test {
 namespace {
@@ -42,6 +43,7 @@ TEST_F(GivenUpField, ShowsTheRightAnswerOrNothingNeverTheWrongTry) {
       {"KANJI1", 13, "9", 2, 1, "the kanji choice field"},
       {"KA11", 33, "98", 3, 2, "the timed run, which asks on under the give-up"},
       {"TOKEI1", 1, "98", 3, 2, "a give-up that shows no answer"},
+      {"SYOSU41", 17, "98", 3, 3, "a decimal named after 答は by the unit's own give-up"},
   };
   Pupil p;  // seated for the whole test: the harness keeps him
   p.cursors = {"_", "＿"};
@@ -62,7 +64,10 @@ TEST_F(GivenUpField, ShowsTheRightAnswerOrNothingNeverTheWrongTry) {
             << rt::trim(s.textAt(at->col, at->row, c.cells));
         return;
       }
-      EXPECT_EQ(digits, rt::toHalfWidth(*answer));
+      std::string answerDigits;
+      for (const char d : rt::toHalfWidth(*answer))
+        if (d >= '0' && d <= '9') answerDigits += d;
+      EXPECT_EQ(digits, answerDigits);
       EXPECT_EQ(s.cellAt(at->col, at->row).color, 2);
       EXPECT_TRUE(cellsShowOnlyTheirText(s, at->col, at->row, c.cells));
     };
@@ -88,6 +93,35 @@ TEST_F(GivenUpField, ShowsTheRightAnswerOrNothingNeverTheWrongTry) {
     EXPECT_EQ(tries, c.tries);
     ASSERT_TRUE(answer) << screenText(screen());
     if (c.exercise == 33) EXPECT_EQ(looksAfter, 1) << "the timed run asks on";
+  }
+}
+
+// A column field writes its unit text ("m") after each try, in the try's colour: given up, the
+// unit stands with the answer in the give-up's colour, or goes with the try where no answer shows.
+TEST_F(GivenUpField, AColumnsUnitTextGoesWithTheTry) {
+  struct Case {
+    int hintMode;
+    const char* shown;  // the field's cells and its unit's, from the answer's first digit
+  };
+  for (const Case c : {Case{0, "12m"}, Case{1, ""}}) {
+    SCOPED_TRACE("HINT_MODE " + std::to_string(c.hintMode));
+    screen().cls();
+    v.HINT_MODE = float(c.hintMode);
+    v.MISS_COUNT = 0;
+    units::kit::Answer a = units::kit::answerOf(12);
+    a.read = units::kit::pushedField(15, 5, 2, "m");
+    Pupil p;
+    p.answer = [](const platform::Canvas&, Field) -> std::optional<Typed> { return Typed("98"); };
+    seat(p);
+    EXPECT_EQ(units::kit::askUntilRight(a).outcome, units::kit::Outcome::GivenUp);
+    standUp();
+    if (std::string(c.shown).empty()) {
+      EXPECT_EQ(litPixels(screen(), 16 * 14, 33 * 5, 16 * 17 - 1, 33 * 5 + 32), 0) << screen().textAt(14, 5, 3);
+      continue;
+    }
+    EXPECT_EQ(screen().textAt(14, 5, 3), c.shown);
+    for (int col = 14; col <= 16; ++col) EXPECT_EQ(screen().cellAt(col, 5).color, units::kit::kGivenUpColor) << col;
+    EXPECT_TRUE(cellsShowOnlyTheirText(screen(), 14, 5, 3));
   }
 }
 

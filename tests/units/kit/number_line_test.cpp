@@ -102,5 +102,39 @@ TEST(Pixels, RoundedHalfAwayFromZeroAndHeldFarPastTheWindow) {
   for (const Case& c : cases) EXPECT_EQ(units::kit::px(c.value), c.pixels) << c.value;
 }
 
+// A scale is brought down only where what it sizes would not fit, to just fit.
+TEST(Pixels, AScaleIsBroughtDownToFitItsRoom) {
+  using units::kit::scaleWithin;
+  EXPECT_DOUBLE_EQ(scaleWithin(10, 12, 248), 10);     // 120 pixels of 248
+  EXPECT_DOUBLE_EQ(scaleWithin(10, 54, 248), 248.0 / 54);
+  EXPECT_DOUBLE_EQ(scaleWithin(1, 750, 511), 511.0 / 750);
+  EXPECT_DOUBLE_EQ(scaleWithin(6, 0, 198), 6);        // nothing to fit
+}
+
+// A line is cut where it leaves the room; one wholly outside is none, one inside stays as it is.
+TEST(Pixels, ALineIsCutAtTheEdgesOfItsRoom) {
+  using units::kit::Room;
+  using units::kit::Segment;
+  const Room belowQuestion{.top = 132};
+  struct Case {
+    Room room;
+    Segment line;
+    std::optional<Segment> within;
+  };
+  const Case cases[] = {
+      {belowQuestion, {80, 380, 80, -40}, Segment{80, 380, 80, 132}},        // up through the question
+      {belowQuestion, {80, 380, 560, -40}, Segment{80, 380, 363, 132}},      // a diagonal, cut at the top
+      {belowQuestion, {80, 380, 900, 380}, Segment{80, 380, 639, 380}},      // past the right edge
+      {belowQuestion, {80, 100, 700, 100}, std::nullopt},                     // in the question's rows
+      {Room{}, {40, 420, 112, 660}, Segment{40, 420, 58, 479}},              // down past the bottom
+      {Room{}, {100, 200, 300, 400}, Segment{100, 200, 300, 400}},           // inside
+  };
+  for (const Case& c : cases) {
+    const auto cut = units::kit::within(c.room, c.line);
+    ASSERT_EQ(cut.has_value(), c.within.has_value()) << c.line.x2 << "," << c.line.y2;
+    if (cut) EXPECT_EQ(*cut, *c.within) << cut->x1 << "," << cut->y1 << " " << cut->x2 << "," << cut->y2;
+  }
+}
+
 }  // namespace
 }  // namespace sora::test

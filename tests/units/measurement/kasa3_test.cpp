@@ -225,6 +225,35 @@ TEST_F(Kasa3Test, AWrongTryOfMillilitresTakesItsSignAlong) {
   EXPECT_EQ(inkBesideTheField[1], inkBesideTheField[0]) << "the second try starts as the first";
 }
 
+// Given up, the answer stands in the field with its "m" and litre sign in the give-up's colour, as
+// "答は" does: nothing beside the field keeps the colour of the last try.
+TEST_F(Kasa3Test, AGivenUpAnswerTakesItsSignInTheGiveUpsColour) {
+  for (const int exercise : {17, 1}) {  // millilitres; decilitres
+    SCOPED_TRACE("exercise " + std::to_string(exercise));
+    seed(exercise);
+    answered.clear();
+    forgetRowZero();
+    int otherInk = -1;
+    watching = [&](const platform::Canvas& s) {
+      if (otherInk >= 0 || s.rowText(0).find("答は") == std::string::npos) return;
+      const std::optional<Field> at = answered.empty() ? std::nullopt : std::optional<Field>(answered.back().at);
+      if (!at) return;
+      otherInk = 0;
+      const QImage shown = s.image();
+      for (int y = 33 * at->row; y < 33 * (at->row + 1); ++y)
+        for (int x = 16 * at->col; x < 16 * (at->col + 7); ++x) {
+          const QRgb is = shown.pixel(x, y);
+          const platform::Cell& cell = s.cellAt(x / 16, y / 33);
+          const bool givenUp = is == s.rgb(units::kit::kGivenUpColor) || (!cell.ch.empty() && cell.color == units::kit::kGivenUpColor);
+          otherInk += is != s.rgb(0) && !givenUp ? 1 : 0;
+        }
+    };
+    failRun("KASA3", exercise, readerOf(exercise));
+    watching = nullptr;
+    EXPECT_EQ(otherInk, 0);
+  }
+}
+
 // 2 L 5 dL + 8 dL: the decilitre digit 3 under the line and the carry mark over the litres; 2 L
 // 5 dL + 3 dL carries nothing.
 TEST_F(Kasa3Test, TheCarryMarkStandsOverTheLitresWhereTheDecilitresCarry) {

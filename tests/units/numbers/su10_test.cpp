@@ -122,6 +122,20 @@ TEST_F(Su10Test, ThreeWrongTriesShowTheAnswerAndTheFailedRunIsBooked) {
   }
 }
 
+// The key counter's cursor stands in row 2 while the pupil counts; a give-up ends the question,
+// and the cursor goes with it.
+TEST_F(Su10Test, TheCountersCursorGoesAtTheGiveUp) {
+  for (const Unit& unit : {kSu10, kSu7}) {
+    for (const int exercise : {17, 21, 25, 29}) {
+      SCOPED_TRACE(unit.code + " exercise " + std::to_string(exercise));
+      seed(exercise);
+      EXPECT_EQ(answerAll(unit, exercise, 1), 3);
+      EXPECT_EQ(v.RESULT, "不");
+      EXPECT_EQ(screen().rowText(2).find('_'), std::string::npos) << screen().rowText(2);
+    }
+  }
+}
+
 TEST_F(Su10Test, EscAtTheKeyCounterBreaksTheRunOff) {
   seed(6);
   prepareRun("SU10", 21);

@@ -96,8 +96,20 @@ TEST(By6Questions, CommonDivisorsAndTheGreatestOne) {
   for (double wrong : {1.0, 4.0, 12.0, 36.0, 0.0, -6.0}) EXPECT_FALSE(b::isCommonDivisor(t, wrong)) << wrong;
   EXPECT_EQ(b::greatestCommonDivisor(t), 18);
   EXPECT_EQ(b::greatestCommonDivisor(b::tapesOf(2, 7)), 8);
-  EXPECT_EQ(b::cutsAlong(18, 9), (std::vector<int>{28, 100, 172}));
-  EXPECT_TRUE(b::cutsAlong(36, 0).empty());
+  EXPECT_EQ(b::cutsAlong(t, 18, 9), (std::vector<int>{28, 100, 172}));
+  EXPECT_TRUE(b::cutsAlong(t, 36, 0).empty());
+}
+
+// The longest tapes, A = 72 and B = 81 (x = 8, y = 9, g = 9), would run to x 676 at 8 pixels a
+// unit: both are drawn shorter, the longer ending at the window's edge, cut at the same places.
+TEST(By6Questions, TheLongestTapesEndWithinTheWindow) {
+  const b::Tapes t = b::tapesOf(55, 6);
+  ASSERT_EQ(t.A(), 72);
+  ASSERT_EQ(t.B(), 81);
+  const std::vector<int> cutsOfB = b::cutsAlong(t, 81, 9), cutsOfA = b::cutsAlong(t, 72, 9);
+  ASSERT_EQ(cutsOfB.size(), 10u);
+  EXPECT_EQ(cutsOfB.back(), 639);
+  EXPECT_EQ(std::vector<int>(cutsOfB.begin(), cutsOfB.begin() + 9), cutsOfA);
 }
 
 // From 105: 5, 42, 6, 14, 2, 21 give 21, 42, 7, 14, 7, 21.

@@ -1,5 +1,7 @@
 // HI6 (ratio): the checks of typed answers as tables, and a pupil who reads each question off the
 // screen (the groups by counting the pictures) and types through the ratio entry or a plain field.
+#include <QImage>
+#include <QRect>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -248,6 +250,64 @@ TEST_F(Hi6Test, TheRightPartsPointAtTheDividingLine) {
   ASSERT_GT(divider, 48);
   EXPECT_EQ(pixel(divider, 272), 11) << "the pointer's apex";
   EXPECT_EQ(pixel(divider + 12, 308), 11);
+}
+
+// Captions 5 to 7 draw ratios as large as 72 : 63 (caption 5) and 54 : 48 (the right answer of 6
+// and the given ratio of 7; seed 1, exercise 25 asks 7 : x ＝ 42 : 48 first). The question's
+// rectangle stands whole below the question, as wide against its height as its ratio has it, and
+// no rectangle drawn later, the right answer's or a try's larger one, reaches into the question's
+// rows: left of the entry and the field they stay as they were when the question was asked.
+TEST_F(Hi6Test, TheRectanglesStandBelowTheQuestionInTheirProportions) {
+  constexpr int kBelowQuestion = 132;  // the frame under the question ends at row 3
+  const QRect questionRows(0, 33, 20 * 16, kBelowQuestion - 33);  // left of the ratio entry
+  QImage asked;
+  int askedQuestion = 0, intoTheQuestion = 0;
+  watching = [&](const platform::Canvas& s) {
+    if (asked.isNull() || headerQuestion(s) != askedQuestion) return;
+    const QImage now = s.image().copy(questionRows);
+    for (int y = 0; y < now.height(); ++y)
+      for (int x = 0; x < now.width(); ++x) intoTheQuestion += now.pixel(x, y) != asked.pixel(x, y) ? 1 : 0;
+  };
+  for (const int exercise : {17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}) {
+    const int caption = (exercise - 1) / 4 + 1, level = (exercise - 1) % 4 + 1;
+    for (const int seedNo : {1, 2, 3}) {
+      SCOPED_TRACE("exercise " + std::to_string(exercise) + ", seed " + std::to_string(seedNo));
+      seed(seedNo);
+      intoTheQuestion = 0;
+      asked = QImage();
+      int wrongTried = -1;
+      runExercise(exercise, [&](const platform::Canvas& s) -> std::optional<std::string> {
+        if (headerQuestion(s) != askedQuestion || asked.isNull()) {
+          askedQuestion = headerQuestion(s);
+          asked = s.image().copy(questionRows);
+        }
+        // The given ratio P : R: the first two numbers of caption 5, the last two of caption 7; in
+        // caption 6 the rectangle of P : R is the right answer's, drawn once it is typed.
+        const std::vector<int> n = numbersIn(s.rowText(2));
+        const int corner = caption == 5 ? 330 : 380;
+        if (caption != 6 && n.size() >= 2 && findCursor(s) && wrongTried != headerQuestion(s)) {
+          const int p = caption == 5 ? n.at(0) : n.at(n.size() - 2), r = caption == 5 ? n.at(1) : n.back();
+          // Its sides in colour 3, where the diagonal (14) does not run along them.
+          const auto side = [&s](int x, int y) { return s.point(x, y) == 3 || s.point(x, y) == 14; };
+          int top = corner, right = 80;
+          while (top > 0 && side(80, top - 1)) --top;
+          while (right < 639 && side(right + 1, corner)) ++right;
+          EXPECT_GE(top, kBelowQuestion) << p << ":" << r;
+          const int height = corner - top, width = right - 80;
+          EXPECT_GT(height, 0);
+          EXPECT_LE(std::abs(width * p - height * r), p + r) << p << ":" << r << " drawn " << width << "x" << height;
+        }
+        w.keepScreen("hi6-rectangles-" + std::to_string(exercise) + "-seed" + std::to_string(seedNo) + "-q" +
+                     std::to_string(headerQuestion(s)) + "-" + std::to_string(soundsOf(kBuzzerMs)));
+        if (caption >= 6 && wrongTried != headerQuestion(s)) {
+          wrongTried = headerQuestion(s);
+          return "99" + kEnter;  // the largest try, cut below the question
+        }
+        return rightKeys(s, caption, level);
+      });
+      EXPECT_EQ(intoTheQuestion, 0);
+    }
+  }
 }
 
 TEST_F(Hi6Test, ThreeMissesGiveUpAndTheNotPassedScreenShows) {

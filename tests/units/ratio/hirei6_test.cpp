@@ -143,6 +143,35 @@ TEST_F(Hirei6Test, APupilWhoReadsTheScreenPassesEveryCaption) {
   }
 }
 
+// Caption 8's points of a large area (up to 144 ㎡: the first at y 420 - 576) and a large try's
+// curve would reach up through the formula of row 1: they stand below it, cut at its row.
+TEST_F(Hirei6Test, TheCurvesStandBelowTheFormula) {
+  int intoTheFormula = 0;
+  watching = [&](const platform::Canvas& s) {
+    for (int y = 33; y < 66; ++y)
+      for (int x = 362; x < 640; ++x) {
+        const int c = s.point(x, y);
+        intoTheFormula += c == 1 || c == 11 ? 1 : 0;
+      }
+  };
+  for (const int exercise : {29, 30, 31, 32}) {
+    for (const int seedNo : {1, 2, 3}) {
+      SCOPED_TRACE("exercise " + std::to_string(exercise) + ", seed " + std::to_string(seedNo));
+      seed(seedNo);
+      intoTheFormula = 0;
+      int question = 0;
+      answerFields(exercise, [&](const platform::Canvas& s, Field) -> std::optional<std::string> {
+        if (headerQuestion(s) == question) return std::nullopt;
+        question = headerQuestion(s);
+        return std::string("999");  // a curve far above the frame, in colour 11
+      });
+      EXPECT_EQ(v.RESULT, "合");
+      EXPECT_EQ(intoTheFormula, 0);
+    }
+  }
+  watching = nullptr;
+}
+
 TEST_F(Hirei6Test, APassIsBookedForItsExercise) {
   seed(2);
   answerFields(9);
