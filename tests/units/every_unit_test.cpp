@@ -89,6 +89,15 @@ void snap(QImage& into, const platform::Canvas& s) {
   for (int y = 0; y < size.height(); ++y) std::memcpy(into.scanLine(y), from.constScanLine(y), bytes);
 }
 
+// The pictures of the screen a pupil keeps, made once for all (one plays at a time).
+struct Snapshots {
+  QImage asked, atTry, atKeys, taken;
+};
+Snapshots& snapshots() {
+  static Snapshots kept;
+  return kept;
+}
+
 // The message area of a picture of the screen, on its own.
 QImage messageAreaOf(const QImage& screen) { return screen.copy(kMessageArea); }
 const QRect kMessageAreaAlone(QPoint(0, 0), kMessageArea.size());
@@ -153,6 +162,7 @@ public:
       case AnswerMoment::Asked:
         endAnswer();
         snap(asked_, s);
+        askedAny_ = true;
         ownMark_ = bool(a.markWrong);
         asked(a);
         break;
@@ -163,7 +173,9 @@ public:
         }
         if (tries_ == 0) leftInMessageArea(s);
         told(s);
+        snap(atTry_, s);
         keysTyped_ = false;
+        fieldRow_ = -1;
         clock_.clear();
         pending_ = true;
         ++tries_;
@@ -203,7 +215,7 @@ public:
 
   // What the answer's tries and marks drew in the message area, as a present shows it.
   int messageDrawn(const platform::Canvas& s) const {
-    return asked_.isNull() ? 0 : drawnCount(s.image(), asked_, kMessageArea, s.rgb(0));
+    return askedAny_ ? drawnCount(s.image(), asked_, kMessageArea, s.rgb(0)) : 0;
   }
 
   // The screen as the run left it: what the last answer still owes its checks.
@@ -243,8 +255,9 @@ public:
       host.type(kEscKey);
       return;
     }
+    fieldRow_ = cursorRow();
     if (meant_ == Meant::NoNumber) {
-      noNumberRow_ = cursorRow();
+      noNumberRow_ = fieldRow_;
       noNumberPlanned_ = planned_;
     }
     snap(atKeys_, w_.screen());
@@ -395,7 +408,9 @@ public:
   void clockDrew(const QRect& r) { clock_.push_back(r); }
 
 private:
-  // What a try drew, from below row 0: every pixel its input drew from its first key, and the text
+  // What a try drew, from below row 0: every pixel its input drew from its first key (in its field's
+  // row from the try's start: the unit text behind the field, written again in the try's colour),
+  // and the text
   // its showTyped wrote (an echo of it) unless an earlier try of another value wrote the same there
   // (a hint written whatever is typed); the pictures showTyped draws besides are hints, not the
   // try's place.
@@ -420,14 +435,21 @@ private:
       if (!alike) echoed.insert(c);
     }
     echoes_.emplace_back(typed, std::move(wrote));
+    const auto add = [&](int x, int y) {
+      d.points.push_back({x, y});
+      d.colors.push_back(shown.pixel(x, y));
+    };
     forEachDrawn(shown, atKeys_, below(s), s.rgb(0), [&](int x, int y) {
       if (byClock(x, y)) return;
-      const bool input = taken_.pixel(x, y) != atKeys_.pixel(x, y);
-      if (input || echoed.contains(size_t(y / 33 * 40 + x / 16))) {
-        d.points.push_back({x, y});
-        d.colors.push_back(shown.pixel(x, y));
-      }
+      if (taken_.pixel(x, y) != atKeys_.pixel(x, y) || echoed.contains(size_t(y / 33 * 40 + x / 16))) add(x, y);
     });
+    if (fieldRow_ > 0) {
+      const QRect row(QPoint(0, fieldRow_ * 33), QPoint(s.viewSize().width() - 1, fieldRow_ * 33 + 32));
+      forEachDrawn(shown, atTry_, row, s.rgb(0), [&](int x, int y) {
+        if (!byClock(x, y) && shown.pixel(x, y) == atKeys_.pixel(x, y) && taken_.pixel(x, y) != atTry_.pixel(x, y))
+          add(x, y);
+      });
+    }
     return d;
   }
 
@@ -513,7 +535,7 @@ private:
     judgeTold();
     noNumberShown_.clear();
     echoes_.clear();
-    askedLast_ = asked_.isNull() ? QImage() : messageAreaOf(asked_);
+    askedLast_ = askedAny_ ? messageAreaOf(asked_) : QImage();
     endOfLast_ = lastMoment_;
     offScreenTold_ = false;
   }
@@ -591,9 +613,15 @@ private:
   std::vector<std::pair<std::string, std::map<size_t, std::string>>> echoes_;  // typed, cells its showTyped wrote
   std::vector<QRect> clock_;  // what the timer display drew during this try
   bool offScreenTold_ = false;
-  // The screen as the answer was asked, as the try's first key was typed, as its input took it; the
+  // The screen as the answer was asked, as the try began, as its first key was typed, as its input took it; the
   // message area as the last answer was asked and as it ended.
-  QImage asked_, atKeys_, taken_, askedLast_, endOfLast_, lastMoment_;
+  QImage& asked_ = snapshots().asked;
+  QImage& atTry_ = snapshots().atTry;
+  QImage& atKeys_ = snapshots().atKeys;
+  QImage& taken_ = snapshots().taken;
+  bool askedAny_ = false;  // asked_ holds this run's answer
+  QImage askedLast_, endOfLast_, lastMoment_;
+  int fieldRow_ = -1;  // the row of the cursor the try was typed at
   bool keysTyped_ = false;  // atKeys_ holds this try's screen
   std::vector<platform::Cell> takenCells_;
   Drawn lastTry_;
