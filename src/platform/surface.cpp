@@ -230,6 +230,17 @@ std::vector<Span> ellipseFill(const EllipseRows& e, Turns turns, QSize size) {
   return spans;
 }
 
+// The extremes of an ellipse's stretch of turns, as the points along it show them.
+template <class Reached>
+void reachOf(const EllipseRows& e, Turns turns, int w, Reached reached) {
+  const double length = turns.whole() ? 1.0 : (turns.end > turns.start ? turns.end - turns.start : turns.end + 1 - turns.start);
+  constexpr int kPoints = 64;
+  for (int i = 0; i <= kPoints; ++i) {
+    const QPoint p = e.pointAt(turns.start + length * i / kPoints);
+    reached(int64_t(p.x()) - w, int64_t(p.y()) - w, int64_t(p.x()) + w, int64_t(p.y()) + w);
+  }
+}
+
 // The outline pixels of an ellipse within a stretch of turns.
 void ellipseEdge(Pixels& px, const EllipseRows& e, Turns turns, int w, QRgb c) {
   const auto [top, bottom] = visibleRows(e, px.height());
@@ -454,11 +465,27 @@ QFont Surface::namedFont(std::string_view name, int pixelSize) {
 
 QSize Surface::cellSize(int pixelSize) { return QSize(pixelSize / 2, pixelSize + pixelSize / 32); }
 
+namespace {
+// What is drawn in black is erasing, which the shared erase boxes do a little past the edges: it is
+// no shape that reaches anywhere.
+bool erasing(const Surface& s, QRgb color) { return (color | 0xff000000u) == (s.rgb(0) | 0xff000000u); }
+}  // namespace
+
+// Held within the far range, so that no coordinate of the rectangle overflows.
+void Surface::reached(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+  const QRect r(QPoint(int(held(std::min(x1, x2))), int(held(std::min(y1, y2)))),
+                QPoint(int(held(std::max(x1, x2))), int(held(std::max(y1, y2)))));
+  reach_ = reach_.isNull() ? r : reach_.united(r);
+}
+
 // --- Points and lines
 
 void Surface::pset(int x, int y, int color) {
   Pixels px(image_);
   px.stamp(x, y, penWidth_, rgb(color));
+  if (!erasing(*this, rgb(color)))
+    reached(int64_t(x) - (penWidth_ - 1) / 2, int64_t(y) - (penWidth_ - 1) / 2, int64_t(x) + penWidth_ / 2,
+            int64_t(y) + penWidth_ / 2);
   pos_ = QPoint(x, y);
   touched();
 }
@@ -476,6 +503,9 @@ int Surface::point(int x, int y) const {
 void Surface::strokeLine(QPoint a, QPoint b, QRgb color, bool dotted) {
   Pixels px(image_);
   const int w = penWidth_;
+  if (!erasing(*this, color))
+    reached(int64_t(std::min(a.x(), b.x())) - (w - 1) / 2, int64_t(std::min(a.y(), b.y())) - (w - 1) / 2,
+            int64_t(std::max(a.x(), b.x())) + w / 2, int64_t(std::max(a.y(), b.y())) + w / 2);
   const int64_t dx = int64_t(b.x()) - a.x(), dy = int64_t(b.y()) - a.y();
   const int64_t steps = std::max(std::llabs(dx), std::llabs(dy));
   if (steps == 0) {
@@ -531,6 +561,8 @@ void Surface::fillSpans(const std::vector<Span>& spans, QRgb color, bool solid) 
 void Surface::box(int x1, int y1, int x2, int y2, int edge, int fill, LineStyle style) {
   const QRgb edgeColor = rgb(edge);
   const LineStyle s = style == LineStyle::Default ? lineStyle_ : style;
+  if (!erasing(*this, edgeColor) || (fill != kNoFill && !erasing(*this, rgbOrFill(fill, edge))))
+    reached(x1, y1, x2, y2);
   if (fill != kNoFill) {
     const QRgb inside = rgbOrFill(fill, edge);
     fillSpans(rectSpans(x1, y1, x2, y2, image_.size()), inside, fill == kSameAsEdge);
@@ -580,6 +612,8 @@ void Surface::polyline(const std::vector<QPoint>& points, int color, bool closed
 void Surface::polygon(const std::vector<QPoint>& points, int edge, int fill) {
   rgb(edge);
   if (points.empty()) return;
+  if (!erasing(*this, rgb(edge)) || (fill != kNoFill && !erasing(*this, rgbOrFill(fill, edge))))
+    for (const QPoint& p : points) reached(p.x(), p.y(), p.x(), p.y());
   if (fill != kNoFill)
     fillSpans(polygonSpans(points, image_.size()), rgbOrFill(fill, edge), fill == kSameAsEdge);
   polyline(points, edge, true);
@@ -590,7 +624,9 @@ void Surface::polygon(const std::vector<QPoint>& points, int edge, int fill) {
 void Surface::circle(int cx, int cy, int r, int color, double aspect) {
   const QRgb c = rgb(color);
   Pixels px(image_);
-  ellipseEdge(px, ellipseOf(cx, cy, r, aspect), Turns{}, penWidth_, c);
+  const EllipseRows e = ellipseOf(cx, cy, r, aspect);
+  if (!erasing(*this, c)) reachOf(e, Turns{}, penWidth_, [this](auto... v) { reached(v...); });
+  ellipseEdge(px, e, Turns{}, penWidth_, c);
   pos_ = QPoint(cx, cy);
   touched();
 }
@@ -604,7 +640,9 @@ void Surface::arc(int cx, int cy, int r, int color, double startTurn, double end
   const QRgb c = rgb(color);
   const Turns turns = turnsOf(startTurn, endTurn);
   Pixels px(image_);
-  ellipseEdge(px, ellipseOf(cx, cy, r, aspect), turns, penWidth_, c);
+  const EllipseRows e = ellipseOf(cx, cy, r, aspect);
+  if (!erasing(*this, c)) reachOf(e, turns, penWidth_, [this](auto... v) { reached(v...); });
+  ellipseEdge(px, e, turns, penWidth_, c);
   pos_ = QPoint(cx, cy);
   touched();
 }
@@ -616,6 +654,8 @@ void Surface::sector(int cx, int cy, int r, int edge, int fill, double startTurn
   const EllipseRows e = ellipseOf(cx, cy, r, aspect);
   if (fill != kNoFill)
     fillSpans(ellipseFill(e, turns, image_.size()), rgbOrFill(fill, edge), fill == kSameAsEdge);
+  if (!erasing(*this, edgeColor) || (fill != kNoFill && !erasing(*this, rgbOrFill(fill, edge))))
+    reachOf(e, turns, penWidth_, [this](auto... v) { reached(v...); });
   Pixels px(image_);
   ellipseEdge(px, e, turns, penWidth_, edgeColor);
   if (!turns.whole()) {
@@ -726,6 +766,8 @@ void Surface::graphicText(int x, int y, std::string_view text, int color, double
 // --- Pictures
 
 void Surface::drawPicture(const Surface& src, int x, int y, int sx, int sy, int w, int h) {
+  reached(x, y, int64_t(x) + (w < 0 ? int64_t(src.width()) - sx : w) - 1,
+          int64_t(y) + (h < 0 ? int64_t(src.height()) - sy : h) - 1);
   const CopyPlan plan = planCopy(src.image_.size(), image_.size(), x, y, sx, sy, w, h);
   if (plan.w == 0) return;
   // A picture drawn onto itself is read from a copy of its part.
@@ -740,6 +782,7 @@ void Surface::drawPicture(const Surface& src, int x, int y, int sx, int sy, int 
 void Surface::drawPictureScaled(const Surface& src, QRect dst, QRect srcRect) {
   const int64_t dw = dst.width(), dh = dst.height();
   if (dw == 0 || dh == 0 || srcRect.width() <= 0 || srcRect.height() <= 0) return;
+  reached(dst.x(), dst.y(), int64_t(dst.x()) + dw - (dw > 0 ? 1 : -1), int64_t(dst.y()) + dh - (dh > 0 ? 1 : -1));
   // Destination pixels in [left, left + |dw|), mirrored where the extent is negative.
   const int64_t left = dw > 0 ? dst.x() : int64_t(dst.x()) + dw + 1;
   const int64_t top = dh > 0 ? dst.y() : int64_t(dst.y()) + dh + 1;

@@ -154,6 +154,12 @@ public:
   // Bumped on every change, so a window knows when to repaint.
   uint64_t version() const { return version_; }
 
+  // How far the shapes drawn since forgetReach() reached before they were clipped: points, lines,
+  // boxes, polygons, circles and arcs, pictures (not text); empty when none was drawn. A picture
+  // that runs off the surface or off the part a window shows is seen here, where its pixels are not.
+  QRect reach() const { return reach_; }
+  void forgetReach() { reach_ = QRect(); }
+
   // The window font at a pixel size, and the text cell it is laid out in: size/2 wide per byte,
   // size + size/32 high (16x33 at 32, 8x16 at 16).
   static QFont windowFont(int pixelSize);
@@ -163,6 +169,8 @@ public:
 
 protected:
   void touched() { ++version_; }
+  // A shape reached from (x1, y1) to (x2, y2), pen included.
+  void reached(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
   // Called after an opaque fill or picture covered these pixels, so the canvas can forget the text
   // cells it hid.
   virtual void covered(const std::vector<Span>& /*spans*/) {}
@@ -181,6 +189,7 @@ protected:
   int textSize_ = 16;
   std::string fontName_ = std::string(kWindowFontName);
   uint64_t version_ = 0;
+  QRect reach_;
 
 private:
   QRgb rgbOrFill(int fill, int edge) const;

@@ -20,6 +20,7 @@ struct TimerDisplayState {
   float lastDrawn = 0;   // the elapsed seconds last drawn as remaining seconds
 };
 TimerDisplayState g_display;
+TimerWatcher g_watcher;
 
 // A time bar of colour 11 whose length grows with the elapsed seconds.
 struct BarMode {
@@ -44,8 +45,9 @@ const BarMode* barFor(const std::string& mode) {
 
 void drawBar(const BarMode& bar, float elapsed) {
   auto& s = pf().screen();
-  s.boxBy(bar.x, bar.y, int(rt::roundCount(bar.pixelsPerSecond * elapsed)), bar.height, 11,
-          platform::kSameAsEdge);
+  const int length = int(rt::roundCount(bar.pixelsPerSecond * elapsed));
+  s.boxBy(bar.x, bar.y, length, bar.height, 11, platform::kSameAsEdge);
+  if (g_watcher) g_watcher(bar.x, bar.y, bar.x + length, bar.y + bar.height);
 }
 
 void drawRemainingSeconds(float elapsed) {
@@ -56,6 +58,7 @@ void drawRemainingSeconds(float elapsed) {
   BOX0(6, 0);
   s.print(rt::numStr(float(v.TIME_LIMIT) - elapsed) + "秒");
   s.newline();
+  if (g_watcher) g_watcher(34 * s.cellWidth(), s.cellHeight(), 40 * s.cellWidth() - 1, 2 * s.cellHeight());
 }
 
 }  // namespace
@@ -111,6 +114,8 @@ void SEC0() {
 void drawTimeBar(const std::string& mode, float elapsed) {
   if (const BarMode* bar = barFor(mode)) drawBar(*bar, elapsed);
 }
+
+void watchTimerDisplay(TimerWatcher watcher) { g_watcher = std::move(watcher); }
 
 void resetTimerDisplay() { g_display = TimerDisplayState{}; }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The clock of a run: the time check that units call at the top of each question, and the timer
 // display that the answer fields call while they wait for a key.
+#include <functional>
 #include <string>
 
 namespace sora::shared {
@@ -21,6 +22,11 @@ void SEC0();
 // `elapsed` seconds; nothing for a mode without a bar. A unit that reads keys itself draws its bar
 // with it, and its bar grows on past the full time.
 void drawTimeBar(const std::string& mode, float elapsed);
+
+// What the timer display draws, as it draws it: the cells or the bar, from (x1, y1) to (x2, y2). The
+// test that plays every unit tells a clock's drawing from what a try drew; none: nullptr.
+using TimerWatcher = std::function<void(int x1, int y1, int x2, int y2)>;
+void watchTimerDisplay(TimerWatcher watcher);
 
 // Forgets the second gate and the last drawn value of SEC0, as at program start (tests).
 void resetTimerDisplay();

@@ -2,6 +2,7 @@
 // drawing position, and that geometry far outside the canvas is clipped rather than refused.
 #include "support/printing.h"
 #include <climits>
+#include <algorithm>
 #include <functional>
 
 #include "canvas_fixture.h"
@@ -379,6 +380,54 @@ TEST_F(CanvasTest, PictureTextHasItsOwnSmallerSize) {
   EXPECT_LT(ink.right(), 64) << "four half-width cells of 8 pixels at scale 2";
   EXPECT_GE(ink.right(), 48);
 }
+
+// --- How far shapes reach before they are clipped
+
+struct ReachCase {
+  const char* shape;
+  std::function<void(platform::Canvas&)> draw;
+  QRect reach;
+};
+inline void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.shape; }
+
+class ReachTest : public CanvasTest, public ::testing::WithParamInterface<ReachCase> {};
+
+// What a window does not show is still known to have been drawn at: a rectangle through the top
+// edge, a line down past the bottom.
+TEST_P(ReachTest, TheReachOfAShapeIsWhereItRanBeforeClipping) {
+  const ReachCase& c = GetParam();
+  canvas.box(0, 0, 10, 10, 7);
+  canvas.forgetReach();
+  EXPECT_TRUE(canvas.reach().isNull());
+  c.draw(canvas);
+  EXPECT_EQ(canvas.reach(), c.reach);
+  canvas.forgetReach();
+  EXPECT_TRUE(canvas.reach().isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ReachTest,
+    ::testing::Values(
+        ReachCase{"line", [](platform::Canvas& s) { s.line(100, 200, 120, 660, 7); }, QRect(QPoint(100, 200), QPoint(120, 660))},
+        ReachCase{"thick line", [](platform::Canvas& s) { s.setPenWidth(3); s.line(10, 10, 20, 10, 7); }, QRect(QPoint(9, 9), QPoint(21, 11))},
+        ReachCase{"box", [](platform::Canvas& s) { s.box(300, -250, 200, 300, 7, 9); }, QRect(QPoint(200, -250), QPoint(300, 300))},
+        ReachCase{"polygon", [](platform::Canvas& s) { s.polygon({{5, 5}, {50, -20}, {90, 40}}, 7); }, QRect(QPoint(5, -20), QPoint(90, 40))},
+        ReachCase{"circle", [](platform::Canvas& s) { s.circle(600, 100, 100, 7); }, QRect(QPoint(499, -1), QPoint(701, 201))},
+        ReachCase{"arc of the lower half", [](platform::Canvas& s) { s.arc(100, 100, 50, 7, 0.0, 0.5); },
+                  QRect(QPoint(49, 99), QPoint(151, 151))},
+        ReachCase{"picture", [](platform::Canvas& s) { s.drawPicture(*s.newPicture(30, 20), 630, 470); },
+                  QRect(QPoint(630, 470), QPoint(659, 489))},
+        ReachCase{"point", [](platform::Canvas& s) { s.pset(-3, 4, 7); }, QRect(QPoint(-3, 4), QPoint(-3, 4))},
+        ReachCase{"erasing box", [](platform::Canvas& s) { s.box(-1, 0, 735, 33, 0, kSameAsEdge); }, QRect()},
+        ReachCase{"black edge around a fill", [](platform::Canvas& s) { s.box(-1, 0, 735, 33, 0, 9); },
+                  QRect(QPoint(-1, 0), QPoint(735, 33))},
+        ReachCase{"huge line", [](platform::Canvas& s) { s.line(INT_MIN, 0, INT_MAX, 0, 7); },
+                  QRect(QPoint(-(1 << 28), 0), QPoint(1 << 28, 0))}),
+    [](const auto& info) {
+      std::string name = info.param.shape;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name;
+    });
 
 }  // namespace
 }  // namespace sora::test

@@ -1,5 +1,8 @@
 // T0LMT and SEC0 on the virtual clock.
 #include <ostream>
+#include <vector>
+
+#include <QRect>
 
 #include "shared_fixture.h"
 
@@ -136,8 +139,13 @@ class Bar : public Timing, public ::testing::WithParamInterface<BarCase> {};
 TEST_P(Bar, GrowsWithTheElapsedSeconds) {
   const BarCase& c = GetParam();
   v.RUN_MODE = c.mode;
+  std::vector<QRect> told;
+  shared::watchTimerDisplay([&](int x1, int y1, int x2, int y2) { told.emplace_back(QPoint(x1, y1), QPoint(x2, y2)); });
   sec0At(10);
+  shared::watchTimerDisplay(nullptr);
   const int end = c.x + 10 * c.pixelsPerSecond;
+  // A watcher is told the whole bar, so that it tells the clock's drawing from a field's.
+  EXPECT_EQ(told, std::vector<QRect>{QRect(QPoint(c.x, c.y), QPoint(end, c.y + c.height))});
   EXPECT_EQ(pixel(c.x, c.y), 11);
   EXPECT_EQ(pixel(end, c.y + c.height), 11);
   EXPECT_EQ(pixel(end + 1, c.y), 0);
@@ -163,6 +171,18 @@ INSTANTIATE_TEST_SUITE_P(Modes, Bar,
                          ::testing::Values(BarCase{"CAR", 120, 80, 406, 4, 4, "不"},
                                            BarCase{"CAR1m", 60, 60, 181, 8, 2, "不"},
                                            BarCase{"M_4d", 240, 80, 406, 2, 4, "合"}));
+
+TEST_F(Timing, Sec0TellsAWatcherTheCellsOfTheSecondsItWrote) {
+  v.RUN_MODE = "AT33";
+  std::vector<QRect> told;
+  shared::watchTimerDisplay([&](int x1, int y1, int x2, int y2) { told.emplace_back(QPoint(x1, y1), QPoint(x2, y2)); });
+  sec0At(4);
+  sec0At(4);
+  shared::watchTimerDisplay(nullptr);
+  sec0At(5);
+  EXPECT_EQ(text(34, 1, 4), "55秒");
+  EXPECT_EQ(told, std::vector<QRect>{QRect(QPoint(34 * 16, 33), QPoint(40 * 16 - 1, 66))});
+}
 
 TEST_F(Timing, WholeSecondsDropTheFraction) {
   w.host.setClock(kTen + 0.75);

@@ -1,26 +1,38 @@
 // Every unit of the dispatch table, and KASA2 through its own entries, played as a pupil plays it at
-// a few exercises: the first answer asked with a try that is no number where the input takes one, a
-// miss, then the right answer; the next answer (the next step or question) with such a try and
-// misses until it is given up (at an answer that has no limit on its misses, a miss and the right
-// answer); the answer after it broken off with Esc. The pupil learns what each
-// answer asks from the answer loop (kit::watchAnswers): its right value (or typedRight), and from
-// its kind of answer the keys that hand a value in (kit::Input::keys; digits and Enter where a
-// unit's own read says none), and the key a step waits for before it asks (kit::awaitingKey). On
-// the screen:
-// - the message area is clear when an answer's first try begins (a new question or step) and when
-//   the cue of a right answer sounds;
-// - a try that is no number ("*", "2*", ".") is told "もういちど" and draws nothing outside its field;
-// - after a give-up, nothing the last try drew (its input's echo or picture, the text its showTyped
-//   wrote) stands but in the give-up's colour: its place shows the right answer there, or nothing.
+// every exercise (the four levels of every caption): the first answer asked with a try that is no
+// number where the input takes one, a miss, then the right answer; the next answer (the next step
+// or question) with such a try and misses until it is given up (at an answer that has no limit on
+// its misses, a miss and the right answer); the answer after it broken off with Esc. The pupil
+// learns what each answer asks from the answer loop (kit::watchAnswers): its right value (or
+// typedRight), and from its kind of answer the keys that hand a value in (kit::Input::keys; digits
+// and Enter where a unit's own read says none), and the key a step waits for before it asks
+// (kit::awaitingKey). What a try drew is what changed from its first key to the moments the loop
+// reports (its input's echo or picture, the text its showTyped wrote), not what the clock drew
+// meanwhile (shared::watchTimerDisplay), nor what it wrote alike for another value (a hint written
+// whatever is typed). On the screen:
+// - the message area holds nothing that the last answer's tries and marks left as an answer's first
+//   try begins, and nothing its own tries and marks drew when the cue of a right answer sounds (what
+//   the step wrote there before it asked stands);
+// - a try that is no number ("*", "2*", ".") is told "もういちど" (by a unit's own mark, its own word,
+//   never a size word) and draws nothing outside its field at a value;
+// - after a give-up, nothing the last try drew stands but in the give-up's colour (its place shows
+//   the right answer there, or nothing): not as it was, nor drawn again in another colour;
+// - no picture runs off the screen (platform::Surface::reach), but a mark at the typed value
+//   (markTyped), which stands where the value is.
 // A unit is covered by being in the table; it says nothing here unless it cannot be played so
-// (notPlayed), has no give-up (kNoGiveUp), or shows faults at other exercises than the test's own
-// (kExercises).
+// (notPlayed) or has no give-up (kNoGiveUp). The captions are tests of their own, which the
+// program's shards spread over the cores.
 #include <QImage>
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iomanip>
 #include <map>
 #include <set>
 #include <sstream>
 
+#include "shared/timing.h"
 #include "shell/dispatch.h"
 #include "support/unit_harness.h"
 #include "units/kit/answer_loop.h"
@@ -46,36 +58,68 @@ const std::map<std::string, std::string, std::less<>> kNoGiveUp = {
     {"ROME63", "a test of the keys: a key missed is passed over without a word"},
 };
 
-// Exercises played beyond the first and one in the middle of the unit's captions: where a unit's
-// answers take other forms.
-const std::map<std::string, std::vector<int>, std::less<>> kExercises = {
-    {"GRAPH3", {11}},
-    {"KASA3", {25, 29}},
-    {"MENSEKI5", {6, 11}},
-    {"SYOSU52", {11, 25}},
-    {"BUNSU42", {11}},
-    {"WARIAI6", {5, 9, 16, 17, 23, 29}},
-    {"QQ21", {17, 25}},
-    {"QQ22", {6}},
-    {"KA22", {29}},
-    {"GEN22", {29}},
-    {"TAISEKI5", {11}},
-    {"GEN11", {13}},
-    {"BY6", {3}},
-    {"EN5", {13, 21}},
-};
+// The message area: row 0 from column 30.
+const QRect kMessageArea(QPoint(480, 0), QPoint(639, 32));
 
-std::vector<int> exercisesOf(const shell::UnitEntries& row) {
-  int captions = 0;
-  for (const std::string_view caption : row.info->captions) captions += caption.empty() ? 0 : 1;
-  std::set<int> played = {1, exerciseOf(std::max(1, captions / 2 + 1), 3)};
-  if (const auto extra = kExercises.find(row.code); extra != kExercises.end())
-    played.insert(extra->second.begin(), extra->second.end());
-  return {played.begin(), played.end()};
+// The pixels of `area` that are lit in `now` and differ from `before` (both images of the canvas):
+// what was drawn there since `before`. A null `before` counts every lit pixel.
+template <class Each>
+void forEachDrawn(const QImage& now, const QImage& before, const QRect& area, QRgb black, Each each) {
+  const QRect in = area.intersected(now.rect());
+  for (int y = in.top(); y <= in.bottom(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(now.constScanLine(y));
+    const QRgb* was = before.isNull() ? nullptr : reinterpret_cast<const QRgb*>(before.constScanLine(y));
+    for (int x = in.left(); x <= in.right(); ++x)
+      if (row[x] != black && (!was || row[x] != was[x])) each(x, y);
+  }
+}
+int drawnCount(const QImage& now, const QImage& before, const QRect& area, QRgb black) {
+  int n = 0;
+  forEachDrawn(now, before, area, black, [&](int, int) { ++n; });
+  return n;
 }
 
-// The message area: row 0 from column 30.
-int messageLit(const platform::Canvas& s) { return litPixels(s, 480, 0, 639, 32); }
+// The screen as it stands, copied into `into` (made once, then written over): a copy that shared
+// the canvas's pixels would make the canvas copy them all at its next drawing.
+void snap(QImage& into, const platform::Canvas& s) {
+  const QImage& from = s.image();
+  const QSize size = s.viewSize();
+  if (into.size() != size || into.format() != from.format()) into = QImage(size, from.format());
+  const size_t bytes = size_t(size.width()) * 4;
+  for (int y = 0; y < size.height(); ++y) std::memcpy(into.scanLine(y), from.constScanLine(y), bytes);
+}
+
+// The pictures of the screen a pupil keeps, made once for all (one plays at a time).
+struct Snapshots {
+  QImage asked, atTry, atKeys, taken;
+};
+Snapshots& snapshots() {
+  static Snapshots kept;
+  return kept;
+}
+
+// The message area of a picture of the screen, on its own.
+QImage messageAreaOf(const QImage& screen) { return screen.copy(kMessageArea); }
+const QRect kMessageAreaAlone(QPoint(0, 0), kMessageArea.size());
+
+// The colour a text of colour `code` is written in, in display mode `mode`.
+QRgb textColor(int code, int mode) {
+  static std::map<std::pair<int, int>, QRgb> known;
+  const auto [at, added] = known.try_emplace({code, mode}, 0);
+  if (added) {
+    platform::Canvas probe;
+    probe.color(code, platform::kKeep, platform::kKeep, mode);
+    probe.print("■");
+    forEachDrawn(probe.image(), QImage(), QRect(0, 0, 16, 33), probe.rgb(0), [&](int x, int y) { at->second = probe.image().pixel(x, y); });
+  }
+  return at->second;
+}
+
+std::string rgbText(QRgb rgb) {
+  std::ostringstream text;
+  text << "#" << std::hex << std::setw(6) << std::setfill('0') << (rgb & 0xffffff);
+  return text.str();
+}
 
 // A pupil who has tried this often at one answer gives up and breaks the run off; at an answer
 // that allows more misses (a long division's key), one more try than it allows.
@@ -101,8 +145,8 @@ struct Asked {
 // The pupil of one run, and what he saw.
 class Player {
 public:
-  // `round`: the how-manieth exercise of the unit this is, from 0; `givesUpAtOnce`: the first answer
-  // is missed to its give-up (a run of one answer, played again).
+  // `round`: the exercise played, whose parity picks the try that is no number; `givesUpAtOnce`: the
+  // first answer is missed to its give-up (a run of one answer, played again).
   Player(World& w, std::string where, int round, bool givesUpAtOnce = false)
       : w_(w), where_(std::move(where)), round_(round), phase_(givesUpAtOnce ? Phase::GiveUp : Phase::First) {}
 
@@ -112,46 +156,70 @@ public:
 
   void moment(AnswerMoment m, const units::kit::Answer& a) {
     const platform::Canvas& s = w_.screen();
+    // A mark at the typed value (markTyped) stands where the value is, even off the scale.
+    if (m != AnswerMoment::Marked) offScreen(s);
     switch (m) {
-      case AnswerMoment::Asked: asked(a); break;
+      case AnswerMoment::Asked:
+        endAnswer();
+        snap(asked_, s);
+        askedAny_ = true;
+        ownMark_ = bool(a.markWrong);
+        asked(a);
+        break;
       case AnswerMoment::Try:
         if (tries_ > 0 && meant_ == Meant::Right && phase_ != Phase::BreakOff) {
           fault("the right answer (" + planned_ + ") was not taken", s);
           phase_ = Phase::BreakOff;
         }
-        atTry_ = s.image();
-        if (tries_ == 0 && messageLit(s) > 0)
-          fault("the message area is not clear as answer " + std::to_string(asks) + " begins", s);
-        if (lastNoNumber_) noNumberMarked(s);
+        if (tries_ == 0) leftInMessageArea(s);
+        told(s);
+        snap(atTry_, s);
+        keysTyped_ = false;
+        fieldRow_ = -1;
+        clock_.clear();
         pending_ = true;
         ++tries_;
         break;
       case AnswerMoment::Taken:
-        taken_ = s.image();
+        if (!keysTyped_) snap(atKeys_, s);
+        snap(taken_, s);
         takenCells_ = cellsOf(s);
         break;
       case AnswerMoment::Typed:
         lastTry_ = drawnByTry(s);
+        if (meant_ != Meant::NoNumber) noNumberHintsStand(s);
         break;
       case AnswerMoment::Marked:
-        if (meant_ == Meant::NoNumber) noNumberDrew(s.image());
-        lastNoNumber_ = meant_ == Meant::NoNumber;
+        if (meant_ == Meant::NoNumber) noNumberDrew(s);
+        toTell_ = meant_;
+        lastMoment_ = messageAreaOf(s.image());
         break;
       case AnswerMoment::Right:
         // A wrong try of this pupil that the unit's rule takes (another multiple, another number
         // with the digit) ends the answer as a right one does.
         if (meant_ == Meant::Wrong) meant_ = Meant::Right;
+        toTell_ = Meant::Right;
         rightCues_.push_back(w_.host.sounds.size());
+        lastMoment_ = messageAreaOf(s.image());
         break;
       case AnswerMoment::GivenUp:
         if (meant_ == Meant::Right) fault("the right answer (" + planned_ + ") was not taken", s);
-        if (lastNoNumber_) noNumberMarked(s);
-        lastNoNumber_ = false;
+        told(s);
         givenUp(s);
+        lastMoment_ = messageAreaOf(s.image());
         break;
       case AnswerMoment::KeyAwaited: awaitedKey_ = a.typedRight; break;
     }
+    w_.screen().forgetReach();
   }
+
+  // What the answer's tries and marks drew in the message area, as a present shows it.
+  int messageDrawn(const platform::Canvas& s) const {
+    return askedAny_ ? drawnCount(s.image(), asked_, kMessageArea, s.rgb(0)) : 0;
+  }
+
+  // The screen as the run left it: what the last answer still owes its checks.
+  void finish() { endAnswer(); }
 
   // At each look at the keyboard with nothing typed.
   void look(platform::fake::FakeHost& host) {
@@ -187,7 +255,13 @@ public:
       host.type(kEscKey);
       return;
     }
-    if (meant_ == Meant::NoNumber) noNumberRow_ = cursorRow();
+    fieldRow_ = cursorRow();
+    if (meant_ == Meant::NoNumber) {
+      noNumberRow_ = fieldRow_;
+      noNumberPlanned_ = planned_;
+    }
+    snap(atKeys_, w_.screen());
+    keysTyped_ = true;
     host.type(keys);
   }
 
@@ -195,14 +269,16 @@ public:
   std::string dialog() {
     if (!pending_) return kEscKey;
     pending_ = false;
-    const std::string keys = keysForTry();
+    keysForTry();
+    snap(atKeys_, w_.screen());
+    keysTyped_ = true;
     return meant_ == Meant::Esc ? kEscKey : planned_;
   }
 
   // The cue of each right answer sounded on a clear message area.
   struct Shown {
     size_t soundsBefore;
-    int messageLit;
+    int messageDrawn;  // pixels the answer's tries and marks drew in the message area
     std::string rowZero;
   };
   void checkCues(const std::vector<Shown>& shown) {
@@ -211,7 +287,7 @@ public:
       const Shown* last = nullptr;
       for (const Shown& s : shown)
         if (s.soundsBefore <= cue) last = &s;
-      if (last && last->messageLit > 0)
+      if (last && last->messageDrawn > 0)
         faults.push_back(where_ + ": the message area is not clear as a right answer's cue sounds: " + last->rowZero);
     }
   }
@@ -255,7 +331,7 @@ private:
   // try, then misses to the give-up, or one miss and the right answer where the misses have no
   // limit; after the give-up Esc.
   std::string keysForTry() {
-    if (const int most = std::max(kMostTries, current_.missesAllowed + 1); tries_ > most) {
+    if (const int64_t most = std::max<int64_t>(kMostTries, int64_t{current_.missesAllowed} + 1); tries_ > most) {
       fault("no give-up after " + std::to_string(most) + " tries at one answer", w_.screen());
       phase_ = Phase::BreakOff;
     }
@@ -321,24 +397,58 @@ private:
     return cells;
   }
 
-  // What a try drew, from below row 0: every pixel its input drew, and the text its showTyped
-  // wrote (an echo of it); the pictures showTyped draws besides are hints, not the try's place.
+  static QRect below(const platform::Canvas& s) { return QRect(QPoint(0, 33), QPoint(s.viewSize().width() - 1, s.viewSize().height() - 1)); }
+
+  bool byClock(int x, int y) const {
+    return std::any_of(clock_.begin(), clock_.end(), [&](const QRect& r) { return r.contains(x, y); });
+  }
+
+public:
+  // The timer display drew this while the pupil typed: the clock's, not the try's.
+  void clockDrew(const QRect& r) { clock_.push_back(r); }
+
+private:
+  // What a try drew, from below row 0: every pixel its input drew from its first key (in its field's
+  // row from the try's start: the unit text behind the field, written again in the try's colour),
+  // and the text
+  // its showTyped wrote (an echo of it) unless an earlier try of another value wrote the same there
+  // (a hint written whatever is typed); the pictures showTyped draws besides are hints, not the
+  // try's place.
   struct Drawn {
-    QImage shown;
     std::vector<QPoint> points;
+    std::vector<QRgb> colors;  // of each point as the try left it
   };
-  Drawn drawnByTry(const platform::Canvas& s) const {
-    Drawn d{s.image(), {}};
+  Drawn drawnByTry(const platform::Canvas& s) {
+    Drawn d;
+    const QImage& shown = s.image();
     const std::vector<platform::Cell> cells = cellsOf(s);
-    const QRgb black = s.rgb(0);
-    for (int y = 33; y < d.shown.height(); ++y) {
-      for (int x = 0; x < d.shown.width(); ++x) {
-        const QRgb is = d.shown.pixel(x, y);
-        if (is == black || is == atTry_.pixel(x, y)) continue;
-        const size_t cell = size_t(y / 33 * 40 + x / 16);
-        const bool echoed = cell < cells.size() && !cells[cell].ch.empty() && !(cells[cell] == takenCells_[cell]);
-        if (taken_.pixel(x, y) != atTry_.pixel(x, y) || echoed) d.points.push_back({x, y});
-      }
+    const std::string typed = shared::vars().ANSWER;
+    std::map<size_t, std::string> wrote;
+    std::set<size_t> echoed;
+    for (size_t c = 0; c < cells.size(); ++c) {
+      if (cells[c].ch.empty() || cells[c] == takenCells_[c]) continue;
+      wrote[c] = cells[c].ch;
+      const bool alike = std::any_of(echoes_.begin(), echoes_.end(), [&](const auto& earlier) {
+        const auto at = earlier.second.find(c);
+        return earlier.first != typed && at != earlier.second.end() && at->second == cells[c].ch;
+      });
+      if (!alike) echoed.insert(c);
+    }
+    echoes_.emplace_back(typed, std::move(wrote));
+    const auto add = [&](int x, int y) {
+      d.points.push_back({x, y});
+      d.colors.push_back(shown.pixel(x, y));
+    };
+    forEachDrawn(shown, atKeys_, below(s), s.rgb(0), [&](int x, int y) {
+      if (byClock(x, y)) return;
+      if (taken_.pixel(x, y) != atKeys_.pixel(x, y) || echoed.contains(size_t(y / 33 * 40 + x / 16))) add(x, y);
+    });
+    if (fieldRow_ > 0) {
+      const QRect row(QPoint(0, fieldRow_ * 33), QPoint(s.viewSize().width() - 1, fieldRow_ * 33 + 32));
+      forEachDrawn(shown, atTry_, row, s.rgb(0), [&](int x, int y) {
+        if (!byClock(x, y) && shown.pixel(x, y) == atKeys_.pixel(x, y) && taken_.pixel(x, y) != atTry_.pixel(x, y))
+          add(x, y);
+      });
     }
     return d;
   }
@@ -356,50 +466,125 @@ private:
     return text.str();
   }
 
-  // Nothing but the field's echo drawn for a try that is no number: no picture at a value.
-  void noNumberDrew(const QImage& shown) {
-    std::vector<QPoint> drawn;
-    for (int y = 33; y < shown.height(); ++y) {
-      if (y / 33 == noNumberRow_) continue;
-      for (int x = 0; x < shown.width(); ++x)
-        if (shown.pixel(x, y) != atTry_.pixel(x, y)) drawn.push_back({x, y});
+  // A try that is no number draws nothing outside its field as it is typed; what its showTyped
+  // draws there must be what every try draws (a hint), which the next try of a number shows
+  // again: a picture at its value would go.
+  void noNumberDrew(const platform::Canvas& s) {
+    std::vector<QPoint> typing;
+    noNumberShown_.clear();
+    forEachDrawn(s.image(), atKeys_, below(s), s.rgb(0), [&](int x, int y) {
+      if (y / 33 == noNumberRow_ || byClock(x, y)) return;
+      (taken_.pixel(x, y) != atKeys_.pixel(x, y) ? typing : noNumberShown_).push_back({x, y});
+    });
+    if (!typing.empty())
+      fault("\"" + planned_ + "\" drew " + std::to_string(typing.size()) + " pixels outside its field:" +
+                cellsAt(s, typing),
+            s);
+    if (!noNumberShown_.empty()) noNumberScreen_ = screenText(s);
+  }
+
+  void noNumberHintsStand(const platform::Canvas& s) {
+    if (noNumberShown_.empty()) return;
+    const QImage& now = s.image();
+    const QRgb black = s.rgb(0);
+    std::vector<QPoint> gone;
+    for (const QPoint& p : noNumberShown_)
+      if (now.pixel(p) == black || now.pixel(p) == asked_.pixel(p)) gone.push_back(p);
+    if (!gone.empty())
+      faults.push_back(where_ + ": \"" + noNumberPlanned_ + "\" drew " + std::to_string(gone.size()) +
+                       " pixels outside its field that a try of a number takes away: a picture at its value, at" +
+                       cellsAt(s, gone) + "\n" + noNumberScreen_);
+    noNumberShown_.clear();
+  }
+
+  // The mark of the try before, as the message area shows it at the next try or the give-up.
+  void told(const platform::Canvas& s) {
+    const Meant was = toTell_;
+    toTell_ = Meant::Right;
+    if (was == Meant::NoNumber) noNumberTold_.push_back({s.rowText(0), screenText(s)});
+  }
+
+  // A try that is no number is told "もういちど" (or the give-up's words) by the shared mark; a
+  // unit's own mark tells it its own word (SU3's "ちがいます" for every wrong try), never a size word.
+  void judgeTold() {
+    for (const auto& [text, screen] : noNumberTold_) {
+      const bool again = text.find("もういちど") != std::string::npos || text.find("もう一度") != std::string::npos ||
+                         text.find("まちがい") != std::string::npos || text.find("答") != std::string::npos;
+      const bool sized = text.find("大きい") != std::string::npos || text.find("小さい") != std::string::npos;
+      if (ownMark_ ? sized : !again)
+        faults.push_back(where_ + ": \"" + noNumberPlanned_ + "\" was not told もういちど but \"" + text + "\"\n" +
+                         screen);
     }
-    if (!drawn.empty())
-      fault("\"" + planned_ + "\" drew " + std::to_string(drawn.size()) + " pixels outside its field:" +
-                cellsAt(w_.screen(), drawn),
-            w_.screen());
+    noNumberTold_.clear();
   }
 
-  void noNumberMarked(const platform::Canvas& s) {
-    lastNoNumber_ = false;
-    const std::string top = s.rowText(0);
-    if (top.find("もういちど") == std::string::npos && top.find("もう一度") == std::string::npos &&
-        top.find("まちがい") == std::string::npos && top.find("答") == std::string::npos)
-      fault("\"" + planned_ + "\" was not told もういちど", s);
+  // What the last answer's tries and marks drew in the message area (not there as it was asked)
+  // stands as this answer's first try begins.
+  void leftInMessageArea(const platform::Canvas& s) {
+    if (endOfLast_.isNull() || askedLast_.isNull()) return;
+    const QImage now = messageAreaOf(s.image());
+    int left = 0;
+    forEachDrawn(now, askedLast_, kMessageAreaAlone, s.rgb(0), [&](int x, int y) {
+      if (now.pixel(x, y) == endOfLast_.pixel(x, y)) ++left;
+    });
+    if (left > 0) fault("the message area is not clear as answer " + std::to_string(asks) + " begins", s);
   }
 
-  // What the last try drew stands nowhere, unless in the give-up's colour where it changed.
+  // The answer before is over: its marks judged; the screen as it ended and as it was asked kept.
+  void endAnswer() {
+    judgeTold();
+    noNumberShown_.clear();
+    echoes_.clear();
+    askedLast_ = askedAny_ ? messageAreaOf(asked_) : QImage();
+    endOfLast_ = lastMoment_;
+    offScreenTold_ = false;
+  }
+
+  // A picture drawn off the screen since the loop's last moment (through the header, below it).
+  void offScreen(const platform::Canvas& s) {
+    const QRect reach = s.reach();
+    // The shared erase box starts one pixel left of its first cell: a pixel's reach is no picture.
+    const QRect screen = QRect(QPoint(0, 0), s.viewSize()).adjusted(-1, -1, 1, 1);
+    if (reach.isNull() || screen.contains(reach) || offScreenTold_) return;
+    offScreenTold_ = true;
+    std::ostringstream at;
+    at << "(" << reach.left() << "," << reach.top() << ")-(" << reach.right() << "," << reach.bottom() << ")";
+    fault("a picture runs off the screen: drawn from " + at.str(), s);
+  }
+
+  // What the last try drew stands nowhere, unless in the give-up's colour where it changed: each
+  // of its pixels is as it was before the answer's first try, or erased, or in the give-up's colour.
   void givenUp(const platform::Canvas& s) {
     gaveUp = true;
-    w_.keepScreen("every-unit/" + where_ + " given up");
-    const QImage now = s.image();
-    const QRgb givenUpColor = s.rgb(units::kit::kGivenUpColor);
-    std::vector<QPoint> standing;
+    const QImage& now = s.image();
+    // The give-up's colour as a picture draws it and as a text is written in it.
+    const QRgb givenUpColor = s.rgb(units::kit::kGivenUpColor), black = s.rgb(0);
+    const QRgb givenUpText = textColor(units::kit::kGivenUpColor, s.displayMode());
+    std::vector<QPoint> standing, recoloured;
     int unchanged = 0;
-    for (const QPoint& p : lastTry_.points) {
-      const QRgb was = lastTry_.shown.pixel(p), is = now.pixel(p);
-      if (is != was) continue;
-      ++unchanged;
+    for (size_t i = 0; i < lastTry_.points.size(); ++i) {
+      const QPoint p = lastTry_.points[i];
+      const QRgb was = lastTry_.colors[i], is = now.pixel(p);
+      if (is == was) ++unchanged;
+      if (is == givenUpColor || is == givenUpText || (is != was && (is == black || is == asked_.pixel(p)))) continue;
       // The edge of a glyph written again in the give-up's colour may keep its blend.
       const platform::Cell& cell = s.cellAt(p.x() / 16, p.y() / 33);
-      const bool rewritten = !cell.ch.empty() && cell.color == units::kit::kGivenUpColor;
-      if (is != givenUpColor && !rewritten) standing.push_back(p);
+      if (!cell.ch.empty() && cell.color == units::kit::kGivenUpColor) continue;
+      (is == was ? standing : recoloured).push_back(p);
     }
     const int drawn = int(lastTry_.points.size());
-    if (!standing.empty() || (drawn > 0 && unchanged == drawn))
+    const bool stands = !standing.empty() || (drawn > 0 && unchanged == drawn);
+    if (stands || !recoloured.empty() || std::getenv("SORAMITO_TEST_SHOTS"))
+      w_.keepScreen("every-unit/" + where_ + " given up");
+    if (stands)
       fault("the last try (" + planned_ + ") still stands after the give-up: " + std::to_string(standing.size()) +
                 " of its " + std::to_string(drawn) + " pixels, at" +
                 cellsAt(s, standing.empty() ? lastTry_.points : standing),
+            s);
+    if (!recoloured.empty())
+      fault("the last try (" + planned_ + ") is drawn again in another colour than the give-up's: " +
+                std::to_string(recoloured.size()) + " of its " + std::to_string(drawn) + " pixels, in colour " +
+                rgbText(now.pixel(recoloured[0])) + ", at" + cellsAt(s, recoloured),
             s);
   }
 
@@ -418,30 +603,58 @@ private:
   int triesInRun_ = 0;
   Meant meant_ = Meant::Right;
   std::string planned_;
-  bool lastNoNumber_ = false;
+  Meant toTell_ = Meant::Right;  // the try whose mark the next moment shows
   int noNumberRow_ = -1;
-  QImage atTry_, taken_;
+  std::string noNumberPlanned_;
+  std::vector<QPoint> noNumberShown_;  // what its showTyped drew outside its field
+  std::string noNumberScreen_;
+  std::vector<std::pair<std::string, std::string>> noNumberTold_;  // its mark, the screen
+  bool ownMark_ = false;  // the answer marks a wrong try its own way (Answer::markWrong)
+  std::vector<std::pair<std::string, std::map<size_t, std::string>>> echoes_;  // typed, cells its showTyped wrote
+  std::vector<QRect> clock_;  // what the timer display drew during this try
+  bool offScreenTold_ = false;
+  // The screen as the answer was asked, as the try began, as its first key was typed, as its input took it; the
+  // message area as the last answer was asked and as it ended.
+  QImage& asked_ = snapshots().asked;
+  QImage& atTry_ = snapshots().atTry;
+  QImage& atKeys_ = snapshots().atKeys;
+  QImage& taken_ = snapshots().taken;
+  bool askedAny_ = false;  // asked_ holds this run's answer
+  QImage askedLast_, endOfLast_, lastMoment_;
+  int fieldRow_ = -1;  // the row of the cursor the try was typed at
+  bool keysTyped_ = false;  // atKeys_ holds this try's screen
   std::vector<platform::Cell> takenCells_;
   Drawn lastTry_;
   std::vector<size_t> rightCues_;
 };
 
-struct Unit {
+// One caption of a unit: its four levels are played.
+struct Caption {
   shell::UnitEntries row;
+  int caption = 1;
 };
-void PrintTo(const Unit& u, std::ostream* os) { *os << u.row.code; }
+void PrintTo(const Caption& c, std::ostream* os) { *os << c.row.code << " caption " << c.caption; }
 
-std::vector<Unit> playedUnits() {
-  std::vector<Unit> units;
+std::vector<Caption> playedCaptions() {
+  std::vector<shell::UnitEntries> rows;
   for (const shell::UnitEntries& row : shell::dispatchTable())
-    if (row.info && !notPlayed(row.code)) units.push_back({row});
-  for (const shell::UnitEntries& row : kUnlisted) units.push_back({row});
-  return units;
+    if (row.info && !notPlayed(row.code)) rows.push_back(row);
+  for (const shell::UnitEntries& row : kUnlisted) rows.push_back(row);
+  std::vector<Caption> captions;
+  for (const shell::UnitEntries& row : rows) {
+    int caption = 0;
+    for (const std::string_view text : row.info->captions)
+      if (!text.empty()) captions.push_back({row, ++caption});
+  }
+  return captions;
 }
 
-class EveryUnit : public UnitTest, public ::testing::WithParamInterface<Unit> {
+class EveryExercise : public UnitTest, public ::testing::WithParamInterface<Caption> {
 protected:
-  ~EveryUnit() override { units::kit::watchAnswers(nullptr); }
+  ~EveryExercise() override {
+    units::kit::watchAnswers(nullptr);
+    shared::watchTimerDisplay(nullptr);
+  }
 
   // The shell up to the run, with the unit's own title entry (KASA2 has no row to dispatch).
   void prepare(const shell::UnitEntries& row, int exercise) {
@@ -456,18 +669,21 @@ protected:
     v.TIME_LIMIT = 3000;
     v.NEXT_ACTION.clear();
     shell::startRun();
+    screen().forgetReach();
   }
 
   // A run that asks one answer only ends before the plan's give-up: it is played again, the pupil
   // missing that answer to its give-up.
-  std::vector<std::string> play(const shell::UnitEntries& row, int exercise, int round, bool givesUpAtOnce = false) {
+  std::vector<std::string> play(const shell::UnitEntries& row, int exercise, bool givesUpAtOnce = false) {
     prepare(row, exercise);
-    Player player(w, std::string(row.code) + " exercise " + std::to_string(exercise), round, givesUpAtOnce);
-    std::vector<Player::Shown> litBySounds;
+    Player player(w, std::string(row.code) + " exercise " + std::to_string(exercise), exercise, givesUpAtOnce);
+    std::vector<Player::Shown> drawnBySounds;
     watching = [&](const platform::Canvas& s) {
-      litBySounds.push_back({w.host.sounds.size(), messageLit(s), s.rowText(0)});
+      const int drawn = player.messageDrawn(s);
+      drawnBySounds.push_back({w.host.sounds.size(), drawn, drawn > 0 ? s.rowText(0) : ""});
     };
     units::kit::watchAnswers([&](AnswerMoment m, const units::kit::Answer& a) { player.moment(m, a); });
+    shared::watchTimerDisplay([&](int x1, int y1, int x2, int y2) { player.clockDrew(QRect(QPoint(x1, y1), QPoint(x2, y2))); });
     w.host.setResponder([&](platform::fake::FakeHost& host) { player.look(host); });
     w.host.setDialogResponder([&](const platform::fake::FakeHost::DialogCall&) { return player.dialog(); });
     w.host.setDryLimit(120);
@@ -477,13 +693,15 @@ protected:
       player.faults.push_back(std::string(row.code) + " exercise " + std::to_string(exercise) + ": " + e.what() +
                               "\n" + screenText(screen()));
     }
+    player.finish();
     units::kit::watchAnswers(nullptr);
+    shared::watchTimerDisplay(nullptr);
     standUp();
     w.host.setDialogResponder(nullptr);
     watching = nullptr;
-    player.checkCues(litBySounds);
+    player.checkCues(drawnBySounds);
     if (player.asks == 1 && !player.gaveUp && !givesUpAtOnce && player.faults.empty() && !kNoGiveUp.contains(row.code))
-      return play(row, exercise, round, true);
+      return play(row, exercise, true);
     if (player.asks == 0)
       player.faults.push_back(std::string(row.code) + " exercise " + std::to_string(exercise) + ": no answer was asked");
     else if (!player.gaveUp && !kNoGiveUp.contains(row.code))
@@ -492,15 +710,15 @@ protected:
   }
 };
 
-TEST_P(EveryUnit, GivesUpMarksAndClearsAsEveryUnitMust) {
-  const shell::UnitEntries& row = GetParam().row;
-  const std::vector<int> exercises = exercisesOf(row);
-  for (size_t round = 0; round < exercises.size(); ++round)
-    for (const std::string& fault : play(row, exercises[round], int(round))) ADD_FAILURE() << fault;
+TEST_P(EveryExercise, GivesUpMarksAndClearsAsEveryUnitMust) {
+  const Caption& c = GetParam();
+  for (int level = 1; level <= 4; ++level)
+    for (const std::string& fault : play(c.row, exerciseOf(c.caption, level))) ADD_FAILURE() << fault;
 }
 
-INSTANTIATE_TEST_SUITE_P(Units, EveryUnit, ::testing::ValuesIn(playedUnits()),
-                         [](const auto& info) { return std::string(info.param.row.code); });
+INSTANTIATE_TEST_SUITE_P(Units, EveryExercise, ::testing::ValuesIn(playedCaptions()), [](const auto& info) {
+  return std::string(info.param.row.code) + "_" + std::to_string(info.param.caption);
+});
 
 }  // namespace
 }  // namespace sora::test
