@@ -3,8 +3,8 @@
 // number where the input takes one, a miss, then the right answer; the next answer (the next step
 // or question) with such a try and misses until it is given up (at an answer that has no limit on
 // its misses, a miss and the right answer); the answer after it broken off with Esc. The pupil
-// learns what each answer asks from the answer loop (kit::watchAnswers): its right value (or
-// typedRight), and from its kind of answer the keys that hand a value in (kit::Input::keys; digits
+// learns what each answer asks from the answer loop (kit::watchAnswers): how its right answer and
+// wrong ones are typed (kit::rightTry, kit::wrongTries), and from its kind of answer the keys that hand a value in (kit::Input::keys; digits
 // and Enter where a unit's own read says none), and the key a step waits for before it asks
 // (kit::awaitingKey). What a try drew is what changed from its first key to the moments the loop
 // reports (its input's echo or picture, the text its showTyped wrote), not what the clock drew
@@ -125,12 +125,6 @@ std::string rgbText(QRgb rgb) {
 // that allows more misses (a long division's key), one more try than it allows.
 constexpr int kMostTries = 8;
 
-// A number as a pupil types it: "7", ".5", "8000000".
-std::string numberText(double value) {
-  const std::string single = rt::numStr(float(value));
-  return single.find('E') == std::string::npos ? single : rt::trim(rt::numTextD(value));
-}
-
 // What a try is meant to be.
 enum class Meant { NoNumber, Wrong, Right, Esc };
 
@@ -138,7 +132,8 @@ enum class Meant { NoNumber, Wrong, Right, Esc };
 struct Asked {
   units::kit::Keys keys;
   std::string right;  // as typed
-  bool text = false;   // the answer is typed as a text of its own (a key, a relation)
+  std::vector<std::string> wrong;  // as typed, another at each miss
+  bool text = false;   // the answer is typed as a text of its own (a key, a relation), or every try is a number
   int missesAllowed = 2;
 };
 
@@ -153,6 +148,7 @@ public:
   std::vector<std::string> faults;
   bool gaveUp = false;
   int asks = 0;
+  int giveUpsAsked = 0;  // answers with a give-up asked while the pupil misses to it
 
   void moment(AnswerMoment m, const units::kit::Answer& a) {
     const platform::Canvas& s = w_.screen();
@@ -306,19 +302,12 @@ private:
     else if (asks > 1)
       phase_ = Phase::GiveUp;
     current_.keys = a.read.keys;
-    current_.right = rightTyped(a);
+    current_.right = units::kit::rightTry(a);
+    current_.wrong = units::kit::wrongTries(a);
     current_.missesAllowed = a.missesAllowed;
-    current_.text = !a.typedRight.empty();
+    current_.text = !a.typedRight.empty() || a.everyTryANumber;
+    if (phase_ == Phase::GiveUp && a.missesAllowed != units::kit::kNoMissLimit) ++giveUpsAsked;
     wrongs_ = 0;
-  }
-
-  // What the pupil types for the right answer: what the answer says, else for an answer judged
-  // its own way the text its give-up shows (where its input takes it), else its right number.
-  std::string rightTyped(const units::kit::Answer& a) const {
-    if (!a.typedRight.empty()) return a.typedRight;
-    const std::string shown = rt::toHalfWidth(rt::trim(a.shown));
-    if (a.judge && !shown.empty() && !keysOf(shown).empty()) return shown;
-    return numberText(a.right);
   }
 
   std::string keysOf(const std::string& value) const {
@@ -331,7 +320,9 @@ private:
   // try, then misses to the give-up, or one miss and the right answer where the misses have no
   // limit; after the give-up Esc.
   std::string keysForTry() {
-    if (const int64_t most = std::max<int64_t>(kMostTries, int64_t{current_.missesAllowed} + 1); tries_ > most) {
+    // An answer with no limit on its misses (kNoMissLimit) is tried as often as any.
+    const bool limited = current_.missesAllowed != units::kit::kNoMissLimit;
+    if (const int most = limited ? std::max(kMostTries, current_.missesAllowed + 1) : kMostTries; tries_ > most) {
       fault("no give-up after " + std::to_string(most) + " tries at one answer", w_.screen());
       phase_ = Phase::BreakOff;
     }
@@ -369,17 +360,9 @@ private:
     return keysOf(current_.right);
   }
 
-  // Wrong values, another at each miss: numbers near the right one, or keys other than the one
-  // expected.
+  // Wrong values as the answer names them, another at each miss.
   std::vector<std::string> wrongValues() const {
-    std::vector<std::string> values;
-    const double right = rt::val(current_.right);
-    for (const double d : {1.0, 2.0, 3.0, -1.0, -2.0, 4.0, 5.0})
-      if (right + d >= 0) values.push_back(numberText(right + d));
-    for (const char* key : {"1", "2", "3", "4"}) values.emplace_back(key);
-    std::vector<std::string> others;
-    for (const std::string& v : values)
-      if (v != current_.right) others.push_back(v);
+    std::vector<std::string> others = current_.wrong;
     std::rotate(others.begin(), others.begin() + std::min(size_t(wrongs_), others.size()), others.end());
     return others;
   }
@@ -672,8 +655,9 @@ protected:
     screen().forgetReach();
   }
 
-  // A run that asks one answer only ends before the plan's give-up: it is played again, the pupil
-  // missing that answer to its give-up.
+  // A run that asks no answer with a give-up after its first (one answer only, or answers asked
+  // until right) ends before the plan's give-up: it is played again, the pupil missing the first
+  // answer to its give-up.
   std::vector<std::string> play(const shell::UnitEntries& row, int exercise, bool givesUpAtOnce = false) {
     prepare(row, exercise);
     Player player(w, std::string(row.code) + " exercise " + std::to_string(exercise), exercise, givesUpAtOnce);
@@ -700,7 +684,8 @@ protected:
     w.host.setDialogResponder(nullptr);
     watching = nullptr;
     player.checkCues(drawnBySounds);
-    if (player.asks == 1 && !player.gaveUp && !givesUpAtOnce && player.faults.empty() && !kNoGiveUp.contains(row.code))
+    if (player.giveUpsAsked == 0 && !player.gaveUp && !givesUpAtOnce && player.faults.empty() &&
+        !kNoGiveUp.contains(row.code))
       return play(row, exercise, true);
     if (player.asks == 0)
       player.faults.push_back(std::string(row.code) + " exercise " + std::to_string(exercise) + ": no answer was asked");

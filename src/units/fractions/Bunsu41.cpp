@@ -447,6 +447,12 @@ kit::Step Run::sumOrDifference() {
   kit::Answer a;
   a.right = right.toDouble();
   a.read = fractions::keyEntryInput(kFractionEntry, entry_);
+  // A fraction, typed a digit a stage: the wrong ones a part more or less, or in other parts.
+  a.typedRight = fractions::writtenIn(kFractionEntry, right);
+  const int parts = sum ? x_.c + x_.a : x_.a;
+  for (const int n : {parts + 1, parts - 1, parts + 2, parts - 2})
+    if (n >= 1 && n <= 9 && !(fraction(n, x_.b) == right))
+      a.typedWrong.push_back(fractions::writtenIn(kFractionEntry, fraction(n, x_.b)));
   const auto entered = [this] { return fractions::valueOf(kFractionEntry, entry_); };
   const auto typed = [entered] { return entered().value_or(Fraction(0)); };
   a.value = [typed] { return typed().toDouble(); };

@@ -306,13 +306,11 @@ class Run : public kit::Drill {
 
     kit::Answer answer = angleAnswer(5 * k_, 0, 0, "", 5);
     const int limit = span() == Span::Half ? 180 : 360;
-    answer.read = [this, limit] {
-      const auto press = [limit](int angle, const std::string& key) { return turnKey(angle, key, limit); };
-      const auto show = [this](int before, int after) { drawTurn(tables_, side(), before, after, tries_); };
-      if (!kit::readKeys(turned_, press, show)) return false;
+    const auto press = [limit](int angle, const std::string& key) { return turnKey(angle, key, limit); };
+    const auto show = [this](int before, int after) { drawTurn(tables_, side(), before, after, tries_); };
+    answer.read = kit::keyInput(turned_, press, show, [](int angle) { return double(angle); }).after([this] {
       tries_[size_t(std::min(misses(), 2))] = turned_ / 5;
-      return true;
-    };
+    });
     answer.value = [this] { return double(turned_); };
     answer.onRight = [this] {
       shared::OK0();

@@ -7,6 +7,7 @@
 // given up shows its answer and the run goes on; it ends not passed.
 #include "units/geometry/Taiseki5.h"
 
+#include <cmath>
 #include <optional>
 #include <algorithm>
 #include <array>
@@ -492,6 +493,9 @@ class Run : public kit::Drill {
     printAt(32, 4, 6, "?   m");
     printAt(29, 5, 5, "(12mまで)");
     kit::Answer answer = volumeAnswer(0, "");
+    // Any width from 1 to 12 m is right: the hidden cuboid's stands for them.
+    answer.right = widthAllowed(std::to_string(blocks_.w)) ? blocks_.w : 1;
+    answer.typedWrong = {"13", "14", "20"};
     answer.judge = [this](const std::string& typed) {
       if (!widthAllowed(typed)) return kit::Verdict::Wrong;
       width_ = *rt::typedDecimal(typed);
@@ -507,6 +511,21 @@ class Run : public kit::Drill {
       }
     };
     return answer;
+  }
+
+  // Every height whose volume lies within the range is right: the least with the fewest decimal
+  // places stands for them, and whole heights above the range are wrong ones.
+  void nameHeights(kit::Answer& answer) const {
+    const auto allowed = [this](const std::string& t) { return heightAllowed(caption(), range_, blocks_.d, width_, t); };
+    const double base = blocks_.d * width_.toDouble() / (caption() == 7 ? 10 : 1);
+    const double least = range_.low / base, most = range_.high / base;
+    for (int places = 0; places <= 4 && answer.right == 0; ++places) {
+      const double unit = std::pow(10.0, -places);
+      for (double t = std::max(unit, std::ceil(least / unit) * unit); t <= most + unit && answer.right == 0; t += unit)
+        if (allowed(rt::numStr(float(t)))) answer.right = rt::val(rt::numStr(float(t)));
+    }
+    for (double t = std::floor(most) + 1; answer.typedWrong.size() < 3; ++t)
+      if (!allowed(rt::numStr(float(t)))) answer.typedWrong.push_back(rt::numStr(float(t)));
   }
 
   kit::Answer heightQuestion() {
@@ -528,6 +547,7 @@ class Run : public kit::Drill {
     }
     if (level() == 1) rangeArrows();
     kit::Answer answer = volumeAnswer(0, "");
+    nameHeights(answer);
     answer.judge = [this](const std::string& typed) {
       return heightAllowed(caption(), range_, blocks_.d, width_, typed) ? kit::Verdict::Right : kit::Verdict::Wrong;
     };

@@ -224,6 +224,7 @@ kit::Answer Run::statementQuestion() {
   // The timeline keeps its brackets to the end of the run: the field shows the answer given up.
   kit::keepRightInPlace(answer);
   // The one key is read by its number: a sign or a point the field takes reads as 0, "なし".
+  answer.everyTryANumber = true;
   answer.judge = [right = answer.right](const std::string& typed) {
     return rt::val(typed) == right ? kit::Verdict::Right : kit::Verdict::Wrong;
   };

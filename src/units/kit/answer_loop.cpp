@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <sstream>
 
 #include "platform/platform.h"
 #include "runtime/number.h"
@@ -53,6 +54,8 @@ bool digitOrPoint(char c) { return digit(c) || c == '.'; }
 // The keys that a line of characters takes: "*" to ":" (the signs "+ - . /" among them).
 bool lineKey(char c) { return c >= '*' && c <= ':'; }
 
+}  // namespace
+
 // A line of `width` characters: the text and Enter, the signs it keeps ("x", "÷", "=", and the
 // full-width line's "×") typed with their keys.
 Keys lineKeys(int width) {
@@ -66,6 +69,21 @@ Keys lineKeys(int width) {
     return !keys.empty() && int(keys.size()) <= width ? keys + "\r" : "";
   };
 }
+Keys entriesKeys(Keys one) {
+  return [one = std::move(one)](const std::string& value) -> std::string {
+    std::istringstream entries(value);
+    std::string keys, entry;
+    while (entries >> entry) {
+      const std::string typed = one(entry);
+      if (typed.empty()) return "";
+      keys += typed;
+    }
+    return keys;
+  };
+}
+
+namespace {
+
 // Digits under a column, entered from the highest place or from the ones, then Enter.
 Keys columnKeys(int width, bool lowestFirst, bool takesPoint) {
   return [=](const std::string& value) -> std::string {
@@ -106,6 +124,54 @@ std::optional<rt::ExactDecimal> typedDecimalAnswer() {
 }
 
 std::optional<double> calculatorAnswer() { return rt::val(shared::vars().ANSWER); }
+
+namespace {
+
+// A number as a pupil types it: "7", "0.5", "8000000".
+std::string typedNumber(double value) {
+  const std::string single = rt::numStr(float(value));
+  return single.find('E') == std::string::npos ? single : rt::trim(rt::numTextD(value));
+}
+
+}  // namespace
+
+std::string rightTry(const Answer& answer) {
+  if (!answer.typedRight.empty()) return answer.typedRight;
+  const std::string shown = rt::toHalfWidth(rt::trim(answer.shown));
+  if (answer.judge && !shown.empty() && (!answer.read.keys || !answer.read.keys(shown).empty())) return shown;
+  return typedNumber(answer.right);
+}
+
+std::vector<std::string> wrongTries(const Answer& answer) {
+  if (!answer.typedWrong.empty()) return answer.typedWrong;
+  const std::string right = rightTry(answer);
+  std::vector<std::string> values;
+  const double near = rt::val(right);
+  for (const double d : {1.0, 2.0, 3.0, -1.0, -2.0, 4.0, 5.0})
+    if (near + d >= 0) values.push_back(typedNumber(near + d));
+  for (const char* key : {"1", "2", "3", "4"}) values.emplace_back(key);
+  std::erase(values, right);
+  if (!answer.read.others) return values;
+  // Then the other values the input reaches, where none of those is one (a turn in steps of 5).
+  const std::vector<std::string> reached = answer.read.others(right);
+  for (const std::string& v : reached)
+    if (std::find(values.begin(), values.end(), v) == values.end()) values.push_back(v);
+  return values;
+}
+
+void nameTriesByRule(Answer& answer, const std::function<bool(int)>& takes, int from, int to,
+                     const std::function<bool(int)>& refuses) {
+  int right = from;
+  while (right <= to && !takes(right)) ++right;
+  if (right > to) return;
+  answer.typedRight = std::to_string(right);
+  answer.typedWrong.clear();
+  constexpr size_t kWrongs = 4;
+  for (int d = 1; d <= to && answer.typedWrong.size() < kWrongs; ++d)
+    for (const int n : {right + d, right - d})
+      if (n >= 0 && n <= to && (refuses ? refuses(n) : !takes(n)) && answer.typedWrong.size() < kWrongs)
+        answer.typedWrong.push_back(std::to_string(n));
+}
 
 Answer answerOf(double right) {
   Answer a;

@@ -17,6 +17,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "runtime/exact_decimal.h"
 #include "units/kit/outcome.h"
@@ -31,6 +32,10 @@ using Place = std::function<void(const std::string& text)>;
 // answer that is one), Enter included where the input takes one; empty where it takes no such value.
 // How a pupil types at it, for the test that plays every unit.
 using Keys = std::function<std::string(const std::string& value)>;
+// Values other than `right` that an input as it stands hands in, the nearest first, as its keys take
+// them: what a wrong try can be where the input takes only some values (a pointer that moves in
+// steps of 5), for the test that plays every unit. None where any value is typed.
+using Others = std::function<std::vector<std::string>(const std::string& right)>;
 
 // A kind of answer: how one try is taken, where it stands, and how a value is typed at it. The
 // fields of this header fill in their place and keys themselves; a unit's own read is an Input too,
@@ -42,8 +47,8 @@ public:
   template <class Read>
     requires(!std::same_as<std::decay_t<Read>, Input> && std::is_invocable_r_v<bool, Read&>)
   Input(Read read) : read_(std::move(read)) {}  // NOLINT: any read of one try is an input
-  Input(std::function<bool()> read, Place place, Keys keys)
-      : place(std::move(place)), keys(std::move(keys)), read_(std::move(read)) {}
+  Input(std::function<bool()> read, Place place, Keys keys, Others others = {})
+      : place(std::move(place)), keys(std::move(keys)), others(std::move(others)), read_(std::move(read)) {}
 
   // Takes one try into ANSWER; false when the pupil pressed Esc (or the run ended, see endedRun).
   bool operator()() const { return read_(); }
@@ -55,10 +60,17 @@ public:
 
   Place place;
   Keys keys;
+  Others others;
 
 private:
   std::function<bool()> read_;
 };
+
+// The keys of a line field of `width` bytes (numberField): the text and Enter.
+Keys lineKeys(int width);
+// The keys of an answer of several entries, each typed at an input that takes `one`'s keys, one
+// after the other: the value is the entries with a blank between ("3 5 8").
+Keys entriesKeys(Keys one);
 
 // A place of `cells` cells from (col, row) (tries echoed by the unit): erased, then the text.
 Place cellsPlace(int col, int row, int cells);
@@ -123,12 +135,37 @@ struct Answer {
   // Asked after a wrong try has been marked: true passes the question over (Outcome::Dropped).
   std::function<bool()> dropsQuestion;
   // What a pupil types for the right answer where it is not `right` written as a number (the key
-  // a typing step expects, a text the judge takes); for the test that plays every unit.
+  // a typing step expects, a text the judge takes, a fraction, a value within a range of right
+  // ones, several entries), as `read.keys` takes it; for the test that plays every unit.
   std::string typedRight;
+  // What a pupil types for wrong tries, another at each miss, where the numbers beside `right` are
+  // not all wrong here or not typed at this input (a range of right values, a sign and a digit,
+  // several entries, a fraction), as `read.keys` takes them; for the test that plays every unit.
+  std::vector<std::string> typedWrong;
+  // Every try reads as a number here (a field of one key that reads a sign or a point as 0, "なし"):
+  // no try is no number; for the test that plays every unit.
+  bool everyTryANumber = false;
   // The try is typed in the text colour that stands (the one the step drew with, or the colour of
   // the last wrong-answer message) instead of the colour of the misses.
   bool keepsTextColor = false;
 };
+
+// How a pupil types the right answer, as a value for `answer.read.keys`: its typedRight, else for
+// an answer judged its own way the text its give-up shows where its input takes that, else its right
+// number as a pupil writes it ("7", "0.5", "8000000").
+std::string rightTry(const Answer& answer);
+// Values a pupil types for wrong tries, another at each miss: its typedWrong, else the numbers
+// beside its right one and single digit keys, and where its input takes only some values
+// (Input::others) the others it takes after them; never the right try. Those that
+// `answer.read.keys` gives no keys for are not typed there.
+std::vector<std::string> wrongTries(const Answer& answer);
+
+// How the tries are typed at an answer right at any whole number from `from` to `to` that `takes`
+// (a multiple not given yet, a divisor): typedRight the least of them, typedWrong the numbers
+// nearest it (none below 0 or above `to`) that `refuses`, where not set those `takes` does not take
+// (a number given before, asked again, is neither).
+void nameTriesByRule(Answer& answer, const std::function<bool(int)>& takes, int from, int to,
+                     const std::function<bool(int)>& refuses = {});
 
 // The value of the answer typed into ANSWER, as the loop judges it; none when it is no number.
 std::optional<double> typedAnswer();

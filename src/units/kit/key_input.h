@@ -6,6 +6,8 @@
 // keyboard; as an Answer's `read` (with `value` giving the number the state stands for) the kit's
 // answer loop takes the tries, marks them and gives up as it does for a field, and leaves that
 // number in ANSWER as a field leaves what was typed.
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -128,10 +130,35 @@ Place settingPlace(State& state, State start, Press press, Show show, ValueOf va
   };
 }
 
+// The values other than `right` that keys move a key input to from `state` and hand in there
+// (within `most` states), the nearest to `right` first.
+template <class State, class Press, class ValueOf>
+std::vector<double> valuesReached(const State& state, const Press& press, const ValueOf& valueOf, double right,
+                                  int most = 4000) {
+  static const std::string kMoves[] = {"\x1c", "\x1d", "\x1e", "\x1f", "+", "-"};
+  std::vector<State> seen = {state};
+  std::vector<double> values;
+  for (size_t at = 0; at < seen.size() && int(seen.size()) < most; ++at) {
+    const State here = seen[at];
+    if (const double v = valueOf(here); v != right && press(here, "\r").act == KeyAct::HandedIn &&
+                                        std::find(values.begin(), values.end(), v) == values.end())
+      values.push_back(v);
+    for (const std::string& key : kMoves) {
+      const Keyed<State> moved = press(here, key);
+      if (moved.act == KeyAct::Changed && std::find(seen.begin(), seen.end(), moved.state) == seen.end())
+        seen.push_back(moved.state);
+    }
+  }
+  std::stable_sort(values.begin(), values.end(),
+                   [right](double a, double b) { return std::abs(a - right) < std::abs(b - right); });
+  return values;
+}
+
 // A key input as an answer's `read`: readKeys() into `state` (which outlives the answer), with the
-// keys that hand a value in (keysTo). Its place is the unit's picture of the state (`place`: the
-// state drawn at the right value in the colour set, or nothing), or else the state itself, set
-// where the place's text says or back where it stood as the input was made (settingPlace).
+// keys that hand a value in (keysTo) and the other values it hands in (valuesReached). Its place is
+// the unit's picture of the state (`place`: the state drawn at the right value in the colour set, or
+// nothing), or else the state itself, set where the place's text says or back where it stood as the
+// input was made (settingPlace).
 template <class State, class Press, class Show, class ValueOf>
 Input keyInput(State& state, Press press, Show show, ValueOf valueOf, Place place = {}) {
   if (!place) place = settingPlace(state, state, press, show, valueOf);
@@ -139,6 +166,12 @@ Input keyInput(State& state, Press press, Show show, ValueOf valueOf, Place plac
           [&state, press, valueOf](const std::string& value) {
             const std::optional<double> number = rt::typedValue(value);
             return number ? keysTo(state, press, valueOf, *number) : std::string();
+          },
+          [&state, press, valueOf](const std::string& right) {
+            std::vector<std::string> others;
+            for (const double v : valuesReached(state, press, valueOf, rt::typedValue(right).value_or(-1)))
+              others.push_back(rt::numStr(float(v)));
+            return others;
           }};
 }
 

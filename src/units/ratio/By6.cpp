@@ -314,8 +314,12 @@ kit::Step Run::multiples() {
     }
   }
   kit::Answer a = typed(0, 3, 6, 2, kMultiplesColor);
-  for (int k = 1; k <= 9 && a.typedRight.empty(); ++k)
-    if (!answered_[size_t(k)]) a.typedRight = std::to_string(k * m_);
+  kit::nameTriesByRule(
+      a, [this](int n) {
+        const std::optional<int> k = multipleIndex(m_, n);
+        return k && !answered_[size_t(*k)];
+      },
+      1, 99, [this](int n) { return !multipleIndex(m_, n); });
   a.judge = [this](const std::string&) {
     const std::optional<double> t = kit::typedAnswer();
     const std::optional<int> k = t ? multipleIndex(m_, *t) : std::nullopt;
@@ -371,7 +375,7 @@ kit::Step Run::commonMultiples() {
   };
   if (!least) {
     a.judge = judgedBy([this](double t) { return isCommonMultiple(pair_, t); });
-    a.typedRight = std::to_string(leastCommonMultiple(pair_));
+    kit::nameTriesByRule(a, [this](int n) { return isCommonMultiple(pair_, n); }, 1, 99);
   }
   return kit::Step::ask(a);
 }
@@ -418,8 +422,7 @@ kit::Step Run::divisors() {
     shared::TIMER0(3);
   };
   a.judge = judgedBy([this](double t) { return isDivisor(tape_, t); });
-  for (int d = 2; d < tape_.N && a.typedRight.empty(); ++d)
-    if (isDivisor(tape_, d)) a.typedRight = std::to_string(d);
+  kit::nameTriesByRule(a, [this](int n) { return isDivisor(tape_, n); }, 2, 99);
   return kit::Step::ask(a);
 }
 
@@ -455,7 +458,7 @@ kit::Step Run::commonDivisors() {
     shared::TIMER0(3);
   };
   a.judge = judgedBy(right);
-  a.typedRight = std::to_string(G);
+  kit::nameTriesByRule(a, right, 2, 99);
   return kit::Step::ask(a);
 }
 
@@ -475,6 +478,7 @@ kit::Step Run::chain() {
   printAt(4, 5, 1, "( 1 と" + item(chain_) + "をのぞく)  ");
   numberLine();
   kit::Answer a = typed(0, 30, 2, 3, 5);
+  kit::nameTriesByRule(a, [this, q](int n) { return chainStep(chain_, q, n).has_value(); }, 2, 999);
   a.judge = [this, q](const std::string&) {
     const std::optional<double> t = kit::typedAnswer();
     const std::optional<int> next = t ? chainStep(chain_, q, *t) : std::nullopt;

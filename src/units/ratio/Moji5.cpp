@@ -272,7 +272,13 @@ class Run : public kit::Drill {
   // An operation typed as `sign` and a digit; `right` is what the size hint compares with.
   static kit::Answer operationAt(const std::string& sign, int n, double right, int col, int row) {
     kit::Answer a = typedAt(right, col, row);
-    a.judge = [expected = signAndDigit(sign, n)](const std::string& typed) {
+    const std::string expected = signAndDigit(sign, n);
+    a.typedRight = expected;
+    // A wrong operation: another sign with the digit, or the sign with another digit.
+    for (const char* other : {"+", "-", "x", "÷"})
+      if (other != sign) a.typedWrong.push_back(signAndDigit(other, n));
+    a.typedWrong.push_back(signAndDigit(sign, n % 9 + 1));
+    a.judge = [expected](const std::string& typed) {
       return typed == expected ? kit::Verdict::Right : kit::Verdict::Wrong;
     };
     return a;

@@ -370,7 +370,15 @@ kit::Step Run::eightValues() {
               rt::numText(8) + "回で)");
   bandChart();
   kit::Answer a;
-  a.read = [this] { return typeEightValues(); };
+  a.read = {[this] { return typeEightValues(); }, {}, kit::entriesKeys(kit::lineKeys(scale() == 1 ? 2 : 3))};
+  // Eight values about the band's middle average it; the eight highest a field takes do not.
+  const int most = scale() == 1 ? 15 : 150;
+  for (const int k : {-4, -3, -2, -1, 1, 2, 3, 4})
+    a.typedRight += (a.typedRight.empty() ? "" : " ") + std::to_string(m + k * scale());
+  a.right = m;
+  std::string high;
+  for (int k = 7; k >= 0; --k) high += (high.empty() ? "" : " ") + std::to_string(most - k);
+  a.typedWrong = {high};
   a.value = [this] { return values_.back().toDouble(); };
   a.judge = [this](const std::string&) {
     return averageInBand(band_, values_) ? kit::Verdict::Right : kit::Verdict::Wrong;
