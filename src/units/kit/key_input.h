@@ -135,20 +135,17 @@ Place settingPlace(State& state, State start, Press press, Show show, ValueOf va
 template <class State, class Press, class ValueOf>
 std::vector<double> valuesReached(const State& state, const Press& press, const ValueOf& valueOf, double right,
                                   int most = 4000) {
-  static const std::string kMoves[] = {"\x1c", "\x1d", "\x1e", "\x1f", "+", "-"};
-  std::vector<State> seen = {state};
   std::vector<double> values;
-  for (size_t at = 0; at < seen.size() && int(seen.size()) < most; ++at) {
-    const State here = seen[at];
-    if (const double v = valueOf(here); v != right && press(here, "\r").act == KeyAct::HandedIn &&
-                                        std::find(values.begin(), values.end(), v) == values.end())
-      values.push_back(v);
-    for (const std::string& key : kMoves) {
-      const Keyed<State> moved = press(here, key);
-      if (moved.act == KeyAct::Changed && std::find(seen.begin(), seen.end(), moved.state) == seen.end())
-        seen.push_back(moved.state);
-    }
-  }
+  // Every state the keys reach is looked at, none wanted: the search itself is what is kept.
+  reach(
+      state, press,
+      [&](const State& here) {
+        if (const double v = valueOf(here); v != right && press(here, "\r").act == KeyAct::HandedIn &&
+                                            std::find(values.begin(), values.end(), v) == values.end())
+          values.push_back(v);
+        return false;
+      },
+      most);
   std::stable_sort(values.begin(), values.end(),
                    [right](double a, double b) { return std::abs(a - right) < std::abs(b - right); });
   return values;
