@@ -401,11 +401,13 @@ void runTheRoom(const Options& o, const std::string& folder, const SmallDisk* di
     children.push_back(pid);
   }
   ::close(start[0]);
+  // Counted before the machines start: read after, it would count the runs of a machine that was
+  // quicker than this reading as there before.
+  const int64_t studyBefore = studyInFiles();
   const auto begun = Clock::now();
   const std::string go(size_t(o.machines), 'g');
   ::write(start[1], go.data(), go.size());
   ::close(start[1]);
-  const int64_t studyBefore = studyInFiles();
   std::thread clearing;
   if (o.clearing) clearing = std::thread([&] { hangAndClear(o); });
   if (!o.stoppedClearing.empty()) clearing = std::thread([&] { clearAndFreeze(o, folder); });
