@@ -681,8 +681,9 @@ kit::Step Run::trip() {
 // After a drive the road is made ready again for the next try, the clock at 0 and the cars at the
 // start: a try that is no number ("2*", told "もういちど") drives no car at a speed, distance or
 // time of 2, and leaves no car where the try before drove it. A road as the question drew it is
-// ready: such a try draws nothing there. The car of a try that `drives` (a number) starts from 0
-// with its clock in the try's colour as the drive draws them: the road is only cleared for it.
+// ready: such a try draws nothing there. In captions 7 and 8 the car of a try that `drives` (a
+// number) starts from 0 with its clock in the try's colour as the drive draws them: the road is
+// only cleared for it.
 void Run::readyRoad(bool drives) {
   if (!driven_) return;
   driven_ = false;
