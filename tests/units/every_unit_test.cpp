@@ -79,9 +79,7 @@ constexpr OpenFault kOpenFaults[] = {
     {"RITTAI6", 0, 0, kOffScreen}, {"GEN22", 0, 0, kOffScreen},  {"BUNJJ62", 0, 0, kOffScreen},
     {"BUNSU6", 13, 13, kOffScreen},
     // A try that stands after its give-up.
-    {"BUNSU41", 14, 14, kStands}, {"BUNSU42", 7, 7, kStands}, {"GRAPH3", 1, 8, kStands},
-    {"SU7", 25, 28, kStands},     {"SU10", 25, 28, kStands},  {"TANI6", 5, 8, kStands},
-    {"TOKEI2", 22, 22, kStands},
+    {"BUNSU41", 14, 14, kStands}, {"BUNSU42", 7, 7, kStands}, {"TOKEI2", 22, 22, kStands},
 };
 
 bool openFault(std::string_view code, int exercise, const std::string& fault) {

@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "runtime/failure.h"
 #include "runtime/number.h"
+#include "runtime/text.h"
 #include "shared/drill.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
@@ -104,13 +105,20 @@ const std::array<const char*, 5> kTableNames{"", "じょう用車", " バ    ス
 
 void tableColumnLine(int x) { screen().line(x, 82, x, 412, 15, LineStyle::Dotted); }
 
-// The table's right border runs through the last cells of a count's field (its unit text), which
-// the field erases at every try and at a give-up: it is drawn again after them.
+// The table's right border runs through the last cells of a count's field, which the field erases
+// at every try and at a give-up, and the unit text of a count of two digits reaches across it. The
+// table draws its line again after them: after each try, under the unit text written again over it
+// (a text paints no background), so that the text stands whole on the line as on the table's other
+// lines; and where the give-up shows the try's place.
 constexpr int kTableRight = 284;
-kit::Input keepingTableBorder(kit::Input field) {
-  field = field.after([] { tableColumnLine(kTableRight); });
-  field.place = kit::together(field.place, [](const std::string&) { tableColumnLine(kTableRight); });
-  return field;
+constexpr int kCountColumn = 13;
+constexpr const char* kCountUnit = " 台";
+void keepTableBorder(kit::Answer& count, int row) {
+  count.showTyped = [row](double) {
+    tableColumnLine(kTableRight);
+    printAt(kCountColumn + rt::width(shared::vars().ANSWER), row, screen().textColor(), kCountUnit);
+  };
+  count.read.place = kit::together(count.read.place, [](const std::string&) { tableColumnLine(kTableRight); });
 }
 
 void drawVehicleTable() {
@@ -265,7 +273,8 @@ class Run : public kit::Drill {
     std::function<void()> after;
     if (k == 4) after = [this] { caption() == 1 ? shared::TIMER0(5) : showCountGraph(); };
     kit::Answer answer = rightThen(sheet_.shown(k), after);
-    answer.read = keepingTableBorder(kit::numberField(13, 3 + 2 * k, 2, " 台"));
+    answer.read = kit::numberField(kCountColumn, 3 + 2 * k, 2, kCountUnit);
+    keepTableBorder(answer, 3 + 2 * k);
     return answer;
   }
 

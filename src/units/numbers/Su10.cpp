@@ -254,21 +254,20 @@ void Run::counterPrompt() {
 kit::Answer Run::counterAnswer() {
   kit::Answer answer = kit::answerOf(target);
   const auto press = [this](const Counter& c, const std::string& key) { return counterKey(c, key, caption()); };
-  answer.read = kit::keyInput(
-                    counter, press,
-                    [this](const Counter& before, const Counter& after) { showCounter(before, after); },
-                    [](const Counter& c) { return double(c.count); })
-                    .before([this] {
-                      eraseCells(cursorCol, 2, 1);
-                      screen().print("_");
-                    });
-  // Given up, the cursor goes with the question, the pictures the pupil added or took away are as
-  // the question gave them again, and the count of the presses is the answer's.
-  answer.read.place = [this](const std::string& shown) {
+  const auto show = [this](const Counter& before, const Counter& after) { showCounter(before, after); };
+  const auto valueOf = [](const Counter& c) { return double(c.count); };
+  answer.read = kit::keyInput(counter, press, show, valueOf).before([this] {
+    eraseCells(cursorCol, 2, 1);
+    screen().print("_");
+  });
+  // Given up, the cursor goes with the question and the row holds the answer's count, set from the
+  // pictures the question gave as the keys set it (as many as the question gave where the give-up
+  // names no answer): the pictures of the pupil's last count never stand beside "答は". Caption 5
+  // counts presses, not pictures: its row is emptied again and the count of presses is the answer's.
+  answer.read.place = [this, press, show, valueOf](const std::string& shown) {
     eraseCells(cursorCol, 2, 1);
     const Counter given = {startCount(caption(), a), counter.helpShown};
-    for (; counter.count > given.count; --counter.count) showCounter(counter, {counter.count - 1, given.helpShown});
-    for (; counter.count < given.count; ++counter.count) showCounter(counter, {counter.count + 1, given.helpShown});
+    kit::settingPlace(counter, given, press, show, valueOf)(caption() == 5 ? "" : shown);
     if (caption() != 5) return;
     if (shown.empty())
       eraseCells(29, 2, 8);

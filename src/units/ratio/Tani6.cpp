@@ -219,9 +219,9 @@ class Run : public kit::Drill {
   Districts districts_;
   // Captions 4 and 5, kept for the run.
   int perUnit_ = 0;
-  // Captions 6 to 8: the question, and whether the try before was right (false at the run's first).
+  // Captions 6 to 8: the question, and whether a car drove since the road was drawn or made ready.
   Trip trip_;
-  bool rightBefore_ = false;
+  bool driven_ = false;
 
   void setUp() override;
   kit::Step step() override;
@@ -235,6 +235,8 @@ class Run : public kit::Drill {
   kit::Answer calculatorAnswer(int right);
   kit::Step eightValues();
   void bandChart() const;
+  void band() const;
+  void takeValuesAway() const;
   bool typeEightValues();
   void showValue(int i, const ExactDecimal& value, const ExactDecimal& total);
   kit::Step density();
@@ -246,7 +248,7 @@ class Run : public kit::Drill {
   void tripFigure() const;
   void drawCar(const platform::Picture& car, int x, Lane lane) const;
   void clock(int step, int color) const;
-  void readyRoad();
+  void readyRoad(bool drives);
   void drive(double typed);
 };
 
@@ -361,16 +363,14 @@ kit::Step Run::eightValues() {
   band_ = bandOf(level(), draw);
   drawHeader();
   const int m = band_.m;
-  if (scale() == 1)
-    screen().box(61, 391 - 20 * (m + 1), 571, 429 - 20 * (m + 1), 1, platform::kSameAsEdge);
-  else
-    screen().box(61, 390 - 2 * (m + 10), 571, 390 - 2 * (m - 10), 1, platform::kSameAsEdge);
+  band();
   printAt(4, 1, 6,
           "平均を" + rt::numText(float(band_.low())) + "と" + rt::numText(float(band_.high())) + "の間に (" +
               rt::numText(8) + "回で)");
   bandChart();
   kit::Answer a;
-  a.read = {[this] { return typeEightValues(); }, {}, kit::entriesKeys(kit::lineKeys(scale() == 1 ? 2 : 3))};
+  a.read = {[this] { return typeEightValues(); }, [this](const std::string&) { takeValuesAway(); },
+            kit::entriesKeys(kit::lineKeys(scale() == 1 ? 2 : 3))};
   // Eight values about the band's middle average it; the eight highest a field takes do not.
   const int most = scale() == 1 ? 15 : 150;
   for (const int k : {-4, -3, -2, -1, 1, 2, 3, 4})
@@ -390,6 +390,23 @@ kit::Step Run::eightValues() {
   };
   a.onRight = shared::OK0;
   return kit::Step::ask(a);
+}
+
+void Run::band() const {
+  const int m = band_.m;
+  if (scale() == 1)
+    screen().box(61, 391 - 20 * (m + 1), 571, 429 - 20 * (m + 1), 1, platform::kSameAsEdge);
+  else
+    screen().box(61, 390 - 2 * (m + 10), 571, 390 - 2 * (m - 10), 1, platform::kSameAsEdge);
+}
+
+// A band missed names no eight values that are right: the pupil's go, with the running sum that
+// echoes them, their bars and average lines, and the chart stands as it was asked beside " まちがい ",
+// no wrong value left as if it were so.
+void Run::takeValuesAway() const {
+  eraseBox(0, 66, 639, 479);
+  band();
+  bandChart();
 }
 
 // The eight values, each refused and typed again while it is too large or typed before. False on
@@ -652,25 +669,24 @@ kit::Step Run::trip() {
     a.read = kit::numberField(30, 2, 1, "時間");
   }
   tripFigure();
+  driven_ = false;
   a.shown.clear();
-  a.showTyped = [this](double) { readyRoad(); };
+  a.showTyped = [this](double) { readyRoad(kit::typedAnswer().has_value()); };
   a.markTyped = [this](double typed) { drive(typed); };
-  a.onRight = [this] {
-    rightBefore_ = true;
-    shared::OK0();
-  };
-  a.onWrong = [this](double) {
-    rightBefore_ = false;
-    eraseCells(30, 2, caption() == 8 ? 30 : 10);
-  };
+  a.onRight = shared::OK0;
+  a.onWrong = [this](double) { eraseCells(30, 2, caption() == 8 ? 30 : 10); };
   return kit::Step::ask(a);
 }
 
-// After a wrong try the road is made ready again, the clock at 0 and the cars at the start, for
-// every try: one that is no number ("2*", told "もういちど") drives no car at a speed, distance or
-// time of 2, and leaves no car where the try before drove it.
-void Run::readyRoad() {
-  if (rightBefore_) return;
+// After a drive the road is made ready again for the next try, the clock at 0 and the cars at the
+// start: a try that is no number ("2*", told "もういちど") drives no car at a speed, distance or
+// time of 2, and leaves no car where the try before drove it. A road as the question drew it is
+// ready: such a try draws nothing there. In captions 7 and 8 the car of a try that `drives` (a
+// number) starts from 0 with its clock in the try's colour as the drive draws them: the road is
+// only cleared for it.
+void Run::readyRoad(bool drives) {
+  if (!driven_) return;
+  driven_ = false;
   if (caption() == 6) {
     eraseBox(161, 200, 669, 320);
     tripFigure();
@@ -682,6 +698,7 @@ void Run::readyRoad() {
     const int goal = distanceLineX(trip_.D);
     solid(goal, 210, goal, 310, 13);
   }
+  if (drives) return;
   clock(0, screen().textColor());
   drawCar(*pupilCar_, driveX(0, trip_.v), kDriveLane);
 }
@@ -689,6 +706,7 @@ void Run::readyRoad() {
 // The clock runs in ten-minute steps while the cars drive: for the question's hours (captions 6 and
 // 7) or for the typed hours (8, which stops the car before it passes x = 330).
 void Run::drive(double typed) {
+  driven_ = true;
   if (caption() == 6) {
     for (int i = 0; i <= 6 * trip_.h; ++i) {
       pf().wait(2);

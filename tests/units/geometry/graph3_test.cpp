@@ -294,32 +294,64 @@ TEST_F(Graph3Test, ThreeMissesOverTheStepsGiveTheQuestionUp) {
 }
 
 // The table's right border (x 284) runs through the unit text of a count's field, which a try
-// erases as a try is typed: it stands whole again once the try is marked, and after the give-up at
-// the 乗用車 row.
+// erases as a try is typed, and "台" after a count of two digits reaches across it: once the try is
+// marked no dot of the line is erased and "台" stands whole over it (a text paints no background);
+// after the give-up at the 乗用車 row, which leaves the field empty, the line stands whole.
 TEST_F(Graph3Test, TheTablesBorderStandsThroughTheTriesAtItsRow) {
   seed(2);
-  const auto borderDots = [](const platform::Canvas& s) {
-    int dots = 0;
-    for (int y = 33 * 5; y < 33 * 6; ++y) dots += s.point(284, y) == 15 ? 1 : 0;
-    return dots;
-  };
-  const int whole = [&] {
+  constexpr int kRow = 5;
+  std::vector<int> dots;  // the line's dots in the row
+  {
     platform::Canvas table;
     table.line(284, 82, 284, 412, 15, platform::LineStyle::Dotted);
-    return borderDots(table);
-  }();
-  std::vector<int> atMarks;  // as each try is marked
-  int atGiveUp = -1;
+    for (int y = 33 * kRow; y < 33 * (kRow + 1); ++y)
+      if (table.point(284, y) == 15) dots.push_back(y);
+  }
+  // "台" after two digits, in the cells 16 and 17, as written in a colour.
+  const auto unitText = [](int color) {
+    auto unit = std::make_unique<platform::Canvas>();
+    unit->color(color);
+    unit->locate(15, kRow);
+    unit->print(" 台");
+    return unit;
+  };
+  struct Seen {
+    int erasedDots = 0, whiteDots = 0, strokes = 0, brokenStrokes = 0;
+  };
+  const auto seen = [&](const platform::Canvas& s) {
+    Seen at;
+    for (const int y : dots) {
+      at.erasedDots += s.point(284, y) == 0 ? 1 : 0;
+      at.whiteDots += s.point(284, y) == 15 ? 1 : 0;
+    }
+    const auto unit = unitText(s.cellAt(16, kRow).color);
+    for (int y = 33 * kRow; y < 33 * (kRow + 1); ++y)
+      for (int x = 16 * 16; x < 18 * 16; ++x)
+        if (unit->point(x, y) != 0) {
+          ++at.strokes;
+          at.brokenStrokes += s.point(x, y) != unit->point(x, y) ? 1 : 0;
+        }
+    return at;
+  };
+  std::vector<Seen> atMarks;  // as each try is marked
+  Seen atGiveUp{-1, -1, -1, -1};
   units::kit::watchAnswers([&](units::kit::AnswerMoment m, const units::kit::Answer&) {
-    if (m == units::kit::AnswerMoment::Marked) atMarks.push_back(borderDots(screen()));
-    if (m == units::kit::AnswerMoment::GivenUp) atGiveUp = borderDots(screen());
+    if (m == units::kit::AnswerMoment::Marked) atMarks.push_back(seen(screen()));
+    if (m == units::kit::AnswerMoment::GivenUp) atGiveUp = seen(screen());
   });
   pupilAt(2, [&](int, const std::string&) -> std::optional<std::string> { return "19" + kEnter; });
   units::kit::watchAnswers(nullptr);
   EXPECT_EQ(v.RESULT, "不");
-  EXPECT_GT(whole, 0);
-  EXPECT_EQ(atMarks, (std::vector<int>{whole, whole, whole}));
-  EXPECT_EQ(atGiveUp, whole);
+  ASSERT_FALSE(dots.empty());
+  ASSERT_EQ(atMarks.size(), 3u);
+  for (const Seen& marked : atMarks) {
+    EXPECT_EQ(marked.erasedDots, 0);
+    EXPECT_GT(marked.strokes, 0);
+    EXPECT_EQ(marked.brokenStrokes, 0);
+    EXPECT_GT(marked.whiteDots, 0);
+  }
+  EXPECT_EQ(atGiveUp.erasedDots, 0);
+  EXPECT_EQ(atGiveUp.whiteDots, int(dots.size()));
 }
 
 // The bar graph's title, "(台)" by the scale and the name "しゅるいべつ台数", stands whole at every

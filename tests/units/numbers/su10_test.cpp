@@ -123,15 +123,24 @@ TEST_F(Su10Test, ThreeWrongTriesShowTheAnswerAndTheFailedRunIsBooked) {
 }
 
 // The key counter's cursor stands in row 2 while the pupil counts; a give-up ends the question,
-// and the cursor goes with it.
-TEST_F(Su10Test, TheCountersCursorGoesAtTheGiveUp) {
+// and the cursor goes with it. The row then holds as many pictures as "答は" says, whether the last
+// try held one more or one fewer (captions 6 to 8); caption 5 counts presses, and its row is empty
+// again.
+TEST_F(Su10Test, AtTheGiveUpTheCursorGoesAndTheRowHoldsTheAnswer) {
   for (const Unit& unit : {kSu10, kSu7}) {
     for (const int exercise : {17, 21, 25, 29}) {
-      SCOPED_TRACE(unit.code + " exercise " + std::to_string(exercise));
-      seed(exercise);
-      EXPECT_EQ(answerAll(unit, exercise, 1), 3);
-      EXPECT_EQ(v.RESULT, "不");
-      EXPECT_EQ(screen().rowText(2).find('_'), std::string::npos) << screen().rowText(2);
+      for (const int off : {1, -1}) {
+        SCOPED_TRACE(unit.code + " exercise " + std::to_string(exercise) + " off " + std::to_string(off));
+        seed(exercise);
+        forgetRowZero();
+        EXPECT_EQ(answerAll(unit, exercise, off), 3);
+        EXPECT_EQ(v.RESULT, "不");
+        EXPECT_EQ(screen().rowText(2).find('_'), std::string::npos) << screen().rowText(2);
+        const int caption = (exercise - 1) / 4 + 1, level = (exercise - 1) % 4 + 1;
+        const int asked = askedNumber(screen(), caption, level);
+        EXPECT_TRUE(sawInRowZero("答は" + rt::numText(float(asked))));
+        EXPECT_EQ(picturesOf(screen(), level, 30, 150), caption == 5 ? 0 : asked);
+      }
     }
   }
 }

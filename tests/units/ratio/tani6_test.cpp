@@ -1,5 +1,6 @@
 // TANI6: amounts per unit. The questions, checks and drives apart from the screen, and pupils who
 // read each question off the screen, type wrong answers, break off or run out of time.
+#include <QImage>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "calculator_pupil.h"
 #include "runtime/rng.h"
+#include "units/kit/answer_loop.h"
 #include "units/ratio/Tani6.h"
 
 namespace sora::test {
@@ -429,6 +431,65 @@ TEST_F(Tani6, TheAveragesCalculatorLeavesNoCellOfTheTotalsLongerTape) {
   run();
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(averages, t6::questionCount(1));
+}
+
+// The screen in an area as the first answer of a run was asked and at a later moment of the loop.
+struct AskedAndLater {
+  QImage asked, later;
+};
+void watchArea(AskedAndLater& seen, const platform::Canvas& s, QRect area, units::kit::AnswerMoment later) {
+  units::kit::watchAnswers([&seen, &s, area, later](units::kit::AnswerMoment m, const units::kit::Answer&) {
+    if (m == units::kit::AnswerMoment::Asked && seen.asked.isNull()) seen.asked = s.image().copy(area);
+    if (m == later && seen.later.isNull()) seen.later = s.image().copy(area);
+  });
+}
+
+// A band missed gives the question up, and no eight values make the answer: the pupil's go (their
+// fields, the running sum, the values under the chart, the bars and the average lines) and the
+// chart stands as it was asked beside " まちがい ", at both scales.
+TEST_F(Tani6, ABandMissedTakesTheEightValuesAway) {
+  for (const int level : {2, 3}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    start(exerciseOf(2, level), 410 + level);
+    inputs.clear();
+    forgetRowZero();
+    AskedAndLater seen;
+    watchArea(seen, screen(), QRect(0, 66, 640, 414), units::kit::AnswerMoment::GivenUp);
+    const int most = level <= 2 ? 15 : 150;
+    std::vector<std::string> highest;
+    for (int k = 0; k < 8; ++k) highest.push_back(std::to_string(most - k) + "\r");
+    pupilTyping(2, highest);
+    run();
+    units::kit::watchAnswers(nullptr);
+    EXPECT_EQ(v.RESULT, "不");
+    EXPECT_EQ(int(inputs.size()), 8);
+    EXPECT_TRUE(sawInRowZero("まちがい"));
+    ASSERT_FALSE(seen.asked.isNull());
+    ASSERT_FALSE(seen.later.isNull());
+    EXPECT_TRUE(seen.later == seen.asked);
+    EXPECT_EQ(screen().rowText(2), "");
+    EXPECT_EQ(screen().rowText(12), "");
+  }
+}
+
+// A try that is no number ("*", told "もういちど") drives no car: the road stands as the question
+// drew it, its clock at 0 in the question's colour and the cars at the start.
+TEST_F(Tani6, ATryThatIsNoNumberLeavesTheRoadAsTheQuestionDrewIt) {
+  for (const int caption : {6, 7, 8}) {
+    SCOPED_TRACE("caption " + std::to_string(caption));
+    start(exerciseOf(caption, 1), 700 + caption);
+    inputs.clear();
+    forgetRowZero();
+    AskedAndLater seen;
+    watchArea(seen, screen(), QRect(0, 99, 640, 381), units::kit::AnswerMoment::Marked);
+    pupilTyping(caption, {"*\r"});
+    run();
+    units::kit::watchAnswers(nullptr);
+    EXPECT_EQ(v.RESULT, "合");
+    EXPECT_TRUE(sawInRowZero("もういちど"));
+    ASSERT_FALSE(seen.later.isNull());
+    EXPECT_TRUE(seen.later == seen.asked);
+  }
 }
 
 // After a unit that left HINT_MODE 1 a wrong speed shows "もういちど"; after one that left 0, the size.
