@@ -74,8 +74,8 @@ constexpr OpenFault kOpenFaults[] = {
     {"SHIP31", 0, 0, kOffScreen}, {"SHIP32", 0, 0, kOffScreen}, {"SHIP41", 0, 0, kOffScreen},
     {"SHIP42", 0, 0, kOffScreen}, {"TOKEI2", 0, 0, kOffScreen}, {"NAGASA22", 0, 0, kOffScreen},
     {"SU100", 0, 0, kOffScreen},  {"SU1000", 0, 0, kOffScreen}, {"SU10000", 0, 0, kOffScreen},
-    {"JYO44", 9, 28, kOffScreen}, {"KEN5", 0, 0, kOffScreen},   {"QQ23", 23, 28, kOffScreen},
-    {"BUNSU42", 25, 32, kOffScreen}, {"KA22", 0, 0, kOffScreen}, {"WARIAI6", 0, 0, kOffScreen},
+    {"KEN5", 0, 0, kOffScreen},   {"QQ23", 23, 28, kOffScreen},
+    {"KA22", 0, 0, kOffScreen}, {"WARIAI6", 0, 0, kOffScreen},
     {"RITTAI6", 0, 0, kOffScreen}, {"GEN22", 0, 0, kOffScreen},  {"BUNJJ62", 0, 0, kOffScreen},
     {"BUNSU6", 13, 13, kOffScreen},
     // A try that stands after its give-up.

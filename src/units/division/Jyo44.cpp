@@ -155,12 +155,15 @@ using platform::pf;
 
 auto& screen() { return pf().screen(); }
 
-// Boxes by a corner and an extent that may come from a scale of half a pixel or a typed value.
+// Boxes by a corner and an extent that may come from a scale of half a pixel or a typed value. An
+// outline is a divisor's box, a share or a group, which a try or a place far to the left makes many
+// times wider than the dividend's bar: it is cut at the window's edge.
 void fillBy(double x, double y, double dx, double dy, int color) {
   screen().box(kit::px(x), kit::px(y), kit::px(x + dx), kit::px(y + dy), color, kSameAsEdge);
 }
 void outlineBy(double x, double y, double dx, double dy, int color) {
-  screen().box(kit::px(x), kit::px(y), kit::px(x + dx), kit::px(y + dy), color, kNoFill);
+  kit::outlineWithin(kit::Room{}, kit::px(x), kit::px(y), kit::px(x + dx), kit::px(y + dy), color,
+                     platform::LineStyle::Default);
 }
 
 void printUsing(int col, int row, int color, std::string_view mask, const std::vector<rt::FormatValue>& values) {

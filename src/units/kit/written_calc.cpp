@@ -50,7 +50,21 @@ void writeFullWidth(int col, int row, int32_t value, int bytes) {
 }
 
 void typedBox(int x, int y, double width, double height, int color, platform::LineStyle style) {
-  pf().screen().boxBy(x, y, px(width), px(height), color, platform::kNoFill, style);
+  outlineWithin(Room{}, x, y, x + px(width), y + px(height), color, style);
+}
+
+void outlineWithin(const Room& room, int x1, int y1, int x2, int y2, int color, platform::LineStyle style) {
+  auto& s = pf().screen();
+  const auto inside = [&room](int x, int y) {
+    return x >= room.left && x <= room.right && y >= room.top && y <= room.bottom;
+  };
+  if (inside(x1, y1) && inside(x2, y2)) {
+    s.box(x1, y1, x2, y2, color, platform::kNoFill, style);
+    return;
+  }
+  for (const Segment& side : {Segment{x1, y1, x2, y1}, Segment{x2, y1, x2, y2}, Segment{x2, y2, x1, y2},
+                              Segment{x1, y2, x1, y1}})
+    if (const auto part = within(room, side)) s.line(part->x1, part->y1, part->x2, part->y2, color, style);
 }
 
 namespace {

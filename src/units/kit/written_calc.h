@@ -12,6 +12,7 @@
 #include "platform/surface.h"
 #include "runtime/number.h"
 #include "units/kit/answer_loop.h"
+#include "units/kit/pixels.h"
 
 namespace sora::units::kit {
 
@@ -58,9 +59,13 @@ void writeFullWidth(int col, int row, int32_t value, int bytes);
 
 // A box outline from (x, y) whose width and height come from a typed value and so need not be whole
 // pixels: each is rounded to the nearest pixel, halves away from zero. A negative width runs to the
-// left, a negative height upwards; a value far too large runs past the window and is cut at its edge.
+// left, a negative height upwards; a value far too large is cut at the window's edges (outlineWithin).
 void typedBox(int x, int y, double width, double height, int color,
               platform::LineStyle style = platform::LineStyle::Solid);
+// A box outline by two corners, drawn whole where it lies within `room`; one that runs past it keeps
+// its sides cut at the room's edges and loses those beyond, so that nothing of it is drawn outside.
+void outlineWithin(const Room& room, int x1, int y1, int x2, int y2, int color,
+                   platform::LineStyle style = platform::LineStyle::Solid);
 
 // The bracket of a written division between the divisor and the dividend: the right-hand arc of an
 // ellipse centred at (cx, cy), horizontal radius `radius` and vertical radius 1.7 times that, from

@@ -524,6 +524,32 @@ TEST_F(Jyo44, APlaceGivenUpStandsAtTheRightPlaceInTheGiveUpsColour) {
   EXPECT_EQ(screen().cellAt(26, 1).color, units::kit::kGivenUpColor);
 }
 
+// A place far to the left or a quotient digit too large makes the divisor's boxes many times as
+// long as the dividend's bar: they run to the window's edge, their top and bottom lines cut there,
+// and nothing of them is drawn past it (exercise 13: the place handed in at once, the thousands or
+// hundreds; then the digit 9).
+TEST_F(Jyo44, BoxesTooLongForTheWindowAreCutAtItsEdge) {
+  seed(3);
+  prepareRun("JYO44", 13);
+  int past = 0, atTheEdge = 0;
+  watching = [&](const platform::Canvas& s) {
+    for (int y = 365; y <= 424; ++y)  // the dividend's bar and the divisor's row
+      for (int x = 640; x < platform::Canvas::kWidth; ++x) past += s.point(x, y) > 0 ? 1 : 0;
+    if (s.point(639, 396) == 14 && s.point(639, 424) == 14 && s.point(639, 410) == 0) ++atTheEdge;
+  };
+  seatPupil([&](int n, const std::string&) -> std::optional<std::string> {
+    if (n == 1) return kEnter;  // the place left of the dividend
+    if (n == 3) return std::string("9");
+    return std::nullopt;
+  });
+  run();
+  standUp();
+  EXPECT_EQ(v.RESULT, "合");
+  EXPECT_EQ(soundsOf(kBuzzerMs), 2);
+  EXPECT_GT(atTheEdge, 0);
+  EXPECT_EQ(past, 0);
+}
+
 TEST_F(Jyo44, EscAtThePlaceChooserBreaksTheRunOff) {
   prepareRun("JYO44", 17);
   seatPupil([](int, const std::string&) -> std::optional<std::string> { return kEscKey; });

@@ -252,11 +252,13 @@ TEST_F(Bunsu41, DevicesConfirmedAtOnceAnswerWhatTheyHold) {
 }
 
 // Mended: a device given up goes back to where the question began; the cup filled to the top, the
-// tape cut to nothing and the arrow at 1 m, all wrong, no longer stand beside " まちがい ".
+// tape cut to nothing and the arrow at 1 m, all wrong, no longer stand beside " まちがい ". A tape cut
+// to nothing and given back a part by each try is the whole metre again.
 TEST_F(Bunsu41, ADeviceGivenUpGoesBackToWhereTheQuestionBegan) {
   expectWrongTriesGoAtTheGiveUp(w,
                                 {{10, repeated(kUp, 9) + kEnter, {445, 100, 595, 330}},
                                  {13, repeated(kLeft, 9) + kEnter, {75, 285, 465, 315}},
+                                 {14, repeated(kLeft, 9) + kRight + kEnter, {430, 285, 465, 315}},
                                  {19, repeated(kRight, 10) + kEnter, {0, 264, 639, 296}}},
                                 [this](int exercise) {
                                   seed(1);

@@ -305,11 +305,13 @@ TEST_F(Bunsu42, TheThirdMissEndsTheQuestionSilently) {
 }
 
 // Mended: the litre cup filled to the top and the metre of tape cut to nothing, both wrong, go back
-// to where the question began when it is given up, and the last "大きい" or "小さい" goes with them.
+// to where the question began when it is given up, and the last "大きい" or "小さい" goes with them;
+// so does a tape cut to nothing and given back a part by each try, its ends as they stood.
 TEST_F(Bunsu42, ADeviceGivenUpGoesBackToWhereTheQuestionBegan) {
   expectWrongTriesGoAtTheGiveUp(w,
                                 {{2, repeated(kUp, 9) + kEnter, {445, 160, 595, 390}},
-                                 {8, repeated(kLeft, 9) + kEnter, {20, 285, 410, 315}}},
+                                 {8, repeated(kLeft, 9) + kEnter, {20, 285, 410, 315}},
+                                 {7, repeated(kLeft, 9) + kRight + kEnter, {376, 285, 412, 315}}},
                                 [this](int exercise) {
                                   seed(1);
                                   prepareRun(kCode, exercise);

@@ -3,6 +3,7 @@
 #include "support/unit_harness.h"
 #include "units/kit/number_line.h"
 #include "units/kit/pixels.h"
+#include "units/kit/written_calc.h"
 
 #include <limits>
 
@@ -133,6 +134,33 @@ TEST(Pixels, ALineIsCutAtTheEdgesOfItsRoom) {
     const auto cut = units::kit::within(c.room, c.line);
     ASSERT_EQ(cut.has_value(), c.within.has_value()) << c.line.x2 << "," << c.line.y2;
     if (cut) EXPECT_EQ(*cut, *c.within) << cut->x1 << "," << cut->y1 << " " << cut->x2 << "," << cut->y2;
+  }
+}
+
+// A box sized by a typed value that runs past the window keeps its sides cut at the window's edges,
+// the side beyond lost, and draws nothing outside; one within is drawn whole. Each case on a clear
+// screen: the reach of what it drew, and its edges in pixels.
+TEST_F(Line, ABoxSizedByATryIsCutAtTheWindowsEdges) {
+  struct Case {
+    int x, y;
+    double width, height;
+    QRect reach;           // what it drew, edges included
+    QPoint lit, unlit;     // an edge pixel it keeps, and one of a side it loses (or inside it)
+  };
+  const Case cases[] = {
+      {70, 279, 200, 42, QRect(QPoint(70, 279), QPoint(270, 321)), {270, 300}, {269, 300}},    // within
+      {16, 330, 700, 40, QRect(QPoint(16, 330), QPoint(639, 370)), {639, 330}, {639, 350}},    // past the right
+      {400, 396, 20, -1e9, QRect(QPoint(400, 0), QPoint(420, 396)), {420, 0}, {410, 0}},       // up past the top
+      {100, 200, -300.4, 10, QRect(QPoint(0, 200), QPoint(100, 210)), {0, 210}, {0, 205}},     // left past the edge
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    screen().cls();
+    screen().forgetReach();
+    units::kit::typedBox(c.x, c.y, c.width, c.height, 13);
+    EXPECT_EQ(screen().reach(), c.reach);
+    EXPECT_EQ(pixel(c.lit.x(), c.lit.y()), 13);
+    EXPECT_EQ(pixel(c.unlit.x(), c.unlit.y()), 0);
   }
 }
 
