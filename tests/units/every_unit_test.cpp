@@ -79,7 +79,7 @@ constexpr OpenFault kOpenFaults[] = {
     {"RITTAI6", 0, 0, kOffScreen}, {"GEN22", 0, 0, kOffScreen},  {"BUNJJ62", 0, 0, kOffScreen},
     {"BUNSU6", 13, 13, kOffScreen},
     // A try that stands after its give-up.
-    {"BUNSU41", 14, 14, kStands}, {"BUNSU42", 7, 7, kStands}, {"TOKEI2", 22, 22, kStands},
+    {"TOKEI2", 22, 22, kStands},
 };
 
 bool openFault(std::string_view code, int exercise, const std::string& fault) {
@@ -581,8 +581,11 @@ private:
     for (size_t i = 0; i < lastTry_.points.size(); ++i) {
       const QPoint p = lastTry_.points[i];
       const QRgb was = lastTry_.colors[i], is = now.pixel(p);
+      // As the answer was asked: a device gone back to where the question began, though the last
+      // try had put these pixels back too.
+      if (is == asked_.pixel(p)) continue;
       if (is == was) ++unchanged;
-      if (is == givenUpColor || is == givenUpText || (is != was && (is == black || is == asked_.pixel(p)))) continue;
+      if (is == givenUpColor || is == givenUpText || (is != was && is == black)) continue;
       // The edge of a glyph written again in the give-up's colour may keep its blend.
       const platform::Cell& cell = s.cellAt(p.x() / 16, p.y() / 33);
       if (!cell.ch.empty() && cell.color == units::kit::kGivenUpColor) continue;
