@@ -53,6 +53,13 @@ void typedBox(int x, int y, double width, double height, int color, platform::Li
   pf().screen().boxBy(x, y, px(width), px(height), color, platform::kNoFill, style);
 }
 
+void typedBoxWithin(const Room& room, int x, int y, double width, double height, int color,
+                    platform::LineStyle style) {
+  const int x2 = x + px(width), y2 = y + px(height);
+  for (const Segment& side : {Segment{x, y, x2, y}, Segment{x2, y, x2, y2}, Segment{x2, y2, x, y2}, Segment{x, y2, x, y}})
+    if (const auto part = within(room, side)) pf().screen().line(part->x1, part->y1, part->x2, part->y2, color, style);
+}
+
 namespace {
 constexpr double kBracketAspect = 1.7;
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/surface.h"
 #include "runtime/number.h"
 #include "units/kit/answer_loop.h"
+#include "units/kit/pixels.h"
 
 namespace sora::units::kit {
 
@@ -61,6 +62,10 @@ void writeFullWidth(int col, int row, int32_t value, int bytes);
 // left, a negative height upwards; a value far too large runs past the window and is cut at its edge.
 void typedBox(int x, int y, double width, double height, int color,
               platform::LineStyle style = platform::LineStyle::Solid);
+// The same box drawn as its four sides cut at the room's edges (within), a side wholly beyond them
+// left out: a try that a value makes larger than the room runs to its edge and no farther.
+void typedBoxWithin(const Room& room, int x, int y, double width, double height, int color,
+                    platform::LineStyle style = platform::LineStyle::Solid);
 
 // The bracket of a written division between the divisor and the dividend: the right-hand arc of an
 // ellipse centred at (cx, cy), horizontal radius `radius` and vertical radius 1.7 times that, from

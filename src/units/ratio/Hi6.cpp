@@ -131,10 +131,7 @@ kit::Segment diagonalOf(double a, double b, int y0, double s) {
 }
 
 void ratioOutline(double a, double b, int y0, double s, int color) {
-  const kit::Segment d = diagonalOf(a, b, y0, s);
-  for (const kit::Segment& side : {kit::Segment{d.x1, d.y1, d.x2, d.y1}, kit::Segment{d.x2, d.y1, d.x2, d.y2},
-                                   kit::Segment{d.x2, d.y2, d.x1, d.y2}, kit::Segment{d.x1, d.y2, d.x1, d.y1}})
-    lineInRoom(side, color, LineStyle::Solid);
+  kit::typedBoxWithin(kRectangleRoom, kCornerX, y0, s * b, -s * a, color);
 }
 void ratioDiagonal(double a, double b, int y0, double s, int color) {
   lineInRoom(diagonalOf(a, b, y0, s), color, LineStyle::Dotted);
