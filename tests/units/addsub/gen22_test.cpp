@@ -9,7 +9,8 @@
 namespace sora::test {
 namespace {
 
-int slotX(int k) { return 14 + 34 * (k - 1); }
+// Slot k of a counter row begins at x = 12 + 33 (k - 1).
+int slotX(int k) { return 12 + 33 * (k - 1); }
 
 class Gen22 : public DigitUnit {
 protected:
@@ -117,7 +118,7 @@ TEST_F(Gen22, TheTypedDigitIsFramedInTheSubtrahendsRowAfterItsPiecesAndTheLentOn
     // The first try's frame, in colour 11, from the slot after the subtrahend's tens and the lent ten.
     const int left = slotX(s10 + 2);
     EXPECT_GT(uprightPixels(left, 361, 395, 11), 10);
-    EXPECT_GT(uprightPixels(left + 34 * typed, 361, 395, 11), 10);
+    EXPECT_GT(uprightPixels(left + 33 * typed, 361, 395, 11), 10);
     w.keepScreen("addsub2/gen22_frame");
     return kEscKey;
   });
@@ -125,6 +126,27 @@ TEST_F(Gen22, TheTypedDigitIsFramedInTheSubtrahendsRowAfterItsPiecesAndTheLentOn
   EXPECT_EQ(tries, 2);
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   expectFailBooked("GEN22");
+}
+
+// The tens of a question whose tens borrow: the borrowed hundred's frame and nine tens take the
+// minuend's row to its 19th slot, and a typed 9 framed after the subtrahend's tens and the lent ten
+// reaches the 19th of the row below; all of it within the window.
+TEST_F(Gen22, TheLongestRowsAndFrameEndWithinTheWindow) {
+  seed(43);
+  prepareRun("GEN22", 25);  // caption 7: the ones and the tens borrow
+  screen().forgetReach();
+  int nines = 0;
+  pupil([&](std::optional<Cursor> c) -> std::string {
+    if (!c) return "";
+    const LargeFormView f = form(*c);
+    if (f.place != 1 || v.MISS_COUNT > 0) return key(f.digit());
+    ++nines;
+    return key(9);
+  });
+  run();
+  EXPECT_EQ(nines, 4);
+  EXPECT_EQ(v.RESULT, "合");
+  EXPECT_LE(screen().reach().right(), 639);
 }
 
 TEST_F(Gen22, AForgottenBorrowIsPointedOutAndFromTheSecondMissTheLineIsCompleted) {

@@ -4,14 +4,15 @@
 #include <vector>
 
 #include "units/addsub/digit_pupil.h"
+#include "units/addsub/large_column.h"
 #include "units/addsub/readers.h"
 #include "units/registry.h"
 
 namespace sora::test {
 namespace {
 
-// Slot k of the counter row begins at x = 14 + 34 (k - 1); a box's bottom rows lie under its label.
-int slotX(int k) { return 14 + 34 * (k - 1); }
+// Slot k of the counter row begins at x = 12 + 33 (k - 1); a box's bottom rows lie under its label.
+int slotX(int k) { return 12 + 33 * (k - 1); }
 
 class Ka22 : public DigitUnit {
 protected:
@@ -72,6 +73,30 @@ TEST_F(Ka22, AtLevelOneTheCarriedTenIsShownBeforeTheTensAreTyped) {
 }
 
 // A loop over no counters draws none: an addend digit of 0 adds no counter to the row.
+// A column holds at most nine, nine and the carried one: its 19th slot, and the frame of a typed 9
+// past the first ten slots where the ones carry, end within the window.
+TEST_F(Ka22, TheLongestRowAndFrameEndWithinTheWindow) {
+  screen().forgetReach();
+  units::addsub::drawPiece(units::addsub::Piece::Ten, 19, 360, 13);
+  EXPECT_LE(screen().reach().right(), 639);
+  EXPECT_EQ(pieceColor(19), 13);
+  seed(31);
+  prepareRun("KA22", 5);  // caption 2: every ones column carries
+  screen().forgetReach();
+  int nines = 0;
+  pupil([&](std::optional<Cursor> c) -> std::string {
+    if (!c) return "";
+    const LargeFormView f = form(*c);
+    if (f.place != 0 || v.MISS_COUNT > 0) return key(f.digit());
+    ++nines;
+    return key(9);  // right or wrong, framed 9 slots past the ten
+  });
+  run();
+  EXPECT_EQ(nines, 4);
+  EXPECT_EQ(v.RESULT, "合");
+  EXPECT_LE(screen().reach().right(), 639);
+}
+
 TEST_F(Ka22, ADigitOfZeroAddsNoCounter) {
   seed(38);
   prepareRun("KA22", 12);  // caption 3, level 4: the second addend's ones and tens may be 0
