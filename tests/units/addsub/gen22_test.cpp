@@ -128,25 +128,18 @@ TEST_F(Gen22, TheTypedDigitIsFramedInTheSubtrahendsRowAfterItsPiecesAndTheLentOn
   expectFailBooked("GEN22");
 }
 
-// The tens of a question whose tens borrow: the borrowed hundred's frame and nine tens take the
-// minuend's row to its 19th slot, and a typed 9 framed after the subtrahend's tens and the lent ten
-// reaches the 19th of the row below; all of it within the window.
+// The tens of a question whose ones borrow: nine tens of the subtrahend and the lent ten fill ten
+// slots, and a typed 9 framed after them reaches the 19th; the borrowed hundred's frame and up to
+// nine tens take the minuend's row as far. All of it stands within the window.
 TEST_F(Gen22, TheLongestRowsAndFrameEndWithinTheWindow) {
-  seed(43);
-  prepareRun("GEN22", 25);  // caption 7: the ones and the tens borrow
-  screen().forgetReach();
-  int nines = 0;
-  pupil([&](std::optional<Cursor> c) -> std::string {
-    if (!c) return "";
-    const LargeFormView f = form(*c);
-    if (f.place != 1 || v.MISS_COUNT > 0) return key(f.digit());
-    ++nines;
-    return key(9);
-  });
-  run();
-  EXPECT_EQ(nines, 4);
-  EXPECT_EQ(v.RESULT, "合");
-  EXPECT_LE(screen().reach().right(), 639);
+  bool nineTens = false;
+  // Caption 7, ten questions whose ones and tens borrow.
+  playNinesWithinTheWindow("GEN22", 28, 43, [&, this](Cursor c) {
+    const LargeFormView f = form(c);
+    nineTens = nineTens || (f.place == 1 && f.second / 10 % 10 == 9);
+    return f.place == 1;
+  }, 10);
+  EXPECT_TRUE(nineTens) << "a subtrahend with nine tens";
 }
 
 TEST_F(Gen22, AForgottenBorrowIsPointedOutAndFromTheSecondMissTheLineIsCompleted) {

@@ -72,7 +72,6 @@ TEST_F(Ka22, AtLevelOneTheCarriedTenIsShownBeforeTheTensAreTyped) {
   EXPECT_EQ(v.RESULT, "合");
 }
 
-// A loop over no counters draws none: an addend digit of 0 adds no counter to the row.
 // A column holds at most nine, nine and the carried one: its 19th slot, and the frame of a typed 9
 // past the first ten slots where the ones carry, end within the window.
 TEST_F(Ka22, TheLongestRowAndFrameEndWithinTheWindow) {
@@ -80,23 +79,11 @@ TEST_F(Ka22, TheLongestRowAndFrameEndWithinTheWindow) {
   units::addsub::drawPiece(units::addsub::Piece::Ten, 19, 360, 13);
   EXPECT_LE(screen().reach().right(), 639);
   EXPECT_EQ(pieceColor(19), 13);
-  seed(31);
-  prepareRun("KA22", 5);  // caption 2: every ones column carries
-  screen().forgetReach();
-  int nines = 0;
-  pupil([&](std::optional<Cursor> c) -> std::string {
-    if (!c) return "";
-    const LargeFormView f = form(*c);
-    if (f.place != 0 || v.MISS_COUNT > 0) return key(f.digit());
-    ++nines;
-    return key(9);  // right or wrong, framed 9 slots past the ten
-  });
-  run();
-  EXPECT_EQ(nines, 4);
-  EXPECT_EQ(v.RESULT, "合");
-  EXPECT_LE(screen().reach().right(), 639);
+  // Caption 2, four questions whose ones carry.
+  playNinesWithinTheWindow("KA22", 5, 31, [this](Cursor c) { return form(c).place == 0; }, 4);
 }
 
+// A loop over no counters draws none: an addend digit of 0 adds no counter to the row.
 TEST_F(Ka22, ADigitOfZeroAddsNoCounter) {
   seed(38);
   prepareRun("KA22", 12);  // caption 3, level 4: the second addend's ones and tens may be 0
