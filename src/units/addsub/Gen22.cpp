@@ -69,7 +69,7 @@ void clearCounterRows() { kit::eraseBox(0, 290, 639, 410); }
 int drawBorrowed(Piece piece, bool borrowed) {
   if (!borrowed) return 1;
   addsub::drawPieceAt(piece, kBorrowedX, kMinuendTop, 13);
-  pf().screen().boxBy(14, kMinuendTop, 338, 36, 13, kNoFill, LineStyle::Solid);
+  pf().screen().boxBy(addsub::slotX(1), kMinuendTop, 10 * addsub::kSlotPitch - 2, 36, 13, kNoFill, LineStyle::Solid);
   return 11;
 }
 
@@ -185,8 +185,8 @@ kit::Step Run::step() {
 void drawTypedFrame(const Run& run, int typed) {
   const Question& q = run.question;
   const int used[3] = {q.s1, q.s10 + q.onesBorrow(), q.s100 + q.tensBorrow()};
-  pf().screen().boxBy(14 + 34 * used[run.place], kSubtrahendTop, 34 * typed, 36, kit::tryColor(),
-                      kNoFill, LineStyle::Dotted);
+  pf().screen().boxBy(addsub::slotX(used[run.place] + 1), kSubtrahendTop, addsub::kSlotPitch * typed, 36,
+                      kit::tryColor(), kNoFill, LineStyle::Dotted);
 }
 
 // A digit one too high forgets the one lent to the column on the right. From the question's second

@@ -150,8 +150,9 @@ void Run::drawTypedFrame(int typed) const {
     addsub::drawPiece(Piece::Ten, q.a10 + q.b10 + 1, kCounterTop, 13);
   if (place == 2 && q.tensCarry())
     addsub::drawPiece(Piece::Hundred, q.a100 + q.b100 + 1, kCounterTop, 13);
-  if (carryOut) s.boxBy(12, 350, 340, 56, kit::tryColor(), kNoFill, LineStyle::Solid);
-  s.boxBy(12, 350, 34 * typed + 340 * carryOut, 56, kit::tryColor(), kNoFill, LineStyle::Dotted);
+  const int left = addsub::slotX(1) - 2, ten = 10 * addsub::kSlotPitch;
+  if (carryOut) s.boxBy(left, 350, ten, 56, kit::tryColor(), kNoFill, LineStyle::Solid);
+  s.boxBy(left, 350, addsub::kSlotPitch * typed + ten * carryOut, 56, kit::tryColor(), kNoFill, LineStyle::Dotted);
 }
 
 // A wrong digit that leaves out the carry the column receives.

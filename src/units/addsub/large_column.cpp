@@ -89,7 +89,7 @@ void writePlaceHeading(int place) {
 }
 
 void drawPiece(Piece piece, int slot, int top, int color) {
-  drawPieceAt(piece, 14 + 34 * (slot - 1), top, color);
+  drawPieceAt(piece, slotX(slot), top, color);
 }
 
 void drawPieceAt(Piece piece, int x, int top, int color) {

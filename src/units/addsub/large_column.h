@@ -49,7 +49,13 @@ void writeLargeQuestionAndOnes(int first, int second, const std::string& sign, i
 // the column before may still stand: cleared first. Its working line goes in the row below.
 void writePlaceHeading(int place);
 
-// --- Counters: slot k (from 1) of a row begins at x = 14 + 34 (k - 1); `top` is the row's top y.
+// --- Counters: slot k (from 1) of a row begins at x = 12 + 33 (k - 1); `top` is the row's top y.
+// A column's pieces with the one carried in, or a borrowed ten beside a minuend of nine, take 19
+// slots, and a frame round the slots of a typed digit may reach the 19th too: 33 pixels a slot keep
+// them all within the window.
+
+inline constexpr int kSlotPitch = 33;
+inline constexpr int slotX(int slot) { return 12 + kSlotPitch * (slot - 1); }
 
 enum class Piece { One, Ten, Hundred };
 void drawPiece(Piece piece, int slot, int top, int color);

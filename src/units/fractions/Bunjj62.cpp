@@ -137,20 +137,24 @@ void timeScale(int caption, int filled) {
 }
 
 // The ratio scale of one whole in 300 pixels, with `part` of it as a bar (past the scale's end when
-// the part is above 1).
+// the part is above 1). A part reaches twice the whole, and the right answer's outline one pixel
+// further: the scale begins at x 38, so that both end within the window.
+constexpr int kRatioX = 38;
+
 void ratioScale(const Fraction& part) {
-  screen().box(40, 268, 340, 360, 14);
-  for (int k = 1; k <= 9; ++k) line(40 + 30 * k, 360, 40 + 30 * k, 340);
-  line(190, 360, 190, 268);
-  screen().box(40, 284, kit::px(40 + 300 * part.toDouble()), 324, 3, platform::kSameAsEdge);
+  screen().box(kRatioX, 268, kRatioX + 300, 360, 14);
+  for (int k = 1; k <= 9; ++k) line(kRatioX + 30 * k, 360, kRatioX + 30 * k, 340);
+  line(kRatioX + 150, 360, kRatioX + 150, 268);
+  screen().box(kRatioX, 284, kit::px(kRatioX + 300 * part.toDouble()), 324, 3, platform::kSameAsEdge);
   screen().color(7);
 }
 
-// A try drawn over the scale as a dotted outline of its length, in the colour of the misses so far.
+// A try drawn over the scale as a dotted outline of its length, in the colour of the misses so far;
+// a try longer than the window runs to its edge.
 void outline(int x, double length) {
   shared::CLE0();
   const int color = 2 * int(shared::vars().SYMBOL_COLOR) + 1;
-  screen().box(x, 284, kit::px(x + length), 324, color, platform::kNoFill, platform::LineStyle::Dotted);
+  kit::typedBox(x, 284, length, 40, color, platform::LineStyle::Dotted);
 }
 
 class Run : public kit::Drill {
@@ -285,7 +289,7 @@ kit::Answer Run::fractionAnswer() {
   step.colorAfterUnreduced = 7;
   step.showTried = [this, time](const Slots& s) {
     const std::optional<Fraction> typed = fractions::fractionOf(s, 1, 2);
-    if (typed && s[1] > 0 && s[2] > 0) outline(time ? 40 : 41, lengthOfFraction(caption(), *typed));
+    if (typed && s[1] > 0 && s[2] > 0) outline(time ? 40 : kRatioX + 1, lengthOfFraction(caption(), *typed));
   };
   step.accepted = [this](const Slots& s) {
     if (s[2] != 1) return;
@@ -307,7 +311,7 @@ kit::Answer Run::numberAnswer() {
   answer.shown.clear();
   answer.keepsTextColor = true;
   answer.read = caption() <= 4 ? kit::numberField(22, 4, 2) : kit::numberField(26, 4, 3, unitWord(x_.word) + "   ");
-  answer.markTyped = [this](double typed) { outline(40, lengthOfNumber(caption(), x_, typed)); };
+  answer.markTyped = [this](double typed) { outline(caption() <= 4 ? 40 : kRatioX, lengthOfNumber(caption(), x_, typed)); };
   answer.onRight = shared::OK0;
   return answer;
 }

@@ -6,6 +6,7 @@
 // whole when the first numerator is too small. A question given up ends the run at the next question.
 #include "units/fractions/Bunsu6.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numeric>
@@ -109,6 +110,11 @@ int stepAfterResult(const Work& work) {
 bool sumIsWhole(const Work& work) { return work.result() % work.d1 == 0; }
 
 bool mustBorrow(const Work& work) { return work.n1 < work.n2; }
+
+// Only caption 4 has parts above 1 (up to 9/3); a first fraction after borrowing stays below 1 7/9.
+double tapeWhole(const Work& x) {
+  return kit::scaleWithin(320, std::max(double(x.n1) / x.d1, double(x.n2) / x.d2), 639 - 31);
+}
 
 Fraction reducedResult(const Work& work) {
   const int r = work.result();
@@ -214,23 +220,24 @@ void stepMessage(const std::string& text, int color) {
   printAt(18, 0, color, text);
 }
 
-// The x of tick i of a tape divided into n parts.
-int tickX(double i, double n) { return kit::px(31 + 320 * i / n); }
+// The x of tick i of a tape divided into n parts, `whole` pixels to the whole.
+int tickX(double i, double n, double whole) { return kit::px(31 + whole * i / n); }
 
-void ticks(int parts, int y, int dy, int color) {
-  for (int i = 0; i <= parts; ++i) screen().line(tickX(i, parts), y, tickX(i, parts), y + dy, color);
+void ticks(int parts, int y, int dy, int color, double whole) {
+  for (int i = 0; i <= parts; ++i) screen().line(tickX(i, parts, whole), y, tickX(i, parts, whole), y + dy, color);
 }
 
 // The two tapes: the first fraction shaded over tape 1 with its ticks below, the second over tape 2
 // with its ticks above. A fraction above 1 runs past its tape.
-void drawTapes(const Work& x) {
+void drawTapes(const Work& x, double whole) {
   auto& s = screen();
-  s.box(30, 208, 352, 234, 14);
-  s.box(31, 210, tickX(x.n1, x.d1), 232, 9, platform::kSameAsEdge);
-  ticks(x.d1, 244, 8, 9);
-  s.box(30, 332, 352, 358, 14);
-  s.box(31, 333, tickX(x.n2, x.d2), 356, 3, platform::kSameAsEdge);
-  ticks(x.d2, 324, -8, 3);
+  const int end = kit::px(32 + whole);
+  s.box(30, 208, end, 234, 14);
+  s.box(31, 210, tickX(x.n1, x.d1, whole), 232, 9, platform::kSameAsEdge);
+  ticks(x.d1, 244, 8, 9, whole);
+  s.box(30, 332, end, 358, 14);
+  s.box(31, 333, tickX(x.n2, x.d2, whole), 356, 3, platform::kSameAsEdge);
+  ticks(x.d2, 324, -8, 3, whole);
 }
 
 struct AnswerField {
@@ -255,6 +262,7 @@ public:
 
 private:
   Work work_;  // the question's numbers, kept for the next question's whole part
+  double whole_ = 320;  // the tapes' pixels to the whole in this question
   int step_ = 0;
   bool done_ = false;
   AnswerField field_, second_;
@@ -328,6 +336,7 @@ kit::Step Run::step() {
   if (firstStep()) {
     const auto& v = shared::vars();
     work_ = pickQuestion(exercise().caption, number(), v.ORDER_A, v.ORDER_B, v.ORDER_C, work_, pf().rng());
+    whole_ = tapeWhole(work_);
     step_ = 0;
     done_ = false;
   }
@@ -448,7 +457,7 @@ void Run::showQuestion() {
   screen().color(kQuestionColor);
   if (x.d1 == x.d2) printAt(20, kDenominators, kQuestionColor, printed(x.d1));
   if (x.w > 0 && !addition()) printAt(18, kSigns, kQuestionColor, asText(x.w));
-  drawTapes(x);
+  drawTapes(x, whole_);
   if (x.d1 != x.d2) {
     step_ = 5;
     showCommonDenominator();
@@ -526,7 +535,7 @@ void Run::showCommonDenominator() {
 void Run::tickCommonDenominator(bool) {
   const double parts = std::floor(typed_.first.value_or(0));
   const int color = 2 * int(shared::vars().SYMBOL_COLOR) + 1;
-  for (int i = 0; i <= parts; ++i) screen().line(tickX(i, parts), 280, tickX(i, parts), 288, color);
+  for (int i = 0; i <= parts; ++i) screen().line(tickX(i, parts, whole_), 280, tickX(i, parts, whole_), 288, color);
 }
 
 void Run::showFirstNumeratorOfSum() {
@@ -545,7 +554,7 @@ void Run::showFirstNumeratorOfDifference() {
 // Tape 1 ticked again for the common denominator, after a right or a wrong answer alike.
 void Run::tickFirstTape(bool) {
   kit::eraseBox(31, 244, 531, 304);
-  ticks(work_.m, 244, 8, 9);
+  ticks(work_.m, 244, 8, 9, whole_);
 }
 
 void Run::showSecondNumeratorOfSum() {
@@ -561,7 +570,7 @@ void Run::showSecondNumeratorOfDifference() {
 }
 
 void Run::tickSecondTape(bool right) {
-  ticks(work_.m, 324, -8, 3);
+  ticks(work_.m, 324, -8, 3, whole_);
   redrawIfRight(right);
 }
 
@@ -571,7 +580,7 @@ void Run::showSumConverted() {
   kit::eraseCells(18, 0, 16);
   bar(328, 368, 11);
   printAt(20, kDenominators, screen().textColor(), printed(work_.m));
-  drawTapes(work_);
+  drawTapes(work_, whole_);
   ask({21, kNumerators, 3});
 }
 
@@ -586,7 +595,7 @@ void Run::showDifferenceConverted() {
     return;
   }
   if (work_.w > 0) printAt(18, kSigns, color, asText(work_.w));
-  drawTapes(work_);
+  drawTapes(work_, whole_);
   ask({21, kNumerators, 2});
 }
 

@@ -61,6 +61,9 @@ int stepAfterResult(const Work& work);
 bool sumIsWhole(const Work& work);
 // Step 8 of a subtraction hands over to borrowing when the converted first numerator is the smaller.
 bool mustBorrow(const Work& work);
+// The pixels of one whole on the two tapes: 320, or fewer in a question whose larger fraction would
+// run past the window's right edge at 320; both tapes at one scale, so that they still compare.
+double tapeWhole(const Work& question);
 // The fraction step 3 asks for: the result (its fraction part, where the sum was a mixed number)
 // in lowest terms.
 kit::Fraction reducedResult(const Work& work);

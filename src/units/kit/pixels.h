@@ -8,7 +8,8 @@
 // A picture whose size comes from a value is bounded where it is reckoned: to the room it has (below
 // the question, within the window), at a scale brought down until what must be seen fits there
 // (scaleWithin), and what a try makes larger than that cut at the room's edges (within), never drawn
-// over the question or past the window.
+// over the question or past the window. A row of marks keeps those that stand within it
+// (lastWithin).
 #include <algorithm>
 #include <optional>
 
@@ -32,6 +33,15 @@ struct Room {
 // scale of both directions of a picture is the smaller of the two, so that its proportions hold.
 inline double scaleWithin(double scale, double units, double pixels) {
   return units * scale > pixels && units > 0 ? pixels / units : scale;
+}
+
+// The last index i, at most `last`, of a row of marks at x = first + step * i (step > 0, or one mark
+// where step is 0) whose `width` pixels right of x stay within the room: ticks, rings and marks that
+// a scale places past the window's right edge would never be seen, and are left out.
+inline int lastWithin(int first, int step, int last, int width = 0, const Room& room = {}) {
+  const int space = room.right - width - first;
+  if (space < 0) return -1;
+  return step > 0 ? std::min(last, space / step) : last;
 }
 
 struct Segment {

@@ -92,6 +92,10 @@ auto& screen() { return pf().screen(); }
 using measurement::numberText;
 using measurement::printed;
 
+// Captions 3 and 7 lay tapes of up to 5 m 29 cm (635 pixels) on the 5-metre measure: it stands 6
+// pixels left of the rulers' place there, so that the longest tape ends within the window.
+constexpr int kLongTapesZero = rulers::kZeroX - 6;
+
 class Run : public length::LengthDrill {
 public:
   Run() : LengthDrill(true) {}
@@ -183,7 +187,7 @@ kit::Step Run::millimetresIntoCentimetres() {
 kit::Step Run::metresIntoCentimetres() {
   const bool wholeMetres = level() == 1;
   openQuestion(wholeMetres ? 116 : 0, 479, 0, 36);
-  rulers::drawRuler(Ruler::FiveMetre, 10, 330);
+  rulers::drawRuler(Ruler::FiveMetre, kLongTapesZero, 330);
   int cm = 0;
   if (wholeMetres) {
     eraseCells(6, 2, 20);
@@ -194,11 +198,11 @@ kit::Step Run::metresIntoCentimetres() {
     printAt(4, 2, 5, printed(q.a) + "m" + printed(q.b) + "cmは なんセンチ?");
     cm = 100 * q.a + q.b;
   }
-  // Lengths past 508 cm reach beyond the measure's end, and from 525 cm past the window.
-  rulers::tape(10, 280, cm * 1.2, 40, 3);
+  // Lengths past 508 cm reach beyond the measure's end.
+  rulers::tape(kLongTapesZero, 280, cm * 1.2, 40, 3);
   const length::AnswerCell cell = wholeMetres ? length::AnswerCell{27, 2, 3, " cm "}
                                               : length::AnswerCell{30, 2, 3, " cm "};
-  return ask(cm, cell, length::outlineOf({.scale = 1.2, .style = LineStyle::Dotted}));
+  return ask(cm, cell, length::outlineOf({.x0 = kLongTapesZero, .scale = 1.2, .style = LineStyle::Dotted}));
 }
 
 // Caption 4: centimetres in metres, then (levels 2 to 4) the centimetres left.
@@ -284,9 +288,9 @@ kit::Step Run::addition() {
       screen().color(1);
       screen().print(" +" + numberText(q.k) + (inWholeMetres() ? "m =" : "cm ="));
       printAt(8, 4, 6, "なんセンチ?");
-      rulers::drawRuler(Ruler::FiveMetre, 10, 330);
-      rulers::tape(10, 280, 1.2 * q.m, 40, 11);
-      rulers::tape(1.2 * q.m + 10, 280, inWholeMetres() ? 120 * q.k : 1.2 * q.k, 40, 3);
+      rulers::drawRuler(Ruler::FiveMetre, kLongTapesZero, 330);
+      rulers::tape(kLongTapesZero, 280, 1.2 * q.m, 40, 11);
+      rulers::tape(1.2 * q.m + kLongTapesZero, 280, inWholeMetres() ? 120 * q.k : 1.2 * q.k, 40, 3);
       writtenSumLayout();
       if (inWholeMetres()) return ask(q.b, {23, 4, 2, " cm "});
       printAt(6, 5, 1, "(1のくらいのみ)");

@@ -105,7 +105,7 @@ int drawnLength(const std::function<double()>& draw, int range, int from) {
 std::function<void(double)> outlineOf(const Outline& o) {
   return [o](double typed) {
     rulers::typedOutline(o.y, o.from + o.scale * typed, rulers::outlineColor() - (o.darker ? 1 : 0),
-                         o.style);
+                         o.style, o.x0);
   };
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/surface.h"
 #include "units/kit/drill.h"
+#include "units/measurement/rulers.h"
 
 namespace sora::units::length {
 
@@ -89,9 +90,10 @@ private:
 // A length drawn at random: INT(r x range) + from for a draw r in [0, 1).
 int drawnLength(const std::function<double()>& draw, int range, int from);
 
-// How a try's typed length is outlined: from the ruler's zero on row y, `scale` px a unit, after
+// How a try's typed length is outlined: from the ruler's zero x0 on row y, `scale` px a unit, after
 // `from` px of a first step's right answer; `darker` takes colour SYMBOL_COLOR x 2 instead.
 struct Outline {
+  int x0 = rulers::kZeroX;
   int y = 280;
   double scale = 1;
   double from = 0;

@@ -23,6 +23,7 @@ auto& screen() { return pf().screen(); }
 constexpr int kBodyWidth = 610;
 constexpr int kBodyColor = 13;
 constexpr int kMarkColor = 5;
+constexpr int kRingRadius = 4;
 
 // Positions offset + step x i for i = first..last.
 struct Series {
@@ -123,9 +124,13 @@ const RulerLook& lookOf(Ruler ruler) {
   return kFiveMetre;
 }
 
+// The marks of a series on a ruler from x0, each reaching `reach` pixels right of its place. The
+// metre stick's last ring (x0 + 720) and its last ticks stand past the window's right edge, where
+// nothing is seen: those are not drawn.
 template <class Each>
-void forEach(const Series& series, Each each) {
-  for (int i = series.first; i <= series.last; ++i) each(series.offset + series.step * i);
+void forEach(const Series& series, int x0, int reach, Each each) {
+  const int last = kit::lastWithin(x0 + series.offset, series.step, series.last, reach);
+  for (int i = series.first; i <= last; ++i) each(series.offset + series.step * i);
 }
 
 }  // namespace
@@ -135,15 +140,15 @@ void drawRuler(Ruler ruler, int x0, int y0) {
   auto& s = screen();
   s.boxBy(x0, y0, kBodyWidth - 1, look.height - 1, kBodyColor, kSameAsEdge);
   for (const Ticks& t : look.ticks)
-    forEach(t.at, [&](int p) { s.line(x0 + p, y0, x0 + p, y0 + t.length, 0, LineStyle::Solid); });
+    forEach(t.at, x0, 0, [&](int p) { s.line(x0 + p, y0, x0 + p, y0 + t.length, 0, LineStyle::Solid); });
   s.line(x0, y0 + look.baseY, x0 + look.baseLength, y0 + look.baseY, 0, LineStyle::Solid);
-  forEach(look.rings, [&](int p) { s.circle(x0 + p, y0 + look.markY, 4, kMarkColor); });
+  forEach(look.rings, x0, kRingRadius, [&](int p) { s.circle(x0 + p, y0 + look.markY, kRingRadius, kMarkColor); });
   if (look.cups.radius > 0)
-    forEach(look.cups.at, [&](int p) {
+    forEach(look.cups.at, x0, look.cups.radius, [&](int p) {
       s.arc(x0 + p, y0 + look.markY, look.cups.radius, kMarkColor, look.cups.startTurn,
             look.cups.endTurn);
     });
-  forEach(look.metreLines,
+  forEach(look.metreLines, x0, 0,
           [&](int p) { s.line(x0 + p, y0, x0 + p, y0 + look.height, 0, LineStyle::Solid); });
 }
 
@@ -151,8 +156,8 @@ void tape(double x, int y, double width, int height, int color) {
   screen().boxBy(px(x), y, px(width), height, color, kSameAsEdge);
 }
 
-void typedOutline(int y, double width, int color, LineStyle style) {
-  kit::typedBox(kZeroX, y, width, 40, color, style);
+void typedOutline(int y, double width, int color, LineStyle style, int x0) {
+  kit::typedBox(x0, y, width, 40, color, style);
 }
 
 int outlineColor() { return int(shared::vars().SYMBOL_COLOR) * 2 + 1; }

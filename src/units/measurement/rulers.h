@@ -26,10 +26,10 @@ inline constexpr int kZeroX = 10;
 // A tape `width` px wide from (x, y), as high as `height`: both ends of the width are pixels of it,
 // so its right end stands at x + width.
 void tape(double x, int y, double width, int height, int color);
-// The outline of a typed length, `width` px wide from (kZeroX, y) and 40 high. Outlines of earlier
+// The outline of a typed length, `width` px wide from (x0, y) and 40 high. Outlines of earlier
 // tries stay, so the pupil sees each beside the tape.
 void typedOutline(int y, double width, int color,
-                  platform::LineStyle style = platform::LineStyle::Solid);
+                  platform::LineStyle style = platform::LineStyle::Solid, int x0 = kZeroX);
 // The colour of a try's outline after the misses so far (SYMBOL_COLOR x 2 + 1).
 int outlineColor();
 

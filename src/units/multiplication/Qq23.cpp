@@ -187,7 +187,8 @@ kit::Step Run::lineStep() {
     printAt(0, 8, 7, "答は");
     printAt(0, 10, 7, rt::printItem(float(9 * N + 1)) + "未満");
     given = {};
-    if (L() >= 3) screen().box(224, 68, 648, 358, 1, platform::kSameAsEdge);
+    // The cover over the table's body ends at the window's right edge: the products end at x 624.
+    if (L() >= 3) screen().box(224, 68, 639, 358, 1, platform::kSameAsEdge);
     return askLineValue();
   }
   writeLineValue(lastFactor);

@@ -171,7 +171,9 @@ void drawTensAndOnes(int v) {
 void drawZoomedLine(int x, int level) {
   auto& s = screen();
   const int t = x / 10;
-  for (int i = 0; i <= 40; ++i) s.box(10 + 16 * i, 204, 11 + 16 * i, 212, 14, kSameAsEdge);
+  // The zoom's last small tick (x 650) and, for 90, the guide to 110 run past the window's right
+  // edge, where nothing is seen: the ticks within it are drawn, the guide up to the edge.
+  for (int i = 0; i <= kit::lastWithin(10, 16, 40, 1); ++i) s.box(10 + 16 * i, 204, 11 + 16 * i, 212, 14, kSameAsEdge);
   for (int i = 0; i <= 3; ++i) s.box(42 + 160 * i, 200, 43 + 160 * i, 212, 12, kSameAsEdge);
   drawNumberLine();
   s.locate(1, 10);
@@ -183,7 +185,8 @@ void drawZoomedLine(int x, int level) {
     s.print(rt::printItem(float(zoomLabel(x, i))));
   }
   s.line(52, 220, 10 + 60 * (t - 1), 364, 3, LineStyle::Dotted);
-  s.line(522, 220, 10 + 60 * (t + 2), 364, 3, LineStyle::Dotted);
+  if (const auto guide = kit::within(kit::Room{}, {522, 220, 10 + 60 * (t + 2), 364}))
+    s.line(guide->x1, guide->y1, guide->x2, guide->y2, 3, LineStyle::Dotted);
   drawAnswerMark(x, 5);
   const int w = zoomTicks(x);
   s.polyline({{42 + 16 * w, 220}, {26 + 16 * w, 252}, {58 + 16 * w, 252}, {42 + 16 * w, 220}}, 5);

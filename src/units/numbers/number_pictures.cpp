@@ -351,11 +351,14 @@ void drawZoomedLine(const NumberDesign& d, int v, int level, bool answerBox) {
   const LineDesign& l = d.line;
   auto& s = screen();
   kit::eraseBox(0, 140, 639, 479);
-  for (int i = 0; i <= 40; ++i) {
+  // The zoom's last ticks (to x 655, or 700 on the line to 10000) fall past the window's right
+  // edge, where nothing is seen: only those within it are drawn.
+  const int tickWidth = l.zoomTicksAreBoxes ? 1 : 0;
+  for (int i = 0; i <= kit::lastWithin(l.zoomX0, 16, 40, tickWidth); ++i) {
     const int x = l.zoomX0 + 16 * i;
     l.zoomTicksAreBoxes ? outline(x, l.zoomSmallTop, 1, 8, 15) : down(x, l.zoomSmallTop, 8, 15);
   }
-  for (int i = 0; i <= 4; ++i) {
+  for (int i = 0; i <= kit::lastWithin(l.zoomLargeX0, 160, 4, tickWidth); ++i) {
     const int x = l.zoomLargeX0 + 160 * i;
     l.zoomTicksAreBoxes ? outline(x, l.zoomLargeTop, 1, 12, 13) : down(x, l.zoomLargeTop, 12, 13);
   }

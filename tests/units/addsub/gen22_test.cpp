@@ -9,7 +9,8 @@
 namespace sora::test {
 namespace {
 
-int slotX(int k) { return 14 + 34 * (k - 1); }
+// Slot k of a counter row begins at x = 12 + 33 (k - 1).
+int slotX(int k) { return 12 + 33 * (k - 1); }
 
 class Gen22 : public DigitUnit {
 protected:
@@ -117,7 +118,7 @@ TEST_F(Gen22, TheTypedDigitIsFramedInTheSubtrahendsRowAfterItsPiecesAndTheLentOn
     // The first try's frame, in colour 11, from the slot after the subtrahend's tens and the lent ten.
     const int left = slotX(s10 + 2);
     EXPECT_GT(uprightPixels(left, 361, 395, 11), 10);
-    EXPECT_GT(uprightPixels(left + 34 * typed, 361, 395, 11), 10);
+    EXPECT_GT(uprightPixels(left + 33 * typed, 361, 395, 11), 10);
     w.keepScreen("addsub2/gen22_frame");
     return kEscKey;
   });
@@ -125,6 +126,20 @@ TEST_F(Gen22, TheTypedDigitIsFramedInTheSubtrahendsRowAfterItsPiecesAndTheLentOn
   EXPECT_EQ(tries, 2);
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   expectFailBooked("GEN22");
+}
+
+// The tens of a question whose ones borrow: nine tens of the subtrahend and the lent ten fill ten
+// slots, and a typed 9 framed after them reaches the 19th; the borrowed hundred's frame and up to
+// nine tens take the minuend's row as far. All of it stands within the window.
+TEST_F(Gen22, TheLongestRowsAndFrameEndWithinTheWindow) {
+  bool nineTens = false;
+  // Caption 7, ten questions whose ones and tens borrow.
+  playNinesWithinTheWindow("GEN22", 28, 43, [&, this](Cursor c) {
+    const LargeFormView f = form(c);
+    nineTens = nineTens || (f.place == 1 && f.second / 10 % 10 == 9);
+    return f.place == 1;
+  }, 10);
+  EXPECT_TRUE(nineTens) << "a subtrahend with nine tens";
 }
 
 TEST_F(Gen22, AForgottenBorrowIsPointedOutAndFromTheSecondMissTheLineIsCompleted) {

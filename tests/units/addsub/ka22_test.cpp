@@ -4,14 +4,15 @@
 #include <vector>
 
 #include "units/addsub/digit_pupil.h"
+#include "units/addsub/large_column.h"
 #include "units/addsub/readers.h"
 #include "units/registry.h"
 
 namespace sora::test {
 namespace {
 
-// Slot k of the counter row begins at x = 14 + 34 (k - 1); a box's bottom rows lie under its label.
-int slotX(int k) { return 14 + 34 * (k - 1); }
+// Slot k of the counter row begins at x = 12 + 33 (k - 1); a box's bottom rows lie under its label.
+int slotX(int k) { return 12 + 33 * (k - 1); }
 
 class Ka22 : public DigitUnit {
 protected:
@@ -69,6 +70,17 @@ TEST_F(Ka22, AtLevelOneTheCarriedTenIsShownBeforeTheTensAreTyped) {
   EXPECT_EQ(tensLooks, 5);
   EXPECT_EQ(hundredsLooks, 5);
   EXPECT_EQ(v.RESULT, "合");
+}
+
+// A column holds at most nine, nine and the carried one: its 19th slot, and the frame of a typed 9
+// past the first ten slots where the ones carry, end within the window.
+TEST_F(Ka22, TheLongestRowAndFrameEndWithinTheWindow) {
+  screen().forgetReach();
+  units::addsub::drawPiece(units::addsub::Piece::Ten, 19, 360, 13);
+  EXPECT_LE(screen().reach().right(), 639);
+  EXPECT_EQ(pieceColor(19), 13);
+  // Caption 2, four questions whose ones carry.
+  playNinesWithinTheWindow("KA22", 5, 31, [this](Cursor c) { return form(c).place == 0; }, 4);
 }
 
 // A loop over no counters draws none: an addend digit of 0 adds no counter to the row.

@@ -235,6 +235,23 @@ TEST_F(Bunjj62, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   EXPECT_EQ(booked(), failRecord(seconds));
 }
 
+// A ratio of twice the whole (A = 2B): its bar runs to the scale's double length and the right
+// answer's outline a pixel further, both within the window.
+TEST_F(Bunjj62, TwiceTheWholeEndsWithinTheWindow) {
+  bool twice = false;
+  for (int s = 1; s <= 60 && !twice; ++s) {
+    screen().forgetReach();
+    runWith(kCode, 18, 100 + s, [&twice](const platform::Canvas& c) {
+      const Frac f = answerOn(c);
+      twice = twice || (f.n == 2 && f.d == 1);
+      return rightEntries(c);
+    });
+  }
+  ASSERT_TRUE(twice) << "a ratio of twice the whole";
+  EXPECT_EQ(v.RESULT, "合");
+  EXPECT_LE(screen().reach().right(), 639);
+}
+
 // In the whole-number step after n/1, wrong numbers only buzz, any number of times, and count no
 // miss; Esc there breaks the run off.
 TEST_F(Bunjj62, TheWholeNumberStepBuzzesWithoutAMiss) {

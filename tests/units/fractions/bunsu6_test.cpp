@@ -10,6 +10,7 @@
 
 #include "fraction_pupil.h"
 #include "units/fractions/Bunsu6.h"
+#include "units/kit/pixels.h"
 
 namespace sora::test {
 namespace {
@@ -94,6 +95,35 @@ TEST(Bunsu6Questions, TheWholePartOfCaption6ComesFromTheQuestionBefore) {
 }
 
 // 1/3 and 3/3 look up the same second denominator (k = 4): like denominators in caption 3.
+// The tapes keep 320 pixels to the whole where a question's fractions fit; where the larger would
+// run past the window's right edge (up to 9/3 in caption 4), the whole shrinks until it ends at the
+// edge, both tapes at that scale. Every question of every caption ends within the window.
+TEST(Bunsu6Questions, TheTapesEndWithinTheWindow) {
+  struct Case {
+    const char* name;
+    Work x;
+    double whole;
+  };
+  for (const Case& c : {Case{"two thirds and a half", Work{.n1 = 2, .d1 = 3, .n2 = 1, .d2 = 2}, 320},
+                        Case{"nineteen tenths, just within", Work{.n1 = 19, .d1 = 10, .n2 = 1, .d2 = 2}, 320},
+                        Case{"nine thirds first", Work{.n1 = 9, .d1 = 3, .n2 = 3, .d2 = 5}, 608.0 / 3},
+                        Case{"eight thirds second", Work{.n1 = 1, .d1 = 3, .n2 = 8, .d2 = 3}, 608.0 * 3 / 8}})
+    EXPECT_DOUBLE_EQ(unit::tapeWhole(c.x), c.whole) << c.name;
+  rt::Rng rng;
+  for (int draw = 0; draw < 3000; ++draw) {
+    rng.reseed(draw);
+    const Orders o(rng);
+    Work last;
+    for (int caption = 1; caption <= 8; ++caption) {
+      const Work x = pickQuestion(caption, draw % 5 + 1, o.a, o.b, o.c, last, rng);
+      const double whole = unit::tapeWhole(x);
+      EXPECT_LE(units::kit::px(31 + whole * std::max(double(x.n1) / x.d1, double(x.n2) / x.d2)), 639)
+          << caption << ": " << x.n1 << "/" << x.d1 << ", " << x.n2 << "/" << x.d2;
+      last = x;
+    }
+  }
+}
+
 TEST(Bunsu6Questions, TheSecondDenominatorTable) {
   EXPECT_EQ(unit::secondDenominator(4), 3);
   EXPECT_EQ(unit::secondDenominator(17), 6);

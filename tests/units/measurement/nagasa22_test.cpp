@@ -1,5 +1,6 @@
 // NAGASA22, lengths from millimetres to metres: a pupil who reads the lengths and works the written
 // sums digit by digit, the steps that pass or end a question, the question ranges.
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -145,6 +146,29 @@ TEST_F(Nagasa22Test, EscAndTheTimeLimit) {
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(v.RESULT, "不");
   expectFailBooked("NAGASA22");
+}
+
+// The longest tapes, up to 5 m 29 cm in caption 3 and in the sums of whole metres of caption 7, end
+// within the window: their measure stands a few pixels left there.
+TEST_F(Nagasa22Test, TheLongestTapesEndWithinTheWindow) {
+  for (const int exercise : {12, 26}) {  // caption 3 at level 4, caption 7 at level 2
+    SCOPED_TRACE(exercise);
+    const int caption = (exercise - 1) / 4 + 1;
+    int longest = 0;
+    for (int s = 1; s <= 100 && longest < 525; ++s) {
+      seed(300 + s);
+      typed = [this, caption, &longest](Field f) -> std::optional<std::string> {
+        longest = std::max(longest, caption == 3 ? answerAt(3, f) : resultOfSum(7));
+        return std::to_string(answerAt(caption, f));
+      };
+      screen().forgetReach();
+      runExercise(exercise);
+      ASSERT_EQ(v.RESULT, "合");
+    }
+    EXPECT_GE(longest, 525) << "a tape past 5 m 25 cm";
+    // The rule under caption 7's written sum is drawn to x 640, a pixel's reach.
+    EXPECT_LE(screen().reach().right(), exercise == 12 ? 639 : 640);
+  }
 }
 
 // A second step that ends the question at once (level 1 of captions 2 and 4) first clears the

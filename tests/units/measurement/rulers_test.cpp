@@ -34,7 +34,8 @@ struct RulerCase {
   int ringY;
 };
 
-// Each ruler: its body, its ticks (the longer every centimetre, or every ten), a ring mark.
+// Each ruler: its body, its ticks (the longer every centimetre, or every ten), a ring mark, and
+// nothing drawn past the window's right edge (the metre stick's third ring would stand at x 730).
 TEST_F(RulerPicture, TheFiveRulersOfOneShape) {
   const RulerCase cases[] = {
       {"centimetre", Ruler::Centimetre, 80, 26, {{40, 24}, {600, 24}}, 200, 31},
@@ -46,7 +47,9 @@ TEST_F(RulerPicture, TheFiveRulersOfOneShape) {
   for (const RulerCase& c : cases) {
     SCOPED_TRACE(c.name);
     screen().fill(0);
+    screen().forgetReach();
     rulers::drawRuler(c.ruler, 10, 300);
+    EXPECT_LE(screen().reach().right(), 639) << "drawn past the window";
     EXPECT_EQ(pixel(10 + 1, 300 + c.height - 1), kBody);
     EXPECT_EQ(pixel(10 + 609, 300 + c.height - 1), kBody);
     EXPECT_EQ(pixel(10 + 610, 300 + c.height - 1), 0) << "610 wide";

@@ -484,12 +484,14 @@ TEST_F(TimesTables, TheCompletedLineStandsBeforeTheRunEnds) {
   }
 }
 
-// Level 3 hides the table's body; the values found are written onto the cover in colour 3.
+// Level 3 hides the table's body, the cover reaching the window's right edge; the values found
+// are written onto the cover in colour 3.
 TEST_F(TimesTables, AtLevelThreeTheValuesFoundAppearOnTheHiddenTable) {
   prepareRun("QQ23", 23);
   bool hidden = false;
   readingPupil([&](int n, const tables::Typed&) -> tables::Typed {
-    if (n == 1) hidden = pixel(400, 200) == 1 && screen().cellAt(20, 5).ch.empty();
+    if (n == 1)
+      hidden = pixel(400, 200) == 1 && pixel(224, 68) == 1 && pixel(639, 358) == 1 && screen().cellAt(20, 5).ch.empty();
     return std::nullopt;
   });
   run();

@@ -396,6 +396,28 @@ TEST_F(Su1000Test, EveryPictureReadsBackAsItsNumber) {
   w.keepScreen("numbers_su1000_card_999");
 }
 
+// The zoomed line keeps its ticks within the window, to 1000 and to 10000, at either scale and at
+// the largest values drawn: the last small tick left of the edge stands, nothing lies past it.
+TEST_F(Su1000Test, TheZoomedLineEndsAtTheWindowsEdge) {
+  struct Case {
+    const char* name;
+    const nb::NumberDesign* design;
+    int v, level;
+    int lastTickX, tickY;
+  };
+  for (const Case& c : {Case{"to 1000, hundreds", &nb::kTo1000, 890, 1, 14 + 16 * 39, 218},
+                        Case{"to 1000, tens", &nb::kTo1000, 899, 2, 14 + 16 * 39, 218},
+                        Case{"to 10000, thousands", &nb::kTo10000, 8900, 3, 28 + 16 * 38, 248},
+                        Case{"to 10000, hundreds", &nb::kTo10000, 8990, 4, 28 + 16 * 38, 248}}) {
+    SCOPED_TRACE(c.name);
+    w.screen().cls();
+    screen().forgetReach();
+    nb::drawZoomedLine(*c.design, c.v, c.level, true);
+    EXPECT_LE(screen().reach().right(), 639);
+    EXPECT_EQ(pixel(c.lastTickX, c.tickY), 15);
+  }
+}
+
 TEST_F(Su1000Test, TheValueBarAndTheMarksStandAtTheirValues) {
   w.screen().cls();
   nb::drawValueBar(475, 64, 130, 5);

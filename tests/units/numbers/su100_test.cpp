@@ -294,6 +294,20 @@ TEST_F(Su100Test, ThePictureOfNinetyNinePutsItsOnesAfterTheGap) {
   w.keepScreen("numbers_su100_tens_and_ones_99");
 }
 
+// The zoom of 90 (80 to 110) reaches past the number line's 100: its guide runs toward 110 as far as
+// the window's right edge and ends there, as do the zoom's ticks; nothing is drawn beyond.
+TEST_F(Su100Test, TheZoomOfNinetyEndsAtTheWindowsEdge) {
+  w.screen().cls();
+  screen().forgetReach();
+  su::drawZoomedLine(90, 1);
+  EXPECT_LE(screen().reach().right(), 639);
+  EXPECT_EQ(pixel(10 + 16 * 39, 208), 14) << "the last small tick within the window";
+  // The guide from (522,220) toward (670,364) meets the edge at y 334.
+  int guide = 0;
+  for (int y = 325; y <= 340; ++y) guide += pixel(639, y) == 3 || pixel(638, y) == 3;
+  EXPECT_GT(guide, 0);
+}
+
 TEST_F(Su100Test, ThePictureOfANumberBelowTenHasNoClick) {
   w.screen().cls();
   su::drawTensAndOnes(7);
