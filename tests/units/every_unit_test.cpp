@@ -71,12 +71,11 @@ constexpr std::string_view kOffScreen = "a picture runs off the screen";
 constexpr std::string_view kStands = "the last try";
 constexpr OpenFault kOpenFaults[] = {
     // Pictures of the question or the try that reach past the window's edges.
-    {"SHIP31", 0, 0, kOffScreen}, {"SHIP32", 0, 0, kOffScreen}, {"SHIP41", 0, 0, kOffScreen},
-    {"SHIP42", 0, 0, kOffScreen}, {"TOKEI2", 0, 0, kOffScreen}, {"NAGASA22", 0, 0, kOffScreen},
+    {"NAGASA22", 0, 0, kOffScreen},
     {"SU100", 0, 0, kOffScreen},  {"SU1000", 0, 0, kOffScreen}, {"SU10000", 0, 0, kOffScreen},
-    {"JYO44", 9, 28, kOffScreen}, {"KEN5", 0, 0, kOffScreen},   {"QQ23", 23, 28, kOffScreen},
-    {"BUNSU42", 25, 32, kOffScreen}, {"KA22", 0, 0, kOffScreen}, {"WARIAI6", 0, 0, kOffScreen},
-    {"RITTAI6", 0, 0, kOffScreen}, {"GEN22", 0, 0, kOffScreen},  {"BUNJJ62", 0, 0, kOffScreen},
+    {"JYO44", 9, 28, kOffScreen}, {"QQ23", 23, 28, kOffScreen},
+    {"BUNSU42", 25, 32, kOffScreen}, {"KA22", 0, 0, kOffScreen},
+    {"GEN22", 0, 0, kOffScreen},  {"BUNJJ62", 0, 0, kOffScreen},
     {"BUNSU6", 13, 13, kOffScreen},
     // A try that stands after its give-up.
     {"BUNSU41", 14, 14, kStands}, {"BUNSU42", 7, 7, kStands}, {"GRAPH3", 1, 8, kStands},
