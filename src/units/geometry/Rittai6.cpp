@@ -222,7 +222,8 @@ int prismTop(const Solid& s, Point corner, Scale k) {
 
 // The scale of a prism brought down, two pixels a cm across and one in depth at a time, until the
 // whole prism stands below the header row: a tall prism on a deep base would reach above the
-// window (a triangular prism of volume 12 cm high on a 15 cm leg up to row -2) or into the header.
+// window (caption 5's triangular prism 13 cm high on a leg of 15 cm in depth, up to row -3) or into
+// the header.
 Scale fitted(const Solid& s, Point corner, Scale k) {
   while (prismTop(s, corner, k) < kFigureTop && k.p > 2) k = {k.p - 2, (k.p - 2) / 2};
   return k;
@@ -321,7 +322,7 @@ void drawCylinder(const Solid& s, int px) {
 // A cone on the base centred at (120,350), s pixels a cm, its apex l x (s - 1) + 4 above the base's
 // centre. A cone whose apex would stand above the header row (caption 4's generatrix of 32 or 36 cm
 // up to row -50, caption 8's height of 48 cm in the header) is drawn smaller, base and height at one
-// scale, its apex on the header row's foot.
+// scale, its apex just below the header.
 void drawCone(int caption, const Solid& s, int px) {
   auto& sc = screen();
   const double scale = kit::scaleWithin(1, s.l * (px - 1) + 4, 350 - kFigureTop);
