@@ -73,7 +73,9 @@ double frameWidth(double N) {
 
 void WAKU0(double&& N) { detail::frameWidth(N); }
 
-void ZU0() { pf().screen().drawPicture(zuPicture(), 0, 600); }
+// The picture was put below the drawing area for the copies taken from it later; here every copy
+// reads it from the carried picture itself, so nothing is drawn past the window's foot.
+void ZU0() { zuPicture(); }
 
 void RTN0(double X, double Y, double /*A*/) {
   const int x = int(kCellW * rt::roundCount(X)) + 2;

@@ -22,7 +22,8 @@ void WAKU0(double&& N);
 template <WritableNumber T>
 void WAKU0(T& N);
 
-// The picture ZU drawn whole at pixel (0,600), below the drawing area.
+// The picture ZU made ready for the copies taken from it (its absence a failure at once); nothing of
+// it is drawn.
 void ZU0();
 // The Enter-key icon of ZU copied to pixel (16X + 2, 33Y + 2). A is not used.
 void RTN0(double X, double Y, double A = 0);

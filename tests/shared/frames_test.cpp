@@ -93,12 +93,14 @@ protected:
   const platform::Picture& zu() { return *platform::carriedPicture("ZU"); }
 };
 
-TEST_F(Picture, Zu0LeavesTheVisibleScreenUnchanged) {
+TEST_F(Picture, Zu0LeavesTheVisibleScreenUnchangedAndDrawsNothingPastIt) {
   screen().locate(2, 2);
   screen().print("ABC");
   const QImage before = screen().image().copy(0, 0, 640, 480);
+  screen().forgetReach();
   shared::ZU0();
   EXPECT_EQ(screen().image().copy(0, 0, 640, 480), before);
+  EXPECT_TRUE(screen().reach().isNull()) << "drawn out to row " << screen().reach().bottom();
 }
 
 TEST_F(Picture, Rtn0CopiesTheEnterKeyIcon) {

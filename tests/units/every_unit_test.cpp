@@ -70,11 +70,6 @@ struct OpenFault {
 constexpr std::string_view kOffScreen = "a picture runs off the screen";
 constexpr std::string_view kStands = "the last try";
 constexpr OpenFault kOpenFaults[] = {
-    // Pictures of the question or the try that reach past the window's edges.
-    {"SHIP31", 0, 0, kOffScreen}, {"SHIP32", 0, 0, kOffScreen}, {"SHIP41", 0, 0, kOffScreen},
-    {"SHIP42", 0, 0, kOffScreen}, {"TOKEI2", 0, 0, kOffScreen}, {"KEN5", 0, 0, kOffScreen},
-    {"WARIAI6", 0, 0, kOffScreen}, {"RITTAI6", 0, 0, kOffScreen},
-    // A try that stands after its give-up.
     {"TOKEI2", 22, 22, kStands},
 };
 

@@ -5,6 +5,7 @@
 // volumes that are no whole numbers are taken to the hundredth. A question given up ends the run.
 #include "units/geometry/Rittai6.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -208,8 +209,29 @@ void dimensionMarks(int caption, const Solid& s, Point corner, Scale k) {
   stroke(left, 4, 1, 14);
 }
 
+// The figures stand below the question's header, whose box (rows 0 to 33), drawn after them, would
+// cut them.
+constexpr int kFigureTop = 34;
+
+// The highest row a prism's drawing reaches: its top face, and over a triangular base the mark of
+// the hypotenuse p + q above it, whose right end goes b x q further up and one pixel more.
+int prismTop(const Solid& s, Point corner, Scale k) {
+  const int top = corner.y() - s.h * k.p - s.b * k.q;
+  return s.base == Base::RightTriangle ? top - k.p - k.q - 1 : top;
+}
+
+// The scale of a prism brought down, two pixels a cm across and one in depth at a time, until the
+// whole prism stands below the header row: a tall prism on a deep base would reach above the
+// window (caption 5's triangular prism 13 cm high on a leg of 15 cm in depth, up to row -3) or into
+// the header.
+Scale fitted(const Solid& s, Point corner, Scale k) {
+  while (prismTop(s, corner, k) < kFigureTop && k.p > 2) k = {k.p - 2, (k.p - 2) / 2};
+  return k;
+}
+
 // A prism standing on its base, with its marks; the right angle of a triangular base hooked.
 void drawPrism(int caption, const Solid& s, Point corner, Scale k) {
+  k = fitted(s, corner, k);
   const int x = corner.x(), y = corner.y(), up = s.h * k.p;
   const int across = s.a * k.p, depth = s.b * k.q;
   baseFace(s, corner, k, y);
@@ -236,13 +258,18 @@ void doubleArrow(Point a, Point b, int color) {
   }
 }
 
-// The base seen from straight above, 16 pixels a cm.
+// The base seen from straight above, 16 pixels a cm. A right triangle whose front leg is 12 cm
+// would end 13 pixels past the window's right edge from x = 460: it stands as far left as that.
 void topView(const Solid& s) {
   auto& sc = screen();
   sc.setFillPattern(FillPattern::Diagonal);
   const int a = s.a;
   switch (s.base) {
-    case Base::RightTriangle: sc.polygon({{460, 382}, {460 + 16 * a, 382}, {460 + 16 * a, 382 - 16 * s.b}}, 15, 11); break;
+    case Base::RightTriangle: {
+      const int left = std::min(460, kit::Room{}.right - 16 * a);
+      sc.polygon({{left, 382}, {left + 16 * a, 382}, {left + 16 * a, 382 - 16 * s.b}}, 15, 11);
+      break;
+    }
     case Base::Rhombus:
       sc.polygon({{348, 270}, {348 + 16 * a, 270 + 8 * a}, {348 + 32 * a, 270}, {348 + 16 * a, 270 - 8 * a}}, 15, 11);
       doubleArrow({340, 270 + 8 * a}, {340, 270 - 8 * a}, 15);
@@ -292,11 +319,15 @@ void drawCylinder(const Solid& s, int px) {
   printAt(22, 2, 7, "高さ" + cm(s.l));
 }
 
-// A cone on the base centred at (120,350), s pixels a cm.
+// A cone on the base centred at (120,350), s pixels a cm, its apex l x (s - 1) + 4 above the base's
+// centre. A cone whose apex would stand above the header row (caption 4's generatrix of 32 or 36 cm
+// up to row -50, caption 8's height of 48 cm in the header) is drawn smaller, base and height at one
+// scale, its apex just below the header.
 void drawCone(int caption, const Solid& s, int px) {
   auto& sc = screen();
-  const int r = s.r * px;
-  const Point apex(120, 350 - s.l * (px - 1) - 4);
+  const double scale = kit::scaleWithin(1, s.l * (px - 1) + 4, 350 - kFigureTop);
+  const int r = kit::px(s.r * px * scale);
+  const Point apex(120, 350 - kit::px((s.l * (px - 1) + 4) * scale));
   sc.setFillPattern(FillPattern::Cross);
   sc.disc(120, 350, r, 12, 11, 0.5);
   sc.line(120 - r, 350, apex.x(), apex.y(), 15);
@@ -490,11 +521,16 @@ class Run : public kit::Drill {
   }
 
   // The right value as a bar of 200 pixels from x = 40, and the typed one outlined over it in the
-  // try's colour; earlier outlines stay where the bar does not cover them.
+  // try's colour; earlier outlines stay where the bar does not cover them. The outline of a value
+  // far past the right one is cut at the window's edge, its far end unseen.
   static void drawBar(double ratio) {
     shared::CLE0();
     screen().box(40, 400, 240, 416, 3, platform::kSameAsEdge);
-    screen().box(40, 400, barEnd(ratio), 416, kit::tryColor());
+    const int end = barEnd(ratio);
+    for (const kit::Segment side : {kit::Segment{40, 400, end, 400}, kit::Segment{end, 400, end, 416},
+                                    kit::Segment{end, 416, 40, 416}, kit::Segment{40, 416, 40, 400}})
+      if (const auto seen = kit::within(kit::Room{}, side))
+        screen().line(seen->x1, seen->y1, seen->x2, seen->y2, kit::tryColor());
   }
 };
 

@@ -26,8 +26,10 @@ namespace {
 constexpr std::string_view kQuestionCounts =
     " 9,7,7,9 7,5,4,8 9,7,7,9 7,5,4,8 9,7,7,9 7,5,4,8 9,7,7,9 7,5,4,8";
 
+// The whole country is cut 440 rows high where 460 were asked: drawn at row 40, the last twenty
+// would fall below the window's foot, where nothing of them is seen.
 constexpr std::array<ViewCut, 5> kViews = {{
-    {"KenA", 4, 10, 310, 460, 280, 40},   // the whole country
+    {"KenA", 4, 10, 310, 440, 280, 40},   // the whole country
     {"KenE", 30, 10, 280, 440, 330, 33},  // the east
     {"KenW", 30, 10, 310, 390, 310, 33},  // the west, at the right
     {"KenW", 60, 10, 300, 390, 330, 33},  // Kinki

@@ -274,12 +274,15 @@ void ratioScale() {
 // The last try's line, taken away when the question is given up.
 kit::TryMarks g_lastLine;
 
-// The try's line from x1 to x2 at a base height, 6 pixels further for each miss of the question.
+// The try's line from x1 to x2 at a base height, 6 pixels further for each miss of the question;
+// a value far past the whole ends it at the window's edge.
 void tryLine(int x1, int base, int direction, double x2, int colorOffset) {
   const int y = base + direction * 6 * int(v().MISS_COUNT);
-  solid(x1, y, px(x2), y, 2 * symbolColor() + colorOffset);
   g_lastLine.clear();
-  g_lastLine.add(x1, y, px(x2), y);
+  const std::optional<kit::Segment> seen = kit::within(kit::Room{}, {x1, y, px(x2), y});
+  if (!seen) return;
+  solid(seen->x1, y, seen->x2, y, 2 * symbolColor() + colorOffset);
+  g_lastLine.add(seen->x1, y, seen->x2, y);
 }
 
 // The share as the decimal its check takes: thousandths, INT(1000 f / n + 0.01).

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "shared/drill.h"
 #include "units/kit/erase.h"
+#include "units/kit/pixels.h"
 
 namespace sora::units::typing {
 
@@ -105,8 +106,17 @@ void brightText() { textColor(7, kBrightMode); }
 platform::Point HandOutline::start(const KanaKey& key) {
   const int c = key.anchorColumn(), r = key.anchorRow();
   const int step = (c + 2) % 3 * 16;
-  if (key.leftHand()) return {step + 10 + (c > 14 ? 48 : 0) - 30, (r - 7) * 32 + 342};
-  return {step + 400 - (c < 19 ? 48 : 0) - 30, (r - 7) * 32 + 358};
+  const platform::Point placed = key.leftHand()
+                                     ? platform::Point(step + 10 + (c > 14 ? 48 : 0) - 30, (r - 7) * 32 + 342)
+                                     : platform::Point(step + 400 - (c < 19 ? 48 : 0) - 30, (r - 7) * 32 + 358);
+  // Placed so, the left hand of the upper row would reach five pixels past the window's left edge
+  // and both hands of the home row five and eight past its foot: each is moved in by as much, so
+  // that the whole hand is seen, its fingers a few pixels off their caps.
+  const platform::Rect reach = shared::handOutlineBounds(key.leftHand(), placed.x(), placed.y());
+  const kit::Room window;
+  const int dx = std::max(0, window.left - reach.left()) - std::max(0, reach.right() - window.right);
+  const int dy = std::max(0, window.top - reach.top()) - std::max(0, reach.bottom() - window.bottom);
+  return placed + platform::Point(dx, dy);
 }
 
 int HandOutline::lowestRow() {

@@ -55,9 +55,9 @@ void brightText();
 class HandOutline {
 public:
   void draw(const KanaKey& key, Hand hand);
-  // Where the figure of the key's own hand starts for that key: (-4,406) for Q W E R T, (12,470)
-  // for A S D F, (60,470) for G; (386,422) for U I O P, (338,422) for Y, (402,486) for J K L ;,
-  // (354,486) for H.
+  // Where the figure of the key's own hand starts for that key, the whole figure within the window:
+  // (1,406) for Q W E R T, (12,465) for A S D F, (60,465) for G; (386,422) for U I O P, (338,422)
+  // for Y, (402,478) for J K L ;, (354,478) for H.
   static platform::Point start(const KanaKey& key);
   // The lowest pixel row that an outline of either hand reaches from any key. The band the run wipes
   // under the keyboard goes down to it, so that nothing of an outline outlives the key it was drawn

@@ -1,8 +1,10 @@
 // RITTAI6 (surface areas and volumes of solids): the solids and the exact checks apart from the
 // screen, and a pupil who reads each solid's sides off the screen and works its areas and volumes
 // out on the calculator.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -181,6 +183,22 @@ protected:
       return other.empty() ? right : other;
     });
   }
+  // The pupil answers every question of exercise n over runs of seeds 1, 2, ...; at each question's
+  // first answer `look` measures the solid on the screen and says whether it was one the window
+  // could not hold as drawn at the Part's scale. Stops once `wanted` such solids were seen (or 40
+  // seeds went by) and returns how many were.
+  int largeSolidsSeen(int exercise, int wanted, const std::function<bool(const platform::Canvas&)>& look) {
+    const int caption = units::kit::exerciseOf(exercise).caption;
+    int large = 0;
+    for (int n = 1; n <= 40 && large < wanted; ++n) {
+      seed(n);
+      pupilAt(exercise, [&](int, const std::string&) {
+        if (answerAsked(screen(), caption) == 0 && look(screen())) ++large;
+        return std::string();
+      });
+    }
+    return large;
+  }
 };
 
 TEST_F(Rittai6Test, APupilWhoReadsTheSolidsPassesEveryCaption) {
@@ -223,26 +241,92 @@ TEST_F(Rittai6Test, TheAnswersOfAQuestionShareTheirTriesAndAGiveUpEndsTheRun) {
 }
 
 // Twice the right value outlines the bar to x = 440 over the right value's 200 pixels; a nine-digit
-// value is a miss like any other and the run goes on.
+// value is a miss like any other and the run goes on, its outline cut at the window's edge.
 TEST_F(Rittai6Test, TheBarSetsTheTypedValueBesideTheRightOne) {
   seed(9);
   std::vector<int> edge;
   const int answers = pupilAt(17, [&](int n, const std::string& right) -> std::string {
-    if (n == 2) {
-      edge = {pixel(440, 408), pixel(441, 408), pixel(240, 408), pixel(100, 405)};
+    if (n == 2) edge = {pixel(440, 408), pixel(441, 408), pixel(240, 408), pixel(100, 405)};
+    if (n == 3) {
+      edge.push_back(pixel(639, 400));
+      edge.push_back(pixel(639, 416));
     }
     if (n == 1) return hundredths(2 * std::stod(right));
     if (n == 2) return "999999999";
     return "";
   });
-  ASSERT_EQ(edge.size(), 4u);
+  ASSERT_EQ(edge.size(), 6u);
   EXPECT_EQ(edge[0], 11);  // the first try's outline, no miss before it
   EXPECT_EQ(edge[1], 0);
   EXPECT_EQ(edge[2], 3);   // the right value's bar
   EXPECT_EQ(edge[3], 3);
+  EXPECT_EQ(edge[4], 13);  // the nine digits' outline, after a miss, runs to the window's edge
+  EXPECT_EQ(edge[5], 13);
   EXPECT_EQ(answers, 3 + rittai6::questionCount(17) - 1);
   EXPECT_EQ(soundsOf(kBuzzerMs), 2);
   EXPECT_EQ(v.RESULT, "合");
+}
+
+// Caption 4's cone of the longest generatrix (r 9, l 36: its apex 50 pixels above the window) and
+// caption 8's highest (r 12, l 48: its apex under the header's box) stand below the header, smaller,
+// base and height at one scale; every other cone at the Part's own size (apex l x (s - 1) + 4 above
+// the base's centre, radius r x s).
+TEST_F(Rittai6Test, EveryConeStandsBelowTheHeaderInItsProportions) {
+  struct Case {
+    int exercise, s;  // pixels a cm
+  };
+  for (const Case c : {Case{16, 12}, Case{32, 8}}) {
+    SCOPED_TRACE("exercise " + std::to_string(c.exercise));
+    const int large = largeSolidsSeen(c.exercise, 1, [&](const platform::Canvas& s) {
+      const int r = numberIn(s, 14, 11), l = numberIn(s, 22, 1, 16);  // l: the generatrix or the height
+      const int height = l * (c.s - 1) + 4;
+      const double scale = std::min(1.0, (350.0 - 34) / height);
+      const Extent apex = extentOf(s, QRect(110, 0, 21, 340), {15});
+      const Extent base = extentOf(s, QRect(0, 340, 120, 21), {12, 15});
+      EXPECT_GE(apex.top, 34) << "r " << r << " l " << l;
+      EXPECT_NEAR(350 - apex.top, height * scale, 1) << "r " << r << " l " << l;
+      EXPECT_NEAR(120 - base.left, r * c.s * scale, 1) << "r " << r << " l " << l;
+      return scale < 1;
+    });
+    EXPECT_GE(large, 1);
+  }
+}
+
+// A triangular prism of caption 5 as high and deep as the table gives (13 cm on a leg of 15 cm)
+// would reach above the window with the mark of its hypotenuse: a prism too large for the room below
+// the header is drawn at a smaller scale, and nothing of it stands in the header's rows. Its base
+// seen from above keeps 16 pixels a cm, a leg of 12 cm too, whose triangle would end past the
+// window's right edge from x = 460.
+TEST_F(Rittai6Test, TriangularPrismsAndTheirBasesStandWithinTheRoomBelowTheHeader) {
+  int wideBases = 0;
+  const int large = largeSolidsSeen(20, 2, [&](const platform::Canvas& s) {
+    const int a = numberIn(s, 4, 11), b = numberIn(s, 19, 9, 5), h = numberIn(s, 4, 1);
+    EXPECT_EQ(extentOf(s, QRect(0, 0, 640, 34), {14}).count, 0) << "a " << a << " b " << b << " h " << h;
+    // The base's front leg, along row 382 (its far corner may stand under the calculator).
+    const Extent leg = extentOf(s, QRect(400, 382, 240, 1), {15});
+    EXPECT_EQ(leg.width(), 16 * a) << "a " << a;
+    wideBases += a == 12;
+    return 350 - 16 * h - 8 * b - 24 - 1 < 34;
+  });
+  EXPECT_GE(large, 2);
+  EXPECT_GT(wideBases, 0);
+}
+
+// Ten times the right value would outline the bar out to x = 2,040: the outline stops at the window's
+// edge, and nothing is drawn past it.
+TEST_F(Rittai6Test, TheOutlineOfAValueFarPastTheRightOneEndsAtTheWindowsEdge) {
+  seed(9);
+  QRect reach;
+  pupilAt(17, [&](int n, const std::string& right) -> std::string {
+    if (n == 1) {
+      screen().forgetReach();
+      return hundredths(10 * std::stod(right));
+    }
+    if (n == 2) reach = screen().reach();
+    return "";
+  });
+  EXPECT_TRUE(QRect(0, 0, 640, 480).contains(reach)) << "drawn out to (" << reach.right() << "," << reach.bottom() << ")";
+  EXPECT_EQ(soundsOf(kBuzzerMs), 1);
 }
 
 TEST_F(Rittai6Test, EscBreaksTheRunOff) {

@@ -292,6 +292,21 @@ TEST_P(MapPictures, ShikokuTouchesNoPartOfHonshu) {
   EXPECT_TRUE(contacts.empty()) << contacts.size() << " contacts, the first: " << contacts.front();
 }
 
+// Every view is drawn within the window. The whole country's part, asked 460 rows high from window
+// row 40, would run twenty rows past the window's foot: it is cut there, so that every row of it that
+// is seen is drawn and no other.
+TEST(Ken5Views, EveryViewIsDrawnWithinTheWindow) {
+  const QRect window(0, 0, 640, 480);
+  for (const ken5::View view :
+       {ken5::View::Whole, ken5::View::East, ken5::View::WestRight, ken5::View::Kinki, ken5::View::WestLeft}) {
+    const ken5::ViewCut& cut = ken5::cutOf(view);
+    EXPECT_TRUE(window.contains(QRect(cut.x, cut.y, cut.width, cut.height))) << cut.picture << " at " << cut.x;
+  }
+  const ken5::ViewCut& whole = ken5::cutOf(ken5::View::Whole);
+  EXPECT_EQ(whole.y + whole.height, 480);
+  EXPECT_EQ(whole.width, 310);
+}
+
 INSTANTIATE_TEST_SUITE_P(Ken5, MapPictures, ::testing::ValuesIn(kPictures),
                          [](const auto& info) { return std::string(info.param.file); });
 

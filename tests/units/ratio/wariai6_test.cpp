@@ -427,6 +427,29 @@ TEST_F(Wariai6, AGivenUpShareTakesItsArcsOffThePie) {
   EXPECT_GT(slice, 0);
 }
 
+// The calculator's decimal of caption 5 is refused at no size: 5 for a share of the score row draws
+// its line from x = 28 at row 274 on to the window's edge, and nothing past it.
+TEST_F(Wariai6, ATryLineFarPastTheWholeEndsAtTheWindowsEdge) {
+  start(exerciseOf(5, 3), 85);
+  int line = -1;
+  QRect reach;
+  answerInputs([&](const platform::Canvas& s, Input in) -> std::optional<std::string> {
+    if (inputs.empty()) {
+      screen().forgetReach();
+      return "5\r";
+    }
+    if (inputs.size() == 1) {
+      line = pixelsOnRow(274, 0, 639, 11);
+      reach = screen().reach();
+    }
+    return rightKeys(s, in);
+  });
+  run();
+  EXPECT_EQ(line, 640 - 28);
+  EXPECT_TRUE(QRect(0, 0, 640, 480).contains(reach)) << "drawn out to x " << reach.right();
+  EXPECT_EQ(buzzers(), 1);
+}
+
 // A term of the fraction that is no number is told "もういちど" and draws no line.
 TEST_F(Wariai6, AFractionWithATermThatIsNoNumberDrawsNoLine) {
   start(exerciseOf(1, 1), 84);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "shared/glyphs.h"
 #include "support/unit_harness.h"
 #include "units/typing/Ship31.h"
 #include "units/typing/Ship32.h"
@@ -110,18 +111,26 @@ TEST(KanaKeys, FingerDataPlaceTheLabelsOnTheCaps) {
   for (const char* none : {"Z", "1", " ", "\r", "ka"}) EXPECT_FALSE(kanaKey(none)) << none;
 }
 
-TEST(KanaKeys, TheHandOutlineStartsWhereItsFingersReachTheRowOfTheKey) {
+// The fingers rest on the row of the key; where that would put the hand past the window's edge
+// (the left hand of the upper row at x -4, the home row's hands down to row 486) it is moved in
+// just so far that the whole figure, its pen included, stands in the window.
+TEST(KanaKeys, TheHandOutlineStartsWhereItsFingersReachTheRowOfTheKeyWithinTheWindow) {
   const std::map<std::string, platform::Point> starts = {
-      {"QWERT", {-4, 406}}, {"ASDF", {12, 470}}, {"G", {60, 470}},   {"UIOP", {386, 422}},
-      {"Y", {338, 422}},    {"JKL;", {402, 486}}, {"H", {354, 486}},
+      {"QWERT", {1, 406}}, {"ASDF", {12, 465}}, {"G", {60, 465}},    {"UIOP", {386, 422}},
+      {"Y", {338, 422}},   {"JKL;", {402, 478}}, {"H", {354, 478}},
   };
+  const platform::Rect window(0, 0, 640, 480);
   int keys = 0;
   for (const auto& [letters, start] : starts)
     for (const char letter : letters) {
-      EXPECT_EQ(HandOutline::start(*kanaKey(std::string(1, letter))), start) << letter;
+      const KanaKey key = *kanaKey(std::string(1, letter));
+      EXPECT_EQ(HandOutline::start(key), start) << letter;
+      const platform::Rect reach = shared::handOutlineBounds(key.leftHand(), start.x(), start.y());
+      EXPECT_TRUE(window.contains(reach)) << letter;
       ++keys;
     }
   EXPECT_EQ(keys, kKanaKeyCount);
+  EXPECT_EQ(HandOutline::lowestRow(), 479);
 }
 
 TEST(KanaKeys, KeyRecordsAreTheKanaAndTheFingerDrill) {
