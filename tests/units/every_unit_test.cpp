@@ -7,9 +7,10 @@
 // wrong ones are typed (kit::rightTry, kit::wrongTries), and from its kind of answer the keys that hand a value in (kit::Input::keys; digits
 // and Enter where a unit's own read says none), and the key a step waits for before it asks
 // (kit::awaitingKey). What a try drew is what changed from its first key to the moments the loop
-// reports (its input's echo or picture, the text its showTyped wrote), not what the clock drew
-// meanwhile (shared::watchTimerDisplay), nor what it wrote alike for another value (a hint written
-// whatever is typed). On the screen:
+// reports (its input's echo or picture, the text its showTyped wrote, and in the field's row what
+// it drew in a colour that follows the try's, however reckoned: the unit sign behind the number),
+// not what the clock drew meanwhile (shared::watchTimerDisplay), nor what it drew alike for another
+// value (a hint written whatever is typed). On the screen:
 // - the message area holds nothing that the last answer's tries and marks left as an answer's first
 //   try begins, and nothing its own tries and marks drew when the cue of a right answer sounds (what
 //   the step wrote there before it asked stands);
@@ -428,10 +429,12 @@ public:
 private:
   // What a try drew, from below row 0: every pixel its input drew from its first key (in its field's
   // row from the try's start: the unit text behind the field, written again in the try's colour),
-  // and the text
-  // its showTyped wrote (an echo of it) unless an earlier try of another value wrote the same there
-  // (a hint written whatever is typed); the pictures showTyped draws besides are hints, not the
-  // try's place.
+  // and what its showTyped drew that varies with the try: a text that no earlier try of another
+  // value wrote alike at its cell, and in the field's row, where the try's echo stands, a text or a
+  // pixel that earlier tries of other values drew there only in other colours (the unit sign behind
+  // the number, in a colour reckoned from the try's however it is reckoned). What every try draws
+  // alike is a hint, and a picture that only this try draws is one at its value (the try that is no
+  // number tells those apart), not the try's place.
   struct Drawn {
     std::vector<QPoint> points;
     std::vector<QRgb> colors;  // of each point as the try left it
@@ -439,35 +442,60 @@ private:
   Drawn drawnByTry(const platform::Canvas& s) {
     Drawn d;
     const QImage& shown = s.image();
+    const QRgb black = s.rgb(0);
+    const int width = s.viewSize().width();
     const std::vector<platform::Cell> cells = cellsOf(s);
     const std::string typed = shared::vars().ANSWER;
-    std::map<size_t, std::string> wrote;
+    std::map<size_t, std::pair<std::string, int>> wrote;
     std::set<size_t> echoed;
     for (size_t c = 0; c < cells.size(); ++c) {
       if (cells[c].ch.empty() || cells[c] == takenCells_[c]) continue;
-      wrote[c] = cells[c].ch;
-      const bool alike = std::any_of(echoes_.begin(), echoes_.end(), [&](const auto& earlier) {
-        const auto at = earlier.second.find(c);
-        return earlier.first != typed && at != earlier.second.end() && at->second == cells[c].ch;
+      wrote[c] = {cells[c].ch, cells[c].color};
+      const bool alike = std::any_of(echoes_.begin(), echoes_.end(), [&](const Echo& earlier) {
+        const auto at = earlier.cells.find(c);
+        // In the field's row a colour of its own makes a text the try's (the unit sign behind the
+        // number, written in a colour reckoned from the try's).
+        return earlier.typed != typed && at != earlier.cells.end() && at->second.first == wrote[c].first &&
+               (int(c / 40) != fieldRow_ || at->second.second == wrote[c].second);
       });
       if (!alike) echoed.insert(c);
     }
-    echoes_.emplace_back(typed, std::move(wrote));
+    // The pixels this try's showTyped drew in its field's row, in the order of the screen.
+    const QRect fieldRow(QPoint(0, fieldRow_ * 33), QPoint(width - 1, fieldRow_ * 33 + 32));
+    std::vector<std::pair<int, QRgb>> drew;
+    if (fieldRow_ > 0)
+      forEachDrawn(shown, taken_, fieldRow, black, [&](int x, int y) {
+        if (!byClock(x, y)) drew.push_back({y * width + x, shown.pixel(x, y)});
+      });
+    const auto varies = [&](int x, int y, QRgb color) {
+      bool otherColor = false;
+      for (const Echo& earlier : echoes_) {
+        if (earlier.typed == typed) continue;
+        const auto at = std::lower_bound(earlier.pixels.begin(), earlier.pixels.end(), std::pair{y * width + x, QRgb(0)},
+                                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (at == earlier.pixels.end() || at->first != y * width + x) continue;
+        if (at->second == color) return false;
+        otherColor = true;
+      }
+      return otherColor;
+    };
     const auto add = [&](int x, int y) {
       d.points.push_back({x, y});
       d.colors.push_back(shown.pixel(x, y));
     };
-    forEachDrawn(shown, atKeys_, below(s), s.rgb(0), [&](int x, int y) {
+    forEachDrawn(shown, atKeys_, below(s), black, [&](int x, int y) {
       if (byClock(x, y)) return;
-      if (taken_.pixel(x, y) != atKeys_.pixel(x, y) || echoed.contains(size_t(y / 33 * 40 + x / 16))) add(x, y);
+      if (taken_.pixel(x, y) != atKeys_.pixel(x, y) || echoed.contains(size_t(y / 33 * 40 + x / 16)) ||
+          (y / 33 == fieldRow_ && shown.pixel(x, y) != taken_.pixel(x, y) && varies(x, y, shown.pixel(x, y))))
+        add(x, y);
     });
     if (fieldRow_ > 0) {
-      const QRect row(QPoint(0, fieldRow_ * 33), QPoint(s.viewSize().width() - 1, fieldRow_ * 33 + 32));
-      forEachDrawn(shown, atTry_, row, s.rgb(0), [&](int x, int y) {
+      forEachDrawn(shown, atTry_, fieldRow, black, [&](int x, int y) {
         if (!byClock(x, y) && shown.pixel(x, y) == atKeys_.pixel(x, y) && taken_.pixel(x, y) != atTry_.pixel(x, y))
           add(x, y);
       });
     }
+    echoes_.push_back({typed, std::move(wrote), std::move(drew)});
     return d;
   }
 
@@ -628,7 +656,13 @@ private:
   std::string noNumberScreen_;
   std::vector<std::pair<std::string, std::string>> noNumberTold_;  // its mark, the screen
   bool ownMark_ = false;  // the answer marks a wrong try its own way (Answer::markWrong)
-  std::vector<std::pair<std::string, std::map<size_t, std::string>>> echoes_;  // typed, cells its showTyped wrote
+  // What each try of the answer typed, and the cells (characters, colour) and pixels its showTyped drew.
+  struct Echo {
+    std::string typed;
+    std::map<size_t, std::pair<std::string, int>> cells;
+    std::vector<std::pair<int, QRgb>> pixels;  // by their place on the screen, in its order
+  };
+  std::vector<Echo> echoes_;
   std::vector<QRect> clock_;  // what the timer display drew during this try
   bool offScreenTold_ = false;
   // The screen as the answer was asked, as the try began, as its first key was typed, as its input took it; the
