@@ -12,8 +12,9 @@
 // not what the clock drew meanwhile (shared::watchTimerDisplay), nor what it drew alike for another
 // value (a hint written whatever is typed). On the screen:
 // - the message area holds nothing that the last answer's tries and marks left as an answer's first
-//   try begins, and nothing its own tries and marks drew when the cue of a right answer sounds (what
-//   the step wrote there before it asked stands);
+//   try begins (at a run's first answer, the last answer of the run before, or a unit's hint before
+//   the first run), and nothing its own tries and marks drew when the cue of a right answer sounds
+//   (what the step wrote there before it asked stands);
 // - a try that is no number ("*", "2*", ".") is told "もういちど" (by a unit's own mark, its own word,
 //   never a size word) and draws nothing outside its field at a value;
 // - after a give-up, nothing the last try drew stands but in the give-up's colour (its place shows
@@ -37,6 +38,7 @@
 #include "shell/dispatch.h"
 #include "support/unit_harness.h"
 #include "units/kit/answer_loop.h"
+#include "units/kit/erase.h"
 #include "units/registry.h"
 
 namespace sora::test {
@@ -176,10 +178,18 @@ struct Asked {
 // The pupil of one run, and what he saw.
 class Player {
 public:
+  // The message area as the last answer of a run was asked and as it ended: what the run before
+  // left for the next one's first answer.
+  struct Left {
+    QImage asked, ended;
+  };
+
   // `round`: the exercise played, whose parity picks the try that is no number; `givesUpAtOnce`: the
-  // first answer is missed to its give-up (a run of one answer, played again).
-  Player(World& w, std::string where, int round, bool givesUpAtOnce = false)
-      : w_(w), where_(std::move(where)), round_(round), phase_(givesUpAtOnce ? Phase::GiveUp : Phase::First) {}
+  // first answer is missed to its give-up (a run of one answer, played again); `before`: what the
+  // run before left, which the run's first answer is held to as any answer is to the one before.
+  Player(World& w, std::string where, int round, Left before, bool givesUpAtOnce = false)
+      : w_(w), where_(std::move(where)), round_(round), phase_(givesUpAtOnce ? Phase::GiveUp : Phase::First),
+        askedLast_(std::move(before.asked)), endOfLast_(std::move(before.ended)) {}
 
   std::vector<std::string> faults;
   bool gaveUp = false;
@@ -250,8 +260,12 @@ public:
     return askedAny_ ? drawnCount(s.image(), asked_, kMessageArea, s.rgb(0)) : 0;
   }
 
-  // The screen as the run left it: what the last answer still owes its checks.
-  void finish() { endAnswer(); }
+  // The screen as the run left it: what the last answer still owes its checks; what it leaves the
+  // next run.
+  Left finish() {
+    endAnswer();
+    return {askedLast_, endOfLast_};
+  }
 
   // At each look at the keyboard with nothing typed.
   void look(platform::fake::FakeHost& host) {
@@ -565,7 +579,9 @@ private:
   }
 
   // What the last answer's tries and marks drew in the message area (not there as it was asked)
-  // stands as this answer's first try begins.
+  // stands as this answer's first try begins; at the run's first answer, the last answer of the run
+  // before (the shell clears the screen as a run starts, and the run's first question has no
+  // clearing of the frame's before it).
   void leftInMessageArea(const platform::Canvas& s) {
     if (endOfLast_.isNull() || askedLast_.isNull()) return;
     const QImage now = messageAreaOf(s.image());
@@ -573,7 +589,10 @@ private:
     forEachDrawn(now, askedLast_, kMessageAreaAlone, s.rgb(0), [&](int x, int y) {
       if (now.pixel(x, y) == endOfLast_.pixel(x, y)) ++left;
     });
-    if (left > 0) fault("the message area is not clear as answer " + std::to_string(asks) + " begins", s);
+    if (left > 0)
+      fault("the message area is not clear as answer " + std::to_string(asks) + " begins" +
+                (asks == 1 ? ": the run before left it" : ""),
+            s);
   }
 
   // The answer before is over: its marks judged; the screen as it ended and as it was asked kept.
@@ -581,8 +600,11 @@ private:
     judgeTold();
     noNumberShown_.clear();
     echoes_.clear();
-    askedLast_ = askedAny_ ? messageAreaOf(asked_) : QImage();
-    endOfLast_ = lastMoment_;
+    // Before the run's first answer what the run before left stands for the last answer.
+    if (askedAny_) {
+      askedLast_ = messageAreaOf(asked_);
+      endOfLast_ = lastMoment_;
+    }
     offScreenTold_ = false;
   }
 
@@ -708,6 +730,15 @@ protected:
     shared::watchTimerDisplay(nullptr);
   }
 
+  // What the run before left in the message area, for the next run's first answer; before the
+  // first, a unit's hint beside its last answer.
+  Player::Left before_;
+  void leaveAHint() {
+    const QImage asked = messageAreaOf(screen().image());
+    units::kit::printAt(30, 0, 6, "大きい");
+    before_ = {asked, messageAreaOf(screen().image())};
+  }
+
   // The shell up to the run, with the unit's own title entry (KASA2 has no row to dispatch).
   void prepare(const shell::UnitEntries& row, int exercise) {
     records::Session& s = records::session();
@@ -728,8 +759,10 @@ protected:
   // until right) ends before the plan's give-up: it is played again, the pupil missing the first
   // answer to its give-up.
   std::vector<std::string> play(const shell::UnitEntries& row, int exercise, bool givesUpAtOnce = false) {
+    if (before_.ended.isNull()) leaveAHint();
     prepare(row, exercise);
-    Player player(w, std::string(row.code) + " exercise " + std::to_string(exercise), exercise, givesUpAtOnce);
+    Player player(w, std::string(row.code) + " exercise " + std::to_string(exercise), exercise, before_,
+                  givesUpAtOnce);
     std::vector<Player::Shown> drawnBySounds;
     watching = [&](const platform::Canvas& s) {
       const int drawn = player.messageDrawn(s);
@@ -746,7 +779,7 @@ protected:
       player.faults.push_back(std::string(row.code) + " exercise " + std::to_string(exercise) + ": " + e.what() +
                               "\n" + screenText(screen()));
     }
-    player.finish();
+    before_ = player.finish();
     units::kit::watchAnswers(nullptr);
     shared::watchTimerDisplay(nullptr);
     standUp();
