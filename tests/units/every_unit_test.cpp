@@ -5,7 +5,8 @@
 // its misses, a miss and the right answer); the answer after it broken off with Esc. The pupil
 // learns what each answer asks from the answer loop (kit::watchAnswers): how its right answer and
 // wrong ones are typed (kit::rightTry, kit::wrongTries), and from its kind of answer the keys that hand a value in (kit::Input::keys; digits
-// and Enter where a unit's own read says none), and the key a step waits for before it asks
+// and Enter where a unit's own read says none; a wrong try at a key input moves its setting where
+// one can), and the key a step waits for before it asks
 // (kit::awaitingKey). What a try drew is what changed from its first key to the moments the loop
 // reports (its input's echo or picture, the text its showTyped wrote, and in the field's row what
 // it drew in a colour that follows the try's, however reckoned: the unit sign behind the number),
@@ -18,7 +19,8 @@
 // - a try that is no number ("*", "2*", ".") is told "もういちど" (by a unit's own mark, its own word,
 //   never a size word) and draws nothing outside its field at a value;
 // - after a give-up, nothing the last try drew stands but in the give-up's colour (its place shows
-//   the right answer there, or nothing): not as it was, nor drawn again in another colour;
+//   the right answer there, or nothing): not as it was, nor drawn again in another colour than that
+//   of the record of the tries that the unit's mark of it drew (AnswerMoment::Missed);
 // - no picture runs off the screen (platform::Surface::reach), but a mark at the typed value
 //   (markTyped), which stands where the value is.
 // A unit is covered by being in the table; it says nothing here unless it cannot be played so
@@ -85,6 +87,9 @@ constexpr OpenFault kOpenFaults[] = {
     {"BUNSU41", 14, 14, kStands}, {"BUNSU42", 7, 7, kStands}, {"GRAPH3", 1, 8, kStands},
     {"SU7", 25, 28, kStands},     {"SU10", 25, 28, kStands},  {"TANI6", 5, 8, kStands},
     {"TOKEI2", 22, 22, kStands},
+    // New, for the lead to decide: found once a wrong try at a key input moves its setting (the cup's
+    // water, the tape's end), the faults of BUNSU41 14 and BUNSU42 7 at further exercises.
+    {"BUNSU41", 13, 13, kStands}, {"BUNSU42", 5, 6, kStands}, {"BUNSU42", 8, 8, kStands},
 };
 
 bool openFault(std::string_view code, int exercise, const std::string& fault) {
@@ -229,6 +234,7 @@ public:
         break;
       case AnswerMoment::Typed:
         lastTry_ = drawnByTry(s);
+        recorded_.assign(lastTry_.points.size(), 0);
         if (meant_ != Meant::NoNumber) noNumberHintsStand(s);
         break;
       case AnswerMoment::Marked:
@@ -244,6 +250,7 @@ public:
         rightCues_.push_back(w_.host.sounds.size());
         lastMoment_ = messageAreaOf(s.image());
         break;
+      case AnswerMoment::Missed: missed(s); break;
       case AnswerMoment::GivenUp:
         if (meant_ == Meant::Right) fault("the right answer (" + planned_ + ") was not taken", s);
         told(s);
@@ -395,16 +402,17 @@ private:
         return keys;
       }
     }
-    if (missing) {
-      for (const std::string& wrong : wrongValues()) {
-        if (const std::string keys = keysOf(wrong); !keys.empty()) {
-          meant_ = Meant::Wrong;
-          planned_ = wrong;
-          ++wrongs_;
-          return keys;
-        }
-      }
-    }
+    // A wrong try moves what a key input sets where one can: handed in where the setting stands
+    // (Enter alone), it would leave the give-up nothing of the try's to take away.
+    if (missing)
+      for (const bool moves : {true, false})
+        for (const std::string& wrong : wrongValues())
+          if (const std::string keys = keysOf(wrong); !keys.empty() && (!moves || keys != kEnter)) {
+            meant_ = Meant::Wrong;
+            planned_ = wrong;
+            ++wrongs_;
+            return keys;
+          }
     meant_ = Meant::Right;
     planned_ = current_.right;
     return keysOf(current_.right);
@@ -620,8 +628,20 @@ private:
     fault("a picture runs off the screen: drawn from " + at.str(), s);
   }
 
+  // The pixels of the last try that the unit's mark of it drew again in another colour: the record
+  // of the try in its own colour that the unit's rules keep (KAKU4's rays of the tries), which may
+  // stand so, as the marks at the typed value (markTyped) do.
+  void missed(const platform::Canvas& s) {
+    const QImage& now = s.image();
+    for (size_t i = 0; i < lastTry_.points.size(); ++i) {
+      const QRgb is = now.pixel(lastTry_.points[i]);
+      recorded_[i] = is != lastTry_.colors[i] && is != s.rgb(0) ? is : 0;
+    }
+  }
+
   // What the last try drew stands nowhere, unless in the give-up's colour where it changed: each
-  // of its pixels is as it was before the answer's first try, or erased, or in the give-up's colour.
+  // of its pixels is as it was before the answer's first try, or erased, or in the give-up's colour,
+  // or in its record's colour.
   void givenUp(const platform::Canvas& s) {
     gaveUp = true;
     const QImage& now = s.image();
@@ -635,6 +655,7 @@ private:
       const QRgb was = lastTry_.colors[i], is = now.pixel(p);
       if (is == was) ++unchanged;
       if (is == givenUpColor || is == givenUpText || (is != was && (is == black || is == asked_.pixel(p)))) continue;
+      if (recorded_[i] != 0 && is == recorded_[i]) continue;
       // The edge of a glyph written again in the give-up's colour may keep its blend.
       const platform::Cell& cell = s.cellAt(p.x() / 16, p.y() / 33);
       if (!cell.ch.empty() && cell.color == units::kit::kGivenUpColor) continue;
@@ -699,6 +720,7 @@ private:
   bool keysTyped_ = false;  // atKeys_ holds this try's screen
   std::vector<platform::Cell> takenCells_;
   Drawn lastTry_;
+  std::vector<QRgb> recorded_;  // each pixel of the last try as its record redrew it (0: not so)
   std::vector<size_t> rightCues_;
 };
 
