@@ -5,18 +5,22 @@
 // its misses, a miss and the right answer); the answer after it broken off with Esc. The pupil
 // learns what each answer asks from the answer loop (kit::watchAnswers): how its right answer and
 // wrong ones are typed (kit::rightTry, kit::wrongTries), and from its kind of answer the keys that hand a value in (kit::Input::keys; digits
-// and Enter where a unit's own read says none), and the key a step waits for before it asks
+// and Enter where a unit's own read says none; a wrong try at a key input moves its setting where
+// one can), and the key a step waits for before it asks
 // (kit::awaitingKey). What a try drew is what changed from its first key to the moments the loop
-// reports (its input's echo or picture, the text its showTyped wrote), not what the clock drew
-// meanwhile (shared::watchTimerDisplay), nor what it wrote alike for another value (a hint written
-// whatever is typed). On the screen:
+// reports (its input's echo or picture, the text its showTyped wrote, and in the field's row what
+// it drew in a colour that follows the try's, however reckoned: the unit sign behind the number),
+// not what the clock drew meanwhile (shared::watchTimerDisplay), nor what it drew alike for another
+// value (a hint written whatever is typed). On the screen:
 // - the message area holds nothing that the last answer's tries and marks left as an answer's first
-//   try begins, and nothing its own tries and marks drew when the cue of a right answer sounds (what
-//   the step wrote there before it asked stands);
+//   try begins (at a run's first answer, the last answer of the run before, or a unit's hint before
+//   the first run), and nothing its own tries and marks drew when the cue of a right answer sounds
+//   (what the step wrote there before it asked stands);
 // - a try that is no number ("*", "2*", ".") is told "もういちど" (by a unit's own mark, its own word,
 //   never a size word) and draws nothing outside its field at a value;
 // - after a give-up, nothing the last try drew stands but in the give-up's colour (its place shows
-//   the right answer there, or nothing): not as it was, nor drawn again in another colour;
+//   the right answer there, or nothing): not as it was, nor drawn again in another colour than that
+//   of the record of the tries that the unit's mark of it drew (AnswerMoment::Missed);
 // - no picture runs off the screen (platform::Surface::reach), but a mark at the typed value
 //   (markTyped), which stands where the value is.
 // A unit is covered by being in the table; it says nothing here unless it cannot be played so
@@ -36,6 +40,7 @@
 #include "shell/dispatch.h"
 #include "support/unit_harness.h"
 #include "units/kit/answer_loop.h"
+#include "units/kit/erase.h"
 #include "units/registry.h"
 
 namespace sora::test {
@@ -57,30 +62,6 @@ const std::map<std::string, std::string, std::less<>> kNoGiveUp = {
     {"SHIP42", "a test of the keys: a key missed is passed over without a word"},
     {"ROME63", "a test of the keys: a key missed is passed over without a word"},
 };
-
-// Faults this test finds that are not mended yet, by unit and exercises (0 to 0: every exercise)
-// and the beginning of what the test says: open work, named here so that every other unit and
-// exercise is held to the rules meanwhile. Mend the unit and take its row away; never add one to
-// let a new fault pass.
-struct OpenFault {
-  std::string_view code;
-  int from = 0, to = 0;
-  std::string_view what;
-};
-constexpr std::string_view kOffScreen = "a picture runs off the screen";
-constexpr std::string_view kStands = "the last try";
-constexpr OpenFault kOpenFaults[] = {
-    {"TOKEI2", 22, 22, kStands},
-};
-
-bool openFault(std::string_view code, int exercise, const std::string& fault) {
-  const std::string prefix = std::string(code) + " exercise " + std::to_string(exercise) + ": ";
-  if (fault.rfind(prefix, 0) != 0) return false;
-  const std::string_view said = std::string_view(fault).substr(prefix.size());
-  return std::any_of(std::begin(kOpenFaults), std::end(kOpenFaults), [&](const OpenFault& f) {
-    return f.code == code && (f.from == 0 || (exercise >= f.from && exercise <= f.to)) && said.starts_with(f.what);
-  });
-}
 
 // The message area: row 0 from column 30.
 const QRect kMessageArea(QPoint(480, 0), QPoint(639, 32));
@@ -164,10 +145,18 @@ struct Asked {
 // The pupil of one run, and what he saw.
 class Player {
 public:
+  // The message area as the last answer of a run was asked and as it ended: what the run before
+  // left for the next one's first answer.
+  struct Left {
+    QImage asked, ended;
+  };
+
   // `round`: the exercise played, whose parity picks the try that is no number; `givesUpAtOnce`: the
-  // first answer is missed to its give-up (a run of one answer, played again).
-  Player(World& w, std::string where, int round, bool givesUpAtOnce = false)
-      : w_(w), where_(std::move(where)), round_(round), phase_(givesUpAtOnce ? Phase::GiveUp : Phase::First) {}
+  // first answer is missed to its give-up (a run of one answer, played again); `before`: what the
+  // run before left, which the run's first answer is held to as any answer is to the one before.
+  Player(World& w, std::string where, int round, Left before, bool givesUpAtOnce = false)
+      : w_(w), where_(std::move(where)), round_(round), phase_(givesUpAtOnce ? Phase::GiveUp : Phase::First),
+        askedLast_(std::move(before.asked)), endOfLast_(std::move(before.ended)) {}
 
   std::vector<std::string> faults;
   bool gaveUp = false;
@@ -207,6 +196,7 @@ public:
         break;
       case AnswerMoment::Typed:
         lastTry_ = drawnByTry(s);
+        recorded_.assign(lastTry_.points.size(), 0);
         if (meant_ != Meant::NoNumber) noNumberHintsStand(s);
         break;
       case AnswerMoment::Marked:
@@ -222,6 +212,7 @@ public:
         rightCues_.push_back(w_.host.sounds.size());
         lastMoment_ = messageAreaOf(s.image());
         break;
+      case AnswerMoment::Missed: missed(s); break;
       case AnswerMoment::GivenUp:
         if (meant_ == Meant::Right) fault("the right answer (" + planned_ + ") was not taken", s);
         told(s);
@@ -238,8 +229,12 @@ public:
     return askedAny_ ? drawnCount(s.image(), asked_, kMessageArea, s.rgb(0)) : 0;
   }
 
-  // The screen as the run left it: what the last answer still owes its checks.
-  void finish() { endAnswer(); }
+  // The screen as the run left it: what the last answer still owes its checks; what it leaves the
+  // next run.
+  Left finish() {
+    endAnswer();
+    return {askedLast_, endOfLast_};
+  }
 
   // At each look at the keyboard with nothing typed.
   void look(platform::fake::FakeHost& host) {
@@ -369,16 +364,17 @@ private:
         return keys;
       }
     }
-    if (missing) {
-      for (const std::string& wrong : wrongValues()) {
-        if (const std::string keys = keysOf(wrong); !keys.empty()) {
-          meant_ = Meant::Wrong;
-          planned_ = wrong;
-          ++wrongs_;
-          return keys;
-        }
-      }
-    }
+    // A wrong try moves what a key input sets where one can: handed in where the setting stands
+    // (Enter alone), it would leave the give-up nothing of the try's to take away.
+    if (missing)
+      for (const bool moves : {true, false})
+        for (const std::string& wrong : wrongValues())
+          if (const std::string keys = keysOf(wrong); !keys.empty() && (!moves || keys != kEnter)) {
+            meant_ = Meant::Wrong;
+            planned_ = wrong;
+            ++wrongs_;
+            return keys;
+          }
     meant_ = Meant::Right;
     planned_ = current_.right;
     return keysOf(current_.right);
@@ -417,10 +413,12 @@ public:
 private:
   // What a try drew, from below row 0: every pixel its input drew from its first key (in its field's
   // row from the try's start: the unit text behind the field, written again in the try's colour),
-  // and the text
-  // its showTyped wrote (an echo of it) unless an earlier try of another value wrote the same there
-  // (a hint written whatever is typed); the pictures showTyped draws besides are hints, not the
-  // try's place.
+  // and what its showTyped drew that varies with the try: a text that no earlier try of another
+  // value wrote alike at its cell, and in the field's row, where the try's echo stands, a text or a
+  // pixel that earlier tries of other values drew there only in other colours (the unit sign behind
+  // the number, in a colour reckoned from the try's however it is reckoned). What every try draws
+  // alike is a hint, and a picture that only this try draws is one at its value (the try that is no
+  // number tells those apart), not the try's place.
   struct Drawn {
     std::vector<QPoint> points;
     std::vector<QRgb> colors;  // of each point as the try left it
@@ -428,35 +426,60 @@ private:
   Drawn drawnByTry(const platform::Canvas& s) {
     Drawn d;
     const QImage& shown = s.image();
+    const QRgb black = s.rgb(0);
+    const int width = s.viewSize().width();
     const std::vector<platform::Cell> cells = cellsOf(s);
     const std::string typed = shared::vars().ANSWER;
-    std::map<size_t, std::string> wrote;
+    std::map<size_t, std::pair<std::string, int>> wrote;
     std::set<size_t> echoed;
     for (size_t c = 0; c < cells.size(); ++c) {
       if (cells[c].ch.empty() || cells[c] == takenCells_[c]) continue;
-      wrote[c] = cells[c].ch;
-      const bool alike = std::any_of(echoes_.begin(), echoes_.end(), [&](const auto& earlier) {
-        const auto at = earlier.second.find(c);
-        return earlier.first != typed && at != earlier.second.end() && at->second == cells[c].ch;
+      wrote[c] = {cells[c].ch, cells[c].color};
+      const bool alike = std::any_of(echoes_.begin(), echoes_.end(), [&](const Echo& earlier) {
+        const auto at = earlier.cells.find(c);
+        // In the field's row a colour of its own makes a text the try's (the unit sign behind the
+        // number, written in a colour reckoned from the try's).
+        return earlier.typed != typed && at != earlier.cells.end() && at->second.first == wrote[c].first &&
+               (int(c / 40) != fieldRow_ || at->second.second == wrote[c].second);
       });
       if (!alike) echoed.insert(c);
     }
-    echoes_.emplace_back(typed, std::move(wrote));
+    // The pixels this try's showTyped drew in its field's row, in the order of the screen.
+    const QRect fieldRow(QPoint(0, fieldRow_ * 33), QPoint(width - 1, fieldRow_ * 33 + 32));
+    std::vector<std::pair<int, QRgb>> drew;
+    if (fieldRow_ > 0)
+      forEachDrawn(shown, taken_, fieldRow, black, [&](int x, int y) {
+        if (!byClock(x, y)) drew.push_back({y * width + x, shown.pixel(x, y)});
+      });
+    const auto varies = [&](int x, int y, QRgb color) {
+      bool otherColor = false;
+      for (const Echo& earlier : echoes_) {
+        if (earlier.typed == typed) continue;
+        const auto at = std::lower_bound(earlier.pixels.begin(), earlier.pixels.end(), std::pair{y * width + x, QRgb(0)},
+                                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (at == earlier.pixels.end() || at->first != y * width + x) continue;
+        if (at->second == color) return false;
+        otherColor = true;
+      }
+      return otherColor;
+    };
     const auto add = [&](int x, int y) {
       d.points.push_back({x, y});
       d.colors.push_back(shown.pixel(x, y));
     };
-    forEachDrawn(shown, atKeys_, below(s), s.rgb(0), [&](int x, int y) {
+    forEachDrawn(shown, atKeys_, below(s), black, [&](int x, int y) {
       if (byClock(x, y)) return;
-      if (taken_.pixel(x, y) != atKeys_.pixel(x, y) || echoed.contains(size_t(y / 33 * 40 + x / 16))) add(x, y);
+      if (taken_.pixel(x, y) != atKeys_.pixel(x, y) || echoed.contains(size_t(y / 33 * 40 + x / 16)) ||
+          (y / 33 == fieldRow_ && shown.pixel(x, y) != taken_.pixel(x, y) && varies(x, y, shown.pixel(x, y))))
+        add(x, y);
     });
     if (fieldRow_ > 0) {
-      const QRect row(QPoint(0, fieldRow_ * 33), QPoint(s.viewSize().width() - 1, fieldRow_ * 33 + 32));
-      forEachDrawn(shown, atTry_, row, s.rgb(0), [&](int x, int y) {
+      forEachDrawn(shown, atTry_, fieldRow, black, [&](int x, int y) {
         if (!byClock(x, y) && shown.pixel(x, y) == atKeys_.pixel(x, y) && taken_.pixel(x, y) != atTry_.pixel(x, y))
           add(x, y);
       });
     }
+    echoes_.push_back({typed, std::move(wrote), std::move(drew)});
     return d;
   }
 
@@ -526,7 +549,9 @@ private:
   }
 
   // What the last answer's tries and marks drew in the message area (not there as it was asked)
-  // stands as this answer's first try begins.
+  // stands as this answer's first try begins; at the run's first answer, the last answer of the run
+  // before (the shell clears the screen as a run starts, and the run's first question has no
+  // clearing of the frame's before it).
   void leftInMessageArea(const platform::Canvas& s) {
     if (endOfLast_.isNull() || askedLast_.isNull()) return;
     const QImage now = messageAreaOf(s.image());
@@ -534,7 +559,10 @@ private:
     forEachDrawn(now, askedLast_, kMessageAreaAlone, s.rgb(0), [&](int x, int y) {
       if (now.pixel(x, y) == endOfLast_.pixel(x, y)) ++left;
     });
-    if (left > 0) fault("the message area is not clear as answer " + std::to_string(asks) + " begins", s);
+    if (left > 0)
+      fault("the message area is not clear as answer " + std::to_string(asks) + " begins" +
+                (asks == 1 ? ": the run before left it" : ""),
+            s);
   }
 
   // The answer before is over: its marks judged; the screen as it ended and as it was asked kept.
@@ -542,8 +570,11 @@ private:
     judgeTold();
     noNumberShown_.clear();
     echoes_.clear();
-    askedLast_ = askedAny_ ? messageAreaOf(asked_) : QImage();
-    endOfLast_ = lastMoment_;
+    // Before the run's first answer what the run before left stands for the last answer.
+    if (askedAny_) {
+      askedLast_ = messageAreaOf(asked_);
+      endOfLast_ = lastMoment_;
+    }
     offScreenTold_ = false;
   }
 
@@ -559,8 +590,20 @@ private:
     fault("a picture runs off the screen: drawn from " + at.str(), s);
   }
 
+  // The pixels of the last try that the unit's mark of it drew again in another colour: the record
+  // of the try in its own colour that the unit's rules keep (KAKU4's rays of the tries), which may
+  // stand so, as the marks at the typed value (markTyped) do.
+  void missed(const platform::Canvas& s) {
+    const QImage& now = s.image();
+    for (size_t i = 0; i < lastTry_.points.size(); ++i) {
+      const QRgb is = now.pixel(lastTry_.points[i]);
+      recorded_[i] = is != lastTry_.colors[i] && is != s.rgb(0) ? is : 0;
+    }
+  }
+
   // What the last try drew stands nowhere, unless in the give-up's colour where it changed: each
-  // of its pixels is as it was before the answer's first try, or erased, or in the give-up's colour.
+  // of its pixels is as it was before the answer's first try, or erased, or in the give-up's colour,
+  // or in its record's colour.
   void givenUp(const platform::Canvas& s) {
     gaveUp = true;
     const QImage& now = s.image();
@@ -577,6 +620,7 @@ private:
       if (is == asked_.pixel(p)) continue;
       if (is == was) ++unchanged;
       if (is == givenUpColor || is == givenUpText || (is != was && is == black)) continue;
+      if (recorded_[i] != 0 && is == recorded_[i]) continue;
       // The edge of a glyph written again in the give-up's colour may keep its blend.
       const platform::Cell& cell = s.cellAt(p.x() / 16, p.y() / 33);
       if (!cell.ch.empty() && cell.color == units::kit::kGivenUpColor) continue;
@@ -620,7 +664,13 @@ private:
   std::string noNumberScreen_;
   std::vector<std::pair<std::string, std::string>> noNumberTold_;  // its mark, the screen
   bool ownMark_ = false;  // the answer marks a wrong try its own way (Answer::markWrong)
-  std::vector<std::pair<std::string, std::map<size_t, std::string>>> echoes_;  // typed, cells its showTyped wrote
+  // What each try of the answer typed, and the cells (characters, colour) and pixels its showTyped drew.
+  struct Echo {
+    std::string typed;
+    std::map<size_t, std::pair<std::string, int>> cells;
+    std::vector<std::pair<int, QRgb>> pixels;  // by their place on the screen, in its order
+  };
+  std::vector<Echo> echoes_;
   std::vector<QRect> clock_;  // what the timer display drew during this try
   bool offScreenTold_ = false;
   // The screen as the answer was asked, as the try began, as its first key was typed, as its input took it; the
@@ -635,6 +685,7 @@ private:
   bool keysTyped_ = false;  // atKeys_ holds this try's screen
   std::vector<platform::Cell> takenCells_;
   Drawn lastTry_;
+  std::vector<QRgb> recorded_;  // each pixel of the last try as its record redrew it (0: not so)
   std::vector<size_t> rightCues_;
 };
 
@@ -666,6 +717,15 @@ protected:
     shared::watchTimerDisplay(nullptr);
   }
 
+  // What the run before left in the message area, for the next run's first answer; before the
+  // first, a unit's hint beside its last answer.
+  Player::Left before_;
+  void leaveAHint() {
+    const QImage asked = messageAreaOf(screen().image());
+    units::kit::printAt(30, 0, 6, "大きい");
+    before_ = {asked, messageAreaOf(screen().image())};
+  }
+
   // The shell up to the run, with the unit's own title entry (KASA2 has no row to dispatch).
   void prepare(const shell::UnitEntries& row, int exercise) {
     records::Session& s = records::session();
@@ -686,8 +746,10 @@ protected:
   // until right) ends before the plan's give-up: it is played again, the pupil missing the first
   // answer to its give-up.
   std::vector<std::string> play(const shell::UnitEntries& row, int exercise, bool givesUpAtOnce = false) {
+    if (before_.ended.isNull()) leaveAHint();
     prepare(row, exercise);
-    Player player(w, std::string(row.code) + " exercise " + std::to_string(exercise), exercise, givesUpAtOnce);
+    Player player(w, std::string(row.code) + " exercise " + std::to_string(exercise), exercise, before_,
+                  givesUpAtOnce);
     std::vector<Player::Shown> drawnBySounds;
     watching = [&](const platform::Canvas& s) {
       const int drawn = player.messageDrawn(s);
@@ -704,7 +766,7 @@ protected:
       player.faults.push_back(std::string(row.code) + " exercise " + std::to_string(exercise) + ": " + e.what() +
                               "\n" + screenText(screen()));
     }
-    player.finish();
+    before_ = player.finish();
     units::kit::watchAnswers(nullptr);
     shared::watchTimerDisplay(nullptr);
     standUp();
@@ -726,8 +788,7 @@ TEST_P(EveryExercise, GivesUpMarksAndClearsAsEveryUnitMust) {
   const Caption& c = GetParam();
   for (int level = 1; level <= 4; ++level) {
     const int exercise = exerciseOf(c.caption, level);
-    for (const std::string& fault : play(c.row, exercise))
-      if (!openFault(c.row.code, exercise, fault)) ADD_FAILURE() << fault;
+    for (const std::string& fault : play(c.row, exercise)) ADD_FAILURE() << fault;
   }
 }
 

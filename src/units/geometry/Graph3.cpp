@@ -334,6 +334,7 @@ class Run : public kit::Drill {
       pick_ = 1;
       showList();
     }
+    eraseCells(1, 1, 15);
     kit::printUsingAt(1, 1, 6, "#番目に多いのは", {double(k)});
     kit::Answer answer = rightThen(ranking_.asked[size_t(k)], [this, k] { addPickedBar(k); });
     answer.read = kit::keyInput(pick_, pickKey, [this](int, int) { showList(); },

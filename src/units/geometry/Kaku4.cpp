@@ -73,9 +73,9 @@ void drawTries(const ProtractorTables& tables, Side side, const TurnTries& tries
     if (tries[i]) drawRay(tables, side, *tries[i], 7 - 2 * int(i));
 }
 
-void drawBaseRay(Side side) {
+void drawBaseRay(Side side, int color) {
   platform::pf().screen().line(kCentre.x(), kCentre.y(), kCentre.x() + (side == Side::Right ? 160 : -160),
-                               kCentre.y(), 13, platform::LineStyle::Solid);
+                               kCentre.y(), color, platform::LineStyle::Solid);
 }
 
 void drawTurn(const ProtractorTables& tables, Side side, int before, int after, const TurnTries& tries) {
@@ -308,7 +308,17 @@ class Run : public kit::Drill {
     const int limit = span() == Span::Half ? 180 : 360;
     const auto press = [limit](int angle, const std::string& key) { return turnKey(angle, key, limit); };
     const auto show = [this](int before, int after) { drawTurn(tables_, side(), before, after, tries_); };
-    answer.read = kit::keyInput(turned_, press, show, [](int angle) { return double(angle); }).after([this] {
+    const auto angleOf = [](int angle) { return double(angle); };
+    // Given up, the ray turns to the answer as the pupil turns it, and the angle stands there in the
+    // give-up's colour, both its rays, through the centre that the try's ray shares with them.
+    kit::Place place = [this, setting = kit::settingPlace(turned_, turned_, press, show, angleOf)](const std::string& text) {
+      setting(text);
+      if (text.empty()) return;
+      const int color = screen().textColor();
+      drawBaseRay(side(), color);
+      drawRay(tables_, side(), turned_ / 5, color);
+    };
+    answer.read = kit::keyInput(turned_, press, show, angleOf, std::move(place)).after([this] {
       tries_[size_t(std::min(misses(), 2))] = turned_ / 5;
     });
     answer.value = [this] { return double(turned_); };

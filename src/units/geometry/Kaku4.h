@@ -55,8 +55,8 @@ void drawTries(const ProtractorTables& tables, Side side, const TurnTries& tries
 // the protractor's white line where one lay under it (every 10 degrees); the tries' rays, the base
 // ray and the turned ray are drawn over.
 void drawTurn(const ProtractorTables& tables, Side side, int before, int after, const TurnTries& tries);
-// The base ray the turn starts from, 160 pixels to the side.
-void drawBaseRay(Side side);
+// The base ray the turn starts from, 160 pixels to the side, in `color`.
+void drawBaseRay(Side side, int color = 13);
 
 // --- Caption 5: the right-angle marks, c of them around the centre: four small ones, then four
 // large; each mark is two lines from the pen, which moves on.

@@ -401,6 +401,7 @@ Answered askUntilRight(const Answer& answer, bool holdsGivenUp) {
       markWrongShared(value, answer.right);
     hintCells = std::max(hintCells, takeHintCells());
     if (answer.onWrong) answer.onWrong(typed);
+    watch(AnswerMoment::Missed, answer);
     if (answer.dropsQuestion && answer.dropsQuestion()) return {Outcome::Dropped, typed};
   }
 }

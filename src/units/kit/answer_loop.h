@@ -242,9 +242,10 @@ void askAgainUntilRight(Answer& answer, std::function<void()> wrongNumber = {});
 
 // What the answer loop lets a watcher see (the test that plays every unit): an answer asked; each
 // try before it is read, once its input has taken it, once it is shown (showTyped) and once its
-// value is marked (markTyped); a try judged right, before its cue; the give-up once its answer
-// stands; a key that a step waits for before it asks (awaitingKey).
-enum class AnswerMoment { Asked, Try, Taken, Typed, Marked, Right, GivenUp, KeyAwaited };
+// value is marked (markTyped); a try judged right, before its cue; a wrong try once it is marked
+// and the unit's onWrong drew; the give-up once its answer stands; a key that a step waits for
+// before it asks (awaitingKey).
+enum class AnswerMoment { Asked, Try, Taken, Typed, Marked, Right, Missed, GivenUp, KeyAwaited };
 using AnswerWatcher = std::function<void(AnswerMoment, const Answer&)>;
 // None: nullptr.
 void watchAnswers(AnswerWatcher watcher);

@@ -500,6 +500,27 @@ TEST_F(Graph3Test, APickGivenUpGoesBackToWhereTheQuestionBegan) {
   });
 }
 
+// Each pick's rank is written over the rank before it on a cleared cell: the second and third
+// ranks read as one digit each, not over the "1" of the first.
+TEST_F(Graph3Test, EachRankAskedStandsAloneWhereTheRankBeforeStood) {
+  seed(1);
+  std::vector<QImage> ranks, alone;
+  units::kit::watchAnswers([&](units::kit::AnswerMoment m, const units::kit::Answer&) {
+    if (m != units::kit::AnswerMoment::Asked) return;
+    const QRect cell(16, 33, 16, 33);
+    ranks.push_back(screen().image().copy(cell));
+    platform::Canvas fresh;
+    fresh.locate(1, 1);
+    fresh.color(6);
+    fresh.print(std::to_string(ranks.size()));
+    alone.push_back(fresh.image().copy(cell));
+  });
+  pupilAt(21);
+  units::kit::watchAnswers(nullptr);
+  ASSERT_GE(ranks.size(), 3u);
+  for (size_t k = 0; k < 3; ++k) EXPECT_EQ(ranks[k], alone[k]) << "rank " << k + 1;
+}
+
 TEST_F(Graph3Test, EscBreaksTheRunOff) {
   for (const int exercise : {9, 18, 26}) {
     SCOPED_TRACE("exercise " + std::to_string(exercise));

@@ -466,6 +466,33 @@ TEST_F(Kaku4Test, TheKeyTurnShowsItsRayAndKeepsTheTries) {
   EXPECT_NE(v.NEXT_ACTION, kEscKey);
 }
 
+// A key turn given up: the ray turns to the angle asked, and both rays of that angle stand in the
+// give-up's colour beside "答は", through the centre the wrong try's ray shared with them.
+TEST_F(Kaku4Test, AKeyTurnGivenUpShowsTheAngleAskedInTheGiveUpsColour) {
+  seed(7);
+  std::map<std::string, bool> given;
+  int asked = 0;
+  units::kit::watchAnswers([&](units::kit::AnswerMoment m, const units::kit::Answer& a) {
+    if (m != units::kit::AnswerMoment::GivenUp || !given.empty()) return;
+    const int right = int(a.right);
+    given["answer"] = screen().rowText(0).find("答は") != std::string::npos;
+    given["turned ray"] = colorNear(screen(), kaku4::pointAt(right, 150), units::kit::kGivenUpColor);
+    given["base ray"] = screen().point(kCentre.x() + 100, kCentre.y()) == units::kit::kGivenUpColor;
+    given["centre"] = screen().point(kCentre.x(), kCentre.y()) == units::kit::kGivenUpColor;
+    given["try's ray in 13"] = colorNear(screen(), kaku4::pointAt(right - 10, 150), 13);
+  });
+  pupilAt(13, [&](const platform::Canvas&, int right) -> std::optional<std::string> {
+    if (++asked > 3) return kEscKey;
+    return std::to_string(right - 10);
+  });
+  units::kit::watchAnswers(nullptr);
+  EXPECT_EQ(given, (std::map<std::string, bool>{{"answer", true},
+                                                {"turned ray", true},
+                                                {"base ray", true},
+                                                {"centre", true},
+                                                {"try's ray in 13", false}}));
+}
+
 TEST_F(Kaku4Test, EscInTheKeyTurnBreaksTheRunOff) {
   seed(8);
   pupilAt(11, [](const platform::Canvas&, int) { return std::optional<std::string>(kEscKey); });
