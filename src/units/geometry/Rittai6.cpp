@@ -526,11 +526,7 @@ class Run : public kit::Drill {
   static void drawBar(double ratio) {
     shared::CLE0();
     screen().box(40, 400, 240, 416, 3, platform::kSameAsEdge);
-    const int end = barEnd(ratio);
-    for (const kit::Segment side : {kit::Segment{40, 400, end, 400}, kit::Segment{end, 400, end, 416},
-                                    kit::Segment{end, 416, 40, 416}, kit::Segment{40, 416, 40, 400}})
-      if (const auto seen = kit::within(kit::Room{}, side))
-        screen().line(seen->x1, seen->y1, seen->x2, seen->y2, kit::tryColor());
+    kit::outlineWithin(kit::Room{}, 40, 400, barEnd(ratio), 416, kit::tryColor());
   }
 };
 
