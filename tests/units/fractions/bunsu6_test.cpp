@@ -94,7 +94,6 @@ TEST(Bunsu6Questions, TheWholePartOfCaption6ComesFromTheQuestionBefore) {
   EXPECT_EQ(next.w, (firstQuestion.n1 + firstQuestion.n2 + firstQuestion.d1) % 3 + 1);
 }
 
-// 1/3 and 3/3 look up the same second denominator (k = 4): like denominators in caption 3.
 // The tapes keep 320 pixels to the whole where a question's fractions fit; where the larger would
 // run past the window's right edge (up to 9/3 in caption 4), the whole shrinks until it ends at the
 // edge, both tapes at that scale. Every question of every caption ends within the window.
@@ -124,6 +123,7 @@ TEST(Bunsu6Questions, TheTapesEndWithinTheWindow) {
   }
 }
 
+// 1/3 and 3/3 look up the same second denominator (k = 4): like denominators in caption 3.
 TEST(Bunsu6Questions, TheSecondDenominatorTable) {
   EXPECT_EQ(unit::secondDenominator(4), 3);
   EXPECT_EQ(unit::secondDenominator(17), 6);
