@@ -298,8 +298,7 @@ void Run::drawQuestion() {
 // a ten across for 240 down. It ends where it meets the window's bottom edge.
 void Run::showTensTaken() {
   if (caption() != 4) return;
-  if (const auto line = kit::within(kit::Room{}, {40, 420, 40 + 24 * digit(0), 660}))
-    screen().line(line->x1, line->y1, line->x2, line->y2, 12);
+  kit::lineWithin(kit::Room{}, {40, 420, 40 + 24 * digit(0), 660}, 12);
 }
 
 // What caption 1 draws after a try at the first quotient digit that is a number: the height the

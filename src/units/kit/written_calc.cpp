@@ -64,7 +64,11 @@ void outlineWithin(const Room& room, int x1, int y1, int x2, int y2, int color, 
   }
   for (const Segment& side : {Segment{x1, y1, x2, y1}, Segment{x2, y1, x2, y2}, Segment{x2, y2, x1, y2},
                               Segment{x1, y2, x1, y1}})
-    if (const auto part = within(room, side)) s.line(part->x1, part->y1, part->x2, part->y2, color, style);
+    lineWithin(room, side, color, style);
+}
+
+void lineWithin(const Room& room, const Segment& line, int color, platform::LineStyle style) {
+  if (const auto part = within(room, line)) pf().screen().line(part->x1, part->y1, part->x2, part->y2, color, style);
 }
 
 namespace {

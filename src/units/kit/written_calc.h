@@ -66,6 +66,9 @@ void typedBox(int x, int y, double width, double height, int color,
 // its sides cut at the room's edges and loses those beyond, so that nothing of it is drawn outside.
 void outlineWithin(const Room& room, int x1, int y1, int x2, int y2, int color,
                    platform::LineStyle style = platform::LineStyle::Solid);
+// The part of a line that lies within `room`, nothing where none does.
+void lineWithin(const Room& room, const Segment& line, int color,
+                platform::LineStyle style = platform::LineStyle::Default);
 
 // The bracket of a written division between the divisor and the dividend: the right-hand arc of an
 // ellipse centred at (cx, cy), horizontal radius `radius` and vertical radius 1.7 times that, from

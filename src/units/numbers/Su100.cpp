@@ -16,6 +16,7 @@
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
 #include "units/kit/pixels.h"
+#include "units/kit/written_calc.h"
 #include "units/numbers/place_value_common.h"
 #include "units/registry.h"
 
@@ -185,8 +186,7 @@ void drawZoomedLine(int x, int level) {
     s.print(rt::printItem(float(zoomLabel(x, i))));
   }
   s.line(52, 220, 10 + 60 * (t - 1), 364, 3, LineStyle::Dotted);
-  if (const auto guide = kit::within(kit::Room{}, {522, 220, 10 + 60 * (t + 2), 364}))
-    s.line(guide->x1, guide->y1, guide->x2, guide->y2, 3, LineStyle::Dotted);
+  kit::lineWithin(kit::Room{}, {522, 220, 10 + 60 * (t + 2), 364}, 3, LineStyle::Dotted);
   drawAnswerMark(x, 5);
   const int w = zoomTicks(x);
   s.polyline({{42 + 16 * w, 220}, {26 + 16 * w, 252}, {58 + 16 * w, 252}, {42 + 16 * w, 220}}, 5);

@@ -122,10 +122,6 @@ double scaleFor(double a, double b, int y0, double s) {
   return kit::scaleWithin(kit::scaleWithin(s, a, y0 - kRectangleRoom.top), b, kRectangleRoom.right - kCornerX);
 }
 
-void lineInRoom(const kit::Segment& segment, int color, LineStyle style) {
-  if (const auto part = kit::within(kRectangleRoom, segment))
-    screen().line(part->x1, part->y1, part->x2, part->y2, color, style);
-}
 kit::Segment diagonalOf(double a, double b, int y0, double s) {
   return {kCornerX, y0, kCornerX + px(s * b), y0 - px(s * a)};
 }
@@ -135,7 +131,7 @@ void ratioOutline(double a, double b, int y0, double s, int color) {
   kit::outlineWithin(kRectangleRoom, d.x1, d.y1, d.x2, d.y2, color, LineStyle::Solid);
 }
 void ratioDiagonal(double a, double b, int y0, double s, int color) {
-  lineInRoom(diagonalOf(a, b, y0, s), color, LineStyle::Dotted);
+  kit::lineWithin(kRectangleRoom, diagonalOf(a, b, y0, s), color, LineStyle::Dotted);
 }
 void ratioRectangle(double a, double b, int y0, double s, int color) {
   ratioOutline(a, b, y0, s, color);

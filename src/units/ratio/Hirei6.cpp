@@ -509,8 +509,7 @@ private:
   // that would reach up through it are cut at its row, a point left out there.
   static constexpr kit::Room kCurveRoom{.left = kX8, .top = 66};
   static void curveLine(int i, double s, int color, LineStyle style) {
-    if (const auto part = kit::within(kCurveRoom, {pointX8(i), pointY8(s / i), pointX8(i + 1), pointY8(s / (i + 1))}))
-      screen().line(part->x1, part->y1, part->x2, part->y2, color, style);
+    kit::lineWithin(kCurveRoom, {pointX8(i), pointY8(s / i), pointX8(i + 1), pointY8(s / (i + 1))}, color, style);
   }
 
   kit::Answer areaFromCurve() {
