@@ -48,22 +48,23 @@ std::string datedName(const std::string& backup, const std::string& stamp, int n
   return tagged(backup, n == 1 ? stamp : stamp + "_" + std::to_string(n));
 }
 
-// An old backup goes to the first of its dated names that is free.
-void dateOldBackup(const std::string& backup) {
-  const std::string stamp = dateStamp(backup);
+// An old backup goes by `move` to the first of its dated names (by `stamp`) that is free.
+template <class Move>
+void toFirstFreeDatedName(const std::string& backup, const std::string& stamp, Move move) {
   for (int n = 1; n <= kMostDatedNames; ++n)
-    if (files::moveToNew(backup, datedName(backup, stamp, n)) != files::MoveResult::TargetExists) return;
+    if (move(backup, datedName(backup, stamp, n)) != files::MoveResult::TargetExists) return;
   rt::fail(rt::err::kExists, "dateOldBackup", backup + ": no free dated name for it");
+}
+
+void dateOldBackup(const std::string& backup) {
+  toFirstFreeDatedName(backup, dateStamp(backup), files::moveToNew);
 }
 
 // Finishes the move of an old backup to its dated name that was stopped after it was set aside.
 void finishDating(const std::string& backup) {
   const std::string aside = files::setAsideName(backup);
   if (files::entryAt(aside) == files::Entry::Missing) return;
-  const std::string stamp = dateStamp(aside);
-  for (int n = 1; n <= kMostDatedNames; ++n)
-    if (files::finishStoppedMove(backup, datedName(backup, stamp, n)) != files::MoveResult::TargetExists) return;
-  rt::fail(rt::err::kExists, "dateOldBackup", backup + ": no free dated name for it");
+  toFirstFreeDatedName(backup, dateStamp(aside), files::finishStoppedMove);
 }
 
 // What a clearing stopped half-way left (killed, or its share gone): a file set aside on its way to

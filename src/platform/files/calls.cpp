@@ -62,15 +62,15 @@ int refusal(files::Fault fault, int linuxErrno, Effect effect, const char* path)
     case Fault::Full: return refusedIf(effect == Effect::Write || makes);
     case Fault::ReadOnly: return refusedIf(effect != Effect::Look && effect != Effect::Lock);
     case Fault::NoLocks: return refusedIf(effect == Effect::Lock);
-    case Fault::Busy: return refusedIf(removes && openHere(path));
+    // An SMB client refuses what share modes with links refuse, and that refuses what a busy file does.
     case Fault::SmbClient:
-      if (effect == Effect::RenameNoReplace) return EINVAL;
       if (effect == Effect::Link) return EPERM;
       if (effect == Effect::MakeUnnamed) return EOPNOTSUPP;
-      return refusedIf(removes && openHere(path));
+      [[fallthrough]];
     case Fault::ShareModesWithLinks:
       if (effect == Effect::RenameNoReplace) return EINVAL;
-      return refusedIf(removes && openHere(path));
+      [[fallthrough]];
+    case Fault::Busy: return refusedIf(removes && openHere(path));
   }
   return 0;
 }

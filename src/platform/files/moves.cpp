@@ -382,8 +382,8 @@ MoveResult moveToNew(std::string_view from, std::string_view to) {
 
 MoveResult HeldForMove::moveToNew(std::string_view to) {
   Held& h = *held_;
+  if (h.setAside) return finishStoppedMove(h.from, to);
   const fs::path target = resolve(to);
-  if (h.setAside) return placeSetAside(setAsidePath(h.from), target, setAsideName(h.from), to);
   if (!there() || h.moved) return MoveResult::SourceMissing;
   const std::string_view from = h.from;
   const fs::path& source = h.source;
