@@ -85,6 +85,7 @@ TEST_F(RecordsInTheWay, AtALoadNothingIsReadAndThePromptComesAgain) {
       {"a link to a pipe at the name file", "name.RF", planted(Planted::LinkToPipe), "リンクです"},
       {"a link at the folder of the records", "RFn", planted(Planted::LinkToFolder), "リンクです"},
       {"a file at the folder of the records", "RFn", planted(Planted::PlainFile), "ファイルです"},
+      {"a pipe at the folder of the records", "RFn", planted(Planted::Pipe), "パイプか装置です"},
       {"a file at the records folder", "", planted(Planted::PlainFile), "ファイルです"},
       {"a pipe at the records folder", "", planted(Planted::Pipe), "パイプか装置です"},
   };

@@ -33,7 +33,7 @@ inline std::vector<int> pixelsIn(const platform::Canvas& s, PixelBox b) {
 class WrongTryPupil {
 public:
   // `keys` (the moves and the key that hands a setting in, or a value and Enter) at every try.
-  WrongTryPupil(World& w, std::string keys, PixelBox box) {
+  WrongTryPupil(World& w, std::string keys, PixelBox box) : w_(w) {
     using units::kit::AnswerMoment;
     units::kit::watchAnswers([this, &w, box](AnswerMoment m, const units::kit::Answer&) {
       const platform::Canvas& s = w.screen();
@@ -60,7 +60,11 @@ public:
       host.type(givenUp_ ? kEscKey : keys);
     });
   }
-  ~WrongTryPupil() { units::kit::watchAnswers(nullptr); }
+  // The host's responder and the loop's watcher call into this pupil: neither outlives it.
+  ~WrongTryPupil() {
+    units::kit::watchAnswers(nullptr);
+    w_.host.setResponder(nullptr);
+  }
   WrongTryPupil(const WrongTryPupil&) = delete;
   WrongTryPupil& operator=(const WrongTryPupil&) = delete;
 
@@ -75,6 +79,7 @@ public:
   }
 
 private:
+  World& w_;
   bool pending_ = false;
   bool givenUp_ = false;
   std::vector<int> asked_, tried_, atGiveUp_;

@@ -297,8 +297,7 @@ TEST_F(Hi6Test, TheRectanglesStandBelowTheQuestionInTheirProportions) {
           EXPECT_GT(height, 0);
           EXPECT_LE(std::abs(width * p - height * r), p + r) << p << ":" << r << " drawn " << width << "x" << height;
         }
-        w.keepScreen("hi6-rectangles-" + std::to_string(exercise) + "-seed" + std::to_string(seedNo) + "-q" +
-                     std::to_string(headerQuestion(s)) + "-" + std::to_string(soundsOf(kBuzzerMs)));
+        w.keepScreen("hi6-rectangles-" + std::to_string(exercise) + "-seed" + std::to_string(seedNo));
         if (caption >= 6 && wrongTried != headerQuestion(s)) {
           wrongTried = headerQuestion(s);
           return "99" + kEnter;  // the largest try, cut below the question
