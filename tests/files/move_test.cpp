@@ -19,31 +19,13 @@
 #include "platform/files/moves.h"
 #include "platform/recordfile.h"
 #include "support/link_refusal.h"
+#include "support/share_kinds.h"
 
 namespace sora::test {
 namespace {
 
 using namespace platform::files;
 using platform::RecordFile;
-
-// The kinds of file system a move meets: one that renames without replacing; the same, told to copy
-// (as across two file systems); and an SMB client (smbnetfs, gvfs) that has neither that rename nor
-// links, and refuses to remove or rename a file open here (the server's share modes).
-struct Client {
-  const char* name;
-  bool copyOnly;
-  std::optional<Fault> faulty;
-  std::vector<std::string> steps;
-  void arm(std::optional<ShareFaultForTests>& f) const {
-    if (faulty) f.emplace(*faulty, EBUSY);
-  }
-};
-const Client kClients[] = {
-    {"renamed", false, std::nullopt, {"locked", "renamed"}},
-    {"copied", true, std::nullopt, {"locked", "set aside", "copied", "placed", "compared", "removed"}},
-    {"SMB client", false, Fault::SmbClient, {"locked", "set aside", "renamed"}},
-    {"share modes with links", false, Fault::ShareModesWithLinks, {"locked", "set aside", "renamed"}},
-};
 
 class MoveToNew : public TempDrive {
 protected:
@@ -73,7 +55,7 @@ protected:
 };
 
 TEST_F(MoveToNew, RenamesOrCopiesTheWholeFileAndKeepsItsTime) {
-  for (const Client& client : kClients) {
+  for (const ShareKind& client : kShareKinds) {
     SCOPED_TRACE(client.name);
     writeRaw(source(), content());
     const auto written = fs::file_time_type::clock::now() - std::chrono::hours(30);
@@ -180,7 +162,7 @@ void MoveToNew::waitForWriteInProgress() {
 // a full one.
 TEST_F(MoveToNew, StoppedAfterAnyStepLeavesTheContentInOnePlaceOnceFinished) {
   enum class Stop { Failed, Killed, ShareGone };
-  for (const Client& client : kClients) {
+  for (const ShareKind& client : kShareKinds) {
     for (const std::string& stopAt : client.steps) {
       for (const Stop stop : {Stop::Failed, Stop::Killed, Stop::ShareGone}) {
         SCOPED_TRACE(std::string(client.name) + ", " + stopAt +
@@ -248,8 +230,8 @@ TEST_F(MoveToNew, StoppedAfterAnyStepLeavesTheContentInOnePlaceOnceFinished) {
 // and the file is whole at its old place alone, nothing made at the target or beside; once the other
 // client lets it go, it moves.
 TEST_F(MoveToNew, AFileTheServerKeepsBusyMovesOnceNobodyElseHasItOpen) {
-  for (const Client& client : kClients) {
-    if (!client.faulty) continue;
+  for (const ShareKind& client : kShareKinds) {
+    if (!client.fault) continue;
     for (const bool copyOnly : {false, true}) {
       SCOPED_TRACE(std::string(client.name) + (copyOnly ? ", copied" : ""));
       std::optional<ShareFaultForTests> fault;
@@ -285,7 +267,7 @@ TEST_F(MoveToNew, AFileTheServerKeepsBusyMovesOnceNobodyElseHasItOpen) {
 // A target that is a second name of the file (a hard link any account can make) is the file itself:
 // its records are there once, and only the first name goes, at once, on every kind of file system.
 TEST_F(MoveToNew, ATargetThatIsASecondNameOfTheFileKeepsItsRecordsOnce) {
-  for (const Client& client : kClients) {
+  for (const ShareKind& client : kShareKinds) {
     SCOPED_TRACE(client.name);
     std::optional<ShareFaultForTests> fault;
     client.arm(fault);

@@ -22,6 +22,7 @@
 #include "support/failure_number.h"
 #include "support/held_record.h"
 #include "support/printing.h"
+#include "support/share_kinds.h"
 
 namespace sora::test {
 namespace {
@@ -469,37 +470,6 @@ TEST_F(Clearing, AClearingGivenUpAtABusyFileSaysWhatItMovedAndFromWhereOnNothing
 
 // --- Stopped in the middle
 
-// The kinds of share a clearing meets: one that renames without replacing; the same, told to copy; an
-// SMB client (smbnetfs, gvfs: no such rename, no links, an open file neither removed nor renamed); and
-// a client of a server with share modes that makes links.
-struct Share {
-  const char* name;
-  bool copyOnly;
-  std::optional<platform::files::Fault> fault;
-  std::vector<std::string> steps;
-  void arm(std::optional<platform::files::ShareFaultForTests>& f) const {
-    if (fault) f.emplace(*fault, EBUSY);
-  }
-};
-const Share kShares[] = {
-    {"renames", false, std::nullopt, {"locked", "renamed"}},
-    {"copies", true, std::nullopt, {"locked", "set aside", "copied", "placed", "compared", "removed"}},
-    {"SMB client", false, platform::files::Fault::SmbClient, {"locked", "set aside", "renamed"}},
-    {"share modes, links", false, platform::files::Fault::ShareModesWithLinks, {"locked", "set aside", "renamed"}},
-};
-
-// Runs `trial` once on each kind of share, with that share's ways in force.
-template <typename Trial>
-void onEveryShare(Trial&& trial) {
-  for (const Share& share : kShares) {
-    SCOPED_TRACE(share.name);
-    std::optional<platform::files::ShareFaultForTests> fault;
-    share.arm(fault);
-    platform::files::MoveStepsForTests hook(share.copyOnly, {});
-    trial();
-  }
-}
-
 // The names a clearing sets its files aside at, in the unit folder and the backup folder.
 std::vector<std::string> setAside(const fs::path& folder) {
   std::vector<std::string> found;
@@ -576,7 +546,7 @@ TEST_F(Clearing, AMoveStoppedAfterAnyStepLosesNoRecordAndTheNextClearingLeavesEa
     return std::pair{firsts, currents};
   };
 
-  for (const Share& share : kShares) {
+  for (const ShareKind& share : kShareKinds) {
     std::optional<platform::files::ShareFaultForTests> fault;
     share.arm(fault);
     for (const std::string& stopAt : share.steps) {
