@@ -78,10 +78,10 @@ private:
       BOX0(cells, color);
   }
 
-  // True when the field is done. Enter with no digit is ignored, unless the keys typed last were
-  // not kept (a key that found the field full, a key the field does not take): then the pupil tried
-  // something that is no number, and the field hands over nothing as his try. A Backspace is a
-  // correction, not a try.
+  // True when the field is done. Enter with no digit is ignored, unless the key typed last was one
+  // the field does not take: then the pupil tried something that is no number, and the field hands
+  // over nothing as his try. A Backspace is a correction, not a try; a key that found the field
+  // full wiped it, and the field stands empty as it began, with nothing tried in it.
   bool handle(const std::string& key) {
     const int c = fk::code(key);
     if (c == fk::kEsc) {
@@ -96,7 +96,7 @@ private:
     const bool correction = c == fk::kBackspace;
     if (n() >= capacity_) {
       startEmpty();  // the key that found the field full is lost
-      notKept_ = !correction;
+      notKept_ = false;
     } else if (isDigit(key)) {
       enter(key);
       notKept_ = false;
@@ -189,7 +189,7 @@ private:
   int x_, y_, capacity_;
   std::string unit_, mode_;
   std::string digits_;    // half-width, highest place first
-  bool notKept_ = false;  // the last key typed was neither kept nor a correction
+  bool notKept_ = false;  // the last key typed was one the field does not take
 };
 
 int cell(double v) { return int(rt::roundCount(v)); }

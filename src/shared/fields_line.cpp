@@ -97,10 +97,10 @@ public:
 private:
   std::string& answer() { return vars().ANSWER; }
 
-  // True when the field is done. Enter on an empty field waits on, unless the keys typed last were
-  // not kept (a key that found the field full, a key the field does not take): then the pupil tried
-  // something that is no number, and the field hands over nothing as his try. A Backspace is a
-  // correction, not a try.
+  // True when the field is done. Enter on an empty field waits on, unless the key typed last was
+  // one the field does not take: then the pupil tried something that is no number, and the field
+  // hands over nothing as his try. A Backspace is a correction, not a try; a key that found the
+  // field full wiped it, and the field stands empty as it began, with nothing tried in it.
   bool handle(const std::string& key) {
     const int n = rt::width(answer());
     if (fk::code(key) == fk::kEnter) {
@@ -114,7 +114,7 @@ private:
     const bool correction = fk::code(key) == fk::kBackspace;
     if (n >= style_.capacityBytes) {
       startEmpty();  // the key that found the field full is lost
-      notKept_ = !correction;
+      notKept_ = false;
     } else if (!accepted(key)) {
       deleteLast();
       notKept_ = !correction;
@@ -211,7 +211,7 @@ private:
   std::string unit_;
   LineGeometry style_;
   int capacity_;
-  bool notKept_ = false;  // the last key typed was neither kept nor a correction
+  bool notKept_ = false;  // the last key typed was one the field does not take
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // IN0G, IN0GZ and IN0GM: digits right-aligned against a column, entered from the highest place or
 // from the ones.
 #include <ostream>
+#include <string>
 
 #include "shared_fixture.h"
 
@@ -53,10 +54,57 @@ INSTANTIATE_TEST_SUITE_P(
         // Keys typed and not kept make a try of nothing, which is no number; a correction does not.
         ColumnCase{"a letter that empties the field, then Enter, hands nothing over", "押上", 3, "1a\r", "",
                    "    "},
-        ColumnCase{"a key lost on a full field of one, then Enter, hands nothing over", "押上", 1, "2*\r", "",
-                   "   _"},
+        ColumnCase{"a key lost on a full field of one, then Enter, is ignored", "押上", 1, "2*\r7\r", "7",
+                   "   7"},
         ColumnCase{"a backspace that empties the field leaves Enter waiting", "押上", 3, "1\b\r7\r", "7",
                    "   7"}));
+
+// A key that finds the field full wipes it, whatever the key: the field stands empty as it began,
+// its cursor at its right end, and Enter on it is ignored (the pupil tried nothing), at every width
+// of every column field.
+enum class ColumnField { Pushed, LowestFirst, FullWidth, GridCell };
+struct WipedCase {
+  ColumnField field;
+  int capacity;
+  const char* lostKey;
+};
+std::ostream& operator<<(std::ostream& out, const WipedCase& c) {
+  const char* names[] = {"IN0G 押上", "IN0G 下位", "IN0GZ", "IN0GM"};
+  return out << names[int(c.field)] << " of " << c.capacity << ", lost key " << c.lostKey;
+}
+
+class WipedColumn : public SharedTest, public ::testing::WithParamInterface<WipedCase> {};
+
+TEST_P(WipedColumn, EnterOnTheWipedFieldIsIgnored) {
+  const WipedCase& c = GetParam();
+  const auto take = [&c](int row) {
+    switch (c.field) {
+      case ColumnField::Pushed: IN0G(20, row, c.capacity, "", "押上"); break;
+      case ColumnField::LowestFirst: IN0G(20, row, c.capacity, "", "下位"); break;
+      case ColumnField::FullWidth: IN0GZ(20, row, c.capacity, "", "押上"); break;
+      case ColumnField::GridCell: IN0GM(20, row, c.capacity, "", "押上"); break;
+    }
+  };
+  // The field as it began: the same field on row 8, broken off at once.
+  w.host.type(kEsc);
+  take(8);
+  const std::string digits = std::string("123456789").substr(0, size_t(c.capacity));
+  w.host.type(digits + c.lostKey + "\r" + kEsc);
+  take(4);
+  EXPECT_EQ(v.ANSWER, kEsc) << "Enter on the wiped field handed it over";
+  // The field's cells and one on either side, as the pupil sees them.
+  const int first = 16 * (20 - 2 * c.capacity), width = 16 * (2 * c.capacity + 3);
+  EXPECT_EQ(screen().image().copy(first, 33 * 4, width, 33), screen().image().copy(first, 33 * 8, width, 33))
+      << "the wiped field does not look as it began";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, WipedColumn,
+    ::testing::Values(WipedCase{ColumnField::Pushed, 1, "5"}, WipedCase{ColumnField::Pushed, 2, "3"},
+                      WipedCase{ColumnField::Pushed, 3, "*"}, WipedCase{ColumnField::LowestFirst, 2, "9"},
+                      WipedCase{ColumnField::LowestFirst, 3, "a"}, WipedCase{ColumnField::FullWidth, 1, "*"},
+                      WipedCase{ColumnField::FullWidth, 2, "3"}, WipedCase{ColumnField::GridCell, 1, "a"},
+                      WipedCase{ColumnField::GridCell, 3, "4"}));
 
 TEST_F(SharedTest, In0GWritesTheUnitRightAfterTheField) {
   w.host.type("5\r");

@@ -1,6 +1,8 @@
 // IN0 and IN0Z: typing, deleting, the full field, Enter and Esc, with scripted keys.
 #include <ostream>
+#include <string>
 
+#include "runtime/text.h"
 #include "shared_fixture.h"
 
 namespace sora::test {
@@ -44,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Esc breaks off a partly typed answer", 4, "12\x1b", "\x1b"},
         LineCase{"backspace on an empty field keeps it empty", 3, "\b\b4\r", "4"},
         // Keys typed and not kept make a try of nothing, which is no number; a correction does not.
-        LineCase{"a key lost on a full field of one, then Enter, hands nothing over", 1, "2*\r", ""},
+        LineCase{"a key lost on a full field of one, then Enter, waits on", 1, "2*\r5\r", "5"},
         LineCase{"a letter that empties the field, then Enter, hands nothing over", 3, "1a\r", ""},
         LineCase{"a backspace that empties the field leaves Enter waiting", 3, "1\b\r5\r", "5"},
         LineCase{"a backspace after a key lost leaves Enter waiting", 1, "2*\b\r5\r", "5"}));
@@ -69,7 +71,37 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"a key on a full field wipes it", 2, "123" "4\r", "4"},
                       LineCase{"a double-byte key deletes", 3, "12あ\r", "1"},
                       LineCase{"Esc", 3, "1\x1b", "\x1b"},
-                      LineCase{"a key lost on a full field, then Enter, hands nothing over", 1, "2*\r", ""}));
+                      LineCase{"a key lost on a full field, then Enter, waits on", 1, "2*\r4\r", "4"}));
+
+// A key that finds the field full wipes it, whatever the key: the field stands empty as it began,
+// its cursor at its first cell, and Enter on it draws it anew and waits on (the pupil tried
+// nothing), at every width of both lines.
+struct WipedCase {
+  bool fullWidth;
+  int capacity;
+  const char* lostKey;
+};
+std::ostream& operator<<(std::ostream& out, const WipedCase& c) {
+  return out << (c.fullWidth ? "IN0Z" : "IN0") << " of " << c.capacity << ", lost key " << c.lostKey;
+}
+
+class WipedLine : public SharedTest, public ::testing::WithParamInterface<WipedCase> {};
+
+TEST_P(WipedLine, EnterOnTheWipedFieldWaitsOn) {
+  const WipedCase& c = GetParam();
+  const std::string digits = std::string("123456789").substr(0, size_t(c.capacity));
+  w.host.type(digits + c.lostKey + "\r" + kEsc);
+  (c.fullWidth ? IN0Z : IN0)(10, 5, c.capacity, "");
+  EXPECT_EQ(v.ANSWER, kEsc) << "Enter on the wiped field handed it over";
+  const int cells = c.fullWidth ? 2 * c.capacity : c.capacity;
+  const std::string cursor = c.fullWidth ? "＿" : "_";
+  EXPECT_EQ(text(10, 5, cells), cursor + std::string(size_t(cells - rt::width(cursor)), ' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, WipedLine,
+                         ::testing::Values(WipedCase{false, 1, "5"}, WipedCase{false, 2, "3"}, WipedCase{false, 3, "4"},
+                                           WipedCase{false, 4, "*"}, WipedCase{false, 2, "a"},
+                                           WipedCase{true, 1, "2"}, WipedCase{true, 2, "*"}, WipedCase{true, 3, "a"}));
 
 TEST_F(SharedTest, In0EchoesHalfWidthAndWritesTheUnitAfterTheAnswer) {
   w.host.type("120\r");

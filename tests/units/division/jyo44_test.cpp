@@ -465,8 +465,9 @@ TEST_F(Jyo44, TheLongestBarEndsWithinTheWindow) {
   EXPECT_TRUE(asked);
 }
 
-// A try that is no number, at each kind of field: "*" (no field keeps it), "2*" (a full-width cell
-// keeps neither; a product's field takes "2x") and "." alone. Each is told "もういちど" with the
+// A try that is no number, at each kind of field: "*" (no field keeps it), "2*" (a product's field
+// takes "2x"; in the one full-width cell of the shares the "*" finds the cell full and wipes it, and
+// Enter then waits on) and "." alone. Each is told "もういちど" with the
 // buzzer, and the picture under the question, the shares or the divisor's boxes, stays as it was.
 TEST_F(Jyo44, ATryThatIsNoNumberIsToldAgainAndDrawsNothing) {
   struct Case {
@@ -474,7 +475,7 @@ TEST_F(Jyo44, ATryThatIsNoNumberIsToldAgainAndDrawsNothing) {
     int answer;  // the pupil's answer that is tried (the place is his first in a written caption)
     const char* typed;
   };
-  const Case cases[] = {{1, 1, "*"}, {1, 1, "2*"}, {1, 1, "."}, {13, 2, "*"}, {13, 2, "."}, {13, 3, "2*"}};
+  const Case cases[] = {{1, 1, "*"}, {1, 1, "."}, {13, 2, "*"}, {13, 2, "."}, {13, 3, "2*"}};
   for (const Case& c : cases) {
     SCOPED_TRACE("exercise " + std::to_string(c.exercise) + ", " + c.typed + " at answer " +
                  std::to_string(c.answer));

@@ -310,16 +310,16 @@ TEST_F(Kasa3Test, TheColumnHeadsStandThroughTheSum) {
   }
 }
 
-// A try that is no number is told "もういちど" with the buzzer at every field: "2*" in the one cell
-// of a sum's decilitres (which keeps neither key) and at its litres ("2x"), "*" where cups are
-// counted.
+// A try that is no number is told "もういちど" with the buzzer at every field: "*" in the one cell
+// of a sum's decilitres (which does not keep it; after a "2" it would find the cell full and wipe
+// it, and Enter would wait on), "2*" at its litres ("2x"), "*" where cups are counted.
 TEST_F(Kasa3Test, ATryThatIsNoNumberIsToldAgain) {
   struct Case {
     int exercise;
     int field;
     const char* typed;
   };
-  for (const Case c : {Case{25, 1, "2*"}, Case{25, 2, "2*"}, Case{29, 1, "2*"}, Case{1, 1, "*"}}) {
+  for (const Case c : {Case{25, 1, "*"}, Case{25, 2, "2*"}, Case{29, 1, "*"}, Case{1, 1, "*"}}) {
     SCOPED_TRACE("exercise " + std::to_string(c.exercise) + ", " + c.typed + " at field " + std::to_string(c.field));
     seed(c.exercise);
     answered.clear();

@@ -145,6 +145,30 @@ TEST_F(Su10Test, AtTheGiveUpTheCursorGoesAndTheRowHoldsTheAnswer) {
   }
 }
 
+// "1", "2", "3" in the field of two: the third key finds it full and wipes it, and Enter on the
+// empty field draws it anew. Nothing was tried: no miss, no buzzer, no hint; the pupil answers at
+// the empty field again and the run passes.
+TEST_F(Su10Test, EnterOnAFieldWipedFullIsNoTry) {
+  seed(3);
+  forgetRowZero();
+  prepareRun("SU10", 1);
+  std::vector<std::string> fieldAtLooks;
+  keysBy([&](std::optional<Field> cursor) -> std::string {
+    if (!cursor) return "";
+    fieldAtLooks.push_back(text(cursor->col, cursor->row, 2));
+    return fieldAtLooks.size() == 1 ? "123" + kEnter : keysFor(screen(), kSu10, 1, 1);
+  });
+  run();
+  standUp();
+  EXPECT_EQ(v.RESULT, "合");
+  EXPECT_EQ(soundsOf(kBuzzerMs), 0);
+  EXPECT_FALSE(sawInRowZero("もういちど"));
+  ASSERT_GE(fieldAtLooks.size(), 2u);
+  EXPECT_EQ(fieldAtLooks[0], "_ ");
+  EXPECT_EQ(fieldAtLooks[1], "_ ") << "the field after the wiped Enter";
+  EXPECT_EQ(int(fieldAtLooks.size()), units::su10::questionCount(*kSu10.design, 1) + 1);
+}
+
 TEST_F(Su10Test, EscAtTheKeyCounterBreaksTheRunOff) {
   seed(6);
   prepareRun("SU10", 21);
