@@ -238,6 +238,7 @@ class Run : public kit::Drill {
   void band() const;
   void takeValuesAway() const;
   bool typeEightValues();
+  double average() const;
   void showValue(int i, const ExactDecimal& value, const ExactDecimal& total);
   kit::Step density();
   void district(int x0, int w, int h, int people, int outline, int counterCol, int color) const;
@@ -379,14 +380,16 @@ kit::Step Run::eightValues() {
   std::string high;
   for (int k = 7; k >= 0; --k) high += (high.empty() ? "" : " ") + std::to_string(most - k);
   a.typedWrong = {high};
-  a.value = [this] { return values_.back().toDouble(); };
+  // What the eight hand in is their average, and the hint tells it against the band: above it
+  // "大きい", below it "小さい" (or "もういちど" as the hint mode has it).
+  a.value = [this] { return average(); };
   a.judge = [this](const std::string&) {
     return averageInBand(band_, values_) ? kit::Verdict::Right : kit::Verdict::Wrong;
   };
   // The band missed is the question's last miss: the hint, then " まちがい ".
-  a.markWrong = [](std::optional<double> last) {
+  a.markWrong = [this](std::optional<double> average) {
     v().MISS_COUNT = 3;
-    kit::markWrongShared(last, 0);
+    kit::markWrongShared(average, band_.m);
   };
   a.onRight = shared::OK0;
   return kit::Step::ask(a);
@@ -433,9 +436,21 @@ bool Run::typeEightValues() {
     total = total + value;
     showValue(i, value, total);
   }
+  // The average stands a moment before the chime or the hint takes the message area. At levels 3
+  // and 4 eight values too high reach the hundreds, which take a place more.
+  std::string shown = rt::formatUsing("平均##.#", {average()});
+  if (shown.find('%') != std::string::npos) shown = rt::formatUsing("平均###.#", {average()});
   eraseCells(30, 0, 10);
-  printUsingAt(30, 0, 6, "平均##.#", {total.toDouble() / 8});
+  printAt(30, 0, 6, shown);
+  pf().present();
+  shared::TIMER0(10);
   return true;
+}
+
+double Run::average() const {
+  ExactDecimal total;
+  for (const ExactDecimal& value : values_) total = total + value;
+  return values_.empty() ? 0 : total.toDouble() / double(values_.size());
 }
 
 void Run::showValue(int i, const ExactDecimal& value, const ExactDecimal& total) {

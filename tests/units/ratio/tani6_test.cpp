@@ -1,6 +1,7 @@
 // TANI6: amounts per unit. The questions, checks and drives apart from the screen, and pupils who
 // read each question off the screen, type wrong answers, break off or run out of time.
 #include <QImage>
+#include <algorithm>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "calculator_pupil.h"
 #include "runtime/rng.h"
+#include "runtime/text.h"
 #include "units/kit/answer_loop.h"
 #include "units/ratio/Tani6.h"
 
@@ -470,6 +472,73 @@ TEST_F(Tani6, ABandMissedTakesTheEightValuesAway) {
     EXPECT_EQ(screen().rowText(2), "");
     EXPECT_EQ(screen().rowText(12), "");
   }
+}
+
+// Exercise 5 at seed 3 asks 平均を 5と 7の間に ( 8回で). The average of the eight stands in the
+// message area long enough to be read (about the second the unit holds it) before the hint or the
+// chime takes the area; the hint tells the average against the band, "もういちど" under hint mode 1.
+struct AverageCase {
+  std::vector<int> values;
+  int hintMode;
+  const char* average;  // as the message area shows it
+  const char* after;    // what the message area shows next: the hint, or nothing at the chime
+};
+void PrintTo(const AverageCase& c, std::ostream* os) { *os << c.average << ", hint mode " << c.hintMode; }
+
+class Tani6Averages : public Tani6, public ::testing::WithParamInterface<AverageCase> {};
+
+TEST_P(Tani6Averages, TheAverageOfTheEightIsShownBeforeTheMark) {
+  const AverageCase& c = GetParam();
+  v.HINT_MODE = float(c.hintMode);
+  start(5, 3);
+  struct Shown {
+    double at;
+    std::string text;
+  };
+  std::vector<Shown> shown;
+  watching = [&](const platform::Canvas& s) {
+    const std::string message = rt::trim(s.textAt(30, 0, 10));
+    if (shown.empty() || shown.back().text != message) shown.push_back({w.host.clock(), message});
+  };
+  std::vector<int> band;
+  answerInputs([&](const platform::Canvas& s, Input in) -> std::optional<std::string> {
+    const size_t n = inputs.size();
+    if (n == 0) band = numbersOfRow(1);
+    if (n < c.values.size()) return std::to_string(c.values[n]) + "\r";
+    return rightKeys(2, s, in);
+  });
+  run();
+  watching = nullptr;
+  ASSERT_EQ(band, (std::vector<int>{5, 7, 8})) << "the band of seed 3";
+  const auto average = std::find_if(shown.begin(), shown.end(), [&](const Shown& m) { return m.text == c.average; });
+  ASSERT_NE(average, shown.end()) << "the average was never shown";
+  ASSERT_NE(average + 1, shown.end());
+  EXPECT_GE((average + 1)->at - average->at, 0.9) << "the average stood too short a time to be read";
+  EXPECT_EQ((average + 1)->text, c.after);
+  const bool inBand = std::string(c.after).empty();
+  EXPECT_EQ(chimes(), inBand ? 2 : 0);
+  EXPECT_EQ(buzzers(), inBand ? 0 : 1);
+  EXPECT_EQ(v.RESULT, inBand ? "合" : "不");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BelowInAndAboveTheBand, Tani6Averages,
+    ::testing::Values(AverageCase{{1, 2, 3, 4, 5, 6, 7, 8}, 0, "平均 4.5", "小さい"},
+                      AverageCase{{8, 9, 10, 11, 12, 13, 14, 15}, 0, "平均11.5", "大きい"},
+                      AverageCase{{1, 2, 3, 4, 5, 6, 7, 8}, 1, "平均 4.5", "もういちど"},
+                      AverageCase{{2, 3, 4, 5, 6, 7, 8, 9}, 0, "平均 5.5", ""},
+                      AverageCase{{1, 2, 3, 4, 6, 9, 10, 13}, 0, "平均 6.0", ""}));
+
+// At levels 3 and 4 eight values too high average in the hundreds, which the average shows whole.
+TEST_F(Tani6, AnAverageInTheHundredsIsShownWhole) {
+  start(exerciseOf(2, 3), 413);
+  std::vector<std::string> tries;
+  for (int k = 0; k < 8; ++k) tries.push_back(std::to_string(150 - k) + "\r");
+  pupilTyping(2, tries);
+  forgetRowZero();
+  run();
+  EXPECT_TRUE(sawInRowZero("平均146.5"));
+  EXPECT_TRUE(sawInRowZero("大きい"));
 }
 
 // A try that is no number ("*", told "もういちど") drives no car: the road stands as the question
