@@ -557,7 +557,12 @@ kit::Step Run::perUnitGraph() {
     printUsingAt(0, 1, 6, wire ? "１mの重さ##gのはり金" : "1ﾘｯﾄﾙ当たり##km走る車", {double(perUnit_)});
     printAt(22, 2, 7, wire ? "1000(g)" : "1000(km)");
     printAt(20, 11, 7, "0");
-    printAt(32, 11, 7, wire ? "100(m)" : "100(ﾘｯﾄﾙ)");
+    // The quantity axis's 100 under the graph's right end; the litres' label is the wider, and
+    // ends at the window's last column.
+    if (wire)
+      printAt(32, 11, 7, "100(m)");
+    else
+      printAt(40 - rt::width("100(ﾘｯﾄﾙ)"), 11, 7, "100(ﾘｯﾄﾙ)");
   }
   drawHeader();
   const int p = perUnit_;

@@ -541,6 +541,25 @@ TEST_F(Tani6, AnAverageInTheHundredsIsShownWhole) {
   EXPECT_TRUE(sawInRowZero("大きい"));
 }
 
+// The labels of the quantity axis, "100(m)" and "100(ﾘｯﾄﾙ)", stand whole on row 11 of the window: no
+// cell and no pixel of them past its right edge.
+TEST_F(Tani6, TheQuantityAxisLabelStandsWithinTheWindow) {
+  for (const auto& [caption, label] : {std::pair{4, "100(m)"}, std::pair{5, "100(ﾘｯﾄﾙ)"}}) {
+    SCOPED_TRACE(label);
+    start(exerciseOf(caption, 1), 600 + caption);
+    inputs.clear();
+    pupilTyping(caption);
+    run();
+    EXPECT_EQ(v.RESULT, "合");
+    const std::string row = screen().textAt(0, 11, 40);
+    const size_t at = row.find(label);
+    ASSERT_NE(at, std::string::npos) << row;
+    EXPECT_GE(rt::width(row.substr(0, at)), 30) << "the label stands under the graph's right end";
+    EXPECT_EQ(rt::trim(screen().textAt(40, 11, 10)), "");
+    EXPECT_EQ(litPixels(screen(), 640, 33 * 11, 799, 33 * 12 - 1), 0);
+  }
+}
+
 // A try that is no number ("*", told "もういちど") drives no car: the road stands as the question
 // drew it, its clock at 0 in the question's colour and the cars at the start.
 TEST_F(Tani6, ATryThatIsNoNumberLeavesTheRoadAsTheQuestionDrewIt) {
