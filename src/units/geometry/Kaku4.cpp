@@ -17,6 +17,7 @@
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
 #include "units/kit/exercise.h"
+#include "units/kit/given_up_color.h"
 #include "units/kit/pixels.h"
 #include "units/kit/size_hint.h"
 #include "units/registry.h"
@@ -309,12 +310,13 @@ class Run : public kit::Drill {
     const auto press = [limit](int angle, const std::string& key) { return turnKey(angle, key, limit); };
     const auto show = [this](int before, int after) { drawTurn(tables_, side(), before, after, tries_); };
     const auto angleOf = [](int angle) { return double(angle); };
-    // Given up, the ray turns to the answer as the pupil turns it, and the angle stands there in the
-    // give-up's colour, both its rays, through the centre that the try's ray shares with them.
+    // Given up, the ray turns to the answer as the pupil turns it, and the angle stands there as
+    // "答は" looks, both its rays, through the centre that the try's ray shares with them: it reads
+    // as the answer beside the rays of the tries.
     kit::Place place = [this, setting = kit::settingPlace(turned_, turned_, press, show, angleOf)](const std::string& text) {
       setting(text);
       if (text.empty()) return;
-      const int color = screen().textColor();
+      const int color = kit::givenUpDrawingColor();
       drawBaseRay(side(), color);
       drawRay(tables_, side(), turned_ / 5, color);
     };

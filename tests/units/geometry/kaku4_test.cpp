@@ -1,5 +1,6 @@
 // KAKU4 (angles): the unit's tables and checks, and a pupil who measures the angle shown on the
 // protractor, turns the ray with the arrow keys, and reads the given angles and the set squares.
+#include <QImage>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -9,6 +10,7 @@
 #include "geometry_pupil.h"
 #include "platform/keys.h"
 #include "units/geometry/Kaku4.h"
+#include "runtime/text.h"
 #include "units/kit/exercise.h"
 
 namespace sora::test {
@@ -466,31 +468,65 @@ TEST_F(Kaku4Test, TheKeyTurnShowsItsRayAndKeepsTheTries) {
   EXPECT_NE(v.NEXT_ACTION, kEscKey);
 }
 
-// A key turn given up: the ray turns to the angle asked, and both rays of that angle stand in the
-// give-up's colour beside "答は", through the centre the wrong try's ray shared with them.
+// The colour a text of row 0 is written in, as its glyph's pixels show it: the commonest colour
+// that is not the black under it, in the cells of the text's first character.
+QRgb writtenColour(const platform::Canvas& s, const std::string& text) {
+  const std::string row = s.rowText(0);
+  const size_t at = row.find(text);
+  if (at == std::string::npos) return 0;
+  const int col = rt::width(row.substr(0, at));
+  std::map<QRgb, int> count;
+  for (int y = 0; y < 33; ++y)
+    for (int x = 16 * col; x < 16 * col + 32; ++x) {
+      const QRgb rgb = s.image().pixel(x, y);
+      if (rgb != s.rgb(0)) ++count[rgb];
+    }
+  QRgb most = 0;
+  for (const auto& [rgb, n] : count)
+    if (most == 0 || n > count[most]) most = rgb;
+  return most;
+}
+
+bool rgbNear(const platform::Canvas& s, platform::Point p, QRgb rgb) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (s.image().pixel(p.x() + dx, p.y() + dy) == rgb) return true;
+  return false;
+}
+
+// A key turn given up, at both protractors and from both sides: the ray turns to the angle asked,
+// and both rays of that angle stand in the colour "答は" is written in, through the centre the wrong
+// try's ray shared with them, so that they read as the answer beside the bright rays of the tries.
 TEST_F(Kaku4Test, AKeyTurnGivenUpShowsTheAngleAskedInTheGiveUpsColour) {
-  seed(7);
-  std::map<std::string, bool> given;
-  int asked = 0;
-  units::kit::watchAnswers([&](units::kit::AnswerMoment m, const units::kit::Answer& a) {
-    if (m != units::kit::AnswerMoment::GivenUp || !given.empty()) return;
-    const int right = int(a.right);
-    given["answer"] = screen().rowText(0).find("答は") != std::string::npos;
-    given["turned ray"] = colorNear(screen(), kaku4::pointAt(right, 150), units::kit::kGivenUpColor);
-    given["base ray"] = screen().point(kCentre.x() + 100, kCentre.y()) == units::kit::kGivenUpColor;
-    given["centre"] = screen().point(kCentre.x(), kCentre.y()) == units::kit::kGivenUpColor;
-    given["try's ray in 13"] = colorNear(screen(), kaku4::pointAt(right - 10, 150), 13);
-  });
-  pupilAt(13, [&](const platform::Canvas&, int right) -> std::optional<std::string> {
-    if (++asked > 3) return kEscKey;
-    return std::to_string(right - 10);
-  });
-  units::kit::watchAnswers(nullptr);
-  EXPECT_EQ(given, (std::map<std::string, bool>{{"answer", true},
-                                                {"turned ray", true},
-                                                {"base ray", true},
-                                                {"centre", true},
-                                                {"try's ray in 13", false}}));
+  for (const int exercise : {10, 13, 15}) {
+    SCOPED_TRACE("exercise " + std::to_string(exercise));
+    seed(7);
+    const bool fromRight = units::kit::exerciseOf(exercise).level <= 2;
+    std::map<std::string, bool> given;
+    int asked = 0;
+    units::kit::watchAnswers([&](units::kit::AnswerMoment m, const units::kit::Answer& a) {
+      if (m != units::kit::AnswerMoment::GivenUp || !given.empty()) return;
+      const auto ray = [fromRight](int angle, int r) { return kaku4::pointAt(fromRight ? angle : 180 - angle, r); };
+      const int right = int(a.right);
+      const QRgb answer = writtenColour(screen(), "答は");
+      given["answer"] = answer != 0;
+      given["turned ray"] = rgbNear(screen(), ray(right, 150), answer);
+      given["base ray"] = screen().image().pixel(kCentre.x() + (fromRight ? 100 : -100), kCentre.y()) == answer;
+      given["centre"] = screen().image().pixel(kCentre.x(), kCentre.y()) == answer;
+      given["try's ray in 13"] = colorNear(screen(), ray(right - 10, 150), 13);
+    });
+    asked = 0;
+    pupilAt(exercise, [&](const platform::Canvas&, int right) -> std::optional<std::string> {
+      if (++asked > 3) return kEscKey;
+      return std::to_string(right - 10);
+    });
+    units::kit::watchAnswers(nullptr);
+    EXPECT_EQ(given, (std::map<std::string, bool>{{"answer", true},
+                                                  {"turned ray", true},
+                                                  {"base ray", true},
+                                                  {"centre", true},
+                                                  {"try's ray in 13", false}}));
+  }
 }
 
 TEST_F(Kaku4Test, EscInTheKeyTurnBreaksTheRunOff) {
