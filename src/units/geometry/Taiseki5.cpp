@@ -338,16 +338,16 @@ class Run : public kit::Drill {
     return answer;
   }
 
-  // The typed volume and "cm³" written into the blank of the question's line from pixel x, in
-  // `color`; none leaves the blank as the question drew it, its "cm³" at the end (a give-up that
-  // shows no answer).
+  // The typed volume in `color` and "cm³" after it, written into the blank of the question's line
+  // from pixel x; none leaves the blank as the question drew it, its "cm³" at the end (a give-up
+  // that shows no answer). The unit is the question's, in its colours whatever the volume's.
   static void typedVolume(int x, int y, std::optional<double> typed, int color) {
     constexpr int kBlankCells = 5;
     eraseBox(x, y, x + 160, y + 33);
     if (typed) {
-      screen().color(color, 0);
-      screen().locate(x / 16, 1);
-      screen().print(rt::printItemD(*typed) + "c");
+      const std::string volume = rt::printItemD(*typed);
+      printAt(x / 16, 1, color, volume, 0);
+      printAt(x / 16 + rt::width(volume), 1, 7, "c");
     } else {
       printAt(x / 16 + kBlankCells, 1, 7, "c");
     }

@@ -1,13 +1,17 @@
 // TAISEKI5 (volume and capacity): the questions and checks apart from the screen, and a pupil who
 // reads each question's sides and volumes off the screen and works the answer out on the calculator.
+#include <QImage>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "geometry_pupil.h"
 #include "runtime/exact_decimal.h"
+#include "runtime/text.h"
 #include "support/wrong_try.h"
 #include "units/geometry/Taiseki5.h"
+#include "units/kit/answer_loop.h"
 #include "units/kit/exercise.h"
 
 namespace sora::test {
@@ -281,6 +285,55 @@ TEST_F(Taiseki5Test, AVolumeGivenUpWithoutItsAnswerLeavesTheQuestionsLineAsItWas
                                   prepareRun("TAISEKI5", exercise);
                                   run();
                                 });
+}
+
+// The colour a cell's character is drawn in: the commonest of its pixels that is not black (0 for
+// none).
+QRgb inkOf(const platform::Canvas& s, int col, int row) {
+  std::map<QRgb, int> count;
+  for (int y = 33 * row; y < 33 * row + 33; ++y)
+    for (int x = 16 * col; x < 16 * col + 16; ++x)
+      if (const QRgb rgb = s.image().pixel(x, y); rgb != s.rgb(0)) ++count[rgb];
+  QRgb most = 0;
+  for (const auto& [rgb, n] : count)
+    if (most == 0 || n > count[most]) most = rgb;
+  return most;
+}
+
+// Given up with its answer ("答は 504"), the volume typed into the question's line stands in the
+// give-up's colour and the unit after it in the question's: the "c" and the "m" of cm³ alike.
+TEST_F(Taiseki5Test, TheUnitAfterAVolumeGivenUpIsOneColour) {
+  for (const int exercise : {2, 6}) {
+    SCOPED_TRACE("exercise " + std::to_string(exercise));
+    seed(exercise);
+    v.HINT_MODE = 0;
+    struct Seen {
+      QRgb volume = 0, answerText = 0, c = 0, m = 0;
+    } seen;
+    bool given = false;
+    units::kit::watchAnswers([&](units::kit::AnswerMoment moment, const units::kit::Answer&) {
+      if (moment != units::kit::AnswerMoment::GivenUp || given) return;
+      given = true;
+      // The unit right after the volume, behind the question's "?".
+      const std::string row = screen().rowText(1);
+      const size_t unit = row.find("cm", row.find('?'));
+      const std::string top = screen().rowText(0);
+      const size_t answer = top.find("答は");
+      if (unit == std::string::npos || answer == std::string::npos) return;
+      const int col = rt::width(row.substr(0, unit));
+      seen = {inkOf(screen(), col - 2, 1), inkOf(screen(), rt::width(top.substr(0, answer)), 0),
+              inkOf(screen(), col, 1), inkOf(screen(), col + 1, 1)};
+    });
+    pupilAt(exercise, [](int n, const std::string& right) {
+      return n <= 3 ? std::to_string(std::stoll(right) + 1) : std::string();
+    });
+    units::kit::watchAnswers(nullptr);
+    ASSERT_TRUE(given);
+    EXPECT_NE(seen.answerText, 0u);
+    EXPECT_EQ(seen.volume, seen.answerText) << "the volume's last digit as \"答は\" is written";
+    EXPECT_EQ(seen.c, seen.m) << "the c of cm³ in another colour than its m";
+    EXPECT_NE(seen.c, seen.answerText);
+  }
 }
 
 // One miss at the first stage and two at the second give the question up: the stages share their
