@@ -278,8 +278,9 @@ kit::Answer Run::difference() {
   kit::drawNumberLine(lineOf(60));
   const int x = 16 + 6 * o.b;
   kit::Answer a = typedAnswer(22, 2, 3, tenths(o.a), [x](double typed) {
+    // A difference too large for the line after the second bar runs to the window's edge.
     const int end = kit::px(x + 60 * std::min(typed, 11.0));
-    screen().box(x + 2, 320, end, 340, kWhiteMagentaPurple.now(), platform::kNoFill, LineStyle::Dotted);
+    kit::outlineWithin(kit::Room{}, x + 2, 320, end, 340, kWhiteMagentaPurple.now(), LineStyle::Dotted);
   });
   screen().boxBy(16, 280, 6 * (o.a + o.b), 20, 3, platform::kSameAsEdge);
   screen().boxBy(16, 320, 6 * o.b, 20, 9, platform::kSameAsEdge);

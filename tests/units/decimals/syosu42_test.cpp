@@ -232,6 +232,49 @@ TEST_F(Syosu42Test, OutlinesOfTypedSumsAndDifferences) {
   EXPECT_EQ(pastSliver, 0);
 }
 
+// A difference typed as 9 after a long bar taken away runs its dotted outline to the window's edge
+// and no further: the top side reaches the window's last columns, and no pixel past them is lit.
+TEST_F(Syosu42Test, ADifferenceTooLargeIsCutAtTheWindowsEdge) {
+  int runsPastTheEdge = 0;
+  for (const int exercise : {30, 32}) {
+    for (int k = 1; k <= 6; ++k) {
+      SCOPED_TRACE("exercise " + std::to_string(exercise) + " seed " + std::to_string(k));
+      seed(40 + k);
+      int fields = 0, takenAwayEnd = 0, pastTheWindow = -1;
+      // The lit pixels of the outline's top row in the window's last ten columns, before and after.
+      const auto lastColumns = [](const platform::Canvas& s) {
+        int n = 0;
+        for (int x = 630; x < 640; ++x) n += s.point(x, 320) > 0 ? 1 : 0;
+        return n;
+      };
+      int before = 0, after = 0;
+      Reading nine{[&](const platform::Canvas& s, Field f) {
+                     ++fields;
+                     if (fields == 1) {
+                       takenAwayEnd = 16 + runRight(s, 16, 330, 9) - 1;
+                       before = lastColumns(s);
+                       return std::string("9");
+                     }
+                     if (fields == 2) {
+                       after = lastColumns(s);
+                       pastTheWindow = litPixels(s, 640, 300, 799, 360);
+                     }
+                     return readingOf(8).typed(s, f);
+                   },
+                   {}};
+      runExercise("SYOSU42", exercise, nine);
+      ASSERT_GE(fields, 2);
+      EXPECT_EQ(pastTheWindow, 0);
+      // The outline runs from the bar taken away to 60 pixels a unit after it.
+      if (takenAwayEnd + 1 + 540 > 639) {
+        ++runsPastTheEdge;
+        EXPECT_GT(after - before, 2) << "the outline's top side stops short of the edge";
+      }
+    }
+  }
+  EXPECT_GT(runsPastTheEdge, 0) << "no seed took a bar long enough away";
+}
+
 // --- The questions over many seeds.
 
 TEST(Syosu42Questions, AmountsStayInTheirRanges) {
