@@ -151,11 +151,16 @@ void Canvas::putGlyph(std::string_view ch, int cells) {
   const Look shown = look();
   const int x = pos_.x(), y = pos_.y();
   pos_.setX(held(int64_t(x) + cells * cellW_));
+  if (shown.block && (*shown.block | 0xff000000u) != (rgb(0) | 0xff000000u))
+    reached(x, y, int64_t(x) + cells * cellW_ - 1, int64_t(y) + cellH_ - 1);
+  if (!isBlank(ch)) reachedText(x, y, ch, cells, fontSize_, shown.glyph);
   if (x >= kWidth || y >= kHeight || x + cells * cellW_ <= 0 || y + cellH_ <= 0) return;
   if (shown.block) {
     const QRect cell = QRect(x, y, cells * cellW_, cellH_).intersected(image_.rect());
-    for (int yy = cell.top(); yy <= cell.bottom(); ++yy)
+    for (int yy = cell.top(); yy <= cell.bottom(); ++yy) {
       std::fill_n(reinterpret_cast<QRgb*>(image_.scanLine(yy)) + cell.left(), cell.width(), *shown.block);
+      noteDrawn(yy, cell.left(), cell.right());
+    }
   } else if (isBlank(ch)) {
     return;
   }
@@ -181,6 +186,7 @@ void Canvas::printUsing(std::string_view mask, const std::vector<rt::FormatValue
 
 void Canvas::cls() {
   image_.fill(rgb(background_));
+  noteAllDrawn();
   std::fill(cells_.begin(), cells_.end(), Cell{});
   texts_.clear();
   pos_ = QPoint(0, 0);

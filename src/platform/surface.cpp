@@ -42,18 +42,34 @@ bool patternHit(FillPattern pattern, int x, int y) {
 
 // Bounds-checked pixel writes on an RGB32 image. The image is made writable once, here, rather
 // than at every row.
+// Where the surface records when each pixel was drawn (Surface::recordDrawing), every write notes
+// its period there too.
 class Pixels {
 public:
-  explicit Pixels(QImage& image)
-      : bits_(image.bits()), stride_(image.bytesPerLine()), w_(image.width()), h_(image.height()) {}
+  explicit Pixels(QImage& image, uint32_t* drawn = nullptr, uint32_t period = 0)
+      : bits_(image.bits()), stride_(image.bytesPerLine()), w_(image.width()), h_(image.height()),
+        drawn_(drawn), period_(period) {}
   int width() const { return w_; }
   int height() const { return h_; }
   bool inside(int64_t x, int64_t y) const { return x >= 0 && y >= 0 && x < w_ && y < h_; }
   QRgb* row(int y) { return reinterpret_cast<QRgb*>(bits_ + qsizetype(y) * stride_); }
   QRgb at(int x, int y) const { return reinterpret_cast<const QRgb*>(bits_ + qsizetype(y) * stride_)[x]; }
 
+  // One pixel inside the surface.
+  void put(int x, int y, QRgb c) {
+    row(y)[x] = c;
+    if (drawn_) drawn_[size_t(y) * w_ + x] = period_;
+  }
+  // Pixels x0..x1 of row y, all inside the surface.
+  void run(int y, int x0, int x1, QRgb c) {
+    std::fill(row(y) + x0, row(y) + x1 + 1, c);
+    noteRun(y, x0, x1);
+  }
+  void noteRun(int y, int x0, int x1) {
+    if (drawn_) std::fill(drawn_ + size_t(y) * w_ + x0, drawn_ + size_t(y) * w_ + x1 + 1, period_);
+  }
   void set(int64_t x, int64_t y, QRgb c) {
-    if (inside(x, y)) row(int(y))[x] = c;
+    if (inside(x, y)) put(int(x), int(y), c);
   }
   // The square pen of width w, centred on (x, y).
   void stamp(int64_t x, int64_t y, int w, QRgb c) {
@@ -62,15 +78,17 @@ public:
       for (int64_t xx = x - (w - 1) / 2; xx <= x + w / 2; ++xx) set(xx, yy, c);
   }
   void span(const Span& s, QRgb c, FillPattern pattern) {
-    QRgb* line = row(s.y);
+    if (pattern == FillPattern::Solid) return run(s.y, s.x0, s.x1, c);
     for (int x = s.x0; x <= s.x1; ++x)
-      if (patternHit(pattern, x, s.y)) line[x] = c;
+      if (patternHit(pattern, x, s.y)) put(x, s.y, c);
   }
 
 private:
   uchar* bits_;
   qsizetype stride_;
   int w_, h_;
+  uint32_t* drawn_;
+  uint32_t period_;
 };
 
 // The rows of a rectangle (both corners included) that lie on a surface of the given size.
@@ -297,6 +315,8 @@ struct Glyph {
   std::vector<uint8_t> on;
   // The same pixels as runs along the rows, for text at its own size (all printed text).
   std::vector<Span> runs;
+  // The box of its lit pixels in its cells (none for a blank).
+  QRect ink;
 };
 
 Glyph renderGlyph(const QString& ch, int cells, int pixelSize, std::string_view fontName) {
@@ -331,6 +351,7 @@ Glyph renderGlyph(const QString& ch, int cells, int pixelSize, std::string_view 
     for (int x = 0; x < g.w; ++x)
       if (g.on[size_t(y) * g.w + x]) runs.add(x);
   }
+  for (const Span& run : g.runs) g.ink |= QRect(QPoint(run.x0, run.y), QPoint(run.x1, run.y));
   return g;
 }
 
@@ -419,6 +440,8 @@ Surface::Surface(QImage image)
 
 Surface::~Surface() = default;
 
+auto Surface::pixels() { return Pixels(image_, drawn_.empty() ? nullptr : drawn_.data(), period_); }
+
 QRgb Surface::rgb(int code) const {
   if (code < 0 || code > 15) rt::fail(rt::err::kInvalidArgument, "colour");
   return (*table_)[size_t(code)];
@@ -478,10 +501,50 @@ void Surface::reached(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
   reach_ = reach_.isNull() ? r : reach_.united(r);
 }
 
+// The glyph's lit pixels as they would stand before clipping, scaled as drawn: a text past an edge
+// is cut as a shape is.
+void Surface::reachedText(int64_t x, int64_t y, std::string_view ch, int cells, int pixelSize, QRgb color,
+                          double xScale, double yScale) {
+  if (erasing(*this, color)) return;
+  size_t at = 0;
+  const char32_t cp = rt::nextChar(ch, at);
+  if (cp < 0x20) return;
+  const QRect ink = glyphFor(ch.substr(0, at), cells, pixelSize, fontName_).ink;
+  if (ink.isNull()) return;
+  reached(x + int64_t(std::floor(ink.left() * xScale)), y + int64_t(std::floor(ink.top() * yScale)),
+          x + int64_t(std::ceil((ink.right() + 1) * xScale)) - 1, y + int64_t(std::ceil((ink.bottom() + 1) * yScale)) - 1);
+}
+
+void Surface::recordDrawing() {
+  if (drawn_.empty()) drawn_.assign(size_t(width()) * height(), 0);
+}
+
+uint32_t Surface::newDrawingPeriod() { return ++period_; }
+
+uint32_t Surface::drawnIn(int x, int y) const {
+  if (drawn_.empty() || x < 0 || y < 0 || x >= width() || y >= height()) return 0;
+  return drawn_[size_t(y) * width() + x];
+}
+
+const uint32_t* Surface::drawnRow(int y) const {
+  return drawn_.empty() || y < 0 || y >= height() ? nullptr : drawn_.data() + size_t(y) * width();
+}
+
+void Surface::noteAllDrawn() {
+  if (!drawn_.empty()) std::fill(drawn_.begin(), drawn_.end(), period_);
+}
+
+void Surface::noteDrawn(int y, int x0, int x1) {
+  if (drawn_.empty() || y < 0 || y >= height()) return;
+  x0 = std::max(x0, 0);
+  x1 = std::min(x1, width() - 1);
+  if (x0 <= x1) std::fill(drawn_.data() + size_t(y) * width() + x0, drawn_.data() + size_t(y) * width() + x1 + 1, period_);
+}
+
 // --- Points and lines
 
 void Surface::pset(int x, int y, int color) {
-  Pixels px(image_);
+  Pixels px = pixels();
   px.stamp(x, y, penWidth_, rgb(color));
   if (!erasing(*this, rgb(color)))
     reached(int64_t(x) - (penWidth_ - 1) / 2, int64_t(y) - (penWidth_ - 1) / 2, int64_t(x) + penWidth_ / 2,
@@ -501,7 +564,7 @@ int Surface::point(int x, int y) const {
 // Walks the line a step at a time along its longer axis, visiting only the steps that can reach
 // the surface, so a line from a million pixels away costs no more than one across the surface.
 void Surface::strokeLine(QPoint a, QPoint b, QRgb color, bool dotted) {
-  Pixels px(image_);
+  Pixels px = pixels();
   const int w = penWidth_;
   if (!erasing(*this, color))
     reached(int64_t(std::min(a.x(), b.x())) - (w - 1) / 2, int64_t(std::min(a.y(), b.y())) - (w - 1) / 2,
@@ -552,7 +615,7 @@ void Surface::lineTo(int x, int y, int color, LineStyle style) {
 QRgb Surface::rgbOrFill(int fill, int edge) const { return rgb(fill == kSameAsEdge ? edge : fill); }
 
 void Surface::fillSpans(const std::vector<Span>& spans, QRgb color, bool solid) {
-  Pixels px(image_);
+  Pixels px = pixels();
   const FillPattern pattern = solid ? FillPattern::Solid : fillPattern_;
   for (const Span& s : spans) px.span(s, color, pattern);
   if (pattern == FillPattern::Solid && !spans.empty()) covered(spans);
@@ -623,7 +686,7 @@ void Surface::polygon(const std::vector<QPoint>& points, int edge, int fill) {
 
 void Surface::circle(int cx, int cy, int r, int color, double aspect) {
   const QRgb c = rgb(color);
-  Pixels px(image_);
+  Pixels px = pixels();
   const EllipseRows e = ellipseOf(cx, cy, r, aspect);
   if (!erasing(*this, c)) reachOf(e, Turns{}, penWidth_, [this](auto... v) { reached(v...); });
   ellipseEdge(px, e, Turns{}, penWidth_, c);
@@ -639,7 +702,7 @@ void Surface::arc(int cx, int cy, int r, int color, double startTurn, double end
                   double aspect) {
   const QRgb c = rgb(color);
   const Turns turns = turnsOf(startTurn, endTurn);
-  Pixels px(image_);
+  Pixels px = pixels();
   const EllipseRows e = ellipseOf(cx, cy, r, aspect);
   if (!erasing(*this, c)) reachOf(e, turns, penWidth_, [this](auto... v) { reached(v...); });
   ellipseEdge(px, e, turns, penWidth_, c);
@@ -656,7 +719,7 @@ void Surface::sector(int cx, int cy, int r, int edge, int fill, double startTurn
     fillSpans(ellipseFill(e, turns, image_.size()), rgbOrFill(fill, edge), fill == kSameAsEdge);
   if (!erasing(*this, edgeColor) || (fill != kNoFill && !erasing(*this, rgbOrFill(fill, edge))))
     reachOf(e, turns, penWidth_, [this](auto... v) { reached(v...); });
-  Pixels px(image_);
+  Pixels px = pixels();
   ellipseEdge(px, e, turns, penWidth_, edgeColor);
   if (!turns.whole()) {
     strokeLine(QPoint(cx, cy), e.pointAt(turns.start), edgeColor, false);
@@ -675,7 +738,7 @@ void Surface::paint(int x, int y, int fill, int border) {
   const QRgb fillColor = rgb(fill);
   const QRgb borderColor = rgb(border) | 0xff000000u;
   pos_ = QPoint(x, y);
-  Pixels px(image_);
+  Pixels px = pixels();
   if (!px.inside(x, y)) return;
   auto open = [&](int xx, int yy, const std::vector<uint8_t>& seen) {
     return !seen[size_t(yy) * px.width() + xx] && (px.at(xx, yy) | 0xff000000u) != borderColor;
@@ -713,14 +776,14 @@ void Surface::paint(int x, int y, int fill, int border) {
 void Surface::drawGlyph(int x, int y, std::string_view ch, int cells, int pixelSize, QRgb color,
                         double xScale, double yScale) {
   const Glyph& g = glyphFor(ch, cells, pixelSize, fontName_);
-  Pixels px(image_);
+  Pixels px = pixels();
   if (xScale == 1.0 && yScale == 1.0) {
     for (const Span& run : g.runs) {
       const int64_t yy = int64_t(y) + run.y;
       if (yy < 0 || yy >= px.height()) continue;
       const int64_t a = std::max<int64_t>(int64_t(x) + run.x0, 0);
       const int64_t b = std::min<int64_t>(int64_t(x) + run.x1, px.width() - 1);
-      if (a <= b) std::fill(px.row(int(yy)) + a, px.row(int(yy)) + b + 1, color);
+      if (a <= b) px.run(int(yy), int(a), int(b), color);
     }
     return;
   }
@@ -734,9 +797,8 @@ void Surface::drawGlyph(int x, int y, std::string_view ch, int cells, int pixelS
   for (int64_t i = x0; i < x1; ++i) column[size_t(i - x0)] = std::min(g.w - 1, int(double(i) / xScale));
   for (int64_t j = y0; j < y1; ++j) {
     const uint8_t* on = g.on.data() + size_t(std::min(g.h - 1, int(double(j) / yScale))) * g.w;
-    QRgb* row = px.row(int(y + j));
     for (int64_t i = x0; i < x1; ++i)
-      if (on[column[size_t(i - x0)]]) row[x + i] = color;
+      if (on[column[size_t(i - x0)]]) px.put(int(x + i), int(y + j), color);
   }
 }
 
@@ -745,19 +807,23 @@ void Surface::graphicText(int x, int y, std::string_view text, int color, double
   const QRgb c = rgb(color);
   const double sx = scaleOrOne(xScale), sy = scaleOrOne(yScale);
   const int cellW = cellSize(textSize_).width();
-  int cellsSoFar = 0;
+  int cellsSoFar = 0, cellsDrawn = 0;
   for (size_t at = 0; at < text.size();) {
     const size_t begin = at;
     const char32_t cp = rt::nextChar(text, at);
     const int cells = rt::charWidth(cp);
     const int64_t left = int64_t(x) + std::llround(cellsSoFar * cellW * sx);
-    if (left >= width()) break;
-    if (cp >= 0x20)
-      drawGlyph(int(held(left)), y, text.substr(begin, at - begin), cells, textSize_, c, sx, sy);
+    // Past the right edge nothing more is drawn, but the text reaches on.
+    const bool drawn = left < width() && cellsDrawn == cellsSoFar;
+    if (cp >= 0x20) {
+      reachedText(left, y, text.substr(begin, at - begin), cells, textSize_, c, sx, sy);
+      if (drawn) drawGlyph(int(held(left)), y, text.substr(begin, at - begin), cells, textSize_, c, sx, sy);
+    }
     cellsSoFar += cells;
+    if (drawn) cellsDrawn = cellsSoFar;
   }
   const QSize cell = cellSize(textSize_);
-  const QRect area(x, y, int(std::llround(cellsSoFar * cell.width() * sx)),
+  const QRect area(x, y, int(std::llround(cellsDrawn * cell.width() * sx)),
                    int(std::llround(cell.height() * sy)));
   drewText({std::string(text), QPoint(x, y), color, sx, sy, area});
   touched();
@@ -772,9 +838,11 @@ void Surface::drawPicture(const Surface& src, int x, int y, int sx, int sy, int 
   if (plan.w == 0) return;
   // A picture drawn onto itself is read from a copy of its part.
   const QImage part = src.image_.copy(plan.sx, plan.sy, plan.w, plan.h);
-  for (int j = 0; j < plan.h; ++j)
-    std::copy_n(reinterpret_cast<const QRgb*>(part.constScanLine(j)), plan.w,
-                reinterpret_cast<QRgb*>(image_.scanLine(plan.dy + j)) + plan.dx);
+  Pixels px = pixels();
+  for (int j = 0; j < plan.h; ++j) {
+    std::copy_n(reinterpret_cast<const QRgb*>(part.constScanLine(j)), plan.w, px.row(plan.dy + j) + plan.dx);
+    px.noteRun(plan.dy + j, plan.dx, plan.dx + plan.w - 1);
+  }
   covered(rectSpans(plan.dx, plan.dy, plan.dx + plan.w - 1, plan.dy + plan.h - 1, image_.size()));
   touched();
 }
@@ -791,19 +859,18 @@ void Surface::drawPictureScaled(const Surface& src, QRect dst, QRect srcRect) {
   // A shared copy: should src be this surface, the first write detaches and `from` keeps the old.
   const QImage from = src.image_;
   std::vector<Span> spans;
-  Pixels px(image_);
+  Pixels px = pixels();
   for (int64_t y = std::max<int64_t>(top, 0); y < std::min<int64_t>(top + std::llabs(dh), height()); ++y) {
     const int64_t j = dh > 0 ? y - top : top + std::llabs(dh) - 1 - y;
     const int64_t v = srcRect.y() + int64_t(std::floor((double(j) + 0.5) * stepY));
     if (v < 0 || v >= from.height()) continue;
     const QRgb* srcRow = reinterpret_cast<const QRgb*>(from.constScanLine(int(v)));
-    QRgb* row = px.row(int(y));
     RunCollector runs(int(y), spans);
     for (int64_t x = std::max<int64_t>(left, 0); x < std::min<int64_t>(left + std::llabs(dw), width()); ++x) {
       const int64_t i = dw > 0 ? x - left : left + std::llabs(dw) - 1 - x;
       const int64_t u = srcRect.x() + int64_t(std::floor((double(i) + 0.5) * stepX));
       if (u < 0 || u >= from.width()) continue;
-      row[x] = srcRow[u];
+      px.put(int(x), int(y), srcRow[u]);
       runs.add(int(x));
     }
   }
@@ -814,6 +881,7 @@ void Surface::drawPictureScaled(const Surface& src, QRect dst, QRect srcRect) {
 void Surface::fill(int color) {
   const QRgb c = rgb(color);
   image_.fill(c);
+  noteAllDrawn();
   covered(rectSpans(0, 0, width() - 1, height() - 1, image_.size()));
   touched();
 }

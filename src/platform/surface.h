@@ -154,11 +154,26 @@ public:
   // Bumped on every change, so a window knows when to repaint.
   uint64_t version() const { return version_; }
 
-  // How far the shapes drawn since forgetReach() reached before they were clipped: points, lines,
-  // boxes, polygons, circles and arcs, pictures (not text); empty when none was drawn. A picture
-  // that runs off the surface or off the part a window shows is seen here, where its pixels are not.
+  // How far the pictures drawn since forgetReach() reached before they were clipped: points, lines,
+  // boxes, polygons, circles and arcs, pictures, and the lit pixels of every character of a text
+  // (printed or graphic); empty when none was drawn. A picture or a text that runs off the surface
+  // or off the part a window shows is seen here, where its pixels are not. What is drawn in the
+  // background colour (an erasing) reaches nowhere.
   QRect reach() const { return reach_; }
   void forgetReach() { reach_ = QRect(); }
+
+  // When each pixel was last drawn, for a test that asks what of an earlier screen still stands as
+  // it was drawn then: off, at no cost, until recordDrawing(). Every write of a drawing call then
+  // notes the current period at its pixels, whatever colour they take (a text written over itself,
+  // a picture drawn again, an erasing); newDrawingPeriod() starts the next period and returns its
+  // number. drawnIn gives the period of a pixel's last drawing: 0 for none since recordDrawing(),
+  // or outside the surface.
+  void recordDrawing();
+  uint32_t newDrawingPeriod();
+  uint32_t drawingPeriod() const { return period_; }
+  uint32_t drawnIn(int x, int y) const;
+  // A row of drawnIn's periods, width() long; null while nothing is recorded.
+  const uint32_t* drawnRow(int y) const;
 
   // The window font at a pixel size, and the text cell it is laid out in: size/2 wide per byte,
   // size + size/32 high (16x33 at 32, 8x16 at 16).
@@ -171,6 +186,13 @@ protected:
   void touched() { ++version_; }
   // A shape reached from (x1, y1) to (x2, y2), pen included.
   void reached(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+  // The character `ch` (the first of the text) in `cells` cells of the font at pixelSize, its box's
+  // top-left at (x, y), magnified by the scales, in `color`: reached where its lit pixels are.
+  void reachedText(int64_t x, int64_t y, std::string_view ch, int cells, int pixelSize, QRgb color,
+                   double xScale = 1.0, double yScale = 1.0);
+  // Notes pixels x0..x1 of row y, or every pixel, as drawn now (while drawing is recorded).
+  void noteDrawn(int y, int x0, int x1);
+  void noteAllDrawn();
   // Called after an opaque fill or picture covered these pixels, so the canvas can forget the text
   // cells it hid.
   virtual void covered(const std::vector<Span>& /*spans*/) {}
@@ -190,8 +212,12 @@ protected:
   std::string fontName_ = std::string(kWindowFontName);
   uint64_t version_ = 0;
   QRect reach_;
+  std::vector<uint32_t> drawn_;  // the period of each pixel's last drawing, while recorded
+  uint32_t period_ = 1;
 
 private:
+  // The surface's pixels to write, noting the drawing where it is recorded.
+  auto pixels();
   QRgb rgbOrFill(int fill, int edge) const;
   void fillSpans(const std::vector<Span>& spans, QRgb color, bool solid);
   void strokeLine(QPoint a, QPoint b, QRgb color, bool dotted);

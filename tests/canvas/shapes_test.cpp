@@ -429,5 +429,99 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// A text reaches as far as its characters' lit pixels would stand, cut or not: printed in the
+// last column of the window, graphic from x 600, past the whole canvas; a blank or a text in the
+// background colour reaches nowhere, and no text is drawn otherwise for it.
+TEST_F(CanvasTest, TheReachOfATextIsWhereItsCharactersStandBeforeClipping) {
+  struct Case {
+    const char* text;
+    std::function<void(platform::Canvas&)> draw;
+    int left, right;  // the text's cells across: its reach lies within them, from the first to the last
+  };
+  const Case cases[] = {
+      {"full-width printed in column 39", [](platform::Canvas& s) { s.locate(39, 3); s.print("三"); }, 624, 655},
+      {"graphic from x 600", [](platform::Canvas& s) { s.graphicText(600, 100, "100(L)", 7); }, 600, 695},
+      {"graphic scaled twice", [](platform::Canvas& s) { s.graphicText(600, 100, "AB", 7, 2, 2); }, 600, 663},
+      {"past the canvas", [](platform::Canvas& s) { s.graphicText(790, 100, "ABC", 7); }, 790, 837},
+      {"printed past the canvas", [](platform::Canvas& s) { s.locate(52, 2); s.print("X"); }, 832, 847},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    canvas.cls();
+    canvas.forgetReach();
+    c.draw(canvas);
+    const QRect reach = canvas.reach();
+    ASSERT_FALSE(reach.isNull());
+    EXPECT_GE(reach.left(), c.left);
+    EXPECT_LE(reach.right(), c.right);
+    EXPECT_GT(reach.right(), c.right - 16) << "to the ink of its last character";
+    EXPECT_GT(reach.bottom(), reach.top());
+  }
+  canvas.cls();
+  canvas.forgetReach();
+  canvas.locate(38, 2);
+  canvas.print("　 ");
+  canvas.graphicText(630, 10, " ", 7);
+  canvas.color(0);
+  canvas.print("消");
+  EXPECT_TRUE(canvas.reach().isNull()) << "blanks and a text in the background colour";
+}
+
+TEST_F(CanvasTest, ATextReachingPastTheEdgeIsDrawnAsBefore) {
+  platform::Canvas plain;
+  canvas.forgetReach();
+  for (platform::Canvas* s : {&canvas, &plain}) {
+    s->locate(38, 5);
+    s->print("答は 12");
+    s->graphicText(600, 300, "100(ﾘｯﾄﾙ)", 6);
+  }
+  EXPECT_GT(canvas.reach().right(), 639);
+  EXPECT_EQ(canvas.image(), plain.image());
+}
+
+// --- When each pixel was last drawn
+
+// What still stands as an earlier drawing left it is told from what was drawn again, even in the
+// same colour: a text written over itself, a picture drawn again, an erasing box.
+TEST_F(CanvasTest, EachPixelKeepsThePeriodOfItsLastDrawing) {
+  EXPECT_EQ(canvas.drawnIn(5, 5), 0u) << "nothing is recorded before it is asked for";
+  canvas.recordDrawing();
+  const uint32_t first = canvas.newDrawingPeriod();
+  canvas.box(0, 0, 99, 99, 7, kSameAsEdge);
+  canvas.locate(10, 5);
+  canvas.print("五");
+  canvas.graphicText(400, 300, "★", 7);
+  canvas.line(0, 400, 300, 400, 3);
+  const uint32_t second = canvas.newDrawingPeriod();
+  ASSERT_GT(second, first);
+  canvas.box(0, 0, 49, 49, 7, kSameAsEdge);  // the same colour again
+  canvas.locate(10, 5);
+  canvas.print("五");
+  canvas.box(0, 390, 99, 410, 0, kSameAsEdge);
+  EXPECT_EQ(canvas.drawnIn(10, 10), second);
+  EXPECT_EQ(canvas.drawnIn(70, 70), first);
+  EXPECT_EQ(canvas.drawnIn(50, 400), second) << "erased";
+  EXPECT_EQ(canvas.drawnIn(200, 400), first) << "the line beyond the erasing";
+  EXPECT_EQ(canvas.drawnIn(500, 500), 0u) << "never drawn";
+  int glyph = 0, again = 0;
+  for (int y = 165; y < 198; ++y)
+    for (int x = 160; x < 192; ++x)
+      if (at(x, y) != 0) {
+        ++glyph;
+        again += canvas.drawnIn(x, y) == second;
+      }
+  EXPECT_GT(glyph, 0);
+  EXPECT_EQ(again, glyph) << "the character written over itself";
+  int star = 0;
+  for (int y = 300; y < 333; ++y)
+    for (int x = 400; x < 432; ++x) star += at(x, y) != 0 && canvas.drawnIn(x, y) == first;
+  EXPECT_GT(star, 0);
+  canvas.newDrawingPeriod();
+  canvas.drawPicture(*canvas.newPicture(10, 10), 600, 500);
+  EXPECT_EQ(canvas.drawnIn(605, 505), canvas.drawingPeriod());
+  canvas.cls();
+  EXPECT_EQ(canvas.drawnIn(70, 70), canvas.drawingPeriod());
+}
+
 }  // namespace
 }  // namespace sora::test

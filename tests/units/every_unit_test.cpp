@@ -21,8 +21,13 @@
 // - after a give-up, nothing the last try drew stands but in the give-up's colour (its place shows
 //   the right answer there, or nothing): not as it was, nor drawn again in another colour than that
 //   of the record of the tries that the unit's mark of it drew (AnswerMoment::Missed);
-// - no picture runs off the screen (platform::Surface::reach), but a mark at the typed value
-//   (markTyped), which stands where the value is.
+// - no picture nor text runs off the screen (platform::Surface::reach), but a mark at the typed
+//   value (markTyped), which stands where the value is;
+// - no hint or word that the marks of a wrong try or a give-up drew anywhere (outside the place of
+//   the answer's tries) stands as the next step's or question's first try is taken (Standing);
+// - nothing the question before drew stands undrawn under the next question's picture (in a cell
+//   where its frame and step drew) as its first try is taken;
+// - no try draws into the header row or over the question's text.
 // A unit is covered by being in the table; it says nothing here unless it cannot be played so
 // (notPlayed) or has no give-up (kNoGiveUp). The captions are tests of their own, which the
 // program's shards spread over the cores.
@@ -31,6 +36,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iomanip>
 #include <map>
 #include <set>
@@ -62,6 +68,61 @@ const std::map<std::string, std::string, std::less<>> kNoGiveUp = {
     {"SHIP42", "a test of the keys: a key missed is passed over without a word"},
     {"ROME63", "a test of the keys: a key missed is passed over without a word"},
 };
+
+// What the rules of what stands (Standing) find in units as they are, yet to be judged against each
+// unit's own rules (a word a unit keeps beside a line it keeps, a picture that moves over a word, a
+// pointer above its first object): the rules a unit is not yet held to. Every other unit is.
+enum StandsRule : unsigned { kMarksStand = 1, kPictureUnder = 2, kOverText = 4, kIntoHeader = 8 };
+const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
+    {"ABC52", kPictureUnder},
+    {"BAN1", kIntoHeader | kPictureUnder},
+    {"BUNJJ62", kOverText | kMarksStand},
+    {"BUNSU41", kMarksStand},
+    {"BUNSU42", kMarksStand},
+    {"BUNSU51", kMarksStand},
+    {"BUNSU6", kMarksStand},
+    {"BY6", kPictureUnder},
+    {"EN5", kOverText},
+    {"GAISU4", kPictureUnder | kMarksStand},
+    {"GEN11", kPictureUnder},
+    {"GEN12", kMarksStand},
+    {"HIREI6", kOverText | kPictureUnder | kMarksStand},
+    {"JUNRETU6", kPictureUnder},
+    {"JYO31", kIntoHeader | kOverText},
+    {"JYO32", kMarksStand},
+    {"JYO41", kMarksStand},
+    {"JYO43", kMarksStand},
+    {"JYOU31", kMarksStand},
+    {"JYOU33", kMarksStand},
+    {"JYOU34", kMarksStand},
+    {"KA11", kPictureUnder},
+    {"KA12", kMarksStand},
+    {"KAGEN1", kPictureUnder},
+    {"KAKU4", kOverText | kMarksStand},
+    {"MOJI5", kPictureUnder | kMarksStand},
+    {"NAGASA21", kMarksStand},
+    {"NAGASA22", kMarksStand},
+    {"ROME63", kOverText | kPictureUnder},
+    {"SHIP42", kOverText | kPictureUnder | kMarksStand},
+    {"SIKI41", kPictureUnder | kMarksStand},
+    {"SU1000", kMarksStand},
+    {"SU100", kMarksStand},
+    {"SU3", kOverText},
+    {"SYOSU41", kMarksStand},
+    {"SYOSU42", kIntoHeader},
+    {"SYOSU53", kOverText | kMarksStand},
+    {"TAISEKI5", kOverText},
+    {"TANI3", kMarksStand},
+    {"TANI6", kOverText | kPictureUnder},
+    {"TOKEI1", kMarksStand},
+    {"TOKEI2", kMarksStand},
+    {"TOKEI3", kMarksStand},
+    {"WARIAI6", kMarksStand},
+};
+unsigned standsUnjudged(std::string_view code) {
+  const auto at = kStandsUnjudged.find(code);
+  return at == kStandsUnjudged.end() ? 0 : at->second;
+}
 
 // The message area: row 0 from column 30.
 const QRect kMessageArea(QPoint(480, 0), QPoint(639, 32));
@@ -142,6 +203,253 @@ struct Asked {
   int missesAllowed = 2;
 };
 
+// What stands on the screen where it should not, known by when each pixel was last drawn (the
+// canvas records the period of every drawing, platform::Surface::recordDrawing, and a new period
+// begins at each moment of the loop and at the top of each question):
+// - what a wrong try's marks drew (its showTyped and markTyped pictures, the unit's mark of it, a
+//   judge's word) and what a give-up drew outside the place of the answer's tries, still standing
+//   as they drew it as the next answer's first try is taken (the next step or question): a hint
+//   or a word anywhere but the message area, whose own rule holds;
+// - what the question before drew (its steps, its tries, their marks) still standing, undrawn, in
+//   a cell where the next question's frame and step drew, as its first try is taken: the last
+//   question's picture under the next one's;
+// - what a try drew (its input, its pictures, its marks) into the header row (row 0 before the
+//   message area) or over the text of the question (a character that stands as it stood as the
+//   try began, within the box of its lit pixels).
+class Standing {
+public:
+  Standing(platform::Canvas& s, const QImage& atTry, unsigned unjudged, std::function<void(const std::string&)> fault)
+      : s_(s), atTry_(atTry), unjudged_(unjudged), fault_(std::move(fault)) {
+    s_.recordDrawing();
+    base_ = s_.newDrawingPeriod();
+    periods_.push_back({Kind::Step, 0, 0});
+  }
+
+  void questionBegins() {
+    if (periods_.back().kind == Kind::After) periods_.back().kind = Kind::Between;
+    ++question_;
+    firstAsk_ = true;
+    begin(Kind::Step);
+  }
+
+  void moment(AnswerMoment m) {
+    switch (m) {
+      case AnswerMoment::Asked:
+        if (periods_.back().kind == Kind::After) periods_.back().kind = Kind::Step;
+        ++answer_;
+        checkAtTaken_ = true;
+        newQuestion_ = firstAsk_ && question_ > 1;
+        firstAsk_ = false;
+        begin(Kind::Step);
+        break;
+      case AnswerMoment::Try:
+        // A try marked without a miss nor a right answer (a judge's Again) ends here.
+        if (tryOpen_) endTry(true);
+        if (periods_.back().kind == Kind::AfterMiss) periods_.back().kind = Kind::Step;
+        tryStart_ = begin(Kind::Try);
+        tryOpen_ = true;
+        cellsAtTry_.clear();
+        for (int row = 0; row < kRows; ++row)
+          for (int col = 0; col < kCols; ++col) cellsAtTry_.push_back(s_.cellAt(col, row));
+        break;
+      case AnswerMoment::Taken:
+        notePlace();
+        if (checkAtTaken_) {
+          checkAtTaken_ = false;
+          leftStanding();
+        }
+        begin(Kind::TryMark);
+        break;
+      case AnswerMoment::Typed: break;
+      case AnswerMoment::Marked: begin(Kind::WrongMark); break;
+      case AnswerMoment::Missed:
+        endTry(true);
+        begin(Kind::AfterMiss);
+        break;
+      case AnswerMoment::Right:
+        endTry(false);
+        begin(Kind::After);
+        break;
+      case AnswerMoment::GivenUp:
+        if (periods_.back().kind == Kind::AfterMiss) periods_.back().kind = Kind::GiveUp;
+        begin(Kind::After);
+        break;
+      case AnswerMoment::KeyAwaited: break;
+    }
+  }
+
+private:
+  // What a period of drawing was: the frame's and a step's (and what a right answer's cue and the
+  // steps after it drew), a try's input, its pictures and marks, a wrong try's mark, a give-up's
+  // showing, what came after an answer (resolved as the next moment shows it), what came after
+  // a question's last answer up to the next question.
+  enum class Kind : uint8_t { Step, Try, TryMark, WrongMark, AfterMiss, GiveUp, After, Between };
+  struct Period {
+    Kind kind;
+    int question = 0, answer = 0;
+    bool wrong = false;  // of a wrong try
+  };
+  static constexpr int kCols = 40, kRows = 15;
+
+  uint32_t begin(Kind kind) {
+    const uint32_t p = s_.newDrawingPeriod();
+    periods_.resize(p - base_ + 1, {Kind::Step, question_, answer_});
+    periods_.back() = {kind, question_, answer_};
+    return p;
+  }
+  const Period* periodOf(uint32_t p) const { return p < base_ || p - base_ >= periods_.size() ? nullptr : &periods_[p - base_]; }
+
+  static bool inMessageArea(int x, int y) { return kMessageArea.contains(x, y); }
+
+  // The cells where the answer's tries stand (its input drew there): the give-up shows the answer
+  // there, which may stand as a right one does.
+  void notePlace() {
+    std::vector<bool>& place = placeCells_[answer_];
+    place.resize(kCols * kRows, false);
+    const uint32_t tried = s_.drawingPeriod();
+    for (int y = 0; y < 480; ++y) {
+      const uint32_t* row = s_.drawnRow(y);
+      for (int x = 0; x < 640; ++x)
+        if (row[x] >= tryStart_ && row[x] <= tried) place[size_t(y / 33 * kCols + x / 16)] = true;
+    }
+  }
+
+  // The try is over: its periods marked wrong or not; what it drew into the header row or over the
+  // question's text.
+  void endTry(bool wrong) {
+    tryOpen_ = false;
+    for (uint32_t p = tryStart_; p <= s_.drawingPeriod(); ++p)
+      if (Period* period = p >= base_ && p - base_ < periods_.size() ? &periods_[p - base_] : nullptr) period->wrong = wrong;
+    overText();
+  }
+
+  void overText() {
+    if (atTry_.isNull() || cellsAtTry_.empty()) return;
+    const QImage& now = s_.image();
+    // The cells where the try drew.
+    std::vector<uint8_t> drawn(kCols * kRows, 0);
+    for (int y = 0; y < 480; ++y) {
+      const uint32_t* row = s_.drawnRow(y);
+      for (int x = 0; x < 640; ++x)
+        if (row[x] >= tryStart_) drawn[size_t(y / 33 * kCols + x / 16)] = 1;
+    }
+    const auto drawnByTry = [&](int x, int y) { return s_.drawnIn(x, y) >= tryStart_ && now.pixel(x, y) != atTry_.pixel(x, y); };
+    int header = 0;
+    QPoint headerAt;
+    std::string over;
+    int overCells = 0;
+    for (int row = 0; row < kRows; ++row)
+      for (int col = 0; col < kCols; ++col) {
+        const size_t at = size_t(row * kCols + col);
+        const platform::Cell& was = cellsAtTry_[at];
+        // The message area is the marks' own.
+        if (row == 0 && col >= 30) continue;
+        if (row == 0) {
+          if (!drawn[at] || was != s_.cellAt(col, row)) continue;  // a text written there, or erased
+          for (int y = 0; y < 33; ++y)
+            for (int x = col * 16; x < col * 16 + 16; ++x)
+              if (drawnByTry(x, y) && header++ == 0) headerAt = {x, y};
+          continue;
+        }
+        // A character (a double-byte one in two cells) as it stood as the try began, still there:
+        // what the try drew within the box of its lit pixels.
+        if (was.ch.empty() || was.continuation) continue;
+        const int wide = col + 1 < kCols && cellsAtTry_[at + 1].continuation ? 2 : 1;
+        if (!drawn[at] && !(wide == 2 && drawn[at + 1])) continue;
+        if (was != s_.cellAt(col, row) || (wide == 2 && cellsAtTry_[at + 1] != s_.cellAt(col + 1, row))) continue;
+        const QRgb ink = textColor(was.color, was.mode);
+        QRect box;
+        for (int y = row * 33; y < row * 33 + 33; ++y)
+          for (int x = col * 16; x < (col + wide) * 16; ++x)
+            if (atTry_.pixel(x, y) == ink) box |= QRect(x, y, 1, 1);
+        // A picture that hides the character whole takes its place (an object moved over a word);
+        // one that leaves some of it standing runs through it.
+        bool hit = false, stands = false;
+        for (int y = box.top(); y <= box.bottom() && !box.isNull(); ++y)
+          for (int x = box.left(); x <= box.right(); ++x) {
+            hit = hit || drawnByTry(x, y);
+            stands = stands || (atTry_.pixel(x, y) == ink && now.pixel(x, y) == ink);
+          }
+        if (hit && stands && ++overCells <= 12) over += " (" + std::to_string(col) + "," + std::to_string(row) + ")'" + was.ch + "'";
+      }
+    if (header > 0 && !(unjudged_ & kIntoHeader))
+      fault_("a try drew " + std::to_string(header) + " pixels into the header row, from (" +
+             std::to_string(headerAt.x()) + "," + std::to_string(headerAt.y()) + ")");
+    if (overCells > 0 && !(unjudged_ & kOverText)) fault_("a try drew over the question's text, at" + over);
+  }
+
+  // As an answer's first try is taken: what the marks of wrong tries and the give-ups drew that
+  // still stands, and at a question's first answer what the question before drew, in the cells
+  // where this question's frame and step drew.
+  void leftStanding() {
+    const QImage& now = s_.image();
+    const QRgb black = s_.rgb(0);
+    std::vector<uint8_t> stepCells(kCols * kRows, 0);
+    if (newQuestion_)
+      for (int y = 0; y < 480; ++y) {
+        const uint32_t* row = s_.drawnRow(y);
+        const QRgb* px = reinterpret_cast<const QRgb*>(now.constScanLine(y));
+        for (int x = 0; x < 640; ++x)
+          if (px[x] != black)
+            if (const Period* p = periodOf(row[x]); p && p->question == question_ && p->kind == Kind::Step)
+              stepCells[size_t(y / 33 * kCols + x / 16)] = 1;
+      }
+    std::map<std::pair<int, int>, int> marks, under;
+    std::set<uint32_t> reportedNow;  // a mark is told once, as it is first found standing
+    for (int y = 0; y < 480; ++y) {
+      const uint32_t* row = s_.drawnRow(y);
+      const QRgb* px = reinterpret_cast<const QRgb*>(now.constScanLine(y));
+      for (int x = 0; x < 640; ++x) {
+        if (px[x] == black || inMessageArea(x, y)) continue;
+        const Period* p = periodOf(row[x]);
+        if (!p || p->answer >= answer_) continue;
+        const size_t cell = size_t(y / 33 * kCols + x / 16);
+        const bool mark = (p->wrong && (p->kind == Kind::TryMark || p->kind == Kind::WrongMark)) ||
+                          (p->kind == Kind::GiveUp && !inPlace(p->answer, cell));
+        if (mark) {
+          if (reported_.insert(row[x]).second || reportedNow.contains(row[x])) {
+            reportedNow.insert(row[x]);
+            ++marks[{x / 16, y / 33}];
+          }
+        } else if (newQuestion_ && stepCells[cell] && p->question == question_ - 1 && p->kind != Kind::Between)
+          ++under[{x / 16, y / 33}];
+      }
+    }
+    if (!marks.empty() && !(unjudged_ & kMarksStand)) fault_("what the marks of a wrong try or a give-up drew still stands as answer " + std::to_string(answer_) + " is tried, at" + cellsText(marks));
+    if (!under.empty() && !(unjudged_ & kPictureUnder)) fault_("the picture of the question before stands under question " + std::to_string(question_) + "'s, at" + cellsText(under));
+  }
+
+  bool inPlace(int answer, size_t cell) const {
+    const auto at = placeCells_.find(answer);
+    return at != placeCells_.end() && cell < at->second.size() && at->second[cell];
+  }
+
+  std::string cellsText(const std::map<std::pair<int, int>, int>& cells) const {
+    std::string text;
+    int shown = 0;
+    for (const auto& [at, pixels] : cells) {
+      if (++shown > 12) break;
+      const platform::Cell& c = s_.cellAt(at.first, at.second);
+      text += " (" + std::to_string(at.first) + "," + std::to_string(at.second) + ")" +
+              (c.ch.empty() ? "" : "'" + c.ch + "'") + ":" + std::to_string(pixels) + "px";
+    }
+    return text;
+  }
+
+  platform::Canvas& s_;
+  const QImage& atTry_;
+  unsigned unjudged_;
+  std::function<void(const std::string&)> fault_;
+  uint32_t base_ = 0;
+  std::vector<Period> periods_;
+  int question_ = 0, answer_ = 0;
+  bool firstAsk_ = false, newQuestion_ = false, checkAtTaken_ = false, tryOpen_ = false;
+  uint32_t tryStart_ = 0;
+  std::vector<platform::Cell> cellsAtTry_;
+  std::map<int, std::vector<bool>> placeCells_;  // of each answer
+  std::set<uint32_t> reported_;  // periods whose marks were found standing
+};
+
 // The pupil of one run, and what he saw.
 class Player {
 public:
@@ -164,6 +472,7 @@ public:
   int giveUpsAsked = 0;  // answers with a give-up asked while the pupil misses to it
 
   void moment(AnswerMoment m, const units::kit::Answer& a) {
+    standing_.moment(m);
     const platform::Canvas& s = w_.screen();
     // A mark at the typed value (markTyped) stands where the value is, even off the scale.
     if (m != AnswerMoment::Marked) offScreen(s);
@@ -223,6 +532,8 @@ public:
     }
     w_.screen().forgetReach();
   }
+
+  void questionBegins() { standing_.questionBegins(); }
 
   // What the answer's tries and marks drew in the message area, as a present shows it.
   int messageDrawn(const platform::Canvas& s) const {
@@ -687,6 +998,10 @@ private:
   Drawn lastTry_;
   std::vector<QRgb> recorded_;  // each pixel of the last try as its record redrew it (0: not so)
   std::vector<size_t> rightCues_;
+  Standing standing_{w_.screen(), atTry_, standsUnjudged(where_.substr(0, where_.find(' '))), [this](const std::string& what) {
+                       fault(what, w_.screen());
+                       w_.keepScreen("every-unit/" + where_ + " stands");
+                     }};
 };
 
 // One caption of a unit: its four levels are played.
@@ -714,6 +1029,7 @@ class EveryExercise : public UnitTest, public ::testing::WithParamInterface<Capt
 protected:
   ~EveryExercise() override {
     units::kit::watchAnswers(nullptr);
+    units::kit::watchQuestions(nullptr);
     shared::watchTimerDisplay(nullptr);
   }
 
@@ -756,6 +1072,7 @@ protected:
       drawnBySounds.push_back({w.host.sounds.size(), drawn, drawn > 0 ? s.rowText(0) : ""});
     };
     units::kit::watchAnswers([&](AnswerMoment m, const units::kit::Answer& a) { player.moment(m, a); });
+    units::kit::watchQuestions([&] { player.questionBegins(); });
     shared::watchTimerDisplay([&](int x1, int y1, int x2, int y2) { player.clockDrew(QRect(QPoint(x1, y1), QPoint(x2, y2))); });
     w.host.setResponder([&](platform::fake::FakeHost& host) { player.look(host); });
     w.host.setDialogResponder([&](const platform::fake::FakeHost::DialogCall&) { return player.dialog(); });
@@ -768,6 +1085,7 @@ protected:
     }
     before_ = player.finish();
     units::kit::watchAnswers(nullptr);
+    units::kit::watchQuestions(nullptr);
     shared::watchTimerDisplay(nullptr);
     standUp();
     w.host.setDialogResponder(nullptr);

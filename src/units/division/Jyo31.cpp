@@ -187,7 +187,7 @@ void Run::sharingQuestion() {
   } else {
     kit::printUsingAt(4, 2, 7, "##こを #こずつ分けると何人分?", {double(t), double(s)});
     expected = p;
-    unit = " 人分 ";
+    unit = "人分";  // from column 36: a blank before it would put "分" past the window
   }
   column = 34;
   row = 2;

@@ -330,6 +330,16 @@ void askAgainUntilRight(Answer& answer, std::function<void()> wrongNumber) {
 
 void watchAnswers(AnswerWatcher watcher) { g_watcher = std::move(watcher); }
 
+namespace {
+std::function<void()> g_questionWatcher;
+}  // namespace
+
+void watchQuestions(std::function<void()> watcher) { g_questionWatcher = std::move(watcher); }
+
+void questionBegins() {
+  if (g_questionWatcher) g_questionWatcher();
+}
+
 void awaitingKey(const std::string& key) {
   if (!g_watcher) return;
   Answer awaited;

@@ -253,6 +253,12 @@ void watchAnswers(AnswerWatcher watcher);
 // over, says which: the watcher sees KeyAwaited with `key` as the typedRight of an answer of its own.
 void awaitingKey(const std::string& key);
 
+// The frame of a run says when a question begins (before the clearing and the checks at its top),
+// so that a watcher of the answers knows what each question drew (the test that plays every unit).
+// None: nullptr.
+void watchQuestions(std::function<void()> watcher);
+void questionBegins();
+
 struct Answered {
   Outcome outcome = Outcome::Right;
   double typed = 0;  // the last try
