@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,9 +17,11 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/files/calls.h"
+#include "platform/files/locks.h"
 #include "platform/files/moves.h"
 #include "platform/files/paths.h"
 #include "records/backup.h"
@@ -30,9 +33,11 @@
 #include "records/namefile.h"
 #include "records/namelist.h"
 #include "records/password.h"
+#include "records/unitrecord.h"
 #include "records_tool/records_tool.h"
 #include "runtime/failure.h"
 #include "support/failure_number.h"
+#include "support/held_record.h"
 #include "support/planted.h"
 #include "support/records_fixture.h"
 
@@ -292,6 +297,32 @@ TEST_F(RecordsTool, AFileThatCannotBeReadIsAFinding) {
   EXPECT_TRUE(lines[0].starts_with("c:\\QX\\RFn\\GEN11.RF が 読めませんでした(")) << lines[0];
   EXPECT_EQ(lines[1], "合計: 見つかった もの 1、単元 4、記録 6、記録の ある 人 6") << "the others read on";
   fs::permissions(unitFile("GEN11"), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// The check reads under the locks of the records screens: a record that another machine is booking
+// is waited for, never read half-written; held past the lock retry (a machine that hung there), the
+// file is told as in use and the others are read on.
+TEST_F(RecordsTool, ARecordAnotherMachineHoldsIsWaitedForAndToldWhenItStaysHeld) {
+  HeldRecord other;
+  other.hold(records::unitRecordPath(kFolder, "GEN11"), 3, records::kUnitRecordLength);
+  Said held;
+  {
+    const platform::files::LockRetryForTests shortRetry(200);
+    held = tool({"check", kFolder});
+  }
+  EXPECT_EQ(held.status, 1);
+  EXPECT_EQ(held.lines(), (std::vector<std::string>{
+                              "c:\\QX\\RFn\\GEN11.RF が 読めませんでした(いま 記録を使っている人がいます)",
+                              "合計: 見つかった もの 1、単元 4、記録 6、記録の ある 人 6"}));
+  // Let go well within the lock retry in force.
+  std::thread letGo([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    other.free();
+  });
+  const Said waited = tool({"check", kFolder});
+  letGo.join();
+  EXPECT_EQ(waited.status, 0) << waited.out;
+  EXPECT_EQ(waited.lines(), std::vector<std::string>{kTotals});
 }
 
 TEST_F(RecordsTool, ARecordsFolderThatIsNotThereCannotBeChecked) {
