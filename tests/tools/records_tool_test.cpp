@@ -361,6 +361,29 @@ TEST_F(RecordsTool, FinishPutsTheSetAsideRecordsWhereTheClearingPromised) {
   EXPECT_EQ(again.out, "止まった 記録消去は ありません。何も 移していません\n");
 }
 
+// A set-aside file that another machine still has open and locked (a booking that began before the
+// clearing set it aside) cannot be finished now: finish says so, moves nothing, and ends with 1; once
+// the machine lets go, it finishes.
+TEST_F(RecordsTool, FinishTellsWhatAnotherMachineStillHoldsAndFinishesItLater) {
+  stopClearingAfterSetAside();
+  HeldRecord other;
+  other.hold(kFolder + std::string("\\RFn\\.KA11.RF.moving"), 3, records::kUnitRecordLength);
+  Said held;
+  {
+    const platform::files::LockRetryForTests shortRetry(200);
+    const platform::files::MoveStepsForTests copying(true, {});
+    held = tool({"finish", kFolder});
+  }
+  EXPECT_EQ(held.status, 1) << held.out << held.err;
+  EXPECT_EQ(held.out, "c:\\QX\\RFn\\.KA11.RF.moving は 移せませんでした(いま 記録を使っている人がいます)\n");
+  EXPECT_TRUE(fs::exists(rfn() / ".KA11.RF.moving"));
+  EXPECT_FALSE(fs::exists(back() / "KA11.RF"));
+  other.free();
+  const Said later = tool({"finish", kFolder});
+  EXPECT_EQ(later.status, 0);
+  EXPECT_EQ(later.out, "c:\\QX\\RFn\\.KA11.RF.moving → c:\\QX\\RFnBack\\KA11.RF\n");
+}
+
 // A clearing of the name file stopped the same way, and a unit's stopped while dating its old backup:
 // both are finished in one go.
 TEST_F(RecordsTool, FinishFinishesTheNameFileAndAnOldBackupOnItsWayToItsDate) {
