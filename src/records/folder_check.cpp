@@ -74,13 +74,13 @@ std::optional<std::string> unitCode(std::string_view stem, const std::vector<std
 }
 
 // A unit's records file in RFn or RFnBack: "<code>.RF", "JYOU31.RF2" (and in RFn "<code>.RF3").
-std::optional<Known> unitFile(std::string_view name, const std::vector<std::string>& codes, bool timingToo) {
+std::optional<Known> unitFile(std::string_view name, const std::vector<std::string>& codes, bool inUnitFolder) {
   const size_t dot = name.rfind('.');
   if (dot == std::string_view::npos) return std::nullopt;
   const std::string extension = upper(name.substr(dot));
   std::string_view stem = name.substr(0, dot);
   std::string dated;
-  if (!timingToo) {  // in RFnBack an old backup bears its date: "<code>_<date>.RF"
+  if (!inUnitFolder) {  // in RFnBack an old backup bears its date: "<code>_<date>.RF"
     for (size_t at = stem.find('_'); at != std::string_view::npos; at = stem.find('_', at + 1)) {
       if (datedTag(stem.substr(at + 1))) {
         dated = "_" + std::string(stem.substr(at + 1));
@@ -93,10 +93,10 @@ std::optional<Known> unitFile(std::string_view name, const std::vector<std::stri
   if (!code) return std::nullopt;
   const std::string spelling = *code + dated;
   const bool old = !dated.empty();
-  if (extension == ".RF") return Known{Role::RecordsFile, spelling + ".RF", kUnitRecordLength, 0, timingToo, old};
+  if (extension == ".RF") return Known{Role::RecordsFile, spelling + ".RF", kUnitRecordLength, 0, inUnitFolder, old};
   if (extension == ".RF2" && *code == "JYOU31")
     return Known{Role::RecordsFile, spelling + ".RF2", kDiagRecordLength, 0, false, old};
-  if (extension == ".RF3" && timingToo && dated.empty())
+  if (extension == ".RF3" && inUnitFolder)
     return Known{Role::RecordsFile, spelling + ".RF3", kTimingRecordLength, 0, false};
   return std::nullopt;
 }
