@@ -29,6 +29,8 @@ namespace files = platform::files;
 namespace {
 
 constexpr std::string_view kName = "soramito-records";
+// What the clearing screen says of a file that another machine keeps.
+const std::string kInUse = "いま 記録を使っている人がいます";
 
 // --- What it says
 
@@ -100,7 +102,11 @@ struct Folder {
 // machine, put under a drive letter that SORAMITO_DRIVES leaves free.
 std::optional<Folder> folderOf(const std::string& given) {
   const bool windows = (given.size() >= 2 && given[1] == ':') || given.find('\\') != std::string::npos;
-  if (windows) return Folder{given, given, false};
+  if (windows) {
+    std::string folder = given;  // "d:\QX\" names d:\QX
+    while (folder.size() > 2 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
+    return Folder{folder, folder, false};
+  }
   for (char letter = 'z'; letter >= 'd'; --letter) {
     if (!files::DriveTable::instance().folder(letter).empty()) continue;
     std::error_code ignored;
@@ -123,7 +129,7 @@ std::string troubleWords(const Folder& folder, const rt::Failure& f) {
   }
   if (const auto* s = dynamic_cast<const files::SomethingElse*>(&f))
     return platform::standsThere(folder.shown(s->name()), s->there());
-  if (files::heldElsewhere(f)) return "いま 記録を使っている人がいます";
+  if (files::heldElsewhere(f)) return kInUse;
   return "エラー " + std::to_string(f.number()) + ": " + f.what();
 }
 
@@ -169,7 +175,7 @@ std::string findingLine(const Folder& folder, const records::FolderFinding& f) {
              (f.there == files::Entry::File ? std::string() : "(" + platform::entryWord(f.there) + ")");
     case K::Unreadable:
       return name + " が 読めませんでした(" +
-             (f.other == files::kHeldElsewhere ? std::string("いま 記録を使っている人がいます") : f.other) + ")";
+             (f.other == files::kHeldElsewhere ? kInUse : f.other) + ")";
   }
   return name;
 }
@@ -206,7 +212,7 @@ int finish(const Folder& folder, std::ostream& out, std::ostream& err) {
     }
     allMoved = false;
     out << folder.shown(m.from) << " は 移せませんでした("
-        << (m.failure == files::kHeldElsewhere ? std::string("いま 記録を使っている人がいます") : m.failure) << ")\n";
+        << (m.failure == files::kHeldElsewhere ? kInUse : m.failure) << ")\n";
   }
   if (moves.empty()) out << "止まった 記録消去は ありません。何も 移していません\n";
   return allMoved ? kNothingFound : kFound;

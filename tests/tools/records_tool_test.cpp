@@ -148,10 +148,12 @@ protected:
 };
 
 TEST_F(RecordsTool, AFolderAsTheProgramLeavesItHasNothingToTell) {
-  const Said said = tool({"check", kFolder});
-  EXPECT_EQ(said.status, 0) << said.out << said.err;
-  EXPECT_EQ(said.lines(), std::vector<std::string>{kTotals});
-  EXPECT_EQ(said.err, "");
+  for (const char* folder : {kFolder, "c:\\qx\\"}) {  // spelt in any case, with a backslash at its end too
+    const Said said = tool({"check", folder});
+    EXPECT_EQ(said.status, 0) << said.out << said.err;
+    EXPECT_EQ(said.lines(), std::vector<std::string>{kTotals});
+    EXPECT_EQ(said.err, "");
+  }
 }
 
 // Each fault planted into such a folder is one line of its own, the totals come after it, and the
