@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as a school installs it: made by cpack from the build tree, it holds the program,
-# the password tool, a valid menu entry with its icons and the licence, nothing else; it depends on the
-# packages of runtime-packages and on no build or test tool; and those packages cover every library
-# the two programs link.
+# the password tool, the records command, a valid menu entry with its icons and the licence, nothing
+# else; it depends on the packages of runtime-packages and on no build or test tool; and those
+# packages cover every library the three programs link.
 # Usage: check-package.sh BUILD_DIR VERSION RUNTIME_PACKAGES
 set -u
 
@@ -30,7 +30,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 
 # --- What it holds: exactly these files, owned by root.
 icon_sizes=(16 24 32 48 64 128 256)
-expected=(usr/bin/soramito usr/bin/soramito-password usr/lib/soramito/libsoramito_audio.so
+expected=(usr/bin/soramito usr/bin/soramito-password usr/bin/soramito-records usr/lib/soramito/libsoramito_audio.so
           usr/share/applications/soramito.desktop usr/share/doc/soramito/copyright)
 for n in "${icon_sizes[@]}"; do expected+=("usr/share/icons/hicolor/${n}x$n/apps/soramito.png"); done
 
@@ -65,7 +65,7 @@ dpkg-deb -x "$deb" "$work/root" || stop "dpkg-deb -x failed"
 # Every library the programs link comes from a package that Depends names. The loader's paths are
 # gathered first and looked up in dpkg's database at once: each lookup reads the whole database.
 owner_of=()  # "program soname path" lines
-for program in bin/soramito bin/soramito-password lib/soramito/libsoramito_audio.so; do
+for program in bin/soramito bin/soramito-password bin/soramito-records lib/soramito/libsoramito_audio.so; do
   binary=$work/root/usr/$program
   [ -f "$binary" ] || { fail "usr/$program is missing"; continue; }
   readelf -S "$binary" | grep -q '\.debug_info' && fail "usr/bin/$program carries debugging data"

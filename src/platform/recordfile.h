@@ -106,6 +106,18 @@ private:
   mutable int64_t knownSize_ = 0;
 };
 
+// A record file as it is stored, for a reader that writes nothing (a check of the records folder, a
+// class's results copied out): opened for reading only and never made or grown, its length measured
+// while no machine grows it, and its bytes read under a shared lock of all of them, so that a record
+// that a booking is writing is waited for, never read half-written. None when nothing is at its name.
+// A link at its name (also one that leads nowhere), a folder, a pipe or a device is refused (75). A
+// file longer than maxBytes is measured and not read: `bytes` stays empty.
+struct StoredRecords {
+  int64_t length = 0;  // in bytes
+  Bytes bytes;         // the whole file, unless it is longer than asked
+};
+std::optional<StoredRecords> readStoredRecords(std::string_view winPath, int64_t maxBytes);
+
 // 16-bit integers in records are stored high byte first, signed.
 inline int16_t getInt16(const Bytes& b, size_t at) {
   return int16_t(uint16_t(b.at(at)) << 8 | uint16_t(b.at(at + 1)));

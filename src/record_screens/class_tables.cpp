@@ -9,6 +9,7 @@
 #include "record_screens/menu_state.h"
 #include "record_screens/pupil_records.h"
 #include "record_screens/screen_steps.h"
+#include "records/class_results.h"
 #include "records/layout.h"
 #include "records/session.h"
 #include "runtime/text.h"
@@ -29,7 +30,7 @@ constexpr int kTableBlockLines = 20;
 constexpr int kTableBlockWidth = 26;
 const std::string kTableHeading = " 名  前    分 正 誤 試";
 // Name in 9 bytes, minutes in four places, passes, failed runs and best in two each.
-const std::string kTableLine = "&" + rt::spaces(7) + "&#### ## ## ##";
+const std::string kTableLine = "&" + rt::spaces(7) + "&" + std::string(records::kTableMinutesMask) + " ## ## ##";
 
 // Pass table: two blocks of 25 lines, 44 columns apart, from row 1, under a ruler.
 constexpr int kPassBlockLines = 25;
@@ -94,12 +95,13 @@ void CLASSTABLE0() {
   for (int n = 1; n <= kPupilsPerClass; ++n) {
     takePupil(block, n);
     const int i = n - 1;
+    // The figures that the class's results copied out of the program give too.
+    const records::TableFigures f = records::tableFigures(block.units[static_cast<size_t>(i)]);
     c.locate(i / kTableBlockLines * kTableBlockWidth, i % kTableBlockLines + 2);
-    c.printUsing(kTableLine, {m.FETCHED_NAME, s.STUDY_TIME / 60.0, static_cast<double>(s.PASS_COUNT),
-                              static_cast<double>(s.FAIL_COUNT),
-                              static_cast<double>(shared::vars().BEST_RECORD)});
-    m.SUM_SECONDS += s.STUDY_TIME;
-    m.SUM_RUNS += s.PASS_COUNT + s.FAIL_COUNT;
+    c.printUsing(kTableLine, {m.FETCHED_NAME, f.minutes, static_cast<double>(f.passes),
+                              static_cast<double>(f.fails), static_cast<double>(f.best)});
+    m.SUM_SECONDS += f.seconds;
+    m.SUM_RUNS += f.passes + f.fails;
   }
   printAt(58, 22, "(0:終了)");
   c.color(6);

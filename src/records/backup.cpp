@@ -103,6 +103,8 @@ std::string ensureBackupFolder(std::string_view folder) {
   return path;
 }
 
+bool finishWhatClearingLeft(const Backup& b) { return finishStoppedClearing(b); }
+
 bool recordsFileExists(const std::string& winPath) { return files::entryAt(winPath) != files::Entry::Missing; }
 
 bool backUp(const std::string& file, const std::string& backup) {

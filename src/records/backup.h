@@ -53,6 +53,11 @@ struct Backup {
 // records are in it once, and only the file's name goes. `moved` sees each file once it lies whole in
 // its backup; a file that is not there moves nothing.
 void backUpTogether(const std::vector<Backup>& backups, const std::function<void(const Backup&)>& moved);
+// Finishes what a clearing of `b` that stopped half-way left, as the next clearing of it does before it
+// moves anything: an old backup set aside on its way to its dated name goes there, then records set
+// aside on their way to the backup go there (dating the backup that is there, unless it already holds
+// the same bytes). True when set-aside records went to the backup; nothing else moves.
+bool finishWhatClearingLeft(const Backup& b);
 // A unit's record files with their backups in RFnBack, in the order they move: its ".RF", and for the
 // multiplication tables the diagnosis file ".RF2" (the timing file ".RF3" stays).
 std::vector<Backup> unitBackups(std::string_view folder, const std::string& unitCode);

@@ -195,10 +195,11 @@ std::optional<NameEntry> splitNameEntry(std::string_view text) {
 
 // --- Name list text
 
+std::string listedName(const NameRecord& name) { return trimBlanks(name.name); }
+
 std::string nameListLine(int64_t record, const NameRecord& name) {
   const SlotKey k = slotKey(record);
-  std::string line = std::to_string(k.grade * 10000 + k.classNo * 100 + k.number) + "=" +
-                     trimBlanks(name.name);
+  std::string line = std::to_string(k.grade * 10000 + k.classNo * 100 + k.number) + "=" + listedName(name);
   if (name.extra != 0) line += "+" + std::to_string(name.extra);
   return line;
 }

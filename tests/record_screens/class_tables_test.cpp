@@ -4,11 +4,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "menu_fixture.h"
 #include "platform/files/calls.h"
 #include "record_screens/menu_header.h"
 #include "record_screens/menu_screens.h"
+#include "records/booking.h"
 #include "records/layout.h"
+#include "records_tool/records_tool.h"
 
 namespace sora::test {
 namespace {
@@ -214,6 +221,69 @@ TEST_F(ClassTables, ADamagedRecordsBarStaysInItsPanel) {
   const QRgb barColour = platform::kDrawingTable[2];
   for (int y = 213; y < 240; ++y) EXPECT_NE(shown.pixel(221, y), barColour) << y;
   EXPECT_EQ(shown.pixel(221, 212), barColour) << "a bar of height 0 on the baseline";
+}
+
+// The class's results that soramito-records gives a spreadsheet are the class table's figures: runs
+// booked as the program books them (minutes that round up and down, a timed run's best) on top of the
+// records above, in two units of the class and one of another class; for every unit the copy gives,
+// each pupil's minutes, passes, failed runs and best are the table's, read from the same folder.
+TEST_F(ClassTables, TheResultsCopiedForASpreadsheetAreTheClassTablesFigures) {
+  using records::BookingRow;
+  const auto book = [](const std::string& unit, int grade, int classNo, BookingRow row, int pupil, double seconds,
+                       std::optional<int16_t> best = std::nullopt) {
+    records::RunBooking run;
+    run.row = row;
+    run.pupil = pupil;
+    run.exercise = row == BookingRow::TimedRunOver ? 33 : 2;
+    run.seconds = seconds;
+    run.newBest = best;
+    records::bookRun(records::login("c:\\QX", std::to_string(grade), std::to_string(classNo)), unit, run);
+  };
+  book("JYOU31", 3, 2, BookingRow::Passed, 1, 31);  // 3599 + 31 seconds: 60.5 minutes
+  book("JYOU31", 3, 2, BookingRow::NotPassed, 30, 90);
+  book("JYOU31", 3, 2, BookingRow::TimedRunOver, 30, 60, 17);
+  book("TOKEI3", 3, 2, BookingRow::Passed, 5, 29);
+  book("TOKEI3", 3, 2, BookingRow::Passed, 48, 150);
+  book("KA11", 1, 1, BookingRow::Passed, 5, 600);  // another class: not in this copy
+
+  std::ostringstream csv, said;
+  ASSERT_EQ(records_tool::run({"csv", "c:\\QX", "--grade", "3", "--class", "2"}, csv, said), 0) << said.str();
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(csv.str().substr(3));
+  for (std::string line; std::getline(lines, line);) {
+    line.pop_back();  // the CR
+    std::vector<std::string> fields;
+    std::istringstream split(line);
+    for (std::string field; std::getline(split, field, ',');) fields.push_back(field);
+    if (line.back() == ',') fields.emplace_back();
+    rows.push_back(fields);
+  }
+  ASSERT_EQ(rows.size(), 50u);
+  ASSERT_EQ(rows[0].size(), 10u) << csv.str().substr(0, 200);
+  EXPECT_EQ(rows[0][2], "JYOU31 分");
+  EXPECT_EQ(rows[0][6], "TOKEI3 分") << "the units with records of the class, in the table's order";
+  for (const size_t first : {size_t(2), size_t(6)}) {
+    const std::string unit = rows[0][first].substr(0, rows[0][first].find(' '));
+    SCOPED_TRACE(unit);
+    session().CUR_UNIT_CODE = unit;
+    w.host.type("0");
+    record_screens::CLASSTABLE0();
+    for (int n = 1; n <= records::kPupilsPerClass; ++n) {
+      const int i = n - 1;
+      // The figures after the 9 bytes of the name: minutes, passes, failed runs, best.
+      std::istringstream shown(at(i / 20 * 26 + 9, i % 20 + 2, 13));
+      std::vector<std::string> figures;
+      for (std::string f; shown >> f;) figures.push_back(f);
+      const std::vector<std::string>& row = rows[static_cast<size_t>(n)];
+      EXPECT_EQ(figures, std::vector<std::string>(row.begin() + static_cast<std::ptrdiff_t>(first),
+                                                  row.begin() + static_cast<std::ptrdiff_t>(first) + 4))
+          << "pupil " << n;
+    }
+  }
+  EXPECT_EQ(rows[1][1], "たろう");
+  EXPECT_EQ(rows[21][1], "はなこ") << "the name as the name list writes it";
+  EXPECT_EQ(rows[1][2], "61") << "60.5 minutes";
+  EXPECT_EQ(rows[30][5], "17");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The records folder on a real SMB server: Samba's smbd on the loopback, with a configuration of its
 // own in a scratch folder, its share mounted through smbnetfs (FUSE, built on libsmbclient as GNOME's
 // gvfs is). The program's own records code books, exports and imports the name list, clears, meets
-// the server stopped, a read-only share and a full one. Each play runs in a child process that is
+// the server stopped, a read-only share and a full one; soramito-records checks the folder and
+// finishes a stopped clearing. Each play runs in a child process that is
 // killed when it runs past its time, so that nothing here hangs; the server and the mount are
 // stopped by their ids however the cases end.
 #include <fcntl.h>
@@ -22,6 +23,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,6 +34,7 @@
 #include "platform/files/entries.h"
 #include "platform/files/failures.h"
 #include "platform/files/locks.h"
+#include "platform/files/moves.h"
 #include "platform/files/paths.h"
 #include "records/backup.h"
 #include "records/booking.h"
@@ -39,6 +42,7 @@
 #include "records/namefile.h"
 #include "records/namelist.h"
 #include "records/unitrecord.h"
+#include "records_tool/records_tool.h"
 #include "runtime/failure.h"
 
 namespace sora::test {
@@ -466,6 +470,58 @@ TEST_F(SmbShare, AClearingWaitsForASecondClientThatHoldsTheFile) {
   EXPECT_EQ(played(clear, 10), "done");
   EXPECT_FALSE(fs::exists(unitFile(qx, "KA11")));
   EXPECT_EQ(readAll(qx / "RFnBack" / "KA11.RF"), before);
+}
+
+// soramito-records through the share: a clearing stopped once it had set its file aside (as the
+// share's client moves files: set aside, then renamed), and the records of a unit the program's table
+// does not hold. The check tells both, and writes nothing; finish puts the set-aside records into the
+// backup, whole, and says so; the check then tells only the unit that is none.
+TEST_F(SmbShare, TheRecordsCommandChecksAndFinishesAStoppedClearing) {
+  ASSERT_EQ(played(bookSeveralUnits), "done");
+  const fs::path qx = server().served() / "QX";
+  const std::string before = readAll(unitFile(qx, "KA11"));
+  EXPECT_EQ(played(
+                [] {
+                  const files::MoveStepsForTests stop(false, [](std::string_view step) {
+                    if (step == "set aside") rt::fail(rt::err::kDiskFull, "test", "stopped");
+                  });
+                  records::ensureBackupFolder(kFolder);
+                  records::backUpTogether(records::unitBackups(kFolder, "KA11"), [](const records::Backup&) {});
+                },
+                10),
+            "error 67 stopped");
+  ASSERT_TRUE(fs::exists(qx / "RFn" / ".KA11.RF.moving"));
+  // Runs the command in the child process of a play; what it said and its status come back.
+  const auto command = [](const std::vector<std::string>& args, int status, const std::string& said) {
+    return [=] {
+      std::ostringstream out, err;
+      const int ended = records_tool::run(args, out, err);
+      if (ended != status || out.str() != said)
+        throw rt::Failure(rt::err::kOther, "test", "status " + std::to_string(ended) + ": " + out.str() + err.str());
+    };
+  };
+  const std::string notMade = "d:\\QX\\RFn\\HIKI11.RF は ソラミトが 作らない 名前です\n";
+  const std::string whole = "、単元 2、記録 6、記録の ある 人 6\n";
+  const auto served = [&] {
+    std::vector<std::pair<std::string, std::string>> all;
+    for (const auto& e : fs::recursive_directory_iterator(qx))
+      all.emplace_back(e.path().string(), e.is_regular_file() ? readAll(e.path()) : "");
+    return all;
+  };
+  const auto beforeCheck = served();
+  EXPECT_EQ(played(command({"check", kFolder}, 1,
+                           "d:\\QX\\RFn\\.KA11.RF.moving は 止まった 記録消去が よけておいた 記録です"
+                           "(d:\\QX\\RFnBack\\KA11.RF へ。finish で 移します)\n" +
+                               notMade + "合計: 見つかった もの 2" + whole),
+                   20),
+            "done");
+  EXPECT_EQ(served(), beforeCheck) << "the check wrote";
+  EXPECT_EQ(played(command({"finish", kFolder}, 0, "d:\\QX\\RFn\\.KA11.RF.moving → d:\\QX\\RFnBack\\KA11.RF\n"), 20),
+            "done");
+  EXPECT_EQ(readAll(qx / "RFnBack" / "KA11.RF"), before);
+  EXPECT_FALSE(fs::exists(qx / "RFn" / ".KA11.RF.moving"));
+  EXPECT_FALSE(fs::exists(unitFile(qx, "KA11")));
+  EXPECT_EQ(played(command({"check", kFolder}, 1, notMade + "合計: 見つかった もの 1" + whole), 20), "done");
 }
 
 // The server stops in the middle of the bookings and starts again seconds later: a booking meanwhile

@@ -110,6 +110,24 @@ int64_t modifiedTime(std::string_view winPath) {
 
 Entry entryAt(std::string_view winPath) { return entryOf(statForTest(winPath, fscall::lstat)); }
 
+std::vector<std::string> namesIn(std::string_view winFolder) {
+  std::vector<std::string> names;
+  const bool listed = retryLookedUp(winFolder, [&](const fs::path& p) {
+    names.clear();
+    return fscall::listFolder(p.c_str(), [&](std::string_view name) {
+      if (name != "." && name != "..") names.emplace_back(name);
+    });
+  });
+  if (!listed && !notFound(errno)) failRead(errno, "namesIn", winFolder);
+  return names;
+}
+
+std::optional<FileIdentity> identityOf(std::string_view winPath) {
+  const std::optional<struct stat> st = statForTest(winPath, fscall::lstat);
+  if (!st) return std::nullopt;
+  return FileIdentity{uint64_t(st->st_dev), uint64_t(st->st_ino), uint64_t(st->st_nlink)};
+}
+
 Entry entryAtPath(const std::filesystem::path& path) {
   struct stat st {};
   return entryOf(fscall::lstat(path.c_str(), &st) == 0 ? std::optional<struct stat>(st) : std::nullopt);

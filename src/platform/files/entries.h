@@ -5,7 +5,10 @@
 // stands is in failures.h.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files/failures.h"
 
@@ -37,6 +40,19 @@ void refuseNonFolderOnTheWay(const char* place, std::string_view winPath);
 
 // What stands at the path (Entry: failures.h).
 Entry entryAt(std::string_view winPath);
+// The names a folder holds as they stand there (one listing, "." and ".." left out); none when the
+// folder is not there. A folder that cannot be listed fails as a read of it does.
+std::vector<std::string> namesIn(std::string_view winFolder);
+// Which file stands at the path, no link followed: its file system and number there, and how many
+// names it has; none when nothing is there. Two names with one identity are one file (a hard link).
+// An SMB client gives each name a number of its own and one name each: there it tells nothing.
+struct FileIdentity {
+  uint64_t device = 0;
+  uint64_t number = 0;
+  uint64_t names = 0;
+  bool sameFile(const FileIdentity& other) const { return device == other.device && number == other.number; }
+};
+std::optional<FileIdentity> identityOf(std::string_view winPath);
 // The same for a path of this machine, as readFileWithin names a file.
 Entry entryAtPath(const std::filesystem::path& path);
 // What a link at the path leads to, or what stands there when it is no link: Missing for a link that

@@ -1,0 +1,25 @@
+#pragma once
+// What clearings that stopped half-way left in a records folder, finished all at once for its
+// administrator: each set-aside file goes where its clearing promised, by the clearing's own code
+// (backup.h: finishWhatClearingLeft), and nothing else moves.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sora::records {
+
+// One move made, or one that could not be made.
+struct ClearingFinished {
+  std::string from;     // the set-aside name, or an old backup's name
+  std::string to;       // where its records are now; empty when it could not be moved
+  std::string failure;  // why not; empty when it moved
+};
+
+// Finishes every stopped clearing of the records folder: the set-aside files of the unit folder, of
+// the backup folder and of the name file. `unitCodes` are the codes of the unit table, the only units
+// whose files a clearing moves. One that cannot be finished now (another machine holds the file)
+// stays set aside and is told with its failure; the others are finished. A records folder that is
+// not there, or a share gone, fails.
+std::vector<ClearingFinished> finishStoppedClearingsIn(std::string_view folder, const std::vector<std::string>& unitCodes);
+
+}  // namespace sora::records

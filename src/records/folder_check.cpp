@@ -1,0 +1,338 @@
+#include "records/folder_check.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "platform/files/entries.h"
+#include "platform/files/failures.h"
+#include "platform/files/locks.h"
+#include "platform/files/reads.h"
+#include "platform/recordfile.h"
+#include "records/backup.h"
+#include "records/class_results.h"
+#include "records/classlog.h"
+#include "records/common.h"
+#include "records/layout.h"
+#include "records/namelist.h"
+#include "records/password.h"
+#include "runtime/failure.h"
+
+namespace sora::records {
+
+namespace files = platform::files;
+using files::Entry;
+
+namespace {
+
+std::string upper(std::string_view s) {
+  std::string u(s);
+  for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return u;
+}
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) { return upper(a) == upper(b); }
+
+bool digits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The date an old backup is renamed by, "20250314-103000", and from the second on "_<n>" after it.
+bool datedTag(std::string_view tag) {
+  if (tag.size() < 15 || !digits(tag.substr(0, 8)) || tag[8] != '-' || !digits(tag.substr(9, 6))) return false;
+  if (tag.size() == 15) return true;
+  return tag[15] == '_' && digits(tag.substr(16));
+}
+
+// What a name is in a folder of the records.
+enum class Role {
+  RecordsFile,  // a file of fixed-length records
+  TextFile,     // a text the program writes or reads whole
+  LogFile,      // a class log, appended to under a lock
+  Folder,       // RFn, RFnBack, REC: looked into
+  NotLooked,    // box, help: the program's sounds and help, no records
+  SetAside,     // what a stopped clearing set aside
+  Temporary,    // a replacement's or a copy's temporary, which the program removes itself
+  Unknown,
+};
+struct Known {
+  Role role = Role::Unknown;
+  std::string spelling;  // as the program writes the name
+  int recordLength = 0;
+  size_t most = 0;       // text files: the longest the program reads
+  bool unitRecords = false;  // RFn\<code>.RF
+  bool dated = false;        // an old backup under its date
+};
+
+// The code of the unit table that `stem` is, as the table spells it.
+std::optional<std::string> unitCode(std::string_view stem, const std::vector<std::string>& codes) {
+  for (const std::string& code : codes)
+    if (!code.empty() && sameIgnoringCase(stem, code)) return code;
+  return std::nullopt;
+}
+
+// A unit's records file in RFn or RFnBack: "<code>.RF", "JYOU31.RF2" (and in RFn "<code>.RF3").
+std::optional<Known> unitFile(std::string_view name, const std::vector<std::string>& codes, bool inUnitFolder) {
+  const size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) return std::nullopt;
+  const std::string extension = upper(name.substr(dot));
+  std::string_view stem = name.substr(0, dot);
+  std::string dated;
+  if (!inUnitFolder) {  // in RFnBack an old backup bears its date: "<code>_<date>.RF"
+    for (size_t at = stem.find('_'); at != std::string_view::npos; at = stem.find('_', at + 1)) {
+      if (datedTag(stem.substr(at + 1))) {
+        dated = "_" + std::string(stem.substr(at + 1));
+        stem = stem.substr(0, at);
+        break;
+      }
+    }
+  }
+  const std::optional<std::string> code = unitCode(stem, codes);
+  if (!code) return std::nullopt;
+  const std::string spelling = *code + dated;
+  const bool old = !dated.empty();
+  if (extension == ".RF") return Known{Role::RecordsFile, spelling + ".RF", kUnitRecordLength, 0, inUnitFolder, old};
+  if (extension == ".RF2" && *code == "JYOU31")
+    return Known{Role::RecordsFile, spelling + ".RF2", kDiagRecordLength, 0, false, old};
+  if (extension == ".RF3" && inUnitFolder)
+    return Known{Role::RecordsFile, spelling + ".RF3", kTimingRecordLength, 0, false};
+  return std::nullopt;
+}
+
+bool temporary(std::string_view name) {
+  return name.size() > 5 && name.front() == '.' && name.ends_with(".tmp");
+}
+
+// What the program makes of `name` in the folder `where` ("" the records folder, "RFn", "RFnBack",
+// "REC").
+Known knownName(std::string_view folder, std::string_view where, std::string_view name,
+                const std::vector<std::string>& codes) {
+  if (temporary(name)) return {Role::Temporary, std::string(name)};
+  if (setAsideOf(folder, where, name, codes)) return {Role::SetAside, std::string(name)};
+  if (where.empty()) {
+    struct Fixed {
+      std::string_view spelling;
+      Role role;
+      int recordLength;
+      size_t most;
+    };
+    const Fixed fixed[] = {
+        {"name.RF", Role::RecordsFile, kNameRecordLength, 0},
+        {"nameBack.RF", Role::RecordsFile, kNameRecordLength, 0},
+        {"name.txt", Role::TextFile, 0, kLongestNameList},
+        {kPasswordFileName, Role::TextFile, 0, kMostSettingsBytes},
+        {"menu.ini", Role::TextFile, 0, kMostSettingsBytes},
+        {kUnitFolder.substr(1), Role::Folder, 0, 0},
+        {kBackupFolder.substr(1), Role::Folder, 0, 0},
+        {"REC", Role::Folder, 0, 0},
+        {"box", Role::NotLooked, 0, 0},
+        {"help", Role::NotLooked, 0, 0},
+    };
+    for (const Fixed& f : fixed)
+      if (sameIgnoringCase(name, f.spelling)) return {f.role, std::string(f.spelling), f.recordLength, f.most};
+    // nameBack_<date>.RF: an old backup of the name file under its date.
+    const std::string u = upper(name);
+    if (u.starts_with("NAMEBACK_") && u.ends_with(".RF") && datedTag(u.substr(9, u.size() - 12)))
+      return {Role::RecordsFile, "nameBack_" + u.substr(9, u.size() - 12) + ".RF", kNameRecordLength};
+    return {};
+  }
+  if (sameIgnoringCase(where, kUnitFolder.substr(1)) || sameIgnoringCase(where, kBackupFolder.substr(1))) {
+    const bool inRFn = sameIgnoringCase(where, kUnitFolder.substr(1));
+    if (std::optional<Known> k = unitFile(name, codes, inRFn)) return *k;
+    return {};
+  }
+  // REC: "<grade>N<class>.txt", grade 1..6 and class 1..20 in digits.
+  const std::string u = upper(name);
+  const size_t n = u.find('N');
+  if (u.ends_with(".TXT") && n != std::string::npos) {
+    const std::string grade = u.substr(0, n), classNo = u.substr(n + 1, u.size() - n - 5);
+    if (digits(grade) && digits(classNo) && gradeInRange(grade) && classInRange(classNo))
+      return {Role::LogFile, grade + "N" + classNo + ".txt", 0, kLongestClassLog};
+  }
+  return {};
+}
+
+class Checker {
+public:
+  Checker(std::string_view folder, const std::vector<std::string>& codes) : folder_(folder), codes_(codes) {}
+
+  FolderCheck run() {
+    if (!files::folderExists(folder_)) {
+      if (files::entryAt(folder_) == Entry::Missing) files::failAway("checkRecordsFolder", folder_, "no records folder");
+      files::failRead(ENOTDIR, "checkRecordsFolder", folder_);
+    }
+    look("", folder_);
+    secondNames();
+    result_.pupils = static_cast<int>(pupils_.size());
+    return std::move(result_);
+  }
+
+private:
+  void find(FolderFinding f) { result_.findings.push_back(std::move(f)); }
+
+  // The names of a folder, each with what the program makes of it. Of names that differ only in case
+  // the program uses the one spelt as it writes it, or else the first in sorted order: the others are
+  // names it never makes.
+  void look(std::string_view where, const std::string& path) {
+    std::vector<std::string> names = files::namesIn(path);
+    std::sort(names.begin(), names.end());
+    std::map<std::string, std::vector<std::pair<std::string, Known>>> byName;
+    for (const std::string& name : names) {
+      Known k = knownName(folder_, where, name, codes_);
+      byName[upper(name)].emplace_back(name, std::move(k));
+    }
+    for (const auto& [key, group] : byName) {
+      size_t used = 0;
+      for (size_t i = 0; i < group.size(); ++i)
+        if (group[i].first == group[i].second.spelling) used = i;
+      for (size_t i = 0; i < group.size(); ++i) {
+        const std::string name = path + "\\" + group[i].first;
+        if (i != used || group[i].second.role == Role::Unknown) {
+          notMade(name);
+          continue;
+        }
+        take(where, name, group[i].second);
+      }
+    }
+  }
+
+  void notMade(const std::string& name) {
+    const Entry there = files::entryAt(name);
+    if (there == Entry::Missing) return;
+    if (there == Entry::File) noteFile(name);
+    find({FolderFinding::NotMade, name, "", there});
+  }
+
+  void take(std::string_view where, const std::string& name, const Known& k) {
+    const Entry there = files::entryAt(name);
+    if (there == Entry::Missing) return;  // gone meanwhile: a clearing moved it
+    switch (k.role) {
+      case Role::Temporary:
+      case Role::NotLooked: return;
+      case Role::Unknown: return;  // told by look()
+      case Role::Folder:
+        if (there != Entry::Folder) {
+          find({FolderFinding::SomethingElse, name, "", there});
+          return;
+        }
+        look(k.spelling, name);
+        return;
+      default: break;
+    }
+    if (there != Entry::File) {
+      find({FolderFinding::SomethingElse, name, "", there});
+      return;
+    }
+    noteFile(name);
+    if (k.role == Role::SetAside) {
+      const SetAsideOf aside = *setAsideOf(folder_, where, name.substr(name.rfind('\\') + 1), codes_);
+      FolderFinding f{FolderFinding::SetAside, name, aside.backup};
+      f.oldBackup = aside.oldBackup;
+      find(std::move(f));
+      // Read only to see that it can be: it goes to its backup whatever its length.
+      reading(name, [&] { platform::readStoredRecords(name, kLongestRecordFile * kDiagRecordLength); });
+      return;
+    }
+    if (k.role == Role::RecordsFile) {
+      readRecords(name, k.recordLength, k.unitRecords);
+      return;
+    }
+    readText(name, k);
+  }
+
+  // A file read whole under the readers' locks; a failure to read it is a finding, unless its share
+  // is gone: then nothing more can be read, and the check fails as a whole.
+  template <class Read>
+  void reading(const std::string& name, Read read) {
+    try {
+      read();
+    } catch (const files::ShareTrouble& f) {
+      if (f.trouble() == files::Trouble::Away) throw;
+      find({FolderFinding::Unreadable, name, f.what()});
+    } catch (const rt::Failure& f) {
+      find({FolderFinding::Unreadable, name, files::heldElsewhere(f) ? std::string(files::kHeldElsewhere) : f.what()});
+    }
+  }
+
+  void readRecords(const std::string& name, int recordLength, bool unitRecords) {
+    reading(name, [&] {
+      const int64_t most = kLongestRecordFile * recordLength;
+      const std::optional<platform::StoredRecords> stored = platform::readStoredRecords(name, most);
+      if (!stored) return;
+      if (stored->length > most) {
+        find({FolderFinding::TooLong, name, "", Entry::File, stored->length, recordLength, size_t(most)});
+        return;
+      }
+      if (stored->length % recordLength != 0)
+        find({FolderFinding::Torn, name, "", Entry::File, stored->length, recordLength});
+      if (!unitRecords) return;
+      ++result_.units;
+      const Bytes& b = stored->bytes;
+      for (size_t r = 1; r * kUnitRecordLength <= b.size(); ++r) {
+        if (r % kBlockRecords == 0) continue;  // the spare record of a block belongs to no pupil
+        const auto first = b.begin() + static_cast<std::ptrdiff_t>((r - 1) * kUnitRecordLength);
+        if (std::all_of(first, first + kUnitRecordLength, [](uint8_t x) { return x == 0; })) continue;
+        ++result_.records;
+        pupils_.insert(static_cast<int64_t>(r));
+      }
+    });
+  }
+
+  void readText(const std::string& name, const Known& k) {
+    reading(name, [&] {
+      const bool read = k.role == Role::LogFile ? files::readAppendedLinesWithin(name, k.most).has_value()
+                                                : files::readLinesWithin(name, k.most).has_value();
+      if (!read) find({FolderFinding::TooLong, name, "", Entry::File, files::fileLength(name), 0, k.most});
+    });
+  }
+
+  // Every plain file looked at that has more names than one, by which file it is, so that two names
+  // of one file are found. A file of one name is never another's second name, whatever number a
+  // client of the share gives it.
+  void noteFile(const std::string& name) {
+    const std::optional<files::FileIdentity> id = files::identityOf(name);
+    if (id && id->names > 1) byFile_[{id->device, id->number}].push_back(name);
+  }
+
+  void secondNames() {
+    for (const auto& [id, names] : byFile_)
+      for (size_t i = 1; i < names.size(); ++i) find({FolderFinding::SecondName, names[i], names[0]});
+  }
+
+  std::string folder_;
+  const std::vector<std::string>& codes_;
+  FolderCheck result_;
+  std::set<int64_t> pupils_;
+  std::map<std::pair<uint64_t, uint64_t>, std::vector<std::string>> byFile_;
+};
+
+}  // namespace
+
+std::optional<SetAsideOf> setAsideOf(std::string_view folder, std::string_view where, std::string_view name,
+                                     const std::vector<std::string>& unitCodes) {
+  constexpr std::string_view kMoving = ".moving";
+  if (name.size() <= 1 + kMoving.size() || name.front() != '.' || !sameIgnoringCase(name.substr(name.size() - kMoving.size()), kMoving))
+    return std::nullopt;
+  const std::string_view file = name.substr(1, name.size() - 1 - kMoving.size());
+  if (where.empty()) {
+    const Backup names = nameBackup(folder);
+    if (sameIgnoringCase(file, "name.RF")) return SetAsideOf{names.file, names.backup, false};
+    if (sameIgnoringCase(file, "nameBack.RF")) return SetAsideOf{names.backup, names.backup, true};
+    return std::nullopt;
+  }
+  const bool inRFn = sameIgnoringCase(where, kUnitFolder.substr(1));
+  if (!inRFn && !sameIgnoringCase(where, kBackupFolder.substr(1))) return std::nullopt;
+  const std::optional<Known> k = unitFile(file, unitCodes, false);
+  if (!k || k->dated) return std::nullopt;  // an old backup under its date moves no more
+  const std::string backup = recordsPath(folder, kBackupFolder) + "\\" + k->spelling;
+  if (inRFn) return SetAsideOf{unitFolderPath(folder, k->spelling), backup, false};
+  return SetAsideOf{backup, backup, true};
+}
+
+FolderCheck checkRecordsFolder(std::string_view folder, const std::vector<std::string>& unitCodes) {
+  return Checker(folder, unitCodes).run();
+}
+
+}  // namespace sora::records

@@ -1,0 +1,536 @@
+// soramito-records on records folders made by the program's own booking, name and clearing code:
+// `check` finds each fault planted in such a folder (one line each, then the totals) and writes nothing,
+// `finish` finishes a clearing stopped after it set its file aside, `csv` gives a class's results as a
+// spreadsheet reads them, and bad arguments get one line and status 2. The program itself is run once
+// as a shell runs it.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/files/calls.h"
+#include "platform/files/locks.h"
+#include "platform/files/moves.h"
+#include "platform/files/paths.h"
+#include "records/backup.h"
+#include "records/booking.h"
+#include "records/classlog.h"
+#include "records/diagnosis.h"
+#include "records/gridtiming.h"
+#include "records/common.h"
+#include "records/namefile.h"
+#include "records/namelist.h"
+#include "records/password.h"
+#include "records/unitrecord.h"
+#include "records_tool/records_tool.h"
+#include "runtime/failure.h"
+#include "support/failure_number.h"
+#include "support/held_record.h"
+#include "support/planted.h"
+#include "support/records_fixture.h"
+
+namespace sora::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFolder = "c:\\QX";
+
+struct Said {
+  int status = -1;
+  std::string out, err;
+  // The lines of `out`, the totals line last.
+  std::vector<std::string> lines() const {
+    std::vector<std::string> all;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) all.push_back(line);
+    return all;
+  }
+};
+
+Said tool(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  Said said;
+  said.status = records_tool::run(args, out, err);
+  said.out = out.str();
+  said.err = err.str();
+  return said;
+}
+
+records::RunBooking run(records::BookingRow row, int pupil, int exercise, double seconds) {
+  records::RunBooking r;
+  r.row = row;
+  r.pupil = pupil;
+  r.exercise = exercise;
+  r.seconds = seconds;
+  return r;
+}
+
+// Everything that stands in the folder, by path: what it is, and a file's bytes or a link's target.
+std::map<std::string, std::string> snapshot(const fs::path& folder) {
+  std::map<std::string, std::string> all;
+  for (auto it = fs::recursive_directory_iterator(folder); it != fs::recursive_directory_iterator(); ++it) {
+    const fs::file_status s = it->symlink_status();
+    std::string what = "other";
+    if (fs::is_symlink(s)) what = "link " + fs::read_symlink(it->path()).string();
+    else if (fs::is_directory(s)) what = "folder";
+    else if (fs::is_regular_file(s) && fs::file_size(it->path()) < 1'000'000) {
+      const Bytes b = readBytes(it->path());
+      what = "file " + std::string(b.begin(), b.end());
+    } else if (fs::is_regular_file(s)) what = "file of " + std::to_string(fs::file_size(it->path()));
+    all[it->path().string()] = what;
+  }
+  return all;
+}
+
+// A records folder as a school's is after some weeks: runs booked in several units, classes and
+// grades (the multiplication marks with JYOU31's), names stored and the name list written out, a
+// password, a class log, a timing file, and one clearing with its backup.
+class RecordsTool : public RecordsTest {
+protected:
+  RecordsTool() {
+    using records::BookingRow;
+    book("KA11", 1, 1, run(BookingRow::Passed, 3, 1, 50));
+    book("KA11", 1, 1, run(BookingRow::NotPassed, 3, 2, 70));
+    book("KA11", 1, 1, run(BookingRow::Passed, 12, 1, 30));
+    book("KA11", 2, 4, run(BookingRow::Passed, 3, 5, 40));  // another class: the same pupil number
+    book("GEN11", 1, 1, run(BookingRow::Passed, 3, 1, 20));
+    book("JYOU31", 3, 2, run(BookingRow::Passed, 7, 4, 200));
+    book("M_TOBI2", 1, 1, run(BookingRow::Passed, 5, 1, 60));
+    book("KA12", 1, 1, run(BookingRow::Passed, 8, 1, 60));
+    records::storeName(at(1, 1), 3, {"たろう", 0});
+    records::storeName(at(1, 1), 12, {"はなこ", 30});
+    records::exportNameList(at(1, 1), [](int64_t, const std::string&) {});
+    records::setRecordsPassword(kFolder, "k7");
+    records::appendClassLog(kFolder, "1", "1", "26/01/12 10:00 1 1 ...");
+    records::storeTime(at(1, 1), "M_TOBI2", 5, 1, 42);
+    records::addDiagnosis(at(3, 2), 7, std::string(96, '0'), "1" + std::string(95, '0'), 1);
+    // KA12 cleared into RFnBack: its file booked again since.
+    records::ensureBackupFolder(kFolder);
+    records::backUpTogether(records::unitBackups(kFolder, "KA12"), [](const records::Backup&) {});
+    book("KA12", 1, 1, run(BookingRow::Passed, 9, 2, 60));
+  }
+  static records::Login at(int grade, int classNo) {
+    return records::login(kFolder, std::to_string(grade), std::to_string(classNo));
+  }
+  static void book(const std::string& unit, int grade, int classNo, const records::RunBooking& r) {
+    ASSERT_TRUE(records::bookRun(at(grade, classNo), unit, r).has_value());
+  }
+  // The folder's totals: 5 unit files (KA11, GEN11, JYOU31, M_TOBI2, KA12), the 7 records booked in
+  // them (pupil 3 of grade 1, class 1 in two units), and the 6 pupils who booked.
+  static constexpr const char* kTotals = "合計: 見つかった もの 0、単元 5、記録 7、記録の ある 人 6";
+
+  // A clearing of KA11 stopped once its file was set aside, as by the share gone (after an old backup's
+  // dating, when there is one: the `nth` file set aside).
+  void stopClearingAfterSetAside(const std::string& unit = "KA11", int nth = 1) {
+    platform::files::MoveStepsForTests stop(true, [nth, seen = 0](std::string_view step) mutable {
+      if (step == "set aside" && ++seen == nth) rt::fail(rt::err::kDiskFull, "test", "stopped");
+    });
+    ASSERT_EQ(failureNumber([&] {
+                records::backUpTogether(records::unitBackups(kFolder, unit), [](const records::Backup&) {});
+              }),
+              rt::err::kDiskFull);
+    ASSERT_TRUE(fs::exists(rfn() / ("." + unit + ".RF.moving")));
+  }
+  fs::path back() const { return qx() / "RFnBack"; }
+};
+
+TEST_F(RecordsTool, AFolderAsTheProgramLeavesItHasNothingToTell) {
+  for (const char* folder : {kFolder, "c:\\qx\\"}) {  // spelt in any case, with a backslash at its end too
+    const Said said = tool({"check", folder});
+    EXPECT_EQ(said.status, 0) << said.out << said.err;
+    EXPECT_EQ(said.lines(), std::vector<std::string>{kTotals});
+    EXPECT_EQ(said.err, "");
+  }
+}
+
+// Each fault planted into such a folder is one line of its own, the totals come after it, and the
+// status is 1; the check writes nothing, also where a link or a pipe stands.
+TEST_F(RecordsTool, EachFaultIsOneLineAndNothingIsWritten) {
+  struct Fault {
+    const char* what;
+    std::function<void()> plant;
+    std::string line;
+  };
+  const fs::path elsewhere = w.driveC() / "elsewhere";
+  const Fault faults[] = {
+      {"a torn unit file",
+       [&] {
+         ASSERT_EQ(fs::file_size(unitFile("KA11")), 10'000u) << "grade 2, class 4 ends at record 1000";
+         std::ofstream(unitFile("KA11"), std::ios::binary | std::ios::app) << "abc";
+       },
+       "c:\\QX\\RFn\\KA11.RF は とちゅうで 切れています(10003バイト、記録は 10バイトずつ)"},
+      {"a torn name file",
+       [&] { fs::resize_file(qx() / "name.RF", 50 * 20 - 7); },
+       "c:\\QX\\name.RF は とちゅうで 切れています(993バイト、記録は 20バイトずつ)"},
+      {"a clearing stopped after its set-aside", [&] { stopClearingAfterSetAside(); },
+       "c:\\QX\\RFn\\.KA11.RF.moving は 止まった 記録消去が よけておいた 記録です(c:\\QX\\RFnBack\\KA11.RF へ。"
+       "finish で 移します)"},
+      {"the marks a second name of the records",
+       [&] {
+         fs::remove(rfn() / "JYOU31.RF2");
+         fs::create_hard_link(unitFile("JYOU31"), rfn() / "JYOU31.RF2");
+       },
+       "c:\\QX\\RFn\\JYOU31.RF2 は c:\\QX\\RFn\\JYOU31.RF と 同じ ファイルの 二つめの 名前です"},
+      {"a link at a unit file",
+       [&] { plant(Planted::LinkToFile, unitFile("GEN11"), elsewhere); },
+       "c:\\QX\\RFn\\GEN11.RF は リンクです"},
+      {"a link that leads nowhere at the name file",
+       [&] { plant(Planted::Dangling, qx() / "name.RF", elsewhere); },
+       "c:\\QX\\name.RF は リンクです"},
+      {"a folder at a unit file", [&] { plant(Planted::Folder, unitFile("GEN11"), elsewhere); },
+       "c:\\QX\\RFn\\GEN11.RF は フォルダです"},
+      {"a pipe at the name file", [&] { plant(Planted::Pipe, qx() / "name.RF", elsewhere); },
+       "c:\\QX\\name.RF は パイプか装置です"},
+      {"a link at the unit folder",
+       [&] {
+         fs::create_directories(elsewhere);
+         fs::rename(rfn(), elsewhere / "RFn");
+         fs::create_directory_symlink(elsewhere / "RFn", rfn());
+       },
+       "c:\\QX\\RFn は リンクです"},
+      {"a file at the backup folder",
+       [&] {
+         fs::remove_all(back());
+         plant(Planted::PlainFile, back(), elsewhere);
+       },
+       "c:\\QX\\RFnBack は ファイルです"},
+      {"a timing file far too long",
+       [&] { plant(Planted::Huge, rfn() / "M_TOBI2.RF3", elsewhere, 1'000'000'000); },
+       "c:\\QX\\RFn\\M_TOBI2.RF3 は 長すぎます(192000バイトまで)"},
+      {"a copy by hand beside a unit file",
+       [&] { fs::copy_file(unitFile("KA11"), rfn() / "KA11.RF.bak"); },
+       "c:\\QX\\RFn\\KA11.RF.bak は ソラミトが 作らない 名前です"},
+      {"the records of a unit the table does not hold",
+       [&] { fs::copy_file(unitFile("KA11"), rfn() / "KA99.RF"); },
+       "c:\\QX\\RFn\\KA99.RF は ソラミトが 作らない 名前です"},
+      {"the multiplication marks of another unit",
+       [&] { fs::copy_file(rfn() / "JYOU31.RF2", rfn() / "KA11.RF2"); },
+       "c:\\QX\\RFn\\KA11.RF2 は ソラミトが 作らない 名前です"},
+      {"a backup renamed by hand",
+       [&] { fs::copy_file(back() / "KA12.RF", back() / "KA12_old.RF"); },
+       "c:\\QX\\RFnBack\\KA12_old.RF は ソラミトが 作らない 名前です"},
+      {"a class log of a grade that is none",
+       [&] { writeBytes(qx() / "REC" / "7N1.txt", {'x'}); },
+       "c:\\QX\\REC\\7N1.txt は ソラミトが 作らない 名前です"},
+      {"a folder of its own in the records folder",
+       [&] { fs::create_directories(qx() / "old records" / "RFn"); },
+       "c:\\QX\\old records は ソラミトが 作らない 名前です(フォルダ)"},
+      {"the unit folder twice, in two cases",
+       [&] { fs::create_directories(qx() / "rfn"); },
+       "c:\\QX\\rfn は ソラミトが 作らない 名前です(フォルダ)"},
+  };
+  for (const Fault& f : faults) {
+    SCOPED_TRACE(f.what);
+    const EndsWithin noWaitAtAPipe;
+    const fs::path scratch = w.driveC() / "scratch";
+    fs::remove_all(scratch);
+    fs::copy(qx(), scratch, fs::copy_options::recursive);
+    f.plant();
+    platform::files::forgetFoundNames();
+    const std::map<std::string, std::string> before = snapshot(qx());
+    const Said said = tool({"check", kFolder});
+    EXPECT_EQ(said.status, 1) << said.out << said.err;
+    const std::vector<std::string> lines = said.lines();
+    ASSERT_EQ(lines.size(), 2u) << said.out;
+    EXPECT_EQ(lines[0], f.line);
+    EXPECT_TRUE(lines[1].starts_with("合計: 見つかった もの 1、")) << lines[1];
+    EXPECT_EQ(snapshot(qx()), before) << "the check wrote";
+    // The folder as it was, for the next fault.
+    fs::remove_all(qx());
+    fs::remove_all(elsewhere);
+    fs::rename(scratch, qx());
+    platform::files::forgetFoundNames();
+  }
+}
+
+// A file that cannot be read (another account's, kept from this one) is a finding; the others are
+// read on. As root every file can be read: the check then runs in a child process as nobody.
+TEST_F(RecordsTool, AFileThatCannotBeReadIsAFinding) {
+  // Everything else readable by every account.
+  for (fs::path p = qx(); p != p.root_path(); p = p.parent_path())
+    fs::permissions(p, fs::perms::others_exec | fs::perms::others_read, fs::perm_options::add);
+  for (const auto& entry : fs::recursive_directory_iterator(qx()))
+    fs::permissions(entry.path(), fs::perms::others_read | (entry.is_directory() ? fs::perms::others_exec : fs::perms::none),
+                    fs::perm_options::add);
+  fs::permissions(unitFile("GEN11"), fs::perms::none);
+  const auto check = [] { return tool({"check", kFolder}); };
+  Said said;
+  if (::geteuid() != 0) {
+    said = check();
+  } else {
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(pipe[0]);
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+      const Said inChild = check();
+      const std::string all = std::to_string(inChild.status) + "\n" + inChild.out;
+      (void)!::write(pipe[1], all.data(), all.size());
+      ::_exit(0);
+    }
+    ::close(pipe[1]);
+    std::string all;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) all.append(buffer, size_t(n));
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    said.status = std::stoi(all.substr(0, all.find('\n')));
+    said.out = all.substr(all.find('\n') + 1);
+  }
+  EXPECT_EQ(said.status, 1);
+  const std::vector<std::string> lines = said.lines();
+  ASSERT_EQ(lines.size(), 2u) << said.out;
+  EXPECT_TRUE(lines[0].starts_with("c:\\QX\\RFn\\GEN11.RF が 読めませんでした(")) << lines[0];
+  EXPECT_EQ(lines[1], "合計: 見つかった もの 1、単元 4、記録 6、記録の ある 人 6") << "the others read on";
+  fs::permissions(unitFile("GEN11"), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// The check reads under the locks of the records screens: a record that another machine is booking
+// is waited for, never read half-written; held past the lock retry (a machine that hung there), the
+// file is told as in use and the others are read on.
+TEST_F(RecordsTool, ARecordAnotherMachineHoldsIsWaitedForAndToldWhenItStaysHeld) {
+  HeldRecord other;
+  other.hold(records::unitRecordPath(kFolder, "GEN11"), 3, records::kUnitRecordLength);
+  Said held;
+  {
+    const platform::files::LockRetryForTests shortRetry(200);
+    held = tool({"check", kFolder});
+  }
+  EXPECT_EQ(held.status, 1);
+  EXPECT_EQ(held.lines(), (std::vector<std::string>{
+                              "c:\\QX\\RFn\\GEN11.RF が 読めませんでした(いま 記録を使っている人がいます)",
+                              "合計: 見つかった もの 1、単元 4、記録 6、記録の ある 人 6"}));
+  // Let go well within the lock retry in force.
+  std::thread letGo([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    other.free();
+  });
+  const Said waited = tool({"check", kFolder});
+  letGo.join();
+  EXPECT_EQ(waited.status, 0) << waited.out;
+  EXPECT_EQ(waited.lines(), std::vector<std::string>{kTotals});
+}
+
+TEST_F(RecordsTool, ARecordsFolderThatIsNotThereCannotBeChecked) {
+  for (const char* folder : {"c:\\NOQX", "q:\\QX"}) {
+    const Said said = tool({"check", folder});
+    EXPECT_EQ(said.status, 2) << folder;
+    EXPECT_EQ(said.out, "") << folder;
+    EXPECT_EQ(said.err, std::string("soramito-records: ") + folder + " が 読めません: " + folder + " に つながりません\n");
+  }
+  writeBytes(w.driveC() / "FILE", {'x'});
+  EXPECT_EQ(tool({"check", "c:\\FILE"}).status, 2);
+  EXPECT_EQ(tool({"finish", "c:\\NOQX"}).status, 2);
+}
+
+// A clearing stopped after its file was set aside (an old backup in RFnBack already under its date):
+// finish puts the records where the clearing promised, says so, and leaves nothing for the check to
+// find; no new records file is made.
+TEST_F(RecordsTool, FinishPutsTheSetAsideRecordsWhereTheClearingPromised) {
+  records::backUpTogether(records::unitBackups(kFolder, "KA11"), [](const records::Backup&) {});
+  const Bytes oldBackup = readBytes(back() / "KA11.RF");
+  book("KA11", 1, 1, run(records::BookingRow::Passed, 20, 3, 40));
+  const Bytes records = readBytes(unitFile("KA11"));
+  stopClearingAfterSetAside("KA11", 2);
+  const Said said = tool({"finish", kFolder});
+  EXPECT_EQ(said.status, 0) << said.out << said.err;
+  EXPECT_EQ(said.out, "c:\\QX\\RFn\\.KA11.RF.moving → c:\\QX\\RFnBack\\KA11.RF\n");
+  EXPECT_EQ(readBytes(back() / "KA11.RF"), records);
+  int dated = 0;
+  for (const auto& e : fs::directory_iterator(back()))
+    if (e.path().filename().string().starts_with("KA11_")) dated += readBytes(e.path()) == oldBackup;
+  EXPECT_EQ(dated, 1) << "the old backup under its date";
+  EXPECT_FALSE(fs::exists(unitFile("KA11"))) << "no blank file made";
+  EXPECT_EQ(tool({"check", kFolder}).status, 0);
+  const Said again = tool({"finish", kFolder});
+  EXPECT_EQ(again.status, 0);
+  EXPECT_EQ(again.out, "止まった 記録消去は ありません。何も 移していません\n");
+}
+
+// A set-aside file that another machine still has open and locked (a booking that began before the
+// clearing set it aside) cannot be finished now: finish says so, moves nothing, and ends with 1; once
+// the machine lets go, it finishes.
+TEST_F(RecordsTool, FinishTellsWhatAnotherMachineStillHoldsAndFinishesItLater) {
+  stopClearingAfterSetAside();
+  HeldRecord other;
+  other.hold(kFolder + std::string("\\RFn\\.KA11.RF.moving"), 3, records::kUnitRecordLength);
+  Said held;
+  {
+    const platform::files::LockRetryForTests shortRetry(200);
+    const platform::files::MoveStepsForTests copying(true, {});
+    held = tool({"finish", kFolder});
+  }
+  EXPECT_EQ(held.status, 1) << held.out << held.err;
+  EXPECT_EQ(held.out, "c:\\QX\\RFn\\.KA11.RF.moving は 移せませんでした(いま 記録を使っている人がいます)\n");
+  EXPECT_TRUE(fs::exists(rfn() / ".KA11.RF.moving"));
+  EXPECT_FALSE(fs::exists(back() / "KA11.RF"));
+  other.free();
+  const Said later = tool({"finish", kFolder});
+  EXPECT_EQ(later.status, 0);
+  EXPECT_EQ(later.out, "c:\\QX\\RFn\\.KA11.RF.moving → c:\\QX\\RFnBack\\KA11.RF\n");
+}
+
+// A clearing of the name file stopped the same way, and a unit's stopped while dating its old backup:
+// both are finished in one go.
+TEST_F(RecordsTool, FinishFinishesTheNameFileAndAnOldBackupOnItsWayToItsDate) {
+  const Bytes names = readBytes(qx() / "name.RF");
+  {
+    platform::files::MoveStepsForTests stop(true, [](std::string_view step) {
+      if (step == "set aside") rt::fail(rt::err::kDiskFull, "test", "stopped");
+    });
+    EXPECT_EQ(failureNumber([] {
+                records::backUpTogether({records::nameBackup(kFolder)}, [](const records::Backup&) {});
+              }),
+              rt::err::kDiskFull);
+    // KA12's backup is there: the clearing dates it first, and is stopped there.
+    EXPECT_EQ(failureNumber([] {
+                records::backUpTogether(records::unitBackups(kFolder, "KA12"), [](const records::Backup&) {});
+              }),
+              rt::err::kDiskFull);
+  }
+  ASSERT_TRUE(fs::exists(qx() / ".name.RF.moving"));
+  ASSERT_TRUE(fs::exists(back() / ".KA12.RF.moving"));
+  const Said checked = tool({"check", kFolder});
+  EXPECT_EQ(checked.status, 1);
+  EXPECT_NE(checked.out.find("c:\\QX\\RFnBack\\.KA12.RF.moving は 止まった 記録消去が よけておいた 古い バックアップです"),
+            std::string::npos)
+      << checked.out;
+  const Said said = tool({"finish", kFolder});
+  EXPECT_EQ(said.status, 0) << said.out << said.err;
+  EXPECT_NE(said.out.find("c:\\QX\\.name.RF.moving → c:\\QX\\nameBack.RF\n"), std::string::npos) << said.out;
+  EXPECT_NE(said.out.find("c:\\QX\\RFnBack\\.KA12.RF.moving → c:\\QX\\RFnBack\\KA12_"), std::string::npos) << said.out;
+  EXPECT_EQ(readBytes(qx() / "nameBack.RF"), names);
+  EXPECT_TRUE(fs::exists(unitFile("KA12"))) << "a clearing not yet begun for KA12's file: it stays";
+  EXPECT_EQ(tool({"check", kFolder}).status, 0);
+}
+
+// The class's results: a byte-order mark, CR LF line ends, a row per pupil with the name from the
+// name list, the units asked in their order (or each unit with records of this class, in the
+// table's order), a name that holds a comma or a quote quoted as RFC 4180 quotes it.
+TEST_F(RecordsTool, TheResultsOfAClassAreACsvThatASpreadsheetOpens) {
+  records::storeName(at(1, 1), 5, {"や,\"ま\"だ", 0});
+  const Said all = tool({"csv", kFolder, "--grade", "1", "--class", "1"});
+  EXPECT_EQ(all.status, 0) << all.err;
+  ASSERT_TRUE(all.out.starts_with("\xEF\xBB\xBF"));
+  std::vector<std::string> rows;
+  for (size_t at = 3; at < all.out.size();) {
+    const size_t end = all.out.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos) << "every line ends with CR LF";
+    rows.push_back(all.out.substr(at, end - at));
+    at = end + 2;
+  }
+  ASSERT_EQ(rows.size(), 50u);
+  EXPECT_EQ(rows[0],
+            "番号,名前,KA11 分,KA11 正,KA11 誤,KA11 試,KA12 分,KA12 正,KA12 誤,KA12 試,"
+            "GEN11 分,GEN11 正,GEN11 誤,GEN11 試,M_TOBI2 分,M_TOBI2 正,M_TOBI2 誤,M_TOBI2 試")
+      << "the units with records of this class, in the table's order";
+  EXPECT_EQ(rows[3], "3,たろう,2,1,1,0,0,0,0,0,0,1,0,0,0,0,0,0");
+  EXPECT_EQ(rows[5], "5,\"や,\"\"ま\"\"だ\",0,0,0,0,0,0,0,0,0,0,0,0,1,1,0,0");
+  EXPECT_EQ(rows[9], "9,,0,0,0,0,1,1,0,0,0,0,0,0,0,0,0,0");
+  EXPECT_EQ(rows[49], "49,,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+
+  const Said asked = tool({"csv", kFolder, "--grade", "1", "--class", "1", "--unit", "gen11", "--unit", "KA11"});
+  EXPECT_EQ(asked.status, 0);
+  EXPECT_TRUE(asked.out.starts_with("\xEF\xBB\xBF番号,名前,GEN11 分,GEN11 正,GEN11 誤,GEN11 試,KA11 分,KA11 正,"
+                                    "KA11 誤,KA11 試\r\n1,,0,0,0,0,0,0,0,0\r\n"))
+      << "the units asked, in their order";
+  // A unit asked with no records at all, in a class that has none: zeros, and nothing made.
+  const Said none = tool({"csv", kFolder, "--grade", "6", "--class", "20", "--unit", "KA11", "--unit", "TOKEI3"});
+  EXPECT_EQ(none.status, 0);
+  EXPECT_NE(none.out.find("\r\n49,,0,0,0,0,0,0,0,0\r\n"), std::string::npos);
+  EXPECT_FALSE(fs::exists(unitFile("TOKEI3")));
+}
+
+TEST_F(RecordsTool, BadArgumentsGetOneLineAndStatusTwo) {
+  const std::vector<std::vector<std::string>> bad = {
+      {},
+      {"frobnicate", kFolder},
+      {"check"},
+      {"check", "--all"},
+      {"check", kFolder, "extra"},
+      {"finish", kFolder, "--grade", "1"},
+      {"csv", kFolder},
+      {"csv", kFolder, "--grade", "1"},
+      {"csv", kFolder, "--grade", "7", "--class", "1"},
+      {"csv", kFolder, "--grade", "1", "--class", "21"},
+      {"csv", kFolder, "--grade", "1", "--class", "x"},
+      {"csv", kFolder, "--grade", "1", "--class", "1", "--unit", "KA99"},
+      {"csv", kFolder, "--grade", "1", "--class", "1", "--unit"},
+      {"csv", kFolder, "--grade", "1", "--class", "1", "--pupil", "3"},
+  };
+  const std::map<std::string, std::string> before = snapshot(qx());
+  for (const std::vector<std::string>& args : bad) {
+    std::string shown;
+    for (const std::string& a : args) shown += a + " ";
+    SCOPED_TRACE(shown);
+    const Said said = tool(args);
+    EXPECT_EQ(said.status, 2);
+    EXPECT_EQ(said.out, "");
+    EXPECT_TRUE(said.err.starts_with("soramito-records: ")) << said.err;
+    EXPECT_EQ(std::count(said.err.begin(), said.err.end(), '\n'), 1) << said.err;
+    EXPECT_NE(said.err.find("--help)"), std::string::npos) << "says where the help is: " << said.err;
+  }
+  EXPECT_EQ(snapshot(qx()), before);
+}
+
+TEST_F(RecordsTool, EachCommandHasItsHelp) {
+  const struct {
+    std::vector<std::string> args;
+    std::string words;
+  } helps[] = {
+      {{"--help"}, "使い方: soramito-records check  <記録フォルダ>"},
+      {{"-h"}, "使い方: soramito-records check  <記録フォルダ>"},
+      {{"check", "--help"}, "使い方: soramito-records check <記録フォルダ>"},
+      {{"finish", "-h"}, "使い方: soramito-records finish <記録フォルダ>"},
+      {{"csv", kFolder, "--help"}, "使い方: soramito-records csv <記録フォルダ> --grade 年 --class 組"},
+  };
+  for (const auto& h : helps) {
+    const Said said = tool(h.args);
+    EXPECT_EQ(said.status, 0);
+    EXPECT_TRUE(said.out.starts_with(h.words)) << said.out;
+    EXPECT_EQ(said.err, "");
+  }
+}
+
+#ifdef SORAMITO_RECORDS_TOOL
+// The installed program, run as a shell runs it: a folder given as a path of this machine is shown as
+// given, and the statuses are the program's.
+TEST_F(RecordsTool, TheProgramRunsFromAShell) {
+  const auto shell = [](const std::string& command) {
+    Said said;
+    FILE* p = ::popen(command.c_str(), "r");
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) said.out.append(buffer, n);
+    const int status = ::pclose(p);
+    said.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return said;
+  };
+  const std::string tool = SORAMITO_RECORDS_TOOL;
+  EXPECT_EQ(shell(tool + " --help").status, 0);
+  EXPECT_EQ(shell(tool + " check 2>/dev/null").status, 2);
+  std::ofstream(unitFile("KA11"), std::ios::binary | std::ios::app) << "abc";
+  const Said said = shell("SORAMITO_DRIVES= " + tool + " check '" + qx().string() + "'");
+  EXPECT_EQ(said.status, 1);
+  EXPECT_TRUE(said.out.starts_with(qx().string() + "/RFn/KA11.RF は とちゅうで 切れています")) << said.out;
+  EXPECT_EQ(shell("SORAMITO_DRIVES='c=" + w.driveC().string() + "' " + tool + " check 'c:\\QX' >/dev/null").status, 1);
+}
+#endif
+
+}  // namespace
+}  // namespace sora::test
