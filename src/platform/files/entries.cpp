@@ -108,6 +108,17 @@ int64_t modifiedTime(std::string_view winPath) {
   return int64_t(st->st_mtim.tv_sec);
 }
 
+std::vector<std::string> namesIn(std::string_view folder) {
+  std::vector<std::string> names;
+  const fs::path path = resolve(folder);
+  if (!fscall::listFolder(path.c_str(), [&](std::string_view name) {
+        if (name != "." && name != "..") names.emplace_back(name);
+      }) &&
+      !notFound(errno))
+    failRead(errno, "namesIn", folder);
+  return names;
+}
+
 Entry entryAt(std::string_view winPath) { return entryOf(statForTest(winPath, fscall::lstat)); }
 
 Entry entryAtPath(const std::filesystem::path& path) {

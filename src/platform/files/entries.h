@@ -5,7 +5,9 @@
 // stands is in failures.h.
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files/failures.h"
 
@@ -34,6 +36,9 @@ void refuseNonFolder(const char* place, std::string_view folder);
 // The same for the folders on the way to a path (the deepest that stands decides): a call refused as
 // ENOTDIR is something else standing at a folder's name, not a share gone.
 void refuseNonFolderOnTheWay(const char* place, std::string_view winPath);
+
+// The names in a folder as they stand there (one listing); none when the folder is not there.
+std::vector<std::string> namesIn(std::string_view folder);
 
 // What stands at the path (Entry: failures.h).
 Entry entryAt(std::string_view winPath);
