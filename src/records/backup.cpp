@@ -175,6 +175,11 @@ void backUpTogether(const std::vector<Backup>& backups, const std::function<void
   for (size_t i = 0; i < backups.size(); ++i) {
     if (!held[i] && !secondNameOf[i]) continue;
     const Backup& b = backups[i];
+    // Something else at a dated name the old backup would go to stops the clearing before the file
+    // leaves its name (it may leave it before the old backup is dated).
+    if (!secondNameOf[i] && files::entryAt(b.backup) == files::Entry::File)
+      if (const std::optional<InTheWay> in = datedNamesInTheWay(b.backup))
+        throw files::SomethingElse("backUp", in->name, in->there, in->name + ": stands where an old backup goes");
     for (int tries = 0;; ++tries) {
       if (tries == kMostDatedNames) rt::fail(rt::err::kExists, "backUp", b.backup + ": keeps being replaced");
       if (tries > 0 && oldBackupAt(i)) dateOldBackup(b.backup);

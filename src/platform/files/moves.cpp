@@ -467,8 +467,12 @@ MoveResult HeldForMove::moveToNew(std::string_view to, WhenTaken whenTaken) {
   if (!g_moveSteps.copyOnly) {
     // Kept by the server while it is open (Refused), perhaps only by this very hold: the file is set
     // aside below, where only another machine that has it open keeps it.
+    // A target found taken says nothing of the file system: the kernel answers so before it asks a
+    // client that has no such rename (smbnetfs). Where the caller deals with a taken target only
+    // once the file has left its name, the file is set aside below.
     const Placing placing = placeWithoutReplacing(source, target, to, false);
-    if (placing.how == Placed::Exists) return namedAt(h.identity, target) ? firstNameGoes() : targetTaken(target, to);
+    if (placing.how == Placed::Exists && (whenTaken == WhenTaken::StayPut || namedAt(h.identity, target)))
+      return namedAt(h.identity, target) ? firstNameGoes() : targetTaken(target, to);
     if (placing.how == Placed::Done) {
       h.moved = true;
       syncFolder(target.parent_path());
