@@ -13,6 +13,8 @@
 #include "platform/files/calls.h"
 #include "platform/files/entries.h"
 #include "platform/files/failures.h"
+#include "platform/files/io.h"
+#include "platform/files/paths.h"
 #include "platform/files/locks.h"
 #include "runtime/failure.h"
 
@@ -35,6 +37,31 @@ RecordFile::RecordFile(std::string_view winPath, int recordLength) : length_(rec
   if (recordLength <= 0)
     rt::fail(rt::err::kInvalidArgument, "RecordFile", path_ + ": record length " + std::to_string(recordLength));
   open("RecordFile");
+}
+
+RecordFile::RecordFile(std::string_view winPath, int recordLength, ForReading)
+    : length_(recordLength), readOnly_(true), path_(winPath) {
+  constexpr const char* place = "RecordFile";
+  if (recordLength <= 0)
+    rt::fail(rt::err::kInvalidArgument, place, path_ + ": record length " + std::to_string(recordLength));
+  const files::Opened opened = files::retryLookedUp(path_, [&](const std::filesystem::path& p) {
+    resolved_ = p;
+    return files::Opened{files::openRetrying(p, O_RDONLY | O_NOFOLLOW | O_NONBLOCK)};
+  });
+  if (!opened && files::notFound(errno)) return;  // no records yet: every one reads blank
+  const int fd = opened ? opened.fd : files::openWithoutLink(resolved_, O_RDONLY, place, path_);
+  struct stat st {};
+  const bool known = fscall::fstat(fd, &st) == 0;
+  const int e = errno;
+  if (!known || !S_ISREG(st.st_mode)) {
+    fscall::close(fd);
+    if (known) files::refuseNonFile(place, path_);
+    files::failRead(e, place, path_);
+  }
+  fd_ = fd;
+  device_ = st.st_dev;
+  inode_ = st.st_ino;
+  knownSize_ = int64_t(st.st_size);
 }
 
 RecordFile::~RecordFile() {
@@ -67,6 +94,7 @@ bool RecordFile::movedAway() const {
 }
 
 int64_t RecordFile::byteSize() const {
+  if (fd_ < 0 && readOnly_) return 0;
   struct stat st {};
   if (fscall::fstat(fd_, &st) != 0) files::failRead(errno, "RecordFile", path_);
   knownSize_ = std::max(knownSize_, int64_t(st.st_size));
@@ -75,7 +103,7 @@ int64_t RecordFile::byteSize() const {
 
 bool RecordFile::surelyHolds(int64_t r) const { return r * length_ <= knownSize_; }
 
-int64_t RecordFile::recordCount() const { return (byteSize() + length_ - 1) / length_; }
+int64_t RecordFile::recordCount() const { return std::max((byteSize() + length_ - 1) / length_, blankTo_); }
 
 int64_t RecordFile::offsetOf(int64_t r, const char* place) const {
   if (r < 1 || r > kGrowthLockAt / length_)
@@ -117,8 +145,19 @@ void RecordFile::writeAt(int64_t offset, const Bytes& bytes, const char* place) 
   knownSize_ = std::max(knownSize_, offset + int64_t(bytes.size()));
 }
 
+void RecordFile::fillBlanks(int64_t first, int64_t last, Bytes& into) const {
+  const int64_t realRecords = (byteSize() + length_ - 1) / length_;
+  for (int64_t r = std::max(first, realRecords + 1); r <= last; ++r)
+    std::copy(blank_.begin(), blank_.end(), into.begin() + (r - first) * length_);
+}
+
 Bytes RecordFile::read(int64_t r) const {
   constexpr const char* place = "RecordFile::read";
+  if (readOnly_) {
+    Bytes one;
+    readSpan(r, r, one);
+    return one;
+  }
   const int64_t at = offsetOf(r, place);
   RangeLock lock(fd_, RangeLock::Shared, at, length_, place);
   if (!surelyHolds(r) && r > recordCount())
@@ -133,11 +172,13 @@ void RecordFile::readSpan(int64_t first, int64_t last, Bytes& into) const {
   if (last < first) return;
   offsetOf(last, place);
   const int64_t count = last - first + 1;
-  RangeLock lock(fd_, RangeLock::Shared, at, count * length_, place);
+  std::optional<RangeLock> lock;
+  if (fd_ >= 0) lock.emplace(fd_, RangeLock::Shared, at, count * length_, place);
   if (!surelyHolds(last) && last > recordCount())
     rt::fail(rt::err::kReadFault, place, path_ + ": record " + std::to_string(last) + " past the end");
-  into.resize(size_t(count * length_));
-  readInto(at, into.data(), into.size(), place);
+  into.assign(size_t(count * length_), 0);
+  if (fd_ >= 0) readInto(at, into.data(), into.size(), place);
+  if (readOnly_) fillBlanks(first, last, into);
 }
 
 std::vector<Bytes> RecordFile::readRange(int64_t first, int64_t last) const {
@@ -202,6 +243,7 @@ void RecordFile::removeIfEmpty() noexcept {
 void RecordFile::write(int64_t r, const Bytes& bytes) {
   constexpr const char* place = "RecordFile::write";
   const int64_t at = offsetOf(r, place);
+  if (readOnly_) files::failWrite(EROFS, place, path_);
   try {
     if (fd_ < 0) open(place);
     for (int reopened = 0;; ++reopened) {
@@ -236,6 +278,7 @@ void RecordFile::update(int64_t r, const std::function<void(Bytes&)>& change, co
                         const std::optional<Overwrite>& first) {
   constexpr const char* place = "RecordFile::update";
   const int64_t at = offsetOf(r, place);
+  if (readOnly_) files::failWrite(EROFS, place, path_);
   // Both records lie within the file before either is written: neither write then extends it.
   const int64_t last = first ? std::max(r, first->record) : r;
   const int64_t firstAt = first ? offsetOf(first->record, place) : 0;
@@ -259,6 +302,11 @@ void RecordFile::update(int64_t r, const std::function<void(Bytes&)>& change, co
 
 void RecordFile::growTo(int64_t count, const Bytes& blank) {
   constexpr const char* place = "RecordFile::growTo";
+  if (readOnly_) {
+    blank_ = fitted(blank);
+    blankTo_ = std::max(blankTo_, count);
+    return;
+  }
   try {
     if (fd_ < 0) open(place);
     for (int reopened = 0;; ++reopened) {

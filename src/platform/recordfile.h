@@ -4,6 +4,7 @@
 // record's bytes (an overwrite that goes with an update, below, lies under the update's lock); a file
 // grows only past its real end and under a lock, so machines growing one file at once never blank each
 // other's records. Nothing here knows what the records hold.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -24,6 +25,12 @@ public:
   // Opens (creating it empty when missing) for shared reading and writing. Failures carry the
   // program's error numbers; a link is refused (75), as the folder is one every machine writes into.
   RecordFile(std::string_view winPath, int recordLength);
+  // Opens a file only to read it, as it stands, where nothing may be written (a share mounted or
+  // served read-only): nothing is made, grown or written (a write fails as the share read-only). A
+  // file that is not there reads as one without records; growTo grows nothing but lets the records
+  // up to its count that lie past the file's end read as its blank record.
+  struct ForReading {};
+  RecordFile(std::string_view winPath, int recordLength, ForReading);
   ~RecordFile();
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
@@ -33,7 +40,7 @@ public:
   int64_t recordCount() const;
   // The same as the file stood when it was opened or this object last wrote or measured it: no call
   // to the file server, and no record another machine added since.
-  int64_t knownRecordCount() const { return (knownSize_ + length_ - 1) / length_; }
+  int64_t knownRecordCount() const { return std::max((knownSize_ + length_ - 1) / length_, blankTo_); }
 
   // Record r (1-based); a record past the end of the file is a failure (54, read fault), a record
   // number below 1 one of 5. A last record that the file holds only in part reads zero-padded.
@@ -96,8 +103,14 @@ private:
   // first, and a later write opens it again.
   void removeIfEmpty() noexcept;
 
+  // A file opened for reading only: records past its real end up to blankTo_ read as blank_.
+  void fillBlanks(int64_t first, int64_t last, Bytes& into) const;
+
   int fd_ = -1;
   int length_;
+  bool readOnly_ = false;
+  Bytes blank_;
+  int64_t blankTo_ = 0;
   std::string path_;
   std::filesystem::path resolved_;
   // The file as opened: its identity, to tell when it moved away, and the least size it has.

@@ -492,6 +492,10 @@ namespace {
 // What is drawn in black is erasing, which the shared erase boxes do a little past the edges: it is
 // no shape that reaches anywhere.
 bool erasing(const Surface& s, QRgb color) { return (color | 0xff000000u) == (s.rgb(0) | 0xff000000u); }
+// Whether a shape of this edge and fill draws anything but that: only then does it reach.
+bool drawnNotErased(const Surface& s, int edge, int fill) {
+  return !erasing(s, s.rgb(edge)) || (fill != kNoFill && !erasing(s, s.rgb(fill == kSameAsEdge ? edge : fill)));
+}
 }  // namespace
 
 // Held within the far range, so that no coordinate of the rectangle overflows.
@@ -624,7 +628,7 @@ void Surface::fillSpans(const std::vector<Span>& spans, QRgb color, bool solid) 
 void Surface::box(int x1, int y1, int x2, int y2, int edge, int fill, LineStyle style) {
   const QRgb edgeColor = rgb(edge);
   const LineStyle s = style == LineStyle::Default ? lineStyle_ : style;
-  if (!erasing(*this, edgeColor) || (fill != kNoFill && !erasing(*this, rgbOrFill(fill, edge))))
+  if (drawnNotErased(*this, edge, fill))
     reached(x1, y1, x2, y2);
   if (fill != kNoFill) {
     const QRgb inside = rgbOrFill(fill, edge);
@@ -675,7 +679,7 @@ void Surface::polyline(const std::vector<QPoint>& points, int color, bool closed
 void Surface::polygon(const std::vector<QPoint>& points, int edge, int fill) {
   rgb(edge);
   if (points.empty()) return;
-  if (!erasing(*this, rgb(edge)) || (fill != kNoFill && !erasing(*this, rgbOrFill(fill, edge))))
+  if (drawnNotErased(*this, edge, fill))
     for (const QPoint& p : points) reached(p.x(), p.y(), p.x(), p.y());
   if (fill != kNoFill)
     fillSpans(polygonSpans(points, image_.size()), rgbOrFill(fill, edge), fill == kSameAsEdge);
@@ -684,15 +688,8 @@ void Surface::polygon(const std::vector<QPoint>& points, int edge, int fill) {
 
 // --- Circles, arcs and sectors
 
-void Surface::circle(int cx, int cy, int r, int color, double aspect) {
-  const QRgb c = rgb(color);
-  Pixels px = pixels();
-  const EllipseRows e = ellipseOf(cx, cy, r, aspect);
-  if (!erasing(*this, c)) reachOf(e, Turns{}, penWidth_, [this](auto... v) { reached(v...); });
-  ellipseEdge(px, e, Turns{}, penWidth_, c);
-  pos_ = QPoint(cx, cy);
-  touched();
-}
+// The whole turn: an arc that ends where it starts.
+void Surface::circle(int cx, int cy, int r, int color, double aspect) { arc(cx, cy, r, color, 0.0, 0.0, aspect); }
 
 void Surface::disc(int cx, int cy, int r, int edge, int fill, double aspect) {
   sector(cx, cy, r, edge, fill, 0.0, 0.0, aspect);
@@ -717,7 +714,7 @@ void Surface::sector(int cx, int cy, int r, int edge, int fill, double startTurn
   const EllipseRows e = ellipseOf(cx, cy, r, aspect);
   if (fill != kNoFill)
     fillSpans(ellipseFill(e, turns, image_.size()), rgbOrFill(fill, edge), fill == kSameAsEdge);
-  if (!erasing(*this, edgeColor) || (fill != kNoFill && !erasing(*this, rgbOrFill(fill, edge))))
+  if (drawnNotErased(*this, edge, fill))
     reachOf(e, turns, penWidth_, [this](auto... v) { reached(v...); });
   Pixels px = pixels();
   ellipseEdge(px, e, turns, penWidth_, edgeColor);

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "record_screens/pupil_records.h"
+#include "record_screens/screen_steps.h"
 #include "records/layout.h"
 #include "records/session.h"
 #include "runtime/number.h"
@@ -175,7 +176,13 @@ void PERSONALREC0() {
     v.PUPIL_NO = rt::toInt16(rt::val(v.ANSWER));
     if (v.PUPIL_NO < 1 || v.PUPIL_NO > records::kPupilsPerClass) break;
     const int promptColor = c.textColor();
-    if (whenRecordsFree([] { RFLOAD0(); DIAGLOAD0(); }, kRecordsNotRead)) {
+    if (whenRecordsFree(
+            [] {
+              finishStoppedClearingsOf(session().CUR_UNIT_CODE);
+              RFLOAD0(records::Reading::AsItStands);
+              DIAGLOAD0(records::Reading::AsItStands);
+            },
+            kRecordsNotRead)) {
       showSheet();
       continue;
     }

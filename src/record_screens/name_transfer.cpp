@@ -137,6 +137,7 @@ void NAMEEXPORT0() {
     platform::files::refuseUnlessFile("NAMEEXPORT0", path);
     exported = whenRecordsFree(
         [&] {
+          finishStoppedNameClearing();
           done = records::exportNameList(openingNameFile(), [](int64_t record, const std::string& line) {
             showLine(5, static_cast<double>(record - 1), line);
           });

@@ -271,12 +271,14 @@ records::UnitRecord sessionRecord() {
   return r;
 }
 
-void RFLOAD0() {
+void RFLOAD0() { RFLOAD0(records::Reading::Grown); }
+
+void RFLOAD0(records::Reading reading) {
   const int pupil = pupilNo();
   if (pupil == kEveryone) return;
   showReading();
   const records::Login at = openingUnitRecords();
-  setSessionRecord(records::readUnitRecord(at, session().CUR_UNIT_CODE, pupil));
+  setSessionRecord(records::readUnitRecord(at, session().CUR_UNIT_CODE, pupil, reading));
 }
 
 void RFENCODE0() {
@@ -311,10 +313,12 @@ bool NAMESTORE0() {
 
 // --- The multiplication diagnosis
 
-void DIAGLOAD0() {
+void DIAGLOAD0() { DIAGLOAD0(records::Reading::Grown); }
+
+void DIAGLOAD0(records::Reading reading) {
   const int pupil = pupilNo();
   if (pupil == kEveryone) return;
-  const records::DiagRecord r = records::readDiagnosis(sessionLogin(), pupil);
+  const records::DiagRecord r = records::readDiagnosis(sessionLogin(), pupil, reading);
   shared::vars().TABLE_MARKS = r.marks;
   session().DIAG_PASSES = r.passes;
 }

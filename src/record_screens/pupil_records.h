@@ -105,8 +105,10 @@ void RFDECODE0(const platform::Bytes& record);
 void setSessionRecord(const records::UnitRecord& record);
 // The session's in-memory record and BEST_RECORD as the layout sees them.
 records::UnitRecord sessionRecord();
-// Loads the record of PUPIL_NO (nothing for everyone mode).
+// Loads the record of PUPIL_NO (nothing for everyone mode); a screen that only shows it opens the
+// file as records::Reading::AsItStands.
 void RFLOAD0();
+void RFLOAD0(records::Reading reading);
 // Packs EXERCISE_STATUS into FLAGS_LOW and FLAGS_HIGH.
 void RFENCODE0();
 
@@ -121,6 +123,7 @@ bool NAMESTORE0();
 // --- The multiplication diagnosis.
 // TABLE_MARKS (96 characters) and DIAG_PASSES from the record of PUPIL_NO (nothing for everyone mode).
 void DIAGLOAD0();
+void DIAGLOAD0(records::Reading reading);
 
 // --- The grid times of CUR_UNIT_CODE.
 // GRID_TIMES 1..32 from the record of PUPIL_NO (nothing for everyone mode).

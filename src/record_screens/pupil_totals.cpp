@@ -119,7 +119,7 @@ bool pupilRow(int unit, int slot, int page) {
   const std::string code = unitCode(unit);
   if (code == "-") return true;
   s.CUR_UNIT_CODE = code;
-  if (!whenRecordsFree(RFLOAD0, kRecordsNotRead, kMenuWaitRows)) return false;
+  if (!whenRecordsFree([] { RFLOAD0(records::Reading::AsItStands); }, kRecordsNotRead, kMenuWaitRows)) return false;
   const int pupil = shared::vars().PUPIL_NO;
   c.color(6);
   c.locate(2, y);

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "record_screens/menu_state.h"
 #include "record_screens/pupil_records.h"
+#include "records/backup.h"
 #include "records/layout.h"
 #include "records/namefile.h"
 #include "records/password.h"
@@ -18,11 +19,23 @@ using platform::Bytes;
 using platform::pf;
 using records::session;
 
+void finishStoppedClearingsOf(const std::string& unitCode) {
+  records::finishStoppedClearings(session().RECORDS_FOLDER, unitCode);
+}
+
+void finishStoppedNameClearing() {
+  records::finishStoppedReading({records::nameBackup(session().RECORDS_FOLDER)});
+}
+
 std::optional<ClassBlock> readClassBlock(int count, bool withNames, const WaitRows& at) {
   return readWhenFree(
       [&] {
         ClassBlock block;
-        if (withNames) block.names = records::readNameBlock(openingNameFile(), count);
+        if (withNames) {
+          finishStoppedNameClearing();
+          block.names = records::readNameBlock(openingNameFile(), count);
+        }
+        finishStoppedClearingsOf(session().CUR_UNIT_CODE);
         block.units = records::readUnitBlock(openingUnitRecords(), session().CUR_UNIT_CODE, count);
         return block;
       },
@@ -30,8 +43,12 @@ std::optional<ClassBlock> readClassBlock(int count, bool withNames, const WaitRo
 }
 
 std::optional<ClassBlock> readNameBlock(int count) {
-  return readWhenFree([&] { return ClassBlock{{}, records::readNameBlock(openingNameFile(), count)}; },
-                      kMenuWaitRows);
+  return readWhenFree(
+      [&] {
+        finishStoppedNameClearing();
+        return ClassBlock{{}, records::readNameBlock(openingNameFile(), count)};
+      },
+      kMenuWaitRows);
 }
 
 std::string displayName(const Bytes& nameRecord, int pupil) {

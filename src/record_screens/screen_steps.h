@@ -20,9 +20,16 @@ constexpr int kMenuBackground = 1;
 // graph and editor write.
 inline constexpr WaitRows kMenuWaitRows = {28, kMenuBackground};
 
+// What a clearing stopped half-way (killed, or its share gone) left set aside of a unit's record
+// files, or of the name file, finished into the backups (records::finishStoppedClearings), so that a
+// screen that reads them next never shows a blank file made over records that wait at a name the
+// teacher does not see. Called within the wait for records (whenRecordsFree), as the reading is.
+void finishStoppedClearingsOf(const std::string& unitCode);
+void finishStoppedNameClearing();
+
 // The records of pupils 1..count of the current grade and class: the unit record file of
 // CUR_UNIT_CODE and, when asked, the name file, each opened (and grown) as the record routines open
-// them and read in one range read. None when the teacher gave up waiting for records that another
+// them and read in one range read, once what a stopped clearing left of them is finished. None when the teacher gave up waiting for records that another
 // machine keeps (whenRecordsFree, on the rows `at`): the screen then returns to where he was.
 struct ClassBlock {
   std::vector<platform::Bytes> units;

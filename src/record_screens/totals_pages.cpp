@@ -4,6 +4,7 @@
 #include "record_screens/menu_state.h"
 #include "record_screens/pupil_records.h"
 #include "record_screens/screen_steps.h"
+#include "records/backup.h"
 #include "records/layout.h"
 #include "records/session.h"
 #include "records/unitrecord.h"
@@ -54,6 +55,11 @@ void RFSUMS0(const uint8_t* record) {
 }
 
 bool walkTotalsPages(const TotalsPages& pages) {
+  // Every unit is read: what stopped clearings left anywhere in the records folder is finished first,
+  // in one look at its folders.
+  if (!whenRecordsFree([] { records::finishStoppedClearings(session().RECORDS_FOLDER); }, kRecordsNotRead,
+                       kMenuWaitRows))
+    return false;
   UNITSAVE0();
   bool pastLastPage = true;
   for (int page = 1; page <= kTotalsPages && pastLastPage; ++page) {

@@ -29,7 +29,8 @@ struct TotalsPages {
   std::function<bool(int unit, int slot)> row;
   std::function<void(int page)> totalLine;         // under the rows
 };
-// Between UNITSAVE0 and UNITRESTORE0: for page 1 to 6 the heading, the twenty rows and the total
+// First what stopped clearings left in the records folder is finished (records::finishStoppedClearings;
+// given up, nothing is walked). Between UNITSAVE0 and UNITRESTORE0: for page 1 to 6 the heading, the twenty rows and the total
 // line, then the paging prompt; "0" there ends the walk, and so does a row whose records were not
 // read. After page 6 "０：終わり" stands in colour 2 over the same words of the prompt and one more
 // key ends it. True when it went past page 6.

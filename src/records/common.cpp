@@ -94,4 +94,18 @@ RecordFilePtr openGrown(const Login& at, const std::string& winPath, const platf
   return file;
 }
 
+RecordFilePtr openForReading(const Login& at, const std::string& winPath, const platform::Bytes& blank, Where where,
+                             Reading reading) {
+  try {
+    if (where == Where::UnitFolder) ensureUnitFolder(at.folder);
+    return openGrown(at, winPath, blank);
+  } catch (const files::ShareTrouble& f) {
+    if (reading == Reading::Grown || f.trouble() != files::Trouble::ReadOnly) throw;
+  }
+  auto file = std::make_unique<platform::RecordFile>(winPath, static_cast<int>(blank.size()),
+                                                     platform::RecordFile::ForReading{});
+  file->growTo(blockEnd(at), blank);
+  return file;
+}
+
 }  // namespace sora::records

@@ -64,5 +64,18 @@ using RecordFilePtr = std::unique_ptr<platform::RecordFile>;
 // A record file of the records folder, opened and grown with `blank` records to the end of the
 // login's block.
 RecordFilePtr openGrown(const Login& at, const std::string& winPath, const platform::Bytes& blank);
+// How a caller that only reads opens a record file. Grown, as openGrown grows it: a pupil's load
+// before his run, which a share that takes no writes then refuses at once rather than after a run it
+// could not book. AsItStands, for a teacher's screen that only shows records (and the name list's
+// export, which writes only its text): where the share takes no writes (mounted or served read-only)
+// nothing is made or grown and the file is read as it stands, every record past its end up to the
+// end of the login's block reading as `blank`, as a grown file would; only a write is then told
+// read-only.
+enum class Reading { Grown, AsItStands };
+// A record file opened for a caller that only reads, in the unit folder (made first, as every
+// opening makes it) or in the records folder itself.
+enum class Where { UnitFolder, RecordsFolder };
+RecordFilePtr openForReading(const Login& at, const std::string& winPath, const platform::Bytes& blank, Where where,
+                             Reading reading);
 
 }  // namespace sora::records

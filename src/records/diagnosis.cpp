@@ -11,10 +11,11 @@ RecordFilePtr openDiagnosis(const Login& at) {
   return openGrown(at, diagnosisFilePath(at.folder), blankDiagRecord());
 }
 
-DiagRecord readDiagnosis(const Login& at, int pupil) {
+DiagRecord readDiagnosis(const Login& at, int pupil, Reading reading) {
   Bytes bytes;
   {
-    const RecordFilePtr file = openDiagnosis(at);
+    const RecordFilePtr file =
+        openForReading(at, diagnosisFilePath(at.folder), blankDiagRecord(), Where::UnitFolder, reading);
     bytes = file->read(pupilSlot(at, pupil));
   }
   return decodeDiagRecord(bytes);

@@ -15,8 +15,8 @@ std::string diagnosisFilePath(std::string_view folder);
 
 // The file opened and grown with blank records to the end of the login's block.
 RecordFilePtr openDiagnosis(const Login& at);
-// The record of a pupil.
-DiagRecord readDiagnosis(const Login& at, int pupil);
+// The record of a pupil, the file opened as `reading` says (openForReading).
+DiagRecord readDiagnosis(const Login& at, int pupil, Reading reading = Reading::Grown);
 // Adds a run's wrong answers (its marks against the marks it began with) to the pupil's record as it
 // stands on disk, under its lock, and stores `passes`, his passes after the run's booking. Returns the
 // record as written.

@@ -19,23 +19,10 @@ namespace files = platform::files;
 
 namespace {
 
-// The folder of a Windows path, and its last part.
-std::string folderOf(const std::string& winPath) { return winPath.substr(0, winPath.rfind('\\')); }
+// The last part of a Windows path.
 std::string lastPart(const std::string& winPath) { return winPath.substr(winPath.rfind('\\') + 1); }
 
 bool there(const std::string& winPath) { return files::entryAt(winPath) != files::Entry::Missing; }
-
-// The names of the folder that an old backup's dating may have given it: "<stem>_<date>.<ext>".
-std::set<std::string> datedNamesOf(const std::string& backup) {
-  const std::string name = lastPart(backup);
-  const size_t dot = name.rfind('.');
-  const std::string stem = name.substr(0, dot) + "_", extension = name.substr(dot);
-  std::set<std::string> dated;
-  if (files::entryAt(folderOf(backup)) != files::Entry::Folder) return dated;
-  for (const std::string& n : files::namesIn(folderOf(backup)))
-    if (n.size() > stem.size() + extension.size() && n.starts_with(stem) && n.ends_with(extension)) dated.insert(n);
-  return dated;
-}
 
 }  // namespace
 
@@ -63,33 +50,19 @@ std::vector<ClearingFinished> finishStoppedClearingsIn(std::string_view folder, 
 
   std::vector<ClearingFinished> moves;
   for (const Backup& b : stopped) {
-    const std::string fileAside = files::setAsideName(b.file), backupAside = files::setAsideName(b.backup);
-    const bool fileWasAside = there(fileAside), backupWasAside = there(backupAside);
-    const std::set<std::string> datedBefore = datedNamesOf(b.backup);
     std::string failure;
     try {
-      finishWhatClearingLeft(b);
+      for (const FinishedMove& m : finishStoppedClearings(std::vector<Backup>{b})) moves.push_back({m.from, m.to, ""});
     } catch (const files::ShareTrouble& f) {
       if (f.trouble() == files::Trouble::Away) throw;
       failure = f.what();
     } catch (const rt::Failure& f) {
       failure = files::heldElsewhere(f) ? std::string(files::kHeldElsewhere) : f.what();
     }
-    // An old backup went to a dated name: the one set aside first, then the one at the backup's name
-    // that set-aside records found in their way.
-    std::vector<std::string> dated;
-    for (const std::string& n : datedNamesOf(b.backup))
-      if (!datedBefore.contains(n)) dated.push_back(folderOf(b.backup) + "\\" + n);
-    size_t next = 0;
-    if (backupWasAside) {
-      if (!there(backupAside) && next < dated.size()) moves.push_back({backupAside, dated[next++], ""});
-      else if (there(backupAside)) moves.push_back({backupAside, "", failure});
-    }
-    if (next < dated.size()) moves.push_back({b.backup, dated[next++], ""});
-    if (fileWasAside) {
-      if (!there(fileAside)) moves.push_back({fileAside, b.backup, ""});
-      else moves.push_back({fileAside, "", failure});
-    }
+    // What still waits set aside is told with what kept it there.
+    if (!failure.empty())
+      for (const std::string& aside : {files::setAsideName(b.backup), files::setAsideName(b.file)})
+        if (there(aside)) moves.push_back({aside, "", failure});
   }
   return moves;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What clearings that stopped half-way left in a records folder, finished all at once for its
 // administrator: each set-aside file goes where its clearing promised, by the clearing's own code
-// (backup.h: finishWhatClearingLeft), and nothing else moves.
+// (backup.h: finishStoppedClearings), and nothing else moves.
 #include <string>
 #include <string_view>
 #include <vector>

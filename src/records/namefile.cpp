@@ -6,6 +6,10 @@ std::string nameFilePath(std::string_view folder) { return recordsPath(folder, "
 
 RecordFilePtr openNameFile(const Login& at) { return openGrown(at, nameFilePath(at.folder), blankNameRecord()); }
 
+RecordFilePtr openNameFileForReading(const Login& at) {
+  return openForReading(at, nameFilePath(at.folder), blankNameRecord(), Where::RecordsFolder, Reading::AsItStands);
+}
+
 NameRecord readName(const Login& at, int pupil) {
   Bytes bytes;
   {
@@ -25,7 +29,7 @@ NameRecord storeName(const Login& at, int pupil, const NameEntry& entry) {
 }
 
 std::vector<Bytes> readNameBlock(const Login& at, int count) {
-  const RecordFilePtr file = openNameFile(at);
+  const RecordFilePtr file = openNameFileForReading(at);
   const int64_t first = pupilSlot(at, 1);
   return file->readRange(first, first + count - 1);
 }

@@ -52,7 +52,7 @@ NameListExport exportNameList(const Login& at,
   std::vector<std::string> lines{kNameListHeader};
   std::vector<Bytes> records;
   {
-    const RecordFilePtr file = openNameFile(at);
+    const RecordFilePtr file = openNameFileForReading(at);
     const int64_t count = file->recordCount();
     if (count > kNameListRecords) return {false, files::fileLength(nameFilePath(at.folder))};
     records = file->readRange(1, count);

@@ -32,24 +32,33 @@ RecordFilePtr openUnitRecords(const Login& at, std::string_view unitCode) {
   return openGrown(at, unitRecordPath(at.folder, unitCode), Bytes(kUnitRecordLength, 0));
 }
 
-UnitRecord readUnitRecord(const Login& at, std::string_view unitCode, int pupil) {
+namespace {
+
+RecordFilePtr openUnitRecordsForReading(const Login& at, std::string_view unitCode, Reading reading) {
+  return openForReading(at, unitRecordPath(at.folder, unitCode), Bytes(kUnitRecordLength, 0), Where::UnitFolder,
+                        reading);
+}
+
+}  // namespace
+
+UnitRecord readUnitRecord(const Login& at, std::string_view unitCode, int pupil, Reading reading) {
   Bytes record;
   {
-    const RecordFilePtr file = openUnitRecords(at, unitCode);
+    const RecordFilePtr file = openUnitRecordsForReading(at, unitCode, reading);
     record = file->read(pupilSlot(at, pupil));
   }
   return decodeUnitRecord(record);
 }
 
 std::vector<Bytes> readUnitBlock(const Login& at, std::string_view unitCode, int count) {
-  const RecordFilePtr file = openUnitRecords(at, unitCode);
+  const RecordFilePtr file = openUnitRecordsForReading(at, unitCode, Reading::AsItStands);
   const int64_t first = pupilSlot(at, 1);
   return file->readRange(first, first + count - 1);
 }
 
 RecordSpan readUnitSpan(const Login& at, std::string_view unitCode, int64_t first, int64_t last,
                         Bytes& into) {
-  const RecordFilePtr file = openUnitRecords(at, unitCode);
+  const RecordFilePtr file = openUnitRecordsForReading(at, unitCode, Reading::AsItStands);
   RecordSpan span;
   span.count = file->knownRecordCount();  // just opened and grown: measuring again costs a round trip
   span.first = first;

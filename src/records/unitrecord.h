@@ -18,13 +18,15 @@ std::string unitRecordPath(std::string_view folder, std::string_view unitCode);
 
 // The file opened and grown to the end of the login's block.
 RecordFilePtr openUnitRecords(const Login& at, std::string_view unitCode);
-// The record of a pupil.
-UnitRecord readUnitRecord(const Login& at, std::string_view unitCode, int pupil);
-// The records of pupils 1..count of the login's block, in one read.
+// The record of a pupil, the file opened as `reading` says (openForReading).
+UnitRecord readUnitRecord(const Login& at, std::string_view unitCode, int pupil, Reading reading = Reading::Grown);
+// The records of pupils 1..count of the login's block, in one read, for a screen (Reading::AsItStands,
+// as readUnitSpan's).
 std::vector<Bytes> readUnitBlock(const Login& at, std::string_view unitCode, int count);
 
 // Records first..last of a unit's file, or as many as it holds, read in one go into a buffer that the
-// caller keeps: record r (counted from the file's start) at into[(r - first) * 10].
+// caller keeps: record r (counted from the file's start) at into[(r - first) * 10]. For the totals
+// screens (Reading::AsItStands).
 struct RecordSpan {
   int64_t count = 0;  // records the file holds
   int64_t first = 1;

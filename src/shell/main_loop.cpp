@@ -3,7 +3,10 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/files/locks.h"
+#include "records/backup.h"
 #include "records/session.h"
+#include "runtime/failure.h"
 #include "runtime/number.h"
 #include "shared/pictures.h"
 #include "shared/sounds.h"
@@ -55,6 +58,19 @@ void showUnitNotReady() {
   screen().print("このたんげんは まだ ありません");
   shared::TIMER0(30);
   screen().color(7);
+}
+
+// What a clearing stopped half-way (on this machine or another: killed, or its share gone) left set
+// aside is finished at every start, so that no record waits at a name the teacher does not see. Only
+// a tidying, tried briefly: whatever stops it (the share away, a file another machine holds) is met
+// again, and said, by the screen that next reads those records, which finishes it then.
+void finishStoppedClearings() {
+  constexpr int kTryMs = 250;
+  const platform::files::ShortLockTries shortTries(kTryMs);
+  try {
+    records::finishStoppedClearings(records::session().RECORDS_FOLDER);
+  } catch (const rt::Failure&) {
+  }
 }
 
 void titleStep() {
@@ -132,6 +148,7 @@ void STARTUP0() {
   screen().color(1);
   UNITTABLE0();
   INIREAD0();
+  finishStoppedClearings();
   // The sound check's waited click sounds once the login stands, so that nothing waits before the
   // first screen is drawn.
   if (!trialMode()) checkSoundFolder();

@@ -40,6 +40,38 @@ TEST_F(RecordFiles, OpeningFailuresCarryTheirNumbers) {
   EXPECT_EQ(failureNumber([] { RecordFile("c:\\QX", 10); }), err::kAccessDenied);
 }
 
+// Opened only to read, as on a share that takes no writes: nothing is made or grown; the records the
+// file holds read as they stand, those past its end (all of them, when there is no file) as the blank
+// record of the growth asked for; a write is refused as the share read-only; a link is refused as
+// every opening refuses it.
+TEST_F(RecordFiles, OpenedForReadingReadsBlankRecordsPastItsEndAndWritesNothing) {
+  fs::create_directories(c() / "QX" / "RFn");
+  writeRaw(c() / "QX" / "RFn" / "KA11.RF", "AAAAAAAAAABBBBB");
+  const Bytes blank = text("----------");
+  for (const char* path : {"c:\\QX\\RFn\\KA11.RF", "c:\\QX\\RFn\\KA12.RF"}) {
+    SCOPED_TRACE(path);
+    const bool there = std::string(path).ends_with("KA11.RF");
+    RecordFile file(path, 10, RecordFile::ForReading{});
+    file.growTo(4, blank);
+    EXPECT_EQ(file.recordCount(), 4);
+    EXPECT_EQ(file.knownRecordCount(), 4);
+    const std::vector<Bytes> all = file.readRange(1, 4);
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[0], there ? text("AAAAAAAAAA") : blank);
+    EXPECT_EQ(all[1], there ? (Bytes{'B', 'B', 'B', 'B', 'B', 0, 0, 0, 0, 0}) : blank) << "a record held in part reads zero-padded";
+    EXPECT_EQ(all[3], blank);
+    EXPECT_EQ(file.read(3), blank);
+    EXPECT_EQ(failureNumber([&] { file.read(5); }), err::kReadFault);
+    EXPECT_EQ(failureNumber([&] { file.write(1, blank); }), err::kWriteProtected);
+    EXPECT_EQ(failureNumber([&] { file.update(1, [](Bytes&) {}); }), err::kWriteProtected);
+  }
+  EXPECT_EQ(readRaw(c() / "QX" / "RFn" / "KA11.RF"), "AAAAAAAAAABBBBB");
+  EXPECT_FALSE(fs::exists(c() / "QX" / "RFn" / "KA12.RF"));
+  fs::create_symlink(c() / "QX" / "RFn" / "KA11.RF", c() / "QX" / "RFn" / "KA13.RF");
+  EXPECT_EQ(failureNumber([] { RecordFile("c:\\QX\\RFn\\KA13.RF", 10, RecordFile::ForReading{}); }),
+            err::kAccessDenied);
+}
+
 // Record files lie in a folder every machine writes into: a link planted there is refused, and no
 // record is ever written through it.
 TEST_F(RecordFiles, ALinkIsRefusedAndNothingIsWrittenThroughIt) {

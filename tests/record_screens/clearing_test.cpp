@@ -518,6 +518,27 @@ TEST_F(Clearing, ABackupThatIsASecondNameOfTheUnitsFileHoldsItsRecordsOnce) {
   });
 }
 
+// The diagnosis file made a second name (a hard link) of the unit's records file: one file under two
+// names, held once, for a second hold of it would wait on the clearing's own for ever. On every kind
+// of share the clearing finishes at once, each name going to its own backup with the file's bytes.
+TEST_F(Clearing, ADiagnosisFileThatIsASecondNameOfTheRecordsGoesWithThemWithoutAWait) {
+  menu().CLEAR_MODE = "単元";
+  onEveryShare([&] {
+    writeBytes(unitFile("JYOU31"), jyou31);
+    fs::remove(rfn() / "JYOU31.RF2");
+    fs::create_hard_link(unitFile("JYOU31"), rfn() / "JYOU31.RF2");
+    const double start = w.host.clock();
+    // Were it to wait, Esc gives it up and a key leaves its report.
+    EXPECT_EQ(failureNumber([&] { run(record_screens::CLEARALL0, {"5", kEsc, "x"}); }), 0);
+    EXPECT_LT(w.host.clock() - start, 1.0) << "it waited on itself";
+    EXPECT_EQ(filesIn(rfn()), (std::vector<std::string>{"JYOU31.RF3", "KA11.RF"}));
+    EXPECT_EQ(filesIn(back()), (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2"}));
+    EXPECT_EQ(readBytes(back() / "JYOU31.RF"), jyou31);
+    EXPECT_EQ(readBytes(back() / "JYOU31.RF2"), jyou31);
+    fs::remove_all(back());
+  });
+}
+
 // The clearing is stopped after each step of its move, by a failure or by the end of the program, on
 // every kind of share; every record is then in its file or in a whole backup, and so is the backup
 // that was there before. The next clearing finishes what was left: each of the two versions is then in

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <deque>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "platform/files/writes.h"
 #include "record_screens/classview.h"
 #include "record_screens/menu_screens.h"
+#include "record_screens/name_transfer.h"
 #include "record_screens/pupil_records.h"
 #include "records/layout.h"
 #include "records/namefile.h"
@@ -159,15 +161,21 @@ TEST_F(FailingShare, TheClassScreenAndThePasswordWaitUntilTheShareAnswers) {
 // A server with Windows share modes will not let a file go while it is open, whoever has it open: the
 // clearing lets go of its own hold first, so that only another client keeps it. While another client
 // has the unit's file open, the clearing waits as for a busy file, and the unit's records are never in
-// two places; once that client lets it go, the file moves whole. Given up, it stays whole where it was.
+// two places; once that client lets it go, the file moves whole, and only then is the backup that was
+// there dated. Given up, both stay whole where they were: nothing was renamed, as the report says.
 TEST_F(FailingShare, AClearingOfAFileAnotherClientKeepsOpenWaitsAndNeverLeavesItInTwoPlaces) {
   w.pf().setDrawingSize(800, 600);
   w.pf().setFontSize(16);
   records::session().SAVED_FONT_SIZE = 32;
   const Bytes before = readBytes(unitFile("JYOU31"));
+  const Bytes oldBackup(10, 'o');
+  const fs::path back = qx() / "RFnBack";
   for (const Fault fault : {Fault::Busy, Fault::SmbClient}) {
     for (const bool givesUp : {true, false}) {
       SCOPED_TRACE(std::string(fault == Fault::Busy ? "share modes" : "SMB client") + (givesUp ? ", given up" : ", let go"));
+      fs::remove_all(back);
+      fs::create_directories(back);
+      writeBytes(back / "JYOU31.RF", oldBackup);
       const platform::files::ShareFaultForTests shareModes(fault, EBUSY);
       int otherClient = ::open(unitFile("JYOU31").c_str(), O_RDONLY);
       ASSERT_GE(otherClient, 0);
@@ -178,7 +186,11 @@ TEST_F(FailingShare, AClearingOfAFileAnotherClientKeepsOpenWaitsAndNeverLeavesIt
       Meeting m{{"5", "x"}, 28};
       if (!givesUp) m.keys = {"5"};
       bool twice = false;
-      m.meanwhile = [&] { twice = fs::exists(qx() / "RFnBack" / "JYOU31.RF"); };
+      std::vector<std::string> backupsMeanwhile;
+      m.meanwhile = [&] {
+        twice = readBytes(back / "JYOU31.RF") == before;
+        for (const auto& e : fs::directory_iterator(back)) backupsMeanwhile.push_back(e.path().filename().string());
+      };
       if (!givesUp) {
         m.freeAfter = 90;
         m.free = letGo;
@@ -186,15 +198,20 @@ TEST_F(FailingShare, AClearingOfAFileAnotherClientKeepsOpenWaitsAndNeverLeavesIt
       const Met met = meet(w, nobody_, [] { record_screens::CLEARUNIT0(); }, m);
       letGo();
       EXPECT_FALSE(twice) << "the unit's records in RFn and in RFnBack";
+      EXPECT_EQ(backupsMeanwhile, std::vector<std::string>{"JYOU31.RF"}) << "the old backup renamed while it waited";
       EXPECT_EQ(met.waitingRows.at(0), "  " + std::string(record_screens::kWaitingForRecords));
+      std::vector<std::string> backups;
+      for (const auto& e : fs::directory_iterator(back)) backups.push_back(e.path().filename().string());
       if (givesUp) {
         EXPECT_EQ(met.givenUpRow, "  " + kNothingMoved);
         EXPECT_EQ(readBytes(unitFile("JYOU31")), before);
-        EXPECT_FALSE(fs::exists(qx() / "RFnBack" / "JYOU31.RF"));
+        EXPECT_EQ(backups, std::vector<std::string>{"JYOU31.RF"});
+        EXPECT_EQ(readBytes(back / "JYOU31.RF"), oldBackup);
       } else {
         EXPECT_FALSE(fs::exists(unitFile("JYOU31")));
-        EXPECT_EQ(readBytes(qx() / "RFnBack" / "JYOU31.RF"), before);
-        fs::rename(qx() / "RFnBack" / "JYOU31.RF", unitFile("JYOU31"));
+        EXPECT_EQ(readBytes(back / "JYOU31.RF"), before);
+        EXPECT_EQ(backups.size(), 2u) << "the old backup under its date";
+        fs::rename(back / "JYOU31.RF", unitFile("JYOU31"));
       }
       EXPECT_FALSE(fs::exists(qx() / "RFn" / ".JYOU31.RF.moving"));
     }
@@ -246,6 +263,83 @@ TEST_F(FailingShare, AClearingTheShareStopsSaysWhyInItsReport) {
   EXPECT_EQ(readBytes(unitFile("JYOU31")), before);
   EXPECT_FALSE(fs::exists(qx() / "RFnBack" / "JYOU31.RF"));
 }
+
+// --- A share that takes no writes
+
+// What a teacher's screen that only reads shows of the records, and the keys that end it.
+struct ShowingScreen {
+  const char* name;
+  std::function<void()> screen;
+  std::vector<std::string> keys;
+  std::string shown;  // somewhere on the screen once it has read, "" where it shows no text of them
+};
+void PrintTo(const ShowingScreen& s, std::ostream* os) { *os << s.name; }
+
+class EveryReadingScreenOnAReadOnlyShare : public FailingShare,
+                                           public ::testing::WithParamInterface<std::tuple<ShowingScreen, int>> {
+protected:
+  EveryReadingScreenOnAReadOnlyShare() {
+    menuWindow();
+    records::session().SAVED_FONT_SIZE = 32;
+  }
+  std::string screenText() {
+    std::string all;
+    for (int r = 0; r < w.screen().rows(); ++r) all += row(r) + "\n";
+    return all;
+  }
+};
+
+// A share mounted read-only, or served read-only (every write refused as access), keeps every record
+// readable: a screen that only shows records opens its files for reading and shows them, says
+// nothing of the share and makes or grows no file; only a write is told read-only. The name list's
+// export reads the names, showing each line, and only its writing of name.txt is told.
+TEST_P(EveryReadingScreenOnAReadOnlyShare, ShowsTheRecordsAndTellsOnlyAWrite) {
+  const auto& [s, refusal] = GetParam();
+  const Bytes unitBefore = readBytes(unitFile("JYOU31")), namesBefore = readBytes(qx() / "name.RF");
+  const platform::files::ShareFaultForTests readOnly(Fault::ReadOnly, refusal);
+  std::vector<std::string> seen;
+  std::string lineShown;
+  const int waits = run(s.screen, s.keys, [&](int) {
+    seen.push_back(screenText());
+    if (seen.size() == 1) lineShown = row(5);
+  });
+  ASSERT_FALSE(seen.empty());
+  const bool isExport = s.shown.empty() && s.keys.size() == 1 && s.keys[0] == "x";
+  for (const std::string& text : seen) {
+    EXPECT_EQ(text.find(kNotRead), std::string::npos) << text;
+    if (!isExport) EXPECT_EQ(text.find(record_screens::kIsReadOnly), std::string::npos) << text;
+  }
+  if (!s.shown.empty())
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](const std::string& t) { return t.find(s.shown) != std::string::npos; }))
+        << seen.back();
+  if (isExport) {
+    EXPECT_NE(seen.front().find(record_screens::kIsReadOnly), std::string::npos) << "the writing of name.txt";
+    EXPECT_NE(rt::trim(lineShown), "") << "no line was read";
+    EXPECT_FALSE(fs::exists(qx() / "name.txt.tmp"));
+  }
+  EXPECT_EQ(waits, static_cast<int>(s.keys.size()));
+  EXPECT_EQ(readBytes(unitFile("JYOU31")), unitBefore);
+  EXPECT_EQ(readBytes(qx() / "name.RF"), namesBefore);
+  EXPECT_FALSE(fs::exists(unitFile("KA11")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, EveryReadingScreenOnAReadOnlyShare,
+    ::testing::Combine(
+        ::testing::Values(ShowingScreen{"ClassTable", record_screens::CLASSTABLE0, {"0"}, "ごろう      5  3  1"},
+                          ShowingScreen{"PassTable", record_screens::PROBLEMTABLE0, {"0"}, "ごろう  0110"},
+                          ShowingScreen{"Graph", record_screens::UNITGRAPH0, {"0"}, ""},
+                          ShowingScreen{"TotalsByNumber", record_screens::NUMBERTOTALS0, {"0"}, ""},
+                          ShowingScreen{"ClassTotals", record_screens::CLASSTOTALS0, {"0"}, ""},
+                          ShowingScreen{"SchoolTotals", record_screens::SCHOOLTOTALS0, {"0"}, ""},
+                          ShowingScreen{"Editor", record_screens::RECEDIT0, {kDown, kDown, kDown, kDown, "0"}, "ごろう"},
+                          ShowingScreen{"NamesView", record_screens::NAMESVIEW0, {"0"}, "ごろう"},
+                          ShowingScreen{"NameListExport", [] { record_screens::NAMEEXPORT0(); }, {"x"}, ""}),
+        ::testing::Values(EROFS, EACCES)),
+    [](const ::testing::TestParamInfo<std::tuple<ShowingScreen, int>>& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param) == EROFS ? "MountedReadOnly" : "ServedReadOnly");
+    });
 
 }  // namespace
 }  // namespace sora::test

@@ -231,18 +231,23 @@ TEST_F(Totals, SchoolTotalsShowEachGradesPassesAndHours) {
 
 // Each call is a round trip to the file server: a page of the school totals, once the session has
 // found the unit folder, costs a handful of calls for each unit file it reads and looks up no path.
+// Once for the screen, the records folder and its unit folder are listed for what stopped clearings
+// left (a listing: its opening, two reads, its closing).
 TEST_F(Totals, APageOfTotalsCostsAHandfulOfCallsAUnit) {
   run(record_screens::SCHOOLTOTALS0, {"0"});
   int unitsOnThePage = 0;
   for (int row = 1; row <= 20; ++row) unitsOnThePage += record_screens::unitCode(row) != "-";
   ASSERT_GT(unitsOnThePage, 10);
+  ASSERT_FALSE(std::filesystem::exists(qx() / "RFnBack"));
+  constexpr uint64_t kListings = 2;
   const platform::files::CallCounts before = platform::files::fileSystemCalls();
   run(record_screens::SCHOOLTOTALS0, {"0"});
   const platform::files::CallCounts used = platform::files::fileSystemCalls() - before;
-  EXPECT_LE(used.total(), 8u * unitsOnThePage);  // the folder, open, size, three locks, one read, close
+  // A unit: the folder, open, size, three locks, one read, close.
+  EXPECT_LE(used.total(), 8u * unitsOnThePage + 4 * kListings);
   EXPECT_EQ(used.of(platform::files::CallKind::Open), uint64_t(unitsOnThePage));
-  EXPECT_EQ(used.of(platform::files::CallKind::Close), uint64_t(unitsOnThePage));
-  EXPECT_EQ(used.of(platform::files::CallKind::Listing), 0u);
+  EXPECT_EQ(used.of(platform::files::CallKind::Close), uint64_t(unitsOnThePage) + kListings);
+  EXPECT_EQ(used.of(platform::files::CallKind::Listing), kListings);
 }
 
 // A school's seconds pass what a single holds exactly (16,777,216): the sums stay exact.

@@ -2,6 +2,8 @@
 // window is closed by the script to end a run of the program.
 #include "shell/main_loop.h"
 
+#include <fstream>
+
 #include "platform/program_end.h"
 #include "platform/sound_files.h"
 #include "shell/dispatch.h"
@@ -88,6 +90,25 @@ TEST_F(MainLoopTest, TrialModeSkipsSoundCheckAndLogin) {
   EXPECT_TRUE(w.host.sounds.empty());
   EXPECT_EQ(w.screen().textAt(1, 1, 6), "いくつ") << "the table of contents follows at once";
   EXPECT_EQ(w.screen().cellAt(1, 1).color, 14) << "the cursor on slot 1";
+}
+
+// A clearing of another machine killed after it set the unit's records aside (an SMB client): every
+// start finishes that move, so that the records lie in their backup, not at a name nobody looks at.
+TEST_F(MainLoopTest, TheStartFinishesAClearingStoppedAfterItsSetAside) {
+  trialSettings({"03単元No=1  1  "});
+  const fs::path qx = w.driveC() / "QX";
+  fs::create_directories(qx / "RFn");
+  fs::create_directories(qx / "RFnBack");
+  const std::vector<uint8_t> records(20, 'r');
+  {
+    std::ofstream(qx / "RFn" / ".KA11.RF.moving", std::ios::binary)
+        .write(reinterpret_cast<const char*>(records.data()), std::streamsize(records.size()));
+  }
+  w.host.after(1).closeWindow();
+  EXPECT_THROW(shell::runProgram(), WindowClosed);
+  EXPECT_FALSE(fs::exists(qx / "RFn" / ".KA11.RF.moving"));
+  ASSERT_TRUE(fs::exists(qx / "RFnBack" / "KA11.RF"));
+  EXPECT_EQ(fs::file_size(qx / "RFnBack" / "KA11.RF"), records.size());
 }
 
 TEST_F(MainLoopTest, HelpKeyOnTheContentsOpensTheContentsOfTheHelp) {

@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -50,6 +51,7 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace files = platform::files;
+using platform::Bytes;
 using Clock = std::chrono::steady_clock;
 
 std::string readAll(const fs::path& p) {
@@ -380,6 +382,8 @@ protected:
   static constexpr const char* kFolder = "d:\\QX";
 };
 
+constexpr const char* kFolderOfTheShare = "d:\\QX";
+
 TEST_F(SmbShare, BookingsOfSeveralUnitsLandAsOnALocalFolder) {
   EXPECT_EQ(played(bookSeveralUnits), "done");
   onShare("");
@@ -572,7 +576,6 @@ TEST_F(SmbShare, AReadOnlyShareIsToldReadOnlyAtEveryWrite) {
   const Write writes[] = {
       {"a booking", [] { book("KA11", passed(3, 5)); }},
       {"a new unit's first booking", [] { book("KA12", passed(3, 5)); }},
-      {"the class table", [] { records::readUnitBlock(at(), "KA11", records::kPupilsPerClass); }},
       {"the name list's export", [] { records::exportNameList(at(), [](int64_t, const std::string&) {}); }},
       {"a clearing",
        [] {
@@ -581,10 +584,113 @@ TEST_F(SmbShare, AReadOnlyShareIsToldReadOnlyAtEveryWrite) {
        }},
   };
   for (const Write& w : writes) EXPECT_EQ(played(w.play, 10), "share read-only") << w.what;
+  // What only reads reads there: the class table's records and the name, each as the server keeps it,
+  // and a unit that has no file yet as blank records.
+  EXPECT_EQ(played(
+                [] {
+                  const std::vector<Bytes> block = records::readUnitBlock(at(), "KA11", records::kPupilsPerClass);
+                  const std::vector<Bytes> none = records::readUnitBlock(at(), "KA13", records::kPupilsPerClass);
+                  const std::vector<Bytes> names = records::readNameBlock(at(), records::kPupilsPerClass);
+                  const int64_t first = records::pupilSlot(at(), 1);
+                  const std::string onServer = readAll(unitFile(server().served() / "QX", "KA11"));
+                  for (int pupil = 1; pupil <= records::kPupilsPerClass; ++pupil) {
+                    const size_t at = size_t(first + pupil - 2) * records::kUnitRecordLength;
+                    const std::string there = at < onServer.size() ? onServer.substr(at, records::kUnitRecordLength) : "";
+                    const Bytes& got = block[size_t(pupil - 1)];
+                    if (!there.empty() && std::string(got.begin(), got.end()) != there)
+                      throw rt::Failure(rt::err::kOther, "test", "pupil " + std::to_string(pupil) + " read otherwise");
+                    if (none[size_t(pupil - 1)] != Bytes(records::kUnitRecordLength, 0))
+                      throw rt::Failure(rt::err::kOther, "test", "a unit without a file read other than blank");
+                  }
+                  if (records::decodeNameRecord(names[2]).name.rfind("やまだ", 0) != 0)
+                    throw rt::Failure(rt::err::kOther, "test", "the name not read");
+                },
+                10),
+            "done")
+      << "the class table";
   EXPECT_EQ(readAll(unitFile(qx, "KA11")), ka11);
   EXPECT_FALSE(fs::exists(unitFile(qx, "KA12")));
   EXPECT_FALSE(fs::exists(qx / "name.txt"));
   EXPECT_FALSE(fs::exists(qx / "RFnBack"));
+}
+
+// The records of a clearing: KA11 and JYOU31 booked, an old backup of each in RFnBack.
+void clearingsBackupsThere(const fs::path& served) {
+  fs::create_directories(served / "RFnBack");
+  writeAll(served / "RFnBack" / "KA11.RF", std::string(10, 'o'));
+  writeAll(served / "RFnBack" / "JYOU31.RF", std::string(10, 'o'));
+}
+
+void clearUnit(const std::string& unit) {
+  const files::ShortLockTries shortTries(500);
+  records::ensureBackupFolder(kFolderOfTheShare);
+  records::backUpTogether(records::unitBackups(kFolderOfTheShare, unit), [](const records::Backup&) {});
+}
+
+// The files of a folder on the server whose names begin as given.
+std::vector<std::string> namesBeginning(const fs::path& folder, const std::string& start) {
+  std::vector<std::string> found;
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.path().filename().string().starts_with(start)) found.push_back(e.path().filename().string());
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// A clearing killed the moment it set the unit's records aside (this client renames nothing without
+// replacing, so every move goes by a set-aside name) leaves them at a name nobody looks at; the next
+// use of the unit's records, a screen's reading, finishes the move first: the records in the backup,
+// the old backup under its date, nothing left aside, and the table reads a cleared unit.
+TEST_F(SmbShare, AClearingKilledAfterItsSetAsideIsFinishedByTheNextUse) {
+  ASSERT_EQ(played(bookSeveralUnits), "done");
+  const fs::path qx = server().served() / "QX";
+  clearingsBackupsThere(qx);
+  const std::string before = readAll(unitFile(qx, "KA11"));
+  EXPECT_EQ(played([] {
+              files::MoveStepsForTests hook(false, [](std::string_view step) {
+                if (step == "set aside") ::_exit(0);
+              });
+              clearUnit("KA11");
+            }),
+            "ended without a word");
+  ASSERT_EQ(namesBeginning(qx / "RFn", ".KA11"), std::vector<std::string>{".KA11.RF.moving"});
+  EXPECT_EQ(played([] {
+              records::finishStoppedClearings(kFolderOfTheShare, "KA11");
+              for (const Bytes& r : records::readUnitBlock(at(), "KA11", records::kPupilsPerClass))
+                if (r != Bytes(records::kUnitRecordLength, 0)) throw rt::Failure(rt::err::kOther, "test", "not cleared");
+            }),
+            "done");
+  EXPECT_EQ(namesBeginning(qx / "RFn", ".KA11"), std::vector<std::string>{});
+  EXPECT_EQ(readAll(qx / "RFnBack" / "KA11.RF"), before);
+  const std::vector<std::string> backups = namesBeginning(qx / "RFnBack", "KA11");
+  ASSERT_EQ(backups.size(), 2u);
+  EXPECT_EQ(readAll(qx / "RFnBack" / backups[1]), std::string(10, 'o')) << backups[1];
+}
+
+// Hard links made in the server's folder, which this client shows as files of their own (an inode
+// number each, one link each): a backup that is a second name of the unit's file, and the diagnosis
+// file that is a second name of JYOU31's records. The clearing never waits on its own hold of the one
+// file (nor says that somebody uses the records): it finishes at once, the records in the backup.
+TEST_F(SmbShare, AClearingMeetsHardLinksMadeOnTheServerWithoutWaitingOnItself) {
+  ASSERT_EQ(played(bookSeveralUnits), "done");
+  const fs::path qx = server().served() / "QX";
+  fs::create_directories(qx / "RFnBack");
+  const std::string ka11 = readAll(unitFile(qx, "KA11")), jyou31 = readAll(unitFile(qx, "JYOU31"));
+  fs::create_hard_link(unitFile(qx, "KA11"), qx / "RFnBack" / "KA11.RF");
+  fs::remove(qx / "RFn" / "JYOU31.RF2");
+  fs::create_hard_link(unitFile(qx, "JYOU31"), qx / "RFn" / "JYOU31.RF2");
+  for (const char* unit : {"KA11", "JYOU31"}) {
+    SCOPED_TRACE(unit);
+    const auto start = Clock::now();
+    EXPECT_EQ(played([unit] { clearUnit(unit); }, 10), "done");
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(3)) << "it waited on its own hold";
+    EXPECT_FALSE(fs::exists(unitFile(qx, unit)));
+  }
+  EXPECT_EQ(namesBeginning(qx / "RFnBack", "KA11"), std::vector<std::string>{"KA11.RF"}) << "no dated copy of itself";
+  EXPECT_EQ(readAll(qx / "RFnBack" / "KA11.RF"), ka11);
+  EXPECT_FALSE(fs::exists(qx / "RFn" / "JYOU31.RF2"));
+  EXPECT_EQ(readAll(qx / "RFnBack" / "JYOU31.RF"), jyou31);
+  EXPECT_EQ(readAll(qx / "RFnBack" / "JYOU31.RF2"), jyou31);
+  EXPECT_EQ(namesBeginning(qx / "RFn", "."), std::vector<std::string>{});
 }
 
 // The share's disk is full: a new unit's first booking is told so and leaves no empty file behind,

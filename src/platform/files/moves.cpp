@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/files/calls.h"
@@ -26,15 +28,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The source of a move that the file server will not let go (one that keeps Windows share modes
-// refuses to delete a file that another machine has open: EBUSY): the copy or the second name
-// already made is taken back, so that the file never stands in two places, and the failure says
-// why (a ShareTrouble Busy, waited for as a file held elsewhere is).
+// The source of a move across two file systems that will not go once its copy is made (a server
+// with Windows share modes refuses to delete a file that another machine has open: EBUSY): the copy
+// is taken back, so that the file never stands in two places, and the failure says why.
 [[noreturn]] void takeCopyBack(int linuxErrno, const fs::path& copy, const char* place, std::string_view from) {
   fscall::unlink(copy.c_str());
   syncFolder(copy.parent_path());
   failWrite(linuxErrno, place, from);
 }
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 void copyContents(int from, int to, const char* place, std::string_view fromPath, std::string_view toPath) {
   char buffer[65536];
@@ -81,7 +84,7 @@ void moveFile(std::string_view from, std::string_view to) {
   fs::path target = resolve(to);
   if (fscall::lstat(target.c_str(), &dst) == 0) {
     // Only a change of case finds the source itself; the new spelling is what was asked for.
-    if (dst.st_dev != src.st_dev || dst.st_ino != src.st_ino) failWrite(EEXIST, place, to);
+    if (!sameFile(dst, src)) failWrite(EEXIST, place, to);
     target = target.parent_path() / splitPath(to).back();
   }
   if (fscall::rename(source.c_str(), target.c_str()) == 0) return;
@@ -156,22 +159,12 @@ MoveResult targetTaken(const fs::path& target, std::string_view winPath) {
   return MoveResult::TargetExists;
 }
 
-bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-// Whether the open file is still the one the path names: another machine may have moved or deleted
-// it between the opening and the lock.
-bool stillNamed(int fd, const fs::path& path) {
-  struct stat held {}, named {};
-  if (fscall::fstat(fd, &held) != 0 || held.st_nlink == 0) return false;
-  if (fscall::lstat(path.c_str(), &named) != 0) return false;
-  return sameFile(held, named);
-}
-
-// Whether the open file is also named at the path (a hard link: one file, its records in it once).
-bool alsoNamedAt(int fd, const fs::path& path) {
-  struct stat held {}, named {};
-  return fscall::fstat(fd, &held) == 0 && fscall::lstat(path.c_str(), &named) == 0 && S_ISREG(named.st_mode) &&
-         sameFile(held, named);
+// Whether a plain file at the path is the file of `held` (a hard link: one file, its records in it
+// once). A client that makes up its own inode numbers (smbnetfs) shows two names of one file as two
+// files: there the moves themselves tell them apart (HeldForMove::moveToNew).
+bool namedAt(const struct stat& held, const fs::path& path) {
+  struct stat named {};
+  return fscall::lstat(path.c_str(), &named) == 0 && S_ISREG(named.st_mode) && sameFile(held, named);
 }
 
 void copyFromStart(int from, int to, const char* place, std::string_view fromPath, std::string_view toPath) {
@@ -215,19 +208,31 @@ void removeName(const fs::path& path, std::string_view winPath, const std::funct
   if (fscall::unlink(path.c_str()) != 0 && !notFound(errno)) failWrite(errno, kPlace, winPath);
 }
 
+// A file open and locked whole, as a move holds it; let go before it is closed.
+struct FileHold {
+  std::optional<Fd> fd;
+  std::optional<WholeFileLock> lock;
+  void letGo() {
+    lock.reset();
+    fd.reset();
+  }
+};
+
 // The set-aside file, whole, copied to the target where no rename gets it there (another file
 // system): held as the file was, so that a write that went into it after it was set aside is in the
 // copy; then its name goes. The copy keeps the file's modification time.
 MoveResult copySetAside(const fs::path& aside, const fs::path& target, std::string_view asideWin,
                         std::string_view to) {
-  std::optional<Fd> fd(Fd(openWithoutLink(aside, O_RDWR, kPlace, asideWin)));
-  std::optional<WholeFileLock> lock(std::in_place, fd->get(), kPlace);
+  FileHold hold;
+  hold.fd.emplace(openWithoutLink(aside, O_RDWR, kPlace, asideWin));
+  hold.lock.emplace(hold.fd->get(), kPlace);
+  const int fd = hold.fd->get();
   struct stat held {};
-  if (fscall::fstat(fd->get(), &held) != 0) failRead(errno, kPlace, asideWin);
+  if (fscall::fstat(fd, &held) != 0) failRead(errno, kPlace, asideWin);
   removeStaleTemporaries(target);
   fs::path temp;
   try {
-    Fd copy = filledTemporary(target, temp, [&](int out) { copyFromStart(fd->get(), out, kPlace, asideWin, to); },
+    Fd copy = filledTemporary(target, temp, [&](int out) { copyFromStart(fd, out, kPlace, asideWin, to); },
                               kPlace, to);
     const struct timespec times[2] = {held.st_atim, held.st_mtim};
     fscall::futimens(copy.get(), times);
@@ -267,10 +272,7 @@ MoveResult copySetAside(const fs::path& aside, const fs::path& target, std::stri
                        Trouble::Full);
   }
   moveStep("compared");
-  removeName(aside, asideWin, [&] {
-    lock.reset();
-    fd.reset();
-  });
+  removeName(aside, asideWin, [&] { hold.letGo(); });
   syncFolder(aside.parent_path());
   moveStep("removed");
   return MoveResult::Moved;
@@ -319,11 +321,40 @@ MoveResult placeSetAside(const fs::path& aside, const fs::path& target, std::str
 
 fs::path setAsidePath(std::string_view winPath) { return resolve(setAsideName(winPath)); }
 
+// The set-aside name of a file in its folder as found (spelt as every machine spells it, so that no
+// listing of the folder is needed to look for it).
+fs::path setAsideBeside(std::string_view winPath) {
+  const size_t cut = winPath.find_last_of("\\/");
+  if (cut == std::string_view::npos) return setAsidePath(winPath);
+  return resolve(winPath.substr(0, cut)) / ("." + std::string(winPath.substr(cut + 1)) + ".moving");
+}
+
+// The pauses, in milliseconds, in which a FUSE client of a server with share modes lets go of the
+// server's handle of a file this program has just closed (the server still counts it as open): short,
+// for a file that another machine keeps open is refused the same way, and the clearing's own wait
+// tries again a second later.
+constexpr int kFirstLetGoPause = 10;
+constexpr int kLastLetGoPause = 20;
+
 }  // namespace
 
 std::string setAsideName(std::string_view winPath) {
   const size_t cut = winPath.find_last_of("\\/") + 1;  // 0 where there is no folder
   return std::string(winPath.substr(0, cut)) + "." + std::string(winPath.substr(cut)) + ".moving";
+}
+
+bool stoppedMoveWaits(std::string_view winPath) {
+  struct stat st {};
+  if (fscall::lstat(setAsideBeside(winPath).c_str(), &st) == 0) return true;
+  if (notFound(errno)) return false;
+  failRead(errno, kPlace, setAsideName(winPath));
+}
+
+std::optional<std::string> setAsideFor(std::string_view name) {
+  constexpr std::string_view kBefore = ".", kAfter = ".moving";
+  if (name.size() <= kBefore.size() + kAfter.size() || !name.starts_with(kBefore) || !name.ends_with(kAfter))
+    return std::nullopt;
+  return std::string(name.substr(kBefore.size(), name.size() - kBefore.size() - kAfter.size()));
 }
 
 MoveResult finishStoppedMove(std::string_view from, std::string_view to) {
@@ -336,43 +367,77 @@ MoveStepsForTests::MoveStepsForTests(bool copyOnly, std::function<void(std::stri
 }
 MoveStepsForTests::~MoveStepsForTests() { g_moveSteps = {}; }
 
-struct HeldForMove::Held {
+struct HeldForMove::Held : FileHold {
   std::string from;
   fs::path source;
-  std::optional<Fd> fd;
-  std::optional<WholeFileLock> lock;  // let go before the file is closed
+  struct stat identity {};  // of the file held, kept when it is let go
   bool moved = false;
   bool setAside = false;  // left its name for the set-aside one, and waits there for its target
+  bool lent = false;      // let go for another file's move (below), taken again before it moves
 
-  void letGo() {
-    lock.reset();
-    fd.reset();
+  // Opens and locks the file at its name; nothing held when none is there (or another machine
+  // moved it away meanwhile).
+  void take() {
+    const Opened opened = retryLookedUp(from, [&](const fs::path& p) {
+      source = p;
+      return Opened{openRetrying(p, O_RDWR | O_NOFOLLOW)};
+    });
+    if (!opened && notFound(errno)) return;
+    fd.emplace(opened ? opened.fd : openWithoutLink(source, O_RDWR, kPlace, from));  // reports the failure
+    lock.emplace(fd->get(), kPlace);
+    struct stat named {};
+    if (fscall::fstat(fd->get(), &identity) != 0 || identity.st_nlink == 0 ||
+        fscall::lstat(source.c_str(), &named) != 0 || !sameFile(identity, named)) {
+      letGo();
+      return;
+    }
+    moveStep("locked");
   }
 };
 
-HeldForMove::HeldForMove(std::string_view from) : held_(std::make_unique<Held>()) {
-  Held& h = *held_;
-  h.from = from;
-  const Opened opened = retryLookedUp(from, [&](const fs::path& p) {
-    h.source = p;
-    return Opened{openRetrying(p, O_RDWR | O_NOFOLLOW)};
-  });
-  if (!opened && notFound(errno)) return;
-  h.fd.emplace(opened ? opened.fd : openWithoutLink(h.source, O_RDWR, kPlace, from));  // reports the failure
-  h.lock.emplace(h.fd->get(), kPlace);
-  if (!stillNamed(h.fd->get(), h.source)) {
-    h.letGo();
-    return;
-  }
-  moveStep("locked");
+namespace {
+
+// The files held for moves in this program now: a server with share modes counts each as open.
+std::vector<HeldForMove::Held*>& holdsHere() {
+  static std::vector<HeldForMove::Held*> holds;
+  return holds;
 }
 
-HeldForMove::~HeldForMove() = default;
+// Renames the file to its set-aside name, once nobody has it open. The server keeps it while this
+// program's own holds of files that move with it are open (one of them may be the same file under a
+// second name, where the client shows no links): they are let go and taken again when their turn
+// comes. And a FUSE client lets go of the handle of a file just closed a moment later: that moment is
+// waited. Another machine that keeps it open beyond that is the refusal (a ShareTrouble Busy). False
+// when the file is gone from its name (another machine moved it meanwhile).
+bool renameAside(HeldForMove::Held& h, const fs::path& aside) {
+  for (int pause = kFirstLetGoPause;; pause *= 2) {
+    if (fscall::rename(h.source.c_str(), aside.c_str()) == 0) return true;
+    const int e = errno;
+    if (notFound(e)) return false;
+    if ((e != EBUSY && e != ETXTBSY) || pause > kLastLetGoPause) failWrite(e, kPlace, h.from);
+    for (HeldForMove::Held* other : holdsHere())
+      if (other != &h && other->lock) {
+        other->letGo();
+        other->lent = true;
+      }
+    std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+  }
+}
+
+}  // namespace
+
+HeldForMove::HeldForMove(std::string_view from) : held_(std::make_unique<Held>()) {
+  held_->from = from;
+  held_->take();
+  holdsHere().push_back(held_.get());
+}
+
+HeldForMove::~HeldForMove() { std::erase(holdsHere(), held_.get()); }
 
 bool HeldForMove::there() const { return held_->lock.has_value(); }
 
 bool HeldForMove::alsoNamed(std::string_view winPath) const {
-  return there() && alsoNamedAt(held_->fd->get(), resolve(winPath));
+  return held_->identity.st_nlink > 0 && namedAt(held_->identity, resolve(winPath));
 }
 
 MoveResult moveToNew(std::string_view from, std::string_view to) {
@@ -380,26 +445,34 @@ MoveResult moveToNew(std::string_view from, std::string_view to) {
   return held.moveToNew(to);
 }
 
-MoveResult HeldForMove::moveToNew(std::string_view to) {
+MoveResult HeldForMove::moveToNew(std::string_view to, WhenTaken whenTaken) {
   Held& h = *held_;
   if (h.setAside) return finishStoppedMove(h.from, to);
-  const fs::path target = resolve(to);
+  if (h.lent && !h.moved) {
+    h.lent = false;
+    h.take();
+  }
   if (!there() || h.moved) return MoveResult::SourceMissing;
+  const fs::path target = resolve(to);
   const std::string_view from = h.from;
   const fs::path& source = h.source;
-  if (alsoNamedAt(h.fd->get(), target)) {
-    // The target is a second name of the file: its records lie there already, once; the first name goes.
+  // A target that is a second name of the file: its records lie there already, once; the first name goes.
+  const auto firstNameGoes = [&] {
     removeName(source, from, [&] { h.letGo(); });
     h.moved = true;
     syncFolder(source.parent_path());
     moveStep("renamed");
     return MoveResult::Moved;
-  }
+  };
   if (!g_moveSteps.copyOnly) {
     // Kept by the server while it is open (Refused), perhaps only by this very hold: the file is set
     // aside below, where only another machine that has it open keeps it.
+    // A target found taken says nothing of the file system: the kernel answers so before it asks a
+    // client that has no such rename (smbnetfs). Where the caller deals with a taken target only
+    // once the file has left its name, the file is set aside below.
     const Placing placing = placeWithoutReplacing(source, target, to, false);
-    if (placing.how == Placed::Exists) return targetTaken(target, to);
+    if (placing.how == Placed::Exists && (whenTaken == WhenTaken::StayPut || namedAt(h.identity, target)))
+      return namedAt(h.identity, target) ? firstNameGoes() : targetTaken(target, to);
     if (placing.how == Placed::Done) {
       h.moved = true;
       syncFolder(target.parent_path());
@@ -408,27 +481,65 @@ MoveResult HeldForMove::moveToNew(std::string_view to) {
       return MoveResult::Moved;
     }
   }
-  if (nameTaken(target)) return targetTaken(target, to);
+  if (nameTaken(target)) {
+    if (namedAt(h.identity, target)) return firstNameGoes();
+    struct stat there {};
+    if (whenTaken == WhenTaken::StayPut || (fscall::lstat(target.c_str(), &there) == 0 && S_ISLNK(there.st_mode)))
+      return targetTaken(target, to);
+  }
   // No rename keeps the target safe here, or the server keeps an open file at its name: the file
   // leaves its name for a name of its own beside it (a new name: a plain rename replaces nothing),
   // and no writer opens it there. A server with share modes lets it go only once nobody has it open:
   // this hold is let go first (no write is in progress then, and one that starts meanwhile keeps the
   // file from going), so that a clearing never waits on itself. From here on the move is made: a
-  // stopped one is finished by finishStoppedMove.
+  // stopped one is finished by finishStoppedMove. A target taken by another file (an old backup) is
+  // then TargetExists, where the caller asked for it: only once the file has left its name, so that
+  // whatever the caller does to that one (the clearing dates an old backup) is done for a move that
+  // is made.
   const std::string asideWin = setAsideName(from);
   const fs::path aside = setAsidePath(from);
   if (nameTaken(aside))  // a move stopped half-way, to be finished first, or another machine's at work
     rt::fail(rt::err::kAccessDenied, kPlace, std::string(kHeldElsewhere));
   h.letGo();
-  if (fscall::rename(source.c_str(), aside.c_str()) != 0) {
-    if (notFound(errno)) return MoveResult::SourceMissing;  // another machine moved it meanwhile
-    failWrite(errno, kPlace, from);
-  }
+  if (!renameAside(h, aside)) return MoveResult::SourceMissing;  // another machine moved it meanwhile
   h.moved = true;
   h.setAside = true;
   syncFolder(source.parent_path());
   moveStep("set aside");
   return placeSetAside(aside, target, asideWin, to);
+}
+
+MoveResult HeldForMove::moveSecondName(std::string_view name, std::string_view to) {
+  Held& h = *held_;
+  const fs::path target = resolve(to);
+  const auto found = retryLookedUp(name, [&](const fs::path& p) -> std::optional<fs::path> {
+    struct stat st {};
+    if (fscall::lstat(p.c_str(), &st) != 0) return std::nullopt;
+    return p;
+  });
+  if (!found) {
+    if (notFound(errno)) return MoveResult::SourceMissing;
+    failRead(errno, kPlace, name);
+  }
+  const fs::path source = *found;
+  if (!namedAt(h.identity, source)) return MoveResult::SourceMissing;  // another machine moved it meanwhile
+  if (namedAt(h.identity, target)) {
+    removeName(source, name);
+  } else {
+    const Placing placing = placeWithoutReplacing(source, target, to);
+    Placed placed = placing.how;
+    if (placed == Placed::Refused) failWrite(placing.refusal, kPlace, name);
+    if (placed == Placed::Unsupported) {
+      if (nameTaken(target)) placed = Placed::Exists;
+      else if (fscall::rename(source.c_str(), target.c_str()) == 0) placed = Placed::Done;
+      else failWrite(errno, kPlace, to);
+    }
+    if (placed == Placed::Exists) return targetTaken(target, to);
+    syncFolder(target.parent_path());
+  }
+  syncFolder(source.parent_path());
+  moveStep("renamed");
+  return MoveResult::Moved;
 }
 
 }  // namespace sora::platform::files

@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sora::platform::files {
 
@@ -60,6 +62,12 @@ MoveResult moveToNew(std::string_view from, std::string_view to);
 // The name beside the file at which a move of it waits once its file was set aside:
 // "c:\QX\RFn\.KA11.RF.moving" for "c:\QX\RFn\KA11.RF".
 std::string setAsideName(std::string_view winPath);
+// Whether a move of the file waits at its set-aside name, stopped after the file was set aside: one
+// look at that name, spelt as every machine spells it (no listing of the folder).
+bool stoppedMoveWaits(std::string_view winPath);
+// The name of the file whose move waits at `name` when that is a set-aside name (".KA11.RF.moving"
+// gives "KA11.RF"), for a listing of a folder (namesIn).
+std::optional<std::string> setAsideFor(std::string_view name);
 // Finishes a move of `from` to `to` that was stopped after its file was set aside: SourceMissing when
 // none waits (or another machine finished it meanwhile); TargetExists while another file holds `to`
 // (the set-aside file waits on: the caller moves that one on and tries again); Moved once the records
@@ -81,14 +89,28 @@ public:
   // Whether a file was there to hold (none, or another machine moved it away meanwhile).
   bool there() const;
   // Whether the held file is also named at the path (a hard link): then it is no other file to be
-  // moved out of the way, but the file itself.
+  // moved out of the way, nor another file to hold, but the file itself. A client that makes up its
+  // own inode numbers (smbnetfs) shows no links: there the server tells, by keeping a file that this
+  // program holds under another name from leaving its name; such a hold is let go for the move and
+  // taken again when its own file moves.
   bool alsoNamed(std::string_view winPath) const;
-  // The held file to a name that no file holds, as moveToNew; once moved, SourceMissing. Set aside
-  // and found the target taken, it goes there when tried again after that one was moved on.
-  MoveResult moveToNew(std::string_view to);
+  // The held file to a name that no file holds, as moveToNew; once moved, SourceMissing. Where the
+  // file has to be set aside to move and the target is taken, it stays put (TargetExists), unless
+  // `whenTaken` says SetAside: then it is set aside all the same and TargetExists, so that the caller
+  // deals with the target (a clearing dates an old backup) only once the file has left its name, that
+  // is once nobody else has it open. Set aside and found the target taken, it goes there when tried
+  // again after that one was moved on.
+  enum class WhenTaken { StayPut, SetAside };
+  MoveResult moveToNew(std::string_view to, WhenTaken whenTaken = WhenTaken::StayPut);
+  // Another name of the held file (alsoNamed) to a name that no file holds, after the held file
+  // moved or before: the records are in the one file, which follows its first name; this name goes
+  // to its own target, so that the backups are named as the files were. TargetExists, as moveToNew,
+  // when another file holds `to`; SourceMissing when the name is gone or names another file now.
+  MoveResult moveSecondName(std::string_view name, std::string_view to);
+
+  struct Held;  // the files layer's own
 
 private:
-  struct Held;
   std::unique_ptr<Held> held_;
 };
 

@@ -1,0 +1,167 @@
+// A clearing killed after it set its file aside (on an SMB client, which has no rename that replaces
+// nothing) leaves the records at a name the teacher never sees. Every screen that reads the unit, or
+// the name file, finishes that move first: the records go where the clearing promised (the old backup
+// there kept under its date), and no blank file is read in their place while they wait.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/files/calls.h"
+#include "platform/files/moves.h"
+#include "record_screens/diagsheet.h"
+#include "record_screens/menu_screens.h"
+#include "record_screens/name_transfer.h"
+#include "records/backup.h"
+#include "screens_fixture.h"
+
+namespace sora::test {
+namespace {
+
+namespace fs = std::filesystem;
+using records::session;
+
+class StoppedClearing : public ScreensTest {
+protected:
+  StoppedClearing() {
+    setUnit("JYOU31", 3, 2, 5, unitRecord(3, 1, 300, "0110"));
+    setName(3, 2, 5, "ごろう");
+    unitBytes = readBytes(unitFile("JYOU31"));
+    names = readBytes(qx() / "name.RF");
+    fs::create_directories(back());
+    writeBytes(back() / "JYOU31.RF", oldBackup);
+    writeBytes(qx() / "nameBack.RF", oldBackup);
+  }
+  fs::path back() const { return qx() / "RFnBack"; }
+
+  // A clearing on an SMB client, killed the moment its first file was set aside.
+  void killedAfterTheSetAside(const std::function<void()>& clearing) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      const platform::files::ShareFaultForTests smb(platform::files::Fault::SmbClient, EBUSY);
+      platform::files::MoveStepsForTests hook(false, [](std::string_view step) {
+        if (step == "set aside") _exit(0);
+      });
+      w.host.type("5");
+      clearing();
+      _exit(1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the clearing was not killed at its set-aside";
+  }
+  // The names a stopped move waits at, in a folder.
+  static std::vector<std::string> setAside(const fs::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& e : fs::directory_iterator(folder))
+      if (e.path().filename().string().ends_with(".moving")) found.push_back(e.path().filename().string());
+    return found;
+  }
+  // The dated backups beside a backup: the files of its folder named as it is, with more before the dot.
+  static std::vector<Bytes> datedBackups(const fs::path& backup) {
+    std::vector<Bytes> found;
+    const std::string stem = backup.stem().string() + "_";
+    for (const auto& e : fs::directory_iterator(backup.parent_path())) {
+      const std::string name = e.path().filename().string();
+      if (name.starts_with(stem) && e.path().extension() == backup.extension()) found.push_back(readBytes(e.path()));
+    }
+    return found;
+  }
+
+  const Bytes oldBackup = Bytes(20, 'o');
+  Bytes unitBytes, names;
+};
+
+struct ReadingScreen {
+  const char* name;
+  std::function<void()> screen;
+  std::vector<std::string> keys;
+  bool names;  // reads the name file (its clearing stopped), not the unit's records
+};
+void PrintTo(const ReadingScreen& s, std::ostream* os) { *os << s.name; }
+
+class EveryScreenThatReadsRecords : public StoppedClearing, public ::testing::WithParamInterface<ReadingScreen> {};
+
+TEST_P(EveryScreenThatReadsRecords, FinishesAClearingKilledAfterItsSetAsideBeforeItReads) {
+  const ReadingScreen& s = GetParam();
+  const fs::path file = s.names ? qx() / "name.RF" : unitFile("JYOU31");
+  const fs::path backup = s.names ? qx() / "nameBack.RF" : back() / "JYOU31.RF";
+  const Bytes before = s.names ? names : unitBytes;
+  killedAfterTheSetAside(s.names ? record_screens::CLEARNAMES0 : record_screens::CLEARUNIT0);
+  ASSERT_FALSE(fs::exists(file));
+  ASSERT_FALSE(setAside(s.names ? qx() : rfn()).empty()) << "nothing was set aside";
+
+  // A blank file made at the records' name while they still wait at their set-aside name.
+  bool blankOverThem = false;
+  run(s.screen, s.keys, [&](int) {
+    blankOverThem = blankOverThem || (fs::exists(file) && !setAside(file.parent_path()).empty());
+  });
+
+  EXPECT_FALSE(blankOverThem) << "the screen read a blank file while the records waited at their set-aside name";
+  EXPECT_EQ(setAside(rfn()), std::vector<std::string>{});
+  EXPECT_EQ(setAside(back()), std::vector<std::string>{});
+  EXPECT_EQ(setAside(qx()), std::vector<std::string>{});
+  EXPECT_EQ(readBytes(backup), before) << "the records where the clearing said it would put them";
+  EXPECT_EQ(datedBackups(backup), std::vector<Bytes>{oldBackup}) << "the backup before them, under its date";
+  if (fs::exists(file)) {
+    EXPECT_NE(readBytes(file), before) << "a file with the records at two names";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, EveryScreenThatReadsRecords,
+    ::testing::Values(ReadingScreen{"ClassTable", record_screens::CLASSTABLE0, {"0"}, false},
+                      ReadingScreen{"PassTable", record_screens::PROBLEMTABLE0, {"0"}, false},
+                      ReadingScreen{"Graph", record_screens::UNITGRAPH0, {"0"}, false},
+                      ReadingScreen{"TotalsByNumber", record_screens::NUMBERTOTALS0, {"0"}, false},
+                      ReadingScreen{"SchoolTotals", record_screens::SCHOOLTOTALS0, {"0"}, false},
+                      ReadingScreen{"Editor", record_screens::RECEDIT0, {"0"}, false},
+                      ReadingScreen{"PersonalDiagnosis",
+                                    [] {
+                                      shared::vars().PUPIL_NO = 5;
+                                      record_screens::PERSONALREC0();
+                                    },
+                                    {"5\r", "0\r"},
+                                    false},
+                      ReadingScreen{"ClassTableNames", record_screens::CLASSTABLE0, {"0"}, true},
+                      ReadingScreen{"NameListExport", [] { record_screens::NAMEEXPORT0(); }, {}, true}),
+    [](const ::testing::TestParamInfo<ReadingScreen>& info) { return std::string(info.param.name); });
+
+// The whole records folder, as the program's start and the terminal's tool finish it: every unit's
+// stopped move, an old backup stopped on its way to its dated name, and the name file's; each move
+// told as it was made, and nothing told where nothing waits.
+TEST_F(StoppedClearing, TheWholeFolderIsFinishedAndEachMoveIsTold) {
+  setUnit("KA11", 3, 2, 5, unitRecord(1, 0, 20, "01"));
+  const Bytes ka11 = readBytes(unitFile("KA11"));
+  writeBytes(back() / "KA11.RF", oldBackup);
+  fs::rename(unitFile("KA11"), rfn() / ".KA11.RF.moving");
+  fs::rename(back() / "KA11.RF", back() / ".KA11.RF.moving");  // its dating stopped too
+  fs::rename(unitFile("JYOU31"), rfn() / ".JYOU31.RF.moving");
+  fs::rename(qx() / "name.RF", qx() / ".name.RF.moving");
+
+  const std::vector<records::FinishedMove> done = records::finishStoppedClearings("c:\\QX");
+
+  std::vector<std::string> said;
+  for (const records::FinishedMove& m : done) said.push_back(m.from + " -> " + m.to);
+  // Each unit's and the name file's records to their backups, and each old backup to its dated name.
+  EXPECT_EQ(said.size(), 6u) << ::testing::PrintToString(said);
+  EXPECT_EQ(readBytes(back() / "JYOU31.RF"), unitBytes);
+  EXPECT_EQ(readBytes(back() / "KA11.RF"), ka11);
+  EXPECT_EQ(readBytes(qx() / "nameBack.RF"), names);
+  EXPECT_EQ(datedBackups(back() / "JYOU31.RF"), std::vector<Bytes>{oldBackup});
+  EXPECT_EQ(datedBackups(back() / "KA11.RF"), std::vector<Bytes>{oldBackup});
+  EXPECT_EQ(datedBackups(qx() / "nameBack.RF"), std::vector<Bytes>{oldBackup});
+  EXPECT_NE(std::find(said.begin(), said.end(), "c:\\QX\\RFn\\.KA11.RF.moving -> c:\\QX\\RFnBack\\KA11.RF"), said.end());
+  EXPECT_NE(std::find(said.begin(), said.end(), "c:\\QX\\.name.RF.moving -> c:\\QX\\nameBack.RF"), said.end());
+  EXPECT_EQ(setAside(rfn()), std::vector<std::string>{});
+  EXPECT_EQ(setAside(back()), std::vector<std::string>{});
+  EXPECT_EQ(setAside(qx()), std::vector<std::string>{});
+  EXPECT_EQ(records::finishStoppedClearings("c:\\QX").size(), 0u) << "nothing waits any more";
+}
+
+}  // namespace
+}  // namespace sora::test
