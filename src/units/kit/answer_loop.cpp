@@ -1,4 +1,5 @@
 #include "units/kit/answer_loop.h"
+#include "units/kit/answer_watch.h"
 
 #include <algorithm>
 #include <optional>
@@ -329,6 +330,8 @@ void askAgainUntilRight(Answer& answer, std::function<void()> wrongNumber) {
 }
 
 void watchAnswers(AnswerWatcher watcher) { g_watcher = std::move(watcher); }
+
+void tellWatcher(AnswerMoment moment, const Answer& answer) { watch(moment, answer); }
 
 void awaitingKey(const std::string& key) {
   if (!g_watcher) return;
