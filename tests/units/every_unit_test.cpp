@@ -1,8 +1,10 @@
 // Every unit of the dispatch table, and KASA2 through its own entries, played as a pupil plays it at
-// every exercise (the four levels of every caption): the first answer asked with a try that is no
-// number where the input takes one, a miss, then the right answer; the next answer (the next step
-// or question) with such a try and misses until it is given up (at an answer that has no limit on
-// its misses, a miss and the right answer); the answer after it broken off with Esc. The pupil
+// every exercise (the four levels of every caption): every answer of the run (every step of every
+// question) to the run's end, each right after a miss, at every other answer after a try that is no
+// number where the input takes one and a miss; then the run again, its answers missed to their
+// give-up from one that the exercise picks among the first run's (at an answer that has no
+// limit on its misses, a miss and the right answer), again every fourth answer where the run goes
+// on; in one level of each caption that run is broken off with Esc there, after a miss. The pupil
 // learns what each answer asks from the answer loop (kit::watchAnswers): how its right answer and
 // wrong ones are typed (kit::rightTry, kit::wrongTries), and from its kind of answer the keys that hand a value in (kit::Input::keys; digits
 // and Enter where a unit's own read says none; a wrong try at a key input moves its setting where
@@ -27,7 +29,12 @@
 //   the answer's tries) stands as the next step's or question's first try is taken (Standing);
 // - nothing the question before drew stands undrawn under the next question's picture (in a cell
 //   where its frame and step drew) as its first try is taken;
-// - no try draws into the header row or over the question's text.
+// - no try draws into the header row or over the question's text;
+// - these hold at every answer of every run, to the run's end (a fault of the fifth question is one),
+//   and in the timed run (exercise 33) of every unit that offers it, played to its minute or its
+//   last question;
+// - the grid runs (notPlayed here) are played cell by cell to their end (EveryGridCell): no picture
+//   runs off the screen, and nothing a cell's tries drew outside its cell stands as the next is asked.
 // A unit is covered by being in the table; it says nothing here unless it cannot be played so
 // (notPlayed) or has no give-up (kNoGiveUp). The captions are tests of their own, which the
 // program's shards spread over the cores.
@@ -47,6 +54,7 @@
 #include "support/unit_harness.h"
 #include "units/kit/answer_loop.h"
 #include "units/kit/erase.h"
+#include "units/kit/exercise.h"
 #include "units/registry.h"
 
 namespace sora::test {
@@ -60,7 +68,7 @@ const shell::UnitEntries kUnlisted[] = {
 };
 
 // The units this pupil cannot play: the grid runs, whose cells are taken by the grid's own loop
-// against a bar, with no give-up.
+// against a bar, with no "答は" (the grid's own pupil below plays them).
 bool notPlayed(std::string_view code) { return code.substr(0, 2) == "M_"; }
 
 // Units whose misses pass a question over without a give-up, and why.
@@ -132,11 +140,18 @@ const QRect kMessageArea(QPoint(480, 0), QPoint(639, 32));
 template <class Each>
 void forEachDrawn(const QImage& now, const QImage& before, const QRect& area, QRgb black, Each each) {
   const QRect in = area.intersected(now.rect());
+  // Most of the screen is as it was: runs of pixels compared whole first, which the pupil's many
+  // looks at every answer of every run can afford.
+  constexpr int kRun = 64;
   for (int y = in.top(); y <= in.bottom(); ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(now.constScanLine(y));
     const QRgb* was = before.isNull() ? nullptr : reinterpret_cast<const QRgb*>(before.constScanLine(y));
-    for (int x = in.left(); x <= in.right(); ++x)
-      if (row[x] != black && (!was || row[x] != was[x])) each(x, y);
+    for (int from = in.left(); from <= in.right(); from += kRun) {
+      const int to = std::min(in.right() + 1, from + kRun);
+      if (was && std::memcmp(row + from, was + from, size_t(to - from) * sizeof(QRgb)) == 0) continue;
+      for (int x = from; x < to; ++x)
+        if (row[x] != black && (!was || row[x] != was[x])) each(x, y);
+    }
   }
 }
 int drawnCount(const QImage& now, const QImage& before, const QRect& area, QRgb black) {
@@ -145,11 +160,21 @@ int drawnCount(const QImage& now, const QImage& before, const QRect& area, QRgb 
   return n;
 }
 
+// The canvas's drawings that each picture of snap() holds (Surface::version), by the picture; a
+// picture of the screen as it still stands is not copied again.
+std::map<const QImage*, std::pair<const platform::Canvas*, uint64_t>>& snapped() {
+  static std::map<const QImage*, std::pair<const platform::Canvas*, uint64_t>> versions;
+  return versions;
+}
+
 // The screen as it stands, copied into `into` (made once, then written over): a copy that shared
 // the canvas's pixels would make the canvas copy them all at its next drawing.
 void snap(QImage& into, const platform::Canvas& s) {
   const QImage& from = s.image();
   const QSize size = s.viewSize();
+  auto& held = snapped()[&into];
+  if (held == std::pair{&s, s.version()} && into.size() == size) return;
+  held = {&s, s.version()};
   if (into.size() != size || into.format() != from.format()) into = QImage(size, from.format());
   const size_t bytes = size_t(size.width()) * 4;
   for (int y = 0; y < size.height(); ++y) std::memcpy(into.scanLine(y), from.constScanLine(y), bytes);
@@ -190,6 +215,21 @@ std::string rgbText(QRgb rgb) {
 // A pupil who has tried this often at one answer gives up and breaks the run off; at an answer
 // that allows more misses (a long division's key), one more try than it allows.
 constexpr int kMostTries = 8;
+
+// What a play of a run asks of the pupil beyond answering every question to its end: the answer
+// from which he misses to the give-up (0: none; where the run goes on after it, again every
+// kGiveUpEvery answers), or the one at which he breaks the run off with Esc after a try that
+// misses.
+struct Plan {
+  int giveUpAt = 0;
+  int breakOffAt = 0;
+  // A miss passes the question over (kNoGiveUp): most answers are right at once, or the run would
+  // never end.
+  bool missesPassOver = false;
+};
+constexpr int kGiveUpEvery = 4;
+// A run that asks this many tries does not end.
+constexpr int kMostTriesInRun = 4000;
 
 // What a try is meant to be.
 enum class Meant { NoNumber, Wrong, Right, Esc };
@@ -459,12 +499,14 @@ public:
     QImage asked, ended;
   };
 
-  // `round`: the exercise played, whose parity picks the try that is no number; `givesUpAtOnce`: the
-  // first answer is missed to its give-up (a run of one answer, played again); `before`: what the
-  // run before left, which the run's first answer is held to as any answer is to the one before.
-  Player(World& w, std::string where, int round, Left before, bool givesUpAtOnce = false)
-      : w_(w), where_(std::move(where)), round_(round), phase_(givesUpAtOnce ? Phase::GiveUp : Phase::First),
-        askedLast_(std::move(before.asked)), endOfLast_(std::move(before.ended)) {}
+  // `round`: the exercise played, which with the answer's place in the run picks the try that is no
+  // number; `plan`: where the pupil gives up or breaks off; `before`: what the run before left, which
+  // the run's first answer is held to as any answer is to the one before.
+  Player(World& w, std::string where, int round, Left before, Plan plan = {})
+      : w_(w), where_(std::move(where)), round_(round), plan_(plan), askedLast_(std::move(before.asked)),
+        endOfLast_(std::move(before.ended)) {
+    snapped().clear();
+  }
 
   std::vector<std::string> faults;
   bool gaveUp = false;
@@ -524,6 +566,7 @@ public:
       case AnswerMoment::Missed: missed(s); break;
       case AnswerMoment::GivenUp:
         if (meant_ == Meant::Right) fault("the right answer (" + planned_ + ") was not taken", s);
+        lastGiveUp_ = asks;
         told(s);
         givenUp(s);
         lastMoment_ = messageAreaOf(s.image());
@@ -570,9 +613,10 @@ public:
       return;
     }
     idle_ = 0;
+    idleKeys_ = 0;
     pending_ = false;
-    if (++triesInRun_ > 6 * kMostTries) {
-      fault("the run does not end on Esc", w_.screen());
+    if (++triesInRun_ > kMostTriesInRun) {
+      fault("the run does not end", w_.screen());
       throw platform::fake::ScriptDry("the pupil leaves");
     }
     const std::string keys = keysForTry();
@@ -626,11 +670,13 @@ private:
   void asked(const units::kit::Answer& a) {
     ++asks;
     tries_ = 0;
-    // After the give-up (or answers passed over without one) the pupil breaks off.
-    if (gaveUp || asks > 6)
-      phase_ = Phase::BreakOff;
-    else if (asks > 1)
-      phase_ = Phase::GiveUp;
+    idleKeys_ = 0;
+    // Every answer is played to its outcome: right after its misses, or given up where the plan
+    // says; after a break-off the run is over.
+    if (phase_ != Phase::BreakOff)
+      phase_ = plan_.giveUpAt > 0 && asks >= plan_.giveUpAt && (lastGiveUp_ == 0 || asks >= lastGiveUp_ + kGiveUpEvery)
+                   ? Phase::GiveUp
+                   : Phase::First;
     current_.keys = a.read.keys;
     current_.right = units::kit::rightTry(a);
     current_.wrong = units::kit::wrongTries(a);
@@ -645,11 +691,13 @@ private:
     return value + kEnter;
   }
 
-  // What this try types, by the plan: at the first answer a try that is no number (where the input
-  // takes one) and a miss as the misses allowed go, then the right answer; at the next answer such a
-  // try, then misses to the give-up, or one miss and the right answer where the misses have no
-  // limit; after the give-up Esc.
+  // What this try types, by the plan: at an answer played right, a miss (at every other answer a try
+  // that is no number, where the input takes one, and a miss) as the misses allowed go, then the
+  // right answer; at an answer given up such a try, then misses to the give-up, or one miss and the
+  // right answer where the misses have no limit; at the break-off Esc after the first try.
   std::string keysForTry() {
+    if (plan_.breakOffAt > 0 && (asks > plan_.breakOffAt || (asks == plan_.breakOffAt && tries_ > 1)))
+      phase_ = Phase::BreakOff;
     // An answer with no limit on its misses (kNoMissLimit) is tried as often as any.
     const bool limited = current_.missesAllowed != units::kit::kNoMissLimit;
     if (const int most = limited ? std::max(kMostTries, current_.missesAllowed + 1) : kMostTries; tries_ > most) {
@@ -662,13 +710,21 @@ private:
       return kEscKey;
     }
     const int misses = int(shared::vars().MISS_COUNT);
+    // Misses the answer played right meets before it (as the misses of its question allow): two
+    // at every other answer, the first of them a try that is no number, one at the others; where a
+    // miss passes the question over (or asks for its correction), one at every fourth answer,
+    // every other time no number.
+    const bool passesOver = plan_.missesPassOver;
+    const int plannedMisses = passesOver ? int(asks % 4 == 1) : asks % 2 == 1 ? 2 : 1;
+    const bool noNumberFirst = passesOver ? asks % 8 == 1 : plannedMisses == 2;
     // An answer with no limit has no give-up to reach: there the pupil misses once, then answers.
     const bool missing = current_.missesAllowed == units::kit::kNoMissLimit
                              ? wrongs_ == 0
-                             : phase_ == Phase::GiveUp || misses < std::min(2, current_.missesAllowed);
-    // A try that is no number, where the answer is one.
-    if (missing && tries_ == 1 && !current_.text) {
-      const std::string noNumber = phase_ == Phase::First ? "*" : round_ % 2 == 0 ? "2*" : ".";
+                             : phase_ == Phase::GiveUp || (tries_ <= plannedMisses && misses < current_.missesAllowed);
+    // A try that is no number, where the answer is one: each of its kinds in turn over the run.
+    if (missing && tries_ == 1 && !current_.text && (phase_ == Phase::GiveUp || noNumberFirst)) {
+      static const std::string kNoNumbers[] = {"*", "2*", "."};
+      const std::string& noNumber = kNoNumbers[(asks / 2 + round_) % 3];
       if (const std::string keys = keysOf(noNumber); !keys.empty() && current_.keys) {
         meant_ = Meant::NoNumber;
         planned_ = noNumber;
@@ -865,6 +921,9 @@ private:
   // clearing of the frame's before it).
   void leftInMessageArea(const platform::Canvas& s) {
     if (endOfLast_.isNull() || askedLast_.isNull()) return;
+    // The timed run asks its next question under the give-up's answer, which stays till another
+    // message.
+    if (round_ == units::kit::kTimedRunExercise && lastGiveUp_ > 0 && lastGiveUp_ == asks - 1) return;
     const QImage now = messageAreaOf(s.image());
     int left = 0;
     forEachDrawn(now, askedLast_, kMessageAreaAlone, s.rgb(0), [&](int x, int y) {
@@ -957,6 +1016,8 @@ private:
   World& w_;
   std::string where_;
   int round_ = 0;
+  Plan plan_;
+  int lastGiveUp_ = 0;  // the answer given up last
   Phase phase_ = Phase::First;
   Asked current_;
   int tries_ = 0;
@@ -1042,6 +1103,13 @@ protected:
     before_ = {asked, messageAreaOf(screen().image())};
   }
 
+  // The unit's title offers the timed run.
+  bool offersTimedRun(const shell::UnitEntries& row) {
+    v.UNIT_MODE.clear();
+    row.title();
+    return v.UNIT_MODE.starts_with("33");
+  }
+
   // The shell up to the run, with the unit's own title entry (KASA2 has no row to dispatch).
   void prepare(const shell::UnitEntries& row, int exercise) {
     records::Session& s = records::session();
@@ -1058,14 +1126,33 @@ protected:
     screen().forgetReach();
   }
 
-  // A run that asks no answer with a give-up after its first (one answer only, or answers asked
-  // until right) ends before the plan's give-up: it is played again, the pupil missing the first
-  // answer to its give-up.
-  std::vector<std::string> play(const shell::UnitEntries& row, int exercise, bool givesUpAtOnce = false) {
+  // An exercise played every way: first every answer of the run to its end (each right after its
+  // misses), then a run given up from an answer of the first run's, which the exercise picks so that
+  // the exercises of a unit give up all over their runs, the last answer too (where the run goes on
+  // after a give-up it is played to its end too); in one level of each caption that second run is
+  // broken off with Esc there instead.
+  std::vector<std::string> playEveryWay(const shell::UnitEntries& row, int caption, int level) {
+    const int exercise = exerciseOf(caption, level);
+    int asks = 0;
+    const bool passesOver = kNoGiveUp.contains(row.code);
+    std::vector<std::string> faults = play(row, exercise, {.missesPassOver = passesOver}, &asks);
+    if (!faults.empty()) return faults;
+    const int at = 1 + (exercise + 3) * 7 % std::max(1, asks);
+    // A unit whose misses pass its questions over has no give-up to reach: its second run is broken off.
+    return play(row, exercise,
+                level == 1 + caption % 4 || passesOver ? Plan{.breakOffAt = at, .missesPassOver = passesOver}
+                                                       : Plan{.giveUpAt = at});
+  }
+
+  // A run that asks no answer with a give-up from the plan's on (fewer answers this time, or answers
+  // asked until right) is played again, the pupil missing the first answer to its give-up.
+  std::vector<std::string> play(const shell::UnitEntries& row, int exercise, Plan plan, int* asked = nullptr) {
     if (before_.ended.isNull()) leaveAHint();
     prepare(row, exercise);
-    Player player(w, std::string(row.code) + " exercise " + std::to_string(exercise), exercise, before_,
-                  givesUpAtOnce);
+    std::string where = std::string(row.code) + " exercise " + std::to_string(exercise);
+    if (plan.giveUpAt > 0) where += " given up from answer " + std::to_string(plan.giveUpAt);
+    if (plan.breakOffAt > 0) where += " broken off at answer " + std::to_string(plan.breakOffAt);
+    Player player(w, where, exercise, before_, plan);
     std::vector<Player::Shown> drawnBySounds;
     watching = [&](const platform::Canvas& s) {
       const int drawn = player.messageDrawn(s);
@@ -1080,7 +1167,7 @@ protected:
     try {
       row.run();
     } catch (const platform::fake::ScriptDry& e) {
-      player.faults.push_back(std::string(row.code) + " exercise " + std::to_string(exercise) + ": " + e.what() +
+      player.faults.push_back(where + ": " + e.what() +
                               "\n" + screenText(screen()));
     }
     before_ = player.finish();
@@ -1091,28 +1178,218 @@ protected:
     w.host.setDialogResponder(nullptr);
     watching = nullptr;
     player.checkCues(drawnBySounds);
-    if (player.giveUpsAsked == 0 && !player.gaveUp && !givesUpAtOnce && player.faults.empty() &&
-        !kNoGiveUp.contains(row.code))
-      return play(row, exercise, true);
+    if (asked) *asked = player.asks;
+    const bool givesUp = plan.giveUpAt > 0;
+    if (givesUp && !player.gaveUp && plan.giveUpAt > 1 && player.faults.empty() && !kNoGiveUp.contains(row.code))
+      return play(row, exercise, {.giveUpAt = 1});
     if (player.asks == 0)
-      player.faults.push_back(std::string(row.code) + " exercise " + std::to_string(exercise) + ": no answer was asked");
-    else if (!player.gaveUp && !kNoGiveUp.contains(row.code))
-      player.faults.push_back(std::string(row.code) + " exercise " + std::to_string(exercise) + ": no give-up reached");
+      player.faults.push_back(where + ": no answer was asked");
+    else if (givesUp && !player.gaveUp && !kNoGiveUp.contains(row.code))
+      player.faults.push_back(where + ": no give-up reached");
     return player.faults;
   }
 };
 
 TEST_P(EveryExercise, GivesUpMarksAndClearsAsEveryUnitMust) {
   const Caption& c = GetParam();
-  for (int level = 1; level <= 4; ++level) {
-    const int exercise = exerciseOf(c.caption, level);
-    for (const std::string& fault : play(c.row, exercise)) ADD_FAILURE() << fault;
-  }
+  for (int level = 1; level <= 4; ++level)
+    for (const std::string& fault : playEveryWay(c.row, c.caption, level)) ADD_FAILURE() << fault;
+  // The timed run, where the unit offers it, with its first caption: every question to the minute
+  // or to the last, given up from the second answer and every few after it.
+  if (c.caption == 1 && offersTimedRun(c.row))
+    for (const std::string& fault :
+         play(c.row, units::kit::kTimedRunExercise,
+              kNoGiveUp.contains(c.row.code) ? Plan{.missesPassOver = true} : Plan{.giveUpAt = 2}))
+      ADD_FAILURE() << fault;
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, EveryExercise, ::testing::ValuesIn(playedCaptions()), [](const auto& info) {
   return std::string(info.param.row.code) + "_" + std::to_string(info.param.caption);
 });
+
+// The grid runs, played cell by cell as their own loop takes them (it tells the answer loop's
+// watcher of each cell), every cell to its outcome: right at once, after one or two misses, or
+// given up at the third, by the cell's place; and once broken off with Esc after a miss. Of the
+// rules above what applies to them holds: no picture runs off the screen, and nothing a cell's tries
+// drew outside the cell where its answer stands (the counting picture, a mark on the number chart)
+// still stands as the next cell is asked.
+class GridPlayer {
+public:
+  GridPlayer(World& w, std::string where, int breakOffAt) : w_(w), where_(std::move(where)), breakOffAt_(breakOffAt) {
+    snapped().clear();
+  }
+
+  std::vector<std::string> faults;
+  int cells = 0;
+
+  void moment(AnswerMoment m, const units::kit::Answer& a) {
+    const platform::Canvas& s = w_.screen();
+    offScreen(s);
+    switch (m) {
+      case AnswerMoment::Asked:
+        leftStanding(s);
+        ++cells;
+        tries_ = 0;
+        keys_ = a.read.keys;
+        right_ = units::kit::rightTry(a);
+        wrong_ = units::kit::wrongTries(a);
+        snap(snapshots().asked, s);
+        break;
+      case AnswerMoment::Try:
+        ++tries_;
+        snap(snapshots().atTry, s);
+        clock_.clear();
+        pending_ = true;
+        break;
+      case AnswerMoment::Missed: noteDrawn(s); break;
+      default: break;
+    }
+    w_.screen().forgetReach();
+  }
+
+  void look(platform::fake::FakeHost& host) {
+    if (!pending_) {
+      if (++idle_ > 300) {
+        faults.push_back(where_ + ": the grid waits for keys the pupil does not know\n" + screenText(w_.screen()));
+        throw platform::fake::ScriptDry("the pupil leaves");
+      }
+      return;
+    }
+    idle_ = 0;
+    pending_ = false;
+    field_ = findCursor(w_.screen(), {"_", "＿"});
+    if (cells == breakOffAt_ && tries_ > 1) {
+      host.type(kEscKey);
+      return;
+    }
+    // Misses by the cell's place: none, one, two, or three to the give-up.
+    const int misses = cells % 4;
+    const bool missing = tries_ <= misses || (breakOffAt_ == cells);
+    std::string keys;
+    if (missing)
+      for (const std::string& wrong : wrong_)
+        if (keys = keys_ ? keys_(wrong) : ""; !keys.empty()) break;
+    if (keys.empty()) keys = keys_ ? keys_(right_) : right_;
+    if (keys.empty()) {
+      faults.push_back(where_ + ": no keys hand in " + right_);
+      host.type(kEscKey);
+      return;
+    }
+    host.type(keys);
+  }
+
+  // The timer display drew this (the bar) while the pupil typed: the clock's, not the try's.
+  void clockDrew(const QRect& r) { clock_.push_back(r); }
+
+private:
+  // What a wrong try drew, but in the cell where its answer stands (the box around the field) and
+  // what the clock drew: noted with its colour. A right try's pictures are the answer's.
+  void noteDrawn(const platform::Canvas& s) {
+    QRect cell;
+    if (field_) cell = QRect(QPoint(16 * field_->col - 40, 33 * field_->row - 1), QPoint(16 * field_->col + 40, 33 * field_->row + 33));
+    forEachDrawn(s.image(), snapshots().atTry, below(s), s.rgb(0), [&](int x, int y) {
+      if (cell.contains(x, y) || std::any_of(clock_.begin(), clock_.end(), [&](const QRect& r) { return r.contains(x, y); }))
+        return;
+      drawn_[{x, y}] = s.image().pixel(x, y);
+    });
+  }
+
+  // As the next cell is asked, what the cell before drew stands nowhere (as it was drawn, where
+  // the screen showed otherwise as that cell was asked).
+  void leftStanding(const platform::Canvas& s) {
+    std::vector<QPoint> standing;
+    const QImage& now = s.image();
+    for (const auto& [at, color] : drawn_) {
+      const QPoint p(at.first, at.second);
+      if (now.pixel(p) == color && snapshots().asked.pixel(p) != color) standing.push_back(p);
+    }
+    drawn_.clear();
+    if (standing.empty()) return;
+    std::set<std::pair<int, int>> cellsHit;
+    std::ostringstream at;
+    for (const QPoint& p : standing)
+      if (cellsHit.insert({p.x() / 16, p.y() / 33}).second && cellsHit.size() <= 12)
+        at << " (" << p.x() / 16 << "," << p.y() / 33 << ")";
+    w_.keepScreen("every-unit/" + where_ + " cell " + std::to_string(cells + 1));
+    faults.push_back(where_ + ": " + std::to_string(standing.size()) + " pixels the tries of cell " +
+                     std::to_string(cells) + " drew still stand as cell " + std::to_string(cells + 1) +
+                     " is asked, at" + at.str() + "\n" + screenText(s));
+  }
+
+  void offScreen(const platform::Canvas& s) {
+    const QRect reach = s.reach();
+    const QRect screen = QRect(QPoint(0, 0), s.viewSize()).adjusted(-1, -1, 1, 1);
+    if (reach.isNull() || screen.contains(reach) || offScreenTold_) return;
+    offScreenTold_ = true;
+    std::ostringstream at;
+    at << "(" << reach.left() << "," << reach.top() << ")-(" << reach.right() << "," << reach.bottom() << ")";
+    faults.push_back(where_ + ": a picture runs off the screen: drawn from " + at.str() + "\n" + screenText(s));
+  }
+
+  static QRect below(const platform::Canvas& s) {
+    return QRect(QPoint(0, 33), QPoint(s.viewSize().width() - 1, s.viewSize().height() - 1));
+  }
+
+  World& w_;
+  std::string where_;
+  int breakOffAt_ = 0;
+  int tries_ = 0;
+  int idle_ = 0;
+  bool pending_ = false;
+  bool offScreenTold_ = false;
+  units::kit::Keys keys_;
+  std::string right_;
+  std::vector<std::string> wrong_;
+  std::optional<Field> field_;
+  std::map<std::pair<int, int>, QRgb> drawn_;  // by the cell's tries, outside its cell
+  std::vector<QRect> clock_;  // what the timer display drew during this try
+};
+
+std::vector<shell::UnitEntries> gridRows() {
+  std::vector<shell::UnitEntries> rows;
+  for (const shell::UnitEntries& row : shell::dispatchTable())
+    if (row.info && notPlayed(row.code)) rows.push_back(row);
+  return rows;
+}
+
+class EveryGridCell : public UnitTest, public ::testing::WithParamInterface<shell::UnitEntries> {
+protected:
+  ~EveryGridCell() override {
+    units::kit::watchAnswers(nullptr);
+    shared::watchTimerDisplay(nullptr);
+  }
+
+  // A grid run as the shell starts it (its first slot), played to its end or to the break-off.
+  std::vector<std::string> play(const shell::UnitEntries& row, int breakOffAt) {
+    prepareRun(std::string(row.code), 1);
+    v.RUN_MODE = "M_4d";
+    screen().forgetReach();
+    GridPlayer player(w, std::string(row.code) + (breakOffAt > 0 ? " broken off at cell " + std::to_string(breakOffAt) : ""),
+                      breakOffAt);
+    units::kit::watchAnswers([&](AnswerMoment m, const units::kit::Answer& a) { player.moment(m, a); });
+    shared::watchTimerDisplay([&](int x1, int y1, int x2, int y2) { player.clockDrew(QRect(QPoint(x1, y1), QPoint(x2, y2))); });
+    w.host.setResponder([&](platform::fake::FakeHost& host) { player.look(host); });
+    w.host.setDryLimit(120);
+    try {
+      row.run();
+    } catch (const platform::fake::ScriptDry& e) {
+      player.faults.push_back(std::string(row.code) + ": " + e.what() + "\n" + screenText(screen()));
+    }
+    units::kit::watchAnswers(nullptr);
+    shared::watchTimerDisplay(nullptr);
+    standUp();
+    if (player.cells == 0) player.faults.push_back(std::string(row.code) + ": no cell was asked");
+    return player.faults;
+  }
+};
+
+TEST_P(EveryGridCell, EveryCellPlayedLeavesNothingOfItsTries) {
+  for (const int breakOffAt : {0, 6})
+    for (const std::string& fault : play(GetParam(), breakOffAt)) ADD_FAILURE() << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, EveryGridCell, ::testing::ValuesIn(gridRows()),
+                         [](const auto& info) { return std::string(info.param.code); });
 
 }  // namespace
 }  // namespace sora::test

@@ -7,6 +7,7 @@
 #include "shared/drill.h"
 #include "units/kit/column_form.h"
 #include "units/kit/erase.h"
+#include "units/kit/written_calc.h"
 
 namespace sora::units::grid {
 
@@ -78,7 +79,8 @@ void marks(std::string_view glyph, int color, int from, int to, int first, int s
 
 void frame(int x, int y, int w, int h, int color) { screen().boxBy(x, y, w, h, color); }
 
-void tryFrame(int x, int y, int w, int h) { frame(x, y, w, h, kit::tryColor()); }
+// Its width comes from the typed number: a large try is cut at the window's edges, not drawn past them.
+void tryFrame(int x, int y, int w, int h) { kit::outlineWithin({}, x, y, x + w, y + h, kit::tryColor()); }
 
 void groupBoxes(int r, int count, int color) {
   for (int q = 1; q <= count; ++q) {

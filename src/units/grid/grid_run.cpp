@@ -7,6 +7,7 @@
 #include "runtime/text.h"
 #include "shared/drill.h"
 #include "units/kit/answer_loop.h"
+#include "units/kit/answer_watch.h"
 #include "units/kit/erase.h"
 #include "units/kit/run_end.h"
 #include "units/kit/zu_icons.h"
@@ -97,16 +98,34 @@ void headerLine(int n, int column, std::string_view text) {
   kit::printAt(column, 0, 7, std::string(text));
 }
 
+// The cell as an answer of the kit, for its watcher: the right number, typed as the field takes it.
+kit::Answer GridRun::watchedCell(CellPlace cell) const {
+  kit::Answer answer = kit::answerOf(expected(cell));
+  answer.missesAllowed = kMissesAllowed;
+  const bool two = twoDigits();
+  answer.read = kit::Input([] { return false; }, {}, [two](const std::string& value) -> std::string {
+    const bool digits = !value.empty() && value.size() <= (two ? 2u : 1u) &&
+                        value.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits) return "";
+    return two ? value + "\r" : value;
+  });
+  return answer;
+}
+
 bool GridRun::askCell(CellPlace cell) {
+  const kit::Answer watched = watchedCell(cell);
+  kit::tellWatcher(kit::AnswerMoment::Asked, watched);
   for (;;) {
     if (v().MISS_COUNT > kMissesAllowed) {
       showGivenUp(cell);
+      kit::tellWatcher(kit::AnswerMoment::GivenUp, watched);
       ++n_;
       return true;
     }
     shared::CLE0();
     screen().color(int(v().SYMBOL_COLOR));
     markCell(cell);
+    kit::tellWatcher(kit::AnswerMoment::Try, watched);
     readAnswer(cell);
     if (v().RUN_MODE == shared::kRunOver) return false;
     const int right = expected(cell);
@@ -120,6 +139,7 @@ bool GridRun::askCell(CellPlace cell) {
     const bool number = typed >= 0;
     if (number) showTyped(cell, typed);
     if (typed == right) {
+      kit::tellWatcher(kit::AnswerMoment::Right, watched);
       ++v().RIGHT_COUNT;
       click();
       ++n_;
@@ -130,6 +150,7 @@ bool GridRun::askCell(CellPlace cell) {
     shared::BU0();
     v().HINT_MODE = 1;
     v().MISS_COUNT += 1;
+    kit::tellWatcher(kit::AnswerMoment::Missed, watched);
   }
 }
 

@@ -17,6 +17,7 @@
 // slot's time from it. "wave1" is closed on every way out.
 #include <string_view>
 
+#include "units/kit/answer_loop.h"
 #include "units/kit/race_track.h"
 
 namespace sora::units::grid {
@@ -72,6 +73,7 @@ private:
   void drawGrid() const;
   // The tries at a cell; false when the run ends during them.
   bool askCell(CellPlace cell);
+  kit::Answer watchedCell(CellPlace cell) const;
   void markCell(CellPlace cell) const;
   void readAnswer(CellPlace cell) const;
   void showGivenUp(CellPlace cell) const;

@@ -1,4 +1,5 @@
 #include "units/kit/answer_loop.h"
+#include "units/kit/answer_watch.h"
 
 #include <algorithm>
 #include <optional>
@@ -339,6 +340,8 @@ void watchQuestions(std::function<void()> watcher) { g_questionWatcher = std::mo
 void questionBegins() {
   if (g_questionWatcher) g_questionWatcher();
 }
+
+void tellWatcher(AnswerMoment moment, const Answer& answer) { watch(moment, answer); }
 
 void awaitingKey(const std::string& key) {
   if (!g_watcher) return;
