@@ -96,7 +96,7 @@ const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
     {"GEN12", kMarksStand},
     {"HIREI6", kOverText | kPictureUnder | kMarksStand},
     {"JUNRETU6", kPictureUnder},
-    {"JYO31", kIntoHeader | kOverText},
+    {"JYO31", kOverText | kIntoHeader},
     {"JYO32", kMarksStand},
     {"JYO41", kMarksStand},
     {"JYO43", kMarksStand},
@@ -110,16 +110,14 @@ const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
     {"MOJI5", kPictureUnder | kMarksStand},
     {"NAGASA21", kMarksStand},
     {"NAGASA22", kMarksStand},
-    {"ROME63", kOverText | kPictureUnder},
+    {"ROME63", kPictureUnder},
     {"SHIP42", kOverText | kPictureUnder | kMarksStand},
     {"SIKI41", kPictureUnder | kMarksStand},
-    {"SU1000", kMarksStand},
     {"SU100", kMarksStand},
-    {"SU3", kOverText},
+    {"SU1000", kMarksStand},
     {"SYOSU41", kMarksStand},
     {"SYOSU42", kIntoHeader},
     {"SYOSU53", kOverText | kMarksStand},
-    {"TAISEKI5", kOverText},
     {"TANI3", kMarksStand},
     {"TANI6", kOverText | kPictureUnder},
     {"TOKEI1", kMarksStand},
@@ -340,6 +338,11 @@ private:
   const Period* periodOf(uint32_t p) const { return p < base_ || p - base_ >= periods_.size() ? nullptr : &periods_[p - base_]; }
 
   static bool inMessageArea(int x, int y) { return kMessageArea.contains(x, y); }
+  // Drawn as the question's (or the run's) own, by no try nor mark.
+  bool drawnByStep(int x, int y) const {
+    const Period* p = periodOf(s_.drawnIn(x, y));
+    return !p || p->kind == Kind::Step || p->kind == Kind::After || p->kind == Kind::Between;
+  }
 
   // The cells where the answer's tries stand (its input drew there): the give-up shows the answer
   // there, which may stand as a right one does.
@@ -391,8 +394,8 @@ private:
               if (drawnByTry(x, y) && header++ == 0) headerAt = {x, y};
           continue;
         }
-        // A character (a double-byte one in two cells) as it stood as the try began, still there:
-        // what the try drew within the box of its lit pixels.
+        // A character of the question's (a double-byte one in two cells) as it stood as the try
+        // began, still there: what the try drew within the box of its lit pixels.
         if (was.ch.empty() || was.continuation) continue;
         const int wide = col + 1 < kCols && cellsAtTry_[at + 1].continuation ? 2 : 1;
         if (!drawn[at] && !(wide == 2 && drawn[at + 1])) continue;
@@ -408,7 +411,7 @@ private:
         for (int y = box.top(); y <= box.bottom() && !box.isNull(); ++y)
           for (int x = box.left(); x <= box.right(); ++x) {
             hit = hit || drawnByTry(x, y);
-            stands = stands || (atTry_.pixel(x, y) == ink && now.pixel(x, y) == ink);
+            stands = stands || (atTry_.pixel(x, y) == ink && now.pixel(x, y) == ink && drawnByStep(x, y));
           }
         if (hit && stands && ++overCells <= 12) over += " (" + std::to_string(col) + "," + std::to_string(row) + ")'" + was.ch + "'";
       }
