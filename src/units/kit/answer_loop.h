@@ -154,6 +154,11 @@ struct Answer {
   // The try is typed in the text colour that stands (the one the step drew with, or the colour of
   // the last wrong-answer message) instead of the colour of the misses.
   bool keepsTextColor = false;
+  // The marks of the wrong tries (showTyped, onWrong) keep a record of them that stands through the
+  // question and its give-up, each try in a colour of its own (the rays of the angles turned, the
+  // lines where the divider stood): the give-up takes a try's picture away, never that record. For
+  // the test that plays every unit, which lets no other unit's try stand redrawn.
+  bool keepsTriesRecord = false;
 };
 
 // How a pupil types the right answer, as a value for `answer.read.keys`: its typedRight, else for
