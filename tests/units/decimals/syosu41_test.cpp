@@ -211,7 +211,7 @@ TEST_F(Syosu41Test, TheThirdTrysMarkIsNotTheRedOfTheAnswer) {
 
 // The give-up names the answer a pupil reads off the screen at the field he missed: a count of ten
 // tenths or more whole ("48"), any other with one place ("8.0", "2.3", "0.6"). The captions of
-// typed answers, over seeds enough to meet each of the three.
+// typed answers, their first or second field, over seeds enough to meet each of the three.
 TEST_F(Syosu41Test, TheGiveUpNamesTheAnswerReadOffTheScreen) {
   std::set<std::string> kinds;
   for (const int caption : {1, 3, 5, 7, 8})
@@ -219,9 +219,13 @@ TEST_F(Syosu41Test, TheGiveUpNamesTheAnswerReadOffTheScreen) {
       SCOPED_TRACE("caption " + std::to_string(caption) + ", seed " + std::to_string(k));
       seed(10 * k + caption);
       const Reading right = readingOf(caption);
+      // Half the runs miss the first field, half the second (a count, in some captions).
       std::string asked;
+      int fields = 0;
       const Reading wrong{[&](const platform::Canvas& s, Field f) {
-                            if (asked.empty()) asked = right.typed(s, f);
+                            const std::string r = right.typed(s, f);
+                            if (++fields < 1 + k % 2 && asked.empty()) return r;
+                            if (asked.empty()) asked = r;
                             return std::string(asked == "9" ? "8" : "9");
                           },
                           {}};
