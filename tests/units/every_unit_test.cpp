@@ -843,6 +843,12 @@ private:
     for (const platform::GraphicText& t : s.graphicTexts())
       found = found || (t.text.find(answer) != std::string::npos && s.rgb(t.color) != s.rgb(0) &&
                         std::find(missedTexts_.begin(), missedTexts_.end(), t) == missedTexts_.end());
+    // And after every "答は" the give-up wrote.
+    for (int row = 0; row < 14 && found; ++row)
+      for (int col = 0; col + 2 < 40; ++col)
+        if (s.cellAt(col, row).ch == "答" && s.cellAt(col + 2, row).ch == "は" &&
+            s.cellAt(col, row) != missedCells_[size_t(row * 40 + col)])
+          found = findSeen(s, row, answer, missedCells_) > col;
     if (!found) {
       w_.keepScreen("every-unit/" + where_ + " given up");
       fault("the answer \"" + answer + "\" is not shown whole where the pupil sees it at the give-up", s);
