@@ -21,8 +21,18 @@
 // - a try that is no number ("*", "2*", ".") is told "もういちど" (by a unit's own mark, its own word,
 //   never a size word) and draws nothing outside its field at a value;
 // - after a give-up, nothing the last try drew stands but in the give-up's colour (its place shows
-//   the right answer there, or nothing): not as it was, nor drawn again in another colour than that
-//   of the record of the tries that the unit's mark of it drew (AnswerMoment::Missed);
+//   the right answer there, or nothing): not as it was, nor drawn again in another colour, but as
+//   the record of the tries that the unit's mark of it drew (AnswerMoment::Missed) where the unit
+//   keeps one (Answer::keepsTriesRecord);
+// - after a give-up, what the tries' inputs took away (lit as the answer was asked: a tape cut
+//   back, a cup emptied) is as it was asked, in the give-up's colour, or black where the place
+//   shows the answer, and a place set to the answer changes from the try's setting;
+// - wherever the give-up shows the answer (Answer::shown, by its showAnswer or under HINT_MODE 0),
+//   the pupil reads it whole, written by the give-up in a colour he sees, and where the try was
+//   echoed as a text, in its field's row too;
+// - every "大きい" or "小さい" that a wrong try's mark leaves on the screen says the try against the
+//   answer truly: the wrong tries go above the answer, then below it, under HINT_MODE 0 at the odd
+//   levels and 1 (as a unit that hints "もういちど" leaves it) at the even ones;
 // - no picture nor text runs off the screen (platform::Surface::reach), but a mark at the typed
 //   value (markTyped), which stands where the value is;
 // - no hint or word that the marks of a wrong try or a give-up drew anywhere (outside the place of
@@ -40,6 +50,7 @@
 // program's shards spread over the cores.
 #include <QImage>
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -49,6 +60,8 @@
 #include <set>
 #include <sstream>
 
+#include "runtime/number.h"
+#include "runtime/text.h"
 #include "shared/timing.h"
 #include "shell/dispatch.h"
 #include "support/unit_harness.h"
@@ -528,6 +541,7 @@ public:
         askedAny_ = true;
         ownMark_ = bool(a.markWrong);
         asked(a);
+        noteAsked(a, s);
         break;
       case AnswerMoment::Try:
         if (tries_ > 0 && meant_ == Meant::Right && phase_ != Phase::BreakOff) {
@@ -544,13 +558,18 @@ public:
         ++tries_;
         break;
       case AnswerMoment::Taken:
-        if (!keysTyped_) snap(atKeys_, s);
+        if (!keysTyped_) {
+          snap(atKeys_, s);
+          keysCells_ = cellsOf(s);
+        }
         snap(taken_, s);
         takenCells_ = cellsOf(s);
+        noteTaken(a);
         break;
       case AnswerMoment::Typed:
         lastTry_ = drawnByTry(s);
         recorded_.assign(lastTry_.points.size(), 0);
+        noteTakenAway(s);
         if (meant_ != Meant::NoNumber) noNumberHintsStand(s);
         break;
       case AnswerMoment::Marked:
@@ -566,12 +585,18 @@ public:
         rightCues_.push_back(w_.host.sounds.size());
         lastMoment_ = messageAreaOf(s.image());
         break;
-      case AnswerMoment::Missed: missed(s); break;
+      case AnswerMoment::Missed:
+        missed(s);
+        sizeHintTrue(s);
+        break;
       case AnswerMoment::GivenUp:
         if (meant_ == Meant::Right) fault("the right answer (" + planned_ + ") was not taken", s);
         lastGiveUp_ = asks;
         told(s);
+        answerInPlace_ = a.read.place && givesAnswer(a);
         givenUp(s);
+        takenAwayBack(s);
+        answerShownAtGiveUp(a, s);
         lastMoment_ = messageAreaOf(s.image());
         break;
       case AnswerMoment::KeyAwaited: awaitedKey_ = a.typedRight; break;
@@ -634,6 +659,7 @@ public:
       noNumberPlanned_ = planned_;
     }
     snap(atKeys_, w_.screen());
+    keysCells_ = cellsOf(w_.screen());
     keysTyped_ = true;
     host.type(keys);
   }
@@ -644,6 +670,7 @@ public:
     pending_ = false;
     keysForTry();
     snap(atKeys_, w_.screen());
+    keysCells_ = cellsOf(w_.screen());
     keysTyped_ = true;
     return meant_ == Meant::Esc ? kEscKey : planned_;
   }
@@ -743,6 +770,7 @@ private:
             meant_ = Meant::Wrong;
             planned_ = wrong;
             ++wrongs_;
+            wrongTyped_.push_back(wrong);
             return keys;
           }
     meant_ = Meant::Right;
@@ -754,7 +782,7 @@ private:
   std::vector<std::string> wrongValues() const {
     std::vector<std::string> others = current_.wrong;
     std::rotate(others.begin(), others.begin() + std::min(size_t(wrongs_), others.size()), others.end());
-    return others;
+    return aboveAndBelow(std::move(others));
   }
 
   int cursorRow() const {
@@ -964,13 +992,14 @@ private:
   }
 
   // The pixels of the last try that the unit's mark of it drew again in another colour: the record
-  // of the try in its own colour that the unit's rules keep (KAKU4's rays of the tries), which may
-  // stand so, as the marks at the typed value (markTyped) do.
+  // of the try in its own colour, which may stand so where the unit keeps one
+  // (Answer::keepsTriesRecord: KAKU4's rays of the tries), as the marks at the typed value
+  // (markTyped) do; anywhere else a try redrawn is a try standing.
   void missed(const platform::Canvas& s) {
     const QImage& now = s.image();
     for (size_t i = 0; i < lastTry_.points.size(); ++i) {
       const QRgb is = now.pixel(lastTry_.points[i]);
-      recorded_[i] = is != lastTry_.colors[i] && is != s.rgb(0) ? is : 0;
+      recorded_[i] = keepsRecord_ && is != lastTry_.colors[i] && is != s.rgb(0) ? is : 0;
     }
   }
 
@@ -1000,7 +1029,15 @@ private:
       (is == was ? standing : recoloured).push_back(p);
     }
     const int drawn = int(lastTry_.points.size());
-    const bool stands = !standing.empty() || (drawn > 0 && unchanged == drawn);
+    // A device set to the answer (a picture, no text of the try's) keeps what its setting shares
+    // with the try's: a count's pictures up to the answer's.
+    bool textEcho = false;
+    for (const QPoint& p : lastTry_.points) {
+      const size_t c = size_t(p.y() / 33 * 40 + p.x() / 16);
+      textEcho = textEcho || (!takenCells_[c].ch.empty() && takenCells_[c] != keysCells_[c]);
+    }
+    const bool atAnswer = answerInPlace_ && !textEcho && unchanged < drawn;
+    const bool stands = (!standing.empty() && !atAnswer) || (drawn > 0 && unchanged == drawn);
     if (stands || !recoloured.empty() || std::getenv("SORAMITO_TEST_SHOTS"))
       w_.keepScreen("every-unit/" + where_ + " given up");
     if (stands)
@@ -1013,6 +1050,242 @@ private:
                 std::to_string(recoloured.size()) + " of its " + std::to_string(drawn) + " pixels, in colour " +
                 rgbText(now.pixel(recoloured[0])) + ", at" + cellsAt(s, recoloured),
             s);
+  }
+
+
+  // --- What a give-up owes the pupil, and what a hint tells him.
+
+  // As the answer is asked: the screen's text then, and how the pupil will try.
+  void noteAsked(const units::kit::Answer& a, const platform::Canvas& s) {
+    keepsRecord_ = a.keepsTriesRecord;
+    askedCells_ = cellsOf(s);
+    away_.assign(size_t(s.viewSize().width()) * s.viewSize().height(), 0);
+    deviceLines_.assign(size_t(s.viewSize().height()), 0);
+    lastAway_.clear();
+    wrongTyped_.clear();
+    askedTexts_ = s.graphicTexts();
+    // The answer as the pupil types it, or where that is no number the number the kit compares with.
+    rightValue_ = numberOf(current_.right);
+    if (!rightValue_) rightValue_ = a.right;
+  }
+
+  // The value of the try as the answer reads it, for its hint.
+  void noteTaken(const units::kit::Answer& a) { tryValue_ = a.value ? a.value() : units::kit::typedAnswer(); }
+
+  // A try as a number: its value, or for several entries their mean (an average asked).
+  static std::optional<double> numberOf(const std::string& text) {
+    if (const std::optional<double> v = rt::typedValue(text)) return v;
+    std::istringstream entries(text);
+    std::string entry;
+    double sum = 0;
+    int n = 0;
+    while (entries >> entry) {
+      const std::optional<double> v = rt::typedValue(entry);
+      if (!v) return std::nullopt;
+      sum += *v;
+      ++n;
+    }
+    return n > 1 ? std::optional<double>(sum / n) : std::nullopt;
+  }
+
+  // Wrong values with those on the other side of the right one from the last wrong try first (a try
+  // above, then one below; at the first levels of a caption the first try above the answer, at the
+  // last ones below it, for an answer that takes one miss), those not typed yet before those typed:
+  // a hint is seen both ways, and a device set shorter as well as longer. Where the answer names
+  // wrong entries above it only, they are followed by as many entries 1, 2, 3 ...
+  std::vector<std::string> aboveAndBelow(std::vector<std::string> values) const {
+    const std::optional<double> right = numberOf(current_.right);
+    const bool belowFirst = (round_ - 1) / 2 % 2 == 1;
+    const std::optional<double> last = !wrongTyped_.empty() ? numberOf(wrongTyped_.back())
+                                       : right ? std::optional<double>(*right + (belowFirst ? 1 : -1))
+                                               : std::nullopt;
+    if (right && last && *last > *right && *right > 0 && !rt::typedValue(current_.right)) {
+      std::istringstream entries(current_.right);
+      std::string entry, low;
+      int n = 0;
+      while (entries >> entry) low += (low.empty() ? "" : " ") + std::to_string(++n);
+      if ((n + 1) / 2.0 < *right && std::find(values.begin(), values.end(), low) == values.end()) values.push_back(low);
+    }
+    const auto rank = [&](const std::string& value) {
+      const bool typed = std::find(wrongTyped_.begin(), wrongTyped_.end(), value) != wrongTyped_.end();
+      const std::optional<double> v = numberOf(value);
+      const bool otherSide = right && last && v && (*v > *right) != (*last > *right);
+      return typed ? 2 : otherSide ? 0 : 1;
+    };
+    std::stable_sort(values.begin(), values.end(), [&](const std::string& a, const std::string& b) { return rank(a) < rank(b); });
+    return values;
+  }
+
+  // What the tries' inputs took away (lit as the answer was asked, made black as the keys of a try
+  // were typed: a tape cut back, a cup emptied), and of it what the last try leaves taken away; the
+  // lines of pixels where the inputs changed anything (where the device moves).
+  void noteTakenAway(const platform::Canvas& s) {
+    const QImage& now = s.image();
+    const QRgb black = s.rgb(0);
+    const int width = s.viewSize().width();
+    lastAway_.clear();
+    const QRect in = below(s);
+    for (int y = in.top(); y <= in.bottom(); ++y) {
+      const QRgb* was = reinterpret_cast<const QRgb*>(atKeys_.constScanLine(y));
+      const QRgb* took = reinterpret_cast<const QRgb*>(taken_.constScanLine(y));
+      const QRgb* first = reinterpret_cast<const QRgb*>(asked_.constScanLine(y));
+      const QRgb* is = reinterpret_cast<const QRgb*>(now.constScanLine(y));
+      for (int x = in.left(); x <= in.right(); ++x) {
+        if (was[x] != took[x] && !byClock(x, y)) {
+          deviceLines_[size_t(y)] = 1;
+          if (took[x] == black) away_[size_t(y * width + x)] = 1;
+        }
+        if (away_[size_t(y * width + x)] && first[x] != black && is[x] == black) lastAway_.push_back({x, y});
+      }
+    }
+  }
+
+  // Where the give-up shows the answer, by the kit's rule: after "答は" (or in the unit's own words),
+  // and in the place of the last try.
+  static bool givesAnswer(const units::kit::Answer& a) {
+    return !a.shown.empty() && (a.showAnswer || shared::vars().HINT_MODE == 0);
+  }
+
+  // A device set with the keys goes back where it stood as the answer was asked, to the answer, or
+  // away: where the last try left taken away what stood as the answer was asked (a tape cut back, a
+  // cup emptied), the give-up changes something on the lines the device moves over. A setting left
+  // as the try made it, shorter or empty, would tell the pupil it was so.
+  void takenAwayBack(const platform::Canvas& s) {
+    if (lastAway_.empty()) return;
+    const QImage& now = s.image();
+    const size_t bytes = size_t(s.viewSize().width()) * 4;
+    for (int y = 33; y < s.viewSize().height(); ++y)
+      if (deviceLines_[size_t(y)] && std::memcmp(now.constScanLine(y), missedAt_.constScanLine(y), bytes) != 0) return;
+    w_.keepScreen("every-unit/" + where_ + " given up");
+    fault("the setting of the last try (" + planned_ + ") stands after the give-up: none of the " +
+              std::to_string(lastAway_.size()) + " pixels it took away is back, at" + cellsAt(s, lastAway_),
+          s);
+  }
+
+  // A cell whose glyph a pupil sees: some of its pixels in the text's colour and some not (a text
+  // in the colour of what lies under it, black on black, shows nothing).
+  static bool seen(const platform::Canvas& s, int col, int row) {
+    const platform::Cell& c = s.cellAt(col, row);
+    if (c.ch.empty() || c.ch == " " || c.ch == "　") return true;
+    const QRgb ink = textColor(c.color, c.mode);
+    const QRect box = QRect(col * s.cellWidth(), row * s.cellHeight(), s.cellWidth() * std::max(1, rt::width(c.ch)),
+                            s.cellHeight()).intersected(s.image().rect());
+    int inked = 0, other = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x) (s.image().pixel(x, y) == ink ? inked : other) += 1;
+    return inked > 0 && other > 0;
+  }
+
+  // Where `text` stands whole in row `row`, in cells that are not all as they were in `before`,
+  // every glyph seen: its first column, or -1.
+  static int findSeen(const platform::Canvas& s, int row, const std::string& text,
+                      const std::vector<platform::Cell>& before) {
+    const std::vector<std::string> want = rt::chars(text);
+    if (want.empty()) return -1;
+    for (int col = 0; col < 40; ++col) {
+      int at = col;
+      bool whole = true, changed = false, visible = true;
+      for (const std::string& ch : want) {
+        if (at >= 40) {
+          whole = false;
+          break;
+        }
+        const platform::Cell& c = s.cellAt(at, row);
+        const std::string is = c.ch.empty() ? " " : c.ch;
+        if (is != ch) {
+          whole = false;
+          break;
+        }
+        changed = changed || c != before[size_t(row * 40 + at)];
+        visible = visible && seen(s, at, row);
+        at += std::max(1, rt::width(ch));
+      }
+      if (whole && changed && visible) return col;
+    }
+    return -1;
+  }
+
+  // Wherever the give-up shows the answer (by the kit's rule), the pupil reads the answer the kit
+  // knows on the screen, whole and in a colour he sees: after "答は" (or in the unit's own words),
+  // written by the give-up; and where the last try was echoed as a text, in its field's row too.
+  void answerShownAtGiveUp(const units::kit::Answer& a, const platform::Canvas& s) {
+    if (!givesAnswer(a)) return;
+    const std::string answer = rt::trim(a.shown);
+    bool found = false;
+    for (int row = 0; row < 14 && !found; ++row) found = findSeen(s, row, answer, missedCells_) >= 0;
+    for (const platform::GraphicText& t : s.graphicTexts())
+      found = found || (t.text.find(answer) != std::string::npos && s.rgb(t.color) != s.rgb(0) &&
+                        std::find(missedTexts_.begin(), missedTexts_.end(), t) == missedTexts_.end());
+    // And after every "答は" the give-up wrote.
+    for (int row = 0; row < 14 && found; ++row)
+      for (int col = 0; col + 2 < 40; ++col)
+        if (s.cellAt(col, row).ch == "答" && s.cellAt(col + 2, row).ch == "は" &&
+            s.cellAt(col, row) != missedCells_[size_t(row * 40 + col)])
+          found = findSeen(s, row, answer, missedCells_) > col;
+    if (!found) {
+      w_.keepScreen("every-unit/" + where_ + " given up");
+      fault("the answer \"" + answer + "\" is not shown whole where the pupil sees it at the give-up", s);
+      return;
+    }
+    // The field's row, where the try's echo stood as a text.
+    if (!a.read.place || fieldRow_ < 0) return;
+    bool echoed = false;
+    for (int col = 0; col < 40; ++col) {
+      const size_t c = size_t(fieldRow_ * 40 + col);
+      echoed = echoed || (!takenCells_[c].ch.empty() && takenCells_[c] != keysCells_[c]);
+    }
+    if (!echoed) return;
+    // As a field shows it: without the unit text behind the number, in half or full width.
+    std::string number = rt::toHalfWidth(answer);
+    while (!number.empty() && !std::isdigit(static_cast<unsigned char>(number.back()))) number.pop_back();
+    if (number.empty()) return;
+    for (const std::string& form : {number, rt::toFullWidth(number)})
+      if (findSeen(s, fieldRow_, form, missedCells_) >= 0) return;
+    w_.keepScreen("every-unit/" + where_ + " given up");
+    fault("the answer \"" + number + "\" is not shown whole where the last try (" + planned_ + ") stood, in row " +
+              std::to_string(fieldRow_),
+          s);
+  }
+
+  // Every size word that a wrong try's mark leaves on the screen (not there as the answer was
+  // asked) says the try against the answer truly: "大きい" above it, "小さい" below it, none for a
+  // try that is no number or has the right value written otherwise.
+  void sizeHintTrue(const platform::Canvas& s) {
+    snap(missedAt_, s);
+    missedCells_ = cellsOf(s);
+    missedTexts_ = s.graphicTexts();
+    if (meant_ == Meant::Esc) return;
+    const std::optional<double> typed = meant_ == Meant::NoNumber ? std::nullopt
+                                        : numberOf(planned_) ? numberOf(planned_)
+                                                                 : tryValue_;
+    std::vector<std::string> words;
+    for (int row = 0; row < 14; ++row)
+      for (int col = 0; col + 4 < 40; ++col)
+        for (const char* word : {"大きい", "小さい"}) {
+          const std::vector<std::string> chars = rt::chars(word);
+          bool there = true, fresh = false;
+          for (size_t k = 0; k < chars.size(); ++k) {
+            const size_t c = size_t(row * 40 + col + 2 * int(k));
+            there = there && missedCells_[c].ch == chars[k];
+            fresh = fresh || missedCells_[c] != askedCells_[c];
+          }
+          if (there && fresh) words.push_back(word);
+        }
+    for (const platform::GraphicText& t : s.graphicTexts())
+      for (const char* word : {"大きい", "小さい"})
+        if (t.text.find(word) != std::string::npos &&
+            std::find(askedTexts_.begin(), askedTexts_.end(), t) == askedTexts_.end())
+          words.push_back(word);
+    for (const std::string& word : words) {
+      const bool larger = word == "大きい";
+      if (typed && rightValue_ && (larger ? *typed > *rightValue_ : *typed < *rightValue_)) continue;
+      std::ostringstream values;
+      values << "the try (" << planned_ << ", read " << (typed ? rt::numStr(float(*typed)) : "as no number")
+             << ") is told \"" << word << "\" against the answer "
+             << (rightValue_ ? rt::numStr(float(*rightValue_)) : "that is no number");
+      w_.keepScreen("every-unit/" + where_ + " hint");
+      fault(values.str(), s);
+    }
   }
 
   enum class Phase { First, GiveUp, BreakOff };
@@ -1061,6 +1334,16 @@ private:
   std::vector<platform::Cell> takenCells_;
   Drawn lastTry_;
   std::vector<QRgb> recorded_;  // each pixel of the last try as its record redrew it (0: not so)
+  bool keepsRecord_ = false;  // the answer's marks keep a record of the tries (Answer::keepsTriesRecord)
+  bool answerInPlace_ = false;  // the give-up's place shows the answer
+  std::vector<platform::Cell> askedCells_, keysCells_, missedCells_;  // the text as asked, at a try's keys, at its miss
+  std::vector<platform::GraphicText> askedTexts_, missedTexts_;
+  QImage missedAt_;  // the screen as the last miss was marked
+  std::vector<char> away_;  // each pixel that a try's input of this answer made black
+  std::vector<char> deviceLines_;  // each line of pixels where a try's input of this answer changed any
+  std::vector<QPoint> lastAway_;  // of those, lit as the answer was asked and black after the last try
+  std::vector<std::string> wrongTyped_;  // the wrong values typed at this answer
+  std::optional<double> rightValue_, tryValue_;  // the answer and the last try as numbers
   std::vector<size_t> rightCues_;
   Standing standing_{w_.screen(), atTry_, standsUnjudged(where_.substr(0, where_.find(' '))), [this](const std::string& what) {
                        fault(what, w_.screen());
@@ -1195,10 +1478,15 @@ protected:
 
 TEST_P(EveryExercise, GivesUpMarksAndClearsAsEveryUnitMust) {
   const Caption& c = GetParam();
-  for (int level = 1; level <= 4; ++level)
+  for (int level = 1; level <= 4; ++level) {
+    // HINT_MODE as the program starts (size hints, "答は" and the answer) at odd levels, as a unit
+    // that hints "もういちど" left it at even ones: every caption meets both.
+    v.HINT_MODE = level % 2 == 1 ? 0 : 1;
     for (const std::string& fault : playEveryWay(c.row, c.caption, level)) ADD_FAILURE() << fault;
+  }
   // The timed run, where the unit offers it, with its first caption: every question to the minute
   // or to the last, given up from the second answer and every few after it.
+  v.HINT_MODE = 0;
   if (c.caption == 1 && offersTimedRun(c.row))
     for (const std::string& fault :
          play(c.row, units::kit::kTimedRunExercise,

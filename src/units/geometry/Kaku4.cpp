@@ -329,6 +329,7 @@ class Run : public kit::Drill {
       drawTypedSector(turned_, side(), 11, 80 - 6 * misses());
     };
     answer.onWrong = [this](double) { drawTries(tables_, side(), tries_); };
+    answer.keepsTriesRecord = true;
     return answer;
   }
 

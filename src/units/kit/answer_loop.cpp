@@ -2,6 +2,8 @@
 #include "units/kit/answer_watch.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <optional>
 #include <sstream>
 
@@ -33,12 +35,22 @@ void watch(AnswerMoment moment, const Answer& answer) {
 }
 
 // The answer as a field shows it: what "答は" shows, without the unit text that the field writes
-// after it ("49c㎡" in a field of "c㎡" is 49).
+// after it ("49c㎡" in a field of "c㎡" is 49), or that the step wrote after the field itself ("1000億"
+// where "億" stands behind a field of digits): a number ended by a word of double-byte characters is
+// the number.
 std::string answerInField(const std::string& shown, const std::string& unitText) {
   std::string text = rt::trim(shown);
   const std::string unit = rt::trim(unitText);
   if (!unit.empty() && text.size() > unit.size() && text.ends_with(unit))
     text = rt::trim(text.substr(0, text.size() - unit.size()));
+  const std::vector<std::string> chars = rt::chars(text);
+  size_t number = chars.size();
+  while (number > 0 && chars[number - 1].size() > 1) --number;
+  if (number > 0 && number < chars.size() && std::isdigit(static_cast<unsigned char>(chars[number - 1].back()))) {
+    std::string digits;
+    for (size_t k = 0; k < number; ++k) digits += chars[k];
+    text = rt::trim(digits);
+  }
   return text;
 }
 
@@ -174,10 +186,13 @@ void nameTriesByRule(Answer& answer, const std::function<bool(int)>& takes, int 
         answer.typedWrong.push_back(std::to_string(n));
 }
 
+// A million or more is written out with its digits ("1000000"), as a pupil writes it, never in the
+// exponent form of a single's number text ("1E+06").
 Answer answerOf(double right) {
   Answer a;
   a.right = right;
   a.shown = rt::numText(float(right));
+  if (a.shown.find('E') != std::string::npos && std::isfinite(right)) a.shown = (right < 0 ? "" : " ") + rt::trim(rt::numTextD(right));
   return a;
 }
 

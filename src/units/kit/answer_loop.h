@@ -13,6 +13,7 @@
 #include <climits>
 #include <concepts>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -88,8 +89,13 @@ enum class Verdict { Right, Wrong, Again };
 // misses count or not.
 inline constexpr int kNoMissLimit = INT_MAX;
 
+// The `right` of an answer that no one number is right at, but any that a rule takes (a divisor, a
+// common divisor): no try is above or below it, so a wrong try's hint tells no size ("もういちど").
+inline constexpr double kNoOneRight = std::numeric_limits<double>::quiet_NaN();
+
 struct Answer {
-  // The number that is right (and that a wrong try's hint compares with).
+  // The number that is right (and that a wrong try's hint compares with); kNoOneRight for an answer
+  // that any number of a rule is right at.
   double right = 0;
   // What "答は" shows when the question is given up; empty shows " まちがい ". The place of the
   // last try (read.place) shows it too, in the give-up's colour, or nothing where " まちがい " shows.
@@ -148,6 +154,11 @@ struct Answer {
   // The try is typed in the text colour that stands (the one the step drew with, or the colour of
   // the last wrong-answer message) instead of the colour of the misses.
   bool keepsTextColor = false;
+  // The marks of the wrong tries (showTyped, onWrong) keep a record of them that stands through the
+  // question and its give-up, each try in a colour of its own (the rays of the angles turned, the
+  // lines where the divider stood): the give-up takes a try's picture away, never that record. For
+  // the test that plays every unit, which lets no other unit's try stand redrawn.
+  bool keepsTriesRecord = false;
 };
 
 // How a pupil types the right answer, as a value for `answer.read.keys`: its typedRight, else for

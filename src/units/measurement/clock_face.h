@@ -31,9 +31,10 @@ inline constexpr double kLongHand = 1.2;
 inline constexpr int kMinuteColor = 9;
 inline constexpr int kHourColor = 13;
 inline constexpr int kSecondsColor = 15;
-// A time given up stands on the face in the give-up's dark red: the drawing table's 4 is the text
-// table's 2, in which "答は" and " まちがい " are written.
-inline constexpr int kGivenUpColor = 4;
+// A time given up stands on the face in the give-up's red, in which "答は" and " まちがい " are
+// written: the text colour 2 of the drill's display mode (4, the bright half of the text table) is
+// the drawing table's 5.
+inline constexpr int kGivenUpColor = 5;
 
 int direction(int k);
 // The minute hand of a time `minutes` after the hour base stands at its minutes; the hour hand

@@ -187,6 +187,7 @@ kit::Answer Run::figureQuestion() {
       [this](const std::string& shown) { showGivenUpDivider(shown); });
   answer.value = [this] { return double(k); };
   answer.showTyped = [this](double) { figureMark(); };
+  answer.keepsTriesRecord = true;
   return answer;
 }
 

@@ -411,7 +411,8 @@ kit::Step Run::divisors() {
   screen().polyline({{108, 192}, {100, 200}, {108, 208}}, 14);
   screen().polyline({{92 + W, 192}, {100 + W, 200}, {92 + W, 208}}, 14);
   printAt(W / 16 + 5, 5, 7, item(N));
-  kit::Answer a = typed(0, 33, 2, 2, 7);
+  // Any divisor is right: no try is too large or too small.
+  kit::Answer a = typed(kit::kNoOneRight, 33, 2, 2, 7);
   a.markTyped = [this](double t) {
     const int c = markingOf(int(v().MISS_COUNT)).color;
     for (int x : tapeCuts(tape_, t)) screen().line(x, 248, x, 312, c);
@@ -443,7 +444,7 @@ kit::Step Run::commonDivisors() {
   screen().box(28, 208, 28 + px(tapes_.scale() * A), 268, 9, platform::kSameAsEdge);
   screen().box(28, 340, 28 + px(tapes_.scale() * B), 400, 3, platform::kSameAsEdge);
   const int G = greatestCommonDivisor(tapes_);
-  kit::Answer a = typed(greatest ? G : 0, 30, 2, 2, 7);
+  kit::Answer a = typed(greatest ? G : kit::kNoOneRight, 30, 2, 2, 7);
   const auto right = [this, greatest, G](double t) {
     return greatest ? rt::roundCount(t) == G : isCommonDivisor(tapes_, t);
   };

@@ -3,7 +3,11 @@
 // values over many seeds; the clicks of a count-out and a pour; the key answers held at their ends.
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <iomanip>
 #include <memory>
+#include <set>
+#include <sstream>
 
 #include "units/decimals/Syosu41.h"
 #include "units/decimals/decimals_pupil.h"
@@ -205,14 +209,38 @@ TEST_F(Syosu41Test, TheThirdTrysMarkIsNotTheRedOfTheAnswer) {
   EXPECT_GT(thirdMarks, 0);
 }
 
-// A count of tenths of 10 or more is named whole at the give-up; a decimal with one place.
-TEST(Syosu41GivenUp, NamesTheWholeCountOrTheDecimal) {
-  using units::decimals::givenUpAnswer;
-  EXPECT_EQ(givenUpAnswer(rt::ExactDecimal(48)), "48");
-  EXPECT_EQ(givenUpAnswer(rt::ExactDecimal(8)), "8.0");
-  EXPECT_EQ(givenUpAnswer(rt::ExactDecimal(23, 1)), "2.3");
-  EXPECT_EQ(givenUpAnswer(rt::ExactDecimal(6, 1)), "0.6");
-  EXPECT_EQ(givenUpAnswer(rt::ExactDecimal(20, 1)), "2.0");
+// The give-up names the answer a pupil reads off the screen at the field he missed: a count of ten
+// tenths or more whole ("48"), any other with one place ("8.0", "2.3", "0.6"). The captions of
+// typed answers, their first or second field, over seeds enough to meet each of the three.
+TEST_F(Syosu41Test, TheGiveUpNamesTheAnswerReadOffTheScreen) {
+  std::set<std::string> kinds;
+  for (const int caption : {1, 3, 5, 7, 8})
+    for (int k = 1; k <= 6; ++k) {
+      SCOPED_TRACE("caption " + std::to_string(caption) + ", seed " + std::to_string(k));
+      seed(10 * k + caption);
+      const Reading right = readingOf(caption);
+      // Half the runs miss the first field, half the second (a count, in some captions).
+      std::string asked;
+      int fields = 0;
+      const Reading wrong{[&](const platform::Canvas& s, Field f) {
+                            const std::string r = right.typed(s, f);
+                            if (++fields < 1 + k % 2 && asked.empty()) return r;
+                            if (asked.empty()) asked = r;
+                            return std::string(asked == "9" ? "8" : "9");
+                          },
+                          {}};
+      runExercise("SYOSU41", exerciseOf(caption, 1 + k % 4), wrong);
+      ASSERT_EQ(giveUpsShown().size(), 1u);
+      const std::optional<double> value = rt::typedValue(asked);
+      ASSERT_TRUE(value) << asked;
+      const bool whole = *value == std::floor(*value);
+      std::ostringstream named;
+      named << std::fixed << std::setprecision(whole && *value >= 10 ? 0 : 1) << *value;
+      EXPECT_NE(giveUpsShown()[0].find("答は" + named.str()), std::string::npos)
+          << giveUpsShown()[0] << " for " << asked;
+      kinds.insert(whole && *value >= 10 ? "count" : whole ? "whole" : "decimal");
+    }
+  EXPECT_EQ(kinds, (std::set<std::string>{"count", "whole", "decimal"}));
 }
 
 class Syosu41Esc : public Syosu41Test, public ::testing::WithParamInterface<int> {};

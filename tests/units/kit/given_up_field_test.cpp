@@ -44,6 +44,8 @@ TEST_F(GivenUpField, ShowsTheRightAnswerOrNothingNeverTheWrongTry) {
       {"KA11", 33, "98", 3, 2, "the timed run, which asks on under the give-up"},
       {"TOKEI1", 1, "98", 3, 2, "a give-up that shows no answer"},
       {"SYOSU41", 17, "98", 3, 3, "a decimal named after 答は by the unit's own give-up"},
+      {"SU4", 17, "98", 3, 6, "an amount whose unit word the step writes behind the field"},
+      {"MENSEKI4", 29, "98", 3, 7, "a million, written out"},
   };
   Pupil p;  // seated for the whole test: the harness keeps him
   p.cursors = {"_", "＿"};

@@ -1,5 +1,8 @@
 // The own wrong-answer mark: the buzzer, the miss, the hint's word and colour, the cells it clears;
 // and the size words of every mark, told only where they are true.
+#include <algorithm>
+#include <cstdlib>
+
 #include "support/unit_harness.h"
 #include "units/kit/answer_loop.h"
 #include "units/kit/decimal_answer.h"
@@ -95,6 +98,31 @@ TEST_F(SizeWords, OnlyANumberOtherThanTheRightOneIsToldItsSize) {
       EXPECT_EQ(rt::trim(text(30, 0, 10)), c.hint);
       EXPECT_EQ(v.HINT_MODE, 0);
     }
+  }
+}
+
+// An answer right at any number a rule takes (a divisor) has no one right number: a wrong try, small
+// or large, is told no size.
+TEST_F(SizeWords, NoTryIsToldItsSizeWhereNoOneNumberIsRight) {
+  for (const char* keys : {"1", "25"}) {
+    SCOPED_TRACE(keys);
+    v.MISS_COUNT = 0;
+    v.HINT_MODE = 0;
+    units::kit::eraseMessageArea();
+    units::kit::Answer a;
+    a.right = units::kit::kNoOneRight;
+    a.read = units::kit::numberField(10, 3, 2);
+    a.judge = [](const std::string& t) { return 24 % std::max(1, std::atoi(t.c_str())) == 0 && t != "1" ? units::kit::Verdict::Right : units::kit::Verdict::Wrong; };
+    bool typed = false;
+    pupil([&](std::optional<Field> f) -> std::string {
+      if (!f) return "";
+      if (typed) return kEscKey;
+      typed = true;
+      return std::string(keys) + kEnter;
+    }, "_");
+    EXPECT_EQ(units::kit::askUntilRight(a).outcome, units::kit::Outcome::BrokenOff);
+    EXPECT_EQ(v.MISS_COUNT, 1);
+    EXPECT_EQ(rt::trim(text(30, 0, 10)), "もういちど");
   }
 }
 
