@@ -46,9 +46,9 @@ bool patternHit(FillPattern pattern, int x, int y) {
 // its period there too.
 class Pixels {
 public:
-  explicit Pixels(QImage& image, uint32_t* drawn = nullptr, uint32_t period = 0)
+  explicit Pixels(QImage& image, uint32_t* drawn = nullptr, uint32_t period = 0, QRect* area = nullptr)
       : bits_(image.bits()), stride_(image.bytesPerLine()), w_(image.width()), h_(image.height()),
-        drawn_(drawn), period_(period) {}
+        drawn_(drawn), period_(period), area_(area) {}
   int width() const { return w_; }
   int height() const { return h_; }
   bool inside(int64_t x, int64_t y) const { return x >= 0 && y >= 0 && x < w_ && y < h_; }
@@ -58,7 +58,10 @@ public:
   // One pixel inside the surface.
   void put(int x, int y, QRgb c) {
     row(y)[x] = c;
-    if (drawn_) drawn_[size_t(y) * w_ + x] = period_;
+    if (drawn_) {
+      drawn_[size_t(y) * w_ + x] = period_;
+      widen(y, x, x);
+    }
   }
   // Pixels x0..x1 of row y, all inside the surface.
   void run(int y, int x0, int x1, QRgb c) {
@@ -66,7 +69,19 @@ public:
     noteRun(y, x0, x1);
   }
   void noteRun(int y, int x0, int x1) {
-    if (drawn_) std::fill(drawn_ + size_t(y) * w_ + x0, drawn_ + size_t(y) * w_ + x1 + 1, period_);
+    if (!drawn_) return;
+    std::fill(drawn_ + size_t(y) * w_ + x0, drawn_ + size_t(y) * w_ + x1 + 1, period_);
+    widen(y, x0, x1);
+  }
+  void widen(int y, int x0, int x1) {
+    if (area_->isNull()) {
+      *area_ = QRect(QPoint(x0, y), QPoint(x1, y));
+      return;
+    }
+    if (x0 < area_->left()) area_->setLeft(x0);
+    if (x1 > area_->right()) area_->setRight(x1);
+    if (y < area_->top()) area_->setTop(y);
+    if (y > area_->bottom()) area_->setBottom(y);
   }
   void set(int64_t x, int64_t y, QRgb c) {
     if (inside(x, y)) put(int(x), int(y), c);
@@ -89,6 +104,7 @@ private:
   int w_, h_;
   uint32_t* drawn_;
   uint32_t period_;
+  QRect* area_;
 };
 
 // The rows of a rectangle (both corners included) that lie on a surface of the given size.
@@ -440,7 +456,7 @@ Surface::Surface(QImage image)
 
 Surface::~Surface() = default;
 
-auto Surface::pixels() { return Pixels(image_, drawn_.empty() ? nullptr : drawn_.data(), period_); }
+auto Surface::pixels() { return Pixels(image_, drawn_.empty() ? nullptr : drawn_.data(), period_, &periodArea_); }
 
 QRgb Surface::rgb(int code) const {
   if (code < 0 || code > 15) rt::fail(rt::err::kInvalidArgument, "colour");
@@ -523,7 +539,10 @@ void Surface::recordDrawing() {
   if (drawn_.empty()) drawn_.assign(size_t(width()) * height(), 0);
 }
 
-uint32_t Surface::newDrawingPeriod() { return ++period_; }
+uint32_t Surface::newDrawingPeriod() {
+  periodArea_ = QRect();
+  return ++period_;
+}
 
 uint32_t Surface::drawnIn(int x, int y) const {
   if (drawn_.empty() || x < 0 || y < 0 || x >= width() || y >= height()) return 0;
@@ -535,14 +554,16 @@ const uint32_t* Surface::drawnRow(int y) const {
 }
 
 void Surface::noteAllDrawn() {
-  if (!drawn_.empty()) std::fill(drawn_.begin(), drawn_.end(), period_);
+  if (drawn_.empty()) return;
+  std::fill(drawn_.begin(), drawn_.end(), period_);
+  periodArea_ = image_.rect();
 }
 
 void Surface::noteDrawn(int y, int x0, int x1) {
   if (drawn_.empty() || y < 0 || y >= height()) return;
   x0 = std::max(x0, 0);
   x1 = std::min(x1, width() - 1);
-  if (x0 <= x1) std::fill(drawn_.data() + size_t(y) * width() + x0, drawn_.data() + size_t(y) * width() + x1 + 1, period_);
+  if (x0 <= x1) pixels().noteRun(y, x0, x1);
 }
 
 // --- Points and lines

@@ -171,6 +171,8 @@ public:
   void recordDrawing();
   uint32_t newDrawingPeriod();
   uint32_t drawingPeriod() const { return period_; }
+  // The box of the pixels drawn in the current period (none yet: a null rectangle).
+  QRect periodArea() const { return periodArea_; }
   uint32_t drawnIn(int x, int y) const;
   // A row of drawnIn's periods, width() long; null while nothing is recorded.
   const uint32_t* drawnRow(int y) const;
@@ -214,6 +216,7 @@ protected:
   QRect reach_;
   std::vector<uint32_t> drawn_;  // the period of each pixel's last drawing, while recorded
   uint32_t period_ = 1;
+  QRect periodArea_;
 
 private:
   // The surface's pixels to write, noting the drawing where it is recorded.

@@ -494,7 +494,9 @@ TEST_F(CanvasTest, EachPixelKeepsThePeriodOfItsLastDrawing) {
   canvas.line(0, 400, 300, 400, 3);
   const uint32_t second = canvas.newDrawingPeriod();
   ASSERT_GT(second, first);
+  EXPECT_TRUE(canvas.periodArea().isNull());
   canvas.box(0, 0, 49, 49, 7, kSameAsEdge);  // the same colour again
+  EXPECT_EQ(canvas.periodArea(), QRect(0, 0, 50, 50));
   canvas.locate(10, 5);
   canvas.print("五");
   canvas.box(0, 390, 99, 410, 0, kSameAsEdge);

@@ -339,10 +339,13 @@ private:
     Kind kind;
     int question = 0, answer = 0;
     bool wrong = false;  // of a wrong try
+    QRect area;  // what it drew, once it is over
   };
   static constexpr int kCols = 40, kRows = 15;
+  static constexpr QRect kView{0, 0, 640, 480};
 
   uint32_t begin(Kind kind) {
+    periods_.back().area = s_.periodArea();
     const uint32_t p = s_.newDrawingPeriod();
     periods_.resize(p - base_ + 1, {Kind::Step, question_, answer_});
     periods_.back() = {kind, question_, answer_};
@@ -363,9 +366,10 @@ private:
     std::vector<bool>& place = placeCells_[answer_];
     place.resize(kCols * kRows, false);
     const uint32_t tried = s_.drawingPeriod();
-    for (int y = 0; y < 480; ++y) {
+    const QRect area = s_.periodArea().intersected(kView);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
       const uint32_t* row = s_.drawnRow(y);
-      for (int x = 0; x < 640; ++x)
+      for (int x = area.left(); x <= area.right(); ++x)
         if (row[x] >= tryStart_ && row[x] <= tried) place[size_t(y / 33 * kCols + x / 16)] = true;
     }
   }
@@ -384,9 +388,13 @@ private:
     const QImage& now = s_.image();
     // The cells where the try drew.
     std::vector<uint8_t> drawn(kCols * kRows, 0);
-    for (int y = 0; y < 480; ++y) {
+    QRect area = s_.periodArea();
+    for (uint32_t p = tryStart_; p < s_.drawingPeriod(); ++p)
+      if (const Period* period = periodOf(p)) area |= period->area;
+    area = area.intersected(kView);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
       const uint32_t* row = s_.drawnRow(y);
-      for (int x = 0; x < 640; ++x)
+      for (int x = area.left(); x <= area.right(); ++x)
         if (row[x] >= tryStart_) drawn[size_t(y / 33 * kCols + x / 16)] = 1;
     }
     const auto drawnByTry = [&](int x, int y) { return s_.drawnIn(x, y) >= tryStart_ && now.pixel(x, y) != atTry_.pixel(x, y); };
