@@ -310,18 +310,14 @@ void showBorrowedTen(const Question& q) {
 // what is added): a right digit ends the frame where the minuend (the sum) ends.
 void Run::drawTypedFrame(int typed) const {
   const Question& q = question;
-  auto& s = pf().screen();
-  const int width = 34 * typed;
   switch (asked) {
     case Asked::Ones:
-      s.boxBy(16 + 34 * q.b0, 350, width, 54, tryColor(), kNoFill, LineStyle::Dotted);
+      frameTyped(16 + 34 * q.b0, 350, typed, 54, LineStyle::Dotted);
       if (q.borrow()) showBorrowedTen(q);
       break;
-    case Asked::Tens:
-      s.boxBy(16 + 34 * (q.b1 + q.borrow()), 350, width, 54, tryColor(), kNoFill, LineStyle::Solid);
-      break;
-    case Asked::CheckOnes: s.boxBy(356, 350, width, 54, tryColor(), kNoFill, LineStyle::Dotted); break;
-    case Asked::CheckTens: s.boxBy(16, 350, width, 54, tryColor(), kNoFill, LineStyle::Dotted); break;
+    case Asked::Tens: frameTyped(16 + 34 * (q.b1 + q.borrow()), 350, typed, 54, LineStyle::Solid); break;
+    case Asked::CheckOnes: frameTyped(356, 350, typed, 54, LineStyle::Dotted); break;
+    case Asked::CheckTens: frameTyped(16, 350, typed, 54, LineStyle::Dotted); break;
   }
 }
 

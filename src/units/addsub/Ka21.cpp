@@ -203,7 +203,7 @@ void Run::runStep() {
 void Run::drawTypedFrame(int typed) const {
   const bool onesAsked = answerCol == kForm.onesColumn();
   const int left = onesAsked && question.carry() ? 356 : 12;
-  pf().screen().boxBy(left, 356, 34 * typed, 42, kit::tryColor(), kNoFill, LineStyle::Dotted);
+  frameTyped(left, 356, typed, 42, LineStyle::Dotted);
 }
 
 // --- The timed run.

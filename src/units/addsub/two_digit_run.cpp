@@ -2,6 +2,8 @@
 
 #include "shared/drill.h"
 #include "units/addsub/written_common.h"
+#include "units/kit/pixels.h"
+#include "units/kit/written_calc.h"
 
 namespace sora::units::addsub {
 
@@ -15,6 +17,10 @@ void TwoDigitRun::setUpDigits(int (*questionCount)(int exercise), int questionSt
   setQuestionCount(timedRun() ? kTimedQuestions : questionCount(exercise().number));
   setSteps(timedRun() ? kTimedSteps : questionSteps);
   shared::RND0(9);
+}
+
+void TwoDigitRun::frameTyped(int x, int y, int typed, int height, platform::LineStyle style) {
+  kit::outlineWithin(kit::Room{}, x, y, x + 34 * typed, y + height, kit::tryColor(), style);
 }
 
 kit::Step TwoDigitRun::step() {

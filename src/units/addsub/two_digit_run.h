@@ -5,6 +5,7 @@
 // then its tens, in the column form of its panel (column_timed.h).
 #include <utility>
 
+#include "platform/surface.h"
 #include "units/addsub/column_timed.h"
 #include "units/kit/answer_loop.h"
 #include "units/kit/drill.h"
@@ -32,6 +33,9 @@ protected:
   virtual bool readDigit() const = 0;
   // Exercises 1 to 32: the typed digit drawn over the counters or blocks it stands for.
   virtual void drawTypedFrame(int typed) const = 0;
+  // The frame of a typed digit from (x, y), a counter's 34 pixels a unit and `height` high: a large
+  // wrong digit framed after the first ten counters runs past the window and is cut at its edge.
+  static void frameTyped(int x, int y, int typed, int height, platform::LineStyle style);
   // The timed run: after a wrong tens digit, the carry or the borrow pointed out if it was
   // forgotten.
   virtual void showForgotten(double typed) const = 0;

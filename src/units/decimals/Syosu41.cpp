@@ -89,9 +89,11 @@ kit::NumberLine inTenths(kit::NumberLine line) {
 }
 
 // The value marker: a triangle in colour 3 edged in 15, its tip at tenth v of a line from x0.
+// Caption 7's values run past the line's end, where a marker reaches beyond the window: what lies
+// within it stands.
 void valueMarker(int x0, int tipY, int v) {
   const int x = x0 + 12 * v;
-  screen().polygon({{x, tipY}, {x - 14, tipY + 32}, {x + 14, tipY + 32}}, 15, 3);
+  kit::polygonWithin(kit::Room{}, {{x, tipY}, {x - 14, tipY + 32}, {x + 14, tipY + 32}}, 15, 3);
 }
 
 // The typed value as a dotted upright on the line's scale.
@@ -100,12 +102,15 @@ void typedMark(const kit::NumberLine& line, double typed, int color) {
   screen().line(x, 210, x, 250, color, LineStyle::Dotted);
 }
 
-// The tenths counted out under the line from x = 16, a box and a click each.
+// The tenths counted out under the line from x = 16, a box and a click each; a count past the
+// window's width keeps its clicks, its boxes cut at the window's edge.
 void countOut(int v, int y) {
   {
     kit::ClickScope click;
+    constexpr int kRight = kit::Room{}.right;
     for (int i = 0; i < v; ++i) {
-      screen().boxBy(16 + 12 * i, y, 12, 20, 15, 10);
+      const int x = 16 + 12 * i;
+      if (x <= kRight) screen().box(x, y, std::min(x + 12, kRight), y + 20, 15, 10);
       kit::playClick(6, 8);
     }
   }

@@ -1,5 +1,8 @@
 #include "units/kit/written_calc.h"
 
+#include <utility>
+#include <vector>
+
 #include "platform/platform.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
@@ -69,6 +72,49 @@ void outlineWithin(const Room& room, int x1, int y1, int x2, int y2, int color, 
 
 void lineWithin(const Room& room, const Segment& line, int color, platform::LineStyle style) {
   if (const auto part = within(room, line)) pf().screen().line(part->x1, part->y1, part->x2, part->y2, color, style);
+}
+
+void polygonWithin(const Room& room, const std::vector<platform::Point>& corners, int edge, int fill) {
+  using P = std::pair<double, double>;
+  std::vector<P> shape;
+  for (const platform::Point& c : corners) shape.emplace_back(c.x(), c.y());
+  // The shape cut by each edge of the room in turn (an edge: x or y, kept at most or at least a
+  // bound): the corners on the room's side of it, and where a side crosses it.
+  struct Edge {
+    bool alongX, atMost;
+    double bound;
+  };
+  const Edge edges[] = {{true, false, double(room.left)},
+                        {true, true, double(room.right)},
+                        {false, false, double(room.top)},
+                        {false, true, double(room.bottom)}};
+  for (const Edge& e : edges) {
+    const auto value = [&e](const P& p) { return e.alongX ? p.first : p.second; };
+    const auto inside = [&](const P& p) { return e.atMost ? value(p) <= e.bound : value(p) >= e.bound; };
+    std::vector<P> kept;
+    for (size_t i = 0; i < shape.size(); ++i) {
+      const P& a = shape[i];
+      const P& b = shape[(i + 1) % shape.size()];
+      if (inside(a)) kept.push_back(a);
+      if (inside(a) != inside(b)) {
+        const double t = (e.bound - value(a)) / (value(b) - value(a));
+        kept.emplace_back(a.first + t * (b.first - a.first), a.second + t * (b.second - a.second));
+      }
+    }
+    shape = std::move(kept);
+  }
+  if (shape.size() < 2) return;
+  std::vector<platform::Point> cut;
+  for (const P& p : shape) cut.emplace_back(px(p.first), px(p.second));
+  pf().screen().polygon(cut, edge, fill);
+}
+
+void outlineWithin(const Room& room, const std::vector<platform::Point>& corners, int color, platform::LineStyle style) {
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const platform::Point& a = corners[i];
+    const platform::Point& b = corners[(i + 1) % corners.size()];
+    lineWithin(room, {a.x(), a.y(), b.x(), b.y()}, color, style);
+  }
 }
 
 namespace {

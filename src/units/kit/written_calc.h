@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/geometry.h"
 #include "platform/surface.h"
 #include "runtime/number.h"
 #include "units/kit/answer_loop.h"
@@ -69,6 +70,13 @@ void outlineWithin(const Room& room, int x1, int y1, int x2, int y2, int color,
 // The part of a line that lies within `room`, nothing where none does.
 void lineWithin(const Room& room, const Segment& line, int color,
                 platform::LineStyle style = platform::LineStyle::Default);
+// A filled shape (a marker's triangle) by its corners, cut at the room's edges: the part within the
+// room is drawn, its edge where the room cuts it in the edge colour too; nothing where none lies within.
+void polygonWithin(const Room& room, const std::vector<platform::Point>& corners, int edge,
+                   int fill = platform::kSameAsEdge);
+// The same shape outlined: each side's part within the room.
+void outlineWithin(const Room& room, const std::vector<platform::Point>& corners, int color,
+                   platform::LineStyle style = platform::LineStyle::Solid);
 
 // The bracket of a written division between the divisor and the dividend: the right-hand arc of an
 // ellipse centred at (cx, cy), horizontal radius `radius` and vertical radius 1.7 times that, from

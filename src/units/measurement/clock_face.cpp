@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "shared/drill.h"
 #include "units/kit/pixels.h"
+#include "units/kit/written_calc.h"
 
 namespace sora::units::clock {
 
@@ -143,13 +144,15 @@ constexpr int kStripTop = 360;
 constexpr int kStripBottom = 400;
 constexpr int kLabelRow = 11;
 
+// A marker at the strip's first tick (0 o'clock) or far past its last reaches beyond the window: the
+// part within it is what the pupil sees.
 void triangle(Point tip, int halfWidth, int dy, int color, bool filled) {
   const std::vector<Point> corners = {tip, {tip.x() + halfWidth, tip.y() + dy},
                                       {tip.x() - halfWidth, tip.y() + dy}};
   if (filled)
-    screen().polygon(corners, color, kSameAsEdge);
+    kit::polygonWithin(kit::Room{}, corners, color, kSameAsEdge);
   else
-    screen().polyline(corners, color, true, LineStyle::Solid);
+    kit::outlineWithin(kit::Room{}, corners, color, LineStyle::Solid);
 }
 
 }  // namespace

@@ -181,14 +181,16 @@ void numberLine() {
 
 int lineX(double value) { return px(60 + 5 * value); }
 
-// The large triangle under the line at a value (captions 1 and 8) and the small one (2 and 3).
+// The large triangle under the line at a value (captions 1 and 8) and the small one (2 and 3). The
+// chain of caption 8 runs past 100 and below 0, where the line's scale places a triangle beyond the
+// window: what lies within it stands.
 void largeTriangle(double value, int color) {
   const int x = lineX(value);
-  screen().polyline({{x - 2, 390}, {x - 14, 422}, {x + 10, 422}}, color, true);
+  kit::outlineWithin(kit::Room{}, {{x - 2, 390}, {x - 14, 422}, {x + 10, 422}}, color, platform::LineStyle::Default);
 }
 void smallTriangle(double value, int color) {
   const int x = lineX(value);
-  screen().polyline({{x, 390}, {x - 6, 406}, {x + 6, 406}}, color, true);
+  kit::outlineWithin(kit::Room{}, {{x, 390}, {x - 6, 406}, {x + 6, 406}}, color, platform::LineStyle::Default);
 }
 
 // The text colour a try is typed in: the caption's own, after a miss the colour of the shared hint

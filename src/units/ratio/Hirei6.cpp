@@ -410,9 +410,13 @@ private:
   // --- Caption 6: the heights of rectangles of one area, in a table of widths and heights.
 
   static constexpr int kCornerX6 = 428, kCornerY6 = 412;  // 4 px a metre across, 5 up
+  // The rectangles and the typed heights rise from the corner below the header row: the first
+  // rectangle of a large area, and a large try, are cut at its lower edge.
+  static constexpr kit::Room kRectangleRoom{.top = 33};
 
   void rectangleOfArea(int q, int color) const {
-    outline(kCornerX6, kCornerY6, kCornerX6 + 4 * area_.w0 * q, kCornerY6 - 60 * area_.k / q, color);
+    kit::outlineWithin(kRectangleRoom, kCornerX6, kCornerY6, kCornerX6 + 4 * area_.w0 * q,
+                       kCornerY6 - 60 * area_.k / q, color);
   }
 
   kit::Answer heightsOfOneArea() {
@@ -443,12 +447,12 @@ private:
     answer.markTyped = [](double typed) {
       const int x = 408 + 4 * int(vars().MISS_COUNT);
       const double height = std::min(5 * typed, 460.0);
-      screen().line(x, kCornerY6, x, kCornerY6 - px(height), kit::tryColor(), LineStyle::Dotted);
+      kit::lineWithin(kRectangleRoom, {x, kCornerY6, x, kCornerY6 - px(height)}, kit::tryColor(), LineStyle::Dotted);
     };
     answer.onRight = [this, q] {
       shared::OK0();
       rectangleOfArea(q, 3);
-      filled(408, 415, 424, -45, 0);
+      filled(408, 415, 424, kRectangleRoom.top, 0);
     };
     return answer;
   }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "units/addsub/Gen21.h"
 #include "units/addsub/digit_pupil.h"
 #include "units/registry.h"
 
@@ -240,6 +241,13 @@ TEST_F(Gen21, TheCheckAddsTheDifferenceAndTheSubtrahendBackToTheMinuend) {
   EXPECT_EQ(animationClicks, 20);
   // Per question: the borrowed ten shown after the ones, the carry, the two remarks.
   EXPECT_EQ(w.host.beeps, 8);
+}
+
+// The check sum's ones digit is framed from the eleventh counter on: the frame of a wrong 9 would
+// end at x 662, and stands cut at the window's edge.
+TEST_F(Gen21, TheFrameOfANineInTheCheckSumEndsWithinTheWindow) {
+  playNinesWithinTheWindow("GEN21", 25, 26, [this](Cursor c) { return formAbove(screen(), c).check && c.col == 9; },
+                           units::gen21::questionCount(25));
 }
 
 TEST_F(Gen21, TheTimedRunSavesANewBest) {

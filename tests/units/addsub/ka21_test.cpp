@@ -179,6 +179,12 @@ TEST_F(Ka21, TheTypedDigitIsFramedOverTheCountersItStandsFor) {
   expectFailBooked("KA21");
 }
 
+// After a carry a typed digit is framed from the eleventh counter on: the frame of a wrong 9 would
+// end at x 662, and stands cut at the window's edge.
+TEST_F(Ka21, TheFrameOfANineAfterACarryEndsWithinTheWindow) {
+  playNinesWithinTheWindow("KA21", 5, 17, [](Cursor c) { return c == Cursor{9, 7}; }, ka21Count(5));
+}
+
 // A loop over no blocks draws none: a one-digit number has no ten block, not one.
 TEST_F(Ka21, ANumberWithoutTensHasNoTenBlock) {
   for (int exercise : {1, 9}) {  // captions 1 and 3: the second or the first number has one digit
