@@ -506,7 +506,9 @@ void Run::drawCursor(std::optional<int> color) const {
 }
 
 // The place's name, the part taken outlined on the dividend's bar, and the divisor's box at that
-// place, in their colours or in `color`.
+// place, in their colours; or, given up, in `color` alone: the bar that the pupil's keys brought
+// goes, with every outline on it, since what of it stood again in the bar's colour would be the
+// wrong try's.
 void Run::drawPlace(std::optional<int> color) {
   const double s = scale.s;
   const int taken = takenPart(row.a, chooser), place = power10(chooser.digits - chooser.k);
@@ -514,9 +516,13 @@ void Run::drawPlace(std::optional<int> color) {
   kit::printAt(26, 1, color.value_or(5), placeName(chooser) + "の位");
   kit::eraseCells(0, 11, 3);
   printUsing(0, 11, color.value_or(7), "###", {double(taken)});
-  fillBy(54, 365, 600, 26, 0);
-  fillBy(54, 365, row.a * s, 26, 13);
-  outlineBy(52, 365, s * previousTaken + 2, 26, 13);
+  if (color) {
+    fillBy(52, 365, 600, 26, 0);
+  } else {
+    fillBy(54, 365, 600, 26, 0);
+    fillBy(54, 365, row.a * s, 26, 13);
+    outlineBy(52, 365, s * previousTaken + 2, 26, 13);
+  }
   previousTaken = taken;
   outlineBy(52, 365, s * taken + 2, 26, color.value_or(7));
   fillBy(53, 396, previousBox, 28, 0);

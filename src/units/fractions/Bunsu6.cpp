@@ -611,7 +611,9 @@ void Run::showBorrowing() {
   printAt(26, kNumerators, 5, printed(work_.n2));
   if (work_.w > 0) printAt(18, kSigns, 5, asText(work_.w));
   printAt(16, kSigns, 5, "＝");
-  ask({21, kNumerators, 2});
+  // The numerator after borrowing is N1 + M, up to 2M - 1: three digits once M passes 50 (9 and 8
+  // have 72), which a field of two would never take.
+  ask({21, kNumerators, 3});
 }
 
 void Run::redrawIfRight(bool right) {

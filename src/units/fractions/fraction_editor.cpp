@@ -235,8 +235,13 @@ void echo(const Profile& profile, const EditorState& state, const std::string& t
 void showKey(const Profile& profile, const EditorState& state) {
   switch (state.did) {
     case KeyDid::Entered:
-      if (state.layout == 2 && state.arrowNotLeft)
-        drawBar(barAcross(profile, profile.mixedBarAgain, state.layout, state.base, state.width));
+      if (state.layout == 2 && state.arrowNotLeft) {
+        // The bar drawn again is as many pixels long as it says, its last pixel x + length - 1:
+        // drawn a pixel further, it passed the step's own bar across two-digit fields, and that
+        // pixel of a try stood after the give-up had cleared the try away.
+        const Bar& again = profile.mixedBarAgain;
+        drawBar(barAcross(profile, {again.x, again.y, again.length - 1}, state.layout, state.base, state.width));
+      }
       drawCursor(profile, state);
       break;
     case KeyDid::Typed:

@@ -260,14 +260,14 @@ kit::Answer Run::counterAnswer() {
     eraseCells(cursorCol, 2, 1);
     screen().print("_");
   });
-  // Given up, the cursor goes with the question and the row holds the answer's count, set from the
-  // pictures the question gave as the keys set it (as many as the question gave where the give-up
-  // names no answer): the pictures of the pupil's last count never stand beside "答は". Caption 5
-  // counts presses, not pictures: its row is emptied again and the count of presses is the answer's.
+  // Given up, the cursor goes with the question and the row goes back to the pictures the question
+  // gave, as the keys set it: the pictures keep their own colours, never the give-up's, so a picture
+  // the pupil's count drew would stand beside "答は" as if it were the answer's; "答は" names the
+  // count. Caption 5 counts presses, not pictures: the count of presses is the answer's.
   answer.read.place = [this, press, show, valueOf](const std::string& shown) {
     eraseCells(cursorCol, 2, 1);
     const Counter given = {startCount(caption(), a), counter.helpShown};
-    kit::settingPlace(counter, given, press, show, valueOf)(caption() == 5 ? "" : shown);
+    kit::settingPlace(counter, given, press, show, valueOf)("");
     if (caption() != 5) return;
     if (shown.empty())
       eraseCells(29, 2, 8);

@@ -380,8 +380,13 @@ kit::Answer Run::onesAnswer(int col) {
 kit::Step Run::digitHunt() { return firstStep() ? huntOpening() : huntFound(); }
 
 // The hunt's answer as asked now: the number a pupil types for it is one not found yet.
+// A miss is a number without the digit in its asked place: a number beside the one asked for may
+// well have it (at the tens, 35 and 36 both), and one found before is asked again, no miss.
 kit::Answer Run::huntAsked() {
-  if (const std::optional<int> x = nextToFind(hunt)) huntAnswer.typedRight = std::to_string(*x);
+  const auto kindOf = [this](int n) { return checkHunt(hunt, double(n)).kind; };
+  kit::nameTriesByRule(
+      huntAnswer, [kindOf](int n) { return kindOf(n) == HuntTry::Found; }, 0, 99,
+      [kindOf](int n) { return kindOf(n) == HuntTry::WrongDigit; });
   return huntAnswer;
 }
 

@@ -53,12 +53,14 @@ std::string keysFor(const platform::Canvas& s, const Unit& unit, int caption, in
 class Su10Test : public NumbersUnit {
 protected:
   // A pupil who answers every try `off` beside the number asked; returns how many tries he made.
-  int answerAll(const Unit& unit, int exercise, int off = 0) {
+  // `given`, where asked for, gets the pictures of the row as the first try began.
+  int answerAll(const Unit& unit, int exercise, int off = 0, int* given = nullptr) {
     prepareRun(unit.code, exercise);
     const int caption = (exercise - 1) / 4 + 1, level = (exercise - 1) % 4 + 1;
     int tries = 0;
     keysBy([&](std::optional<Field> cursor) -> std::string {
       if (!cursor) return "";
+      if (tries == 0 && given) *given = picturesOf(screen(), level, 30, 150);
       ++tries;
       return keysFor(screen(), unit, caption, level, off);
     });
@@ -123,23 +125,24 @@ TEST_F(Su10Test, ThreeWrongTriesShowTheAnswerAndTheFailedRunIsBooked) {
 }
 
 // The key counter's cursor stands in row 2 while the pupil counts; a give-up ends the question,
-// and the cursor goes with it. The row then holds as many pictures as "答は" says, whether the last
-// try held one more or one fewer (captions 6 to 8); caption 5 counts presses, and its row is empty
-// again.
-TEST_F(Su10Test, AtTheGiveUpTheCursorGoesAndTheRowHoldsTheAnswer) {
+// and the cursor goes with it. "答は" names the count, and the row holds the pictures the question
+// gave again, whether the last try held one more or one fewer: none of the pupil's pictures stands
+// beside it as if it were the answer's (caption 5 counts presses: its row is empty again).
+TEST_F(Su10Test, AtTheGiveUpTheCursorGoesAndTheRowHoldsWhatTheQuestionGave) {
   for (const Unit& unit : {kSu10, kSu7}) {
     for (const int exercise : {17, 21, 25, 29}) {
       for (const int off : {1, -1}) {
         SCOPED_TRACE(unit.code + " exercise " + std::to_string(exercise) + " off " + std::to_string(off));
         seed(exercise);
         forgetRowZero();
-        EXPECT_EQ(answerAll(unit, exercise, off), 3);
+        int given = -1;
+        EXPECT_EQ(answerAll(unit, exercise, off, &given), 3);
         EXPECT_EQ(v.RESULT, "不");
         EXPECT_EQ(screen().rowText(2).find('_'), std::string::npos) << screen().rowText(2);
         const int caption = (exercise - 1) / 4 + 1, level = (exercise - 1) % 4 + 1;
         const int asked = askedNumber(screen(), caption, level);
         EXPECT_TRUE(sawInRowZero("答は" + rt::numText(float(asked))));
-        EXPECT_EQ(picturesOf(screen(), level, 30, 150), caption == 5 ? 0 : asked);
+        EXPECT_EQ(picturesOf(screen(), level, 30, 150), given);
       }
     }
   }
