@@ -410,12 +410,12 @@ private:
   // --- Caption 6: the heights of rectangles of one area, in a table of widths and heights.
 
   static constexpr int kCornerX6 = 428, kCornerY6 = 412;  // 4 px a metre across, 5 up
-  // The rectangles and the typed heights rise from the corner below the header row: the first
-  // rectangle of a large area, and a large try, are cut at its lower edge.
-  static constexpr kit::Room kRectangleRoom{.top = 33};
+  // The pictures of captions 6 and 7 stand below the header row: caption 6's first rectangle of a
+  // large area, and a large try, are cut at its lower edge.
+  static constexpr kit::Room kBelowHeader{.top = 33};
 
   void rectangleOfArea(int q, int color) const {
-    kit::outlineWithin(kRectangleRoom, kCornerX6, kCornerY6, kCornerX6 + 4 * area_.w0 * q,
+    kit::outlineWithin(kBelowHeader, kCornerX6, kCornerY6, kCornerX6 + 4 * area_.w0 * q,
                        kCornerY6 - 60 * area_.k / q, color);
   }
 
@@ -447,12 +447,12 @@ private:
     answer.markTyped = [](double typed) {
       const int x = 408 + 4 * int(vars().MISS_COUNT);
       const double height = std::min(5 * typed, 460.0);
-      kit::lineWithin(kRectangleRoom, {x, kCornerY6, x, kCornerY6 - px(height)}, kit::tryColor(), LineStyle::Dotted);
+      kit::lineWithin(kBelowHeader, {x, kCornerY6, x, kCornerY6 - px(height)}, kit::tryColor(), LineStyle::Dotted);
     };
     answer.onRight = [this, q] {
       shared::OK0();
       rectangleOfArea(q, 3);
-      filled(408, 415, 424, kRectangleRoom.top, 0);
+      filled(408, 415, 424, kBelowHeader.top, 0);
     };
     return answer;
   }
@@ -487,9 +487,13 @@ private:
     printUsingAt(6, 2 * q + 1, 5, "=###÷", {double(area_.s)});
     letterX(12, 2 * q + 1, 11);
     kit::Answer answer = fieldAnswer(area_.heightAt(q), 17, 2, 3, " m ", 7);
+    // A try far above the graph would ring it in the header row, one below 0 past the window's foot:
+    // its circle is left out there.
     answer.markTyped = [this, q](double typed) {
       shared::CLE0();
-      screen().circle(pointX7(q), pointY7(typed), 7, kit::tryColor());
+      const int y = pointY7(typed);
+      if (y - 7 >= kBelowHeader.top && y + 7 <= kBelowHeader.bottom)
+        screen().circle(pointX7(q), y, 7, kit::tryColor());
     };
     answer.onRight = [this, q] {
       shared::OK0();
