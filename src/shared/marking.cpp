@@ -62,10 +62,16 @@ void CLE0() {
 
 void OK0() {
   auto& s = pf().screen();
-  // Blanks alone do not erase in the transparent text mode, so the area is filled first.
+  // Blanks alone do not erase in the transparent text mode, so the area is filled first. In a
+  // colour that shows reversed (codes 8 to 15, which a unit's sign or list may leave set) a blank
+  // is a block of the colour: the blanks are written in plain colour 0, and the colour set stands
+  // again after them.
   clearMessageArea();
+  const int textColor = s.textColor();
+  s.color(0);
   s.print(rt::spaces(kMessageCells));
   s.newline();
+  s.color(textColor);
   PIPO0();
 }
 
