@@ -125,6 +125,21 @@ TEST_F(SharedTest, Ok0ClearsTheMessageAreaAndChimes) {
   EXPECT_EQ(w.host.sounds[1].lengthMs, kChimeMs);
 }
 
+// A unit may leave any colour set, one that shows reversed (8 to 15) too, where a blank is a block:
+// the chime still sounds over a message area with nothing in it, and the colour stands after it.
+TEST_F(SharedTest, Ok0LeavesTheMessageAreaClearInEveryColourAndKeepsTheColour) {
+  for (int color = 0; color <= 15; ++color) {
+    SCOPED_TRACE(color);
+    screen().color(color);
+    OK0();
+    int lit = 0;
+    for (int y = 0; y < 33; ++y)
+      for (int x = 480; x < 640; ++x) lit += pixel(x, y) != 0;
+    EXPECT_EQ(lit, 0);
+    EXPECT_EQ(screen().textColor(), color);
+  }
+}
+
 TEST_F(SharedTest, MarksGoOnSilentlyWithoutSoundFiles) {
   v.HINT_MODE = 0;
   NG0(1, 2);
