@@ -148,36 +148,24 @@ unsigned standsUnjudged(std::string_view code) {
 // words that name them. Every other fault of these units, and every fault of every other unit, fails.
 // A row goes as its unit is mended.
 const std::map<std::string, std::vector<std::string_view>, std::less<>> kOpenFaults = {
-    {"BUNJYOU6", {"the message area is not clear as a right answer's cue sounds", "still stands after the give-up"}},
-    {"BUNSU6", {"no keys hand in"}},
-    {"BY6", {"a picture runs off the screen"}},
-    {"GEN21", {"a picture runs off the screen"}},
     {"GEN22", {"what the marks of a wrong try or a give-up drew still stands"}},
-    {"GRAPH3", {"the message area is not clear as a right answer's cue sounds"}},
-    {"HIREI6", {"a picture runs off the screen", "into the header row"}},
     {"IKUTU1", {"what the marks of a wrong try or a give-up drew still stands", "still stands after the give-up"}},
     {"JUNRETU6", {"what the marks of a wrong try or a give-up drew still stands"}},
     {"JYO32", {"into the header row"}},
     {"JYO4", {"what the marks of a wrong try or a give-up drew still stands"}},
-    {"JYO44", {"still stands after the give-up", "is drawn again in another colour than the give-up's"}},
     {"KA12", {"the picture of the question before stands under"}},
-    {"KA21", {"a picture runs off the screen"}},
     {"KA22", {"what the marks of a wrong try or a give-up drew still stands"}},
     {"KANJI1", {"no give-up reached"}},
     {"KANJI2", {"no give-up reached"}},
     {"KANJI3", {"no give-up reached"}},
     {"KANJI4", {"no give-up reached"}},
     {"KANJI6", {"no give-up reached"}},
-    {"KASA3", {"the message area is not clear as a right answer's cue sounds"}},
     {"SHIP31", {"a picture runs off the screen"}},
     {"SHIP32", {"a picture runs off the screen"}},
     {"SHIP41", {"a picture runs off the screen", "a try drew over the question's text"}},
     {"SU1000", {"a try drew over the question's text"}},
     {"SU10000", {"a try drew over the question's text", "what the marks of a wrong try or a give-up drew still stands"}},
-    {"SYOSU41", {"a picture runs off the screen"}},
     {"TANI3", {"a try drew over the question's text"}},
-    {"TOKEI2", {"a picture runs off the screen"}},
-    {"TOKEI3", {"a picture runs off the screen"}},
 };
 // Whether a fault (which begins with its unit's code) is one of kOpenFaults.
 bool openFault(const std::string& fault) {
