@@ -45,7 +45,7 @@ TEST_F(GivenUpField, ShowsTheRightAnswerOrNothingNeverTheWrongTry) {
       {"TOKEI1", 1, "98", 3, 2, "a give-up that shows no answer"},
       {"SYOSU41", 17, "98", 3, 3, "a decimal named after 答は by the unit's own give-up"},
       {"SU4", 17, "98", 3, 6, "an amount whose unit word the step writes behind the field"},
-      {"MENSEKI4", 29, "98", 3, 7, "a million, written out"},
+      {"MENSEKI4", 29, "98", 3, 7, "a million, in its number text (1E+06)"},
   };
   Pupil p;  // seated for the whole test: the harness keeps him
   p.cursors = {"_", "＿"};
