@@ -186,13 +186,10 @@ void nameTriesByRule(Answer& answer, const std::function<bool(int)>& takes, int 
         answer.typedWrong.push_back(std::to_string(n));
 }
 
-// A million or more is written out with its digits ("1000000"), as a pupil writes it, never in the
-// exponent form of a single's number text ("1E+06").
 Answer answerOf(double right) {
   Answer a;
   a.right = right;
   a.shown = rt::numText(float(right));
-  if (a.shown.find('E') != std::string::npos && std::isfinite(right)) a.shown = (right < 0 ? "" : " ") + rt::trim(rt::numTextD(right));
   return a;
 }
 
