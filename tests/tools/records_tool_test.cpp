@@ -350,7 +350,9 @@ TEST_F(RecordsTool, FinishPutsTheSetAsideRecordsWhereTheClearingPromised) {
   stopClearingAfterSetAside("KA11", 2);
   const Said said = tool({"finish", kFolder});
   EXPECT_EQ(said.status, 0) << said.out << said.err;
-  EXPECT_EQ(said.out, "c:\\QX\\RFn\\.KA11.RF.moving → c:\\QX\\RFnBack\\KA11.RF\n");
+  // The old backup, set aside on its way to its date once the file had left its name, goes there first.
+  EXPECT_TRUE(said.out.starts_with("c:\\QX\\RFnBack\\.KA11.RF.moving → c:\\QX\\RFnBack\\KA11_")) << said.out;
+  EXPECT_TRUE(said.out.ends_with(".RF\nc:\\QX\\RFn\\.KA11.RF.moving → c:\\QX\\RFnBack\\KA11.RF\n")) << said.out;
   EXPECT_EQ(readBytes(back() / "KA11.RF"), records);
   int dated = 0;
   for (const auto& e : fs::directory_iterator(back()))
@@ -386,8 +388,8 @@ TEST_F(RecordsTool, FinishTellsWhatAnotherMachineStillHoldsAndFinishesItLater) {
   EXPECT_EQ(later.out, "c:\\QX\\RFn\\.KA11.RF.moving → c:\\QX\\RFnBack\\KA11.RF\n");
 }
 
-// A clearing of the name file stopped the same way, and a unit's stopped while dating its old backup:
-// both are finished in one go.
+// A clearing of the name file stopped the same way, and a unit's stopped while dating its old backup
+// (its file set aside already): both are finished in one go.
 TEST_F(RecordsTool, FinishFinishesTheNameFileAndAnOldBackupOnItsWayToItsDate) {
   const Bytes names = readBytes(qx() / "name.RF");
   {
@@ -398,12 +400,9 @@ TEST_F(RecordsTool, FinishFinishesTheNameFileAndAnOldBackupOnItsWayToItsDate) {
                 records::backUpTogether({records::nameBackup(kFolder)}, [](const records::Backup&) {});
               }),
               rt::err::kDiskFull);
-    // KA12's backup is there: the clearing dates it first, and is stopped there.
-    EXPECT_EQ(failureNumber([] {
-                records::backUpTogether(records::unitBackups(kFolder, "KA12"), [](const records::Backup&) {});
-              }),
-              rt::err::kDiskFull);
   }
+  // KA12's backup is there: the clearing sets the file aside, then dates the backup, and is stopped there.
+  stopClearingAfterSetAside("KA12", 2);
   ASSERT_TRUE(fs::exists(qx() / ".name.RF.moving"));
   ASSERT_TRUE(fs::exists(back() / ".KA12.RF.moving"));
   const Said checked = tool({"check", kFolder});
@@ -416,7 +415,8 @@ TEST_F(RecordsTool, FinishFinishesTheNameFileAndAnOldBackupOnItsWayToItsDate) {
   EXPECT_NE(said.out.find("c:\\QX\\.name.RF.moving → c:\\QX\\nameBack.RF\n"), std::string::npos) << said.out;
   EXPECT_NE(said.out.find("c:\\QX\\RFnBack\\.KA12.RF.moving → c:\\QX\\RFnBack\\KA12_"), std::string::npos) << said.out;
   EXPECT_EQ(readBytes(qx() / "nameBack.RF"), names);
-  EXPECT_TRUE(fs::exists(unitFile("KA12"))) << "a clearing not yet begun for KA12's file: it stays";
+  EXPECT_NE(said.out.find("c:\\QX\\RFn\\.KA12.RF.moving → c:\\QX\\RFnBack\\KA12.RF\n"), std::string::npos) << said.out;
+  EXPECT_FALSE(fs::exists(unitFile("KA12"))) << "no blank file made";
   EXPECT_EQ(tool({"check", kFolder}).status, 0);
 }
 
