@@ -49,19 +49,7 @@ RecordFile::RecordFile(std::string_view winPath, int recordLength, ForReading)
     return files::Opened{files::openRetrying(p, O_RDONLY | O_NOFOLLOW | O_NONBLOCK)};
   });
   if (!opened && files::notFound(errno)) return;  // no records yet: every one reads blank
-  const int fd = opened ? opened.fd : files::openWithoutLink(resolved_, O_RDONLY, place, path_);
-  struct stat st {};
-  const bool known = fscall::fstat(fd, &st) == 0;
-  const int e = errno;
-  if (!known || !S_ISREG(st.st_mode)) {
-    fscall::close(fd);
-    if (known) files::refuseNonFile(place, path_);
-    files::failRead(e, place, path_);
-  }
-  fd_ = fd;
-  device_ = st.st_dev;
-  inode_ = st.st_ino;
-  knownSize_ = int64_t(st.st_size);
+  take(opened ? opened.fd : files::openWithoutLink(resolved_, O_RDONLY, place, path_), place);
 }
 
 RecordFile::~RecordFile() {
@@ -71,7 +59,10 @@ RecordFile::~RecordFile() {
 void RecordFile::open(const char* place) {
   if (fd_ >= 0) fscall::close(fd_);
   fd_ = -1;
-  const int fd = files::openByName(path_, O_RDWR | O_CREAT, place, resolved_);
+  take(files::openByName(path_, O_RDWR | O_CREAT, place, resolved_), place);
+}
+
+void RecordFile::take(int fd, const char* place) {
   struct stat st {};
   const bool known = fscall::fstat(fd, &st) == 0;
   const int e = errno;

@@ -89,6 +89,8 @@ private:
   Bytes readAt(int64_t offset, size_t count, const char* place) const;
   void writeAt(int64_t offset, const Bytes& bytes, const char* place);
   void open(const char* place);
+  // Keeps an opened descriptor as the file's, once it is found a plain file (else closed and refused).
+  void take(int fd, const char* place);
   // Whether the file open here no longer stands at its name (a clearing moved it into its backup).
   bool movedAway() const;
   // Whether to write here: the file still stands at its name, or it kept moving away too often.
