@@ -84,7 +84,7 @@ public:
       clearAtPosition(rt::width(unit_));
     }
     const std::vector<std::string> chars = rt::chars(text);
-    if (chars.empty() || !takesAll(text, chars)) return false;
+    if (chars.empty() || !(takesAll(text, chars) || numberTextFits(text))) return false;
     std::string shown;
     for (const std::string& c : chars) shown += style_.fullWidth ? fullWidthEntry(c) : c;
     s.locate(x_, y_);
@@ -169,6 +169,13 @@ private:
       clearAtPosition(rt::width(unit_));
     }
     s.print(unit_);
+  }
+
+  // A number in the exponent form of its number text ("3.5E+07", as the give-up writes it) is shown
+  // as it is written where it fits, though no key types its "E".
+  bool numberTextFits(const std::string& text) const {
+    if (style_.fullWidth || text.find('E') == std::string::npos || int(text.size()) > capacity_) return false;
+    return rt::trim(rt::numText(float(rt::val(text)))) == text;
   }
 
   // Characters as the answer holds them: "x", "÷" and "=" for the half-width line's "*", "/" and

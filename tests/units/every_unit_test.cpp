@@ -161,7 +161,6 @@ const std::map<std::string, std::vector<std::string_view>, std::less<>> kOpenFau
     {"KANJI3", {"no give-up reached"}},
     {"KANJI4", {"no give-up reached"}},
     {"KANJI6", {"no give-up reached"}},
-    {"MENSEKI4", {"is not shown whole where the last try"}},
     {"SHIP31", {"a picture runs off the screen"}},
     {"SHIP32", {"a picture runs off the screen"}},
     {"SHIP41", {"a picture runs off the screen", "a try drew over the question's text"}},
