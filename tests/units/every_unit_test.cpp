@@ -129,7 +129,6 @@ const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
     {"SU100", kMarksStand},
     {"SU1000", kMarksStand},
     {"SYOSU41", kMarksStand},
-    {"SYOSU42", kIntoHeader},
     {"SYOSU53", kOverText | kMarksStand},
     {"TANI3", kMarksStand},
     {"TANI6", kOverText | kPictureUnder},

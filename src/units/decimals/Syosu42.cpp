@@ -132,8 +132,10 @@ kit::Answer Run::cupFilling() {
   printAt(4, 2, 6, "小数では？");
   symbolAt(304, 66, 13, shared::DL0);
   screen().drawPicture(*big.empty, 460, 40);
+  // A bar of more than the cup holds reaches up past its top; it stops under the header row.
   kit::Answer a = typedAnswer(15, 2, 3, tenths(v), [](double typed) {
-    kit::typedBox(428, 387, 20, -110 * std::min(typed, 9.0), kWhiteGreyPurple.now(), LineStyle::Dotted);
+    kit::outlineWithin(kit::Room{.top = 33}, 428, 387, 448, 387 - kit::px(110 * std::min(typed, 9.0)),
+                       kWhiteGreyPurple.now(), LineStyle::Dotted);
   });
   for (int i = 1; i <= v; ++i) {
     decimals::showRows(*big.full, 460, 40, 347 - 11 * i, 11);
