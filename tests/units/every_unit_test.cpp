@@ -604,6 +604,7 @@ public:
         }
         snap(taken_, s);
         takenCells_ = cellsOf(s);
+        takenSounds_ = w_.host.sounds.size();
         noteTaken(a);
         break;
       case AnswerMoment::Typed:
@@ -622,7 +623,7 @@ public:
         // with the digit) ends the answer as a right one does.
         if (meant_ == Meant::Wrong) meant_ = Meant::Right;
         toTell_ = Meant::Right;
-        rightCues_.push_back(w_.host.sounds.size());
+        rightCues_.push_back(rightCue());
         lastMoment_ = messageAreaOf(s.image());
         break;
       case AnswerMoment::Missed:
@@ -1385,6 +1386,16 @@ private:
   std::vector<std::string> wrongTyped_;  // the wrong values typed at this answer
   std::optional<double> rightValue_, tryValue_;  // the answer and the last try as numbers
   std::vector<size_t> rightCues_;
+  size_t takenSounds_ = 0;  // the sounds played as the last try was taken
+
+  // The cue of the right answer just told: the chime that its own check sounded once the try was
+  // taken (a unit whose check chimes as the value is found right), else the next sound.
+  size_t rightCue() const {
+    const auto& sounds = w_.host.sounds;
+    for (size_t k = sounds.size(); k > takenSounds_; --k)
+      if (sounds[k - 1].lengthMs == kChimeMs) return k - 1;
+    return sounds.size();
+  }
   Standing standing_{w_.screen(), atTry_, standsUnjudged(where_.substr(0, where_.find(' '))), [this](const std::string& what) {
                        fault(what, w_.screen());
                        w_.keepScreen("every-unit/" + where_ + " stands");
