@@ -98,8 +98,6 @@ const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
     {"ABC52", kPictureUnder},
     {"BAN1", kIntoHeader | kPictureUnder},
     {"BUNJJ62", kOverText | kMarksStand},
-    {"BUNSU41", kMarksStand},
-    {"BUNSU42", kMarksStand},
     {"BUNSU51", kMarksStand},
     {"BUNSU6", kMarksStand},
     {"BY6", kPictureUnder},

@@ -393,6 +393,7 @@ kit::Step Run::arrowOnTheLine() {
 
 // Step 2 of caption 6: the value the arrow shows, as a decimal; only a/b itself is right.
 kit::Step Run::decimalOfTheArrow() {
+  keepOutlineAtArrow();
   equalsRows(22, 6);
   eraseBox(64, 99, 64 + 64, 99 + 33);
   eraseCells(4, 3, 11);

@@ -456,6 +456,7 @@ kit::Step Run::arrowOnTheLine() {
 }
 
 kit::Step Run::decimalOfTheArrow() {
+  keepOutlineAtArrow();
   equalsRows(22, 6);
   eraseCells(4, 3, 11);
   printAt(4, 3, 7, "小 数 で は ");

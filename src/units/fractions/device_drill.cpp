@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "units/kit/erase.h"
+
 namespace sora::units::fractions {
 
 kit::Answer DeviceDrill::counted(kit::Answer answer, const kit::Slider& keys, std::function<void(int, int)> show) {
@@ -16,6 +18,11 @@ kit::Answer DeviceDrill::onTheTenthsLine(kit::Answer answer, const kit::Slider& 
   answer = counted(std::move(answer), keys, showArrow);
   answer.showTyped = outlineTypedTenths;
   return answer;
+}
+
+void DeviceDrill::keepOutlineAtArrow() const {
+  kit::eraseBox(tenthsX(0) - 8, 300, tenthsX(kArrowsMost) + 8, 324);
+  outlineTypedTenths(count_);
 }
 
 }  // namespace sora::units::fractions

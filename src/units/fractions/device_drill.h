@@ -23,6 +23,9 @@ protected:
   // The tenths line drawn with the arrow at 0, and `answer` read off the arrow; a miss is outlined on
   // the line.
   kit::Answer onTheTenthsLine(kit::Answer answer, const kit::Slider& keys);
+  // As the arrow found right is asked again as a decimal: the outlines of the misses under the line
+  // go, the one at the arrow stands, so that the decimal's tries are not read beside old misses.
+  void keepOutlineAtArrow() const;
 
   Cups cups_;
   int count_ = 0;
