@@ -7,7 +7,9 @@
 // under the line, a click each.
 #include "units/decimals/Syosu41.h"
 
+#include <QRect>
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "platform/platform.h"
@@ -104,6 +106,19 @@ void typedMark(const kit::NumberLine& line, double typed, int color) {
 
 // The tenths counted out under the line from x = 16, a box and a click each; a count past the
 // window's width keeps its clicks, its boxes cut at the window's edge.
+// Where each caption draws the outlines of the typed values: the level lines across the big cup
+// (2), the uprights on the line's scale (3 to 6), the boxes along the line (7) and around the bars
+// (8). Caption 1's second step erases its amount line itself.
+QRect outlineBand(int caption) {
+  switch (caption) {
+    case 1: return {};
+    case 2: return {460, 40, 140, 350};
+    case 7: return {0, 270, 640, 41};
+    case 8: return {0, 300, 640, 121};
+    default: return {0, 210, 640, 41};
+  }
+}
+
 void countOut(int v, int y) {
   {
     kit::ClickScope click;
@@ -135,7 +150,15 @@ private:
   void makePictures() override;
   int stepsPerQuestion() const override { return kSteps; }
   kit::Step step() override;
+  kit::Answer askStep(bool first);
   void closeQuestion();
+
+  // The band of the outlines as the first step drew it, put back as the second asks, so that the
+  // outlines of the first step's misses do not stand beside the second's tries.
+  std::unique_ptr<platform::Picture> band_;
+  QRect bandAt_;
+  void keepOutlineBand();
+  void putBackOutlineBand() const;
 
   kit::Answer cupsInTenths(bool first);
   kit::Answer cupsByKeys(bool first);
@@ -165,16 +188,35 @@ kit::Step Run::step() {
   }
   clearTopRight();
   const bool first = stepsLeft() == kFirst;
+  if (!first) putBackOutlineBand();
+  kit::Answer a = askStep(first);
+  if (first) keepOutlineBand();
+  return kit::Step::ask(a);
+}
+
+kit::Answer Run::askStep(bool first) {
   switch (caption()) {
-    case 1: return kit::Step::ask(cupsInTenths(first));
-    case 2: return kit::Step::ask(cupsByKeys(first));
-    case 3: return kit::Step::ask(pouredOntoLine(first));
-    case 4: return kit::Step::ask(barByKeys(first));
-    case 5: return kit::Step::ask(markerRead(first));
-    case 6: return kit::Step::ask(markerByKeys(first));
-    case 7: return kit::Step::ask(blankMember(first));
-    default: return kit::Step::ask(largestAndSmallest(first));
+    case 1: return cupsInTenths(first);
+    case 2: return cupsByKeys(first);
+    case 3: return pouredOntoLine(first);
+    case 4: return barByKeys(first);
+    case 5: return markerRead(first);
+    case 6: return markerByKeys(first);
+    case 7: return blankMember(first);
+    default: return largestAndSmallest(first);
   }
+}
+
+void Run::keepOutlineBand() {
+  bandAt_ = outlineBand(caption());
+  band_.reset();
+  if (bandAt_.isEmpty()) return;
+  band_ = screen().newPicture(bandAt_.width(), bandAt_.height());
+  band_->drawPicture(screen(), 0, 0, bandAt_.x(), bandAt_.y(), bandAt_.width(), bandAt_.height());
+}
+
+void Run::putBackOutlineBand() const {
+  if (band_) screen().drawPicture(*band_, bandAt_.x(), bandAt_.y());
 }
 
 // After the second answer: the tenths counted out under the line, or caption 8's bars.
