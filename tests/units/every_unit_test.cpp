@@ -99,7 +99,6 @@ const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
     {"BAN1", kIntoHeader | kPictureUnder},
     {"BUNJJ62", kOverText | kMarksStand},
     {"BUNSU51", kMarksStand},
-    {"BUNSU6", kMarksStand},
     {"BY6", kPictureUnder},
     {"EN5", kOverText},
     {"GAISU4", kPictureUnder | kMarksStand},

@@ -306,6 +306,7 @@ private:
   void clickBeforeNumerator();
   void offerCorrection();
   void tickCommonDenominator(bool right);
+  void keepCommonTicks() const;
   void tickFirstTape(bool right);
   void tickSecondTape(bool right);
   void redrawIfRight(bool right);
@@ -538,13 +539,22 @@ void Run::tickCommonDenominator(bool) {
   for (int i = 0; i <= parts; ++i) screen().line(tickX(i, parts, whole_), 280, tickX(i, parts, whole_), 288, color);
 }
 
+// The common denominator found, its ticks alone stand between the tapes as the numerators are
+// asked: the misses' go.
+void Run::keepCommonTicks() const {
+  kit::eraseBox(31, 280, tickX(1, 1, whole_), 288);
+  ticks(work_.m, 280, 8, 2 * int(shared::vars().SYMBOL_COLOR) + 1, whole_);
+}
+
 void Run::showFirstNumeratorOfSum() {
+  keepCommonTicks();
   printAt(26, kDenominators, screen().textColor(), printed(work_.m));
   stepMessage("分子は      ", 5);
   ask({21, kNumerators, 3});
 }
 
 void Run::showFirstNumeratorOfDifference() {
+  keepCommonTicks();
   printAt(27, kDenominators, screen().textColor(), printed(work_.m));
   stepMessage("分子は", 2);
   screen().color(5);
