@@ -98,7 +98,6 @@ const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
     {"ABC52", kPictureUnder},
     {"BAN1", kIntoHeader | kPictureUnder},
     {"BUNJJ62", kOverText | kMarksStand},
-    {"BUNSU51", kMarksStand},
     {"BY6", kPictureUnder},
     {"EN5", kOverText},
     {"GAISU4", kPictureUnder | kMarksStand},

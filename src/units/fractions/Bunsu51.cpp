@@ -534,8 +534,12 @@ kit::Step Run::commonDenominatorStep() {
   return kit::Step::ask(answer);
 }
 
+// The common denominator found, its ticks alone stand between the tapes, in their row, as the
+// numerators are asked: the misses' go.
 kit::Step Run::firstNumeratorStep() {
   auto& s = screen();
+  eraseBox(32, 256, 532, 256 + 16 * 2 + 8);
+  dividingTicks(double(common_), 256 + 16 * misses(), 8, symbolLineColor());
   eraseCells(27, 2, 8);
   eraseCells(30, 0, 8);
   eraseCells(9, 2, 15);
