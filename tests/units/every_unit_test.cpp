@@ -243,6 +243,21 @@ QRgb textColor(int code, int mode) {
   return at->second;
 }
 
+// The box of the pixels a character lights in its cells, from the cells' top-left, as it is written
+// alone: what stands in its cells in its colour besides it (a mark drawn there) is not the character.
+QRect glyphBox(const platform::Cell& c) {
+  static std::map<std::pair<std::string, std::pair<int, int>>, QRect> known;
+  const auto [at, added] = known.try_emplace({c.ch, {c.color, c.mode}}, QRect());
+  if (added) {
+    platform::Canvas probe;
+    probe.color(c.color, platform::kKeep, platform::kKeep, c.mode);
+    probe.print(c.ch);
+    forEachDrawn(probe.image(), QImage(), QRect(0, 0, 16 * std::max(1, rt::width(c.ch)), 33), probe.rgb(0),
+                 [&](int x, int y) { at->second |= QRect(x, y, 1, 1); });
+  }
+  return at->second;
+}
+
 std::string rgbText(QRgb rgb) {
   std::ostringstream text;
   text << "#" << std::hex << std::setw(6) << std::setfill('0') << (rgb & 0xffffff);
@@ -442,15 +457,17 @@ private:
           continue;
         }
         // A character of the question's (a double-byte one in two cells) as it stood as the try
-        // began, still there: what the try drew within the box of its lit pixels.
+        // began, still there: what the try drew within the box of its lit pixels (as the character
+        // lights them, not an earlier mark in its colour that stood beside it in its cells).
         if (was.ch.empty() || was.continuation) continue;
         const int wide = col + 1 < kCols && cellsAtTry_[at + 1].continuation ? 2 : 1;
         if (!drawn[at] && !(wide == 2 && drawn[at + 1])) continue;
         if (was != s_.cellAt(col, row) || (wide == 2 && cellsAtTry_[at + 1] != s_.cellAt(col + 1, row))) continue;
         const QRgb ink = textColor(was.color, was.mode);
         QRect box;
-        for (int y = row * 33; y < row * 33 + 33; ++y)
-          for (int x = col * 16; x < (col + wide) * 16; ++x)
+        const QRect lit = glyphBox(was).translated(col * 16, row * 33);
+        for (int y = lit.top(); y <= lit.bottom() && !lit.isNull(); ++y)
+          for (int x = lit.left(); x <= lit.right(); ++x)
             if (atTry_.pixel(x, y) == ink) box |= QRect(x, y, 1, 1);
         // A picture that hides the character whole takes its place (an object moved over a word);
         // one that leaves some of it standing runs through it.
