@@ -97,7 +97,6 @@ enum StandsRule : unsigned { kMarksStand = 1, kPictureUnder = 2, kOverText = 4, 
 const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
     {"ABC52", kPictureUnder},
     {"BAN1", kIntoHeader | kPictureUnder},
-    {"BUNJJ62", kOverText | kMarksStand},
     {"BY6", kPictureUnder},
     {"EN5", kOverText},
     {"GAISU4", kPictureUnder | kMarksStand},

@@ -177,6 +177,7 @@ class Run : public kit::Drill {
   void drawFractionToTime();
   void drawRatio();
   void drawPartOfAmount();
+  void drawScale() const;
   kit::Answer fractionAnswer();
   kit::Answer numberAnswer();
   kit::Answer wholeNumberAnswer();
@@ -203,6 +204,11 @@ kit::Step Run::step() {
     return kit::Step::ask(asksFraction(caption()) ? fractionAnswer() : numberAnswer());
   }
   if (!wholeNumberStep_) return kit::Step::endQuestion();
+  // The whole number is asked over the scale with the right fraction's outline alone: the misses'
+  // go.
+  kit::eraseBox(0, 268, 639, 360);
+  drawScale();
+  outline(caption() <= 3 ? 40 : kRatioX + 1, lengthOfFraction(caption(), saved_));
   shared::CLE0();
   screen().color(int(v.SYMBOL_COLOR));
   kit::eraseCells(20, 0, 20);
@@ -242,7 +248,7 @@ void Run::drawQuestion() {
 
 void Run::drawTimeToFraction() {
   kit::printUsingAt(7, 4, 7, caption() == 1 ? "## 分          時間" : "## 秒         分", {double(x_.v)});
-  timeScale(caption(), x_.v);
+  drawScale();
   printAt(13, 4, 7, "=");
 }
 
@@ -251,14 +257,14 @@ void Run::drawFractionToTime() {
   printAt(7, 3, 7, rt::printItem(float(x_.a)));
   line(112, kBarY, 152, kBarY);
   printAt(12, 4, 7, caption() == 2 ? "時間  ＝       分" : "  分  ＝       秒");
-  timeScale(caption(), numberAsked(caption(), x_));
+  drawScale();
 }
 
 void Run::drawRatio() {
   const std::string u = unitWord(x_.word);
   kit::printUsingAt(4, 4, 7, "## && は ## && の       倍", {double(x_.bigA), u, double(x_.bigB), u});
   line(368, kBarY, 428, kBarY);
-  ratioScale(fractionAsked(caption(), x_));
+  drawScale();
 }
 
 void Run::drawPartOfAmount() {
@@ -266,7 +272,19 @@ void Run::drawPartOfAmount() {
   line(256, kBarY, 296, kBarY);
   printAt(16, 5, 7, rt::printItem(float(x_.b)));
   printAt(16, 3, 7, rt::printItem(float(x_.a)));
-  ratioScale(*Fraction::of(x_.a, x_.b));
+  drawScale();
+}
+
+void Run::drawScale() const {
+  switch (caption()) {
+    case 1:
+    case 3: timeScale(caption(), x_.v); break;
+    case 2:
+    case 4: timeScale(caption(), numberAsked(caption(), x_)); break;
+    case 5:
+    case 6: ratioScale(fractionAsked(caption(), x_)); break;
+    default: ratioScale(*Fraction::of(x_.a, x_.b)); break;
+  }
 }
 
 // --- The answers.
