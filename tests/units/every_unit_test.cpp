@@ -123,7 +123,6 @@ const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
     {"SIKI41", kPictureUnder | kMarksStand},
     {"SU100", kMarksStand},
     {"SU1000", kMarksStand},
-    {"SYOSU53", kOverText | kMarksStand},
     {"TANI3", kMarksStand},
     {"TANI6", kOverText | kPictureUnder},
     {"TOKEI1", kMarksStand},

@@ -7,9 +7,11 @@
 // he is. The hints are those of whatever HINT_MODE stands; the third miss of a question gives it up.
 #include "units/decimals/Syosu53.h"
 
+#include <QRect>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -225,11 +227,16 @@ int scaledBar(const ExactDecimal& x) {
 
 // The dotted outline of a typed value: drawn solid in black first, then dotted in the colour of
 // the misses so far.
-void dottedOutline(int x, int y, double width, double height) {
+// The column of caption 2's "f分の1" beside a step's bar.
+constexpr int kFractionLabelColumn = 29;
+
+// A room given keeps it clear of a label beside it.
+void dottedOutline(int x, int y, double width, double height, const kit::Room& room = {}) {
   constexpr int kByMisses[] = {11, 13, 5};
-  kit::typedBox(x, y, width, height, 0);
+  const int x2 = x + kit::px(width), y2 = y + kit::px(height);
+  kit::outlineWithin(room, x, y, x2, y2, 0);
   const int misses = std::clamp(int(vars().MISS_COUNT), 0, 2);
-  kit::typedBox(x, y, width, height, kByMisses[misses], LineStyle::Dotted);
+  kit::outlineWithin(room, x, y, x2, y2, kByMisses[misses], LineStyle::Dotted);
 }
 
 // The colour of a solid outline or tick: 2 x SYMBOL_COLOR + 1.
@@ -289,6 +296,15 @@ class Run : public kit::Drill {
   kit::Answer tenths();
   kit::Answer times();
   kit::Answer withBarOutline(kit::Answer answer, double divisor) const;
+
+  // The steps after a question's first add their rows to its picture: the band of the outlines,
+  // below the rows of the fields, is kept as a step asks and put back as the next one begins, with
+  // the outline of the right answer alone, so that no outline of a miss stands beside the next
+  // step's tries.
+  static constexpr QRect kOutlineBand{0, 200, 640, 280};
+  std::unique_ptr<platform::Picture> band_;
+  std::function<void()> rightOutline_;
+  kit::Step asking(kit::Answer answer);
 };
 
 void Run::setUp() {
@@ -312,16 +328,29 @@ void Run::setUp() {
 
 kit::Step Run::step() {
   eraseCells(22, 0, 18);
-  switch (caption()) {
-    case 1: return kit::Step::ask(multiplied());
-    case 2:
-    case 3: return kit::Step::ask(divided());
-    case 4: return kit::Step::ask(roundedAtTop());
-    case 5: return kit::Step::ask(product());
-    case 6: return kit::Step::ask(quotient());
-    case 7: return kit::Step::ask(firstStep() ? quotientWithRemainder() : remainder());
-    default: return kit::Step::ask(level() <= 2 ? tenths() : times());
+  if (!firstStep() && band_) {
+    screen().drawPicture(*band_, kOutlineBand.x(), kOutlineBand.y());
+    if (rightOutline_) rightOutline_();
   }
+  switch (caption()) {
+    case 1: return asking(multiplied());
+    case 2:
+    case 3: return asking(divided());
+    case 4: return asking(roundedAtTop());
+    case 5: return asking(product());
+    case 6: return asking(quotient());
+    case 7: return asking(firstStep() ? quotientWithRemainder() : remainder());
+    default: return asking(level() <= 2 ? tenths() : times());
+  }
+}
+
+kit::Step Run::asking(kit::Answer answer) {
+  band_ = screen().newPicture(kOutlineBand.width(), kOutlineBand.height());
+  band_->drawPicture(screen(), 0, 0, kOutlineBand.x(), kOutlineBand.y(), kOutlineBand.width(),
+                     kOutlineBand.height());
+  rightOutline_ = answer.markTyped ? [mark = answer.markTyped, right = answer.right] { mark(right); }
+                                   : std::function<void()>();
+  return kit::Step::ask(answer);
 }
 
 void Run::afterQuestion(kit::Outcome) {
@@ -400,7 +429,12 @@ kit::Answer Run::divided() {
   valueBar(10000 * a.toDouble() / (double(s.factor) * m), y0, -1, 7, 5);
   const bool oneRow = caption() == 2 && (level() == 1 || level() == 4);
   kit::Answer answer = typedAnswer(right, 24, oneRow ? 2 : s.row, s.width);
-  answer.markTyped = [y0, m = m](double t) { dottedOutline(116, y0 - 14, std::min(5000 * t / m, 1000.0), 6); };
+  // Caption 2 writes "f分の1" at the right of the row the outline runs along: a long outline passes
+  // behind it, cut before its first character.
+  const kit::Room room = caption() == 2 ? kit::Room{.right = 16 * kFractionLabelColumn - 3} : kit::Room{};
+  answer.markTyped = [y0, m = m, room](double t) {
+    dottedOutline(116, y0 - 14, std::min(5000 * t / m, 1000.0), 6, room);
+  };
   return answer;
 }
 
@@ -413,7 +447,7 @@ void Run::fractionLayout(const Shift& s) const {
   printAt(16, 1, 6, "1");
   screen().line(220, 80, 300, 80, 14);
   printAt(19, 2, 6, "は");
-  printAt(29, s.row + 7, 6, rt::numStr(float(s.factor)) + "分の1");
+  printAt(kFractionLabelColumn, s.row + 7, 6, rt::numStr(float(s.factor)) + "分の1");
 }
 
 // --- Caption 4: a number rounded at its top digit, beside its bar scaled below 10.
@@ -468,9 +502,14 @@ kit::Answer Run::quotient() {
   screen().boxBy(200, 360, kit::px(sx * x), -kit::px(sy * b), 11, 3);
   printAt(7, 4, 7, "(ﾋﾝﾄ:" + printed(r.wholeA) + "÷" + printed(r.wholeB) + "= " + hintQuotient(r) + ")");
   kit::Answer answer = typedAnswer(right, 24, 2, 8);
+  // The grid stays below the hint's row, which a tall area reaches into: its lines would cut the
+  // hint's characters.
   answer.showTyped = [=](double) {
-    for (int i = 1; i <= gx; ++i) screen().line(200 + 40 * i, 360, 200 + 40 * i, 360 - kit::px(sy * b), 0);
-    for (int i = 1; i <= gy; ++i) screen().line(200, 360 - 30 * i, 200 + kit::px(sx * x), 360 - 30 * i, 0);
+    constexpr int kBelowHint = 5 * 33;
+    const int top = std::max(360 - kit::px(sy * b), kBelowHint);
+    for (int i = 1; i <= gx; ++i) screen().line(200 + 40 * i, 360, 200 + 40 * i, top, 0);
+    for (int i = 1; i <= gy && 360 - 30 * i >= kBelowHint; ++i)
+      screen().line(200, 360 - 30 * i, 200 + kit::px(sx * x), 360 - 30 * i, 0);
   };
   answer.markTyped = [=](double t) {
     constexpr double kWidest = 800;
@@ -492,7 +531,8 @@ kit::Answer Run::quotientWithRemainder() {
               printed(division.hintRemainder) + ")   ");
   const double a = r.a.toDouble();
   sx = a < 1 ? 600 : a > 10 ? 6 : 60;
-  screen().boxBy(60, 300, kit::px(sx * a), -20, 11, 3);
+  // A dividend near 10 at 60 pixels a unit reaches past the window's right edge: its bar ends there.
+  screen().box(60, 300, std::min(60 + kit::px(sx * a), kit::Room{}.right), 280, 11, 3);
   kit::Answer answer = typedAnswer(division.quotient, 22, 2, 8);
   answer.markTyped = [step = sx * r.b.toDouble()](double t) {
     const int y = 310 + 5 * int(vars().MISS_COUNT);
