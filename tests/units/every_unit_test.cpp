@@ -38,7 +38,8 @@
 // - no hint or word that the marks of a wrong try or a give-up drew anywhere (outside the place of
 //   the answer's tries) stands as the next step's or question's first try is taken (Standing);
 // - nothing the question before drew stands undrawn under the next question's picture (in a cell
-//   where its frame and step drew) as its first try is taken;
+//   where its frame and step drew) as its first try is taken, but what a step drew for the whole run
+//   (kit::drawForRun: the race track);
 // - no try draws into the header row or over the question's text;
 // - these hold at every answer of every run, to the run's end (a fault of the fifth question is one),
 //   and in the timed run (exercise 33) of every unit that offers it, played to its minute or its
@@ -317,6 +318,17 @@ public:
     begin(Kind::Step);
   }
 
+  // What a step draws for the whole run (kit::drawForRun) is no question's picture; the step goes
+  // on after it.
+  void runDrawing(bool begins) {
+    if (begins) {
+      beforeRun_ = periods_.back().kind;
+      begin(Kind::Run);
+    } else {
+      begin(beforeRun_);
+    }
+  }
+
   void moment(AnswerMoment m) {
     switch (m) {
       case AnswerMoment::Asked:
@@ -367,8 +379,8 @@ private:
   // What a period of drawing was: the frame's and a step's (and what a right answer's cue and the
   // steps after it drew), a try's input, its pictures and marks, a wrong try's mark, a give-up's
   // showing, what came after an answer (resolved as the next moment shows it), what came after
-  // a question's last answer up to the next question.
-  enum class Kind : uint8_t { Step, Try, TryMark, WrongMark, AfterMiss, GiveUp, After, Between };
+  // a question's last answer up to the next question, what a step drew for the whole run.
+  enum class Kind : uint8_t { Step, Try, TryMark, WrongMark, AfterMiss, GiveUp, After, Between, Run };
   struct Period {
     Kind kind;
     int question = 0, answer = 0;
@@ -391,7 +403,7 @@ private:
   // Drawn as the question's (or the run's) own, by no try nor mark.
   bool drawnByStep(int x, int y) const {
     const Period* p = periodOf(s_.drawnIn(x, y));
-    return !p || p->kind == Kind::Step || p->kind == Kind::After || p->kind == Kind::Between;
+    return !p || p->kind == Kind::Step || p->kind == Kind::After || p->kind == Kind::Between || p->kind == Kind::Run;
   }
 
   // The cells where the answer's tries stand (its input drew there): the give-up shows the answer
@@ -509,7 +521,8 @@ private:
             reportedNow.insert(row[x]);
             ++marks[{x / 16, y / 33}];
           }
-        } else if (newQuestion_ && stepCells[cell] && p->question == question_ - 1 && p->kind != Kind::Between)
+        } else if (newQuestion_ && stepCells[cell] && p->question == question_ - 1 && p->kind != Kind::Between &&
+                   p->kind != Kind::Run)
           ++under[{x / 16, y / 33}];
       }
     }
@@ -542,6 +555,7 @@ private:
   std::vector<Period> periods_;
   int question_ = 0, answer_ = 0;
   bool firstAsk_ = false, newQuestion_ = false, checkAtTaken_ = false, tryOpen_ = false;
+  Kind beforeRun_ = Kind::Step;
   uint32_t tryStart_ = 0;
   std::vector<platform::Cell> cellsAtTry_;
   std::map<int, std::vector<bool>> placeCells_;  // of each answer
@@ -647,6 +661,7 @@ public:
   }
 
   void questionBegins() { standing_.questionBegins(); }
+  void runDrawing(bool begins) { standing_.runDrawing(begins); }
 
   // What the answer's tries and marks drew in the message area, as a present shows it.
   int messageDrawn(const platform::Canvas& s) const {
@@ -1419,6 +1434,7 @@ protected:
   ~EveryExercise() override {
     units::kit::watchAnswers(nullptr);
     units::kit::watchQuestions(nullptr);
+    units::kit::watchRunDrawing(nullptr);
     shared::watchTimerDisplay(nullptr);
   }
 
@@ -1488,6 +1504,7 @@ protected:
     };
     units::kit::watchAnswers([&](AnswerMoment m, const units::kit::Answer& a) { player.moment(m, a); });
     units::kit::watchQuestions([&] { player.questionBegins(); });
+    units::kit::watchRunDrawing([&](bool begins) { player.runDrawing(begins); });
     shared::watchTimerDisplay([&](int x1, int y1, int x2, int y2) { player.clockDrew(QRect(QPoint(x1, y1), QPoint(x2, y2))); });
     w.host.setResponder([&](platform::fake::FakeHost& host) { player.look(host); });
     w.host.setDialogResponder([&](const platform::fake::FakeHost::DialogCall&) { return player.dialog(); });
@@ -1501,6 +1518,7 @@ protected:
     before_ = player.finish();
     units::kit::watchAnswers(nullptr);
     units::kit::watchQuestions(nullptr);
+    units::kit::watchRunDrawing(nullptr);
     shared::watchTimerDisplay(nullptr);
     standUp();
     w.host.setDialogResponder(nullptr);
