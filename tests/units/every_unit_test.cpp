@@ -39,7 +39,7 @@
 //   the answer's tries) stands as the next step's or question's first try is taken (Standing);
 // - nothing the question before drew stands undrawn under the next question's picture (in a cell
 //   where its frame and step drew) as its first try is taken, but what a step drew for the whole run
-//   (kit::drawForRun: the race track);
+//   (kit::drawForRun: the race track) and what the timer display drew (its bar);
 // - no try draws into the header row or over the question's text;
 // - these hold at every answer of every run, to the run's end (a fault of the fifth question is one),
 //   and in the timed run (exercise 33) of every unit that offers it, played to its minute or its
@@ -315,6 +315,13 @@ public:
     begin(Kind::Step);
   }
 
+  // What the timer display drew (the race's bar, the seconds left) is the clock's, no question's
+  // picture: its pixels of the period it drew in; what follows is drawn in a period of its own.
+  void clockDrew(const QRect& r) {
+    clockDrawn_[s_.drawingPeriod()].push_back(r);
+    begin(periods_.back().kind);
+  }
+
   // What a step draws for the whole run (kit::drawForRun) is no question's picture; the step goes
   // on after it.
   void runDrawing(bool begins) {
@@ -509,7 +516,7 @@ private:
       for (int x = 0; x < 640; ++x) {
         if (px[x] == black || inMessageArea(x, y)) continue;
         const Period* p = periodOf(row[x]);
-        if (!p || p->answer >= answer_) continue;
+        if (!p || p->answer >= answer_ || byClock(row[x], x, y)) continue;
         const size_t cell = size_t(y / 33 * kCols + x / 16);
         const bool mark = (p->wrong && (p->kind == Kind::TryMark || p->kind == Kind::WrongMark)) ||
                           (p->kind == Kind::GiveUp && !inPlace(p->answer, cell));
@@ -525,6 +532,12 @@ private:
     }
     if (!marks.empty() && !(unjudged_ & kMarksStand)) fault_("what the marks of a wrong try or a give-up drew still stands as answer " + std::to_string(answer_) + " is tried, at" + cellsText(marks));
     if (!under.empty() && !(unjudged_ & kPictureUnder)) fault_("the picture of the question before stands under question " + std::to_string(question_) + "'s, at" + cellsText(under));
+  }
+
+  bool byClock(uint32_t period, int x, int y) const {
+    const auto at = clockDrawn_.find(period);
+    return at != clockDrawn_.end() &&
+           std::any_of(at->second.begin(), at->second.end(), [&](const QRect& r) { return r.contains(x, y); });
   }
 
   bool inPlace(int answer, size_t cell) const {
@@ -557,6 +570,7 @@ private:
   std::vector<platform::Cell> cellsAtTry_;
   std::map<int, std::vector<bool>> placeCells_;  // of each answer
   std::set<uint32_t> reported_;  // periods whose marks were found standing
+  std::map<uint32_t, std::vector<QRect>> clockDrawn_;  // what the timer display drew, by period
 };
 
 // The pupil of one run, and what he saw.
@@ -860,7 +874,10 @@ private:
 
 public:
   // The timer display drew this while the pupil typed: the clock's, not the try's.
-  void clockDrew(const QRect& r) { clock_.push_back(r); }
+  void clockDrew(const QRect& r) {
+    clock_.push_back(r);
+    standing_.clockDrew(r);
+  }
 
 private:
   // What a try drew, from below row 0: every pixel its input drew from its first key (in its field's
