@@ -96,7 +96,6 @@ const std::map<std::string, std::string, std::less<>> kNoGiveUp = {
 // pointer above its first object): the rules a unit is not yet held to. Every other unit is.
 enum StandsRule : unsigned { kMarksStand = 1, kPictureUnder = 2, kOverText = 4, kIntoHeader = 8 };
 const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
-    {"BAN1", kIntoHeader | kPictureUnder},
     {"BUNJJ62", kOverText | kMarksStand},
     {"BUNSU41", kMarksStand},
     {"BUNSU42", kMarksStand},
