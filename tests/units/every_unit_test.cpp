@@ -102,7 +102,6 @@ const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
     {"BUNSU51", kMarksStand},
     {"BUNSU6", kMarksStand},
     {"BY6", kPictureUnder},
-    {"EN5", kOverText},
     {"GAISU4", kPictureUnder | kMarksStand},
     {"HIREI6", kOverText | kPictureUnder | kMarksStand},
     {"JUNRETU6", kPictureUnder},
