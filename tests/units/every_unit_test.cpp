@@ -38,7 +38,8 @@
 // - no hint or word that the marks of a wrong try or a give-up drew anywhere (outside the place of
 //   the answer's tries) stands as the next step's or question's first try is taken (Standing);
 // - nothing the question before drew stands undrawn under the next question's picture (in a cell
-//   where its frame and step drew) as its first try is taken;
+//   where its frame and step drew) as its first try is taken, but what a step drew for the whole run
+//   (kit::drawForRun: the race track) and what the timer display drew (its bar);
 // - no try draws into the header row or over the question's text;
 // - these hold at every answer of every run, to the run's end (a fault of the fifth question is one),
 //   and in the timed run (exercise 33) of every unit that offers it, played to its minute or its
@@ -95,13 +96,8 @@ const std::map<std::string, std::string, std::less<>> kNoGiveUp = {
 // pointer above its first object): the rules a unit is not yet held to. Every other unit is.
 enum StandsRule : unsigned { kMarksStand = 1, kPictureUnder = 2, kOverText = 4, kIntoHeader = 8 };
 const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
-    {"ABC52", kPictureUnder},
-    {"BAN1", kIntoHeader | kPictureUnder},
     {"BY6", kPictureUnder},
-    {"EN5", kOverText},
     {"GAISU4", kPictureUnder | kMarksStand},
-    {"GEN11", kPictureUnder},
-    {"GEN12", kMarksStand},
     {"HIREI6", kOverText | kPictureUnder | kMarksStand},
     {"JUNRETU6", kPictureUnder},
     {"JYO31", kOverText | kIntoHeader},
@@ -111,9 +107,6 @@ const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
     {"JYOU31", kMarksStand},
     {"JYOU33", kMarksStand},
     {"JYOU34", kMarksStand},
-    {"KA11", kPictureUnder},
-    {"KA12", kMarksStand},
-    {"KAGEN1", kPictureUnder},
     {"KAKU4", kOverText | kMarksStand},
     {"MOJI5", kPictureUnder | kMarksStand},
     {"NAGASA21", kMarksStand},
@@ -140,13 +133,10 @@ unsigned standsUnjudged(std::string_view code) {
 // words that name them. Every other fault of these units, and every fault of every other unit, fails.
 // A row goes as its unit is mended.
 const std::map<std::string, std::vector<std::string_view>, std::less<>> kOpenFaults = {
-    {"GEN22", {"what the marks of a wrong try or a give-up drew still stands"}},
     {"IKUTU1", {"what the marks of a wrong try or a give-up drew still stands", "still stands after the give-up"}},
     {"JUNRETU6", {"what the marks of a wrong try or a give-up drew still stands"}},
     {"JYO32", {"into the header row"}},
     {"JYO4", {"what the marks of a wrong try or a give-up drew still stands"}},
-    {"KA12", {"the picture of the question before stands under"}},
-    {"KA22", {"what the marks of a wrong try or a give-up drew still stands"}},
     {"KANJI1", {"no give-up reached"}},
     {"KANJI2", {"no give-up reached"}},
     {"KANJI3", {"no give-up reached"}},
@@ -322,6 +312,24 @@ public:
     begin(Kind::Step);
   }
 
+  // What the timer display drew (the race's bar, the seconds left) is the clock's, no question's
+  // picture: its pixels of the period it drew in; what follows is drawn in a period of its own.
+  void clockDrew(const QRect& r) {
+    clockDrawn_[s_.drawingPeriod()].push_back(r);
+    begin(periods_.back().kind);
+  }
+
+  // What a step draws for the whole run (kit::drawForRun) is no question's picture; the step goes
+  // on after it.
+  void runDrawing(bool begins) {
+    if (begins) {
+      beforeRun_ = periods_.back().kind;
+      begin(Kind::Run);
+    } else {
+      begin(beforeRun_);
+    }
+  }
+
   void moment(AnswerMoment m) {
     switch (m) {
       case AnswerMoment::Asked:
@@ -372,8 +380,8 @@ private:
   // What a period of drawing was: the frame's and a step's (and what a right answer's cue and the
   // steps after it drew), a try's input, its pictures and marks, a wrong try's mark, a give-up's
   // showing, what came after an answer (resolved as the next moment shows it), what came after
-  // a question's last answer up to the next question.
-  enum class Kind : uint8_t { Step, Try, TryMark, WrongMark, AfterMiss, GiveUp, After, Between };
+  // a question's last answer up to the next question, what a step drew for the whole run.
+  enum class Kind : uint8_t { Step, Try, TryMark, WrongMark, AfterMiss, GiveUp, After, Between, Run };
   struct Period {
     Kind kind;
     int question = 0, answer = 0;
@@ -396,7 +404,7 @@ private:
   // Drawn as the question's (or the run's) own, by no try nor mark.
   bool drawnByStep(int x, int y) const {
     const Period* p = periodOf(s_.drawnIn(x, y));
-    return !p || p->kind == Kind::Step || p->kind == Kind::After || p->kind == Kind::Between;
+    return !p || p->kind == Kind::Step || p->kind == Kind::After || p->kind == Kind::Between || p->kind == Kind::Run;
   }
 
   // The cells where the answer's tries stand (its input drew there): the give-up shows the answer
@@ -507,7 +515,7 @@ private:
       for (int x = 0; x < 640; ++x) {
         if (px[x] == black || inMessageArea(x, y)) continue;
         const Period* p = periodOf(row[x]);
-        if (!p || p->answer >= answer_) continue;
+        if (!p || p->answer >= answer_ || byClock(row[x], x, y)) continue;
         const size_t cell = size_t(y / 33 * kCols + x / 16);
         const bool mark = (p->wrong && (p->kind == Kind::TryMark || p->kind == Kind::WrongMark)) ||
                           (p->kind == Kind::GiveUp && !inPlace(p->answer, cell));
@@ -516,12 +524,19 @@ private:
             reportedNow.insert(row[x]);
             ++marks[{x / 16, y / 33}];
           }
-        } else if (newQuestion_ && stepCells[cell] && p->question == question_ - 1 && p->kind != Kind::Between)
+        } else if (newQuestion_ && stepCells[cell] && p->question == question_ - 1 && p->kind != Kind::Between &&
+                   p->kind != Kind::Run)
           ++under[{x / 16, y / 33}];
       }
     }
     if (!marks.empty() && !(unjudged_ & kMarksStand)) fault_("what the marks of a wrong try or a give-up drew still stands as answer " + std::to_string(answer_) + " is tried, at" + cellsText(marks));
     if (!under.empty() && !(unjudged_ & kPictureUnder)) fault_("the picture of the question before stands under question " + std::to_string(question_) + "'s, at" + cellsText(under));
+  }
+
+  bool byClock(uint32_t period, int x, int y) const {
+    const auto at = clockDrawn_.find(period);
+    return at != clockDrawn_.end() &&
+           std::any_of(at->second.begin(), at->second.end(), [&](const QRect& r) { return r.contains(x, y); });
   }
 
   bool inPlace(int answer, size_t cell) const {
@@ -549,10 +564,12 @@ private:
   std::vector<Period> periods_;
   int question_ = 0, answer_ = 0;
   bool firstAsk_ = false, newQuestion_ = false, checkAtTaken_ = false, tryOpen_ = false;
+  Kind beforeRun_ = Kind::Step;
   uint32_t tryStart_ = 0;
   std::vector<platform::Cell> cellsAtTry_;
   std::map<int, std::vector<bool>> placeCells_;  // of each answer
   std::set<uint32_t> reported_;  // periods whose marks were found standing
+  std::map<uint32_t, std::vector<QRect>> clockDrawn_;  // what the timer display drew, by period
 };
 
 // The pupil of one run, and what he saw.
@@ -655,6 +672,7 @@ public:
   }
 
   void questionBegins() { standing_.questionBegins(); }
+  void runDrawing(bool begins) { standing_.runDrawing(begins); }
 
   // What the answer's tries and marks drew in the message area, as a present shows it.
   int messageDrawn(const platform::Canvas& s) const {
@@ -856,7 +874,10 @@ private:
 
 public:
   // The timer display drew this while the pupil typed: the clock's, not the try's.
-  void clockDrew(const QRect& r) { clock_.push_back(r); }
+  void clockDrew(const QRect& r) {
+    clock_.push_back(r);
+    standing_.clockDrew(r);
+  }
 
 private:
   // What a try drew, from below row 0: every pixel its input drew from its first key (in its field's
@@ -1437,6 +1458,7 @@ protected:
   ~EveryExercise() override {
     units::kit::watchAnswers(nullptr);
     units::kit::watchQuestions(nullptr);
+    units::kit::watchRunDrawing(nullptr);
     shared::watchTimerDisplay(nullptr);
   }
 
@@ -1506,6 +1528,7 @@ protected:
     };
     units::kit::watchAnswers([&](AnswerMoment m, const units::kit::Answer& a) { player.moment(m, a); });
     units::kit::watchQuestions([&] { player.questionBegins(); });
+    units::kit::watchRunDrawing([&](bool begins) { player.runDrawing(begins); });
     shared::watchTimerDisplay([&](int x1, int y1, int x2, int y2) { player.clockDrew(QRect(QPoint(x1, y1), QPoint(x2, y2))); });
     w.host.setResponder([&](platform::fake::FakeHost& host) { player.look(host); });
     w.host.setDialogResponder([&](const platform::fake::FakeHost::DialogCall&) { return player.dialog(); });
@@ -1519,6 +1542,7 @@ protected:
     before_ = player.finish();
     units::kit::watchAnswers(nullptr);
     units::kit::watchQuestions(nullptr);
+    units::kit::watchRunDrawing(nullptr);
     shared::watchTimerDisplay(nullptr);
     standUp();
     w.host.setDialogResponder(nullptr);

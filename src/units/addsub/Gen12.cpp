@@ -121,6 +121,9 @@ class Run : public MarksDrill<Echo> {
   void setUpTwoParts();
   void setUpTimed();
   void drawEcho(int typed) const override;
+  void drawTrackLine() const override {
+    screen().box(8, 360, 620, 360, 3, platform::kNoFill, platform::LineStyle::Dotted);
+  }
   void showDifferenceWhenRight(int typed) const;
 };
 
@@ -181,7 +184,7 @@ void Run::setUpStep() {
 // warm-ups draw the "=" rules, the ways of borrowing the stripes.
 void Run::beginQuestionScreen(bool withStripes, int stripesAt) const {
   screen().box(0, 0, 639, 360, 0, platform::kSameAsEdge);
-  if (onTrack()) screen().box(8, 360, 620, 360, 3, platform::kNoFill, platform::LineStyle::Dotted);
+  if (onTrack()) drawTrackLine();
   header();
   if (withStripes)
     drawStripes(stripesAt);

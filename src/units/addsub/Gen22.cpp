@@ -58,6 +58,7 @@ private:
   }
 
   void gridSetUp();
+  void writeLineOf(int place) const override;
 };
 
 void clearCounterRows() { kit::eraseBox(0, 290, 639, 410); }
@@ -141,12 +142,15 @@ void writeFirstStep(Run& run) {
   addsub::writeLargeQuestionAndOnes(q.minuend(), q.subtrahend(), "－", q.m1 + 10 * q.onesBorrow(), q.s1);
 }
 
-// The tens or the hundreds: the column's pieces, the heading and the working line.
+void Run::writeLineOf(int place) const {
+  writeWorkingLine(*this, 2 * place + 3, lineOf(question, place), lentBy(question, place));
+}
+
+// The tens or the hundreds: the column's pieces, the heading and the working lines.
 void writeColumnStep(Run& run, int place) {
   run.expectDigit(place);
   drawColumnPieces(run);
-  addsub::writePlaceHeading(place);
-  writeWorkingLine(run, 2 * place + 3, lineOf(run.question, place), lentBy(run.question, place));
+  run.writeColumnTexts(place);
 }
 
 // --- The grid steps (caption 8 and the timed run).

@@ -115,6 +115,7 @@ class Run : public MarksDrill<Echo> {
   void setUpFives();
   void setUpTimed();
   void drawEcho(int typed) const override;
+  void drawTrackLine() const override { screen().line(8, 360, 630, 360, 3, platform::LineStyle::Dotted); }
   void drawPartnerDots(int typed) const;
   void drawSumDots(int typed) const;
 };
@@ -173,7 +174,7 @@ void Run::setUpStep() {
 void Run::beginQuestionScreen() const {
   if (onTrack()) {
     screen().box(0, 0, 639, 360, 0, platform::kSameAsEdge);
-    screen().line(8, 360, 630, 360, 3, platform::LineStyle::Dotted);
+    drawTrackLine();
   } else {
     screen().cls();
   }

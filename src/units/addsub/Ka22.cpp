@@ -51,6 +51,7 @@ private:
   void gridSetUp();
   void drawTypedFrame(int typed) const;
   void showCarryHint(int typed) const;
+  void writeLineOf(int at) const override;
 };
 
 void clearCounterStrip() { kit::eraseBox(0, 350, 639, 406); }
@@ -100,9 +101,13 @@ void Run::columnStep(int at) {
   addsub::drawPieces(c.piece, 1, c.a, kCounterTop, 9);
   addsub::drawPieces(c.piece, c.a + 1, c.b, kCounterTop, 11);
   if (showCarry) addsub::drawPiece(c.piece, c.a + c.b + 1, kCounterTop, 13);
-  addsub::writePlaceHeading(at);
-  writeColumnSum(2 * at + 3, c.a, c.b, showCarry);
+  writeColumnTexts(at);
   expectDigit(at);
+}
+
+void Run::writeLineOf(int at) const {
+  const Column c = columnAt(question, at);
+  writeColumnSum(2 * at + 3, c.a, c.b, level() == 1 && c.carriedIn);
 }
 
 // --- The grid steps (captions 7 and 8, and the timed run).

@@ -141,6 +141,15 @@ kit::Answer LargeDrill::digitAnswer() {
   return answer;
 }
 
+void LargeDrill::writeColumnTexts(int place) const {
+  writePlaceHeading(place);
+  if (place >= 2) {
+    kit::eraseCells(20, 2 * place + 1, 20);
+    writeLineOf(place - 1);
+  }
+  writeLineOf(place);
+}
+
 void LargeDrill::afterQuestion(kit::Outcome) {
   if (kind == RunKind::Column) pf().wait(30);
 }

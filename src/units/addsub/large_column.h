@@ -91,6 +91,14 @@ public:
   kit::TimedGrid::Place gridPlace{};
   OwnOrders own;
 
+  // The tens (place 1) or the hundreds (place 2) begun on the column form: the heading, the working
+  // line of the column before written again as its step wrote it, without the hint of a forgotten
+  // carry or borrow ("+ 1") that a wrong try of that column wrote after it, and the column's own
+  // working line.
+  void writeColumnTexts(int place) const;
+  // The working line of a column as its step writes it, in row 2 place + 3 from column 20.
+  virtual void writeLineOf(int place) const = 0;
+
 protected:
   // The run of exercise EXERCISE_NO begins: the seven orders drawn, its questions counted from
   // `questionCount`, captions up to lastColumnCaption on the column form (in `columnSteps` steps)
@@ -103,6 +111,7 @@ protected:
   kit::Answer digitAnswer();
   // The result of the question, written in the grid when it is completed.
   virtual int result() const = 0;
+
 
   // The column form pauses after each question; the challenge lasts until its count of questions
   // is completed.

@@ -2,13 +2,17 @@
 // Rows of full-width marks (★ ■ ● ◇ ▽ ↑ ↓) that stand for the quantities of a question in the
 // carrying and borrowing units (KA12, GEN12), the numbers written beside them (text goes out in the
 // current colour), and the run the two units share.
+#include <memory>
+#include <set>
 #include <string_view>
+#include <utility>
 
 #include "platform/platform.h"
 #include "shared/drill.h"
 #include "units/addsub/timed_pairs.h"
 #include "units/kit/answer_loop.h"
 #include "units/kit/drill.h"
+#include "units/kit/erase.h"
 #include "units/kit/race_track.h"
 
 namespace sora::units::addsub {
@@ -24,6 +28,20 @@ void putNumber(int col, int row, double value);
 void putTwoColumns(int col, int row, int value);
 // A text from (col, row).
 void putText(int col, int row, std::string_view text);
+
+// The cells (column, row) that the writing above wrote in while a NotedCells is alive: what one
+// echo of a typed answer drew.
+using MarkCells = std::set<std::pair<int, int>>;
+class NotedCells {
+public:
+  explicit NotedCells(MarkCells& into);
+  ~NotedCells();
+  NotedCells(const NotedCells&) = delete;
+  NotedCells& operator=(const NotedCells&) = delete;
+
+private:
+  MarkCells* outer_;
+};
 
 // How many marks a typed answer is drawn with: its whole part, held to 20 so that the marks stay on
 // the screen; the value marked right or wrong stays the one typed.
@@ -51,14 +69,37 @@ protected:
     field.expect(answer, col, row);
     echo = kind;
   }
+  // The echoes of a step's wrong tries stand while the step is asked, for the pupil to compare the
+  // next try with; with its right try what they drew beyond the right echo goes, so that no mark of
+  // a wrong number stands into the next step beside the right one (a 9 beside the 10 of the ten
+  // made).
   kit::Answer markedAnswer() const {
     kit::Answer answer = field.answer();
-    answer.markTyped = [this](double typed) {
-      if (!timedRun()) drawEcho(marksFor(typed));
+    auto wrongMarks = std::make_shared<MarkCells>();
+    answer.markTyped = [this, wrongMarks](double typed) {
+      if (timedRun()) return;
+      MarkCells drawn;
+      {
+        NotedCells noting(drawn);
+        drawEcho(marksFor(typed));
+      }
+      if (typed != field.right) {
+        wrongMarks->insert(drawn.begin(), drawn.end());
+        return;
+      }
+      bool erased = false;
+      for (const auto& [col, row] : *wrongMarks)
+        if (!drawn.contains({col, row})) {
+          kit::eraseCells(col, row, 1);
+          erased = true;
+        }
+      if (erased && onTrack()) drawTrackLine();
     };
     return answer;
   }
   virtual void drawEcho(int typed) const = 0;
+  // The dotted line above the race track, which the echoes' rows reach.
+  virtual void drawTrackLine() const = 0;
 
   int E() const { return exercise().index; }
   int L() const { return exercise().level; }

@@ -353,6 +353,18 @@ void questionBegins() {
   if (g_questionWatcher) g_questionWatcher();
 }
 
+namespace {
+std::function<void(bool)> g_runDrawingWatcher;
+}  // namespace
+
+void watchRunDrawing(std::function<void(bool begins)> watcher) { g_runDrawingWatcher = std::move(watcher); }
+
+void drawForRun(const std::function<void()>& draw) {
+  if (g_runDrawingWatcher) g_runDrawingWatcher(true);
+  draw();
+  if (g_runDrawingWatcher) g_runDrawingWatcher(false);
+}
+
 void tellWatcher(AnswerMoment moment, const Answer& answer) { watch(moment, answer); }
 
 void awaitingKey(const std::string& key) {

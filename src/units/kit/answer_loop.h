@@ -270,6 +270,13 @@ void awaitingKey(const std::string& key);
 void watchQuestions(std::function<void()> watcher);
 void questionBegins();
 
+// What a question's step draws once for the whole run, which stands under the pictures of every
+// later question as the run's own (the race track, a frame and a row of pictures drawn at the first
+// question, the box behind a key's label): `draw` drawn now, and a watcher of the questions told
+// that it is the run's, begun (true) and done (false). None: nullptr.
+void drawForRun(const std::function<void()>& draw);
+void watchRunDrawing(std::function<void(bool begins)> watcher);
+
 struct Answered {
   Outcome outcome = Outcome::Right;
   double typed = 0;  // the last try

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "runtime/number.h"
 #include "shared/drill.h"
+#include "units/kit/answer_loop.h"
 #include "units/kit/erase.h"
 #include "units/kit/run_end.h"
 #include "units/kit/zu_icons.h"
@@ -19,11 +20,14 @@ void fillBox(const platform::Rect& r, int color) {
 
 }  // namespace
 
+// The track stands through the run under every question's picture.
 void RaceTrack::setUp() const {
   shared::vars().RUN_MODE = look_.runMode;
-  if (look_.startTop > 0) kit::drawCar(20, look_.startTop, look_.startSize);
-  fillBox(look_.pole, 10);
-  fillBox(look_.flag, 5);
+  drawForRun([this] {
+    if (look_.startTop > 0) kit::drawCar(20, look_.startTop, look_.startSize);
+    fillBox(look_.pole, 10);
+    fillBox(look_.flag, 5);
+  });
 }
 
 void RaceTrack::drawCar(double share) const {

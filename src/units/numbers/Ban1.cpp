@@ -113,7 +113,11 @@ constexpr int kPointerFill = 3;
 void rowPointer(int k, int edge = kPointerEdge, int fill = kPointerFill) {
   screen().polygon({{48 * k + 50, 210}, {48 * k + 34, 234}, {48 * k + 66, 234}}, edge, fill);
 }
+// The column's first picture stands in row 1: the pointer that waits above it would stand in the
+// header row, and is not drawn; its strip is erased from row 1 down.
+constexpr int kColumnStripTop = 33;
 void columnPointer(int k, int edge = kPointerEdge, int fill = kPointerFill) {
+  if (k < 1) return;
   screen().polygon({{430, 33 * k}, {454, 33 * k + 16}, {430, 33 * k + 32}}, edge, fill);
 }
 
@@ -189,7 +193,7 @@ void Run::rowPointerQuestion() {
   if (counting()) {
     eraseBox(0, 210, 600, 234);
     header();
-    if (firstQuestion()) shared::WAKU0(0);
+    if (firstQuestion()) kit::drawForRun([] { shared::WAKU0(0); });
     keyAt(140, 68, fromLeft ? shared::RY0 : shared::LY0);
     printAt(12, 2, 6, "で");
     printAt(19, 2, 6, "をさして ");
@@ -197,7 +201,7 @@ void Run::rowPointerQuestion() {
     questionPicture(240, 66);
   } else {
     header();
-    if (firstQuestion()) shared::WAKU0(0);
+    if (firstQuestion()) kit::drawForRun([] { shared::WAKU0(0); });
     keyAt(56, 68, fromLeft ? shared::RY0 : shared::LY0);
     printAt(6, 2, 6, fromLeft ? "でひだりから" : "でみぎから");
     shared::BOX0(2, 0);
@@ -206,7 +210,7 @@ void Run::rowPointerQuestion() {
   }
   eraseCells(4, 8, 40);
   eraseBox(0, 210, 600, 234);
-  if (firstQuestion()) pictureRow(150);
+  if (firstQuestion()) kit::drawForRun([this] { pictureRow(150); });
   s.locate(8, 11);
   s.print("(  もどすとき →　   )");
   keyAt(408, 364, fromLeft ? shared::LY0 : shared::RY0);
@@ -221,7 +225,7 @@ void Run::columnPointerQuestion() {
   auto& vars = shared::vars();
   const bool fromTop = caption() == 3;
   header();
-  if (firstQuestion()) columnFrame();
+  if (firstQuestion()) kit::drawForRun([this] { columnFrame(); });
   if (counting()) {
     keyAt(72, 66, fromTop ? shared::DY0 : shared::UY0);
     printAt(8, 2, 7, "で");
@@ -242,8 +246,8 @@ void Run::columnPointerQuestion() {
   }
   shared::RK0();
   for (int row = 1; row <= 10; ++row) eraseCells(34, row, 2);
-  if (firstQuestion()) pictureColumn();
-  eraseBox(430, 0, 454, 480);
+  if (firstQuestion()) kit::drawForRun([this] { pictureColumn(); });
+  eraseBox(430, kColumnStripTop, 454, 480);
   eraseBox(544, 33, 576, 363);
   s.locate(2, 10);
   s.print("( もどす →　   )");
@@ -283,7 +287,7 @@ void Run::showPointer(const Pointer& p, std::optional<int> color) const {
   if (row)
     eraseBox(0, 210, 600, 234);
   else
-    eraseBox(430, 0, 454, 480);
+    eraseBox(430, kColumnStripTop, 454, 480);
   if (!erasedOnly)
     (row ? rowPointer : columnPointer)(k, color.value_or(kPointerEdge), color.value_or(kPointerFill));
   if (!counting()) return;
@@ -346,7 +350,7 @@ kit::Answer Run::rowQuestion() {
   auto& s = screen();
   header();
   if (firstQuestion())
-    shared::WAKU0(0);
+    kit::drawForRun([] { shared::WAKU0(0); });
   else
     eraseCells(5, 4, 36);
   questionPicture(80, 64);
@@ -354,7 +358,7 @@ kit::Answer Run::rowQuestion() {
   shared::BOX0(10, 0);
   // The whole mark row: a typed 0 puts its mark left of the strip, at column 2.
   eraseCells(0, 7, 40);
-  if (firstQuestion()) pictureRow(170);
+  if (firstQuestion()) kit::drawForRun([this] { pictureRow(170); });
   if (level() % 2 == 1) printAt(5, 4, s.textColor(), std::string(strip));
 
   kit::Answer answer = kit::answerOf(expected);
@@ -379,7 +383,7 @@ kit::Answer Run::columnQuestion() {
   };
   header();
   if (firstQuestion())
-    columnFrame();
+    kit::drawForRun([this] { columnFrame(); });
   else
     for (int row = 1; row <= 10; ++row) eraseCells(34, row, 2);
   printAt(6, 2, 7, fromTop ? "は うえから" : "は したから");
@@ -387,7 +391,7 @@ kit::Answer Run::columnQuestion() {
   shared::BOX0(10, 0);
   questionPicture(60, 66);
   for (int row = 1; row <= 12; ++row) eraseCells(26, row, 2);
-  if (firstQuestion()) pictureColumn();
+  if (firstQuestion()) kit::drawForRun([this] { pictureColumn(); });
   if (level() % 2 == 1) placeColumn();
 
   kit::Answer answer = kit::answerOf(expected);
@@ -410,7 +414,7 @@ kit::Answer Run::sequenceQuestion() {
   auto& s = screen();
   header();
   if (firstQuestion())
-    shared::WAKU0(0);
+    kit::drawForRun([] { shared::WAKU0(0); });
   else
     eraseBox(60, 180, 600, 444);
   s.locate(12, 2);

@@ -11,6 +11,7 @@
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
+#include "units/kit/answer_loop.h"
 #include "units/kit/erase.h"
 #include "units/kit/exercise.h"
 #include "units/registry.h"
@@ -136,7 +137,8 @@ class Run : public TypingDrill {
       const Lesson& lesson = lessonOf(exercise().number);
       if (!timedRun()) printAt(10, 0, 4, std::string(lesson.title));
       keyboard.build(inCase(lesson.mask, keyCase()));
-      drawBackspaceBox();
+      // The box behind the label stands through the run; the label is written on it at every key.
+      kit::drawForRun(drawBackspaceBox);
     }
     if ((k - 1) % kBlock == 0) drawBlock(k);
     eraseBox(0, 198, 623, 560);

@@ -1,5 +1,8 @@
 // What a typed answer draws before it is judged: KA11's and GEN11's triangles and number row,
-// KAGEN1's bar on the number line, and the steps that KA12's fives leave out.
+// KAGEN1's bar on the number line, the steps that KA12's fives leave out, and what of KA12's and
+// GEN12's marks of a wrong try goes with the step's right one.
+#include <QImage>
+
 #include "support/unit_harness.h"
 #include "units/addsub/readers.h"
 #include "units/registry.h"
@@ -228,6 +231,57 @@ TEST_F(AnswerPictures, Ka12AsksNoStepForAnAddendThatIsFive) {
     EXPECT_EQ(v.RESULT, "合");
   }
   EXPECT_GE(fivesSeen, 2);
+}
+
+// The marks of a wrong try stand beside the next try of the step, to compare with; once the step is
+// answered right, what a larger wrong try drew beyond the right marks is gone, and the screen is the
+// one a pupil right at once sees: its text, and on the race track the dotted line above the track,
+// which the marks' row reaches.
+TEST_F(AnswerPictures, Ka12AndGen12LeaveNoMarkOfAWrongTryBeyondTheRightOnesIntoTheNextStep) {
+  struct Case {
+    const char* code;
+    void (*title)();
+    void (*run)();
+    readers::Read read;
+    int exercise;
+  };
+  const Case cases[] = {{"KA12", units::KA12T, units::KA12M, readers::ka12, 9},
+                        {"KA12", units::KA12T, units::KA12M, readers::ka12, 13},
+                        {"KA12", units::KA12T, units::KA12M, readers::ka12, 25},
+                        {"GEN12", units::GEN12T, units::GEN12M, readers::gen12, 9},
+                        {"GEN12", units::GEN12T, units::GEN12M, readers::gen12, 17},
+                        {"GEN12", units::GEN12T, units::GEN12M, readers::gen12, 29}};
+  constexpr int kTrackLineY = 360;
+  for (const Case& c : cases) {
+    // The screen as the second step is first asked, after the first step answered right at once
+    // or after a try three above the answer.
+    const auto secondStep = [&](bool missFirst) {
+      w.host.setClock(9 * 3600);
+      c.title();
+      prepareRun(c.code, c.exercise, 77);
+      seed(7);
+      Pupil pupil;
+      std::pair<platform::CellBlock, QImage> shot;
+      const int secondStepField = missFirst ? 3 : 2;
+      pupil.answer = [&](const platform::Canvas& s, Field f) -> std::optional<std::string> {
+        if (pupil.fieldsSeen == secondStepField) {
+          shot = {s.saveCells(0, 1, 39, 13), s.image().copy(0, kTrackLineY, 640, 1)};
+          return kEscKey;
+        }
+        const int right = c.read(s, f).value_or(99);
+        return std::to_string(missFirst && pupil.fieldsSeen == 1 ? right + 3 : right);
+      };
+      seat(pupil);
+      run();
+      standUp();
+      return shot;
+    };
+    const auto [atOnce, atOnceLine] = secondStep(false);
+    const auto [afterMiss, afterMissLine] = secondStep(true);
+    for (int row = 0; row < atOnce.rows; ++row)
+      EXPECT_EQ(rowOf(afterMiss, row), rowOf(atOnce, row)) << c.code << " exercise " << c.exercise << ", row " << row + 1;
+    EXPECT_EQ(afterMissLine, atOnceLine) << c.code << " exercise " << c.exercise << ": the line above the track";
+  }
 }
 
 }  // namespace

@@ -33,11 +33,13 @@ int placeInColumn(const platform::Canvas& s, int m) {
   return 0;
 }
 
-// Where the pointer stands: its fill under picture k of the row or beside picture k of the column.
+// Where the pointer stands: its fill under picture k of the row or beside picture k of the column;
+// beside no picture of the column it waits above the first (0), where the header row is and
+// nothing of it is drawn.
 int pointerShown(const platform::Canvas& s, bool column) {
-  for (int k = 0; k <= 11; ++k)
+  for (int k = column ? 1 : 0; k <= 11; ++k)
     if (column ? s.point(436, 33 * k + 16) == 3 : s.point(48 * k + 50, 226) == 3) return k;
-  return -1;
+  return column ? 0 : -1;
 }
 
 // The place of the question picture as the pupil finds it (captions 1 to 6: at the place the prompt
@@ -160,6 +162,24 @@ TEST_F(Ban1Test, EscAtThePointerBreaksTheRunOff) {
   EXPECT_EQ(v.ANSWER, kEscKey);
   EXPECT_EQ(pointerShown(screen(), true), 1);
   expectFailBooked("BAN1");
+}
+
+// Counted from the top, the pointer waits above the column, in the header row's place: nothing of
+// it stands there, before the first move nor after it.
+TEST_F(Ban1Test, ThePointerAboveTheColumnDrawsNothingInTheHeaderRow) {
+  for (const int level : {1, 3}) {
+    seed(8);
+    prepareRun("BAN1", exerciseOf(3, level));
+    int looks = 0;
+    keysBy([&](std::optional<Field>) -> std::string {
+      EXPECT_EQ(litPixels(screen(), 400, 0, 479, 32), 0) << "level " << level << ", look " << looks;
+      return ++looks == 1 ? kDown : kEscKey;
+    });
+    run();
+    standUp();
+    EXPECT_EQ(litPixels(screen(), 400, 0, 479, 32), 0) << "level " << level;
+    EXPECT_EQ(pointerShown(screen(), true), 1);
+  }
 }
 
 TEST_F(Ban1Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
