@@ -114,7 +114,6 @@ const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
     {"JUNRETU6", kPictureUnder},
     {"JYO31", kOverText | kIntoHeader},
     {"JYO32", kMarksStand},
-    {"JYO43", kMarksStand},
     {"JYOU31", kMarksStand},
     {"JYOU33", kMarksStand},
     {"JYOU34", kMarksStand},
