@@ -114,8 +114,6 @@ const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
     {"JUNRETU6", kPictureUnder},
     {"JYO31", kOverText | kIntoHeader},
     {"JYOU31", kMarksStand},
-    {"JYOU33", kMarksStand},
-    {"JYOU34", kMarksStand},
     {"KA11", kPictureUnder},
     {"KA12", kMarksStand},
     {"KAGEN1", kPictureUnder},
