@@ -150,7 +150,6 @@ const std::map<std::string, std::vector<std::string_view>, std::less<>> kOpenFau
     {"GEN22", {"what the marks of a wrong try or a give-up drew still stands"}},
     {"IKUTU1", {"what the marks of a wrong try or a give-up drew still stands", "still stands after the give-up"}},
     {"JUNRETU6", {"what the marks of a wrong try or a give-up drew still stands"}},
-    {"JYO4", {"what the marks of a wrong try or a give-up drew still stands"}},
     {"KA12", {"the picture of the question before stands under"}},
     {"KA22", {"what the marks of a wrong try or a give-up drew still stands"}},
     {"KANJI1", {"no give-up reached"}},
