@@ -113,7 +113,6 @@ const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
     {"HIREI6", kOverText | kPictureUnder | kMarksStand},
     {"JUNRETU6", kPictureUnder},
     {"JYO31", kOverText | kIntoHeader},
-    {"JYOU31", kMarksStand},
     {"KA11", kPictureUnder},
     {"KA12", kMarksStand},
     {"KAGEN1", kPictureUnder},
