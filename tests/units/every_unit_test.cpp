@@ -112,7 +112,6 @@ const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
     {"GEN12", kMarksStand},
     {"HIREI6", kOverText | kPictureUnder | kMarksStand},
     {"JUNRETU6", kPictureUnder},
-    {"JYO31", kOverText | kIntoHeader},
     {"KA11", kPictureUnder},
     {"KA12", kMarksStand},
     {"KAGEN1", kPictureUnder},

@@ -259,8 +259,12 @@ void Run::arrayDemonstration() const {
 // The typed answer as a frame over the counters or circles it stands for, in the colour of the try.
 void Run::drawAnswerBox(double v) const {
   const int color = kit::tryColor();
-  const auto frame = [color](int x, int y, double width, double height) {
-    kit::typedBox(x, y, width, height, color, LineStyle::Default);
+  // A try too large for the counters or circles runs up to the question's frame (its "=" rows, 1
+  // and 3, in captions 1 and 2) or to the header row, and is cut there: nothing of it is drawn
+  // through the question or into the header.
+  const kit::Room room{.top = caption() <= 2 ? 4 * 33 : 33};
+  const auto frame = [color, room](int x, int y, double width, double height) {
+    kit::outlineWithin(room, x, y, x + kit::px(width), y + kit::px(height), color, LineStyle::Default);
   };
   if (caption() <= 2) {
     const int s = sharing.s, p = sharing.p;
