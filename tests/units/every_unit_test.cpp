@@ -110,7 +110,6 @@ const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
     {"GAISU4", kPictureUnder | kMarksStand},
     {"GEN11", kPictureUnder},
     {"GEN12", kMarksStand},
-    {"HIREI6", kOverText | kPictureUnder | kMarksStand},
     {"JUNRETU6", kPictureUnder},
     {"KA11", kPictureUnder},
     {"KA12", kMarksStand},
