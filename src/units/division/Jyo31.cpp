@@ -15,6 +15,7 @@
 #include "units/kit/column_form.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
+#include "units/kit/try_pictures.h"
 #include "units/kit/written_calc.h"
 #include "units/registry.h"
 
@@ -168,7 +169,12 @@ kit::Step Run::ask() {
   a.judge = [right = expected](const std::string& typed) {
     return rt::val(typed) == right ? kit::Verdict::Right : kit::Verdict::Wrong;
   };
-  if (!grid()) a.markTyped = [this](double v) { drawAnswerBox(v); };
+  if (!grid()) {
+    a.markTyped = [this](double v) { drawAnswerBox(v); };
+    // The frames of the wrong tries go once the answer is right: the demonstration fills the right
+    // one's shares or rows alone. They stand right of the field and below the question's frame.
+    kit::rightTryPictureAlone(a, caption() <= 2 ? kit::TryPictureCells{19, 4, 39, 13} : kit::TryPictureCells{18, 1, 39, 13});
+  }
   if (timedRun()) a.onRight = shared::PI0;
   return kit::Step::ask(a);
 }
