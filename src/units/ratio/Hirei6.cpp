@@ -113,21 +113,15 @@ private:
   kit::Step step() override {
     if (firstStep()) startQuestion();
     switch (caption()) {
-      case 1: return kit::Step::ask(builtOn(lowerLevels() ? wireWeights() : rectangleAreas()));
+      case 1: return kit::Step::ask(lowerLevels() ? wireWeights() : rectangleAreas());
       case 2: return kit::Step::ask(firstStep() ? widthTimes() : areaTimes());
       case 3: return kit::Step::ask(firstStep() ? widthPart() : areaPart());
       case 4: return directRows();
       case 5: return kit::Step::ask(rateFromGraph());
-      case 6: return kit::Step::ask(builtOn(heightsOfOneArea()));
-      case 7: return kit::Step::ask(builtOn(inverseRows()));
+      case 6: return kit::Step::ask(heightsOfOneArea());
+      case 7: return kit::Step::ask(inverseRows());
       default: return kit::Step::ask(areaFromCurve());
     }
-  }
-
-  // Captions 1, 4, 6 and 7 build one picture over the run, a column, row or point a question.
-  static kit::Answer builtOn(kit::Answer answer) {
-    answer.buildsOnQuestionsBefore = true;
-    return answer;
   }
 
   // A series that ended early ends the run as its last question would, without the pause.
@@ -386,7 +380,10 @@ private:
     };
     // The points of the wrong tries stand in the column of x = q + 1, the field right of it.
     kit::rightTryPictureAlone(answer, {23, 1, 30, 13});
-    return kit::Step::ask(builtOn(answer));
+    // The graph grows a point and a line a question, the lines across at the values before and
+    // after over the points and lines of the questions before.
+    answer.buildsOnQuestionsBefore = true;
+    return kit::Step::ask(answer);
   }
 
   // --- Caption 5: the rate from a table and the points of its graph.
