@@ -36,10 +36,13 @@
 // - no picture nor text runs off the screen (platform::Surface::reach), but a mark at the typed
 //   value (markTyped), which stands where the value is;
 // - no hint or word that the marks of a wrong try or a give-up drew anywhere (outside the place of
-//   the answer's tries) stands as the next step's or question's first try is taken (Standing);
+//   the answer's tries) stands as the next step's or question's first try is taken (Standing), but
+//   what a unit's marks write beside its lines to stand with them (Answer::marksStandWithLines),
+//   never a hint's word or arrow;
 // - nothing the question before drew stands undrawn under the next question's picture (in a cell
 //   where its frame and step drew) as its first try is taken, but what a step drew for the whole run
-//   (kit::drawForRun: the race track) and what the timer display drew (its bar);
+//   (kit::drawForRun: the race track), what the timer display drew (its bar), and in a picture that
+//   the run builds a question at a time (Answer::buildsOnQuestionsBefore);
 // - no try draws into the header row or over the question's text;
 // - these hold at every answer of every run, to the run's end (a fault of the fifth question is one),
 //   and in the timed run (exercise 33) of every unit that offers it, played to its minute or its
@@ -98,15 +101,6 @@ enum StandsRule : unsigned { kMarksStand = 1, kPictureUnder = 2, kOverText = 4, 
 const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
     {"BY6", kPictureUnder},
     {"GAISU4", kPictureUnder | kMarksStand},
-    {"HIREI6", kOverText | kPictureUnder | kMarksStand},
-    {"JUNRETU6", kPictureUnder},
-    {"JYO31", kOverText | kIntoHeader},
-    {"JYO32", kMarksStand},
-    {"JYO41", kMarksStand},
-    {"JYO43", kMarksStand},
-    {"JYOU31", kMarksStand},
-    {"JYOU33", kMarksStand},
-    {"JYOU34", kMarksStand},
     {"KAKU4", kOverText | kMarksStand},
     {"MOJI5", kPictureUnder | kMarksStand},
     {"NAGASA21", kMarksStand},
@@ -135,8 +129,6 @@ unsigned standsUnjudged(std::string_view code) {
 const std::map<std::string, std::vector<std::string_view>, std::less<>> kOpenFaults = {
     {"IKUTU1", {"what the marks of a wrong try or a give-up drew still stands", "still stands after the give-up"}},
     {"JUNRETU6", {"what the marks of a wrong try or a give-up drew still stands"}},
-    {"JYO32", {"into the header row"}},
-    {"JYO4", {"what the marks of a wrong try or a give-up drew still stands"}},
     {"KANJI1", {"no give-up reached"}},
     {"KANJI2", {"no give-up reached"}},
     {"KANJI3", {"no give-up reached"}},
@@ -330,9 +322,11 @@ public:
     }
   }
 
-  void moment(AnswerMoment m) {
+  void moment(AnswerMoment m, const units::kit::Answer& a) {
     switch (m) {
       case AnswerMoment::Asked:
+        marksKept_ = a.marksStandWithLines;
+        buildsOn_ = a.buildsOnQuestionsBefore;
         if (periods_.back().kind == Kind::After) periods_.back().kind = Kind::Step;
         ++answer_;
         checkAtTaken_ = true;
@@ -387,6 +381,7 @@ private:
     int question = 0, answer = 0;
     bool wrong = false;  // of a wrong try
     QRect area;  // what it drew, once it is over
+    bool keptWithLines = false;  // a wrong try's mark whose words stand with the lines
   };
   static constexpr int kCols = 40, kRows = 15;
   static constexpr QRect kView{0, 0, 640, 480};
@@ -396,6 +391,7 @@ private:
     const uint32_t p = s_.newDrawingPeriod();
     periods_.resize(p - base_ + 1, {Kind::Step, question_, answer_});
     periods_.back() = {kind, question_, answer_};
+    periods_.back().keptWithLines = marksKept_ && kind == Kind::WrongMark;
     return p;
   }
   const Period* periodOf(uint32_t p) const { return p < base_ || p - base_ >= periods_.size() ? nullptr : &periods_[p - base_]; }
@@ -517,15 +513,16 @@ private:
         const Period* p = periodOf(row[x]);
         if (!p || p->answer >= answer_ || byClock(row[x], x, y)) continue;
         const size_t cell = size_t(y / 33 * kCols + x / 16);
-        const bool mark = (p->wrong && (p->kind == Kind::TryMark || p->kind == Kind::WrongMark)) ||
+        const bool kept = p->keptWithLines && !hintWordNear(x / 16, y / 33);
+        const bool mark = (p->wrong && (p->kind == Kind::TryMark || (p->kind == Kind::WrongMark && !kept))) ||
                           (p->kind == Kind::GiveUp && !inPlace(p->answer, cell));
         if (mark) {
           if (reported_.insert(row[x]).second || reportedNow.contains(row[x])) {
             reportedNow.insert(row[x]);
             ++marks[{x / 16, y / 33}];
           }
-        } else if (newQuestion_ && stepCells[cell] && p->question == question_ - 1 && p->kind != Kind::Between &&
-                   p->kind != Kind::Run)
+        } else if (newQuestion_ && !buildsOn_ && stepCells[cell] && p->question == question_ - 1 &&
+                   p->kind != Kind::Between && p->kind != Kind::Run)
           ++under[{x / 16, y / 33}];
       }
     }
@@ -537,6 +534,15 @@ private:
     const auto at = clockDrawn_.find(period);
     return at != clockDrawn_.end() &&
            std::any_of(at->second.begin(), at->second.end(), [&](const QRect& r) { return r.contains(x, y); });
+  }
+
+  // A hint's word or arrow written at or beside the cell, which no line keeps.
+  bool hintWordNear(int col, int row) const {
+    const int from = std::max(0, col - 4);
+    const std::string text = s_.textAt(from, row, std::min(kCols, col + 6) - from);
+    for (const char* word : {"大きい", "小さい", "もういちど", "まちがい", "ちがいます", "←", "→", "↑", "↓"})
+      if (text.find(word) != std::string::npos) return true;
+    return false;
   }
 
   bool inPlace(int answer, size_t cell) const {
@@ -563,7 +569,7 @@ private:
   uint32_t base_ = 0;
   std::vector<Period> periods_;
   int question_ = 0, answer_ = 0;
-  bool firstAsk_ = false, newQuestion_ = false, checkAtTaken_ = false, tryOpen_ = false;
+  bool firstAsk_ = false, newQuestion_ = false, checkAtTaken_ = false, tryOpen_ = false, marksKept_ = false, buildsOn_ = false;
   Kind beforeRun_ = Kind::Step;
   uint32_t tryStart_ = 0;
   std::vector<platform::Cell> cellsAtTry_;
@@ -596,7 +602,7 @@ public:
   int giveUpsAsked = 0;  // answers with a give-up asked while the pupil misses to it
 
   void moment(AnswerMoment m, const units::kit::Answer& a) {
-    standing_.moment(m);
+    standing_.moment(m, a);
     const platform::Canvas& s = w_.screen();
     // A mark at the typed value (markTyped) stands where the value is, even off the scale.
     if (m != AnswerMoment::Marked) offScreen(s);

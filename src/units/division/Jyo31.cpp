@@ -15,6 +15,7 @@
 #include "units/kit/column_form.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
+#include "units/kit/try_pictures.h"
 #include "units/kit/written_calc.h"
 #include "units/registry.h"
 
@@ -168,7 +169,12 @@ kit::Step Run::ask() {
   a.judge = [right = expected](const std::string& typed) {
     return rt::val(typed) == right ? kit::Verdict::Right : kit::Verdict::Wrong;
   };
-  if (!grid()) a.markTyped = [this](double v) { drawAnswerBox(v); };
+  if (!grid()) {
+    a.markTyped = [this](double v) { drawAnswerBox(v); };
+    // The frames of the wrong tries go once the answer is right: the demonstration fills the right
+    // one's shares or rows alone. They stand right of the field and below the question's frame.
+    kit::rightTryPictureAlone(a, caption() <= 2 ? kit::TryPictureCells{19, 4, 39, 13} : kit::TryPictureCells{18, 1, 39, 13});
+  }
   if (timedRun()) a.onRight = shared::PI0;
   return kit::Step::ask(a);
 }
@@ -259,8 +265,12 @@ void Run::arrayDemonstration() const {
 // The typed answer as a frame over the counters or circles it stands for, in the colour of the try.
 void Run::drawAnswerBox(double v) const {
   const int color = kit::tryColor();
-  const auto frame = [color](int x, int y, double width, double height) {
-    kit::typedBox(x, y, width, height, color, LineStyle::Default);
+  // A try too large for the counters or circles runs up to the question's frame (its "=" rows, 1
+  // and 3, in captions 1 and 2) or to the header row, and is cut there: nothing of it is drawn
+  // through the question or into the header.
+  const kit::Room room{.top = caption() <= 2 ? 4 * 33 : 33};
+  const auto frame = [color, room](int x, int y, double width, double height) {
+    kit::outlineWithin(room, x, y, x + kit::px(width), y + kit::px(height), color, LineStyle::Default);
   };
   if (caption() <= 2) {
     const int s = sharing.s, p = sharing.p;

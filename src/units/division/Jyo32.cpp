@@ -16,6 +16,7 @@
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
 #include "units/kit/pixels.h"
+#include "units/kit/try_pictures.h"
 #include "units/kit/written_calc.h"
 #include "units/registry.h"
 
@@ -200,8 +201,13 @@ kit::Step Run::ask(Field f, int right) {
       a.read = kit::fieldReader({kit::Entry::LowestFirst, f.column, f.row, f.width});
       break;
   }
-  if (caption() <= 2) a.markTyped = [this](double v) { drawTypedBox(v); };
   a.onRight = shared::OK0;
+  if (caption() <= 2) {
+    a.markTyped = [this](double v) { drawTypedBox(v); };
+    // A wrong try's box, framing rows or circles that are not the answer, goes once the part is
+    // right: the circles are filled and the remainder asked over the array.
+    kit::rightTryPictureAlone(a, {18, 1, 39, 13});
+  }
   return kit::Step::ask(a);
 }
 
@@ -275,8 +281,10 @@ bool Run::remainderPart() {
 void Run::drawTypedBox(double v) const {
   const int color = kit::tryColor();
   const WithRemainder& w = remainder;
+  // A quotient too large for the nine rows is cut at the header row, never drawn into it.
+  constexpr kit::Room kBelowHeader{.top = 33};
   if (part() == 0)
-    kit::typedBox(296, 420, 36 * w.d, -(36 * v + 4), color, LineStyle::Dotted);
+    kit::outlineWithin(kBelowHeader, 296, 420, 296 + 36 * w.d, 420 - px(36 * v + 4), color, LineStyle::Dotted);
   else if (caption() == 2)
     kit::typedBox(296, 418 - 36 * w.k, 36 * v, -36, color, LineStyle::Default);
 }

@@ -249,6 +249,9 @@ kit::Step Run::stageStep(int n) {
       bringDown(n);
   };
   a.markWrong = [this, n](std::optional<double> typed) { wrongDigit(n, typed); };
+  // The tally of the question's misses stands through its digits: at the fourth the question is
+  // passed over, whichever digit it came at.
+  a.marksStandWithLines = true;
   a.dropsQuestion = [] { return shared::vars().MISS_COUNT > kMissesBeforeDrop; };
   return kit::Step::ask(a);
 }

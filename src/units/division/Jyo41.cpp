@@ -18,6 +18,7 @@
 #include "units/kit/size_hint.h"
 #include "units/kit/written_calc.h"
 #include "units/kit/timed_run.h"
+#include "units/kit/try_pictures.h"
 #include "units/registry.h"
 
 namespace sora::units {
@@ -247,6 +248,9 @@ kit::Answer Run::answerOf(int step) {
     };
   a.onRight = shared::OK0;
   a.markWrong = [this, step](std::optional<double> typed) { markWrong(step, typed); };
+  // The levels, bars and ticks of the wrong tries go once the step is right: each told the pupil a
+  // share that is not so, and the next step deals and asks over them.
+  kit::rightTryPictureAlone(a, {20, 1, 39, 13});
   return a;
 }
 

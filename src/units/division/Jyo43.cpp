@@ -17,6 +17,7 @@
 #include "units/kit/exercise.h"
 #include "units/kit/pixels.h"
 #include "units/kit/timed_run.h"
+#include "units/kit/try_pictures.h"
 #include "units/kit/written_calc.h"
 #include "units/registry.h"
 
@@ -251,6 +252,9 @@ kit::Step Run::step() {
   if (ws->drawing == Drawing::Question) {
     a.showTyped = [this](double) { showTensTaken(); };
     a.markTyped = [this](double typed) { markTypedHeight(typed); };
+    // The height a wrong quotient would fill the columns to goes once the quotient is right: the
+    // blocks are dealt to the right one.
+    if (caption() == 1) kit::rightTryPictureAlone(a, {22, 1, 39, 6});
   }
   return kit::Step::ask(a);
 }

@@ -159,6 +159,18 @@ struct Answer {
   // lines where the divider stood): the give-up takes a try's picture away, never that record. For
   // the test that plays every unit, which lets no other unit's try stand redrawn.
   bool keepsTriesRecord = false;
+  // What the marks of a wrong try (markWrong, onWrong) write beside the question's lines, outside
+  // the message area, belongs to those lines as their text does and stands while they stand, into
+  // the steps and questions after (a fact's chanted reading beside its line, the tally of the
+  // misses that a question passes over at): never a hint of the try's size or another (大きい,
+  // 小さい, もういちど, まちがい, an arrow), which goes as the next step is asked. For the test that
+  // plays every unit.
+  bool marksStandWithLines = false;
+  // The question draws into the picture that the questions before it drew and left standing, which
+  // the run builds a question at a time (a table that grows a column, a graph a point and a line):
+  // what they drew stands beside and under this question's as the run's own. For the test that
+  // plays every unit, which lets nothing of another unit's last question stand under the next's.
+  bool buildsOnQuestionsBefore = false;
 };
 
 // How a pupil types the right answer, as a value for `answer.read.keys`: its typedRight, else for

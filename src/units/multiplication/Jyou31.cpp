@@ -146,6 +146,8 @@ kit::Step Run::factStep() {
   kit::Answer answer = kit::answerOf(right);
   answer.read = kit::numberField(column, q + 1, 2);
   answer.onWrong = [this, q](double) { wrongAnswer(q); };
+  // The reading of a fact missed stays beside its line, as the lines stay, to the exercise's end.
+  answer.marksStandWithLines = true;
   // The lines stay to the end of the exercise: a fact given up shows its product, not the last try.
   kit::keepRightInPlace(answer);
   return kit::Step::ask(answer);

@@ -142,7 +142,7 @@ const written::PartialProductsLook kReasoning = {
 
 class Run : public written::StepRun {
 public:
-  Run() : StepRun({.firstStep = 1, .steps = 7}) {}
+  Run() : StepRun({.firstStep = 1, .steps = 7, .tryPictures = kit::TryPictureCells{18, 1, 39, 13}}) {}
 
 private:
   Question q_;

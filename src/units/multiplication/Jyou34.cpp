@@ -214,7 +214,8 @@ public:
                  .firstMissColor = 2,
                  .pauseAfterRight = true,
                  .pauseTenths = 2,
-                 .boxPenWidth = 2}) {}
+                 .boxPenWidth = 2,
+                 .tryPictures = kit::TryPictureCells{17, 1, 39, 13}}) {}
 
 private:
   Question q_;

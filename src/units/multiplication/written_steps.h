@@ -9,10 +9,12 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "units/kit/drill.h"
+#include "units/kit/try_pictures.h"
 #include "units/kit/written_calc.h"
 
 namespace sora::units::written {
@@ -76,6 +78,9 @@ struct EngineStyle {
   int pauseTenths = 3;           // the pause after every question, that a key ends
   int clearColumn = 30;          // 16 cells from here are cleared after it
   int boxPenWidth = 1;           // the pen of the boxes drawn for a typed value
+  // Where the boxes of the typed values stand, where a wrong try's box goes once its step is right
+  // (kit/try_pictures.h); none: they stand to the question's end.
+  std::optional<kit::TryPictureCells> tryPictures;
 };
 
 class StepRun : public kit::Drill {

@@ -19,6 +19,7 @@
 #include "units/kit/exercise.h"
 #include "units/kit/letters.h"
 #include "units/kit/pixels.h"
+#include "units/kit/try_pictures.h"
 #include "units/kit/written_calc.h"
 #include "units/ratio/ratio_frame.h"
 #include "units/registry.h"
@@ -164,6 +165,10 @@ private:
     filled(x, 279, x + px(w1_ / 3.0), 279 - px(30 * metres), 3);
   }
 
+  // Where the wires and rectangles of caption 1 and the tries framed over them stand, above the
+  // table; the answers are typed into it.
+  static constexpr kit::TryPictureCells kAboveSixColumns{0, 1, 39, 8};
+
   kit::Answer wireWeights() {
     const int q = number();
     if (q == 1) {
@@ -187,6 +192,7 @@ private:
       // The wire such a weight would make.
       kit::typedBox(160 + 80 * q, 279, w1_ / 3.0, -30 * typed / w1_, kit::tryColor(), LineStyle::Dotted);
     };
+    kit::rightTryPictureAlone(answer, kAboveSixColumns);
     return answer;
   }
 
@@ -212,10 +218,15 @@ private:
       shared::CLE0();
       kit::typedBox(148, 270, 80 * q, -height, kit::tryColor(), LineStyle::Dotted);
     };
+    kit::rightTryPictureAlone(answer, kAboveSixColumns);
     return answer;
   }
 
   // --- Caption 2: the width taken 2, 3, 4 and 5 times, in a table that grows a column a question.
+
+  // Where the rectangles of captions 2 and 3 and the tries drawn against them stand, under the
+  // table that the answers are typed into.
+  static constexpr kit::TryPictureCells kUnderTable{0, 8, 39, 12};
 
   kit::Answer widthTimes() {
     const int q = number();
@@ -235,9 +246,14 @@ private:
     printUsingAt(1, 1, 6, "たてが##mの四角形  横#mの#倍は",
                  {double(rectangle_.h), double(rectangle_.w), double(q + 1)});
     printUsingAt(10 + 5 * q, 2, 3, "#倍", {double(q + 1)});
+    // The table grown by this question's column, drawn whole: the columns before stand as they
+    // stood, joined to the new one.
     const int x = 148 + 80 * q;
-    outline(x, 115, x + 80, 247, 14);
-    solidLine(x, 181, x + 80, 181, 14);
+    outline(20, 115, x + 80, 247, 14);
+    for (int at = 148; at <= x; at += 80) solidLine(at, 115, at, 247, 14);
+    solidLine(20, 181, x + 80, 181, 14);
+    // The last question's rectangles and tries go; this one's are drawn anew.
+    kit::eraseBox(0, 260, 639, 420);
     for (int i = 1; i <= q + 1; ++i)
       outline(80, 400, 80 + 20 * rectangle_.w * i, 400 - 14 * rectangle_.h, 13);
     kit::Answer answer = cellAnswer(timesWider(rectangle_, q).width, 12 + 5 * q, 4, 2);
@@ -246,6 +262,7 @@ private:
       const int y = 400 + 2 * int(vars().MISS_COUNT);
       dottedLine(80, y, 80 + px(20 * typed), y, 11);
     };
+    kit::rightTryPictureAlone(answer, kUnderTable);
     return answer;
   }
 
@@ -257,6 +274,7 @@ private:
     answer.markTyped = [this](double typed) {
       kit::typedBox(80, 400, 20 * typed / rectangle_.h, -14 * rectangle_.h, 11, LineStyle::Dotted);
     };
+    kit::rightTryPictureAlone(answer, kUnderTable);
     return answer;
   }
 
@@ -292,6 +310,7 @@ private:
       const int y = 408 + 2 * int(vars().MISS_COUNT);
       solidLine(20, y, 20 + px(12 * typed), y, kit::tryColor());
     };
+    kit::rightTryPictureAlone(answer, kUnderTable);
     return answer;
   }
 
@@ -305,6 +324,7 @@ private:
       kit::typedBox(20, 400, 12 * typed / rectangle_.h, -12 * rectangle_.h, kit::tryColor(),
                     LineStyle::Dotted);
     };
+    kit::rightTryPictureAlone(answer, kUnderTable);
     return answer;
   }
 
@@ -358,6 +378,11 @@ private:
       kit::eraseBox(vars().PEN_X, vars().PEN_Y, vars().PEN_X + 32, vars().PEN_Y + 32);
       printUsingAt(10, q + 1, color, "## = ##", {double(q + 1), double(a_ * (q + 1))});
     };
+    // The points of the wrong tries stand in the column of x = q + 1, the field right of it.
+    kit::rightTryPictureAlone(answer, {23, 1, 30, 13});
+    // The graph grows a point and a line a question, the lines across at the values before and
+    // after over the points and lines of the questions before.
+    answer.buildsOnQuestionsBefore = true;
     return kit::Step::ask(answer);
   }
 
@@ -505,6 +530,8 @@ private:
       printUsingAt(12, 2 * q + 1, screen().textColor(), "## = ##",
                    {double(area_.w0 * q), double(area_.heightAt(q))});
     };
+    // The circles of the wrong tries stand in the graph's frame, right of the field.
+    kit::rightTryPictureAlone(answer, {24, 1, 39, 13});
     return answer;
   }
 
@@ -518,6 +545,17 @@ private:
   static constexpr kit::Room kCurveRoom{.left = kX8, .top = 66};
   static void curveLine(int i, double s, int color, LineStyle style) {
     kit::lineWithin(kCurveRoom, {pointX8(i), pointY8(s / i), pointX8(i + 1), pointY8(s / (i + 1))}, color, style);
+  }
+
+  // A segment of the pupil's curve, which breaks off at the x axis's unit "(m)" (cells (36,11) to
+  // (38,11)) and goes on beyond it: the label stays whole whatever is typed.
+  static void triedCurveLine(int i, double s, int color) {
+    constexpr int kLabelLeft = 36 * 16, kLabelRight = 39 * 16 - 1, kLabelTop = 11 * 33, kLabelBottom = 12 * 33 - 1;
+    const kit::Segment line{pointX8(i), pointY8(s / i), pointX8(i + 1), pointY8(s / (i + 1))};
+    kit::Room r = kCurveRoom;
+    for (kit::Room around : {kit::Room{r.left, r.top, kLabelLeft - 1, r.bottom}, kit::Room{kLabelRight + 1, r.top, r.right, r.bottom},
+                             kit::Room{r.left, r.top, r.right, kLabelTop - 1}, kit::Room{r.left, kLabelBottom + 1, r.right, r.bottom}})
+      kit::lineWithin(around, line, color, LineStyle::Solid);
   }
 
   kit::Answer areaFromCurve() {
@@ -552,7 +590,7 @@ private:
     // The pupil's curve y = typed ÷ x.
     answer.markTyped = [](double typed) {
       shared::CLE0();
-      for (int i = 1; i <= 14; ++i) curveLine(i, typed, kit::tryColor(), LineStyle::Solid);
+      for (int i = 1; i <= 14; ++i) triedCurveLine(i, typed, kit::tryColor());
     };
     return answer;
   }

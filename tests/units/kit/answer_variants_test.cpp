@@ -1,6 +1,6 @@
 // The answer loop's variants for units whose tries go otherwise: a check of the unit's own (a text),
-// a wrong try marked by the unit, more misses allowed, and a question passed over; and the string of
-// distinct digits that units draw numbers from.
+// a wrong try marked by the unit, more misses allowed, a question passed over, and tries' pictures
+// taken away at the right answer; and the string of distinct digits that units draw numbers from.
 #include <set>
 #include <string>
 #include <utility>
@@ -8,6 +8,8 @@
 #include "support/unit_harness.h"
 #include "units/kit/answer_loop.h"
 #include "units/kit/distinct_digits.h"
+#include "units/kit/try_pictures.h"
+#include "units/kit/written_calc.h"
 
 namespace sora::test {
 namespace {
@@ -187,6 +189,28 @@ TEST_F(Variants, TheCalculatorsKeysHandInANumberOrAWorkedValue) {
     EXPECT_NEAR(rt::val(v.ANSWER), handedIn, 1e-12);  // 15 places
   }
   for (const char* none : {"0", "1234567890", "4/", "-3", "2*"}) EXPECT_EQ(calculator.keys(none), "") << none;
+}
+
+// The pictures of the tries over a part of the screen (a line as high as the value): each wrong
+// one stands while the pupil tries again; at the right answer they go, what the step drew there
+// stands as it did, the right try's picture is drawn again alone and its echo stays in its field.
+TEST_F(Variants, TheWrongTriesPicturesGoAtTheRightAnswer) {
+  Answer a = field();
+  a.right = 5;
+  a.markTyped = [](double t) { units::kit::lineWithin({}, {400, int(300 - 10 * t), 500, int(300 - 10 * t)}, 11, platform::LineStyle::Solid); };
+  std::vector<int> seenAtTry;  // the line of 4 as each try begins
+  a.beforeTry = [&] { seenAtTry.push_back(pixel(450, 260)); };
+  units::kit::rightTryPictureAlone(a, {24, 5, 39, 12});
+  screen().line(400, 250, 400, 300, 14);  // the step's own picture, which the line of 5 meets
+  types({"4", "6", "5"});
+  EXPECT_EQ(units::kit::askUntilRight(a).outcome, Outcome::Right);
+  EXPECT_EQ(seenAtTry, (std::vector<int>{0, 11, 11}));
+  EXPECT_EQ(pixel(450, 260), 0);
+  EXPECT_EQ(pixel(450, 240), 0);
+  EXPECT_EQ(pixel(450, 250), 11);
+  EXPECT_EQ(pixel(400, 260), 14);  // where the line of 4 crossed it
+  EXPECT_EQ(rt::trim(text(10, 3, 4)), "5");
+  EXPECT_EQ(soundsOf(kChimeMs), 1);
 }
 
 TEST(DistinctDigits, FixedDrawsGiveTheirStrings) {
