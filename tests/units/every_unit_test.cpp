@@ -150,7 +150,6 @@ unsigned standsUnjudged(std::string_view code) {
 const std::map<std::string, std::vector<std::string_view>, std::less<>> kOpenFaults = {
     {"BUNJYOU6", {"the message area is not clear as a right answer's cue sounds"}},
     {"GEN22", {"what the marks of a wrong try or a give-up drew still stands"}},
-    {"IKUTU1", {"what the marks of a wrong try or a give-up drew still stands", "still stands after the give-up"}},
     {"JUNRETU6", {"what the marks of a wrong try or a give-up drew still stands"}},
     {"JYO32", {"into the header row"}},
     {"JYO4", {"what the marks of a wrong try or a give-up drew still stands"}},
