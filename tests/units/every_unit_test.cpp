@@ -126,7 +126,6 @@ const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
     {"ROME63", kPictureUnder},
     {"SHIP42", kOverText | kPictureUnder | kMarksStand},
     {"SIKI41", kPictureUnder | kMarksStand},
-    {"SU100", kMarksStand},
     {"SU1000", kMarksStand},
     {"SYOSU41", kMarksStand},
     {"SYOSU42", kIntoHeader},
