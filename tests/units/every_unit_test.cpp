@@ -126,7 +126,6 @@ const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
     {"ROME63", kPictureUnder},
     {"SHIP42", kOverText | kPictureUnder | kMarksStand},
     {"SIKI41", kPictureUnder | kMarksStand},
-    {"SU1000", kMarksStand},
     {"SYOSU41", kMarksStand},
     {"SYOSU42", kIntoHeader},
     {"SYOSU53", kOverText | kMarksStand},
@@ -163,8 +162,6 @@ const std::map<std::string, std::vector<std::string_view>, std::less<>> kOpenFau
     {"SHIP31", {"a picture runs off the screen"}},
     {"SHIP32", {"a picture runs off the screen"}},
     {"SHIP41", {"a picture runs off the screen", "a try drew over the question's text"}},
-    {"SU1000", {"a try drew over the question's text"}},
-    {"SU10000", {"a try drew over the question's text", "what the marks of a wrong try or a give-up drew still stands"}},
     {"TANI3", {"a try drew over the question's text"}},
 };
 // Whether a fault (which begins with its unit's code) is one of kOpenFaults.
