@@ -37,8 +37,8 @@
 //   value (markTyped), which stands where the value is;
 // - no hint or word that the marks of a wrong try or a give-up drew anywhere (outside the place of
 //   the answer's tries) stands as the next step's or question's first try is taken (Standing);
-// - nothing the question before drew stands undrawn under the next question's picture (in a cell
-//   where its frame and step drew) as its first try is taken;
+// - nothing the question before drew stands undrawn under the next question's picture (within the
+//   box of what its frame and step drew in a cell) as its first try is taken;
 // - no try draws into the header row or over the question's text;
 // - these hold at every answer of every run, to the run's end (a fault of the fifth question is one),
 //   and in the timed run (exercise 33) of every unit that offers it, played to its minute or its
@@ -290,9 +290,9 @@ struct Asked {
 //   judge's word) and what a give-up drew outside the place of the answer's tries, still standing
 //   as they drew it as the next answer's first try is taken (the next step or question): a hint
 //   or a word anywhere but the message area, whose own rule holds;
-// - what the question before drew (its steps, its tries, their marks) still standing, undrawn, in
-//   a cell where the next question's frame and step drew, as its first try is taken: the last
-//   question's picture under the next one's;
+// - what the question before drew (its steps, its tries, their marks) still standing, undrawn,
+//   within the box of what the next question's frame and step drew in a cell, as its first try is
+//   taken: the last question's picture under the next one's;
 // - what a try drew (its input, its pictures, its marks) into the header row (row 0 before the
 //   message area) or over the text of the question (a character that stands as it stood as the
 //   try began, within the box of its lit pixels).
@@ -477,15 +477,19 @@ private:
   void leftStanding() {
     const QImage& now = s_.image();
     const QRgb black = s_.rgb(0);
-    std::vector<uint8_t> stepCells(kCols * kRows, 0);
+    // In each cell, the box of what this question's frame and step drew there: what the question
+    // before drew beside it in the cell (the row of a list above the next one) is no picture under.
+    std::vector<QRect> stepBoxes(kCols * kRows);
     if (newQuestion_)
       for (int y = 0; y < 480; ++y) {
         const uint32_t* row = s_.drawnRow(y);
         const QRgb* px = reinterpret_cast<const QRgb*>(now.constScanLine(y));
         for (int x = 0; x < 640; ++x)
           if (px[x] != black)
-            if (const Period* p = periodOf(row[x]); p && p->question == question_ && p->kind == Kind::Step)
-              stepCells[size_t(y / 33 * kCols + x / 16)] = 1;
+            if (const Period* p = periodOf(row[x]); p && p->question == question_ && p->kind == Kind::Step) {
+              QRect& box = stepBoxes[size_t(y / 33 * kCols + x / 16)];
+              box = box.isNull() ? QRect(x, y, 1, 1) : box.united(QRect(x, y, 1, 1));
+            }
       }
     std::map<std::pair<int, int>, int> marks, under;
     std::set<uint32_t> reportedNow;  // a mark is told once, as it is first found standing
@@ -504,7 +508,7 @@ private:
             reportedNow.insert(row[x]);
             ++marks[{x / 16, y / 33}];
           }
-        } else if (newQuestion_ && stepCells[cell] && p->question == question_ - 1 && p->kind != Kind::Between)
+        } else if (newQuestion_ && stepBoxes[cell].contains(x, y) && p->question == question_ - 1 && p->kind != Kind::Between)
           ++under[{x / 16, y / 33}];
       }
     }
