@@ -104,7 +104,6 @@ const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
     {"BUNSU6", kMarksStand},
     {"BY6", kPictureUnder},
     {"EN5", kOverText},
-    {"GAISU4", kPictureUnder | kMarksStand},
     {"GEN11", kPictureUnder},
     {"GEN12", kMarksStand},
     {"HIREI6", kOverText | kPictureUnder | kMarksStand},
