@@ -36,7 +36,8 @@
 // - no picture nor text runs off the screen (platform::Surface::reach), but a mark at the typed
 //   value (markTyped), which stands where the value is;
 // - no hint or word that the marks of a wrong try or a give-up drew anywhere (outside the place of
-//   the answer's tries) stands as the next step's or question's first try is taken (Standing);
+//   the answer's tries) stands as the next step's or question's first try is taken (Standing),
+//   where it shows otherwise than the screen did as its answer's first try began;
 // - nothing the question before drew stands undrawn under the next question's picture (within the
 //   box of what its frame and step drew in a cell) as its first try is taken;
 // - no try draws into the header row or over the question's text;
@@ -59,6 +60,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "runtime/number.h"
 #include "runtime/text.h"
@@ -316,6 +318,7 @@ public:
       case AnswerMoment::Asked:
         if (periods_.back().kind == Kind::After) periods_.back().kind = Kind::Step;
         ++answer_;
+        firstTryTaken_ = false;
         checkAtTaken_ = true;
         newQuestion_ = firstAsk_ && question_ > 1;
         firstAsk_ = false;
@@ -327,6 +330,12 @@ public:
         if (periods_.back().kind == Kind::AfterMiss) periods_.back().kind = Kind::Step;
         tryStart_ = begin(Kind::Try);
         tryOpen_ = true;
+        if (!std::exchange(firstTryTaken_, true)) {
+          std::swap(firstTry_, firstTryBefore_);
+          snapped().erase(&firstTry_);
+          snapped().erase(&firstTryBefore_);
+          snap(firstTry_, s_);
+        }
         cellsAtTry_.clear();
         for (int row = 0; row < kRows; ++row)
           for (int col = 0; col < kCols; ++col) cellsAtTry_.push_back(s_.cellAt(col, row));
@@ -502,6 +511,12 @@ private:
         const size_t cell = size_t(y / 33 * kCols + x / 16);
         const bool mark = (p->wrong && (p->kind == Kind::TryMark || p->kind == Kind::WrongMark)) ||
                           (p->kind == Kind::GiveUp && !inPlace(p->answer, cell));
+        // A mark is told as it is first found standing, at the next answer: then a pixel of it as it
+        // stood when its answer's first try began is the step's picture drawn again (a row the unit
+        // draws before every try), not the mark's.
+        if (mark && (p->answer <= checkedUpTo_ ||
+                     (p->answer == answer_ - 1 && !firstTryBefore_.isNull() && firstTryBefore_.pixel(x, y) == px[x])))
+          continue;
         if (mark) {
           if (reported_.insert(row[x]).second || reportedNow.contains(row[x])) {
             reportedNow.insert(row[x]);
@@ -511,6 +526,7 @@ private:
           ++under[{x / 16, y / 33}];
       }
     }
+    checkedUpTo_ = answer_ - 1;
     if (!marks.empty() && !(unjudged_ & kMarksStand)) fault_("what the marks of a wrong try or a give-up drew still stands as answer " + std::to_string(answer_) + " is tried, at" + cellsText(marks));
     if (!under.empty() && !(unjudged_ & kPictureUnder)) fault_("the picture of the question before stands under question " + std::to_string(question_) + "'s, at" + cellsText(under));
   }
@@ -543,6 +559,10 @@ private:
   uint32_t tryStart_ = 0;
   std::vector<platform::Cell> cellsAtTry_;
   std::map<int, std::vector<bool>> placeCells_;  // of each answer
+  // The screen as this answer's first try began, and as the answer before's did.
+  QImage firstTry_, firstTryBefore_;
+  bool firstTryTaken_ = false;
+  int checkedUpTo_ = 0;  // the marks of the answers up to this one were looked for
   std::set<uint32_t> reported_;  // periods whose marks were found standing
 };
 
