@@ -109,7 +109,6 @@ const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
     {"GEN11", kPictureUnder},
     {"GEN12", kMarksStand},
     {"HIREI6", kOverText | kPictureUnder | kMarksStand},
-    {"JUNRETU6", kPictureUnder},
     {"JYO31", kOverText | kIntoHeader},
     {"JYO32", kMarksStand},
     {"JYO41", kMarksStand},
@@ -149,7 +148,6 @@ unsigned standsUnjudged(std::string_view code) {
 const std::map<std::string, std::vector<std::string_view>, std::less<>> kOpenFaults = {
     {"BUNJYOU6", {"the message area is not clear as a right answer's cue sounds"}},
     {"GEN22", {"what the marks of a wrong try or a give-up drew still stands"}},
-    {"JUNRETU6", {"what the marks of a wrong try or a give-up drew still stands"}},
     {"JYO32", {"into the header row"}},
     {"JYO4", {"what the marks of a wrong try or a give-up drew still stands"}},
     {"KA12", {"the picture of the question before stands under"}},
