@@ -39,7 +39,8 @@
 //   the answer's tries) stands as the next step's or question's first try is taken (Standing),
 //   where it shows otherwise than the screen did as its answer's first try began;
 // - nothing the question before drew stands undrawn under the next question's picture (within the
-//   box of what its frame and step drew in a cell) as its first try is taken;
+//   box of what its frame and step drew in a cell) as its first try is taken, but where the
+//   question adds its picture to theirs (Answer::addsToQuestionsBefore);
 // - no try draws into the header row or over the question's text;
 // - these hold at every answer of every run, to the run's end (a fault of the fifth question is one),
 //   and in the timed run (exercise 33) of every unit that offers it, played to its minute or its
@@ -304,6 +305,9 @@ public:
     periods_.push_back({Kind::Step, 0, 0});
   }
 
+  // The answer asked adds its question's picture to those before (Answer::addsToQuestionsBefore).
+  void addsToQuestionsBefore(bool adds) { addsToBefore_ = adds; }
+
   void questionBegins() {
     if (periods_.back().kind == Kind::After) periods_.back().kind = Kind::Between;
     ++question_;
@@ -526,7 +530,7 @@ private:
     }
     checkedUpTo_ = answer_ - 1;
     if (!marks.empty() && !(unjudged_ & kMarksStand)) fault_("what the marks of a wrong try or a give-up drew still stands as answer " + std::to_string(answer_) + " is tried, at" + cellsText(marks));
-    if (!under.empty() && !(unjudged_ & kPictureUnder)) fault_("the picture of the question before stands under question " + std::to_string(question_) + "'s, at" + cellsText(under));
+    if (!under.empty() && !addsToBefore_ && !(unjudged_ & kPictureUnder)) fault_("the picture of the question before stands under question " + std::to_string(question_) + "'s, at" + cellsText(under));
   }
 
   bool inPlace(int answer, size_t cell) const {
@@ -560,6 +564,7 @@ private:
   // The screen as this answer's first try began, and as the answer before's did.
   QImage firstTry_, firstTryBefore_;
   bool firstTryTaken_ = false;
+  bool addsToBefore_ = false;
   int checkedUpTo_ = 0;  // the marks of the answers up to this one were looked for
   std::set<uint32_t> reported_;  // periods whose marks were found standing
 };
@@ -588,6 +593,7 @@ public:
   int giveUpsAsked = 0;  // answers with a give-up asked while the pupil misses to it
 
   void moment(AnswerMoment m, const units::kit::Answer& a) {
+    if (m == AnswerMoment::Asked) standing_.addsToQuestionsBefore(a.addsToQuestionsBefore);
     standing_.moment(m);
     const platform::Canvas& s = w_.screen();
     // A mark at the typed value (markTyped) stands where the value is, even off the scale.

@@ -159,6 +159,11 @@ struct Answer {
   // lines where the divider stood): the give-up takes a try's picture away, never that record. For
   // the test that plays every unit, which lets no other unit's try stand redrawn.
   bool keepsTriesRecord = false;
+  // The question adds its picture to those of the questions before, which stand and may lie under
+  // it (the marks of the multiples found so far, side by side on one number line): one list of
+  // answers asked a question at a time. For the test that plays every unit, which holds every other
+  // question's picture to stand over nothing of the last one's.
+  bool addsToQuestionsBefore = false;
 };
 
 // How a pupil types the right answer, as a value for `answer.read.keys`: its typedRight, else for
