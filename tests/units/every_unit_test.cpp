@@ -105,7 +105,6 @@ const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
     {"BUNSU42", kMarksStand},
     {"BUNSU51", kMarksStand},
     {"BUNSU6", kMarksStand},
-    {"BY6", kPictureUnder},
     {"EN5", kOverText},
     {"GEN11", kPictureUnder},
     {"GEN12", kMarksStand},
