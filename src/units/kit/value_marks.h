@@ -7,10 +7,10 @@
 
 namespace sora::units::kit {
 
-// The strip from (x1, y1) to (x2, y2), where `answer.markTyped` draws, is kept as it stands before
-// the answer's first mark; as the answer is right it is drawn back, which takes the marks of the
-// wrong tries away and leaves what the step drew there, and the right try's mark is drawn again,
-// before the cue (`onRight`, the chime where none is set).
+// The strip from (x1, y1) to (x2, y2), where `answer.showTyped` and `markTyped` draw, is kept as it
+// stands before the answer's first mark; as the answer is right it is drawn back, which takes the
+// marks of the wrong tries away and leaves what the step drew there, and the right try's marks are
+// drawn again, before the cue (`onRight`, the chime where none is set).
 void wrongMarksGoAtTheRight(Answer& answer, int x1, int y1, int x2, int y2);
 
 }  // namespace sora::units::kit
