@@ -125,7 +125,6 @@ const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
     {"NAGASA22", kMarksStand},
     {"ROME63", kPictureUnder},
     {"SHIP42", kOverText | kPictureUnder | kMarksStand},
-    {"SIKI41", kPictureUnder | kMarksStand},
     {"SYOSU41", kMarksStand},
     {"SYOSU42", kIntoHeader},
     {"SYOSU53", kOverText | kMarksStand},
