@@ -17,6 +17,7 @@ void wrongMarksGoAtTheRight(Answer& answer, int x1, int y1, int x2, int y2) {
     QRect area;
     std::unique_ptr<platform::Surface> kept;  // as it stood before the first mark
     std::optional<double> shown, marked;      // the values the last try's marks were drawn at
+    int textColor = 7;                        // in force as the last try was shown
     void keep() {
       if (!kept && !area.isEmpty()) kept = std::make_unique<platform::Surface>(pf().screen().image().copy(area));
     }
@@ -34,6 +35,7 @@ void wrongMarksGoAtTheRight(Answer& answer, int x1, int y1, int x2, int y2) {
     answer.showTyped = [strip, show](double typed) {
       strip->keep();
       strip->shown = typed;
+      strip->textColor = pf().screen().textColor();
       show(typed);
     };
   if (mark)
@@ -46,7 +48,13 @@ void wrongMarksGoAtTheRight(Answer& answer, int x1, int y1, int x2, int y2) {
   answer.onRight = [strip, show, mark, cue] {
     if (strip->kept) {
       pf().screen().drawPicture(*strip->kept, strip->area.left(), strip->area.top());
-      if (show && strip->shown) show(*strip->shown);
+      if (show && strip->shown) {
+        // Drawn again as it was: a text in the try's colour.
+        const int now = pf().screen().textColor();
+        pf().screen().color(strip->textColor);
+        show(*strip->shown);
+        pf().screen().color(now);
+      }
       if (mark && strip->marked) mark(*strip->marked);
     }
     cue ? cue() : shared::PIPO0();
