@@ -120,7 +120,6 @@ const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
     {"KA12", kMarksStand},
     {"KAGEN1", kPictureUnder},
     {"KAKU4", kOverText | kMarksStand},
-    {"MOJI5", kPictureUnder | kMarksStand},
     {"NAGASA21", kMarksStand},
     {"NAGASA22", kMarksStand},
     {"ROME63", kPictureUnder},
