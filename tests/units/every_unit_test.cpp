@@ -36,13 +36,14 @@
 // - no picture nor text runs off the screen (platform::Surface::reach), but a mark at the typed
 //   value (markTyped), which stands where the value is;
 // - no hint or word that the marks of a wrong try or a give-up drew anywhere (outside the place of
-//   the answer's tries) stands as the next step's or question's first try is taken (Standing), but
-//   what a unit's marks write beside its lines to stand with them (Answer::marksStandWithLines),
-//   never a hint's word or arrow;
-// - nothing the question before drew stands undrawn under the next question's picture (in a cell
-//   where its frame and step drew) as its first try is taken, but what a step drew for the whole run
-//   (kit::drawForRun: the race track), what the timer display drew (its bar), and in a picture that
-//   the run builds a question at a time (Answer::buildsOnQuestionsBefore);
+//   the answer's tries) stands as the next step's or question's first try is taken (Standing),
+//   where it shows otherwise than the screen did as its answer's first try began, but what a
+//   unit's marks write beside its lines to stand with them (Answer::marksStandWithLines), never a
+//   hint's word or arrow;
+// - nothing the question before drew stands undrawn under the next question's picture (within the
+//   box of what its frame and step drew in a cell) as its first try is taken, but what a step drew
+//   for the whole run (kit::drawForRun: the race track), what the timer display drew (its bar), and
+//   in a picture that the run builds a question at a time (Answer::buildsOnQuestionsBefore);
 // - no try draws into the header row or over the question's text;
 // - these hold at every answer of every run, to the run's end (a fault of the fifth question is one),
 //   and in the timed run (exercise 33) of every unit that offers it, played to its minute or its
@@ -63,6 +64,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "runtime/number.h"
 #include "runtime/text.h"
@@ -99,17 +101,11 @@ const std::map<std::string, std::string, std::less<>> kNoGiveUp = {
 // pointer above its first object): the rules a unit is not yet held to. Every other unit is.
 enum StandsRule : unsigned { kMarksStand = 1, kPictureUnder = 2, kOverText = 4, kIntoHeader = 8 };
 const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
-    {"BY6", kPictureUnder},
-    {"GAISU4", kPictureUnder | kMarksStand},
     {"KAKU4", kOverText | kMarksStand},
-    {"MOJI5", kPictureUnder | kMarksStand},
     {"NAGASA21", kMarksStand},
     {"NAGASA22", kMarksStand},
     {"ROME63", kPictureUnder},
     {"SHIP42", kOverText | kPictureUnder | kMarksStand},
-    {"SIKI41", kPictureUnder | kMarksStand},
-    {"SU100", kMarksStand},
-    {"SU1000", kMarksStand},
     {"TANI3", kMarksStand},
     {"TANI6", kOverText | kPictureUnder},
     {"TOKEI1", kMarksStand},
@@ -127,8 +123,6 @@ unsigned standsUnjudged(std::string_view code) {
 // words that name them. Every other fault of these units, and every fault of every other unit, fails.
 // A row goes as its unit is mended.
 const std::map<std::string, std::vector<std::string_view>, std::less<>> kOpenFaults = {
-    {"IKUTU1", {"what the marks of a wrong try or a give-up drew still stands", "still stands after the give-up"}},
-    {"JUNRETU6", {"what the marks of a wrong try or a give-up drew still stands"}},
     {"KANJI1", {"no give-up reached"}},
     {"KANJI2", {"no give-up reached"}},
     {"KANJI3", {"no give-up reached"}},
@@ -137,8 +131,6 @@ const std::map<std::string, std::vector<std::string_view>, std::less<>> kOpenFau
     {"SHIP31", {"a picture runs off the screen"}},
     {"SHIP32", {"a picture runs off the screen"}},
     {"SHIP41", {"a picture runs off the screen", "a try drew over the question's text"}},
-    {"SU1000", {"a try drew over the question's text"}},
-    {"SU10000", {"a try drew over the question's text", "what the marks of a wrong try or a give-up drew still stands"}},
     {"TANI3", {"a try drew over the question's text"}},
 };
 // Whether a fault (which begins with its unit's code) is one of kOpenFaults.
@@ -282,9 +274,9 @@ struct Asked {
 //   judge's word) and what a give-up drew outside the place of the answer's tries, still standing
 //   as they drew it as the next answer's first try is taken (the next step or question): a hint
 //   or a word anywhere but the message area, whose own rule holds;
-// - what the question before drew (its steps, its tries, their marks) still standing, undrawn, in
-//   a cell where the next question's frame and step drew, as its first try is taken: the last
-//   question's picture under the next one's;
+// - what the question before drew (its steps, its tries, their marks) still standing, undrawn,
+//   within the box of what the next question's frame and step drew in a cell, as its first try is
+//   taken: the last question's picture under the next one's;
 // - what a try drew (its input, its pictures, its marks) into the header row (row 0 before the
 //   message area) or over the text of the question (a character that stands as it stood as the
 //   try began, within the box of its lit pixels).
@@ -296,6 +288,7 @@ public:
     base_ = s_.newDrawingPeriod();
     periods_.push_back({Kind::Step, 0, 0});
   }
+
 
   void questionBegins() {
     if (periods_.back().kind == Kind::After) periods_.back().kind = Kind::Between;
@@ -329,6 +322,7 @@ public:
         buildsOn_ = a.buildsOnQuestionsBefore;
         if (periods_.back().kind == Kind::After) periods_.back().kind = Kind::Step;
         ++answer_;
+        firstTryTaken_ = false;
         checkAtTaken_ = true;
         newQuestion_ = firstAsk_ && question_ > 1;
         firstAsk_ = false;
@@ -340,6 +334,12 @@ public:
         if (periods_.back().kind == Kind::AfterMiss) periods_.back().kind = Kind::Step;
         tryStart_ = begin(Kind::Try);
         tryOpen_ = true;
+        if (!std::exchange(firstTryTaken_, true)) {
+          std::swap(firstTry_, firstTryBefore_);
+          snapped().erase(&firstTry_);
+          snapped().erase(&firstTryBefore_);
+          snap(firstTry_, s_);
+        }
         cellsAtTry_.clear();
         for (int row = 0; row < kRows; ++row)
           for (int col = 0; col < kCols; ++col) cellsAtTry_.push_back(s_.cellAt(col, row));
@@ -493,15 +493,19 @@ private:
   void leftStanding() {
     const QImage& now = s_.image();
     const QRgb black = s_.rgb(0);
-    std::vector<uint8_t> stepCells(kCols * kRows, 0);
+    // In each cell, the box of what this question's frame and step drew there: what the question
+    // before drew beside it in the cell (the row of a list above the next one) is no picture under.
+    std::vector<QRect> stepBoxes(kCols * kRows);
     if (newQuestion_)
       for (int y = 0; y < 480; ++y) {
         const uint32_t* row = s_.drawnRow(y);
         const QRgb* px = reinterpret_cast<const QRgb*>(now.constScanLine(y));
         for (int x = 0; x < 640; ++x)
           if (px[x] != black)
-            if (const Period* p = periodOf(row[x]); p && p->question == question_ && p->kind == Kind::Step)
-              stepCells[size_t(y / 33 * kCols + x / 16)] = 1;
+            if (const Period* p = periodOf(row[x]); p && p->question == question_ && p->kind == Kind::Step) {
+              QRect& box = stepBoxes[size_t(y / 33 * kCols + x / 16)];
+              box = box.isNull() ? QRect(x, y, 1, 1) : box.united(QRect(x, y, 1, 1));
+            }
       }
     std::map<std::pair<int, int>, int> marks, under;
     std::set<uint32_t> reportedNow;  // a mark is told once, as it is first found standing
@@ -516,16 +520,23 @@ private:
         const bool kept = p->keptWithLines && !hintWordNear(x / 16, y / 33);
         const bool mark = (p->wrong && (p->kind == Kind::TryMark || (p->kind == Kind::WrongMark && !kept))) ||
                           (p->kind == Kind::GiveUp && !inPlace(p->answer, cell));
+        // A mark is told as it is first found standing, at the next answer: then a pixel of it as it
+        // stood when its answer's first try began is the step's picture drawn again (a row the unit
+        // draws before every try), not the mark's.
+        if (mark && (p->answer <= checkedUpTo_ ||
+                     (p->answer == answer_ - 1 && !firstTryBefore_.isNull() && firstTryBefore_.pixel(x, y) == px[x])))
+          continue;
         if (mark) {
           if (reported_.insert(row[x]).second || reportedNow.contains(row[x])) {
             reportedNow.insert(row[x]);
             ++marks[{x / 16, y / 33}];
           }
-        } else if (newQuestion_ && !buildsOn_ && stepCells[cell] && p->question == question_ - 1 &&
+        } else if (newQuestion_ && !buildsOn_ && stepBoxes[cell].contains(x, y) && p->question == question_ - 1 &&
                    p->kind != Kind::Between && p->kind != Kind::Run)
           ++under[{x / 16, y / 33}];
       }
     }
+    checkedUpTo_ = answer_ - 1;
     if (!marks.empty() && !(unjudged_ & kMarksStand)) fault_("what the marks of a wrong try or a give-up drew still stands as answer " + std::to_string(answer_) + " is tried, at" + cellsText(marks));
     if (!under.empty() && !(unjudged_ & kPictureUnder)) fault_("the picture of the question before stands under question " + std::to_string(question_) + "'s, at" + cellsText(under));
   }
@@ -574,6 +585,10 @@ private:
   uint32_t tryStart_ = 0;
   std::vector<platform::Cell> cellsAtTry_;
   std::map<int, std::vector<bool>> placeCells_;  // of each answer
+  // The screen as this answer's first try began, and as the answer before's did.
+  QImage firstTry_, firstTryBefore_;
+  bool firstTryTaken_ = false;
+  int checkedUpTo_ = 0;  // the marks of the answers up to this one were looked for
   std::set<uint32_t> reported_;  // periods whose marks were found standing
   std::map<uint32_t, std::vector<QRect>> clockDrawn_;  // what the timer display drew, by period
 };

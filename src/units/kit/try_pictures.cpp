@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/platform.h"
+#include "platform/surface.h"
 #include "shared/drill.h"
 
 namespace sora::units::kit {
@@ -13,41 +14,76 @@ using platform::pf;
 
 namespace {
 
-struct TriesDrawn {
-  std::optional<platform::CellBlock> before;  // the cells as the first try began
-  int tries = 0;
-  // What the last try drew with: its typed value and the value marked, where it drew.
-  std::optional<double> shown, marked;
-};
+// What the tries drew over, and how to put it back: `keep` is called once, before the first try's
+// picture is drawn, and gives what puts that part of the screen back as it stood.
+using Keep = std::function<std::function<void()>()>;
+
+void pictureAloneAtTheRight(Answer& answer, Keep keep) {
+  struct Tries {
+    Keep keep;
+    std::function<void()> putBack;          // none until the first picture
+    std::optional<double> shown, marked;    // the values the last try's pictures were drawn at
+    int textColor = 7;                      // in force as the last try was shown
+    void keepOnce() {
+      if (!putBack) putBack = keep();
+    }
+  };
+  auto tries = std::make_shared<Tries>(Tries{std::move(keep), {}, std::nullopt, std::nullopt});
+  // Each try's pictures are its own: a try marked at no value (no number) leaves none to draw again.
+  answer.read = answer.read.before([tries] {
+    tries->shown.reset();
+    tries->marked.reset();
+  });
+  const std::function<void(double)> show = answer.showTyped, mark = answer.markTyped;
+  if (show)
+    answer.showTyped = [tries, show](double typed) {
+      tries->keepOnce();
+      tries->shown = typed;
+      tries->textColor = pf().screen().textColor();
+      show(typed);
+    };
+  if (mark)
+    answer.markTyped = [tries, mark](double typed) {
+      tries->keepOnce();
+      tries->marked = typed;
+      mark(typed);
+    };
+  const std::function<void()> cue = answer.onRight;
+  answer.onRight = [tries, show, mark, cue] {
+    if (tries->putBack) {
+      tries->putBack();
+      if (show && tries->shown) {
+        // Drawn again as it was: a text in the try's colour.
+        const int now = pf().screen().textColor();
+        pf().screen().color(tries->textColor);
+        show(*tries->shown);
+        pf().screen().color(now);
+      }
+      if (mark && tries->marked) mark(*tries->marked);
+    }
+    cue ? cue() : shared::PIPO0();
+  };
+}
 
 }  // namespace
 
 void rightTryPictureAlone(Answer& answer, TryPictureCells cells) {
-  auto drawn = std::make_shared<TriesDrawn>();
-  answer.read = answer.read.before([drawn, cells] {
-    if (!drawn->before) drawn->before = pf().screen().saveCells(cells.col1, cells.row1, cells.col2, cells.row2);
-    ++drawn->tries;
-    drawn->shown.reset();
-    drawn->marked.reset();
+  pictureAloneAtTheRight(answer, [cells]() -> std::function<void()> {
+    auto before = std::make_shared<platform::CellBlock>(pf().screen().saveCells(cells.col1, cells.row1, cells.col2, cells.row2));
+    return [before, cells] {
+      pf().screen().restoreCells(*before, std::min(cells.col1, cells.col2), std::min(cells.row1, cells.row2));
+    };
   });
-  if (answer.showTyped)
-    answer.showTyped = [drawn, show = answer.showTyped](double typed) {
-      drawn->shown = typed;
-      show(typed);
-    };
-  if (answer.markTyped)
-    answer.markTyped = [drawn, mark = answer.markTyped](double typed) {
-      drawn->marked = typed;
-      mark(typed);
-    };
-  answer.onRight = [drawn, cells, show = answer.showTyped, mark = answer.markTyped, cue = answer.onRight] {
-    if (drawn->tries > 1 && drawn->before) {
-      pf().screen().restoreCells(*drawn->before, std::min(cells.col1, cells.col2), std::min(cells.row1, cells.row2));
-      if (drawn->shown) show(*drawn->shown);
-      if (drawn->marked) mark(*drawn->marked);
-    }
-    cue ? cue() : shared::PIPO0();
-  };
+}
+
+void rightTryPictureAlone(Answer& answer, int x1, int y1, int x2, int y2) {
+  const QRect area = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
+                         .intersected(QRect(QPoint(0, 0), pf().screen().viewSize()));
+  pictureAloneAtTheRight(answer, [area]() -> std::function<void()> {
+    if (area.isEmpty()) return [] {};
+    auto before = std::make_shared<platform::Surface>(pf().screen().image().copy(area));
+    return [before, area] { pf().screen().drawPicture(*before, area.left(), area.top()); };
+  });
 }
 
 }  // namespace sora::units::kit

@@ -17,6 +17,7 @@
 #include "units/kit/erase.h"
 #include "units/kit/pixels.h"
 #include "units/kit/size_hint.h"
+#include "units/kit/try_pictures.h"
 #include "units/kit/written_calc.h"
 #include "units/registry.h"
 
@@ -253,6 +254,8 @@ kit::Step Run::rangeStep() {
     const int color = markColor(int(vars().MISS_COUNT));
     screen().polyline({{x, 282}, {x + 8, 290}, {x, 282}, {x - 8, 290}, {x, 282}, {x, 302}}, color);
   };
+  // The upper bound is asked beside the lower one's arrow alone: the wrong tries' arrows go.
+  kit::rightTryPictureAlone(a, 0, 282, 639, 302);
   return kit::Step::ask(a);
 }
 
@@ -283,6 +286,9 @@ kit::Step Run::bar() {
     const BarBox b = barOf(q, misses, typed, u);
     screen().box(b.x1, b.y1, b.x2, b.y2, 0, markColor(misses));
   };
+  // The graph is built of the right answers' bars: a wrong try's bar goes as its column is answered.
+  const BarBox column = barOf(q, 0, 0, barUnit.U);
+  kit::rightTryPictureAlone(a, column.x1, 33, column.x2, column.y1);
   return kit::Step::ask(a);
 }
 

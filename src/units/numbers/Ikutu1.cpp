@@ -59,6 +59,9 @@ using kit::printAt;
 using platform::LineStyle;
 using platform::pf;
 
+// A part as PRINT writes it takes up to three cells (" 10").
+constexpr int kPartCells = 3;
+
 // Picture i of the row stands at (40 + 48i, 240).
 constexpr int kRowX = 40;
 constexpr int kRowY = 240;
@@ -146,7 +149,7 @@ void Run::newQuestionArea() const {
 
 kit::Answer Run::figureQuestion() {
   auto& s = screen();
-  if (number() > 1) eraseCells(18, 2, 2);
+  if (number() > 1) eraseCells(18, 2, kPartCells);
   newQuestionArea();
   s.color(7);
   eraseCells(6, 2, 13);
@@ -221,10 +224,11 @@ void Run::figureMark() const {
   if (level() >= 3) rightPartShown();
 }
 
-// The right part the divider leaves, in the sentence and in its bond box.
+// The right part the divider leaves, in the sentence and in its bond box: over the three cells that
+// " 10" takes, so that no digit of a longer part before stands beside a shorter one.
 void Run::rightPartShown() const {
-  numberAt(18, 2, 2, a - k);
-  numberAt(33, 4, 2, a - k);
+  numberAt(18, 2, kPartCells, a - k);
+  numberAt(33, 4, kPartCells, a - k);
 }
 
 // Given up, the divider and the counts stand at the answer in the colour set (the lines of the
@@ -279,8 +283,8 @@ void Run::numberMark(double t) const {
   if (t > 10) return;
   const int x = int(rt::roundCount(form == 3 ? 48 * t + 80 : 48 * (a - t) + 80));
   s.line(x, 212, x, 212 + 94, tryLineColor(), LineStyle::Dotted);
-  if (form == 2) numberAt(33, 4, 2, t);
-  if (form == 3) numberAt(27, 4, 2, t);
+  if (form == 2) numberAt(33, 4, kPartCells, t);
+  if (form == 3) numberAt(27, 4, kPartCells, t);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
 #include "units/kit/pixels.h"
+#include "units/kit/try_pictures.h"
 #include "units/kit/written_calc.h"
 #include "units/numbers/place_value_common.h"
 #include "units/registry.h"
@@ -200,6 +201,11 @@ namespace {
 // The marks of the tries take the colour of the misses so far; outlines over a bar two below it.
 int outlineColor() { return kit::tryColor() - 2; }
 
+// Where a step follows in the same question (the ones after the tens, the smallest after the
+// largest), the marks of its wrong tries go as it is answered: only the answer's mark stands, which
+// the next step's marks build on.
+void marksGoButTheRight(kit::Answer& a) { kit::rightTryPictureAlone(a, 0, 386, 639, 410); }
+
 class Run : public kit::Drill {
   std::array<int, 11> tens{};
   int v = 0;          // the number of a question of captions 1 to 4
@@ -333,6 +339,7 @@ kit::Step Run::tensAndOnes() {
   }
   kit::Answer a = field(v, low ? 35 : 32, 2);
   a.markTyped = [](double typed) { drawAnswerMark(typed, kit::tryColor(), true); };
+  marksGoButTheRight(a);
   return kit::Step::ask(a);
 }
 
@@ -365,6 +372,7 @@ kit::Answer Run::tensAnswer(int col) {
     firstTyped = int(typed);
     drawAnswerMark(10 * typed, kit::tryColor());
   };
+  marksGoButTheRight(a);
   return a;
 }
 
@@ -372,6 +380,7 @@ kit::Answer Run::tensAnswer(int col) {
 kit::Answer Run::onesAnswer(int col) {
   kit::Answer a = field(ones, col, 2);
   a.markTyped = [this](double typed) { drawAnswerMark(10 * firstTyped + typed, kit::tryColor()); };
+  marksGoButTheRight(a);
   return a;
 }
 
@@ -507,6 +516,7 @@ kit::Step Run::largestAndSmallest() {
   // Three places: the largest may be 100.
   kit::Answer a = firstStep() ? field(three[2], 32, 5, 3) : field(three[0], 32, 7, 3);
   a.markTyped = [](double typed) { drawAnswerMark(typed, kit::tryColor()); };
+  marksGoButTheRight(a);
   return kit::Step::ask(a);
 }
 

@@ -13,6 +13,7 @@
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
 #include "units/kit/pixels.h"
+#include "units/kit/try_pictures.h"
 #include "units/numbers/kanji_numeral.h"
 #include "units/numbers/number_pictures.h"
 #include "units/registry.h"
@@ -110,6 +111,9 @@ kit::Answer Run::barAnswer(int right, int col, int row, int width, int x, int y,
   a.markTyped = [x, y, perOne](double typed) {
     screen().boxBy(x, y, px(float(typed) * perOne), 12, outlineColor());
   };
+  // The places are asked one after the other on the one bar: each beside the outlines of the places
+  // answered alone, the wrong tries' outlines gone.
+  kit::rightTryPictureAlone(a, 0, y, 639, y + 12);
   return a;
 }
 

@@ -339,6 +339,23 @@ void drawAnswerMark(const NumberDesign& d, double typed, int color) {
            {lineX(l, typed, -l.answerHalf), l.answerTop}, color);
 }
 
+void drawAnswerMarkUnderLabels(const NumberDesign& d, double typed, int color) {
+  drawAnswerMark(d, typed, color);
+  const LineDesign& l = d.line;
+  auto& s = screen();
+  const int left = lineX(l, typed, -l.answerHalf), right = lineX(l, typed, l.answerHalf);
+  const int saved = s.textColor();
+  for (const auto& [col, label] : {std::pair{l.zeroColumn, std::string("0")}, std::pair{l.endColumn, std::string(l.endLabel)}}) {
+    const int width = int(label.size()) * s.cellWidth();
+    const platform::Cell& first = s.cellAt(col, 10);
+    if (first.ch != label.substr(0, 1) || right < col * s.cellWidth() || left >= col * s.cellWidth() + width) continue;
+    s.color(first.color);
+    s.locate(col, 10);
+    s.print(label);
+  }
+  s.color(saved);
+}
+
 Zoom zoomOf(const NumberDesign& d, int v, int level) {
   Zoom z;
   z.unit = level % 2 == 1 ? d.line.oddUnit : d.line.oddUnit / 10;

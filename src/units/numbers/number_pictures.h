@@ -90,6 +90,9 @@ void drawNumberLine(const NumberDesign& d);
 void drawEndLabels(const NumberDesign& d);
 void drawMarker(const NumberDesign& d, double v);
 void drawAnswerMark(const NumberDesign& d, double typed, int color);
+// The same, and an end label that it reaches into written again over it in the colour it stands in:
+// a mark at the line's end leaves "0" or the end's number whole.
+void drawAnswerMarkUnderLabels(const NumberDesign& d, double typed, int color);
 
 // The zoomed line of v at a level: the stretch from u(h - 1) to u(h + 2) around v.
 struct Zoom {

@@ -9,6 +9,7 @@
 #include "units/kit/erase.h"
 #include "units/kit/exercise.h"
 #include "units/kit/pixels.h"
+#include "units/kit/try_pictures.h"
 
 namespace sora::units::numbers {
 
@@ -77,7 +78,7 @@ kit::Answer fieldAnswer(int right, int col, int row, int width) {
 namespace {
 
 kit::Answer markedOnLine(const NumberDesign& d, kit::Answer a) {
-  a.markTyped = [&d](double typed) { drawAnswerMark(d, typed, kit::tryColor()); };
+  a.markTyped = [&d](double typed) { drawAnswerMarkUnderLabels(d, typed, kit::tryColor()); };
   return a;
 }
 
@@ -213,6 +214,10 @@ kit::Step PlaceValueRun::largestAndSmallest() {
   }
   kit::Answer a = threeAnswer(*d_.numbers, three_, look.width, largest);
   if (d_.onRight) a.onRight = d_.onRight;
+  // The smallest is asked beside the largest's mark alone: the wrong tries' marks go, and the end
+  // labels of the text row above are as they stood.
+  const LineDesign& line = d_.numbers->line;
+  kit::rightTryPictureAlone(a, 0, 10 * pf().screen().cellHeight(), 639, line.answerTip);
   return kit::Step::ask(a);
 }
 

@@ -316,6 +316,9 @@ kit::Step Run::multiples() {
     }
   }
   kit::Answer a = typed(0, 3, 6, 2, kMultiplesColor);
+  // Each question adds the multiple found before to the table and the line, its triangle beside
+  // and over those of the others.
+  a.buildsOnQuestionsBefore = true;
   kit::nameTriesByRule(
       a, [this](int n) {
         const std::optional<int> k = multipleIndex(m_, n);

@@ -20,6 +20,7 @@
 #include "units/kit/exercise.h"
 #include "units/kit/letters.h"
 #include "units/kit/pixels.h"
+#include "units/kit/try_pictures.h"
 #include "units/kit/written_calc.h"
 #include "units/kit/zu_icons.h"
 #include "units/registry.h"
@@ -261,6 +262,18 @@ class Run : public kit::Drill {
     if (caption() <= 3) v().ORDER_A[n] = int16_t(eq_.a);
   }
 
+  static constexpr int kCellHeight = 33;
+  // The marks a step's wrong tries drew go as it is answered: the next step (the value of x) and the
+  // next column are asked beside the right ones alone.
+  static void wrongMarksGo(kit::Answer& a, int x1, int y1, int x2, int y2) {
+    kit::rightTryPictureAlone(a, x1, y1, x2, y2);
+  }
+  // A column of the graph, from below the fields of row 2 down to the axis at `base` (the numbers of
+  // row 11 below it stand as they are).
+  static void columnMarksGo(kit::Answer& a, int x1, int x2, int base = 364) {
+    wrongMarksGo(a, x1, 3 * kCellHeight, x2, base + 2);
+  }
+
   // A typed answer read at a field in the misses' colour (5, 6, 3).
   static kit::Answer typedAt(double right, int col, int row) {
     kit::Answer a = kit::answerOf(right);
@@ -305,6 +318,7 @@ class Run : public kit::Drill {
       for (int i = 1; i <= lastDigit(v().ANSWER); ++i) printAt((chestnutX(eq_, i) - 16) / 16 + 1, 8, color, "￣ ");
       screen().color(7);
     };
+    wrongMarksGo(a, 0, 8 * kCellHeight, 639, 9 * kCellHeight - 1);
     return a;
   }
 
@@ -320,6 +334,7 @@ class Run : public kit::Drill {
       for (int i = 1; i <= lastDigit(v().ANSWER); ++i) printAt(2 * eq_.s + 2 * i, 7, color, "－ ");
       screen().color(7);
     };
+    wrongMarksGo(a, 0, 7 * kCellHeight, 639, 8 * kCellHeight - 1);
     return a;
   }
 
@@ -334,10 +349,12 @@ class Run : public kit::Drill {
       v().HINT_MODE = 1;
       barTriangles(lastDigit(v().ANSWER));
     };
+    wrongMarksGo(a, kTrianglesX1, kTrianglesY1, kTrianglesX2, kTrianglesY2);
     return a;
   }
 
-  // Right-pointing triangles at the first d bars.
+  // Right-pointing triangles at the first d bars, within this strip.
+  static constexpr int kTrianglesX1 = 62, kTrianglesY1 = 200, kTrianglesX2 = 76, kTrianglesY2 = 206 + 20 * 9;
   static void barTriangles(int d) {
     const int color = 2 * symbolColor() + 1;
     for (int i = 1; i <= d; ++i)
@@ -366,6 +383,8 @@ class Run : public kit::Drill {
         screen().polyline({{56 + 36 * i, m}, {56 + 36 * i, m + 6}, {80 + 36 * i, m + 6}, {80 + 36 * i, m}}, color);
       screen().color(7);
     };
+    const int m = 200 + 20 * (eq_.a + 1);
+    wrongMarksGo(a, 0, m, 639, m + 6);
     return a;
   }
 
@@ -377,6 +396,7 @@ class Run : public kit::Drill {
     v().HINT_MODE = 1;
     kit::Answer a = operationAt("÷", eq_.a, eq_.a, 18, 3);
     a.showTyped = [](double) { barTriangles(lastDigit(v().ANSWER)); };
+    wrongMarksGo(a, kTrianglesX1, kTrianglesY1, kTrianglesX2, kTrianglesY2);
     return a;
   }
 
@@ -427,6 +447,8 @@ class Run : public kit::Drill {
     const int r = table_.rightAt(q());
     kit::Answer a = kit::answerOf(r);
     a.onRight = shared::OK0;
+    // Each question adds its column to the table and the graph that the first one framed.
+    a.buildsOnQuestionsBefore = true;
     switch (caption()) {
       case 5: totalColumn(a); break;
       case 6: differenceColumn(a); break;
@@ -484,6 +506,7 @@ class Run : public kit::Drill {
       const int top = px(364 - 2.4 * t * n);
       outlineUp(x, top, 24, 2.4 * typed, 2 * symbolColor() + 1);
     };
+    columnMarksGo(a, x, x + 24);
   }
 
   // The brothers' ages x and y: a point for x, a point for the typed y.
@@ -493,6 +516,7 @@ class Run : public kit::Drill {
     columnField(a, 6 + 3 * n, 2, 2, 7 + 3 * n, 11, 1, true);
     screen().disc(x, 350 - 11 * age, 6, 5, 7);
     a.markTyped = [x](double typed) { screen().disc(x, px(350 - 11 * typed), 6, 2 * symbolColor() + 1, 11); };
+    columnMarksGo(a, x - 7, x + 7, 350 + 7);
   }
 
   // x blocks of a cm: a stack of x blocks, and the typed height beside it.
@@ -508,6 +532,7 @@ class Run : public kit::Drill {
     a.markTyped = [x](double typed) {
       outlineUp(x, 364, 24, 4.8 * typed - 1, misses() == 0 ? 15 : 2 * symbolColor() + 1);
     };
+    columnMarksGo(a, x, x + 24);
   }
 
   // A regular k-gon of side x: its perimeter as a thin bar ticked at every side.
@@ -524,6 +549,7 @@ class Run : public kit::Drill {
       outlineUp(x - 6, 364, 16, 4.8 * typed, misses() == 0 ? 15 : 2 * symbolColor() + 1,
                 platform::LineStyle::Dotted);
     };
+    columnMarksGo(a, x - 6, x + 10);
   }
 };
 

@@ -19,6 +19,7 @@
 #include "units/kit/exercise.h"
 #include "units/kit/pixels.h"
 #include "units/kit/size_hint.h"
+#include "units/kit/try_pictures.h"
 #include "units/kit/written_calc.h"
 #include "units/registry.h"
 
@@ -177,7 +178,9 @@ class Run : public kit::Drill {
   // The tries of one answer: the field's cells cleared before each, the typed number drawn into the
   // figure (a try that is no number draws nothing), judged to the tenth; a wrong one gets the unit's
   // own size hint.
-  kit::Step ask(int right, const Field& f, std::function<void(double typed, int color)> draw) {
+  // In the table, where each question asks a row under the rows answered, the wrong tries' pictures
+  // in the row's strip from x 399 go as it is answered: the next row is asked beside the right ones.
+  kit::Step ask(int right, const Field& f, std::function<void(double typed, int color)> draw, int rowY = -1) {
     kit::Answer a = kit::answerOf(right);
     a.shown.clear();
     a.read = kit::numberField(f.col, f.row, f.width, f.unit);
@@ -193,6 +196,7 @@ class Run : public kit::Drill {
       shared::OK0();
       pf().wait(30);
     };
+    if (rowY >= 0) kit::rightTryPictureAlone(a, 399, rowY - 33, 639, rowY + 41);
     return kit::Step::ask(a);
   }
 
@@ -218,7 +222,7 @@ class Run : public kit::Drill {
         filled(400 + 16 * t, y + 20, 400 + 16 * t + 16 * c, y, 13);
         return ask(table_.rightAt(q()), {18, r, 4, "g"}, [y](double typed, int color) {
           dotted(399, y - 1, px(401 + 0.32 * typed), y + 23, color);
-        });
+        }, y);
       case 2:
         if (level() <= 2) {
           printUsingAt(2, r, 4, "###g", {50.0 * (c + t)});
@@ -227,7 +231,7 @@ class Run : public kit::Drill {
           filled(400, y + 18, 400 + 16 * t, y + 34, 7);
           return ask(table_.rightAt(q()), {17, r, 4, "g"}, [y, t](double typed, int color) {
             dotted(400 + 16 * t, y + 34, px(400 + 16 * t + 0.32 * typed), y + 18, color);
-          });
+          }, y);
         }
         printUsingAt(2, r, 4, "###g", {50.0 * (t + c)});
         printUsingAt(9, r, 6, "###g", {50.0 * c});
@@ -235,7 +239,7 @@ class Run : public kit::Drill {
         filled(400, y + 16, 400 + 16 * (t + c), y + 32, 9);
         return ask(table_.rightAt(q()), {18, r, 4, "g"}, [y, c](double typed, int color) {
           dotted(400 + 16 * c, y + 16, px(400 + 16 * c + 0.32 * typed), y, color);
-        });
+        }, y);
       case 3:
         printUsingAt(1, r, 3, "###円", {10.0 * u});
         printUsingAt(9, r, 6, "###こ", {double(k)});
@@ -243,7 +247,7 @@ class Run : public kit::Drill {
         itemTicks(y, k);
         return ask(table_.rightAt(q()), {17, r, 4, "円 "}, [y, u](double typed, int color) {
           dotted(400, y + 32, 400 + totalWidth(typed, u), y + 32 - 6 * u, color);
-        });
+        }, y);
       default:
         if (level() <= 2) {
           // Totals reach four digits (90 yen for 12 items): the field is one place wider than the
@@ -254,7 +258,7 @@ class Run : public kit::Drill {
           outline(400, y + 32, 400 + 20 * k, y + 32 - 6 * u, 9);
           return ask(table_.rightAt(q()), {18, r, 3, "こ"}, [y](double typed, int color) {
             for (int x : countMarks(typed, 400, 20, kMostTableItems)) outline(x, y + 40, x + 2, y + 36, color);
-          });
+          }, y);
         }
         printUsingAt(2, r, 4, "####", {10.0 * u * k});
         printUsingAt(10, r, 6, "###", {double(k)});
@@ -262,7 +266,7 @@ class Run : public kit::Drill {
         filled(400, y + 32, 400 + 20 * k, y + 32 - 4 * u, 9);
         return ask(table_.rightAt(q()), {18, r, 4, "円 "}, [y, k](double typed, int color) {
           dotted(400, y + 32, 400 + 20 * k, px(y + 32 - 0.4 * typed), color);
-        });
+        }, y);
     }
   }
 

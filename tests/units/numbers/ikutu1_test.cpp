@@ -267,6 +267,44 @@ TEST_F(Ikutu1Test, TheLiveCountsFollowTheDividerAsTheLevelShowsThem) {
   }
 }
 
+// A part of ten written at a try leaves no digit of it beside the shorter part of the next (wrong)
+// try: the sentence and the bond box read 7, not 70.
+TEST_F(Ikutu1Test, APartOfTenLeavesNoDigitBesideTheNextTrysPart) {
+  struct Case {
+    int exercise;
+    std::vector<std::pair<int, int>> cells;  // where the part stands
+  };
+  const Case cases[] = {
+      {15, {{18, 2}, {33, 4}}},  // the divider handed in at 0, then further on
+      {30, {{33, 4}}},           // the right part typed
+      {31, {{27, 4}}},           // the left part typed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("exercise " + std::to_string(c.exercise));
+    seed(5);
+    prepareRun("IKUTU1", c.exercise);
+    const bool figure = c.exercise <= 16;
+    int tries = 0, part = 0;
+    keysBy([&](std::optional<Field> cursor) -> std::string {
+      if (!figure && !cursor) return "";
+      const auto [a, b] = sentence(screen());
+      switch (++tries) {
+        case 1: return figure ? kEnter : "10" + kEnter;
+        case 2:
+          // A part of one digit that is wrong.
+          part = figure ? (a - b == 7 ? 6 : 7) : (a - b == 7 || b == 7 ? 6 : 7);
+          return figure ? moves(0, a - part, kRight, kLeft) + kEnter : std::to_string(part) + kEnter;
+        default:
+          for (const auto& [col, row] : c.cells) EXPECT_EQ(numbersIn(text(col, row, 3)), std::vector<int>{part});
+          return kEscKey;
+      }
+    });
+    run();
+    standUp();
+    EXPECT_EQ(tries, 3);
+  }
+}
+
 // A number above 10 draws no line and no number in the part box.
 TEST_F(Ikutu1Test, ATypedNumberAboveTenDrawsNoMark) {
   seed(8);

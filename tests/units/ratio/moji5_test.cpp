@@ -301,13 +301,22 @@ TEST_F(Moji5, TwoOperationsMarkTheBars) {
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
 }
 
-// Caption 5 with t = 10: every right answer makes a stack 240 pixels high; a wrong one is outlined too.
+// Caption 5 with t = 10: every right answer makes a stack 240 pixels high; a wrong one is outlined
+// while it is tried again, and goes as its column is answered.
 TEST_F(Moji5, StacksOfTheSameTotalGrowColumnByColumn) {
   prepareRun("MOJI5", 20);
   seed(seedWhere(w, [](const shared::SharedVars& o) { return o.ORDER_A[1] % 5 == 4; }));
   pupilTrying(moji5Answer, {"95"});
+  bool retried = false;
+  onField = [&](int n) {
+    if (n != 2) return;
+    retried = true;
+    EXPECT_EQ(pixel(148, 115), 5) << "the wrong 95 outlined above 90 as the pupil tries again";
+    EXPECT_EQ(pixel(160, 112), 5);
+  };
   run();
   standUp();
+  EXPECT_TRUE(retried);
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(text(32, 1, 4), "=100");
   for (int q = 1; q <= 9; ++q) {
@@ -318,8 +327,8 @@ TEST_F(Moji5, StacksOfTheSameTotalGrowColumnByColumn) {
     EXPECT_EQ(numberAt(screen(), 6 + 3 * q, 2, 2), 100 - 10 * q);
   }
   EXPECT_EQ(pixel(160, 123), 0);
-  EXPECT_EQ(pixel(148, 115), 5) << "the wrong 95 outlined above 90";
-  EXPECT_EQ(pixel(160, 112), 5);
+  EXPECT_EQ(pixel(148, 115), 0) << "the wrong 95's outline above 90 went with the right answer";
+  EXPECT_EQ(pixel(160, 112), 0);
   w.keepScreen("ratio-moji5_stacks");
 }
 
