@@ -94,6 +94,12 @@ int64_t RecordFile::byteSize() const {
 
 bool RecordFile::surelyHolds(int64_t r) const { return r * length_ <= knownSize_; }
 
+int64_t RecordFile::lengthWhileNoneGrows() const {
+  if (fd_ < 0) return 0;
+  const RangeLock growth(fd_, RangeLock::Shared, kGrowthLockAt, 1, "RecordFile");
+  return byteSize();
+}
+
 int64_t RecordFile::recordCount() const { return std::max((byteSize() + length_ - 1) / length_, blankTo_); }
 
 int64_t RecordFile::offsetOf(int64_t r, const char* place) const {
@@ -328,37 +334,13 @@ void RecordFile::growTo(int64_t count, const Bytes& blank) {
 }
 
 std::optional<StoredRecords> readStoredRecords(std::string_view winPath, int64_t maxBytes) {
-  constexpr const char* place = "readStoredRecords";
   if (files::entryAt(winPath) == files::Entry::Missing) return std::nullopt;
-  std::filesystem::path path;
-  // Never waiting at a pipe that took the file's place meanwhile.
-  struct Closing {
-    int fd;
-    ~Closing() { fscall::close(fd); }
-    int get() const { return fd; }
-  } fd{files::openByName(winPath, O_RDONLY | O_NONBLOCK, place, path)};
-  struct stat st {};
-  if (fscall::fstat(fd.get(), &st) != 0) files::failRead(errno, place, winPath);
-  if (S_ISDIR(st.st_mode)) files::failRead(EISDIR, place, winPath);
-  if (!S_ISREG(st.st_mode)) files::refuseNonFile(place, winPath);
-  // Whoever grows the file or writes past its end holds this byte: the length is a whole number of
-  // records while it is held here.
-  RangeLock growth(fd.get(), RangeLock::Shared, kGrowthLockAt, 1, place);
-  if (fscall::fstat(fd.get(), &st) != 0) files::failRead(errno, place, winPath);
+  // Bytes as records: the file's whole length is read, whatever its records are.
+  const RecordFile file(winPath, 1, RecordFile::ForReading{});
   StoredRecords stored;
-  stored.length = int64_t(st.st_size);
+  stored.length = file.lengthWhileNoneGrows();
   if (stored.length > maxBytes || stored.length == 0) return stored;
-  RangeLock records(fd.get(), RangeLock::Shared, 0, stored.length, place);
-  stored.bytes.resize(size_t(stored.length));
-  size_t done = 0;
-  while (done < stored.bytes.size()) {
-    const ssize_t n = fscall::pread(fd.get(), stored.bytes.data() + done, stored.bytes.size() - done, off_t(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) files::failRead(errno, place, winPath);
-    if (n == 0) break;
-    done += size_t(n);
-  }
-  stored.bytes.resize(done);
+  file.readSpan(1, stored.length, stored.bytes);
   return stored;
 }
 

@@ -52,6 +52,10 @@ public:
   // totals screens sum whole files from one buffer). Records past the end are a failure as above.
   void readSpan(int64_t first, int64_t last, Bytes& into) const;
 
+  // The file's length in bytes as no machine grows it (they all hold the byte of the growth lock
+  // while they do): a whole number of records, unless the file was torn by something else.
+  int64_t lengthWhileNoneGrows() const;
+
   // Replaces record r with `bytes` (cut or zero-padded to the record length). A write past the end
   // extends the file; records it skips over read as zero bytes. A file moved away or deleted while
   // this one waited for the lock is opened again by its name first, as for update.
@@ -122,8 +126,8 @@ private:
 };
 
 // A record file as it is stored, for a reader that writes nothing (a check of the records folder, a
-// class's results copied out): opened for reading only and never made or grown, its length measured
-// while no machine grows it, and its bytes read under a shared lock of all of them, so that a record
+// class's results copied out): opened as a RecordFile for reading, its length measured while no
+// machine grows it, and its bytes read under a shared lock of all of them, so that a record
 // that a booking is writing is waited for, never read half-written. None when nothing is at its name.
 // A link at its name (also one that leads nowhere), a folder, a pipe or a device is refused (75). A
 // file longer than maxBytes is measured and not read: `bytes` stays empty.

@@ -9,6 +9,7 @@
 #include "platform/files/failures.h"
 #include "platform/files/locks.h"
 #include "platform/files/moves.h"
+#include "platform/files/paths.h"
 #include "records/common.h"
 #include "records/diagnosis.h"
 #include "records/namefile.h"
@@ -24,11 +25,6 @@ namespace {
 // Dated names tried for one old backup before giving up: far more than one second's clearings.
 constexpr int kMostDatedNames = 100;
 
-// Whether two names are one, as the records folder compares them (without regard to case).
-bool sameName(std::string_view a, std::string_view b) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
 
 // The moment a file was last written, as "20250314-103000" in local time.
 std::string dateStamp(const std::string& winPath) {
@@ -209,6 +205,10 @@ std::vector<FinishedMove> finishStoppedReading(const std::vector<Backup>& backup
 }
 
 std::vector<FinishedMove> finishStoppedClearings(std::string_view folder) {
+  return finishStoppedClearings(stoppedClearings(folder));
+}
+
+std::vector<Backup> stoppedClearings(std::string_view folder) {
   // One listing of the records folder finds the unit folder and the backup folder (whatever their
   // case: no look-up of either by name) and the set-aside names of the name file and its backup.
   const std::string units = recordsPath(folder, kUnitFolder), backups = recordsPath(folder, kBackupFolder);
@@ -218,21 +218,21 @@ std::vector<FinishedMove> finishStoppedClearings(std::string_view folder) {
   for (const std::string& name : files::namesIn(folder)) {
     if (const std::optional<std::string> file = files::setAsideFor(name)) {
       const std::string path = recordsPath(folder, "\\" + *file);
-      namesWait = namesWait || sameName(path, nameFiles.file) || sameName(path, nameFiles.backup);
+      namesWait = namesWait || files::sameIgnoringCase(path, nameFiles.file) || files::sameIgnoringCase(path, nameFiles.backup);
       continue;
     }
-    const bool unitFolder = sameName("\\" + name, kUnitFolder);
-    if (!unitFolder && !sameName("\\" + name, kBackupFolder)) continue;
+    const bool unitFolder = files::sameIgnoringCase("\\" + name, kUnitFolder);
+    if (!unitFolder && !files::sameIgnoringCase("\\" + name, kBackupFolder)) continue;
     for (const std::string& inside : files::namesIn(unitFolder ? units : backups)) {
       const std::optional<std::string> file = files::setAsideFor(inside);
-      if (file && std::none_of(unitFiles.begin(), unitFiles.end(), [&](const std::string& f) { return sameName(f, *file); }))
+      if (file && std::none_of(unitFiles.begin(), unitFiles.end(), [&](const std::string& f) { return files::sameIgnoringCase(f, *file); }))
         unitFiles.push_back(*file);
     }
   }
   std::vector<Backup> stopped;
   for (const std::string& file : unitFiles) stopped.push_back({units + "\\" + file, backups + "\\" + file});
   if (namesWait) stopped.push_back(nameFiles);
-  return finishStoppedClearings(stopped);
+  return stopped;
 }
 
 std::vector<Backup> unitBackups(std::string_view folder, const std::string& unitCode) {

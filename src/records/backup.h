@@ -80,6 +80,9 @@ std::vector<FinishedMove> finishStoppedClearings(std::string_view folder, const 
 // The same for every file of the records folder: the unit files of RFn and their backups in RFnBack,
 // the name file and nameBack.RF. One listing of each of the three folders where nothing waits.
 std::vector<FinishedMove> finishStoppedClearings(std::string_view folder);
+// The files of the records folder whose clearings stopped half-way (a set-aside name of the file, of
+// its backup or of an old backup on its way to its dated name), each once, as that finishes them.
+std::vector<Backup> stoppedClearings(std::string_view folder);
 
 // A unit's record files with their backups in RFnBack, in the order they move: its ".RF", and for the
 // multiplication tables the diagnosis file ".RF2" (the timing file ".RF3" stays).

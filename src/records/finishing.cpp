@@ -1,16 +1,14 @@
 #include "records/finishing.h"
 
 #include <algorithm>
-#include <optional>
-#include <set>
 
 #include "platform/files/entries.h"
 #include "platform/files/failures.h"
 #include "platform/files/locks.h"
 #include "platform/files/moves.h"
+#include "platform/files/paths.h"
 #include "records/backup.h"
 #include "records/common.h"
-#include "records/folder_check.h"
 #include "runtime/failure.h"
 
 namespace sora::records {
@@ -19,34 +17,24 @@ namespace files = platform::files;
 
 namespace {
 
-// The last part of a Windows path.
-std::string lastPart(const std::string& winPath) { return winPath.substr(winPath.rfind('\\') + 1); }
-
 bool there(const std::string& winPath) { return files::entryAt(winPath) != files::Entry::Missing; }
+
+// Whether a clearing of the program moves this file: the name file, or a record file of a unit of
+// the table (a name it never makes is only told by the check).
+bool clearedByTheProgram(std::string_view folder, const Backup& b, const std::vector<std::string>& unitCodes) {
+  if (files::sameIgnoringCase(b.file, nameBackup(folder).file)) return true;
+  return std::any_of(unitCodes.begin(), unitCodes.end(), [&](const std::string& code) {
+    const std::vector<Backup> unit = unitBackups(folder, code);
+    return std::any_of(unit.begin(), unit.end(), [&](const Backup& u) { return files::sameIgnoringCase(u.file, b.file); });
+  });
+}
 
 }  // namespace
 
 std::vector<ClearingFinished> finishStoppedClearingsIn(std::string_view folder, const std::vector<std::string>& unitCodes) {
   if (!files::folderExists(folder)) files::failAway("finishStoppedClearingsIn", folder, "no records folder");
-  // The clearings that stopped, each once, by the file and backup they moved.
-  std::vector<Backup> stopped;
-  const auto note = [&](const SetAsideOf& aside) {
-    Backup b{aside.file, aside.backup};
-    if (aside.oldBackup) {
-      // An old backup is dated on the way of a clearing of its records file; the name file's backup
-      // lies beside the name file, a unit's in RFnBack.
-      b.file = aside.backup == nameBackup(folder).backup ? nameBackup(folder).file
-                                                          : unitFolderPath(folder, lastPart(aside.backup));
-    }
-    const bool known = std::any_of(stopped.begin(), stopped.end(), [&](const Backup& s) { return s.backup == b.backup; });
-    if (!known) stopped.push_back(b);
-  };
-  for (const std::string_view where : {std::string_view(), kUnitFolder.substr(1), kBackupFolder.substr(1)}) {
-    const std::string path = where.empty() ? std::string(folder) : recordsPath(folder, "\\" + std::string(where));
-    if (files::entryAt(path) != files::Entry::Folder) continue;
-    for (const std::string& name : files::namesIn(path))
-      if (const std::optional<SetAsideOf> aside = setAsideOf(folder, where, name, unitCodes)) note(*aside);
-  }
+  std::vector<Backup> stopped = stoppedClearings(folder);
+  std::erase_if(stopped, [&](const Backup& b) { return !clearedByTheProgram(folder, b, unitCodes); });
 
   std::vector<ClearingFinished> moves;
   for (const Backup& b : stopped) {

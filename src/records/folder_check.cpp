@@ -9,6 +9,7 @@
 #include "platform/files/entries.h"
 #include "platform/files/failures.h"
 #include "platform/files/locks.h"
+#include "platform/files/paths.h"
 #include "platform/files/reads.h"
 #include "platform/recordfile.h"
 #include "records/backup.h"
@@ -33,7 +34,7 @@ std::string upper(std::string_view s) {
   return u;
 }
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) { return upper(a) == upper(b); }
+using files::sameIgnoringCase;
 
 bool digits(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });

@@ -27,11 +27,6 @@ char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : 
 
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  auto same = [](char x, char y) { return lowerAscii(x) == lowerAscii(y); };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same);
-}
-
 std::string trimmed(std::string_view s) {
   size_t b = s.find_first_not_of(" \t");
   if (b == std::string_view::npos) return {};
@@ -200,6 +195,11 @@ void checkDriveFolder(const fs::path& folder, std::string_view winPath) {
 }
 
 }  // namespace
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+  auto same = [](char x, char y) { return lowerAscii(x) == lowerAscii(y); };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same);
+}
 
 // --- Drive table
 

@@ -39,6 +39,9 @@ private:
 // components (repeated or trailing separators) are dropped, so "c:\QX\\box\" gives c:, QX, box.
 std::vector<std::string> splitPath(std::string_view winPath);
 
+// Whether two names are one as the files are found (ASCII letters without regard to case).
+bool sameIgnoringCase(std::string_view a, std::string_view b);
+
 // The Linux path of a Windows path: drive letter through the table, every existing component matched
 // without regard to case (ASCII letters; an exact match wins), missing components kept as written.
 // UNC paths, unmapped drives and drives whose folder is missing fail with 72; a path without a drive
