@@ -36,7 +36,9 @@
 // - no picture nor text runs off the screen (platform::Surface::reach), but a mark at the typed
 //   value (markTyped), which stands where the value is;
 // - no hint or word that the marks of a wrong try or a give-up drew anywhere (outside the place of
-//   the answer's tries) stands as the next step's or question's first try is taken (Standing);
+//   the answer's tries) stands as the next step's or question's first try is taken (Standing), but
+//   the record of the tries that a unit keeps through the question (Answer::keepsTriesRecord: what
+//   a wrong try's showTyped and markTyped drew, never its hint), up to the next question;
 // - nothing the question before drew stands undrawn under the next question's picture (in a cell
 //   where its frame and step drew) as its first try is taken;
 // - no try draws into the header row or over the question's text;
@@ -294,7 +296,9 @@ struct Asked {
 // - what a wrong try's marks drew (its showTyped and markTyped pictures, the unit's mark of it, a
 //   judge's word) and what a give-up drew outside the place of the answer's tries, still standing
 //   as they drew it as the next answer's first try is taken (the next step or question): a hint
-//   or a word anywhere but the message area, whose own rule holds;
+//   or a word anywhere but the message area, whose own rule holds; what the showTyped and
+//   markTyped of a wrong try drew at an answer that keeps a record of its tries
+//   (Answer::keepsTriesRecord) may stand while its question lasts;
 // - what the question before drew (its steps, its tries, their marks) still standing, undrawn, in
 //   a cell where the next question's frame and step drew, as its first try is taken: the last
 //   question's picture under the next one's;
@@ -317,11 +321,12 @@ public:
     begin(Kind::Step);
   }
 
-  void moment(AnswerMoment m) {
+  void moment(AnswerMoment m, const units::kit::Answer& a) {
     switch (m) {
       case AnswerMoment::Asked:
         if (periods_.back().kind == Kind::After) periods_.back().kind = Kind::Step;
         ++answer_;
+        if (a.keepsTriesRecord) keepRecord_.insert(answer_);
         checkAtTaken_ = true;
         newQuestion_ = firstAsk_ && question_ > 1;
         firstAsk_ = false;
@@ -344,9 +349,13 @@ public:
           leftStanding();
         }
         begin(Kind::TryMark);
+        noteTexts();
         break;
       case AnswerMoment::Typed: break;
-      case AnswerMoment::Marked: begin(Kind::WrongMark); break;
+      case AnswerMoment::Marked:
+        noteWords();
+        begin(Kind::WrongMark);
+        break;
       case AnswerMoment::Missed:
         endTry(true);
         begin(Kind::AfterMiss);
@@ -502,7 +511,7 @@ private:
         const Period* p = periodOf(row[x]);
         if (!p || p->answer >= answer_) continue;
         const size_t cell = size_t(y / 33 * kCols + x / 16);
-        const bool mark = (p->wrong && (p->kind == Kind::TryMark || p->kind == Kind::WrongMark)) ||
+        const bool mark = (p->wrong && (p->kind == Kind::TryMark || p->kind == Kind::WrongMark) && !recordKept(*p, cell)) ||
                           (p->kind == Kind::GiveUp && !inPlace(p->answer, cell));
         if (mark) {
           if (reported_.insert(row[x]).second || reportedNow.contains(row[x])) {
@@ -515,6 +524,38 @@ private:
     }
     if (!marks.empty() && !(unjudged_ & kMarksStand)) fault_("what the marks of a wrong try or a give-up drew still stands as answer " + std::to_string(answer_) + " is tried, at" + cellsText(marks));
     if (!under.empty() && !(unjudged_ & kPictureUnder)) fault_("the picture of the question before stands under question " + std::to_string(question_) + "'s, at" + cellsText(under));
+  }
+
+  // What a wrong try's showTyped and markTyped drew at an answer that keeps a record of its tries,
+  // while its question lasts; never a word they wrote.
+  bool recordKept(const Period& p, size_t cell) const {
+    if (p.kind != Kind::TryMark || p.question != question_ || !keepRecord_.contains(p.answer)) return false;
+    const auto words = wordCells_.find(p.answer);
+    return words == wordCells_.end() || !words->second.contains(cell);
+  }
+
+  // The texts as a try's marks begin, and the cells where they wrote one (a word, as the canvas's
+  // cells or a graphic text hold it) as they end.
+  void noteTexts() {
+    textsAtTaken_ = s_.graphicTexts();
+    cellsAtTaken_.clear();
+    for (int row = 0; row < kRows; ++row)
+      for (int col = 0; col < kCols; ++col) cellsAtTaken_.push_back(s_.cellAt(col, row));
+  }
+  void noteWords() {
+    std::set<size_t>& words = wordCells_[answer_];
+    for (int row = 0; row < kRows; ++row)
+      for (int col = 0; col < kCols; ++col) {
+        const size_t at = size_t(row * kCols + col);
+        const platform::Cell& c = s_.cellAt(col, row);
+        if (at < cellsAtTaken_.size() && !c.ch.empty() && c != cellsAtTaken_[at]) words.insert(at);
+      }
+    for (const platform::GraphicText& t : s_.graphicTexts()) {
+      if (std::find(textsAtTaken_.begin(), textsAtTaken_.end(), t) != textsAtTaken_.end()) continue;
+      const QRect area = t.area.intersected(kView);
+      for (int y = area.top() / 33; y <= area.bottom() / 33 && !area.isEmpty(); ++y)
+        for (int x = area.left() / 16; x <= area.right() / 16; ++x) words.insert(size_t(y * kCols + x));
+    }
   }
 
   bool inPlace(int answer, size_t cell) const {
@@ -546,6 +587,10 @@ private:
   std::vector<platform::Cell> cellsAtTry_;
   std::map<int, std::vector<bool>> placeCells_;  // of each answer
   std::set<uint32_t> reported_;  // periods whose marks were found standing
+  std::set<int> keepRecord_;  // the answers that keep a record of their tries (Answer::keepsTriesRecord)
+  std::map<int, std::set<size_t>> wordCells_;  // of each answer, the cells where its tries' marks wrote
+  std::vector<platform::Cell> cellsAtTaken_;
+  std::vector<platform::GraphicText> textsAtTaken_;
 };
 
 // The pupil of one run, and what he saw.
@@ -572,7 +617,7 @@ public:
   int giveUpsAsked = 0;  // answers with a give-up asked while the pupil misses to it
 
   void moment(AnswerMoment m, const units::kit::Answer& a) {
-    standing_.moment(m);
+    standing_.moment(m, a);
     const platform::Canvas& s = w_.screen();
     // A mark at the typed value (markTyped) stands where the value is, even off the scale.
     if (m != AnswerMoment::Marked) offScreen(s);
