@@ -135,9 +135,6 @@ const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
     {"SYOSU53", kOverText | kMarksStand},
     {"TANI3", kMarksStand},
     {"TANI6", kOverText | kPictureUnder},
-    {"TOKEI1", kMarksStand},
-    {"TOKEI2", kMarksStand},
-    {"TOKEI3", kMarksStand},
     {"WARIAI6", kMarksStand},
 };
 unsigned standsUnjudged(std::string_view code) {
