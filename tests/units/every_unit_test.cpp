@@ -133,7 +133,6 @@ const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
     {"SYOSU53", kOverText | kMarksStand},
     {"TANI3", kMarksStand},
     {"TANI6", kOverText | kPictureUnder},
-    {"WARIAI6", kMarksStand},
 };
 unsigned standsUnjudged(std::string_view code) {
   const auto at = kStandsUnjudged.find(code);
