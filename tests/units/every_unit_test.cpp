@@ -131,7 +131,6 @@ const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
     {"SYOSU41", kMarksStand},
     {"SYOSU42", kIntoHeader},
     {"SYOSU53", kOverText | kMarksStand},
-    {"TANI3", kMarksStand},
     {"TANI6", kOverText | kPictureUnder},
 };
 unsigned standsUnjudged(std::string_view code) {
@@ -163,7 +162,6 @@ const std::map<std::string, std::vector<std::string_view>, std::less<>> kOpenFau
     {"SHIP41", {"a picture runs off the screen", "a try drew over the question's text"}},
     {"SU1000", {"a try drew over the question's text"}},
     {"SU10000", {"a try drew over the question's text", "what the marks of a wrong try or a give-up drew still stands"}},
-    {"TANI3", {"a try drew over the question's text"}},
 };
 // Whether a fault (which begins with its unit's code) is one of kOpenFaults.
 bool openFault(const std::string& fault) {
