@@ -245,6 +245,20 @@ QRgb textColor(int code, int mode) {
   return at->second;
 }
 
+// The pixels a text writes for character `ch` (a double-byte one over two cells), from its cell's
+// top-left: the glyph alone, apart from any picture of the text's colour that touches its cells.
+const std::vector<QPoint>& glyphPixels(const std::string& ch) {
+  static std::map<std::string, std::vector<QPoint>> known;
+  const auto [at, added] = known.try_emplace(ch);
+  if (added) {
+    platform::Canvas probe;
+    probe.color(7, platform::kKeep, platform::kKeep, 4);
+    probe.print(ch);
+    forEachDrawn(probe.image(), QImage(), QRect(0, 0, 32, 33), probe.rgb(0), [&](int x, int y) { at->second.push_back({x, y}); });
+  }
+  return at->second;
+}
+
 std::string rgbText(QRgb rgb) {
   std::ostringstream text;
   text << "#" << std::hex << std::setw(6) << std::setfill('0') << (rgb & 0xffffff);
@@ -296,7 +310,7 @@ struct Asked {
 //   question's picture under the next one's;
 // - what a try drew (its input, its pictures, its marks) into the header row (row 0 before the
 //   message area) or over the text of the question (a character that stands as it stood as the
-//   try began, within the box of its lit pixels).
+//   try began, within the box of its glyph's lit pixels, not of a picture of its colour beside it).
 class Standing {
 public:
   Standing(platform::Canvas& s, const QImage& atTry, unsigned unjudged, std::function<void(const std::string&)> fault)
@@ -458,7 +472,12 @@ private:
         if (was != s_.cellAt(col, row) || (wide == 2 && cellsAtTry_[at + 1] != s_.cellAt(col + 1, row))) continue;
         const QRgb ink = textColor(was.color, was.mode);
         QRect box;
-        for (int y = row * 33; y < row * 33 + 33; ++y)
+        // The glyph's own pixels: a line of the text's colour that ends beside it is no part of it.
+        for (const QPoint& g : glyphPixels(was.ch))
+          if (const QPoint p(col * 16 + g.x(), row * 33 + g.y()); g.x() < wide * 16 && atTry_.pixel(p) == ink)
+            box |= QRect(p, QSize(1, 1));
+        const bool glyphFound = !box.isNull();
+        for (int y = row * 33; y < row * 33 + 33 && !glyphFound; ++y)
           for (int x = col * 16; x < (col + wide) * 16; ++x)
             if (atTry_.pixel(x, y) == ink) box |= QRect(x, y, 1, 1);
         // A picture that hides the character whole takes its place (an object moved over a word);
