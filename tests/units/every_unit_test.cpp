@@ -40,7 +40,8 @@
 //   the record of the tries that a unit keeps through the question (Answer::keepsTriesRecord: what
 //   a wrong try's showTyped and markTyped drew, never its hint), up to the next question;
 // - nothing the question before drew stands undrawn under the next question's picture (in a cell
-//   where its frame and step drew) as its first try is taken;
+//   where its frame and step drew) as its first try is taken, but where the run builds one picture
+//   over its questions (Answer::keepsQuestionsBefore);
 // - no try draws into the header row or over the question's text;
 // - these hold at every answer of every run, to the run's end (a fault of the fifth question is one),
 //   and in the timed run (exercise 33) of every unit that offers it, played to its minute or its
@@ -334,7 +335,7 @@ public:
         ++answer_;
         if (a.keepsTriesRecord) keepRecord_.insert(answer_);
         checkAtTaken_ = true;
-        newQuestion_ = firstAsk_ && question_ > 1;
+        newQuestion_ = firstAsk_ && question_ > 1 && !a.keepsQuestionsBefore;
         firstAsk_ = false;
         begin(Kind::Step);
         break;

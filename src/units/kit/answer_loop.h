@@ -159,6 +159,11 @@ struct Answer {
   // lines where the divider stood): the give-up takes a try's picture away, never that record. For
   // the test that plays every unit, which lets no other unit's try stand redrawn.
   bool keepsTriesRecord = false;
+  // The question is drawn over what the questions before it drew, which stands by design: the run
+  // builds one picture, a question at a time (the points of a graph of direct proportion, each with
+  // its lines and its expression on a row of its own). For the test that plays every unit, which
+  // lets no other unit's last question stand under the next one's picture.
+  bool keepsQuestionsBefore = false;
 };
 
 // How a pupil types the right answer, as a value for `answer.read.keys`: its typedRight, else for
