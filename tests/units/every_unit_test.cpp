@@ -122,7 +122,6 @@ const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
     {"KA11", kPictureUnder},
     {"KA12", kMarksStand},
     {"KAGEN1", kPictureUnder},
-    {"KAKU4", kOverText | kMarksStand},
     {"MOJI5", kPictureUnder | kMarksStand},
     {"ROME63", kPictureUnder},
     {"SHIP42", kOverText | kPictureUnder | kMarksStand},
