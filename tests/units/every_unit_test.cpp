@@ -131,7 +131,6 @@ const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
     {"SYOSU41", kMarksStand},
     {"SYOSU42", kIntoHeader},
     {"SYOSU53", kOverText | kMarksStand},
-    {"TANI6", kOverText | kPictureUnder},
 };
 unsigned standsUnjudged(std::string_view code) {
   const auto at = kStandsUnjudged.find(code);
