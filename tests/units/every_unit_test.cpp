@@ -37,7 +37,9 @@
 //   value (markTyped), which stands where the value is;
 // - no hint or word that the marks of a wrong try or a give-up drew anywhere (outside the place of
 //   the answer's tries) stands as the next step's or question's first try is taken (Standing),
-//   where it shows otherwise than the screen did as its answer's first try began, but what a
+//   where it shows otherwise than the screen did as its answer's first try began, but the record
+//   of the tries that a unit keeps through the question (Answer::keepsTriesRecord: what a wrong
+//   try's showTyped and markTyped drew, never its hint), up to the next question, and what a
 //   unit's marks write beside its lines to stand with them (Answer::marksStandWithLines), never a
 //   hint's word or arrow;
 // - nothing the question before drew stands undrawn under the next question's picture (within the
@@ -101,17 +103,6 @@ const std::map<std::string, std::string, std::less<>> kNoGiveUp = {
 // pointer above its first object): the rules a unit is not yet held to. Every other unit is.
 enum StandsRule : unsigned { kMarksStand = 1, kPictureUnder = 2, kOverText = 4, kIntoHeader = 8 };
 const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
-    {"KAKU4", kOverText | kMarksStand},
-    {"NAGASA21", kMarksStand},
-    {"NAGASA22", kMarksStand},
-    {"ROME63", kPictureUnder},
-    {"SHIP42", kOverText | kPictureUnder | kMarksStand},
-    {"TANI3", kMarksStand},
-    {"TANI6", kOverText | kPictureUnder},
-    {"TOKEI1", kMarksStand},
-    {"TOKEI2", kMarksStand},
-    {"TOKEI3", kMarksStand},
-    {"WARIAI6", kMarksStand},
 };
 unsigned standsUnjudged(std::string_view code) {
   const auto at = kStandsUnjudged.find(code);
@@ -131,7 +122,6 @@ const std::map<std::string, std::vector<std::string_view>, std::less<>> kOpenFau
     {"SHIP31", {"a picture runs off the screen"}},
     {"SHIP32", {"a picture runs off the screen"}},
     {"SHIP41", {"a picture runs off the screen", "a try drew over the question's text"}},
-    {"TANI3", {"a try drew over the question's text"}},
 };
 // Whether a fault (which begins with its unit's code) is one of kOpenFaults.
 bool openFault(const std::string& fault) {
@@ -273,13 +263,15 @@ struct Asked {
 // - what a wrong try's marks drew (its showTyped and markTyped pictures, the unit's mark of it, a
 //   judge's word) and what a give-up drew outside the place of the answer's tries, still standing
 //   as they drew it as the next answer's first try is taken (the next step or question): a hint
-//   or a word anywhere but the message area, whose own rule holds;
+//   or a word anywhere but the message area, whose own rule holds; what the showTyped and
+//   markTyped of a wrong try drew at an answer that keeps a record of its tries
+//   (Answer::keepsTriesRecord) may stand while its question lasts;
 // - what the question before drew (its steps, its tries, their marks) still standing, undrawn,
 //   within the box of what the next question's frame and step drew in a cell, as its first try is
 //   taken: the last question's picture under the next one's;
 // - what a try drew (its input, its pictures, its marks) into the header row (row 0 before the
 //   message area) or over the text of the question (a character that stands as it stood as the
-//   try began, within the box of its lit pixels).
+//   try began, within the box of its glyph's lit pixels, not of a picture of its colour beside it).
 class Standing {
 public:
   Standing(platform::Canvas& s, const QImage& atTry, unsigned unjudged, std::function<void(const std::string&)> fault)
@@ -323,6 +315,7 @@ public:
         if (periods_.back().kind == Kind::After) periods_.back().kind = Kind::Step;
         ++answer_;
         firstTryTaken_ = false;
+        if (a.keepsTriesRecord) keepRecord_.insert(answer_);
         checkAtTaken_ = true;
         newQuestion_ = firstAsk_ && question_ > 1;
         firstAsk_ = false;
@@ -351,9 +344,13 @@ public:
           leftStanding();
         }
         begin(Kind::TryMark);
+        noteTexts();
         break;
       case AnswerMoment::Typed: break;
-      case AnswerMoment::Marked: begin(Kind::WrongMark); break;
+      case AnswerMoment::Marked:
+        noteWords();
+        begin(Kind::WrongMark);
+        break;
       case AnswerMoment::Missed:
         endTry(true);
         begin(Kind::AfterMiss);
@@ -518,7 +515,8 @@ private:
         if (!p || p->answer >= answer_ || byClock(row[x], x, y)) continue;
         const size_t cell = size_t(y / 33 * kCols + x / 16);
         const bool kept = p->keptWithLines && !hintWordNear(x / 16, y / 33);
-        const bool mark = (p->wrong && (p->kind == Kind::TryMark || (p->kind == Kind::WrongMark && !kept))) ||
+        const bool mark = (p->wrong && (p->kind == Kind::TryMark || (p->kind == Kind::WrongMark && !kept)) &&
+                           !recordKept(*p, cell)) ||
                           (p->kind == Kind::GiveUp && !inPlace(p->answer, cell));
         // A mark is told as it is first found standing, at the next answer: then a pixel of it as it
         // stood when its answer's first try began is the step's picture drawn again (a row the unit
@@ -556,6 +554,38 @@ private:
     return false;
   }
 
+  // What a wrong try's showTyped and markTyped drew at an answer that keeps a record of its tries,
+  // while its question lasts; never a word they wrote.
+  bool recordKept(const Period& p, size_t cell) const {
+    if (p.kind != Kind::TryMark || p.question != question_ || !keepRecord_.contains(p.answer)) return false;
+    const auto words = wordCells_.find(p.answer);
+    return words == wordCells_.end() || !words->second.contains(cell);
+  }
+
+  // The texts as a try's marks begin, and the cells where they wrote one (a word, as the canvas's
+  // cells or a graphic text hold it) as they end.
+  void noteTexts() {
+    textsAtTaken_ = s_.graphicTexts();
+    cellsAtTaken_.clear();
+    for (int row = 0; row < kRows; ++row)
+      for (int col = 0; col < kCols; ++col) cellsAtTaken_.push_back(s_.cellAt(col, row));
+  }
+  void noteWords() {
+    std::set<size_t>& words = wordCells_[answer_];
+    for (int row = 0; row < kRows; ++row)
+      for (int col = 0; col < kCols; ++col) {
+        const size_t at = size_t(row * kCols + col);
+        const platform::Cell& c = s_.cellAt(col, row);
+        if (at < cellsAtTaken_.size() && !c.ch.empty() && c != cellsAtTaken_[at]) words.insert(at);
+      }
+    for (const platform::GraphicText& t : s_.graphicTexts()) {
+      if (std::find(textsAtTaken_.begin(), textsAtTaken_.end(), t) != textsAtTaken_.end()) continue;
+      const QRect area = t.area.intersected(kView);
+      for (int y = area.top() / 33; y <= area.bottom() / 33 && !area.isEmpty(); ++y)
+        for (int x = area.left() / 16; x <= area.right() / 16; ++x) words.insert(size_t(y * kCols + x));
+    }
+  }
+
   bool inPlace(int answer, size_t cell) const {
     const auto at = placeCells_.find(answer);
     return at != placeCells_.end() && cell < at->second.size() && at->second[cell];
@@ -591,6 +621,10 @@ private:
   int checkedUpTo_ = 0;  // the marks of the answers up to this one were looked for
   std::set<uint32_t> reported_;  // periods whose marks were found standing
   std::map<uint32_t, std::vector<QRect>> clockDrawn_;  // what the timer display drew, by period
+  std::set<int> keepRecord_;  // the answers that keep a record of their tries (Answer::keepsTriesRecord)
+  std::map<int, std::set<size_t>> wordCells_;  // of each answer, the cells where its tries' marks wrote
+  std::vector<platform::Cell> cellsAtTaken_;
+  std::vector<platform::GraphicText> textsAtTaken_;
 };
 
 // The pupil of one run, and what he saw.

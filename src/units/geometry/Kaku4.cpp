@@ -185,8 +185,18 @@ class Run : public kit::Drill {
   // Captions 3 and 4: the turned angle and the rays of the tries handed in.
   int turned_ = 0;
   TurnTries tries_;
-  // Captions 6 and 7: the turn of the second ray.
+  // Captions 6 and 7: the turn of the second ray and its entry in the right ray table.
   double u_ = 0;
+  int entry_ = 0;
+  // Captions 6 and 7: the arcs of the figure (the two angles, a later part's, those answered right),
+  // and what the wrong tries at the part asked drew over it (their arcs, the protractor's ticks that
+  // the second miss brings as a hint), which go as the next part is asked.
+  struct DrawnArc {
+    int radius, color, pen;
+    double from, to;
+  };
+  std::vector<DrawnArc> figureArcs_, triedArcs_;
+  bool ticksShown_ = false;
   // Caption 8: the set square of exercise 29, or the marked vertex and arc start of 30 to 32.
   const SetSquare* square_ = nullptr;
   Point vertex_;
@@ -389,26 +399,53 @@ class Run : public kit::Drill {
     const TwoLines& lines = twoLinesOf(n);
     eraseBox(0, 40, 610, 460);
     k_ = previous_ = drawnAnew(pf().rng(), lines.m, lines.b, previous_);
-    const int entry = secondRayEntry(n, k_);
-    u_ = secondRayTurn(entry);
+    entry_ = secondRayEntry(n, k_);
+    u_ = secondRayTurn(entry_);
+    figureArcs_.clear();
+    triedArcs_.clear();
+    ticksShown_ = false;
     printAt(lines.givenCell[0], lines.givenCell[1], 6, rt::numText(float(10 * k_)) + "°");
     eraseCells(1, 2, 16);
     printAt(1, 2, 7, "何度？");
     printAt(lines.labelCell[0], lines.labelCell[1], 7, "(ア)");
     printAt(0, 4, 7, "(ア)=");
-    switch (lines.first) {
-      case FirstLine::Straight: solidLine({258, 230}, {582, 230}, 13); break;
-      case FirstLine::RayRight: solidLine(kCentre, {582, 230}, 13); break;
-      case FirstLine::RayLeft: solidLine(kCentre, {258, 230}, 13); break;
-    }
-    drawRay(tables_, Side::Right, entry, 13);
-    if (partsOf(n) == 3) drawRay(tables_, Side::Right, entry + 36, 13);
+    drawLines(lines);
     for (const MarkedArc& arc : lines.arcs) drawArc(arc);
     screen().setPenWidth(1);
     return lineAngleAnswer(firstAngle(n, k_), 4, lines.rightArc, lines.typedArc);
   }
 
+  // The first line, the second ray and, where two lines cross, the ray opposite it.
+  void drawLines(const TwoLines& lines) const {
+    switch (lines.first) {
+      case FirstLine::Straight: solidLine({258, 230}, {582, 230}, 13); break;
+      case FirstLine::RayRight: solidLine(kCentre, {582, 230}, 13); break;
+      case FirstLine::RayLeft: solidLine(kCentre, {258, 230}, 13); break;
+    }
+    drawRay(tables_, Side::Right, entry_, 13);
+    if (partsOf(exercise().number) == 3) drawRay(tables_, Side::Right, entry_ + 36, 13);
+  }
+
+  // A later part is asked on the figure as the parts before were answered: what their wrong tries
+  // drew over it goes, and the lines and arcs it crossed are drawn again.
+  void takeTriesAway() {
+    if (triedArcs_.empty() && !ticksShown_) return;
+    if (ticksShown_) drawProtractor(tables_, ticksSpan(), Form::TicksOnly, 0);
+    for (const DrawnArc& arc : triedArcs_) drawArcAs(arc, 0);
+    screen().setPenWidth(1);
+    drawLines(twoLinesOf(exercise().number));
+    for (const DrawnArc& arc : figureArcs_) drawArcAs(arc, arc.color);
+    screen().setPenWidth(1);
+    triedArcs_.clear();
+    ticksShown_ = false;
+  }
+
+  // The protractor's ticks that the second miss brings: half in caption 6, full in caption 7, whose
+  // angles reach past the straight line.
+  Span ticksSpan() const { return caption() == 6 ? Span::Half : Span::Full; }
+
   kit::Answer laterPart() {
+    takeTriesAway();
     const LaterPart& p = kaku4::laterPart(part());
     printAt(p.labelCell[0], p.labelCell[1], p.textColor, std::string(p.label));
     printAt(0, p.fieldRow, p.textColor, std::string(p.label) + "=");
@@ -418,26 +455,35 @@ class Run : public kit::Drill {
   }
 
   void drawArc(const MarkedArc& arc) {
+    figureArcs_.push_back({arc.radius, arc.color, arc.pen, turnAt(arc.from, u_), turnAt(arc.to, u_)});
+    drawArcAs(figureArcs_.back(), arc.color);
+  }
+  static void drawArcAs(const DrawnArc& arc, int color) {
     screen().setPenWidth(arc.pen);
-    arcAt(kCentre, arc.radius, arc.color, turnAt(arc.from, u_), turnAt(arc.to, u_));
+    arcAt(kCentre, arc.radius, color, arc.from, arc.to);
   }
 
   kit::Answer lineAngleAnswer(int right, int row, const MarkedArc& rightArc, const TypedArc& typed) {
     kit::Answer answer = angleAnswer(right, 5, row, "°", 5);
     answer.onWrong = [this, typed](double t) {
-      if (misses() == 2) drawProtractor(tables_, span(), Form::TicksOnly, 14);
+      if (misses() == 2) {
+        drawProtractor(tables_, ticksSpan(), Form::TicksOnly, 14);
+        ticksShown_ = true;
+      }
       if (!typedNumber() || tooLarge(t)) return;
       const int color = misses() == 2 ? 5 : 7, radius = 40 + 4 * misses();
       const double anchor = turnAt(typed.anchor, u_), w = t / 360;
       if (typed.endsAtAnchor)
-        arcAt(kCentre, radius, color, withinTurnOnce(anchor - w), anchor);
+        triedArcs_.push_back({radius, color, 1, withinTurnOnce(anchor - w), anchor});
       else
-        arcAt(kCentre, radius, color, anchor, withinTurnOnce(anchor + w));
+        triedArcs_.push_back({radius, color, 1, anchor, withinTurnOnce(anchor + w)});
+      drawArcAs(triedArcs_.back(), color);
     };
     answer.onRight = [this, rightArc] {
       shared::OK0();
       eraseCells(8, 2, 10);
-      arcAt(kCentre, 44 + 4 * misses(), 11, turnAt(rightArc.from, u_), turnAt(rightArc.to, u_));
+      figureArcs_.push_back({44 + 4 * misses(), 11, 1, turnAt(rightArc.from, u_), turnAt(rightArc.to, u_)});
+      drawArcAs(figureArcs_.back(), 11);
     };
     return answer;
   }

@@ -182,6 +182,7 @@ void outlineDistance(double x, double pixels) {
 
 class Run : public kit::Drill {
   std::unique_ptr<platform::Picture> dial_;
+  const DialLabels* labels_ = nullptr;  // the labels of the dial shown, if any
   int w_ = 0;            // the question's value (see drawnValue)
   float kilogramsEnd_ = 0;  // where the sector of the kilograms ended, for the grams after it
 
@@ -201,7 +202,7 @@ class Run : public kit::Drill {
   kit::Step intoGrams();
   kit::Step gramsIntoTenths();
   kit::Step onTheKilogramDial();
-  void showDial(const DialLabels* labels) const;
+  void showDial(const DialLabels* labels);
   void drawSector(DialReading reading, float v);
 };
 
@@ -236,6 +237,8 @@ kit::Step Run::ask(int col, int row, int width, std::function<void(float v)> dra
   a.shown = rt::numText(float(right.toDouble()));
   a.read = kit::numberField(col, row, width);
   a.markTyped = [drawing = std::move(drawing)](double typed) { drawing(float(typed)); };
+  // Each try's outline or sector stands beside the ones before, smaller or in another colour.
+  a.keepsTriesRecord = true;
   return kit::Step::ask(std::move(a));
 }
 
@@ -333,8 +336,9 @@ kit::Step Run::onTheKilogramDial() {
 }
 
 // The dial pasted afresh, so that the last question's needle and sectors go.
-void Run::showDial(const DialLabels* labels) const {
+void Run::showDial(const DialLabels* labels) {
   screen().drawPicture(*dial_, kDialX, kDialY);
+  labels_ = labels;
   if (labels) labelDial(*labels);
 }
 
@@ -346,6 +350,9 @@ void Run::drawSector(DialReading reading, float v) {
   if (reading == DialReading::Kilograms) kilogramsEnd_ = s->end;
   const int radius = 80 - 6 * int(shared::vars().MISS_COUNT);
   screen().sector(kCentreX, kCentreY, radius, byMisses(9, 11, 5), 0, s->start, s->end);
+  // A sector of the first try reaches the label at 10 o'clock ("8000g", " 8 kg "), which would
+  // stand cut by its black inside: the labels are written again over it.
+  if (labels_) labelDial(*labels_);
 }
 
 }  // namespace

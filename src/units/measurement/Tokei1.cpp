@@ -171,6 +171,8 @@ kit::Answer Run::typedAnswer(int right, int col, int row, const std::string& lab
       },
       field.place, field.keys);
   a.markTyped = [markAt](double typed) { clock::answerMarker(kStrip, markAt(typed)); };
+  // The triangles of the tries stand side by side till the question ends.
+  a.keepsTriesRecord = true;
   // No answer is shown, in the field neither: a give-up leaves it empty.
   a.shown.clear();
   a.showAnswer = giveUpWithoutAnswer;
@@ -229,6 +231,7 @@ kit::Step Run::settingQuestion() {
       hands.place, hands.keys);
   a.value = [this] { return double(setTime); };
   a.markTyped = [](double m) { clock::answerMarker(kStrip, m / 60); };
+  a.keepsTriesRecord = true;
   // No answer is shown: given up, the hands go back to where they started.
   a.shown.clear();
   a.showAnswer = giveUpWithoutAnswer;

@@ -200,6 +200,8 @@ kit::Answer Run::typedAnswer(int right, int col, int row, const std::string& lab
   kit::Answer a = markedAnswer(right);
   a.read = kit::numberField(col, row, 2, label);
   if (marker) a.markTyped = marker;
+  // The triangles of the tries stand side by side till the question ends.
+  a.keepsTriesRecord = bool(marker);
   return a;
 }
 
@@ -217,6 +219,7 @@ kit::Answer Run::settingAnswer(int right) {
                .after([] { vars().HINT_MODE = 1; });
   a.value = [this] { return double(setTime); };
   a.markTyped = [perUnit](double m) { clock::answerMarker(kStrip, m / perUnit); };
+  a.keepsTriesRecord = true;
   return a;
 }
 

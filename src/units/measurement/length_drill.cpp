@@ -32,7 +32,9 @@ kit::Step LengthDrill::ask(int right, const AnswerCell& cell, std::function<void
   a.read = kit::numberField(cell.col, cell.row, cell.width, cell.label);
   a.beforeTry = [this] { clearCell(); };
   a.beforeGiveUp = [this] { clearCell(); };
+  // The outlines of the tries stand over each other till the picture is cleared.
   if (outline) a.markTyped = std::move(outline);
+  a.keepsTriesRecord = bool(a.markTyped);
   a.onRight = [this] {
     shared::OK0();
     if (stepsLeft() == 1) pf().wait(30);

@@ -241,9 +241,12 @@ class Run : public kit::Drill {
   double average() const;
   void showValue(int i, const ExactDecimal& value, const ExactDecimal& total);
   kit::Step density();
+  static void slashKey();
+  static void markedUnderTheKeys(kit::Answer& a);
   void district(int x0, int w, int h, int people, int outline, int counterCol, int color) const;
   kit::Step perUnitGraph();
   void graphLines(int x, int y, int color) const;
+  void axisLabels() const;
   kit::Step trip();
   void road() const;
   void tripFigure() const;
@@ -499,7 +502,7 @@ kit::Step Run::density() {
     printAt(3, 0, 3, " (1)の人口密度の式=");
     printAt(4, 1, 1, "(「×」は    ｷｰ，「÷」は    ｷｰ)");
     printAt(14, 1, 9, "＊");
-    printAt(30, 1, 9, "／");
+    slashKey();
     a.shown = quotientText(d.people1(), d.area1());
   } else if (stepsLeft() == 2) {
     printUsingAt(4, 3, sc, "##.# 人", {double(d.people1()) / d.area1()});
@@ -514,7 +517,7 @@ kit::Step Run::density() {
     printAt(3, 0, 7, " 人口密度の高いのは何番");
     a = kit::answerOf(d.denser);
     a.read = kit::numberField(30, 0, 2);
-    a.onRight = shared::OK0;
+    markedUnderTheKeys(a);
     return kit::Step::ask(a);
   }
   // The density is shown at once after the expression, right or wrong; the mark covers it.
@@ -526,12 +529,37 @@ kit::Step Run::density() {
     pf().present();
     return typed == expected ? kit::Verdict::Right : kit::Verdict::Wrong;
   };
-  a.onRight = shared::OK0;
+  markedUnderTheKeys(a);
   return kit::Step::ask(a);
+}
+
+// The "／" key's sign, reversed in colour 9 under the message area.
+void Run::slashKey() { printAt(30, 1, 9, "／"); }
+
+// The marks clear the message area with a box one pixel taller than its row, which would cut the top
+// of the key's sign under it: the sign is written again after each.
+void Run::markedUnderTheKeys(kit::Answer& a) {
+  a.onWrong = [](double) { slashKey(); };
+  a.onRight = [] {
+    shared::OK0();
+    slashKey();
+  };
 }
 
 // --- Captions 4 and 5: the total of a quantity (levels 1 and 2) or the quantity of a total (3 and
 // 4) as an expression; the points stay, so the run builds a graph of direct proportion.
+
+// The axes' labels: 1000 over the total axis, 0 and 100 along the quantity axis (under the graph's
+// right end; the litres' label is the wider, and ends at the window's last column).
+void Run::axisLabels() const {
+  const bool wire = caption() == 4;
+  printAt(22, 2, 7, wire ? "1000(g)" : "1000(km)");
+  printAt(20, 11, 7, "0");
+  if (wire)
+    printAt(32, 11, 7, "100(m)");
+  else
+    printAt(40 - rt::width("100(ﾘｯﾄﾙ)"), 11, 7, "100(ﾘｯﾄﾙ)");
+}
 
 // The point's lines: up from the axis and across to the other (levels 1 and 2), or the other way.
 void Run::graphLines(int x, int y, int color) const {
@@ -555,14 +583,7 @@ kit::Step Run::perUnitGraph() {
     perUnit_ = perUnitOf(exercise().number, draw);
     eraseBox(0, 0, 639, 479);
     printUsingAt(0, 1, 6, wire ? "１mの重さ##gのはり金" : "1ﾘｯﾄﾙ当たり##km走る車", {double(perUnit_)});
-    printAt(22, 2, 7, wire ? "1000(g)" : "1000(km)");
-    printAt(20, 11, 7, "0");
-    // The quantity axis's 100 under the graph's right end; the litres' label is the wider, and
-    // ends at the window's last column.
-    if (wire)
-      printAt(32, 11, 7, "100(m)");
-    else
-      printAt(40 - rt::width("100(ﾘｯﾄﾙ)"), 11, 7, "100(ﾘｯﾄﾙ)");
+    axisLabels();
   }
   drawHeader();
   const int p = perUnit_;
@@ -602,6 +623,8 @@ kit::Step Run::perUnitGraph() {
     const bool right = lower ? productRight(typed, p, x) : typed == quotientText(y, p);
     if (!right) return kit::Verdict::Wrong;
     graphLines(Px, Py, 11);
+    // The lines, white as the labels were, run through them in the right answer's colour.
+    axisLabels();
     if (lower)
       printUsingAt(13, q + 1, screen().textColor(), "= ###", {double(p * x)});
     else
@@ -609,6 +632,8 @@ kit::Step Run::perUnitGraph() {
     return kit::Verdict::Right;
   };
   a.onRight = shared::OK0;
+  // The points of the questions before stand: the run builds its graph one point a question.
+  a.buildsOnQuestionsBefore = true;
   return kit::Step::ask(a);
 }
 

@@ -275,7 +275,8 @@ void ratioScale() {
 kit::TryMarks g_lastLine;
 
 // The try's line from x1 to x2 at a base height, 6 pixels further for each miss of the question;
-// a value far past the whole ends it at the window's edge.
+// a value far past the whole ends it at the window's edge. The lines of the tries stand side by side
+// till the question ends, a record of them (an answer that draws them as its marks says so).
 void tryLine(int x1, int base, int direction, double x2, int colorOffset) {
   const int y = base + direction * 6 * int(v().MISS_COUNT);
   g_lastLine.clear();
@@ -566,6 +567,7 @@ kit::Step Run::fraction() {
     return hint_->first;
   };
   a.markTyped = [](double share) { tryLine(28, 336, 1, 28 + 440 * share, 1); };
+  a.keepsTriesRecord = true;
   a.typedRight = std::to_string(row_.f()) + "/" + std::to_string(row_.n());
   return kit::Step::ask(a);
 }
@@ -621,6 +623,7 @@ kit::Step Run::percentOfRow() {
     return true;
   }, kit::numberField(17, 4, 3, " ％"), percentOfDecimal(acceptedDecimal_));
   a.markTyped = [](double percent) { tryLine(28, 360, -1, 28 + 4.4 * percent, 3); };
+  a.keepsTriesRecord = true;
   a.beforeTry = [] { printAt(4, 4, 7, "百分率では→"); };
   return kit::Step::ask(a);
 }
@@ -643,6 +646,7 @@ kit::Step Run::decimalOfBuwari() {
     return true;
   }, kit::numberField(28, 2, 6, ""), k / 1000.0);
   a.markTyped = [](double decimal) { tryLine(28, 368, 1, 28 + 440 * std::min(decimal, 2.0), 1); };
+  a.keepsTriesRecord = true;
   return kit::Step::ask(a);
 }
 
@@ -744,6 +748,7 @@ kit::Step Run::percentage() {
     const double length = std::min(lower ? typed : 100 * typed, 500.0);
     tryLine(28, lower ? 180 : 288, 1, 28 + 4 * length, 1);
   };
+  a.keepsTriesRecord = true;
   return kit::Step::ask(a);
 }
 

@@ -376,6 +376,45 @@ TEST_F(Kaku4Test, ThePartsOfAQuestionShareItsTries) {
   expectFailBooked("KAKU4");
 }
 
+// Two lines: the second miss brings the protractor's ticks as a hint, over the half protractor in
+// caption 6 (exercise 21) and the whole in caption 7 (27), whose angles reach below the line. In
+// exercise 27 the next part, (イ), is asked on the figure without what the misses at (ア) drew: no
+// tick, no arc of a wrong try (colours 7 and 5), the straight line whole where their arcs crossed it.
+TEST_F(Kaku4Test, TheHintsOfTheMissesGoAsTheNextPartIsAsked) {
+  struct Case {
+    int exercise;
+    bool ticksBelow;
+  };
+  for (const Case c : {Case{21, false}, Case{27, true}}) {
+    SCOPED_TRACE("exercise " + std::to_string(c.exercise));
+    seed(c.exercise);
+    const int buzzers = soundsOf(kBuzzerMs);
+    std::optional<bool> below;
+    std::map<std::string, bool> atNextPart;
+    pupilAt(c.exercise, [&](const platform::Canvas& s, int right) -> std::optional<std::string> {
+      if (question() > 1) return kEscKey;
+      const int misses = soundsOf(kBuzzerMs) - buzzers;
+      if (partAt(s) == 0) {
+        if (misses < 2) return std::to_string(right + 10 * (misses + 1));
+        below = colorNear(s, kaku4::pointAt(270, 172), 14);
+        return std::to_string(right);
+      }
+      if (atNextPart.empty()) {
+        atNextPart["tick"] = colorNear(s, kaku4::pointAt(135, 172), 14) || colorNear(s, kaku4::pointAt(45, 172), 14);
+        atNextPart["wrong arc"] = extentOf(s, QRect(360, 170, 121, 121), {7, 5}).count > 0;
+        bool whole = true;
+        for (int x = 258; x <= 582; ++x) whole = whole && s.point(x, 230) != 0;
+        atNextPart["line whole"] = whole;
+      }
+      return std::to_string(right);
+    });
+    ASSERT_TRUE(below.has_value());
+    EXPECT_EQ(*below, c.ticksBelow);
+    if (c.exercise == 27)
+      EXPECT_EQ(atNextPart, (std::map<std::string, bool>{{"line whole", true}, {"tick", false}, {"wrong arc", false}}));
+  }
+}
+
 // Values the field takes but no figure holds are misses, drawn or shown as too large, and the run
 // goes on: -99 and 999 from the left of the half protractor (a turn past 1), on the full circle of
 // right angles (a negative turn), at two lines and at the set squares ("[大きすぎ]").
