@@ -80,7 +80,7 @@ struct EngineStyle {
   int boxPenWidth = 1;           // the pen of the boxes drawn for a typed value
   // Where the boxes of the typed values stand, where a wrong try's box goes once its step is right
   // (kit/try_pictures.h); none: they stand to the question's end.
-  std::optional<kit::TryPictureCells> tryPictures;
+  std::optional<kit::TryPictureCells> tryPictures = std::nullopt;
 };
 
 class StepRun : public kit::Drill {
