@@ -23,6 +23,7 @@ constexpr int kTimedQuestionCount = 200;
 constexpr int kCountCellsHere = 3;
 // Wrong keys are boxed on the hint picture's caps.
 constexpr BoxOrigin kBoxOrigin{50, 271};
+constexpr int kColumns = 40;
 
 }  // namespace
 
@@ -105,11 +106,16 @@ kit::Step KanaDrill::step() {
 
 // The finger to use, in its colour, beside the arrow: after it as "(finger)" and the key's name, or,
 // from arrow column 22 on, before it as the key's name and "(finger)" ending two cells left of it.
+// Where the key's name would carry the hint past the window's edge (an index finger's long name
+// near the middle of the row), the hint is the finger alone, as where the name is never shown.
 void KanaDrill::drawFingerHint(const KanaKey& key, int arrowCol) const {
-  const std::string name = keyNameFlag == 0 ? std::string() : std::string(key.keyName);
   const std::string finger = "(" + std::string(key.fingerName) + ")";
   const int a = arrowCol - 3;
-  if (a > 18) {
+  const bool before = a > 18;
+  const int fullWidth = rt::width(finger) + rt::width(key.keyName);
+  const bool fits = before ? a - fullWidth + 1 >= 0 : arrowCol + 3 + fullWidth <= kColumns;
+  const std::string name = keyNameFlag == 0 || !fits ? std::string() : std::string(key.keyName);
+  if (before) {
     const std::string hintText = name + finger;
     printAt(a - rt::width(hintText) + 1, 3, key.fingerColor, hintText);
   } else {
