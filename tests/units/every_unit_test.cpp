@@ -157,7 +157,6 @@ const std::map<std::string, std::vector<std::string_view>, std::less<>> kOpenFau
     {"KA12", {"the picture of the question before stands under"}},
     {"KA22", {"what the marks of a wrong try or a give-up drew still stands"}},
     {"MENSEKI4", {"is not shown whole where the last try"}},
-    {"SHIP41", {"a picture runs off the screen", "a try drew over the question's text"}},
     {"SU1000", {"a try drew over the question's text"}},
     {"SU10000", {"a try drew over the question's text", "what the marks of a wrong try or a give-up drew still stands"}},
     {"TANI3", {"a try drew over the question's text"}},

@@ -24,7 +24,6 @@ namespace ship42 {
 namespace {
 
 using kit::eraseBox;
-using kit::eraseCells;
 using kit::printAt;
 using platform::pf;
 using namespace typing;
@@ -114,7 +113,7 @@ class Run : public TestRun {
     if (i % 2 != 0) return;
     // The kana is written over the cell of its row key.
     const int col = itemColumn(i - 1, bytes);
-    eraseCells(col, 3, 2);
+    eraseKeyCells(col, 3, 2);
     printAt(col, 3, 7, rt::chars(item_)[size_t(i / 2 - 1)]);
   }
 

@@ -54,7 +54,7 @@ void KanaDrill::takeQuestion(int q) {
 bool KanaDrill::goesOn() const { return !stopMark_ && TypingDrill::goesOn(); }
 
 void KanaDrill::writeTyped(int col, const std::string& text) const {
-  eraseCells(col, 4, 2);
+  eraseKeyCells(col, 4, 2);
   brightText();
   printAt(col, 4, 7, text);
 }
@@ -123,12 +123,10 @@ void KanaDrill::drawFingerHint(const KanaKey& key, int arrowCol) const {
   }
 }
 
-// The read of a key at row 4, the clock watched after every look at the keyboard.
-bool KanaDrill::readAt(const KeyCell& cell) {
-  // The bottom of the cell before, where the last cursor stood.
-  eraseBox((cell.col - 1) * 16, 162, cell.col * 16, 163);
-  return readKeyUntil(cell, Case::Upper, [this] { return timeUp(); });
-}
+// The read of a key at row 4, the clock watched after every look at the keyboard. The cursor is the
+// "_" in its own cell, which the key's echo takes away: nothing of it stands below the cell before,
+// which may hold the kana just typed, to be wiped (a strip there would cut off its foot).
+bool KanaDrill::readAt(const KeyCell& cell) { return readKeyUntil(cell, Case::Upper, [this] { return timeUp(); }); }
 
 // Once the time is over: "［時間です］", and unless the pupil is everyone the count, the best and
 // "RF0S", which end the read. The run stops before the next question in any case.
