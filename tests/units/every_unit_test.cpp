@@ -123,8 +123,6 @@ const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
     {"MOJI5", kPictureUnder | kMarksStand},
     {"NAGASA21", kMarksStand},
     {"NAGASA22", kMarksStand},
-    {"ROME63", kPictureUnder},
-    {"SHIP42", kOverText | kPictureUnder | kMarksStand},
     {"SIKI41", kPictureUnder | kMarksStand},
     {"SU100", kMarksStand},
     {"SU1000", kMarksStand},

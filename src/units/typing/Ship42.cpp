@@ -80,6 +80,7 @@ class Run : public TestRun {
       v().SYMBOL_COLOR = 5;
       v().RUN_MODE = "CAR1m";
     }
+    eraseStagedHints();
     if (timedRun()) timed.drawCount(kCountCellsHere);
     if (firstStep()) {
       brightText();
@@ -91,9 +92,7 @@ class Run : public TestRun {
     kanaKeyboard_.showHint(layout);
     const KanaKey key = *kanaKey(keys_.substr(size_t(i - 1), 1));
     brightText();
-    eraseBox(0, 396, 592, HandOutline::lowestRow());
-    drawBackspacePanel(hand_);
-    printAt(2, 12, number() % 7 + 1, std::string(kHomeHint));
+    drawFoot();
     drawStepLabels(i % 2 == 1 ? 1 : 2);
 
     KeyTry t;
@@ -106,6 +105,14 @@ class Run : public TestRun {
     };
     t.afterRight = [this, i, bytes] { keyTyped(i, bytes); };
     return askKey(t);
+  }
+
+  // Below the keyboard: the Backspace panel, the hand signs and the home row's reminder, on the strip
+  // that hides the hand outline's palm, as every key's screen shows them.
+  void drawFoot() const {
+    eraseBox(0, 396, 592, HandOutline::lowestRow());
+    drawBackspacePanel(hand_);
+    printAt(2, 12, number() % 7 + 1, std::string(kHomeHint));
   }
 
   void keyTyped(int i, int bytes) {
@@ -132,7 +139,11 @@ class Run : public TestRun {
     hint.leftHand = expected.leftHand();
     hint.fingerName = std::string(expected.fingerName);
     hint.label = hintLabel(expected);
-    hint.hands = [this, expected] { outline_.draw(expected, hand_); };
+    // The outline's palm is hidden as on every key's screen, not drawn through the reminder.
+    hint.hands = [this, expected] {
+      outline_.draw(expected, hand_);
+      drawFoot();
+    };
     hint.fingerMark = [expected] { drawKanaFingerMark(expected); };
     // The key's letter; in an exercise the kana the key gives stands in its place.
     hint.keyLetter = [this, expected, label] {
