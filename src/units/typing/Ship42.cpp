@@ -31,7 +31,7 @@ using namespace typing;
 shared::SharedVars& v() { return shared::vars(); }
 
 constexpr int kCountCellsHere = 3;
-// Wrong keys of all three rows are boxed; the lower row's boxes fall below the picture.
+// Wrong keys of the two rows on the picture are boxed; every key of the three rows is counted.
 constexpr BoxOrigin kBoxOrigin{52, 270};
 
 class Run : public TestRun {
@@ -152,7 +152,7 @@ class Run : public TestRun {
     };
     showStagedHint(int(v().MISS_COUNT), hint);
     if (const std::optional<Key> struck = gridKey(typed)) {
-      drawWrongKanaKeyBox(typed, kBoxOrigin, true);
+      drawWrongKanaKeyBox(typed, kBoxOrigin);
       strike(*struck);
     }
   }
