@@ -114,14 +114,6 @@ unsigned standsUnjudged(std::string_view code) {
 // words that name them. Every other fault of these units, and every fault of every other unit, fails.
 // A row goes as its unit is mended.
 const std::map<std::string, std::vector<std::string_view>, std::less<>> kOpenFaults = {
-    {"KANJI1", {"no give-up reached"}},
-    {"KANJI2", {"no give-up reached"}},
-    {"KANJI3", {"no give-up reached"}},
-    {"KANJI4", {"no give-up reached"}},
-    {"KANJI6", {"no give-up reached"}},
-    {"SHIP31", {"a picture runs off the screen"}},
-    {"SHIP32", {"a picture runs off the screen"}},
-    {"SHIP41", {"a picture runs off the screen", "a try drew over the question's text"}},
 };
 // Whether a fault (which begins with its unit's code) is one of kOpenFaults.
 bool openFault(const std::string& fault) {

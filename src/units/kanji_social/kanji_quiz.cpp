@@ -213,9 +213,13 @@ kit::Answer Run::typedQuestion() {
   return answer;
 }
 
+// "0" is no try here but the way out of the run: no keys hand it in as an answer.
 kit::Input Run::numberField(int col, int row, int width, std::string unit) const {
   const kit::Input field = kit::numberField(col, row, width, unit);
-  return {[field] { return field() && !breaksOff(shared::vars().ANSWER); }, field.place, field.keys};
+  const kit::Keys keys = [typed = field.keys](const std::string& value) {
+    return breaksOff(value) ? std::string() : typed(value);
+  };
+  return {[field] { return field() && !breaksOff(shared::vars().ANSWER); }, field.place, keys};
 }
 
 // The answer typed in the dialog, with the input method on in hiragana mode, and shown after the

@@ -76,7 +76,7 @@ class Run : public TestRun {
     const int col = itemColumn(i, bytes);
     keyboard.show();
     pf().screen().color(7);
-    eraseBox(360, 33, 600, 132);
+    eraseStagedHints();
     const std::string letter(entry.romaji.substr(size_t(i - 1), 1));
     const Key key = *gridKey(letter);
 

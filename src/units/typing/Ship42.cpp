@@ -24,7 +24,6 @@ namespace ship42 {
 namespace {
 
 using kit::eraseBox;
-using kit::eraseCells;
 using kit::printAt;
 using platform::pf;
 using namespace typing;
@@ -32,7 +31,7 @@ using namespace typing;
 shared::SharedVars& v() { return shared::vars(); }
 
 constexpr int kCountCellsHere = 3;
-// Wrong keys of all three rows are boxed; the lower row's boxes fall below the picture.
+// Wrong keys of the two rows on the picture are boxed; every key of the three rows is counted.
 constexpr BoxOrigin kBoxOrigin{52, 270};
 
 class Run : public TestRun {
@@ -81,6 +80,7 @@ class Run : public TestRun {
       v().SYMBOL_COLOR = 5;
       v().RUN_MODE = "CAR1m";
     }
+    eraseStagedHints();
     if (timedRun()) timed.drawCount(kCountCellsHere);
     if (firstStep()) {
       brightText();
@@ -92,9 +92,7 @@ class Run : public TestRun {
     kanaKeyboard_.showHint(layout);
     const KanaKey key = *kanaKey(keys_.substr(size_t(i - 1), 1));
     brightText();
-    eraseBox(0, 396, 592, HandOutline::lowestRow());
-    drawBackspacePanel(hand_);
-    printAt(2, 12, number() % 7 + 1, std::string(kHomeHint));
+    drawFoot();
     drawStepLabels(i % 2 == 1 ? 1 : 2);
 
     KeyTry t;
@@ -109,12 +107,20 @@ class Run : public TestRun {
     return askKey(t);
   }
 
+  // Below the keyboard: the Backspace panel, the hand signs and the home row's reminder, on the strip
+  // that hides the hand outline's palm, as every key's screen shows them.
+  void drawFoot() const {
+    eraseBox(0, 396, 592, HandOutline::lowestRow());
+    drawBackspacePanel(hand_);
+    printAt(2, 12, number() % 7 + 1, std::string(kHomeHint));
+  }
+
   void keyTyped(int i, int bytes) {
     moveCar(i);
     if (i % 2 != 0) return;
     // The kana is written over the cell of its row key.
     const int col = itemColumn(i - 1, bytes);
-    eraseCells(col, 3, 2);
+    eraseKeyCells(col, 3, 2);
     printAt(col, 3, 7, rt::chars(item_)[size_t(i / 2 - 1)]);
   }
 
@@ -133,7 +139,11 @@ class Run : public TestRun {
     hint.leftHand = expected.leftHand();
     hint.fingerName = std::string(expected.fingerName);
     hint.label = hintLabel(expected);
-    hint.hands = [this, expected] { outline_.draw(expected, hand_); };
+    // The outline's palm is hidden as on every key's screen, not drawn through the reminder.
+    hint.hands = [this, expected] {
+      outline_.draw(expected, hand_);
+      drawFoot();
+    };
     hint.fingerMark = [expected] { drawKanaFingerMark(expected); };
     // The key's letter; in an exercise the kana the key gives stands in its place.
     hint.keyLetter = [this, expected, label] {
@@ -142,7 +152,7 @@ class Run : public TestRun {
     };
     showStagedHint(int(v().MISS_COUNT), hint);
     if (const std::optional<Key> struck = gridKey(typed)) {
-      drawWrongKanaKeyBox(typed, kBoxOrigin, true);
+      drawWrongKanaKeyBox(typed, kBoxOrigin);
       strike(*struck);
     }
   }

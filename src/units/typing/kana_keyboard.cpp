@@ -151,9 +151,9 @@ void drawStepLabels(int k) {
   s.graphicText(304, 186, "2:字は？", k == 1 ? 12 : 13);
 }
 
-void drawWrongKanaKeyBox(const std::string& typed, BoxOrigin origin, bool allRows) {
+void drawWrongKanaKeyBox(const std::string& typed, BoxOrigin origin) {
   const std::optional<Key> struck = gridKey(typed);
-  if (struck && (allRows || struck->row() < 2)) drawWrongKeyBox(*struck, origin);
+  if (struck && struck->row() < 2) drawWrongKeyBox(*struck, origin);
 }
 
 }  // namespace sora::units::typing

@@ -79,8 +79,9 @@ void drawKanaKeyLabel(const KanaKey& key, const std::string& label);
 // in colour 13 and the other in 12.
 void drawStepLabels(int k);
 
-// The box on a wrong key among the twenty (the thirty with `allRows`): the wrong-key box of the frame
-// with its origin on the hint picture's caps. None for any other key.
-void drawWrongKanaKeyBox(const std::string& typed, BoxOrigin origin, bool allRows = false);
+// The box on a wrong key among the twenty: the wrong-key box of the frame with its origin on the hint
+// picture's caps. None for any other key: the lower row has no cap there, and its box would fall on
+// the reminder line below the picture.
+void drawWrongKanaKeyBox(const std::string& typed, BoxOrigin origin);
 
 }  // namespace sora::units::typing

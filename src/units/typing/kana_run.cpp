@@ -23,6 +23,7 @@ constexpr int kTimedQuestionCount = 200;
 constexpr int kCountCellsHere = 3;
 // Wrong keys are boxed on the hint picture's caps.
 constexpr BoxOrigin kBoxOrigin{50, 271};
+constexpr int kColumns = 40;
 
 }  // namespace
 
@@ -53,7 +54,7 @@ void KanaDrill::takeQuestion(int q) {
 bool KanaDrill::goesOn() const { return !stopMark_ && TypingDrill::goesOn(); }
 
 void KanaDrill::writeTyped(int col, const std::string& text) const {
-  eraseCells(col, 4, 2);
+  eraseKeyCells(col, 4, 2);
   brightText();
   printAt(col, 4, 7, text);
 }
@@ -105,11 +106,16 @@ kit::Step KanaDrill::step() {
 
 // The finger to use, in its colour, beside the arrow: after it as "(finger)" and the key's name, or,
 // from arrow column 22 on, before it as the key's name and "(finger)" ending two cells left of it.
+// Where the key's name would carry the hint past the window's edge (an index finger's long name
+// near the middle of the row), the hint is the finger alone, as where the name is never shown.
 void KanaDrill::drawFingerHint(const KanaKey& key, int arrowCol) const {
-  const std::string name = keyNameFlag == 0 ? std::string() : std::string(key.keyName);
   const std::string finger = "(" + std::string(key.fingerName) + ")";
   const int a = arrowCol - 3;
-  if (a > 18) {
+  const bool before = a > 18;
+  const int fullWidth = rt::width(finger) + rt::width(key.keyName);
+  const bool fits = before ? a - fullWidth + 1 >= 0 : arrowCol + 3 + fullWidth <= kColumns;
+  const std::string name = keyNameFlag == 0 || !fits ? std::string() : std::string(key.keyName);
+  if (before) {
     const std::string hintText = name + finger;
     printAt(a - rt::width(hintText) + 1, 3, key.fingerColor, hintText);
   } else {
@@ -117,12 +123,10 @@ void KanaDrill::drawFingerHint(const KanaKey& key, int arrowCol) const {
   }
 }
 
-// The read of a key at row 4, the clock watched after every look at the keyboard.
-bool KanaDrill::readAt(const KeyCell& cell) {
-  // The bottom of the cell before, where the last cursor stood.
-  eraseBox((cell.col - 1) * 16, 162, cell.col * 16, 163);
-  return readKeyUntil(cell, Case::Upper, [this] { return timeUp(); });
-}
+// The read of a key at row 4, the clock watched after every look at the keyboard. The cursor is the
+// "_" in its own cell, which the key's echo takes away: nothing of it stands below the cell before,
+// which may hold the kana just typed, to be wiped (a strip there would cut off its foot).
+bool KanaDrill::readAt(const KeyCell& cell) { return readKeyUntil(cell, Case::Upper, [this] { return timeUp(); }); }
 
 // Once the time is over: "［時間です］", and unless the pupil is everyone the count, the best and
 // "RF0S", which end the read. The run stops before the next question in any case.

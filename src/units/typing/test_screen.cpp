@@ -102,6 +102,8 @@ void showStagedHint(int stage, const HintKey& key) {
   }
 }
 
+void eraseStagedHints() { kit::eraseBox(360, 33, 600, 132); }
+
 void WeakKeys::strike(char upperCaseKey) {
   const int code = static_cast<unsigned char>(upperCaseKey);
   if (code < int(counts_.size())) ++counts_[size_t(code)];

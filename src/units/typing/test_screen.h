@@ -72,6 +72,9 @@ struct HintKey {
 // The hint of a stage (the misses of the item so far, 1 to 4); nothing beyond. Each stage adds to
 // what the ones before showed; the next key's screen wipes them all.
 void showStagedHint(int stage, const HintKey& key);
+// Wipes what the stages wrote in rows 1 to 3, at every key's screen: the hand, the finger and the
+// name of the key before would be false for the next.
+void eraseStagedHints();
 
 // How often each key was struck in place of another, by its character code in upper case.
 class WeakKeys {

@@ -42,12 +42,19 @@ Click::~Click() {
 
 void Click::play() const { pf().mci("play wave1 from 0 to 10 notify wait"); }
 
+void eraseKeyCells(int col, int row, int cells) {
+  auto& s = pf().screen();
+  const int w = s.cellWidth(), h = s.cellHeight();
+  kit::eraseBox(col * w, row * h, (col + cells) * w - 1, (row + 1) * h - 1);
+  s.locate(col, row);
+}
+
 namespace {
 
 // The cursor at the cell, in the text colour set before; the cell may still show the key tried
 // before.
 void showCursor(const KeyCell& cell) {
-  kit::eraseCells(cell.col, cell.row, cell.echo == Echo::FullWidth ? 2 : 1);
+  eraseKeyCells(cell.col, cell.row, cell.echo == Echo::FullWidth ? 2 : 1);
   kit::printAt(cell.col, cell.row, pf().screen().textColor(), cell.echo == Echo::FullWidth ? "＿" : "_");
 }
 
@@ -58,7 +65,7 @@ bool takeKey(const KeyCell& cell, Case fold, const std::string& typed, int color
   v().ANSWER = fold == Case::Upper ? rt::upper(typed) : rt::lower(typed);
   if (typed == key::str(key::kBackspace)) return true;
   if (typed == key::kEscStr) return false;
-  kit::eraseCells(cell.col, cell.row, cells);
+  eraseKeyCells(cell.col, cell.row, cells);
   if (printable(v().ANSWER)) {
     const std::string shown = cell.echo == Echo::FullWidth ? rt::toFullWidth(v().ANSWER) : v().ANSWER;
     kit::printAt(cell.col, cell.row, color, shown);
@@ -102,7 +109,7 @@ kit::Answer TypingDrill::keyAnswer(const KeyTry& k) const {
   a.missesAllowed = k.missesAllowed;
   const int cells = k.cell.echo == Echo::FullWidth ? 2 : 1;
   const auto place = [cell = k.cell, cells](const std::string& text) {
-    kit::eraseCells(cell.col, cell.row, cells);
+    eraseKeyCells(cell.col, cell.row, cells);
     if (!text.empty())
       kit::printAt(cell.col, cell.row, pf().screen().textColor(),
                    cell.echo == Echo::FullWidth ? rt::toFullWidth(text) : text);

@@ -43,6 +43,11 @@ struct KeyCell {
   Echo echo = Echo::HalfWidth;
 };
 
+// `cells` cells from (col, row) blanked within their own pixels, not from the pixel left of them
+// as the shared blanking starts: the kana typed in the cell before (a voiced mark at its right
+// edge) stays whole as the next key's cell is blanked.
+void eraseKeyCells(int col, int row, int cells);
+
 // One key read at a cell: the cursor, the keyboard polled until a key comes (`everyPoll` run at each
 // empty look), the key folded to the case and kept in ANSWER; unless it is Backspace or Esc it is
 // shown at the cell in the text colour set before. False for Esc.

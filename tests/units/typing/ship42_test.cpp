@@ -101,7 +101,8 @@ TEST_F(Ship42Test, APassIsBooked) {
 
 // Each miss of an item shows one stage more: the hands with the one to use, the finger's name, the
 // key's name (a right-hand key's letter in front of it), the key's letter on its cap. The fifth miss
-// drops the item for another under the same number; the buzzer sounds at every miss.
+// drops the item for another under the same number; the buzzer sounds at every miss. A key of the
+// lower row, which has no cap on the picture, gets no box over the reminder line below it.
 TEST_F(Ship42Test, HintsComeInStagesAndTheFifthMissDropsTheItem) {
   struct Stage {
     std::string leftHand, rightHand, fingerName, keyName, capLetter;
@@ -111,6 +112,7 @@ TEST_F(Ship42Test, HintsComeInStagesAndTheFifthMissDropsTheItem) {
   std::string expected, firstItem, header;
   std::optional<units::typing::KanaKey> key;
   int look = 0;
+  int belowTheReminder = -1;  // where Z's box would run along the foot of the reminder line
   v.KATATE = "右";
   typist(
       [&](Field cursor) -> std::string {
@@ -126,6 +128,7 @@ TEST_F(Ship42Test, HintsComeInStagesAndTheFifthMissDropsTheItem) {
           stages.push_back({text(23, 1, 6), text(30, 1, 6), rt::trim(text(25, 2, 10)), rt::trim(text(25, 3, 14)),
                             rt::trim(text(key->anchorColumn() + 1, key->anchorRow() - 1, 2)),
                             screen().cellAt(23, 1).color});
+        if (look == 2) belowTheReminder = pixel(98, 430);
         if (look == 5) w.keepScreen("typing-ship42-fourth-hint");
         if (look <= 5) return "Z";  // a key of the lower row, never a kana's
         if (look == 6) {
@@ -151,6 +154,7 @@ TEST_F(Ship42Test, HintsComeInStagesAndTheFifthMissDropsTheItem) {
   EXPECT_EQ(stages[2].keyName.substr(0, 2), "(" + rt::lower(expected));
   EXPECT_EQ(stages[2].capLetter, "");
   EXPECT_NE(stages[3].capLetter, "");
+  EXPECT_EQ(belowTheReminder, 0);
   EXPECT_EQ(soundsOf(kBuzzerMs), 5);
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_FALSE(sawInRowZero(" まちがい"));
