@@ -98,31 +98,6 @@ const std::map<std::string, std::string, std::less<>> kNoGiveUp = {
     {"ROME63", "a test of the keys: a key missed is passed over without a word"},
 };
 
-// What the rules of what stands (Standing) find in units as they are, yet to be judged against each
-// unit's own rules (a word a unit keeps beside a line it keeps, a picture that moves over a word, a
-// pointer above its first object): the rules a unit is not yet held to. Every other unit is.
-enum StandsRule : unsigned { kMarksStand = 1, kPictureUnder = 2, kOverText = 4, kIntoHeader = 8 };
-const std::map<std::string, unsigned, std::less<>> kStandsUnjudged = {
-};
-unsigned standsUnjudged(std::string_view code) {
-  const auto at = kStandsUnjudged.find(code);
-  return at == kStandsUnjudged.end() ? 0 : at->second;
-}
-
-// Faults that the play of every question, the timed run and the rules of what a give-up owes found
-// in units as they are, not yet mended: each unit's kinds of fault that are passed over, by the
-// words that name them. Every other fault of these units, and every fault of every other unit, fails.
-// A row goes as its unit is mended.
-const std::map<std::string, std::vector<std::string_view>, std::less<>> kOpenFaults = {
-};
-// Whether a fault (which begins with its unit's code) is one of kOpenFaults.
-bool openFault(const std::string& fault) {
-  const auto at = kOpenFaults.find(std::string_view(fault).substr(0, fault.find(' ')));
-  if (at == kOpenFaults.end()) return false;
-  return std::any_of(at->second.begin(), at->second.end(),
-                     [&](std::string_view kind) { return fault.find(kind) != std::string::npos; });
-}
-
 // The message area: row 0 from column 30.
 const QRect kMessageArea(QPoint(480, 0), QPoint(639, 32));
 
@@ -266,8 +241,8 @@ struct Asked {
 //   try began, within the box of its glyph's lit pixels, not of a picture of its colour beside it).
 class Standing {
 public:
-  Standing(platform::Canvas& s, const QImage& atTry, unsigned unjudged, std::function<void(const std::string&)> fault)
-      : s_(s), atTry_(atTry), unjudged_(unjudged), fault_(std::move(fault)) {
+  Standing(platform::Canvas& s, const QImage& atTry, std::function<void(const std::string&)> fault)
+      : s_(s), atTry_(atTry), fault_(std::move(fault)) {
     s_.recordDrawing();
     base_ = s_.newDrawingPeriod();
     periods_.push_back({Kind::Step, 0, 0});
@@ -470,10 +445,10 @@ private:
           }
         if (hit && stands && ++overCells <= 12) over += " (" + std::to_string(col) + "," + std::to_string(row) + ")'" + was.ch + "'";
       }
-    if (header > 0 && !(unjudged_ & kIntoHeader))
+    if (header > 0)
       fault_("a try drew " + std::to_string(header) + " pixels into the header row, from (" +
              std::to_string(headerAt.x()) + "," + std::to_string(headerAt.y()) + ")");
-    if (overCells > 0 && !(unjudged_ & kOverText)) fault_("a try drew over the question's text, at" + over);
+    if (overCells > 0) fault_("a try drew over the question's text, at" + over);
   }
 
   // As an answer's first try is taken: what the marks of wrong tries and the give-ups drew that
@@ -527,8 +502,8 @@ private:
       }
     }
     checkedUpTo_ = answer_ - 1;
-    if (!marks.empty() && !(unjudged_ & kMarksStand)) fault_("what the marks of a wrong try or a give-up drew still stands as answer " + std::to_string(answer_) + " is tried, at" + cellsText(marks));
-    if (!under.empty() && !(unjudged_ & kPictureUnder)) fault_("the picture of the question before stands under question " + std::to_string(question_) + "'s, at" + cellsText(under));
+    if (!marks.empty()) fault_("what the marks of a wrong try or a give-up drew still stands as answer " + std::to_string(answer_) + " is tried, at" + cellsText(marks));
+    if (!under.empty()) fault_("the picture of the question before stands under question " + std::to_string(question_) + "'s, at" + cellsText(under));
   }
 
   bool byClock(uint32_t period, int x, int y) const {
@@ -597,7 +572,6 @@ private:
 
   platform::Canvas& s_;
   const QImage& atTry_;
-  unsigned unjudged_;
   std::function<void(const std::string&)> fault_;
   uint32_t base_ = 0;
   std::vector<Period> periods_;
@@ -1473,7 +1447,7 @@ private:
       if (sounds[k - 1].lengthMs == kChimeMs) return k - 1;
     return sounds.size();
   }
-  Standing standing_{w_.screen(), atTry_, standsUnjudged(where_.substr(0, where_.find(' '))), [this](const std::string& what) {
+  Standing standing_{w_.screen(), atTry_, [this](const std::string& what) {
                        fault(what, w_.screen());
                        w_.keepScreen("every-unit/" + where_ + " stands");
                      }};
@@ -1614,7 +1588,7 @@ TEST_P(EveryExercise, GivesUpMarksAndClearsAsEveryUnitMust) {
     // that hints "もういちど" left it at even ones: every caption meets both.
     v.HINT_MODE = level % 2 == 1 ? 0 : 1;
     for (const std::string& fault : playEveryWay(c.row, c.caption, level))
-      if (!openFault(fault)) ADD_FAILURE() << fault;
+      ADD_FAILURE() << fault;
   }
   // The timed run, where the unit offers it, with its first caption: every question to the minute
   // or to the last, given up from the second answer and every few after it.
@@ -1623,7 +1597,7 @@ TEST_P(EveryExercise, GivesUpMarksAndClearsAsEveryUnitMust) {
     for (const std::string& fault :
          play(c.row, units::kit::kTimedRunExercise,
               kNoGiveUp.contains(c.row.code) ? Plan{.missesPassOver = true} : Plan{.giveUpAt = 2}))
-      if (!openFault(fault)) ADD_FAILURE() << fault;
+      ADD_FAILURE() << fault;
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, EveryExercise, ::testing::ValuesIn(playedCaptions()), [](const auto& info) {
