@@ -39,12 +39,12 @@
 //   the answer's tries) stands as the next step's or question's first try is taken (Standing),
 //   where it shows otherwise than the screen did as its answer's first try began, but the record
 //   of the tries that a unit keeps through the question (Answer::keepsTriesRecord: what a wrong
-//   try's showTyped and markTyped drew, never its hint), up to the next question, and what a
-//   unit's marks write beside its lines to stand with them (Answer::marksStandWithLines), never a
-//   hint's word or arrow;
+//   try's showTyped and markTyped drew, never its hint), up to the next question, and what a mark
+//   draws to stand past its answer (kit::drawStanding: a missed fact's reading beside its line),
+//   never beside a hint's word or arrow;
 // - nothing the question before drew stands undrawn under the next question's picture (within the
 //   box of what its frame and step drew in a cell) as its first try is taken, but what a step drew
-//   for the whole run (kit::drawForRun: the race track), what the timer display drew (its bar), and
+//   to stand (kit::drawStanding: the race track), what the timer display drew (its bar), and
 //   in a picture that the run builds a question at a time (Answer::buildsOnQuestionsBefore);
 // - no try draws into the header row or over the question's text;
 // - these hold at every answer of every run, to the run's end (a fault of the fifth question is one),
@@ -263,7 +263,7 @@ public:
     begin(periods_.back().kind);
   }
 
-  // What a step draws for the whole run (kit::drawForRun) is no question's picture; the step goes
+  // What a step draws for the whole run (kit::drawStanding) is no question's picture; the step goes
   // on after it.
   void runDrawing(bool begins) {
     if (begins) {
@@ -277,7 +277,6 @@ public:
   void moment(AnswerMoment m, const units::kit::Answer& a) {
     switch (m) {
       case AnswerMoment::Asked:
-        marksKept_ = a.marksStandWithLines;
         buildsOn_ = a.buildsOnQuestionsBefore;
         if (periods_.back().kind == Kind::After) periods_.back().kind = Kind::Step;
         ++answer_;
@@ -345,7 +344,6 @@ private:
     int question = 0, answer = 0;
     bool wrong = false;  // of a wrong try
     QRect area;  // what it drew, once it is over
-    bool keptWithLines = false;  // a wrong try's mark whose words stand with the lines
   };
   static constexpr int kCols = 40, kRows = 15;
   static constexpr QRect kView{0, 0, 640, 480};
@@ -355,7 +353,6 @@ private:
     const uint32_t p = s_.newDrawingPeriod();
     periods_.resize(p - base_ + 1, {Kind::Step, question_, answer_});
     periods_.back() = {kind, question_, answer_};
-    periods_.back().keptWithLines = marksKept_ && kind == Kind::WrongMark;
     return p;
   }
   const Period* periodOf(uint32_t p) const { return p < base_ || p - base_ >= periods_.size() ? nullptr : &periods_[p - base_]; }
@@ -481,8 +478,9 @@ private:
         const Period* p = periodOf(row[x]);
         if (!p || p->answer >= answer_ || byClock(row[x], x, y)) continue;
         const size_t cell = size_t(y / 33 * kCols + x / 16);
-        const bool kept = p->keptWithLines && !hintWordNear(x / 16, y / 33);
-        const bool mark = (p->wrong && (p->kind == Kind::TryMark || (p->kind == Kind::WrongMark && !kept)) &&
+        // What a wrong try's mark drew to stand (kit::drawStanding) is kept, but beside a hint.
+        const bool standsBesideHint = p->kind == Kind::Run && hintWordNear(x / 16, y / 33);
+        const bool mark = (p->wrong && (p->kind == Kind::TryMark || p->kind == Kind::WrongMark || standsBesideHint) &&
                            !recordKept(*p, cell)) ||
                           (p->kind == Kind::GiveUp && !inPlace(p->answer, cell));
         // A mark is told as it is first found standing, at the next answer: then a pixel of it as it
@@ -512,7 +510,7 @@ private:
            std::any_of(at->second.begin(), at->second.end(), [&](const QRect& r) { return r.contains(x, y); });
   }
 
-  // A hint's word or arrow written at or beside the cell, which no line keeps.
+  // A hint's word or arrow written at or beside the cell, which nothing drawn to stand keeps.
   bool hintWordNear(int col, int row) const {
     const int from = std::max(0, col - 4);
     const std::string text = s_.textAt(from, row, std::min(kCols, col + 6) - from);
@@ -576,7 +574,7 @@ private:
   uint32_t base_ = 0;
   std::vector<Period> periods_;
   int question_ = 0, answer_ = 0;
-  bool firstAsk_ = false, newQuestion_ = false, checkAtTaken_ = false, tryOpen_ = false, marksKept_ = false, buildsOn_ = false;
+  bool firstAsk_ = false, newQuestion_ = false, checkAtTaken_ = false, tryOpen_ = false, buildsOn_ = false;
   Kind beforeRun_ = Kind::Step;
   uint32_t tryStart_ = 0;
   std::vector<platform::Cell> cellsAtTry_;

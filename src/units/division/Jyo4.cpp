@@ -249,9 +249,6 @@ kit::Step Run::stageStep(int n) {
       bringDown(n);
   };
   a.markWrong = [this, n](std::optional<double> typed) { wrongDigit(n, typed); };
-  // The tally of the question's misses stands through its digits: at the fourth the question is
-  // passed over, whichever digit it came at.
-  a.marksStandWithLines = true;
   a.dropsQuestion = [] { return shared::vars().MISS_COUNT > kMissesBeforeDrop; };
   return kit::Step::ask(a);
 }
@@ -331,7 +328,9 @@ void Run::wrongDigit(int n, std::optional<double> digit) const {
   const std::string hint = kit::hintText(word);
   kit::eraseCells(30, 0, 10);
   kit::printAt(30, 0, 2, word == kit::HintWord::Again ? hint : rt::numText(float(*digit)) + "は" + hint);
-  missMarks();
+  // The tally of the question's misses stands through its digits: at the fourth the question is
+  // passed over, whichever digit it came at.
+  kit::drawStanding([this] { missMarks(); });
 }
 
 // --- Caption 8: the rule of division.

@@ -359,7 +359,7 @@ std::function<void(bool)> g_runDrawingWatcher;
 
 void watchRunDrawing(std::function<void(bool begins)> watcher) { g_runDrawingWatcher = std::move(watcher); }
 
-void drawForRun(const std::function<void()>& draw) {
+void drawStanding(const std::function<void()>& draw) {
   if (g_runDrawingWatcher) g_runDrawingWatcher(true);
   draw();
   if (g_runDrawingWatcher) g_runDrawingWatcher(false);

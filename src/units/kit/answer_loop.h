@@ -159,13 +159,6 @@ struct Answer {
   // lines where the divider stood): the give-up takes a try's picture away, never that record. For
   // the test that plays every unit, which lets no other unit's try stand redrawn.
   bool keepsTriesRecord = false;
-  // What the marks of a wrong try (markWrong, onWrong) write beside the question's lines, outside
-  // the message area, belongs to those lines as their text does and stands while they stand, into
-  // the steps and questions after (a fact's chanted reading beside its line, the tally of the
-  // misses that a question passes over at): never a hint of the try's size or another (大きい,
-  // 小さい, もういちど, まちがい, an arrow), which goes as the next step is asked. For the test that
-  // plays every unit.
-  bool marksStandWithLines = false;
   // The question draws into the picture that the questions before it drew and left standing, which
   // the run builds a question at a time (a table that grows a column, a graph a point and a line):
   // what they drew stands beside and under this question's as the run's own. For the test that
@@ -282,11 +275,14 @@ void awaitingKey(const std::string& key);
 void watchQuestions(std::function<void()> watcher);
 void questionBegins();
 
-// What a question's step draws once for the whole run, which stands under the pictures of every
-// later question as the run's own (the race track, a frame and a row of pictures drawn at the first
-// question, the box behind a key's label): `draw` drawn now, and a watcher of the questions told
-// that it is the run's, begun (true) and done (false). None: nullptr.
-void drawForRun(const std::function<void()>& draw);
+// What a step or a mark draws to stand past its answer as the question's or the run's own, under
+// the pictures of the steps and questions after it: the race track, a frame and a row of pictures
+// drawn at the first question, the box behind a key's label, a missed fact's chanted reading beside
+// its line of the table, the tally of a question's misses that it is passed over at. `draw` drawn
+// now, and a watcher of the questions told that it stands so, begun (true) and done (false). Never
+// a hint of a try (大きい, 小さい, もういちど, an arrow), which goes as the next step is asked.
+// None: nullptr.
+void drawStanding(const std::function<void()>& draw);
 void watchRunDrawing(std::function<void(bool begins)> watcher);
 
 struct Answered {

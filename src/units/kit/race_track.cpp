@@ -23,7 +23,7 @@ void fillBox(const platform::Rect& r, int color) {
 // The track stands through the run under every question's picture.
 void RaceTrack::setUp() const {
   shared::vars().RUN_MODE = look_.runMode;
-  drawForRun([this] {
+  drawStanding([this] {
     if (look_.startTop > 0) kit::drawCar(20, look_.startTop, look_.startSize);
     fillBox(look_.pole, 10);
     fillBox(look_.flag, 5);

@@ -147,7 +147,6 @@ kit::Step Run::factStep() {
   answer.read = kit::numberField(column, q + 1, 2);
   answer.onWrong = [this, q](double) { wrongAnswer(q); };
   // The reading of a fact missed stays beside its line, as the lines stay, to the exercise's end.
-  answer.marksStandWithLines = true;
   // The lines stay to the end of the exercise: a fact given up shows its product, not the last try.
   kit::keepRightInPlace(answer);
   return kit::Step::ask(answer);
@@ -162,7 +161,8 @@ void Run::wrongAnswer(int q) {
     raiseMark(v.TABLE_MARKS, t, m);
     missed[size_t(q)] = true;
   }
-  if (v.MISS_COUNT == 1 && level() <= 3) printAt(1, q + 1, 7, shownForm(t, m));
+  // The reading stands beside its line to the end of the table.
+  if (v.MISS_COUNT == 1 && level() <= 3) kit::drawStanding([&] { printAt(1, q + 1, 7, shownForm(t, m)); });
 }
 
 void Run::afterQuestion(kit::Outcome) {

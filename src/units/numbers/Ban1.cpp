@@ -193,7 +193,7 @@ void Run::rowPointerQuestion() {
   if (counting()) {
     eraseBox(0, 210, 600, 234);
     header();
-    if (firstQuestion()) kit::drawForRun([] { shared::WAKU0(0); });
+    if (firstQuestion()) kit::drawStanding([] { shared::WAKU0(0); });
     keyAt(140, 68, fromLeft ? shared::RY0 : shared::LY0);
     printAt(12, 2, 6, "で");
     printAt(19, 2, 6, "をさして ");
@@ -201,7 +201,7 @@ void Run::rowPointerQuestion() {
     questionPicture(240, 66);
   } else {
     header();
-    if (firstQuestion()) kit::drawForRun([] { shared::WAKU0(0); });
+    if (firstQuestion()) kit::drawStanding([] { shared::WAKU0(0); });
     keyAt(56, 68, fromLeft ? shared::RY0 : shared::LY0);
     printAt(6, 2, 6, fromLeft ? "でひだりから" : "でみぎから");
     shared::BOX0(2, 0);
@@ -210,7 +210,7 @@ void Run::rowPointerQuestion() {
   }
   eraseCells(4, 8, 40);
   eraseBox(0, 210, 600, 234);
-  if (firstQuestion()) kit::drawForRun([this] { pictureRow(150); });
+  if (firstQuestion()) kit::drawStanding([this] { pictureRow(150); });
   s.locate(8, 11);
   s.print("(  もどすとき →　   )");
   keyAt(408, 364, fromLeft ? shared::LY0 : shared::RY0);
@@ -225,7 +225,7 @@ void Run::columnPointerQuestion() {
   auto& vars = shared::vars();
   const bool fromTop = caption() == 3;
   header();
-  if (firstQuestion()) kit::drawForRun([this] { columnFrame(); });
+  if (firstQuestion()) kit::drawStanding([this] { columnFrame(); });
   if (counting()) {
     keyAt(72, 66, fromTop ? shared::DY0 : shared::UY0);
     printAt(8, 2, 7, "で");
@@ -246,7 +246,7 @@ void Run::columnPointerQuestion() {
   }
   shared::RK0();
   for (int row = 1; row <= 10; ++row) eraseCells(34, row, 2);
-  if (firstQuestion()) kit::drawForRun([this] { pictureColumn(); });
+  if (firstQuestion()) kit::drawStanding([this] { pictureColumn(); });
   eraseBox(430, kColumnStripTop, 454, 480);
   eraseBox(544, 33, 576, 363);
   s.locate(2, 10);
@@ -350,7 +350,7 @@ kit::Answer Run::rowQuestion() {
   auto& s = screen();
   header();
   if (firstQuestion())
-    kit::drawForRun([] { shared::WAKU0(0); });
+    kit::drawStanding([] { shared::WAKU0(0); });
   else
     eraseCells(5, 4, 36);
   questionPicture(80, 64);
@@ -358,7 +358,7 @@ kit::Answer Run::rowQuestion() {
   shared::BOX0(10, 0);
   // The whole mark row: a typed 0 puts its mark left of the strip, at column 2.
   eraseCells(0, 7, 40);
-  if (firstQuestion()) kit::drawForRun([this] { pictureRow(170); });
+  if (firstQuestion()) kit::drawStanding([this] { pictureRow(170); });
   if (level() % 2 == 1) printAt(5, 4, s.textColor(), std::string(strip));
 
   kit::Answer answer = kit::answerOf(expected);
@@ -383,7 +383,7 @@ kit::Answer Run::columnQuestion() {
   };
   header();
   if (firstQuestion())
-    kit::drawForRun([this] { columnFrame(); });
+    kit::drawStanding([this] { columnFrame(); });
   else
     for (int row = 1; row <= 10; ++row) eraseCells(34, row, 2);
   printAt(6, 2, 7, fromTop ? "は うえから" : "は したから");
@@ -391,7 +391,7 @@ kit::Answer Run::columnQuestion() {
   shared::BOX0(10, 0);
   questionPicture(60, 66);
   for (int row = 1; row <= 12; ++row) eraseCells(26, row, 2);
-  if (firstQuestion()) kit::drawForRun([this] { pictureColumn(); });
+  if (firstQuestion()) kit::drawStanding([this] { pictureColumn(); });
   if (level() % 2 == 1) placeColumn();
 
   kit::Answer answer = kit::answerOf(expected);
@@ -414,7 +414,7 @@ kit::Answer Run::sequenceQuestion() {
   auto& s = screen();
   header();
   if (firstQuestion())
-    kit::drawForRun([] { shared::WAKU0(0); });
+    kit::drawStanding([] { shared::WAKU0(0); });
   else
     eraseBox(60, 180, 600, 444);
   s.locate(12, 2);

@@ -138,7 +138,7 @@ class Run : public TypingDrill {
       if (!timedRun()) printAt(10, 0, 4, std::string(lesson.title));
       keyboard.build(inCase(lesson.mask, keyCase()));
       // The box behind the label stands through the run; the label is written on it at every key.
-      kit::drawForRun(drawBackspaceBox);
+      kit::drawStanding(drawBackspaceBox);
     }
     if ((k - 1) % kBlock == 0) drawBlock(k);
     eraseBox(0, 198, 623, 560);
