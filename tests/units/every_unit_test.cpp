@@ -64,6 +64,7 @@
 #include <functional>
 #include <iomanip>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -223,6 +224,18 @@ struct Asked {
   bool text = false;   // the answer is typed as a text of its own (a key, a relation), or every try is a number
   int missesAllowed = 2;
 };
+
+// How a picture ran off the screen since the canvas last forgot its reach, as a fault's
+// words; none when all it drew lies within the window. The shared erase box starts one pixel left
+// of its first cell: a pixel's reach is no picture.
+std::optional<std::string> runsOffScreen(const platform::Canvas& s) {
+  const QRect reach = s.reach();
+  const QRect screen = QRect(QPoint(0, 0), s.viewSize()).adjusted(-1, -1, 1, 1);
+  if (reach.isNull() || screen.contains(reach)) return std::nullopt;
+  std::ostringstream at;
+  at << "(" << reach.left() << "," << reach.top() << ")-(" << reach.right() << "," << reach.bottom() << ")";
+  return "a picture runs off the screen: drawn from " + at.str();
+}
 
 // What stands on the screen where it should not, known by when each pixel was last drawn (the
 // canvas records the period of every drawing, platform::Surface::recordDrawing, and a new period
@@ -1071,14 +1084,11 @@ private:
 
   // A picture drawn off the screen since the loop's last moment (through the header, below it).
   void offScreen(const platform::Canvas& s) {
-    const QRect reach = s.reach();
-    // The shared erase box starts one pixel left of its first cell: a pixel's reach is no picture.
-    const QRect screen = QRect(QPoint(0, 0), s.viewSize()).adjusted(-1, -1, 1, 1);
-    if (reach.isNull() || screen.contains(reach) || offScreenTold_) return;
-    offScreenTold_ = true;
-    std::ostringstream at;
-    at << "(" << reach.left() << "," << reach.top() << ")-(" << reach.right() << "," << reach.bottom() << ")";
-    fault("a picture runs off the screen: drawn from " + at.str(), s);
+    if (offScreenTold_) return;
+    if (const std::optional<std::string> off = runsOffScreen(s)) {
+      offScreenTold_ = true;
+      fault(*off, s);
+    }
   }
 
   // The pixels of the last try that the unit's mark of it drew again in another colour: the record
@@ -1712,13 +1722,11 @@ private:
   }
 
   void offScreen(const platform::Canvas& s) {
-    const QRect reach = s.reach();
-    const QRect screen = QRect(QPoint(0, 0), s.viewSize()).adjusted(-1, -1, 1, 1);
-    if (reach.isNull() || screen.contains(reach) || offScreenTold_) return;
-    offScreenTold_ = true;
-    std::ostringstream at;
-    at << "(" << reach.left() << "," << reach.top() << ")-(" << reach.right() << "," << reach.bottom() << ")";
-    faults.push_back(where_ + ": a picture runs off the screen: drawn from " + at.str() + "\n" + screenText(s));
+    if (offScreenTold_) return;
+    if (const std::optional<std::string> off = runsOffScreen(s)) {
+      offScreenTold_ = true;
+      faults.push_back(where_ + ": " + *off + "\n" + screenText(s));
+    }
   }
 
   static QRect below(const platform::Canvas& s) {
