@@ -276,14 +276,14 @@ public:
     begin(periods_.back().kind);
   }
 
-  // What a step draws for the whole run (kit::drawStanding) is no question's picture; the step goes
-  // on after it.
-  void runDrawing(bool begins) {
+  // What a step or a mark draws to stand past its answer (kit::drawStanding) is no question's
+  // picture nor a mark that must go; the step or mark goes on after it.
+  void standingDrawing(bool begins) {
     if (begins) {
-      beforeRun_ = periods_.back().kind;
-      begin(Kind::Run);
+      beforeKept_ = periods_.back().kind;
+      begin(Kind::Kept);
     } else {
-      begin(beforeRun_);
+      begin(beforeKept_);
     }
   }
 
@@ -350,8 +350,8 @@ private:
   // What a period of drawing was: the frame's and a step's (and what a right answer's cue and the
   // steps after it drew), a try's input, its pictures and marks, a wrong try's mark, a give-up's
   // showing, what came after an answer (resolved as the next moment shows it), what came after
-  // a question's last answer up to the next question, what a step drew for the whole run.
-  enum class Kind : uint8_t { Step, Try, TryMark, WrongMark, AfterMiss, GiveUp, After, Between, Run };
+  // a question's last answer up to the next question, what a step or a mark drew to stand.
+  enum class Kind : uint8_t { Step, Try, TryMark, WrongMark, AfterMiss, GiveUp, After, Between, Kept };
   struct Period {
     Kind kind;
     int question = 0, answer = 0;
@@ -374,7 +374,7 @@ private:
   // Drawn as the question's (or the run's) own, by no try nor mark.
   bool drawnByStep(int x, int y) const {
     const Period* p = periodOf(s_.drawnIn(x, y));
-    return !p || p->kind == Kind::Step || p->kind == Kind::After || p->kind == Kind::Between || p->kind == Kind::Run;
+    return !p || p->kind == Kind::Step || p->kind == Kind::After || p->kind == Kind::Between || p->kind == Kind::Kept;
   }
 
   // The cells where the answer's tries stand (its input drew there): the give-up shows the answer
@@ -492,7 +492,7 @@ private:
         if (!p || p->answer >= answer_ || byClock(row[x], x, y)) continue;
         const size_t cell = size_t(y / 33 * kCols + x / 16);
         // What a wrong try's mark drew to stand (kit::drawStanding) is kept, but beside a hint.
-        const bool standsBesideHint = p->kind == Kind::Run && hintWordNear(x / 16, y / 33);
+        const bool standsBesideHint = p->kind == Kind::Kept && hintWordNear(x / 16, y / 33);
         const bool mark = (p->wrong && (p->kind == Kind::TryMark || p->kind == Kind::WrongMark || standsBesideHint) &&
                            !recordKept(*p, cell)) ||
                           (p->kind == Kind::GiveUp && !inPlace(p->answer, cell));
@@ -508,7 +508,7 @@ private:
             ++marks[{x / 16, y / 33}];
           }
         } else if (newQuestion_ && !buildsOn_ && stepBoxes[cell].contains(x, y) && p->question == question_ - 1 &&
-                   p->kind != Kind::Between && p->kind != Kind::Run)
+                   p->kind != Kind::Between && p->kind != Kind::Kept)
           ++under[{x / 16, y / 33}];
       }
     }
@@ -588,7 +588,7 @@ private:
   std::vector<Period> periods_;
   int question_ = 0, answer_ = 0;
   bool firstAsk_ = false, newQuestion_ = false, checkAtTaken_ = false, tryOpen_ = false, buildsOn_ = false;
-  Kind beforeRun_ = Kind::Step;
+  Kind beforeKept_ = Kind::Step;
   uint32_t tryStart_ = 0;
   std::vector<platform::Cell> cellsAtTry_;
   std::map<int, std::vector<bool>> placeCells_;  // of each answer
@@ -704,7 +704,7 @@ public:
   }
 
   void questionBegins() { standing_.questionBegins(); }
-  void runDrawing(bool begins) { standing_.runDrawing(begins); }
+  void standingDrawing(bool begins) { standing_.standingDrawing(begins); }
 
   // What the answer's tries and marks drew in the message area, as a present shows it.
   int messageDrawn(const platform::Canvas& s) const {
@@ -1487,7 +1487,7 @@ protected:
   ~EveryExercise() override {
     units::kit::watchAnswers(nullptr);
     units::kit::watchQuestions(nullptr);
-    units::kit::watchRunDrawing(nullptr);
+    units::kit::watchStandingDrawing(nullptr);
     shared::watchTimerDisplay(nullptr);
   }
 
@@ -1557,7 +1557,7 @@ protected:
     };
     units::kit::watchAnswers([&](AnswerMoment m, const units::kit::Answer& a) { player.moment(m, a); });
     units::kit::watchQuestions([&] { player.questionBegins(); });
-    units::kit::watchRunDrawing([&](bool begins) { player.runDrawing(begins); });
+    units::kit::watchStandingDrawing([&](bool begins) { player.standingDrawing(begins); });
     shared::watchTimerDisplay([&](int x1, int y1, int x2, int y2) { player.clockDrew(QRect(QPoint(x1, y1), QPoint(x2, y2))); });
     w.host.setResponder([&](platform::fake::FakeHost& host) { player.look(host); });
     w.host.setDialogResponder([&](const platform::fake::FakeHost::DialogCall&) { return player.dialog(); });
@@ -1571,7 +1571,7 @@ protected:
     before_ = player.finish();
     units::kit::watchAnswers(nullptr);
     units::kit::watchQuestions(nullptr);
-    units::kit::watchRunDrawing(nullptr);
+    units::kit::watchStandingDrawing(nullptr);
     shared::watchTimerDisplay(nullptr);
     standUp();
     w.host.setDialogResponder(nullptr);

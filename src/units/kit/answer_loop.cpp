@@ -354,15 +354,15 @@ void questionBegins() {
 }
 
 namespace {
-std::function<void(bool)> g_runDrawingWatcher;
+std::function<void(bool)> g_standingDrawingWatcher;
 }  // namespace
 
-void watchRunDrawing(std::function<void(bool begins)> watcher) { g_runDrawingWatcher = std::move(watcher); }
+void watchStandingDrawing(std::function<void(bool begins)> watcher) { g_standingDrawingWatcher = std::move(watcher); }
 
 void drawStanding(const std::function<void()>& draw) {
-  if (g_runDrawingWatcher) g_runDrawingWatcher(true);
+  if (g_standingDrawingWatcher) g_standingDrawingWatcher(true);
   draw();
-  if (g_runDrawingWatcher) g_runDrawingWatcher(false);
+  if (g_standingDrawingWatcher) g_standingDrawingWatcher(false);
 }
 
 void tellWatcher(AnswerMoment moment, const Answer& answer) { watch(moment, answer); }

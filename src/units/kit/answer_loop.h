@@ -283,7 +283,7 @@ void questionBegins();
 // a hint of a try (大きい, 小さい, もういちど, an arrow), which goes as the next step is asked.
 // None: nullptr.
 void drawStanding(const std::function<void()>& draw);
-void watchRunDrawing(std::function<void(bool begins)> watcher);
+void watchStandingDrawing(std::function<void(bool begins)> watcher);
 
 struct Answered {
   Outcome outcome = Outcome::Right;
