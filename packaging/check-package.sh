@@ -2,7 +2,7 @@
 # The Debian package as a school installs it: made by cpack from the build tree, it holds the program,
 # the password tool, the records command, a valid menu entry with its icons and the licence, nothing
 # else; it depends on the packages of runtime-packages and on no build or test tool; and those
-# packages cover every library the three programs link.
+# packages cover every library the three programs link and Qt's Japanese words the program loads.
 # Usage: check-package.sh BUILD_DIR VERSION RUNTIME_PACKAGES
 set -u
 
@@ -14,8 +14,8 @@ failures=0
 fail() { echo "package_deb: $*" >&2; failures=$((failures + 1)); }
 stop() { echo "package_deb: $*" >&2; exit 1; }
 
-for tool in cpack dpkg-deb dpkg-query desktop-file-validate readelf ldd od; do
-  command -v "$tool" >/dev/null || stop "needs $tool (cmake, dpkg, desktop-file-utils, binutils)"
+for tool in cpack dpkg-deb dpkg-query desktop-file-validate readelf ldd od qtpaths6; do
+  command -v "$tool" >/dev/null || stop "needs $tool (cmake, dpkg, desktop-file-utils, binutils, qt6-base-dev-tools)"
 done
 
 work=$(mktemp -d)
@@ -102,6 +102,16 @@ for line in "${owner_of[@]}"; do
     fail "$program links $soname of $package, which Depends does not name"
   fi
 done
+
+# Qt's Japanese translation, which the program loads at its start for Qt's own dialogs (the print
+# dialog), comes from a package that Depends names.
+words=$(qtpaths6 --query QT_INSTALL_TRANSLATIONS)/qtbase_ja.qm
+package=$(dpkg-query -S "$words" 2>/dev/null | sed -n '1s/:.*//p')
+if [ -z "$package" ]; then
+  fail "no installed package holds Qt's Japanese words $words"
+elif ! grep -qx "$package" <<<"$depends"; then
+  fail "Qt's Japanese words $words are of $package, which Depends does not name"
+fi
 
 # The menu entry: valid, in Education and Math, named and described in Japanese, starting the program.
 entry=$work/root/usr/share/applications/soramito.desktop

@@ -1,10 +1,12 @@
 // Builds the real window and the platform on it, then runs the program. Closing the window ends
 // the program quietly; an unexpected failure is shown before it ends.
 #include <QApplication>
+#include <QTranslator>
 #include <exception>
 
 #include "platform/platform.h"
 #include "platform/program_end.h"
+#include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_host.h"
 #include "runtime/failure.h"
 #include "shell/program.h"
@@ -37,6 +39,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("soramito");
   QApplication::setQuitOnLastWindowClosed(false);
+  QTranslator qtWords;
+  sora::platform::qt::installQtJapanese(qtWords);
 
   sora::platform::qt::QtHost host;
   sora::platform::Platform pf(host);

@@ -1,13 +1,16 @@
 // Printing: pages drawn through a Page into a PDF hold real text; a printer that fails is reported
 // and never ends the program; the set-up dialog can be cancelled.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 #include <utility>
@@ -169,6 +172,33 @@ TEST(PrinterSetUp, CancellingTheDialogGivesNoJob) {
   });
   EXPECT_EQ(sora::platform::qt::startPrint(nullptr, "Sample"), nullptr);
   EXPECT_TRUE(asked);
+}
+
+// Every screen of the program is Japanese: so is the print dialog, on a machine of any locale. The
+// words of its buttons and labels come from Qt's Japanese translation, which the program installs at
+// its start (and the package depends on).
+TEST(PrinterSetUp, TheDialogSpeaksJapaneseOnAMachineOfAnyLocale) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  QStringList words;
+  {
+    QTranslator qtWords;
+    ASSERT_TRUE(sora::platform::qt::installQtJapanese(qtWords)) << "Qt's Japanese words are not installed";
+    sora::test::answerModal<QPrintDialog>([&](QPrintDialog& dialog) {
+      for (const QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
+        if (b->isVisible()) words << b->text();
+      for (const QLabel* l : dialog.findChildren<QLabel*>())
+        if (l->isVisible()) words << l->text();
+      dialog.reject();
+    });
+    sora::platform::qt::startPrint(nullptr, "Sample");
+  }
+  QLocale::setDefault(before);
+  const QString all = words.join(" | ");
+  for (const char* japanese : {"印刷", "キャンセル", "名前", "設置場所"})
+    EXPECT_TRUE(all.contains(QString::fromUtf8(japanese))) << japanese << " in: " << all.toStdString();
+  for (const char* english : {"Cancel", "Print", "Name", "Location"})
+    EXPECT_FALSE(all.contains(english)) << english << " in: " << all.toStdString();
 }
 
 }  // namespace

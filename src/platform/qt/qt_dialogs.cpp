@@ -1,13 +1,16 @@
 #include "platform/qt/qt_dialogs.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLibraryInfo>
 #include <QListWidget>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPointer>
 #include <QPrintDialog>
@@ -17,6 +20,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -282,6 +286,13 @@ std::string inputDialog(QWidget* parent, const std::string& title, const std::st
 void showHelp(QWidget* parent, const std::string& htmlPath, const std::string& keyword) {
   if (!g_help) g_help = new HelpWindow(parent);
   g_help->open(helpSource(htmlPath), QString::fromStdString(rt::trim(keyword)));
+}
+
+bool installQtJapanese(QTranslator& words) {
+  if (!words.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    return false;
+  return QCoreApplication::installTranslator(&words);
 }
 
 std::unique_ptr<PrintJob> startPrint(QWidget* parent, const std::string& documentName) {

@@ -7,6 +7,7 @@
 
 #include "platform/printer.h"
 
+class QTranslator;
 class QWidget;
 
 namespace sora::platform::qt {
@@ -34,5 +35,11 @@ void showHelp(QWidget* parent, const std::string& htmlPath, const std::string& k
 inline constexpr size_t kMostHelpBytes = 4 * 1024 * 1024;
 // The printer set-up dialog; nullptr when cancelled.
 std::unique_ptr<PrintJob> startPrint(QWidget* parent, const std::string& documentName);
+
+// Qt's own words (the print dialog's labels and buttons) in Japanese, as every screen of the program
+// is, whatever the machine's locale: Qt's Japanese translation, which the package depends on, loaded
+// into `words` and installed for the application while `words` lives. False when it is not there:
+// the dialogs then speak Qt's English.
+bool installQtJapanese(QTranslator& words);
 
 }  // namespace sora::platform::qt
