@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/page.h"
@@ -11,6 +12,7 @@
 #include "record_screens/pupil_records.h"
 #include "record_screens/screen_steps.h"
 #include "records/layout.h"
+#include "records/namefile.h"
 #include "records/session.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
@@ -54,6 +56,19 @@ int markColor(int count, const SheetColors& k) {
 std::string displayNameOfPupil() {
   const records::Session& s = session();
   return s.NAME_TABLE.of(s.GRADE, s.CLASS, shared::vars().PUPIL_NO);
+}
+
+// A sheet, on paper above all, names its pupil as the name list has him, not only when a screen has
+// shown him since the start: his name is read with his marks and becomes the one the screens showed
+// last. Read without a progress text, which would stand on a sheet's footer while the print dialog is
+// open. Runs within the wait for records.
+void takeNameFromList() {
+  const records::Session& s = session();
+  const int pupil = shared::vars().PUPIL_NO;
+  if (pupil < 1 || pupil > records::kPupilsPerClass) return;
+  finishStoppedNameClearing();
+  const std::vector<platform::Bytes> names = records::readNameBlock(sessionLogin(), pupil);
+  session().NAME_TABLE.set(s.GRADE, s.CLASS, pupil, displayName(names.back(), pupil));
 }
 
 // The marks of one table, each under its multiplier. A place that TABLE_MARKS does not reach stays
@@ -167,6 +182,8 @@ void PERSONALREC0() {
   for (;;) {
     shared::IN0(30, row, 2, session().ENTRY_LABEL);
     if (v.ANSWER == "+") {
+      // The pupil of the marks in hand: the one the shell loaded last, before any number here.
+      whenRecordsFree(takeNameFromList, kRecordsNotRead);
       DIAGPRINT0();
       DIAGSHEET0();
       row = kUnderTheSheet;
@@ -181,6 +198,7 @@ void PERSONALREC0() {
               finishStoppedClearingsOf(session().CUR_UNIT_CODE);
               RFLOAD0(records::Reading::AsItStands);
               DIAGLOAD0(records::Reading::AsItStands);
+              takeNameFromList();
             },
             kRecordsNotRead)) {
       showSheet();

@@ -10,6 +10,8 @@
 #include "platform/page.h"
 #include "platform/printer.h"
 #include "record_screens/diagsheet.h"
+#include "records/common.h"
+#include "records/namefile.h"
 #include "support/pdf_text.h"
 #include "support/records_fixture.h"
 
@@ -148,6 +150,34 @@ TEST_F(DiagnosisSheet, PrintsToTheChosenPrinterAndClearsTheScreen) {
   EXPECT_EQ(w.screen().rowText(0), "") << "the screen is cleared after the printing";
   EXPECT_EQ(w.screen().point(10, 10), 0);
   EXPECT_EQ(w.screen().textColor(), 1);
+}
+
+// A sheet names its pupil as the name list has him, on paper above all, whether or not a screen has
+// shown him since the start: the pupil the shell loaded last when "+" comes before any number, and a
+// pupil whose number is typed; one without a name by his number.
+TEST_F(DiagnosisSheet, APrintedSheetNamesItsPupilFromTheNameList) {
+  w.pf().setDrawingSize(640, 480);
+  w.pf().setFontSize(32);
+  session().CUR_UNIT_CODE = "JYOU31";
+  records::storeName(records::login("c:\\QX", "1", "1"), 5, {"　すずきはな　", 0});
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("sheet.pdf");
+  w.host.printPdfPath = pdf.toStdString();
+  const std::vector<std::string> keys = {"+\r", "7\r", "0\r"};
+  std::vector<std::string> footers;
+  size_t next = 0;
+  w.host.setResponder([&](platform::fake::FakeHost& host) {
+    footers.push_back(w.screen().rowText(11));
+    if (next < keys.size()) host.type(keys[next++]);
+  });
+  record_screens::PERSONALREC0();
+  w.host.setResponder({});
+  const QString printed = pdfText(pdf);
+  EXPECT_TRUE(printed.contains("5 番 [すずきはな] ( 7/32)")) << printed.toStdString();
+  ASSERT_EQ(footers.size(), 3u);
+  EXPECT_NE(footers[1].find("[すずきはな]"), std::string::npos) << "the sheet after the printing: " << footers[1];
+  EXPECT_NE(footers[2].find(" 7 番"), std::string::npos) << footers[2];
+  EXPECT_NE(footers[2].find("[7番さん]"), std::string::npos) << footers[2];
 }
 
 // A printer that fails is reported by the printer layer; the screen goes on, and "+" prints again.

@@ -90,21 +90,24 @@ TEST_F(DiagnosisVisit, NinetyEightShowsSheetsPrintsThemAndReturnsToThePrompt) {
   EXPECT_EQ(sheet[2], "    2の段 2  3  5  6  9  0  0  0  0");
   EXPECT_EQ(sheet[10], "");
   EXPECT_EQ(sheet[12], "     番号は (0:中止  +:印刷)  _");
-  EXPECT_EQ(sheet[11], "     5 番" + std::string(9, ' ') + "[]" + std::string(9, ' ') + "( 7/32)");
+  // A pupil without a name in the name list is named by his number, as on every records screen.
+  EXPECT_EQ(sheet[11], "     5 番      [5番さん]     ( 7/32)");
   EXPECT_EQ(colours, (std::vector<int>{1, 6, 6, 2, 2, 1}));
   EXPECT_EQ(afterPrint[2], sheet[2]) << "the sheet comes back after the printing";
   const QString text = pdfText(pdf);
   EXPECT_TRUE(text.contains("=== かけ算九九(しんだん) === 1 2 3 4 5 6 7 8 9 2の段 2 3 5 6 9 0 0 0 0"))
       << text.toStdString();
-  EXPECT_TRUE(text.contains("5 番 [] ( 7/32)")) << text.toStdString();
+  EXPECT_TRUE(text.contains("5 番 [5番さん] ( 7/32)")) << text.toStdString();
   EXPECT_EQ(g_play.runs, 0);
 }
 
 // The records menu's correction editor shows the names of the class its header chose; after it,
 // the sheet of a pupil of the class logged in never shows the name of the editor's pupil of that
-// number.
+// number, but his own.
 TEST_F(DiagnosisVisit, TheSheetNeverShowsTheNameOfAPupilOfAnotherClass) {
   platform::RecordFile names("c:\\qx\\name.RF", records::kNameRecordLength);
+  names.growTo(records::recordSlot(3, 1, 50), records::blankNameRecord());
+  names.write(records::recordSlot(3, 0, 5), records::encodeNameRecord("たろう", 0));
   names.write(records::recordSlot(3, 1, 5), records::encodeNameRecord("はなこ", 0));
   const auto header = [](const std::string& gradeAndClass) {
     return [gradeAndClass](const platform::Canvas& c) {
@@ -126,7 +129,7 @@ TEST_F(DiagnosisVisit, TheSheetNeverShowsTheNameOfAPupilOfAnotherClass) {
       .when(atNumberPrompt, "55\r");
   runVisit();
   ASSERT_EQ(sheet.size(), 14u);
-  EXPECT_EQ(sheet[11], "     5 番" + std::string(9, ' ') + "[]" + std::string(9, ' ') + "( 7/32)");
+  EXPECT_EQ(sheet[11], "     5 番      [たろう]      ( 7/32)");
 }
 
 // No text stands right under a field's cursor, at the pupil-number prompt of JYOU31 with its hint
