@@ -220,9 +220,11 @@ records::Login openingNameFile() {
   return at;
 }
 
-void noteOpened(const std::string& winPath) {
+void noteOpened(const std::string& winPath) { session().LAST_FILE_PATH = withoutDrive(winPath); }
+
+std::string withoutDrive(const std::string& winPath) {
   const size_t colon = winPath.size() >= 2 && winPath[1] == ':' ? 2 : 0;
-  session().LAST_FILE_PATH = winPath.substr(colon);
+  return winPath.substr(colon);
 }
 
 void showProgress(std::string_view text) {

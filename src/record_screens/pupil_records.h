@@ -33,6 +33,8 @@ records::Login openingUnitRecords();
 records::Login openingNameFile();
 // LAST_FILE_PATH after an opening: the path without its drive.
 void noteOpened(const std::string& winPath);
+// A Windows path without its drive ("\QX\RFn\KA11.RF"), as the screens name the files they open.
+std::string withoutDrive(const std::string& winPath);
 
 // The progress text of an opening at text cell (0,11), shown only while the records menu is closed.
 void showProgress(std::string_view text);

@@ -74,7 +74,8 @@ void drawFrame() {
   c.color(7, kMenuBackground);
   drawStarLine(0);
   drawStarLine(2);
-  printAt(0, 12, s.GRADE + "年" + s.CLASS + "組" + s.LAST_FILE_PATH + s.CUR_UNIT_CODE + "<RFN1$");
+  // The file this editor reads and writes, whichever another screen opened last.
+  printAt(0, 12, s.GRADE + "年" + s.CLASS + "組" + withoutDrive(records::unitRecordPath(s.RECORDS_FOLDER, s.CUR_UNIT_CODE)));
 }
 
 void drawLegend() {

@@ -96,12 +96,11 @@ TEST_F(RecordEditor, EveryKeyThenFiveWritesOnlyWhatWasChanged) {
 TEST_F(RecordEditor, TheFrameLegendAndRulerStandOverTheMenu) {
   record_screens::drawHeader();
   record_screens::MENUARROWS0();
+  session().LAST_FILE_PATH = "\\QX\\RFn\\ROME63.RF";  // another screen's last file
   run(record_screens::RECEDIT0, {"0"});
   EXPECT_EQ(row(0), " " + std::string(39, '*')) << "the header's arrows wiped";
   EXPECT_EQ(row(2), " " + std::string(39, '*'));
-  EXPECT_EQ(row(12), "3年2組JYOU31<RFN1$") << "no file opened before";
-  run(record_screens::RECEDIT0, {"0"});
-  EXPECT_EQ(row(12), "3年2組\\QX\\RFn\\JYOU31.RFJYOU31<RFN1$") << "the file the editor opened last";
+  EXPECT_EQ(row(12), "3年2組\\QX\\RFn\\JYOU31.RF") << "the file the editor reads and writes, and nothing after it";
   EXPECT_EQ(at(29, 4, 10), "/:全て ｢0｣");
   EXPECT_EQ(at(29, 9, 10), "5:記録 go!");
   EXPECT_EQ(at(8, 15, 35), "/ 1 / 2 / 3 / 4 / 5 / 6 / 7 / 8 try");
