@@ -219,11 +219,10 @@ void CLEARUNIT0() {
       "何も 移していません", kMenuWaitRows);
   if (!looked) return;
   m.CLEAR_MODE = "単元";
-  platform::Canvas& c = screen();
-  c.locate(2, 13);
-  c.printUsing("消去 !年 ##組 &  & ", {s.GRADE, static_cast<double>(m.MENU_CLASS), m.CLEAR_MODE});
-  c.print("「" + m.MENU_UNIT_TITLE + "」");
-  printAt(0, 14, "  " + s.LAST_FILE_PATH + s.CUR_UNIT_CODE + (missing ? " なし" : ""));
+  // The unit's file holds the records of every grade and class, and moves whole: the teacher is told
+  // so, not the class the header shows.
+  printAt(2, 13, "消去 " + m.CLEAR_MODE + " 「" + m.MENU_UNIT_TITLE + "」 全学年 全組の 記録");
+  printAt(0, 14, "  " + s.LAST_FILE_PATH + (missing ? " なし" : ""));
   if (!CONFIRM0()) return;
   clearCurrentUnit();
 }

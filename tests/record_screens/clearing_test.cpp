@@ -82,8 +82,10 @@ TEST_F(Clearing, ItemOneMovesTheUnitsFilesOnFive) {
     for (int r : {13, 14, 20}) shown.push_back(row(r));
     w.keepScreen("clearing-unit");
   });
-  EXPECT_EQ(shown[0], "  消去 3年  2組 単元 「かけ算 ３年生」");
-  EXPECT_EQ(shown[1], "  \\QX\\RFn\\JYOU31.RFJYOU31");
+  // The file holds every grade's and class's records of the unit, and moves whole: so the teacher is
+  // told, not the class the header shows.
+  EXPECT_EQ(shown[0], "  消去 単元 「かけ算 ３年生」 全学年 全組の 記録");
+  EXPECT_EQ(shown[1], "  \\QX\\RFn\\JYOU31.RF");
   EXPECT_EQ(shown[2], "      ( 5:消去(初期化)go!  0:中 止 )");
   EXPECT_EQ(menu().CLEAR_MODE, "単元");
   EXPECT_EQ(filesIn(back()), (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2"}));
@@ -96,7 +98,7 @@ TEST_F(Clearing, ItemOneDoesNotMakeAMissingFileToShowItsPath) {
   session().CUR_UNIT_CODE = "KA12";
   std::string pathLine;
   run(record_screens::CLEARUNIT0, {"5"}, [&](int) { pathLine = row(14); });
-  EXPECT_EQ(pathLine, "  \\QX\\RFn\\KA12.RFKA12 なし");
+  EXPECT_EQ(pathLine, "  \\QX\\RFn\\KA12.RF なし");
   EXPECT_FALSE(fs::exists(unitFile("KA12")));
   EXPECT_EQ(row(14), "  c:\\QX\\RFn\\KA12.RFなし");
   EXPECT_EQ(filesIn(back()), std::vector<std::string>{}) << "the folder is made, nothing moved into it";

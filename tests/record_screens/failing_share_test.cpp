@@ -236,7 +236,7 @@ TEST_F(FailingShare, TheClearingsConfirmationWaitsForTheShareAndNeverSaysTheFile
     const Met met = meet(w, nobody_, [] { record_screens::CLEARUNIT0(); }, m);
     answerAgain();
     EXPECT_EQ(met.waitingRows.at(0), cannotBeReached());
-    EXPECT_EQ(rt::rtrim(pathLine), "  \\QX\\RFn\\JYOU31.RFJYOU31");
+    EXPECT_EQ(rt::rtrim(pathLine), "  \\QX\\RFn\\JYOU31.RF");
     EXPECT_TRUE(fs::exists(unitFile("JYOU31")));
   }
 }
