@@ -262,7 +262,8 @@ void CLEARALL0() {
 void CLEARNAMES0() {
   platform::Canvas& c = screen();
   const Backup names = records::nameBackup(session().RECORDS_FOLDER);
-  printAt(2, 12, menuState().CLEAR_MODE + " 消去");
+  // Its own clearing's word, never the kind of the records clearing before it.
+  printAt(2, 12, "名前 消去");
   blankPathLine();
   c.printUsing("  &                 &", {names.file});
   printAt(2, 16, names.backup + " に バックアップします");

@@ -188,7 +188,7 @@ TEST_F(Clearing, TheNameFileGoesToItsBackupWithAPauseOfOneSecond) {
   run(record_screens::CLEARNAMES0, {"5"}, [&](int) {
     for (int r : {12, 14, 16}) shown.push_back(row(r));
   });
-  EXPECT_EQ(shown[0], "  単元 消去");
+  EXPECT_EQ(shown[0], "  名前 消去") << "its own clearing, not the one before";
   EXPECT_EQ(shown[1], "    c:\\QX\\name.RF");
   EXPECT_EQ(shown[2], "  c:\\QX\\nameBack.RF に バックアップします");
   EXPECT_EQ(readBytes(qx() / "nameBack.RF"), names);
