@@ -44,7 +44,21 @@ void markAt(int col, int row, const std::string& mark) {
   printAt(col, row, mark);
 }
 
-void endMark(int row) { markAt(markerColumn(menuState().HEADER_FIELD), row, "－"); }
+// The main menu is drawn anew right after a step, so the mark is kept to be drawn with it, and stands
+// until the next key.
+void endMark(int row) {
+  markAt(markerColumn(menuState().HEADER_FIELD), row, "－");
+  menuState().END_MARK_ROW = row;
+}
+
+// The star lines, and the "↓" under the selected field, in the header's colours.
+void drawStarLinesAndMarker() {
+  platform::Canvas& c = screen();
+  c.color(7, kMenuBackground);
+  drawStarLine(kStarRowTop);
+  drawStarLine(kStarRowBottom);
+  markAt(markerColumn(menuState().HEADER_FIELD), kStarRowBottom, "↓");
+}
 
 void printHeaderLine(int classNo) {
   const Session& s = session();
@@ -84,6 +98,7 @@ void MENUHEADER0() {
   Session& s = session();
   m.EXERCISE_RULER = kRuler;
   m.HEADER_FIELD = kUnitField;
+  m.END_MARK_ROW = -1;
   m.MENU_GRADE = number(s.GRADE);
   m.MENU_CLASS = number(s.CLASS);
   m.MENU_LEARN_GRADE = number(s.LEARN_GRADE);
@@ -97,13 +112,21 @@ void MENUHEADER0() {
 void drawHeader() {
   const MenuState& m = menuState();
   platform::Canvas& c = screen();
-  c.color(7, kMenuBackground);
-  drawStarLine(kStarRowTop);
-  drawStarLine(kStarRowBottom);
+  drawStarLinesAndMarker();
   c.color(6, kMenuBackground);
   printHeaderLine(number(session().CLASS));
+  if (m.END_MARK_ROW >= 0) markAt(markerColumn(m.HEADER_FIELD), m.END_MARK_ROW, "－");
   c.color(7, kMenuBackground);
-  markAt(markerColumn(m.HEADER_FIELD), kStarRowBottom, "↓");
+}
+
+void dropEndMark() {
+  MenuState& m = menuState();
+  if (m.END_MARK_ROW < 0) return;
+  m.END_MARK_ROW = -1;
+  platform::Canvas& c = screen();
+  const int text = c.textColor(), background = c.backgroundColor();
+  drawStarLinesAndMarker();
+  c.color(text, background);
 }
 
 void MENUARROWS0() {

@@ -14,8 +14,11 @@ int markerColumn(int field);
 // Set-up when the menu opens: the ruler, the copies, the unit field selected, the current unit.
 void MENUHEADER0();
 // The two star lines, the header line and the "↓" under the selected field, as the main menu shows
-// them (the class from CLASS).
+// them (the class from CLASS), with the end mark of a step refused since the last key.
 void drawHeader();
+// The next key has come: the end mark of a refused step goes, and the star line or marker it stood
+// on is as before.
+void dropEndMark();
 // The header keys on MENU_KEY: → ← select, ↑ ↓ step the selected field; any other key does nothing.
 void MENUSELECT0();
 // The editor of the selected field with a step of -1 or +1, then the header line again (the class

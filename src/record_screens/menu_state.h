@@ -25,6 +25,7 @@ struct MenuState {
   int MENU_LEARN_GRADE = 0;
   int MENU_UNIT_POS = 0;       // position of the current unit on its grade page, 0 after a page change
   std::string MENU_UNIT_TITLE; // title column of the current unit's row
+  int END_MARK_ROW = -1;       // row (0 or 2) of the "－" of the step refused last, until the next key
   std::string EXERCISE_RULER;  // the caption numbers over the 32 pass flags
 
   // --- What the records screens share.

@@ -210,6 +210,7 @@ void openRecordsMenu() {
   for (;;) {
     MENUMAIN0();
     MENUKEY0();
+    dropEndMark();
     const std::string mainKey = menu().MENU_KEY;
     const int n = keyNumber();
     if (n > 0 && n < 5) MARKMAIN0();

@@ -266,6 +266,37 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{{"1", "9"}, "", "", ""}, PathCase{{"4", "4", "x"}, "", "", ""}),
     [](const ::testing::TestParamInfo<PathCase>& info) { return "path_" + std::to_string(info.index); });
 
+// A step the header refuses is marked with "－" over the unit field's arrow, and the main menu, drawn
+// anew right after it, keeps the mark until the next key; then the star line or the "↓" under the
+// field is as before. Up from unit 41, the first of its page, is refused on row 0; down from unit 16,
+// before the empty row 17, on row 2.
+TEST_F(RecordsMenu, ARefusedStepsEndMarkStandsUntilTheNextKey) {
+  struct Refusal {
+    const char* unit;
+    const char* learn;
+    std::string key;
+    int row;
+    const char* before;  // what the mark stands on
+  };
+  for (const Refusal& r : {Refusal{"41", "3", kUp, 0, "**"}, Refusal{"16", "1", kDown, 2, "↓"}}) {
+    SCOPED_TRACE(r.unit);
+    session().LAST_UNIT_NO = r.unit;
+    session().LEARN_GRADE = r.learn;
+    std::vector<std::string> shown;
+    std::vector<int> colours;
+    run({"q", "x", r.key, "9", "0"}, [&] {
+      shown.push_back(w.screen().textAt(26, r.row, 2));
+      colours.push_back(w.screen().cellAt(26, r.row).color);
+    });
+    ASSERT_EQ(shown.size(), 5u) << "the password's two keys, then three in the main menu";
+    EXPECT_EQ(shown[2], r.before);
+    EXPECT_EQ(shown[3], "－") << "the main menu drawn again with the mark";
+    EXPECT_EQ(colours[3], 6);
+    EXPECT_EQ(shown[4], r.before) << "gone with the next key";
+    EXPECT_EQ(session().LAST_UNIT_NO, r.unit);
+  }
+}
+
 // The header keys act once on the menu's last key after every action: a key of the menus, the key
 // that ended the graph; the class and pass tables read their own keys, so the sub-menu's "1" or "2"
 // is what the header sees after them.
