@@ -86,8 +86,9 @@ bool numberRow(int unit, int slot) {
 constexpr int kPupilField = 25;
 constexpr int kNameColumn = 30;
 
-// Asks for a pupil number until one of 1..49 comes; false for "0". A number outside the class has
-// no record of it (0 and below none at all, 50 and above another grade's or class's pupils).
+// Asks for a pupil number until one of 1..49 comes; false for "0" or Esc, which leave as every
+// screen of the menu is left. A number outside the class has no record of it (0 and below none at
+// all, 50 and above another grade's or class's pupils).
 bool askPupil() {
   Session& s = session();
   platform::Canvas& c = screen();
@@ -98,8 +99,8 @@ bool askPupil() {
   for (;;) {
     TEXTFIELD0();
     const std::string& answer = shared::vars().ANSWER;
-    if (answer == "0") return false;
-    const int16_t pupil = rt::toInt16(rt::val(answer));  // Esc and a text without a number give 0
+    if (answer == "0" || answer == rt::kEsc) return false;
+    const int16_t pupil = rt::toInt16(rt::val(answer));  // a text without a number gives 0
     shared::vars().PUPIL_NO = pupil;
     if (pupil >= 1 && pupil <= kPupilsPerClass) return true;
     clearCells(kPupilField, 0, 40, kMenuBackground);

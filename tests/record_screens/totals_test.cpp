@@ -144,8 +144,8 @@ TEST_F(Totals, PersonalTotalsListOnePupilsUnits) {
 
 TEST_F(Totals, PersonalTotalsRefuseANumberOutsideTheClassAndAskAgain) {
   std::vector<std::string> shown;
-  // "00", "-3", "50" and Esc are refused one after the other; "0" leaves.
-  const int waits = run(record_screens::PUPILTOTALS0, {"00\r", "-3\r", "50\r", "\x1b", "0", "\r"}, [&](int i) {
+  // "00", "-3", "50" and a text without a number are refused one after the other; "0" leaves.
+  const int waits = run(record_screens::PUPILTOTALS0, {"00\r", "-3\r", "50\r", "+\r", "0", "\r"}, [&](int i) {
     if (i >= 1 && i <= 4) shown.push_back(at(25, 0, 17));
   });
   EXPECT_EQ(waits, 6);
@@ -155,6 +155,17 @@ TEST_F(Totals, PersonalTotalsRefuseANumberOutsideTheClassAndAskAgain) {
   EXPECT_EQ(shared::vars().ANSWER, "0");
   EXPECT_TRUE(std::filesystem::exists(unitFile("KA11"))) << "nothing else opened: no new file";
   EXPECT_FALSE(std::filesystem::exists(unitFile("SU7")));
+}
+
+// Esc leaves as "0" does, at once or after a number was refused: the menu's screens are all left so.
+TEST_F(Totals, PersonalTotalsAreLeftWithEscAsWithZero) {
+  for (const std::vector<std::string>& keys : {std::vector<std::string>{"\x1b"}, {"50\r", "\x1b"}, {"0", "\r"}}) {
+    SCOPED_TRACE(readable(keys.back()));
+    EXPECT_EQ(run(record_screens::PUPILTOTALS0, keys), static_cast<int>(keys.size()));
+    EXPECT_EQ(at(8, 1, 6), std::string(6, ' ')) << "no unit listed";
+    EXPECT_EQ(session().CUR_UNIT_CODE, "KA11") << "no walk over the units";
+  }
+  EXPECT_FALSE(std::filesystem::exists(unitFile("SU7"))) << "no unit read";
 }
 
 TEST_F(Totals, PersonalTotalsNameAPupilWithoutANameByHisNumber) {
