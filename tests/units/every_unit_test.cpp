@@ -1335,10 +1335,12 @@ private:
       echoed = echoed || (!takenCells_[c].ch.empty() && takenCells_[c] != keysCells_[c]);
     }
     if (!echoed) return;
-    // As a field shows it: without the unit text behind the number, in half or full width.
+    // As a field shows it: without the unit text behind the number, in half or full width, a number
+    // that 答は writes in exponent form ("1E+06") in its digits, as it is typed.
     std::string number = rt::toHalfWidth(answer);
     while (!number.empty() && !std::isdigit(static_cast<unsigned char>(number.back()))) number.pop_back();
     if (number.empty()) return;
+    if (number.find('E') != std::string::npos) number = rt::trim(rt::numTextD(rt::val(number)));
     for (const std::string& form : {number, rt::toFullWidth(number)})
       if (findSeen(s, fieldRow_, form, missedCells_) >= 0) return;
     w_.keepScreen("every-unit/" + where_ + " given up");

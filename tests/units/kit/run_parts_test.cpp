@@ -252,6 +252,55 @@ TEST_F(Tries, ATryTakenBackByTheUnitsRuleIsNoMiss) {
   EXPECT_EQ(cues, 1);
 }
 
+// A key a field does not take (a letter, an arrow, a blank) deletes as Backspace does: Enter on the
+// field it leaves empty tries nothing, so no miss, no buzzer and no hint, and the field waits for the
+// pupil's answer. What the field takes and shows ("2*" on a line, "." on a full-width column) is a
+// try that is no number: a miss told "もういちど".
+TEST_F(Tries, AKeyTheFieldDoesNotTakeCostsNoTry) {
+  struct Case {
+    const char* input;
+    units::kit::Input read;
+    std::string keys;  // typed before Enter
+    bool tried;
+  };
+  const Case cases[] = {
+      {"line", units::kit::numberField(10, 3, 3), "a", false},
+      {"line", units::kit::numberField(10, 3, 3), "5" + kLeft, false},
+      {"line", units::kit::numberField(10, 3, 3), kRight, false},
+      {"line", units::kit::numberField(10, 3, 3), " ", false},
+      {"line", units::kit::numberField(10, 3, 3), "2*", true},
+      {"full-width line", units::kit::fullWidthField(10, 3, 3), "1a", false},
+      {"column", units::kit::pushedField(12, 3, 3), "a", false},
+      {"column", units::kit::pushedField(12, 3, 3), "5" + kLeft, false},
+      {"column", units::kit::pushedField(12, 3, 3), "2*", false},
+      {"column from the ones", units::kit::lowestFirstField(12, 3, 3, false), " ", false},
+      {"full-width column", units::kit::fullPushedField(12, 3, 3), "1a", false},
+      {"full-width column", units::kit::fullPushedField(12, 3, 3), ".", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.input) + ", keys " + c.keys);
+    w.screen().cls();
+    v.MISS_COUNT = 0;
+    forgetRowZero();
+    const int buzzers = soundsOf(kBuzzerMs);
+    Pupil pupil;
+    pupil.cursors = {"_", "＿"};
+    int looks = 0;
+    pupil.answer = [&](const platform::Canvas&, Field) -> std::optional<std::string> {
+      return ++looks == 1 ? c.keys : std::string("7");
+    };
+    seat(pupil);
+    units::kit::Answer answer = units::kit::answerOf(7);
+    answer.read = c.read;
+    EXPECT_EQ(units::kit::askUntilRight(answer).outcome, Outcome::Right);
+    EXPECT_EQ(looks, 2);
+    EXPECT_EQ(v.MISS_COUNT, c.tried ? 1 : 0);
+    EXPECT_EQ(soundsOf(kBuzzerMs) - buzzers, c.tried ? 1 : 0);
+    EXPECT_EQ(sawInRowZero("もういちど"), c.tried);
+    standUp();
+  }
+}
+
 // A run that stops only on Esc: the first question given up, the others answered, and the run is
 // not passed.
 class ToTheLast : public units::kit::Drill {
