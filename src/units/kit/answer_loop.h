@@ -159,6 +159,11 @@ struct Answer {
   // lines where the divider stood): the give-up takes a try's picture away, never that record. For
   // the test that plays every unit, which lets no other unit's try stand redrawn.
   bool keepsTriesRecord = false;
+  // The give-up leaves the last try standing as the pupil made it, under a give-up that shows no
+  // answer: a go of his own that no one right answer replaces, which tells why it was wrong (TANI6's
+  // eight values with their bars and running average over the band they missed). Its input then
+  // has no place. For the test that plays every unit, which lets no other unit's last try stand.
+  bool keepsTryAtGiveUp = false;
   // The question draws into the picture that the questions before it drew and left standing, which
   // the run builds a question at a time (a table that grows a column, a graph a point and a line):
   // what they drew stands beside and under this question's as the run's own. For the test that
