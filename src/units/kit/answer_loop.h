@@ -85,6 +85,11 @@ Place together(Place first, Place second);
 // is asked once more and no miss is counted (the unit says why, for instance that it was given).
 enum class Verdict { Right, Wrong, Again };
 
+// The word a unit's own check writes in row 0 as it asks the same answer again (Verdict::Again:
+// "もうこたえました" of a number given before), in `color` from column `col`: it stands until the
+// next try is judged, so that it never stands beside another try's hint.
+void sayAskedAgain(int col, int color, const std::string& word);
+
 // The `missesAllowed` of an answer that is never given up: one asked until it is right, whether its
 // misses count or not.
 inline constexpr int kNoMissLimit = INT_MAX;
