@@ -554,6 +554,36 @@ TEST_F(Drills, TheTimeLimitMayEndTheRunBetweenSteps) {
   }
 }
 
+// A run that goes on past its time limit says "時間です" at every later question and through its
+// steps, in the time check's colour, where a step clears row 0 for its own drawing as it begins.
+TEST_F(Drills, TheTimeIsSaidThroughEveryStepOfARunThatGoesOn) {
+  std::vector<std::string> said;
+  std::vector<int> colors;
+  Pupil pupil;
+  pupil.answer = [&](const platform::Canvas& s, Field) -> std::optional<std::string> {
+    said.push_back(s.textAt(30, 0, 8));
+    colors.push_back(s.cellAt(30, 0).color);
+    w.host.after(15);
+    return "7";
+  };
+  seat(pupil);
+  StepDrill drill;
+  drill.stop = units::kit::Stop::OnEscOnly;
+  drill.onStep = [this](StepDrill&) {
+    units::kit::eraseCells(20, 0, 20);
+    return askSeven();
+  };
+  v.EXERCISE_NO = 1;
+  v.TIME_LIMIT = 20;
+  v.RESULT = "合";
+  v.NEXT_ACTION.clear();
+  drill.run();
+  // 15 seconds a step: the limit is over at the top of the second question.
+  EXPECT_EQ(said, (std::vector<std::string>{"        ", "        ", "時間です", "時間です"}));
+  EXPECT_EQ(colors.back(), 2);
+  EXPECT_EQ(v.NEXT_ACTION, "END9");
+}
+
 // Two fresh platforms at the same clock second draw the same mixed order.
 TEST(MixedPairsOrder, TheQuestionsAskThePairsInTheOrderOfMixedPlaces) {
   const auto pairs = units::addsub::pairsSummingToTen();
