@@ -1,4 +1,5 @@
 // IN0 and IN0Z: typing, deleting, the full field, Enter and Esc, with scripted keys.
+#include <cstdio>
 #include <ostream>
 #include <string>
 
@@ -89,7 +90,15 @@ struct EmptiedCase {
 };
 std::ostream& operator<<(std::ostream& out, const EmptiedCase& c) {
   std::string keys;
-  for (const char k : c.keys) keys += k < ' ' ? "\\x" + std::to_string(int(k)) : std::string(1, k);
+  for (const char k : c.keys) {
+    if (k >= ' ') {
+      keys += k;
+      continue;
+    }
+    char code[8];
+    std::snprintf(code, sizeof code, "\\x%02x", k);
+    keys += code;
+  }
   return out << (c.fullWidth ? "IN0Z" : "IN0") << " of " << c.capacity << ", keys " << keys;
 }
 // The field filled, then one key lost on it.
