@@ -6,7 +6,6 @@
 
 namespace sora::shared::fieldkeys {
 
-constexpr int kBackspace = 8;
 constexpr int kEnter = 13;
 constexpr int kEsc = 27;
 

@@ -64,9 +64,9 @@ struct FieldPlace {
 };
 // The field at `place` shows `text` as it shows an answer it hands over (its unit text after it), in
 // the text colour in force, over its cells erased as before a try. A text it could not have taken
-// (a character it does not take, or more than it holds; an empty one) leaves it erased, but a line
-// shows a number in the exponent form of its number text ("1E+06") where it fits. True when the text
-// was written.
+// (a character it does not take, or more than it holds; an empty one) leaves it erased; a line
+// shows a number in the exponent form of its number text ("1E+06") in its digits (1000000), as it
+// is typed, where they fit. True when the text was written.
 bool showInField(const FieldPlace& place, const std::string& text);
 
 }  // namespace sora::shared

@@ -78,10 +78,10 @@ private:
       BOX0(cells, color);
   }
 
-  // True when the field is done. Enter with no digit is ignored, unless the key typed last was one
-  // the field does not take: then the pupil tried something that is no number, and the field hands
-  // over nothing as his try. A Backspace is a correction, not a try; a key that found the field
-  // full wiped it, and the field stands empty as it began, with nothing tried in it.
+  // True when the field is done. A key the field does not take (a letter, an arrow, a blank, "*")
+  // deletes as Backspace does, and a key that finds the field full wipes it: Enter on the field
+  // left empty draws it anew, its cursor back where the deleting left it blank, and waits on, for
+  // nothing was tried in it.
   bool handle(const std::string& key) {
     const int c = fk::code(key);
     if (c == fk::kEsc) {
@@ -89,21 +89,19 @@ private:
       return true;
     }
     if (c == fk::kEnter) {
-      if (digits_.empty() && !notKept_) return false;
+      if (digits_.empty()) {
+        startEmpty();
+        return false;
+      }
       confirm();
       return true;
     }
-    const bool correction = c == fk::kBackspace;
-    if (n() >= capacity_) {
+    if (n() >= capacity_)
       startEmpty();  // the key that found the field full is lost
-      notKept_ = false;
-    } else if (isDigit(key)) {
+    else if (isDigit(key))
       enter(key);
-      notKept_ = false;
-    } else {
-      if (!digits_.empty()) removeLastTyped();
-      notKept_ = !correction;
-    }
+    else if (!digits_.empty())
+      removeLastTyped();
     return false;
   }
 
@@ -188,8 +186,7 @@ private:
   ColumnKind kind_;
   int x_, y_, capacity_;
   std::string unit_, mode_;
-  std::string digits_;    // half-width, highest place first
-  bool notKept_ = false;  // the last key typed was one the field does not take
+  std::string digits_;  // half-width, highest place first
 };
 
 int cell(double v) { return int(rt::roundCount(v)); }

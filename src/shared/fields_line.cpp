@@ -83,8 +83,9 @@ public:
       s.locate(x_ + 2 * capacity_, y_);
       clearAtPosition(rt::width(unit_));
     }
-    const std::vector<std::string> chars = rt::chars(text);
-    if (chars.empty() || !(takesAll(text, chars) || numberTextFits(text))) return false;
+    const std::string typed = writtenOut(text);
+    const std::vector<std::string> chars = rt::chars(typed);
+    if (chars.empty() || !takesAll(typed, chars)) return false;
     std::string shown;
     for (const std::string& c : chars) shown += style_.fullWidth ? fullWidthEntry(c) : c;
     s.locate(x_, y_);
@@ -97,31 +98,25 @@ public:
 private:
   std::string& answer() { return vars().ANSWER; }
 
-  // True when the field is done. Enter on an empty field waits on, unless the key typed last was
-  // one the field does not take: then the pupil tried something that is no number, and the field
-  // hands over nothing as his try. A Backspace is a correction, not a try; a key that found the
-  // field full wiped it, and the field stands empty as it began, with nothing tried in it.
+  // True when the field is done. A key the field does not take (a letter, an arrow, a blank)
+  // deletes as Backspace does, and a key that finds the field full wipes it: Enter on the field
+  // left empty draws it anew and waits on, for nothing was tried in it.
   bool handle(const std::string& key) {
     const int n = rt::width(answer());
     if (fk::code(key) == fk::kEnter) {
-      if (n == 0 && !notKept_) {
+      if (n == 0) {
         startEmpty();
         return false;
       }
       confirm();
       return true;
     }
-    const bool correction = fk::code(key) == fk::kBackspace;
-    if (n >= style_.capacityBytes) {
+    if (n >= style_.capacityBytes)
       startEmpty();  // the key that found the field full is lost
-      notKept_ = false;
-    } else if (!accepted(key)) {
+    else if (!accepted(key))
       deleteLast();
-      notKept_ = !correction;
-    } else {
+    else
       append(key);
-      notKept_ = false;
-    }
     return false;
   }
 
@@ -171,11 +166,11 @@ private:
     s.print(unit_);
   }
 
-  // A number in the exponent form of its number text ("3.5E+07", as the give-up writes it) is shown
-  // as it is written where it fits, though no key types its "E".
-  bool numberTextFits(const std::string& text) const {
-    if (style_.fullWidth || text.find('E') == std::string::npos || int(text.size()) > capacity_) return false;
-    return rt::trim(rt::numText(float(rt::val(text)))) == text;
+  // A number in the exponent form of its number text ("1E+06", "4.2E+07", as the give-up writes it)
+  // written out in its digits, as the pupil types it (no key types the "E"); any other text as it is.
+  static std::string writtenOut(const std::string& text) {
+    if (text.find('E') == std::string::npos || rt::trim(rt::numText(float(rt::val(text)))) != text) return text;
+    return rt::trim(rt::numTextD(rt::val(text)));
   }
 
   // Characters as the answer holds them: "x", "÷" and "=" for the half-width line's "*", "/" and
@@ -218,7 +213,6 @@ private:
   std::string unit_;
   LineGeometry style_;
   int capacity_;
-  bool notKept_ = false;  // the last key typed was one the field does not take
 };
 
 }  // namespace

@@ -69,13 +69,17 @@ void T0LMT() {
   auto& v = vars();
   const float elapsed = wholeSeconds() - v.START_TIME;
   if (elapsed < v.TIME_LIMIT) return;
+  sayTimeUp();
+  v.RESULT = kNotPassed;
+  v.NEXT_ACTION = kTimeUp;
+}
+
+void sayTimeUp() {
   auto& s = pf().screen();
   s.color(2);
   s.locate(30, 0);
   s.print("時間です");
   s.newline();
-  v.RESULT = kNotPassed;
-  v.NEXT_ACTION = kTimeUp;
 }
 
 void SEC0() {

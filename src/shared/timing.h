@@ -12,6 +12,8 @@ float wholeSeconds();
 // Once TIME_LIMIT seconds have passed since START_TIME: "時間です" in the message area, RESULT = "不"
 // and NEXT_ACTION = "END9". It fires at every call once the limit is reached.
 void T0LMT();
+// "時間です" in the message area, in colour 2, as the time check writes it (the text colour left 2).
+void sayTimeUp();
 
 // At most once a clock second, as RUN_MODE asks: a growing time bar ("CAR", "CAR1m", "M_4d") or the
 // remaining seconds at cell (34,1); a bar whose time is over turns RUN_MODE into "終" (and RESULT

@@ -1,6 +1,8 @@
 // IN0G, IN0GZ and IN0GM: digits right-aligned against a column, entered from the highest place or
 // from the ones.
+#include <QImage>
 #include <ostream>
+#include <utility>
 #include <string>
 
 #include "shared_fixture.h"
@@ -51,9 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
         ColumnCase{"Enter with no digit is ignored", "押上", 3, "\r7\r", "7", "   7"},
         ColumnCase{"backspace with no digit is ignored", "押上", 3, "\b8\r", "8", "   8"},
         ColumnCase{"an unknown mode takes no digit", "横", 3, "12\x1b", "\x1b", "   _"},
-        // Keys typed and not kept make a try of nothing, which is no number; a correction does not.
-        ColumnCase{"a letter that empties the field, then Enter, hands nothing over", "押上", 3, "1a\r", "",
-                   "    "},
+        ColumnCase{"an arrow deletes", "押上", 3, "12\x1d\r", "1", "   1"},
+        ColumnCase{"a blank deletes the digit typed last, from the ones", "下位", 3, "12 \r", "1", "   1"},
+        // Enter on an emptied field tries nothing, whatever emptied it.
+        ColumnCase{"a letter that empties the field, then Enter, is ignored", "押上", 3, "1a\r7\r", "7",
+                   "   7"},
         ColumnCase{"a key lost on a full field of one, then Enter, is ignored", "押上", 1, "2*\r7\r", "7",
                    "   7"},
         ColumnCase{"a backspace that empties the field leaves Enter waiting", "押上", 3, "1\b\r7\r", "7",
@@ -155,15 +159,31 @@ TEST_F(SharedTest, In0GZWipesAFullField) {
   EXPECT_EQ(v.ANSWER, "4");
 }
 
-// A key the full-width field does not take, alone or after a digit it deletes, then Enter: a try
-// of nothing, no more ignored with the field blank and its cursor gone.
-TEST_F(SharedTest, In0GZHandsNothingOverAfterAKeyItDoesNotTake) {
-  for (const char* keys : {"*\r", "2*\r"}) {
-    w.host.type(keys);
-    IN0GZ(20, 4, 2, "", "押上");
-    EXPECT_EQ(v.ANSWER, "") << keys;
-    EXPECT_TRUE(w.host.scriptEmpty()) << keys;
+// A key the field does not take (a letter, an arrow, a blank, "*"; "." but in the full-width
+// field) deletes as Backspace does, alone or after a digit: Enter on the field it left empty tries
+// nothing and draws the field anew, as it stood before the first key, cursor and all. The
+// full-width field's "." alone is a try, which is no number.
+TEST_F(SharedTest, EnterOnAnEmptiedColumnDrawsItAnewAndWaitsOn) {
+  using Field = void (*)(double, double, double, const std::string&, const std::string&);
+  const std::pair<const char*, Field> fields[] = {{"IN0G", IN0G}, {"IN0GM", IN0GM}, {"IN0GZ", IN0GZ}};
+  for (const auto& [name, field] : fields) {
+    const QRect row(0, 33 * 4, 640, 33);
+    screen().cls();
+    w.host.type(kEsc);
+    field(20, 4, 3, "", "押上");
+    const QImage fresh = screen().image().copy(row);
+    for (const std::string keys : {"a", "*", "2*", "1\x1d", "\x1c", " ", "12  "}) {
+      SCOPED_TRACE(std::string(name) + ", keys " + keys);
+      screen().cls();
+      w.host.type(keys + "\r" + kEsc);
+      field(20, 4, 3, "", "押上");
+      EXPECT_EQ(v.ANSWER, kEsc) << "Enter on the emptied field handed it over";
+      EXPECT_TRUE(screen().image().copy(row) == fresh) << "the field is not drawn anew: " << text(16, 4, 6);
+    }
   }
+  w.host.type(".\r");
+  IN0GZ(20, 4, 3, "", "押上");
+  EXPECT_EQ(v.ANSWER, ".");
 }
 
 TEST_F(SharedTest, In0GMFillsTheFreedCellWithColourTwo) {

@@ -1,4 +1,5 @@
 // IN0 and IN0Z: typing, deleting, the full field, Enter and Esc, with scripted keys.
+#include <cstdio>
 #include <ostream>
 #include <string>
 
@@ -45,9 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"a double-byte key is dropped", 4, "1あ2\r", "12"},
         LineCase{"Esc breaks off a partly typed answer", 4, "12\x1b", "\x1b"},
         LineCase{"backspace on an empty field keeps it empty", 3, "\b\b4\r", "4"},
-        // Keys typed and not kept make a try of nothing, which is no number; a correction does not.
+        LineCase{"an arrow deletes", 5, "12\x1d\r", "1"},
+        LineCase{"a blank deletes", 5, "12 3\r", "13"},
+        LineCase{"star and a digit are kept, a try that is no number", 3, "2*\r", "2x"},
+        // Enter on an emptied field tries nothing, whatever emptied it.
         LineCase{"a key lost on a full field of one, then Enter, waits on", 1, "2*\r5\r", "5"},
-        LineCase{"a letter that empties the field, then Enter, hands nothing over", 3, "1a\r", ""},
+        LineCase{"a letter that empties the field, then Enter, waits on", 3, "1a\r5\r", "5"},
+        LineCase{"an arrow on an empty field, then Enter, waits on", 3, "\x1c\r5\r", "5"},
         LineCase{"a backspace that empties the field leaves Enter waiting", 3, "1\b\r5\r", "5"},
         LineCase{"a backspace after a key lost leaves Enter waiting", 1, "2*\b\r5\r", "5"}));
 
@@ -71,37 +76,55 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"a key on a full field wipes it", 2, "123" "4\r", "4"},
                       LineCase{"a double-byte key deletes", 3, "12あ\r", "1"},
                       LineCase{"Esc", 3, "1\x1b", "\x1b"},
-                      LineCase{"a key lost on a full field, then Enter, waits on", 1, "2*\r4\r", "4"}));
+                      LineCase{"a key lost on a full field, then Enter, waits on", 1, "2*\r4\r", "4"},
+                      LineCase{"a letter that empties the field, then Enter, waits on", 3, "1a\r4\r", "4"}));
 
-// A key that finds the field full wipes it, whatever the key: the field stands empty as it began,
-// its cursor at its first cell, and Enter on it draws it anew and waits on (the pupil tried
-// nothing), at every width of both lines.
-struct WipedCase {
+// Keys that leave the field empty: a key that finds it full wipes it, whatever the key, and a key
+// the field does not take (a letter, an arrow, a blank) deletes as Backspace does. The field stands
+// empty as it began, its cursor at its first cell, and Enter on it draws it anew and waits on (the
+// pupil tried nothing), at every width of both lines.
+struct EmptiedCase {
   bool fullWidth;
   int capacity;
-  const char* lostKey;
+  std::string keys;
 };
-std::ostream& operator<<(std::ostream& out, const WipedCase& c) {
-  return out << (c.fullWidth ? "IN0Z" : "IN0") << " of " << c.capacity << ", lost key " << c.lostKey;
+std::ostream& operator<<(std::ostream& out, const EmptiedCase& c) {
+  std::string keys;
+  for (const char k : c.keys) {
+    if (k >= ' ') {
+      keys += k;
+      continue;
+    }
+    char code[8];
+    std::snprintf(code, sizeof code, "\\x%02x", k);
+    keys += code;
+  }
+  return out << (c.fullWidth ? "IN0Z" : "IN0") << " of " << c.capacity << ", keys " << keys;
+}
+// The field filled, then one key lost on it.
+EmptiedCase wiped(bool fullWidth, int capacity, const std::string& lostKey) {
+  return {fullWidth, capacity, std::string("123456789").substr(0, size_t(capacity)) + lostKey};
 }
 
-class WipedLine : public SharedTest, public ::testing::WithParamInterface<WipedCase> {};
+class EmptiedLine : public SharedTest, public ::testing::WithParamInterface<EmptiedCase> {};
 
-TEST_P(WipedLine, EnterOnTheWipedFieldWaitsOn) {
-  const WipedCase& c = GetParam();
-  const std::string digits = std::string("123456789").substr(0, size_t(c.capacity));
-  w.host.type(digits + c.lostKey + "\r" + kEsc);
+TEST_P(EmptiedLine, EnterOnTheEmptiedFieldWaitsOn) {
+  const EmptiedCase& c = GetParam();
+  w.host.type(c.keys + "\r" + kEsc);
   (c.fullWidth ? IN0Z : IN0)(10, 5, c.capacity, "");
-  EXPECT_EQ(v.ANSWER, kEsc) << "Enter on the wiped field handed it over";
+  EXPECT_EQ(v.ANSWER, kEsc) << "Enter on the emptied field handed it over";
   const int cells = c.fullWidth ? 2 * c.capacity : c.capacity;
   const std::string cursor = c.fullWidth ? "＿" : "_";
   EXPECT_EQ(text(10, 5, cells), cursor + std::string(size_t(cells - rt::width(cursor)), ' '));
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, WipedLine,
-                         ::testing::Values(WipedCase{false, 1, "5"}, WipedCase{false, 2, "3"}, WipedCase{false, 3, "4"},
-                                           WipedCase{false, 4, "*"}, WipedCase{false, 2, "a"},
-                                           WipedCase{true, 1, "2"}, WipedCase{true, 2, "*"}, WipedCase{true, 3, "a"}));
+INSTANTIATE_TEST_SUITE_P(Widths, EmptiedLine,
+                         ::testing::Values(wiped(false, 1, "5"), wiped(false, 2, "3"), wiped(false, 3, "4"),
+                                           wiped(false, 4, "*"), wiped(false, 2, "a"), wiped(true, 1, "2"),
+                                           wiped(true, 2, "*"), wiped(true, 3, "a"), EmptiedCase{false, 3, "a"},
+                                           EmptiedCase{false, 3, "5\x1d"}, EmptiedCase{false, 2, "\x1c"},
+                                           EmptiedCase{false, 4, "12  "}, EmptiedCase{true, 3, "1a"},
+                                           EmptiedCase{true, 2, "\x1d"}));
 
 TEST_F(SharedTest, In0EchoesHalfWidthAndWritesTheUnitAfterTheAnswer) {
   w.host.type("120\r");

@@ -23,7 +23,8 @@
 // - after a give-up, nothing the last try drew stands but in the give-up's colour (its place shows
 //   the right answer there, or nothing): not as it was, nor drawn again in another colour, but as
 //   the record of the tries that the unit's mark of it drew (AnswerMoment::Missed) where the unit
-//   keeps one (Answer::keepsTriesRecord);
+//   keeps one (Answer::keepsTriesRecord), and the whole try where the give-up keeps it under no
+//   answer (Answer::keepsTryAtGiveUp);
 // - after a give-up, what the tries' inputs took away (lit as the answer was asked: a tape cut
 //   back, a cup emptied) is as it was asked, in the give-up's colour, or black where the place
 //   shows the answer, and a place set to the answer changes from the try's setting;
@@ -693,6 +694,7 @@ public:
         lastGiveUp_ = asks;
         told(s);
         answerInPlace_ = a.read.place && givesAnswer(a);
+        if (a.keepsTryAtGiveUp && givesAnswer(a)) fault("the try (" + planned_ + ") is kept beside the answer shown", s);
         givenUp(s);
         takenAwayBack(s);
         answerShownAtGiveUp(a, s);
@@ -1137,7 +1139,7 @@ private:
       textEcho = textEcho || (!takenCells_[c].ch.empty() && takenCells_[c] != keysCells_[c]);
     }
     const bool atAnswer = answerInPlace_ && !textEcho && unchanged < drawn;
-    const bool stands = (!standing.empty() && !atAnswer) || (drawn > 0 && unchanged == drawn);
+    const bool stands = !keepsTry_ && ((!standing.empty() && !atAnswer) || (drawn > 0 && unchanged == drawn));
     if (stands || !recoloured.empty() || std::getenv("SORAMITO_TEST_SHOTS"))
       w_.keepScreen("every-unit/" + where_ + " given up");
     if (stands)
@@ -1158,6 +1160,7 @@ private:
   // As the answer is asked: the screen's text then, and how the pupil will try.
   void noteAsked(const units::kit::Answer& a, const platform::Canvas& s) {
     keepsRecord_ = a.keepsTriesRecord;
+    keepsTry_ = a.keepsTryAtGiveUp;
     askedCells_ = cellsOf(s);
     away_.assign(size_t(s.viewSize().width()) * s.viewSize().height(), 0);
     deviceLines_.assign(size_t(s.viewSize().height()), 0);
@@ -1335,10 +1338,12 @@ private:
       echoed = echoed || (!takenCells_[c].ch.empty() && takenCells_[c] != keysCells_[c]);
     }
     if (!echoed) return;
-    // As a field shows it: without the unit text behind the number, in half or full width.
+    // As a field shows it: without the unit text behind the number, in half or full width, a number
+    // that 答は writes in exponent form ("1E+06") in its digits, as it is typed.
     std::string number = rt::toHalfWidth(answer);
     while (!number.empty() && !std::isdigit(static_cast<unsigned char>(number.back()))) number.pop_back();
     if (number.empty()) return;
+    if (number.find('E') != std::string::npos) number = rt::trim(rt::numTextD(rt::val(number)));
     for (const std::string& form : {number, rt::toFullWidth(number)})
       if (findSeen(s, fieldRow_, form, missedCells_) >= 0) return;
     w_.keepScreen("every-unit/" + where_ + " given up");
@@ -1435,6 +1440,7 @@ private:
   Drawn lastTry_;
   std::vector<QRgb> recorded_;  // each pixel of the last try as its record redrew it (0: not so)
   bool keepsRecord_ = false;  // the answer's marks keep a record of the tries (Answer::keepsTriesRecord)
+  bool keepsTry_ = false;     // the give-up keeps the last try under no answer (Answer::keepsTryAtGiveUp)
   bool answerInPlace_ = false;  // the give-up's place shows the answer
   std::vector<platform::Cell> askedCells_, keysCells_, missedCells_;  // the text as asked, at a try's keys, at its miss
   std::vector<platform::GraphicText> askedTexts_, missedTexts_;

@@ -133,11 +133,8 @@ bool GridRun::askCell(CellPlace cell) {
       kit::endBrokenOff();
       return false;
     }
-    // A try that is no number (a two-digit cell hands one over when it kept none of the keys
-    // typed) is a miss, with no picture at any value.
     const int typed = typedNumber();
-    const bool number = typed >= 0;
-    if (number) showTyped(cell, typed);
+    showTyped(cell, typed);
     if (typed == right) {
       kit::tellWatcher(kit::AnswerMoment::Right, watched);
       ++v().RIGHT_COUNT;
@@ -146,7 +143,7 @@ bool GridRun::askCell(CellPlace cell) {
       track_.drawCarAt(kCarStart + kCarStep * n_);
       return true;
     }
-    if (number) showWrong(cell, typed);
+    showWrong(cell, typed);
     shared::BU0();
     v().HINT_MODE = 1;
     v().MISS_COUNT += 1;

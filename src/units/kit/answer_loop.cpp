@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "platform/platform.h"
 #include "runtime/number.h"
@@ -29,6 +30,18 @@ constexpr int kHintColumn = 30;
 constexpr double kGivenUpTenths = 15;
 
 AnswerWatcher g_watcher;
+
+// Where the word of the last try asked again stands in row 0 (sayAskedAgain), none when no cells.
+struct AskedAgainWord {
+  int col = 0;
+  int cells = 0;
+};
+AskedAgainWord g_askedAgain;
+
+void eraseAskedAgainWord() {
+  const AskedAgainWord word = std::exchange(g_askedAgain, {});
+  if (word.cells > 0) eraseCells(word.col, 0, word.cells);
+}
 
 void watch(AnswerMoment moment, const Answer& answer) {
   if (g_watcher) g_watcher(moment, answer);
@@ -357,6 +370,11 @@ namespace {
 std::function<void(bool)> g_standingDrawingWatcher;
 }  // namespace
 
+void sayAskedAgain(int col, int color, const std::string& word) {
+  printAt(col, 0, color, word);
+  g_askedAgain = {col, rt::width(word)};
+}
+
 void watchStandingDrawing(std::function<void(bool begins)> watcher) { g_standingDrawingWatcher = std::move(watcher); }
 
 void drawStanding(const std::function<void()>& draw) {
@@ -419,6 +437,7 @@ Answered askUntilRight(const Answer& answer, bool holdsGivenUp) {
     watch(AnswerMoment::Typed, answer);
     if (answer.markTyped && value) answer.markTyped(*value);
     watch(AnswerMoment::Marked, answer);
+    eraseAskedAgainWord();
     Verdict verdict = value && *value == answer.right ? Verdict::Right : Verdict::Wrong;
     if (answer.judge) verdict = answer.judge(v.ANSWER);
     if (verdict == Verdict::Again) {

@@ -85,6 +85,11 @@ Place together(Place first, Place second);
 // is asked once more and no miss is counted (the unit says why, for instance that it was given).
 enum class Verdict { Right, Wrong, Again };
 
+// The word a unit's own check writes in row 0 as it asks the same answer again (Verdict::Again:
+// "もうこたえました" of a number given before), in `color` from column `col`: it stands until the
+// next try is judged, so that it never stands beside another try's hint.
+void sayAskedAgain(int col, int color, const std::string& word);
+
 // The `missesAllowed` of an answer that is never given up: one asked until it is right, whether its
 // misses count or not.
 inline constexpr int kNoMissLimit = INT_MAX;
@@ -159,6 +164,11 @@ struct Answer {
   // lines where the divider stood): the give-up takes a try's picture away, never that record. For
   // the test that plays every unit, which lets no other unit's try stand redrawn.
   bool keepsTriesRecord = false;
+  // The give-up leaves the last try standing as the pupil made it, under a give-up that shows no
+  // answer: a go of his own that no one right answer replaces, which tells why it was wrong (TANI6's
+  // eight values with their bars and running average over the band they missed). Its input then
+  // has no place. For the test that plays every unit, which lets no other unit's last try stand.
+  bool keepsTryAtGiveUp = false;
   // The question draws into the picture that the questions before it drew and left standing, which
   // the run builds a question at a time (a table that grows a column, a graph a point and a line):
   // what they drew stands beside and under this question's as the run's own. For the test that

@@ -1,5 +1,6 @@
 #include "units/kit/drill.h"
 
+#include "platform/platform.h"
 #include "shared/drill.h"
 #include "units/kit/erase.h"
 #include "units/kit/run_end.h"
@@ -7,6 +8,7 @@
 namespace sora::units::kit {
 
 namespace {
+using platform::pf;
 shared::SharedVars& v() { return shared::vars(); }
 }  // namespace
 
@@ -104,10 +106,25 @@ Outcome Drill::askQuestion() {
       return Outcome::BrokenOff;
     }
     if (s.kind == Step::Kind::Skip) continue;
+    keepTimeUpSaid();
     const Outcome outcome = askUntilRight(s.answer, givenUpLeavesScreen()).outcome;
     if (outcome != Outcome::Right) return outcome;
   }
   return Outcome::Right;
+}
+
+// A run that goes on past its time limit says "時間です" at every question, as its check wrote it,
+// through the question's steps: a step that clears row 0 for its own drawing has it written again
+// before the pupil is asked. The step's colour and drawing position stand for its answer.
+void Drill::keepTimeUpSaid() const {
+  auto& s = pf().screen();
+  if (v().NEXT_ACTION != shared::kTimeUp || s.textAt(30, 0, 8) == "時間です") return;
+  const int color = s.textColor();
+  const QPoint at = s.pos();
+  eraseCells(30, 0, 8);
+  shared::sayTimeUp();
+  s.color(color);
+  s.setPos(at.x(), at.y());
 }
 
 // The timed run asks its next question under the give-up's answer, which stays until another

@@ -125,6 +125,7 @@ private:
   Outcome askQuestion();
   bool givenUpLeavesScreen() const;
   void clearMessageArea(bool newQuestion) const;
+  void keepTimeUpSaid() const;
   void endOfQuestions();
 
   Exercise exercise_;

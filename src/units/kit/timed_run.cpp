@@ -71,8 +71,8 @@ void TimedRun::drawCount(int clearedCells) const {
 // The place is cleared first: a hint of the last try may still stand in the message area.
 void TimedRun::showTimeUp(bool clearsRow) const {
   const std::string timeUp = "［時間です］";
-  eraseCells(timeUpColumn, 0, clearsRow ? kRowCells - timeUpColumn : rt::width(timeUp));
-  printAt(timeUpColumn, 0, 2, timeUp);
+  eraseCells(timeUpColumn, timeUpRow, clearsRow ? kRowCells - timeUpColumn : rt::width(timeUp));
+  printAt(timeUpColumn, timeUpRow, 2, timeUp);
   timeUpShown_ = true;
 }
 

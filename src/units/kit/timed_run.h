@@ -60,10 +60,12 @@ public:
   void drawCount(int clearedCells = 3) const;
   int recordRow = 1;
   const char* recordMask = "［あなたのきろくは ## →    ］";
-  // "［時間です］" at cell (timeUpColumn, 0) in colour 2, on the cleared rest of row 0 (or only on its
-  // own cleared cells).
+  // "［時間です］" at cell (timeUpColumn, timeUpRow) in colour 2, on the cleared rest of its row (or
+  // only on its own cleared cells). Row 0, but below a record line that stands in row 0 itself,
+  // where the count would be written over it.
   void showTimeUp(bool clearsRow = true) const;
   int timeUpColumn = 26;
+  int timeUpRow = 0;
   // "［時間です］" was shown: the run ended by its minute.
   bool timeUpShown() const { return timeUpShown_; }
   // The time's-up screen, the final count with it, stands 1.5 seconds before the run hands over to

@@ -60,7 +60,8 @@ void writeFullWidth(int col, int row, int32_t value, int bytes);
 
 // A box outline from (x, y) whose width and height come from a typed value and so need not be whole
 // pixels: each is rounded to the nearest pixel, halves away from zero. A negative width runs to the
-// left, a negative height upwards; a value far too large is cut at the window's edges (outlineWithin).
+// left, a negative height upwards; a value far too large is cut at the edges of the window below
+// the header row (outlineWithin), so that no try draws into the header.
 void typedBox(int x, int y, double width, double height, int color,
               platform::LineStyle style = platform::LineStyle::Solid);
 // A box outline by two corners, drawn whole where it lies within `room`; one that runs past it keeps

@@ -12,6 +12,7 @@
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
+#include "units/kit/answer_loop.h"
 #include "units/kit/erase.h"
 #include "units/kit/written_calc.h"
 #include "units/multiplication/times_table.h"
@@ -100,10 +101,7 @@ void markOnNumberLine(int v) {
 }
 
 // "もう こたえました": the value was given before; the same field is asked again.
-void sayGiven(int col) {
-  screen().locate(col, 0);
-  screen().print("もう こたえました");
-}
+void sayGiven(int col) { kit::sayAskedAgain(col, screen().textColor(), "もう こたえました"); }
 
 // How a typed value or expression is marked: one given before is said so at `sayAt` in the message
 // line and asked again at no cost.

@@ -143,10 +143,13 @@ kit::Step Run::askText(const std::string& right, int col, int row, int width) {
 kit::Step Run::ask(kit::Answer answer) {
   if (!answer.onRight) answer.onRight = timedRun() ? shared::PI0 : shared::PIPO0;
   // The row right of the header goes whole, with every text of the question that stands there;
-  // a split question's rule begins under the header's last cells, which are written again.
+  // a split question's rule begins under the header's last cells, which are written again. The
+  // give-up then writes in the colour the last miss left, not in the header's.
   answer.beforeGiveUp = [this] {
+    const int color = screen().textColor();
     eraseCells(kQuestionTextColumn, 0, 40 - kQuestionTextColumn);
     header();
+    screen().color(color);
   };
   return kit::Step::ask(std::move(answer));
 }

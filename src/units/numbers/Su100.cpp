@@ -12,6 +12,7 @@
 #include "runtime/rng.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
+#include "units/kit/answer_loop.h"
 #include "units/kit/column_form.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
@@ -425,7 +426,7 @@ kit::Step Run::huntOpening() {
         vars().HINT_MODE = 1;
         return kit::Verdict::Wrong;
       case HuntTry::AlreadyFound:
-        printAt(13, 0, 7, "もうこたえました");
+        kit::sayAskedAgain(13, 7, "もうこたえました");
         return kit::Verdict::Again;
       case HuntTry::Found: break;
     }

@@ -14,6 +14,7 @@
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
+#include "units/kit/answer_loop.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
 #include "units/kit/exercise.h"
@@ -332,7 +333,7 @@ kit::Step Run::multiples() {
     if (answered_[size_t(*k)]) {
       shared::OK0();
       v().MISS_COUNT = 0;
-      printAt(18, 0, screen().textColor(), "もう こたえました");
+      kit::sayAskedAgain(18, screen().textColor(), "もう こたえました");
       return kit::Verdict::Again;
     }
     answered_[size_t(*k)] = true;

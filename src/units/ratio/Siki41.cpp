@@ -245,7 +245,9 @@ class Run : public kit::Drill {
         printUsingAt(9, r, 6, "###こ", {double(k)});
         filled(400, y + 32, 420, y + 32 - 6 * u, 7);
         itemTicks(y, k);
-        return ask(table_.rightAt(q()), {17, r, 4, "円 "}, [y, u](double typed, int color) {
+        // The field's box reaches over its unit text: "円" without the blank after it, which would
+        // cut the table's right line at x 376.
+        return ask(table_.rightAt(q()), {17, r, 4, "円"}, [y, u](double typed, int color) {
           dotted(400, y + 32, 400 + totalWidth(typed, u), y + 32 - 6 * u, color);
         }, y);
       default:
@@ -264,7 +266,9 @@ class Run : public kit::Drill {
         printUsingAt(10, r, 6, "###", {double(k)});
         itemTicks(y, k);
         filled(400, y + 32, 400 + 20 * k, y + 32 - 4 * u, 9);
-        return ask(table_.rightAt(q()), {18, r, 4, "円 "}, [y, k](double typed, int color) {
+        // The price of one has three places (130 yen at most) and "円" no blank after it: the field's
+        // box ends at x 368, within the table's right line at x 372.
+        return ask(table_.rightAt(q()), {18, r, 3, "円"}, [y, k](double typed, int color) {
           dotted(400, y + 32, 400 + 20 * k, px(y + 32 - 0.4 * typed), color);
         }, y);
     }

@@ -236,7 +236,6 @@ class Run : public kit::Drill {
   kit::Step eightValues();
   void bandChart() const;
   void band() const;
-  void takeValuesAway() const;
   bool typeEightValues();
   double average() const;
   void showValue(int i, const ExactDecimal& value, const ExactDecimal& total);
@@ -373,8 +372,10 @@ kit::Step Run::eightValues() {
               rt::numText(8) + "回で)");
   bandChart();
   kit::Answer a;
-  a.read = {[this] { return typeEightValues(); }, [this](const std::string&) { takeValuesAway(); },
-            kit::entriesKeys(kit::lineKeys(scale() == 1 ? 2 : 3))};
+  // A band missed is given up beside " まちがい " with the question's screen as the eight values left
+  // it: their average, the running sum, the bars and the average lines show the pupil why.
+  a.read = {[this] { return typeEightValues(); }, kit::Place{}, kit::entriesKeys(kit::lineKeys(scale() == 1 ? 2 : 3))};
+  a.keepsTryAtGiveUp = true;
   // Eight values about the band's middle average it; the eight highest a field takes do not.
   const int most = scale() == 1 ? 15 : 150;
   for (const int k : {-4, -3, -2, -1, 1, 2, 3, 4})
@@ -404,15 +405,6 @@ void Run::band() const {
     screen().box(61, 391 - 20 * (m + 1), 571, 429 - 20 * (m + 1), 1, platform::kSameAsEdge);
   else
     screen().box(61, 390 - 2 * (m + 10), 571, 390 - 2 * (m - 10), 1, platform::kSameAsEdge);
-}
-
-// A band missed names no eight values that are right: the pupil's go, with the running sum that
-// echoes them, their bars and average lines, and the chart stands as it was asked beside " まちがい ",
-// no wrong value left as if it were so.
-void Run::takeValuesAway() const {
-  eraseBox(0, 66, 639, 479);
-  band();
-  bandChart();
 }
 
 // The eight values, each refused and typed again while it is too large or typed before. False on

@@ -41,7 +41,9 @@ class Run : public TestRun {
   void setUp() override {
     const int n = exercise().number;
     setUpTest(kTimedItems);
+    // The record line stands in row 0, the time's message below it.
     timed.recordRow = 0;
+    timed.timeUpRow = 1;
     // The unit draws its order without the shared orders: the clock is mixed in, so that a test
     // taken just after the program started is not the same every day.
     pf().randomizeFromClock();
@@ -56,6 +58,13 @@ class Run : public TestRun {
   // The timed run shows no question header: its record line stands in row 0.
   void header() const override {
     if (!timedRun()) TypingDrill::header();
+  }
+
+  // The record line reaches into the message area, which the frame cleared as the item began: it is
+  // written whole again under the time's message.
+  void finishTimedRun(bool byTime) override {
+    if (timedRun()) timed.drawRecordLine(kCountCells);
+    TestRun::finishTimedRun(byTime);
   }
 
   kit::Step step() override {

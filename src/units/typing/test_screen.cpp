@@ -173,6 +173,11 @@ void TestRun::moveCar(int letter) const {
 
 void TestRun::strike(const Key& struck) { weak_.strike(rt::upper(std::string(1, struck.character()))[0]); }
 
+void TestRun::finishTimedRun(bool byTime) {
+  eraseStagedHints();
+  TypingDrill::finishTimedRun(byTime);
+}
+
 void TestRun::afterQuestion(kit::Outcome outcome) {
   if (outcome == kit::Outcome::Dropped) askSameNumberAgain();
   ++position_;

@@ -138,6 +138,10 @@ protected:
   int position_ = 1;  // items begun, typed or dropped, + 1
   TestTrack track_;
 
+  // The minute over at the top of an item: the hints that the item before left go first, so that
+  // the time's message and the count stand clear of them.
+  void finishTimedRun(bool byTime) override;
+
 private:
   // An item dropped is asked again under its number; the next item follows.
   void afterQuestion(kit::Outcome outcome) final;

@@ -158,10 +158,13 @@ kit::Answer TypingDrill::keyAnswer(const KeyTry& k) const {
   return a;
 }
 
+// The count is written where the timed run's record line shows it; an exercise that ends so (the
+// one-handed kana units, whose time ran out while a key was awaited) has no record line, and its
+// count of 0 would stand alone.
 void TypingDrill::finishTimedRun(bool byTime) {
   if (byTime) timed.showTimeUp(timeUpClearsRow);
   if (v().PUPIL_NO == kEveryone) return;
-  timed.drawCount(countCells);
+  if (timedRun()) timed.drawCount(countCells);
   kit::endTimedRun(kit::TimedEnd::AlwaysSave, timed.count());
 }
 

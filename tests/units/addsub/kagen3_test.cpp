@@ -182,9 +182,9 @@ TEST_F(Kagen3, MentalSubtractionNeverGoesBelowZeroAndEscBreaksOff) {
   expectFailBooked("KAGEN3");
 }
 
-// A key the mental sum's cells do not keep, then Enter, is a try that is no number: told "もういちど"
-// with the buzzer, and no frame stands round the bars for it.
-TEST_F(Kagen3, AMentalTryThatIsNoNumberIsToldAgainAndDrawsNothing) {
+// A key the mental sum's cells do not take, then Enter, is no try: the field waits on, with no
+// buzzer, no hint and no frame round the bars.
+TEST_F(Kagen3, AKeyTheMentalCellsDoNotTakeIsNoTryAndDrawsNothing) {
   for (const int exercise : {9, 25}) {
     SCOPED_TRACE("exercise " + std::to_string(exercise));
     seed(exercise);
@@ -210,8 +210,10 @@ TEST_F(Kagen3, AMentalTryThatIsNoNumberIsToldAgainAndDrawsNothing) {
     }, "_");
     run();
     standUp();
-    EXPECT_TRUE(sawInRowZero("もういちど"));
-    EXPECT_EQ(buzzers, 1);
+    EXPECT_EQ(looks, 2);
+    EXPECT_FALSE(sawInRowZero("もういちど"));
+    EXPECT_EQ(v.MISS_COUNT, 0);
+    EXPECT_EQ(buzzers, 0);
     EXPECT_EQ(changed, 0);
   }
 }

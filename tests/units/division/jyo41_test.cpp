@@ -1,10 +1,12 @@
 // JYO41: the rules of division, four answers to a question, worked by a pupil at the screen.
+#include <QImage>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "records/layout.h"
 #include "support/unit_harness.h"
+#include "units/kit/answer_loop.h"
 #include "units/division/Jyo41.h"
 #include "units/division/break_off.h"
 
@@ -243,6 +245,31 @@ TEST_F(Jyo41, AQuotientWithALeadingZeroIsWrong) {
   run();
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(soundsOf(kBuzzerMs), 1) << "the first try was marked wrong";
+}
+
+// A quotient tried far too large (99, the most its field takes) draws its level up to the row below
+// the header and no further: the header row as the try began, in exercise 10 and at level 1.
+TEST_F(Jyo41, ATriedLevelStopsBelowTheHeaderRow) {
+  for (const int exercise : {10, 1}) {
+    SCOPED_TRACE("exercise " + std::to_string(exercise));
+    seed(exercise);
+    prepareRun("JYO41", exercise);
+    QImage atTry, atMiss;
+    units::kit::watchAnswers([&](units::kit::AnswerMoment m, const units::kit::Answer&) {
+      if (m == units::kit::AnswerMoment::Try && atTry.isNull()) atTry = screen().image().copy(0, 0, 480, 33);
+      if (m == units::kit::AnswerMoment::Missed && atMiss.isNull()) atMiss = screen().image().copy(0, 0, 480, 33);
+    });
+    int tries = 0;
+    pupil.answer = [&](const platform::Canvas&, Field) -> std::optional<std::string> {
+      return tries++ == 0 ? std::string("99") : std::string(kEscKey);
+    };
+    seat(pupil);
+    run();
+    standUp();
+    units::kit::watchAnswers(nullptr);
+    ASSERT_FALSE(atMiss.isNull());
+    EXPECT_TRUE(atMiss == atTry) << "the try drew into the header row";
+  }
 }
 
 // Captions 7 and 8: a wrong division is told "もういちど" (its number would be no part of the

@@ -465,17 +465,20 @@ TEST_F(Jyo44, TheLongestBarEndsWithinTheWindow) {
   EXPECT_TRUE(asked);
 }
 
-// A try that is no number, at each kind of field: "*" (no field keeps it), "2*" (a product's field
-// takes "2x"; in the one full-width cell of the shares the "*" finds the cell full and wipes it, and
-// Enter then waits on) and "." alone. Each is told "もういちど" with the
-// buzzer, and the picture under the question, the shares or the divisor's boxes, stays as it was.
+// A try that is no number, at each kind of field: "." alone (the full-width cells take it), "2*" (a
+// product's field takes "2x"; in the one full-width cell of the shares the "*" finds the cell full
+// and wipes it, and Enter then waits on). Each is told "もういちど" with the buzzer. A "*" alone, which
+// no digit cell takes, deletes: Enter on the empty cell tries nothing, no hint, no buzzer. Either
+// way the picture under the question, the shares or the divisor's boxes, stays as it was.
 TEST_F(Jyo44, ATryThatIsNoNumberIsToldAgainAndDrawsNothing) {
   struct Case {
     int exercise;
     int answer;  // the pupil's answer that is tried (the place is his first in a written caption)
     const char* typed;
+    bool tried;
   };
-  const Case cases[] = {{1, 1, "*"}, {1, 1, "."}, {13, 2, "*"}, {13, 2, "."}, {13, 3, "2*"}};
+  const Case cases[] = {{1, 1, "*", false}, {1, 1, ".", true}, {13, 2, "*", false}, {13, 2, ".", true},
+                        {13, 3, "2*", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE("exercise " + std::to_string(c.exercise) + ", " + c.typed + " at answer " +
                  std::to_string(c.answer));
@@ -504,8 +507,8 @@ TEST_F(Jyo44, ATryThatIsNoNumberIsToldAgainAndDrawsNothing) {
     });
     run();
     standUp();
-    EXPECT_EQ(hint, "もういちど");
-    EXPECT_EQ(buzzers, 1);
+    EXPECT_EQ(hint, c.tried ? "もういちど" : "");
+    EXPECT_EQ(buzzers, c.tried ? 1 : 0);
     EXPECT_EQ(changed, 0);
   }
 }

@@ -190,8 +190,8 @@ TEST_F(Menseki4Test, ThreeMissesShowTheAnswerWithItsUnit) {
   // Longer than 7 characters, the answer starts at column 24.
   EXPECT_EQ(shownInRowZero("答は").find("答は 1E+06㎡"), 24u);
   EXPECT_EQ(rt::trim(text(20, 0, 20)), "") << "no cut answer is left";
-  // Where the tries were typed, the answer as 答は writes it.
-  EXPECT_EQ(rt::trim(text(28, 2, 8)), "1E+06㎡");
+  // Where the tries were typed, the answer as it is typed, in its digits.
+  EXPECT_EQ(rt::trim(text(28, 2, 10)), "1000000㎡");
   EXPECT_EQ(v.HINT_MODE, 0);
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(v.NEXT_ACTION, "");

@@ -222,9 +222,9 @@ INSTANTIATE_TEST_SUITE_P(Grid, ArithmeticGridRetry,
                                            "M_NARU10", "M_NARU5"),
                          [](const auto& info) { return std::string(info.param); });
 
-// A key a two-digit cell does not keep, then Enter, is a try that is no number: a miss with the
-// buzzer, and no picture of any value below the question.
-TEST_F(GridTest, ATryThatIsNoNumberIsAMissAndDrawsNothing) {
+// A key a two-digit cell does not take, then Enter, is no try: the cell waits on, with no miss, no
+// buzzer and no picture of any value below the question.
+TEST_F(GridTest, AKeyATwoDigitCellDoesNotTakeIsNoTryAndDrawsNothing) {
   for (const std::string code : {"M_KA2", "M_GEN2", "M_JYOU1"}) {
     SCOPED_TRACE(code);
     startGrid(code);
@@ -245,7 +245,8 @@ TEST_F(GridTest, ATryThatIsNoNumberIsAMissAndDrawsNothing) {
     });
     run();
     standUp();
-    EXPECT_EQ(buzzers, 1);
+    EXPECT_EQ(buzzers, 0);
+    EXPECT_EQ(v.MISS_COUNT, 0);
     EXPECT_EQ(changed, 0);
   }
 }

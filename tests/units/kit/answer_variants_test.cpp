@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "runtime/text.h"
 #include "support/unit_harness.h"
 #include "units/kit/answer_loop.h"
 #include "units/kit/distinct_digits.h"
@@ -47,6 +48,34 @@ TEST_F(Variants, AJudgeDecidesInPlaceOfTheValue) {
   types({"2", "*2"});
   EXPECT_EQ(units::kit::askUntilRight(a).outcome, Outcome::Right);
   EXPECT_EQ(tries, 2u);
+  EXPECT_EQ(v.MISS_COUNT, 1);
+}
+
+// The word of a try asked again stands until the next try is judged: beside that try's hint
+// never, nor over the right answer's cue.
+TEST_F(Variants, TheWordOfATryAskedAgainGoesWithTheNextTry) {
+  Answer a = field();
+  a.right = 6;
+  a.judge = [](const std::string& t) {
+    if (t == "3") {
+      units::kit::sayAskedAgain(13, 7, "もうこたえました");
+      return units::kit::Verdict::Again;
+    }
+    return t == "6" ? units::kit::Verdict::Right : units::kit::Verdict::Wrong;
+  };
+  std::vector<std::string> atTries, atMarks;
+  units::kit::watchAnswers([&](units::kit::AnswerMoment m, const Answer&) {
+    if (m == units::kit::AnswerMoment::Try) atTries.push_back(rt::trim(text(13, 0, 16)));
+    if (m == units::kit::AnswerMoment::Missed || m == units::kit::AnswerMoment::Right)
+      atMarks.push_back(rt::trim(text(13, 0, 27)));
+  });
+  types({"3", "4", "3", "6"});
+  const Outcome outcome = units::kit::askUntilRight(a).outcome;
+  units::kit::watchAnswers(nullptr);
+  EXPECT_EQ(outcome, Outcome::Right);
+  EXPECT_EQ(atTries, (std::vector<std::string>{"", "もうこたえました", "", "もうこたえました"}));
+  ASSERT_EQ(atMarks.size(), 2u);
+  for (const std::string& marked : atMarks) EXPECT_EQ(marked.find("もうこたえました"), std::string::npos) << marked;
   EXPECT_EQ(v.MISS_COUNT, 1);
 }
 

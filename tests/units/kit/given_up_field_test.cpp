@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "runtime/number.h"
+#include "runtime/text.h"
 #include "support/unit_harness.h"
 #include "units/kit/answer_loop.h"
 
@@ -45,7 +47,7 @@ TEST_F(GivenUpField, ShowsTheRightAnswerOrNothingNeverTheWrongTry) {
       {"TOKEI1", 1, "98", 3, 2, "a give-up that shows no answer"},
       {"SYOSU41", 17, "98", 3, 3, "a decimal named after 答は by the unit's own give-up"},
       {"SU4", 17, "98", 3, 6, "an amount whose unit word the step writes behind the field"},
-      {"MENSEKI4", 29, "98", 3, 7, "a million, in its number text (1E+06)"},
+      {"MENSEKI4", 29, "98", 3, 7, "a million, which 答は writes 1E+06 and the field as typed"},
   };
   Pupil p;  // seated for the whole test: the harness keeps him
   p.cursors = {"_", "＿"};
@@ -66,8 +68,11 @@ TEST_F(GivenUpField, ShowsTheRightAnswerOrNothingNeverTheWrongTry) {
             << rt::trim(s.textAt(at->col, at->row, c.cells));
         return;
       }
+      // The answer as it is typed: a number that 答は writes in exponent form ("1E+06") in its digits.
+      std::string typed = rt::toHalfWidth(*answer);
+      if (typed.find('E') != std::string::npos) typed = rt::trim(rt::numTextD(rt::val(typed)));
       std::string answerDigits;
-      for (const char d : rt::toHalfWidth(*answer))
+      for (const char d : typed)
         if (d >= '0' && d <= '9') answerDigits += d;
       EXPECT_EQ(digits, answerDigits);
       EXPECT_EQ(s.cellAt(at->col, at->row).color, 2);
@@ -124,6 +129,40 @@ TEST_F(GivenUpField, AColumnsUnitTextGoesWithTheTry) {
     EXPECT_EQ(screen().textAt(14, 5, 3), c.shown);
     for (int col = 14; col <= 16; ++col) EXPECT_EQ(screen().cellAt(col, 5).color, units::kit::kGivenUpColor) << col;
     EXPECT_TRUE(cellsShowOnlyTheirText(screen(), 14, 5, 3));
+  }
+}
+
+// A line shows a given-up number that 答は writes in exponent form ("1E+06", "4.2E+07") as the pupil
+// types it, in its digits, where they fit; where they do not, the field stands empty (the message
+// row shows the answer).
+TEST_F(GivenUpField, ALineShowsAnAnswerInExponentFormInItsDigits) {
+  struct Case {
+    double right;
+    int width;
+    const char* shown;  // the field's cells and its unit's
+  };
+  for (const Case c : {Case{1000000, 8, "1000000㎡"}, Case{42000000, 8, "42000000㎡"}, Case{1000000, 5, ""}}) {
+    SCOPED_TRACE(std::to_string(c.right) + " in a field of " + std::to_string(c.width));
+    screen().cls();
+    v.HINT_MODE = 0;
+    v.MISS_COUNT = 0;
+    units::kit::Answer a = units::kit::answerOf(c.right);
+    a.shown += "㎡";
+    a.read = units::kit::numberField(10, 5, c.width, "㎡");
+    Pupil p;
+    p.answer = [](const platform::Canvas&, Field) -> std::optional<Typed> { return Typed("98"); };
+    seat(p);
+    EXPECT_EQ(units::kit::askUntilRight(a).outcome, units::kit::Outcome::GivenUp);
+    standUp();
+    EXPECT_NE(screen().rowText(0).find("答は"), std::string::npos);
+    const int cells = c.width + 2;
+    if (std::string(c.shown).empty()) {
+      EXPECT_EQ(litPixels(screen(), 160, 165, 16 * (10 + cells) - 1, 197), 0) << screen().textAt(10, 5, cells);
+      continue;
+    }
+    EXPECT_EQ(rt::trim(screen().textAt(10, 5, cells)), c.shown);
+    EXPECT_EQ(screen().cellAt(10, 5).color, units::kit::kGivenUpColor);
+    EXPECT_TRUE(cellsShowOnlyTheirText(screen(), 10, 5, cells));
   }
 }
 

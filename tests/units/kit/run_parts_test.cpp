@@ -252,6 +252,55 @@ TEST_F(Tries, ATryTakenBackByTheUnitsRuleIsNoMiss) {
   EXPECT_EQ(cues, 1);
 }
 
+// A key a field does not take (a letter, an arrow, a blank) deletes as Backspace does: Enter on the
+// field it leaves empty tries nothing, so no miss, no buzzer and no hint, and the field waits for the
+// pupil's answer. What the field takes and shows ("2*" on a line, "." on a full-width column) is a
+// try that is no number: a miss told "もういちど".
+TEST_F(Tries, AKeyTheFieldDoesNotTakeCostsNoTry) {
+  struct Case {
+    const char* input;
+    units::kit::Input read;
+    std::string keys;  // typed before Enter
+    bool tried;
+  };
+  const Case cases[] = {
+      {"line", units::kit::numberField(10, 3, 3), "a", false},
+      {"line", units::kit::numberField(10, 3, 3), "5" + kLeft, false},
+      {"line", units::kit::numberField(10, 3, 3), kRight, false},
+      {"line", units::kit::numberField(10, 3, 3), " ", false},
+      {"line", units::kit::numberField(10, 3, 3), "2*", true},
+      {"full-width line", units::kit::fullWidthField(10, 3, 3), "1a", false},
+      {"column", units::kit::pushedField(12, 3, 3), "a", false},
+      {"column", units::kit::pushedField(12, 3, 3), "5" + kLeft, false},
+      {"column", units::kit::pushedField(12, 3, 3), "2*", false},
+      {"column from the ones", units::kit::lowestFirstField(12, 3, 3, false), " ", false},
+      {"full-width column", units::kit::fullPushedField(12, 3, 3), "1a", false},
+      {"full-width column", units::kit::fullPushedField(12, 3, 3), ".", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.input) + ", keys " + c.keys);
+    w.screen().cls();
+    v.MISS_COUNT = 0;
+    forgetRowZero();
+    const int buzzers = soundsOf(kBuzzerMs);
+    Pupil pupil;
+    pupil.cursors = {"_", "＿"};
+    int looks = 0;
+    pupil.answer = [&](const platform::Canvas&, Field) -> std::optional<std::string> {
+      return ++looks == 1 ? c.keys : std::string("7");
+    };
+    seat(pupil);
+    units::kit::Answer answer = units::kit::answerOf(7);
+    answer.read = c.read;
+    EXPECT_EQ(units::kit::askUntilRight(answer).outcome, Outcome::Right);
+    EXPECT_EQ(looks, 2);
+    EXPECT_EQ(v.MISS_COUNT, c.tried ? 1 : 0);
+    EXPECT_EQ(soundsOf(kBuzzerMs) - buzzers, c.tried ? 1 : 0);
+    EXPECT_EQ(sawInRowZero("もういちど"), c.tried);
+    standUp();
+  }
+}
+
 // A run that stops only on Esc: the first question given up, the others answered, and the run is
 // not passed.
 class ToTheLast : public units::kit::Drill {
@@ -503,6 +552,36 @@ TEST_F(Drills, TheTimeLimitMayEndTheRunBetweenSteps) {
     EXPECT_EQ(v.NEXT_ACTION, "END9");
     EXPECT_EQ(v.RESULT, "不");
   }
+}
+
+// A run that goes on past its time limit says "時間です" at every later question and through its
+// steps, in the time check's colour, where a step clears row 0 for its own drawing as it begins.
+TEST_F(Drills, TheTimeIsSaidThroughEveryStepOfARunThatGoesOn) {
+  std::vector<std::string> said;
+  std::vector<int> colors;
+  Pupil pupil;
+  pupil.answer = [&](const platform::Canvas& s, Field) -> std::optional<std::string> {
+    said.push_back(s.textAt(30, 0, 8));
+    colors.push_back(s.cellAt(30, 0).color);
+    w.host.after(15);
+    return "7";
+  };
+  seat(pupil);
+  StepDrill drill;
+  drill.stop = units::kit::Stop::OnEscOnly;
+  drill.onStep = [this](StepDrill&) {
+    units::kit::eraseCells(20, 0, 20);
+    return askSeven();
+  };
+  v.EXERCISE_NO = 1;
+  v.TIME_LIMIT = 20;
+  v.RESULT = "合";
+  v.NEXT_ACTION.clear();
+  drill.run();
+  // 15 seconds a step: the limit is over at the top of the second question.
+  EXPECT_EQ(said, (std::vector<std::string>{"        ", "        ", "時間です", "時間です"}));
+  EXPECT_EQ(colors.back(), 2);
+  EXPECT_EQ(v.NEXT_ACTION, "END9");
 }
 
 // Two fresh platforms at the same clock second draw the same mixed order.

@@ -246,14 +246,21 @@ TEST_F(Jyou31, TypedNumbersCountByTheirValue) {
   EXPECT_EQ(soundsOf(kBuzzerMs), 0);
 }
 
-// The time limit passes midway: "END9", yet every question is asked and the missed facts are listed;
-// the shell books a failed run and stores no marks.
+// The time limit passes midway: "END9", yet every question is asked, "時間です" standing at each
+// (from the eighth, asked 32 seconds in), and the missed facts are listed; the shell books a failed
+// run and stores no marks.
 TEST_F(Jyou31, PastTheTimeLimitEveryQuestionIsStillAskedButTheMarksAreNotStored) {
   prepare(1, 12, 30);
   pupilWithMisses([](int q) { return q == 5 ? 1 : 0; });
   pupil.thinking = 4;
+  std::vector<std::string> said;
+  pupil.onField = [&](int) { said.push_back(text(30, 0, 8)); };
   run();
   EXPECT_EQ(pupil.fieldsSeen, 10);
+  ASSERT_EQ(said.size(), 10u);
+  EXPECT_NE(said[7], "時間です");
+  EXPECT_EQ(said[8], "時間です");
+  EXPECT_EQ(said[9], "時間です");
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(v.NEXT_ACTION, "END9");
   EXPECT_EQ(screen().rowText(1).substr(4, 6), "にご");

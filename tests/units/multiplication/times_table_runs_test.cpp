@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/unit_harness.h"
+#include "units/kit/answer_loop.h"
 #include "units/multiplication/table_readers.h"
 #include "units/registry.h"
 
@@ -377,6 +378,35 @@ TEST_F(TimesTablesTimed, ThreeMissesEndTheTimedRunAsAFailedRun) {
   EXPECT_EQ(v.NEXT_ACTION, "");
   EXPECT_EQ(v.BEST_RECORD, 7);
   expectFailBooked("QQ22");
+}
+
+// A give-up writes "答は" and the answer in the give-up's colour, whatever colour the header it draws
+// again leaves: in the timed runs and in an exercise, in QQ21, QQ22 and QQ23 alike.
+TEST_F(TimesTablesTimed, AGiveUpIsWrittenInItsOwnColour) {
+  struct Case {
+    const char* code;
+    int exercise;
+  };
+  for (const Case c : {Case{"QQ21", 33}, Case{"QQ22", 33}, Case{"QQ23", 33}, Case{"QQ21", 1}}) {
+    SCOPED_TRACE(std::string(c.code) + " exercise " + std::to_string(c.exercise));
+    seed(c.exercise);
+    prepareRun(c.code, c.exercise, 12);
+    std::vector<int> colors;
+    units::kit::watchAnswers([&](units::kit::AnswerMoment m, const units::kit::Answer&) {
+      if (m != units::kit::AnswerMoment::GivenUp) return;
+      for (int col = 0; col + 2 < 40; ++col)
+        if (screen().cellAt(col, 0).ch == "答" && screen().cellAt(col + 2, 0).ch == "は")
+          for (int k = col; k < 40; ++k)
+            if (!screen().cellAt(k, 0).ch.empty() && screen().cellAt(k, 0).ch != " ")
+              colors.push_back(screen().cellAt(k, 0).color);
+    });
+    readingPupil([](int, const tables::Typed&) -> tables::Typed { return std::string("99"); });
+    run();
+    standUp();
+    units::kit::watchAnswers(nullptr);
+    ASSERT_FALSE(colors.empty()) << screen().rowText(0);
+    for (const int color : colors) EXPECT_EQ(color, units::kit::kGivenUpColor);
+  }
 }
 
 TEST_F(TimesTablesTimed, Qq23AsksProductsAndMissingFactorsInTurn) {

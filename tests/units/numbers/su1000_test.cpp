@@ -165,24 +165,32 @@ TEST_F(Su1000Test, CaptionSevenGoesOnAfterAGiveUpAndBooksAFailedRun) {
   expectFailBooked("SU1000");
 }
 
-// Caption 8 after the time: the run to its end, then "END9".
-TEST_F(Su1000Test, CaptionEightGoesOnAfterTheTimeAndEndsWithEnd9) {
-  seed(7);
-  forgetRowZero();
-  prepareRun("SU1000", 29, 12, 10);
-  Reader reader(8, 1);
-  int fields = 0;
-  keysBy([&](std::optional<Field> cursor) -> std::string {
-    if (!cursor) return "";
-    if (++fields == 1) w.host.after(12);
-    return std::to_string(reader.answer(screen(), *cursor)) + kEnter;
-  });
-  run();
-  standUp();
-  EXPECT_EQ(fields, su::questionCount(29));
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  expectFailBooked("SU1000");
+// Captions 7 and 8 after the time: the run to its end, "時間です" standing at every question after
+// the first, then "END9".
+TEST_F(Su1000Test, CaptionsSevenAndEightGoOnAfterTheTimeAndEndWithEnd9) {
+  bookAfresh = true;
+  for (const int exercise : {25, 29}) {
+    SCOPED_TRACE("exercise " + std::to_string(exercise));
+    seed(7);
+    forgetRowZero();
+    prepareRun("SU1000", exercise, 12, 10);
+    Reader reader((exercise - 1) / 4 + 1, 1);
+    int fields = 0;
+    std::vector<std::string> said;
+    keysBy([&](std::optional<Field> cursor) -> std::string {
+      if (!cursor) return "";
+      said.push_back(text(30, 0, 8));
+      if (++fields == 1) w.host.after(12);
+      return std::to_string(reader.answer(screen(), *cursor)) + kEnter;
+    });
+    run();
+    standUp();
+    EXPECT_EQ(fields, su::questionCount(exercise));
+    for (size_t k = 1; k < said.size(); ++k) EXPECT_EQ(said[k], "時間です") << "question " << k + 1;
+    EXPECT_EQ(v.RESULT, "不");
+    EXPECT_EQ(v.NEXT_ACTION, "END9");
+    expectFailBooked("SU1000");
+  }
 }
 
 TEST_F(Su1000Test, TheTimeLimitEndsTheFirstCaptionsAtTheNextQuestion) {

@@ -315,8 +315,8 @@ TEST_F(Su100Test, ThePictureOfANumberBelowTenHasNoClick) {
   EXPECT_EQ(tensAndOnesCount(screen()), 7);
 }
 
-// Caption 5: a number found again shows "もうこたえました" and costs nothing; a wrong digit shows
-// "もういちど"; the header counts the numbers found up to 11/10.
+// Caption 5: a number found again shows "もうこたえました" and costs nothing, until the next try; a
+// wrong digit shows "もういちど"; the header counts the numbers found up to 11/10.
 TEST_F(Su100Test, CaptionFiveTakesANumberFoundBeforeWithoutAMiss) {
   seed(8);
   prepareRun("SU100", 17);
@@ -346,6 +346,9 @@ TEST_F(Su100Test, CaptionFiveTakesANumberFoundBeforeWithoutAMiss) {
   EXPECT_EQ(v.HINT_MODE, 1);
   EXPECT_TRUE(sawInRowZero("もうこたえました"));
   EXPECT_TRUE(sawInRowZero("もういちど"));
+  // "もうこたえました" goes as the next try's hint is written: never beside "もういちど".
+  for (const std::string& top : rowZeroShown())
+    if (top.find("もういちど") != std::string::npos) EXPECT_EQ(top.find("もうこたえました"), std::string::npos) << top;
   EXPECT_EQ(headers.front(), "[17]1/10");
   EXPECT_EQ(headers.back(), "[17]10/10");
   EXPECT_EQ(rt::trim(text(1, 0, 9)), "[17]11/10");

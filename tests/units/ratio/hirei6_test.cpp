@@ -201,10 +201,9 @@ TEST_F(Hirei6Test, AWrongAreaAfterARightWidthCountsAgainstTheSameQuestion) {
   EXPECT_EQ(text(10, 4, 14), "また がんばろう");
 }
 
-// A key that a table's cells do not keep, then Enter, is a try that is no number: told "もういちど"
-// with the buzzer, and nothing changes outside the field's row and the message row (no wire, box or
-// line at any value).
-TEST_F(Hirei6Test, ATryThatIsNoNumberIsToldAgainAndDrawsNothing) {
+// A key that a table's cells do not take, then Enter, is no try: the cell waits on with no hint and
+// no buzzer, and nothing changes outside the field's row (no wire, box or line at any value).
+TEST_F(Hirei6Test, AKeyTheCellsDoNotTakeIsNoTryAndDrawsNothing) {
   for (const int exercise : {1, 3, 5, 9}) {
     SCOPED_TRACE("exercise " + std::to_string(exercise));
     seed(exercise);
@@ -228,8 +227,9 @@ TEST_F(Hirei6Test, ATryThatIsNoNumberIsToldAgainAndDrawsNothing) {
       }
       return std::nullopt;
     });
-    EXPECT_TRUE(sawInRowZero("もういちど"));
-    EXPECT_EQ(buzzers, 1);
+    EXPECT_EQ(looks, 2);
+    EXPECT_FALSE(sawInRowZero("もういちど"));
+    EXPECT_EQ(buzzers, 0);
     EXPECT_EQ(changed, 0);
   }
 }

@@ -236,6 +236,30 @@ TEST_F(Siki41, ThePriceTableShowsItsRows) {
   }
 }
 
+// At every field of the tables (captions 1 to 4, every level) the table's right line, x 376 (372
+// where caption 4 asks the price of one), stands whole from y 48 to 378: no field's box cuts it.
+TEST_F(Siki41, NoFieldCutsTheTablesRightLine) {
+  for (int exercise = 1; exercise <= 16; ++exercise) {
+    SCOPED_TRACE("exercise " + std::to_string(exercise));
+    seed(600 + exercise);
+    prepareRun("SIKI41", exercise);
+    const int right = exercise >= 15 ? 372 : 376;
+    std::vector<int> cut;
+    seatReadingPupil(siki41Answer, [&](int field, const Answered&) -> std::optional<std::string> {
+      for (int y = 48; y <= 378; ++y)
+        if (pixel(right, y) != 14) {
+          cut.push_back(field);
+          break;
+        }
+      return std::nullopt;
+    });
+    run();
+    standUp();
+    EXPECT_EQ(v.RESULT, "合");
+    EXPECT_TRUE(cut.empty()) << "cut at field " << cut.front();
+  }
+}
+
 // Caption 4, levels 1 and 2: the totals stand in four places, ending with "円" under the end of
 // their header (a total of 1080 yen, from 90 yen and 12 items, would fit too).
 TEST_F(Siki41, TotalsStandInFourPlaces) {

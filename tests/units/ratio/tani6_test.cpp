@@ -446,17 +446,22 @@ void watchArea(AskedAndLater& seen, const platform::Canvas& s, QRect area, units
   });
 }
 
-// A band missed gives the question up, and no eight values make the answer: the pupil's go (their
-// fields, the running sum, the values under the chart, the bars and the average lines) and the
-// chart stands as it was asked beside " まちがい ", at both scales.
-TEST_F(Tani6, ABandMissedTakesTheEightValuesAway) {
+// A band missed gives the question up beside " まちがい ": the screen of the question stands as the
+// eight values left it (their fields, the running sum, the values under the chart, the bars and the
+// average lines over the band), so that the pupil sees why, at both scales.
+TEST_F(Tani6, ABandMissedKeepsThePupilsGo) {
   for (const int level : {2, 3}) {
     SCOPED_TRACE("level " + std::to_string(level));
     start(exerciseOf(2, level), 410 + level);
     inputs.clear();
     forgetRowZero();
-    AskedAndLater seen;
-    watchArea(seen, screen(), QRect(0, 66, 640, 414), units::kit::AnswerMoment::GivenUp);
+    AskedAndLater missed, givenUp;  // givenUp.later alone
+    const QRect below(0, 33, 640, 447);
+    units::kit::watchAnswers([&](units::kit::AnswerMoment m, const units::kit::Answer&) {
+      if (m == units::kit::AnswerMoment::Asked && missed.asked.isNull()) missed.asked = screen().image().copy(below);
+      if (m == units::kit::AnswerMoment::Missed && missed.later.isNull()) missed.later = screen().image().copy(below);
+      if (m == units::kit::AnswerMoment::GivenUp && givenUp.later.isNull()) givenUp.later = screen().image().copy(below);
+    });
     const int most = level <= 2 ? 15 : 150;
     std::vector<std::string> highest;
     for (int k = 0; k < 8; ++k) highest.push_back(std::to_string(most - k) + "\r");
@@ -466,11 +471,13 @@ TEST_F(Tani6, ABandMissedTakesTheEightValuesAway) {
     EXPECT_EQ(v.RESULT, "不");
     EXPECT_EQ(int(inputs.size()), 8);
     EXPECT_TRUE(sawInRowZero("まちがい"));
-    ASSERT_FALSE(seen.asked.isNull());
-    ASSERT_FALSE(seen.later.isNull());
-    EXPECT_TRUE(seen.later == seen.asked);
-    EXPECT_EQ(screen().rowText(2), "");
-    EXPECT_EQ(screen().rowText(12), "");
+    ASSERT_FALSE(missed.later.isNull());
+    ASSERT_FALSE(givenUp.later.isNull());
+    EXPECT_FALSE(missed.later == missed.asked) << "the eight values drew nothing";
+    EXPECT_TRUE(givenUp.later == missed.later) << "the give-up changed the pupil's go";
+    // The running sum and the eight values, as typed.
+    EXPECT_NE(screen().rowText(2).find("÷"), std::string::npos) << screen().rowText(2);
+    EXPECT_EQ(numbersOfRow(12), (std::vector<int>{most, most - 1, most - 2, most - 3, most - 4, most - 5, most - 6, most - 7}));
   }
 }
 

@@ -198,9 +198,10 @@ TEST_F(KanaUnitTest, TheArrowsSwitchTheHandForTheNextKana) {
   EXPECT_EQ(v.KATATE, "左");
 }
 
-// The time limit of an exercise runs out while the pupil hesitates over a key: "［時間です］", and
-// the run ends at once with "RF0S", booked as the end of a timed run (study time kept, no pass and
-// no failed run). Found at the top of a kana (the minute ran out during the click), it is "END9".
+// The time limit of an exercise runs out while the pupil hesitates over a key: "［時間です］" (and
+// no count, which only the timed run's record line shows), and the run ends at once with "RF0S",
+// booked as the end of a timed run (study time kept, no pass and no failed run). Found at the top
+// of a kana (the minute ran out during the click), it is "END9".
 TEST_F(KanaUnitTest, TheTimeLimitWithinAKeyReadAsksForTheSavingBetweenKanaForAFailedRun) {
   seed(5);
   int look = 0;
@@ -212,7 +213,7 @@ TEST_F(KanaUnitTest, TheTimeLimitWithinAKeyReadAsksForTheSavingBetweenKanaForAFa
   EXPECT_EQ(v.NEXT_ACTION, "RF0S");
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(text(26, 0, 12), "［時間です］");
-  EXPECT_EQ(numberAt(screen(), 28, 1, 3), 0);
+  EXPECT_EQ(digitsAt(screen(), 26, 1, 8), "") << "a count with no record line beside it";
   EXPECT_EQ(v.BEST_RECORD, 0);
   const int timedSeconds = book();
   expectBooked(record("SHIP31"), timedRecord(0, 0), timedSeconds);

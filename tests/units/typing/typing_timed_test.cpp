@@ -178,6 +178,59 @@ TEST_F(TypingTest, TheKanaTimedRunsGoOnWithFreshShufflesOfTheirItems) {
   }
 }
 
+// The minute over at the top of a test's item, the hints of the item before standing (a miss before
+// every key): "［時間です］" stands whole (ROME63's under its record line in row 0, SHIP42's in row 0
+// above its count), and so does the count at (28, its row), clear of the hints.
+TEST_F(TypingTest, ATestsTimeUpStandsWholeWithItsCount) {
+  struct Case {
+    std::string code;
+    std::function<std::string(const platform::Canvas&, Field)> letter;
+    int timeUpRow, countRow;
+  };
+  const Case cases[] = {
+      {"ROME63", testLetter, 1, 0},
+      {"SHIP42", [](const platform::Canvas& s, Field f) { return kanaTestKey(s, f); }, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    seed(21);
+    int keys = 0;
+    typist(
+        [&](Field cursor) {
+          w.host.after(3);
+          return ++keys % 2 == 1 ? std::string("1") : c.letter(screen(), cursor);
+        },
+        [this] { return rt::trim(text(10, 0, 16)) == "［苦手を練習！］" ? std::string("0") : std::string(); });
+    // The screen held before the weak-key screen.
+    std::string timeRow, countCells, recordLine;
+    int countShown = -1;
+    watching = [&](const platform::Canvas& s) {
+      if (rt::trim(s.textAt(10, 0, 16)) == "［苦手を練習！］") return;
+      timeRow = s.rowText(c.timeUpRow);
+      countCells = rt::trim(s.textAt(22, c.countRow, 18));
+      recordLine = s.textAt(4, c.countRow, 30);
+      countShown = numberAt(s, 28, c.countRow, 4);
+    };
+    prepareRun(c.code, 33, 12);
+    v.BEST_RECORD = 0;
+    run();
+    standUp();
+    watching = nullptr;
+    EXPECT_EQ(v.NEXT_ACTION, "RF0S");
+    const int count = v.BEST_RECORD;
+    EXPECT_GT(count, 2);
+    EXPECT_NE(timeRow.find("［時間です］"), std::string::npos) << timeRow;
+    EXPECT_EQ(timeRow.find("手"), std::string::npos) << timeRow;
+    EXPECT_EQ(countShown, count);
+    if (c.code == "ROME63") {
+      EXPECT_EQ(recordLine.rfind("［あなたのきろくは  0 →", 0), 0u) << recordLine;
+      EXPECT_EQ(rt::trim(recordLine).substr(rt::trim(recordLine).size() - 3), "］") << recordLine;
+    } else {
+      EXPECT_EQ(countCells, std::to_string(count)) << "row 1 from column 22: " << countCells;
+    }
+  }
+}
+
 // The timed run of ABC52 counts its header to 200 and lights no key; the record line stands on
 // row 1 in place of the lower-case row.
 TEST_F(TypingTest, Abc52sTimedRunShowsNoGuidance) {
