@@ -199,13 +199,12 @@ bool sameContent(const fs::path& a, const fs::path& b, std::string_view aWin, st
   }
 }
 
-// Removes the name of a file that is whole elsewhere, however often it takes: a share that keeps
-// its own client's handles from letting a name go is let go first (`letGo`).
+// Removes the name of a file that is whole elsewhere: a share that keeps its own client's handles from
+// letting a name go is let go first (`letGo`), and a server that still counts a file just closed as
+// open is given a moment (whenLetGo).
 void removeName(const fs::path& path, std::string_view winPath, const std::function<void()>& letGo = {}) {
-  if (fscall::unlink(path.c_str()) == 0 || notFound(errno)) return;
-  if (errno != EBUSY || !letGo) failWrite(errno, kPlace, winPath);
-  letGo();
-  if (fscall::unlink(path.c_str()) != 0 && !notFound(errno)) failWrite(errno, kPlace, winPath);
+  if (whenLetGo([&] { return fscall::unlink(path.c_str()); }, letGo) != 0 && !notFound(errno))
+    failWrite(errno, kPlace, winPath);
 }
 
 // A file open and locked whole, as a move holds it; let go before it is closed.
@@ -243,7 +242,7 @@ MoveResult copySetAside(const fs::path& aside, const fs::path& target, std::stri
     if (placed == Placed::Unsupported) {
       // Neither kind of rename keeps the target safe here: a target that appeared is left alone.
       if (nameTaken(target)) placed = Placed::Exists;
-      else if (fscall::rename(temp.c_str(), target.c_str()) == 0) placed = Placed::Done;
+      else if (whenLetGo([&] { return fscall::rename(temp.c_str(), target.c_str()); }) == 0) placed = Placed::Done;
       else failWrite(errno, kPlace, to);
     }
     if (placed == Placed::Exists) {
@@ -308,7 +307,8 @@ MoveResult placeSetAside(const fs::path& aside, const fs::path& target, std::str
     const Placing placing = placeWithoutReplacing(aside, target, to);
     if (placing.how == Placed::Exists) continue;
     if (placing.how == Placed::Refused) failWrite(placing.refusal, kPlace, asideWin);  // the next try finds it
-    if (placing.how == Placed::Unsupported && fscall::rename(aside.c_str(), target.c_str()) != 0) {
+    if (placing.how == Placed::Unsupported &&
+        whenLetGo([&] { return fscall::rename(aside.c_str(), target.c_str()); }) != 0) {
       if (errno == EXDEV) continue;
       failWrite(errno, kPlace, to);
     }
@@ -329,12 +329,6 @@ fs::path setAsideBeside(std::string_view winPath) {
   return resolve(winPath.substr(0, cut)) / ("." + std::string(winPath.substr(cut + 1)) + ".moving");
 }
 
-// The pauses, in milliseconds, in which a FUSE client of a server with share modes lets go of the
-// server's handle of a file this program has just closed (the server still counts it as open): short,
-// for a file that another machine keeps open is refused the same way, and the clearing's own wait
-// tries again a second later.
-constexpr int kFirstLetGoPause = 10;
-constexpr int kLastLetGoPause = 20;
 
 }  // namespace
 
@@ -410,18 +404,16 @@ std::vector<HeldForMove::Held*>& holdsHere() {
 // waited. Another machine that keeps it open beyond that is the refusal (a ShareTrouble Busy). False
 // when the file is gone from its name (another machine moved it meanwhile).
 bool renameAside(HeldForMove::Held& h, const fs::path& aside) {
-  for (int pause = kFirstLetGoPause;; pause *= 2) {
-    if (fscall::rename(h.source.c_str(), aside.c_str()) == 0) return true;
-    const int e = errno;
-    if (notFound(e)) return false;
-    if ((e != EBUSY && e != ETXTBSY) || pause > kLastLetGoPause) failWrite(e, kPlace, h.from);
+  const auto lendTheOthers = [&] {
     for (HeldForMove::Held* other : holdsHere())
       if (other != &h && other->lock) {
         other->letGo();
         other->lent = true;
       }
-    std::this_thread::sleep_for(std::chrono::milliseconds(pause));
-  }
+  };
+  if (whenLetGo([&] { return fscall::rename(h.source.c_str(), aside.c_str()); }, lendTheOthers) == 0) return true;
+  if (notFound(errno)) return false;
+  failWrite(errno, kPlace, h.from);
 }
 
 }  // namespace
@@ -531,7 +523,7 @@ MoveResult HeldForMove::moveSecondName(std::string_view name, std::string_view t
     if (placed == Placed::Refused) failWrite(placing.refusal, kPlace, name);
     if (placed == Placed::Unsupported) {
       if (nameTaken(target)) placed = Placed::Exists;
-      else if (fscall::rename(source.c_str(), target.c_str()) == 0) placed = Placed::Done;
+      else if (whenLetGo([&] { return fscall::rename(source.c_str(), target.c_str()); }) == 0) placed = Placed::Done;
       else failWrite(errno, kPlace, to);
     }
     if (placed == Placed::Exists) return targetTaken(target, to);
