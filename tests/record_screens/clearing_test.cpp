@@ -15,7 +15,7 @@
 
 #include "platform/files/calls.h"
 #include "platform/files/locks.h"
-#include "platform/files/moves.h"
+#include "records/backup.h"
 #include "record_screens/menu_screens.h"
 #include "runtime/failure.h"
 #include "screens_fixture.h"
@@ -165,7 +165,7 @@ TEST_F(Clearing, ItemThreeVisitsEveryFilledRowInTableOrderAndKeepsTheCurrentUnit
   menu().CLEAR_MODE = "全部";
   std::vector<std::string> moved;
   std::vector<std::string> headers;
-  platform::files::MoveStepsForTests hook(false, [&](std::string_view step) {
+  records::ClearingStepsForTests hook(false, [&](std::string_view step) {
     if (step == "renamed") moved.push_back(session().CUR_UNIT_CODE);
   });
   const double start = w.host.clock();
@@ -337,7 +337,7 @@ TEST_F(Clearing, WhatIsNoFileAtANameItMeetsStopsTheClearingBeforeAnythingMovesAn
     menu().CLEAR_MODE = c.mode;
     session().CUR_UNIT_CODE = c.unit;
     int moves = 0;
-    platform::files::MoveStepsForTests hook(false, [&](std::string_view step) { moves += step == "locked"; });
+    records::ClearingStepsForTests hook(false, [&](std::string_view step) { moves += step == "locked"; });
     std::vector<std::string> said;
     bool clean = false;
     const auto lookAtTheReport = [&](int) {
@@ -380,7 +380,7 @@ TEST_F(Clearing, ALinkPlantedAtALaterDatedNameMeanwhileStopsTheClearingThereAndI
   const fs::path planted = back() / ("KA11_" + stamp + "_2.RF");
   writeBytes(qx() / "teachers.RF", Bytes{'t'});
   bool plantedYet = false;
-  platform::files::MoveStepsForTests hook(false, [&](std::string_view step) {
+  records::ClearingStepsForTests hook(false, [&](std::string_view step) {
     if (step != "locked" || plantedYet) return;
     fs::create_symlink(qx() / "teachers.RF", planted);  // as the first unit moves
     plantedYet = true;
@@ -567,58 +567,68 @@ TEST_F(Clearing, AMoveStoppedAfterAnyStepLosesNoRecordAndTheNextClearingLeavesEa
     return std::pair{firsts, currents};
   };
 
+  // The state before: the records in RFn, the first backup in its place, nothing else.
+  const auto before = [&] {
+    for (const auto& name : filesIn(back())) fs::remove(back() / name);
+    for (const auto& name : setAside(rfn())) fs::remove(rfn() / name);
+    writeBytes(firstPlace, first);
+    writeBytes(unitFile("JYOU31"), current);
+  };
   for (const ShareKind& share : kShareKinds) {
     std::optional<platform::files::ShareFaultForTests> fault;
     share.arm(fault);
-    for (const std::string& stopAt : share.steps) {
-      for (int nth : {1, 2}) {  // the move of the old backup to its dated name, then of the records
-        for (const bool killed : {false, true}) {
-          SCOPED_TRACE(std::string(share.name) + " " + stopAt + " #" + std::to_string(nth) + (killed ? " killed" : " failed"));
-          // The state before: the records in RFn, the first backup in its place, nothing else.
-          for (const auto& name : filesIn(back())) fs::remove(back() / name);
-          for (const auto& name : setAside(rfn())) fs::remove(rfn() / name);
-          writeBytes(firstPlace, first);
-          writeBytes(unitFile("JYOU31"), current);
-          auto stop = [&, seen = 0](std::string_view step) mutable {
-            if (step == stopAt && ++seen == nth) {
-              if (killed) _exit(0);
-              rt::fail(67, "test", "stopped");
-            }
-          };
-          if (killed) {
-            const pid_t pid = fork();
-            if (pid == 0) {
-              platform::files::MoveStepsForTests hook(share.copyOnly, stop);
-              w.host.type("5");
-              record_screens::CLEARALL0();
-              _exit(1);
-            }
-            int status = 0;
-            waitpid(pid, &status, 0);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-          } else {
-            platform::files::MoveStepsForTests hook(share.copyOnly, stop);
+    // The steps of the clearing on this share, each to be stopped after in turn.
+    std::vector<std::string> steps;
+    before();
+    {
+      records::ClearingStepsForTests hook(share.copyOnly, [&](std::string_view step) { steps.emplace_back(step); });
+      run(record_screens::CLEARALL0, {"5"});
+    }
+    EXPECT_NE(std::find(steps.begin(), steps.end(), "dated"), steps.end()) << share.name << ": the old backup dated";
+    for (size_t stopAfter = 0; stopAfter < steps.size(); ++stopAfter) {
+      for (const bool killed : {false, true}) {
+        SCOPED_TRACE(std::string(share.name) + " " + steps[stopAfter] + " (step " + std::to_string(stopAfter + 1) + ")" +
+                     (killed ? " killed" : " failed"));
+        before();
+        auto stop = [&, seen = size_t(0)](std::string_view) mutable {
+          if (seen++ == stopAfter) {
+            if (killed) _exit(0);
+            rt::fail(67, "test", "stopped");
+          }
+        };
+        if (killed) {
+          const pid_t pid = fork();
+          if (pid == 0) {
+            records::ClearingStepsForTests hook(share.copyOnly, stop);
             w.host.type("5");
-            EXPECT_EQ(failureNumber([] { record_screens::CLEARALL0(); }), 67);
+            record_screens::CLEARALL0();
+            _exit(1);
           }
-          // Every file that holds records holds all of one of the two versions, each kept somewhere
-          // (set aside, it is no records file but finished below).
-          const auto [firstsBefore, currentsBefore] = count(true);
-          const bool asideLeft = !setAside(rfn()).empty() || !setAside(back()).empty();
-          EXPECT_TRUE(firstsBefore > 0 || asideLeft) << "the first backup";
-          EXPECT_TRUE(currentsBefore > 0 || asideLeft) << "the records";
-          {
-            platform::files::MoveStepsForTests hook(share.copyOnly, {});
-            EXPECT_EQ(failureNumber([&] { run(record_screens::CLEARALL0, {"5"}); }), 0);
-          }
-          const auto [firsts, currents] = count(true);
-          EXPECT_EQ(firsts, 1) << "the first backup in one place";
-          EXPECT_EQ(currents, 1) << "the records in one place";
-          EXPECT_FALSE(fs::exists(unitFile("JYOU31"))) << "cleared";
-          EXPECT_TRUE(fs::exists(back() / "JYOU31.RF"));
-          EXPECT_EQ(setAside(rfn()), std::vector<std::string>{});
-          EXPECT_EQ(setAside(back()), std::vector<std::string>{});
+          int status = 0;
+          waitpid(pid, &status, 0);
+          EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        } else {
+          records::ClearingStepsForTests hook(share.copyOnly, stop);
+          w.host.type("5");
+          EXPECT_EQ(failureNumber([] { record_screens::CLEARALL0(); }), 67);
         }
+        // Every file that holds records holds all of one of the two versions, each kept somewhere
+        // (set aside, it is no records file but finished below).
+        const auto [firstsBefore, currentsBefore] = count(true);
+        const bool asideLeft = !setAside(rfn()).empty() || !setAside(back()).empty();
+        EXPECT_TRUE(firstsBefore > 0 || asideLeft) << "the first backup";
+        EXPECT_TRUE(currentsBefore > 0 || asideLeft) << "the records";
+        {
+          records::ClearingStepsForTests hook(share.copyOnly, {});
+          EXPECT_EQ(failureNumber([&] { run(record_screens::CLEARALL0, {"5"}); }), 0);
+        }
+        const auto [firsts, currents] = count(true);
+        EXPECT_EQ(firsts, 1) << "the first backup in one place";
+        EXPECT_EQ(currents, 1) << "the records in one place";
+        EXPECT_FALSE(fs::exists(unitFile("JYOU31"))) << "cleared";
+        EXPECT_TRUE(fs::exists(back() / "JYOU31.RF"));
+        EXPECT_EQ(setAside(rfn()), std::vector<std::string>{});
+        EXPECT_EQ(setAside(back()), std::vector<std::string>{});
       }
     }
   }

@@ -43,7 +43,7 @@ protected:
     const pid_t pid = fork();
     if (pid == 0) {
       const platform::files::ShareFaultForTests smb(platform::files::Fault::SmbClient, EBUSY);
-      platform::files::MoveStepsForTests hook(false, [](std::string_view step) {
+      records::ClearingStepsForTests hook(false, [](std::string_view step) {
         if (step == "set aside") _exit(0);
       });
       w.host.type("5");

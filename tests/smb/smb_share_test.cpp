@@ -486,7 +486,7 @@ TEST_F(SmbShare, TheRecordsCommandChecksAndFinishesAStoppedClearing) {
   const std::string before = readAll(unitFile(qx, "KA11"));
   EXPECT_EQ(played(
                 [] {
-                  const files::MoveStepsForTests stop(false, [](std::string_view step) {
+                  const records::ClearingStepsForTests stop(false, [](std::string_view step) {
                     if (step == "set aside") rt::fail(rt::err::kDiskFull, "test", "stopped");
                   });
                   records::ensureBackupFolder(kFolder);
@@ -646,7 +646,7 @@ TEST_F(SmbShare, AClearingKilledAfterItsSetAsideIsFinishedByTheNextUse) {
   clearingsBackupsThere(qx);
   const std::string before = readAll(unitFile(qx, "KA11"));
   EXPECT_EQ(played([] {
-              files::MoveStepsForTests hook(false, [](std::string_view step) {
+              records::ClearingStepsForTests hook(false, [](std::string_view step) {
                 if (step == "set aside") ::_exit(0);
               });
               clearUnit("KA11");

@@ -99,6 +99,7 @@ int refusal(files::Fault fault, int linuxErrno, Effect effect, const char* path)
     case Fault::SmbClient:
       if (effect == Effect::Link) return EPERM;
       if (effect == Effect::MakeUnnamed) return EOPNOTSUPP;
+      if (effect == Effect::RenameNoReplace) return EINVAL;
       if (removes && closedJustNow(path)) return linuxErrno;
       [[fallthrough]];
     case Fault::ShareModesWithLinks:
