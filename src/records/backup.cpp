@@ -48,6 +48,10 @@ std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
 }
+std::string upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
 
 // The records folder of a backup: the folder that holds nameBack.RF, or the one RFnBack stands in.
 std::string recordsFolderOf(const Backup& b) {
@@ -487,9 +491,11 @@ std::vector<Backup> stoppedClearingsOf(std::string_view folder, bool& markerStan
     const bool unitFolder = files::sameIgnoringCase("\\" + name, kUnitFolder);
     if (!unitFolder && !files::sameIgnoringCase("\\" + name, kBackupFolder)) continue;
     for (const std::string& inside : files::namesIn(unitFolder ? units : backups)) {
+      // Named as the program names the unit files, whatever the case it was found in: the backup
+      // goes to the name every other machine looks for.
       const std::optional<std::string> file = files::setAsideFor(inside);
       if (file && std::none_of(unitFiles.begin(), unitFiles.end(), [&](const std::string& f) { return files::sameIgnoringCase(f, *file); }))
-        unitFiles.push_back(*file);
+        unitFiles.push_back(upper(*file));
     }
   }
   std::vector<Backup> stopped;

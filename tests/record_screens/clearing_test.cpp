@@ -289,6 +289,7 @@ TEST_F(Clearing, WhatIsNoFileAtANameItMeetsStopsTheClearingBeforeAnythingMovesAn
     std::string at;  // under the records folder
     Planted planted;
     const char* said;
+    bool waiting = false;  // KA11's records wait set aside by a stopped clearing, their name free
   };
   const std::string dated = "RFnBack\\KA11_20250314-103000.RF";
   const std::string secondDated = "RFnBack\\KA11_20250314-103000_2.RF";  // the first is a file
@@ -308,12 +309,19 @@ TEST_F(Clearing, WhatIsNoFileAtANameItMeetsStopsTheClearingBeforeAnythingMovesAn
       {"全部", "KA11", "RFnBack", LinkToFolder, "リンク"},
       {"全部", "KA11", "RFn\\M_TOBI2.RF", LinkToFile, "リンク"},
       {"全部", "KA11", "RFn\\JYOU31.RF2", Folder, "フォルダ"},
+      {"単元", "KA11", "RFnBack\\KA11.RF", Pipe, "パイプか装置", true},
+      {"単元", "KA11", "RFnBack\\KA11.RF", LinkToFile, "リンク", true},
+      {"単元", "KA11", dated, LinkToFile, "リンク", true},
+      {"単元", "KA11", dated, Pipe, "パイプか装置", true},
+      {"全部", "KA11", secondDated, Dangling, "リンク", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.mode) + " " + c.unit + ": " + c.at + " " + std::to_string(c.planted));
     fs::remove_all(back());
     fs::create_directories(back());
+    fs::remove(rfn() / ".KA11.RF.moving");
     writeBytes(unitFile("KA11"), ka11);
+    if (c.waiting) fs::rename(unitFile("KA11"), rfn() / ".KA11.RF.moving");
     writeBytes(rfn() / "JYOU31.RF2", Bytes(100, '5'));
     fs::remove(unitFile("M_TOBI2"));
     const Bytes oldBackup = Bytes(10, 'o');
@@ -337,7 +345,7 @@ TEST_F(Clearing, WhatIsNoFileAtANameItMeetsStopsTheClearingBeforeAnythingMovesAn
     menu().CLEAR_MODE = c.mode;
     session().CUR_UNIT_CODE = c.unit;
     int moves = 0;
-    records::ClearingStepsForTests hook(false, [&](std::string_view step) { moves += step == "locked"; });
+    records::ClearingStepsForTests hook(false, [&](std::string_view) { ++moves; });
     std::vector<std::string> said;
     bool clean = false;
     const auto lookAtTheReport = [&](int) {
@@ -356,7 +364,8 @@ TEST_F(Clearing, WhatIsNoFileAtANameItMeetsStopsTheClearingBeforeAnythingMovesAn
     EXPECT_EQ(filesIn(back()), inBack);
     EXPECT_EQ(readBytes(unitFile("SU7")), su7);
     EXPECT_EQ(readBytes(unitFile("JYOU31")), jyou31);
-    if (c.at != "RFn\\KA11.RF") EXPECT_EQ(readBytes(unitFile("KA11")), ka11);
+    if (c.waiting) EXPECT_EQ(readBytes(rfn() / ".KA11.RF.moving"), ka11);
+    else if (c.at != "RFn\\KA11.RF") EXPECT_EQ(readBytes(unitFile("KA11")), ka11);
     if (c.at == dated || c.at == secondDated) EXPECT_EQ(readBytes(back() / "KA11.RF"), oldBackup);
     EXPECT_TRUE(fs::is_symlink(at) || fs::is_directory(at) || fs::is_fifo(at));
     fs::remove_all(at);
