@@ -195,6 +195,15 @@ files::Placed placeSetAside(const Backup& b, ClearingTurn& turn, std::vector<Fin
     const Entry set = files::entryAt(aside);
     if (set == Entry::Missing) return Placed::SourceMissing;
     if (set != Entry::File) refuse({aside, set});
+    // Looked at as the server has it now: another machine that had the turn before may have placed
+    // it, where this client still shows the name.
+    const std::optional<int64_t> length = files::lengthAsTheServerHasIt(aside);
+    if (!length) return Placed::SourceMissing;
+    if (*length == 0) {
+      // No records in it: what a set-aside stopped before its rename left of its name.
+      files::removeName(aside);
+      return Placed::SourceMissing;
+    }
     ensureFolder(folderOf(b.backup));
     const Entry there = files::entryAt(b.backup);
     if (there == Entry::File) {

@@ -213,9 +213,11 @@ TEST_F(ClearingRaces, ClearingsRunningAndKilledAmongReadersAndAPupilLoseAndDoubl
       int n = 0;
       forAWhile([&] {
         ++n;
-        if (getenv("NOKILL") == nullptr && n % 2 == 0) {
-          // Killed after the next of its steps in turn.
-          const std::string step = share.steps[size_t(n / 2) % share.steps.size()];
+        if (n % 2 == 0) {
+          // Killed after the next of its steps in turn, the dating of its old backup among them.
+          std::vector<std::string> steps = share.steps;
+          steps.push_back("dated");
+          const std::string step = steps[size_t(n / 2) % steps.size()];
           const std::vector<std::string> outcome = together({[&] {
             records::ClearingStepsForTests hook(share.copyOnly, [&](std::string_view s) {
               if (s == step) ::_exit(0);
@@ -234,14 +236,13 @@ TEST_F(ClearingRaces, ClearingsRunningAndKilledAmongReadersAndAPupilLoseAndDoubl
       });
     };
     const auto reader = [forAWhile] {
-      if (getenv("NOREAD")) return;
       forAWhile([] {
         const std::string outcome = triedUntilDone(readAsAScreenDoes);
         if (outcome != "done") throw rt::Failure(rt::err::kOther, "reader", outcome);
       });
     };
-    const auto finisher = [forAWhile] { if (getenv("NOREAD")) return; forAWhile([] { finishAsTheToolDoes(false); }); };
-    const auto start = [forAWhile] { if (getenv("NOREAD")) return; forAWhile(startAsTheProgramDoes); };
+    const auto finisher = [forAWhile] { forAWhile([] { finishAsTheToolDoes(false); }); };
+    const auto start = [forAWhile] { forAWhile(startAsTheProgramDoes); };
     const std::vector<std::string> outcomes = together(
         {on(share, pupil), on(share, teacher), on(share, reader), on(share, reader), on(share, reader),
          on(share, finisher), on(share, start)},

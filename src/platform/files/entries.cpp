@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/files/calls.h"
 #include "platform/files/io.h"
@@ -147,6 +149,11 @@ void refuseUnlessFile(const char* place, std::string_view winPath) {
 
 // --- Opening without links
 
+namespace {
+// How long a FUSE client may show a removed file's name: its kernel keeps a name for a second.
+constexpr std::chrono::milliseconds kStaleNameMs{2500};
+}  // namespace
+
 int openWithoutLink(const std::filesystem::path& path, int flags, const char* place, std::string_view winPath) {
   const int fd = openRetrying(path, flags | O_NOFOLLOW);
   if (fd >= 0) return fd;
@@ -163,7 +170,20 @@ int openByName(std::string_view winPath, int flags, const char* place, std::file
     path = p;
     return Opened{openRetrying(p, flags | O_NOFOLLOW)};
   });
-  return opened ? opened.fd : openWithoutLink(path, flags, place, winPath);  // reports the failure
+  if (opened) return opened.fd;
+  if ((flags & O_CREAT) && errno == ENOENT) {
+    // A FUSE client (smbnetfs) keeps a name it looked up for a moment after another machine removed
+    // the file: it then opens the file that is gone, and makes none, though its folder is there. The
+    // name is looked up afresh once the client lets go of what it kept.
+    const auto until = std::chrono::steady_clock::now() + kStaleNameMs;
+    while (std::chrono::steady_clock::now() < until && entryAtPath(path.parent_path()) == Entry::Folder) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      const int fd = openRetrying(path, flags | O_NOFOLLOW);
+      if (fd >= 0) return fd;
+      if (errno != ENOENT) break;
+    }
+  }
+  return openWithoutLink(path, flags, place, winPath);  // reports the failure
 }
 
 bool folderRefusesWrites(std::string_view winPath) {

@@ -150,8 +150,23 @@ bool nameTaken(const fs::path& path) {
   return fscall::lstat(path.c_str(), &st) == 0;
 }
 
-// Gives `from` the name `to` (see placeAt): without replacing, else by a plain rename once the name
-// was found free.
+// Reserves a name for a plain rename that is to replace nothing: an empty file made there, which
+// must not exist yet (what every SMB and NFS server makes atomic), so that the rename replaces that
+// placeholder and nothing else. A name found free by a look-up is not enough: a client shows what it
+// saw of a name a moment ago, and another machine may have placed records there since. False where
+// anything stands at the name.
+bool reserved(const fs::path& to, std::string_view toWin) {
+  const int fd = openRetrying(to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    if (errno == EEXIST) return false;
+    failWrite(errno, kPlace, toWin);
+  }
+  fscall::close(fd);
+  return true;
+}
+
+// Gives `from` the name `to` (see placeAt): without replacing, else by a plain rename over a
+// placeholder made at the name (reserved).
 Placed placeFound(const fs::path& from, const fs::path& to, std::string_view fromWin, std::string_view toWin) {
   const Renaming renaming = renameReplacingNothing(from, to, toWin);
   switch (renaming.how) {
@@ -160,11 +175,13 @@ Placed placeFound(const fs::path& from, const fs::path& to, std::string_view fro
     case Renamed::Across: return Placed::AcrossFileSystems;
     case Renamed::Refused: failWrite(renaming.refusal, kPlace, fromWin);
     case Renamed::Unsupported:
-      if (nameTaken(to)) return targetTaken(to, toWin);
+      if (!reserved(to, toWin)) return targetTaken(to, toWin);
       if (whenLetGo([&] { return fscall::rename(from.c_str(), to.c_str()); }) != 0) {
-        if (notFound(errno) && !nameTaken(from)) return Placed::SourceMissing;
-        if (errno == EXDEV) return Placed::AcrossFileSystems;
-        failWrite(errno, kPlace, toWin);
+        const int e = errno;
+        whenLetGo([&] { return fscall::unlink(to.c_str()); });
+        if (notFound(e) && !nameTaken(from)) return Placed::SourceMissing;
+        if (e == EXDEV) return Placed::AcrossFileSystems;
+        failWrite(e, kPlace, toWin);
       }
       break;
   }
@@ -264,6 +281,25 @@ bool sameRecords(std::string_view a, std::string_view b) {
   const std::optional<fs::path> pa = found(a, sa), pb = found(b, sb);
   if (!pa || !pb || !S_ISREG(sa.st_mode) || !S_ISREG(sb.st_mode)) return false;
   return sameFile(sa, sb) || (sameMoment(sa.st_mtim, sb.st_mtim) && sameContent(*pa, *pb, a, b));
+}
+
+std::optional<int64_t> lengthAsTheServerHasIt(std::string_view winPath) {
+  struct stat st {};
+  const std::optional<fs::path> path = found(winPath, st);
+  if (!path) {
+    if (notFound(errno)) return std::nullopt;
+    failRead(errno, kPlace, winPath);
+  }
+  if (S_ISLNK(st.st_mode)) refuseLink(kPlace, winPath);
+  if (!S_ISREG(st.st_mode)) refuseNonFile(kPlace, winPath);
+  const int fd = openRetrying(*path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (notFound(errno)) return std::nullopt;
+    failRead(errno, kPlace, winPath);
+  }
+  Fd file(fd);
+  if (fscall::fstat(file.get(), &st) != 0) failRead(errno, kPlace, winPath);
+  return int64_t(st.st_size);
 }
 
 void removeName(std::string_view winPath) {
@@ -456,15 +492,27 @@ bool HeldForMove::setAside(std::string_view aside) {
   Held& h = *held_;
   if (!h.stillHeld()) return false;
   const fs::path asidePath = beside(aside);
-  struct stat st {};
-  if (fscall::lstat(asidePath.c_str(), &st) == 0) {
+  if (!reserved(asidePath, aside)) {
     // A move stopped half-way, to be finished first, or another machine's at work.
-    if (S_ISLNK(st.st_mode)) refuseLink(kPlace, aside);
-    if (!S_ISREG(st.st_mode)) refuseNonFile(kPlace, aside);
+    struct stat st {};
+    if (fscall::lstat(asidePath.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) refuseLink(kPlace, aside);
+    if (fscall::lstat(asidePath.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) refuseNonFile(kPlace, aside);
     rt::fail(rt::err::kAccessDenied, kPlace, std::string(kHeldElsewhere));
   }
   h.letGo();
-  if (!renameAside(h, asidePath)) return false;  // another machine moved it meanwhile
+  // The placeholder goes again where the file does not take its place: no empty file waits there.
+  const auto unreserve = [&] { whenLetGo([&] { return fscall::unlink(asidePath.c_str()); }); };
+  bool gone = false;
+  try {
+    gone = renameAside(h, asidePath);
+  } catch (...) {
+    unreserve();
+    throw;
+  }
+  if (!gone) {
+    unreserve();
+    return false;  // another machine moved it meanwhile
+  }
   h.moved = true;
   syncFolder(h.source.parent_path());
   return true;

@@ -5,6 +5,7 @@
 // across file systems, its name removed. Which step follows which, and who may take them, the
 // clearing says (records/backup.cpp): the steps never lose a record, wherever they are stopped.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,11 @@ Placed placeAt(std::string_view from, std::string_view to);
 // other (which keeps its modification time): the same bytes, last written at the same moment. Two
 // files of the same bytes written at other moments are two lots of records.
 bool sameRecords(std::string_view a, std::string_view b);
+
+// The length of the plain file at the name as the file server has it now, none where no file is:
+// the file opened, not only looked up (a client shows what it saw of a name a moment ago, and another
+// machine may have moved the file since). A link is refused (75), anything else is SomethingElse.
+std::optional<int64_t> lengthAsTheServerHasIt(std::string_view winPath);
 
 // Removes the name of a file whose records lie whole elsewhere; a name that is gone already is no
 // failure. A server that still counts a file just closed as open is given a moment (EBUSY).
