@@ -477,6 +477,34 @@ TEST_F(Clearing, AClearingGivenUpAtABusyFileSaysWhatItMovedAndFromWhereOnNothing
   EXPECT_EQ(readBytes(unitFile("JYOU31")), jyou31);
 }
 
+// On a server with share modes, another machine that has the old backup open keeps it from its dated
+// name; the clearing has set the unit's file aside by then (nobody had that open). Given up at that
+// wait, the report says the file was moved, never that nothing was; the records wait set aside and
+// go to the backup with the next that reads them, once the old backup is let go.
+TEST_F(Clearing, GivenUpWhileAnotherMachineKeepsTheOldBackupTheReportSaysWhatMoved) {
+  const platform::files::LockRetryForTests shortRetry(50);
+  menu().CLEAR_MODE = "単元";
+  session().CUR_UNIT_CODE = "KA11";
+  fs::create_directories(back());
+  writeBytes(back() / "KA11.RF", Bytes(10, 'o'));
+  std::vector<std::string> said;
+  {
+    const platform::files::ShareFaultForTests shareModes(platform::files::Fault::ShareModesWithLinks, EBUSY);
+    const int otherMachine = ::open((back() / "KA11.RF").c_str(), O_RDONLY);
+    ASSERT_GE(otherMachine, 0);
+    EXPECT_EQ(failureNumber([&] {
+                run(record_screens::CLEARALL0, {"5", kEsc, "x", "\r"}, [&](int) { said = {row(14), row(15), row(16)}; });
+              }),
+              0);
+    ::close(otherMachine);
+  }
+  EXPECT_EQ(said, (std::vector<std::string>{"  いま 記録を使っている人がいます", "  KA11.RF を 移しました", ""}));
+  EXPECT_FALSE(fs::exists(unitFile("KA11")));
+  EXPECT_EQ(readBytes(back() / "KA11.RF"), Bytes(10, 'o'));
+  records::finishStoppedClearings("c:\\QX", "KA11");
+  EXPECT_EQ(readBytes(back() / "KA11.RF"), ka11) << "finished by the next that reads the unit";
+}
+
 // --- Stopped in the middle
 
 // The names a clearing sets its files aside at, in the unit folder and the backup folder.
