@@ -114,12 +114,21 @@ Entry entryAt(std::string_view winPath) { return entryOf(statForTest(winPath, fs
 
 std::vector<std::string> namesIn(std::string_view winFolder) {
   std::vector<std::string> names;
-  const bool listed = retryLookedUp(winFolder, [&](const fs::path& p) {
-    names.clear();
-    return fscall::listFolder(p.c_str(), [&](std::string_view name) {
-      if (name != "." && name != "..") names.emplace_back(name);
+  const auto list = [&] {
+    return retryLookedUp(winFolder, [&](const fs::path& p) {
+      names.clear();
+      return fscall::listFolder(p.c_str(), [&](std::string_view name) {
+        if (name != "." && name != "..") names.emplace_back(name);
+      });
     });
-  });
+  };
+  bool listed = list();
+  // A FUSE SMB client (smbnetfs) fails a listing with EIO when a file of it goes while it is listed
+  // (another machine's move): listed again after a moment, as a share that is gone fails again.
+  for (int again = 0; !listed && errno == EIO && again < 4; ++again) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    listed = list();
+  }
   if (!listed && !notFound(errno)) failRead(errno, "namesIn", winFolder);
   return names;
 }

@@ -229,12 +229,18 @@ Turn::Turn(std::string_view markerWinPath, const char* place) : winPath_(markerW
   auto pause = std::chrono::milliseconds(1);
   said_ = markerText(token_, beats_);
   for (;;) {
-    if (madeNew(marker, said_, winPath_)) {
-      std::lock_guard lock(turnsHere().mutex);
-      turnsHere().tokens.insert(token_);
-      return;
+    try {
+      if (madeNew(marker, said_, winPath_)) {
+        std::lock_guard lock(turnsHere().mutex);
+        turnsHere().tokens.insert(token_);
+        return;
+      }
+      if (takenOverIfStale(marker, winPath_, clock)) continue;
+    } catch (const ShareTrouble& f) {
+      // A FUSE SMB client fails a call on a marker that another machine removes or makes at that
+      // moment with EIO: tried again while the turn is waited for; a share that is gone fails again.
+      if (f.trouble() != Trouble::Away || Clock::now() >= deadline) throw;
     }
-    if (takenOverIfStale(marker, winPath_, clock)) continue;
     if (Clock::now() >= deadline) rt::fail(rt::err::kAccessDenied, place, std::string(kHeldElsewhere));
     std::this_thread::sleep_for(pause);
     pause = std::min(pause * 2, std::chrono::milliseconds(20));
