@@ -34,7 +34,7 @@ bool backUp(const char* file, const char* backup) { return records::backUp(file,
 // Finishes what a clearing of the file stopped half-way left.
 void finishStopped(const char* file, const char* backup) { records::finishStoppedClearings({{file, backup}}); }
 
-class MoveToNew : public TempDrive {
+class BackupMove : public TempDrive {
 protected:
   void SetUp() override {
     TempDrive::SetUp();
@@ -62,7 +62,7 @@ protected:
   }
 };
 
-TEST_F(MoveToNew, RenamesOrCopiesTheWholeFileAndKeepsItsTime) {
+TEST_F(BackupMove, RenamesOrCopiesTheWholeFileAndKeepsItsTime) {
   for (const ShareKind& client : kShareKinds) {
     SCOPED_TRACE(client.name);
     writeRaw(source(), content());
@@ -88,7 +88,7 @@ TEST_F(MoveToNew, RenamesOrCopiesTheWholeFileAndKeepsItsTime) {
 // A file at the target name is never replaced: the step that places a file there leaves both as they
 // were, on every kind of share; the move of a records file then keeps that one under its date. A file
 // that is not there moves nothing, and the backup there stays.
-TEST_F(MoveToNew, NeverReplacesATargetAndReportsAMissingSource) {
+TEST_F(BackupMove, NeverReplacesATargetAndReportsAMissingSource) {
   onEveryShare([&] {
     writeRaw(source(), "new");
     writeRaw(target(), "old backup");
@@ -105,7 +105,7 @@ TEST_F(MoveToNew, NeverReplacesATargetAndReportsAMissingSource) {
   });
 }
 
-TEST_F(MoveToNew, RefusesALink) {
+TEST_F(BackupMove, RefusesALink) {
   writeRaw(c() / "elsewhere.RF", "x");
   fs::create_symlink(c() / "elsewhere.RF", source());
   EXPECT_EQ(failureNumber([&] { backUp(kSource, kTarget); }), 75);
@@ -115,7 +115,7 @@ TEST_F(MoveToNew, RefusesALink) {
 
 // A link at the target is no file to keep: the move is refused as a link at the file is, at once,
 // whether the link leads to a file or nowhere, and whether the file would be renamed or copied.
-TEST_F(MoveToNew, RefusesALinkAtTheTargetAndMovesNothing) {
+TEST_F(BackupMove, RefusesALinkAtTheTargetAndMovesNothing) {
   writeRaw(c() / "elsewhere.RF", "kept");
   for (const bool copyOnly : {false, true})
     for (const bool dangling : {false, true}) {
@@ -135,7 +135,7 @@ TEST_F(MoveToNew, RefusesALinkAtTheTargetAndMovesNothing) {
 
 // A machine that holds a record's lock (a booking in progress) finishes before the file moves, and
 // its write is in the backup.
-TEST_F(MoveToNew, WaitsForAWriteInProgress) {
+TEST_F(BackupMove, WaitsForAWriteInProgress) {
   for (const bool copyOnly : {false, true}) {
     SCOPED_TRACE(copyOnly ? "copied" : "renamed");
     ClearingStepsForTests hook(copyOnly, {});
@@ -144,7 +144,7 @@ TEST_F(MoveToNew, WaitsForAWriteInProgress) {
   }
 }
 
-void MoveToNew::waitForWriteInProgress() {
+void BackupMove::waitForWriteInProgress() {
   writeRaw(source(), std::string(100, '\0'));
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
@@ -173,7 +173,7 @@ void MoveToNew::waitForWriteInProgress() {
 // the next clearing, a screen that reads the records, the start or soramito-records finish it), the
 // content is at one place alone: at its old place when it had not yet left its name, else at the
 // target. A share gone is told as gone, never as a full one.
-TEST_F(MoveToNew, StoppedAfterAnyStepLeavesTheContentInOnePlaceOnceFinished) {
+TEST_F(BackupMove, StoppedAfterAnyStepLeavesTheContentInOnePlaceOnceFinished) {
   enum class Stop { Failed, Killed, ShareGone };
   for (const ShareKind& client : kShareKinds) {
     for (const std::string& stopAt : client.steps) {
@@ -242,7 +242,7 @@ TEST_F(MoveToNew, StoppedAfterAnyStepLeavesTheContentInOnePlaceOnceFinished) {
 // waits on itself. Held open by another client, the move fails as a share that keeps the file busy,
 // and the file is whole at its old place alone, nothing made at the target or beside; once the other
 // client lets it go, it moves.
-TEST_F(MoveToNew, AFileTheServerKeepsBusyMovesOnceNobodyElseHasItOpen) {
+TEST_F(BackupMove, AFileTheServerKeepsBusyMovesOnceNobodyElseHasItOpen) {
   for (const ShareKind& client : kShareKinds) {
     if (!client.fault) continue;
     for (const bool copyOnly : {false, true}) {
@@ -279,7 +279,7 @@ TEST_F(MoveToNew, AFileTheServerKeepsBusyMovesOnceNobodyElseHasItOpen) {
 
 // A target that is a second name of the file (a hard link any account can make) is the file itself:
 // its records are there once, and only the first name goes, at once, on every kind of file system.
-TEST_F(MoveToNew, ATargetThatIsASecondNameOfTheFileKeepsItsRecordsOnce) {
+TEST_F(BackupMove, ATargetThatIsASecondNameOfTheFileKeepsItsRecordsOnce) {
   for (const ShareKind& client : kShareKinds) {
     SCOPED_TRACE(client.name);
     std::optional<ShareFaultForTests> fault;
@@ -297,7 +297,7 @@ TEST_F(MoveToNew, ATargetThatIsASecondNameOfTheFileKeepsItsRecordsOnce) {
 
 // A booking that opened the file before it was moved, and writes after, goes into a new file at the
 // old place: the backup keeps what it held when it was made.
-TEST_F(MoveToNew, ARecordFileOpenedBeforeTheMoveWritesWhereTheRecordsAre) {
+TEST_F(BackupMove, ARecordFileOpenedBeforeTheMoveWritesWhereTheRecordsAre) {
   writeRaw(source(), std::string(50, 'A'));
   RecordFile opened(kSource, 10);
   ASSERT_TRUE(backUp(kSource, kTarget));
@@ -311,7 +311,7 @@ TEST_F(MoveToNew, ARecordFileOpenedBeforeTheMoveWritesWhereTheRecordsAre) {
 
 // The same for a plain write of a record (the class's marker record of a booking): the backup stays
 // as the clearing made it, so the time that names the next dated backup is its own.
-TEST_F(MoveToNew, APlainWriteAfterTheMoveLeavesTheBackupAlone) {
+TEST_F(BackupMove, APlainWriteAfterTheMoveLeavesTheBackupAlone) {
   writeRaw(source(), std::string(50, 'A'));
   RecordFile opened(kSource, 10);
   ASSERT_TRUE(backUp(kSource, kTarget));
