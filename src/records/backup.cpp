@@ -213,7 +213,10 @@ files::Placed placeSetAside(const Backup& b, ClearingTurn& turn, std::vector<Fin
         done.push_back({aside, b.backup});
         return Placed::Moved;
       }
-      dateOldBackup(b.backup, done);
+      // A backup of no bytes holds no records: what a placing stopped before its rename left at the
+      // name (files::placeAt). It goes, not under a date.
+      if (files::lengthAsTheServerHasIt(b.backup) == 0) files::removeName(b.backup);
+      else dateOldBackup(b.backup, done);
       continue;
     }
     if (there != Entry::Missing) refuse({b.backup, there});

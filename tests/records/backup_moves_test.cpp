@@ -237,6 +237,33 @@ TEST_F(BackupMove, StoppedAfterAnyStepLeavesTheContentInOnePlaceOnceFinished) {
   }
 }
 
+// A program killed after it made the placeholder of a plain rename and before the rename (a client
+// that has no rename without replacing) leaves an empty file at the name: it holds no records, and the
+// finishing removes it, never places it as a backup nor keeps it under a date.
+TEST_F(BackupMove, APlaceholderLeftByAKilledRenameHoldsNoRecordsAndGoes) {
+  const auto namesInBackups = [&] {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(target().parent_path())) names.push_back(e.path().filename().string());
+    return names;
+  };
+  // At the set-aside name, the file still at its own.
+  writeRaw(source(), content());
+  writeRaw(aside(), "");
+  finishStopped(kSource, kTarget);
+  EXPECT_FALSE(fs::exists(aside()));
+  EXPECT_FALSE(fs::exists(target())) << "no empty backup";
+  EXPECT_TRUE(backUp(kSource, kTarget));
+  EXPECT_EQ(readRaw(target()), content());
+  fs::remove(target());
+  // At the backup's name, the records set aside.
+  writeRaw(aside(), content());
+  writeRaw(target(), "");
+  finishStopped(kSource, kTarget);
+  EXPECT_EQ(readRaw(target()), content());
+  EXPECT_EQ(namesInBackups(), std::vector<std::string>{"KA11.RF"}) << "no empty backup under a date";
+  EXPECT_FALSE(fs::exists(aside()));
+}
+
 // A file server with Windows share modes will not rename or delete a file that is open (EBUSY),
 // whoever holds it, this program's own hold too. Held by nobody else, the file moves: the move never
 // waits on itself. Held open by another client, the move fails as a share that keeps the file busy,
