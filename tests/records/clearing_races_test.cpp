@@ -147,7 +147,7 @@ protected:
 };
 
 // A clearing killed once it set the records aside, with an old backup in their way: three teachers'
-// screens, soramito-records finish and a program's start finish it at one moment. One moves; the
+// screens, three soramito-records finish and a program's start finish it at one moment. One moves; the
 // others find it done, and none fails. The records lie in the backup once, the old backup under its
 // date once; nothing waits set aside, and no turn is left taken.
 TEST_F(ClearingRaces, SeveralMachinesFinishingOneStoppedClearingAtOnceDoItOnce) {
@@ -166,9 +166,10 @@ TEST_F(ClearingRaces, SeveralMachinesFinishingOneStoppedClearingAtOnceDoItOnce) 
         const std::string outcome = triedUntilDone(readAsAScreenDoes);
         if (outcome != "done") throw rt::Failure(rt::err::kOther, "reader", outcome);
       });
+      const auto finish = on(share, [] { finishAsTheToolDoes(true); });
       const std::vector<std::string> outcomes =
-          together({reader, reader, reader, on(share, [] { finishAsTheToolDoes(true); }), on(share, startAsTheProgramDoes)});
-      EXPECT_EQ(outcomes, std::vector<std::string>(5, "done"));
+          together({reader, reader, reader, finish, finish, finish, on(share, startAsTheProgramDoes)});
+      EXPECT_EQ(outcomes, std::vector<std::string>(7, "done"));
 
       EXPECT_EQ(readBytes(back() / "KA11.RF"), records) << "the records in the backup";
       int recordsSeen = 0, oldSeen = 0;

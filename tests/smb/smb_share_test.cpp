@@ -622,9 +622,10 @@ TEST_F(SmbShare, AClearingKilledAfterItsSetAsideIsFinishedByTheNextUse) {
 
 // Three machines, each a client of its own (smbnetfs, whose byte-range locks no other client sees, and
 // whose rename removes whatever stands at the new name first), finish one clearing killed after its
-// set-aside at the same moment: a teacher's screen, soramito-records finish and a program's start, or
-// three screens. One moves; the others find it done and none fails; the records lie in the backup
-// once and the old backup under its date once, nothing set aside and no turn left taken.
+// set-aside at the same moment: a teacher's screen, soramito-records finish and a program's start,
+// three screens, or three soramito-records finish. One moves; the others find it done and none
+// fails; the records lie in the backup once and the old backup under its date once, nothing set
+// aside and no turn left taken.
 TEST_F(SmbShare, ThreeClientsFinishingOneStoppedClearingAtOnceLoseAndDoubleNothing) {
   const fs::path qx = server().served() / "QX";
   const auto onMount = [](const std::string& mount, std::function<void()> play) {
@@ -670,11 +671,11 @@ TEST_F(SmbShare, ThreeClientsFinishingOneStoppedClearingAtOnceLoseAndDoubleNothi
               }),
               "ended without a word");
     ASSERT_EQ(namesBeginning(qx / "RFn", ".KA11"), std::vector<std::string>{".KA11.RF.moving"});
-    const bool threeScreens = trial % 2 == 1;
+    // A screen, the tool and a start; three screens; three tools.
+    const std::function<void()> plays[3][3] = {{reader, tool, start}, {reader, reader, reader}, {tool, tool, tool}};
+    const auto& three = plays[trial % 3];
     const std::vector<std::string> outcomes =
-        together({onMount("mnt", reader), onMount("mnt2", threeScreens ? reader : tool),
-                  onMount("mnt3", threeScreens ? reader : start)},
-                 40);
+        together({onMount("mnt", three[0]), onMount("mnt2", three[1]), onMount("mnt3", three[2])}, 40);
     EXPECT_EQ(outcomes, std::vector<std::string>(3, "done"));
     EXPECT_EQ(readAll(qx / "RFnBack" / "KA11.RF"), before) << "the records in the backup";
     const std::vector<std::string> backups = namesBeginning(qx / "RFnBack", "KA11");

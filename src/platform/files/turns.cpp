@@ -137,8 +137,12 @@ bool madeNew(const fs::path& path, std::string_view text, std::string_view winPa
   return true;
 }
 
+// Removes a file of the turn's; a FUSE SMB client that fails the removal with EIO while another
+// machine changes the folder is asked again after a moment, so that no marker stays behind for others
+// to wait out.
 void removeWhenLetGo(const fs::path& path) {
-  whenLetGo([&] { return fscall::unlink(path.c_str()); });
+  for (int again = 0; whenLetGo([&] { return fscall::unlink(path.c_str()); }) != 0 && errno == EIO && again < 4; ++again)
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
 }
 
 // The file server's clock, read from a file made there for it and removed at once; looked at again
