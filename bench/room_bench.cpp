@@ -246,7 +246,7 @@ void clearAndFreeze(const Options& o, const std::string& folder) {
   if (clearer == 0) {
     platform::files::DriveTable::instance().map('c', folder);
     const platform::files::ServerLag lag(lagOf(o));
-    const platform::files::MoveStepsForTests freeze(false, [](std::string_view step) {
+    const records::ClearingStepsForTests freeze(false, [](std::string_view step) {
       if (step == "locked") ::raise(SIGSTOP);
     });
     const std::string backups = records::ensureBackupFolder("c:\\QX");

@@ -28,7 +28,6 @@ using platform::pf;
 using platform::standsThere;
 using records::Backup;
 using records::Session;
-using records::backUpTogether;
 using records::kBackupFolder;
 using records::session;
 
@@ -112,18 +111,21 @@ bool stoppedBeforeMoving(std::optional<records::InTheWay> in, const std::vector<
 // their backups: true when the first of them moved, false when it is not there, nothing when the
 // clearing stopped (and said so). None of them moves while another machine keeps one of them busy (a
 // pupil's machine hung in the middle of a booking keeps its record until the file server lets it go):
-// that is waited for as records are; given up, the clearing stops there with all of them in place.
+// that is waited for as records are; given up, the clearing stops there and says which files left
+// their names before (one set aside on its way, its backup's old one kept busy, goes there with the
+// next that reads it). The clearing has the records folder's turn while it waits, so that no other
+// machine moves what it set aside meanwhile.
 std::optional<bool> moveTogether(const std::vector<Backup>& backups, Moved& moved) {
+  records::Clearing clearing(backups);
   std::vector<std::string> done;
-  const auto notMoved = [&] {
-    std::vector<Backup> left;
-    for (const Backup& b : backups)
-      if (std::find(done.begin(), done.end(), b.file) == done.end()) left.push_back(b);
-    return left;
-  };
   const auto movedOne = [&](const Backup& b) {
     done.push_back(b.file);
     moved.add(b.file);
+  };
+  // What the report says of the rest: from which file on nothing moved, where any is left.
+  const auto stopped = [&](const std::string& why, bool nameTheRest) {
+    const std::vector<Backup> left = clearing.notMoved();
+    sayStopped(why, left.empty() ? "" : left.front().file, moved, nameTheRest && !left.empty());
   };
   try {
     // The share's trouble at the last try, if that was what stopped it: the report then says that, not
@@ -134,7 +136,7 @@ std::optional<bool> moveTogether(const std::vector<Backup>& backups, Moved& move
       trouble.reset();
       try {
         platform::files::failUnlessReached(session().RECORDS_FOLDER);
-        backUpTogether(notMoved(), movedOne);
+        clearing.goOn(movedOne);
       } catch (const platform::files::ShareTrouble& f) {
         if (f.trouble() != platform::files::Trouble::Busy) trouble = f.trouble();
         throw;
@@ -143,15 +145,14 @@ std::optional<bool> moveTogether(const std::vector<Backup>& backups, Moved& move
     if (!whenRecordsFree(move, [&] { return moved.said(); }, kMenuWaitRows)) {
       // Not waited for when something else than a file stands at one of its names: the report
       // names that, not a pupil using the records.
-      const std::optional<records::InTheWay> in = trouble ? std::nullopt : records::inTheWay(notMoved());
-      const std::string why = in ? standsThere(in->name, in->there) : trouble ? shareTroubleRow(*trouble) : kInUse;
-      sayStopped(why, notMoved().front().file, moved, true);
+      const std::optional<records::InTheWay> in = trouble ? std::nullopt : records::inTheWay(backups);
+      stopped(in ? standsThere(in->name, in->there) : trouble ? shareTroubleRow(*trouble) : kInUse, true);
       return std::nullopt;
     }
   } catch (const rt::Failure&) {
-    const std::optional<records::InTheWay> in = records::inTheWay(notMoved());
+    const std::optional<records::InTheWay> in = records::inTheWay(backups);
     if (!in) throw;
-    sayStopped(standsThere(in->name, in->there), notMoved().front().file, moved, !moved.none());
+    stopped(standsThere(in->name, in->there), !moved.none());
     return std::nullopt;
   }
   return std::find(done.begin(), done.end(), backups.front().file) != done.end();

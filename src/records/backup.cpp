@@ -1,9 +1,11 @@
 #include "records/backup.h"
 
 #include <algorithm>
+#include <cctype>
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "platform/files/entries.h"
 #include "platform/files/failures.h"
@@ -19,16 +21,61 @@
 namespace sora::records {
 
 namespace files = platform::files;
+using files::Entry;
+using files::Placed;
 
 namespace {
+
+constexpr const char* kPlace = "backUp";
 
 // Dated names tried for one old backup before giving up: far more than one second's clearings.
 constexpr int kMostDatedNames = 100;
 
+struct Steps {
+  bool copyOnly = false;
+  std::function<void(std::string_view)> afterStep;
+};
+Steps g_steps;
 
-// The moment a file was last written, as "20250314-103000" in local time.
-std::string dateStamp(const std::string& winPath) {
-  const std::time_t t = static_cast<std::time_t>(files::modifiedTime(winPath));
+void step(std::string_view s) {
+  if (g_steps.afterStep) g_steps.afterStep(s);
+}
+
+std::string folderOf(const std::string& winPath) { return winPath.substr(0, winPath.find_last_of("\\/")); }
+std::string nameOf(const std::string& winPath) { return winPath.substr(winPath.find_last_of("\\/") + 1); }
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+std::string upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The records folder of a backup: the folder that holds nameBack.RF, or the one RFnBack stands in.
+std::string recordsFolderOf(const Backup& b) {
+  const std::string folder = folderOf(b.backup);
+  const std::string tail = folder.substr(folder.find_last_of("\\/"));
+  return files::sameIgnoringCase(tail, kBackupFolder) ? folder.substr(0, folder.size() - tail.size()) : folder;
+}
+
+// Nothing is moved through a link nor over anything but a plain file: refused as every link of the
+// records folder is.
+[[noreturn]] void refuse(const InTheWay& in) {
+  if (in.there == Entry::Link) files::refuseLink(kPlace, in.name);
+  throw files::SomethingElse(kPlace, in.name, in.there, in.name + ": stands where the records move");
+}
+
+// The moment a file was last written, as "20250314-103000" in local time; none when the file is gone.
+std::optional<std::string> dateStamp(const std::string& winPath) {
+  std::time_t t = 0;
+  try {
+    t = static_cast<std::time_t>(files::modifiedTime(winPath));
+  } catch (const rt::Failure& f) {
+    if (f.number() == rt::err::kNotFound && files::entryAt(winPath) == Entry::Missing) return std::nullopt;
+    throw;
+  }
   std::tm local{};
   localtime_r(&t, &local);
   char text[32];
@@ -51,103 +98,279 @@ std::string datedName(const std::string& backup, const std::string& stamp, int n
   return tagged(backup, n == 1 ? stamp : stamp + "_" + std::to_string(n));
 }
 
-// An old backup goes by `move` to the first of its dated names (by `stamp`) that is free; the name
-// it went to, or none when it was gone (another machine moved it meanwhile).
-template <class Move>
-std::optional<std::string> toFirstFreeDatedName(const std::string& backup, const std::string& stamp, Move move) {
+// Whether a name of the backup's folder is a dated name of that backup, under any date.
+bool datedNameOf(const std::string& name, const std::string& backup) {
+  const std::string plain = nameOf(backup);
+  const size_t dot = plain.rfind('.');
+  const std::string stem = plain.substr(0, dot), extension = dot == std::string::npos ? "" : plain.substr(dot);
+  if (name.size() <= stem.size() + 1 + extension.size()) return false;
+  if (!files::sameIgnoringCase(std::string_view(name).substr(0, stem.size() + 1), stem + "_") ||
+      !files::sameIgnoringCase(std::string_view(name).substr(name.size() - extension.size()), extension))
+    return false;
+  return datedTag(std::string_view(name).substr(stem.size() + 1, name.size() - stem.size() - 1 - extension.size()));
+}
+
+// The dated names an old backup (by the stamp of `dated`, itself or its set-aside name) may move to, in
+// the order they are tried, up to the first that is free: a plain file there only sends it on to the
+// next, anything else stops it.
+std::optional<InTheWay> datedNamesInTheWay(const std::string& backup, const std::string& datedBy) {
+  const std::optional<std::string> stamp = dateStamp(datedBy);
+  if (!stamp) return std::nullopt;
   for (int n = 1; n <= kMostDatedNames; ++n) {
-    const std::string dated = datedName(backup, stamp, n);
-    const files::MoveResult result = move(backup, dated);
-    if (result == files::MoveResult::Moved) return dated;
-    if (result == files::MoveResult::SourceMissing) return std::nullopt;
-  }
-  rt::fail(rt::err::kExists, "dateOldBackup", backup + ": no free dated name for it");
-}
-
-void dateOldBackup(const std::string& backup, std::vector<FinishedMove>* done = nullptr) {
-  const std::optional<std::string> dated = toFirstFreeDatedName(backup, dateStamp(backup), files::moveToNew);
-  if (dated && done) done->push_back({backup, *dated});
-}
-
-// Finishes the move of an old backup to its dated name that was stopped after it was set aside.
-void finishDating(const std::string& backup, std::vector<FinishedMove>& done) {
-  if (!files::stoppedMoveWaits(backup)) return;
-  const std::string aside = files::setAsideName(backup);
-  if (const std::optional<std::string> dated = toFirstFreeDatedName(backup, dateStamp(aside), files::finishStoppedMove))
-    done.push_back({aside, *dated});
-}
-
-// What a clearing stopped half-way left (killed, or its share gone): a file set aside on its way to
-// the backup goes there now, before anything else moves, so that each record is in one place and the
-// file that is at the records' name now (a new one, booked since) is cleared after it, as its own.
-// Each move made is added to `done`. A clearing sets the file aside before it dates the backup it
-// meets, so that a reader that only looks whether the file waits (`fileFirst`: one look) finds every
-// stop of this program's clearings; the clearing itself and the whole folder's tidying look at both.
-void finishStoppedClearing(const Backup& b, std::vector<FinishedMove>& done, bool fileFirst = false) {
-  if (fileFirst && !files::stoppedMoveWaits(b.file)) return;
-  finishDating(b.backup, done);
-  if (!fileFirst && !files::stoppedMoveWaits(b.file)) return;
-  for (int tries = 0;; ++tries) {
-    if (tries == kMostDatedNames) rt::fail(rt::err::kExists, "backUp", b.backup + ": keeps being replaced");
-    const files::MoveResult result = files::finishStoppedMove(b.file, b.backup);
-    if (result == files::MoveResult::Moved) done.push_back({files::setAsideName(b.file), b.backup});
-    if (result != files::MoveResult::TargetExists) return;
-    dateOldBackup(b.backup, &done);
-  }
-}
-
-// Whether set-aside records of the file went to its backup.
-bool finishedInto(const std::vector<FinishedMove>& done, const Backup& b) {
-  const std::string aside = files::setAsideName(b.file);
-  return std::any_of(done.begin(), done.end(),
-                     [&](const FinishedMove& m) { return m.from == aside && m.to == b.backup; });
-}
-
-// The dated names an old backup may move to, in the order dateOldBackup tries them, up to the first
-// that is free: a plain file there only sends it on to the next, anything else stops it.
-std::optional<InTheWay> datedNamesInTheWay(const std::string& backup) {
-  const std::string stamp = dateStamp(backup);
-  for (int n = 1; n <= kMostDatedNames; ++n) {
-    const std::string dated = datedName(backup, stamp, n);
-    const files::Entry there = files::entryAt(dated);
-    if (there == files::Entry::Missing) break;
-    if (there != files::Entry::File) return InTheWay{dated, there};
+    const std::string dated = datedName(backup, *stamp, n);
+    const Entry there = files::entryAt(dated);
+    if (there == Entry::Missing) break;
+    if (there != Entry::File) return InTheWay{dated, there};
   }
   return std::nullopt;
 }
 
+// Which of these files a stopped clearing left set aside (the file's set-aside name, and with
+// `backupsToo` its backup's), found in one listing of each folder they lie in, in any case.
+std::vector<Backup> waitingOf(const std::vector<Backup>& backups, bool backupsToo) {
+  std::set<std::string> folders;
+  for (const Backup& b : backups) {
+    folders.insert(folderOf(b.file));
+    if (backupsToo) folders.insert(folderOf(b.backup));
+  }
+  std::set<std::string> waiting;  // folder, "\", the file set aside, in lower case
+  for (const std::string& folder : folders)
+    for (const std::string& name : files::namesIn(folder))
+      if (const std::optional<std::string> file = files::setAsideFor(name)) waiting.insert(lower(folder + "\\" + *file));
+  std::vector<Backup> found;
+  for (const Backup& b : backups)
+    if (waiting.count(lower(b.file)) || (backupsToo && waiting.count(lower(b.backup)))) found.push_back(b);
+  return found;
+}
+
+// ---- The steps of a clearing, top to bottom. Every step is taken only by the program that has the
+// records folder's turn: a clearing keeps it from its first try to its end, and a screen that reads
+// records, the program's start and soramito-records finish take it before they finish anything, so
+// that no two machines ever move one file, date one backup or place one file's records twice.
+//
+//   1. hold     every file of the clearing held whole: a booking in progress ends, none starts
+//               (Clearing::goOn)
+//   2. rename   each straight to its backup where the share renames a held file without replacing
+//               anything and nothing stands at the backup's name (moveHeld)
+//   3. set aside  else the file leaves its name for its set-aside one (a share with Windows share
+//               modes lets it go only once nobody has it open): from here on the move is made,
+//               whatever stops it (moveHeld)
+//   4. date     a file at the backup's name that is not these records, the old backup, to its dated
+//               name (placeSetAside, dateOldBackup)
+//   5. place    the set-aside file at the backup's name, by a rename that replaces nothing, or across
+//               file systems by a copy compared in length (placeSetAside)
+//   6. remove   the set-aside name, where a copy was placed (placeSetAside)
+//
+// A clearing that stopped after step 3 is finished from step 4 by whoever next has the turn
+// (finishStoppedClearing); so is what an earlier version left: an old backup set aside on its way to
+// its dated name (finishDating).
+
+// Step 4: the old backup goes to the first of its dated names that is free.
+void dateOldBackup(const std::string& backup, std::vector<FinishedMove>& done) {
+  const std::optional<std::string> stamp = dateStamp(backup);
+  if (!stamp) return;  // gone meanwhile
+  for (int n = 1; n <= kMostDatedNames; ++n) {
+    const std::string dated = datedName(backup, *stamp, n);
+    switch (files::placeAt(backup, dated)) {
+      case Placed::Moved:
+        step("dated");
+        done.push_back({backup, dated});
+        return;
+      case Placed::TargetExists: continue;
+      case Placed::SourceMissing: return;
+      case Placed::AcrossFileSystems: files::failWrite(EXDEV, kPlace, dated);  // one folder: never so
+    }
+  }
+  rt::fail(rt::err::kExists, "dateOldBackup", backup + ": no free dated name for it");
+}
+
+// Steps 4 to 6 for the records of `b` set aside on their way to the backup, with the turn had: the
+// backup's folder made where it is missing, an old backup at the backup's name dated first, unless it
+// holds these very records (a copy that a stopped try placed, or a second name of them: then only
+// step 6 is left; files::sameRecords), the set-aside file placed. SourceMissing when none wait.
+files::Placed placeSetAside(const Backup& b, ClearingTurn& turn, std::vector<FinishedMove>& done) {
+  const std::string aside = files::setAsideName(b.file);
+  for (int tries = 0; tries < kMostDatedNames; ++tries) {
+    turn.keep();
+    const Entry set = files::entryAt(aside);
+    if (set == Entry::Missing) return Placed::SourceMissing;
+    if (set != Entry::File) refuse({aside, set});
+    // Looked at as the server has it now: another machine that had the turn before may have placed
+    // it, where this client still shows the name.
+    const std::optional<int64_t> length = files::lengthAsTheServerHasIt(aside);
+    if (!length) return Placed::SourceMissing;
+    if (*length == 0) {
+      // No records in it: what a set-aside stopped before its rename left of its name.
+      files::removeName(aside);
+      return Placed::SourceMissing;
+    }
+    ensureFolder(folderOf(b.backup));
+    const Entry there = files::entryAt(b.backup);
+    if (there == Entry::File) {
+      if (files::sameRecords(aside, b.backup)) {
+        files::removeName(aside);
+        step("removed");
+        done.push_back({aside, b.backup});
+        return Placed::Moved;
+      }
+      // A backup of no bytes holds no records: what a placing stopped before its rename left at the
+      // name (files::placeAt). It goes, not under a date.
+      if (files::lengthAsTheServerHasIt(b.backup) == 0) files::removeName(b.backup);
+      else dateOldBackup(b.backup, done);
+      continue;
+    }
+    if (there != Entry::Missing) refuse({b.backup, there});
+    Placed placed = g_steps.copyOnly ? Placed::AcrossFileSystems : files::placeAt(aside, b.backup);
+    if (placed == Placed::SourceMissing) return placed;
+    if (placed == Placed::TargetExists) continue;
+    if (placed == Placed::AcrossFileSystems) {
+      {
+        files::CopyBeside copy(aside, b.backup);
+        step("copied");
+        if (copy.place() == Placed::TargetExists) continue;
+        step("placed");
+        copy.compare();
+        step("compared");
+      }
+      files::removeName(aside);
+      step("removed");
+    } else {
+      step("renamed");
+    }
+    done.push_back({aside, b.backup});
+    return Placed::Moved;
+  }
+  rt::fail(rt::err::kExists, kPlace, b.backup + ": keeps being replaced");
+}
+
+// What an earlier version's clearing left: an old backup set aside on its way to its dated name goes
+// there; where a copy of it lies at a dated name already (under any date: a try stopped once it had
+// placed it), only its set-aside name goes.
+void finishDating(const std::string& backup, ClearingTurn& turn, std::vector<FinishedMove>& done) {
+  const std::string aside = files::setAsideName(backup);
+  const Entry set = files::entryAt(aside);
+  if (set == Entry::Missing) return;
+  if (set != Entry::File) refuse({aside, set});
+  turn.keep();
+  const std::string folder = folderOf(backup);
+  for (const std::string& name : files::namesIn(folder))
+    if (datedNameOf(name, backup) && files::sameRecords(aside, folder + "\\" + name)) {
+      files::removeName(aside);
+      step("removed");
+      done.push_back({aside, folder + "\\" + name});
+      return;
+    }
+  const std::optional<std::string> stamp = dateStamp(aside);
+  if (!stamp) return;
+  for (int n = 1; n <= kMostDatedNames; ++n) {
+    const std::string dated = datedName(backup, *stamp, n);
+    switch (files::placeAt(aside, dated)) {
+      case Placed::Moved:
+        step("dated");
+        done.push_back({aside, dated});
+        return;
+      case Placed::TargetExists: continue;
+      case Placed::SourceMissing: return;
+      case Placed::AcrossFileSystems: files::failWrite(EXDEV, kPlace, dated);
+    }
+  }
+  rt::fail(rt::err::kExists, "dateOldBackup", backup + ": no free dated name for it");
+}
+
+// Steps 2 and 3 for a held file: true once it has left its name, renamed to its backup, or set aside
+// (`setAside`: steps 4 to 6 follow).
+bool moveHeld(files::HeldForMove& held, const Backup& b, bool& setAside) {
+  if (!g_steps.copyOnly) {
+    const Placed renamed = held.renameWithoutReplacing(b.backup);
+    if (renamed == Placed::Moved) {
+      step("renamed");
+      return true;
+    }
+    if (renamed == Placed::SourceMissing) return false;
+  }
+  if (held.alsoNamed(b.backup)) {
+    held.removeFirstName();
+    step("renamed");
+    return true;
+  }
+  if (!held.setAside(files::setAsideName(b.file))) return false;
+  step("set aside");
+  setAside = true;
+  return true;
+}
+
+// The files of the records folder whose clearings stopped half-way (stoppedClearings), and whether
+// the marker of the turn stands, from the same listings.
+std::vector<Backup> stoppedClearingsOf(std::string_view folder, bool& markerStands);
+
+// Whether set-aside records of the file went to its backup.
+bool finishedInto(const std::vector<FinishedMove>& done, const Backup& b) {
+  const std::string aside = files::setAsideName(b.file);
+  return std::any_of(done.begin(), done.end(), [&](const FinishedMove& m) { return m.from == aside && m.to == b.backup; });
+}
+
 }  // namespace
 
-std::string ensureBackupFolder(std::string_view folder) {
-  const std::string path = recordsPath(folder, kBackupFolder);
-  ensureFolder(path);
-  return path;
+ClearingTurn::ClearingTurn(std::string_view folder) : turn_(recordsPath(folder, kTurnMarker), "clearing") {}
+
+void ClearingTurn::keep() {
+  try {
+    turn_.keep();
+  } catch (const rt::Failure& f) {
+    lost_ = lost_ || files::heldElsewhere(f);
+    throw;
+  }
 }
 
-bool recordsFileExists(const std::string& winPath) { return files::entryAt(winPath) != files::Entry::Missing; }
+Clearing::Clearing(std::vector<Backup> backups) : backups_(std::move(backups)), left_(backups_.size(), false) {}
 
-bool backUp(const std::string& file, const std::string& backup) {
-  bool moved = false;
-  backUpTogether({{file, backup}}, [&](const Backup&) { moved = true; });
-  return moved;
+Clearing::~Clearing() = default;
+
+std::vector<Backup> Clearing::notMoved() const {
+  std::vector<Backup> left;
+  for (size_t i = 0; i < backups_.size(); ++i)
+    if (!left_[i]) left.push_back(backups_[i]);
+  return left;
 }
 
-void backUpTogether(const std::vector<Backup>& backups, const std::function<void(const Backup&)>& moved) {
-  // Records that a stopped clearing left set aside are told as moved now, unless a file booked since
-  // stands at their name: that one is told when it moves.
+void Clearing::goOn(const std::function<void(const Backup&)>& moved) {
+  if (backups_.empty()) return;
+  try {
+    tryOnce(moved);
+  } catch (const rt::Failure&) {
+    // A turn another machine took over (this one stopped too long) is taken anew at the next try.
+    if (turn_ && turn_->lost()) turn_.reset();
+    throw;
+  }
+}
+
+void Clearing::tryOnce(const std::function<void(const Backup&)>& moved) {
+  if (!turn_) turn_.emplace(recordsFolderOf(backups_.front()));
+  turn_->keep();
+  const auto leaves = [&](size_t i) {
+    left_[i] = true;
+    moved(backups_[i]);
+  };
+  // What this clearing set aside in an earlier try, and what a stopped one left, goes to the backups
+  // first. A stopped clearing's records are this one's, told as moved now, unless a file booked since
+  // stands at their name: that one moves below, and is told then.
   std::vector<FinishedMove> finished;
-  for (const Backup& b : backups) finishStoppedClearing(b, finished);
-  for (const Backup& b : backups)
-    if (finishedInto(finished, b) && !recordsFileExists(b.file)) moved(b);
-  // The files held, none where no file is; a file that is a second name (a hard link) of one held
-  // before it is that file, held once: holding it again would wait on this very hold for ever.
-  std::vector<std::unique_ptr<files::HeldForMove>> held;
-  std::vector<std::optional<size_t>> secondNameOf(backups.size());
+  for (const Backup& b : waitingOf(backups_, true)) {
+    const std::vector<FinishedMove> more = finishStoppedClearing(b, *turn_);
+    finished.insert(finished.end(), more.begin(), more.end());
+  }
+  for (size_t i = 0; i < backups_.size(); ++i)
+    if (!left_[i] && finishedInto(finished, backups_[i]) && !recordsFileExists(backups_[i].file)) leaves(i);
+
+  // 1. Every file still at its name held, none where no file is; a file that is a second name (a hard
+  // link) of one held before it is that file, held once: holding it again would wait on this very
+  // hold for ever.
+  std::vector<std::unique_ptr<files::HeldForMove>> held(backups_.size());
+  std::vector<std::optional<size_t>> secondNameOf(backups_.size());
   bool holding = false;
-  for (size_t i = 0; i < backups.size(); ++i) {
-    held.emplace_back();
-    const Backup& b = backups[i];
-    if (!recordsFileExists(b.file)) continue;
+  for (size_t i = 0; i < backups_.size(); ++i) {
+    const Backup& b = backups_[i];
+    if (left_[i] || !recordsFileExists(b.file)) continue;
     for (size_t j = 0; j < i && !secondNameOf[i]; ++j)
       if (held[j] && held[j]->alsoNamed(b.file)) secondNameOf[i] = j;
     if (secondNameOf[i]) continue;
@@ -158,64 +381,120 @@ void backUpTogether(const std::vector<Backup>& backups, const std::function<void
     if (holding) shorter.emplace(files::lockRetryMs() / 2);
     held[i] = std::make_unique<files::HeldForMove>(b.file);
     holding = true;
+    if (held[i]->there()) step("locked");
   }
-  // The file whose hold holds backups[i].file.
-  const auto holderOf = [&](size_t i) -> files::HeldForMove& { return *held[secondNameOf[i].value_or(i)]; };
-  // A backup that is a second name of the file (a hard link) is the file itself, not an old backup.
-  // An old backup is dated only when the move meets it, once the file is had: on a share that sets
-  // files aside, once it has left its name (nobody else has it open), so that a clearing that stops
-  // at a file another machine keeps open has renamed nothing.
-  const auto oldBackupAt = [&](size_t i) {
-    return files::exists(backups[i].backup) && !holderOf(i).alsoNamed(backups[i].backup);
-  };
-  for (size_t i = 0; i < backups.size(); ++i) {
+  for (size_t i = 0; i < backups_.size(); ++i) {
     if (!held[i] && !secondNameOf[i]) continue;
-    const Backup& b = backups[i];
-    // Something else at a dated name the old backup would go to stops the clearing before the file
-    // leaves its name (it may leave it before the old backup is dated).
-    if (!secondNameOf[i] && files::entryAt(b.backup) == files::Entry::File)
-      if (const std::optional<InTheWay> in = datedNamesInTheWay(b.backup))
-        throw files::SomethingElse("backUp", in->name, in->there, in->name + ": stands where an old backup goes");
-    for (int tries = 0;; ++tries) {
-      if (tries == kMostDatedNames) rt::fail(rt::err::kExists, "backUp", b.backup + ": keeps being replaced");
-      if (tries > 0 && oldBackupAt(i)) dateOldBackup(b.backup);
-      const files::MoveResult result =
-          secondNameOf[i] ? holderOf(i).moveSecondName(b.file, b.backup)
-                          : held[i]->moveToNew(b.backup, files::HeldForMove::WhenTaken::SetAside);
-      if (result == files::MoveResult::Moved) moved(b);
-      if (result != files::MoveResult::TargetExists) break;
+    const Backup& b = backups_[i];
+    turn_->keep();
+    if (secondNameOf[i]) {
+      for (int tries = 0; tries < kMostDatedNames; ++tries) {
+        const Placed placed = held[*secondNameOf[i]]->moveSecondName(b.file, b.backup);
+        if (placed == Placed::Moved) {
+          step("renamed");
+          leaves(i);
+        }
+        if (placed != Placed::TargetExists) break;
+        dateOldBackup(b.backup, finished);
+      }
+      continue;
     }
+    // Something else at the backup's name, or at a dated name the old backup would go to, stops the
+    // clearing before the file leaves its name.
+    const Entry atBackup = files::entryAt(b.backup);
+    if (atBackup != Entry::Missing && atBackup != Entry::File) refuse({b.backup, atBackup});
+    if (atBackup == Entry::File && !held[i]->alsoNamed(b.backup))
+      if (const std::optional<InTheWay> in = datedNamesInTheWay(b.backup, b.backup)) refuse(*in);
+    bool setAside = false;
+    if (!moveHeld(*held[i], b, setAside)) continue;
+    leaves(i);
+    if (setAside) placeSetAside(b, *turn_, finished);
   }
 }
 
-std::vector<FinishedMove> finishStoppedClearings(const std::vector<Backup>& backups) {
+void backUpTogether(const std::vector<Backup>& backups, const std::function<void(const Backup&)>& moved) {
+  Clearing(backups).goOn(moved);
+}
+
+bool backUp(const std::string& file, const std::string& backup) {
+  bool moved = false;
+  backUpTogether({{file, backup}}, [&](const Backup&) { moved = true; });
+  return moved;
+}
+
+std::vector<FinishedMove> finishStoppedClearing(const Backup& b, ClearingTurn& turn) {
+  if (const std::optional<InTheWay> in = inTheWayOfFinishing(b)) refuse(*in);
   std::vector<FinishedMove> done;
-  for (const Backup& b : backups) finishStoppedClearing(b, done);
+  finishDating(b.backup, turn, done);
+  placeSetAside(b, turn, done);
   return done;
+}
+
+std::vector<FinishedMove> finishStoppedClearings(const std::vector<Backup>& backups) {
+  if (backups.empty()) return {};
+  ClearingTurn turn(recordsFolderOf(backups.front()));
+  std::vector<FinishedMove> done;
+  for (const Backup& b : backups) {
+    const std::vector<FinishedMove> more = finishStoppedClearing(b, turn);
+    done.insert(done.end(), more.begin(), more.end());
+  }
+  return done;
+}
+
+std::vector<FinishedMove> finishStoppedReading(const std::vector<Backup>& backups) {
+  const std::vector<Backup> waiting = waitingOf(backups, false);
+  if (waiting.empty()) return {};
+  try {
+    return finishStoppedClearings(waiting);
+  } catch (const files::ShareTrouble& f) {
+    // A share that takes no writes: the records are read where they stand.
+    if (f.trouble() != files::Trouble::ReadOnly) throw;
+    return {};
+  }
 }
 
 std::vector<FinishedMove> finishStoppedClearings(std::string_view folder, const std::string& unitCode) {
   return finishStoppedReading(unitBackups(folder, unitCode));
 }
 
-std::vector<FinishedMove> finishStoppedReading(const std::vector<Backup>& backups) {
-  std::vector<FinishedMove> done;
-  for (const Backup& b : backups) finishStoppedClearing(b, done, true);
-  return done;
-}
-
 std::vector<FinishedMove> finishStoppedClearings(std::string_view folder) {
-  return finishStoppedClearings(stoppedClearings(folder));
+  bool markerStands = false;
+  const std::vector<Backup> stopped = stoppedClearingsOf(folder, markerStands);
+  if (stopped.empty()) {
+    // A turn that a program stopped with, and nothing it left: taken over and ended, where that can
+    // be done at once (a clearing at work keeps it; one that stopped elsewhere is waited out by the
+    // next that needs the turn).
+    if (markerStands) {
+      const files::ShortLockTries once(0);
+      try {
+        ClearingTurn ended(folder);
+      } catch (const rt::Failure&) {
+      }
+    }
+    return {};
+  }
+  return finishStoppedClearings(stopped);
 }
 
 std::vector<Backup> stoppedClearings(std::string_view folder) {
+  bool markerStands = false;
+  return stoppedClearingsOf(folder, markerStands);
+}
+
+namespace {
+
+std::vector<Backup> stoppedClearingsOf(std::string_view folder, bool& markerStands) {
   // One listing of the records folder finds the unit folder and the backup folder (whatever their
-  // case: no look-up of either by name) and the set-aside names of the name file and its backup.
+  // case: no look-up of either by name), the set-aside names of the name file and its backup, and the
+  // marker of the turn.
   const std::string units = recordsPath(folder, kUnitFolder), backups = recordsPath(folder, kBackupFolder);
   const Backup nameFiles = nameBackup(folder);
+  const std::string marker = nameOf(recordsPath(folder, kTurnMarker));
   std::vector<std::string> unitFiles;  // the unit files whose moves, or their backups', wait
   bool namesWait = false;
+  markerStands = false;
   for (const std::string& name : files::namesIn(folder)) {
+    markerStands = markerStands || name == marker;
     if (const std::optional<std::string> file = files::setAsideFor(name)) {
       const std::string path = recordsPath(folder, "\\" + *file);
       namesWait = namesWait || files::sameIgnoringCase(path, nameFiles.file) || files::sameIgnoringCase(path, nameFiles.backup);
@@ -224,9 +503,11 @@ std::vector<Backup> stoppedClearings(std::string_view folder) {
     const bool unitFolder = files::sameIgnoringCase("\\" + name, kUnitFolder);
     if (!unitFolder && !files::sameIgnoringCase("\\" + name, kBackupFolder)) continue;
     for (const std::string& inside : files::namesIn(unitFolder ? units : backups)) {
+      // Named as the program names the unit files, whatever the case it was found in: the backup
+      // goes to the name every other machine looks for.
       const std::optional<std::string> file = files::setAsideFor(inside);
       if (file && std::none_of(unitFiles.begin(), unitFiles.end(), [&](const std::string& f) { return files::sameIgnoringCase(f, *file); }))
-        unitFiles.push_back(*file);
+        unitFiles.push_back(upper(*file));
     }
   }
   std::vector<Backup> stopped;
@@ -234,6 +515,16 @@ std::vector<Backup> stoppedClearings(std::string_view folder) {
   if (namesWait) stopped.push_back(nameFiles);
   return stopped;
 }
+
+}  // namespace
+
+std::string ensureBackupFolder(std::string_view folder) {
+  const std::string path = recordsPath(folder, kBackupFolder);
+  ensureFolder(path);
+  return path;
+}
+
+bool recordsFileExists(const std::string& winPath) { return files::entryAt(winPath) != Entry::Missing; }
 
 std::vector<Backup> unitBackups(std::string_view folder, const std::string& unitCode) {
   const std::string backups = recordsPath(folder, kBackupFolder) + "\\" + unitCode;
@@ -249,30 +540,66 @@ Backup nameBackup(std::string_view folder) {
 std::optional<InTheWay> unitFoldersInTheWay(std::string_view folder) {
   for (const std::string_view tail : {kUnitFolder, kBackupFolder}) {
     const std::string name = recordsPath(folder, tail);
-    const files::Entry there = files::entryAt(name);
-    if (there != files::Entry::Folder && there != files::Entry::Missing) return InTheWay{name, there};
+    const Entry there = files::entryAt(name);
+    if (there != Entry::Folder && there != Entry::Missing) return InTheWay{name, there};
   }
   return std::nullopt;
 }
 
-std::optional<InTheWay> inTheWay(const std::vector<Backup>& backups) {
-  using files::Entry;
-  for (const Backup& b : backups) {
-    // Where a stopped clearing sets its files aside: a file there is finished, anything else stops it.
-    for (const std::string& at : {b.file, b.backup}) {
-      const std::string aside = files::setAsideName(at);
-      const Entry there = files::entryAt(aside);
-      if (there != Entry::Missing && there != Entry::File) return InTheWay{aside, there};
-    }
-    const Entry file = files::entryAt(b.file);
-    if (file == Entry::Missing) continue;
-    if (file != Entry::File) return InTheWay{b.file, file};
-    const Entry backup = files::entryAt(b.backup);
-    if (backup == Entry::Missing) continue;
-    if (backup != Entry::File) return InTheWay{b.backup, backup};
-    if (std::optional<InTheWay> dated = datedNamesInTheWay(b.backup)) return dated;
+namespace {
+
+// What the moves of one file meet (inTheWay); `fileToo`: the file itself is looked at.
+std::optional<InTheWay> inTheWayOf(const Backup& b, bool fileToo) {
+  // Where a stopped clearing sets its files aside: a file there is finished, anything else stops it.
+  bool waits[2] = {false, false};
+  int k = 0;
+  for (const std::string& at : {b.file, b.backup}) {
+    const std::string aside = files::setAsideName(at);
+    const Entry there = files::entryAt(aside);
+    if (there != Entry::Missing && there != Entry::File) return InTheWay{aside, there};
+    waits[k++] = there == Entry::File;
   }
+  const Entry file = fileToo ? files::entryAt(b.file) : Entry::Missing;
+  if (file != Entry::Missing && file != Entry::File) return InTheWay{b.file, file};
+  if (file == Entry::Missing && !waits[0] && !waits[1]) return std::nullopt;
+  const Entry backup = files::entryAt(b.backup);
+  if (backup != Entry::Missing && backup != Entry::File) return InTheWay{b.backup, backup};
+  if (backup == Entry::File)
+    if (std::optional<InTheWay> dated = datedNamesInTheWay(b.backup, b.backup)) return dated;
+  if (waits[1])
+    if (std::optional<InTheWay> dated = datedNamesInTheWay(b.backup, files::setAsideName(b.backup))) return dated;
   return std::nullopt;
 }
+
+}  // namespace
+
+std::optional<InTheWay> inTheWay(const std::vector<Backup>& backups) {
+  for (const Backup& b : backups)
+    if (std::optional<InTheWay> in = inTheWayOf(b, true)) return in;
+  return std::nullopt;
+}
+
+std::optional<InTheWay> inTheWayOfFinishing(const Backup& b) {
+  // The backup's folder: RFnBack, which the finishing makes where it is missing, or the records
+  // folder itself.
+  const std::string folder = folderOf(b.backup);
+  const Entry there = files::entryAt(folder);
+  if (there != Entry::Folder && there != Entry::Missing) return InTheWay{folder, there};
+  return inTheWayOf(b, false);
+}
+
+bool datedTag(std::string_view tag) {
+  const auto digits = [](std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (tag.size() < 15 || !digits(tag.substr(0, 8)) || tag[8] != '-' || !digits(tag.substr(9, 6))) return false;
+  if (tag.size() == 15) return true;
+  return tag[15] == '_' && digits(tag.substr(16));
+}
+
+ClearingStepsForTests::ClearingStepsForTests(bool copyOnly, std::function<void(std::string_view)> afterStep) {
+  g_steps = {copyOnly, std::move(afterStep)};
+}
+ClearingStepsForTests::~ClearingStepsForTests() { g_steps = {}; }
 
 }  // namespace sora::records

@@ -2,6 +2,7 @@
 
 #include "platform/files/entries.h"
 #include "platform/files/failures.h"
+#include "platform/files/moves.h"
 #include "records/layout.h"
 #include "runtime/failure.h"
 #include "runtime/number.h"
@@ -102,7 +103,12 @@ RecordFilePtr openForReading(const Login& at, const std::string& winPath, const 
   } catch (const files::ShareTrouble& f) {
     if (reading == Reading::Grown || f.trouble() != files::Trouble::ReadOnly) throw;
   }
-  auto file = std::make_unique<platform::RecordFile>(winPath, static_cast<int>(blank.size()),
+  // Nor can a clearing stopped half-way be finished there: records that it set aside are read where
+  // they stand, at their set-aside name, while no file stands at theirs.
+  std::string standing = winPath;
+  if (files::entryAt(winPath) == files::Entry::Missing && files::entryAt(files::setAsideName(winPath)) == files::Entry::File)
+    standing = files::setAsideName(winPath);
+  auto file = std::make_unique<platform::RecordFile>(standing, static_cast<int>(blank.size()),
                                                      platform::RecordFile::ForReading{});
   file->growTo(blockEnd(at), blank);
   return file;

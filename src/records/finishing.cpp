@@ -35,22 +35,38 @@ std::vector<ClearingFinished> finishStoppedClearingsIn(std::string_view folder, 
   if (!files::folderExists(folder)) files::failAway("finishStoppedClearingsIn", folder, "no records folder");
   std::vector<Backup> stopped = stoppedClearings(folder);
   std::erase_if(stopped, [&](const Backup& b) { return !clearedByTheProgram(folder, b, unitCodes); });
+  if (stopped.empty()) {
+    finishStoppedClearings(folder);  // a turn a program stopped with, ended
+    return {};
+  }
 
   std::vector<ClearingFinished> moves;
+  std::optional<ClearingTurn> turn;
+  std::optional<std::string> noTurn;  // why the turn could not be had: then nothing is tried
   for (const Backup& b : stopped) {
     std::string failure;
+    std::optional<InTheWay> inTheWay;
     try {
-      for (const FinishedMove& m : finishStoppedClearings(std::vector<Backup>{b})) moves.push_back({m.from, m.to, ""});
+      if (noTurn) {
+        failure = *noTurn;
+      } else {
+        if (!turn) turn.emplace(folder);
+        for (const FinishedMove& m : finishStoppedClearing(b, *turn)) moves.push_back({m.from, m.to, "", std::nullopt});
+      }
+    } catch (const files::SomethingElse& f) {
+      failure = f.what();
+      inTheWay = InTheWay{f.name(), f.there()};
     } catch (const files::ShareTrouble& f) {
       if (f.trouble() == files::Trouble::Away) throw;
       failure = f.what();
     } catch (const rt::Failure& f) {
       failure = files::heldElsewhere(f) ? std::string(files::kHeldElsewhere) : f.what();
     }
+    if (!turn && !noTurn && !failure.empty()) noTurn = failure;
     // What still waits set aside is told with what kept it there.
     if (!failure.empty())
       for (const std::string& aside : {files::setAsideName(b.backup), files::setAsideName(b.file)})
-        if (there(aside)) moves.push_back({aside, "", failure});
+        if (there(aside)) moves.push_back({aside, "", failure, inTheWay});
   }
   return moves;
 }

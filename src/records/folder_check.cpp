@@ -11,6 +11,7 @@
 #include "platform/files/locks.h"
 #include "platform/files/paths.h"
 #include "platform/files/reads.h"
+#include "platform/files/turns.h"
 #include "platform/recordfile.h"
 #include "records/backup.h"
 #include "records/class_results.h"
@@ -40,13 +41,6 @@ bool digits(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The date an old backup is renamed by, "20250314-103000", and from the second on "_<n>" after it.
-bool datedTag(std::string_view tag) {
-  if (tag.size() < 15 || !digits(tag.substr(0, 8)) || tag[8] != '-' || !digits(tag.substr(9, 6))) return false;
-  if (tag.size() == 15) return true;
-  return tag[15] == '_' && digits(tag.substr(16));
-}
-
 // What a name is in a folder of the records.
 enum class Role {
   RecordsFile,  // a file of fixed-length records
@@ -55,7 +49,8 @@ enum class Role {
   Folder,       // RFn, RFnBack, REC: looked into
   NotLooked,    // box, help: the program's sounds and help, no records
   SetAside,     // what a stopped clearing set aside
-  Temporary,    // a replacement's or a copy's temporary, which the program removes itself
+  Temporary,    // a replacement's or a copy's temporary, which the program removes itself, or what
+                // the records folder's turn to move records makes (its marker, a claim on it)
   Unknown,
 };
 struct Known {
@@ -111,6 +106,7 @@ bool temporary(std::string_view name) {
 Known knownName(std::string_view folder, std::string_view where, std::string_view name,
                 const std::vector<std::string>& codes) {
   if (temporary(name)) return {Role::Temporary, std::string(name)};
+  if (where.empty() && files::turnName(name, kTurnMarker.substr(1))) return {Role::Temporary, std::string(name)};
   if (setAsideOf(folder, where, name, codes)) return {Role::SetAside, std::string(name)};
   if (where.empty()) {
     struct Fixed {

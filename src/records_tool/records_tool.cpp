@@ -212,7 +212,10 @@ int finish(const Folder& folder, std::ostream& out, std::ostream& err) {
     }
     allMoved = false;
     out << folder.shown(m.from) << " は 移せませんでした("
-        << (m.failure == files::kHeldElsewhere ? kInUse : m.failure) << ")\n";
+        << (m.inTheWay                           ? platform::standsThere(folder.shown(m.inTheWay->name), m.inTheWay->there)
+            : m.failure == files::kHeldElsewhere ? kInUse
+                                                 : m.failure)
+        << ")\n";
   }
   if (moves.empty()) out << "止まった 記録消去は ありません。何も 移していません\n";
   return allMoved ? kNothingFound : kFound;

@@ -17,6 +17,7 @@
 #include "platform/files/moves.h"
 #include "platform/files/paths.h"
 #include "platform/recordfile.h"
+#include "records/backup.h"
 
 namespace sora::test {
 namespace {
@@ -173,11 +174,11 @@ TEST_F(ServerCalls, AClearingGetsItsFileWhileARoomBooksWithoutPause) {
   fs::create_directories(c() / "QX" / "RFnBack");
   Room room(kFile, 8);
   room.bookAtLeast(100);
-  MoveResult moved{};
-  const int failure = failureNumber([&] { moved = moveToNew(kFile, "c:\\QX\\RFnBack\\KA11.RF"); });
+  bool moved = false;
+  const int failure = failureNumber([&] { moved = records::backUp(kFile, "c:\\QX\\RFnBack\\KA11.RF"); });
   room.stop();
   EXPECT_EQ(failure, 0);
-  EXPECT_EQ(moved, MoveResult::Moved);
+  EXPECT_TRUE(moved);
   EXPECT_EQ(room.failed(), 0);
   // What was booked went either into the backup or into the new file: every count is there.
   EXPECT_EQ(countsIn({c() / "QX" / "RFnBack" / "KA11.RF", c() / "QX" / "RFn" / "KA11.RF"}), room.booked() % 256);
@@ -201,7 +202,7 @@ TEST_F(ServerCalls, AClearingThatCannotHaveItsFileCostsNoBooking) {
     std::atomic<int> inUse{0};
     const auto clearing = [&] {
       try {
-        moveToNew(kFile, "c:\\QX\\RFnBack\\KA11.RF");
+        records::backUp(kFile, "c:\\QX\\RFnBack\\KA11.RF");
       } catch (const rt::Failure& f) {
         inUse += heldElsewhere(f);
       }

@@ -62,7 +62,9 @@ protected:
 };
 
 // Each call is a round trip to the file server: the class table, once the session has found the
-// records folder, reads the unit's and the name file's class block with a handful of calls each.
+// records folder, reads the unit's and the name file's class block with a handful of calls each. The
+// unit folder and the records folder are listed once each for what a stopped clearing set aside there,
+// whatever the case of its name (a listing: its opening, two reads, its closing).
 TEST_F(ClassTables, TheClassTableCostsAHandfulOfFileSystemCalls) {
   w.host.type("0");
   record_screens::CLASSTABLE0();
@@ -70,9 +72,10 @@ TEST_F(ClassTables, TheClassTableCostsAHandfulOfFileSystemCalls) {
   w.host.type("0");
   record_screens::CLASSTABLE0();
   const platform::files::CallCounts used = platform::files::fileSystemCalls() - before;
-  EXPECT_LE(used.total(), 16u);
+  constexpr uint64_t kListings = 2;
+  EXPECT_LE(used.total(), 16u + 4 * kListings);
   EXPECT_EQ(used.of(platform::files::CallKind::Open), 2u);
-  EXPECT_EQ(used.of(platform::files::CallKind::Listing), 0u);
+  EXPECT_EQ(used.of(platform::files::CallKind::Listing), kListings);
 }
 
 TEST_F(ClassTables, TheClassTableShowsEachPupilAndTheClassTotals) {

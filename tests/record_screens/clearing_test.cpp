@@ -15,7 +15,7 @@
 
 #include "platform/files/calls.h"
 #include "platform/files/locks.h"
-#include "platform/files/moves.h"
+#include "records/backup.h"
 #include "record_screens/menu_screens.h"
 #include "runtime/failure.h"
 #include "screens_fixture.h"
@@ -167,7 +167,7 @@ TEST_F(Clearing, ItemThreeVisitsEveryFilledRowInTableOrderAndKeepsTheCurrentUnit
   menu().CLEAR_MODE = "全部";
   std::vector<std::string> moved;
   std::vector<std::string> headers;
-  platform::files::MoveStepsForTests hook(false, [&](std::string_view step) {
+  records::ClearingStepsForTests hook(false, [&](std::string_view step) {
     if (step == "renamed") moved.push_back(session().CUR_UNIT_CODE);
   });
   const double start = w.host.clock();
@@ -291,6 +291,7 @@ TEST_F(Clearing, WhatIsNoFileAtANameItMeetsStopsTheClearingBeforeAnythingMovesAn
     std::string at;  // under the records folder
     Planted planted;
     const char* said;
+    bool waiting = false;  // KA11's records wait set aside by a stopped clearing, their name free
   };
   const std::string dated = "RFnBack\\KA11_20250314-103000.RF";
   const std::string secondDated = "RFnBack\\KA11_20250314-103000_2.RF";  // the first is a file
@@ -310,12 +311,19 @@ TEST_F(Clearing, WhatIsNoFileAtANameItMeetsStopsTheClearingBeforeAnythingMovesAn
       {"全部", "KA11", "RFnBack", LinkToFolder, "リンク"},
       {"全部", "KA11", "RFn\\M_TOBI2.RF", LinkToFile, "リンク"},
       {"全部", "KA11", "RFn\\JYOU31.RF2", Folder, "フォルダ"},
+      {"単元", "KA11", "RFnBack\\KA11.RF", Pipe, "パイプか装置", true},
+      {"単元", "KA11", "RFnBack\\KA11.RF", LinkToFile, "リンク", true},
+      {"単元", "KA11", dated, LinkToFile, "リンク", true},
+      {"単元", "KA11", dated, Pipe, "パイプか装置", true},
+      {"全部", "KA11", secondDated, Dangling, "リンク", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.mode) + " " + c.unit + ": " + c.at + " " + std::to_string(c.planted));
     fs::remove_all(back());
     fs::create_directories(back());
+    fs::remove(rfn() / ".KA11.RF.moving");
     writeBytes(unitFile("KA11"), ka11);
+    if (c.waiting) fs::rename(unitFile("KA11"), rfn() / ".KA11.RF.moving");
     writeBytes(rfn() / "JYOU31.RF2", Bytes(100, '5'));
     fs::remove(unitFile("M_TOBI2"));
     const Bytes oldBackup = Bytes(10, 'o');
@@ -339,7 +347,7 @@ TEST_F(Clearing, WhatIsNoFileAtANameItMeetsStopsTheClearingBeforeAnythingMovesAn
     menu().CLEAR_MODE = c.mode;
     session().CUR_UNIT_CODE = c.unit;
     int moves = 0;
-    platform::files::MoveStepsForTests hook(false, [&](std::string_view step) { moves += step == "locked"; });
+    records::ClearingStepsForTests hook(false, [&](std::string_view) { ++moves; });
     std::vector<std::string> said;
     bool clean = false;
     const auto lookAtTheReport = [&](int) {
@@ -358,7 +366,8 @@ TEST_F(Clearing, WhatIsNoFileAtANameItMeetsStopsTheClearingBeforeAnythingMovesAn
     EXPECT_EQ(filesIn(back()), inBack);
     EXPECT_EQ(readBytes(unitFile("SU7")), su7);
     EXPECT_EQ(readBytes(unitFile("JYOU31")), jyou31);
-    if (c.at != "RFn\\KA11.RF") EXPECT_EQ(readBytes(unitFile("KA11")), ka11);
+    if (c.waiting) EXPECT_EQ(readBytes(rfn() / ".KA11.RF.moving"), ka11);
+    else if (c.at != "RFn\\KA11.RF") EXPECT_EQ(readBytes(unitFile("KA11")), ka11);
     if (c.at == dated || c.at == secondDated) EXPECT_EQ(readBytes(back() / "KA11.RF"), oldBackup);
     EXPECT_TRUE(fs::is_symlink(at) || fs::is_directory(at) || fs::is_fifo(at));
     fs::remove_all(at);
@@ -382,7 +391,7 @@ TEST_F(Clearing, ALinkPlantedAtALaterDatedNameMeanwhileStopsTheClearingThereAndI
   const fs::path planted = back() / ("KA11_" + stamp + "_2.RF");
   writeBytes(qx() / "teachers.RF", Bytes{'t'});
   bool plantedYet = false;
-  platform::files::MoveStepsForTests hook(false, [&](std::string_view step) {
+  records::ClearingStepsForTests hook(false, [&](std::string_view step) {
     if (step != "locked" || plantedYet) return;
     fs::create_symlink(qx() / "teachers.RF", planted);  // as the first unit moves
     plantedYet = true;
@@ -468,6 +477,34 @@ TEST_F(Clearing, AClearingGivenUpAtABusyFileSaysWhatItMovedAndFromWhereOnNothing
   }
   EXPECT_EQ(readBytes(unitFile("KA11")), ka11);
   EXPECT_EQ(readBytes(unitFile("JYOU31")), jyou31);
+}
+
+// On a server with share modes, another machine that has the old backup open keeps it from its dated
+// name; the clearing has set the unit's file aside by then (nobody had that open). Given up at that
+// wait, the report says the file was moved, never that nothing was; the records wait set aside and
+// go to the backup with the next that reads them, once the old backup is let go.
+TEST_F(Clearing, GivenUpWhileAnotherMachineKeepsTheOldBackupTheReportSaysWhatMoved) {
+  const platform::files::LockRetryForTests shortRetry(50);
+  menu().CLEAR_MODE = "単元";
+  session().CUR_UNIT_CODE = "KA11";
+  fs::create_directories(back());
+  writeBytes(back() / "KA11.RF", Bytes(10, 'o'));
+  std::vector<std::string> said;
+  {
+    const platform::files::ShareFaultForTests shareModes(platform::files::Fault::ShareModesWithLinks, EBUSY);
+    const int otherMachine = ::open((back() / "KA11.RF").c_str(), O_RDONLY);
+    ASSERT_GE(otherMachine, 0);
+    EXPECT_EQ(failureNumber([&] {
+                run(record_screens::CLEARALL0, {"5", kEsc, "x", "\r"}, [&](int) { said = {row(14), row(15), row(16)}; });
+              }),
+              0);
+    ::close(otherMachine);
+  }
+  EXPECT_EQ(said, (std::vector<std::string>{"  いま 記録を使っている人がいます", "  KA11.RF を 移しました", ""}));
+  EXPECT_FALSE(fs::exists(unitFile("KA11")));
+  EXPECT_EQ(readBytes(back() / "KA11.RF"), Bytes(10, 'o'));
+  records::finishStoppedClearings("c:\\QX", "KA11");
+  EXPECT_EQ(readBytes(back() / "KA11.RF"), ka11) << "finished by the next that reads the unit";
 }
 
 // --- Stopped in the middle
@@ -569,58 +606,68 @@ TEST_F(Clearing, AMoveStoppedAfterAnyStepLosesNoRecordAndTheNextClearingLeavesEa
     return std::pair{firsts, currents};
   };
 
+  // The state before: the records in RFn, the first backup in its place, nothing else.
+  const auto before = [&] {
+    for (const auto& name : filesIn(back())) fs::remove(back() / name);
+    for (const auto& name : setAside(rfn())) fs::remove(rfn() / name);
+    writeBytes(firstPlace, first);
+    writeBytes(unitFile("JYOU31"), current);
+  };
   for (const ShareKind& share : kShareKinds) {
     std::optional<platform::files::ShareFaultForTests> fault;
     share.arm(fault);
-    for (const std::string& stopAt : share.steps) {
-      for (int nth : {1, 2}) {  // the move of the old backup to its dated name, then of the records
-        for (const bool killed : {false, true}) {
-          SCOPED_TRACE(std::string(share.name) + " " + stopAt + " #" + std::to_string(nth) + (killed ? " killed" : " failed"));
-          // The state before: the records in RFn, the first backup in its place, nothing else.
-          for (const auto& name : filesIn(back())) fs::remove(back() / name);
-          for (const auto& name : setAside(rfn())) fs::remove(rfn() / name);
-          writeBytes(firstPlace, first);
-          writeBytes(unitFile("JYOU31"), current);
-          auto stop = [&, seen = 0](std::string_view step) mutable {
-            if (step == stopAt && ++seen == nth) {
-              if (killed) _exit(0);
-              rt::fail(67, "test", "stopped");
-            }
-          };
-          if (killed) {
-            const pid_t pid = fork();
-            if (pid == 0) {
-              platform::files::MoveStepsForTests hook(share.copyOnly, stop);
-              w.host.type("5");
-              record_screens::CLEARALL0();
-              _exit(1);
-            }
-            int status = 0;
-            waitpid(pid, &status, 0);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-          } else {
-            platform::files::MoveStepsForTests hook(share.copyOnly, stop);
+    // The steps of the clearing on this share, each to be stopped after in turn.
+    std::vector<std::string> steps;
+    before();
+    {
+      records::ClearingStepsForTests hook(share.copyOnly, [&](std::string_view step) { steps.emplace_back(step); });
+      run(record_screens::CLEARALL0, {"5"});
+    }
+    EXPECT_NE(std::find(steps.begin(), steps.end(), "dated"), steps.end()) << share.name << ": the old backup dated";
+    for (size_t stopAfter = 0; stopAfter < steps.size(); ++stopAfter) {
+      for (const bool killed : {false, true}) {
+        SCOPED_TRACE(std::string(share.name) + " " + steps[stopAfter] + " (step " + std::to_string(stopAfter + 1) + ")" +
+                     (killed ? " killed" : " failed"));
+        before();
+        auto stop = [&, seen = size_t(0)](std::string_view) mutable {
+          if (seen++ == stopAfter) {
+            if (killed) _exit(0);
+            rt::fail(67, "test", "stopped");
+          }
+        };
+        if (killed) {
+          const pid_t pid = fork();
+          if (pid == 0) {
+            records::ClearingStepsForTests hook(share.copyOnly, stop);
             w.host.type("5");
-            EXPECT_EQ(failureNumber([] { record_screens::CLEARALL0(); }), 67);
+            record_screens::CLEARALL0();
+            _exit(1);
           }
-          // Every file that holds records holds all of one of the two versions, each kept somewhere
-          // (set aside, it is no records file but finished below).
-          const auto [firstsBefore, currentsBefore] = count(true);
-          const bool asideLeft = !setAside(rfn()).empty() || !setAside(back()).empty();
-          EXPECT_TRUE(firstsBefore > 0 || asideLeft) << "the first backup";
-          EXPECT_TRUE(currentsBefore > 0 || asideLeft) << "the records";
-          {
-            platform::files::MoveStepsForTests hook(share.copyOnly, {});
-            EXPECT_EQ(failureNumber([&] { run(record_screens::CLEARALL0, {"5"}); }), 0);
-          }
-          const auto [firsts, currents] = count(true);
-          EXPECT_EQ(firsts, 1) << "the first backup in one place";
-          EXPECT_EQ(currents, 1) << "the records in one place";
-          EXPECT_FALSE(fs::exists(unitFile("JYOU31"))) << "cleared";
-          EXPECT_TRUE(fs::exists(back() / "JYOU31.RF"));
-          EXPECT_EQ(setAside(rfn()), std::vector<std::string>{});
-          EXPECT_EQ(setAside(back()), std::vector<std::string>{});
+          int status = 0;
+          waitpid(pid, &status, 0);
+          EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        } else {
+          records::ClearingStepsForTests hook(share.copyOnly, stop);
+          w.host.type("5");
+          EXPECT_EQ(failureNumber([] { record_screens::CLEARALL0(); }), 67);
         }
+        // Every file that holds records holds all of one of the two versions, each kept somewhere
+        // (set aside, it is no records file but finished below).
+        const auto [firstsBefore, currentsBefore] = count(true);
+        const bool asideLeft = !setAside(rfn()).empty() || !setAside(back()).empty();
+        EXPECT_TRUE(firstsBefore > 0 || asideLeft) << "the first backup";
+        EXPECT_TRUE(currentsBefore > 0 || asideLeft) << "the records";
+        {
+          records::ClearingStepsForTests hook(share.copyOnly, {});
+          EXPECT_EQ(failureNumber([&] { run(record_screens::CLEARALL0, {"5"}); }), 0);
+        }
+        const auto [firsts, currents] = count(true);
+        EXPECT_EQ(firsts, 1) << "the first backup in one place";
+        EXPECT_EQ(currents, 1) << "the records in one place";
+        EXPECT_FALSE(fs::exists(unitFile("JYOU31"))) << "cleared";
+        EXPECT_TRUE(fs::exists(back() / "JYOU31.RF"));
+        EXPECT_EQ(setAside(rfn()), std::vector<std::string>{});
+        EXPECT_EQ(setAside(back()), std::vector<std::string>{});
       }
     }
   }

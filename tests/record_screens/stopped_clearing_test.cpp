@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,11 @@
 #include "record_screens/diagsheet.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/name_transfer.h"
+#include "record_screens/pupil_records.h"
 #include "records/backup.h"
+#include "records_tool/records_tool.h"
 #include "screens_fixture.h"
+#include "support/failure_number.h"
 
 namespace sora::test {
 namespace {
@@ -43,7 +47,7 @@ protected:
     const pid_t pid = fork();
     if (pid == 0) {
       const platform::files::ShareFaultForTests smb(platform::files::Fault::SmbClient, EBUSY);
-      platform::files::MoveStepsForTests hook(false, [](std::string_view step) {
+      records::ClearingStepsForTests hook(false, [](std::string_view step) {
         if (step == "set aside") _exit(0);
       });
       w.host.type("5");
@@ -70,6 +74,13 @@ protected:
       if (name.starts_with(stem) && e.path().extension() == backup.extension()) found.push_back(readBytes(e.path()));
     }
     return found;
+  }
+
+  // Whether a row of the screen holds the text.
+  bool onScreen(std::string_view text) {
+    for (int r = 0; r < w.screen().rows(); ++r)
+      if (w.screen().rowText(r).find(text) != std::string::npos) return true;
+    return false;
   }
 
   const Bytes oldBackup = Bytes(20, 'o');
@@ -110,6 +121,29 @@ TEST_P(EveryScreenThatReadsRecords, FinishesAClearingKilledAfterItsSetAsideBefor
   if (fs::exists(file)) {
     EXPECT_NE(readBytes(file), before) << "a file with the records at two names";
   }
+}
+
+// On a share that takes no writes the stopped clearing cannot be finished: every screen that reads
+// shows the records where they stand, at their set-aside name, and never says they could not be read.
+TEST_P(EveryScreenThatReadsRecords, OnAReadOnlyShareReadsTheSetAsideRecordsWhereTheyStand) {
+  const ReadingScreen& s = GetParam();
+  if (std::string_view(s.name) == "NameListExport") GTEST_SKIP() << "it writes the list: told read-only";
+  const fs::path file = s.names ? qx() / "name.RF" : unitFile("JYOU31");
+  killedAfterTheSetAside(s.names ? record_screens::CLEARNAMES0 : record_screens::CLEARUNIT0);
+  const std::vector<std::string> waiting = setAside(file.parent_path());
+  ASSERT_EQ(waiting.size(), 1u);
+  bool notRead = false, named = false;
+  {
+    const platform::files::ShareFaultForTests readOnly(platform::files::Fault::ReadOnly, EROFS);
+    run(s.screen, s.keys, [&](int) {
+      notRead = notRead || onScreen(record_screens::kRecordsNotRead);
+      named = named || onScreen("ごろう");
+    });
+  }
+  EXPECT_FALSE(notRead) << "said the records could not be read";
+  if (std::string_view(s.name) == "ClassTable" || s.names) EXPECT_TRUE(named) << "the pupil's name read where it waits";
+  EXPECT_EQ(setAside(file.parent_path()), waiting);
+  EXPECT_FALSE(fs::exists(file));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -161,6 +195,76 @@ TEST_F(StoppedClearing, TheWholeFolderIsFinishedAndEachMoveIsTold) {
   EXPECT_EQ(setAside(back()), std::vector<std::string>{});
   EXPECT_EQ(setAside(qx()), std::vector<std::string>{});
   EXPECT_EQ(records::finishStoppedClearings("c:\\QX").size(), 0u) << "nothing waits any more";
+}
+
+// What the finishing of a stopped clearing meets on its way, for a screen that reads the unit, the
+// program's start and soramito-records finish alike: RFnBack missing is made, as the clearing makes
+// it; a set-aside name in another case is found; RFnBack a plain file or a link is said as what it is
+// (never as a share that cannot be reached), and the records wait where they are, never moved through
+// the link out of the records folder.
+TEST_F(StoppedClearing, WhatStandsOnTheWayOfTheFinishingIsMetAsTheClearingMeetsIt) {
+  fs::create_directories(qx() / "elsewhere");
+  enum Situation { NoBackupFolder, OtherCase, BackupFolderAFile, BackupFolderALink };
+  enum By { Screen, Start, Tool };
+  for (const Situation situation : {NoBackupFolder, OtherCase, BackupFolderAFile, BackupFolderALink}) {
+    for (const By by : {Screen, Start, Tool}) {
+      SCOPED_TRACE(std::to_string(situation) + " by " + std::to_string(by));
+      fs::remove_all(back());
+      fs::remove_all(qx() / "elsewhere");
+      fs::create_directories(qx() / "elsewhere");
+      for (const std::string& name : setAside(rfn())) fs::remove(rfn() / name);
+      writeBytes(unitFile("JYOU31"), unitBytes);
+      std::string aside = ".JYOU31.RF.moving";
+      fs::rename(unitFile("JYOU31"), rfn() / aside);
+      if (situation == OtherCase) {
+        fs::create_directories(back());
+        fs::rename(rfn() / aside, rfn() / ".jyou31.rf.MOVING");
+        aside = ".jyou31.rf.MOVING";
+      }
+      if (situation == BackupFolderAFile) writeBytes(back(), Bytes{'f'});
+      if (situation == BackupFolderALink) fs::create_directory_symlink(qx() / "elsewhere", back());
+      const bool moves = situation == NoBackupFolder || situation == OtherCase;
+
+      std::vector<std::string> said;
+      switch (by) {
+        case Screen:
+          session().CUR_UNIT_CODE = "JYOU31";
+          run(record_screens::CLASSTABLE0, moves ? std::vector<std::string>{"0"} : std::vector<std::string>{"x"},
+              [&](int) {
+                said.clear();
+                for (int r = 0; r < w.screen().rows(); ++r)
+                  if (w.screen().rowText(r).find("RFnBack") != std::string::npos) said = {row(r), row(r + 1)};
+              });
+          if (!moves) {
+            const std::string what = situation == BackupFolderAFile ? "ファイル" : "リンク";
+            EXPECT_EQ(said, (std::vector<std::string>{"  c:\\QX\\RFnBack は", "  " + what + "です"}));
+          }
+          break;
+        case Start:
+          if (moves) {
+            EXPECT_EQ(records::finishStoppedClearings("c:\\QX").size(), 1u);
+          } else {
+            EXPECT_EQ(failureNumber([] { records::finishStoppedClearings("c:\\QX"); }), rt::err::kAccessDenied);
+          }
+          break;
+        case Tool: {
+          std::ostringstream out, err;
+          EXPECT_EQ(records_tool::run({"finish", "c:\\QX"}, out, err), moves ? 0 : 1) << out.str() << err.str();
+          if (!moves) EXPECT_NE(out.str().find("c:\\QX\\RFnBack は"), std::string::npos) << out.str();
+          break;
+        }
+      }
+      if (moves) {
+        EXPECT_EQ(readBytes(back() / "JYOU31.RF"), unitBytes);
+        EXPECT_EQ(setAside(rfn()), std::vector<std::string>{});
+      } else {
+        EXPECT_EQ(readBytes(rfn() / aside), unitBytes) << "the records wait where they are";
+        EXPECT_TRUE(fs::is_empty(qx() / "elsewhere")) << "nothing moved through the link";
+      }
+      if (!moves || by != Screen) EXPECT_FALSE(fs::exists(unitFile("JYOU31"))) << "no blank file made";
+      fs::remove_all(back());
+    }
+  }
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ TEST_F(TwoMachines, NoProgramEndsAndNoRunIsLostWhileAClearingIsStoppedWithTheWho
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const pid_t clearer = machine([] {
-      platform::files::MoveStepsForTests freeze(false, [](std::string_view step) {
+      records::ClearingStepsForTests freeze(false, [](std::string_view step) {
         if (step == "locked") raise(SIGSTOP);
       });
       const std::string backups = records::ensureBackupFolder("c:\\QX");

@@ -45,6 +45,7 @@
 #include "records/unitrecord.h"
 #include "records_tool/records_tool.h"
 #include "runtime/failure.h"
+#include "support/machines.h"
 
 namespace sora::test {
 namespace {
@@ -153,57 +154,9 @@ private:
   pid_t pid_ = -1;
 };
 
-// What a play in a child process came to: "done", or how it failed.
-std::string outcomeOf(const std::function<void()>& play) {
-  try {
-    play();
-    return "done";
-  } catch (const files::SomethingElse& f) {
-    return "something else at " + f.name();
-  } catch (const files::ShareTrouble& f) {
-    const char* words[] = {"away", "full", "read-only", "no locks", "busy"};
-    return std::string("share ") + words[int(f.trouble())];
-  } catch (const rt::Failure& f) {
-    if (files::heldElsewhere(f)) return "held elsewhere";
-    return "error " + std::to_string(f.number()) + " " + f.detail();
-  }
-}
-
 // Runs `play` in a child process, with the records code's paths found afresh there, and says what it
 // came to; a play that runs past `seconds` is killed and "hung".
-std::string played(const std::function<void()>& play, int seconds = 30) {
-  int pipe[2];
-  if (::pipe2(pipe, O_CLOEXEC) != 0) return "no pipe";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(pipe[0]);
-    ::alarm(unsigned(seconds));
-    files::forgetFoundNames();
-    const std::string said = outcomeOf(play);
-    (void)!::write(pipe[1], said.data(), said.size());
-    ::_exit(0);
-  }
-  ::close(pipe[1]);
-  std::string said;
-  const auto until = Clock::now() + std::chrono::seconds(seconds + 2);
-  for (;;) {
-    const int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count());
-    pollfd p{pipe[0], POLLIN, 0};
-    if (left <= 0 || ::poll(&p, 1, left) <= 0) {
-      said = "hung";
-      ::kill(child, SIGKILL);
-      break;
-    }
-    char buffer[512];
-    const ssize_t n = ::read(pipe[0], buffer, sizeof buffer);
-    if (n <= 0) break;
-    said.append(buffer, size_t(n));
-  }
-  ::close(pipe[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return said.empty() ? "ended without a word" : said;
-}
+std::string played(const std::function<void()>& play, int seconds = 30) { return together({play}, seconds).at(0); }
 
 records::RunBooking passed(int pupil, int exercise) {
   records::RunBooking run;
@@ -251,9 +204,9 @@ public:
     writeConfiguration();
     if (!startSmbd())
       return fail("smbd did not answer on port " + std::to_string(port_) + " (" + (root_ / "smbd.log").string() + ")");
-    // The mount of this machine, and a second client's.
-    for (Child* mount : {&mount_, &secondMount_}) {
-      const std::string at = mount == &mount_ ? "mnt" : "mnt2";
+    // The mount of this machine, and two other clients' (other machines of the room).
+    for (Child* mount : {&mount_, &secondMount_, &thirdMount_}) {
+      const std::string at = mount == &mount_ ? "mnt" : mount == &secondMount_ ? "mnt2" : "mnt3";
       fs::create_directories(root_ / at);
       *mount = Child({smbnetfs_.string(), (root_ / at).string(), "-f"}, root_ / (at + ".log"),
                      {"HOME=" + (root_ / "home").string()});
@@ -268,7 +221,8 @@ public:
   ~SmbServer() {
     mount_.stop();
     secondMount_.stop();
-    for (const char* at : {"mnt", "mnt2"})
+    thirdMount_.stop();
+    for (const char* at : {"mnt", "mnt2", "mnt3"})
       ::umount2((root_ / at).c_str(), MNT_DETACH);  // where smbnetfs could not take its mount down
     smbd_process_.stop();
     if (fullMounted_) ::umount2((root_ / "full").c_str(), MNT_DETACH);
@@ -277,7 +231,7 @@ public:
   }
   bool ready() const { return ready_; }
 
-  // The folder of a share as a mount shows it (this machine's, or the second client's "mnt2"), and
+  // The folder of a share as a mount shows it (this machine's, or another client's "mnt2", "mnt3"), and
   // as the server keeps it.
   fs::path share(const std::string& name, const std::string& mount = "mnt") const {
     return root_ / mount / ("127.0.0.1:" + std::to_string(port_)) / name;
@@ -337,7 +291,7 @@ private:
   fs::path smbd_, smbnetfs_;
   int port_ = 0;
   Child smbd_process_;
-  Child mount_, secondMount_;
+  Child mount_, secondMount_, thirdMount_;
   bool fullMounted_ = false;
   bool ready_ = false;
 };
@@ -486,7 +440,7 @@ TEST_F(SmbShare, TheRecordsCommandChecksAndFinishesAStoppedClearing) {
   const std::string before = readAll(unitFile(qx, "KA11"));
   EXPECT_EQ(played(
                 [] {
-                  const files::MoveStepsForTests stop(false, [](std::string_view step) {
+                  const records::ClearingStepsForTests stop(false, [](std::string_view step) {
                     if (step == "set aside") rt::fail(rt::err::kDiskFull, "test", "stopped");
                   });
                   records::ensureBackupFolder(kFolder);
@@ -646,7 +600,7 @@ TEST_F(SmbShare, AClearingKilledAfterItsSetAsideIsFinishedByTheNextUse) {
   clearingsBackupsThere(qx);
   const std::string before = readAll(unitFile(qx, "KA11"));
   EXPECT_EQ(played([] {
-              files::MoveStepsForTests hook(false, [](std::string_view step) {
+              records::ClearingStepsForTests hook(false, [](std::string_view step) {
                 if (step == "set aside") ::_exit(0);
               });
               clearUnit("KA11");
@@ -664,6 +618,73 @@ TEST_F(SmbShare, AClearingKilledAfterItsSetAsideIsFinishedByTheNextUse) {
   const std::vector<std::string> backups = namesBeginning(qx / "RFnBack", "KA11");
   ASSERT_EQ(backups.size(), 2u);
   EXPECT_EQ(readAll(qx / "RFnBack" / backups[1]), std::string(10, 'o')) << backups[1];
+}
+
+// Three machines, each a client of its own (smbnetfs, whose byte-range locks no other client sees, and
+// whose rename removes whatever stands at the new name first), finish one clearing killed after its
+// set-aside at the same moment: a teacher's screen, soramito-records finish and a program's start,
+// three screens, or three soramito-records finish. One moves; the others find it done and none
+// fails; the records lie in the backup once and the old backup under its date once, nothing set
+// aside and no turn left taken.
+TEST_F(SmbShare, ThreeClientsFinishingOneStoppedClearingAtOnceLoseAndDoubleNothing) {
+  const fs::path qx = server().served() / "QX";
+  const auto onMount = [](const std::string& mount, std::function<void()> play) {
+    return [mount, play] {
+      files::DriveTable::instance().clear();
+      files::DriveTable::instance().map('d', server().share("qx", mount));
+      play();
+    };
+  };
+  const auto reader = [] {
+    const std::string outcome = triedUntilDone([] {
+      records::finishStoppedClearings(kFolderOfTheShare, "KA11");
+      records::readUnitBlock(at(), "KA11", records::kPupilsPerClass);
+    });
+    if (outcome != "done") throw rt::Failure(rt::err::kOther, "reader", outcome);
+  };
+  const auto tool = [] {
+    const auto until = Clock::now() + std::chrono::seconds(20);
+    for (;;) {
+      std::ostringstream out, err;
+      const int status = records_tool::run({"finish", kFolderOfTheShare}, out, err);
+      if (status == 0) return;
+      if (status != 1 || out.str().find("いま 記録を使っている人がいます") == std::string::npos || Clock::now() > until)
+        throw rt::Failure(rt::err::kOther, "finish", "status " + std::to_string(status) + ": " + out.str() + err.str());
+      ::usleep(50'000);
+    }
+  };
+  const auto start = [] {
+    const std::string outcome = triedUntilDone([] { records::finishStoppedClearings(kFolderOfTheShare); });
+    if (outcome != "done") throw rt::Failure(rt::err::kOther, "start", outcome);
+  };
+  for (int trial = 0; trial < 6; ++trial) {
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    for (const auto& entry : fs::directory_iterator(server().share("qx") / "QX")) fs::remove_all(entry.path());
+    ASSERT_EQ(played(bookSeveralUnits), "done");
+    clearingsBackupsThere(qx);
+    const std::string before = readAll(unitFile(qx, "KA11"));
+    ASSERT_EQ(played([] {
+                records::ClearingStepsForTests hook(false, [](std::string_view step) {
+                  if (step == "set aside") ::_exit(0);
+                });
+                clearUnit("KA11");
+              }),
+              "ended without a word");
+    ASSERT_EQ(namesBeginning(qx / "RFn", ".KA11"), std::vector<std::string>{".KA11.RF.moving"});
+    // A screen, the tool and a start; three screens; three tools.
+    const std::function<void()> plays[3][3] = {{reader, tool, start}, {reader, reader, reader}, {tool, tool, tool}};
+    const auto& three = plays[trial % 3];
+    const std::vector<std::string> outcomes =
+        together({onMount("mnt", three[0]), onMount("mnt2", three[1]), onMount("mnt3", three[2])}, 40);
+    EXPECT_EQ(outcomes, std::vector<std::string>(3, "done"));
+    EXPECT_EQ(readAll(qx / "RFnBack" / "KA11.RF"), before) << "the records in the backup";
+    const std::vector<std::string> backups = namesBeginning(qx / "RFnBack", "KA11");
+    ASSERT_EQ(backups.size(), 2u) << ::testing::PrintToString(backups);
+    EXPECT_EQ(readAll(qx / "RFnBack" / backups[1]), std::string(10, 'o')) << "the old backup under its date, once";
+    EXPECT_EQ(namesBeginning(qx / "RFn", "."), std::vector<std::string>{});
+    EXPECT_EQ(namesBeginning(qx / "RFnBack", "."), std::vector<std::string>{});
+    EXPECT_EQ(namesBeginning(qx, "."), std::vector<std::string>{}) << "no turn left taken";
+  }
 }
 
 // Hard links made in the server's folder, which this client shows as files of their own (an inode

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/files/calls.h"
-#include "platform/files/moves.h"
+#include "records/backup.h"
 
 namespace sora::test {
 
@@ -38,7 +38,7 @@ void onEveryShare(Trial&& trial) {
     SCOPED_TRACE(share.name);
     std::optional<platform::files::ShareFaultForTests> fault;
     share.arm(fault);
-    platform::files::MoveStepsForTests hook(share.copyOnly, {});
+    records::ClearingStepsForTests hook(share.copyOnly, {});
     trial();
   }
 }

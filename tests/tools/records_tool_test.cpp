@@ -132,11 +132,11 @@ protected:
   // them (pupil 3 of grade 1, class 1 in two units), and the 6 pupils who booked.
   static constexpr const char* kTotals = "合計: 見つかった もの 0、単元 5、記録 7、記録の ある 人 6";
 
-  // A clearing of KA11 stopped once its file was set aside, as by the share gone (after an old backup's
-  // dating, when there is one: the `nth` file set aside).
-  void stopClearingAfterSetAside(const std::string& unit = "KA11", int nth = 1) {
-    platform::files::MoveStepsForTests stop(true, [nth, seen = 0](std::string_view step) mutable {
-      if (step == "set aside" && ++seen == nth) rt::fail(rt::err::kDiskFull, "test", "stopped");
+  // A clearing of KA11 stopped once its file was set aside, as by the share gone (before an old
+  // backup's dating, when there is one).
+  void stopClearingAfterSetAside(const std::string& unit = "KA11") {
+    records::ClearingStepsForTests stop(true, [](std::string_view step) {
+      if (step == "set aside") rt::fail(rt::err::kDiskFull, "test", "stopped");
     });
     ASSERT_EQ(failureNumber([&] {
                 records::backUpTogether(records::unitBackups(kFolder, unit), [](const records::Backup&) {});
@@ -347,11 +347,11 @@ TEST_F(RecordsTool, FinishPutsTheSetAsideRecordsWhereTheClearingPromised) {
   const Bytes oldBackup = readBytes(back() / "KA11.RF");
   book("KA11", 1, 1, run(records::BookingRow::Passed, 20, 3, 40));
   const Bytes records = readBytes(unitFile("KA11"));
-  stopClearingAfterSetAside("KA11", 2);
+  stopClearingAfterSetAside("KA11");
   const Said said = tool({"finish", kFolder});
   EXPECT_EQ(said.status, 0) << said.out << said.err;
-  // The old backup, set aside on its way to its date once the file had left its name, goes there first.
-  EXPECT_TRUE(said.out.starts_with("c:\\QX\\RFnBack\\.KA11.RF.moving → c:\\QX\\RFnBack\\KA11_")) << said.out;
+  // The old backup goes to its date first.
+  EXPECT_TRUE(said.out.starts_with("c:\\QX\\RFnBack\\KA11.RF → c:\\QX\\RFnBack\\KA11_")) << said.out;
   EXPECT_TRUE(said.out.ends_with(".RF\nc:\\QX\\RFn\\.KA11.RF.moving → c:\\QX\\RFnBack\\KA11.RF\n")) << said.out;
   EXPECT_EQ(readBytes(back() / "KA11.RF"), records);
   int dated = 0;
@@ -375,7 +375,7 @@ TEST_F(RecordsTool, FinishTellsWhatAnotherMachineStillHoldsAndFinishesItLater) {
   Said held;
   {
     const platform::files::LockRetryForTests shortRetry(200);
-    const platform::files::MoveStepsForTests copying(true, {});
+    const records::ClearingStepsForTests copying(true, {});
     held = tool({"finish", kFolder});
   }
   EXPECT_EQ(held.status, 1) << held.out << held.err;
@@ -393,7 +393,7 @@ TEST_F(RecordsTool, FinishTellsWhatAnotherMachineStillHoldsAndFinishesItLater) {
 TEST_F(RecordsTool, FinishFinishesTheNameFileAndAnOldBackupOnItsWayToItsDate) {
   const Bytes names = readBytes(qx() / "name.RF");
   {
-    platform::files::MoveStepsForTests stop(true, [](std::string_view step) {
+    records::ClearingStepsForTests stop(true, [](std::string_view step) {
       if (step == "set aside") rt::fail(rt::err::kDiskFull, "test", "stopped");
     });
     EXPECT_EQ(failureNumber([] {
@@ -401,8 +401,10 @@ TEST_F(RecordsTool, FinishFinishesTheNameFileAndAnOldBackupOnItsWayToItsDate) {
               }),
               rt::err::kDiskFull);
   }
-  // KA12's backup is there: the clearing sets the file aside, then dates the backup, and is stopped there.
-  stopClearingAfterSetAside("KA12", 2);
+  // KA12's backup is there: the clearing sets the file aside and is stopped there; its old backup set
+  // aside on its way to its date, as a clearing of an earlier version left it.
+  stopClearingAfterSetAside("KA12");
+  fs::rename(back() / "KA12.RF", back() / ".KA12.RF.moving");
   ASSERT_TRUE(fs::exists(qx() / ".name.RF.moving"));
   ASSERT_TRUE(fs::exists(back() / ".KA12.RF.moving"));
   const Said checked = tool({"check", kFolder});

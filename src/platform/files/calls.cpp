@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <functional>
-#include <cerrno>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace sora::platform {
 
@@ -51,6 +53,37 @@ bool openHere(const char* path) {
   return open;
 }
 
+// A FUSE client of a server with share modes lets go of the server's handle of a file a moment after
+// the closing returned (it releases the handle on its own time): meanwhile the server counts the file
+// open. The files closed here lately, for a client that does so.
+constexpr auto kLetGoLate = std::chrono::milliseconds(5);
+struct Closed {
+  dev_t device;
+  ino_t number;
+  std::chrono::steady_clock::time_point at;
+};
+std::mutex g_closedMutex;
+std::vector<Closed> g_closed;
+
+void noteClosing(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return;
+  const auto now = std::chrono::steady_clock::now();
+  std::lock_guard lock(g_closedMutex);
+  std::erase_if(g_closed, [&](const Closed& c) { return now - c.at > kLetGoLate; });
+  g_closed.push_back({st.st_dev, st.st_ino, now});
+}
+
+bool closedJustNow(const char* path) {
+  struct stat named {};
+  if (path == nullptr || ::lstat(path, &named) != 0) return false;
+  const auto now = std::chrono::steady_clock::now();
+  std::lock_guard lock(g_closedMutex);
+  for (const Closed& c : g_closed)
+    if (c.device == named.st_dev && c.number == named.st_ino && now - c.at <= kLetGoLate) return true;
+  return false;
+}
+
 // The errno with which the share refuses the call, or 0 when it lets it through.
 int refusal(files::Fault fault, int linuxErrno, Effect effect, const char* path) {
   using files::Fault;
@@ -66,6 +99,8 @@ int refusal(files::Fault fault, int linuxErrno, Effect effect, const char* path)
     case Fault::SmbClient:
       if (effect == Effect::Link) return EPERM;
       if (effect == Effect::MakeUnnamed) return EOPNOTSUPP;
+      if (effect == Effect::RenameNoReplace) return EINVAL;
+      if (removes && closedJustNow(path)) return linuxErrno;
       [[fallthrough]];
     case Fault::ShareModesWithLinks:
       if (effect == Effect::RenameNoReplace) return EINVAL;
@@ -144,6 +179,8 @@ int open(const char* path, int flags, mode_t mode) {
 }
 int close(int fd) {
   toServer(CallKind::Close);
+  if (const int word = g_fault.load(std::memory_order_relaxed); word / 65536 - 1 == int(files::Fault::SmbClient))
+    noteClosing(fd);
   return ::close(fd);
 }
 int stat(const char* path, struct stat* st) {

@@ -60,8 +60,10 @@ enum class Fault {
   NoLocks,   // every lock call: a file system that keeps no locks
   Busy,      // a file removed or renamed while it is open (here): a server with Windows share modes
   SmbClient,  // a client of such a server that has neither a rename without replacing nor links
-              // (smbnetfs, gvfs): Busy as above, with `linuxErrno`; renameat2's RENAME_NOREPLACE
-              // refused (EINVAL), a link (EPERM), a file made without a name (EOPNOTSUPP)
+              // (smbnetfs, gvfs): Busy as above, with `linuxErrno`, also for a file closed here a
+              // moment ago (the client lets go of the server's handle late); renameat2's
+              // RENAME_NOREPLACE refused (EINVAL), a link (EPERM), a file made without a name
+              // (EOPNOTSUPP)
   ShareModesWithLinks,  // a client of such a server that makes links but has no rename without
                         // replacing: Busy, and RENAME_NOREPLACE refused (EINVAL)
 };

@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/files/calls.h"
 #include "platform/files/io.h"
@@ -112,12 +114,21 @@ Entry entryAt(std::string_view winPath) { return entryOf(statForTest(winPath, fs
 
 std::vector<std::string> namesIn(std::string_view winFolder) {
   std::vector<std::string> names;
-  const bool listed = retryLookedUp(winFolder, [&](const fs::path& p) {
-    names.clear();
-    return fscall::listFolder(p.c_str(), [&](std::string_view name) {
-      if (name != "." && name != "..") names.emplace_back(name);
+  const auto list = [&] {
+    return retryLookedUp(winFolder, [&](const fs::path& p) {
+      names.clear();
+      return fscall::listFolder(p.c_str(), [&](std::string_view name) {
+        if (name != "." && name != "..") names.emplace_back(name);
+      });
     });
-  });
+  };
+  bool listed = list();
+  // A FUSE SMB client (smbnetfs) fails a listing with EIO when a file of it goes while it is listed
+  // (another machine's move): listed again after a moment, as a share that is gone fails again.
+  for (int again = 0; !listed && errno == EIO && again < 4; ++again) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    listed = list();
+  }
   if (!listed && !notFound(errno)) failRead(errno, "namesIn", winFolder);
   return names;
 }
@@ -147,6 +158,11 @@ void refuseUnlessFile(const char* place, std::string_view winPath) {
 
 // --- Opening without links
 
+namespace {
+// How long a FUSE client may show a removed file's name: its kernel keeps a name for a second.
+constexpr std::chrono::milliseconds kStaleNameMs{2500};
+}  // namespace
+
 int openWithoutLink(const std::filesystem::path& path, int flags, const char* place, std::string_view winPath) {
   const int fd = openRetrying(path, flags | O_NOFOLLOW);
   if (fd >= 0) return fd;
@@ -163,7 +179,20 @@ int openByName(std::string_view winPath, int flags, const char* place, std::file
     path = p;
     return Opened{openRetrying(p, flags | O_NOFOLLOW)};
   });
-  return opened ? opened.fd : openWithoutLink(path, flags, place, winPath);  // reports the failure
+  if (opened) return opened.fd;
+  if ((flags & O_CREAT) && errno == ENOENT) {
+    // A FUSE client (smbnetfs) keeps a name it looked up for a moment after another machine removed
+    // the file: it then opens the file that is gone, and makes none, though its folder is there. The
+    // name is looked up afresh once the client lets go of what it kept.
+    const auto until = std::chrono::steady_clock::now() + kStaleNameMs;
+    while (std::chrono::steady_clock::now() < until && entryAtPath(path.parent_path()) == Entry::Folder) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      const int fd = openRetrying(path, flags | O_NOFOLLOW);
+      if (fd >= 0) return fd;
+      if (errno != ENOENT) break;
+    }
+  }
+  return openWithoutLink(path, flags, place, winPath);  // reports the failure
 }
 
 bool folderRefusesWrites(std::string_view winPath) {

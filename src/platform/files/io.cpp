@@ -3,6 +3,8 @@
 #include <fcntl.h>
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include "platform/files/calls.h"
 #include "platform/files/failures.h"
@@ -49,6 +51,20 @@ size_t readSome(int fd, char* buffer, size_t max, const char* place, std::string
     ssize_t n = fscall::read(fd, buffer, max);
     if (n >= 0) return size_t(n);
     if (errno != EINTR) failRead(errno, place, winPath);
+  }
+}
+
+int whenLetGo(const std::function<int()>& call, const std::function<void()>& beforePause) {
+  constexpr int kFirstPauseMs = 10, kLastPauseMs = 80;
+  for (int pause = kFirstPauseMs;; pause *= 2) {
+    if (call() == 0) return 0;
+    const int e = errno;
+    if ((e != EBUSY && e != ETXTBSY) || pause > kLastPauseMs) {
+      errno = e;
+      return -1;
+    }
+    if (beforePause) beforePause();
+    std::this_thread::sleep_for(std::chrono::milliseconds(pause));
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -38,6 +39,14 @@ void writeAll(int fd, std::string_view data, const char* place, std::string_view
 
 // Reads at most `max` bytes; 0 at the end of the file.
 size_t readSome(int fd, char* buffer, size_t max, const char* place, std::string_view winPath);
+
+// Runs `call` (a removal or a rename: 0, or -1 with errno) again after a few short pauses while it is
+// refused as busy (EBUSY, ETXTBSY): a FUSE client of a server with Windows share modes lets go of the
+// server's handle of a file a moment after its closing returned, and the server counts the file open
+// meanwhile. Short pauses, for a file that another machine keeps open is refused the same way, and
+// whoever waits for that tries again a second later. `beforePause` runs before each (a caller lets go
+// of what it holds itself). Returns the last result, with its errno.
+int whenLetGo(const std::function<int()>& call, const std::function<void()>& beforePause = {});
 
 // Makes the names given in a folder last, as far as the file system allows.
 void syncFolder(const std::filesystem::path& folder);

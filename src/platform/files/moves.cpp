@@ -94,25 +94,15 @@ void moveFile(std::string_view from, std::string_view to) {
   if (fscall::unlink(source.c_str()) != 0) takeCopyBack(errno, target, place, from);
 }
 
-// --- Moving a file to a backup name
+// --- The steps of a move to a backup name
 
 namespace {
 
-constexpr const char* kPlace = "moveToNew";
+constexpr const char* kPlace = "moveToBackup";
 
-struct MoveSteps {
-  bool copyOnly = false;
-  std::function<void(std::string_view)> afterStep;
-};
-MoveSteps g_moveSteps;
-
-void moveStep(std::string_view step) {
-  if (g_moveSteps.afterStep) g_moveSteps.afterStep(step);
-}
-
-enum class Placed { Done, Exists, Unsupported, Refused };
-struct Placing {
-  Placed how;
+enum class Renamed { Done, Exists, Unsupported, Refused, Across };
+struct Renaming {
+  Renamed how;
   int refusal = 0;  // Refused: why the file may not leave its name
 };
 
@@ -122,27 +112,36 @@ struct Placing {
 // `byLink` is false: a file held open here is never given a second name, which such a server would
 // keep beside the first as long as anybody has it open); where the first will not go, the second is
 // taken back, never left beside it, for one file at two names is one file a clearing meets twice.
-Placing placeWithoutReplacing(const fs::path& from, const fs::path& to, std::string_view winPath, bool byLink = true) {
-  if (fscall::renameNoReplace(from.c_str(), to.c_str()) == 0) return {Placed::Done};
+Renaming renameReplacingNothing(const fs::path& from, const fs::path& to, std::string_view winPath, bool byLink = true) {
+  if (fscall::renameNoReplace(from.c_str(), to.c_str()) == 0) return {Renamed::Done};
   int e = errno;
-  if (e == EEXIST) return {Placed::Exists};
-  if (e == EXDEV) return {Placed::Unsupported};
-  if (e == EBUSY) return {Placed::Refused, e};
+  if (e == EEXIST) return {Renamed::Exists};
+  if (e == EXDEV) return {Renamed::Across};
+  if (e == EBUSY) return {Renamed::Refused, e};
   if (e != EINVAL && e != ENOSYS && e != EOPNOTSUPP) failWrite(e, kPlace, winPath);
-  if (!byLink) return {Placed::Unsupported};
+  if (!byLink) return {Renamed::Unsupported};
   // A file system without that kind of rename: a second name, then the first one goes.
   if (fscall::link(from.c_str(), to.c_str()) == 0) {
-    if (fscall::unlink(from.c_str()) == 0) return {Placed::Done};
+    if (whenLetGo([&] { return fscall::unlink(from.c_str()); }) == 0) return {Renamed::Done};
     const int refusal = errno;
     // Where even that is refused, the two names of one file are told apart by the next try.
     fscall::unlink(to.c_str());
     syncFolder(to.parent_path());
-    return {Placed::Refused, refusal};
+    return {Renamed::Refused, refusal};
   }
   e = errno;
-  if (e == EEXIST) return {Placed::Exists};
-  if (e == EPERM || e == EOPNOTSUPP || e == ENOSYS || e == EXDEV) return {Placed::Unsupported};
+  if (e == EEXIST) return {Renamed::Exists};
+  if (e == EXDEV) return {Renamed::Across};
+  if (e == EPERM || e == EOPNOTSUPP || e == ENOSYS) return {Renamed::Unsupported};
   failWrite(e, kPlace, winPath);
+}
+
+// A name that is taken: a link there is refused at once, as at every file of the records folder, for
+// no other name would make it go away.
+Placed targetTaken(const fs::path& target, std::string_view winPath) {
+  struct stat st {};
+  if (fscall::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) refuseLink(kPlace, winPath);
+  return Placed::TargetExists;
 }
 
 // Whether anything stands at a name: a file, a folder, or a link, also one that leads nowhere.
@@ -151,20 +150,60 @@ bool nameTaken(const fs::path& path) {
   return fscall::lstat(path.c_str(), &st) == 0;
 }
 
-// A target name that is taken: a link there is refused at once, as at every file of the records
-// folder, for no other name would make it go away.
-MoveResult targetTaken(const fs::path& target, std::string_view winPath) {
-  struct stat st {};
-  if (fscall::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) refuseLink(kPlace, winPath);
-  return MoveResult::TargetExists;
+// Reserves a name for a plain rename that is to replace nothing: an empty file made there, which
+// must not exist yet (what every SMB and NFS server makes atomic), so that the rename replaces that
+// placeholder and nothing else. A name found free by a look-up is not enough: a client shows what it
+// saw of a name a moment ago, and another machine may have placed records there since. False where
+// anything stands at the name.
+bool reserved(const fs::path& to, std::string_view toWin) {
+  const int fd = openRetrying(to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    if (errno == EEXIST) return false;
+    failWrite(errno, kPlace, toWin);
+  }
+  fscall::close(fd);
+  return true;
 }
 
-// Whether a plain file at the path is the file of `held` (a hard link: one file, its records in it
-// once). A client that makes up its own inode numbers (smbnetfs) shows two names of one file as two
-// files: there the moves themselves tell them apart (HeldForMove::moveToNew).
-bool namedAt(const struct stat& held, const fs::path& path) {
-  struct stat named {};
-  return fscall::lstat(path.c_str(), &named) == 0 && S_ISREG(named.st_mode) && sameFile(held, named);
+// Gives `from` the name `to` (see placeAt): without replacing, else by a plain rename over a
+// placeholder made at the name (reserved).
+Placed placeFound(const fs::path& from, const fs::path& to, std::string_view fromWin, std::string_view toWin) {
+  const Renaming renaming = renameReplacingNothing(from, to, toWin);
+  switch (renaming.how) {
+    case Renamed::Done: break;
+    case Renamed::Exists: return targetTaken(to, toWin);
+    case Renamed::Across: return Placed::AcrossFileSystems;
+    case Renamed::Refused: failWrite(renaming.refusal, kPlace, fromWin);
+    case Renamed::Unsupported:
+      if (!reserved(to, toWin)) return targetTaken(to, toWin);
+      if (whenLetGo([&] { return fscall::rename(from.c_str(), to.c_str()); }) != 0) {
+        const int e = errno;
+        whenLetGo([&] { return fscall::unlink(to.c_str()); });
+        if (notFound(e) && !nameTaken(from)) return Placed::SourceMissing;
+        if (e == EXDEV) return Placed::AcrossFileSystems;
+        failWrite(e, kPlace, toWin);
+      }
+      break;
+  }
+  syncFolder(to.parent_path());
+  syncFolder(from.parent_path());
+  return Placed::Moved;
+}
+
+// The name of a file in its folder as found, spelt as every machine spells it (a name that is
+// mostly not there is not looked for by listing the folder).
+fs::path beside(std::string_view winPath) {
+  const size_t cut = winPath.find_last_of("\\/");
+  if (cut == std::string_view::npos) return resolve(winPath);
+  return resolve(winPath.substr(0, cut)) / std::string(winPath.substr(cut + 1));
+}
+
+// The path of a name found in any case, and what stands there (none where nothing does).
+std::optional<fs::path> found(std::string_view winPath, struct stat& st) {
+  return retryLookedUp(winPath, [&](const fs::path& p) -> std::optional<fs::path> {
+    if (fscall::lstat(p.c_str(), &st) != 0) return std::nullopt;
+    return p;
+  });
 }
 
 void copyFromStart(int from, int to, const char* place, std::string_view fromPath, std::string_view toPath) {
@@ -179,7 +218,6 @@ void copyFromStart(int from, int to, const char* place, std::string_view fromPat
   }
 }
 
-// Whether two files hold the same bytes; a failure to read either fails as its share's trouble.
 bool sameContent(const fs::path& a, const fs::path& b, std::string_view aWin, std::string_view bWin) {
   Fd fa(openWithoutLink(a, O_RDONLY, kPlace, aWin)), fb(openWithoutLink(b, O_RDONLY, kPlace, bWin));
   struct stat sa {}, sb {};
@@ -199,13 +237,19 @@ bool sameContent(const fs::path& a, const fs::path& b, std::string_view aWin, st
   }
 }
 
-// Removes the name of a file that is whole elsewhere, however often it takes: a share that keeps
-// its own client's handles from letting a name go is let go first (`letGo`).
-void removeName(const fs::path& path, std::string_view winPath, const std::function<void()>& letGo = {}) {
-  if (fscall::unlink(path.c_str()) == 0 || notFound(errno)) return;
-  if (errno != EBUSY || !letGo) failWrite(errno, kPlace, winPath);
-  letGo();
-  if (fscall::unlink(path.c_str()) != 0 && !notFound(errno)) failWrite(errno, kPlace, winPath);
+// Whether two files were last written at the same moment, as far as both file systems tell (one that
+// keeps whole seconds only tells the second).
+bool sameMoment(const struct timespec& a, const struct timespec& b) {
+  return a.tv_sec == b.tv_sec && (a.tv_nsec == b.tv_nsec || a.tv_nsec == 0 || b.tv_nsec == 0);
+}
+
+// Removes the name of a file that is whole elsewhere: a share that keeps its own client's handles from
+// letting a name go is let go first (`letGo`), and a server that still counts a file just closed as
+// open is given a moment (whenLetGo).
+void removeFound(const fs::path& path, std::string_view winPath, const std::function<void()>& letGo = {}) {
+  if (whenLetGo([&] { return fscall::unlink(path.c_str()); }, letGo) != 0 && !notFound(errno))
+    failWrite(errno, kPlace, winPath);
+  syncFolder(path.parent_path());
 }
 
 // A file open and locked whole, as a move holds it; let go before it is closed.
@@ -218,162 +262,131 @@ struct FileHold {
   }
 };
 
-// The set-aside file, whole, copied to the target where no rename gets it there (another file
-// system): held as the file was, so that a write that went into it after it was set aside is in the
-// copy; then its name goes. The copy keeps the file's modification time.
-MoveResult copySetAside(const fs::path& aside, const fs::path& target, std::string_view asideWin,
-                        std::string_view to) {
+}  // namespace
+
+Placed placeAt(std::string_view from, std::string_view to) {
+  struct stat st {};
+  const std::optional<fs::path> source = found(from, st);
+  if (!source) {
+    if (notFound(errno)) return Placed::SourceMissing;
+    failRead(errno, kPlace, from);
+  }
+  if (S_ISLNK(st.st_mode)) refuseLink(kPlace, from);
+  if (!S_ISREG(st.st_mode)) refuseNonFile(kPlace, from);
+  return placeFound(*source, resolve(to), from, to);
+}
+
+bool sameRecords(std::string_view a, std::string_view b) {
+  struct stat sa {}, sb {};
+  const std::optional<fs::path> pa = found(a, sa), pb = found(b, sb);
+  if (!pa || !pb || !S_ISREG(sa.st_mode) || !S_ISREG(sb.st_mode)) return false;
+  return sameFile(sa, sb) || (sameMoment(sa.st_mtim, sb.st_mtim) && sameContent(*pa, *pb, a, b));
+}
+
+std::optional<int64_t> lengthAsTheServerHasIt(std::string_view winPath) {
+  struct stat st {};
+  const std::optional<fs::path> path = found(winPath, st);
+  if (!path) {
+    if (notFound(errno)) return std::nullopt;
+    failRead(errno, kPlace, winPath);
+  }
+  if (S_ISLNK(st.st_mode)) refuseLink(kPlace, winPath);
+  if (!S_ISREG(st.st_mode)) refuseNonFile(kPlace, winPath);
+  const int fd = openRetrying(*path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (notFound(errno)) return std::nullopt;
+    failRead(errno, kPlace, winPath);
+  }
+  Fd file(fd);
+  if (fscall::fstat(file.get(), &st) != 0) failRead(errno, kPlace, winPath);
+  return int64_t(st.st_size);
+}
+
+void removeName(std::string_view winPath) {
+  struct stat st {};
+  if (const std::optional<fs::path> path = found(winPath, st)) removeFound(*path, winPath);
+}
+
+struct CopyBeside::Copy {
+  std::string from, to;
   FileHold hold;
-  hold.fd.emplace(openWithoutLink(aside, O_RDWR, kPlace, asideWin));
-  hold.lock.emplace(hold.fd->get(), kPlace);
-  const int fd = hold.fd->get();
   struct stat held {};
-  if (fscall::fstat(fd, &held) != 0) failRead(errno, kPlace, asideWin);
-  removeStaleTemporaries(target);
-  fs::path temp;
+  fs::path target, temp;  // temp: the temporary while it is not placed
+};
+
+CopyBeside::CopyBeside(std::string_view from, std::string_view to) : copy_(std::make_unique<Copy>()) {
+  Copy& c = *copy_;
+  c.from = from;
+  c.to = to;
+  fs::path source;
+  c.hold.fd.emplace(openByName(from, O_RDWR, kPlace, source));
+  c.hold.lock.emplace(c.hold.fd->get(), kPlace);
+  const int fd = c.hold.fd->get();
+  if (fscall::fstat(fd, &c.held) != 0) failRead(errno, kPlace, from);
+  if (!S_ISREG(c.held.st_mode)) refuseNonFile(kPlace, from);
+  c.target = resolve(to);
+  removeStaleTemporaries(c.target);
   try {
-    Fd copy = filledTemporary(target, temp, [&](int out) { copyFromStart(fd, out, kPlace, asideWin, to); },
-                              kPlace, to);
-    const struct timespec times[2] = {held.st_atim, held.st_mtim};
+    Fd copy = filledTemporary(c.target, c.temp, [&](int out) { copyFromStart(fd, out, kPlace, from, to); }, kPlace, to);
+    const struct timespec times[2] = {c.held.st_atim, c.held.st_mtim};
     fscall::futimens(copy.get(), times);
     if (copy.close() != 0) failWrite(errno, kPlace, to);
-    moveStep("copied");
-    Placed placed = placeWithoutReplacing(temp, target, to).how;
-    if (placed == Placed::Refused) failWrite(EBUSY, kPlace, to);  // nobody opens a temporary of ours
-    if (placed == Placed::Unsupported) {
-      // Neither kind of rename keeps the target safe here: a target that appeared is left alone.
-      if (nameTaken(target)) placed = Placed::Exists;
-      else if (fscall::rename(temp.c_str(), target.c_str()) == 0) placed = Placed::Done;
-      else failWrite(errno, kPlace, to);
-    }
-    if (placed == Placed::Exists) {
-      fscall::unlink(temp.c_str());
-      temp.clear();
-      return targetTaken(target, to);
-    }
-    temp.clear();
   } catch (...) {
-    if (!temp.empty()) fscall::unlink(temp.c_str());
+    if (!c.temp.empty()) fscall::unlink(c.temp.c_str());
     throw;
   }
-  syncFolder(target.parent_path());
-  moveStep("placed");
-  const auto copied = statOf(target);
-  // A share that went away, or failed otherwise, is said as what it is; the set-aside file waits.
-  if (!copied) failRead(errno, kPlace, to);
-  if (copied->st_size != held.st_size) {
-    // No backup at all is better than one that looks whole and is not: the set-aside file waits, and
-    // the share that did not keep what was written is taken as full, tried again when it has room.
-    fscall::unlink(target.c_str());
+}
+
+CopyBeside::~CopyBeside() {
+  if (!copy_->temp.empty()) fscall::unlink(copy_->temp.c_str());
+}
+
+Placed CopyBeside::place() {
+  Copy& c = *copy_;
+  Placed placed = Placed::TargetExists;
+  if (!nameTaken(c.target)) placed = placeFound(c.temp, c.target, c.to, c.to);
+  if (placed == Placed::AcrossFileSystems || placed == Placed::SourceMissing)
+    failWrite(EXDEV, kPlace, c.to);  // a temporary of ours beside the target: never so
+  if (placed == Placed::Moved) c.temp.clear();
+  return placed;
+}
+
+void CopyBeside::compare() {
+  Copy& c = *copy_;
+  const auto copied = statOf(c.target);
+  // A share that went away, or failed otherwise, is said as what it is; the file copied waits.
+  if (!copied) failRead(errno, kPlace, c.to);
+  if (copied->st_size != c.held.st_size) {
+    // No backup at all is better than one that looks whole and is not: the file waits, and the share
+    // that did not keep what was written is taken as full, tried again when it has room.
+    fscall::unlink(c.target.c_str());
     throw ShareTrouble(rt::err::kDiskFull, kPlace,
-                       std::string(to) + ": the copy holds " + std::to_string(int64_t(copied->st_size)) +
-                           " bytes of " + std::to_string(int64_t(held.st_size)) + "; " + std::string(asideWin) +
-                           " is kept",
+                       c.to + ": the copy holds " + std::to_string(int64_t(copied->st_size)) + " bytes of " +
+                           std::to_string(int64_t(c.held.st_size)) + "; " + c.from + " is kept",
                        Trouble::Full);
   }
-  moveStep("compared");
-  removeName(aside, asideWin, [&] { hold.letGo(); });
-  syncFolder(aside.parent_path());
-  moveStep("removed");
-  return MoveResult::Moved;
+  c.hold.letGo();
 }
-
-// The set-aside file to the target, which no file holds: by a rename that replaces nothing where the
-// file system has one, else by a plain rename just after the target was found free, else (another
-// file system) by a copy. A target found taken is the whole copy of an earlier try that was stopped
-// (the same file at a second name, or the same bytes): then only the set-aside name goes. Another
-// file there is TargetExists, and the set-aside file waits for it to be moved on.
-MoveResult placeSetAside(const fs::path& aside, const fs::path& target, std::string_view asideWin,
-                         std::string_view to) {
-  for (int tries = 0;; ++tries) {
-    struct stat set {}, there {};
-    if (fscall::lstat(aside.c_str(), &set) != 0) {
-      if (notFound(errno)) return MoveResult::SourceMissing;  // another machine finished it
-      failRead(errno, kPlace, asideWin);
-    }
-    if (S_ISLNK(set.st_mode)) refuseLink(kPlace, asideWin);
-    if (!S_ISREG(set.st_mode)) refuseNonFile(kPlace, asideWin);
-    if (fscall::lstat(target.c_str(), &there) == 0) {
-      if (S_ISREG(there.st_mode) && (sameFile(set, there) || sameContent(aside, target, asideWin, to))) {
-        removeName(aside, asideWin);
-        syncFolder(aside.parent_path());
-        moveStep("removed");
-        return MoveResult::Moved;
-      }
-      return targetTaken(target, to);
-    } else if (!notFound(errno)) {
-      failRead(errno, kPlace, to);
-    }
-    if (tries > 0 || g_moveSteps.copyOnly) return copySetAside(aside, target, asideWin, to);
-    const Placing placing = placeWithoutReplacing(aside, target, to);
-    if (placing.how == Placed::Exists) continue;
-    if (placing.how == Placed::Refused) failWrite(placing.refusal, kPlace, asideWin);  // the next try finds it
-    if (placing.how == Placed::Unsupported && fscall::rename(aside.c_str(), target.c_str()) != 0) {
-      if (errno == EXDEV) continue;
-      failWrite(errno, kPlace, to);
-    }
-    syncFolder(target.parent_path());
-    syncFolder(aside.parent_path());
-    moveStep("renamed");
-    return MoveResult::Moved;
-  }
-}
-
-fs::path setAsidePath(std::string_view winPath) { return resolve(setAsideName(winPath)); }
-
-// The set-aside name of a file in its folder as found (spelt as every machine spells it, so that no
-// listing of the folder is needed to look for it).
-fs::path setAsideBeside(std::string_view winPath) {
-  const size_t cut = winPath.find_last_of("\\/");
-  if (cut == std::string_view::npos) return setAsidePath(winPath);
-  return resolve(winPath.substr(0, cut)) / ("." + std::string(winPath.substr(cut + 1)) + ".moving");
-}
-
-// The pauses, in milliseconds, in which a FUSE client of a server with share modes lets go of the
-// server's handle of a file this program has just closed (the server still counts it as open): short,
-// for a file that another machine keeps open is refused the same way, and the clearing's own wait
-// tries again a second later.
-constexpr int kFirstLetGoPause = 10;
-constexpr int kLastLetGoPause = 20;
-
-}  // namespace
 
 std::string setAsideName(std::string_view winPath) {
   const size_t cut = winPath.find_last_of("\\/") + 1;  // 0 where there is no folder
   return std::string(winPath.substr(0, cut)) + "." + std::string(winPath.substr(cut)) + ".moving";
 }
 
-bool stoppedMoveWaits(std::string_view winPath) {
-  struct stat st {};
-  if (fscall::lstat(setAsideBeside(winPath).c_str(), &st) == 0) return true;
-  if (notFound(errno)) return false;
-  failRead(errno, kPlace, setAsideName(winPath));
-}
-
 std::optional<std::string> setAsideFor(std::string_view name) {
   constexpr std::string_view kBefore = ".", kAfter = ".moving";
-  if (name.size() <= kBefore.size() + kAfter.size() || !name.starts_with(kBefore) || !name.ends_with(kAfter))
+  if (name.size() <= kBefore.size() + kAfter.size() || !name.starts_with(kBefore) ||
+      !sameIgnoringCase(name.substr(name.size() - kAfter.size()), kAfter))
     return std::nullopt;
   return std::string(name.substr(kBefore.size(), name.size() - kBefore.size() - kAfter.size()));
 }
-
-MoveResult finishStoppedMove(std::string_view from, std::string_view to) {
-  const std::string asideWin = setAsideName(from);
-  return placeSetAside(setAsidePath(from), resolve(to), asideWin, to);
-}
-
-MoveStepsForTests::MoveStepsForTests(bool copyOnly, std::function<void(std::string_view)> afterStep) {
-  g_moveSteps = {copyOnly, std::move(afterStep)};
-}
-MoveStepsForTests::~MoveStepsForTests() { g_moveSteps = {}; }
 
 struct HeldForMove::Held : FileHold {
   std::string from;
   fs::path source;
   struct stat identity {};  // of the file held, kept when it is let go
   bool moved = false;
-  bool setAside = false;  // left its name for the set-aside one, and waits there for its target
-  bool lent = false;      // let go for another file's move (below), taken again before it moves
+  bool lent = false;  // let go for another file's move (below), taken again before it moves
 
   // Opens and locks the file at its name; nothing held when none is there (or another machine
   // moved it away meanwhile).
@@ -387,15 +400,28 @@ struct HeldForMove::Held : FileHold {
     lock.emplace(fd->get(), kPlace);
     struct stat named {};
     if (fscall::fstat(fd->get(), &identity) != 0 || identity.st_nlink == 0 ||
-        fscall::lstat(source.c_str(), &named) != 0 || !sameFile(identity, named)) {
+        fscall::lstat(source.c_str(), &named) != 0 || !sameFile(identity, named))
       letGo();
-      return;
+  }
+  // Taken again where it was lent to another file's move; whether it is held, not moved yet.
+  bool stillHeld() {
+    if (lent && !moved) {
+      lent = false;
+      take();
     }
-    moveStep("locked");
+    return lock.has_value() && !moved;
   }
 };
 
 namespace {
+
+// Whether a plain file at the path is the held file (a hard link: one file, its records in it once).
+// A client that makes up its own inode numbers (smbnetfs) shows two names of one file as two files:
+// there the server tells them apart (HeldForMove::alsoNamed).
+bool namedAt(const struct stat& held, const fs::path& path) {
+  struct stat named {};
+  return fscall::lstat(path.c_str(), &named) == 0 && S_ISREG(named.st_mode) && sameFile(held, named);
+}
 
 // The files held for moves in this program now: a server with share modes counts each as open.
 std::vector<HeldForMove::Held*>& holdsHere() {
@@ -410,18 +436,16 @@ std::vector<HeldForMove::Held*>& holdsHere() {
 // waited. Another machine that keeps it open beyond that is the refusal (a ShareTrouble Busy). False
 // when the file is gone from its name (another machine moved it meanwhile).
 bool renameAside(HeldForMove::Held& h, const fs::path& aside) {
-  for (int pause = kFirstLetGoPause;; pause *= 2) {
-    if (fscall::rename(h.source.c_str(), aside.c_str()) == 0) return true;
-    const int e = errno;
-    if (notFound(e)) return false;
-    if ((e != EBUSY && e != ETXTBSY) || pause > kLastLetGoPause) failWrite(e, kPlace, h.from);
+  const auto lendTheOthers = [&] {
     for (HeldForMove::Held* other : holdsHere())
       if (other != &h && other->lock) {
         other->letGo();
         other->lent = true;
       }
-    std::this_thread::sleep_for(std::chrono::milliseconds(pause));
-  }
+  };
+  if (whenLetGo([&] { return fscall::rename(h.source.c_str(), aside.c_str()); }, lendTheOthers) == 0) return true;
+  if (notFound(errno)) return false;
+  failWrite(errno, kPlace, h.from);
 }
 
 }  // namespace
@@ -440,106 +464,75 @@ bool HeldForMove::alsoNamed(std::string_view winPath) const {
   return held_->identity.st_nlink > 0 && namedAt(held_->identity, resolve(winPath));
 }
 
-MoveResult moveToNew(std::string_view from, std::string_view to) {
-  HeldForMove held(from);
-  return held.moveToNew(to);
-}
-
-MoveResult HeldForMove::moveToNew(std::string_view to, WhenTaken whenTaken) {
+Placed HeldForMove::renameWithoutReplacing(std::string_view to) {
   Held& h = *held_;
-  if (h.setAside) return finishStoppedMove(h.from, to);
-  if (h.lent && !h.moved) {
-    h.lent = false;
-    h.take();
-  }
-  if (!there() || h.moved) return MoveResult::SourceMissing;
+  if (!h.stillHeld()) return Placed::SourceMissing;
   const fs::path target = resolve(to);
-  const std::string_view from = h.from;
-  const fs::path& source = h.source;
-  // A target that is a second name of the file: its records lie there already, once; the first name goes.
-  const auto firstNameGoes = [&] {
-    removeName(source, from, [&] { h.letGo(); });
-    h.moved = true;
-    syncFolder(source.parent_path());
-    moveStep("renamed");
-    return MoveResult::Moved;
-  };
-  if (!g_moveSteps.copyOnly) {
-    // Kept by the server while it is open (Refused), perhaps only by this very hold: the file is set
-    // aside below, where only another machine that has it open keeps it.
-    // A target found taken says nothing of the file system: the kernel answers so before it asks a
-    // client that has no such rename (smbnetfs). Where the caller deals with a taken target only
-    // once the file has left its name, the file is set aside below.
-    const Placing placing = placeWithoutReplacing(source, target, to, false);
-    if (placing.how == Placed::Exists && (whenTaken == WhenTaken::StayPut || namedAt(h.identity, target)))
-      return namedAt(h.identity, target) ? firstNameGoes() : targetTaken(target, to);
-    if (placing.how == Placed::Done) {
+  // A file held open here is never given a second name: a server with share modes would keep it
+  // beside the first as long as anybody has it open.
+  const Renaming renaming = renameReplacingNothing(h.source, target, to, false);
+  switch (renaming.how) {
+    case Renamed::Done:
       h.moved = true;
       syncFolder(target.parent_path());
-      syncFolder(source.parent_path());
-      moveStep("renamed");
-      return MoveResult::Moved;
-    }
+      syncFolder(h.source.parent_path());
+      return Placed::Moved;
+    case Renamed::Exists: return targetTaken(target, to);
+    default: return Placed::AcrossFileSystems;  // kept at its name while it is open, or no such rename
   }
-  if (nameTaken(target)) {
-    if (namedAt(h.identity, target)) return firstNameGoes();
-    struct stat there {};
-    if (whenTaken == WhenTaken::StayPut || (fscall::lstat(target.c_str(), &there) == 0 && S_ISLNK(there.st_mode)))
-      return targetTaken(target, to);
-  }
-  // No rename keeps the target safe here, or the server keeps an open file at its name: the file
-  // leaves its name for a name of its own beside it (a new name: a plain rename replaces nothing),
-  // and no writer opens it there. A server with share modes lets it go only once nobody has it open:
-  // this hold is let go first (no write is in progress then, and one that starts meanwhile keeps the
-  // file from going), so that a clearing never waits on itself. From here on the move is made: a
-  // stopped one is finished by finishStoppedMove. A target taken by another file (an old backup) is
-  // then TargetExists, where the caller asked for it: only once the file has left its name, so that
-  // whatever the caller does to that one (the clearing dates an old backup) is done for a move that
-  // is made.
-  const std::string asideWin = setAsideName(from);
-  const fs::path aside = setAsidePath(from);
-  if (nameTaken(aside))  // a move stopped half-way, to be finished first, or another machine's at work
-    rt::fail(rt::err::kAccessDenied, kPlace, std::string(kHeldElsewhere));
-  h.letGo();
-  if (!renameAside(h, aside)) return MoveResult::SourceMissing;  // another machine moved it meanwhile
-  h.moved = true;
-  h.setAside = true;
-  syncFolder(source.parent_path());
-  moveStep("set aside");
-  return placeSetAside(aside, target, asideWin, to);
 }
 
-MoveResult HeldForMove::moveSecondName(std::string_view name, std::string_view to) {
+void HeldForMove::removeFirstName() {
   Held& h = *held_;
-  const fs::path target = resolve(to);
-  const auto found = retryLookedUp(name, [&](const fs::path& p) -> std::optional<fs::path> {
+  removeFound(h.source, h.from, [&] { h.letGo(); });
+  h.moved = true;
+}
+
+bool HeldForMove::setAside(std::string_view aside) {
+  Held& h = *held_;
+  if (!h.stillHeld()) return false;
+  const fs::path asidePath = beside(aside);
+  if (!reserved(asidePath, aside)) {
+    // A move stopped half-way, to be finished first, or another machine's at work.
     struct stat st {};
-    if (fscall::lstat(p.c_str(), &st) != 0) return std::nullopt;
-    return p;
-  });
-  if (!found) {
-    if (notFound(errno)) return MoveResult::SourceMissing;
+    if (fscall::lstat(asidePath.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) refuseLink(kPlace, aside);
+    if (fscall::lstat(asidePath.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) refuseNonFile(kPlace, aside);
+    rt::fail(rt::err::kAccessDenied, kPlace, std::string(kHeldElsewhere));
+  }
+  h.letGo();
+  // The placeholder goes again where the file does not take its place: no empty file waits there.
+  const auto unreserve = [&] { whenLetGo([&] { return fscall::unlink(asidePath.c_str()); }); };
+  bool gone = false;
+  try {
+    gone = renameAside(h, asidePath);
+  } catch (...) {
+    unreserve();
+    throw;
+  }
+  if (!gone) {
+    unreserve();
+    return false;  // another machine moved it meanwhile
+  }
+  h.moved = true;
+  syncFolder(h.source.parent_path());
+  return true;
+}
+
+Placed HeldForMove::moveSecondName(std::string_view name, std::string_view to) {
+  Held& h = *held_;
+  struct stat st {};
+  const std::optional<fs::path> source = found(name, st);
+  if (!source) {
+    if (notFound(errno)) return Placed::SourceMissing;
     failRead(errno, kPlace, name);
   }
-  const fs::path source = *found;
-  if (!namedAt(h.identity, source)) return MoveResult::SourceMissing;  // another machine moved it meanwhile
+  if (!namedAt(h.identity, *source)) return Placed::SourceMissing;  // another machine moved it meanwhile
+  const fs::path target = resolve(to);
   if (namedAt(h.identity, target)) {
-    removeName(source, name);
-  } else {
-    const Placing placing = placeWithoutReplacing(source, target, to);
-    Placed placed = placing.how;
-    if (placed == Placed::Refused) failWrite(placing.refusal, kPlace, name);
-    if (placed == Placed::Unsupported) {
-      if (nameTaken(target)) placed = Placed::Exists;
-      else if (fscall::rename(source.c_str(), target.c_str()) == 0) placed = Placed::Done;
-      else failWrite(errno, kPlace, to);
-    }
-    if (placed == Placed::Exists) return targetTaken(target, to);
-    syncFolder(target.parent_path());
+    removeFound(*source, name);
+    return Placed::Moved;
   }
-  syncFolder(source.parent_path());
-  moveStep("renamed");
-  return MoveResult::Moved;
+  return placeFound(*source, target, name, to);
 }
 
 }  // namespace sora::platform::files

@@ -1,14 +1,15 @@
 #pragma once
-// Files copied, renamed and moved away: a copy replaces its target whole; a file moved to a backup
-// name is never lost on the way, whatever machine writes to it meanwhile and wherever the move is
-// killed.
+// Files copied and renamed; and the single steps by which a file of the records folder moves to a
+// backup name, each of them whole: a file held (a write in progress ends first), renamed without
+// replacing anything, set aside at a name of its own, placed at a name that no file holds, copied
+// across file systems, its name removed. Which step follows which, and who may take them, the
+// clearing says (records/backup.cpp): the steps never lose a record, wherever they are stopped.
 #include <cstddef>
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace sora::platform::files {
 
@@ -22,64 +23,72 @@ namespace sora::platform::files {
 // Renames a file or folder; fails with 64 when the target exists.
 void moveFile(std::string_view from, std::string_view to);
 
-// How moveToNew ended.
-enum class MoveResult { Moved, TargetExists, SourceMissing };
-// Moves a file to a name that no file holds, for a backup that must be whole before the file leaves
-// its place. The file is held under an exclusive lock of all its bytes first, so that a write in
-// progress on any machine ends before it moves. It is renamed where the file system can do that
-// without replacing anything, while it is held: no write starts before the move is done. A target
-// that is a second name of the file (a hard link) holds its records already, once: only the first
-// name goes. An existing target is never replaced: TargetExists, and nothing moves. A file that is
-// not there, or that another machine moved away meanwhile, is SourceMissing.
-//
-// Where the file system has no rename without replacing (an SMB client such as smbnetfs or gvfs, which
-// has no links either), or where the server keeps an open file at its name (EBUSY: Windows share
-// modes, which count this program's own hold too), the file is set aside: the hold is let go and the
-// file renamed, plainly, to a name of its own beside it (setAsideName: a new name, so the rename
-// replaces nothing; where another machine has the file open the server refuses, and the failure is
-// a ShareTrouble Busy that says so truly, with nothing moved). That rename is the move's commit point:
-// the file has left its name, and a new file of that name is a new, blank one. The set-aside file then
-// goes to the target: by a rename that replaces nothing, or by a second name and the first removed,
-// where the file system has either (the held file itself is never given a second name: a server with
-// share modes keeps both names while anybody has it open); else by a plain rename just after the
-// target was found free; or, where the target lies on another file system (or for a test), by a copy:
-// held, copied into a temporary beside the target, flushed, given the target's name, compared in
-// length, and only then is its set-aside name removed (the copy keeps its modification time). A write
-// that was in progress when the file was set aside ends in the set-aside file, and so in the backup.
-//
-// Stopped at any step (a failure, the share gone, the program killed), each record is in one place:
-//   before the set-aside: whole at its old place alone (a temporary of a copy is no file of records);
-//   set aside, or copied into a temporary: in the set-aside file alone;
-//   copy placed or compared: in the set-aside file and its whole copy at the target, the same bytes;
-//   renamed or removed: at the target alone.
-// finishStoppedMove finishes what is left: the set-aside file goes to the target, or, where the target
-// already holds its bytes (or is the same file), only its set-aside name goes. A copy whose length
-// fails the comparison is removed again and the failure is a ShareTrouble Full; a check that fails
-// for another reason (the share gone) says that trouble. A link, at the file or at the target, is
-// refused (75), as at every file of the records folder: nothing moves.
-MoveResult moveToNew(std::string_view from, std::string_view to);
+// --- The steps of a move to a backup name
 
-// The name beside the file at which a move of it waits once its file was set aside:
+// How a step that gives a file a new name ended: it has the name; another file (anything) stands at
+// the name, and nothing moved; the file is not there (another machine moved it); or the name lies on
+// another file system, where only a copy gets the file there (CopyBeside).
+enum class Placed { Moved, TargetExists, SourceMissing, AcrossFileSystems };
+
+// Gives the file `from` the name `to`, replacing nothing: by a rename that replaces nothing, or by a
+// second name and the first removed, where the file system has either. Where it has neither (an SMB
+// client such as smbnetfs or gvfs), by a plain rename once the name was found free, which such a client
+// makes by removing whatever stands at the name first: it replaces nothing only while no other program
+// gives files names there meanwhile, that is while the caller has the folder's turn (turns.h). A
+// server that keeps the file open elsewhere refuses (a ShareTrouble Busy, nothing moved). A link at
+// either name is refused (75), and anything but a plain file at `from`.
+Placed placeAt(std::string_view from, std::string_view to);
+
+// Whether two names hold the same records: one file under both names (a hard link, which a client
+// such as smbnetfs shows as two files, each written at the same moment), or a copy of the one at the
+// other (which keeps its modification time): the same bytes, last written at the same moment. Two
+// files of the same bytes written at other moments are two lots of records.
+bool sameRecords(std::string_view a, std::string_view b);
+
+// The length of the plain file at the name as the file server has it now, none where no file is:
+// the file opened, not only looked up (a client shows what it saw of a name a moment ago, and another
+// machine may have moved the file since). A link is refused (75), anything else is SomethingElse.
+std::optional<int64_t> lengthAsTheServerHasIt(std::string_view winPath);
+
+// Removes the name of a file whose records lie whole elsewhere; a name that is gone already is no
+// failure. A server that still counts a file just closed as open is given a moment (EBUSY).
+void removeName(std::string_view winPath);
+
+// A copy of a file across file systems, to be placed at a name there: the file is held whole (a
+// write in progress ends first, none starts) while it is copied into a temporary beside the target,
+// flushed, with the file's modification time; then placed at the target, as placeAt places, and
+// compared in length. A temporary not placed is removed; the hold ends with the copy.
+class CopyBeside {
+public:
+  CopyBeside(std::string_view from, std::string_view to);
+  ~CopyBeside();
+  CopyBeside(const CopyBeside&) = delete;
+  CopyBeside& operator=(const CopyBeside&) = delete;
+  // The copy to the target name: Moved, or TargetExists where anything stands there now.
+  Placed place();
+  // Whether the copy placed holds all the file's bytes: one that does not is removed again, and the
+  // share that did not keep them is taken as full (a ShareTrouble Full, tried again when it has
+  // room); a share that fails otherwise says that trouble.
+  void compare();
+
+  struct Copy;  // the files layer's own
+
+private:
+  std::unique_ptr<Copy> copy_;
+};
+
+// The name beside a file at which it waits once it was set aside on its way to a backup:
 // "c:\QX\RFn\.KA11.RF.moving" for "c:\QX\RFn\KA11.RF".
 std::string setAsideName(std::string_view winPath);
-// Whether a move of the file waits at its set-aside name, stopped after the file was set aside: one
-// look at that name, spelt as every machine spells it (no listing of the folder).
-bool stoppedMoveWaits(std::string_view winPath);
-// The name of the file whose move waits at `name` when that is a set-aside name (".KA11.RF.moving"
-// gives "KA11.RF"), for a listing of a folder (namesIn).
+// The file whose set-aside name `name` is, in any case (".KA11.RF.moving" and ".ka11.rf.MOVING" give
+// "KA11.RF" and "ka11.rf"), for a listing of a folder (namesIn); none for any other name.
 std::optional<std::string> setAsideFor(std::string_view name);
-// Finishes a move of `from` to `to` that was stopped after its file was set aside: SourceMissing when
-// none waits (or another machine finished it meanwhile); TargetExists while another file holds `to`
-// (the set-aside file waits on: the caller moves that one on and tries again); Moved once the records
-// lie at `to` alone. A move that meets a set-aside file of its own file fails as a file held elsewhere
-// (75) until this has finished it.
-MoveResult finishStoppedMove(std::string_view from, std::string_view to);
 
-// A file held as moveToNew holds it, for a move to come: open, and all its bytes locked, so that a
-// write in progress on any machine has ended and none starts until it is let go (destroyed). Files
-// that move together (a unit's records and the marks booked with them) are each held before any of
-// them moves, so that none moves while another is busy. Fails as moveToNew does when the file is not
-// had within the lock retry (75), and refuses a link at its name (75).
+// A file held for a move: open, and all its bytes locked, so that a write in progress on any machine
+// has ended and none starts until it is let go (destroyed) or has moved. Files that move together (a
+// unit's records and the marks booked with them) are each held before any of them moves, so that none
+// moves while another is busy. Fails when the file is not had within the lock retry (75), and refuses
+// a link at its name (75).
 class HeldForMove {
 public:
   explicit HeldForMove(std::string_view from);
@@ -94,36 +103,32 @@ public:
   // program holds under another name from leaving its name; such a hold is let go for the move and
   // taken again when its own file moves.
   bool alsoNamed(std::string_view winPath) const;
-  // The held file to a name that no file holds, as moveToNew; once moved, SourceMissing. Where the
-  // file has to be set aside to move and the target is taken, it stays put (TargetExists), unless
-  // `whenTaken` says SetAside: then it is set aside all the same and TargetExists, so that the caller
-  // deals with the target (a clearing dates an old backup) only once the file has left its name, that
-  // is once nobody else has it open. Set aside and found the target taken, it goes there when tried
-  // again after that one was moved on.
-  enum class WhenTaken { StayPut, SetAside };
-  MoveResult moveToNew(std::string_view to, WhenTaken whenTaken = WhenTaken::StayPut);
+
+  // The held file renamed to `to` while it is held (no write starts before it is done), where the
+  // file system renames without replacing anything and nothing stands at `to`. TargetExists where
+  // anything stands there (as the kernel says before it asks the file system), AcrossFileSystems
+  // where the file system has no such rename or keeps the held file at its name (a server with share
+  // modes), SourceMissing where the file is not held (or moved already).
+  Placed renameWithoutReplacing(std::string_view to);
+  // Where `to` is a second name of the held file (alsoNamed): its records lie there already, once;
+  // the first name goes.
+  void removeFirstName();
+  // The held file leaves its name for `aside`, a name of its own beside it that no file holds (a
+  // plain rename then replaces nothing). A server with share modes lets it go only once nobody has it
+  // open: the hold is let go first (no write is in progress then, and one that starts meanwhile keeps
+  // the file from going: a ShareTrouble Busy, nothing moved). A write that was in progress then ends
+  // in the set-aside file. False when the file is gone from its name (another machine moved it).
+  bool setAside(std::string_view aside);
   // Another name of the held file (alsoNamed) to a name that no file holds, after the held file
   // moved or before: the records are in the one file, which follows its first name; this name goes
-  // to its own target, so that the backups are named as the files were. TargetExists, as moveToNew,
-  // when another file holds `to`; SourceMissing when the name is gone or names another file now.
-  MoveResult moveSecondName(std::string_view name, std::string_view to);
+  // to its own target, so that the backups are named as the files were. TargetExists when another
+  // file holds `to`; SourceMissing when the name is gone or names another file now.
+  Placed moveSecondName(std::string_view name, std::string_view to);
 
   struct Held;  // the files layer's own
 
 private:
   std::unique_ptr<Held> held_;
-};
-
-// Test hook: while it lives, moveToNew sets the file aside and copies it even where it could rename
-// (when copyOnly is set), and calls afterStep after each of its steps: "locked", then "renamed"; or
-// "set aside", then "renamed", or "copied", "placed", "compared" and "removed". finishStoppedMove
-// calls it too ("removed" where the target holds the file already).
-class MoveStepsForTests {
-public:
-  MoveStepsForTests(bool copyOnly, std::function<void(std::string_view step)> afterStep);
-  ~MoveStepsForTests();
-  MoveStepsForTests(const MoveStepsForTests&) = delete;
-  MoveStepsForTests& operator=(const MoveStepsForTests&) = delete;
 };
 
 }  // namespace sora::platform::files

@@ -167,7 +167,7 @@ void replaceWhole(const fs::path& named, const std::function<void(int)>& fill, c
   try {
     Fd fd = filledTemporary(target, temp, fill, place, winPath);
     if (fd.close() != 0) failWrite(errno, place, winPath);
-    if (fscall::rename(temp.c_str(), target.c_str()) != 0) failWrite(errno, place, winPath);
+    if (whenLetGo([&] { return fscall::rename(temp.c_str(), target.c_str()); }) != 0) failWrite(errno, place, winPath);
   } catch (...) {
     if (!temp.empty()) fscall::unlink(temp.c_str());
     throw;

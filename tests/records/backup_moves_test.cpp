@@ -1,7 +1,7 @@
-// Moving a file to a backup name: whole or not at all, never over another file, never while a
-// machine writes into it; stopped after any step (a failure, a killed program) the content is whole
-// at its old place or at the new one. A record file held open while its file is moved away writes
-// where the records are looked for, not into the backup.
+// Moving a records file to its backup name, on every kind of share: whole or not at all, never over
+// another file, never while a machine writes into it; stopped after any step (a failure, a killed
+// program) the content is whole at its old place or at the new one. A record file held open while its
+// file is moved away writes where the records are looked for, not into the backup.
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +18,7 @@
 #include "platform/files/failures.h"
 #include "platform/files/moves.h"
 #include "platform/recordfile.h"
+#include "records/backup.h"
 #include "support/link_refusal.h"
 #include "support/share_kinds.h"
 
@@ -26,8 +27,14 @@ namespace {
 
 using namespace platform::files;
 using platform::RecordFile;
+using records::ClearingStepsForTests;
 
-class MoveToNew : public TempDrive {
+// Moves the records file to its backup as a clearing does; whether it was there to move.
+bool backUp(const char* file, const char* backup) { return records::backUp(file, backup); }
+// Finishes what a clearing of the file stopped half-way left.
+void finishStopped(const char* file, const char* backup) { records::finishStoppedClearings({{file, backup}}); }
+
+class BackupMove : public TempDrive {
 protected:
   void SetUp() override {
     TempDrive::SetUp();
@@ -48,13 +55,14 @@ protected:
   void waitForWriteInProgress();
   std::vector<std::string> leftovers() const {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(c() / "QX" / "RFnBack"))
-      if (e.path().filename().string().ends_with(".tmp")) names.push_back(e.path().filename().string());
+    for (const fs::path& folder : {c() / "QX", c() / "QX" / "RFnBack"})
+      for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().starts_with(".")) names.push_back(e.path().filename().string());
     return names;
   }
 };
 
-TEST_F(MoveToNew, RenamesOrCopiesTheWholeFileAndKeepsItsTime) {
+TEST_F(BackupMove, RenamesOrCopiesTheWholeFileAndKeepsItsTime) {
   for (const ShareKind& client : kShareKinds) {
     SCOPED_TRACE(client.name);
     writeRaw(source(), content());
@@ -64,8 +72,8 @@ TEST_F(MoveToNew, RenamesOrCopiesTheWholeFileAndKeepsItsTime) {
     {
       std::optional<ShareFaultForTests> fault;
       client.arm(fault);
-      MoveStepsForTests hook(client.copyOnly, [&](std::string_view step) { steps.emplace_back(step); });
-      EXPECT_EQ(moveToNew(kSource, kTarget), MoveResult::Moved);
+      ClearingStepsForTests hook(client.copyOnly, [&](std::string_view step) { steps.emplace_back(step); });
+      EXPECT_TRUE(backUp(kSource, kTarget));
     }
     EXPECT_FALSE(fs::exists(source()));
     EXPECT_EQ(readRaw(target()), content());
@@ -77,40 +85,45 @@ TEST_F(MoveToNew, RenamesOrCopiesTheWholeFileAndKeepsItsTime) {
   }
 }
 
-TEST_F(MoveToNew, NeverReplacesATargetAndReportsAMissingSource) {
-  for (const bool copyOnly : {false, true}) {
-    MoveStepsForTests hook(copyOnly, {});
+// A file at the target name is never replaced: the step that places a file there leaves both as they
+// were, on every kind of share; the move of a records file then keeps that one under its date. A file
+// that is not there moves nothing, and the backup there stays.
+TEST_F(BackupMove, NeverReplacesATargetAndReportsAMissingSource) {
+  onEveryShare([&] {
     writeRaw(source(), "new");
     writeRaw(target(), "old backup");
-    EXPECT_EQ(moveToNew(kSource, kTarget), MoveResult::TargetExists);
+    EXPECT_EQ(placeAt(kSource, kTarget), Placed::TargetExists);
     EXPECT_EQ(readRaw(source()), "new");
     EXPECT_EQ(readRaw(target()), "old backup");
-    fs::remove(source());
-    EXPECT_EQ(moveToNew(kSource, kTarget), MoveResult::SourceMissing);
-    EXPECT_EQ(readRaw(target()), "old backup");
+    EXPECT_TRUE(backUp(kSource, kTarget));
+    EXPECT_EQ(readRaw(target()), "new");
     fs::remove(target());
-  }
+    EXPECT_FALSE(backUp(kSource, kTarget));
+    EXPECT_FALSE(fs::exists(target()));
+    EXPECT_EQ(placeAt(kSource, kTarget), Placed::SourceMissing);
+    for (const auto& e : fs::directory_iterator(c() / "QX" / "RFnBack")) fs::remove(e.path());
+  });
 }
 
-TEST_F(MoveToNew, RefusesALink) {
+TEST_F(BackupMove, RefusesALink) {
   writeRaw(c() / "elsewhere.RF", "x");
   fs::create_symlink(c() / "elsewhere.RF", source());
-  EXPECT_EQ(failureNumber([&] { moveToNew(kSource, kTarget); }), 75);
+  EXPECT_EQ(failureNumber([&] { backUp(kSource, kTarget); }), 75);
   EXPECT_TRUE(fs::is_symlink(source()));
   EXPECT_FALSE(fs::exists(target()));
 }
 
 // A link at the target is no file to keep: the move is refused as a link at the file is, at once,
 // whether the link leads to a file or nowhere, and whether the file would be renamed or copied.
-TEST_F(MoveToNew, RefusesALinkAtTheTargetAndMovesNothing) {
+TEST_F(BackupMove, RefusesALinkAtTheTargetAndMovesNothing) {
   writeRaw(c() / "elsewhere.RF", "kept");
   for (const bool copyOnly : {false, true})
     for (const bool dangling : {false, true}) {
       SCOPED_TRACE(std::string(copyOnly ? "copied" : "renamed") + (dangling ? ", dangling" : ", to a file"));
-      MoveStepsForTests hook(copyOnly, {});
+      ClearingStepsForTests hook(copyOnly, {});
       writeRaw(source(), "records");
       fs::create_symlink(c() / (dangling ? "missing.RF" : "elsewhere.RF"), target());
-      EXPECT_TRUE(refusedAsALink([&] { moveToNew(kSource, kTarget); }));
+      EXPECT_TRUE(refusedAsALink([&] { backUp(kSource, kTarget); }));
       EXPECT_EQ(readRaw(source()), "records");
       EXPECT_TRUE(fs::is_symlink(target()));
       EXPECT_EQ(readRaw(c() / "elsewhere.RF"), "kept");
@@ -122,16 +135,16 @@ TEST_F(MoveToNew, RefusesALinkAtTheTargetAndMovesNothing) {
 
 // A machine that holds a record's lock (a booking in progress) finishes before the file moves, and
 // its write is in the backup.
-TEST_F(MoveToNew, WaitsForAWriteInProgress) {
+TEST_F(BackupMove, WaitsForAWriteInProgress) {
   for (const bool copyOnly : {false, true}) {
     SCOPED_TRACE(copyOnly ? "copied" : "renamed");
-    MoveStepsForTests hook(copyOnly, {});
+    ClearingStepsForTests hook(copyOnly, {});
     waitForWriteInProgress();
     fs::remove(target());
   }
 }
 
-void MoveToNew::waitForWriteInProgress() {
+void BackupMove::waitForWriteInProgress() {
   writeRaw(source(), std::string(100, '\0'));
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
@@ -147,7 +160,7 @@ void MoveToNew::waitForWriteInProgress() {
   }
   char x;
   ASSERT_EQ(read(ready[0], &x, 1), 1);
-  EXPECT_EQ(moveToNew(kSource, kTarget), MoveResult::Moved);
+  EXPECT_TRUE(backUp(kSource, kTarget));
   int status = 0;
   waitpid(pid, &status, 0);
   EXPECT_EQ(readRaw(target()).substr(20, 10), std::string(10, 'B'));
@@ -156,11 +169,11 @@ void MoveToNew::waitForWriteInProgress() {
 }
 
 // Stopped after each of its steps, by a failure, by the end of the program or by its share going
-// away, the move has left the content whole, and never a half file; once finishStoppedMove has finished
-// what was left (the next clearing does that first), the content is at one place alone: at its old
-// place when it had not yet left its name, else at the target. A share gone is told as gone, never as
-// a full one.
-TEST_F(MoveToNew, StoppedAfterAnyStepLeavesTheContentInOnePlaceOnceFinished) {
+// away, the move has left the content whole, and never a half file; once what was left is finished (as
+// the next clearing, a screen that reads the records, the start or soramito-records finish it), the
+// content is at one place alone: at its old place when it had not yet left its name, else at the
+// target. A share gone is told as gone, never as a full one.
+TEST_F(BackupMove, StoppedAfterAnyStepLeavesTheContentInOnePlaceOnceFinished) {
   enum class Stop { Failed, Killed, ShareGone };
   for (const ShareKind& client : kShareKinds) {
     for (const std::string& stopAt : client.steps) {
@@ -180,19 +193,19 @@ TEST_F(MoveToNew, StoppedAfterAnyStepLeavesTheContentInOnePlaceOnceFinished) {
         if (stop == Stop::Killed) {
           const pid_t pid = fork();
           if (pid == 0) {
-            MoveStepsForTests hook(client.copyOnly, stopHere);
-            moveToNew(kSource, kTarget);
+            ClearingStepsForTests hook(client.copyOnly, stopHere);
+            backUp(kSource, kTarget);
             _exit(1);
           }
           int status = 0;
           waitpid(pid, &status, 0);
           EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         } else {
-          MoveStepsForTests hook(client.copyOnly, stopHere);
+          ClearingStepsForTests hook(client.copyOnly, stopHere);
           int number = 0;
           std::optional<Trouble> trouble;
           try {
-            moveToNew(kSource, kTarget);
+            backUp(kSource, kTarget);
           } catch (const ShareTrouble& f) {
             number = f.number();
             trouble = f.trouble();
@@ -209,8 +222,8 @@ TEST_F(MoveToNew, StoppedAfterAnyStepLeavesTheContentInOnePlaceOnceFinished) {
           if (fs::exists(p)) EXPECT_EQ(readRaw(p), content()) << p;
         EXPECT_FALSE(atSource && atTarget) << "the records in two places";
         {
-          MoveStepsForTests hook(client.copyOnly, {});
-          finishStoppedMove(kSource, kTarget);
+          ClearingStepsForTests hook(client.copyOnly, {});
+          finishStopped(kSource, kTarget);
         }
         EXPECT_FALSE(fs::exists(aside()));
         EXPECT_NE(fs::exists(source()), fs::exists(target())) << "the content at one place alone";
@@ -224,26 +237,53 @@ TEST_F(MoveToNew, StoppedAfterAnyStepLeavesTheContentInOnePlaceOnceFinished) {
   }
 }
 
+// A program killed after it made the placeholder of a plain rename and before the rename (a client
+// that has no rename without replacing) leaves an empty file at the name: it holds no records, and the
+// finishing removes it, never places it as a backup nor keeps it under a date.
+TEST_F(BackupMove, APlaceholderLeftByAKilledRenameHoldsNoRecordsAndGoes) {
+  const auto namesInBackups = [&] {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(target().parent_path())) names.push_back(e.path().filename().string());
+    return names;
+  };
+  // At the set-aside name, the file still at its own.
+  writeRaw(source(), content());
+  writeRaw(aside(), "");
+  finishStopped(kSource, kTarget);
+  EXPECT_FALSE(fs::exists(aside()));
+  EXPECT_FALSE(fs::exists(target())) << "no empty backup";
+  EXPECT_TRUE(backUp(kSource, kTarget));
+  EXPECT_EQ(readRaw(target()), content());
+  fs::remove(target());
+  // At the backup's name, the records set aside.
+  writeRaw(aside(), content());
+  writeRaw(target(), "");
+  finishStopped(kSource, kTarget);
+  EXPECT_EQ(readRaw(target()), content());
+  EXPECT_EQ(namesInBackups(), std::vector<std::string>{"KA11.RF"}) << "no empty backup under a date";
+  EXPECT_FALSE(fs::exists(aside()));
+}
+
 // A file server with Windows share modes will not rename or delete a file that is open (EBUSY),
 // whoever holds it, this program's own hold too. Held by nobody else, the file moves: the move never
 // waits on itself. Held open by another client, the move fails as a share that keeps the file busy,
 // and the file is whole at its old place alone, nothing made at the target or beside; once the other
 // client lets it go, it moves.
-TEST_F(MoveToNew, AFileTheServerKeepsBusyMovesOnceNobodyElseHasItOpen) {
+TEST_F(BackupMove, AFileTheServerKeepsBusyMovesOnceNobodyElseHasItOpen) {
   for (const ShareKind& client : kShareKinds) {
     if (!client.fault) continue;
     for (const bool copyOnly : {false, true}) {
       SCOPED_TRACE(std::string(client.name) + (copyOnly ? ", copied" : ""));
       std::optional<ShareFaultForTests> fault;
       client.arm(fault);
-      MoveStepsForTests hook(copyOnly, {});
+      ClearingStepsForTests hook(copyOnly, {});
       writeRaw(source(), content());
       {
         const int otherClient = ::open(source().c_str(), O_RDONLY);
         ASSERT_GE(otherClient, 0);
         std::optional<rt::Failure> failed;
         try {
-          moveToNew(kSource, kTarget);
+          backUp(kSource, kTarget);
         } catch (const ShareTrouble& f) {
           EXPECT_EQ(f.trouble(), Trouble::Busy);
           failed = f;
@@ -255,7 +295,7 @@ TEST_F(MoveToNew, AFileTheServerKeepsBusyMovesOnceNobodyElseHasItOpen) {
         EXPECT_FALSE(fs::exists(aside()));
         EXPECT_EQ(leftovers(), std::vector<std::string>{});
       }
-      EXPECT_EQ(moveToNew(kSource, kTarget), MoveResult::Moved) << "once the other client lets it go";
+      EXPECT_TRUE(backUp(kSource, kTarget)) << "once the other client lets it go";
       EXPECT_FALSE(fs::exists(source()));
       EXPECT_EQ(readRaw(target()), content());
       EXPECT_EQ(fs::hard_link_count(target()), 1u) << "a second name left behind";
@@ -266,15 +306,15 @@ TEST_F(MoveToNew, AFileTheServerKeepsBusyMovesOnceNobodyElseHasItOpen) {
 
 // A target that is a second name of the file (a hard link any account can make) is the file itself:
 // its records are there once, and only the first name goes, at once, on every kind of file system.
-TEST_F(MoveToNew, ATargetThatIsASecondNameOfTheFileKeepsItsRecordsOnce) {
+TEST_F(BackupMove, ATargetThatIsASecondNameOfTheFileKeepsItsRecordsOnce) {
   for (const ShareKind& client : kShareKinds) {
     SCOPED_TRACE(client.name);
     std::optional<ShareFaultForTests> fault;
     client.arm(fault);
-    MoveStepsForTests hook(client.copyOnly, {});
+    ClearingStepsForTests hook(client.copyOnly, {});
     writeRaw(source(), content());
     fs::create_hard_link(source(), target());
-    EXPECT_EQ(moveToNew(kSource, kTarget), MoveResult::Moved);
+    EXPECT_TRUE(backUp(kSource, kTarget));
     EXPECT_FALSE(fs::exists(source()));
     EXPECT_EQ(readRaw(target()), content());
     EXPECT_EQ(fs::hard_link_count(target()), 1u);
@@ -284,10 +324,10 @@ TEST_F(MoveToNew, ATargetThatIsASecondNameOfTheFileKeepsItsRecordsOnce) {
 
 // A booking that opened the file before it was moved, and writes after, goes into a new file at the
 // old place: the backup keeps what it held when it was made.
-TEST_F(MoveToNew, ARecordFileOpenedBeforeTheMoveWritesWhereTheRecordsAre) {
+TEST_F(BackupMove, ARecordFileOpenedBeforeTheMoveWritesWhereTheRecordsAre) {
   writeRaw(source(), std::string(50, 'A'));
   RecordFile opened(kSource, 10);
-  ASSERT_EQ(moveToNew(kSource, kTarget), MoveResult::Moved);
+  ASSERT_TRUE(backUp(kSource, kTarget));
   opened.update(2, [](platform::Bytes& r) { r.assign(10, 'B'); });
   EXPECT_EQ(readRaw(target()), std::string(50, 'A'));
   EXPECT_EQ(readRaw(source()), std::string(10, '\0') + std::string(10, 'B'));
@@ -298,10 +338,10 @@ TEST_F(MoveToNew, ARecordFileOpenedBeforeTheMoveWritesWhereTheRecordsAre) {
 
 // The same for a plain write of a record (the class's marker record of a booking): the backup stays
 // as the clearing made it, so the time that names the next dated backup is its own.
-TEST_F(MoveToNew, APlainWriteAfterTheMoveLeavesTheBackupAlone) {
+TEST_F(BackupMove, APlainWriteAfterTheMoveLeavesTheBackupAlone) {
   writeRaw(source(), std::string(50, 'A'));
   RecordFile opened(kSource, 10);
-  ASSERT_EQ(moveToNew(kSource, kTarget), MoveResult::Moved);
+  ASSERT_TRUE(backUp(kSource, kTarget));
   const auto backupTime = fs::last_write_time(target());
   opened.write(3, platform::Bytes(10, 'M'));
   EXPECT_EQ(readRaw(target()), std::string(50, 'A'));

@@ -1,0 +1,50 @@
+#pragma once
+// One program at a time, of all the machines that share a folder, for work that no two may do at once
+// (the moves of a clearing, and the finishing of one that stopped). A byte-range lock does not do for
+// it: a client that keeps its locks to itself (smbnetfs, gvfs) shows every machine the lock free. What
+// every SMB and NFS server makes atomic is the making of a file that must not exist yet: the turn is
+// such a file, the marker, made in the folder while the turn is had and removed when it is over.
+//
+// A program that stopped while it had the turn (killed, its machine switched off) leaves its marker.
+// The marker says who made it: a marker of this machine's running system whose program is gone is
+// taken over at once; any other once it has not been kept (keep) for kStaleTurn by the file server's
+// clock, which every machine reads alike. Of several machines taking over one marker, one does: the
+// one that makes the claim named after that marker's own token, a new file again.
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace sora::platform::files {
+
+// A turn not kept for this long (the file server's time since its marker was last written) is taken
+// over: far longer than any step of a program that has it.
+constexpr std::chrono::seconds kStaleTurn{30};
+
+class Turn {
+public:
+  // Takes the turn whose marker is the file `markerWinPath`. Another program's turn is waited for as
+  // a lock held elsewhere is (the lock retry in force), then fails with 75 (heldElsewhere). A link,
+  // a folder or a pipe at the marker's name is refused as SomethingElse; a folder that takes no new
+  // file fails as a share read-only; one that is not there as a share gone.
+  Turn(std::string_view markerWinPath, const char* place);
+  ~Turn();
+  Turn(const Turn&) = delete;
+  Turn& operator=(const Turn&) = delete;
+  // Says that the turn is still used, before each step of the work: a machine that waits takes it
+  // over only once it has not been kept for kStaleTurn. Fails with 75 (heldElsewhere) where another
+  // machine took it over meanwhile (this one was stopped that long): the work must not go on.
+  void keep();
+
+private:
+  std::string winPath_;
+  std::string token_;
+  std::string said_;  // the marker's content as this program wrote it last
+  unsigned beats_ = 0;
+};
+
+// Whether a name of a folder is one that a turn of the marker `markerName` makes there: the marker
+// itself, a claim on it, or a look at the server's clock; for a look over the folder that tells what
+// the program never makes.
+bool turnName(std::string_view name, std::string_view markerName);
+
+}  // namespace sora::platform::files
