@@ -39,18 +39,21 @@ std::vector<ClearingFinished> finishStoppedClearingsIn(std::string_view folder, 
   std::vector<ClearingFinished> moves;
   for (const Backup& b : stopped) {
     std::string failure;
+    std::exception_ptr why;
     try {
       for (const FinishedMove& m : finishStoppedClearings(std::vector<Backup>{b})) moves.push_back({m.from, m.to, ""});
     } catch (const files::ShareTrouble& f) {
       if (f.trouble() == files::Trouble::Away) throw;
       failure = f.what();
+      why = std::current_exception();
     } catch (const rt::Failure& f) {
       failure = files::heldElsewhere(f) ? std::string(files::kHeldElsewhere) : f.what();
+      why = std::current_exception();
     }
     // What still waits set aside is told with what kept it there.
     if (!failure.empty())
       for (const std::string& aside : {files::setAsideName(b.backup), files::setAsideName(b.file)})
-        if (there(aside)) moves.push_back({aside, "", failure});
+        if (there(aside)) moves.push_back({aside, "", failure, why});
   }
   return moves;
 }

@@ -197,6 +197,8 @@ std::optional<NameEntry> splitNameEntry(std::string_view text) {
 
 std::string listedName(const NameRecord& name) { return trimBlanks(name.name); }
 
+std::string shownName(const NameRecord& name) { return rt::trim(name.name); }
+
 std::string nameListLine(int64_t record, const NameRecord& name) {
   const SlotKey k = slotKey(record);
   std::string line = std::to_string(k.grade * 10000 + k.classNo * 100 + k.number) + "=" + listedName(name);

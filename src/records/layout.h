@@ -126,6 +126,9 @@ std::optional<NameEntry> splitNameEntry(std::string_view text);
 inline const std::string kNameListHeader = "年組番 名前(８字)+延長時間(半角)";
 // The name as the list writes it: the name field without the blanks around it ("" for no name).
 std::string listedName(const NameRecord& name);
+// The name as the screens show it: without the blanks around it, half- or full-width alike ("" for
+// no name).
+std::string shownName(const NameRecord& name);
 // The line of one record: key, "=", the trimmed name, and "+" with the extra time when not 0.
 std::string nameListLine(int64_t record, const NameRecord& name);
 
