@@ -68,6 +68,7 @@ struct AreaScreen {
   int blankWidth;                   // BOX0 width that blanks a unit row
   int blankColumn;
   std::string totalMask;
+  int hourPlaces;                   // of the hours in the total line
   std::function<void(int page)> heading;
   std::function<bool(int unit, int slot)> row;  // a filled row of the unit table; false: not read
 };
@@ -102,7 +103,7 @@ void runAreaScreen(const std::string& title, int titleColumn, int titleColour, c
         shared::BOX0(38, kMenuBackground);
         c.color(4);
         c.printUsing(a.totalMask, {static_cast<double>(g_screenSums.runs()), minutesOf(g_screenSums.seconds),
-                                   hoursOf(g_screenSums.seconds)});
+                                   hoursOf(g_screenSums.seconds, a.hourPlaces)});
       },
   });
 }
@@ -175,7 +176,7 @@ bool gradeRow(int unit, int slot) {
     c.locate(10 + (classNo - 1) * 3, y);
     shared::BOX0(8, kMenuBackground);
     c.color(classNo % 2 + 5);
-    c.printUsing("###", {wholeHoursOf(classSums.seconds)});
+    c.printUsing("###", {hoursOf(classSums.seconds)});
     g_screenSums += classSums;
   }
   return true;
@@ -205,7 +206,7 @@ bool schoolRow(int unit, int slot) {
     c.color(7);
     c.printUsing("#####", {static_cast<double>(gradeSums.passes)});
     c.color(6);
-    c.printUsing("###", {wholeHoursOf(gradeSums.seconds)});
+    c.printUsing("###", {hoursOf(gradeSums.seconds)});
     g_screenSums += gradeSums;
   }
   return true;
@@ -217,7 +218,7 @@ void CLASSTOTALS0() {
   const Session& s = session();
   platform::Canvas& c = screen();
   runAreaScreen("「" + s.GRADE + "年 " + s.CLASS + "組 学級集計」", 4, 5,
-                {6, "単元名           回数(回) 時間(分)", 45, 2, "累計######回######分####.#時間",
+                {6, "単元名           回数(回) 時間(分)", 45, 2, "累計######回######分####.#時間", 1,
                  [&](int page) {
                    c.color(5);
                    c.locate(24, 0);
@@ -230,7 +231,7 @@ void CLASSTOTALS0() {
 
 void GRADETOTALS0() {
   runAreaScreen(" < " + session().GRADE + "年生 >", 5, 7,
-                {7, "", 79, 0, "#########回########分#####時間",
+                {7, "", 79, 0, "#########回########分#####時間", 0,
                  [](int page) {
                    areaPageHeading(page, "  1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20組");
                  },
@@ -239,7 +240,7 @@ void GRADETOTALS0() {
 
 void SCHOOLTOTALS0() {
   runAreaScreen(" < 全年生 >", 5, 7,
-                {7, "", 40, 0, "#########回########分#####時間",
+                {7, "", 40, 0, "#########回########分#####時間", 0,
                  [](int page) {
                    areaPageHeading(page, "         1年      2年      3年      4年      5年      6年");
                  },

@@ -110,7 +110,7 @@ void CLASSTABLE0() {
   c.locate(61, 17);
   c.printUsing("####分", {minutesOf(m.SUM_SECONDS)});
   c.locate(56, 19);
-  c.printUsing("(##.## 時間)", {hoursOf(m.SUM_SECONDS)});
+  c.printUsing("(##.## 時間)", {hoursOf(m.SUM_SECONDS, 2)});
   WAITKEY0();
 }
 

@@ -75,7 +75,7 @@ bool drawClass() {
   c.locate(60, 2);
   c.printUsing("#### 分", {minutesOf(m.SUM_SECONDS)});
   c.locate(60, 4);
-  c.printUsing("##.# 時間", {hoursOf(m.SUM_SECONDS)});
+  c.printUsing("##.# 時間", {hoursOf(m.SUM_SECONDS, 1)});
   c.locate(60, 9);
   c.printUsing("#### 回", {static_cast<double>(m.SUM_RUNS)});
   // The first half's label in colour 1 would stand on the background of the same code: it takes

@@ -43,7 +43,7 @@ FileTooLong::FileTooLong(std::string name, int64_t most)
 
 TableFigures tableFigures(const Bytes& unitRecord) {
   const UnitRecord r = decodeUnitRecord(unitRecord);
-  return {r.study, r.study / 60.0, r.passes, r.fails, r.best};
+  return {r.study, static_cast<double>(wholeMinutes(r.study)), r.passes, r.fails, r.best};
 }
 
 std::string tableMinutes(const TableFigures& figures) {

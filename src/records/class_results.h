@@ -16,14 +16,14 @@ namespace sora::records {
 // One pupil's line of the class table.
 struct TableFigures {
   int16_t seconds = 0;  // study time
-  double minutes = 0;   // the study time in minutes, which the table's mask rounds to whole ones
+  double minutes = 0;   // the study time in whole minutes (wholeMinutes)
   int16_t passes = 0;
   int16_t fails = 0;
   int16_t best = 0;
 };
 // The figures of a unit record (its 10 bytes), decoded as every screen decodes a record.
 TableFigures tableFigures(const Bytes& unitRecord);
-// The mask of the minutes in the table's line: four places, rounded.
+// The mask of the minutes in the table's line: four places.
 inline constexpr std::string_view kTableMinutesMask = "####";
 // The minutes as the table writes them, without the blanks before them.
 std::string tableMinutes(const TableFigures& figures);

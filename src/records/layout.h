@@ -75,6 +75,12 @@ Bytes encodeUnitRecord(const UnitRecord& record);
 // The spare record of a class that the "名前有" setting writes before every save.
 Bytes markerRecord(int lastSavedNo);
 
+// Study seconds as every screen, the class log and the copied-out results show them: whole minutes,
+// and hours to `decimals` places, the remainder dropped. One rounding everywhere, so that the same
+// records never come to two figures on two screens; sums are taken in seconds and brought down once.
+int64_t wholeMinutes(int64_t seconds);
+double hoursDown(int64_t seconds, int decimals = 0);
+
 // What one run changes in a pupil's record.
 struct RecordChange {
   int passedExercise = 0;  // 1..32, 0 for none

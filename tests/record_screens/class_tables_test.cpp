@@ -11,11 +11,13 @@
 
 #include "menu_fixture.h"
 #include "platform/files/calls.h"
+#include "record_screens/classview.h"
 #include "record_screens/menu_header.h"
 #include "record_screens/menu_screens.h"
 #include "records/booking.h"
 #include "records/layout.h"
 #include "records_tool/records_tool.h"
+#include "runtime/cp932.h"
 
 namespace sora::test {
 namespace {
@@ -80,17 +82,18 @@ TEST_F(ClassTables, TheClassTableShowsEachPupilAndTheClassTotals) {
   record_screens::CLASSTABLE0();
   EXPECT_EQ(at(4, 0, 35), "｢かけ算 ３年生｣" + std::string(9, ' ') + "[JYOU31.RF]");
   for (int col : {0, 26, 52}) EXPECT_EQ(at(col, 1, 22), " 名  前    分 正 誤 試") << col;
-  EXPECT_EQ(at(0, 2, 22), "たろう     60  3  2 15");
-  EXPECT_EQ(at(0, 3, 22), "2番さん    60  0  1  0");
+  // 3599 seconds: 59 whole minutes.
+  EXPECT_EQ(at(0, 2, 22), "たろう     59  3  2 15");
+  EXPECT_EQ(at(0, 3, 22), "2番さん    59  0  1  0");
   EXPECT_EQ(at(0, 21, 22), "ＡＢＣＤ    1  1  0  0") << "a name cut to its nine bytes";
   EXPECT_EQ(at(26, 2, 22), "はなこ     30 32  0 99");
   EXPECT_EQ(at(52, 2, 22), "41番さん    0  0  0  0");
   EXPECT_EQ(at(52, 10, 22), "じろう      0  5  3  7");
   EXPECT_EQ(at(52, 11, 22), std::string(22, ' ')) << "no line for the spare record";
-  // 48 runs, 9058 seconds: 151 minutes, 2.52 hours.
+  // 48 runs, 9058 seconds: 150 whole minutes, 2.51 hours.
   EXPECT_EQ(at(56, 15, 11), "合計   48回");
-  EXPECT_EQ(at(61, 17, 6), " 151分");
-  EXPECT_EQ(at(56, 19, 12), "( 2.52 時間)");
+  EXPECT_EQ(at(61, 17, 6), " 150分");
+  EXPECT_EQ(at(56, 19, 12), "( 2.51 時間)");
   EXPECT_EQ(at(58, 22, 8), "(0:終了)");
   EXPECT_EQ(w.screen().cellAt(0, 2).color, 5);
   EXPECT_EQ(w.screen().cellAt(56, 15).color, 6);
@@ -180,8 +183,9 @@ TEST_F(ClassTables, TheGraphsBarsStandInTheirSlots) {
     return -1;
   };
   EXPECT_EQ(rows[0], "      [かけ算 ３年生] 41");
-  EXPECT_EQ(rows[2].substr(60), " 161 分");
-  EXPECT_EQ(rows[4].substr(60), " 2.7 時間");
+  // 9658 seconds: 160 whole minutes, 2.6 hours (2.68).
+  EXPECT_EQ(rows[2].substr(60), " 160 分");
+  EXPECT_EQ(rows[4].substr(60), " 2.6 時間");
   EXPECT_EQ(rows[9].substr(60), "  53 回");
   // Pupil 20, one pass: the last bar of panel 1, x 418..424, 6 pixels high.
   EXPECT_EQ(code(418, 206), 2);
@@ -223,6 +227,64 @@ TEST_F(ClassTables, ADamagedRecordsBarStaysInItsPanel) {
   EXPECT_EQ(shown.pixel(221, 212), barColour) << "a bar of height 0 on the baseline";
 }
 
+// The class's 9058 seconds are 150 minutes and 58 seconds: the class table, the class screen and its
+// log line, the graph and the class totals bring them down the same way, to 150 whole minutes (and
+// with the block's spare record 9658 seconds to 160), never 151 on one screen and 150 on another;
+// so does a pupil's line (3599 seconds, 59 minutes) in the class table and in his personal totals.
+TEST_F(ClassTables, EveryScreenBringsTheSameSecondsToTheSameWholeMinutes) {
+  w.host.type("0");
+  record_screens::CLASSTABLE0();
+  EXPECT_EQ(at(61, 17, 6), " 150分");
+  EXPECT_EQ(at(56, 19, 12), "( 2.51 時間)");
+  EXPECT_EQ(at(0, 2, 13), "たろう     59");
+
+  // The class screen, in the drills' window.
+  session().CUR_UNIT_TITLE = "かけ算 ３年生";
+  session().NUMBER_LABEL = " 番 ";
+  w.pf().setDrawingSize(640, 480);
+  w.pf().setFontSize(32);
+  w.host.type("0\r");
+  record_screens::CLASSVIEW0();
+  EXPECT_EQ(at(0, 12, 13), "   43回 150分") << "runs by the passed exercises' flags";
+  const Bytes log = readBytes(qx() / "REC" / "3N2.txt");
+  EXPECT_NE(rt::fromCp932(std::string(log.begin(), log.end())).find("組   43回 150分 / 3年"), std::string::npos);
+
+  menuWindow();
+  std::vector<std::string> graph;
+  w.host.setResponder([&](platform::fake::FakeHost& host) {
+    for (int r : {2, 4}) graph.push_back(w.screen().rowText(r).substr(60));
+    host.type("0");
+  });
+  record_screens::UNITGRAPH0();
+  w.host.setResponder({});
+  EXPECT_EQ(graph, (std::vector<std::string>{" 160 分", " 2.6 時間"}));
+
+  // The class totals on page 3, where JYOU31 is the first unit, and pupil 1's personal totals there.
+  std::string classRow, classTotal;
+  int waits = 0;
+  w.host.setResponder([&](platform::fake::FakeHost& host) {
+    if (++waits == 3) {
+      classRow = w.screen().rowText(2);
+      classTotal = at(0, 24, 30);
+    }
+    host.type(waits == 3 ? "0" : "x");
+  });
+  record_screens::CLASSTOTALS0();
+  EXPECT_EQ(classRow, "  かけ算 ３年生       53回    160分");
+  EXPECT_EQ(classTotal, "累計    53回   160分   2.6時間");
+  std::string pupilRow;
+  waits = 0;
+  w.host.setResponder([&](platform::fake::FakeHost& host) {
+    ++waits;
+    if (waits == 1) host.type("1\r");
+    if (waits == 4) pupilRow = w.screen().rowText(2);
+    if (waits >= 2) host.type(waits == 4 ? "0" : "x");
+  });
+  record_screens::PUPILTOTALS0();
+  w.host.setResponder({});
+  EXPECT_EQ(pupilRow, "  3年 かけ算 ３年生      3回   5回  59分");
+}
+
 // The class's results that soramito-records gives a spreadsheet are the class table's figures: runs
 // booked as the program books them (minutes that round up and down, a timed run's best) on top of the
 // records above, in two units of the class and one of another class; for every unit the copy gives,
@@ -239,7 +301,7 @@ TEST_F(ClassTables, TheResultsCopiedForASpreadsheetAreTheClassTablesFigures) {
     run.newBest = best;
     records::bookRun(records::login("c:\\QX", std::to_string(grade), std::to_string(classNo)), unit, run);
   };
-  book("JYOU31", 3, 2, BookingRow::Passed, 1, 31);  // 3599 + 31 seconds: 60.5 minutes
+  book("JYOU31", 3, 2, BookingRow::Passed, 1, 31);  // 3599 + 31 seconds: 60 whole minutes
   book("JYOU31", 3, 2, BookingRow::NotPassed, 30, 90);
   book("JYOU31", 3, 2, BookingRow::TimedRunOver, 30, 60, 17);
   book("TOKEI3", 3, 2, BookingRow::Passed, 5, 29);
@@ -282,7 +344,7 @@ TEST_F(ClassTables, TheResultsCopiedForASpreadsheetAreTheClassTablesFigures) {
   }
   EXPECT_EQ(rows[1][1], "たろう");
   EXPECT_EQ(rows[21][1], "はなこ") << "the name as the name list writes it";
-  EXPECT_EQ(rows[1][2], "61") << "60.5 minutes";
+  EXPECT_EQ(rows[1][2], "60") << "3630 seconds";
   EXPECT_EQ(rows[30][5], "17");
 }
 
