@@ -28,9 +28,11 @@ namespace {
 // Class table: three blocks of 20 lines, 26 columns apart, from row 2.
 constexpr int kTableBlockLines = 20;
 constexpr int kTableBlockWidth = 26;
-const std::string kTableHeading = " 名  前    分 正 誤 試";
-// Name in 9 bytes, minutes in four places, passes, failed runs and best in two each.
-const std::string kTableLine = "&" + rt::spaces(7) + "&" + std::string(records::kTableMinutesMask) + " ## ## ##";
+// Each heading over the last two places of its figure.
+const std::string kTableHeading = " 名  前    分 正  誤  試";
+// Name in 9 bytes, minutes in four places, passes in two; failed runs (up to 765) and the best (up to
+// 999) in three, so that every figure stands whole in its column: 24 of the block's 26 columns.
+const std::string kTableLine = "&" + rt::spaces(7) + "&" + std::string(records::kTableMinutesMask) + " ## ### ###";
 
 // Pass table: two blocks of 25 lines, 44 columns apart, from row 1, under a ruler.
 constexpr int kPassBlockLines = 25;

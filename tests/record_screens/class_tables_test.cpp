@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "menu_fixture.h"
@@ -81,15 +82,15 @@ TEST_F(ClassTables, TheClassTableShowsEachPupilAndTheClassTotals) {
   w.host.type(kDown);
   record_screens::CLASSTABLE0();
   EXPECT_EQ(at(4, 0, 35), "｢かけ算 ３年生｣" + std::string(9, ' ') + "[JYOU31.RF]");
-  for (int col : {0, 26, 52}) EXPECT_EQ(at(col, 1, 22), " 名  前    分 正 誤 試") << col;
+  for (int col : {0, 26, 52}) EXPECT_EQ(at(col, 1, 24), " 名  前    分 正  誤  試") << col;
   // 3599 seconds: 59 whole minutes.
-  EXPECT_EQ(at(0, 2, 22), "たろう     59  3  2 15");
-  EXPECT_EQ(at(0, 3, 22), "2番さん    59  0  1  0");
-  EXPECT_EQ(at(0, 21, 22), "ＡＢＣＤ    1  1  0  0") << "a name cut to its nine bytes";
-  EXPECT_EQ(at(26, 2, 22), "はなこ     30 32  0 99");
-  EXPECT_EQ(at(52, 2, 22), "41番さん    0  0  0  0");
-  EXPECT_EQ(at(52, 10, 22), "じろう      0  5  3  7");
-  EXPECT_EQ(at(52, 11, 22), std::string(22, ' ')) << "no line for the spare record";
+  EXPECT_EQ(at(0, 2, 24), "たろう     59  3   2  15");
+  EXPECT_EQ(at(0, 3, 24), "2番さん    59  0   1   0");
+  EXPECT_EQ(at(0, 21, 24), "ＡＢＣＤ    1  1   0   0") << "a name cut to its nine bytes";
+  EXPECT_EQ(at(26, 2, 24), "はなこ     30 32   0  99");
+  EXPECT_EQ(at(52, 2, 24), "41番さん    0  0   0   0");
+  EXPECT_EQ(at(52, 10, 24), "じろう      0  5   3   7");
+  EXPECT_EQ(at(52, 11, 24), std::string(24, ' ')) << "no line for the spare record";
   // 48 runs, 9058 seconds: 150 whole minutes, 2.51 hours.
   EXPECT_EQ(at(56, 15, 11), "合計   48回");
   EXPECT_EQ(at(61, 17, 6), " 150分");
@@ -101,6 +102,23 @@ TEST_F(ClassTables, TheClassTableShowsEachPupilAndTheClassTotals) {
   EXPECT_EQ(session().PASS_COUNT, 5) << "pupil 49's record is the session's";
   EXPECT_EQ(menu().SCREEN_KEY, kDown);
   EXPECT_EQ(menu().SUM_RUNS, 48);
+}
+
+// Failed runs and bests of three digits, and the most minutes a record holds: each figure whole in
+// its column under its heading, and the line ends before the next block begins.
+TEST_F(ClassTables, ThreeDigitFiguresStandWholeInTheirColumns) {
+  setPupil(20, "ＡＢＣＤＥ", record("1", 32767, 32, 765, 999));
+  setPupil(40, "しろう", record("", 59, 0, 100, 100));
+  w.host.type("0");
+  record_screens::CLASSTABLE0();
+  EXPECT_EQ(at(0, 21, 26), "ＡＢＣＤ  546 32 765 999  ");
+  EXPECT_EQ(at(26, 21, 24), "しろう      0  0 100 100");
+  // Each heading over the last two places of its figure: 546, 32, 765 and 999.
+  for (const auto& [word, last, digit] : {std::tuple{"分", 12, "6"}, {"正", 15, "2"}, {"誤", 19, "5"}, {"試", 23, "9"}}) {
+    SCOPED_TRACE(word);
+    EXPECT_EQ(at(last - 1, 1, 2), word);
+    EXPECT_EQ(at(last, 21, 1), digit);
+  }
 }
 
 TEST_F(ClassTables, ThePassTableShowsTheFlagsUnderTheRuler) {
@@ -333,7 +351,7 @@ TEST_F(ClassTables, TheResultsCopiedForASpreadsheetAreTheClassTablesFigures) {
     for (int n = 1; n <= records::kPupilsPerClass; ++n) {
       const int i = n - 1;
       // The figures after the 9 bytes of the name: minutes, passes, failed runs, best.
-      std::istringstream shown(at(i / 20 * 26 + 9, i % 20 + 2, 13));
+      std::istringstream shown(at(i / 20 * 26 + 9, i % 20 + 2, 15));
       std::vector<std::string> figures;
       for (std::string f; shown >> f;) figures.push_back(f);
       const std::vector<std::string>& row = rows[static_cast<size_t>(n)];
