@@ -45,10 +45,11 @@ struct Sums {
   }
 };
 
-// Pupils 1..49 of the block that begins after `base`, through RFSUMS0 as each is read.
+// Pupils 1..49 of the block that begins after `base`, through RFSUMS0 as each is read: every one
+// the file holds, also when it ends inside the block (a pupil past its end has no record yet).
 Sums sumPupils(const UnitRecords& records, int64_t base) {
   Sums sums;
-  for (int k = 1; k <= kPupilsPerClass; ++k) {
+  for (int k = 1; k <= kPupilsPerClass && base + k <= records.last; ++k) {
     shared::vars().PUPIL_NO = static_cast<int16_t>(k);
     RFSUMS0(records.record(base + k));
     sums.seconds += menuState().RECORD_SECONDS;
@@ -171,7 +172,7 @@ bool gradeRow(int unit, int slot) {
   for (int classNo = 1; classNo <= kClasses; ++classNo) {
     s.CLASS_INDEX = classNo - 1;
     const int64_t base = blockBase(classNo - 1, grade);
-    if (records.count < base + kPupilsPerClass) break;
+    if (records.count <= base) break;  // no record of this class's block, nor of a later class's
     const Sums classSums = sumPupils(records, base);
     c.locate(10 + (classNo - 1) * 3, y);
     shared::BOX0(8, kMenuBackground);
@@ -198,7 +199,7 @@ bool schoolRow(int unit, int slot) {
     for (int classNo = 1; classNo <= kClasses; ++classNo) {
       s.CLASS_INDEX = classNo - 1;
       const int64_t base = blockBase(classNo - 1, grade);
-      if (records.count < base + kPupilsPerClass) break;
+      if (records.count <= base) break;
       gradeSums += sumPupils(records, base);
     }
     c.locate(14 + (grade - 1) * 9, y);

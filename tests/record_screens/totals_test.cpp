@@ -242,6 +242,29 @@ TEST_F(Totals, SchoolTotalsShowEachGradesPassesAndHours) {
   expectUnitRestored();
 }
 
+// A unit file that ends inside a class's block (pupils 1 to 10 of grade 3, class 4 booked, nobody
+// after them in any class): every record it holds counts in the grade's and the school's totals, and
+// the classes after it, whose blocks it does not reach, stay blank.
+TEST_F(Totals, GradeAndSchoolTotalsCountEveryRecordOfAFileThatEndsInsideABlock) {
+  for (int n = 1; n <= 10; ++n) setUnit("SU7", 3, 4, n, unitRecord(5, 0, 720));  // row 1
+  ASSERT_EQ(std::filesystem::file_size(unitFile("SU7")), static_cast<uintmax_t>(slot(3, 4, 10)) * 10);
+  std::string gradeRow, gradeTotal, schoolRow, schoolTotal;
+  run(record_screens::GRADETOTALS0, {"0"}, [&](int) {
+    gradeRow = row(2);
+    gradeTotal = at(0, 24, 30);
+  });
+  // Class 4: 50 passes, 7200 seconds, 2 hours.
+  EXPECT_EQ(gradeRow, "いくつ      0  0  0  2");
+  // The fixture's 878 runs and 14009 seconds, and these 50 runs and 7200 seconds.
+  EXPECT_EQ(gradeTotal, "      928回     353分    5時間");
+  run(record_screens::SCHOOLTOTALS0, {"0"}, [&](int) {
+    schoolRow = row(2);
+    schoolTotal = at(0, 24, 30);
+  });
+  EXPECT_EQ(schoolRow, "いくつ            0  0     0  0    50  2     0  0     0  0     0  0");
+  EXPECT_EQ(schoolTotal, gradeTotal);
+}
+
 // Each call is a round trip to the file server: a page of the school totals, once the session has
 // found the unit folder, costs a handful of calls for each unit file it reads and looks up no path.
 // Once for the screen, the records folder and its unit folder are listed for what stopped clearings
