@@ -107,12 +107,14 @@ void CLASSTABLE0() {
   }
   printAt(58, 22, "(0:終了)");
   c.color(6);
-  c.locate(56, 15);
-  c.printUsing("合計 ####回", {static_cast<double>(m.SUM_RUNS)});
-  c.locate(61, 17);
-  c.printUsing("####分", {minutesOf(m.SUM_SECONDS)});
-  c.locate(56, 19);
-  c.printUsing("(##.## 時間)", {hoursOf(m.SUM_SECONDS, 2)});
+  // Places for the most 49 records hold (39053 runs, 26759 minutes, 445.99 hours), one more than a
+  // small class needs, taken on the left so that each total ends where it always did.
+  c.locate(55, 15);
+  c.printUsing("合計 #####回", {static_cast<double>(m.SUM_RUNS)});
+  c.locate(60, 17);
+  c.printUsing("#####分", {minutesOf(m.SUM_SECONDS)});
+  c.locate(55, 19);
+  c.printUsing("(###.## 時間)", {hoursOf(m.SUM_SECONDS, 2)});
   WAITKEY0();
 }
 

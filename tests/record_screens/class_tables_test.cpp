@@ -92,12 +92,12 @@ TEST_F(ClassTables, TheClassTableShowsEachPupilAndTheClassTotals) {
   EXPECT_EQ(at(52, 10, 24), "じろう      0  5   3   7");
   EXPECT_EQ(at(52, 11, 24), std::string(24, ' ')) << "no line for the spare record";
   // 48 runs, 9058 seconds: 150 whole minutes, 2.51 hours.
-  EXPECT_EQ(at(56, 15, 11), "合計   48回");
+  EXPECT_EQ(at(55, 15, 12), "合計    48回");
   EXPECT_EQ(at(61, 17, 6), " 150分");
-  EXPECT_EQ(at(56, 19, 12), "( 2.51 時間)");
+  EXPECT_EQ(at(55, 19, 13), "(  2.51 時間)");
   EXPECT_EQ(at(58, 22, 8), "(0:終了)");
   EXPECT_EQ(w.screen().cellAt(0, 2).color, 5);
-  EXPECT_EQ(w.screen().cellAt(56, 15).color, 6);
+  EXPECT_EQ(w.screen().cellAt(55, 15).color, 6);
   EXPECT_EQ(shared::vars().PUPIL_NO, 49);
   EXPECT_EQ(session().PASS_COUNT, 5) << "pupil 49's record is the session's";
   EXPECT_EQ(menu().SCREEN_KEY, kDown);
@@ -119,6 +119,17 @@ TEST_F(ClassTables, ThreeDigitFiguresStandWholeInTheirColumns) {
     EXPECT_EQ(at(last - 1, 1, 2), word);
     EXPECT_EQ(at(last, 21, 1), digit);
   }
+}
+
+// The most a class's 49 records can hold: 39053 runs, 1605583 seconds (26759 minutes, 445.99 hours).
+// The totals stand whole, each ending where the two-place figures of a small class end.
+TEST_F(ClassTables, TheLargestTotalsStandWhole) {
+  for (int n = 1; n <= records::kPupilsPerClass; ++n) setPupil(n, "", record("", 32767, 32, 765, 999));
+  w.host.type("0");
+  record_screens::CLASSTABLE0();
+  EXPECT_EQ(at(52, 15, 15), "   合計 39053回");
+  EXPECT_EQ(at(52, 17, 15), "        26759分");
+  EXPECT_EQ(at(52, 19, 16), "   (445.99 時間)");
 }
 
 TEST_F(ClassTables, ThePassTableShowsTheFlagsUnderTheRuler) {
@@ -253,7 +264,7 @@ TEST_F(ClassTables, EveryScreenBringsTheSameSecondsToTheSameWholeMinutes) {
   w.host.type("0");
   record_screens::CLASSTABLE0();
   EXPECT_EQ(at(61, 17, 6), " 150分");
-  EXPECT_EQ(at(56, 19, 12), "( 2.51 時間)");
+  EXPECT_EQ(at(55, 19, 13), "(  2.51 時間)");
   EXPECT_EQ(at(0, 2, 13), "たろう     59");
 
   // The class screen, in the drills' window.
