@@ -132,6 +132,21 @@ TEST_F(ClassTables, TheLargestTotalsStandWhole) {
   EXPECT_EQ(at(52, 19, 16), "   (445.99 時間)");
 }
 
+// The graph of the same, with the spare record: 39850 runs, 1638350 seconds (27305 minutes, 455.0
+// hours), right of the first panel.
+TEST_F(ClassTables, TheGraphsLargestTotalsStandWhole) {
+  for (int n = 1; n <= records::kPupilsPerClass; ++n) setPupil(n, "", record("", 32767, 32, 765, 999));
+  setSpare(record("", 32767, 32, 765, 999));
+  std::vector<std::string> totals;
+  w.host.setResponder([&](platform::fake::FakeHost& host) {
+    for (int r : {2, 4, 9}) totals.push_back(w.screen().rowText(r).substr(56));
+    host.type("0");
+  });
+  record_screens::UNITGRAPH0();
+  w.host.setResponder({});
+  EXPECT_EQ(totals, (std::vector<std::string>{"   27305 分", "   455.0 時間", "   39850 回"}));
+}
+
 TEST_F(ClassTables, ThePassTableShowsTheFlagsUnderTheRuler) {
   w.host.type("0");
   record_screens::PROBLEMTABLE0();
