@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -174,7 +175,15 @@ std::optional<std::string> notARecordsFolder(const Folder& folder, const std::ve
       return folder.given + " が 読めません: ドライブ " + std::string(1, letter) +
              ": が 決まっていません(SORAMITO_DRIVES で 決めます)";
   }
-  const records::GivenFolder given = records::lookAtGivenFolder(folder.winPath, codes);
+  records::GivenFolder given = records::lookAtGivenFolder(folder.winPath, codes);
+  if (folder.plain && given.kind == records::GivenFolder::Missing) {
+    // A letter lent to anything but a folder leads nowhere: what stands at the path is looked at here.
+    std::error_code unknown;
+    const std::filesystem::file_status there = std::filesystem::status(folder.given, unknown);
+    if (std::filesystem::exists(there) && !std::filesystem::is_directory(there))
+      given = {records::GivenFolder::NotAFolder,
+               std::filesystem::is_regular_file(there) ? files::Entry::File : files::Entry::Other};
+  }
   switch (given.kind) {
     case records::GivenFolder::Records: return std::nullopt;
     case records::GivenFolder::Missing:

@@ -359,6 +359,7 @@ TEST_F(RecordsTool, WhatIsNoRecordsFolderGetsOneLineAndStatusTwo) {
       {"c:\\FILE", "c:\\FILE は ファイルです。記録フォルダでは ありません"},
       {"c:\\Documents", "c:\\Documents は 記録フォルダでは ありません(RFn も menu.ini も ありません)"},
       {documents, documents + " は 記録フォルダでは ありません(RFn も menu.ini も ありません)"},
+      {(w.driveC() / "FILE").string(), (w.driveC() / "FILE").string() + " は ファイルです。記録フォルダでは ありません"},
   };
   const std::map<std::string, std::string> before = snapshot(w.driveC());
   for (const auto& c : cases) {
