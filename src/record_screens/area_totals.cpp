@@ -45,10 +45,11 @@ struct Sums {
   }
 };
 
-// Pupils 1..49 of the block that begins after `base`, through RFSUMS0 as each is read.
+// Pupils 1..49 of the block that begins after `base`, through RFSUMS0 as each is read: every one
+// the file holds, also when it ends inside the block (a pupil past its end has no record yet).
 Sums sumPupils(const UnitRecords& records, int64_t base) {
   Sums sums;
-  for (int k = 1; k <= kPupilsPerClass; ++k) {
+  for (int k = 1; k <= kPupilsPerClass && base + k <= records.last; ++k) {
     shared::vars().PUPIL_NO = static_cast<int16_t>(k);
     RFSUMS0(records.record(base + k));
     sums.seconds += menuState().RECORD_SECONDS;
@@ -68,6 +69,7 @@ struct AreaScreen {
   int blankWidth;                   // BOX0 width that blanks a unit row
   int blankColumn;
   std::string totalMask;
+  int hourPlaces;                   // of the hours in the total line
   std::function<void(int page)> heading;
   std::function<bool(int unit, int slot)> row;  // a filled row of the unit table; false: not read
 };
@@ -102,7 +104,7 @@ void runAreaScreen(const std::string& title, int titleColumn, int titleColour, c
         shared::BOX0(38, kMenuBackground);
         c.color(4);
         c.printUsing(a.totalMask, {static_cast<double>(g_screenSums.runs()), minutesOf(g_screenSums.seconds),
-                                   hoursOf(g_screenSums.seconds)});
+                                   hoursOf(g_screenSums.seconds, a.hourPlaces)});
       },
   });
 }
@@ -170,12 +172,12 @@ bool gradeRow(int unit, int slot) {
   for (int classNo = 1; classNo <= kClasses; ++classNo) {
     s.CLASS_INDEX = classNo - 1;
     const int64_t base = blockBase(classNo - 1, grade);
-    if (records.count < base + kPupilsPerClass) break;
+    if (records.count <= base) break;  // no record of this class's block, nor of a later class's
     const Sums classSums = sumPupils(records, base);
     c.locate(10 + (classNo - 1) * 3, y);
     shared::BOX0(8, kMenuBackground);
     c.color(classNo % 2 + 5);
-    c.printUsing("###", {wholeHoursOf(classSums.seconds)});
+    c.printUsing("###", {hoursOf(classSums.seconds)});
     g_screenSums += classSums;
   }
   return true;
@@ -197,7 +199,7 @@ bool schoolRow(int unit, int slot) {
     for (int classNo = 1; classNo <= kClasses; ++classNo) {
       s.CLASS_INDEX = classNo - 1;
       const int64_t base = blockBase(classNo - 1, grade);
-      if (records.count < base + kPupilsPerClass) break;
+      if (records.count <= base) break;
       gradeSums += sumPupils(records, base);
     }
     c.locate(14 + (grade - 1) * 9, y);
@@ -205,7 +207,7 @@ bool schoolRow(int unit, int slot) {
     c.color(7);
     c.printUsing("#####", {static_cast<double>(gradeSums.passes)});
     c.color(6);
-    c.printUsing("###", {wholeHoursOf(gradeSums.seconds)});
+    c.printUsing("###", {hoursOf(gradeSums.seconds)});
     g_screenSums += gradeSums;
   }
   return true;
@@ -217,7 +219,7 @@ void CLASSTOTALS0() {
   const Session& s = session();
   platform::Canvas& c = screen();
   runAreaScreen("「" + s.GRADE + "年 " + s.CLASS + "組 学級集計」", 4, 5,
-                {6, "単元名           回数(回) 時間(分)", 45, 2, "累計######回######分####.#時間",
+                {6, "単元名           回数(回) 時間(分)", 45, 2, "累計######回######分####.#時間", 1,
                  [&](int page) {
                    c.color(5);
                    c.locate(24, 0);
@@ -230,7 +232,7 @@ void CLASSTOTALS0() {
 
 void GRADETOTALS0() {
   runAreaScreen(" < " + session().GRADE + "年生 >", 5, 7,
-                {7, "", 79, 0, "#########回########分#####時間",
+                {7, "", 79, 0, "#########回########分#####時間", 0,
                  [](int page) {
                    areaPageHeading(page, "  1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20組");
                  },
@@ -239,7 +241,7 @@ void GRADETOTALS0() {
 
 void SCHOOLTOTALS0() {
   runAreaScreen(" < 全年生 >", 5, 7,
-                {7, "", 40, 0, "#########回########分#####時間",
+                {7, "", 40, 0, "#########回########分#####時間", 0,
                  [](int page) {
                    areaPageHeading(page, "         1年      2年      3年      4年      5年      6年");
                  },

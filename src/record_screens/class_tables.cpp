@@ -28,9 +28,11 @@ namespace {
 // Class table: three blocks of 20 lines, 26 columns apart, from row 2.
 constexpr int kTableBlockLines = 20;
 constexpr int kTableBlockWidth = 26;
-const std::string kTableHeading = " 名  前    分 正 誤 試";
-// Name in 9 bytes, minutes in four places, passes, failed runs and best in two each.
-const std::string kTableLine = "&" + rt::spaces(7) + "&" + std::string(records::kTableMinutesMask) + " ## ## ##";
+// Each heading over the last two places of its figure.
+const std::string kTableHeading = " 名  前    分 正  誤  試";
+// Name in 9 bytes, minutes in four places, passes in two; failed runs (up to 765) and the best (up to
+// 999) in three, so that every figure stands whole in its column: 24 of the block's 26 columns.
+const std::string kTableLine = "&" + rt::spaces(7) + "&" + std::string(records::kTableMinutesMask) + " ## ### ###";
 
 // Pass table: two blocks of 25 lines, 44 columns apart, from row 1, under a ruler.
 constexpr int kPassBlockLines = 25;
@@ -105,12 +107,14 @@ void CLASSTABLE0() {
   }
   printAt(58, 22, "(0:終了)");
   c.color(6);
-  c.locate(56, 15);
-  c.printUsing("合計 ####回", {static_cast<double>(m.SUM_RUNS)});
-  c.locate(61, 17);
-  c.printUsing("####分", {minutesOf(m.SUM_SECONDS)});
-  c.locate(56, 19);
-  c.printUsing("(##.## 時間)", {hoursOf(m.SUM_SECONDS)});
+  // Places for the most 49 records hold (39053 runs, 26759 minutes, 445.99 hours), one more than a
+  // small class needs, taken on the left so that each total ends where it always did.
+  c.locate(55, 15);
+  c.printUsing("合計 #####回", {static_cast<double>(m.SUM_RUNS)});
+  c.locate(60, 17);
+  c.printUsing("#####分", {minutesOf(m.SUM_SECONDS)});
+  c.locate(55, 19);
+  c.printUsing("(###.## 時間)", {hoursOf(m.SUM_SECONDS, 2)});
   WAITKEY0();
 }
 

@@ -1,7 +1,6 @@
 #include "record_screens/classview.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -72,7 +71,7 @@ void drawChart(const ClassTally& tally) {
   c.locate(10, 0);
   c.print((s.KANJI_LABELS == 1 ? "[ 記  録 ]  " : "[ き ろ く ]  ") + pf().date());
   c.locate(0, 12);
-  c.printUsing("#####回####分 (0:おわり 補:+-)", {tally.runs, std::floor(tally.seconds / 60)});
+  c.printUsing("#####回####分 (0:おわり 補:+-)", {tally.runs, minutesOf(static_cast<int64_t>(tally.seconds))});
   drawBars(tally.group1, 1, s.DISPLAY_SETTING == "W" ? 5 : 3);
   if (!s.DISPLAY_SETTING.empty())
     drawBars(tally.group2, kSecondGroupSlot, s.DISPLAY_SETTING == "M" ? 5 : 3);

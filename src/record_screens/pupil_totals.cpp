@@ -126,7 +126,7 @@ bool pupilRow(int unit, int slot, int page) {
   c.locate(2, y);
   c.printUsing("#年 &              &  ##回 ###回 ###分 &        &",
                {static_cast<double>(page), unitTitle(unit), static_cast<double>(s.PASS_COUNT),
-                static_cast<double>(s.PASS_COUNT + s.FAIL_COUNT), wholeMinutesOf(s.STUDY_TIME),
+                static_cast<double>(s.PASS_COUNT + s.FAIL_COUNT), minutesOf(s.STUDY_TIME),
                 s.NAME_TABLE.of(s.GRADE, s.CLASS, pupil)});
   m.SUM_SECONDS += s.STUDY_TIME;
   m.SUM_RUNS += s.PASS_COUNT + s.FAIL_COUNT;
@@ -166,7 +166,7 @@ void NUMBERTOTALS0() {
         c.color(4);
         c.locate(8, kTotalsRow);
         shared::BOX0(30, kMenuBackground);
-        c.printUsing("#######回 #####分", {static_cast<double>(m.SUM_RUNS), wholeMinutesOf(m.SUM_SECONDS)});
+        c.printUsing("#######回 #####分", {static_cast<double>(m.SUM_RUNS), minutesOf(m.SUM_SECONDS)});
       },
   });
   if (pastLastPage) c.color(7, 0);
@@ -198,7 +198,7 @@ void PUPILTOTALS0() {
         c.color(4);
         clearCells(8, kTotalsRow, 13, kMenuBackground);
         c.locate(8, kTotalsRow);
-        c.printUsing("####回 ####分", {static_cast<double>(m.SUM_RUNS), wholeMinutesOf(m.SUM_SECONDS)});
+        c.printUsing("####回 ####分", {static_cast<double>(m.SUM_RUNS), minutesOf(m.SUM_SECONDS)});
       },
   });
 }

@@ -10,7 +10,6 @@
 #include "records/session.h"
 #include "records/unitrecord.h"
 #include "runtime/number.h"
-#include "runtime/text.h"
 #include "shared/vars.h"
 
 namespace sora::record_screens {
@@ -52,7 +51,7 @@ std::optional<ClassBlock> readNameBlock(int count) {
 }
 
 std::string displayName(const Bytes& nameRecord, int pupil) {
-  const std::string name = rt::trim(records::decodeNameRecord(nameRecord).name);
+  const std::string name = records::shownName(records::decodeNameRecord(nameRecord));
   return name.empty() ? std::to_string(pupil) + "番さん" : name;
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/recordfile.h"
 #include "record_screens/pupil_records.h"
+#include "records/layout.h"
 #include "records/password.h"
 
 namespace sora::record_screens {
@@ -77,12 +78,10 @@ std::string unitCode(int row);
 // The numeric value of LAST_UNIT_NO.
 int currentUnitRow();
 
-// Summed seconds for the masks: as fractions that a mask's field rounds ("/"), or whole, the
-// remainder dropped ("\").
-inline double minutesOf(int64_t seconds) { return static_cast<double>(seconds) / 60; }
-inline double hoursOf(int64_t seconds) { return static_cast<double>(seconds) / 3600; }
-inline double wholeMinutesOf(int64_t seconds) { return static_cast<double>(seconds / 60); }
-inline double wholeHoursOf(int64_t seconds) { return static_cast<double>(seconds / 3600); }
+// Seconds for a mask's field, brought down as every screen brings them (records::wholeMinutes):
+// minutes whole, hours to the places of the field.
+inline double minutesOf(int64_t seconds) { return static_cast<double>(records::wholeMinutes(seconds)); }
+inline double hoursOf(int64_t seconds, int decimals = 0) { return records::hoursDown(seconds, decimals); }
 
 // A text at a text cell in the current colours.
 void printAt(int col, int row, const std::string& text);

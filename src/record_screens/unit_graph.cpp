@@ -72,12 +72,14 @@ bool drawClass() {
     drawBar(n, m.SCAN_PASSES);
   }
   c.color(6);
-  c.locate(60, 2);
-  c.printUsing("#### 分", {minutesOf(m.SUM_SECONDS)});
-  c.locate(60, 4);
-  c.printUsing("##.# 時間", {hoursOf(m.SUM_SECONDS)});
-  c.locate(60, 9);
-  c.printUsing("#### 回", {static_cast<double>(m.SUM_RUNS)});
+  // Places for the most 50 records hold (27305 minutes, 455.0 hours, 39850 runs), one more than a
+  // small class needs, taken on the left (clear of the first panel) so that each ends where it did.
+  c.locate(59, 2);
+  c.printUsing("##### 分", {minutesOf(m.SUM_SECONDS)});
+  c.locate(59, 4);
+  c.printUsing("###.# 時間", {hoursOf(m.SUM_SECONDS, 1)});
+  c.locate(59, 9);
+  c.printUsing("##### 回", {static_cast<double>(m.SUM_RUNS)});
   // The first half's label in colour 1 would stand on the background of the same code: it takes
   // the menu's own text colour instead.
   c.color(7);

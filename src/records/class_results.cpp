@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "platform/recordfile.h"
 #include "records/namefile.h"
@@ -19,9 +20,7 @@ std::vector<Bytes> storedBlock(const Login& at, const std::string& winPath, cons
   const int length = static_cast<int>(blank.size());
   const std::optional<platform::StoredRecords> stored =
       platform::readStoredRecords(winPath, kLongestRecordFile * length);
-  if (stored && stored->length > kLongestRecordFile * length)
-    rt::fail(rt::err::kReadFault, "storedBlock",
-             winPath + ": " + std::to_string(stored->length) + " bytes, longer than any records file");
+  if (stored && stored->length > kLongestRecordFile * length) throw FileTooLong(winPath, kLongestRecordFile * length);
   std::vector<Bytes> block;
   for (int pupil = 1; pupil <= kPupilsPerClass; ++pupil) {
     const size_t at0 = static_cast<size_t>((pupilSlot(at, pupil) - 1) * length);
@@ -37,9 +36,14 @@ std::vector<Bytes> storedBlock(const Login& at, const std::string& winPath, cons
 
 }  // namespace
 
+FileTooLong::FileTooLong(std::string name, int64_t most)
+    : rt::Failure(rt::err::kReadFault, "storedBlock", name + ": longer than any records file"),
+      name_(std::move(name)),
+      most_(most) {}
+
 TableFigures tableFigures(const Bytes& unitRecord) {
   const UnitRecord r = decodeUnitRecord(unitRecord);
-  return {r.study, r.study / 60.0, r.passes, r.fails, r.best};
+  return {r.study, static_cast<double>(wholeMinutes(r.study)), r.passes, r.fails, r.best};
 }
 
 std::string tableMinutes(const TableFigures& figures) {

@@ -1,6 +1,9 @@
 #include "records/finishing.h"
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 #include "platform/files/entries.h"
 #include "platform/files/failures.h"
@@ -42,31 +45,31 @@ std::vector<ClearingFinished> finishStoppedClearingsIn(std::string_view folder, 
 
   std::vector<ClearingFinished> moves;
   std::optional<ClearingTurn> turn;
-  std::optional<std::string> noTurn;  // why the turn could not be had: then nothing is tried
+  // Why the turn could not be had: then nothing more is tried, and every file waiting is told so.
+  std::optional<std::pair<std::string, std::exception_ptr>> noTurn;
   for (const Backup& b : stopped) {
     std::string failure;
-    std::optional<InTheWay> inTheWay;
+    std::exception_ptr why;
     try {
       if (noTurn) {
-        failure = *noTurn;
+        std::tie(failure, why) = *noTurn;
       } else {
         if (!turn) turn.emplace(folder);
-        for (const FinishedMove& m : finishStoppedClearing(b, *turn)) moves.push_back({m.from, m.to, "", std::nullopt});
+        for (const FinishedMove& m : finishStoppedClearing(b, *turn)) moves.push_back({m.from, m.to, "", nullptr});
       }
-    } catch (const files::SomethingElse& f) {
-      failure = f.what();
-      inTheWay = InTheWay{f.name(), f.there()};
     } catch (const files::ShareTrouble& f) {
       if (f.trouble() == files::Trouble::Away) throw;
       failure = f.what();
+      why = std::current_exception();
     } catch (const rt::Failure& f) {
       failure = files::heldElsewhere(f) ? std::string(files::kHeldElsewhere) : f.what();
+      why = std::current_exception();
     }
-    if (!turn && !noTurn && !failure.empty()) noTurn = failure;
+    if (!turn && !noTurn && !failure.empty()) noTurn.emplace(failure, why);
     // What still waits set aside is told with what kept it there.
     if (!failure.empty())
       for (const std::string& aside : {files::setAsideName(b.backup), files::setAsideName(b.file)})
-        if (there(aside)) moves.push_back({aside, "", failure, inTheWay});
+        if (there(aside)) moves.push_back({aside, "", failure, why});
   }
   return moves;
 }

@@ -2,7 +2,7 @@
 // What clearings that stopped half-way left in a records folder, finished all at once for its
 // administrator: each set-aside file goes where its clearing promised, by the clearing's own code
 // (backup.h: finishStoppedClearings), and nothing else moves.
-#include <optional>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +16,7 @@ struct ClearingFinished {
   std::string from;     // the set-aside name, or an old backup's name
   std::string to;       // where its records are now; empty when it could not be moved
   std::string failure;  // why not; empty when it moved
-  std::optional<InTheWay> inTheWay;  // what stands on its way, where that kept it
+  std::exception_ptr why;  // the failure itself (an rt::Failure), for the words its reader says
 };
 
 // Finishes every stopped clearing of the records folder: the set-aside files of the unit folder, of

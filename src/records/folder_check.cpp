@@ -247,10 +247,23 @@ private:
       read();
     } catch (const files::ShareTrouble& f) {
       if (f.trouble() == files::Trouble::Away) throw;
-      find({FolderFinding::Unreadable, name, f.what()});
-    } catch (const rt::Failure& f) {
-      find({FolderFinding::Unreadable, name, files::heldElsewhere(f) ? std::string(files::kHeldElsewhere) : f.what()});
+      unreadable(name);
+    } catch (const rt::Failure&) {
+      unreadable(name);
     }
+  }
+
+  // Within the catch of the failure that kept the file from being read.
+  void unreadable(const std::string& name) {
+    FolderFinding f{FolderFinding::Unreadable, name};
+    f.why = std::current_exception();
+    find(std::move(f));
+  }
+
+  // Whether the records of a file were counted already under another of its names.
+  bool countedBefore(const std::string& name) {
+    const std::optional<files::FileIdentity> id = files::identityOf(name);
+    return id && id->names > 1 && !counted_.insert({id->device, id->number}).second;
   }
 
   void readRecords(const std::string& name, int recordLength, bool unitRecords) {
@@ -264,7 +277,7 @@ private:
       }
       if (stored->length % recordLength != 0)
         find({FolderFinding::Torn, name, "", Entry::File, stored->length, recordLength});
-      if (!unitRecords) return;
+      if (!unitRecords || countedBefore(name)) return;
       ++result_.units;
       const Bytes& b = stored->bytes;
       for (size_t r = 1; r * kUnitRecordLength <= b.size(); ++r) {
@@ -286,23 +299,34 @@ private:
   }
 
   // Every plain file looked at that has more names than one, by which file it is, so that two names
-  // of one file are found. A file of one name is never another's second name, whatever number a
-  // client of the share gives it.
+  // of one file are found, and a name it has outside the folder. A file of one name is never another's
+  // second name, whatever number a client of the share gives it.
   void noteFile(const std::string& name) {
     const std::optional<files::FileIdentity> id = files::identityOf(name);
-    if (id && id->names > 1) byFile_[{id->device, id->number}].push_back(name);
+    if (!id || id->names <= 1) return;
+    Names& seen = byFile_[{id->device, id->number}];
+    seen.names.push_back(name);
+    seen.count = id->names;
   }
 
   void secondNames() {
-    for (const auto& [id, names] : byFile_)
-      for (size_t i = 1; i < names.size(); ++i) find({FolderFinding::SecondName, names[i], names[0]});
+    for (const auto& [id, seen] : byFile_) {
+      // What a clearing moves or a machine books into there changes here too, and the other way round.
+      if (seen.names.size() < seen.count) find({FolderFinding::SecondName, seen.names[0], ""});
+      for (size_t i = 1; i < seen.names.size(); ++i) find({FolderFinding::SecondName, seen.names[i], seen.names[0]});
+    }
   }
 
   std::string folder_;
   const std::vector<std::string>& codes_;
   FolderCheck result_;
   std::set<int64_t> pupils_;
-  std::map<std::pair<uint64_t, uint64_t>, std::vector<std::string>> byFile_;
+  struct Names {
+    std::vector<std::string> names;  // looked at in the folder
+    uint64_t count = 0;              // the file has
+  };
+  std::map<std::pair<uint64_t, uint64_t>, Names> byFile_;
+  std::set<std::pair<uint64_t, uint64_t>> counted_;
 };
 
 }  // namespace
@@ -330,6 +354,17 @@ std::optional<SetAsideOf> setAsideOf(std::string_view folder, std::string_view w
 
 FolderCheck checkRecordsFolder(std::string_view folder, const std::vector<std::string>& unitCodes) {
   return Checker(folder, unitCodes).run();
+}
+
+GivenFolder lookAtGivenFolder(std::string_view folder, const std::vector<std::string>& unitCodes) {
+  const Entry behind = files::entryBehindLink(folder);  // a link to the records folder leads there
+  if (behind == Entry::Missing) return {GivenFolder::Missing};
+  if (behind != Entry::Folder) return {GivenFolder::NotAFolder, behind};
+  for (const std::string& name : files::namesIn(folder)) {
+    const Role role = knownName(folder, "", name, unitCodes).role;
+    if (role != Role::Unknown && role != Role::NotLooked && role != Role::Temporary) return {GivenFolder::Records};
+  }
+  return {GivenFolder::NotRecords};
 }
 
 }  // namespace sora::records

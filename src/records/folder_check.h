@@ -6,6 +6,7 @@
 // a name the program never makes, a file that cannot be read.
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,11 +20,12 @@ struct FolderFinding {
   enum Kind {
     Torn,           // a records file whose length is no whole number of its records
     SetAside,       // a file a stopped clearing set aside on its way to `other`
-    SecondName,     // a second name of the file at `other` (empty: a name outside the records folder)
+    SecondName,     // a second name of the file at `other`; with `other` empty, a file that has a name
+                    // outside the records folder too (a hard link from elsewhere)
     SomethingElse,  // a link, a folder, a pipe or a device (`there`) where a file or folder belongs
     TooLong,        // longer than any file the program writes there (`most` bytes), so never read
     NotMade,        // a name the program never makes in that folder
-    Unreadable,     // a file that could not be read: `other` says why
+    Unreadable,     // a file that could not be read: `why` is the failure
   };
   Kind kind;
   std::string name;  // its path, spelt as the folder holds it
@@ -33,14 +35,24 @@ struct FolderFinding {
   int recordLength = 0;   // Torn: the bytes of one record
   size_t most = 0;        // TooLong
   bool oldBackup = false; // SetAside: an old backup on its way to its dated name beside `other`
+  std::exception_ptr why; // Unreadable: the failure (an rt::Failure), for the words its reader says
 };
 
 struct FolderCheck {
   std::vector<FolderFinding> findings;
-  int units = 0;         // unit record files (RFn\<code>.RF)
+  int units = 0;         // unit record files (RFn\<code>.RF), a file under two names once
   int64_t records = 0;   // pupils' records in them that hold anything
   int pupils = 0;        // pupils (record slots) with such a record in any unit
 };
+
+// What stands where a records folder is named: a records folder (it holds a name the program makes
+// there: RFn, menu.ini, name.RF ...), nothing (or a share that cannot be reached), something else
+// than a folder (`there`), or a folder that holds nothing of the program's.
+struct GivenFolder {
+  enum Kind { Records, Missing, NotAFolder, NotRecords } kind = Missing;
+  platform::files::Entry there = platform::files::Entry::Missing;  // NotAFolder: what stands there
+};
+GivenFolder lookAtGivenFolder(std::string_view folder, const std::vector<std::string>& unitCodes);
 
 // Looks over the records folder `folder` (a Windows path); `unitCodes` are the codes of the unit
 // table, the only ones whose files the program makes. A records folder that is not there or cannot be

@@ -117,6 +117,21 @@ Bytes encodeUnitRecord(const UnitRecord& r) {
   return b;
 }
 
+namespace {
+
+// Division rounded toward minus infinity, for a sum that a damaged record might have made negative.
+int64_t floorDivide(int64_t n, int64_t d) { return n / d - (n % d != 0 && (n < 0) != (d < 0)); }
+
+}  // namespace
+
+int64_t wholeMinutes(int64_t seconds) { return floorDivide(seconds, 60); }
+
+double hoursDown(int64_t seconds, int decimals) {
+  int64_t scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
+  return static_cast<double>(floorDivide(seconds * scale, 3600)) / static_cast<double>(scale);
+}
+
 Bytes markerRecord(int lastSavedNo) {
   Bytes b(kUnitRecordLength, 0);
   putInt16(b, 8, rt::toInt16(lastSavedNo));
@@ -196,6 +211,8 @@ std::optional<NameEntry> splitNameEntry(std::string_view text) {
 // --- Name list text
 
 std::string listedName(const NameRecord& name) { return trimBlanks(name.name); }
+
+std::string shownName(const NameRecord& name) { return rt::trim(name.name); }
 
 std::string nameListLine(int64_t record, const NameRecord& name) {
   const SlotKey k = slotKey(record);
@@ -306,7 +323,7 @@ std::string classLogLine(std::string_view date, std::string_view time, std::stri
                          std::string_view learnGrade, std::string_view title) {
   return rt::formatUsing("&      & &   & !年 ##組#####回####分 / !年 &            &",
                          {std::string(date), std::string(time), std::string(grade),
-                          rt::val(classNo), runs, std::floor(seconds / 60.0),
+                          rt::val(classNo), runs, static_cast<double>(wholeMinutes(static_cast<int64_t>(seconds))),
                           std::string(learnGrade), std::string(title)});
 }
 

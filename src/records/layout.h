@@ -75,6 +75,12 @@ Bytes encodeUnitRecord(const UnitRecord& record);
 // The spare record of a class that the "名前有" setting writes before every save.
 Bytes markerRecord(int lastSavedNo);
 
+// Study seconds as every screen, the class log and the copied-out results show them: whole minutes,
+// and hours to `decimals` places, the remainder dropped. One rounding everywhere, so that the same
+// records never come to two figures on two screens; sums are taken in seconds and brought down once.
+int64_t wholeMinutes(int64_t seconds);
+double hoursDown(int64_t seconds, int decimals = 0);
+
 // What one run changes in a pupil's record.
 struct RecordChange {
   int passedExercise = 0;  // 1..32, 0 for none
@@ -126,6 +132,9 @@ std::optional<NameEntry> splitNameEntry(std::string_view text);
 inline const std::string kNameListHeader = "年組番 名前(８字)+延長時間(半角)";
 // The name as the list writes it: the name field without the blanks around it ("" for no name).
 std::string listedName(const NameRecord& name);
+// The name as the screens show it: without the blanks around it, half- or full-width alike ("" for
+// no name).
+std::string shownName(const NameRecord& name);
 // The line of one record: key, "=", the trimmed name, and "+" with the extra time when not 0.
 std::string nameListLine(int64_t record, const NameRecord& name);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <exception>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -116,21 +118,81 @@ std::optional<Folder> folderOf(const std::string& given) {
   return std::nullopt;
 }
 
-// What a failure of the share says, in the words of the program's wait rows.
-std::string troubleWords(const Folder& folder, const rt::Failure& f) {
+// What a failure of the records folder or of one of its files says, in the words of the program's
+// wait rows and screens: never the system's wording, an error number, a place in the code, or a
+// drive that the user did not type. A file another machine keeps, or that the share keeps busy, is
+// in use.
+std::string failureWords(const Folder& folder, const rt::Failure& f) {
+  const auto ofTheFolder = [&](std::string_view words) { return folder.given + " " + std::string(words); };
   if (const auto* t = dynamic_cast<const files::ShareTrouble*>(&f)) {
     switch (t->trouble()) {
-      case files::Trouble::Away: return folder.given + " " + std::string(record_screens::kCannotBeReached);
-      case files::Trouble::Full: return folder.given + " " + std::string(record_screens::kIsFull);
-      case files::Trouble::ReadOnly: return folder.given + " " + std::string(record_screens::kIsReadOnly);
-      case files::Trouble::NoLocks: return folder.given + " " + std::string(record_screens::kKeepsNoLocks);
-      case files::Trouble::Busy: return std::string(record_screens::kWaitingForRecords);
+      case files::Trouble::Away: return ofTheFolder(record_screens::kCannotBeReached);
+      case files::Trouble::Full: return ofTheFolder(record_screens::kIsFull);
+      case files::Trouble::ReadOnly: return ofTheFolder(record_screens::kIsReadOnly);
+      case files::Trouble::NoLocks: return ofTheFolder(record_screens::kKeepsNoLocks);
+      case files::Trouble::Busy: return kInUse;
     }
   }
   if (const auto* s = dynamic_cast<const files::SomethingElse*>(&f))
     return platform::standsThere(folder.shown(s->name()), s->there());
+  if (const auto* l = dynamic_cast<const records::FileTooLong*>(&f))
+    return platform::tooLongThere(folder.shown(l->name()), static_cast<size_t>(l->most()));
   if (files::heldElsewhere(f)) return kInUse;
-  return "エラー " + std::to_string(f.number()) + ": " + f.what();
+  switch (f.number()) {
+    case rt::err::kAccessDenied: return "この アカウントには 読み書きの 権利が ありません";
+    case rt::err::kNotFound: return "見つかりませんでした";
+    case rt::err::kNoDrive: return ofTheFolder(record_screens::kCannotBeReached);
+    case rt::err::kBadName: return "ソラミトが 使えない 名前です";
+    case rt::err::kDiskFull: return ofTheFolder(record_screens::kIsFull);
+    case rt::err::kWriteProtected: return ofTheFolder(record_screens::kIsReadOnly);
+    default: return "読み書きが できませんでした";
+  }
+}
+
+// The same for a failure kept where it was caught.
+std::string failureWords(const Folder& folder, const std::exception_ptr& why) {
+  try {
+    if (why) std::rethrow_exception(why);
+  } catch (const rt::Failure& f) {
+    return failureWords(folder, f);
+  } catch (...) {
+  }
+  return "読み書きが できませんでした";
+}
+
+// One line on `err`, and the status of a records folder that cannot be used.
+int cannotRun(std::ostream& err, const std::string& what) {
+  err << kName << ": " << what << "\n";
+  return kCannotRun;
+}
+
+// Why the folder given is no records folder to work on, in one line; none when it is one. A drive
+// letter that names no folder is the administrator's SORAMITO_DRIVES to set.
+std::optional<std::string> notARecordsFolder(const Folder& folder, const std::vector<std::string>& codes) {
+  if (!folder.plain) {
+    const char letter = folder.winPath.size() >= 2 && folder.winPath[1] == ':' ? folder.winPath[0] : 'c';
+    if (files::DriveTable::instance().folder(letter).empty())
+      return folder.given + " が 読めません: ドライブ " + std::string(1, letter) +
+             ": が 決まっていません(SORAMITO_DRIVES で 決めます)";
+  }
+  records::GivenFolder given = records::lookAtGivenFolder(folder.winPath, codes);
+  if (folder.plain && given.kind == records::GivenFolder::Missing) {
+    // A letter lent to anything but a folder leads nowhere: what stands at the path is looked at here.
+    std::error_code unknown;
+    const std::filesystem::file_status there = std::filesystem::status(folder.given, unknown);
+    if (std::filesystem::exists(there) && !std::filesystem::is_directory(there))
+      given = {records::GivenFolder::NotAFolder,
+               std::filesystem::is_regular_file(there) ? files::Entry::File : files::Entry::Other};
+  }
+  switch (given.kind) {
+    case records::GivenFolder::Records: return std::nullopt;
+    case records::GivenFolder::Missing:
+      return folder.given + " が 読めません: " + folder.given + " " + std::string(record_screens::kCannotBeReached);
+    case records::GivenFolder::NotAFolder:
+      return platform::standsThere(folder.given, given.there) + "。記録フォルダでは ありません";
+    case records::GivenFolder::NotRecords: break;
+  }
+  return folder.given + " は 記録フォルダでは ありません(RFn も menu.ini も ありません)";
 }
 
 // The codes of the unit table, in its order, each once.
@@ -167,15 +229,15 @@ std::string findingLine(const Folder& folder, const records::FolderFinding& f) {
                " の 日付の 名前へ。finish で 移します)";
       return name + " は 止まった 記録消去が よけておいた 記録です(" + folder.shown(f.other) +
              " へ。finish で 移します)";
-    case K::SecondName: return name + " は " + folder.shown(f.other) + " と 同じ ファイルの 二つめの 名前です";
+    case K::SecondName:
+      if (f.other.empty()) return name + " は 記録フォルダの 外にも 名前の ある ファイルです(ハードリンク)";
+      return name + " は " + folder.shown(f.other) + " と 同じ ファイルの 二つめの 名前です";
     case K::SomethingElse: return platform::standsThere(name, f.there);
     case K::TooLong: return platform::tooLongThere(name, f.most);
     case K::NotMade:
       return name + " は ソラミトが 作らない 名前です" +
              (f.there == files::Entry::File ? std::string() : "(" + platform::entryWord(f.there) + ")");
-    case K::Unreadable:
-      return name + " が 読めませんでした(" +
-             (f.other == files::kHeldElsewhere ? kInUse : f.other) + ")";
+    case K::Unreadable: return name + " が 読めませんでした(" + failureWords(folder, f.why) + ")";
   }
   return name;
 }
@@ -185,8 +247,7 @@ int check(const Folder& folder, std::ostream& out, std::ostream& err) {
   try {
     result = records::checkRecordsFolder(folder.winPath, unitCodes());
   } catch (const rt::Failure& f) {
-    err << kName << ": " << folder.given << " が 読めません: " << troubleWords(folder, f) << "\n";
-    return kCannotRun;
+    return cannotRun(err, folder.given + " が 読めません: " + failureWords(folder, f));
   }
   for (const records::FolderFinding& f : result.findings) out << findingLine(folder, f) << "\n";
   out << "合計: 見つかった もの " << result.findings.size() << "、単元 " << result.units << "、記録 "
@@ -201,8 +262,7 @@ int finish(const Folder& folder, std::ostream& out, std::ostream& err) {
   try {
     moves = records::finishStoppedClearingsIn(folder.winPath, unitCodes());
   } catch (const rt::Failure& f) {
-    err << kName << ": " << folder.given << " が 読めません: " << troubleWords(folder, f) << "\n";
-    return kCannotRun;
+    return cannotRun(err, folder.given + " が 読めません: " + failureWords(folder, f));
   }
   bool allMoved = true;
   for (const records::ClearingFinished& m : moves) {
@@ -211,11 +271,7 @@ int finish(const Folder& folder, std::ostream& out, std::ostream& err) {
       continue;
     }
     allMoved = false;
-    out << folder.shown(m.from) << " は 移せませんでした("
-        << (m.inTheWay                           ? platform::standsThere(folder.shown(m.inTheWay->name), m.inTheWay->there)
-            : m.failure == files::kHeldElsewhere ? kInUse
-                                                 : m.failure)
-        << ")\n";
+    out << folder.shown(m.from) << " は 移せませんでした(" << failureWords(folder, m.why) << ")\n";
   }
   if (moves.empty()) out << "止まった 記録消去は ありません。何も 移していません\n";
   return allMoved ? kNothingFound : kFound;
@@ -223,16 +279,23 @@ int finish(const Folder& folder, std::ostream& out, std::ostream& err) {
 
 // --- csv
 
-// A field as RFC 4180 writes it: in quotes, with its quotes doubled, when it holds a comma, a quote or
-// a line end.
+// A field as RFC 4180 writes it: in quotes, with its quotes doubled, when it holds a comma, a quote, a
+// line end, or the "'" that keeps a text from being a formula.
 std::string csvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  if (text.find_first_of(",\"\r\n") == std::string::npos && !text.starts_with('\'')) return text;
   std::string quoted = "\"";
   for (char c : text) {
     if (c == '"') quoted += '"';
     quoted += c;
   }
   return quoted + "\"";
+}
+
+// A text that a spreadsheet takes as it stands, never as a formula: one that begins with "=", "+",
+// "-", "@", a tab or a CR gets a "'" before it (and is quoted), the safe form spreadsheets read as text.
+std::string spreadsheetText(const std::string& text) {
+  if (text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos) return text;
+  return "'" + text;
 }
 
 std::string csvLine(const std::vector<std::string>& fields) {
@@ -295,11 +358,6 @@ int csv(const Folder& folder, const std::vector<std::string>& options, std::ostr
     }
   }
   if (!grade || !classNo) return badArguments(err, "--grade と --class で 学級を 書いてください", "csv");
-  if (!files::folderExists(folder.winPath)) {
-    err << kName << ": " << folder.given << " が 読めません: " << folder.given << " "
-        << record_screens::kCannotBeReached << "\n";
-    return kCannotRun;
-  }
 
   const records::Login at = records::login(folder.winPath, std::to_string(*grade), std::to_string(*classNo));
   std::vector<records::Bytes> names;
@@ -312,7 +370,7 @@ int csv(const Folder& folder, const std::vector<std::string>& options, std::ostr
       blocks.emplace_back(code, std::move(block));
     }
   } catch (const rt::Failure& f) {
-    err << kName << ": " << record_screens::kRecordsNotRead << ": " << troubleWords(folder, f) << "\n";
+    err << kName << ": " << record_screens::kRecordsNotRead << ": " << failureWords(folder, f) << "\n";
     return kFound;
   }
 
@@ -323,7 +381,8 @@ int csv(const Folder& folder, const std::vector<std::string>& options, std::ostr
   out << csvLine(heading);
   for (int pupil = 1; pupil <= records::kPupilsPerClass; ++pupil) {
     const size_t i = static_cast<size_t>(pupil - 1);
-    std::vector<std::string> row = {std::to_string(pupil), records::listedName(records::decodeNameRecord(names[i]))};
+    std::vector<std::string> row = {std::to_string(pupil),
+                                    spreadsheetText(records::shownName(records::decodeNameRecord(names[i])))};
     for (const auto& [code, block] : blocks) {
       const records::TableFigures f = records::tableFigures(block[i]);
       row.insert(row.end(), {records::tableMinutes(f), std::to_string(f.passes), std::to_string(f.fails),
@@ -369,13 +428,13 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
   } lent{*folder};
   try {
+    if (const std::optional<std::string> no = notARecordsFolder(*folder, unitCodes())) return cannotRun(err, *no);
     if (command == "check") return check(*folder, out, err);
     if (command == "finish") return finish(*folder, out, err);
     return csv(*folder, options, out, err);
   } catch (const rt::Failure& f) {
     // A name the program cannot use (55) or a drive that is not there (72), met before any file.
-    err << kName << ": " << folder->given << " が 読めません: " << troubleWords(*folder, f) << "\n";
-    return kCannotRun;
+    return cannotRun(err, folder->given + " が 読めません: " + failureWords(*folder, f));
   }
 }
 

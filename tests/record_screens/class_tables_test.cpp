@@ -7,15 +7,18 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "menu_fixture.h"
 #include "platform/files/calls.h"
+#include "record_screens/classview.h"
 #include "record_screens/menu_header.h"
 #include "record_screens/menu_screens.h"
 #include "records/booking.h"
 #include "records/layout.h"
 #include "records_tool/records_tool.h"
+#include "runtime/cp932.h"
 
 namespace sora::test {
 namespace {
@@ -82,25 +85,69 @@ TEST_F(ClassTables, TheClassTableShowsEachPupilAndTheClassTotals) {
   w.host.type(kDown);
   record_screens::CLASSTABLE0();
   EXPECT_EQ(at(4, 0, 35), "｢かけ算 ３年生｣" + std::string(9, ' ') + "[JYOU31.RF]");
-  for (int col : {0, 26, 52}) EXPECT_EQ(at(col, 1, 22), " 名  前    分 正 誤 試") << col;
-  EXPECT_EQ(at(0, 2, 22), "たろう     60  3  2 15");
-  EXPECT_EQ(at(0, 3, 22), "2番さん    60  0  1  0");
-  EXPECT_EQ(at(0, 21, 22), "ＡＢＣＤ    1  1  0  0") << "a name cut to its nine bytes";
-  EXPECT_EQ(at(26, 2, 22), "はなこ     30 32  0 99");
-  EXPECT_EQ(at(52, 2, 22), "41番さん    0  0  0  0");
-  EXPECT_EQ(at(52, 10, 22), "じろう      0  5  3  7");
-  EXPECT_EQ(at(52, 11, 22), std::string(22, ' ')) << "no line for the spare record";
-  // 48 runs, 9058 seconds: 151 minutes, 2.52 hours.
-  EXPECT_EQ(at(56, 15, 11), "合計   48回");
-  EXPECT_EQ(at(61, 17, 6), " 151分");
-  EXPECT_EQ(at(56, 19, 12), "( 2.52 時間)");
+  for (int col : {0, 26, 52}) EXPECT_EQ(at(col, 1, 24), " 名  前    分 正  誤  試") << col;
+  // 3599 seconds: 59 whole minutes.
+  EXPECT_EQ(at(0, 2, 24), "たろう     59  3   2  15");
+  EXPECT_EQ(at(0, 3, 24), "2番さん    59  0   1   0");
+  EXPECT_EQ(at(0, 21, 24), "ＡＢＣＤ    1  1   0   0") << "a name cut to its nine bytes";
+  EXPECT_EQ(at(26, 2, 24), "はなこ     30 32   0  99");
+  EXPECT_EQ(at(52, 2, 24), "41番さん    0  0   0   0");
+  EXPECT_EQ(at(52, 10, 24), "じろう      0  5   3   7");
+  EXPECT_EQ(at(52, 11, 24), std::string(24, ' ')) << "no line for the spare record";
+  // 48 runs, 9058 seconds: 150 whole minutes, 2.51 hours.
+  EXPECT_EQ(at(55, 15, 12), "合計    48回");
+  EXPECT_EQ(at(61, 17, 6), " 150分");
+  EXPECT_EQ(at(55, 19, 13), "(  2.51 時間)");
   EXPECT_EQ(at(58, 22, 8), "(0:終了)");
   EXPECT_EQ(w.screen().cellAt(0, 2).color, 5);
-  EXPECT_EQ(w.screen().cellAt(56, 15).color, 6);
+  EXPECT_EQ(w.screen().cellAt(55, 15).color, 6);
   EXPECT_EQ(shared::vars().PUPIL_NO, 49);
   EXPECT_EQ(session().PASS_COUNT, 5) << "pupil 49's record is the session's";
   EXPECT_EQ(menu().SCREEN_KEY, kDown);
   EXPECT_EQ(menu().SUM_RUNS, 48);
+}
+
+// Failed runs and bests of three digits, and the most minutes a record holds: each figure whole in
+// its column under its heading, and the line ends before the next block begins.
+TEST_F(ClassTables, ThreeDigitFiguresStandWholeInTheirColumns) {
+  setPupil(20, "ＡＢＣＤＥ", record("1", 32767, 32, 765, 999));
+  setPupil(40, "しろう", record("", 59, 0, 100, 100));
+  w.host.type("0");
+  record_screens::CLASSTABLE0();
+  EXPECT_EQ(at(0, 21, 26), "ＡＢＣＤ  546 32 765 999  ");
+  EXPECT_EQ(at(26, 21, 24), "しろう      0  0 100 100");
+  // Each heading over the last two places of its figure: 546, 32, 765 and 999.
+  for (const auto& [word, last, digit] : {std::tuple{"分", 12, "6"}, {"正", 15, "2"}, {"誤", 19, "5"}, {"試", 23, "9"}}) {
+    SCOPED_TRACE(word);
+    EXPECT_EQ(at(last - 1, 1, 2), word);
+    EXPECT_EQ(at(last, 21, 1), digit);
+  }
+}
+
+// The most a class's 49 records can hold: 39053 runs, 1605583 seconds (26759 minutes, 445.99 hours).
+// The totals stand whole, each ending where the two-place figures of a small class end.
+TEST_F(ClassTables, TheLargestTotalsStandWhole) {
+  for (int n = 1; n <= records::kPupilsPerClass; ++n) setPupil(n, "", record("", 32767, 32, 765, 999));
+  w.host.type("0");
+  record_screens::CLASSTABLE0();
+  EXPECT_EQ(at(52, 15, 15), "   合計 39053回");
+  EXPECT_EQ(at(52, 17, 15), "        26759分");
+  EXPECT_EQ(at(52, 19, 16), "   (445.99 時間)");
+}
+
+// The graph of the same, with the spare record: 39850 runs, 1638350 seconds (27305 minutes, 455.0
+// hours), right of the first panel.
+TEST_F(ClassTables, TheGraphsLargestTotalsStandWhole) {
+  for (int n = 1; n <= records::kPupilsPerClass; ++n) setPupil(n, "", record("", 32767, 32, 765, 999));
+  setSpare(record("", 32767, 32, 765, 999));
+  std::vector<std::string> totals;
+  w.host.setResponder([&](platform::fake::FakeHost& host) {
+    for (int r : {2, 4, 9}) totals.push_back(w.screen().rowText(r).substr(56));
+    host.type("0");
+  });
+  record_screens::UNITGRAPH0();
+  w.host.setResponder({});
+  EXPECT_EQ(totals, (std::vector<std::string>{"   27305 分", "   455.0 時間", "   39850 回"}));
 }
 
 TEST_F(ClassTables, ThePassTableShowsTheFlagsUnderTheRuler) {
@@ -183,8 +230,9 @@ TEST_F(ClassTables, TheGraphsBarsStandInTheirSlots) {
     return -1;
   };
   EXPECT_EQ(rows[0], "      [かけ算 ３年生] 41");
-  EXPECT_EQ(rows[2].substr(60), " 161 分");
-  EXPECT_EQ(rows[4].substr(60), " 2.7 時間");
+  // 9658 seconds: 160 whole minutes, 2.6 hours (2.68).
+  EXPECT_EQ(rows[2].substr(60), " 160 分");
+  EXPECT_EQ(rows[4].substr(60), " 2.6 時間");
   EXPECT_EQ(rows[9].substr(60), "  53 回");
   // Pupil 20, one pass: the last bar of panel 1, x 418..424, 6 pixels high.
   EXPECT_EQ(code(418, 206), 2);
@@ -226,6 +274,64 @@ TEST_F(ClassTables, ADamagedRecordsBarStaysInItsPanel) {
   EXPECT_EQ(shown.pixel(221, 212), barColour) << "a bar of height 0 on the baseline";
 }
 
+// The class's 9058 seconds are 150 minutes and 58 seconds: the class table, the class screen and its
+// log line, the graph and the class totals bring them down the same way, to 150 whole minutes (and
+// with the block's spare record 9658 seconds to 160), never 151 on one screen and 150 on another;
+// so does a pupil's line (3599 seconds, 59 minutes) in the class table and in his personal totals.
+TEST_F(ClassTables, EveryScreenBringsTheSameSecondsToTheSameWholeMinutes) {
+  w.host.type("0");
+  record_screens::CLASSTABLE0();
+  EXPECT_EQ(at(61, 17, 6), " 150分");
+  EXPECT_EQ(at(55, 19, 13), "(  2.51 時間)");
+  EXPECT_EQ(at(0, 2, 13), "たろう     59");
+
+  // The class screen, in the drills' window.
+  session().CUR_UNIT_TITLE = "かけ算 ３年生";
+  session().NUMBER_LABEL = " 番 ";
+  w.pf().setDrawingSize(640, 480);
+  w.pf().setFontSize(32);
+  w.host.type("0\r");
+  record_screens::CLASSVIEW0();
+  EXPECT_EQ(at(0, 12, 13), "   43回 150分") << "runs by the passed exercises' flags";
+  const Bytes log = readBytes(qx() / "REC" / "3N2.txt");
+  EXPECT_NE(rt::fromCp932(std::string(log.begin(), log.end())).find("組   43回 150分 / 3年"), std::string::npos);
+
+  menuWindow();
+  std::vector<std::string> graph;
+  w.host.setResponder([&](platform::fake::FakeHost& host) {
+    for (int r : {2, 4}) graph.push_back(w.screen().rowText(r).substr(60));
+    host.type("0");
+  });
+  record_screens::UNITGRAPH0();
+  w.host.setResponder({});
+  EXPECT_EQ(graph, (std::vector<std::string>{" 160 分", " 2.6 時間"}));
+
+  // The class totals on page 3, where JYOU31 is the first unit, and pupil 1's personal totals there.
+  std::string classRow, classTotal;
+  int waits = 0;
+  w.host.setResponder([&](platform::fake::FakeHost& host) {
+    if (++waits == 3) {
+      classRow = w.screen().rowText(2);
+      classTotal = at(0, 24, 30);
+    }
+    host.type(waits == 3 ? "0" : "x");
+  });
+  record_screens::CLASSTOTALS0();
+  EXPECT_EQ(classRow, "  かけ算 ３年生       53回    160分");
+  EXPECT_EQ(classTotal, "累計    53回   160分   2.6時間");
+  std::string pupilRow;
+  waits = 0;
+  w.host.setResponder([&](platform::fake::FakeHost& host) {
+    ++waits;
+    if (waits == 1) host.type("1\r");
+    if (waits == 4) pupilRow = w.screen().rowText(2);
+    if (waits >= 2) host.type(waits == 4 ? "0" : "x");
+  });
+  record_screens::PUPILTOTALS0();
+  w.host.setResponder({});
+  EXPECT_EQ(pupilRow, "  3年 かけ算 ３年生      3回   5回  59分");
+}
+
 // The class's results that soramito-records gives a spreadsheet are the class table's figures: runs
 // booked as the program books them (minutes that round up and down, a timed run's best) on top of the
 // records above, in two units of the class and one of another class; for every unit the copy gives,
@@ -242,7 +348,7 @@ TEST_F(ClassTables, TheResultsCopiedForASpreadsheetAreTheClassTablesFigures) {
     run.newBest = best;
     records::bookRun(records::login("c:\\QX", std::to_string(grade), std::to_string(classNo)), unit, run);
   };
-  book("JYOU31", 3, 2, BookingRow::Passed, 1, 31);  // 3599 + 31 seconds: 60.5 minutes
+  book("JYOU31", 3, 2, BookingRow::Passed, 1, 31);  // 3599 + 31 seconds: 60 whole minutes
   book("JYOU31", 3, 2, BookingRow::NotPassed, 30, 90);
   book("JYOU31", 3, 2, BookingRow::TimedRunOver, 30, 60, 17);
   book("TOKEI3", 3, 2, BookingRow::Passed, 5, 29);
@@ -274,7 +380,7 @@ TEST_F(ClassTables, TheResultsCopiedForASpreadsheetAreTheClassTablesFigures) {
     for (int n = 1; n <= records::kPupilsPerClass; ++n) {
       const int i = n - 1;
       // The figures after the 9 bytes of the name: minutes, passes, failed runs, best.
-      std::istringstream shown(at(i / 20 * 26 + 9, i % 20 + 2, 13));
+      std::istringstream shown(at(i / 20 * 26 + 9, i % 20 + 2, 15));
       std::vector<std::string> figures;
       for (std::string f; shown >> f;) figures.push_back(f);
       const std::vector<std::string>& row = rows[static_cast<size_t>(n)];
@@ -285,7 +391,7 @@ TEST_F(ClassTables, TheResultsCopiedForASpreadsheetAreTheClassTablesFigures) {
   }
   EXPECT_EQ(rows[1][1], "たろう");
   EXPECT_EQ(rows[21][1], "はなこ") << "the name as the name list writes it";
-  EXPECT_EQ(rows[1][2], "61") << "60.5 minutes";
+  EXPECT_EQ(rows[1][2], "60") << "3630 seconds";
   EXPECT_EQ(rows[30][5], "17");
 }
 

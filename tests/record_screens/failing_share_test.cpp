@@ -326,7 +326,7 @@ TEST_P(EveryReadingScreenOnAReadOnlyShare, ShowsTheRecordsAndTellsOnlyAWrite) {
 INSTANTIATE_TEST_SUITE_P(
     Records, EveryReadingScreenOnAReadOnlyShare,
     ::testing::Combine(
-        ::testing::Values(ShowingScreen{"ClassTable", record_screens::CLASSTABLE0, {"0"}, "ごろう      5  3  1"},
+        ::testing::Values(ShowingScreen{"ClassTable", record_screens::CLASSTABLE0, {"0"}, "ごろう      5  3   1"},
                           ShowingScreen{"PassTable", record_screens::PROBLEMTABLE0, {"0"}, "ごろう  0110"},
                           ShowingScreen{"Graph", record_screens::UNITGRAPH0, {"0"}, ""},
                           ShowingScreen{"TotalsByNumber", record_screens::NUMBERTOTALS0, {"0"}, ""},

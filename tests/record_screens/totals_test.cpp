@@ -186,11 +186,13 @@ TEST_F(Totals, ClassTotalsSumTheBlockWithItsSpareRecord) {
   EXPECT_EQ(p.first[7], "  たしざん(1)        862回    123分");
   EXPECT_EQ(p.first[2], "  いくつ               0回      0分");
   EXPECT_EQ(p.first[18], "");
-  EXPECT_EQ(p.first[24], "累計   862回   123分   2.1時間(↓：次，  ０：終わり)");
+  EXPECT_EQ(p.first[24], "累計   862回   123分   2.0時間(↓：次，  ０：終わり)");
   EXPECT_EQ(p.second[0], "    「3年 2組 学級集計」 2 年の学習");
-  EXPECT_EQ(p.second[5], "  たし算のひっ算       2回      2分");
-  // 864 runs, 7499 seconds: 124.98 minutes shown rounded, 2.08 hours.
-  EXPECT_EQ(p.second[24], "累計   864回   125分   2.1時間(↓：次，  ０：終わり)");
+  // 90 seconds: 1 whole minute.
+  EXPECT_EQ(p.second[5], "  たし算のひっ算       2回      1分");
+  // 864 runs, 7499 seconds: 124 whole minutes (124.98), 2.0 hours (2.08), the remainders dropped as
+  // on every screen.
+  EXPECT_EQ(p.second[24], "累計   864回   124分   2.0時間(↓：次，  ０：終わり)");
   EXPECT_EQ(colour(2, 7), 6);
   EXPECT_EQ(colour(0, 24), 4);
   expectUnitRestored();
@@ -208,10 +210,10 @@ TEST_F(Totals, GradeTotalsShowEachClassesWholeHours) {
   EXPECT_EQ(colour(12, 7), 6) << "odd class";
   EXPECT_EQ(colour(15, 7), 5) << "even class";
   EXPECT_EQ(p.first[2], "いくつ      0  0");
-  // 878 runs, 14009 seconds: 233 minutes (233.48), 4 hours (3.89).
-  EXPECT_EQ(p.first[24], "      878回     233分    4時間(↓：次，  ０：終わり)");
+  // 878 runs, 14009 seconds: 233 whole minutes (233.48), 3 whole hours (3.89).
+  EXPECT_EQ(p.first[24], "      878回     233分    3時間(↓：次，  ０：終わり)");
   EXPECT_EQ(p.second[5], "たし算のひ  0  0");
-  EXPECT_EQ(p.second[24], "      880回     235分    4時間(↓：次，  ０：終わり)");
+  EXPECT_EQ(p.second[24], "      880回     234分    3時間(↓：次，  ０：終わり)");
   expectUnitRestored();
   EXPECT_EQ(shared::vars().PUPIL_NO, 49);
 }
@@ -231,13 +233,36 @@ TEST_F(Totals, SchoolTotalsShowEachGradesPassesAndHours) {
   EXPECT_EQ(p.first[7], "たしざん(1)       0  0     0  0   110  3     0  0     0  0     0  0");
   EXPECT_EQ(colour(16, 7), 7) << "passes";
   EXPECT_EQ(colour(21, 7), 6) << "hours";
-  EXPECT_EQ(p.first[24], "      878回     233分    4時間(↓：次，  ０：終わり)");
+  EXPECT_EQ(p.first[24], "      878回     233分    3時間(↓：次，  ０：終わり)");
   // Grade 2: 12 passes, 5400 seconds; grade 3: 1 pass, 90 seconds.
   EXPECT_EQ(p.second[5], "たし算のひっ算    0  0    12  1     1  0     0  0     0  0     0  0");
-  // 895 runs, 19499 seconds: 325 minutes (324.98), 5 hours (5.42).
-  EXPECT_EQ(p.second[24], "      895回     325分    5時間(↓：次，  ０：終わり)");
+  // 895 runs, 19499 seconds: 324 whole minutes (324.98), 5 whole hours (5.42).
+  EXPECT_EQ(p.second[24], "      895回     324分    5時間(↓：次，  ０：終わり)");
   EXPECT_EQ(p.second[19], "") << "row 38 is empty";
   expectUnitRestored();
+}
+
+// A unit file that ends inside a class's block (pupils 1 to 10 of grade 3, class 4 booked, nobody
+// after them in any class): every record it holds counts in the grade's and the school's totals, and
+// the classes after it, whose blocks it does not reach, stay blank.
+TEST_F(Totals, GradeAndSchoolTotalsCountEveryRecordOfAFileThatEndsInsideABlock) {
+  for (int n = 1; n <= 10; ++n) setUnit("SU7", 3, 4, n, unitRecord(5, 0, 720));  // row 1
+  ASSERT_EQ(std::filesystem::file_size(unitFile("SU7")), static_cast<uintmax_t>(slot(3, 4, 10)) * 10);
+  std::string gradeRow, gradeTotal, schoolRow, schoolTotal;
+  run(record_screens::GRADETOTALS0, {"0"}, [&](int) {
+    gradeRow = row(2);
+    gradeTotal = at(0, 24, 30);
+  });
+  // Class 4: 50 passes, 7200 seconds, 2 hours.
+  EXPECT_EQ(gradeRow, "いくつ      0  0  0  2");
+  // The fixture's 878 runs and 14009 seconds, and these 50 runs and 7200 seconds.
+  EXPECT_EQ(gradeTotal, "      928回     353分    5時間");
+  run(record_screens::SCHOOLTOTALS0, {"0"}, [&](int) {
+    schoolRow = row(2);
+    schoolTotal = at(0, 24, 30);
+  });
+  EXPECT_EQ(schoolRow, "いくつ            0  0     0  0    50  2     0  0     0  0     0  0");
+  EXPECT_EQ(schoolTotal, gradeTotal);
 }
 
 // Each call is a round trip to the file server: a page of the school totals, once the session has

@@ -4,6 +4,7 @@
 // spreadsheet reads them, and bad arguments get one line and status 2. The program itself is run once
 // as a shell runs it.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -184,6 +185,12 @@ TEST_F(RecordsTool, EachFaultIsOneLineAndNothingIsWritten) {
          fs::create_hard_link(unitFile("JYOU31"), rfn() / "JYOU31.RF2");
        },
        "c:\\QX\\RFn\\JYOU31.RF2 は c:\\QX\\RFn\\JYOU31.RF と 同じ ファイルの 二つめの 名前です"},
+      {"a unit file with a name outside the folder too",
+       [&] {
+         fs::create_directories(elsewhere);
+         fs::create_hard_link(unitFile("KA11"), elsewhere / "KA11.RF");
+       },
+       "c:\\QX\\RFn\\KA11.RF は 記録フォルダの 外にも 名前の ある ファイルです(ハードリンク)"},
       {"a link at a unit file",
        [&] { plant(Planted::LinkToFile, unitFile("GEN11"), elsewhere); },
        "c:\\QX\\RFn\\GEN11.RF は リンクです"},
@@ -256,8 +263,38 @@ TEST_F(RecordsTool, EachFaultIsOneLineAndNothingIsWritten) {
   }
 }
 
-// A file that cannot be read (another account's, kept from this one) is a finding; the others are
-// read on. As root every file can be read: the check then runs in a child process as nobody.
+// What `run` says when it runs as an account that owns none of the files (as root, in a child process
+// as nobody; as any other account, as it is).
+Said asAnotherAccount(const std::function<Said()>& run) {
+  if (::geteuid() != 0) return run();
+  Said said;
+  int pipe[2];
+  if (::pipe(pipe) != 0) return said;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipe[0]);
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+    const Said inChild = run();
+    const std::string all = std::to_string(inChild.status) + "\n" + inChild.out;
+    (void)!::write(pipe[1], all.data(), all.size());
+    ::_exit(0);
+  }
+  ::close(pipe[1]);
+  std::string all;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) all.append(buffer, size_t(n));
+  ::close(pipe[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  said.status = std::stoi(all.substr(0, all.find('\n')));
+  said.out = all.substr(all.find('\n') + 1);
+  return said;
+}
+
+// A file that cannot be read (another account's, kept from this one) is a finding, said in the
+// program's words with the folder as it was given: no system wording, no error number, no drive letter
+// lent to a path of this machine. The others are read on.
 TEST_F(RecordsTool, AFileThatCannotBeReadIsAFinding) {
   // Everything else readable by every account.
   for (fs::path p = qx(); p != p.root_path(); p = p.parent_path())
@@ -266,38 +303,17 @@ TEST_F(RecordsTool, AFileThatCannotBeReadIsAFinding) {
     fs::permissions(entry.path(), fs::perms::others_read | (entry.is_directory() ? fs::perms::others_exec : fs::perms::none),
                     fs::perm_options::add);
   fs::permissions(unitFile("GEN11"), fs::perms::none);
-  const auto check = [] { return tool({"check", kFolder}); };
-  Said said;
-  if (::geteuid() != 0) {
-    said = check();
-  } else {
-    int pipe[2];
-    ASSERT_EQ(::pipe(pipe), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-      ::close(pipe[0]);
-      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
-      const Said inChild = check();
-      const std::string all = std::to_string(inChild.status) + "\n" + inChild.out;
-      (void)!::write(pipe[1], all.data(), all.size());
-      ::_exit(0);
-    }
-    ::close(pipe[1]);
-    std::string all;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) all.append(buffer, size_t(n));
-    ::close(pipe[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    said.status = std::stoi(all.substr(0, all.find('\n')));
-    said.out = all.substr(all.find('\n') + 1);
+  const struct {
+    std::string folder, file;
+  } givens[] = {{kFolder, "c:\\QX\\RFn\\GEN11.RF"}, {qx().string(), (qx() / "RFn" / "GEN11.RF").string()}};
+  for (const auto& given : givens) {
+    SCOPED_TRACE(given.folder);
+    const Said said = asAnotherAccount([&] { return tool({"check", given.folder}); });
+    EXPECT_EQ(said.status, 1);
+    EXPECT_EQ(said.lines(), (std::vector<std::string>{
+                                given.file + " が 読めませんでした(この アカウントには 読み書きの 権利が ありません)",
+                                "合計: 見つかった もの 1、単元 4、記録 6、記録の ある 人 6"}));
   }
-  EXPECT_EQ(said.status, 1);
-  const std::vector<std::string> lines = said.lines();
-  ASSERT_EQ(lines.size(), 2u) << said.out;
-  EXPECT_TRUE(lines[0].starts_with("c:\\QX\\RFn\\GEN11.RF が 読めませんでした(")) << lines[0];
-  EXPECT_EQ(lines[1], "合計: 見つかった もの 1、単元 4、記録 6、記録の ある 人 6") << "the others read on";
   fs::permissions(unitFile("GEN11"), fs::perms::owner_read | fs::perms::owner_write);
 }
 
@@ -327,16 +343,48 @@ TEST_F(RecordsTool, ARecordAnotherMachineHoldsIsWaitedForAndToldWhenItStaysHeld)
   EXPECT_EQ(waited.lines(), std::vector<std::string>{kTotals});
 }
 
-TEST_F(RecordsTool, ARecordsFolderThatIsNotThereCannotBeChecked) {
-  for (const char* folder : {"c:\\NOQX", "q:\\QX"}) {
-    const Said said = tool({"check", folder});
-    EXPECT_EQ(said.status, 2) << folder;
-    EXPECT_EQ(said.out, "") << folder;
-    EXPECT_EQ(said.err, std::string("soramito-records: ") + folder + " が 読めません: " + folder + " に つながりません\n");
-  }
+// What is no records folder to work on gets one line that says why, and status 2, from every command:
+// nothing there, a drive letter that names no folder (SORAMITO_DRIVES), a file given as the folder, a
+// folder that holds nothing of the program's (a path typed wrong, a home folder).
+TEST_F(RecordsTool, WhatIsNoRecordsFolderGetsOneLineAndStatusTwo) {
   writeBytes(w.driveC() / "FILE", {'x'});
-  EXPECT_EQ(tool({"check", "c:\\FILE"}).status, 2);
-  EXPECT_EQ(tool({"finish", "c:\\NOQX"}).status, 2);
+  writeBytes(w.driveC() / "Documents" / "notes.txt", {'x'});
+  fs::create_directories(w.driveC() / "Documents" / "box");
+  const std::string documents = (w.driveC() / "Documents").string();
+  const struct {
+    std::string folder, line;
+  } cases[] = {
+      {"c:\\NOQX", "c:\\NOQX が 読めません: c:\\NOQX に つながりません"},
+      {"q:\\QX", "q:\\QX が 読めません: ドライブ q: が 決まっていません(SORAMITO_DRIVES で 決めます)"},
+      {"c:\\FILE", "c:\\FILE は ファイルです。記録フォルダでは ありません"},
+      {"c:\\Documents", "c:\\Documents は 記録フォルダでは ありません(RFn も menu.ini も ありません)"},
+      {documents, documents + " は 記録フォルダでは ありません(RFn も menu.ini も ありません)"},
+      {(w.driveC() / "FILE").string(), (w.driveC() / "FILE").string() + " は ファイルです。記録フォルダでは ありません"},
+  };
+  const std::map<std::string, std::string> before = snapshot(w.driveC());
+  for (const auto& c : cases) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"check", c.folder}, {"finish", c.folder}, {"csv", c.folder, "--grade", "1", "--class", "1"}}) {
+      SCOPED_TRACE(args[0] + " " + c.folder);
+      const Said said = tool(args);
+      EXPECT_EQ(said.status, 2);
+      EXPECT_EQ(said.out, "");
+      EXPECT_EQ(said.err, "soramito-records: " + c.line + "\n");
+    }
+  }
+  EXPECT_EQ(snapshot(w.driveC()), before) << "nothing made";
+}
+
+// One file under two unit names is found, and its records are counted once in the totals.
+TEST_F(RecordsTool, AFileUnderTwoUnitNamesCountsOnce) {
+  fs::remove(unitFile("GEN11"));
+  fs::create_hard_link(unitFile("KA11"), unitFile("GEN11"));
+  const Said said = tool({"check", kFolder});
+  EXPECT_EQ(said.status, 1);
+  // KA11's 3 records once: GEN11's own record is gone, and with it none of the pupils.
+  EXPECT_EQ(said.lines(), (std::vector<std::string>{
+                              "c:\\QX\\RFn\\KA11.RF は c:\\QX\\RFn\\GEN11.RF と 同じ ファイルの 二つめの 名前です",
+                              "合計: 見つかった もの 1、単元 4、記録 6、記録の ある 人 6"}));
 }
 
 // A clearing stopped after its file was set aside (an old backup in RFnBack already under its date):
@@ -386,6 +434,25 @@ TEST_F(RecordsTool, FinishTellsWhatAnotherMachineStillHoldsAndFinishesItLater) {
   const Said later = tool({"finish", kFolder});
   EXPECT_EQ(later.status, 0);
   EXPECT_EQ(later.out, "c:\\QX\\RFn\\.KA11.RF.moving → c:\\QX\\RFnBack\\KA11.RF\n");
+}
+
+// A server with Windows share modes keeps a file busy while a client has it open: the set-aside file
+// cannot be moved now, and the line says so as for a file another machine holds, in the program's
+// words.
+TEST_F(RecordsTool, FinishSaysABusyFileIsInUse) {
+  stopClearingAfterSetAside();
+  const int otherClient = ::open((rfn() / ".KA11.RF.moving").c_str(), O_RDONLY);
+  ASSERT_GE(otherClient, 0);
+  Said busy;
+  {
+    const platform::files::ShareFaultForTests shareModes(platform::files::Fault::Busy, EBUSY);
+    busy = tool({"finish", kFolder});
+  }
+  ::close(otherClient);
+  EXPECT_EQ(busy.status, 1) << busy.out << busy.err;
+  EXPECT_EQ(busy.out, "c:\\QX\\RFn\\.KA11.RF.moving は 移せませんでした(いま 記録を使っている人がいます)\n");
+  EXPECT_TRUE(fs::exists(rfn() / ".KA11.RF.moving"));
+  EXPECT_EQ(tool({"finish", kFolder}).status, 0);
 }
 
 // A clearing of the name file stopped the same way, and a unit's stopped while dating its old backup
@@ -457,6 +524,34 @@ TEST_F(RecordsTool, TheResultsOfAClassAreACsvThatASpreadsheetOpens) {
   EXPECT_EQ(none.status, 0);
   EXPECT_NE(none.out.find("\r\n49,,0,0,0,0,0,0,0,0\r\n"), std::string::npos);
   EXPECT_FALSE(fs::exists(unitFile("TOKEI3")));
+}
+
+// Names as the screens show them, without the blanks around them, and never a formula: a name that
+// begins with "=", "+", "-", "@", a tab or a CR reads as text, with the "'" before it that spreadsheets
+// take for that (and quoted); such a character inside a name changes nothing.
+TEST_F(RecordsTool, TheCsvGivesNamesAsTheScreensShowThemAndNeverAFormula) {
+  const struct {
+    int pupil;
+    std::string name, field;
+  } names[] = {
+      {3, "　たろう　", "たろう"},
+      {5, "=1+2", "\"'=1+2\""},
+      {6, "+81 3", "\"'+81 3\""},
+      {7, "-5", "\"'-5\""},
+      {8, "@SUM(A1)", "\"'@SUM(A1)\""},
+      {9, "\tはな", "\"'\tはな\""},
+      {10, "\rはな", "\"'\rはな\""},
+      {11, "　=A1", "\"'=A1\""},
+      {12, "はな=子", "はな=子"},
+  };
+  for (const auto& n : names) records::storeName(at(1, 1), n.pupil, {n.name, 0});
+  const Said said = tool({"csv", kFolder, "--grade", "1", "--class", "1", "--unit", "GEN11"});
+  ASSERT_EQ(said.status, 0) << said.err;
+  for (const auto& n : names) {
+    SCOPED_TRACE(n.pupil);
+    const std::string row = "\r\n" + std::to_string(n.pupil) + "," + n.field + ",";
+    EXPECT_NE(said.out.find(row), std::string::npos) << said.out.substr(0, 600);
+  }
 }
 
 TEST_F(RecordsTool, BadArgumentsGetOneLineAndStatusTwo) {
