@@ -175,6 +175,16 @@ protected:
     play([] { record_screens::CLASSVIEW0(); });
   }
 
+  // A unit's file on disk byte for byte as the school holds it: the first record that differs, said.
+  void expectUnitFile(int row, const std::string& after) {
+    const Bytes got = readBytes(rfn() / (code(row) + ".RF"));
+    const Bytes& want = s.units[code(row)];
+    if (got == want) return;
+    const size_t same = size_t(std::mismatch(got.begin(), got.begin() + std::ptrdiff_t(std::min(got.size(), want.size())),
+                                             want.begin()).first - got.begin());
+    ADD_FAILURE() << code(row) << ".RF after " << after << ": " << got.size() << " bytes, to be " << want.size()
+                  << "; record " << same / 10 + 1 << " differs first";
+  }
   // Two texts line by line: the first line that differs, said whole.
   static void expectSameLines(const std::string& got, const std::string& want) {
     std::istringstream a(got), b(want);
@@ -979,16 +989,23 @@ protected:
        },
        k);
   }
-  // A sub-menu's key from the main menu, and the key that chooses in it.
-  void chooseIn(int menu, const std::string& k) {
+  // A sub-menu's key from the main menu, and the key that chooses in it; `also` looks further at the
+  // main menu.
+  void chooseIn(int menu, const std::string& k, std::function<void()> also = {}) {
     at("the main menu, then [" + std::to_string(menu) + "]", [this] { return atMainMenu(); },
-       [this] {
+       [this, also] {
          expectScreen(mainMenu(), menuAwaited());
+         if (also) also();
          m.refusal.reset();
        },
        std::to_string(menu));
+    // A key that chooses nothing leads back to the main menu, where an arrow steps the header.
     at("sub-menu [" + std::to_string(menu) + "], then " + k, [this, menu] { return atSubMenu(menu); },
-       [this, menu] { expectScreen(subMenu(menu)); }, k);
+       [this, menu, k] {
+         expectScreen(subMenu(menu));
+         headerKey(k);
+       },
+       k);
   }
 };
 
@@ -1122,6 +1139,14 @@ void EveryScreen::playTheTeachersSide() {
   for (int i = 0; i < 2; ++i) mainKey("the grade down", kDownKey);
   for (int i = 0; i < 4; ++i) mainKey("to the unit", kRightKey);
 
+  // Keys at the sub-menus that choose nothing: "0", a number of no row, Esc, and an arrow, which the
+  // header takes once the main menu is back.
+  chooseIn(1, "0");
+  chooseIn(2, "9");
+  chooseIn(4, kEsc);
+  chooseIn(3, kUpKey);
+  mainKey("the unit down again", kDownKey);
+
   // [1] the class's tables: the class table and the pass table end on any key, an arrow too, which
   // the header never sees; the pass table reads the records again while it stands.
   chooseIn(1, "1");
@@ -1164,7 +1189,8 @@ void EveryScreen::playTheTeachersSide() {
   // edits nothing, and "5"; then edits left with "0", which writes nothing.
   chooseIn(3, "1");
   editorSteps();
-  chooseIn(3, "1");
+  // The file after "5": the corrected flags and bests of the pupils edited, every other byte as it was.
+  chooseIn(3, "1", [this] { expectUnitFile(m.row, "the editor's save"); });
   at("the editor again", [this] { return atEditor(); },
      [this] {
        openEditor();
@@ -1181,7 +1207,8 @@ void EveryScreen::playTheTeachersSide() {
   // [2] the totals: the personal totals refuse a number outside the class and leave on Esc, then show
   // a pupil's units page by page; the class, grade and school totals every page.
   const auto atPupilField = [this] { return screen().textAt(25, 0, 1) == "_" && shows(0, "学習者のNoは"); };
-  chooseIn(2, "1");
+  // Left with "0": nothing written.
+  chooseIn(2, "1", [this] { expectUnitFile(m.row, "the editor left with 0"); });
   at("the personal totals' number", atPupilField,
      [this] {
        expectScreen(pupilTotalsAsking());
@@ -1336,6 +1363,11 @@ void EveryScreen::playTheTeachersSide() {
   // [3] (2) the clearings: one unit's, cancelled with an arrow that the header takes, then done; the
   // clearing of "2:単元全部" of another unit; the names'; and every unit's.
   const auto atConfirm = [this] { return shows(20, "5:消去(初期化)go!"); };
+  chooseIn(3, "2");
+  at("the clearing choices, then a key that names none", [=] { return atChoices(false); },
+     [this] { expectScreen(choices(false)); }, "9");
+  chooseIn(3, "3");
+  at("the name choices, then 0", [=] { return atChoices(true); }, [this] { expectScreen(choices(true)); }, "0");
   chooseIn(3, "2");
   at("the clearing choices, then one unit", [=] { return atChoices(false); }, [this] { expectScreen(choices(false)); }, "1");
   at("one unit's clearing, cancelled", atConfirm,
