@@ -1094,7 +1094,7 @@ void EveryScreen::playTheTeachersSide() {
     }
     EXPECT_TRUE(text.contains(QString::fromStdString(grid))) << text.toStdString();
     if (!awaitedInstead("2.2 the sheet names its pupil", text.contains("2 番 [] (17/32)")))
-      EXPECT_TRUE(text.contains("2 番 [あいうえおかきく] (17/32)")) << text.toStdString();
+      EXPECT_TRUE(text.contains("2 番[あいうえおかきく] (17/32)")) << text.toStdString();
     ss.CUR_UNIT_CODE = code(opening);
   }
 
