@@ -238,20 +238,16 @@ protected:
   Mirror m;
 
   // --- The screens to see, drawn from the school and the mirror.
-  static Screen drillCanvas() {
+  // A cleared canvas of the drills' window (black) or the records menu's (grey).
+  static Screen canvas(bool menu) {
     Screen c = std::make_unique<platform::Canvas>();
-    layOut(*c, false);
-    c->color(7, 0);
+    layOut(*c, menu);
+    c->color(7, menu ? 1 : 0);
     c->cls();
     return c;
   }
-  static Screen menuCanvas() {
-    Screen c = std::make_unique<platform::Canvas>();
-    layOut(*c, true);
-    c->color(7, 1);
-    c->cls();
-    return c;
-  }
+  static Screen drillCanvas() { return canvas(false); }
+  static Screen menuCanvas() { return canvas(true); }
   std::string title(int row) const { return s.titles[size_t(row)]; }
   std::string code(int row) const { return s.code(row); }
   Figures pupil(int row, int n) const { return s.at(row, m.grade, m.classNo, n); }
@@ -567,6 +563,12 @@ protected:
   struct Sums {
     long long seconds = 0, passes = 0, fails = 0;
     bool any = false;
+    Sums& operator+=(const Sums& more) {
+      seconds += more.seconds;
+      passes += more.passes;
+      fails += more.fails;
+      return *this;
+    }
   };
   Sums classIn(int row, int grade, int classNo) const {
     Sums sums;
@@ -590,64 +592,61 @@ protected:
     box0s(c, 0, 1, 2, 1);
     put(c, 0, 1, " " + std::to_string(page) + "年の学習" + columns, 1);
   }
-  Screen gradeTotals(int page, bool ended) {
+  // The grade and school totals share their frame: the title, the page's heading, each filled unit's
+  // row with its title in `titleBytes` and what `figures` draws of it (when on the page) and gives to
+  // the sums, and the line of every unit so far.
+  Screen areaTotals(int page, bool ended, const std::string& heading, const std::string& columns, int titleBytes,
+                    const std::function<Sums(int row, int y, bool shown, platform::Canvas& c)>& figures) {
     Screen c = menuCanvas();
-    put(*c, 5, 0, " < " + std::to_string(m.grade) + "年生 >", 7);
-    areaHeading(*c, page, "  1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20組");
-    long long runs = 0, seconds = 0;
+    put(*c, 5, 0, heading, 7);
+    areaHeading(*c, page, columns);
+    Sums all;
     for (int row = 1; row <= page * 20; ++row) {
       if (!s.filled(row)) continue;
       s.opened(row, m.grade, m.classNo);
       const bool shown = row > (page - 1) * 20;
       const int y = row - (page - 1) * 20 + 1;
-      if (shown) put(*c, 0, y, field(title(row), 10), 6);
-      for (int k = 1; k <= school::kClasses; ++k) {
-        const Sums sums = classIn(row, m.grade, k);
-        if (!sums.any) break;
-        runs += sums.passes + sums.fails;
-        seconds += sums.seconds;
-        // Each class's hours over a blanking box, which takes the last pixel column of the class before.
-        if (shown) {
-          box0(*c, 10 + (k - 1) * 3, y, 8, 1);
-          put(*c, 10 + (k - 1) * 3, y, places(school::flooredHours(sums.seconds), 3), k % 2 + 5);
-        }
-      }
+      if (shown) put(*c, 0, y, field(title(row), titleBytes), 6);
+      all += figures(row, y, shown, *c);
     }
-    put(*c, 0, 24, areaTotalLine(runs, seconds), 4);
+    put(*c, 0, 24, areaTotalLine(all.passes + all.fails, all.seconds), 4);
     promptAndEnd(*c, ended);
     return c;
   }
-  Screen schoolTotals(int page, bool ended) {
-    Screen c = menuCanvas();
-    put(*c, 5, 0, " < 全年生 >", 7);
-    areaHeading(*c, page, "         1年      2年      3年      4年      5年      6年");
-    long long runs = 0, seconds = 0;
-    for (int row = 1; row <= page * 20; ++row) {
-      if (!s.filled(row)) continue;
-      s.opened(row, m.grade, m.classNo);
-      const bool shown = row > (page - 1) * 20;
-      const int y = row - (page - 1) * 20 + 1;
-      if (shown) put(*c, 0, y, field(title(row), 14), 6);
-      for (int g = 1; g <= school::kGrades; ++g) {
-        Sums grade;
-        for (int k = 1; k <= school::kClasses; ++k) {
-          const Sums sums = classIn(row, g, k);
-          if (!sums.any) break;
-          grade.seconds += sums.seconds;
-          grade.passes += sums.passes;
-          grade.fails += sums.fails;
-        }
-        runs += grade.passes + grade.fails;
-        seconds += grade.seconds;
-        if (shown) {
-          put(*c, 14 + (g - 1) * 9, y, places(grade.passes, 5), 7);
-          put(*c, 19 + (g - 1) * 9, y, places(school::flooredHours(grade.seconds), 3), 6);
-        }
-      }
+  // The sums of the classes of a grade present in a unit's file, each class's hours drawn over a
+  // blanking box (which takes the last pixel column of the class before) when `y` is given.
+  Sums gradeIn(int row, int grade, platform::Canvas* c = nullptr, int y = 0) const {
+    Sums sums;
+    for (int k = 1; k <= school::kClasses; ++k) {
+      const Sums one = classIn(row, grade, k);
+      if (!one.any) break;
+      sums += one;
+      if (!c) continue;
+      box0(*c, 10 + (k - 1) * 3, y, 8, 1);
+      put(*c, 10 + (k - 1) * 3, y, places(school::flooredHours(one.seconds), 3), k % 2 + 5);
     }
-    put(*c, 0, 24, areaTotalLine(runs, seconds), 4);
-    promptAndEnd(*c, ended);
-    return c;
+    return sums;
+  }
+  Screen gradeTotals(int page, bool ended) {
+    return areaTotals(page, ended, " < " + std::to_string(m.grade) + "年生 >",
+                      "  1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20組", 10,
+                      [this](int row, int y, bool shown, platform::Canvas& c) {
+                        return gradeIn(row, m.grade, shown ? &c : nullptr, y);
+                      });
+  }
+  Screen schoolTotals(int page, bool ended) {
+    return areaTotals(page, ended, " < 全年生 >", "         1年      2年      3年      4年      5年      6年", 14,
+                      [this](int row, int y, bool shown, platform::Canvas& c) {
+                        Sums all;
+                        for (int g = 1; g <= school::kGrades; ++g) {
+                          const Sums grade = gradeIn(row, g);
+                          all += grade;
+                          if (!shown) continue;
+                          put(c, 14 + (g - 1) * 9, y, places(grade.passes, 5), 7);
+                          put(c, 19 + (g - 1) * 9, y, places(school::flooredHours(grade.seconds), 3), 6);
+                        }
+                        return all;
+                      });
   }
   // The unit whose file ends inside a class's block, on its page and the pages after it.
   std::vector<Awaited> cutFileAwaited(int page, bool school) const {
@@ -935,36 +934,31 @@ protected:
     const int step = k == kUpKey ? -1 : 1;
     const int col = markerColumn(m.field);
     const auto refuse = [&](int r) { m.refusal = std::pair{col, r}; };
+    // A copy stepped within 1..top, or the step refused with the mark above or below the end it passes.
+    const auto stepped = [&](int& copy, int top) {
+      const int n = copy + step;
+      if (n < 1 || n > top) {
+        refuse(n < 1 ? 0 : 2);
+        return false;
+      }
+      copy = n;
+      return true;
+    };
     switch (m.field) {
-      case 1: {
-        const int n = m.menuGrade + step;
-        if (n < 1) return refuse(0);
-        if (n > 6) return refuse(2);
-        m.menuGrade = m.grade = n;
+      case 1:
+        if (stepped(m.menuGrade, school::kGrades)) m.grade = m.menuGrade;
         return;
-      }
-      case 2: {
-        const int n = m.menuClass + step;
-        if (n < 1) return refuse(0);
-        if (n > 20) return refuse(2);
-        m.menuClass = m.classNo = n;
+      case 2:
+        if (stepped(m.menuClass, school::kClasses)) m.classNo = m.menuClass;
         return;
-      }
-      case 3: {
-        const int n = m.menuLearn + step;
-        if (n < 1) return refuse(0);
-        if (n > 6) return refuse(2);
-        m.menuLearn = m.learn = n;
-        m.unitPos = 0;
-        m.row = 21 * n - 20;
+      case 3:
+        // A new page makes its n-th unit current, and the unit field starts again before its first.
+        if (stepped(m.menuLearn, school::kGrades)) m.learn = m.menuLearn, m.unitPos = 0, m.row = 21 * m.learn - 20;
         return;
-      }
       default: {
         const int n = m.unitPos + step;
-        if (n < 1) return refuse(0);
-        if (n > 20 || !s.filled((m.menuLearn - 1) * 20 + n)) return refuse(2);
-        m.unitPos = n;
-        m.row = (m.menuLearn - 1) * 20 + n;
+        if (n >= 1 && n <= 20 && !s.filled((m.menuLearn - 1) * 20 + n)) return refuse(2);
+        if (stepped(m.unitPos, 20)) m.row = (m.menuLearn - 1) * 20 + m.unitPos;
         return;
       }
     }
@@ -979,6 +973,19 @@ protected:
   static std::string subMainRow(int menu) {
     const char* rows[] = {"[1] 学級 記録", "[2] 記録 集計", "[3] 記録 整理", "[4] 設定 表示"};
     return rows[menu - 1];
+  }
+  // The six pages of a totals screen, each left with its own key, and the end mark after the last,
+  // left with `endKey`.
+  void totalsPages(const std::string& what, const std::function<bool(int page)>& atPage,
+                   const std::function<Screen(int page, bool ended)>& want,
+                   const std::function<std::vector<Awaited>(int page)>& awaited, const std::vector<std::string>& keys,
+                   const std::string& endKey) {
+    const auto awaitedOn = [awaited](int page) { return awaited ? awaited(page) : std::vector<Awaited>{}; };
+    for (int page = 1; page <= 6; ++page)
+      at(what + ", page " + std::to_string(page), [this, atPage, page] { return atPage(page) && shows(24, "：次"); },
+         [this, want, awaitedOn, page] { expectScreen(want(page, false), awaitedOn(page)); }, keys[size_t(page - 1)]);
+    at(what + "' end", [this] { return screen().cellAt(41, 24).color == 2; },
+       [this, want, awaitedOn] { expectScreen(want(6, true), awaitedOn(6)); }, endKey);
   }
   // A key at the main menu: nothing starts, the header keys act on it.
   void mainKey(const std::string& what, const std::string& k) {
@@ -1098,27 +1105,22 @@ void EveryScreen::playTheTeachersSide() {
     ss.CUR_UNIT_CODE = code(opening);
   }
 
-  // The class screen, and the password prompt behind it: a wrong second key is back at the lesson.
-  at("the class screen", atClassScreen,
-     [&] {
-       expectScreen(classScreen(opening), classScreenAwaited());
-       noteLogTime();
-     },
-     "+-\r");
-  at("the password prompt", atPassword, [&] { expectScreen(assistScreen()); }, "q");
-  at("the password's second key", atPassword, [&] { expectScreen(assistScreen()); }, "z");
-  lesson();
-  EXPECT_EQ(shared::vars().ANSWER, "z");
-
-  // The class screen again, and the right keys.
-  at("the class screen again", atClassScreen,
-     [&] {
-       expectScreen(classScreen(opening), classScreenAwaited());
-       noteLogTime();
-     },
-     "+-\r");
-  at("the password prompt again", atPassword, [&] { expectScreen(assistScreen()); }, "q");
-  at("the password's right second key", atPassword, [&] { expectScreen(assistScreen()); }, "x");
+  // The class screen and the password prompt behind it, twice: a wrong second key is back at the
+  // lesson; the right one opens the records menu, played to its end by the lesson below.
+  for (const std::string second : {"z", "x"}) {
+    const std::string again = second == "x" ? " again" : "";
+    at("the class screen" + again, atClassScreen,
+       [&] {
+         expectScreen(classScreen(opening), classScreenAwaited());
+         noteLogTime();
+       },
+       "+-\r");
+    at("the password prompt" + again, atPassword, [&] { expectScreen(assistScreen()); }, "q");
+    at("the password's second key " + second, atPassword, [&] { expectScreen(assistScreen()); }, second);
+    if (second == "x") break;
+    lesson();
+    EXPECT_EQ(shared::vars().ANSWER, second);
+  }
 
   // Keys that name nothing at the main menu, and the header's steps: the unit field down to the last
   // slot of the page and refused past it, up to the first filled row of the run and refused at the
@@ -1177,12 +1179,9 @@ void EveryScreen::playTheTeachersSide() {
   mainKey("the unit down after the graph", kDownKey);
   chooseIn(1, "4");
   const std::vector<std::string> pageKeys = {kDownKey, "\r", "a", kEsc, " ", "z"};
-  for (int page = 1; page <= 6; ++page)
-    at("the number totals, page " + std::to_string(page),
-       [this, page] { return shows(1, " " + std::to_string(page) + " 年生の学習") && shows(24, "：次"); },
-       [this, page] { expectScreen(numberTotals(page, false)); }, pageKeys[size_t(page - 1)]);
-  at("the number totals' end", [this] { return screen().cellAt(41, 24).color == 2; },
-     [this] { expectScreen(numberTotals(6, true)); }, "z");
+  totalsPages(
+      "the number totals", [this](int page) { return shows(1, " " + std::to_string(page) + " 年生の学習"); },
+      [this](int page, bool ended) { return numberTotals(page, ended); }, {}, pageKeys, "z");
 
 
   // [3] (1) the correction editor: the cursors to their ends and past them, each edit key, a key that
@@ -1228,20 +1227,14 @@ void EveryScreen::playTheTeachersSide() {
   chooseIn(2, "1");
   at("the personal totals' number again", atPupilField, [this] { expectScreen(pupilTotalsAsking()); }, "7\r");
   const std::vector<std::string> keys = {kDownKey, "\r", "a", kEsc, kUpKey, "z"};
-  for (int page = 1; page <= 6; ++page)
-    at("the personal totals, page " + std::to_string(page),
-       [this, page] { return screen().textAt(2, 2, 3) == std::to_string(page) + "年" && shows(24, "：次"); },
-       [this, page] { expectScreen(pupilTotals(7, page, false)); }, keys[size_t(page - 1)]);
-  at("the personal totals' end", [this] { return screen().cellAt(41, 24).color == 2; },
-     [this] { expectScreen(pupilTotals(7, 6, true)); }, "z");
+  totalsPages(
+      "the personal totals", [this](int page) { return screen().textAt(2, 2, 3) == std::to_string(page) + "年"; },
+      [this](int page, bool ended) { return pupilTotals(7, page, ended); }, {}, keys, "z");
 
   chooseIn(2, "2");
-  for (int page = 1; page <= 6; ++page)
-    at("the class totals, page " + std::to_string(page),
-       [this, page] { return shows(0, " " + std::to_string(page) + " 年の学習") && shows(24, "：次"); },
-       [this, page] { expectScreen(classTotals(page, false)); }, keys[size_t(page - 1)]);
-  at("the class totals' end", [this] { return screen().cellAt(41, 24).color == 2; },
-     [this] { expectScreen(classTotals(6, true)); }, kDownKey);
+  totalsPages(
+      "the class totals", [this](int page) { return shows(0, " " + std::to_string(page) + " 年の学習"); },
+      [this](int page, bool ended) { return classTotals(page, ended); }, {}, keys, kDownKey);
   chooseIn(2, "2");
   at("the class totals again, page 1", [this] { return shows(0, " 1 年の学習") && shows(24, "：次"); },
      [this] { expectScreen(classTotals(1, false)); }, "\r");
@@ -1249,20 +1242,16 @@ void EveryScreen::playTheTeachersSide() {
      [this] { expectScreen(classTotals(2, false)); }, "0");
 
   chooseIn(2, "3");
-  for (int page = 1; page <= 6; ++page)
-    at("the grade totals, page " + std::to_string(page),
-       [this, page] { return shows(1, " " + std::to_string(page) + "年の学習  1  2") && shows(24, "：次"); },
-       [this, page] { expectScreen(gradeTotals(page, false), cutFileAwaited(page, false)); }, keys[size_t(page - 1)]);
-  at("the grade totals' end", [this] { return screen().cellAt(41, 24).color == 2; },
-     [this] { expectScreen(gradeTotals(6, true), cutFileAwaited(6, false)); }, "z");
+  totalsPages(
+      "the grade totals", [this](int page) { return shows(1, " " + std::to_string(page) + "年の学習  1  2"); },
+      [this](int page, bool ended) { return gradeTotals(page, ended); },
+      [this](int page) { return cutFileAwaited(page, false); }, keys, "z");
 
   chooseIn(2, "4");
-  for (int page = 1; page <= 6; ++page)
-    at("the school totals, page " + std::to_string(page),
-       [this, page] { return shows(1, " " + std::to_string(page) + "年の学習         1年") && shows(24, "：次"); },
-       [this, page] { expectScreen(schoolTotals(page, false), cutFileAwaited(page, true)); }, keys[size_t(page - 1)]);
-  at("the school totals' end", [this] { return screen().cellAt(41, 24).color == 2; },
-     [this] { expectScreen(schoolTotals(6, true), cutFileAwaited(6, true)); }, "z");
+  totalsPages(
+      "the school totals", [this](int page) { return shows(1, " " + std::to_string(page) + "年の学習         1年"); },
+      [this](int page, bool ended) { return schoolTotals(page, ended); },
+      [this](int page) { return cutFileAwaited(page, true); }, keys, "z");
 
   // [4] the views: the class log ten lines a page, left with an arrow that the header takes; the unit
   // table a grade page at a time, held at its ends; the names of the classes around, beyond the
