@@ -1158,9 +1158,10 @@ void EveryScreen::playTheTeachersSide() {
   at("the pass table", [this] { return shows(25, "(0:終了)"); },
      [&] {
        expectScreen(passTable());
-       // Meanwhile a pupil's machine books exercise 32 of pupil 6.
+       // Meanwhile a pupil's machine books exercise 32 of pupil 1, which he had not passed.
        Bytes& file = s.units[code(m.row)];
-       const size_t at = size_t(slot(m.grade, m.classNo, 6) - 1) * 10;
+       const size_t at = size_t(slot(m.grade, m.classNo, 1) - 1) * 10;
+       ASSERT_EQ(file[at + 3] & 1, 0);
        file[at + 3] |= 1;
        std::fstream out(rfn() / (code(m.row) + ".RF"), std::ios::binary | std::ios::in | std::ios::out);
        out.seekp(std::streamoff(at + 3));
