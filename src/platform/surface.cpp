@@ -1,5 +1,7 @@
 #include "platform/surface.h"
 
+#include "platform/canvas.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -505,9 +507,14 @@ QFont Surface::namedFont(std::string_view name, int pixelSize) {
 QSize Surface::cellSize(int pixelSize) { return QSize(pixelSize / 2, pixelSize + pixelSize / 32); }
 
 namespace {
-// What is drawn in black is erasing, which the shared erase boxes do a little past the edges: it is
-// no shape that reaches anywhere.
-bool erasing(const Surface& s, QRgb color) { return (color | 0xff000000u) == (s.rgb(0) | 0xff000000u); }
+// What is drawn in the colour a screen is cleared to is erasing, which the shared erase boxes do a
+// little past the edges: it is no shape that reaches anywhere. That is black, and on the window's
+// canvas also the background colour of its text (the records menu's grey).
+bool erasing(const Surface& s, QRgb color) {
+  const auto is = [&](int code) { return (color | 0xff000000u) == (s.rgb(code) | 0xff000000u); };
+  const auto* canvas = dynamic_cast<const Canvas*>(&s);
+  return is(0) || (canvas && is(canvas->backgroundColor()));
+}
 // Whether a shape of this edge and fill draws anything but that: only then does it reach.
 bool drawnNotErased(const Surface& s, int edge, int fill) {
   return !erasing(s, s.rgb(edge)) || (fill != kNoFill && !erasing(s, s.rgb(fill == kSameAsEdge ? edge : fill)));

@@ -14,6 +14,7 @@
 #include "records/session.h"
 #include "runtime/failure.h"
 #include "runtime/number.h"
+#include "runtime/text.h"
 #include "shared/fields.h"
 #include "shared/frames.h"
 #include "shared/sounds.h"
@@ -32,6 +33,7 @@ namespace {
 constexpr int kFirstSecondGroupPupil = 21;
 constexpr int kSecondGroupSlot = 21;
 constexpr int kBaseY = 370;
+constexpr int kReadingColumn = 3;
 
 // With a split chart pupils 1..20 form the first group and 21..49 the second.
 bool inFirstGroup(int pupil) {
@@ -130,8 +132,12 @@ void CLASSVIEW0() {
   Session& s = session();
   platform::Canvas& c = pf().screen();
   CLASSFRAME0();
-  c.locate(3, 3);
-  c.print("/////　読み取り  (" + s.CUR_UNIT_TITLE + ") /////");
+  // While the class is read: the unit's title cut to what the window leaves it, so the line stays
+  // whole on the screen with a title of any length.
+  const std::string before = "/////　読み取り  (", after = ") /////";
+  const int room = c.columns() - kReadingColumn - rt::width(before) - rt::width(after);
+  c.locate(kReadingColumn, 3);
+  c.print(before + rt::left(s.CUR_UNIT_TITLE, room) + after);
   const std::optional<ClassTally> read = readClass();
   if (!read) {
     // No entry was made, and nothing was read to go into the log.
