@@ -137,8 +137,8 @@ TEST(Pixels, ALineIsCutAtTheEdgesOfItsRoom) {
   }
 }
 
-// A box sized by a typed value that runs past the window keeps its sides cut at the window's edges,
-// the side beyond lost, and draws nothing outside; one within is drawn whole. Each case on a clear
+// A box sized by a typed value that runs past the window keeps its sides cut at the window's edges
+// and below the header row, the side beyond lost, and draws nothing outside; one within is drawn whole. Each case on a clear
 // screen: the reach of what it drew, and its edges in pixels.
 TEST_F(Line, ABoxSizedByATryIsCutAtTheWindowsEdges) {
   struct Case {
@@ -150,7 +150,7 @@ TEST_F(Line, ABoxSizedByATryIsCutAtTheWindowsEdges) {
   const Case cases[] = {
       {70, 279, 200, 42, QRect(QPoint(70, 279), QPoint(270, 321)), {270, 300}, {269, 300}},    // within
       {16, 330, 700, 40, QRect(QPoint(16, 330), QPoint(639, 370)), {639, 330}, {639, 350}},    // past the right
-      {400, 396, 20, -1e9, QRect(QPoint(400, 0), QPoint(420, 396)), {420, 0}, {410, 0}},       // up past the top
+      {400, 396, 20, -1e9, QRect(QPoint(400, 33), QPoint(420, 396)), {420, 33}, {410, 33}},    // up into the header
       {100, 200, -300.4, 10, QRect(QPoint(0, 200), QPoint(100, 210)), {0, 210}, {0, 205}},     // left past the edge
   };
   for (const Case& c : cases) {
