@@ -163,10 +163,10 @@ std::vector<std::string> wrongTries(const Answer& answer) {
     if (value != right && std::find(values.begin(), values.end(), value) == values.end()) values.push_back(value);
   };
   // The nearest first: just outside the answer's rule where it takes more than the right number,
-  // else one unit of the right number's last place either side, which an exact rule refuses (2.1
-  // and 2.3 for 2.2).
+  // then one unit of the right number's last place either side, which a rule of its places refuses
+  // (2.1 and 2.3 for 2.2; a rule a place too coarse takes them).
   for (const std::string& value : answer.nearMisses) add(value);
-  if (const std::optional<rt::ExactDecimal> exact = rt::typedDecimal(right); answer.nearMisses.empty() && exact) {
+  if (const std::optional<rt::ExactDecimal> exact = rt::typedDecimal(right)) {
     const rt::ExactDecimal unit(1, exact->places());
     add((*exact + unit).text());
     if ((*exact - unit).sign() >= 0) add((*exact - unit).text());
