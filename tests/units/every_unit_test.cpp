@@ -46,11 +46,24 @@
 // - nothing the question before drew stands undrawn under the next question's picture (within the
 //   box of what its frame and step drew in a cell) as its first try is taken, but what a step drew
 //   to stand (kit::drawStanding: the race track), what the timer display drew (its bar), and
-//   in a picture that the run builds a question at a time (Answer::buildsOnQuestionsBefore);
+//   in a picture that the run builds a question at a time (within Answer::builtPicture), where
+//   what the question before added after its first try stands at its right try's picture;
+// - what is drawn to stand writes only the texts it says (kit::drawStanding), and what the right
+//   answer puts back (kit::rightTryPictureAlone) is what stood as its first try was taken;
+// - no wrong try is taken for the answer: the pupil misses just outside its tolerance first
+//   (Answer::nearMisses), and at every third wrong try of a run that goes above the answer by a
+//   large value (just past the scale its tries' pictures show, the largest the field takes);
+// - every wrong try is told in words, and every word its mark writes stands to the mark's end and
+//   until a screen has shown it;
+// - a give-up shows the answer unless the unit says why not (Answer::showsNoAnswer, or the hint
+//   mode that stands: kit::Drill::keepHintModeThatStands); a device set with keys (clock hands, a
+//   tape, a pointer) shows at its give-up what the run played again to the same answer, its last
+//   try there right, sets;
 // - no try draws into the header row or over the question's text;
 // - these hold at every answer of every run, to the run's end (a fault of the fifth question is one),
-//   and in the timed run (exercise 33) of every unit that offers it, played to its minute or its
-//   last question;
+//   and in the timed run (exercise 33) of every unit that offers it, played to its last question
+//   (its minute held back), every answer right and again given up late in the run, and to its
+//   minute, given up from the second answer;
 // - the grid runs (notPlayed here) are played cell by cell to their end (EveryGridCell): no picture
 //   runs off the screen, and nothing a cell's tries drew outside its cell stands as the next is asked.
 // A unit is covered by being in the table; it says nothing here unless it cannot be played so
@@ -59,6 +72,8 @@
 #include <QImage>
 #include <algorithm>
 #include <cctype>
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -78,6 +93,7 @@
 #include "units/kit/answer_loop.h"
 #include "units/kit/erase.h"
 #include "units/kit/exercise.h"
+#include "units/kit/try_pictures.h"
 #include "units/registry.h"
 
 namespace sora::test {
@@ -203,13 +219,32 @@ constexpr int kMostTries = 8;
 // from which he misses to the give-up (0: none; where the run goes on after it, again every
 // kGiveUpEvery answers), or the one at which he breaks the run off with Esc after a try that
 // misses.
+// A give-up at a device set with keys (clock hands, a tape, a cup, a pointer), and how it showed:
+// played again to the same answer, whose last try is then the right one, it shows the answer as
+// that try sets it.
+struct DeviceGiveUp {
+  int answer = 0;  // of the run
+  int tries = 0;   // the tries taken at it, the last the one given up
+  std::string right;
+  std::vector<platform::Cell> asked;  // the text as it was asked
+  QImage shown;  // the screen as the give-up left it
+  std::vector<char> moved;  // the pixels the tries' inputs changed
+};
+
 struct Plan {
   int giveUpAt = 0;
   int breakOffAt = 0;
   // A miss passes the question over (kNoGiveUp): most answers are right at once, or the run would
   // never end.
   bool missesPassOver = false;
+  // The timed run's minute held back at the top of every question (up to kHeldQuestions): it is
+  // played to its last question.
+  bool holdsMinute = false;
+  // The run played again as it was played to `replays`'s give-up, the last try there the right one.
+  const DeviceGiveUp* replays = nullptr;
 };
+// The most questions of a timed run whose minute is held: more than any unit's count.
+constexpr int kHeldQuestions = 210;
 constexpr int kGiveUpEvery = 4;
 // A run that asks this many tries does not end.
 constexpr int kMostTriesInRun = 4000;
@@ -220,6 +255,8 @@ enum class Meant { NoNumber, Wrong, Right, Esc };
 // One answer as the loop asked it.
 struct Asked {
   units::kit::Keys keys;
+  bool reaches = false;  // the input takes only the values its keys reach (Input::others)
+  bool named = false;  // its wrong tries named by the unit (a rule that takes many values)
   std::string right;  // as typed
   std::vector<std::string> wrong;  // as typed, another at each miss
   bool text = false;   // the answer is typed as a text of its own (a key, a relation), or every try is a number
@@ -278,20 +315,74 @@ public:
   }
 
   // What a step or a mark draws to stand past its answer (kit::drawStanding) is no question's
-  // picture nor a mark that must go; the step or mark goes on after it.
-  void standingDrawing(bool begins) {
+  // picture nor a mark that must go; the step or mark goes on after it. It writes the texts it
+  // says and no other: a word written there besides them would stand as if it were the picture.
+  void standingDrawing(bool begins, const std::vector<units::kit::StandingText>& texts) {
     if (begins) {
       beforeKept_ = periods_.back().kind;
+      cellsAtKept_ = cellsOf(s_);
+      textsAtKept_ = s_.graphicTexts();
       begin(Kind::Kept);
-    } else {
-      begin(beforeKept_);
+      return;
     }
+    std::map<size_t, std::string> said;
+    for (const units::kit::StandingText& t : texts) {
+      int col = t.col;
+      for (const std::string& ch : rt::chars(t.text)) {
+        if (col >= 0 && col < kCols && t.row >= 0 && t.row < kRows) said[size_t(t.row * kCols + col)] = ch;
+        col += std::max(1, rt::width(ch));
+      }
+    }
+    std::string unsaid;
+    for (int row = 0; row < kRows; ++row)
+      for (int col = 0; col < kCols; ++col) {
+        const size_t at = size_t(row * kCols + col);
+        const platform::Cell& c = s_.cellAt(col, row);
+        if (c.continuation || blank(c.ch) || c == cellsAtKept_[at]) continue;
+        if (const auto it = said.find(at); it == said.end() || it->second != c.ch)
+          unsaid += " (" + std::to_string(col) + "," + std::to_string(row) + ")'" + c.ch + "'";
+      }
+    for (const platform::GraphicText& t : s_.graphicTexts())
+      if (std::find(textsAtKept_.begin(), textsAtKept_.end(), t) == textsAtKept_.end() &&
+          std::none_of(texts.begin(), texts.end(), [&](const auto& d) { return d.text.find(t.text) != std::string::npos; }))
+        unsaid += " '" + t.text + "'";
+    if (!unsaid.empty()) fault_("what is drawn to stand writes what it does not say it writes, at" + unsaid);
+    begin(beforeKept_);
+  }
+
+  // What the right answer puts back of the screen as its first try found it (kit::rightTryPictureAlone)
+  // is the step's picture as it stood then: not an earlier try's picture that stood when the
+  // putting back was kept.
+  void picturesPutBack(bool begins) {
+    if (begins) {
+      beforePutBack_ = periods_.back().kind;
+      begin(Kind::PutBack);
+      return;
+    }
+    const uint32_t p = s_.drawingPeriod();
+    const QRect area = s_.periodArea().intersected(kView);
+    std::map<std::pair<int, int>, int> back;
+    if (firstTakenValid_)
+      for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uint32_t* row = s_.drawnRow(y);
+        const QRgb* now = reinterpret_cast<const QRgb*>(s_.image().constScanLine(y));
+        const QRgb* was = reinterpret_cast<const QRgb*>(firstTaken_.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x)
+          if (row[x] == p && now[x] != was[x] && !clockSinceAsked(x, y)) ++back[{x / 16, y / 33}];
+      }
+    if (!back.empty()) fault_("the right answer puts back what was not there as its first try was taken (an earlier try's picture), at" + cellsText(back));
+    begin(beforePutBack_);
   }
 
   void moment(AnswerMoment m, const units::kit::Answer& a) {
     switch (m) {
       case AnswerMoment::Asked:
-        buildsOn_ = a.buildsOnQuestionsBefore;
+        if (firstAsk_) builtBefore_ = built_;
+        built_.clear();
+        for (const units::kit::Room& r : a.builtPicture) built_.push_back(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)));
+        firstTakenValid_ = false;
+        firstTryTakenSnapped_ = false;
+        askedPeriod_ = s_.drawingPeriod();
         if (periods_.back().kind == Kind::After) periods_.back().kind = Kind::Step;
         ++answer_;
         firstTryTaken_ = false;
@@ -318,6 +409,12 @@ public:
           for (int col = 0; col < kCols; ++col) cellsAtTry_.push_back(s_.cellAt(col, row));
         break;
       case AnswerMoment::Taken:
+        if (!firstTryTakenSnapped_ && (a.showTyped || a.markTyped)) {
+          snapped().erase(&firstTaken_);
+          snap(firstTaken_, s_);
+          firstTakenValid_ = true;
+        }
+        firstTryTakenSnapped_ = true;
         notePlace();
         if (checkAtTaken_) {
           checkAtTaken_ = false;
@@ -337,6 +434,7 @@ public:
         break;
       case AnswerMoment::Right:
         endTry(false);
+        if (!a.builtPicture.empty()) noteRightPicture();
         begin(Kind::After);
         break;
       case AnswerMoment::GivenUp:
@@ -352,7 +450,7 @@ private:
   // steps after it drew), a try's input, its pictures and marks, a wrong try's mark, a give-up's
   // showing, what came after an answer (resolved as the next moment shows it), what came after
   // a question's last answer up to the next question, what a step or a mark drew to stand.
-  enum class Kind : uint8_t { Step, Try, TryMark, WrongMark, AfterMiss, GiveUp, After, Between, Kept };
+  enum class Kind : uint8_t { Step, Try, TryMark, WrongMark, AfterMiss, GiveUp, After, Between, Kept, PutBack };
   struct Period {
     Kind kind;
     int question = 0, answer = 0;
@@ -375,7 +473,112 @@ private:
   // Drawn as the question's (or the run's) own, by no try nor mark.
   bool drawnByStep(int x, int y) const {
     const Period* p = periodOf(s_.drawnIn(x, y));
-    return !p || p->kind == Kind::Step || p->kind == Kind::After || p->kind == Kind::Between || p->kind == Kind::Kept;
+    return !p || p->kind == Kind::Step || p->kind == Kind::After || p->kind == Kind::Between || p->kind == Kind::Kept ||
+           p->kind == Kind::PutBack;
+  }
+
+  static bool blank(const std::string& ch) { return ch.empty() || ch == " " || ch == "　"; }
+  static std::vector<platform::Cell> cellsOf(const platform::Canvas& s) {
+    std::vector<platform::Cell> cells;
+    cells.reserve(kCols * kRows);
+    for (int row = 0; row < kRows; ++row)
+      for (int col = 0; col < kCols; ++col) cells.push_back(s.cellAt(col, row));
+    return cells;
+  }
+  bool inBuilt(int x, int y) const {
+    return std::any_of(built_.begin(), built_.end(), [&](const QRect& r) { return r.contains(x, y); });
+  }
+  // What the timer display drew since the answer was asked.
+  bool clockSinceAsked(int x, int y) const {
+    for (auto it = clockDrawn_.lower_bound(askedPeriod_); it != clockDrawn_.end(); ++it)
+      if (std::any_of(it->second.begin(), it->second.end(), [&](const QRect& r) { return r.contains(x, y); })) return true;
+    return false;
+  }
+
+  // The pixels of the right try's pictures (its showTyped and markTyped) within the picture the run
+  // builds: where the question's answer stands in it.
+  void noteRightPicture() {
+    rightPicture_.assign(size_t(kView.width() * kView.height()), 0);
+    rightPictureAny_ = false;
+    rightPictureQuestion_ = question_;
+    for (uint32_t q = tryStart_; q <= s_.drawingPeriod(); ++q)
+      if (const Period* period = periodOf(q); period && (period->kind == Kind::TryMark)) {
+        const QRect r = period->area.intersected(kView);
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+          const uint32_t* row = s_.drawnRow(y);
+          for (int x = r.left(); x <= r.right(); ++x)
+            if (row[x] == q && inBuilt(x, y) && s_.image().pixel(x, y) != s_.rgb(0)) {
+              rightPicture_[size_t(y * kView.width() + x)] = 1;
+              rightPictureAny_ = true;
+            }
+        }
+      }
+  }
+
+  // What the question before added to the picture the run builds after its first try, standing as
+  // this question's first try is taken: every piece of it (pixels that touch) that is no text meets
+  // the right try's picture, in each box of the picture where that try drew one: the new part stands
+  // at the answer, not at a wrong try's value nor elsewhere. A text (a value written into a table)
+  // is the unit's record of the answer.
+  void newPartAtTheAnswer(const std::vector<QRect>& boxes) {
+    if (!rightPictureAny_ || rightPictureQuestion_ != question_ - 1) return;
+    const int w = kView.width(), h = kView.height();
+    std::vector<char> part(size_t(w * h), 0);
+    const QRgb black = s_.rgb(0);
+    for (const QRect& box : boxes) {
+      const QRect r = box.intersected(kView);
+      bool answered = false;
+      for (int y = r.top(); y <= r.bottom() && !answered; ++y)
+        for (int x = r.left(); x <= r.right() && !answered; ++x) answered = rightPicture_[size_t(y * w + x)] != 0;
+      if (!answered) continue;
+      for (int y = r.top(); y <= r.bottom(); ++y) {
+        const uint32_t* row = s_.drawnRow(y);
+        const QRgb* px = reinterpret_cast<const QRgb*>(s_.image().constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x) {
+          const Period* p = periodOf(row[x]);
+          if (px[x] == black || !p || p->question != question_ - 1 || byClock(row[x], x, y)) continue;
+          if (!blank(s_.cellAt(x / 16, y / 33).ch) || s_.cellAt(x / 16, y / 33).continuation) continue;
+          if (p->kind == Kind::Step || p->kind == Kind::Try || p->kind == Kind::Kept || p->kind == Kind::PutBack) continue;
+          part[size_t(y * w + x)] = 1;
+        }
+      }
+    }
+    const auto touches = [&](int x, int y) {
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int u = x + dx, v = y + dy;
+          if (u >= 0 && v >= 0 && u < w && v < h && rightPicture_[size_t(v * w + u)]) return true;
+        }
+      return false;
+    };
+    std::map<std::pair<int, int>, int> away;
+    std::vector<int> stack;
+    for (int start = 0; start < w * h; ++start) {
+      if (!part[size_t(start)]) continue;
+      std::vector<int> piece;
+      bool meets = false;
+      stack.push_back(start);
+      part[size_t(start)] = 0;
+      while (!stack.empty()) {
+        const int at = stack.back();
+        stack.pop_back();
+        piece.push_back(at);
+        meets = meets || touches(at % w, at / w);
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int u = at % w + dx, v = at / w + dy;
+            if (u >= 0 && v >= 0 && u < w && v < h && part[size_t(v * w + u)]) {
+              part[size_t(v * w + u)] = 0;
+              stack.push_back(v * w + u);
+            }
+          }
+      }
+      if (!meets)
+        for (const int at : piece) ++away[{at % w / 16, at / w / 33}];
+    }
+    if (!away.empty())
+      fault_("what question " + std::to_string(question_ - 1) +
+             " added to the picture the run builds stands away from its answer's picture, at" + cellsText(away));
   }
 
   // The cells where the answer's tries stand (its input drew there): the give-up shows the answer
@@ -482,6 +685,7 @@ private:
               box = box.isNull() ? QRect(x, y, 1, 1) : box.united(QRect(x, y, 1, 1));
             }
       }
+    if (newQuestion_) newPartAtTheAnswer(builtBefore_);
     std::map<std::pair<int, int>, int> marks, under;
     std::set<uint32_t> reportedNow;  // a mark is told once, as it is first found standing
     for (int y = 0; y < 480; ++y) {
@@ -508,7 +712,7 @@ private:
             reportedNow.insert(row[x]);
             ++marks[{x / 16, y / 33}];
           }
-        } else if (newQuestion_ && !buildsOn_ && stepBoxes[cell].contains(x, y) && p->question == question_ - 1 &&
+        } else if (newQuestion_ && !inBuilt(x, y) && stepBoxes[cell].contains(x, y) && p->question == question_ - 1 &&
                    p->kind != Kind::Between && p->kind != Kind::Kept)
           ++under[{x / 16, y / 33}];
       }
@@ -588,8 +792,20 @@ private:
   uint32_t base_ = 0;
   std::vector<Period> periods_;
   int question_ = 0, answer_ = 0;
-  bool firstAsk_ = false, newQuestion_ = false, checkAtTaken_ = false, tryOpen_ = false, buildsOn_ = false;
-  Kind beforeKept_ = Kind::Step;
+  bool firstAsk_ = false, newQuestion_ = false, checkAtTaken_ = false, tryOpen_ = false;
+  Kind beforeKept_ = Kind::Step, beforePutBack_ = Kind::Step;
+  std::vector<platform::Cell> cellsAtKept_;
+  std::vector<platform::GraphicText> textsAtKept_;
+  // The boxes of the picture the run builds, as this question's answer says them and as the question
+  // before's did; the pixels of that question's right try's pictures within them.
+  std::vector<QRect> built_, builtBefore_;
+  int rightPictureQuestion_ = 0;
+  std::vector<char> rightPicture_;
+  bool rightPictureAny_ = false;
+  // The screen as the answer's first try was taken, and the period in which it was asked.
+  QImage firstTaken_;
+  bool firstTakenValid_ = false, firstTryTakenSnapped_ = false;
+  uint32_t askedPeriod_ = 0;
   uint32_t tryStart_ = 0;
   std::vector<platform::Cell> cellsAtTry_;
   std::map<int, std::vector<bool>> placeCells_;  // of each answer
@@ -641,6 +857,7 @@ public:
         ownMark_ = bool(a.markWrong);
         asked(a);
         noteAsked(a, s);
+        if (plan_.replays && asks == plan_.replays->answer && askedCells_ != plan_.replays->asked) replayEnds_ = true;
         break;
       case AnswerMoment::Try:
         if (tries_ > 0 && meant_ == Meant::Right && phase_ != Phase::BreakOff) {
@@ -671,16 +888,27 @@ public:
         recorded_.assign(lastTry_.points.size(), 0);
         noteTakenAway(s);
         if (meant_ != Meant::NoNumber) noNumberHintsStand(s);
+        if (plan_.replays && asks == plan_.replays->answer && tries_ == plan_.replays->tries && !replayEnds_)
+          deviceAtTheAnswer(*plan_.replays);
         break;
       case AnswerMoment::Marked:
         if (meant_ == Meant::NoNumber) noNumberDrew(s);
+        noteTryPicture(s);
         toTell_ = meant_;
         lastMoment_ = messageAreaOf(s.image());
+        markedCells_ = cellsOf(s);
+        markedTexts_ = s.graphicTexts();
+        markWords_.clear();
+        inMark_ = true;
         break;
       case AnswerMoment::Right:
-        // A wrong try of this pupil that the unit's rule takes (another multiple, another number
-        // with the digit) ends the answer as a right one does.
-        if (meant_ == Meant::Wrong) meant_ = Meant::Right;
+        inMark_ = false;
+        // A wrong try that the unit takes for right: a rule of what is right too wide (a tolerance
+        // a place too coarse), or wrong tries named that its rule takes.
+        if (meant_ == Meant::Wrong) {
+          fault("the wrong try " + planned_ + " is taken for the answer " + current_.right, s);
+          meant_ = Meant::Right;
+        }
         toTell_ = Meant::Right;
         rightCues_.push_back(rightCue());
         lastMoment_ = messageAreaOf(s.image());
@@ -688,16 +916,20 @@ public:
       case AnswerMoment::Missed:
         missed(s);
         sizeHintTrue(s);
+        inMark_ = false;
+        wordsOf_ = planned_;
+        markTold(s);
         break;
       case AnswerMoment::GivenUp:
         if (meant_ == Meant::Right) fault("the right answer (" + planned_ + ") was not taken", s);
         lastGiveUp_ = asks;
         told(s);
-        answerInPlace_ = a.read.place && givesAnswer(a);
-        if (a.keepsTryAtGiveUp && givesAnswer(a)) fault("the try (" + planned_ + ") is kept beside the answer shown", s);
+        answerInPlace_ = a.read.place && kitShowsAnswer(a);
+        if (a.keepsTryAtGiveUp && kitShowsAnswer(a)) fault("the try (" + planned_ + ") is kept beside the answer shown", s);
         givenUp(s);
         takenAwayBack(s);
         answerShownAtGiveUp(a, s);
+        noteDeviceGiveUp(s);
         lastMoment_ = messageAreaOf(s.image());
         break;
       case AnswerMoment::KeyAwaited: awaitedKey_ = a.typedRight; break;
@@ -705,8 +937,37 @@ public:
     w_.screen().forgetReach();
   }
 
-  void questionBegins() { standing_.questionBegins(); }
-  void standingDrawing(bool begins) { standing_.standingDrawing(begins); }
+  void questionBegins() {
+    standing_.questionBegins();
+    // The minute held: the run reaches its last question.
+    if (plan_.holdsMinute && ++questionsHeld_ <= kHeldQuestions) shared::vars().START_TIME = shared::wholeSeconds();
+  }
+
+  // At each picture shown: what a wrong try's mark writes, while it marks; after it, whether the
+  // words it left but no picture showed yet are there to be read.
+  void presented(const platform::Canvas& s) {
+    if (inMark_) {
+      noteMarkWords(s, true);
+      return;
+    }
+    if (unshown_.empty()) return;
+    std::string gone;
+    for (const auto& [at, ch] : unshown_)
+      if (s.cellAt(int(at % 40), int(at / 40)).ch != ch) gone += wordAt(at, ch);
+    unshown_.clear();
+    if (!gone.empty()) fault("the words the mark of the try " + wordsOf_ + " wrote are gone before any screen showed them, at" + gone, s);
+  }
+
+  // The first give-up at a device, for the replay that sets it right.
+  std::optional<DeviceGiveUp> deviceGiveUp;
+  // Of a replay: what the device showed against the give-up's (a fault's words, empty where alike),
+  // and whether it was compared at all.
+  std::string deviceFault;
+  bool deviceCompared = false;
+  void standingDrawing(bool begins, const std::vector<units::kit::StandingText>& texts) {
+    standing_.standingDrawing(begins, texts);
+  }
+  void picturesPutBack(bool begins) { standing_.picturesPutBack(begins); }
 
   // What the answer's tries and marks drew in the message area, as a present shows it.
   int messageDrawn(const platform::Canvas& s) const {
@@ -745,6 +1006,7 @@ public:
     idle_ = 0;
     idleKeys_ = 0;
     pending_ = false;
+    if (replayDone_ || replayEnds_) throw platform::fake::ScriptDry("the replay is over");
     if (++triesInRun_ > kMostTriesInRun) {
       fault("the run does not end", w_.screen());
       throw platform::fake::ScriptDry("the pupil leaves");
@@ -810,6 +1072,10 @@ private:
                    ? Phase::GiveUp
                    : Phase::First;
     current_.keys = a.read.keys;
+    current_.reaches = bool(a.read.others);
+    current_.named = !a.typedWrong.empty();
+    largest_.reset();
+    toldWords_.clear();
     current_.right = units::kit::rightTry(a);
     current_.wrong = units::kit::wrongTries(a);
     current_.missesAllowed = a.missesAllowed;
@@ -841,6 +1107,12 @@ private:
       planned_ = "Esc";
       return kEscKey;
     }
+    // The replay of a give-up at a device: its last try there the right one.
+    if (plan_.replays && asks == plan_.replays->answer && tries_ == plan_.replays->tries) {
+      meant_ = Meant::Right;
+      planned_ = current_.right;
+      return keysOf(current_.right);
+    }
     const int misses = int(shared::vars().MISS_COUNT);
     // Misses the answer played right meets before it (as the misses of its question allow): two
     // at every other answer, the first of them a try that is no number, one at the others; where a
@@ -865,26 +1137,104 @@ private:
     }
     // A wrong try moves what a key input sets where one can: handed in where the setting stands
     // (Enter alone), it would leave the give-up nothing of the try's to take away.
-    if (missing)
+    if (missing) {
+      const std::vector<std::string> wrongs = wrongValues();
       for (const bool moves : {true, false})
-        for (const std::string& wrong : wrongValues())
+        for (const std::string& wrong : wrongs)
           if (const std::string keys = keysOf(wrong); !keys.empty() && (!moves || keys != kEnter)) {
             meant_ = Meant::Wrong;
             planned_ = wrong;
             ++wrongs_;
+            ++wrongsInRun_;
             wrongTyped_.push_back(wrong);
             return keys;
           }
+    }
     meant_ = Meant::Right;
     planned_ = current_.right;
     return keysOf(current_.right);
   }
 
-  // Wrong values as the answer names them, another at each miss.
-  std::vector<std::string> wrongValues() const {
+  // Wrong values as the answer names them, the nearest first, another at each miss; at every third
+  // wrong try of the run that goes above the answer, a large one first: in turn just past the scale
+  // of the pictures its tries drew (where two of them show it) and the largest value the input takes.
+  std::vector<std::string> wrongValues() {
     std::vector<std::string> others = current_.wrong;
     std::rotate(others.begin(), others.begin() + std::min(size_t(wrongs_), others.size()), others.end());
-    return aboveAndBelow(std::move(others));
+    std::vector<std::string> values = aboveAndBelow(std::move(others));
+    const std::optional<double> right = numberOf(current_.right);
+    const std::optional<double> first = values.empty() ? std::nullopt : numberOf(values.front());
+    // A typed field only: a key input reaches no further than its own bounds.
+    if (wrongsInRun_ % 3 != 2 || !right || current_.named || current_.reaches || (first && *first < *right))
+      return values;
+    std::vector<std::string> large;
+    if (wrongsInRun_ / 3 % 2 == 0)
+      if (const std::optional<std::string> past = justPast()) large.push_back(*past);
+    if (const std::optional<std::string> most = largest()) large.push_back(*most);
+    for (const std::string& value : large)
+      if (value != current_.right && std::find(wrongTyped_.begin(), wrongTyped_.end(), value) == wrongTyped_.end())
+        values.insert(values.begin(), value);
+    return values;
+  }
+
+  // The largest value the field takes: the most nines its keys take.
+  std::optional<std::string> largest() {
+    if (largest_) return *largest_;
+    std::optional<double> most;
+    std::string mostText;
+    for (int digits = 16; digits >= 1 && !most; --digits)
+      if (const std::string nines(size_t(digits), '9'); !keysOf(nines).empty()) {
+        most = rt::val(nines);
+        mostText = nines;
+      }
+    largest_ = most && *most > numberOf(current_.right).value_or(0) ? mostText : std::string();
+    return largest_->empty() ? std::nullopt : largest_;
+  }
+
+  // The least value past which a picture of the try at this input leaves the window or reaches into
+  // the header row, by the scale that its last two pictures at other values show (a side of them
+  // that moves with the value), as finely as the answer is written: none where nothing moves so.
+  std::optional<std::string> justPast() const {
+    const auto at = pictures_.find(fieldRow_);
+    const std::optional<double> right = numberOf(current_.right);
+    if (at == pictures_.end() || at->second.size() < 2 || !right) return std::nullopt;
+    const auto& [v1, b1] = at->second[0];
+    const auto& [v2, b2] = at->second[1];
+    std::optional<double> least;
+    const auto side = [&](double s1, double s2, double edge) {
+      const double slope = (s2 - s1) / (v2 - v1);
+      if (slope == 0) return;
+      const double v = v1 + (edge - s1) / slope;
+      if (std::isfinite(v) && v > *right && (!least || v < *least)) least = v;
+    };
+    side(b1.left(), b2.left(), -1);
+    side(b1.right(), b2.right(), 640);
+    side(b1.top(), b2.top(), 32);
+    side(b1.bottom(), b2.bottom(), 480);
+    if (!least || *least > 1e9) return std::nullopt;
+    const std::optional<rt::ExactDecimal> exact = rt::typedDecimal(current_.right);
+    const int places = exact ? exact->places() : 0;
+    const double unit = std::pow(10.0, -places);
+    const double past = (std::floor(*least / unit + 1e-9) + 1) * unit;
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(places) << past;
+    return text.str();
+  }
+
+  // The box of what this try's showTyped and markTyped drew outside its field's row, with its
+  // value: the scale of the pictures of the tries at this input.
+  void noteTryPicture(const platform::Canvas& s) {
+    if (!tryValue_ || (meant_ != Meant::Wrong && meant_ != Meant::Right)) return;
+    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+    forEachDrawn(s.image(), taken_, below(s), s.rgb(0), [&](int x, int y) {
+      if (y / 33 == fieldRow_ || byClock(x, y)) return;
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    });
+    if (right < 0) return;
+    auto& seen = pictures_[fieldRow_];
+    if (!seen.empty() && seen.back().first == *tryValue_) return;
+    seen.push_back({*tryValue_, QRect(QPoint(left, top), QPoint(right, bottom))});
+    if (seen.size() > 2) seen.erase(seen.begin());
   }
 
   int cursorRow() const {
@@ -1034,17 +1384,18 @@ private:
   void told(const platform::Canvas& s) {
     const Meant was = toTell_;
     toTell_ = Meant::Right;
-    if (was == Meant::NoNumber) noNumberTold_.push_back({s.rowText(0), screenText(s)});
+    if (was == Meant::NoNumber) noNumberTold_.push_back({s.rowText(0), screenText(s), !markWords_.empty()});
   }
 
   // A try that is no number is told "もういちど" (or the give-up's words) by the shared mark; a
-  // unit's own mark tells it its own word (SU3's "ちがいます" for every wrong try), never a size word.
+  // unit's own mark tells it its own word (SU3's "ちがいます" for every wrong try), never a size word,
+  // and never nothing: an empty message tells the pupil nothing.
   void judgeTold() {
-    for (const auto& [text, screen] : noNumberTold_) {
+    for (const auto& [text, screen, wrote] : noNumberTold_) {
       const bool again = text.find("もういちど") != std::string::npos || text.find("もう一度") != std::string::npos ||
                          text.find("まちがい") != std::string::npos || text.find("答") != std::string::npos;
       const bool sized = text.find("大きい") != std::string::npos || text.find("小さい") != std::string::npos;
-      if (ownMark_ ? sized : !again)
+      if (ownMark_ ? sized || (!wrote && !again) : !again)
         faults.push_back(where_ + ": \"" + noNumberPlanned_ + "\" was not told もういちど but \"" + text + "\"\n" +
                          screen);
     }
@@ -1140,6 +1491,9 @@ private:
     }
     const bool atAnswer = answerInPlace_ && !textEcho && unchanged < drawn;
     const bool stands = !keepsTry_ && ((!standing.empty() && !atAnswer) || (drawn > 0 && unchanged == drawn));
+    // Where it overlaps the last try, a device set to the answer shows it in its own colours (a
+    // pointer at 3.8 over the try's at 3.9): the run played again holds it to the answer's setting.
+    if (atAnswer) recoloured.clear();
     if (stands || !recoloured.empty() || std::getenv("SORAMITO_TEST_SHOTS"))
       w_.keepScreen("every-unit/" + where_ + " given up");
     if (stands)
@@ -1163,6 +1517,7 @@ private:
     keepsTry_ = a.keepsTryAtGiveUp;
     askedCells_ = cellsOf(s);
     away_.assign(size_t(s.viewSize().width()) * s.viewSize().height(), 0);
+    moved_.assign(away_.size(), 0);
     deviceLines_.assign(size_t(s.viewSize().height()), 0);
     lastAway_.clear();
     wrongTyped_.clear();
@@ -1236,6 +1591,7 @@ private:
       for (int x = in.left(); x <= in.right(); ++x) {
         if (was[x] != took[x] && !byClock(x, y)) {
           deviceLines_[size_t(y)] = 1;
+          moved_[size_t(y * width + x)] = 1;
           if (took[x] == black) away_[size_t(y * width + x)] = 1;
         }
         if (away_[size_t(y * width + x)] && first[x] != black && is[x] == black) lastAway_.push_back({x, y});
@@ -1245,9 +1601,13 @@ private:
 
   // Where the give-up shows the answer, by the kit's rule: after "答は" (or in the unit's own words),
   // and in the place of the last try.
-  static bool givesAnswer(const units::kit::Answer& a) {
+  static bool kitShowsAnswer(const units::kit::Answer& a) {
     return !a.shown.empty() && (a.showAnswer || shared::vars().HINT_MODE == 0);
   }
+  // Where the give-up owes the answer: everywhere but where the unit says why its rules show none
+  // (Answer::showsNoAnswer, or the hint mode that stands, kit::Drill::keepHintModeThatStands),
+  // and there too where the kit shows one.
+  static bool answerDue(const units::kit::Answer& a) { return a.showsNoAnswer.empty() || kitShowsAnswer(a); }
 
   // A device set with the keys goes back where it stood as the answer was asked, to the answer, or
   // away: where the last try left taken away what stood as the answer was asked (a tape cut back, a
@@ -1312,8 +1672,16 @@ private:
   // knows on the screen, whole and in a colour he sees: after "答は" (or in the unit's own words),
   // written by the give-up; and where the last try was echoed as a text, in its field's row too.
   void answerShownAtGiveUp(const units::kit::Answer& a, const platform::Canvas& s) {
-    if (!givesAnswer(a)) return;
+    if (!answerDue(a)) return;
     const std::string answer = rt::trim(a.shown);
+    if (answer.empty() || !kitShowsAnswer(a)) {
+      w_.keepScreen("every-unit/" + where_ + " given up");
+      fault(answer.empty() ? "the give-up owes the answer (" + current_.right + ") but has none to show, and says no reason"
+                           : "the give-up owes the answer \"" + answer + "\" but shows none (HINT_MODE " +
+                                 rt::numStr(float(shared::vars().HINT_MODE)) + "), and says no reason",
+            s);
+      return;
+    }
     bool found = false;
     for (int row = 0; row < 14 && !found; ++row) found = findSeen(s, row, answer, missedCells_) >= 0;
     for (const platform::GraphicText& t : s.graphicTexts())
@@ -1393,6 +1761,114 @@ private:
     }
   }
 
+  // --- How long a mark's words stand.
+
+  // The words a wrong try's mark writes (cells not as they were when its try was marked), each
+  // cell's last: as a picture of the screen shows them while it marks (`shown`), and as it ends. A
+  // cell that a wide character's second half covers is that character's.
+  void noteMarkWords(const platform::Canvas& s, bool shown = false) {
+    for (int row = 0; row < 14; ++row)
+      for (int col = 0; col < 40; ++col) {
+        const size_t at = size_t(row * 40 + col);
+        const platform::Cell& c = s.cellAt(col, row);
+        if (c.continuation) {
+          markWords_.erase(at);
+          continue;
+        }
+        if (c.ch.empty() || c.ch == " " || c.ch == "　" || c == markedCells_[at]) continue;
+        Word& w = markWords_[at];
+        if (w.ch != c.ch) w = {c.ch, false};
+        w.shown = w.shown || shown;
+      }
+  }
+
+  static std::string wordAt(size_t at, const std::string& ch) {
+    return " (" + std::to_string(at % 40) + "," + std::to_string(at / 40) + ")'" + ch + "'";
+  }
+
+  // A wrong try is told in words (the shared hint, a unit's own word), and every word its mark
+  // writes stands as long as the message rules keep a hint: to the mark's end (a word a picture
+  // showed, then erased by its own mark, could not be read), and until a picture shows it (the next
+  // message, a right answer's cue or the next question take it away after that). A unit whose
+  // misses pass its questions over says nothing of them.
+  void markTold(const platform::Canvas& s) {
+    noteMarkWords(s);
+    // The miss that gives the answer up: the give-up's words take the place of its hint at once.
+    const bool givesUpNow = shared::vars().MISS_COUNT > current_.missesAllowed;
+    std::string erased;
+    for (const auto& [at, w] : markWords_) {
+      const platform::Cell& c = s.cellAt(int(at % 40), int(at / 40));
+      // Erased, not covered by a later word of the mark (TANI6's density, which its hint covers).
+      if (c.ch != w.ch && w.shown && !c.continuation && (c.ch.empty() || c.ch == " " || c.ch == "　"))
+        erased += wordAt(at, w.ch);
+      else if (c.ch == w.ch && !w.shown && !givesUpNow) unshown_[at] = w.ch;
+    }
+    if (!erased.empty()) fault("the words the mark of the try " + planned_ + " wrote are gone at its end, at" + erased, s);
+    bool wroteText = false;
+    for (const platform::GraphicText& t : s.graphicTexts())
+      wroteText = wroteText || std::find(markedTexts_.begin(), markedTexts_.end(), t) == markedTexts_.end();
+    // The words the mark of the try before wrote, standing as they were, tell this one alike.
+    const bool standAsTold = !toldWords_.empty() && std::all_of(toldWords_.begin(), toldWords_.end(), [&](const auto& w) {
+      return s.cellAt(int(w.first % 40), int(w.first / 40)).ch == w.second;
+    });
+    if (markWords_.empty() && !wroteText && !standAsTold && !plan_.missesPassOver && meant_ != Meant::Esc)
+      fault("the try " + planned_ + " is told no word", s);
+    if (!markWords_.empty()) {
+      toldWords_.clear();
+      for (const auto& [at, w] : markWords_) toldWords_[at] = w.ch;
+    }
+  }
+
+  // --- A device at a give-up shows the answer.
+
+  // The first give-up of the run at a device set with keys (its place a picture, the last try no
+  // text), kept for the replay that sets it right.
+  void noteDeviceGiveUp(const platform::Canvas& s) {
+    if (deviceGiveUp || plan_.replays || !answerInPlace_ || lastTry_.points.empty()) return;
+    for (const QPoint& p : lastTry_.points) {
+      const size_t c = size_t(p.y() / 33 * 40 + p.x() / 16);
+      if (!takenCells_[c].ch.empty() && takenCells_[c] != keysCells_[c]) return;
+    }
+    deviceGiveUp = DeviceGiveUp{asks, tries_, current_.right, askedCells_, s.image().copy(), moved_};
+  }
+
+  // Replayed to the give-up's answer, its last try the right one: the device as that try set it
+  // (lit or not, whatever the colour) is what the give-up showed, over every pixel the inputs of
+  // either play changed.
+  void deviceAtTheAnswer(const DeviceGiveUp& given) {
+    replayDone_ = true;
+    deviceCompared = true;
+    const int width = taken_.width();
+    const QRgb black = w_.screen().rgb(0);
+    const QRgb givenUpColor = w_.screen().rgb(units::kit::kGivenUpColor);
+    // Where the device set right is lit, the give-up shows something (the answer in its colour, or
+    // the record of the tries it crosses); where the give-up drew in its colour, the device set right
+    // is lit. A few pixels where the record of the tries crosses the device are no picture.
+    std::map<std::pair<int, int>, int> differ;
+    int compared = 0, differing = 0;
+    for (size_t i = 0; i < moved_.size() && i < given.moved.size(); ++i) {
+      if (!moved_[i] && !given.moved[i]) continue;
+      const int x = int(i) % width, y = int(i) / width;
+      const QRgb set = taken_.pixel(x, y), shown = given.shown.pixel(x, y);
+      if (set == black && shown != givenUpColor) continue;
+      ++compared;
+      if ((set != black && shown == black) || (set == black && shown == givenUpColor)) {
+        ++differing;
+        ++differ[{x / 16, y / 33}];
+      }
+    }
+    // A line drawn the other way round lights a few other pixels (a ray set by the keys, shown by
+    // the give-up): a device at another setting differs by the most of its picture.
+    if (differing * 10 <= compared) return;
+    std::string at;
+    int shown = 0;
+    for (const auto& [cell, n] : differ)
+      if (++shown <= 12) at += " (" + std::to_string(cell.first) + "," + std::to_string(cell.second) + "):" + std::to_string(n) + "px";
+    deviceFault = "at the give-up of answer " + std::to_string(given.answer) + " the device does not show the answer " +
+                  given.right + " as the pupil sets it, at" + at;
+    w_.keepScreen("every-unit/" + where_ + " set right");
+  }
+
   enum class Phase { First, GiveUp, BreakOff };
   World& w_;
   std::string where_;
@@ -1415,7 +1891,11 @@ private:
   std::string noNumberPlanned_;
   std::vector<QPoint> noNumberShown_;  // what its showTyped drew outside its field
   std::string noNumberScreen_;
-  std::vector<std::pair<std::string, std::string>> noNumberTold_;  // its mark, the screen
+  struct Told {
+    std::string rowZero, screen;
+    bool wrote = false;  // its mark wrote a word
+  };
+  std::vector<Told> noNumberTold_;  // its mark, the screen
   bool ownMark_ = false;  // the answer marks a wrong try its own way (Answer::markWrong)
   // What each try of the answer typed, and the cells (characters, colour) and pixels its showTyped drew.
   struct Echo {
@@ -1449,6 +1929,24 @@ private:
   std::vector<char> deviceLines_;  // each line of pixels where a try's input of this answer changed any
   std::vector<QPoint> lastAway_;  // of those, lit as the answer was asked and black after the last try
   std::vector<std::string> wrongTyped_;  // the wrong values typed at this answer
+  std::vector<char> moved_;  // each pixel that a try's input of this answer changed
+  int wrongsInRun_ = 0;  // wrong tries typed in the run
+  std::optional<std::string> largest_;  // the largest value the answer's input takes ("": none)
+  std::map<int, std::vector<std::pair<double, QRect>>> pictures_;  // by the field's row: the last two tries' pictures
+  int questionsHeld_ = 0;  // questions whose minute was held
+  bool replayDone_ = false, replayEnds_ = false;  // the replay reached its answer, or met another question
+  // The cells as the last try was marked, and what its mark wrote; the words that stand to the next try.
+  std::vector<platform::Cell> markedCells_;
+  struct Word {
+    std::string ch;
+    bool shown = false;  // a picture showed it
+  };
+  std::map<size_t, Word> markWords_;
+  std::map<size_t, std::string> unshown_;  // words the mark left that no picture showed yet
+  std::map<size_t, std::string> toldWords_;  // the words the last mark of this answer that wrote any wrote
+  std::vector<platform::GraphicText> markedTexts_;
+  std::string wordsOf_;  // the try whose words those are
+  bool inMark_ = false;
   std::optional<double> rightValue_, tryValue_;  // the answer and the last try as numbers
   std::vector<size_t> rightCues_;
   size_t takenSounds_ = 0;  // the sounds played as the last try was taken
@@ -1494,6 +1992,7 @@ protected:
     units::kit::watchAnswers(nullptr);
     units::kit::watchQuestions(nullptr);
     units::kit::watchStandingDrawing(nullptr);
+    units::kit::watchPicturesPutBack(nullptr);
     shared::watchTimerDisplay(nullptr);
   }
 
@@ -1542,28 +2041,68 @@ protected:
     if (!faults.empty()) return faults;
     const int at = 1 + (exercise + 3) * 7 % std::max(1, asks);
     // A unit whose misses pass its questions over has no give-up to reach: its second run is broken off.
-    return play(row, exercise,
-                level == 1 + caption % 4 || passesOver ? Plan{.breakOffAt = at, .missesPassOver = passesOver}
-                                                       : Plan{.giveUpAt = at});
+    faults = play(row, exercise,
+                  level == 1 + caption % 4 || passesOver ? Plan{.breakOffAt = at, .missesPassOver = passesOver}
+                                                         : Plan{.giveUpAt = at});
+    // Where its first give-up was at a device, the run again as it began, its last try there right.
+    if (!faults.empty() || !lastPlay_.deviceGiveUp) return faults;
+    const DeviceGiveUp given = *lastPlay_.deviceGiveUp;
+    Plan again = lastPlay_.plan;
+    again.replays = &given;
+    play(row, exercise, again, nullptr, lastPlay_.start);
+    if (!lastPlay_.deviceFault.empty()) faults.push_back(std::string(row.code) + " exercise " + std::to_string(exercise) + ": " + lastPlay_.deviceFault);
+    return faults;
   }
+
+  // How a run began: what it draws depends on nothing else, so that a replay asks the same.
+  struct Start {
+    rt::Rng rng;
+    double clock = 0;
+    Player::Left before;
+  };
+  // The last run played: how it began, its plan, its first give-up at a device, and of a replay
+  // what the device showed.
+  struct Played {
+    Start start;
+    Plan plan;
+    std::optional<DeviceGiveUp> deviceGiveUp;
+    std::string deviceFault;
+  };
+  Played lastPlay_;
 
   // A run that asks no answer with a give-up from the plan's on (fewer answers this time, or answers
   // asked until right) is played again, the pupil missing the first answer to its give-up.
-  std::vector<std::string> play(const shell::UnitEntries& row, int exercise, Plan plan, int* asked = nullptr) {
+  std::vector<std::string> play(const shell::UnitEntries& row, int exercise, Plan plan, int* asked = nullptr,
+                                std::optional<Start> from = std::nullopt) {
     if (before_.ended.isNull()) leaveAHint();
+    // A run begins as the program starts a unit's run (the timer display as at its start), or as the
+    // run it replays began.
+    shared::resetTimerDisplay();
+    if (from) {
+      w.pf().rng() = from->rng;
+      w.host.setClock(from->clock);
+      before_ = from->before;
+    }
+    const Start start{w.pf().rng(), w.host.clock(), before_};
     prepare(row, exercise);
     std::string where = std::string(row.code) + " exercise " + std::to_string(exercise);
     if (plan.giveUpAt > 0) where += " given up from answer " + std::to_string(plan.giveUpAt);
     if (plan.breakOffAt > 0) where += " broken off at answer " + std::to_string(plan.breakOffAt);
+    if (plan.holdsMinute) where += " to its last question";
+    if (plan.replays) where += ", set right at answer " + std::to_string(plan.replays->answer);
     Player player(w, where, exercise, before_, plan);
     std::vector<Player::Shown> drawnBySounds;
     watching = [&](const platform::Canvas& s) {
+      player.presented(s);
       const int drawn = player.messageDrawn(s);
       drawnBySounds.push_back({w.host.sounds.size(), drawn, drawn > 0 ? s.rowText(0) : ""});
     };
     units::kit::watchAnswers([&](AnswerMoment m, const units::kit::Answer& a) { player.moment(m, a); });
     units::kit::watchQuestions([&] { player.questionBegins(); });
-    units::kit::watchStandingDrawing([&](bool begins) { player.standingDrawing(begins); });
+    units::kit::watchStandingDrawing([&](bool begins, const std::vector<units::kit::StandingText>& texts) {
+      player.standingDrawing(begins, texts);
+    });
+    units::kit::watchPicturesPutBack([&](bool begins) { player.picturesPutBack(begins); });
     shared::watchTimerDisplay([&](int x1, int y1, int x2, int y2) { player.clockDrew(QRect(QPoint(x1, y1), QPoint(x2, y2))); });
     w.host.setResponder([&](platform::fake::FakeHost& host) { player.look(host); });
     w.host.setDialogResponder([&](const platform::fake::FakeHost::DialogCall&) { return player.dialog(); });
@@ -1578,15 +2117,22 @@ protected:
     units::kit::watchAnswers(nullptr);
     units::kit::watchQuestions(nullptr);
     units::kit::watchStandingDrawing(nullptr);
+    units::kit::watchPicturesPutBack(nullptr);
     shared::watchTimerDisplay(nullptr);
     standUp();
     w.host.setDialogResponder(nullptr);
     watching = nullptr;
+    lastPlay_ = {start, plan, player.deviceGiveUp, player.deviceFault};
+    // A replay tells only how the device showed.
+    if (plan.replays) return {};
     player.checkCues(drawnBySounds);
     if (asked) *asked = player.asks;
     const bool givesUp = plan.giveUpAt > 0;
-    if (givesUp && !player.gaveUp && plan.giveUpAt > 1 && player.faults.empty() && !kNoGiveUp.contains(row.code))
-      return play(row, exercise, {.giveUpAt = 1});
+    if (givesUp && !player.gaveUp && plan.giveUpAt > 1 && player.faults.empty() && !kNoGiveUp.contains(row.code)) {
+      Plan first = plan;
+      first.giveUpAt = 1;
+      return play(row, exercise, first);
+    }
     if (player.asks == 0)
       player.faults.push_back(where + ": no answer was asked");
     else if (givesUp && !player.gaveUp && !kNoGiveUp.contains(row.code))
@@ -1604,14 +2150,21 @@ TEST_P(EveryExercise, GivesUpMarksAndClearsAsEveryUnitMust) {
     for (const std::string& fault : playEveryWay(c.row, c.caption, level))
       ADD_FAILURE() << fault;
   }
-  // The timed run, where the unit offers it, with its first caption: every question to the minute
-  // or to the last, given up from the second answer and every few after it.
+  // The timed run, where the unit offers it, with its first caption: its minute held, to its last
+  // question, every answer right after its misses, and again given up late in the run; then to its
+  // minute, given up from the second answer and every few after it.
   v.HINT_MODE = 0;
-  if (c.caption == 1 && offersTimedRun(c.row))
-    for (const std::string& fault :
-         play(c.row, units::kit::kTimedRunExercise,
-              kNoGiveUp.contains(c.row.code) ? Plan{.missesPassOver = true} : Plan{.giveUpAt = 2}))
-      ADD_FAILURE() << fault;
+  if (c.caption == 1 && offersTimedRun(c.row)) {
+    const bool passesOver = kNoGiveUp.contains(c.row.code);
+    int asks = 0;
+    std::vector<std::string> faults =
+        play(c.row, units::kit::kTimedRunExercise, {.missesPassOver = passesOver, .holdsMinute = true}, &asks);
+    if (!passesOver && faults.empty())
+      faults = play(c.row, units::kit::kTimedRunExercise, {.giveUpAt = std::max(2, asks - 2), .holdsMinute = true});
+    if (faults.empty())
+      faults = play(c.row, units::kit::kTimedRunExercise, passesOver ? Plan{.missesPassOver = true} : Plan{.giveUpAt = 2});
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, EveryExercise, ::testing::ValuesIn(playedCaptions()), [](const auto& info) {
@@ -1673,11 +2226,15 @@ public:
       host.type(kEscKey);
       return;
     }
-    // Misses by the cell's place: none, one, two, or three to the give-up.
+    // Misses by the cell's place: none, one, two, or three to the give-up; the second miss at the
+    // largest value the field takes (a counting picture as large as the field allows).
     const int misses = cells % 4;
     const bool missing = tries_ <= misses || (breakOffAt_ == cells);
     std::string keys;
-    if (missing)
+    if (missing && tries_ == 2 && keys_)
+      for (int digits = 16; digits >= 1 && keys.empty(); --digits)
+        if (const std::string nines(size_t(digits), '9'); nines != right_) keys = keys_(nines);
+    if (missing && keys.empty())
       for (const std::string& wrong : wrong_)
         if (keys = keys_ ? keys_(wrong) : ""; !keys.empty()) break;
     if (keys.empty()) keys = keys_ ? keys_(right_) : right_;

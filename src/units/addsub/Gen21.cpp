@@ -97,7 +97,10 @@ private:
   }
 };
 
-void Run::setUp() { setUpDigits(questionCount, exercise().number < 25 ? 4 : 9); }
+void Run::setUp() {
+  keepHintModeThatStands();
+  setUpDigits(questionCount, exercise().number < 25 ? 4 : 9);
+}
 
 void Run::afterQuestion(kit::Outcome) {
   if (timedRun()) return;

@@ -48,7 +48,10 @@ public:
   }
 
 private:
-  void setUp() override { setUpLarge(questionCount, 7, kSteps); }
+  void setUp() override {
+    keepHintModeThatStands();
+    setUpLarge(questionCount, 7, kSteps);
+  }
   kit::Step step() override;
   int result() const override { return question.difference(); }
   // The timed run ends with the run over, as the answer fields' own end leaves it.

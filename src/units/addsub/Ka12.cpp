@@ -120,7 +120,10 @@ class Run : public MarksDrill<Echo> {
   void drawSumDots(int typed) const;
 };
 
-void Run::setUp() { setUpMarks(questionCount(n()), stepCount(n()), kTimedQuestions, kTrack); }
+void Run::setUp() {
+  keepHintModeThatStands();
+  setUpMarks(questionCount(n()), stepCount(n()), kTimedQuestions, kTrack);
+}
 
 // A step that the way skips counts as right.
 kit::Step Run::step() {

@@ -77,6 +77,7 @@ private:
 };
 
 void Run::setUp() {
+  keepHintModeThatStands();
   setUpDigits(questionCount, stepCount(exercise().number));
   eraseBox(0, 0, 639, 469);
 }

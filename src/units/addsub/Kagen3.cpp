@@ -230,6 +230,7 @@ kit::Step Run::step() {
   if (firstStep()) written ? drawWrittenQuestion(*this) : drawMentalQuestion(*this);
   if (written) prepareWrittenPlace(*this);
   kit::Answer answer;
+  answer.showsNoAnswer = "three wrong digits give the question up with まちがい";
   answer.right = expected;
   answer.read = written ? kit::oneKeyField(11 - 2 * place, 7) : kit::pushedField(22, 5, 3);
   // A mental sum's try that is no number (a key its cells do not keep) draws no box.

@@ -343,6 +343,7 @@ kit::Answer Run::cupsByKeys(bool first) {
     for (int x : {112, 240}) symbolAt(x, 66, 13, shared::DL0);
     a = typedAnswer(20, 2, 3, ExactDecimal(v), {});
     a.shown.clear();
+    a.showsNoAnswer = "a position given up shows まちがい";
   }
   a.markTyped = [](double typed) {
     const int y = kit::px(386 - 11 * typed);
@@ -410,6 +411,7 @@ kit::Answer Run::barByKeys(bool first) {
     for (int x : {112, 240}) symbolAt(x, 66, 13, shared::DL0);
     a = typedAnswer(20, 2, 3, ExactDecimal(v), {});
     a.shown.clear();
+    a.showsNoAnswer = "a position given up shows まちがい";
   }
   a.markTyped = mark;
   return a;

@@ -18,6 +18,7 @@
 #include "units/decimals/cups.h"
 #include "units/kit/click_sound.h"
 #include "units/kit/column_form.h"
+#include "units/kit/decimal_answer.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
 #include "units/kit/pixels.h"
@@ -256,11 +257,7 @@ kit::Answer Run::answerAt(const ExactDecimal& right, int col, int row, int width
 // the numbers, judged in hundredths.
 kit::Answer Run::writtenAnswer(const ExactDecimal& right) const {
   kit::Answer a = answerAt(right, 22, 5, 6);
-  a.judge = [right](const std::string&) {
-    const std::optional<ExactDecimal> typed = kit::typedDecimalAnswer();
-    return typed && kit::agree(kit::kHundredths, *typed, right) ? kit::Verdict::Right
-                                                                         : kit::Verdict::Wrong;
-  };
+  kit::judgeWithin(a, kit::kHundredths, right);
   a.read = kit::fieldReader({kit::Entry::FullLowestFirst, 22, 5, 6}).before([] { screen().color(6); });
   return a;
 }

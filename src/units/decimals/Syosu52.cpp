@@ -18,6 +18,7 @@
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
+#include "units/kit/decimal_answer.h"
 #include "units/kit/drill.h"
 #include "units/kit/erase.h"
 #include "units/kit/written_calc.h"
@@ -216,6 +217,7 @@ Worked LongDivision::work() {
 // a digit's value with the character's (a blank and the point count as 0).
 kit::Answer LongDivision::keyAnswer() {
   kit::Answer a;
+  a.showsNoAnswer = "a division given up shows まちがい";
   const char asked = askedNow();
   a.right = valueOf(asked);
   a.missesAllowed = kMissesInDivision;
@@ -582,11 +584,7 @@ kit::Answer Run::finalAnswer(const ExactDecimal& right, int col) const {
   vars().HINT_MODE = 0;
   kit::Answer a = kit::answerOf(right.toDouble());
   a.read = kit::numberField(col, 11, 7);
-  a.judge = [right](const std::string&) {
-    const std::optional<ExactDecimal> typed = kit::typedDecimalAnswer();
-    return typed && kit::agree(kit::kHundredths, *typed, right) ? kit::Verdict::Right
-                                                                         : kit::Verdict::Wrong;
-  };
+  kit::judgeWithin(a, kit::kHundredths, right);
   a.missesAllowed = kFinalMisses;
   a.onRight = shared::OK0;
   a.beforeGiveUp = giveUpInColour;

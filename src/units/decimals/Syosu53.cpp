@@ -246,6 +246,7 @@ int outlineColor() { return int(vars().SYMBOL_COLOR) * 2 + 1; }
 // routine's, by the hint mode that stands; the give-up shows " まちがい ".
 kit::Answer typedAnswer(const ExactDecimal& right, int col, int row, int width, const std::string& unit = "") {
   kit::Answer a;
+  a.showsNoAnswer = "a question given up shows まちがい";
   a.right = right.toDouble();
   a.read = kit::numberField(col, row, width, unit);
   a.judge = [right](const std::string& typed) { return isRight(typed, right) ? kit::Verdict::Right : kit::Verdict::Wrong; };
@@ -580,7 +581,8 @@ kit::Answer Run::tenths() {
   ruleRows();
   kit::printUsingAt(3, 2, 6, "##.##", {r.value.toDouble()});
   screen().print(level() == 1 ? "の小数第二位を四捨五入      " : "の小数第一位までの概数は   ");
-  return withBarOutline(typedAnswer(r.answer, 33, 2, 8), std::pow(10, k));
+  // The field ends with its cursor at the row's last cell: a longer number would run past the window.
+  return withBarOutline(typedAnswer(r.answer, 33, 2, 6), std::pow(10, k));
 }
 
 kit::Answer Run::times() {

@@ -118,6 +118,7 @@ kit::Answer TenthsDrill::keyAnswer(const kit::Slider& slider, int tenths, std::f
   };
   answer.onRight = shared::OK0;
   answer.shown.clear();  // a position: " まちがい"
+  answer.showsNoAnswer = "a position given up shows まちがい";
   answer.showAnswer = showGivenUp;
   return answer;
 }

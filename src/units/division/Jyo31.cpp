@@ -123,6 +123,7 @@ class Run : public kit::Drill {
 };
 
 void Run::setUp() {
+  keepHintModeThatStands();
   const int n = exercise().number;
   setQuestionCount(questionCount(n));
   setSteps(n <= 24 ? 2 : 1);

@@ -161,6 +161,7 @@ int stepsOf(int caption) {
 }
 
 void Run::setUp() {
+  keepHintModeThatStands();
   setQuestionCount(questionCount(exercise().number));
   setSteps(stepsOf(caption()));
   shared::RND0(9);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/platform.h"
 #include "runtime/number.h"
@@ -130,9 +131,12 @@ void clearPrompt() {
   screen().color(6, 0);
 }
 
+// The tally of the question's misses: a cross a miss in brackets.
+std::vector<kit::StandingText> missTally() {
+  return {{3, 1, "[   ]"}, {4, 1, rt::repeat("x", int(shared::vars().MISS_COUNT))}};
+}
 void missMarks() {
-  kit::printAt(3, 1, 3, "[   ]");
-  kit::printAt(4, 1, 3, rt::repeat("x", int(shared::vars().MISS_COUNT)));
+  for (const kit::StandingText& t : missTally()) kit::printAt(t.col, t.row, 3, t.text);
 }
 
 void printNumberAt(int col, int row, double value) {
@@ -216,6 +220,7 @@ kit::Step Run::placeStep() {
   s.color(7, 0);
   skipSteps(3 - lastStage());
   kit::Answer a;
+  a.showsNoAnswer = "a step given up shows まちがい";
   a.right = question.places();
   a.read = kit::oneKeyField(8, 7, "番");
   a.onRight = shared::OK0;
@@ -234,6 +239,7 @@ kit::Step Run::stageStep(int n) {
   }
   const division::Place& st = stages[size_t(n - 1)];
   kit::Answer a;
+  a.showsNoAnswer = "a step given up shows まちがい";
   a.right = st.digit;
   a.missesAllowed = 5;
   a.read = kit::oneKeyField(col, 1).before([n] {
@@ -330,13 +336,14 @@ void Run::wrongDigit(int n, std::optional<double> digit) const {
   kit::printAt(30, 0, 2, word == kit::HintWord::Again ? hint : rt::numText(float(*digit)) + "は" + hint);
   // The tally of the question's misses stands through its digits: at the fourth the question is
   // passed over, whichever digit it came at.
-  kit::drawStanding([this] { missMarks(); });
+  kit::drawStanding(missTally(), [] { missMarks(); });
 }
 
 // --- Caption 8: the rule of division.
 
 kit::Answer Run::numberAnswer(int right, int col, int row, int width) const {
   kit::Answer a;
+  a.showsNoAnswer = "a step given up shows まちがい";
   a.right = right;
   a.read = kit::numberField(col, row, width);
   a.onRight = shared::OK0;

@@ -248,6 +248,8 @@ kit::Answer Run::answerOf(int step) {
     };
   a.onRight = shared::OK0;
   a.markWrong = [this, step](std::optional<double> typed) { markWrong(step, typed); };
+  if (family != Family::TensAndHundreds && step <= 3)
+    a.showsNoAnswer = "a wrong relation or second quotient turns the hints to もういちど: its give-up says まちがい";
   // The levels, bars and ticks of the wrong tries go once the step is right: each told the pupil a
   // share that is not so, and the next step deals and asks over them.
   kit::rightTryPictureAlone(a, {20, 1, 39, 13});

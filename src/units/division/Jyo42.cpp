@@ -183,8 +183,7 @@ kit::Answer Run::answerOf(int step) {
   if (check.kind == Kind::Number || check.kind == Kind::Range) hintReference = check.expected;
   kit::Answer a = check.kind == Kind::Number ? kit::answerOf(check.expected) : kit::Answer{};
   if (check.kind == Kind::Range || check.kind == Kind::Text) a.shown = check.text;
-  // Of the first amounts that are right, a pupil takes the least.
-  if (check.kind == Kind::Range) a.typedRight = std::to_string(kLeastFirstAmount);
+  if (check.kind == Kind::Fact) a.showsNoAnswer = "a fact given up shows まちがい";
   a.right = check.expected;
   if (factEntry) {
     // The factors are two keys without Enter; given up, neither stands.
@@ -209,6 +208,8 @@ kit::Answer Run::answerOf(int step) {
     case Kind::Fact: a.judge = [=, this](const std::string&) { return verdict(f1 * f2 == D()); }; break;
     case Kind::Range:
       a.judge = [=, this](const std::string& typed) { return verdict(firstAmountRight(typed, q)); };
+      // Many first amounts are right: the wrong tries are the others its field takes.
+      kit::nameTriesByRule(a, [q = q](int n) { return firstAmountRight(std::to_string(n), q); }, 0, 99);
       break;
     case Kind::Number: break;
   }

@@ -327,6 +327,7 @@ kit::Answer Run::fractionAnswer() {
 kit::Answer Run::numberAnswer() {
   kit::Answer answer = kit::answerOf(numberAsked(caption(), x_));
   answer.shown.clear();
+  answer.showsNoAnswer = "its hints are もういちど: a question given up shows まちがい";
   answer.keepsTextColor = true;
   answer.read = caption() <= 4 ? kit::numberField(22, 4, 2) : kit::numberField(26, 4, 3, unitWord(x_.word) + "   ");
   answer.markTyped = [this](double typed) { outline(caption() <= 4 ? 40 : kRatioX, lengthOfNumber(caption(), x_, typed)); };

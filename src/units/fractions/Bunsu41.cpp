@@ -216,6 +216,7 @@ void Run::newScreen() const {
 // miss gives the question up with " まちがい ".
 kit::Answer Run::answerOf(double right) const {
   kit::Answer a;
+  a.showsNoAnswer = "a question given up shows まちがい, the devices back where they began";
   a.right = right;
   a.markWrong = [right](std::optional<double> typed) { kit::markWrongBySize(typed, right); };
   a.onRight = [] {
@@ -446,6 +447,7 @@ kit::Step Run::sumOrDifference() {
 
   const Fraction right = rightFraction(caption(), x_);
   kit::Answer a;
+  a.showsNoAnswer = "a question given up shows まちがい";
   a.right = right.toDouble();
   a.read = fractions::keyEntryInput(kFractionEntry, entry_);
   // A fraction, typed a digit a stage: the wrong ones a part more or less, or in other parts.

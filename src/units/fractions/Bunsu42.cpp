@@ -278,6 +278,7 @@ void Run::newScreen() const {
 // kind of a fraction and its conversion); the third miss gives the question up with nothing shown.
 kit::Answer Run::answerOf(const Fraction& right) const {
   kit::Answer a;
+  a.showsNoAnswer = "the third miss gives the question up with nothing shown";
   a.right = right.toDouble();
   const bool again = caption() == 5;
   a.markWrong = [right, again](std::optional<double> typed) {

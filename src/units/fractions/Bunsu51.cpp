@@ -245,6 +245,7 @@ void Run::afterQuestion(kit::Outcome /*outcome*/) {
 kit::Answer Run::keyAnswer(std::function<bool(int numerator, int denominator)> right) {
   entry_ = twoKeyEntry(caption());
   kit::Answer a;
+  a.showsNoAnswer = "its hints are もういちど: a question given up shows まちがい";
   a.read = fractions::keyEntryInput(entry_, typed_, [this](const auto& before, const auto& after) {
     if (caption() >= 6 && before.stage == 0 && after.stage == 1) {
       // The tape divided by the denominator just typed, under the question's tape.
@@ -297,6 +298,7 @@ void Run::marksInPlace(kit::Answer& answer, std::function<void()> alsoErased) {
 kit::Answer Run::fieldAnswer(int col, int row, int width, std::function<bool(const std::string&)> right,
                              int64_t rightNumber) {
   kit::Answer a;
+  a.showsNoAnswer = "its hints are もういちど: a question given up shows まちがい";
   a.typedRight = std::to_string(rightNumber);
   a.read = kit::numberField(col, row, width);
   a.judge = [right](const std::string& typed) { return right(typed) ? kit::Verdict::Right : kit::Verdict::Wrong; };

@@ -363,6 +363,7 @@ void Run::show() {
 kit::Answer Run::answer() {
   kit::Answer a;
   a.shown.clear();  // " まちがい " at the third miss
+  a.showsNoAnswer = "its hints are もういちど: a question given up shows まちがい";
   a.keepsTextColor = true;
   const Typed right = rightAnswer(step_, work_);
   a.right = right.first.value_or(0);

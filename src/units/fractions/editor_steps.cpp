@@ -155,6 +155,7 @@ kit::Answer editorAnswer(const Profile& profile, EditorState& state, const Edito
   };
 
   kit::Answer a;
+  a.showsNoAnswer = "the fraction steps hint もういちど and give a question up with まちがい";
   a.missesAllowed = 2;
   // The number that is right where the entry starts: the other fields are as the check's entry.
   a.right = step.check.entry[size_t(step.startSlot)];
@@ -277,6 +278,7 @@ kit::Answer fullWidthAnswer(int64_t right, Cell field, int width, EchoColor echo
                             std::optional<Cell> equals = std::nullopt) {
   kit::Answer a = kit::answerOf(double(right));
   a.shown.clear();
+  a.showsNoAnswer = "the fraction steps hint もういちど and give a question up with まちがい";
   auto tries = std::make_shared<Tries>();
   a.beforeTry = [tries] { tries->lastColor = pf().screen().textColor(); };
   a.read = kit::fullWidthField(field.col, field.row, width).before([echo, equals, tries] {

@@ -175,9 +175,11 @@ void sectorOutline(double theta, double f, int color, LineStyle style) {
   s.line(kCentre.x(), kCentre.y(), kCentre.x() + 120, kCentre.y(), color, style);
 }
 
-// A circle of a radius reckoned from a typed value; none for a negative one.
+// A circle of a radius reckoned from a typed value; none for a negative one. One too large for the
+// figure's room is drawn at the largest that stays in the window and below the question's row.
+constexpr int kMostRadius = std::min(kCentre.x(), kCentre.y() - 2 * 33);
 void typedCircle(double radius, int color) {
-  if (radius >= 0) screen().circle(kCentre.x(), kCentre.y(), kit::px(radius), color);
+  if (radius >= 0) screen().circle(kCentre.x(), kCentre.y(), std::min(kit::px(radius), kMostRadius), color);
 }
 
 // Where the calculator and the echo of each caption stand.
@@ -378,6 +380,7 @@ class Run : public kit::Drill {
     const Entry e = entry();
     kit::Answer answer = kit::answerOf(0);
     answer.shown.clear();
+    answer.showsNoAnswer = "a question given up shows まちがい, no answer";
     // Given up (" まちがい "), the calculator's display and the echo are cleared.
     answer.read = kit::calculatorField(e.col, e.row);
     // The echo's unit may stand beyond the cells each try clears.
@@ -387,8 +390,10 @@ class Run : public kit::Drill {
     answer.showTyped = [this, e](double) {
       const double v = rt::val(vars().ANSWER);
       eraseCells(e.echoCol, e.echoRow, e.echoCells);
-      kit::printUsingAt(e.echoCol, e.echoRow, e.tryColor ? int(vars().SYMBOL_COLOR) : 7, e.mask, {v});
-      screen().print(std::string(e.unit));
+      // A value wider than its mask that would run past the window (nine digits on the calculator)
+      // is not echoed: the calculator shows it.
+      const std::string echoed = rt::formatUsing(e.mask, {v}) + std::string(e.unit);
+      if (e.echoCol + rt::width(echoed) <= 40) printAt(e.echoCol, e.echoRow, e.tryColor ? int(vars().SYMBOL_COLOR) : 7, echoed);
       judged_ = judge(vars().ANSWER);
       pupilsFigure(v);
     };
@@ -448,7 +453,8 @@ class Run : public kit::Drill {
         if (!judged_.right) screen().circle(kCentre.x(), kCentre.y(), 24 * r_, 14);
         const double capped = std::min(v, 200.0);
         if (capped >= 0)
-          screen().disc(kCentre.x(), kCentre.y(), kit::px(24 * std::min(std::sqrt(capped / 3.14), 7.0)), color);
+          screen().disc(kCentre.x(), kCentre.y(),
+                        std::min(kit::px(24 * std::min(std::sqrt(capped / 3.14), 7.0)), kMostRadius), color);
         break;
       }
       case 5:

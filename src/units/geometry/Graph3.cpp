@@ -257,6 +257,7 @@ class Run : public kit::Drill {
   kit::Answer rightThen(double right, std::function<void()> after) const {
     kit::Answer answer = kit::answerOf(right);
     answer.shown.clear();  // a step given up shows " まちがい "
+    answer.showsNoAnswer = "a step given up shows まちがい";
     answer.onRight = [after = std::move(after)] {
       shared::OK0();
       if (after) after();

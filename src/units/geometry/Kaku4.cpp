@@ -169,11 +169,23 @@ void typedArcFrom(Point centre, int radius, int color, double from, double t) {
 // reads it: "40*", told "もういちど", draws no arc of 40 degrees.
 bool typedNumber() { return kit::typedAnswer().has_value(); }
 
-// A typed angle past a whole turn is shown as too large, and drawn no further.
+// A typed angle past a whole turn is shown as too large, and drawn no further. The word tells that
+// try: it stands while the pupil types again, and goes as the next try is handed in, and at the
+// give-up.
+const std::string kTooLarge = "[大きすぎ]";
 bool tooLarge(double t) {
   if (t <= 360) return false;
-  printAt(8, 2, int(vars().SYMBOL_COLOR), "[大きすぎ]");
+  printAt(8, 2, int(vars().SYMBOL_COLOR), kTooLarge);
   return true;
+}
+void tooLargeGoes() { eraseCells(8, 2, rt::width(kTooLarge)); }
+// An answer whose wrong tries may be told too large.
+void toldTooLarge(kit::Answer& answer) {
+  answer.showTyped = [show = answer.showTyped](double t) {
+    tooLargeGoes();
+    if (show) show(t);
+  };
+  answer.beforeGiveUp = tooLargeGoes;
 }
 
 class Run : public kit::Drill {
@@ -209,6 +221,7 @@ class Run : public kit::Drill {
   Span span() const { return caption() % 2 == 1 ? Span::Half : Span::Full; }
 
   void setUp() override {
+    keepHintModeThatStands();
     tables_ = protractorTables();
     eraseBox(0, 0, 637, 479);
     setQuestionCount(questionCount(exercise().number));
@@ -465,6 +478,7 @@ class Run : public kit::Drill {
 
   kit::Answer lineAngleAnswer(int right, int row, const MarkedArc& rightArc, const TypedArc& typed) {
     kit::Answer answer = angleAnswer(right, 5, row, "°", 5);
+    toldTooLarge(answer);
     answer.onWrong = [this, typed](double t) {
       if (misses() == 2) {
         drawProtractor(tables_, ticksSpan(), Form::TicksOnly, 14);
@@ -512,6 +526,7 @@ class Run : public kit::Drill {
     arcAt(vertex_, 40, kArcColors[p], arcStart_, square_->arcs[p].second);
     kit::Answer answer = angleAnswer(square_->angles[p], 5, row, "°", p == 0 ? 5 : kTextColors[p]);
     answer.onWrong = [this](double t) { typedCorner(t, 44); };
+    toldTooLarge(answer);
     return answer;
   }
 
@@ -531,6 +546,7 @@ class Run : public kit::Drill {
     kit::Answer answer = angleAnswer(a.right, 5, 3, "°", 5);
     answer.onWrong = [this](double t) { typedCorner(t, 24); };
     answer.showTyped = [this](double t) { typed_ = t; };
+    toldTooLarge(answer);
     answer.onRight = [this] {
       shared::OK0();
       typedArcFrom(vertex_, 24 + 4 * misses(), 15, arcStart_, typed_);

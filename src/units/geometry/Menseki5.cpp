@@ -69,6 +69,7 @@ class Run : public kit::Drill {
   bool guideDrawn_ = false;
 
   void setUp() override {
+    keepHintModeThatStands();
     setQuestionCount(questionCount(exercise().number));
     shared::RND0(9);
   }

@@ -11,6 +11,7 @@
 
 #include "platform/platform.h"
 #include "runtime/number.h"
+#include "runtime/text.h"
 #include "shared/drill.h"
 #include "units/geometry/unit_signs.h"
 #include "units/kit/column_form.h"
@@ -486,6 +487,7 @@ class Run : public kit::Drill {
   kit::Answer answer(int n) {
     const Asked asked = answers_[size_t(n)];
     kit::Answer answer = kit::answerOf(asked.right.toDouble());
+    answer.showsNoAnswer = "its hints are もういちど: a question given up shows まちがい";
     answer.read = kit::calculatorField(places_->field.x(), places_->field.y());
     answer.judge = [asked](const std::string& typed) { return isRight(asked, typed) ? kit::Verdict::Right : kit::Verdict::Wrong; };
     const Shown at = places_->shown[size_t(n)];
@@ -516,17 +518,21 @@ class Run : public kit::Drill {
     eraseCells(at.col, at.row, at.cleared);
     screen().locate(at.col, at.row);
     const std::string value = *at.mask ? rt::formatUsing(at.mask, {typed}) : rt::printItemD(typed) + (volume ? "cm" : "c㎡");
+    // A value too wide for the rest of its row (nine digits on the calculator) is not written
+    // there: it would run past the window; the calculator shows it.
+    if (at.col + rt::width(value) + (volume ? 1 : 0) > 40) return;
     screen().print(value);
     if (volume) geometry::superscriptThree(15);
   }
 
   // The right value as a bar of 200 pixels from x = 40, and the typed one outlined over it in the
   // try's colour; earlier outlines stay where the bar does not cover them. The outline of a value
-  // far past the right one is cut at the window's edge, its far end unseen.
+  // far past the right one is cut short of the figure's caption beside the bar (「(真上から)」 from
+  // column 28), its far end unseen.
   static void drawBar(double ratio) {
     shared::CLE0();
     screen().box(40, 400, 240, 416, 3, platform::kSameAsEdge);
-    kit::outlineWithin(kit::Room{}, 40, 400, barEnd(ratio), 416, kit::tryColor());
+    kit::outlineWithin(kit::Room{.right = 28 * 16 - 2}, 40, 400, barEnd(ratio), 416, kit::tryColor());
   }
 };
 

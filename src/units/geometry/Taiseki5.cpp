@@ -241,6 +241,7 @@ class Run : public kit::Drill {
   Point corner() const { return kCorners[size_t(caption() - 1)]; }
 
   void setUp() override {
+    keepHintModeThatStands();
     setQuestionCount(questionCount(exercise().number));
     const int c = caption();
     setSteps((c >= 3 && c <= 5) || c == 8 ? 2 : 1);
@@ -280,11 +281,14 @@ class Run : public kit::Drill {
 
   // The typed value as a number, over the cells the check clears and those of the last try's value
   // (text paints no background).
+  // A try too wide for the rest of its row (nine digits on the calculator) is not echoed there: its
+  // digits would run past the window; the calculator shows it.
   void echo(const Echo& at, const std::string& text) {
     screen().color(7, 0);
-    eraseCells(at.col, at.row, std::max({at.cleared, rt::width(text), echoed_}));
-    printAt(at.col, at.row, at.color, text);
-    echoed_ = rt::width(text);
+    eraseCells(at.col, at.row, std::max({at.cleared, std::min(rt::width(text), 40 - at.col), echoed_}));
+    const std::string shown = at.col + rt::width(text) <= 40 ? text : "";
+    printAt(at.col, at.row, at.color, shown);
+    echoed_ = rt::width(shown);
   }
 
   // An answer on the calculator that is right at `right`, with the caption's hint on a miss.
@@ -343,9 +347,13 @@ class Run : public kit::Drill {
   // that shows no answer). The unit is the question's, in its colours whatever the volume's.
   static void typedVolume(int x, int y, std::optional<double> typed, int color) {
     constexpr int kBlankCells = 5;
-    eraseBox(x, y, x + 160, y + 33);
-    if (typed) {
-      const std::string volume = rt::printItemD(*typed);
+    // Cleared as far as the widest volume echoed reaches, its unit after it.
+    constexpr int kWidestCells = 14;
+    eraseBox(x, y, std::min(639, x + 16 * kWidestCells - 1), y + 33);
+    // A volume too wide for the row (nine digits on the calculator) is not echoed: the calculator
+    // shows it.
+    const std::string volume = typed ? rt::printItemD(*typed) : "";
+    if (typed && x / 16 + rt::width(volume) + 2 <= 40) {
       printAt(x / 16, 1, color, volume, 0);
       printAt(x / 16 + rt::width(volume), 1, 7, "c");
     } else {
@@ -446,9 +454,11 @@ class Run : public kit::Drill {
   }
 
   // The outline again every 4 pixels up to the layers of the typed height, in the try's colour.
+  // The stack stands below the question's row: a try higher than that is cut there.
   void layerStack(int layers) const {
     const int color = kit::tryColor();
-    for (int i = 1; i <= layers; ++i) baseOutline(kBaseLine - 4 * i, color);
+    const int most = (kBaseLine - 10 * blocks_.d - 2 * 33) / 4;
+    for (int i = 1; i <= std::min(layers, most); ++i) baseOutline(kBaseLine - 4 * i, color);
   }
 
   // Arrows pointing right just left of the base, at the highest and the lowest height allowed.
@@ -493,6 +503,7 @@ class Run : public kit::Drill {
     printAt(32, 4, 6, "?   m");
     printAt(29, 5, 5, "(12mまで)");
     kit::Answer answer = volumeAnswer(0, "");
+    answer.showsNoAnswer = "any width to 12 m is right: the question given up shows まちがい";
     // Any width from 1 to 12 m is right: the hidden cuboid's stands for them.
     answer.right = widthAllowed(std::to_string(blocks_.w)) ? blocks_.w : 1;
     answer.typedWrong = {"13", "14", "20"};
@@ -547,6 +558,7 @@ class Run : public kit::Drill {
     }
     if (level() == 1) rangeArrows();
     kit::Answer answer = volumeAnswer(0, "");
+    answer.showsNoAnswer = "many heights are right: the question given up shows まちがい";
     nameHeights(answer);
     answer.judge = [this](const std::string& typed) {
       return heightAllowed(caption(), range_, blocks_.d, width_, typed) ? kit::Verdict::Right : kit::Verdict::Wrong;

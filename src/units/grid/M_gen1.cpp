@@ -36,7 +36,7 @@ void picture(const grid::Question& q, int t, int rowColor) {
 
 const grid::ArithmeticUnit grid::M_GEN1_GRID = {
     .columns = {.draw = 9, .block = 10, .offset = 1},
-    .cleared = {{{24, 231, 600, 132}}},
+    .cleared = {{{24, 231, 616, 132}}},  // to the window's edge, where a large try's frame is cut
     .headerText = "「ひきざん１」",
     .ask = m_gen1::ask,
     .drawQuestion = m_gen1::drawQuestion,

@@ -20,7 +20,7 @@ void picture(const grid::Question& q, int t, int rowColor) {
 
 const grid::ArithmeticUnit grid::M_KA2_GRID = {
     .columns = {.draw = 10, .block = 10, .offset = -1},
-    .cleared = {{{24, 231, 600, 132}}},
+    .cleared = {{{24, 231, 616, 132}}},  // to the window's edge, where a large try's frame is cut
     .headerText = "「たしざん２」",
     .twoDigits = true,
     .ask = m_ka2::ask,

@@ -264,6 +264,7 @@ kit::Step Run::step() {
   }
   kit::Answer answer = kit::answerOf(rightNumber(row_->kind, part(), orders(), count(), number()));
   answer.shown.clear();  // the right number is never shown: " まちがい "
+  answer.showsNoAnswer = "the right number is never shown: a question given up shows まちがい";
   answer.read = kit::numberField(input.col, input.row, 1);
   answer.beforeTry = [this] { header(); };
   answer.beforeGiveUp = [this] { header(); };

@@ -172,11 +172,22 @@ std::vector<std::string> wrongTries(const Answer& answer) {
   if (!answer.typedWrong.empty()) return answer.typedWrong;
   const std::string right = rightTry(answer);
   std::vector<std::string> values;
+  const auto add = [&](const std::string& value) {
+    if (value != right && std::find(values.begin(), values.end(), value) == values.end()) values.push_back(value);
+  };
+  // The nearest first: just outside the answer's rule where it takes more than the right number,
+  // then one unit of the right number's last place either side, which a rule of its places refuses
+  // (2.1 and 2.3 for 2.2; a rule a place too coarse takes them).
+  for (const std::string& value : answer.nearMisses) add(value);
+  if (const std::optional<rt::ExactDecimal> exact = rt::typedDecimal(right)) {
+    const rt::ExactDecimal unit(1, exact->places());
+    add((*exact + unit).text());
+    if ((*exact - unit).sign() >= 0) add((*exact - unit).text());
+  }
   const double near = rt::val(right);
   for (const double d : {1.0, 2.0, 3.0, -1.0, -2.0, 4.0, 5.0})
-    if (near + d >= 0) values.push_back(typedNumber(near + d));
-  for (const char* key : {"1", "2", "3", "4"}) values.emplace_back(key);
-  std::erase(values, right);
+    if (near + d >= 0) add(typedNumber(near + d));
+  for (const char* key : {"1", "2", "3", "4"}) add(key);
   if (!answer.read.others) return values;
   // Then the other values the input reaches, where none of those is one (a turn in steps of 5).
   const std::vector<std::string> reached = answer.read.others(right);
@@ -367,7 +378,7 @@ void questionBegins() {
 }
 
 namespace {
-std::function<void(bool)> g_standingDrawingWatcher;
+std::function<void(bool, const std::vector<StandingText>&)> g_standingDrawingWatcher;
 }  // namespace
 
 void sayAskedAgain(int col, int color, const std::string& word) {
@@ -375,12 +386,20 @@ void sayAskedAgain(int col, int color, const std::string& word) {
   g_askedAgain = {col, rt::width(word)};
 }
 
-void watchStandingDrawing(std::function<void(bool begins)> watcher) { g_standingDrawingWatcher = std::move(watcher); }
+void watchStandingDrawing(std::function<void(bool begins, const std::vector<StandingText>& texts)> watcher) {
+  g_standingDrawingWatcher = std::move(watcher);
+}
 
-void drawStanding(const std::function<void()>& draw) {
-  if (g_standingDrawingWatcher) g_standingDrawingWatcher(true);
+void drawStanding(const std::vector<StandingText>& texts, const std::function<void()>& draw) {
+  if (g_standingDrawingWatcher) g_standingDrawingWatcher(true, texts);
   draw();
-  if (g_standingDrawingWatcher) g_standingDrawingWatcher(false);
+  if (g_standingDrawingWatcher) g_standingDrawingWatcher(false, texts);
+}
+
+void drawStanding(const std::function<void()>& draw) { drawStanding({}, draw); }
+
+void printStanding(int col, int row, int color, const std::string& text) {
+  drawStanding({{col, row, text}}, [&] { printAt(col, row, color, text); });
 }
 
 void tellWatcher(AnswerMoment moment, const Answer& answer) { watch(moment, answer); }

@@ -22,6 +22,7 @@
 
 #include "runtime/exact_decimal.h"
 #include "units/kit/outcome.h"
+#include "units/kit/pixels.h"
 
 namespace sora::units::kit {
 
@@ -105,6 +106,11 @@ struct Answer {
   // What "答は" shows when the question is given up; empty shows " まちがい ". The place of the
   // last try (read.place) shows it too, in the give-up's colour, or nothing where " まちがい " shows.
   std::string shown;
+  // Why the give-up shows no answer, where the unit's rules give none (" まちがい " after hints of
+  // "もういちど" that its rules set, no one answer to show): the reason, said once where the unit
+  // sets it. For the test that plays every unit, which holds every other give-up to show the answer
+  // (a unit that keeps the hint mode that stands says so to its frame instead: keepsHintModeThatStands).
+  std::string showsNoAnswer;
   // Takes one try into ANSWER, and says where it stands (Input).
   Input read;
   // Asked when `read` returned false: true when the run ended while the answer was awaited (a clock
@@ -153,6 +159,10 @@ struct Answer {
   // not all wrong here or not typed at this input (a range of right values, a sign and a digit,
   // several entries, a fraction), as `read.keys` takes them; for the test that plays every unit.
   std::vector<std::string> typedWrong;
+  // The values just outside the answer's rule of what is right (the nearest wrong tries above and
+  // below a tolerance of places, each as finely as it can be typed), where it takes more than the
+  // right number alone; for the test that plays every unit, whose pupil misses by them first.
+  std::vector<std::string> nearMisses;
   // Every try reads as a number here (a field of one key that reads a sign or a point as 0, "なし"):
   // no try is no number; for the test that plays every unit.
   bool everyTryANumber = false;
@@ -169,11 +179,14 @@ struct Answer {
   // eight values with their bars and running average over the band they missed). Its input then
   // has no place. For the test that plays every unit, which lets no other unit's last try stand.
   bool keepsTryAtGiveUp = false;
-  // The question draws into the picture that the questions before it drew and left standing, which
-  // the run builds a question at a time (a table that grows a column, a graph a point and a line):
-  // what they drew stands beside and under this question's as the run's own. For the test that
-  // plays every unit, which lets nothing of another unit's last question stand under the next's.
-  bool buildsOnQuestionsBefore = false;
+  // The boxes of pixels of the picture that the questions before this one drew and left standing
+  // and that this question draws into, which the run builds a question at a time (a table that
+  // grows a row, a graph a point and a line): what they drew stands there beside and under this
+  // question's as the run's own. None where the question draws over nothing of the one before. For
+  // the test that plays every unit, which lets nothing else of the last question stand under the
+  // next's, and holds what a question adds to the picture where its try's picture stands to stand
+  // at the answer.
+  std::vector<Room> builtPicture;
 };
 
 // How a pupil types the right answer, as a value for `answer.read.keys`: its typedRight, else for
@@ -285,15 +298,25 @@ void awaitingKey(const std::string& key);
 void watchQuestions(std::function<void()> watcher);
 void questionBegins();
 
+// A text that a drawing to stand writes, at the cell where it begins, as it reads there.
+struct StandingText {
+  int col = 0, row = 0;
+  std::string text;
+};
+
 // What a step or a mark draws to stand past its answer as the question's or the run's own, under
 // the pictures of the steps and questions after it: the race track, a frame and a row of pictures
 // drawn at the first question, the box behind a key's label, a missed fact's chanted reading beside
 // its line of the table, the tally of a question's misses that it is passed over at. `draw` drawn
-// now, and a watcher of the questions told that it stands so, begun (true) and done (false). Never
-// a hint of a try (大きい, 小さい, もういちど, an arrow), which goes as the next step is asked.
-// None: nullptr.
+// now, writing `texts` and no other text, and a watcher of the questions told that it stands so,
+// with the texts it writes, begun (true) and done (false). Never a hint of a try (大きい, 小さい,
+// もういちど, an arrow), which goes as the next step is asked. None: nullptr.
+void drawStanding(const std::vector<StandingText>& texts, const std::function<void()>& draw);
+// A picture drawn to stand that writes no text.
 void drawStanding(const std::function<void()>& draw);
-void watchStandingDrawing(std::function<void(bool begins)> watcher);
+// A text written to stand: `text` at (col, row) in `color`.
+void printStanding(int col, int row, int color, const std::string& text);
+void watchStandingDrawing(std::function<void(bool begins, const std::vector<StandingText>& texts)> watcher);
 
 struct Answered {
   Outcome outcome = Outcome::Right;

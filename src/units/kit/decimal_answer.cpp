@@ -1,5 +1,7 @@
 #include "units/kit/decimal_answer.h"
 
+#include <algorithm>
+
 #include "shared/drill.h"
 
 namespace sora::units::kit {
@@ -7,6 +9,33 @@ namespace sora::units::kit {
 bool agree(const Tolerance& tolerance, const rt::ExactDecimal& typed, const rt::ExactDecimal& right) {
   return (typed + tolerance.nudge).flooredTo(tolerance.places) ==
          (right + tolerance.nudge).flooredTo(tolerance.places);
+}
+
+std::vector<std::string> justOutside(const Tolerance& tolerance, const rt::ExactDecimal& right) {
+  // What is right lies from `low` up to below `high`: the numbers whose nudged value has the right
+  // one's places.
+  const rt::ExactDecimal low = (right + tolerance.nudge).flooredTo(tolerance.places) - tolerance.nudge;
+  const rt::ExactDecimal high = low + rt::ExactDecimal(1, tolerance.places);
+  std::vector<std::string> values;
+  const auto add = [&values](const rt::ExactDecimal& v) {
+    if (v.sign() < 0) return;
+    const std::string text = v.text();
+    if (std::find(values.begin(), values.end(), text) == values.end()) values.push_back(text);
+  };
+  for (int places = std::max({tolerance.places, low.places(), high.places()}); places >= tolerance.places; --places) {
+    add(-(-high).flooredTo(places));
+    const rt::ExactDecimal below = low.flooredTo(places);
+    add(below < low ? below : low - rt::ExactDecimal(1, places));
+  }
+  return values;
+}
+
+void judgeWithin(Answer& answer, const Tolerance& tolerance, const rt::ExactDecimal& right) {
+  answer.judge = [right, tolerance](const std::string&) {
+    const std::optional<rt::ExactDecimal> typed = typedDecimalAnswer();
+    return typed && agree(tolerance, *typed, right) ? Verdict::Right : Verdict::Wrong;
+  };
+  answer.nearMisses = justOutside(tolerance, right);
 }
 
 HintWord sizeWordOf(SizeBy rule, const std::optional<rt::ExactDecimal>& typed, const rt::ExactDecimal& right) {
@@ -17,10 +46,7 @@ HintWord sizeWordOf(SizeBy rule, const std::optional<rt::ExactDecimal>& typed, c
 Answer decimalAnswer(const rt::ExactDecimal& right, const TypedRule& rule) {
   Answer answer;
   answer.right = right.toDouble();
-  answer.judge = [right, rule](const std::string&) {
-    const std::optional<rt::ExactDecimal> typed = typedDecimalAnswer();
-    return typed && agree(rule.tolerance, *typed, right) ? Verdict::Right : Verdict::Wrong;
-  };
+  judgeWithin(answer, rule.tolerance, right);
   answer.markWrong = [right, rule](std::optional<double>) {
     markWrongWith(sizeWordOf(rule.size, typedDecimalAnswer(), right), rule.firstMissColor);
   };

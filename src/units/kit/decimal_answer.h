@@ -5,6 +5,9 @@
 // a nudge of 0.01 on tenths 3.99 and 4.05 are right for 4. A wrong try is told "大きい" or "小さい"
 // by the units' own mark (size_hint.h), by the tenths of both numbers or by their values; a try
 // that is no number, or whose tenths are those of the right answer, "もういちど".
+#include <string>
+#include <vector>
+
 #include "runtime/exact_decimal.h"
 #include "units/kit/answer_loop.h"
 #include "units/kit/size_hint.h"
@@ -22,6 +25,13 @@ inline const Tolerance kTenThousandths{4, rt::ExactDecimal(1, 5)};
 inline const Tolerance kTenthsFromAHundredthBelow{1, rt::ExactDecimal(1, 2)};
 
 bool agree(const Tolerance& tolerance, const rt::ExactDecimal& typed, const rt::ExactDecimal& right);
+// The values just outside what `tolerance` takes for `right`, above it and below it, each at every
+// number of places from the finest the tolerance reckons in to its own (2.299, 2.198, 2.3, 2.19, 2.1
+// for 2.2 in tenths): the nearest wrong tries, as finely as a field takes them.
+std::vector<std::string> justOutside(const Tolerance& tolerance, const rt::ExactDecimal& right);
+// `answer` judged by `tolerance` against `right`: the text in ANSWER read exactly (a text that is no
+// number is wrong), its near misses those just outside.
+void judgeWithin(Answer& answer, const Tolerance& tolerance, const rt::ExactDecimal& right);
 
 // How the size of a wrong try is told.
 enum class SizeBy {

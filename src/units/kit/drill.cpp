@@ -99,7 +99,7 @@ Outcome Drill::askQuestion() {
       shared::T0LMT();
       if (v().NEXT_ACTION == shared::kTimeUp) return Outcome::RunOver;
     }
-    const Step s = step();
+    Step s = step();
     if (s.kind == Step::Kind::EndQuestion) return Outcome::Right;
     if (s.kind == Step::Kind::BreakOff) {
       endBrokenOff();
@@ -107,6 +107,8 @@ Outcome Drill::askQuestion() {
     }
     if (s.kind == Step::Kind::Skip) continue;
     keepTimeUpSaid();
+    if (hintModeStands_ && v().HINT_MODE != 0 && s.answer.showsNoAnswer.empty())
+      s.answer.showsNoAnswer = "the hint mode that the unit before left is not 0";
     const Outcome outcome = askUntilRight(s.answer, givenUpLeavesScreen()).outcome;
     if (outcome != Outcome::Right) return outcome;
   }

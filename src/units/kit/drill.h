@@ -89,9 +89,12 @@ protected:
   void setStop(Stop stop) { stop_ = stop; }
   // The run is a race on `look` over the question count: it stops only on the race's bar.
   void setRace(const TrackLook& look);
-  // HINT_MODE set at the top of every question (the shared marking's hints); without it the unit
-  // keeps whatever mode stands.
+  // HINT_MODE set at the top of every question (the shared marking's hints).
   void setHintMode(double mode) { hintMode_ = mode; }
+  // The unit never sets HINT_MODE: its hints and give-ups are those of the mode that the last unit
+  // which set it left. A give-up then shows " まちがい " in place of the answer while that mode is
+  // not 0 (what its answers say: Answer::showsNoAnswer).
+  void keepHintModeThatStands() { hintModeStands_ = true; }
   // The run counts from the START_TIME that the shell set, instead of restarting the clock.
   bool keepsShellClock = false;
   // MISS_COUNT is not set to 0 at the top of each question: the misses of the whole run count
@@ -136,6 +139,7 @@ private:
   int number_ = 1;
   std::optional<Outcome> lastOutcome_;  // of the question before the one asked now
   std::optional<double> hintMode_;
+  bool hintModeStands_ = false;  // the unit keeps the hint mode that stands
 };
 
 }  // namespace sora::units::kit

@@ -28,6 +28,8 @@ inline int px(double value) {
 struct Room {
   int left = 0, top = 0, right = 639, bottom = 479;
 };
+// The window below the header row (the question's number and the message area).
+inline constexpr Room kBelowHeader{.top = 33};
 
 // A scale in pixels a unit, brought down where `units` at it would take more than `pixels`; the
 // scale of both directions of a picture is the smaller of the two, so that its proportions hold.

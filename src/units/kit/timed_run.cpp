@@ -1,5 +1,6 @@
 #include "units/kit/timed_run.h"
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 #include <utility>
@@ -60,10 +61,11 @@ void TimedRun::drawRecordLine(int clearedCells) const {
   drawCount(clearedCells);
 }
 
-// The count is cleared before it is written: digits drawn over other digits would show both.
+// The count is cleared before it is written: digits drawn over other digits would show both. A
+// count wider than the cells given (100 keys of a typing minute) clears its own width too.
 void TimedRun::drawCount(int clearedCells) const {
   auto& s = pf().screen();
-  eraseCells(kCountColumn, recordRow, clearedCells);
+  eraseCells(kCountColumn, recordRow, std::max(clearedCells, rt::width(rt::numText(float(count_)))));
   s.color(aboveBest() ? 3 : 7);
   s.printNumber(float(count_));
 }

@@ -14,6 +14,8 @@ using platform::pf;
 
 namespace {
 
+std::function<void(bool)> g_putBackWatcher;
+
 // What the tries drew over, and how to put it back: `keep` is called once, before the first try's
 // picture is drawn, and gives what puts that part of the screen back as it stood.
 using Keep = std::function<std::function<void()>()>;
@@ -48,10 +50,22 @@ void pictureAloneAtTheRight(Answer& answer, Keep keep) {
       tries->marked = typed;
       mark(typed);
     };
+  const auto putBack = [tries] {
+    if (!tries->putBack) return false;
+    if (g_putBackWatcher) g_putBackWatcher(true);
+    tries->putBack();
+    if (g_putBackWatcher) g_putBackWatcher(false);
+    return true;
+  };
+  // Given up, the tries' pictures go too: the give-up shows the answer in its place, or nothing.
+  const std::function<void()> giveUp = answer.beforeGiveUp;
+  answer.beforeGiveUp = [putBack, giveUp] {
+    putBack();
+    if (giveUp) giveUp();
+  };
   const std::function<void()> cue = answer.onRight;
-  answer.onRight = [tries, show, mark, cue] {
-    if (tries->putBack) {
-      tries->putBack();
+  answer.onRight = [tries, show, mark, cue, putBack] {
+    if (putBack()) {
       if (show && tries->shown) {
         // Drawn again as it was: a text in the try's colour.
         const int now = pf().screen().textColor();
@@ -66,6 +80,15 @@ void pictureAloneAtTheRight(Answer& answer, Keep keep) {
 }
 
 }  // namespace
+
+Room roomOf(TryPictureCells cells) {
+  const auto& s = pf().screen();
+  return {std::min(cells.col1, cells.col2) * s.cellWidth(), std::min(cells.row1, cells.row2) * s.cellHeight(),
+          (std::max(cells.col1, cells.col2) + 1) * s.cellWidth() - 1,
+          std::min((std::max(cells.row1, cells.row2) + 1) * s.cellHeight(), s.viewSize().height()) - 1};
+}
+
+void watchPicturesPutBack(std::function<void(bool begins)> watcher) { g_putBackWatcher = std::move(watcher); }
 
 void rightTryPictureAlone(Answer& answer, TryPictureCells cells) {
   pictureAloneAtTheRight(answer, [cells]() -> std::function<void()> {

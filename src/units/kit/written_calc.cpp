@@ -52,9 +52,8 @@ void writeFullWidth(int col, int row, int32_t value, int bytes) {
   pf().screen().print(lastBytes(fullWidthText(value), bytes));
 }
 
-// A try's picture never reaches into the header row: the room is the window below it.
-void typedBox(int x, int y, double width, double height, int color, platform::LineStyle style) {
-  outlineWithin(Room{.top = 33}, x, y, x + px(width), y + px(height), color, style);
+void typedBox(int x, int y, double width, double height, int color, platform::LineStyle style, const Room& room) {
+  outlineWithin(room, x, y, x + px(width), y + px(height), color, style);
 }
 
 void outlineWithin(const Room& room, int x1, int y1, int x2, int y2, int color, platform::LineStyle style) {

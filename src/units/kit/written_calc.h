@@ -60,10 +60,10 @@ void writeFullWidth(int col, int row, int32_t value, int bytes);
 
 // A box outline from (x, y) whose width and height come from a typed value and so need not be whole
 // pixels: each is rounded to the nearest pixel, halves away from zero. A negative width runs to the
-// left, a negative height upwards; a value far too large is cut at the edges of the window below
-// the header row (outlineWithin), so that no try draws into the header.
+// left, a negative height upwards; a value far too large is cut at the window's edges and below the
+// header row, which is the question's (outlineWithin); `room`, where given, is the picture's own.
 void typedBox(int x, int y, double width, double height, int color,
-              platform::LineStyle style = platform::LineStyle::Solid);
+              platform::LineStyle style = platform::LineStyle::Solid, const Room& room = kBelowHeader);
 // A box outline by two corners, drawn whole where it lies within `room`; one that runs past it keeps
 // its sides cut at the room's edges and loses those beyond, so that nothing of it is drawn outside.
 void outlineWithin(const Room& room, int x1, int y1, int x2, int y2, int color,

@@ -207,6 +207,7 @@ class Run : public kit::Drill {
 };
 
 void Run::setUp() {
+  keepHintModeThatStands();
   dial_ = drawDial();
   setQuestionCount(questionCount(exercise().number));
   setSteps(stepCount(exercise().number));

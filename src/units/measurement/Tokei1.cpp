@@ -175,6 +175,7 @@ kit::Answer Run::typedAnswer(int right, int col, int row, const std::string& lab
   a.keepsTriesRecord = true;
   // No answer is shown, in the field neither: a give-up leaves it empty.
   a.shown.clear();
+  a.showsNoAnswer = "no answer is shown: a question given up says まちがい";
   a.showAnswer = giveUpWithoutAnswer;
   return a;
 }
@@ -234,6 +235,7 @@ kit::Step Run::settingQuestion() {
   a.keepsTriesRecord = true;
   // No answer is shown: given up, the hands go back to where they started.
   a.shown.clear();
+  a.showsNoAnswer = "no answer is shown: a question given up says まちがい";
   a.showAnswer = giveUpWithoutAnswer;
   return kit::Step::ask(a);
 }

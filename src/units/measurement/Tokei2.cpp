@@ -198,6 +198,8 @@ kit::Answer Run::markedAnswer(int right) const {
 kit::Answer Run::typedAnswer(int right, int col, int row, const std::string& label,
                              std::function<void(double)> marker) const {
   kit::Answer a = markedAnswer(right);
+  // After a time set with the keys in the question its hints stay もういちど, and so its give-ups.
+  if (vars().HINT_MODE != 0) a.showsNoAnswer = "a time set with the keys before it turns the hints to もういちど";
   a.read = kit::numberField(col, row, 2, label);
   if (marker) a.markTyped = marker;
   // The triangles of the tries stand side by side till the question ends.
@@ -220,6 +222,7 @@ kit::Answer Run::settingAnswer(int right) {
   a.value = [this] { return double(setTime); };
   a.markTyped = [perUnit](double m) { clock::answerMarker(kStrip, m / perUnit); };
   a.keepsTriesRecord = true;
+  a.showsNoAnswer = "a time set with the keys turns the hints to もういちど: its give-up says まちがい";
   return a;
 }
 

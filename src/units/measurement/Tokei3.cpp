@@ -88,6 +88,7 @@ class Run : public kit::Drill {
   int level() const { return exercise().level; }
 
   void setUp() override {
+    keepHintModeThatStands();
     setQuestionCount(questionCount(exercise().number));
     setSteps(stepCount(exercise().number));
     shared::RND0(9);

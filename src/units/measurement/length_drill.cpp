@@ -80,7 +80,9 @@ kit::Step LengthDrill::askLonger(int a, int d, const Units& units, const AnswerC
                d % 2 == 1 ? "(1)" + printed(one) + units.smaller + ",  (2)" + inBoth(two)
                           : "(1)" + inBoth(one) + ",  (2)" + printed(two) + units.smaller);
   shared::vars().HINT_MODE = 1;
-  return ask(firstLonger ? 1 : 2, cell);
+  kit::Step longer = ask(firstLonger ? 1 : 2, cell);
+  longer.answer.showsNoAnswer = "which is longer is hinted もういちど and given up with まちがい";
+  return longer;
 }
 
 kit::Step LengthDrill::endHere() {

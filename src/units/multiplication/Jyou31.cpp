@@ -107,6 +107,7 @@ class Run : public kit::Drill {
 };
 
 void Run::setUp() {
+  keepHintModeThatStands();
   t = tableOf(exercise().index);
   shared::RND0(9);
   if (timedRun()) {
@@ -162,7 +163,7 @@ void Run::wrongAnswer(int q) {
     missed[size_t(q)] = true;
   }
   // The reading stands beside its line to the end of the table.
-  if (v.MISS_COUNT == 1 && level() <= 3) kit::drawStanding([&] { printAt(1, q + 1, 7, shownForm(t, m)); });
+  if (v.MISS_COUNT == 1 && level() <= 3) kit::printStanding(1, q + 1, 7, shownForm(t, m));
 }
 
 void Run::afterQuestion(kit::Outcome) {

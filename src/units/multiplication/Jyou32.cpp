@@ -169,6 +169,7 @@ private:
   int level() const { return exercise().level; }
 
   void setUp() override {
+    keepHintModeThatStands();
     setUpSteps(questionCount(exercise().number));
     kit::eraseBox(0, 0, 639, 469);
   }

@@ -142,7 +142,12 @@ const written::PartialProductsLook kReasoning = {
 
 class Run : public written::StepRun {
 public:
-  Run() : StepRun({.firstStep = 1, .steps = 7, .tryPictures = kit::TryPictureCells{18, 1, 39, 13}}) {}
+  // The tries' boxes stand right of the written steps, cut there.
+  static constexpr kit::TryPictureCells kTryCells{18, 1, 39, 13};
+  Run() : StepRun({.firstStep = 1, .steps = 7, .tryPictures = kTryCells}) {}
+  static void tryBox(int x, int y, double width, double height, int color, LineStyle style = LineStyle::Solid) {
+    kit::typedBox(x, y, width, height, color, style, kit::roomOf(kTryCells));
+  }
 
 private:
   Question q_;
@@ -152,6 +157,7 @@ private:
   int caption() const { return exercise().caption; }
 
   void setUp() override {
+    keepHintModeThatStands();
     area_ = written::makeAreaPicture();
     setUpSteps(questionCount(exercise().number));
     kit::eraseBox(0, 0, 639, 479);
@@ -210,9 +216,9 @@ private:
   void tensBox(double t) const {
     const int color = written::colorByMisses(9, 13, 5);
     if (caption() == 1)
-      kit::typedBox(300, 80, 3 * t / q_.a, 3 * q_.a, color, LineStyle::Dotted);
+      tryBox(300, 80, 3 * t / q_.a, 3 * q_.a, color, LineStyle::Dotted);
     else
-      kit::typedBox(299, 79, 2 + 3 * t / q_.a, 2 + 3 * q_.a, color, LineStyle::Dotted);
+      tryBox(299, 79, 2 + 3 * t / q_.a, 2 + 3 * q_.a, color, LineStyle::Dotted);
   }
 
   // --- Captions 3 to 5.
@@ -251,13 +257,13 @@ private:
     const int c = written::colorByMisses(11, 7, 5);
     const int right = 300 + 30 * b10, left = 299 + 30 * b10;
     switch (s) {
-      case 1: kit::typedBox(right, 80 + 30 * a10, 3 * t / a1, 3 * a1, c); break;
-      case 2: kit::typedBox(right, 80, 0.3 * t / a10, 30 * a10, c); break;
-      case 3: kit::typedBox(right, 80, 3 * t / a, 3 * a, 3); break;
-      case 4: kit::typedBox(left, 80 + 30 * a10, -3 * t / a1, 3 * a1, c); break;
-      case 5: kit::typedBox(left, 80, -0.3 * t / a10, 30 * a10, c); break;
-      case 6: kit::typedBox(left, 80, -3 * t / a, 3 * a, 3); break;
-      case 7: kit::typedBox(300, 80, 3 * t / a, 3 * a, 15); break;
+      case 1: tryBox(right, 80 + 30 * a10, 3 * t / a1, 3 * a1, c); break;
+      case 2: tryBox(right, 80, 0.3 * t / a10, 30 * a10, c); break;
+      case 3: tryBox(right, 80, 3 * t / a, 3 * a, 3); break;
+      case 4: tryBox(left, 80 + 30 * a10, -3 * t / a1, 3 * a1, c); break;
+      case 5: tryBox(left, 80, -0.3 * t / a10, 30 * a10, c); break;
+      case 6: tryBox(left, 80, -3 * t / a, 3 * a, 3); break;
+      case 7: tryBox(300, 80, 3 * t / a, 3 * a, 15); break;
       default: break;
     }
   }
@@ -379,11 +385,11 @@ private:
     const int c = written::colorByMisses(11, 7, 5);
     const int x = 300 + 30 * b10;
     switch (s) {
-      case 1: kit::typedBox(x, 80 + 30 * a10, 3 * t / a1, 3 * a1, c); break;
-      case 2: kit::typedBox(x, 80, 3 * (t - a1 * b1 / 10) / a10, 30 * a10, c); break;
-      case 4: kit::typedBox(x, 80 + 30 * a10, -30 * t / a1, 3 * a1, c); break;
+      case 1: tryBox(x, 80 + 30 * a10, 3 * t / a1, 3 * a1, c); break;
+      case 2: tryBox(x, 80, 3 * (t - a1 * b1 / 10) / a10, 30 * a10, c); break;
+      case 4: tryBox(x, 80 + 30 * a10, -30 * t / a1, 3 * a1, c); break;
       case 5:
-        kit::typedBox(x, 80, -30 * (t - a1 * b10 / 10) / a10, 30 * a10, c);
+        tryBox(x, 80, -30 * (t - a1 * b10 / 10) / a10, 30 * a10, c);
         pf().screen().boxBy(299, 79, 3 * q_.b + 2, 3 * a + 2, 15, platform::kNoFill, LineStyle::Dotted);
         break;
       default: break;

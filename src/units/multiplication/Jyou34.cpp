@@ -215,7 +215,12 @@ public:
                  .pauseAfterRight = true,
                  .pauseTenths = 2,
                  .boxPenWidth = 2,
-                 .tryPictures = kit::TryPictureCells{17, 1, 39, 13}}) {}
+                 .tryPictures = kTryCells}) {}
+  // The tries' boxes stand right of the written steps, cut there.
+  static constexpr kit::TryPictureCells kTryCells{17, 1, 39, 13};
+  static void tryBox(int x, int y, double width, double height, int color, LineStyle style = LineStyle::Solid) {
+    kit::typedBox(x, y, width, height, color, style, kit::roomOf(kTryCells));
+  }
 
 private:
   Question q_;
@@ -227,6 +232,7 @@ private:
   Form form() const { return formOf(caption()); }
 
   void setUp() override {
+    keepHintModeThatStands();
     setUpSteps(questionCount(exercise().number));
     kit::eraseBox(0, 0, 639, 479);
   }
@@ -314,19 +320,19 @@ private:
     const written::Bands& k = bands_;
     const double whole = 4 + 0.4 * a;
     switch (s) {
-      case 1: kit::typedBox(422, k.onesTop, t / a1, k.onesHigh, d); break;
-      case 2: kit::typedBox(422, k.tensTop, 0.1 * t / a10, k.tensHigh, d); break;
-      case 3: kit::typedBox(422, k.hundredsTop, 0.01 * t / a100, k.hundredsHigh, d); break;
-      case 4: kit::typedBox(422, 40, t / a, whole, 9); break;
-      case 5: kit::typedBox(420, k.onesTop, -t / a1, k.onesHigh, d); break;
-      case 6: kit::typedBox(420, k.tensTop, -0.1 * t / a10, k.tensHigh, d); break;
-      case 7: kit::typedBox(420, k.hundredsTop, -0.01 * t / a100, k.hundredsHigh, d); break;
-      case 8: kit::typedBox(420, 40, -t / a, whole, 9); break;
+      case 1: tryBox(422, k.onesTop, t / a1, k.onesHigh, d); break;
+      case 2: tryBox(422, k.tensTop, 0.1 * t / a10, k.tensHigh, d); break;
+      case 3: tryBox(422, k.hundredsTop, 0.01 * t / a100, k.hundredsHigh, d); break;
+      case 4: tryBox(422, 40, t / a, whole, 9); break;
+      case 5: tryBox(420, k.onesTop, -t / a1, k.onesHigh, d); break;
+      case 6: tryBox(420, k.tensTop, -0.1 * t / a10, k.tensHigh, d); break;
+      case 7: tryBox(420, k.hundredsTop, -0.01 * t / a100, k.hundredsHigh, d); break;
+      case 8: tryBox(420, 40, -t / a, whole, 9); break;
       case 9: {
         auto& screen = pf().screen();
         screen.setPenWidth(1);
-        kit::typedBox(423 + q_.b1(), 40, -3 - t / a, whole, 0);
-        kit::typedBox(423 + q_.b1(), 40, -3 - t / a, whole, 15, LineStyle::Dotted);
+        tryBox(423 + q_.b1(), 40, -3 - t / a, whole, 0);
+        tryBox(423 + q_.b1(), 40, -3 - t / a, whole, 15, LineStyle::Dotted);
         break;
       }
       default: break;
@@ -407,8 +413,7 @@ private:
     const int tops[3] = {k.onesTop, k.tensTop, k.hundredsTop};
     const int highs[3] = {k.onesHigh, k.tensHigh, k.hundredsHigh};
     const int band = (s - 1) % 4;
-    kit::typedBox(s < 4 ? 542 : 540, tops[band], productBoxWidth(q_, s, t), highs[band],
-                  written::colorByMisses(15, 13, 5));
+    tryBox(s < 4 ? 542 : 540, tops[band], productBoxWidth(q_, s, t), highs[band], written::colorByMisses(15, 13, 5));
   }
 
   void showDigits(int s) {
@@ -501,11 +506,11 @@ private:
     const int b = int(q_.b);
     const int32_t typed = int32_t(rt::roundCount(std::clamp(t, -1e6, 1e6)));
     switch (s) {
-      case 1: kit::typedBox(500, 65, -6 + (-24 * typed / 10) / b, 40 * b, color, LineStyle::Dotted); break;
-      case 2: kit::typedBox(500, 65, 6 + (10 * typed) / b, 40 * b, color, LineStyle::Dotted); break;
+      case 1: tryBox(500, 65, -6 + (-24 * typed / 10) / b, 40 * b, color, LineStyle::Dotted); break;
+      case 2: tryBox(500, 65, 6 + (10 * typed) / b, 40 * b, color, LineStyle::Dotted); break;
       case 3: {
         const int left = 495 - 24 * q_.a10();
-        kit::typedBox(left, 65, 506 + 10 * q_.a1() - left, 40.0 * b * t / double(q_.product()), color);
+        tryBox(left, 65, 506 + 10 * q_.a1() - left, 40.0 * b * t / double(q_.product()), color);
         break;
       }
       default: break;

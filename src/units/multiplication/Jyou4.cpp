@@ -223,6 +223,7 @@ private:
   int x() const { return 288 + 16 * p_; }
 
   void setUp() override {
+    keepHintModeThatStands();
     setUpSteps(questionCount(exercise().number));
     kit::eraseBox(0, 0, 639, 479);
     p_ = panelOffset(caption());

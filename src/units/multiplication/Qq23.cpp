@@ -208,6 +208,7 @@ void Run::writeLineValue(int t) const {
 kit::Step Run::askLineValue() {
   shared::vars().HINT_MODE = 1;
   kit::Answer answer;
+  answer.showsNoAnswer = "many answers are right: the line given up shows まちがい";
   answer.read = kit::numberField(5, 8, 2);
   // Any product of the line not given yet is right: the least stands for them.
   kit::nameTriesByRule(
@@ -253,6 +254,7 @@ kit::Step Run::expressionStep() {
 kit::Step Run::askExpression(int row) {
   shared::vars().HINT_MODE = 1;
   kit::Answer answer;
+  answer.showsNoAnswer = "many answers are right: the line given up shows まちがい";
   answer.read = kit::numberField(2, row, 3);
   // Any expression of P not given yet is right, typed as "axb": the one with the least a stands for
   // them.

@@ -131,6 +131,7 @@ kit::Step Run::askNumber(int right, int col, int row, int width) {
 kit::Step Run::askText(const std::string& right, int col, int row, int width) {
   shared::vars().HINT_MODE = 1;
   kit::Answer answer;
+  answer.showsNoAnswer = "a text answer is hinted もういちど and given up with まちがい";
   answer.read = kit::numberField(col, row, width);
   answer.judge = [right](const std::string& typed) {
     return typed == right ? kit::Verdict::Right : kit::Verdict::Wrong;

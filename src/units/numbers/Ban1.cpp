@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/keys.h"
 #include "platform/platform.h"
@@ -90,6 +92,12 @@ using platform::pf;
 
 constexpr std::string_view kColumnFrame = "  ===============";
 
+// The two rows of "=" that WAKU0(0) draws around the title, from column 4.
+std::vector<kit::StandingText> titleFrame() {
+  const std::string row(32, '=');
+  return {{4, 1, row}, {4, 3, row}};
+}
+
 auto& screen() { return pf().screen(); }
 
 // A key symbol with its corner at pixel (x, y), in colour 15.
@@ -145,9 +153,11 @@ class Run : public numbers::CountingDrill {
   void pictureColumn() const {
     for (int i = 1; i <= 10; ++i) numbers::drawFirstRowIcon(orderB(i), 480, 33 * i);
   }
+  static std::vector<kit::StandingText> columnFrameTexts() {
+    return {{1, 1, std::string(kColumnFrame)}, {1, 5, std::string(kColumnFrame)}};
+  }
   void columnFrame() const {
-    printAt(1, 1, 7, std::string(kColumnFrame));
-    printAt(1, 5, 7, std::string(kColumnFrame));
+    for (const kit::StandingText& t : columnFrameTexts()) printAt(t.col, t.row, 7, t.text);
   }
 
   void rowPointerQuestion();
@@ -166,6 +176,7 @@ class Run : public numbers::CountingDrill {
 };
 
 void Run::setUp() {
+  keepHintModeThatStands();
   setQuestionCount(questionCount(exercise().number));
   screen().cls();
   shared::RND0(10);
@@ -193,7 +204,7 @@ void Run::rowPointerQuestion() {
   if (counting()) {
     eraseBox(0, 210, 600, 234);
     header();
-    if (firstQuestion()) kit::drawStanding([] { shared::WAKU0(0); });
+    if (firstQuestion()) kit::drawStanding(titleFrame(), [] { shared::WAKU0(0); });
     keyAt(140, 68, fromLeft ? shared::RY0 : shared::LY0);
     printAt(12, 2, 6, "で");
     printAt(19, 2, 6, "をさして ");
@@ -201,7 +212,7 @@ void Run::rowPointerQuestion() {
     questionPicture(240, 66);
   } else {
     header();
-    if (firstQuestion()) kit::drawStanding([] { shared::WAKU0(0); });
+    if (firstQuestion()) kit::drawStanding(titleFrame(), [] { shared::WAKU0(0); });
     keyAt(56, 68, fromLeft ? shared::RY0 : shared::LY0);
     printAt(6, 2, 6, fromLeft ? "でひだりから" : "でみぎから");
     shared::BOX0(2, 0);
@@ -225,7 +236,7 @@ void Run::columnPointerQuestion() {
   auto& vars = shared::vars();
   const bool fromTop = caption() == 3;
   header();
-  if (firstQuestion()) kit::drawStanding([this] { columnFrame(); });
+  if (firstQuestion()) kit::drawStanding(columnFrameTexts(), [this] { columnFrame(); });
   if (counting()) {
     keyAt(72, 66, fromTop ? shared::DY0 : shared::UY0);
     printAt(8, 2, 7, "で");
@@ -350,7 +361,7 @@ kit::Answer Run::rowQuestion() {
   auto& s = screen();
   header();
   if (firstQuestion())
-    kit::drawStanding([] { shared::WAKU0(0); });
+    kit::drawStanding(titleFrame(), [] { shared::WAKU0(0); });
   else
     eraseCells(5, 4, 36);
   questionPicture(80, 64);
@@ -383,7 +394,7 @@ kit::Answer Run::columnQuestion() {
   };
   header();
   if (firstQuestion())
-    kit::drawStanding([this] { columnFrame(); });
+    kit::drawStanding(columnFrameTexts(), [this] { columnFrame(); });
   else
     for (int row = 1; row <= 10; ++row) eraseCells(34, row, 2);
   printAt(6, 2, 7, fromTop ? "は うえから" : "は したから");
@@ -414,7 +425,7 @@ kit::Answer Run::sequenceQuestion() {
   auto& s = screen();
   header();
   if (firstQuestion())
-    kit::drawStanding([] { shared::WAKU0(0); });
+    kit::drawStanding(titleFrame(), [] { shared::WAKU0(0); });
   else
     eraseBox(60, 180, 600, 444);
   s.locate(12, 2);

@@ -4,6 +4,7 @@
 // difference of money from rounded amounts (7, 8). An answer is right when its whole part is.
 #include "units/numbers/Gaisu4.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -74,8 +75,10 @@ int rangeArrowX(double typed, double R, double U) {
   return kit::px(float(288 + d));
 }
 
+// A bar stands in the graph's frame, from its foot at y 380 to its top line at y 80: a try taller
+// than the frame is cut there.
 BarBox barOf(int q, int misses, double typed, double U) {
-  return {328 + 48 * q + 6 * misses, 380, 360 + 48 * q, kit::px(float(380 - 3 * typed / U))};
+  return {328 + 48 * q + 6 * misses, 380, 360 + 48 * q, std::max(80, kit::px(float(380 - 3 * typed / U)))};
 }
 
 int markColor(int misses) {

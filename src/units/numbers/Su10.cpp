@@ -120,6 +120,7 @@ private:
 };
 
 void Run::setUp() {
+  keepHintModeThatStands();
   setQuestionCount(questionCount(design_, exercise().number));
   screen().cls();
   shared::RND0(design_.orderCount);
@@ -260,14 +261,14 @@ kit::Answer Run::counterAnswer() {
     eraseCells(cursorCol, 2, 1);
     screen().print("_");
   });
-  // Given up, the cursor goes with the question and the row goes back to the pictures the question
-  // gave, as the keys set it: the pictures keep their own colours, never the give-up's, so a picture
-  // the pupil's count drew would stand beside "答は" as if it were the answer's; "答は" names the
-  // count. Caption 5 counts presses, not pictures: the count of presses is the answer's.
+  // Given up, the cursor goes with the question and the row shows the answer's pictures, as the keys
+  // set it from those the question gave (in their own colours, never the give-up's): not the
+  // pupil's count beside "答は"; where the give-up shows no answer, the question's pictures. Caption
+  // 5 counts presses, not pictures: the count of presses is the answer's.
   answer.read.place = [this, press, show, valueOf](const std::string& shown) {
     eraseCells(cursorCol, 2, 1);
     const Counter given = {startCount(caption(), a), counter.helpShown};
-    kit::settingPlace(counter, given, press, show, valueOf)("");
+    kit::settingPlace(counter, given, press, show, valueOf)(shown);
     if (caption() != 5) return;
     if (shown.empty())
       eraseCells(29, 2, 8);

@@ -417,6 +417,7 @@ kit::Step Run::huntOpening() {
   if (level() == 2 || level() == 4) s.box(157, 34, 625, 360, 1, kSameAsEdge);
 
   kit::Answer a = kit::answerOf(hunt.digit);
+  a.showsNoAnswer = "a wrong digit turns the hints to もういちど: its give-up says まちがい";
   a.read = kit::numberField(5, 8, 2);
   a.judge = [this](const std::string&) {
     const std::optional<double> typed = kit::typedAnswer();
@@ -467,7 +468,7 @@ kit::Step Run::missingTerm() {
   const float r = pf().rnd(-tens[size_t(number())]);
   const std::array<int, 6> terms = sequenceTerms(level(), number(), r);
   shared::WAKU0(0);
-  eraseBox(0, 140, 638, 422);
+  eraseBox(0, 140, 639, 422);
   s.color(6);
   s.boxBy(144, 66, 46, 32, 3);
   printAt(10, 2, 6, "?　は いくつ");
@@ -498,7 +499,7 @@ kit::Step Run::largestAndSmallest() {
   auto& s = screen();
   if (firstStep()) {
     shared::WAKU0(0);
-    eraseBox(0, 140, 638, 478);
+    eraseBox(0, 140, 639, 478);
     const auto& o = vars();
     three = threeNumbers(level(), order(o.ORDER_A), order(o.ORDER_B), order(o.ORDER_C));
     eraseCells(10, 2, 38);
@@ -531,7 +532,7 @@ kit::Step Run::numberLine() {
   shared::WAKU0(0);
   int col = 33;
   if (level() == 1) {
-    eraseBox(0, 140, 638, 478);
+    eraseBox(0, 140, 639, 478);
     s.boxBy(144, 66, 46, 32, 15);
     printAt(10, 2, 7, "   は いくつ");
     col = 25;

@@ -112,8 +112,11 @@ kit::Answer Run::barAnswer(int right, int col, int row, int width, int x, int y,
     screen().boxBy(x, y, px(float(typed) * perOne), 12, outlineColor());
   };
   // The places are asked one after the other on the one bar: each beside the outlines of the places
-  // answered alone, the wrong tries' outlines gone.
-  kit::rightTryPictureAlone(a, 0, y, 639, y + 12);
+  // answered alone, the wrong tries' outlines gone. Where the bar runs through the row of the field
+  // (a place's digit), its strip stops short of the field: putting it back would bring an earlier
+  // try's digit back under the right one.
+  const bool throughField = y <= 33 * row + 32 && y + 12 >= 33 * row;
+  kit::rightTryPictureAlone(a, 0, y, throughField ? 16 * col - 1 : 639, y + 12);
   return a;
 }
 

@@ -270,6 +270,7 @@ private:
   const char* unitWord() const { return d.unitWords[size_t(level() - 1)]; }
 
   void setUp() override {
+    keepHintModeThatStands();
     setQuestionCount(kit::countField(d.questionCounts, exercise().number));
     if (caption() == 2) setSteps(d.groups.steps);
     shared::RND0(9);
@@ -364,11 +365,13 @@ kit::Step Run::place() {
     drawChart(look.chart, digits);
   }
   kit::Answer a = answer(answerText(d, digit), look.field, 2, false, true);
+  // A digit's box stands under the question; a try past 9 is cut below its rows.
+  const kit::Room below{.top = 33 * (std::max(look.number.row, look.question.row) + 1)};
   if (!look.cubeLadder)
-    a.markTyped = [p](double typed) {
+    a.markTyped = [p, below](double typed) {
       const int x = 40 + 60 * p;
-      kit::typedBox(x, 412, 40, -28 * typed, kit::tryColor());
-      kit::typedBox(x - 1, 413, 42, -2 - 28 * typed, kit::tryColor());
+      kit::typedBox(x, 412, 40, -28 * typed, kit::tryColor(), platform::LineStyle::Solid, below);
+      kit::typedBox(x - 1, 413, 42, -2 - 28 * typed, kit::tryColor(), platform::LineStyle::Solid, below);
     };
   return kit::Step::ask(a);
 }

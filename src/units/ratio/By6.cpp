@@ -279,6 +279,7 @@ void Run::afterQuestion(kit::Outcome outcome) {
 kit::Answer Run::typed(double right, int col, int row, int width, int ownColor) const {
   kit::Answer a = kit::answerOf(right);
   a.shown.clear();
+  a.showsNoAnswer = "many numbers are right: a question given up shows まちがい";
   a.read = kit::numberField(col, row, width)
                .before([ownColor, c = caption()] { screen().color(typingColor(c, ownColor)); })
                .after([] { eraseCells(18, 0, 22); });
@@ -319,7 +320,7 @@ kit::Step Run::multiples() {
   kit::Answer a = typed(0, 3, 6, 2, kMultiplesColor);
   // Each question adds the multiple found before to the table and the line, its triangle beside
   // and over those of the others.
-  a.buildsOnQuestionsBefore = true;
+  a.builtPicture = {{.left = 136, .top = 33, .right = 639, .bottom = 330}, {.top = 355, .bottom = 425}};
   kit::nameTriesByRule(
       a, [this](int n) {
         const std::optional<int> k = multipleIndex(m_, n);

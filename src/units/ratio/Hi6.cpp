@@ -245,6 +245,7 @@ private:
   kit::Answer editorAnswer(Replace replace, std::function<void()> place,
                            std::function<Check()> check, std::string right) {
     kit::Answer answer;
+    answer.showsNoAnswer = "its hints are もういちど: a question given up shows まちがい";
     answer.onRight = shared::OK0;
     replace_ = true;
     answer.beforeTry = [this, replace, place] {
@@ -264,6 +265,7 @@ private:
   kit::Answer numberAnswer(int right, int col, int row) {
     kit::Answer answer = kit::answerOf(right);
     answer.shown.clear();
+    answer.showsNoAnswer = "its hints are もういちど: a question given up shows まちがい";
     answer.onRight = shared::OK0;
     answer.read = kit::numberField(col, row, 2);
     keepTextColor(answer);

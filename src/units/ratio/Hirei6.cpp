@@ -134,6 +134,7 @@ private:
   static kit::Answer cellAnswer(int right, int col, int row, int width, const std::string& unit = "") {
     kit::Answer answer = kit::answerOf(right);
     answer.shown.clear();
+    answer.showsNoAnswer = "its hints are もういちど: a question given up shows まちがい";
     answer.onRight = shared::OK0;
     answer.read = kit::pushedField(col, row, width, unit);
     return answer;
@@ -145,6 +146,7 @@ private:
                                  std::optional<int> color = std::nullopt) {
     kit::Answer answer = kit::answerOf(right);
     answer.shown.clear();
+    answer.showsNoAnswer = "its hints are もういちど: a question given up shows まちがい";
     answer.onRight = shared::OK0;
     answer.read = kit::numberField(col, row, width, unit).before([color] {
       if (color) screen().color(*color);
@@ -189,8 +191,9 @@ private:
     answer.showTyped = [this](double) { sixColumnTable(); };
     answer.markTyped = [this, q](double typed) {
       shared::CLE0();
-      // The wire such a weight would make.
-      kit::typedBox(160 + 80 * q, 279, w1_ / 3.0, -30 * typed / w1_, kit::tryColor(), LineStyle::Dotted);
+      // The wire such a weight would make, cut below the question's row.
+      kit::typedBox(160 + 80 * q, 279, w1_ / 3.0, -30 * typed / w1_, kit::tryColor(), LineStyle::Dotted,
+                    kit::Room{.top = 66});
     };
     kit::rightTryPictureAlone(answer, kAboveSixColumns);
     return answer;
@@ -381,8 +384,8 @@ private:
     // The points of the wrong tries stand in the column of x = q + 1, the field right of it.
     kit::rightTryPictureAlone(answer, {23, 1, 30, 13});
     // The graph grows a point and a line a question, the lines across at the values before and
-    // after over the points and lines of the questions before.
-    answer.buildsOnQuestionsBefore = true;
+    // after over the points and lines of the questions before; the rows of the formulas a row.
+    answer.builtPicture = {{.left = 355, .top = 100, .right = 600, .bottom = 410}, {.top = 66, .right = 340}};
     return kit::Step::ask(answer);
   }
 

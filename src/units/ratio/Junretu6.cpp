@@ -251,8 +251,16 @@ kit::Step Run::step() {
   handlerCall_ = true;
   kit::Answer a = kit::answerOf(0);
   a.shown.clear();  // " まちがい " at the third miss of the run
+  a.showsNoAnswer = "many arrangements are right: the third miss of the run shows まちがい";
   a.read = entryInput();
   a.typedRight = unlistedEntry();
+  // Many entries are right; one with a team or digit twice is none.
+  if (a.typedRight.size() >= 2) {
+    std::string twiceFirst = a.typedRight, twiceLast = a.typedRight;
+    twiceFirst.back() = twiceFirst.front();
+    twiceLast.front() = twiceLast.back();
+    a.typedWrong = {twiceFirst, twiceLast};
+  }
   // The row of boxes the choice marks is the question's, drawn before its tries.
   if (kind() == Kind::SixOfSeven)
     a.beforeTry = [q = number()] {

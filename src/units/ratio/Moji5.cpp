@@ -138,9 +138,10 @@ void filled(int x1, int y1, int x2, int y2, int color) { screen().box(x1, y1, x2
 void barUp(int x, int base, int width, double height, int color) {
   screen().boxBy(x, base, width, -px(height), color, platform::kSameAsEdge);
 }
+// A try's outline upwards, cut below the fields of row 2, where the columns' tries stand.
 void outlineUp(int x, int base, int width, double height, int color,
                platform::LineStyle style = platform::LineStyle::Solid) {
-  screen().boxBy(x, base, width, -px(height), color, platform::kNoFill, style);
+  kit::outlineWithin({.top = 3 * 33}, x, base, x + width, base - px(height), color, style);
 }
 
 // The arrows of the prompts in row r: the one asking now in colour 6, the one above greyed to 7.
@@ -278,6 +279,7 @@ class Run : public kit::Drill {
   static kit::Answer typedAt(double right, int col, int row) {
     kit::Answer a = kit::answerOf(right);
     a.shown.clear();
+    a.showsNoAnswer = "its first captions give a question up with まちがい, never the answer";
     a.read = kit::numberField(col, row, 3);
     a.onRight = shared::OK0;
     return a;
@@ -315,7 +317,9 @@ class Run : public kit::Drill {
     kit::Answer a = operationAt("-", eq_.a, -eq_.a, 16, 2);
     a.showTyped = [this](double) {
       const int color = screen().textColor();
-      for (int i = 1; i <= lastDigit(v().ANSWER); ++i) printAt((chestnutX(eq_, i) - 16) / 16 + 1, 8, color, "￣ ");
+      // A mark a chestnut, as many as the window holds.
+      for (int i = 1; i <= lastDigit(v().ANSWER) && (chestnutX(eq_, i) - 16) / 16 + 3 <= 40; ++i)
+        printAt((chestnutX(eq_, i) - 16) / 16 + 1, 8, color, "￣ ");
       screen().color(7);
     };
     wrongMarksGo(a, 0, 8 * kCellHeight, 639, 9 * kCellHeight - 1);
@@ -331,7 +335,8 @@ class Run : public kit::Drill {
     kit::Answer a = operationAt("+", eq_.a, eq_.a, 16, 2);
     a.showTyped = [this](double) {
       const int color = screen().textColor();
-      for (int i = 1; i <= lastDigit(v().ANSWER); ++i) printAt(2 * eq_.s + 2 * i, 7, color, "－ ");
+      for (int i = 1; i <= lastDigit(v().ANSWER) && 2 * eq_.s + 2 * i + 2 <= 40; ++i)
+        printAt(2 * eq_.s + 2 * i, 7, color, "－ ");
       screen().color(7);
     };
     wrongMarksGo(a, 0, 7 * kCellHeight, 639, 8 * kCellHeight - 1);
@@ -448,7 +453,7 @@ class Run : public kit::Drill {
     kit::Answer a = kit::answerOf(r);
     a.onRight = shared::OK0;
     // Each question adds its column to the table and the graph that the first one framed.
-    a.buildsOnQuestionsBefore = true;
+    a.builtPicture = {{.left = 96, .top = 66, .right = 639, .bottom = 400}};
     switch (caption()) {
       case 5: totalColumn(a); break;
       case 6: differenceColumn(a); break;

@@ -183,6 +183,7 @@ class Run : public kit::Drill {
   kit::Step ask(int right, const Field& f, std::function<void(double typed, int color)> draw, int rowY = -1) {
     kit::Answer a = kit::answerOf(right);
     a.shown.clear();
+    a.showsNoAnswer = "a question given up shows まちがい";
     a.read = kit::numberField(f.col, f.row, f.width, f.unit);
     const auto clearField = [f] { eraseCells(f.col, f.row, 5); };
     a.beforeTry = clearField;
@@ -267,9 +268,11 @@ class Run : public kit::Drill {
         itemTicks(y, k);
         filled(400, y + 32, 400 + 20 * k, y + 32 - 4 * u, 9);
         // The price of one has three places (130 yen at most) and "円" no blank after it: the field's
-        // box ends at x 368, within the table's right line at x 372.
+        // box ends at x 368, within the table's right line at x 372. A total too high for its row is
+        // cut at the strip where the row's tries stand.
         return ask(table_.rightAt(q()), {18, r, 3, "円"}, [y, k](double typed, int color) {
-          dotted(400, y + 32, 400 + 20 * k, px(y + 32 - 0.4 * typed), color);
+          kit::outlineWithin({.left = 399, .top = y - 33}, 400, y + 32, 400 + 20 * k, px(y + 32 - 0.4 * typed), color,
+                             LineStyle::Dotted);
         }, y);
     }
   }
@@ -402,7 +405,8 @@ class Run : public kit::Drill {
       if (multiplication_.countAsked) {
         for (int x : countMarks(typed, 20, 30, kMostBoxItems)) outline(x, 410, x + 2, 406, color);
       } else {
-        filled(20, 400, 52, 400 - priceBarHeight(multiplication_, typed), color);
+        // A bar taller than the window holds is cut below the header row.
+        filled(20, 400, 52, std::max(33, 400 - priceBarHeight(multiplication_, typed)), color);
       }
     });
   }

@@ -256,6 +256,7 @@ class Run : public kit::Drill {
 };
 
 void Run::setUp() {
+  keepHintModeThatStands();
   answerCar_ = carPicture(11);
   pupilCar_ = carPicture(5);
   setQuestionCount(questionCount(exercise().number));
@@ -318,7 +319,8 @@ kit::Step Run::totalAndAverage() {
   a.showTyped = [this, length](double typed) {
     typedAverage_ = typed;
     shared::CLE0();
-    const int y = px(360 - 20 * typed / scale());
+    // An average above the window's room is drawn at its top, under the rows of the question.
+    const int y = std::max(100, px(360 - 20 * typed / scale()));
     dotted(60, y, 60 + length, y, 2 * int(v().SYMBOL_COLOR) + 1);
   };
   a.onRight = [this] {
@@ -374,6 +376,7 @@ kit::Step Run::eightValues() {
   kit::Answer a;
   // A band missed is given up beside " まちがい " with the question's screen as the eight values left
   // it: their average, the running sum, the bars and the average lines show the pupil why.
+  a.showsNoAnswer = "a band missed gives the question up with まちがい";
   a.read = {[this] { return typeEightValues(); }, kit::Place{}, kit::entriesKeys(kit::lineKeys(scale() == 1 ? 2 : 3))};
   a.keepsTryAtGiveUp = true;
   // Eight values about the band's middle average it; the eight highest a field takes do not.
@@ -609,6 +612,7 @@ kit::Step Run::perUnitGraph() {
     solid(Px, 399, Px - 6, 393, 15);
   }
   kit::Answer a;
+  a.showsNoAnswer = "an expression's hints are もういちど: a question given up shows まちがい";
   a.read = kit::numberField(7, q + 1, lower ? 7 : 8);
   a.typedRight = lower ? std::to_string(p) + "x" + std::to_string(x) : quotientText(y, p);
   a.judge = [this, lower, p, x, y, Px, Py, q](const std::string& typed) {
@@ -624,8 +628,9 @@ kit::Step Run::perUnitGraph() {
     return kit::Verdict::Right;
   };
   a.onRight = shared::OK0;
-  // The points of the questions before stand: the run builds its graph one point a question.
-  a.buildsOnQuestionsBefore = true;
+  // The points of the questions before stand, and their rows of formulas: the run builds its graph
+  // one point a question, its table one row.
+  a.builtPicture = {{.top = 66, .right = 355, .bottom = 395}, {.left = 355, .top = 95, .right = 639, .bottom = 405}};
   return kit::Step::ask(a);
 }
 
@@ -708,6 +713,7 @@ kit::Step Run::trip() {
   tripFigure();
   driven_ = false;
   a.shown.clear();
+  a.showsNoAnswer = "a trip given up shows まちがい";
   a.showTyped = [this](double) { readyRoad(kit::typedAnswer().has_value()); };
   a.markTyped = [this](double typed) { drive(typed); };
   a.onRight = shared::OK0;

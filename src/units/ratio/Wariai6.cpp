@@ -165,7 +165,8 @@ Judged percentageTry(int level, std::string_view typed, int p) {
 Judged areaTry(std::string_view typed, int A, int p) {
   const double a = valueOf(typed);
   const long long right = 10LL * A * p;  // INT(1000 × A × p ÷ 100 + 0.01)
-  if (a > 1000) return refused(1000, double(right));
+  // Refused past 1000, told against the answer as 1000 would be (in thousandths, as it is).
+  if (a > 1000) return refused(1000.0 * 1000, double(right));
   const std::optional<ExactDecimal> t = exact(typed);
   const bool ok = t && floorOf(*t * ExactDecimal(1000), kHundredth) == ExactDecimal(right);
   return judged(ok, rt::intFloor(1000 * a + 0.01), double(right));
@@ -179,7 +180,8 @@ Judged discountTry(int level, std::string_view typed, int P, int off) {
   const double a = valueOf(typed);
   // In hundredths: P less `off` 割, or less `off` ％.
   const long long right = level <= 2 ? 10LL * P * (10 - off) : 1LL * P * (100 - off);
-  if (level <= 2 && a > 30000) return refused(30000, double(right));
+  // Refused past 30000 yen, told against the answer as 30000 would be (in hundredths, as it is).
+  if (level <= 2 && a > 30000) return refused(100.0 * 30000, double(right));
   const std::optional<ExactDecimal> t = exact(typed);
   const bool ok = t && floorOf(*t * ExactDecimal(100), kHundredth) == ExactDecimal(right);
   return judged(ok, rt::intFloor(100 * a + 0.01), double(right));
@@ -437,6 +439,7 @@ class Run : public kit::Drill {
 
 kit::Answer Run::tries(std::function<bool()> everyTry, const kit::Input& at, double right, kit::Place echo) {
   kit::Answer a;
+  a.showsNoAnswer = "a question given up shows まちがい";
   a.right = right;
   // Given up (" まちがい "), the try, its echo and its line go.
   kit::Place place = kit::together(at.place, [](const std::string&) { g_lastLine.erase(); });

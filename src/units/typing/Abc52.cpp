@@ -98,12 +98,13 @@ class Run : public TypingDrill {
     shared::vars().MISS_COUNT = 0;
   }
 
-  // "[n]k/Q" over a cleared box of nine cells, which spares the lesson title beside it.
+  // "[n]k/Q" over a cleared box of nine cells, which spares the lesson title beside it; a longer one
+  // (the hundredth key of the timed run) clears its own width.
   void header() const override {
-    eraseBox(0, 0, 143, 32);
-    printAt(1, 0, 5,
-            "[" + std::to_string(exercise().number) + "]" + std::to_string(number()) + "/" +
-                std::to_string(count()));
+    const std::string text =
+        "[" + std::to_string(exercise().number) + "]" + std::to_string(number()) + "/" + std::to_string(count());
+    eraseBox(0, 0, std::max(143, 16 * (1 + rt::width(text)) - 1), 32);
+    printAt(1, 0, 5, text);
   }
 
   kit::Step step() override {

@@ -106,6 +106,7 @@ TypingDrill::TypingDrill() { pf().setInputMethod(false); }
 kit::Answer TypingDrill::keyAnswer(const KeyTry& k) const {
   kit::Answer a;
   a.shown = k.expected;
+  a.showsNoAnswer = "a wrong key is hinted もういちど: the key given up shows まちがい";
   a.missesAllowed = k.missesAllowed;
   const int cells = k.cell.echo == Echo::FullWidth ? 2 : 1;
   const auto place = [cell = k.cell, cells](const std::string& text) {

@@ -248,20 +248,22 @@ TEST_F(Rittai6Test, TheBarSetsTheTypedValueBesideTheRightOne) {
   const int answers = pupilAt(17, [&](int n, const std::string& right) -> std::string {
     if (n == 2) edge = {pixel(440, 408), pixel(441, 408), pixel(240, 408), pixel(100, 405)};
     if (n == 3) {
-      edge.push_back(pixel(639, 400));
-      edge.push_back(pixel(639, 416));
+      edge.push_back(pixel(446, 400));
+      edge.push_back(pixel(446, 416));
+      edge.push_back(pixel(447, 400));
     }
     if (n == 1) return hundredths(2 * std::stod(right));
     if (n == 2) return "999999999";
     return "";
   });
-  ASSERT_EQ(edge.size(), 6u);
+  ASSERT_EQ(edge.size(), 7u);
   EXPECT_EQ(edge[0], 11);  // the first try's outline, no miss before it
   EXPECT_EQ(edge[1], 0);
   EXPECT_EQ(edge[2], 3);   // the right value's bar
   EXPECT_EQ(edge[3], 3);
-  EXPECT_EQ(edge[4], 13);  // the nine digits' outline, after a miss, runs to the window's edge
+  EXPECT_EQ(edge[4], 13);  // the nine digits' outline, after a miss, runs short of the figure's caption
   EXPECT_EQ(edge[5], 13);
+  EXPECT_EQ(edge[6], 0);
   EXPECT_EQ(answers, 3 + rittai6::questionCount(17) - 1);
   EXPECT_EQ(soundsOf(kBuzzerMs), 2);
   EXPECT_EQ(v.RESULT, "合");

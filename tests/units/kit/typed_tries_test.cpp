@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "support/unit_harness.h"
+#include "shared/vars.h"
 #include "units/kit/answer_loop.h"
+#include "units/kit/decimal_answer.h"
 #include "units/kit/slider.h"
 
 namespace sora::test {
@@ -43,9 +45,29 @@ TEST(TypedTries, WrongTriesAreNamedOrTheNumbersBesideTheRightOne) {
   Answer number = units::kit::answerOf(3);
   number.read = units::kit::numberField(10, 3, 4);
   const Texts beside = units::kit::wrongTries(number);
-  ASSERT_GE(beside.size(), 3u);
-  EXPECT_EQ(Texts(beside.begin(), beside.begin() + 3), (Texts{"4", "5", "6"}));
+  ASSERT_GE(beside.size(), 4u);
+  // One unit of the last place either side first, then further above.
+  EXPECT_EQ(Texts(beside.begin(), beside.begin() + 4), (Texts{"4", "2", "5", "6"}));
   EXPECT_EQ(std::count(beside.begin(), beside.end(), "3"), 0);
+
+  // Of a decimal, in its own last place: the nearest misses an exact rule refuses.
+  Answer tenths = units::kit::answerOf(2.2);
+  tenths.read = units::kit::numberField(10, 3, 4);
+  const Texts nearTenths = units::kit::wrongTries(tenths);
+  ASSERT_GE(nearTenths.size(), 2u);
+  EXPECT_EQ(Texts(nearTenths.begin(), nearTenths.begin() + 2), (Texts{"2.3", "2.1"}));
+
+  // Judged within a tolerance of places: the values just outside it, as finely as typed, first.
+  Answer within = units::kit::answerOf(2.2);
+  within.read = units::kit::numberField(10, 3, 6);
+  units::kit::judgeWithin(within, units::kit::kTenths, rt::ExactDecimal(22, 1));
+  const Texts outside = units::kit::wrongTries(within);
+  ASSERT_FALSE(outside.empty());
+  EXPECT_EQ(Texts(outside.begin(), outside.begin() + std::min(outside.size(), within.nearMisses.size())), within.nearMisses);
+  for (const std::string& miss : within.nearMisses) {
+    shared::vars().ANSWER = miss;
+    EXPECT_EQ(within.judge(miss), units::kit::Verdict::Wrong) << miss;
+  }
 
   Answer named = number;
   named.typedWrong = {"-4", "x3"};
@@ -64,7 +86,7 @@ TEST(TypedTries, AKeyInputNamesTheOtherValuesItReaches) {
   for (const std::string& value : reached) EXPECT_FALSE(a.read.keys(value).empty()) << value;
   EXPECT_TRUE(a.read.keys("6").empty());
   const Texts wrong = units::kit::wrongTries(a);
-  EXPECT_EQ(Texts(wrong.begin(), wrong.begin() + 3), (Texts{"4", "5", "6"}));
+  EXPECT_EQ(Texts(wrong.begin(), wrong.begin() + 3), (Texts{"4", "2", "5"}));
   EXPECT_EQ(wrong.back(), "0");
   EXPECT_EQ(std::count(wrong.begin(), wrong.end(), "3"), 0);
 }

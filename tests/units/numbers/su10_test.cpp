@@ -125,9 +125,8 @@ TEST_F(Su10Test, ThreeWrongTriesShowTheAnswerAndTheFailedRunIsBooked) {
 }
 
 // The key counter's cursor stands in row 2 while the pupil counts; a give-up ends the question,
-// and the cursor goes with it. "答は" names the count, and the row holds the pictures the question
-// gave again, whether the last try held one more or one fewer: none of the pupil's pictures stands
-// beside it as if it were the answer's (caption 5 counts presses: its row is empty again).
+// and the cursor goes with it. "答は" names the count, and the row holds the answer's pictures,
+// whether the last try held one more or one fewer: none of the pupil's count stands beside it.
 TEST_F(Su10Test, AtTheGiveUpTheCursorGoesAndTheRowHoldsWhatTheQuestionGave) {
   for (const Unit& unit : {kSu10, kSu7}) {
     for (const int exercise : {17, 21, 25, 29}) {
@@ -142,7 +141,7 @@ TEST_F(Su10Test, AtTheGiveUpTheCursorGoesAndTheRowHoldsWhatTheQuestionGave) {
         const int caption = (exercise - 1) / 4 + 1, level = (exercise - 1) % 4 + 1;
         const int asked = askedNumber(screen(), caption, level);
         EXPECT_TRUE(sawInRowZero("答は" + rt::numText(float(asked))));
-        EXPECT_EQ(picturesOf(screen(), level, 30, 150), given);
+        EXPECT_EQ(picturesOf(screen(), level, 30, 150), asked);
       }
     }
   }

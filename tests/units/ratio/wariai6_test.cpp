@@ -135,7 +135,10 @@ TEST(Wariai6Questions, PercentagesAreasAndPrices) {
               [](const char* a) { return w6::areaTry(a, 45, 35); });
   expectTries("7 ㎡", {{" 0.21", true}, {" 0.2", false}}, [](const char* a) { return w6::areaTry(a, 7, 3); });
   EXPECT_TRUE(w6::areaTry(" 1000.5", 45, 35).refused);
-  EXPECT_EQ(w6::areaTry(" 1000.5", 45, 35).hint, (std::pair{1000.0, 15750.0}));
+  // Told against the answer as 1000 would be, in the thousandths both are reckoned in: larger.
+  EXPECT_EQ(w6::areaTry(" 1000.5", 45, 35).hint, (std::pair{1000000.0, 15750.0}));
+  EXPECT_TRUE(w6::discountTry(1, " 30000.5", 1700, 2).refused);
+  EXPECT_EQ(w6::discountTry(1, " 30000.5", 1700, 2).hint, (std::pair{3000000.0, 136000.0}));
   // Discounts, cut to hundredths: 1900 yen less 5 割; 1500 less 3 割; 1500 less 35 ％.
   expectTries("1900 less 5割", {{" 950", true}, {" 950.004", true}, {" 950.01", false}, {" 949.99", false}},
               [](const char* a) { return w6::discountTry(1, a, 1900, 5); });
