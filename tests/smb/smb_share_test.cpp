@@ -636,10 +636,17 @@ TEST_F(SmbShare, ThreeClientsFinishingOneStoppedClearingAtOnceLoseAndDoubleNothi
     };
   };
   const auto reader = [] {
-    const std::string outcome = triedUntilDone([] {
-      records::finishStoppedClearings(kFolderOfTheShare, "KA11");
-      records::readUnitBlock(at(), "KA11", records::kPupilsPerClass);
-    });
+    // A screen waits out a share away as well: through smbnetfs a call fails with EIO now and then
+    // while another client changes the folder (about one reader in a hundred here).
+    std::string outcome;
+    for (int tries = 0; tries < 5; ++tries) {
+      outcome = triedUntilDone([] {
+        records::finishStoppedClearings(kFolderOfTheShare, "KA11");
+        records::readUnitBlock(at(), "KA11", records::kPupilsPerClass);
+      });
+      if (outcome != "share away") break;
+      ::usleep(100'000);
+    }
     if (outcome != "done") throw rt::Failure(rt::err::kOther, "reader", outcome);
   };
   const auto tool = [] {
