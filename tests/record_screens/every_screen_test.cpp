@@ -129,7 +129,7 @@ protected:
   static std::string logLine(const std::string& date, const std::string& time, int grade, int classNo, long long runs,
                              long long seconds, char learn, const std::string& title) {
     return date + " " + time + " " + std::to_string(grade) + "年 " + places(classNo, 2) + "組" + places(runs, 5) +
-           "回" + places(school::flooredMinutes(seconds), 4) + "分 / " + std::string(1, learn) + "年 " +
+           "回" + places(school::wholeMinutes(seconds), 4) + "分 / " + std::string(1, learn) + "年 " +
            field(title, 14);
   }
 
@@ -273,7 +273,7 @@ protected:
     for (int k = 1; k <= 3; ++k) c->line(8, 372 - 100 * k, 620, 372 - 100 * k, 1, platform::LineStyle::Dotted);
     put(*c, 10, 0, "[ 記  録 ]  26/04/10", 4);
     const ClassSums sums = classScreenSums(row);
-    put(*c, 0, 12, places(sums.runs, 5) + "回" + places(school::roundedMinutes(sums.seconds), 4) + "分 (0:おわり 補:+-)", 4);
+    put(*c, 0, 12, places(sums.runs, 5) + "回" + places(school::wholeMinutes(sums.seconds), 4) + "分 (0:おわり 補:+-)", 4);
     for (int group = 0; group < 2; ++group) {
       std::array<int, 33> bins{};
       for (int n = group == 0 ? 1 : 21; n <= (group == 0 ? 20 : 49); ++n) ++bins[size_t(pupil(row, n).passedFlags())];
@@ -289,7 +289,7 @@ protected:
     put(*c, 34, 12, "_", 6);
     return c;
   }
-  // The class screen's minutes: one rounding of the summed seconds, as the class table's.
+  // The class screen's minutes, which dropped the remainder of each pupil's seconds.
   static std::vector<Awaited> classScreenAwaited() { return {{"2.9 the class screen's minutes", QRect(7, 12, 4, 1)}}; }
 
   // The assist screen over a screen filled with colour 1, in the class screen's colour 6.
@@ -374,16 +374,16 @@ protected:
       const Figures f = pupil(m.row, n);
       const int i = n - 1;
       put(*c, i / 20 * 26, i % 20 + 2,
-          field(s.displayName(m.grade, m.classNo, n), 9) + places(school::roundedMinutes(f.study), 4) + " " +
+          field(s.displayName(m.grade, m.classNo, n), 9) + places(school::wholeMinutes(f.study), 4) + " " +
               places(f.passes, 2) + " " + places(f.fails, 3) + " " + places(f.best, 3),
           5);
       runs += f.runs();
       seconds += f.study;
     }
     put(*c, 58, 22, "(0:終了)", 5);
-    put(*c, 56, 15, "合計 " + places(runs, 4) + "回", 6);
-    put(*c, 61, 17, places(school::roundedMinutes(seconds), 4) + "分", 6);
-    put(*c, 56, 19, "(" + school::hoursIn(seconds, 2, 2) + " 時間)", 6);
+    put(*c, 55, 15, "合計 " + places(runs, 5) + "回", 6);
+    put(*c, 60, 17, places(school::wholeMinutes(seconds), 5) + "分", 6);
+    put(*c, 55, 19, "(" + school::hoursIn(seconds, 3, 2) + " 時間)", 6);
     return c;
   }
   // Failed runs and bests of three digits, which ran into the next block.
@@ -428,9 +428,9 @@ protected:
       const int x = first ? 20 * n + 18 : 20 * n - 382, base = first ? 212 : 432;
       c->box(x, base, x + 6, base - 6 * f.passes, first ? 2 : 5, platform::kSameAsEdge);
     }
-    put(*c, 60, 2, places(school::roundedMinutes(seconds), 4) + " 分", 6);
-    put(*c, 60, 4, school::hoursIn(seconds, 2, 1) + " 時間", 6);
-    put(*c, 60, 9, places(runs, 4) + " 回", 6);
+    put(*c, 59, 2, places(school::wholeMinutes(seconds), 5) + " 分", 6);
+    put(*c, 59, 4, school::hoursIn(seconds, 3, 1) + " 時間", 6);
+    put(*c, 59, 9, places(runs, 5) + " 回", 6);
     put(*c, 0, 3, "前", 7);
     put(*c, 0, 6, "半", 7);
     put(*c, 0, 15, "後", 2);
@@ -482,7 +482,7 @@ protected:
       }
     }
     const ClassSums sums = classSumsUpTo(page);
-    put(*c, 8, 24, places(sums.runs, 7) + "回 " + places(school::flooredMinutes(sums.seconds), 5) + "分", 4);
+    put(*c, 8, 24, places(sums.runs, 7) + "回 " + places(school::wholeMinutes(sums.seconds), 5) + "分", 4);
     promptAndEnd(*c, ended);
     return c;
   }
@@ -516,10 +516,10 @@ protected:
       if (row <= (page - 1) * 20) continue;
       put(*c, 2, row - (page - 1) * 20 + 1,
           std::to_string(page) + "年 " + field(title(row), 16) + "  " + places(f.passes, 2) + "回 " +
-              places(f.runs(), 3) + "回 " + places(school::flooredMinutes(f.study), 3) + "分 " + field(shownName(n), 10),
+              places(f.runs(), 3) + "回 " + places(school::wholeMinutes(f.study), 3) + "分 " + field(shownName(n), 10),
           6);
     }
-    put(*c, 8, 24, places(runs, 4) + "回 " + places(school::flooredMinutes(seconds), 4) + "分", 4);
+    put(*c, 8, 24, places(runs, 4) + "回 " + places(school::wholeMinutes(seconds), 4) + "分", 4);
     promptAndEnd(*c, ended);
     return c;
   }
@@ -546,11 +546,11 @@ protected:
       seconds += unitSeconds;
       if (row <= (page - 1) * 20) continue;
       put(*c, 2, row - (page - 1) * 20 + 1,
-          field(title(row), 16) + " " + places(unitRuns, 5) + "回  " + places(school::roundedMinutes(unitSeconds), 5) + "分",
+          field(title(row), 16) + " " + places(unitRuns, 5) + "回  " + places(school::wholeMinutes(unitSeconds), 5) + "分",
           6);
     }
     put(*c, 0, 24,
-        "累計" + places(runs, 6) + "回" + places(school::roundedMinutes(seconds), 6) + "分" +
+        "累計" + places(runs, 6) + "回" + places(school::wholeMinutes(seconds), 6) + "分" +
             school::hoursIn(seconds, 4, 1) + "時間",
         4);
     promptAndEnd(*c, ended);
@@ -585,8 +585,8 @@ protected:
     return sums;
   }
   std::string areaTotalLine(long long runs, long long seconds) const {
-    return places(runs, 9) + "回" + places(school::roundedMinutes(seconds), 8) + "分" +
-           places(school::roundedHours(seconds), 5) + "時間";
+    return places(runs, 9) + "回" + places(school::wholeMinutes(seconds), 8) + "分" +
+           places(school::wholeHours(seconds), 5) + "時間";
   }
   void areaHeading(platform::Canvas& c, int page, const std::string& columns) const {
     box0s(c, 0, 1, 2, 1);
@@ -623,7 +623,7 @@ protected:
       sums += one;
       if (!c) continue;
       box0(*c, 10 + (k - 1) * 3, y, 8, 1);
-      put(*c, 10 + (k - 1) * 3, y, places(school::flooredHours(one.seconds), 3), k % 2 + 5);
+      put(*c, 10 + (k - 1) * 3, y, places(school::wholeHours(one.seconds), 3), k % 2 + 5);
     }
     return sums;
   }
@@ -643,7 +643,7 @@ protected:
                           all += grade;
                           if (!shown) continue;
                           put(c, 14 + (g - 1) * 9, y, places(grade.passes, 5), 7);
-                          put(c, 19 + (g - 1) * 9, y, places(school::flooredHours(grade.seconds), 3), 6);
+                          put(c, 19 + (g - 1) * 9, y, places(school::wholeHours(grade.seconds), 3), 6);
                         }
                         return all;
                       });
@@ -1046,7 +1046,7 @@ void EveryScreen::playTheTeachersSide() {
       std::string figures;
       for (int row : rows) {
         const Figures f = pupil(row, n);
-        figures += "," + std::to_string(school::roundedMinutes(f.study)) + "," + std::to_string(f.passes) + "," +
+        figures += "," + std::to_string(school::wholeMinutes(f.study)) + "," + std::to_string(f.passes) + "," +
                    std::to_string(f.fails) + "," + std::to_string(f.best);
       }
       std::string stored = s.nameOf(3, 10, n);
