@@ -15,11 +15,9 @@
 #include <array>
 #include <deque>
 #include <fstream>
-#include <iostream>
 #include <memory>
 #include <functional>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -129,7 +127,7 @@ protected:
   static std::string logLine(const std::string& date, const std::string& time, int grade, int classNo, long long runs,
                              long long seconds, char learn, const std::string& title) {
     return date + " " + time + " " + std::to_string(grade) + "年 " + places(classNo, 2) + "組" + places(runs, 5) +
-           "回" + places(school::flooredMinutes(seconds), 4) + "分 / " + std::string(1, learn) + "年 " +
+           "回" + places(school::wholeMinutes(seconds), 4) + "分 / " + std::string(1, learn) + "年 " +
            field(title, 14);
   }
 
@@ -150,9 +148,8 @@ protected:
       }
       current_ = step.what;
       w.keepScreen("every-screen/" + current_);
-      typeInstead_.reset();
       if (step.look) step.look();
-      host.type(typeInstead_ ? *typeInstead_ : step.keys);
+      host.type(step.keys);
       steps_.pop_front();
     });
     try {
@@ -166,8 +163,6 @@ protected:
     steps_.clear();
   }
   std::string current_ = "the start";
-  // Keys a step's look chose instead of the step's own (where an awaited fault leads elsewhere).
-  std::optional<std::string> typeInstead_;
   // The class screen, called from the pupil-number prompt of a lesson (a cleared screen here).
   void lesson() {
     screen().color(7, 0);
@@ -208,22 +203,9 @@ protected:
   std::string row(int r) { return screen().rowText(r); }
   bool shows(int r, const std::string& t) { return row(r).find(t) != std::string::npos; }
 
-  // The faults a teacher met that another branch mends (issue 80, the list of what a teacher met) are
-  // awaited: the test holds the screens to what they are to be, but for the cells of an awaited fault,
-  // and says which it saw. With `mended_` (the test that is to be enabled once they are mended) nothing
-  // is left out.
-  bool mended_ = false;
-  std::set<std::string> awaitedSeen_;
-  // Whether a check is left out because it meets an awaited fault, which is then noted as seen.
-  bool awaitedInstead(const std::string& fault, bool met) {
-    if (mended_ || !met) return false;
-    awaitedSeen_.insert(fault);
-    return true;
-  }
-  // The screen shown held against `want`, but in the cells of awaited faults.
-  void expectScreen(const platform::Canvas& want, std::vector<Awaited> awaited = {}) {
-    if (mended_) awaited.clear();
-    const std::string diff = screenDifferences(screen(), want, awaited, awaitedSeen_);
+  // The screen shown held against `want`, the screen to see.
+  void expectScreen(const platform::Canvas& want) {
+    const std::string diff = screenDifferences(screen(), want);
     if (!diff.empty()) {
       ADD_FAILURE() << "at \"" << current_ << "\":\n" << diff;
       w.keepScreen("every-screen/shown " + current_);
@@ -232,7 +214,7 @@ protected:
     }
     screen().forgetReach();
   }
-  void expectScreen(const Screen& want, std::vector<Awaited> awaited = {}) { expectScreen(*want, std::move(awaited)); }
+  void expectScreen(const Screen& want) { expectScreen(*want); }
 
   school::School s;
   Mirror m;
@@ -273,7 +255,7 @@ protected:
     for (int k = 1; k <= 3; ++k) c->line(8, 372 - 100 * k, 620, 372 - 100 * k, 1, platform::LineStyle::Dotted);
     put(*c, 10, 0, "[ 記  録 ]  26/04/10", 4);
     const ClassSums sums = classScreenSums(row);
-    put(*c, 0, 12, places(sums.runs, 5) + "回" + places(school::roundedMinutes(sums.seconds), 4) + "分 (0:おわり 補:+-)", 4);
+    put(*c, 0, 12, places(sums.runs, 5) + "回" + places(school::wholeMinutes(sums.seconds), 4) + "分 (0:おわり 補:+-)", 4);
     for (int group = 0; group < 2; ++group) {
       std::array<int, 33> bins{};
       for (int n = group == 0 ? 1 : 21; n <= (group == 0 ? 20 : 49); ++n) ++bins[size_t(pupil(row, n).passedFlags())];
@@ -289,9 +271,6 @@ protected:
     put(*c, 34, 12, "_", 6);
     return c;
   }
-  // The class screen's minutes: one rounding of the summed seconds, as the class table's.
-  static std::vector<Awaited> classScreenAwaited() { return {{"2.9 the class screen's minutes", QRect(7, 12, 4, 1)}}; }
-
   // The assist screen over a screen filled with colour 1, in the class screen's colour 6.
   static Screen assistScreen() {
     Screen c = drillCanvas();
@@ -325,10 +304,6 @@ protected:
     for (int i = 0; i < 5; ++i) put(*c, 1, 4 + i, rows[i], 5);
     if (m.refusal) markAt(*c, m.refusal->first, m.refusal->second, "－", 6);
     return c;
-  }
-  std::vector<Awaited> menuAwaited() const {
-    if (!m.refusal) return {};
-    return {{"2.7 the refusal mark of a header step", QRect(m.refusal->first, m.refusal->second, 2, 1)}};
   }
   static const std::vector<std::string>& subRows(int menu) {
     static const std::vector<std::vector<std::string>> rows = {
@@ -374,23 +349,17 @@ protected:
       const Figures f = pupil(m.row, n);
       const int i = n - 1;
       put(*c, i / 20 * 26, i % 20 + 2,
-          field(s.displayName(m.grade, m.classNo, n), 9) + places(school::roundedMinutes(f.study), 4) + " " +
+          field(s.displayName(m.grade, m.classNo, n), 9) + places(school::wholeMinutes(f.study), 4) + " " +
               places(f.passes, 2) + " " + places(f.fails, 3) + " " + places(f.best, 3),
           5);
       runs += f.runs();
       seconds += f.study;
     }
     put(*c, 58, 22, "(0:終了)", 5);
-    put(*c, 56, 15, "合計 " + places(runs, 4) + "回", 6);
-    put(*c, 61, 17, places(school::roundedMinutes(seconds), 4) + "分", 6);
-    put(*c, 56, 19, "(" + school::hoursIn(seconds, 2, 2) + " 時間)", 6);
+    put(*c, 55, 15, "合計 " + places(runs, 5) + "回", 6);
+    put(*c, 60, 17, places(school::wholeMinutes(seconds), 5) + "分", 6);
+    put(*c, 55, 19, "(" + school::hoursIn(seconds, 3, 2) + " 時間)", 6);
     return c;
-  }
-  // Failed runs and bests of three digits, which ran into the next block.
-  static std::vector<Awaited> classTableAwaited() {
-    std::vector<Awaited> a;
-    for (int b = 0; b < 3; ++b) a.push_back({"2.5 three-digit figures of the class table", QRect(26 * b + 16, 1, 10, 21)});
-    return a;
   }
 
   // The pass flags of every exercise and the best of each pupil, two blocks under their rulers.
@@ -428,9 +397,9 @@ protected:
       const int x = first ? 20 * n + 18 : 20 * n - 382, base = first ? 212 : 432;
       c->box(x, base, x + 6, base - 6 * f.passes, first ? 2 : 5, platform::kSameAsEdge);
     }
-    put(*c, 60, 2, places(school::roundedMinutes(seconds), 4) + " 分", 6);
-    put(*c, 60, 4, school::hoursIn(seconds, 2, 1) + " 時間", 6);
-    put(*c, 60, 9, places(runs, 4) + " 回", 6);
+    put(*c, 59, 2, places(school::wholeMinutes(seconds), 5) + " 分", 6);
+    put(*c, 59, 4, school::hoursIn(seconds, 3, 1) + " 時間", 6);
+    put(*c, 59, 9, places(runs, 5) + " 回", 6);
     put(*c, 0, 3, "前", 7);
     put(*c, 0, 6, "半", 7);
     put(*c, 0, 15, "後", 2);
@@ -482,7 +451,7 @@ protected:
       }
     }
     const ClassSums sums = classSumsUpTo(page);
-    put(*c, 8, 24, places(sums.runs, 7) + "回 " + places(school::flooredMinutes(sums.seconds), 5) + "分", 4);
+    put(*c, 8, 24, places(sums.runs, 7) + "回 " + places(school::wholeMinutes(sums.seconds), 5) + "分", 4);
     promptAndEnd(*c, ended);
     return c;
   }
@@ -516,10 +485,10 @@ protected:
       if (row <= (page - 1) * 20) continue;
       put(*c, 2, row - (page - 1) * 20 + 1,
           std::to_string(page) + "年 " + field(title(row), 16) + "  " + places(f.passes, 2) + "回 " +
-              places(f.runs(), 3) + "回 " + places(school::flooredMinutes(f.study), 3) + "分 " + field(shownName(n), 10),
+              places(f.runs(), 3) + "回 " + places(school::wholeMinutes(f.study), 3) + "分 " + field(shownName(n), 10),
           6);
     }
-    put(*c, 8, 24, places(runs, 4) + "回 " + places(school::flooredMinutes(seconds), 4) + "分", 4);
+    put(*c, 8, 24, places(runs, 4) + "回 " + places(school::wholeMinutes(seconds), 4) + "分", 4);
     promptAndEnd(*c, ended);
     return c;
   }
@@ -546,11 +515,11 @@ protected:
       seconds += unitSeconds;
       if (row <= (page - 1) * 20) continue;
       put(*c, 2, row - (page - 1) * 20 + 1,
-          field(title(row), 16) + " " + places(unitRuns, 5) + "回  " + places(school::roundedMinutes(unitSeconds), 5) + "分",
+          field(title(row), 16) + " " + places(unitRuns, 5) + "回  " + places(school::wholeMinutes(unitSeconds), 5) + "分",
           6);
     }
     put(*c, 0, 24,
-        "累計" + places(runs, 6) + "回" + places(school::roundedMinutes(seconds), 6) + "分" +
+        "累計" + places(runs, 6) + "回" + places(school::wholeMinutes(seconds), 6) + "分" +
             school::hoursIn(seconds, 4, 1) + "時間",
         4);
     promptAndEnd(*c, ended);
@@ -585,8 +554,8 @@ protected:
     return sums;
   }
   std::string areaTotalLine(long long runs, long long seconds) const {
-    return places(runs, 9) + "回" + places(school::roundedMinutes(seconds), 8) + "分" +
-           places(school::roundedHours(seconds), 5) + "時間";
+    return places(runs, 9) + "回" + places(school::wholeMinutes(seconds), 8) + "分" +
+           places(school::wholeHours(seconds), 5) + "時間";
   }
   void areaHeading(platform::Canvas& c, int page, const std::string& columns) const {
     box0s(c, 0, 1, 2, 1);
@@ -623,7 +592,7 @@ protected:
       sums += one;
       if (!c) continue;
       box0(*c, 10 + (k - 1) * 3, y, 8, 1);
-      put(*c, 10 + (k - 1) * 3, y, places(school::flooredHours(one.seconds), 3), k % 2 + 5);
+      put(*c, 10 + (k - 1) * 3, y, places(school::wholeHours(one.seconds), 3), k % 2 + 5);
     }
     return sums;
   }
@@ -643,20 +612,10 @@ protected:
                           all += grade;
                           if (!shown) continue;
                           put(c, 14 + (g - 1) * 9, y, places(grade.passes, 5), 7);
-                          put(c, 19 + (g - 1) * 9, y, places(school::flooredHours(grade.seconds), 3), 6);
+                          put(c, 19 + (g - 1) * 9, y, places(school::wholeHours(grade.seconds), 3), 6);
                         }
                         return all;
                       });
-  }
-  // The unit whose file ends inside a class's block, on its page and the pages after it.
-  std::vector<Awaited> cutFileAwaited(int page, bool school) const {
-    const int cutPage = (school::kCutRow - 1) / 20 + 1, y = (school::kCutRow - 1) % 20 + 2;
-    std::vector<Awaited> a;
-    const std::string fault = "2.10 a class whose unit file ends inside its block";
-    if (page == cutPage)
-      a.push_back({fault, school ? QRect(14 + (school::kGrade - 1) * 9, y, 9, 1) : QRect(10 + (school::kCutClass - 1) * 3, y, 3, 1)});
-    if (page >= cutPage) a.push_back({fault, QRect(0, 24, 30, 1)});
-    return a;
   }
 
   // --- The correction editor: a copy of the class's flags and bests, one pupil shown at a time with
@@ -743,8 +702,6 @@ protected:
     put(*c, 6 + edExercise_, 17, " ^ ", 6);
     return c;
   }
-  // The file the editor names: its grade and class, then the file it opens.
-  static std::vector<Awaited> editorAwaited() { return {{"2.4 the editor's file line", QRect(7, 12, 93, 1)}}; }
   void editorSteps() {
     const auto keys = [](const std::string& k, int n) {
       std::string all;
@@ -768,7 +725,7 @@ protected:
       at("the editor, then " + std::to_string(i + 1) + ". keys", [this] { return atEditor(); },
          [this, i, k = groups[i]] {
            if (i == 0) openEditor();
-           expectScreen(editor(), editorAwaited());
+           expectScreen(editor());
            for (char ch : k) editKey(ch);
            if (k == "5") saveEdits();
          },
@@ -867,8 +824,6 @@ protected:
     put(*c, 6, 20, kConfirm, 6);
     return c;
   }
-  // What moves with one unit's clearing: every class's records of the unit.
-  static std::vector<Awaited> clearUnitAwaited() { return {{"2.3 the one unit's clearing says what moves", QRect(2, 13, 98, 2)}}; }
   Screen clearAll(bool allUnits) const {
     Screen c = choices(false, allUnits ? 3 : 2);
     put(*c, 2, 12, std::string(allUnits ? "全部" : "単元") + " 消去", 7);
@@ -887,7 +842,6 @@ protected:
     put(*c, 6, 20, kConfirm, 6);
     return c;
   }
-  static std::vector<Awaited> clearNamesAwaited() { return {{"2.6 the names' clearing names itself", QRect(2, 12, 20, 1)}}; }
   // A unit's files moved to the backup folder: the diagnosis file with JYOU31's records.
   void moveUnit(int row) {
     const auto f = s.units.find(code(row));
@@ -920,7 +874,6 @@ protected:
     put(*c, 30, 12, "_", prompt ? 7 : 5);
     return c;
   }
-  static std::vector<Awaited> sheetAwaited() { return {{"2.2 the sheet names its pupil", QRect(9, 11, 20, 1)}}; }
 
   // --- The header keys: what each does to the mirror (the grade, class, learning grade and unit
   // stepped from the menu's copies, a step out of range refused with its end mark).
@@ -977,21 +930,19 @@ protected:
   // The six pages of a totals screen, each left with its own key, and the end mark after the last,
   // left with `endKey`.
   void totalsPages(const std::string& what, const std::function<bool(int page)>& atPage,
-                   const std::function<Screen(int page, bool ended)>& want,
-                   const std::function<std::vector<Awaited>(int page)>& awaited, const std::vector<std::string>& keys,
+                   const std::function<Screen(int page, bool ended)>& want, const std::vector<std::string>& keys,
                    const std::string& endKey) {
-    const auto awaitedOn = [awaited](int page) { return awaited ? awaited(page) : std::vector<Awaited>{}; };
     for (int page = 1; page <= 6; ++page)
       at(what + ", page " + std::to_string(page), [this, atPage, page] { return atPage(page) && shows(24, "：次"); },
-         [this, want, awaitedOn, page] { expectScreen(want(page, false), awaitedOn(page)); }, keys[size_t(page - 1)]);
+         [this, want, page] { expectScreen(want(page, false)); }, keys[size_t(page - 1)]);
     at(what + "' end", [this] { return screen().cellAt(41, 24).color == 2; },
-       [this, want, awaitedOn] { expectScreen(want(6, true), awaitedOn(6)); }, endKey);
+       [this, want] { expectScreen(want(6, true)); }, endKey);
   }
   // A key at the main menu: nothing starts, the header keys act on it.
   void mainKey(const std::string& what, const std::string& k) {
     at("the main menu, then " + what, [this] { return atMainMenu(); },
        [this, k] {
-         expectScreen(mainMenu(), menuAwaited());
+         expectScreen(mainMenu());
          headerKey(k);
        },
        k);
@@ -1001,7 +952,7 @@ protected:
   void chooseIn(int menu, const std::string& k, std::function<void()> also = {}) {
     at("the main menu, then [" + std::to_string(menu) + "]", [this] { return atMainMenu(); },
        [this, also] {
-         expectScreen(mainMenu(), menuAwaited());
+         expectScreen(mainMenu());
          if (also) also();
          m.refusal.reset();
        },
@@ -1041,22 +992,16 @@ void EveryScreen::playTheTeachersSide() {
     for (int row : rows)
       for (const char* f : {" 分", " 正", " 誤", " 試"}) want += "," + code(row) + f;
     want += "\r\n";
-    std::string before = want;  // the names as the file holds them, blanks of full width kept
     for (int n = 1; n <= school::kPupils; ++n) {
       std::string figures;
       for (int row : rows) {
         const Figures f = pupil(row, n);
-        figures += "," + std::to_string(school::roundedMinutes(f.study)) + "," + std::to_string(f.passes) + "," +
+        figures += "," + std::to_string(school::wholeMinutes(f.study)) + "," + std::to_string(f.passes) + "," +
                    std::to_string(f.fails) + "," + std::to_string(f.best);
       }
-      std::string stored = s.nameOf(3, 10, n);
-      stored.erase(0, stored.find_first_not_of(' '));
-      stored.erase(stored.find_last_not_of(' ') + 1);
       want += std::to_string(n) + "," + school::trimmed(s.nameOf(3, 10, n)) + figures + "\r\n";
-      before += std::to_string(n) + "," + stored + figures + "\r\n";
     }
-    if (!awaitedInstead("2.11 the CSV's names as the screens show them", out.str() == before && before != want))
-      expectSameLines(out.str(), want);
+    expectSameLines(out.str(), want);
   }
 
   // The personal diagnosis sheet of JYOU31 ("98" at its pupil-number prompt): a pupil's sheet, its
@@ -1080,13 +1025,13 @@ void EveryScreen::playTheTeachersSide() {
        "2\r");
     at("the sheet of pupil 2", [=] { return atSheet(true); },
        [&, this] {
-         expectScreen(sheet(2, true), sheetAwaited());
+         expectScreen(sheet(2, true));
          w.host.printPdfPath = pdf.toStdString();
        },
        "+\r");
     at("the sheet of pupil 2 after its printing", [=] { return atSheet(false); },
-       [this] { expectScreen(sheet(2, false), sheetAwaited()); }, "4\r");
-    at("the sheet of pupil 4", [=] { return atSheet(true); }, [this] { expectScreen(sheet(4, true), sheetAwaited()); },
+       [this] { expectScreen(sheet(2, false)); }, "4\r");
+    at("the sheet of pupil 4", [=] { return atSheet(true); }, [this] { expectScreen(sheet(4, true)); },
        "50\r");
     screen().color(7, 0);
     screen().cls();
@@ -1100,8 +1045,7 @@ void EveryScreen::playTheTeachersSide() {
       for (int k = 1; k <= 9; ++k) grid += " " + std::string(1, char(r[(t - 2) * 10 + k - 1]));
     }
     EXPECT_TRUE(text.contains(QString::fromStdString(grid))) << text.toStdString();
-    if (!awaitedInstead("2.2 the sheet names its pupil", text.contains("2 番 [] (17/32)")))
-      EXPECT_TRUE(text.contains("2 番[あいうえおかきく] (17/32)")) << text.toStdString();
+    EXPECT_TRUE(text.contains("2 番[あいうえおかきく] (17/32)")) << text.toStdString();
     ss.CUR_UNIT_CODE = code(opening);
   }
 
@@ -1111,7 +1055,7 @@ void EveryScreen::playTheTeachersSide() {
     const std::string again = second == "x" ? " again" : "";
     at("the class screen" + again, atClassScreen,
        [&] {
-         expectScreen(classScreen(opening), classScreenAwaited());
+         expectScreen(classScreen(opening));
          noteLogTime();
        },
        "+-\r");
@@ -1153,7 +1097,7 @@ void EveryScreen::playTheTeachersSide() {
   // the header never sees; the pass table reads the records again while it stands.
   chooseIn(1, "1");
   at("the class table", [this] { return shows(22, "(0:終了)"); },
-     [&] { expectScreen(classTable(), classTableAwaited()); }, kUpKey);
+     [&] { expectScreen(classTable()); }, kUpKey);
   chooseIn(1, "2");
   at("the pass table", [this] { return shows(25, "(0:終了)"); },
      [&] {
@@ -1182,7 +1126,7 @@ void EveryScreen::playTheTeachersSide() {
   const std::vector<std::string> pageKeys = {kDownKey, "\r", "a", kEsc, " ", "z"};
   totalsPages(
       "the number totals", [this](int page) { return shows(1, " " + std::to_string(page) + " 年生の学習"); },
-      [this](int page, bool ended) { return numberTotals(page, ended); }, {}, pageKeys, "z");
+      [this](int page, bool ended) { return numberTotals(page, ended); }, pageKeys, "z");
 
 
   // [3] (1) the correction editor: the cursors to their ends and past them, each edit key, a key that
@@ -1194,13 +1138,13 @@ void EveryScreen::playTheTeachersSide() {
   at("the editor again", [this] { return atEditor(); },
      [this] {
        openEditor();
-       expectScreen(editor(), editorAwaited());
+       expectScreen(editor());
      },
      "*");
   at("the editor with every flag of pupil 1 set", [this] { return atEditor(); },
      [this] {
        edits_[1].flags = std::string(32, '1');
-       expectScreen(editor(), editorAwaited());
+       expectScreen(editor());
      },
      "0");
 
@@ -1217,25 +1161,18 @@ void EveryScreen::playTheTeachersSide() {
      "50\r");
   at("a number outside the class refused", [=, this] { return atPupilField() && shows(0, "番号は"); },
      [this] { expectScreen(pupilTotalsAsking("50")); }, kEsc);
-  at("Esc leaves the personal totals", [=, this] { return atMainMenu() || atPupilField(); },
-     [this] {
-       if (atMainMenu()) return;
-       if (!awaitedInstead("2.8 Esc at the personal totals", true))
-         ADD_FAILURE() << "Esc at the personal totals' number did not leave them";
-       typeInstead_ = "0\r";
-     },
-     "");
+  // Esc leaves them: the main menu is next.
   chooseIn(2, "1");
   at("the personal totals' number again", atPupilField, [this] { expectScreen(pupilTotalsAsking()); }, "7\r");
   const std::vector<std::string> keys = {kDownKey, "\r", "a", kEsc, kUpKey, "z"};
   totalsPages(
       "the personal totals", [this](int page) { return screen().textAt(2, 2, 3) == std::to_string(page) + "年"; },
-      [this](int page, bool ended) { return pupilTotals(7, page, ended); }, {}, keys, "z");
+      [this](int page, bool ended) { return pupilTotals(7, page, ended); }, keys, "z");
 
   chooseIn(2, "2");
   totalsPages(
       "the class totals", [this](int page) { return shows(0, " " + std::to_string(page) + " 年の学習"); },
-      [this](int page, bool ended) { return classTotals(page, ended); }, {}, keys, kDownKey);
+      [this](int page, bool ended) { return classTotals(page, ended); }, keys, kDownKey);
   chooseIn(2, "2");
   at("the class totals again, page 1", [this] { return shows(0, " 1 年の学習") && shows(24, "：次"); },
      [this] { expectScreen(classTotals(1, false)); }, "\r");
@@ -1245,14 +1182,12 @@ void EveryScreen::playTheTeachersSide() {
   chooseIn(2, "3");
   totalsPages(
       "the grade totals", [this](int page) { return shows(1, " " + std::to_string(page) + "年の学習  1  2"); },
-      [this](int page, bool ended) { return gradeTotals(page, ended); },
-      [this](int page) { return cutFileAwaited(page, false); }, keys, "z");
+      [this](int page, bool ended) { return gradeTotals(page, ended); }, keys, "z");
 
   chooseIn(2, "4");
   totalsPages(
       "the school totals", [this](int page) { return shows(1, " " + std::to_string(page) + "年の学習         1年"); },
-      [this](int page, bool ended) { return schoolTotals(page, ended); },
-      [this](int page) { return cutFileAwaited(page, true); }, keys, "z");
+      [this](int page, bool ended) { return schoolTotals(page, ended); }, keys, "z");
 
   // [4] the views: the class log ten lines a page, left with an arrow that the header takes; the unit
   // table a grade page at a time, held at its ends; the names of the classes around, beyond the
@@ -1362,7 +1297,7 @@ void EveryScreen::playTheTeachersSide() {
   at("the clearing choices, then one unit", [=] { return atChoices(false); }, [this] { expectScreen(choices(false)); }, "1");
   at("one unit's clearing, cancelled", atConfirm,
      [this] {
-       expectScreen(clearUnit(), clearUnitAwaited());
+       expectScreen(clearUnit());
        headerKey(kUpKey);
      },
      kUpKey);
@@ -1372,7 +1307,7 @@ void EveryScreen::playTheTeachersSide() {
      [this] { expectScreen(choices(false)); }, "1");
   at("one unit's clearing", atConfirm,
      [this] {
-       expectScreen(clearUnit(), clearUnitAwaited());
+       expectScreen(clearUnit());
        moveUnit(m.row);
        m.clearKind = "単元";
      },
@@ -1393,7 +1328,7 @@ void EveryScreen::playTheTeachersSide() {
   Bytes namesCleared;
   at("the names' clearing", atConfirm,
      [&, this] {
-       expectScreen(clearNames(), clearNamesAwaited());
+       expectScreen(clearNames());
        namesCleared = s.names;
      },
      "5");
@@ -1408,7 +1343,7 @@ void EveryScreen::playTheTeachersSide() {
      },
      "5");
 
-  at("the main menu at the end", [this] { return atMainMenu(); }, [this] { expectScreen(mainMenu(), menuAwaited()); },
+  at("the main menu at the end", [this] { return atMainMenu(); }, [this] { expectScreen(mainMenu()); },
      "0");
   lesson();
   EXPECT_EQ(screen().viewSize(), QSize(640, 480));
@@ -1426,18 +1361,9 @@ void EveryScreen::playTheTeachersSide() {
   for (const std::string& time : logTimes)
     log.push_back(logLine("26/04/10", time, 3, 10, lessonSums.runs, lessonSums.seconds, '5', title(opening)));
   EXPECT_EQ(readBytes(qx() / "REC" / "3N10.txt"), school::School::textFile(log));
-  for (const std::string& fault : awaitedSeen_) std::cout << "awaited: " << fault << "\n";
 }
 
 TEST_F(EveryScreen, TheTeachersSideAsATeacherPlaysIt) { playTheTeachersSide(); }
-
-// To be enabled when the faults a teacher met (issue 80) are mended: the same play with no cell and
-// no check left out.
-TEST_F(EveryScreen, DISABLED_TheTeachersSideWithEveryFaultMended) {
-  mended_ = true;
-  playTheTeachersSide();
-  EXPECT_TRUE(awaitedSeen_.empty());
-}
 
 
 }  // namespace

@@ -92,18 +92,16 @@ inline std::string places(long long v, int n) {
   if (int(digits.size()) > n) return "%" + digits;
   return std::string(size_t(n) - digits.size(), ' ') + digits;
 }
-// A number of seconds brought to whole minutes, hours or their decimals as a mask's field rounds
-// them (half up); and whole minutes or hours with the remainder dropped.
-inline long long roundedMinutes(long long s) { return (s + 30) / 60; }
-inline long long flooredMinutes(long long s) { return s / 60; }
-inline long long roundedHours(long long s) { return (s + 1800) / 3600; }
-inline long long flooredHours(long long s) { return s / 3600; }
+// A number of seconds brought to whole minutes, hours or their decimals: one rounding of the sum, the
+// remainder dropped.
+inline long long wholeMinutes(long long s) { return s / 60; }
+inline long long wholeHours(long long s) { return s / 3600; }
 // Hours of a number of seconds in a field of intPlaces places before the point and `decimals` after
-// it, rounded half up.
+// it, the remainder dropped.
 inline std::string hoursIn(long long s, int intPlaces, int decimals) {
   long long scale = 1;
   for (int i = 0; i < decimals; ++i) scale *= 10;
-  const long long units = (s * scale + 1800) / 3600;
+  const long long units = s * scale / 3600;
   std::string text = std::to_string(units / scale);
   if (decimals > 0) {
     const std::string frac = std::to_string(units % scale);
@@ -192,8 +190,8 @@ inline Bytes madeRecord(int row, int64_t record) {
 }
 
 // The hand-made records of the tables' class in the tables' unit: 49 pupils with figures of their
-// own and the block's spare record. Their seconds are 60 * 3n + 40, so that every row's minutes round
-// up and the rounded rows add up to more than the rounded sum; pupils 1..7 have the passes where the
+// own and the block's spare record. Their seconds are 60 * 3n + 40, so that every row drops 40 seconds
+// and the rows' whole minutes add up to less than the sum's; pupils 1..7 have the passes where the
 // colours of the pass digits change; 20 and 21 three-digit failed runs and bests; 33 is damaged
 // (every byte 0xFF), 41 holds 32767 in its run-count word (32 passes, 767 failed runs held at 765);
 // 49 never worked.

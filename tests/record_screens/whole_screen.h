@@ -5,8 +5,7 @@
 // cell's text and colour and every pixel of the view must be the same on both. Text paints no
 // background, so a text left from the screen or the page before, written over or not, shows in the
 // pixels where the cells may read right; what the program drew past the view (Surface::reach) is
-// off the window. Cells of a known fault that another change mends (`Awaited`) are left out of the
-// comparison while it is awaited, and the test says that it saw it.
+// off the window.
 #include <QImage>
 #include <QRect>
 #include <algorithm>
@@ -57,24 +56,11 @@ inline void box0s(platform::Canvas& c, int col, int row, int width, int colour) 
   c.boxBy(col * c.cellWidth() - 1, row * c.cellHeight(), width * 8, 16, colour, platform::kSameAsEdge);
 }
 
-// A known fault whose cells are left out: `cells` (columns and rows) of the screen.
-struct Awaited {
-  std::string fault;
-  QRect cells;
-};
-
 // What differs between the screen shown and the screen to see, as a reader finds it: the rows whose
-// text or colours differ, and where pixels differ. Empty when they are the same outside the awaited
-// cells; `seen` collects the awaited faults whose cells did differ.
-inline std::string screenDifferences(const platform::Canvas& shown, const platform::Canvas& want,
-                                     const std::vector<Awaited>& awaited, std::set<std::string>& seen) {
+// text or colours differ, and where pixels differ. Empty when they are the same.
+inline std::string screenDifferences(const platform::Canvas& shown, const platform::Canvas& want) {
   const int cols = want.columns(), rows = want.rows();
-  const int cw = want.cellWidth(), ch = want.cellHeight();
-  const auto awaitedAt = [&](int col, int row) -> const Awaited* {
-    for (const Awaited& a : awaited)
-      if (a.cells.contains(col, row)) return &a;
-    return nullptr;
-  };
+  const int ch = want.cellHeight();
   std::ostringstream out;
   int reported = 0;
   std::vector<bool> rowDiffers(size_t(rows + 1), false);
@@ -86,10 +72,6 @@ inline std::string screenDifferences(const platform::Canvas& shown, const platfo
       const platform::Cell& b = want.cellAt(c, r);
       const bool same = a.ch == b.ch && a.continuation == b.continuation && (a.ch.empty() || a.color == b.color);
       if (same) continue;
-      if (const Awaited* w = awaitedAt(c, r)) {
-        seen.insert(w->fault);
-        continue;
-      }
       rowDiffers[size_t(r)] = true;
       if (a.ch != b.ch || a.continuation != b.continuation) text = true;
       else colours << " (" << c << ") \"" << a.ch << "\" in " << a.color << ", not " << b.color << ";";
@@ -112,11 +94,7 @@ inline std::string screenDifferences(const platform::Canvas& shown, const platfo
     if (std::equal(ra, ra + view.width(), rb)) continue;
     for (int x = 0; x < view.width(); ++x) {
       if (ra[x] == rb[x]) continue;
-      const int col = x / cw, row = y / ch;
-      if (const Awaited* w = awaitedAt(col, row)) {
-        seen.insert(w->fault);
-        continue;
-      }
+      const int row = y / ch;
       if (row <= rows && rowDiffers[size_t(std::min(row, rows))]) continue;
       ++count;
       box = box.united(QRect(x, y, 1, 1));
