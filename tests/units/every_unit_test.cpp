@@ -77,6 +77,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <functional>
 #include <iomanip>
 #include <map>
@@ -688,11 +689,26 @@ private:
     if (newQuestion_) newPartAtTheAnswer(builtBefore_);
     std::map<std::pair<int, int>, int> marks, under;
     std::set<uint32_t> reportedNow;  // a mark is told once, as it is first found standing
+    // Only what was drawn in a period of an answer not yet looked at, or at a new question in one
+    // of the question before, can be told below: pixels drawn before the first such period, and
+    // lines that hold none, are passed over (most of the screen, at most answers).
+    uint32_t first = std::numeric_limits<uint32_t>::max();
+    for (size_t i = 0; i < periods_.size(); ++i)
+      if (const Period& p = periods_[i];
+          (p.answer > checkedUpTo_ && p.answer < answer_) || (newQuestion_ && p.question == question_ - 1)) {
+        first = base_ + uint32_t(i);
+        break;
+      }
     for (int y = 0; y < 480; ++y) {
       const uint32_t* row = s_.drawnRow(y);
       const QRgb* px = reinterpret_cast<const QRgb*>(now.constScanLine(y));
-      for (int x = 0; x < 640; ++x) {
-        if (px[x] == black || inMessageArea(x, y)) continue;
+      // The message area is the marks' own: on its rows the line ends where it begins.
+      const int end = y <= kMessageArea.bottom() ? kMessageArea.left() : 640;
+      uint32_t latest = 0;
+      for (int x = 0; x < end; ++x) latest = std::max(latest, row[x]);
+      if (latest < first) continue;
+      for (int x = 0; x < end; ++x) {
+        if (row[x] < first || px[x] == black) continue;
         const Period* p = periodOf(row[x]);
         if (!p || p->answer >= answer_ || byClock(row[x], x, y)) continue;
         const size_t cell = size_t(y / 33 * kCols + x / 16);
@@ -1586,6 +1602,10 @@ private:
     for (int y = in.top(); y <= in.bottom(); ++y) {
       const QRgb* was = reinterpret_cast<const QRgb*>(atKeys_.constScanLine(y));
       const QRgb* took = reinterpret_cast<const QRgb*>(taken_.constScanLine(y));
+      // A line the keys left as it was, where no input of this answer took anything away before, holds
+      // nothing to note: most lines, most tries.
+      if (!deviceLines_[size_t(y)] && std::memcmp(was + in.left(), took + in.left(), size_t(in.width()) * sizeof(QRgb)) == 0)
+        continue;
       const QRgb* first = reinterpret_cast<const QRgb*>(asked_.constScanLine(y));
       const QRgb* is = reinterpret_cast<const QRgb*>(now.constScanLine(y));
       for (int x = in.left(); x <= in.right(); ++x) {
