@@ -362,6 +362,13 @@ private:
 
 class Drills : public UnitTest {
 protected:
+  // Exercise 1 with a limit of 20 seconds, passed so far.
+  void startWithLimit() {
+    v.EXERCISE_NO = 1;
+    v.TIME_LIMIT = 20;
+    v.RESULT = "合";
+    v.NEXT_ACTION.clear();
+  }
   units::kit::Step askSeven() {
     units::kit::Field field;
     field.expect(7, 10, 3);
@@ -542,10 +549,7 @@ TEST_F(Drills, TheTimeLimitMayEndTheRunBetweenSteps) {
       ++steps;
       return askSeven();
     };
-    v.EXERCISE_NO = 1;
-    v.TIME_LIMIT = 20;
-    v.RESULT = "合";
-    v.NEXT_ACTION.clear();
+    startWithLimit();
     drill.run();
     // 25 seconds a step: the limit is over after the first step.
     EXPECT_EQ(steps, everyStep ? 1 : 2) << everyStep;
@@ -573,10 +577,7 @@ TEST_F(Drills, TheTimeIsSaidThroughEveryStepOfARunThatGoesOn) {
     units::kit::eraseCells(20, 0, 20);
     return askSeven();
   };
-  v.EXERCISE_NO = 1;
-  v.TIME_LIMIT = 20;
-  v.RESULT = "合";
-  v.NEXT_ACTION.clear();
+  startWithLimit();
   drill.run();
   // 15 seconds a step: the limit is over at the top of the second question.
   EXPECT_EQ(said, (std::vector<std::string>{"        ", "        ", "時間です", "時間です"}));
