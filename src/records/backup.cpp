@@ -165,16 +165,17 @@ std::vector<Backup> waitingOf(const std::vector<Backup>& backups, bool backupsTo
 // (finishStoppedClearing); so is what an earlier version left: an old backup set aside on its way to
 // its dated name (finishDating).
 
-// Step 4: the old backup goes to the first of its dated names that is free.
-void dateOldBackup(const std::string& backup, std::vector<FinishedMove>& done) {
-  const std::optional<std::string> stamp = dateStamp(backup);
+// `from`, the old backup `backup` or its set-aside name, goes to the first of the backup's dated
+// names that is free, dated by its own time.
+void placeUnderDatedName(const std::string& from, const std::string& backup, std::vector<FinishedMove>& done) {
+  const std::optional<std::string> stamp = dateStamp(from);
   if (!stamp) return;  // gone meanwhile
   for (int n = 1; n <= kMostDatedNames; ++n) {
     const std::string dated = datedName(backup, *stamp, n);
-    switch (files::placeAt(backup, dated)) {
+    switch (files::placeAt(from, dated)) {
       case Placed::Moved:
         step("dated");
-        done.push_back({backup, dated});
+        done.push_back({from, dated});
         return;
       case Placed::TargetExists: continue;
       case Placed::SourceMissing: return;
@@ -183,6 +184,9 @@ void dateOldBackup(const std::string& backup, std::vector<FinishedMove>& done) {
   }
   rt::fail(rt::err::kExists, "dateOldBackup", backup + ": no free dated name for it");
 }
+
+// Step 4: the old backup goes to the first of its dated names that is free.
+void dateOldBackup(const std::string& backup, std::vector<FinishedMove>& done) { placeUnderDatedName(backup, backup, done); }
 
 // Steps 4 to 6 for the records of `b` set aside on their way to the backup, with the turn had: the
 // backup's folder made where it is missing, an old backup at the backup's name dated first, unless it
@@ -260,21 +264,7 @@ void finishDating(const std::string& backup, ClearingTurn& turn, std::vector<Fin
       done.push_back({aside, folder + "\\" + name});
       return;
     }
-  const std::optional<std::string> stamp = dateStamp(aside);
-  if (!stamp) return;
-  for (int n = 1; n <= kMostDatedNames; ++n) {
-    const std::string dated = datedName(backup, *stamp, n);
-    switch (files::placeAt(aside, dated)) {
-      case Placed::Moved:
-        step("dated");
-        done.push_back({aside, dated});
-        return;
-      case Placed::TargetExists: continue;
-      case Placed::SourceMissing: return;
-      case Placed::AcrossFileSystems: files::failWrite(EXDEV, kPlace, dated);
-    }
-  }
-  rt::fail(rt::err::kExists, "dateOldBackup", backup + ": no free dated name for it");
+  placeUnderDatedName(aside, backup, done);
 }
 
 // Steps 2 and 3 for a held file: true once it has left its name, renamed to its backup, or set aside

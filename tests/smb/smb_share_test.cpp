@@ -590,16 +590,12 @@ std::vector<std::string> namesBeginning(const fs::path& folder, const std::strin
   return found;
 }
 
-// A clearing killed the moment it set the unit's records aside (this client renames nothing without
-// replacing, so every move goes by a set-aside name) leaves them at a name nobody looks at; the next
-// use of the unit's records, a screen's reading, finishes the move first: the records in the backup,
-// the old backup under its date, nothing left aside, and the table reads a cleared unit.
-TEST_F(SmbShare, AClearingKilledAfterItsSetAsideIsFinishedByTheNextUse) {
-  ASSERT_EQ(played(bookSeveralUnits), "done");
-  const fs::path qx = server().served() / "QX";
+// With KA11 and JYOU31 booked: old backups beside them, and a clearing of KA11 killed the moment it
+// set the unit's records aside; `before`: KA11's records as they were.
+void killAClearingAfterItsSetAside(const fs::path& qx, std::string& before) {
   clearingsBackupsThere(qx);
-  const std::string before = readAll(unitFile(qx, "KA11"));
-  EXPECT_EQ(played([] {
+  before = readAll(qx / "RFn" / "KA11.RF");
+  ASSERT_EQ(played([] {
               records::ClearingStepsForTests hook(false, [](std::string_view step) {
                 if (step == "set aside") ::_exit(0);
               });
@@ -607,6 +603,17 @@ TEST_F(SmbShare, AClearingKilledAfterItsSetAsideIsFinishedByTheNextUse) {
             }),
             "ended without a word");
   ASSERT_EQ(namesBeginning(qx / "RFn", ".KA11"), std::vector<std::string>{".KA11.RF.moving"});
+}
+
+// A clearing killed the moment it set the unit's records aside (this client renames nothing without
+// replacing, so every move goes by a set-aside name) leaves them at a name nobody looks at; the next
+// use of the unit's records, a screen's reading, finishes the move first: the records in the backup,
+// the old backup under its date, nothing left aside, and the table reads a cleared unit.
+TEST_F(SmbShare, AClearingKilledAfterItsSetAsideIsFinishedByTheNextUse) {
+  ASSERT_EQ(played(bookSeveralUnits), "done");
+  const fs::path qx = server().served() / "QX";
+  std::string before;
+  ASSERT_NO_FATAL_FAILURE(killAClearingAfterItsSetAside(qx, before));
   EXPECT_EQ(played([] {
               records::finishStoppedClearings(kFolderOfTheShare, "KA11");
               for (const Bytes& r : records::readUnitBlock(at(), "KA11", records::kPupilsPerClass))
@@ -668,16 +675,8 @@ TEST_F(SmbShare, ThreeClientsFinishingOneStoppedClearingAtOnceLoseAndDoubleNothi
     SCOPED_TRACE("trial " + std::to_string(trial));
     for (const auto& entry : fs::directory_iterator(server().share("qx") / "QX")) fs::remove_all(entry.path());
     ASSERT_EQ(played(bookSeveralUnits), "done");
-    clearingsBackupsThere(qx);
-    const std::string before = readAll(unitFile(qx, "KA11"));
-    ASSERT_EQ(played([] {
-                records::ClearingStepsForTests hook(false, [](std::string_view step) {
-                  if (step == "set aside") ::_exit(0);
-                });
-                clearUnit("KA11");
-              }),
-              "ended without a word");
-    ASSERT_EQ(namesBeginning(qx / "RFn", ".KA11"), std::vector<std::string>{".KA11.RF.moving"});
+    std::string before;
+    ASSERT_NO_FATAL_FAILURE(killAClearingAfterItsSetAside(qx, before));
     // A screen, the tool and a start; three screens; three tools.
     const std::function<void()> plays[3][3] = {{reader, tool, start}, {reader, reader, reader}, {tool, tool, tool}};
     const auto& three = plays[trial % 3];
