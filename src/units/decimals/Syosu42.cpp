@@ -134,7 +134,7 @@ kit::Answer Run::cupFilling() {
   screen().drawPicture(*big.empty, 460, 40);
   // A bar of more than the cup holds reaches up past its top; it stops under the header row.
   kit::Answer a = typedAnswer(15, 2, 3, tenths(v), [](double typed) {
-    kit::outlineWithin(kit::Room{.top = 33}, 428, 387, 448, 387 - kit::px(110 * std::min(typed, 9.0)),
+    kit::outlineWithin(kit::kBelowHeader, 428, 387, 448, 387 - kit::px(110 * std::min(typed, 9.0)),
                        kWhiteGreyPurple.now(), LineStyle::Dotted);
   });
   for (int i = 1; i <= v; ++i) {

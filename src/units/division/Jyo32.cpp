@@ -283,9 +283,8 @@ void Run::drawTypedBox(double v) const {
   const int color = kit::tryColor();
   const WithRemainder& w = remainder;
   // A quotient too large for the nine rows is cut at the header row, never drawn into it.
-  constexpr kit::Room kBelowHeader{.top = 33};
   if (part() == 0)
-    kit::outlineWithin(kBelowHeader, 296, 420, 296 + 36 * w.d, 420 - px(36 * v + 4), color, LineStyle::Dotted);
+    kit::outlineWithin(kit::kBelowHeader, 296, 420, 296 + 36 * w.d, 420 - px(36 * v + 4), color, LineStyle::Dotted);
   else if (caption() == 2)
     kit::typedBox(296, 418 - 36 * w.k, 36 * v, -36, color, LineStyle::Default);
 }

@@ -438,12 +438,11 @@ private:
   // --- Caption 6: the heights of rectangles of one area, in a table of widths and heights.
 
   static constexpr int kCornerX6 = 428, kCornerY6 = 412;  // 4 px a metre across, 5 up
-  // The pictures of captions 6 and 7 stand below the header row: caption 6's first rectangle of a
-  // large area, and a large try, are cut at its lower edge.
-  static constexpr kit::Room kBelowHeader{.top = 33};
+  // The pictures of captions 6 and 7 stand below the header row (kit::kBelowHeader): caption 6's
+  // first rectangle of a large area, and a large try, are cut at its lower edge.
 
   void rectangleOfArea(int q, int color) const {
-    kit::outlineWithin(kBelowHeader, kCornerX6, kCornerY6, kCornerX6 + 4 * area_.w0 * q,
+    kit::outlineWithin(kit::kBelowHeader, kCornerX6, kCornerY6, kCornerX6 + 4 * area_.w0 * q,
                        kCornerY6 - 60 * area_.k / q, color);
   }
 
@@ -475,12 +474,12 @@ private:
     answer.markTyped = [](double typed) {
       const int x = 408 + 4 * int(vars().MISS_COUNT);
       const double height = std::min(5 * typed, 460.0);
-      kit::lineWithin(kBelowHeader, {x, kCornerY6, x, kCornerY6 - px(height)}, kit::tryColor(), LineStyle::Dotted);
+      kit::lineWithin(kit::kBelowHeader, {x, kCornerY6, x, kCornerY6 - px(height)}, kit::tryColor(), LineStyle::Dotted);
     };
     answer.onRight = [this, q] {
       shared::OK0();
       rectangleOfArea(q, 3);
-      filled(408, 415, 424, kBelowHeader.top, 0);
+      filled(408, 415, 424, kit::kBelowHeader.top, 0);
     };
     return answer;
   }
@@ -520,7 +519,7 @@ private:
     answer.markTyped = [this, q](double typed) {
       shared::CLE0();
       const int y = pointY7(typed);
-      if (y - 7 >= kBelowHeader.top && y + 7 <= kBelowHeader.bottom)
+      if (y - 7 >= kit::kBelowHeader.top && y + 7 <= kit::kBelowHeader.bottom)
         screen().circle(pointX7(q), y, 7, kit::tryColor());
     };
     answer.onRight = [this, q] {
