@@ -1,9 +1,8 @@
 #include "records/finishing.h"
 
 #include <algorithm>
+#include <exception>
 #include <optional>
-#include <tuple>
-#include <utility>
 
 #include "platform/files/entries.h"
 #include "platform/files/failures.h"
@@ -46,30 +45,25 @@ std::vector<ClearingFinished> finishStoppedClearingsIn(std::string_view folder, 
   std::vector<ClearingFinished> moves;
   std::optional<ClearingTurn> turn;
   // Why the turn could not be had: then nothing more is tried, and every file waiting is told so.
-  std::optional<std::pair<std::string, std::exception_ptr>> noTurn;
+  std::exception_ptr noTurn;
   for (const Backup& b : stopped) {
-    std::string failure;
-    std::exception_ptr why;
-    try {
-      if (noTurn) {
-        std::tie(failure, why) = *noTurn;
-      } else {
+    std::exception_ptr why = noTurn;
+    if (!why) {
+      try {
         if (!turn) turn.emplace(folder);
-        for (const FinishedMove& m : finishStoppedClearing(b, *turn)) moves.push_back({m.from, m.to, "", nullptr});
+        for (const FinishedMove& m : finishStoppedClearing(b, *turn)) moves.push_back({m.from, m.to, nullptr});
+      } catch (const files::ShareTrouble& f) {
+        if (f.trouble() == files::Trouble::Away) throw;
+        why = std::current_exception();
+      } catch (const rt::Failure&) {
+        why = std::current_exception();
       }
-    } catch (const files::ShareTrouble& f) {
-      if (f.trouble() == files::Trouble::Away) throw;
-      failure = f.what();
-      why = std::current_exception();
-    } catch (const rt::Failure& f) {
-      failure = files::heldElsewhere(f) ? std::string(files::kHeldElsewhere) : f.what();
-      why = std::current_exception();
     }
-    if (!turn && !noTurn && !failure.empty()) noTurn.emplace(failure, why);
+    if (!turn && why) noTurn = why;
     // What still waits set aside is told with what kept it there.
-    if (!failure.empty())
+    if (why)
       for (const std::string& aside : {files::setAsideName(b.backup), files::setAsideName(b.file)})
-        if (there(aside)) moves.push_back({aside, "", failure, why});
+        if (there(aside)) moves.push_back({aside, "", why});
   }
   return moves;
 }

@@ -15,8 +15,7 @@ namespace sora::records {
 struct ClearingFinished {
   std::string from;     // the set-aside name, or an old backup's name
   std::string to;       // where its records are now; empty when it could not be moved
-  std::string failure;  // why not; empty when it moved
-  std::exception_ptr why;  // the failure itself (an rt::Failure), for the words its reader says
+  std::exception_ptr why;  // why not (an rt::Failure, for the words its reader says); none when it moved
 };
 
 // Finishes every stopped clearing of the records folder: the set-aside files of the unit folder, of
