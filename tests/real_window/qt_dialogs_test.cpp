@@ -1,0 +1,309 @@
+// Qt's own dialogs in the real window, on a virtual X display, as the program runs from its start:
+// the diagnosis sheet's print dialog (cancelled, then printed to a file) and the dialog that renames
+// a pupil. The keys go through the X server as a teacher types them, to whichever window has the
+// keyboard. What the program's window shows is read from its canvas; what a dialog says, from its
+// widgets; that it is drawn at all, from the screen. The machine's locale is C: the dialogs speak
+// Japanese because the program says so, not because the machine does.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QScreen>
+#include <QSet>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <iterator>
+#include <functional>
+#include <string>
+
+#include "app/window_program.h"
+#include "platform/files/paths.h"
+#include "platform/platform.h"
+#include "platform/qt/qt_host.h"
+#include "platform/sound_files.h"
+#include "record_screens/made_school.h"
+#include "records/session.h"
+#include "shell/unit_table.h"
+#include "support/pdf_text.h"
+
+namespace sora::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Everything the program shows on its canvas, row by row, for a message.
+std::string canvasRows() {
+  const platform::Canvas& c = platform::Platform::current().screen();
+  std::string rows;
+  for (int row = 0; row < 14; ++row) rows += "\n  " + c.rowText(row);
+  return rows;
+}
+bool canvasShows(int row, const std::string& text) {
+  return platform::Platform::current().screen().rowText(row).find(text) != std::string::npos;
+}
+bool cursorAt(int col, int row) { return platform::Platform::current().screen().textAt(col, row, 1) == "_"; }
+
+// The dialog that has the program waiting, once it stands on the display.
+QWidget* dialogShown() {
+  QWidget* d = QApplication::activeModalWidget();
+  return d && d->isVisible() && d->windowHandle() && d->windowHandle()->isExposed() ? d : nullptr;
+}
+template <class Dialog>
+Dialog* shownAs() {
+  return qobject_cast<Dialog*>(dialogShown());
+}
+
+// Every word a dialog shows: its title, labels, buttons, group titles and tabs, without the "&" of
+// their shortcut keys.
+QStringList wordsOf(const QWidget* dialog) {
+  QStringList words{dialog->windowTitle()};
+  for (const QLabel* l : dialog->findChildren<QLabel*>())
+    if (l->isVisible()) words << l->text();
+  for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+    if (b->isVisible()) words << b->text();
+  for (const QGroupBox* g : dialog->findChildren<QGroupBox*>())
+    if (g->isVisible()) words << g->title();
+  for (const QTabWidget* t : dialog->findChildren<QTabWidget*>())
+    for (int i = 0; i < t->count(); ++i) words << t->tabText(i);
+  for (QString& w : words) w.remove('&');
+  words.removeAll(QString());
+  return words;
+}
+
+// That the dialog stands drawn on the display: the screen where it stands holds more than a few
+// colours there (a window the display never painted is one colour).
+int coloursOnScreen(const QWidget* dialog) {
+  const QRect at = dialog->frameGeometry();
+  const QImage shot = dialog->screen()->grabWindow(0, at.x(), at.y(), at.width(), at.height()).toImage();
+  QSet<QRgb> colours;
+  for (int y = 0; y < shot.height(); y += 2)
+    for (int x = 0; x < shot.width(); x += 2) colours.insert(shot.pixel(x, y));
+  return int(colours.size());
+}
+
+// Whether the program's window on the display shows the canvas pixel for pixel: nothing of a
+// dialog that stood over it, nothing stale. The window is drawn at a whole scale, so each canvas
+// pixel is a square of one colour.
+bool windowShowsCanvas(platform::qt::QtHost& host) {
+  const QImage canvas = platform::Platform::current().screen().image().convertToFormat(QImage::Format_RGB32);
+  platform::qt::MainWindow* window = host.window();
+  const QImage shown = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  const QRectF at = window->target();
+  const double scale = at.width() / 640;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) {
+      const QPoint p(int(at.left() + (x + 0.5) * scale), int(at.top() + (y + 0.5) * scale));
+      if (!shown.rect().contains(p) || shown.pixel(p) != canvas.pixel(x, y)) return false;
+    }
+  return true;
+}
+
+// Keys typed on the X server's keyboard (xdotool's names, "9 8 Return") into `window`, which is
+// given the keyboard first, as a click on it would.
+void typeInto(const QWidget* window, const QString& keys) {
+  const QString id = QString::number(window->window()->winId());
+  ASSERT_EQ(QProcess::execute("xdotool", {"windowfocus", "--sync", id}), 0) << "xdotool could not focus the window";
+  ASSERT_EQ(QProcess::execute("xdotool", QStringList{"key", "--delay", "40"} + keys.split(' ')), 0);
+}
+void typeText(const QWidget* window, const QString& text) {
+  const QString id = QString::number(window->window()->winId());
+  ASSERT_EQ(QProcess::execute("xdotool", {"windowfocus", "--sync", id}), 0) << "xdotool could not focus the window";
+  ASSERT_EQ(QProcess::execute("xdotool", {"type", "--delay", "60", text}), 0);
+}
+
+// The print dialog set to print into a file, as a teacher picks it in the list of printers (a
+// machine with a printer of its own must not print on paper), and the file it offers.
+QString printIntoFile(QPrintDialog* dialog) {
+  for (QComboBox* printers : dialog->findChildren<QComboBox*>()) {
+    const int file = printers->findText("PDF", Qt::MatchContains);
+    if (file >= 0 && printers->isVisible()) printers->setCurrentIndex(file);
+  }
+  for (const QLineEdit* name : dialog->findChildren<QLineEdit*>())
+    if (name->isVisible() && name->text().endsWith(".pdf")) return name->text();
+  return {};
+}
+
+// What a person at the window does: at each step, once the program shows what the step waits for,
+// what the step does. A step not reached in time fails the test and closes whatever is open, so the
+// program ends; after the last step the window is closed.
+class Person {
+ public:
+  using Ready = std::function<bool()>;
+  using Act = std::function<void()>;
+  explicit Person(platform::qt::QtHost& host) : host_(host) {
+    timer_.setInterval(50);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+    timer_.start();
+  }
+  Person& when(std::string what, Ready ready, Act act) {
+    steps_.push_back({std::move(what), std::move(ready), std::move(act)});
+    return *this;
+  }
+  bool finished() const { return steps_.empty(); }
+
+ private:
+  static constexpr qint64 kPatienceMs = 30000;
+  struct Step {
+    std::string what;
+    Ready ready;
+    Act act;
+  };
+  void look() {
+    if (!waited_.isValid()) waited_.start();
+    if (steps_.empty()) return endProgram();
+    Step& step = steps_.front();
+    if (step.ready()) {
+      const Step taken = std::move(step);
+      steps_.pop_front();
+      taken.act();
+      waited_.restart();
+      if (::testing::Test::HasFatalFailure()) endProgram();
+      return;
+    }
+    if (waited_.elapsed() < kPatienceMs) return;
+    ADD_FAILURE() << "not reached within " << kPatienceMs / 1000 << " s: " << step.what
+                  << "\nthe window shows:" << canvasRows();
+    steps_.clear();
+    endProgram();
+  }
+  void endProgram() {
+    timer_.stop();
+    while (QWidget* d = QApplication::activeModalWidget()) d->close();
+    host_.window()->close();
+  }
+  platform::qt::QtHost& host_;
+  std::deque<Step> steps_;
+  QTimer timer_;
+  QElapsedTimer waited_;
+};
+
+class RealWindow : public ::testing::Test {
+ protected:
+  RealWindow() {
+    // The home of the program: drive c, the folder the print dialog offers a file in.
+    setenv("HOME", home.path().toLocal8Bit().constData(), 1);
+    unsetenv("SORAMITO_DRIVES");
+    platform::files::DriveTable::instance().loadDefaults();
+    shell::UNITTABLE0();
+    const records::Session& ss = records::session();
+    school.make(std::vector<std::string>(ss.UNIT_TITLES.begin(), ss.UNIT_TITLES.end()),
+                std::vector<std::string>(ss.UNIT_CODES.begin(), ss.UNIT_CODES.end()));
+    // Grade 3, class 10, the table of contents on かけ算 ３年生 (slot 41).
+    school.settings = {"[基本設定]", "01記録=c:\\QX", "03年=3", "04組=10", "05組mx=12", "[動作設定]",
+                       "03単元No=41 1  21 41 61 81 101"};
+    school.writeTo(qx());
+    platform::installSounds(qx() / "box");
+  }
+  fs::path qx() const { return fs::path(home.path().toStdString()) / "QX"; }
+
+  QTemporaryDir home;
+  school::School school;
+};
+
+TEST_F(RealWindow, QtsOwnDialogsSpeakJapaneseAndDoTheirWork) {
+  ASSERT_TRUE(home.isValid());
+  platform::qt::QtHost host;
+  Person person(host);
+  QString pdf;
+  const auto atSheet = [](bool prompt) {
+    return canvasShows(0, "かけ算九九") && cursorAt(30, 12) && canvasShows(12, "番号は") == prompt;
+  };
+  const auto atNumberPrompt = [] { return cursorAt(31, 10) && canvasShows(10, "番号は"); };
+  // Back in the window once a dialog has gone: the program waits there again, and the display
+  // shows its picture whole.
+  const auto backFromDialog = [&](std::function<bool()> waits) {
+    return [&host, waits] { return !dialogShown() && waits() && windowShowsCanvas(host); };
+  };
+  const QStringList english{"Print", "Cancel", "Printer", "Name:", "Location:", "Properties", "Options", "Copies"};
+  const auto expectJapanese = [&](const QWidget* dialog, const QStringList& words) {
+    const QStringList shown = wordsOf(dialog);
+    const std::string all = shown.join(" | ").toStdString();
+    for (const QString& w : words) EXPECT_TRUE(shown.contains(w)) << w.toStdString() << " is not in: " << all;
+    for (const QString& w : english) EXPECT_FALSE(shown.contains(w)) << w.toStdString() << " in: " << all;
+    EXPECT_GT(coloursOnScreen(dialog), 3) << "the dialog is not drawn on the display";
+  };
+
+  person.when("the login", [] { return cursorAt(17, 5); }, [&] { typeInto(host.window(), "0"); })
+      .when("the table of contents", [] { return canvasShows(11, "で えらんで"); },
+            [&] { typeInto(host.window(), "Return"); })
+      .when("the pupil's number of かけ算 ３年生", atNumberPrompt, [&] { typeInto(host.window(), "9 8 Return"); })
+      .when("the diagnosis screen's number", [] { return cursorAt(30, 10) && canvasShows(7, "個 人 記 録"); },
+            [&] { typeInto(host.window(), "2 Return"); })
+      .when("the sheet of pupil 2", [=] { return atSheet(true); }, [&] { typeInto(host.window(), "plus Return"); })
+      // Cancelled with Esc: nothing printed, and the program goes on.
+      .when("the print dialog", [] { return shownAs<QPrintDialog>() != nullptr; },
+            [&] {
+              QPrintDialog* dialog = shownAs<QPrintDialog>();
+              expectJapanese(dialog, {"印刷", "キャンセル", "プリンタ"});
+              pdf = printIntoFile(dialog);
+              typeInto(dialog, "Escape");
+            })
+      .when("the sheet after the cancelled printing", backFromDialog([=] { return atSheet(false); }),
+            [&] {
+              EXPECT_FALSE(QFile::exists(pdf)) << "a cancelled printing wrote " << pdf.toStdString();
+              typeInto(host.window(), "2 Return");
+            })
+      .when("the sheet of pupil 2 again", [=] { return atSheet(true); },
+            [&] { typeInto(host.window(), "plus Return"); })
+      // Printed with Enter into the file the dialog offers.
+      .when("the print dialog again", [] { return shownAs<QPrintDialog>() != nullptr; },
+            [&] {
+              pdf = printIntoFile(shownAs<QPrintDialog>());
+              ASSERT_FALSE(pdf.isEmpty()) << "the dialog offers no file to print into";
+              typeInto(shownAs<QPrintDialog>(), "Return");
+            })
+      .when("the sheet after its printing", backFromDialog([=] { return atSheet(false); }),
+            [&] {
+              const QString text = pdfText(pdf);
+              EXPECT_TRUE(text.contains("=== かけ算九九(しんだん) ===")) << text.toStdString();
+              EXPECT_TRUE(text.contains("2 番[あいうえおかきく] (17/32)")) << text.toStdString();
+              typeInto(host.window(), "5 0 Return");
+            })
+      // A pupil renames himself at the exercise prompt ("88"), in the program's own dialog with its
+      // own words, and gives himself extra seconds after a "+". Kana come through an input method,
+      // which the virtual display has none of: the name is typed in letters.
+      .when("the pupil's number again", atNumberPrompt, [&] { typeInto(host.window(), "1 2 Return"); })
+      .when("the exercise prompt", [] { return cursorAt(31, 11); }, [&] { typeInto(host.window(), "8 8 Return"); })
+      .when("the rename dialog", [] { return dialogShown() && dialogShown()->objectName() == "inputDialog"; },
+            [&] {
+              QWidget* dialog = dialogShown();
+              expectJapanese(dialog, {"名前をかえます", "８字まで「○○くん,さん」", "OK", "ｷｬﾝｾﾙ"});
+              const QLineEdit* entry = dialog->findChild<QLineEdit*>("inputEntry");
+              ASSERT_NE(entry, nullptr);
+              EXPECT_EQ(entry->text(), "生徒12") << "the dialog offers the name the list holds";
+              typeInto(dialog, "ctrl+a BackSpace");
+              typeText(dialog, "Yukiko+30");
+            })
+      .when("the new name typed",
+            [] {
+              const QWidget* dialog = dialogShown();
+              return dialog && dialog->findChild<QLineEdit*>("inputEntry")->text() == "Yukiko+30";
+            },
+            [&] { typeInto(dialogShown(), "Return"); })
+      .when("the exercise prompt after the rename", backFromDialog([] { return cursorAt(31, 11); }), [] {});
+
+  EXPECT_EQ(app::runInWindow(host), 0);
+  EXPECT_TRUE(person.finished());
+  std::ifstream names(qx() / "name.RF", std::ios::binary);
+  const school::Bytes bytes{std::istreambuf_iterator<char>(names), {}};
+  EXPECT_EQ(school::trimmed(school::nameIn(bytes, school::slot(3, 10, 12))), "Yukiko");
+  EXPECT_EQ(school::extraIn(bytes, school::slot(3, 10, 12)), 30);
+}
+
+}  // namespace
+}  // namespace sora::test
