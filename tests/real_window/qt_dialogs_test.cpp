@@ -176,8 +176,10 @@ class Person {
       return;
     }
     if (waited_.elapsed() < kPatienceMs) return;
+    const QWidget* dialog = QApplication::activeModalWidget();
     ADD_FAILURE() << "not reached within " << kPatienceMs / 1000 << " s: " << step.what
-                  << "\nthe window shows:" << canvasRows();
+                  << "\nthe window shows:" << canvasRows()
+                  << (dialog ? "\nover it a dialog: " + wordsOf(dialog).join(" | ").toStdString() : "");
     steps_.clear();
     endProgram();
   }
