@@ -1,14 +1,14 @@
 // Qt's own dialogs in the real window, on a virtual X display, as the program runs from its start:
 // the diagnosis sheet's print dialog (cancelled, then printed to a file) and the dialog that renames
-// a pupil. The keys go through the X server as a teacher types them, to whichever window has the
+// a pupil. The keys go through the X server as a person types them, to whichever window has the
 // keyboard. What the program's window shows is read from its canvas; what a dialog says, from its
 // widgets; that it is drawn at all, from the screen. The machine's locale is C: the dialogs speak
 // Japanese because the program says so, not because the machine does.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -27,8 +27,8 @@
 #include <cstdlib>
 #include <deque>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "app/window_program.h"
