@@ -135,7 +135,8 @@ std::string listedName(const NameRecord& name);
 // The name as the screens show it: without the blanks around it, half- or full-width alike ("" for
 // no name).
 std::string shownName(const NameRecord& name);
-// The line of one record: key, "=", the trimmed name, and "+" with the extra time when not 0.
+// The line of one record: key, "=", the trimmed name, and "+" with the extra time when not 0 (after
+// blanks that bring a shorter name to kNameBytesBeforeSeconds bytes).
 std::string nameListLine(int64_t record, const NameRecord& name);
 
 struct NameListItem {

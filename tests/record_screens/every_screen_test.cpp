@@ -808,6 +808,9 @@ protected:
       name.erase(0, name.find_first_not_of(' '));
       name.erase(name.find_last_not_of(' ') + 1);
       const int extra = school::extraIn(s.names, r);
+      // A name of fewer than four bytes before its seconds is filled out with blanks: a "+" in the
+      // first four bytes would be read back as part of the name.
+      if (extra) name += std::string(size_t(std::max(0, 4 - school::bytesOf(name))), ' ');
       lines.push_back(std::to_string(g * 10000 + k * 100 + n) + "=" + name + (extra ? "+" + std::to_string(extra) : ""));
     }
     return lines;

@@ -233,7 +233,7 @@ inline int extraIn(const Bytes& file, int64_t record) {
 
 // A line of the name list, "key=name" or "key=name+extra", as the record it names and the record to
 // store: grade, class and number from the key's five digits; a "+" in the name's first four bytes is
-// part of the name (so a short name with an extra time comes back with both in its name).
+// part of the name.
 inline std::pair<int64_t, Bytes> importedLine(const std::string& line) {
   const size_t eq = line.find('=');
   const int key = std::stoi(line.substr(0, eq));

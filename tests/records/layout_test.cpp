@@ -252,8 +252,12 @@ TEST(NameEntry, SecondsThatWouldOverflowTheTimeLimitAreRefused) {
 TEST(NameList, ExportLineHasKeyTrimmedNameAndExtraWhenNotZero) {
   EXPECT_EQ(nameListLine(1, {"やまだ" + std::string(12, ' '), 30}), "10101=やまだ+30");
   EXPECT_EQ(nameListLine(49, {std::string(18, ' '), 0}), "10149=");
-  EXPECT_EQ(nameListLine(651, {"  ab  ", -20}), "20301=ab+-20");
+  EXPECT_EQ(nameListLine(651, {"  ab  ", -20}), "20301=ab  +-20");
   EXPECT_EQ(nameListLine(5999, {"x", 0}), "62049=x");
+  // A name shorter than the bytes a "+" belongs to the name in, with seconds: blanks before the "+".
+  EXPECT_EQ(nameListLine(1, {"ﾀﾛｳ", 30}), "10101=ﾀﾛｳ +30");
+  EXPECT_EQ(nameListLine(1, {"けん", 30}), "10101=けん+30");
+  EXPECT_EQ(nameListLine(1, {"", -5}), "10101=    +-5");
 }
 
 TEST(NameList, ItemsAreTakenIgnoredOrSkipped) {
@@ -300,7 +304,8 @@ TEST(NameList, ItemsAreTakenIgnoredOrSkipped) {
 TEST(NameList, ExportThenImportGivesBackNamesAndExtraTimes) {
   const NameRecord names[] = {{"AB", 0},     {"やまだ たろう", 0}, {"ｻﾄｳｻﾝ", -10}, {"ＡＢ", 14443},
                               {"x", 0},      {"けん", 30},          {"A+B", 0},       {"C++", 0},
-                              {"ＡＢ＋", 0}, {"A+BCD", 30}};
+                              {"ＡＢ＋", 0}, {"A+BCD", 30},        {"ﾀﾛｳ", 30},       {"AB", 12},
+                              {"", 45},      {"X+", 7}};
   int64_t r = 1;
   for (const NameRecord& n : names) {
     const Bytes stored = encodeNameRecord(n.name, n.extra);
