@@ -231,7 +231,8 @@ TEST_F(RealWindow, QtsOwnDialogsSpeakJapaneseAndDoTheirWork) {
   const auto backFromDialog = [&](std::function<bool()> waits) {
     return [&host, waits] { return !dialogShown() && waits() && windowShowsCanvas(host); };
   };
-  const QStringList english{"Print", "Cancel", "Printer", "Name:", "Location:", "Properties", "Options", "Copies"};
+  const QStringList english{"Print", "Cancel", "Printer", "Name:", "Location:", "Properties", "Options", "Copies",
+                            "Output file:"};
   const auto expectJapanese = [&](const QWidget* dialog, const QStringList& words) {
     const QStringList shown = wordsOf(dialog);
     const std::string all = shown.join(" | ").toStdString();
@@ -251,7 +252,8 @@ TEST_F(RealWindow, QtsOwnDialogsSpeakJapaneseAndDoTheirWork) {
       .when("the print dialog", [] { return shownAs<QPrintDialog>() != nullptr; },
             [&] {
               QPrintDialog* dialog = shownAs<QPrintDialog>();
-              expectJapanese(dialog, {"印刷", "キャンセル", "プリンタ"});
+              // Its title is the program's; the rest is Qt's own words.
+              expectJapanese(dialog, {"印刷", "印刷(P)", "キャンセル", "プリンタ", "名前(N):", "出力ファイル名(F):"});
               pdf = printIntoFile(dialog);
               typeInto(dialog, "Escape");
             })
