@@ -6,8 +6,6 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName("soramito");
-  QApplication::setQuitOnLastWindowClosed(false);
   sora::platform::qt::QtHost host;
   return sora::app::runInWindow(host);
 }

@@ -216,11 +216,13 @@ std::string shownName(const NameRecord& name) { return rt::trim(name.name); }
 
 std::string nameListLine(int64_t record, const NameRecord& name) {
   const SlotKey k = slotKey(record);
-  std::string line = std::to_string(k.grade * 10000 + k.classNo * 100 + k.number) + "=" + listedName(name);
+  const std::string listed = listedName(name);
+  std::string line = std::to_string(k.grade * 10000 + k.classNo * 100 + k.number) + "=" + listed;
   if (name.extra != 0) {
-    // A "+" within a name's first bytes belongs to the name: a shorter name (or none) is filled
-    // out with blanks, which the name field holds anyway, so that its seconds come back as seconds.
-    line += std::string(size_t(std::max(0, kNameBytesBeforeSeconds - rt::width(listedName(name)))), ' ');
+    // A "+" within a name's first kNameBytesBeforeSeconds bytes belongs to the name: a shorter name
+    // (or none) is filled out with blanks, which the name field holds anyway, so that its seconds
+    // come back as seconds.
+    line += std::string(size_t(std::max(0, kNameBytesBeforeSeconds - rt::width(listed))), ' ');
     line += "+" + std::to_string(name.extra);
   }
   return line;

@@ -1,9 +1,7 @@
 // Printing: pages drawn through a Page into a PDF hold real text; a printer that fails is reported
 // and never ends the program; the set-up dialog can be cancelled.
-#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -20,6 +18,7 @@
 #include "platform/page.h"
 #include "platform/printer.h"
 #include "platform/qt/qt_dialogs.h"
+#include "support/dialog_words.h"
 
 namespace {
 
@@ -185,10 +184,7 @@ TEST(PrinterSetUp, TheDialogSpeaksJapaneseOnAMachineOfAnyLocale) {
     QTranslator qtWords;
     ASSERT_TRUE(sora::platform::qt::installQtJapanese(qtWords)) << "Qt's Japanese words are not installed";
     sora::test::answerModal<QPrintDialog>([&](QPrintDialog& dialog) {
-      for (const QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
-        if (b->isVisible()) words << b->text();
-      for (const QLabel* l : dialog.findChildren<QLabel*>())
-        if (l->isVisible()) words << l->text();
+      words = sora::test::wordsOf(dialog);
       dialog.reject();
     });
     sora::platform::qt::startPrint(nullptr, "Sample");

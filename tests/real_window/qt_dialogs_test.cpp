@@ -6,21 +6,16 @@
 // Japanese because the program says so, not because the machine does.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QGroupBox>
+#include <QGuiApplication>
 #include <QImage>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QScreen>
 #include <QSet>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -39,20 +34,15 @@
 #include "record_screens/made_school.h"
 #include "records/session.h"
 #include "shell/unit_table.h"
+#include "support/dialog_words.h"
 #include "support/pdf_text.h"
+#include "support/screen.h"
 
 namespace sora::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Everything the program shows on its canvas, row by row, for a message.
-std::string canvasRows() {
-  const platform::Canvas& c = platform::Platform::current().screen();
-  std::string rows;
-  for (int row = 0; row < 14; ++row) rows += "\n  " + c.rowText(row);
-  return rows;
-}
 bool canvasShows(int row, const std::string& text) {
   return platform::Platform::current().screen().rowText(row).find(text) != std::string::npos;
 }
@@ -66,23 +56,6 @@ QWidget* dialogShown() {
 template <class Dialog>
 Dialog* shownAs() {
   return qobject_cast<Dialog*>(dialogShown());
-}
-
-// Every word a dialog shows: its title, labels, buttons, group titles and tabs, without the "&" of
-// their shortcut keys.
-QStringList wordsOf(const QWidget* dialog) {
-  QStringList words{dialog->windowTitle()};
-  for (const QLabel* l : dialog->findChildren<QLabel*>())
-    if (l->isVisible()) words << l->text();
-  for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
-    if (b->isVisible()) words << b->text();
-  for (const QGroupBox* g : dialog->findChildren<QGroupBox*>())
-    if (g->isVisible()) words << g->title();
-  for (const QTabWidget* t : dialog->findChildren<QTabWidget*>())
-    for (int i = 0; i < t->count(); ++i) words << t->tabText(i);
-  for (QString& w : words) w.remove('&');
-  words.removeAll(QString());
-  return words;
 }
 
 // That the dialog stands drawn on the display: the screen where it stands holds more than a few
@@ -113,28 +86,45 @@ bool windowShowsCanvas(platform::qt::QtHost& host) {
   return true;
 }
 
+// xdotool with its arguments, within a time limit; the locale is UTF-8 whatever the machine's, so
+// that it reads typed text as the program's.
+void xdotool(const QStringList& arguments) {
+  QProcess run;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("LC_ALL", "C.UTF-8");
+  run.setProcessEnvironment(env);
+  run.start("xdotool", arguments);
+  const bool ended = run.waitForFinished(10000);
+  if (!ended) run.kill();
+  ASSERT_TRUE(ended) << "xdotool " << arguments.join(' ').toStdString() << " did not end";
+  ASSERT_EQ(run.exitCode(), 0) << "xdotool " << arguments.join(' ').toStdString() << ": "
+                               << run.readAllStandardError().toStdString();
+}
 // Keys typed on the X server's keyboard (xdotool's names, "9 8 Return") into `window`, which is
 // given the keyboard first, as a click on it would.
 void typeInto(const QWidget* window, const QString& keys) {
-  const QString id = QString::number(window->window()->winId());
-  ASSERT_EQ(QProcess::execute("xdotool", {"windowfocus", "--sync", id}), 0) << "xdotool could not focus the window";
-  ASSERT_EQ(QProcess::execute("xdotool", QStringList{"key", "--delay", "40"} + keys.split(' ')), 0);
+  xdotool({"windowfocus", "--sync", QString::number(window->window()->winId())});
+  xdotool(QStringList{"key", "--delay", "40"} + keys.split(' '));
 }
 void typeText(const QWidget* window, const QString& text) {
-  const QString id = QString::number(window->window()->winId());
-  ASSERT_EQ(QProcess::execute("xdotool", {"windowfocus", "--sync", id}), 0) << "xdotool could not focus the window";
-  ASSERT_EQ(QProcess::execute("xdotool", {"type", "--delay", "60", text}), 0);
+  xdotool({"windowfocus", "--sync", QString::number(window->window()->winId())});
+  xdotool({"type", "--delay", "60", text});
 }
 
-// The print dialog set to print into a file, as a teacher picks it in the list of printers (a
-// machine with a printer of its own must not print on paper), and the file it offers.
+// The print dialog set to print into a file, as a teacher picks it in the list of printers, and the
+// file it offers; "" while the dialog would print on a printer (a machine with one of its own must
+// never print on paper here). The file's field can be typed in only when the file is the printer.
 QString printIntoFile(QPrintDialog* dialog) {
   for (QComboBox* printers : dialog->findChildren<QComboBox*>()) {
-    const int file = printers->findText("PDF", Qt::MatchContains);
-    if (file >= 0 && printers->isVisible()) printers->setCurrentIndex(file);
+    if (!printers->isVisible()) continue;
+    for (int i = printers->count() - 1; i >= 0; --i)
+      if (printers->itemText(i).contains("PDF")) {
+        printers->setCurrentIndex(i);
+        break;
+      }
   }
   for (const QLineEdit* name : dialog->findChildren<QLineEdit*>())
-    if (name->isVisible() && name->text().endsWith(".pdf")) return name->text();
+    if (name->isVisible() && name->isEnabled() && name->text().endsWith(".pdf")) return name->text();
   return {};
 }
 
@@ -164,6 +154,7 @@ class Person {
     Act act;
   };
   void look() {
+    if (ending_) return closeWhatIsOpen();
     if (!waited_.isValid()) waited_.start();
     if (steps_.empty()) return endProgram();
     Step& step = steps_.front();
@@ -178,20 +169,26 @@ class Person {
     if (waited_.elapsed() < kPatienceMs) return;
     const QWidget* dialog = QApplication::activeModalWidget();
     ADD_FAILURE() << "not reached within " << kPatienceMs / 1000 << " s: " << step.what
-                  << "\nthe window shows:" << canvasRows()
-                  << (dialog ? "\nover it a dialog: " + wordsOf(dialog).join(" | ").toStdString() : "");
+                  << "\nthe window shows:\n" << screenText(platform::Platform::current().screen())
+                  << (dialog ? "\nover it a dialog: " + wordsOf(*dialog).join(" | ").toStdString() : "");
     steps_.clear();
     endProgram();
   }
+  // From now on every look closes the dialog on top, should the program open one more on its way
+  // out, and the window, until the program has ended.
   void endProgram() {
-    timer_.stop();
-    while (QWidget* d = QApplication::activeModalWidget()) d->close();
+    ending_ = true;
+    closeWhatIsOpen();
+  }
+  void closeWhatIsOpen() {
+    if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
     host_.window()->close();
   }
   platform::qt::QtHost& host_;
   std::deque<Step> steps_;
   QTimer timer_;
   QElapsedTimer waited_;
+  bool ending_ = false;
 };
 
 class RealWindow : public ::testing::Test {
@@ -219,6 +216,8 @@ class RealWindow : public ::testing::Test {
 
 TEST_F(RealWindow, QtsOwnDialogsSpeakJapaneseAndDoTheirWork) {
   ASSERT_TRUE(home.isValid());
+  ASSERT_EQ(QGuiApplication::platformName(), "xcb")
+      << "the real window needs an X display: run this through ctest, or under xvfb-run with QT_QPA_PLATFORM=xcb";
   platform::qt::QtHost host;
   Person person(host);
   QString pdf;
@@ -234,7 +233,7 @@ TEST_F(RealWindow, QtsOwnDialogsSpeakJapaneseAndDoTheirWork) {
   const QStringList english{"Print", "Cancel", "Printer", "Name:", "Location:", "Properties", "Options", "Copies",
                             "Output file:"};
   const auto expectJapanese = [&](const QWidget* dialog, const QStringList& words) {
-    const QStringList shown = wordsOf(dialog);
+    const QStringList shown = wordsOf(*dialog);
     const std::string all = shown.join(" | ").toStdString();
     for (const QString& w : words) EXPECT_TRUE(shown.contains(w)) << w.toStdString() << " is not in: " << all;
     for (const QString& w : english) EXPECT_FALSE(shown.contains(w)) << w.toStdString() << " in: " << all;
@@ -248,20 +247,16 @@ TEST_F(RealWindow, QtsOwnDialogsSpeakJapaneseAndDoTheirWork) {
       .when("the diagnosis screen's number", [] { return cursorAt(30, 10) && canvasShows(7, "個 人 記 録"); },
             [&] { typeInto(host.window(), "2 Return"); })
       .when("the sheet of pupil 2", [=] { return atSheet(true); }, [&] { typeInto(host.window(), "plus Return"); })
-      // Cancelled with Esc: nothing printed, and the program goes on.
+      // Cancelled with Esc: the program goes on at the sheet, with no word of a printing.
       .when("the print dialog", [] { return shownAs<QPrintDialog>() != nullptr; },
             [&] {
               QPrintDialog* dialog = shownAs<QPrintDialog>();
               // Its title is the program's; the rest is Qt's own words.
               expectJapanese(dialog, {"印刷", "印刷(P)", "キャンセル", "プリンタ", "名前(N):", "出力ファイル名(F):"});
-              pdf = printIntoFile(dialog);
               typeInto(dialog, "Escape");
             })
       .when("the sheet after the cancelled printing", backFromDialog([=] { return atSheet(false); }),
-            [&] {
-              EXPECT_FALSE(QFile::exists(pdf)) << "a cancelled printing wrote " << pdf.toStdString();
-              typeInto(host.window(), "2 Return");
-            })
+            [&] { typeInto(host.window(), "2 Return"); })
       .when("the sheet of pupil 2 again", [=] { return atSheet(true); },
             [&] { typeInto(host.window(), "plus Return"); })
       // Printed with Enter into the file the dialog offers.

@@ -254,7 +254,8 @@ TEST(NameList, ExportLineHasKeyTrimmedNameAndExtraWhenNotZero) {
   EXPECT_EQ(nameListLine(49, {std::string(18, ' '), 0}), "10149=");
   EXPECT_EQ(nameListLine(651, {"  ab  ", -20}), "20301=ab  +-20");
   EXPECT_EQ(nameListLine(5999, {"x", 0}), "62049=x");
-  // A name shorter than the bytes a "+" belongs to the name in, with seconds: blanks before the "+".
+  // A name of fewer than four bytes with seconds is filled out with blanks before the "+", so that
+  // an import does not take the "+" into the name.
   EXPECT_EQ(nameListLine(1, {"ﾀﾛｳ", 30}), "10101=ﾀﾛｳ +30");
   EXPECT_EQ(nameListLine(1, {"けん", 30}), "10101=けん+30");
   EXPECT_EQ(nameListLine(1, {"", -5}), "10101=    +-5");
