@@ -642,34 +642,40 @@ TEST_F(SmbShare, ThreeClientsFinishingOneStoppedClearingAtOnceLoseAndDoubleNothi
       play();
     };
   };
-  const auto reader = [] {
-    // A screen waits out a share away as well: through smbnetfs a call fails with EIO now and then
-    // while another client changes the folder (about one reader in a hundred here).
+  // A screen and a start wait out a share away as well: through smbnetfs a call fails with EIO now
+  // and then while another client changes the folder (about one reader in a hundred here).
+  const auto waitingOutAShareAway = [](const char* who, const std::function<void()>& play) {
     std::string outcome;
     for (int tries = 0; tries < 5; ++tries) {
-      outcome = triedUntilDone([] {
-        records::finishStoppedClearings(kFolderOfTheShare, "KA11");
-        records::readUnitBlock(at(), "KA11", records::kPupilsPerClass);
-      });
+      outcome = triedUntilDone(play);
       if (outcome != "share away") break;
       ::usleep(100'000);
     }
-    if (outcome != "done") throw rt::Failure(rt::err::kOther, "reader", outcome);
+    if (outcome != "done") throw rt::Failure(rt::err::kOther, who, outcome);
   };
+  const auto reader = [=] {
+    waitingOutAShareAway("reader", [] {
+      records::finishStoppedClearings(kFolderOfTheShare, "KA11");
+      records::readUnitBlock(at(), "KA11", records::kPupilsPerClass);
+    });
+  };
+  // The tool says so and ends: its administrator runs it again, when the records are in use, or when
+  // the share could not be reached for that moment.
   const auto tool = [] {
     const auto until = Clock::now() + std::chrono::seconds(20);
     for (;;) {
       std::ostringstream out, err;
       const int status = records_tool::run({"finish", kFolderOfTheShare}, out, err);
       if (status == 0) return;
-      if (status != 1 || out.str().find("いま 記録を使っている人がいます") == std::string::npos || Clock::now() > until)
+      const bool inUse = status == 1 && out.str().find("いま 記録を使っている人がいます") != std::string::npos;
+      const bool away = status == 2 && err.str().find("d:\\QX に つながりません") != std::string::npos;
+      if (!(inUse || away) || Clock::now() > until)
         throw rt::Failure(rt::err::kOther, "finish", "status " + std::to_string(status) + ": " + out.str() + err.str());
       ::usleep(50'000);
     }
   };
-  const auto start = [] {
-    const std::string outcome = triedUntilDone([] { records::finishStoppedClearings(kFolderOfTheShare); });
-    if (outcome != "done") throw rt::Failure(rt::err::kOther, "start", outcome);
+  const auto start = [=] {
+    waitingOutAShareAway("start", [] { records::finishStoppedClearings(kFolderOfTheShare); });
   };
   for (int trial = 0; trial < 6; ++trial) {
     SCOPED_TRACE("trial " + std::to_string(trial));
