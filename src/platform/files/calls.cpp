@@ -140,6 +140,7 @@ namespace files {
 ShareFaultForTests::ShareFaultForTests(Fault fault, int linuxErrno)
     : previous_(g_fault.exchange((int(fault) + 1) * 65536 + linuxErrno)) {}
 ShareFaultForTests::~ShareFaultForTests() { g_fault.store(previous_); }
+bool shareFaultedForTests() { return g_fault.load(std::memory_order_relaxed) != 0; }
 
 CallCounts fileSystemCalls() {
   CallCounts counts;

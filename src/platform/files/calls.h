@@ -79,6 +79,9 @@ public:
 private:
   int previous_;
 };
+// Whether a ShareFaultForTests lives: such a share lets go of a closed file within a few
+// milliseconds, so that waiting for a real server's late let-go would only make the tests slow.
+bool shareFaultedForTests();
 // Test hook: while it lives, every lock call fails with `linuxErrno` (ENOLCK, EOPNOTSUPP), as on a
 // file system that keeps no locks.
 class LocksRefusedForTests : public ShareFaultForTests {

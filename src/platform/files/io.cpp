@@ -56,10 +56,11 @@ size_t readSome(int fd, char* buffer, size_t max, const char* place, std::string
 
 int whenLetGo(const std::function<int()>& call, const std::function<void()>& beforePause) {
   constexpr int kFirstPauseMs = 10, kLastPauseMs = 80;
+  const int lastPause = shareFaultedForTests() ? kFirstPauseMs : kLastPauseMs;
   for (int pause = kFirstPauseMs;; pause *= 2) {
     if (call() == 0) return 0;
     const int e = errno;
-    if ((e != EBUSY && e != ETXTBSY) || pause > kLastPauseMs) {
+    if ((e != EBUSY && e != ETXTBSY) || pause > lastPause) {
       errno = e;
       return -1;
     }
