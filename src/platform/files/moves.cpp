@@ -206,6 +206,21 @@ std::optional<fs::path> found(std::string_view winPath, struct stat& st) {
   });
 }
 
+// The same, nothing only when no such name stands; a look that fails otherwise is reported.
+std::optional<fs::path> foundOrMissing(std::string_view winPath, struct stat& st) {
+  const std::optional<fs::path> path = found(winPath, st);
+  if (!path && !notFound(errno)) failRead(errno, kPlace, winPath);
+  return path;
+}
+
+// The same for the records' plain file: a link or anything else that stands at the name is refused.
+std::optional<fs::path> plainFileFound(std::string_view winPath, struct stat& st) {
+  const std::optional<fs::path> path = foundOrMissing(winPath, st);
+  if (path && S_ISLNK(st.st_mode)) refuseLink(kPlace, winPath);
+  if (path && !S_ISREG(st.st_mode)) refuseNonFile(kPlace, winPath);
+  return path;
+}
+
 void copyFromStart(int from, int to, const char* place, std::string_view fromPath, std::string_view toPath) {
   char buffer[65536];
   for (off_t at = 0;;) {
@@ -266,13 +281,8 @@ struct FileHold {
 
 Placed placeAt(std::string_view from, std::string_view to) {
   struct stat st {};
-  const std::optional<fs::path> source = found(from, st);
-  if (!source) {
-    if (notFound(errno)) return Placed::SourceMissing;
-    failRead(errno, kPlace, from);
-  }
-  if (S_ISLNK(st.st_mode)) refuseLink(kPlace, from);
-  if (!S_ISREG(st.st_mode)) refuseNonFile(kPlace, from);
+  const std::optional<fs::path> source = plainFileFound(from, st);
+  if (!source) return Placed::SourceMissing;
   return placeFound(*source, resolve(to), from, to);
 }
 
@@ -285,13 +295,8 @@ bool sameRecords(std::string_view a, std::string_view b) {
 
 std::optional<int64_t> lengthAsTheServerHasIt(std::string_view winPath) {
   struct stat st {};
-  const std::optional<fs::path> path = found(winPath, st);
-  if (!path) {
-    if (notFound(errno)) return std::nullopt;
-    failRead(errno, kPlace, winPath);
-  }
-  if (S_ISLNK(st.st_mode)) refuseLink(kPlace, winPath);
-  if (!S_ISREG(st.st_mode)) refuseNonFile(kPlace, winPath);
+  const std::optional<fs::path> path = plainFileFound(winPath, st);
+  if (!path) return std::nullopt;
   const int fd = openRetrying(*path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (notFound(errno)) return std::nullopt;
@@ -521,11 +526,8 @@ bool HeldForMove::setAside(std::string_view aside) {
 Placed HeldForMove::moveSecondName(std::string_view name, std::string_view to) {
   Held& h = *held_;
   struct stat st {};
-  const std::optional<fs::path> source = found(name, st);
-  if (!source) {
-    if (notFound(errno)) return Placed::SourceMissing;
-    failRead(errno, kPlace, name);
-  }
+  const std::optional<fs::path> source = foundOrMissing(name, st);
+  if (!source) return Placed::SourceMissing;
   if (!namedAt(h.identity, *source)) return Placed::SourceMissing;  // another machine moved it meanwhile
   const fs::path target = resolve(to);
   if (namedAt(h.identity, target)) {
