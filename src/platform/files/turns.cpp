@@ -149,7 +149,7 @@ void removeWhenLetGo(const fs::path& path) {
 // at most twice a second by one waiter.
 class ServerClock {
 public:
-  ServerClock(fs::path probe, std::string winPath) : probe_(std::move(probe)), winPath_(std::move(winPath)) {}
+  explicit ServerClock(fs::path probe) : probe_(std::move(probe)) {}
   // How long ago, by the server's clock, a file was last written; none where the server's clock
   // cannot be read (a share that takes no new file).
   std::optional<std::chrono::nanoseconds> ageOf(const struct stat& st) {
@@ -172,7 +172,6 @@ public:
 
 private:
   fs::path probe_;
-  std::string winPath_;
   bool read_ = false;
   std::chrono::nanoseconds now_{0};
   Clock::time_point readAt_;
@@ -228,7 +227,7 @@ bool takenOverIfStale(const fs::path& marker, std::string_view winPath, ServerCl
 
 Turn::Turn(std::string_view markerWinPath, const char* place) : winPath_(markerWinPath), token_(newToken()) {
   const fs::path marker = markerPath(winPath_);
-  ServerClock clock(marker.parent_path() / (nameOf(winPath_) + "." + token_ + ".tmp"), winPath_);
+  ServerClock clock(marker.parent_path() / (nameOf(winPath_) + "." + token_ + ".tmp"));
   const auto deadline = Clock::now() + std::chrono::milliseconds(lockRetryMs());
   auto pause = std::chrono::milliseconds(1);
   said_ = markerText(token_, beats_);
