@@ -456,7 +456,10 @@ Answered askUntilRight(const Answer& answer, bool holdsGivenUp) {
     watch(AnswerMoment::Typed, answer);
     if (answer.markTyped && value) answer.markTyped(*value);
     watch(AnswerMoment::Marked, answer);
+    // One word for the try just judged: the hint or the word asked-again of the try before goes as
+    // this one is judged, so that "もうこたえました" never stands beside the last miss's "もういちど".
     eraseAskedAgainWord();
+    if (hintCells > 0) eraseCells(kHintColumn, 0, std::exchange(hintCells, 0));
     Verdict verdict = value && *value == answer.right ? Verdict::Right : Verdict::Wrong;
     if (answer.judge) verdict = answer.judge(v.ANSWER);
     if (verdict == Verdict::Again) {
