@@ -94,6 +94,8 @@ bool FakeHost::deliver(EventSink& sink) {
     Item item = std::move(script_.front());
     script_.pop_front();
     lastTaken_ = elapsed_;
+    ++taken_;
+    checkRunLimits();
     any = true;
     deliverOne(sink, item);
     if (item.kind == Item::Key) break;
@@ -122,6 +124,16 @@ void FakeHost::throwIfClosed() const {
 void FakeHost::checkDry() const {
   if (script_.empty() && elapsed_ - lastTaken_ > dryLimit_)
     throw ScriptDry("the program kept polling for input after the script ran out");
+  checkRunLimits();
+}
+
+void FakeHost::checkRunLimits() const {
+  if (taken_ > inputLimit_)
+    throw ScriptDry("the program took " + std::to_string(inputLimit_) +
+                    " inputs and does not end: what is typed never moves it on");
+  if (elapsed_ > timeLimit_)
+    throw ScriptDry("the program ran " + std::to_string(timeLimit_ / kSecond) +
+                    " virtual seconds and does not end: what is typed never moves it on");
 }
 
 // --- Host: events
@@ -159,6 +171,7 @@ void FakeHost::idle(EventSink&) {
 void FakeHost::sleepMs(EventSink& sink, int ms) {
   throwIfClosed();
   if (ms > 0) advanceMicros(int64_t{ms} * 1'000);
+  checkRunLimits();
   pump(sink, false);
 }
 
