@@ -307,6 +307,7 @@ public:
 
 
   void questionBegins() {
+    questionOver();
     if (periods_.back().kind == Kind::After) periods_.back().kind = Kind::Between;
     ++question_;
     firstAsk_ = true;
@@ -397,6 +398,7 @@ public:
   void moment(AnswerMoment m, const units::kit::Answer& a) {
     switch (m) {
       case AnswerMoment::Asked:
+        lastRight_ = false;
         if (firstAsk_) builtBefore_ = built_;
         built_.clear();
         for (const units::kit::Room& r : a.builtPicture) built_.push_back(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)));
@@ -457,6 +459,7 @@ public:
         begin(Kind::AfterMiss);
         break;
       case AnswerMoment::Right:
+        lastRight_ = true;
         endTry(false);
         if (!a.builtPicture.empty()) noteRightPicture();
         begin(Kind::After);
@@ -761,11 +764,28 @@ private:
     if (!under.empty()) fault_("the picture of the question before stands under question " + std::to_string(question_) + "'s, at" + cellsText(under));
   }
 
-  // The hints that steps drew whose time is over as this answer is tried, each looked at once: a
+public:
+  // The question is over, the next begins or the run ends: a hint of its step's own that the
+  // question's last step drew goes with that step, unless the question ended at that step, given up
+  // or broken off. A hint drawn by a step that asked nothing is the last answer's.
+  void questionOver() {
+    for (Hint& h : hints_)
+      if (h.answer == 0) h.answer = std::max(1, answer_);
+    if (lastRight_) hintsOutlived(true);
+    std::erase_if(hints_, [this](const Hint& h) {
+      return h.stands == units::kit::HintStands::ItsStep && h.question == question_;
+    });
+    lastRight_ = false;
+  }
+
+private:
+  // The hints that steps drew whose time is over as this answer is tried (or as the next question
+  // begins: a hint of its step's own, whose step is over with the question), each looked at once: a
   // pixel still lit as its hint drew it is the hint outliving its step.
-  void hintsOutlived() {
+  void hintsOutlived(bool questionOver = false) {
     using units::kit::HintStands;
-    const auto over = [this](const Hint& h) {
+    const auto over = [this, questionOver](const Hint& h) {
+      if (questionOver) return h.stands == HintStands::ItsStep && h.question == question_;
       if (h.answer == 0) return false;
       if (h.question < question_) return true;
       if (h.stands == HintStands::ItsStep) return h.answer < answer_;
@@ -792,8 +812,10 @@ private:
       h = hints_.erase(h);
     }
     if (!standing.empty())
-      fault_("a step's own hint still stands as answer " + std::to_string(answer_) + ", a later step's, is tried, at" +
-             cellsText(standing));
+      fault_("a step's own hint still stands as " +
+             (questionOver ? "question " + std::to_string(question_) + " is over"
+                           : "answer " + std::to_string(answer_) + ", a later step's, is tried") +
+             ", at" + cellsText(standing));
   }
 
   bool byClock(uint32_t period, int x, int y) const {
@@ -878,6 +900,7 @@ private:
     QRect area;
   };
   std::vector<Hint> hints_;
+  bool lastRight_ = false;  // the last answer asked was answered right
   std::vector<platform::Cell> cellsAtKept_;
   std::vector<platform::GraphicText> textsAtKept_;
   // The boxes of the picture the run builds, as this question's answer says them and as the question
@@ -1066,6 +1089,7 @@ public:
   // The screen as the run left it: what the last answer still owes its checks; what it leaves the
   // next run.
   Left finish() {
+    standing_.questionOver();
     endAnswer();
     return {askedLast_, endOfLast_};
   }
