@@ -64,7 +64,9 @@
 //   a question's first try is taken, as the frame counts them or as the unit's header keeps them
 //   (kit::Drill::headerShows);
 // - what a step draws as its own hint (kit::drawStepHint: "←" at the sum to type, the arrow to the
-//   digits multiplied) stands no longer than it says: through its step, or to the next one;
+//   digits multiplied) stands no longer than it says: through its step (and with the question's last
+//   step, as the question is over, where it was not given up or broken off there), or to the next
+//   one, never past its question;
 // - these hold at every answer of every run, to the run's end (a fault of the fifth question is one),
 //   and in the timed run (exercise 33) of every unit that offers it, played to its last question
 //   (its minute held back), every answer right and again given up late in the run, and to its
