@@ -88,20 +88,27 @@ private:
 // The values a rule allows that the draws reached: a range is drawn at its edges too.
 class ValuesSeen {
 public:
-  void note(const std::string& where, long long value) { seen_[where].insert(value); }
-  // The edges `low` and `high` were reached at `where`, where a run of draws should reach them.
+  void note(const std::string& where, long long value) {
+    seen_[where].insert(value);
+    ++draws_[where];
+  }
+  // The edges `low` and `high` were reached at `where`, where the draws were enough to reach them:
+  // at least four for each value of the range, so that an end of a range drawn evenly is missed by
+  // fewer than two runs of draws in a hundred (a range cut short passes every single draw).
   void expectEdges(RuleFaults& faults, const std::string& where, long long low, long long high) const {
     const auto it = seen_.find(where);
     if (it == seen_.end()) {
       faults.add(where + ": never drawn");
       return;
     }
+    if (draws_.at(where) < 4 * (high - low + 1)) return;
     if (!it->second.contains(low)) faults.add(where + ": " + std::to_string(low) + " never drawn");
     if (!it->second.contains(high)) faults.add(where + ": " + std::to_string(high) + " never drawn");
   }
 
 private:
   std::map<std::string, std::set<long long>> seen_;
+  std::map<std::string, long long> draws_;
 };
 
 // What a caption's rule is held to over the runs drawn: each check names the exercise and question
@@ -113,6 +120,7 @@ public:
       : faults_(faults), seen_(seen), ranges_(ranges) {}
   std::string where;   // exercise and question, for the faults
   std::string caption;  // "KASA3 caption 2", for the ranges drawn over all its runs
+  std::string unit;     // "KASA3", for the ranges drawn over all its captions
 
   void check(bool holds, const std::string& fault) { faults_.check(holds, where + ": " + fault); }
   // `value` lies from `low` to `high`; both ends are to come up over the caption's runs unless
@@ -120,7 +128,8 @@ public:
   void range(const std::string& name, long long value, long long low, long long high, bool edgesDrawn = true) {
     check(value >= low && value <= high,
           name + " " + std::to_string(value) + " outside " + std::to_string(low) + ".." + std::to_string(high));
-    const std::string key = caption + " " + name;
+    // A name beginning with "*" is one range of the whole unit, its draws pooled over its captions.
+    const std::string key = name.starts_with("*") ? unit + " " + name.substr(1) : caption + " " + name;
     seen_.note(key, value);
     if (edgesDrawn) ranges_[key] = {low, high};
   }
@@ -262,6 +271,12 @@ protected:
   // Fails the test with every fault found, and with each range whose end never came up.
   void holdCaptions(const std::string& code, const std::vector<CaptionRule>& captions, int runs,
                     const std::string& counts = "", double seedBase = 1) {
+    holdCaptions(code, captions, std::vector<int>(captions.size(), runs), counts, seedBase);
+  }
+  // The same with runs of its own for each caption (a caption whose questions follow from its level
+  // alone needs one).
+  void holdCaptions(const std::string& code, const std::vector<CaptionRule>& captions, const std::vector<int>& runsOf,
+                    const std::string& counts = "", double seedBase = 1) {
     RuleFaults faults;
     ValuesSeen seen;
     std::map<std::string, std::pair<long long, long long>> ranges;
@@ -269,10 +284,11 @@ protected:
       if (!captions[caption - 1]) continue;
       for (int level = 1; level <= 4; ++level) {
         const int exercise = int(caption - 1) * 4 + level;
-        for (int run = 0; run < runs; ++run) {
+        for (int run = 0; run < runsOf[caption - 1]; ++run) {
           const std::vector<AskedQuestion> questions = questionsOf(code, exercise, seedBase + 7919.0 * run + 101.0 * exercise);
           Checks c(faults, seen, ranges);
           c.caption = code + " caption " + std::to_string(caption);
+          c.unit = code;
           c.where = code + " exercise " + std::to_string(exercise);
           if (!counts.empty())
             c.check(int(questions.size()) == countOf(counts, exercise), "asks " + std::to_string(questions.size()) + " questions");
