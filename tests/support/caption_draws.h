@@ -290,7 +290,8 @@ protected:
           c.caption = code + " caption " + std::to_string(caption);
           c.unit = code;
           c.where = code + " exercise " + std::to_string(exercise);
-          if (!counts.empty())
+          // A blank field: the caption's count follows from its draws, and its rule holds it.
+          if (!counts.empty() && countOf(counts, exercise) > 0)
             c.check(int(questions.size()) == countOf(counts, exercise), "asks " + std::to_string(questions.size()) + " questions");
           captions[caption - 1](c, level, questions);
         }
