@@ -165,7 +165,7 @@ TEST_F(DecimalCaptions, Syosu51AsksTheAmountsPlacesAndSumsOfItsCaptions) {
     std::set<long long> digits;
     for (const AskedQuestion& q : qs) {
       const long long v = scaled(q.steps[0].value(), 100);
-      c.range("tenths", v / 10, 11, 60, false);
+      c.range("tenths", v / 10, 11, 60);
       c.range("hundredths", v % 10, 1, 9);
       c.once(digits, v % 10, "the hundredths digit " + std::to_string(v % 10));
     }
@@ -274,7 +274,9 @@ TEST_F(DecimalCaptions, Syosu51AsksTheAmountsPlacesAndSumsOfItsCaptions) {
       }
     };
   };
-  holdCaptions("SYOSU51", {litres, length(true), length(false), place, count, shifts, written(true), written(false)}, 3,
+  // Caption 1's fifty tenths need many draws to reach both ends.
+  holdCaptions("SYOSU51", {litres, length(true), length(false), place, count, shifts, written(true), written(false)},
+               {15, 3, 3, 3, 3, 3, 3, 3},
                " 4 5 6 7 4 4 5 5 4 4 5 5 4 5 6 7 4 5 4 5 4 5 4 5 2 3 4 5 2 3 4 5");
 }
 

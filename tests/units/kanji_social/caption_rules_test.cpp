@@ -503,7 +503,7 @@ TEST_F(KanjiSocialCaptions, Rekisi6AsksFiveRecordsOfItsStretchAndTheirYears) {
   const auto places = std::make_shared<PlaceByParity>();
   std::vector<CaptionRule> rules;
   for (int caption = 1; caption <= 8; ++caption) rules.push_back(caption <= 6 ? statementRule(places, caption) : yearRule(caption));
-  holdCaptions("REKISI6", rules, 3);
+  holdCaptions("REKISI6", rules, 5);
 }
 
 }  // namespace

@@ -526,7 +526,8 @@ TEST_F(MeasurementCaptions, Nagasa22AsksTheLengthsOfItsCaptions) {
   };
   holdCaptions("NAGASA22", {toMm, fromMm, toCm, toM, longer(100, 110, 429, 4, 23), longer(100, 110, 429, 4, 23),
                             written(true), written(false)},
-               3, kLengthCounts);
+               // Level 1 of captions 3 and 4 draws whole metres from few questions: runs enough to reach both ends.
+               {3, 3, 4, 5, 3, 3, 3, 3}, kLengthCounts);
 }
 
 // --- 長さと重さ

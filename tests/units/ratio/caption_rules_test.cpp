@@ -676,7 +676,7 @@ TEST_F(RatioCaptions, Wariai6AsksTheRatiosPercentagesAndPricesOfItsCaptions) {
     void note(Checks& c, const std::string& name, long long value) {
       std::set<long long>& s = seen[c.caption + " " + name];
       s.insert(value);
-      c.check(s.size() <= 9, name + " takes " + std::to_string(s.size()) + " values over the runs, not at most nine");
+      c.check(s.size() <= 9, name + " takes more than nine values over the runs");
     }
   };
   const auto nine = std::make_shared<NineValues>();
