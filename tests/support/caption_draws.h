@@ -167,17 +167,8 @@ protected:
   // The shell up to the run of exercise n by pupil 12 (the everyone pupil 77 draws some first
   // questions of his own), with the unit's own title entry.
   void prepare(const shell::UnitEntries& unit, int exercise) {
-    records::Session& s = records::session();
-    s.CUR_UNIT_CODE = std::string(unit.code);
-    if (unit.info && unit.info->slot > 0) s.LEARN_GRADE = std::to_string((unit.info->slot - 1) / 20 + 1);
-    v.UNIT_MODE.clear();
-    unit.title();
-    v.PUPIL_NO = 12;
-    record_screens::RFLOAD0();
-    v.EXERCISE_NO = static_cast<int16_t>(exercise);
-    v.TIME_LIMIT = 3000;
-    v.NEXT_ACTION.clear();
-    shell::startRun();
+    prepareRun(std::string(unit.code), exercise);
+    if (!shell::findUnit(unit.code)) unit.title();  // KASA2 has no row to dispatch its title
     if (unit.code.starts_with("M_")) v.RUN_MODE = "M_4d";  // as the shell starts a grid run
   }
 

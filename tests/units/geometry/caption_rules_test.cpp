@@ -446,19 +446,28 @@ TEST_F(GeometryCaptions, Rittai6AsksTheSolidsOfItsCaptions) {
     for (size_t i = 0; same && i < a.size(); ++i) same = near(a[i], expected[i], within);
     c.check(same, questionAt(q) + ": asks other answers than the solid's");
   };
+  // A prism's front side a, depth b and height h (7..13): a rectangle of sides 3..9 at levels 1 and
+  // 2, a right triangle of the table with its longest side at levels 3 and 4.
+  struct Prism {
+    long long a, b, h, longest;
+  };
+  const auto prismOf = [&](Checks& c, int level, const AskedQuestion& q) {
+    const Prism p{across(q.steps[0]), depth(q.steps[0]), numberAfter(q.steps[0], 1, "高さ"),
+                  level <= 2 ? 0 : numberAfter(q.steps[0], 3, "一辺")};
+    c.range("height", p.h, 7, 13);
+    if (level <= 2) {
+      c.range("front side", p.a, 3, 9);
+      c.range("depth side", p.b, 3, 9);
+    } else {
+      c.check(aTriangle(p.a, p.b, p.longest), questionAt(q) + ": no right triangle of the table");
+    }
+    return p;
+  };
   const auto prismSurface = [&](Checks& c, int level, const Qs& qs) {
     for (const AskedQuestion& q : qs) {
-      const long long a = across(q.steps[0]), b = depth(q.steps[0]), h = numberAfter(q.steps[0], 1, "高さ");
-      c.range("height", h, 7, 13);
-      if (level <= 2) {
-        c.range("front side", a, 3, 9);
-        c.range("depth side", b, 3, 9);
-        answers(c, q, {double(a * b), double(2 * (a + b) * h), double(2 * a * b + 2 * (a + b) * h)});
-      } else {
-        const long long hyp = numberAfter(q.steps[0], 3, "一辺");
-        c.check(aTriangle(a, b, hyp), questionAt(q) + ": no right triangle of the table");
-        answers(c, q, {double(a * b / 2), double((a + b + hyp) * h), double(a * b + (a + b + hyp) * h)});
-      }
+      const auto [a, b, h, hyp] = prismOf(c, level, q);
+      if (level <= 2) answers(c, q, {double(a * b), double(2 * (a + b) * h), double(2 * a * b + 2 * (a + b) * h)});
+      else answers(c, q, {double(a * b / 2), double((a + b + hyp) * h), double(a * b + (a + b + hyp) * h)});
     }
   };
   const auto cylinderSurface = [&](Checks& c, int, const Qs& qs) {
@@ -490,16 +499,8 @@ TEST_F(GeometryCaptions, Rittai6AsksTheSolidsOfItsCaptions) {
   };
   const auto prismVolume = [&](Checks& c, int level, const Qs& qs) {
     for (const AskedQuestion& q : qs) {
-      const long long a = across(q.steps[0]), b = depth(q.steps[0]), h = numberAfter(q.steps[0], 1, "高さ");
-      c.range("height", h, 7, 13);
-      if (level <= 2) {
-        c.range("front side", a, 3, 9);
-        c.range("depth side", b, 3, 9);
-        answers(c, q, {double(a * b * h)});
-      } else {
-        c.check(aTriangle(a, b, numberAfter(q.steps[0], 3, "一辺")), questionAt(q) + ": no right triangle of the table");
-        answers(c, q, {double(a * b * h / 2)});
-      }
+      const Prism p = prismOf(c, level, q);
+      answers(c, q, {double(level <= 2 ? p.a * p.b * p.h : p.a * p.b * p.h / 2)});
     }
   };
   const auto rhombusOrCylinder = [&](Checks& c, int level, const Qs& qs) {

@@ -349,6 +349,28 @@ CaptionRule longer(int large, long long aLow, long long aHigh, long long dLow, l
   };
 }
 
+// A length shown in the larger unit (level 1) or in both, asked in the smaller; `mixed` holds the
+// two parts shown at the other levels.
+using Parts = std::function<void(Checks&, const std::string& at, long long large, long long small)>;
+CaptionRule intoSmaller(long long factor, int cells, const char* large, long long largeHigh, const char* units, const Parts& mixed) {
+  return [=](Checks& c, int level, const Qs& qs) {
+    for (const AskedQuestion& q : qs) {
+      if (q.steps.empty()) continue;
+      const std::vector<int> n = q.steps[0].numbers(2, 0, cells);
+      const std::string at = "question " + std::to_string(q.number) + " (" + q.steps[0].cellsOf(2, 0, cells) + ")";
+      if (level == 1) {
+        c.range(large, n.empty() ? -1 : n[0], 1, largeHigh);
+        c.check(n.size() == 1 && whole(q.steps[0]) == factor * n[0], at + ": asks " + q.steps[0].right);
+      } else if (n.size() == 2) {
+        mixed(c, at, n[0], n[1]);
+        c.check(whole(q.steps[0]) == factor * n[0] + n[1], at + ": asks " + q.steps[0].right);
+      } else {
+        c.check(false, at + ": not a length in " + units);
+      }
+    }
+  };
+}
+
 TEST_F(MeasurementCaptions, Nagasa21AsksTheLengthsOfItsCaptions) {
   const auto ruler = [](Checks& c, int level, const Qs& qs) {
     std::set<long long> seen;
@@ -371,23 +393,10 @@ TEST_F(MeasurementCaptions, Nagasa21AsksTheLengthsOfItsCaptions) {
     for (const AskedQuestion& q : qs)
       if (!q.steps.empty()) c.range("length", whole(q.steps[0]), 10, 149);
   };
-  const auto toMm = [](Checks& c, int level, const Qs& qs) {
-    for (const AskedQuestion& q : qs) {
-      if (q.steps.empty()) continue;
-      const std::vector<int> n = q.steps[0].numbers(2, 0, 25);
-      const std::string at = "question " + std::to_string(q.number) + " (" + q.steps[0].cellsOf(2, 0, 25) + ")";
-      if (level == 1) {
-        c.range("centimetres", n.empty() ? -1 : n[0], 1, 24);
-        c.check(n.size() == 1 && whole(q.steps[0]) == 10LL * n[0], at + ": asks " + q.steps[0].right);
-      } else {
-        c.check(n.size() == 2, at + ": not a length in cm and mm");
-        if (n.size() != 2) continue;
-        c.range("centimetres", n[0], 1, 24);
-        c.range("millimetres", n[1], 1, 9);
-        c.check(whole(q.steps[0]) == 10LL * n[0] + n[1], at + ": asks " + q.steps[0].right);
-      }
-    }
-  };
+  const auto toMm = intoSmaller(10, 25, "centimetres", 24, "cm and mm", [](Checks& c, const std::string&, long long cm, long long mm) {
+    c.range("centimetres", cm, 1, 24);
+    c.range("millimetres", mm, 1, 9);
+  });
   const auto fromMm = [](Checks& c, int level, const Qs& qs) {
     for (const AskedQuestion& q : qs) {
       if (q.steps.empty()) continue;
@@ -424,23 +433,10 @@ TEST_F(MeasurementCaptions, Nagasa21AsksTheLengthsOfItsCaptions) {
 }
 
 TEST_F(MeasurementCaptions, Nagasa22AsksTheLengthsOfItsCaptions) {
-  const auto toMm = [](Checks& c, int level, const Qs& qs) {
-    for (const AskedQuestion& q : qs) {
-      if (q.steps.empty()) continue;
-      const std::vector<int> n = q.steps[0].numbers(2, 0, 25);
-      const std::string at = "question " + std::to_string(q.number) + " (" + q.steps[0].cellsOf(2, 0, 25) + ")";
-      if (level == 1) {
-        c.range("centimetres", n.empty() ? -1 : n[0], 1, 42);
-        c.check(n.size() == 1 && whole(q.steps[0]) == 10LL * n[0], at + ": asks " + q.steps[0].right);
-      } else if (n.size() == 2) {
-        c.range("centimetres", n[0], 1, 42);
-        c.range("millimetres", n[1], 1, 9);
-        c.check(whole(q.steps[0]) == 10LL * n[0] + n[1], at + ": asks " + q.steps[0].right);
-      } else {
-        c.check(false, at + ": not a length in cm and mm");
-      }
-    }
-  };
+  const auto toMm = intoSmaller(10, 25, "centimetres", 42, "cm and mm", [](Checks& c, const std::string&, long long cm, long long mm) {
+    c.range("centimetres", cm, 1, 42);
+    c.range("millimetres", mm, 1, 9);
+  });
   const auto fromMm = [](Checks& c, int level, const Qs& qs) {
     for (const AskedQuestion& q : qs) {
       if (q.steps.empty()) continue;
@@ -450,23 +446,10 @@ TEST_F(MeasurementCaptions, Nagasa22AsksTheLengthsOfItsCaptions) {
       if (level > 1 && q.steps.size() == 2) c.range("millimetres", whole(q.steps[1]), 1, 9);
     }
   };
-  const auto toCm = [](Checks& c, int level, const Qs& qs) {
-    for (const AskedQuestion& q : qs) {
-      if (q.steps.empty()) continue;
-      const std::vector<int> n = q.steps[0].numbers(2, 0, 27);
-      const std::string at = "question " + std::to_string(q.number) + " (" + q.steps[0].cellsOf(2, 0, 27) + ")";
-      if (level == 1) {
-        c.range("metres", n.empty() ? -1 : n[0], 1, 4);
-        c.check(n.size() == 1 && whole(q.steps[0]) == 100LL * n[0], at + ": asks " + q.steps[0].right);
-      } else if (n.size() == 2) {
-        c.range("length", 100LL * n[0] + n[1], 110, 529, false);
-        c.check(n[1] != 0, at + ": 0 cm shown");
-        c.check(whole(q.steps[0]) == 100LL * n[0] + n[1], at + ": asks " + q.steps[0].right);
-      } else {
-        c.check(false, at + ": not a length in m and cm");
-      }
-    }
-  };
+  const auto toCm = intoSmaller(100, 27, "metres", 4, "m and cm", [](Checks& c, const std::string& at, long long m, long long cm) {
+    c.range("length", 100 * m + cm, 110, 529, false);
+    c.check(cm != 0, at + ": 0 cm shown");
+  });
   const auto toM = [](Checks& c, int level, const Qs& qs) {
     long long previous = 0;
     for (const AskedQuestion& q : qs) {
