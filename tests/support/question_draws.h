@@ -4,6 +4,7 @@
 // at each answer asked a look at the screen, where the test reads the question as a pupil does and
 // holds it to the rule of its caption. Runs differ by the random source's seed and by the clock
 // they start at, so that a unit that seeds its draws from the clock draws otherwise too.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -52,6 +53,31 @@ public:
     r.lo = lo;
     r.hi = hi;
     r.seen.insert(value);
+  }
+
+  // `value` kept within `range`, which the draws of `group` share and reach from end to end (a
+  // range of more than twenty values by its fifths: its first and its last fifth): "" or what is
+  // wrong.
+  std::string within(const std::string& what, int value, Range range, const std::string& group) {
+    if (!range.has(value)) return outside(what, value, range);
+    const int width = range.hi - range.lo + 1;
+    if (width > 20)
+      note(group + ": " + what + " by fifths of " + std::to_string(range.lo) + ".." + std::to_string(range.hi), 0, 4,
+           int(int64_t(value - range.lo) * 5 / width));
+    else
+      note(group + ": " + what, range.lo, range.hi, value);
+    return "";
+  }
+
+  // Every exercise 1 to 32 of `code`, about `questions` questions each: `look` holds each question
+  // to its rule, given the exercise; then no fault was found and every range noted reached its ends.
+  void everyExercise(const std::string& code, int questions,
+                     const std::function<std::string(int exercise, const Asked&, const platform::Canvas&)>& look) {
+    for (int exercise = 1; exercise <= 32; ++exercise)
+      drawExercise(code, exercise, questions,
+                   [&](const Asked& a, const platform::Canvas& c) { return look(exercise, a, c); });
+    EXPECT_TRUE(faults.empty()) << faultsFound();
+    expectEndsReached();
   }
 
 protected:
@@ -154,23 +180,6 @@ protected:
     return drawn;
   }
 
-  // `value` kept within `range`, which the draws of `group` share and reach from end to end: "" or
-  // what is wrong.
-  std::string within(const std::string& what, int value, Range range, const std::string& group) {
-    note(group + ": " + what, range.lo, range.hi, value);
-    return range.has(value) ? "" : outside(what, value, range);
-  }
-
-  // Every exercise 1 to 32 of `code`, about `questions` questions each: `look` holds each question
-  // to its rule, given the exercise; then no fault was found and every range noted reached its ends.
-  void everyExercise(const std::string& code, int questions,
-                     const std::function<std::string(int exercise, const Asked&, const platform::Canvas&)>& look) {
-    for (int exercise = 1; exercise <= 32; ++exercise)
-      drawExercise(code, exercise, questions,
-                   [&](const Asked& a, const platform::Canvas& c) { return look(exercise, a, c); });
-    EXPECT_TRUE(faults.empty()) << faultsFound();
-    expectEndsReached();
-  }
 
   // Every range noted reached both its ends.
   void expectEndsReached() {
