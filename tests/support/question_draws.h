@@ -14,7 +14,8 @@
 #include "support/unit_harness.h"
 #include "units/kit/answer_loop.h"
 
-namespace sora::test {
+// Its names stand in a namespace of their own, beside those of the subjects' readers.
+namespace sora::test::draws {
 
 // A range of whole numbers that a rule allows, its ends included.
 struct Range {
@@ -80,7 +81,6 @@ public:
     expectEndsReached();
   }
 
-protected:
   ~QuestionDraws() override {
     units::kit::watchAnswers(nullptr);
     units::kit::watchQuestions(nullptr);
@@ -199,4 +199,4 @@ protected:
   std::vector<std::string> faults;
 };
 
-}  // namespace sora::test
+}  // namespace sora::test::draws

@@ -13,6 +13,8 @@
 namespace sora::test {
 namespace {
 
+using namespace draws;
+
 std::string shown(const std::vector<int>& n) {
   std::ostringstream s;
   for (size_t i = 0; i < n.size(); ++i) s << (i ? " " : "") << n[i];

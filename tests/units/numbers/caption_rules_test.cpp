@@ -14,6 +14,8 @@
 namespace sora::test {
 namespace {
 
+using namespace draws;
+
 class NumbersCaptions : public QuestionDraws {
 public:
   // What a run drew so far, by question: numbers that come once a run, the number before.
