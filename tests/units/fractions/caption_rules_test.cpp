@@ -305,11 +305,12 @@ TEST_F(FractionCaptions, Bunsu42AsksTheFractionsOfItsCaptions) {
       return "";
     }
     if (const std::string why = within("the denominator", b, level <= 2 ? Range{3, 9} : Range{4, 9}, group + (level <= 2 ? " levels 1, 2" : " levels 3, 4")); !why.empty()) return why;
-    if (a1 == a2 || a1 < 1 || a1 > b - 1 || a2 < 1 || a2 > b - 2) return "the numerators " + str(a1) + ", " + str(a2) + " are not the caption's";
-    if (level <= 2 && a1 < a2 && a1 + a2 > b) return "the numerators are not the caption's";
-    // What is taken stays below what it is taken from.
-    if (W1 * b + a1 <= W2 * b + a2) return "the difference is not above 0";
-    if (!Range{0, 5}.has(W1)) return "the first whole part is not 0 to 5";
+    // Two numerators that differ, up to b together at levels 1 and 2, the first from 2 at 3 and 4.
+    if (a1 == a2 || a1 < (level <= 2 ? 1 : 2) || a1 > b - 1 || a2 < 1 || a2 > b - 2 || (level <= 2 && a1 + a2 > b))
+      return "the numerators " + str(a1) + ", " + str(a2) + " are not the caption's";
+    // The first whole part 0 to 5, 1 at least where the fractions borrow; the second below it.
+    if (!Range{0, 5}.has(W1) || (a1 < a2 && W1 < 1)) return "the first whole part " + str(W1) + " is not the caption's";
+    if (W1 == 0 ? W2 != 0 : !Range{0, W1 - 1}.has(W2)) return "the second whole part " + str(W2) + " is not below the first";
     return "";
   });
 }
