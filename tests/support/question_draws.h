@@ -66,7 +66,8 @@ public:
       note(group + ": " + what + " by fifths of " + std::to_string(range.lo) + ".." + std::to_string(range.hi), 0, 4,
            int(int64_t(value - range.lo) * 5 / width));
     else
-      note(group + ": " + what, range.lo, range.hi, value);
+      note(group + ": " + what + " of " + std::to_string(range.lo) + ".." + std::to_string(range.hi), range.lo, range.hi,
+           value);
     return "";
   }
 
@@ -74,8 +75,14 @@ public:
   // to its rule, given the exercise; then no fault was found and every range noted reached its ends.
   void everyExercise(const std::string& code, int questions,
                      const std::function<std::string(int exercise, const Asked&, const platform::Canvas&)>& look) {
+    everyExercise(code, [questions](int) { return questions; }, look);
+  }
+  // The same with a number of questions of its own for each exercise (a caption whose rare values
+  // want more draws to be reached).
+  void everyExercise(const std::string& code, const std::function<int(int exercise)>& questions,
+                     const std::function<std::string(int exercise, const Asked&, const platform::Canvas&)>& look) {
     for (int exercise = 1; exercise <= 32; ++exercise)
-      drawExercise(code, exercise, questions,
+      drawExercise(code, exercise, questions(exercise),
                    [&](const Asked& a, const platform::Canvas& c) { return look(exercise, a, c); });
     EXPECT_TRUE(faults.empty()) << faultsFound();
     expectEndsReached();

@@ -248,7 +248,7 @@ constexpr Range kKa12PartnerOf[4] = {{5, 8}, {4, 8}, {3, 8}, {2, 8}};
 constexpr Range kKa12FirstAddend[4] = {{4, 8}, {3, 8}, {2, 8}, {1, 8}};
 
 TEST_F(AddSubCaptions, Ka12AsksWhatEachCaptionTeaches) {
-  everyExercise("KA12", 24, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
+  everyExercise("KA12", 40, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     if (a.answer > 1) return "";  // the question stands from its first step on
     const int caption = captionOf(exercise), level = levelOf(exercise);
     const std::string group = "KA12 caption " + std::to_string(caption) + " level " + std::to_string(level);
@@ -284,7 +284,7 @@ bool gen12InTwoParts(int M, int b) { return Range{7, 9}.has(M - b) && Range{4, 6
 constexpr Range kGen12TeenOnes[4] = {{4, 8}, {3, 8}, {2, 8}, {1, 8}};
 
 TEST_F(AddSubCaptions, Gen12AsksWhatEachCaptionTeaches) {
-  everyExercise("GEN12", 24, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
+  everyExercise("GEN12", 40, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     if (a.answer > 1) return "";
     const int caption = captionOf(exercise), level = levelOf(exercise);
     const std::string group = "GEN12 caption " + std::to_string(caption) + " level " + std::to_string(level);

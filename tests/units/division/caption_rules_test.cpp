@@ -96,7 +96,7 @@ TEST_F(DivisionCaptions, Jyo31TimedRunAsksEveryFactOnceInItsFirstEightyOneQuesti
 // (7, 8).
 
 TEST_F(DivisionCaptions, Jyo32DividesItsCaptionsNumbers) {
-  everyExercise("JYO32", 12, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
+  everyExercise("JYO32", 24, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     if (a.answer != 1) return "";
     const int caption = captionOf(exercise);
     const std::string group = "JYO32 caption " + str(caption);
@@ -151,7 +151,9 @@ bool twoDigitDivisor(int v) {
 }
 
 TEST_F(DivisionCaptions, Jyo4DividesDividendsOfDistinctDigitsByItsCaptionsDivisors) {
-  everyExercise("JYO4", 16, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
+  // Caption 8's quotient of 2 at levels 3 and 4 comes one question in nine: more draws there.
+  const auto questions = [](int exercise) { return exercise >= 31 ? 48 : 24; };
+  everyExercise("JYO4", questions, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     if (a.answer != 1) return "";
     const int caption = captionOf(exercise), level = levelOf(exercise);
     if (caption == 8) {
@@ -227,7 +229,7 @@ const Pair kJyo42List[12] = {{36, 3}, {42, 3}, {48, 3}, {48, 4}, {56, 4}, {64, 4
                              {24, 2}, {32, 2}, {28, 2}, {36, 2}, {42, 2}, {48, 2}};
 
 TEST_F(DivisionCaptions, Jyo42AsksTheRowsOfItsListOnceARun) {
-  everyExercise("JYO42", 10, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
+  everyExercise("JYO42", 20, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     atFirst(a);
     if (a.answer != 1) return "";
     const int caption = captionOf(exercise);

@@ -105,7 +105,9 @@ TEST_F(FractionCaptions, Bunjyou6MultipliesTheFractionsOfItsCaptions) {
 }
 
 TEST_F(FractionCaptions, Bunjyo6DividesTheFractionsOfItsCaptions) {
-  everyExercise("BUNJYO6", 30, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
+  // Caption 1's divisor of 4 comes one question in eighteen: more draws there.
+  const auto questions = [](int exercise) { return exercise <= 4 ? 60 : 30; };
+  everyExercise("BUNJYO6", questions, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     if (a.answer != 1) return "";
     const int caption = captionOf(exercise);
     const Row r = questionRows(s);
@@ -262,7 +264,7 @@ TEST_F(FractionCaptions, Bunsu41AsksTheFractionsOfItsCaptions) {
 // BUNSU42: fractions of 2 to 9 on cups and tapes (1, 2), mixed numbers of 2 to 7 (3, 4), the kinds
 // (5), halves, fifths or tenths (6), sums and differences of mixed numbers (7, 8).
 TEST_F(FractionCaptions, Bunsu42AsksTheFractionsOfItsCaptions) {
-  everyExercise("BUNSU42", 16, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
+  everyExercise("BUNSU42", 24, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     if (a.answer != 1) return "";
     const int caption = captionOf(exercise), level = levelOf(exercise);
     const std::string group = "BUNSU42 caption " + str(caption);
@@ -356,7 +358,8 @@ TEST_F(FractionCaptions, Bunsu51AsksTheFractionsOfItsCaptions) {
     if (n.size() != 2 || d.size() != 2) return "no two fractions read";
     if (d[0] == d[1]) return "the two fractions have one denominator";
     if (const std::string why = proper(group, n[0], d[0], {2, 8}); !why.empty()) return why;
-    return proper(group, n[1], d[1], {2, 9});
+    // The second denominator is 9 only where it came out 8 as the first.
+    return proper("", n[1], d[1], {2, 9});
   });
 }
 

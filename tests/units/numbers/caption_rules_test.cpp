@@ -290,7 +290,7 @@ std::string keepsAmounts(long long A, long long B, int k) {
 
 TEST_F(NumbersCaptions, Gaisu4RoundsNumbersOfItsCaptionsDigitsAtItsPlaces) {
   std::string runUnit;  // caption 4 keeps the unit of its first question for the run
-  everyExercise("GAISU4", 16, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
+  everyExercise("GAISU4", 24, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     if (a.answer != 1) return "";
     const int caption = captionOf(exercise), level = levelOf(exercise);
     switch (caption) {
@@ -426,7 +426,7 @@ std::string keepsLineRule(NumbersCaptions& t, const PlacesUnit& u, int caption, 
 }
 
 void placesUnit(NumbersCaptions& t, const PlacesUnit& u) {
-  t.everyExercise(u.code, 24, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
+  t.everyExercise(u.code, 40, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     t.atFirst(a);
     const int caption = captionOf(exercise), level = levelOf(exercise);
     const int right = asNumber(a.right);
