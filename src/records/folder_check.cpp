@@ -229,7 +229,7 @@ private:
       f.oldBackup = aside.oldBackup;
       find(std::move(f));
       // Read only to see that it can be: it goes to its backup whatever its length.
-      reading(name, [&] { platform::readStoredRecords(name, kLongestRecordFile * kDiagRecordLength); });
+      reading(name, [&] { platform::readStoredRecords(name, kLongestRecordFile * kDiagRecordLength, 1); });
       return;
     }
     if (k.role == Role::RecordsFile) {
@@ -269,7 +269,7 @@ private:
   void readRecords(const std::string& name, int recordLength, bool unitRecords) {
     reading(name, [&] {
       const int64_t most = kLongestRecordFile * recordLength;
-      const std::optional<platform::StoredRecords> stored = platform::readStoredRecords(name, most);
+      const std::optional<platform::StoredRecords> stored = platform::readStoredRecords(name, most, recordLength);
       if (!stored) return;
       if (stored->length > most) {
         find({FolderFinding::TooLong, name, "", Entry::File, stored->length, recordLength, size_t(most)});
