@@ -113,7 +113,9 @@ void readUnderSharedLocks(int fd, int64_t start, int64_t length, int64_t piece, 
     int64_t at, bytes;
   };
   std::vector<Range> todo{{start, length}}, held;
-  std::optional<Clock::time_point> deadline;  // from the first refusal
+  // Only a wait that reads nothing is bounded: a round that read something starts the retry afresh,
+  // so that a reader of many records on a slow share is never given up while it gets them.
+  std::optional<Clock::time_point> deadline;
   auto pause = std::chrono::milliseconds(1);
   for (;;) {
     bool readSome = false;
@@ -157,6 +159,7 @@ void readUnderSharedLocks(int fd, int64_t start, int64_t length, int64_t piece, 
     if (held.empty()) return;
     if (readSome) {
       pause = std::chrono::milliseconds(1);
+      deadline = Clock::now() + std::chrono::milliseconds(lockRetryMs());
     } else {
       if (Clock::now() >= *deadline) rt::fail(rt::err::kAccessDenied, std::string(place), std::string(kHeldElsewhere));
       std::this_thread::sleep_for(pause);

@@ -67,8 +67,9 @@ private:
 // two down to pieces of `piece` bytes (a record, as a writer locks it), and only the pieces still held
 // are tried again, after a short pause when a round read nothing. A writer is kept out of its record
 // only while that record is read, never while the reader waits for another. A clearing that wants
-// the whole file is made way for as writers make way. Fails with 75 when a piece is still held at the
-// end of the lock retry; on a file system that keeps no locks the bytes are read without one.
+// the whole file is made way for as writers make way. Fails with 75 when the pieces still held stay
+// held for the whole lock retry, no other piece read meanwhile (a machine that hung in the middle of
+// a booking); on a file system that keeps no locks the bytes are read without one.
 void readUnderSharedLocks(int fd, int64_t start, int64_t length, int64_t piece, std::string_view place,
                           const std::function<void(int64_t offset, int64_t bytes)>& read);
 
