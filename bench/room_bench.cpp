@@ -48,6 +48,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <random>
 #include <cstdio>
@@ -452,41 +453,37 @@ bool readReport(int fd, Report& r) {
          readAll(fd, &r.calls, sizeof r.calls);
 }
 
+// A machine of the room as a process of its own on the records folder: `work` runs there with the
+// reading end of the start pipe and the writing end of its report pipe, and never returns. Its pid
+// goes to `children`; returns the reading end of its report.
+int startMachine(const int start[2], const std::string& folder, std::vector<pid_t>& children,
+                 const std::function<void(int startPipe, int reportPipe)>& work) {
+  int report[2];
+  if (::pipe(report) != 0) std::exit(1);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(start[1]);
+    ::close(report[0]);
+    platform::files::DriveTable::instance().map('c', folder);
+    work(start[0], report[1]);
+  }
+  ::close(report[1]);
+  children.push_back(pid);
+  return report[0];
+}
+
 void runTheRoom(const Options& o, const std::string& folder, const SmallDisk* disk) {
   int start[2];
   if (::pipe(start) != 0) std::exit(1);
   std::vector<int> reports;
   std::vector<pid_t> children;
-  for (int m = 0; m < o.machines; ++m) {
-    int report[2];
-    if (::pipe(report) != 0) std::exit(1);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      ::close(start[1]);
-      ::close(report[0]);
-      platform::files::DriveTable::instance().map('c', folder);
-      bookAsOneMachine(o, m, start[0], report[1]);
-    }
-    ::close(report[1]);
-    reports.push_back(report[0]);
-    children.push_back(pid);
-  }
+  for (int m = 0; m < o.machines; ++m)
+    reports.push_back(startMachine(start, folder, children, [&](int go, int report) {
+      bookAsOneMachine(o, m, go, report);
+    }));
   int teacher = -1;
-  if (o.reader) {
-    int report[2];
-    if (::pipe(report) != 0) std::exit(1);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      ::close(start[1]);
-      ::close(report[0]);
-      for (int fd : reports) ::close(fd);
-      platform::files::DriveTable::instance().map('c', folder);
-      readAsTheTeacher(o, start[0], report[1]);
-    }
-    ::close(report[1]);
-    teacher = report[0];
-    children.push_back(pid);
-  }
+  if (o.reader)
+    teacher = startMachine(start, folder, children, [&](int go, int report) { readAsTheTeacher(o, go, report); });
   ::close(start[0]);
   // Counted before the machines start: read after, it would count the runs of a machine that was
   // quicker than this reading as there before.
