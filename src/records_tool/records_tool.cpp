@@ -57,7 +57,7 @@ const char* const kCheckHelp =
     "  読めない ファイル\n"
     "最後に 合計の 行(単元、記録、記録の ある 人)を 書きます。何も 書きかえません。\n"
     "記録の 画面と 同じ ロックで 読むので、子どもが 記録している あいだも 使えます。\n"
-    "ほかの パソコンが 使っている 記録は 画面と 同じく まちます(20 秒まで)。それでも 読めない\n"
+    "ほかの パソコンが 使っている 記録は 画面と 同じく まちます(20 秒 ほど)。それでも 読めない\n"
     "記録ファイルが あれば、合計は 数えません。\n"
     "終わりの 値: 0 何も ない、1 見つかった、2 記録フォルダが 読めない\n";
 
@@ -327,10 +327,12 @@ std::optional<int> numberIn(const std::string& text, int low, int high) {
   return n;
 }
 
-// Reads with the waits of a screen that reads records: a file another machine keeps, or a share that
-// keeps it busy, is tried again about once a second for a while; the first wait is said on `err`.
+// Reads with the waits of a screen that reads records: every try short, a file another machine keeps,
+// or a share that keeps it busy, is tried again about once a second for a while; the first wait is
+// said on `err`.
 template <class Read>
 auto readWaiting(Read read, std::ostream& err) -> decltype(read()) {
+  const files::ShortLockTries shortTries(record_screens::kShortTryMs);
   for (int tries = 1;; ++tries) {
     try {
       return read();
