@@ -161,7 +161,9 @@ TEST_F(Garbage, NameListLinesOfAnyContentAreTakenOrSkipped) {
   ASSERT_TRUE(list.has_value());
   const records::ImportCount n =
       records::importNameList(records::login("c:\\QX", "1", "1"), *list, [](int64_t, const std::string&) {});
-  EXPECT_GE(n.taken, good);
+  // Every good line is stored, or passed over for a later line of its key.
+  EXPECT_GE(n.taken + n.repeated, good);
+  EXPECT_LE(n.taken, 10) << "one record a key";
   EXPECT_GE(n.skipped, 100);
   const Bytes after = readBytes(qx() / "name.RF");
   EXPECT_EQ(after.size(), 50u * 20);
