@@ -65,6 +65,7 @@ std::string whyExcluded(records::NameListItem::Why why) {
     case Item::ExtraOutOfRange:
       return "延長時間が " + std::to_string(records::kMinExtraTime) + "～" + std::to_string(records::kMaxExtraTime) +
              "では ありません";
+    case Item::Unstorable:
     case Item::Fine: break;
   }
   return "";
@@ -85,7 +86,10 @@ std::string repeatedNote(const records::NameListNote& n) {
 
 std::string noteText(const records::NameListNote& n) {
   switch (n.kind) {
-    case records::NameListNote::Excluded: return lineWord(n.line) + " 除外: " + whyExcluded(n.why);
+    case records::NameListNote::Excluded:
+      if (n.why == records::NameListItem::Unstorable)
+        return lineWord(n.line) + " 除外: 「" + n.unstorable + "」は 名前記録に 書けない 字です";
+      return lineWord(n.line) + " 除外: " + whyExcluded(n.why);
     case records::NameListNote::TooLong:
       return lineWord(n.line) + " 除外: " + platform::tooLongWords(records::kLongestNameLine);
     case records::NameListNote::Repeated: return repeatedNote(n);
@@ -155,8 +159,10 @@ ImportCount NAMEIMPORT0() {
   std::optional<records::NameListText> text;
   const std::optional<platform::files::Entry> refused =
       refusedAt(path, [&] { text = records::readNameList(session().RECORDS_FOLDER); });
-  if (refused || (text && text->longerThanAnyList)) {
-    sayRefused(refused ? standsThere(path, *refused) : tooLongThere(path, records::kLongestNameList),
+  if (refused || (text && (text->longerThanAnyList || text->noText))) {
+    sayRefused(refused                    ? standsThere(path, *refused)
+               : text->longerThanAnyList ? tooLongThere(path, records::kLongestNameList)
+                                          : path + " は Shift-JIS でも UTF-8 でも UTF-16 でも ありません",
                kNamesUnchanged);
     return ImportCount{};
   }

@@ -12,7 +12,9 @@ void NAMEXFER0();
 // says how many lines were taken, left out and passed over for another line of their key, or that the
 // file is missing; then, a page at a time until a key, each line left out and why, and each key that
 // stood on several lines with the line taken.
-// A name.txt that is no name list (a link, a folder, a pipe, a file longer than any list) is not read:
+// name.txt is read as an editor saved it (Shift-JIS, UTF-8, UTF-16 with its mark), and a name that the
+// name file's Shift-JIS cannot hold is left out and named. A name.txt that is no name list (a link, a
+// folder, a pipe, a file longer than any list, a file in none of those forms) is not read:
 // the screen says what stands there and that no name was changed, until a key. A record of name.RF
 // that another machine keeps is waited for (whenRecordsFree); when the teacher gives that up, the
 // screen says how many names were stored and that the rest were not.

@@ -261,6 +261,10 @@ NameListItem parseNameListItem(std::string_view item) {
   if (number < 1 || number > kPupilsPerClass) return skipped(NameListItem::NoNumber);
   const std::optional<NameEntry> entry = splitNameEntry(item.substr(nameStart));
   if (!entry) return skipped(NameListItem::ExtraOutOfRange);
+  // A name is stored as the list gives it or not at all: never with "?" for what it cannot hold.
+  for (const std::string& c : rt::chars(entry->name))
+    if (!rt::fitsCp932(c) && out.unstorable.find(c) == std::string::npos) out.unstorable += c;
+  if (!out.unstorable.empty()) return skipped(NameListItem::Unstorable);
   out.verdict = NameListItem::Taken;
   out.record = recordSlot(grade, classNo - 1, number);
   out.entry = *entry;

@@ -9,6 +9,7 @@
 #include "platform/files/writes.h"
 #include "records/layout.h"
 #include "records/namefile.h"
+#include "runtime/cp932.h"
 #include "runtime/text.h"
 
 namespace sora::records {
@@ -20,9 +21,12 @@ std::string nameListPath(std::string_view folder) { return recordsPath(folder, "
 std::optional<NameListText> readNameList(std::string_view folder) {
   const std::string path = nameListPath(folder);
   if (files::entryAt(path) == files::Entry::Missing) return std::nullopt;
-  std::optional<files::LimitedLines> read = files::readLinesWithin(path, kLongestNameList, kLongestNameLine);
-  if (!read) return NameListText{{}, {}, true};
-  return NameListText{std::move(read->lines), std::move(read->tooLong), false};
+  const std::optional<std::string> bytes = files::readBytesWithin(path, kLongestNameList);
+  if (!bytes) return NameListText{{}, {}, true, false};
+  const std::optional<std::string> text = rt::savedText(*bytes);
+  if (!text) return NameListText{{}, {}, false, true};
+  files::LimitedLines read = files::textLinesWithin(*text, kLongestNameLine);
+  return NameListText{std::move(read.lines), std::move(read.tooLong), false, false};
 }
 
 namespace {
@@ -66,6 +70,7 @@ ImportCount importNameList(const Login& at, const NameListText& text,
       if (parsed.verdict == NameListItem::Skipped) {
         ++count.skipped;
         count.notes.push_back(lineNote(NameListNote::Excluded, number, parsed.why));
+        count.notes.back().unstorable = parsed.unstorable;
         continue;
       }
       byRecord[parsed.record].push_back({number, item, parsed});

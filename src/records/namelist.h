@@ -30,19 +30,22 @@ struct NameListText {
   std::vector<std::string> lines;
   std::vector<size_t> tooLong;
   bool longerThanAnyList = false;  // then nothing of it was read
+  bool noText = false;             // saved in none of the forms read (rt::savedText): nothing read
 };
-// Empty when there is no name list. Read no further than the longest list, never through a link at
-// its name nor waiting at a pipe: a link (also one that leads nowhere), a folder, a pipe or a device
-// there is refused (75).
+// Empty when there is no name list. Read as an editor saved it: Shift-JIS, UTF-8 with or without its
+// mark, UTF-16 with its mark. Read no further than the longest list, never through a link at its name
+// nor waiting at a pipe: a link (also one that leads nowhere), a folder, a pipe or a device there is
+// refused (75).
 std::optional<NameListText> readNameList(std::string_view folder);
 
 // What the import says of a line that it did not take as it stood: a line excluded (its key or extra
-// time unusable, or the line too long to be read), or the lines that gave one key: the key, all of
+// time unusable, a name the name file cannot hold, or the line too long to be read), or the lines that gave one key: the key, all of
 // them, and the one stored.
 struct NameListNote {
   enum Kind { Excluded, TooLong, Repeated } kind = Excluded;
   int line = 0;  // the line excluded; of a key given more than once, its first line
   NameListItem::Why why = NameListItem::Fine;  // Excluded
+  std::string unstorable;                      // Excluded for its name: what it cannot hold
   std::string key;                             // Repeated
   std::vector<int> lines;                      // Repeated, in order
   int stored = 0;                              // Repeated: the line stored
@@ -50,7 +53,7 @@ struct NameListNote {
 
 struct ImportCount {
   int taken = 0;     // lines stored, one a key
-  int skipped = 0;   // lines with "=" whose key or extra time is unusable, and lines too long
+  int skipped = 0;   // lines with "=" whose key, extra time or name is unusable, and lines too long
   int tooLong = 0;   // lines longer than a name list line can be, not read
   int repeated = 0;  // lines not stored because another line gave their key
   bool found = true; // false when name.txt is missing

@@ -165,6 +165,103 @@ TEST_F(NameListFile, NotesBeyondAPageComeAKeyAtATime) {
   EXPECT_EQ(pages.size(), 1u) << "0 leaves the notes";
 }
 
+// A list as the editors of today and of old save it: Shift-JIS, UTF-8 with and without its mark,
+// UTF-16 with its mark in either byte order. Each gives the same names, the first pupil's too, and the
+// export writes them back in Shift-JIS.
+TEST_F(NameListFile, AListSavedInUtf8OrUtf16IsReadAsTheTextItIs) {
+  // The first line a pupil's: a mark before it is no part of his key.
+  const std::string list = "10101=やまだ はなこ+30\r\n１０１０２＝ｻﾄｳ ｹﾝ\r\n10103=髙橋①～\r\n10104=ＡＢＣ\\¥";
+  const auto utf16 = [](const std::string& utf8, bool littleEnd) {
+    std::string out = littleEnd ? "\xFF\xFE" : "\xFE\xFF";
+    size_t at = 0;
+    while (at < utf8.size()) {
+      char32_t c = rt::nextChar(utf8, at);
+      std::vector<char16_t> units;
+      if (c >= 0x10000) {
+        c -= 0x10000;
+        units = {char16_t(0xD800 + (c >> 10)), char16_t(0xDC00 + (c & 0x3FF))};
+      } else {
+        units = {char16_t(c)};
+      }
+      for (const char16_t u : units) {
+        const char hi = char(u >> 8), lo = char(u & 0xFF);
+        out += littleEnd ? std::string{lo, hi} : std::string{hi, lo};
+      }
+    }
+    return out;
+  };
+  struct Saved {
+    const char* form;
+    std::string bytes;
+  };
+  const Saved forms[] = {{"Shift-JIS", rt::toCp932(list)},
+                         {"UTF-8", list},
+                         {"UTF-8 with its mark", "\xEF\xBB\xBF" + list},
+                         {"UTF-16LE", utf16(list, true)},
+                         {"UTF-16BE", utf16(list, false)}};
+  for (const Saved& saved : forms) {
+    SCOPED_TRACE(saved.form);
+    std::filesystem::remove(nameFile());
+    writeBytes(nameText(), Bytes(saved.bytes.begin(), saved.bytes.end()));
+    const records::ImportCount n = record_screens::NAMEIMPORT0();
+    EXPECT_EQ(w.screen().rowText(8), "  取込 4行  除外 0行");
+    EXPECT_EQ(n.taken, 4);
+    EXPECT_EQ(nameAt(1), (records::NameRecord{"やまだ はなこ" + std::string(5, ' '), 30}));
+    EXPECT_EQ(nameAt(2).name, "ｻﾄｳ ｹﾝ" + std::string(12, ' '));
+    EXPECT_EQ(nameAt(3).name, "髙橋①～" + std::string(10, ' '));
+    EXPECT_EQ(nameAt(4).name, "ＡＢＣ\\￥" + std::string(9, ' '));
+  }
+  record_screens::NAMEEXPORT0();
+  const std::string back = rt::toCp932(
+      "年組番 名前(８字)+延長時間(半角)\r\n10101=やまだ はなこ+30\r\n10102=ｻﾄｳ ｹﾝ\r\n10103=髙橋①～\r\n"
+      "10104=ＡＢＣ\\￥\r\n");
+  EXPECT_EQ(readBytes(nameText()), Bytes(back.begin(), back.end())) << "written out in Shift-JIS";
+}
+
+// A name that the name file's Shift-JIS cannot hold is not stored with "?" in its place: its line is
+// left out, and the screen names what it cannot hold. The other lines are stored.
+TEST_F(NameListFile, ANameShiftJisCannotHoldIsLeftOutAndNamed) {
+  const std::string list = "10101=やまだ\r\n10102=𠮷田 김\r\n10103=😀+30\r\n10104=すずき\r\n";
+  writeBytes(nameText(), Bytes(list.begin(), list.end()));
+  w.host.type("\r");
+  const records::ImportCount n = record_screens::NAMEIMPORT0();
+  EXPECT_EQ(n.taken, 2);
+  EXPECT_EQ(nameAt(1).name, "やまだ" + std::string(12, ' '));
+  EXPECT_EQ(nameAt(2), records::decodeNameRecord(records::blankNameRecord()));
+  EXPECT_EQ(nameAt(3), records::decodeNameRecord(records::blankNameRecord()));
+  EXPECT_EQ(nameAt(4).name, "すずき" + std::string(12, ' '));
+  EXPECT_EQ(w.screen().rowText(8), "  取込 2行  除外 2行");
+  EXPECT_EQ(notesShown(), (std::vector<std::string>{"  2行目 除外: 「𠮷김」は 名前記録に 書けない 字です",
+                                                    "  3行目 除外: 「😀」は 名前記録に 書けない 字です",
+                                                    "  (どの キーでも もどります)"}));
+}
+
+// A file that is no text of those forms (a byte no form has where it stands; UTF-16 without its
+// mark) is refused in one line, and the name file is left as it was.
+TEST_F(NameListFile, AFileInNoFormOfTextIsRefusedAndNoNameChanges) {
+  shared::vars().PUPIL_NO = 1;
+  session().NEW_NAME = "もとの なまえ";
+  ASSERT_TRUE(record_screens::NAMESTORE0());
+  const Bytes before = readBytes(nameFile());
+  const std::string cases[] = {
+      "10101=やまだ\r\n10102=\x81 \r\n",                         // a Shift-JIS lead byte before a blank
+      rt::toCp932("10101=やまだ\r\n") + "10102=\xE3\r\n",  // a lead byte of either before a line's end
+      std::string("1\0" "0\0" "1\0" "0\0" "1\0" "=\0" "a\0", 14),  // UTF-16 without its mark
+      "\xEF\xBB\xBF" "10101=\x82\xA0\r\n",                        // Shift-JIS after UTF-8's mark
+      "\xFF\xFE" "1\0" "0\0" "\x00\xD8",                              // half a character of UTF-16
+  };
+  for (const std::string& bytes : cases) {
+    SCOPED_TRACE(bytes);
+    writeBytes(nameText(), Bytes(bytes.begin(), bytes.end()));
+    w.host.type("\r");
+    record_screens::NAMEIMPORT0();
+    EXPECT_TRUE(w.host.scriptEmpty()) << "the refusal stands until a key";
+    EXPECT_EQ(w.screen().rowText(5), "  c:\\QX\\name.txt は Shift-JIS でも UTF-8 でも UTF-16 でも ありません");
+    EXPECT_EQ(w.screen().rowText(8), "  名前記録は 何も 変えていません");
+    EXPECT_EQ(readBytes(nameFile()), before);
+  }
+}
+
 // A four-byte name with extra time comes back as it went out.
 TEST_F(NameListFile, AShortNameWithExtraTimeIsSplitAsTheRenameSplitsIt) {
   import("10101=けん+30\r\n10102=ab+30\r\n10103=A+BCD+30\r\n");
