@@ -53,6 +53,14 @@ constexpr int kNotesOnAPage = 15;
 // A note is cut to the width of the message rows.
 constexpr int kNoteBytes = 76;
 
+// Under what stands until a key, that a key leaves it.
+void sayAnyKeyReturns(int row) {
+  platform::Canvas& c = pf().screen();
+  c.color(6);
+  printAt(2, row, "(どの キーでも もどります)");
+  c.color(7);
+}
+
 std::string lineWord(int line) { return std::to_string(line) + "行目"; }
 
 std::string whyExcluded(records::NameListItem::Why why) {
@@ -110,9 +118,13 @@ void showNotes(const std::vector<records::NameListNote>& notes) {
       clearCells(2, row, 80, 0);
       printAt(2, row, noteText(notes[i]));
     }
-    c.color(6);
-    printAt(2, row, end < notes.size() ? "(↓:つぎの ページ  ０:おわり)" : "(どの キーでも もどります)");
-    c.color(7);
+    if (end < notes.size()) {
+      c.color(6);
+      printAt(2, row, "(↓:つぎの ページ  ０:おわり)");
+      c.color(7);
+    } else {
+      sayAnyKeyReturns(row);
+    }
     if (pollKey() == "0") return;
   }
 }
@@ -208,15 +220,17 @@ void NAMEEXPORT0() {
   const std::string nothingWritten = "何も 書いていません";
   bool exported = true;
   records::NameListExport done;
+  std::string dated;  // where the list that stood there was kept
   const std::optional<platform::files::Entry> refused = refusedAt(path, [&] {
     // Looked at before the names are read, so that it is said as the import says it.
     platform::files::refuseUnlessFile("NAMEEXPORT0", path);
     exported = whenRecordsFree(
         [&] {
           finishStoppedNameClearing();
-          done = records::exportNameList(openingNameFile(), [](int64_t record, const std::string& line) {
-            showLine(5, static_cast<double>(record - 1), line);
-          });
+          done = records::exportNameList(
+              openingNameFile(),
+              [](int64_t record, const std::string& line) { showLine(5, static_cast<double>(record - 1), line); },
+              [&](const std::string& at) { dated = at; });
         },
         path + " に " + nothingWritten, kMenuWaitRows);
   });
@@ -231,7 +245,15 @@ void NAMEEXPORT0() {
                nothingWritten, "いまは " + std::to_string(done.nameFileBytes) + "バイトです");
     return;
   }
-  if (exported) shared::TIMER0(kClosingPause);
+  if (!dated.empty()) {
+    // The list that stood there may be the teacher's own, which the new one replaced: where it went
+    // stands until a key, whether or not the new one was written.
+    showMessage(8, "前の name.txt は " + dated + " に のこしました");
+    sayAnyKeyReturns(kFirstNoteRow);
+    pollKey();
+  } else if (exported) {
+    shared::TIMER0(kClosingPause);
+  }
 }
 
 }  // namespace sora::record_screens

@@ -20,7 +20,8 @@ void NAMEXFER0();
 // screen says how many names were stored and that the rest were not.
 records::ImportCount NAMEIMPORT0();
 // Every pupil record of name.RF that holds a name or an extra time as a line of name.txt, which is
-// replaced whole. A link, a folder or a
+// replaced whole; the name.txt that stood there is kept under its dated name beside it, and the screen
+// says where until a key. A link, a folder or a
 // pipe at its name is left as it is: the screen says what stands there and that nothing was written,
 // until a key. So is a name.RF longer than the classes' blocks (records::kLongestNameFile): it is not
 // read, and the screen says its length. Records that another machine keeps are waited for; given up,

@@ -7,6 +7,7 @@
 #include "platform/files/failures.h"
 #include "platform/files/reads.h"
 #include "platform/files/writes.h"
+#include "records/backup.h"
 #include "records/layout.h"
 #include "records/namefile.h"
 #include "runtime/cp932.h"
@@ -105,7 +106,8 @@ ImportCount importNameList(const Login& at, const NameListText& text,
 }
 
 NameListExport exportNameList(const Login& at,
-                              const std::function<void(int64_t record, const std::string& line)>& line) {
+                              const std::function<void(int64_t record, const std::string& line)>& line,
+                              const std::function<void(const std::string& datedList)>& kept) {
   const std::string path = nameListPath(at.folder);
   files::refuseUnlessFile("exportNameList", path);
   std::vector<std::string> lines{kNameListHeader};
@@ -123,6 +125,7 @@ NameListExport exportNameList(const Login& at,
     lines.push_back(nameListLine(r, name));
     line(r, lines.back());
   }
+  if (const std::optional<std::string> dated = keepUnderDatedName(path); dated && kept) kept(*dated);
   files::writeLinesWithoutLink(path, lines);
   return {true, 0};
 }

@@ -86,12 +86,14 @@ struct NameListExport {
 };
 // Every pupil record of the name file that holds a name or an extra time as a line of the name list,
 // which is replaced whole; a record of neither gives no line (an import leaves the records that no
-// line names as they are, so the names come back whole). A link at
-// its name (also one that leads nowhere), a folder, a pipe or a device is refused (75) before the
-// name file is opened, and nothing is written. A name file longer than kLongestNameFile is not read
-// (its records past the 20th class would be keys no import takes, and its length no list it reads).
-// `line` sees each line as it is made, with its record.
+// line names as they are, so the names come back whole). The list that stood there (a teacher's own,
+// perhaps) is kept under its dated name first, once the names are read (keepUnderDatedName); `kept`
+// sees where. A link at its name (also one that leads nowhere), a folder, a pipe or a device is
+// refused (75) before the name file is opened, and nothing is written. A name file longer than
+// kLongestNameFile is not read (its records past the 20th class would be keys no import takes, and
+// its length no list it reads). `line` sees each line as it is made, with its record.
 NameListExport exportNameList(const Login& at,
-                              const std::function<void(int64_t record, const std::string& line)>& line);
+                              const std::function<void(int64_t record, const std::string& line)>& line,
+                              const std::function<void(const std::string& datedList)>& kept = {});
 
 }  // namespace sora::records

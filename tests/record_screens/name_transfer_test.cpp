@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utime.h>
+
+#include <ctime>
 
 #include "platform/files/calls.h"
 #include "platform/files/reads.h"
@@ -211,6 +214,7 @@ TEST_F(NameListFile, AListSavedInUtf8OrUtf16IsReadAsTheTextItIs) {
     EXPECT_EQ(nameAt(3).name, "髙橋①～" + std::string(10, ' '));
     EXPECT_EQ(nameAt(4).name, "ＡＢＣ\\￥" + std::string(9, ' '));
   }
+  w.host.type("\r");  // the list read is kept under its date
   record_screens::NAMEEXPORT0();
   const std::string back = rt::toCp932(
       "年組番 名前(８字)+延長時間(半角)\r\n10101=やまだ はなこ+30\r\n10102=ｻﾄｳ ｹﾝ\r\n10103=髙橋①～\r\n"
@@ -323,6 +327,34 @@ TEST_F(NameListFile, ExportWritesHeaderAndEveryRecordThatHoldsANameOrExtraTime) 
   EXPECT_EQ(textLines(), (std::vector<std::string>{records::kNameListHeader, "10103=はなこ+30", "10105=    +20", "20149=じろう"}));
   const Bytes raw = readBytes(nameText());
   EXPECT_EQ(std::string(raw.end() - 2, raw.end()), "\r\n");
+}
+
+// The list an export replaces may be the teacher's own: it is kept under its dated name beside the
+// new one, dated by when it was last written as an old backup is, and the screen says where until a
+// key. A second one of the same moment takes the next dated name.
+TEST_F(NameListFile, AnExportKeepsTheListItReplacesUnderItsDate) {
+  shared::vars().PUPIL_NO = 3;
+  session().NEW_NAME = "はなこ";
+  ASSERT_TRUE(record_screens::NAMESTORE0());
+  std::tm written{};
+  written.tm_year = 2025 - 1900, written.tm_mon = 2, written.tm_mday = 14, written.tm_hour = 10, written.tm_min = 30;
+  written.tm_isdst = -1;
+  const utimbuf when{std::mktime(&written), std::mktime(&written)};
+  const std::string teachers[] = {"10101=あかね\r\n10102=いちろう\r\n", "10101=あかね\r\n"};
+  const std::string dated[] = {"name_20250314-103000.txt", "name_20250314-103000_2.txt"};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(dated[i]);
+    writeText(teachers[i]);
+    ASSERT_EQ(::utime(nameText().c_str(), &when), 0);
+    w.host.after(30).type("\r");
+    record_screens::NAMEEXPORT0();
+    EXPECT_TRUE(w.host.scriptEmpty()) << "where it went stands until a key, however late";
+    EXPECT_EQ(w.screen().rowText(8), "  前の name.txt は c:\\QX\\" + dated[i] + " に のこしました");
+    EXPECT_EQ(w.screen().rowText(12), "  (どの キーでも もどります)");
+    const std::string kept = rt::toCp932(teachers[i]);
+    EXPECT_EQ(readBytes(qx() / dated[i]), Bytes(kept.begin(), kept.end()));
+    EXPECT_EQ(textLines(), (std::vector<std::string>{records::kNameListHeader, "10103=はなこ"}));
+  }
 }
 
 TEST_F(NameListFile, ExportThenImportGivesBackTheSameFile) {
