@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(NameListFile, ImportStoresEveryGoodLineAndSaysWhyEachBadOneIsExcluded) {
-  w.host.type("\r");  // the notes stand until a key
+  w.host.after(30).type("\r");  // the notes stand until a key, however late
   const records::ImportCount n = import(
       "年組番 名前(８字)+延長時間(半角)\r\n"
       "10101=やまだ+30\r\n"
@@ -257,7 +257,7 @@ TEST_F(NameListFile, AFileInNoFormOfTextIsRefusedAndNoNameChanges) {
   for (const std::string& bytes : cases) {
     SCOPED_TRACE(bytes);
     writeBytes(nameText(), Bytes(bytes.begin(), bytes.end()));
-    w.host.type("\r");
+    w.host.after(30).type("\r");
     record_screens::NAMEIMPORT0();
     EXPECT_TRUE(w.host.scriptEmpty()) << "the refusal stands until a key";
     EXPECT_EQ(w.screen().rowText(5), "  c:\\QX\\name.txt は Shift-JIS でも UTF-8 でも UTF-16 でも ありません");
