@@ -863,7 +863,7 @@ protected:
 
   // --- The personal diagnosis sheet of the multiplication tables, on the drills' screen: the marks
   // of every fact coloured by their count, the pupil's number, name and passes.
-  Screen sheet(int n, bool prompt) const {
+  Screen sheet(int n) const {
     Screen c = drillCanvas();
     put(*c, 7, 0, "=== かけ算九九(しんだん) ===", 4);
     for (int k = 1; k <= 9; ++k) put(*c, 7 + 3 * k, 1, std::to_string(k), 7);
@@ -880,8 +880,8 @@ protected:
     put(*c, 29, 11, "(" + places(school::wordAt(r + 96), 2) + "/32)", 5);
     const std::string name = s.displayName(m.grade, m.classNo, n);
     put(*c, std::max(0, 18 - school::bytesOf(name) / 2), 11, "[" + field(name, 16).substr(0, field(name, 16).find_last_not_of(' ') + 1) + "]", 5);
-    if (prompt) put(*c, 4, 12, " 番号は (0:中止  +:印刷)", 7);
-    put(*c, 30, 12, "_", prompt ? 7 : 5);
+    put(*c, 4, 12, " 番号は (0:中止  +:印刷)", 7);
+    put(*c, 30, 12, "_", 7);
     return c;
   }
 
@@ -1022,9 +1022,7 @@ void EveryScreen::playTheTeachersSide() {
     ss.ENTRY_LABEL = " 番 ";
     QTemporaryDir dir;
     const QString pdf = dir.filePath("sheet.pdf");
-    const auto atSheet = [this](bool prompt) {
-      return shows(0, "かけ算九九") && screen().textAt(30, 12, 1) == "_" && shows(12, "番号は") == prompt;
-    };
+    const auto atSheet = [this] { return shows(0, "かけ算九九") && screen().textAt(30, 12, 1) == "_" && shows(12, "番号は"); };
     at("the diagnosis screen's number", [this] { return screen().textAt(30, 10, 1) == "_" && shows(7, "個 人 記 録"); },
        [this] {
          Screen want = drillCanvas();
@@ -1033,16 +1031,22 @@ void EveryScreen::playTheTeachersSide() {
          expectScreen(want);
        },
        "2\r");
-    at("the sheet of pupil 2", [=] { return atSheet(true); },
+    at("the sheet of pupil 2", atSheet,
        [&, this] {
-         expectScreen(sheet(2, true));
+         expectScreen(sheet(2));
          w.host.printPdfPath = pdf.toStdString();
        },
        "+\r");
-    at("the sheet of pupil 2 after its printing", [=] { return atSheet(false); },
-       [this] { expectScreen(sheet(2, false)); }, "4\r");
-    at("the sheet of pupil 4", [=] { return atSheet(true); }, [this] { expectScreen(sheet(4, true)); },
-       "50\r");
+    // The sheet stands again with its prompt, and the printing goes by the sheet's name.
+    at("the sheet of pupil 2 after its printing", atSheet,
+       [this] {
+         expectScreen(sheet(2));
+         const std::string name = s.displayName(3, 10, 2);
+         EXPECT_EQ(w.host.printNames,
+                   std::vector<std::string>{"かけ算九九 3年10組 2番" + (name == "2番さん" ? "" : " " + name)});
+       },
+       "4\r");
+    at("the sheet of pupil 4", atSheet, [this] { expectScreen(sheet(4)); }, "50\r");
     screen().color(7, 0);
     screen().cls();
     play([] { record_screens::PERSONALREC0(); });
