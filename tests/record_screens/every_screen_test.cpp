@@ -798,9 +798,10 @@ protected:
     return c;
   }
   // The lines of the name list as the name file's records give them: key, "=", the name without the
-  // blanks that pad it, and "+" with the extra time when it is not 0.
-  std::vector<std::string> nameList() const {
-    std::vector<std::string> lines = {"年組番 名前(８字)+延長時間(半角)"};
+  // blanks that pad it, and "+" with the extra time when it is not 0; a record of neither gives none.
+  // With each line, its record.
+  std::vector<std::pair<int64_t, std::string>> nameListLines() const {
+    std::vector<std::pair<int64_t, std::string>> lines = {{0, "年組番 名前(８字)+延長時間(半角)"}};
     for (int64_t r = 1; r <= int64_t(s.names.size()) / 20; ++r) {
       if (r % 50 == 0) continue;
       const int g = int((r - 1) % 300 / 50 + 1), k = int((r - 1) / 300 + 1), n = int((r - 1) % 50 + 1);
@@ -808,11 +809,17 @@ protected:
       name.erase(0, name.find_first_not_of(' '));
       name.erase(name.find_last_not_of(' ') + 1);
       const int extra = school::extraIn(s.names, r);
+      if (name.empty() && extra == 0) continue;
       // A name of fewer than four bytes before its seconds is filled out with blanks: a "+" in the
       // first four bytes would be read back as part of the name.
       if (extra) name += std::string(size_t(std::max(0, 4 - school::bytesOf(name))), ' ');
-      lines.push_back(std::to_string(g * 10000 + k * 100 + n) + "=" + name + (extra ? "+" + std::to_string(extra) : ""));
+      lines.push_back({r, std::to_string(g * 10000 + k * 100 + n) + "=" + name + (extra ? "+" + std::to_string(extra) : "")});
     }
+    return lines;
+  }
+  std::vector<std::string> nameList() const {
+    std::vector<std::string> lines;
+    for (const auto& [record, line] : nameListLines()) lines.push_back(line);
     return lines;
   }
 
@@ -856,7 +863,7 @@ protected:
 
   // --- The personal diagnosis sheet of the multiplication tables, on the drills' screen: the marks
   // of every fact coloured by their count, the pupil's number, name and passes.
-  Screen sheet(int n, bool prompt) const {
+  Screen sheet(int n) const {
     Screen c = drillCanvas();
     put(*c, 7, 0, "=== かけ算九九(しんだん) ===", 4);
     for (int k = 1; k <= 9; ++k) put(*c, 7 + 3 * k, 1, std::to_string(k), 7);
@@ -873,8 +880,8 @@ protected:
     put(*c, 29, 11, "(" + places(school::wordAt(r + 96), 2) + "/32)", 5);
     const std::string name = s.displayName(m.grade, m.classNo, n);
     put(*c, std::max(0, 18 - school::bytesOf(name) / 2), 11, "[" + field(name, 16).substr(0, field(name, 16).find_last_not_of(' ') + 1) + "]", 5);
-    if (prompt) put(*c, 4, 12, " 番号は (0:中止  +:印刷)", 7);
-    put(*c, 30, 12, "_", prompt ? 7 : 5);
+    put(*c, 4, 12, " 番号は (0:中止  +:印刷)", 7);
+    put(*c, 30, 12, "_", 7);
     return c;
   }
 
@@ -1015,9 +1022,7 @@ void EveryScreen::playTheTeachersSide() {
     ss.ENTRY_LABEL = " 番 ";
     QTemporaryDir dir;
     const QString pdf = dir.filePath("sheet.pdf");
-    const auto atSheet = [this](bool prompt) {
-      return shows(0, "かけ算九九") && screen().textAt(30, 12, 1) == "_" && shows(12, "番号は") == prompt;
-    };
+    const auto atSheet = [this] { return shows(0, "かけ算九九") && screen().textAt(30, 12, 1) == "_" && shows(12, "番号は"); };
     at("the diagnosis screen's number", [this] { return screen().textAt(30, 10, 1) == "_" && shows(7, "個 人 記 録"); },
        [this] {
          Screen want = drillCanvas();
@@ -1026,16 +1031,22 @@ void EveryScreen::playTheTeachersSide() {
          expectScreen(want);
        },
        "2\r");
-    at("the sheet of pupil 2", [=] { return atSheet(true); },
+    at("the sheet of pupil 2", atSheet,
        [&, this] {
-         expectScreen(sheet(2, true));
+         expectScreen(sheet(2));
          w.host.printPdfPath = pdf.toStdString();
        },
        "+\r");
-    at("the sheet of pupil 2 after its printing", [=] { return atSheet(false); },
-       [this] { expectScreen(sheet(2, false)); }, "4\r");
-    at("the sheet of pupil 4", [=] { return atSheet(true); }, [this] { expectScreen(sheet(4, true)); },
-       "50\r");
+    // The sheet stands again with its prompt, and the printing goes by the sheet's name.
+    at("the sheet of pupil 2 after its printing", atSheet,
+       [this] {
+         expectScreen(sheet(2));
+         const std::string name = s.displayName(3, 10, 2);
+         EXPECT_EQ(w.host.printNames,
+                   std::vector<std::string>{"かけ算九九 3年10組 2番" + (name == "2番さん" ? "" : " " + name)});
+       },
+       "4\r");
+    at("the sheet of pupil 4", atSheet, [this] { expectScreen(sheet(4)); }, "50\r");
     screen().color(7, 0);
     screen().cls();
     play([] { record_screens::PERSONALREC0(); });
@@ -1256,14 +1267,15 @@ void EveryScreen::playTheTeachersSide() {
   at("the name choices, then the export again", [=] { return atChoices(true); }, [this] { expectScreen(choices(true)); },
      "2");
   std::vector<std::string> exported;
+  int64_t lastExported = 0;  // the record of the list's last line
   at("the export's prompt", atTransfer, [this] { expectScreen(transfer(true)); }, "5\r");
   at("the export done", [this] { return shows(10, "(5:実行  0:中止)") && shows(5, "="); },
      [&, this] {
        exported = nameList();
+       lastExported = nameListLines().back().first;
        Screen want = transfer(true, "5");
        box0(*want, 2, 5, 40, 0);
-       const int64_t last = int64_t(s.names.size()) / 20 - (int64_t(s.names.size()) / 20 % 50 == 0 ? 1 : 0);
-       put(*want, 2, 5, " " + std::to_string(last - 1) + " " + exported.back(), 7);
+       put(*want, 2, 5, " " + std::to_string(lastExported - 1) + " " + exported.back(), 7);
        expectScreen(want);
      },
      "");
@@ -1275,8 +1287,7 @@ void EveryScreen::playTheTeachersSide() {
        Screen want = transfer(false, "5");
        put(*want, 0, 0, "open c:\\QX\\name.txt", 7);
        box0(*want, 2, 5, 40, 0);
-       const int64_t last = int64_t(s.names.size()) / 20 - (int64_t(s.names.size()) / 20 % 50 == 0 ? 1 : 0);
-       put(*want, 2, 5, " " + std::to_string(last) + " " + exported.back(), 7);
+       put(*want, 2, 5, " " + std::to_string(lastExported) + " " + exported.back(), 7);
        box0(*want, 2, 8, 40, 0);
        put(*want, 2, 8, "取込 " + std::to_string(exported.size() - 1) + "行  除外 0行", 7);
        expectScreen(want);
