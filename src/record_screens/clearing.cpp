@@ -210,10 +210,10 @@ void clearCurrentUnit() {
   if (BACKUPMOVE0(moved)) sayDone(moved, currentUnitBackups().front().file);
 }
 
-// Which of a unit's record files hold records that a clearing would move; false for every one where
-// the teacher gave up waiting for the share. A file not found where the records folder cannot be
-// reached is no file missing but a share gone: waited for as every screen waits for it, never listed
-// as "なし".
+// Which of a unit's record files are there to move; none where the teacher gave up waiting for the
+// share. A file not found where the records folder cannot be reached is no file missing but a share
+// gone: waited for as every screen waits for it, never listed as "なし". (Whether one holds records
+// is not read here: a machine that keeps a record would hold the confirmation up.)
 std::optional<std::vector<bool>> withRecords(const std::vector<Backup>& backups) {
   std::vector<bool> there(backups.size(), false);
   const bool looked = whenRecordsFree(

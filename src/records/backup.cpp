@@ -14,6 +14,7 @@
 #include "platform/files/paths.h"
 #include "records/common.h"
 #include "records/diagnosis.h"
+#include "records/layout.h"
 #include "records/namefile.h"
 #include "records/unitrecord.h"
 #include "runtime/failure.h"
@@ -51,6 +52,15 @@ std::string lower(std::string s) {
 std::string upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
+}
+
+// The blank record of a records file, by its name: the name file's (and its backups'), the diagnosis
+// file's (".RF2"), else a unit record's ten zero bytes.
+Bytes blankOf(const std::string& winPath) {
+  const std::string name = lower(nameOf(winPath));
+  if (name == "name.rf" || name.starts_with("nameback")) return blankNameRecord();
+  if (name.ends_with(".rf2")) return blankDiagRecord();
+  return Bytes(kUnitRecordLength, 0);
 }
 
 // The records folder of a backup: the folder that holds nameBack.RF, or the one RFnBack stands in.
@@ -154,11 +164,14 @@ std::vector<Backup> waitingOf(const std::vector<Backup>& backups, bool backupsTo
 //               anything and nothing stands at the backup's name (moveHeld)
 //   3. set aside  else the file leaves its name for its set-aside one (a share with Windows share
 //               modes lets it go only once nobody has it open): from here on the move is made,
-//               whatever stops it (moveHeld)
+//               whatever stops it (moveHeld); so does a file that holds no records, which goes in
+//               step 5 instead of taking the backup's name
 //   4. date     a file at the backup's name that is not these records, the old backup, to its dated
-//               name (placeSetAside, dateOldBackup)
+//               name, the old backups of files that move together under one date (placeTogether,
+//               placeSetAside, dateOldBackup); an old backup that holds no records goes instead
 //   5. place    the set-aside file at the backup's name, by a rename that replaces nothing, or across
-//               file systems by a copy compared in length (placeSetAside)
+//               file systems by a copy compared in length; one that holds no records is removed
+//               (placeSetAside)
 //   6. remove   the set-aside name, where a copy was placed (placeSetAside)
 //
 // A clearing that stopped after step 3 is finished from step 4 by whoever next has the turn
@@ -166,9 +179,11 @@ std::vector<Backup> waitingOf(const std::vector<Backup>& backups, bool backupsTo
 // its dated name (finishDating).
 
 // `from`, the old backup `backup` or its set-aside name, goes to the first of the backup's dated
-// names that is free, dated by its own time.
-void placeUnderDatedName(const std::string& from, const std::string& backup, std::vector<FinishedMove>& done) {
-  const std::optional<std::string> stamp = dateStamp(from);
+// names that is free, dated by its own time, or by `given` (the stamp of the files it was backed up
+// with).
+void placeUnderDatedName(const std::string& from, const std::string& backup, std::vector<FinishedMove>& done,
+                         const std::optional<std::string>& given = std::nullopt) {
+  const std::optional<std::string> stamp = given ? given : dateStamp(from);
   if (!stamp) return;  // gone meanwhile
   for (int n = 1; n <= kMostDatedNames; ++n) {
     const std::string dated = datedName(backup, *stamp, n);
@@ -203,11 +218,9 @@ files::Placed placeSetAside(const Backup& b, ClearingTurn& turn, std::vector<Fin
     // it, where this client still shows the name.
     const std::optional<int64_t> length = files::lengthAsTheServerHasIt(aside);
     if (!length) return Placed::SourceMissing;
-    if (*length == 0) {
-      // No records in it: what a set-aside stopped before its rename left of its name.
-      files::removeName(aside);
-      return Placed::SourceMissing;
-    }
+    // No records in it (a blank file that a screen made, or what a set-aside stopped before its
+    // rename left of its name): it goes, never to the backup.
+    if (files::removeIfOnly(aside, blankOf(b.file))) return Placed::SourceMissing;
     ensureFolder(folderOf(b.backup));
     const Entry there = files::entryAt(b.backup);
     if (there == Entry::File) {
@@ -217,10 +230,9 @@ files::Placed placeSetAside(const Backup& b, ClearingTurn& turn, std::vector<Fin
         done.push_back({aside, b.backup});
         return Placed::Moved;
       }
-      // A backup of no bytes holds no records: what a placing stopped before its rename left at the
-      // name (files::placeAt). It goes, not under a date.
-      if (files::lengthAsTheServerHasIt(b.backup) == 0) files::removeName(b.backup);
-      else dateOldBackup(b.backup, done);
+      // A backup that holds no records (a blank file that an earlier version backed up, or what a
+      // placing stopped before its rename left at the name: files::placeAt) goes, not under a date.
+      if (!files::removeIfOnly(b.backup, blankOf(b.backup))) dateOldBackup(b.backup, done);
       continue;
     }
     if (there != Entry::Missing) refuse({b.backup, there});
@@ -247,6 +259,32 @@ files::Placed placeSetAside(const Backup& b, ClearingTurn& turn, std::vector<Fin
   rt::fail(rt::err::kExists, kPlace, b.backup + ": keeps being replaced");
 }
 
+// Steps 4 to 6 for files that move together, with the turn had: those of them whose records wait set
+// aside are placed, each as placeSetAside places it, and no blank one (it goes, and the backup it
+// would have met stays as it is). The old backups in their way are dated first, all by one stamp,
+// that of the first of them (the unit's records', where they are backed up together with the
+// diagnosis marks), and the last first: a dating stopped half-way and finished later still finds the
+// first old backup at its name, and takes its stamp again.
+void placeTogether(const std::vector<Backup>& together, ClearingTurn& turn, std::vector<FinishedMove>& done) {
+  std::vector<const Backup*> inTheWay;
+  for (const Backup& b : together) {
+    const std::string aside = files::setAsideName(b.file);
+    if (files::entryAt(aside) != Entry::File) continue;
+    turn.keep();
+    if (files::removeIfOnly(aside, blankOf(b.file))) continue;
+    if (files::entryAt(b.backup) != Entry::File || files::sameRecords(aside, b.backup)) continue;
+    if (!files::removeIfOnly(b.backup, blankOf(b.backup))) inTheWay.push_back(&b);
+  }
+  if (!inTheWay.empty()) {
+    const std::optional<std::string> stamp = dateStamp(inTheWay.front()->backup);
+    for (auto b = inTheWay.rbegin(); b != inTheWay.rend(); ++b) {
+      turn.keep();
+      placeUnderDatedName((*b)->backup, (*b)->backup, done, stamp);
+    }
+  }
+  for (const Backup& b : together) placeSetAside(b, turn, done);
+}
+
 // What an earlier version's clearing left: an old backup set aside on its way to its dated name goes
 // there; where a copy of it lies at a dated name already (under any date: a try stopped once it had
 // placed it), only its set-aside name goes.
@@ -268,9 +306,10 @@ void finishDating(const std::string& backup, ClearingTurn& turn, std::vector<Fin
 }
 
 // Steps 2 and 3 for a held file: true once it has left its name, renamed to its backup, or set aside
-// (`setAside`: steps 4 to 6 follow).
-bool moveHeld(files::HeldForMove& held, const Backup& b, bool& setAside) {
-  if (!g_steps.copyOnly) {
+// (`setAside`: steps 4 to 6 follow). A file that holds no records (`blank`) is only set aside: it
+// never takes the backup's name, and placing it removes it.
+bool moveHeld(files::HeldForMove& held, const Backup& b, bool blank, bool& setAside) {
+  if (!g_steps.copyOnly && !blank) {
     const Placed renamed = held.renameWithoutReplacing(b.backup);
     if (renamed == Placed::Moved) {
       step("renamed");
@@ -278,7 +317,7 @@ bool moveHeld(files::HeldForMove& held, const Backup& b, bool& setAside) {
     }
     if (renamed == Placed::SourceMissing) return false;
   }
-  if (held.alsoNamed(b.backup)) {
+  if (!blank && held.alsoNamed(b.backup)) {
     held.removeFirstName();
     step("renamed");
     return true;
@@ -344,11 +383,7 @@ void Clearing::tryOnce(const std::function<void(const Backup&)>& moved) {
   // What this clearing set aside in an earlier try, and what a stopped one left, goes to the backups
   // first. A stopped clearing's records are this one's, told as moved now, unless a file booked since
   // stands at their name: that one moves below, and is told then.
-  std::vector<FinishedMove> finished;
-  for (const Backup& b : waitingOf(backups_, true)) {
-    const std::vector<FinishedMove> more = finishStoppedClearing(b, *turn_);
-    finished.insert(finished.end(), more.begin(), more.end());
-  }
+  std::vector<FinishedMove> finished = finishStoppedClearing(waitingOf(backups_, true), *turn_);
   for (size_t i = 0; i < backups_.size(); ++i)
     if (!left_[i] && finishedInto(finished, backups_[i]) && !recordsFileExists(backups_[i].file)) leaves(i);
 
@@ -395,11 +430,15 @@ void Clearing::tryOnce(const std::function<void(const Backup&)>& moved) {
     if (atBackup != Entry::Missing && atBackup != Entry::File) refuse({b.backup, atBackup});
     if (atBackup == Entry::File && !held[i]->alsoNamed(b.backup))
       if (const std::optional<InTheWay> in = datedNamesInTheWay(b.backup, b.backup)) refuse(*in);
+    // A file that holds no records is no records to back up: it leaves its name, and is told as
+    // nothing moved.
+    const bool blank = held[i]->holdsOnly(blankOf(b.file));
     bool setAside = false;
-    if (!moveHeld(*held[i], b, setAside)) continue;
-    leaves(i);
-    if (setAside) placeSetAside(b, *turn_, finished);
+    if (!moveHeld(*held[i], b, blank, setAside)) continue;
+    if (blank) left_[i] = true;
+    else leaves(i);
   }
+  placeTogether(backups_, *turn_, finished);
 }
 
 void backUpTogether(const std::vector<Backup>& backups, const std::function<void(const Backup&)>& moved) {
@@ -412,20 +451,39 @@ bool backUp(const std::string& file, const std::string& backup) {
   return moved;
 }
 
-std::vector<FinishedMove> finishStoppedClearing(const Backup& b, ClearingTurn& turn) {
-  if (const std::optional<InTheWay> in = inTheWayOfFinishing(b)) refuse(*in);
+std::vector<FinishedMove> finishStoppedClearing(const std::vector<Backup>& together, ClearingTurn& turn) {
+  for (const Backup& b : together)
+    if (const std::optional<InTheWay> in = inTheWayOfFinishing(b)) refuse(*in);
   std::vector<FinishedMove> done;
-  finishDating(b.backup, turn, done);
-  placeSetAside(b, turn, done);
+  for (const Backup& b : together) finishDating(b.backup, turn, done);
+  placeTogether(together, turn, done);
   return done;
+}
+
+std::vector<std::vector<Backup>> movingTogether(const std::vector<Backup>& backups) {
+  // A unit's files lie in one folder under one name with their own extensions (JYOU31.RF, .RF2).
+  const auto stem = [](const Backup& b) {
+    const std::string name = lower(b.file);
+    return name.substr(0, name.rfind('.'));
+  };
+  std::vector<std::vector<Backup>> groups;
+  for (const Backup& b : backups) {
+    const auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return stem(g.front()) == stem(b); });
+    if (group == groups.end()) groups.push_back({b});
+    else group->push_back(b);
+  }
+  // The unit's records before its diagnosis marks, as they move.
+  for (auto& g : groups)
+    std::stable_sort(g.begin(), g.end(), [](const Backup& a, const Backup& b) { return a.file.size() < b.file.size(); });
+  return groups;
 }
 
 std::vector<FinishedMove> finishStoppedClearings(const std::vector<Backup>& backups) {
   if (backups.empty()) return {};
   ClearingTurn turn(recordsFolderOf(backups.front()));
   std::vector<FinishedMove> done;
-  for (const Backup& b : backups) {
-    const std::vector<FinishedMove> more = finishStoppedClearing(b, turn);
+  for (const std::vector<Backup>& together : movingTogether(backups)) {
+    const std::vector<FinishedMove> more = finishStoppedClearing(together, turn);
     done.insert(done.end(), more.begin(), more.end());
   }
   return done;

@@ -7,7 +7,8 @@
 // record: each file moves whole under its exclusive lock (a booking in progress ends first), the
 // backup is complete on disk before the file leaves its place, and a backup that is already there is
 // never replaced but renamed to a dated name beside it, so the newest backup is always where the
-// screen says.
+// screen says. A file that holds no records (the screens make and grow one, blank, where none was) is
+// no records to back up: it is removed, and the backup it would have met stays where it is.
 //
 // The steps of a clearing read top to bottom in backup.cpp: every file held, each renamed straight to
 // its backup where the share can, else set aside beside its place (the move is made from then on),
@@ -111,12 +112,16 @@ struct FinishedMove {
   std::string from;
   std::string to;
 };
-// Finishes what a clearing stopped half-way (killed, or its share gone) left of one file, with the
-// turn had: an old backup set aside on its way to its dated name goes there, records set aside on
-// their way to the backup go there (an old backup in the way to its dated name first). Every move
+// Finishes what a clearing stopped half-way (killed, or its share gone) left of files that move
+// together (movingTogether), with the turn had: an old backup set aside on its way to its dated name
+// goes there, records set aside on their way to the backup go there (the old backups in the way to
+// their dated names first, under one date), a set-aside file that holds no records goes. Every move
 // made, in order; none when nothing waited, or another machine finished it. What stands in the way
 // (inTheWayOfFinishing) is refused as SomethingElse, and the records wait where they are.
-std::vector<FinishedMove> finishStoppedClearing(const Backup& b, ClearingTurn& turn);
+std::vector<FinishedMove> finishStoppedClearing(const std::vector<Backup>& together, ClearingTurn& turn);
+// These files in the lots that move together: a unit's records with its diagnosis marks (one name,
+// two extensions), in the order they move; any other file alone.
+std::vector<std::vector<Backup>> movingTogether(const std::vector<Backup>& backups);
 // The same for these files, the turn taken first (a failure as ClearingTurn's).
 std::vector<FinishedMove> finishStoppedClearings(const std::vector<Backup>& backups);
 // The same for a reader of these files, which reads them next: one listing of each folder they lie in

@@ -16,6 +16,7 @@
 #include "platform/files/calls.h"
 #include "platform/files/locks.h"
 #include "records/backup.h"
+#include "records/layout.h"
 #include "record_screens/menu_screens.h"
 #include "runtime/failure.h"
 #include "screens_fixture.h"
@@ -226,6 +227,110 @@ TEST_F(Clearing, ItemThreeVisitsEveryFilledRowInTableOrderAndKeepsTheCurrentUnit
   EXPECT_EQ(filesIn(rfn()), std::vector<std::string>{"JYOU31.RF3"});
   EXPECT_EQ(session().CUR_UNIT_CODE, "JYOU31");
   EXPECT_GE(w.host.clock() - start, 1.0);
+}
+
+// --- Files that hold no records
+
+// A file that holds no record (the totals screens make and grow one, blank, for every unit they walk;
+// a pupil's start grows the diagnosis file; the name file is grown alike) is removed, never backed up:
+// the backup of the term's records keeps its plain name, and nothing is dated for it. Each clearing
+// then says "なし", as where no file was.
+TEST_F(Clearing, AFileThatHoldsNoRecordsIsRemovedAndNeverPushesABackupOfRecordsAside) {
+  menu().CLEAR_MODE = "全部";
+  run(record_screens::CLEARALL0, {"5", "x"});
+  const std::vector<std::string> backups = filesIn(back());
+  ASSERT_EQ(backups, (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2", "KA11.RF"}));
+  run(record_screens::CLASSTOTALS0, {"x", "x", "x", "x", "x", "x", "x"});
+  ASSERT_GT(filesIn(rfn()).size(), 20u) << "the totals made no blank files";
+  Bytes blankMarks;
+  for (int r = 0; r < 300; ++r) {
+    const Bytes blank = records::blankDiagRecord();
+    blankMarks.insert(blankMarks.end(), blank.begin(), blank.end());
+  }
+  writeBytes(rfn() / "JYOU31.RF2", blankMarks);
+  fs::remove(qx() / "name.RF");
+  writeBytes(qx() / "nameBack.RF", names);
+  Bytes blankNames;
+  for (int r = 0; r < 150; ++r) {
+    const Bytes blank = records::blankNameRecord();
+    blankNames.insert(blankNames.end(), blank.begin(), blank.end());
+  }
+  writeBytes(qx() / "name.RF", blankNames);
+
+  std::string report;
+  run(record_screens::CLEARALL0, {"5", "x"}, [&](int i) {
+    if (i == 1) report = row(14);
+  });
+  EXPECT_EQ(report, "  c:\\QX\\RFn\\*.RF なし");
+  EXPECT_EQ(filesIn(back()), backups) << "no backup of nothing, nothing dated";
+  EXPECT_EQ(readBytes(back() / "JYOU31.RF"), jyou31);
+  EXPECT_EQ(readBytes(back() / "JYOU31.RF2"), Bytes(100, '5'));
+  EXPECT_EQ(readBytes(back() / "KA11.RF"), ka11);
+  EXPECT_EQ(filesIn(rfn()), std::vector<std::string>{"JYOU31.RF3"});
+
+  // One unit's clearing of a blank file, made again by the class table.
+  menu().CLEAR_MODE = "単元";
+  session().CUR_UNIT_CODE = "KA11";
+  run(record_screens::CLASSTABLE0, {"0"});
+  ASSERT_TRUE(fs::exists(unitFile("KA11")));
+  w.screen().cls();
+  run(record_screens::CLEARUNIT0, {"5", "x"}, [&](int i) {
+    if (i == 1) report = row(14);
+  });
+  EXPECT_EQ(report, "  c:\\QX\\RFn\\KA11.RFなし");
+  EXPECT_FALSE(fs::exists(unitFile("KA11")));
+  EXPECT_EQ(filesIn(back()), backups);
+
+  // The name file.
+  run(record_screens::CLEARNAMES0, {"5"});
+  EXPECT_FALSE(fs::exists(qx() / "name.RF"));
+  EXPECT_EQ(readBytes(qx() / "nameBack.RF"), names);
+  EXPECT_EQ(std::count_if(fs::directory_iterator(qx()), fs::directory_iterator(),
+                          [](const auto& e) { return e.path().filename().string().starts_with("nameBack"); }),
+            1)
+      << "nothing dated";
+}
+
+// The records and the diagnosis marks backed up together are dated together: the old backup of each
+// takes the date of the records' (when they were last written), also where the clearing was killed
+// between the two datings and finished later by a screen that reads the unit.
+TEST_F(Clearing, TheRecordsAndTheMarksBackedUpTogetherAreDatedWithOneStamp) {
+  menu().CLEAR_MODE = "単元";
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "killed between the datings" : "in one go");
+    fs::remove_all(back());
+    writeBytes(unitFile("JYOU31"), jyou31);
+    writeBytes(rfn() / "JYOU31.RF2", Bytes(100, '5'));
+    run(record_screens::CLEARALL0, {"5", "x"});
+    const std::string stamp = setWritten(back() / "JYOU31.RF", 2025, 3, 14, 10, 30);
+    setWritten(back() / "JYOU31.RF2", 2025, 3, 14, 10, 31);
+    setUnit("JYOU31", 3, 2, 2, unitRecord(1, 0, 5));
+    writeBytes(rfn() / "JYOU31.RF2", Bytes(100, '6'));
+    const Bytes second = readBytes(unitFile("JYOU31"));
+    if (killed) {
+      const pid_t pid = fork();
+      if (pid == 0) {
+        records::ClearingStepsForTests hook(false, [](std::string_view step) {
+          if (step == "dated") _exit(0);
+        });
+        w.host.type("5");
+        record_screens::CLEARALL0();
+        _exit(1);
+      }
+      int status = 0;
+      waitpid(pid, &status, 0);
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "not killed at its first dating";
+      records::finishStoppedClearings("c:\\QX", "JYOU31");
+    } else {
+      run(record_screens::CLEARALL0, {"5", "x"});
+    }
+    EXPECT_EQ(filesIn(back()), (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2", "JYOU31_" + stamp + ".RF",
+                                                         "JYOU31_" + stamp + ".RF2"}));
+    EXPECT_EQ(readBytes(back() / ("JYOU31_" + stamp + ".RF")), jyou31);
+    EXPECT_EQ(readBytes(back() / ("JYOU31_" + stamp + ".RF2")), Bytes(100, '5'));
+    EXPECT_EQ(readBytes(back() / "JYOU31.RF"), second);
+    EXPECT_EQ(readBytes(back() / "JYOU31.RF2"), Bytes(100, '6'));
+  }
 }
 
 // --- The name file

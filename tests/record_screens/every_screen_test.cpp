@@ -822,18 +822,24 @@ protected:
   std::map<std::string, Bytes> backups_;  // RFnBack's files by name
   bool diagMoved_ = false;
   Screen report_;                         // the report of the clearing confirmed last
+  // Whether the unit of `row` has a record file that holds records: one that a screen only made and
+  // grew holds none, and a clearing removes it rather than back it up.
+  bool recordsIn(int row) const {
+    const auto f = s.units.find(code(row));
+    return f != s.units.end() && std::any_of(f->second.begin(), f->second.end(), [](uint8_t b) { return b != 0; });
+  }
   // The files a clearing of the unit of `row` moves: its record file, and JYOU31's diagnosis file.
   std::vector<std::string> movedOf(int row) const {
     std::vector<std::string> files;
-    if (s.units.count(code(row))) files.push_back(code(row) + ".RF");
+    if (recordsIn(row)) files.push_back(code(row) + ".RF");
     if (code(row) == "JYOU31" && !diagMoved_) files.push_back("JYOU31.RF2");
     return files;
   }
-  // The unit's files as its confirmation names them after the record file's path.
+  // The unit's files as its confirmation names them after the record file's path: those there.
   std::string unitFiles(const std::string& path, int row) const {
-    const std::vector<std::string> files = movedOf(row);
-    if (files.empty()) return path + " なし";
-    return files.size() == 2 || !s.units.count(code(row)) ? path + " と JYOU31.RF2" : path;
+    const bool diag = code(row) == "JYOU31" && !diagMoved_;
+    if (!s.units.count(code(row)) && !diag) return path + " なし";
+    return diag ? path + " と JYOU31.RF2" : path;
   }
   Screen clearUnit() const {
     Screen c = choices(false, 1);
@@ -884,7 +890,7 @@ protected:
   void moveUnit(int row) {
     const auto f = s.units.find(code(row));
     if (f == s.units.end()) return;
-    backups_[code(row) + ".RF"] = f->second;
+    if (recordsIn(row)) backups_[code(row) + ".RF"] = f->second;
     s.units.erase(f);
     if (code(row) == "JYOU31" && !diagMoved_) backups_["JYOU31.RF2"] = s.diag;
     if (code(row) == "JYOU31") diagMoved_ = true;
@@ -1403,6 +1409,9 @@ void EveryScreen::playTheTeachersSide() {
   // The files: every unit's file in the backup folder as the screens left it (grown, the editor's
   // corrections), none left in RFn; the name file's backup; the name list exported; the class log.
   for (const auto& [name, bytes] : backups_) EXPECT_TRUE(readBytes(qx() / "RFnBack" / name) == bytes) << name;
+  // No backup of nothing: the files that the totals screens made and grew, blank, are gone.
+  for (const auto& entry : std::filesystem::directory_iterator(qx() / "RFnBack"))
+    EXPECT_TRUE(backups_.count(entry.path().filename().string())) << entry.path() << " backs up no records";
   for (const auto& entry : std::filesystem::directory_iterator(rfn())) ADD_FAILURE() << entry.path() << " is left";
   EXPECT_FALSE(std::filesystem::exists(qx() / "name.RF"));
   EXPECT_TRUE(readBytes(qx() / "nameBack.RF") == namesCleared);

@@ -267,6 +267,21 @@ void removeFound(const fs::path& path, std::string_view winPath, const std::func
   syncFolder(path.parent_path());
 }
 
+// Whether the bytes of the file open as `fd`, from its start, are those of `blank` repeated.
+bool onlyBlank(int fd, const std::vector<uint8_t>& blank, std::string_view winPath) {
+  if (blank.empty()) return false;
+  char buffer[65536];
+  for (uint64_t at = 0;;) {
+    const ssize_t n = fscall::pread(fd, buffer, sizeof buffer, off_t(at));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) failRead(errno, kPlace, winPath);
+    if (n == 0) return true;
+    for (ssize_t i = 0; i < n; ++i)
+      if (uint8_t(buffer[i]) != blank[(at + uint64_t(i)) % blank.size()]) return false;
+    at += uint64_t(n);
+  }
+}
+
 // A file open and locked whole, as a move holds it; let go before it is closed.
 struct FileHold {
   std::optional<Fd> fd;
@@ -310,6 +325,25 @@ std::optional<int64_t> lengthAsTheServerHasIt(std::string_view winPath) {
 void removeName(std::string_view winPath) {
   struct stat st {};
   if (const std::optional<fs::path> path = found(winPath, st)) removeFound(*path, winPath);
+}
+
+bool removeIfOnly(std::string_view winPath, const std::vector<uint8_t>& blank) {
+  struct stat st {};
+  const std::optional<fs::path> path = plainFileFound(winPath, st);
+  if (!path) return true;
+  const int fd = openRetrying(*path, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (notFound(errno)) return true;
+    failRead(errno, kPlace, winPath);
+  }
+  FileHold hold;
+  hold.fd.emplace(fd);
+  hold.lock.emplace(fd, kPlace);
+  if (!onlyBlank(fd, blank, winPath)) return false;
+  // A server with share modes removes no file that is open, ours included: it is let go first (no
+  // program gives records to a name that a clearing set aside, nor to an old backup).
+  removeFound(*path, winPath, [&] { hold.letGo(); });
+  return true;
 }
 
 struct CopyBeside::Copy {
@@ -464,6 +498,10 @@ HeldForMove::HeldForMove(std::string_view from) : held_(std::make_unique<Held>()
 HeldForMove::~HeldForMove() { std::erase(holdsHere(), held_.get()); }
 
 bool HeldForMove::there() const { return held_->lock.has_value(); }
+
+bool HeldForMove::holdsOnly(const std::vector<uint8_t>& blank) const {
+  return held_->fd && onlyBlank(held_->fd->get(), blank, held_->from);
+}
 
 bool HeldForMove::alsoNamed(std::string_view winPath) const {
   return held_->identity.st_nlink > 0 && namedAt(held_->identity, resolve(winPath));

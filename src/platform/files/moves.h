@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sora::platform::files {
 
@@ -54,6 +55,13 @@ std::optional<int64_t> lengthAsTheServerHasIt(std::string_view winPath);
 // failure. A server that still counts a file just closed as open is given a moment (EBUSY).
 void removeName(std::string_view winPath);
 
+// Removes the plain file at the name where it holds nothing but `blank` records (every byte that of
+// `blank` repeated, a last record held in part too; a file of no bytes holds none): read whole under
+// a lock of the whole file, so that a write in progress ends first, and removed under that lock (a
+// booking that waits for it then finds the name gone and opens it afresh). True when it was removed
+// or no file is there; false when it holds records, and it stays. A link is refused (75).
+bool removeIfOnly(std::string_view winPath, const std::vector<uint8_t>& blank);
+
 // A copy of a file across file systems, to be placed at a name there: the file is held whole (a
 // write in progress ends first, none starts) while it is copied into a temporary beside the target,
 // flushed, with the file's modification time; then placed at the target, as placeAt places, and
@@ -97,6 +105,8 @@ public:
   HeldForMove& operator=(const HeldForMove&) = delete;
   // Whether a file was there to hold (none, or another machine moved it away meanwhile).
   bool there() const;
+  // Whether the held file holds nothing but `blank` records (removeIfOnly says how it is read).
+  bool holdsOnly(const std::vector<uint8_t>& blank) const;
   // Whether the held file is also named at the path (a hard link): then it is no other file to be
   // moved out of the way, nor another file to hold, but the file itself. A client that makes up its
   // own inode numbers (smbnetfs) shows no links: there the server tells, by keeping a file that this
