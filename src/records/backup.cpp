@@ -328,14 +328,90 @@ bool moveHeld(files::HeldForMove& held, const Backup& b, bool blank, bool& setAs
   return true;
 }
 
+// Steps 1 to 3 for the files of `backups` that stand at their names, but those `left` already: every
+// one held, then each renamed to its backup or set aside. Each that leaves its name is `left`, and
+// told to `leaves` (with whether it was set aside) where it holds records. The caller places what was
+// set aside (placeTogether).
+void moveStanding(const std::vector<Backup>& backups, std::vector<bool>& left, ClearingTurn& turn,
+                  std::vector<FinishedMove>& done, const std::function<void(size_t, bool)>& leaves) {
+  // 1. Every file still at its name held, none where no file is; a file that is a second name (a hard
+  // link) of one held before it is that file, held once: holding it again would wait on this very
+  // hold for ever.
+  std::vector<std::unique_ptr<files::HeldForMove>> held(backups.size());
+  std::vector<std::optional<size_t>> secondNameOf(backups.size());
+  bool holding = false;
+  for (size_t i = 0; i < backups.size(); ++i) {
+    const Backup& b = backups[i];
+    if (left[i] || !recordsFileExists(b.file)) continue;
+    for (size_t j = 0; j < i && !secondNameOf[i]; ++j)
+      if (held[j] && held[j]->alsoNamed(b.file)) secondNameOf[i] = j;
+    if (secondNameOf[i]) continue;
+    // A file held already keeps the writers of its records waiting while the next is asked for: that
+    // is asked for within half their lock retry, so that they pass well within it (then all are let
+    // go, and the caller tries again).
+    std::optional<files::ShortLockTries> shorter;
+    if (holding) shorter.emplace(files::lockRetryMs() / 2);
+    held[i] = std::make_unique<files::HeldForMove>(b.file);
+    holding = true;
+    if (held[i]->there()) step("locked");
+  }
+  for (size_t i = 0; i < backups.size(); ++i) {
+    if (!held[i] && !secondNameOf[i]) continue;
+    const Backup& b = backups[i];
+    turn.keep();
+    if (secondNameOf[i]) {
+      for (int tries = 0; tries < kMostDatedNames; ++tries) {
+        const Placed placed = held[*secondNameOf[i]]->moveSecondName(b.file, b.backup);
+        if (placed == Placed::Moved) {
+          step("renamed");
+          left[i] = true;
+          leaves(i, false);
+        }
+        if (placed != Placed::TargetExists) break;
+        dateOldBackup(b.backup, done);
+      }
+      continue;
+    }
+    // Something else at the backup's name, or at a dated name the old backup would go to, stops the
+    // clearing before the file leaves its name.
+    const Entry atBackup = files::entryAt(b.backup);
+    if (atBackup != Entry::Missing && atBackup != Entry::File) refuse({b.backup, atBackup});
+    if (atBackup == Entry::File && !held[i]->alsoNamed(b.backup))
+      if (const std::optional<InTheWay> in = datedNamesInTheWay(b.backup, b.backup)) refuse(*in);
+    // A file that holds no records is no records to back up: it leaves its name, and is told as
+    // nothing moved.
+    const bool blank = held[i]->holdsOnly(blankOf(b.file));
+    bool setAside = false;
+    if (!moveHeld(*held[i], b, blank, setAside)) continue;
+    left[i] = true;
+    if (!blank) leaves(i, setAside);
+  }
+}
+
 // The files of the records folder whose clearings stopped half-way (stoppedClearings), and whether
 // the marker of the turn stands, from the same listings.
 std::vector<Backup> stoppedClearingsOf(std::string_view folder, bool& markerStands);
 
-// Whether set-aside records of the file went to its backup.
+// Whether records of the file (set aside, or at its name) went to its backup.
 bool finishedInto(const std::vector<FinishedMove>& done, const Backup& b) {
   const std::string aside = files::setAsideName(b.file);
-  return std::any_of(done.begin(), done.end(), [&](const FinishedMove& m) { return m.from == aside && m.to == b.backup; });
+  return std::any_of(done.begin(), done.end(),
+                     [&](const FinishedMove& m) { return (m.from == aside || m.from == b.file) && m.to == b.backup; });
+}
+
+// The files of the unit that files moving together belong to, in the order they move: a unit's
+// records and its diagnosis marks, as the program names them. Files that are no unit's (the name
+// file) are as they are.
+std::vector<Backup> wholeUnitOf(const std::vector<Backup>& together) {
+  const Backup& first = together.front();
+  const std::string folder = recordsFolderOf(first);
+  if (!files::sameIgnoringCase(folderOf(first.file), recordsPath(folder, kUnitFolder))) return together;
+  const std::string name = nameOf(first.file);
+  const std::vector<Backup> unit = unitBackups(folder, upper(name.substr(0, name.rfind('.'))));
+  for (const Backup& b : together)
+    if (std::none_of(unit.begin(), unit.end(), [&](const Backup& u) { return files::sameIgnoringCase(u.file, b.file); }))
+      return together;
+  return unit;
 }
 
 }  // namespace
@@ -387,57 +463,7 @@ void Clearing::tryOnce(const std::function<void(const Backup&)>& moved) {
   for (size_t i = 0; i < backups_.size(); ++i)
     if (!left_[i] && finishedInto(finished, backups_[i]) && !recordsFileExists(backups_[i].file)) leaves(i);
 
-  // 1. Every file still at its name held, none where no file is; a file that is a second name (a hard
-  // link) of one held before it is that file, held once: holding it again would wait on this very
-  // hold for ever.
-  std::vector<std::unique_ptr<files::HeldForMove>> held(backups_.size());
-  std::vector<std::optional<size_t>> secondNameOf(backups_.size());
-  bool holding = false;
-  for (size_t i = 0; i < backups_.size(); ++i) {
-    const Backup& b = backups_[i];
-    if (left_[i] || !recordsFileExists(b.file)) continue;
-    for (size_t j = 0; j < i && !secondNameOf[i]; ++j)
-      if (held[j] && held[j]->alsoNamed(b.file)) secondNameOf[i] = j;
-    if (secondNameOf[i]) continue;
-    // A file held already keeps the writers of its records waiting while the next is asked for: that
-    // is asked for within half their lock retry, so that they pass well within it (then all are let
-    // go, and the caller tries again).
-    std::optional<files::ShortLockTries> shorter;
-    if (holding) shorter.emplace(files::lockRetryMs() / 2);
-    held[i] = std::make_unique<files::HeldForMove>(b.file);
-    holding = true;
-    if (held[i]->there()) step("locked");
-  }
-  for (size_t i = 0; i < backups_.size(); ++i) {
-    if (!held[i] && !secondNameOf[i]) continue;
-    const Backup& b = backups_[i];
-    turn_->keep();
-    if (secondNameOf[i]) {
-      for (int tries = 0; tries < kMostDatedNames; ++tries) {
-        const Placed placed = held[*secondNameOf[i]]->moveSecondName(b.file, b.backup);
-        if (placed == Placed::Moved) {
-          step("renamed");
-          leaves(i);
-        }
-        if (placed != Placed::TargetExists) break;
-        dateOldBackup(b.backup, finished);
-      }
-      continue;
-    }
-    // Something else at the backup's name, or at a dated name the old backup would go to, stops the
-    // clearing before the file leaves its name.
-    const Entry atBackup = files::entryAt(b.backup);
-    if (atBackup != Entry::Missing && atBackup != Entry::File) refuse({b.backup, atBackup});
-    if (atBackup == Entry::File && !held[i]->alsoNamed(b.backup))
-      if (const std::optional<InTheWay> in = datedNamesInTheWay(b.backup, b.backup)) refuse(*in);
-    // A file that holds no records is no records to back up: it leaves its name, and is told as
-    // nothing moved.
-    const bool blank = held[i]->holdsOnly(blankOf(b.file));
-    bool setAside = false;
-    if (!moveHeld(*held[i], b, blank, setAside)) continue;
-    if (blank) left_[i] = true;
-    else leaves(i);
-  }
+  moveStanding(backups_, left_, *turn_, finished, [&](size_t i, bool) { moved(backups_[i]); });
   placeTogether(backups_, *turn_, finished);
 }
 
@@ -452,11 +478,33 @@ bool backUp(const std::string& file, const std::string& backup) {
 }
 
 std::vector<FinishedMove> finishStoppedClearing(const std::vector<Backup>& together, ClearingTurn& turn) {
-  for (const Backup& b : together)
+  if (together.empty()) return {};
+  const std::vector<Backup> unit = wholeUnitOf(together);
+  for (const Backup& b : unit)
     if (const std::optional<InTheWay> in = inTheWayOfFinishing(b)) refuse(*in);
   std::vector<FinishedMove> done;
-  for (const Backup& b : together) finishDating(b.backup, turn, done);
-  placeTogether(together, turn, done);
+  for (const Backup& b : unit) finishDating(b.backup, turn, done);
+  // A unit's files that the stopped clearing would have moved after the first it set aside, and that
+  // still stand at their names, move now with it: a unit's records never leave without the marks
+  // booked with them. One that it set aside itself, or moved before, stands at its name only as a
+  // file booked since, and stays.
+  std::vector<bool> left(unit.size(), true);
+  bool after = false;
+  for (size_t i = 0; i < unit.size(); ++i) {
+    const bool waits = files::entryAt(files::setAsideName(unit[i].file)) == Entry::File;
+    left[i] = !after || waits;
+    after = after || waits;
+  }
+  std::vector<std::pair<size_t, bool>> standing;  // which moved with it, and whether set aside
+  moveStanding(unit, left, turn, done, [&](size_t i, bool setAside) { standing.emplace_back(i, setAside); });
+  placeTogether(unit, turn, done);
+  // Each told as it was named: from its name to its backup.
+  for (const auto& [i, setAside] : standing) {
+    const Backup& b = unit[i];
+    if (!setAside) done.push_back({b.file, b.backup});
+    for (FinishedMove& m : done)
+      if (m.from == files::setAsideName(b.file) && m.to == b.backup) m.from = b.file;
+  }
   return done;
 }
 

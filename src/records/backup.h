@@ -115,8 +115,10 @@ struct FinishedMove {
 // Finishes what a clearing stopped half-way (killed, or its share gone) left of files that move
 // together (movingTogether), with the turn had: an old backup set aside on its way to its dated name
 // goes there, records set aside on their way to the backup go there (the old backups in the way to
-// their dated names first, under one date), a set-aside file that holds no records goes. Every move
-// made, in order; none when nothing waited, or another machine finished it. What stands in the way
+// their dated names first, under one date), a set-aside file that holds no records goes. The unit's
+// files that the stopped clearing had not come to yet and that still stand at their names (JYOU31's
+// marks after its records) move with them, so that a unit's two files are finished together. Every
+// move made, in order; none when nothing waited, or another machine finished it. What stands in the way
 // (inTheWayOfFinishing) is refused as SomethingElse, and the records wait where they are.
 std::vector<FinishedMove> finishStoppedClearing(const std::vector<Backup>& together, ClearingTurn& turn);
 // These files in the lots that move together: a unit's records with its diagnosis marks (one name,
