@@ -233,6 +233,13 @@ void copyFromStart(int from, int to, const char* place, std::string_view fromPat
   }
 }
 
+// Whether a file was last written at the moment `than` was or later, as far as both file systems tell
+// (one that keeps whole seconds only tells the second).
+bool notOlder(const struct timespec& it, const struct timespec& than) {
+  if (it.tv_sec != than.tv_sec) return it.tv_sec > than.tv_sec;
+  return it.tv_nsec >= than.tv_nsec || it.tv_nsec == 0 || than.tv_nsec == 0;
+}
+
 bool sameContent(const fs::path& a, const fs::path& b, std::string_view aWin, std::string_view bWin) {
   Fd fa(openWithoutLink(a, O_RDONLY, kPlace, aWin)), fb(openWithoutLink(b, O_RDONLY, kPlace, bWin));
   struct stat sa {}, sb {};
@@ -250,12 +257,6 @@ bool sameContent(const fs::path& a, const fs::path& b, std::string_view aWin, st
     }
     if (std::memcmp(bufferA.data(), bufferB.data(), n) != 0) return false;
   }
-}
-
-// Whether two files were last written at the same moment, as far as both file systems tell (one that
-// keeps whole seconds only tells the second).
-bool sameMoment(const struct timespec& a, const struct timespec& b) {
-  return a.tv_sec == b.tv_sec && (a.tv_nsec == b.tv_nsec || a.tv_nsec == 0 || b.tv_nsec == 0);
 }
 
 // Removes the name of a file that is whole elsewhere: a share that keeps its own client's handles from
@@ -301,11 +302,11 @@ Placed placeAt(std::string_view from, std::string_view to) {
   return placeFound(*source, resolve(to), from, to);
 }
 
-bool sameRecords(std::string_view a, std::string_view b) {
+bool sameRecords(std::string_view file, std::string_view copy) {
   struct stat sa {}, sb {};
-  const std::optional<fs::path> pa = found(a, sa), pb = found(b, sb);
+  const std::optional<fs::path> pa = found(file, sa), pb = found(copy, sb);
   if (!pa || !pb || !S_ISREG(sa.st_mode) || !S_ISREG(sb.st_mode)) return false;
-  return sameFile(sa, sb) || (sameMoment(sa.st_mtim, sb.st_mtim) && sameContent(*pa, *pb, a, b));
+  return sameFile(sa, sb) || (notOlder(sb.st_mtim, sa.st_mtim) && sameContent(*pa, *pb, file, copy));
 }
 
 std::optional<int64_t> lengthAsTheServerHasIt(std::string_view winPath) {

@@ -40,11 +40,13 @@ enum class Placed { Moved, TargetExists, SourceMissing, AcrossFileSystems };
 // either name is refused (75), and anything but a plain file at `from`.
 Placed placeAt(std::string_view from, std::string_view to);
 
-// Whether two names hold the same records: one file under both names (a hard link, which a client
-// such as smbnetfs shows as two files, each written at the same moment), or a copy of the one at the
-// other (which keeps its modification time): the same bytes, last written at the same moment. Two
-// files of the same bytes written at other moments are two lots of records.
-bool sameRecords(std::string_view a, std::string_view b);
+// Whether `copy` holds the records of `file`: one file under both names (a hard link, which a client
+// such as smbnetfs shows as two files), or a copy of it: the same bytes, last written when `file` was
+// or later. A copy is known by what it holds, not by keeping the file's time: a client such as
+// smbnetfs keeps no time set on a file it writes, so that a copy there is as new as its writing. A
+// file of the same bytes last written before `file` is an earlier lot of records that reads alike (the
+// same pupil's same runs two terms running), never a copy of it.
+bool sameRecords(std::string_view file, std::string_view copy);
 
 // The length of the plain file at the name as the file server has it now, none where no file is:
 // the file opened, not only looked up (a client shows what it saw of a name a moment ago, and another
