@@ -135,6 +135,25 @@ std::optional<InTheWay> datedNamesInTheWay(const std::string& backup, const std:
   return std::nullopt;
 }
 
+// The copies that stopped clearings left beside the backups of these files (copyLeftFor) removed,
+// with the turn had: no copy is at work then. Each told as removed.
+void copiesLeftGo(const std::vector<Backup>& backups, std::vector<FinishedMove>& done) {
+  std::set<std::string> folders;
+  for (const Backup& b : backups) folders.insert(folderOf(b.backup));
+  for (const std::string& folder : folders) {
+    if (files::entryAt(folder) != Entry::Folder) continue;
+    for (const std::string& name : files::namesIn(folder)) {
+      const std::optional<std::string> of = copyLeftFor(name);
+      if (!of || std::none_of(backups.begin(), backups.end(), [&](const Backup& b) {
+            return files::sameIgnoringCase(b.backup, folder + "\\" + *of);
+          }))
+        continue;
+      files::removeName(folder + "\\" + name);
+      done.push_back({folder + "\\" + name, ""});
+    }
+  }
+}
+
 // Which of these files a stopped clearing left set aside (the file's set-aside name, and with
 // `backupsToo` its backup's), found in one listing of each folder they lie in, in any case.
 std::vector<Backup> waitingOf(const std::vector<Backup>& backups, bool backupsToo) {
@@ -459,7 +478,10 @@ void Clearing::tryOnce(const std::function<void(const Backup&)>& moved) {
   // What this clearing set aside in an earlier try, and what a stopped one left, goes to the backups
   // first. A stopped clearing's records are this one's, told as moved now, unless a file booked since
   // stands at their name: that one moves below, and is told then.
-  std::vector<FinishedMove> finished = finishStoppedClearing(waitingOf(backups_, true), *turn_);
+  std::vector<FinishedMove> finished;
+  copiesLeftGo(backups_, finished);
+  const std::vector<FinishedMove> stopped = finishStoppedClearing(waitingOf(backups_, true), *turn_);
+  finished.insert(finished.end(), stopped.begin(), stopped.end());
   for (size_t i = 0; i < backups_.size(); ++i)
     if (!left_[i] && finishedInto(finished, backups_[i]) && !recordsFileExists(backups_[i].file)) leaves(i);
 
@@ -483,6 +505,8 @@ std::vector<FinishedMove> finishStoppedClearing(const std::vector<Backup>& toget
   for (const Backup& b : unit)
     if (const std::optional<InTheWay> in = inTheWayOfFinishing(b)) refuse(*in);
   std::vector<FinishedMove> done;
+  turn.keep();
+  copiesLeftGo(unit, done);
   for (const Backup& b : unit) finishDating(b.backup, turn, done);
   // A unit's files that the stopped clearing would have moved after the first it set aside, and that
   // still stand at their names, move now with it: a unit's records never leave without the marks
@@ -596,12 +620,18 @@ std::vector<Backup> stoppedClearingsOf(std::string_view folder, bool& markerStan
       namesWait = namesWait || files::sameIgnoringCase(path, nameFiles.file) || files::sameIgnoringCase(path, nameFiles.backup);
       continue;
     }
+    if (const std::optional<std::string> copied = copyLeftFor(name)) {
+      namesWait = namesWait || files::sameIgnoringCase(recordsPath(folder, "\\" + *copied), nameFiles.backup);
+      continue;
+    }
     const bool unitFolder = files::sameIgnoringCase("\\" + name, kUnitFolder);
     if (!unitFolder && !files::sameIgnoringCase("\\" + name, kBackupFolder)) continue;
     for (const std::string& inside : files::namesIn(unitFolder ? units : backups)) {
       // Named as the program names the unit files, whatever the case it was found in: the backup
-      // goes to the name every other machine looks for.
-      const std::optional<std::string> file = files::setAsideFor(inside);
+      // goes to the name every other machine looks for. A copy left beside a backup is finished
+      // with that unit's files.
+      std::optional<std::string> file = files::setAsideFor(inside);
+      if (!file && !unitFolder) file = copyLeftFor(inside);
       if (file && std::none_of(unitFiles.begin(), unitFiles.end(), [&](const std::string& f) { return files::sameIgnoringCase(f, *file); }))
         unitFiles.push_back(upper(*file));
     }
@@ -682,6 +712,19 @@ std::optional<InTheWay> inTheWayOfFinishing(const Backup& b) {
   const Entry there = files::entryAt(folder);
   if (there != Entry::Folder && there != Entry::Missing) return InTheWay{folder, there};
   return inTheWayOf(b, false);
+}
+
+std::optional<std::string> copyLeftFor(std::string_view name) {
+  // The backup's name ends at its extension, ".RF" or ".RF2": the machine and the process follow.
+  const std::string low = lower(std::string(name));
+  if (!low.starts_with(".") || !low.ends_with(".tmp")) return std::nullopt;
+  for (const std::string_view extension : {".rf2.", ".rf."}) {
+    const size_t at = low.find(extension, 1);
+    if (at == std::string::npos) continue;
+    const std::string backup(name.substr(1, at + extension.size() - 2));
+    if (files::temporaryOf(name, backup)) return backup;
+  }
+  return std::nullopt;
 }
 
 bool datedTag(std::string_view tag) {

@@ -110,7 +110,8 @@ bool backUp(const std::string& file, const std::string& backup);
 // name, or an old backup that was in the way) and the name they lie at now.
 struct FinishedMove {
   std::string from;
-  std::string to;
+  std::string to;  // empty where `from` was removed: a copy that a stopped clearing left of records
+                   // that lie whole elsewhere
 };
 // Finishes what a clearing stopped half-way (killed, or its share gone) left of files that move
 // together (movingTogether), with the turn had: an old backup set aside on its way to its dated name
@@ -153,6 +154,13 @@ std::optional<InTheWay> inTheWay(const std::vector<Backup>& backups);
 // What the finishing of a stopped clearing of one file meets on its way: the folders (RFnBack a
 // link, a file), the set-aside names, the backup and its dated names.
 std::optional<InTheWay> inTheWayOfFinishing(const Backup& b);
+
+// The backup whose copy a temporary beside it is (files::temporaryOf), as a clearing copies records
+// across file systems: ".KA11.RF.<machine>.<process>.<n>.tmp" gives "KA11.RF"; none for any other
+// name. A clearing killed while it copied leaves it; only the program that has the records folder's
+// turn copies, so that whoever has the turn removes any it finds (the next clearing of those files,
+// the start, soramito-records finish).
+std::optional<std::string> copyLeftFor(std::string_view name);
 
 // Whether `tag` is the date an old backup is renamed by, "20250314-103000", and from the second on
 // with "_<n>" after it.

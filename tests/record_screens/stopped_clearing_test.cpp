@@ -262,6 +262,77 @@ TEST_F(StoppedClearing, TheMarksOfAUnitWhoseRecordsWereSetAsideGoWithThemWhenItI
   }
 }
 
+// A clearing that copies the records to their backup (across file systems), killed once it had made
+// its copy beside the backup, leaves that copy there with every record in it. The check names it, and
+// finish removes it with the rest of that clearing; so does a screen that reads the unit as it
+// finishes the move. Such a copy found with nothing else left (another machine's, here) is named by
+// the check too, and the next clearing of those files removes it: only the program that has the
+// records folder's turn copies, so none is at work then.
+TEST_F(StoppedClearing, ACopyLeftBesideTheBackupIsNamedByTheCheckAndGoesWithTheFinishOrTheNextClearing) {
+  const auto copiesIn = [](const fs::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& e : fs::directory_iterator(folder))
+      if (e.path().filename().string().ends_with(".tmp")) found.push_back(e.path().filename().string());
+    return found;
+  };
+  const auto check = [](std::string& said) {
+    std::ostringstream out, err;
+    const int status = records_tool::run({"check", "c:\\QX"}, out, err);
+    said = out.str() + err.str();
+    return status;
+  };
+  session().CUR_UNIT_CODE = "JYOU31";
+  for (const bool byTheTool : {true, false}) {
+    SCOPED_TRACE(byTheTool ? "soramito-records finish" : "a screen, then the next clearing");
+    fs::remove_all(back());
+    fs::create_directories(back());
+    writeBytes(back() / "JYOU31.RF", oldBackup);
+    writeBytes(unitFile("JYOU31"), unitBytes);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      records::ClearingStepsForTests hook(true, [](std::string_view step) {
+        if (step == "copied") _exit(0);
+      });
+      w.host.type("5");
+      record_screens::CLEARUNIT0();
+      _exit(1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "not killed once it had copied";
+    std::vector<std::string> copies = copiesIn(back());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(readBytes(back() / copies[0]), unitBytes) << "the copy holds every record";
+    std::string said;
+    if (byTheTool) {
+      EXPECT_EQ(check(said), 1);
+      EXPECT_NE(said.find("c:\\QX\\RFnBack\\" + copies[0] +
+                          " は 止まった 記録消去が のこした 写しです(c:\\QX\\RFnBack\\JYOU31.RF への。finish で 消します)\n"),
+                std::string::npos)
+          << said;
+      std::ostringstream out, err;
+      EXPECT_EQ(records_tool::run({"finish", "c:\\QX"}, out, err), 0) << out.str() << err.str();
+      EXPECT_NE(out.str().find("c:\\QX\\RFnBack\\" + copies[0] + " を 消しました(止まった 記録消去が のこした 写し)\n"),
+                std::string::npos)
+          << out.str();
+    } else {
+      run(record_screens::CLASSTABLE0, {"0"});
+      EXPECT_EQ(readBytes(back() / "JYOU31.RF"), unitBytes) << "the move finished by the screen";
+      EXPECT_EQ(copiesIn(back()), std::vector<std::string>{}) << "the copy left by the screen";
+      // Another machine's copy, which this one's copies would not take for a temporary of its own.
+      writeBytes(back() / ".JYOU31.RF.another-machine.4242.0.tmp", unitBytes);
+      EXPECT_EQ(check(said), 1);
+      EXPECT_NE(said.find(".JYOU31.RF.another-machine.4242.0.tmp は 止まった 記録消去が のこした 写しです"), std::string::npos)
+          << said;
+      run(record_screens::CLEARUNIT0, {"5", "x"});
+    }
+    EXPECT_EQ(copiesIn(back()), std::vector<std::string>{}) << "the copy left";
+    if (byTheTool) EXPECT_EQ(readBytes(back() / "JYOU31.RF"), unitBytes);
+    EXPECT_EQ(setAside(rfn()), std::vector<std::string>{});
+    EXPECT_EQ(check(said), 0) << said;
+  }
+}
+
 // What the finishing of a stopped clearing meets on its way, for a screen that reads the unit, the
 // program's start and soramito-records finish alike: RFnBack missing is made, as the clearing makes
 // it; a set-aside name in another case is found; RFnBack a plain file or a link is said as what it is

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -406,6 +407,24 @@ void CopyBeside::compare() {
                        Trouble::Full);
   }
   c.hold.letGo();
+}
+
+bool temporaryOf(std::string_view name, std::string_view target) {
+  const std::string before = "." + std::string(target) + ".";
+  constexpr std::string_view kAfter = ".tmp";
+  if (name.size() <= before.size() + kAfter.size() || !sameIgnoringCase(name.substr(0, before.size()), before) ||
+      !name.ends_with(kAfter))
+    return false;
+  // "<machine>.<process>.<n>", or "<process>.<n>" as earlier versions named them.
+  const auto digits = [](std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  std::string_view rest = name.substr(before.size(), name.size() - before.size() - kAfter.size());
+  const size_t last = rest.rfind('.');
+  if (last == std::string_view::npos || !digits(rest.substr(last + 1))) return false;
+  rest = rest.substr(0, last);
+  const size_t dot = rest.rfind('.');
+  return digits(dot == std::string_view::npos ? rest : rest.substr(dot + 1));
 }
 
 std::string setAsideName(std::string_view winPath) {

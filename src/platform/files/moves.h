@@ -87,6 +87,11 @@ private:
   std::unique_ptr<Copy> copy_;
 };
 
+// Whether `name`, in the folder of `target`, is the temporary of a copy to `target` (CopyBeside) or of
+// a replacement of it: ".KA11.RF.<machine>.<process>.<n>.tmp" for "KA11.RF", in any case. A program
+// killed while it copied leaves it; whoever knows that no copy is at work there removes it.
+bool temporaryOf(std::string_view name, std::string_view target);
+
 // The name beside a file at which it waits once it was set aside on its way to a backup:
 // "c:\QX\RFn\.KA11.RF.moving" for "c:\QX\RFn\KA11.RF".
 std::string setAsideName(std::string_view winPath);
