@@ -561,15 +561,36 @@ std::vector<FinishedMove> finishStoppedClearings(const std::vector<Backup>& back
   return done;
 }
 
+namespace {
+// The files (in lower case) whose set-aside records a reader found and could not finish: read where
+// they stand (openForReading) until they are finished.
+std::set<std::string>& unfinished() {
+  static std::set<std::string> files;
+  return files;
+}
+}  // namespace
+
+bool waitsUnfinished(const std::string& file) { return unfinished().count(lower(file)) > 0; }
+
 std::vector<FinishedMove> finishStoppedReading(const std::vector<Backup>& backups) {
   const std::vector<Backup> waiting = waitingOf(backups, false);
+  for (const Backup& b : backups) unfinished().erase(lower(b.file));
   if (waiting.empty()) return {};
+  const auto readWhereTheyStand = [&] {
+    for (const Backup& b : waiting) unfinished().insert(lower(b.file));
+    return std::vector<FinishedMove>{};
+  };
   try {
     return finishStoppedClearings(waiting);
   } catch (const files::ShareTrouble& f) {
     // A share that takes no writes: the records are read where they stand.
     if (f.trouble() != files::Trouble::ReadOnly) throw;
-    return {};
+    return readWhereTheyStand();
+  } catch (const files::SomethingElse& f) {
+    // A backup folder that cannot be made (the server hides what stands at its name): the records are
+    // read where they stand too; the clearing says why they cannot move.
+    if (f.there() != Entry::Missing) throw;
+    return readWhereTheyStand();
   }
 }
 
