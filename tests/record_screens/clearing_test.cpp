@@ -634,30 +634,51 @@ TEST_F(Clearing, AClearingGivenUpAtABusyFileSaysWhatItMovedAndFromWhereOnNothing
 
 // On a server with share modes, another machine that has the old backup open keeps it from its dated
 // name; the clearing has set the unit's file aside by then (nobody had that open). Given up at that
-// wait, the report says the file was moved, never that nothing was; the records wait set aside and
-// go to the backup with the next that reads them, once the old backup is let go.
-TEST_F(Clearing, GivenUpWhileAnotherMachineKeepsTheOldBackupTheReportSaysWhatMoved) {
+// wait, the report says where the records are: neither that nothing was moved nor that they were
+// moved to the backup, which still is the old one, but at which name they wait and that they go to
+// the backup with the next that reads them, once the old backup is let go.
+TEST_F(Clearing, GivenUpWhileAnotherMachineKeepsTheOldBackupTheReportSaysWhereTheRecordsAre) {
   const platform::files::LockRetryForTests shortRetry(50);
-  menu().CLEAR_MODE = "単元";
-  session().CUR_UNIT_CODE = "KA11";
-  fs::create_directories(back());
-  writeBytes(back() / "KA11.RF", Bytes(10, 'o'));
-  std::vector<std::string> said;
-  {
-    const platform::files::ShareFaultForTests shareModes(platform::files::Fault::ShareModesWithLinks, EBUSY);
-    const int otherMachine = ::open((back() / "KA11.RF").c_str(), O_RDONLY);
-    ASSERT_GE(otherMachine, 0);
-    EXPECT_EQ(failureNumber([&] {
-                run(record_screens::CLEARALL0, {"5", kEsc, "x", "\r"}, [&](int) { said = {row(14), row(15), row(16)}; });
-              }),
-              0);
-    ::close(otherMachine);
+  setUnit("SU7", 3, 2, 1, unitRecord(1, 0, 1));
+  const std::string waits = "  KA11.RF の 記録は c:\\QX\\RFn\\.KA11.RF.moving に あります";
+  const std::string goesOn = "  つぎに 記録を 開くとき c:\\QX\\RFnBack へ 移ります";
+  struct Case {
+    const char* mode;
+    std::vector<std::string> said;  // rows 14 to 18
+  };
+  const Case cases[] = {
+      {"単元", {"  いま 記録を使っている人がいます", waits, goesOn, "", ""}},
+      {"全部",
+       {"  いま 記録を使っている人がいます", "  SU7.RF を 移しました", waits, goesOn,
+        "  c:\\QX\\RFn\\KA12.RF から後は 移していません"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    menu().CLEAR_MODE = c.mode;
+    session().CUR_UNIT_CODE = "KA11";
+    fs::remove_all(back());
+    fs::create_directories(back());
+    writeBytes(back() / "KA11.RF", Bytes(10, 'o'));
+    std::vector<std::string> said;
+    {
+      const platform::files::ShareFaultForTests shareModes(platform::files::Fault::ShareModesWithLinks, EBUSY);
+      const int otherMachine = ::open((back() / "KA11.RF").c_str(), O_RDONLY);
+      ASSERT_GE(otherMachine, 0);
+      EXPECT_EQ(failureNumber([&] {
+                  run(record_screens::CLEARALL0, {"5", kEsc, "x", "\r"},
+                      [&](int) { said = {row(14), row(15), row(16), row(17), row(18)}; });
+                }),
+                0);
+      ::close(otherMachine);
+    }
+    EXPECT_EQ(said, c.said);
+    EXPECT_FALSE(fs::exists(unitFile("KA11")));
+    EXPECT_EQ(readBytes(back() / "KA11.RF"), Bytes(10, 'o'));
+    records::finishStoppedClearings("c:\\QX", "KA11");
+    EXPECT_EQ(readBytes(back() / "KA11.RF"), ka11) << "finished by the next that reads the unit";
+    for (const std::string name : {"KA11.RF", "SU7.RF"})
+      if (fs::exists(back() / name)) fs::rename(back() / name, unitFile(name.substr(0, name.find('.'))));
   }
-  EXPECT_EQ(said, (std::vector<std::string>{"  いま 記録を使っている人がいます", "  KA11.RF を 移しました", ""}));
-  EXPECT_FALSE(fs::exists(unitFile("KA11")));
-  EXPECT_EQ(readBytes(back() / "KA11.RF"), Bytes(10, 'o'));
-  records::finishStoppedClearings("c:\\QX", "KA11");
-  EXPECT_EQ(readBytes(back() / "KA11.RF"), ka11) << "finished by the next that reads the unit";
 }
 
 // --- Stopped in the middle
