@@ -251,15 +251,19 @@ void clearCurrentUnit() {
   if (BACKUPMOVE0(moved)) sayDone(moved, currentUnitBackups().front().file);
 }
 
-// Which of a unit's record files are there to move; none where the teacher gave up waiting for the
-// share. A file not found where the records folder cannot be reached is no file missing but a share
-// gone: waited for as every screen waits for it, never listed as "なし". (Whether one holds records
-// is not read here: a machine that keeps a record would hold the confirmation up.)
+// Which of a unit's record files are there to move: at their names, or set aside by a clearing that
+// stopped half-way (this one moves them on); none where the teacher gave up waiting for the share. A
+// file not found where the records folder cannot be reached is no file missing but a share gone:
+// waited for as every screen waits for it, never listed as "なし". (Whether one holds records is not
+// read here: a machine that keeps a record would hold the confirmation up.)
 std::optional<std::vector<bool>> withRecords(const std::vector<Backup>& backups) {
   std::vector<bool> there(backups.size(), false);
   const bool looked = whenRecordsFree(
       [&] {
-        for (size_t i = 0; i < backups.size(); ++i) there[i] = records::recordsFileExists(backups[i].file);
+        for (size_t i = 0; i < backups.size(); ++i)
+          there[i] = records::recordsFileExists(backups[i].file) ||
+                     platform::files::entryAt(platform::files::setAsideName(backups[i].file)) ==
+                         platform::files::Entry::File;
         if (std::find(there.begin(), there.end(), true) == there.end())
           platform::files::failUnlessReached(session().RECORDS_FOLDER);
       },

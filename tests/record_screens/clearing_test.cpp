@@ -148,6 +148,28 @@ TEST_F(Clearing, EachConfirmationSaysWhatMovesAndTheScreenThenSaysWhatMovedUntil
   }
 }
 
+// The records of a unit that a stopped clearing left set aside are the unit's records still: its
+// confirmation names the file, never "なし", and the clearing moves them to the backup and says so.
+TEST_F(Clearing, RecordsThatWaitSetAsideAreNoneMissingAndMove) {
+  session().CUR_UNIT_CODE = "KA11";
+  for (const std::string mode : {"", "単元"}) {
+    SCOPED_TRACE(mode.empty() ? "one unit" : "the unit's files");
+    fs::remove_all(back());
+    fs::remove(unitFile("KA11"));
+    writeBytes(rfn() / ".KA11.RF.moving", ka11);
+    menu().CLEAR_MODE = mode;
+    std::vector<std::string> shown;
+    run(mode.empty() ? record_screens::CLEARUNIT0 : record_screens::CLEARALL0, {"5", "x"},
+        [&](int) { shown.push_back(row(14)); });
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], mode.empty() ? "  \\QX\\RFn\\KA11.RF" : "  c:\\QX\\RFn\\KA11.RF");
+    EXPECT_EQ(shown[1], "  KA11.RF を 移しました");
+    EXPECT_EQ(readBytes(back() / "KA11.RF"), ka11);
+    EXPECT_FALSE(fs::exists(rfn() / ".KA11.RF.moving"));
+    w.screen().cls();
+  }
+}
+
 TEST_F(Clearing, ItemOneDoesNotMakeAMissingFileToShowItsPath) {
   session().CUR_UNIT_CODE = "KA12";
   std::string pathLine;
