@@ -277,7 +277,7 @@ std::optional<std::vector<bool>> withRecords(const std::vector<Backup>& backups)
 std::string unitFilesWords(const std::string& shown, const std::vector<Backup>& backups, const std::vector<bool>& there) {
   std::string words = shown;
   for (size_t i = 1; i < backups.size(); ++i)
-    if (there[i]) words += " と " + backups[i].file.substr(backups[i].file.find_last_of('\\') + 1);
+    if (there[i]) words += " と " + fileName(backups[i].file);
   if (std::find(there.begin(), there.end(), true) == there.end()) words += " なし";
   return words;
 }

@@ -63,11 +63,14 @@ Bytes blankOf(const std::string& winPath) {
   return Bytes(kUnitRecordLength, 0);
 }
 
-// The records folder of a backup: the folder that holds nameBack.RF, or the one RFnBack stands in.
+// The records folder of a backup: the folder that holds nameBack.RF, or the one RFnBack stands in. A
+// records folder at a drive's root ("c:", as the start cuts "c:\\") has no separator left in it.
 std::string recordsFolderOf(const Backup& b) {
   const std::string folder = folderOf(b.backup);
-  const std::string tail = folder.substr(folder.find_last_of("\\/"));
-  return files::sameIgnoringCase(tail, kBackupFolder) ? folder.substr(0, folder.size() - tail.size()) : folder;
+  const size_t cut = folder.find_last_of("\\/");
+  if (cut == std::string::npos) return folder;
+  const std::string tail = folder.substr(cut);
+  return files::sameIgnoringCase(tail, kBackupFolder) ? folder.substr(0, cut) : folder;
 }
 
 // Nothing is moved through a link nor over anything but a plain file: refused as every link of the

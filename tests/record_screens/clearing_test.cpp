@@ -387,6 +387,38 @@ TEST_F(Clearing, TheNameFileGoesToItsBackupWithAPauseOfOneSecond) {
   EXPECT_TRUE(fs::exists(qx() / "nameBack.RF"));
 }
 
+// A records folder at a drive's root ("01記録=c:\\", cut to "c:"): the names and a unit are cleared
+// into their backups there, and a backup already there is kept under its date.
+TEST_F(Clearing, ARecordsFolderAtADrivesRootIsClearedAsAnyOther) {
+  session().RECORDS_FOLDER = "c:";
+  const fs::path root = w.driveC();
+  fs::create_directories(root / "RFn");
+  writeBytes(root / "name.RF", names);
+  writeBytes(root / "RFn" / "KA11.RF", ka11);
+  session().CUR_UNIT_CODE = "KA11";
+  menu().CLEAR_MODE = "単元";
+  for (int time = 1; time <= 2; ++time) {
+    SCOPED_TRACE(time);
+    EXPECT_EQ(failureNumber([&] {
+                run(record_screens::CLEARNAMES0, {"5"});
+                run(record_screens::CLEARALL0, {"5", "x"});
+              }),
+              0);
+    EXPECT_FALSE(fs::exists(root / "name.RF"));
+    EXPECT_EQ(readBytes(root / "nameBack.RF"), names);
+    EXPECT_FALSE(fs::exists(root / "RFn" / "KA11.RF"));
+    EXPECT_EQ(readBytes(root / "RFnBack" / "KA11.RF"), ka11);
+    if (time == 1) {
+      setWritten(root / "nameBack.RF", 2025, 3, 14, 10, 30);
+      setWritten(root / "RFnBack" / "KA11.RF", 2025, 3, 14, 10, 30);
+      writeBytes(root / "name.RF", names);
+      writeBytes(root / "RFn" / "KA11.RF", ka11);
+    }
+  }
+  EXPECT_EQ(readBytes(root / "nameBack_20250314-103000.RF"), names);
+  EXPECT_EQ(readBytes(root / "RFnBack" / "KA11_20250314-103000.RF"), ka11);
+}
+
 // --- A busy room
 
 // A machine keeps a record locked past the lock's retry: the clearing waits for it as every screen
