@@ -330,18 +330,7 @@ TEST_F(Clearing, TheRecordsAndTheMarksBackedUpTogetherAreDatedWithOneStamp) {
     writeBytes(rfn() / "JYOU31.RF2", Bytes(100, '6'));
     const Bytes second = readBytes(unitFile("JYOU31"));
     if (killed) {
-      const pid_t pid = fork();
-      if (pid == 0) {
-        records::ClearingStepsForTests hook(false, [](std::string_view step) {
-          if (step == "dated") _exit(0);
-        });
-        w.host.type("5");
-        record_screens::CLEARALL0();
-        _exit(1);
-      }
-      int status = 0;
-      waitpid(pid, &status, 0);
-      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "not killed at its first dating";
+      ASSERT_TRUE(killedAfter(record_screens::CLEARALL0, "dated")) << "not killed at its first dating";
       records::finishStoppedClearings("c:\\QX", "JYOU31");
     } else {
       run(record_screens::CLEARALL0, {"5", "x"});
