@@ -3,8 +3,6 @@
 // the name file, finishes that move first: the records go where the clearing promised (the old backup
 // there kept under its date), and no blank file is read in their place while they wait.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
