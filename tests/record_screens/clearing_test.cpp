@@ -313,6 +313,26 @@ TEST_F(Clearing, AFileThatHoldsNoRecordsIsRemovedAndNeverPushesABackupOfRecordsA
       << "nothing dated";
 }
 
+// On every kind of share, a blank file goes at once (on a server with share modes too, which removes
+// no file that is open), and the backup of records stays at its plain name.
+TEST_F(Clearing, OnEveryShareABlankFileGoesAndTheBackupOfRecordsStays) {
+  menu().CLEAR_MODE = "単元";
+  session().CUR_UNIT_CODE = "KA11";
+  onEveryShare([&] {
+    fs::create_directories(back());
+    writeBytes(back() / "KA11.RF", ka11);
+    writeBytes(unitFile("KA11"), Bytes(3000, 0));
+    const double start = w.host.clock();
+    EXPECT_EQ(failureNumber([&] { run(record_screens::CLEARALL0, {"5", "x"}); }), 0);
+    EXPECT_LT(w.host.clock() - start, 1.0) << "it waited";
+    EXPECT_FALSE(fs::exists(unitFile("KA11")));
+    EXPECT_EQ(filesIn(back()), std::vector<std::string>{"KA11.RF"});
+    EXPECT_EQ(readBytes(back() / "KA11.RF"), ka11);
+    EXPECT_EQ(filesIn(rfn()), (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2", "JYOU31.RF3"}));
+    fs::remove_all(back());
+  });
+}
+
 // The records and the diagnosis marks backed up together are dated together: the old backup of each
 // takes the date of the records' (when they were last written), also where the clearing was killed
 // between the two datings and finished later by a screen that reads the unit.
