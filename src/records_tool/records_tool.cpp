@@ -51,6 +51,7 @@ const char* const kCheckHelp =
     "記録フォルダの ファイルを みな 読んで、ふつうで ない ものを 一行に 一つずつ 書きます:\n"
     "  とちゅうで 切れた 記録ファイル(長さが 記録の 大きさで 割りきれない)\n"
     "  とちゅうで 止まった 記録消去が よけておいた ファイル(finish で バックアップへ 移ります)\n"
+    "  とちゅうで 止まった 記録消去が のこした バックアップの 写し(finish で 消します)\n"
     "  同じ ファイルの 二つの 名前\n"
     "  記録ファイルの 名前の リンク、フォルダ、パイプか装置\n"
     "  ソラミトが 作らない 名前\n"
@@ -168,6 +169,17 @@ int cannotRun(std::ostream& err, const std::string& what) {
   return kCannotRun;
 }
 
+// Whether the folder that the given folder lies in stands (the drive's own folder is the top).
+bool folderAboveStands(const Folder& folder) {
+  if (folder.plain) {
+    std::error_code unknown;
+    const std::filesystem::path above = std::filesystem::absolute(folder.given, unknown).parent_path();
+    return !above.empty() && std::filesystem::is_directory(above, unknown);
+  }
+  const size_t cut = folder.winPath.find_last_of('\\');
+  return cut != std::string::npos && files::folderExists(folder.winPath.substr(0, cut));
+}
+
 // Why the folder given is no records folder to work on, in one line; none when it is one. A drive
 // letter that names no folder is the administrator's SORAMITO_DRIVES to set.
 std::optional<std::string> notARecordsFolder(const Folder& folder, const std::vector<std::string>& codes) {
@@ -189,6 +201,9 @@ std::optional<std::string> notARecordsFolder(const Folder& folder, const std::ve
   switch (given.kind) {
     case records::GivenFolder::Records: return std::nullopt;
     case records::GivenFolder::Missing:
+      // Where the folder it lies in stands, the share answers: only the folder is not there. Else the
+      // share itself (the drive's folder, a mount) cannot be reached.
+      if (folderAboveStands(folder)) return folder.given + " が 読めません: " + folder.given + " は ありません";
       return folder.given + " が 読めません: " + folder.given + " " + std::string(record_screens::kCannotBeReached);
     case records::GivenFolder::NotAFolder:
       return platform::standsThere(folder.given, given.there) + "。記録フォルダでは ありません";
@@ -238,6 +253,9 @@ std::string findingLine(const Folder& folder, const records::FolderFinding& f) {
                " の 日付の 名前へ。finish で 移します)";
       return name + " は 止まった 記録消去が よけておいた 記録です(" + folder.shown(f.other) +
              " へ。finish で 移します)";
+    case K::CopyLeft:
+      return name + " は 止まった 記録消去が のこした 写しです(" + folder.shown(f.other) +
+             " への。finish で 消します)";
     case K::SecondName:
       if (f.other.empty()) return name + " は 記録フォルダの 外にも 名前の ある ファイルです(ハードリンク)";
       return name + " は " + folder.shown(f.other) + " と 同じ ファイルの 二つめの 名前です";
@@ -282,6 +300,10 @@ int finish(const Folder& folder, std::ostream& out, std::ostream& err) {
   for (const records::ClearingFinished& m : moves) {
     if (!m.to.empty()) {
       out << folder.shown(m.from) << " → " << folder.shown(m.to) << "\n";
+      continue;
+    }
+    if (!m.why) {
+      out << folder.shown(m.from) << " を 消しました(止まった 記録消去が のこした 写し)\n";
       continue;
     }
     allMoved = false;
