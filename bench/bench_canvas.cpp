@@ -62,6 +62,24 @@ void BM_FloodFillFullCanvas(benchmark::State& state) {
 }
 BENCHMARK(BM_FloodFillFullCanvas)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// What a unit draws at every step: most of the screen erased, a picture and a line of text drawn
+// again; as the program draws it (0) and while the canvas records when each pixel was drawn (1),
+// as the every-unit test has it.
+void BM_StepRedrawn(benchmark::State& state) {
+  Canvas canvas;
+  if (state.range(0)) canvas.recordDrawing();
+  for (auto _ : state) {
+    if (state.range(0)) canvas.newDrawingPeriod();
+    canvas.box(0, 33, 639, 479, 0, kSameAsEdge);
+    canvas.box(100, 100, 500, 300, 4, 2);
+    canvas.line(100, 320, 500, 320, 15);
+    canvas.locate(2, 3);
+    canvas.print(kRowText[0]);
+    benchmark::DoNotOptimize(canvas.version());
+  }
+}
+BENCHMARK(BM_StepRedrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

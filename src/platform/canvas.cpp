@@ -157,10 +157,7 @@ void Canvas::putGlyph(std::string_view ch, int cells) {
   if (x >= kWidth || y >= kHeight || x + cells * cellW_ <= 0 || y + cellH_ <= 0) return;
   if (shown.block) {
     const QRect cell = QRect(x, y, cells * cellW_, cellH_).intersected(image_.rect());
-    for (int yy = cell.top(); yy <= cell.bottom(); ++yy) {
-      std::fill_n(reinterpret_cast<QRgb*>(image_.scanLine(yy)) + cell.left(), cell.width(), *shown.block);
-      noteDrawn(yy, cell.left(), cell.right());
-    }
+    for (int yy = cell.top(); yy <= cell.bottom(); ++yy) fillRun(yy, cell.left(), cell.right(), *shown.block);
   } else if (isBlank(ch)) {
     return;
   }

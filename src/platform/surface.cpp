@@ -42,15 +42,47 @@ bool patternHit(FillPattern pattern, int x, int y) {
   return true;
 }
 
+// n values of `v` from p: eight at a time, which the compiler writes as wide stores (a plain fill of
+// 32-bit values it writes one by one, and the program fills rows of pixels, and their periods while
+// recorded, at every erasing).
+void fillWith(uint32_t* p, size_t n, uint32_t v) {
+  for (; n >= 8; n -= 8, p += 8)
+    for (int i = 0; i < 8; ++i) p[i] = v;
+  for (; n > 0; --n, ++p) *p = v;
+}
+// The same, telling whether any of them held another value before.
+bool fillTelling(uint32_t* p, size_t n, uint32_t v) {
+  uint32_t other = 0;
+  for (; n >= 8; n -= 8, p += 8)
+    for (int i = 0; i < 8; ++i) {
+      other |= p[i] ^ v;
+      p[i] = v;
+    }
+  for (; n > 0; --n, ++p) {
+    other |= *p ^ v;
+    *p = v;
+  }
+  return other != 0;
+}
+
 // Bounds-checked pixel writes on an RGB32 image. The image is made writable once, here, rather
 // than at every row.
 // Where the surface records when each pixel was drawn (Surface::recordDrawing), every write notes
-// its period there too.
+// its period there too, and its row's: the period, and the version at which a pixel of it took
+// another value (looked for once a row and drawing call, and only while recorded).
+struct PixelRecord {
+  uint32_t* drawn = nullptr;  // none: nothing is recorded
+  uint32_t period = 0;
+  QRect* area = nullptr;
+  Surface::RowDrawn* rows = nullptr;
+  uint64_t version = 0;
+};
 class Pixels {
 public:
-  explicit Pixels(QImage& image, uint32_t* drawn = nullptr, uint32_t period = 0, QRect* area = nullptr)
+  explicit Pixels(QImage& image, const PixelRecord& record = {})
       : bits_(image.bits()), stride_(image.bytesPerLine()), w_(image.width()), h_(image.height()),
-        drawn_(drawn), period_(period), area_(area) {}
+        drawn_(record.drawn), period_(record.period), area_(record.area), rows_(record.rows),
+        version_(record.version) {}
   int width() const { return w_; }
   int height() const { return h_; }
   bool inside(int64_t x, int64_t y) const { return x >= 0 && y >= 0 && x < w_ && y < h_; }
@@ -59,23 +91,39 @@ public:
 
   // One pixel inside the surface.
   void put(int x, int y, QRgb c) {
-    row(y)[x] = c;
+    QRgb& pixel = row(y)[x];
     if (drawn_) {
+      if (pixel != c && rows_[y].version != version_) rows_[y].version = version_;
       drawn_[size_t(y) * w_ + x] = period_;
       widen(y, x, x);
     }
+    pixel = c;
   }
   // Pixels x0..x1 of row y, all inside the surface.
   void run(int y, int x0, int x1, QRgb c) {
-    std::fill(row(y) + x0, row(y) + x1 + 1, c);
+    QRgb* const from = row(y) + x0;
+    const size_t n = size_t(x1 - x0 + 1);
+    if (drawn_ && rows_[y].version != version_) {
+      if (fillTelling(from, n, c)) rows_[y].version = version_;
+    } else {
+      fillWith(from, n, c);
+    }
     noteRun(y, x0, x1);
+  }
+  // n pixels of `src` into row y from x0, all inside the surface.
+  void copy(int y, int x0, const QRgb* src, int n) {
+    QRgb* const into = row(y) + x0;
+    if (drawn_ && rows_[y].version != version_ && !std::equal(src, src + n, into)) rows_[y].version = version_;
+    std::copy_n(src, n, into);
+    noteRun(y, x0, x0 + n - 1);
   }
   void noteRun(int y, int x0, int x1) {
     if (!drawn_) return;
-    std::fill(drawn_ + size_t(y) * w_ + x0, drawn_ + size_t(y) * w_ + x1 + 1, period_);
+    fillWith(drawn_ + size_t(y) * w_ + x0, size_t(x1 - x0 + 1), period_);
     widen(y, x0, x1);
   }
   void widen(int y, int x0, int x1) {
+    rows_[y].period = period_;
     if (area_->isNull()) {
       *area_ = QRect(QPoint(x0, y), QPoint(x1, y));
       return;
@@ -107,6 +155,8 @@ private:
   uint32_t* drawn_;
   uint32_t period_;
   QRect* area_;
+  Surface::RowDrawn* rows_;
+  uint64_t version_;
 };
 
 // The rows of a rectangle (both corners included) that lie on a surface of the given size.
@@ -458,7 +508,10 @@ Surface::Surface(QImage image)
 
 Surface::~Surface() = default;
 
-auto Surface::pixels() { return Pixels(image_, drawn_.empty() ? nullptr : drawn_.data(), period_, &periodArea_); }
+auto Surface::pixels() {
+  if (drawn_.empty()) return Pixels(image_);
+  return Pixels(image_, {drawn_.data(), period_, &periodArea_, rowsDrawn_.data(), version_});
+}
 
 QRgb Surface::rgb(int code) const {
   if (code < 0 || code > 15) rt::fail(rt::err::kInvalidArgument, "colour");
@@ -543,7 +596,10 @@ void Surface::reachedText(int64_t x, int64_t y, std::string_view ch, int cells, 
 }
 
 void Surface::recordDrawing() {
-  if (drawn_.empty()) drawn_.assign(size_t(width()) * height(), 0);
+  if (!drawn_.empty()) return;
+  drawn_.assign(size_t(width()) * height(), 0);
+  // What was drawn before is not known by row: every row may have changed up to now.
+  rowsDrawn_.assign(size_t(height()), {0, version_});
 }
 
 uint32_t Surface::newDrawingPeriod() {
@@ -560,17 +616,26 @@ const uint32_t* Surface::drawnRow(int y) const {
   return drawn_.empty() || y < 0 || y >= height() ? nullptr : drawn_.data() + size_t(y) * width();
 }
 
+uint32_t Surface::rowDrawnIn(int y) const {
+  return drawn_.empty() || y < 0 || y >= height() ? 0 : rowsDrawn_[size_t(y)].period;
+}
+
+uint64_t Surface::rowChangedAt(int y) const {
+  return drawn_.empty() || y < 0 || y >= height() ? version_ : rowsDrawn_[size_t(y)].version;
+}
+
 void Surface::noteAllDrawn() {
   if (drawn_.empty()) return;
-  std::fill(drawn_.begin(), drawn_.end(), period_);
+  fillWith(drawn_.data(), drawn_.size(), period_);
+  std::fill(rowsDrawn_.begin(), rowsDrawn_.end(), RowDrawn{period_, version_});
   periodArea_ = image_.rect();
 }
 
-void Surface::noteDrawn(int y, int x0, int x1) {
-  if (drawn_.empty() || y < 0 || y >= height()) return;
+void Surface::fillRun(int y, int x0, int x1, QRgb color) {
+  if (y < 0 || y >= height()) return;
   x0 = std::max(x0, 0);
   x1 = std::min(x1, width() - 1);
-  if (x0 <= x1) pixels().noteRun(y, x0, x1);
+  if (x0 <= x1) pixels().run(y, x0, x1, color);
 }
 
 // --- Points and lines
@@ -864,10 +929,8 @@ void Surface::drawPicture(const Surface& src, int x, int y, int sx, int sy, int 
   // A picture drawn onto itself is read from a copy of its part.
   const QImage part = src.image_.copy(plan.sx, plan.sy, plan.w, plan.h);
   Pixels px = pixels();
-  for (int j = 0; j < plan.h; ++j) {
-    std::copy_n(reinterpret_cast<const QRgb*>(part.constScanLine(j)), plan.w, px.row(plan.dy + j) + plan.dx);
-    px.noteRun(plan.dy + j, plan.dx, plan.dx + plan.w - 1);
-  }
+  for (int j = 0; j < plan.h; ++j)
+    px.copy(plan.dy + j, plan.dx, reinterpret_cast<const QRgb*>(part.constScanLine(j)), plan.w);
   covered(rectSpans(plan.dx, plan.dy, plan.dx + plan.w - 1, plan.dy + plan.h - 1, image_.size()));
   touched();
 }

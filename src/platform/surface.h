@@ -176,6 +176,17 @@ public:
   uint32_t drawnIn(int x, int y) const;
   // A row of drawnIn's periods, width() long; null while nothing is recorded.
   const uint32_t* drawnRow(int y) const;
+  // What a reader needs to pass over the rows that nothing touched, while drawing is recorded: the
+  // period row y was last drawn in (the latest of its drawnRow, 0 for none since recordDrawing()),
+  // and the version() during the drawing that last gave a pixel of it another value: a row changed
+  // at a version below v holds the pixels it held at v. Unrecorded, or outside the surface: period
+  // 0 and the current version (it may have changed).
+  uint32_t rowDrawnIn(int y) const;
+  uint64_t rowChangedAt(int y) const;
+  struct RowDrawn {
+    uint32_t period = 0;
+    uint64_t version = 0;
+  };
 
   // The window font at a pixel size, and the text cell it is laid out in: size/2 wide per byte,
   // size + size/32 high (16x33 at 32, 8x16 at 16).
@@ -192,8 +203,9 @@ protected:
   // top-left at (x, y), magnified by the scales, in `color`: reached where its lit pixels are.
   void reachedText(int64_t x, int64_t y, std::string_view ch, int cells, int pixelSize, QRgb color,
                    double xScale = 1.0, double yScale = 1.0);
-  // Notes pixels x0..x1 of row y, or every pixel, as drawn now (while drawing is recorded).
-  void noteDrawn(int y, int x0, int x1);
+  // Pixels x0..x1 of row y in a colour, clipped, as any drawing call writes them.
+  void fillRun(int y, int x0, int x1, QRgb color);
+  // Notes every pixel as drawn now (while drawing is recorded).
   void noteAllDrawn();
   // Called after an opaque fill or picture covered these pixels, so the canvas can forget the text
   // cells it hid.
@@ -215,6 +227,7 @@ protected:
   uint64_t version_ = 0;
   QRect reach_;
   std::vector<uint32_t> drawn_;  // the period of each pixel's last drawing, while recorded
+  std::vector<RowDrawn> rowsDrawn_;  // of each row, while recorded
   uint32_t period_ = 1;
   QRect periodArea_;
 

@@ -3,7 +3,12 @@
 #include "support/printing.h"
 #include <climits>
 #include <algorithm>
+#include <cstring>
 #include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "canvas_fixture.h"
 #include "runtime/failure.h"
@@ -523,6 +528,69 @@ TEST_F(CanvasTest, EachPixelKeepsThePeriodOfItsLastDrawing) {
   EXPECT_EQ(canvas.drawnIn(605, 505), canvas.drawingPeriod());
   canvas.cls();
   EXPECT_EQ(canvas.drawnIn(70, 70), canvas.drawingPeriod());
+}
+
+// A reader that copies again only the rows a drawing changed since its last copy (rowChangedAt)
+// holds the screen as it stands after every kind of drawing, and each row's period is the latest of
+// its pixels' (rowDrawnIn): no write escapes the row's facts. A drawing that leaves every pixel as
+// it was changes no row, while its pixels count as drawn.
+TEST_F(CanvasTest, EachRowKnowsWhenItWasLastDrawnAndChanged) {
+  EXPECT_EQ(canvas.rowChangedAt(0), canvas.version()) << "unrecorded, any row may have changed";
+  canvas.box(0, 0, 50, 50, 3, kSameAsEdge);
+  canvas.recordDrawing();
+  const std::unique_ptr<platform::Picture> picture = canvas.newPicture(40, 30);
+  picture->disc(20, 15, 12, 5);
+  QImage copy = canvas.image().copy();
+  uint64_t copied = canvas.version();
+  const auto copyChangedRows = [&] {
+    for (int y = 0; y < canvas.height(); ++y)
+      if (canvas.rowChangedAt(y) >= copied)
+        std::memcpy(copy.scanLine(y), canvas.image().constScanLine(y), size_t(canvas.width()) * 4);
+    copied = canvas.version();
+  };
+  copyChangedRows();
+  EXPECT_EQ(copy, canvas.image()) << "what was drawn before the recording";
+  const std::vector<std::pair<std::string, std::function<void()>>> drawings = {
+      {"box", [&] { canvas.box(10, 10, 200, 120, 4, 2); }},
+      {"hatched box", [&] { canvas.setFillPattern(FillPattern::Cross); canvas.box(300, 10, 400, 90, 6, 1); canvas.setFillPattern(FillPattern::Solid); }},
+      {"printed text", [&] { canvas.locate(3, 5); canvas.print("答は 12"); }},
+      {"text on its background", [&] { canvas.color(6, 1, platform::kKeep, 1); canvas.locate(20, 6); canvas.print("ちがう"); canvas.color(7, 0, platform::kKeep, 0); }},
+      {"graphic text", [&] { canvas.graphicText(420, 300, "★五", 7); }},
+      {"scaled graphic text", [&] { canvas.graphicText(100, 380, "3", 5, 2.5, 1.5); }},
+      {"line", [&] { canvas.line(0, 470, 639, 300, 3); }},
+      {"thick pen", [&] { canvas.setPenWidth(3); canvas.pset(600, 20, 2); canvas.line(500, 200, 520, 260, 4); canvas.setPenWidth(1); }},
+      {"circle and sector", [&] { canvas.circle(320, 240, 60, 5); canvas.sector(320, 240, 40, 6, 2, 0.1, 0.4); }},
+      {"polygon", [&] { canvas.polygon({QPoint(50, 400), QPoint(150, 420), QPoint(90, 470)}, 2, 4); }},
+      {"flood fill", [&] { canvas.box(700, 500, 760, 560, 7); canvas.paint(730, 530, 4, 7); }},
+      {"picture", [&] { canvas.drawPicture(*picture, 250, 150); }},
+      {"picture stretched", [&] { canvas.drawPictureScaled(*picture, QRect(0, 200, 120, 90), QRect(0, 0, 40, 30)); }},
+      {"cls", [&] { canvas.cls(); }},
+      {"fill", [&] { canvas.fill(3); }},
+  };
+  for (const auto& [name, draw] : drawings) {
+    const uint32_t period = canvas.newDrawingPeriod();
+    draw();
+    copyChangedRows();
+    ASSERT_EQ(copy, canvas.image()) << name;
+    bool drawn = false;
+    for (int y = 0; y < canvas.height(); ++y) {
+      const uint32_t* row = canvas.drawnRow(y);
+      ASSERT_EQ(canvas.rowDrawnIn(y), *std::max_element(row, row + canvas.width())) << name << ", row " << y;
+      drawn = drawn || canvas.rowDrawnIn(y) == period;
+    }
+    EXPECT_TRUE(drawn) << name;
+  }
+  // Drawn again as it stands: drawn, and no row changed.
+  for (const auto& [name, draw] : std::vector<std::pair<std::string, std::function<void()>>>{
+           {"box", [&] { canvas.box(10, 10, 200, 120, 3, kSameAsEdge); }},
+           {"picture", [&] { canvas.drawPicture(*canvas.newPicture(30, 30), 0, 0); }}}) {
+    draw();
+    copyChangedRows();
+    const uint64_t before = copied;
+    draw();
+    for (int y = 0; y < canvas.height(); ++y) ASSERT_LT(canvas.rowChangedAt(y), before) << name << ", row " << y;
+    EXPECT_EQ(canvas.rowDrawnIn(10), canvas.drawingPeriod()) << name;
+  }
 }
 
 }  // namespace
