@@ -88,6 +88,7 @@
 #include <functional>
 #include <iomanip>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -127,15 +128,104 @@ const std::map<std::string, std::string, std::less<>> kNoGiveUp = {
 // The message area: row 0 from column 30.
 const QRect kMessageArea(QPoint(480, 0), QPoint(639, 32));
 
-// The pixels of `area` that are lit in `now` and differ from `before` (both images of the canvas):
-// what was drawn there since `before`. A null `before` counts every lit pixel.
-template <class Each>
-void forEachDrawn(const QImage& now, const QImage& before, const QRect& area, QRgb black, Each each) {
+// A picture of the screen as snap() took it, read as a QImage of it is: its rows are shared with
+// every other picture taken while they stood as they were, so that the pupil, who looks at the
+// screen at every moment of every answer, copies a row once at each change of it, however many
+// pictures keep it.
+class Shot {
+public:
+  bool isNull() const { return rows_.empty(); }
+  int width() const { return width_; }
+  int height() const { return int(rows_.size()); }
+  QSize size() const { return {width(), height()}; }
+  QRect rect() const { return {QPoint(0, 0), size()}; }
+  const uchar* constScanLine(int y) const { return reinterpret_cast<const uchar*>(rows_[size_t(y)].get()); }
+  // As QImage::pixel gives a pixel of the screen's format: opaque.
+  QRgb pixel(int x, int y) const { return rows_[size_t(y)][size_t(x)] | 0xff000000u; }
+  QRgb pixel(QPoint p) const { return pixel(p.x(), p.y()); }
+  // Whether row y of both is one copy: then they hold it alike.
+  bool sharesRow(const Shot& other, int y) const { return rows_[size_t(y)] == other.rows_[size_t(y)]; }
+  QImage copy(const QRect& r) const {
+    const QRect in = r.intersected(rect());
+    QImage part(r.size(), QImage::Format_RGB32);
+    part.fill(0);
+    for (int y = in.top(); y <= in.bottom(); ++y)
+      std::memcpy(reinterpret_cast<QRgb*>(part.scanLine(y - r.top())) + (in.left() - r.left()),
+                  rows_[size_t(y)].get() + in.left(), size_t(in.width()) * sizeof(QRgb));
+    return part;
+  }
+
+private:
+  friend void snap(Shot& into, const platform::Canvas& s);
+  friend std::optional<uint64_t> takenAt(const Shot& shot, const platform::Canvas& s);
+  int width_ = 0;
+  std::vector<std::shared_ptr<QRgb[]>> rows_;
+  // What it was taken of: the canvas, at which of its drawings (Surface::version), in which round
+  // of pictures (forgetShots).
+  const platform::Canvas* canvas_ = nullptr;
+  uint64_t version_ = 0;
+  uint64_t round_ = 0;
+};
+
+// The rows of the screen as snap() last copied them, each with the canvas's drawing it was copied
+// at: a row that no drawing changed since (Surface::rowChangedAt) is not copied again.
+struct CopiedRows {
+  const platform::Canvas* canvas = nullptr;
+  QSize size;
+  std::vector<std::shared_ptr<QRgb[]>> rows;
+  std::vector<uint64_t> at;
+  uint64_t round = 1;
+};
+CopiedRows& copiedRows() {
+  static CopiedRows copied;
+  return copied;
+}
+
+// A new pupil on what may be another canvas: no row copied before is his.
+void forgetShots() {
+  CopiedRows& c = copiedRows();
+  c = {nullptr, QSize(), {}, {}, c.round + 1};
+}
+
+// The screen as it stands, into `into`.
+void snap(Shot& into, const platform::Canvas& s) {
+  CopiedRows& c = copiedRows();
+  const QSize size = s.viewSize();
+  if (c.canvas != &s || c.size != size) c = {&s, size, std::vector<std::shared_ptr<QRgb[]>>(size_t(size.height())),
+                                              std::vector<uint64_t>(size_t(size.height())), c.round};
+  into.rows_.resize(size_t(size.height()));
+  for (int y = 0; y < size.height(); ++y) {
+    std::shared_ptr<QRgb[]>& row = c.rows[size_t(y)];
+    if (!row || s.rowChangedAt(y) >= c.at[size_t(y)]) {
+      row = std::make_shared_for_overwrite<QRgb[]>(size_t(size.width()));
+      std::memcpy(row.get(), s.image().constScanLine(y), size_t(size.width()) * sizeof(QRgb));
+      c.at[size_t(y)] = s.version();
+    }
+    if (into.rows_[size_t(y)] != row) into.rows_[size_t(y)] = row;
+  }
+  into.width_ = size.width();
+  into.canvas_ = &s;
+  into.version_ = s.version();
+  into.round_ = c.round;
+}
+
+// The canvas's drawing at which `shot` was taken of it, where it was.
+std::optional<uint64_t> takenAt(const Shot& shot, const platform::Canvas& s) {
+  if (shot.canvas_ != &s || shot.round_ != copiedRows().round) return std::nullopt;
+  return shot.version_;
+}
+
+// The pixels of `area` that are lit in `now` and differ from `before` (both pictures of the
+// canvas): what was drawn there since `before`. A null `before` counts every lit pixel. Only the
+// rows for which `mayDiffer` holds are looked at.
+template <class Before, class Each, class Rows>
+void forEachDrawnOn(const QImage& now, const Before& before, const QRect& area, QRgb black, Rows mayDiffer, Each each) {
   const QRect in = area.intersected(now.rect());
   // Most of the screen is as it was: runs of pixels compared whole first, which the pupil's many
   // looks at every answer of every run can afford.
   constexpr int kRun = 64;
   for (int y = in.top(); y <= in.bottom(); ++y) {
+    if (!mayDiffer(y)) continue;
     const QRgb* row = reinterpret_cast<const QRgb*>(now.constScanLine(y));
     const QRgb* was = before.isNull() ? nullptr : reinterpret_cast<const QRgb*>(before.constScanLine(y));
     for (int from = in.left(); from <= in.right(); from += kRun) {
@@ -146,35 +236,41 @@ void forEachDrawn(const QImage& now, const QImage& before, const QRect& area, QR
     }
   }
 }
-int drawnCount(const QImage& now, const QImage& before, const QRect& area, QRgb black) {
+template <class Before, class Each>
+void forEachDrawn(const QImage& now, const Before& before, const QRect& area, QRgb black, Each each) {
+  forEachDrawnOn(now, before, area, black, [](int) { return true; }, each);
+}
+// The same on the canvas, against a picture that snap() took of it: only the rows that a drawing
+// changed since can differ (Surface::rowChangedAt).
+template <class Each>
+void forEachDrawn(const platform::Canvas& s, const Shot& before, const QRect& area, Each each) {
+  const std::optional<uint64_t> since = takenAt(before, s);
+  forEachDrawnOn(s.image(), before, area, s.rgb(0), [&](int y) { return !since || s.rowChangedAt(y) >= *since; }, each);
+}
+template <class Before>
+int drawnCount(const QImage& now, const Before& before, const QRect& area, QRgb black) {
   int n = 0;
   forEachDrawn(now, before, area, black, [&](int, int) { ++n; });
   return n;
 }
 
-// The canvas's drawings that each picture of snap() holds (Surface::version), by the picture; a
-// picture of the screen as it still stands is not copied again.
-std::map<const QImage*, std::pair<const platform::Canvas*, uint64_t>>& snapped() {
-  static std::map<const QImage*, std::pair<const platform::Canvas*, uint64_t>> versions;
-  return versions;
-}
-
-// The screen as it stands, copied into `into` (made once, then written over): a copy that shared
-// the canvas's pixels would make the canvas copy them all at its next drawing.
-void snap(QImage& into, const platform::Canvas& s) {
-  const QImage& from = s.image();
-  const QSize size = s.viewSize();
-  auto& held = snapped()[&into];
-  if (held == std::pair{&s, s.version()} && into.size() == size) return;
-  held = {&s, s.version()};
-  if (into.size() != size || into.format() != from.format()) into = QImage(size, from.format());
-  const size_t bytes = size_t(size.width()) * 4;
-  for (int y = 0; y < size.height(); ++y) std::memcpy(into.scanLine(y), from.constScanLine(y), bytes);
+// Whether any of the n periods from `drawn` (a row of Surface::drawnRow) lies within from..from +
+// span: sixteen at a time, which the compiler compares side by side, as rows of the screen are
+// searched at every try.
+bool anyPeriodWithin(const uint32_t* drawn, int n, uint32_t from, uint32_t span) {
+  for (; n >= 16; n -= 16, drawn += 16) {
+    uint32_t hit = 0;
+    for (int i = 0; i < 16; ++i) hit |= uint32_t(drawn[i] - from <= span);
+    if (hit) return true;
+  }
+  for (; n > 0; --n, ++drawn)
+    if (*drawn - from <= span) return true;
+  return false;
 }
 
 // The pictures of the screen a pupil keeps, made once for all (one plays at a time).
 struct Snapshots {
-  QImage asked, atTry, atKeys, taken;
+  Shot asked, atTry, atKeys, taken;
 };
 Snapshots& snapshots() {
   static Snapshots kept;
@@ -182,7 +278,8 @@ Snapshots& snapshots() {
 }
 
 // The message area of a picture of the screen, on its own.
-QImage messageAreaOf(const QImage& screen) { return screen.copy(kMessageArea); }
+template <class Screen>
+QImage messageAreaOf(const Screen& screen) { return screen.copy(kMessageArea); }
 const QRect kMessageAreaAlone(QPoint(0, 0), kMessageArea.size());
 
 // The colour a text of colour `code` is written in, in display mode `mode`.
@@ -300,7 +397,7 @@ std::optional<std::string> runsOffScreen(const platform::Canvas& s) {
 //   try began, within the box of its glyph's lit pixels, not of a picture of its colour beside it).
 class Standing {
 public:
-  Standing(platform::Canvas& s, const QImage& atTry, std::function<void(const std::string&)> fault)
+  Standing(platform::Canvas& s, const Shot& atTry, std::function<void(const std::string&)> fault)
       : s_(s), atTry_(atTry), fault_(std::move(fault)) {
     s_.recordDrawing();
     base_ = s_.newDrawingPeriod();
@@ -427,8 +524,6 @@ public:
         tryOpen_ = true;
         if (!std::exchange(firstTryTaken_, true)) {
           std::swap(firstTry_, firstTryBefore_);
-          snapped().erase(&firstTry_);
-          snapped().erase(&firstTryBefore_);
           snap(firstTry_, s_);
         }
         cellsAtTry_.clear();
@@ -437,7 +532,6 @@ public:
         break;
       case AnswerMoment::Taken:
         if (!firstTryTakenSnapped_ && (a.showTyped || a.markTyped)) {
-          snapped().erase(&firstTaken_);
           snap(firstTaken_, s_);
           firstTakenValid_ = true;
         }
@@ -492,11 +586,19 @@ private:
   uint32_t begin(Kind kind) {
     periods_.back().area = s_.periodArea();
     const uint32_t p = s_.newDrawingPeriod();
-    periods_.resize(p - base_ + 1, {Kind::Step, question_, answer_});
+    // Periods begun elsewhere drew where nobody noted: anywhere.
+    periods_.resize(p - base_ + 1, {Kind::Step, question_, answer_, false, kView});
     periods_.back() = {kind, question_, answer_};
     return p;
   }
   const Period* periodOf(uint32_t p) const { return p < base_ || p - base_ >= periods_.size() ? nullptr : &periods_[p - base_]; }
+  // The first period that is `such`, or past every period.
+  template <class Such>
+  uint32_t firstPeriod(Such such) const {
+    for (size_t i = 0; i < periods_.size(); ++i)
+      if (such(periods_[i])) return base_ + uint32_t(i);
+    return std::numeric_limits<uint32_t>::max();
+  }
 
   static bool inMessageArea(int x, int y) { return kMessageArea.contains(x, y); }
   // Drawn as the question's (or the run's) own, by no try nor mark.
@@ -619,8 +721,12 @@ private:
     const QRect area = s_.periodArea().intersected(kView);
     for (int y = area.top(); y <= area.bottom(); ++y) {
       const uint32_t* row = s_.drawnRow(y);
-      for (int x = area.left(); x <= area.right(); ++x)
-        if (row[x] >= tryStart_ && row[x] <= tried) place[size_t(y / 33 * kCols + x / 16)] = true;
+      for (int col = area.left() / 16; col <= area.right() / 16; ++col) {
+        const size_t cell = size_t(y / 33 * kCols + col);
+        if (place[cell]) continue;
+        const int from = std::max(area.left(), col * 16), to = std::min(area.right(), col * 16 + 15);
+        place[cell] = tried >= tryStart_ && anyPeriodWithin(row + from, to - from + 1, tryStart_, tried - tryStart_);
+      }
     }
   }
 
@@ -643,9 +749,14 @@ private:
       if (const Period* period = periodOf(p)) area |= period->area;
     area = area.intersected(kView);
     for (int y = area.top(); y <= area.bottom(); ++y) {
+      if (s_.rowDrawnIn(y) < tryStart_) continue;
       const uint32_t* row = s_.drawnRow(y);
-      for (int x = area.left(); x <= area.right(); ++x)
-        if (row[x] >= tryStart_) drawn[size_t(y / 33 * kCols + x / 16)] = 1;
+      uint8_t* cells = drawn.data() + size_t(y / 33 * kCols);
+      for (int col = area.left() / 16; col <= area.right() / 16; ++col) {
+        if (cells[col]) continue;
+        const int from = std::max(area.left(), col * 16), to = std::min(area.right(), col * 16 + 15);
+        cells[col] = anyPeriodWithin(row + from, to - from + 1, tryStart_, std::numeric_limits<uint32_t>::max() - tryStart_);
+      }
     }
     const auto drawnByTry = [&](int x, int y) { return s_.drawnIn(x, y) >= tryStart_ && now.pixel(x, y) != atTry_.pixel(x, y); };
     int header = 0;
@@ -700,65 +811,88 @@ private:
   void leftStanding() {
     const QImage& now = s_.image();
     const QRgb black = s_.rgb(0);
+    if (newQuestion_) newPartAtTheAnswer(builtBefore_);
     // In each cell, the box of what this question's frame and step drew there: what the question
     // before drew beside it in the cell (the row of a list above the next one) is no picture under.
-    std::vector<QRect> stepBoxes(kCols * kRows);
-    if (newQuestion_)
-      for (int y = 0; y < 480; ++y) {
-        const uint32_t* row = s_.drawnRow(y);
+    // Each is found as a pixel of the question before is found standing in its cell.
+    std::vector<std::optional<QRect>> stepBoxes(kCols * kRows);
+    const auto stepBox = [&](int col, int row) -> const QRect& {
+      std::optional<QRect>& box = stepBoxes[size_t(row * kCols + col)];
+      if (box) return *box;
+      box = QRect();
+      for (int y = row * 33; y < std::min(480, row * 33 + 33); ++y) {
+        const uint32_t* drawn = s_.drawnRow(y);
         const QRgb* px = reinterpret_cast<const QRgb*>(now.constScanLine(y));
-        for (int x = 0; x < 640; ++x)
+        for (int x = col * 16; x < col * 16 + 16; ++x)
           if (px[x] != black)
-            if (const Period* p = periodOf(row[x]); p && p->question == question_ && p->kind == Kind::Step) {
-              QRect& box = stepBoxes[size_t(y / 33 * kCols + x / 16)];
-              box = box.isNull() ? QRect(x, y, 1, 1) : box.united(QRect(x, y, 1, 1));
-            }
+            if (const Period* p = periodOf(drawn[x]); p && p->question == question_ && p->kind == Kind::Step)
+              *box = box->isNull() ? QRect(x, y, 1, 1) : box->united(QRect(x, y, 1, 1));
       }
-    if (newQuestion_) newPartAtTheAnswer(builtBefore_);
+      return *box;
+    };
     std::map<std::pair<int, int>, int> marks, under;
     std::set<uint32_t> reportedNow;  // a mark is told once, as it is first found standing
     // Only what was drawn in a period of an answer not yet looked at, or at a new question in one
     // of the question before, can be told below: pixels drawn before the first such period, and
     // lines that hold none, are passed over (most of the screen, at most answers).
-    uint32_t first = std::numeric_limits<uint32_t>::max();
-    for (size_t i = 0; i < periods_.size(); ++i)
-      if (const Period& p = periods_[i];
-          (p.answer > checkedUpTo_ && p.answer < answer_) || (newQuestion_ && p.question == question_ - 1)) {
-        first = base_ + uint32_t(i);
-        break;
-      }
-    for (int y = 0; y < 480; ++y) {
+    const uint32_t first = firstPeriod([this](const Period& p) {
+      return (p.answer > checkedUpTo_ && p.answer < answer_) || (newQuestion_ && p.question == question_ - 1);
+    });
+    // Of the periods from that one, those whose pixels can be told below (a mark, a give-up's
+    // showing, the question before's picture), and the box they drew in: the rest of the screen,
+    // and every row that nothing was drawn on since, is passed over.
+    std::vector<char> told;
+    QRect area;
+    uint32_t lastTold = 0;  // from `first`
+    for (size_t i = first - base_; first != std::numeric_limits<uint32_t>::max() && i < periods_.size(); ++i) {
+      const Period& p = periods_[i];
+      const bool mark = (p.wrong && (p.kind == Kind::TryMark || p.kind == Kind::WrongMark || p.kind == Kind::Kept)) ||
+                        p.kind == Kind::GiveUp;
+      const bool under = newQuestion_ && p.question == question_ - 1 && p.kind != Kind::Between && p.kind != Kind::Kept;
+      told.push_back(p.answer < answer_ && ((mark && p.answer > checkedUpTo_) || under));
+      if (!told.back()) continue;
+      area |= i + 1 == periods_.size() ? s_.periodArea() : p.area;
+      lastTold = uint32_t(told.size() - 1);
+    }
+    area &= kView;
+    const auto lookAt = [&](int x, int y, uint32_t period, QRgb pixel) {
+      const Period* p = periodOf(period);
+      if (!p || p->answer >= answer_ || byClock(period, x, y)) return;
+      const size_t cell = size_t(y / 33 * kCols + x / 16);
+      // What a wrong try's mark drew to stand (kit::drawStanding) is kept, but beside a hint.
+      const bool standsBesideHint = p->kind == Kind::Kept && hintWordNear(x / 16, y / 33);
+      const bool mark = (p->wrong && (p->kind == Kind::TryMark || p->kind == Kind::WrongMark || standsBesideHint) &&
+                         !recordKept(*p, cell)) ||
+                        (p->kind == Kind::GiveUp && !inPlace(p->answer, cell));
+      // A mark is told as it is first found standing, at the next answer: then a pixel of it as it
+      // stood when its answer's first try began is the step's picture drawn again (a row the unit
+      // draws before every try), not the mark's.
+      if (mark && (p->answer <= checkedUpTo_ ||
+                   (p->answer == answer_ - 1 && !firstTryBefore_.isNull() && firstTryBefore_.pixel(x, y) == pixel)))
+        return;
+      if (mark) {
+        if (reported_.insert(period).second || reportedNow.contains(period)) {
+          reportedNow.insert(period);
+          ++marks[{x / 16, y / 33}];
+        }
+      } else if (newQuestion_ && p->question == question_ - 1 && p->kind != Kind::Between && p->kind != Kind::Kept &&
+                 !inBuilt(x, y) && stepBox(x / 16, y / 33).contains(x, y))
+        ++under[{x / 16, y / 33}];
+    };
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      if (s_.rowDrawnIn(y) < first) continue;
       const uint32_t* row = s_.drawnRow(y);
       const QRgb* px = reinterpret_cast<const QRgb*>(now.constScanLine(y));
       // The message area is the marks' own: on its rows the line ends where it begins.
-      const int end = y <= kMessageArea.bottom() ? kMessageArea.left() : 640;
-      uint32_t latest = 0;
-      for (int x = 0; x < end; ++x) latest = std::max(latest, row[x]);
-      if (latest < first) continue;
-      for (int x = 0; x < end; ++x) {
-        if (row[x] < first || px[x] == black) continue;
-        const Period* p = periodOf(row[x]);
-        if (!p || p->answer >= answer_ || byClock(row[x], x, y)) continue;
-        const size_t cell = size_t(y / 33 * kCols + x / 16);
-        // What a wrong try's mark drew to stand (kit::drawStanding) is kept, but beside a hint.
-        const bool standsBesideHint = p->kind == Kind::Kept && hintWordNear(x / 16, y / 33);
-        const bool mark = (p->wrong && (p->kind == Kind::TryMark || p->kind == Kind::WrongMark || standsBesideHint) &&
-                           !recordKept(*p, cell)) ||
-                          (p->kind == Kind::GiveUp && !inPlace(p->answer, cell));
-        // A mark is told as it is first found standing, at the next answer: then a pixel of it as it
-        // stood when its answer's first try began is the step's picture drawn again (a row the unit
-        // draws before every try), not the mark's.
-        if (mark && (p->answer <= checkedUpTo_ ||
-                     (p->answer == answer_ - 1 && !firstTryBefore_.isNull() && firstTryBefore_.pixel(x, y) == px[x])))
-          continue;
-        if (mark) {
-          if (reported_.insert(row[x]).second || reportedNow.contains(row[x])) {
-            reportedNow.insert(row[x]);
-            ++marks[{x / 16, y / 33}];
-          }
-        } else if (newQuestion_ && !inBuilt(x, y) && stepBoxes[cell].contains(x, y) && p->question == question_ - 1 &&
-                   p->kind != Kind::Between && p->kind != Kind::Kept)
-          ++under[{x / 16, y / 33}];
+      const int end = std::min(area.right() + 1, y <= kMessageArea.bottom() ? kMessageArea.left() : 640);
+      for (int from = area.left(); from < end; from += 16) {
+        const int to = std::min(end, from + 16);
+        // A run of pixels none of which was drawn in those periods (most of a screen drawn again
+        // since) is passed over whole.
+        if (!anyPeriodWithin(row + from, to - from, first, lastTold)) continue;
+        for (int x = from; x < to; ++x)
+          if (const uint32_t k = row[x] - first; row[x] >= first && px[x] != black && k < told.size() && told[k])
+            lookAt(x, y, row[x], px[x]);
       }
     }
     checkedUpTo_ = answer_ - 1;
@@ -885,7 +1019,7 @@ private:
   }
 
   platform::Canvas& s_;
-  const QImage& atTry_;
+  const Shot& atTry_;
   std::function<void(const std::string&)> fault_;
   uint32_t base_ = 0;
   std::vector<Period> periods_;
@@ -912,14 +1046,14 @@ private:
   std::vector<char> rightPicture_;
   bool rightPictureAny_ = false;
   // The screen as the answer's first try was taken, and the period in which it was asked.
-  QImage firstTaken_;
+  Shot firstTaken_;
   bool firstTakenValid_ = false, firstTryTakenSnapped_ = false;
   uint32_t askedPeriod_ = 0;
   uint32_t tryStart_ = 0;
   std::vector<platform::Cell> cellsAtTry_;
   std::map<int, std::vector<bool>> placeCells_;  // of each answer
   // The screen as this answer's first try began, and as the answer before's did.
-  QImage firstTry_, firstTryBefore_;
+  Shot firstTry_, firstTryBefore_;
   bool firstTryTaken_ = false;
   int checkedUpTo_ = 0;  // the marks of the answers up to this one were looked for
   std::set<uint32_t> reported_;  // periods whose marks were found standing
@@ -945,7 +1079,7 @@ public:
   Player(World& w, std::string where, int round, Left before, Plan plan = {})
       : w_(w), where_(std::move(where)), round_(round), plan_(plan), askedLast_(std::move(before.asked)),
         endOfLast_(std::move(before.ended)) {
-    snapped().clear();
+    forgetShots();
   }
 
   std::vector<std::string> faults;
@@ -1341,7 +1475,7 @@ private:
   void noteTryPicture(const platform::Canvas& s) {
     if (!tryValue_ || (meant_ != Meant::Wrong && meant_ != Meant::Right)) return;
     int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
-    forEachDrawn(s.image(), taken_, below(s), s.rgb(0), [&](int x, int y) {
+    forEachDrawn(s, taken_, below(s), [&](int x, int y) {
       if (y / 33 == fieldRow_ || byClock(x, y)) return;
       left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
     });
@@ -1360,6 +1494,7 @@ private:
 
   static std::vector<platform::Cell> cellsOf(const platform::Canvas& s) {
     std::vector<platform::Cell> cells;
+    cells.reserve(14 * 40);
     for (int row = 0; row < 14; ++row)
       for (int col = 0; col < 40; ++col) cells.push_back(s.cellAt(col, row));
     return cells;
@@ -1416,7 +1551,7 @@ private:
     const QRect fieldRow(QPoint(0, fieldRow_ * 33), QPoint(width - 1, fieldRow_ * 33 + 32));
     std::vector<std::pair<int, QRgb>> drew;
     if (fieldRow_ > 0)
-      forEachDrawn(shown, taken_, fieldRow, black, [&](int x, int y) {
+      forEachDrawn(s, taken_, fieldRow, [&](int x, int y) {
         if (!byClock(x, y)) drew.push_back({y * width + x, shown.pixel(x, y)});
       });
     const auto varies = [&](int x, int y, QRgb color) {
@@ -1435,14 +1570,14 @@ private:
       d.points.push_back({x, y});
       d.colors.push_back(shown.pixel(x, y));
     };
-    forEachDrawn(shown, atKeys_, below(s), black, [&](int x, int y) {
+    forEachDrawn(s, atKeys_, below(s), [&](int x, int y) {
       if (byClock(x, y)) return;
       if (taken_.pixel(x, y) != atKeys_.pixel(x, y) || echoed.contains(size_t(y / 33 * 40 + x / 16)) ||
           (y / 33 == fieldRow_ && shown.pixel(x, y) != taken_.pixel(x, y) && varies(x, y, shown.pixel(x, y))))
         add(x, y);
     });
     if (fieldRow_ > 0) {
-      forEachDrawn(shown, atTry_, fieldRow, black, [&](int x, int y) {
+      forEachDrawn(s, atTry_, fieldRow, [&](int x, int y) {
         if (!byClock(x, y) && shown.pixel(x, y) == atKeys_.pixel(x, y) && taken_.pixel(x, y) != atTry_.pixel(x, y))
           add(x, y);
       });
@@ -1470,7 +1605,7 @@ private:
   void noNumberDrew(const platform::Canvas& s) {
     std::vector<QPoint> typing;
     noNumberShown_.clear();
-    forEachDrawn(s.image(), atKeys_, below(s), s.rgb(0), [&](int x, int y) {
+    forEachDrawn(s, atKeys_, below(s), [&](int x, int y) {
       if (y / 33 == noNumberRow_ || byClock(x, y)) return;
       (taken_.pixel(x, y) != atKeys_.pixel(x, y) ? typing : noNumberShown_).push_back({x, y});
     });
@@ -1647,9 +1782,18 @@ private:
     keepsRecord_ = a.keepsTriesRecord;
     keepsTry_ = a.keepsTryAtGiveUp;
     askedCells_ = cellsOf(s);
-    away_.assign(size_t(s.viewSize().width()) * s.viewSize().height(), 0);
-    moved_.assign(away_.size(), 0);
-    deviceLines_.assign(size_t(s.viewSize().height()), 0);
+    const size_t width = size_t(s.viewSize().width()), height = size_t(s.viewSize().height());
+    if (away_.size() != width * height || deviceLines_.size() != height) {
+      away_.assign(width * height, 0);
+      moved_.assign(away_.size(), 0);
+      deviceLines_.assign(height, 0);
+    }
+    // What the inputs of the answer before changed lies on its device's lines alone.
+    for (size_t y = 0; y < height; ++y)
+      if (std::exchange(deviceLines_[y], 0)) {
+        std::fill_n(away_.begin() + ptrdiff_t(y * width), width, 0);
+        std::fill_n(moved_.begin() + ptrdiff_t(y * width), width, 0);
+      }
     lastAway_.clear();
     wrongTyped_.clear();
     askedTexts_ = s.graphicTexts();
@@ -1719,7 +1863,8 @@ private:
       const QRgb* took = reinterpret_cast<const QRgb*>(taken_.constScanLine(y));
       // A line the keys left as it was, where no input of this answer took anything away before, holds
       // nothing to note: most lines, most tries.
-      if (!deviceLines_[size_t(y)] && std::memcmp(was + in.left(), took + in.left(), size_t(in.width()) * sizeof(QRgb)) == 0)
+      if (!deviceLines_[size_t(y)] && (atKeys_.sharesRow(taken_, y) ||
+                                       std::memcmp(was + in.left(), took + in.left(), size_t(in.width()) * sizeof(QRgb)) == 0))
         continue;
       const QRgb* first = reinterpret_cast<const QRgb*>(asked_.constScanLine(y));
       const QRgb* is = reinterpret_cast<const QRgb*>(now.constScanLine(y));
@@ -1867,10 +2012,12 @@ private:
                                         : numberOf(planned_) ? numberOf(planned_)
                                                                  : tryValue_;
     std::vector<std::string> words;
+    static const std::map<std::string, std::vector<std::string>> kSizeWords = {{"大きい", rt::chars("大きい")},
+                                                                               {"小さい", rt::chars("小さい")}};
     for (int row = 0; row < 14; ++row)
       for (int col = 0; col + 4 < 40; ++col)
         for (const char* word : {"大きい", "小さい"}) {
-          const std::vector<std::string> chars = rt::chars(word);
+          const std::vector<std::string>& chars = kSizeWords.at(word);
           bool there = true, fresh = false;
           for (size_t k = 0; k < chars.size(); ++k) {
             const size_t c = size_t(row * 40 + col + 2 * int(k));
@@ -2043,10 +2190,10 @@ private:
   bool offScreenTold_ = false;
   // The screen as the answer was asked, as the try began, as its first key was typed, as its input took it; the
   // message area as the last answer was asked and as it ended.
-  QImage& asked_ = snapshots().asked;
-  QImage& atTry_ = snapshots().atTry;
-  QImage& atKeys_ = snapshots().atKeys;
-  QImage& taken_ = snapshots().taken;
+  Shot& asked_ = snapshots().asked;
+  Shot& atTry_ = snapshots().atTry;
+  Shot& atKeys_ = snapshots().atKeys;
+  Shot& taken_ = snapshots().taken;
   bool askedAny_ = false;  // asked_ holds this run's answer
   QImage askedLast_, endOfLast_, lastMoment_;
   int fieldRow_ = -1;  // the row of the cursor the try was typed at
@@ -2059,7 +2206,7 @@ private:
   bool answerInPlace_ = false;  // the give-up's place shows the answer
   std::vector<platform::Cell> askedCells_, keysCells_, missedCells_;  // the text as asked, at a try's keys, at its miss
   std::vector<platform::GraphicText> askedTexts_, missedTexts_;
-  QImage missedAt_;  // the screen as the last miss was marked
+  Shot missedAt_;  // the screen as the last miss was marked
   std::vector<char> away_;  // each pixel that a try's input of this answer made black
   std::vector<char> deviceLines_;  // each line of pixels where a try's input of this answer changed any
   std::vector<QPoint> lastAway_;  // of those, lit as the answer was asked and black after the last try
@@ -2321,7 +2468,7 @@ INSTANTIATE_TEST_SUITE_P(Units, EveryExercise, ::testing::ValuesIn(playedCaption
 class GridPlayer {
 public:
   GridPlayer(World& w, std::string where, int breakOffAt) : w_(w), where_(std::move(where)), breakOffAt_(breakOffAt) {
-    snapped().clear();
+    forgetShots();
   }
 
   std::vector<std::string> faults;
@@ -2396,7 +2543,7 @@ private:
   void noteDrawn(const platform::Canvas& s) {
     QRect cell;
     if (field_) cell = QRect(QPoint(16 * field_->col - 40, 33 * field_->row - 1), QPoint(16 * field_->col + 40, 33 * field_->row + 33));
-    forEachDrawn(s.image(), snapshots().atTry, below(s), s.rgb(0), [&](int x, int y) {
+    forEachDrawn(s, snapshots().atTry, below(s), [&](int x, int y) {
       if (cell.contains(x, y) || std::any_of(clock_.begin(), clock_.end(), [&](const QRect& r) { return r.contains(x, y); }))
         return;
       drawn_[{x, y}] = s.image().pixel(x, y);
