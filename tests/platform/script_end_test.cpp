@@ -66,12 +66,25 @@ TEST(ScriptDry, AProgramThatTakesKeysForEverFails) {
       host.type("1");
       ++typed;
     });
+    // Ten times the limit: the test itself ends, with a message, where the limit is not kept.
     auto takeForever = [&] {
-      for (;;) w.pf().waitKey();
+      for (int key = 0; key < 1'000; ++key) w.pf().waitKey();
     };
     EXPECT_THROW(takeForever(), ScriptDry);
     EXPECT_LE(typed, c.keysUpTo);
   }
+}
+
+// The same for a dialog asked again at every answer: no key is read, no time passes.
+TEST(ScriptDry, AProgramThatAsksForEverFails) {
+  World w;
+  w.host.setRunLimits(100, 60);
+  w.host.setDialogResponder([](const fake::FakeHost::DialogCall&) { return std::string("1"); });
+  auto askForever = [&] {
+    for (int asked = 0; asked < 1'000; ++asked) w.host.inputDialog("名前", "", "", QRect());
+  };
+  EXPECT_THROW(askForever(), ScriptDry);
+  EXPECT_LE(w.host.dialogs.size(), 101u);
 }
 
 TEST(CloseWindow, TheNextReadThrowsAndEveryCallAfterIt) {

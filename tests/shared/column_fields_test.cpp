@@ -202,6 +202,8 @@ TEST_F(SharedTest, AColumnEmptiedByItsKeysShowsItsCursorAtOnce) {
       {"IN0G from the ones", IN0G, "下位", 3, "12 *"}, {"IN0GM", IN0GM, "押上", 3, "1\x1d"},
       {"IN0GZ", IN0GZ, "押上", 4, "1.5aaa"},   {"IN0GZ from the ones", IN0GZ, "下位", 2, "7\b"},
   };
+  // Its pixels and its cells: the full-width cursor "＿" lies low in its cells, where the test's
+  // font may draw it below the row.
   const QRect row(0, 33 * 4, 640, 33);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + ", keys " + c.keys);
@@ -209,10 +211,12 @@ TEST_F(SharedTest, AColumnEmptiedByItsKeysShowsItsCursorAtOnce) {
     w.host.type(kEsc);
     c.field(20, 4, c.capacity, "", c.mode);
     const QImage fresh = screen().image().copy(row);
+    const std::string freshText = text(12, 4, 12);
     screen().cls();
     w.host.type(c.keys + kEsc);
     c.field(20, 4, c.capacity, "", c.mode);
     EXPECT_TRUE(screen().image().copy(row) == fresh) << "the emptied field shows: " << text(16, 4, 6);
+    EXPECT_EQ(text(12, 4, 12), freshText);
   }
 }
 

@@ -243,8 +243,11 @@ std::string FakeHost::kanaInputDialog(const std::string& title, const std::strin
 std::string FakeHost::answerDialogCall(DialogCall call) {
   throwIfClosed();
   dialogs.push_back(call);
-  // An answer given in the dialog is input taken, as a key is: the script's dry time starts again.
+  // An answer given in the dialog is input taken, as a key is: the script's dry time starts again,
+  // and a program that asks for ever fails as one that takes keys for ever does.
   lastTaken_ = elapsed_;
+  ++taken_;
+  checkRunLimits();
   if (dialogAnswers_.empty())
     return dialogResponder_ ? dialogResponder_(dialogs.back()) : std::string(1, '\x1b');
   std::string answer = std::move(dialogAnswers_.front());

@@ -44,9 +44,9 @@ class FakeHost : public Host {
   void setResponder(std::function<void(FakeHost&)> responder) { responder_ = std::move(responder); }
   // How much virtual time the program may poll an empty script before the test fails.
   void setDryLimit(double seconds) { dryLimit_ = toMicros(seconds); }
-  // How many inputs the program may take, and how much virtual time may pass, before the test fails:
-  // a program that never ends while a pupil answers on (keys a field wipes, typed again at the same
-  // screen) never runs the script dry.
+  // How many inputs (keys, clicks, dialog answers) the program may take, and how much virtual time
+  // may pass, before the test fails: a program that never ends while a pupil answers on (keys a
+  // field wipes, typed again at the same screen; a dialog asked again) never runs the script dry.
   void setRunLimits(int64_t inputs, double seconds) {
     inputLimit_ = inputs;
     timeLimit_ = toMicros(seconds);

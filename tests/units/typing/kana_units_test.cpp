@@ -240,7 +240,7 @@ TEST_F(KanaUnitTest, TheTimeLimitWithinAKeyReadAsksForTheSavingBetweenKanaForAFa
 }
 
 // The time runs out while the pupil hesitates after a wrong key, its hints standing ("もういちど",
-// and but in the timed run 「BS」なおし): "［時間です］" stands alone in row 0 after the header, never
+// and outside the timed run 「BS」なおし): "［時間です］" stands alone in row 0 after the header, never
 // written over what is left of them.
 TEST_F(KanaUnitTest, TheTimeUpStandsAloneOverTheHintsOfAWrongKey) {
   for (const KanaUnit& unit : kanaUnits())
