@@ -301,6 +301,13 @@ bool finishedInto(const std::vector<FinishedMove>& done, const Backup& b) {
 
 }  // namespace
 
+std::optional<std::string> keepUnderDatedName(const std::string& winPath) {
+  std::vector<FinishedMove> done;
+  placeUnderDatedName(winPath, winPath, done);
+  if (done.empty()) return std::nullopt;
+  return done.back().to;
+}
+
 ClearingTurn::ClearingTurn(std::string_view folder) : turn_(recordsPath(folder, kTurnMarker), "clearing") {}
 
 void ClearingTurn::keep() {

@@ -147,6 +147,12 @@ std::optional<InTheWay> inTheWay(const std::vector<Backup>& backups);
 // link, a file), the set-aside names, the backup and its dated names.
 std::optional<InTheWay> inTheWayOfFinishing(const Backup& b);
 
+// A file of the records folder that is about to be replaced whole (the name list before an export)
+// kept as an old backup is: renamed to the first of its dated names that is free beside it
+// ("name_20250314-103000.txt"), dated by when it was last written. The name it lies at now; none when
+// no file stood there.
+std::optional<std::string> keepUnderDatedName(const std::string& winPath);
+
 // Whether `tag` is the date an old backup is renamed by, "20250314-103000", and from the second on
 // with "_<n>" after it.
 bool datedTag(std::string_view tag);

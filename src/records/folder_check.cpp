@@ -133,6 +133,9 @@ Known knownName(std::string_view folder, std::string_view where, std::string_vie
     const std::string u = upper(name);
     if (u.starts_with("NAMEBACK_") && u.ends_with(".RF") && datedTag(u.substr(9, u.size() - 12)))
       return {Role::RecordsFile, "nameBack_" + u.substr(9, u.size() - 12) + ".RF", kNameRecordLength};
+    // name_<date>.txt: a name list that an export replaced, under its date.
+    if (u.starts_with("NAME_") && u.ends_with(".TXT") && datedTag(u.substr(5, u.size() - 9)))
+      return {Role::TextFile, "name_" + u.substr(5, u.size() - 9) + ".txt", 0, kLongestNameList};
     return {};
   }
   if (sameIgnoringCase(where, kUnitFolder.substr(1)) || sameIgnoringCase(where, kBackupFolder.substr(1))) {

@@ -798,9 +798,10 @@ protected:
     return c;
   }
   // The lines of the name list as the name file's records give them: key, "=", the name without the
-  // blanks that pad it, and "+" with the extra time when it is not 0.
-  std::vector<std::string> nameList() const {
-    std::vector<std::string> lines = {"年組番 名前(８字)+延長時間(半角)"};
+  // blanks that pad it, and "+" with the extra time when it is not 0; a record of neither gives none.
+  // With each line, its record.
+  std::vector<std::pair<int64_t, std::string>> nameListLines() const {
+    std::vector<std::pair<int64_t, std::string>> lines = {{0, "年組番 名前(８字)+延長時間(半角)"}};
     for (int64_t r = 1; r <= int64_t(s.names.size()) / 20; ++r) {
       if (r % 50 == 0) continue;
       const int g = int((r - 1) % 300 / 50 + 1), k = int((r - 1) / 300 + 1), n = int((r - 1) % 50 + 1);
@@ -808,11 +809,17 @@ protected:
       name.erase(0, name.find_first_not_of(' '));
       name.erase(name.find_last_not_of(' ') + 1);
       const int extra = school::extraIn(s.names, r);
+      if (name.empty() && extra == 0) continue;
       // A name of fewer than four bytes before its seconds is filled out with blanks: a "+" in the
       // first four bytes would be read back as part of the name.
       if (extra) name += std::string(size_t(std::max(0, 4 - school::bytesOf(name))), ' ');
-      lines.push_back(std::to_string(g * 10000 + k * 100 + n) + "=" + name + (extra ? "+" + std::to_string(extra) : ""));
+      lines.push_back({r, std::to_string(g * 10000 + k * 100 + n) + "=" + name + (extra ? "+" + std::to_string(extra) : "")});
     }
+    return lines;
+  }
+  std::vector<std::string> nameList() const {
+    std::vector<std::string> lines;
+    for (const auto& [record, line] : nameListLines()) lines.push_back(line);
     return lines;
   }
 
@@ -1256,14 +1263,15 @@ void EveryScreen::playTheTeachersSide() {
   at("the name choices, then the export again", [=] { return atChoices(true); }, [this] { expectScreen(choices(true)); },
      "2");
   std::vector<std::string> exported;
+  int64_t lastExported = 0;  // the record of the list's last line
   at("the export's prompt", atTransfer, [this] { expectScreen(transfer(true)); }, "5\r");
   at("the export done", [this] { return shows(10, "(5:実行  0:中止)") && shows(5, "="); },
      [&, this] {
        exported = nameList();
+       lastExported = nameListLines().back().first;
        Screen want = transfer(true, "5");
        box0(*want, 2, 5, 40, 0);
-       const int64_t last = int64_t(s.names.size()) / 20 - (int64_t(s.names.size()) / 20 % 50 == 0 ? 1 : 0);
-       put(*want, 2, 5, " " + std::to_string(last - 1) + " " + exported.back(), 7);
+       put(*want, 2, 5, " " + std::to_string(lastExported - 1) + " " + exported.back(), 7);
        expectScreen(want);
      },
      "");
@@ -1275,8 +1283,7 @@ void EveryScreen::playTheTeachersSide() {
        Screen want = transfer(false, "5");
        put(*want, 0, 0, "open c:\\QX\\name.txt", 7);
        box0(*want, 2, 5, 40, 0);
-       const int64_t last = int64_t(s.names.size()) / 20 - (int64_t(s.names.size()) / 20 % 50 == 0 ? 1 : 0);
-       put(*want, 2, 5, " " + std::to_string(last) + " " + exported.back(), 7);
+       put(*want, 2, 5, " " + std::to_string(lastExported) + " " + exported.back(), 7);
        box0(*want, 2, 8, 40, 0);
        put(*want, 2, 8, "取込 " + std::to_string(exported.size() - 1) + "行  除外 0行", 7);
        expectScreen(want);

@@ -114,6 +114,7 @@ protected:
     records::storeName(at(1, 1), 3, {"たろう", 0});
     records::storeName(at(1, 1), 12, {"はなこ", 30});
     records::exportNameList(at(1, 1), [](int64_t, const std::string&) {});
+    records::exportNameList(at(1, 1), [](int64_t, const std::string&) {});  // the first kept under its date
     records::setRecordsPassword(kFolder, "k7");
     records::appendClassLog(kFolder, "1", "1", "26/01/12 10:00 1 1 ...");
     records::storeTime(at(1, 1), "M_TOBI2", 5, 1, 42);

@@ -211,7 +211,8 @@ void FakeHost::playSound(const PcmClip& clip, int fromMs, int toMs) {
 
 void FakeHost::stopSound() {}
 
-std::unique_ptr<PrintJob> FakeHost::startPrint(const std::string&) {
+std::unique_ptr<PrintJob> FakeHost::startPrint(const std::string& documentName) {
+  printNames.push_back(documentName);
   if (printPdfPath.empty()) return nullptr;
   return makePdfPrintJob(printPdfPath);
 }
