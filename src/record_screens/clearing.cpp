@@ -73,12 +73,22 @@ public:
   std::string said() const {
     if (names_.empty()) return "何も 移していません";
     if (names_.size() == 1) return names_.front() + " を 移しました";
+    if (names_.size() == 2) return names_.front() + " と " + names_.back() + " を 移しました";
     return names_.front() + " から " + names_.back() + " まで " + std::to_string(names_.size()) + "個 移しました";
   }
 
 private:
   std::vector<std::string> names_;
 };
+
+// The rows of a clearing's report erased, and its colour set.
+void eraseReport() {
+  for (int row : {14, 16}) {
+    screen().locate(2, row);
+    shared::BOX0(kReportCells, kMenuBackground);
+  }
+  screen().color(6);
+}
 
 // A clearing stops at a file it must leave where it is: one that machines kept busy until the
 // teacher gave up waiting for it (to try again later), or a name where something else than a plain
@@ -87,14 +97,25 @@ private:
 // file on nothing was, and waits for a key; the teacher is back at the menu. What was moved stays
 // moved, each file whole in its backup.
 void sayStopped(const std::string& why, const std::string& file, const Moved& moved, bool nameTheRest) {
-  for (int row : {14, 16}) {
-    screen().locate(2, row);
-    shared::BOX0(kReportCells, kMenuBackground);
-  }
-  screen().color(6);
+  eraseReport();
   printAt(2, 14, why);
   printAt(2, 15, moved.said());
   if (nameTheRest) printAt(2, 16, file + " から後は 移していません");
+  pollKey();
+}
+
+// A clearing that is done says what it moved, in the table's order, and where it lies now, or with
+// `none` (the path of what it looked for) "なし" where no records were there to move; until a key, so
+// that the teacher reads it before the menu comes back.
+void sayDone(const Moved& moved, const std::string& none) {
+  eraseReport();
+  if (moved.none()) {
+    printAt(2, 14, none + "なし");
+  } else {
+    printAt(2, 14, moved.said());
+    printAt(2, 15, recordsPath(kBackupFolder) + " に あります");
+  }
+  printAt(2, 16, std::string(kPressAKey));
   pollKey();
 }
 
@@ -181,23 +202,58 @@ bool BACKUPMOVE0(Moved& moved) {
   return true;
 }
 
-// One unit's clearing, once confirmed.
+// One unit's clearing, once confirmed: what moved said until a key.
 void clearCurrentUnit() {
   if (stoppedBeforeMoving(records::unitFoldersInTheWay(session().RECORDS_FOLDER), currentUnitBackups())) return;
   if (!makeBackupFolder()) return;
   Moved moved;
-  BACKUPMOVE0(moved);
+  if (BACKUPMOVE0(moved)) sayDone(moved, currentUnitBackups().front().file);
 }
 
-void CLEARHEADER0() {
-  const std::string& code = session().CUR_UNIT_CODE;
-  platform::Canvas& c = screen();
-  printAt(2, 12, menuState().CLEAR_MODE + " 消去");
-  blankPathLine();
-  c.printUsing("  &              & &                 &",
-               {menuState().MENU_UNIT_TITLE, records::unitRecordPath(session().RECORDS_FOLDER, code)});
-  printAt(2, 16, recordsPath(kBackupFolder) + " に バックアップします");
+// Which of a unit's record files are there to move; none where the teacher gave up waiting for the
+// share. A file not found where the records folder cannot be reached is no file missing but a share
+// gone: waited for as every screen waits for it, never listed as "なし". (Whether one holds records
+// is not read here: a machine that keeps a record would hold the confirmation up.)
+std::optional<std::vector<bool>> withRecords(const std::vector<Backup>& backups) {
+  std::vector<bool> there(backups.size(), false);
+  const bool looked = whenRecordsFree(
+      [&] {
+        for (size_t i = 0; i < backups.size(); ++i) there[i] = records::recordsFileExists(backups[i].file);
+        if (std::find(there.begin(), there.end(), true) == there.end())
+          platform::files::failUnlessReached(session().RECORDS_FOLDER);
+      },
+      "何も 移していません", kMenuWaitRows);
+  if (!looked) return std::nullopt;
+  return there;
 }
+
+// What a clearing of one unit will move, after the record file's path as `shown`: " と JYOU31.RF2"
+// where the diagnosis file moves with it, " なし" where the unit has no records to move.
+std::string unitFilesWords(const std::string& shown, const std::vector<Backup>& backups, const std::vector<bool>& there) {
+  std::string words = shown;
+  for (size_t i = 1; i < backups.size(); ++i)
+    if (there[i]) words += " と " + backups[i].file.substr(backups[i].file.find_last_of('\\') + 1);
+  if (std::find(there.begin(), there.end(), true) == there.end()) words += " なし";
+  return words;
+}
+
+// The kind line at (2,12): "単元 消去" or "全部 消去", and whose records: the unit's of every grade and
+// class (its file holds them all), or every unit's.
+void kindLine() {
+  const MenuState& m = menuState();
+  const std::string whose = m.CLEAR_MODE == "単元" ? "「" + m.MENU_UNIT_TITLE + "」" : std::string("全単元");
+  printAt(2, 12, m.CLEAR_MODE + " 消去 " + whose + " 全学年 全組の 記録");
+}
+
+// The path line of the unit being moved, as every unit's clearing walks the table.
+void unitPathLine() {
+  blankPathLine();
+  screen().printUsing("  &              & &                 &",
+                      {menuState().MENU_UNIT_TITLE,
+                       records::unitRecordPath(session().RECORDS_FOLDER, session().CUR_UNIT_CODE)});
+}
+
+void backupLine() { printAt(2, 16, recordsPath(kBackupFolder) + " に バックアップします"); }
 
 }  // namespace
 
@@ -209,30 +265,33 @@ void CLEARUNIT0() {
   sessionLogin();
   const std::string path = records::unitRecordPath(s.RECORDS_FOLDER, s.CUR_UNIT_CODE);
   noteOpened(path);
-  // A file not found where the records folder cannot be reached is no file missing but a share gone:
-  // waited for as every screen waits for it, never listed as "なし".
-  bool missing = false;
-  const bool looked = whenRecordsFree(
-      [&] {
-        missing = !records::recordsFileExists(path);
-        if (missing) platform::files::failUnlessReached(s.RECORDS_FOLDER);
-      },
-      "何も 移していません", kMenuWaitRows);
-  if (!looked) return;
+  const std::vector<Backup> backups = currentUnitBackups();
+  const std::optional<std::vector<bool>> there = withRecords(backups);
+  if (!there) return;
   m.CLEAR_MODE = "単元";
   // The unit's file holds the records of every grade and class, and moves whole: the teacher is told
   // so, not the class the header shows.
   printAt(2, 13, "消去 " + m.CLEAR_MODE + " 「" + m.MENU_UNIT_TITLE + "」 全学年 全組の 記録");
-  printAt(0, 14, "  " + s.LAST_FILE_PATH + (missing ? " なし" : ""));
+  printAt(0, 14, "  " + unitFilesWords(s.LAST_FILE_PATH, backups, *there));
   if (!CONFIRM0()) return;
   clearCurrentUnit();
 }
 
 void CLEARALL0() {
   Session& s = session();
-  CLEARHEADER0();
+  const bool oneUnit = menuState().CLEAR_MODE == "単元";
+  // Before the key: whose records move (the unit's, of every grade and class; or every unit's), and
+  // which files.
+  std::optional<std::vector<bool>> there;
+  if (oneUnit && !(there = withRecords(currentUnitBackups()))) return;
+  kindLine();
+  blankPathLine();
+  printAt(2, 14, oneUnit ? unitFilesWords(records::unitRecordPath(s.RECORDS_FOLDER, s.CUR_UNIT_CODE),
+                                          currentUnitBackups(), *there)
+                         : recordsPath(records::kUnitFolder) + "\\*.RF と JYOU31.RF2");
+  backupLine();
   if (!CONFIRM0()) return;
-  if (menuState().CLEAR_MODE == "単元") {
+  if (oneUnit) {
     clearCurrentUnit();
     return;
   }
@@ -250,7 +309,7 @@ void CLEARALL0() {
   Moved moved;
   for (const std::string& code : codes) {
     s.CUR_UNIT_CODE = code;
-    CLEARHEADER0();
+    unitPathLine();
     if (!BACKUPMOVE0(moved)) {
       s.CUR_UNIT_CODE = current;
       return;
@@ -258,6 +317,7 @@ void CLEARALL0() {
   }
   pf().wait(100);
   s.CUR_UNIT_CODE = current;
+  sayDone(moved, recordsPath(records::kUnitFolder) + "\\*.RF ");
 }
 
 void CLEARNAMES0() {

@@ -49,6 +49,7 @@ enum class Role {
   Folder,       // RFn, RFnBack, REC: looked into
   NotLooked,    // box, help: the program's sounds and help, no records
   SetAside,     // what a stopped clearing set aside
+  CopyLeft,     // a copy to a backup that a clearing stopped while it copied left beside it
   Temporary,    // a replacement's or a copy's temporary, which the program removes itself, or what
                 // the records folder's turn to move records makes (its marker, a claim on it)
   Unknown,
@@ -105,6 +106,11 @@ bool temporary(std::string_view name) {
 // "REC").
 Known knownName(std::string_view folder, std::string_view where, std::string_view name,
                 const std::vector<std::string>& codes) {
+  if (const std::optional<std::string> backup = copyLeftFor(name)) {
+    const bool ofABackup = where.empty() ? sameIgnoringCase(*backup, "nameBack.RF")
+                                         : sameIgnoringCase(where, kBackupFolder.substr(1)) && unitFile(*backup, codes, false);
+    if (ofABackup) return {Role::CopyLeft, std::string(name)};
+  }
   if (temporary(name)) return {Role::Temporary, std::string(name)};
   if (where.empty() && files::turnName(name, kTurnMarker.substr(1))) return {Role::Temporary, std::string(name)};
   if (setAsideOf(folder, where, name, codes)) return {Role::SetAside, std::string(name)};
@@ -223,6 +229,15 @@ private:
     }
     if (there != Entry::File) {
       find({FolderFinding::SomethingElse, name, "", there});
+      return;
+    }
+    if (k.role == Role::CopyLeft) {
+      // The backup it was a copy to, spelt as the program names it.
+      const std::string copied = copyLeftFor(name.substr(name.rfind('\\') + 1)).value_or("");
+      const std::optional<Known> backup = unitFile(copied, codes_, false);
+      const std::string to = where.empty() ? nameBackup(folder_).backup
+                                           : recordsPath(folder_, kBackupFolder) + "\\" + (backup ? backup->spelling : copied);
+      find({FolderFinding::CopyLeft, name, to});
       return;
     }
     noteFile(name);

@@ -20,6 +20,7 @@ struct FolderFinding {
   enum Kind {
     Torn,           // a records file whose length is no whole number of its records
     SetAside,       // a file a stopped clearing set aside on its way to `other`
+    CopyLeft,       // a copy to the backup `other` that a clearing stopped while it copied left beside it
     SecondName,     // a second name of the file at `other`; with `other` empty, a file that has a name
                     // outside the records folder too (a hard link from elsewhere)
     SomethingElse,  // a link, a folder, a pipe or a device (`there`) where a file or folder belongs

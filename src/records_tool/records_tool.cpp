@@ -51,6 +51,7 @@ const char* const kCheckHelp =
     "記録フォルダの ファイルを みな 読んで、ふつうで ない ものを 一行に 一つずつ 書きます:\n"
     "  とちゅうで 切れた 記録ファイル(長さが 記録の 大きさで 割りきれない)\n"
     "  とちゅうで 止まった 記録消去が よけておいた ファイル(finish で バックアップへ 移ります)\n"
+    "  とちゅうで 止まった 記録消去が のこした バックアップの 写し(finish で 消します)\n"
     "  同じ ファイルの 二つの 名前\n"
     "  記録ファイルの 名前の リンク、フォルダ、パイプか装置\n"
     "  ソラミトが 作らない 名前\n"
@@ -229,6 +230,9 @@ std::string findingLine(const Folder& folder, const records::FolderFinding& f) {
                " の 日付の 名前へ。finish で 移します)";
       return name + " は 止まった 記録消去が よけておいた 記録です(" + folder.shown(f.other) +
              " へ。finish で 移します)";
+    case K::CopyLeft:
+      return name + " は 止まった 記録消去が のこした 写しです(" + folder.shown(f.other) +
+             " への。finish で 消します)";
     case K::SecondName:
       if (f.other.empty()) return name + " は 記録フォルダの 外にも 名前の ある ファイルです(ハードリンク)";
       return name + " は " + folder.shown(f.other) + " と 同じ ファイルの 二つめの 名前です";
@@ -268,6 +272,10 @@ int finish(const Folder& folder, std::ostream& out, std::ostream& err) {
   for (const records::ClearingFinished& m : moves) {
     if (!m.to.empty()) {
       out << folder.shown(m.from) << " → " << folder.shown(m.to) << "\n";
+      continue;
+    }
+    if (!m.why) {
+      out << folder.shown(m.from) << " を 消しました(止まった 記録消去が のこした 写し)\n";
       continue;
     }
     allMoved = false;

@@ -16,6 +16,7 @@
 #include "platform/files/calls.h"
 #include "platform/files/locks.h"
 #include "records/backup.h"
+#include "records/layout.h"
 #include "record_screens/menu_screens.h"
 #include "runtime/failure.h"
 #include "screens_fixture.h"
@@ -77,16 +78,7 @@ protected:
 // --- Item 1: the current unit
 
 TEST_F(Clearing, ItemOneMovesTheUnitsFilesOnFive) {
-  std::vector<std::string> shown;
-  run(record_screens::CLEARUNIT0, {"5"}, [&](int) {
-    for (int r : {13, 14, 20}) shown.push_back(row(r));
-    w.keepScreen("clearing-unit");
-  });
-  // The file holds every grade's and class's records of the unit, and moves whole: so the teacher is
-  // told, not the class the header shows.
-  EXPECT_EQ(shown[0], "  消去 単元 「かけ算 ３年生」 全学年 全組の 記録");
-  EXPECT_EQ(shown[1], "  \\QX\\RFn\\JYOU31.RF");
-  EXPECT_EQ(shown[2], "      ( 5:消去(初期化)go!  0:中 止 )");
+  run(record_screens::CLEARUNIT0, {"5", "x"}, [&](int) { w.keepScreen("clearing-unit"); });
   EXPECT_EQ(menu().CLEAR_MODE, "単元");
   EXPECT_EQ(filesIn(back()), (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2"}));
   EXPECT_EQ(readBytes(back() / "JYOU31.RF"), jyou31);
@@ -94,10 +86,74 @@ TEST_F(Clearing, ItemOneMovesTheUnitsFilesOnFive) {
   EXPECT_EQ(filesIn(rfn()), (std::vector<std::string>{"JYOU31.RF3", "KA11.RF"})) << "the timing file stays";
 }
 
+// Each clearing of records says before the key whose records move: the unit's of every grade and class
+// (its file holds them all) and which files, or every unit's; "なし" where the unit has none. Done, it
+// says what it moved and where that lies now, or "なし" where nothing was there, until a key: the menu
+// comes back only then.
+TEST_F(Clearing, EachConfirmationSaysWhatMovesAndTheScreenThenSaysWhatMovedUntilAKey) {
+  setUnit("SU7", 3, 2, 1, unitRecord(1, 0, 1));
+  struct Case {
+    const char* name;
+    std::function<void()> clearing;
+    const char* mode;
+    const char* unit;
+    std::vector<std::string> confirmation;  // rows 12 to 16
+    std::vector<std::string> report;        // rows 14 to 16
+    bool noRecords = false;                 // every record file taken away first
+  };
+  const std::string key = "  " + std::string(record_screens::kPressAKey);
+  const Case cases[] = {
+      {"one unit", record_screens::CLEARUNIT0, "", "JYOU31",
+       {"", "  消去 単元 「かけ算 ３年生」 全学年 全組の 記録", "  \\QX\\RFn\\JYOU31.RF と JYOU31.RF2", "", ""},
+       {"  JYOU31.RF と JYOU31.RF2 を 移しました", "  c:\\QX\\RFnBack に あります", key}},
+      {"one unit, none", record_screens::CLEARUNIT0, "", "KA12",
+       {"", "  消去 単元 「かけ算 ３年生」 全学年 全組の 記録", "  \\QX\\RFn\\KA12.RF なし", "", ""},
+       {"  c:\\QX\\RFn\\KA12.RFなし", "", key}},
+      {"the unit's files", record_screens::CLEARALL0, "単元", "JYOU31",
+       {"  単元 消去 「かけ算 ３年生」 全学年 全組の 記録", "", "  c:\\QX\\RFn\\JYOU31.RF と JYOU31.RF2", "",
+        "  c:\\QX\\RFnBack に バックアップします"},
+       {"  JYOU31.RF と JYOU31.RF2 を 移しました", "  c:\\QX\\RFnBack に あります", key}},
+      {"the unit's file", record_screens::CLEARALL0, "単元", "KA11",
+       {"  単元 消去 「かけ算 ３年生」 全学年 全組の 記録", "", "  c:\\QX\\RFn\\KA11.RF", "",
+        "  c:\\QX\\RFnBack に バックアップします"},
+       {"  KA11.RF を 移しました", "  c:\\QX\\RFnBack に あります", key}},
+      {"every unit", record_screens::CLEARALL0, "全部", "JYOU31",
+       {"  全部 消去 全単元 全学年 全組の 記録", "", "  c:\\QX\\RFn\\*.RF と JYOU31.RF2", "",
+        "  c:\\QX\\RFnBack に バックアップします"},
+       {"  SU7.RF から JYOU31.RF2 まで 4個 移しました", "  c:\\QX\\RFnBack に あります", key}},
+      {"every unit, none", record_screens::CLEARALL0, "全部", "JYOU31",
+       {"  全部 消去 全単元 全学年 全組の 記録", "", "  c:\\QX\\RFn\\*.RF と JYOU31.RF2", "",
+        "  c:\\QX\\RFnBack に バックアップします"},
+       {"  c:\\QX\\RFn\\*.RF なし", "", key},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    menu().CLEAR_MODE = c.mode;
+    session().CUR_UNIT_CODE = c.unit;
+    if (c.noRecords)
+      for (const std::string& name : filesIn(rfn()))
+        if (!name.ends_with(".RF3")) fs::remove(rfn() / name);
+    std::vector<std::string> confirmation, report;
+    EXPECT_EQ(run(c.clearing, {"5", "x", "y"}, [&](int i) {
+                if (i == 0) confirmation = {row(12), row(13), row(14), row(15), row(16)};
+                if (i == 1) report = {row(14), row(15), row(16)};
+              }),
+              2)
+        << "back at the menu after one key";
+    EXPECT_EQ(confirmation, c.confirmation);
+    EXPECT_EQ(report, c.report);
+    for (const std::string& name : filesIn(back())) fs::rename(back() / name, rfn() / name);
+    w.screen().cls();
+  }
+}
+
 TEST_F(Clearing, ItemOneDoesNotMakeAMissingFileToShowItsPath) {
   session().CUR_UNIT_CODE = "KA12";
   std::string pathLine;
-  run(record_screens::CLEARUNIT0, {"5"}, [&](int) { pathLine = row(14); });
+  run(record_screens::CLEARUNIT0, {"5", "x"}, [&](int i) {
+    if (i == 0) pathLine = row(14);
+  });
   EXPECT_EQ(pathLine, "  \\QX\\RFn\\KA12.RF なし");
   EXPECT_FALSE(fs::exists(unitFile("KA12")));
   EXPECT_EQ(row(14), "  c:\\QX\\RFn\\KA12.RFなし");
@@ -123,27 +179,21 @@ TEST_F(Clearing, AnyKeyButFiveMovesNothingAndMakesNoFolder) {
 
 TEST_F(Clearing, ItemTwoMovesWhatItemOneMoves) {
   menu().CLEAR_MODE = "単元";
-  std::vector<std::string> shown;
-  run(record_screens::CLEARALL0, {"5"}, [&](int) {
-    for (int r : {12, 14, 16}) shown.push_back(row(r));
-  });
-  EXPECT_EQ(shown[0], "  単元 消去");
-  EXPECT_EQ(shown[1], "    かけ算 ３年生    c:\\QX\\RFn\\JYOU31.RF");
-  EXPECT_EQ(shown[2], "  c:\\QX\\RFnBack に バックアップします");
+  run(record_screens::CLEARALL0, {"5", "x"});
   EXPECT_EQ(filesIn(back()), (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2"}));
   EXPECT_EQ(readBytes(back() / "JYOU31.RF"), jyou31);
 }
 
 TEST_F(Clearing, ASecondClearingKeepsTheFirstBackupUnderItsDate) {
   menu().CLEAR_MODE = "単元";
-  run(record_screens::CLEARALL0, {"5"});
+  run(record_screens::CLEARALL0, {"5", "x"});
   const std::string stamp = setWritten(back() / "JYOU31.RF", 2025, 3, 14, 10, 30);
   setWritten(back() / "JYOU31.RF2", 2025, 3, 14, 10, 30);
   // Booked again, cleared again: nothing of the first backup is lost.
   setUnit("JYOU31", 3, 2, 2, unitRecord(1, 0, 5));
   writeBytes(rfn() / "JYOU31.RF2", Bytes(100, '6'));
   const Bytes second = readBytes(unitFile("JYOU31"));
-  run(record_screens::CLEARALL0, {"5"});
+  run(record_screens::CLEARALL0, {"5", "x"});
   EXPECT_EQ(readBytes(back() / "JYOU31.RF"), second) << "the newest backup is where the screen says";
   EXPECT_EQ(readBytes(back() / "JYOU31.RF2"), Bytes(100, '6'));
   EXPECT_EQ(readBytes(back() / ("JYOU31_" + stamp + ".RF")), jyou31);
@@ -151,14 +201,14 @@ TEST_F(Clearing, ASecondClearingKeepsTheFirstBackupUnderItsDate) {
   // A third clearing with nothing to clear changes no backup.
   const std::vector<std::string> backups = filesIn(back());
   EXPECT_EQ(backups.size(), 4u);
-  run(record_screens::CLEARALL0, {"5"});
+  run(record_screens::CLEARALL0, {"5", "x"});
   EXPECT_EQ(row(14), "  c:\\QX\\RFn\\JYOU31.RFなし");
   EXPECT_EQ(filesIn(back()), backups);
   EXPECT_EQ(readBytes(back() / "JYOU31.RF"), second);
   // A dated name already taken gets a counter.
   setUnit("JYOU31", 3, 2, 3, unitRecord(1, 0, 5));
   setWritten(back() / "JYOU31.RF", 2025, 3, 14, 10, 30);
-  run(record_screens::CLEARALL0, {"5"});
+  run(record_screens::CLEARALL0, {"5", "x"});
   EXPECT_EQ(readBytes(back() / ("JYOU31_" + stamp + "_2.RF")), second);
 }
 
@@ -171,13 +221,116 @@ TEST_F(Clearing, ItemThreeVisitsEveryFilledRowInTableOrderAndKeepsTheCurrentUnit
     if (step == "renamed") moved.push_back(session().CUR_UNIT_CODE);
   });
   const double start = w.host.clock();
-  run(record_screens::CLEARALL0, {"5"});
+  run(record_screens::CLEARALL0, {"5", "x"});
   EXPECT_EQ(moved, (std::vector<std::string>{"SU7", "KA11", "JYOU31", "JYOU31"})) << "JYOU31 with its .RF2";
   EXPECT_EQ(filesIn(back()), (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2", "KA11.RF", "SU7.RF"}));
   EXPECT_EQ(filesIn(rfn()), std::vector<std::string>{"JYOU31.RF3"});
   EXPECT_EQ(session().CUR_UNIT_CODE, "JYOU31");
-  EXPECT_EQ(row(14), "  c:\\QX\\RFn\\ROME63.RFなし") << "the last row of the table";
   EXPECT_GE(w.host.clock() - start, 1.0);
+}
+
+// --- Files that hold no records
+
+// A file that holds no record (the totals screens make and grow one, blank, for every unit they walk;
+// a pupil's start grows the diagnosis file; the name file is grown alike) is removed, never backed up:
+// the backup of the term's records keeps its plain name, and nothing is dated for it. Each clearing
+// then says "なし", as where no file was.
+TEST_F(Clearing, AFileThatHoldsNoRecordsIsRemovedAndNeverPushesABackupOfRecordsAside) {
+  menu().CLEAR_MODE = "全部";
+  run(record_screens::CLEARALL0, {"5", "x"});
+  const std::vector<std::string> backups = filesIn(back());
+  ASSERT_EQ(backups, (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2", "KA11.RF"}));
+  run(record_screens::CLASSTOTALS0, {"x", "x", "x", "x", "x", "x", "x"});
+  ASSERT_GT(filesIn(rfn()).size(), 20u) << "the totals made no blank files";
+  Bytes blankMarks;
+  for (int r = 0; r < 300; ++r) {
+    const Bytes blank = records::blankDiagRecord();
+    blankMarks.insert(blankMarks.end(), blank.begin(), blank.end());
+  }
+  writeBytes(rfn() / "JYOU31.RF2", blankMarks);
+  fs::remove(qx() / "name.RF");
+  writeBytes(qx() / "nameBack.RF", names);
+  Bytes blankNames;
+  for (int r = 0; r < 150; ++r) {
+    const Bytes blank = records::blankNameRecord();
+    blankNames.insert(blankNames.end(), blank.begin(), blank.end());
+  }
+  writeBytes(qx() / "name.RF", blankNames);
+
+  std::string report;
+  run(record_screens::CLEARALL0, {"5", "x"}, [&](int i) {
+    if (i == 1) report = row(14);
+  });
+  EXPECT_EQ(report, "  c:\\QX\\RFn\\*.RF なし");
+  EXPECT_EQ(filesIn(back()), backups) << "no backup of nothing, nothing dated";
+  EXPECT_EQ(readBytes(back() / "JYOU31.RF"), jyou31);
+  EXPECT_EQ(readBytes(back() / "JYOU31.RF2"), Bytes(100, '5'));
+  EXPECT_EQ(readBytes(back() / "KA11.RF"), ka11);
+  EXPECT_EQ(filesIn(rfn()), std::vector<std::string>{"JYOU31.RF3"});
+
+  // One unit's clearing of a blank file, made again by the class table.
+  menu().CLEAR_MODE = "単元";
+  session().CUR_UNIT_CODE = "KA11";
+  run(record_screens::CLASSTABLE0, {"0"});
+  ASSERT_TRUE(fs::exists(unitFile("KA11")));
+  w.screen().cls();
+  run(record_screens::CLEARUNIT0, {"5", "x"}, [&](int i) {
+    if (i == 1) report = row(14);
+  });
+  EXPECT_EQ(report, "  c:\\QX\\RFn\\KA11.RFなし");
+  EXPECT_FALSE(fs::exists(unitFile("KA11")));
+  EXPECT_EQ(filesIn(back()), backups);
+
+  // The name file.
+  run(record_screens::CLEARNAMES0, {"5"});
+  EXPECT_FALSE(fs::exists(qx() / "name.RF"));
+  EXPECT_EQ(readBytes(qx() / "nameBack.RF"), names);
+  EXPECT_EQ(std::count_if(fs::directory_iterator(qx()), fs::directory_iterator(),
+                          [](const auto& e) { return e.path().filename().string().starts_with("nameBack"); }),
+            1)
+      << "nothing dated";
+}
+
+// The records and the diagnosis marks backed up together are dated together: the old backup of each
+// takes the date of the records' (when they were last written), also where the clearing was killed
+// between the two datings and finished later by a screen that reads the unit.
+TEST_F(Clearing, TheRecordsAndTheMarksBackedUpTogetherAreDatedWithOneStamp) {
+  menu().CLEAR_MODE = "単元";
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "killed between the datings" : "in one go");
+    fs::remove_all(back());
+    writeBytes(unitFile("JYOU31"), jyou31);
+    writeBytes(rfn() / "JYOU31.RF2", Bytes(100, '5'));
+    run(record_screens::CLEARALL0, {"5", "x"});
+    const std::string stamp = setWritten(back() / "JYOU31.RF", 2025, 3, 14, 10, 30);
+    setWritten(back() / "JYOU31.RF2", 2025, 3, 14, 10, 31);
+    setUnit("JYOU31", 3, 2, 2, unitRecord(1, 0, 5));
+    writeBytes(rfn() / "JYOU31.RF2", Bytes(100, '6'));
+    const Bytes second = readBytes(unitFile("JYOU31"));
+    if (killed) {
+      const pid_t pid = fork();
+      if (pid == 0) {
+        records::ClearingStepsForTests hook(false, [](std::string_view step) {
+          if (step == "dated") _exit(0);
+        });
+        w.host.type("5");
+        record_screens::CLEARALL0();
+        _exit(1);
+      }
+      int status = 0;
+      waitpid(pid, &status, 0);
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "not killed at its first dating";
+      records::finishStoppedClearings("c:\\QX", "JYOU31");
+    } else {
+      run(record_screens::CLEARALL0, {"5", "x"});
+    }
+    EXPECT_EQ(filesIn(back()), (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2", "JYOU31_" + stamp + ".RF",
+                                                         "JYOU31_" + stamp + ".RF2"}));
+    EXPECT_EQ(readBytes(back() / ("JYOU31_" + stamp + ".RF")), jyou31);
+    EXPECT_EQ(readBytes(back() / ("JYOU31_" + stamp + ".RF2")), Bytes(100, '5'));
+    EXPECT_EQ(readBytes(back() / "JYOU31.RF"), second);
+    EXPECT_EQ(readBytes(back() / "JYOU31.RF2"), Bytes(100, '6'));
+  }
 }
 
 // --- The name file
@@ -248,7 +401,7 @@ TEST_F(Clearing, AFileKeptLockedByAnotherMachineIsLeftAsItWasWhenTheWaitIsGivenU
   EXPECT_EQ(said, "  いま 記録を使っている人がいます");
   EXPECT_EQ(readBytes(qx() / "name.RF"), names);
 
-  run(record_screens::CLEARUNIT0, {"5"});
+  run(record_screens::CLEARUNIT0, {"5", "x"});
   EXPECT_EQ(readBytes(back() / "JYOU31.RF"), jyou31) << "free again, the clearing moves the file";
 }
 
@@ -260,7 +413,7 @@ TEST_F(Clearing, AClearingThatWaitedForABusyFileGoesOnOnceItIsFree) {
   menu().CLEAR_MODE = "全部";
   HeldRecord machine;
   machine.hold("c:\\QX\\RFn\\JYOU31.RF2", 1, 0);
-  Meeting m{{"5"}, 28};
+  Meeting m{{"5", "x"}, 28};
   m.freeAfter = 90;
   const Met met = meet(w, machine, record_screens::CLEARALL0, m);
 
@@ -437,7 +590,7 @@ TEST_F(Clearing, AClearingGivenUpAtABusyFileSaysWhatItMovedAndFromWhereOnNothing
   };
   const Case cases[] = {
       {"全部", "JYOU31", "KA11.RF",
-       {"SU7.RF から SU10.RF まで 2個 移しました", "c:\\QX\\RFn\\KA11.RF から後は 移していません"},
+       {"SU7.RF と SU10.RF を 移しました", "c:\\QX\\RFn\\KA11.RF から後は 移していません"},
        {"SU10.RF", "SU7.RF"}},
       {"単元", "JYOU31", "JYOU31.RF2",
        {"何も 移していません", "c:\\QX\\RFn\\JYOU31.RF から後は 移していません"},
@@ -525,7 +678,7 @@ TEST_F(Clearing, OnEveryShareAClearingThatNobodyElseHoldsFinishes) {
     writeBytes(unitFile("JYOU31"), jyou31);
     writeBytes(rfn() / "JYOU31.RF2", Bytes(100, '5'));
     const double start = w.host.clock();
-    run(record_screens::CLEARALL0, {"5"});
+    run(record_screens::CLEARALL0, {"5", "x"});
     EXPECT_LT(w.host.clock() - start, 1.0) << "it waited";
     EXPECT_EQ(filesIn(back()), (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2"}));
     EXPECT_EQ(readBytes(back() / "JYOU31.RF"), jyou31);
@@ -547,7 +700,7 @@ TEST_F(Clearing, ABackupThatIsASecondNameOfTheUnitsFileHoldsItsRecordsOnce) {
     fs::create_directories(back());
     fs::create_hard_link(unitFile("KA11"), back() / "KA11.RF");
     const double start = w.host.clock();
-    EXPECT_EQ(failureNumber([&] { run(record_screens::CLEARALL0, {"5"}); }), 0);
+    EXPECT_EQ(failureNumber([&] { run(record_screens::CLEARALL0, {"5", "x"}); }), 0);
     EXPECT_LT(w.host.clock() - start, 1.0) << "it waited on itself";
     EXPECT_FALSE(fs::exists(unitFile("KA11")));
     EXPECT_EQ(filesIn(back()), std::vector<std::string>{"KA11.RF"});
@@ -585,7 +738,7 @@ TEST_F(Clearing, ADiagnosisFileThatIsASecondNameOfTheRecordsGoesWithThemWithoutA
 // file is left set aside.
 TEST_F(Clearing, AMoveStoppedAfterAnyStepLosesNoRecordAndTheNextClearingLeavesEachInOnePlace) {
   menu().CLEAR_MODE = "単元";
-  run(record_screens::CLEARALL0, {"5"});  // a first backup, to be dated by the next clearing
+  run(record_screens::CLEARALL0, {"5", "x"});  // a first backup, to be dated by the next clearing
   const Bytes first = readBytes(back() / "JYOU31.RF");
   setUnit("JYOU31", 3, 2, 7, unitRecord(2, 2, 2));
   const Bytes current = readBytes(unitFile("JYOU31"));
@@ -621,7 +774,7 @@ TEST_F(Clearing, AMoveStoppedAfterAnyStepLosesNoRecordAndTheNextClearingLeavesEa
     before();
     {
       records::ClearingStepsForTests hook(share.copyOnly, [&](std::string_view step) { steps.emplace_back(step); });
-      run(record_screens::CLEARALL0, {"5"});
+      run(record_screens::CLEARALL0, {"5", "x"});
     }
     EXPECT_NE(std::find(steps.begin(), steps.end(), "dated"), steps.end()) << share.name << ": the old backup dated";
     for (size_t stopAfter = 0; stopAfter < steps.size(); ++stopAfter) {
@@ -659,7 +812,7 @@ TEST_F(Clearing, AMoveStoppedAfterAnyStepLosesNoRecordAndTheNextClearingLeavesEa
         EXPECT_TRUE(currentsBefore > 0 || asideLeft) << "the records";
         {
           records::ClearingStepsForTests hook(share.copyOnly, {});
-          EXPECT_EQ(failureNumber([&] { run(record_screens::CLEARALL0, {"5"}); }), 0);
+          EXPECT_EQ(failureNumber([&] { run(record_screens::CLEARALL0, {"5", "x"}); }), 0);
         }
         const auto [firsts, currents] = count(true);
         EXPECT_EQ(firsts, 1) << "the first backup in one place";

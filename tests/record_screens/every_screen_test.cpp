@@ -823,24 +823,65 @@ protected:
     return lines;
   }
 
-  // --- The clearings, over the menu's third-level rows: what is cleared, the path, and the
-  // confirmation.
+  // --- The clearings, over the menu's third-level rows: whose records move and which files, and the
+  // confirmation; done, what moved until a key.
   static constexpr const char* kConfirm = "( 5:消去(初期化)go!  0:中 止 )        ";
   std::map<std::string, Bytes> backups_;  // RFnBack's files by name
+  bool diagMoved_ = false;
+  Screen report_;                         // the report of the clearing confirmed last
+  // Whether the unit of `row` has a record file that holds records: one that a screen only made and
+  // grew holds none, and a clearing removes it rather than back it up.
+  bool recordsIn(int row) const {
+    const auto f = s.units.find(code(row));
+    return f != s.units.end() && std::any_of(f->second.begin(), f->second.end(), [](uint8_t b) { return b != 0; });
+  }
+  // The files a clearing of the unit of `row` moves: its record file, and JYOU31's diagnosis file.
+  std::vector<std::string> movedOf(int row) const {
+    std::vector<std::string> files;
+    if (recordsIn(row)) files.push_back(code(row) + ".RF");
+    if (code(row) == "JYOU31" && !diagMoved_) files.push_back("JYOU31.RF2");
+    return files;
+  }
+  // The unit's files as its confirmation names them after the record file's path: those there.
+  std::string unitFiles(const std::string& path, int row) const {
+    const bool diag = code(row) == "JYOU31" && !diagMoved_;
+    if (!s.units.count(code(row)) && !diag) return path + " なし";
+    return diag ? path + " と JYOU31.RF2" : path;
+  }
   Screen clearUnit() const {
     Screen c = choices(false, 1);
     put(*c, 2, 13, "消去 単元 「" + title(m.row) + "」 全学年 全組の 記録", 7);
-    put(*c, 0, 14, "  \\QX\\RFn\\" + code(m.row) + ".RF", 7);
+    put(*c, 0, 14, "  " + unitFiles("\\QX\\RFn\\" + code(m.row) + ".RF", m.row), 7);
     put(*c, 6, 20, kConfirm, 6);
     return c;
   }
   Screen clearAll(bool allUnits) const {
     Screen c = choices(false, allUnits ? 3 : 2);
-    put(*c, 2, 12, std::string(allUnits ? "全部" : "単元") + " 消去", 7);
+    put(*c, 2, 12,
+        allUnits ? std::string("全部 消去 全単元 全学年 全組の 記録") : "単元 消去 「" + title(m.row) + "」 全学年 全組の 記録", 7);
     box0(*c, 2, 14, 28, 1);
-    put(*c, 2, 14, "  " + field(title(m.row), 16) + " " + field("c:\\QX\\RFn\\" + code(m.row) + ".RF", 19), 7);
+    put(*c, 2, 14, allUnits ? "c:\\QX\\RFn\\*.RF と JYOU31.RF2" : unitFiles("c:\\QX\\RFn\\" + code(m.row) + ".RF", m.row), 7);
     put(*c, 2, 16, "c:\\QX\\RFnBack に バックアップします", 7);
     put(*c, 6, 20, kConfirm, 6);
+    return c;
+  }
+  // The confirmation's screen once the clearing is done: what it moved, in the table's order, and
+  // where, or "なし" after what it looked for.
+  static Screen reported(Screen c, const std::vector<std::string>& moved, const std::string& none) {
+    box0(*c, 2, 14, 48, 1);
+    box0(*c, 2, 16, 48, 1);
+    if (moved.empty()) {
+      put(*c, 2, 14, none + "なし", 6);
+    } else {
+      const std::string& first = moved.front();
+      put(*c, 2, 14,
+          moved.size() == 1   ? first + " を 移しました"
+          : moved.size() == 2 ? first + " と " + moved.back() + " を 移しました"
+                              : first + " から " + moved.back() + " まで " + std::to_string(moved.size()) + "個 移しました",
+          6);
+      put(*c, 2, 15, "c:\\QX\\RFnBack に あります", 6);
+    }
+    put(*c, 2, 16, "(なにか キーを おしてください)", 6);
     return c;
   }
   Screen clearNames() const {
@@ -856,9 +897,10 @@ protected:
   void moveUnit(int row) {
     const auto f = s.units.find(code(row));
     if (f == s.units.end()) return;
-    backups_[code(row) + ".RF"] = f->second;
+    if (recordsIn(row)) backups_[code(row) + ".RF"] = f->second;
     s.units.erase(f);
-    if (code(row) == "JYOU31") backups_["JYOU31.RF2"] = s.diag;
+    if (code(row) == "JYOU31" && !diagMoved_) backups_["JYOU31.RF2"] = s.diag;
+    if (code(row) == "JYOU31") diagMoved_ = true;
   }
 
   // --- The personal diagnosis sheet of the multiplication tables, on the drills' screen: the marks
@@ -1298,6 +1340,8 @@ void EveryScreen::playTheTeachersSide() {
   // [3] (2) the clearings: one unit's, cancelled with an arrow that the header takes, then done; the
   // clearing of "2:単元全部" of another unit; the names'; and every unit's.
   const auto atConfirm = [this] { return shows(20, "5:消去(初期化)go!"); };
+  const auto atReport = [this] { return shows(16, "(なにか キーを おしてください)"); };
+  const auto reportShown = [this] { expectScreen(report_); };
   chooseIn(3, "2");
   at("the clearing choices, then a key that names none", [=] { return atChoices(false); },
      [this] { expectScreen(choices(false)); }, "9");
@@ -1318,10 +1362,12 @@ void EveryScreen::playTheTeachersSide() {
   at("one unit's clearing", atConfirm,
      [this] {
        expectScreen(clearUnit());
+       report_ = reported(clearUnit(), movedOf(m.row), "c:\\QX\\RFn\\" + code(m.row) + ".RF");
        moveUnit(m.row);
        m.clearKind = "単元";
      },
      "5");
+  at("one unit's clearing done", atReport, reportShown, "x");
   mainKey("the unit up", kUpKey);
   chooseIn(3, "2");
   at("the clearing choices, then the unit's files", [=] { return atChoices(false); },
@@ -1329,9 +1375,11 @@ void EveryScreen::playTheTeachersSide() {
   at("the unit's files cleared", atConfirm,
      [this] {
        expectScreen(clearAll(false));
+       report_ = reported(clearAll(false), movedOf(m.row), "c:\\QX\\RFn\\" + code(m.row) + ".RF");
        moveUnit(m.row);
      },
      "5");
+  at("the unit's files cleared, done", atReport, reportShown, "x");
   chooseIn(3, "3");
   at("the name choices, then the names' clearing", [=] { return atChoices(true); },
      [this] { expectScreen(choices(true)); }, "3");
@@ -1348,10 +1396,16 @@ void EveryScreen::playTheTeachersSide() {
   at("every unit's clearing", atConfirm,
      [this] {
        expectScreen(clearAll(true));
+       std::vector<std::string> moved;
+       for (int row = 1; row <= school::kRows; ++row)
+         if (s.filled(row))
+           for (const std::string& file : movedOf(row)) moved.push_back(file);
+       report_ = reported(clearAll(true), moved, "c:\\QX\\RFn\\*.RF ");
        for (int row = 1; row <= school::kRows; ++row)
          if (s.filled(row)) moveUnit(row);
      },
      "5");
+  at("every unit's clearing done", atReport, reportShown, "x");
 
   at("the main menu at the end", [this] { return atMainMenu(); }, [this] { expectScreen(mainMenu()); },
      "0");
@@ -1362,6 +1416,9 @@ void EveryScreen::playTheTeachersSide() {
   // The files: every unit's file in the backup folder as the screens left it (grown, the editor's
   // corrections), none left in RFn; the name file's backup; the name list exported; the class log.
   for (const auto& [name, bytes] : backups_) EXPECT_TRUE(readBytes(qx() / "RFnBack" / name) == bytes) << name;
+  // No backup of nothing: the files that the totals screens made and grew, blank, are gone.
+  for (const auto& entry : std::filesystem::directory_iterator(qx() / "RFnBack"))
+    EXPECT_TRUE(backups_.count(entry.path().filename().string())) << entry.path() << " backs up no records";
   for (const auto& entry : std::filesystem::directory_iterator(rfn())) ADD_FAILURE() << entry.path() << " is left";
   EXPECT_FALSE(std::filesystem::exists(qx() / "name.RF"));
   EXPECT_TRUE(readBytes(qx() / "nameBack.RF") == namesCleared);

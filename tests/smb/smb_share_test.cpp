@@ -590,18 +590,23 @@ std::vector<std::string> namesBeginning(const fs::path& folder, const std::strin
   return found;
 }
 
-// With KA11 and JYOU31 booked: old backups beside them, and a clearing of KA11 killed the moment it
-// set the unit's records aside; `before`: KA11's records as they were.
-void killAClearingAfterItsSetAside(const fs::path& qx, std::string& before) {
+// With KA11 and JYOU31 booked: old backups beside them, and a clearing of KA11 killed the moment
+// after its step `at` (by a copy to the backup where `copyOnly`); `before`: KA11's records as they were.
+void killAClearingAfter(const fs::path& qx, std::string& before, const std::string& at, bool copyOnly = false) {
   clearingsBackupsThere(qx);
   before = readAll(qx / "RFn" / "KA11.RF");
-  ASSERT_EQ(played([] {
-              records::ClearingStepsForTests hook(false, [](std::string_view step) {
-                if (step == "set aside") ::_exit(0);
+  ASSERT_EQ(played([at, copyOnly] {
+              records::ClearingStepsForTests hook(copyOnly, [at](std::string_view step) {
+                if (step == at) ::_exit(0);
               });
               clearUnit("KA11");
             }),
             "ended without a word");
+}
+
+// The same, killed the moment it set the unit's records aside.
+void killAClearingAfterItsSetAside(const fs::path& qx, std::string& before) {
+  killAClearingAfter(qx, before, "set aside");
   ASSERT_EQ(namesBeginning(qx / "RFn", ".KA11"), std::vector<std::string>{".KA11.RF.moving"});
 }
 
@@ -625,6 +630,29 @@ TEST_F(SmbShare, AClearingKilledAfterItsSetAsideIsFinishedByTheNextUse) {
   const std::vector<std::string> backups = namesBeginning(qx / "RFnBack", "KA11");
   ASSERT_EQ(backups.size(), 2u);
   EXPECT_EQ(readAll(qx / "RFnBack" / backups[1]), std::string(10, 'o')) << backups[1];
+}
+
+// This client keeps no time set on a file it writes (the modification time a copy is given before it
+// is closed is gone once it is), so a copy is known by what it holds: a clearing that copies the
+// records to the backup, killed once it had placed the copy or compared it, is finished by the next
+// that reads the unit with the records in the backup once and the old backup under its date once,
+// never a second dated copy of the same records.
+TEST_F(SmbShare, ACopyPlacedByAClearingKilledAfterwardsIsKnownByWhatItHolds) {
+  const fs::path qx = server().served() / "QX";
+  for (const char* step : {"placed", "compared"}) {
+    SCOPED_TRACE(step);
+    for (const auto& entry : fs::directory_iterator(server().share("qx") / "QX")) fs::remove_all(entry.path());
+    ASSERT_EQ(played(bookSeveralUnits), "done");
+    std::string before;
+    ASSERT_NO_FATAL_FAILURE(killAClearingAfter(qx, before, step, true));
+    ASSERT_EQ(namesBeginning(qx / "RFn", ".KA11"), std::vector<std::string>{".KA11.RF.moving"});
+    EXPECT_EQ(played([] { records::finishStoppedClearings(kFolderOfTheShare, "KA11"); }), "done");
+    EXPECT_EQ(readAll(qx / "RFnBack" / "KA11.RF"), before);
+    const std::vector<std::string> backups = namesBeginning(qx / "RFnBack", "KA11");
+    ASSERT_EQ(backups.size(), 2u) << ::testing::PrintToString(backups);
+    EXPECT_EQ(readAll(qx / "RFnBack" / backups[1]), std::string(10, 'o')) << "the old backup under its date, once";
+    EXPECT_EQ(namesBeginning(qx / "RFn", "."), std::vector<std::string>{});
+  }
 }
 
 // Three machines, each a client of its own (smbnetfs, whose byte-range locks no other client sees, and
