@@ -324,6 +324,14 @@ struct School {
       names.insert(names.end(), blank.begin(), blank.end());
     }
   }
+  // The diagnosis file as a load of a pupil grows it (making it when missing): blank records, 96
+  // marks "0" each, to the end of the block.
+  void diagOpened(int grade, int classNo) {
+    while (int64_t(diag.size()) < blockEnd(grade, classNo) * 100) {
+      const Bytes blank = diagRecord("", 0);
+      diag.insert(diag.end(), blank.begin(), blank.end());
+    }
+  }
   std::string nameOf(int grade, int classNo, int pupil) const { return nameIn(names, slot(grade, classNo, pupil)); }
   int extraOf(int grade, int classNo, int pupil) const { return extraIn(names, slot(grade, classNo, pupil)); }
   // The name a screen shows for a pupil: without the blanks around it, or "n番さん".
