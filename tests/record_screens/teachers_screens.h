@@ -105,6 +105,7 @@ protected:
   // Before the steps, at every wait: a pupil at the keyboard in a run types his try (true).
   std::function<bool(platform::fake::FakeHost&)> pupilInRun_;
   std::string shots_ = "every-screen";  // the folder of the screens kept
+  std::string folder_ = "c:\\QX";       // the records folder as the program names it
   void play(const std::function<void()>& screen) {
     w.host.setResponder([this](platform::fake::FakeHost& host) {
       if (pupilInRun_ && pupilInRun_(host)) return;
@@ -654,7 +655,7 @@ protected:
       fillCells(*c, 0, r, 40, 1);
       starLine(*c, r);
     }
-    put(*c, 0, 12, std::to_string(m.grade) + "年" + std::to_string(m.classNo) + "組\\QX\\RFn\\" + code(m.row) + ".RF", 7);
+    put(*c, 0, 12, std::to_string(m.grade) + "年" + std::to_string(m.classNo) + "組" + folder_.substr(2) + "\\RFn\\" + code(m.row) + ".RF", 7);
     const char* legend[] = {"/:全て ｢0｣", "*:全て ｢1｣", "-:０に変更", "+:１に変更", ".:挑戦→０", "5:記録 go!"};
     for (int i = 0; i < 6; ++i) {
       fillCells(*c, 29, 4 + i, 10, 1);
@@ -772,7 +773,7 @@ protected:
   // record; the export: the record before it), the import's "open" line above.
   Screen transferred(bool toText, int64_t number, const std::string& line) const {
     Screen want = transfer(toText, "5");
-    if (!toText) put(*want, 0, 0, "open c:\\QX\\name.txt", 7);
+    if (!toText) put(*want, 0, 0, "open " + folder_ + "\\name.txt", 7);
     box0(*want, 2, 5, 40, 0);
     put(*want, 2, 5, " " + std::to_string(number) + " " + line, 7);
     return want;
@@ -784,7 +785,7 @@ protected:
   static std::string noGrade() { return "学年が 1～6では ありません"; }
   static std::string noClass() { return "組が 1～20では ありません"; }
   static std::string noNumber() { return "番号が 1～49では ありません"; }
-  static std::string extraOutOfRange() { return "延長時間が -32768～32767では ありません"; }
+  static std::string extraOutOfRange() { return "延長時間が -14683～14443では ありません"; }
   static std::string unstorable(const std::string& chars) { return "「" + chars + "」は 名前記録に 書けない 字です"; }
   static std::string repeatedNote(const std::string& key, const std::vector<int>& lines, int taken) {
     std::string all;
@@ -882,7 +883,7 @@ protected:
   Screen clearUnit() const {
     Screen c = choices(false, 1);
     put(*c, 2, 13, "消去 単元 「" + title(m.row) + "」 全学年 全組の 記録", 7);
-    put(*c, 0, 14, "  " + unitFiles("\\QX\\RFn\\" + code(m.row) + ".RF", m.row), 7);
+    put(*c, 0, 14, "  " + unitFiles(folder_.substr(2) + "\\RFn\\" + code(m.row) + ".RF", m.row), 7);
     put(*c, 6, 20, kConfirm, 6);
     return c;
   }
@@ -891,14 +892,14 @@ protected:
     put(*c, 2, 12,
         allUnits ? std::string("全部 消去 全単元 全学年 全組の 記録") : "単元 消去 「" + title(m.row) + "」 全学年 全組の 記録", 7);
     box0(*c, 2, 14, 28, 1);
-    put(*c, 2, 14, allUnits ? "c:\\QX\\RFn\\*.RF と JYOU31.RF2" : unitFiles("c:\\QX\\RFn\\" + code(m.row) + ".RF", m.row), 7);
-    put(*c, 2, 16, "c:\\QX\\RFnBack に バックアップします", 7);
+    put(*c, 2, 14, allUnits ? folder_ + "\\RFn\\*.RF と JYOU31.RF2" : unitFiles(folder_ + "\\RFn\\" + code(m.row) + ".RF", m.row), 7);
+    put(*c, 2, 16, folder_ + "\\RFnBack に バックアップします", 7);
     put(*c, 6, 20, kConfirm, 6);
     return c;
   }
   // The confirmation's screen once the clearing is done: what it moved, in the table's order, and
   // where, or "なし" after what it looked for.
-  static Screen reported(Screen c, const std::vector<std::string>& moved, const std::string& none) {
+  Screen reported(Screen c, const std::vector<std::string>& moved, const std::string& none) {
     box0(*c, 2, 14, 48, 1);
     box0(*c, 2, 16, 48, 1);
     if (moved.empty()) {
@@ -910,7 +911,7 @@ protected:
           : moved.size() == 2 ? first + " と " + moved.back() + " を 移しました"
                               : first + " から " + moved.back() + " まで " + std::to_string(moved.size()) + "個 移しました",
           6);
-      put(*c, 2, 15, "c:\\QX\\RFnBack に あります", 6);
+      put(*c, 2, 15, folder_ + "\\RFnBack に あります", 6);
     }
     put(*c, 2, 16, "(なにか キーを おしてください)", 6);
     return c;
@@ -919,8 +920,8 @@ protected:
     Screen c = choices(true, 3);
     put(*c, 2, 12, "名前 消去", 7);
     box0(*c, 2, 14, 28, 1);
-    put(*c, 2, 14, "  " + field("c:\\QX\\name.RF", 19), 7);
-    put(*c, 2, 16, "c:\\QX\\nameBack.RF に バックアップします", 7);
+    put(*c, 2, 14, "  " + field(folder_ + "\\name.RF", 19), 7);
+    put(*c, 2, 16, folder_ + "\\nameBack.RF に バックアップします", 7);
     put(*c, 6, 20, kConfirm, 6);
     return c;
   }

@@ -1,0 +1,615 @@
+// A school year played through the program by one test, on the made school of the teacher's screens
+// (made_school.h) written as bytes by the test, by the keys of the program's own screens and the
+// pupils' own runs. In April the teacher imports name lists of three classes of two grades; the pupils
+// book runs in several units, the grid units and the tables' diagnosis among them; the teacher reads
+// every screen, corrects a record and prints a sheet; at the end of the term one unit is cleared, then
+// every unit; the second term books again and the same unit is cleared a second time; in March the
+// names are exported, moved up a grade in the file and imported, all records are cleared and the
+// names too; and in the next April every screen shows the new year clean.
+//
+// The test keeps its own reading of every file of the records folder (the school's bytes, grown as
+// the program grows them, each booking reckoned from what its end screen said), and after each step
+// holds the whole records folder against it byte for byte: every record booked in the year is found
+// exactly once, live, in RFnBack or at a dated name there, and nothing else stands in the folder. The
+// screens are held whole against the screens the test draws from those bytes (teachers_screens.h),
+// at the boundaries a teacher reaches: pupil 49, class 20 and 21, the header's learning grade and
+// every grade's totals, the pass table's later readings, ← at class 1, ↑ from pupil 2, a wrong last
+// key at the hidden clearing, a one-unit clearing beside the tables' diagnosis file, a settings file
+// as the program writes it, full-width keys and lines left out in an import.
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/sound_files.h"
+#include "record_screens/menu_state.h"
+#include "records/backup.h"
+#include "records/booking.h"
+#include "records/password.h"
+#include "records/session.h"
+#include "runtime/cp932.h"
+#include "shared/vars.h"
+#include "shell/program.h"
+#include "shell/state.h"
+#include "support/pdf_text.h"
+#include "support/screen.h"
+#include "record_screens/teachers_screens.h"
+#include "units/kit/answer_loop.h"
+
+namespace sora::test {
+namespace {
+
+using namespace teachers;
+using school::Figures;
+using school::field;
+using school::places;
+using school::slot;
+using units::kit::AnswerMoment;
+namespace fs = std::filesystem;
+
+// A program's run begins with the variables as a fresh start has them: each machine of the school is
+// a start of its own.
+void freshStart() {
+  shared::resetVars();
+  records::resetSession();
+  record_screens::resetMenuState();
+  shell::resetShellState();
+}
+
+// The year's three classes of two grades, new in April: none of their pupils has worked in any unit,
+// none has a name yet.
+struct Klass {
+  int grade, classNo;
+  std::string name() const { return std::to_string(grade) + "年" + std::to_string(classNo) + "組"; }
+};
+const Klass kFirst{3, 1}, kLast{3, 20}, kFourth{4, 2};
+const Klass kYearClasses[] = {kFirst, kLast, kFourth};
+
+// The units the year works in: the tables (with their diagnosis), written multiplication, and a grid.
+constexpr int kTables = 41;   // JYOU31
+constexpr int kWritten = 42;  // JYOU32
+constexpr int kGrid = 54;     // M_JYOU1
+
+// A pupil in a run: he learns each answer from the answer loop as it is asked (kit::watchAnswers)
+// and types it as its input takes it, after the wrong tries his plan gives that answer.
+class RunPupil {
+public:
+  // At answer n (from 1) of the next run, misses[n] wrong tries before the right one.
+  void plan(std::map<int, int> misses) {
+    misses_ = std::move(misses);
+    asks_ = 0;
+    pending_ = false;
+  }
+  void moment(AnswerMoment m, const units::kit::Answer& a) {
+    if (m == AnswerMoment::Asked) {
+      ++asks_;
+      tries_ = 0;
+      right_ = units::kit::rightTry(a);
+      wrong_ = units::kit::wrongTries(a);
+      keys_ = a.read.keys;
+    }
+    if (m == AnswerMoment::Try) pending_ = true;
+  }
+  // The try the run waits for, typed: true; false when it waits for none.
+  bool type(platform::fake::FakeHost& host) {
+    if (!pending_) return false;
+    pending_ = false;
+    ++tries_;
+    const auto planned = misses_.find(asks_);
+    const bool wrong = planned != misses_.end() && tries_ <= planned->second && !wrong_.empty();
+    const std::string value = wrong ? wrong_[size_t(tries_ - 1) % wrong_.size()] : right_;
+    host.type(keys_ ? keys_(value) : value + "\r");
+    return true;
+  }
+
+private:
+  std::map<int, int> misses_;
+  int asks_ = 0, tries_ = 0;
+  bool pending_ = false;
+  std::string right_;
+  std::vector<std::string> wrong_;
+  units::kit::Keys keys_;
+};
+
+// A run a pupil plays: his number, the unit's row, the exercise (0 in a grid unit: the first slot he
+// has not passed), the wrong tries at its answers, and whether its end screen is to say he passed.
+struct PupilRun {
+  int pupil = 0;
+  int row = 0;
+  int exercise = 0;
+  std::map<int, int> misses = {};
+  bool passes = true;
+};
+
+// A line of a name list as the teacher types it, and what the import makes of it: the record it
+// stores with the name and the extra time, or nothing; and what it notes of the line: why it is left
+// out, or (at the first of several lines of one key) which of them it took.
+struct Listed {
+  std::string line;
+  std::optional<int64_t> record = std::nullopt;  // stored there (the last line that names a key wins)
+  std::string name = "";
+  int extra = 0;
+  std::string note = "";  // the note of a line left out
+};
+
+// The names of a class, of 1 to 8 characters each, from letters of its own.
+const std::vector<std::string> kHiragana = {"あ", "い", "う", "え", "お", "か", "き", "く", "け", "こ", "さ", "し", "す",
+                                            "せ", "そ", "た", "ち", "つ", "て", "と", "な", "に", "ぬ", "ね", "の"};
+const std::vector<std::string> kKanji = {"山", "田", "川", "花", "子", "太", "郎", "明", "美", "大",
+                                         "小", "林", "森", "木", "石", "春", "夏", "秋", "冬", "海"};
+const std::vector<std::string> kHalfKana = {"ｱ", "ｲ", "ｳ", "ｴ", "ｵ", "ｶ", "ｷ", "ｸ", "ｹ", "ｺ",
+                                            "ﾀ", "ﾁ", "ﾂ", "ﾃ", "ﾄ", "ﾏ", "ﾐ", "ﾑ", "ﾒ", "ﾓ"};
+std::string madeName(const std::vector<std::string>& letters, int n) {
+  std::string name;
+  for (int i = 0; i < 1 + (n - 1) % 8; ++i) name += letters[size_t((n * 3 + i * 7) % int(letters.size()))];
+  return name;
+}
+std::string fullWidthDigits(const std::string& digits) {
+  static const char* kDigits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+  std::string out;
+  for (char d : digits) out += kDigits[d - '0'];
+  return out;
+}
+// A pupil's line, its key in full-width digits with a full-width "=" where `fullWidth`.
+Listed pupilLine(Klass k, int n, const std::string& name, int extra = 0, bool fullWidth = false) {
+  const std::string key = std::to_string(k.grade * 10000 + k.classNo * 100 + n);
+  return {.line = (fullWidth ? fullWidthDigits(key) + "＝" : key + "=") + name + (extra ? "+" + std::to_string(extra) : ""),
+          .record = slot(k.grade, k.classNo, n),
+          .name = name,
+          .extra = extra};
+}
+const std::string kListHeader = "年組番 名前(８字)+延長時間(半角)";
+
+class SchoolYear : public TeachersScreens {
+protected:
+  SchoolYear() {
+    shots_ = "school-year";
+    makeSchool();
+    // The year's classes start blank: their blocks of every unit's records, of the names and of the
+    // diagnosis hold nothing.
+    for (const Klass k : kYearClasses)
+      for (int64_t r = slot(k.grade, k.classNo, 1); r <= school::blockEnd(k.grade, k.classNo); ++r) {
+        for (auto& [code, bytes] : s.units)
+          if (int64_t(bytes.size()) >= r * 10) std::fill_n(bytes.begin() + std::ptrdiff_t(r - 1) * 10, 10, 0);
+        if (int64_t(s.names.size()) >= r * 20) {
+          const Bytes blank = school::blankName();
+          std::copy(blank.begin(), blank.end(), s.names.begin() + std::ptrdiff_t(r - 1) * 20);
+        }
+      }
+    s.settings = {"[基本設定]", "01記録=c:\\QX", "03年=3", "04組=1", "05組mx=20", "[動作設定]",
+                  "08名前[有,無]=名前無", "09表示[M,W, ]=M"};
+    s.writeTo(qx());
+    logs_["3N10.txt"] = s.log;
+    records::setRecordsPassword("c:\\QX", "qx");
+    platform::installSounds(qx() / "box");
+    w.host.setDryLimit(60);
+    units::kit::watchAnswers([this](AnswerMoment m, const units::kit::Answer& a) { pupil_.moment(m, a); });
+    pupilInRun_ = [this](platform::fake::FakeHost& host) { return pupil_.type(host); };
+  }
+  ~SchoolYear() override {
+    units::kit::watchAnswers(nullptr);
+    freshStart();
+  }
+
+  RunPupil pupil_;
+  std::map<std::string, Bytes> timing_;                   // the grid units' ".RF3" by code
+  std::map<std::string, std::vector<std::string>> logs_;  // REC's class logs by name
+  std::optional<Bytes> nameBack_;                         // nameBack.RF
+  std::vector<Bytes> nameBackDated_;
+  std::optional<Bytes> nameList_;                         // name.txt
+  std::vector<Bytes> nameListDated_;
+
+  // --- The machines of the school: each a start of the program, logged in to a class, which the
+  // steps play until a pupil ends it with "55" at the pupil-number prompt.
+  static bool atLogin(const platform::Canvas& c) { return c.textAt(17, 5, 1) == "_"; }
+  bool atClassField() { return shows(7, "(なん組)") && screen().textAt(22, 5, 1) == "_"; }
+  bool atContents() { return shows(11, "で えらんで"); }
+  bool atNumberPrompt() {
+    return screen().textAt(31, 10, 1) == "_" && (shows(10, "番号は") || shows(10, "ばんごうは"));
+  }
+  bool atExercisePrompt() { return screen().textAt(31, 11, 1) == "_"; }
+  void login(Klass k) {
+    at("the login, " + k.name(), [this] { return atLogin(screen()); }, {}, std::to_string(k.grade));
+    at("the login's class, " + k.name(), [this] { return atClassField(); }, {}, std::to_string(k.classNo) + "\r");
+  }
+  // From the table of contents to the unit of `row`: the page's digit, then the arrows from where the
+  // cursor stands, and Enter.
+  void chooseUnit(int row) {
+    atTyping("the table of contents, to " + title(row), [this] { return atContents(); },
+             [row] {
+               int cursor = int(shell::shellState().CONTENTS_CURSOR);
+               std::string keys;
+               const int page = (row - 1) / 20 + 1;
+               if ((cursor - 1) / 20 + 1 != page) {
+                 keys += std::to_string(page);
+                 cursor = 20 * (page - 1) + 1 + (cursor - 1) % 20;
+               }
+               const int from = (cursor - 1) % 20, to = (row - 1) % 20;
+               if (from / 10 != to / 10) keys += to / 10 > from / 10 ? kRightKey : kLeftKey;
+               for (int r = from % 10; r < to % 10; ++r) keys += kDownKey;
+               for (int r = from % 10; r > to % 10; --r) keys += kUpKey;
+               return keys + "\r";
+             });
+  }
+  void endMachine() { at("the end of the day", [this] { return atNumberPrompt(); }, {}, "55\r"); }
+  // The steps queued, played by a fresh start of the program; then the whole records folder is held
+  // against the test's reading of it.
+  void runMachine(const std::string& after) {
+    freshStart();
+    play([] { EXPECT_EQ(shell::runProgram(), 0); });
+    expectFolder(after);
+  }
+
+  // --- The pupils' runs: the number, the exercise (Enter at a grid unit's prompt), the run as he
+  // plans it, and the end screen, which says whether he passed and in how many seconds; the test books
+  // that in its own reading of the files.
+  void runs(Klass k, const std::vector<PupilRun>& all) {
+    for (const PupilRun& r : all) {
+      at(k.name() + " pupil " + std::to_string(r.pupil) + "'s number in " + code(r.row), [this] { return atNumberPrompt(); },
+         {}, std::to_string(r.pupil) + "\r");
+      at(k.name() + " pupil " + std::to_string(r.pupil) + "'s exercise in " + code(r.row),
+         [this] { return atExercisePrompt(); },
+         [this, r, k] {
+           loaded(r, k);
+           pupil_.plan(r.misses);
+         },
+         r.exercise > 0 ? std::to_string(r.exercise) + "\r" : "\r");
+      at(k.name() + " pupil " + std::to_string(r.pupil) + "'s end screen in " + code(r.row),
+         [this] { return shows(7, "です") || shows(4, "また がんばろう"); },
+         [this, r, k] {
+           const bool passed = shows(7, "です");
+           EXPECT_EQ(passed, r.passes) << current_;
+           const std::vector<int> seconds = numbersIn(row(passed ? 9 : 8));
+           ASSERT_FALSE(seconds.empty()) << current_ << ": no seconds on the end screen\n" << text();
+           booked(r, k, passed, seconds.front());
+         },
+         "");
+    }
+  }
+  // A pupil's load grows the files he is read from to the end of his class's block.
+  void loaded(const PupilRun& r, Klass k) {
+    s.opened(r.row, k.grade, k.classNo);
+    s.namesOpened(k.grade, k.classNo);
+    if (code(r.row) == "JYOU31") s.diagOpened(k.grade, k.classNo);
+    if (code(r.row).rfind("M_", 0) == 0) {
+      Bytes& t = timing_[code(r.row)];
+      t.resize(std::max(t.size(), size_t(school::blockEnd(k.grade, k.classNo)) * 32), 0);
+    }
+  }
+  // The run booked as the test reckons it from the end screen: the pass flag, the passes or failed
+  // runs, the pace, the seconds; the grid time of a grid pass; the tables' marks of every wrong try.
+  void booked(const PupilRun& r, Klass k, bool passed, int seconds) {
+    uint8_t* rec = s.units[code(r.row)].data() + (slot(k.grade, k.classNo, r.pupil) - 1) * 10;
+    const Figures before = school::figuresOf(rec);
+    const int exercise = r.exercise > 0 ? r.exercise : int(before.flags.find('0')) + 1;
+    std::string flags = before.flags;
+    int passes = school::wordAt(rec + 6) / 1000, fails = school::wordAt(rec + 6) % 1000;
+    int pace = school::wordAt(rec + 8) / 1000;
+    const int best = school::wordAt(rec + 8) % 1000;
+    if (passed) {
+      flags[size_t(exercise - 1)] = '1';
+      passes = std::min(passes + 1, 32);
+      pace = pace <= 0 ? 0 : pace - 5;
+    } else {
+      fails = std::min(fails + 1, 765);
+      pace = pace >= 25 ? 25 : pace + 5;
+    }
+    const Bytes after = school::recordOf(flags, school::wordAt(rec + 4) + seconds, passes, fails, pace, best);
+    std::copy(after.begin(), after.end(), rec);
+    if (code(r.row) == "JYOU31") {
+      uint8_t* d = s.diag.data() + (slot(k.grade, k.classNo, r.pupil) - 1) * 100;
+      const int table = 2 + (exercise - 1) / 4, level = (exercise - 1) % 4 + 1;
+      for (const auto& [n, wrong] : r.misses) {
+        const int m = level == 1 ? n : 10 - n;
+        uint8_t& mark = d[(table - 2) * 10 + m - 1];
+        mark = uint8_t(std::min('0' + (mark - '0') + wrong, int('9')));
+      }
+      school::putWord(d + 96, passes);
+    }
+    if (passed && code(r.row).rfind("M_", 0) == 0)
+      timing_[code(r.row)][size_t(slot(k.grade, k.classNo, r.pupil) - 1) * 32 + size_t(exercise - 1)] = uint8_t(seconds);
+  }
+
+  // --- The teacher at a machine's pupil-number prompt: the class screen ("99", its line in the class
+  // log), the password and the records menu, which opens on the class logged in and the prompt's unit.
+  bool atClassScreen() { return screen().textAt(34, 12, 1) == "_" && shows(12, "補:+-"); }
+  bool atPassword() { return shows(5, "パスワードは？"); }
+  void intoTheMenu(Klass k, int row) {
+    at("the class screen of " + k.name(), [this] { return atNumberPrompt(); },
+       [this, k, row] {
+         m = Mirror{};
+         m.grade = m.menuGrade = k.grade;
+         m.classNo = m.menuClass = k.classNo;
+         m.learn = m.menuLearn = (row - 1) / 20 + 1;
+         m.row = row;
+         m.unitPos = (row - 1) % 20 + 1;
+         s.opened(row, k.grade, k.classNo);
+       },
+       "99\r");
+    at("the class screen, then +-", [this] { return atClassScreen(); },
+       [this, k, row] {
+         expectScreen(classScreen(row));
+         const ClassSums sums = classScreenSums(row);
+         const int minutes = int(w.host.clock()) / 60;
+         const auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+         logs_[std::to_string(k.grade) + "N" + std::to_string(k.classNo) + ".txt"].push_back(
+             logLine(today(), two(minutes / 60) + ":" + two(minutes % 60), k.grade, k.classNo, sums.runs, sums.seconds,
+                     char('0' + m.learn), title(row)));
+       },
+       "+-\r");
+    at("the password's first key", [this] { return atPassword(); }, [this] { expectScreen(assistScreen()); }, "q");
+    at("the password's second key", [this] { return atPassword(); }, {}, "x");
+  }
+  void leaveTheMenu() {
+    at("the main menu, then 0", [this] { return atMainMenu(); }, [this] { expectScreen(mainMenu()); }, "0");
+  }
+
+  // --- The name list: the teacher saves one (in Shift-JIS, or in UTF-8 as editors of today save it)
+  // and imports it ([3] (3) 1, "5"); the import's screen says what it took, left out and passed over.
+  bool atChoices(bool names) {
+    return screen().textAt(29, 4, 2) == "1:" && shows(4, names ? "txt" : "単元分") && screen().cellAt(29, 4).color == 7 &&
+           !shows(20, "5:消去");
+  }
+  bool atTransfer() { return screen().textAt(24, 10, 1) == "_" && shows(1, "名前記録をテキスト"); }
+  void saveList(const std::vector<Listed>& lines, bool utf8) {
+    std::string text;
+    for (const Listed& l : lines) text += l.line + "\r\n";
+    if (!utf8) text = rt::toCp932(text);
+    nameList_ = Bytes(text.begin(), text.end());
+    writeBytes(qx() / "name.txt", *nameList_);
+  }
+  void importList(const std::vector<Listed>& lines, bool utf8) {
+    chooseIn(3, "3");
+    at("the name choices, then the import", [this] { return atChoices(true); }, [this] { expectScreen(choices(true)); },
+       "1");
+    at("the import's prompt", [this] { return atTransfer(); },
+       [this, lines, utf8] {
+         expectScreen(transfer(false));
+         saveList(lines, utf8);
+       },
+       "5\r");
+    ImportSaid said;
+    const Listed* last = nullptr;
+    for (const Listed& l : lines) {
+      if (l.record) ++said.taken, last = &l;
+      if (!l.note.empty()) said.notes.push_back(l.note);
+      if (l.line.find('=') != std::string::npos && !l.record && l.note.empty()) ++said.repeated;
+      if (l.note.find("除外") != std::string::npos) ++said.skipped;
+    }
+    at("the import done", [this] { return shows(8, "取込"); },
+       [this, lines, said, item = last->line, record = *last->record] {
+         s.namesOpened(m.grade, m.classNo);
+         for (const Listed& l : lines) {
+           if (!l.record) continue;
+           s.namesOpened(int((*l.record - 1) % 300 / 50 + 1), int((*l.record - 1) / 300 + 1));
+           const Bytes r = school::nameRecord(l.name, l.extra);
+           std::copy(r.begin(), r.end(), s.names.begin() + std::ptrdiff_t(*l.record - 1) * 20);
+         }
+         Screen want = transferred(false, record, item);
+         importSaid(*want, said);
+         expectScreen(want);
+       },
+       said.notes.empty() ? "" : "x");
+  }
+  // The first class's list, in Shift-JIS: a comment, every pupil (the second's key in full-width
+  // digits, names of 1 to 8 letters, extra times), a blank line, then lines the import leaves out: a
+  // class 21, a number 50, a key of four digits, a grade 7, an extra time no record holds, and an
+  // empty line of pupil 4 as an old export wrote it, which keeps the name that his first line gives.
+  std::vector<Listed> firstList() {
+    std::vector<Listed> l = {{.line = kListHeader}, {.line = "3年1組 (4月7日)"}};
+    for (int n = 1; n <= 49; ++n) {
+      const std::string name = madeName(kHiragana, n);
+      l.push_back(pupilLine(kFirst, n, name, n % 8 != 1 && n % 3 == 0 ? 30 * (n % 4 + 1) : 0, n == 2));
+    }
+    l.back().line += "";  // pupil 49, the last line stored
+    l.push_back({.line = ""});
+    const auto out = [&](const std::string& line, const std::string& why) {
+      l.push_back({.line = line, .note = excludedNote(int(l.size()) + 1, why)});
+    };
+    out("32101=ゆうれい", noClass());
+    out("30150=ごじゅう", noNumber());
+    out("3011=みじかい", notAKey());
+    out("70101=ななねん", noGrade());
+    out("30148=おそい+99999", extraOutOfRange());
+    l.push_back({.line = "30104="});
+    l[5].note = repeatedNote("30104", {6, int(l.size())}, 6);
+    return l;
+  }
+  // The last class's list, saved in UTF-8: names in kanji, the tenth pupil's key in full-width digits.
+  std::vector<Listed> lastList() {
+    std::vector<Listed> l = {{.line = kListHeader}};
+    for (int n = 1; n <= 35; ++n)
+      l.push_back(pupilLine(kLast, n, madeName(kKanji, n), n % 8 != 1 && n % 5 == 0 ? 60 : 0, n == 10));
+    return l;
+  }
+  // The fourth grade's class, in Shift-JIS: names in half-width kana.
+  std::vector<Listed> fourthList() {
+    std::vector<Listed> l = {{.line = kListHeader}};
+    for (int n = 1; n <= 30; ++n)
+      l.push_back(pupilLine(kFourth, n, madeName(kHalfKana, n), n % 8 >= 4 && n % 2 == 0 ? 45 : 0));
+    return l;
+  }
+
+  // --- The records folder held against the test's reading of it, after `after`: the unit files, the
+  // diagnosis and timing files, the backups and the old backups at their dated names (each once,
+  // whatever its date), the name file, its backups, the name list, the class logs; and nothing else.
+  void expectFolder(const std::string& after);
+};
+
+// Each file of a folder by name, and the old backups at dated names by the name they backed up.
+struct Listing {
+  std::map<std::string, Bytes> plain;
+  std::map<std::string, std::vector<Bytes>> dated;
+  std::map<std::string, std::set<std::string>> tags;  // the dates of each name's old backups
+};
+Listing listed(const fs::path& folder) {
+  Listing l;
+  if (!fs::exists(folder)) return l;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    const std::string name = e.path().filename().string();
+    if (!e.is_regular_file()) {
+      l.plain[name + "/"] = {};
+      continue;
+    }
+    const size_t dot = name.rfind('.');
+    const size_t under = name.find('_');
+    if (under != std::string::npos && dot != std::string::npos && dot > under &&
+        records::datedTag(name.substr(under + 1, dot - under - 1))) {
+      const std::string backedUp = name.substr(0, under) + name.substr(dot);
+      l.dated[backedUp].push_back(readBytes(e.path()));
+      l.tags[backedUp].insert(name.substr(under + 1, dot - under - 1));
+      continue;
+    }
+    l.plain[name] = readBytes(e.path());
+  }
+  return l;
+}
+// Two lots of old backups the same, whatever their order.
+bool sameLots(std::vector<Bytes> a, std::vector<Bytes> b) {
+  std::sort(a.begin(), a.end());
+  std::sort(b.begin(), b.end());
+  return a == b;
+}
+
+void SchoolYear::expectFolder(const std::string& after) {
+  const std::string when = " after " + after;
+  // RFn: the live files.
+  std::map<std::string, Bytes> live;
+  for (const auto& [code, bytes] : s.units) live[code + ".RF"] = bytes;
+  if (diagThere()) live["JYOU31.RF2"] = s.diag;
+  for (const auto& [code, bytes] : timing_) live[code + ".RF3"] = bytes;
+  const Listing rfn = listed(this->rfn());
+  EXPECT_TRUE(rfn.dated.empty()) << "a dated name in RFn" << when;
+  for (const auto& [name, bytes] : rfn.plain)
+    if (!live.count(name)) ADD_FAILURE() << "RFn\\" << name << " stands there" << when;
+  for (const auto& [name, bytes] : live) {
+    const auto got = rfn.plain.find(name);
+    if (got == rfn.plain.end()) ADD_FAILURE() << "RFn\\" << name << " is gone" << when;
+    else if (got->second != bytes) ADD_FAILURE() << "RFn\\" << name << " is not as booked" << when << ": "
+                                                  << got->second.size() << " bytes, to be " << bytes.size();
+  }
+  // RFnBack: each backup once at its name, each old one once at a dated name.
+  const Listing back = listed(qx() / "RFnBack");
+  for (const auto& [name, bytes] : back.plain)
+    if (!backups_.count(name)) ADD_FAILURE() << "RFnBack\\" << name << " stands there" << when;
+  for (const auto& [name, bytes] : backups_) {
+    const auto got = back.plain.find(name);
+    if (got == back.plain.end()) ADD_FAILURE() << "RFnBack\\" << name << " is gone" << when;
+    else EXPECT_TRUE(got->second == bytes) << "RFnBack\\" << name << when;
+  }
+  for (const auto& [name, lots] : back.dated)
+    if (!dated_.count(name)) ADD_FAILURE() << lots.size() << " dated backups of " << name << " stand there" << when;
+  for (const auto& [name, lots] : dated_) {
+    const auto got = back.dated.find(name);
+    EXPECT_TRUE(got != back.dated.end() && sameLots(got->second, lots))
+        << "the old backups of " << name << when << ": " << (got == back.dated.end() ? 0 : got->second.size())
+        << " at dated names, to be " << lots.size();
+  }
+  // The records folder itself: the name file, its backups, the name list, the logs, the settings.
+  const Listing top = listed(qx());
+  std::set<std::string> expected = {"RFn/", "RFnBack/", "REC/", "box/", "menu.ini",
+                                    std::string(records::kPasswordFileName)};
+  const auto expectFile = [&](const std::string& name, const std::optional<Bytes>& bytes) {
+    if (!bytes) return;
+    expected.insert(name);
+    const auto got = top.plain.find(name);
+    EXPECT_TRUE(got != top.plain.end() && got->second == *bytes) << name << when;
+  };
+  expectFile("name.RF", s.names.empty() ? std::nullopt : std::optional<Bytes>(s.names));
+  expectFile("nameBack.RF", nameBack_);
+  expectFile("name.txt", nameList_);
+  for (const auto& [name, bytes] : top.plain)
+    if (!expected.count(name)) ADD_FAILURE() << name << " stands in the records folder" << when;
+  const auto datedOf = [&](const std::string& name) {
+    const auto d = top.dated.find(name);
+    return d == top.dated.end() ? std::vector<Bytes>{} : d->second;
+  };
+  EXPECT_TRUE(sameLots(datedOf("nameBack.RF"), nameBackDated_)) << "the old name backups" << when;
+  EXPECT_TRUE(sameLots(datedOf("name.txt"), nameListDated_)) << "the old name lists" << when;
+  // The class logs.
+  const Listing rec = listed(qx() / "REC");
+  for (const auto& [name, bytes] : rec.plain)
+    if (!logs_.count(name)) ADD_FAILURE() << "REC\\" << name << " stands there" << when;
+  for (const auto& [name, lines] : logs_)
+    EXPECT_TRUE(rec.plain.count(name) && rec.plain.at(name) == school::School::textFile(lines)) << "REC\\" << name << when;
+}
+
+TEST_F(SchoolYear, FromAprilToApril) {
+  // April, the first day: the teacher's machine, logged in to 3年1組, at the tables' unit. She imports
+  // the three classes' name lists and looks at the names of the classes around the first, ← at class
+  // 1 reading it again.
+  w.host.setDate(QDate(2026, 4, 7));
+  folder_ = "c:\\qx";
+  login(kFirst);
+  chooseUnit(kTables);
+  intoTheMenu(kFirst, kTables);
+  importList(firstList(), false);
+  importList(lastList(), true);
+  importList(fourthList(), false);
+  chooseIn(4, "3");
+  const std::vector<std::tuple<int, int, std::string>> names = {
+      {3, 1, kLeftKey}, {3, 1, kDownKey}, {4, 1, kRightKey}, {4, 2, kUpKey}, {3, 2, kLeftKey}, {3, 1, "0"}};
+  for (const auto& [g, k, key] : names)
+    at("the names of " + std::to_string(g) + "年 " + std::to_string(k) + "組, then " + (key == "0" ? "0" : "an arrow"),
+       [this, g = g, k = k] { return shows(1, "[ " + std::to_string(g) + " 年  " + std::to_string(k) + " 組]"); },
+       [this, g = g, k = k, last = key == "0"] {
+         s.namesOpened(g, k);
+         expectScreen(namesView(g, k));
+         showNames(false, g, k);
+         if (last) m.grade = g, m.classNo = k;
+       },
+       key);
+  leaveTheMenu();
+  endMachine();
+  runMachine("the names of April");
+
+  // The first term's runs on the pupils' machines: the tables (a fact missed, a fact given up: the
+  // diagnosis), written multiplication and a grid unit, pupils 1, 2, 3 and 49 of the first class; the
+  // last class's machine refuses class 21 at its login; the fourth grade's class.
+  w.host.setDate(QDate(2026, 4, 14));
+  login(kFirst);
+  chooseUnit(kTables);
+  runs(kFirst, {{.pupil = 1, .row = kTables, .exercise = 1, .misses = {{3, 1}}},
+                {.pupil = 49, .row = kTables, .exercise = 5},
+                {.pupil = 2, .row = kTables, .exercise = 1, .misses = {{2, 3}}, .passes = false},
+                {.pupil = 49, .row = kTables, .exercise = 2, .misses = {{7, 2}, {1, 1}}}});
+  at("back to the table of contents", [this] { return atNumberPrompt(); }, {}, "0\r");
+  chooseUnit(kWritten);
+  runs(kFirst, {{.pupil = 1, .row = kWritten, .exercise = 1}, {.pupil = 3, .row = kWritten, .exercise = 2}});
+  at("back to the table of contents", [this] { return atNumberPrompt(); }, {}, "0\r");
+  chooseUnit(kGrid);
+  runs(kFirst, {{.pupil = 1, .row = kGrid}, {.pupil = 49, .row = kGrid}, {.pupil = 49, .row = kGrid}});
+  endMachine();
+  runMachine("the first class's runs");
+
+  at("the login, " + kLast.name(), [this] { return atLogin(screen()); }, {}, "3");
+  at("the login's class 21", [this] { return atClassField(); }, {}, "21\r");
+  at("the login's class refused", [this] { return shows(6, "(20組まで)") && screen().textAt(22, 5, 1) == "_"; }, {},
+     "20\r");
+  chooseUnit(kTables);
+  runs(kLast, {{.pupil = 1, .row = kTables, .exercise = 9}, {.pupil = 35, .row = kTables, .exercise = 2, .misses = {{1, 1}}}});
+  at("back to the table of contents", [this] { return atNumberPrompt(); }, {}, "0\r");
+  chooseUnit(kGrid);
+  runs(kLast, {{.pupil = 7, .row = kGrid}});
+  endMachine();
+  runMachine("the last class's runs");
+
+  login(kFourth);
+  chooseUnit(kGrid);
+  runs(kFourth, {{.pupil = 30, .row = kGrid}});
+  at("back to the table of contents", [this] { return atNumberPrompt(); }, {}, "0\r");
+  chooseUnit(kWritten);
+  runs(kFourth, {{.pupil = 2, .row = kWritten, .exercise = 5}});
+  endMachine();
+  runMachine("the fourth grade's runs");
+}
+
+}  // namespace
+}  // namespace sora::test
