@@ -64,8 +64,7 @@ struct Mirror {
   int grade = school::kGrade, classNo = school::kClass, learn = 5, row = school::kOpeningRow;
   int field = 4, menuGrade = school::kGrade, menuClass = school::kClass, menuLearn = 5, unitPos = 18;
   std::string clearKind;
-  int namesGrade = 0, namesClass = 0;
-  std::array<std::string, 101> names;
+  std::map<std::pair<int, int>, std::map<int, std::string>> names;  // by grade and class, by number
   // The end mark of a refused header step, at its column and row, which stands until the next key.
   std::optional<std::pair<int, int>> refusal;
 };
@@ -432,7 +431,9 @@ protected:
   // screens showed last for the pupil's number, and the runs and minutes of every unit shown so far.
   std::string entryLabel = " 番 ";  // what an entry field shows after an entry (the class screen's label)
   std::string shownName(int n) const {
-    return m.namesGrade == m.grade && m.namesClass == m.classNo ? m.names[size_t(n)] : std::string();
+    const auto shown = m.names.find({m.grade, m.classNo});
+    if (shown == m.names.end() || !shown->second.count(n)) return std::string();
+    return shown->second.at(n);
   }
   Screen pupilTotalsAsking(const std::string& refused = "") const {
     Screen c = menuCanvas();
@@ -613,10 +614,7 @@ protected:
   // names, or the names as stored.
   void showNames(bool display) { showNames(display, m.grade, m.classNo); }
   void showNames(bool display, int g, int k) {
-    m.namesGrade = g;
-    m.namesClass = k;
-    for (int n = 1; n <= school::kPupils; ++n)
-      m.names[size_t(n)] = display ? s.displayName(g, k, n) : s.nameOf(g, k, n);
+    for (int n = 1; n <= school::kPupils; ++n) m.names[{g, k}][n] = display ? s.displayName(g, k, n) : s.nameOf(g, k, n);
   }
   void editKey(char k) {
     Edit& e = edits_[size_t(edPupil_)];

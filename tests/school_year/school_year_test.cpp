@@ -216,7 +216,7 @@ protected:
   }
   bool atExercisePrompt() { return screen().textAt(31, 11, 1) == "_"; }
   void login(Klass k) {
-    at("the login, " + k.name(), [this] { return atLogin(screen()); }, {}, std::to_string(k.grade));
+    at("the login, " + k.name(), [this] { return atLogin(screen()); }, [this] { m = Mirror{}; }, std::to_string(k.grade));
     at("the login's class, " + k.name(), [this] { return atClassField(); }, {}, std::to_string(k.classNo) + "\r");
   }
   // From the table of contents to the unit of `row`: the page's digit, then the arrows from where the
@@ -285,7 +285,7 @@ protected:
   }
   // The run booked as the test reckons it from the end screen: the pass flag, the passes or failed
   // runs, the pace, the seconds; the grid time of a grid pass; the tables' marks of every wrong try.
-  void booked(const PupilRun& r, Klass k, bool passed, int seconds) {
+  void booked(const PupilRun& r, Klass k, bool passed, int seconds, bool diagnosis = true) {
     uint8_t* rec = s.units[code(r.row)].data() + (slot(k.grade, k.classNo, r.pupil) - 1) * 10;
     const Figures before = school::figuresOf(rec);
     const int exercise = r.exercise > 0 ? r.exercise : int(before.flags.find('0')) + 1;
@@ -303,7 +303,7 @@ protected:
     }
     const Bytes after = school::recordOf(flags, school::wordAt(rec + 4) + seconds, passes, fails, pace, best);
     std::copy(after.begin(), after.end(), rec);
-    if (code(r.row) == "JYOU31") {
+    if (code(r.row) == "JYOU31" && diagnosis) {
       uint8_t* d = s.diag.data() + (slot(k.grade, k.classNo, r.pupil) - 1) * 100;
       const int table = 2 + (exercise - 1) / 4, level = (exercise - 1) % 4 + 1;
       for (const auto& [n, wrong] : r.misses) {
@@ -324,7 +324,8 @@ protected:
   void intoTheMenu(Klass k, int row) {
     at("the class screen of " + k.name(), [this] { return atNumberPrompt(); },
        [this, k, row] {
-         m = Mirror{};
+         m.refusal.reset();
+         m.field = 4;
          m.grade = m.menuGrade = k.grade;
          m.classNo = m.menuClass = k.classNo;
          m.learn = m.menuLearn = (row - 1) / 20 + 1;
@@ -349,6 +350,82 @@ protected:
   }
   void leaveTheMenu() {
     at("the main menu, then 0", [this] { return atMainMenu(); }, [this] { expectScreen(mainMenu()); }, "0");
+  }
+
+  // --- The records menu's screens over the class and unit the header shows, each held whole against
+  // the test's reading of the files.
+  bool atPupilField() { return screen().textAt(25, 0, 1) == "_" && shows(0, "学習者のNoは"); }
+  const std::vector<std::string> pageKeys_ = {kDownKey, "\r", "a", kEsc, kUpKey, "z"};
+  void classTableAndGraph(Klass k) {
+    chooseIn(1, "1");
+    at("the class table of " + k.name(),
+       [this] { return shows(22, "(0:終了)"); }, [this] { expectScreen(classTable()); }, "x");
+    chooseIn(1, "3");
+    at("the graph of " + k.name(), [this] { return shows(0, "] " + std::to_string(m.row)); }, [this] { expectScreen(graph()); },
+       "x");
+  }
+  bool atPassTable() { return shows(25, "(0:終了)"); }
+  void numberAndPersonalTotals(int pupil) {
+    chooseIn(1, "4");
+    totalsPages(
+        "the number totals", [this](int page) { return shows(1, " " + std::to_string(page) + " 年生の学習"); },
+        [this](int page, bool ended) { return numberTotals(page, ended); }, pageKeys_, "z");
+    chooseIn(2, "1");
+    at("the personal totals' number", [this] { return atPupilField(); },
+       [this] {
+         expectScreen(pupilTotalsAsking());
+         entryLabel = "番";
+       },
+       std::to_string(pupil) + "\r");
+    totalsPages(
+        "the personal totals of pupil " + std::to_string(pupil),
+        [this](int page) { return screen().textAt(2, 2, 3) == std::to_string(page) + "年"; },
+        [this, pupil](int page, bool ended) { return pupilTotals(pupil, page, ended); }, pageKeys_, "z");
+  }
+  void classAndSchoolTotals() {
+    chooseIn(2, "2");
+    totalsPages(
+        "the class totals", [this](int page) { return shows(0, " " + std::to_string(page) + " 年の学習"); },
+        [this](int page, bool ended) { return classTotals(page, ended); }, pageKeys_, "z");
+    chooseIn(2, "4");
+    totalsPages(
+        "the school totals", [this](int page) { return shows(1, " " + std::to_string(page) + "年の学習         1年"); },
+        [this](int page, bool ended) { return schoolTotals(page, ended); }, pageKeys_, "z");
+  }
+  void gradeTotals(int grade) {
+    chooseIn(2, "3");
+    totalsPages(
+        "the grade totals of " + std::to_string(grade) + "年",
+        [this](int page) { return shows(1, " " + std::to_string(page) + "年の学習  1  2"); },
+        [this](int page, bool ended) { return teachers::TeachersScreens::gradeTotals(page, ended); }, pageKeys_, "z");
+  }
+  // The log of the class in hand, ten lines a page, and the settings file as the program wrote it.
+  void logAndSettings() {
+    chooseIn(4, "1");
+    // A class's log of the year holds fewer than ten lines: one page.
+    at("the class log", [this] { return shows(1, "(↓:次  ０:中止)") && screen().textAt(0, 12, 3) == "  1"; },
+       [this] {
+         logLines_ = logs_[std::to_string(m.grade) + "N" + std::to_string(m.classNo) + ".txt"];
+         EXPECT_LE(logLines_.size(), 10u);
+         expectScreen(logView(1));
+       },
+       "x");
+    chooseIn(4, "4");
+    at("the settings file", [this] { return shows(22, "終わり(0番)"); },
+       [this] {
+         // The file every machine of the records folder wrote as it logged in: the program's 24 lines.
+         s.settings.clear();
+         std::string text;
+         for (uint8_t b : readBytes(qx() / "menu.ini")) text += char(b);
+         for (size_t at = 0; at < text.size();) {
+           const size_t end = text.find("\r\n", at);
+           s.settings.push_back(rt::fromCp932(text.substr(at, end - at)));
+           at = end == std::string::npos ? text.size() : end + 2;
+         }
+         EXPECT_EQ(s.settings.size(), 24u);
+         expectScreen(iniView());
+       },
+       "x");
   }
 
   // --- The name list: the teacher saves one (in Shift-JIS, or in UTF-8 as editors of today save it)
@@ -589,7 +666,7 @@ TEST_F(SchoolYear, FromAprilToApril) {
   endMachine();
   runMachine("the first class's runs");
 
-  at("the login, " + kLast.name(), [this] { return atLogin(screen()); }, {}, "3");
+  at("the login, " + kLast.name(), [this] { return atLogin(screen()); }, [this] { m = Mirror{}; }, "3");
   at("the login's class 21", [this] { return atClassField(); }, {}, "21\r");
   at("the login's class refused", [this] { return shows(6, "(20組まで)") && screen().textAt(22, 5, 1) == "_"; }, {},
      "20\r");
@@ -609,6 +686,84 @@ TEST_F(SchoolYear, FromAprilToApril) {
   runs(kFourth, {{.pupil = 2, .row = kWritten, .exercise = 5}});
   endMachine();
   runMachine("the fourth grade's runs");
+
+  // June: the teacher at the first class's machine. The diagnosis sheet of pupil 49, printed; then
+  // every screen of the records menu over the first class in the tables: the pass table read again
+  // twice while a machine books between its first and second reading, the learning grade stepped, the
+  // totals of every grade, the editor's pupil cursor up from pupil 2 and a record corrected, the class
+  // stepped to 20 and refused at 21, the last class's tables.
+  w.host.setDate(QDate(2026, 6, 19));
+  login(kFirst);
+  chooseUnit(kTables);
+  QTemporaryDir printed;
+  const QString pdf = printed.filePath("sheet.pdf");
+  const auto atSheet = [this] { return shows(0, "かけ算九九") && screen().textAt(30, 12, 1) == "_" && shows(12, "番号は"); };
+  at("the diagnosis screen", [this] { return atNumberPrompt(); }, {}, "98\r");
+  at("the diagnosis screen's number", [this] { return screen().textAt(30, 10, 1) == "_" && shows(7, "個 人 記 録"); },
+     [this] {
+       screen().forgetReach();
+       m.grade = kFirst.grade;
+       m.classNo = kFirst.classNo;
+     },
+     "49\r");
+  at("the sheet of pupil 49", atSheet,
+     [&, this] {
+       expectScreen(sheet(49, true));
+       m.names[{kFirst.grade, kFirst.classNo}][49] = s.displayName(kFirst.grade, kFirst.classNo, 49);
+       w.host.printPdfPath = pdf.toStdString();
+     },
+     "+\r");
+  at("the sheet of pupil 49 printed", atSheet, [this] { expectScreen(sheet(49, true)); }, "0\r");
+  intoTheMenu(kFirst, kTables);
+  classTableAndGraph(kFirst);
+  chooseIn(1, "2");
+  at("the pass table", [this] { return atPassTable(); }, [this] { expectScreen(passTable()); }, "");
+  at("the pass table read again", [this] { return atPassTable(); },
+     [this] {
+       expectScreen(passTable());
+       // A pupil's machine books a pass of pupil 5 meanwhile.
+       const records::RunBooking run{records::BookingRow::Passed, 5, 3, 40};
+       EXPECT_TRUE(records::bookRun(records::login("c:\\qx", "3", "1"), "JYOU31", run).has_value());
+       booked({.pupil = 5, .row = kTables, .exercise = 3}, kFirst, true, 40, false);
+     },
+     "", 100);
+  at("the pass table read a second time", [this] { return atPassTable(); }, [this] { expectScreen(passTable()); },
+     kDownKey, 67);
+  numberAndPersonalTotals(49);
+  classAndSchoolTotals();
+  // The learning grade down a page and back, which makes the page's own unit current; then the unit
+  // field from before the page's first unit: up refused, down to its first unit, the tables.
+  for (const std::string& k : {kLeftKey, kDownKey, kUpKey, kRightKey, kUpKey, kDownKey}) mainKey("the header", k);
+  // The grade totals of every grade.
+  for (int i = 0; i < 3; ++i) mainKey("to the grade", kLeftKey);
+  for (int i = 0; i < 3; ++i) mainKey("the grade up", kUpKey);
+  for (int grade = 1; grade <= 6; ++grade) {
+    gradeTotals(grade);
+    mainKey("the grade down", kDownKey);
+  }
+  for (int i = 0; i < 3; ++i) mainKey("the grade up", kUpKey);
+  // The editor: pupil 2, up to pupil 1; pupil 49's exercise 1 set and his best reset, and saved.
+  chooseIn(3, "1");
+  const std::vector<std::string> edits = {kDownKey, kUpKey, std::string(48, '\x1f') + "+.", "5"};
+  for (size_t i = 0; i < edits.size(); ++i)
+    at("the editor, then keys " + std::to_string(i + 1), [this] { return atEditor(); },
+       [this, i, k = edits[i]] {
+         if (i == 0) openEditor();
+         expectScreen(editor());
+         for (char ch : k) editKey(ch);
+         if (k == "5") saveEdits();
+       },
+       edits[i]);
+  logAndSettings();
+  // The class field to class 20, and a step past it refused.
+  mainKey("to the class", kRightKey);
+  mainKey("the class up, refused", kUpKey);
+  for (int i = 0; i < 20; ++i) mainKey("the class down", kDownKey);
+  classTableAndGraph(kLast);
+  leaveTheMenu();
+  endMachine();
+  runMachine("June's reading");
+  EXPECT_TRUE(pdfText(pdf).contains("49 番")) << pdfText(pdf).toStdString();
 }
 
 }  // namespace
