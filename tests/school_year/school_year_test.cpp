@@ -206,6 +206,25 @@ protected:
   std::optional<Bytes> nameList_;                         // name.txt
   std::vector<Bytes> nameListDated_;
 
+  // Every record written in the year (a booking, a correction, a hidden clearing), as it stands after
+  // its last write, by the file's name, the lot it went into (a clearing starts the next lot of a
+  // name) and its number.
+  std::map<std::tuple<std::string, int, int64_t>, Bytes> ledger_;
+  std::map<std::string, int> lot_;
+  void written(const std::string& file, int64_t record) {
+    const bool diag = file == "JYOU31.RF2";
+    const Bytes& bytes = diag ? s.diag : s.units.at(file.substr(0, file.find('.')));
+    const size_t length = diag ? 100 : 10;
+    ledger_[{file, lot_[file], record}] =
+        Bytes(bytes.begin() + std::ptrdiff_t((record - 1) * int64_t(length)), bytes.begin() + std::ptrdiff_t(record * int64_t(length)));
+  }
+  // The unit's files leave RFn: what is written to their names next goes into a new lot.
+  void cleared(int row) {
+    moveUnit(row);
+    ++lot_[code(row) + ".RF"];
+    if (code(row) == "JYOU31") ++lot_["JYOU31.RF2"];
+  }
+
   // --- The machines of the school: each a start of the program, logged in to a class, which the
   // steps play until a pupil ends it with "55" at the pupil-number prompt.
   static bool atLogin(const platform::Canvas& c) { return c.textAt(17, 5, 1) == "_"; }
@@ -215,8 +234,14 @@ protected:
     return screen().textAt(31, 10, 1) == "_" && (shows(10, "番号は") || shows(10, "ばんごうは"));
   }
   bool atExercisePrompt() { return screen().textAt(31, 11, 1) == "_"; }
+  // A start of the program holds no names shown and shows " 番 " after an entry, as the class screen
+  // sets it.
+  void freshMirror() {
+    m = Mirror{};
+    entryLabel = " 番 ";
+  }
   void login(Klass k) {
-    at("the login, " + k.name(), [this] { return atLogin(screen()); }, [this] { m = Mirror{}; }, std::to_string(k.grade));
+    at("the login, " + k.name(), [this] { return atLogin(screen()); }, [this] { freshMirror(); }, std::to_string(k.grade));
     at("the login's class, " + k.name(), [this] { return atClassField(); }, {}, std::to_string(k.classNo) + "\r");
   }
   // From the table of contents to the unit of `row`: the page's digit, then the arrows from where the
@@ -261,17 +286,20 @@ protected:
            pupil_.plan(r.misses);
          },
          r.exercise > 0 ? std::to_string(r.exercise) + "\r" : "\r");
-      at(k.name() + " pupil " + std::to_string(r.pupil) + "'s end screen in " + code(r.row),
-         [this] { return shows(7, "です") || shows(4, "また がんばろう"); },
-         [this, r, k] {
-           const bool passed = shows(7, "です");
-           EXPECT_EQ(passed, r.passes) << current_;
-           const std::vector<int> seconds = numbersIn(row(passed ? 9 : 8));
-           ASSERT_FALSE(seconds.empty()) << current_ << ": no seconds on the end screen\n" << text();
-           booked(r, k, passed, seconds.front());
-         },
-         "");
+      endOfRun(k, r);
     }
+  }
+  void endOfRun(Klass k, const PupilRun& r) {
+    at(k.name() + " pupil " + std::to_string(r.pupil) + "'s end screen in " + code(r.row),
+       [this] { return shows(7, "です") || shows(4, "また がんばろう"); },
+       [this, r, k] {
+         const bool passed = shows(7, "です");
+         EXPECT_EQ(passed, r.passes) << current_;
+         const std::vector<int> seconds = numbersIn(row(passed ? 9 : 8));
+         ASSERT_FALSE(seconds.empty()) << current_ << ": no seconds on the end screen\n" << text();
+         booked(r, k, passed, seconds.front());
+       },
+       "");
   }
   // A pupil's load grows the files he is read from to the end of his class's block.
   void loaded(const PupilRun& r, Klass k) {
@@ -303,6 +331,7 @@ protected:
     }
     const Bytes after = school::recordOf(flags, school::wordAt(rec + 4) + seconds, passes, fails, pace, best);
     std::copy(after.begin(), after.end(), rec);
+    written(code(r.row) + ".RF", slot(k.grade, k.classNo, r.pupil));
     if (code(r.row) == "JYOU31" && diagnosis) {
       uint8_t* d = s.diag.data() + (slot(k.grade, k.classNo, r.pupil) - 1) * 100;
       const int table = 2 + (exercise - 1) / 4, level = (exercise - 1) % 4 + 1;
@@ -312,6 +341,7 @@ protected:
         mark = uint8_t(std::min('0' + (mark - '0') + wrong, int('9')));
       }
       school::putWord(d + 96, passes);
+      written("JYOU31.RF2", slot(k.grade, k.classNo, r.pupil));
     }
     if (passed && code(r.row).rfind("M_", 0) == 0)
       timing_[code(r.row)][size_t(slot(k.grade, k.classNo, r.pupil) - 1) * 32 + size_t(exercise - 1)] = uint8_t(seconds);
@@ -324,6 +354,9 @@ protected:
   void intoTheMenu(Klass k, int row) {
     at("the class screen of " + k.name(), [this] { return atNumberPrompt(); },
        [this, k, row] {
+         // The table of contents draws its cursor's bar past the window's right edge (the bar of a
+         // title of the right column is as wide as the left's): not the class screen's drawing.
+         screen().forgetReach();
          m.refusal.reset();
          m.field = 4;
          m.grade = m.menuGrade = k.grade;
@@ -428,6 +461,72 @@ protected:
        "x");
   }
 
+  // --- The clearings of [3] (2): one unit's ("1" and "2" alike, `choice`), or every unit's; what is to
+  // move is said before "5", what moved after it, until a key.
+  bool atConfirm() { return shows(20, "5:消去(初期化)go!"); }
+  bool atReport() { return shows(16, "(なにか キーを おしてください)"); }
+  void clearUnitOf(const std::string& choice) {
+    chooseIn(3, "2");
+    at("the clearing choices, then " + choice, [this] { return atChoices(false); },
+       [this] { expectScreen(choices(false)); }, choice);
+    at("the clearing of one unit (" + choice + ")", [this] { return atConfirm(); },
+       [this, choice] {
+         Screen want = choice == "1" ? clearUnit() : clearAll(false);
+         expectScreen(want);
+         report_ = reported(std::move(want), movedOf(m.row), folder_ + "\\RFn\\" + code(m.row) + ".RF");
+         cleared(m.row);
+       },
+       "5");
+    at("the clearing of one unit done", [this] { return atReport(); }, [this] { expectScreen(report_); }, "x");
+  }
+  void clearEveryUnit() {
+    chooseIn(3, "2");
+    at("the clearing choices, then every unit", [this] { return atChoices(false); },
+       [this] { expectScreen(choices(false)); }, "3");
+    at("every unit's clearing", [this] { return atConfirm(); },
+       [this] {
+         expectScreen(clearAll(true));
+         std::vector<std::string> moved;
+         for (int row = 1; row <= school::kRows; ++row)
+           if (s.filled(row))
+             for (const std::string& file : movedOf(row)) moved.push_back(file);
+         report_ = reported(clearAll(true), moved, folder_ + "\\RFn\\*.RF ");
+         for (int row = 1; row <= school::kRows; ++row)
+           if (s.filled(row)) cleared(row);
+       },
+       "5");
+    at("every unit's clearing done", [this] { return atReport(); }, [this] { expectScreen(report_); }, "x");
+  }
+
+  // --- The hidden clearing at a grid unit's prompt: "+" and Enter, then "+", "-", the password's two
+  // keys and `last`: only "5" clears the pupil's flags, best and grid times; whatever the last key, the
+  // grid run follows.
+  void hiddenClearing(Klass k, const PupilRun& r, const std::string& last) {
+    const std::string who = k.name() + " pupil " + std::to_string(r.pupil);
+    at(who + "'s number in " + code(r.row), [this] { return atNumberPrompt(); }, {}, std::to_string(r.pupil) + "\r");
+    at(who + "'s grid prompt, then +", [this] { return atExercisePrompt(); }, [this, r, k] { loaded(r, k); }, "+\r");
+    at(who + "'s hidden clearing", [this] { return screen().point(320, 400) == 1 && !shows(3, "パスワード"); }, {}, "+-");
+    at(who + "'s hidden clearing's password", [this] { return shows(3, "パスワードは？"); },
+       [this] {
+         EXPECT_TRUE(shows(1, "「 記録消去 」") && shows(7, "(中止：０)")) << text();
+       },
+       "qx");
+    at(who + "'s hidden clearing, then " + last, [this] { return shows(3, "記録を消します"); },
+       [this, r, k, last] {
+         EXPECT_TRUE(shows(7, "(実行：５，中止：０)")) << text();
+         pupil_.plan(r.misses);
+         if (last != "5") return;
+         uint8_t* rec = s.units[code(r.row)].data() + (slot(k.grade, k.classNo, r.pupil) - 1) * 10;
+         const Bytes cleared = school::recordOf(std::string(32, '0'), school::wordAt(rec + 4), school::wordAt(rec + 6) / 1000,
+                                                school::wordAt(rec + 6) % 1000, school::wordAt(rec + 8) / 1000, 0);
+         std::copy(cleared.begin(), cleared.end(), rec);
+         written(code(r.row) + ".RF", slot(k.grade, k.classNo, r.pupil));
+         std::fill_n(timing_[code(r.row)].begin() + (slot(k.grade, k.classNo, r.pupil) - 1) * 32, 32, 0);
+       },
+       last);
+    endOfRun(k, r);
+  }
+
   // --- The name list: the teacher saves one (in Shift-JIS, or in UTF-8 as editors of today save it)
   // and imports it ([3] (3) 1, "5"); the import's screen says what it took, left out and passed over.
   bool atChoices(bool names) {
@@ -514,6 +613,68 @@ protected:
     return l;
   }
 
+  // --- March's name lists: the export ([3] (3) 2, "5"), which keeps the list it replaces under its
+  // dated name and says where; the list then edited and imported again.
+  void exportList() {
+    chooseIn(3, "3");
+    at("the name choices, then the export", [this] { return atChoices(true); }, [this] { expectScreen(choices(true)); },
+       "2");
+    at("the export's prompt", [this] { return atTransfer(); }, [this] { expectScreen(transfer(true)); }, "5\r");
+    at("the export done", [this] { return shows(8, "前の name.txt は"); },
+       [this] {
+         const std::vector<std::pair<int64_t, std::string>> lines = nameListLines();
+         Screen want = transferred(true, lines.back().first - 1, lines.back().second);
+         // The list it replaced, at the dated name beside it that the screen gives.
+         std::string dated;
+         for (const auto& e : fs::directory_iterator(qx()))
+           if (const std::string n = e.path().filename().string(); n.rfind("name_", 0) == 0) dated = n;
+         keptListSaid(*want, folder_ + "\\" + dated);
+         expectScreen(want);
+         nameListDated_.push_back(*nameList_);
+         std::vector<std::string> text;
+         for (const auto& [record, line] : lines) text.push_back(line);
+         nameList_ = school::School::textFile(text);
+       },
+       "x");
+  }
+  // The list as the teacher edits it in March: every key a grade up, the sixth grade's lines gone.
+  std::vector<Listed> movedUp() const {
+    std::vector<Listed> l = {{.line = kListHeader}};
+    for (const auto& [record, line] : nameListLines()) {
+      if (record == 0 || line[0] == '6') continue;
+      const int64_t up = record + 50;  // the same class and number, a grade up
+      const size_t eq = line.find('=');
+      // The name as the list writes it: without the half-width blanks around it.
+      std::string name = school::nameIn(s.names, record);
+      name.erase(0, name.find_first_not_of(' '));
+      name.erase(name.find_last_not_of(' ') + 1);
+      l.push_back({.line = std::to_string(std::stoi(line.substr(0, eq)) + 10000) + line.substr(eq),
+                   .record = up,
+                   .name = name,
+                   .extra = school::extraIn(s.names, record)});
+    }
+    return l;
+  }
+
+  // --- The class as the teacher sees it in April: the class screen, its tables, graph and totals,
+  // the editor, the names and the log; `pupil` the one whose personal totals she reads.
+  void readTheClass(Klass k, int pupil) {
+    classTableAndGraph(k);
+    chooseIn(1, "2");
+    at("the pass table of " + k.name(), [this] { return atPassTable(); }, [this] { expectScreen(passTable()); }, "x");
+    numberAndPersonalTotals(pupil);
+    classAndSchoolTotals();
+    gradeTotals(k.grade);
+    chooseIn(3, "1");
+    at("the editor of " + k.name(), [this] { return atEditor(); },
+       [this] {
+         openEditor();
+         expectScreen(editor());
+       },
+       "0");
+    logAndSettings();
+  }
+
   // --- The records folder held against the test's reading of it, after `after`: the unit files, the
   // diagnosis and timing files, the backups and the old backups at their dated names (each once,
   // whatever its date), the name file, its backups, the name list, the class logs; and nothing else.
@@ -536,9 +697,11 @@ Listing listed(const fs::path& folder) {
       continue;
     }
     const size_t dot = name.rfind('.');
-    const size_t under = name.find('_');
-    if (under != std::string::npos && dot != std::string::npos && dot > under &&
-        records::datedTag(name.substr(under + 1, dot - under - 1))) {
+    size_t under = name.find('_');
+    while (under != std::string::npos && dot != std::string::npos && under < dot &&
+           !records::datedTag(name.substr(under + 1, dot - under - 1)))
+      under = name.find('_', under + 1);
+    if (under != std::string::npos && dot != std::string::npos && dot > under) {
       const std::string backedUp = name.substr(0, under) + name.substr(dot);
       l.dated[backedUp].push_back(readBytes(e.path()));
       l.tags[backedUp].insert(name.substr(under + 1, dot - under - 1));
@@ -597,7 +760,15 @@ void SchoolYear::expectFolder(const std::string& after) {
     if (!bytes) return;
     expected.insert(name);
     const auto got = top.plain.find(name);
-    EXPECT_TRUE(got != top.plain.end() && got->second == *bytes) << name << when;
+    if (got == top.plain.end()) {
+      ADD_FAILURE() << name << " is gone" << when;
+      return;
+    }
+    if (got->second == *bytes) return;
+    const size_t same = size_t(std::mismatch(got->second.begin(), got->second.begin() + std::ptrdiff_t(std::min(got->second.size(), bytes->size())),
+                                             bytes->begin()).first - got->second.begin());
+    ADD_FAILURE() << name << when << ": " << got->second.size() << " bytes, to be " << bytes->size() << "; byte " << same
+                  << " differs first";
   };
   expectFile("name.RF", s.names.empty() ? std::nullopt : std::optional<Bytes>(s.names));
   expectFile("nameBack.RF", nameBack_);
@@ -610,6 +781,28 @@ void SchoolYear::expectFolder(const std::string& after) {
   };
   EXPECT_TRUE(sameLots(datedOf("nameBack.RF"), nameBackDated_)) << "the old name backups" << when;
   EXPECT_TRUE(sameLots(datedOf("name.txt"), nameListDated_)) << "the old name lists" << when;
+  // Every record written in the year found once in each lot it went into, and no more: live, in
+  // RFnBack or at a dated name there. (A lot that holds it twice, or a copy left anywhere, shows here.)
+  std::map<std::pair<std::string, int64_t>, std::vector<Bytes>> wanted;
+  for (const auto& [at, bytes] : ledger_) wanted[{std::get<0>(at), std::get<2>(at)}].push_back(bytes);
+  for (const auto& [at, all] : wanted) {
+    const auto& [file, record] = at;
+    std::vector<const Bytes*> lots;
+    if (rfn.plain.count(file)) lots.push_back(&rfn.plain.at(file));
+    if (back.plain.count(file)) lots.push_back(&back.plain.at(file));
+    if (back.dated.count(file))
+      for (const Bytes& d : back.dated.at(file)) lots.push_back(&d);
+    const size_t length = file == "JYOU31.RF2" ? 100 : 10;
+    for (const Bytes& bytes : all) {
+      const auto held = [&](const Bytes* lot) {
+        return lot->size() >= size_t(record) * length &&
+               std::equal(bytes.begin(), bytes.end(), lot->begin() + std::ptrdiff_t(size_t(record - 1) * length));
+      };
+      const long found = std::count_if(lots.begin(), lots.end(), held);
+      const long written = std::count(all.begin(), all.end(), bytes);
+      EXPECT_EQ(found, written) << "record " << record << " of " << file << " as written, found" << when;
+    }
+  }
   // The class logs.
   const Listing rec = listed(qx() / "REC");
   for (const auto& [name, bytes] : rec.plain)
@@ -666,7 +859,7 @@ TEST_F(SchoolYear, FromAprilToApril) {
   endMachine();
   runMachine("the first class's runs");
 
-  at("the login, " + kLast.name(), [this] { return atLogin(screen()); }, [this] { m = Mirror{}; }, "3");
+  at("the login, " + kLast.name(), [this] { return atLogin(screen()); }, [this] { freshMirror(); }, "3");
   at("the login's class 21", [this] { return atClassField(); }, {}, "21\r");
   at("the login's class refused", [this] { return shows(6, "(20組まで)") && screen().textAt(22, 5, 1) == "_"; }, {},
      "20\r");
@@ -701,7 +894,7 @@ TEST_F(SchoolYear, FromAprilToApril) {
   at("the diagnosis screen", [this] { return atNumberPrompt(); }, {}, "98\r");
   at("the diagnosis screen's number", [this] { return screen().textAt(30, 10, 1) == "_" && shows(7, "個 人 記 録"); },
      [this] {
-       screen().forgetReach();
+       screen().forgetReach();  // the table of contents' bar, as above
        m.grade = kFirst.grade;
        m.classNo = kFirst.classNo;
      },
@@ -751,7 +944,11 @@ TEST_F(SchoolYear, FromAprilToApril) {
          if (i == 0) openEditor();
          expectScreen(editor());
          for (char ch : k) editKey(ch);
-         if (k == "5") saveEdits();
+         if (k != "5") return;
+         saveEdits();
+         for (int n = 1; n <= school::kPupils; ++n)
+           if (edits_[size_t(n)].flags != edits_[size_t(n)].loadedFlags || edits_[size_t(n)].best != edits_[size_t(n)].loadedBest)
+             written(code(m.row) + ".RF", slot(m.grade, m.classNo, n));
        },
        edits[i]);
   logAndSettings();
@@ -764,6 +961,143 @@ TEST_F(SchoolYear, FromAprilToApril) {
   endMachine();
   runMachine("June's reading");
   EXPECT_TRUE(pdfText(pdf).contains("49 番")) << pdfText(pdf).toStdString();
+
+  // July, the end of the term: the tables cleared alone, then every unit.
+  w.host.setDate(QDate(2026, 7, 17));
+  login(kFirst);
+  chooseUnit(kTables);
+  intoTheMenu(kFirst, kTables);
+  clearUnitOf("1");
+  clearEveryUnit();
+  leaveTheMenu();
+  endMachine();
+  runMachine("the end of the first term");
+
+  // September, the second term: the tables, written multiplication and the grid again; at the grid's
+  // prompt the hidden clearing, its last key wrong (nothing cleared), then right.
+  w.host.setDate(QDate(2026, 9, 8));
+  login(kFirst);
+  chooseUnit(kTables);
+  runs(kFirst, {{.pupil = 1, .row = kTables, .exercise = 1},
+                {.pupil = 49, .row = kTables, .exercise = 5, .misses = {{4, 1}, {9, 2}}}});
+  at("back to the table of contents", [this] { return atNumberPrompt(); }, {}, "0\r");
+  chooseUnit(kWritten);
+  runs(kFirst, {{.pupil = 3, .row = kWritten, .exercise = 1}});
+  at("back to the table of contents", [this] { return atNumberPrompt(); }, {}, "0\r");
+  chooseUnit(kGrid);
+  runs(kFirst, {{.pupil = 49, .row = kGrid}, {.pupil = 1, .row = kGrid}, {.pupil = 1, .row = kGrid}});
+  hiddenClearing(kFirst, {.pupil = 49, .row = kGrid}, "4");
+  hiddenClearing(kFirst, {.pupil = 1, .row = kGrid}, "5");
+  endMachine();
+  runMachine("the second term's runs");
+  login(kLast);
+  chooseUnit(kTables);
+  runs(kLast, {{.pupil = 1, .row = kTables, .exercise = 13, .misses = {{5, 1}}}});
+  endMachine();
+  runMachine("the last class's second term");
+
+  // December: the written multiplication cleared alone while the tables' diagnosis file stands, then
+  // the tables a second time: the backups of July go to dated names, the records' and the
+  // diagnosis's under one date.
+  w.host.setDate(QDate(2026, 12, 22));
+  login(kFirst);
+  chooseUnit(kTables);
+  intoTheMenu(kFirst, kTables);
+  mainKey("the unit down", kDownKey);
+  clearUnitOf("2");
+  mainKey("the unit up", kUpKey);
+  clearUnitOf("1");
+  leaveTheMenu();
+  endMachine();
+  runMachine("the second clearing of the tables");
+  {
+    const Listing back = listed(qx() / "RFnBack");
+    ASSERT_EQ(back.tags.count("JYOU31.RF2"), 1u);
+    EXPECT_EQ(back.tags.at("JYOU31.RF2"), back.tags.at("JYOU31.RF")) << "the tables' old backups are dated apart";
+  }
+
+  // March: the names exported, moved up a grade in the file and imported; every unit's records
+  // cleared, and the names.
+  w.host.setDate(QDate(2027, 3, 18));
+  login(kFirst);
+  chooseUnit(kTables);
+  intoTheMenu(kFirst, kTables);
+  exportList();
+  chooseIn(3, "3");
+  at("the name choices, then the import of March", [this] { return atChoices(true); },
+     [this] { expectScreen(choices(true)); }, "1");
+  std::vector<Listed> march;
+  at("the import's prompt in March", [this] { return atTransfer(); },
+     [&, this] {
+       expectScreen(transfer(false));
+       march = movedUp();
+       saveList(march, false);
+     },
+     "5\r");
+  at("the import of March done", [this] { return shows(8, "取込"); },
+     [&, this] {
+       for (const Listed& l : march) {
+         if (!l.record) continue;
+         s.namesOpened(int((*l.record - 1) % 300 / 50 + 1), int((*l.record - 1) / 300 + 1));
+         const Bytes r = school::nameRecord(l.name, l.extra);
+         std::copy(r.begin(), r.end(), s.names.begin() + std::ptrdiff_t(*l.record - 1) * 20);
+       }
+       Screen want = transferred(false, *march.back().record, march.back().line);
+       importSaid(*want, {.taken = int(march.size() - 1)});
+       expectScreen(want);
+     },
+     "");
+  clearEveryUnit();
+  chooseIn(3, "3");
+  at("the name choices, then the names' clearing", [this] { return atChoices(true); },
+     [this] { expectScreen(choices(true)); }, "3");
+  at("the names' clearing", [this] { return atConfirm(); },
+     [this] {
+       expectScreen(clearNames());
+       nameBack_ = s.names;
+       s.names.clear();
+     },
+     "5");
+  leaveTheMenu();
+  endMachine();
+  runMachine("March");
+
+  // April again: the new year's first class, every screen clean.
+  w.host.setDate(QDate(2027, 4, 6));
+  login(kFirst);
+  chooseUnit(kTables);
+  intoTheMenu(kFirst, kTables);
+  readTheClass(kFirst, 49);
+  leaveTheMenu();
+  endMachine();
+  runMachine("the new April");
+
+  // The new year's pupils: pupil 49 of the first class at the grid unit sees no time in his chart
+  // (the times there were last year's pupil 49's), and his first run's time stands alone.
+  login(kFirst);
+  chooseUnit(kGrid);
+  const auto noBars = [this] {
+    for (int x = 30; x <= 407; ++x)
+      for (int y = 250; y < 320; ++y)
+        if (screen().point(x, y) == 11) return false;
+    return true;
+  };
+  at("pupil 49's number in the new year's grid", [this] { return atNumberPrompt(); }, {}, "49\r");
+  at("pupil 49's grid chart in the new year", [this] { return atExercisePrompt(); },
+     [&, this] { EXPECT_TRUE(noBars()) << "last year's grid times stand in the new pupil's chart"; }, "0\r");
+  runs(kFirst, {{.pupil = 49, .row = kGrid}});
+  at("pupil 49's number again", [this] { return atNumberPrompt(); }, {}, "49\r");
+  at("pupil 49's grid chart after his run", [this] { return atExercisePrompt(); },
+     [&, this] {
+       // His own slot's bar, and no other.
+       EXPECT_FALSE(noBars());
+       int others = 0;
+       for (int x = 42; x <= 407; ++x) others += screen().point(x, 319) == 11;
+       EXPECT_EQ(others, 0) << "a bar beside his own";
+     },
+     "0\r");
+  endMachine();
+  runMachine("the new year's first run");
 }
 
 }  // namespace
