@@ -21,6 +21,7 @@
 #include <QDate>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -1009,11 +1010,21 @@ TEST_F(SchoolYear, FromAprilToApril) {
   clearUnitOf("1");
   leaveTheMenu();
   endMachine();
+  // The July backups keep the times their records were last written: the tables' records in June (the
+  // correction), their diagnosis in April (the last run with a wrong answer).
+  const auto setDay = [this](const fs::path& file, QDate day) {
+    fs::last_write_time(file, fs::file_time_type::clock::now() -
+                                  std::chrono::hours(24 * day.daysTo(QDate::currentDate())));
+  };
+  setDay(qx() / "RFnBack" / "JYOU31.RF", QDate(2026, 6, 19));
+  setDay(qx() / "RFnBack" / "JYOU31.RF2", QDate(2026, 4, 14));
   runMachine("the second clearing of the tables");
   {
     const Listing back = listed(qx() / "RFnBack");
     ASSERT_EQ(back.tags.count("JYOU31.RF2"), 1u);
     EXPECT_EQ(back.tags.at("JYOU31.RF2"), back.tags.at("JYOU31.RF")) << "the tables' old backups are dated apart";
+    ASSERT_EQ(back.tags.at("JYOU31.RF").size(), 1u);
+    EXPECT_EQ(back.tags.at("JYOU31.RF").begin()->substr(0, 8), "20260619") << "dated by when the records were last written";
   }
 
   // March: the names exported, moved up a grade in the file and imported; every unit's records
