@@ -123,9 +123,7 @@ void EveryScreen::playTheTeachersSide() {
     ss.ENTRY_LABEL = " 番 ";
     QTemporaryDir dir;
     const QString pdf = dir.filePath("sheet.pdf");
-    const auto atSheet = [this](bool prompt) {
-      return shows(0, "かけ算九九") && screen().textAt(30, 12, 1) == "_" && shows(12, "番号は") == prompt;
-    };
+    const auto atSheet = [this] { return shows(0, "かけ算九九") && screen().textAt(30, 12, 1) == "_" && shows(12, "番号は"); };
     at("the diagnosis screen's number", [this] { return screen().textAt(30, 10, 1) == "_" && shows(7, "個 人 記 録"); },
        [this] {
          Screen want = drillCanvas();
@@ -134,17 +132,20 @@ void EveryScreen::playTheTeachersSide() {
          expectScreen(want);
        },
        "2\r");
-    at("the sheet of pupil 2", [=] { return atSheet(true); },
+    at("the sheet of pupil 2", atSheet,
        [&, this] {
-         expectScreen(sheet(2, true));
+         expectScreen(sheet(2));
          w.host.printPdfPath = pdf.toStdString();
        },
        "+\r");
-    // After the print dialog the sheet stands again with its prompt.
-    at("the sheet of pupil 2 after its printing", [=] { return atSheet(true); },
-       [this] { expectScreen(sheet(2, true)); }, "4\r");
-    at("the sheet of pupil 4", [=] { return atSheet(true); }, [this] { expectScreen(sheet(4, true)); },
-       "50\r");
+    // The sheet stands again with its prompt, and the printing goes by the sheet's name.
+    at("the sheet of pupil 2 after its printing", atSheet,
+       [this] {
+         expectScreen(sheet(2));
+         EXPECT_EQ(w.host.printNames, std::vector<std::string>{sheetPrintName(2)});
+       },
+       "4\r");
+    at("the sheet of pupil 4", atSheet, [this] { expectScreen(sheet(4)); }, "50\r");
     screen().color(7, 0);
     screen().cls();
     play([] { record_screens::PERSONALREC0(); });

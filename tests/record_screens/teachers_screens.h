@@ -944,7 +944,13 @@ protected:
 
   // --- The personal diagnosis sheet of the multiplication tables, on the drills' screen: the marks
   // of every fact coloured by their count, the pupil's number, name and passes.
-  Screen sheet(int n, bool prompt) const {
+  // The name a printing of the sheet of pupil n goes by.
+  std::string sheetPrintName(int n) const {
+    const std::string name = s.displayName(m.grade, m.classNo, n);
+    return "かけ算九九 " + std::to_string(m.grade) + "年" + std::to_string(m.classNo) + "組 " + std::to_string(n) + "番" +
+           (name == std::to_string(n) + "番さん" ? "" : " " + name);
+  }
+  Screen sheet(int n) const {
     Screen c = drillCanvas();
     put(*c, 7, 0, "=== かけ算九九(しんだん) ===", 4);
     for (int k = 1; k <= 9; ++k) put(*c, 7 + 3 * k, 1, std::to_string(k), 7);
@@ -961,8 +967,8 @@ protected:
     put(*c, 29, 11, "(" + places(school::wordAt(r + 96), 2) + "/32)", 5);
     const std::string name = s.displayName(m.grade, m.classNo, n);
     put(*c, std::max(0, 18 - school::bytesOf(name) / 2), 11, "[" + field(name, 16).substr(0, field(name, 16).find_last_not_of(' ') + 1) + "]", 5);
-    if (prompt) put(*c, 4, 12, " 番号は (0:中止  +:印刷)", 7);
-    put(*c, 30, 12, "_", prompt ? 7 : 5);
+    put(*c, 4, 12, " 番号は (0:中止  +:印刷)", 7);
+    put(*c, 30, 12, "_", 7);
     return c;
   }
 

@@ -902,12 +902,17 @@ TEST_F(SchoolYear, FromAprilToApril) {
      "49\r");
   at("the sheet of pupil 49", atSheet,
      [&, this] {
-       expectScreen(sheet(49, true));
+       expectScreen(sheet(49));
        m.names[{kFirst.grade, kFirst.classNo}][49] = s.displayName(kFirst.grade, kFirst.classNo, 49);
        w.host.printPdfPath = pdf.toStdString();
      },
      "+\r");
-  at("the sheet of pupil 49 printed", atSheet, [this] { expectScreen(sheet(49, true)); }, "0\r");
+  at("the sheet of pupil 49 printed", atSheet,
+     [this] {
+       expectScreen(sheet(49));
+       EXPECT_EQ(w.host.printNames, std::vector<std::string>{sheetPrintName(49)});
+     },
+     "0\r");
   intoTheMenu(kFirst, kTables);
   classTableAndGraph(kFirst);
   chooseIn(1, "2");
