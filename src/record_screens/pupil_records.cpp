@@ -71,7 +71,7 @@ bool tried(const std::function<void()>& use, Stop& stop) {
 
 // What the two rows say of a stop: what is wrong and where, then what the user may do.
 std::pair<std::string, std::string> rowsOf(const Stop& stop) {
-  if (stop.inTheWay) return {stop.inTheWay->name() + " は", platform::entryWord(stop.inTheWay->there()) + "です"};
+  if (stop.inTheWay) return {stop.inTheWay->name() + " は", platform::thereWords(stop.inTheWay->there())};
   if (!stop.trouble || *stop.trouble == files::Trouble::Busy)
     return {std::string(kWaitingForRecords), std::string(kHowToGiveUp)};
   const std::string then = files::passes(*stop.trouble)

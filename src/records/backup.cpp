@@ -63,11 +63,14 @@ Bytes blankOf(const std::string& winPath) {
   return Bytes(kUnitRecordLength, 0);
 }
 
-// The records folder of a backup: the folder that holds nameBack.RF, or the one RFnBack stands in.
+// The records folder of a backup: the folder that holds nameBack.RF, or the one RFnBack stands in. A
+// records folder at a drive's root ("c:", as the start cuts "c:\\") has no separator left in it.
 std::string recordsFolderOf(const Backup& b) {
   const std::string folder = folderOf(b.backup);
-  const std::string tail = folder.substr(folder.find_last_of("\\/"));
-  return files::sameIgnoringCase(tail, kBackupFolder) ? folder.substr(0, folder.size() - tail.size()) : folder;
+  const size_t cut = folder.find_last_of("\\/");
+  if (cut == std::string::npos) return folder;
+  const std::string tail = folder.substr(cut);
+  return files::sameIgnoringCase(tail, kBackupFolder) ? folder.substr(0, cut) : folder;
 }
 
 // Nothing is moved through a link nor over anything but a plain file: refused as every link of the
@@ -568,15 +571,36 @@ std::vector<FinishedMove> finishStoppedClearings(const std::vector<Backup>& back
   return done;
 }
 
+namespace {
+// The files (in lower case) whose set-aside records a reader found and could not finish: read where
+// they stand (openForReading) until they are finished.
+std::set<std::string>& unfinished() {
+  static std::set<std::string> files;
+  return files;
+}
+}  // namespace
+
+bool waitsUnfinished(const std::string& file) { return unfinished().count(lower(file)) > 0; }
+
 std::vector<FinishedMove> finishStoppedReading(const std::vector<Backup>& backups) {
   const std::vector<Backup> waiting = waitingOf(backups, false);
+  for (const Backup& b : backups) unfinished().erase(lower(b.file));
   if (waiting.empty()) return {};
+  const auto readWhereTheyStand = [&] {
+    for (const Backup& b : waiting) unfinished().insert(lower(b.file));
+    return std::vector<FinishedMove>{};
+  };
   try {
     return finishStoppedClearings(waiting);
   } catch (const files::ShareTrouble& f) {
     // A share that takes no writes: the records are read where they stand.
     if (f.trouble() != files::Trouble::ReadOnly) throw;
-    return {};
+    return readWhereTheyStand();
+  } catch (const files::SomethingElse& f) {
+    // A backup folder that cannot be made (the server hides what stands at its name): the records are
+    // read where they stand too; the clearing says why they cannot move.
+    if (f.there() != Entry::Missing) throw;
+    return readWhereTheyStand();
   }
 }
 

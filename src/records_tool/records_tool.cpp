@@ -167,6 +167,17 @@ int cannotRun(std::ostream& err, const std::string& what) {
   return kCannotRun;
 }
 
+// Whether the folder that the given folder lies in stands (the drive's own folder is the top).
+bool folderAboveStands(const Folder& folder) {
+  if (folder.plain) {
+    std::error_code unknown;
+    const std::filesystem::path above = std::filesystem::absolute(folder.given, unknown).parent_path();
+    return !above.empty() && std::filesystem::is_directory(above, unknown);
+  }
+  const size_t cut = folder.winPath.find_last_of('\\');
+  return cut != std::string::npos && files::folderExists(folder.winPath.substr(0, cut));
+}
+
 // Why the folder given is no records folder to work on, in one line; none when it is one. A drive
 // letter that names no folder is the administrator's SORAMITO_DRIVES to set.
 std::optional<std::string> notARecordsFolder(const Folder& folder, const std::vector<std::string>& codes) {
@@ -188,6 +199,9 @@ std::optional<std::string> notARecordsFolder(const Folder& folder, const std::ve
   switch (given.kind) {
     case records::GivenFolder::Records: return std::nullopt;
     case records::GivenFolder::Missing:
+      // Where the folder it lies in stands, the share answers: only the folder is not there. Else the
+      // share itself (the drive's folder, a mount) cannot be reached.
+      if (folderAboveStands(folder)) return folder.given + " が 読めません: " + folder.given + " は ありません";
       return folder.given + " が 読めません: " + folder.given + " " + std::string(record_screens::kCannotBeReached);
     case records::GivenFolder::NotAFolder:
       return platform::standsThere(folder.given, given.there) + "。記録フォルダでは ありません";

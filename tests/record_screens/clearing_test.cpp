@@ -148,6 +148,28 @@ TEST_F(Clearing, EachConfirmationSaysWhatMovesAndTheScreenThenSaysWhatMovedUntil
   }
 }
 
+// The records of a unit that a stopped clearing left set aside are the unit's records still: its
+// confirmation names the file, never "なし", and the clearing moves them to the backup and says so.
+TEST_F(Clearing, RecordsThatWaitSetAsideAreNoneMissingAndMove) {
+  session().CUR_UNIT_CODE = "KA11";
+  for (const std::string mode : {"", "単元"}) {
+    SCOPED_TRACE(mode.empty() ? "one unit" : "the unit's files");
+    fs::remove_all(back());
+    fs::remove(unitFile("KA11"));
+    writeBytes(rfn() / ".KA11.RF.moving", ka11);
+    menu().CLEAR_MODE = mode;
+    std::vector<std::string> shown;
+    run(mode.empty() ? record_screens::CLEARUNIT0 : record_screens::CLEARALL0, {"5", "x"},
+        [&](int) { shown.push_back(row(14)); });
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], mode.empty() ? "  \\QX\\RFn\\KA11.RF" : "  c:\\QX\\RFn\\KA11.RF");
+    EXPECT_EQ(shown[1], "  KA11.RF を 移しました");
+    EXPECT_EQ(readBytes(back() / "KA11.RF"), ka11);
+    EXPECT_FALSE(fs::exists(rfn() / ".KA11.RF.moving"));
+    w.screen().cls();
+  }
+}
+
 TEST_F(Clearing, ItemOneDoesNotMakeAMissingFileToShowItsPath) {
   session().CUR_UNIT_CODE = "KA12";
   std::string pathLine;
@@ -291,6 +313,26 @@ TEST_F(Clearing, AFileThatHoldsNoRecordsIsRemovedAndNeverPushesABackupOfRecordsA
       << "nothing dated";
 }
 
+// On every kind of share, a blank file goes at once (on a server with share modes too, which removes
+// no file that is open), and the backup of records stays at its plain name.
+TEST_F(Clearing, OnEveryShareABlankFileGoesAndTheBackupOfRecordsStays) {
+  menu().CLEAR_MODE = "単元";
+  session().CUR_UNIT_CODE = "KA11";
+  onEveryShare([&] {
+    fs::create_directories(back());
+    writeBytes(back() / "KA11.RF", ka11);
+    writeBytes(unitFile("KA11"), Bytes(3000, 0));
+    const double start = w.host.clock();
+    EXPECT_EQ(failureNumber([&] { run(record_screens::CLEARALL0, {"5", "x"}); }), 0);
+    EXPECT_LT(w.host.clock() - start, 1.0) << "it waited";
+    EXPECT_FALSE(fs::exists(unitFile("KA11")));
+    EXPECT_EQ(filesIn(back()), std::vector<std::string>{"KA11.RF"});
+    EXPECT_EQ(readBytes(back() / "KA11.RF"), ka11);
+    EXPECT_EQ(filesIn(rfn()), (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2", "JYOU31.RF3"}));
+    fs::remove_all(back());
+  });
+}
+
 // The records and the diagnosis marks backed up together are dated together: the old backup of each
 // takes the date of the records' (when they were last written), also where the clearing was killed
 // between the two datings and finished later by a screen that reads the unit.
@@ -308,18 +350,7 @@ TEST_F(Clearing, TheRecordsAndTheMarksBackedUpTogetherAreDatedWithOneStamp) {
     writeBytes(rfn() / "JYOU31.RF2", Bytes(100, '6'));
     const Bytes second = readBytes(unitFile("JYOU31"));
     if (killed) {
-      const pid_t pid = fork();
-      if (pid == 0) {
-        records::ClearingStepsForTests hook(false, [](std::string_view step) {
-          if (step == "dated") _exit(0);
-        });
-        w.host.type("5");
-        record_screens::CLEARALL0();
-        _exit(1);
-      }
-      int status = 0;
-      waitpid(pid, &status, 0);
-      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "not killed at its first dating";
+      ASSERT_TRUE(killedAfter(record_screens::CLEARALL0, "dated")) << "not killed at its first dating";
       records::finishStoppedClearings("c:\\QX", "JYOU31");
     } else {
       run(record_screens::CLEARALL0, {"5", "x"});
@@ -363,6 +394,38 @@ TEST_F(Clearing, TheNameFileGoesToItsBackupWithAPauseOfOneSecond) {
   EXPECT_NEAR(w.host.clock() - again, 1.0, 0.1);
   EXPECT_EQ(readBytes(qx() / ("nameBack_" + stamp + ".RF")), names);
   EXPECT_TRUE(fs::exists(qx() / "nameBack.RF"));
+}
+
+// A records folder at a drive's root ("01記録=c:\\", cut to "c:"): the names and a unit are cleared
+// into their backups there, and a backup already there is kept under its date.
+TEST_F(Clearing, ARecordsFolderAtADrivesRootIsClearedAsAnyOther) {
+  session().RECORDS_FOLDER = "c:";
+  const fs::path root = w.driveC();
+  fs::create_directories(root / "RFn");
+  writeBytes(root / "name.RF", names);
+  writeBytes(root / "RFn" / "KA11.RF", ka11);
+  session().CUR_UNIT_CODE = "KA11";
+  menu().CLEAR_MODE = "単元";
+  for (int time = 1; time <= 2; ++time) {
+    SCOPED_TRACE(time);
+    EXPECT_EQ(failureNumber([&] {
+                run(record_screens::CLEARNAMES0, {"5"});
+                run(record_screens::CLEARALL0, {"5", "x"});
+              }),
+              0);
+    EXPECT_FALSE(fs::exists(root / "name.RF"));
+    EXPECT_EQ(readBytes(root / "nameBack.RF"), names);
+    EXPECT_FALSE(fs::exists(root / "RFn" / "KA11.RF"));
+    EXPECT_EQ(readBytes(root / "RFnBack" / "KA11.RF"), ka11);
+    if (time == 1) {
+      setWritten(root / "nameBack.RF", 2025, 3, 14, 10, 30);
+      setWritten(root / "RFnBack" / "KA11.RF", 2025, 3, 14, 10, 30);
+      writeBytes(root / "name.RF", names);
+      writeBytes(root / "RFn" / "KA11.RF", ka11);
+    }
+  }
+  EXPECT_EQ(readBytes(root / "nameBack_20250314-103000.RF"), names);
+  EXPECT_EQ(readBytes(root / "RFnBack" / "KA11_20250314-103000.RF"), ka11);
 }
 
 // --- A busy room
@@ -634,30 +697,51 @@ TEST_F(Clearing, AClearingGivenUpAtABusyFileSaysWhatItMovedAndFromWhereOnNothing
 
 // On a server with share modes, another machine that has the old backup open keeps it from its dated
 // name; the clearing has set the unit's file aside by then (nobody had that open). Given up at that
-// wait, the report says the file was moved, never that nothing was; the records wait set aside and
-// go to the backup with the next that reads them, once the old backup is let go.
-TEST_F(Clearing, GivenUpWhileAnotherMachineKeepsTheOldBackupTheReportSaysWhatMoved) {
+// wait, the report says where the records are: neither that nothing was moved nor that they were
+// moved to the backup, which still is the old one, but at which name they wait and that they go to
+// the backup with the next that reads them, once the old backup is let go.
+TEST_F(Clearing, GivenUpWhileAnotherMachineKeepsTheOldBackupTheReportSaysWhereTheRecordsAre) {
   const platform::files::LockRetryForTests shortRetry(50);
-  menu().CLEAR_MODE = "単元";
-  session().CUR_UNIT_CODE = "KA11";
-  fs::create_directories(back());
-  writeBytes(back() / "KA11.RF", Bytes(10, 'o'));
-  std::vector<std::string> said;
-  {
-    const platform::files::ShareFaultForTests shareModes(platform::files::Fault::ShareModesWithLinks, EBUSY);
-    const int otherMachine = ::open((back() / "KA11.RF").c_str(), O_RDONLY);
-    ASSERT_GE(otherMachine, 0);
-    EXPECT_EQ(failureNumber([&] {
-                run(record_screens::CLEARALL0, {"5", kEsc, "x", "\r"}, [&](int) { said = {row(14), row(15), row(16)}; });
-              }),
-              0);
-    ::close(otherMachine);
+  setUnit("SU7", 3, 2, 1, unitRecord(1, 0, 1));
+  const std::string waits = "  KA11.RF の 記録は c:\\QX\\RFn\\.KA11.RF.moving に あります";
+  const std::string goesOn = "  つぎに 記録を 開くとき c:\\QX\\RFnBack へ 移ります";
+  struct Case {
+    const char* mode;
+    std::vector<std::string> said;  // rows 14 to 18
+  };
+  const Case cases[] = {
+      {"単元", {"  いま 記録を使っている人がいます", waits, goesOn, "", ""}},
+      {"全部",
+       {"  いま 記録を使っている人がいます", "  SU7.RF を 移しました", waits, goesOn,
+        "  c:\\QX\\RFn\\KA12.RF から後は 移していません"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    menu().CLEAR_MODE = c.mode;
+    session().CUR_UNIT_CODE = "KA11";
+    fs::remove_all(back());
+    fs::create_directories(back());
+    writeBytes(back() / "KA11.RF", Bytes(10, 'o'));
+    std::vector<std::string> said;
+    {
+      const platform::files::ShareFaultForTests shareModes(platform::files::Fault::ShareModesWithLinks, EBUSY);
+      const int otherMachine = ::open((back() / "KA11.RF").c_str(), O_RDONLY);
+      ASSERT_GE(otherMachine, 0);
+      EXPECT_EQ(failureNumber([&] {
+                  run(record_screens::CLEARALL0, {"5", kEsc, "x", "\r"},
+                      [&](int) { said = {row(14), row(15), row(16), row(17), row(18)}; });
+                }),
+                0);
+      ::close(otherMachine);
+    }
+    EXPECT_EQ(said, c.said);
+    EXPECT_FALSE(fs::exists(unitFile("KA11")));
+    EXPECT_EQ(readBytes(back() / "KA11.RF"), Bytes(10, 'o'));
+    records::finishStoppedClearings("c:\\QX", "KA11");
+    EXPECT_EQ(readBytes(back() / "KA11.RF"), ka11) << "finished by the next that reads the unit";
+    for (const std::string name : {"KA11.RF", "SU7.RF"})
+      if (fs::exists(back() / name)) fs::rename(back() / name, unitFile(name.substr(0, name.find('.'))));
   }
-  EXPECT_EQ(said, (std::vector<std::string>{"  いま 記録を使っている人がいます", "  KA11.RF を 移しました", ""}));
-  EXPECT_FALSE(fs::exists(unitFile("KA11")));
-  EXPECT_EQ(readBytes(back() / "KA11.RF"), Bytes(10, 'o'));
-  records::finishStoppedClearings("c:\\QX", "KA11");
-  EXPECT_EQ(readBytes(back() / "KA11.RF"), ka11) << "finished by the next that reads the unit";
 }
 
 // --- Stopped in the middle

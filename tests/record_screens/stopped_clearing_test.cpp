@@ -3,8 +3,6 @@
 // the name file, finishes that move first: the records go where the clearing promised (the old backup
 // there kept under its date), and no blank file is read in their place while they wait.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -45,19 +43,8 @@ protected:
   // A clearing on an SMB client, killed the moment its first file was set aside (or after another
   // step of its move).
   void killedAfterTheSetAside(const std::function<void()>& clearing, std::string_view at = "set aside") {
-    const pid_t pid = fork();
-    if (pid == 0) {
-      const platform::files::ShareFaultForTests smb(platform::files::Fault::SmbClient, EBUSY);
-      records::ClearingStepsForTests hook(false, [at](std::string_view step) {
-        if (step == at) _exit(0);
-      });
-      w.host.type("5");
-      clearing();
-      _exit(1);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the clearing was not killed at its set-aside";
+    ASSERT_TRUE(killedAfter(clearing, at, false, platform::files::Fault::SmbClient))
+        << "the clearing was not killed after " << at;
   }
   // The names a stopped move waits at, in a folder.
   static std::vector<std::string> setAside(const fs::path& folder) {
@@ -288,18 +275,7 @@ TEST_F(StoppedClearing, ACopyLeftBesideTheBackupIsNamedByTheCheckAndGoesWithTheF
     fs::create_directories(back());
     writeBytes(back() / "JYOU31.RF", oldBackup);
     writeBytes(unitFile("JYOU31"), unitBytes);
-    const pid_t pid = fork();
-    if (pid == 0) {
-      records::ClearingStepsForTests hook(true, [](std::string_view step) {
-        if (step == "copied") _exit(0);
-      });
-      w.host.type("5");
-      record_screens::CLEARUNIT0();
-      _exit(1);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "not killed once it had copied";
+    ASSERT_TRUE(killedAfter(record_screens::CLEARUNIT0, "copied", true)) << "not killed once it had copied";
     std::vector<std::string> copies = copiesIn(back());
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(readBytes(back() / copies[0]), unitBytes) << "the copy holds every record";

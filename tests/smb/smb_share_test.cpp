@@ -754,6 +754,52 @@ TEST_F(SmbShare, AClearingMeetsHardLinksMadeOnTheServerWithoutWaitingOnItself) {
   EXPECT_EQ(namesBeginning(qx / "RFn", "."), std::vector<std::string>{});
 }
 
+// RFnBack a link on the server to a folder outside the share: Samba does not show it, and a folder
+// made at its name fails as if the folder it goes in were missing, though the share answers. The
+// clearing says that RFnBack cannot be made (never that the share cannot be reached) and moves
+// nothing; the records of a clearing stopped before it met that wait set aside, and a screen that
+// reads the unit reads them where they stand, as the teacher last saw them.
+TEST_F(SmbShare, ABackupFolderThatCannotBeMadeIsSaidSoAndTheRecordsAreReadWhereTheyStand) {
+  ASSERT_EQ(played(bookSeveralUnits), "done");
+  const fs::path qx = server().served() / "QX";
+  const fs::path outside = server().served().parent_path() / "outside";
+  fs::create_directories(outside);
+  fs::create_directory_symlink(outside, qx / "RFnBack");
+  const std::string ka11 = readAll(unitFile(qx, "KA11"));
+  EXPECT_EQ(played([] { clearUnit("KA11"); }, 10), "something else at d:\\QX\\RFnBack");
+  EXPECT_EQ(readAll(unitFile(qx, "KA11")), ka11) << "nothing moved";
+  // A clearing that set the records aside before it came to RFnBack.
+  fs::rename(unitFile(qx, "KA11"), qx / "RFn" / ".KA11.RF.moving");
+  EXPECT_EQ(played([ka11] {
+              records::finishStoppedClearings(kFolderOfTheShare, "KA11");
+              const std::vector<Bytes> block = records::readUnitBlock(at(), "KA11", records::kPupilsPerClass);
+              const int64_t first = records::pupilSlot(at(), 1);
+              for (int pupil = 1; pupil <= records::kPupilsPerClass; ++pupil) {
+                const size_t from = size_t(first + pupil - 2) * records::kUnitRecordLength;
+                const std::string there = from < ka11.size() ? ka11.substr(from, records::kUnitRecordLength) : "";
+                const Bytes& got = block[size_t(pupil - 1)];
+                if (!there.empty() && std::string(got.begin(), got.end()) != there)
+                  throw rt::Failure(rt::err::kOther, "test", "pupil " + std::to_string(pupil) + " read otherwise");
+              }
+            },
+                   10),
+            "done");
+  // soramito-records finish says why they wait.
+  EXPECT_EQ(played([] {
+              std::ostringstream out, err;
+              const int status = records_tool::run({"finish", kFolderOfTheShare}, out, err);
+              const std::string said = "d:\\QX\\RFn\\.KA11.RF.moving は 移せませんでした(d:\\QX\\RFnBack は 作れません)\n";
+              if (status != 1 || out.str() != said)
+                throw rt::Failure(rt::err::kOther, "test", "status " + std::to_string(status) + ": " + out.str() + err.str());
+            }),
+            "done");
+  EXPECT_EQ(readAll(qx / "RFn" / ".KA11.RF.moving"), ka11) << "the records wait where they are";
+  EXPECT_FALSE(fs::exists(unitFile(qx, "KA11"))) << "no blank file made over them";
+  EXPECT_TRUE(fs::is_empty(outside));
+  fs::remove(qx / "RFnBack");
+  fs::remove_all(outside);
+}
+
 // The share's disk is full: a new unit's first booking is told so and leaves no empty file behind,
 // though the server removes no file while it is open; with room again it goes through.
 TEST_F(SmbShare, AFullShareIsToldFullLeavesNoEmptyFileAndBooksOnceThereIsRoom) {

@@ -345,17 +345,22 @@ TEST_F(RecordsTool, ARecordAnotherMachineHoldsIsWaitedForAndToldWhenItStaysHeld)
 }
 
 // What is no records folder to work on gets one line that says why, and status 2, from every command:
-// nothing there, a drive letter that names no folder (SORAMITO_DRIVES), a file given as the folder, a
+// nothing there (a folder missing where the share answers; a share that cannot be reached, its drive's
+// folder gone), a drive letter that names no folder (SORAMITO_DRIVES), a file given as the folder, a
 // folder that holds nothing of the program's (a path typed wrong, a home folder).
 TEST_F(RecordsTool, WhatIsNoRecordsFolderGetsOneLineAndStatusTwo) {
   writeBytes(w.driveC() / "FILE", {'x'});
   writeBytes(w.driveC() / "Documents" / "notes.txt", {'x'});
   fs::create_directories(w.driveC() / "Documents" / "box");
   const std::string documents = (w.driveC() / "Documents").string();
+  const std::string nope = (w.driveC() / "NOPE").string();
+  platform::files::DriveTable::instance().map('d', w.driveC() / "share-gone");
   const struct {
     std::string folder, line;
   } cases[] = {
-      {"c:\\NOQX", "c:\\NOQX が 読めません: c:\\NOQX に つながりません"},
+      {"c:\\NOQX", "c:\\NOQX が 読めません: c:\\NOQX は ありません"},
+      {nope, nope + " が 読めません: " + nope + " は ありません"},
+      {"d:\\QX", "d:\\QX が 読めません: d:\\QX に つながりません"},
       {"q:\\QX", "q:\\QX が 読めません: ドライブ q: が 決まっていません(SORAMITO_DRIVES で 決めます)"},
       {"c:\\FILE", "c:\\FILE は ファイルです。記録フォルダでは ありません"},
       {"c:\\Documents", "c:\\Documents は 記録フォルダでは ありません(RFn も menu.ini も ありません)"},
@@ -374,6 +379,7 @@ TEST_F(RecordsTool, WhatIsNoRecordsFolderGetsOneLineAndStatusTwo) {
     }
   }
   EXPECT_EQ(snapshot(w.driveC()), before) << "nothing made";
+  platform::files::DriveTable::instance().unmap('d');
 }
 
 // One file under two unit names is found, and its records are counted once in the totals.
