@@ -162,7 +162,8 @@ Known knownName(std::string_view folder, std::string_view where, std::string_vie
 
 class Checker {
 public:
-  Checker(std::string_view folder, const std::vector<std::string>& codes) : folder_(folder), codes_(codes) {}
+  Checker(std::string_view folder, const std::vector<std::string>& codes, const ReadWaiting& waiting)
+      : folder_(folder), codes_(codes), waiting_(waiting) {}
 
   FolderCheck run() {
     if (!files::folderExists(folder_)) {
@@ -247,7 +248,7 @@ private:
       f.oldBackup = aside.oldBackup;
       find(std::move(f));
       // Read only to see that it can be: it goes to its backup whatever its length.
-      reading(name, [&] { platform::readStoredRecords(name, kLongestRecordFile * kDiagRecordLength); });
+      reading(name, [&] { platform::readStoredRecords(name, kLongestRecordFile * kDiagRecordLength, 1); });
       return;
     }
     if (k.role == Role::RecordsFile) {
@@ -257,18 +258,21 @@ private:
     readText(name, k);
   }
 
-  // A file read whole under the readers' locks; a failure to read it is a finding, unless its share
-  // is gone: then nothing more can be read, and the check fails as a whole.
+  // A file read whole under the readers' locks, waited for while another machine keeps it; a failure
+  // to read it is a finding (false), unless its share is gone: then nothing more can be read, and the
+  // check fails as a whole.
   template <class Read>
-  void reading(const std::string& name, Read read) {
+  bool reading(const std::string& name, Read read) {
     try {
-      read();
+      waiting_(read);
+      return true;
     } catch (const files::ShareTrouble& f) {
       if (f.trouble() == files::Trouble::Away) throw;
       unreadable(name);
     } catch (const rt::Failure&) {
       unreadable(name);
     }
+    return false;
   }
 
   // Within the catch of the failure that kept the file from being read.
@@ -285,9 +289,9 @@ private:
   }
 
   void readRecords(const std::string& name, int recordLength, bool unitRecords) {
-    reading(name, [&] {
+    const bool read = reading(name, [&] {
       const int64_t most = kLongestRecordFile * recordLength;
-      const std::optional<platform::StoredRecords> stored = platform::readStoredRecords(name, most);
+      const std::optional<platform::StoredRecords> stored = platform::readStoredRecords(name, most, recordLength);
       if (!stored) return;
       if (stored->length > most) {
         find({FolderFinding::TooLong, name, "", Entry::File, stored->length, recordLength, size_t(most)});
@@ -306,6 +310,7 @@ private:
         pupils_.insert(static_cast<int64_t>(r));
       }
     });
+    if (unitRecords && !read) result_.counted = false;
   }
 
   void readText(const std::string& name, const Known& k) {
@@ -337,6 +342,7 @@ private:
 
   std::string folder_;
   const std::vector<std::string>& codes_;
+  const ReadWaiting& waiting_;
   FolderCheck result_;
   std::set<int64_t> pupils_;
   struct Names {
@@ -370,8 +376,9 @@ std::optional<SetAsideOf> setAsideOf(std::string_view folder, std::string_view w
   return SetAsideOf{backup, backup, true};
 }
 
-FolderCheck checkRecordsFolder(std::string_view folder, const std::vector<std::string>& unitCodes) {
-  return Checker(folder, unitCodes).run();
+FolderCheck checkRecordsFolder(std::string_view folder, const std::vector<std::string>& unitCodes,
+                               const ReadWaiting& waiting) {
+  return Checker(folder, unitCodes, waiting).run();
 }
 
 GivenFolder lookAtGivenFolder(std::string_view folder, const std::vector<std::string>& unitCodes) {

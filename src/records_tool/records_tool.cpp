@@ -58,6 +58,8 @@ const char* const kCheckHelp =
     "  読めない ファイル\n"
     "最後に 合計の 行(単元、記録、記録の ある 人)を 書きます。何も 書きかえません。\n"
     "記録の 画面と 同じ ロックで 読むので、子どもが 記録している あいだも 使えます。\n"
+    "ほかの パソコンが 使っている 記録は 画面と 同じく まちます(20 秒 ほど)。それでも 読めない\n"
+    "記録ファイルが あれば、合計は 数えません。\n"
     "終わりの 値: 0 何も ない、1 見つかった、2 記録フォルダが 読めない\n";
 
 const char* const kFinishHelp =
@@ -181,12 +183,9 @@ bool folderAboveStands(const Folder& folder) {
 // Why the folder given is no records folder to work on, in one line; none when it is one. A drive
 // letter that names no folder is the administrator's SORAMITO_DRIVES to set.
 std::optional<std::string> notARecordsFolder(const Folder& folder, const std::vector<std::string>& codes) {
-  if (!folder.plain) {
-    const char letter = folder.winPath.size() >= 2 && folder.winPath[1] == ':' ? folder.winPath[0] : 'c';
-    if (files::DriveTable::instance().folder(letter).empty())
-      return folder.given + " が 読めません: ドライブ " + std::string(1, letter) +
-             ": が 決まっていません(SORAMITO_DRIVES で 決めます)";
-  }
+  if (!folder.plain)
+    if (std::string unmapped = platform::unmappedDriveWords(folder.given, folder.winPath); !unmapped.empty())
+      return unmapped;
   records::GivenFolder given = records::lookAtGivenFolder(folder.winPath, codes);
   if (folder.plain && given.kind == records::GivenFolder::Missing) {
     // A letter lent to anything but a folder leads nowhere: what stands at the path is looked at here.
@@ -231,6 +230,13 @@ std::vector<std::string> unitCodes() {
 
 // --- check
 
+// How often a file another machine keeps is tried, and how long apart (WaitForTests).
+int g_waitTries = kWaitTries;
+std::chrono::milliseconds g_waitPause{1000};
+
+template <class Read>
+auto readWaiting(Read read, std::ostream& err) -> decltype(read());
+
 std::string findingLine(const Folder& folder, const records::FolderFinding& f) {
   using K = records::FolderFinding;
   const std::string name = folder.shown(f.name);
@@ -263,13 +269,18 @@ std::string findingLine(const Folder& folder, const records::FolderFinding& f) {
 int check(const Folder& folder, std::ostream& out, std::ostream& err) {
   records::FolderCheck result;
   try {
-    result = records::checkRecordsFolder(folder.winPath, unitCodes());
+    result = records::checkRecordsFolder(folder.winPath, unitCodes(),
+                                         [&](const std::function<void()>& read) { readWaiting(read, err); });
   } catch (const rt::Failure& f) {
     return cannotRun(err, folder.given + " が 読めません: " + failureWords(folder, f));
   }
   for (const records::FolderFinding& f : result.findings) out << findingLine(folder, f) << "\n";
-  out << "合計: 見つかった もの " << result.findings.size() << "、単元 " << result.units << "、記録 "
-      << result.records << "、記録の ある 人 " << result.pupils << "\n";
+  out << "合計: 見つかった もの " << result.findings.size();
+  // A count short of the records of a file not read would pass for the folder's.
+  if (result.counted)
+    out << "、単元 " << result.units << "、記録 " << result.records << "、記録の ある 人 " << result.pupils << "\n";
+  else
+    out << "、単元と 記録は 数えていません(読めなかった 記録ファイルが あります)\n";
   return result.findings.empty() ? kNothingFound : kFound;
 }
 
@@ -335,20 +346,21 @@ std::optional<int> numberIn(const std::string& text, int low, int high) {
   return n;
 }
 
-// Reads with the waits of a screen that reads records: a file another machine keeps, or a share that
-// keeps it busy, is tried again about once a second for a while.
+// Reads with the waits of a screen that reads records: every try short, a file another machine keeps,
+// or a share that keeps it busy, is tried again about once a second for a while; the first wait is
+// said on `err`.
 template <class Read>
 auto readWaiting(Read read, std::ostream& err) -> decltype(read()) {
-  constexpr int kTries = 20;
+  const files::ShortLockTries shortTries(record_screens::kShortTryMs);
   for (int tries = 1;; ++tries) {
     try {
       return read();
     } catch (const rt::Failure& f) {
       const auto* t = dynamic_cast<const files::ShareTrouble*>(&f);
       const bool passes = files::heldElsewhere(f) || (t && t->trouble() == files::Trouble::Busy);
-      if (!passes || tries == kTries) throw;
+      if (!passes || tries >= g_waitTries) throw;
       if (tries == 1) err << kName << ": " << record_screens::kWaitingForRecords << "\n";
-      std::this_thread::sleep_for(std::chrono::seconds(1));
+      std::this_thread::sleep_for(g_waitPause);
     }
   }
 }
@@ -419,6 +431,15 @@ int csv(const Folder& folder, const std::vector<std::string>& options, std::ostr
 bool isHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
 
 }  // namespace
+
+WaitForTests::WaitForTests(int tries, std::chrono::milliseconds pause) : tries_(g_waitTries), pause_(g_waitPause) {
+  g_waitTries = tries;
+  g_waitPause = pause;
+}
+WaitForTests::~WaitForTests() {
+  g_waitTries = tries_;
+  g_waitPause = pause_;
+}
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty()) return badArguments(err, "check、finish、csv の どれかを 書いてください");
