@@ -406,6 +406,17 @@ struct School {
     for (const std::string& l : lines) all += rt::toCp932(l) + "\r\n";
     return Bytes(all.begin(), all.end());
   }
+  // The lines of such a file, each ended by "\r\n" (or by the file's end).
+  static std::vector<std::string> textLines(const Bytes& file) {
+    const std::string all(file.begin(), file.end());
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < all.size();) {
+      const size_t end = all.find("\r\n", at);
+      lines.push_back(rt::fromCp932(all.substr(at, end - at)));
+      at = end == std::string::npos ? all.size() : end + 2;
+    }
+    return lines;
+  }
 };
 
 }  // namespace sora::test::school

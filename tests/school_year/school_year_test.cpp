@@ -168,6 +168,16 @@ Listed pupilLine(Klass k, int n, const std::string& name, int extra = 0, bool fu
 }
 const std::string kListHeader = "年組番 名前(８字)+延長時間(半角)";
 
+// A file's bytes as they are to be; where not, how long it is and the first byte that differs.
+testing::AssertionResult sameBytes(const Bytes& got, const Bytes& want) {
+  if (got == want) return testing::AssertionSuccess();
+  const size_t same = size_t(
+      std::mismatch(got.begin(), got.begin() + std::ptrdiff_t(std::min(got.size(), want.size())), want.begin()).first -
+      got.begin());
+  return testing::AssertionFailure() << got.size() << " bytes, to be " << want.size() << "; byte " << same
+                                     << " differs first";
+}
+
 class SchoolYear : public TeachersScreens {
 protected:
   SchoolYear() {
@@ -448,14 +458,7 @@ protected:
     at("the settings file", [this] { return shows(22, "終わり(0番)"); },
        [this] {
          // The file every machine of the records folder wrote as it logged in: the program's 24 lines.
-         s.settings.clear();
-         std::string text;
-         for (uint8_t b : readBytes(qx() / "menu.ini")) text += char(b);
-         for (size_t at = 0; at < text.size();) {
-           const size_t end = text.find("\r\n", at);
-           s.settings.push_back(rt::fromCp932(text.substr(at, end - at)));
-           at = end == std::string::npos ? text.size() : end + 2;
-         }
+         s.settings = school::School::textLines(readBytes(qx() / "menu.ini"));
          EXPECT_EQ(s.settings.size(), 24u);
          expectScreen(iniView());
        },
@@ -635,16 +638,24 @@ protected:
          std::vector<std::string> text;
          for (const auto& [record, line] : lines) text.push_back(line);
          nameList_ = school::School::textFile(text);
+         // The list as written, held now: the teacher edits this very file before the next machine.
+         EXPECT_TRUE(sameBytes(readBytes(qx() / "name.txt"), *nameList_)) << "name.txt as exported";
        },
        "x");
   }
-  // The list as the teacher edits it in March: every key a grade up, the sixth grade's lines gone.
+  // The list as the teacher edits it in March, the file the export wrote: every key a grade up, the
+  // sixth grade's lines gone, the header kept. Each line stores the name and extra time the test's
+  // reading gives its pupil of this year.
   std::vector<Listed> movedUp() const {
-    std::vector<Listed> l = {{.line = kListHeader}};
-    for (const auto& [record, line] : nameListLines()) {
-      if (record == 0 || line[0] == '6') continue;
-      const int64_t up = record + 50;  // the same class and number, a grade up
+    const std::vector<std::string> exported = school::School::textLines(readBytes(qx() / "name.txt"));
+    std::vector<Listed> l = {{.line = exported.empty() ? std::string() : exported.front()}};
+    for (size_t i = 1; i < exported.size(); ++i) {
+      const std::string& line = exported[i];
       const size_t eq = line.find('=');
+      if (eq != 5 || line[0] == '6') continue;
+      const int grade = line[0] - '0', classNo = std::stoi(line.substr(1, 2)), number = std::stoi(line.substr(3, 2));
+      const int64_t record = slot(grade, classNo, number);
+      const int64_t up = slot(grade + 1, classNo, number);  // the same class and number, a grade up
       // The name as the list writes it: without the half-width blanks around it.
       std::string name = school::nameIn(s.names, record);
       name.erase(0, name.find_first_not_of(' '));
@@ -765,11 +776,7 @@ void SchoolYear::expectFolder(const std::string& after) {
       ADD_FAILURE() << name << " is gone" << when;
       return;
     }
-    if (got->second == *bytes) return;
-    const size_t same = size_t(std::mismatch(got->second.begin(), got->second.begin() + std::ptrdiff_t(std::min(got->second.size(), bytes->size())),
-                                             bytes->begin()).first - got->second.begin());
-    ADD_FAILURE() << name << when << ": " << got->second.size() << " bytes, to be " << bytes->size() << "; byte " << same
-                  << " differs first";
+    EXPECT_TRUE(sameBytes(got->second, *bytes)) << name << when;
   };
   expectFile("name.RF", s.names.empty() ? std::nullopt : std::optional<Bytes>(s.names));
   expectFile("nameBack.RF", nameBack_);
