@@ -954,6 +954,10 @@ protected:
     Screen c = drillCanvas();
     put(*c, 7, 0, "=== かけ算九九(しんだん) ===", 4);
     for (int k = 1; k <= 9; ++k) put(*c, 7 + 3 * k, 1, std::to_string(k), 7);
+    if (s.diag.size() < size_t(slot(m.grade, m.classNo, n)) * 100) {
+      ADD_FAILURE() << "the test's diagnosis file ends before pupil " << n << "'s record";
+      return c;
+    }
     const uint8_t* r = s.diag.data() + (slot(m.grade, m.classNo, n) - 1) * 100;
     for (int t = 2; t <= 9; ++t) {
       put(*c, 4, t, std::to_string(t) + "の段", 7);

@@ -358,6 +358,38 @@ protected:
       timing_[code(r.row)][size_t(slot(k.grade, k.classNo, r.pupil) - 1) * 32 + size_t(exercise - 1)] = uint8_t(seconds);
   }
 
+  // --- The diagnosis sheet of a pupil, from the pupil-number prompt ("98"), printed to `pdf` where
+  // one is given; then back to the prompt.
+  void diagnosisSheet(Klass k, int pupil, const std::string& pdf = "") {
+    const std::string who = "the sheet of pupil " + std::to_string(pupil);
+    const auto atSheet = [this] { return shows(0, "かけ算九九") && screen().textAt(30, 12, 1) == "_" && shows(12, "番号は"); };
+    at("the diagnosis screen", [this] { return atNumberPrompt(); }, {}, "98\r");
+    at("the diagnosis screen's number", [this] { return screen().textAt(30, 10, 1) == "_" && shows(7, "個 人 記 録"); },
+       [this, k] {
+         screen().forgetReach();  // the table of contents' bar, as at the class screen
+         m.grade = k.grade;
+         m.classNo = k.classNo;
+       },
+       std::to_string(pupil) + "\r");
+    at(who, atSheet,
+       [this, k, pupil, pdf] {
+         // The sheet's load grows the diagnosis file to the end of the class's block, making it anew
+         // after a clearing.
+         s.diagOpened(k.grade, k.classNo);
+         expectScreen(sheet(pupil));
+         m.names[{k.grade, k.classNo}][pupil] = s.displayName(k.grade, k.classNo, pupil);
+         w.host.printPdfPath = pdf;
+       },
+       pdf.empty() ? "0\r" : "+\r");
+    if (pdf.empty()) return;
+    at(who + " printed", atSheet,
+       [this, pupil] {
+         expectScreen(sheet(pupil));
+         EXPECT_EQ(w.host.printNames, std::vector<std::string>{sheetPrintName(pupil)});
+       },
+       "0\r");
+  }
+
   // --- The teacher at a machine's pupil-number prompt: the class screen ("99", its line in the class
   // log), the password and the records menu, which opens on the class logged in and the prompt's unit.
   bool atClassScreen() { return screen().textAt(34, 12, 1) == "_" && shows(12, "補:+-"); }
@@ -668,6 +700,22 @@ protected:
     return l;
   }
 
+  // --- The names view ([4] 3): each class it shows, by grade and class, and the key typed there; the
+  // last key "0" leaves it on the class it showed last.
+  void readNames(const std::vector<std::tuple<int, int, std::string>>& shown) {
+    chooseIn(4, "3");
+    for (const auto& [g, k, key] : shown)
+      at("the names of " + std::to_string(g) + "年 " + std::to_string(k) + "組, then " + (key == "0" ? "0" : "an arrow"),
+         [this, g = g, k = k] { return shows(1, "[ " + std::to_string(g) + " 年  " + std::to_string(k) + " 組]"); },
+         [this, g = g, k = k, last = key == "0"] {
+           s.namesOpened(g, k);
+           expectScreen(namesView(g, k));
+           showNames(false, g, k);
+           if (last) m.grade = g, m.classNo = k;
+         },
+         key);
+  }
+
   // --- The class as the teacher sees it in April: the class screen, its tables, graph and totals,
   // the editor, the names and the log; `pupil` the one whose personal totals she reads.
   void readTheClass(Klass k, int pupil) {
@@ -677,6 +725,7 @@ protected:
     numberAndPersonalTotals(pupil);
     classAndSchoolTotals();
     gradeTotals(k.grade);
+    readNames({{k.grade, k.classNo, "0"}});
     chooseIn(3, "1");
     at("the editor of " + k.name(), [this] { return atEditor(); },
        [this] {
@@ -831,19 +880,7 @@ TEST_F(SchoolYear, FromAprilToApril) {
   importList(firstList(), false);
   importList(lastList(), true);
   importList(fourthList(), false);
-  chooseIn(4, "3");
-  const std::vector<std::tuple<int, int, std::string>> names = {
-      {3, 1, kLeftKey}, {3, 1, kDownKey}, {4, 1, kRightKey}, {4, 2, kUpKey}, {3, 2, kLeftKey}, {3, 1, "0"}};
-  for (const auto& [g, k, key] : names)
-    at("the names of " + std::to_string(g) + "年 " + std::to_string(k) + "組, then " + (key == "0" ? "0" : "an arrow"),
-       [this, g = g, k = k] { return shows(1, "[ " + std::to_string(g) + " 年  " + std::to_string(k) + " 組]"); },
-       [this, g = g, k = k, last = key == "0"] {
-         s.namesOpened(g, k);
-         expectScreen(namesView(g, k));
-         showNames(false, g, k);
-         if (last) m.grade = g, m.classNo = k;
-       },
-       key);
+  readNames({{3, 1, kLeftKey}, {3, 1, kDownKey}, {4, 1, kRightKey}, {4, 2, kUpKey}, {3, 2, kLeftKey}, {3, 1, "0"}});
   leaveTheMenu();
   endMachine();
   runMachine("the names of April");
@@ -898,28 +935,7 @@ TEST_F(SchoolYear, FromAprilToApril) {
   chooseUnit(kTables);
   QTemporaryDir printed;
   const QString pdf = printed.filePath("sheet.pdf");
-  const auto atSheet = [this] { return shows(0, "かけ算九九") && screen().textAt(30, 12, 1) == "_" && shows(12, "番号は"); };
-  at("the diagnosis screen", [this] { return atNumberPrompt(); }, {}, "98\r");
-  at("the diagnosis screen's number", [this] { return screen().textAt(30, 10, 1) == "_" && shows(7, "個 人 記 録"); },
-     [this] {
-       screen().forgetReach();  // the table of contents' bar, as above
-       m.grade = kFirst.grade;
-       m.classNo = kFirst.classNo;
-     },
-     "49\r");
-  at("the sheet of pupil 49", atSheet,
-     [&, this] {
-       expectScreen(sheet(49));
-       m.names[{kFirst.grade, kFirst.classNo}][49] = s.displayName(kFirst.grade, kFirst.classNo, 49);
-       w.host.printPdfPath = pdf.toStdString();
-     },
-     "+\r");
-  at("the sheet of pupil 49 printed", atSheet,
-     [this] {
-       expectScreen(sheet(49));
-       EXPECT_EQ(w.host.printNames, std::vector<std::string>{sheetPrintName(49)});
-     },
-     "0\r");
+  diagnosisSheet(kFirst, 49, pdf.toStdString());
   intoTheMenu(kFirst, kTables);
   classTableAndGraph(kFirst);
   chooseIn(1, "2");
@@ -1085,10 +1101,12 @@ TEST_F(SchoolYear, FromAprilToApril) {
   endMachine();
   runMachine("March");
 
-  // April again: the new year's first class, every screen clean.
+  // April again: the new year's first class, every screen clean: pupil 49's diagnosis sheet without
+  // last year's marks or name, then the records menu's screens, the names among them.
   w.host.setDate(QDate(2027, 4, 6));
   login(kFirst);
   chooseUnit(kTables);
+  diagnosisSheet(kFirst, 49);
   intoTheMenu(kFirst, kTables);
   readTheClass(kFirst, 49);
   leaveTheMenu();
