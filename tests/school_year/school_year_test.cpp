@@ -76,6 +76,8 @@ const Klass kYearClasses[] = {kFirst, kLast, kFourth};
 // The units the year works in: the tables (with their diagnosis), written multiplication, and a grid.
 constexpr int kTables = 41;   // JYOU31
 constexpr int kWritten = 42;  // JYOU32
+constexpr int kTwoDigit = 51;  // JYOU33
+constexpr int kTwoDigitToo = 52;  // JYOU34
 constexpr int kGrid = 54;     // M_JYOU1
 
 // A pupil in a run: he learns each answer from the answer loop as it is asked (kit::watchAnswers)
@@ -1002,8 +1004,9 @@ TEST_F(SchoolYear, FromAprilToApril) {
   endMachine();
   runMachine("the end of the first term");
 
-  // September, the second term: the tables, written multiplication and the grid again; at the grid's
-  // prompt the hidden clearing, its last key wrong (nothing cleared), then right.
+  // September, the second term: the tables, written multiplication and the grid again, two-digit
+  // multiplication once; at the grid's prompt the hidden clearing, its last key wrong (nothing
+  // cleared), then right.
   w.host.setDate(QDate(2026, 9, 8));
   login(kFirst);
   chooseUnit(kTables);
@@ -1012,6 +1015,9 @@ TEST_F(SchoolYear, FromAprilToApril) {
   at("back to the table of contents", [this] { return atNumberPrompt(); }, {}, "0\r");
   chooseUnit(kWritten);
   runs(kFirst, {{.pupil = 3, .row = kWritten, .exercise = 1}});
+  at("back to the table of contents", [this] { return atNumberPrompt(); }, {}, "0\r");
+  chooseUnit(kTwoDigit);
+  runs(kFirst, {{.pupil = 3, .row = kTwoDigit, .exercise = 1}});
   at("back to the table of contents", [this] { return atNumberPrompt(); }, {}, "0\r");
   chooseUnit(kGrid);
   runs(kFirst, {{.pupil = 49, .row = kGrid}, {.pupil = 1, .row = kGrid}, {.pupil = 1, .row = kGrid}});
@@ -1025,16 +1031,21 @@ TEST_F(SchoolYear, FromAprilToApril) {
   endMachine();
   runMachine("the last class's second term");
 
-  // December: the written multiplication cleared alone while the tables' diagnosis file stands, then
-  // the tables a second time: the backups of July go to dated names, the records' and the
-  // diagnosis's under one date.
+  // December: the other multiplication units cleared alone while the tables' diagnosis file stands
+  // (written and two-digit multiplication with their records of the term, the second two-digit unit
+  // with none), then the tables a second time: the backups of July go to dated names, the records'
+  // and the diagnosis's under one date.
   w.host.setDate(QDate(2026, 12, 22));
   login(kFirst);
   chooseUnit(kTables);
   intoTheMenu(kFirst, kTables);
   mainKey("the unit down", kDownKey);
   clearUnitOf("2");
-  mainKey("the unit up", kUpKey);
+  for (int row = kWritten; row < kTwoDigit; ++row) mainKey("the unit down", kDownKey);
+  clearUnitOf("1");
+  mainKey("the unit down", kDownKey);
+  clearUnitOf("2");
+  for (int row = kTwoDigitToo; row > kTables; --row) mainKey("the unit up", kUpKey);
   clearUnitOf("1");
   leaveTheMenu();
   endMachine();
