@@ -327,22 +327,8 @@ void EveryScreen::playTheTeachersSide() {
     at("the unit table, grade page " + std::to_string(page),
        [this, page = page] { return shows(1, "もくじ") && screen().textAt(33, 3, 1) == std::to_string(page); },
        [this, page = page] { expectScreen(contentsView(page)); }, k);
-  chooseIn(4, "3");
-  const std::vector<std::tuple<int, int, std::string>> names = {
-      {3, 10, kRightKey}, {3, 11, kRightKey}, {3, 12, kRightKey}, {3, 12, kDownKey}, {4, 12, kLeftKey},
-      {4, 11, kLeftKey},  {4, 10, kLeftKey},  {4, 9, kUpKey},     {3, 9, kRightKey},  {3, 10, "0"}};
-  for (const auto& [g, k, key] : names)
-    at("the names of " + std::to_string(g) + "年 " + std::to_string(k) + "組",
-       [this, g = g, k = k] { return shows(1, "[ " + std::to_string(g) + " 年  " + std::to_string(k) + " 組]"); },
-       [this, g = g, k = k, last = key == "0"] {
-         // The view grows the name file to the block it reads. The header keeps the class it showed
-         // as the view began; the class shown last becomes the class in hand when the view ends.
-         s.namesOpened(g, k);
-         expectScreen(namesView(g, k));
-         showNames(false, g, k);
-         if (last) m.grade = g, m.classNo = k;
-       },
-       key);
+  readNames({{3, 10, kRightKey}, {3, 11, kRightKey}, {3, 12, kRightKey}, {3, 12, kDownKey}, {4, 12, kLeftKey},
+             {4, 11, kLeftKey}, {4, 10, kLeftKey}, {4, 9, kUpKey}, {3, 9, kRightKey}, {3, 10, "0"}});
   chooseIn(4, "4");
   at("the settings file", [this] { return shows(22, "終わり(0番)"); }, [this] { expectScreen(iniView()); }, kDownKey);
   // The class the names view showed last is the class in hand; the class field steps from its own copy.
@@ -354,20 +340,15 @@ void EveryScreen::playTheTeachersSide() {
 
   // [3] (3) the name list: a wrong entry at the prompt, the export (the file byte for byte), and the
   // import of what was exported (the name file as it was, but for names that began with blanks).
-  const auto atChoices = [this](bool names) {
-    return screen().textAt(29, 4, 2) == "1:" && shows(4, names ? "txt" : "単元分") && screen().cellAt(29, 4).color == 7 &&
-           !shows(20, "5:消去");
-  };
-  const auto atTransfer = [this] { return screen().textAt(24, 10, 1) == "_" && shows(1, "名前記録をテキスト"); };
   chooseIn(3, "3");
-  at("the name choices, then the export", [=] { return atChoices(true); }, [this] { expectScreen(choices(true)); }, "2");
-  at("the export's prompt, then a wrong entry", atTransfer, [this] { expectScreen(transfer(true)); }, "7\r");
+  at("the name choices, then the export", [this] { return atChoices(true); }, [this] { expectScreen(choices(true)); }, "2");
+  at("the export's prompt, then a wrong entry", [this] { return atTransfer(); }, [this] { expectScreen(transfer(true)); }, "7\r");
   chooseIn(3, "3");
-  at("the name choices, then the export again", [=] { return atChoices(true); }, [this] { expectScreen(choices(true)); },
+  at("the name choices, then the export again", [this] { return atChoices(true); }, [this] { expectScreen(choices(true)); },
      "2");
   std::vector<std::string> exported;
   int64_t lastExported = 0;  // the record of the list's last line
-  at("the export's prompt", atTransfer, [this] { expectScreen(transfer(true)); }, "5\r");
+  at("the export's prompt", [this] { return atTransfer(); }, [this] { expectScreen(transfer(true)); }, "5\r");
   at("the export done", [this] { return shows(10, "(5:実行  0:中止)") && shows(5, "="); },
      [&, this] {
        exported = nameList();
@@ -376,8 +357,8 @@ void EveryScreen::playTheTeachersSide() {
      },
      "");
   chooseIn(3, "3");
-  at("the name choices, then the import", [=] { return atChoices(true); }, [this] { expectScreen(choices(true)); }, "1");
-  at("the import's prompt", atTransfer, [this] { expectScreen(transfer(false)); }, "5\r");
+  at("the name choices, then the import", [this] { return atChoices(true); }, [this] { expectScreen(choices(true)); }, "1");
+  at("the import's prompt", [this] { return atTransfer(); }, [this] { expectScreen(transfer(false)); }, "5\r");
   at("the import done", [this] { return shows(8, "取込"); },
      [&, this] {
        Screen want = transferred(false, lastExported, exported.back());
@@ -393,17 +374,15 @@ void EveryScreen::playTheTeachersSide() {
 
   // [3] (2) the clearings: one unit's, cancelled with an arrow that the header takes, then done; the
   // clearing of "2:単元全部" of another unit; the names'; and every unit's.
-  const auto atConfirm = [this] { return shows(20, "5:消去(初期化)go!"); };
-  const auto atReport = [this] { return shows(16, "(なにか キーを おしてください)"); };
   const auto reportShown = [this] { expectScreen(report_); };
   chooseIn(3, "2");
-  at("the clearing choices, then a key that names none", [=] { return atChoices(false); },
+  at("the clearing choices, then a key that names none", [this] { return atChoices(false); },
      [this] { expectScreen(choices(false)); }, "9");
   chooseIn(3, "3");
-  at("the name choices, then 0", [=] { return atChoices(true); }, [this] { expectScreen(choices(true)); }, "0");
+  at("the name choices, then 0", [this] { return atChoices(true); }, [this] { expectScreen(choices(true)); }, "0");
   chooseIn(3, "2");
-  at("the clearing choices, then one unit", [=] { return atChoices(false); }, [this] { expectScreen(choices(false)); }, "1");
-  at("one unit's clearing, cancelled", atConfirm,
+  at("the clearing choices, then one unit", [this] { return atChoices(false); }, [this] { expectScreen(choices(false)); }, "1");
+  at("one unit's clearing, cancelled", [this] { return atConfirm(); },
      [this] {
        expectScreen(clearUnit());
        headerKey(kUpKey);
@@ -411,9 +390,9 @@ void EveryScreen::playTheTeachersSide() {
      kUpKey);
   mainKey("the unit down", kDownKey);
   chooseIn(3, "2");
-  at("the clearing choices, then one unit again", [=] { return atChoices(false); },
+  at("the clearing choices, then one unit again", [this] { return atChoices(false); },
      [this] { expectScreen(choices(false)); }, "1");
-  at("one unit's clearing", atConfirm,
+  at("one unit's clearing", [this] { return atConfirm(); },
      [this] {
        expectScreen(clearUnit());
        report_ = reported(clearUnit(), movedOf(m.row), "c:\\QX\\RFn\\" + code(m.row) + ".RF");
@@ -421,45 +400,30 @@ void EveryScreen::playTheTeachersSide() {
        m.clearKind = "単元";
      },
      "5");
-  at("one unit's clearing done", atReport, reportShown, "x");
+  at("one unit's clearing done", [this] { return atReport(); }, reportShown, "x");
   mainKey("the unit up", kUpKey);
   chooseIn(3, "2");
-  at("the clearing choices, then the unit's files", [=] { return atChoices(false); },
+  at("the clearing choices, then the unit's files", [this] { return atChoices(false); },
      [this] { expectScreen(choices(false)); }, "2");
-  at("the unit's files cleared", atConfirm,
+  at("the unit's files cleared", [this] { return atConfirm(); },
      [this] {
        expectScreen(clearAll(false));
        report_ = reported(clearAll(false), movedOf(m.row), "c:\\QX\\RFn\\" + code(m.row) + ".RF");
        moveUnit(m.row);
      },
      "5");
-  at("the unit's files cleared, done", atReport, reportShown, "x");
+  at("the unit's files cleared, done", [this] { return atReport(); }, reportShown, "x");
   chooseIn(3, "3");
-  at("the name choices, then the names' clearing", [=] { return atChoices(true); },
+  at("the name choices, then the names' clearing", [this] { return atChoices(true); },
      [this] { expectScreen(choices(true)); }, "3");
   Bytes namesCleared;
-  at("the names' clearing", atConfirm,
+  at("the names' clearing", [this] { return atConfirm(); },
      [&, this] {
        expectScreen(clearNames());
        namesCleared = s.names;
      },
      "5");
-  chooseIn(3, "2");
-  at("the clearing choices, then every unit", [=] { return atChoices(false); }, [this] { expectScreen(choices(false)); },
-     "3");
-  at("every unit's clearing", atConfirm,
-     [this] {
-       expectScreen(clearAll(true));
-       std::vector<std::string> moved;
-       for (int row = 1; row <= school::kRows; ++row)
-         if (s.filled(row))
-           for (const std::string& file : movedOf(row)) moved.push_back(file);
-       report_ = reported(clearAll(true), moved, "c:\\QX\\RFn\\*.RF ");
-       for (int row = 1; row <= school::kRows; ++row)
-         if (s.filled(row)) moveUnit(row);
-     },
-     "5");
-  at("every unit's clearing done", atReport, reportShown, "x");
+  clearEveryUnit();
 
   at("the main menu at the end", [this] { return atMainMenu(); }, [this] { expectScreen(mainMenu()); },
      "0");

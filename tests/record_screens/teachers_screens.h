@@ -1066,6 +1066,54 @@ protected:
        },
        k);
   }
+
+  // --- The teacher's steps at the records menu's third level ([3] and [4]).
+  // The choices of [3] (2), the clearings, or of [3] (3), the name list, before a key.
+  bool atChoices(bool names) {
+    return screen().textAt(29, 4, 2) == "1:" && shows(4, names ? "txt" : "単元分") && screen().cellAt(29, 4).color == 7 &&
+           !shows(20, "5:消去");
+  }
+  bool atTransfer() { return screen().textAt(24, 10, 1) == "_" && shows(1, "名前記録をテキスト"); }
+  // A clearing's confirmation, and what it moved until a key.
+  bool atConfirm() { return shows(20, "5:消去(初期化)go!"); }
+  bool atReport() { return shows(16, "(なにか キーを おしてください)"); }
+  // The files of the unit of `row` gone from RFn by a clearing the teacher confirmed.
+  virtual void unitCleared(int row) { moveUnit(row); }
+  // Every unit's clearing ([3] (2) 3, "5"): what is to move said before "5", what moved after it.
+  void clearEveryUnit() {
+    chooseIn(3, "2");
+    at("the clearing choices, then every unit", [this] { return atChoices(false); },
+       [this] { expectScreen(choices(false)); }, "3");
+    at("every unit's clearing", [this] { return atConfirm(); },
+       [this] {
+         expectScreen(clearAll(true));
+         std::vector<std::string> moved;
+         for (int row = 1; row <= school::kRows; ++row)
+           if (s.filled(row))
+             for (const std::string& file : movedOf(row)) moved.push_back(file);
+         report_ = reported(clearAll(true), moved, folder_ + "\\RFn\\*.RF ");
+         for (int row = 1; row <= school::kRows; ++row)
+           if (s.filled(row)) unitCleared(row);
+       },
+       "5");
+    at("every unit's clearing done", [this] { return atReport(); }, [this] { expectScreen(report_); }, "x");
+  }
+  // The names view ([4] 3): each class it shows, by grade and class, and the key typed there.
+  void readNames(const std::vector<std::tuple<int, int, std::string>>& shown) {
+    chooseIn(4, "3");
+    for (const auto& [g, k, key] : shown)
+      at("the names of " + std::to_string(g) + "年 " + std::to_string(k) + "組, then " + (key == "0" ? "0" : "an arrow"),
+         [this, g = g, k = k] { return shows(1, "[ " + std::to_string(g) + " 年  " + std::to_string(k) + " 組]"); },
+         [this, g = g, k = k, last = key == "0"] {
+           // The view grows the name file to the block it reads. The header keeps the class it showed
+           // as the view began; the class shown last becomes the class in hand when the view ends.
+           s.namesOpened(g, k);
+           expectScreen(namesView(g, k));
+           showNames(false, g, k);
+           if (last) m.grade = g, m.classNo = k;
+         },
+         key);
+  }
 };
 
 }  // namespace sora::test::teachers

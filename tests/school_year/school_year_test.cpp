@@ -49,8 +49,6 @@ namespace {
 
 using namespace teachers;
 using school::Figures;
-using school::field;
-using school::places;
 using school::slot;
 using units::kit::AnswerMoment;
 namespace fs = std::filesystem;
@@ -232,7 +230,7 @@ protected:
         Bytes(bytes.begin() + std::ptrdiff_t((record - 1) * int64_t(length)), bytes.begin() + std::ptrdiff_t(record * int64_t(length)));
   }
   // The unit's files leave RFn: what is written to their names next goes into a new lot.
-  void cleared(int row) {
+  void unitCleared(int row) override {
     moveUnit(row);
     ++lot_[code(row) + ".RF"];
     if (code(row) == "JYOU31") ++lot_["JYOU31.RF2"];
@@ -499,10 +497,8 @@ protected:
        "x");
   }
 
-  // --- The clearings of [3] (2): one unit's ("1" and "2" alike, `choice`), or every unit's; what is to
-  // move is said before "5", what moved after it, until a key.
-  bool atConfirm() { return shows(20, "5:消去(初期化)go!"); }
-  bool atReport() { return shows(16, "(なにか キーを おしてください)"); }
+  // --- The clearing of one unit in [3] (2) ("1" and "2" alike, `choice`): what is to move is said
+  // before "5", what moved after it, until a key.
   void clearUnitOf(const std::string& choice) {
     chooseIn(3, "2");
     at("the clearing choices, then " + choice, [this] { return atChoices(false); },
@@ -512,28 +508,10 @@ protected:
          Screen want = choice == "1" ? clearUnit() : clearAll(false);
          expectScreen(want);
          report_ = reported(std::move(want), movedOf(m.row), folder_ + "\\RFn\\" + code(m.row) + ".RF");
-         cleared(m.row);
+         unitCleared(m.row);
        },
        "5");
     at("the clearing of one unit done", [this] { return atReport(); }, [this] { expectScreen(report_); }, "x");
-  }
-  void clearEveryUnit() {
-    chooseIn(3, "2");
-    at("the clearing choices, then every unit", [this] { return atChoices(false); },
-       [this] { expectScreen(choices(false)); }, "3");
-    at("every unit's clearing", [this] { return atConfirm(); },
-       [this] {
-         expectScreen(clearAll(true));
-         std::vector<std::string> moved;
-         for (int row = 1; row <= school::kRows; ++row)
-           if (s.filled(row))
-             for (const std::string& file : movedOf(row)) moved.push_back(file);
-         report_ = reported(clearAll(true), moved, folder_ + "\\RFn\\*.RF ");
-         for (int row = 1; row <= school::kRows; ++row)
-           if (s.filled(row)) cleared(row);
-       },
-       "5");
-    at("every unit's clearing done", [this] { return atReport(); }, [this] { expectScreen(report_); }, "x");
   }
 
   // --- The hidden clearing at a grid unit's prompt: "+" and Enter, then "+", "-", the password's two
@@ -567,11 +545,6 @@ protected:
 
   // --- The name list: the teacher saves one (in Shift-JIS, or in UTF-8 as editors of today save it)
   // and imports it ([3] (3) 1, "5"); the import's screen says what it took, left out and passed over.
-  bool atChoices(bool names) {
-    return screen().textAt(29, 4, 2) == "1:" && shows(4, names ? "txt" : "単元分") && screen().cellAt(29, 4).color == 7 &&
-           !shows(20, "5:消去");
-  }
-  bool atTransfer() { return screen().textAt(24, 10, 1) == "_" && shows(1, "名前記録をテキスト"); }
   void saveList(const std::vector<Listed>& lines, bool utf8) {
     std::string text;
     for (const Listed& l : lines) text += l.line + "\r\n";
@@ -700,22 +673,6 @@ protected:
                    .extra = school::extraIn(s.names, record)});
     }
     return l;
-  }
-
-  // --- The names view ([4] 3): each class it shows, by grade and class, and the key typed there; the
-  // last key "0" leaves it on the class it showed last.
-  void readNames(const std::vector<std::tuple<int, int, std::string>>& shown) {
-    chooseIn(4, "3");
-    for (const auto& [g, k, key] : shown)
-      at("the names of " + std::to_string(g) + "年 " + std::to_string(k) + "組, then " + (key == "0" ? "0" : "an arrow"),
-         [this, g = g, k = k] { return shows(1, "[ " + std::to_string(g) + " 年  " + std::to_string(k) + " 組]"); },
-         [this, g = g, k = k, last = key == "0"] {
-           s.namesOpened(g, k);
-           expectScreen(namesView(g, k));
-           showNames(false, g, k);
-           if (last) m.grade = g, m.classNo = k;
-         },
-         key);
   }
 
   // --- The class as the teacher sees it in April: the class screen, its tables, graph and totals,
