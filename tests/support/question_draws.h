@@ -114,7 +114,7 @@ public:
     const auto fault = [&](const std::string& what) {
       faults.push_back(where + " question " + std::to_string(question) + ": " + what + "\n" + screenText(screen()));
     };
-    units::kit::watchQuestions([&] {
+    units::kit::watchQuestions([&](const units::kit::QuestionAt&) {
       ++question;
       answer = 0;
       if (holdMinute) v.START_TIME = shared::wholeSeconds();

@@ -44,6 +44,13 @@ class FakeHost : public Host {
   void setResponder(std::function<void(FakeHost&)> responder) { responder_ = std::move(responder); }
   // How much virtual time the program may poll an empty script before the test fails.
   void setDryLimit(double seconds) { dryLimit_ = toMicros(seconds); }
+  // How many inputs (keys, clicks, dialog answers) the program may take, and how much virtual time
+  // may pass, before the test fails: a program that never ends while a pupil answers on (keys a
+  // field wipes, typed again at the same screen; a dialog asked again) never runs the script dry.
+  void setRunLimits(int64_t inputs, double seconds) {
+    inputLimit_ = inputs;
+    timeLimit_ = toMicros(seconds);
+  }
 
   // --- The virtual clock: the time of day (wrapping at midnight into the next date). Reading it
   // moves it on by 1 ms, an empty poll of the keyboard by 10 ms, a wait by its length.
@@ -121,6 +128,7 @@ class FakeHost : public Host {
   void takePauses();
   void deliverOne(EventSink& sink, const Item& item);
   void checkDry() const;
+  void checkRunLimits() const;
   void askResponder();
   void throwIfClosed() const;
   std::deque<Item> script_;
@@ -138,6 +146,10 @@ class FakeHost : public Host {
   int64_t lastTaken_ = 0;               // when the last item was taken (or the script started)
   std::function<void(FakeHost&)> responder_;
   int64_t dryLimit_ = 900 * 1'000'000;  // 15 virtual minutes
+  // Far past the longest test's: about 4,000 inputs and 40 virtual minutes.
+  int64_t inputLimit_ = 50'000;
+  int64_t timeLimit_ = int64_t{4} * 3600 * 1'000'000;
+  int64_t taken_ = 0;  // inputs taken
   bool closed_ = false;
 };
 

@@ -34,9 +34,15 @@ Path shifted(const Path& path, int dy) {
   return moved;
 }
 
+void pointAtTheSum(int col) {
+  kit::drawStepHint(kit::HintStands::ItsStep, [col] { kit::printAt(col, 12, 4, "←"); });
+}
+
+void sumPointerGoes(int col) { kit::eraseCells(col, 12, 2); }
+
 void WorkArrow::point(const Path& arrow) {
   takeAway();
-  drawPath(arrow, 13);
+  kit::drawStepHint(kit::HintStands::ToTheNextOne, [&arrow] { drawPath(arrow, 13); });
   current_ = arrow;
 }
 

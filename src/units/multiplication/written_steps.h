@@ -55,6 +55,11 @@ void drawPath(const Path& path, int color,
 // The same path shifted down by dy pixels.
 Path shifted(const Path& path, int dy);
 
+// "←" at (col, 12) beside the sum to type, the hint of the step that asks it; the step after it
+// takes it away.
+void pointAtTheSum(int col);
+void sumPointerGoes(int col);
+
 // The arrow from the multiplier's digit to the multiplicand's digit being worked: a new arrow takes
 // the place of the one before, which is drawn over in black.
 class WorkArrow {

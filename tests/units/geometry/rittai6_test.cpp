@@ -331,6 +331,26 @@ TEST_F(Rittai6Test, TheOutlineOfAValueFarPastTheRightOneEndsAtTheWindowsEdge) {
   EXPECT_EQ(soundsOf(kBuzzerMs), 1);
 }
 
+// A prism's volume is asked as 「体積は ___ cm³」: where no value stands in the blank (one too wide
+// to echo, a give-up that shows none) the question's cm³ stands as the question drew it.
+TEST_F(Rittai6Test, TheVolumeQuestionKeepsItsUnitWhereNoValueIsEchoed) {
+  seed(4);
+  const QRect unit(34 * 16, 33, 3 * 16, 33);
+  QImage asked, afterWide;
+  pupilAt(18, [&](int n, const std::string& right) -> std::string {
+    if (n == 1) {
+      asked = screen().image().copy(unit);
+      return "999999999";
+    }
+    if (n == 2) afterWide = screen().image().copy(unit);
+    return hundredths(std::stod(right) + 1);
+  });
+  EXPECT_EQ(v.NEXT_ACTION, kEscKey) << "the question was not given up";
+  EXPECT_EQ(text(34, 1, 2), "cm");
+  EXPECT_TRUE(afterWide == asked) << "after a value too wide to echo: " << text(22, 1, 18);
+  EXPECT_TRUE(screen().image().copy(unit) == asked) << "after the give-up: " << text(22, 1, 18);
+}
+
 TEST_F(Rittai6Test, EscBreaksTheRunOff) {
   seed(7);
   pupilAt(6, [](int n, const std::string&) { return n == 2 ? kEscKey : std::string(); });

@@ -112,6 +112,7 @@ TEST_P(Rekisi6EveryExercise, APupilWhoKnowsHisHistoryPasses) {
       EXPECT_EQ(headers[q], " [" + std::to_string(n) + "]1/5") << "the header keeps question 1";
     } else {
       EXPECT_EQ(fields[q], (Field{32, 3}));
+      EXPECT_EQ(headers[q].find('['), std::string::npos) << "a statement's screen shows no question header";
     }
   }
   const int seconds = book();
