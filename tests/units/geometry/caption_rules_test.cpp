@@ -19,6 +19,8 @@
 namespace sora::test {
 namespace {
 
+using namespace draws;
+
 class GeometryCaptions : public CaptionDraws {};
 
 using Qs = std::vector<AskedQuestion>;
@@ -173,7 +175,9 @@ TEST_F(GeometryCaptions, Kaku4AsksTheAnglesOfItsExercises) {
       else c.check(asked.size() == 1 && arranged.contains(asked[0]), questionAt(q) + ": no arrangement's angle");
     }
   };
-  holdCaptions("KAKU4", {fives(1), fives(2), fives(3), fives(4), rightAngles, twoLines(6), twoLines(7), setSquares}, 3,
+  // Caption 7's k of 1 to 7 (its levels 3 and 4) is drawn four times a value over four runs.
+  holdCaptions("KAKU4", {fives(1), fives(2), fives(3), fives(4), rightAngles, twoLines(6), twoLines(7), setSquares},
+               {3, 3, 3, 3, 3, 3, 4, 3},
                " 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 3 4 3 4 4 4 5 6");
 }
 
@@ -311,8 +315,9 @@ TEST_F(GeometryCaptions, En5AsksTheCirclesSectorsAndPolygonsOfItsCaptions) {
         c.check(near(q.steps[i].value(), angles[i]), questionAt(q) + ": angle " + std::to_string(i + 1) + " asks " + q.steps[i].right);
     }
   };
+  // Caption 4's radii of 1 and of 6 come about one question in eleven: more runs there.
   holdCaptions("EN5", {circumference, fromCircumference, area, areaFromCircumference, sector, sectorOf(true), sectorOf(false), polygon},
-               3, " 3 4 5 6 2 4 3 5 3 4 5 6 1 2 2 3 3 4 5 6 1 2 3 4 2 3 3 4 1 2 2 3");
+               {3, 3, 3, 7, 3, 3, 3, 3}, " 3 4 5 6 2 4 3 5 3 4 5 6 1 2 2 3 3 4 5 6 1 2 3 4 2 3 3 4 1 2 2 3");
 }
 
 
@@ -535,8 +540,9 @@ TEST_F(GeometryCaptions, Rittai6AsksTheSolidsOfItsCaptions) {
       answers(c, q, {3.14 * r * r * l / 3});
     }
   };
+  // Caption 4's radius of 3 comes about one question in fifteen: more runs there.
   holdCaptions("RITTAI6", {prismSurface, cylinderSurface, pyramidSurface, coneSurface, prismVolume, rhombusOrCylinder, pyramidVolume, coneVolume},
-               3, " 2 3 2 3 2 2 3 3 2 2 3 3 2 2 3 3 4 5 4 5 4 5 4 5 3 4 5 5 4 5 5 6");
+               {3, 3, 3, 7, 3, 3, 3, 3}, " 2 3 2 3 2 2 3 3 2 2 3 3 2 2 3 3 4 5 4 5 4 5 4 5 3 4 5 5 4 5 5 6");
 }
 
 // --- ひょうとグラフ
