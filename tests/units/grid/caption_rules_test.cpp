@@ -79,6 +79,7 @@ const ArithmeticGrid kArithmetic[] = {
 TEST_F(GridCaptions, EveryArithmeticCellAsksItsColumnAndRowValuesWithinTheirRules) {
   for (const ArithmeticGrid& g : kArithmetic) {
     const std::string code = g.code;
+    int rowValuesRead = 0;  // grid rows whose cells give one row value alone
     for (int run = 1; run <= kRuns; ++run) {
       const std::vector<Cell> cells = cellsOf(code, run * 1013 + 7, g.row);
       faults.check(cells.size() == 40, code + " asks " + std::to_string(cells.size()) + " cells");
@@ -118,11 +119,13 @@ TEST_F(GridCaptions, EveryArithmeticCellAsksItsColumnAndRowValuesWithinTheirRule
         faults.check(!fits.empty(), where + ": no row value from " + std::to_string(g.rowLow) + " to " +
                                         std::to_string(g.rowHigh) + " gives its cells' numbers");
         if (fits.size() == 1) {
+          ++rowValuesRead;
           within("row value", fits[0], {g.rowLow, g.rowHigh}, code);
           faults.check(drawn.insert(fits[0]).second, where + ": the row value " + std::to_string(fits[0]) + " of another row");
         }
       }
     }
+    faults.check(!g.rowValueFits || rowValuesRead > 0, code + ": no row value read");
   }
   expectKept();
 }

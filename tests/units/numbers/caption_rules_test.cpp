@@ -184,7 +184,9 @@ public:
 };
 
 TEST_F(Su100Captions, Su100AsksTheNumbersTheSequencesAndTheLinesOfItsCaptions) {
-  everyExercise("SU100", 20, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
+  // Exercise 6's tens of 1 to 7: four draws of each to hold them to their ends.
+  const auto questions = [](int exercise) { return exercise == 6 ? 28 : 20; };
+  everyExercise("SU100", questions, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     if (a.question == 1 && a.answer == 1) tensAt.clear();
     const int caption = captionOf(exercise), level = levelOf(exercise);
     switch (caption) {
