@@ -283,6 +283,8 @@ public:
         }
       }
       if (m != units::kit::AnswerMoment::Asked) return;
+      // Every answer is looked at: one the run asked past without a try would go unread.
+      if (fresh && !leaving) fault("the answer " + asked.right + " was asked past without a try");
       asked = {question, ++answer, ++asks, units::kit::rightTry(a), &a};
       fresh = true;
       tries = 0;
