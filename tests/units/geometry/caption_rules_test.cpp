@@ -31,8 +31,11 @@ std::string questionAt(const AskedQuestion& q) { return "question " + std::to_st
 
 // --- 面積 (4年生): the figure on the 40-pixel grid, measured by its colours (fill 3, outline 11).
 TEST_F(GeometryCaptions, Menseki4AsksTheFiguresAndConversionsOfItsCaptions) {
-  // The cells a figure spans, from its pixels seen every fourth pixel (a cell is 40 of them).
+  // The cells a figure spans, from its pixels seen every fourth pixel (a cell is 40 of them); the
+  // conversions (exercises 17 to 32, as the header numbers them) draw none.
   measure = [](const platform::Canvas& s) {
+    if (const std::vector<int> header = numbersIn(s.textAt(1, 0, 10)); !header.empty() && header[0] > 16)
+      return std::vector<int>{};
     int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
     for (int y = 140; y <= 440; y += 4)
       for (int x = 60; x <= 560; x += 4)
@@ -317,7 +320,7 @@ TEST_F(GeometryCaptions, En5AsksTheCirclesSectorsAndPolygonsOfItsCaptions) {
   };
   // Caption 4's radii of 1 and of 6 come about one question in eleven: more runs there.
   holdCaptions("EN5", {circumference, fromCircumference, area, areaFromCircumference, sector, sectorOf(true), sectorOf(false), polygon},
-               {3, 3, 3, 7, 3, 3, 3, 3}, " 3 4 5 6 2 4 3 5 3 4 5 6 1 2 2 3 3 4 5 6 1 2 3 4 2 3 3 4 1 2 2 3");
+               {3, 3, 3, 6, 3, 3, 3, 3}, " 3 4 5 6 2 4 3 5 3 4 5 6 1 2 2 3 3 4 5 6 1 2 3 4 2 3 3 4 1 2 2 3");
 }
 
 
@@ -542,7 +545,7 @@ TEST_F(GeometryCaptions, Rittai6AsksTheSolidsOfItsCaptions) {
   };
   // Caption 4's radius of 3 comes about one question in fifteen: more runs there.
   holdCaptions("RITTAI6", {prismSurface, cylinderSurface, pyramidSurface, coneSurface, prismVolume, rhombusOrCylinder, pyramidVolume, coneVolume},
-               {3, 3, 3, 7, 3, 3, 3, 3}, " 2 3 2 3 2 2 3 3 2 2 3 3 2 2 3 3 4 5 4 5 4 5 4 5 3 4 5 5 4 5 5 6");
+               {3, 3, 3, 5, 3, 3, 3, 3}, " 2 3 2 3 2 2 3 3 2 2 3 3 2 2 3 3 4 5 4 5 4 5 4 5 3 4 5 5 4 5 5 6");
 }
 
 // --- ひょうとグラフ

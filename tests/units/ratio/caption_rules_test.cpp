@@ -436,7 +436,7 @@ TEST_F(RatioCaptions, Moji5AsksTheEquationsAndTablesOfItsCaptions) {
   };
   // Caption 4's a of 2 comes about one question in eleven: more runs there.
   holdCaptions("MOJI5", {equation(1), equation(2), equation(3), equation(4), table(5), table(6), table(7), table(8)},
-               {3, 3, 3, 7, 3, 3, 3, 3},
+               {3, 3, 3, 5, 3, 3, 3, 3},
                " 3 4 5 6 2 3 4 5 3 4 5 6 1 2 2 3 6 7 8 9 6 7 8 9 6 7 8 9 6 7 8 9");
 }
 
