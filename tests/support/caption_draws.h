@@ -8,6 +8,7 @@
 // asked (`holdCaptions`, a caption's rule). Runs differ by the random source's seed and by the clock they start at, so that
 // a unit that seeds its draws from the clock draws otherwise too. A run never hangs: a right answer
 // refused breaks it off, and a wait that takes no key the pupil knows runs its script dry.
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <map>
@@ -123,8 +124,9 @@ public:
     if (!endsDrawn) return "";
     Reach& r = reaches_[group + ": " + what + " of " + std::to_string(range.lo) + ".." + std::to_string(range.hi)];
     r.range = range;
+    r.least = r.draws == 0 ? value : std::min(r.least, value);
+    r.most = r.draws == 0 ? value : std::max(r.most, value);
     ++r.draws;
-    r.seen.insert(value);
     return "";
   }
 
@@ -132,7 +134,7 @@ public:
   void expectEnds(Faults& faults) const {
     for (const auto& [name, r] : reaches_) {
       const long long width = r.range.hi - r.range.lo + 1;
-      const long long least = *r.seen.begin(), most = *r.seen.rbegin();
+      const long long least = r.least, most = r.most;
       const std::string reached = name + ": " + std::to_string(r.draws) + " draws reach " + std::to_string(least) + ".." +
                                   std::to_string(most);
       if (r.draws >= 4 * width) {
@@ -149,7 +151,7 @@ private:
   struct Reach {
     Range range;
     long long draws = 0;
-    std::set<long long> seen;
+    long long least = 0, most = 0;  // of the values drawn
   };
   std::map<std::string, Reach> reaches_;
 };
@@ -261,10 +263,12 @@ public:
     int tries = 0;         // of the answer asked
     bool leaving = false;  // the run went wrong: the pupil breaks it off
     std::string awaited;   // a key a step waits for before it asks
-    std::ostringstream seedText;
-    seedText << seedValue;
     const std::string where = code + " exercise " + std::to_string(exercise);
-    const auto detail = [&] { return "  (seed " + seedText.str() + ")\n" + screenText(screen()); };
+    const auto detail = [&] {
+      std::ostringstream seedText;
+      seedText << seedValue;
+      return "  (seed " + seedText.str() + ")\n" + screenText(screen());
+    };
     const auto fault = [&](const std::string& what) {
       faults.add(where + (question > 0 ? " question " + std::to_string(question) : "") + ": " + what, detail);
     };
