@@ -5,9 +5,10 @@
 // the question as a pupil does and holds it to the rule its caption teaches (a range, a row of keys,
 // a grade of kanji, no repeats), written down as data of its own. A test holds each answer to its
 // rule as it is asked (`everyExercise`, a look), or each run's questions together, kept as they were
-// asked (`holdCaptions`, a caption's rule). Runs differ by the random source's seed and by the clock they start at, so that
-// a unit that seeds its draws from the clock draws otherwise too. A run never hangs: a right answer
-// refused breaks it off, and a wait that takes no key the pupil knows runs its script dry.
+// asked (`holdCaptions`, a caption's rule). Runs differ by the random source's seed and by the clock
+// they start at, so that a unit that seeds its draws from the clock draws otherwise too. A run never
+// hangs: a right answer refused breaks it off, and a wait that takes no key the pupil knows runs its
+// script dry.
 #include <algorithm>
 #include <cctype>
 #include <functional>
