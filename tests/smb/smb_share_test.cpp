@@ -23,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -46,6 +47,7 @@
 #include "records_tool/records_tool.h"
 #include "runtime/failure.h"
 #include "support/machines.h"
+#include "support/turn_takers.h"
 
 namespace sora::test {
 namespace {
@@ -280,9 +282,13 @@ private:
     };
     writeAll(root_ / "smb.conf", global + share("qx", r + "/share", false) + share("qxro", r + "/share", true) +
                                      share("qxfull", r + "/full", false));
-    // smbnetfs: its own home, a short timeout, the server only where the test names it.
+    // smbnetfs: its own home, a short timeout, the server only where the test names it. Its clients
+    // stand for the machines of a room, whose kernel clients remember no failure: smbnetfs answers
+    // every call on a share with EIO for a while (three seconds unless told) after one call there
+    // failed, a folder made where another client made one a moment before too; here for a
+    // millisecond (told to keep no such memory at all, it does not mount).
     writeAll(root_ / "home/.smb/smbnetfs.conf",
-             "smb_timeout 3000\nsmb_query_browsers \"false\"\nauth \"guest\" \"\"\n");
+             "smb_timeout 3000\nsmb_query_browsers \"false\"\nneg_cache_timeout 1\nauth \"guest\" \"\"\n");
     writeAll(root_ / "home/.smb/smb.conf", "[global]\n  disable netbios = yes\n  client min protocol = SMB2\n");
     fs::permissions(root_ / "home/.smb/smbnetfs.conf", fs::perms::owner_read | fs::perms::owner_write);
   }
@@ -697,6 +703,27 @@ TEST_F(SmbShare, ThreeClientsFinishingOneStoppedClearingAtOnceLoseAndDoubleNothi
     EXPECT_EQ(namesBeginning(qx / "RFnBack", "."), std::vector<std::string>{});
     EXPECT_EQ(namesBeginning(qx, "."), std::vector<std::string>{}) << "no turn left taken";
   }
+}
+
+// Three machines, each a client of its own (smbnetfs, which makes a file "exclusively" over one that
+// another client made a moment before), two programs on each, take the records folder's turn over
+// and over at the same moment. Never two have it at once, no holder is taken over while it keeps its
+// turn, and when every program has ended nothing of the turn is left in the folder.
+TEST_F(SmbShare, TheRecordsFolderTurnIsHadByOneAtATimeThroughThreeClients) {
+  Shared<Inside> inside;
+  ASSERT_NE(inside.get(), nullptr);
+  std::vector<std::function<void()>> machines;
+  for (const char* mount : {"mnt", "mnt2", "mnt3", "mnt", "mnt2", "mnt3"})
+    machines.push_back([mount, &inside] {
+      files::DriveTable::instance().clear();
+      files::DriveTable::instance().map('d', server().share("qx", mount));
+      const std::optional<std::string> wrong =
+          takenInTurn(*inside.get(), 8, [] { return std::make_unique<records::ClearingTurn>(kFolderOfTheShare); });
+      if (wrong) throw rt::Failure(rt::err::kOther, "taker", *wrong);
+    });
+  EXPECT_EQ(together(machines, 60), std::vector<std::string>(6, "done"));
+  EXPECT_EQ(inside.get()->most.load(), 1) << "two had the turn at once";
+  EXPECT_EQ(namesBeginning(server().served() / "QX", "."), std::vector<std::string>{}) << "left of the turn";
 }
 
 // Hard links made in the server's folder, which this client shows as files of their own (an inode
