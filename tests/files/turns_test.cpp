@@ -1,11 +1,15 @@
 // The turn of a folder (platform/files/turns.h): one program at a time of all the machines that share
-// the folder, each machine a process of its own, with threads that take it at the same moment.
+// the folder, each machine a process of its own, with threads that take it at the same moment; what
+// a program that stopped left of it (a marker it made, another account's, a damaged one, its gate, a
+// look at the server's clock) taken over or removed only once it is stale; and a holder taken over
+// while it kept its turn never writing the new holder's marker.
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -114,6 +118,102 @@ TEST_F(Turns, AGateThatAStoppedProgramLeftIsWaitedForUntilStale) {
   writtenAgo(gate, kStaleTurn + 5s);
   EXPECT_EQ(outcomeOf([] { Turn turn(kMarker, "test"); }), "done");
   EXPECT_EQ(namesThere(), std::vector<std::string>{});
+}
+
+// Runs `play` in a child process as an account without privileges (root reads whatever a mode says
+// no to): what it came to.
+std::string asAnotherAccount(const std::function<void()>& play) {
+  return together({[play] {
+           if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+             throw rt::Failure(rt::err::kOther, "test", "no other account");
+           play();
+         }})
+      .at(0);
+}
+
+// What a program that stopped with the turn may leave at the marker's name: a marker of another
+// machine, one of another account that this one may not read (made under a 0600 create mask), one
+// damaged so that its maker's token is a slash, one that says nothing of its maker. Each is waited
+// for while it is kept, and taken over once it has not been for the stale time; the turn then ends
+// as any other, and nothing of it is left.
+TEST_F(Turns, WhatAStoppedProgramLeftAtTheMarkerIsTakenOverOnceStaleAndNotBefore) {
+  for (const fs::path& folder : {root_, c()}) fs::permissions(folder, fs::perms(0755));
+  fs::permissions(qx(), fs::perms(0777));
+  struct Left {
+    const char* what;
+    std::string text;
+    fs::perms mode;
+  };
+  const std::string another = "soramito-turn 8d4b0f1e-another-machine 0000004242 0123456789abcdef 00000003\n";
+  const Left left[] = {
+      {"another machine's", another, fs::perms(0644)},
+      {"another account's, unreadable here", another, fs::perms::none},
+      {"a slash for its token", "soramito-turn 8d4b0f1e-another-machine 0000004242 / 00000003\n", fs::perms(0644)},
+      {"nothing of its maker", "", fs::perms(0644)},
+  };
+  const auto takeTheTurn = [] {
+    const ShortLockTries brief(300);
+    Turn turn(kMarker, "test");
+    turn.keep();
+  };
+  for (const Left& l : left) {
+    SCOPED_TRACE(l.what);
+    writeRaw(marker(), l.text);
+    fs::permissions(marker(), l.mode);
+    writtenAgo(marker(), 5s);
+    EXPECT_EQ(asAnotherAccount(takeTheTurn), "held elsewhere") << "taken over while it was kept";
+    EXPECT_EQ(readRaw(marker()), l.text);
+    writtenAgo(marker(), kStaleTurn + 5s);
+    EXPECT_EQ(asAnotherAccount(takeTheTurn), "done");
+    EXPECT_EQ(namesThere(), std::vector<std::string>{}) << "left of the turn";
+  }
+}
+
+// A holder stopped for longer than the stale time just as it keeps its turn, after it read its
+// marker: meanwhile another machine takes the turn over. Going on, it never writes the new holder's
+// marker, and its next keeping finds the turn another's.
+TEST_F(Turns, AHolderTakenOverAsItKeepsItsTurnNeverWritesTheNewHoldersMarker) {
+  Turn turn(kMarker, "test");
+  std::string theirs;
+  {
+    bool read = false, stopped = false;
+    const fs::path at = marker();
+    // Stopped at the first call after its reading of the marker, whatever that call is.
+    CallWatchForTests watch([&](CallKind kind) {
+      if (kind == CallKind::Read) read = true;
+      if (kind == CallKind::Read || !read || stopped) return;
+      stopped = true;
+      writtenAgo(at, kStaleTurn + 5s);
+      // The other machine takes the turn and stops with it; its marker stays as it made it.
+      EXPECT_EQ(together({[] {
+                  Turn taken(kMarker, "other");
+                  ::_exit(0);
+                }}),
+                std::vector<std::string>{"ended without a word"});
+      theirs = readRaw(at);
+    });
+    try {
+      turn.keep();
+    } catch (const rt::Failure& f) {
+      EXPECT_TRUE(heldElsewhere(f)) << f.what();
+    }
+  }
+  ASSERT_TRUE(theirs.starts_with("soramito-turn ")) << theirs;
+  EXPECT_EQ(readRaw(marker()), theirs) << "the new holder's marker written over";
+  EXPECT_EQ(outcomeOf([&] { turn.keep(); }), "held elsewhere");
+}
+
+// A program killed while it read the server's clock leaves the file it made for that, as one of an
+// earlier version that stopped taking a turn over leaves its claim: whoever next has the turn removes
+// them once they are stale, and nothing younger.
+TEST_F(Turns, ItsFilesThatAStoppedProgramLeftGoOnceStale) {
+  const std::string oldLook = ".clearing.0123456789abcdef.tmp", oldClaim = ".clearing.89abcdef01234567.claim",
+                    newLook = ".clearing.fedcba9876543210.tmp";
+  for (const std::string& name : {oldLook, oldClaim, newLook}) writeRaw(qx() / name, "");
+  writtenAgo(qx() / oldLook, kStaleTurn + 5s);
+  writtenAgo(qx() / oldClaim, kStaleTurn + 5s);
+  { Turn turn(kMarker, "test"); }
+  EXPECT_EQ(namesThere(), std::vector<std::string>{newLook});
 }
 
 }  // namespace

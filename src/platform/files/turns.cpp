@@ -103,8 +103,8 @@ std::optional<Holder> holderOf(const std::string& text) {
 
 // Whether a marker's text is one that this program wrote for the turn of `token`, however often it
 // was kept since (a keeping whose end failed may have written it or not).
-bool madeHere(const std::string& text, const std::string& token) {
-  const std::optional<Holder> holder = holderOf(text);
+bool madeHere(const std::optional<std::string>& text, const std::string& token) {
+  const std::optional<Holder> holder = text ? holderOf(*text) : std::nullopt;
   return holder && holder->token == token && holder->pid == ::getpid() &&
          holder->boot == (thisBoot().empty() ? "-" : thisBoot());
 }
@@ -152,10 +152,10 @@ void refuseUnlessFile(const struct stat& st, std::string_view winPath) {
 }
 
 // A marker as found: the status and the content of one and the same file (both read through one
-// opening).
+// opening); no content where this account may not read it.
 struct Found {
   struct stat st {};
-  std::string text;
+  std::optional<std::string> text;
 };
 
 // Reads what text an open file holds from its start, at most kMostRead bytes.
@@ -176,8 +176,16 @@ std::optional<Found> markerAt(const fs::path& path, std::string_view winPath) {
   Found found;
   const int fd = openRetrying(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) {
-    if (notFound(errno)) return std::nullopt;
-    failRead(errno, kPlace, winPath);
+    const int e = errno;
+    if (notFound(e)) return std::nullopt;
+    if (e != EACCES && e != EPERM) failRead(e, kPlace, winPath);
+    // Another account's marker that this one may not read: its status alone, by which it is judged.
+    if (fscall::lstat(path.c_str(), &found.st) != 0) {
+      if (notFound(errno)) return std::nullopt;
+      failRead(errno, kPlace, winPath);
+    }
+    refuseUnlessFile(found.st, winPath);
+    return found;
   }
   Fd file(fd);
   if (fscall::fstat(file.get(), &found.st) != 0) failRead(errno, kPlace, winPath);
@@ -209,7 +217,8 @@ std::chrono::nanoseconds timeOf(const struct timespec& t) {
 }
 
 // The file server's clock, read from a file made there for it and removed at once; looked at again
-// at most twice a second by one waiter.
+// at most twice a second by one waiter. One whose program was killed while it looked stays behind:
+// it goes once it is stale (removeStaleTemporaries).
 class ServerClock {
 public:
   explicit ServerClock(fs::path probe) : probe_(std::move(probe)) {}
@@ -235,6 +244,7 @@ public:
     const std::optional<std::chrono::nanoseconds> known = ageOf(st);
     return known && *known > age;
   }
+  const fs::path& probe() const { return probe_; }
   // Since when the gate has kept this program out without a break.
   std::optional<Clock::time_point> refusedSince;
 
@@ -258,10 +268,10 @@ bool ended(pid_t pid) {
 
 // Whether the turn of a marker is over without its holder: a program of this boot of this machine
 // that is gone (or this program, whose turn ended where the marker could not be removed then), or a
-// marker not kept for kStaleTurn by the server's clock. A marker that does not say who made it is
-// judged by its age alone.
+// marker not kept for kStaleTurn by the server's clock. A marker that cannot be read, or does not say
+// who made it, is judged by its age alone.
 bool stale(const Found& found, ServerClock& clock) {
-  const std::optional<Holder> holder = holderOf(found.text);
+  const std::optional<Holder> holder = found.text ? holderOf(*found.text) : std::nullopt;
   if (holder && !thisBoot().empty() && holder->boot == thisBoot()) {
     if (holder->pid == ::getpid() ? !hadHere(holder->token) : holder->pid > 0 && ended(holder->pid)) return true;
   }
@@ -334,6 +344,23 @@ Door madeWithinGate(const fs::path& marker, std::string_view winPath, const std:
   return madeNew(marker, text, winPath) ? Door::Had : Door::Held;
 }
 
+// The turn's files that a program stopped while it had them (a look at the server's clock, a claim of
+// an earlier version's takeover), gone once they are stale.
+void removeStaleTemporaries(const fs::path& marker, ServerClock& clock) {
+  const std::string markerName = marker.filename().string();
+  std::vector<std::string> names;
+  if (!fscall::listFolder(marker.parent_path().c_str(), [&](std::string_view name) {
+        if (turnName(name, markerName) && name != markerName) names.emplace_back(name);
+      }))
+    return;
+  for (const std::string& name : names) {
+    const fs::path path = marker.parent_path() / name;
+    struct stat st {};
+    if (path == clock.probe() || fscall::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (clock.olderThan(st, kStaleTurn)) removedBy(path, Clock::now() + std::chrono::milliseconds(500));
+  }
+}
+
 }  // namespace
 
 Turn::Turn(std::string_view markerWinPath, const char* place) : winPath_(markerWinPath), token_(newToken()) {
@@ -366,6 +393,11 @@ Turn::Turn(std::string_view markerWinPath, const char* place) : winPath_(markerW
     noteHere(token_, false);
     throw;
   }
+  try {
+    removeStaleTemporaries(marker, clock);
+  } catch (const rt::Failure&) {
+    // Only a tidying: the turn is had.
+  }
 }
 
 Turn::~Turn() {
@@ -396,14 +428,31 @@ Turn::~Turn() {
 }
 
 void Turn::keep() {
+  // The marker is read and written through one opening: the turn is kept only in this program's own
+  // marker, never in one that another machine made after taking the turn over.
   const fs::path marker = markerPath(winPath_);
-  const std::optional<Found> found = markerAt(marker, winPath_);
-  if (!found || !madeHere(found->text, token_)) rt::fail(rt::err::kAccessDenied, kPlace, std::string(kHeldElsewhere));
-  const std::string next = markerText(token_, beats_ + 1);
-  const int fd = openRetrying(marker, O_WRONLY | O_NOFOLLOW);
-  if (fd < 0) failWrite(errno, kPlace, winPath_);
+  int fd = openRetrying(marker, O_RDWR | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0 && errno == EIO) {
+    std::this_thread::sleep_for(kEioPause);
+    fd = openRetrying(marker, O_RDWR | O_NOFOLLOW | O_NONBLOCK);
+  }
+  if (fd < 0) {
+    if (notFound(errno)) rt::fail(rt::err::kAccessDenied, kPlace, std::string(kHeldElsewhere));
+    failWrite(errno, kPlace, winPath_);
+  }
   Fd file(fd);
-  writeAll(file.get(), next, kPlace, winPath_);
+  struct stat st {};
+  if (fscall::fstat(file.get(), &st) != 0) failRead(errno, kPlace, winPath_);
+  refuseUnlessFile(st, winPath_);
+  if (!madeHere(textOf(file.get(), winPath_), token_))
+    rt::fail(rt::err::kAccessDenied, kPlace, std::string(kHeldElsewhere));
+  const std::string next = markerText(token_, beats_ + 1);
+  for (size_t at = 0; at < next.size();) {
+    const ssize_t n = fscall::pwrite(file.get(), next.data() + at, next.size() - at, off_t(at));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) failWrite(errno, kPlace, winPath_);
+    at += size_t(n);
+  }
   ++beats_;
   if (file.close() != 0) failWrite(errno, kPlace, winPath_);
 }

@@ -11,7 +11,8 @@
 // A program that stopped while it had the turn (killed, its machine switched off) leaves its marker.
 // A marker of this machine's running system whose program is gone is taken over at once; any other
 // once it has not been kept (keep) for kStaleTurn by the file server's clock, which every machine reads
-// alike. A gate left by a program that stopped goes once it is stale.
+// alike; one that cannot be read (another account's) or says nothing of its maker, by its age alone.
+// A gate, or a look at the server's clock, left by a program that stopped goes once it is stale.
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -34,7 +35,8 @@ public:
   Turn& operator=(const Turn&) = delete;
   // Says that the turn is still used, before each step of the work: a machine that waits takes it
   // over only once it has not been kept for kStaleTurn. Fails with 75 (heldElsewhere) where another
-  // machine took it over meanwhile (this one was stopped that long): the work must not go on.
+  // machine took it over meanwhile (this one was stopped that long): the work must not go on. Only this
+  // program's own marker is ever written, never one another machine made after taking the turn over.
   void keep();
 
 private:
