@@ -169,6 +169,26 @@ records::RunBooking passed(int pupil, int exercise) {
   return run;
 }
 
+// How long the server and its mounts are given to come up, on a machine that other programs keep busy.
+constexpr double kServerStarts = 60;
+
+// Empties a folder of the share through a mount, so that what the client keeps of the names goes with
+// them. A client of a play that ended a moment ago lets go of the server's handle of a file late, and
+// the server refuses to remove the file meanwhile (busy): asked again.
+void emptied(const fs::path& folder) {
+  const auto until = Clock::now() + std::chrono::seconds(20);
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    for (;;) {
+      std::error_code refused;
+      fs::remove_all(entry.path(), refused);
+      if (!refused) break;
+      if (refused != std::errc::device_or_resource_busy || Clock::now() > until)
+        throw fs::filesystem_error("emptied", entry.path(), refused);
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+}
+
 // The server, its shares and the mount, for every case of the suite: started once, stopped at its
 // end. Shares: "qx" read and written, "qxro" the same folder read-only, "qxfull" on a small tmpfs.
 class SmbServer {
@@ -212,7 +232,7 @@ public:
       fs::create_directories(root_ / at);
       *mount = Child({smbnetfs_.string(), (root_ / at).string(), "-f"}, root_ / (at + ".log"),
                      {"HOME=" + (root_ / "home").string()});
-      if (!within(10, [&] {
+      if (!within(kServerStarts, [&] {
             std::error_code notYet;
             return fs::exists(share("qx", at) / "QX", notYet);
           }))
@@ -246,7 +266,8 @@ public:
     smbd_process_ = Child(
         {smbd_.string(), "--foreground", "--no-process-group", "--configfile=" + (root_ / "smb.conf").string()},
         root_ / "smbd.log");
-    return within(10, [this] { return answersAt(port_); });
+    // A busy machine may take long to start it: the test waits for its port, not the program.
+    return within(kServerStarts, [this] { return answersAt(port_); });
   }
   // The server answers, started again where a case that stopped it failed before it was back.
   bool answering() { return answersAt(port_) || startSmbd(); }
@@ -313,9 +334,8 @@ protected:
     ASSERT_TRUE(server().ready()) << "no SMB server for the records: " << SmbServer::whyNot();
     ASSERT_TRUE(server().answering()) << "smbd did not start again";
     // Through the mount, so that what the client keeps of the names goes with them.
-    for (const fs::path& qx : {server().share("qx") / "QX", server().share("qxfull") / "QX", server().local() / "QX"}) {
-      for (const auto& entry : fs::directory_iterator(qx)) fs::remove_all(entry.path());
-    }
+    for (const fs::path& qx : {server().share("qx") / "QX", server().share("qxfull") / "QX", server().local() / "QX"})
+      emptied(qx);
     onShare("qx");
   }
   void TearDown() override { files::DriveTable::instance().loadDefaults(); }
@@ -507,7 +527,7 @@ TEST_F(SmbShare, TheServerStoppedForSecondsIsWaitedOutAndTheBookingGoesThrough) 
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
       }
       if (seen != "share away; ") throw rt::Failure(rt::err::kOther, "test", "told meanwhile: " + seen);
-    });
+    }, int(kServerStarts) + 30);
   });
   std::this_thread::sleep_for(std::chrono::seconds(2));
   const bool restarted = server().startSmbd();
@@ -648,14 +668,16 @@ TEST_F(SmbShare, ThreeClientsFinishingOneStoppedClearingAtOnceLoseAndDoubleNothi
       play();
     };
   };
-  // A screen and a start wait out a share away as well: through smbnetfs a call fails with EIO now
-  // and then while another client changes the folder (about one reader in a hundred here).
+  // A screen and a start wait out a share away as well, as a screen's wait does (it tries again
+  // however long it takes): through smbnetfs a call fails with EIO now and then while another client
+  // changes the folder.
   const auto waitingOutAShareAway = [](const char* who, const std::function<void()>& play) {
+    const auto until = Clock::now() + std::chrono::seconds(20);
     std::string outcome;
-    for (int tries = 0; tries < 5; ++tries) {
+    for (;;) {
       outcome = triedUntilDone(play);
-      if (outcome != "share away") break;
-      ::usleep(100'000);
+      if (outcome != "share away" || Clock::now() > until) break;
+      ::usleep(200'000);
     }
     if (outcome != "done") throw rt::Failure(rt::err::kOther, who, outcome);
   };
@@ -685,7 +707,7 @@ TEST_F(SmbShare, ThreeClientsFinishingOneStoppedClearingAtOnceLoseAndDoubleNothi
   };
   for (int trial = 0; trial < 6; ++trial) {
     SCOPED_TRACE("trial " + std::to_string(trial));
-    for (const auto& entry : fs::directory_iterator(server().share("qx") / "QX")) fs::remove_all(entry.path());
+    emptied(server().share("qx") / "QX");
     ASSERT_EQ(played(bookSeveralUnits), "done");
     std::string before;
     ASSERT_NO_FATAL_FAILURE(killAClearingAfterItsSetAside(qx, before));
