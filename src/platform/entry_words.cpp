@@ -18,9 +18,11 @@ std::string entryWord(files::Entry there) {
   return "";
 }
 
-std::string standsThere(const std::string& name, files::Entry there) {
-  return name + " は " + entryWord(there) + "です";
+std::string thereWords(files::Entry there) {
+  return there == files::Entry::Missing ? "作れません" : entryWord(there) + "です";
 }
+
+std::string standsThere(const std::string& name, files::Entry there) { return name + " は " + thereWords(there); }
 
 std::string tooLongWords(size_t mostBytes) { return "長すぎます(" + std::to_string(mostBytes) + "バイトまで)"; }
 

@@ -12,7 +12,10 @@ namespace sora::platform {
 
 // "リンク", "フォルダ", "パイプか装置" (anything else that is no plain file), "ファイル"; "" for nothing.
 std::string entryWord(files::Entry there);
-// "<name> は <what>です".
+// What is said of what stands at a name: "<what>です", or "作れません" where nothing can be seen there
+// and yet it cannot be made.
+std::string thereWords(files::Entry there);
+// "<name> は <what>です", or "<name> は 作れません".
 std::string standsThere(const std::string& name, files::Entry there);
 // "長すぎます(<most>バイトまで)": a file longer than any the program writes there; and the same after
 // "<name> は ".
