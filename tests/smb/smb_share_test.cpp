@@ -667,7 +667,7 @@ TEST_F(SmbShare, ACopyPlacedByAClearingKilledAfterwardsIsKnownByWhatItHolds) {
   const fs::path qx = server().served() / "QX";
   for (const char* step : {"placed", "compared"}) {
     SCOPED_TRACE(step);
-    for (const auto& entry : fs::directory_iterator(server().share("qx") / "QX")) fs::remove_all(entry.path());
+    emptied(server().share("qx") / "QX");
     ASSERT_EQ(played(bookSeveralUnits), "done");
     std::string before;
     ASSERT_NO_FATAL_FAILURE(killAClearingAfter(qx, before, step, true));
