@@ -1,8 +1,8 @@
 // The turn of a folder (platform/files/turns.h): one program at a time of all the machines that share
 // the folder, each machine a process of its own, with threads that take it at the same moment; what
 // a program that stopped left of it (a marker it made, another account's, a damaged one, its gate, a
-// look at the server's clock) taken over or removed only once it is stale; and a holder taken over
-// while it kept its turn never writing the new holder's marker.
+// look at the server's clock) taken over or removed only once it is stale; and a holder stopped as
+// it kept or ended its turn never writing nor removing a new holder's marker.
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -169,38 +169,62 @@ TEST_F(Turns, WhatAStoppedProgramLeftAtTheMarkerIsTakenOverOnceStaleAndNotBefore
   }
 }
 
-// A holder stopped for longer than the stale time just as it keeps its turn, after it read its
-// marker: meanwhile another machine takes the turn over. Going on, it never writes the new holder's
-// marker, and its next keeping finds the turn another's.
-TEST_F(Turns, AHolderTakenOverAsItKeepsItsTurnNeverWritesTheNewHoldersMarker) {
-  Turn turn(kMarker, "test");
-  std::string theirs;
-  {
-    bool read = false, stopped = false;
-    const fs::path at = marker();
-    // Stopped at the first call after its reading of the marker, whatever that call is.
-    CallWatchForTests watch([&](CallKind kind) {
-      if (kind == CallKind::Read) read = true;
-      if (kind == CallKind::Read || !read || stopped) return;
-      stopped = true;
-      writtenAgo(at, kStaleTurn + 5s);
-      // The other machine takes the turn and stops with it; its marker stays as it made it.
-      EXPECT_EQ(together({[] {
-                  Turn taken(kMarker, "other");
-                  ::_exit(0);
-                }}),
-                std::vector<std::string>{"ended without a word"});
-      theirs = readRaw(at);
-    });
-    try {
-      turn.keep();
-    } catch (const rt::Failure& f) {
-      EXPECT_TRUE(heldElsewhere(f)) << f.what();
+// A holder stopped for longer than the stale time just after it read its marker, as it keeps its turn
+// and as it ends it; meanwhile another machine tries to take the turn over and stops with it, its
+// marker left as it made it. A keeping is taken over and, going on, never writes the new holder's
+// marker and finds the turn another's; an ending is never taken over (its marker is read and removed
+// behind the gate), and whoever took it, the holder never removes the new holder's marker.
+TEST_F(Turns, AHolderStoppedAsItKeepsOrEndsItsTurnNeverWritesOrRemovesANewHoldersMarker) {
+  struct Moment {
+    const char* what;
+    std::function<void(std::optional<Turn>&)> act;
+    const char* otherCameTo;  // what the other machine's try came to
+  };
+  const Moment moments[] = {
+      {"as it keeps its turn",
+       [](std::optional<Turn>& turn) {
+         try {
+           turn->keep();
+         } catch (const rt::Failure& f) {
+           EXPECT_TRUE(heldElsewhere(f)) << f.what();
+         }
+       },
+       "ended without a word"},
+      {"as it ends its turn", [](std::optional<Turn>& turn) { turn.reset(); }, "held elsewhere"},
+  };
+  for (const Moment& m : moments) {
+    SCOPED_TRACE(m.what);
+    std::optional<Turn> turn;
+    turn.emplace(kMarker, "test");
+    std::string theirs, cameTo;
+    {
+      bool read = false, stopped = false;
+      const fs::path at = marker();
+      // Stopped at the first call after its reading of the marker, whatever that call is.
+      CallWatchForTests watch([&](CallKind kind) {
+        if (kind == CallKind::Read) read = true;
+        if (kind == CallKind::Read || !read || stopped) return;
+        stopped = true;
+        writtenAgo(at, kStaleTurn + 5s);
+        cameTo = together({[] {
+                   const ShortLockTries brief(300);
+                   Turn taken(kMarker, "other");
+                   ::_exit(0);
+                 }}).at(0);
+        if (fs::exists(at)) theirs = readRaw(at);
+      });
+      m.act(turn);
     }
+    EXPECT_EQ(cameTo, m.otherCameTo);
+    if (cameTo == "ended without a word") {
+      ASSERT_TRUE(theirs.starts_with("soramito-turn ")) << theirs;
+      EXPECT_EQ(fs::exists(marker()) ? readRaw(marker()) : "", theirs) << "the new holder's marker written over or removed";
+    }
+    if (turn) EXPECT_EQ(outcomeOf([&] { turn->keep(); }), "held elsewhere");
+    turn.reset();
+    if (cameTo == "ended without a word") fs::remove(marker());  // the other's, which stopped with it
+    EXPECT_EQ(namesThere(), std::vector<std::string>{}) << "left of the turn";
   }
-  ASSERT_TRUE(theirs.starts_with("soramito-turn ")) << theirs;
-  EXPECT_EQ(readRaw(marker()), theirs) << "the new holder's marker written over";
-  EXPECT_EQ(outcomeOf([&] { turn.keep(); }), "held elsewhere");
 }
 
 // A program killed while it read the server's clock leaves the file it made for that, as one of an
