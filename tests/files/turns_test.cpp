@@ -3,6 +3,7 @@
 // a program that stopped left of it (a marker it made, another account's, a damaged one, its gate, a
 // look at the server's clock) taken over or removed only once it is stale; and a holder stopped as
 // it kept or ended its turn never writing nor removing a new holder's marker.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -225,6 +226,36 @@ TEST_F(Turns, AHolderStoppedAsItKeepsOrEndsItsTurnNeverWritesOrRemovesANewHolder
     if (cameTo == "ended without a word") fs::remove(marker());  // the other's, which stopped with it
     EXPECT_EQ(namesThere(), std::vector<std::string>{}) << "left of the turn";
   }
+}
+
+// A waiter's look at the server's clock that the server keeps busy for longer than a moment after it
+// was closed (an SMB client lets go of it late on a busy machine): the waiter, once it has given up,
+// leaves nothing of its looks in the folder.
+TEST_F(Turns, AWaitersLookAtTheServersClockKeptBusyIsGoneByTheTimeItEnds) {
+  writeRaw(marker(), "soramito-turn 8d4b0f1e-another-machine 0000004242 0123456789abcdef 00000003\n");
+  const ShareFaultForTests busy(Fault::Busy, EBUSY);
+  int held = -1;
+  std::thread letGo;
+  {
+    // The look held open here for a second and a half from the moment it is first removed.
+    CallWatchForTests watch([&](CallKind kind) {
+      if (kind != CallKind::Change || held >= 0) return;
+      for (const auto& e : fs::directory_iterator(qx()))
+        if (e.path().extension() == ".tmp") held = ::open(e.path().c_str(), O_RDONLY | O_CLOEXEC);
+      if (held >= 0) letGo = std::thread([fd = held] {
+          std::this_thread::sleep_for(1500ms);
+          ::close(fd);
+        });
+    });
+    EXPECT_EQ(outcomeOf([] {
+                const ShortLockTries brief(300);
+                Turn turn(kMarker, "test");
+              }),
+              "held elsewhere");
+  }
+  ASSERT_GE(held, 0) << "no look at the server's clock";
+  letGo.join();
+  EXPECT_EQ(namesThere(), std::vector<std::string>{".clearing"});
 }
 
 // A program killed while it read the server's clock leaves the file it made for that, as one of an

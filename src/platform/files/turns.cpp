@@ -217,22 +217,35 @@ std::chrono::nanoseconds timeOf(const struct timespec& t) {
 }
 
 // The file server's clock, read from a file made there for it and removed at once; looked at again
-// at most twice a second by one waiter. One whose program was killed while it looked stays behind:
-// it goes once it is stale (removeStaleTemporaries).
+// at most twice a second by one waiter. A removal that the server refuses for longer than a moment
+// (a client that lets go of the file late, on a busy machine) is asked again when the clock is put
+// away, patiently then: a program that ends leaves none. Each look makes a file of a name of its own,
+// so that one not removed yet never blinds the next. One whose program was killed while it looked
+// stays behind: it goes once it is stale (removeStaleTemporaries).
 class ServerClock {
 public:
-  explicit ServerClock(fs::path probe) : probe_(std::move(probe)) {}
+  // The looks' names begin with the marker's, then `token`.
+  ServerClock(const fs::path& marker, const std::string& token)
+      : folder_(marker.parent_path()), stem_(marker.filename().string() + "." + token + ".") {}
+  ~ServerClock() {
+    for (const fs::path& left : left_) removedBy(left, Clock::now() + kLeaving);
+  }
+  ServerClock(const ServerClock&) = delete;
+  ServerClock& operator=(const ServerClock&) = delete;
+
   // How long ago, by the server's clock, a file or folder was last written; none where the server's
   // clock cannot be read (a share that takes no new file).
   std::optional<std::chrono::nanoseconds> ageOf(const struct stat& st) {
     if (!read_ || Clock::now() - readAt_ > std::chrono::milliseconds(500)) {
       read_ = false;
-      const int fd = openRetrying(probe_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+      std::erase_if(left_, [](const fs::path& left) { return removedBy(left, Clock::now()); });
+      const fs::path probe = folder_ / (stem_ + std::to_string(looks_++) + ".tmp");
+      const int fd = openRetrying(probe, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
       if (fd < 0) return std::nullopt;
       struct stat made {};
       const bool known = fscall::fstat(fd, &made) == 0;
       fscall::close(fd);
-      removedBy(probe_, Clock::now() + std::chrono::milliseconds(500));
+      if (!removedBy(probe, Clock::now() + std::chrono::milliseconds(500))) left_.push_back(probe);
       if (!known) return std::nullopt;
       now_ = timeOf(made.st_mtim);
       readAt_ = Clock::now();
@@ -244,12 +257,16 @@ public:
     const std::optional<std::chrono::nanoseconds> known = ageOf(st);
     return known && *known > age;
   }
-  const fs::path& probe() const { return probe_; }
+  // Whether a name of the folder is one of this clock's looks.
+  bool looks(std::string_view name) const { return name.starts_with(stem_); }
   // Since when the gate has kept this program out without a break.
   std::optional<Clock::time_point> refusedSince;
 
 private:
-  fs::path probe_;
+  fs::path folder_;
+  std::string stem_;
+  unsigned looks_ = 0;
+  std::vector<fs::path> left_;  // looks not removed yet
   bool read_ = false;
   std::chrono::nanoseconds now_{0};
   Clock::time_point readAt_;
@@ -356,7 +373,7 @@ void removeStaleTemporaries(const fs::path& marker, ServerClock& clock) {
   for (const std::string& name : names) {
     const fs::path path = marker.parent_path() / name;
     struct stat st {};
-    if (path == clock.probe() || fscall::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (clock.looks(name) || fscall::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     if (clock.olderThan(st, kStaleTurn)) removedBy(path, Clock::now() + std::chrono::milliseconds(500));
   }
 }
@@ -365,7 +382,7 @@ void removeStaleTemporaries(const fs::path& marker, ServerClock& clock) {
 
 Turn::Turn(std::string_view markerWinPath, const char* place) : winPath_(markerWinPath), token_(newToken()) {
   const fs::path marker = markerPath(winPath_);
-  ServerClock clock(marker.parent_path() / (nameOf(winPath_) + "." + token_ + ".tmp"));
+  ServerClock clock(marker, token_);
   const auto deadline = Clock::now() + std::chrono::milliseconds(lockRetryMs());
   auto pause = std::chrono::milliseconds(1);
   // Noted before the marker stands: a thread of this program that finds it knows it is had.
@@ -410,7 +427,7 @@ Turn::~Turn() {
     std::optional<fs::path> marker;
     try {
       marker = markerPath(winPath_);
-      ServerClock clock(marker->parent_path() / (nameOf(winPath_) + "." + token_ + ".tmp"));
+      ServerClock clock(*marker, token_);
       Gate gate(*marker, winPath_);
       while (gate.tried(clock) == Door::Held && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(2));
       const std::optional<Found> found = markerAt(*marker, winPath_);
