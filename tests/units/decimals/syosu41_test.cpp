@@ -49,7 +49,7 @@ int askedAt(const platform::Canvas& s, int col) { return tenthsOf(decimalAt(s, c
 
 // "2.6dlは 2dlと": the tenths beyond the whole decilitres.
 std::string beyondWhole(const platform::Canvas& s, int col) {
-  const auto d = decimalsIn(s.textAt(col, 2, 14));
+  const auto d = exactDecimalsIn(s.textAt(col, 2, 14));
   return (d.at(0) - d.at(1)).text();
 }
 
@@ -94,7 +94,7 @@ Reading readingOf(int caption) {
               {}};
     default:
       return {[](const platform::Canvas& s, Field f) {
-                const auto five = decimalsIn(s.textAt(6, 2, 32));
+                const auto five = exactDecimalsIn(s.textAt(6, 2, 32));
                 return (f.row == 4 ? *std::max_element(five.begin(), five.end())
                                    : *std::min_element(five.begin(), five.end()))
                     .text();

@@ -53,7 +53,7 @@ Reading readingOf(int caption) {
     case 6: return {[](const platform::Canvas& s, Field) { return lengthRead(s); }, {}};
     default:
       return {[caption](const platform::Canvas& s, Field) {
-                const auto d = decimalsIn(s.textAt(8, 2, 12));
+                const auto d = exactDecimalsIn(s.textAt(8, 2, 12));
                 return (caption == 7 ? d.at(0) + d.at(1) : d.at(0) - d.at(1)).text();
               },
               {}};

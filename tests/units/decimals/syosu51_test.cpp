@@ -42,7 +42,7 @@ std::string unitOf(const std::string& text) {
 }
 std::string lengthRead(const platform::Canvas& s) {
   const std::string shown = s.textAt(3, 2, 13);
-  const ExactDecimal length = decimalsIn(shown).at(0);
+  const ExactDecimal length = exactDecimalsIn(shown).at(0);
   const ExactDecimal from = millimetresIn(unitOf(shown)), to = millimetresIn(unitOf(s.textAt(23, 2, 4)));
   return (length * from).dividedBy(to)->text();
 }
