@@ -1,0 +1,342 @@
+#pragma once
+// A pupil who learns every answer of a run from the answer loop (kit::watchAnswers) and types it as
+// the kit names its tries (kit::rightTry, kit::wrongTries, through the keys of its input): right at
+// once, but at the answers his plan names a number of misses first, or misses until the question is
+// given up; after the plan's last answer he breaks the run off with Esc. He keeps what each answer
+// said of itself to the loop and what the screen showed at its moments, so that a unit's test holds
+// what the unit declares (an answer it shows none of, a hint mode it keeps, a tolerance, the pictures
+// its right answer puts back) to what the unit's own rules show.
+#include <QImage>
+#include <climits>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/fake/fake_host.h"
+#include "runtime/text.h"
+#include "shared/vars.h"
+#include "support/keys.h"
+#include "support/world.h"
+#include "units/kit/answer_loop.h"
+
+namespace sora::test {
+
+// Row 0 from the column where a long "答は" begins holds the marks and the give-up's words.
+inline constexpr int kRowHeight = 33;
+inline constexpr int kMessageFrom = 24 * 16;
+
+// What the pupil met at one answer of the run.
+struct AnswerSeen {
+  int number = 0;                  // of the run: 1, 2, ...
+  std::string right;               // the right try as he types it (kit::rightTry)
+  std::vector<std::string> typed;  // his tries, in order
+  double hintMode = 0;             // HINT_MODE as the answer was asked
+  // What the answer said of itself.
+  std::string showsNoAnswer;
+  bool keepsTryAtGiveUp = false;
+  std::vector<std::string> nearMisses;
+  // How it ended: judged right (at which try, 1 the first), or given up.
+  int rightAt = 0;
+  bool givenUp = false;
+  // Row 0 after each wrong try was marked, and as the give-up stood.
+  std::vector<std::string> marks;
+  std::string atGiveUp;
+  // The screen as the answer was asked, as its first and its last try were marked, as its last try
+  // began and was taken (what its input drew: the try's echo or setting), and as its give-up stood:
+  // kept at the answers the plan names and at the answer after each.
+  QImage askedScreen, firstTryScreen, lastTryScreen, tryBegunScreen, tryTakenScreen, givenUpScreen;
+  QImage firstTryBegunScreen, firstTryTakenScreen;
+};
+
+// What he does at an answer: misses before the right try (kGiveUp: until the question is given up),
+// and the wrong tries he types, in turn (none: the kit's wrongTries).
+struct AnswerPlay {
+  static constexpr int kGiveUp = INT_MAX;
+  int misses = 0;
+  std::vector<std::string> wrong;
+};
+
+class AnswerPupil {
+public:
+  // `plan`: what he does at the answers it names (by their number in the run); every other answer he
+  // types right at once. `lastAnswer`: after it he breaks the run off (0: he plays the run out).
+  AnswerPupil(World& w, std::map<int, AnswerPlay> plan = {}, int lastAnswer = 0)
+      : w_(w), plan_(std::move(plan)), last_(lastAnswer) {
+    using units::kit::AnswerMoment;
+    units::kit::watchAnswers([this](AnswerMoment m, const units::kit::Answer& a) { moment(m, a); });
+    w.host.setResponder([this](platform::fake::FakeHost& host) { look(host); });
+  }
+  // The host's responder and the loop's watcher call into this pupil: neither outlives it.
+  ~AnswerPupil() {
+    units::kit::watchAnswers(nullptr);
+    w_.host.setResponder(nullptr);
+  }
+  AnswerPupil(const AnswerPupil&) = delete;
+  AnswerPupil& operator=(const AnswerPupil&) = delete;
+
+  const std::vector<AnswerSeen>& answers() const { return seen_; }
+  // Answer n of the run (1, 2, ...); fails the test where the run asked fewer.
+  const AnswerSeen& answer(int n) const {
+    static const AnswerSeen none;
+    if (n < 1 || n > int(seen_.size())) {
+      ADD_FAILURE() << "the run asked " << seen_.size() << " answers, not " << n;
+      return none;
+    }
+    return seen_[size_t(n - 1)];
+  }
+  // The first answer given up, or none.
+  const AnswerSeen* firstGivenUp() const {
+    for (const AnswerSeen& a : seen_)
+      if (a.givenUp) return &a;
+    return nullptr;
+  }
+
+private:
+  void moment(units::kit::AnswerMoment m, const units::kit::Answer& a) {
+    using units::kit::AnswerMoment;
+    const platform::Canvas& s = w_.screen();
+    switch (m) {
+      case AnswerMoment::KeyAwaited: awaited_ = a.typedRight; break;
+      case AnswerMoment::Asked: {
+        AnswerSeen seen;
+        seen.number = int(seen_.size()) + 1;
+        seen.right = units::kit::rightTry(a);
+        seen.hintMode = shared::vars().HINT_MODE;
+        seen.showsNoAnswer = a.showsNoAnswer;
+        seen.keepsTryAtGiveUp = a.keepsTryAtGiveUp;
+        seen.nearMisses = a.nearMisses;
+        keeps_ = plan_.count(seen.number) > 0 || plan_.count(seen.number - 1) > 0;
+        if (keeps_) seen.askedScreen = s.image().copy();
+        seen_.push_back(std::move(seen));
+        keys_ = a.read.keys;
+        wrong_ = units::kit::wrongTries(a);
+        tries_ = 0;
+        break;
+      }
+      case AnswerMoment::Try:
+        pending_ = true;
+        if (keeps_ && !seen_.empty()) {
+          seen_.back().tryBegunScreen = s.image().copy();
+          if (tries_ == 0) seen_.back().firstTryBegunScreen = seen_.back().tryBegunScreen;
+        }
+        break;
+      case AnswerMoment::Taken:
+        if (keeps_ && !seen_.empty()) {
+          seen_.back().tryTakenScreen = s.image().copy();
+          if (tries_ == 1) seen_.back().firstTryTakenScreen = seen_.back().tryTakenScreen;
+        }
+        break;
+      case AnswerMoment::Marked:
+        if (keeps_ && !seen_.empty()) {
+          seen_.back().lastTryScreen = s.image().copy();
+          if (tries_ == 1) seen_.back().firstTryScreen = seen_.back().lastTryScreen;
+        }
+        break;
+      case AnswerMoment::Right:
+        if (!seen_.empty()) seen_.back().rightAt = tries_;
+        break;
+      case AnswerMoment::Missed:
+        if (!seen_.empty()) seen_.back().marks.push_back(s.rowText(0));
+        break;
+      case AnswerMoment::GivenUp:
+        if (seen_.empty()) break;
+        seen_.back().givenUp = true;
+        seen_.back().atGiveUp = s.rowText(0);
+        if (keeps_) seen_.back().givenUpScreen = s.image().copy();
+        break;
+      default: break;
+    }
+  }
+
+  std::string keysOf(const std::string& value) const { return keys_ ? keys_(value) : value + kEnter; }
+
+  // The try the plan asks at the answer in hand.
+  std::string nextTry() {
+    AnswerSeen& a = seen_.back();
+    const auto planned = plan_.find(a.number);
+    const bool stops = (last_ > 0 && a.number > last_) || tries_ > kMostTries;
+    ++tries_;
+    if (stops) return kEscKey;
+    if (planned != plan_.end() && tries_ <= planned->second.misses) {
+      const std::vector<std::string>& wrong = planned->second.wrong.empty() ? wrong_ : planned->second.wrong;
+      for (size_t i = 0; i < wrong.size(); ++i) {
+        const std::string& value = wrong[(size_t(tries_ - 1) + i) % wrong.size()];
+        if (const std::string keys = keysOf(value); !keys.empty()) {
+          a.typed.push_back(value);
+          return keys;
+        }
+      }
+      ADD_FAILURE() << "no wrong try is typed at answer " << a.number;
+      return kEscKey;
+    }
+    a.typed.push_back(a.right);
+    return keysOf(a.right);
+  }
+
+  void look(platform::fake::FakeHost& host) {
+    if (!awaited_.empty()) {
+      host.type(awaited_);
+      awaited_.clear();
+      return;
+    }
+    if (pending_ && !seen_.empty()) {
+      pending_ = false;
+      idle_ = 0;
+      host.type(nextTry());
+      return;
+    }
+    // A wait outside the answers (a key to go on): Enter after a while, and not for ever.
+    if (++idle_ % 300 == 0) {
+      if (idle_ > 300 * kMostTries) throw platform::fake::ScriptDry("the pupil knows no key for this wait");
+      host.type(kEnter);
+    }
+  }
+
+  static constexpr int kMostTries = 12;
+  World& w_;
+  std::map<int, AnswerPlay> plan_;
+  int last_ = 0;
+  std::vector<AnswerSeen> seen_;
+  units::kit::Keys keys_;
+  std::vector<std::string> wrong_;
+  std::string awaited_;
+  bool pending_ = false;
+  bool keeps_ = false;
+  int tries_ = 0;
+  int idle_ = 0;
+};
+
+// The pixels that the input of `a` lit as its last try was taken (its echo in the field, the setting
+// of a device), outside the message area, that the give-up left as the try had them: none where the
+// give-up took the try away. A last try typed as the one before, where the input did not draw it
+// anew, lies where the first try was taken.
+inline int pixelsOfTheTryStanding(const AnswerSeen& a) {
+  for (const QImage* screen : {&a.firstTryBegunScreen, &a.firstTryTakenScreen, &a.tryBegunScreen, &a.tryTakenScreen,
+                               &a.givenUpScreen})
+    if (screen->isNull()) {
+      ADD_FAILURE() << "answer " << a.number << " was not kept or not given up";
+      return -1;
+    }
+  const auto standingWhere = [&](const QImage& before, const QImage& taken, int& drawn) {
+    int standing = 0;
+    for (int y = 0; y < taken.height(); ++y)
+      for (int x = 0; x < taken.width(); ++x) {
+        if (y < kRowHeight && x >= kMessageFrom) continue;
+        const QRgb tried = a.tryTakenScreen.pixel(x, y);
+        if (taken.pixel(x, y) == before.pixel(x, y) || (tried & 0xFFFFFF) == 0) continue;
+        ++drawn;
+        if (a.givenUpScreen.pixel(x, y) == tried) ++standing;
+      }
+    return standing;
+  };
+  int drawn = 0;
+  int standing = standingWhere(a.tryBegunScreen, a.tryTakenScreen, drawn);
+  if (drawn == 0) standing = standingWhere(a.firstTryBegunScreen, a.firstTryTakenScreen, drawn);
+  if (drawn == 0) ADD_FAILURE() << "the last try of answer " << a.number << " drew nothing where it was typed";
+  return standing;
+}
+
+// What a question given up shows by a unit's own rules.
+enum class GiveUpShows {
+  Mistake,           // " まちがい " and no answer; the last try taken away
+  MistakeBesideTry,  // " まちがい ", the last try standing as the pupil made it
+  Answer,            // "答は" and the right answer
+};
+
+// One give-up of a unit: answer n of exercise e's run (the answers before it right at once), under
+// the hint mode that the unit before left, and what its rules show there.
+struct GiveUpCase {
+  int exercise = 1;
+  int answer = 1;
+  double hintMode = 0;
+  GiveUpShows shows = GiveUpShows::Answer;
+};
+
+inline std::string describe(const GiveUpCase& c) {
+  return "exercise " + std::to_string(c.exercise) + ", answer " + std::to_string(c.answer) + ", HINT_MODE " +
+         std::to_string(int(c.hintMode));
+}
+
+// Each case played by an AnswerPupil who gives its answer up and then breaks the run off
+// (`runExercise`: the shell up to the run of the exercise, then the run).
+inline void expectGiveUps(World& w, const std::vector<GiveUpCase>& cases,
+                          const std::function<void(int exercise)>& runExercise) {
+  for (const GiveUpCase& c : cases) {
+    SCOPED_TRACE(describe(c));
+    shared::vars().HINT_MODE = c.hintMode;
+    AnswerPupil pupil(w, {{c.answer, {AnswerPlay::kGiveUp}}}, c.answer);
+    runExercise(c.exercise);
+    if (int(pupil.answers().size()) < c.answer) {
+      ADD_FAILURE() << "the run asked " << pupil.answers().size() << " answers";
+      continue;
+    }
+    const AnswerSeen& a = pupil.answer(c.answer);
+    ASSERT_TRUE(a.givenUp) << "not given up after " << a.typed.size() << " tries";
+    const size_t answerAt = a.atGiveUp.find("答は");
+    const bool mistake = a.atGiveUp.find("まちがい") != std::string::npos;
+    if (c.shows == GiveUpShows::Answer) {
+      EXPECT_FALSE(mistake) << a.atGiveUp;
+      ASSERT_NE(answerAt, std::string::npos) << "no answer shown: " << a.atGiveUp;
+      EXPECT_EQ(rt::trim(a.atGiveUp.substr(answerAt + std::string("答は").size())).rfind(rt::trim(a.right), 0), 0u)
+          << "the answer is " << a.right << ": " << a.atGiveUp;
+      continue;
+    }
+    EXPECT_TRUE(mistake) << a.atGiveUp;
+    EXPECT_EQ(answerAt, std::string::npos) << a.atGiveUp;
+    if (c.shows == GiveUpShows::Mistake)
+      EXPECT_EQ(pixelsOfTheTryStanding(a), 0) << "the last try (" << a.typed.back() << ") stands under the give-up";
+    else
+      EXPECT_GT(pixelsOfTheTryStanding(a), 0) << "the last try (" << a.typed.back() << ") is taken away";
+  }
+}
+
+// The lit pixels below the header row of two screens differ: how many.
+inline int litPixelsDiffering(const QImage& a, const QImage& b) {
+  if (a.isNull() || b.isNull() || a.size() != b.size()) return -1;
+  const QRgb black = qRgb(0, 0, 0);
+  int differing = 0;
+  for (int y = 33; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      differing += ((a.pixel(x, y) & 0xFFFFFF) != (black & 0xFFFFFF)) != ((b.pixel(x, y) & 0xFFFFFF) != (black & 0xFFFFFF));
+  return differing;
+}
+
+// The answers of a unit whose wrong tries' pictures go at the right answer: as the answer after it is
+// asked, the screen of a pupil who missed answer n (`misses` times, by the kit's nearest wrong tries)
+// before its right try shows, below the header row, what a pupil right at once sees (lit where his is
+// lit, whatever the colours the misses gave), the same questions drawn (`runExercise` starts the
+// random orders alike); the wrong tries do change that screen while they stand.
+struct RightAloneCase {
+  int exercise = 1;
+  int answer = 1;
+  int misses = 1;
+};
+inline void expectRightTriesAlone(World& w, const std::vector<RightAloneCase>& cases,
+                                  const std::function<void(int exercise)>& runExercise) {
+  for (const RightAloneCase& c : cases) {
+    SCOPED_TRACE("exercise " + std::to_string(c.exercise) + ", answer " + std::to_string(c.answer));
+    const auto play = [&](int misses) {
+      shared::vars().HINT_MODE = 0;
+      std::map<int, AnswerPlay> plan{{c.answer, {misses}}};
+      AnswerPupil pupil(w, plan, c.answer + 1);
+      runExercise(c.exercise);
+      EXPECT_GE(int(pupil.answers().size()), c.answer + 1) << "no answer after answer " << c.answer;
+      if (int(pupil.answers().size()) < c.answer + 1) return std::pair<AnswerSeen, AnswerSeen>{};
+      return std::pair{pupil.answer(c.answer), pupil.answer(c.answer + 1)};
+    };
+    const auto [rightAtOnce, nextAtOnce] = play(0);
+    const auto [missed, nextAfterMiss] = play(c.misses);
+    ASSERT_EQ(missed.rightAt, c.misses + 1) << "the misses were not wrong, or the right try not right";
+    EXPECT_EQ(rightAtOnce.right, missed.right) << "another question was drawn";
+    EXPECT_GT(litPixelsDiffering(missed.firstTryScreen, rightAtOnce.firstTryScreen), 0)
+        << "the wrong try drew nothing that differs";
+    EXPECT_EQ(litPixelsDiffering(nextAfterMiss.askedScreen, nextAtOnce.askedScreen), 0)
+        << "the misses (" << missed.typed.front() << ") left their pictures beside the right one";
+  }
+}
+
+}  // namespace sora::test
