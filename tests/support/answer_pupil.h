@@ -8,6 +8,7 @@
 // its right answer puts back) to what the unit's own rules show.
 #include <QImage>
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/fake/fake_host.h"
+#include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/vars.h"
 #include "support/keys.h"
@@ -162,16 +164,17 @@ private:
     ++tries_;
     if (stops) return kEscKey;
     if (planned != plan_.end() && tries_ <= planned->second.misses) {
-      const std::vector<std::string>& wrong = planned->second.wrong.empty() ? wrong_ : planned->second.wrong;
-      for (size_t i = 0; i < wrong.size(); ++i) {
-        const std::string& value = wrong[(size_t(tries_ - 1) + i) % wrong.size()];
-        if (const std::string keys = keysOf(value); !keys.empty()) {
-          a.typed.push_back(value);
-          return keys;
-        }
+      // Another wrong try at each miss, of those his keys hand in.
+      std::vector<std::pair<std::string, std::string>> keyed;
+      for (const std::string& value : planned->second.wrong.empty() ? wrong_ : planned->second.wrong)
+        if (std::string keys = keysOf(value); !keys.empty()) keyed.emplace_back(value, std::move(keys));
+      if (keyed.empty()) {
+        ADD_FAILURE() << "no wrong try is typed at answer " << a.number;
+        return kEscKey;
       }
-      ADD_FAILURE() << "no wrong try is typed at answer " << a.number;
-      return kEscKey;
+      const auto& [value, keys] = keyed[size_t(tries_ - 1) % keyed.size()];
+      a.typed.push_back(value);
+      return keys;
     }
     a.typed.push_back(a.right);
     return keysOf(a.right);
@@ -211,12 +214,13 @@ private:
 };
 
 // The pixels that the input of `a` lit as its last try was taken (its echo in the field, the setting
-// of a device), outside the message area, that the give-up left as the try had them: none where the
-// give-up took the try away. A last try typed as the one before, where the input did not draw it
-// anew, lies where the first try was taken.
+// of a device: what changed as it was taken, unlike the screen as the answer was asked), outside the
+// message area, that the give-up left as the try had them: none where the give-up took the try away.
+// A last try typed as the one before, where the input did not draw it anew, lies where the first try
+// was taken.
 inline int pixelsOfTheTryStanding(const AnswerSeen& a) {
-  for (const QImage* screen : {&a.firstTryBegunScreen, &a.firstTryTakenScreen, &a.tryBegunScreen, &a.tryTakenScreen,
-                               &a.givenUpScreen})
+  for (const QImage* screen : {&a.askedScreen, &a.firstTryBegunScreen, &a.firstTryTakenScreen, &a.tryBegunScreen,
+                               &a.tryTakenScreen, &a.givenUpScreen})
     if (screen->isNull()) {
       ADD_FAILURE() << "answer " << a.number << " was not kept or not given up";
       return -1;
@@ -227,7 +231,8 @@ inline int pixelsOfTheTryStanding(const AnswerSeen& a) {
       for (int x = 0; x < taken.width(); ++x) {
         if (y < kRowHeight && x >= kMessageFrom) continue;
         const QRgb tried = a.tryTakenScreen.pixel(x, y);
-        if (taken.pixel(x, y) == before.pixel(x, y) || (tried & 0xFFFFFF) == 0) continue;
+        if (taken.pixel(x, y) == before.pixel(x, y) || tried == a.askedScreen.pixel(x, y) || (tried & 0xFFFFFF) == 0)
+          continue;
         ++drawn;
         if (a.givenUpScreen.pixel(x, y) == tried) ++standing;
       }
@@ -277,11 +282,18 @@ inline void expectGiveUps(World& w, const std::vector<GiveUpCase>& cases,
     const AnswerSeen& a = pupil.answer(c.answer);
     ASSERT_TRUE(a.givenUp) << "not given up after " << a.typed.size() << " tries";
     const size_t answerAt = a.atGiveUp.find("答は");
+    // The answer as the give-up writes it: a number text (1.08E+08 for 108000000), or the text.
+    const auto isTheAnswer = [&a](const std::string& shown) {
+      const std::string right = rt::trim(a.right);
+      if (shown.rfind(right, 0) == 0) return true;
+      const double value = rt::val(right);
+      return value != 0 && std::abs(rt::val(shown) - value) <= 1e-6 * std::abs(value);
+    };
     const bool mistake = a.atGiveUp.find("まちがい") != std::string::npos;
     if (c.shows == GiveUpShows::Answer) {
       EXPECT_FALSE(mistake) << a.atGiveUp;
       ASSERT_NE(answerAt, std::string::npos) << "no answer shown: " << a.atGiveUp;
-      EXPECT_EQ(rt::trim(a.atGiveUp.substr(answerAt + std::string("答は").size())).rfind(rt::trim(a.right), 0), 0u)
+      EXPECT_TRUE(isTheAnswer(rt::trim(a.atGiveUp.substr(answerAt + std::string("答は").size()))))
           << "the answer is " << a.right << ": " << a.atGiveUp;
       continue;
     }
