@@ -8,7 +8,6 @@
 // its right answer puts back) to what the unit's own rules show.
 #include <QImage>
 #include <climits>
-#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -18,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/fake/fake_host.h"
-#include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/vars.h"
 #include "support/keys.h"
@@ -38,6 +36,7 @@ struct AnswerSeen {
   std::vector<std::string> typed;  // his tries, in order
   double hintMode = 0;             // HINT_MODE as the answer was asked
   // What the answer said of itself.
+  std::string shown;  // what "答は" shows at its give-up
   std::string showsNoAnswer;
   bool keepsTryAtGiveUp = false;
   std::vector<std::string> nearMisses;
@@ -108,6 +107,7 @@ private:
         seen.number = int(seen_.size()) + 1;
         seen.right = units::kit::rightTry(a);
         seen.hintMode = shared::vars().HINT_MODE;
+        seen.shown = a.shown;
         seen.showsNoAnswer = a.showsNoAnswer;
         seen.keepsTryAtGiveUp = a.keepsTryAtGiveUp;
         seen.nearMisses = a.nearMisses;
@@ -282,19 +282,16 @@ inline void expectGiveUps(World& w, const std::vector<GiveUpCase>& cases,
     const AnswerSeen& a = pupil.answer(c.answer);
     ASSERT_TRUE(a.givenUp) << "not given up after " << a.typed.size() << " tries";
     const size_t answerAt = a.atGiveUp.find("答は");
-    // The answer as the give-up writes it: a number text (1.08E+08 for 108000000), or the text.
-    const auto isTheAnswer = [&a](const std::string& shown) {
-      const std::string right = rt::trim(a.right);
-      if (shown.rfind(right, 0) == 0) return true;
-      const double value = rt::val(right);
-      return value != 0 && std::abs(rt::val(shown) - value) <= 1e-6 * std::abs(value);
+    // The answer as the give-up writes it (1.08E+08 for 108000000, the quotient of a range).
+    const auto isTheAnswer = [&a](const std::string& written) {
+      return !rt::trim(a.shown).empty() && written.rfind(rt::trim(a.shown), 0) == 0;
     };
     const bool mistake = a.atGiveUp.find("まちがい") != std::string::npos;
     if (c.shows == GiveUpShows::Answer) {
       EXPECT_FALSE(mistake) << a.atGiveUp;
       ASSERT_NE(answerAt, std::string::npos) << "no answer shown: " << a.atGiveUp;
       EXPECT_TRUE(isTheAnswer(rt::trim(a.atGiveUp.substr(answerAt + std::string("答は").size()))))
-          << "the answer is " << a.right << ": " << a.atGiveUp;
+          << "the answer is " << a.shown << ": " << a.atGiveUp;
       continue;
     }
     EXPECT_TRUE(mistake) << a.atGiveUp;
