@@ -213,11 +213,11 @@ private:
   int idle_ = 0;
 };
 
-// The pixels that the input of `a` lit as its last try was taken (its echo in the field, the setting
-// of a device: what changed as it was taken, unlike the screen as the answer was asked), outside the
-// message area, that the give-up left as the try had them: none where the give-up took the try away.
-// A last try typed as the one before, where the input did not draw it anew, lies where the first try
-// was taken.
+// The pixels that the input of `a` drew as its last try was taken (what changed as it was taken,
+// unlike the screen as the answer was asked: its echo in the field, the setting of a device; where it
+// lit none, what it darkened: a tape cut back, a cup emptied), outside the message area, that the
+// give-up left as the try had them: none where the give-up took the try away. A last try typed as the
+// one before, where the input did not draw it anew, lies where the first try was taken.
 inline int pixelsOfTheTryStanding(const AnswerSeen& a) {
   for (const QImage* screen : {&a.askedScreen, &a.firstTryBegunScreen, &a.firstTryTakenScreen, &a.tryBegunScreen,
                                &a.tryTakenScreen, &a.givenUpScreen})
@@ -225,23 +225,27 @@ inline int pixelsOfTheTryStanding(const AnswerSeen& a) {
       ADD_FAILURE() << "answer " << a.number << " was not kept or not given up";
       return -1;
     }
-  const auto standingWhere = [&](const QImage& before, const QImage& taken, int& drawn) {
+  const auto standingWhere = [&](const QImage& before, const QImage& taken, bool lit, int& drawn) {
     int standing = 0;
     for (int y = 0; y < taken.height(); ++y)
       for (int x = 0; x < taken.width(); ++x) {
         if (y < kRowHeight && x >= kMessageFrom) continue;
         const QRgb tried = a.tryTakenScreen.pixel(x, y);
-        if (taken.pixel(x, y) == before.pixel(x, y) || tried == a.askedScreen.pixel(x, y) || (tried & 0xFFFFFF) == 0)
+        if (taken.pixel(x, y) == before.pixel(x, y) || tried == a.askedScreen.pixel(x, y) ||
+            ((tried & 0xFFFFFF) != 0) != lit)
           continue;
         ++drawn;
         if (a.givenUpScreen.pixel(x, y) == tried) ++standing;
       }
     return standing;
   };
-  int drawn = 0;
-  int standing = standingWhere(a.tryBegunScreen, a.tryTakenScreen, drawn);
-  if (drawn == 0) standing = standingWhere(a.firstTryBegunScreen, a.firstTryTakenScreen, drawn);
-  if (drawn == 0) ADD_FAILURE() << "the last try of answer " << a.number << " drew nothing where it was typed";
+  int drawn = 0, standing = 0;
+  for (const bool lit : {true, false}) {
+    standing = standingWhere(a.tryBegunScreen, a.tryTakenScreen, lit, drawn);
+    if (drawn == 0) standing = standingWhere(a.firstTryBegunScreen, a.firstTryTakenScreen, lit, drawn);
+    if (drawn > 0) break;
+  }
+  if (drawn == 0) ADD_FAILURE() << "the last try of answer " << a.number << " changed nothing where it was typed";
   return standing;
 }
 
@@ -250,6 +254,7 @@ enum class GiveUpShows {
   Mistake,           // " まちがい " and no answer; the last try taken away
   MistakeBesideTry,  // " まちがい ", the last try standing as the pupil made it
   Answer,            // "答は" and the right answer
+  Silent,            // no word at all; the last try taken away
 };
 
 // One give-up of a unit: answer n of exercise e's run (the answers before it right at once), under
@@ -294,9 +299,9 @@ inline void expectGiveUps(World& w, const std::vector<GiveUpCase>& cases,
           << "the answer is " << a.shown << ": " << a.atGiveUp;
       continue;
     }
-    EXPECT_TRUE(mistake) << a.atGiveUp;
+    EXPECT_EQ(mistake, c.shows != GiveUpShows::Silent) << a.atGiveUp;
     EXPECT_EQ(answerAt, std::string::npos) << a.atGiveUp;
-    if (c.shows == GiveUpShows::Mistake)
+    if (c.shows != GiveUpShows::MistakeBesideTry)
       EXPECT_EQ(pixelsOfTheTryStanding(a), 0) << "the last try (" << a.typed.back() << ") stands under the give-up";
     else
       EXPECT_GT(pixelsOfTheTryStanding(a), 0) << "the last try (" << a.typed.back() << ") is taken away";
