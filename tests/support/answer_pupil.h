@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/fake/fake_host.h"
+#include "runtime/exact_decimal.h"
 #include "runtime/text.h"
 #include "shared/vars.h"
 #include "support/keys.h"
@@ -54,11 +55,13 @@ struct AnswerSeen {
 };
 
 // What he does at an answer: misses before the right try (kGiveUp: until the question is given up),
-// and the wrong tries he types, in turn (none: the kit's wrongTries).
+// and the wrong tries he types, in turn (none: the kit's wrongTries; `wrongOf` reckons them from the
+// right try as he types it).
 struct AnswerPlay {
   static constexpr int kGiveUp = INT_MAX;
   int misses = 0;
   std::vector<std::string> wrong;
+  std::function<std::vector<std::string>(const std::string& right)> wrongOf;
 };
 
 class AnswerPupil {
@@ -166,7 +169,8 @@ private:
     if (planned != plan_.end() && tries_ <= planned->second.misses) {
       // Another wrong try at each miss, of those his keys hand in.
       std::vector<std::pair<std::string, std::string>> keyed;
-      for (const std::string& value : planned->second.wrong.empty() ? wrong_ : planned->second.wrong)
+      const AnswerPlay& play = planned->second;
+      for (const std::string& value : play.wrongOf ? play.wrongOf(a.right) : play.wrong.empty() ? wrong_ : play.wrong)
         if (std::string keys = keysOf(value); !keys.empty()) keyed.emplace_back(value, std::move(keys));
       if (keyed.empty()) {
         ADD_FAILURE() << "no wrong try is typed at answer " << a.number;
@@ -199,7 +203,7 @@ private:
     }
   }
 
-  static constexpr int kMostTries = 12;
+  static constexpr int kMostTries = 16;
   World& w_;
   std::map<int, AnswerPlay> plan_;
   int last_ = 0;
@@ -351,6 +355,47 @@ inline void expectRightTriesAlone(World& w, const std::vector<RightAloneCase>& c
     EXPECT_EQ(litPixelsDiffering(nextAfterMiss.askedScreen, nextAtOnce.askedScreen), 0)
         << "the misses (" << missed.typed.front() << ") left their pictures beside the right one";
   }
+}
+
+// A try at `offset` from the right answer ("-0.001", "0.098"), and whether the rule of places that a
+// unit's answer names (a tolerance, a nudge and a cut) takes it for right.
+struct NearTry {
+  std::string offset;
+  bool right = false;
+};
+// Answer n of exercise e's run and the tries near its right answer.
+struct PlacesCase {
+  int exercise = 1;
+  int answer = 1;
+  std::vector<NearTry> tries;
+};
+
+// Each try of each case played as the first try at its answer by an AnswerPupil (the answers before
+// it right at once; after a miss he types the right answer): judged right at once, or missed.
+inline void expectJudgedByPlaces(World& w, const std::vector<PlacesCase>& cases,
+                                 const std::function<void(int exercise)>& runExercise) {
+  for (const PlacesCase& c : cases)
+    for (const NearTry& t : c.tries) {
+      SCOPED_TRACE("exercise " + std::to_string(c.exercise) + ", answer " + std::to_string(c.answer) + ", the right one " +
+                   (t.offset[0] == '-' ? "" : "+") + t.offset);
+      shared::vars().HINT_MODE = 0;
+      AnswerPlay play{.misses = 1};
+      play.wrongOf = [&t](const std::string& right) -> std::vector<std::string> {
+        const std::optional<rt::ExactDecimal> value = rt::typedDecimal(right), offset = rt::typedDecimal(t.offset);
+        if (!value || !offset) return {};
+        return {(*value + *offset).text()};
+      };
+      AnswerPupil pupil(w, {{c.answer, play}}, c.answer);
+      runExercise(c.exercise);
+      if (int(pupil.answers().size()) < c.answer) {
+        ADD_FAILURE() << "the run asked " << pupil.answers().size() << " answers";
+        continue;
+      }
+      const AnswerSeen& a = pupil.answer(c.answer);
+      ASSERT_FALSE(a.typed.empty());
+      EXPECT_EQ(a.rightAt, t.right ? 1 : 2) << a.typed.front() << " for " << a.right << " is taken as "
+                                            << (a.rightAt == 1 ? "right" : "wrong");
+    }
 }
 
 }  // namespace sora::test

@@ -8,6 +8,7 @@
 #include "runtime/number.h"
 #include "runtime/rng.h"
 #include "runtime/text.h"
+#include "support/answer_pupil.h"
 #include "units/decimals/Syosu52.h"
 #include "units/decimals/decimals_pupil.h"
 
@@ -193,6 +194,19 @@ protected:
   std::map<Asked, int> counts;
   std::tuple<int, int, int> lastPlacing{};
 };
+
+// The placing of the point in captions 1 and 2 gives up with "答は" and the right position; a long
+// division of captions 3 to 6, given up after its eleventh wrong key, with " まちがい ", its last key
+// taken away; whatever hint mode the unit before left.
+TEST_F(Syosu52Test, APlacingGivesUpWithItsPositionALongDivisionWithMachigai) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 6; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, 1, caption <= 2 ? GiveUpShows::Answer : GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("SYOSU52", exercise);
+    run();
+  });
+}
 
 TEST_F(Syosu52Test, APupilWhoReadsTheScreenPassesEveryExerciseAndThePassIsBooked) {
   bookAfresh = true;
