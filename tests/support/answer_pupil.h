@@ -167,11 +167,15 @@ private:
     ++tries_;
     if (stops) return kEscKey;
     if (planned != plan_.end() && tries_ <= planned->second.misses) {
-      // Another wrong try at each miss, of those his keys hand in.
-      std::vector<std::pair<std::string, std::string>> keyed;
+      // Another wrong try at each miss, of those his keys hand in (the nearest first: a device's
+      // keys are found by trying its rule, so he looks no further than he needs).
       const AnswerPlay& play = planned->second;
-      for (const std::string& value : play.wrongOf ? play.wrongOf(a.right) : play.wrong.empty() ? wrong_ : play.wrong)
+      const std::vector<std::string> wrong = play.wrongOf ? play.wrongOf(a.right) : play.wrong.empty() ? wrong_ : play.wrong;
+      std::vector<std::pair<std::string, std::string>> keyed;
+      for (const std::string& value : wrong) {
+        if (int(keyed.size()) == tries_) break;
         if (std::string keys = keysOf(value); !keys.empty()) keyed.emplace_back(value, std::move(keys));
+      }
       if (keyed.empty()) {
         ADD_FAILURE() << "no wrong try is typed at answer " << a.number;
         return kEscKey;
