@@ -26,6 +26,14 @@
 
 namespace sora::test {
 
+// The characters of the 14 rows of 40 cells, row by row.
+inline std::vector<std::string> charactersOf(const platform::Canvas& s) {
+  std::vector<std::string> cells;
+  for (int row = 0; row < 14; ++row)
+    for (int col = 0; col < 40; ++col) cells.push_back(s.cellAt(col, row).ch);
+  return cells;
+}
+
 // Row 0 from the column where a long "答は" begins holds the marks and the give-up's words.
 inline constexpr int kRowHeight = 33;
 inline constexpr int kMessageFrom = 24 * 16;
@@ -52,6 +60,8 @@ struct AnswerSeen {
   // kept at the answers the plan names and at the answer after each.
   QImage askedScreen, firstTryScreen, lastTryScreen, tryBegunScreen, tryTakenScreen, givenUpScreen;
   QImage firstTryBegunScreen, firstTryTakenScreen;
+  // The characters of the cells at those moments.
+  std::vector<std::string> firstTryBegunCells, firstTryTakenCells, tryBegunCells, tryTakenCells, givenUpCells;
 };
 
 // What he does at an answer: misses before the right try (kGiveUp: until the question is given up),
@@ -126,13 +136,21 @@ private:
         pending_ = true;
         if (keeps_ && !seen_.empty()) {
           seen_.back().tryBegunScreen = s.image().copy();
-          if (tries_ == 0) seen_.back().firstTryBegunScreen = seen_.back().tryBegunScreen;
+          seen_.back().tryBegunCells = charactersOf(s);
+          if (tries_ == 0) {
+            seen_.back().firstTryBegunScreen = seen_.back().tryBegunScreen;
+            seen_.back().firstTryBegunCells = seen_.back().tryBegunCells;
+          }
         }
         break;
       case AnswerMoment::Taken:
         if (keeps_ && !seen_.empty()) {
           seen_.back().tryTakenScreen = s.image().copy();
-          if (tries_ == 1) seen_.back().firstTryTakenScreen = seen_.back().tryTakenScreen;
+          seen_.back().tryTakenCells = charactersOf(s);
+          if (tries_ == 1) {
+            seen_.back().firstTryTakenScreen = seen_.back().tryTakenScreen;
+            seen_.back().firstTryTakenCells = seen_.back().tryTakenCells;
+          }
         }
         break;
       case AnswerMoment::Marked:
@@ -151,7 +169,10 @@ private:
         if (seen_.empty()) break;
         seen_.back().givenUp = true;
         seen_.back().atGiveUp = s.rowText(0);
-        if (keeps_) seen_.back().givenUpScreen = s.image().copy();
+        if (keeps_) {
+          seen_.back().givenUpScreen = s.image().copy();
+          seen_.back().givenUpCells = charactersOf(s);
+        }
         break;
       default: break;
     }
@@ -221,20 +242,37 @@ private:
   int idle_ = 0;
 };
 
-// The pixels that the input of `a` drew as its last try was taken (what changed as it was taken,
-// unlike the screen as the answer was asked: its echo in the field, the setting of a device; where it
-// lit none, what it darkened: a tape cut back, a cup emptied), outside the message area, that the
-// give-up left as the try had them: none where the give-up took the try away. A last try typed as the
-// one before, where the input did not draw it anew, lies where the first try was taken.
-inline int pixelsOfTheTryStanding(const AnswerSeen& a) {
+// What of the last try of `a` the give-up left standing, outside the message area: the characters
+// its input echoed (the cells that changed as it was taken, where all of them show its characters
+// still), or where
+// it echoed none (a device), the pixels it changed as it was taken, unlike the screen as the answer was
+// asked (its setting; where it lit none, what it darkened: a tape cut back, a cup emptied) that the
+// give-up left as the try had them. None where the give-up took the try away. A last try typed as
+// the one before, where the input did not draw it anew, lies where the first try was taken.
+inline int partsOfTheTryStanding(const AnswerSeen& a) {
   for (const QImage* screen : {&a.askedScreen, &a.firstTryBegunScreen, &a.firstTryTakenScreen, &a.tryBegunScreen,
                                &a.tryTakenScreen, &a.givenUpScreen})
     if (screen->isNull()) {
       ADD_FAILURE() << "answer " << a.number << " was not kept or not given up";
       return -1;
     }
-  const auto standingWhere = [&](const QImage& before, const QImage& taken, bool lit, int& drawn) {
+  const auto inMessageArea = [](int col, int row) { return row == 0 && col * 16 >= kMessageFrom; };
+  const auto echoStanding = [&](const std::vector<std::string>& before, const std::vector<std::string>& taken, int& echoed) {
     int standing = 0;
+    for (size_t i = 0; i < taken.size(); ++i) {
+      if (inMessageArea(int(i % 40), int(i / 40)) || taken[i] == before[i] || rt::trim(taken[i]).empty()) continue;
+      ++echoed;
+      if (a.givenUpCells[i] == a.tryTakenCells[i]) ++standing;
+    }
+    return standing;
+  };
+  // The echo stands whole, or has gone: a right answer shown in its place shares a digit with it.
+  int echoed = 0;
+  int standing = echoStanding(a.tryBegunCells, a.tryTakenCells, echoed);
+  if (echoed == 0) standing = echoStanding(a.firstTryBegunCells, a.firstTryTakenCells, echoed);
+  if (echoed > 0) return standing == echoed ? standing : 0;
+  const auto pixelsStanding = [&](const QImage& before, const QImage& taken, bool lit, int& drawn) {
+    int left = 0;
     for (int y = 0; y < taken.height(); ++y)
       for (int x = 0; x < taken.width(); ++x) {
         if (y < kRowHeight && x >= kMessageFrom) continue;
@@ -243,14 +281,14 @@ inline int pixelsOfTheTryStanding(const AnswerSeen& a) {
             ((tried & 0xFFFFFF) != 0) != lit)
           continue;
         ++drawn;
-        if (a.givenUpScreen.pixel(x, y) == tried) ++standing;
+        if (a.givenUpScreen.pixel(x, y) == tried) ++left;
       }
-    return standing;
+    return left;
   };
-  int drawn = 0, standing = 0;
+  int drawn = 0;
   for (const bool lit : {true, false}) {
-    standing = standingWhere(a.tryBegunScreen, a.tryTakenScreen, lit, drawn);
-    if (drawn == 0) standing = standingWhere(a.firstTryBegunScreen, a.firstTryTakenScreen, lit, drawn);
+    standing = pixelsStanding(a.tryBegunScreen, a.tryTakenScreen, lit, drawn);
+    if (drawn == 0) standing = pixelsStanding(a.firstTryBegunScreen, a.firstTryTakenScreen, lit, drawn);
     if (drawn > 0) break;
   }
   if (drawn == 0) ADD_FAILURE() << "the last try of answer " << a.number << " changed nothing where it was typed";
@@ -294,25 +332,26 @@ inline void expectGiveUps(World& w, const std::vector<GiveUpCase>& cases,
     }
     const AnswerSeen& a = pupil.answer(c.answer);
     ASSERT_TRUE(a.givenUp) << "not given up after " << a.typed.size() << " tries";
+    const GiveUpShows shows = c.shows;
     const size_t answerAt = a.atGiveUp.find("答は");
     // The answer as the give-up writes it (1.08E+08 for 108000000, the quotient of a range).
     const auto isTheAnswer = [&a](const std::string& written) {
       return !rt::trim(a.shown).empty() && written.rfind(rt::trim(a.shown), 0) == 0;
     };
     const bool mistake = a.atGiveUp.find("まちがい") != std::string::npos;
-    if (c.shows == GiveUpShows::Answer) {
+    if (shows == GiveUpShows::Answer) {
       EXPECT_FALSE(mistake) << a.atGiveUp;
       ASSERT_NE(answerAt, std::string::npos) << "no answer shown: " << a.atGiveUp;
       EXPECT_TRUE(isTheAnswer(rt::trim(a.atGiveUp.substr(answerAt + std::string("答は").size()))))
           << "the answer is " << a.shown << ": " << a.atGiveUp;
       continue;
     }
-    EXPECT_EQ(mistake, c.shows != GiveUpShows::Silent) << a.atGiveUp;
+    EXPECT_EQ(mistake, shows != GiveUpShows::Silent) << a.atGiveUp;
     EXPECT_EQ(answerAt, std::string::npos) << a.atGiveUp;
-    if (c.shows != GiveUpShows::MistakeBesideTry)
-      EXPECT_EQ(pixelsOfTheTryStanding(a), 0) << "the last try (" << a.typed.back() << ") stands under the give-up";
+    if (shows != GiveUpShows::MistakeBesideTry)
+      EXPECT_EQ(partsOfTheTryStanding(a), 0) << "the last try (" << a.typed.back() << ") stands under the give-up";
     else
-      EXPECT_GT(pixelsOfTheTryStanding(a), 0) << "the last try (" << a.typed.back() << ") is taken away";
+      EXPECT_GT(partsOfTheTryStanding(a), 0) << "the last try (" << a.typed.back() << ") is taken away";
   }
 }
 
