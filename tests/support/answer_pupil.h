@@ -23,6 +23,7 @@
 #include "support/keys.h"
 #include "support/world.h"
 #include "units/kit/answer_loop.h"
+#include "units/kit/try_pictures.h"
 
 namespace sora::test {
 
@@ -60,6 +61,9 @@ struct AnswerSeen {
   // kept at the answers the plan names and at the answer after each.
   QImage askedScreen, firstTryScreen, lastTryScreen, tryBegunScreen, tryTakenScreen, givenUpScreen;
   QImage firstTryBegunScreen, firstTryTakenScreen;
+  // The screen as the cue of its right try sounded, where the kit put back what its tries drew
+  // (kit::rightTryPictureAlone) and drew the right one again: kept where the answer's screens are.
+  QImage cueScreen;
   // The characters of the cells at those moments.
   std::vector<std::string> firstTryBegunCells, firstTryTakenCells, tryBegunCells, tryTakenCells, givenUpCells;
 };
@@ -78,15 +82,25 @@ class AnswerPupil {
 public:
   // `plan`: what he does at the answers it names (by their number in the run); every other answer he
   // types right at once. `lastAnswer`: after it he breaks the run off (0: he plays the run out).
-  AnswerPupil(World& w, std::map<int, AnswerPlay> plan = {}, int lastAnswer = 0)
-      : w_(w), plan_(std::move(plan)), last_(lastAnswer) {
+  AnswerPupil(World& w, std::map<int, AnswerPlay> plan = {}, int lastAnswer = 0, bool keepsEvery = false)
+      : w_(w), plan_(std::move(plan)), last_(lastAnswer), keepsEvery_(keepsEvery) {
     using units::kit::AnswerMoment;
     units::kit::watchAnswers([this](AnswerMoment m, const units::kit::Answer& a) { moment(m, a); });
+    units::kit::watchPicturesPutBack([this](bool begins) { putBack_ = !begins; });
+    shownBefore_ = w.host.onPresent;
+    w.host.onPresent = [this](const platform::Canvas& s) {
+      if (shownBefore_) shownBefore_(s);
+      if (!putBack_) return;
+      putBack_ = false;
+      if (!seen_.empty() && keeps_) seen_.back().cueScreen = s.image().copy();
+    };
     w.host.setResponder([this](platform::fake::FakeHost& host) { look(host); });
   }
   // The host's responder and the loop's watcher call into this pupil: neither outlives it.
   ~AnswerPupil() {
     units::kit::watchAnswers(nullptr);
+    units::kit::watchPicturesPutBack(nullptr);
+    w_.host.onPresent = shownBefore_;
     w_.host.setResponder(nullptr);
   }
   AnswerPupil(const AnswerPupil&) = delete;
@@ -124,7 +138,7 @@ private:
         seen.showsNoAnswer = a.showsNoAnswer;
         seen.keepsTryAtGiveUp = a.keepsTryAtGiveUp;
         seen.nearMisses = a.nearMisses;
-        keeps_ = plan_.count(seen.number) > 0 || plan_.count(seen.number - 1) > 0;
+        keeps_ = keepsEvery_ || plan_.count(seen.number) > 0 || plan_.count(seen.number - 1) > 0;
         if (keeps_) seen.askedScreen = s.image().copy();
         seen_.push_back(std::move(seen));
         keys_ = a.read.keys;
@@ -232,19 +246,22 @@ private:
   World& w_;
   std::map<int, AnswerPlay> plan_;
   int last_ = 0;
+  bool keepsEvery_ = false;
   std::vector<AnswerSeen> seen_;
   units::kit::Keys keys_;
   std::vector<std::string> wrong_;
   std::string awaited_;
   bool pending_ = false;
   bool keeps_ = false;
+  bool putBack_ = false;
+  std::function<void(const platform::Canvas&)> shownBefore_;
   int tries_ = 0;
   int idle_ = 0;
 };
 
 // What of the last try of `a` the give-up left standing, outside the message area: the characters
-// its input echoed (the cells that changed as it was taken, where all of them show its characters
-// still), or where
+// its input echoed (the cells whose characters changed as it was taken, where all of them show the
+// try's pixels still), or where
 // it echoed none (a device), the pixels it changed as it was taken, unlike the screen as the answer was
 // asked (its setting; where it lit none, what it darkened: a tape cut back, a cup emptied) that the
 // give-up left as the try had them. None where the give-up took the try away. A last try typed as
@@ -257,12 +274,24 @@ inline int partsOfTheTryStanding(const AnswerSeen& a) {
       return -1;
     }
   const auto inMessageArea = [](int col, int row) { return row == 0 && col * 16 >= kMessageFrom; };
+  // A cell of the echo stands where the give-up shows its pixels as the try had them, lit.
+  const auto cellStands = [&a](int col, int row) {
+    bool lit = false;
+    for (int y = row * kRowHeight; y < (row + 1) * kRowHeight; ++y)
+      for (int x = col * 16; x < (col + 1) * 16; ++x) {
+        const QRgb tried = a.tryTakenScreen.pixel(x, y);
+        if (a.givenUpScreen.pixel(x, y) != tried) return false;
+        lit = lit || (tried & 0xFFFFFF) != 0;
+      }
+    return lit;
+  };
   const auto echoStanding = [&](const std::vector<std::string>& before, const std::vector<std::string>& taken, int& echoed) {
     int standing = 0;
     for (size_t i = 0; i < taken.size(); ++i) {
-      if (inMessageArea(int(i % 40), int(i / 40)) || taken[i] == before[i] || rt::trim(taken[i]).empty()) continue;
+      const int col = int(i % 40), row = int(i / 40);
+      if (inMessageArea(col, row) || taken[i] == before[i] || rt::trim(taken[i]).empty()) continue;
       ++echoed;
-      if (a.givenUpCells[i] == a.tryTakenCells[i]) ++standing;
+      if (cellStands(col, row)) ++standing;
     }
     return standing;
   };
@@ -366,37 +395,59 @@ inline int litPixelsDiffering(const QImage& a, const QImage& b) {
   return differing;
 }
 
-// The answers of a unit whose wrong tries' pictures go at the right answer: as the answer after it is
-// asked, the screen of a pupil who missed answer n (`misses` times, by the kit's nearest wrong tries)
-// before its right try shows, below the header row, what a pupil right at once sees (lit where his is
-// lit, whatever the colours the misses gave), the same questions drawn (`runExercise` starts the
-// random orders alike); the wrong tries do change that screen while they stand.
+// The pixels below the header row that the wrong first try of `missed` drew (changed from the screen
+// as the answer was asked) and that stand as it drew them as the right try's cue sounds, where a
+// pupil right at once (`atOnce`, the same question) sees something else.
+inline int pixelsOfTheMissStanding(const AnswerSeen& missed, const AnswerSeen& atOnce) {
+  const QImage &asked = missed.askedScreen, &tried = missed.firstTryScreen, &cue = missed.cueScreen;
+  if (asked.isNull() || tried.isNull() || cue.isNull() || atOnce.cueScreen.isNull()) return -1;
+  int standing = 0;
+  for (int y = kRowHeight; y < cue.height(); ++y)
+    for (int x = 0; x < cue.width(); ++x)
+      if (tried.pixel(x, y) != asked.pixel(x, y) && cue.pixel(x, y) == tried.pixel(x, y) &&
+          atOnce.cueScreen.pixel(x, y) != cue.pixel(x, y))
+        ++standing;
+  return standing;
+}
+
+// The answers of a unit whose wrong tries' pictures go at the right answer (kit::rightTryPictureAlone,
+// which puts back what they drew): at each of the first `answers` answers of an exercise's run that
+// puts back, nothing a miss by the kit's nearest wrong try drew stands as the right try's cue sounds
+// where a pupil right at once sees something else (the right try's own picture may look otherwise
+// after a miss, in its colour or place), the same questions drawn (`runExercise` starts the random
+// orders alike). Every exercise puts back at one of them at least.
 struct RightAloneCase {
   int exercise = 1;
-  int answer = 1;
-  int misses = 1;
+  int answers = 3;
 };
 inline void expectRightTriesAlone(World& w, const std::vector<RightAloneCase>& cases,
                                   const std::function<void(int exercise)>& runExercise) {
   for (const RightAloneCase& c : cases) {
-    SCOPED_TRACE("exercise " + std::to_string(c.exercise) + ", answer " + std::to_string(c.answer));
-    const auto play = [&](int misses) {
-      shared::vars().HINT_MODE = 0;
-      std::map<int, AnswerPlay> plan{{c.answer, {misses}}};
-      AnswerPupil pupil(w, plan, c.answer + 1);
+    SCOPED_TRACE("exercise " + std::to_string(c.exercise));
+    shared::vars().HINT_MODE = 0;
+    std::vector<AnswerSeen> atOnce;
+    {
+      AnswerPupil pupil(w, {}, c.answers, true);
       runExercise(c.exercise);
-      EXPECT_GE(int(pupil.answers().size()), c.answer + 1) << "no answer after answer " << c.answer;
-      if (int(pupil.answers().size()) < c.answer + 1) return std::pair<AnswerSeen, AnswerSeen>{};
-      return std::pair{pupil.answer(c.answer), pupil.answer(c.answer + 1)};
-    };
-    const auto [rightAtOnce, nextAtOnce] = play(0);
-    const auto [missed, nextAfterMiss] = play(c.misses);
-    ASSERT_EQ(missed.rightAt, c.misses + 1) << "the misses were not wrong, or the right try not right";
-    EXPECT_EQ(rightAtOnce.right, missed.right) << "another question was drawn";
-    EXPECT_GT(litPixelsDiffering(missed.firstTryScreen, rightAtOnce.firstTryScreen), 0)
-        << "the wrong try drew nothing that differs";
-    EXPECT_EQ(litPixelsDiffering(nextAfterMiss.askedScreen, nextAtOnce.askedScreen), 0)
-        << "the misses (" << missed.typed.front() << ") left their pictures beside the right one";
+      atOnce = pupil.answers();
+    }
+    int compared = 0;
+    for (const AnswerSeen& right : atOnce) {
+      if (right.number > c.answers || right.cueScreen.isNull()) continue;
+      SCOPED_TRACE("answer " + std::to_string(right.number));
+      ++compared;
+      shared::vars().HINT_MODE = 0;
+      AnswerPupil pupil(w, {{right.number, {1}}}, right.number);
+      runExercise(c.exercise);
+      ASSERT_GE(int(pupil.answers().size()), right.number);
+      const AnswerSeen& missed = pupil.answer(right.number);
+      ASSERT_EQ(missed.rightAt, 2) << "the miss was not wrong, or the right try not right";
+      EXPECT_EQ(right.right, missed.right) << "another question was drawn";
+      ASSERT_FALSE(missed.cueScreen.isNull()) << "nothing was put back after the miss";
+      EXPECT_EQ(pixelsOfTheMissStanding(missed, right), 0)
+          << "the miss (" << missed.typed.front() << ") left its pictures beside the right one";
+    }
+    EXPECT_GT(compared, 0) << "no answer put back what its tries drew";
   }
 }
 

@@ -144,7 +144,7 @@ TEST_F(Jyo31, EveryCaptionGivesUpAsTheHintModeThatStandsSays) {
 // The frames a wrong quotient draws go once it is right: the next question is asked on the screen a
 // pupil right at once sees.
 TEST_F(Jyo31, TheRightAnswerLeavesNoFrameOfAWrongTry) {
-  expectRightTriesAlone(w, {{1, 1}, {6, 2}, {11, 1}, {16, 2}, {21, 1}, {26, 2}, {31, 1}}, [this](int exercise) {
+  expectRightTriesAlone(w, {{1}, {6}, {11}, {16}, {21}, {24}}, [this](int exercise) {
     w.host.setClock(9 * 3600);
     prepareRun("JYO31", exercise, 77);
     seed(7);

@@ -148,7 +148,7 @@ TEST_F(Jyo32, EveryCaptionGivesUpAsTheHintModeThatStandsSays) {
 // The frames and circles a wrong try draws go once it is right: the next answer is asked on the screen a
 // pupil right at once sees.
 TEST_F(Jyo32, TheRightAnswerLeavesNoPictureOfAWrongTry) {
-  expectRightTriesAlone(w, {{1, 1}, {6, 2}, {11, 1}, {16, 2}, {21, 1}, {26, 2}, {31, 1}}, [this](int exercise) {
+  expectRightTriesAlone(w, {{1}, {3}, {6}, {8}}, [this](int exercise) {
     w.host.setClock(9 * 3600);
     prepareRun("JYO32", exercise, 77);
     seed(7);

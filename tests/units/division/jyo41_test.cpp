@@ -170,7 +170,7 @@ TEST_F(Jyo41, TheFirstQuotientAndCaptionsSevenAndEightShowTheAnswerTheLaterSteps
 // The levels, bars and ticks of a step's wrong tries go once it is right: the next step deals and asks
 // on the screen a pupil right at once sees.
 TEST_F(Jyo41, TheRightAnswerLeavesNoPictureOfAWrongTry) {
-  expectRightTriesAlone(w, {{1, 1}, {6, 2}, {11, 1}, {16, 3}, {21, 1}, {26, 2}, {29, 1}, {32, 2}}, [this](int exercise) {
+  expectRightTriesAlone(w, {{1}, {6}, {11}, {16}, {21}, {26}, {29}, {32}}, [this](int exercise) {
     w.host.setClock(9 * 3600);
     prepareRun("JYO41", exercise, 77);
     seed(7);

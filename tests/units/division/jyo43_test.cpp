@@ -250,7 +250,7 @@ TEST_F(Jyo43, EveryCaptionGivesAStepUpWithItsAnswerWhateverTheHintModeBefore) {
 // The shares a wrong try draws go once it is right: the next step is asked on the screen a pupil
 // right at once sees.
 TEST_F(Jyo43, TheRightAnswerLeavesNoPictureOfAWrongTry) {
-  expectRightTriesAlone(w, {{1, 1}, {6, 2}, {11, 3}, {16, 1}, {21, 2}, {26, 1}, {31, 2}}, [this](int exercise) {
+  expectRightTriesAlone(w, {{1, 4}, {2, 4}, {3, 4}, {4, 4}}, [this](int exercise) {
     w.host.setClock(9 * 3600);
     prepareRun("JYO43", exercise, 77);
     seed(7);

@@ -48,7 +48,7 @@ TEST_F(Jyou33, EveryCaptionGivesUpAsTheHintModeThatStandsSays) {
 // The pictures of a wrong partial product go once it is right: the next step is asked on the screen
 // a pupil right at once sees.
 TEST_F(Jyou33, TheRightAnswerLeavesNoPictureOfAWrongTry) {
-  expectRightTriesAlone(w, {{1, 1}, {6, 2}, {11, 3}, {16, 1}, {21, 2}, {26, 3}, {31, 1}}, [this](int exercise) {
+  expectRightTriesAlone(w, {{1}, {6}, {11}, {16}, {21}, {26}, {31}}, [this](int exercise) {
     w.host.setClock(9 * 3600);
     prepareRun("JYOU33", exercise, 77);
     seed(7);

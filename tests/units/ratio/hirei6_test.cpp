@@ -188,7 +188,7 @@ TEST_F(Hirei6Test, EveryCaptionGivesAQuestionUpWithMachigai) {
 // The pictures of a wrong try (a wire, a rectangle, a bar, a point and its line) go once the answer
 // is right: the next answer is asked on the screen a pupil right at once sees.
 TEST_F(Hirei6Test, TheRightAnswerLeavesNoPictureOfAWrongTry) {
-  expectRightTriesAlone(w, {{1, 1}, {5, 2}, {9, 2}, {14, 1}, {22, 2}, {30, 1}}, [this](int exercise) {
+  expectRightTriesAlone(w, {{1}, {6}, {11}, {16}, {25}, {28}}, [this](int exercise) {
     w.host.setClock(9 * 3600);
     prepareRun("HIREI6", exercise, 77);
     seed(7);

@@ -173,7 +173,7 @@ TEST_F(Moji5, TheEquationsGiveAStepUpWithMachigaiTheTablesWithTheAnswer) {
 // The marks of a step's wrong tries (a tape, a column of the graph) go once it is right: the next
 // step or question is asked on the screen a pupil right at once sees.
 TEST_F(Moji5, TheRightAnswerLeavesNoMarkOfAWrongTry) {
-  expectRightTriesAlone(w, {{1, 1}, {6, 2}, {11, 1}, {15, 2}, {18, 1}, {23, 2}, {27, 1}, {31, 2}},
+  expectRightTriesAlone(w, {{1}, {6}, {11}, {15}, {18}, {23}, {27}, {31}},
                         [this](int exercise) {
                           w.host.setClock(9 * 3600);
                           prepareRun("MOJI5", exercise, 77);

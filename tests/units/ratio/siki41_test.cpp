@@ -207,7 +207,7 @@ TEST_F(Siki41, EveryCaptionGivesAQuestionUpWithMachigai) {
 // In the tables the marks of a row's wrong tries go once it is right: the next row is asked on the
 // screen a pupil right at once sees.
 TEST_F(Siki41, TheRightAnswerLeavesNoMarkOfAWrongTryInTheTable) {
-  expectRightTriesAlone(w, {{1, 1}, {6, 2}, {11, 1}, {16, 2}}, [this](int exercise) {
+  expectRightTriesAlone(w, {{1}, {6}, {11}, {16}}, [this](int exercise) {
     w.host.setClock(9 * 3600);
     prepareRun("SIKI41", exercise, 77);
     seed(7);
