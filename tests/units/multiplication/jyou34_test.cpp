@@ -44,6 +44,23 @@ TEST_F(Jyou34, EveryCaptionGivesUpAsTheHintModeThatStandsSays) {
   });
 }
 
+// The practice rows of caption 8 draw nothing for a try: after a miss the right product stands in its
+// row as the next is asked, as a pupil right at once leaves it, never the wrong one.
+TEST_F(Jyou34, APracticeRowKeepsItsRightProductAfterAMiss) {
+  for (const int missedAt : {1, 2, 3}) {
+    SCOPED_TRACE("a miss at product " + std::to_string(missedAt));
+    AnswerPupil pupil(w, {{missedAt, {1}}}, missedAt + 1);
+    prepareRun("JYOU34", exerciseOf(8, 3));
+    run();
+    ASSERT_GT(int(pupil.answers().size()), missedAt);
+    const AnswerSeen& missed = pupil.answer(missedAt);
+    ASSERT_EQ(missed.rightAt, 2);
+    const std::string row = screen().rowText(2 * ((missedAt - 1) / 4) + 2);
+    EXPECT_NE(row.find("=" + missed.right), std::string::npos) << row;
+    EXPECT_EQ(row.find("=" + missed.typed.front()), std::string::npos) << row;
+  }
+}
+
 // The pictures of a wrong partial product go once it is right: the next step is asked on the screen
 // a pupil right at once sees.
 TEST_F(Jyou34, TheRightAnswerLeavesNoPictureOfAWrongTry) {
