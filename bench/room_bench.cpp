@@ -5,10 +5,20 @@
 // program), the time per booking (median and 99th percentile), file-system calls per booking, and the
 // times of the two screens.
 //
-//   soramito_room_bench [--machines N] [--lag-ms L] [--seconds S] [--names] [--clearing]
-//                       [--stopped-clearing go|kill] [--stopped-for T]
+//   soramito_room_bench [--machines N] [--lag-ms L] [--seconds S] [--pace P] [--reader] [--names]
+//                       [--clearing] [--stopped-clearing go|kill] [--stopped-for T]
 //                       [--failing-share io|renamed|full] [--failing-for T]
 //
+// --pace P books at P times the pace of a real class instead of as fast as the machines can: a pupil
+// there ends a run about every kRealRunSeconds at the busiest, so each machine waits a random time of
+// kRealRunSeconds / P on average (exponentially spread, as pupils finish independently) before each
+// booking.
+// --reader adds a teacher's machine that opens the class table of the booking class again and again
+// while the room books, each time as the records menu opens it (waiting for the records as the screen
+// does, its one-second pauses in real time), and prints the time each opening took until the table
+// stood (median and longest) and how many showed the wait rows, beside the bookings' own median. The
+// machines book as the program does, waiting; a booking that showed the wait rows took a second or
+// more.
 // --names books as the "名前有" setting does, each booking writing the class's marker record first.
 // --clearing lets a machine hang in the middle of a booking, its record locked for 6 s from the start,
 // while a teacher clears the unit 1 s in: the clearing cannot have the file, and no booking may fail.
@@ -38,7 +48,9 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <random>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -57,6 +69,7 @@
 #include "records/booking.h"
 #include "records/unitrecord.h"
 #include "record_screens/menu_screens.h"
+#include "record_screens/screen_steps.h"
 #include "records_on_disk.h"
 
 namespace {
@@ -68,6 +81,8 @@ struct Options {
   int machines = 40;
   double lagMs = 2;
   double seconds = 10;
+  double pace = 0;  // 0: as fast as the machines can
+  bool reader = false;
   bool names = false;
   bool clearing = false;
   std::string stoppedClearing;  // "", "go" or "kill"
@@ -75,13 +90,13 @@ struct Options {
   std::string failingShare;  // "", "io", "renamed" or "full"
   double failingFor = 10;
   // Whether the machines book as the program does, waiting for the records and the share.
-  bool waiting() const { return !stoppedClearing.empty() || !failingShare.empty(); }
+  bool waiting() const { return !stoppedClearing.empty() || !failingShare.empty() || reader; }
 };
 
 [[noreturn]] void usage() {
   std::fprintf(stderr,
-               "usage: soramito_room_bench [--machines N] [--lag-ms L] [--seconds S] [--names] [--clearing]\n"
-               "                           [--stopped-clearing go|kill] [--stopped-for T]\n"
+               "usage: soramito_room_bench [--machines N] [--lag-ms L] [--seconds S] [--pace P] [--reader]\n"
+               "                           [--names] [--clearing] [--stopped-clearing go|kill] [--stopped-for T]\n"
                "                           [--failing-share io|renamed|full] [--failing-for T]\n");
   std::exit(2);
 }
@@ -96,6 +111,10 @@ Options parse(int argc, char** argv) {
     }
     if (name == "--clearing") {
       o.clearing = true;
+      continue;
+    }
+    if (name == "--reader") {
+      o.reader = true;
       continue;
     }
     if (i + 1 >= argc) usage();
@@ -113,6 +132,7 @@ Options parse(int argc, char** argv) {
     if (name == "--machines") o.machines = std::max(1, int(value));
     else if (name == "--lag-ms") o.lagMs = value;
     else if (name == "--seconds") o.seconds = value;
+    else if (name == "--pace") o.pace = std::max(0.0, value);
     else if (name == "--stopped-for") o.stoppedFor = value;
     else if (name == "--failing-for") o.failingFor = value;
     else usage();
@@ -121,6 +141,10 @@ Options parse(int argc, char** argv) {
 }
 
 std::chrono::microseconds lagOf(const Options& o) { return std::chrono::microseconds(int64_t(o.lagMs * 1000)); }
+
+// A pupil of a real class at its busiest ends a run about this often: one who breaks each run off at
+// its first question, types his number again and picks the next exercise.
+constexpr double kRealRunSeconds = 3;
 
 // The fault that every machine's share shows now, set by the room and read by every machine: a word
 // shared by the processes of the room (0: none).
@@ -168,6 +192,8 @@ void bookAsOneMachine(const Options& o, int machine, int startPipe, int reportPi
   char go;
   if (::read(startPipe, &go, 1) != 1) std::_Exit(3);
   srand(unsigned(machine * 7919 + 1));
+  std::mt19937 pupilsPace(unsigned(machine * 104729 + 7));
+  std::exponential_distribution<double> betweenRuns(o.pace > 0 ? o.pace / kRealRunSeconds : 1);
   const platform::files::ServerLag lag(lagOf(o));
   std::vector<uint32_t> micros;
   uint64_t failed = 0;
@@ -175,6 +201,11 @@ void bookAsOneMachine(const Options& o, int machine, int startPipe, int reportPi
   const platform::files::CallCounts before = platform::files::fileSystemCalls();
   const auto end = Clock::now() + std::chrono::duration<double>(o.seconds);
   while (Clock::now() < end) {
+    if (o.pace > 0) {
+      const std::chrono::duration<double> left = end - Clock::now();
+      std::this_thread::sleep_for(std::min(left, std::chrono::duration<double>(betweenRuns(pupilsPace))));
+      if (Clock::now() >= end) break;
+    }
     records::RunBooking run;
     run.row = rand() % 3 ? records::BookingRow::Passed : records::BookingRow::NotPassed;
     run.pupil = 1 + rand() % records::kPupilsPerClass;
@@ -205,6 +236,46 @@ void bookAsOneMachine(const Options& o, int machine, int startPipe, int reportPi
   ::write(reportPipe, &count, sizeof count);
   ::write(reportPipe, micros.data(), micros.size() * sizeof(uint32_t));
   ::write(reportPipe, &failed, sizeof failed);
+  ::write(reportPipe, &calls, sizeof calls);
+  std::_Exit(0);
+}
+
+// The teacher's machine: opens the class table of the booking class again and again until the time is
+// up, as the records menu opens it, and closes it with a key as soon as it stands. Its report, written
+// to its pipe: the number of openings, the time of each until the table stood in microseconds, the
+// openings that showed the wait rows.
+void readAsTheTeacher(const Options& o, int startPipe, int reportPipe) {
+  bench::ClassOnDisk::Session session;
+  session.host().waitInRealTime();
+  platform::Canvas& screen = platform::pf().screen();
+  const auto waitRow = [&] {
+    return screen.rowText(record_screens::kMenuWaitRows.row).find(record_screens::kWaitingForRecords) != std::string::npos;
+  };
+  bool waited = false;
+  session.host().onPresent = [&](const platform::Canvas&) { waited = waited || waitRow(); };
+  // The table stands once its prompt does: the key that closes it comes then, and only then.
+  session.host().setResponder([&](platform::fake::FakeHost& host) {
+    if (screen.rowText(22).find("(0:終了)") != std::string::npos) host.type("0");
+  });
+  char go;
+  if (::read(startPipe, &go, 1) != 1) std::_Exit(3);
+  const platform::files::ServerLag lag(lagOf(o));
+  std::vector<uint32_t> micros;
+  uint64_t withRows = 0;
+  const auto end = Clock::now() + std::chrono::duration<double>(o.seconds);
+  while (Clock::now() < end) {
+    screen.cls();  // the menu's own screen, redrawn between two openings
+    waited = false;
+    const auto start = Clock::now();
+    record_screens::CLASSTABLE0();
+    micros.push_back(uint32_t(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count()));
+    withRows += waited;
+  }
+  const uint64_t count = micros.size();
+  const uint64_t calls = 0;  // not counted: a machine's report has them
+  ::write(reportPipe, &count, sizeof count);
+  ::write(reportPipe, micros.data(), micros.size() * sizeof(uint32_t));
+  ::write(reportPipe, &withRows, sizeof withRows);
   ::write(reportPipe, &calls, sizeof calls);
   std::_Exit(0);
 }
@@ -367,7 +438,8 @@ bool readAll(int fd, void* into, size_t bytes) {
   return true;
 }
 
-// A machine's report; false when it ended without one.
+// A machine's report; false when it ended without one. The teacher's machine reports its openings
+// of the class table, and in `failed` those that showed the wait rows.
 struct Report {
   std::vector<uint32_t> micros;
   uint64_t failed = 0;
@@ -381,31 +453,43 @@ bool readReport(int fd, Report& r) {
          readAll(fd, &r.calls, sizeof r.calls);
 }
 
+// A machine of the room as a process of its own on the records folder: `work` runs there with the
+// reading end of the start pipe and the writing end of its report pipe, and never returns. Its pid
+// goes to `children`; returns the reading end of its report.
+int startMachine(const int start[2], const std::string& folder, std::vector<pid_t>& children,
+                 const std::function<void(int startPipe, int reportPipe)>& work) {
+  int report[2];
+  if (::pipe(report) != 0) std::exit(1);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(start[1]);
+    ::close(report[0]);
+    platform::files::DriveTable::instance().map('c', folder);
+    work(start[0], report[1]);
+  }
+  ::close(report[1]);
+  children.push_back(pid);
+  return report[0];
+}
+
 void runTheRoom(const Options& o, const std::string& folder, const SmallDisk* disk) {
   int start[2];
   if (::pipe(start) != 0) std::exit(1);
   std::vector<int> reports;
   std::vector<pid_t> children;
-  for (int m = 0; m < o.machines; ++m) {
-    int report[2];
-    if (::pipe(report) != 0) std::exit(1);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      ::close(start[1]);
-      ::close(report[0]);
-      platform::files::DriveTable::instance().map('c', folder);
-      bookAsOneMachine(o, m, start[0], report[1]);
-    }
-    ::close(report[1]);
-    reports.push_back(report[0]);
-    children.push_back(pid);
-  }
+  for (int m = 0; m < o.machines; ++m)
+    reports.push_back(startMachine(start, folder, children, [&](int go, int report) {
+      bookAsOneMachine(o, m, go, report);
+    }));
+  int teacher = -1;
+  if (o.reader)
+    teacher = startMachine(start, folder, children, [&](int go, int report) { readAsTheTeacher(o, go, report); });
   ::close(start[0]);
   // Counted before the machines start: read after, it would count the runs of a machine that was
   // quicker than this reading as there before.
   const int64_t studyBefore = studyInFiles();
   const auto begun = Clock::now();
-  const std::string go(size_t(o.machines), 'g');
+  const std::string go(size_t(o.machines + (o.reader ? 1 : 0)), 'g');
   ::write(start[1], go.data(), go.size());
   ::close(start[1]);
   std::thread clearing;
@@ -428,6 +512,9 @@ void runTheRoom(const Options& o, const std::string& folder, const SmallDisk* di
     }
     ::close(fd);
   }
+  Report opened;
+  const bool teacherReported = teacher >= 0 && readReport(teacher, opened);
+  if (teacher >= 0) ::close(teacher);
   const double wall = std::chrono::duration<double>(Clock::now() - begun).count();
   for (pid_t pid : children) ::waitpid(pid, nullptr, 0);
   if (clearing.joinable()) clearing.join();
@@ -449,6 +536,16 @@ void runTheRoom(const Options& o, const std::string& folder, const SmallDisk* di
                 static_cast<unsigned long long>(failed + uint64_t(silent)));
     std::printf("bookings that waited %lld, the longest %.1f s\n", static_cast<long long>(waited),
                 all.back() / 1e6);
+  }
+  if (o.reader && !teacherReported) std::printf("the teacher's machine ended without a report\n");
+  if (teacherReported && opened.micros.empty()) std::printf("class table while booking: never opened\n");
+  if (teacherReported && !opened.micros.empty()) {
+    std::vector<uint32_t> t = opened.micros;
+    std::sort(t.begin(), t.end());
+    std::printf("class table while booking: %zu openings, p50 %.2f s, longest %.2f s, %llu showed the wait rows "
+                "(bookings' p50 %.1f ms)\n",
+                t.size(), t[t.size() / 2] / 1e6, t.back() / 1e6, static_cast<unsigned long long>(opened.failed),
+                at(0.5));
   }
   if (o.waiting())
     std::printf("runs in the files   %lld of %llu booked\n", static_cast<long long>(studyInFiles() - studyBefore),
@@ -474,8 +571,10 @@ int main(int argc, char** argv) {
   // The screens draw text, which needs the fonts of an application (offscreen is enough).
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
-  std::printf("%d machines, %.1f ms per file-system call, %.0f s%s%s%s%s\n", o.machines, o.lagMs, o.seconds,
-              o.names ? ", 名前有" : "", o.clearing ? ", a held record and a clearing" : "",
+  char pace[64] = "";
+  if (o.pace > 0) std::snprintf(pace, sizeof pace, ", %g times a class's pace", o.pace);
+  std::printf("%d machines, %.1f ms per file-system call, %.0f s%s%s%s%s%s%s\n", o.machines, o.lagMs, o.seconds,
+              pace, o.reader ? ", a teacher opening the class table" : "", o.names ? ", 名前有" : "", o.clearing ? ", a held record and a clearing" : "",
               o.stoppedClearing.empty() ? "" : ", a clearing stopped with the whole file",
               o.failingShare.empty() ? "" : (", the share failing: " + o.failingShare).c_str());
   if (!o.failingShare.empty()) {

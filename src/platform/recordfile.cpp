@@ -169,12 +169,15 @@ void RecordFile::readSpan(int64_t first, int64_t last, Bytes& into) const {
   if (last < first) return;
   offsetOf(last, place);
   const int64_t count = last - first + 1;
-  std::optional<RangeLock> lock;
-  if (fd_ >= 0) lock.emplace(fd_, RangeLock::Shared, at, count * length_, place);
   if (!surelyHolds(last) && last > recordCount())
     rt::fail(rt::err::kReadFault, place, path_ + ": record " + std::to_string(last) + " past the end");
   into.assign(size_t(count * length_), 0);
-  if (fd_ >= 0) readInto(at, into.data(), into.size(), place);
+  // Each record whole under a lock of its own bytes, as every writer locks it: the records free now at
+  // once, those being written as soon as their writer is done.
+  if (fd_ >= 0)
+    files::readUnderSharedLocks(fd_, at, count * length_, length_, place, [&](int64_t offset, int64_t bytes) {
+      readInto(offset, into.data() + (offset - at), size_t(bytes), place);
+    });
   if (readOnly_) fillBlanks(first, last, into);
 }
 
@@ -333,14 +336,16 @@ void RecordFile::growTo(int64_t count, const Bytes& blank) {
   }
 }
 
-std::optional<StoredRecords> readStoredRecords(std::string_view winPath, int64_t maxBytes) {
+std::optional<StoredRecords> readStoredRecords(std::string_view winPath, int64_t maxBytes, int recordLength) {
   if (files::entryAt(winPath) == files::Entry::Missing) return std::nullopt;
-  // Bytes as records: the file's whole length is read, whatever its records are.
-  const RecordFile file(winPath, 1, RecordFile::ForReading{});
+  const RecordFile file(winPath, recordLength, RecordFile::ForReading{});
   StoredRecords stored;
   stored.length = file.lengthWhileNoneGrows();
   if (stored.length > maxBytes || stored.length == 0) return stored;
-  file.readSpan(1, stored.length, stored.bytes);
+  // The file's whole length, whatever its records are: a last record held only in part reads
+  // zero-padded, and the padding goes.
+  file.readSpan(1, (stored.length + recordLength - 1) / recordLength, stored.bytes);
+  stored.bytes.resize(size_t(stored.length));
   return stored;
 }
 

@@ -45,11 +45,15 @@ public:
   // Record r (1-based); a record past the end of the file is a failure (54, read fault), a record
   // number below 1 one of 5. A last record that the file holds only in part reads zero-padded.
   Bytes read(int64_t r) const;
-  // Records first..last in one read (whole blocks, the totals screens); empty when last < first.
+  // Records first..last (whole blocks, the totals screens); empty when last < first. Each record is
+  // read whole under a shared lock of its bytes, as files::readUnderSharedLocks reads: those free at
+  // once, in as few reads as they lie together, and one that a machine is writing as soon as it is
+  // written; a record still held at the end of the lock retry is a failure (75).
   std::vector<Bytes> readRange(int64_t first, int64_t last) const;
   std::vector<Bytes> readAll() const;
-  // Records first..last as the file holds them, one after the other, in one read into `into` (the
-  // totals screens sum whole files from one buffer). Records past the end are a failure as above.
+  // Records first..last as the file holds them, one after the other, into `into` (the totals screens
+  // sum whole files from one buffer), read as readRange reads them. Records past the end are a
+  // failure as above.
   void readSpan(int64_t first, int64_t last, Bytes& into) const;
 
   // The file's length in bytes as no machine grows it (they all hold the byte of the growth lock
@@ -127,15 +131,17 @@ private:
 
 // A record file as it is stored, for a reader that writes nothing (a check of the records folder, a
 // class's results copied out): opened as a RecordFile for reading, its length measured while no
-// machine grows it, and its bytes read under a shared lock of all of them, so that a record
-// that a booking is writing is waited for, never read half-written. None when nothing is at its name.
-// A link at its name (also one that leads nowhere), a folder, a pipe or a device is refused (75). A
-// file longer than maxBytes is measured and not read: `bytes` stays empty.
+// machine grows it, and its bytes read as readSpan reads them, each record of `recordLength` bytes
+// under a shared lock of its own, so that a record that a booking is writing is waited for, never
+// read half-written, while the others are read at once (the file's records need not be whole: every
+// byte is read). None when nothing is at its name. A link at its name (also one that leads nowhere), a
+// folder, a pipe or a device is refused (75). A file longer than maxBytes is measured and not read:
+// `bytes` stays empty.
 struct StoredRecords {
   int64_t length = 0;  // in bytes
   Bytes bytes;         // the whole file, unless it is longer than asked
 };
-std::optional<StoredRecords> readStoredRecords(std::string_view winPath, int64_t maxBytes);
+std::optional<StoredRecords> readStoredRecords(std::string_view winPath, int64_t maxBytes, int recordLength);
 
 // 16-bit integers in records are stored high byte first, signed.
 inline int16_t getInt16(const Bytes& b, size_t at) {

@@ -10,6 +10,7 @@
 #include "platform/entry_words.h"
 #include "platform/files/entries.h"
 #include "platform/files/failures.h"
+#include "platform/files/moves.h"
 #include "platform/platform.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/menu_state.h"
@@ -60,25 +61,65 @@ void showMissing(const std::string& path) {
   printAt(2, 14, path + "なし");
 }
 
-// The report of a clearing that stopped, rows 14 to 17, on the path line's background: wide enough
+// The report of a clearing that stopped, rows 14 to 19, on the path line's background: wide enough
 // for a path and what stands there.
 constexpr int kReportCells = 48;
 const std::string kInUse = "いま 記録を使っている人がいます";
 
-// What a clearing has moved so far, in the order it moved them, as the teacher reads it.
+std::string fileName(const std::string& path) { return path.substr(path.find_last_of('\\') + 1); }
+
+// What a clearing has moved so far, in the order it moved them, as the teacher reads it: each file
+// that left its name lies in its backup, or waits set aside on its way there (where the clearing
+// stopped before it could place it, another machine keeping the old backup open).
 class Moved {
 public:
-  void add(const std::string& file) { names_.push_back(file.substr(file.find_last_of('\\') + 1)); }
-  bool none() const { return names_.empty(); }
+  void add(const Backup& b) { moved_.push_back(b); }
+  bool none() const { return moved_.empty(); }
+  // Those that wait set aside, looked at now.
+  std::vector<Backup> waiting() const {
+    std::vector<Backup> aside;
+    for (const Backup& b : moved_)
+      if (platform::files::entryAt(platform::files::setAsideName(b.file)) == platform::files::Entry::File)
+        aside.push_back(b);
+    return aside;
+  }
+  // The names of those that lie in their backups.
+  std::vector<std::string> placed() const {
+    const std::vector<Backup> aside = waiting();
+    std::vector<std::string> names;
+    for (const Backup& b : moved_)
+      if (std::none_of(aside.begin(), aside.end(), [&](const Backup& a) { return a.file == b.file; }))
+        names.push_back(fileName(b.file));
+    return names;
+  }
+  // What lies in the backups; where nothing does and files wait set aside, that they do.
   std::string said() const {
-    if (names_.empty()) return "何も 移していません";
-    if (names_.size() == 1) return names_.front() + " を 移しました";
-    return names_.front() + " から " + names_.back() + " まで " + std::to_string(names_.size()) + "個 移しました";
+    const std::vector<Backup> aside = waiting();
+    const std::vector<std::string> names = placed();
+    if (names.empty() && !aside.empty()) {
+      std::string waits = fileName(aside.front().file);
+      for (size_t i = 1; i < aside.size(); ++i) waits += " と " + fileName(aside[i].file);
+      return waits + " は よけてあります";
+    }
+    if (names.empty()) return "何も 移していません";
+    if (names.size() == 1) return names.front() + " を 移しました";
+    if (names.size() == 2) return names.front() + " と " + names.back() + " を 移しました";
+    return names.front() + " から " + names.back() + " まで " + std::to_string(names.size()) + "個 移しました";
   }
 
 private:
-  std::vector<std::string> names_;
+  std::vector<Backup> moved_;
 };
+
+// The rows of a clearing's report, 14 to 19, erased as wide as the path line's box, and its colour
+// set. The confirmation's line below them stays as it is.
+void eraseReport() {
+  platform::Canvas& c = screen();
+  const int left = 2 * c.cellWidth() - 1;
+  c.box(left, 14 * c.cellHeight(), left + kReportCells * 16 - 1, 20 * c.cellHeight() - 1, kMenuBackground,
+        platform::kSameAsEdge);
+  c.color(6);
+}
 
 // A clearing stops at a file it must leave where it is: one that machines kept busy until the
 // teacher gave up waiting for it (to try again later), or a name where something else than a plain
@@ -86,15 +127,34 @@ private:
 // before (in the table's order, so the teacher can tell which units are cleared) and from which
 // file on nothing was, and waits for a key; the teacher is back at the menu. What was moved stays
 // moved, each file whole in its backup.
+// Files that wait set aside are named where they wait, and where they go: whoever next reads them
+// (a screen, the start, soramito-records finish, the next clearing) places them in the backup once the
+// old backup there is let go.
 void sayStopped(const std::string& why, const std::string& file, const Moved& moved, bool nameTheRest) {
-  for (int row : {14, 16}) {
-    screen().locate(2, row);
-    shared::BOX0(kReportCells, kMenuBackground);
+  eraseReport();
+  int row = 14;
+  printAt(2, row++, why);
+  const std::vector<Backup> aside = moved.waiting();
+  if (aside.empty() || !moved.placed().empty()) printAt(2, row++, moved.said());
+  for (const Backup& b : aside)
+    printAt(2, row++, fileName(b.file) + " の 記録は " + platform::files::setAsideName(b.file) + " に あります");
+  if (!aside.empty()) printAt(2, row++, "つぎに 記録を 開くとき " + recordsPath(kBackupFolder) + " へ 移ります");
+  if (nameTheRest) printAt(2, row, file + " から後は 移していません");
+  pollKey();
+}
+
+// A clearing that is done says what it moved, in the table's order, and where it lies now, or with
+// `none` (the path of what it looked for) "なし" where no records were there to move; until a key, so
+// that the teacher reads it before the menu comes back.
+void sayDone(const Moved& moved, const std::string& none) {
+  eraseReport();
+  if (moved.none()) {
+    printAt(2, 14, none + "なし");
+  } else {
+    printAt(2, 14, moved.said());
+    printAt(2, 15, recordsPath(kBackupFolder) + " に あります");
   }
-  screen().color(6);
-  printAt(2, 14, why);
-  printAt(2, 15, moved.said());
-  if (nameTheRest) printAt(2, 16, file + " から後は 移していません");
+  printAt(2, 16, std::string(kPressAKey));
   pollKey();
 }
 
@@ -115,17 +175,19 @@ bool stoppedBeforeMoving(std::optional<records::InTheWay> in, const std::vector<
 // their names before (one set aside on its way, its backup's old one kept busy, goes there with the
 // next that reads it). The clearing has the records folder's turn while it waits, so that no other
 // machine moves what it set aside meanwhile.
-std::optional<bool> moveTogether(const std::vector<Backup>& backups, Moved& moved) {
+std::optional<bool> moveTogether(const std::vector<Backup>& backups, Moved& moved, const std::string& thenNext = "") {
   records::Clearing clearing(backups);
   std::vector<std::string> done;
   const auto movedOne = [&](const Backup& b) {
     done.push_back(b.file);
-    moved.add(b.file);
+    moved.add(b);
   };
-  // What the report says of the rest: from which file on nothing moved, where any is left.
+  // What the report says of the rest: from which file on nothing moved, where any is left (of these
+  // files, or the next to clear after them, `thenNext`).
   const auto stopped = [&](const std::string& why, bool nameTheRest) {
     const std::vector<Backup> left = clearing.notMoved();
-    sayStopped(why, left.empty() ? "" : left.front().file, moved, nameTheRest && !left.empty());
+    const std::string rest = left.empty() ? thenNext : left.front().file;
+    sayStopped(why, rest, moved, nameTheRest && !rest.empty());
   };
   try {
     // The share's trouble at the last try, if that was what stopped it: the report then says that, not
@@ -172,32 +234,71 @@ std::vector<Backup> currentUnitBackups() {
 
 // The current unit's record files into RFnBack (records::unitBackups says which), together or not at
 // all; false when the clearing stopped.
-bool BACKUPMOVE0(Moved& moved) {
+bool BACKUPMOVE0(Moved& moved, const std::string& thenNext = "") {
   const std::vector<Backup> backups = currentUnitBackups();
   blankPathLine();
-  const std::optional<bool> done = moveTogether(backups, moved);
+  const std::optional<bool> done = moveTogether(backups, moved, thenNext);
   if (!done) return false;
   if (!*done) showMissing(backups.front().file);
   return true;
 }
 
-// One unit's clearing, once confirmed.
+// One unit's clearing, once confirmed: what moved said until a key.
 void clearCurrentUnit() {
   if (stoppedBeforeMoving(records::unitFoldersInTheWay(session().RECORDS_FOLDER), currentUnitBackups())) return;
   if (!makeBackupFolder()) return;
   Moved moved;
-  BACKUPMOVE0(moved);
+  if (BACKUPMOVE0(moved)) sayDone(moved, currentUnitBackups().front().file);
 }
 
-void CLEARHEADER0() {
-  const std::string& code = session().CUR_UNIT_CODE;
-  platform::Canvas& c = screen();
-  printAt(2, 12, menuState().CLEAR_MODE + " 消去");
-  blankPathLine();
-  c.printUsing("  &              & &                 &",
-               {menuState().MENU_UNIT_TITLE, records::unitRecordPath(session().RECORDS_FOLDER, code)});
-  printAt(2, 16, recordsPath(kBackupFolder) + " に バックアップします");
+// Which of a unit's record files are there to move: at their names, or set aside by a clearing that
+// stopped half-way (this one moves them on); none where the teacher gave up waiting for the share. A
+// file not found where the records folder cannot be reached is no file missing but a share gone:
+// waited for as every screen waits for it, never listed as "なし". (Whether one holds records is not
+// read here: a machine that keeps a record would hold the confirmation up.)
+std::optional<std::vector<bool>> withRecords(const std::vector<Backup>& backups) {
+  std::vector<bool> there(backups.size(), false);
+  const bool looked = whenRecordsFree(
+      [&] {
+        for (size_t i = 0; i < backups.size(); ++i)
+          there[i] = records::recordsFileExists(backups[i].file) ||
+                     platform::files::entryAt(platform::files::setAsideName(backups[i].file)) ==
+                         platform::files::Entry::File;
+        if (std::find(there.begin(), there.end(), true) == there.end())
+          platform::files::failUnlessReached(session().RECORDS_FOLDER);
+      },
+      "何も 移していません", kMenuWaitRows);
+  if (!looked) return std::nullopt;
+  return there;
 }
+
+// What a clearing of one unit will move, after the record file's path as `shown`: " と JYOU31.RF2"
+// where the diagnosis file moves with it, " なし" where the unit has no records to move.
+std::string unitFilesWords(const std::string& shown, const std::vector<Backup>& backups, const std::vector<bool>& there) {
+  std::string words = shown;
+  for (size_t i = 1; i < backups.size(); ++i)
+    if (there[i]) words += " と " + fileName(backups[i].file);
+  if (std::find(there.begin(), there.end(), true) == there.end()) words += " なし";
+  return words;
+}
+
+// The kind line at (2,12): "単元 消去" or "全部 消去", and whose records: the unit's of every grade and
+// class (its file holds them all), or every unit's.
+void kindLine() {
+  const MenuState& m = menuState();
+  const std::string whose = m.CLEAR_MODE == "単元" ? "「" + m.MENU_UNIT_TITLE + "」" : std::string("全単元");
+  printAt(2, 12, m.CLEAR_MODE + " 消去 " + whose + " 全学年 全組の 記録");
+}
+
+// The path line of the unit being moved, as every unit's clearing walks the table.
+void unitPathLine() {
+  blankPathLine();
+  screen().printUsing("  &              & &                 &",
+                      {menuState().MENU_UNIT_TITLE,
+                       records::unitRecordPath(session().RECORDS_FOLDER, session().CUR_UNIT_CODE)});
+}
+
+void backupLine() { printAt(2, 16, recordsPath(kBackupFolder) + " に バックアップします"); }
 
 }  // namespace
 
@@ -209,30 +310,33 @@ void CLEARUNIT0() {
   sessionLogin();
   const std::string path = records::unitRecordPath(s.RECORDS_FOLDER, s.CUR_UNIT_CODE);
   noteOpened(path);
-  // A file not found where the records folder cannot be reached is no file missing but a share gone:
-  // waited for as every screen waits for it, never listed as "なし".
-  bool missing = false;
-  const bool looked = whenRecordsFree(
-      [&] {
-        missing = !records::recordsFileExists(path);
-        if (missing) platform::files::failUnlessReached(s.RECORDS_FOLDER);
-      },
-      "何も 移していません", kMenuWaitRows);
-  if (!looked) return;
+  const std::vector<Backup> backups = currentUnitBackups();
+  const std::optional<std::vector<bool>> there = withRecords(backups);
+  if (!there) return;
   m.CLEAR_MODE = "単元";
   // The unit's file holds the records of every grade and class, and moves whole: the teacher is told
   // so, not the class the header shows.
   printAt(2, 13, "消去 " + m.CLEAR_MODE + " 「" + m.MENU_UNIT_TITLE + "」 全学年 全組の 記録");
-  printAt(0, 14, "  " + s.LAST_FILE_PATH + (missing ? " なし" : ""));
+  printAt(0, 14, "  " + unitFilesWords(s.LAST_FILE_PATH, backups, *there));
   if (!CONFIRM0()) return;
   clearCurrentUnit();
 }
 
 void CLEARALL0() {
   Session& s = session();
-  CLEARHEADER0();
+  const bool oneUnit = menuState().CLEAR_MODE == "単元";
+  // Before the key: whose records move (the unit's, of every grade and class; or every unit's), and
+  // which files.
+  std::optional<std::vector<bool>> there;
+  if (oneUnit && !(there = withRecords(currentUnitBackups()))) return;
+  kindLine();
+  blankPathLine();
+  printAt(2, 14, oneUnit ? unitFilesWords(records::unitRecordPath(s.RECORDS_FOLDER, s.CUR_UNIT_CODE),
+                                          currentUnitBackups(), *there)
+                         : recordsPath(records::kUnitFolder) + "\\*.RF と JYOU31.RF2");
+  backupLine();
   if (!CONFIRM0()) return;
-  if (menuState().CLEAR_MODE == "単元") {
+  if (oneUnit) {
     clearCurrentUnit();
     return;
   }
@@ -248,16 +352,18 @@ void CLEARALL0() {
   if (!makeBackupFolder()) return;
   const std::string current = s.CUR_UNIT_CODE;
   Moved moved;
-  for (const std::string& code : codes) {
-    s.CUR_UNIT_CODE = code;
-    CLEARHEADER0();
-    if (!BACKUPMOVE0(moved)) {
+  for (size_t i = 0; i < codes.size(); ++i) {
+    s.CUR_UNIT_CODE = codes[i];
+    unitPathLine();
+    const std::string next = i + 1 < codes.size() ? records::unitRecordPath(s.RECORDS_FOLDER, codes[i + 1]) : "";
+    if (!BACKUPMOVE0(moved, next)) {
       s.CUR_UNIT_CODE = current;
       return;
     }
   }
   pf().wait(100);
   s.CUR_UNIT_CODE = current;
+  sayDone(moved, recordsPath(records::kUnitFolder) + "\\*.RF ");
 }
 
 void CLEARNAMES0() {

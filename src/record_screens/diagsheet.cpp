@@ -58,6 +58,19 @@ std::string displayNameOfPupil() {
   return s.NAME_TABLE.of(s.GRADE, s.CLASS, shared::vars().PUPIL_NO);
 }
 
+// What a printing of the sheet is called (the print job, and the file the print dialog offers): the
+// sheet, the class and the pupil, with his name where the list has one. A "/" in a name would make
+// the offered file a path into a folder that is not there.
+std::string sheetName() {
+  const records::Session& s = session();
+  const int pupil = shared::vars().PUPIL_NO;
+  std::string name = "かけ算九九 " + s.GRADE + "年" + s.CLASS + "組 " + std::to_string(pupil) + "番";
+  const std::string shown = displayNameOfPupil();
+  if (!shown.empty() && shown != std::to_string(pupil) + "番さん") name += " " + shown;
+  std::replace(name.begin(), name.end(), '/', '_');
+  return name;
+}
+
 // A sheet, on paper above all, names its pupil as the name list has him, not only when a screen has
 // shown him since the start: his name is read with his marks and becomes the one the screens showed
 // last. Read without a progress text, which would stand on a sheet's footer while the print dialog is
@@ -145,7 +158,7 @@ void DIAGSHEET0() {
 
 void DIAGPRINT0() {
   platform::Canvas& c = pf().screen();
-  if (std::unique_ptr<platform::PrintJob> job = pf().host().startPrint("Sample")) {
+  if (std::unique_ptr<platform::PrintJob> job = pf().host().startPrint(sheetName())) {
     DRAW(c);
     pf().present();
     {
@@ -182,11 +195,11 @@ void PERSONALREC0() {
   for (;;) {
     shared::IN0(30, row, 2, session().ENTRY_LABEL);
     if (v.ANSWER == "+") {
-      // The pupil of the marks in hand: the one the shell loaded last, before any number here.
+      // The pupil of the marks in hand: the one the shell loaded last, before any number here. The
+      // sheet and its prompt stand again after the dialog, printed or not.
       whenRecordsFree(takeNameFromList, kRecordsNotRead);
       DIAGPRINT0();
-      DIAGSHEET0();
-      row = kUnderTheSheet;
+      showSheet();
       continue;
     }
     const int16_t shown = v.PUPIL_NO;

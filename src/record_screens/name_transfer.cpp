@@ -1,5 +1,7 @@
 #include "record_screens/name_transfer.h"
 
+#include <algorithm>
+
 #include "platform/entry_words.h"
 #include "platform/files/entries.h"
 #include "platform/files/failures.h"
@@ -9,6 +11,7 @@
 #include "record_screens/textfield.h"
 #include "records/namefile.h"
 #include "records/session.h"
+#include "runtime/text.h"
 #include "shared/frames.h"
 #include "shared/sounds.h"
 #include "shared/vars.h"
@@ -41,6 +44,89 @@ void showMessage(int row, std::string_view text) {
   c.locate(2, row);
   shared::BOX0(40, 0);
   c.print(text);
+}
+
+// What the import says of the lines it did not take as they stood, a note a row from kFirstNoteRow,
+// a page at a time; the row under them says whether a key shows more.
+constexpr int kFirstNoteRow = 12;
+constexpr int kNotesOnAPage = 15;
+// A note is cut to the width of the message rows.
+constexpr int kNoteBytes = 76;
+
+// Under what stands until a key, that a key leaves it.
+void sayAnyKeyReturns(int row) {
+  platform::Canvas& c = pf().screen();
+  c.color(6);
+  printAt(2, row, "(どの キーでも もどります)");
+  c.color(7);
+}
+
+std::string lineWord(int line) { return std::to_string(line) + "行目"; }
+
+std::string whyExcluded(records::NameListItem::Why why) {
+  using Item = records::NameListItem;
+  switch (why) {
+    case Item::NotAKey: return "年組番が 5けたの 数字では ありません";
+    case Item::NoGrade: return "学年が 1～" + std::to_string(records::kGrades) + "では ありません";
+    case Item::NoClass: return "組が 1～" + std::to_string(records::kClasses) + "では ありません";
+    case Item::NoNumber: return "番号が 1～" + std::to_string(records::kPupilsPerClass) + "では ありません";
+    case Item::ExtraOutOfRange:
+      return "延長時間が " + std::to_string(records::kMinExtraTime) + "～" + std::to_string(records::kMaxExtraTime) +
+             "では ありません";
+    case Item::Unstorable:
+    case Item::Fine: break;
+  }
+  return "";
+}
+
+// "40101 が 2、51行目に: 2行目を 取込(あとの 行は 名前なし)".
+std::string repeatedNote(const records::NameListNote& n) {
+  std::string lines;
+  for (size_t i = 0; i < n.lines.size(); ++i) lines += (i == 0 ? "" : "、") + std::to_string(n.lines[i]);
+  const std::string head = n.key + " が ";
+  const std::string stored = "行目に: " + lineWord(n.stored) + "を 取込" +
+                             (n.stored == n.lines.back() ? "" : "(あとの 行は 名前なし)");
+  // However many lines gave the key, the line stored is said whole.
+  const int room = kNoteBytes - rt::width(head) - rt::width(stored);
+  if (rt::width(lines) > room) lines = rt::left(lines, room - 2) + "…";
+  return head + lines + stored;
+}
+
+std::string noteText(const records::NameListNote& n) {
+  switch (n.kind) {
+    case records::NameListNote::Excluded:
+      if (n.why == records::NameListItem::Unstorable)
+        return lineWord(n.line) + " 除外: 「" + n.unstorable + "」は 名前記録に 書けない 字です";
+      return lineWord(n.line) + " 除外: " + whyExcluded(n.why);
+    case records::NameListNote::TooLong:
+      return lineWord(n.line) + " 除外: " + platform::tooLongWords(records::kLongestNameLine);
+    case records::NameListNote::Repeated: return repeatedNote(n);
+  }
+  return "";
+}
+
+// The notes a page at a time, on a band of colour 0 as the messages above stand: a key shows the
+// next page ("0" none), and after the last the screen is left.
+void showNotes(const std::vector<records::NameListNote>& notes) {
+  platform::Canvas& c = pf().screen();
+  for (size_t first = 0; first < notes.size(); first += kNotesOnAPage) {
+    for (int row = kFirstNoteRow; row <= kFirstNoteRow + kNotesOnAPage; ++row) clearCells(0, row, 82, kMenuBackground);
+    const size_t end = std::min(notes.size(), first + kNotesOnAPage);
+    c.color(7);
+    int row = kFirstNoteRow;
+    for (size_t i = first; i < end; ++i, ++row) {
+      clearCells(2, row, 80, 0);
+      printAt(2, row, noteText(notes[i]));
+    }
+    if (end < notes.size()) {
+      c.color(6);
+      printAt(2, row, "(↓:つぎの ページ  ０:おわり)");
+      c.color(7);
+    } else {
+      sayAnyKeyReturns(row);
+    }
+    if (pollKey() == "0") return;
+  }
 }
 
 // The name list is left alone when it is not what a name list is: what stands at its name, or why
@@ -85,8 +171,10 @@ ImportCount NAMEIMPORT0() {
   std::optional<records::NameListText> text;
   const std::optional<platform::files::Entry> refused =
       refusedAt(path, [&] { text = records::readNameList(session().RECORDS_FOLDER); });
-  if (refused || (text && text->longerThanAnyList)) {
-    sayRefused(refused ? standsThere(path, *refused) : tooLongThere(path, records::kLongestNameList),
+  if (refused || (text && (text->longerThanAnyList || text->noText))) {
+    sayRefused(refused                    ? standsThere(path, *refused)
+               : text->longerThanAnyList ? tooLongThere(path, records::kLongestNameList)
+                                          : path + " は Shift-JIS でも UTF-8 でも UTF-16 でも ありません",
                kNamesUnchanged);
     return ImportCount{};
   }
@@ -118,12 +206,12 @@ ImportCount NAMEIMPORT0() {
     count.taken = stored;
     return count;
   }
-  showMessage(8, "取込 " + std::to_string(count.taken) + "行  除外 " +
-                     std::to_string(count.skipped) + "行");
-  if (count.tooLong > 0)
-    showMessage(9, std::to_string(count.tooLong) + "行が長すぎます(" +
-                       std::to_string(records::kLongestNameLine) + "バイトまで)");
-  shared::TIMER0(kClosingPause);
+  showMessage(8, "取込 " + std::to_string(count.taken) + "行  除外 " + std::to_string(count.skipped) + "行" +
+                     (count.repeated > 0 ? "  重複 " + std::to_string(count.repeated) + "行" : ""));
+  if (count.notes.empty())
+    shared::TIMER0(kClosingPause);
+  else
+    showNotes(count.notes);
   return count;
 }
 
@@ -132,15 +220,17 @@ void NAMEEXPORT0() {
   const std::string nothingWritten = "何も 書いていません";
   bool exported = true;
   records::NameListExport done;
+  std::string dated;  // where the list that stood there was kept
   const std::optional<platform::files::Entry> refused = refusedAt(path, [&] {
     // Looked at before the names are read, so that it is said as the import says it.
     platform::files::refuseUnlessFile("NAMEEXPORT0", path);
     exported = whenRecordsFree(
         [&] {
           finishStoppedNameClearing();
-          done = records::exportNameList(openingNameFile(), [](int64_t record, const std::string& line) {
-            showLine(5, static_cast<double>(record - 1), line);
-          });
+          done = records::exportNameList(
+              openingNameFile(),
+              [](int64_t record, const std::string& line) { showLine(5, static_cast<double>(record - 1), line); },
+              [&](const std::string& at) { dated = at; });
         },
         path + " に " + nothingWritten, kMenuWaitRows);
   });
@@ -155,7 +245,15 @@ void NAMEEXPORT0() {
                nothingWritten, "いまは " + std::to_string(done.nameFileBytes) + "バイトです");
     return;
   }
-  if (exported) shared::TIMER0(kClosingPause);
+  if (!dated.empty()) {
+    // The list that stood there may be the teacher's own, which the new one replaced: where it went
+    // stands until a key, whether or not the new one was written.
+    showMessage(8, "前の name.txt は " + dated + " に のこしました");
+    sayAnyKeyReturns(kFirstNoteRow);
+    pollKey();
+  } else if (exported) {
+    shared::TIMER0(kClosingPause);
+  }
 }
 
 }  // namespace sora::record_screens

@@ -35,11 +35,8 @@ namespace {
 int pupilNo() { return shared::vars().PUPIL_NO; }
 
 // A pupil or a teacher waiting for the records: how often they are tried again (tenths of a second),
-// how long one try waits for a lock (short, so that the rows stand within a second and the keys are
-// read and the window lives between the tries), and how long the words of a give-up stand (tenths of
-// a second).
+// and how long the words of a give-up stand (tenths of a second). One try waits kShortTryMs.
 constexpr int kTryAgainTenths = 10;
-constexpr int kTryMs = 250;
 constexpr int kGivenUpTenths = 30;
 
 // Why a try did not go through: a lock held elsewhere (no trouble), a trouble of the share, or
@@ -71,7 +68,7 @@ bool tried(const std::function<void()>& use, Stop& stop) {
 
 // What the two rows say of a stop: what is wrong and where, then what the user may do.
 std::pair<std::string, std::string> rowsOf(const Stop& stop) {
-  if (stop.inTheWay) return {stop.inTheWay->name() + " は", platform::entryWord(stop.inTheWay->there()) + "です"};
+  if (stop.inTheWay) return {stop.inTheWay->name() + " は", platform::thereWords(stop.inTheWay->there())};
   if (!stop.trouble || *stop.trouble == files::Trouble::Busy)
     return {std::string(kWaitingForRecords), std::string(kHowToGiveUp)};
   const std::string then = files::passes(*stop.trouble)
@@ -157,7 +154,7 @@ bool whenRecordsFree(const std::function<void()>& tryUse, const std::function<st
     }
   };
   // Every try short, the first too: the screen never stands still for long without a word.
-  const files::ShortLockTries shortTries(kTryMs);
+  const files::ShortLockTries shortTries(kShortTryMs);
   Stop stop;
   if (tried(use, stop)) return true;
   platform::Canvas& c = pf().screen();

@@ -68,6 +68,9 @@ inline constexpr WaitRows kDrillWaitRows = {12, 0};
 // written yet.
 bool whenRecordsFree(const std::function<void()>& use, std::string_view ifGivenUp,
                      const WaitRows& at = kDrillWaitRows);
+// How long one try of such a wait waits for a lock (files::ShortLockTries): short, so that the rows
+// stand within a second and the keys are read and the window lives between the tries.
+constexpr int kShortTryMs = 250;
 // The same for a `use` that may have written part of what it writes when it is given up: `ifGivenUp`
 // says then what was written and what was not.
 bool whenRecordsFree(const std::function<void()>& use, const std::function<std::string()>& ifGivenUp,

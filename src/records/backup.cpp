@@ -14,6 +14,7 @@
 #include "platform/files/paths.h"
 #include "records/common.h"
 #include "records/diagnosis.h"
+#include "records/layout.h"
 #include "records/namefile.h"
 #include "records/unitrecord.h"
 #include "runtime/failure.h"
@@ -53,11 +54,23 @@ std::string upper(std::string s) {
   return s;
 }
 
-// The records folder of a backup: the folder that holds nameBack.RF, or the one RFnBack stands in.
+// The blank record of a records file, by its name: the name file's (and its backups'), the diagnosis
+// file's (".RF2"), else a unit record's ten zero bytes.
+Bytes blankOf(const std::string& winPath) {
+  const std::string name = lower(nameOf(winPath));
+  if (name == "name.rf" || name.starts_with("nameback")) return blankNameRecord();
+  if (name.ends_with(".rf2")) return blankDiagRecord();
+  return Bytes(kUnitRecordLength, 0);
+}
+
+// The records folder of a backup: the folder that holds nameBack.RF, or the one RFnBack stands in. A
+// records folder at a drive's root ("c:", as the start cuts "c:\\") has no separator left in it.
 std::string recordsFolderOf(const Backup& b) {
   const std::string folder = folderOf(b.backup);
-  const std::string tail = folder.substr(folder.find_last_of("\\/"));
-  return files::sameIgnoringCase(tail, kBackupFolder) ? folder.substr(0, folder.size() - tail.size()) : folder;
+  const size_t cut = folder.find_last_of("\\/");
+  if (cut == std::string::npos) return folder;
+  const std::string tail = folder.substr(cut);
+  return files::sameIgnoringCase(tail, kBackupFolder) ? folder.substr(0, cut) : folder;
 }
 
 // Nothing is moved through a link nor over anything but a plain file: refused as every link of the
@@ -125,6 +138,25 @@ std::optional<InTheWay> datedNamesInTheWay(const std::string& backup, const std:
   return std::nullopt;
 }
 
+// The copies that stopped clearings left beside the backups of these files (copyLeftFor) removed,
+// with the turn had: no copy is at work then. Each told as removed.
+void copiesLeftGo(const std::vector<Backup>& backups, std::vector<FinishedMove>& done) {
+  std::set<std::string> folders;
+  for (const Backup& b : backups) folders.insert(folderOf(b.backup));
+  for (const std::string& folder : folders) {
+    if (files::entryAt(folder) != Entry::Folder) continue;
+    for (const std::string& name : files::namesIn(folder)) {
+      const std::optional<std::string> of = copyLeftFor(name);
+      if (!of || std::none_of(backups.begin(), backups.end(), [&](const Backup& b) {
+            return files::sameIgnoringCase(b.backup, folder + "\\" + *of);
+          }))
+        continue;
+      files::removeName(folder + "\\" + name);
+      done.push_back({folder + "\\" + name, ""});
+    }
+  }
+}
+
 // Which of these files a stopped clearing left set aside (the file's set-aside name, and with
 // `backupsToo` its backup's), found in one listing of each folder they lie in, in any case.
 std::vector<Backup> waitingOf(const std::vector<Backup>& backups, bool backupsToo) {
@@ -154,11 +186,14 @@ std::vector<Backup> waitingOf(const std::vector<Backup>& backups, bool backupsTo
 //               anything and nothing stands at the backup's name (moveHeld)
 //   3. set aside  else the file leaves its name for its set-aside one (a share with Windows share
 //               modes lets it go only once nobody has it open): from here on the move is made,
-//               whatever stops it (moveHeld)
+//               whatever stops it (moveHeld); so does a file that holds no records, which goes in
+//               step 5 instead of taking the backup's name
 //   4. date     a file at the backup's name that is not these records, the old backup, to its dated
-//               name (placeSetAside, dateOldBackup)
+//               name, the old backups of files that move together under one date (placeTogether,
+//               placeSetAside, dateOldBackup); an old backup that holds no records goes instead
 //   5. place    the set-aside file at the backup's name, by a rename that replaces nothing, or across
-//               file systems by a copy compared in length (placeSetAside)
+//               file systems by a copy compared in length; one that holds no records is removed
+//               (placeSetAside)
 //   6. remove   the set-aside name, where a copy was placed (placeSetAside)
 //
 // A clearing that stopped after step 3 is finished from step 4 by whoever next has the turn
@@ -166,9 +201,11 @@ std::vector<Backup> waitingOf(const std::vector<Backup>& backups, bool backupsTo
 // its dated name (finishDating).
 
 // `from`, the old backup `backup` or its set-aside name, goes to the first of the backup's dated
-// names that is free, dated by its own time.
-void placeUnderDatedName(const std::string& from, const std::string& backup, std::vector<FinishedMove>& done) {
-  const std::optional<std::string> stamp = dateStamp(from);
+// names that is free, dated by its own time, or by `given` (the stamp of the files it was backed up
+// with).
+void placeUnderDatedName(const std::string& from, const std::string& backup, std::vector<FinishedMove>& done,
+                         const std::optional<std::string>& given = std::nullopt) {
+  const std::optional<std::string> stamp = given ? given : dateStamp(from);
   if (!stamp) return;  // gone meanwhile
   for (int n = 1; n <= kMostDatedNames; ++n) {
     const std::string dated = datedName(backup, *stamp, n);
@@ -203,11 +240,9 @@ files::Placed placeSetAside(const Backup& b, ClearingTurn& turn, std::vector<Fin
     // it, where this client still shows the name.
     const std::optional<int64_t> length = files::lengthAsTheServerHasIt(aside);
     if (!length) return Placed::SourceMissing;
-    if (*length == 0) {
-      // No records in it: what a set-aside stopped before its rename left of its name.
-      files::removeName(aside);
-      return Placed::SourceMissing;
-    }
+    // No records in it (a blank file that a screen made, or what a set-aside stopped before its
+    // rename left of its name): it goes, never to the backup.
+    if (files::removeIfOnly(aside, blankOf(b.file))) return Placed::SourceMissing;
     ensureFolder(folderOf(b.backup));
     const Entry there = files::entryAt(b.backup);
     if (there == Entry::File) {
@@ -217,10 +252,9 @@ files::Placed placeSetAside(const Backup& b, ClearingTurn& turn, std::vector<Fin
         done.push_back({aside, b.backup});
         return Placed::Moved;
       }
-      // A backup of no bytes holds no records: what a placing stopped before its rename left at the
-      // name (files::placeAt). It goes, not under a date.
-      if (files::lengthAsTheServerHasIt(b.backup) == 0) files::removeName(b.backup);
-      else dateOldBackup(b.backup, done);
+      // A backup that holds no records (a blank file that an earlier version backed up, or what a
+      // placing stopped before its rename left at the name: files::placeAt) goes, not under a date.
+      if (!files::removeIfOnly(b.backup, blankOf(b.backup))) dateOldBackup(b.backup, done);
       continue;
     }
     if (there != Entry::Missing) refuse({b.backup, there});
@@ -247,6 +281,32 @@ files::Placed placeSetAside(const Backup& b, ClearingTurn& turn, std::vector<Fin
   rt::fail(rt::err::kExists, kPlace, b.backup + ": keeps being replaced");
 }
 
+// Steps 4 to 6 for files that move together, with the turn had: those of them whose records wait set
+// aside are placed, each as placeSetAside places it, and no blank one (it goes, and the backup it
+// would have met stays as it is). The old backups in their way are dated first, all by one stamp,
+// that of the first of them (the unit's records', where they are backed up together with the
+// diagnosis marks), and the last first: a dating stopped half-way and finished later still finds the
+// first old backup at its name, and takes its stamp again.
+void placeTogether(const std::vector<Backup>& together, ClearingTurn& turn, std::vector<FinishedMove>& done) {
+  std::vector<const Backup*> inTheWay;
+  for (const Backup& b : together) {
+    const std::string aside = files::setAsideName(b.file);
+    if (files::entryAt(aside) != Entry::File) continue;
+    turn.keep();
+    if (files::removeIfOnly(aside, blankOf(b.file))) continue;
+    if (files::entryAt(b.backup) != Entry::File || files::sameRecords(aside, b.backup)) continue;
+    if (!files::removeIfOnly(b.backup, blankOf(b.backup))) inTheWay.push_back(&b);
+  }
+  if (!inTheWay.empty()) {
+    const std::optional<std::string> stamp = dateStamp(inTheWay.front()->backup);
+    for (auto b = inTheWay.rbegin(); b != inTheWay.rend(); ++b) {
+      turn.keep();
+      placeUnderDatedName((*b)->backup, (*b)->backup, done, stamp);
+    }
+  }
+  for (const Backup& b : together) placeSetAside(b, turn, done);
+}
+
 // What an earlier version's clearing left: an old backup set aside on its way to its dated name goes
 // there; where a copy of it lies at a dated name already (under any date: a try stopped once it had
 // placed it), only its set-aside name goes.
@@ -268,9 +328,10 @@ void finishDating(const std::string& backup, ClearingTurn& turn, std::vector<Fin
 }
 
 // Steps 2 and 3 for a held file: true once it has left its name, renamed to its backup, or set aside
-// (`setAside`: steps 4 to 6 follow).
-bool moveHeld(files::HeldForMove& held, const Backup& b, bool& setAside) {
-  if (!g_steps.copyOnly) {
+// (`setAside`: steps 4 to 6 follow). A file that holds no records (`blank`) is only set aside: it
+// never takes the backup's name, and placing it removes it.
+bool moveHeld(files::HeldForMove& held, const Backup& b, bool blank, bool& setAside) {
+  if (!g_steps.copyOnly && !blank) {
     const Placed renamed = held.renameWithoutReplacing(b.backup);
     if (renamed == Placed::Moved) {
       step("renamed");
@@ -278,7 +339,7 @@ bool moveHeld(files::HeldForMove& held, const Backup& b, bool& setAside) {
     }
     if (renamed == Placed::SourceMissing) return false;
   }
-  if (held.alsoNamed(b.backup)) {
+  if (!blank && held.alsoNamed(b.backup)) {
     held.removeFirstName();
     step("renamed");
     return true;
@@ -289,17 +350,100 @@ bool moveHeld(files::HeldForMove& held, const Backup& b, bool& setAside) {
   return true;
 }
 
+// Steps 1 to 3 for the files of `backups` that stand at their names, but those `left` already: every
+// one held, then each renamed to its backup or set aside. Each that leaves its name is `left`, and
+// told to `leaves` (with whether it was set aside) where it holds records. The caller places what was
+// set aside (placeTogether).
+void moveStanding(const std::vector<Backup>& backups, std::vector<bool>& left, ClearingTurn& turn,
+                  std::vector<FinishedMove>& done, const std::function<void(size_t, bool)>& leaves) {
+  // 1. Every file still at its name held, none where no file is; a file that is a second name (a hard
+  // link) of one held before it is that file, held once: holding it again would wait on this very
+  // hold for ever.
+  std::vector<std::unique_ptr<files::HeldForMove>> held(backups.size());
+  std::vector<std::optional<size_t>> secondNameOf(backups.size());
+  bool holding = false;
+  for (size_t i = 0; i < backups.size(); ++i) {
+    const Backup& b = backups[i];
+    if (left[i] || !recordsFileExists(b.file)) continue;
+    for (size_t j = 0; j < i && !secondNameOf[i]; ++j)
+      if (held[j] && held[j]->alsoNamed(b.file)) secondNameOf[i] = j;
+    if (secondNameOf[i]) continue;
+    // A file held already keeps the writers of its records waiting while the next is asked for: that
+    // is asked for within half their lock retry, so that they pass well within it (then all are let
+    // go, and the caller tries again).
+    std::optional<files::ShortLockTries> shorter;
+    if (holding) shorter.emplace(files::lockRetryMs() / 2);
+    held[i] = std::make_unique<files::HeldForMove>(b.file);
+    holding = true;
+    if (held[i]->there()) step("locked");
+  }
+  for (size_t i = 0; i < backups.size(); ++i) {
+    if (!held[i] && !secondNameOf[i]) continue;
+    const Backup& b = backups[i];
+    turn.keep();
+    if (secondNameOf[i]) {
+      for (int tries = 0; tries < kMostDatedNames; ++tries) {
+        const Placed placed = held[*secondNameOf[i]]->moveSecondName(b.file, b.backup);
+        if (placed == Placed::Moved) {
+          step("renamed");
+          left[i] = true;
+          leaves(i, false);
+        }
+        if (placed != Placed::TargetExists) break;
+        dateOldBackup(b.backup, done);
+      }
+      continue;
+    }
+    // Something else at the backup's name, or at a dated name the old backup would go to, stops the
+    // clearing before the file leaves its name.
+    const Entry atBackup = files::entryAt(b.backup);
+    if (atBackup != Entry::Missing && atBackup != Entry::File) refuse({b.backup, atBackup});
+    if (atBackup == Entry::File && !held[i]->alsoNamed(b.backup))
+      if (const std::optional<InTheWay> in = datedNamesInTheWay(b.backup, b.backup)) refuse(*in);
+    // A file that holds no records is no records to back up: it leaves its name, and is told as
+    // nothing moved.
+    const bool blank = held[i]->holdsOnly(blankOf(b.file));
+    bool setAside = false;
+    if (!moveHeld(*held[i], b, blank, setAside)) continue;
+    left[i] = true;
+    if (!blank) leaves(i, setAside);
+  }
+}
+
 // The files of the records folder whose clearings stopped half-way (stoppedClearings), and whether
 // the marker of the turn stands, from the same listings.
 std::vector<Backup> stoppedClearingsOf(std::string_view folder, bool& markerStands);
 
-// Whether set-aside records of the file went to its backup.
+// Whether records of the file (set aside, or at its name) went to its backup.
 bool finishedInto(const std::vector<FinishedMove>& done, const Backup& b) {
   const std::string aside = files::setAsideName(b.file);
-  return std::any_of(done.begin(), done.end(), [&](const FinishedMove& m) { return m.from == aside && m.to == b.backup; });
+  return std::any_of(done.begin(), done.end(),
+                     [&](const FinishedMove& m) { return (m.from == aside || m.from == b.file) && m.to == b.backup; });
+}
+
+// The files of the unit that files moving together belong to, in the order they move: a unit's
+// records and its diagnosis marks, as the program names them. Files that are no unit's (the name
+// file) are as they are.
+std::vector<Backup> wholeUnitOf(const std::vector<Backup>& together) {
+  const Backup& first = together.front();
+  const std::string folder = recordsFolderOf(first);
+  if (!files::sameIgnoringCase(folderOf(first.file), recordsPath(folder, kUnitFolder))) return together;
+  const std::string name = nameOf(first.file);
+  const std::vector<Backup> unit = unitBackups(folder, upper(name.substr(0, name.rfind('.'))));
+  for (const Backup& b : together)
+    if (std::none_of(unit.begin(), unit.end(), [&](const Backup& u) { return files::sameIgnoringCase(u.file, b.file); }))
+      return together;
+  return unit;
 }
 
 }  // namespace
+
+std::optional<std::string> keepUnderDatedName(const std::string& winPath) {
+  std::vector<FinishedMove> done;
+  placeUnderDatedName(winPath, winPath, done);
+  if (done.empty()) return std::nullopt;
+  return done.back().to;
+}
 
 ClearingTurn::ClearingTurn(std::string_view folder) : turn_(recordsPath(folder, kTurnMarker), "clearing") {}
 
@@ -345,61 +489,14 @@ void Clearing::tryOnce(const std::function<void(const Backup&)>& moved) {
   // first. A stopped clearing's records are this one's, told as moved now, unless a file booked since
   // stands at their name: that one moves below, and is told then.
   std::vector<FinishedMove> finished;
-  for (const Backup& b : waitingOf(backups_, true)) {
-    const std::vector<FinishedMove> more = finishStoppedClearing(b, *turn_);
-    finished.insert(finished.end(), more.begin(), more.end());
-  }
+  copiesLeftGo(backups_, finished);
+  const std::vector<FinishedMove> stopped = finishStoppedClearing(waitingOf(backups_, true), *turn_);
+  finished.insert(finished.end(), stopped.begin(), stopped.end());
   for (size_t i = 0; i < backups_.size(); ++i)
     if (!left_[i] && finishedInto(finished, backups_[i]) && !recordsFileExists(backups_[i].file)) leaves(i);
 
-  // 1. Every file still at its name held, none where no file is; a file that is a second name (a hard
-  // link) of one held before it is that file, held once: holding it again would wait on this very
-  // hold for ever.
-  std::vector<std::unique_ptr<files::HeldForMove>> held(backups_.size());
-  std::vector<std::optional<size_t>> secondNameOf(backups_.size());
-  bool holding = false;
-  for (size_t i = 0; i < backups_.size(); ++i) {
-    const Backup& b = backups_[i];
-    if (left_[i] || !recordsFileExists(b.file)) continue;
-    for (size_t j = 0; j < i && !secondNameOf[i]; ++j)
-      if (held[j] && held[j]->alsoNamed(b.file)) secondNameOf[i] = j;
-    if (secondNameOf[i]) continue;
-    // A file held already keeps the writers of its records waiting while the next is asked for: that
-    // is asked for within half their lock retry, so that they pass well within it (then all are let
-    // go, and the caller tries again).
-    std::optional<files::ShortLockTries> shorter;
-    if (holding) shorter.emplace(files::lockRetryMs() / 2);
-    held[i] = std::make_unique<files::HeldForMove>(b.file);
-    holding = true;
-    if (held[i]->there()) step("locked");
-  }
-  for (size_t i = 0; i < backups_.size(); ++i) {
-    if (!held[i] && !secondNameOf[i]) continue;
-    const Backup& b = backups_[i];
-    turn_->keep();
-    if (secondNameOf[i]) {
-      for (int tries = 0; tries < kMostDatedNames; ++tries) {
-        const Placed placed = held[*secondNameOf[i]]->moveSecondName(b.file, b.backup);
-        if (placed == Placed::Moved) {
-          step("renamed");
-          leaves(i);
-        }
-        if (placed != Placed::TargetExists) break;
-        dateOldBackup(b.backup, finished);
-      }
-      continue;
-    }
-    // Something else at the backup's name, or at a dated name the old backup would go to, stops the
-    // clearing before the file leaves its name.
-    const Entry atBackup = files::entryAt(b.backup);
-    if (atBackup != Entry::Missing && atBackup != Entry::File) refuse({b.backup, atBackup});
-    if (atBackup == Entry::File && !held[i]->alsoNamed(b.backup))
-      if (const std::optional<InTheWay> in = datedNamesInTheWay(b.backup, b.backup)) refuse(*in);
-    bool setAside = false;
-    if (!moveHeld(*held[i], b, setAside)) continue;
-    leaves(i);
-    if (setAside) placeSetAside(b, *turn_, finished);
-  }
+  moveStanding(backups_, left_, *turn_, finished, [&](size_t i, bool) { moved(backups_[i]); });
+  placeTogether(backups_, *turn_, finished);
 }
 
 void backUpTogether(const std::vector<Backup>& backups, const std::function<void(const Backup&)>& moved) {
@@ -412,34 +509,98 @@ bool backUp(const std::string& file, const std::string& backup) {
   return moved;
 }
 
-std::vector<FinishedMove> finishStoppedClearing(const Backup& b, ClearingTurn& turn) {
-  if (const std::optional<InTheWay> in = inTheWayOfFinishing(b)) refuse(*in);
+std::vector<FinishedMove> finishStoppedClearing(const std::vector<Backup>& together, ClearingTurn& turn) {
+  if (together.empty()) return {};
+  const std::vector<Backup> unit = wholeUnitOf(together);
+  for (const Backup& b : unit)
+    if (const std::optional<InTheWay> in = inTheWayOfFinishing(b)) refuse(*in);
   std::vector<FinishedMove> done;
-  finishDating(b.backup, turn, done);
-  placeSetAside(b, turn, done);
+  turn.keep();
+  copiesLeftGo(unit, done);
+  for (const Backup& b : unit) finishDating(b.backup, turn, done);
+  // A unit's files that the stopped clearing would have moved after the first it set aside, and that
+  // still stand at their names, move now with it: a unit's records never leave without the marks
+  // booked with them. One that it set aside itself, or moved before, stands at its name only as a
+  // file booked since, and stays.
+  std::vector<bool> left(unit.size(), true);
+  bool after = false;
+  for (size_t i = 0; i < unit.size(); ++i) {
+    const bool waits = files::entryAt(files::setAsideName(unit[i].file)) == Entry::File;
+    left[i] = !after || waits;
+    after = after || waits;
+  }
+  std::vector<std::pair<size_t, bool>> standing;  // which moved with it, and whether set aside
+  moveStanding(unit, left, turn, done, [&](size_t i, bool setAside) { standing.emplace_back(i, setAside); });
+  placeTogether(unit, turn, done);
+  // Each told as it was named: from its name to its backup.
+  for (const auto& [i, setAside] : standing) {
+    const Backup& b = unit[i];
+    if (!setAside) done.push_back({b.file, b.backup});
+    for (FinishedMove& m : done)
+      if (m.from == files::setAsideName(b.file) && m.to == b.backup) m.from = b.file;
+  }
   return done;
+}
+
+std::vector<std::vector<Backup>> movingTogether(const std::vector<Backup>& backups) {
+  // A unit's files lie in one folder under one name with their own extensions (JYOU31.RF, .RF2).
+  const auto stem = [](const Backup& b) {
+    const std::string name = lower(b.file);
+    return name.substr(0, name.rfind('.'));
+  };
+  std::vector<std::vector<Backup>> groups;
+  for (const Backup& b : backups) {
+    const auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return stem(g.front()) == stem(b); });
+    if (group == groups.end()) groups.push_back({b});
+    else group->push_back(b);
+  }
+  // The unit's records before its diagnosis marks, as they move.
+  for (auto& g : groups)
+    std::stable_sort(g.begin(), g.end(), [](const Backup& a, const Backup& b) { return a.file.size() < b.file.size(); });
+  return groups;
 }
 
 std::vector<FinishedMove> finishStoppedClearings(const std::vector<Backup>& backups) {
   if (backups.empty()) return {};
   ClearingTurn turn(recordsFolderOf(backups.front()));
   std::vector<FinishedMove> done;
-  for (const Backup& b : backups) {
-    const std::vector<FinishedMove> more = finishStoppedClearing(b, turn);
+  for (const std::vector<Backup>& together : movingTogether(backups)) {
+    const std::vector<FinishedMove> more = finishStoppedClearing(together, turn);
     done.insert(done.end(), more.begin(), more.end());
   }
   return done;
 }
 
+namespace {
+// The files (in lower case) whose set-aside records a reader found and could not finish: read where
+// they stand (openForReading) until they are finished.
+std::set<std::string>& unfinished() {
+  static std::set<std::string> files;
+  return files;
+}
+}  // namespace
+
+bool waitsUnfinished(const std::string& file) { return unfinished().count(lower(file)) > 0; }
+
 std::vector<FinishedMove> finishStoppedReading(const std::vector<Backup>& backups) {
   const std::vector<Backup> waiting = waitingOf(backups, false);
+  for (const Backup& b : backups) unfinished().erase(lower(b.file));
   if (waiting.empty()) return {};
+  const auto readWhereTheyStand = [&] {
+    for (const Backup& b : waiting) unfinished().insert(lower(b.file));
+    return std::vector<FinishedMove>{};
+  };
   try {
     return finishStoppedClearings(waiting);
   } catch (const files::ShareTrouble& f) {
     // A share that takes no writes: the records are read where they stand.
     if (f.trouble() != files::Trouble::ReadOnly) throw;
-    return {};
+    return readWhereTheyStand();
+  } catch (const files::SomethingElse& f) {
+    // A backup folder that cannot be made (the server hides what stands at its name): the records are
+    // read where they stand too; the clearing says why they cannot move.
+    if (f.there() != Entry::Missing) throw;
+    return readWhereTheyStand();
   }
 }
 
@@ -490,12 +651,18 @@ std::vector<Backup> stoppedClearingsOf(std::string_view folder, bool& markerStan
       namesWait = namesWait || files::sameIgnoringCase(path, nameFiles.file) || files::sameIgnoringCase(path, nameFiles.backup);
       continue;
     }
+    if (const std::optional<std::string> copied = copyLeftFor(name)) {
+      namesWait = namesWait || files::sameIgnoringCase(recordsPath(folder, "\\" + *copied), nameFiles.backup);
+      continue;
+    }
     const bool unitFolder = files::sameIgnoringCase("\\" + name, kUnitFolder);
     if (!unitFolder && !files::sameIgnoringCase("\\" + name, kBackupFolder)) continue;
     for (const std::string& inside : files::namesIn(unitFolder ? units : backups)) {
       // Named as the program names the unit files, whatever the case it was found in: the backup
-      // goes to the name every other machine looks for.
-      const std::optional<std::string> file = files::setAsideFor(inside);
+      // goes to the name every other machine looks for. A copy left beside a backup is finished
+      // with that unit's files.
+      std::optional<std::string> file = files::setAsideFor(inside);
+      if (!file && !unitFolder) file = copyLeftFor(inside);
       if (file && std::none_of(unitFiles.begin(), unitFiles.end(), [&](const std::string& f) { return files::sameIgnoringCase(f, *file); }))
         unitFiles.push_back(upper(*file));
     }
@@ -576,6 +743,19 @@ std::optional<InTheWay> inTheWayOfFinishing(const Backup& b) {
   const Entry there = files::entryAt(folder);
   if (there != Entry::Folder && there != Entry::Missing) return InTheWay{folder, there};
   return inTheWayOf(b, false);
+}
+
+std::optional<std::string> copyLeftFor(std::string_view name) {
+  // The backup's name ends at its extension, ".RF" or ".RF2": the machine and the process follow.
+  const std::string low = lower(std::string(name));
+  if (!low.starts_with(".") || !low.ends_with(".tmp")) return std::nullopt;
+  for (const std::string_view extension : {".rf2.", ".rf."}) {
+    const size_t at = low.find(extension, 1);
+    if (at == std::string::npos) continue;
+    const std::string backup(name.substr(1, at + extension.size() - 2));
+    if (files::temporaryOf(name, backup)) return backup;
+  }
+  return std::nullopt;
 }
 
 bool datedTag(std::string_view tag) {

@@ -7,7 +7,8 @@
 // record: each file moves whole under its exclusive lock (a booking in progress ends first), the
 // backup is complete on disk before the file leaves its place, and a backup that is already there is
 // never replaced but renamed to a dated name beside it, so the newest backup is always where the
-// screen says.
+// screen says. A file that holds no records (the screens make and grow one, blank, where none was) is
+// no records to back up: it is removed, and the backup it would have met stays where it is.
 //
 // The steps of a clearing read top to bottom in backup.cpp: every file held, each renamed straight to
 // its backup where the share can, else set aside beside its place (the move is made from then on),
@@ -109,21 +110,31 @@ bool backUp(const std::string& file, const std::string& backup);
 // name, or an old backup that was in the way) and the name they lie at now.
 struct FinishedMove {
   std::string from;
-  std::string to;
+  std::string to;  // empty where `from` was removed: a copy that a stopped clearing left of records
+                   // that lie whole elsewhere
 };
-// Finishes what a clearing stopped half-way (killed, or its share gone) left of one file, with the
-// turn had: an old backup set aside on its way to its dated name goes there, records set aside on
-// their way to the backup go there (an old backup in the way to its dated name first). Every move
-// made, in order; none when nothing waited, or another machine finished it. What stands in the way
+// Finishes what a clearing stopped half-way (killed, or its share gone) left of files that move
+// together (movingTogether), with the turn had: an old backup set aside on its way to its dated name
+// goes there, records set aside on their way to the backup go there (the old backups in the way to
+// their dated names first, under one date), a set-aside file that holds no records goes. The unit's
+// files that the stopped clearing had not come to yet and that still stand at their names (JYOU31's
+// marks after its records) move with them, so that a unit's two files are finished together. Every
+// move made, in order; none when nothing waited, or another machine finished it. What stands in the way
 // (inTheWayOfFinishing) is refused as SomethingElse, and the records wait where they are.
-std::vector<FinishedMove> finishStoppedClearing(const Backup& b, ClearingTurn& turn);
+std::vector<FinishedMove> finishStoppedClearing(const std::vector<Backup>& together, ClearingTurn& turn);
+// These files in the lots that move together: a unit's records with its diagnosis marks (one name,
+// two extensions), in the order they move; any other file alone.
+std::vector<std::vector<Backup>> movingTogether(const std::vector<Backup>& backups);
 // The same for these files, the turn taken first (a failure as ClearingTurn's).
 std::vector<FinishedMove> finishStoppedClearings(const std::vector<Backup>& backups);
 // The same for a reader of these files, which reads them next: one listing of each folder they lie in
 // finds what waits, whatever the case of its name, and only where that waits the turn is taken and
-// the rest done. Where the share takes no writes nothing is finished: the records are read where they
-// stand (openForReading).
+// the rest done. Where the share takes no writes, or the backup folder cannot be made, nothing is
+// finished: the records are read where they stand (openForReading).
 std::vector<FinishedMove> finishStoppedReading(const std::vector<Backup>& backups);
+// Whether the last finishStoppedReading of the file found its records set aside and could not finish
+// them (openForReading then looks for them there).
+bool waitsUnfinished(const std::string& file);
 // finishStoppedReading for a unit's record files (unitBackups).
 std::vector<FinishedMove> finishStoppedClearings(std::string_view folder, const std::string& unitCode);
 // The same for every file of the records folder: the unit files of RFn and their backups in RFnBack,
@@ -146,6 +157,19 @@ std::optional<InTheWay> inTheWay(const std::vector<Backup>& backups);
 // What the finishing of a stopped clearing of one file meets on its way: the folders (RFnBack a
 // link, a file), the set-aside names, the backup and its dated names.
 std::optional<InTheWay> inTheWayOfFinishing(const Backup& b);
+
+// A file of the records folder that is about to be replaced whole (the name list before an export)
+// kept as an old backup is: renamed to the first of its dated names that is free beside it
+// ("name_20250314-103000.txt"), dated by when it was last written. The name it lies at now; none when
+// no file stood there.
+std::optional<std::string> keepUnderDatedName(const std::string& winPath);
+
+// The backup whose copy a temporary beside it is (files::temporaryOf), as a clearing copies records
+// across file systems: ".KA11.RF.<machine>.<process>.<n>.tmp" gives "KA11.RF"; none for any other
+// name. A clearing killed while it copied leaves it; only the program that has the records folder's
+// turn copies, so that whoever has the turn removes any it finds (the next clearing of those files,
+// the start, soramito-records finish).
+std::optional<std::string> copyLeftFor(std::string_view name);
 
 // Whether `tag` is the date an old backup is renamed by, "20250314-103000", and from the second on
 // with "_<n>" after it.

@@ -19,7 +19,7 @@ namespace {
 std::vector<Bytes> storedBlock(const Login& at, const std::string& winPath, const Bytes& blank) {
   const int length = static_cast<int>(blank.size());
   const std::optional<platform::StoredRecords> stored =
-      platform::readStoredRecords(winPath, kLongestRecordFile * length);
+      platform::readStoredRecords(winPath, kLongestRecordFile * length, length);
   if (stored && stored->length > kLongestRecordFile * length) throw FileTooLong(winPath, kLongestRecordFile * length);
   std::vector<Bytes> block;
   for (int pupil = 1; pupil <= kPupilsPerClass; ++pupil) {

@@ -3,6 +3,7 @@
 #include "platform/files/entries.h"
 #include "platform/files/failures.h"
 #include "platform/files/moves.h"
+#include "records/backup.h"
 #include "records/layout.h"
 #include "runtime/failure.h"
 #include "runtime/number.h"
@@ -95,23 +96,41 @@ RecordFilePtr openGrown(const Login& at, const std::string& winPath, const platf
   return file;
 }
 
+namespace {
+
+// A record file read as it stands, every record past its end up to the end of the login's block
+// reading as `blank`.
+RecordFilePtr asItStands(const Login& at, const std::string& winPath, const platform::Bytes& blank) {
+  auto file = std::make_unique<platform::RecordFile>(winPath, static_cast<int>(blank.size()),
+                                                     platform::RecordFile::ForReading{});
+  file->growTo(blockEnd(at), blank);
+  return file;
+}
+
+// Whether no file stands at the name while records that a clearing stopped half-way set aside wait
+// at their set-aside name.
+bool setAsideOnly(const std::string& winPath) {
+  return files::entryAt(winPath) == files::Entry::Missing &&
+         files::entryAt(files::setAsideName(winPath)) == files::Entry::File;
+}
+
+}  // namespace
+
 RecordFilePtr openForReading(const Login& at, const std::string& winPath, const platform::Bytes& blank, Where where,
                              Reading reading) {
+  // Records that a clearing stopped half-way set aside, and that could not be finished (where the
+  // backup folder cannot be made), are read where they stand: no blank file is made over them.
+  if (reading == Reading::AsItStands && waitsUnfinished(winPath) && setAsideOnly(winPath))
+    return asItStands(at, files::setAsideName(winPath), blank);
   try {
     if (where == Where::UnitFolder) ensureUnitFolder(at.folder);
     return openGrown(at, winPath, blank);
   } catch (const files::ShareTrouble& f) {
     if (reading == Reading::Grown || f.trouble() != files::Trouble::ReadOnly) throw;
   }
-  // Nor can a clearing stopped half-way be finished there: records that it set aside are read where
-  // they stand, at their set-aside name, while no file stands at theirs.
-  std::string standing = winPath;
-  if (files::entryAt(winPath) == files::Entry::Missing && files::entryAt(files::setAsideName(winPath)) == files::Entry::File)
-    standing = files::setAsideName(winPath);
-  auto file = std::make_unique<platform::RecordFile>(standing, static_cast<int>(blank.size()),
-                                                     platform::RecordFile::ForReading{});
-  file->growTo(blockEnd(at), blank);
-  return file;
+  // Nor can a clearing stopped half-way be finished on a share that takes no writes: the records that
+  // it set aside are read where they stand, at their set-aside name, while no file stands at theirs.
+  return asItStands(at, setAsideOnly(winPath) ? files::setAsideName(winPath) : winPath, blank);
 }
 
 }  // namespace sora::records

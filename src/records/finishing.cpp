@@ -46,12 +46,12 @@ std::vector<ClearingFinished> finishStoppedClearingsIn(std::string_view folder, 
   std::optional<ClearingTurn> turn;
   // Why the turn could not be had: then nothing more is tried, and every file waiting is told so.
   std::exception_ptr noTurn;
-  for (const Backup& b : stopped) {
+  for (const std::vector<Backup>& together : movingTogether(stopped)) {
     std::exception_ptr why = noTurn;
     if (!why) {
       try {
         if (!turn) turn.emplace(folder);
-        for (const FinishedMove& m : finishStoppedClearing(b, *turn)) moves.push_back({m.from, m.to, nullptr});
+        for (const FinishedMove& m : finishStoppedClearing(together, *turn)) moves.push_back({m.from, m.to, nullptr});
       } catch (const files::ShareTrouble& f) {
         if (f.trouble() == files::Trouble::Away) throw;
         why = std::current_exception();
@@ -62,8 +62,9 @@ std::vector<ClearingFinished> finishStoppedClearingsIn(std::string_view folder, 
     if (!turn && why) noTurn = why;
     // What still waits set aside is told with what kept it there.
     if (why)
-      for (const std::string& aside : {files::setAsideName(b.backup), files::setAsideName(b.file)})
-        if (there(aside)) moves.push_back({aside, "", why});
+      for (const Backup& b : together)
+        for (const std::string& aside : {files::setAsideName(b.backup), files::setAsideName(b.file)})
+          if (there(aside)) moves.push_back({aside, "", why});
   }
   return moves;
 }

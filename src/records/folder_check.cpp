@@ -49,6 +49,7 @@ enum class Role {
   Folder,       // RFn, RFnBack, REC: looked into
   NotLooked,    // box, help: the program's sounds and help, no records
   SetAside,     // what a stopped clearing set aside
+  CopyLeft,     // a copy to a backup that a clearing stopped while it copied left beside it
   Temporary,    // a replacement's or a copy's temporary, which the program removes itself, or what
                 // the records folder's turn to move records makes (its marker, a claim on it)
   Unknown,
@@ -105,6 +106,11 @@ bool temporary(std::string_view name) {
 // "REC").
 Known knownName(std::string_view folder, std::string_view where, std::string_view name,
                 const std::vector<std::string>& codes) {
+  if (const std::optional<std::string> backup = copyLeftFor(name)) {
+    const bool ofABackup = where.empty() ? sameIgnoringCase(*backup, "nameBack.RF")
+                                         : sameIgnoringCase(where, kBackupFolder.substr(1)) && unitFile(*backup, codes, false);
+    if (ofABackup) return {Role::CopyLeft, std::string(name)};
+  }
   if (temporary(name)) return {Role::Temporary, std::string(name)};
   if (where.empty() && files::turnName(name, kTurnMarker.substr(1))) return {Role::Temporary, std::string(name)};
   if (setAsideOf(folder, where, name, codes)) return {Role::SetAside, std::string(name)};
@@ -133,6 +139,9 @@ Known knownName(std::string_view folder, std::string_view where, std::string_vie
     const std::string u = upper(name);
     if (u.starts_with("NAMEBACK_") && u.ends_with(".RF") && datedTag(u.substr(9, u.size() - 12)))
       return {Role::RecordsFile, "nameBack_" + u.substr(9, u.size() - 12) + ".RF", kNameRecordLength};
+    // name_<date>.txt: a name list that an export replaced, under its date.
+    if (u.starts_with("NAME_") && u.ends_with(".TXT") && datedTag(u.substr(5, u.size() - 9)))
+      return {Role::TextFile, "name_" + u.substr(5, u.size() - 9) + ".txt", 0, kLongestNameList};
     return {};
   }
   if (sameIgnoringCase(where, kUnitFolder.substr(1)) || sameIgnoringCase(where, kBackupFolder.substr(1))) {
@@ -153,7 +162,8 @@ Known knownName(std::string_view folder, std::string_view where, std::string_vie
 
 class Checker {
 public:
-  Checker(std::string_view folder, const std::vector<std::string>& codes) : folder_(folder), codes_(codes) {}
+  Checker(std::string_view folder, const std::vector<std::string>& codes, const ReadWaiting& waiting)
+      : folder_(folder), codes_(codes), waiting_(waiting) {}
 
   FolderCheck run() {
     if (!files::folderExists(folder_)) {
@@ -222,6 +232,15 @@ private:
       find({FolderFinding::SomethingElse, name, "", there});
       return;
     }
+    if (k.role == Role::CopyLeft) {
+      // The backup it was a copy to, spelt as the program names it.
+      const std::string copied = copyLeftFor(name.substr(name.rfind('\\') + 1)).value_or("");
+      const std::optional<Known> backup = unitFile(copied, codes_, false);
+      const std::string to = where.empty() ? nameBackup(folder_).backup
+                                           : recordsPath(folder_, kBackupFolder) + "\\" + (backup ? backup->spelling : copied);
+      find({FolderFinding::CopyLeft, name, to});
+      return;
+    }
     noteFile(name);
     if (k.role == Role::SetAside) {
       const SetAsideOf aside = *setAsideOf(folder_, where, name.substr(name.rfind('\\') + 1), codes_);
@@ -229,7 +248,7 @@ private:
       f.oldBackup = aside.oldBackup;
       find(std::move(f));
       // Read only to see that it can be: it goes to its backup whatever its length.
-      reading(name, [&] { platform::readStoredRecords(name, kLongestRecordFile * kDiagRecordLength); });
+      reading(name, [&] { platform::readStoredRecords(name, kLongestRecordFile * kDiagRecordLength, 1); });
       return;
     }
     if (k.role == Role::RecordsFile) {
@@ -239,18 +258,21 @@ private:
     readText(name, k);
   }
 
-  // A file read whole under the readers' locks; a failure to read it is a finding, unless its share
-  // is gone: then nothing more can be read, and the check fails as a whole.
+  // A file read whole under the readers' locks, waited for while another machine keeps it; a failure
+  // to read it is a finding (false), unless its share is gone: then nothing more can be read, and the
+  // check fails as a whole.
   template <class Read>
-  void reading(const std::string& name, Read read) {
+  bool reading(const std::string& name, Read read) {
     try {
-      read();
+      waiting_(read);
+      return true;
     } catch (const files::ShareTrouble& f) {
       if (f.trouble() == files::Trouble::Away) throw;
       unreadable(name);
     } catch (const rt::Failure&) {
       unreadable(name);
     }
+    return false;
   }
 
   // Within the catch of the failure that kept the file from being read.
@@ -267,9 +289,9 @@ private:
   }
 
   void readRecords(const std::string& name, int recordLength, bool unitRecords) {
-    reading(name, [&] {
+    const bool read = reading(name, [&] {
       const int64_t most = kLongestRecordFile * recordLength;
-      const std::optional<platform::StoredRecords> stored = platform::readStoredRecords(name, most);
+      const std::optional<platform::StoredRecords> stored = platform::readStoredRecords(name, most, recordLength);
       if (!stored) return;
       if (stored->length > most) {
         find({FolderFinding::TooLong, name, "", Entry::File, stored->length, recordLength, size_t(most)});
@@ -288,6 +310,7 @@ private:
         pupils_.insert(static_cast<int64_t>(r));
       }
     });
+    if (unitRecords && !read) result_.counted = false;
   }
 
   void readText(const std::string& name, const Known& k) {
@@ -319,6 +342,7 @@ private:
 
   std::string folder_;
   const std::vector<std::string>& codes_;
+  const ReadWaiting& waiting_;
   FolderCheck result_;
   std::set<int64_t> pupils_;
   struct Names {
@@ -352,8 +376,9 @@ std::optional<SetAsideOf> setAsideOf(std::string_view folder, std::string_view w
   return SetAsideOf{backup, backup, true};
 }
 
-FolderCheck checkRecordsFolder(std::string_view folder, const std::vector<std::string>& unitCodes) {
-  return Checker(folder, unitCodes).run();
+FolderCheck checkRecordsFolder(std::string_view folder, const std::vector<std::string>& unitCodes,
+                               const ReadWaiting& waiting) {
+  return Checker(folder, unitCodes, waiting).run();
 }
 
 GivenFolder lookAtGivenFolder(std::string_view folder, const std::vector<std::string>& unitCodes) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@ struct FolderFinding {
   enum Kind {
     Torn,           // a records file whose length is no whole number of its records
     SetAside,       // a file a stopped clearing set aside on its way to `other`
+    CopyLeft,       // a copy to the backup `other` that a clearing stopped while it copied left beside it
     SecondName,     // a second name of the file at `other`; with `other` empty, a file that has a name
                     // outside the records folder too (a hard link from elsewhere)
     SomethingElse,  // a link, a folder, a pipe or a device (`there`) where a file or folder belongs
@@ -43,6 +45,7 @@ struct FolderCheck {
   int units = 0;         // unit record files (RFn\<code>.RF), a file under two names once
   int64_t records = 0;   // pupils' records in them that hold anything
   int pupils = 0;        // pupils (record slots) with such a record in any unit
+  bool counted = true;   // false when a unit record file could not be read: the three are short then
 };
 
 // What stands where a records folder is named: a records folder (it holds a name the program makes
@@ -55,9 +58,13 @@ struct GivenFolder {
 GivenFolder lookAtGivenFolder(std::string_view folder, const std::vector<std::string>& unitCodes);
 
 // Looks over the records folder `folder` (a Windows path); `unitCodes` are the codes of the unit
-// table, the only ones whose files the program makes. A records folder that is not there or cannot be
-// listed fails (a share gone: ShareTrouble); so does a share that fails part way.
-FolderCheck checkRecordsFolder(std::string_view folder, const std::vector<std::string>& unitCodes);
+// table, the only ones whose files the program makes. Each file is read through `waiting`, which runs
+// the read it is given and may try it again while another machine keeps the file (as a screen waits
+// for records); what still fails it then is a finding. A records folder that is not there or cannot
+// be listed fails (a share gone: ShareTrouble); so does a share that fails part way.
+using ReadWaiting = std::function<void(const std::function<void()>& read)>;
+FolderCheck checkRecordsFolder(std::string_view folder, const std::vector<std::string>& unitCodes,
+                               const ReadWaiting& waiting);
 
 // A set-aside name of the records folder that a stopped clearing leaves, with the records file it
 // set aside and the backup that file was on its way to (an old backup's set-aside name gives that

@@ -214,10 +214,14 @@ std::string listedName(const NameRecord& name) { return trimBlanks(name.name); }
 
 std::string shownName(const NameRecord& name) { return rt::trim(name.name); }
 
-std::string nameListLine(int64_t record, const NameRecord& name) {
+std::string nameListKey(int64_t record) {
   const SlotKey k = slotKey(record);
+  return std::to_string(k.grade * 10000 + k.classNo * 100 + k.number);
+}
+
+std::string nameListLine(int64_t record, const NameRecord& name) {
   const std::string listed = listedName(name);
-  std::string line = std::to_string(k.grade * 10000 + k.classNo * 100 + k.number) + "=" + listed;
+  std::string line = nameListKey(record) + "=" + listed;
   if (name.extra != 0) {
     // A "+" within a name's first kNameBytesBeforeSeconds bytes belongs to the name: a shorter name
     // (or none) is filled out with blanks, which the name field holds anyway, so that its seconds
@@ -243,16 +247,24 @@ NameListItem parseNameListItem(std::string_view item) {
   }
   if (separator == std::string_view::npos) return out;
   out.verdict = NameListItem::Skipped;
+  const auto skipped = [&](NameListItem::Why why) {
+    out.why = why;
+    return out;
+  };
   const std::string key = trimBlanks(rt::toHalfWidth(item.substr(0, separator)));
-  if (key.size() != 5 || !allDigits(key)) return out;
+  if (key.size() != 5 || !allDigits(key)) return skipped(NameListItem::NotAKey);
   const int grade = key[0] - '0';
   const int classNo = std::stoi(key.substr(1, 2));
   const int number = std::stoi(key.substr(3, 2));
-  if (grade < 1 || grade > kGrades || classNo < 1 || classNo > kClasses || number < 1 ||
-      number > kPupilsPerClass)
-    return out;
+  if (grade < 1 || grade > kGrades) return skipped(NameListItem::NoGrade);
+  if (classNo < 1 || classNo > kClasses) return skipped(NameListItem::NoClass);
+  if (number < 1 || number > kPupilsPerClass) return skipped(NameListItem::NoNumber);
   const std::optional<NameEntry> entry = splitNameEntry(item.substr(nameStart));
-  if (!entry) return out;
+  if (!entry) return skipped(NameListItem::ExtraOutOfRange);
+  // A name is stored as the list gives it or not at all: never with "?" for what it cannot hold.
+  for (const std::string& c : rt::chars(entry->name))
+    if (!rt::fitsCp932(c) && out.unstorable.find(c) == std::string::npos) out.unstorable += c;
+  if (!out.unstorable.empty()) return skipped(NameListItem::Unstorable);
   out.verdict = NameListItem::Taken;
   out.record = recordSlot(grade, classNo - 1, number);
   out.entry = *entry;

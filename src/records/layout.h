@@ -141,12 +141,19 @@ std::string nameListLine(int64_t record, const NameRecord& name);
 
 struct NameListItem {
   enum Verdict { Ignored, Taken, Skipped } verdict = Ignored;
+  // Why an item was skipped: its key is no five digits, or names no grade 1-6, class 1-20 or number
+  // 1-49; its extra time is outside kMinExtraTime..kMaxExtraTime; its name holds characters that
+  // CP932 has no form of (`unstorable`, each once).
+  enum Why { Fine, NotAKey, NoGrade, NoClass, NoNumber, ExtraOutOfRange, Unstorable } why = Fine;
   int64_t record = 0;
   NameEntry entry;
+  std::string unstorable;
 };
-// One item of the list: Ignored without "=" (the header, comments), Skipped for a bad key (grade
-// 1-6, class 1-20, number 1-49 as five digits) or a bad extra time, else Taken.
+// One item of the list: Ignored without "=" (the header, comments), Skipped for a bad key, a bad
+// extra time or a name the name file cannot hold, else Taken.
 NameListItem parseNameListItem(std::string_view item);
+// The key of a record as the list writes it: grade, class in two digits, number in two digits.
+std::string nameListKey(int64_t record);
 
 // --- Grid timing file (".RF3"), 32 bytes, one byte of seconds per exercise slot.
 constexpr int kTimingRecordLength = 32;

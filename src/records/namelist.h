@@ -24,27 +24,48 @@ constexpr size_t kLongestNameLine = 256;
 // nothing of it is read.
 constexpr size_t kLongestNameList = (size_t(kGrades) * kClasses * kPupilsPerClass + 1) * (kLongestNameLine + 2);
 
-// The name list as an import reads it: its lines, and how many were too long to be read.
+// The name list as an import reads it: its lines, and the numbers (from 1) of those too long to be
+// read, which `lines` leaves out.
 struct NameListText {
   std::vector<std::string> lines;
-  int tooLong = 0;
+  std::vector<size_t> tooLong;
   bool longerThanAnyList = false;  // then nothing of it was read
+  bool noText = false;             // saved in none of the forms read (rt::savedText): nothing read
 };
-// Empty when there is no name list. Read no further than the longest list, never through a link at
-// its name nor waiting at a pipe: a link (also one that leads nowhere), a folder, a pipe or a device
-// there is refused (75).
+// Empty when there is no name list. Read as an editor saved it: Shift-JIS, UTF-8 with or without its
+// mark, UTF-16 with its mark. Read no further than the longest list, never through a link at its name
+// nor waiting at a pipe: a link (also one that leads nowhere), a folder, a pipe or a device there is
+// refused (75).
 std::optional<NameListText> readNameList(std::string_view folder);
 
-struct ImportCount {
-  int taken = 0;
-  int skipped = 0;   // lines with "=" whose key or extra time is unusable, and lines too long
-  int tooLong = 0;   // lines longer than a name list line can be, not read
-  bool found = true; // false when name.txt is missing
+// What the import says of a line that it did not take as it stood: a line excluded (its key or extra
+// time unusable, a name the name file cannot hold, or the line too long to be read), or the lines that gave one key: the key, all of
+// them, and the one stored.
+struct NameListNote {
+  enum Kind { Excluded, TooLong, Repeated } kind = Excluded;
+  int line = 0;  // the line excluded; of a key given more than once, its first line
+  NameListItem::Why why = NameListItem::Fine;  // Excluded
+  std::string unstorable;                      // Excluded for its name: what it cannot hold
+  std::string key;                             // Repeated
+  std::vector<int> lines;                      // Repeated, in order
+  int stored = 0;                              // Repeated: the line stored
 };
-// One record of the name file per good item of the list, whichever grade and class its key names;
-// items without "=" are ignored. `taken` sees each item once it is stored, with its record. The first
-// `stored` items that it would take are counted and not written again: an earlier call that failed
-// part way stored them.
+
+struct ImportCount {
+  int taken = 0;     // lines stored, one a key
+  int skipped = 0;   // lines with "=" whose key, extra time or name is unusable, and lines too long
+  int tooLong = 0;   // lines longer than a name list line can be, not read
+  int repeated = 0;  // lines not stored because another line gave their key
+  bool found = true; // false when name.txt is missing
+  std::vector<NameListNote> notes;  // by their lines
+};
+// One record of the name file per key of a good item of the list, whichever grade and class it
+// names; items without "=" are ignored. Where several items give one key, the last that gives a name
+// is stored (the last of them where none does): an item without a name, which the export writes for
+// a pupil it has no name of, never blanks a name that another item of the list gives, wherever it
+// stands. The records are written in the order of the items stored; `taken` sees each item once it
+// is stored, with its record. The first `stored` of them are counted and not written again: an
+// earlier call that failed part way stored them.
 ImportCount importNameList(const Login& at, const NameListText& text,
                            const std::function<void(int64_t record, const std::string& item)>& taken,
                            int stored = 0);
@@ -63,12 +84,16 @@ struct NameListExport {
   bool written = false;
   int64_t nameFileBytes = 0;
 };
-// Every pupil record of the name file as a line of the name list, which is replaced whole. A link at
-// its name (also one that leads nowhere), a folder, a pipe or a device is refused (75) before the
-// name file is opened, and nothing is written. A name file longer than kLongestNameFile is not read
-// (its records past the 20th class would be keys no import takes, and its length no list it reads).
-// `line` sees each line as it is made, with its record.
+// Every pupil record of the name file that holds a name or an extra time as a line of the name list,
+// which is replaced whole; a record of neither gives no line (an import leaves the records that no
+// line names as they are, so the names come back whole). The list that stood there (a teacher's own,
+// perhaps) is kept under its dated name first, once the names are read (keepUnderDatedName); `kept`
+// sees where. A link at its name (also one that leads nowhere), a folder, a pipe or a device is
+// refused (75) before the name file is opened, and nothing is written. A name file longer than
+// kLongestNameFile is not read (its records past the 20th class would be keys no import takes, and
+// its length no list it reads). `line` sees each line as it is made, with its record.
 NameListExport exportNameList(const Login& at,
-                              const std::function<void(int64_t record, const std::string& line)>& line);
+                              const std::function<void(int64_t record, const std::string& line)>& line,
+                              const std::function<void(const std::string& datedList)>& kept = {});
 
 }  // namespace sora::records

@@ -114,11 +114,11 @@ bool StoredPassword::matches(int index, std::string_view key) const {
 }
 
 std::string passwordKeysProblem(std::string_view keys) {
-  if (keys.size() != 2) return "the password is exactly two keys";
+  if (keys.size() != 2) return "パスワードは ちょうど 2つの キーです";
   for (char c : keys) {
-    if (c == ' ') return "a key cannot be a blank";
-    if (c < 0x21 || c > 0x7E) return "each key must be a printable one-byte character";
-    if (c == '0') return "\"0\" breaks off at the password prompt and cannot be a key";
+    if (c == ' ') return "空白は キーに できません";
+    if (c < 0x21 || c > 0x7E) return "キーは 1バイトの 印字できる 文字です";
+    if (c == '0') return "\"0\" は パスワードの 画面で 中止の キーなので、キーに できません";
   }
   return {};
 }

@@ -39,8 +39,9 @@ private:
 // state: it is the caller's to wait for.
 StoredPassword readPassword(std::string_view recordsFolder);
 
-// Why a pair of keys cannot be a password, or "" when it can: exactly two printable one-byte
-// characters, none of them a blank or "0" (the key that breaks off at the password prompt).
+// Why a pair of keys cannot be a password, in the words the password tool says, or "" when it can:
+// exactly two printable one-byte characters, none of them a blank or "0" (the key that breaks off at
+// the password prompt).
 std::string passwordKeysProblem(std::string_view keys);
 
 // Stores new keys for the records folder `recordsFolder` (a Windows path as the settings name it).

@@ -51,12 +51,15 @@ const char* const kCheckHelp =
     "記録フォルダの ファイルを みな 読んで、ふつうで ない ものを 一行に 一つずつ 書きます:\n"
     "  とちゅうで 切れた 記録ファイル(長さが 記録の 大きさで 割りきれない)\n"
     "  とちゅうで 止まった 記録消去が よけておいた ファイル(finish で バックアップへ 移ります)\n"
+    "  とちゅうで 止まった 記録消去が のこした バックアップの 写し(finish で 消します)\n"
     "  同じ ファイルの 二つの 名前\n"
     "  記録ファイルの 名前の リンク、フォルダ、パイプか装置\n"
     "  ソラミトが 作らない 名前\n"
     "  読めない ファイル\n"
     "最後に 合計の 行(単元、記録、記録の ある 人)を 書きます。何も 書きかえません。\n"
     "記録の 画面と 同じ ロックで 読むので、子どもが 記録している あいだも 使えます。\n"
+    "ほかの パソコンが 使っている 記録は 画面と 同じく まちます(20 秒 ほど)。それでも 読めない\n"
+    "記録ファイルが あれば、合計は 数えません。\n"
     "終わりの 値: 0 何も ない、1 見つかった、2 記録フォルダが 読めない\n";
 
 const char* const kFinishHelp =
@@ -166,15 +169,23 @@ int cannotRun(std::ostream& err, const std::string& what) {
   return kCannotRun;
 }
 
+// Whether the folder that the given folder lies in stands (the drive's own folder is the top).
+bool folderAboveStands(const Folder& folder) {
+  if (folder.plain) {
+    std::error_code unknown;
+    const std::filesystem::path above = std::filesystem::absolute(folder.given, unknown).parent_path();
+    return !above.empty() && std::filesystem::is_directory(above, unknown);
+  }
+  const size_t cut = folder.winPath.find_last_of('\\');
+  return cut != std::string::npos && files::folderExists(folder.winPath.substr(0, cut));
+}
+
 // Why the folder given is no records folder to work on, in one line; none when it is one. A drive
 // letter that names no folder is the administrator's SORAMITO_DRIVES to set.
 std::optional<std::string> notARecordsFolder(const Folder& folder, const std::vector<std::string>& codes) {
-  if (!folder.plain) {
-    const char letter = folder.winPath.size() >= 2 && folder.winPath[1] == ':' ? folder.winPath[0] : 'c';
-    if (files::DriveTable::instance().folder(letter).empty())
-      return folder.given + " が 読めません: ドライブ " + std::string(1, letter) +
-             ": が 決まっていません(SORAMITO_DRIVES で 決めます)";
-  }
+  if (!folder.plain)
+    if (std::string unmapped = platform::unmappedDriveWords(folder.given, folder.winPath); !unmapped.empty())
+      return unmapped;
   records::GivenFolder given = records::lookAtGivenFolder(folder.winPath, codes);
   if (folder.plain && given.kind == records::GivenFolder::Missing) {
     // A letter lent to anything but a folder leads nowhere: what stands at the path is looked at here.
@@ -187,6 +198,9 @@ std::optional<std::string> notARecordsFolder(const Folder& folder, const std::ve
   switch (given.kind) {
     case records::GivenFolder::Records: return std::nullopt;
     case records::GivenFolder::Missing:
+      // Where the folder it lies in stands, the share answers: only the folder is not there. Else the
+      // share itself (the drive's folder, a mount) cannot be reached.
+      if (folderAboveStands(folder)) return folder.given + " が 読めません: " + folder.given + " は ありません";
       return folder.given + " が 読めません: " + folder.given + " " + std::string(record_screens::kCannotBeReached);
     case records::GivenFolder::NotAFolder:
       return platform::standsThere(folder.given, given.there) + "。記録フォルダでは ありません";
@@ -216,6 +230,13 @@ std::vector<std::string> unitCodes() {
 
 // --- check
 
+// How often a file another machine keeps is tried, and how long apart (WaitForTests).
+int g_waitTries = kWaitTries;
+std::chrono::milliseconds g_waitPause{1000};
+
+template <class Read>
+auto readWaiting(Read read, std::ostream& err) -> decltype(read());
+
 std::string findingLine(const Folder& folder, const records::FolderFinding& f) {
   using K = records::FolderFinding;
   const std::string name = folder.shown(f.name);
@@ -229,6 +250,9 @@ std::string findingLine(const Folder& folder, const records::FolderFinding& f) {
                " の 日付の 名前へ。finish で 移します)";
       return name + " は 止まった 記録消去が よけておいた 記録です(" + folder.shown(f.other) +
              " へ。finish で 移します)";
+    case K::CopyLeft:
+      return name + " は 止まった 記録消去が のこした 写しです(" + folder.shown(f.other) +
+             " への。finish で 消します)";
     case K::SecondName:
       if (f.other.empty()) return name + " は 記録フォルダの 外にも 名前の ある ファイルです(ハードリンク)";
       return name + " は " + folder.shown(f.other) + " と 同じ ファイルの 二つめの 名前です";
@@ -245,13 +269,18 @@ std::string findingLine(const Folder& folder, const records::FolderFinding& f) {
 int check(const Folder& folder, std::ostream& out, std::ostream& err) {
   records::FolderCheck result;
   try {
-    result = records::checkRecordsFolder(folder.winPath, unitCodes());
+    result = records::checkRecordsFolder(folder.winPath, unitCodes(),
+                                         [&](const std::function<void()>& read) { readWaiting(read, err); });
   } catch (const rt::Failure& f) {
     return cannotRun(err, folder.given + " が 読めません: " + failureWords(folder, f));
   }
   for (const records::FolderFinding& f : result.findings) out << findingLine(folder, f) << "\n";
-  out << "合計: 見つかった もの " << result.findings.size() << "、単元 " << result.units << "、記録 "
-      << result.records << "、記録の ある 人 " << result.pupils << "\n";
+  out << "合計: 見つかった もの " << result.findings.size();
+  // A count short of the records of a file not read would pass for the folder's.
+  if (result.counted)
+    out << "、単元 " << result.units << "、記録 " << result.records << "、記録の ある 人 " << result.pupils << "\n";
+  else
+    out << "、単元と 記録は 数えていません(読めなかった 記録ファイルが あります)\n";
   return result.findings.empty() ? kNothingFound : kFound;
 }
 
@@ -268,6 +297,10 @@ int finish(const Folder& folder, std::ostream& out, std::ostream& err) {
   for (const records::ClearingFinished& m : moves) {
     if (!m.to.empty()) {
       out << folder.shown(m.from) << " → " << folder.shown(m.to) << "\n";
+      continue;
+    }
+    if (!m.why) {
+      out << folder.shown(m.from) << " を 消しました(止まった 記録消去が のこした 写し)\n";
       continue;
     }
     allMoved = false;
@@ -313,20 +346,21 @@ std::optional<int> numberIn(const std::string& text, int low, int high) {
   return n;
 }
 
-// Reads with the waits of a screen that reads records: a file another machine keeps, or a share that
-// keeps it busy, is tried again about once a second for a while.
+// Reads with the waits of a screen that reads records: every try short, a file another machine keeps,
+// or a share that keeps it busy, is tried again about once a second for a while; the first wait is
+// said on `err`.
 template <class Read>
 auto readWaiting(Read read, std::ostream& err) -> decltype(read()) {
-  constexpr int kTries = 20;
+  const files::ShortLockTries shortTries(record_screens::kShortTryMs);
   for (int tries = 1;; ++tries) {
     try {
       return read();
     } catch (const rt::Failure& f) {
       const auto* t = dynamic_cast<const files::ShareTrouble*>(&f);
       const bool passes = files::heldElsewhere(f) || (t && t->trouble() == files::Trouble::Busy);
-      if (!passes || tries == kTries) throw;
+      if (!passes || tries >= g_waitTries) throw;
       if (tries == 1) err << kName << ": " << record_screens::kWaitingForRecords << "\n";
-      std::this_thread::sleep_for(std::chrono::seconds(1));
+      std::this_thread::sleep_for(g_waitPause);
     }
   }
 }
@@ -397,6 +431,15 @@ int csv(const Folder& folder, const std::vector<std::string>& options, std::ostr
 bool isHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
 
 }  // namespace
+
+WaitForTests::WaitForTests(int tries, std::chrono::milliseconds pause) : tries_(g_waitTries), pause_(g_waitPause) {
+  g_waitTries = tries;
+  g_waitPause = pause;
+}
+WaitForTests::~WaitForTests() {
+  g_waitTries = tries_;
+  g_waitPause = pause_;
+}
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty()) return badArguments(err, "check、finish、csv の どれかを 書いてください");

@@ -59,6 +59,13 @@ Converter& decoder() {
   return c;
 }
 
+// The whole of `in` converted into UTF-8, or none at the first sequence the form does not have.
+std::optional<std::string> convertedWhole(Converter& from, std::string_view in) {
+  std::string out;
+  if (!from.convert(in, out)) return std::nullopt;
+  return out;
+}
+
 // Signs that CP932 would store as the single bytes of ASCII (¥ as 0x5C, ‾ as 0x7E) although they
 // count two bytes wide: they are stored as their full-width forms so a field keeps its width.
 char32_t storedForm(char32_t cp) {
@@ -112,6 +119,22 @@ bool fitsCp932(std::string_view utf8) {
   while (pos < utf8.size())
     if (encodeChar(nextChar(utf8, pos)).empty()) return false;
   return true;
+}
+
+std::optional<std::string> savedText(std::string_view bytes) {
+  thread_local Converter utf8("UTF-8", "UTF-8"), utf16le("UTF-8", "UTF-16LE"), utf16be("UTF-8", "UTF-16BE");
+  const auto marked = [&](std::string_view mark) {
+    if (!bytes.starts_with(mark)) return false;
+    bytes.remove_prefix(mark.size());
+    return true;
+  };
+  if (marked("\xFF\xFE")) return convertedWhole(utf16le, bytes);
+  if (marked("\xFE\xFF")) return convertedWhole(utf16be, bytes);
+  // No text of these forms holds a zero byte: UTF-16 without its mark is none of them.
+  if (bytes.find('\0') != std::string_view::npos) return std::nullopt;
+  if (marked("\xEF\xBB\xBF")) return convertedWhole(utf8, bytes);
+  if (std::optional<std::string> text = convertedWhole(utf8, bytes)) return text;
+  return convertedWhole(decoder(), bytes);
 }
 
 std::string chr(int cp932Code) {

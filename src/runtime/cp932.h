@@ -2,6 +2,7 @@
 // Conversion between the program's UTF-8 text and the CP932 (Shift-JIS, Windows variant) bytes
 // of its files. Conversion happens only at files and at byte-limited dialog fields. The byte 0x5C is
 // the backslash, 0x7E the tilde.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,12 @@ std::string fromCp932(std::string_view cp932);
 
 // True when every character of the text has a CP932 form (toCp932 needs no "?" or "？").
 bool fitsCp932(std::string_view utf8);
+
+// A text file as an editor of today or of old saved it: UTF-8 with or without its byte-order mark,
+// UTF-16 with its mark (either byte order), or CP932. Bytes that are UTF-8 throughout are read as
+// UTF-8 (plain ASCII reads the same either way); others as CP932. The text as UTF-8, the mark left
+// out; none when the bytes are none of these (a byte that no form has where it stands, or a zero
+// byte outside UTF-16).
+std::optional<std::string> savedText(std::string_view bytes);
 
 }  // namespace sora::rt

@@ -173,6 +173,18 @@ TEST(PrinterSetUp, CancellingTheDialogGivesNoJob) {
   EXPECT_TRUE(asked);
 }
 
+// A printing is named after what it prints: the job the printer's queue lists goes by that name,
+// and (on the desktop's display) the file the dialog offers.
+TEST(PrinterSetUp, ThePrintingGoesByTheNameItIsGiven) {
+  QString named;
+  sora::test::answerModal<QPrintDialog>([&](QPrintDialog& dialog) {
+    named = dialog.printer()->docName();
+    dialog.reject();
+  });
+  sora::platform::qt::startPrint(nullptr, "かけ算九九 3年2組 5番 すずきはな");
+  EXPECT_EQ(named, "かけ算九九 3年2組 5番 すずきはな");
+}
+
 // Every screen of the program is Japanese: so is the print dialog, on a machine of any locale. The
 // words of its buttons and labels come from Qt's Japanese translation, which the program installs at
 // its start (and the package depends on).

@@ -4,12 +4,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "files/temp_drive.h"
 #include "platform/files/calls.h"
 #include "platform/files/failures.h"
+#include "platform/files/locks.h"
 #include "platform/recordfile.h"
 
 namespace sora::test {
@@ -326,6 +331,51 @@ TEST_F(RecordFiles, AHeldRecordIsAccessDeniedWhileOthersStayFree) {
   EXPECT_EQ(file.read(1)[0], 1);
   EXPECT_EQ(file.read(2)[0], 0);
   EXPECT_EQ(file.read(3), filled(10, 3));
+}
+
+// Writers that never pause, each holding its record while it writes it in two halves, as a machine of
+// this version or of the one before locks and writes a record: between them some record of the block
+// is held at every moment. A reader of the whole block gets each read while they write, and every
+// record it gives back is whole: never half of one write and half of the next, nor a half written.
+TEST_F(RecordFiles, ABlockIsReadWholeRecordByRecordWhileWritersNeverPause) {
+  constexpr int kRecords = 49;
+  constexpr int kWriters = 6;
+  RecordFile reader("c:\\n.RF", 10);
+  reader.growTo(kRecords, filled(10, 0));
+  std::atomic<bool> stop{false};
+  std::atomic<int> rounds{0}, refused{0};
+  std::vector<std::thread> writers;
+  for (int m = 0; m < kWriters; ++m)
+    writers.emplace_back([&, m] {
+      const int fd = ::open((c() / "n.RF").c_str(), O_RDWR);
+      refused += failureNumber([&] {
+        for (uint8_t v = 1; !stop; ++v, ++rounds) {
+          for (int r = 1 + m; r <= kRecords; r += kWriters) {
+            const platform::files::RangeLock held(fd, platform::files::RangeLock::Exclusive, (r - 1) * 10, 10, "writer");
+            const Bytes half = filled(5, v);
+            (void)!::pwrite(fd, half.data(), 5, (r - 1) * 10);
+            std::this_thread::yield();
+            (void)!::pwrite(fd, half.data(), 5, (r - 1) * 10 + 5);
+          }
+        }
+      }) != 0;
+      ::close(fd);
+    });
+  while (rounds < 10 * kWriters && refused == 0) std::this_thread::yield();  // all of them writing
+  int torn = 0;
+  for (int read = 0; read < 200; ++read) {
+    std::vector<Bytes> block;
+    const int number = failureNumber([&] { block = reader.readRange(1, kRecords); });
+    if (number != 0) {
+      ADD_FAILURE() << "read " << read << " failed with " << number;
+      break;
+    }
+    for (const Bytes& r : block) torn += std::count(r.begin(), r.end(), r[0]) != 10;
+  }
+  stop = true;
+  for (std::thread& w : writers) w.join();
+  EXPECT_EQ(torn, 0) << "records read half-written";
+  EXPECT_EQ(refused, 0) << "writers kept from their records past the lock retry";
 }
 
 }  // namespace

@@ -235,8 +235,9 @@ TEST_F(ServerCalls, AFolderThatKeepsNoLocksGetsNoRecordWrittenAndSaysHowToMountI
     EXPECT_NE(detail.find("mount"), std::string::npos) << refused;
     EXPECT_EQ(failureNumber([&] { file.write(4, Bytes(10, 'Y')); }), err::kNotSupported);
     EXPECT_EQ(readRaw(c() / "QX" / "RFn" / "KA11.RF"), before);
-    // Reading needs no lock to be kept.
+    // Reading needs no lock to be kept, a record or a block of them.
     EXPECT_EQ(file.read(2), Bytes(10, '\0'));
+    EXPECT_EQ(file.readRange(1, 4), std::vector<Bytes>(4, Bytes(10, '\0')));
   }
 }
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -221,9 +222,8 @@ TEST_F(RealWindow, QtsOwnDialogsSpeakJapaneseAndDoTheirWork) {
   platform::qt::QtHost host;
   Person person(host);
   QString pdf;
-  const auto atSheet = [](bool prompt) {
-    return canvasShows(0, "かけ算九九") && cursorAt(30, 12) && canvasShows(12, "番号は") == prompt;
-  };
+  // The sheet with its prompt, before a printing and after the dialog, printed or cancelled.
+  const auto atSheet = [] { return canvasShows(0, "かけ算九九") && cursorAt(30, 12) && canvasShows(12, "番号は"); };
   const auto atNumberPrompt = [] { return cursorAt(31, 10) && canvasShows(10, "番号は"); };
   // Back in the window once a dialog has gone: the program waits there again, and the display
   // shows its picture whole.
@@ -246,7 +246,7 @@ TEST_F(RealWindow, QtsOwnDialogsSpeakJapaneseAndDoTheirWork) {
       .when("the pupil's number of かけ算 ３年生", atNumberPrompt, [&] { typeInto(host.window(), "9 8 Return"); })
       .when("the diagnosis screen's number", [] { return cursorAt(30, 10) && canvasShows(7, "個 人 記 録"); },
             [&] { typeInto(host.window(), "2 Return"); })
-      .when("the sheet of pupil 2", [=] { return atSheet(true); }, [&] { typeInto(host.window(), "plus Return"); })
+      .when("the sheet of pupil 2", [=] { return atSheet(); }, [&] { typeInto(host.window(), "plus Return"); })
       // Cancelled with Esc: the program goes on at the sheet, with no word of a printing.
       .when("the print dialog", [] { return shownAs<QPrintDialog>() != nullptr; },
             [&] {
@@ -255,18 +255,22 @@ TEST_F(RealWindow, QtsOwnDialogsSpeakJapaneseAndDoTheirWork) {
               expectJapanese(dialog, {"印刷", "印刷(P)", "キャンセル", "プリンタ", "名前(N):", "出力ファイル名(F):"});
               typeInto(dialog, "Escape");
             })
-      .when("the sheet after the cancelled printing", backFromDialog([=] { return atSheet(false); }),
+      .when("the sheet after the cancelled printing", backFromDialog([=] { return atSheet(); }),
             [&] { typeInto(host.window(), "2 Return"); })
-      .when("the sheet of pupil 2 again", [=] { return atSheet(true); },
+      .when("the sheet of pupil 2 again", [=] { return atSheet(); },
             [&] { typeInto(host.window(), "plus Return"); })
       // Printed with Enter into the file the dialog offers.
       .when("the print dialog again", [] { return shownAs<QPrintDialog>() != nullptr; },
             [&] {
               pdf = printIntoFile(shownAs<QPrintDialog>());
               ASSERT_FALSE(pdf.isEmpty()) << "the dialog offers no file to print into";
+              // A file of the sheet's own in the home folder, not one that every printing shares.
+              EXPECT_EQ(QFileInfo(pdf).path(), home.path());
+              EXPECT_TRUE(QFileInfo(pdf).fileName().startsWith("かけ算九九 3年10組 2番 あいうえおかきく"))
+                  << pdf.toStdString();
               typeInto(shownAs<QPrintDialog>(), "Return");
             })
-      .when("the sheet after its printing", backFromDialog([=] { return atSheet(false); }),
+      .when("the sheet after its printing", backFromDialog([=] { return atSheet(); }),
             [&] {
               const QString text = pdfText(pdf);
               EXPECT_TRUE(text.contains("=== かけ算九九(しんだん) ===")) << text.toStdString();

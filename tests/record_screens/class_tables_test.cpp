@@ -15,10 +15,13 @@
 #include "record_screens/classview.h"
 #include "record_screens/menu_header.h"
 #include "record_screens/menu_screens.h"
+#include "record_screens/pupil_records.h"
 #include "records/booking.h"
 #include "records/layout.h"
+#include "records/unitrecord.h"
 #include "records_tool/records_tool.h"
 #include "runtime/cp932.h"
+#include "support/booking_relay.h"
 
 namespace sora::test {
 namespace {
@@ -79,6 +82,39 @@ TEST_F(ClassTables, TheClassTableCostsAHandfulOfFileSystemCalls) {
   EXPECT_LE(used.total(), 16u + 4 * kListings);
   EXPECT_EQ(used.of(platform::files::CallKind::Open), 2u);
   EXPECT_EQ(used.of(platform::files::CallKind::Listing), kListings);
+}
+
+// The table opened again and again while two pupils of the class book, one of them holding his record
+// at every moment, so that the class's block is never free as a whole: it stands each time without
+// the rows of a wait, with the other pupils' lines as they are; neither pupil's booking was kept
+// waiting past a screen's short tries by the table's reading, and every run they booked is in the file.
+TEST_F(ClassTables, TheClassTableStandsAtOnceWhileTheClassBooks) {
+  BookingRelay room(records::login("c:\\QX", "3", "2"), "JYOU31", 30, 31);
+  ASSERT_TRUE(room.held());
+  for (int opening = 1; opening <= 5; ++opening) {
+    SCOPED_TRACE(opening);
+    bool waited = false;
+    w.host.setResponder([&](platform::fake::FakeHost& host) {
+      waited = waited || w.screen().rowText(28).find(record_screens::kWaitingForRecords) != std::string::npos;
+      host.type(waited ? "\x1b" : "0");
+    });
+    w.screen().cls();
+    record_screens::CLASSTABLE0();
+    EXPECT_FALSE(waited) << "the table waited for the records";
+    EXPECT_EQ(at(0, 2, 24), "たろう     59  3   2  15");
+    EXPECT_EQ(at(52, 10, 24), "じろう      0  5   3   7");
+    EXPECT_EQ(at(58, 22, 8), "(0:終了)");
+  }
+  w.host.setResponder({});
+  const std::vector<BookingRelay::Came> came = room.stop();
+  ASSERT_EQ(came.size(), 2u);
+  const Bytes file = readBytes(rfn() / "JYOU31.RF");
+  for (int m = 0; m < 2; ++m) {
+    const records::UnitRecord r = records::decodeUnitRecord(recordOf(file, slot(30 + m), records::kUnitRecordLength));
+    EXPECT_EQ(came[m].outcome, "done") << "pupil " << 30 + m;
+    EXPECT_GT(came[m].booked, 0) << "pupil " << 30 + m;
+    EXPECT_EQ(r.study, came[m].booked) << "pupil " << 30 + m << ": a second a run";
+  }
 }
 
 TEST_F(ClassTables, TheClassTableShowsEachPupilAndTheClassTotals) {

@@ -16,6 +16,7 @@
 #include "platform/files/calls.h"
 #include "platform/files/locks.h"
 #include "records/backup.h"
+#include "records/layout.h"
 #include "record_screens/menu_screens.h"
 #include "runtime/failure.h"
 #include "screens_fixture.h"
@@ -77,16 +78,7 @@ protected:
 // --- Item 1: the current unit
 
 TEST_F(Clearing, ItemOneMovesTheUnitsFilesOnFive) {
-  std::vector<std::string> shown;
-  run(record_screens::CLEARUNIT0, {"5"}, [&](int) {
-    for (int r : {13, 14, 20}) shown.push_back(row(r));
-    w.keepScreen("clearing-unit");
-  });
-  // The file holds every grade's and class's records of the unit, and moves whole: so the teacher is
-  // told, not the class the header shows.
-  EXPECT_EQ(shown[0], "  消去 単元 「かけ算 ３年生」 全学年 全組の 記録");
-  EXPECT_EQ(shown[1], "  \\QX\\RFn\\JYOU31.RF");
-  EXPECT_EQ(shown[2], "      ( 5:消去(初期化)go!  0:中 止 )");
+  run(record_screens::CLEARUNIT0, {"5", "x"}, [&](int) { w.keepScreen("clearing-unit"); });
   EXPECT_EQ(menu().CLEAR_MODE, "単元");
   EXPECT_EQ(filesIn(back()), (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2"}));
   EXPECT_EQ(readBytes(back() / "JYOU31.RF"), jyou31);
@@ -94,10 +86,96 @@ TEST_F(Clearing, ItemOneMovesTheUnitsFilesOnFive) {
   EXPECT_EQ(filesIn(rfn()), (std::vector<std::string>{"JYOU31.RF3", "KA11.RF"})) << "the timing file stays";
 }
 
+// Each clearing of records says before the key whose records move: the unit's of every grade and class
+// (its file holds them all) and which files, or every unit's; "なし" where the unit has none. Done, it
+// says what it moved and where that lies now, or "なし" where nothing was there, until a key: the menu
+// comes back only then.
+TEST_F(Clearing, EachConfirmationSaysWhatMovesAndTheScreenThenSaysWhatMovedUntilAKey) {
+  setUnit("SU7", 3, 2, 1, unitRecord(1, 0, 1));
+  struct Case {
+    const char* name;
+    std::function<void()> clearing;
+    const char* mode;
+    const char* unit;
+    std::vector<std::string> confirmation;  // rows 12 to 16
+    std::vector<std::string> report;        // rows 14 to 16
+    bool noRecords = false;                 // every record file taken away first
+  };
+  const std::string key = "  " + std::string(record_screens::kPressAKey);
+  const Case cases[] = {
+      {"one unit", record_screens::CLEARUNIT0, "", "JYOU31",
+       {"", "  消去 単元 「かけ算 ３年生」 全学年 全組の 記録", "  \\QX\\RFn\\JYOU31.RF と JYOU31.RF2", "", ""},
+       {"  JYOU31.RF と JYOU31.RF2 を 移しました", "  c:\\QX\\RFnBack に あります", key}},
+      {"one unit, none", record_screens::CLEARUNIT0, "", "KA12",
+       {"", "  消去 単元 「かけ算 ３年生」 全学年 全組の 記録", "  \\QX\\RFn\\KA12.RF なし", "", ""},
+       {"  c:\\QX\\RFn\\KA12.RFなし", "", key}},
+      {"the unit's files", record_screens::CLEARALL0, "単元", "JYOU31",
+       {"  単元 消去 「かけ算 ３年生」 全学年 全組の 記録", "", "  c:\\QX\\RFn\\JYOU31.RF と JYOU31.RF2", "",
+        "  c:\\QX\\RFnBack に バックアップします"},
+       {"  JYOU31.RF と JYOU31.RF2 を 移しました", "  c:\\QX\\RFnBack に あります", key}},
+      {"the unit's file", record_screens::CLEARALL0, "単元", "KA11",
+       {"  単元 消去 「かけ算 ３年生」 全学年 全組の 記録", "", "  c:\\QX\\RFn\\KA11.RF", "",
+        "  c:\\QX\\RFnBack に バックアップします"},
+       {"  KA11.RF を 移しました", "  c:\\QX\\RFnBack に あります", key}},
+      {"every unit", record_screens::CLEARALL0, "全部", "JYOU31",
+       {"  全部 消去 全単元 全学年 全組の 記録", "", "  c:\\QX\\RFn\\*.RF と JYOU31.RF2", "",
+        "  c:\\QX\\RFnBack に バックアップします"},
+       {"  SU7.RF から JYOU31.RF2 まで 4個 移しました", "  c:\\QX\\RFnBack に あります", key}},
+      {"every unit, none", record_screens::CLEARALL0, "全部", "JYOU31",
+       {"  全部 消去 全単元 全学年 全組の 記録", "", "  c:\\QX\\RFn\\*.RF と JYOU31.RF2", "",
+        "  c:\\QX\\RFnBack に バックアップします"},
+       {"  c:\\QX\\RFn\\*.RF なし", "", key},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    menu().CLEAR_MODE = c.mode;
+    session().CUR_UNIT_CODE = c.unit;
+    if (c.noRecords)
+      for (const std::string& name : filesIn(rfn()))
+        if (!name.ends_with(".RF3")) fs::remove(rfn() / name);
+    std::vector<std::string> confirmation, report;
+    EXPECT_EQ(run(c.clearing, {"5", "x", "y"}, [&](int i) {
+                if (i == 0) confirmation = {row(12), row(13), row(14), row(15), row(16)};
+                if (i == 1) report = {row(14), row(15), row(16)};
+              }),
+              2)
+        << "back at the menu after one key";
+    EXPECT_EQ(confirmation, c.confirmation);
+    EXPECT_EQ(report, c.report);
+    for (const std::string& name : filesIn(back())) fs::rename(back() / name, rfn() / name);
+    w.screen().cls();
+  }
+}
+
+// The records of a unit that a stopped clearing left set aside are the unit's records still: its
+// confirmation names the file, never "なし", and the clearing moves them to the backup and says so.
+TEST_F(Clearing, RecordsThatWaitSetAsideAreNoneMissingAndMove) {
+  session().CUR_UNIT_CODE = "KA11";
+  for (const std::string mode : {"", "単元"}) {
+    SCOPED_TRACE(mode.empty() ? "one unit" : "the unit's files");
+    fs::remove_all(back());
+    fs::remove(unitFile("KA11"));
+    writeBytes(rfn() / ".KA11.RF.moving", ka11);
+    menu().CLEAR_MODE = mode;
+    std::vector<std::string> shown;
+    run(mode.empty() ? record_screens::CLEARUNIT0 : record_screens::CLEARALL0, {"5", "x"},
+        [&](int) { shown.push_back(row(14)); });
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], mode.empty() ? "  \\QX\\RFn\\KA11.RF" : "  c:\\QX\\RFn\\KA11.RF");
+    EXPECT_EQ(shown[1], "  KA11.RF を 移しました");
+    EXPECT_EQ(readBytes(back() / "KA11.RF"), ka11);
+    EXPECT_FALSE(fs::exists(rfn() / ".KA11.RF.moving"));
+    w.screen().cls();
+  }
+}
+
 TEST_F(Clearing, ItemOneDoesNotMakeAMissingFileToShowItsPath) {
   session().CUR_UNIT_CODE = "KA12";
   std::string pathLine;
-  run(record_screens::CLEARUNIT0, {"5"}, [&](int) { pathLine = row(14); });
+  run(record_screens::CLEARUNIT0, {"5", "x"}, [&](int i) {
+    if (i == 0) pathLine = row(14);
+  });
   EXPECT_EQ(pathLine, "  \\QX\\RFn\\KA12.RF なし");
   EXPECT_FALSE(fs::exists(unitFile("KA12")));
   EXPECT_EQ(row(14), "  c:\\QX\\RFn\\KA12.RFなし");
@@ -123,27 +201,21 @@ TEST_F(Clearing, AnyKeyButFiveMovesNothingAndMakesNoFolder) {
 
 TEST_F(Clearing, ItemTwoMovesWhatItemOneMoves) {
   menu().CLEAR_MODE = "単元";
-  std::vector<std::string> shown;
-  run(record_screens::CLEARALL0, {"5"}, [&](int) {
-    for (int r : {12, 14, 16}) shown.push_back(row(r));
-  });
-  EXPECT_EQ(shown[0], "  単元 消去");
-  EXPECT_EQ(shown[1], "    かけ算 ３年生    c:\\QX\\RFn\\JYOU31.RF");
-  EXPECT_EQ(shown[2], "  c:\\QX\\RFnBack に バックアップします");
+  run(record_screens::CLEARALL0, {"5", "x"});
   EXPECT_EQ(filesIn(back()), (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2"}));
   EXPECT_EQ(readBytes(back() / "JYOU31.RF"), jyou31);
 }
 
 TEST_F(Clearing, ASecondClearingKeepsTheFirstBackupUnderItsDate) {
   menu().CLEAR_MODE = "単元";
-  run(record_screens::CLEARALL0, {"5"});
+  run(record_screens::CLEARALL0, {"5", "x"});
   const std::string stamp = setWritten(back() / "JYOU31.RF", 2025, 3, 14, 10, 30);
   setWritten(back() / "JYOU31.RF2", 2025, 3, 14, 10, 30);
   // Booked again, cleared again: nothing of the first backup is lost.
   setUnit("JYOU31", 3, 2, 2, unitRecord(1, 0, 5));
   writeBytes(rfn() / "JYOU31.RF2", Bytes(100, '6'));
   const Bytes second = readBytes(unitFile("JYOU31"));
-  run(record_screens::CLEARALL0, {"5"});
+  run(record_screens::CLEARALL0, {"5", "x"});
   EXPECT_EQ(readBytes(back() / "JYOU31.RF"), second) << "the newest backup is where the screen says";
   EXPECT_EQ(readBytes(back() / "JYOU31.RF2"), Bytes(100, '6'));
   EXPECT_EQ(readBytes(back() / ("JYOU31_" + stamp + ".RF")), jyou31);
@@ -151,14 +223,14 @@ TEST_F(Clearing, ASecondClearingKeepsTheFirstBackupUnderItsDate) {
   // A third clearing with nothing to clear changes no backup.
   const std::vector<std::string> backups = filesIn(back());
   EXPECT_EQ(backups.size(), 4u);
-  run(record_screens::CLEARALL0, {"5"});
+  run(record_screens::CLEARALL0, {"5", "x"});
   EXPECT_EQ(row(14), "  c:\\QX\\RFn\\JYOU31.RFなし");
   EXPECT_EQ(filesIn(back()), backups);
   EXPECT_EQ(readBytes(back() / "JYOU31.RF"), second);
   // A dated name already taken gets a counter.
   setUnit("JYOU31", 3, 2, 3, unitRecord(1, 0, 5));
   setWritten(back() / "JYOU31.RF", 2025, 3, 14, 10, 30);
-  run(record_screens::CLEARALL0, {"5"});
+  run(record_screens::CLEARALL0, {"5", "x"});
   EXPECT_EQ(readBytes(back() / ("JYOU31_" + stamp + "_2.RF")), second);
 }
 
@@ -171,13 +243,125 @@ TEST_F(Clearing, ItemThreeVisitsEveryFilledRowInTableOrderAndKeepsTheCurrentUnit
     if (step == "renamed") moved.push_back(session().CUR_UNIT_CODE);
   });
   const double start = w.host.clock();
-  run(record_screens::CLEARALL0, {"5"});
+  run(record_screens::CLEARALL0, {"5", "x"});
   EXPECT_EQ(moved, (std::vector<std::string>{"SU7", "KA11", "JYOU31", "JYOU31"})) << "JYOU31 with its .RF2";
   EXPECT_EQ(filesIn(back()), (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2", "KA11.RF", "SU7.RF"}));
   EXPECT_EQ(filesIn(rfn()), std::vector<std::string>{"JYOU31.RF3"});
   EXPECT_EQ(session().CUR_UNIT_CODE, "JYOU31");
-  EXPECT_EQ(row(14), "  c:\\QX\\RFn\\ROME63.RFなし") << "the last row of the table";
   EXPECT_GE(w.host.clock() - start, 1.0);
+}
+
+// --- Files that hold no records
+
+// A file that holds no record (the totals screens make and grow one, blank, for every unit they walk;
+// a pupil's start grows the diagnosis file; the name file is grown alike) is removed, never backed up:
+// the backup of the term's records keeps its plain name, and nothing is dated for it. Each clearing
+// then says "なし", as where no file was.
+TEST_F(Clearing, AFileThatHoldsNoRecordsIsRemovedAndNeverPushesABackupOfRecordsAside) {
+  menu().CLEAR_MODE = "全部";
+  run(record_screens::CLEARALL0, {"5", "x"});
+  const std::vector<std::string> backups = filesIn(back());
+  ASSERT_EQ(backups, (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2", "KA11.RF"}));
+  run(record_screens::CLASSTOTALS0, {"x", "x", "x", "x", "x", "x", "x"});
+  ASSERT_GT(filesIn(rfn()).size(), 20u) << "the totals made no blank files";
+  Bytes blankMarks;
+  for (int r = 0; r < 300; ++r) {
+    const Bytes blank = records::blankDiagRecord();
+    blankMarks.insert(blankMarks.end(), blank.begin(), blank.end());
+  }
+  writeBytes(rfn() / "JYOU31.RF2", blankMarks);
+  fs::remove(qx() / "name.RF");
+  writeBytes(qx() / "nameBack.RF", names);
+  Bytes blankNames;
+  for (int r = 0; r < 150; ++r) {
+    const Bytes blank = records::blankNameRecord();
+    blankNames.insert(blankNames.end(), blank.begin(), blank.end());
+  }
+  writeBytes(qx() / "name.RF", blankNames);
+
+  std::string report;
+  run(record_screens::CLEARALL0, {"5", "x"}, [&](int i) {
+    if (i == 1) report = row(14);
+  });
+  EXPECT_EQ(report, "  c:\\QX\\RFn\\*.RF なし");
+  EXPECT_EQ(filesIn(back()), backups) << "no backup of nothing, nothing dated";
+  EXPECT_EQ(readBytes(back() / "JYOU31.RF"), jyou31);
+  EXPECT_EQ(readBytes(back() / "JYOU31.RF2"), Bytes(100, '5'));
+  EXPECT_EQ(readBytes(back() / "KA11.RF"), ka11);
+  EXPECT_EQ(filesIn(rfn()), std::vector<std::string>{"JYOU31.RF3"});
+
+  // One unit's clearing of a blank file, made again by the class table.
+  menu().CLEAR_MODE = "単元";
+  session().CUR_UNIT_CODE = "KA11";
+  run(record_screens::CLASSTABLE0, {"0"});
+  ASSERT_TRUE(fs::exists(unitFile("KA11")));
+  w.screen().cls();
+  run(record_screens::CLEARUNIT0, {"5", "x"}, [&](int i) {
+    if (i == 1) report = row(14);
+  });
+  EXPECT_EQ(report, "  c:\\QX\\RFn\\KA11.RFなし");
+  EXPECT_FALSE(fs::exists(unitFile("KA11")));
+  EXPECT_EQ(filesIn(back()), backups);
+
+  // The name file.
+  run(record_screens::CLEARNAMES0, {"5"});
+  EXPECT_FALSE(fs::exists(qx() / "name.RF"));
+  EXPECT_EQ(readBytes(qx() / "nameBack.RF"), names);
+  EXPECT_EQ(std::count_if(fs::directory_iterator(qx()), fs::directory_iterator(),
+                          [](const auto& e) { return e.path().filename().string().starts_with("nameBack"); }),
+            1)
+      << "nothing dated";
+}
+
+// On every kind of share, a blank file goes at once (on a server with share modes too, which removes
+// no file that is open), and the backup of records stays at its plain name.
+TEST_F(Clearing, OnEveryShareABlankFileGoesAndTheBackupOfRecordsStays) {
+  menu().CLEAR_MODE = "単元";
+  session().CUR_UNIT_CODE = "KA11";
+  onEveryShare([&] {
+    fs::create_directories(back());
+    writeBytes(back() / "KA11.RF", ka11);
+    writeBytes(unitFile("KA11"), Bytes(3000, 0));
+    const double start = w.host.clock();
+    EXPECT_EQ(failureNumber([&] { run(record_screens::CLEARALL0, {"5", "x"}); }), 0);
+    EXPECT_LT(w.host.clock() - start, 1.0) << "it waited";
+    EXPECT_FALSE(fs::exists(unitFile("KA11")));
+    EXPECT_EQ(filesIn(back()), std::vector<std::string>{"KA11.RF"});
+    EXPECT_EQ(readBytes(back() / "KA11.RF"), ka11);
+    EXPECT_EQ(filesIn(rfn()), (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2", "JYOU31.RF3"}));
+    fs::remove_all(back());
+  });
+}
+
+// The records and the diagnosis marks backed up together are dated together: the old backup of each
+// takes the date of the records' (when they were last written), also where the clearing was killed
+// between the two datings and finished later by a screen that reads the unit.
+TEST_F(Clearing, TheRecordsAndTheMarksBackedUpTogetherAreDatedWithOneStamp) {
+  menu().CLEAR_MODE = "単元";
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "killed between the datings" : "in one go");
+    fs::remove_all(back());
+    writeBytes(unitFile("JYOU31"), jyou31);
+    writeBytes(rfn() / "JYOU31.RF2", Bytes(100, '5'));
+    run(record_screens::CLEARALL0, {"5", "x"});
+    const std::string stamp = setWritten(back() / "JYOU31.RF", 2025, 3, 14, 10, 30);
+    setWritten(back() / "JYOU31.RF2", 2025, 3, 14, 10, 31);
+    setUnit("JYOU31", 3, 2, 2, unitRecord(1, 0, 5));
+    writeBytes(rfn() / "JYOU31.RF2", Bytes(100, '6'));
+    const Bytes second = readBytes(unitFile("JYOU31"));
+    if (killed) {
+      ASSERT_TRUE(killedAfter(record_screens::CLEARALL0, "dated")) << "not killed at its first dating";
+      records::finishStoppedClearings("c:\\QX", "JYOU31");
+    } else {
+      run(record_screens::CLEARALL0, {"5", "x"});
+    }
+    EXPECT_EQ(filesIn(back()), (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2", "JYOU31_" + stamp + ".RF",
+                                                         "JYOU31_" + stamp + ".RF2"}));
+    EXPECT_EQ(readBytes(back() / ("JYOU31_" + stamp + ".RF")), jyou31);
+    EXPECT_EQ(readBytes(back() / ("JYOU31_" + stamp + ".RF2")), Bytes(100, '5'));
+    EXPECT_EQ(readBytes(back() / "JYOU31.RF"), second);
+    EXPECT_EQ(readBytes(back() / "JYOU31.RF2"), Bytes(100, '6'));
+  }
 }
 
 // --- The name file
@@ -210,6 +394,38 @@ TEST_F(Clearing, TheNameFileGoesToItsBackupWithAPauseOfOneSecond) {
   EXPECT_NEAR(w.host.clock() - again, 1.0, 0.1);
   EXPECT_EQ(readBytes(qx() / ("nameBack_" + stamp + ".RF")), names);
   EXPECT_TRUE(fs::exists(qx() / "nameBack.RF"));
+}
+
+// A records folder at a drive's root ("01記録=c:\\", cut to "c:"): the names and a unit are cleared
+// into their backups there, and a backup already there is kept under its date.
+TEST_F(Clearing, ARecordsFolderAtADrivesRootIsClearedAsAnyOther) {
+  session().RECORDS_FOLDER = "c:";
+  const fs::path root = w.driveC();
+  fs::create_directories(root / "RFn");
+  writeBytes(root / "name.RF", names);
+  writeBytes(root / "RFn" / "KA11.RF", ka11);
+  session().CUR_UNIT_CODE = "KA11";
+  menu().CLEAR_MODE = "単元";
+  for (int time = 1; time <= 2; ++time) {
+    SCOPED_TRACE(time);
+    EXPECT_EQ(failureNumber([&] {
+                run(record_screens::CLEARNAMES0, {"5"});
+                run(record_screens::CLEARALL0, {"5", "x"});
+              }),
+              0);
+    EXPECT_FALSE(fs::exists(root / "name.RF"));
+    EXPECT_EQ(readBytes(root / "nameBack.RF"), names);
+    EXPECT_FALSE(fs::exists(root / "RFn" / "KA11.RF"));
+    EXPECT_EQ(readBytes(root / "RFnBack" / "KA11.RF"), ka11);
+    if (time == 1) {
+      setWritten(root / "nameBack.RF", 2025, 3, 14, 10, 30);
+      setWritten(root / "RFnBack" / "KA11.RF", 2025, 3, 14, 10, 30);
+      writeBytes(root / "name.RF", names);
+      writeBytes(root / "RFn" / "KA11.RF", ka11);
+    }
+  }
+  EXPECT_EQ(readBytes(root / "nameBack_20250314-103000.RF"), names);
+  EXPECT_EQ(readBytes(root / "RFnBack" / "KA11_20250314-103000.RF"), ka11);
 }
 
 // --- A busy room
@@ -248,7 +464,7 @@ TEST_F(Clearing, AFileKeptLockedByAnotherMachineIsLeftAsItWasWhenTheWaitIsGivenU
   EXPECT_EQ(said, "  いま 記録を使っている人がいます");
   EXPECT_EQ(readBytes(qx() / "name.RF"), names);
 
-  run(record_screens::CLEARUNIT0, {"5"});
+  run(record_screens::CLEARUNIT0, {"5", "x"});
   EXPECT_EQ(readBytes(back() / "JYOU31.RF"), jyou31) << "free again, the clearing moves the file";
 }
 
@@ -260,7 +476,7 @@ TEST_F(Clearing, AClearingThatWaitedForABusyFileGoesOnOnceItIsFree) {
   menu().CLEAR_MODE = "全部";
   HeldRecord machine;
   machine.hold("c:\\QX\\RFn\\JYOU31.RF2", 1, 0);
-  Meeting m{{"5"}, 28};
+  Meeting m{{"5", "x"}, 28};
   m.freeAfter = 90;
   const Met met = meet(w, machine, record_screens::CLEARALL0, m);
 
@@ -437,7 +653,7 @@ TEST_F(Clearing, AClearingGivenUpAtABusyFileSaysWhatItMovedAndFromWhereOnNothing
   };
   const Case cases[] = {
       {"全部", "JYOU31", "KA11.RF",
-       {"SU7.RF から SU10.RF まで 2個 移しました", "c:\\QX\\RFn\\KA11.RF から後は 移していません"},
+       {"SU7.RF と SU10.RF を 移しました", "c:\\QX\\RFn\\KA11.RF から後は 移していません"},
        {"SU10.RF", "SU7.RF"}},
       {"単元", "JYOU31", "JYOU31.RF2",
        {"何も 移していません", "c:\\QX\\RFn\\JYOU31.RF から後は 移していません"},
@@ -481,30 +697,51 @@ TEST_F(Clearing, AClearingGivenUpAtABusyFileSaysWhatItMovedAndFromWhereOnNothing
 
 // On a server with share modes, another machine that has the old backup open keeps it from its dated
 // name; the clearing has set the unit's file aside by then (nobody had that open). Given up at that
-// wait, the report says the file was moved, never that nothing was; the records wait set aside and
-// go to the backup with the next that reads them, once the old backup is let go.
-TEST_F(Clearing, GivenUpWhileAnotherMachineKeepsTheOldBackupTheReportSaysWhatMoved) {
+// wait, the report says where the records are: neither that nothing was moved nor that they were
+// moved to the backup, which still is the old one, but at which name they wait and that they go to
+// the backup with the next that reads them, once the old backup is let go.
+TEST_F(Clearing, GivenUpWhileAnotherMachineKeepsTheOldBackupTheReportSaysWhereTheRecordsAre) {
   const platform::files::LockRetryForTests shortRetry(50);
-  menu().CLEAR_MODE = "単元";
-  session().CUR_UNIT_CODE = "KA11";
-  fs::create_directories(back());
-  writeBytes(back() / "KA11.RF", Bytes(10, 'o'));
-  std::vector<std::string> said;
-  {
-    const platform::files::ShareFaultForTests shareModes(platform::files::Fault::ShareModesWithLinks, EBUSY);
-    const int otherMachine = ::open((back() / "KA11.RF").c_str(), O_RDONLY);
-    ASSERT_GE(otherMachine, 0);
-    EXPECT_EQ(failureNumber([&] {
-                run(record_screens::CLEARALL0, {"5", kEsc, "x", "\r"}, [&](int) { said = {row(14), row(15), row(16)}; });
-              }),
-              0);
-    ::close(otherMachine);
+  setUnit("SU7", 3, 2, 1, unitRecord(1, 0, 1));
+  const std::string waits = "  KA11.RF の 記録は c:\\QX\\RFn\\.KA11.RF.moving に あります";
+  const std::string goesOn = "  つぎに 記録を 開くとき c:\\QX\\RFnBack へ 移ります";
+  struct Case {
+    const char* mode;
+    std::vector<std::string> said;  // rows 14 to 18
+  };
+  const Case cases[] = {
+      {"単元", {"  いま 記録を使っている人がいます", waits, goesOn, "", ""}},
+      {"全部",
+       {"  いま 記録を使っている人がいます", "  SU7.RF を 移しました", waits, goesOn,
+        "  c:\\QX\\RFn\\KA12.RF から後は 移していません"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    menu().CLEAR_MODE = c.mode;
+    session().CUR_UNIT_CODE = "KA11";
+    fs::remove_all(back());
+    fs::create_directories(back());
+    writeBytes(back() / "KA11.RF", Bytes(10, 'o'));
+    std::vector<std::string> said;
+    {
+      const platform::files::ShareFaultForTests shareModes(platform::files::Fault::ShareModesWithLinks, EBUSY);
+      const int otherMachine = ::open((back() / "KA11.RF").c_str(), O_RDONLY);
+      ASSERT_GE(otherMachine, 0);
+      EXPECT_EQ(failureNumber([&] {
+                  run(record_screens::CLEARALL0, {"5", kEsc, "x", "\r"},
+                      [&](int) { said = {row(14), row(15), row(16), row(17), row(18)}; });
+                }),
+                0);
+      ::close(otherMachine);
+    }
+    EXPECT_EQ(said, c.said);
+    EXPECT_FALSE(fs::exists(unitFile("KA11")));
+    EXPECT_EQ(readBytes(back() / "KA11.RF"), Bytes(10, 'o'));
+    records::finishStoppedClearings("c:\\QX", "KA11");
+    EXPECT_EQ(readBytes(back() / "KA11.RF"), ka11) << "finished by the next that reads the unit";
+    for (const std::string name : {"KA11.RF", "SU7.RF"})
+      if (fs::exists(back() / name)) fs::rename(back() / name, unitFile(name.substr(0, name.find('.'))));
   }
-  EXPECT_EQ(said, (std::vector<std::string>{"  いま 記録を使っている人がいます", "  KA11.RF を 移しました", ""}));
-  EXPECT_FALSE(fs::exists(unitFile("KA11")));
-  EXPECT_EQ(readBytes(back() / "KA11.RF"), Bytes(10, 'o'));
-  records::finishStoppedClearings("c:\\QX", "KA11");
-  EXPECT_EQ(readBytes(back() / "KA11.RF"), ka11) << "finished by the next that reads the unit";
 }
 
 // --- Stopped in the middle
@@ -525,7 +762,7 @@ TEST_F(Clearing, OnEveryShareAClearingThatNobodyElseHoldsFinishes) {
     writeBytes(unitFile("JYOU31"), jyou31);
     writeBytes(rfn() / "JYOU31.RF2", Bytes(100, '5'));
     const double start = w.host.clock();
-    run(record_screens::CLEARALL0, {"5"});
+    run(record_screens::CLEARALL0, {"5", "x"});
     EXPECT_LT(w.host.clock() - start, 1.0) << "it waited";
     EXPECT_EQ(filesIn(back()), (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2"}));
     EXPECT_EQ(readBytes(back() / "JYOU31.RF"), jyou31);
@@ -547,7 +784,7 @@ TEST_F(Clearing, ABackupThatIsASecondNameOfTheUnitsFileHoldsItsRecordsOnce) {
     fs::create_directories(back());
     fs::create_hard_link(unitFile("KA11"), back() / "KA11.RF");
     const double start = w.host.clock();
-    EXPECT_EQ(failureNumber([&] { run(record_screens::CLEARALL0, {"5"}); }), 0);
+    EXPECT_EQ(failureNumber([&] { run(record_screens::CLEARALL0, {"5", "x"}); }), 0);
     EXPECT_LT(w.host.clock() - start, 1.0) << "it waited on itself";
     EXPECT_FALSE(fs::exists(unitFile("KA11")));
     EXPECT_EQ(filesIn(back()), std::vector<std::string>{"KA11.RF"});
@@ -585,7 +822,7 @@ TEST_F(Clearing, ADiagnosisFileThatIsASecondNameOfTheRecordsGoesWithThemWithoutA
 // file is left set aside.
 TEST_F(Clearing, AMoveStoppedAfterAnyStepLosesNoRecordAndTheNextClearingLeavesEachInOnePlace) {
   menu().CLEAR_MODE = "単元";
-  run(record_screens::CLEARALL0, {"5"});  // a first backup, to be dated by the next clearing
+  run(record_screens::CLEARALL0, {"5", "x"});  // a first backup, to be dated by the next clearing
   const Bytes first = readBytes(back() / "JYOU31.RF");
   setUnit("JYOU31", 3, 2, 7, unitRecord(2, 2, 2));
   const Bytes current = readBytes(unitFile("JYOU31"));
@@ -621,7 +858,7 @@ TEST_F(Clearing, AMoveStoppedAfterAnyStepLosesNoRecordAndTheNextClearingLeavesEa
     before();
     {
       records::ClearingStepsForTests hook(share.copyOnly, [&](std::string_view step) { steps.emplace_back(step); });
-      run(record_screens::CLEARALL0, {"5"});
+      run(record_screens::CLEARALL0, {"5", "x"});
     }
     EXPECT_NE(std::find(steps.begin(), steps.end(), "dated"), steps.end()) << share.name << ": the old backup dated";
     for (size_t stopAfter = 0; stopAfter < steps.size(); ++stopAfter) {
@@ -659,7 +896,7 @@ TEST_F(Clearing, AMoveStoppedAfterAnyStepLosesNoRecordAndTheNextClearingLeavesEa
         EXPECT_TRUE(currentsBefore > 0 || asideLeft) << "the records";
         {
           records::ClearingStepsForTests hook(share.copyOnly, {});
-          EXPECT_EQ(failureNumber([&] { run(record_screens::CLEARALL0, {"5"}); }), 0);
+          EXPECT_EQ(failureNumber([&] { run(record_screens::CLEARALL0, {"5", "x"}); }), 0);
         }
         const auto [firsts, currents] = count(true);
         EXPECT_EQ(firsts, 1) << "the first backup in one place";

@@ -180,6 +180,46 @@ TEST_F(DiagnosisSheet, APrintedSheetNamesItsPupilFromTheNameList) {
   EXPECT_NE(footers[2].find("[7番さん]"), std::string::npos) << footers[2];
 }
 
+// A printing is named after its sheet (the class, the pupil and his name where the list has one), so
+// that the file the dialog offers is the sheet's own; after the dialog, printed or cancelled, the
+// sheet stands again with its prompt.
+TEST_F(DiagnosisSheet, APrintingIsNamedAfterItsSheetWhichStandsAgainWithItsPrompt) {
+  w.pf().setDrawingSize(640, 480);
+  w.pf().setFontSize(32);
+  session().CUR_UNIT_CODE = "JYOU31";
+  session().GRADE = "3";
+  session().CLASS = "12";
+  records::storeName(records::login("c:\\QX", "3", "12"), 5, {"すずきはな", 0});
+  records::storeName(records::login("c:\\QX", "3", "12"), 7, {"ゆき/はな", 0});
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("sheet.pdf");
+  // At each prompt: the keys, and whether the dialog prints (else it is cancelled).
+  const std::vector<std::pair<std::string, bool>> keys = {
+      {"+\r", true}, {"7\r", true}, {"+\r", false}, {"9\r", true}, {"+\r", true}, {"0\r", true}};
+  struct Seen {
+    std::string title, prompt;
+  };
+  std::vector<Seen> seen;
+  size_t next = 0;
+  w.host.setResponder([&](platform::fake::FakeHost& host) {
+    seen.push_back({w.screen().rowText(0), w.screen().rowText(12)});
+    if (next == keys.size()) return;
+    w.host.printPdfPath = keys[next].second ? pdf.toStdString() : "";
+    host.type(keys[next++].first);
+  });
+  record_screens::PERSONALREC0();
+  w.host.setResponder({});
+  EXPECT_EQ(w.host.printNames, (std::vector<std::string>{"かけ算九九 3年12組 5番 すずきはな",
+                                                        "かけ算九九 3年12組 7番 ゆき_はな", "かけ算九九 3年12組 9番"}));
+  ASSERT_EQ(seen.size(), keys.size());
+  const std::string title = "       === かけ算九九(しんだん) ===", prompt = "     番号は (0:中止  +:印刷)  _";
+  for (const size_t after : {1u, 3u, 5u}) {  // a printing, a cancelled dialog, a printing
+    EXPECT_EQ(seen[after].title, title) << "after the dialog " << after;
+    EXPECT_EQ(seen[after].prompt, prompt) << "after the dialog " << after;
+  }
+  EXPECT_TRUE(pdfText(pdf).contains("9 番 [9番さん] ( 0/32)"));
+}
+
 // A printer that fails is reported by the printer layer; the screen goes on, and "+" prints again.
 TEST_F(DiagnosisSheet, AFailingPrinterEndsNothingAndTheNextPrintingWorks) {
   QTemporaryDir dir;

@@ -798,9 +798,10 @@ protected:
     return c;
   }
   // The lines of the name list as the name file's records give them: key, "=", the name without the
-  // blanks that pad it, and "+" with the extra time when it is not 0.
-  std::vector<std::string> nameList() const {
-    std::vector<std::string> lines = {"年組番 名前(８字)+延長時間(半角)"};
+  // blanks that pad it, and "+" with the extra time when it is not 0; a record of neither gives none.
+  // With each line, its record.
+  std::vector<std::pair<int64_t, std::string>> nameListLines() const {
+    std::vector<std::pair<int64_t, std::string>> lines = {{0, "年組番 名前(８字)+延長時間(半角)"}};
     for (int64_t r = 1; r <= int64_t(s.names.size()) / 20; ++r) {
       if (r % 50 == 0) continue;
       const int g = int((r - 1) % 300 / 50 + 1), k = int((r - 1) / 300 + 1), n = int((r - 1) % 50 + 1);
@@ -808,32 +809,79 @@ protected:
       name.erase(0, name.find_first_not_of(' '));
       name.erase(name.find_last_not_of(' ') + 1);
       const int extra = school::extraIn(s.names, r);
+      if (name.empty() && extra == 0) continue;
       // A name of fewer than four bytes before its seconds is filled out with blanks: a "+" in the
       // first four bytes would be read back as part of the name.
       if (extra) name += std::string(size_t(std::max(0, 4 - school::bytesOf(name))), ' ');
-      lines.push_back(std::to_string(g * 10000 + k * 100 + n) + "=" + name + (extra ? "+" + std::to_string(extra) : ""));
+      lines.push_back({r, std::to_string(g * 10000 + k * 100 + n) + "=" + name + (extra ? "+" + std::to_string(extra) : "")});
     }
     return lines;
   }
+  std::vector<std::string> nameList() const {
+    std::vector<std::string> lines;
+    for (const auto& [record, line] : nameListLines()) lines.push_back(line);
+    return lines;
+  }
 
-  // --- The clearings, over the menu's third-level rows: what is cleared, the path, and the
-  // confirmation.
+  // --- The clearings, over the menu's third-level rows: whose records move and which files, and the
+  // confirmation; done, what moved until a key.
   static constexpr const char* kConfirm = "( 5:消去(初期化)go!  0:中 止 )        ";
   std::map<std::string, Bytes> backups_;  // RFnBack's files by name
+  bool diagMoved_ = false;
+  Screen report_;                         // the report of the clearing confirmed last
+  // Whether the unit of `row` has a record file that holds records: one that a screen only made and
+  // grew holds none, and a clearing removes it rather than back it up.
+  bool recordsIn(int row) const {
+    const auto f = s.units.find(code(row));
+    return f != s.units.end() && std::any_of(f->second.begin(), f->second.end(), [](uint8_t b) { return b != 0; });
+  }
+  // The files a clearing of the unit of `row` moves: its record file, and JYOU31's diagnosis file.
+  std::vector<std::string> movedOf(int row) const {
+    std::vector<std::string> files;
+    if (recordsIn(row)) files.push_back(code(row) + ".RF");
+    if (code(row) == "JYOU31" && !diagMoved_) files.push_back("JYOU31.RF2");
+    return files;
+  }
+  // The unit's files as its confirmation names them after the record file's path: those there.
+  std::string unitFiles(const std::string& path, int row) const {
+    const bool diag = code(row) == "JYOU31" && !diagMoved_;
+    if (!s.units.count(code(row)) && !diag) return path + " なし";
+    return diag ? path + " と JYOU31.RF2" : path;
+  }
   Screen clearUnit() const {
     Screen c = choices(false, 1);
     put(*c, 2, 13, "消去 単元 「" + title(m.row) + "」 全学年 全組の 記録", 7);
-    put(*c, 0, 14, "  \\QX\\RFn\\" + code(m.row) + ".RF", 7);
+    put(*c, 0, 14, "  " + unitFiles("\\QX\\RFn\\" + code(m.row) + ".RF", m.row), 7);
     put(*c, 6, 20, kConfirm, 6);
     return c;
   }
   Screen clearAll(bool allUnits) const {
     Screen c = choices(false, allUnits ? 3 : 2);
-    put(*c, 2, 12, std::string(allUnits ? "全部" : "単元") + " 消去", 7);
+    put(*c, 2, 12,
+        allUnits ? std::string("全部 消去 全単元 全学年 全組の 記録") : "単元 消去 「" + title(m.row) + "」 全学年 全組の 記録", 7);
     box0(*c, 2, 14, 28, 1);
-    put(*c, 2, 14, "  " + field(title(m.row), 16) + " " + field("c:\\QX\\RFn\\" + code(m.row) + ".RF", 19), 7);
+    put(*c, 2, 14, allUnits ? "c:\\QX\\RFn\\*.RF と JYOU31.RF2" : unitFiles("c:\\QX\\RFn\\" + code(m.row) + ".RF", m.row), 7);
     put(*c, 2, 16, "c:\\QX\\RFnBack に バックアップします", 7);
     put(*c, 6, 20, kConfirm, 6);
+    return c;
+  }
+  // The confirmation's screen once the clearing is done: what it moved, in the table's order, and
+  // where, or "なし" after what it looked for.
+  static Screen reported(Screen c, const std::vector<std::string>& moved, const std::string& none) {
+    box0(*c, 2, 14, 48, 1);
+    box0(*c, 2, 16, 48, 1);
+    if (moved.empty()) {
+      put(*c, 2, 14, none + "なし", 6);
+    } else {
+      const std::string& first = moved.front();
+      put(*c, 2, 14,
+          moved.size() == 1   ? first + " を 移しました"
+          : moved.size() == 2 ? first + " と " + moved.back() + " を 移しました"
+                              : first + " から " + moved.back() + " まで " + std::to_string(moved.size()) + "個 移しました",
+          6);
+      put(*c, 2, 15, "c:\\QX\\RFnBack に あります", 6);
+    }
+    put(*c, 2, 16, "(なにか キーを おしてください)", 6);
     return c;
   }
   Screen clearNames() const {
@@ -849,14 +897,15 @@ protected:
   void moveUnit(int row) {
     const auto f = s.units.find(code(row));
     if (f == s.units.end()) return;
-    backups_[code(row) + ".RF"] = f->second;
+    if (recordsIn(row)) backups_[code(row) + ".RF"] = f->second;
     s.units.erase(f);
-    if (code(row) == "JYOU31") backups_["JYOU31.RF2"] = s.diag;
+    if (code(row) == "JYOU31" && !diagMoved_) backups_["JYOU31.RF2"] = s.diag;
+    if (code(row) == "JYOU31") diagMoved_ = true;
   }
 
   // --- The personal diagnosis sheet of the multiplication tables, on the drills' screen: the marks
   // of every fact coloured by their count, the pupil's number, name and passes.
-  Screen sheet(int n, bool prompt) const {
+  Screen sheet(int n) const {
     Screen c = drillCanvas();
     put(*c, 7, 0, "=== かけ算九九(しんだん) ===", 4);
     for (int k = 1; k <= 9; ++k) put(*c, 7 + 3 * k, 1, std::to_string(k), 7);
@@ -873,8 +922,8 @@ protected:
     put(*c, 29, 11, "(" + places(school::wordAt(r + 96), 2) + "/32)", 5);
     const std::string name = s.displayName(m.grade, m.classNo, n);
     put(*c, std::max(0, 18 - school::bytesOf(name) / 2), 11, "[" + field(name, 16).substr(0, field(name, 16).find_last_not_of(' ') + 1) + "]", 5);
-    if (prompt) put(*c, 4, 12, " 番号は (0:中止  +:印刷)", 7);
-    put(*c, 30, 12, "_", prompt ? 7 : 5);
+    put(*c, 4, 12, " 番号は (0:中止  +:印刷)", 7);
+    put(*c, 30, 12, "_", 7);
     return c;
   }
 
@@ -1015,9 +1064,7 @@ void EveryScreen::playTheTeachersSide() {
     ss.ENTRY_LABEL = " 番 ";
     QTemporaryDir dir;
     const QString pdf = dir.filePath("sheet.pdf");
-    const auto atSheet = [this](bool prompt) {
-      return shows(0, "かけ算九九") && screen().textAt(30, 12, 1) == "_" && shows(12, "番号は") == prompt;
-    };
+    const auto atSheet = [this] { return shows(0, "かけ算九九") && screen().textAt(30, 12, 1) == "_" && shows(12, "番号は"); };
     at("the diagnosis screen's number", [this] { return screen().textAt(30, 10, 1) == "_" && shows(7, "個 人 記 録"); },
        [this] {
          Screen want = drillCanvas();
@@ -1026,16 +1073,22 @@ void EveryScreen::playTheTeachersSide() {
          expectScreen(want);
        },
        "2\r");
-    at("the sheet of pupil 2", [=] { return atSheet(true); },
+    at("the sheet of pupil 2", atSheet,
        [&, this] {
-         expectScreen(sheet(2, true));
+         expectScreen(sheet(2));
          w.host.printPdfPath = pdf.toStdString();
        },
        "+\r");
-    at("the sheet of pupil 2 after its printing", [=] { return atSheet(false); },
-       [this] { expectScreen(sheet(2, false)); }, "4\r");
-    at("the sheet of pupil 4", [=] { return atSheet(true); }, [this] { expectScreen(sheet(4, true)); },
-       "50\r");
+    // The sheet stands again with its prompt, and the printing goes by the sheet's name.
+    at("the sheet of pupil 2 after its printing", atSheet,
+       [this] {
+         expectScreen(sheet(2));
+         const std::string name = s.displayName(3, 10, 2);
+         EXPECT_EQ(w.host.printNames,
+                   std::vector<std::string>{"かけ算九九 3年10組 2番" + (name == "2番さん" ? "" : " " + name)});
+       },
+       "4\r");
+    at("the sheet of pupil 4", atSheet, [this] { expectScreen(sheet(4)); }, "50\r");
     screen().color(7, 0);
     screen().cls();
     play([] { record_screens::PERSONALREC0(); });
@@ -1256,14 +1309,15 @@ void EveryScreen::playTheTeachersSide() {
   at("the name choices, then the export again", [=] { return atChoices(true); }, [this] { expectScreen(choices(true)); },
      "2");
   std::vector<std::string> exported;
+  int64_t lastExported = 0;  // the record of the list's last line
   at("the export's prompt", atTransfer, [this] { expectScreen(transfer(true)); }, "5\r");
   at("the export done", [this] { return shows(10, "(5:実行  0:中止)") && shows(5, "="); },
      [&, this] {
        exported = nameList();
+       lastExported = nameListLines().back().first;
        Screen want = transfer(true, "5");
        box0(*want, 2, 5, 40, 0);
-       const int64_t last = int64_t(s.names.size()) / 20 - (int64_t(s.names.size()) / 20 % 50 == 0 ? 1 : 0);
-       put(*want, 2, 5, " " + std::to_string(last - 1) + " " + exported.back(), 7);
+       put(*want, 2, 5, " " + std::to_string(lastExported - 1) + " " + exported.back(), 7);
        expectScreen(want);
      },
      "");
@@ -1275,8 +1329,7 @@ void EveryScreen::playTheTeachersSide() {
        Screen want = transfer(false, "5");
        put(*want, 0, 0, "open c:\\QX\\name.txt", 7);
        box0(*want, 2, 5, 40, 0);
-       const int64_t last = int64_t(s.names.size()) / 20 - (int64_t(s.names.size()) / 20 % 50 == 0 ? 1 : 0);
-       put(*want, 2, 5, " " + std::to_string(last) + " " + exported.back(), 7);
+       put(*want, 2, 5, " " + std::to_string(lastExported) + " " + exported.back(), 7);
        box0(*want, 2, 8, 40, 0);
        put(*want, 2, 8, "取込 " + std::to_string(exported.size() - 1) + "行  除外 0行", 7);
        expectScreen(want);
@@ -1291,6 +1344,8 @@ void EveryScreen::playTheTeachersSide() {
   // [3] (2) the clearings: one unit's, cancelled with an arrow that the header takes, then done; the
   // clearing of "2:単元全部" of another unit; the names'; and every unit's.
   const auto atConfirm = [this] { return shows(20, "5:消去(初期化)go!"); };
+  const auto atReport = [this] { return shows(16, "(なにか キーを おしてください)"); };
+  const auto reportShown = [this] { expectScreen(report_); };
   chooseIn(3, "2");
   at("the clearing choices, then a key that names none", [=] { return atChoices(false); },
      [this] { expectScreen(choices(false)); }, "9");
@@ -1311,10 +1366,12 @@ void EveryScreen::playTheTeachersSide() {
   at("one unit's clearing", atConfirm,
      [this] {
        expectScreen(clearUnit());
+       report_ = reported(clearUnit(), movedOf(m.row), "c:\\QX\\RFn\\" + code(m.row) + ".RF");
        moveUnit(m.row);
        m.clearKind = "単元";
      },
      "5");
+  at("one unit's clearing done", atReport, reportShown, "x");
   mainKey("the unit up", kUpKey);
   chooseIn(3, "2");
   at("the clearing choices, then the unit's files", [=] { return atChoices(false); },
@@ -1322,9 +1379,11 @@ void EveryScreen::playTheTeachersSide() {
   at("the unit's files cleared", atConfirm,
      [this] {
        expectScreen(clearAll(false));
+       report_ = reported(clearAll(false), movedOf(m.row), "c:\\QX\\RFn\\" + code(m.row) + ".RF");
        moveUnit(m.row);
      },
      "5");
+  at("the unit's files cleared, done", atReport, reportShown, "x");
   chooseIn(3, "3");
   at("the name choices, then the names' clearing", [=] { return atChoices(true); },
      [this] { expectScreen(choices(true)); }, "3");
@@ -1341,10 +1400,16 @@ void EveryScreen::playTheTeachersSide() {
   at("every unit's clearing", atConfirm,
      [this] {
        expectScreen(clearAll(true));
+       std::vector<std::string> moved;
+       for (int row = 1; row <= school::kRows; ++row)
+         if (s.filled(row))
+           for (const std::string& file : movedOf(row)) moved.push_back(file);
+       report_ = reported(clearAll(true), moved, "c:\\QX\\RFn\\*.RF ");
        for (int row = 1; row <= school::kRows; ++row)
          if (s.filled(row)) moveUnit(row);
      },
      "5");
+  at("every unit's clearing done", atReport, reportShown, "x");
 
   at("the main menu at the end", [this] { return atMainMenu(); }, [this] { expectScreen(mainMenu()); },
      "0");
@@ -1355,6 +1420,9 @@ void EveryScreen::playTheTeachersSide() {
   // The files: every unit's file in the backup folder as the screens left it (grown, the editor's
   // corrections), none left in RFn; the name file's backup; the name list exported; the class log.
   for (const auto& [name, bytes] : backups_) EXPECT_TRUE(readBytes(qx() / "RFnBack" / name) == bytes) << name;
+  // No backup of nothing: the files that the totals screens made and grew, blank, are gone.
+  for (const auto& entry : std::filesystem::directory_iterator(qx() / "RFnBack"))
+    EXPECT_TRUE(backups_.count(entry.path().filename().string())) << entry.path() << " backs up no records";
   for (const auto& entry : std::filesystem::directory_iterator(rfn())) ADD_FAILURE() << entry.path() << " is left";
   EXPECT_FALSE(std::filesystem::exists(qx() / "name.RF"));
   EXPECT_TRUE(readBytes(qx() / "nameBack.RF") == namesCleared);

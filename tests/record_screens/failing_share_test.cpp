@@ -184,7 +184,7 @@ TEST_F(FailingShare, AClearingOfAFileAnotherClientKeepsOpenWaitsAndNeverLeavesIt
         otherClient = -1;
       };
       Meeting m{{"5", "x"}, 28};
-      if (!givesUp) m.keys = {"5"};
+      if (!givesUp) m.keys = {"5", "x"};
       bool twice = false;
       std::vector<std::string> backupsMeanwhile;
       m.meanwhile = [&] {

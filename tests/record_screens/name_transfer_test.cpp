@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utime.h>
+
+#include <ctime>
 
 #include "platform/files/calls.h"
 #include "platform/files/reads.h"
@@ -9,6 +12,7 @@
 #include "record_screens/pupil_records.h"
 #include "records/layout.h"
 #include "runtime/cp932.h"
+#include "runtime/text.h"
 #include "support/planted.h"
 #include "support/records_fixture.h"
 
@@ -19,7 +23,11 @@ using records::session;
 
 class NameListFile : public RecordsTest {
 protected:
-  NameListFile() { session().SAVED_FONT_SIZE = 32; }  // the records menu is open
+  NameListFile() {  // the records menu is open, in its window
+    session().SAVED_FONT_SIZE = 32;
+    w.pf().setDrawingSize(800, 600);
+    w.pf().setFontSize(16);
+  }
   std::filesystem::path nameFile() const { return qx() / "name.RF"; }
   std::filesystem::path nameText() const { return qx() / "name.txt"; }
   void writeText(const std::string& utf8) {
@@ -34,9 +42,17 @@ protected:
     writeText(text);
     return record_screens::NAMEIMPORT0();
   }
+  // The rows under the import's outcome that are not empty.
+  std::vector<std::string> notesShown() {
+    std::vector<std::string> rows;
+    for (int row = 11; row < 28; ++row)
+      if (!w.screen().rowText(row).empty()) rows.push_back(w.screen().rowText(row));
+    return rows;
+  }
 };
 
-TEST_F(NameListFile, ImportStoresEveryGoodLineAndCountsTheBadOnes) {
+TEST_F(NameListFile, ImportStoresEveryGoodLineAndSaysWhyEachBadOneIsExcluded) {
+  w.host.after(30).type("\r");  // the notes stand until a key, however late
   const records::ImportCount n = import(
       "年組番 名前(８字)+延長時間(半角)\r\n"
       "10101=やまだ+30\r\n"
@@ -58,7 +74,196 @@ TEST_F(NameListFile, ImportStoresEveryGoodLineAndCountsTheBadOnes) {
   EXPECT_EQ(nameAt(5).name, "すずき" + std::string(12, ' '));
   EXPECT_EQ(nameAt(99).name, "last line without ");
   EXPECT_EQ(readBytes(nameFile()).size(), 100u * 20);
-  EXPECT_EQ(w.screen().textAt(2, 8, 18), "取込 5行  除外 5行");
+  EXPECT_EQ(w.screen().rowText(8), "  取込 5行  除外 5行");
+  EXPECT_EQ(notesShown(), (std::vector<std::string>{
+                              "  5行目 除外: 学年が 1～6では ありません",
+                              "  6行目 除外: 組が 1～20では ありません",
+                              "  7行目 除外: 番号が 1～49では ありません",
+                              "  8行目 除外: 延長時間が -14683～14443では ありません",
+                              "  9行目 除外: 年組番が 5けたの 数字では ありません",
+                              "  (どの キーでも もどります)",
+                          }));
+  EXPECT_TRUE(w.host.scriptEmpty());
+}
+
+// A class moved up by changing the keys of a list that holds a line for every pupil, named or not:
+// a key then stands twice, and a line without a name, wherever it stands, never blanks the name that
+// another line gives. Of two lines that give names the last is taken. A key that only a line without
+// a name gives is blanked, as that line says. The screen names every key that stood more than once,
+// its lines and the one taken, besides the lines excluded.
+TEST_F(NameListFile, ALineWithoutANameNeverBlanksTheNameAnotherLineGives) {
+  import("10105=もとの なまえ\r\n");
+  w.host.type("\r");
+  import("年組番 名前(８字)+延長時間(半角)\r\n"
+         "10101=あかね\r\n"              // 2
+         "10102=いちろう+30\r\n"         // 3
+         "10103=さとう\r\n"              // 4
+         "10104=\r\n"                    // 5
+         "10105=\r\n"                    // 6
+         "10101=\r\n"                    // 7
+         "10102=\r\n"                    // 8
+         "10103=さとみ\r\n"              // 9
+         "10104=よしお\r\n"              // 10
+         "70101=\r\n");                  // 11
+  EXPECT_EQ(nameAt(1), (records::NameRecord{"あかね" + std::string(12, ' '), 0}));
+  EXPECT_EQ(nameAt(2), (records::NameRecord{"いちろう" + std::string(10, ' '), 30}));
+  EXPECT_EQ(nameAt(3).name, "さとみ" + std::string(12, ' '));
+  EXPECT_EQ(nameAt(4).name, "よしお" + std::string(12, ' '));
+  EXPECT_EQ(nameAt(5), records::decodeNameRecord(records::blankNameRecord()));
+  EXPECT_EQ(w.screen().rowText(8), "  取込 5行  除外 1行  重複 4行");
+  EXPECT_EQ(notesShown(), (std::vector<std::string>{
+                              "  10101 が 2、7行目に: 2行目を 取込(あとの 行は 名前なし)",
+                              "  10102 が 3、8行目に: 3行目を 取込(あとの 行は 名前なし)",
+                              "  10103 が 4、9行目に: 9行目を 取込",
+                              "  10104 が 5、10行目に: 10行目を 取込",
+                              "  11行目 除外: 学年が 1～6では ありません",
+                              "  (どの キーでも もどります)",
+                          }));
+  EXPECT_TRUE(w.host.scriptEmpty());
+}
+
+// However many lines give one key, its note stands in one row and names the line taken.
+TEST_F(NameListFile, AKeyOnManyLinesIsSaidInOneRow) {
+  std::string list;
+  for (int i = 1; i <= 40; ++i) list += "10101=" + std::string(i == 40 ? "" : "ゆき" + std::to_string(i)) + "\r\n";
+  w.host.type("\r");
+  import(list);
+  EXPECT_EQ(nameAt(1).name, "ゆき39" + std::string(12, ' '));
+  const std::vector<std::string> notes = notesShown();
+  ASSERT_EQ(notes.size(), 2u);
+  EXPECT_TRUE(notes[0].starts_with("  10101 が 1、2、3、")) << notes[0];
+  EXPECT_TRUE(notes[0].ends_with("…行目に: 39行目を 取込(あとの 行は 名前なし)")) << notes[0];
+  EXPECT_LE(rt::width(notes[0]), 78) << "within the transfer's screen";
+}
+
+// More notes than a page holds: a key shows the next page, "0" leaves them.
+TEST_F(NameListFile, NotesBeyondAPageComeAKeyAtATime) {
+  std::string list;
+  for (int i = 1; i <= 20; ++i) list += "9010" + std::to_string(i % 10) + "=x\r\n";
+  std::vector<std::vector<std::string>> pages;
+  w.host.setResponder([&](platform::fake::FakeHost& host) {
+    pages.push_back(notesShown());
+    if (pages.size() < 3) host.type(pages.size() == 1 ? "\x1f" : "\r");
+  });
+  import(list);
+  w.host.setResponder({});
+  ASSERT_EQ(pages.size(), 2u);
+  ASSERT_EQ(pages[0].size(), 16u);
+  EXPECT_EQ(pages[0].front(), "  1行目 除外: 学年が 1～6では ありません");
+  EXPECT_EQ(pages[0][14], "  15行目 除外: 学年が 1～6では ありません");
+  EXPECT_EQ(pages[0].back(), "  (↓:つぎの ページ  ０:おわり)");
+  EXPECT_EQ(pages[1], (std::vector<std::string>{"  16行目 除外: 学年が 1～6では ありません",
+                                                "  17行目 除外: 学年が 1～6では ありません",
+                                                "  18行目 除外: 学年が 1～6では ありません",
+                                                "  19行目 除外: 学年が 1～6では ありません",
+                                                "  20行目 除外: 学年が 1～6では ありません",
+                                                "  (どの キーでも もどります)"}));
+  pages.clear();
+  w.host.setResponder([&](platform::fake::FakeHost& host) {
+    pages.push_back(notesShown());
+    if (pages.size() == 1) host.type("0");
+  });
+  import(list);
+  w.host.setResponder({});
+  EXPECT_EQ(pages.size(), 1u) << "0 leaves the notes";
+}
+
+// A list as the editors of today and of old save it: Shift-JIS, UTF-8 with and without its mark,
+// UTF-16 with its mark in either byte order. Each gives the same names, the first pupil's too, and the
+// export writes them back in Shift-JIS.
+TEST_F(NameListFile, AListSavedInUtf8OrUtf16IsReadAsTheTextItIs) {
+  // The first line a pupil's: a mark before it is no part of his key.
+  const std::string list = "10101=やまだ はなこ+30\r\n１０１０２＝ｻﾄｳ ｹﾝ\r\n10103=髙橋①～\r\n10104=ＡＢＣ\\¥";
+  const auto utf16 = [](const std::string& utf8, bool littleEnd) {
+    std::string out = littleEnd ? "\xFF\xFE" : "\xFE\xFF";
+    size_t at = 0;
+    while (at < utf8.size()) {
+      char32_t c = rt::nextChar(utf8, at);
+      std::vector<char16_t> units;
+      if (c >= 0x10000) {
+        c -= 0x10000;
+        units = {char16_t(0xD800 + (c >> 10)), char16_t(0xDC00 + (c & 0x3FF))};
+      } else {
+        units = {char16_t(c)};
+      }
+      for (const char16_t u : units) {
+        const char hi = char(u >> 8), lo = char(u & 0xFF);
+        out += littleEnd ? std::string{lo, hi} : std::string{hi, lo};
+      }
+    }
+    return out;
+  };
+  struct Saved {
+    const char* form;
+    std::string bytes;
+  };
+  const Saved forms[] = {{"Shift-JIS", rt::toCp932(list)},
+                         {"UTF-8", list},
+                         {"UTF-8 with its mark", "\xEF\xBB\xBF" + list},
+                         {"UTF-16LE", utf16(list, true)},
+                         {"UTF-16BE", utf16(list, false)}};
+  for (const Saved& saved : forms) {
+    SCOPED_TRACE(saved.form);
+    std::filesystem::remove(nameFile());
+    writeBytes(nameText(), Bytes(saved.bytes.begin(), saved.bytes.end()));
+    const records::ImportCount n = record_screens::NAMEIMPORT0();
+    EXPECT_EQ(w.screen().rowText(8), "  取込 4行  除外 0行");
+    EXPECT_EQ(n.taken, 4);
+    EXPECT_EQ(nameAt(1), (records::NameRecord{"やまだ はなこ" + std::string(5, ' '), 30}));
+    EXPECT_EQ(nameAt(2).name, "ｻﾄｳ ｹﾝ" + std::string(12, ' '));
+    EXPECT_EQ(nameAt(3).name, "髙橋①～" + std::string(10, ' '));
+    EXPECT_EQ(nameAt(4).name, "ＡＢＣ\\￥" + std::string(9, ' '));
+  }
+  w.host.type("\r");  // the list read is kept under its date
+  record_screens::NAMEEXPORT0();
+  const std::string back = rt::toCp932(
+      "年組番 名前(８字)+延長時間(半角)\r\n10101=やまだ はなこ+30\r\n10102=ｻﾄｳ ｹﾝ\r\n10103=髙橋①～\r\n"
+      "10104=ＡＢＣ\\￥\r\n");
+  EXPECT_EQ(readBytes(nameText()), Bytes(back.begin(), back.end())) << "written out in Shift-JIS";
+}
+
+// A name that the name file's Shift-JIS cannot hold is not stored with "?" in its place: its line is
+// left out, and the screen names what it cannot hold. The other lines are stored.
+TEST_F(NameListFile, ANameShiftJisCannotHoldIsLeftOutAndNamed) {
+  const std::string list = "10101=やまだ\r\n10102=𠮷田 김\r\n10103=😀+30\r\n10104=すずき\r\n";
+  writeBytes(nameText(), Bytes(list.begin(), list.end()));
+  w.host.type("\r");
+  const records::ImportCount n = record_screens::NAMEIMPORT0();
+  EXPECT_EQ(n.taken, 2);
+  EXPECT_EQ(nameAt(1).name, "やまだ" + std::string(12, ' '));
+  EXPECT_EQ(nameAt(2), records::decodeNameRecord(records::blankNameRecord()));
+  EXPECT_EQ(nameAt(3), records::decodeNameRecord(records::blankNameRecord()));
+  EXPECT_EQ(nameAt(4).name, "すずき" + std::string(12, ' '));
+  EXPECT_EQ(w.screen().rowText(8), "  取込 2行  除外 2行");
+  EXPECT_EQ(notesShown(), (std::vector<std::string>{"  2行目 除外: 「𠮷김」は 名前記録に 書けない 字です",
+                                                    "  3行目 除外: 「😀」は 名前記録に 書けない 字です",
+                                                    "  (どの キーでも もどります)"}));
+}
+
+// A file that is no text of those forms (a byte no form has where it stands; UTF-16 without its
+// mark) is refused in one line, and the name file is left as it was.
+TEST_F(NameListFile, AFileInNoFormOfTextIsRefusedAndNoNameChanges) {
+  shared::vars().PUPIL_NO = 1;
+  session().NEW_NAME = "もとの なまえ";
+  ASSERT_TRUE(record_screens::NAMESTORE0());
+  const Bytes before = readBytes(nameFile());
+  const std::string cases[] = {
+      "10101=やまだ\r\n10102=\x81 \r\n",                         // a Shift-JIS lead byte before a blank
+      rt::toCp932("10101=やまだ\r\n") + "10102=\xE3\r\n",  // a lead byte of either before a line's end
+      std::string("1\0" "0\0" "1\0" "0\0" "1\0" "=\0" "a\0", 14),  // UTF-16 without its mark
+      "\xEF\xBB\xBF" "10101=\x82\xA0\r\n",                        // Shift-JIS after UTF-8's mark
+      "\xFF\xFE" "1\0" "0\0" "\x00\xD8",                              // half a character of UTF-16
+  };
+  for (const std::string& bytes : cases) {
+    SCOPED_TRACE(bytes);
+    writeBytes(nameText(), Bytes(bytes.begin(), bytes.end()));
+    w.host.after(30).type("\r");
+    record_screens::NAMEIMPORT0();
+    EXPECT_TRUE(w.host.scriptEmpty()) << "the refusal stands until a key";
+    EXPECT_EQ(w.screen().rowText(5), "  c:\\QX\\name.txt は Shift-JIS でも UTF-8 でも UTF-16 でも ありません");
+    EXPECT_EQ(w.screen().rowText(8), "  名前記録は 何も 変えていません");
+    EXPECT_EQ(readBytes(nameFile()), before);
+  }
 }
 
 // A four-byte name with extra time comes back as it went out.
@@ -70,21 +275,25 @@ TEST_F(NameListFile, AShortNameWithExtraTimeIsSplitAsTheRenameSplitsIt) {
 }
 
 // A line longer than a name list line can be is not read: the lines around it are, and the screen
-// says how many were too long.
+// says which line was too long; the lines after it keep their numbers.
 TEST_F(NameListFile, ALineLongerThanTheFormatIsLeftOutWithAMessage) {
   std::string huge = "10102=" + std::string(100000, 'x');
   for (int i = 0; i < 1000; ++i) huge += ",10103=y";
-  const records::ImportCount n = import("10101=a\r\n" + huge + "\r\n10104=b\r\n");
+  w.host.type("\r");
+  const records::ImportCount n = import("10101=a\r\n" + huge + "\r\n10104=b\r\n12104=c\r\n");
   EXPECT_EQ(n.taken, 2);
-  EXPECT_EQ(n.skipped, 1);
+  EXPECT_EQ(n.skipped, 2);
   EXPECT_EQ(nameAt(2).name, std::string(18, ' '));
   EXPECT_EQ(nameAt(3).name, std::string(18, ' '));
   EXPECT_EQ(nameAt(4).name.substr(0, 1), "b");
-  EXPECT_NE(w.screen().rowText(9).find("長すぎます"), std::string::npos) << w.screen().rowText(9);
+  EXPECT_EQ(notesShown(), (std::vector<std::string>{"  2行目 除外: 長すぎます(256バイトまで)",
+                                                    "  4行目 除外: 組が 1～20では ありません",
+                                                    "  (どの キーでも もどります)"}));
 }
 
 TEST_F(NameListFile, ImportLeavesUnnamedRecordsAndAppliesRepeatedKeysInOrder) {
   import("10101=a\r\n10102=bbbb+5\r\n");
+  w.host.type("\r");
   import("10102=c\r\n10102=dddd+7\r\n");
   EXPECT_EQ(nameAt(1).name.substr(0, 1), "a");
   EXPECT_EQ(nameAt(2), (records::NameRecord{"dddd" + std::string(14, ' '), 7}));
@@ -97,31 +306,61 @@ TEST_F(NameListFile, AMissingTextIsAMessage) {
   EXPECT_FALSE(std::filesystem::exists(nameFile()));
 }
 
-TEST_F(NameListFile, ExportWritesHeaderAndEveryPupilRecord) {
+// A record that holds neither a name nor an extra time gives no line: a list for a class to be moved up
+// holds only what is there to move.
+TEST_F(NameListFile, ExportWritesHeaderAndEveryRecordThatHoldsANameOrExtraTime) {
   shared::vars().PUPIL_NO = 3;
   session().NEW_NAME = "はなこ+30";
+  ASSERT_TRUE(record_screens::NAMESTORE0());
+  shared::vars().PUPIL_NO = 5;
+  session().NEW_NAME = "    +20";  // no name, an extra time
   ASSERT_TRUE(record_screens::NAMESTORE0());
   session().GRADE = "2";
   shared::vars().PUPIL_NO = 49;
   session().NEW_NAME = "じろう";
   ASSERT_TRUE(record_screens::NAMESTORE0());
+  session().GRADE = "3";
+  shared::vars().PUPIL_NO = 1;
+  session().NEW_NAME = "";
+  ASSERT_TRUE(record_screens::NAMESTORE0());
   record_screens::NAMEEXPORT0();
-  const std::vector<std::string> lines = textLines();
-  ASSERT_EQ(lines.size(), 99u);
-  EXPECT_EQ(lines[0], records::kNameListHeader);
-  EXPECT_EQ(lines[1], "10101=");
-  EXPECT_EQ(lines[3], "10103=はなこ+30");
-  EXPECT_EQ(lines[49], "10149=");
-  EXPECT_EQ(lines[50], "20101=");
-  EXPECT_EQ(lines[98], "20149=じろう");
+  EXPECT_EQ(textLines(), (std::vector<std::string>{records::kNameListHeader, "10103=はなこ+30", "10105=    +20", "20149=じろう"}));
   const Bytes raw = readBytes(nameText());
   EXPECT_EQ(std::string(raw.end() - 2, raw.end()), "\r\n");
+}
+
+// The list an export replaces may be the teacher's own: it is kept under its dated name beside the
+// new one, dated by when it was last written as an old backup is, and the screen says where until a
+// key. A second one of the same moment takes the next dated name.
+TEST_F(NameListFile, AnExportKeepsTheListItReplacesUnderItsDate) {
+  shared::vars().PUPIL_NO = 3;
+  session().NEW_NAME = "はなこ";
+  ASSERT_TRUE(record_screens::NAMESTORE0());
+  std::tm written{};
+  written.tm_year = 2025 - 1900, written.tm_mon = 2, written.tm_mday = 14, written.tm_hour = 10, written.tm_min = 30;
+  written.tm_isdst = -1;
+  const utimbuf when{std::mktime(&written), std::mktime(&written)};
+  const std::string teachers[] = {"10101=あかね\r\n10102=いちろう\r\n", "10101=あかね\r\n"};
+  const std::string dated[] = {"name_20250314-103000.txt", "name_20250314-103000_2.txt"};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(dated[i]);
+    writeText(teachers[i]);
+    ASSERT_EQ(::utime(nameText().c_str(), &when), 0);
+    w.host.after(30).type("\r");
+    record_screens::NAMEEXPORT0();
+    EXPECT_TRUE(w.host.scriptEmpty()) << "where it went stands until a key, however late";
+    EXPECT_EQ(w.screen().rowText(8), "  前の name.txt は c:\\QX\\" + dated[i] + " に のこしました");
+    EXPECT_EQ(w.screen().rowText(12), "  (どの キーでも もどります)");
+    const std::string kept = rt::toCp932(teachers[i]);
+    EXPECT_EQ(readBytes(qx() / dated[i]), Bytes(kept.begin(), kept.end()));
+    EXPECT_EQ(textLines(), (std::vector<std::string>{records::kNameListHeader, "10103=はなこ"}));
+  }
 }
 
 TEST_F(NameListFile, ExportThenImportGivesBackTheSameFile) {
   for (const auto& [pupil, text] : std::vector<std::pair<int, std::string>>{
            {1, "AB+30"}, {2, "+45"}, {3, "やまだ たろう"}, {4, "ｻﾄｳ+-10"}, {5, "ＡＢ+14443"},
-           {6, "けん+30"}, {7, "A+B"}, {8, "C++"}, {9, "ＡＢ＋"}, {10, "A+BCD+30"}}) {
+           {6, "けん+30"}, {7, "A+B"}, {8, "C++"}, {9, "ＡＢ＋"}, {10, "A+BCD+30"}, {12, "    +20"}}) {
     shared::vars().PUPIL_NO = static_cast<int16_t>(pupil);
     session().NEW_NAME = text;
     ASSERT_TRUE(record_screens::NAMESTORE0()) << text;
@@ -130,7 +369,7 @@ TEST_F(NameListFile, ExportThenImportGivesBackTheSameFile) {
   record_screens::NAMEEXPORT0();
   std::filesystem::remove(nameFile());
   const records::ImportCount n = record_screens::NAMEIMPORT0();
-  EXPECT_EQ(n.taken, 49);
+  EXPECT_EQ(n.taken, 11) << "a line for each record that holds a name or an extra time";
   EXPECT_EQ(n.skipped, 0);
   EXPECT_EQ(readBytes(nameFile()), before);
 }
@@ -191,10 +430,6 @@ TEST_F(NameListFile, ThePromptRunsTheTransferOnlyOnFive) {
 // goes on in the records menu.
 class NameListInTheWay : public NameListFile {
 protected:
-  NameListInTheWay() {  // the records menu's window
-    w.pf().setDrawingSize(800, 600);
-    w.pf().setFontSize(16);
-  }
   enum Planted { LinkToList, LinkToDevice, Dangling, Folder, Pipe, Huge };
   struct Case {
     Planted planted;

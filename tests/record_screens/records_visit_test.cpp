@@ -27,10 +27,6 @@ bool atDiagnosisField(const platform::Canvas& c) {
 bool sheetWithPrompt(const platform::Canvas& c) {
   return atDiagnosisField(c) && c.rowText(12).find("番号は (0:中止  +:印刷)") != std::string::npos;
 }
-bool sheetWithoutPrompt(const platform::Canvas& c) {
-  return atDiagnosisField(c) && c.rowText(0).find("かけ算九九") != std::string::npos &&
-         c.rowText(12).find("番号は") == std::string::npos;
-}
 
 // The records folder c:\qx with the teacher's keys "q" and "x".
 void setTeachersKeys() {
@@ -67,12 +63,15 @@ TEST_F(DiagnosisVisit, NinetyEightShowsSheetsPrintsThemAndReturnsToThePrompt) {
               for (int m = 1; m <= 6; ++m) colours.push_back(w.screen().cellAt(3 * m + 7, 2).color);
               w.host.printPdfPath = pdf.toStdString();
             })
-      .when(sheetWithoutPrompt, "+\r",
+      .when(sheetWithPrompt, "+\r",
             [&] {
               afterPrint = rows();
               w.host.printPdfPath = "";  // the teacher cancels the set-up dialog
             })
-      .when(sheetWithoutPrompt, "0\r", [&] { EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1); })
+      .when(sheetWithPrompt, "0\r", [&] {
+        EXPECT_EQ(rows(), sheet) << "the sheet and its prompt after the cancelled dialog";
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+      })
       .when(atNumberPrompt, "98\r")
       .when(atDiagnosisField, "-3\r")
       .when(atNumberPrompt, "98\r")
@@ -93,7 +92,7 @@ TEST_F(DiagnosisVisit, NinetyEightShowsSheetsPrintsThemAndReturnsToThePrompt) {
   // A pupil without a name in the name list is named by his number, as on every records screen.
   EXPECT_EQ(sheet[11], "     5 番      [5番さん]     ( 7/32)");
   EXPECT_EQ(colours, (std::vector<int>{1, 6, 6, 2, 2, 1}));
-  EXPECT_EQ(afterPrint[2], sheet[2]) << "the sheet comes back after the printing";
+  EXPECT_EQ(afterPrint, sheet) << "the sheet comes back after the printing, with its prompt";
   const QString text = pdfText(pdf);
   EXPECT_TRUE(text.contains("=== かけ算九九(しんだん) === 1 2 3 4 5 6 7 8 9 2の段 2 3 5 6 9 0 0 0 0"))
       << text.toStdString();

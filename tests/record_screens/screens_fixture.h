@@ -2,13 +2,20 @@
 // The records screens' tests: the menu's state and window as the open records menu has them, helpers
 // to put records and names at their slots, and a way to run a screen with one key at each of its
 // waits while looking at what it shows.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "menu_fixture.h"
+#include "platform/files/calls.h"
 #include "platform/recordfile.h"
 #include "record_screens/menu_header.h"
+#include "records/backup.h"
 #include "records/layout.h"
 
 namespace sora::test {
@@ -61,6 +68,27 @@ protected:
     screen();
     w.host.setResponder({});
     return waits;
+  }
+
+  // Runs a clearing screen in a process of its own, confirmed with "5", on a share of the kind
+  // `client` (none: a local folder), and ends that process the moment after the step `at` of its move
+  // (`copyOnly`: a copy to the backup, as across file systems). Whether it ended there.
+  bool killedAfter(const std::function<void()>& clearing, std::string_view at, bool copyOnly = false,
+                   std::optional<platform::files::Fault> client = std::nullopt) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      std::optional<platform::files::ShareFaultForTests> share;
+      if (client) share.emplace(*client, EBUSY);
+      records::ClearingStepsForTests hook(copyOnly, [at](std::string_view step) {
+        if (step == at) _exit(0);
+      });
+      w.host.type("5");
+      clearing();
+      _exit(1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
 
   // Whether n cells from (col, row) show their text as if written on cells cleared to `background`,

@@ -3,8 +3,6 @@
 // the name file, finishes that move first: the records go where the clearing promised (the old backup
 // there kept under its date), and no blank file is read in their place while they wait.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -42,21 +40,11 @@ protected:
   }
   fs::path back() const { return qx() / "RFnBack"; }
 
-  // A clearing on an SMB client, killed the moment its first file was set aside.
-  void killedAfterTheSetAside(const std::function<void()>& clearing) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-      const platform::files::ShareFaultForTests smb(platform::files::Fault::SmbClient, EBUSY);
-      records::ClearingStepsForTests hook(false, [](std::string_view step) {
-        if (step == "set aside") _exit(0);
-      });
-      w.host.type("5");
-      clearing();
-      _exit(1);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the clearing was not killed at its set-aside";
+  // A clearing on an SMB client, killed the moment its first file was set aside (or after another
+  // step of its move).
+  void killedAfterTheSetAside(const std::function<void()>& clearing, std::string_view at = "set aside") {
+    ASSERT_TRUE(killedAfter(clearing, at, false, platform::files::Fault::SmbClient))
+        << "the clearing was not killed after " << at;
   }
   // The names a stopped move waits at, in a folder.
   static std::vector<std::string> setAside(const fs::path& folder) {
@@ -195,6 +183,130 @@ TEST_F(StoppedClearing, TheWholeFolderIsFinishedAndEachMoveIsTold) {
   EXPECT_EQ(setAside(back()), std::vector<std::string>{});
   EXPECT_EQ(setAside(qx()), std::vector<std::string>{});
   EXPECT_EQ(records::finishStoppedClearings("c:\\QX").size(), 0u) << "nothing waits any more";
+}
+
+// A clearing of JYOU31 killed once it had set the unit's records aside, before it came to the
+// diagnosis marks booked with them: whoever finishes it (a screen that reads the unit, soramito-records
+// finish, the program's start) moves the marks with the records, so that no marks of a cleared unit
+// stay live; a record file booked since the clearing stays where it is, also where the clearing was
+// killed once it had placed the records and the marks waited set aside.
+TEST_F(StoppedClearing, TheMarksOfAUnitWhoseRecordsWereSetAsideGoWithThemWhenItIsFinished) {
+  const Bytes marks(100 * 150, '3');
+  enum By { Screen, Tool, Start };
+  for (const std::string_view killedAt : {"set aside", "renamed"}) {
+    for (const By by : {Screen, Tool, Start}) {
+      for (const bool bookedSince : {false, true}) {
+        SCOPED_TRACE(std::string(killedAt) + " " + std::to_string(by) + (bookedSince ? ", booked since" : ""));
+        fs::remove_all(back());
+        fs::create_directories(back());
+        writeBytes(back() / "JYOU31.RF", oldBackup);
+        for (const std::string& name : setAside(rfn())) fs::remove(rfn() / name);
+        writeBytes(unitFile("JYOU31"), unitBytes);
+        writeBytes(rfn() / "JYOU31.RF2", marks);
+        session().CUR_UNIT_CODE = "JYOU31";
+        killedAfterTheSetAside(record_screens::CLEARUNIT0, killedAt);
+        if (killedAt == "set aside") {
+          ASSERT_EQ(setAside(rfn()), std::vector<std::string>{".JYOU31.RF.moving"});
+          ASSERT_TRUE(fs::exists(rfn() / "JYOU31.RF2"));
+        } else {
+          ASSERT_EQ(setAside(rfn()), std::vector<std::string>{".JYOU31.RF2.moving"});
+          ASSERT_EQ(readBytes(back() / "JYOU31.RF"), unitBytes);
+        }
+        Bytes since;
+        if (bookedSince) {
+          setUnit("JYOU31", 3, 2, 7, unitRecord(1, 0, 5));
+          since = readBytes(unitFile("JYOU31"));
+        }
+        switch (by) {
+          case Screen: run(record_screens::CLASSTABLE0, {"0"}); break;
+          case Tool: {
+            std::ostringstream out, err;
+            EXPECT_EQ(records_tool::run({"finish", "c:\\QX"}, out, err), 0) << out.str() << err.str();
+            const std::string marksMoved = killedAt == "set aside"
+                                               ? "c:\\QX\\RFn\\JYOU31.RF2 → c:\\QX\\RFnBack\\JYOU31.RF2\n"
+                                               : "c:\\QX\\RFn\\.JYOU31.RF2.moving → c:\\QX\\RFnBack\\JYOU31.RF2\n";
+            EXPECT_NE(out.str().find(marksMoved), std::string::npos) << out.str();
+            if (killedAt == "set aside")
+              EXPECT_NE(out.str().find("c:\\QX\\RFn\\.JYOU31.RF.moving → c:\\QX\\RFnBack\\JYOU31.RF\n"),
+                        std::string::npos)
+                  << out.str();
+            break;
+          }
+          case Start: records::finishStoppedClearings("c:\\QX"); break;
+        }
+        EXPECT_FALSE(fs::exists(rfn() / "JYOU31.RF2")) << "the marks of a cleared unit left live";
+        EXPECT_EQ(readBytes(back() / "JYOU31.RF2"), marks);
+        EXPECT_EQ(readBytes(back() / "JYOU31.RF"), unitBytes);
+        EXPECT_EQ(datedBackups(back() / "JYOU31.RF"), std::vector<Bytes>{oldBackup});
+        EXPECT_EQ(setAside(rfn()), std::vector<std::string>{});
+        if (bookedSince)
+          EXPECT_EQ(recordOf(readBytes(unitFile("JYOU31")), slot(3, 2, 7), records::kUnitRecordLength),
+                    recordOf(since, slot(3, 2, 7), records::kUnitRecordLength))
+              << "the records booked since";
+        else if (by != Screen) EXPECT_FALSE(fs::exists(unitFile("JYOU31")));
+      }
+    }
+  }
+}
+
+// A clearing that copies the records to their backup (across file systems), killed once it had made
+// its copy beside the backup, leaves that copy there with every record in it. The check names it, and
+// finish removes it with the rest of that clearing; so does a screen that reads the unit as it
+// finishes the move. Such a copy found with nothing else left (another machine's, here) is named by
+// the check too, and the next clearing of those files removes it: only the program that has the
+// records folder's turn copies, so none is at work then.
+TEST_F(StoppedClearing, ACopyLeftBesideTheBackupIsNamedByTheCheckAndGoesWithTheFinishOrTheNextClearing) {
+  const auto copiesIn = [](const fs::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& e : fs::directory_iterator(folder))
+      if (e.path().filename().string().ends_with(".tmp")) found.push_back(e.path().filename().string());
+    return found;
+  };
+  const auto check = [](std::string& said) {
+    std::ostringstream out, err;
+    const int status = records_tool::run({"check", "c:\\QX"}, out, err);
+    said = out.str() + err.str();
+    return status;
+  };
+  session().CUR_UNIT_CODE = "JYOU31";
+  for (const bool byTheTool : {true, false}) {
+    SCOPED_TRACE(byTheTool ? "soramito-records finish" : "a screen, then the next clearing");
+    fs::remove_all(back());
+    fs::create_directories(back());
+    writeBytes(back() / "JYOU31.RF", oldBackup);
+    writeBytes(unitFile("JYOU31"), unitBytes);
+    ASSERT_TRUE(killedAfter(record_screens::CLEARUNIT0, "copied", true)) << "not killed once it had copied";
+    std::vector<std::string> copies = copiesIn(back());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(readBytes(back() / copies[0]), unitBytes) << "the copy holds every record";
+    std::string said;
+    if (byTheTool) {
+      EXPECT_EQ(check(said), 1);
+      EXPECT_NE(said.find("c:\\QX\\RFnBack\\" + copies[0] +
+                          " は 止まった 記録消去が のこした 写しです(c:\\QX\\RFnBack\\JYOU31.RF への。finish で 消します)\n"),
+                std::string::npos)
+          << said;
+      std::ostringstream out, err;
+      EXPECT_EQ(records_tool::run({"finish", "c:\\QX"}, out, err), 0) << out.str() << err.str();
+      EXPECT_NE(out.str().find("c:\\QX\\RFnBack\\" + copies[0] + " を 消しました(止まった 記録消去が のこした 写し)\n"),
+                std::string::npos)
+          << out.str();
+    } else {
+      run(record_screens::CLASSTABLE0, {"0"});
+      EXPECT_EQ(readBytes(back() / "JYOU31.RF"), unitBytes) << "the move finished by the screen";
+      EXPECT_EQ(copiesIn(back()), std::vector<std::string>{}) << "the copy left by the screen";
+      // Another machine's copy, which this one's copies would not take for a temporary of its own.
+      writeBytes(back() / ".JYOU31.RF.another-machine.4242.0.tmp", unitBytes);
+      EXPECT_EQ(check(said), 1);
+      EXPECT_NE(said.find(".JYOU31.RF.another-machine.4242.0.tmp は 止まった 記録消去が のこした 写しです"), std::string::npos)
+          << said;
+      run(record_screens::CLEARUNIT0, {"5", "x"});
+    }
+    EXPECT_EQ(copiesIn(back()), std::vector<std::string>{}) << "the copy left";
+    if (byTheTool) EXPECT_EQ(readBytes(back() / "JYOU31.RF"), unitBytes);
+    EXPECT_EQ(setAside(rfn()), std::vector<std::string>{});
+    EXPECT_EQ(check(said), 0) << said;
+  }
 }
 
 // What the finishing of a stopped clearing meets on its way, for a screen that reads the unit, the

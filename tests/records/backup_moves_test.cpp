@@ -3,9 +3,11 @@
 // program) the content is whole at its old place or at the new one. A record file held open while its
 // file is moved away writes where the records are looked for, not into the backup.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <optional>
@@ -262,6 +264,47 @@ TEST_F(BackupMove, APlaceholderLeftByAKilledRenameHoldsNoRecordsAndGoes) {
   EXPECT_EQ(readRaw(target()), content());
   EXPECT_EQ(namesInBackups(), std::vector<std::string>{"KA11.RF"}) << "no empty backup under a date";
   EXPECT_FALSE(fs::exists(aside()));
+}
+
+// A clearing killed once it had placed a copy of the set-aside records at the backup: the copy is
+// known by what it holds, whether or not the client kept the time the copy was given (smbnetfs does
+// not: the copy is as new as its writing); the finishing removes the set-aside name and dates nothing.
+// A backup of the same bytes written before the set-aside records is an earlier lot of records that
+// reads alike: it is dated, and both lots are kept.
+TEST_F(BackupMove, ACopyIsKnownByWhatItHoldsAnEarlierLotThatReadsAlikeIsKept) {
+  const auto writtenAt = [](const fs::path& p, time_t seconds) {
+    const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, 0), 0);
+  };
+  const time_t records = 1700000000;
+  struct Case {
+    const char* what;
+    time_t backupWritten;
+    std::vector<std::string> backups;  // RFnBack's files afterwards
+  };
+  const Case cases[] = {
+      {"a copy that kept the records' time", records, {"KA11.RF"}},
+      {"a copy made later, its time not kept", records + 30, {"KA11.RF"}},
+      {"an earlier lot of the same bytes", records - 3600, {"KA11.RF", "dated"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& e : fs::directory_iterator(target().parent_path())) fs::remove(e.path());
+    writeRaw(aside(), content());
+    writtenAt(aside(), records);
+    writeRaw(target(), content());
+    writtenAt(target(), c.backupWritten);
+    finishStopped(kSource, kTarget);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(target().parent_path())) {
+      const std::string name = e.path().filename().string();
+      names.push_back(name == "KA11.RF" ? name : "dated");
+      EXPECT_EQ(readRaw(e.path()), content()) << name;
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, c.backups);
+    EXPECT_FALSE(fs::exists(aside()));
+  }
 }
 
 // A file server with Windows share modes will not rename or delete a file that is open (EBUSY),

@@ -229,10 +229,11 @@ TEST_F(ClearingRaces, ClearingsRunningAndKilledAmongReadersAndAPupilLoseAndDoubl
             throw rt::Failure(rt::err::kOther, "killed clearing", outcome.at(0));
           return;
         }
-        // Nobody but a clearing takes the file from its name: one that was there is moved by this one.
-        const bool there = fs::exists(unitFile());
+        // Nobody but a clearing takes the file from its name: one that held the pupil's runs is moved
+        // by this one (a blank one that a screen made is removed, and is no records moved).
+        const bool there = fs::exists(unitFile()) && runsIn(unitFile()) > 0;
         if (!clearAsTheScreenDoes() && there)
-          throw rt::Failure(rt::err::kOther, "clearing", "KA11.RF なし, though it was there");
+          throw rt::Failure(rt::err::kOther, "clearing", "KA11.RF なし, though it held records");
         ::usleep(20'000);
       });
     };

@@ -9,6 +9,7 @@
 #include "records/namelist.h"
 #include "runtime/cp932.h"
 #include "runtime/failure.h"
+#include "runtime/text.h"
 #include "shell/booking.h"
 #include "support/records_fixture.h"
 
@@ -132,40 +133,73 @@ TEST_F(Garbage, TimingAndDiagnosisFilesOfAnyContent) {
   }
 }
 
+// Lines of any text, saved in Shift-JIS and in UTF-8: each is taken, passed over for a later line of
+// its key, or skipped, and no record but those the good lines name changes. The same list with a byte
+// that no form of text has where it stands is no name list: nothing of it is read.
 TEST_F(Garbage, NameListLinesOfAnyContentAreTakenOrSkipped) {
-  std::string text;
-  int good = 0;
-  for (int i = 0; i < 300; ++i) {
-    switch (i % 6) {
-      case 0: {
-        const Bytes junk = randomBytes(static_cast<size_t>(pick(0, 200)));
-        text += "x" + std::string(junk.begin(), junk.end());
-        break;
-      }
-      case 1: text += "x=" + std::string(static_cast<size_t>(pick(0, 20000)), 'y'); break;
-      case 2: text += rt::toCp932("99999=" + std::string(40, 'z')); break;
-      case 3: text += rt::toCp932("1010" + std::to_string(pick(1, 9)) + "=なまえ+" + std::to_string(pick(0, 99))); ++good; break;
-      case 4: {
-        // Taken up to the longest line the list reads (256 bytes); a longer one is not read.
-        const size_t pluses = static_cast<size_t>(pick(0, 500));
-        text += "10110=" + std::string(pluses, '+');
-        if (6 + pluses <= 256) ++good;
-        break;
-      }
-      default: text += std::string("\x1a\x00\r\r\n\n", 6); break;
+  // A character of any kind a text holds: ASCII, half-width kana, kana, kanji, and hangul, which the
+  // name file cannot hold.
+  const auto anyCharacter = [&] {
+    switch (pick(0, 4)) {
+      case 0: return rt::encodeUtf8(char32_t(pick(0x20, 0x7E)));
+      case 1: return rt::encodeUtf8(char32_t(pick(0xFF61, 0xFF9F)));
+      case 2: return rt::encodeUtf8(char32_t(pick(0x3041, 0x3093)));
+      case 3: return rt::encodeUtf8(char32_t(pick(0x4E00, 0x9FA0)));
+      default: return rt::encodeUtf8(char32_t(pick(0xAC00, 0xD7A3)));
     }
-    text += "\r\n";
+  };
+  for (const bool utf8 : {false, true}) {
+    SCOPED_TRACE(utf8 ? "UTF-8" : "Shift-JIS");
+    std::filesystem::remove(qx() / "name.RF");
+    std::string text;
+    int good = 0;
+    for (int i = 0; i < 300; ++i) {
+      switch (i % 6) {
+        case 0: {
+          text += "x";
+          for (int n = pick(0, 100); n > 0; --n) text += anyCharacter();
+          break;
+        }
+        case 1: text += "x=" + std::string(static_cast<size_t>(pick(0, 20000)), 'y'); break;
+        case 2: text += "99999=" + std::string(40, 'z'); break;
+        case 3: text += "1010" + std::to_string(pick(1, 9)) + "=なまえ+" + std::to_string(pick(0, 99)); ++good; break;
+        case 4: {
+          // Taken up to the longest line the list reads (256 bytes); a longer one is not read.
+          const size_t pluses = static_cast<size_t>(pick(0, 500));
+          text += "10110=" + std::string(pluses, '+');
+          if (6 + pluses <= 256) ++good;
+          break;
+        }
+        default: text += "\x1a\r\r\n\n"; break;
+      }
+      text += "\r\n";
+    }
+    const std::string saved = utf8 ? text : rt::toCp932(text);
+    writeBytes(qx() / "name.txt", Bytes(saved.begin(), saved.end()));
+    const std::optional<records::NameListText> list = records::readNameList("c:\\QX");
+    ASSERT_TRUE(list.has_value());
+    ASSERT_FALSE(list->noText);
+    const records::ImportCount n =
+        records::importNameList(records::login("c:\\QX", "1", "1"), *list, [](int64_t, const std::string&) {});
+    // Every good line is stored, or passed over for a later line of its key.
+    EXPECT_GE(n.taken + n.repeated, good);
+    EXPECT_LE(n.taken, 10) << "one record a key";
+    EXPECT_GE(n.skipped, 100);
+    const Bytes after = readBytes(qx() / "name.RF");
+    EXPECT_EQ(after.size(), 50u * 20);
+    for (int64_t r = 11; r <= 50; ++r) EXPECT_EQ(recordOf(after, r, 20), records::blankNameRecord()) << r;
+
+    // A lead byte before a blank, at the start of any line, is neither Shift-JIS nor UTF-8.
+    std::string broken = saved;
+    size_t at = 0;
+    for (int line = pick(0, 299); line > 0; --line) at = broken.find("\r\n", at) + 2;
+    broken.insert(at, "\x81 ");
+    writeBytes(qx() / "name.txt", Bytes(broken.begin(), broken.end()));
+    const std::optional<records::NameListText> none = records::readNameList("c:\\QX");
+    ASSERT_TRUE(none.has_value());
+    EXPECT_TRUE(none->noText);
+    EXPECT_TRUE(none->lines.empty());
   }
-  writeBytes(qx() / "name.txt", Bytes(text.begin(), text.end()));
-  const std::optional<records::NameListText> list = records::readNameList("c:\\QX");
-  ASSERT_TRUE(list.has_value());
-  const records::ImportCount n =
-      records::importNameList(records::login("c:\\QX", "1", "1"), *list, [](int64_t, const std::string&) {});
-  EXPECT_GE(n.taken, good);
-  EXPECT_GE(n.skipped, 100);
-  const Bytes after = readBytes(qx() / "name.RF");
-  EXPECT_EQ(after.size(), 50u * 20);
-  for (int64_t r = 11; r <= 50; ++r) EXPECT_EQ(recordOf(after, r, 20), records::blankNameRecord()) << r;
 }
 
 TEST_F(Garbage, ARecordsFolderThatCannotBeReachedIsAClearFailure) {

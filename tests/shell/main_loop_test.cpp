@@ -111,6 +111,24 @@ TEST_F(MainLoopTest, TheStartFinishesAClearingStoppedAfterItsSetAside) {
   EXPECT_EQ(fs::file_size(qx / "RFnBack" / "KA11.RF"), records.size());
 }
 
+// A records folder at a drive's root ("01記録=c:\\", which the start cuts to "c:") where a name
+// clearing stopped after it set the name file aside: the start finishes it, and goes on.
+TEST_F(MainLoopTest, TheStartFinishesANameClearingStoppedInARecordsFolderAtADrivesRoot) {
+  putSettings("c:\\QX\\menu.ini",
+              {"[基本設定]", "01記録=c:\\", "03年=1", "04組=1", "08MODE=trial", "[動作設定]", "03単元No=1  1  "});
+  const std::vector<uint8_t> names(40, 'n');
+  {
+    std::ofstream(w.driveC() / ".name.RF.moving", std::ios::binary)
+        .write(reinterpret_cast<const char*>(names.data()), std::streamsize(names.size()));
+  }
+  w.host.after(1).closeWindow();
+  EXPECT_THROW(shell::runProgram(), WindowClosed);
+  EXPECT_EQ(session.RECORDS_FOLDER, "c:");
+  EXPECT_FALSE(fs::exists(w.driveC() / ".name.RF.moving"));
+  ASSERT_TRUE(fs::exists(w.driveC() / "nameBack.RF"));
+  EXPECT_EQ(fs::file_size(w.driveC() / "nameBack.RF"), names.size());
+}
+
 TEST_F(MainLoopTest, HelpKeyOnTheContentsOpensTheContentsOfTheHelp) {
   trialSettings({"03単元No=1  1  "});
   shared::vars().HELP_TOPIC = "left over";

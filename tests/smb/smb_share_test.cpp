@@ -590,18 +590,23 @@ std::vector<std::string> namesBeginning(const fs::path& folder, const std::strin
   return found;
 }
 
-// With KA11 and JYOU31 booked: old backups beside them, and a clearing of KA11 killed the moment it
-// set the unit's records aside; `before`: KA11's records as they were.
-void killAClearingAfterItsSetAside(const fs::path& qx, std::string& before) {
+// With KA11 and JYOU31 booked: old backups beside them, and a clearing of KA11 killed the moment
+// after its step `at` (by a copy to the backup where `copyOnly`); `before`: KA11's records as they were.
+void killAClearingAfter(const fs::path& qx, std::string& before, const std::string& at, bool copyOnly = false) {
   clearingsBackupsThere(qx);
   before = readAll(qx / "RFn" / "KA11.RF");
-  ASSERT_EQ(played([] {
-              records::ClearingStepsForTests hook(false, [](std::string_view step) {
-                if (step == "set aside") ::_exit(0);
+  ASSERT_EQ(played([at, copyOnly] {
+              records::ClearingStepsForTests hook(copyOnly, [at](std::string_view step) {
+                if (step == at) ::_exit(0);
               });
               clearUnit("KA11");
             }),
             "ended without a word");
+}
+
+// The same, killed the moment it set the unit's records aside.
+void killAClearingAfterItsSetAside(const fs::path& qx, std::string& before) {
+  killAClearingAfter(qx, before, "set aside");
   ASSERT_EQ(namesBeginning(qx / "RFn", ".KA11"), std::vector<std::string>{".KA11.RF.moving"});
 }
 
@@ -625,6 +630,29 @@ TEST_F(SmbShare, AClearingKilledAfterItsSetAsideIsFinishedByTheNextUse) {
   const std::vector<std::string> backups = namesBeginning(qx / "RFnBack", "KA11");
   ASSERT_EQ(backups.size(), 2u);
   EXPECT_EQ(readAll(qx / "RFnBack" / backups[1]), std::string(10, 'o')) << backups[1];
+}
+
+// This client keeps no time set on a file it writes (the modification time a copy is given before it
+// is closed is gone once it is), so a copy is known by what it holds: a clearing that copies the
+// records to the backup, killed once it had placed the copy or compared it, is finished by the next
+// that reads the unit with the records in the backup once and the old backup under its date once,
+// never a second dated copy of the same records.
+TEST_F(SmbShare, ACopyPlacedByAClearingKilledAfterwardsIsKnownByWhatItHolds) {
+  const fs::path qx = server().served() / "QX";
+  for (const char* step : {"placed", "compared"}) {
+    SCOPED_TRACE(step);
+    for (const auto& entry : fs::directory_iterator(server().share("qx") / "QX")) fs::remove_all(entry.path());
+    ASSERT_EQ(played(bookSeveralUnits), "done");
+    std::string before;
+    ASSERT_NO_FATAL_FAILURE(killAClearingAfter(qx, before, step, true));
+    ASSERT_EQ(namesBeginning(qx / "RFn", ".KA11"), std::vector<std::string>{".KA11.RF.moving"});
+    EXPECT_EQ(played([] { records::finishStoppedClearings(kFolderOfTheShare, "KA11"); }), "done");
+    EXPECT_EQ(readAll(qx / "RFnBack" / "KA11.RF"), before);
+    const std::vector<std::string> backups = namesBeginning(qx / "RFnBack", "KA11");
+    ASSERT_EQ(backups.size(), 2u) << ::testing::PrintToString(backups);
+    EXPECT_EQ(readAll(qx / "RFnBack" / backups[1]), std::string(10, 'o')) << "the old backup under its date, once";
+    EXPECT_EQ(namesBeginning(qx / "RFn", "."), std::vector<std::string>{});
+  }
 }
 
 // Three machines, each a client of its own (smbnetfs, whose byte-range locks no other client sees, and
@@ -724,6 +752,52 @@ TEST_F(SmbShare, AClearingMeetsHardLinksMadeOnTheServerWithoutWaitingOnItself) {
   EXPECT_EQ(readAll(qx / "RFnBack" / "JYOU31.RF"), jyou31);
   EXPECT_EQ(readAll(qx / "RFnBack" / "JYOU31.RF2"), jyou31);
   EXPECT_EQ(namesBeginning(qx / "RFn", "."), std::vector<std::string>{});
+}
+
+// RFnBack a link on the server to a folder outside the share: Samba does not show it, and a folder
+// made at its name fails as if the folder it goes in were missing, though the share answers. The
+// clearing says that RFnBack cannot be made (never that the share cannot be reached) and moves
+// nothing; the records of a clearing stopped before it met that wait set aside, and a screen that
+// reads the unit reads them where they stand, as the teacher last saw them.
+TEST_F(SmbShare, ABackupFolderThatCannotBeMadeIsSaidSoAndTheRecordsAreReadWhereTheyStand) {
+  ASSERT_EQ(played(bookSeveralUnits), "done");
+  const fs::path qx = server().served() / "QX";
+  const fs::path outside = server().served().parent_path() / "outside";
+  fs::create_directories(outside);
+  fs::create_directory_symlink(outside, qx / "RFnBack");
+  const std::string ka11 = readAll(unitFile(qx, "KA11"));
+  EXPECT_EQ(played([] { clearUnit("KA11"); }, 10), "something else at d:\\QX\\RFnBack");
+  EXPECT_EQ(readAll(unitFile(qx, "KA11")), ka11) << "nothing moved";
+  // A clearing that set the records aside before it came to RFnBack.
+  fs::rename(unitFile(qx, "KA11"), qx / "RFn" / ".KA11.RF.moving");
+  EXPECT_EQ(played([ka11] {
+              records::finishStoppedClearings(kFolderOfTheShare, "KA11");
+              const std::vector<Bytes> block = records::readUnitBlock(at(), "KA11", records::kPupilsPerClass);
+              const int64_t first = records::pupilSlot(at(), 1);
+              for (int pupil = 1; pupil <= records::kPupilsPerClass; ++pupil) {
+                const size_t from = size_t(first + pupil - 2) * records::kUnitRecordLength;
+                const std::string there = from < ka11.size() ? ka11.substr(from, records::kUnitRecordLength) : "";
+                const Bytes& got = block[size_t(pupil - 1)];
+                if (!there.empty() && std::string(got.begin(), got.end()) != there)
+                  throw rt::Failure(rt::err::kOther, "test", "pupil " + std::to_string(pupil) + " read otherwise");
+              }
+            },
+                   10),
+            "done");
+  // soramito-records finish says why they wait.
+  EXPECT_EQ(played([] {
+              std::ostringstream out, err;
+              const int status = records_tool::run({"finish", kFolderOfTheShare}, out, err);
+              const std::string said = "d:\\QX\\RFn\\.KA11.RF.moving は 移せませんでした(d:\\QX\\RFnBack は 作れません)\n";
+              if (status != 1 || out.str() != said)
+                throw rt::Failure(rt::err::kOther, "test", "status " + std::to_string(status) + ": " + out.str() + err.str());
+            }),
+            "done");
+  EXPECT_EQ(readAll(qx / "RFn" / ".KA11.RF.moving"), ka11) << "the records wait where they are";
+  EXPECT_FALSE(fs::exists(unitFile(qx, "KA11"))) << "no blank file made over them";
+  EXPECT_TRUE(fs::is_empty(outside));
+  fs::remove(qx / "RFnBack");
+  fs::remove_all(outside);
 }
 
 // The share's disk is full: a new unit's first booking is told so and leaves no empty file behind,

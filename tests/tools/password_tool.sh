@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The administrator's password tool as it is run from a shell: its usage on --help, the keys it
-# refuses with the rule they break, and a password that the program then reads.
+# refuses with the rule they break, a records folder it cannot use, and a password that the program
+# then reads. Every line it says is in the program's Japanese.
 # Usage: password_tool.sh TOOL
 set -u
 
@@ -12,28 +13,52 @@ mkdir -p "$work/c/QX"
 export SORAMITO_DRIVES="c=$work/c"
 failed=0
 fail() { echo "password_tool: $*" >&2; failed=1; }
+# What the tool said holds no English: no word of three letters or more but the names of the tool,
+# of its variable and of the files it names.
+said() {  # what it said, what it was asked
+  words=$(printf '%s' "$1" | sed -E 's/soramito-password|SORAMITO_DRIVES|password\.txt|menu\.ini//g')
+  if printf '%s' "$words" | grep -qE '[A-Za-z]{3,}'; then fail "$2: says English: \"$1\""; fi
+}
 
 for option in --help -h; do
   out=$("$tool" "$option" 2>&1); status=$?
   [ "$status" -eq 0 ] || fail "$option ends with $status"
-  case $out in *usage:*) ;; *) fail "$option gives no usage: $out" ;; esac
+  case $out in *使い方:*SORAMITO_DRIVES*) ;; *) fail "$option gives no usage: $out" ;; esac
+  said "$out" "$option"
 done
 out=$("$tool" --frobnicate 2>&1); status=$?
 [ "$status" -eq 2 ] || fail "an unknown option ends with $status, not 2"
-case $out in *usage:*) ;; *) fail "an unknown option gives no usage: $out" ;; esac
+case $out in *"--frobnicate と いう オプションは ありません"*使い方:*) ;; *) fail "an unknown option gives no usage: $out" ;; esac
+out=$("$tool" 2>&1); status=$?
+[ "$status" -eq 2 ] || fail "no folder ends with $status, not 2"
+case $out in 使い方:*) ;; *) fail "no folder gives no usage: $out" ;; esac
+
+# A records folder the tool cannot use: a drive letter that SORAMITO_DRIVES does not map (named so that
+# the administrator knows where to map it), a folder that is not there, a file in its place.
+check_no_folder() {  # folder, words the message must hold
+  out=$(printf 'k7\n' | "$tool" "$1" 2>&1); status=$?
+  [ "$status" -eq 1 ] || fail "folder $1 ends with $status, not 1"
+  case $out in *"$2"*"何も 変えていません"*) ;; *) fail "folder $1: \"$out\" does not say \"$2\"" ;; esac
+  said "$out" "folder $1"
+}
+check_no_folder 'd:\QX' 'd:\QX が 読めません: ドライブ d: が 決まっていません(SORAMITO_DRIVES で 決めます)'
+check_no_folder 'c:\QY' 'c:\QY は ありません'
+touch "$work/c/QF"
+check_no_folder 'c:\QF' 'c:\QF は ファイルです。記録フォルダでは ありません'
 
 # Each refused pair names the rule it breaks, and nothing is written.
 check_refused() {  # keys, words the message must hold
   out=$(printf '%s\n' "$1" | "$tool" 'c:\QX' 2>&1); status=$?
   [ "$status" -eq 1 ] || fail "keys \"$1\" end with $status, not 1"
-  case $out in *"$2"*) ;; *) fail "keys \"$1\": \"$out\" does not say \"$2\"" ;; esac
+  case $out in *"$2"*"何も 変えていません"*) ;; *) fail "keys \"$1\": \"$out\" does not say \"$2\"" ;; esac
+  said "$out" "keys \"$1\""
   [ ! -e "$work/c/QX/password.txt" ] || fail "keys \"$1\" wrote a password"
 }
-check_refused " a" "blank"
-check_refused "a " "blank"
-check_refused "0a" "\"0\""
-check_refused "abc" "two keys"
-check_refused $'\t''a' "printable"
+check_refused " a" "空白は キーに できません"
+check_refused "a " "空白は キーに できません"
+check_refused "0a" "\"0\" は パスワードの 画面で 中止の キー"
+check_refused "abc" "ちょうど 2つの キー"
+check_refused $'\t''a' "印字できる 文字"
 
 # Something else than a file at the password file's name (a link, also one leading nowhere, planted by
 # a pupil's account before the keys are set; a folder; a pipe): the tool says what is there, writes
@@ -43,14 +68,15 @@ check_not_a_file() {  # how to make it, words the message must hold
   eval "$1"
   out=$(printf 'k7\n' | "$tool" 'c:\QX' 2>&1); status=$?
   [ "$status" -eq 1 ] || fail "$1: ends with $status, not 1"
-  case $out in *'c:\QX\password.txt is '"$2"*"nothing changed"*) ;; *) fail "$1: \"$out\" does not say \"$2\"" ;; esac
-  case $out in *account*) fail "$1: blames another account: \"$out\"" ;; esac
+  case $out in *'c:\QX\password.txt は '"$2"*"何も 変えていません"*) ;; *) fail "$1: \"$out\" does not say \"$2\"" ;; esac
+  case $out in *アカウント*) fail "$1: blames another account: \"$out\"" ;; esac
+  said "$out" "$1"
   rm -rf "$work/c/QX/password.txt"
 }
-check_not_a_file 'ln -s "$work/teachers.txt" "$work/c/QX/password.txt"' "a link"
-check_not_a_file 'ln -s "$work/missing.txt" "$work/c/QX/password.txt"' "a link"
-check_not_a_file 'mkdir "$work/c/QX/password.txt"' "a folder"
-check_not_a_file 'mkfifo "$work/c/QX/password.txt"' "not a plain file"
+check_not_a_file 'ln -s "$work/teachers.txt" "$work/c/QX/password.txt"' "リンクです"
+check_not_a_file 'ln -s "$work/missing.txt" "$work/c/QX/password.txt"' "リンクです"
+check_not_a_file 'mkdir "$work/c/QX/password.txt"' "フォルダです"
+check_not_a_file 'mkfifo "$work/c/QX/password.txt"' "パイプか装置です"
 [ "$(cat "$work/teachers.txt")" = teachers ] || fail "a link's target was written"
 [ ! -e "$work/missing.txt" ] || fail "a dangling link's target was made"
 
@@ -61,9 +87,12 @@ if [ "$(id -u)" -ne 0 ]; then
   out=$(printf 'k7\n' | "$tool" 'c:\QX' 2>&1); status=$?
   chmod u+w "$work/c/QX"
   [ "$status" -eq 1 ] || fail "an unwritable password file ends with $status, not 1"
-  case $out in *"cannot write"*"account"*) ;; *) fail "an unwritable password file: \"$out\"" ;; esac
+  case $out in *"書けません"*"アカウントで 実行してください"*) ;; *) fail "an unwritable password file: \"$out\"" ;; esac
+  said "$out" "an unwritable password file"
 fi
 
 out=$(printf 'k7\n' | "$tool" 'c:\QX' 2>&1) || fail "good keys refused: $out"
+case $out in *'c:\QX の 記録の パスワードを 決めました'*) ;; *) fail "good keys: \"$out\"" ;; esac
+said "$out" "good keys"
 [ -s "$work/c/QX/password.txt" ] || fail "good keys wrote no password"
 exit $failed

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -38,6 +39,7 @@
 #include "records_tool/records_tool.h"
 #include "runtime/failure.h"
 #include "support/failure_number.h"
+#include "support/booking_relay.h"
 #include "support/held_record.h"
 #include "support/planted.h"
 #include "support/records_fixture.h"
@@ -114,6 +116,7 @@ protected:
     records::storeName(at(1, 1), 3, {"たろう", 0});
     records::storeName(at(1, 1), 12, {"はなこ", 30});
     records::exportNameList(at(1, 1), [](int64_t, const std::string&) {});
+    records::exportNameList(at(1, 1), [](int64_t, const std::string&) {});  // the first kept under its date
     records::setRecordsPassword(kFolder, "k7");
     records::appendClassLog(kFolder, "1", "1", "26/01/12 10:00 1 1 ...");
     records::storeTime(at(1, 1), "M_TOBI2", 5, 1, 42);
@@ -132,6 +135,8 @@ protected:
   // The folder's totals: 5 unit files (KA11, GEN11, JYOU31, M_TOBI2, KA12), the 7 records booked in
   // them (pupil 3 of grade 1, class 1 in two units), and the 6 pupils who booked.
   static constexpr const char* kTotals = "合計: 見つかった もの 0、単元 5、記録 7、記録の ある 人 6";
+  // The totals when a unit's records file could not be read: no count short of its records.
+  static constexpr const char* kNotCounted = "合計: 見つかった もの 1、単元と 記録は 数えていません(読めなかった 記録ファイルが あります)";
 
   // A clearing of KA11 stopped once its file was set aside, as by the share gone (before an old
   // backup's dating, when there is one).
@@ -312,49 +317,100 @@ TEST_F(RecordsTool, AFileThatCannotBeReadIsAFinding) {
     EXPECT_EQ(said.status, 1);
     EXPECT_EQ(said.lines(), (std::vector<std::string>{
                                 given.file + " が 読めませんでした(この アカウントには 読み書きの 権利が ありません)",
-                                "合計: 見つかった もの 1、単元 4、記録 6、記録の ある 人 6"}));
+                                kNotCounted}));
   }
   fs::permissions(unitFile("GEN11"), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 // The check reads under the locks of the records screens: a record that another machine is booking
-// is waited for, never read half-written; held past the lock retry (a machine that hung there), the
-// file is told as in use and the others are read on.
+// is waited for, never read half-written, as the screens wait; held past that wait (a machine that
+// hung there), the file is told as in use, the others are read on, and the totals say that they were
+// not counted rather than give a count short of that file's records.
 TEST_F(RecordsTool, ARecordAnotherMachineHoldsIsWaitedForAndToldWhenItStaysHeld) {
   HeldRecord other;
   other.hold(records::unitRecordPath(kFolder, "GEN11"), 3, records::kUnitRecordLength);
   Said held;
   {
     const platform::files::LockRetryForTests shortRetry(200);
+    const records_tool::WaitForTests twoTries(2, std::chrono::milliseconds(10));
     held = tool({"check", kFolder});
   }
   EXPECT_EQ(held.status, 1);
   EXPECT_EQ(held.lines(), (std::vector<std::string>{
                               "c:\\QX\\RFn\\GEN11.RF が 読めませんでした(いま 記録を使っている人がいます)",
-                              "合計: 見つかった もの 1、単元 4、記録 6、記録の ある 人 6"}));
-  // Let go well within the lock retry in force.
+                              kNotCounted}));
+  EXPECT_EQ(held.err, "soramito-records: 記録が あくのを まっています\n");
+  // Let go once the check says that it waits: it reads the file then, and counts it.
+  other.hold(records::unitRecordPath(kFolder, "GEN11"), 3, records::kUnitRecordLength);
+  struct Told : std::stringbuf {
+    std::atomic<bool> anything{false};
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+      anything = true;
+      return std::stringbuf::xsputn(s, n);
+    }
+    int_type overflow(int_type c) override {
+      anything = true;
+      return std::stringbuf::overflow(c);
+    }
+  } told;
+  std::atomic<bool> done{false};
   std::thread letGo([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    while (!told.anything && !done) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     other.free();
   });
-  const Said waited = tool({"check", kFolder});
+  std::ostringstream out;
+  std::ostream err(&told);
+  int status = -1;
+  {
+    const platform::files::LockRetryForTests shortRetry(200);
+    const records_tool::WaitForTests tries(20, std::chrono::milliseconds(10));
+    status = records_tool::run({"check", kFolder}, out, err);
+  }
+  done = true;
   letGo.join();
-  EXPECT_EQ(waited.status, 0) << waited.out;
-  EXPECT_EQ(waited.lines(), std::vector<std::string>{kTotals});
+  EXPECT_EQ(status, 0) << out.str();
+  EXPECT_EQ(out.str(), std::string(kTotals) + "\n");
+  EXPECT_EQ(told.str(), "soramito-records: 記録が あくのを まっています\n");
+}
+
+// The check while two pupils of a class book, one of them holding his record at every moment (the
+// class's block of records is never free as a whole): every record is read and counted, no booking
+// waited past a screen's short tries for the check, and the runs booked are all in the file.
+TEST_F(RecordsTool, TheCheckCountsEveryRecordWhileAClassBooks) {
+  const records::UnitRecord before3 = records::decodeUnitRecord(recordOf(readBytes(unitFile("KA11")), 3, 10));
+  BookingRelay room(at(1, 1), "KA11", 3, 12);  // two pupils with records already: the totals stand
+  ASSERT_TRUE(room.held());
+  const records_tool::WaitForTests twoTries(2, std::chrono::milliseconds(10));  // no long wait, if any
+  const Said said = tool({"check", kFolder});
+  const std::vector<BookingRelay::Came> came = room.stop();
+  EXPECT_EQ(said.status, 0) << said.out;
+  EXPECT_EQ(said.lines(), std::vector<std::string>{kTotals});
+  EXPECT_EQ(said.err, "");
+  ASSERT_EQ(came.size(), 2u);
+  EXPECT_EQ(came[0].outcome, "done");
+  EXPECT_EQ(came[1].outcome, "done");
+  EXPECT_GT(came[0].booked, 0);
+  const records::UnitRecord after3 = records::decodeUnitRecord(recordOf(readBytes(unitFile("KA11")), 3, 10));
+  EXPECT_EQ(after3.study - before3.study, came[0].booked) << "a second a run";
 }
 
 // What is no records folder to work on gets one line that says why, and status 2, from every command:
-// nothing there, a drive letter that names no folder (SORAMITO_DRIVES), a file given as the folder, a
+// nothing there (a folder missing where the share answers; a share that cannot be reached, its drive's
+// folder gone), a drive letter that names no folder (SORAMITO_DRIVES), a file given as the folder, a
 // folder that holds nothing of the program's (a path typed wrong, a home folder).
 TEST_F(RecordsTool, WhatIsNoRecordsFolderGetsOneLineAndStatusTwo) {
   writeBytes(w.driveC() / "FILE", {'x'});
   writeBytes(w.driveC() / "Documents" / "notes.txt", {'x'});
   fs::create_directories(w.driveC() / "Documents" / "box");
   const std::string documents = (w.driveC() / "Documents").string();
+  const std::string nope = (w.driveC() / "NOPE").string();
+  platform::files::DriveTable::instance().map('d', w.driveC() / "share-gone");
   const struct {
     std::string folder, line;
   } cases[] = {
-      {"c:\\NOQX", "c:\\NOQX が 読めません: c:\\NOQX に つながりません"},
+      {"c:\\NOQX", "c:\\NOQX が 読めません: c:\\NOQX は ありません"},
+      {nope, nope + " が 読めません: " + nope + " は ありません"},
+      {"d:\\QX", "d:\\QX が 読めません: d:\\QX に つながりません"},
       {"q:\\QX", "q:\\QX が 読めません: ドライブ q: が 決まっていません(SORAMITO_DRIVES で 決めます)"},
       {"c:\\FILE", "c:\\FILE は ファイルです。記録フォルダでは ありません"},
       {"c:\\Documents", "c:\\Documents は 記録フォルダでは ありません(RFn も menu.ini も ありません)"},
@@ -373,6 +429,7 @@ TEST_F(RecordsTool, WhatIsNoRecordsFolderGetsOneLineAndStatusTwo) {
     }
   }
   EXPECT_EQ(snapshot(w.driveC()), before) << "nothing made";
+  platform::files::DriveTable::instance().unmap('d');
 }
 
 // One file under two unit names is found, and its records are counted once in the totals.

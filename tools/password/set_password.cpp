@@ -14,12 +14,20 @@
 #include <ostream>
 #include <string>
 
+#include "platform/entry_words.h"
 #include "platform/files/entries.h"
 #include "platform/files/failures.h"
+#include "platform/files/paths.h"
+#include "record_screens/pupil_records.h"
 #include "records/password.h"
 #include "runtime/failure.h"
 
 namespace {
+
+namespace files = sora::platform::files;
+
+constexpr const char* kName = "soramito-password";
+const std::string kNothingChanged = "何も 変えていません";
 
 std::string readLine(const char* prompt, bool hidden) {
   termios saved{};
@@ -41,9 +49,12 @@ std::string readLine(const char* prompt, bool hidden) {
 }
 
 void printUsage(std::ostream& out) {
-  out << "usage: soramito-password <records folder, e.g. d:\\QX>\n"
-         "The two new keys are read from standard input: at a terminal twice and without echo,\n"
-         "otherwise from the first line. Two printable one-byte keys, neither a blank nor \"0\".\n";
+  out << "使い方: soramito-password <記録フォルダ>\n"
+         "記録の 画面と かくれた 記録消去を 開く パスワード(2つの キー)を 決めます。\n"
+         "記録フォルダは menu.ini の \"01記録=\" の 書き方で('d:\\QX'、ドライブは SORAMITO_DRIVES で)書きます。\n"
+         "キーは 標準入力から 読みます: 端末なら 画面に 出さずに 2回、そうでなければ 最初の 行を。\n"
+         "キーは 1バイトの 印字できる 文字 2つで、空白と \"0\" は 使えません。\n"
+         "終わりの 値: 0 決めた、1 決められなかった、2 使い方の まちがい\n";
 }
 
 int usage() {
@@ -51,21 +62,36 @@ int usage() {
   return 2;
 }
 
+// One line on standard error, and the status of a password not set.
+int notSet(const std::string& why) {
+  std::cerr << kName << ": " << why << "\n";
+  return 1;
+}
+
 // A records folder is a Windows path and never starts with "-": such an argument is an option.
 bool isOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; }
+
+// Why the folder given is no folder to keep the password in, in one line; "" when it is one. A drive
+// letter that names no folder is the administrator's SORAMITO_DRIVES to set.
+std::string folderProblem(const std::string& folder) {
+  if (std::string unmapped = sora::platform::unmappedDriveWords(folder, folder); !unmapped.empty()) return unmapped;
+  if (files::folderExists(folder)) return "";
+  files::Entry there = files::Entry::Missing;
+  try {
+    there = files::entryAt(folder);
+  } catch (const sora::rt::Failure&) {
+    // a name the program cannot use is not there for it
+  }
+  if (there == files::Entry::Missing) return folder + " は ありません";
+  return sora::platform::standsThere(folder, there) + "。記録フォルダでは ありません";
+}
 
 // What stands at the password file's name when it is not a plain file (a link, a folder, ...), or ""
 // when a plain file or nothing does: a file there that cannot be written is another account's.
 std::string whatIsThere(const std::string& file) {
-  using sora::platform::files::Entry;
   try {
-    switch (sora::platform::files::entryAt(file)) {
-      case Entry::Link: return "a link, which the password is never written through";
-      case Entry::Folder: return "a folder";
-      case Entry::Other: return "not a plain file";
-      case Entry::File:
-      case Entry::Missing: return "";
-    }
+    const files::Entry there = files::entryAt(file);
+    if (there != files::Entry::File && there != files::Entry::Missing) return sora::platform::standsThere(file, there);
   } catch (const sora::rt::Failure&) {
     // a name the program cannot use says so when it is written
   }
@@ -76,8 +102,31 @@ std::string whatIsThere(const std::string& file) {
 bool sayWhatIsThere(const std::string& file) {
   const std::string there = whatIsThere(file);
   if (there.empty()) return false;
-  std::cerr << "soramito-password: " << file << " is " << there << "; remove it and run this again; nothing changed\n";
+  notSet(there + "。取りのぞいてから もう一度 実行してください。" + kNothingChanged);
   return true;
+}
+
+// Why the password file could not be written, in the words of the program's screens.
+std::string writeProblem(const std::string& folder, const sora::rt::Failure& f) {
+  namespace words = sora::record_screens;
+  if (const auto* t = dynamic_cast<const files::ShareTrouble*>(&f)) {
+    switch (t->trouble()) {
+      case files::Trouble::Away: return folder + " " + std::string(words::kCannotBeReached);
+      case files::Trouble::Full: return folder + " " + std::string(words::kIsFull);
+      case files::Trouble::ReadOnly: break;
+      case files::Trouble::NoLocks: return folder + " " + std::string(words::kKeepsNoLocks);
+      case files::Trouble::Busy: return "ファイル サーバーが パスワードの ファイルを 使っています。あとで もう一度";
+    }
+  }
+  switch (f.number()) {
+    case sora::rt::err::kAccessDenied:
+    case sora::rt::err::kWriteProtected:
+      break;
+    case sora::rt::err::kDiskFull: return folder + " " + std::string(words::kIsFull);
+    default: return "パスワードの ファイルを 書けませんでした(エラー " + std::to_string(f.number()) + ")";
+  }
+  return folder + " の パスワードの ファイルを 書けません(ほかの アカウントの ファイルか、この アカウントには "
+                  "読み取り専用の フォルダです)。その ファイルの 持ち主の アカウントで 実行してください";
 }
 
 }  // namespace
@@ -90,43 +139,27 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (isOption(folder)) {
-    std::cerr << "soramito-password: unknown option " << folder << "\n";
+    std::cerr << kName << ": " << folder << " と いう オプションは ありません\n";
     return usage();
   }
   const bool terminal = isatty(STDIN_FILENO) != 0;
   const std::string file = sora::records::passwordFilePath(folder);
   try {
-    if (!sora::platform::files::folderExists(folder)) {
-      std::cerr << "soramito-password: no records folder " << folder << "\n";
-      return 1;
-    }
+    if (const std::string problem = folderProblem(folder); !problem.empty()) return notSet(problem + "。" + kNothingChanged);
     if (sayWhatIsThere(file)) return 1;
-    const std::string keys = readLine("New two keys: ", terminal);
-    if (terminal && readLine("The same two keys again: ", true) != keys) {
-      std::cerr << "soramito-password: the two entries differ; nothing changed\n";
-      return 1;
-    }
+    const std::string keys = readLine("新しい パスワード(2つの キー): ", terminal);
+    if (terminal && readLine("もう一度 同じ 2つの キー: ", true) != keys)
+      return notSet("2回の 入力が ちがいます。" + kNothingChanged);
     const std::string problem = sora::records::passwordKeysProblem(keys);
-    if (!problem.empty()) {
-      std::cerr << "soramito-password: " << problem << "; nothing changed\n";
-      return 1;
-    }
+    if (!problem.empty()) return notSet(problem + "。" + kNothingChanged);
     sora::records::setRecordsPassword(folder, keys);
   } catch (const sora::rt::Failure& f) {
     // Something may have been put at the name while the keys were typed.
     if (sayWhatIsThere(file)) return 1;
-    if (f.number() == sora::rt::err::kAccessDenied || f.number() == sora::rt::err::kWriteProtected) {
-      std::cerr << "soramito-password: cannot write the password file of " << folder
-                << " (it belongs to another account, or the folder is read-only for this one); run this as "
-                   "the account that owns it. Nothing changed.\n";
-      return 1;
-    }
-    std::cerr << "soramito-password: error " << f.number() << ": " << f.what() << "\n";
-    return 1;
+    return notSet(writeProblem(folder, f) + "。" + kNothingChanged);
   } catch (const std::exception& e) {
-    std::cerr << "soramito-password: " << e.what() << "\n";
-    return 1;
+    return notSet(std::string("パスワードを 決められませんでした(") + e.what() + ")。" + kNothingChanged);
   }
-  std::cerr << "soramito-password: the records password of " << folder << " is set\n";
+  std::cerr << kName << ": " << folder << " の 記録の パスワードを 決めました\n";
   return 0;
 }

@@ -211,7 +211,8 @@ void FakeHost::playSound(const PcmClip& clip, int fromMs, int toMs) {
 
 void FakeHost::stopSound() {}
 
-std::unique_ptr<PrintJob> FakeHost::startPrint(const std::string&) {
+std::unique_ptr<PrintJob> FakeHost::startPrint(const std::string& documentName) {
+  printNames.push_back(documentName);
   if (printPdfPath.empty()) return nullptr;
   return makePdfPrintJob(printPdfPath);
 }
@@ -229,6 +230,8 @@ std::string FakeHost::kanaInputDialog(const std::string& title, const std::strin
 std::string FakeHost::answerDialogCall(DialogCall call) {
   throwIfClosed();
   dialogs.push_back(call);
+  // An answer given in the dialog is input taken, as a key is: the script's dry time starts again.
+  lastTaken_ = elapsed_;
   if (dialogAnswers_.empty())
     return dialogResponder_ ? dialogResponder_(dialogs.back()) : std::string(1, '\x1b');
   std::string answer = std::move(dialogAnswers_.front());

@@ -84,6 +84,7 @@ class FakeHost : public Host {
   std::function<void(const Canvas&)> onPresent;
   std::vector<std::string> failures;
   std::string printPdfPath;  // where startPrint() writes; "" cancels the set-up dialog
+  std::vector<std::string> printNames;  // the document name of every printing asked for
   QSize viewSize{640, 480};
 
   // Host

@@ -160,8 +160,16 @@ void failRead(int linuxErrno, const char* place, std::string_view winPath) {
 }
 
 void failMaking(int linuxErrno, const char* place, std::string_view winPath) {
-  if (linuxErrno == ENOENT)
+  if (linuxErrno == ENOENT) {
+    // The folder it is made in stands, so the share answers: the name itself cannot be made there (a
+    // server that hides what stands at it, as Samba hides a link that leads out of its share). Said as
+    // what it is, never as a share gone, which waiting would mend.
+    const size_t cut = winPath.find_last_of("\\/");
+    if (cut != std::string_view::npos && cut > 0 && folderExists(winPath.substr(0, cut)))
+      throw SomethingElse(place, std::string(winPath), Entry::Missing,
+                          describe(winPath, linuxErrno) + " (its folder is there: it cannot be made)");
     throw ShareTrouble(rt::err::kNotFound, place, describe(winPath, linuxErrno), Trouble::Away);
+  }
   // A file or a pipe standing at the name of a folder on the way, not a share gone.
   if (linuxErrno == ENOTDIR) refuseNonFolderOnTheWay(place, winPath);
   failWrite(linuxErrno, place, winPath);

@@ -23,7 +23,8 @@ enum class Entry { Missing, Folder, Link, File, Other };  // File: a plain file;
 
 // The failure (75) where something else stands at the name of a file or folder of the program's: a
 // link, also one that leads nowhere; a folder, a pipe or a device where a file belongs; anything but a
-// folder where a folder belongs. It names the path and what stands there, for the screen that says so.
+// folder where a folder belongs. It names the path and what stands there, for the screen that says so;
+// Missing where nothing can be seen there and yet the name cannot be made (failMaking).
 class SomethingElse : public rt::Failure {
 public:
   SomethingElse(std::string place, std::string name, Entry there, std::string detail);
@@ -83,7 +84,8 @@ std::string describe(std::string_view winPath, int linuxErrno);
 [[noreturn]] void failWrite(int linuxErrno, const char* place, std::string_view winPath);
 [[noreturn]] void failRead(int linuxErrno, const char* place, std::string_view winPath);
 // The same where a folder, or a file opened with O_CREAT, is made: a folder that is not there to make
-// it in is a share gone away; a file or a pipe at the name of a folder on the way is SomethingElse.
+// it in is a share gone away; a file or a pipe at the name of a folder on the way is SomethingElse, and
+// so is a name that cannot be made in a folder that stands (SomethingElse with Entry::Missing).
 [[noreturn]] void failMaking(int linuxErrno, const char* place, std::string_view winPath);
 // Whether a lock call refused tells of a file system that keeps no locks (ENOLCK, EOPNOTSUPP, ENOSYS).
 bool locksUnsupported(int linuxErrno);

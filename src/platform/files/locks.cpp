@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/files/calls.h"
 #include "platform/files/failures.h"
@@ -98,6 +100,74 @@ RangeLock::RangeLock(int fd, Kind kind, int64_t start, int64_t length, std::stri
 
 void waitWhileWholeFileWanted(int fd, std::string_view place) {
   retryWhileHeld(place, [&] { return testLock(fd, F_RDLCK, kWholeFileWantedAt, 1); });
+}
+
+void readUnderSharedLocks(int fd, int64_t start, int64_t length, int64_t piece, std::string_view place,
+                          const std::function<void(int64_t offset, int64_t bytes)>& read) {
+  using Clock = std::chrono::steady_clock;
+  if (length <= 0) return;
+  piece = std::max<int64_t>(piece, 1);
+  // Byte ranges still to read, each a whole number of pieces from `start` (the last may end short of
+  // one), the next one last.
+  struct Range {
+    int64_t at, bytes;
+  };
+  std::vector<Range> todo{{start, length}}, held;
+  // Only a wait that reads nothing is bounded: a round that read something starts the retry afresh,
+  // so that a reader of many records on a slow share is never given up while it gets them.
+  std::optional<Clock::time_point> deadline;
+  auto pause = std::chrono::milliseconds(1);
+  for (;;) {
+    bool readSome = false;
+    while (!todo.empty()) {
+      const Range r = todo.back();
+      todo.pop_back();
+      const int e = setLock(fd, F_RDLCK, r.at, r.bytes);
+      if (e == 0 || locksUnsupported(e)) {
+        struct Unlock {
+          int fd;
+          Range r;
+          bool locked;
+          ~Unlock() {
+            if (locked) setLock(fd, F_UNLCK, r.at, r.bytes);
+          }
+        } unlock{fd, r, e == 0};
+        read(r.at, r.bytes);
+        readSome = true;
+        continue;
+      }
+      if (e == EINTR) {
+        todo.push_back(r);
+        continue;
+      }
+      if (!heldElsewhere(e)) failLock(e, place);
+      if (!deadline) {
+        // A clearing that wants the whole file gets it first, as from a writer; every range would be
+        // refused while it holds the file.
+        waitWhileWholeFileWanted(fd, place);
+        deadline = Clock::now() + std::chrono::milliseconds(lockRetryMs());
+      }
+      const int64_t pieces = (r.bytes + piece - 1) / piece;
+      if (pieces == 1) {
+        held.push_back(r);
+        continue;
+      }
+      const int64_t first = pieces / 2 * piece;
+      todo.push_back({r.at + first, r.bytes - first});
+      todo.push_back({r.at, first});
+    }
+    if (held.empty()) return;
+    if (readSome) {
+      pause = std::chrono::milliseconds(1);
+      deadline = Clock::now() + std::chrono::milliseconds(lockRetryMs());
+    } else {
+      if (Clock::now() >= *deadline) rt::fail(rt::err::kAccessDenied, std::string(place), std::string(kHeldElsewhere));
+      std::this_thread::sleep_for(pause);
+      pause = std::min(pause * 2, kLongestLockPause);
+    }
+    todo.assign(held.rbegin(), held.rend());
+    held.clear();
+  }
 }
 
 RangeLock::~RangeLock() {

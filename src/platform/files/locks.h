@@ -4,6 +4,7 @@
 // ever failing a booking.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -57,6 +58,20 @@ private:
   int64_t length_;
   bool held_ = false;
 };
+
+// Reads the bytes [start, start + length) of an open file, handing each piece to `read` (its offset and
+// its bytes) while a shared lock of those bytes is held, so that nothing a writer is writing is read
+// half-written. Locks are not queued: a shared lock of a whole block of records, asked while a room
+// books, is refused while any one of them is being written, and in a busy room one nearly always is.
+// So no lock is waited for here: what is free now is read at once, a range held elsewhere is cut in
+// two down to pieces of `piece` bytes (a record, as a writer locks it), and only the pieces still held
+// are tried again, after a short pause when a round read nothing. A writer is kept out of its record
+// only while that record is read, never while the reader waits for another. A clearing that wants
+// the whole file is made way for as writers make way. Fails with 75 when the pieces still held stay
+// held for the whole lock retry, no other piece read meanwhile (a machine that hung in the middle of
+// a booking); on a file system that keeps no locks the bytes are read without one.
+void readUnderSharedLocks(int fd, int64_t start, int64_t length, int64_t piece, std::string_view place,
+                          const std::function<void(int64_t offset, int64_t bytes)>& read);
 
 // Whoever needs a whole file of the records folder for a moment (a clearing that moves it away)
 // holds this byte, far beyond any file's end, while it asks for the whole file; writers of single

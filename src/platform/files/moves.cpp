@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -233,6 +234,13 @@ void copyFromStart(int from, int to, const char* place, std::string_view fromPat
   }
 }
 
+// Whether a file was last written at the moment `than` was or later, as far as both file systems tell
+// (one that keeps whole seconds only tells the second).
+bool notOlder(const struct timespec& it, const struct timespec& than) {
+  if (it.tv_sec != than.tv_sec) return it.tv_sec > than.tv_sec;
+  return it.tv_nsec >= than.tv_nsec || it.tv_nsec == 0 || than.tv_nsec == 0;
+}
+
 bool sameContent(const fs::path& a, const fs::path& b, std::string_view aWin, std::string_view bWin) {
   Fd fa(openWithoutLink(a, O_RDONLY, kPlace, aWin)), fb(openWithoutLink(b, O_RDONLY, kPlace, bWin));
   struct stat sa {}, sb {};
@@ -252,12 +260,6 @@ bool sameContent(const fs::path& a, const fs::path& b, std::string_view aWin, st
   }
 }
 
-// Whether two files were last written at the same moment, as far as both file systems tell (one that
-// keeps whole seconds only tells the second).
-bool sameMoment(const struct timespec& a, const struct timespec& b) {
-  return a.tv_sec == b.tv_sec && (a.tv_nsec == b.tv_nsec || a.tv_nsec == 0 || b.tv_nsec == 0);
-}
-
 // Removes the name of a file that is whole elsewhere: a share that keeps its own client's handles from
 // letting a name go is let go first (`letGo`), and a server that still counts a file just closed as
 // open is given a moment (whenLetGo).
@@ -265,6 +267,21 @@ void removeFound(const fs::path& path, std::string_view winPath, const std::func
   if (whenLetGo([&] { return fscall::unlink(path.c_str()); }, letGo) != 0 && !notFound(errno))
     failWrite(errno, kPlace, winPath);
   syncFolder(path.parent_path());
+}
+
+// Whether the bytes of the file open as `fd`, from its start, are those of `blank` repeated.
+bool onlyBlank(int fd, const std::vector<uint8_t>& blank, std::string_view winPath) {
+  if (blank.empty()) return false;
+  char buffer[65536];
+  for (uint64_t at = 0;;) {
+    const ssize_t n = fscall::pread(fd, buffer, sizeof buffer, off_t(at));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) failRead(errno, kPlace, winPath);
+    if (n == 0) return true;
+    for (ssize_t i = 0; i < n; ++i)
+      if (uint8_t(buffer[i]) != blank[(at + uint64_t(i)) % blank.size()]) return false;
+    at += uint64_t(n);
+  }
 }
 
 // A file open and locked whole, as a move holds it; let go before it is closed.
@@ -286,11 +303,11 @@ Placed placeAt(std::string_view from, std::string_view to) {
   return placeFound(*source, resolve(to), from, to);
 }
 
-bool sameRecords(std::string_view a, std::string_view b) {
+bool sameRecords(std::string_view file, std::string_view copy) {
   struct stat sa {}, sb {};
-  const std::optional<fs::path> pa = found(a, sa), pb = found(b, sb);
+  const std::optional<fs::path> pa = found(file, sa), pb = found(copy, sb);
   if (!pa || !pb || !S_ISREG(sa.st_mode) || !S_ISREG(sb.st_mode)) return false;
-  return sameFile(sa, sb) || (sameMoment(sa.st_mtim, sb.st_mtim) && sameContent(*pa, *pb, a, b));
+  return sameFile(sa, sb) || (notOlder(sb.st_mtim, sa.st_mtim) && sameContent(*pa, *pb, file, copy));
 }
 
 std::optional<int64_t> lengthAsTheServerHasIt(std::string_view winPath) {
@@ -310,6 +327,25 @@ std::optional<int64_t> lengthAsTheServerHasIt(std::string_view winPath) {
 void removeName(std::string_view winPath) {
   struct stat st {};
   if (const std::optional<fs::path> path = found(winPath, st)) removeFound(*path, winPath);
+}
+
+bool removeIfOnly(std::string_view winPath, const std::vector<uint8_t>& blank) {
+  struct stat st {};
+  const std::optional<fs::path> path = plainFileFound(winPath, st);
+  if (!path) return true;
+  const int fd = openRetrying(*path, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (notFound(errno)) return true;
+    failRead(errno, kPlace, winPath);
+  }
+  FileHold hold;
+  hold.fd.emplace(fd);
+  hold.lock.emplace(fd, kPlace);
+  if (!onlyBlank(fd, blank, winPath)) return false;
+  // A server with share modes removes no file that is open, ours included: it is let go first (no
+  // program gives records to a name that a clearing set aside, nor to an old backup).
+  removeFound(*path, winPath, [&] { hold.letGo(); });
+  return true;
 }
 
 struct CopyBeside::Copy {
@@ -371,6 +407,24 @@ void CopyBeside::compare() {
                        Trouble::Full);
   }
   c.hold.letGo();
+}
+
+bool temporaryOf(std::string_view name, std::string_view target) {
+  const std::string before = "." + std::string(target) + ".";
+  constexpr std::string_view kAfter = ".tmp";
+  if (name.size() <= before.size() + kAfter.size() || !sameIgnoringCase(name.substr(0, before.size()), before) ||
+      !name.ends_with(kAfter))
+    return false;
+  // "<machine>.<process>.<n>", or "<process>.<n>" as earlier versions named them.
+  const auto digits = [](std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  std::string_view rest = name.substr(before.size(), name.size() - before.size() - kAfter.size());
+  const size_t last = rest.rfind('.');
+  if (last == std::string_view::npos || !digits(rest.substr(last + 1))) return false;
+  rest = rest.substr(0, last);
+  const size_t dot = rest.rfind('.');
+  return digits(dot == std::string_view::npos ? rest : rest.substr(dot + 1));
 }
 
 std::string setAsideName(std::string_view winPath) {
@@ -464,6 +518,10 @@ HeldForMove::HeldForMove(std::string_view from) : held_(std::make_unique<Held>()
 HeldForMove::~HeldForMove() { std::erase(holdsHere(), held_.get()); }
 
 bool HeldForMove::there() const { return held_->lock.has_value(); }
+
+bool HeldForMove::holdsOnly(const std::vector<uint8_t>& blank) const {
+  return held_->fd && onlyBlank(held_->fd->get(), blank, held_->from);
+}
 
 bool HeldForMove::alsoNamed(std::string_view winPath) const {
   return held_->identity.st_nlink > 0 && namedAt(held_->identity, resolve(winPath));

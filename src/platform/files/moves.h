@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sora::platform::files {
 
@@ -39,11 +40,13 @@ enum class Placed { Moved, TargetExists, SourceMissing, AcrossFileSystems };
 // either name is refused (75), and anything but a plain file at `from`.
 Placed placeAt(std::string_view from, std::string_view to);
 
-// Whether two names hold the same records: one file under both names (a hard link, which a client
-// such as smbnetfs shows as two files, each written at the same moment), or a copy of the one at the
-// other (which keeps its modification time): the same bytes, last written at the same moment. Two
-// files of the same bytes written at other moments are two lots of records.
-bool sameRecords(std::string_view a, std::string_view b);
+// Whether `copy` holds the records of `file`: one file under both names (a hard link, which a client
+// such as smbnetfs shows as two files), or a copy of it: the same bytes, last written when `file` was
+// or later. A copy is known by what it holds, not by keeping the file's time: a client such as
+// smbnetfs keeps no time set on a file it writes, so that a copy there is as new as its writing. A
+// file of the same bytes last written before `file` is an earlier lot of records that reads alike (the
+// same pupil's same runs two terms running), never a copy of it.
+bool sameRecords(std::string_view file, std::string_view copy);
 
 // The length of the plain file at the name as the file server has it now, none where no file is:
 // the file opened, not only looked up (a client shows what it saw of a name a moment ago, and another
@@ -53,6 +56,13 @@ std::optional<int64_t> lengthAsTheServerHasIt(std::string_view winPath);
 // Removes the name of a file whose records lie whole elsewhere; a name that is gone already is no
 // failure. A server that still counts a file just closed as open is given a moment (EBUSY).
 void removeName(std::string_view winPath);
+
+// Removes the plain file at the name where it holds nothing but `blank` records (every byte that of
+// `blank` repeated, a last record held in part too; a file of no bytes holds none): read whole under
+// a lock of the whole file, so that a write in progress ends first, and removed under that lock (a
+// booking that waits for it then finds the name gone and opens it afresh). True when it was removed
+// or no file is there; false when it holds records, and it stays. A link is refused (75).
+bool removeIfOnly(std::string_view winPath, const std::vector<uint8_t>& blank);
 
 // A copy of a file across file systems, to be placed at a name there: the file is held whole (a
 // write in progress ends first, none starts) while it is copied into a temporary beside the target,
@@ -77,6 +87,11 @@ private:
   std::unique_ptr<Copy> copy_;
 };
 
+// Whether `name`, in the folder of `target`, is the temporary of a copy to `target` (CopyBeside) or of
+// a replacement of it: ".KA11.RF.<machine>.<process>.<n>.tmp" for "KA11.RF", in any case. A program
+// killed while it copied leaves it; whoever knows that no copy is at work there removes it.
+bool temporaryOf(std::string_view name, std::string_view target);
+
 // The name beside a file at which it waits once it was set aside on its way to a backup:
 // "c:\QX\RFn\.KA11.RF.moving" for "c:\QX\RFn\KA11.RF".
 std::string setAsideName(std::string_view winPath);
@@ -97,6 +112,8 @@ public:
   HeldForMove& operator=(const HeldForMove&) = delete;
   // Whether a file was there to hold (none, or another machine moved it away meanwhile).
   bool there() const;
+  // Whether the held file holds nothing but `blank` records (removeIfOnly says how it is read).
+  bool holdsOnly(const std::vector<uint8_t>& blank) const;
   // Whether the held file is also named at the path (a hard link): then it is no other file to be
   // moved out of the way, nor another file to hold, but the file itself. A client that makes up its
   // own inode numbers (smbnetfs) shows no links: there the server tells, by keeping a file that this

@@ -13,6 +13,7 @@
 #include "platform/files/locks.h"
 #include "platform/files/paths.h"
 #include "runtime/cp932.h"
+#include "runtime/text.h"
 
 namespace sora::platform::files {
 
@@ -33,16 +34,19 @@ std::string readWhole(std::string_view winPath, const char* place) {
   return data;
 }
 
-// No CP932 trail byte is a CR or an LF, so the lines can be cut on the raw bytes. A line longer than
-// maxBytes is noted in tooLong instead of decoded.
-LimitedLines decodeLines(std::string bytes, size_t maxBytes = std::string::npos) {
-  if (!bytes.empty() && bytes.back() == '\x1a') bytes.pop_back();
+// No CP932 trail byte is a CR or an LF, nor any byte of a UTF-8 character, so the lines can be cut
+// on the raw bytes. A line longer than maxBytes (as `length` counts it) is noted in tooLong instead
+// of decoded (`decode`).
+template <class Length, class Decode>
+LimitedLines cutLines(std::string_view bytes, size_t maxBytes, Length length, Decode decode) {
+  if (!bytes.empty() && bytes.back() == '\x1a') bytes.remove_suffix(1);
   LimitedLines out;
   const auto take = [&](size_t start, size_t end) {
-    if (end - start > maxBytes)
+    const std::string_view line = bytes.substr(start, end - start);
+    if (length(line) > maxBytes)
       out.tooLong.push_back(out.lines.size() + out.tooLong.size() + 1);
     else
-      out.lines.push_back(rt::fromCp932(std::string_view(bytes).substr(start, end - start)));
+      out.lines.push_back(decode(line));
   };
   size_t start = 0;
   for (size_t i = 0; i < bytes.size(); ++i) {
@@ -53,6 +57,12 @@ LimitedLines decodeLines(std::string bytes, size_t maxBytes = std::string::npos)
   }
   if (start < bytes.size()) take(start, bytes.size());
   return out;
+}
+
+LimitedLines decodeLines(std::string_view bytes, size_t maxBytes = std::string::npos) {
+  return cutLines(
+      bytes, maxBytes, [](std::string_view line) { return line.size(); },
+      [](std::string_view line) { return rt::fromCp932(line); });
 }
 
 // Whether a text file is read under a shared lock of all its bytes: a log that appendLines adds to
@@ -102,7 +112,7 @@ std::optional<LimitedLines> readBounded(std::string_view winPath, size_t maxByte
   if (opened < 0) failRead(errno, place, winPath);
   std::optional<std::string> bytes = readOpenedWithin(opened, maxBytes, place, winPath, lock);
   if (!bytes) return std::nullopt;
-  return decodeLines(std::move(*bytes), maxLineBytes);
+  return decodeLines(*bytes, maxLineBytes);
 }
 
 }  // namespace
@@ -136,6 +146,20 @@ std::optional<std::string> readFileWithin(const std::filesystem::path& path, siz
   constexpr const char* place = "readFile";
   const std::string name = path.string();
   return readOpenedWithin(openWithoutLink(path, kReadNotWaiting, place, name), maxBytes, place, name);
+}
+
+std::optional<std::string> readBytesWithin(std::string_view winPath, size_t maxBytes) {
+  constexpr const char* place = "readBytes";
+  fs::path path;
+  const int opened = openByName(winPath, kReadNotWaiting, place, path);
+  if (opened < 0) failRead(errno, place, winPath);
+  return readOpenedWithin(opened, maxBytes, place, winPath);
+}
+
+LimitedLines textLinesWithin(std::string_view utf8, size_t maxLineBytes) {
+  return cutLines(
+      utf8, maxLineBytes, [](std::string_view line) { return size_t(rt::width(line)); },
+      [](std::string_view line) { return std::string(line); });
 }
 
 std::vector<std::string> lineItems(std::string_view line) {

@@ -35,6 +35,12 @@ std::optional<LimitedLines> readLinesWithin(std::string_view winPath, size_t max
 // refuses reads of its bytes meanwhile) and never reads half of one. A lock held elsewhere past the
 // lock retry is the failure that heldElsewhere tells.
 std::optional<std::vector<std::string>> readAppendedLinesWithin(std::string_view winPath, size_t maxBytes);
+// The bytes of a file edited by hand, read by the rules of readLinesWithin and not decoded, for a
+// reader that tells how it was saved (rt::savedText).
+std::optional<std::string> readBytesWithin(std::string_view winPath, size_t maxBytes);
+// The lines of such a file's text (UTF-8), cut as the readers above cut them: a line longer than
+// maxLineBytes, counted as the CP932 bytes it takes, is left out and noted.
+LimitedLines textLinesWithin(std::string_view utf8, size_t maxLineBytes);
 // The same for the user's own file (the settings): a link at the name is followed, as writeLines
 // follows it, and what it leads to is read by the same rules; a link that leads nowhere is not found
 // (63).

@@ -70,6 +70,15 @@ const fractions::Profile kProfile = {
     .shift = {8, 340, 351},
 };
 
+namespace {
+
+// The largest denominator the mixed-number entry takes (two digits a field), and how often caption
+// 5 draws its whole parts again before it takes a quotient below 1.
+constexpr int kMixedFieldTop = 99;
+constexpr int kMixedRedraws = 8;
+
+}  // namespace
+
 Question pickQuestion(int caption, int q, const Orders& A, const Orders& B, const Orders& C,
                       int carried, const Random& random) {
   const auto below = [&](int d) { return int(random() * (d - 2)) + 1; };
@@ -99,8 +108,18 @@ Question pickQuestion(int caption, int q, const Orders& A, const Orders& B, cons
       break;
     }
     case 5: {
-      const int h = A[size_t(q)] % 6 + 3, w = int(random() * 2) + 1, g = below(h);
-      e = {w, a, b, g, h, int(random() * 2) + 1, 0};
+      // A quotient above 1 is written last as a mixed number, whose fields take two digits: a
+      // quotient such as 2 1/7 ÷ 2 1/8 = 1 1/119 could only be given up. Its whole parts and g are
+      // drawn again until its denominator has two digits at most; after a few draws the first whole
+      // part 1 and the second 2 make a quotient below 1.
+      const int h = A[size_t(q)] % 6 + 3;
+      for (int draw = 1;; ++draw) {
+        const bool last = draw > kMixedRedraws;
+        const int w = last ? 1 : int(random() * 2) + 1, g = below(h), z = last ? 2 : int(random() * 2) + 1;
+        e = {w, a, b, g, h, z, 0};
+        const Fraction quotient = quotientOf(5, x);
+        if (last || quotient <= Fraction(1) || quotient.lowestTerms().denominator() <= kMixedFieldTop) break;
+      }
       break;
     }
     case 6: {
