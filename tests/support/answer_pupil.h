@@ -53,7 +53,9 @@ struct AnswerSeen {
   // How it ended: judged right (at which try, 1 the first), or given up.
   int rightAt = 0;
   bool givenUp = false;
-  // Row 0 after each wrong try was marked, and as the give-up stood.
+  // Row 0 as the answer was asked (a question's own words there, "まちがいは 何番", are not the
+  // give-up's), after each wrong try was marked, and as the give-up stood.
+  std::string askedRowZero;
   std::vector<std::string> marks;
   std::string atGiveUp;
   // The screen as the answer was asked, as its first and its last try were marked, as its last try
@@ -134,6 +136,7 @@ private:
         seen.number = int(seen_.size()) + 1;
         seen.right = units::kit::rightTry(a);
         seen.hintMode = shared::vars().HINT_MODE;
+        seen.askedRowZero = s.rowText(0);
         seen.shown = a.shown;
         seen.showsNoAnswer = a.showsNoAnswer;
         seen.keepsTryAtGiveUp = a.keepsTryAtGiveUp;
@@ -367,7 +370,13 @@ inline void expectGiveUps(World& w, const std::vector<GiveUpCase>& cases,
     const auto isTheAnswer = [&a](const std::string& written) {
       return !rt::trim(a.shown).empty() && written.rfind(rt::trim(a.shown), 0) == 0;
     };
-    const bool mistake = a.atGiveUp.find("まちがい") != std::string::npos;
+    // " まちがい " written by the give-up, beside any the question's words hold.
+    const auto count = [](const std::string& text, const std::string& word) {
+      int n = 0;
+      for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size())) ++n;
+      return n;
+    };
+    const bool mistake = count(a.atGiveUp, "まちがい") > count(a.askedRowZero, "まちがい");
     if (shows == GiveUpShows::Answer) {
       EXPECT_FALSE(mistake) << a.atGiveUp;
       ASSERT_NE(answerAt, std::string::npos) << "no answer shown: " << a.atGiveUp;
