@@ -1,13 +1,19 @@
 #pragma once
-// What a pupil heard on the test clock (the fake back end's elapsed seconds, which the waits, the
-// cues and every look at the keyboard move on): each sound as it began, so that a test measures how
-// far apart two sounds were.
+// What a pupil heard and saw on the test clock (the fake back end's elapsed seconds, which the waits,
+// the cues and every look at the keyboard move on): each sound as it began, and each screen shown
+// with the moment it was shown, so that a test measures how long a line stood and how far apart two
+// sounds were.
+#include <QHashFunctions>
+#include <QImage>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/fake/fake_host.h"
+#include "support/world.h"
 
 namespace sora::test {
 
@@ -54,5 +60,55 @@ inline std::vector<std::string> soundsAtOnce(const std::vector<Heard>& heard) {
   }
   return faults;
 }
+
+// The screens shown while it watches (the host's onPresent, which it passes on to what watched
+// before), each with the moment it was shown and the text of its rows.
+class ScreenTimes {
+public:
+  struct Shown {
+    double at = 0;
+    std::vector<std::string> rows;
+    size_t picture = 0;  // a hash of its pixels
+  };
+  explicit ScreenTimes(World& w) : w_(w), before_(w.host.onPresent) {
+    w.host.onPresent = [this](const platform::Canvas& s) {
+      if (before_) before_(s);
+      // A screen drawn again as it stood (blanks over blanks) is not another screen.
+      const QImage& image = s.image();
+      const size_t picture = qHashBits(image.constBits(), size_t(image.sizeInBytes()));
+      if (!shown_.empty() && shown_.back().picture == picture) return;
+      Shown shown{w_.host.elapsed(), {}, picture};
+      for (int row = 0; row < 15; ++row) shown.rows.push_back(s.rowText(row));
+      shown_.push_back(std::move(shown));
+    };
+  }
+  ~ScreenTimes() { w_.host.onPresent = before_; }
+  ScreenTimes(const ScreenTimes&) = delete;
+  ScreenTimes& operator=(const ScreenTimes&) = delete;
+
+  const std::vector<Shown>& shown() const { return shown_; }
+
+  // The first screen shown with `text` in a row, and how long it stood (until the next screen shown,
+  // or to now): none where `text` never showed.
+  struct Held {
+    const Shown* screen = nullptr;
+    double seconds = 0;
+  };
+  std::optional<Held> firstHolding(const std::string& text) const {
+    for (size_t i = 0; i < shown_.size(); ++i) {
+      const auto& rows = shown_[i].rows;
+      if (std::none_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.find(text) != std::string::npos; }))
+        continue;
+      const double until = i + 1 < shown_.size() ? shown_[i + 1].at : w_.host.elapsed();
+      return Held{&shown_[i], until - shown_[i].at};
+    }
+    return std::nullopt;
+  }
+
+private:
+  World& w_;
+  std::function<void(const platform::Canvas&)> before_;
+  std::vector<Shown> shown_;
+};
 
 }  // namespace sora::test
