@@ -84,8 +84,9 @@ class AnswerPupil {
 public:
   // `plan`: what he does at the answers it names (by their number in the run); every other answer he
   // types right at once. `lastAnswer`: after it he breaks the run off (0: he plays the run out).
-  AnswerPupil(World& w, std::map<int, AnswerPlay> plan = {}, int lastAnswer = 0, bool keepsEvery = false)
-      : w_(w), plan_(std::move(plan)), last_(lastAnswer), keepsEvery_(keepsEvery) {
+  // `keepsEveryCue`: he keeps the screen as each answer's cue sounds, not only at the plan's answers.
+  AnswerPupil(World& w, std::map<int, AnswerPlay> plan = {}, int lastAnswer = 0, bool keepsEveryCue = false)
+      : w_(w), plan_(std::move(plan)), last_(lastAnswer), keepsEveryCue_(keepsEveryCue) {
     using units::kit::AnswerMoment;
     units::kit::watchAnswers([this](AnswerMoment m, const units::kit::Answer& a) { moment(m, a); });
     units::kit::watchPicturesPutBack([this](bool begins) { putBack_ = !begins; });
@@ -94,7 +95,7 @@ public:
       if (shownBefore_) shownBefore_(s);
       if (!putBack_) return;
       putBack_ = false;
-      if (!seen_.empty() && keeps_) seen_.back().cueScreen = s.image().copy();
+      if (!seen_.empty() && (keeps_ || keepsEveryCue_)) seen_.back().cueScreen = s.image().copy();
     };
     w.host.setResponder([this](platform::fake::FakeHost& host) { look(host); });
   }
@@ -141,7 +142,7 @@ private:
         seen.showsNoAnswer = a.showsNoAnswer;
         seen.keepsTryAtGiveUp = a.keepsTryAtGiveUp;
         seen.nearMisses = a.nearMisses;
-        keeps_ = keepsEvery_ || plan_.count(seen.number) > 0 || plan_.count(seen.number - 1) > 0;
+        keeps_ = plan_.count(seen.number) > 0 || plan_.count(seen.number - 1) > 0;
         if (keeps_) seen.askedScreen = s.image().copy();
         seen_.push_back(std::move(seen));
         keys_ = a.read.keys;
@@ -249,7 +250,7 @@ private:
   World& w_;
   std::map<int, AnswerPlay> plan_;
   int last_ = 0;
-  bool keepsEvery_ = false;
+  bool keepsEveryCue_ = false;
   std::vector<AnswerSeen> seen_;
   units::kit::Keys keys_;
   std::vector<std::string> wrong_;
