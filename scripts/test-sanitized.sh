@@ -13,4 +13,5 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd build-sanitized
-ctest --output-on-failure -j "$(nproc)" --timeout 600 -E '^package_deb$'
+# The long programs run in more shards there and every test's time limit is longer (tests/CMakeLists.txt).
+ctest --output-on-failure -j "$(nproc)" -E '^package_deb$'

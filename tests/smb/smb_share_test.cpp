@@ -23,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -46,6 +47,7 @@
 #include "records_tool/records_tool.h"
 #include "runtime/failure.h"
 #include "support/machines.h"
+#include "support/turn_takers.h"
 
 namespace sora::test {
 namespace {
@@ -167,6 +169,26 @@ records::RunBooking passed(int pupil, int exercise) {
   return run;
 }
 
+// How long the server and its mounts are given to come up, on a machine that other programs keep busy.
+constexpr double kServerStarts = 60;
+
+// Empties a folder of the share through a mount, so that what the client keeps of the names goes with
+// them. A client of a play that ended a moment ago lets go of the server's handle of a file late, and
+// the server refuses to remove the file meanwhile (busy): asked again.
+void emptied(const fs::path& folder) {
+  const auto until = Clock::now() + std::chrono::seconds(20);
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    for (;;) {
+      std::error_code refused;
+      fs::remove_all(entry.path(), refused);
+      if (!refused) break;
+      if (refused != std::errc::device_or_resource_busy || Clock::now() > until)
+        throw fs::filesystem_error("emptied", entry.path(), refused);
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+}
+
 // The server, its shares and the mount, for every case of the suite: started once, stopped at its
 // end. Shares: "qx" read and written, "qxro" the same folder read-only, "qxfull" on a small tmpfs.
 class SmbServer {
@@ -210,7 +232,7 @@ public:
       fs::create_directories(root_ / at);
       *mount = Child({smbnetfs_.string(), (root_ / at).string(), "-f"}, root_ / (at + ".log"),
                      {"HOME=" + (root_ / "home").string()});
-      if (!within(10, [&] {
+      if (!within(kServerStarts, [&] {
             std::error_code notYet;
             return fs::exists(share("qx", at) / "QX", notYet);
           }))
@@ -244,7 +266,8 @@ public:
     smbd_process_ = Child(
         {smbd_.string(), "--foreground", "--no-process-group", "--configfile=" + (root_ / "smb.conf").string()},
         root_ / "smbd.log");
-    return within(10, [this] { return answersAt(port_); });
+    // A busy machine may take long to start it: the test waits for its port, not the program.
+    return within(kServerStarts, [this] { return answersAt(port_); });
   }
   // The server answers, started again where a case that stopped it failed before it was back.
   bool answering() { return answersAt(port_) || startSmbd(); }
@@ -280,9 +303,13 @@ private:
     };
     writeAll(root_ / "smb.conf", global + share("qx", r + "/share", false) + share("qxro", r + "/share", true) +
                                      share("qxfull", r + "/full", false));
-    // smbnetfs: its own home, a short timeout, the server only where the test names it.
+    // smbnetfs: its own home, a short timeout, the server only where the test names it. Its clients
+    // stand for the machines of a room, whose kernel clients remember no failure: smbnetfs answers
+    // every call on a share with EIO for a while (three seconds unless told) after one call there
+    // failed, a folder made where another client made one a moment before too; here for a
+    // millisecond (told to keep no such memory at all, it does not mount).
     writeAll(root_ / "home/.smb/smbnetfs.conf",
-             "smb_timeout 3000\nsmb_query_browsers \"false\"\nauth \"guest\" \"\"\n");
+             "smb_timeout 3000\nsmb_query_browsers \"false\"\nneg_cache_timeout 1\nauth \"guest\" \"\"\n");
     writeAll(root_ / "home/.smb/smb.conf", "[global]\n  disable netbios = yes\n  client min protocol = SMB2\n");
     fs::permissions(root_ / "home/.smb/smbnetfs.conf", fs::perms::owner_read | fs::perms::owner_write);
   }
@@ -307,9 +334,8 @@ protected:
     ASSERT_TRUE(server().ready()) << "no SMB server for the records: " << SmbServer::whyNot();
     ASSERT_TRUE(server().answering()) << "smbd did not start again";
     // Through the mount, so that what the client keeps of the names goes with them.
-    for (const fs::path& qx : {server().share("qx") / "QX", server().share("qxfull") / "QX", server().local() / "QX"}) {
-      for (const auto& entry : fs::directory_iterator(qx)) fs::remove_all(entry.path());
-    }
+    for (const fs::path& qx : {server().share("qx") / "QX", server().share("qxfull") / "QX", server().local() / "QX"})
+      emptied(qx);
     onShare("qx");
   }
   void TearDown() override { files::DriveTable::instance().loadDefaults(); }
@@ -501,7 +527,7 @@ TEST_F(SmbShare, TheServerStoppedForSecondsIsWaitedOutAndTheBookingGoesThrough) 
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
       }
       if (seen != "share away; ") throw rt::Failure(rt::err::kOther, "test", "told meanwhile: " + seen);
-    });
+    }, int(kServerStarts) + 30);
   });
   std::this_thread::sleep_for(std::chrono::seconds(2));
   const bool restarted = server().startSmbd();
@@ -641,7 +667,7 @@ TEST_F(SmbShare, ACopyPlacedByAClearingKilledAfterwardsIsKnownByWhatItHolds) {
   const fs::path qx = server().served() / "QX";
   for (const char* step : {"placed", "compared"}) {
     SCOPED_TRACE(step);
-    for (const auto& entry : fs::directory_iterator(server().share("qx") / "QX")) fs::remove_all(entry.path());
+    emptied(server().share("qx") / "QX");
     ASSERT_EQ(played(bookSeveralUnits), "done");
     std::string before;
     ASSERT_NO_FATAL_FAILURE(killAClearingAfter(qx, before, step, true));
@@ -670,14 +696,16 @@ TEST_F(SmbShare, ThreeClientsFinishingOneStoppedClearingAtOnceLoseAndDoubleNothi
       play();
     };
   };
-  // A screen and a start wait out a share away as well: through smbnetfs a call fails with EIO now
-  // and then while another client changes the folder (about one reader in a hundred here).
+  // A screen and a start wait out a share away as well, as a screen's wait does (it tries again
+  // however long it takes): through smbnetfs a call fails with EIO now and then while another client
+  // changes the folder.
   const auto waitingOutAShareAway = [](const char* who, const std::function<void()>& play) {
+    const auto until = Clock::now() + std::chrono::seconds(20);
     std::string outcome;
-    for (int tries = 0; tries < 5; ++tries) {
+    for (;;) {
       outcome = triedUntilDone(play);
-      if (outcome != "share away") break;
-      ::usleep(100'000);
+      if (outcome != "share away" || Clock::now() > until) break;
+      ::usleep(200'000);
     }
     if (outcome != "done") throw rt::Failure(rt::err::kOther, who, outcome);
   };
@@ -707,7 +735,7 @@ TEST_F(SmbShare, ThreeClientsFinishingOneStoppedClearingAtOnceLoseAndDoubleNothi
   };
   for (int trial = 0; trial < 6; ++trial) {
     SCOPED_TRACE("trial " + std::to_string(trial));
-    for (const auto& entry : fs::directory_iterator(server().share("qx") / "QX")) fs::remove_all(entry.path());
+    emptied(server().share("qx") / "QX");
     ASSERT_EQ(played(bookSeveralUnits), "done");
     std::string before;
     ASSERT_NO_FATAL_FAILURE(killAClearingAfterItsSetAside(qx, before));
@@ -725,6 +753,27 @@ TEST_F(SmbShare, ThreeClientsFinishingOneStoppedClearingAtOnceLoseAndDoubleNothi
     EXPECT_EQ(namesBeginning(qx / "RFnBack", "."), std::vector<std::string>{});
     EXPECT_EQ(namesBeginning(qx, "."), std::vector<std::string>{}) << "no turn left taken";
   }
+}
+
+// Three machines, each a client of its own (smbnetfs, which makes a file "exclusively" over one that
+// another client made a moment before), two programs on each, take the records folder's turn over
+// and over at the same moment. Never two have it at once, no holder is taken over while it keeps its
+// turn, and when every program has ended nothing of the turn is left in the folder.
+TEST_F(SmbShare, TheRecordsFolderTurnIsHadByOneAtATimeThroughThreeClients) {
+  Shared<Inside> inside;
+  ASSERT_NE(inside.get(), nullptr);
+  std::vector<std::function<void()>> machines;
+  for (const char* mount : {"mnt", "mnt2", "mnt3", "mnt", "mnt2", "mnt3"})
+    machines.push_back([mount, &inside] {
+      files::DriveTable::instance().clear();
+      files::DriveTable::instance().map('d', server().share("qx", mount));
+      const std::optional<std::string> wrong =
+          takenInTurn(*inside.get(), 8, [] { return std::make_unique<records::ClearingTurn>(kFolderOfTheShare); });
+      if (wrong) throw rt::Failure(rt::err::kOther, "taker", *wrong);
+    });
+  EXPECT_EQ(together(machines, 60), std::vector<std::string>(6, "done"));
+  EXPECT_EQ(inside.get()->most.load(), 1) << "two had the turn at once";
+  EXPECT_EQ(namesBeginning(server().served() / "QX", "."), std::vector<std::string>{}) << "left of the turn";
 }
 
 // Hard links made in the server's folder, which this client shows as files of their own (an inode

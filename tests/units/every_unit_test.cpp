@@ -67,6 +67,9 @@
 //   digits multiplied) stands no longer than it says: through its step (and with the question's last
 //   step, as the question is over, where it was not given up or broken off there), or to the next
 //   one while the answers are typed in its answer's row, never past its question;
+// - no two sounds are heard as one (on the test clock, in the grid runs too: support/waits.h): no
+//   beep sounds at the moment of the beep before it, unless a key of the pupil's came between, and
+//   no sound begins while a cue sounds its stretch;
 // - these hold at every answer of every run, to the run's end (a fault of the fifth question is one),
 //   and in the timed run (exercise 33) of every unit that offers it, played to its last question
 //   (its minute held back), every answer right and again given up late in the run, and to its
@@ -98,6 +101,7 @@
 #include "shared/timing.h"
 #include "shell/dispatch.h"
 #include "support/unit_harness.h"
+#include "support/waits.h"
 #include "units/kit/answer_loop.h"
 #include "units/kit/erase.h"
 #include "units/kit/exercise.h"
@@ -2260,12 +2264,15 @@ protected:
     w.host.setResponder([&](platform::fake::FakeHost& host) { player.look(host); });
     w.host.setDialogResponder([&](const platform::fake::FakeHost::DialogCall&) { return player.dialog(); });
     w.host.setDryLimit(120);
+    const size_t soundsBefore = w.host.sounds.size(), beepsBefore = w.host.beepMoments.size();
     try {
       row.run();
     } catch (const platform::fake::ScriptDry& e) {
       player.faults.push_back(where + ": " + e.what() +
                               "\n" + screenText(screen()));
     }
+    for (const std::string& heard : soundsAtOnce(soundsHeard(w.host, soundsBefore, beepsBefore)))
+      player.faults.push_back(where + ": " + heard);
     before_ = player.finish();
     units::kit::watchAnswers(nullptr);
     units::kit::watchQuestions(nullptr);
@@ -2490,11 +2497,14 @@ protected:
     shared::watchTimerDisplay([&](int x1, int y1, int x2, int y2) { player.clockDrew(QRect(QPoint(x1, y1), QPoint(x2, y2))); });
     w.host.setResponder([&](platform::fake::FakeHost& host) { player.look(host); });
     w.host.setDryLimit(120);
+    const size_t soundsBefore = w.host.sounds.size(), beepsBefore = w.host.beepMoments.size();
     try {
       row.run();
     } catch (const platform::fake::ScriptDry& e) {
       player.faults.push_back(std::string(row.code) + ": " + e.what() + "\n" + screenText(screen()));
     }
+    for (const std::string& heard : soundsAtOnce(soundsHeard(w.host, soundsBefore, beepsBefore)))
+      player.faults.push_back(std::string(row.code) + ": " + heard);
     units::kit::watchAnswers(nullptr);
     shared::watchTimerDisplay(nullptr);
     standUp();

@@ -104,6 +104,7 @@ bool FakeHost::deliver(EventSink& sink) {
 }
 
 void FakeHost::deliverOne(EventSink& sink, const Item& item) {
+  if (item.kind != Item::Pause) ++inputsTaken_;
   switch (item.kind) {
     case Item::Key: sink.keyTyped(item.key); break;
     case Item::Pointer: sink.pointerEvent(item.pointer, item.x, item.y); break;
@@ -216,10 +217,13 @@ void FakeHost::viewSizeChanged(QSize size) { viewSize = size; }
 
 void FakeHost::setInputMethod(bool on) { inputMethod.push_back(on); }
 
-void FakeHost::beep() { ++beeps; }
+void FakeHost::beep() {
+  ++beeps;
+  beepMoments.push_back(soundMoment());
+}
 
 void FakeHost::playSound(const PcmClip& clip, int fromMs, int toMs) {
-  sounds.push_back({fromMs, toMs, clip.lengthMs()});
+  sounds.push_back({fromMs, toMs, clip.lengthMs(), soundMoment()});
 }
 
 void FakeHost::stopSound() {}

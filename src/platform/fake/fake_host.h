@@ -59,6 +59,9 @@ class FakeHost : public Host {
   QDate date() const { return date_; }
   double clock() const { return clock_ / 1e6; }
   void advance(double seconds);
+  // The virtual seconds since the host began, which never wrap at midnight: when a sound began or a
+  // screen was shown, so that a test measures how long a line stood or how far apart two sounds were.
+  double elapsed() const { return elapsed_ / 1e6; }
 
   // --- What the program did.
   struct DialogCall {
@@ -74,8 +77,15 @@ class FakeHost : public Host {
     dialogResponder_ = std::move(responder);
   }
 
+  // When a sound began: elapsed(), and how many inputs the program had taken by then (two sounds
+  // with an input between them are no sounds at once, however quickly the script typed it).
+  struct SoundMoment {
+    double at = 0;
+    size_t inputsBefore = 0;
+  };
   struct SoundCall {
     int fromMs, toMs, lengthMs;
+    SoundMoment began;
   };
   struct HelpCall {
     std::string path, keyword;
@@ -85,6 +95,7 @@ class FakeHost : public Host {
   std::vector<HelpCall> helps;
   std::vector<bool> inputMethod;  // every switch, in order
   int beeps = 0;
+  std::vector<SoundMoment> beepMoments;  // of each system beep
   int presents = 0;
   // Called with the canvas each time the program shows a changed screen, so a test can watch what
   // the user saw while the program waited.
@@ -138,6 +149,8 @@ class FakeHost : public Host {
   // Virtual time is counted in whole microseconds, so that steps add up exactly.
   static int64_t toMicros(double seconds);
   void advanceMicros(int64_t micros);
+  SoundMoment soundMoment() const { return {elapsed(), inputsTaken_}; }
+  size_t inputsTaken_ = 0;
   int64_t clock_ = int64_t{9} * 3600 * 1'000'000;  // 09:00:00
   QDate date_{2026, 4, 10};
   // Script timing runs on a count of virtual seconds that never wraps, so pauses span midnight.

@@ -31,6 +31,11 @@ void toServer(files::CallKind kind) {
     std::this_thread::sleep_for(std::chrono::microseconds(lag));
 }
 
+// Whether a test's fault is an SMB client's ways.
+bool smbClient() {
+  return g_fault.load(std::memory_order_relaxed) / 65536 - 1 == int(files::Fault::SmbClient);
+}
+
 // What a call does to the share, as far as a failing share refuses it.
 enum class Effect { Look, OpenForWriting, Write, Make, MakeUnnamed, Remove, RenameNoReplace, Link, Change, Lock };
 
@@ -176,12 +181,22 @@ using files::CallKind;
 
 int open(const char* path, int flags, mode_t mode) {
   toServer(CallKind::Open);
+  if ((flags & O_CREAT) && (flags & O_EXCL) && smbClient()) {
+    // Such a client looks for the name and then makes the file without the server's exclusive
+    // create: one that another made between the two calls is opened as if it had been made here.
+    struct stat there {};
+    if (::lstat(path, &there) == 0) {
+      errno = EEXIST;
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    flags &= ~O_EXCL;
+  }
   return unlessFaulted(openingEffect(path, flags), [&] { return ::open(path, flags, mode); });
 }
 int close(int fd) {
   toServer(CallKind::Close);
-  if (const int word = g_fault.load(std::memory_order_relaxed); word / 65536 - 1 == int(files::Fault::SmbClient))
-    noteClosing(fd);
+  if (smbClient()) noteClosing(fd);
   return ::close(fd);
 }
 int stat(const char* path, struct stat* st) {
@@ -243,6 +258,10 @@ int mkdir(const char* path, mode_t mode) {
 int unlink(const char* path) {
   toServer(CallKind::Change);
   return unlessFaulted(Effect::Remove, [&] { return ::unlink(path); }, path);
+}
+int rmdir(const char* path) {
+  toServer(CallKind::Change);
+  return unlessFaulted(Effect::Remove, [&] { return ::rmdir(path); }, path);
 }
 int rename(const char* from, const char* to) {
   toServer(CallKind::Change);

@@ -63,7 +63,8 @@ enum class Fault {
               // (smbnetfs, gvfs): Busy as above, with `linuxErrno`, also for a file closed here a
               // moment ago (the client lets go of the server's handle late); renameat2's
               // RENAME_NOREPLACE refused (EINVAL), a link (EPERM), a file made without a name
-              // (EOPNOTSUPP)
+              // (EOPNOTSUPP); a file made exclusively (O_EXCL) that another made a moment before
+              // opened as if made here (the client looks for the name, then makes it plainly)
   ShareModesWithLinks,  // a client of such a server that makes links but has no rename without
                         // replacing: Busy, and RENAME_NOREPLACE refused (EINVAL)
 };
@@ -110,6 +111,7 @@ int futimens(int fd, const struct timespec times[2]);
 int access(const char* path, int mode);
 int mkdir(const char* path, mode_t mode);
 int unlink(const char* path);
+int rmdir(const char* path);
 int rename(const char* from, const char* to);
 int renameNoReplace(const char* from, const char* to);
 int link(const char* from, const char* to);

@@ -31,6 +31,12 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr const char* kPlace = "Turn";
+// The most of a marker that is read: far more than any marker of ours.
+constexpr size_t kMostRead = 4096;
+// How long a program that ends its turn tries to remove its marker (and to have the gate for it)
+// while the share refuses for a moment: a marker left behind keeps every other machine waiting until
+// it is stale.
+constexpr std::chrono::seconds kLeaving{5};
 
 // This machine's running system, as Linux numbers each boot; empty where it cannot be read. A process
 // number means a program only within one boot of one machine.
@@ -43,8 +49,9 @@ const std::string& thisBoot() {
   return boot;
 }
 
-// The tokens of the turns this program has now: a marker of this program that bears none of them was
-// left by a turn whose end could not remove it (its share gone then).
+// The tokens of the turns this program has now, each noted before its marker is made and forgotten
+// once it is removed: a marker of this program that bears none of them was left by a turn whose end
+// could not remove it (its share gone then).
 struct TurnsHere {
   std::mutex mutex;
   std::set<std::string> tokens;
@@ -56,6 +63,11 @@ TurnsHere& turnsHere() {
 bool hadHere(const std::string& token) {
   std::lock_guard lock(turnsHere().mutex);
   return turnsHere().tokens.count(token) > 0;
+}
+void noteHere(const std::string& token, bool had) {
+  std::lock_guard lock(turnsHere().mutex);
+  if (had) turnsHere().tokens.insert(token);
+  else turnsHere().tokens.erase(token);
 }
 
 std::string newToken() {
@@ -74,6 +86,7 @@ std::string markerText(const std::string& token, unsigned beats) {
   return text;
 }
 
+// Who made a marker, as far as it says; only compared, never made into a name.
 struct Holder {
   std::string boot;
   pid_t pid = 0;
@@ -88,28 +101,47 @@ std::optional<Holder> holderOf(const std::string& text) {
   return Holder{boot, pid_t(pid), token};
 }
 
+// Whether a marker's text is one that this program wrote for the turn of `token`, however often it
+// was kept since (a keeping whose end failed may have written it or not).
+bool madeHere(const std::optional<std::string>& text, const std::string& token) {
+  const std::optional<Holder> holder = text ? holderOf(*text) : std::nullopt;
+  return holder && holder->token == token && holder->pid == ::getpid() &&
+         holder->boot == (thisBoot().empty() ? "-" : thisBoot());
+}
+
+std::string nameOf(std::string_view winPath) { return std::string(winPath.substr(winPath.find_last_of("\\/") + 1)); }
+
 // The marker's path: its folder as found, its name as every machine spells it (no listing of the
 // folder to look for a name that is mostly not there).
 fs::path markerPath(std::string_view winPath) {
   const size_t cut = winPath.find_last_of("\\/");
-  return resolve(winPath.substr(0, cut)) / std::string(winPath.substr(cut + 1));
+  return resolve(winPath.substr(0, cut)) / nameOf(winPath);
 }
 
-// The content of a small file; none when nothing is there.
-std::optional<std::string> contentOf(const fs::path& path, std::string_view winPath) {
-  const int fd = openRetrying(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
-  if (fd < 0) {
-    if (notFound(errno)) return std::nullopt;
-    failRead(errno, kPlace, winPath);
+// Whether the folder of a path can be looked at.
+bool folderAnswers(const fs::path& path) {
+  struct stat st {};
+  return fscall::lstat(path.parent_path().c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A FUSE SMB client fails a call with EIO now and then while another client changes the folder: asked
+// again after a moment, where the folder answers otherwise (a share that is gone fails that too).
+constexpr auto kEioPause = std::chrono::milliseconds(25);
+
+// Removes a name of the turn's: asked again until `until` while the server keeps the file busy for a
+// client that reads it, or the call fails with EIO while the folder answers otherwise (a FUSE SMB
+// client fails so now and then while another client changes the folder; a share that is gone fails
+// the look at the folder too). True once nothing stands there. A refusal that waiting does not mend
+// (access refused: a folder where only a file's owner removes it) is given up at once.
+bool removedBy(const fs::path& path, Clock::time_point until, int (*remove)(const char*) = fscall::unlink) {
+  for (auto pause = std::chrono::milliseconds(5);; pause = std::min(pause * 2, std::chrono::milliseconds(80))) {
+    if (remove(path.c_str()) == 0 || notFound(errno)) return true;
+    const int e = errno;
+    const bool again = (e == EBUSY || e == ETXTBSY || (e == EIO && folderAnswers(path))) && Clock::now() < until;
+    errno = e;
+    if (!again) return false;
+    std::this_thread::sleep_for(pause);
   }
-  Fd file(fd);
-  std::string text;
-  char buffer[256];
-  while (const size_t n = readSome(file.get(), buffer, sizeof buffer, kPlace, winPath)) {
-    text.append(buffer, n);
-    if (text.size() > 4096) break;  // no marker of ours
-  }
-  return text;
 }
 
 // Refuses anything but a plain file at the marker's name: nothing is made or removed through a link.
@@ -117,6 +149,49 @@ void refuseUnlessFile(const struct stat& st, std::string_view winPath) {
   if (S_ISLNK(st.st_mode)) refuseLink(kPlace, winPath);
   if (S_ISDIR(st.st_mode)) failRead(EISDIR, kPlace, winPath);
   if (!S_ISREG(st.st_mode)) refuseNonFile(kPlace, winPath);
+}
+
+// A marker as found: the status and the content of one and the same file (both read through one
+// opening); no content where this account may not read it.
+struct Found {
+  struct stat st {};
+  std::optional<std::string> text;
+};
+
+// Reads what text an open file holds from its start, at most kMostRead bytes.
+std::string textOf(int fd, std::string_view winPath) {
+  std::string text;
+  char buffer[256];
+  for (;;) {
+    const ssize_t n = fscall::pread(fd, buffer, sizeof buffer, off_t(text.size()));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) failRead(errno, kPlace, winPath);
+    if (n == 0 || text.size() > kMostRead) return text;
+    text.append(buffer, size_t(n));
+  }
+}
+
+// The marker at `path`; none when nothing is there.
+std::optional<Found> markerAt(const fs::path& path, std::string_view winPath) {
+  Found found;
+  const int fd = openRetrying(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) {
+    const int e = errno;
+    if (notFound(e)) return std::nullopt;
+    if (e != EACCES && e != EPERM) failRead(e, kPlace, winPath);
+    // Another account's marker that this one may not read: its status alone, by which it is judged.
+    if (fscall::lstat(path.c_str(), &found.st) != 0) {
+      if (notFound(errno)) return std::nullopt;
+      failRead(errno, kPlace, winPath);
+    }
+    refuseUnlessFile(found.st, winPath);
+    return found;
+  }
+  Fd file(fd);
+  if (fscall::fstat(file.get(), &found.st) != 0) failRead(errno, kPlace, winPath);
+  refuseUnlessFile(found.st, winPath);
+  found.text = textOf(file.get(), winPath);
+  return found;
 }
 
 // Makes a file that must not exist yet; false where it exists.
@@ -131,149 +206,272 @@ bool madeNew(const fs::path& path, std::string_view text, std::string_view winPa
     writeAll(file.get(), text, kPlace, winPath);
     if (file.close() != 0) failWrite(errno, kPlace, winPath);
   } catch (...) {
-    fscall::unlink(path.c_str());
+    removedBy(path, Clock::now() + kLeaving);
     throw;
   }
   return true;
 }
 
-// Removes a file of the turn's; a FUSE SMB client that fails the removal with EIO while another
-// machine changes the folder is asked again after a moment, so that no marker stays behind for others
-// to wait out.
-void removeWhenLetGo(const fs::path& path) {
-  for (int again = 0; whenLetGo([&] { return fscall::unlink(path.c_str()); }) != 0 && errno == EIO && again < 4; ++again)
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+std::chrono::nanoseconds timeOf(const struct timespec& t) {
+  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
 }
 
 // The file server's clock, read from a file made there for it and removed at once; looked at again
-// at most twice a second by one waiter.
+// at most twice a second by one waiter. A removal that the server refuses for longer than a moment
+// (a client that lets go of the file late, on a busy machine) is asked again when the clock is put
+// away, patiently then: a program that ends leaves none. Each look makes a file of a name of its own,
+// so that one not removed yet never blinds the next. One whose program was killed while it looked
+// stays behind: it goes once it is stale (removeStaleTemporaries).
 class ServerClock {
 public:
-  explicit ServerClock(fs::path probe) : probe_(std::move(probe)) {}
-  // How long ago, by the server's clock, a file was last written; none where the server's clock
-  // cannot be read (a share that takes no new file).
+  // The looks' names begin with the marker's, then `token`.
+  ServerClock(const fs::path& marker, const std::string& token)
+      : folder_(marker.parent_path()), stem_(marker.filename().string() + "." + token + ".") {}
+  ~ServerClock() {
+    for (const fs::path& left : left_) removedBy(left, Clock::now() + kLeaving);
+  }
+  ServerClock(const ServerClock&) = delete;
+  ServerClock& operator=(const ServerClock&) = delete;
+
+  // How long ago, by the server's clock, a file or folder was last written; none where the server's
+  // clock cannot be read (a share that takes no new file).
   std::optional<std::chrono::nanoseconds> ageOf(const struct stat& st) {
     if (!read_ || Clock::now() - readAt_ > std::chrono::milliseconds(500)) {
       read_ = false;
-      const int fd = openRetrying(probe_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+      std::erase_if(left_, [](const fs::path& left) { return removedBy(left, Clock::now()); });
+      const fs::path probe = folder_ / (stem_ + std::to_string(looks_++) + ".tmp");
+      const int fd = openRetrying(probe, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
       if (fd < 0) return std::nullopt;
       struct stat made {};
       const bool known = fscall::fstat(fd, &made) == 0;
       fscall::close(fd);
-      removeWhenLetGo(probe_);
+      if (!removedBy(probe, Clock::now() + std::chrono::milliseconds(500))) left_.push_back(probe);
       if (!known) return std::nullopt;
-      now_ = std::chrono::seconds(made.st_mtim.tv_sec) + std::chrono::nanoseconds(made.st_mtim.tv_nsec);
+      now_ = timeOf(made.st_mtim);
       readAt_ = Clock::now();
       read_ = true;
     }
-    const auto written = std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec);
-    return now_ + (Clock::now() - readAt_) - written;
+    return now_ + (Clock::now() - readAt_) - timeOf(st.st_mtim);
   }
+  bool olderThan(const struct stat& st, std::chrono::nanoseconds age) {
+    const std::optional<std::chrono::nanoseconds> known = ageOf(st);
+    return known && *known > age;
+  }
+  // Whether a name of the folder is one of this clock's looks.
+  bool looks(std::string_view name) const { return name.starts_with(stem_); }
+  // Since when the gate has kept this program out without a break.
+  std::optional<Clock::time_point> refusedSince;
 
 private:
-  fs::path probe_;
+  fs::path folder_;
+  std::string stem_;
+  unsigned looks_ = 0;
+  std::vector<fs::path> left_;  // looks not removed yet
   bool read_ = false;
   std::chrono::nanoseconds now_{0};
   Clock::time_point readAt_;
 };
 
-// Whether the turn of a marker is over without its holder: a program of this boot of this machine
-// that is gone (or this program, whose turn ended where the marker could not be removed then), or a
-// marker not kept for kStaleTurn by the server's clock.
-bool stale(const std::optional<Holder>& holder, const struct stat& st, ServerClock& clock) {
-  if (holder && !thisBoot().empty() && holder->boot == thisBoot()) {
-    if (holder->pid == ::getpid() ? !hadHere(holder->token) : holder->pid > 0 && ::kill(holder->pid, 0) != 0 && errno == ESRCH)
-      return true;
-  }
-  const std::optional<std::chrono::nanoseconds> age = clock.ageOf(st);
-  return age && *age > kStaleTurn;
+// Whether a program of this boot has ended: no such process, or one that has ended and waits only
+// for its parent to hear of it.
+bool ended(pid_t pid) {
+  if (::kill(pid, 0) != 0) return errno == ESRCH;
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const size_t name = line.rfind(')');
+  return name != std::string::npos && name + 2 < line.size() && (line[name + 2] == 'Z' || line[name + 2] == 'X');
 }
 
-std::string nameOf(std::string_view winPath) { return std::string(winPath.substr(winPath.find_last_of("\\/") + 1)); }
+// Whether the turn of a marker is over without its holder: a program of this boot of this machine
+// that is gone (or this program, whose turn ended where the marker could not be removed then), or a
+// marker not kept for kStaleTurn by the server's clock. A marker that cannot be read, or does not say
+// who made it, is judged by its age alone.
+bool stale(const Found& found, ServerClock& clock) {
+  const std::optional<Holder> holder = found.text ? holderOf(*found.text) : std::nullopt;
+  if (holder && !thisBoot().empty() && holder->boot == thisBoot()) {
+    if (holder->pid == ::getpid() ? !hadHere(holder->token) : holder->pid > 0 && ended(holder->pid)) return true;
+  }
+  return clock.olderThan(found.st, kStaleTurn);
+}
 
-// A marker whose turn is over without its holder is removed, by one of those that wait for it: the
-// one that makes the claim named after the marker's token. True when the marker is gone (try again
-// now), false while its turn goes on or another takes it over.
-bool takenOverIfStale(const fs::path& marker, std::string_view winPath, ServerClock& clock) {
-  struct stat st {};
-  if (fscall::lstat(marker.c_str(), &st) != 0) {
-    if (notFound(errno)) return true;
-    failRead(errno, kPlace, winPath);
+// What one try for the gate, or for the turn within it, came to.
+enum class Door { Had, Held, Unanswered };
+
+// The gate of a marker: a folder beside it, made while the marker is made or removed, so that one
+// program at a time of all the machines does either. A folder made where one stands fails on every
+// client; a file made that must not exist yet does not on all (a FUSE SMB client makes it over the
+// one another client made a moment before, and both would have the turn). Had for a few calls only:
+// one whose program stopped while it had it goes once it is stale.
+class Gate {
+public:
+  Gate(const fs::path& marker, std::string_view winPath)
+      : path_(marker.parent_path() / (marker.filename().string() + ".claim")), winPath_(winPath) {}
+  ~Gate() {
+    if (had_) removedBy(path_, Clock::now() + kLeaving, fscall::rmdir);
   }
-  refuseUnlessFile(st, winPath);
-  const std::optional<std::string> text = contentOf(marker, winPath);
-  if (!text) return true;
-  const std::optional<Holder> holder = holderOf(*text);
-  if (!stale(holder, st, clock)) return false;
-  const std::string claimName = nameOf(winPath) + "." + (holder ? holder->token : "unknown") + ".claim";
-  const fs::path claim = marker.parent_path() / claimName;
-  if (!madeNew(claim, "", winPath)) {
-    // Another takes it over; or one that did was stopped before it was done: its claim is stale in
-    // its turn, and goes.
-    struct stat claimed {};
-    if (fscall::lstat(claim.c_str(), &claimed) == 0 && S_ISREG(claimed.st_mode)) {
-      const std::optional<std::chrono::nanoseconds> age = clock.ageOf(claimed);
-      if (age && *age > kStaleTurn) removeWhenLetGo(claim);
+  Gate(const Gate&) = delete;
+  Gate& operator=(const Gate&) = delete;
+
+  // One try for the gate: Had, Held by another program, or Unanswered where the making failed with
+  // EIO and neither the gate nor its folder could be looked at: a FUSE SMB client fails so the making
+  // of a folder that another client made, where it does not know the name yet (it shows what it saw
+  // of the folder a moment ago), and a share that is gone fails so too; only a wait that never met
+  // an answer tells the share away.
+  Door tried(ServerClock& clock) {
+    if (fscall::mkdir(path_.c_str(), 0777) == 0) {
+      had_ = true;
+      clock.refusedSince.reset();
+      return Door::Had;
     }
-    return false;
+    const int e = errno;
+    if (e != EEXIST && e != EIO) failMaking(e, kPlace, winPath_);
+    struct stat st {};
+    if (fscall::lstat(path_.c_str(), &st) != 0) return e == EEXIST || folderAnswers(path_) ? Door::Held : Door::Unanswered;
+    if (S_ISLNK(st.st_mode)) refuseLink(kPlace, std::string(winPath_) + ".claim");
+    // Such a client shows a folder in flux as an empty file now and then: only a folder is judged,
+    // and only once it has kept this program out for a while (a gate is had for a few calls).
+    if (!clock.refusedSince) clock.refusedSince = Clock::now();
+    if (!S_ISDIR(st.st_mode) || Clock::now() - *clock.refusedSince < std::chrono::seconds(1) ||
+        !clock.olderThan(st, kStaleTurn))
+      return Door::Held;
+    // Stale: removed, unless another made it anew since it was looked at.
+    struct stat again {};
+    if (fscall::lstat(path_.c_str(), &again) == 0 && again.st_ino == st.st_ino &&
+        timeOf(again.st_mtim) == timeOf(st.st_mtim))
+      removedBy(path_, Clock::now() + std::chrono::milliseconds(500), fscall::rmdir);
+    return Door::Held;
   }
-  // Only the marker judged stale goes, never one that another has made since.
-  if (contentOf(marker, winPath) == text) removeWhenLetGo(marker);
-  removeWhenLetGo(claim);
-  return true;
+
+private:
+  fs::path path_;
+  std::string_view winPath_;
+  bool had_ = false;
+};
+
+// Within the gate: the marker made, where none stands or the one that stands is stale (then removed
+// first). Held while another's turn goes on.
+Door madeWithinGate(const fs::path& marker, std::string_view winPath, const std::string& text, ServerClock& clock) {
+  Gate gate(marker, winPath);
+  if (const Door door = gate.tried(clock); door != Door::Had) return door;
+  if (const std::optional<Found> found = markerAt(marker, winPath)) {
+    if (!stale(*found, clock)) return Door::Held;
+    if (!removedBy(marker, Clock::now() + kLeaving)) return Door::Held;
+  }
+  return madeNew(marker, text, winPath) ? Door::Had : Door::Held;
+}
+
+// The turn's files that a program stopped while it had them (a look at the server's clock, a claim of
+// an earlier version's takeover), gone once they are stale.
+void removeStaleTemporaries(const fs::path& marker, ServerClock& clock) {
+  const std::string markerName = marker.filename().string();
+  std::vector<std::string> names;
+  if (!fscall::listFolder(marker.parent_path().c_str(), [&](std::string_view name) {
+        if (turnName(name, markerName) && name != markerName) names.emplace_back(name);
+      }))
+    return;
+  for (const std::string& name : names) {
+    const fs::path path = marker.parent_path() / name;
+    struct stat st {};
+    if (clock.looks(name) || fscall::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (clock.olderThan(st, kStaleTurn)) removedBy(path, Clock::now() + std::chrono::milliseconds(500));
+  }
 }
 
 }  // namespace
 
 Turn::Turn(std::string_view markerWinPath, const char* place) : winPath_(markerWinPath), token_(newToken()) {
   const fs::path marker = markerPath(winPath_);
-  ServerClock clock(marker.parent_path() / (nameOf(winPath_) + "." + token_ + ".tmp"));
+  ServerClock clock(marker, token_);
   const auto deadline = Clock::now() + std::chrono::milliseconds(lockRetryMs());
   auto pause = std::chrono::milliseconds(1);
-  said_ = markerText(token_, beats_);
-  for (;;) {
-    try {
-      if (madeNew(marker, said_, winPath_)) {
-        std::lock_guard lock(turnsHere().mutex);
-        turnsHere().tokens.insert(token_);
-        return;
+  // Noted before the marker stands: a thread of this program that finds it knows it is had.
+  noteHere(token_, true);
+  try {
+    bool answered = false;
+    for (;;) {
+      try {
+        const Door door = madeWithinGate(marker, winPath_, markerText(token_, beats_), clock);
+        if (door == Door::Had) break;
+        answered = answered || door == Door::Held;
+      } catch (const ShareTrouble& f) {
+        // A FUSE SMB client fails a call on a marker that another machine removes or makes at that
+        // moment with EIO: tried again while the turn is waited for; a share that is gone fails again.
+        if (f.trouble() != Trouble::Away || Clock::now() >= deadline) throw;
       }
-      if (takenOverIfStale(marker, winPath_, clock)) continue;
-    } catch (const ShareTrouble& f) {
-      // A FUSE SMB client fails a call on a marker that another machine removes or makes at that
-      // moment with EIO: tried again while the turn is waited for; a share that is gone fails again.
-      if (f.trouble() != Trouble::Away || Clock::now() >= deadline) throw;
+      if (Clock::now() >= deadline) {
+        if (!answered) failMaking(EIO, place, winPath_);
+        rt::fail(rt::err::kAccessDenied, place, std::string(kHeldElsewhere));
+      }
+      std::this_thread::sleep_for(pause);
+      pause = std::min(pause * 2, std::chrono::milliseconds(20));
     }
-    if (Clock::now() >= deadline) rt::fail(rt::err::kAccessDenied, place, std::string(kHeldElsewhere));
-    std::this_thread::sleep_for(pause);
-    pause = std::min(pause * 2, std::chrono::milliseconds(20));
+  } catch (...) {
+    noteHere(token_, false);
+    throw;
+  }
+  try {
+    removeStaleTemporaries(marker, clock);
+  } catch (const rt::Failure&) {
+    // Only a tidying: the turn is had.
   }
 }
 
 Turn::~Turn() {
-  {
-    std::lock_guard lock(turnsHere().mutex);
-    turnsHere().tokens.erase(token_);
+  // Removed within the gate, so that no other program makes or takes over a marker between the look
+  // that finds this one's and its removal; without it where the gate is not had meanwhile (its
+  // program stopped in it, and it is not stale yet). Tried again for a while after EIO, while the
+  // folder answers; a share that is gone is not waited for, and the marker stays until it is stale.
+  const auto until = Clock::now() + kLeaving;
+  for (;;) {
+    std::optional<fs::path> marker;
+    try {
+      marker = markerPath(winPath_);
+      ServerClock clock(*marker, token_);
+      Gate gate(*marker, winPath_);
+      while (gate.tried(clock) == Door::Held && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      const std::optional<Found> found = markerAt(*marker, winPath_);
+      if (found && madeHere(found->text, token_) && !removedBy(*marker, until) && errno == EIO)
+        failWrite(EIO, kPlace, winPath_);
+      break;
+    } catch (const ShareTrouble& f) {
+      if (f.trouble() != Trouble::Away || !marker || Clock::now() >= until || !folderAnswers(*marker)) break;
+      std::this_thread::sleep_for(kEioPause);
+    } catch (const rt::Failure&) {
+      break;
+    }
   }
-  try {
-    const fs::path marker = markerPath(winPath_);
-    if (contentOf(marker, winPath_) == said_) removeWhenLetGo(marker);
-  } catch (const rt::Failure&) {
-    // A share gone meanwhile: the marker stays until it is stale.
-  }
+  noteHere(token_, false);
 }
 
 void Turn::keep() {
+  // The marker is read and written through one opening: the turn is kept only in this program's own
+  // marker, never in one that another machine made after taking the turn over.
   const fs::path marker = markerPath(winPath_);
-  if (contentOf(marker, winPath_) != said_) rt::fail(rt::err::kAccessDenied, kPlace, std::string(kHeldElsewhere));
-  const std::string next = markerText(token_, beats_ + 1);
-  const int fd = openRetrying(marker, O_WRONLY | O_NOFOLLOW);
-  if (fd < 0) failWrite(errno, kPlace, winPath_);
+  int fd = openRetrying(marker, O_RDWR | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0 && errno == EIO) {
+    std::this_thread::sleep_for(kEioPause);
+    fd = openRetrying(marker, O_RDWR | O_NOFOLLOW | O_NONBLOCK);
+  }
+  if (fd < 0) {
+    if (notFound(errno)) rt::fail(rt::err::kAccessDenied, kPlace, std::string(kHeldElsewhere));
+    failWrite(errno, kPlace, winPath_);
+  }
   Fd file(fd);
-  writeAll(file.get(), next, kPlace, winPath_);
-  if (file.close() != 0) failWrite(errno, kPlace, winPath_);
+  struct stat st {};
+  if (fscall::fstat(file.get(), &st) != 0) failRead(errno, kPlace, winPath_);
+  refuseUnlessFile(st, winPath_);
+  if (!madeHere(textOf(file.get(), winPath_), token_))
+    rt::fail(rt::err::kAccessDenied, kPlace, std::string(kHeldElsewhere));
+  const std::string next = markerText(token_, beats_ + 1);
+  for (size_t at = 0; at < next.size();) {
+    const ssize_t n = fscall::pwrite(file.get(), next.data() + at, next.size() - at, off_t(at));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) failWrite(errno, kPlace, winPath_);
+    at += size_t(n);
+  }
   ++beats_;
-  said_ = next;
+  if (file.close() != 0) failWrite(errno, kPlace, winPath_);
 }
 
 bool turnName(std::string_view name, std::string_view markerName) {

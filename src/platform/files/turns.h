@@ -1,15 +1,18 @@
 #pragma once
 // One program at a time, of all the machines that share a folder, for work that no two may do at once
 // (the moves of a clearing, and the finishing of one that stopped). A byte-range lock does not do for
-// it: a client that keeps its locks to itself (smbnetfs, gvfs) shows every machine the lock free. What
-// every SMB and NFS server makes atomic is the making of a file that must not exist yet: the turn is
-// such a file, the marker, made in the folder while the turn is had and removed when it is over.
+// it: a client that keeps its locks to itself (smbnetfs, gvfs) shows every machine the lock free. The
+// turn is a file, the marker, in the folder while the turn is had and removed when it is over; it says
+// who made it. It is made and removed only by the program that has the marker's gate, a folder made
+// beside it for those few calls: what every client of every SMB and NFS server makes atomic is the
+// making of a folder that must not exist yet (a FUSE SMB client makes a file "exclusively" over one
+// that another client made a moment before).
 //
 // A program that stopped while it had the turn (killed, its machine switched off) leaves its marker.
-// The marker says who made it: a marker of this machine's running system whose program is gone is
-// taken over at once; any other once it has not been kept (keep) for kStaleTurn by the file server's
-// clock, which every machine reads alike. Of several machines taking over one marker, one does: the
-// one that makes the claim named after that marker's own token, a new file again.
+// A marker of this machine's running system whose program is gone is taken over at once; any other
+// once it has not been kept (keep) for kStaleTurn by the file server's clock, which every machine reads
+// alike; one that cannot be read (another account's) or says nothing of its maker, by its age alone.
+// A gate, or a look at the server's clock, left by a program that stopped goes once it is stale.
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -32,19 +35,19 @@ public:
   Turn& operator=(const Turn&) = delete;
   // Says that the turn is still used, before each step of the work: a machine that waits takes it
   // over only once it has not been kept for kStaleTurn. Fails with 75 (heldElsewhere) where another
-  // machine took it over meanwhile (this one was stopped that long): the work must not go on.
+  // machine took it over meanwhile (this one was stopped that long): the work must not go on. Only this
+  // program's own marker is ever written, never one another machine made after taking the turn over.
   void keep();
 
 private:
   std::string winPath_;
   std::string token_;
-  std::string said_;  // the marker's content as this program wrote it last
-  unsigned beats_ = 0;
+  unsigned beats_ = 0;  // how often the turn was kept: the marker says so, so that keeping it changes it
 };
 
 // Whether a name of a folder is one that a turn of the marker `markerName` makes there: the marker
-// itself, a claim on it, or a look at the server's clock; for a look over the folder that tells what
-// the program never makes.
+// itself, its gate (or an earlier version's claim on it), or a look at the server's clock; for a look
+// over the folder that tells what the program never makes.
 bool turnName(std::string_view name, std::string_view markerName);
 
 }  // namespace sora::platform::files

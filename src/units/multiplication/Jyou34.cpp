@@ -274,6 +274,10 @@ private:
     }
   }
 
+  // The practice rows draw no box for a try, and their fields stand where the boxes of the other
+  // captions do: a put-back there would bring back the first wrong try beside the right one.
+  bool triesDrawPictures() const override { return form() != Form::Practice; }
+
   void markTyped(int s, double t) override {
     switch (form()) {
       case Form::Reasoning: reasoningBox(s, t); break;

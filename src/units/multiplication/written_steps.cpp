@@ -118,7 +118,7 @@ kit::Answer StepRun::answerOf(const PlannedStep& p) {
     a.markWrong = [right = p.right, color = style_.firstMissColor](std::optional<double> typed) {
       kit::markWrongBySize(typed, right, color);
     };
-  if (style_.tryPictures) kit::rightTryPictureAlone(a, *style_.tryPictures);
+  if (style_.tryPictures && triesDrawPictures()) kit::rightTryPictureAlone(a, *style_.tryPictures);
   return a;
 }
 

@@ -103,6 +103,9 @@ protected:
   // The box of a typed value, drawn after showTyped only for a try that reads as a number: "2*" is
   // told "もういちど", and a box as large as 2 would stand for it.
   virtual void markTyped(int /*s*/, double /*typed*/) {}
+  // The tries of the exercise draw pictures (the boxes of typed values) where the style says they
+  // stand; an exercise whose tries draw none has nothing to put back, and its fields may lie there.
+  virtual bool triesDrawPictures() const { return true; }
 
   const PlannedStep& planned(int s) const;
   const Plan& plan() const { return plan_; }

@@ -20,8 +20,9 @@ namespace sora::test {
 // --- Reading the screen.
 
 // The decimal numbers written in a text, in order (full- or half-width digits): "2.6dlは 2dlと"
-// holds 2.6 and 2.
-inline std::vector<rt::ExactDecimal> decimalsIn(const std::string& text) {
+// holds 2.6 and 2. A name of its own: the caption draws' decimalsIn (support/caption_draws.h) gives
+// doubles, and one test program holds both, where one name would link one of the two for both.
+inline std::vector<rt::ExactDecimal> exactDecimalsIn(const std::string& text) {
   std::vector<rt::ExactDecimal> found;
   std::string number;
   const auto flush = [&] {
@@ -40,7 +41,7 @@ inline std::vector<rt::ExactDecimal> decimalsIn(const std::string& text) {
 }
 
 inline rt::ExactDecimal decimalAt(const platform::Canvas& s, int col, int row, int n) {
-  const std::vector<rt::ExactDecimal> found = decimalsIn(s.textAt(col, row, n));
+  const std::vector<rt::ExactDecimal> found = exactDecimalsIn(s.textAt(col, row, n));
   return found.empty() ? rt::ExactDecimal() : found.front();
 }
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "runtime/rng.h"
+#include "support/answer_pupil.h"
 #include "units/decimals/Syosu53.h"
 #include "units/decimals/decimals_pupil.h"
 #include "units/kit/built_in_records.h"
@@ -47,33 +48,33 @@ int uprightPixelsOf(const platform::Canvas& s, int x, int y0, int y1, int color)
 std::string answerOn(int caption, const platform::Canvas& s, Field f) {
   switch (caption) {
     case 1: {
-      const auto n = decimalsIn(s.textAt(8, f.row, 14));
+      const auto n = exactDecimalsIn(s.textAt(8, f.row, 14));
       return (at(n, 0) * at(n, 1)).text();
     }
-    case 2: return decimalsIn(s.textAt(3, 2, 11)).at(0).dividedBy(ExactDecimal(numberAt(s, 14, 3, 4)))->text();
+    case 2: return exactDecimalsIn(s.textAt(3, 2, 11)).at(0).dividedBy(ExactDecimal(numberAt(s, 14, 3, 4)))->text();
     case 3: {
-      const auto n = decimalsIn(s.textAt(8, f.row, 14));
+      const auto n = exactDecimalsIn(s.textAt(8, f.row, 14));
       return at(n, 0).dividedBy(at(n, 1))->text();
     }
-    case 4: return roundedAtTop(decimalsIn(s.textAt(4, 2, 10)).at(0)).text();
+    case 4: return roundedAtTop(exactDecimalsIn(s.textAt(4, 2, 10)).at(0)).text();
     case 5: {
-      const auto n = decimalsIn(s.textAt(8, 2, 14));
+      const auto n = exactDecimalsIn(s.textAt(8, 2, 14));
       return (at(n, 0) * at(n, 1)).text();
     }
     case 6: {
-      const auto n = decimalsIn(s.textAt(7, 2, 16));
+      const auto n = exactDecimalsIn(s.textAt(7, 2, 16));
       return at(n, 0).dividedBy(at(n, 1))->text();
     }
     case 7: {
-      const auto n = decimalsIn(s.textAt(7, 2, 15));
+      const auto n = exactDecimalsIn(s.textAt(7, 2, 15));
       const ExactDecimal q = wholeQuotient(at(n, 0), at(n, 1));
       return f.col == 22 ? q.text() : (at(n, 0) - q * at(n, 1)).text();
     }
     default: {
       const std::string question = s.textAt(3, 2, 30);
       if (question.find("四捨五入") != std::string::npos || question.find("概数") != std::string::npos)
-        return decimalsIn(s.textAt(3, 2, 5)).at(0).roundedTo(1).text();
-      const auto n = decimalsIn(s.textAt(7, 2, 20));
+        return exactDecimalsIn(s.textAt(3, 2, 5)).at(0).roundedTo(1).text();
+      const auto n = exactDecimalsIn(s.textAt(7, 2, 20));
       if (question.find("何倍") != std::string::npos) return at(n, 0).dividedBy(at(n, 1))->text();
       return (at(n, 0) * at(n, 1)).text();
     }
@@ -103,6 +104,18 @@ protected:
     standUp();
   }
 };
+
+// Every step is given up with an empty answer text: " まちがい " in every caption, the try taken
+// away, whatever hint mode the unit before left.
+TEST_F(Syosu53Test, EveryCaptionGivesAStepUpWithMachigai) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, double(caption % 2), GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("SYOSU53", exercise);
+    run();
+  });
+}
 
 TEST_F(Syosu53Test, APupilWhoReadsTheScreenPassesEveryExerciseInAnyFormOfTheAnswer) {
   bookAfresh = true;

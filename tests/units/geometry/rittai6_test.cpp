@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "geometry_pupil.h"
+#include "support/answer_pupil.h"
 #include "units/geometry/Rittai6.h"
 #include "units/kit/exercise.h"
 
@@ -200,6 +201,18 @@ protected:
     return large;
   }
 };
+
+// The run hints "もういちど" and gives every question up with " まちがい ", at any of its answers,
+// the calculator's display taken away, whatever hint mode the unit before left.
+TEST_F(Rittai6Test, EveryCaptionGivesAQuestionUpWithMachigai) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, double(caption % 2 == 0), GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("RITTAI6", exercise);
+    run();
+  });
+}
 
 TEST_F(Rittai6Test, APupilWhoReadsTheSolidsPassesEveryCaption) {
   passEvery({{1, 1}, {1, 3}, {2, 2}, {3, 3}, {4, 1}, {4, 4}, {5, 2}, {5, 3}, {6, 1}, {6, 3}, {6, 4}, {7, 2}, {8, 4}},

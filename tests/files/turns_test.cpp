@@ -1,0 +1,275 @@
+// The turn of a folder (platform/files/turns.h): one program at a time of all the machines that share
+// the folder, each machine a process of its own, with threads that take it at the same moment; what
+// a program that stopped left of it (a marker it made, another account's, a damaged one, its gate, a
+// look at the server's clock) taken over or removed only once it is stale; and a holder stopped as
+// it kept or ended its turn never writing nor removing a new holder's marker.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "files/temp_drive.h"
+#include "platform/files/calls.h"
+#include "platform/files/locks.h"
+#include "platform/files/turns.h"
+#include "support/machines.h"
+#include "support/turn_takers.h"
+
+namespace sora::test {
+namespace {
+
+using namespace platform::files;
+using namespace std::chrono_literals;
+
+constexpr const char* kMarker = "c:\\QX\\.clearing";
+
+class Turns : public TempDrive {
+protected:
+  void SetUp() override {
+    TempDrive::SetUp();
+    fs::create_directories(qx());
+  }
+  fs::path qx() const { return c() / "QX"; }
+  fs::path marker() const { return qx() / ".clearing"; }
+  // Every name in the folder, sorted.
+  std::vector<std::string> namesThere() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(qx())) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // Makes a file look last written `ago` before now.
+  static void writtenAgo(const fs::path& p, std::chrono::seconds ago) {
+    const auto when = fs::file_time_type::clock::now() - ago;
+    fs::last_write_time(p, when);
+  }
+};
+
+// Four machines of two threads each take one folder's turn over and over, all at once, on a folder as
+// it is and through an SMB client's ways (a file made "exclusively" over one that another made a
+// moment before). Never two have it at once, no holder is taken over while it keeps its turn, and
+// when every program has ended nothing of the turn is left in the folder.
+TEST_F(Turns, IsHadByOneAtATimeAndLeftBehindByNoProgramThatEnded) {
+  for (const bool smbClient : {false, true}) {
+    SCOPED_TRACE(smbClient ? "through an SMB client" : "a folder as it is");
+    Shared<Inside> inside;
+    ASSERT_NE(inside.get(), nullptr);
+    const auto machine = [&inside, smbClient] {
+      std::optional<ShareFaultForTests> fault;
+      if (smbClient) fault.emplace(Fault::SmbClient, EBUSY);
+      std::optional<std::string> wrong[2];
+      const auto take = [] { return std::make_unique<Turn>(kMarker, "test"); };
+      std::thread second([&] { wrong[1] = takenInTurn(*inside.get(), 6, take); });
+      wrong[0] = takenInTurn(*inside.get(), 6, take);
+      second.join();
+      for (const std::optional<std::string>& w : wrong)
+        if (w) throw rt::Failure(rt::err::kOther, "taker", *w);
+    };
+    EXPECT_EQ(together({machine, machine, machine, machine}, 60), std::vector<std::string>(4, "done"));
+    EXPECT_EQ(inside.get()->most.load(), 1) << "two had the turn at once";
+    EXPECT_EQ(namesThere(), std::vector<std::string>{}) << "left of the turn";
+  }
+}
+
+// A program that ended with the turn, whose parent has not heard of its end yet (the process waits
+// only for that): its marker is taken over at once, as one of a program that is gone.
+TEST_F(Turns, AMarkerOfAProgramThatEndedIsTakenOverAtOnce) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    try {
+      Turn turn(kMarker, "ended");
+      ::_exit(0);
+    } catch (...) {
+      ::_exit(1);
+    }
+  }
+  siginfo_t ended{};
+  ASSERT_EQ(::waitid(P_PID, id_t(child), &ended, WEXITED | WNOWAIT), 0);
+  EXPECT_EQ(ended.si_status, 0);
+  EXPECT_TRUE(fs::exists(marker()));
+  EXPECT_EQ(outcomeOf([] {
+              const ShortLockTries brief(300);
+              Turn turn(kMarker, "test");
+            }),
+            "done");
+  ::waitpid(child, nullptr, 0);
+  EXPECT_EQ(namesThere(), std::vector<std::string>{});
+}
+
+// A program stopped while it had the gate of the turn (for the few calls that take or end a turn)
+// leaves it: it is waited for while it is young, removed once it is stale, and the turn is had then.
+TEST_F(Turns, AGateThatAStoppedProgramLeftIsWaitedForUntilStale) {
+  const fs::path gate = qx() / ".clearing.claim";
+  fs::create_directory(gate);
+  writtenAgo(gate, 5s);
+  EXPECT_EQ(outcomeOf([] {
+              const ShortLockTries brief(1500);
+              Turn turn(kMarker, "test");
+            }),
+            "held elsewhere");
+  writtenAgo(gate, kStaleTurn + 5s);
+  EXPECT_EQ(outcomeOf([] { Turn turn(kMarker, "test"); }), "done");
+  EXPECT_EQ(namesThere(), std::vector<std::string>{});
+}
+
+// Runs `play` in a child process as an account without privileges (root reads whatever a mode says
+// no to): what it came to.
+std::string asAnotherAccount(const std::function<void()>& play) {
+  return together({[play] {
+           if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+             throw rt::Failure(rt::err::kOther, "test", "no other account");
+           play();
+         }})
+      .at(0);
+}
+
+// What a program that stopped with the turn may leave at the marker's name: a marker of another
+// machine, one of another account that this one may not read (made under a 0600 create mask), one
+// damaged so that its maker's token is a slash, one that says nothing of its maker. Each is waited
+// for while it is kept, and taken over once it has not been for the stale time; the turn then ends
+// as any other, and nothing of it is left.
+TEST_F(Turns, WhatAStoppedProgramLeftAtTheMarkerIsTakenOverOnceStaleAndNotBefore) {
+  for (const fs::path& folder : {root_, c()}) fs::permissions(folder, fs::perms(0755));
+  fs::permissions(qx(), fs::perms(0777));
+  struct Left {
+    const char* what;
+    std::string text;
+    fs::perms mode;
+  };
+  const std::string another = "soramito-turn 8d4b0f1e-another-machine 0000004242 0123456789abcdef 00000003\n";
+  const Left left[] = {
+      {"another machine's", another, fs::perms(0644)},
+      {"another account's, unreadable here", another, fs::perms::none},
+      {"a slash for its token", "soramito-turn 8d4b0f1e-another-machine 0000004242 / 00000003\n", fs::perms(0644)},
+      {"nothing of its maker", "", fs::perms(0644)},
+  };
+  const auto takeTheTurn = [] {
+    const ShortLockTries brief(300);
+    Turn turn(kMarker, "test");
+    turn.keep();
+  };
+  for (const Left& l : left) {
+    SCOPED_TRACE(l.what);
+    writeRaw(marker(), l.text);
+    fs::permissions(marker(), l.mode);
+    writtenAgo(marker(), 5s);
+    EXPECT_EQ(asAnotherAccount(takeTheTurn), "held elsewhere") << "taken over while it was kept";
+    EXPECT_EQ(readRaw(marker()), l.text);
+    writtenAgo(marker(), kStaleTurn + 5s);
+    EXPECT_EQ(asAnotherAccount(takeTheTurn), "done");
+    EXPECT_EQ(namesThere(), std::vector<std::string>{}) << "left of the turn";
+  }
+}
+
+// A holder stopped for longer than the stale time just after it read its marker, as it keeps its turn
+// and as it ends it; meanwhile another machine tries to take the turn over and stops with it, its
+// marker left as it made it. A keeping is taken over and, going on, never writes the new holder's
+// marker and finds the turn another's; an ending is never taken over (its marker is read and removed
+// behind the gate), and whoever took it, the holder never removes the new holder's marker.
+TEST_F(Turns, AHolderStoppedAsItKeepsOrEndsItsTurnNeverWritesOrRemovesANewHoldersMarker) {
+  struct Moment {
+    const char* what;
+    std::function<void(std::optional<Turn>&)> act;
+    const char* otherCameTo;  // what the other machine's try came to
+  };
+  const Moment moments[] = {
+      {"as it keeps its turn",
+       [](std::optional<Turn>& turn) {
+         try {
+           turn->keep();
+         } catch (const rt::Failure& f) {
+           EXPECT_TRUE(heldElsewhere(f)) << f.what();
+         }
+       },
+       "ended without a word"},
+      {"as it ends its turn", [](std::optional<Turn>& turn) { turn.reset(); }, "held elsewhere"},
+  };
+  for (const Moment& m : moments) {
+    SCOPED_TRACE(m.what);
+    std::optional<Turn> turn;
+    turn.emplace(kMarker, "test");
+    std::string theirs, cameTo;
+    {
+      bool read = false, stopped = false;
+      const fs::path at = marker();
+      // Stopped at the first call after its reading of the marker, whatever that call is.
+      CallWatchForTests watch([&](CallKind kind) {
+        if (kind == CallKind::Read) read = true;
+        if (kind == CallKind::Read || !read || stopped) return;
+        stopped = true;
+        writtenAgo(at, kStaleTurn + 5s);
+        cameTo = together({[] {
+                   const ShortLockTries brief(300);
+                   Turn taken(kMarker, "other");
+                   ::_exit(0);
+                 }}).at(0);
+        if (fs::exists(at)) theirs = readRaw(at);
+      });
+      m.act(turn);
+    }
+    EXPECT_EQ(cameTo, m.otherCameTo);
+    if (cameTo == "ended without a word") {
+      ASSERT_TRUE(theirs.starts_with("soramito-turn ")) << theirs;
+      EXPECT_EQ(fs::exists(marker()) ? readRaw(marker()) : "", theirs) << "the new holder's marker written over or removed";
+    }
+    if (turn) EXPECT_EQ(outcomeOf([&] { turn->keep(); }), "held elsewhere");
+    turn.reset();
+    if (cameTo == "ended without a word") fs::remove(marker());  // the other's, which stopped with it
+    EXPECT_EQ(namesThere(), std::vector<std::string>{}) << "left of the turn";
+  }
+}
+
+// A waiter's look at the server's clock that the server keeps busy for longer than a moment after it
+// was closed (an SMB client lets go of it late on a busy machine): the waiter, once it has given up,
+// leaves nothing of its looks in the folder.
+TEST_F(Turns, AWaitersLookAtTheServersClockKeptBusyIsGoneByTheTimeItEnds) {
+  writeRaw(marker(), "soramito-turn 8d4b0f1e-another-machine 0000004242 0123456789abcdef 00000003\n");
+  const ShareFaultForTests busy(Fault::Busy, EBUSY);
+  int held = -1;
+  std::thread letGo;
+  {
+    // The look held open here for a second and a half from the moment it is first removed.
+    CallWatchForTests watch([&](CallKind kind) {
+      if (kind != CallKind::Change || held >= 0) return;
+      for (const auto& e : fs::directory_iterator(qx()))
+        if (e.path().extension() == ".tmp") held = ::open(e.path().c_str(), O_RDONLY | O_CLOEXEC);
+      if (held >= 0) letGo = std::thread([fd = held] {
+          std::this_thread::sleep_for(1500ms);
+          ::close(fd);
+        });
+    });
+    EXPECT_EQ(outcomeOf([] {
+                const ShortLockTries brief(300);
+                Turn turn(kMarker, "test");
+              }),
+              "held elsewhere");
+  }
+  ASSERT_GE(held, 0) << "no look at the server's clock";
+  letGo.join();
+  EXPECT_EQ(namesThere(), std::vector<std::string>{".clearing"});
+}
+
+// A program killed while it read the server's clock leaves the file it made for that, as one of an
+// earlier version that stopped taking a turn over leaves its claim: whoever next has the turn removes
+// them once they are stale, and nothing younger.
+TEST_F(Turns, ItsFilesThatAStoppedProgramLeftGoOnceStale) {
+  const std::string oldLook = ".clearing.0123456789abcdef.tmp", oldClaim = ".clearing.89abcdef01234567.claim",
+                    newLook = ".clearing.fedcba9876543210.tmp";
+  for (const std::string& name : {oldLook, oldClaim, newLook}) writeRaw(qx() / name, "");
+  writtenAgo(qx() / oldLook, kStaleTurn + 5s);
+  writtenAgo(qx() / oldClaim, kStaleTurn + 5s);
+  { Turn turn(kMarker, "test"); }
+  EXPECT_EQ(namesThere(), std::vector<std::string>{newLook});
+}
+
+}  // namespace
+}  // namespace sora::test
