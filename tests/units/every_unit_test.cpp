@@ -66,7 +66,7 @@
 // - what a step draws as its own hint (kit::drawStepHint: "←" at the sum to type, the arrow to the
 //   digits multiplied) stands no longer than it says: through its step (and with the question's last
 //   step, as the question is over, where it was not given up or broken off there), or to the next
-//   one, never past its question;
+//   one while the answers are typed in its answer's row, never past its question;
 // - no two sounds are heard as one (on the test clock, in the grid runs too: support/waits.h): no
 //   beep sounds at the moment of the beep before it, unless a key of the pupil's came between, and
 //   no sound begins while a cue sounds its stretch;
@@ -363,14 +363,17 @@ public:
     begin(beforeKept_);
   }
 
+  // The row of the field the pupil types the try at (its cursor's; -1: none shown).
+  void typedAt(int row) { tryRow_ = row; }
+
   // What a step draws as its own hint for the answer it asks (kit::drawStepHint: "←" at the sum to
   // type, an arrow to the digits it multiplies) stands no longer than it says: as the first try of a
-  // later answer is taken (or of the answer whose step drew the next such hint in its place, or of
-  // the next question), none of its pixels stands as it drew them.
+  // later answer is taken (or of the answer whose step drew the next such hint in its place, or
+  // typed in another row, or of the next question), none of its pixels stands as it drew them.
   void stepHint(bool begins, units::kit::HintStands stands) {
     if (begins) {
       beforeHint_ = periods_.back().kind;
-      hints_.push_back({begin(Kind::StepHint), 0, question_, stands, {}});
+      hints_.push_back({begin(Kind::StepHint), 0, question_, stands, {}, -1});
       return;
     }
     hints_.back().area = s_.periodArea().intersected(kView);
@@ -426,6 +429,7 @@ public:
       case AnswerMoment::Try:
         // A try marked without a miss nor a right answer (a judge's Again) ends here.
         if (tryOpen_) endTry(true);
+        tryRow_ = -1;
         if (periods_.back().kind == Kind::AfterMiss) periods_.back().kind = Kind::Step;
         tryStart_ = begin(Kind::Try);
         tryOpen_ = true;
@@ -790,11 +794,16 @@ private:
   // pixel still lit as its hint drew it is the hint outliving its step.
   void hintsOutlived(bool questionOver = false) {
     using units::kit::HintStands;
+    // A hint is for the row its answer is typed in.
+    if (!questionOver)
+      for (Hint& h : hints_)
+        if (h.answer == answer_ && h.row < 0) h.row = tryRow_;
     const auto over = [this, questionOver](const Hint& h) {
       if (questionOver) return h.stands == HintStands::ItsStep && h.question == question_;
       if (h.answer == 0) return false;
       if (h.question < question_) return true;
       if (h.stands == HintStands::ItsStep) return h.answer < answer_;
+      if (h.answer < answer_ && h.row >= 0 && tryRow_ >= 0 && tryRow_ != h.row) return true;
       return std::any_of(hints_.begin(), hints_.end(), [&](const Hint& next) {
         return next.stands == HintStands::ToTheNextOne && next.period > h.period && next.answer != 0 &&
                next.answer <= answer_;
@@ -820,7 +829,8 @@ private:
     if (!standing.empty())
       fault_("a step's own hint still stands as " +
              (questionOver ? "question " + std::to_string(question_) + " is over"
-                           : "answer " + std::to_string(answer_) + ", a later step's, is tried") +
+                           : "answer " + std::to_string(answer_) + ", a later step's, is tried in row " +
+                                 std::to_string(tryRow_)) +
              ", at" + cellsText(standing));
   }
 
@@ -897,15 +907,17 @@ private:
   bool firstAsk_ = false, newQuestion_ = false, checkAtTaken_ = false, tryOpen_ = false;
   Kind beforeKept_ = Kind::Step, beforePutBack_ = Kind::Step, beforeHint_ = Kind::Step;
   // The hints that steps drew (kit::drawStepHint): the period each was drawn in, the answer its step
-  // asked (0 until asked) and the box it drew in.
+  // asked (0 until asked), the box it drew in and the row that answer was typed in (-1 until typed).
   struct Hint {
     uint32_t period = 0;
     int answer = 0;
     int question = 0;
     units::kit::HintStands stands = units::kit::HintStands::ItsStep;
     QRect area;
+    int row = -1;
   };
   std::vector<Hint> hints_;
+  int tryRow_ = -1;  // the row of the try being taken
   bool lastRight_ = false;  // the last answer asked was answered right
   std::vector<platform::Cell> cellsAtKept_;
   std::vector<platform::GraphicText> textsAtKept_;
@@ -1137,6 +1149,7 @@ public:
       return;
     }
     fieldRow_ = cursorRow();
+    standing_.typedAt(fieldRow_);
     if (meant_ == Meant::NoNumber) {
       noNumberRow_ = fieldRow_;
       noNumberPlanned_ = planned_;

@@ -326,8 +326,9 @@ void watchStandingDrawing(std::function<void(bool begins, const std::vector<Stan
 enum class HintStands {
   ItsStep,       // through that step: the step after it takes it away ("←" at the sum to type)
   ToTheNextOne,  // until a later step draws the next one in its place, which a step between them
-                 // may leave standing (the arrow from the digit of the multiplier to the digit it
-                 // multiplies, which the step of a carry keeps), and never past its question
+                 // may leave standing, or asks an answer typed in another row, and never past its
+                 // question (the arrow from the digit of the multiplier to the digit it multiplies:
+                 // the step of a carry in its row keeps it, the total asked below the rows does not)
 };
 // What a step draws as its own hint: `draw` drawn now, and a watcher told, begun (true) and done
 // (false), so that the test that plays every unit holds it to go when it says. None: nullptr.
