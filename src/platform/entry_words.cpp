@@ -2,6 +2,7 @@
 
 #include "platform/files/entries.h"
 #include "platform/files/failures.h"
+#include "platform/files/paths.h"
 #include "runtime/failure.h"
 
 namespace sora::platform {
@@ -25,6 +26,12 @@ std::string thereWords(files::Entry there) {
 std::string standsThere(const std::string& name, files::Entry there) { return name + " は " + thereWords(there); }
 
 std::string tooLongWords(size_t mostBytes) { return "長すぎます(" + std::to_string(mostBytes) + "バイトまで)"; }
+
+std::string unmappedDriveWords(const std::string& name, const std::string& winPath) {
+  const char letter = winPath.size() >= 2 && winPath[1] == ':' ? winPath[0] : 'c';
+  if (!files::DriveTable::instance().folder(letter).empty()) return "";
+  return name + " が 読めません: ドライブ " + std::string(1, letter) + ": が 決まっていません(SORAMITO_DRIVES で 決めます)";
+}
 
 std::string tooLongThere(const std::string& name, size_t mostBytes) { return name + " は " + tooLongWords(mostBytes); }
 

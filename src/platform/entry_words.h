@@ -22,6 +22,11 @@ std::string standsThere(const std::string& name, files::Entry there);
 std::string tooLongWords(size_t mostBytes);
 std::string tooLongThere(const std::string& name, size_t mostBytes);
 
+// "<name> が 読めません: ドライブ x: が 決まっていません(SORAMITO_DRIVES で 決めます)" where the drive
+// of the Windows path `winPath` (c: where it names none) is lent to no folder here; "" where it is.
+// The drives are the administrator's to set, so the line names where.
+std::string unmappedDriveWords(const std::string& name, const std::string& winPath);
+
 // Runs `action`; when it is refused (75) because something else than a plain file stands at `name`,
 // gives what stands there instead of the failure. Any other failure goes on.
 std::optional<files::Entry> refusedAt(const std::string& name, const std::function<void()>& action);

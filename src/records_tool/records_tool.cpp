@@ -183,12 +183,9 @@ bool folderAboveStands(const Folder& folder) {
 // Why the folder given is no records folder to work on, in one line; none when it is one. A drive
 // letter that names no folder is the administrator's SORAMITO_DRIVES to set.
 std::optional<std::string> notARecordsFolder(const Folder& folder, const std::vector<std::string>& codes) {
-  if (!folder.plain) {
-    const char letter = folder.winPath.size() >= 2 && folder.winPath[1] == ':' ? folder.winPath[0] : 'c';
-    if (files::DriveTable::instance().folder(letter).empty())
-      return folder.given + " が 読めません: ドライブ " + std::string(1, letter) +
-             ": が 決まっていません(SORAMITO_DRIVES で 決めます)";
-  }
+  if (!folder.plain)
+    if (std::string unmapped = platform::unmappedDriveWords(folder.given, folder.winPath); !unmapped.empty())
+      return unmapped;
   records::GivenFolder given = records::lookAtGivenFolder(folder.winPath, codes);
   if (folder.plain && given.kind == records::GivenFolder::Missing) {
     // A letter lent to anything but a folder leads nowhere: what stands at the path is looked at here.

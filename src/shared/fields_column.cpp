@@ -80,8 +80,7 @@ private:
 
   // True when the field is done. A key the field does not take (a letter, an arrow, a blank, "*")
   // deletes as Backspace does, and a key that finds the field full wipes it: Enter on the field
-  // left empty draws it anew, its cursor back where the deleting left it blank, and waits on, for
-  // nothing was tried in it.
+  // left empty draws it anew and waits on, for nothing was tried in it.
   bool handle(const std::string& key) {
     const int c = fk::code(key);
     if (c == fk::kEsc) {
@@ -142,10 +141,16 @@ private:
   }
 
   // The digit typed last goes: the rightmost when entering from the highest place, the leftmost when
-  // entering from the ones. The rest stands right-aligned again.
+  // entering from the ones. The rest stands right-aligned again; the last digit gone, the field is
+  // drawn empty with its cursor, as a line field shows its cursor again, so that the pupil sees
+  // where to type before he presses Enter.
   void removeLastTyped() {
     auto& s = pf().screen();
     const int held = n();
+    if (held == 1) {
+      startEmpty();
+      return;
+    }
     if (lowestFirst())
       digits_.erase(0, 1);
     else

@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "platform/files/locks.h"
+#include "record_screens/pupil_records.h"
 #include "records/backup.h"
 #include "records/session.h"
 #include "runtime/failure.h"
@@ -65,8 +66,7 @@ void showUnitNotReady() {
 // a tidying, tried briefly: whatever stops it (the share away, a file another machine holds) is met
 // again, and said, by the screen that next reads those records, which finishes it then.
 void finishStoppedClearings() {
-  constexpr int kTryMs = 250;
-  const platform::files::ShortLockTries shortTries(kTryMs);
+  const platform::files::ShortLockTries shortTries(record_screens::kShortTryMs);
   try {
     records::finishStoppedClearings(records::session().RECORDS_FOLDER);
   } catch (const rt::Failure&) {

@@ -144,8 +144,15 @@ void GRIDCHART0() {
   for (int col = 0; col < 4; ++col)
     for (int row = 0; row < 4; ++row) c.box(26 + 96 * col, 80 + 60 * row, 122 + 96 * col, 140 + 60 * row, 1);
   const auto& times = records::session().GRID_TIMES;
-  for (int n = 1; n <= kExercises; ++n)
-    c.box(18 + 12 * n, 320, 23 + 12 * n, 320 - int(rt::roundCount(times[size_t(n)])), 11, platform::kSameAsEdge);
+  const std::string& passed = records::session().EXERCISE_STATUS;
+  // A time is the time of a pass: a slot the pupil has not passed shows none, whatever the timing file
+  // holds there (it outlives the records' clearing: last year's pupil of the number, or a pass that a
+  // teacher's correction took back).
+  for (int n = 1; n <= kExercises; ++n) {
+    const bool pass = size_t(n) <= passed.size() && passed[size_t(n - 1)] == '1';
+    c.box(18 + 12 * n, 320, 23 + 12 * n, 320 - (pass ? int(rt::roundCount(times[size_t(n)])) : 0), 11,
+          platform::kSameAsEdge);
+  }
 }
 
 }  // namespace sora::shell

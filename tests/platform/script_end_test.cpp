@@ -47,6 +47,46 @@ TEST(ScriptDry, PollingThatOnlyReadsTheClockIsNotDry) {
   EXPECT_LT(reads, 1'000'000);
 }
 
+// A pupil who answers on at every look never lets the script run dry: a program that takes what he
+// types for ever (keys a field wipes, Enter on a field left empty) fails once it has taken more
+// inputs, or run longer in virtual time, than any test needs.
+TEST(ScriptDry, AProgramThatTakesKeysForEverFails) {
+  struct Case {
+    const char* name;
+    double pause;  // before each key the pupil types
+    int keysUpTo;  // the failure comes after at most these
+  };
+  for (const Case& c : {Case{"keys at once", 0, 101}, Case{"keys after a pause", 2, 31}}) {
+    SCOPED_TRACE(c.name);
+    World w;
+    w.host.setRunLimits(100, 60);
+    int typed = 0;
+    w.host.setResponder([&](fake::FakeHost& host) {
+      if (c.pause > 0) host.after(c.pause);
+      host.type("1");
+      ++typed;
+    });
+    // Ten times the limit: the test itself ends, with a message, where the limit is not kept.
+    auto takeForever = [&] {
+      for (int key = 0; key < 1'000; ++key) w.pf().waitKey();
+    };
+    EXPECT_THROW(takeForever(), ScriptDry);
+    EXPECT_LE(typed, c.keysUpTo);
+  }
+}
+
+// The same for a dialog asked again at every answer: no key is read, no time passes.
+TEST(ScriptDry, AProgramThatAsksForEverFails) {
+  World w;
+  w.host.setRunLimits(100, 60);
+  w.host.setDialogResponder([](const fake::FakeHost::DialogCall&) { return std::string("1"); });
+  auto askForever = [&] {
+    for (int asked = 0; asked < 1'000; ++asked) w.host.inputDialog("名前", "", "", QRect());
+  };
+  EXPECT_THROW(askForever(), ScriptDry);
+  EXPECT_LE(w.host.dialogs.size(), 101u);
+}
+
 TEST(CloseWindow, TheNextReadThrowsAndEveryCallAfterIt) {
   World w;
   w.host.type("a").closeWindow();

@@ -324,6 +324,14 @@ struct School {
       names.insert(names.end(), blank.begin(), blank.end());
     }
   }
+  // The diagnosis file as a load of a pupil grows it (making it when missing): blank records, 96
+  // marks "0" each, to the end of the block.
+  void diagOpened(int grade, int classNo) {
+    while (int64_t(diag.size()) < blockEnd(grade, classNo) * 100) {
+      const Bytes blank = diagRecord("", 0);
+      diag.insert(diag.end(), blank.begin(), blank.end());
+    }
+  }
   std::string nameOf(int grade, int classNo, int pupil) const { return nameIn(names, slot(grade, classNo, pupil)); }
   int extraOf(int grade, int classNo, int pupil) const { return extraIn(names, slot(grade, classNo, pupil)); }
   // The name a screen shows for a pupil: without the blanks around it, or "n番さん".
@@ -397,6 +405,17 @@ struct School {
     std::string all;
     for (const std::string& l : lines) all += rt::toCp932(l) + "\r\n";
     return Bytes(all.begin(), all.end());
+  }
+  // The lines of such a file, each ended by "\r\n" (or by the file's end).
+  static std::vector<std::string> textLines(const Bytes& file) {
+    const std::string all(file.begin(), file.end());
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < all.size();) {
+      const size_t end = all.find("\r\n", at);
+      lines.push_back(rt::fromCp932(all.substr(at, end - at)));
+      at = end == std::string::npos ? all.size() : end + 2;
+    }
+    return lines;
   }
 };
 

@@ -186,6 +186,40 @@ TEST_F(SharedTest, EnterOnAnEmptiedColumnDrawsItAnewAndWaitsOn) {
   EXPECT_EQ(v.ANSWER, ".");
 }
 
+// The digits deleted to the last, by keys the field does not take or by Backspace, leave the field
+// as it began, its cursor shown at once: the pupil sees where to type without pressing Enter first.
+TEST_F(SharedTest, AColumnEmptiedByItsKeysShowsItsCursorAtOnce) {
+  using Field = void (*)(double, double, double, const std::string&, const std::string&);
+  struct Case {
+    const char* name;
+    Field field;
+    const char* mode;
+    int capacity;
+    std::string keys;
+  };
+  const Case cases[] = {
+      {"IN0G", IN0G, "押上", 2, "1a"},         {"IN0G", IN0G, "押上", 3, "12\b\b"},
+      {"IN0G from the ones", IN0G, "下位", 3, "12 *"}, {"IN0GM", IN0GM, "押上", 3, "1\x1d"},
+      {"IN0GZ", IN0GZ, "押上", 4, "1.5aaa"},   {"IN0GZ from the ones", IN0GZ, "下位", 2, "7\b"},
+  };
+  // Its pixels and its cells: the full-width cursor "＿" lies low in its cells, where the test's
+  // font may draw it below the row.
+  const QRect row(0, 33 * 4, 640, 33);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + ", keys " + c.keys);
+    screen().cls();
+    w.host.type(kEsc);
+    c.field(20, 4, c.capacity, "", c.mode);
+    const QImage fresh = screen().image().copy(row);
+    const std::string freshText = text(12, 4, 12);
+    screen().cls();
+    w.host.type(c.keys + kEsc);
+    c.field(20, 4, c.capacity, "", c.mode);
+    EXPECT_TRUE(screen().image().copy(row) == fresh) << "the emptied field shows: " << text(16, 4, 6);
+    EXPECT_EQ(text(12, 4, 12), freshText);
+  }
+}
+
 TEST_F(SharedTest, In0GMFillsTheFreedCellWithColourTwo) {
   w.host.type("12\b\r");
   IN0GM(20, 4, 3, "", "押上");

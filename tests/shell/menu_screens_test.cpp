@@ -113,8 +113,11 @@ TEST_F(MenuScreensTest, LabelsFollowTheLearningGradeButTheQuestionTheLoggedInGra
 
 TEST_F(MenuScreensTest, GridMenuHasTheEnterSignAndTheChartOfStoredTimes) {
   shellState().GRID_MODE = "マス計算";
+  session.EXERCISE_STATUS = "1" + std::string(30, '0') + "1";
   session.GRID_TIMES[1] = 93;
   session.GRID_TIMES[32] = 240;
+  // A time at a slot not passed (the timing file outlives a clearing of the records) is no time of his.
+  session.GRID_TIMES[5] = 50;
   shell::EXMENU0();
   shell::GRIDCHART0();
   EXPECT_EQ(text(8, 11, 10), "(0:もどる)");
@@ -125,6 +128,8 @@ TEST_F(MenuScreensTest, GridMenuHasTheEnterSignAndTheChartOfStoredTimes) {
   EXPECT_EQ(w.screen().point(402, 80), 11) << "slot 32 reaches the top line";
   EXPECT_EQ(w.screen().point(126, 320), 11) << "an empty slot is a mark on the bottom line";
   EXPECT_NE(w.screen().point(126, 319), 11);
+  EXPECT_EQ(w.screen().point(78, 320), 11) << "slot 5, not passed";
+  EXPECT_NE(w.screen().point(78, 319), 11) << "slot 5, not passed";
   EXPECT_EQ(w.screen().point(122, 100), 1) << "the grid line between the first two columns";
   EXPECT_EQ(text(2, 4, 10), rt::spaces(10)) << "the captions are covered";
 }

@@ -1,14 +1,21 @@
 #pragma once
-// The questions a unit's real run asks, drawn many times over: a pupil who learns each answer from
-// the answer loop (kit::watchAnswers) types it right at once, and a test is shown the screen and the
-// answer as each answer is asked, so that it reads what was asked and holds it to the rule its
-// caption teaches (a range, a row of keys, a grade of kanji, no repeats), written down as data of
-// its own. The run is the unit's as the shell starts it; only the questions are played, no misses.
+// The questions of a unit's exercises drawn many times over, as its real run asks them: a pupil who
+// learns each answer from the answer loop (kit::watchAnswers, kit::rightTry) types it right at once,
+// and at each answer asked, as its field waits for the first try, the test looks at the screen, reads
+// the question as a pupil does and holds it to the rule its caption teaches (a range, a row of keys,
+// a grade of kanji, no repeats), written down as data of its own. A test holds each answer to its
+// rule as it is asked (`everyExercise`, a look), or each run's questions together, kept as they were
+// asked (`holdCaptions`, a caption's rule). Runs differ by the random source's seed and by the clock
+// they start at, so that a unit that seeds its draws from the clock draws otherwise too. A run never
+// hangs: a right answer refused breaks it off, and a wait that takes no key the pupil knows runs its
+// script dry.
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <map>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,31 +23,26 @@
 #include "units/kit/answer_loop.h"
 #include "units/registry.h"
 
-namespace sora::test {
+// Its names stand in a namespace of their own, beside those of the subjects' readers.
+namespace sora::test::draws {
 
-// What was asked at one answer of a run: the question number of the header (0 where none shows),
-// the answer as the loop was given it, and the screen as it stood.
-struct Asked {
-  int question = 0;
-  int index = 0;  // the answer's place in the run, from 1
-  const units::kit::Answer& answer;
-  const platform::Canvas& screen;
+// A range of whole numbers that a rule allows, its ends included.
+struct Range {
+  long long lo = 0, hi = -1;
+  bool has(long long v) const { return v >= lo && v <= hi; }
 };
-using AskedWatcher = std::function<void(const Asked&)>;
+inline std::string outside(const std::string& what, long long value, Range r) {
+  return what + " " + std::to_string(value) + " outside " + std::to_string(r.lo) + ".." + std::to_string(r.hi);
+}
 
-// One answer of a question as it was asked: what the pupil types for it (kit::rightTry) and the
-// screen's rows as they stood.
-struct AskedStep {
-  std::string right;
-  std::vector<std::string> rows;
-  std::vector<int> measured;  // what the test's own measure read off the picture
-  // The whole numbers the row shows from column `col` on, `cells` cells (all of it by default).
-  std::vector<int> numbers(int row, int col = 0, int cells = 40) const {
-    return numbersIn(rt::toHalfWidth(cellsOf(row, col, cells)));
-  }
-  std::string cellsOf(int row, int col, int cells) const;
-  double value() const { return rt::val(right); }
-};
+// The level of an exercise within its caption, 1 to 4.
+inline int levelOf(int exercise) { return (exercise - 1) % 4 + 1; }
+
+// The questions a run of exercise n asks, field n of a count string of two characters an exercise.
+inline int countOf(const std::string& counts, int exercise) {
+  return int(rt::val(counts.substr(size_t(2 * (exercise - 1)), 2)));
+}
+
 // The numbers written in a text, decimals too ("2.5"), in order.
 inline std::vector<double> decimalsIn(const std::string& text) {
   std::vector<double> numbers;
@@ -59,79 +61,161 @@ inline std::vector<double> decimalsIn(const std::string& text) {
   return numbers;
 }
 
+// The faults found over many runs, each told once with how often it came (a rule broken at every
+// question of every run reads as one line), the first few with the run and the screen they were
+// first found on.
+class Faults {
+public:
+  // `detail` (the run, the screen) is asked only of a fault not found before.
+  void add(const std::string& fault, const std::function<std::string()>& detail = {}) {
+    const auto [at, fresh] = index_.try_emplace(fault, found_.size());
+    if (!fresh) {
+      ++found_[at->second].times;
+      return;
+    }
+    found_.push_back({fault, 1, detail && detailed_ < kDetailed ? detail() : ""});
+    if (!found_.back().detail.empty()) ++detailed_;
+  }
+  // Adds `fault` unless `holds`.
+  void check(bool holds, const std::string& fault) {
+    if (!holds) add(fault);
+  }
+  bool empty() const { return found_.empty(); }
+  // Every fault in the order found, at most kListed of them.
+  std::string text() const {
+    std::ostringstream out;
+    for (size_t i = 0; i < found_.size() && i < kListed; ++i) {
+      const Found& f = found_[i];
+      out << f.fault << (f.times > 1 ? " (" + std::to_string(f.times) + " times)" : "") << "\n" << f.detail;
+    }
+    if (found_.size() > kListed) out << found_.size() - kListed << " more faults\n";
+    return out.str();
+  }
+  void clear() {
+    found_.clear();
+    index_.clear();
+    detailed_ = 0;
+  }
+
+private:
+  static constexpr size_t kListed = 40;
+  static constexpr int kDetailed = 3;
+  struct Found {
+    std::string fault;
+    int times = 0;
+    std::string detail;
+  };
+  std::vector<Found> found_;
+  std::map<std::string, size_t> index_;
+  int detailed_ = 0;
+};
+
+// The values the draws gave each range of a rule, so that they are held to reach its ends (a range
+// cut short passes every single draw) wherever the draws are enough to reach them: drawn four times
+// for each of its values, by its two ends; a range of more than twenty values drawn four times for
+// each fifth of it, by its first and its last fifth. An end of a range drawn evenly is then missed in
+// fewer than two sets of draws in a hundred; a test draws more where an end comes more rarely.
+class Reaches {
+public:
+  // `value` kept within `range`, which the draws of `group` share: "" or what is wrong. Unless
+  // `endsDrawn` is false (a range some of whose values are rare), the draws are to reach its ends.
+  std::string within(const std::string& what, long long value, Range range, const std::string& group,
+                     bool endsDrawn = true) {
+    if (!range.has(value)) return outside(what, value, range);
+    if (!endsDrawn) return "";
+    Reach& r = reaches_[group + ": " + what + " of " + std::to_string(range.lo) + ".." + std::to_string(range.hi)];
+    r.range = range;
+    r.least = r.draws == 0 ? value : std::min(r.least, value);
+    r.most = r.draws == 0 ? value : std::max(r.most, value);
+    ++r.draws;
+    return "";
+  }
+
+  // A fault for every range whose ends the draws did not reach.
+  void expectEnds(Faults& faults) const {
+    for (const auto& [name, r] : reaches_) {
+      const long long width = r.range.hi - r.range.lo + 1;
+      const long long least = r.least, most = r.most;
+      const std::string reached = name + ": " + std::to_string(r.draws) + " draws reach " + std::to_string(least) + ".." +
+                                  std::to_string(most);
+      if (r.draws >= 4 * width) {
+        if (least != r.range.lo || most != r.range.hi) faults.add(reached);
+      } else if (width > 20 && r.draws >= 20) {
+        if ((least - r.range.lo) * 5 >= width || (most - r.range.lo) * 5 < 4 * width)
+          faults.add(reached + ", not both its first and its last fifth");
+      }
+    }
+  }
+  void clear() { reaches_.clear(); }
+
+private:
+  struct Reach {
+    Range range;
+    long long draws = 0;
+    long long least = 0, most = 0;  // of the values drawn
+  };
+  std::map<std::string, Reach> reaches_;
+};
+
+// One answer asked, as the look sees it.
+struct Asked {
+  int question = 0;   // the run's questions as its frame begins them: 1 for the first
+  int answer = 0;     // the answer's place within its question: 1 for the first
+  int index = 0;      // the answer's place within the run: 1 for the first
+  std::string right;  // the right answer as the pupil types it
+  const units::kit::Answer* kit = nullptr;
+};
+
+// What a look found wrong with a question, or "" where it keeps its rule.
+using Look = std::function<std::string(const Asked&, const platform::Canvas&)>;
+
+// One answer of a question as it was asked: what the pupil types for it and the screen's rows as
+// its field waited.
+struct AskedStep {
+  std::string right;
+  std::vector<std::string> rows;
+  std::vector<int> measured;  // what the test's own measure read off the picture
+  // The whole numbers the row shows from column `col` on, `cells` cells (all of it by default).
+  std::vector<int> numbers(int row, int col = 0, int cells = 40) const {
+    return numbersIn(rt::toHalfWidth(cellsOf(row, col, cells)));
+  }
+  std::string cellsOf(int row, int col, int cells) const {
+    std::string text;
+    int at = 0;
+    for (const std::string& ch : rt::chars(rows.at(size_t(row)))) {
+      const int w = rt::width(ch);
+      if (at >= col && at + w <= col + cells) text += ch;
+      at += w;
+    }
+    return text;
+  }
+  double value() const { return rt::val(right); }
+};
+
 // A question as the header numbers it, its answers in the order asked.
 struct AskedQuestion {
   int number = 0;
   std::vector<AskedStep> steps;
 };
 
-// The faults found over many runs, each told once with how often it came, so that a rule broken at
-// every question of every run reads as one line.
-class RuleFaults {
-public:
-  void add(const std::string& fault) { ++faults_[fault]; }
-  // Adds `fault` unless `holds`.
-  void check(bool holds, const std::string& fault) {
-    if (!holds) add(fault);
-  }
-  bool empty() const { return faults_.empty(); }
-  std::string text() const {
-    std::ostringstream out;
-    for (const auto& [fault, times] : faults_) out << fault << (times > 1 ? " (" + std::to_string(times) + " times)" : "") << "\n";
-    return out.str();
-  }
-
-private:
-  std::map<std::string, int> faults_;
-};
-
-// The values a rule allows that the draws reached: a range is drawn at its edges too.
-class ValuesSeen {
-public:
-  void note(const std::string& where, long long value) {
-    seen_[where].insert(value);
-    ++draws_[where];
-  }
-  // The edges `low` and `high` were reached at `where`, where the draws were enough to reach them:
-  // at least four for each value of the range, so that an end of a range drawn evenly is missed by
-  // fewer than two runs of draws in a hundred (a range cut short passes every single draw).
-  void expectEdges(RuleFaults& faults, const std::string& where, long long low, long long high) const {
-    const auto it = seen_.find(where);
-    if (it == seen_.end()) {
-      faults.add(where + ": never drawn");
-      return;
-    }
-    if (draws_.at(where) < 4 * (high - low + 1)) return;
-    if (!it->second.contains(low)) faults.add(where + ": " + std::to_string(low) + " never drawn");
-    if (!it->second.contains(high)) faults.add(where + ": " + std::to_string(high) + " never drawn");
-  }
-
-private:
-  std::map<std::string, std::set<long long>> seen_;
-  std::map<std::string, long long> draws_;
-};
-
-// What a caption's rule is held to over the runs drawn: each check names the exercise and question
-// where it fails; a range also notes the values drawn, so that both its ends are expected to come
-// up over the runs (a range cut short passes every single draw).
+// What a caption's rule is held to over one run: each check names the exercise where it fails; a
+// range is noted for its ends over all the caption's runs (over all the unit's, where its name
+// begins with "*").
 class Checks {
 public:
-  Checks(RuleFaults& faults, ValuesSeen& seen, std::map<std::string, std::pair<long long, long long>>& ranges)
-      : faults_(faults), seen_(seen), ranges_(ranges) {}
-  std::string where;   // exercise and question, for the faults
+  Checks(Faults& faults, Reaches& reaches) : faults_(faults), reaches_(reaches) {}
+  std::string where;    // "KASA3 exercise 5", for the faults
   std::string caption;  // "KASA3 caption 2", for the ranges drawn over all its runs
   std::string unit;     // "KASA3", for the ranges drawn over all its captions
 
   void check(bool holds, const std::string& fault) { faults_.check(holds, where + ": " + fault); }
-  // `value` lies from `low` to `high`; both ends are to come up over the caption's runs unless
-  // `edgesDrawn` is false (a range some of whose values are rare).
-  void range(const std::string& name, long long value, long long low, long long high, bool edgesDrawn = true) {
-    check(value >= low && value <= high,
-          name + " " + std::to_string(value) + " outside " + std::to_string(low) + ".." + std::to_string(high));
-    // A name beginning with "*" is one range of the whole unit, its draws pooled over its captions.
-    const std::string key = name.starts_with("*") ? unit + " " + name.substr(1) : caption + " " + name;
-    seen_.note(key, value);
-    if (edgesDrawn) ranges_[key] = {low, high};
+  // `value` lies from `low` to `high`; both ends are to come up over the runs unless `endsDrawn` is
+  // false (a range some of whose values are rare).
+  void range(const std::string& name, long long value, long long low, long long high, bool endsDrawn = true) {
+    const bool unitWide = name.starts_with("*");
+    const std::string why =
+        reaches_.within(unitWide ? name.substr(1) : name, value, {low, high}, unitWide ? unit : caption, endsDrawn);
+    check(why.empty(), why);
   }
   // Within a run: no value comes twice.
   template <class T>
@@ -140,126 +224,186 @@ public:
   }
 
 private:
-  RuleFaults& faults_;
-  ValuesSeen& seen_;
-  std::map<std::string, std::pair<long long, long long>>& ranges_;
+  Faults& faults_;
+  Reaches& reaches_;
 };
 
 // A caption's rule over one run of one of its levels.
 using CaptionRule = std::function<void(Checks&, int level, const std::vector<AskedQuestion>&)>;
 
-// The questions a run of exercise n asks, field n of a count string of two characters an exercise.
-inline int countOf(const std::string& counts, int exercise) {
-  return int(rt::val(counts.substr(size_t(2 * (exercise - 1)), 2)));
-}
-
-
 class CaptionDraws : public UnitTest {
-protected:
-  // The entries of a unit: its row of the dispatch table, or its own (KASA2 has no row).
-  static shell::UnitEntries entriesOf(const std::string& code) {
-    if (const shell::UnitEntries* row = shell::findUnit(code)) return *row;
-    if (code == "KASA2") return {"KASA2", units::KASA2T, units::KASA2M, &units::KASA2_INFO};
-    ADD_FAILURE() << "no unit " << code;
-    return {};
-  }
-
-  // The shell up to the run of exercise n by pupil 12 (the everyone pupil 77 draws some first
-  // questions of his own), with the unit's own title entry.
-  void prepare(const shell::UnitEntries& unit, int exercise) {
-    prepareRun(std::string(unit.code), exercise);
-    if (!shell::findUnit(unit.code)) unit.title();  // KASA2 has no row to dispatch its title
-    if (unit.code.starts_with("M_")) v.RUN_MODE = "M_4d";  // as the shell starts a grid run
-  }
-
-  ~CaptionDraws() override {
-    units::kit::watchAnswers(nullptr);
-    w.host.setDialogResponder(nullptr);
-  }
-
-  // Exercise `exercise` of `code` run once from the random start `seedValue`, every answer right at
-  // once; `asked` sees each answer as it is asked. Returns the answers asked. A run that does not
-  // pass, or that waits for keys the pupil does not know, fails the test.
-  int drawRun(const std::string& code, int exercise, double seedValue, const AskedWatcher& asked) {
-    seed(seedValue);
-    const shell::UnitEntries unit = entriesOf(code);
-    prepare(unit, exercise);
-    int asks = 0;
-    bool pending = false;
-    int idle = 0;
-    std::string awaited;
-    std::string right;
-    units::kit::Keys keys;
-    units::kit::watchAnswers([&](units::kit::AnswerMoment m, const units::kit::Answer& a) {
-      switch (m) {
-        case units::kit::AnswerMoment::Asked:
-          ++asks;
-          right = units::kit::rightTry(a);
-          keys = a.read.keys;
-          if (asked) asked({headerQuestion(screen()), asks, a, screen()});
-          break;
-        case units::kit::AnswerMoment::Try: pending = true; break;
-        case units::kit::AnswerMoment::KeyAwaited: awaited = a.typedRight; break;
-        default: break;
-      }
-    });
-    w.host.setResponder([&](platform::fake::FakeHost& host) {
-      if (!awaited.empty()) {
-        host.type(awaited);
-        awaited.clear();
-      } else if (pending) {
-        pending = false;
-        idle = 0;
-        const std::string typed = keys ? keys(right) : right + kEnter;
-        host.type(typed.empty() ? kEscKey : typed);
-      } else if (++idle > 300) {
-        // A wait outside the answers (a key to go on).
-        idle = 0;
-        host.type(kEnter);
-      }
-    });
-    w.host.setDialogResponder([&](const platform::fake::FakeHost::DialogCall&) {
-      if (!pending) return std::string(kEscKey);
-      pending = false;
-      return right;
-    });
-    w.host.setDryLimit(120);
-    const std::string where = code + " exercise " + std::to_string(exercise) + " seed " + std::to_string(seedValue);
-    try {
-      runStart = shell::noteRunStart();
-      unit.run();
-    } catch (const platform::fake::ScriptDry& e) {
-      ADD_FAILURE() << where << ": " << e.what() << "\n" << screenText(screen());
-    }
-    units::kit::watchAnswers(nullptr);
-    w.host.setDialogResponder(nullptr);
-    standUp();
-    if (exercise <= 32 && (v.RESULT != "合" || !v.NEXT_ACTION.empty()))
-      ADD_FAILURE() << where << ": every answer right, yet the run ends with RESULT " << v.RESULT << " NEXT_ACTION "
-                    << v.NEXT_ACTION << "\n" << screenText(screen());
-    if (asks == 0) ADD_FAILURE() << where << ": no answer was asked";
-    return asks;
-  }
-
+public:
+  Faults faults;
+  Reaches reaches;
   // What a test measures of the picture as each answer is asked (a figure's size in pixels).
   std::function<std::vector<int>(const platform::Canvas&)> measure;
 
+  // `value` kept within `range`, whose ends the draws of `group` are to reach: "" or what is wrong.
+  std::string within(const std::string& what, long long value, Range range, const std::string& group,
+                     bool endsDrawn = true) {
+    return reaches.within(what, value, range, group, endsDrawn);
+  }
+
+  // Exercise `exercise` of `code` run from `seedValue`, every answer right at once: `look` at every
+  // answer asked, as its field waits for the first try. `holdMinute`: the timed run's minute held
+  // back at every question, so that it reaches its last question. What the looks found, and a run
+  // that does not pass, asks nothing or waits for keys the pupil does not know, goes into `faults`;
+  // returns the questions the run's frame began.
+  int drawRun(const std::string& code, int exercise, double seedValue, const Look& look, bool holdMinute = false) {
+    shared::resetTimerDisplay();
+    seed(seedValue);
+    w.host.setClock(9 * 3600 + 37.25 * seedValue);
+    const bool listed = shell::findUnit(code) != nullptr;
+    prepareRun(code, exercise);
+    if (!listed) unlisted(code).title();  // KASA2 has no row to dispatch its title
+    if (code.starts_with("M_")) v.RUN_MODE = "M_4d";  // as the shell starts a grid run
+    int question = 0, answer = 0, asks = 0;
+    Asked asked;
+    bool pending = false;  // a try is taken: the pupil looks at the screen and answers
+    bool fresh = false;    // the answer asked is not looked at yet
+    int tries = 0;         // of the answer asked
+    bool leaving = false;  // the run went wrong: the pupil breaks it off
+    std::string awaited;   // a key a step waits for before it asks
+    const std::string where = code + " exercise " + std::to_string(exercise);
+    const auto detail = [&] {
+      std::ostringstream seedText;
+      seedText << seedValue;
+      return "  (seed " + seedText.str() + ")\n" + screenText(screen());
+    };
+    const auto fault = [&](const std::string& what) {
+      faults.add(where + (question > 0 ? " question " + std::to_string(question) : "") + ": " + what, detail);
+    };
+    units::kit::watchQuestions([&](const units::kit::QuestionAt&) {
+      ++question;
+      answer = 0;
+      if (holdMinute) v.START_TIME = shared::wholeSeconds();
+    });
+    units::kit::watchAnswers([&](units::kit::AnswerMoment m, const units::kit::Answer& a) {
+      if (m == units::kit::AnswerMoment::KeyAwaited) awaited = a.typedRight;
+      if (m == units::kit::AnswerMoment::Try) {
+        pending = true;
+        if (++tries == 2 && !leaving) {
+          fault("the right answer " + asked.right + " was not taken");
+          leaving = true;
+        }
+      }
+      if (m != units::kit::AnswerMoment::Asked) return;
+      // Every answer is looked at: one the run asked past without a try would go unread.
+      if (fresh && !leaving) fault("the answer " + asked.right + " was asked past without a try");
+      asked = {question, ++answer, ++asks, units::kit::rightTry(a), &a};
+      fresh = true;
+      tries = 0;
+    });
+    int idle = 0, idleKeys = 0;
+    // The question as its field waits for the first try, looked at once.
+    const auto answerAsked = [&] {
+      pending = false;
+      idle = idleKeys = 0;
+      if (fresh) {
+        fresh = false;
+        if (const std::string found = look ? look(asked, screen()) : ""; !found.empty()) fault(found);
+      }
+    };
+    w.host.setResponder([&](platform::fake::FakeHost& host) {
+      if (leaving) {
+        // Whatever waits, the run ends: Esc, and a script run dry where Esc ends nothing.
+        if (++idleKeys > 20) throw platform::fake::ScriptDry("the pupil leaves");
+        host.type(kEscKey);
+      } else if (!awaited.empty()) {
+        host.type(awaited);
+        awaited.clear();
+      } else if (pending) {
+        answerAsked();
+        // The keys as the input stands at its try (an editor's arrows go from where its cursor is).
+        const units::kit::Keys& keysOf = asked.kit->read.keys;
+        const std::string keys = keysOf ? keysOf(asked.right) : asked.right + kEnter;
+        if (keys.empty()) {
+          fault("no keys type the right answer " + asked.right);
+          leaving = true;
+        }
+        host.type(keys);
+      } else if (++idle % 50 == 0) {
+        // A wait outside the answers (a key to go on), a few times at most without a try.
+        if (++idleKeys > 20) {
+          fault("the run waits for keys the pupil does not know");
+          leaving = true;
+        }
+        host.type(kEnter);
+      }
+    });
+    // An answer typed into the dialog: the right one, once its try is taken.
+    w.host.setDialogResponder([&](const platform::fake::FakeHost::DialogCall&) {
+      if (leaving || !pending) return std::string(kEscKey);
+      answerAsked();
+      return asked.right;
+    });
+    w.host.setDryLimit(120);
+    try {
+      if (listed) {
+        run();
+      } else {
+        runStart = shell::noteRunStart();
+        unlisted(code).run();
+      }
+    } catch (const platform::fake::ScriptDry& e) {
+      fault(e.what());
+    }
+    units::kit::watchAnswers(nullptr);
+    units::kit::watchQuestions(nullptr);
+    w.host.setDialogResponder(nullptr);
+    standUp();
+    if (exercise <= 32 && (v.RESULT != "合" || !v.NEXT_ACTION.empty()))
+      faults.add(where + ": every answer right, yet the run ends with RESULT " + v.RESULT + " NEXT_ACTION " +
+                     v.NEXT_ACTION, detail);
+    if (asks == 0) faults.add(where + ": no answer was asked", detail);
+    return question;
+  }
+
+  // Exercise `exercise` of `code` in runs from seeds of its own until `questions` questions are
+  // drawn (two runs at least): `look` at every answer asked. Returns the questions drawn.
+  int drawExercise(const std::string& code, int exercise, int questions, const Look& look) {
+    int drawn = 0;
+    for (int run = 0; run < 2 || drawn < questions; ++run) {
+      const int asked = drawRun(code, exercise, exercise * 1009 + run * 7 + 1, look);
+      drawn += asked;
+      if (asked == 0) break;
+    }
+    return drawn;
+  }
+
+  // Every exercise 1 to 32 of `code`, about `questions` questions each: `look` holds each question
+  // to its rule, given the exercise; then no fault was found and every range reached its ends.
+  void everyExercise(const std::string& code, int questions,
+                     const std::function<std::string(int exercise, const Asked&, const platform::Canvas&)>& look) {
+    everyExercise(code, [questions](int) { return questions; }, look);
+  }
+  // The same with a number of questions of its own for each exercise (a caption whose rare values
+  // want more draws to be reached).
+  void everyExercise(const std::string& code, const std::function<int(int exercise)>& questions,
+                     const std::function<std::string(int exercise, const Asked&, const platform::Canvas&)>& look) {
+    for (int exercise = 1; exercise <= 32; ++exercise)
+      drawExercise(code, exercise, questions(exercise),
+                   [&](const Asked& a, const platform::Canvas& c) { return look(exercise, a, c); });
+    expectKept();
+  }
+
   // The questions of one run, by the header's question number (a run without one: a question per
-  // answer).
+  // answer), each answer's rows kept as it was asked.
   std::vector<AskedQuestion> questionsOf(const std::string& code, int exercise, double seedValue) {
     std::vector<AskedQuestion> questions;
-    drawRun(code, exercise, seedValue, [&](const Asked& a) {
-      const int q = a.question > 0 ? a.question : a.index;
+    drawRun(code, exercise, seedValue, [&](const Asked& a, const platform::Canvas& s) {
+      const int header = headerQuestion(s);
+      const int q = header > 0 ? header : a.index;
       if (questions.empty() || questions.back().number != q) questions.push_back({q, {}});
-      questions.back().steps.push_back(
-          {units::kit::rightTry(a.answer), rowsOf(a.screen), measure ? measure(a.screen) : std::vector<int>{}});
+      questions.back().steps.push_back({a.right, rowsOf(s), measure ? measure(s) : std::vector<int>{}});
+      return std::string();
     });
     return questions;
   }
 
   // Every level of every caption of `code` drawn `runs` times, each run held to its caption's rule
-  // and, where `counts` is given (two characters an exercise), to the number of questions it asks.
-  // Fails the test with every fault found, and with each range whose end never came up.
+  // and, where `counts` is given (two characters an exercise), to the number of questions it asks;
+  // then no fault was found and every range reached its ends.
   void holdCaptions(const std::string& code, const std::vector<CaptionRule>& captions, int runs,
                     const std::string& counts = "", double seedBase = 1) {
     holdCaptions(code, captions, std::vector<int>(captions.size(), runs), counts, seedBase);
@@ -268,16 +412,13 @@ protected:
   // alone needs one).
   void holdCaptions(const std::string& code, const std::vector<CaptionRule>& captions, const std::vector<int>& runsOf,
                     const std::string& counts = "", double seedBase = 1) {
-    RuleFaults faults;
-    ValuesSeen seen;
-    std::map<std::string, std::pair<long long, long long>> ranges;
     for (size_t caption = 1; caption <= captions.size(); ++caption) {
       if (!captions[caption - 1]) continue;
       for (int level = 1; level <= 4; ++level) {
         const int exercise = int(caption - 1) * 4 + level;
         for (int run = 0; run < runsOf[caption - 1]; ++run) {
           const std::vector<AskedQuestion> questions = questionsOf(code, exercise, seedBase + 7919.0 * run + 101.0 * exercise);
-          Checks c(faults, seen, ranges);
+          Checks c(faults, reaches);
           c.caption = code + " caption " + std::to_string(caption);
           c.unit = code;
           c.where = code + " exercise " + std::to_string(exercise);
@@ -288,22 +429,36 @@ protected:
         }
       }
     }
-    for (const auto& [key, r] : ranges) seen.expectEdges(faults, key, r.first, r.second);
+    expectKept();
+  }
+
+  // No fault was found and every range noted reached its ends: else the test fails with each fault
+  // once. What it told is cleared.
+  void expectKept() {
+    reaches.expectEnds(faults);
     EXPECT_TRUE(faults.empty()) << faults.text();
+    faults.clear();
+    reaches.clear();
+  }
+
+  // Whatever a test drew and did not hold yet is held at its end.
+  void TearDown() override {
+    expectKept();
+    UnitTest::TearDown();
+  }
+
+  ~CaptionDraws() override {
+    units::kit::watchAnswers(nullptr);
+    units::kit::watchQuestions(nullptr);
+    w.host.setDialogResponder(nullptr);
+  }
+
+private:
+  // The entries of a unit the dispatch table has no row for (KASA2).
+  static shell::UnitEntries unlisted(const std::string& code) {
+    if (code != "KASA2") throw std::invalid_argument("no unit " + code);
+    return {"KASA2", units::KASA2T, units::KASA2M, &units::KASA2_INFO};
   }
 };
 
-inline std::string AskedStep::cellsOf(int row, int col, int cells) const {
-  const std::vector<std::string> chars = rt::chars(rows.at(size_t(row)));
-  std::string text;
-  int at = 0;
-  for (const std::string& ch : chars) {
-    const int w = rt::width(ch);
-    if (at >= col && at + w <= col + cells) text += ch;
-    at += w;
-  }
-  return text;
-}
-
-
-}  // namespace sora::test
+}  // namespace sora::test::draws

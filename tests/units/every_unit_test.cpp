@@ -60,6 +60,16 @@
 //   tape, a pointer) shows at its give-up what the run played again to the same answer, its last
 //   try there right, sets;
 // - no try draws into the header row or over the question's text;
+// - the header reads "[" the exercise "]", the question, "/" and the count of the run's questions as
+//   a question's first try is taken, as the frame counts them or as the unit's header keeps them
+//   (kit::Drill::headerShows);
+// - what a step draws as its own hint (kit::drawStepHint: "←" at the sum to type, the arrow to the
+//   digits multiplied) stands no longer than it says: through its step (and with the question's last
+//   step, as the question is over, where it was not given up or broken off there), or to the next
+//   one, never past its question;
+// - no two sounds are heard as one (on the test clock, in the grid runs too: support/waits.h): no
+//   beep sounds at the moment of the beep before it, unless a key of the pupil's came between, and
+//   no sound begins while a cue sounds its stretch;
 // - these hold at every answer of every run, to the run's end (a fault of the fifth question is one),
 //   and in the timed run (exercise 33) of every unit that offers it, played to its last question
 //   (its minute held back), every answer right and again given up late in the run, and to its
@@ -91,6 +101,7 @@
 #include "shared/timing.h"
 #include "shell/dispatch.h"
 #include "support/unit_harness.h"
+#include "support/waits.h"
 #include "units/kit/answer_loop.h"
 #include "units/kit/erase.h"
 #include "units/kit/exercise.h"
@@ -302,6 +313,7 @@ public:
 
 
   void questionBegins() {
+    questionOver();
     if (periods_.back().kind == Kind::After) periods_.back().kind = Kind::Between;
     ++question_;
     firstAsk_ = true;
@@ -351,6 +363,20 @@ public:
     begin(beforeKept_);
   }
 
+  // What a step draws as its own hint for the answer it asks (kit::drawStepHint: "←" at the sum to
+  // type, an arrow to the digits it multiplies) stands no longer than it says: as the first try of a
+  // later answer is taken (or of the answer whose step drew the next such hint in its place, or of
+  // the next question), none of its pixels stands as it drew them.
+  void stepHint(bool begins, units::kit::HintStands stands) {
+    if (begins) {
+      beforeHint_ = periods_.back().kind;
+      hints_.push_back({begin(Kind::StepHint), 0, question_, stands, {}});
+      return;
+    }
+    hints_.back().area = s_.periodArea().intersected(kView);
+    begin(beforeHint_);
+  }
+
   // What the right answer puts back of the screen as its first try found it (kit::rightTryPictureAlone)
   // is the step's picture as it stood then: not an earlier try's picture that stood when the
   // putting back was kept.
@@ -378,6 +404,7 @@ public:
   void moment(AnswerMoment m, const units::kit::Answer& a) {
     switch (m) {
       case AnswerMoment::Asked:
+        lastRight_ = false;
         if (firstAsk_) builtBefore_ = built_;
         built_.clear();
         for (const units::kit::Room& r : a.builtPicture) built_.push_back(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)));
@@ -386,6 +413,9 @@ public:
         askedPeriod_ = s_.drawingPeriod();
         if (periods_.back().kind == Kind::After) periods_.back().kind = Kind::Step;
         ++answer_;
+        // The hints its step drew are this answer's.
+        for (Hint& h : hints_)
+          if (h.answer == 0) h.answer = answer_;
         firstTryTaken_ = false;
         if (a.keepsTriesRecord) keepRecord_.insert(answer_);
         checkAtTaken_ = true;
@@ -420,6 +450,7 @@ public:
         if (checkAtTaken_) {
           checkAtTaken_ = false;
           leftStanding();
+          hintsOutlived();
         }
         begin(Kind::TryMark);
         noteTexts();
@@ -434,6 +465,7 @@ public:
         begin(Kind::AfterMiss);
         break;
       case AnswerMoment::Right:
+        lastRight_ = true;
         endTry(false);
         if (!a.builtPicture.empty()) noteRightPicture();
         begin(Kind::After);
@@ -451,7 +483,7 @@ private:
   // steps after it drew), a try's input, its pictures and marks, a wrong try's mark, a give-up's
   // showing, what came after an answer (resolved as the next moment shows it), what came after
   // a question's last answer up to the next question, what a step or a mark drew to stand.
-  enum class Kind : uint8_t { Step, Try, TryMark, WrongMark, AfterMiss, GiveUp, After, Between, Kept, PutBack };
+  enum class Kind : uint8_t { Step, Try, TryMark, WrongMark, AfterMiss, GiveUp, After, Between, Kept, PutBack, StepHint };
   struct Period {
     Kind kind;
     int question = 0, answer = 0;
@@ -475,7 +507,7 @@ private:
   bool drawnByStep(int x, int y) const {
     const Period* p = periodOf(s_.drawnIn(x, y));
     return !p || p->kind == Kind::Step || p->kind == Kind::After || p->kind == Kind::Between || p->kind == Kind::Kept ||
-           p->kind == Kind::PutBack;
+           p->kind == Kind::PutBack || p->kind == Kind::StepHint;
   }
 
   static bool blank(const std::string& ch) { return ch.empty() || ch == " " || ch == "　"; }
@@ -738,6 +770,60 @@ private:
     if (!under.empty()) fault_("the picture of the question before stands under question " + std::to_string(question_) + "'s, at" + cellsText(under));
   }
 
+public:
+  // The question is over, the next begins or the run ends: a hint of its step's own that the
+  // question's last step drew goes with that step, unless the question ended at that step, given up
+  // or broken off. A hint drawn by a step that asked nothing is the last answer's.
+  void questionOver() {
+    for (Hint& h : hints_)
+      if (h.answer == 0) h.answer = std::max(1, answer_);
+    if (lastRight_) hintsOutlived(true);
+    std::erase_if(hints_, [this](const Hint& h) {
+      return h.stands == units::kit::HintStands::ItsStep && h.question == question_;
+    });
+    lastRight_ = false;
+  }
+
+private:
+  // The hints that steps drew whose time is over as this answer is tried (or as the next question
+  // begins: a hint of its step's own, whose step is over with the question), each looked at once: a
+  // pixel still lit as its hint drew it is the hint outliving its step.
+  void hintsOutlived(bool questionOver = false) {
+    using units::kit::HintStands;
+    const auto over = [this, questionOver](const Hint& h) {
+      if (questionOver) return h.stands == HintStands::ItsStep && h.question == question_;
+      if (h.answer == 0) return false;
+      if (h.question < question_) return true;
+      if (h.stands == HintStands::ItsStep) return h.answer < answer_;
+      return std::any_of(hints_.begin(), hints_.end(), [&](const Hint& next) {
+        return next.stands == HintStands::ToTheNextOne && next.period > h.period && next.answer != 0 &&
+               next.answer <= answer_;
+      });
+    };
+    std::vector<bool> due;
+    for (const Hint& h : hints_) due.push_back(over(h));
+    std::map<std::pair<int, int>, int> standing;
+    size_t k = 0;
+    for (auto h = hints_.begin(); h != hints_.end(); ++k) {
+      if (!due[k]) {
+        ++h;
+        continue;
+      }
+      for (int y = h->area.top(); y <= h->area.bottom() && !h->area.isNull(); ++y) {
+        const uint32_t* row = s_.drawnRow(y);
+        const QRgb* px = reinterpret_cast<const QRgb*>(s_.image().constScanLine(y));
+        for (int x = h->area.left(); x <= h->area.right(); ++x)
+          if (row[x] == h->period && px[x] != s_.rgb(0)) ++standing[{x / 16, y / 33}];
+      }
+      h = hints_.erase(h);
+    }
+    if (!standing.empty())
+      fault_("a step's own hint still stands as " +
+             (questionOver ? "question " + std::to_string(question_) + " is over"
+                           : "answer " + std::to_string(answer_) + ", a later step's, is tried") +
+             ", at" + cellsText(standing));
+  }
+
   bool byClock(uint32_t period, int x, int y) const {
     const auto at = clockDrawn_.find(period);
     return at != clockDrawn_.end() &&
@@ -809,7 +895,18 @@ private:
   std::vector<Period> periods_;
   int question_ = 0, answer_ = 0;
   bool firstAsk_ = false, newQuestion_ = false, checkAtTaken_ = false, tryOpen_ = false;
-  Kind beforeKept_ = Kind::Step, beforePutBack_ = Kind::Step;
+  Kind beforeKept_ = Kind::Step, beforePutBack_ = Kind::Step, beforeHint_ = Kind::Step;
+  // The hints that steps drew (kit::drawStepHint): the period each was drawn in, the answer its step
+  // asked (0 until asked) and the box it drew in.
+  struct Hint {
+    uint32_t period = 0;
+    int answer = 0;
+    int question = 0;
+    units::kit::HintStands stands = units::kit::HintStands::ItsStep;
+    QRect area;
+  };
+  std::vector<Hint> hints_;
+  bool lastRight_ = false;  // the last answer asked was answered right
   std::vector<platform::Cell> cellsAtKept_;
   std::vector<platform::GraphicText> textsAtKept_;
   // The boxes of the picture the run builds, as this question's answer says them and as the question
@@ -868,6 +965,7 @@ public:
     switch (m) {
       case AnswerMoment::Asked:
         endAnswer();
+        headerDue_ = std::exchange(questionBegun_, std::nullopt);
         snap(asked_, s);
         askedAny_ = true;
         ownMark_ = bool(a.markWrong);
@@ -890,6 +988,8 @@ public:
         ++tries_;
         break;
       case AnswerMoment::Taken:
+        // A unit may draw its header as a try begins (a handler called per try).
+        if (headerDue_) headerSays(*std::exchange(headerDue_, std::nullopt), s);
         if (!keysTyped_) {
           snap(atKeys_, s);
           keysCells_ = cellsOf(s);
@@ -953,8 +1053,9 @@ public:
     w_.screen().forgetReach();
   }
 
-  void questionBegins() {
+  void questionBegins(const units::kit::QuestionAt& at) {
     standing_.questionBegins();
+    questionBegun_ = at;
     // The minute held: the run reaches its last question.
     if (plan_.holdsMinute && ++questionsHeld_ <= kHeldQuestions) shared::vars().START_TIME = shared::wholeSeconds();
   }
@@ -983,6 +1084,7 @@ public:
   void standingDrawing(bool begins, const std::vector<units::kit::StandingText>& texts) {
     standing_.standingDrawing(begins, texts);
   }
+  void stepHint(bool begins, units::kit::HintStands stands) { standing_.stepHint(begins, stands); }
   void picturesPutBack(bool begins) { standing_.picturesPutBack(begins); }
 
   // What the answer's tries and marks drew in the message area, as a present shows it.
@@ -993,6 +1095,7 @@ public:
   // The screen as the run left it: what the last answer still owes its checks; what it leaves the
   // next run.
   Left finish() {
+    standing_.questionOver();
     endAnswer();
     return {askedLast_, endOfLast_};
   }
@@ -1525,6 +1628,22 @@ private:
   }
 
 
+  // --- The header.
+
+  // The header the pupil reads as a question's first try is taken: "[" the exercise he chose "]",
+  // the question he is at, "/" and the count of the run's questions, from column 1 of row 0.
+  void headerSays(const units::kit::QuestionAt& at, const platform::Canvas& s) {
+    if (at.count == 0) return;  // the unit's header shows no question here (kit::Drill::kNoHeader)
+    const std::string due = "[" + std::to_string(round_) + "]" + std::to_string(at.number) + "/" + std::to_string(at.count);
+    const std::string shown = s.textAt(1, 0, int(due.size()) + 1);
+    if (headerTold_ || (shown.substr(0, due.size()) == due && !std::isdigit(static_cast<unsigned char>(shown.back()))))
+      return;
+    headerTold_ = true;
+    fault("the header reads \"" + rt::trim(s.textAt(0, 0, 16)) + "\" at question " + std::to_string(at.number) +
+              " of " + std::to_string(at.count) + " of exercise " + std::to_string(round_) + ": \"" + due + "\" is due",
+          s);
+  }
+
   // --- What a give-up owes the pupil, and what a hint tells him.
 
   // As the answer is asked: the screen's text then, and how the pupil will try.
@@ -1954,6 +2073,9 @@ private:
   std::optional<std::string> largest_;  // the largest value the answer's input takes ("": none)
   std::map<int, std::vector<std::pair<double, QRect>>> pictures_;  // by the field's row: the last two tries' pictures
   int questionsHeld_ = 0;  // questions whose minute was held
+  // The question begun, whose header its first answer shows as its first try is taken.
+  std::optional<units::kit::QuestionAt> questionBegun_, headerDue_;
+  bool headerTold_ = false;  // a wrong header is told once a run
   bool replayDone_ = false, replayEnds_ = false;  // the replay reached its answer, or met another question
   // The cells as the last try was marked, and what its mark wrote; the words that stand to the next try.
   std::vector<platform::Cell> markedCells_;
@@ -2011,6 +2133,7 @@ protected:
   ~EveryExercise() override {
     units::kit::watchAnswers(nullptr);
     units::kit::watchQuestions(nullptr);
+    units::kit::watchStepHints(nullptr);
     units::kit::watchStandingDrawing(nullptr);
     units::kit::watchPicturesPutBack(nullptr);
     shared::watchTimerDisplay(nullptr);
@@ -2118,7 +2241,8 @@ protected:
       drawnBySounds.push_back({w.host.sounds.size(), drawn, drawn > 0 ? s.rowText(0) : ""});
     };
     units::kit::watchAnswers([&](AnswerMoment m, const units::kit::Answer& a) { player.moment(m, a); });
-    units::kit::watchQuestions([&] { player.questionBegins(); });
+    units::kit::watchQuestions([&](const units::kit::QuestionAt& at) { player.questionBegins(at); });
+    units::kit::watchStepHints([&](bool begins, units::kit::HintStands stands) { player.stepHint(begins, stands); });
     units::kit::watchStandingDrawing([&](bool begins, const std::vector<units::kit::StandingText>& texts) {
       player.standingDrawing(begins, texts);
     });
@@ -2127,15 +2251,19 @@ protected:
     w.host.setResponder([&](platform::fake::FakeHost& host) { player.look(host); });
     w.host.setDialogResponder([&](const platform::fake::FakeHost::DialogCall&) { return player.dialog(); });
     w.host.setDryLimit(120);
+    const size_t soundsBefore = w.host.sounds.size(), beepsBefore = w.host.beepMoments.size();
     try {
       row.run();
     } catch (const platform::fake::ScriptDry& e) {
       player.faults.push_back(where + ": " + e.what() +
                               "\n" + screenText(screen()));
     }
+    for (const std::string& heard : soundsAtOnce(soundsHeard(w.host, soundsBefore, beepsBefore)))
+      player.faults.push_back(where + ": " + heard);
     before_ = player.finish();
     units::kit::watchAnswers(nullptr);
     units::kit::watchQuestions(nullptr);
+    units::kit::watchStepHints(nullptr);
     units::kit::watchStandingDrawing(nullptr);
     units::kit::watchPicturesPutBack(nullptr);
     shared::watchTimerDisplay(nullptr);
@@ -2356,11 +2484,14 @@ protected:
     shared::watchTimerDisplay([&](int x1, int y1, int x2, int y2) { player.clockDrew(QRect(QPoint(x1, y1), QPoint(x2, y2))); });
     w.host.setResponder([&](platform::fake::FakeHost& host) { player.look(host); });
     w.host.setDryLimit(120);
+    const size_t soundsBefore = w.host.sounds.size(), beepsBefore = w.host.beepMoments.size();
     try {
       row.run();
     } catch (const platform::fake::ScriptDry& e) {
       player.faults.push_back(std::string(row.code) + ": " + e.what() + "\n" + screenText(screen()));
     }
+    for (const std::string& heard : soundsAtOnce(soundsHeard(w.host, soundsBefore, beepsBefore)))
+      player.faults.push_back(std::string(row.code) + ": " + heard);
     units::kit::watchAnswers(nullptr);
     shared::watchTimerDisplay(nullptr);
     standUp();

@@ -9,7 +9,6 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <exception>
 #include <iostream>
 #include <ostream>
@@ -75,11 +74,7 @@ bool isOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; 
 // Why the folder given is no folder to keep the password in, in one line; "" when it is one. A drive
 // letter that names no folder is the administrator's SORAMITO_DRIVES to set.
 std::string folderProblem(const std::string& folder) {
-  const char letter = folder.size() >= 2 && folder[1] == ':'
-                          ? static_cast<char>(std::tolower(static_cast<unsigned char>(folder[0])))
-                          : 'c';
-  if (files::DriveTable::instance().folder(letter).empty())
-    return folder + " が 読めません: ドライブ " + std::string(1, letter) + ": が 決まっていません(SORAMITO_DRIVES で 決めます)";
+  if (std::string unmapped = sora::platform::unmappedDriveWords(folder, folder); !unmapped.empty()) return unmapped;
   if (files::folderExists(folder)) return "";
   files::Entry there = files::Entry::Missing;
   try {

@@ -94,6 +94,8 @@ bool FakeHost::deliver(EventSink& sink) {
     Item item = std::move(script_.front());
     script_.pop_front();
     lastTaken_ = elapsed_;
+    ++taken_;
+    checkRunLimits();
     any = true;
     deliverOne(sink, item);
     if (item.kind == Item::Key) break;
@@ -102,6 +104,7 @@ bool FakeHost::deliver(EventSink& sink) {
 }
 
 void FakeHost::deliverOne(EventSink& sink, const Item& item) {
+  if (item.kind != Item::Pause) ++inputsTaken_;
   switch (item.kind) {
     case Item::Key: sink.keyTyped(item.key); break;
     case Item::Pointer: sink.pointerEvent(item.pointer, item.x, item.y); break;
@@ -122,6 +125,16 @@ void FakeHost::throwIfClosed() const {
 void FakeHost::checkDry() const {
   if (script_.empty() && elapsed_ - lastTaken_ > dryLimit_)
     throw ScriptDry("the program kept polling for input after the script ran out");
+  checkRunLimits();
+}
+
+void FakeHost::checkRunLimits() const {
+  if (taken_ > inputLimit_)
+    throw ScriptDry("the program took " + std::to_string(inputLimit_) +
+                    " inputs and does not end: what is typed never moves it on");
+  if (elapsed_ > timeLimit_)
+    throw ScriptDry("the program ran " + std::to_string(timeLimit_ / kSecond) +
+                    " virtual seconds and does not end: what is typed never moves it on");
 }
 
 // --- Host: events
@@ -159,6 +172,7 @@ void FakeHost::idle(EventSink&) {
 void FakeHost::sleepMs(EventSink& sink, int ms) {
   throwIfClosed();
   if (ms > 0) advanceMicros(int64_t{ms} * 1'000);
+  checkRunLimits();
   pump(sink, false);
 }
 
@@ -203,10 +217,13 @@ void FakeHost::viewSizeChanged(QSize size) { viewSize = size; }
 
 void FakeHost::setInputMethod(bool on) { inputMethod.push_back(on); }
 
-void FakeHost::beep() { ++beeps; }
+void FakeHost::beep() {
+  ++beeps;
+  beepMoments.push_back(soundMoment());
+}
 
 void FakeHost::playSound(const PcmClip& clip, int fromMs, int toMs) {
-  sounds.push_back({fromMs, toMs, clip.lengthMs()});
+  sounds.push_back({fromMs, toMs, clip.lengthMs(), soundMoment()});
 }
 
 void FakeHost::stopSound() {}
@@ -230,8 +247,11 @@ std::string FakeHost::kanaInputDialog(const std::string& title, const std::strin
 std::string FakeHost::answerDialogCall(DialogCall call) {
   throwIfClosed();
   dialogs.push_back(call);
-  // An answer given in the dialog is input taken, as a key is: the script's dry time starts again.
+  // An answer given in the dialog is input taken, as a key is: the script's dry time starts again,
+  // and a program that asks for ever fails as one that takes keys for ever does.
   lastTaken_ = elapsed_;
+  ++taken_;
+  checkRunLimits();
   if (dialogAnswers_.empty())
     return dialogResponder_ ? dialogResponder_(dialogs.back()) : std::string(1, '\x1b');
   std::string answer = std::move(dialogAnswers_.front());

@@ -44,6 +44,13 @@ class FakeHost : public Host {
   void setResponder(std::function<void(FakeHost&)> responder) { responder_ = std::move(responder); }
   // How much virtual time the program may poll an empty script before the test fails.
   void setDryLimit(double seconds) { dryLimit_ = toMicros(seconds); }
+  // How many inputs (keys, clicks, dialog answers) the program may take, and how much virtual time
+  // may pass, before the test fails: a program that never ends while a pupil answers on (keys a
+  // field wipes, typed again at the same screen; a dialog asked again) never runs the script dry.
+  void setRunLimits(int64_t inputs, double seconds) {
+    inputLimit_ = inputs;
+    timeLimit_ = toMicros(seconds);
+  }
 
   // --- The virtual clock: the time of day (wrapping at midnight into the next date). Reading it
   // moves it on by 1 ms, an empty poll of the keyboard by 10 ms, a wait by its length.
@@ -52,6 +59,9 @@ class FakeHost : public Host {
   QDate date() const { return date_; }
   double clock() const { return clock_ / 1e6; }
   void advance(double seconds);
+  // The virtual seconds since the host began, which never wrap at midnight: when a sound began or a
+  // screen was shown, so that a test measures how long a line stood or how far apart two sounds were.
+  double elapsed() const { return elapsed_ / 1e6; }
 
   // --- What the program did.
   struct DialogCall {
@@ -67,8 +77,15 @@ class FakeHost : public Host {
     dialogResponder_ = std::move(responder);
   }
 
+  // When a sound began: elapsed(), and how many inputs the program had taken by then (two sounds
+  // with an input between them are no sounds at once, however quickly the script typed it).
+  struct SoundMoment {
+    double at = 0;
+    size_t inputsBefore = 0;
+  };
   struct SoundCall {
     int fromMs, toMs, lengthMs;
+    SoundMoment began;
   };
   struct HelpCall {
     std::string path, keyword;
@@ -78,6 +95,7 @@ class FakeHost : public Host {
   std::vector<HelpCall> helps;
   std::vector<bool> inputMethod;  // every switch, in order
   int beeps = 0;
+  std::vector<SoundMoment> beepMoments;  // of each system beep
   int presents = 0;
   // Called with the canvas each time the program shows a changed screen, so a test can watch what
   // the user saw while the program waited.
@@ -121,6 +139,7 @@ class FakeHost : public Host {
   void takePauses();
   void deliverOne(EventSink& sink, const Item& item);
   void checkDry() const;
+  void checkRunLimits() const;
   void askResponder();
   void throwIfClosed() const;
   std::deque<Item> script_;
@@ -130,6 +149,8 @@ class FakeHost : public Host {
   // Virtual time is counted in whole microseconds, so that steps add up exactly.
   static int64_t toMicros(double seconds);
   void advanceMicros(int64_t micros);
+  SoundMoment soundMoment() const { return {elapsed(), inputsTaken_}; }
+  size_t inputsTaken_ = 0;
   int64_t clock_ = int64_t{9} * 3600 * 1'000'000;  // 09:00:00
   QDate date_{2026, 4, 10};
   // Script timing runs on a count of virtual seconds that never wraps, so pauses span midnight.
@@ -138,6 +159,10 @@ class FakeHost : public Host {
   int64_t lastTaken_ = 0;               // when the last item was taken (or the script started)
   std::function<void(FakeHost&)> responder_;
   int64_t dryLimit_ = 900 * 1'000'000;  // 15 virtual minutes
+  // Far past the longest test's: about 4,000 inputs and 40 virtual minutes.
+  int64_t inputLimit_ = 50'000;
+  int64_t timeLimit_ = int64_t{4} * 3600 * 1'000'000;
+  int64_t taken_ = 0;  // inputs taken
   bool closed_ = false;
 };
 

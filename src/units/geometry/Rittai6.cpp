@@ -344,6 +344,12 @@ void drawCone(int caption, const Solid& s, int px) {
   }
 }
 
+// The "cm³" of a volume question's prompt, behind the blank where its value is shown.
+void questionUnit(int col, int row) {
+  printAt(col, row, 6, "cm");
+  geometry::superscriptThree(13);
+}
+
 // --- The answers: where each is asked and how its typed value is shown.
 
 struct Prompt {
@@ -353,6 +359,9 @@ struct Prompt {
 struct Shown {
   int col = 0, row = 0, cleared = 10;
   const char* mask = "";  // empty: the value as a number
+  // The column of the question's own "cm³" in the cells cleared for the value (0: none there): the
+  // value echoed brings its own, and where none is echoed the question's stands again.
+  int questionUnit = 0;
 };
 // The three areas of a surface question, or the one volume.
 struct AnswerPlaces {
@@ -367,7 +376,7 @@ const AnswerPlaces kPyramidSurface{{27, 10}, {{{22, 1, "底面積は"}, {22, 3, 
                                    {{{31, 1}, {30, 3}, {30, 5}}}};
 const AnswerPlaces kRoundSurface{{24, 10}, {{{21, 4, "底面積は"}, {21, 6, "側面積は"}, {21, 8, "表面積は"}}},
                                  {{{30, 4, 10, "###.##c㎡"}, {29, 6, 10, "####.##c㎡"}, {29, 8, 10, "####.##c㎡"}}}};
-const AnswerPlaces kPrismVolume{{27, 4}, {{{22, 1, ""}}}, {{{30, 1}}}};
+const AnswerPlaces kPrismVolume{{27, 4}, {{{22, 1, ""}}}, {{{30, 1, 10, "", 34}}}};
 const AnswerPlaces kPyramidVolume{{24, 7}, {{{22, 3, "体積は"}}}, {{{28, 3, 12, "####.##cm"}}}};
 const AnswerPlaces kCylinderVolume{{24, 8}, {{{22, 4, "体積は"}}}, {{{30, 4, 10, "####.##cm"}}}};
 const AnswerPlaces kConeVolume{{24, 7}, {{{22, 3, "体積は"}}}, {{{28, 3, 12, "####.##cm"}}}};
@@ -466,8 +475,8 @@ class Run : public kit::Drill {
         drawCone(c, solid_, 8);
         break;
       default:  // captions 5 and 6
-        printAt(22, 1, 6, "体積は      cm");
-        geometry::superscriptThree(13);
+        printAt(22, 1, 6, "体積は");
+        questionUnit(34, 1);
         if (solid_.base == Base::Circle) {
           places_ = &kCylinderVolume;
           printAt(22, 4, 6, "体積は");
@@ -497,7 +506,7 @@ class Run : public kit::Drill {
       if (right)
         showValue(at, *right, screen().textColor());
       else
-        eraseCells(at.col, at.row, at.cleared);
+        showNoValue(at);
     });
     answer.showTyped = [this, asked, at](double typed) {
       showValue(at, typed);
@@ -520,9 +529,23 @@ class Run : public kit::Drill {
     const std::string value = *at.mask ? rt::formatUsing(at.mask, {typed}) : rt::printItemD(typed) + (volume ? "cm" : "c㎡");
     // A value too wide for the rest of its row (nine digits on the calculator) is not written
     // there: it would run past the window; the calculator shows it.
-    if (at.col + rt::width(value) + (volume ? 1 : 0) > 40) return;
+    if (at.col + rt::width(value) + (volume ? 1 : 0) > 40) {
+      showNoValue(at);
+      return;
+    }
     screen().print(value);
     if (volume) geometry::superscriptThree(15);
+  }
+
+  // No value beside the prompt: its cells cleared, and the question's "cm³" there as the question
+  // drew it, so that the question keeps its unit (a give-up that shows no answer, a value too wide
+  // to echo). The text colour stands as it was.
+  static void showNoValue(const Shown& at) {
+    eraseCells(at.col, at.row, at.cleared);
+    if (at.questionUnit == 0) return;
+    const int color = screen().textColor();
+    questionUnit(at.questionUnit, at.row);
+    screen().color(color);
   }
 
   // The right value as a bar of 200 pixels from x = 40, and the typed one outlined over it in the

@@ -156,6 +156,10 @@ private:
 
   kit::Answer statementQuestion();
   kit::Answer yearQuestion();
+  // A statement question's screen shows no header; a year question's keeps question 1.
+  kit::QuestionAt headerShows() const override {
+    return asksYears(exercise().number) ? kit::QuestionAt{1, kQuestions} : kNoHeader;
+  }
   void drawTimeline() const;
   void showSecondHint() const;
 

@@ -368,13 +368,24 @@ void askAgainUntilRight(Answer& answer, std::function<void()> wrongNumber) {
 void watchAnswers(AnswerWatcher watcher) { g_watcher = std::move(watcher); }
 
 namespace {
-std::function<void()> g_questionWatcher;
+std::function<void(const QuestionAt&)> g_questionWatcher;
+std::function<void(bool, HintStands)> g_stepHintWatcher;
 }  // namespace
 
-void watchQuestions(std::function<void()> watcher) { g_questionWatcher = std::move(watcher); }
+void watchQuestions(std::function<void(const QuestionAt&)> watcher) { g_questionWatcher = std::move(watcher); }
 
-void questionBegins() {
-  if (g_questionWatcher) g_questionWatcher();
+void questionBegins(const QuestionAt& at) {
+  if (g_questionWatcher) g_questionWatcher(at);
+}
+
+void watchStepHints(std::function<void(bool begins, HintStands stands)> watcher) {
+  g_stepHintWatcher = std::move(watcher);
+}
+
+void drawStepHint(HintStands stands, const std::function<void()>& draw) {
+  if (g_stepHintWatcher) g_stepHintWatcher(true, stands);
+  draw();
+  if (g_stepHintWatcher) g_stepHintWatcher(false, stands);
 }
 
 namespace {
@@ -456,7 +467,10 @@ Answered askUntilRight(const Answer& answer, bool holdsGivenUp) {
     watch(AnswerMoment::Typed, answer);
     if (answer.markTyped && value) answer.markTyped(*value);
     watch(AnswerMoment::Marked, answer);
+    // One word for the try just judged: the hint or the word asked-again of the try before goes as
+    // this one is judged, so that "もうこたえました" never stands beside the last miss's "もういちど".
     eraseAskedAgainWord();
+    if (hintCells > 0) eraseCells(kHintColumn, 0, std::exchange(hintCells, 0));
     Verdict verdict = value && *value == answer.right ? Verdict::Right : Verdict::Wrong;
     if (answer.judge) verdict = answer.judge(v.ANSWER);
     if (verdict == Verdict::Again) {

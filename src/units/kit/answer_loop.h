@@ -293,10 +293,14 @@ void watchAnswers(AnswerWatcher watcher);
 void awaitingKey(const std::string& key);
 
 // The frame of a run says when a question begins (before the clearing and the checks at its top),
-// so that a watcher of the answers knows what each question drew (the test that plays every unit).
-// None: nullptr.
-void watchQuestions(std::function<void()> watcher);
-void questionBegins();
+// and which of how many its header then shows, so that a watcher of the answers knows what each
+// question drew and what its header must say (the test that plays every unit). None: nullptr.
+struct QuestionAt {
+  int number = 0;  // from 1
+  int count = 0;   // the run's questions
+};
+void watchQuestions(std::function<void(const QuestionAt&)> watcher);
+void questionBegins(const QuestionAt& at);
 
 // A text that a drawing to stand writes, at the cell where it begins, as it reads there.
 struct StandingText {
@@ -317,6 +321,18 @@ void drawStanding(const std::function<void()>& draw);
 // A text written to stand: `text` at (col, row) in `color`.
 void printStanding(int col, int row, int color, const std::string& text);
 void watchStandingDrawing(std::function<void(bool begins, const std::vector<StandingText>& texts)> watcher);
+
+// How long a step's own hint for the answer it asks stands.
+enum class HintStands {
+  ItsStep,       // through that step: the step after it takes it away ("←" at the sum to type)
+  ToTheNextOne,  // until a later step draws the next one in its place, which a step between them
+                 // may leave standing (the arrow from the digit of the multiplier to the digit it
+                 // multiplies, which the step of a carry keeps), and never past its question
+};
+// What a step draws as its own hint: `draw` drawn now, and a watcher told, begun (true) and done
+// (false), so that the test that plays every unit holds it to go when it says. None: nullptr.
+void drawStepHint(HintStands stands, const std::function<void()>& draw);
+void watchStepHints(std::function<void(bool begins, HintStands stands)> watcher);
 
 struct Answered {
   Outcome outcome = Outcome::Right;

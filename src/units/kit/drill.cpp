@@ -59,7 +59,7 @@ void Drill::header() const { shared::NO0(exercise_.index, exercise_.level, numbe
 // The timed run's minute is tested before the shared time check, whose "END9" it replaces. Both
 // write on a message area cleared of the question before, unless the run ends already.
 bool Drill::questionStarts() {
-  questionBegins();
+  questionBegins(headerShows());
   if (lastOutcome_ && !runIsOver()) clearMessageArea(true);
   if (timedRun() && timed.timeIsUp()) {
     finishTimedRun(true);

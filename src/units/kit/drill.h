@@ -116,6 +116,12 @@ protected:
   // The question header of the current question; a unit with a header of its own (or none)
   // draws that instead.
   virtual void header() const;
+  // Which question of how many the header shows as the current question begins, drawn by header()
+  // or by the unit's steps: the frame's own by default. A unit whose header keeps other numbers
+  // (question 1 for the whole run) says which, one that shows none kNoHeader. For the test that
+  // plays every unit, which reads the header against it.
+  virtual QuestionAt headerShows() const { return {number_, count_}; }
+  static constexpr QuestionAt kNoHeader{};
 
   TimedRun timed;
   RaceTrack track;

@@ -70,11 +70,11 @@ void TimedRun::drawCount(int clearedCells) const {
   s.printNumber(float(count_));
 }
 
-// The place is cleared first: a hint of the last try may still stand in the message area.
-void TimedRun::showTimeUp(bool clearsRow) const {
-  const std::string timeUp = "［時間です］";
-  eraseCells(timeUpColumn, timeUpRow, clearsRow ? kRowCells - timeUpColumn : rt::width(timeUp));
-  printAt(timeUpColumn, timeUpRow, 2, timeUp);
+// The rest of the row is cleared first: a hint of the last try may still stand in the message
+// area, and what is left of it beside "［時間です］" would read as one garbled message.
+void TimedRun::showTimeUp() const {
+  eraseCells(timeUpColumn, timeUpRow, kRowCells - timeUpColumn);
+  printAt(timeUpColumn, timeUpRow, 2, "［時間です］");
   timeUpShown_ = true;
 }
 

@@ -60,10 +60,10 @@ public:
   void drawCount(int clearedCells = 3) const;
   int recordRow = 1;
   const char* recordMask = "［あなたのきろくは ## →    ］";
-  // "［時間です］" at cell (timeUpColumn, timeUpRow) in colour 2, on the cleared rest of its row (or
-  // only on its own cleared cells). Row 0, but below a record line that stands in row 0 itself,
-  // where the count would be written over it.
-  void showTimeUp(bool clearsRow = true) const;
+  // "［時間です］" at cell (timeUpColumn, timeUpRow) in colour 2, on the cleared rest of its row.
+  // Row 0, but below a record line that stands in row 0 itself, where the count would be written
+  // over it.
+  void showTimeUp() const;
   int timeUpColumn = 26;
   int timeUpRow = 0;
   // "［時間です］" was shown: the run ended by its minute.

@@ -232,7 +232,7 @@ private:
     if (s == w.totalStep()) return showReasoningTotal(w);
     w.show(s);
     if (s == 1 || s == 4) pf().beep();  // with the rows, and with stage 2's first split row
-    if (s == 6 && caption() != 3) kit::printAt(16, 12, 4, "←");  // the sum to type
+    if (s == 6 && caption() != 3) written::pointAtTheSum(16);
   }
 
   // The total stays the unit's own: its waits, its sound and the caption that stops before the
@@ -243,7 +243,7 @@ private:
     shared::TIMER0(7);
     w.totalRows();
     if (caption() != 3) {
-      kit::eraseCells(16, 12, 2);  // the "←" goes
+      written::sumPointerGoes(16);
       screen.color(4);
     }
     if (caption() == 5) return;

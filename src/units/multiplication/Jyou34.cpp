@@ -274,6 +274,10 @@ private:
     }
   }
 
+  // The practice rows draw no box for a try, and their fields stand where the boxes of the other
+  // captions do: a put-back there would bring back the first wrong try beside the right one.
+  bool triesDrawPictures() const override { return form() != Form::Practice; }
+
   void markTyped(int s, double t) override {
     switch (form()) {
       case Form::Reasoning: reasoningBox(s, t); break;
@@ -299,14 +303,14 @@ private:
       pf().beep();
       pf().screen().color(1);
     }
-    if (s == 8) kit::printAt(18, 12, 4, "←");  // the sum to type
+    if (s == 8) written::pointAtTheSum(18);
   }
 
   // The total stays the unit's own: its waits and the caption that stops before the product are not
   // JYOU33's.
   void showReasoningTotal(const written::PartialProducts& w) {
     w.stageResult(1);
-    kit::eraseCells(18, 12, 2);  // the "←" goes
+    written::sumPointerGoes(18);
     shared::TIMER0(5);
     w.totalRows();
     if (caption() == 3) return;

@@ -34,9 +34,15 @@ Path shifted(const Path& path, int dy) {
   return moved;
 }
 
+void pointAtTheSum(int col) {
+  kit::drawStepHint(kit::HintStands::ItsStep, [col] { kit::printAt(col, 12, 4, "←"); });
+}
+
+void sumPointerGoes(int col) { kit::eraseCells(col, 12, 2); }
+
 void WorkArrow::point(const Path& arrow) {
   takeAway();
-  drawPath(arrow, 13);
+  kit::drawStepHint(kit::HintStands::ToTheNextOne, [&arrow] { drawPath(arrow, 13); });
   current_ = arrow;
 }
 
@@ -112,7 +118,7 @@ kit::Answer StepRun::answerOf(const PlannedStep& p) {
     a.markWrong = [right = p.right, color = style_.firstMissColor](std::optional<double> typed) {
       kit::markWrongBySize(typed, right, color);
     };
-  if (style_.tryPictures) kit::rightTryPictureAlone(a, *style_.tryPictures);
+  if (style_.tryPictures && triesDrawPictures()) kit::rightTryPictureAlone(a, *style_.tryPictures);
   return a;
 }
 

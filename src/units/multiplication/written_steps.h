@@ -55,6 +55,11 @@ void drawPath(const Path& path, int color,
 // The same path shifted down by dy pixels.
 Path shifted(const Path& path, int dy);
 
+// "←" at (col, 12) beside the sum to type, the hint of the step that asks it; the step after it
+// takes it away.
+void pointAtTheSum(int col);
+void sumPointerGoes(int col);
+
 // The arrow from the multiplier's digit to the multiplicand's digit being worked: a new arrow takes
 // the place of the one before, which is drawn over in black.
 class WorkArrow {
@@ -98,6 +103,9 @@ protected:
   // The box of a typed value, drawn after showTyped only for a try that reads as a number: "2*" is
   // told "もういちど", and a box as large as 2 would stand for it.
   virtual void markTyped(int /*s*/, double /*typed*/) {}
+  // The tries of the exercise draw pictures (the boxes of typed values) where the style says they
+  // stand; an exercise whose tries draw none has nothing to put back, and its fields may lie there.
+  virtual bool triesDrawPictures() const { return true; }
 
   const PlannedStep& planned(int s) const;
   const Plan& plan() const { return plan_; }

@@ -224,8 +224,12 @@ class Run : public kit::Drill {
 
   void setUp() override;
   kit::Step step() override;
-  // Each caption draws the header itself, after its own clearing (caption 1 once for the run).
+  // Each caption draws the header itself, after its own clearing (caption 1 once for the run, where
+  // it keeps question 1).
   void header() const override {}
+  kit::QuestionAt headerShows() const override {
+    return exercise().caption == 1 ? kit::QuestionAt{1, count()} : Drill::headerShows();
+  }
   void afterQuestion(kit::Outcome outcome) override;
   // The question header, drawn where the unit's steps need it.
   void drawHeader() const { Drill::header(); }

@@ -225,8 +225,10 @@ class Run : public kit::Drill {
 
   void setUp() override;
   kit::Step step() override;
-  // Each caption draws the question header itself, after its own clearing.
+  // Each caption draws the question header itself, after its own clearing; caption 3 shows the
+  // question's number alone, in brackets of its own, in place of one.
   void header() const override {}
+  kit::QuestionAt headerShows() const override { return exercise().caption == 3 ? kNoHeader : Drill::headerShows(); }
   void afterQuestion(kit::Outcome outcome) override;
   void drawHeader() const { Drill::header(); }
 

@@ -59,6 +59,7 @@ class Run : public TestRun {
   void header() const override {
     if (!timedRun()) TypingDrill::header();
   }
+  kit::QuestionAt headerShows() const override { return timedRun() ? kNoHeader : TestRun::headerShows(); }
 
   // The record line reaches into the message area, which the frame cleared as the item began: it is
   // written whole again under the time's message.

@@ -48,7 +48,6 @@ class Run : public TestRun {
   void setUp() override {
     setUpTest(kTimedItems);
     countCells = kCountCellsHere;
-    timeUpClearsRow = false;
     shared::RND0(9);
     hand_ = currentHand();
     drawBackspacePanel(hand_);

@@ -27,10 +27,7 @@ constexpr int kColumns = 40;
 
 }  // namespace
 
-KanaDrill::KanaDrill() {
-  countCells = kCountCellsHere;
-  timeUpClearsRow = false;
-}
+KanaDrill::KanaDrill() { countCells = kCountCellsHere; }
 
 void KanaDrill::setUp() {
   // A question once begun is finished: the clock is watched while its keys are awaited.

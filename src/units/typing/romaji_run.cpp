@@ -85,6 +85,7 @@ private:
   void header() const override {
     if (!timedRun()) TypingDrill::header();
   }
+  kit::QuestionAt headerShows() const override { return timedRun() ? kNoHeader : TypingDrill::headerShows(); }
 
   kit::Step step() override {
     const int q = number();

@@ -161,9 +161,14 @@ kit::Answer TypingDrill::keyAnswer(const KeyTry& k) const {
 
 // The count is written where the timed run's record line shows it; an exercise that ends so (the
 // one-handed kana units, whose time ran out while a key was awaited) has no record line, and its
-// count of 0 would stand alone.
+// count of 0 would stand alone. "［時間です］" is written on a row cleared of the hints of a wrong
+// key that may stand there ("もういちど", 「BS」なおし): written over them it would read as one
+// garbled message.
 void TypingDrill::finishTimedRun(bool byTime) {
-  if (byTime) timed.showTimeUp(timeUpClearsRow);
+  if (byTime) {
+    eraseBackspaceNote();
+    timed.showTimeUp();
+  }
   if (v().PUPIL_NO == kEveryone) return;
   if (timedRun()) timed.drawCount(countCells);
   kit::endTimedRun(kit::TimedEnd::AlwaysSave, timed.count());
@@ -190,7 +195,7 @@ void showBackspaceNote(int color) {
 }
 
 // Only where it stands: its last cells are those of "［時間です］", written while a key is awaited
-// once the time is over. Its last cell is a blank.
+// once the time is over, which the note must not leave garbled. Its last cell is a blank.
 void eraseBackspaceNote() {
   if (!g_backspaceNoteShown) return;
   kit::eraseCells(kBackspaceNoteColumn, 0, rt::width(kBackspaceNote) - 1);

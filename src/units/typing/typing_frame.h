@@ -120,10 +120,8 @@ protected:
   void leaveTimedQuestion() const;
   // The cells the count takes at (28, record row).
   static constexpr int kCountCells = 4;
-  // How the end of the timed run is written: the cells the count takes, and whether "［時間です］"
-  // clears the rest of row 0 or only the cells it is written on.
+  // How the end of the timed run is written: the cells the count takes.
   int countCells = kCountCells;
-  bool timeUpClearsRow = true;
 
   Click click;
   Keyboard keyboard;

@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "support/question_draws.h"
+#include "support/caption_draws.h"
 #include "units/addsub/readers.h"
 
 namespace sora::test {
@@ -21,7 +21,7 @@ std::string shown(const std::vector<int>& n) {
   return s.str();
 }
 
-class AddSubCaptions : public QuestionDraws {
+class AddSubCaptions : public CaptionDraws {
 protected:
   // The timed run in `runs` runs, each to its last question: no pair comes twice in a run, and each
   // keeps `rule` (the two numbers as the grid shows them).
@@ -40,7 +40,7 @@ protected:
       }, true);
       EXPECT_EQ(n, questions) << code << " timed run " << k;
     }
-    EXPECT_TRUE(faults.empty()) << faultsFound();
+    expectKept();
   }
 };
 
@@ -178,17 +178,18 @@ std::vector<int> tensKindsOf(int exercise) {
   return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 }
 
-// The numbers of a kind whose range the draws reach from end to end.
+// The numbers of a kind whose range the draws reach from end to end, counted in `step`s (tens by
+// their digit, so that 20 and 90 are its ends).
 struct TensReach {
   int kind;
   const char* what;
   bool second;
-  int lo, hi;
+  int lo, hi, step;
 };
 const TensReach kTensReaches[] = {
-    {2, "the tens", false, 20, 90}, {2, "the ones", true, 1, 9},   {3, "the ones", false, 1, 9},
-    {3, "the tens", true, 20, 90},  {8, "the minuend", false, 20, 80},
-    {10, "the subtrahend", true, 1, 8},
+    {2, "the tens", false, 2, 9, 10}, {2, "the ones", true, 1, 9, 1},   {3, "the ones", false, 1, 9, 1},
+    {3, "the tens", true, 2, 9, 10},  {8, "the minuend's tens", false, 2, 8, 10},
+    {10, "the subtrahend", true, 1, 8, 1},
 };
 
 std::string keepsTensRule(const TensQuestion& q, const std::vector<int>& kinds) {
@@ -209,11 +210,14 @@ TEST_F(AddSubCaptions, Kagen1AsksTheKindsOfItsCaptionWithoutCarryingOrBorrowing)
     if (std::to_string(q.subtract ? q.first - q.second : q.first + q.second) != a.right)
       return "the question shown is not the answer " + a.right;
     const std::vector<int> kinds = tensKindsOf(exercise);
-    if (kinds.size() == 1)
-      for (const TensReach& r : kTensReaches)
-        if (r.kind == kinds[0])
-          note("KAGEN1 kind " + std::to_string(r.kind) + ": " + r.what, r.lo, r.hi, r.second ? q.second : q.first);
-    return keepsTensRule(q, kinds);
+    if (const std::string why = keepsTensRule(q, kinds); !why.empty()) return why;
+    for (const TensReach& r : kTensReaches)
+      if (kinds.size() == 1 && r.kind == kinds[0])
+        if (const std::string why = within(r.what, (r.second ? q.second : q.first) / r.step, {r.lo, r.hi},
+                                           "KAGEN1 kind " + std::to_string(r.kind));
+            !why.empty())
+          return why;
+    return "";
   });
 }
 
@@ -230,7 +234,7 @@ TEST_F(AddSubCaptions, Kagen1TimedRunMixesEveryKindWithoutCarryingOrBorrowing) {
     }, true);
     EXPECT_EQ(questions, 99);
   }
-  EXPECT_TRUE(faults.empty()) << faultsFound();
+  expectKept();
 }
 
 // --- KA12 and GEN12: sums past ten and differences from the teens, by the ways of working them.
@@ -405,14 +409,23 @@ std::pair<int, int> twoDigitForm(const platform::Canvas& s) {
   return {numberAt(s, base + 2, f->row - 2, 6), numberAt(s, base + 2, f->row - 1, 6)};
 }
 
-// The digits a rule draws on their own, noted for the ends their ranges reach.
-void noteDigits(QuestionDraws& t, const std::string& unit, int first, int second, const DigitRule& rule) {
+// The question keeps `rule`, and the digits it draws on their own reach the ends of their ranges:
+// "" or what is wrong.
+std::string keepsDigitsDrawn(CaptionDraws& t, const std::string& unit, int first, int second, bool subtract,
+                             const DigitRule& rule) {
+  if (const std::string why = keepsOneOf(first, second, subtract, {rule}); !why.empty()) return why;
   const Place ps[] = {rule.ones, rule.tens, rule.hundreds};
+  const std::string group = unit + " " + rule.kind;
   for (int p = 0, place = 1; p < 3; ++p, place *= 10) {
-    const std::string group = unit + " " + rule.kind + ": " + kPlaceNames[p];
-    if (rule.drawn & (1 << (2 * p))) t.note(group + " of the first", ps[p].first.lo, ps[p].first.hi, first / place % 10);
-    if (rule.drawn & (2 << (2 * p))) t.note(group + " of the second", ps[p].second.lo, ps[p].second.hi, second / place % 10);
+    const std::string name = kPlaceNames[p];
+    if (rule.drawn & (1 << (2 * p)))
+      if (const std::string why = t.within(name + " of the first", first / place % 10, ps[p].first, group); !why.empty())
+        return why;
+    if (rule.drawn & (2 << (2 * p)))
+      if (const std::string why = t.within(name + " of the second", second / place % 10, ps[p].second, group); !why.empty())
+        return why;
   }
+  return "";
 }
 
 TEST_F(AddSubCaptions, Ka21SumsKeepTheirCaptionsPlaces) {
@@ -420,8 +433,7 @@ TEST_F(AddSubCaptions, Ka21SumsKeepTheirCaptionsPlaces) {
     if (a.answer > 1) return "";  // captions 7 and 8 check the sum with its numbers swapped
     const auto [A, B] = twoDigitForm(s);
     const DigitRule& rule = kKa21Rules[captionOf(exercise) - 1];
-    noteDigits(*this, "KA21", A, B, rule);
-    return keepsOneOf(A, B, false, {rule});
+    return keepsDigitsDrawn(*this, "KA21", A, B, false, rule);
   });
 }
 
@@ -432,8 +444,7 @@ TEST_F(AddSubCaptions, Gen21DifferencesKeepTheirCaptionsPlaces) {
     const int caption = captionOf(exercise);
     if (caption == 6) return keepsOneOf(M, N, true, rulesOf(kGen21Rules, {4, 5}));
     const DigitRule& rule = kGen21Rules[caption - 1];
-    noteDigits(*this, "GEN21", M, N, rule);
-    return keepsOneOf(M, N, true, {rule});
+    return keepsDigitsDrawn(*this, "GEN21", M, N, true, rule);
   });
 }
 
@@ -449,7 +460,7 @@ TEST_F(AddSubCaptions, Ka21AndGen21TimedRunsAskTheKindsOfTheCaptions) {
       }, true);
       EXPECT_EQ(questions, 99);
     }
-  EXPECT_TRUE(faults.empty()) << faultsFound();
+  expectKept();
 }
 
 // KA22: two-digit sums (captions 1, 2) and three-digit ones (3 to 6) by caption; the challenges and
@@ -495,8 +506,7 @@ TEST_F(AddSubCaptions, Ka22SumsKeepTheirCaptionsPlaces) {
     const auto [A, B] = largeForm(s);
     if (caption >= 7) return keepsOneOf(A, B, false, {kKa22Rules[2], kKa22Rules[3], kKa22Rules[4], kKa22Rules[5]});
     const DigitRule& rule = kKa22Rules[caption - 1];
-    noteDigits(*this, "KA22", A, B, rule);
-    return keepsOneOf(A, B, false, {rule});
+    return keepsDigitsDrawn(*this, "KA22", A, B, false, rule);
   });
 }
 
@@ -508,8 +518,7 @@ TEST_F(AddSubCaptions, Gen22DifferencesKeepTheirCaptionsPlaces) {
     const auto [M, N] = largeForm(s);
     if (caption == 8) return keepsOneOf(M, N, true, any);
     const DigitRule& rule = kGen22Rules[caption - 1];
-    noteDigits(*this, "GEN22", M, N, rule);
-    return keepsOneOf(M, N, true, {rule});
+    return keepsDigitsDrawn(*this, "GEN22", M, N, true, rule);
   });
 }
 
@@ -525,7 +534,7 @@ TEST_F(AddSubCaptions, Ka22AndGen22TimedRunsDrawAmongTheThreeDigitRules) {
       }, true);
       EXPECT_EQ(questions, 99);
     }
-  EXPECT_TRUE(faults.empty()) << faultsFound();
+  expectKept();
 }
 
 // --- KAGEN3: four-digit written sums and differences, two-digit mental ones.
@@ -553,15 +562,15 @@ TEST_F(AddSubCaptions, Kagen3KeepsItsWrittenAndMentalRanges) {
     // takes the larger first.
     const Range firstRange = mental ? Range{10, 99} : Range{1000, 9999};
     const Range secondRange = mental ? Range{10, 97} : Range{1000, 9999};
-    if (!subtract) {
-      const int lead = mental ? 10 : 1000;
-      note("KAGEN3 " + kind + ": the first number's leading digit", 1, 9, first / lead);
-      note("KAGEN3 " + kind + ": the second number's leading digit", 1, 9, second / lead);
-    }
     if (subtract && first < second) return "the difference is below 0";
     if (!firstRange.has(first)) return outside("the first number", first, firstRange);
     if (!secondRange.has(second)) return outside("the second number", second, secondRange);
-    return "";
+    if (subtract) return "";
+    const int lead = mental ? 10 : 1000;
+    if (const std::string why = within("the first number's leading digit", first / lead, {1, 9}, "KAGEN3 " + kind);
+        !why.empty())
+      return why;
+    return within("the second number's leading digit", second / lead, {1, 9}, "KAGEN3 " + kind);
   });
 }
 

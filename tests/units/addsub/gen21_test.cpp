@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "support/answer_pupil.h"
 #include "units/addsub/Gen21.h"
 #include "units/addsub/digit_pupil.h"
 #include "units/registry.h"
@@ -33,6 +34,21 @@ protected:
   int rightDigitAt(Cursor c) override { return rightDigit(screen(), c); }
   bool promptShown() { return text(20, 4, 11) == "(くりさがり"; }
 };
+
+// The unit never sets the hint mode: in every caption a give-up shows "答は" and the digit asked under
+// the mode 0 of the program's start, and " まちがい " with the digit taken away after a unit that
+// left 1.
+TEST_F(Gen21, EveryCaptionGivesUpAsTheHintModeThatStandsSays) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    for (const double hintMode : {0.0, 1.0})
+      cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, hintMode,
+                       hintMode == 0 ? GiveUpShows::Answer : GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("GEN21", exercise);
+    run();
+  });
+}
 
 TEST_F(Gen21, APupilWhoTypesEveryDigitRightPassesAndTheShellsClockStands) {
   seed(21);

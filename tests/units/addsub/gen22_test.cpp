@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "support/answer_pupil.h"
 #include "units/addsub/digit_pupil.h"
 #include "units/addsub/readers.h"
 #include "units/registry.h"
@@ -21,6 +22,21 @@ protected:
   int subtrahendPiece(int slot) { return pixel(slotX(slot) + 15, 394); }
   std::string header() { return rt::trim(text(0, 0, 12)); }
 };
+
+// The unit never sets the hint mode: in every caption a give-up shows "答は" and the digit asked under
+// the mode 0 of the program's start, and " まちがい " with the digit taken away after a unit that
+// left 1.
+TEST_F(Gen22, EveryCaptionGivesUpAsTheHintModeThatStandsSays) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    for (const double hintMode : {0.0, 1.0})
+      cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, hintMode,
+                       hintMode == 0 ? GiveUpShows::Answer : GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("GEN22", exercise);
+    run();
+  });
+}
 
 TEST_F(Gen22, ExerciseOneTakesTwoDigitNumbersFromThreeDigitOnesAndIsBookedAsAPass) {
   seed(41);

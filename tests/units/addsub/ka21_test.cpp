@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/answer_pupil.h"
 #include "units/addsub/digit_pupil.h"
 #include "units/registry.h"
 
@@ -32,6 +33,21 @@ protected:
     });
   }
 };
+
+// The unit never sets the hint mode: in every caption a give-up shows "答は" and the digit asked under
+// the mode 0 of the program's start, and " まちがい " with the digit taken away after a unit that
+// left 1.
+TEST_F(Ka21, EveryCaptionGivesUpAsTheHintModeThatStandsSays) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    for (const double hintMode : {0.0, 1.0})
+      cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, hintMode,
+                       hintMode == 0 ? GiveUpShows::Answer : GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("KA21", exercise);
+    run();
+  });
+}
 
 TEST_F(Ka21, APupilWhoTypesEveryDigitRightPassesExerciseOneAndItIsBooked) {
   seed(11);

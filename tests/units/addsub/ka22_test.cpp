@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/answer_pupil.h"
 #include "units/addsub/digit_pupil.h"
 #include "units/addsub/large_column.h"
 #include "units/addsub/readers.h"
@@ -20,6 +21,18 @@ protected:
   int rightDigitAt(Cursor c) override { return form(c).digit(); }
   int pieceColor(int slot) { return pixel(slotX(slot) + 15, 394); }
 };
+
+// The unit sets the hint mode 0 at every question: a digit given up shows "答は" and the digit in
+// every caption, whatever hint mode the unit before left.
+TEST_F(Ka22, EveryCaptionGivesUpWithTheDigitWhateverTheHintModeBefore) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, 1, GiveUpShows::Answer});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("KA22", exercise);
+    run();
+  });
+}
 
 TEST_F(Ka22, ExerciseOneAsksTwoDigitsOfEachTwoDigitSumAndIsBookedAsAPass) {
   seed(31);

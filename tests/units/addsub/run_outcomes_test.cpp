@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 
+#include "support/answer_pupil.h"
 #include "support/unit_harness.h"
 #include "units/registry.h"
 
@@ -74,6 +75,34 @@ std::vector<UnitCase> units() {
       {"KA12", units::KA12T, units::KA12M, 5, plainSum(), timedSum(7)},
       {"GEN12", units::GEN12T, units::GEN12M, 5, plainDifference(), timedDifference(8)},
   };
+}
+
+// What a give-up shows in the units of the first grade, by the hint mode each keeps or sets: KA11,
+// GEN11, GEN12 and KAGEN1 set the mode 0 at every question and show "答は" and the answer whatever
+// the unit before left; KA12 never sets it, and shows the answer under the mode 0 of the program's
+// start and " まちがい ", its try taken away, after a unit that left 1.
+class GradeOneGiveUps : public UnitTest {};
+
+TEST_F(GradeOneGiveUps, EachUnitShowsWhatTheHintModeItKeepsOrSetsSays) {
+  struct Case {
+    const char* code;
+    GiveUpCase giveUp;
+  };
+  std::vector<Case> cases;
+  for (const char* code : {"KA11", "GEN11", "GEN12", "KAGEN1"})
+    for (const int caption : {1, 4, 6})
+      cases.push_back({code, {exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, 1, GiveUpShows::Answer}});
+  for (const int caption : {1, 3, 5, 6})
+    for (const double hintMode : {0.0, 1.0})
+      cases.push_back({"KA12", {exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, hintMode,
+                                hintMode == 0 ? GiveUpShows::Answer : GiveUpShows::Mistake}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    expectGiveUps(w, {c.giveUp}, [this, &c](int exercise) {
+      prepareRun(c.code, exercise);
+      run();
+    });
+  }
 }
 
 class RunOutcomes : public UnitTest, public ::testing::WithParamInterface<UnitCase> {

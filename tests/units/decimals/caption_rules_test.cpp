@@ -19,6 +19,8 @@
 namespace sora::test {
 namespace {
 
+using namespace draws;
+
 class DecimalCaptions : public CaptionDraws {};
 
 using Qs = std::vector<AskedQuestion>;

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "support/answer_pupil.h"
 #include "units/decimals/Syosu41.h"
 #include "units/decimals/decimals_pupil.h"
 #include "units/decimals/tenths_frame.h"
@@ -109,6 +110,32 @@ protected:
     runExercise("SYOSU41", exercise, readingOf((exercise - 1) / 4 + 1), answers, pupil);
   }
 };
+
+// The unit gives its own give-up: " まちがい" in captions 2 and 4, at either step, the key answer's
+// setting or the typed count taken away; "答は" and the answer in every other caption (the marker of
+// caption 6 too), whatever hint mode the unit before left, which it neither sets nor reads.
+TEST_F(Syosu41Test, CaptionsTwoAndFourGiveUpWithMachigaiTheOthersWithTheAnswer) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    for (const int answer : {1, 2})
+      cases.push_back({exerciseOf(caption, answer + caption % 3), answer, double(answer == 2),
+                       caption == 2 || caption == 4 ? GiveUpShows::Mistake : GiveUpShows::Answer});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("SYOSU41", exercise);
+    run();
+  });
+}
+
+// A typed decimal is right when its tenths, a hundredth of a tenth added, are the answer's: in the
+// field of four of caption 1, 0.09 above the answer is right, 0.01 below it and a whole tenth either
+// side are not.
+TEST_F(Syosu41Test, ATypedDecimalIsJudgedByItsTenths) {
+  const std::vector<NearTry> tries = {{"0.09", true}, {"-0.01", false}, {"0.1", false}, {"-0.1", false}};
+  expectJudgedByPlaces(w, {{exerciseOf(1, 1), 1, tries}, {exerciseOf(1, 3), 1, tries}}, [this](int exercise) {
+    prepareRun("SYOSU41", exercise);
+    run();
+  });
+}
 
 TEST_F(Syosu41Test, APupilWhoReadsTheScreenPassesEveryExercise) {
   for (int exercise = 1; exercise <= 32; ++exercise) {

@@ -2,6 +2,7 @@
 // a wrong one fails every caption; the booking, Esc and the time limit; the amounts over many seeds
 // and the lengths as they are shown; the clicks of the filling cup; the cup held at its ends.
 
+#include "support/answer_pupil.h"
 #include "support/wrong_try.h"
 #include "units/decimals/Syosu42.h"
 #include "units/decimals/decimals_pupil.h"
@@ -66,6 +67,30 @@ protected:
     runExercise("SYOSU42", exercise, readingOf((exercise - 1) / 4 + 1), answers);
   }
 };
+
+// The unit gives its own give-up: " まちがい" in captions 2 and 4, whose answers are positions set
+// with the keys, taken away; "答は" and the answer in every other caption, whatever hint mode the unit
+// before left, which it neither sets nor reads.
+TEST_F(Syosu42Test, CaptionsTwoAndFourGiveUpWithMachigaiTheOthersWithTheAnswer) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    for (const double hintMode : {0.0, 1.0})
+      cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, hintMode,
+                       caption == 2 || caption == 4 ? GiveUpShows::Mistake : GiveUpShows::Answer});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("SYOSU42", exercise);
+    run();
+  });
+}
+
+// A typed decimal is right by its tenths: a tenth either side of the answer is wrong.
+TEST_F(Syosu42Test, ATypedDecimalIsJudgedByItsTenths) {
+  const std::vector<NearTry> tries = {{"0.1", false}, {"-0.1", false}};
+  expectJudgedByPlaces(w, {{exerciseOf(1, 1), 1, tries}, {exerciseOf(7, 2), 1, tries}}, [this](int exercise) {
+    prepareRun("SYOSU42", exercise);
+    run();
+  });
+}
 
 TEST_F(Syosu42Test, APupilWhoReadsTheScreenPassesEveryExercise) {
   for (int exercise = 1; exercise <= 32; ++exercise) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "runtime/rng.h"
+#include "support/answer_pupil.h"
 #include "units/decimals/Syosu51.h"
 #include "units/decimals/decimals_pupil.h"
 #include "units/kit/erase.h"
@@ -96,6 +97,37 @@ protected:
     runExercise("SYOSU51", exercise, readingOf((exercise - 1) / 4 + 1), answers);
   }
 };
+
+// Every give-up shows "答は" and the answer: the unit sets the hint mode 0 before it, whatever the
+// unit before left.
+TEST_F(Syosu51Test, EveryCaptionGivesUpWithTheAnswer) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, 1, GiveUpShows::Answer});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("SYOSU51", exercise);
+    run();
+  });
+}
+
+// The answers are compared in ten-thousandths, a tenth of one added (a ten-thousandth off a tenth or
+// a hundredth of caption 6 is wrong); the written sums of captions 7 and 8 in hundredths, a tenth of
+// one added (a thousandth below and 0.008 above the answer are right, 0.002 below and 0.009 above
+// are not).
+TEST_F(Syosu51Test, TypedDecimalsAreJudgedInTheirPlaces) {
+  const std::vector<NearTry> tenThousandths = {{"0.0001", false}, {"-0.0001", false}};
+  const std::vector<NearTry> hundredths = {
+      {"-0.001", true}, {"0.008", true}, {"-0.002", false}, {"0.009", false}, {"0.01", false}};
+  expectJudgedByPlaces(w,
+                       {{exerciseOf(6, 1), 2, tenThousandths},
+                        {exerciseOf(6, 3), 4, tenThousandths},
+                        {exerciseOf(7, 1), 1, hundredths},
+                        {exerciseOf(8, 3), 1, hundredths}},
+                       [this](int exercise) {
+                         prepareRun("SYOSU51", exercise);
+                         run();
+                       });
+}
 
 TEST_F(Syosu51Test, APupilWhoReadsTheScreenPassesEveryExercise) {
   for (int exercise = 1; exercise <= 32; ++exercise) {

@@ -8,6 +8,7 @@
 #include "runtime/number.h"
 #include "runtime/rng.h"
 #include "runtime/text.h"
+#include "support/answer_pupil.h"
 #include "units/decimals/Syosu52.h"
 #include "units/decimals/decimals_pupil.h"
 
@@ -193,6 +194,53 @@ protected:
   std::map<Asked, int> counts;
   std::tuple<int, int, int> lastPlacing{};
 };
+
+// The placing of the point in captions 1 and 2 gives up with "答は" and the right position; a long
+// division of captions 3 to 6, given up after its eleventh wrong key, with " まちがい ", its last key
+// taken away; whatever hint mode the unit before left.
+TEST_F(Syosu52Test, APlacingGivesUpWithItsPositionALongDivisionWithMachigai) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 6; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, 1, caption <= 2 ? GiveUpShows::Answer : GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("SYOSU52", exercise);
+    run();
+  });
+}
+
+// The last answer of a question of captions 7 and 8 (the quotient in hundredths, the quotient rounded
+// to tenths) is compared in hundredths with a thousandth added (a thousandth below it and 0.008 above
+// are right, 0.002 below and 0.009 above are not), and given up after its fourth miss with "答は" and
+// the quotient, whatever hint mode the unit before left.
+TEST_F(Syosu52Test, TheQuotientTypedWholeIsJudgedInHundredthsAndGivenUpWithTheAnswer) {
+  // The same question every time: the unit draws its digits from the clock.
+  const auto runExercise = [this](int exercise) {
+    w.host.setClock(9 * 3600);
+    seed(exercise);
+    prepareRun("SYOSU52", exercise);
+    run();
+  };
+  const std::vector<NearTry> hundredths = {
+      {"-0.001", true}, {"0.008", true}, {"-0.002", false}, {"0.009", false}, {"0.01", false}};
+  for (const int exercise : {exerciseOf(7, 2), exerciseOf(8, 3)}) {
+    SCOPED_TRACE("exercise " + std::to_string(exercise));
+    // The answer of the quotient typed whole: the first that names near misses, the keys of the
+    // working before it typed right.
+    int whole = 0;
+    {
+      AnswerPupil pupil(w, {}, 80);
+      runExercise(exercise);
+      for (const AnswerSeen& a : pupil.answers())
+        if (!a.nearMisses.empty()) {
+          whole = a.number;
+          break;
+        }
+    }
+    ASSERT_GT(whole, 0) << "no answer is judged by places";
+    expectJudgedByPlaces(w, {{exercise, whole, hundredths}}, runExercise);
+    expectGiveUps(w, {{exercise, whole, 1, GiveUpShows::Answer}}, runExercise);
+  }
+}
 
 TEST_F(Syosu52Test, APupilWhoReadsTheScreenPassesEveryExerciseAndThePassIsBooked) {
   bookAfresh = true;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "runtime/rng.h"
+#include "support/answer_pupil.h"
 #include "units/decimals/Syosu53.h"
 #include "units/decimals/decimals_pupil.h"
 #include "units/kit/built_in_records.h"
@@ -103,6 +104,18 @@ protected:
     standUp();
   }
 };
+
+// Every step is given up with an empty answer text: " まちがい " in every caption, the try taken
+// away, whatever hint mode the unit before left.
+TEST_F(Syosu53Test, EveryCaptionGivesAStepUpWithMachigai) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, double(caption % 2), GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("SYOSU53", exercise);
+    run();
+  });
+}
 
 TEST_F(Syosu53Test, APupilWhoReadsTheScreenPassesEveryExerciseInAnyFormOfTheAnswer) {
   bookAfresh = true;

@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "support/question_draws.h"
+#include "support/caption_draws.h"
 
 namespace sora::test {
 namespace {
@@ -18,7 +18,7 @@ std::string str(long long v) { return std::to_string(v); }
 using Pair = std::pair<int, int>;
 std::string division(long long a, long long b) { return str(a) + " ÷ " + str(b); }
 
-class DivisionCaptions : public QuestionDraws {
+class DivisionCaptions : public CaptionDraws {
 public:
   std::set<std::vector<int>> inRun;  // what the run asked so far
   std::map<int, Pair> byQuestion;
@@ -89,7 +89,7 @@ TEST_F(DivisionCaptions, Jyo31TimedRunAsksEveryFactOnceInItsFirstEightyOneQuesti
     return keepsGridRule(*this, a, s);
   }, true);
   EXPECT_EQ(questions, 99);
-  EXPECT_TRUE(faults.empty()) << faultsFound();
+  expectKept();
 }
 
 // --- JYO32: remainders (1, 2), two- and three-digit quotients by place (3 to 6), mental divisions
@@ -238,7 +238,8 @@ TEST_F(DivisionCaptions, Jyo42AsksTheRowsOfItsListOnceARun) {
     if (n.size() != 2) return "no division read";
     for (int i = 0; i < rows; ++i)
       if (kJyo42List[i] == Pair{n[0], n[1]}) {
-        note("JYO42 caption " + str(caption) + ": the row", 1, rows, i + 1);
+        if (const std::string why = within("the row", i + 1, {1, rows}, "JYO42 caption " + str(caption)); !why.empty())
+          return why;
         return once({n[0], n[1]}, "the division " + division(n[0], n[1]));
       }
     return division(n[0], n[1]) + " is no row of the caption's first " + str(rows);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "records/layout.h"
+#include "support/answer_pupil.h"
 #include "support/unit_harness.h"
 #include "units/division/Jyo31.h"
 
@@ -126,6 +127,31 @@ INSTANTIATE_TEST_SUITE_P(Levels, Jyo31Captions, ::testing::Values(1, 5, 9, 13, 1
 
 // Sharing: the counters of the field are dealt a click each into the shares, and the division they
 // made is written under the question.
+// The unit never sets the hint mode: in every caption a give-up shows "答は" and the answer under the
+// mode 0 of the program's start, and " まちがい " with the try taken away after a unit that left 1.
+TEST_F(Jyo31, EveryCaptionGivesUpAsTheHintModeThatStandsSays) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    for (const double hintMode : {0.0, 1.0})
+      cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, hintMode,
+                       hintMode == 0 ? GiveUpShows::Answer : GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("JYO31", exercise);
+    run();
+  });
+}
+
+// The frames a wrong quotient draws go once it is right: the next question is asked on the screen a
+// pupil right at once sees.
+TEST_F(Jyo31, TheRightAnswerLeavesNoFrameOfAWrongTry) {
+  expectRightTriesAlone(w, {{1}, {6}, {11}, {16}, {21}, {24}}, [this](int exercise) {
+    w.host.setClock(9 * 3600);
+    prepareRun("JYO31", exercise, 77);
+    seed(7);
+    run();
+  });
+}
+
 TEST_F(Jyo31, TheDemonstrationDealsEveryCounterWithAClickAndWritesTheDivision) {
   for (int exercise : {1, 5}) {
     seed(30 + exercise);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "support/answer_pupil.h"
 #include "support/unit_harness.h"
 #include "units/division/Jyo32.h"
 #include "units/division/break_off.h"
@@ -130,6 +131,31 @@ INSTANTIATE_TEST_SUITE_P(Levels, Jyo32Captions, ::testing::Values(1, 5, 9, 13, 1
                          [](const auto& info) { return "exercise" + std::to_string(info.param); });
 
 // The remainder shown: the quotient's rows filled, the circles of the remainder in the row above.
+// The unit never sets the hint mode: in every caption a give-up shows "答は" and the answer under the
+// mode 0 of the program's start, and " まちがい " with the try taken away after a unit that left 1.
+TEST_F(Jyo32, EveryCaptionGivesUpAsTheHintModeThatStandsSays) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    for (const double hintMode : {0.0, 1.0})
+      cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, hintMode,
+                       hintMode == 0 ? GiveUpShows::Answer : GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("JYO32", exercise);
+    run();
+  });
+}
+
+// The frames and circles a wrong try draws go once it is right: the next answer is asked on the screen a
+// pupil right at once sees.
+TEST_F(Jyo32, TheRightAnswerLeavesNoPictureOfAWrongTry) {
+  expectRightTriesAlone(w, {{1}, {3}, {6}, {8}}, [this](int exercise) {
+    w.host.setClock(9 * 3600);
+    prepareRun("JYO32", exercise, 77);
+    seed(7);
+    run();
+  });
+}
+
 TEST_F(Jyo32, TheRemainderIsTheCirclesLeftInTheRowAbove) {
   seed(100);
   prepareRun("JYO32", 1);

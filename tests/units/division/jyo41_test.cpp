@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "records/layout.h"
+#include "support/answer_pupil.h"
 #include "support/unit_harness.h"
 #include "units/kit/answer_loop.h"
 #include "units/division/Jyo41.h"
@@ -148,6 +149,35 @@ INSTANTIATE_TEST_SUITE_P(Levels, Jyo41Captions, ::testing::Values(1, 5, 9, 13, 1
                          [](const auto& info) { return "exercise" + std::to_string(info.param); });
 
 // The rule screen of step 2: its arrow, the legend of the relation keys and the counters dealt.
+// Each question starts under the hint mode 0: a first quotient given up shows "答は" and the quotient
+// whatever the unit before left; a miss at a later step of captions 1 to 6 turns the hints to
+// "もういちど", and its give-up shows " まちがい " with the try taken away; captions 7 and 8 keep the
+// mode 0 and show the answer at every step.
+TEST_F(Jyo41, TheFirstQuotientAndCaptionsSevenAndEightShowTheAnswerTheLaterStepsMachigai) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 6; ++caption) {
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, 1, GiveUpShows::Answer});
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 2 + caption % 3, 0, GiveUpShows::Mistake});
+  }
+  for (int caption = 7; caption <= 8; ++caption)
+    for (const int answer : {1, 2, 3}) cases.push_back({exerciseOf(caption, answer), answer, 1, GiveUpShows::Answer});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("JYO41", exercise);
+    run();
+  });
+}
+
+// The levels, bars and ticks of a step's wrong tries go once it is right: the next step deals and asks
+// on the screen a pupil right at once sees.
+TEST_F(Jyo41, TheRightAnswerLeavesNoPictureOfAWrongTry) {
+  expectRightTriesAlone(w, {{1}, {6}, {11}, {16}, {21}, {26}, {29}, {32}}, [this](int exercise) {
+    w.host.setClock(9 * 3600);
+    prepareRun("JYO41", exercise, 77);
+    seed(7);
+    run();
+  });
+}
+
 TEST_F(Jyo41, TheRuleScreenAsksTheRelationWithItsKeys) {
   seed(60);
   prepareRun("JYO41", 1);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "records/layout.h"
+#include "support/answer_pupil.h"
 #include "support/unit_harness.h"
 #include "units/division/Jyo42.h"
 #include "units/division/break_off.h"
@@ -157,6 +158,22 @@ INSTANTIATE_TEST_SUITE_P(Levels, Jyo42Captions, ::testing::Values(1, 8, 9, 16, 1
                          [](const auto& info) { return "exercise" + std::to_string(info.param); });
 
 // Pupil 77 works 48 ÷ 3 once; the conclusion pauses 10 seconds and no closing pause follows.
+// The unit keeps the hint mode 0: every step given up shows "答は" and its answer text (a number, the
+// quotient of a range, a relation "÷2" or "x2"), whatever the unit before left, but the fact of
+// captions 3 and 4, which has no answer text: " まちがい ", its two keys taken away.
+TEST_F(Jyo42, EveryStepShowsItsAnswerTextTheFactMachigai) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, 1,
+                     caption == 3 || caption == 4 ? GiveUpShows::Mistake : GiveUpShows::Answer});
+  for (const int answer : {2, 3, 4}) cases.push_back({exerciseOf(6, answer), answer, 1, GiveUpShows::Answer});
+  cases.push_back({exerciseOf(3, 2), 2, 1, GiveUpShows::Answer});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("JYO42", exercise);
+    run();
+  });
+}
+
 TEST_F(Jyo42, Pupil77WorksFortyEightByThreeOnceWithATenSecondPause) {
   seed(70);
   prepareRun("JYO42", 17, 77);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/answer_pupil.h"
 #include "support/unit_harness.h"
 #include "units/division/Jyo43.h"
 #include "units/division/Jyo43_pictures.h"
@@ -234,6 +235,29 @@ INSTANTIATE_TEST_SUITE_P(EveryCaption, Jyo43Captions, ::testing::Values(1, 8, 9,
 
 // Caption 4 draws the tens that the first quotient digit takes as a line from under the blocks,
 // slanting down toward the last of them; it ends at the window's bottom edge, none of it past.
+// Each question sets the hint mode 0: a step given up shows "答は" and its answer in every caption,
+// whatever the unit before left.
+TEST_F(Jyo43, EveryCaptionGivesAStepUpWithItsAnswerWhateverTheHintModeBefore) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 3, 1, GiveUpShows::Answer});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("JYO43", exercise);
+    run();
+  });
+}
+
+// The shares a wrong try draws go once it is right: the next step is asked on the screen a pupil
+// right at once sees.
+TEST_F(Jyo43, TheRightAnswerLeavesNoPictureOfAWrongTry) {
+  expectRightTriesAlone(w, {{1, 4}, {2, 4}, {3, 4}, {4, 4}}, [this](int exercise) {
+    w.host.setClock(9 * 3600);
+    prepareRun("JYO43", exercise, 77);
+    seed(7);
+    run();
+  });
+}
+
 TEST_F(Jyo43, TheTensLineEndsAtTheWindowsEdge) {
   for (const int exercise : {13, 16}) {
     SCOPED_TRACE("exercise " + std::to_string(exercise));

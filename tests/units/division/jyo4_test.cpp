@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "support/answer_pupil.h"
 #include "support/unit_harness.h"
 #include "units/division/Jyo4.h"
 #include "units/division/break_off.h"
@@ -198,6 +199,20 @@ INSTANTIATE_TEST_SUITE_P(Levels, Jyo4Captions, ::testing::Values(1, 5, 9, 13, 17
 
 // The written form as it builds up: the place asked first, each digit above its dividend digit, the
 // product and what is left under it, the next digit brought down.
+// The place question and the steps of caption 8 are given up with an empty answer text: " まちがい "
+// in every caption, the try taken away, whatever hint mode the unit before left (a digit is never
+// given up: its fourth miss drops the question).
+TEST_F(Jyo4, EveryStepIsGivenUpWithMachigai) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, double(caption % 2), GiveUpShows::Mistake});
+  cases.push_back({exerciseOf(8, 2), 2, 0, GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("JYO4", exercise);
+    run();
+  });
+}
+
 TEST_F(Jyo4, TheWrittenFormBuildsUpStageByStage) {
   seed(90);
   prepareRun("JYO4", 20);  // caption 5: four-digit dividends, up to three stages

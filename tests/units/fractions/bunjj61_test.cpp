@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fraction_pupil.h"
+#include "support/answer_pupil.h"
 #include "units/fractions/Bunjj61.h"
 #include "units/fractions/fraction_drill.h"
 
@@ -230,6 +231,19 @@ class Bunjj61 : public FractionUnitTest {
 protected:
   Bytes booked() { return FractionUnitTest::booked(kCode); }
 };
+
+// The unit's hints are "もういちど" or its own, and a question given up shows " まちがい " and no
+// answer in every caption, at any of its steps, the try taken away, whatever hint mode the unit
+// before left.
+TEST_F(Bunjj61, EveryCaptionGivesAQuestionUpWithMachigai) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, double(caption % 2 == 0), GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("BUNJJ61", exercise);
+    run();
+  });
+}
 
 TEST_F(Bunjj61, APupilWhoReadsTheScreenPassesEveryCaption) {
   const auto value = [](const platform::Canvas& s) { return readQuestion(s).value; };

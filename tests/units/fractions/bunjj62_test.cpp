@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fraction_pupil.h"
+#include "support/answer_pupil.h"
 #include "units/fractions/Bunjj62.h"
 #include "units/fractions/fraction_editor.h"
 
@@ -188,6 +189,19 @@ class Bunjj62 : public FractionUnitTest {
 protected:
   Bytes booked() { return FractionUnitTest::booked(kCode); }
 };
+
+// The unit's hints are "もういちど" or its own, and a question given up shows " まちがい " and no
+// answer in every caption, at any of its steps, the try taken away, whatever hint mode the unit
+// before left.
+TEST_F(Bunjj62, EveryCaptionGivesAQuestionUpWithMachigai) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, double(caption % 2 == 0), GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("BUNJJ62", exercise);
+    run();
+  });
+}
 
 TEST_F(Bunjj62, APupilWhoReadsTheScreenPassesEveryCaption) {
   EXPECT_EQ(passEveryCaption(kCode, 40, rightEntries, answerOn, {5, 5, 5, 5, 5, 5, 5, 5}),

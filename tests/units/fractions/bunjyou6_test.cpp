@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fraction_pupil.h"
+#include "support/answer_pupil.h"
 #include "units/fractions/Bunjyou6.h"
 #include "units/fractions/fraction_drill.h"
 
@@ -224,6 +225,19 @@ protected:
 
 // A pupil who reads every question passes an exercise of each caption, through the improper
 // numerators, the product, the single fraction and the mixed or whole number where they come.
+// The unit's hints are "もういちど" or its own, and a question given up shows " まちがい " and no
+// answer in every caption, at any of its steps, the try taken away, whatever hint mode the unit
+// before left.
+TEST_F(Bunjyou6, EveryCaptionGivesAQuestionUpWithMachigai) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, double(caption % 2 == 0), GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("BUNJYOU6", exercise);
+    run();
+  });
+}
+
 TEST_F(Bunjyou6, APupilWhoReadsTheScreenPassesEveryCaption) {
   const auto value = [](const platform::Canvas& s) { return productOf(readQuestion(s).factors); };
   EXPECT_EQ(passEveryCaption(kCode, 60, rightEntries, value, {4, 4, 4, 4, 4, 4, 4, 4}),

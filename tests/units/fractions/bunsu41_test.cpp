@@ -6,6 +6,7 @@
 
 #include "measures_pupil.h"
 #include "platform/keys.h"
+#include "support/answer_pupil.h"
 #include "support/wrong_try.h"
 #include "units/fractions/Bunsu41.h"
 #include "units/kit/size_hint.h"
@@ -170,6 +171,19 @@ class Bunsu41 : public OneKeyFractionTest {
 protected:
   Bunsu41() : OneKeyFractionTest(4) {}
 };
+
+// The unit's hints are "もういちど" or its own, and a question given up shows " まちがい " and no
+// answer in every caption, at any of its steps, the try taken away, whatever hint mode the unit
+// before left.
+TEST_F(Bunsu41, EveryCaptionGivesAQuestionUpWithMachigai) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, double(caption % 2 == 0), GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("BUNSU41", exercise);
+    run();
+  });
+}
 
 TEST_F(Bunsu41, APupilWhoReadsTheScreenPassesEveryCaption) {
   passEveryCaption(kCode, {1, 5, 9, 13, 17, 21, 25, 29}, 410, rightEntries, unit::questionCount);

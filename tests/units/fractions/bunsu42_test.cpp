@@ -6,6 +6,7 @@
 
 #include "measures_pupil.h"
 #include "platform/keys.h"
+#include "support/answer_pupil.h"
 #include "support/wrong_try.h"
 #include "units/fractions/Bunsu42.h"
 
@@ -280,6 +281,19 @@ class Bunsu42 : public OneKeyFractionTest {
 protected:
   Bunsu42() : OneKeyFractionTest(4) {}
 };
+
+// The third miss gives a question up silently: its hint and buzzer were given, and no "答は" nor
+// " まちがい " is added; the device or entry of the try is taken away, whatever hint mode the unit
+// before left.
+TEST_F(Bunsu42, EveryCaptionGivesAQuestionUpSilently) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, double(caption % 2 == 0), GiveUpShows::Silent});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("BUNSU42", exercise);
+    run();
+  });
+}
 
 TEST_F(Bunsu42, APupilWhoReadsTheScreenPassesEveryCaption) {
   passEveryCaption(kCode, {2, 6, 10, 14, 19, 22, 27, 31}, 420, rightEntries, unit::questionCount);

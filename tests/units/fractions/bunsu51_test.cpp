@@ -8,6 +8,7 @@
 
 #include "measures_pupil.h"
 #include "platform/keys.h"
+#include "support/answer_pupil.h"
 #include "units/fractions/Bunsu51.h"
 #include "units/kit/answer_loop.h"
 
@@ -209,6 +210,19 @@ class Bunsu51 : public OneKeyFractionTest {
 protected:
   Bunsu51() : OneKeyFractionTest(5) {}
 };
+
+// The unit's hints are "もういちど" or its own, and a question given up shows " まちがい " and no
+// answer in every caption, at any of its steps, the try taken away, whatever hint mode the unit
+// before left.
+TEST_F(Bunsu51, EveryCaptionGivesAQuestionUpWithMachigai) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, double(caption % 2 == 0), GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("BUNSU51", exercise);
+    run();
+  });
+}
 
 TEST_F(Bunsu51, APupilWhoReadsTheScreenPassesEveryCaption) {
   passEveryCaption(kCode, {1, 6, 11, 16, 17, 22, 27, 32}, 510, rightEntries, unit::questionCount);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fraction_pupil.h"
+#include "support/answer_pupil.h"
 #include "units/fractions/Bunsu6.h"
 #include "units/kit/pixels.h"
 
@@ -422,6 +423,19 @@ protected:
 
 // Exercise 4c of every caption, passed and booked; on the way every kind of step is worked, and
 // every third common denominator is twice the least.
+// The unit's hints are "もういちど" or its own, and a question given up shows " まちがい " and no
+// answer in every caption, at any of its steps, the try taken away, whatever hint mode the unit
+// before left.
+TEST_F(Bunsu6, EveryCaptionGivesAQuestionUpWithMachigai) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, double(caption % 2 == 0), GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("BUNSU6", exercise);
+    run();
+  });
+}
+
 TEST_F(Bunsu6, APupilWhoReadsTheScreenPassesEveryCaptionThroughEveryStep) {
   std::set<Kind> kinds;
   int questions = 0;

@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "support/question_draws.h"
+#include "support/caption_draws.h"
 #include "units/fractions/Bunjyo6.h"
 
 namespace sora::test {
@@ -20,34 +20,13 @@ std::string fraction(int n, int d) { return str(n) + "/" + str(d); }
 
 // The whole numbers in n cells from (col, row) (full or half width).
 std::vector<int> numbers(const platform::Canvas& s, int col, int row, int n) { return numbersIn(s.textAt(col, row, n)); }
-// The decimals written in a text ("0.3 ÷ 0.5"), as written.
-std::vector<double> decimalsIn(const std::string& text) {
-  std::vector<double> values;
-  std::string current;
-  for (const char c : rt::toHalfWidth(text) + " ") {
-    if ((c >= '0' && c <= '9') || (c == '.' && !current.empty())) {
-      current += c;
-    } else if (!current.empty()) {
-      values.push_back(std::stod(current));
-      current.clear();
-    }
-  }
-  return values;
-}
-
-// `value` within `range`, where the draws reach its ends too rarely to be held to reach them.
-std::string inside(const std::string& what, int value, Range range) {
-  return range.has(value) ? "" : outside(what, value, range);
-}
-
-class FractionCaptions : public QuestionDraws {
+class FractionCaptions : public CaptionDraws {
 public:
   // A fraction n/d of a caption: d within `denominators` (its ends reached by the draws of `group`,
-  // or of none where group is ""), n from 1 to d less `shortOf` (proper: 1).
+  // or of none where group is "": the draws reach them too rarely to be held to), n from 1 to d
+  // less `shortOf` (proper: 1).
   std::string proper(const std::string& group, int n, int d, Range denominators, int shortOf = 1) {
-    if (const std::string why = group.empty() ? inside("the denominator", d, denominators)
-                                              : within("the denominator", d, denominators, group);
-        !why.empty())
+    if (const std::string why = within("the denominator", d, denominators, group, !group.empty()); !why.empty())
       return why;
     if (n < 1 || n > d - shortOf)
       return "the numerator of " + fraction(n, d) + " is not 1 to " + (shortOf == 1 ? "the denominator less 1" : "the denominator less " + str(shortOf));
@@ -137,7 +116,7 @@ TEST_F(FractionCaptions, Bunjyo6DividesTheFractionsOfItsCaptions) {
       case 5:
         if (const std::string why = within("the first whole part", r.wholes[0], {1, 2}, group); !why.empty()) return why;
         return within("the second whole part", r.wholes[1], {1, 2}, group);
-      case 6: return inside("the dividend", r.wholes[0], {1, 6});
+      case 6: return within("the dividend", r.wholes[0], {1, 6}, group, false);  // its ends too rare to hold
       case 7:
         for (const int w : r.wholes)
           if (!Range{1, 6}.has(w)) return "the whole number " + str(w) + " is not 1 to 6";

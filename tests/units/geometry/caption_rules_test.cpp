@@ -19,6 +19,8 @@
 namespace sora::test {
 namespace {
 
+using namespace draws;
+
 class GeometryCaptions : public CaptionDraws {};
 
 using Qs = std::vector<AskedQuestion>;
@@ -29,8 +31,11 @@ std::string questionAt(const AskedQuestion& q) { return "question " + std::to_st
 
 // --- 面積 (4年生): the figure on the 40-pixel grid, measured by its colours (fill 3, outline 11).
 TEST_F(GeometryCaptions, Menseki4AsksTheFiguresAndConversionsOfItsCaptions) {
-  // The cells a figure spans, from its pixels seen every fourth pixel (a cell is 40 of them).
+  // The cells a figure spans, from its pixels seen every fourth pixel (a cell is 40 of them); the
+  // conversions (exercises 17 to 32, as the header numbers them) draw none.
   measure = [](const platform::Canvas& s) {
+    if (const std::vector<int> header = numbersIn(s.textAt(1, 0, 10)); !header.empty() && header[0] > 16)
+      return std::vector<int>{};
     int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
     for (int y = 140; y <= 440; y += 4)
       for (int x = 60; x <= 560; x += 4)
@@ -173,7 +178,9 @@ TEST_F(GeometryCaptions, Kaku4AsksTheAnglesOfItsExercises) {
       else c.check(asked.size() == 1 && arranged.contains(asked[0]), questionAt(q) + ": no arrangement's angle");
     }
   };
-  holdCaptions("KAKU4", {fives(1), fives(2), fives(3), fives(4), rightAngles, twoLines(6), twoLines(7), setSquares}, 3,
+  // Caption 7's k of 1 to 7 (its levels 3 and 4) is drawn four times a value over four runs.
+  holdCaptions("KAKU4", {fives(1), fives(2), fives(3), fives(4), rightAngles, twoLines(6), twoLines(7), setSquares},
+               {3, 3, 3, 3, 3, 3, 4, 3},
                " 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 3 4 3 4 4 4 5 6");
 }
 
@@ -311,8 +318,9 @@ TEST_F(GeometryCaptions, En5AsksTheCirclesSectorsAndPolygonsOfItsCaptions) {
         c.check(near(q.steps[i].value(), angles[i]), questionAt(q) + ": angle " + std::to_string(i + 1) + " asks " + q.steps[i].right);
     }
   };
+  // Caption 4's radii of 1 and of 6 come about one question in eleven: more runs there.
   holdCaptions("EN5", {circumference, fromCircumference, area, areaFromCircumference, sector, sectorOf(true), sectorOf(false), polygon},
-               3, " 3 4 5 6 2 4 3 5 3 4 5 6 1 2 2 3 3 4 5 6 1 2 3 4 2 3 3 4 1 2 2 3");
+               {3, 3, 3, 6, 3, 3, 3, 3}, " 3 4 5 6 2 4 3 5 3 4 5 6 1 2 2 3 3 4 5 6 1 2 3 4 2 3 3 4 1 2 2 3");
 }
 
 
@@ -535,8 +543,9 @@ TEST_F(GeometryCaptions, Rittai6AsksTheSolidsOfItsCaptions) {
       answers(c, q, {3.14 * r * r * l / 3});
     }
   };
+  // Caption 4's radius of 3 comes about one question in fifteen: more runs there.
   holdCaptions("RITTAI6", {prismSurface, cylinderSurface, pyramidSurface, coneSurface, prismVolume, rhombusOrCylinder, pyramidVolume, coneVolume},
-               3, " 2 3 2 3 2 2 3 3 2 2 3 3 2 2 3 3 4 5 4 5 4 5 4 5 3 4 5 5 4 5 5 6");
+               {3, 3, 3, 5, 3, 3, 3, 3}, " 2 3 2 3 2 2 3 3 2 2 3 3 2 2 3 3 4 5 4 5 4 5 4 5 3 4 5 5 4 5 5 6");
 }
 
 // --- ひょうとグラフ

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "geometry_pupil.h"
+#include "support/answer_pupil.h"
 #include "units/geometry/En5.h"
 #include "units/kit/exercise.h"
 
@@ -188,6 +189,18 @@ protected:
     });
   }
 };
+
+// The right answer is never shown: every caption gives a question up with " まちがい ", the
+// calculator's display and the echo taken away, whatever hint mode the unit before left.
+TEST_F(En5Test, EveryCaptionGivesAQuestionUpWithMachigaiAndNoTry) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, double(caption % 2), GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("EN5", exercise);
+    run();
+  });
+}
 
 TEST_F(En5Test, APupilWhoReadsTheQuestionsPassesEveryCaption) {
   passEvery({{1, 1}, {1, 3}, {2, 2}, {2, 4}, {3, 1}, {3, 4}, {4, 4}, {5, 2}, {5, 3}, {6, 4}, {7, 2}, {7, 4}, {8, 4}},

@@ -12,6 +12,7 @@
 
 #include "geometry_pupil.h"
 #include "platform/keys.h"
+#include "support/answer_pupil.h"
 #include "support/wrong_try.h"
 #include "units/geometry/Graph3.h"
 #include "units/kit/answer_loop.h"
@@ -223,6 +224,18 @@ protected:
 int stepsOf(int exercise) {
   const int caption = units::kit::exerciseOf(exercise).caption;
   return caption == 5 || caption == 6 ? 3 : 4;
+}
+
+// Every step is given up with an empty answer text: " まちがい " in every caption, the count, bar or
+// pick of the last try taken away, whatever hint mode the unit before left.
+TEST_F(Graph3Test, EveryCaptionGivesAStepUpWithMachigai) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, double(caption % 2), GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("GRAPH3", exercise);
+    run();
+  });
 }
 
 TEST_F(Graph3Test, APupilWhoReadsTheScreenPassesEveryCaption) {

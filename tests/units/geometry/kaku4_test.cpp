@@ -9,6 +9,7 @@
 
 #include "geometry_pupil.h"
 #include "platform/keys.h"
+#include "support/answer_pupil.h"
 #include "units/geometry/Kaku4.h"
 #include "runtime/text.h"
 #include "units/kit/exercise.h"
@@ -317,6 +318,20 @@ protected:
     });
   }
 };
+
+// The unit never sets the hint mode: in every caption a give-up shows "答は" and the angle under the
+// mode 0 of the program's start, and " まちがい " with the try taken away after a unit that left 1.
+TEST_F(Kaku4Test, EveryCaptionGivesUpAsTheHintModeThatStandsSays) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    for (const double hintMode : {0.0, 1.0})
+      cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, hintMode,
+                       hintMode == 0 ? GiveUpShows::Answer : GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("KAKU4", exercise);
+    run();
+  });
+}
 
 TEST_F(Kaku4Test, APupilWhoReadsTheScreenPassesEveryCaption) {
   passEvery({{1, 1}, {1, 4}, {2, 2}, {2, 3}, {3, 1}, {3, 4}, {4, 2}, {4, 3}, {5, 2}, {5, 3}, {6, 1}, {6, 2},

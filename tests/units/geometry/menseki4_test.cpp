@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "geometry_pupil.h"
+#include "support/answer_pupil.h"
 #include "units/geometry/Menseki4.h"
 #include "units/kit/exercise.h"
 
@@ -262,6 +263,18 @@ TEST_F(Menseki4Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   seed(9);
   runOutOfTime("MENSEKI4", 5, readQuestion);
   EXPECT_EQ(text(30, 0, 8), "時間です");
+}
+
+// The give-up sets the hint mode 0: it shows "答は", the area and its unit in every caption, whatever
+// the unit before left.
+TEST_F(Menseki4Test, EveryCaptionGivesUpWithTheAnswerWhateverTheHintModeBefore) {
+  std::vector<GiveUpCase> cases;
+  for (const int caption : {1, 2, 3, 4, 5, 6, 7, 8})
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, 1, GiveUpShows::Answer});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("MENSEKI4", exercise);
+    run();
+  });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "geometry_pupil.h"
+#include "support/answer_pupil.h"
 #include "units/geometry/Menseki5.h"
 #include "units/kit/exercise.h"
 
@@ -103,6 +104,20 @@ protected:
     });
   }
 };
+
+// The unit never sets the hint mode: in every caption a give-up shows "答は" and the area under the
+// mode 0 of the program's start, and " まちがい " with the try taken away after a unit that left 1.
+TEST_F(Menseki5Test, EveryCaptionGivesUpAsTheHintModeThatStandsSays) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    for (const double hintMode : {0.0, 1.0})
+      cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, hintMode,
+                       hintMode == 0 ? GiveUpShows::Answer : GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("MENSEKI5", exercise);
+    run();
+  });
+}
 
 TEST_F(Menseki5Test, APupilWhoMeasuresTheFigurePassesEveryCaption) {
   passEvery({{1, 2}, {1, 3}, {2, 1}, {2, 4}, {3, 2}, {3, 3}, {4, 4}, {5, 3}, {5, 4}, {6, 2}, {6, 4}, {7, 4}, {8, 4}},

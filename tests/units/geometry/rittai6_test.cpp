@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "geometry_pupil.h"
+#include "support/answer_pupil.h"
 #include "units/geometry/Rittai6.h"
 #include "units/kit/exercise.h"
 
@@ -201,6 +202,18 @@ protected:
   }
 };
 
+// The run hints "もういちど" and gives every question up with " まちがい ", at any of its answers,
+// the calculator's display taken away, whatever hint mode the unit before left.
+TEST_F(Rittai6Test, EveryCaptionGivesAQuestionUpWithMachigai) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, double(caption % 2 == 0), GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("RITTAI6", exercise);
+    run();
+  });
+}
+
 TEST_F(Rittai6Test, APupilWhoReadsTheSolidsPassesEveryCaption) {
   passEvery({{1, 1}, {1, 3}, {2, 2}, {3, 3}, {4, 1}, {4, 4}, {5, 2}, {5, 3}, {6, 1}, {6, 3}, {6, 4}, {7, 2}, {8, 4}},
             [this](int exercise) { return pupilAt(exercise); },
@@ -329,6 +342,26 @@ TEST_F(Rittai6Test, TheOutlineOfAValueFarPastTheRightOneEndsAtTheWindowsEdge) {
   });
   EXPECT_TRUE(QRect(0, 0, 640, 480).contains(reach)) << "drawn out to (" << reach.right() << "," << reach.bottom() << ")";
   EXPECT_EQ(soundsOf(kBuzzerMs), 1);
+}
+
+// A prism's volume is asked as 「体積は ___ cm³」: where no value stands in the blank (one too wide
+// to echo, a give-up that shows none) the question's cm³ stands as the question drew it.
+TEST_F(Rittai6Test, TheVolumeQuestionKeepsItsUnitWhereNoValueIsEchoed) {
+  seed(4);
+  const QRect unit(34 * 16, 33, 3 * 16, 33);
+  QImage asked, afterWide;
+  pupilAt(18, [&](int n, const std::string& right) -> std::string {
+    if (n == 1) {
+      asked = screen().image().copy(unit);
+      return "999999999";
+    }
+    if (n == 2) afterWide = screen().image().copy(unit);
+    return hundredths(std::stod(right) + 1);
+  });
+  EXPECT_EQ(v.NEXT_ACTION, kEscKey) << "the question was not given up";
+  EXPECT_EQ(text(34, 1, 2), "cm");
+  EXPECT_TRUE(afterWide == asked) << "after a value too wide to echo: " << text(22, 1, 18);
+  EXPECT_TRUE(screen().image().copy(unit) == asked) << "after the give-up: " << text(22, 1, 18);
 }
 
 TEST_F(Rittai6Test, EscBreaksTheRunOff) {

@@ -9,6 +9,7 @@
 #include "geometry_pupil.h"
 #include "runtime/exact_decimal.h"
 #include "runtime/text.h"
+#include "support/answer_pupil.h"
 #include "support/wrong_try.h"
 #include "units/geometry/Taiseki5.h"
 #include "units/kit/answer_loop.h"
@@ -213,6 +214,24 @@ protected:
 int stagesOf(int exercise) {
   const int caption = units::kit::exerciseOf(exercise).caption;
   return (caption >= 3 && caption <= 5) || caption == 8 ? 2 : 1;
+}
+
+// The unit never sets the hint mode: the volumes and conversions of captions 1 to 5 give up with "答は"
+// and the answer under the mode 0 of the program's start, " まちがい " after a unit that left 1; the
+// practice of captions 6 to 8, where many widths and heights are right, has no answer text and
+// always shows " まちがい "; the try is taken away wherever no answer is shown.
+TEST_F(Taiseki5Test, EachCaptionGivesUpAsItsAnswerTextAndTheHintModeSay) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 5; ++caption)
+    for (const double hintMode : {0.0, 1.0})
+      cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, hintMode,
+                       hintMode == 0 ? GiveUpShows::Answer : GiveUpShows::Mistake});
+  for (int caption = 6; caption <= 8; ++caption)
+    for (const int answer : {1, 2}) cases.push_back({exerciseOf(caption, answer + 1), answer, 0, GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("TAISEKI5", exercise);
+    run();
+  });
 }
 
 TEST_F(Taiseki5Test, APupilWhoReadsTheQuestionsPassesEveryCaption) {

@@ -15,6 +15,8 @@
 namespace sora::test {
 namespace {
 
+using namespace draws;
+
 // One cell as it was asked: the numbers of its question line and the answer.
 struct Cell {
   std::vector<int> question;
@@ -28,9 +30,10 @@ protected:
   // counting question of the header line at (18,0)).
   std::vector<Cell> cellsOf(const std::string& code, double seedValue, int row) {
     std::vector<Cell> cells;
-    drawRun(code, 1, seedValue, [&](const Asked& a) {
-      const std::string text = row > 0 ? a.screen.rowText(row) : a.screen.textAt(18, 0, 12);
-      cells.push_back({numbersIn(text), int(a.answer.right), text});
+    drawRun(code, 1, seedValue, [&](const Asked& a, const platform::Canvas& s) {
+      const std::string text = row > 0 ? s.rowText(row) : s.textAt(18, 0, 12);
+      cells.push_back({numbersIn(text), int(a.kit->right), text});
+      return std::string();
     });
     return cells;
   }
@@ -74,10 +77,9 @@ const ArithmeticGrid kArithmetic[] = {
 };
 
 TEST_F(GridCaptions, EveryArithmeticCellAsksItsColumnAndRowValuesWithinTheirRules) {
-  RuleFaults faults;
-  ValuesSeen seen;
   for (const ArithmeticGrid& g : kArithmetic) {
     const std::string code = g.code;
+    int rowValuesRead = 0;  // grid rows whose cells give one row value alone
     for (int run = 1; run <= kRuns; ++run) {
       const std::vector<Cell> cells = cellsOf(code, run * 1013 + 7, g.row);
       faults.check(cells.size() == 40, code + " asks " + std::to_string(cells.size()) + " cells");
@@ -98,10 +100,8 @@ TEST_F(GridCaptions, EveryArithmeticCellAsksItsColumnAndRowValuesWithinTheirRule
         columns.push_back(c);
         rows.push_back(r);
         const bool ninth = g.staleNinth && i % 10 == 8;
-        if (!ninth) seen.note(code + " column value", c);
-        const int low = ninth ? g.low - 1 : g.low;
-        faults.check(c >= low && c <= g.high, where + ": column value " + std::to_string(c) + " outside " +
-                                                  std::to_string(low) + ".." + std::to_string(g.high));
+        const std::string why = within("column value", c, {ninth ? g.low - 1 : g.low, g.high}, code, !ninth);
+        faults.check(why.empty(), where + ": " + why);
         faults.check(cell.answer == g.answer(c, r), where + ": the answer " + std::to_string(cell.answer) + " is not the question's");
         faults.check(i == 0 || c != columns[i - 1], where + ": the same column value as the cell before");
       }
@@ -119,15 +119,15 @@ TEST_F(GridCaptions, EveryArithmeticCellAsksItsColumnAndRowValuesWithinTheirRule
         faults.check(!fits.empty(), where + ": no row value from " + std::to_string(g.rowLow) + " to " +
                                         std::to_string(g.rowHigh) + " gives its cells' numbers");
         if (fits.size() == 1) {
-          seen.note(code + " row value", fits[0]);
+          ++rowValuesRead;
+          within("row value", fits[0], {g.rowLow, g.rowHigh}, code);
           faults.check(drawn.insert(fits[0]).second, where + ": the row value " + std::to_string(fits[0]) + " of another row");
         }
       }
     }
-    seen.expectEdges(faults, code + " column value", g.low, g.high);
-    if (g.rowValueFits) seen.expectEdges(faults, code + " row value", g.rowLow, g.rowHigh);
+    faults.check(!g.rowValueFits || rowValuesRead > 0, code + ": no row value read");
   }
-  EXPECT_TRUE(faults.empty()) << faults.text();
+  expectKept();
 }
 
 // The counting grids: a grid row counts on (or back) from a fixed start or from a drawn one.
@@ -147,7 +147,6 @@ const CountingGrid kCounting[] = {
 };
 
 TEST_F(GridCaptions, EveryCountingCellAsksTheNextNumberOfItsRowsCount) {
-  RuleFaults faults;
   for (const CountingGrid& g : kCounting) {
     const std::string code = g.code;
     for (int run = 1; run <= kRuns; ++run) {
@@ -175,7 +174,7 @@ TEST_F(GridCaptions, EveryCountingCellAsksTheNextNumberOfItsRowsCount) {
       }
     }
   }
-  EXPECT_TRUE(faults.empty()) << faults.text();
+  expectKept();
 }
 
 }  // namespace

@@ -24,6 +24,8 @@
 namespace sora::test {
 namespace {
 
+using namespace draws;
+
 using Qs = std::vector<AskedQuestion>;
 using kanji::GivenBank;
 
@@ -402,7 +404,8 @@ CaptionRule statementRule(const std::shared_ptr<PlaceByParity>& places, int capt
     const int s = kStart[(caption - 1) * 4 + level - 1];
     std::set<int> asked;
     for (size_t i = 0; i < steps.size(); ++i) {
-      const std::string topic = rt::rtrim(steps[i]->cellsOf(3, 9, 30)), at = "question " + std::to_string(i + 1);
+      // The topic, left of the field at column 32.
+      const std::string topic = rt::rtrim(steps[i]->cellsOf(3, 9, 23)), at = "question " + std::to_string(i + 1);
       int record = 0;
       for (int k = s; k <= s + 8; ++k)
         if (kStatements[size_t(k - 1)].first == topic) record = k;

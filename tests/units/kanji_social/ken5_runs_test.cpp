@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "support/answer_pupil.h"
 #include "support/unit_harness.h"
 #include "units/kanji_social/Ken5.h"
 #include "units/registry.h"
@@ -178,6 +179,20 @@ TEST_F(Ken5Run, AThirdMissEndsTheRunWithoutTheAnswer) {
     EXPECT_FALSE(sawInRowZero("答")) << n;
   }
   expectFailBooked("KEN5");
+}
+
+// The unit sets the hint mode 1 itself and never shows the right number: in every caption a question
+// given up (in either part of a two-part question) shows " まちがい " and takes the last try away,
+// whatever the unit before left.
+TEST_F(Ken5Run, EveryCaptionGivesUpWithMachigaiAndTheTryTakenAway) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, 0, GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    units::KEN5T();
+    prepareRun("KEN5", exercise);
+    run();
+  });
 }
 
 // Exercise 26: part 1 is exercise 10's star question (answered at (10,1)), part 2 asks

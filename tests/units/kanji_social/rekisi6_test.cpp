@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "support/answer_pupil.h"
 #include "support/unit_harness.h"
 #include "units/kanji_social/Rekisi6.h"
 #include "units/registry.h"
@@ -112,6 +113,7 @@ TEST_P(Rekisi6EveryExercise, APupilWhoKnowsHisHistoryPasses) {
       EXPECT_EQ(headers[q], " [" + std::to_string(n) + "]1/5") << "the header keeps question 1";
     } else {
       EXPECT_EQ(fields[q], (Field{32, 3}));
+      EXPECT_EQ(headers[q].find('['), std::string::npos) << "a statement's screen shows no question header";
     }
   }
   const int seconds = book();
@@ -389,6 +391,18 @@ TEST(Rekisi6Records, TheTimelineRunsInTimeOrder) {
   EXPECT_EQ(events[8].year, "1192");
   for (size_t k = 1; k < events.size(); ++k)
     EXPECT_LE(rt::val(events[k - 1].year), rt::val(events[k].year)) << events[k].text;
+}
+
+// The second miss gives a question up with "答は" and its right number (a year, a statement's number,
+// 0 where none is wrong) in every caption, though the unit hints "もういちど".
+TEST_F(Rekisi6Run, EveryCaptionGivesUpWithTheRightNumber) {
+  std::vector<GiveUpCase> cases;
+  for (const int caption : {1, 2, 3, 4, 5, 6, 7, 8})
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, 1, GiveUpShows::Answer});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("REKISI6", exercise);
+    run();
+  });
 }
 
 }  // namespace

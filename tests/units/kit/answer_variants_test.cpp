@@ -52,7 +52,8 @@ TEST_F(Variants, AJudgeDecidesInPlaceOfTheValue) {
 }
 
 // The word of a try asked again stands until the next try is judged: beside that try's hint
-// never, nor over the right answer's cue.
+// never, nor over the right answer's cue; and a try asked again after a miss is told its word
+// alone, the miss's hint gone with the miss.
 TEST_F(Variants, TheWordOfATryAskedAgainGoesWithTheNextTry) {
   Answer a = field();
   a.right = 6;
@@ -65,7 +66,7 @@ TEST_F(Variants, TheWordOfATryAskedAgainGoesWithTheNextTry) {
   };
   std::vector<std::string> atTries, atMarks;
   units::kit::watchAnswers([&](units::kit::AnswerMoment m, const Answer&) {
-    if (m == units::kit::AnswerMoment::Try) atTries.push_back(rt::trim(text(13, 0, 16)));
+    if (m == units::kit::AnswerMoment::Try) atTries.push_back(rt::trim(text(13, 0, 27)));
     if (m == units::kit::AnswerMoment::Missed || m == units::kit::AnswerMoment::Right)
       atMarks.push_back(rt::trim(text(13, 0, 27)));
   });
@@ -73,7 +74,7 @@ TEST_F(Variants, TheWordOfATryAskedAgainGoesWithTheNextTry) {
   const Outcome outcome = units::kit::askUntilRight(a).outcome;
   units::kit::watchAnswers(nullptr);
   EXPECT_EQ(outcome, Outcome::Right);
-  EXPECT_EQ(atTries, (std::vector<std::string>{"", "もうこたえました", "", "もうこたえました"}));
+  EXPECT_EQ(atTries, (std::vector<std::string>{"", "もうこたえました", "小さい", "もうこたえました"}));
   ASSERT_EQ(atMarks.size(), 2u);
   for (const std::string& marked : atMarks) EXPECT_EQ(marked.find("もうこたえました"), std::string::npos) << marked;
   EXPECT_EQ(v.MISS_COUNT, 1);

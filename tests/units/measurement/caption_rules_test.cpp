@@ -20,6 +20,8 @@
 namespace sora::test {
 namespace {
 
+using namespace draws;
+
 class MeasurementCaptions : public CaptionDraws {};
 
 using Qs = std::vector<AskedQuestion>;

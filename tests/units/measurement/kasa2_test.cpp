@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "support/answer_pupil.h"
 #include "units/measurement/Kasa2.h"
 #include "units/registry.h"
 #include "water_pupil.h"
@@ -98,6 +99,22 @@ TEST_F(Kasa2Test, PouringOutFortyEightDecilitresFillsFiveRows) {
   const QPoint cup = units::water::cupOf(0);
   EXPECT_EQ(screen().point(cup.x() + 47, cup.y() + 20), kWater) << "48 pixels of water";
   EXPECT_EQ(screen().point(cup.x() + 48, cup.y() + 20), 15) << "its right side";
+}
+
+// As KASA3: each question sets the hint mode 0, and a give-up shows "答は" and the right value of the
+// step asked in every caption, whatever the unit before left.
+TEST_F(Kasa2Test, EveryCaptionGivesUpWithTheAnswerWhateverTheHintModeBefore) {
+  std::vector<GiveUpCase> cases;
+  for (const int caption : {1, 2, 3, 4, 5, 6, 7, 8})
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, 1, GiveUpShows::Answer});
+  expectGiveUps(w, cases, [this](int exercise) {
+    units::KASA2T();
+    v.EXERCISE_NO = static_cast<int16_t>(exercise);
+    v.TIME_LIMIT = 3000;
+    v.NEXT_ACTION.clear();
+    shell::startRun();
+    units::KASA2M();
+  });
 }
 
 }  // namespace

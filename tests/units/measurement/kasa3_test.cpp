@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/answer_pupil.h"
 #include "units/measurement/Kasa3.h"
 #include "units/measurement/water_sums.h"
 #include "water_pupil.h"
@@ -337,6 +338,18 @@ TEST_F(Kasa3Test, ATryThatIsNoNumberIsToldAgain) {
     EXPECT_EQ(soundsOf(kBuzzerMs) - buzzers, 1);
     EXPECT_EQ(v.RESULT, "合");
   }
+}
+
+// Each question sets the hint mode 0: a give-up shows "答は" and the right value of the step asked in
+// every caption, whatever the unit before left.
+TEST_F(Kasa3Test, EveryCaptionGivesUpWithTheAnswerWhateverTheHintModeBefore) {
+  std::vector<GiveUpCase> cases;
+  for (const int caption : {1, 2, 3, 4, 5, 6, 7, 8})
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, 1, GiveUpShows::Answer});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("KASA3", exercise);
+    run();
+  });
 }
 
 }  // namespace

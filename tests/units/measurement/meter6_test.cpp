@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "measurement_pupil.h"
+#include "support/answer_pupil.h"
 #include "units/kit/size_hint.h"
 #include "units/measurement/Meter6.h"
 
@@ -252,6 +253,18 @@ TEST_F(Meter6Test, TheRightValueWrittenOtherwiseIsAskedAgain) {
   EXPECT_TRUE(sawInRowZero("もういちど")) << screen().rowText(0);
   EXPECT_FALSE(sawInRowZero("大きい"));
   EXPECT_FALSE(sawInRowZero("小さい"));
+}
+
+// The unit sets the hint mode 0 for its whole run: a give-up shows "答は" and the answer in every
+// caption, whatever the unit before left.
+TEST_F(Meter6Test, EveryCaptionGivesUpWithTheAnswerWhateverTheHintModeBefore) {
+  std::vector<GiveUpCase> cases;
+  for (const int caption : {1, 2, 3, 4, 5, 6, 7, 8})
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, 1, GiveUpShows::Answer});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("METER6", exercise);
+    run();
+  });
 }
 
 }  // namespace

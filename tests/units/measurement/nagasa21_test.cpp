@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "measurement_pupil.h"
+#include "support/answer_pupil.h"
 #include "units/measurement/Nagasa21.h"
 
 namespace sora::test {
@@ -82,6 +83,19 @@ protected:
   int length = 0;
   std::vector<int> lengths;  // one per question asked
 };
+
+// The run sets the hint mode 0: a length given up shows "答は" and the answer whatever the unit before
+// left; caption 6, which asks which length is longer and hints "もういちど", gives up with
+// " まちがい ", its try taken away.
+TEST_F(Nagasa21Test, LengthsGiveUpWithTheAnswerWhichIsLongerWithMachigai) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, 1, caption == 6 ? GiveUpShows::Mistake : GiveUpShows::Answer});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("NAGASA21", exercise);
+    run();
+  });
+}
 
 TEST_F(Nagasa21Test, APupilWhoReadsTheRulerPassesEveryExercise) {
   for (int exercise = 1; exercise <= 32; ++exercise) {

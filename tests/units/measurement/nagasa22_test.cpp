@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "measurement_pupil.h"
+#include "support/answer_pupil.h"
 #include "units/measurement/Nagasa22.h"
 
 namespace sora::test {
@@ -83,6 +84,20 @@ protected:
 
   std::map<std::string, int> answersByQuestion;
 };
+
+// The run sets the hint mode 0: a length given up shows "答は" and the answer whatever the unit before
+// left; captions 5 and 6, which ask which length is longer and hint "もういちど", give up with
+// " まちがい ", the try taken away.
+TEST_F(Nagasa22Test, LengthsGiveUpWithTheAnswerWhichIsLongerWithMachigai) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, 1,
+                     caption == 5 || caption == 6 ? GiveUpShows::Mistake : GiveUpShows::Answer});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("NAGASA22", exercise);
+    run();
+  });
+}
 
 TEST_F(Nagasa22Test, APupilWhoReadsTheLengthsPassesEveryExercise) {
   for (int exercise = 1; exercise <= 32; ++exercise) {

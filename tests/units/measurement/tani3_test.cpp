@@ -6,6 +6,7 @@
 #include <string>
 
 #include "measurement_pupil.h"
+#include "support/answer_pupil.h"
 #include "units/measurement/Tani3.h"
 
 namespace sora::test {
@@ -68,6 +69,34 @@ Reader readerOf(int exercise) {
 }
 
 class Tani3Test : public MeasurementTest {};
+
+// The unit never sets the hint mode: in every caption a give-up shows "答は" and the answer under the
+// mode 0 of the program's start, and " まちがい " with the try taken away after a unit that left 1.
+TEST_F(Tani3Test, EveryCaptionGivesUpAsTheHintModeThatStandsSays) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    for (const double hintMode : {0.0, 1.0})
+      cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, hintMode,
+                       hintMode == 0 ? GiveUpShows::Answer : GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("TANI3", exercise);
+    run();
+  });
+}
+
+// A typed value is right when it lies in the answer's tenth once a hundredth is added to both: at the
+// three-place fields of the kilograms a tenth off the answer is wrong, and so is 0.9 above a whole
+// number of kilograms.
+TEST_F(Tani3Test, ATypedValueIsRightOnlyInTheAnswersTenth) {
+  const std::vector<NearTry> whole = {{"0.9", false}, {"-0.1", false}};
+  const std::vector<NearTry> tenths = {{"0.1", false}, {"-0.1", false}};
+  expectJudgedByPlaces(w, {{exerciseOf(1, 1), 1, whole}, {exerciseOf(3, 3), 1, whole}, {exerciseOf(6, 2), 1, tenths},
+                           {exerciseOf(8, 4), 1, tenths}},
+                       [this](int exercise) {
+    prepareRun("TANI3", exercise);
+    run();
+  });
+}
 
 TEST_F(Tani3Test, APupilWhoReadsTheTapeAndTheNeedlePassesEveryExercise) {
   for (int exercise = 1; exercise <= 32; ++exercise) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "measurement_pupil.h"
+#include "support/answer_pupil.h"
 #include "units/measurement/Tokei1.h"
 
 namespace sora::test {
@@ -33,6 +34,18 @@ protected:
   }
   void runExercise(int exercise) { runByPupil("TOKEI1", exercise); }
 };
+
+// The unit shows no answer: a question given up in any caption shows " まちがい", its try taken
+// away, whatever hint mode the unit before left (it never sets one).
+TEST_F(Tokei1Test, EveryCaptionGivesAQuestionUpWithMachigai) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, double(caption % 2), GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("TOKEI1", exercise);
+    run();
+  });
+}
 
 TEST_F(Tokei1Test, APupilWhoReadsTheClockPassesEveryExercise) {
   for (int exercise = 1; exercise <= 32; ++exercise) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "measurement_pupil.h"
+#include "support/answer_pupil.h"
 #include "units/measurement/Tokei2.h"
 
 namespace sora::test {
@@ -88,6 +89,23 @@ protected:
   std::string settingHeader;
   int setAt = 0;
 };
+
+// Each question starts under the hint mode 0: a typed hour or minutes given up shows "答は" and the
+// answer whatever the unit before left; a time set with the keys turns the hints to "もういちど" for the
+// rest of its question, and its give-up, or that of a later step, shows " まちがい " with the try
+// taken away.
+TEST_F(Tokei2Test, TypedStepsGiveUpWithTheAnswerTimesSetWithTheKeysWithMachigai) {
+  const std::vector<GiveUpCase> cases = {
+      {exerciseOf(1, 3), 1, 1, GiveUpShows::Answer},  {exerciseOf(2, 3), 2, 1, GiveUpShows::Answer},
+      {exerciseOf(4, 2), 1, 1, GiveUpShows::Answer},  {exerciseOf(3, 2), 1, 0, GiveUpShows::Mistake},
+      {exerciseOf(5, 3), 1, 0, GiveUpShows::Mistake}, {exerciseOf(6, 4), 1, 0, GiveUpShows::Mistake},
+      {exerciseOf(7, 1), 1, 0, GiveUpShows::Mistake}, {exerciseOf(7, 2), 2, 0, GiveUpShows::Mistake},
+      {exerciseOf(8, 3), 2, 0, GiveUpShows::Mistake}};
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("TOKEI2", exercise);
+    run();
+  });
+}
 
 TEST_F(Tokei2Test, APupilWhoReadsTheClockPassesEveryExercise) {
   for (int exercise = 1; exercise <= 32; ++exercise) {

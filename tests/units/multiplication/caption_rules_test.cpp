@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "support/question_draws.h"
+#include "support/caption_draws.h"
 
 namespace sora::test {
 namespace {
@@ -15,7 +15,7 @@ using namespace draws;
 
 std::string str(long long v) { return std::to_string(v); }
 
-class MultiplicationCaptions : public QuestionDraws {
+class MultiplicationCaptions : public CaptionDraws {
 public:
   // What the run drew so far.
   std::map<int, long long> byQuestion;
@@ -71,7 +71,7 @@ void timedFacts(MultiplicationCaptions& t, const std::string& code) {
 
 TEST_F(MultiplicationCaptions, TimedRunsAskEveryFactOnceInTheirFirstEightyOneQuestions) {
   for (const char* code : {"JYOU31", "QQ21", "QQ22", "QQ23"}) timedFacts(*this, code);
-  EXPECT_TRUE(faults.empty()) << faultsFound();
+  expectKept();
 }
 
 // --- JYOU31: caption k the table of k + 1; the multipliers in order up, down, or each once.
@@ -221,7 +221,7 @@ struct WrittenRule {
   bool onesNotZero = false, tensNotZero = false;
   int zeroAt = 0;      // 1: the first's ones are 0; 10: its tens are 0
 };
-std::string keepsWrittenRule(QuestionDraws& t, const std::string& group, long long a, long long b, const WrittenRule& r) {
+std::string keepsWrittenRule(CaptionDraws& t, const std::string& group, long long a, long long b, const WrittenRule& r) {
   if (const std::string why = t.within("the multiplicand", int(a), r.first, group); !why.empty()) return why;
   if (const std::string why = t.within("the multiplier", int(b), r.second, group); !why.empty()) return why;
   if (r.firstTens && a % 10 != 0) return "the multiplicand " + str(a) + " is no multiple of ten";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "record_screens/pupil_records.h"
+#include "support/answer_pupil.h"
 #include "support/unit_harness.h"
 #include "units/multiplication/Jyou31.h"
 #include "units/multiplication/table_readers.h"
@@ -110,6 +111,20 @@ protected:
 };
 
 // Level 1 of caption 1: 2 x 1 to 2 x 9 line under line, all nine kept on the screen.
+// The unit never sets the hint mode: in every caption a give-up shows "答は" and the answer under the
+// mode 0 of the program's start, and " まちがい " with the try taken away after a unit that left 1.
+TEST_F(Jyou31, EveryCaptionGivesUpAsTheHintModeThatStandsSays) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    for (const double hintMode : {0.0, 1.0})
+      cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 3, hintMode,
+                       hintMode == 0 ? GiveUpShows::Answer : GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("JYOU31", exercise);
+    run();
+  });
+}
+
 TEST_F(Jyou31, APupilWhoKnowsTheTableOfTwoPassesAndHisRecordsSayHowHeDid) {
   prepare(1);
   pupilWithMisses([](int) { return 0; });

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/answer_pupil.h"
 #include "units/multiplication/Jyou33.h"
 #include "units/multiplication/readers.h"
 #include "units/registry.h"
@@ -29,6 +30,31 @@ TEST_P(Jyou33Pass, APupilWhoReadsTheScreenPassesAndThePassIsBooked) {
 
 INSTANTIATE_TEST_SUITE_P(EveryCaption, Jyou33Pass, ::testing::Values(1, 6, 11, 14, 18, 21, 26, 30),
                          [](const auto& info) { return "exercise" + std::to_string(info.param); });
+
+// The unit never sets the hint mode: in every caption a give-up shows "答は" and the answer under the
+// mode 0 of the program's start, and " まちがい " with the try taken away after a unit that left 1.
+TEST_F(Jyou33, EveryCaptionGivesUpAsTheHintModeThatStandsSays) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    for (const double hintMode : {0.0, 1.0})
+      cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 3, hintMode,
+                       hintMode == 0 ? GiveUpShows::Answer : GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("JYOU33", exercise);
+    run();
+  });
+}
+
+// The pictures of a wrong partial product go once it is right: the next step is asked on the screen
+// a pupil right at once sees.
+TEST_F(Jyou33, TheRightAnswerLeavesNoPictureOfAWrongTry) {
+  expectRightTriesAlone(w, {{1}, {6}, {11}, {16}, {21}, {26}, {31}}, [this](int exercise) {
+    w.host.setClock(9 * 3600);
+    prepareRun("JYOU33", exercise, 77);
+    seed(7);
+    run();
+  });
+}
 
 TEST_F(Jyou33, APupilWhoMissesThreeTimesFailsAndTheFailedRunIsBooked) {
   seed(331);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/answer_pupil.h"
 #include "units/multiplication/Jyou34.h"
 #include "units/multiplication/readers.h"
 #include "units/registry.h"
@@ -28,6 +29,48 @@ TEST_P(Jyou34Pass, APupilWhoReadsTheScreenPassesAndThePassIsBooked) {
 
 INSTANTIATE_TEST_SUITE_P(EveryCaption, Jyou34Pass, ::testing::Values(2, 6, 12, 14, 18, 22, 27, 31),
                          [](const auto& info) { return "exercise" + std::to_string(info.param); });
+
+// The unit never sets the hint mode: in every caption a give-up shows "答は" and the answer under the
+// mode 0 of the program's start, and " まちがい " with the try taken away after a unit that left 1.
+TEST_F(Jyou34, EveryCaptionGivesUpAsTheHintModeThatStandsSays) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    for (const double hintMode : {0.0, 1.0})
+      cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 3, hintMode,
+                       hintMode == 0 ? GiveUpShows::Answer : GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("JYOU34", exercise);
+    run();
+  });
+}
+
+// The practice rows of caption 8 draw nothing for a try: after a miss the right product stands in its
+// row as the next is asked, as a pupil right at once leaves it, never the wrong one.
+TEST_F(Jyou34, APracticeRowKeepsItsRightProductAfterAMiss) {
+  for (const int missedAt : {1, 2, 3}) {
+    SCOPED_TRACE("a miss at product " + std::to_string(missedAt));
+    AnswerPupil pupil(w, {{missedAt, {1}}}, missedAt + 1);
+    prepareRun("JYOU34", exerciseOf(8, 3));
+    run();
+    ASSERT_GT(int(pupil.answers().size()), missedAt);
+    const AnswerSeen& missed = pupil.answer(missedAt);
+    ASSERT_EQ(missed.rightAt, 2);
+    const std::string row = screen().rowText(2 * ((missedAt - 1) / 4) + 2);
+    EXPECT_NE(row.find("=" + missed.right), std::string::npos) << row;
+    EXPECT_EQ(row.find("=" + missed.typed.front()), std::string::npos) << row;
+  }
+}
+
+// The pictures of a wrong partial product go once it is right: the next step is asked on the screen
+// a pupil right at once sees.
+TEST_F(Jyou34, TheRightAnswerLeavesNoPictureOfAWrongTry) {
+  expectRightTriesAlone(w, {{1}, {6}, {11}, {16}, {21}, {26}}, [this](int exercise) {
+    w.host.setClock(9 * 3600);
+    prepareRun("JYOU34", exercise, 77);
+    seed(7);
+    run();
+  });
+}
 
 TEST_F(Jyou34, APupilWhoMissesThreeTimesFailsAndTheFailedRunIsBooked) {
   seed(341);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/answer_pupil.h"
 #include "support/unit_harness.h"
 #include "units/kit/answer_loop.h"
 #include "units/multiplication/table_readers.h"
@@ -95,6 +96,35 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Caption 3: the misses of the group steps and of the addition count together; an addition a term
 // short is wrong with "もういちど", and the third miss shows " まちがい ".
+// The times tables set the hint mode by the kind of answer: a number given up (how many, a product, a
+// multiplier of a test) shows "答は" and the number, an addition or a multiplication typed as a text
+// (the first answer of a learn exercise's first level) " まちがい " with the try taken away, whatever
+// the unit before left; QQ23's lines of captions 6 to 8, where many answers are right, are given up
+// with " まちがい ".
+TEST_F(TimesTables, AGiveUpShowsANumberButNoTextAnswer) {
+  struct Case {
+    const char* code;
+    GiveUpCase giveUp;
+  };
+  const Case cases[] = {
+      {"QQ21", {exerciseOf(1, 1), 1, 1, GiveUpShows::Answer}},   {"QQ21", {exerciseOf(5, 1), 1, 0, GiveUpShows::Mistake}},
+      {"QQ21", {exerciseOf(5, 2), 1, 1, GiveUpShows::Answer}},   {"QQ21", {exerciseOf(6, 3), 2, 1, GiveUpShows::Answer}},
+      {"QQ21", {exerciseOf(7, 1), 1, 0, GiveUpShows::Mistake}},  {"QQ21", {exerciseOf(8, 4), 1, 1, GiveUpShows::Answer}},
+      {"QQ22", {exerciseOf(1, 1), 1, 0, GiveUpShows::Mistake}},  {"QQ22", {exerciseOf(1, 2), 1, 1, GiveUpShows::Answer}},
+      {"QQ22", {exerciseOf(4, 3), 2, 1, GiveUpShows::Answer}},   {"QQ22", {exerciseOf(7, 1), 1, 0, GiveUpShows::Mistake}},
+      {"QQ23", {exerciseOf(1, 1), 1, 0, GiveUpShows::Mistake}},  {"QQ23", {exerciseOf(3, 2), 1, 1, GiveUpShows::Answer}},
+      {"QQ23", {exerciseOf(4, 1), 2, 1, GiveUpShows::Answer}},   {"QQ23", {exerciseOf(5, 2), 1, 1, GiveUpShows::Answer}},
+      {"QQ23", {exerciseOf(6, 1), 1, 0, GiveUpShows::Mistake}},  {"QQ23", {exerciseOf(7, 2), 1, 0, GiveUpShows::Mistake}},
+      {"QQ23", {exerciseOf(8, 3), 1, 0, GiveUpShows::Mistake}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    expectGiveUps(w, {c.giveUp}, [this, &c](int exercise) {
+      prepareRun(c.code, exercise);
+      run();
+    });
+  }
+}
+
 TEST_F(TimesTables, TheMissesOfAllStepsOfAQuestionCountTogether) {
   prepareRun("QQ21", 9);
   std::string hint;

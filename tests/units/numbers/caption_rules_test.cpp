@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "support/question_draws.h"
+#include "support/caption_draws.h"
 #include "units/numbers/large_number_readers.h"
 #include "units/numbers/number_readers.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 using namespace draws;
 
-class NumbersCaptions : public QuestionDraws {
+class NumbersCaptions : public CaptionDraws {
 public:
   // What a run drew so far, by question: numbers that come once a run, the number before.
   std::set<long long> inRun;
@@ -146,7 +146,8 @@ TEST_F(NumbersCaptions, Ban1AsksEachPlaceOnceARunAndRowsOfSixFromOneToNine) {
     const int step = caption == 7 ? 1 : -1;
     for (size_t i = 1; i < row.size(); ++i)
       if (row[i] != row[i - 1] + step) return "the six do not count " + std::string(step > 0 ? "up" : "down");
-    note("BAN1 caption " + str(caption) + ": the box left empty", 1, 6, missing);
+    if (const std::string why = within("the box left empty", missing, {1, 6}, "BAN1 caption " + str(caption)); !why.empty())
+      return why;
     // Counting up from 1 to 4, or down from 9 to 6.
     return within("the first", row[0], caption == 7 ? Range{1, 4} : Range{6, 9}, "BAN1 caption " + str(caption));
   });
@@ -171,7 +172,7 @@ public:
     if (ones < 1) return "the number " + str(v) + " has no ones";
     const std::string group = "SU100 tens up to " + str(top);
     if (const std::string why = within("the tens", tens, {top == 0 ? 0 : 1, top}, group); !why.empty()) return why;
-    note("SU100 ones", 1, 9, ones);
+    if (const std::string why = within("the ones", ones, {1, 9}, "SU100"); !why.empty()) return why;
     tensAt[question] = tens;
     if (top > 0 && question > top && tensAt.contains(question - top) && tensAt[question - top] != tens)
       return "question " + str(question) + " does not take the tens of question " + str(question - top);
@@ -183,7 +184,9 @@ public:
 };
 
 TEST_F(Su100Captions, Su100AsksTheNumbersTheSequencesAndTheLinesOfItsCaptions) {
-  everyExercise("SU100", 20, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
+  // Exercise 6's tens of 1 to 7: four draws of each to hold them to their ends.
+  const auto questions = [](int exercise) { return exercise == 6 ? 28 : 20; };
+  everyExercise("SU100", questions, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     if (a.question == 1 && a.answer == 1) tensAt.clear();
     const int caption = captionOf(exercise), level = levelOf(exercise);
     switch (caption) {
@@ -300,8 +303,8 @@ TEST_F(NumbersCaptions, Gaisu4RoundsNumbersOfItsCaptionsDigitsAtItsPlaces) {
       case 6: {
         const std::string name = s.textAt(3, 1, 2);
         if (placeUnit(name) == 0) return "no place named";
-        note("GAISU4 places", 1, 4, int(std::log10(placeUnit(name))));
-        return keepsDigitString(numberAt(s, 3, 3, 12), 6);
+        if (const std::string why = keepsDigitString(numberAt(s, 3, 3, 12), 6); !why.empty()) return why;
+        return within("the place", int(std::log10(placeUnit(name))), {1, 4}, "GAISU4");
       }
       case 3: {
         // The rounded number, to the hundred at levels 1 and 2 (the tens decide), to the thousand
@@ -475,7 +478,8 @@ void placesUnit(NumbersCaptions& t, const PlacesUnit& u) {
       for (size_t i = 1; i < members.size(); ++i)
         if (*members[i] - *members[i - 1] != d) return "the members do not step evenly";
       if (*members[0] % 10 != 0) return "the first member " + str(*members[0]) + " is not in tens";
-      t.note(code + " caption " + str(caption) + ": the member hidden", 1, 5, hidden);
+      if (const std::string why = t.within("the member hidden", hidden, {1, 5}, code + " caption " + str(caption)); !why.empty())
+        return why;
       const Range start = u.sequenceStart[level - 1];
       return t.within("the first member in tens", *members[0] / 10, {start.lo / 10, start.hi / 10},
                       code + " sequences from " + str(start.lo));
@@ -559,8 +563,7 @@ void largeUnit(NumbersCaptions& t, const LargeUnit& u) {
         const bool first = q.substr(3, 3) == (u.su4 ? "兆" : "万");
         const int p = (first ? 0 : 4) + word + 1;
         if (a.right != std::string(1, number[size_t(p - 1)])) return "the digit asked is not the place's";
-        t.note(code + " caption 1: the place", 1, 8, p);
-        return "";
+        return t.within("the place", p, {1, 8}, code + " caption 1");
       }
       case 2: return keepsShuffledNumber(digitsAt(s, 1, 4, u.su4 ? 32 : 16), u.digits, u.places);
       case 3: {

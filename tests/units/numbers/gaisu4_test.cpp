@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "support/answer_pupil.h"
 #include "units/numbers/Gaisu4.h"
 #include "units/numbers/large_number_readers.h"
 
@@ -150,6 +151,29 @@ TEST(Gaisu4Rules, CaptionEightNeverAsksForADifferenceOfZero) {
 }
 
 // --- Runs.
+
+// The unit sets the hint mode 0 (at every question, or before the give-up): a give-up shows "答は" and
+// the answer in every caption, whatever the unit before left.
+TEST_F(Gaisu4Test, EveryCaptionGivesUpWithTheAnswerWhateverTheHintModeBefore) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, 1, GiveUpShows::Answer});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("GAISU4", exercise);
+    run();
+  });
+}
+
+// The marks of a wrong try (a triangle, a bar, a box) go once it is right: the next answer is asked on
+// the screen a pupil right at once sees.
+TEST_F(Gaisu4Test, TheRightAnswerLeavesNoMarkOfAWrongTry) {
+  expectRightTriesAlone(w, {{9}, {12}, {14}, {16}}, [this](int exercise) {
+    w.host.setClock(9 * 3600);
+    prepareRun("GAISU4", exercise, 77);
+    seed(7);
+    run();
+  });
+}
 
 TEST_F(Gaisu4Test, APupilWhoReadsTheScreenPassesEveryExercise) {
   for (int exercise = 1; exercise <= 32; ++exercise) {

@@ -6,6 +6,7 @@
 
 #include "runtime/number.h"
 #include "runtime/rng.h"
+#include "support/answer_pupil.h"
 #include "units/numbers/Ikutu1.h"
 #include "units/numbers/number_readers.h"
 
@@ -345,6 +346,18 @@ TEST_F(Ikutu1Test, HintsAreAlwaysBiggerOrSmallerWhateverAnEarlierUnitLeft) {
     EXPECT_TRUE(sawInRowZero("答は " + std::to_string(part)));
     EXPECT_EQ(v.HINT_MODE, 0);
   }
+}
+
+// Each question sets the hint mode 0: a give-up shows "答は" and the answer in every caption, whatever
+// the unit before left.
+TEST_F(Ikutu1Test, EveryCaptionGivesUpWithTheAnswerWhateverTheHintModeBefore) {
+  std::vector<GiveUpCase> cases;
+  for (const int caption : {1, 2, 3, 4, 5, 6, 7, 8})
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, 1, GiveUpShows::Answer});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("IKUTU1", exercise);
+    run();
+  });
 }
 
 }  // namespace

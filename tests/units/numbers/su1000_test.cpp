@@ -10,6 +10,7 @@
 
 #include "runtime/rng.h"
 #include "runtime/text.h"
+#include "support/answer_pupil.h"
 #include "units/kit/erase.h"
 #include "units/numbers/Su1000.h"
 #include "units/numbers/number_pictures.h"
@@ -105,6 +106,29 @@ protected:
 int fieldsOf(int exercise) {
   const int c = captionOf(exercise);
   return su::questionCount(exercise) * (c == 2 || c == 3 ? 3 : su::stepCount(exercise));
+}
+
+// The unit sets the hint mode 0 (at every question, or before the give-up): a give-up shows "答は" and
+// the answer in every caption, whatever the unit before left.
+TEST_F(Su1000Test, EveryCaptionGivesUpWithTheAnswerWhateverTheHintModeBefore) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, 1, GiveUpShows::Answer});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("SU1000", exercise);
+    run();
+  });
+}
+
+// The marks of a wrong try (a triangle, a bar, a box) go once it is right: the next answer is asked on
+// the screen a pupil right at once sees.
+TEST_F(Su1000Test, TheRightAnswerLeavesNoMarkOfAWrongTry) {
+  expectRightTriesAlone(w, {{1}, {6}, {11}, {16}, {21}, {24}}, [this](int exercise) {
+    w.host.setClock(9 * 3600);
+    prepareRun("SU1000", exercise, 77);
+    seed(7);
+    run();
+  });
 }
 
 TEST_F(Su1000Test, APupilWhoReadsTheScreenPassesEveryCaption) {

@@ -11,6 +11,7 @@
 #include "platform/sound.h"
 #include "runtime/rng.h"
 #include "runtime/text.h"
+#include "support/answer_pupil.h"
 #include "units/numbers/Su100.h"
 #include "units/numbers/number_readers.h"
 
@@ -101,6 +102,30 @@ protected:
     return NumbersUnit::answerAll("SU100", exercise, readerFor(exercise), off, pupil);
   }
 };
+
+// Each question sets the hint mode 0: a give-up shows "答は" and the answer whatever the unit before
+// left, but in caption 5, whose wrong digits turn the hints to "もういちど", " まちがい " with the try
+// taken away.
+TEST_F(Su100Test, AGiveUpShowsTheAnswerButInCaptionFive) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, 1, caption == 5 ? GiveUpShows::Mistake : GiveUpShows::Answer});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("SU100", exercise);
+    run();
+  });
+}
+
+// The marks of a wrong try on the number line or the table go once it is right: the next question is
+// asked on the screen a pupil right at once sees.
+TEST_F(Su100Test, TheRightAnswerLeavesNoMarkOfAWrongTry) {
+  expectRightTriesAlone(w, {{9}, {12}, {15}, {25}, {28}}, [this](int exercise) {
+    w.host.setClock(9 * 3600);
+    prepareRun("SU100", exercise, 77);
+    seed(7);
+    run();
+  });
+}
 
 TEST_F(Su100Test, APupilWhoReadsTheScreenPassesEveryCaption) {
   // Caption 5 asks one question of ten numbers.

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/answer_pupil.h"
 #include "support/unit_harness.h"
 #include "units/numbers/Su10.h"
 #include "units/numbers/grade1_common.h"
@@ -69,6 +70,32 @@ protected:
     return tries;
   }
 };
+
+// SU7 keeps the hint mode as SU10 does: "答は" and the answer under the mode 0, " まちがい " under 1.
+TEST_F(Su10Test, Su7GivesUpAsTheHintModeThatStandsSays) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; caption += 3)
+    for (const double hintMode : {0.0, 1.0})
+      cases.push_back({exerciseOf(caption, 2), 1, hintMode, hintMode == 0 ? GiveUpShows::Answer : GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("SU7", exercise);
+    run();
+  });
+}
+
+// The unit never sets the hint mode: in every caption a give-up shows "答は" and the answer under the
+// mode 0 of the program's start, and " まちがい " with the try taken away after a unit that left 1.
+TEST_F(Su10Test, EveryCaptionGivesUpAsTheHintModeThatStandsSays) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    for (const double hintMode : {0.0, 1.0})
+      cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, hintMode,
+                       hintMode == 0 ? GiveUpShows::Answer : GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("SU10", exercise);
+    run();
+  });
+}
 
 TEST_F(Su10Test, APupilWhoReadsTheScreenPassesEveryCaptionOfBothUnits) {
   for (const Unit& unit : {kSu10, kSu7}) {

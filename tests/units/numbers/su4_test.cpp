@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/text.h"
+#include "support/answer_pupil.h"
 #include "units/kit/erase.h"
 #include "units/numbers/large_number_readers.h"
 
@@ -17,6 +18,20 @@ class Su4Test : public LargeNumbersUnit {
 protected:
   Su4Test() : LargeNumbersUnit("SU4", kSu4Design) {}
 };
+
+// The unit never sets the hint mode: in every caption a give-up shows "答は" and the answer under the
+// mode 0 of the program's start, and " まちがい " with the try taken away after a unit that left 1.
+TEST_F(Su4Test, EveryCaptionGivesUpAsTheHintModeThatStandsSays) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    for (const double hintMode : {0.0, 1.0})
+      cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, hintMode,
+                       hintMode == 0 ? GiveUpShows::Answer : GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("SU4", exercise);
+    run();
+  });
+}
 
 TEST_F(Su4Test, APupilWhoReadsTheScreenPassesEveryExercise) { passEveryExercise(7); }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ratio_pupil.h"
+#include "support/answer_pupil.h"
 #include "units/ratio/By6.h"
 
 namespace sora::test {
@@ -217,6 +218,18 @@ INSTANTIATE_TEST_SUITE_P(Captions, By6Captions, ::testing::Range(1, 9),
 
 // m = 7: 70, 0 and .4 are wrong, "7." counts as 7, 14 typed twice is said so without a miss; the
 // header says 1 of 10 to the end. (The field takes two characters: 21.3 is the checks' case.)
+// Many numbers are right, and every caption gives a question up with " まちがい ", never an answer,
+// its last try taken away, whatever hint mode the unit before left (captions 4 to 6 keep it).
+TEST_F(By6, EveryCaptionGivesAQuestionUpWithMachigai) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    for (const double hintMode : {0.0, 1.0}) cases.push_back({exerciseOf(caption, 1), 1, hintMode, GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("BY6", exercise);
+    run();
+  });
+}
+
 TEST_F(By6, NineMultiplesOfSevenInAnyOrderPassTheRun) {
   prepareRun("BY6", 1);
   seed(seedWhere(w, [](const shared::SharedVars& o) { return o.ORDER_A[1] == 5; }));

@@ -23,6 +23,8 @@
 namespace sora::test {
 namespace {
 
+using namespace draws;
+
 class RatioCaptions : public CaptionDraws {};
 
 using Qs = std::vector<AskedQuestion>;
@@ -39,6 +41,14 @@ std::vector<long long> termsOf(const AskedStep& s) {
 std::vector<long long> rowNumbers(const AskedStep& s, int row, int col = 0, int cells = 40) {
   std::vector<long long> out;
   for (const int n : s.numbers(row, col, cells)) out.push_back(n);
+  return out;
+}
+// The same with the answer read where its field stands over the number asked.
+std::vector<long long> answeredNumbers(const AskedStep& s, int row, int col, int cells) {
+  std::string text = rt::toHalfWidth(s.cellsOf(row, col, cells));
+  if (const size_t field = text.find('_'); field != std::string::npos) text.replace(field, 1, s.right);
+  std::vector<long long> out;
+  for (const int n : numbersIn(text)) out.push_back(n);
   return out;
 }
 std::string withoutBlanksOf(const std::string& text) {
@@ -328,11 +338,12 @@ TEST_F(RatioCaptions, Siki42AsksTheExpressionsAndRowsOfItsCaptions) {
     };
   };
   // Caption 7: a row of two equations of one operation and its inverse; the first or second number
-  // of the inverse is asked (the row is written whole, its field over the number asked).
+  // of the inverse is asked (the row is written whole, its field over the number asked, read with
+  // the answer in the field).
   const auto relation = [](Checks& c, int level, const Qs& qs) {
     for (const AskedQuestion& q : qs) {
       const int row = q.number + 4;
-      const std::vector<long long> first = rowNumbers(q.steps[0], row, 0, 17), second = rowNumbers(q.steps[0], row, 18, 22);
+      const std::vector<long long> first = rowNumbers(q.steps[0], row, 0, 17), second = answeredNumbers(q.steps[0], row, 18, 22);
       const std::string at = questionAt(q) + " (" + q.steps[0].cellsOf(row, 0, 40) + ")";
       if (first.size() != 3 || second.size() != 3) {
         c.check(false, at + ": not two equations");
@@ -356,10 +367,10 @@ TEST_F(RatioCaptions, Siki42AsksTheExpressionsAndRowsOfItsCaptions) {
     for (const AskedQuestion& q : qs) {
       const int row = q.number + 4;
       const std::string text = q.steps[0].cellsOf(row, 0, 40);
-      const std::vector<long long> left = rowNumbers(q.steps[0], row, 0, 18), right = rowNumbers(q.steps[0], row, 18, 22);
+      const std::vector<long long> left = answeredNumbers(q.steps[0], row, 0, 18), right = answeredNumbers(q.steps[0], row, 18, 22);
       const std::string at = questionAt(q) + " (" + text + ")";
       c.check(text.find(level <= 2 ? "＋" : "×") != std::string::npos, at + ": not the level's operation");
-      // The row is written whole, its field over the digit asked.
+      // The row is written whole, its field over the digit asked (read with the answer in it).
       c.check(left.size() == 3 && right == left, at + ": the two groupings are not of the same three digits");
       c.check(std::find(left.begin(), left.end(), whole(q.steps[0])) != left.end(), at + ": asks " + q.steps[0].right);
       for (const long long d : left) c.range("digit", d, 1, 9);
@@ -423,7 +434,9 @@ TEST_F(RatioCaptions, Moji5AsksTheEquationsAndTablesOfItsCaptions) {
       if (caption == 8) c.range("sides", p, 3, 8);
     };
   };
-  holdCaptions("MOJI5", {equation(1), equation(2), equation(3), equation(4), table(5), table(6), table(7), table(8)}, 3,
+  // Caption 4's a of 2 comes about one question in eleven: more runs there.
+  holdCaptions("MOJI5", {equation(1), equation(2), equation(3), equation(4), table(5), table(6), table(7), table(8)},
+               {3, 3, 3, 5, 3, 3, 3, 3},
                " 3 4 5 6 2 3 4 5 3 4 5 6 1 2 2 3 6 7 8 9 6 7 8 9 6 7 8 9 6 7 8 9");
 }
 

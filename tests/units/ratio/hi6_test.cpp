@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ratio_pupil.h"
+#include "support/answer_pupil.h"
 #include "units/kit/exercise.h"
 #include "units/ratio/Hi6.h"
 
@@ -214,6 +215,18 @@ protected:
     runExercise(exercise, [=](const platform::Canvas& s) { return rightKeys(s, caption, level); });
   }
 };
+
+// The whole run hints "もういちど", and a question given up shows " まちがい " in every caption, its
+// last try taken away, whatever hint mode the unit before left.
+TEST_F(Hi6Test, EveryCaptionGivesAQuestionUpWithMachigai) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, double(caption % 2 == 0), GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("HI6", exercise);
+    run();
+  });
+}
 
 TEST_F(Hi6Test, APupilWhoReadsTheScreenPassesEveryCaption) {
   for (const auto& [caption, level] : std::vector<std::pair<int, int>>{

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ratio_pupil.h"
+#include "support/answer_pupil.h"
 #include "units/kit/exercise.h"
 #include "units/ratio/Hirei6.h"
 
@@ -170,6 +171,29 @@ TEST_F(Hirei6Test, TheCurvesStandBelowTheFormula) {
     }
   }
   watching = nullptr;
+}
+
+// The whole run hints "もういちど", and a question given up shows " まちがい " in every caption, its
+// last try taken away, whatever hint mode the unit before left.
+TEST_F(Hirei6Test, EveryCaptionGivesAQuestionUpWithMachigai) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, double(caption % 2), GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("HIREI6", exercise);
+    run();
+  });
+}
+
+// The pictures of a wrong try (a wire, a rectangle, a bar, a point and its line) go once the answer
+// is right: the next answer is asked on the screen a pupil right at once sees.
+TEST_F(Hirei6Test, TheRightAnswerLeavesNoPictureOfAWrongTry) {
+  expectRightTriesAlone(w, {{1}, {6}, {11}, {16}, {25}, {28}}, [this](int exercise) {
+    w.host.setClock(9 * 3600);
+    prepareRun("HIREI6", exercise, 77);
+    seed(7);
+    run();
+  });
 }
 
 TEST_F(Hirei6Test, APassIsBookedForItsExercise) {

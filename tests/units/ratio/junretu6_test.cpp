@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ratio_pupil.h"
+#include "support/answer_pupil.h"
 #include "units/ratio/Junretu6.h"
 
 namespace sora::test {
@@ -273,6 +274,18 @@ INSTANTIATE_TEST_SUITE_P(Captions, Junretu6Captions, ::testing::Range(1, 9),
 
 // Shown 3, 7, 1: an entry listed before is said so and costs nothing; the misses of the whole run
 // count together: two at the first entry, and the third ends the run at the third.
+// Many arrangements are right: the third miss of the run gives it up with " まちがい ", never an
+// arrangement, the last entry taken away, whatever hint mode the unit before left.
+TEST_F(Junretu6, EveryCaptionGivesTheRunUpWithMachigai) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1), 1 + caption % 2, double(caption % 2), GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("JUNRETU6", exercise);
+    run();
+  });
+}
+
 TEST_F(Junretu6, ARepeatIsNoMissAndTheThirdMissOfTheRunEndsIt) {
   prepareRun("JUNRETU6", 1);
   seed(seedWhere(w, orderABegins({3, 7, 1})));

@@ -8,6 +8,7 @@
 
 #include "ratio_pupil.h"
 #include "runtime/text.h"
+#include "support/answer_pupil.h"
 #include "units/kit/pixels.h"
 #include "units/ratio/Moji5.h"
 
@@ -153,6 +154,34 @@ INSTANTIATE_TEST_SUITE_P(Captions, Moji5Captions, ::testing::Range(1, 9),
                          [](const auto& info) { return "caption" + std::to_string(info.param); });
 
 // In the tables, three wrong numbers give the first question up with "答は" and y.
+// The equations of captions 1 to 4 give a step up with " まちがい ", never its answer, its try taken
+// away; the tables and graphs of captions 5 to 8 show "答は" and the value, under the hint mode 0
+// that the run sets, whatever the unit before left.
+TEST_F(Moji5, TheEquationsGiveAStepUpWithMachigaiTheTablesWithTheAnswer) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 4; ++caption)
+    for (const int step : {1, 2}) cases.push_back({exerciseOf(caption, step), step, 0, GiveUpShows::Mistake});
+  cases.push_back({exerciseOf(4, 4), 3, 0, GiveUpShows::Mistake});
+  for (int caption = 5; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 2), 1 + caption % 2, 1, GiveUpShows::Answer});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("MOJI5", exercise);
+    run();
+  });
+}
+
+// The marks of a step's wrong tries (a tape, a column of the graph) go once it is right: the next
+// step or question is asked on the screen a pupil right at once sees.
+TEST_F(Moji5, TheRightAnswerLeavesNoMarkOfAWrongTry) {
+  expectRightTriesAlone(w, {{1}, {6}, {11}, {15}, {18}, {23}, {27}, {31}},
+                        [this](int exercise) {
+                          w.host.setClock(9 * 3600);
+                          prepareRun("MOJI5", exercise, 77);
+                          seed(7);
+                          run();
+                        });
+}
+
 TEST_F(Moji5, WrongTableValuesGiveTheQuestionUpWithItsAnswer) {
   bookAfresh = true;
   for (const int exercise : {17, 30}) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ratio_pupil.h"
+#include "support/answer_pupil.h"
 #include "units/kit/erase.h"
 #include "units/kit/pixels.h"
 #include "units/ratio/Siki41.h"
@@ -191,6 +192,29 @@ INSTANTIATE_TEST_SUITE_P(Captions, Siki41Captions, ::testing::Range(1, 9),
 
 // ORDER_A(1) = 7, ORDER_C(1) = 5: four rows of 150 g and 200 to 350 g, answered 350 to 500, each
 // with its bars and the typed weight's outline around them.
+// The unit never sets the hint mode, and every caption gives a question up with " まちがい ", its
+// field cleared, even where the unit before left the hint mode 0.
+TEST_F(Siki41, EveryCaptionGivesAQuestionUpWithMachigai) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, double(caption % 2), GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("SIKI41", exercise);
+    run();
+  });
+}
+
+// In the tables the marks of a row's wrong tries go once it is right: the next row is asked on the
+// screen a pupil right at once sees.
+TEST_F(Siki41, TheRightAnswerLeavesNoMarkOfAWrongTryInTheTable) {
+  expectRightTriesAlone(w, {{1}, {6}, {11}, {16}}, [this](int exercise) {
+    w.host.setClock(9 * 3600);
+    prepareRun("SIKI41", exercise, 77);
+    seed(7);
+    run();
+  });
+}
+
 TEST_F(Siki41, TheWeightTableGrowsRowByRow) {
   prepareRun("SIKI41", 1);
   seed(seedWhere(w, [](const shared::SharedVars& o) { return o.ORDER_A[1] == 7 && o.ORDER_C[1] == 5; }));

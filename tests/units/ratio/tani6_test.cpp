@@ -10,6 +10,7 @@
 #include "calculator_pupil.h"
 #include "runtime/rng.h"
 #include "runtime/text.h"
+#include "support/answer_pupil.h"
 #include "units/kit/answer_loop.h"
 #include "units/ratio/Tani6.h"
 
@@ -283,6 +284,25 @@ TEST_P(Tani6Captions, ThreeWrongAnswersGiveTheQuestionUpAndTheRunIsNotPassed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCaption, Tani6Captions, ::testing::Range(1, 9));
+
+// What a give-up shows, caption by caption: the averages' total and average "答は" and the answer
+// under the hint mode 0 that the unit keeps, " まちがい " under 1; a band missed " まちがい " beside
+// the eight values, their bars and average as the pupil made them; the expressions of captions 3 to
+// 5, which set the hint mode 1, and the trips of captions 6 to 8, which have no answer text,
+// " まちがい " with the try taken away.
+TEST_F(Tani6, EachCaptionGivesAQuestionUpAsItsRulesSay) {
+  std::vector<GiveUpCase> cases = {{exerciseOf(1, 1), 1, 0, GiveUpShows::Answer},
+                                   {exerciseOf(1, 2), 2, 0, GiveUpShows::Answer},
+                                   {exerciseOf(1, 3), 1, 1, GiveUpShows::Mistake},
+                                   {exerciseOf(2, 1), 1, 0, GiveUpShows::MistakeBesideTry},
+                                   {exerciseOf(2, 4), 2, 1, GiveUpShows::MistakeBesideTry}};
+  for (int caption = 3; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, 0, GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("TANI6", exercise);
+    run();
+  });
+}
 
 TEST_F(Tani6, ExercisesAskTheirCountOfQuestions) {
   for (const auto& [n, Q] : {std::pair{9, 1}, {30, 4}, {32, 6}}) {

@@ -8,6 +8,7 @@
 
 #include "calculator_pupil.h"
 #include "runtime/rng.h"
+#include "support/answer_pupil.h"
 #include "units/ratio/Wariai6.h"
 
 namespace sora::test {
@@ -336,6 +337,18 @@ TEST_P(Wariai6Captions, AGivenUpQuestionIsPassedOverAndTheRunIsNotPassed) {
 INSTANTIATE_TEST_SUITE_P(EveryCaption, Wariai6Captions, ::testing::Range(1, 9));
 
 // Level 1: the try lines start at (28, 180), 4 pixels a per cent, in the colour of the misses before.
+// Every caption gives a question up with " まちがい ", its try and its echo taken away (the lines of
+// the tries stand as their record), whatever hint mode the unit before left.
+TEST_F(Wariai6, EveryCaptionGivesAQuestionUpWithMachigai) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, double(caption % 2), GiveUpShows::Mistake});
+  expectGiveUps(w, cases, [this](int exercise) {
+    prepareRun("WARIAI6", exercise);
+    run();
+  });
+}
+
 TEST_F(Wariai6, EachTryDrawsItsLine6PixelsBelowTheOneBefore) {
   start(exerciseOf(2, 1), 81);
   bool looked = false;

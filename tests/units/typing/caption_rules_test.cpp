@@ -17,6 +17,8 @@
 namespace sora::test {
 namespace {
 
+using namespace draws;
+
 // A list written as the lessons write it: items between blanks.
 std::vector<std::string> listOf(const std::string& text) {
   std::vector<std::string> items;
@@ -62,13 +64,14 @@ protected:
   std::vector<TypedQuestion> questionsOf(const std::string& code, int exercise, double seedValue,
                                          const std::function<std::string(const platform::Canvas&, int question)>& shown = {}) {
     std::vector<TypedQuestion> questions;
-    drawRun(code, exercise, seedValue, [&](const Asked& a) {
-      const int q = std::max(a.question, 1);
+    drawRun(code, exercise, seedValue, [&](const Asked& a, const platform::Canvas& s) {
+      const int q = std::max(headerQuestion(s), 1);
       if (int(questions.size()) < q) {
         questions.resize(size_t(q));
-        if (shown) questions.back().shown = shown(a.screen, q);
+        if (shown) questions.back().shown = shown(s, q);
       }
-      questions[size_t(q - 1)].keys += upper(a.answer.typedRight);
+      questions[size_t(q - 1)].keys += upper(a.kit->typedRight);
+      return std::string();
     });
     return questions;
   }
@@ -80,7 +83,7 @@ protected:
   }
 
   // The questions asked are `expected`, in that order, or in any order where the list is shuffled.
-  static void expectAsked(RuleFaults& faults, const std::string& where, std::vector<std::string> asked,
+  static void expectAsked(Faults& faults, const std::string& where, std::vector<std::string> asked,
                           std::vector<std::string> expected, bool shuffled) {
     if (shuffled) {
       std::sort(asked.begin(), asked.end());
@@ -127,13 +130,12 @@ const char* const kAbc51Lessons[32] = {
 };
 
 TEST_F(TypingCaptions, Abc51TypesEachExercisesLessonLinesInEitherCase) {
-  RuleFaults faults;
   for (int exercise = 1; exercise <= 32; ++exercise) {
     v.KEYCASE = exercise % 2 == 1 ? "小" : "大";
     const std::string where = "ABC51 exercise " + std::to_string(exercise);
     expectAsked(faults, where, keysOf(questionsOf("ABC51", exercise, exercise)), listOf(kAbc51Lessons[exercise - 1]), false);
   }
-  EXPECT_TRUE(faults.empty()) << faults.text();
+  expectKept();
 }
 
 // --- ＡＢＣ練習(2): the keys of the exercise's key string, cycled from its second key to the key
@@ -156,7 +158,6 @@ const Abc52Exercise kAbc52[32] = {
 };
 
 TEST_F(TypingCaptions, Abc52AsksTheKeysOfItsKeyStringEachAsOftenAsTheCountCyclesIt) {
-  RuleFaults faults;
   for (int exercise = 1; exercise <= 32; ++exercise) {
     const Abc52Exercise& e = kAbc52[exercise - 1];
     const std::string keys = e.keys;
@@ -166,7 +167,7 @@ TEST_F(TypingCaptions, Abc52AsksTheKeysOfItsKeyStringEachAsOftenAsTheCountCycles
     const std::string where = "ABC52 exercise " + std::to_string(exercise);
     expectAsked(faults, where, keysOf(questionsOf("ABC52", exercise, 97.0 + exercise)), expected, true);
   }
-  EXPECT_TRUE(faults.empty()) << faults.text();
+  expectKept();
 }
 
 // --- The romaji units: a kana row by the level patterns, words a level at a time. Each question's
@@ -218,7 +219,6 @@ std::string romajiShown(const platform::Canvas& s, int q) {
 }
 
 TEST_F(TypingCaptions, TheRomajiUnitsAskTheirCaptionsKanaByTheLevelPatternsAsTheirRomaji) {
-  RuleFaults faults;
   for (const auto& [code, captions] : romajiUnits())
     for (int caption = 1; caption <= 8; ++caption)
       for (int level = 1; level <= 4; ++level) {
@@ -235,7 +235,7 @@ TEST_F(TypingCaptions, TheRomajiUnitsAskTheirCaptionsKanaByTheLevelPatternsAsThe
           expectAsked(faults, where, shown, expected, level == 4);
         }
       }
-  EXPECT_TRUE(faults.empty()) << faults.text();
+  expectKept();
 }
 
 // --- The two typing tests: items of the exercise's block, each at most as often as the block holds
@@ -282,7 +282,6 @@ const int kTestItems[32] = {4, 5, 6, 7, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 2
                             10, 10, 11, 12, 13, 14, 15, 16, 9, 10, 11, 12, 7, 8, 9, 10};
 
 TEST_F(TypingCaptions, TheTypingTestsAskItemsOfTheirExercisesBlockNoMoreOftenThanItHoldsThem) {
-  RuleFaults faults;
   for (const std::string code : {"ROME63", "SHIP42"}) {
     const bool romaji = code == "ROME63";
     for (int exercise = 1; exercise <= 32; ++exercise) {
@@ -306,7 +305,7 @@ TEST_F(TypingCaptions, TheTypingTestsAskItemsOfTheirExercisesBlockNoMoreOftenTha
       }
     }
   }
-  EXPECT_TRUE(faults.empty()) << faults.text();
+  expectKept();
 }
 
 // --- The one-handed kana units (1) and (2): the kana of their key records by the level patterns over
@@ -349,7 +348,6 @@ std::string kanaShown(const platform::Canvas& s, int q) {
 
 TEST_F(TypingCaptions, TheKanaUnitsAskTheirCaptionsRowByTheLevelPatternsWithTheKeysOfTheHandChosen) {
   const std::vector<std::string> records = listOf(kKanaRecords);
-  RuleFaults faults;
   for (const auto& [code, captions] : kanaUnits())
     for (int caption = 1; caption <= 8; ++caption)
       for (int level = 1; level <= 4; ++level) {
@@ -381,7 +379,7 @@ TEST_F(TypingCaptions, TheKanaUnitsAskTheirCaptionsRowByTheLevelPatternsWithTheK
           expectAsked(faults, where, asked, expected, shuffled);
         }
       }
-  EXPECT_TRUE(faults.empty()) << faults.text();
+  expectKept();
 }
 
 
@@ -434,7 +432,6 @@ TEST_F(TypingCaptions, Ship41AsksItemsOfItsExercisesRecordsOnceEachAndThePhrases
     const std::vector<std::string> all = listOf(kPracticeKana80);
     return std::set<std::string>(all.begin(), all.end());
   }();
-  RuleFaults faults;
   for (int exercise = 1; exercise <= 32; ++exercise) {
     const std::string where = "SHIP41 exercise " + std::to_string(exercise);
     {
@@ -469,7 +466,7 @@ TEST_F(TypingCaptions, Ship41AsksItemsOfItsExercisesRecordsOnceEachAndThePhrases
       }
     }
   }
-  EXPECT_TRUE(faults.empty()) << faults.text();
+  expectKept();
 }
 
 }  // namespace

@@ -239,6 +239,24 @@ TEST_F(KanaUnitTest, TheTimeLimitWithinAKeyReadAsksForTheSavingBetweenKanaForAFa
   expectBooked(record("SHIP32", 13), failRecord(0), failSeconds);
 }
 
+// The time runs out while the pupil hesitates after a wrong key, its hints standing ("もういちど",
+// and outside the timed run 「BS」なおし): "［時間です］" stands alone in row 0 after the header, never
+// written over what is left of them.
+TEST_F(KanaUnitTest, TheTimeUpStandsAloneOverTheHintsOfAWrongKey) {
+  for (const KanaUnit& unit : kanaUnits())
+    for (const int exercise : {2, 33}) {
+      SCOPED_TRACE(unit.code + " exercise " + std::to_string(exercise));
+      seed(5);
+      int look = 0;
+      typist([&](Field) { return ++look == 1 ? std::string("1") : std::string(); });
+      prepareRun(unit.code, exercise, 12, 10);
+      run();
+      standUp();
+      EXPECT_EQ(v.NEXT_ACTION, "RF0S");
+      EXPECT_EQ(rt::trim(text(13, 0, 27)), "［時間です］");
+    }
+}
+
 // In the timed run the minute found at the top of a kana ends it as the minute does: the count kept
 // as the best and the saving asked for, not a failed run.
 TEST_F(KanaUnitTest, TheTimedRunsMinuteBetweenKanaKeepsTheCount) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/answer_pupil.h"
 #include "support/unit_harness.h"
 #include "units/typing/item_order.h"
 #include "units/typing/keyboard.h"
@@ -108,6 +109,26 @@ TEST(TestCar, StandsWhereTheLettersTypedTakeIt) {
   EXPECT_EQ(TestTrack::carX(2, 2, 1, 4), 170);
   EXPECT_EQ(TestTrack::carX(2, 2, 4, 4), 500);
   EXPECT_EQ(TestTrack::carX(8, 6, 1, 9), 125);  // a four-kana word among three-kana ones runs ahead
+}
+
+// A key given up (the misses its unit allows run over) shows " まちがい ", never the key awaited, and
+// the last wrong key leaves its cell: a wrong key sets the hint mode 1, whatever the unit before left.
+TEST_F(TypingTest, AKeyGivenUpShowsMachigaiAndNotTheKey) {
+  struct Case {
+    const char* code;
+    GiveUpCase giveUp;
+  };
+  const Case cases[] = {{"ABC51", {3, 2, 0, GiveUpShows::Mistake}},   {"ABC52", {exerciseOf(2, 1), 1, 0, GiveUpShows::Mistake}},
+                        {"ABC52", {33, 3, 0, GiveUpShows::Mistake}},  {"ROME61", {exerciseOf(3, 2), 2, 0, GiveUpShows::Mistake}},
+                        {"ROME62", {exerciseOf(5, 1), 1, 0, GiveUpShows::Mistake}}, {"SHIP31", {exerciseOf(2, 3), 1, 0, GiveUpShows::Mistake}},
+                        {"SHIP32", {exerciseOf(4, 1), 2, 0, GiveUpShows::Mistake}}, {"SHIP41", {exerciseOf(6, 2), 1, 0, GiveUpShows::Mistake}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    expectGiveUps(w, {c.giveUp}, [this, &c](int exercise) {
+      prepareRun(c.code, exercise);
+      run();
+    });
+  }
 }
 
 // A unit of each family, an exercise whose kana take more than one key where the family has such,

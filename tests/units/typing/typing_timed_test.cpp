@@ -26,6 +26,7 @@ struct TimedUnit {
   std::string wrong;  // keys that give one question up (or drop it)
   bool test = false;  // on the test screen: an item dropped is replaced, the minute is not written
   bool recordLine = true;  // the best shown beside the count
+  bool header = true;  // the question header "[33]q/Q" shown
 };
 
 void PrintTo(const TimedUnit& unit, std::ostream* os) { *os << unit.code; }
@@ -33,9 +34,9 @@ void PrintTo(const TimedUnit& unit, std::ostream* os) { *os << unit.code; }
 const std::vector<TimedUnit>& timedUnits() {
   static const std::vector<TimedUnit> units = {
       {"ABC52", 200, 1, "", letterAbove, "111"},
-      {"ROME61", 200, 1, "", romajiLetter, "111"},
-      {"ROME62", 200, 1, "", romajiLetter, "111"},
-      {"ROME63", 150, 0, "合", testLetter, "11111", true},
+      {"ROME61", 200, 1, "", romajiLetter, "111", false, true, false},
+      {"ROME62", 200, 1, "", romajiLetter, "111", false, true, false},
+      {"ROME63", 150, 0, "合", testLetter, "11111", true, true, false},
       {"SHIP31", 200, 1, "", [](const platform::Canvas& s, Field c) { return kanaLessonKey(s, c); }, "111"},
       {"SHIP32", 200, 1, "", [](const platform::Canvas& s, Field c) { return kanaLessonKey(s, c); }, "111"},
       {"SHIP41", 200, 1, "", [](const platform::Canvas& s, Field c) { return kanaItemKey(s, c); }, "111"},
@@ -91,6 +92,8 @@ TEST_P(TimedRun, TheMinuteOverRaisesTheBestAndAsksForTheSaving) {
   EXPECT_GT(count, 20);
   EXPECT_LT(count, unit.questions);
   if (unit.recordLine) EXPECT_EQ(recordLine.rfind("［あなたのきろくは", 0), 0u) << recordLine;
+  // The romaji units' timed runs show no question header: their record line stands in its place.
+  EXPECT_EQ(sawInRowZero("[33]"), unit.header);
   // The count is written in colour 7 up to the best and in colour 3 once above it.
   for (const auto& [shown, colour] : countColours) EXPECT_EQ(colour, shown > 3 ? 3 : 7) << shown;
   ASSERT_GT(countColours.size(), 5u);

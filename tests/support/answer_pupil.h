@@ -1,0 +1,505 @@
+#pragma once
+// A pupil who learns every answer of a run from the answer loop (kit::watchAnswers) and types it as
+// the kit names its tries (kit::rightTry, kit::wrongTries, through the keys of its input): right at
+// once, but at the answers his plan names a number of misses first, or misses until the question is
+// given up; after the plan's last answer he breaks the run off with Esc. He keeps what each answer
+// said of itself to the loop and what the screen showed at its moments, so that a unit's test holds
+// what the unit declares (an answer it shows none of, a hint mode it keeps, a tolerance, the pictures
+// its right answer puts back) to what the unit's own rules show.
+#include <QImage>
+#include <climits>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/fake/fake_host.h"
+#include "runtime/exact_decimal.h"
+#include "runtime/text.h"
+#include "shared/vars.h"
+#include "support/keys.h"
+#include "support/world.h"
+#include "units/kit/answer_loop.h"
+#include "units/kit/try_pictures.h"
+
+namespace sora::test {
+
+// The characters of the 14 rows of 40 cells, row by row.
+inline std::vector<std::string> charactersOf(const platform::Canvas& s) {
+  std::vector<std::string> cells;
+  for (int row = 0; row < 14; ++row)
+    for (int col = 0; col < 40; ++col) cells.push_back(s.cellAt(col, row).ch);
+  return cells;
+}
+
+// Row 0 from the column where a long "答は" begins holds the marks and the give-up's words.
+inline constexpr int kRowHeight = 33;
+inline constexpr int kMessageFrom = 24 * 16;
+
+// What the pupil met at one answer of the run.
+struct AnswerSeen {
+  int number = 0;                  // of the run: 1, 2, ...
+  std::string right;               // the right try as he types it (kit::rightTry)
+  std::vector<std::string> typed;  // his tries, in order
+  double hintMode = 0;             // HINT_MODE as the answer was asked
+  // What the answer said of itself.
+  std::string shown;  // what "答は" shows at its give-up
+  std::string showsNoAnswer;
+  bool keepsTryAtGiveUp = false;
+  std::vector<std::string> nearMisses;
+  // How it ended: judged right (at which try, 1 the first), or given up.
+  int rightAt = 0;
+  bool givenUp = false;
+  // Row 0 as the answer was asked (a question's own words there, "まちがいは 何番", are not the
+  // give-up's), after each wrong try was marked, and as the give-up stood.
+  std::string askedRowZero;
+  std::vector<std::string> marks;
+  std::string atGiveUp;
+  // The screen as the answer was asked, as its first and its last try were marked, as its last try
+  // began and was taken (what its input drew: the try's echo or setting), and as its give-up stood:
+  // kept at the answers the plan names and at the answer after each.
+  QImage askedScreen, firstTryScreen, lastTryScreen, tryBegunScreen, tryTakenScreen, givenUpScreen;
+  QImage firstTryBegunScreen, firstTryTakenScreen;
+  // The screen as the cue of its right try sounded, where the kit put back what its tries drew
+  // (kit::rightTryPictureAlone) and drew the right one again: kept where the answer's screens are.
+  QImage cueScreen;
+  // The characters of the cells at those moments.
+  std::vector<std::string> firstTryBegunCells, firstTryTakenCells, tryBegunCells, tryTakenCells, givenUpCells;
+};
+
+// What he does at an answer: misses before the right try (kGiveUp: until the question is given up),
+// and the wrong tries he types, in turn (none: the kit's wrongTries; `wrongOf` reckons them from the
+// right try as he types it).
+struct AnswerPlay {
+  static constexpr int kGiveUp = INT_MAX;
+  int misses = 0;
+  std::vector<std::string> wrong;
+  std::function<std::vector<std::string>(const std::string& right)> wrongOf;
+};
+
+class AnswerPupil {
+public:
+  // `plan`: what he does at the answers it names (by their number in the run); every other answer he
+  // types right at once. `lastAnswer`: after it he breaks the run off (0: he plays the run out).
+  // `keepsEveryCue`: he keeps the screen as each answer's cue sounds, not only at the plan's answers.
+  AnswerPupil(World& w, std::map<int, AnswerPlay> plan = {}, int lastAnswer = 0, bool keepsEveryCue = false)
+      : w_(w), plan_(std::move(plan)), last_(lastAnswer), keepsEveryCue_(keepsEveryCue) {
+    using units::kit::AnswerMoment;
+    units::kit::watchAnswers([this](AnswerMoment m, const units::kit::Answer& a) { moment(m, a); });
+    units::kit::watchPicturesPutBack([this](bool begins) { putBack_ = !begins; });
+    shownBefore_ = w.host.onPresent;
+    w.host.onPresent = [this](const platform::Canvas& s) {
+      if (shownBefore_) shownBefore_(s);
+      if (!putBack_) return;
+      putBack_ = false;
+      if (!seen_.empty() && (keeps_ || keepsEveryCue_)) seen_.back().cueScreen = s.image().copy();
+    };
+    w.host.setResponder([this](platform::fake::FakeHost& host) { look(host); });
+  }
+  // The host's responder and the loop's watcher call into this pupil: neither outlives it.
+  ~AnswerPupil() {
+    units::kit::watchAnswers(nullptr);
+    units::kit::watchPicturesPutBack(nullptr);
+    w_.host.onPresent = shownBefore_;
+    w_.host.setResponder(nullptr);
+  }
+  AnswerPupil(const AnswerPupil&) = delete;
+  AnswerPupil& operator=(const AnswerPupil&) = delete;
+
+  const std::vector<AnswerSeen>& answers() const { return seen_; }
+  // Answer n of the run (1, 2, ...); fails the test where the run asked fewer.
+  const AnswerSeen& answer(int n) const {
+    static const AnswerSeen none;
+    if (n < 1 || n > int(seen_.size())) {
+      ADD_FAILURE() << "the run asked " << seen_.size() << " answers, not " << n;
+      return none;
+    }
+    return seen_[size_t(n - 1)];
+  }
+  // The first answer given up, or none.
+  const AnswerSeen* firstGivenUp() const {
+    for (const AnswerSeen& a : seen_)
+      if (a.givenUp) return &a;
+    return nullptr;
+  }
+
+private:
+  void moment(units::kit::AnswerMoment m, const units::kit::Answer& a) {
+    using units::kit::AnswerMoment;
+    const platform::Canvas& s = w_.screen();
+    switch (m) {
+      case AnswerMoment::KeyAwaited: awaited_ = a.typedRight; break;
+      case AnswerMoment::Asked: {
+        AnswerSeen seen;
+        seen.number = int(seen_.size()) + 1;
+        seen.right = units::kit::rightTry(a);
+        seen.hintMode = shared::vars().HINT_MODE;
+        seen.askedRowZero = s.rowText(0);
+        seen.shown = a.shown;
+        seen.showsNoAnswer = a.showsNoAnswer;
+        seen.keepsTryAtGiveUp = a.keepsTryAtGiveUp;
+        seen.nearMisses = a.nearMisses;
+        keeps_ = plan_.count(seen.number) > 0 || plan_.count(seen.number - 1) > 0;
+        if (keeps_) seen.askedScreen = s.image().copy();
+        seen_.push_back(std::move(seen));
+        keys_ = a.read.keys;
+        wrong_ = units::kit::wrongTries(a);
+        tries_ = 0;
+        break;
+      }
+      case AnswerMoment::Try:
+        pending_ = true;
+        if (keeps_ && !seen_.empty()) {
+          seen_.back().tryBegunScreen = s.image().copy();
+          seen_.back().tryBegunCells = charactersOf(s);
+          if (tries_ == 0) {
+            seen_.back().firstTryBegunScreen = seen_.back().tryBegunScreen;
+            seen_.back().firstTryBegunCells = seen_.back().tryBegunCells;
+          }
+        }
+        break;
+      case AnswerMoment::Taken:
+        if (keeps_ && !seen_.empty()) {
+          seen_.back().tryTakenScreen = s.image().copy();
+          seen_.back().tryTakenCells = charactersOf(s);
+          if (tries_ == 1) {
+            seen_.back().firstTryTakenScreen = seen_.back().tryTakenScreen;
+            seen_.back().firstTryTakenCells = seen_.back().tryTakenCells;
+          }
+        }
+        break;
+      case AnswerMoment::Marked:
+        if (keeps_ && !seen_.empty()) {
+          seen_.back().lastTryScreen = s.image().copy();
+          if (tries_ == 1) seen_.back().firstTryScreen = seen_.back().lastTryScreen;
+        }
+        break;
+      case AnswerMoment::Right:
+        if (!seen_.empty()) seen_.back().rightAt = tries_;
+        break;
+      case AnswerMoment::Missed:
+        if (!seen_.empty()) seen_.back().marks.push_back(s.rowText(0));
+        break;
+      case AnswerMoment::GivenUp:
+        if (seen_.empty()) break;
+        seen_.back().givenUp = true;
+        seen_.back().atGiveUp = s.rowText(0);
+        if (keeps_) {
+          seen_.back().givenUpScreen = s.image().copy();
+          seen_.back().givenUpCells = charactersOf(s);
+        }
+        break;
+      default: break;
+    }
+  }
+
+  std::string keysOf(const std::string& value) const { return keys_ ? keys_(value) : value + kEnter; }
+
+  // The try the plan asks at the answer in hand.
+  std::string nextTry() {
+    AnswerSeen& a = seen_.back();
+    const auto planned = plan_.find(a.number);
+    const bool stops = (last_ > 0 && a.number > last_) || tries_ > kMostTries;
+    ++tries_;
+    if (stops) return kEscKey;
+    if (planned != plan_.end() && tries_ <= planned->second.misses) {
+      // Another wrong try at each miss, of those his keys hand in (the nearest first: a device's
+      // keys are found by trying its rule, so he looks no further than he needs).
+      const AnswerPlay& play = planned->second;
+      const std::vector<std::string> wrong = play.wrongOf ? play.wrongOf(a.right) : play.wrong.empty() ? wrong_ : play.wrong;
+      std::vector<std::pair<std::string, std::string>> keyed;
+      for (const std::string& value : wrong) {
+        if (int(keyed.size()) == tries_) break;
+        if (std::string keys = keysOf(value); !keys.empty()) keyed.emplace_back(value, std::move(keys));
+      }
+      if (keyed.empty()) {
+        ADD_FAILURE() << "no wrong try is typed at answer " << a.number;
+        return kEscKey;
+      }
+      const auto& [value, keys] = keyed[size_t(tries_ - 1) % keyed.size()];
+      a.typed.push_back(value);
+      return keys;
+    }
+    a.typed.push_back(a.right);
+    return keysOf(a.right);
+  }
+
+  void look(platform::fake::FakeHost& host) {
+    if (!awaited_.empty()) {
+      host.type(awaited_);
+      awaited_.clear();
+      return;
+    }
+    if (pending_ && !seen_.empty()) {
+      pending_ = false;
+      idle_ = 0;
+      host.type(nextTry());
+      return;
+    }
+    // A wait outside the answers (a key to go on): Enter after a while, and not for ever.
+    if (++idle_ % 300 == 0) {
+      if (idle_ > 300 * kMostTries) throw platform::fake::ScriptDry("the pupil knows no key for this wait");
+      host.type(kEnter);
+    }
+  }
+
+  static constexpr int kMostTries = 16;
+  World& w_;
+  std::map<int, AnswerPlay> plan_;
+  int last_ = 0;
+  bool keepsEveryCue_ = false;
+  std::vector<AnswerSeen> seen_;
+  units::kit::Keys keys_;
+  std::vector<std::string> wrong_;
+  std::string awaited_;
+  bool pending_ = false;
+  bool keeps_ = false;
+  bool putBack_ = false;
+  std::function<void(const platform::Canvas&)> shownBefore_;
+  int tries_ = 0;
+  int idle_ = 0;
+};
+
+// What of the last try of `a` the give-up left standing, outside the message area: the characters
+// its input echoed (the cells whose characters changed as it was taken, where all of them show the
+// try's pixels still), or where
+// it echoed none (a device), the pixels it changed as it was taken, unlike the screen as the answer was
+// asked (its setting; where it lit none, what it darkened: a tape cut back, a cup emptied) that the
+// give-up left as the try had them. None where the give-up took the try away. A last try typed as
+// the one before, where the input did not draw it anew, lies where the first try was taken.
+inline int partsOfTheTryStanding(const AnswerSeen& a) {
+  for (const QImage* screen : {&a.askedScreen, &a.firstTryBegunScreen, &a.firstTryTakenScreen, &a.tryBegunScreen,
+                               &a.tryTakenScreen, &a.givenUpScreen})
+    if (screen->isNull()) {
+      ADD_FAILURE() << "answer " << a.number << " was not kept or not given up";
+      return -1;
+    }
+  const auto inMessageArea = [](int col, int row) { return row == 0 && col * 16 >= kMessageFrom; };
+  // A cell of the echo stands where the give-up shows its pixels as the try had them, lit.
+  const auto cellStands = [&a](int col, int row) {
+    bool lit = false;
+    for (int y = row * kRowHeight; y < (row + 1) * kRowHeight; ++y)
+      for (int x = col * 16; x < (col + 1) * 16; ++x) {
+        const QRgb tried = a.tryTakenScreen.pixel(x, y);
+        if (a.givenUpScreen.pixel(x, y) != tried) return false;
+        lit = lit || (tried & 0xFFFFFF) != 0;
+      }
+    return lit;
+  };
+  const auto echoStanding = [&](const std::vector<std::string>& before, const std::vector<std::string>& taken, int& echoed) {
+    int standing = 0;
+    for (size_t i = 0; i < taken.size(); ++i) {
+      const int col = int(i % 40), row = int(i / 40);
+      if (inMessageArea(col, row) || taken[i] == before[i] || rt::trim(taken[i]).empty()) continue;
+      ++echoed;
+      if (cellStands(col, row)) ++standing;
+    }
+    return standing;
+  };
+  // The echo stands whole, or has gone: a right answer shown in its place shares a digit with it.
+  int echoed = 0;
+  int standing = echoStanding(a.tryBegunCells, a.tryTakenCells, echoed);
+  if (echoed == 0) standing = echoStanding(a.firstTryBegunCells, a.firstTryTakenCells, echoed);
+  if (echoed > 0) return standing == echoed ? standing : 0;
+  const auto pixelsStanding = [&](const QImage& before, const QImage& taken, bool lit, int& drawn) {
+    int left = 0;
+    for (int y = 0; y < taken.height(); ++y)
+      for (int x = 0; x < taken.width(); ++x) {
+        if (y < kRowHeight && x >= kMessageFrom) continue;
+        const QRgb tried = a.tryTakenScreen.pixel(x, y);
+        if (taken.pixel(x, y) == before.pixel(x, y) || tried == a.askedScreen.pixel(x, y) ||
+            ((tried & 0xFFFFFF) != 0) != lit)
+          continue;
+        ++drawn;
+        if (a.givenUpScreen.pixel(x, y) == tried) ++left;
+      }
+    return left;
+  };
+  int drawn = 0;
+  for (const bool lit : {true, false}) {
+    standing = pixelsStanding(a.tryBegunScreen, a.tryTakenScreen, lit, drawn);
+    if (drawn == 0) standing = pixelsStanding(a.firstTryBegunScreen, a.firstTryTakenScreen, lit, drawn);
+    if (drawn > 0) break;
+  }
+  if (drawn == 0) ADD_FAILURE() << "the last try of answer " << a.number << " changed nothing where it was typed";
+  return standing;
+}
+
+// What a question given up shows by a unit's own rules.
+enum class GiveUpShows {
+  Mistake,           // " まちがい " and no answer; the last try taken away
+  MistakeBesideTry,  // " まちがい ", the last try standing as the pupil made it
+  Answer,            // "答は" and the right answer
+  Silent,            // no word at all; the last try taken away
+};
+
+// One give-up of a unit: answer n of exercise e's run (the answers before it right at once), under
+// the hint mode that the unit before left, and what its rules show there.
+struct GiveUpCase {
+  int exercise = 1;
+  int answer = 1;
+  double hintMode = 0;
+  GiveUpShows shows = GiveUpShows::Answer;
+};
+
+inline std::string describe(const GiveUpCase& c) {
+  return "exercise " + std::to_string(c.exercise) + ", answer " + std::to_string(c.answer) + ", HINT_MODE " +
+         std::to_string(int(c.hintMode));
+}
+
+// Each case played by an AnswerPupil who gives its answer up and then breaks the run off
+// (`runExercise`: the shell up to the run of the exercise, then the run).
+inline void expectGiveUps(World& w, const std::vector<GiveUpCase>& cases,
+                          const std::function<void(int exercise)>& runExercise) {
+  for (const GiveUpCase& c : cases) {
+    SCOPED_TRACE(describe(c));
+    shared::vars().HINT_MODE = c.hintMode;
+    AnswerPupil pupil(w, {{c.answer, {AnswerPlay::kGiveUp}}}, c.answer);
+    runExercise(c.exercise);
+    if (int(pupil.answers().size()) < c.answer) {
+      ADD_FAILURE() << "the run asked " << pupil.answers().size() << " answers";
+      continue;
+    }
+    const AnswerSeen& a = pupil.answer(c.answer);
+    ASSERT_TRUE(a.givenUp) << "not given up after " << a.typed.size() << " tries";
+    const GiveUpShows shows = c.shows;
+    const size_t answerAt = a.atGiveUp.find("答は");
+    // The answer as the give-up writes it (1.08E+08 for 108000000, the quotient of a range).
+    const auto isTheAnswer = [&a](const std::string& written) {
+      return !rt::trim(a.shown).empty() && written.rfind(rt::trim(a.shown), 0) == 0;
+    };
+    // " まちがい " written by the give-up, beside any the question's words hold.
+    const auto count = [](const std::string& text, const std::string& word) {
+      int n = 0;
+      for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size())) ++n;
+      return n;
+    };
+    const bool mistake = count(a.atGiveUp, "まちがい") > count(a.askedRowZero, "まちがい");
+    if (shows == GiveUpShows::Answer) {
+      EXPECT_FALSE(mistake) << a.atGiveUp;
+      ASSERT_NE(answerAt, std::string::npos) << "no answer shown: " << a.atGiveUp;
+      EXPECT_TRUE(isTheAnswer(rt::trim(a.atGiveUp.substr(answerAt + std::string("答は").size()))))
+          << "the answer is " << a.shown << ": " << a.atGiveUp;
+      continue;
+    }
+    EXPECT_EQ(mistake, shows != GiveUpShows::Silent) << a.atGiveUp;
+    EXPECT_EQ(answerAt, std::string::npos) << a.atGiveUp;
+    if (shows != GiveUpShows::MistakeBesideTry)
+      EXPECT_EQ(partsOfTheTryStanding(a), 0) << "the last try (" << a.typed.back() << ") stands under the give-up";
+    else
+      EXPECT_GT(partsOfTheTryStanding(a), 0) << "the last try (" << a.typed.back() << ") is taken away";
+  }
+}
+
+// The lit pixels below the header row of two screens differ: how many.
+inline int litPixelsDiffering(const QImage& a, const QImage& b) {
+  if (a.isNull() || b.isNull() || a.size() != b.size()) return -1;
+  const QRgb black = qRgb(0, 0, 0);
+  int differing = 0;
+  for (int y = 33; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      differing += ((a.pixel(x, y) & 0xFFFFFF) != (black & 0xFFFFFF)) != ((b.pixel(x, y) & 0xFFFFFF) != (black & 0xFFFFFF));
+  return differing;
+}
+
+// The pixels below the header row that the wrong first try of `missed` drew (changed from the screen
+// as the answer was asked) and that stand as it drew them as the right try's cue sounds, where a
+// pupil right at once (`atOnce`, the same question) sees something else.
+inline int pixelsOfTheMissStanding(const AnswerSeen& missed, const AnswerSeen& atOnce) {
+  const QImage &asked = missed.askedScreen, &tried = missed.firstTryScreen, &cue = missed.cueScreen;
+  if (asked.isNull() || tried.isNull() || cue.isNull() || atOnce.cueScreen.isNull()) return -1;
+  int standing = 0;
+  for (int y = kRowHeight; y < cue.height(); ++y)
+    for (int x = 0; x < cue.width(); ++x)
+      if (tried.pixel(x, y) != asked.pixel(x, y) && cue.pixel(x, y) == tried.pixel(x, y) &&
+          atOnce.cueScreen.pixel(x, y) != cue.pixel(x, y))
+        ++standing;
+  return standing;
+}
+
+// The answers of a unit whose wrong tries' pictures go at the right answer (kit::rightTryPictureAlone,
+// which puts back what they drew): at each of the first `answers` answers of an exercise's run that
+// puts back, nothing a miss by the kit's nearest wrong try drew stands as the right try's cue sounds
+// where a pupil right at once sees something else (the right try's own picture may look otherwise
+// after a miss, in its colour or place), the same questions drawn (`runExercise` starts the random
+// orders alike). Every exercise puts back at one of them at least.
+struct RightAloneCase {
+  int exercise = 1;
+  int answers = 3;
+};
+inline void expectRightTriesAlone(World& w, const std::vector<RightAloneCase>& cases,
+                                  const std::function<void(int exercise)>& runExercise) {
+  for (const RightAloneCase& c : cases) {
+    SCOPED_TRACE("exercise " + std::to_string(c.exercise));
+    shared::vars().HINT_MODE = 0;
+    std::vector<AnswerSeen> atOnce;
+    {
+      AnswerPupil pupil(w, {}, c.answers, true);
+      runExercise(c.exercise);
+      atOnce = pupil.answers();
+    }
+    int compared = 0;
+    for (const AnswerSeen& right : atOnce) {
+      if (right.number > c.answers || right.cueScreen.isNull()) continue;
+      SCOPED_TRACE("answer " + std::to_string(right.number));
+      ++compared;
+      shared::vars().HINT_MODE = 0;
+      AnswerPupil pupil(w, {{right.number, {1}}}, right.number);
+      runExercise(c.exercise);
+      ASSERT_GE(int(pupil.answers().size()), right.number);
+      const AnswerSeen& missed = pupil.answer(right.number);
+      ASSERT_EQ(missed.rightAt, 2) << "the miss was not wrong, or the right try not right";
+      EXPECT_EQ(right.right, missed.right) << "another question was drawn";
+      ASSERT_FALSE(missed.cueScreen.isNull()) << "nothing was put back after the miss";
+      EXPECT_EQ(pixelsOfTheMissStanding(missed, right), 0)
+          << "the miss (" << missed.typed.front() << ") left its pictures beside the right one";
+    }
+    EXPECT_GT(compared, 0) << "no answer put back what its tries drew";
+  }
+}
+
+// A try at `offset` from the right answer ("-0.001", "0.098"), and whether the rule of places that a
+// unit's answer names (a tolerance, a nudge and a cut) takes it for right.
+struct NearTry {
+  std::string offset;
+  bool right = false;
+};
+// Answer n of exercise e's run and the tries near its right answer.
+struct PlacesCase {
+  int exercise = 1;
+  int answer = 1;
+  std::vector<NearTry> tries;
+};
+
+// Each try of each case played as the first try at its answer by an AnswerPupil (the answers before
+// it right at once; after a miss he types the right answer): judged right at once, or missed.
+inline void expectJudgedByPlaces(World& w, const std::vector<PlacesCase>& cases,
+                                 const std::function<void(int exercise)>& runExercise) {
+  for (const PlacesCase& c : cases)
+    for (const NearTry& t : c.tries) {
+      SCOPED_TRACE("exercise " + std::to_string(c.exercise) + ", answer " + std::to_string(c.answer) + ", the right one " +
+                   (t.offset[0] == '-' ? "" : "+") + t.offset);
+      shared::vars().HINT_MODE = 0;
+      AnswerPlay play{.misses = 1};
+      play.wrongOf = [&t](const std::string& right) -> std::vector<std::string> {
+        const std::optional<rt::ExactDecimal> value = rt::typedDecimal(right), offset = rt::typedDecimal(t.offset);
+        if (!value || !offset) return {};
+        return {(*value + *offset).text()};
+      };
+      AnswerPupil pupil(w, {{c.answer, play}}, c.answer);
+      runExercise(c.exercise);
+      if (int(pupil.answers().size()) < c.answer) {
+        ADD_FAILURE() << "the run asked " << pupil.answers().size() << " answers";
+        continue;
+      }
+      const AnswerSeen& a = pupil.answer(c.answer);
+      ASSERT_FALSE(a.typed.empty());
+      EXPECT_EQ(a.rightAt, t.right ? 1 : 2) << a.typed.front() << " for " << a.right << " is taken as "
+                                            << (a.rightAt == 1 ? "right" : "wrong");
+    }
+}
+
+}  // namespace sora::test
