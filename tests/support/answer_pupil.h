@@ -21,6 +21,7 @@
 #include "runtime/text.h"
 #include "shared/vars.h"
 #include "support/keys.h"
+#include "support/unit_harness.h"
 #include "support/world.h"
 #include "units/kit/answer_loop.h"
 #include "units/kit/try_pictures.h"
@@ -344,6 +345,29 @@ struct GiveUpCase {
   double hintMode = 0;
   GiveUpShows shows = GiveUpShows::Answer;
 };
+
+// A unit that keeps the hint mode that stands (kit::Drill::keepHintModeThatStands): in each caption, at
+// a level of its own and at answer 1 + caption % `spread` (the first, or the first few in turn), a
+// give-up shows "答は" and the answer under the mode 0 of the program's start, and " まちがい " with the
+// try taken away after a unit that left 1.
+inline std::vector<GiveUpCase> giveUpsUnderTheHintModeThatStands(int spread = 1) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    for (const double hintMode : {0.0, 1.0})
+      cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % spread, hintMode,
+                       hintMode == 0 ? GiveUpShows::Answer : GiveUpShows::Mistake});
+  return cases;
+}
+
+// In each caption, at a level of its own and at answer 1 + caption % `spread`, a give-up after a unit
+// that left the hint mode 1 shows `shows`: a unit that sets the mode itself, or whose give-up shows the
+// same whatever the mode.
+inline std::vector<GiveUpCase> giveUpsOfEveryCaption(GiveUpShows shows, int spread = 2) {
+  std::vector<GiveUpCase> cases;
+  for (int caption = 1; caption <= 8; ++caption)
+    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % spread, 1, shows});
+  return cases;
+}
 
 inline std::string describe(const GiveUpCase& c) {
   return "exercise " + std::to_string(c.exercise) + ", answer " + std::to_string(c.answer) + ", HINT_MODE " +

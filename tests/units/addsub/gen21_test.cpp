@@ -39,12 +39,7 @@ protected:
 // the mode 0 of the program's start, and " まちがい " with the digit taken away after a unit that
 // left 1.
 TEST_F(Gen21, EveryCaptionGivesUpAsTheHintModeThatStandsSays) {
-  std::vector<GiveUpCase> cases;
-  for (int caption = 1; caption <= 8; ++caption)
-    for (const double hintMode : {0.0, 1.0})
-      cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, hintMode,
-                       hintMode == 0 ? GiveUpShows::Answer : GiveUpShows::Mistake});
-  expectGiveUps(w, cases, [this](int exercise) {
+  expectGiveUps(w, giveUpsUnderTheHintModeThatStands(2), [this](int exercise) {
     prepareRun("GEN21", exercise);
     run();
   });

@@ -25,10 +25,7 @@ protected:
 // The unit sets the hint mode 0 at every question: a digit given up shows "答は" and the digit in
 // every caption, whatever hint mode the unit before left.
 TEST_F(Ka22, EveryCaptionGivesUpWithTheDigitWhateverTheHintModeBefore) {
-  std::vector<GiveUpCase> cases;
-  for (int caption = 1; caption <= 8; ++caption)
-    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, 1, GiveUpShows::Answer});
-  expectGiveUps(w, cases, [this](int exercise) {
+  expectGiveUps(w, giveUpsOfEveryCaption(GiveUpShows::Answer), [this](int exercise) {
     prepareRun("KA22", exercise);
     run();
   });

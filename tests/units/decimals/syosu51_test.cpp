@@ -101,10 +101,7 @@ protected:
 // Every give-up shows "答は" and the answer: the unit sets the hint mode 0 before it, whatever the
 // unit before left.
 TEST_F(Syosu51Test, EveryCaptionGivesUpWithTheAnswer) {
-  std::vector<GiveUpCase> cases;
-  for (int caption = 1; caption <= 8; ++caption)
-    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, 1, GiveUpShows::Answer});
-  expectGiveUps(w, cases, [this](int exercise) {
+  expectGiveUps(w, giveUpsOfEveryCaption(GiveUpShows::Answer, 1), [this](int exercise) {
     prepareRun("SYOSU51", exercise);
     run();
   });

@@ -238,10 +238,7 @@ INSTANTIATE_TEST_SUITE_P(EveryCaption, Jyo43Captions, ::testing::Values(1, 8, 9,
 // Each question sets the hint mode 0: a step given up shows "答は" and its answer in every caption,
 // whatever the unit before left.
 TEST_F(Jyo43, EveryCaptionGivesAStepUpWithItsAnswerWhateverTheHintModeBefore) {
-  std::vector<GiveUpCase> cases;
-  for (int caption = 1; caption <= 8; ++caption)
-    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 3, 1, GiveUpShows::Answer});
-  expectGiveUps(w, cases, [this](int exercise) {
+  expectGiveUps(w, giveUpsOfEveryCaption(GiveUpShows::Answer, 3), [this](int exercise) {
     prepareRun("JYO43", exercise);
     run();
   });

@@ -579,10 +579,7 @@ TEST_F(Jyo44, AQuestionUnderWayIsFinishedAndTheTimeLimitEndsTheRunAtTheNext) {
 // Each question sets the hint mode 0: a give-up shows "答は" and the give-up text of the step asked
 // (a quotient, a number of digits, "÷" and a divisor) in every caption, whatever the unit before left.
 TEST_F(Jyo44, EveryCaptionGivesUpWithTheAnswerWhateverTheHintModeBefore) {
-  std::vector<GiveUpCase> cases;
-  for (const int caption : {1, 2, 3, 4, 5, 6, 7, 8})
-    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, 1, GiveUpShows::Answer});
-  expectGiveUps(w, cases, [this](int exercise) {
+  expectGiveUps(w, giveUpsOfEveryCaption(GiveUpShows::Answer), [this](int exercise) {
     prepareRun("JYO44", exercise);
     run();
   });

@@ -268,10 +268,7 @@ TEST_F(Menseki4Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
 // The give-up sets the hint mode 0: it shows "答は", the area and its unit in every caption, whatever
 // the unit before left.
 TEST_F(Menseki4Test, EveryCaptionGivesUpWithTheAnswerWhateverTheHintModeBefore) {
-  std::vector<GiveUpCase> cases;
-  for (const int caption : {1, 2, 3, 4, 5, 6, 7, 8})
-    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, 1, GiveUpShows::Answer});
-  expectGiveUps(w, cases, [this](int exercise) {
+  expectGiveUps(w, giveUpsOfEveryCaption(GiveUpShows::Answer), [this](int exercise) {
     prepareRun("MENSEKI4", exercise);
     run();
   });

@@ -108,12 +108,7 @@ protected:
 // The unit never sets the hint mode: in every caption a give-up shows "答は" and the area under the
 // mode 0 of the program's start, and " まちがい " with the try taken away after a unit that left 1.
 TEST_F(Menseki5Test, EveryCaptionGivesUpAsTheHintModeThatStandsSays) {
-  std::vector<GiveUpCase> cases;
-  for (int caption = 1; caption <= 8; ++caption)
-    for (const double hintMode : {0.0, 1.0})
-      cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, hintMode,
-                       hintMode == 0 ? GiveUpShows::Answer : GiveUpShows::Mistake});
-  expectGiveUps(w, cases, [this](int exercise) {
+  expectGiveUps(w, giveUpsUnderTheHintModeThatStands(), [this](int exercise) {
     prepareRun("MENSEKI5", exercise);
     run();
   });

@@ -396,10 +396,7 @@ TEST(Rekisi6Records, TheTimelineRunsInTimeOrder) {
 // The second miss gives a question up with "答は" and its right number (a year, a statement's number,
 // 0 where none is wrong) in every caption, though the unit hints "もういちど".
 TEST_F(Rekisi6Run, EveryCaptionGivesUpWithTheRightNumber) {
-  std::vector<GiveUpCase> cases;
-  for (const int caption : {1, 2, 3, 4, 5, 6, 7, 8})
-    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, 1, GiveUpShows::Answer});
-  expectGiveUps(w, cases, [this](int exercise) {
+  expectGiveUps(w, giveUpsOfEveryCaption(GiveUpShows::Answer), [this](int exercise) {
     prepareRun("REKISI6", exercise);
     run();
   });

@@ -32,12 +32,7 @@ INSTANTIATE_TEST_SUITE_P(EveryCaption, Jyou4Pass, ::testing::Values(1, 5, 9, 13,
 // The unit never sets the hint mode: in every caption a give-up shows "答は" and the answer under the
 // mode 0 of the program's start, and " まちがい " with the try taken away after a unit that left 1.
 TEST_F(Jyou4, EveryCaptionGivesUpAsTheHintModeThatStandsSays) {
-  std::vector<GiveUpCase> cases;
-  for (int caption = 1; caption <= 8; ++caption)
-    for (const double hintMode : {0.0, 1.0})
-      cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 3, hintMode,
-                       hintMode == 0 ? GiveUpShows::Answer : GiveUpShows::Mistake});
-  expectGiveUps(w, cases, [this](int exercise) {
+  expectGiveUps(w, giveUpsUnderTheHintModeThatStands(3), [this](int exercise) {
     prepareRun("JYOU4", exercise);
     run();
   });

@@ -351,10 +351,7 @@ TEST_F(Ikutu1Test, HintsAreAlwaysBiggerOrSmallerWhateverAnEarlierUnitLeft) {
 // Each question sets the hint mode 0: a give-up shows "答は" and the answer in every caption, whatever
 // the unit before left.
 TEST_F(Ikutu1Test, EveryCaptionGivesUpWithTheAnswerWhateverTheHintModeBefore) {
-  std::vector<GiveUpCase> cases;
-  for (const int caption : {1, 2, 3, 4, 5, 6, 7, 8})
-    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, 1, GiveUpShows::Answer});
-  expectGiveUps(w, cases, [this](int exercise) {
+  expectGiveUps(w, giveUpsOfEveryCaption(GiveUpShows::Answer), [this](int exercise) {
     prepareRun("IKUTU1", exercise);
     run();
   });

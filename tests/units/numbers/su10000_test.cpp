@@ -92,10 +92,7 @@ int fieldsOf(int exercise) {
 // The unit sets the hint mode 0 (at every question, or before the give-up): a give-up shows "答は" and
 // the answer in every caption, whatever the unit before left.
 TEST_F(Su10000Test, EveryCaptionGivesUpWithTheAnswerWhateverTheHintModeBefore) {
-  std::vector<GiveUpCase> cases;
-  for (int caption = 1; caption <= 8; ++caption)
-    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, 1, GiveUpShows::Answer});
-  expectGiveUps(w, cases, [this](int exercise) {
+  expectGiveUps(w, giveUpsOfEveryCaption(GiveUpShows::Answer), [this](int exercise) {
     prepareRun("SU10000", exercise);
     run();
   });

@@ -376,10 +376,7 @@ TEST_F(Siki42, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) {
 // Its hints are "もういちど" (the hint mode 1 at every step), but the give-up sets the mode 0 and shows
 // "答は" and the right text of the step (the number in captions 7 and 8) in every caption.
 TEST_F(Siki42, EveryCaptionGivesUpWithTheAnswerThoughItsHintsAreMouIchido) {
-  std::vector<GiveUpCase> cases;
-  for (const int caption : {1, 2, 3, 4, 5, 6, 7, 8})
-    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, 1, GiveUpShows::Answer});
-  expectGiveUps(w, cases, [this](int exercise) {
+  expectGiveUps(w, giveUpsOfEveryCaption(GiveUpShows::Answer), [this](int exercise) {
     prepareRun("SIKI42", exercise);
     run();
   });
