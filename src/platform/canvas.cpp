@@ -156,8 +156,7 @@ void Canvas::putGlyph(std::string_view ch, int cells) {
   if (!isBlank(ch)) reachedText(x, y, ch, cells, fontSize_, shown.glyph);
   if (x >= kWidth || y >= kHeight || x + cells * cellW_ <= 0 || y + cellH_ <= 0) return;
   if (shown.block) {
-    const QRect cell = QRect(x, y, cells * cellW_, cellH_).intersected(image_.rect());
-    for (int yy = cell.top(); yy <= cell.bottom(); ++yy) fillRun(yy, cell.left(), cell.right(), *shown.block);
+    fillRect(QRect(x, y, cells * cellW_, cellH_), *shown.block);
   } else if (isBlank(ch)) {
     return;
   }

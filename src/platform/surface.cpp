@@ -101,14 +101,8 @@ public:
   }
   // Pixels x0..x1 of row y, all inside the surface.
   void run(int y, int x0, int x1, QRgb c) {
-    QRgb* const from = row(y) + x0;
-    const size_t n = size_t(x1 - x0 + 1);
-    if (drawn_ && rows_[y].version != version_) {
-      if (fillTelling(from, n, c)) rows_[y].version = version_;
-    } else {
-      fillWith(from, n, c);
-    }
-    noteRun(y, x0, x1);
+    if (drawn_) return recordedRun(y, x0, x1, c);
+    fillWith(row(y) + x0, size_t(x1 - x0 + 1), c);
   }
   // n pixels of `src` into row y from x0, all inside the surface.
   void copy(int y, int x0, const QRgb* src, int n) {
@@ -117,6 +111,8 @@ public:
     std::copy_n(src, n, into);
     noteRun(y, x0, x0 + n - 1);
   }
+  // run() while drawing is recorded.
+  void recordedRun(int y, int x0, int x1, QRgb c);
   void noteRun(int y, int x0, int x1) {
     if (!drawn_) return;
     fillWith(drawn_ + size_t(y) * w_ + x0, size_t(x1 - x0 + 1), period_);
@@ -158,6 +154,17 @@ private:
   Surface::RowDrawn* rows_;
   uint64_t version_;
 };
+
+void Pixels::recordedRun(int y, int x0, int x1, QRgb c) {
+  QRgb* const from = row(y) + x0;
+  const size_t n = size_t(x1 - x0 + 1);
+  if (rows_[y].version != version_) {
+    if (fillTelling(from, n, c)) rows_[y].version = version_;
+  } else {
+    fillWith(from, n, c);
+  }
+  noteRun(y, x0, x1);
+}
 
 // The rows of a rectangle (both corners included) that lie on a surface of the given size.
 std::vector<Span> rectSpans(int64_t x1, int64_t y1, int64_t x2, int64_t y2, QSize size) {
@@ -631,11 +638,11 @@ void Surface::noteAllDrawn() {
   periodArea_ = image_.rect();
 }
 
-void Surface::fillRun(int y, int x0, int x1, QRgb color) {
-  if (y < 0 || y >= height()) return;
-  x0 = std::max(x0, 0);
-  x1 = std::min(x1, width() - 1);
-  if (x0 <= x1) pixels().run(y, x0, x1, color);
+void Surface::fillRect(const QRect& r, QRgb color) {
+  const QRect in = r.intersected(image_.rect());
+  if (in.isEmpty()) return;
+  Pixels px = pixels();
+  for (int y = in.top(); y <= in.bottom(); ++y) px.run(y, in.left(), in.right(), color);
 }
 
 // --- Points and lines

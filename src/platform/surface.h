@@ -203,8 +203,8 @@ protected:
   // top-left at (x, y), magnified by the scales, in `color`: reached where its lit pixels are.
   void reachedText(int64_t x, int64_t y, std::string_view ch, int cells, int pixelSize, QRgb color,
                    double xScale = 1.0, double yScale = 1.0);
-  // Pixels x0..x1 of row y in a colour, clipped, as any drawing call writes them.
-  void fillRun(int y, int x0, int x1, QRgb color);
+  // The pixels of `r` in a colour, clipped, as any drawing call writes them.
+  void fillRect(const QRect& r, QRgb color);
   // Notes every pixel as drawn now (while drawing is recorded).
   void noteAllDrawn();
   // Called after an opaque fill or picture covered these pixels, so the canvas can forget the text
