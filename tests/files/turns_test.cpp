@@ -258,6 +258,50 @@ TEST_F(Turns, AWaitersLookAtTheServersClockKeptBusyIsGoneByTheTimeItEnds) {
   EXPECT_EQ(namesThere(), std::vector<std::string>{".clearing"});
 }
 
+// An SMB client (smbnetfs), once a call on a share failed, fails every call there with EIO for a
+// while, the look at the folder too, though the share is there. Such a moment that begins as a waiter
+// removes its look at the server's clock, or as a holder ends its turn, is waited out: nothing of the
+// turn is left in the folder but another machine's marker.
+TEST_F(Turns, AMomentOfEioAtTheShareLeavesNothingOfTheTurnBehind) {
+  const std::string another = "soramito-turn 8d4b0f1e-another-machine 0000004242 0123456789abcdef 00000003\n";
+  struct Case {
+    const char* when;
+    bool waiter;  // a waiter, as it removes its look; else a holder, as it ends its turn
+  };
+  for (const Case& c : {Case{"a waiter's look removed", true}, Case{"a turn ended", false}}) {
+    SCOPED_TRACE(c.when);
+    for (const auto& e : fs::directory_iterator(qx())) fs::remove_all(e.path());
+    if (c.waiter) writeRaw(marker(), another);
+    std::optional<Turn> held;
+    if (!c.waiter) held.emplace(kMarker, "test");
+    bool armed = !c.waiter, began = false;
+    std::optional<ShareFaultForTests> eio;
+    auto until = std::chrono::steady_clock::now();
+    {
+      CallWatchForTests watch([&](CallKind kind) {
+        if (eio && std::chrono::steady_clock::now() > until) eio.reset();
+        if (began) return;
+        if (c.waiter && kind == CallKind::Change)
+          for (const auto& e : fs::directory_iterator(qx())) armed = armed || e.path().extension() == ".tmp";
+        if (!armed) return;
+        began = true;
+        eio.emplace(Fault::Gone, EIO);
+        until = std::chrono::steady_clock::now() + 200ms;
+      });
+      if (c.waiter)
+        EXPECT_EQ(outcomeOf([] {
+                    const ShortLockTries brief(300);
+                    Turn turn(kMarker, "test");
+                  }),
+                  "held elsewhere");
+      held.reset();
+      eio.reset();
+    }
+    EXPECT_TRUE(began) << "the moment never began";
+    EXPECT_EQ(namesThere(), c.waiter ? std::vector<std::string>{".clearing"} : std::vector<std::string>{});
+  }
+}
+
 // A program killed while it read the server's clock leaves the file it made for that, as one of an
 // earlier version that stopped taking a turn over leaves its claim: whoever next has the turn removes
 // them once they are stale, and nothing younger.

@@ -127,17 +127,32 @@ bool folderAnswers(const fs::path& path) {
 // A FUSE SMB client fails a call with EIO now and then while another client changes the folder: asked
 // again after a moment, where the folder answers otherwise (a share that is gone fails that too).
 constexpr auto kEioPause = std::chrono::milliseconds(25);
+// Such a client, once a call on a share failed, fails every call there with EIO for a while, the look
+// at the folder too: only a folder that has not answered for this long is a share that is gone.
+constexpr auto kUnanswered = std::chrono::seconds(1);
+
+// Whether the folder of a path answers a look by `until` at the latest, asked again meanwhile.
+bool folderAnswersBy(const fs::path& path, Clock::time_point until) {
+  for (;;) {
+    if (folderAnswers(path)) return true;
+    if (Clock::now() >= until) return false;
+    std::this_thread::sleep_for(kEioPause);
+  }
+}
 
 // Removes a name of the turn's: asked again until `until` while the server keeps the file busy for a
-// client that reads it, or the call fails with EIO while the folder answers otherwise (a FUSE SMB
-// client fails so now and then while another client changes the folder; a share that is gone fails
-// the look at the folder too). True once nothing stands there. A refusal that waiting does not mend
-// (access refused: a folder where only a file's owner removes it) is given up at once.
+// client that reads it, or the call fails with EIO while the folder answers, within kUnanswered
+// where it does not at once (a FUSE SMB client fails so now and then while another client changes the
+// folder, and every call for a while after one failed; a share that is gone does not answer at all).
+// True once nothing stands there. A refusal that waiting does not mend (access refused: a folder
+// where only a file's owner removes it) is given up at once.
 bool removedBy(const fs::path& path, Clock::time_point until, int (*remove)(const char*) = fscall::unlink) {
   for (auto pause = std::chrono::milliseconds(5);; pause = std::min(pause * 2, std::chrono::milliseconds(80))) {
     if (remove(path.c_str()) == 0 || notFound(errno)) return true;
     const int e = errno;
-    const bool again = (e == EBUSY || e == ETXTBSY || (e == EIO && folderAnswers(path))) && Clock::now() < until;
+    const bool again = (e == EBUSY || e == ETXTBSY ||
+                        (e == EIO && folderAnswersBy(path, std::min(until, Clock::now() + kUnanswered)))) &&
+                       Clock::now() < until;
     errno = e;
     if (!again) return false;
     std::this_thread::sleep_for(pause);
@@ -421,7 +436,8 @@ Turn::~Turn() {
   // Removed within the gate, so that no other program makes or takes over a marker between the look
   // that finds this one's and its removal; without it where the gate is not had meanwhile (its
   // program stopped in it, and it is not stale yet). Tried again for a while after EIO, while the
-  // folder answers; a share that is gone is not waited for, and the marker stays until it is stale.
+  // folder answers within a moment; a share that is gone is not waited for, and the marker stays
+  // until it is stale.
   const auto until = Clock::now() + kLeaving;
   for (;;) {
     std::optional<fs::path> marker;
@@ -435,7 +451,9 @@ Turn::~Turn() {
         failWrite(EIO, kPlace, winPath_);
       break;
     } catch (const ShareTrouble& f) {
-      if (f.trouble() != Trouble::Away || !marker || Clock::now() >= until || !folderAnswers(*marker)) break;
+      if (f.trouble() != Trouble::Away || !marker || Clock::now() >= until ||
+          !folderAnswersBy(*marker, std::min(until, Clock::now() + kUnanswered)))
+        break;
       std::this_thread::sleep_for(kEioPause);
     } catch (const rt::Failure&) {
       break;
