@@ -21,6 +21,10 @@
 namespace sora::test {
 namespace {
 
+// What stands through the pauses: the first screen with the case's text on it, or, for a pause that
+// holds no line of its own, the screen just before the text first shows (the next question's header).
+enum class Measured { Holding, Before };
+
 struct HeldCase {
   const char* name;
   const char* code;
@@ -29,6 +33,7 @@ struct HeldCase {
   int lastAnswer;                  // he breaks the run off after it (0: he plays the run out)
   const char* text;                // a text of the line, as a row shows it
   double seconds;                  // the unit's pauses from the line's showing to the next drawing
+  Measured measured = Measured::Holding;
 };
 void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.name; }
 
@@ -46,12 +51,17 @@ TEST_P(HeldLine, StandsAsLongAsItsPausesSay) {
   AnswerPupil pupil(w, c.plan, c.lastAnswer);
   prepareRun(c.code, c.exercise);
   run();
-  const std::optional<ScreenTimes::Held> held = times.firstHolding(c.text);
-  ASSERT_TRUE(held) << c.text << " never showed";
-  EXPECT_GE(held->seconds, c.seconds - 0.001) << c.text << " stood too briefly";
+  const bool before = c.measured == Measured::Before;
+  const std::optional<ScreenTimes::Held> held = before ? times.heldBefore(c.text) : times.firstHolding(c.text);
+  const std::string line = before ? std::string("the screen before ") + c.text : std::string(c.text);
+  ASSERT_TRUE(held) << line << " never showed";
+  EXPECT_GE(held->seconds, c.seconds - 0.001) << line << " stood too briefly";
   EXPECT_LE(held->seconds, c.seconds * kLooksAtTheKeyboard + kDrawing)
-      << c.text << " stood too long: the screen after it came with it, or its pause was made twice";
+      << line << " stood too long: the screen after it came with it, or its pause was made twice";
 }
+
+// The header of the second question: what follows the pauses that end the first.
+constexpr const char* kSecondQuestion = "]2/";
 
 // Misses at answer n until the question is given up or dropped.
 std::map<int, AnswerPlay> missing(int answer, int misses) { return {{answer, {misses}}}; }

@@ -105,6 +105,23 @@ public:
     return std::nullopt;
   }
 
+  // The screen that stood before the first one with `text`, and how long until that one came: a pause
+  // that holds no line of its own, measured until the screen it leads to (the next question's header).
+  // Screens shown for less than a moment just before (the message area blanked on the way) belong to
+  // the pause.
+  std::optional<Held> heldBefore(const std::string& text) const {
+    constexpr double kOneMoment = 0.005;
+    for (size_t i = 1; i < shown_.size(); ++i) {
+      const auto& rows = shown_[i].rows;
+      if (std::none_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.find(text) != std::string::npos; }))
+        continue;
+      size_t stood = i - 1;
+      while (stood > 0 && shown_[stood + 1].at - shown_[stood].at < kOneMoment) --stood;
+      return Held{&shown_[stood], shown_[i].at - shown_[stood].at};
+    }
+    return std::nullopt;
+  }
+
 private:
   World& w_;
   std::function<void(const platform::Canvas&)> before_;

@@ -1,0 +1,52 @@
+// The lines and pauses the division units hold, on the held lines' test (support/held_lines.h).
+#include <string>
+
+#include "support/held_lines.h"
+
+namespace sora::test {
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(
+    Division, HeldLine,
+    ::testing::Values(
+        // Sharing and grouping: the counters dealt, the division written beside them, held 0.8 s
+        // (sharing) and 0.9 s (grouping) before the next question.
+        HeldCase{"JYO31_TheSharingWorked", "JYO31", 1, {}, 1, "÷", 0.8},
+        HeldCase{"JYO31_TheGroupingWorked", "JYO31", 5, {}, 1, "÷", 0.9},
+        // A relation with a box: the array filled in, 0.9 s.
+        HeldCase{"JYO31_TheArrayFilled", "JYO31", 9, {}, 1, kSecondQuestion, 0.9, Measured::Before},
+        // The long division's steps: the prompt cleared with a pause of 1 s before the subtraction
+        // is written and before the next digit is brought down.
+        HeldCase{"JYO4_BeforeTheSubtraction", "JYO4", 1, {}, 2, "ひく －", 1.0},
+        HeldCase{"JYO4_BeforeTheDigitBroughtDown", "JYO4", 25, {}, 2, "おろす＋", 1.0},
+        // The rules of division: the chime of the second step, 0.1 s and the 2 s between questions.
+        HeldCase{"JYO4_AfterTheRules", "JYO4", 29, {}, 2, kSecondQuestion, 0.4 + 0.1 + 2.0, Measured::Before},
+        // Division with a remainder: the remainder's circles filled in, 0.7 s; the division by
+        // places and the written one: the chime of the last answer and 0.5 s.
+        HeldCase{"JYO32_TheRemainderFilled", "JYO32", 1, {}, 2, kSecondQuestion, 0.7, Measured::Before},
+        HeldCase{"JYO32_ThePlacesAddedUp", "JYO32", 9, {}, 3, kSecondQuestion, 0.5, Measured::Before},
+        HeldCase{"JYO32_TheWrittenDivision", "JYO32", 14, {}, 8, kSecondQuestion, 0.4 + 0.5, Measured::Before},
+        // The rules unit: the counters dealt stand 0.8 s before the rule is shown; the last chime and
+        // 0.5 s end a question.
+        HeldCase{"JYO41_BeforeTheRule", "JYO41", 1, {}, 3, "↓の関係は", 0.8, Measured::Before},
+        HeldCase{"JYO41_AfterTheQuestion", "JYO41", 1, {}, 4, kSecondQuestion, 0.4 + 0.5, Measured::Before},
+        // Reasoning: "だから" and the division, a click and 3 s, then the 3 s of the question loop;
+        // without the click in captions 5 to 8; captions 3 and 4 show none: the chime and 3 s.
+        HeldCase{"JYO42_TheConclusionWithAClick", "JYO42", 1, {}, 8, " だから", 0.01 + 3.0 + 3.0},
+        HeldCase{"JYO42_TheConclusion", "JYO42", 17, {}, 4, " だから", 3.0 + 3.0},
+        HeldCase{"JYO42_NoConclusion", "JYO42", 9, {}, 8, kSecondQuestion, 0.4 + 3.0, Measured::Before},
+        // Long division by one digit: the block picture before its frames, 0.3 s and a click; the
+        // reasoning's "だから", 0.5 s and the 0.1 s after every question; the three-digit quotient
+        // worked, 2 s, the two-digit one 3 s, each with the 0.1 s after it; the hundreds' form, 3 s.
+        HeldCase{"JYO43_TheBlocksBeforeTheirFrames", "JYO43", 9, {}, 1, "を分けると", 0.3 + 0.01},
+        HeldCase{"JYO43_TheReasoningDone", "JYO43", 9, {}, 4, "だから", 0.5 + 0.1},
+        HeldCase{"JYO43_TheThreeDigitQuotient", "JYO43", 25, {}, 12, kSecondQuestion, 2.0 + 0.1, Measured::Before},
+        HeldCase{"JYO43_TheTwoDigitQuotient", "JYO43", 13, {}, 7, kSecondQuestion, 3.0 + 0.1, Measured::Before},
+        HeldCase{"JYO43_TheHundredsReasoned", "JYO43", 21, {}, 6, kSecondQuestion, 3.0 + 0.1, Measured::Before},
+        // Two-digit divisors: the sharing shown, 1.5 s; the large division shown, 2 s.
+        HeldCase{"JYO44_TheSharingShown", "JYO44", 1, {}, 1, kSecondQuestion, 1.5, Measured::Before},
+        HeldCase{"JYO44_TheLargeDivisionShown", "JYO44", 29, {}, 4, kSecondQuestion, 2.0, Measured::Before}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace sora::test
