@@ -22,8 +22,9 @@ namespace sora::test {
 namespace {
 
 // What stands through the pauses: the first screen with the case's text on it, or, for a pause that
-// holds no line of its own, the screen just before the text first shows (the next question's header).
-enum class Measured { Holding, Before };
+// holds no line of its own, the screen just before the text first shows (the next question's header),
+// or, for the pauses that end a run, the last screen, until the run ended.
+enum class Measured { Holding, Before, Last };
 
 struct HeldCase {
   const char* name;
@@ -52,8 +53,12 @@ TEST_P(HeldLine, StandsAsLongAsItsPausesSay) {
   prepareRun(c.code, c.exercise);
   run();
   const bool before = c.measured == Measured::Before;
-  const std::optional<ScreenTimes::Held> held = before ? times.heldBefore(c.text) : times.firstHolding(c.text);
-  const std::string line = before ? std::string("the screen before ") + c.text : std::string(c.text);
+  const std::optional<ScreenTimes::Held> held = before                         ? times.heldBefore(c.text)
+                                                : c.measured == Measured::Last ? times.lastHeld()
+                                                                               : times.firstHolding(c.text);
+  const std::string line = before ? std::string("the screen before ") + c.text
+                           : c.measured == Measured::Last ? std::string("the run's last screen")
+                                                          : std::string(c.text);
   ASSERT_TRUE(held) << line << " never showed";
   EXPECT_GE(held->seconds, c.seconds - 0.001) << line << " stood too briefly";
   EXPECT_LE(held->seconds, c.seconds * kLooksAtTheKeyboard + kDrawing)

@@ -17,6 +17,9 @@
 
 namespace sora::test {
 
+// Less than this apart is one moment: the clock moves on by a millisecond at every reading of it.
+inline constexpr double kOneMoment = 0.005;
+
 // One sound: a cue's stretch, or the system beep (whose length the program does not know).
 struct Heard {
   platform::fake::FakeHost::SoundMoment began;
@@ -43,8 +46,6 @@ inline std::vector<Heard> soundsHeard(const platform::fake::FakeHost& host, size
 // they sound at once. (A cue may follow a beep at once, as a mark's chime follows the beep of the
 // picture a try drew.) Each such pair, said.
 inline std::vector<std::string> soundsAtOnce(const std::vector<Heard>& heard) {
-  // Less than this apart is one moment: the clock moves on by a millisecond at every reading of it.
-  constexpr double kOneMoment = 0.005;
   std::vector<std::string> faults;
   for (size_t i = 1; i < heard.size(); ++i) {
     const Heard &before = heard[i - 1], &now = heard[i];
@@ -110,7 +111,6 @@ public:
   // Screens shown for less than a moment just before (the message area blanked on the way) belong to
   // the pause.
   std::optional<Held> heldBefore(const std::string& text) const {
-    constexpr double kOneMoment = 0.005;
     for (size_t i = 1; i < shown_.size(); ++i) {
       const auto& rows = shown_[i].rows;
       if (std::none_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.find(text) != std::string::npos; }))
@@ -120,6 +120,15 @@ public:
       return Held{&shown_[stood], shown_[i].at - shown_[stood].at};
     }
     return std::nullopt;
+  }
+
+  // The last screen shown and how long it has stood: what a run leaves while its last pauses run out.
+  // Screens shown for less than a moment just before it belong to it.
+  std::optional<Held> lastHeld() const {
+    if (shown_.empty()) return std::nullopt;
+    size_t stood = shown_.size() - 1;
+    while (stood > 0 && shown_[stood].at - shown_[stood - 1].at < kOneMoment) --stood;
+    return Held{&shown_[stood], w_.host.elapsed() - shown_[stood].at};
   }
 
 private:

@@ -10,35 +10,53 @@ namespace {
 INSTANTIATE_TEST_SUITE_P(
     AddSub, HeldLine,
     ::testing::Values(
-        // Sums to ten: after a right answer the chime, 0.2 s and the pause of 0.3 s between questions.
+        // Sums to ten: after a right answer the chime, 0.2 s and the pause of 0.3 s between
+        // questions, and 0.3 s more after the last; a plain question's objects stand 0.4 s before
+        // the try is marked on them.
         HeldCase{"KA11_AfterARightAnswer", "KA11", 1, {}, 1, kSecondQuestion, 0.4 + 0.2 + 0.3, Measured::Before},
+        HeldCase{"KA11_TheLastQuestion", "KA11", 1, {}, 0, "", 0.4 + 0.2 + 0.3 + 0.3, Measured::Last},
+        HeldCase{"KA11_TheObjectsDrawn", "KA11", 17, {}, 1, "▲", 0.4, Measured::Before},
         // Differences to ten: the scene's box held 0.5 s before the objects given away are lifted
-        // out, 0.2 s before those taken away go one by one; after a right answer as in the sums.
+        // out, 0.2 s before those taken away go one by one; after a right answer and at the end as
+        // in the sums, on the race track 0.3 s; a plain question's objects 0.1 s.
         HeldCase{"GEN11_TheGiveAway", "GEN11", 5, {}, 1, "あげると", 0.5},
         HeldCase{"GEN11_TheTakeAway", "GEN11", 9, {}, 1, "とると", 0.2},
         HeldCase{"GEN11_AfterARightAnswer", "GEN11", 1, {}, 1, kSecondQuestion, 0.4 + 0.2 + 0.3, Measured::Before},
+        HeldCase{"GEN11_TheLastQuestion", "GEN11", 1, {}, 0, "", 0.4 + 0.2 + 0.3 + 0.3, Measured::Last},
+        HeldCase{"GEN11_OnTheTrack", "GEN11", 25, {}, 1, kSecondQuestion, 0.3, Measured::Before},
+        HeldCase{"GEN11_TheObjectsDrawn", "GEN11", 17, {}, 1, "▲", 0.1, Measured::Before},
         // With tens: the first number's picture, a click and 0.2 s before the second; the minuend's
         // 0.1 s before the subtrahend is taken away; the chime and 0.3 s after a right answer.
         HeldCase{"KAGEN1_TheFirstAddend", "KAGEN1", 1, {}, 1, "＋", 0.01 + 0.2},
         HeldCase{"KAGEN1_TheMinuend", "KAGEN1", 17, {}, 1, "－", 0.1},
         HeldCase{"KAGEN1_AfterARightAnswer", "KAGEN1", 1, {}, 1, kSecondQuestion, 0.4 + 0.3, Measured::Before},
-        // Carrying: the ten shown 0.3 s before the number to make it up with; the echo of a step
-        // held 0.1 s before its chime.
+        // Carrying: the ten shown 0.3 s before the number to make it up with; the echo of a step,
+        // from the left or from the right, held 0.1 s before its chime; 0.4 s after the last chime.
         HeldCase{"KA12_TheTenShown", "KA12", 1, {}, 1, "１０は", 0.3},
         HeldCase{"KA12_TheEchoOfAStep", "KA12", 9, {}, 3, "↑", 0.1 + 0.4},
+        HeldCase{"KA12_TheEchoFromTheRight", "KA12", 13, {}, 3, "↑", 0.1 + 0.4},
+        HeldCase{"KA12_TheLastQuestion", "KA12", 1, {}, 0, "", 0.4 + 0.4, Measured::Last},
         // Borrowing: the chime of the last step, 0.3 s and 0.1 s.
         HeldCase{"GEN12_AfterARightAnswer", "GEN12", 1, {}, 3, kSecondQuestion, 0.4 + 0.3 + 0.1, Measured::Before},
-        // Written addition: the tens digit written, 0.5 s; the swapped sum's remark, 0.8 s and the
-        // 0.5 s between questions.
+        // Written addition: the tens digit written, 0.5 s; the carried ten built with a beep, 0.5 s;
+        // the swapped sum's remark, 0.8 s and the 0.5 s between questions.
         HeldCase{"KA21_AfterTheSum", "KA21", 1, {}, 2, kSecondQuestion, 0.5, Measured::Before},
+        HeldCase{"KA21_TheCarry", "KA21", 5, {}, 2, "十のくらいのけいさん", 0.5, Measured::Before},
         HeldCase{"KA21_TheSwappedSumAlike", "KA21", 25, {}, 4, "さかさでたしてもおなじ", 0.8 + 0.5},
-        // Written subtraction: the tens digit written again, then the pause of 0.3 s between questions.
+        // Written subtraction: the tens digit written again, then the pause of 0.3 s between
+        // questions; a borrowing ones digit: the borrowed ten drawn with a beep, 0.7 s, and the
+        // chime; with no tens digit left, 0.5 s, a click and 0.01 s before the question ends.
         HeldCase{"GEN21_AfterTheDifference", "GEN21", 1, {}, 2, kSecondQuestion, 0.3, Measured::Before},
+        HeldCase{"GEN21_TheBorrowedTen", "GEN21", 17, {}, 2, "十のくらいのけいさん", 0.7 + 0.4, Measured::Before},
+        HeldCase{"GEN21_NoTensDigit", "GEN21", 5, {}, 2, "十のくらいのけいさん", 0.5 + 0.01 + 0.01, Measured::Before},
         // Large numbers: the sum's last digit written again, 0.3 s; the difference's chime and 0.3 s.
         HeldCase{"KA22_AfterTheSum", "KA22", 1, {}, 3, kSecondQuestion, 0.3, Measured::Before},
         HeldCase{"GEN22_AfterTheDifference", "GEN22", 1, {}, 3, kSecondQuestion, 0.4 + 0.3, Measured::Before},
-        // Grade three: the chime of the last answer and 0.1 s.
-        HeldCase{"KAGEN3_AfterARightAnswer", "KAGEN3", 1, {}, 6, kSecondQuestion, 0.4 + 0.1, Measured::Before}),
+        // Grade three: the chime of the last answer and 0.1 s; a difference worked in the head holds
+        // its outline 0.2 s before the chime.
+        HeldCase{"KAGEN3_AfterARightAnswer", "KAGEN3", 1, {}, 6, kSecondQuestion, 0.4 + 0.1, Measured::Before},
+        HeldCase{"KAGEN3_TheDifferenceOutlined", "KAGEN3", 25, {}, 1, kSecondQuestion, 0.2 + 0.4 + 0.1,
+                 Measured::Before}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

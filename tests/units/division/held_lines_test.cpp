@@ -31,20 +31,27 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"JYO41_BeforeTheRule", "JYO41", 1, {}, 3, "↓の関係は", 0.8, Measured::Before},
         HeldCase{"JYO41_AfterTheQuestion", "JYO41", 1, {}, 4, kSecondQuestion, 0.4 + 0.5, Measured::Before},
         // Reasoning: "だから" and the division, a click and 3 s, then the 3 s of the question loop;
-        // without the click in captions 5 to 8; captions 3 and 4 show none: the chime and 3 s.
+        // without the click in captions 5 to 8; captions 3 and 4 show none: the chime and 3 s. The
+        // pile of counters stands 0.3 s and a click before the boxes it is parted into.
         HeldCase{"JYO42_TheConclusionWithAClick", "JYO42", 1, {}, 8, " だから", 0.01 + 3.0 + 3.0},
         HeldCase{"JYO42_TheConclusion", "JYO42", 17, {}, 4, " だから", 3.0 + 3.0},
+        HeldCase{"JYO42_ThePileBeforeItsHalves", "JYO42", 17, {}, 1, "の計算", 0.3 + 0.01},
         HeldCase{"JYO42_NoConclusion", "JYO42", 9, {}, 8, kSecondQuestion, 0.4 + 3.0, Measured::Before},
-        // Long division by one digit: the block picture before its frames, 0.3 s and a click; the
-        // reasoning's "だから", 0.5 s and the 0.1 s after every question; the three-digit quotient
-        // worked, 2 s, the two-digit one 3 s, each with the 0.1 s after it; the hundreds' form, 3 s.
+        // Long division by one digit: the block picture before its frames, 0.3 s and a click, and
+        // the hundreds' strokes the same; the reasoning's "だから", 0.5 s and the 0.1 s after every
+        // question; the three-digit quotient worked, 2 s, the two-digit one 3 s, each with the 0.1 s
+        // after it; the hundreds' form, 3 s.
         HeldCase{"JYO43_TheBlocksBeforeTheirFrames", "JYO43", 9, {}, 1, "を分けると", 0.3 + 0.01},
+        HeldCase{"JYO43_TheHundredsBeforeTheirFrames", "JYO43", 21, {}, 1, "1たば100", 0.3 + 0.01},
         HeldCase{"JYO43_TheReasoningDone", "JYO43", 9, {}, 4, "だから", 0.5 + 0.1},
         HeldCase{"JYO43_TheThreeDigitQuotient", "JYO43", 25, {}, 12, kSecondQuestion, 2.0 + 0.1, Measured::Before},
         HeldCase{"JYO43_TheTwoDigitQuotient", "JYO43", 13, {}, 7, kSecondQuestion, 3.0 + 0.1, Measured::Before},
         HeldCase{"JYO43_TheHundredsReasoned", "JYO43", 21, {}, 6, kSecondQuestion, 3.0 + 0.1, Measured::Before},
         // Two-digit divisors: the sharing shown, 1.5 s; the large division shown, 2 s.
         HeldCase{"JYO44_TheSharingShown", "JYO44", 1, {}, 1, kSecondQuestion, 1.5, Measured::Before},
+        // A quotient of one digit ends on the bar, 0.3 s and 2 s; one of two digits, 1 s.
+        HeldCase{"JYO44_TheOneDigitQuotient", "JYO44", 13, {}, 14, kSecondQuestion, 0.3 + 2.0, Measured::Before},
+        HeldCase{"JYO44_TheTwoDigitQuotient", "JYO44", 17, {}, 14, kSecondQuestion, 1.0, Measured::Before},
         HeldCase{"JYO44_TheLargeDivisionShown", "JYO44", 29, {}, 4, kSecondQuestion, 2.0, Measured::Before}),
     [](const auto& info) { return std::string(info.param.name); });
 
