@@ -35,6 +35,7 @@ struct HeldCase {
   const char* text;                // a text of the line, as a row shows it
   double seconds;                  // the unit's pauses from the line's showing to the next drawing
   Measured measured = Measured::Holding;
+  int pupil = 12;  // his number (77 runs a unit as a demonstration to everyone)
 };
 void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.name; }
 
@@ -50,7 +51,7 @@ TEST_P(HeldLine, StandsAsLongAsItsPausesSay) {
   seed(7);
   ScreenTimes times(w);
   AnswerPupil pupil(w, c.plan, c.lastAnswer);
-  prepareRun(c.code, c.exercise);
+  prepareRun(c.code, c.exercise, c.pupil);
   run();
   const bool before = c.measured == Measured::Before;
   const std::optional<ScreenTimes::Held> held = before                         ? times.heldBefore(c.text)

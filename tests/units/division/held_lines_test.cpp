@@ -37,6 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"JYO42_TheConclusion", "JYO42", 17, {}, 4, " だから", 3.0 + 3.0},
         HeldCase{"JYO42_ThePileBeforeItsHalves", "JYO42", 17, {}, 1, "の計算", 0.3 + 0.01},
         HeldCase{"JYO42_NoConclusion", "JYO42", 9, {}, 8, kSecondQuestion, 0.4 + 3.0, Measured::Before},
+        // Shown to everyone (pupil 77), the one question's conclusion stands 10 s and the run ends
+        // without the loop's pause; a caption without a conclusion ends at its chime.
+        HeldCase{"JYO42_TheConclusionToEveryone", "JYO42", 1, {}, 0, "", 0.01 + 10.0, Measured::Last, 77},
+        HeldCase{"JYO42_NoConclusionToEveryone", "JYO42", 9, {}, 0, "", 0.4, Measured::Last, 77},
         // Long division by one digit: the block picture before its frames, 0.3 s and a click, and
         // the hundreds' strokes the same; the reasoning's "だから", 0.5 s and the 0.1 s after every
         // question; the three-digit quotient worked, 2 s, the two-digit one 3 s, each with the 0.1 s
@@ -52,6 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A quotient of one digit ends on the bar, 0.3 s and 2 s; one of two digits, 1 s.
         HeldCase{"JYO44_TheOneDigitQuotient", "JYO44", 13, {}, 14, kSecondQuestion, 0.3 + 2.0, Measured::Before},
         HeldCase{"JYO44_TheTwoDigitQuotient", "JYO44", 17, {}, 14, kSecondQuestion, 1.0, Measured::Before},
+        // The demonstration: a step's label held by a click and 0.7 s, an answer it writes by
+        // itself by a beep and 0.7 s.
+        HeldCase{"JYO44_AStepShown", "JYO44", 9, {}, 2, "かける", 0.01 + 0.7},
+        HeldCase{"JYO44_AnAnswerShown", "JYO44", 9, {}, 2, "<だから>", 0.7},
         HeldCase{"JYO44_TheLargeDivisionShown", "JYO44", 29, {}, 4, kSecondQuestion, 2.0, Measured::Before}),
     [](const auto& info) { return std::string(info.param.name); });
 
