@@ -106,6 +106,18 @@ public:
     return std::nullopt;
   }
 
+  // The last screen shown with `text` in a row, and how long it stood: none where it never showed.
+  std::optional<Held> lastHolding(const std::string& text) const {
+    for (size_t i = shown_.size(); i-- > 0;) {
+      const auto& rows = shown_[i].rows;
+      if (std::none_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.find(text) != std::string::npos; }))
+        continue;
+      const double until = i + 1 < shown_.size() ? shown_[i + 1].at : w_.host.elapsed();
+      return Held{&shown_[i], until - shown_[i].at};
+    }
+    return std::nullopt;
+  }
+
   // The screen that stood before the first one with `text`, and how long until that one came: a pause
   // that holds no line of its own, measured until the screen it leads to (the next question's header).
   // Screens shown for less than a moment just before (the message area blanked on the way) belong to

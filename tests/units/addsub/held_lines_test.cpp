@@ -3,6 +3,7 @@
 #include <string>
 
 #include "support/held_lines.h"
+#include "support/keys.h"
 
 namespace sora::test {
 namespace {
@@ -58,6 +59,36 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"KAGEN3_TheDifferenceOutlined", "KAGEN3", 25, {}, 1, kSecondQuestion, 0.2 + 0.4 + 0.1,
                  Measured::Before}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The borrow explanation, which only the arrow key at the borrow prompt shows: the ten drawn with a
+// click stands 0.6 s before it falls apart into ones, and the ten ones with the borrow mark 0.3 s
+// before the prompt goes and the digit is asked.
+class BorrowExplanation : public UnitTest {};
+
+TEST_F(BorrowExplanation, HoldsItsTenAndItsMark) {
+  seed(7);
+  ScreenTimes times(w);
+  int looks = 0;
+  pupil([&looks](std::optional<Cursor> c) -> std::string {
+    if (!c) return "";
+    return ++looks == 1 ? kDown : kEscKey;
+  });
+  prepareRun("GEN21", 5);  // caption 2: every question borrows
+  run();
+  ASSERT_EQ(looks, 2) << "the explanation did not end at the digit";
+  const auto ten = times.firstHolding("十から一くりさがって");
+  const auto mark = times.lastHolding("(くりさがり");
+  ASSERT_TRUE(ten && mark);
+  struct Line {
+    const char* what;
+    ScreenTimes::Held held;
+    double seconds;
+  };
+  for (const Line& l : {Line{"the ten", *ten, 0.01 + 0.6}, Line{"the borrow mark", *mark, 0.3}}) {
+    EXPECT_GE(l.held.seconds, l.seconds - 0.001) << l.what << " stood too briefly";
+    EXPECT_LE(l.held.seconds, l.seconds * kLooksAtTheKeyboard + kDrawing) << l.what << " stood too long";
+  }
+}
 
 }  // namespace
 }  // namespace sora::test
