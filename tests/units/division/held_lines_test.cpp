@@ -29,6 +29,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The rules unit: the counters dealt stand 0.8 s before the rule is shown; the last chime and
         // 0.5 s end a question.
         HeldCase{"JYO41_BeforeTheRule", "JYO41", 1, {}, 3, "↓の関係は", 0.8, Measured::Before},
+        HeldCase{"JYO41_BeforeTheSecondDivision", "JYO41", 1, {}, 1, "12 ÷ 4", 0.7 + 0.01, Measured::Before},
         HeldCase{"JYO41_AfterTheQuestion", "JYO41", 1, {}, 4, kSecondQuestion, 0.4 + 0.5, Measured::Before},
         // Reasoning: "だから" and the division, a click and 3 s, then the 3 s of the question loop;
         // without the click in captions 5 to 8; captions 3 and 4 show none: the chime and 3 s. The
@@ -47,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         // after it; the hundreds' form, 3 s.
         HeldCase{"JYO43_TheBlocksBeforeTheirFrames", "JYO43", 9, {}, 1, "を分けると", 0.3 + 0.01},
         HeldCase{"JYO43_TheHundredsBeforeTheirFrames", "JYO43", 21, {}, 1, "1たば100", 0.3 + 0.01},
+        HeldCase{"JYO43_TheStrokesBeforeTheirFrames", "JYO43", 25, {}, 1, "たてる", 0.3 + 0.01},
+        HeldCase{"JYO43_TheTwoDigitBlocksBeforeTheirFrames", "JYO43", 13, {}, 1, "たてる", 0.3 + 0.01},
         HeldCase{"JYO43_TheReasoningDone", "JYO43", 9, {}, 4, "だから", 0.5 + 0.1},
         HeldCase{"JYO43_TheThreeDigitQuotient", "JYO43", 25, {}, 12, kSecondQuestion, 2.0 + 0.1, Measured::Before},
         HeldCase{"JYO43_TheTwoDigitQuotient", "JYO43", 13, {}, 7, kSecondQuestion, 3.0 + 0.1, Measured::Before},
