@@ -12,8 +12,8 @@ INSTANTIATE_TEST_SUITE_P(
     AddSub, HeldLine,
     ::testing::Values(
         // Sums to ten: after a right answer the chime, 0.2 s and the pause of 0.3 s between
-        // questions, and 0.3 s more after the last; a plain question's objects stand 0.4 s before
-        // the try is marked on them.
+        // questions, and 0.3 s more after the last; none on the race track, where the next question
+        // follows the chime; a plain question's objects stand 0.4 s before the try is marked on them.
         HeldCase{"KA11_AfterARightAnswer", "KA11", 1, {}, 1, kSecondQuestion, 0.4 + 0.2 + 0.3, Measured::Before},
         HeldCase{"KA11_TheLastQuestion", "KA11", 1, {}, 0, "", 0.4 + 0.2 + 0.3 + 0.3, Measured::Last},
         HeldCase{"KA11_NoPauseOnTheTrack", "KA11", 25, {}, 1, kSecondQuestion, 0.4, Measured::Before},
@@ -28,19 +28,21 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"GEN11_OnTheTrack", "GEN11", 25, {}, 1, kSecondQuestion, 0.3, Measured::Before},
         HeldCase{"GEN11_TheObjectsDrawn", "GEN11", 17, {}, 1, "▲", 0.1, Measured::Before},
         // With tens: the first number's picture, a click and 0.2 s before the second; the minuend's
-        // 0.1 s before the subtrahend is taken away; the chime and 0.3 s after a right answer.
+        // 0.1 s before the subtrahend is taken away; the chime and 0.3 s after a right answer, on the
+        // race track after the car has moved.
         HeldCase{"KAGEN1_TheFirstAddend", "KAGEN1", 1, {}, 1, "＋", 0.01 + 0.2},
         HeldCase{"KAGEN1_TheMinuend", "KAGEN1", 17, {}, 1, "－", 0.1},
         HeldCase{"KAGEN1_OnTheTrack", "KAGEN1", 25, {}, 1, kSecondQuestion, 0.3, Measured::Before},
         HeldCase{"KAGEN1_AfterARightAnswer", "KAGEN1", 1, {}, 1, kSecondQuestion, 0.4 + 0.3, Measured::Before},
         // Carrying: the ten shown 0.3 s before the number to make it up with; the echo of a step,
-        // from the left or from the right, held 0.1 s before its chime; 0.4 s after the last chime.
+        // from the left or from the right, held 0.1 s before its chime; 0.4 s after the last chime;
+        // on the race track the next question follows the chime.
         HeldCase{"KA12_TheTenShown", "KA12", 1, {}, 1, "１０は", 0.3},
         HeldCase{"KA12_TheEchoOfAStep", "KA12", 9, {}, 3, "↑", 0.1 + 0.4},
         HeldCase{"KA12_TheEchoFromTheRight", "KA12", 13, {}, 3, "↑", 0.1 + 0.4},
         HeldCase{"KA12_NoPauseOnTheTrack", "KA12", 25, {}, 3, kSecondQuestion, 0.4, Measured::Before},
         HeldCase{"KA12_TheLastQuestion", "KA12", 1, {}, 0, "", 0.4 + 0.4, Measured::Last},
-        // Borrowing: the chime of the last step, 0.3 s and 0.1 s.
+        // Borrowing: the chime of the last step, 0.3 s and 0.1 s, on the race track too.
         HeldCase{"GEN12_AfterARightAnswer", "GEN12", 1, {}, 3, kSecondQuestion, 0.4 + 0.3 + 0.1, Measured::Before},
         HeldCase{"GEN12_OnTheTrack", "GEN12", 25, {}, 3, kSecondQuestion, 0.4 + 0.3 + 0.1, Measured::Before},
         // Written addition: the tens digit written, 0.5 s; the carried ten built with a beep, 0.5 s;
