@@ -7,12 +7,14 @@
 // What is held and for how long is each unit's own, as its rules give it; that no two sounds are
 // heard as one is held for every unit by the every-unit test.
 //
-// The header defines the test itself: one file of a test program includes it and lists that
-// program's lines with INSTANTIATE_TEST_SUITE_P(Units, HeldLine, ...).
+// The header defines the tests themselves: one file of a test program includes it and lists that
+// program's lines with INSTANTIATE_TEST_SUITE_P(Units, HeldLine, ...), and its pictures built in
+// stages with INSTANTIATE_TEST_SUITE_P(Units, HeldStages, ...).
 #pragma once
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "support/answer_pupil.h"
 #include "support/unit_harness.h"
@@ -64,6 +66,37 @@ TEST_P(HeldLine, StandsAsLongAsItsPausesSay) {
   EXPECT_GE(held->seconds, c.seconds - 0.001) << line << " stood too briefly";
   EXPECT_LE(held->seconds, c.seconds * kLooksAtTheKeyboard + kDrawing)
       << line << " stood too long: the screen after it came with it, or its pause was made twice";
+}
+
+// A picture built in stages with a pause after each (a scene, a carry, counters boxed): how long each
+// of the screens before the one with the case's text stood, the earliest first. A pause cut short
+// shows its stage too briefly; two pauses made one show one stage too long and the other not at all.
+struct StagesCase {
+  const char* name;
+  const char* code;
+  int exercise;
+  int lastAnswer;               // he breaks the run off after it
+  const char* text;             // a text of the screen the stages lead to
+  std::vector<double> seconds;  // each stage's pauses, the earliest first
+};
+void PrintTo(const StagesCase& c, std::ostream* os) { *os << c.name; }
+
+class HeldStages : public UnitTest, public ::testing::WithParamInterface<StagesCase> {};
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(HeldStages);
+
+TEST_P(HeldStages, EachStandsAsLongAsItsPauseSays) {
+  const StagesCase& c = GetParam();
+  seed(7);
+  ScreenTimes times(w);
+  AnswerPupil pupil(w, {}, c.lastAnswer);
+  prepareRun(c.code, c.exercise);
+  run();
+  const std::vector<ScreenTimes::Held> stages = times.stagesBefore(c.text, c.seconds.size());
+  ASSERT_EQ(stages.size(), c.seconds.size()) << c.text << " never showed, or after fewer screens";
+  for (size_t i = 0; i < stages.size(); ++i) {
+    EXPECT_GE(stages[i].seconds, c.seconds[i] - 0.001) << "stage " << i + 1 << " stood too briefly";
+    EXPECT_LE(stages[i].seconds, c.seconds[i] * kLooksAtTheKeyboard + kDrawing) << "stage " << i + 1 << " stood too long";
+  }
 }
 
 // The header of the second question: what follows the pauses that end the first.

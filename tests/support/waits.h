@@ -123,15 +123,29 @@ public:
   // Screens shown for less than a moment just before (the message area blanked on the way) belong to
   // the pause.
   std::optional<Held> heldBefore(const std::string& text) const {
+    const std::vector<Held> stages = stagesBefore(text, 1);
+    if (stages.empty()) return std::nullopt;
+    return stages.front();
+  }
+
+  // The `count` screens that stood before the first one with `text`, the earliest first, each with
+  // how long it stood (a screen shown for less than a moment belongs to the one before it): the
+  // stages of a picture built with a pause after each. Fewer where fewer came before it.
+  std::vector<Held> stagesBefore(const std::string& text, size_t count) const {
     for (size_t i = 1; i < shown_.size(); ++i) {
       const auto& rows = shown_[i].rows;
       if (std::none_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.find(text) != std::string::npos; }))
         continue;
-      size_t stood = i - 1;
-      while (stood > 0 && shown_[stood + 1].at - shown_[stood].at < kOneMoment) --stood;
-      return Held{&shown_[stood], shown_[i].at - shown_[stood].at};
+      std::vector<Held> stages;
+      for (size_t end = i; end > 0 && stages.size() < count;) {
+        size_t stood = end - 1;
+        while (stood > 0 && shown_[stood + 1].at - shown_[stood].at < kOneMoment) --stood;
+        stages.insert(stages.begin(), Held{&shown_[stood], shown_[end].at - shown_[stood].at});
+        end = stood;
+      }
+      return stages;
     }
-    return std::nullopt;
+    return {};
   }
 
   // The last screen shown and how long it has stood: what a run leaves while its last pauses run out.

@@ -19,10 +19,9 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"KA11_NoPauseOnTheTrack", "KA11", 25, {}, 1, kSecondQuestion, 0.4, Measured::Before},
         HeldCase{"KA11_TheObjectsDrawn", "KA11", 17, {}, 1, "▲", 0.4, Measured::Before},
         // Differences to ten: the scene's box held 0.5 s before the objects given away are lifted
-        // out, 0.2 s before those taken away go one by one; after a right answer and at the end as
-        // in the sums, on the race track 0.3 s; a plain question's objects 0.1 s.
+        // out (those taken away go in stages, below); after a right answer and at the end as in the
+        // sums, on the race track 0.3 s; a plain question's objects 0.1 s.
         HeldCase{"GEN11_TheGiveAway", "GEN11", 5, {}, 1, "あげると", 0.5},
-        HeldCase{"GEN11_TheTakeAway", "GEN11", 9, {}, 1, "とると", 0.2},
         HeldCase{"GEN11_AfterARightAnswer", "GEN11", 1, {}, 1, kSecondQuestion, 0.4 + 0.2 + 0.3, Measured::Before},
         HeldCase{"GEN11_TheLastQuestion", "GEN11", 1, {}, 0, "", 0.4 + 0.2 + 0.3 + 0.3, Measured::Last},
         HeldCase{"GEN11_OnTheTrack", "GEN11", 25, {}, 1, kSecondQuestion, 0.3, Measured::Before},
@@ -45,10 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Borrowing: the chime of the last step, 0.3 s and 0.1 s, on the race track too.
         HeldCase{"GEN12_AfterARightAnswer", "GEN12", 1, {}, 3, kSecondQuestion, 0.4 + 0.3 + 0.1, Measured::Before},
         HeldCase{"GEN12_OnTheTrack", "GEN12", 25, {}, 3, kSecondQuestion, 0.4 + 0.3 + 0.1, Measured::Before},
-        // Written addition: the tens digit written, 0.5 s; the carried ten built with a beep, 0.5 s;
-        // the swapped sum's remark, 0.8 s and the 0.5 s between questions.
+        // Written addition: the tens digit written, 0.5 s (the carry in stages, below); the swapped
+        // sum's remark, 0.8 s and the 0.5 s between questions.
         HeldCase{"KA21_AfterTheSum", "KA21", 1, {}, 2, kSecondQuestion, 0.5, Measured::Before},
-        HeldCase{"KA21_TheCarry", "KA21", 5, {}, 2, "十のくらいのけいさん", 0.5, Measured::Before},
         HeldCase{"KA21_TheSwappedSumAlike", "KA21", 25, {}, 4, "さかさでたしてもおなじ", 0.8 + 0.5},
         // Written subtraction: the tens digit written again, then the pause of 0.3 s between
         // questions; a borrowing ones digit: the borrowed ten drawn with a beep, 0.7 s, and the
@@ -64,6 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"KAGEN3_AfterARightAnswer", "KAGEN3", 1, {}, 6, kSecondQuestion, 0.4 + 0.1, Measured::Before},
         HeldCase{"KAGEN3_TheDifferenceOutlined", "KAGEN3", 25, {}, 1, kSecondQuestion, 0.2 + 0.4 + 0.1,
                  Measured::Before}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    AddSub, HeldStages,
+    ::testing::Values(
+        // The scene's box held 0.2 s, then each object taken away with a click and 0.05 s.
+        StagesCase{"GEN11_TheTakenOneByOne", "GEN11", 9, 1, "_", {0.2, 0.01 + 0.05, 0.01 + 0.05}},
+        // The carry: the ten counters piled up with a click each, 0.4 s; the ten block built with a
+        // beep, 0.5 s, before the tens are asked.
+        StagesCase{"KA21_TheCarryBuilt", "KA21", 5, 2, "十のくらいのけいさん", {0.01 + 0.4, 0.5}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The borrow explanation, which only the arrow key at the borrow prompt shows: the ten drawn with a

@@ -71,5 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"JYO44_AnAnswerShown", "JYO44", 9, {}, 2, "<だから>", 0.7}),
     [](const auto& info) { return std::string(info.param.name); });
 
+INSTANTIATE_TEST_SUITE_P(
+    Division, HeldStages,
+    ::testing::Values(
+        // Reasoning by bundles: the bundles laid out stand 0.5 s, the group boxes a click and 0.8 s,
+        // the bundle boxes a click, before the division of the bundles is asked.
+        StagesCase{"JYO42_TheBundlesBoxed", "JYO42", 9, 2, "(たば)÷", {0.5, 0.01 + 0.8, 0.01}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace sora::test
