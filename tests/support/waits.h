@@ -96,25 +96,15 @@ public:
     double seconds = 0;
   };
   std::optional<Held> firstHolding(const std::string& text) const {
-    for (size_t i = 0; i < shown_.size(); ++i) {
-      const auto& rows = shown_[i].rows;
-      if (std::none_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.find(text) != std::string::npos; }))
-        continue;
-      const double until = i + 1 < shown_.size() ? shown_[i + 1].at : w_.host.elapsed();
-      return Held{&shown_[i], until - shown_[i].at};
-    }
+    for (size_t i = 0; i < shown_.size(); ++i)
+      if (holds(i, text)) return heldAt(i);
     return std::nullopt;
   }
 
   // The last screen shown with `text` in a row, and how long it stood: none where it never showed.
   std::optional<Held> lastHolding(const std::string& text) const {
-    for (size_t i = shown_.size(); i-- > 0;) {
-      const auto& rows = shown_[i].rows;
-      if (std::none_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.find(text) != std::string::npos; }))
-        continue;
-      const double until = i + 1 < shown_.size() ? shown_[i + 1].at : w_.host.elapsed();
-      return Held{&shown_[i], until - shown_[i].at};
-    }
+    for (size_t i = shown_.size(); i-- > 0;)
+      if (holds(i, text)) return heldAt(i);
     return std::nullopt;
   }
 
@@ -133,9 +123,7 @@ public:
   // stages of a picture built with a pause after each. Fewer where fewer came before it.
   std::vector<Held> stagesBefore(const std::string& text, size_t count) const {
     for (size_t i = 1; i < shown_.size(); ++i) {
-      const auto& rows = shown_[i].rows;
-      if (std::none_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.find(text) != std::string::npos; }))
-        continue;
+      if (!holds(i, text)) continue;
       std::vector<Held> stages;
       for (size_t end = i; end > 0 && stages.size() < count;) {
         size_t stood = end - 1;
@@ -158,6 +146,16 @@ public:
   }
 
 private:
+  bool holds(size_t i, const std::string& text) const {
+    const auto& rows = shown_[i].rows;
+    return std::any_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.find(text) != std::string::npos; });
+  }
+  // Screen i and how long it stood: until the next, or to now.
+  Held heldAt(size_t i) const {
+    const double until = i + 1 < shown_.size() ? shown_[i + 1].at : w_.host.elapsed();
+    return Held{&shown_[i], until - shown_[i].at};
+  }
+
   World& w_;
   std::function<void(const platform::Canvas&)> before_;
   std::vector<Shown> shown_;
