@@ -12,11 +12,13 @@ INSTANTIATE_TEST_SUITE_P(
     AddSub, HeldLine,
     ::testing::Values(
         // Sums to ten: after a right answer the chime, 0.2 s and the pause of 0.3 s between
-        // questions, and 0.3 s more after the last; none on the race track, where the next question
-        // follows the chime; a plain question's objects stand 0.4 s before the try is marked on them.
+        // questions, and 0.3 s more after the last; none on the race track or in the timed run, where
+        // the next question follows the chime; a plain question's objects stand 0.4 s before the try
+        // is marked on them.
         HeldCase{"KA11_AfterARightAnswer", "KA11", 1, {}, 1, kSecondQuestion, 0.4 + 0.2 + 0.3, Measured::Before},
         HeldCase{"KA11_TheLastQuestion", "KA11", 1, {}, 0, "", 0.4 + 0.2 + 0.3 + 0.3, Measured::Last},
         HeldCase{"KA11_NoPauseOnTheTrack", "KA11", 25, {}, 1, kSecondQuestion, 0.4, Measured::Before},
+        HeldCase{"KA11_NoPauseInTheTimedRun", "KA11", 33, {}, 1, kSecondQuestion, 0.4, Measured::Before},
         HeldCase{"KA11_TheObjectsDrawn", "KA11", 17, {}, 1, "▲", 0.4, Measured::Before},
         // Differences to ten: the scene's box held 0.5 s before the objects given away are lifted
         // out (those taken away go in stages, below); after a right answer and at the end as in the
@@ -28,10 +30,11 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"GEN11_TheObjectsDrawn", "GEN11", 17, {}, 1, "▲", 0.1, Measured::Before},
         // With tens: the first number's picture, a click and 0.2 s before the second; the minuend's
         // 0.1 s before the subtrahend is taken away; the chime and 0.3 s after a right answer, on the
-        // race track after the car has moved.
+        // race track after the car has moved; none in the timed run, where a click marks the answer.
         HeldCase{"KAGEN1_TheFirstAddend", "KAGEN1", 1, {}, 1, "＋", 0.01 + 0.2},
         HeldCase{"KAGEN1_TheMinuend", "KAGEN1", 17, {}, 1, "－", 0.1},
         HeldCase{"KAGEN1_OnTheTrack", "KAGEN1", 25, {}, 1, kSecondQuestion, 0.3, Measured::Before},
+        HeldCase{"KAGEN1_NoPauseInTheTimedRun", "KAGEN1", 33, {}, 1, kSecondQuestion, 0.01, Measured::Before},
         HeldCase{"KAGEN1_AfterARightAnswer", "KAGEN1", 1, {}, 1, kSecondQuestion, 0.4 + 0.3, Measured::Before},
         // Carrying: the ten shown 0.3 s before the number to make it up with; the echo of a step,
         // from the left or from the right, held 0.1 s before its chime; 0.4 s after the last chime;
@@ -45,8 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"GEN12_AfterARightAnswer", "GEN12", 1, {}, 3, kSecondQuestion, 0.4 + 0.3 + 0.1, Measured::Before},
         HeldCase{"GEN12_OnTheTrack", "GEN12", 25, {}, 3, kSecondQuestion, 0.4 + 0.3 + 0.1, Measured::Before},
         // Written addition: the tens digit written, 0.5 s (the carry in stages, below); the swapped
-        // sum's remark, 0.8 s and the 0.5 s between questions.
+        // sum's remark, 0.8 s and the 0.5 s between questions; in the timed run the click of the
+        // last digit and no pause.
         HeldCase{"KA21_AfterTheSum", "KA21", 1, {}, 2, kSecondQuestion, 0.5, Measured::Before},
+        HeldCase{"KA21_NoPauseInTheTimedRun", "KA21", 33, {}, 2, kSecondQuestion, 0.01, Measured::Before},
         HeldCase{"KA21_TheSwappedSumAlike", "KA21", 25, {}, 4, "さかさでたしてもおなじ", 0.8 + 0.5},
         // Written subtraction: the tens digit written again, then the pause of 0.3 s between
         // questions; a borrowing ones digit: the borrowed ten drawn with a beep, 0.7 s, and the
@@ -54,8 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"GEN21_AfterTheDifference", "GEN21", 1, {}, 2, kSecondQuestion, 0.3, Measured::Before},
         HeldCase{"GEN21_TheBorrowedTen", "GEN21", 17, {}, 2, "十のくらいのけいさん", 0.7 + 0.4, Measured::Before},
         HeldCase{"GEN21_NoTensDigit", "GEN21", 5, {}, 2, "十のくらいのけいさん", 0.5 + 0.01 + 0.01, Measured::Before},
-        // Large numbers: the sum's last digit written again, 0.3 s; the difference's chime and 0.3 s.
+        // Large numbers: the sum's last digit written again, 0.3 s, and no pause in the timed run; the
+        // difference's chime and 0.3 s.
         HeldCase{"KA22_AfterTheSum", "KA22", 1, {}, 3, kSecondQuestion, 0.3, Measured::Before},
+        HeldCase{"KA22_NoPauseInTheTimedRun", "KA22", 33, {}, 4, kSecondQuestion, 0.01, Measured::Before},
         HeldCase{"GEN22_AfterTheDifference", "GEN22", 1, {}, 3, kSecondQuestion, 0.4 + 0.3, Measured::Before},
         // Grade three: the chime of the last answer and 0.1 s; a difference worked in the head holds
         // its outline 0.2 s before the chime.

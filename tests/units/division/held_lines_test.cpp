@@ -17,6 +17,8 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"JYO31_TheArrayFilled", "JYO31", 9, {}, 1, kSecondQuestion, 0.9, Measured::Before},
         // The long division's steps: the prompt cleared with a pause of 1 s before the subtraction
         // is written and before the next digit is brought down.
+        // The timed run: the click of a right answer, and the next question at once.
+        HeldCase{"JYO31_NoPauseInTheTimedRun", "JYO31", 33, {}, 1, kSecondQuestion, 0.01, Measured::Before},
         HeldCase{"JYO4_BeforeTheSubtraction", "JYO4", 1, {}, 2, "ひく －", 1.0},
         HeldCase{"JYO4_BeforeTheDigitBroughtDown", "JYO4", 25, {}, 2, "おろす＋", 1.0},
         // The rules of division: the chime of the second step, 0.1 s and the 2 s between questions.
