@@ -22,11 +22,12 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"KA11_TheObjectsDrawn", "KA11", 17, {}, 1, "▲", 0.4, Measured::Before},
         // Differences to ten: the scene's box held 0.5 s before the objects given away are lifted
         // out (those taken away go in stages, below); after a right answer and at the end as in the
-        // sums, on the race track 0.3 s; a plain question's objects 0.1 s.
+        // sums, on the race track 0.3 s, in the timed run none; a plain question's objects 0.1 s.
         HeldCase{"GEN11_TheGiveAway", "GEN11", 5, {}, 1, "あげると", 0.5},
         HeldCase{"GEN11_AfterARightAnswer", "GEN11", 1, {}, 1, kSecondQuestion, 0.4 + 0.2 + 0.3, Measured::Before},
         HeldCase{"GEN11_TheLastQuestion", "GEN11", 1, {}, 0, "", 0.4 + 0.2 + 0.3 + 0.3, Measured::Last},
         HeldCase{"GEN11_OnTheTrack", "GEN11", 25, {}, 1, kSecondQuestion, 0.3, Measured::Before},
+        HeldCase{"GEN11_NoPauseInTheTimedRun", "GEN11", 33, {}, 1, kSecondQuestion, 0.4, Measured::Before},
         HeldCase{"GEN11_TheObjectsDrawn", "GEN11", 17, {}, 1, "▲", 0.1, Measured::Before},
         // With tens: the first number's picture, a click and 0.2 s before the second; the minuend's
         // 0.1 s before the subtrahend is taken away; the chime and 0.3 s after a right answer, on the
@@ -38,15 +39,18 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"KAGEN1_AfterARightAnswer", "KAGEN1", 1, {}, 1, kSecondQuestion, 0.4 + 0.3, Measured::Before},
         // Carrying: the ten shown 0.3 s before the number to make it up with; the echo of a step,
         // from the left or from the right, held 0.1 s before its chime; 0.4 s after the last chime;
-        // on the race track the next question follows the chime.
+        // on the race track and in the timed run the next question follows the chime.
         HeldCase{"KA12_TheTenShown", "KA12", 1, {}, 1, "１０は", 0.3},
         HeldCase{"KA12_TheEchoOfAStep", "KA12", 9, {}, 3, "↑", 0.1 + 0.4},
         HeldCase{"KA12_TheEchoFromTheRight", "KA12", 13, {}, 3, "↑", 0.1 + 0.4},
         HeldCase{"KA12_NoPauseOnTheTrack", "KA12", 25, {}, 3, kSecondQuestion, 0.4, Measured::Before},
+        HeldCase{"KA12_NoPauseInTheTimedRun", "KA12", 33, {}, 1, kSecondQuestion, 0.4, Measured::Before},
         HeldCase{"KA12_TheLastQuestion", "KA12", 1, {}, 0, "", 0.4 + 0.4, Measured::Last},
-        // Borrowing: the chime of the last step, 0.3 s and 0.1 s, on the race track too.
+        // Borrowing: the chime of the last step, 0.3 s and 0.1 s, on the race track too; in the timed
+        // run none.
         HeldCase{"GEN12_AfterARightAnswer", "GEN12", 1, {}, 3, kSecondQuestion, 0.4 + 0.3 + 0.1, Measured::Before},
         HeldCase{"GEN12_OnTheTrack", "GEN12", 25, {}, 3, kSecondQuestion, 0.4 + 0.3 + 0.1, Measured::Before},
+        HeldCase{"GEN12_NoPauseInTheTimedRun", "GEN12", 33, {}, 1, kSecondQuestion, 0.4, Measured::Before},
         // Written addition: the tens digit written, 0.5 s (the carry in stages, below); the swapped
         // sum's remark, 0.8 s and the 0.5 s between questions; in the timed run the click of the
         // last digit and no pause.
@@ -55,15 +59,18 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"KA21_TheSwappedSumAlike", "KA21", 25, {}, 4, "さかさでたしてもおなじ", 0.8 + 0.5},
         // Written subtraction: the tens digit written again, then the pause of 0.3 s between
         // questions; a borrowing ones digit: the borrowed ten drawn with a beep, 0.7 s, and the
-        // chime; with no tens digit left, 0.5 s, a click and 0.01 s before the question ends.
+        // chime; with no tens digit left, 0.5 s, a click and 0.01 s before the question ends; in the
+        // timed run the click of the last digit and no pause.
         HeldCase{"GEN21_AfterTheDifference", "GEN21", 1, {}, 2, kSecondQuestion, 0.3, Measured::Before},
+        HeldCase{"GEN21_NoPauseInTheTimedRun", "GEN21", 33, {}, 2, kSecondQuestion, 0.01, Measured::Before},
         HeldCase{"GEN21_TheBorrowedTen", "GEN21", 17, {}, 2, "十のくらいのけいさん", 0.7 + 0.4, Measured::Before},
         HeldCase{"GEN21_NoTensDigit", "GEN21", 5, {}, 2, "十のくらいのけいさん", 0.5 + 0.01 + 0.01, Measured::Before},
-        // Large numbers: the sum's last digit written again, 0.3 s, and no pause in the timed run; the
-        // difference's chime and 0.3 s.
+        // Large numbers: the sum's last digit written again, 0.3 s; the difference's chime and 0.3 s;
+        // in the timed runs the click of the last digit and no pause.
         HeldCase{"KA22_AfterTheSum", "KA22", 1, {}, 3, kSecondQuestion, 0.3, Measured::Before},
         HeldCase{"KA22_NoPauseInTheTimedRun", "KA22", 33, {}, 4, kSecondQuestion, 0.01, Measured::Before},
         HeldCase{"GEN22_AfterTheDifference", "GEN22", 1, {}, 3, kSecondQuestion, 0.4 + 0.3, Measured::Before},
+        HeldCase{"GEN22_NoPauseInTheTimedRun", "GEN22", 33, {}, 4, kSecondQuestion, 0.01, Measured::Before},
         // Grade three: the chime of the last answer and 0.1 s; a difference worked in the head holds
         // its outline 0.2 s before the chime.
         HeldCase{"KAGEN3_AfterARightAnswer", "KAGEN3", 1, {}, 6, kSecondQuestion, 0.4 + 0.1, Measured::Before},
