@@ -53,6 +53,24 @@ TEST_P(HeldLine, StandsAsLongAsItsPausesSay) {
       << c.text << " stood too long: the screen after it came with it, or its pause was made twice";
 }
 
+// A line that pictures are drawn beside while it stands (a try's picture, a mark): it is measured
+// from its showing until a screen no longer shows it.
+class StandingLine : public UnitTest, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(StandingLine, StandsAsLongAsItsPausesSay) {
+  const HeldCase& c = GetParam();
+  seed(7);
+  ScreenTimes times(w);
+  AnswerPupil pupil(w, c.plan, c.lastAnswer);
+  prepareRun(c.code, c.exercise);
+  run();
+  const std::optional<ScreenTimes::Held> stood = times.firstStanding(c.text);
+  ASSERT_TRUE(stood) << c.text << " never showed";
+  EXPECT_GE(stood->seconds, c.seconds - 0.001) << c.text << " stood too briefly";
+  EXPECT_LE(stood->seconds, c.seconds * kLooksAtTheKeyboard + kDrawing)
+      << c.text << " stood too long: the screen after it came with it, or its pause was made twice";
+}
+
 // Misses at answer n until the question is given up or dropped.
 std::map<int, AnswerPlay> missing(int answer, int misses) { return {{answer, {misses}}}; }
 

@@ -105,6 +105,22 @@ public:
     return std::nullopt;
   }
 
+  // The first screen shown with `text` in a row, and how long the text stood through the screens
+  // after it that still show it (a picture drawn beside it does not end it): none where it never showed.
+  std::optional<Held> firstStanding(const std::string& text) const {
+    const auto holds = [&](const Shown& s) {
+      return std::any_of(s.rows.begin(), s.rows.end(), [&](const std::string& r) { return r.find(text) != std::string::npos; });
+    };
+    for (size_t i = 0; i < shown_.size(); ++i) {
+      if (!holds(shown_[i])) continue;
+      size_t end = i + 1;
+      while (end < shown_.size() && holds(shown_[end])) ++end;
+      const double until = end < shown_.size() ? shown_[end].at : w_.host.elapsed();
+      return Held{&shown_[i], until - shown_[i].at};
+    }
+    return std::nullopt;
+  }
+
 private:
   World& w_;
   std::function<void(const platform::Canvas&)> before_;
