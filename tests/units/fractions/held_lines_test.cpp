@@ -40,6 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Units, StandingLine,
     ::testing::Values(
+        // The chain of fractions: the chime, 0.3 s, and the 0.3 s between questions.
+        HeldCase{"BUNJJ61_QuestionAnswered", "BUNJJ61", 1, {}, 0, "     １１", kChime + 0.3 + 0.3},
         // The time fractions: the chime, 0.15 s, and the 0.3 s between questions.
         HeldCase{"BUNJJ62_QuestionAnswered", "BUNJJ62", 1, {}, 1, "16 分 =", kChime + 0.15 + 0.3},
         // Grade-4 fractions (1): the chime, 0.3 s and 0.3 s more, then the explanation's two lines.

@@ -22,6 +22,8 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"JYOU31_AnswerGivenUp", "JYOU31", 1, missing(1, kGiveUp), 1, "答は", kGivenUp},
         // A question answered right: the chime, 0.1 s, and the 0.3 s between questions.
         HeldCase{"JYOU32_QuestionAnswered", "JYOU32", 1, {}, 1, "90 × 5 =  450", kChime + 0.1 + 0.3},
+        // Split in two: the picture of the multiplicand stands 0.5 s before it is taken away.
+        HeldCase{"JYOU32_PictureTakenAway", "JYOU32", 8, {}, 1, "２つに分けると", 0.5},
         HeldCase{"JYOU32_AnswerGivenUp", "JYOU32", 1, missing(1, kGiveUp), 1, "答は 450", kGivenUp + 0.3},
         // Two-digit multiplication (1): each partial product worked, 0.7 s; the product written,
         // 0.5 s, and the 0.3 s between questions.
@@ -40,7 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"JYOU4_TotalShown", "JYOU4", 1, {}, 0, "184494", 0.7 + 0.3},
         HeldCase{"JYOU4_ColumnTotalWritten", "JYOU4", 17, {}, 0, "１８４４９４", 0.3},
         HeldCase{"JYOU4_AnswerGivenUp", "JYOU4", 1, missing(1, kGiveUp), 1, "答は 4", kGivenUp + 0.3},
+        // Equal groups: a click and 0.5 s before the counters gather; the answer line, 0.7 s, and
+        // the 0.3 s between questions.
+        HeldCase{"QQ21_CountersScattered", "QQ21", 13, {}, 1, "[13]1/1", 0.01 + 0.5},
+        HeldCase{"QQ21_AnswerLine", "QQ21", 13, {}, 5, "こたえ 20 こ", 0.7 + 0.3},
         // The times tables' product line: 0.5 s, and the 0.3 s between questions.
+        HeldCase{"QQ21_ProductLine", "QQ21", 17, {}, 3, "こたえ 4", 0.5 + 0.3},
         HeldCase{"QQ22_ProductLine", "QQ22", 1, {}, 2, "こたえ 6", 0.5 + 0.3},
         HeldCase{"QQ23_ProductLine", "QQ23", 1, {}, 2, "こたえ 16", 0.5 + 0.3}),
     [](const auto& info) { return std::string(info.param.name); });

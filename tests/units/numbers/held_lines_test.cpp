@@ -23,6 +23,9 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"SU10_AnswerGivenUp", "SU10", 1, missing(1, kGiveUp), 1, "答は 1", kGivenUp},
         HeldCase{"IKUTU1_AnswerGivenUp", "IKUTU1", 1, missing(1, kGiveUp), 1, "答は 1", kGivenUp},
         HeldCase{"BAN1_AnswerGivenUp", "BAN1", 1, missing(1, kGiveUp), 1, "答は 6", kGivenUp},
+        // Numbers to 1000: the hundreds of the picture, 0.08 s, and the tens, 0.08 s more, before
+        // the question is asked.
+        HeldCase{"SU1000_PictureBuilt", "SU1000", 1, {}, 1, "[1]1/7", 0.08 + 0.08},
         // Numbers to 10000: a plain wait of 0.3 s, no pause after it.
         HeldCase{"SU10000_QuestionAnswered", "SU10000", 1, {}, 2, "→  58", kChime + 0.3},
         // Approximate numbers: the 0.3 s between questions; the answer list's line, 0.1 s and the
@@ -43,6 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Numbers to ten: the chime alone between questions, 0.3 s after the last.
         HeldCase{"SU10_QuestionAnswered", "SU10", 1, {}, 2, "１を おして    1", kChime},
         HeldCase{"SU10_LastQuestionAnswered", "SU10", 1, {}, 0, "５を おして    5", kChime + 0.3},
+        // Bonds and ordinals: the last question stands 0.3 s after its chime.
+        HeldCase{"IKUTU1_LastQuestionAnswered", "IKUTU1", 1, {}, 0, "[1]5/5", kChime + 0.3},
+        HeldCase{"BAN1_LastQuestionAnswered", "BAN1", 1, {}, 0, "[1]5/5", kChime + 0.3},
         // Numbers to 100: nothing but the chime between questions.
         HeldCase{"SU100_QuestionAnswered", "SU100", 1, {}, 2, "いくつかな →   9", kChime},
         // Numbers to 1000: a plain wait of 0.3 s and the pause of 0.3 s; the places asked one by
