@@ -2,6 +2,7 @@
 // (support/held_lines.h): a row worked or a product shown stands its pause before the next step is
 // drawn; a question answered right stands its chime and the pause between questions; a question
 // given up shows its answer through its own wait, the kit's hold and the pause between questions.
+#include <algorithm>
 #include <string>
 
 #include "support/held_lines.h"
@@ -51,6 +52,27 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"QQ22_ProductLine", "QQ22", 1, {}, 2, "こたえ 6", 0.5 + 0.3},
         HeldCase{"QQ23_ProductLine", "QQ23", 1, {}, 2, "こたえ 16", 0.5 + 0.3}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The counters of equal groups gather into the grid one at a time, 0.2 s each, with nothing but
+// the picture changing: as many screens, each standing its wait, as the pupil counted counters.
+class CountersGather : public UnitTest {};
+
+TEST_F(CountersGather, OneAtATimeEachItsWait) {
+  seed(7);
+  ScreenTimes times(w);
+  AnswerPupil pupil(w, {}, 1);
+  prepareRun("QQ21", 1);
+  run();
+  const int counters = std::stoi(pupil.answer(1).right);
+  const auto& shown = times.shown();
+  int longest = 0, steps = 0;
+  for (size_t i = 0; i + 1 < shown.size(); ++i) {
+    const double stood = shown[i + 1].at - shown[i].at;
+    steps = stood > 0.2 - 0.001 && stood < 0.2 * kLooksAtTheKeyboard ? steps + 1 : 0;
+    longest = std::max(longest, steps);
+  }
+  EXPECT_EQ(longest, counters) << "the counters did not gather one at a time, 0.2 s each";
+}
 
 }  // namespace
 }  // namespace sora::test
