@@ -29,6 +29,9 @@ struct HeldCase {
   int lastAnswer;                  // he breaks the run off after it (0: he plays the run out)
   const char* text;                // a text of the line, as a row shows it
   double seconds;                  // the unit's pauses from the line's showing to the next drawing
+  // Pictures are drawn beside the line while it stands (a try's picture, a mark): it is measured
+  // from its showing until a screen no longer shows it.
+  bool throughPictures = false;
 };
 void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.name; }
 
@@ -46,33 +49,26 @@ TEST_P(HeldLine, StandsAsLongAsItsPausesSay) {
   AnswerPupil pupil(w, c.plan, c.lastAnswer);
   prepareRun(c.code, c.exercise);
   run();
-  const std::optional<ScreenTimes::Held> held = times.firstHolding(c.text);
+  const std::optional<ScreenTimes::Held> held =
+      c.throughPictures ? times.firstStanding(c.text) : times.firstHolding(c.text);
   ASSERT_TRUE(held) << c.text << " never showed";
   EXPECT_GE(held->seconds, c.seconds - 0.001) << c.text << " stood too briefly";
   EXPECT_LE(held->seconds, c.seconds * kLooksAtTheKeyboard + kDrawing)
       << c.text << " stood too long: the screen after it came with it, or its pause was made twice";
 }
 
-// A line that pictures are drawn beside while it stands (a try's picture, a mark): it is measured
-// from its showing until a screen no longer shows it.
-class StandingLine : public UnitTest, public ::testing::WithParamInterface<HeldCase> {};
-
-TEST_P(StandingLine, StandsAsLongAsItsPausesSay) {
-  const HeldCase& c = GetParam();
-  seed(7);
-  ScreenTimes times(w);
-  AnswerPupil pupil(w, c.plan, c.lastAnswer);
-  prepareRun(c.code, c.exercise);
-  run();
-  const std::optional<ScreenTimes::Held> stood = times.firstStanding(c.text);
-  ASSERT_TRUE(stood) << c.text << " never showed";
-  EXPECT_GE(stood->seconds, c.seconds - 0.001) << c.text << " stood too briefly";
-  EXPECT_LE(stood->seconds, c.seconds * kLooksAtTheKeyboard + kDrawing)
-      << c.text << " stood too long: the screen after it came with it, or its pause was made twice";
-}
-
 // Misses at answer n until the question is given up or dropped.
 std::map<int, AnswerPlay> missing(int answer, int misses) { return {{answer, {misses}}}; }
+// Misses at answer n until the question is given up.
+std::map<int, AnswerPlay> givenUp(int answer) { return missing(answer, AnswerPlay::kGiveUp); }
+
+// The chime of a right answer; what an answer given up stands before the question moves on: the
+// give-up's own wait of 0.4 s and the hold of 1.5 s the kit gives every answer given up.
+constexpr double kChime = 0.4;
+constexpr double kGivenUpHold = 1.5;
+constexpr double kGivenUp = 0.4 + kGivenUpHold;
+// The line is measured until a screen no longer shows it.
+constexpr bool kThroughPictures = true;
 
 }  // namespace
 }  // namespace sora::test

@@ -10,41 +10,31 @@
 namespace sora::test {
 namespace {
 
-constexpr int kGiveUp = AnswerPlay::kGiveUp;
-// The chime's stretch; the hold the kit gives every answer given up; a give-up's own wait of 0.4 s.
-constexpr double kChime = 0.4;
-constexpr double kHold = 1.5;
-constexpr double kGivenUp = 0.4 + kHold;
-
 INSTANTIATE_TEST_SUITE_P(
     Units, HeldLine,
     ::testing::Values(
-        // Decimals (1) and (2): the answer given up, 0.7 s.
-        HeldCase{"SYOSU41_AnswerGivenUp", "SYOSU41", 1, missing(1, kGiveUp), 1, "答は3.2", 0.7 + kHold},
-        HeldCase{"SYOSU42_AnswerGivenUp", "SYOSU42", 1, missing(1, kGiveUp), 1, "答は2.4", 0.7 + kHold},
+        // Decimals (1): a plain wait of 0.3 s after the chime of the last step (the answer stands
+        // through the pictures of the tenths beside it); the five bars of the largest and smallest
+        // of five decimals, 0.8 s, and the plain wait; the answer given up, 0.7 s.
+        HeldCase{"SYOSU41_LastStepAnswered", "SYOSU41", 1, {}, 2, "3.2  は 3  と 0.2", kChime + 0.3,
+                 kThroughPictures},
+        HeldCase{"SYOSU41_FiveBarsShown", "SYOSU41", 29, {}, 2, "一ばん 小さい数は →   1.3", kChime + 0.8 + 0.3,
+                 kThroughPictures},
+        HeldCase{"SYOSU41_AnswerGivenUp", "SYOSU41", 1, givenUp(1), 1, "答は3.2", 0.7 + kGivenUpHold},
+        // Decimals (2): the same.
+        HeldCase{"SYOSU42_QuestionAnswered", "SYOSU42", 1, {}, 1, "小数では？ 2.4", kChime + 0.3, kThroughPictures},
+        HeldCase{"SYOSU42_AnswerGivenUp", "SYOSU42", 1, givenUp(1), 1, "答は2.4", 0.7 + kGivenUpHold},
         // Addition and subtraction: a plain wait of 0.3 s; a give-up moves on at once.
         HeldCase{"SYOSU51_QuestionAnswered", "SYOSU51", 1, {}, 1, "小数では？ 4.99", kChime + 0.3},
-        HeldCase{"SYOSU51_AnswerGivenUp", "SYOSU51", 1, missing(1, kGiveUp), 1, "答は 4.99", kGivenUp},
+        HeldCase{"SYOSU51_AnswerGivenUp", "SYOSU51", 1, givenUp(1), 1, "答は 4.99", kGivenUp},
         // Multiplication and division: the point placed in the product, 0.4 s; a give-up moves on
         // at once.
         HeldCase{"SYOSU52_PointPlaced", "SYOSU52", 1, {}, 2, "6 1.6 8", 0.4},
-        HeldCase{"SYOSU52_AnswerGivenUp", "SYOSU52", 1, missing(1, kGiveUp), 1, "答は 4", kGivenUp},
+        HeldCase{"SYOSU52_AnswerGivenUp", "SYOSU52", 1, givenUp(1), 1, "答は 4", kGivenUp},
         // Decimals of grade 5: the 0.3 s between questions.
-        HeldCase{"SYOSU53_AnswerGivenUp", "SYOSU53", 1, missing(1, kGiveUp), 1, "まちがい", kGivenUp + 0.3}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// Answers that stand through the pictures drawn beside them.
-INSTANTIATE_TEST_SUITE_P(
-    Units, StandingLine,
-    ::testing::Values(
-        // The largest and smallest of five decimals: the chime, the five bars and their 0.8 s, and
-        // the plain wait of 0.3 s.
-        HeldCase{"SYOSU41_FiveBarsShown", "SYOSU41", 29, {}, 2, "一ばん 小さい数は →   1.3", kChime + 0.8 + 0.3},
-        // Decimals (1) and (2): a plain wait of 0.3 s after the chime of the last step.
-        HeldCase{"SYOSU41_LastStepAnswered", "SYOSU41", 1, {}, 2, "3.2  は 3  と 0.2", kChime + 0.3},
-        HeldCase{"SYOSU42_QuestionAnswered", "SYOSU42", 1, {}, 1, "小数では？ 2.4", kChime + 0.3},
-        // Decimals of grade 5: the 0.3 s between questions.
-        HeldCase{"SYOSU53_QuestionAnswered", "SYOSU53", 1, {}, 1, "7.61 x 10    = 76.1", kChime + 0.3}),
+        HeldCase{"SYOSU53_QuestionAnswered", "SYOSU53", 1, {}, 1, "7.61 x 10    = 76.1", kChime + 0.3,
+                 kThroughPictures},
+        HeldCase{"SYOSU53_AnswerGivenUp", "SYOSU53", 1, givenUp(1), 1, "まちがい", kGivenUp + 0.3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The lines the fraction units hold for the pupil to read, on the held lines' test
 // (support/held_lines.h): a question answered right stands its chime and the unit's pauses before
-// the next is drawn; a question given up shows " まちがい " through its own wait, the kit's hold and
-// the pause between questions (none where the give-up ends the run); an explanation's lines stand
-// their pauses.
+// the next is drawn (through the marks and pictures drawn beside it); a question given up shows
+// " まちがい " through its own wait, the kit's hold and the pause between questions (none where the
+// give-up ends the run); an explanation's lines stand their pauses.
 #include <string>
 
 #include "support/held_lines.h"
@@ -10,45 +10,35 @@
 namespace sora::test {
 namespace {
 
-constexpr int kGiveUp = AnswerPlay::kGiveUp;
-// The chime's stretch; a give-up's own wait and the hold the kit gives every answer given up.
-constexpr double kChime = 0.4;
-constexpr double kGivenUp = 0.4 + 1.5;
-
 INSTANTIATE_TEST_SUITE_P(
     Units, HeldLine,
     ::testing::Values(
         // Multiplication and division of fractions: 0.1 s and 0.3 s between questions.
-        HeldCase{"BUNJYOU6_AnswerGivenUp", "BUNJYOU6", 1, missing(1, kGiveUp), 1, "まちがい", kGivenUp + 0.1},
-        HeldCase{"BUNJYO6_AnswerGivenUp", "BUNJYO6", 1, missing(1, kGiveUp), 1, "まちがい", kGivenUp + 0.3},
-        // The chain of fractions and the time fractions: a give-up ends the run at once.
-        HeldCase{"BUNJJ61_AnswerGivenUp", "BUNJJ61", 1, missing(1, kGiveUp), 1, "まちがい", kGivenUp},
-        HeldCase{"BUNJJ62_AnswerGivenUp", "BUNJJ62", 1, missing(1, kGiveUp), 1, "まちがい", kGivenUp},
-        // Grade-4 fractions (1): the explanation's two lines, 0.7 s each; a give-up moves on to the
-        // explanation at once.
+        HeldCase{"BUNJYOU6_AnswerGivenUp", "BUNJYOU6", 1, givenUp(1), 1, "まちがい", kGivenUp + 0.1},
+        HeldCase{"BUNJYO6_AnswerGivenUp", "BUNJYO6", 1, givenUp(1), 1, "まちがい", kGivenUp + 0.3},
+        // The chain of fractions: the chime, 0.3 s, and the 0.3 s between questions; a give-up
+        // ends the run at once.
+        HeldCase{"BUNJJ61_QuestionAnswered", "BUNJJ61", 1, {}, 0, "     １１", kChime + 0.3 + 0.3, kThroughPictures},
+        HeldCase{"BUNJJ61_AnswerGivenUp", "BUNJJ61", 1, givenUp(1), 1, "まちがい", kGivenUp},
+        // The time fractions: the chime, 0.15 s, and the 0.3 s between questions; a give-up ends
+        // the run at once.
+        HeldCase{"BUNJJ62_QuestionAnswered", "BUNJJ62", 1, {}, 1, "16 分 =", kChime + 0.15 + 0.3, kThroughPictures},
+        HeldCase{"BUNJJ62_AnswerGivenUp", "BUNJJ62", 1, givenUp(1), 1, "まちがい", kGivenUp},
+        // Grade-4 fractions (1): the chime, 0.3 s and 0.3 s more, then the explanation's two lines,
+        // 0.7 s each; a give-up moves on to the explanation at once.
+        HeldCase{"BUNSU41_QuestionAnswered", "BUNSU41", 1, {}, 1, "7 つ分で １   ？", kChime + 0.3 + 0.3 + 0.7 + 0.7,
+                 kThroughPictures},
         HeldCase{"BUNSU41_ExplanationSaid", "BUNSU41", 1, {}, 1, "ﾃﾞｼﾘｯﾄﾙと言い", 0.7},
         HeldCase{"BUNSU41_ExplanationWritten", "BUNSU41", 1, {}, 1, "と書く", 0.7},
-        HeldCase{"BUNSU41_AnswerGivenUp", "BUNSU41", 1, missing(1, kGiveUp), 1, "まちがい", kGivenUp},
-        // Grade-5 fractions: 0.1 s between questions.
-        HeldCase{"BUNSU51_AnswerGivenUp", "BUNSU51", 1, missing(1, kGiveUp), 1, "まちがい", kGivenUp + 0.1},
-        // Addition and subtraction of fractions: 0.4 s between questions.
-        HeldCase{"BUNSU6_QuestionAnswered", "BUNSU6", 1, {}, 1, "1      1       2", kChime + 0.4},
-        HeldCase{"BUNSU6_AnswerGivenUp", "BUNSU6", 1, missing(1, kGiveUp), 1, "まちがい", kGivenUp + 0.4}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// Questions that stand through the pictures and marks drawn beside them.
-INSTANTIATE_TEST_SUITE_P(
-    Units, StandingLine,
-    ::testing::Values(
-        // The chain of fractions: the chime, 0.3 s, and the 0.3 s between questions.
-        HeldCase{"BUNJJ61_QuestionAnswered", "BUNJJ61", 1, {}, 0, "     １１", kChime + 0.3 + 0.3},
-        // The time fractions: the chime, 0.15 s, and the 0.3 s between questions.
-        HeldCase{"BUNJJ62_QuestionAnswered", "BUNJJ62", 1, {}, 1, "16 分 =", kChime + 0.15 + 0.3},
-        // Grade-4 fractions (1): the chime, 0.3 s and 0.3 s more, then the explanation's two lines.
-        HeldCase{"BUNSU41_QuestionAnswered", "BUNSU41", 1, {}, 1, "7 つ分で １   ？", kChime + 0.3 + 0.3 + 0.7 + 0.7},
+        HeldCase{"BUNSU41_AnswerGivenUp", "BUNSU41", 1, givenUp(1), 1, "まちがい", kGivenUp},
         // Grade-5 fractions: the answer drawn back on the tape, 0.3 s, the chime, and 0.1 s between
         // questions.
-        HeldCase{"BUNSU51_QuestionAnswered", "BUNSU51", 1, {}, 1, "1m の 5等分 割り算では  1 ÷ 5", 0.3 + kChime + 0.1}),
+        HeldCase{"BUNSU51_QuestionAnswered", "BUNSU51", 1, {}, 1, "1m の 5等分 割り算では  1 ÷ 5", 0.3 + kChime + 0.1,
+                 kThroughPictures},
+        HeldCase{"BUNSU51_AnswerGivenUp", "BUNSU51", 1, givenUp(1), 1, "まちがい", kGivenUp + 0.1},
+        // Addition and subtraction of fractions: 0.4 s between questions.
+        HeldCase{"BUNSU6_QuestionAnswered", "BUNSU6", 1, {}, 1, "1      1       2", kChime + 0.4},
+        HeldCase{"BUNSU6_AnswerGivenUp", "BUNSU6", 1, givenUp(1), 1, "まちがい", kGivenUp + 0.4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,39 +10,33 @@
 namespace sora::test {
 namespace {
 
-constexpr int kGiveUp = AnswerPlay::kGiveUp;
-// What every unit's chime and give-up take: the chime's stretch, the give-up's own wait, and the
-// hold the kit gives every answer given up before the question moves on.
-constexpr double kChime = 0.4;
-constexpr double kGivenUp = 0.4 + 1.5;
-
 INSTANTIATE_TEST_SUITE_P(
     Units, HeldLine,
     ::testing::Values(
         // The tables with the spoken form: a question given up moves on to the next at once.
-        HeldCase{"JYOU31_AnswerGivenUp", "JYOU31", 1, missing(1, kGiveUp), 1, "答は", kGivenUp},
+        HeldCase{"JYOU31_AnswerGivenUp", "JYOU31", 1, givenUp(1), 1, "答は", kGivenUp},
         // A question answered right: the chime, 0.1 s, and the 0.3 s between questions.
         HeldCase{"JYOU32_QuestionAnswered", "JYOU32", 1, {}, 1, "90 × 5 =  450", kChime + 0.1 + 0.3},
         // Split in two: the picture of the multiplicand stands 0.5 s before it is taken away.
         HeldCase{"JYOU32_PictureTakenAway", "JYOU32", 8, {}, 1, "２つに分けると", 0.5},
-        HeldCase{"JYOU32_AnswerGivenUp", "JYOU32", 1, missing(1, kGiveUp), 1, "答は 450", kGivenUp + 0.3},
+        HeldCase{"JYOU32_AnswerGivenUp", "JYOU32", 1, givenUp(1), 1, "答は 450", kGivenUp + 0.3},
         // Two-digit multiplication (1): each partial product worked, 0.7 s; the product written,
         // 0.5 s, and the 0.3 s between questions.
         HeldCase{"JYOU33_FirstRowWorked", "JYOU33", 9, {}, 0, "77x 8= 616", 0.7},
         HeldCase{"JYOU33_SecondRowWorked", "JYOU33", 9, {}, 0, "77x20=1540", 0.7},
         HeldCase{"JYOU33_ProductWritten", "JYOU33", 9, {}, 0, "７７×２８=2156", 0.5 + 0.3},
-        HeldCase{"JYOU33_AnswerGivenUp", "JYOU33", 1, missing(2, kGiveUp), 2, "答は 280", kGivenUp + 0.3},
+        HeldCase{"JYOU33_AnswerGivenUp", "JYOU33", 1, givenUp(2), 2, "答は 280", kGivenUp + 0.3},
         // Two-digit multiplication (2): the first row worked, 0.7 s; the second, 0.5 s; the product
         // written, 0.7 s, and the 0.2 s between questions.
         HeldCase{"JYOU34_FirstRowWorked", "JYOU34", 5, {}, 0, "634x 8= 5072", 0.7},
         HeldCase{"JYOU34_SecondRowWorked", "JYOU34", 5, {}, 0, "634x20=12680", 0.5},
         HeldCase{"JYOU34_ProductWritten", "JYOU34", 5, {}, 0, "６３４x２８=17752", 0.7 + 0.2},
-        HeldCase{"JYOU34_AnswerGivenUp", "JYOU34", 1, missing(1, kGiveUp), 1, "答は 32", kGivenUp + 0.2},
+        HeldCase{"JYOU34_AnswerGivenUp", "JYOU34", 1, givenUp(1), 1, "答は 32", kGivenUp + 0.2},
         // Three-digit multiplication: the total worked, 0.7 s, and the 0.3 s between questions; in
         // the column form the total first stands 0.3 s before the panel's last steps.
         HeldCase{"JYOU4_TotalShown", "JYOU4", 1, {}, 0, "184494", 0.7 + 0.3},
         HeldCase{"JYOU4_ColumnTotalWritten", "JYOU4", 17, {}, 0, "１８４４９４", 0.3},
-        HeldCase{"JYOU4_AnswerGivenUp", "JYOU4", 1, missing(1, kGiveUp), 1, "答は 4", kGivenUp + 0.3},
+        HeldCase{"JYOU4_AnswerGivenUp", "JYOU4", 1, givenUp(1), 1, "答は 4", kGivenUp + 0.3},
         // Equal groups: a click and 0.5 s before the counters gather; the answer line, 0.7 s, and
         // the 0.3 s between questions.
         HeldCase{"QQ21_CountersScattered", "QQ21", 13, {}, 1, "[13]1/1", 0.01 + 0.5},

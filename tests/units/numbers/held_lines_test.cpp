@@ -1,7 +1,8 @@
 // The lines the number units hold for the pupil to read, on the held lines' test
 // (support/held_lines.h): a question answered right stands its chime and the unit's pauses before
-// the next is drawn (none in some units, a plain wait and a pause in others); a question given up
-// shows its answer through its own wait and the kit's hold; a picture's steps stand their waits.
+// the next is drawn (none in some units, a plain wait and a pause in others), through the pictures
+// drawn beside it; a question given up shows its answer through its own wait and the kit's hold; a
+// picture's steps stand their waits.
 #include <string>
 
 #include "support/held_lines.h"
@@ -9,54 +10,42 @@
 namespace sora::test {
 namespace {
 
-constexpr int kGiveUp = AnswerPlay::kGiveUp;
-// The chime's stretch; a give-up's own wait and the hold the kit gives every answer given up.
-constexpr double kChime = 0.4;
-constexpr double kGivenUp = 0.4 + 1.5;
-
 INSTANTIATE_TEST_SUITE_P(
     Units, HeldLine,
     ::testing::Values(
-        // Numbers to ten, bonds and ordinals: no pause between questions, 0.3 s after the last.
+        // Numbers to ten, bonds and ordinals: the chime alone between questions, 0.3 s after the
+        // last; a question given up moves on at once.
         HeldCase{"SU7_LastQuestionAnswered", "SU7", 1, {}, 0, "５を おして    5", kChime + 0.3},
-        HeldCase{"SU7_AnswerGivenUp", "SU7", 1, missing(1, kGiveUp), 1, "答は 1", kGivenUp},
-        HeldCase{"SU10_AnswerGivenUp", "SU10", 1, missing(1, kGiveUp), 1, "答は 1", kGivenUp},
-        HeldCase{"IKUTU1_AnswerGivenUp", "IKUTU1", 1, missing(1, kGiveUp), 1, "答は 1", kGivenUp},
-        HeldCase{"BAN1_AnswerGivenUp", "BAN1", 1, missing(1, kGiveUp), 1, "答は 6", kGivenUp},
+        HeldCase{"SU7_AnswerGivenUp", "SU7", 1, givenUp(1), 1, "答は 1", kGivenUp},
+        HeldCase{"SU10_QuestionAnswered", "SU10", 1, {}, 2, "１を おして    1", kChime, kThroughPictures},
+        HeldCase{"SU10_LastQuestionAnswered", "SU10", 1, {}, 0, "５を おして    5", kChime + 0.3, kThroughPictures},
+        HeldCase{"SU10_AnswerGivenUp", "SU10", 1, givenUp(1), 1, "答は 1", kGivenUp},
+        HeldCase{"IKUTU1_LastQuestionAnswered", "IKUTU1", 1, {}, 0, "[1]5/5", kChime + 0.3, kThroughPictures},
+        HeldCase{"IKUTU1_AnswerGivenUp", "IKUTU1", 1, givenUp(1), 1, "答は 1", kGivenUp},
+        HeldCase{"BAN1_LastQuestionAnswered", "BAN1", 1, {}, 0, "[1]5/5", kChime + 0.3, kThroughPictures},
+        HeldCase{"BAN1_AnswerGivenUp", "BAN1", 1, givenUp(1), 1, "答は 6", kGivenUp},
+        // Numbers to 100: nothing but the chime between questions.
+        HeldCase{"SU100_QuestionAnswered", "SU100", 1, {}, 2, "いくつかな →   9", kChime, kThroughPictures},
         // Numbers to 1000: the hundreds of the picture, 0.08 s, and the tens, 0.08 s more, before
-        // the question is asked.
+        // the question is asked; a plain wait of 0.3 s and the pause of 0.3 s after the answer; the
+        // places asked one by one end with the pause alone.
         HeldCase{"SU1000_PictureBuilt", "SU1000", 1, {}, 1, "[1]1/7", 0.08 + 0.08},
+        HeldCase{"SU1000_QuestionAnswered", "SU1000", 1, {}, 2, "いくつかな → 6", kChime + 0.3 + 0.3,
+                 kThroughPictures},
+        HeldCase{"SU1000_PlacesAnswered", "SU1000", 5, {}, 4, "2  6  9", kChime + 0.3, kThroughPictures},
         // Numbers to 10000: a plain wait of 0.3 s, no pause after it.
         HeldCase{"SU10000_QuestionAnswered", "SU10000", 1, {}, 2, "→  58", kChime + 0.3},
         // Approximate numbers: the 0.3 s between questions; the answer list's line, 0.1 s and the
         // pause.
         HeldCase{"GAISU4_QuestionAnswered", "GAISU4", 1, {}, 2, "２８４４００", kChime + 0.3},
         HeldCase{"GAISU4_AnswerListLine", "GAISU4", 5, {}, 2, "284350 →  284350", 0.1 + 0.3},
-        HeldCase{"GAISU4_AnswerGivenUp", "GAISU4", 1, missing(1, kGiveUp), 1, "答は 284400", kGivenUp + 0.3},
-        // Large numbers: 0.3 s after the chime; the cube ladder's names, 0.5 s each.
+        HeldCase{"GAISU4_AnswerGivenUp", "GAISU4", 1, givenUp(1), 1, "答は 284400", kGivenUp + 0.3},
+        // Large numbers: the chime alone in the one, 0.3 s after it in the other; the cube ladder's
+        // names, 0.5 s each.
+        HeldCase{"SU3_QuestionAnswered", "SU3", 1, {}, 2, "百のくらいの数は  6", kChime, kThroughPictures},
         HeldCase{"SU4_QuestionAnswered", "SU4", 1, {}, 2, "千兆のくらいの数は   8", kChime + 0.3},
         HeldCase{"SU4_CubeOfAThousand", "SU4", 1, {}, 1, "10x10x10", 0.5},
         HeldCase{"SU4_CubeOfAMillion", "SU4", 1, {}, 1, "100x100x100", 0.5}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// The answers whose pictures are drawn beside them as they are judged.
-INSTANTIATE_TEST_SUITE_P(
-    Units, StandingLine,
-    ::testing::Values(
-        // Numbers to ten: the chime alone between questions, 0.3 s after the last.
-        HeldCase{"SU10_QuestionAnswered", "SU10", 1, {}, 2, "１を おして    1", kChime},
-        HeldCase{"SU10_LastQuestionAnswered", "SU10", 1, {}, 0, "５を おして    5", kChime + 0.3},
-        // Bonds and ordinals: the last question stands 0.3 s after its chime.
-        HeldCase{"IKUTU1_LastQuestionAnswered", "IKUTU1", 1, {}, 0, "[1]5/5", kChime + 0.3},
-        HeldCase{"BAN1_LastQuestionAnswered", "BAN1", 1, {}, 0, "[1]5/5", kChime + 0.3},
-        // Numbers to 100: nothing but the chime between questions.
-        HeldCase{"SU100_QuestionAnswered", "SU100", 1, {}, 2, "いくつかな →   9", kChime},
-        // Numbers to 1000: a plain wait of 0.3 s and the pause of 0.3 s; the places asked one by
-        // one end with the pause alone.
-        HeldCase{"SU1000_QuestionAnswered", "SU1000", 1, {}, 2, "いくつかな → 6", kChime + 0.3 + 0.3},
-        HeldCase{"SU1000_PlacesAnswered", "SU1000", 5, {}, 4, "2  6  9", kChime + 0.3},
-        // Large numbers: the chime alone in the place-value drill.
-        HeldCase{"SU3_QuestionAnswered", "SU3", 1, {}, 2, "百のくらいの数は  6", kChime}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
