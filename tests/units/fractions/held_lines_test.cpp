@@ -30,6 +30,9 @@ INSTANTIATE_TEST_SUITE_P(
                  kThroughPictures},
         HeldCase{"BUNSU41_ExplanationSaid", "BUNSU41", 1, {}, 1, "ﾃﾞｼﾘｯﾄﾙと言い", 0.7},
         HeldCase{"BUNSU41_ExplanationWritten", "BUNSU41", 1, {}, 1, "と書く", 0.7},
+        // The metre cut in parts: the explanation's two lines, 0.7 s each.
+        HeldCase{"BUNSU41_MetresSaid", "BUNSU41", 5, {}, 1, "ﾒｰﾄﾙ と言い", 0.7},
+        HeldCase{"BUNSU41_MetresWritten", "BUNSU41", 5, {}, 1, "m と書く", 0.7},
         HeldCase{"BUNSU41_AnswerGivenUp", "BUNSU41", 1, givenUp(1), 1, "まちがい", kGivenUp},
         // Grade-5 fractions: the answer drawn back on the tape, 0.3 s, the chime, and 0.1 s between
         // questions.

@@ -15,6 +15,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The tables with the spoken form: a question given up moves on to the next at once.
         HeldCase{"JYOU31_AnswerGivenUp", "JYOU31", 1, givenUp(1), 1, "答は", kGivenUp},
+        // The timed run asks its next question under the answer given up after the give-up's own
+        // wait, with no hold.
+        HeldCase{"JYOU31_TimedRunAnswerGivenUp", "JYOU31", 33, givenUp(1), 2, "答は 6", 0.4},
         // A question answered right: the chime, 0.1 s, and the 0.3 s between questions.
         HeldCase{"JYOU32_QuestionAnswered", "JYOU32", 1, {}, 1, "90 × 5 =  450", kChime + 0.1 + 0.3},
         // Split in two: the picture of the multiplicand stands 0.5 s before it is taken away.

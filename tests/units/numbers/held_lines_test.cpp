@@ -41,9 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"GAISU4_AnswerListLine", "GAISU4", 5, {}, 2, "284350 →  284350", 0.1 + 0.3},
         HeldCase{"GAISU4_AnswerGivenUp", "GAISU4", 1, givenUp(1), 1, "答は 284400", kGivenUp + 0.3},
         // Large numbers: the chime alone in the one, 0.3 s after it in the other; the cube ladder's
-        // names, 0.5 s each.
+        // unit cube, 0.3 s, and each cube after it, 0.3 s before its name and 0.5 s after it.
         HeldCase{"SU3_QuestionAnswered", "SU3", 1, {}, 2, "百のくらいの数は  6", kChime, kThroughPictures},
         HeldCase{"SU4_QuestionAnswered", "SU4", 1, {}, 2, "千兆のくらいの数は   8", kChime + 0.3},
+        HeldCase{"SU4_UnitCube", "SU4", 1, {}, 1, "一", 0.3},
         HeldCase{"SU4_CubeOfAThousand", "SU4", 1, {}, 1, "10x10x10", 0.5},
         HeldCase{"SU4_CubeOfAMillion", "SU4", 1, {}, 1, "100x100x100", 0.5}),
     [](const auto& info) { return std::string(info.param.name); });
