@@ -127,4 +127,32 @@ private:
   std::vector<Shown> shown_;
 };
 
+// A pupil who does not wait for a pause to end: he presses `key` once, the first time a screen
+// shows `text`; the program takes it at its next look at the keyboard (a pause that a key ends looks
+// at every tenth, a plain wait never).
+class KeyWhenShown {
+public:
+  KeyWhenShown(World& w, std::string text, char key) : w_(w), before_(w.host.onPresent) {
+    w.host.onPresent = [this, text = std::move(text), key](const platform::Canvas& s) {
+      if (before_) before_(s);
+      if (pressed_) return;
+      for (int row = 0; row < 15 && !pressed_; ++row) {
+        if (s.rowText(row).find(text) == std::string::npos) continue;
+        w_.host.key(key);
+        pressed_ = true;
+      }
+    };
+  }
+  ~KeyWhenShown() { w_.host.onPresent = before_; }
+  KeyWhenShown(const KeyWhenShown&) = delete;
+  KeyWhenShown& operator=(const KeyWhenShown&) = delete;
+
+  bool pressed() const { return pressed_; }
+
+private:
+  World& w_;
+  std::function<void(const platform::Canvas&)> before_;
+  bool pressed_ = false;
+};
+
 }  // namespace sora::test

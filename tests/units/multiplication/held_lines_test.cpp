@@ -71,5 +71,22 @@ TEST_F(CountersGather, OneAtATimeEachItsWait) {
   EXPECT_EQ(longest, counters) << "the counters did not gather one at a time, 0.2 s each";
 }
 
+// The facts to practise stand 4 s, or until a key: a pupil who presses one as they show goes on
+// at the pause's next tenth.
+class FactsToPractise : public UnitTest {};
+
+TEST_F(FactsToPractise, AKeyEndsTheirPause) {
+  seed(7);
+  ScreenTimes times(w);
+  AnswerPupil pupil(w, missing(3, 1), 0);
+  KeyWhenShown impatient(w, "練習しよう", ' ');
+  prepareRun("JYOU31", 2);
+  run();
+  ASSERT_TRUE(impatient.pressed()) << "練習しよう never showed";
+  const std::optional<ScreenTimes::Held> held = times.firstHolding("練習しよう");
+  ASSERT_TRUE(held);
+  EXPECT_LE(held->seconds, 0.1 * kLooksAtTheKeyboard + kDrawing) << "the key did not end the pause";
+}
+
 }  // namespace
 }  // namespace sora::test
