@@ -38,6 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
         // questions.
         HeldCase{"BUNSU51_QuestionAnswered", "BUNSU51", 1, {}, 1, "1m の 5等分 割り算では  1 ÷ 5", 0.3 + kChime + 0.1,
                  kThroughPictures},
+        // The common denominator and the numerators: 0.2 s before each mark, the chime, and 0.1 s
+        // after the last.
+        HeldCase{"BUNSU51_CommonDenominator", "BUNSU51", 29, {}, 3, "共通の分母は   8", 0.2 + kChime, kThroughPictures},
+        HeldCase{"BUNSU51_NumeratorsFound", "BUNSU51", 29, {}, 3, "============   1      6", 0.2 + kChime + 0.1},
         HeldCase{"BUNSU51_AnswerGivenUp", "BUNSU51", 1, givenUp(1), 1, "まちがい", kGivenUp + 0.1},
         // Addition and subtraction of fractions: 0.4 s between questions.
         HeldCase{"BUNSU6_QuestionAnswered", "BUNSU6", 1, {}, 1, "1      1       2", kChime + 0.4},

@@ -24,16 +24,19 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"JYOU32_PictureTakenAway", "JYOU32", 8, {}, 1, "２つに分けると", 0.5},
         HeldCase{"JYOU32_AnswerGivenUp", "JYOU32", 1, givenUp(1), 1, "答は 450", kGivenUp + 0.3},
         // Two-digit multiplication (1): each partial product worked, 0.7 s; the product written,
-        // 0.5 s, and the 0.3 s between questions.
+        // 0.5 s (in the reasoning and in the column form), and the 0.3 s between questions.
         HeldCase{"JYOU33_FirstRowWorked", "JYOU33", 9, {}, 0, "77x 8= 616", 0.7},
         HeldCase{"JYOU33_SecondRowWorked", "JYOU33", 9, {}, 0, "77x20=1540", 0.7},
         HeldCase{"JYOU33_ProductWritten", "JYOU33", 9, {}, 0, "７７×２８=2156", 0.5 + 0.3},
+        // In the column form the product written stands 0.5 s, and the pause between questions.
+        HeldCase{"JYOU33_ColumnProductWritten", "JYOU33", 25, {}, 0, "２１５６", 0.5 + 0.3},
         HeldCase{"JYOU33_AnswerGivenUp", "JYOU33", 1, givenUp(2), 2, "答は 280", kGivenUp + 0.3},
         // Two-digit multiplication (2): the first row worked, 0.7 s; the second, 0.5 s; the product
-        // written, 0.7 s, and the 0.2 s between questions.
+        // written, 0.7 s (in the column form 0.5 s), and the 0.2 s between questions.
         HeldCase{"JYOU34_FirstRowWorked", "JYOU34", 5, {}, 0, "634x 8= 5072", 0.7},
         HeldCase{"JYOU34_SecondRowWorked", "JYOU34", 5, {}, 0, "634x20=12680", 0.5},
         HeldCase{"JYOU34_ProductWritten", "JYOU34", 5, {}, 0, "６３４x２８=17752", 0.7 + 0.2},
+        HeldCase{"JYOU34_ColumnProductWritten", "JYOU34", 17, {}, 0, "１９９０８", 0.5 + 0.2},
         HeldCase{"JYOU34_AnswerGivenUp", "JYOU34", 1, givenUp(1), 1, "答は 32", kGivenUp + 0.2},
         // Three-digit multiplication: the total worked, 0.7 s, and the 0.3 s between questions; in
         // the column form the total first stands 0.3 s before the panel's last steps.
@@ -47,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The times tables' product line: 0.5 s, and the 0.3 s between questions.
         HeldCase{"QQ21_ProductLine", "QQ21", 17, {}, 3, "こたえ 4", 0.5 + 0.3},
         HeldCase{"QQ22_ProductLine", "QQ22", 1, {}, 2, "こたえ 6", 0.5 + 0.3},
-        HeldCase{"QQ23_ProductLine", "QQ23", 1, {}, 2, "こたえ 16", 0.5 + 0.3}),
+        HeldCase{"QQ23_ProductLine", "QQ23", 1, {}, 2, "こたえ 16", 0.5 + 0.3},
+        // The factors change places: the chime, the crossing separators drawn beside the answer
+        // and their 0.5 s, and the pause between questions.
+        HeldCase{"QQ23_FactorsChangePlaces", "QQ23", 17, {}, 1, "8 x 2 = 2 x 8", kChime + 0.5 + 0.3, kThroughPictures}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The counters of equal groups gather into the grid one at a time, 0.2 s each, with nothing but
