@@ -27,9 +27,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Addition and subtraction: a plain wait of 0.3 s; a give-up moves on at once.
         HeldCase{"SYOSU51_QuestionAnswered", "SYOSU51", 1, {}, 1, "小数では？ 4.99", kChime + 0.3},
         HeldCase{"SYOSU51_AnswerGivenUp", "SYOSU51", 1, givenUp(1), 1, "答は 4.99", kGivenUp},
-        // Multiplication and division: the point placed in the product, 0.4 s; a give-up moves on
+        // Multiplication and division: the point placed in the product, 0.4 s; the last digit of a
+        // quotient, the chime and 0.3 s (the working drawn under it meanwhile); a give-up moves on
         // at once.
         HeldCase{"SYOSU52_PointPlaced", "SYOSU52", 1, {}, 2, "6 1.6 8", 0.4},
+        HeldCase{"SYOSU52_QuotientFound", "SYOSU52", 21, {}, 9, "3.2 1", kChime + 0.3, kThroughPictures},
         HeldCase{"SYOSU52_AnswerGivenUp", "SYOSU52", 1, givenUp(1), 1, "答は 4", kGivenUp},
         // Decimals of grade 5: the 0.3 s between questions.
         HeldCase{"SYOSU53_QuestionAnswered", "SYOSU53", 1, {}, 1, "7.61 x 10    = 76.1", kChime + 0.3,
