@@ -15,6 +15,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Multiplication and division of fractions: 0.1 s and 0.3 s between questions.
         HeldCase{"BUNJYOU6_AnswerGivenUp", "BUNJYOU6", 1, givenUp(1), 1, "まちがい", kGivenUp + 0.1},
+        HeldCase{"BUNJYO6_QuestionAnswered", "BUNJYO6", 1, {}, 0, "      ９", kChime + 0.3, kThroughPictures},
         HeldCase{"BUNJYO6_AnswerGivenUp", "BUNJYO6", 1, givenUp(1), 1, "まちがい", kGivenUp + 0.3},
         // The chain of fractions: the chime, 0.3 s, and the 0.3 s between questions; a give-up
         // ends the run at once.
