@@ -11,8 +11,10 @@
 // program's lines with INSTANTIATE_TEST_SUITE_P(Units, HeldLine, ...).
 #pragma once
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "support/answer_pupil.h"
 #include "support/unit_harness.h"
@@ -56,6 +58,24 @@ TEST_P(HeldLine, StandsAsLongAsItsPausesSay) {
   EXPECT_LE(held->seconds, c.seconds * kLooksAtTheKeyboard + kDrawing)
       << c.text << " stood too long: the screen after it came with it, or its pause was made twice";
 }
+
+// Whether a key ends a unit's pause: the run played as the held lines' test plays it, the pupil
+// pressing a key the first time `text` shows; how long the line stood (none: it never showed).
+class KeyedLine : public UnitTest {
+protected:
+  std::optional<double> standsWithAKey(const char* code, int exercise, std::map<int, AnswerPlay> plan,
+                                       int lastAnswer, const std::string& text) {
+    seed(7);
+    ScreenTimes times(w);
+    AnswerPupil pupil(w, std::move(plan), lastAnswer);
+    KeyWhenShown impatient(w, text, ' ');
+    prepareRun(code, exercise);
+    run();
+    const std::optional<ScreenTimes::Held> held = times.firstHolding(text);
+    if (!impatient.pressed() || !held) return std::nullopt;
+    return held->seconds;
+  }
+};
 
 // Misses at answer n until the question is given up or dropped.
 std::map<int, AnswerPlay> missing(int answer, int misses) { return {{answer, {misses}}}; }

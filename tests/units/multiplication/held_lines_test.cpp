@@ -79,19 +79,10 @@ TEST_F(CountersGather, OneAtATimeEachItsWait) {
 
 // The facts to practise stand 4 s, or until a key: a pupil who presses one as they show goes on
 // at the pause's next tenth.
-class FactsToPractise : public UnitTest {};
-
-TEST_F(FactsToPractise, AKeyEndsTheirPause) {
-  seed(7);
-  ScreenTimes times(w);
-  AnswerPupil pupil(w, missing(3, 1), 0);
-  KeyWhenShown impatient(w, "練習しよう", ' ');
-  prepareRun("JYOU31", 2);
-  run();
-  ASSERT_TRUE(impatient.pressed()) << "練習しよう never showed";
-  const std::optional<ScreenTimes::Held> held = times.firstHolding("練習しよう");
-  ASSERT_TRUE(held);
-  EXPECT_LE(held->seconds, 0.1 * kLooksAtTheKeyboard + kDrawing) << "the key did not end the pause";
+TEST_F(KeyedLine, AKeyEndsThePauseOfTheFactsToPractise) {
+  const std::optional<double> stood = standsWithAKey("JYOU31", 2, missing(3, 1), 0, "練習しよう");
+  ASSERT_TRUE(stood) << "練習しよう never showed";
+  EXPECT_LE(*stood, 0.1 * kLooksAtTheKeyboard + kDrawing) << "the key did not end the pause";
 }
 
 }  // namespace

@@ -51,19 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The answer of numbers to 10000 stands its plain wait of 0.3 s after the chime whatever the pupil
 // presses meanwhile: no key ends a plain wait.
-class PlainWait : public UnitTest {};
-
-TEST_F(PlainWait, NoKeyEndsIt) {
-  seed(7);
-  ScreenTimes times(w);
-  AnswerPupil pupil(w, {}, 1);
-  KeyWhenShown impatient(w, "→  58", ' ');
-  prepareRun("SU10000", 1);
-  run();
-  ASSERT_TRUE(impatient.pressed()) << "the answer never showed";
-  const std::optional<ScreenTimes::Held> held = times.firstHolding("→  58");
-  ASSERT_TRUE(held);
-  EXPECT_GE(held->seconds, kChime + 0.3 - 0.001) << "a key ended the plain wait";
+TEST_F(KeyedLine, NoKeyEndsAPlainWait) {
+  const std::optional<double> stood = standsWithAKey("SU10000", 1, {}, 1, "→  58");
+  ASSERT_TRUE(stood) << "the answer never showed";
+  EXPECT_GE(*stood, kChime + 0.3 - 0.001) << "a key ended the plain wait";
 }
 
 }  // namespace
