@@ -47,10 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
         // the 0.3 s between questions.
         HeldCase{"QQ21_CountersScattered", "QQ21", 13, {}, 1, "[13]1/1", 0.01 + 0.5},
         HeldCase{"QQ21_AnswerLine", "QQ21", 13, {}, 5, "こたえ 20 こ", 0.7 + 0.3},
-        // The times tables' product line: 0.5 s, and the 0.3 s between questions.
+        HeldCase{"QQ21_AnswerGivenUp", "QQ21", 1, givenUp(1), 1, "答は 20", kGivenUp + 0.3},
+        // The times tables' product line: 0.5 s, and the 0.3 s between questions, which follows an
+        // answer given up too.
         HeldCase{"QQ21_ProductLine", "QQ21", 17, {}, 3, "こたえ 4", 0.5 + 0.3},
         HeldCase{"QQ22_ProductLine", "QQ22", 1, {}, 2, "こたえ 6", 0.5 + 0.3},
+        HeldCase{"QQ22_AnswerGivenUp", "QQ22", 1, givenUp(1), 1, "まちがい", kGivenUp + 0.3},
         HeldCase{"QQ23_ProductLine", "QQ23", 1, {}, 2, "こたえ 16", 0.5 + 0.3},
+        HeldCase{"QQ23_AnswerGivenUp", "QQ23", 1, givenUp(1), 1, "まちがい", kGivenUp + 0.3},
         // The factors change places: the chime, the crossing separators drawn beside the answer
         // and their 0.5 s, and the pause between questions.
         HeldCase{"QQ23_FactorsChangePlaces", "QQ23", 17, {}, 1, "8 x 2 = 2 x 8", kChime + 0.5 + 0.3, kThroughPictures}),
