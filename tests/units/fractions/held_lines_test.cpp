@@ -35,6 +35,9 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"BUNSU41_MetresSaid", "BUNSU41", 5, {}, 1, "ﾒｰﾄﾙ と言い", 0.7},
         HeldCase{"BUNSU41_MetresWritten", "BUNSU41", 5, {}, 1, "m と書く", 0.7},
         HeldCase{"BUNSU41_AnswerGivenUp", "BUNSU41", 1, givenUp(1), 1, "まちがい", kGivenUp},
+        // Grade-4 fractions (2): the chime and a plain wait of 0.3 s; the question stands through
+        // the pointer the pupil moves to his answer.
+        HeldCase{"BUNSU42_QuestionAnswered", "BUNSU42", 1, {}, 1, "[1]1/4", kChime + 0.3, kThroughPictures},
         // Grade-5 fractions: the answer drawn back on the tape, 0.3 s, the chime, and 0.1 s between
         // questions.
         HeldCase{"BUNSU51_QuestionAnswered", "BUNSU51", 1, {}, 1, "1m の 5等分 割り算では  1 ÷ 5", 0.3 + kChime + 0.1,
