@@ -13,7 +13,9 @@ namespace {
 INSTANTIATE_TEST_SUITE_P(
     Units, HeldLine,
     ::testing::Values(
-        // Multiplication and division of fractions: 0.1 s and 0.3 s between questions.
+        // Multiplication of fractions: the whole number of the product, its chime, a plain wait of
+        // 0.3 s and the 0.1 s between questions; division: the chime and 0.3 s between questions.
+        HeldCase{"BUNJYOU6_QuestionAnswered", "BUNJYOU6", 1, {}, 0, "＝ １", kChime + 0.3 + 0.1, kThroughPictures},
         HeldCase{"BUNJYOU6_AnswerGivenUp", "BUNJYOU6", 1, givenUp(1), 1, "まちがい", kGivenUp + 0.1},
         HeldCase{"BUNJYO6_QuestionAnswered", "BUNJYO6", 1, {}, 0, "      ９", kChime + 0.3, kThroughPictures},
         HeldCase{"BUNJYO6_AnswerGivenUp", "BUNJYO6", 1, givenUp(1), 1, "まちがい", kGivenUp + 0.3},
