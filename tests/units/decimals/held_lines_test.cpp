@@ -32,6 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
         // at once.
         HeldCase{"SYOSU52_PointPlaced", "SYOSU52", 1, {}, 2, "6 1.6 8", 0.4},
         HeldCase{"SYOSU52_QuotientFound", "SYOSU52", 21, {}, 9, "3.2 1", kChime + 0.3, kThroughPictures},
+        // The remainder, its chime and a plain wait of 0.03 s.
+        HeldCase{"SYOSU52_RemainderAnswered", "SYOSU52", 25, {}, 12, "あまりは   →  0.73", kChime + 0.03},
         HeldCase{"SYOSU52_AnswerGivenUp", "SYOSU52", 1, givenUp(1), 1, "答は 4", kGivenUp},
         // Decimals of grade 5: the 0.3 s between questions.
         HeldCase{"SYOSU53_QuestionAnswered", "SYOSU53", 1, {}, 1, "7.61 x 10    = 76.1", kChime + 0.3,
