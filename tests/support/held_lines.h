@@ -12,8 +12,10 @@
 // stages with INSTANTIATE_TEST_SUITE_P(Units, HeldStages, ...).
 #pragma once
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/answer_pupil.h"
@@ -23,10 +25,12 @@
 namespace sora::test {
 namespace {
 
-// What stands through the pauses: the first screen with the case's text on it, or, for a pause that
-// holds no line of its own, the screen just before the text first shows (the next question's header),
-// or, for the pauses that end a run, the last screen, until the run ended.
-enum class Measured { Holding, Before, Last };
+// What stands through the pauses: the first screen with the case's text on it; or, where pictures are
+// drawn beside the line while it stands (a try's picture, a mark), the line from its first showing
+// until a screen no longer shows it; or, for a pause that holds no line of its own, the screen just
+// before the text first shows (the next question's header); or, for the pauses that end a run, the
+// last screen, until the run ended.
+enum class Measured { Holding, Standing, Before, Last };
 
 struct HeldCase {
   const char* name;
@@ -56,9 +60,10 @@ TEST_P(HeldLine, StandsAsLongAsItsPausesSay) {
   prepareRun(c.code, c.exercise, c.pupil);
   run();
   const bool before = c.measured == Measured::Before;
-  const std::optional<ScreenTimes::Held> held = before                         ? times.heldBefore(c.text)
-                                                : c.measured == Measured::Last ? times.lastHeld()
-                                                                               : times.firstHolding(c.text);
+  const std::optional<ScreenTimes::Held> held = before                             ? times.heldBefore(c.text)
+                                                : c.measured == Measured::Last     ? times.lastHeld()
+                                                : c.measured == Measured::Standing ? times.firstStanding(c.text)
+                                                                                   : times.firstHolding(c.text);
   const std::string line = before ? std::string("the screen before ") + c.text
                            : c.measured == Measured::Last ? std::string("the run's last screen")
                                                           : std::string(c.text);
@@ -102,8 +107,36 @@ TEST_P(HeldStages, EachStandsAsLongAsItsPauseSays) {
 // The header of the second question: what follows the pauses that end the first.
 constexpr const char* kSecondQuestion = "]2/";
 
+// Whether a key ends a unit's pause: the run played as the held lines' test plays it, the pupil
+// pressing a key the first time `text` shows; how long the line stood (none: it never showed).
+class KeyedLine : public UnitTest {
+protected:
+  std::optional<double> standsWithAKey(const char* code, int exercise, std::map<int, AnswerPlay> plan,
+                                       int lastAnswer, const std::string& text) {
+    seed(7);
+    ScreenTimes times(w);
+    AnswerPupil pupil(w, std::move(plan), lastAnswer);
+    KeyWhenShown impatient(w, text, ' ');
+    prepareRun(code, exercise);
+    run();
+    const std::optional<ScreenTimes::Held> held = times.firstHolding(text);
+    if (!impatient.pressed() || !held) return std::nullopt;
+    return held->seconds;
+  }
+};
+
 // Misses at answer n until the question is given up or dropped.
 std::map<int, AnswerPlay> missing(int answer, int misses) { return {{answer, {misses}}}; }
+// Misses at answer n until the question is given up.
+std::map<int, AnswerPlay> givenUp(int answer) { return missing(answer, AnswerPlay::kGiveUp); }
+
+// The chime of a right answer; what an answer given up stands before the question moves on: the
+// give-up's own wait of 0.4 s and the hold of 1.5 s the kit gives every answer given up.
+constexpr double kChime = 0.4;
+constexpr double kGivenUpHold = 1.5;
+constexpr double kGivenUp = 0.4 + kGivenUpHold;
+// The line is measured until a screen no longer shows it.
+constexpr Measured kThroughPictures = Measured::Standing;
 
 }  // namespace
 }  // namespace sora::test

@@ -145,6 +145,19 @@ public:
     return Held{&shown_[stood], w_.host.elapsed() - shown_[stood].at};
   }
 
+  // The first screen shown with `text` in a row, and how long the text stood through the screens
+  // after it that still show it (a picture drawn beside it does not end it): none where it never showed.
+  std::optional<Held> firstStanding(const std::string& text) const {
+    for (size_t i = 0; i < shown_.size(); ++i) {
+      if (!holds(i, text)) continue;
+      size_t end = i + 1;
+      while (end < shown_.size() && holds(end, text)) ++end;
+      const double until = end < shown_.size() ? shown_[end].at : w_.host.elapsed();
+      return Held{&shown_[i], until - shown_[i].at};
+    }
+    return std::nullopt;
+  }
+
 private:
   bool holds(size_t i, const std::string& text) const {
     const auto& rows = shown_[i].rows;
@@ -159,6 +172,34 @@ private:
   World& w_;
   std::function<void(const platform::Canvas&)> before_;
   std::vector<Shown> shown_;
+};
+
+// A pupil who does not wait for a pause to end: he presses `key` once, the first time a screen
+// shows `text`; the program takes it at its next look at the keyboard (a pause that a key ends looks
+// at every tenth, a plain wait never).
+class KeyWhenShown {
+public:
+  KeyWhenShown(World& w, std::string text, char key) : w_(w), before_(w.host.onPresent) {
+    w.host.onPresent = [this, text = std::move(text), key](const platform::Canvas& s) {
+      if (before_) before_(s);
+      if (pressed_) return;
+      for (int row = 0; row < 15 && !pressed_; ++row) {
+        if (s.rowText(row).find(text) == std::string::npos) continue;
+        w_.host.key(key);
+        pressed_ = true;
+      }
+    };
+  }
+  ~KeyWhenShown() { w_.host.onPresent = before_; }
+  KeyWhenShown(const KeyWhenShown&) = delete;
+  KeyWhenShown& operator=(const KeyWhenShown&) = delete;
+
+  bool pressed() const { return pressed_; }
+
+private:
+  World& w_;
+  std::function<void(const platform::Canvas&)> before_;
+  bool pressed_ = false;
 };
 
 }  // namespace sora::test
