@@ -37,6 +37,8 @@ inline std::optional<double> standing(const ScreenTimes& times, const std::strin
 }
 
 class StandingLine : public UnitTest, public ::testing::WithParamInterface<HeldCase> {};
+// A subject whose pauses all hold a line of their own lists no standing text.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(StandingLine);
 
 TEST_P(StandingLine, StandsThroughItsPauses) {
   const HeldCase& c = GetParam();
