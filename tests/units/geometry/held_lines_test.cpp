@@ -25,7 +25,13 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"GRAPH3_GivenUp", "GRAPH3", 1, givingUp(1), 1, " まちがい", 0.4 + 0.1 + kGivenUpStands},
         HeldCase{"RITTAI6_GivenUp", "RITTAI6", 1, givingUp(1), 1, " まちがい", 0.4 + kGivenUpStands},
         // The bar graph of the counts stands 3 s, then the question's 0.1 s.
-        HeldCase{"GRAPH3_TheGraphOfTheCounts", "GRAPH3", 5, {}, 4, "しゅるいべつ台数", 3.0 + 0.1}),
+        HeldCase{"GRAPH3_TheGraphOfTheCounts", "GRAPH3", 5, {}, 4, "しゅるいべつ台数", 3.0 + 0.1},
+        // The counts of the vehicles stand 0.5 s before the graph frame is drawn over the sheet.
+        HeldCase{"GRAPH3_TheCountsBeforeTheGraph", "GRAPH3", 9, {}, 1, "じょう用車  3台", 0.5},
+        // The three kinds picked stand 0.5 s before the fourth comes with its bar, which stands 1 s
+        // and the question's 0.1 s.
+        HeldCase{"GRAPH3_ThreeKindsPicked", "GRAPH3", 17, {}, 3, "乗   ト   バ", 0.5},
+        HeldCase{"GRAPH3_TheFourthKind", "GRAPH3", 17, {}, 3, "乗   ト   バ   そ", 1.0 + 0.1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -33,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A right area: the chime, plain waits of 0.05 s and 0.1 s, and the question's 0.3 s.
         HeldCase{"MENSEKI4_RightAnswer", "MENSEKI4", 1, {}, 1, "正方形の面積は？      9c㎡", kChime + 0.05 + 0.1 + 0.3},
+        // A conversion of areas: the same waits, and the question's 0.1 s (TIMER0) in place of 0.3 s.
+        HeldCase{"MENSEKI4_RightConversion", "MENSEKI4", 25, {}, 2, "面積は何㎡  10000㎡", kChime + 0.05 + 0.1 + 0.1},
         // A right angle: the chime and a plain second.
         HeldCase{"KAKU4_RightAnswer", "KAKU4", 1, {}, 1, "= 65  °", kChime + 1.0},
         HeldCase{"MENSEKI5_RightAnswer", "MENSEKI5", 1, {}, 1, "面積は               1.00c㎡", kChime + 0.2},

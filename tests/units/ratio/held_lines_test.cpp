@@ -45,6 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"MOJI5_RightAnswer", "MOJI5", 1, {}, 2, "↑↑↑↑↑↑↑↑", kChime + 0.1},
         // A sum of weights right: the chime and a plain 0.3 s.
         HeldCase{"SIKI41_RightAnswer", "SIKI41", 1, {}, 1, "200g   350g", kChime + 0.3},
+        // The denser of two places named: the chime and the question's 0.3 s (TIMER0).
+        HeldCase{"TANI6_RightAnswer", "TANI6", 9, {}, 3, "人口密度の高いのは何番", kChime + 0.3},
+        // A sum with its check by the subtraction: the chime and the question's 0.2 s (TIMER0).
+        HeldCase{"SIKI42_RightCheck", "SIKI42", 25, {}, 1, "27 － 12 = 15", kChime + 0.2},
         // A multiple: the chime alone, and after the ninth 0.4 s (TIMER0) before the run ends.
         HeldCase{"BY6_NextMultiple", "BY6", 1, {}, 2, "   4        6 12", kChime},
         HeldCase{"BY6_TheNinthMultiple", "BY6", 1, {}, 0, "   36       6 12", kChime + 0.4}),
