@@ -26,6 +26,9 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"SIKI41_GivenUp", "SIKI41", 1, givingUp(1), 1, " まちがい", 0.4 + kGivenUpStands},
         HeldCase{"JUNRETU6_GivenUp", "JUNRETU6", 1, givingUp(1), 1, " まちがい", 0.4 + kGivenUpStands},
         HeldCase{"BY6_GivenUp", "BY6", 1, givingUp(1), 1, " まちがい", 0.4 + kGivenUpStands},
+        // The given ratio typed back as one equal to it: "別の答を" stands 0.7 s (TIMER0) before
+        // the ratio is asked again, no miss counted.
+        HeldCase{"HI6_AnotherAnswer", "HI6", 13, {{1, {1, {"1:6"}}}}, 1, "別の答を", 0.7},
         // The expression with its first part worked stands 0.7 s (TIMER0).
         HeldCase{"SIKI42_TheFirstPartWorked", "SIKI42", 1, {}, 1, "＝２９０－５０", 0.7},
         // An arrangement accepted: the chime and a plain 0.3 s.
