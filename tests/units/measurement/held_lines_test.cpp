@@ -20,6 +20,10 @@ INSTANTIATE_TEST_SUITE_P(
         // "答は" and its own 0.4 s, then the question's pause of 0.3 s (TIMER0).
         HeldCase{"TOKEI3_GivenUp", "TOKEI3", 1, givingUp(1), 1, "答は 18", 0.4 + 0.3 + kGivenUpStands},
         HeldCase{"NAGASA21_GivenUp", "NAGASA21", 1, givingUp(1), 1, "答は 2", 0.4 + 0.3 + kGivenUpStands},
+        // A sum or a difference of centimetres and millimetres, once its steps are typed, stands
+        // 0.5 s, then the question's 0.3 s.
+        HeldCase{"NAGASA21_TheSumWorked", "NAGASA21", 25, {}, 3, "=  8cm 2mm", 0.5 + 0.3},
+        HeldCase{"NAGASA21_TheDifferenceWorked", "NAGASA21", 29, {}, 3, "=   3cm 2mm", 0.5 + 0.3},
         HeldCase{"NAGASA22_GivenUp", "NAGASA22", 1, givingUp(1), 1, "答は 80", 0.4 + 0.3 + kGivenUpStands},
         // A sum in metres and centimetres, once its steps are typed, stands 0.3 s, then the
         // question's 0.3 s.
@@ -32,6 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"KASA3_GivenUp", "KASA3", 1, givingUp(1), 1, "答は 6", 0.4 + kGivenUpStands},
         // The cups stand 0.7 s before they are poured into the measures.
         HeldCase{"KASA3_CupsBeforeThePouring", "KASA3", 7, {}, 1, "◎  10   は なん", 0.7},
+        // The measures stand 0.5 s before they are poured out into the cups.
+        HeldCase{"KASA3_MeasuresBeforeThePouring", "KASA3", 9, {}, 1, "[9]1/3", 0.5},
+        // Each full cup of a litre in millilitres stands 0.2 s before the next.
+        HeldCase{"KASA3_EachCup", "KASA3", 20, {}, 1, "[20]1/5", 0.2},
         // A written sum of litres: the first amount stands 0.2 s before the second is drawn, and
         // the sum worked 0.8 s.
         HeldCase{"KASA3_TheFirstAmount", "KASA3", 25, {}, 1, "[25]1/3", 0.2},
