@@ -34,7 +34,12 @@ INSTANTIATE_TEST_SUITE_P(
         // An arrangement accepted: the chime and a plain 0.3 s.
         HeldCase{"JUNRETU6_RightAnswer", "JUNRETU6", 1, {}, 1, "      123", kChime + 0.3},
         // An average right: its value stands 1 s (TIMER0).
-        HeldCase{"TANI6_TheAverage", "TANI6", 1, {}, 2, "平均は      6", 1.0}),
+        HeldCase{"TANI6_TheAverage", "TANI6", 1, {}, 2, "平均は      6", 1.0},
+        // The time of a drive, once the cars have driven it: the chime and the question's 0.3 s.
+        HeldCase{"TANI6_TheDriveDone", "TANI6", 21, {}, 1, "6 時間 00 分", kChime + 0.3},
+        // The odd and even numbers around the one asked, after its first answer: 0.3 s (TIMER0)
+        // before the answer is marked, then the chime.
+        HeldCase{"BY6_TheOddAndEvenNumbers", "BY6", 25, {}, 1, "奇数→１番  1  3  5", 0.3 + kChime}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"SIKI42_RightCheck", "SIKI42", 25, {}, 1, "27 － 12 = 15", kChime + 0.2},
         // A multiple: the chime alone, and after the ninth 0.4 s (TIMER0) before the run ends.
         HeldCase{"BY6_NextMultiple", "BY6", 1, {}, 2, "   4        6 12", kChime},
+        // A common multiple: its mark on the line stands 0.3 s (TIMER0) before the chime.
+        HeldCase{"BY6_TheCommonMultipleMarked", "BY6", 5, {}, 1, "公倍数は ?      12", 0.3 + kChime},
         HeldCase{"BY6_TheNinthMultiple", "BY6", 1, {}, 0, "   36       6 12", kChime + 0.4}),
     [](const auto& info) { return std::string(info.param.name); });
 
