@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"RITTAI6_NextAnswer", "RITTAI6", 1, {}, 1, "底面積は 27 c㎡", kChime},
         HeldCase{"RITTAI6_LastAnswer", "RITTAI6", 1, {}, 3, "表面積は 270 c㎡", kChime + 0.1},
         // The fourth count of the vehicles: the chime, 0.5 s and the question's 0.1 s.
+        // The fourth bar set: the chime, 0.7 s and the question's 0.1 s, under its prompt.
+        HeldCase{"GRAPH3_TheFourthBar", "GRAPH3", 9, {}, 4, "そのたのｸﾞﾗﾌは ?", kChime + 0.7 + 0.1},
         HeldCase{"GRAPH3_TheFourthCount", "GRAPH3", 1, {}, 4, "そ の た   5 台", kChime + 0.5 + 0.1}),
     [](const auto& info) { return std::string(info.param.name); });
 

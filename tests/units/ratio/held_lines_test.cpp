@@ -57,6 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"TANI6_RightAnswer", "TANI6", 9, {}, 3, "人口密度の高いのは何番", kChime + 0.3},
         // A sum with its check by the subtraction: the chime and the question's 0.2 s (TIMER0).
         HeldCase{"SIKI42_RightCheck", "SIKI42", 25, {}, 1, "27 － 12 = 15", kChime + 0.2},
+        // A score as a fraction: the question stands through the click between its two fields, the
+        // chime and the question's 0.3 s (TIMER0).
+        HeldCase{"WARIAI6_RightAnswer", "WARIAI6", 1, {}, 1, "先生の 成績は", 0.01 + kChime + 0.3},
         // A multiple: the chime alone, and after the ninth 0.4 s (TIMER0) before the run ends.
         HeldCase{"BY6_NextMultiple", "BY6", 1, {}, 2, "   4        6 12", kChime},
         // A common multiple: its mark on the line stands 0.3 s (TIMER0) before the chime.
