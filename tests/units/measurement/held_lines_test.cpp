@@ -3,8 +3,10 @@
 // (support/held_lines.h, support/standing_lines.h).
 #include <string>
 
+#include "shell/screens.h"
 #include "support/held_lines.h"
 #include "support/standing_lines.h"
+#include "units/registry.h"
 
 namespace sora::test {
 namespace {
@@ -65,6 +67,37 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"KASA3_RightAnswer", "KASA3", 1, {}, 1, "こぶんで なん    6", kChime + 0.5},
         // The last conversion of a question: the chime, a plain 0.1 s and 0.3 s (TIMER0).
         HeldCase{"METER6_LastStep", "METER6", 1, {}, 3, ".001", kChime + 0.1 + 0.3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The second water unit is called by no row of the unit table: its runs are made through its own
+// entries, with the shell's presets before them, and its lines held as the others' are.
+class Kasa2Held : public UnitTest, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(Kasa2Held, StandsAsLongAsItsPausesSay) {
+  const HeldCase& c = GetParam();
+  seed(7);
+  ScreenTimes times(w);
+  AnswerPupil pupil(w, c.plan, c.lastAnswer);
+  units::KASA2T();
+  v.EXERCISE_NO = static_cast<int16_t>(c.exercise);
+  v.TIME_LIMIT = 3000;
+  v.NEXT_ACTION.clear();
+  shell::startRun();
+  units::KASA2M();
+  const std::optional<ScreenTimes::Held> held = times.firstHolding(c.text);
+  ASSERT_TRUE(held) << c.text << " never showed";
+  EXPECT_GE(held->seconds, c.seconds - 0.001) << c.text << " stood too briefly";
+  EXPECT_LE(held->seconds, c.seconds * kLooksAtTheKeyboard + kDrawing) << c.text << " stood too long";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, Kasa2Held,
+    ::testing::Values(
+        HeldCase{"KASA2_GivenUp", "KASA2", 1, givingUp(1), 1, "答は", 0.4 + kGivenUpStands},
+        // Its cups stand 0.7 s before they are poured into the measures, and its measures 0.5 s
+        // before they are poured out into the cups.
+        HeldCase{"KASA2_CupsBeforeThePouring", "KASA2", 9, {}, 1, "[9]1/", 0.7},
+        HeldCase{"KASA2_MeasuresBeforeThePouring", "KASA2", 13, {}, 1, "[13]1/", 0.5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
