@@ -36,6 +36,14 @@ inline std::optional<double> standing(const ScreenTimes& times, const std::strin
   return (gone == shown.end() ? w.host.elapsed() : gone->at) - first->at;
 }
 
+// Holds how long the case's text stood (none: it never showed) to its unit's pauses.
+inline void expectStoodItsPauses(const HeldCase& c, std::optional<double> stood) {
+  ASSERT_TRUE(stood) << c.text << " never showed";
+  EXPECT_GE(*stood, c.seconds - 0.001) << c.text << " stood too briefly";
+  EXPECT_LE(*stood, c.seconds * kLooksAtTheKeyboard + kDrawing)
+      << c.text << " stood too long: the screen after it came with it, or a pause was made twice";
+}
+
 class StandingLine : public UnitTest, public ::testing::WithParamInterface<HeldCase> {};
 // A subject whose pauses all hold a line of their own lists no standing text.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(StandingLine);
@@ -47,11 +55,7 @@ TEST_P(StandingLine, StandsThroughItsPauses) {
   AnswerPupil pupil(w, c.plan, c.lastAnswer);
   prepareRun(c.code, c.exercise);
   run();
-  const std::optional<double> stood = standing(times, c.text, w);
-  ASSERT_TRUE(stood) << c.text << " never showed";
-  EXPECT_GE(*stood, c.seconds - 0.001) << c.text << " stood too briefly";
-  EXPECT_LE(*stood, c.seconds * kLooksAtTheKeyboard + kDrawing)
-      << c.text << " stood too long: the screen after it came with it, or a pause was made twice";
+  expectStoodItsPauses(c, standing(times, c.text, w));
 }
 
 // Misses at answer n until the question is given up.

@@ -85,9 +85,7 @@ TEST_P(Kasa2Held, StandsAsLongAsItsPausesSay) {
   shell::startRun();
   units::KASA2M();
   const std::optional<ScreenTimes::Held> held = times.firstHolding(c.text);
-  ASSERT_TRUE(held) << c.text << " never showed";
-  EXPECT_GE(held->seconds, c.seconds - 0.001) << c.text << " stood too briefly";
-  EXPECT_LE(held->seconds, c.seconds * kLooksAtTheKeyboard + kDrawing) << c.text << " stood too long";
+  expectStoodItsPauses(c, held ? std::optional<double>(held->seconds) : std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
