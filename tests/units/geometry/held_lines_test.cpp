@@ -39,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A right area: the chime, plain waits of 0.05 s and 0.1 s, and the question's 0.3 s.
         HeldCase{"MENSEKI4_RightAnswer", "MENSEKI4", 1, {}, 1, "正方形の面積は？      9c㎡", kChime + 0.05 + 0.1 + 0.3},
+        // A step of a question with another after it: the chime and a plain 0.05 s.
+        HeldCase{"MENSEKI4_NextStep", "MENSEKI4", 25, {}, 1, "一辺の長さは何ｍ 100ｍ", kChime + 0.05},
         // A conversion of areas: the same waits, and the question's 0.1 s (TIMER0) in place of 0.3 s.
         HeldCase{"MENSEKI4_RightConversion", "MENSEKI4", 25, {}, 2, "面積は何㎡  10000㎡", kChime + 0.05 + 0.1 + 0.1},
         // A right angle: the chime and a plain second.
