@@ -52,6 +52,15 @@ constexpr double kDrawing = 0.1;
 
 class HeldLine : public UnitTest, public ::testing::WithParamInterface<HeldCase> {};
 
+// Holds how long the case's line stood (none: it never showed) to its unit's pauses.
+inline void expectStoodItsPauses(const HeldCase& c, const std::optional<ScreenTimes::Held>& held,
+                                 const std::string& line) {
+  ASSERT_TRUE(held) << line << " never showed";
+  EXPECT_GE(held->seconds, c.seconds - 0.001) << line << " stood too briefly";
+  EXPECT_LE(held->seconds, c.seconds * kLooksAtTheKeyboard + kDrawing)
+      << line << " stood too long: the screen after it came with it, or its pause was made twice";
+}
+
 TEST_P(HeldLine, StandsAsLongAsItsPausesSay) {
   const HeldCase& c = GetParam();
   seed(7);
@@ -67,10 +76,7 @@ TEST_P(HeldLine, StandsAsLongAsItsPausesSay) {
   const std::string line = before ? std::string("the screen before ") + c.text
                            : c.measured == Measured::Last ? std::string("the run's last screen")
                                                           : std::string(c.text);
-  ASSERT_TRUE(held) << line << " never showed";
-  EXPECT_GE(held->seconds, c.seconds - 0.001) << line << " stood too briefly";
-  EXPECT_LE(held->seconds, c.seconds * kLooksAtTheKeyboard + kDrawing)
-      << line << " stood too long: the screen after it came with it, or its pause was made twice";
+  expectStoodItsPauses(c, held, line);
 }
 
 // A picture built in stages with a pause after each (a scene, a carry, counters boxed): how long each
@@ -135,8 +141,17 @@ std::map<int, AnswerPlay> givenUp(int answer) { return missing(answer, AnswerPla
 constexpr double kChime = 0.4;
 constexpr double kGivenUpHold = 1.5;
 constexpr double kGivenUp = 0.4 + kGivenUpHold;
+// The buzzer of a wrong try sounds its whole sound, and the program waits for it.
+constexpr double kBuzzer = kBuzzerMs / 1000.0;
 // The line is measured until a screen no longer shows it.
 constexpr Measured kThroughPictures = Measured::Standing;
+// Texts that stand through pauses with no line of their own (the answer just judged, the question,
+// the picture a step drew): each shows before its pause, as the pupil's keys echo it or a mark is
+// drawn over it, and is measured until a screen no longer shows it.
+inline std::vector<HeldCase> throughPictures(std::vector<HeldCase> cases) {
+  for (HeldCase& c : cases) c.measured = Measured::Standing;
+  return cases;
+}
 
 }  // namespace
 }  // namespace sora::test

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "support/held_lines.h"
-#include "support/standing_lines.h"
 
 namespace sora::test {
 namespace {
@@ -14,7 +13,7 @@ namespace {
 #define KANJI_QUIZ(code)                                                                        \
   HeldCase{code "_RightChoice", code, 1, {}, 1, "何番 ？     1 番", kChime + 0.5},              \
       HeldCase{code "_WrongChoice", code, 1, missing(1, 1), 1, "何番 ？     2 番", 0.2 + kBuzzer}, \
-      HeldCase{code "_GivenUp", code, 1, givingUp(1), 1, "答  1", 0.5 + kGivenUpStands}
+      HeldCase{code "_GivenUp", code, 1, givenUp(1), 1, "答  1", 0.5 + kGivenUpHold}
 
 INSTANTIATE_TEST_SUITE_P(
     Units, HeldLine,
@@ -23,11 +22,11 @@ INSTANTIATE_TEST_SUITE_P(
         KANJI_QUIZ("KANJI5"), KANJI_QUIZ("KANJI6"),
         // The prefectures: no pause between questions but the chime; " まちがい " and its 0.4 s.
         HeldCase{"KEN5_RightAnswer", "KEN5", 1, {}, 1, "中国地方は  2", kChime},
-        HeldCase{"KEN5_GivenUp", "KEN5", 1, givingUp(1), 1, " まちがい", 0.4 + kGivenUpStands},
+        HeldCase{"KEN5_GivenUp", "KEN5", 1, givenUp(1), 1, " まちがい", 0.4 + kGivenUpHold},
         // History: a right number stands through the chime, a plain 0.3 s and the question's 0.3 s
         // (TIMER0); "答は" through a plain 0.4 s and the question's 0.3 s.
         HeldCase{"REKISI6_RightAnswer", "REKISI6", 1, {}, 1, "東大寺                 0 番", kChime + 0.3 + 0.3},
-        HeldCase{"REKISI6_GivenUp", "REKISI6", 1, givingUp(1), 1, "答は 0", 0.4 + 0.3 + kGivenUpStands}),
+        HeldCase{"REKISI6_GivenUp", "REKISI6", 1, givenUp(1), 1, "答は 0", 0.4 + 0.3 + kGivenUpHold}),
     [](const auto& info) { return std::string(info.param.name); });
 
 #undef KANJI_QUIZ

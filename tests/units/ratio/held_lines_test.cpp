@@ -1,10 +1,9 @@
 // The pauses of the ratio, proportion, expression, letter, arrangement, per-unit, percentage and
 // multiple units, measured on the test clock: what each give-up shows, and what stands after a
-// right answer until the next question is drawn (support/held_lines.h, support/standing_lines.h).
+// right answer until the next question is drawn (support/held_lines.h).
 #include <string>
 
 #include "support/held_lines.h"
-#include "support/standing_lines.h"
 
 namespace sora::test {
 namespace {
@@ -14,18 +13,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // " まちがい " shown by the question and again by the loop, 0.4 s each, then the question's
         // pause (TIMER0): 0.3 s for a ratio, 0.7 s for a proportion.
-        HeldCase{"HI6_GivenUp", "HI6", 1, givingUp(1), 1, " まちがい", 0.4 + 0.4 + 0.3 + kGivenUpStands},
-        HeldCase{"HIREI6_GivenUp", "HIREI6", 1, givingUp(1), 1, " まちがい", 0.4 + 0.4 + 0.7 + kGivenUpStands},
+        HeldCase{"HI6_GivenUp", "HI6", 1, givenUp(1), 1, " まちがい", 0.4 + 0.4 + 0.3 + kGivenUpHold},
+        HeldCase{"HIREI6_GivenUp", "HIREI6", 1, givenUp(1), 1, " まちがい", 0.4 + 0.4 + 0.7 + kGivenUpHold},
         // The message of the give-up and its own 0.4 s, then the question's pause (TIMER0): 0.7 s
         // for an order of operations, 0.1 s for a letter, 1 s for an average, 0.3 s for a
         // percentage; none where the run ends at once.
-        HeldCase{"SIKI42_GivenUp", "SIKI42", 1, givingUp(1), 1, "答は130-80", 0.4 + 0.7 + kGivenUpStands},
-        HeldCase{"MOJI5_GivenUp", "MOJI5", 1, givingUp(1), 1, " まちがい", 0.4 + 0.1 + kGivenUpStands},
-        HeldCase{"TANI6_GivenUp", "TANI6", 1, givingUp(1), 1, "答は 48", 0.4 + 1.0 + kGivenUpStands},
-        HeldCase{"WARIAI6_GivenUp", "WARIAI6", 1, givingUp(1), 1, " まちがい", 0.4 + 0.3 + kGivenUpStands},
-        HeldCase{"SIKI41_GivenUp", "SIKI41", 1, givingUp(1), 1, " まちがい", 0.4 + kGivenUpStands},
-        HeldCase{"JUNRETU6_GivenUp", "JUNRETU6", 1, givingUp(1), 1, " まちがい", 0.4 + kGivenUpStands},
-        HeldCase{"BY6_GivenUp", "BY6", 1, givingUp(1), 1, " まちがい", 0.4 + kGivenUpStands},
+        HeldCase{"SIKI42_GivenUp", "SIKI42", 1, givenUp(1), 1, "答は130-80", 0.4 + 0.7 + kGivenUpHold},
+        HeldCase{"MOJI5_GivenUp", "MOJI5", 1, givenUp(1), 1, " まちがい", 0.4 + 0.1 + kGivenUpHold},
+        HeldCase{"TANI6_GivenUp", "TANI6", 1, givenUp(1), 1, "答は 48", 0.4 + 1.0 + kGivenUpHold},
+        HeldCase{"WARIAI6_GivenUp", "WARIAI6", 1, givenUp(1), 1, " まちがい", 0.4 + 0.3 + kGivenUpHold},
+        HeldCase{"SIKI41_GivenUp", "SIKI41", 1, givenUp(1), 1, " まちがい", 0.4 + kGivenUpHold},
+        HeldCase{"JUNRETU6_GivenUp", "JUNRETU6", 1, givenUp(1), 1, " まちがい", 0.4 + kGivenUpHold},
+        HeldCase{"BY6_GivenUp", "BY6", 1, givenUp(1), 1, " まちがい", 0.4 + kGivenUpHold},
         // The given ratio typed back as one equal to it: "別の答を" stands 0.7 s (TIMER0) before
         // the ratio is asked again, no miss counted.
         HeldCase{"HI6_AnotherAnswer", "HI6", 13, {{1, {1, {"1:6"}}}}, 1, "別の答を", 0.7},
@@ -43,8 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
-    Units, StandingLine,
-    ::testing::Values(
+    Standing, HeldLine,
+    ::testing::ValuesIn(throughPictures({
         // A ratio right: the chime, a plain 0.3 s and the question's 0.3 s (TIMER0).
         HeldCase{"HI6_RightAnswer", "HI6", 1, {}, 1, "比で表すと      1  :  6", kChime + 0.3 + 0.3},
         // A weight in the table right: the chime and the question's 0.7 s, under the question.
@@ -64,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{"BY6_NextMultiple", "BY6", 1, {}, 2, "   4        6 12", kChime},
         // A common multiple: its mark on the line stands 0.3 s (TIMER0) before the chime.
         HeldCase{"BY6_TheCommonMultipleMarked", "BY6", 5, {}, 1, "公倍数は ?      12", 0.3 + kChime},
-        HeldCase{"BY6_TheNinthMultiple", "BY6", 1, {}, 0, "   36       6 12", kChime + 0.4}),
+        HeldCase{"BY6_TheNinthMultiple", "BY6", 1, {}, 0, "   36       6 12", kChime + 0.4}})),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

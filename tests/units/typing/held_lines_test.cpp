@@ -3,7 +3,6 @@
 #include <string>
 
 #include "support/held_lines.h"
-#include "support/standing_lines.h"
 
 namespace sora::test {
 namespace {
@@ -12,13 +11,13 @@ INSTANTIATE_TEST_SUITE_P(
     Units, HeldLine,
     ::testing::Values(
         // The misses of a key used up: " まちがい " and its own 0.4 s, then the line or kana goes on.
-        HeldCase{"ABC51_GivenUp", "ABC51", 1, givingUp(1), 1, " まちがい", 0.4 + kGivenUpStands},
-        HeldCase{"ABC52_GivenUp", "ABC52", 1, givingUp(1), 1, " まちがい", 0.4 + kGivenUpStands},
-        HeldCase{"ROME61_GivenUp", "ROME61", 1, givingUp(1), 1, " まちがい", 0.4 + kGivenUpStands},
-        HeldCase{"ROME62_GivenUp", "ROME62", 1, givingUp(1), 1, " まちがい", 0.4 + kGivenUpStands},
-        HeldCase{"SHIP31_GivenUp", "SHIP31", 1, givingUp(1), 1, " まちがい", 0.4 + kGivenUpStands},
-        HeldCase{"SHIP32_GivenUp", "SHIP32", 1, givingUp(1), 1, " まちがい", 0.4 + kGivenUpStands},
-        HeldCase{"SHIP41_GivenUp", "SHIP41", 1, givingUp(1), 1, " まちがい", 0.4 + kGivenUpStands},
+        HeldCase{"ABC51_GivenUp", "ABC51", 1, givenUp(1), 1, " まちがい", 0.4 + kGivenUpHold},
+        HeldCase{"ABC52_GivenUp", "ABC52", 1, givenUp(1), 1, " まちがい", 0.4 + kGivenUpHold},
+        HeldCase{"ROME61_GivenUp", "ROME61", 1, givenUp(1), 1, " まちがい", 0.4 + kGivenUpHold},
+        HeldCase{"ROME62_GivenUp", "ROME62", 1, givenUp(1), 1, " まちがい", 0.4 + kGivenUpHold},
+        HeldCase{"SHIP31_GivenUp", "SHIP31", 1, givenUp(1), 1, " まちがい", 0.4 + kGivenUpHold},
+        HeldCase{"SHIP32_GivenUp", "SHIP32", 1, givenUp(1), 1, " まちがい", 0.4 + kGivenUpHold},
+        HeldCase{"SHIP41_GivenUp", "SHIP41", 1, givenUp(1), 1, " まちがい", 0.4 + kGivenUpHold},
         // A test ends on the weak keys to practise, 20 s (TIMER0) unless a key ends them; Esc
         // breaks the test off but leaves them.
         HeldCase{"ROME63_TheWeakKeys", "ROME63", 1, {}, 2, "苦手を練習", 20.0},
