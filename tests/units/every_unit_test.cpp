@@ -54,7 +54,8 @@
 //   (Answer::nearMisses), and at every third wrong try of a run that goes above the answer by a
 //   large value (just past the scale its tries' pictures show, the largest the field takes);
 // - every wrong try is told in words, and every word its mark writes stands to the mark's end and
-//   until a screen has shown it;
+//   until a screen has shown it; where it writes in the message area, nothing a try before drew
+//   there stands beside or under it undrawn since ("大きいちど");
 // - a give-up shows the answer unless the unit says why not (Answer::showsNoAnswer, or the hint
 //   mode that stands: kit::Drill::keepHintModeThatStands); a device set with keys (clock hands, a
 //   tape, a pointer) shows at its give-up what the run played again to the same answer, its last
@@ -1159,6 +1160,7 @@ public:
         toTell_ = meant_;
         lastMoment_ = messageAreaOf(s.image());
         markedCells_ = cellsOf(s);
+        markFrom_ = s.drawingPeriod();
         markedTexts_ = s.graphicTexts();
         markWords_.clear();
         inMark_ = true;
@@ -2081,6 +2083,38 @@ private:
       }
   }
 
+  // One word for the try just marked: where its mark writes in the message area, nothing that a
+  // try before it drew there stands undrawn since (a pixel not lit so as the answer was asked, not
+  // drawn by this mark), or the pupil reads both as one ("大きいちど", a word over another).
+  void overWords(const platform::Canvas& s) {
+    bool wrote = false;
+    for (const auto& [at, w] : markWords_) wrote = wrote || (at >= 30 && at < 40);
+    if (!wrote || asked_.isNull()) return;
+    const QImage& now = s.image();
+    const QRgb black = s.rgb(0);
+    bool drawn = false;
+    std::map<std::pair<int, int>, int> left;
+    for (int y = kMessageArea.top(); y <= kMessageArea.bottom(); ++y) {
+      const uint32_t* row = s.drawnRow(y);
+      if (!row) return;
+      for (int x = kMessageArea.left(); x <= kMessageArea.right(); ++x) {
+        if (row[x] >= markFrom_) {
+          drawn = true;
+          continue;
+        }
+        const QRgb px = now.pixel(x, y);
+        if (px != (black | 0xff000000u) && px != asked_.pixel(x, y)) ++left[{x / 16, y / 33}];
+      }
+    }
+    if (!drawn || left.empty()) return;
+    std::string at;
+    for (const auto& [cell, pixels] : left)
+      at += " (" + std::to_string(cell.first) + "," + std::to_string(cell.second) + "):" + std::to_string(pixels) + "px";
+    fault("the mark of the try " + planned_ + " writes \"" + rt::trim(s.textAt(30, 0, 10)) +
+              "\" over what a try before drew there, unerased, at" + at,
+          s);
+  }
+
   static std::string wordAt(size_t at, const std::string& ch) {
     return " (" + std::to_string(at % 40) + "," + std::to_string(at / 40) + ")'" + ch + "'";
   }
@@ -2103,6 +2137,7 @@ private:
       else if (c.ch == w.ch && !w.shown && !givesUpNow) unshown_[at] = w.ch;
     }
     if (!erased.empty()) fault("the words the mark of the try " + planned_ + " wrote are gone at its end, at" + erased, s);
+    overWords(s);
     bool wroteText = false;
     for (const platform::GraphicText& t : s.graphicTexts())
       wroteText = wroteText || std::find(markedTexts_.begin(), markedTexts_.end(), t) == markedTexts_.end();
@@ -2239,6 +2274,7 @@ private:
   bool replayDone_ = false, replayEnds_ = false;  // the replay reached its answer, or met another question
   // The cells as the last try was marked, and what its mark wrote; the words that stand to the next try.
   std::vector<platform::Cell> markedCells_;
+  uint32_t markFrom_ = 0;  // the canvas's drawing period as the last try's mark began
   struct Word {
     std::string ch;
     bool shown = false;  // a picture showed it
