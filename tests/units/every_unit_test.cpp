@@ -63,7 +63,8 @@
 // - no try draws into the header row or over the question's text;
 // - the header reads "[" the exercise "]", the question, "/" and the count of the run's questions as
 //   a question's first try is taken, as the frame counts them or as the unit's header keeps them
-//   (kit::Drill::headerShows);
+//   (kit::Drill::headerShows), and no question is asked past the count (a race asks on to its goal,
+//   one question more for each given up), where the run would end only by its clock;
 // - what a step draws as its own hint (kit::drawStepHint: "←" at the sum to type, the arrow to the
 //   digits multiplied) stands no longer than it says: through its step (and with the question's last
 //   step, as the question is over, where it was not given up or broken off there), or to the next
@@ -1187,6 +1188,7 @@ public:
       case AnswerMoment::GivenUp:
         if (meant_ == Meant::Right) fault("the right answer (" + planned_ + ") was not taken", s);
         lastGiveUp_ = asks;
+        ++givenUpInRun_;
         told(s);
         answerInPlace_ = a.read.place && kitShowsAnswer(a);
         if (a.keepsTryAtGiveUp && kitShowsAnswer(a)) fault("the try (" + planned_ + ") is kept beside the answer shown", s);
@@ -1784,6 +1786,14 @@ private:
   // the question he is at, "/" and the count of the run's questions, from column 1 of row 0.
   void headerSays(const units::kit::QuestionAt& at, const platform::Canvas& s) {
     if (at.count == 0) return;  // the unit's header shows no question here (kit::Drill::kNoHeader)
+    // A run asks its count of questions and ends: one that asks on past them would end only by its
+    // clock. A race asks on to its goal, a question given up there moving no one on.
+    if (at.number > at.count + givenUpInRun_ && !pastCountTold_) {
+      pastCountTold_ = true;
+      fault("question " + std::to_string(at.number) + " is asked in a run of " + std::to_string(at.count) +
+                " questions of exercise " + std::to_string(round_),
+            s);
+    }
     const std::string due = "[" + std::to_string(round_) + "]" + std::to_string(at.number) + "/" + std::to_string(at.count);
     const std::string shown = s.textAt(1, 0, int(due.size()) + 1);
     if (headerTold_ || (shown.substr(0, due.size()) == due && !std::isdigit(static_cast<unsigned char>(shown.back()))))
@@ -2271,6 +2281,8 @@ private:
   // The question begun, whose header its first answer shows as its first try is taken.
   std::optional<units::kit::QuestionAt> questionBegun_, headerDue_;
   bool headerTold_ = false;  // a wrong header is told once a run
+  bool pastCountTold_ = false;  // a question past the run's count is told once a run
+  int givenUpInRun_ = 0;  // the answers given up in the run
   bool replayDone_ = false, replayEnds_ = false;  // the replay reached its answer, or met another question
   // The cells as the last try was marked, and what its mark wrote; the words that stand to the next try.
   std::vector<platform::Cell> markedCells_;
