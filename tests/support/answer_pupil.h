@@ -653,4 +653,45 @@ inline void expectBuiltPictures(World& w, const std::vector<BuiltPictureCase>& c
   }
 }
 
+// A place that keeps its answers (a line of a table of facts, a bracket of a timeline): answer n of
+// exercise e's run given up under the hint mode that stands, whatever its message says, shows the
+// right number as the pupil typed it, in the row where his tries were echoed, around their cells.
+struct RightInPlaceCase {
+  int exercise = 1;
+  int answer = 1;
+  double hintMode = 0;
+};
+inline void expectRightsInPlace(World& w, const std::vector<RightInPlaceCase>& cases,
+                                const std::function<void(int exercise)>& runExercise) {
+  for (const RightInPlaceCase& c : cases) {
+    SCOPED_TRACE("exercise " + std::to_string(c.exercise) + ", answer " + std::to_string(c.answer) + ", HINT_MODE " +
+                 std::to_string(int(c.hintMode)));
+    shared::vars().HINT_MODE = c.hintMode;
+    AnswerPupil pupil(w, {{c.answer, {AnswerPlay::kGiveUp}}}, c.answer);
+    runExercise(c.exercise);
+    if (int(pupil.answers().size()) < c.answer) {
+      ADD_FAILURE() << "the run asked " << pupil.answers().size() << " answers";
+      continue;
+    }
+    const AnswerSeen& a = pupil.answer(c.answer);
+    ASSERT_TRUE(a.givenUp) << "not given up after " << a.typed.size() << " tries";
+    ASSERT_EQ(a.givenUpCells.size(), a.tryTakenCells.size());
+    // The cells the last try's echo changed, outside row 0.
+    int row = -1, from = 40, to = -1;
+    for (size_t i = 40; i < a.tryTakenCells.size(); ++i)
+      if (a.tryTakenCells[i] != a.tryBegunCells[i]) {
+        row = int(i / 40);
+        from = std::min(from, int(i % 40));
+        to = std::max(to, int(i % 40));
+      }
+    ASSERT_GE(row, 1) << "the last try (" << a.typed.back() << ") was echoed nowhere";
+    const int width = int(a.right.size());
+    std::string around;
+    for (int col = std::max(0, from - width); col <= std::min(39, to + width); ++col)
+      around += a.givenUpCells[size_t(row * 40 + col)];
+    const std::string shown = " " + rt::trim(around) + " ";
+    EXPECT_NE(shown.find(a.right), std::string::npos) << "the place shows \"" << rt::trim(around) << "\", not " << a.right;
+  }
+}
+
 }  // namespace sora::test
