@@ -389,20 +389,28 @@ inline std::string describe(const GiveUpCase& c) {
          std::to_string(int(c.hintMode));
 }
 
+// The answers of exercise e's run as a pupil plays them by `plan` and breaks the run off after
+// `lastAnswer`, under `hintMode`; a failure where the run asked fewer than `needed`.
+inline std::vector<AnswerSeen> answersPlayed(World& w, int exercise, std::map<int, AnswerPlay> plan, int lastAnswer,
+                                             double hintMode, const std::function<void(int exercise)>& runExercise,
+                                             int needed) {
+  shared::vars().HINT_MODE = hintMode;
+  AnswerPupil pupil(w, std::move(plan), lastAnswer);
+  runExercise(exercise);
+  if (int(pupil.answers().size()) < needed) ADD_FAILURE() << "the run asked " << pupil.answers().size() << " answers";
+  return pupil.answers();
+}
+
 // Each case played by an AnswerPupil who gives its answer up and then breaks the run off
 // (`runExercise`: the shell up to the run of the exercise, then the run).
 inline void expectGiveUps(World& w, const std::vector<GiveUpCase>& cases,
                           const std::function<void(int exercise)>& runExercise) {
   for (const GiveUpCase& c : cases) {
     SCOPED_TRACE(describe(c));
-    shared::vars().HINT_MODE = c.hintMode;
-    AnswerPupil pupil(w, {{c.answer, {AnswerPlay::kGiveUp}}}, c.answer);
-    runExercise(c.exercise);
-    if (int(pupil.answers().size()) < c.answer) {
-      ADD_FAILURE() << "the run asked " << pupil.answers().size() << " answers";
-      continue;
-    }
-    const AnswerSeen& a = pupil.answer(c.answer);
+    const std::vector<AnswerSeen> seen =
+        answersPlayed(w, c.exercise, {{c.answer, {AnswerPlay::kGiveUp}}}, c.answer, c.hintMode, runExercise, c.answer);
+    if (int(seen.size()) < c.answer) continue;
+    const AnswerSeen& a = seen[size_t(c.answer - 1)];
     ASSERT_TRUE(a.givenUp) << "not given up after " << a.typed.size() << " tries";
     const GiveUpShows shows = c.shows;
     const size_t answerAt = a.atGiveUp.find("答は");
@@ -579,14 +587,10 @@ inline void expectTriesRecords(World& w, const std::vector<TriesRecordCase>& cas
                                const std::function<void(int exercise)>& runExercise) {
   for (const TriesRecordCase& c : cases) {
     SCOPED_TRACE("exercise " + std::to_string(c.exercise) + ", answer " + std::to_string(c.answer));
-    shared::vars().HINT_MODE = 0;
-    AnswerPupil pupil(w, {{c.answer, {AnswerPlay::kGiveUp}}}, c.answer);
-    runExercise(c.exercise);
-    if (int(pupil.answers().size()) < c.answer) {
-      ADD_FAILURE() << "the run asked " << pupil.answers().size() << " answers";
-      continue;
-    }
-    const AnswerSeen& a = pupil.answer(c.answer);
+    const std::vector<AnswerSeen> seen =
+        answersPlayed(w, c.exercise, {{c.answer, {AnswerPlay::kGiveUp}}}, c.answer, 0, runExercise, c.answer);
+    if (int(seen.size()) < c.answer) continue;
+    const AnswerSeen& a = seen[size_t(c.answer - 1)];
     if (!a.givenUp) {
       ADD_FAILURE() << "not given up after " << a.typed.size() << " tries";
       continue;
@@ -617,14 +621,9 @@ inline void expectBuiltPictures(World& w, const std::vector<BuiltPictureCase>& c
                                 const std::function<void(int exercise)>& runExercise) {
   for (const BuiltPictureCase& c : cases) {
     SCOPED_TRACE("exercise " + std::to_string(c.exercise) + ", answer " + std::to_string(c.answer));
-    shared::vars().HINT_MODE = 0;
-    AnswerPupil pupil(w, {{c.answer, {1}}}, c.answer + 1);
-    runExercise(c.exercise);
-    if (int(pupil.answers().size()) < c.answer + 1) {
-      ADD_FAILURE() << "the run asked " << pupil.answers().size() << " answers";
-      continue;
-    }
-    const AnswerSeen &missed = pupil.answer(c.answer), &next = pupil.answer(c.answer + 1);
+    const std::vector<AnswerSeen> seen = answersPlayed(w, c.exercise, {{c.answer, {1}}}, c.answer + 1, 0, runExercise, c.answer + 1);
+    if (int(seen.size()) < c.answer + 1) continue;
+    const AnswerSeen &missed = seen[size_t(c.answer - 1)], &next = seen[size_t(c.answer)];
     EXPECT_EQ(!missed.builtPicture.empty(), c.builds) << (c.builds ? "the answer declares no picture built"
                                                                     : "the answer declares a picture built");
     if (!c.builds) continue;
@@ -666,14 +665,10 @@ inline void expectRightsInPlace(World& w, const std::vector<RightInPlaceCase>& c
   for (const RightInPlaceCase& c : cases) {
     SCOPED_TRACE("exercise " + std::to_string(c.exercise) + ", answer " + std::to_string(c.answer) + ", HINT_MODE " +
                  std::to_string(int(c.hintMode)));
-    shared::vars().HINT_MODE = c.hintMode;
-    AnswerPupil pupil(w, {{c.answer, {AnswerPlay::kGiveUp}}}, c.answer);
-    runExercise(c.exercise);
-    if (int(pupil.answers().size()) < c.answer) {
-      ADD_FAILURE() << "the run asked " << pupil.answers().size() << " answers";
-      continue;
-    }
-    const AnswerSeen& a = pupil.answer(c.answer);
+    const std::vector<AnswerSeen> seen =
+        answersPlayed(w, c.exercise, {{c.answer, {AnswerPlay::kGiveUp}}}, c.answer, c.hintMode, runExercise, c.answer);
+    if (int(seen.size()) < c.answer) continue;
+    const AnswerSeen& a = seen[size_t(c.answer - 1)];
     ASSERT_TRUE(a.givenUp) << "not given up after " << a.typed.size() << " tries";
     ASSERT_EQ(a.givenUpCells.size(), a.tryTakenCells.size());
     // The cells the last try's echo changed, outside row 0.
