@@ -8,7 +8,9 @@
 // its right answer puts back) to what the unit's own rules show.
 #include <QImage>
 #include <climits>
+#include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <string>
@@ -43,6 +45,7 @@ inline constexpr int kMessageFrom = 24 * 16;
 // What the pupil met at one answer of the run.
 struct AnswerSeen {
   int number = 0;                  // of the run: 1, 2, ...
+  int question = 0;                // the question of the run it belongs to, as its frame says
   std::string right;               // the right try as he types it (kit::rightTry)
   std::vector<std::string> typed;  // his tries, in order
   double hintMode = 0;             // HINT_MODE as the answer was asked
@@ -50,6 +53,8 @@ struct AnswerSeen {
   std::string shown;  // what "答は" shows at its give-up
   std::string showsNoAnswer;
   bool keepsTryAtGiveUp = false;
+  bool keepsTriesRecord = false;
+  std::vector<units::kit::Room> builtPicture;
   std::vector<std::string> nearMisses;
   // How it ended: judged right (at which try, 1 the first), or given up.
   int rightAt = 0;
@@ -64,6 +69,8 @@ struct AnswerSeen {
   // kept at the answers the plan names and at the answer after each.
   QImage askedScreen, firstTryScreen, lastTryScreen, tryBegunScreen, tryTakenScreen, givenUpScreen;
   QImage firstTryBegunScreen, firstTryTakenScreen;
+  // The screen once the first wrong try was marked and the unit's own mark of it drawn.
+  QImage firstMissedScreen;
   // The screen as the cue of its right try sounded, where the kit put back what its tries drew
   // (kit::rightTryPictureAlone) and drew the right one again: kept where the answer's screens are.
   QImage cueScreen;
@@ -91,6 +98,7 @@ public:
     using units::kit::AnswerMoment;
     units::kit::watchAnswers([this](AnswerMoment m, const units::kit::Answer& a) { moment(m, a); });
     units::kit::watchPicturesPutBack([this](bool begins) { putBack_ = !begins; });
+    units::kit::watchQuestions([this](const units::kit::QuestionAt& at) { question_ = at.number; });
     shownBefore_ = w.host.onPresent;
     w.host.onPresent = [this](const platform::Canvas& s) {
       if (shownBefore_) shownBefore_(s);
@@ -104,6 +112,7 @@ public:
   ~AnswerPupil() {
     units::kit::watchAnswers(nullptr);
     units::kit::watchPicturesPutBack(nullptr);
+    units::kit::watchQuestions(nullptr);
     w_.host.onPresent = shownBefore_;
     w_.host.setResponder(nullptr);
   }
@@ -136,12 +145,15 @@ private:
       case AnswerMoment::Asked: {
         AnswerSeen seen;
         seen.number = int(seen_.size()) + 1;
+        seen.question = question_;
         seen.right = units::kit::rightTry(a);
         seen.hintMode = shared::vars().HINT_MODE;
         seen.askedRowZero = s.rowText(0);
         seen.shown = a.shown;
         seen.showsNoAnswer = a.showsNoAnswer;
         seen.keepsTryAtGiveUp = a.keepsTryAtGiveUp;
+        seen.keepsTriesRecord = a.keepsTriesRecord;
+        seen.builtPicture = a.builtPicture;
         seen.nearMisses = a.nearMisses;
         keeps_ = plan_.count(seen.number) > 0 || plan_.count(seen.number - 1) > 0;
         if (keeps_) seen.askedScreen = s.image().copy();
@@ -182,7 +194,9 @@ private:
         if (!seen_.empty()) seen_.back().rightAt = tries_;
         break;
       case AnswerMoment::Missed:
-        if (!seen_.empty()) seen_.back().marks.push_back(s.rowText(0));
+        if (seen_.empty()) break;
+        seen_.back().marks.push_back(s.rowText(0));
+        if (keeps_ && tries_ == 1) seen_.back().firstMissedScreen = s.image().copy();
         break;
       case AnswerMoment::GivenUp:
         if (seen_.empty()) break;
@@ -262,6 +276,7 @@ private:
   std::function<void(const platform::Canvas&)> shownBefore_;
   int tries_ = 0;
   int idle_ = 0;
+  int question_ = 0;
 };
 
 // What of the last try of `a` the give-up left standing, outside the message area: the characters
@@ -374,20 +389,28 @@ inline std::string describe(const GiveUpCase& c) {
          std::to_string(int(c.hintMode));
 }
 
+// The answers of exercise e's run as a pupil plays them by `plan` and breaks the run off after
+// `lastAnswer`, under `hintMode`; a failure where the run asked fewer than `needed`.
+inline std::vector<AnswerSeen> answersPlayed(World& w, int exercise, std::map<int, AnswerPlay> plan, int lastAnswer,
+                                             double hintMode, const std::function<void(int exercise)>& runExercise,
+                                             int needed) {
+  shared::vars().HINT_MODE = hintMode;
+  AnswerPupil pupil(w, std::move(plan), lastAnswer);
+  runExercise(exercise);
+  if (int(pupil.answers().size()) < needed) ADD_FAILURE() << "the run asked " << pupil.answers().size() << " answers";
+  return pupil.answers();
+}
+
 // Each case played by an AnswerPupil who gives its answer up and then breaks the run off
 // (`runExercise`: the shell up to the run of the exercise, then the run).
 inline void expectGiveUps(World& w, const std::vector<GiveUpCase>& cases,
                           const std::function<void(int exercise)>& runExercise) {
   for (const GiveUpCase& c : cases) {
     SCOPED_TRACE(describe(c));
-    shared::vars().HINT_MODE = c.hintMode;
-    AnswerPupil pupil(w, {{c.answer, {AnswerPlay::kGiveUp}}}, c.answer);
-    runExercise(c.exercise);
-    if (int(pupil.answers().size()) < c.answer) {
-      ADD_FAILURE() << "the run asked " << pupil.answers().size() << " answers";
-      continue;
-    }
-    const AnswerSeen& a = pupil.answer(c.answer);
+    const std::vector<AnswerSeen> seen =
+        answersPlayed(w, c.exercise, {{c.answer, {AnswerPlay::kGiveUp}}}, c.answer, c.hintMode, runExercise, c.answer);
+    if (int(seen.size()) < c.answer) continue;
+    const AnswerSeen& a = seen[size_t(c.answer - 1)];
     ASSERT_TRUE(a.givenUp) << "not given up after " << a.typed.size() << " tries";
     const GiveUpShows shows = c.shows;
     const size_t answerAt = a.atGiveUp.find("答は");
@@ -524,6 +547,146 @@ inline void expectJudgedByPlaces(World& w, const std::vector<PlacesCase>& cases,
       EXPECT_EQ(a.rightAt, t.right ? 1 : 2) << a.typed.front() << " for " << a.right << " is taken as "
                                             << (a.rightAt == 1 ? "right" : "wrong");
     }
+}
+
+// The lit pixels below the header row that the first wrong try of `a` drew (changed from the screen as
+// it was taken to the screen once it was marked: its picture, its marks, the unit's own mark of it)
+// and that stood so through the tries after it, as the last try was marked: the record of that try;
+// and how many of them stand as they were drawn under the give-up.
+struct MarksStanding {
+  int drawn = 0, standing = 0;
+};
+inline MarksStanding marksOfTheFirstMissStanding(const AnswerSeen& a) {
+  MarksStanding m;
+  const QImage &taken = a.firstTryTakenScreen, &marked = a.firstMissedScreen, &last = a.lastTryScreen,
+               &givenUp = a.givenUpScreen;
+  if (taken.isNull() || marked.isNull() || last.isNull() || givenUp.isNull()) return {-1, -1};
+  for (int y = kRowHeight; y < marked.height(); ++y)
+    for (int x = 0; x < marked.width(); ++x) {
+      const QRgb drawn = marked.pixel(x, y);
+      if (drawn == taken.pixel(x, y) || (drawn & 0xFFFFFF) == 0 || last.pixel(x, y) != drawn) continue;
+      ++m.drawn;
+      if (givenUp.pixel(x, y) == drawn) ++m.standing;
+    }
+  if (std::getenv("SORAMITO_TEST_MEASURE")) std::cerr << "record " << m.drawn << " standing " << m.standing << "\n";
+  return m;
+}
+
+// Answer n of exercise e's run, given up after the misses of a pupil who types the kit's wrong tries,
+// and whether the unit's rules keep the marks of a question's tries standing through it and its
+// give-up (the markers of a clock's strip, the outlines of lengths, the rays of the angles turned), each
+// try's own. Where they keep them, something that the first miss drew and that stood so through the
+// tries after it stands so under the give-up; where they keep none, the answer does not declare that
+// they stand (Answer::keepsTriesRecord), which would let a try's picture stand unseen.
+struct TriesRecordCase {
+  int exercise = 1;
+  int answer = 1;
+  bool keeps = true;
+};
+inline void expectTriesRecords(World& w, const std::vector<TriesRecordCase>& cases,
+                               const std::function<void(int exercise)>& runExercise) {
+  for (const TriesRecordCase& c : cases) {
+    SCOPED_TRACE("exercise " + std::to_string(c.exercise) + ", answer " + std::to_string(c.answer));
+    const std::vector<AnswerSeen> seen =
+        answersPlayed(w, c.exercise, {{c.answer, {AnswerPlay::kGiveUp}}}, c.answer, 0, runExercise, c.answer);
+    if (int(seen.size()) < c.answer) continue;
+    const AnswerSeen& a = seen[size_t(c.answer - 1)];
+    if (!a.givenUp) {
+      ADD_FAILURE() << "not given up after " << a.typed.size() << " tries";
+      continue;
+    }
+    if (!c.keeps) {
+      EXPECT_FALSE(a.keepsTriesRecord) << "the answer says that the marks of its tries stand";
+      continue;
+    }
+    const MarksStanding m = marksOfTheFirstMissStanding(a);
+    EXPECT_GT(m.standing, 0) << "of the " << m.drawn << " pixels that the first miss (" << a.typed.front()
+                             << ") drew and the tries after it left, none stands under the give-up";
+  }
+}
+
+// A picture that the run builds a question at a time (a table that grows a row, a graph a point and a
+// line): answer n of exercise e's run, the last of its question, missed once first, the run broken
+// off at the next question's first answer. As that is asked, the rooms that the answer declares its
+// built picture (Answer::builtPicture) hold more than they held as answer n was asked, and some of
+// what they held then stands as it stood; and of what the miss drew there, less than half stands as
+// it drew it (a right answer's line drawn in the first try's colour may cross where its mark was).
+// Where the unit builds no picture, the answer declares none.
+struct BuiltPictureCase {
+  int exercise = 1;
+  int answer = 1;
+  bool builds = true;
+};
+inline void expectBuiltPictures(World& w, const std::vector<BuiltPictureCase>& cases,
+                                const std::function<void(int exercise)>& runExercise) {
+  for (const BuiltPictureCase& c : cases) {
+    SCOPED_TRACE("exercise " + std::to_string(c.exercise) + ", answer " + std::to_string(c.answer));
+    const std::vector<AnswerSeen> seen = answersPlayed(w, c.exercise, {{c.answer, {1}}}, c.answer + 1, 0, runExercise, c.answer + 1);
+    if (int(seen.size()) < c.answer + 1) continue;
+    const AnswerSeen &missed = seen[size_t(c.answer - 1)], &next = seen[size_t(c.answer)];
+    EXPECT_EQ(!missed.builtPicture.empty(), c.builds) << (c.builds ? "the answer declares no picture built"
+                                                                    : "the answer declares a picture built");
+    if (!c.builds) continue;
+    ASSERT_EQ(missed.rightAt, 2) << "the miss was not wrong, or the right try not right";
+    const QImage &before = missed.askedScreen, &after = next.askedScreen;
+    const QImage &taken = missed.firstTryTakenScreen, &marked = missed.firstMissedScreen;
+    ASSERT_FALSE(before.isNull() || after.isNull() || taken.isNull() || marked.isNull());
+    int grown = 0, kept = 0, missDrawn = 0, missStanding = 0;
+    for (const units::kit::Room& r : missed.builtPicture)
+      for (int y = std::max(r.top, kRowHeight); y <= r.bottom; ++y)
+        for (int x = r.left; x <= r.right; ++x) {
+          const bool was = (before.pixel(x, y) & 0xFFFFFF) != 0, is = (after.pixel(x, y) & 0xFFFFFF) != 0;
+          grown += is && !was;
+          kept += is && was && after.pixel(x, y) == before.pixel(x, y);
+          const bool missDrew = marked.pixel(x, y) != taken.pixel(x, y) && marked.pixel(x, y) != before.pixel(x, y);
+          missDrawn += missDrew;
+          missStanding += missDrew && after.pixel(x, y) == marked.pixel(x, y);
+        }
+    if (std::getenv("SORAMITO_TEST_MEASURE"))
+      std::cerr << "grown " << grown << " kept " << kept << " miss " << missDrawn << " standing " << missStanding << "\n";
+    EXPECT_GT(grown, 0) << "the picture holds nothing more as the next question is asked";
+    EXPECT_GT(kept, 0) << "nothing of the picture stands as the next question is asked";
+    EXPECT_LT(2 * missStanding, std::max(missDrawn, 1))
+        << "the miss (" << missed.typed.front() << ") left " << missStanding << " of the " << missDrawn
+        << " pixels it drew under the next question";
+  }
+}
+
+// A place that keeps its answers (a line of a table of facts, a bracket of a timeline): answer n of
+// exercise e's run given up under the hint mode that stands, whatever its message says, shows the
+// right number as the pupil typed it, in the row where his tries were echoed, around their cells.
+struct RightInPlaceCase {
+  int exercise = 1;
+  int answer = 1;
+  double hintMode = 0;
+};
+inline void expectRightsInPlace(World& w, const std::vector<RightInPlaceCase>& cases,
+                                const std::function<void(int exercise)>& runExercise) {
+  for (const RightInPlaceCase& c : cases) {
+    SCOPED_TRACE("exercise " + std::to_string(c.exercise) + ", answer " + std::to_string(c.answer) + ", HINT_MODE " +
+                 std::to_string(int(c.hintMode)));
+    const std::vector<AnswerSeen> seen =
+        answersPlayed(w, c.exercise, {{c.answer, {AnswerPlay::kGiveUp}}}, c.answer, c.hintMode, runExercise, c.answer);
+    if (int(seen.size()) < c.answer) continue;
+    const AnswerSeen& a = seen[size_t(c.answer - 1)];
+    ASSERT_TRUE(a.givenUp) << "not given up after " << a.typed.size() << " tries";
+    ASSERT_EQ(a.givenUpCells.size(), a.tryTakenCells.size());
+    // The cells the last try's echo changed, outside row 0.
+    int row = -1, from = 40, to = -1;
+    for (size_t i = 40; i < a.tryTakenCells.size(); ++i)
+      if (a.tryTakenCells[i] != a.tryBegunCells[i]) {
+        row = int(i / 40);
+        from = std::min(from, int(i % 40));
+        to = std::max(to, int(i % 40));
+      }
+    ASSERT_GE(row, 1) << "the last try (" << a.typed.back() << ") was echoed nowhere";
+    const int width = int(a.right.size());
+    std::string around;
+    for (int col = std::max(0, from - width); col <= std::min(39, to + width); ++col)
+      around += a.givenUpCells[size_t(row * 40 + col)];
+    const std::string shown = " " + rt::trim(around) + " ";
+    EXPECT_NE(shown.find(a.right), std::string::npos) << "the place shows \"" << rt::trim(around) << "\", not " << a.right;
+  }
 }
 
 }  // namespace sora::test

@@ -11,6 +11,7 @@
 // script dry.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
@@ -197,6 +198,13 @@ struct AskedQuestion {
   int number = 0;
   std::vector<AskedStep> steps;
 };
+
+using Qs = std::vector<AskedQuestion>;
+
+// An answer that is a whole number, as a whole number.
+inline long long whole(const AskedStep& s) { return std::llround(s.value()); }
+// Where a fault was met, for its message.
+inline std::string questionAt(const AskedQuestion& q) { return "question " + std::to_string(q.number); }
 
 // What a caption's rule is held to over one run: each check names the exercise where it fails; a
 // range is noted for its ends over all the caption's runs (over all the unit's, where its name

@@ -54,7 +54,8 @@
 //   (Answer::nearMisses), and at every third wrong try of a run that goes above the answer by a
 //   large value (just past the scale its tries' pictures show, the largest the field takes);
 // - every wrong try is told in words, and every word its mark writes stands to the mark's end and
-//   until a screen has shown it;
+//   until a screen has shown it; where it writes in the message area, nothing a try before drew
+//   there stands beside or under it undrawn since ("大きいちど");
 // - a give-up shows the answer unless the unit says why not (Answer::showsNoAnswer, or the hint
 //   mode that stands: kit::Drill::keepHintModeThatStands); a device set with keys (clock hands, a
 //   tape, a pointer) shows at its give-up what the run played again to the same answer, its last
@@ -62,7 +63,8 @@
 // - no try draws into the header row or over the question's text;
 // - the header reads "[" the exercise "]", the question, "/" and the count of the run's questions as
 //   a question's first try is taken, as the frame counts them or as the unit's header keeps them
-//   (kit::Drill::headerShows);
+//   (kit::Drill::headerShows), and no question is asked past the count (a race asks on to its goal,
+//   one question more for each given up), where the run would end only by its clock;
 // - what a step draws as its own hint (kit::drawStepHint: "←" at the sum to type, the arrow to the
 //   digits multiplied) stands no longer than it says: through its step (and with the question's last
 //   step, as the question is over, where it was not given up or broken off there), or to the next
@@ -1159,6 +1161,7 @@ public:
         toTell_ = meant_;
         lastMoment_ = messageAreaOf(s.image());
         markedCells_ = cellsOf(s);
+        markFrom_ = s.drawingPeriod();
         markedTexts_ = s.graphicTexts();
         markWords_.clear();
         inMark_ = true;
@@ -1185,6 +1188,7 @@ public:
       case AnswerMoment::GivenUp:
         if (meant_ == Meant::Right) fault("the right answer (" + planned_ + ") was not taken", s);
         lastGiveUp_ = asks;
+        ++givenUpInRun_;
         told(s);
         answerInPlace_ = a.read.place && kitShowsAnswer(a);
         if (a.keepsTryAtGiveUp && kitShowsAnswer(a)) fault("the try (" + planned_ + ") is kept beside the answer shown", s);
@@ -1782,6 +1786,14 @@ private:
   // the question he is at, "/" and the count of the run's questions, from column 1 of row 0.
   void headerSays(const units::kit::QuestionAt& at, const platform::Canvas& s) {
     if (at.count == 0) return;  // the unit's header shows no question here (kit::Drill::kNoHeader)
+    // A run asks its count of questions and ends: one that asks on past them would end only by its
+    // clock. A race asks on to its goal, a question given up there moving no one on.
+    if (at.number > at.count + givenUpInRun_ && !pastCountTold_) {
+      pastCountTold_ = true;
+      fault("question " + std::to_string(at.number) + " is asked in a run of " + std::to_string(at.count) +
+                " questions of exercise " + std::to_string(round_),
+            s);
+    }
     const std::string due = "[" + std::to_string(round_) + "]" + std::to_string(at.number) + "/" + std::to_string(at.count);
     const std::string shown = s.textAt(1, 0, int(due.size()) + 1);
     if (headerTold_ || (shown.substr(0, due.size()) == due && !std::isdigit(static_cast<unsigned char>(shown.back()))))
@@ -2081,6 +2093,38 @@ private:
       }
   }
 
+  // One word for the try just marked: where its mark writes in the message area, nothing that a
+  // try before it drew there stands undrawn since (a pixel not lit so as the answer was asked, not
+  // drawn by this mark), or the pupil reads both as one ("大きいちど", a word over another).
+  void overWords(const platform::Canvas& s) {
+    bool wrote = false;
+    for (const auto& [at, w] : markWords_) wrote = wrote || (at >= 30 && at < 40);
+    if (!wrote || asked_.isNull()) return;
+    const QImage& now = s.image();
+    const QRgb black = s.rgb(0);
+    bool drawn = false;
+    std::map<std::pair<int, int>, int> left;
+    for (int y = kMessageArea.top(); y <= kMessageArea.bottom(); ++y) {
+      const uint32_t* row = s.drawnRow(y);
+      if (!row) return;
+      for (int x = kMessageArea.left(); x <= kMessageArea.right(); ++x) {
+        if (row[x] >= markFrom_) {
+          drawn = true;
+          continue;
+        }
+        const QRgb px = now.pixel(x, y);
+        if (px != (black | 0xff000000u) && px != asked_.pixel(x, y)) ++left[{x / 16, y / 33}];
+      }
+    }
+    if (!drawn || left.empty()) return;
+    std::string at;
+    for (const auto& [cell, pixels] : left)
+      at += " (" + std::to_string(cell.first) + "," + std::to_string(cell.second) + "):" + std::to_string(pixels) + "px";
+    fault("the mark of the try " + planned_ + " writes \"" + rt::trim(s.textAt(30, 0, 10)) +
+              "\" over what a try before drew there, unerased, at" + at,
+          s);
+  }
+
   static std::string wordAt(size_t at, const std::string& ch) {
     return " (" + std::to_string(at % 40) + "," + std::to_string(at / 40) + ")'" + ch + "'";
   }
@@ -2103,6 +2147,7 @@ private:
       else if (c.ch == w.ch && !w.shown && !givesUpNow) unshown_[at] = w.ch;
     }
     if (!erased.empty()) fault("the words the mark of the try " + planned_ + " wrote are gone at its end, at" + erased, s);
+    overWords(s);
     bool wroteText = false;
     for (const platform::GraphicText& t : s.graphicTexts())
       wroteText = wroteText || std::find(markedTexts_.begin(), markedTexts_.end(), t) == markedTexts_.end();
@@ -2236,9 +2281,12 @@ private:
   // The question begun, whose header its first answer shows as its first try is taken.
   std::optional<units::kit::QuestionAt> questionBegun_, headerDue_;
   bool headerTold_ = false;  // a wrong header is told once a run
+  bool pastCountTold_ = false;  // a question past the run's count is told once a run
+  int givenUpInRun_ = 0;  // the answers given up in the run
   bool replayDone_ = false, replayEnds_ = false;  // the replay reached its answer, or met another question
   // The cells as the last try was marked, and what its mark wrote; the words that stand to the next try.
   std::vector<platform::Cell> markedCells_;
+  uint32_t markFrom_ = 0;  // the canvas's drawing period as the last try's mark began
   struct Word {
     std::string ch;
     bool shown = false;  // a picture showed it

@@ -101,7 +101,18 @@ KeyDoes keyDoes(std::string_view typed, std::string_view expected, bool firstOfR
   return rt::lower(typed) == rt::lower(expected) ? KeyDoes::Right : KeyDoes::Wrong;
 }
 
-TypingDrill::TypingDrill() { pf().setInputMethod(false); }
+namespace {
+constexpr int kBackspaceNoteColumn = 16;
+const std::string kBackspaceNote = "「BS」なおし ";
+bool g_backspaceNoteShown = false;
+}  // namespace
+
+// A run begins on a screen of its own: a note that stood when the run before ended stands no more,
+// and erasing it would take cells of this run's own lines (a timed run's record line).
+TypingDrill::TypingDrill() {
+  pf().setInputMethod(false);
+  g_backspaceNoteShown = false;
+}
 
 kit::Answer TypingDrill::keyAnswer(const KeyTry& k) const {
   kit::Answer a;
@@ -182,12 +193,6 @@ void markWrongLetterKey(const std::string& typed) {
   v().HINT_MODE = 1;
   shared::NG0(0, 0);
 }
-
-namespace {
-constexpr int kBackspaceNoteColumn = 16;
-const std::string kBackspaceNote = "「BS」なおし ";
-bool g_backspaceNoteShown = false;
-}  // namespace
 
 void showBackspaceNote(int color) {
   kit::printAt(kBackspaceNoteColumn, 0, color, kBackspaceNote);

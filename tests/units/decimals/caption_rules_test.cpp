@@ -23,13 +23,9 @@ using namespace draws;
 
 class DecimalCaptions : public CaptionDraws {};
 
-using Qs = std::vector<AskedQuestion>;
-
 // A value in hundredths, thousandths ... as a whole number: 2.35 in hundredths is 235.
 long long scaled(double value, double by) { return std::llround(value * by); }
 long long tenths(const AskedStep& s) { return scaled(s.value(), 10); }
-long long whole(const AskedStep& s) { return std::llround(s.value()); }
-std::string questionAt(const AskedQuestion& q) { return "question " + std::to_string(q.number); }
 // The text of the cells with the blanks left out ("2 3.5 " reads "23.5").
 std::string withoutBlanks(const std::string& text) {
   std::string out;
@@ -159,7 +155,6 @@ TEST_F(DecimalCaptions, Syosu42AsksTheTenthsSumsAndDifferencesOfItsCaptions) {
                3, kTenthsCounts);
 }
 
-
 // --- 小数のたし算ひき算
 TEST_F(DecimalCaptions, Syosu51AsksTheAmountsPlacesAndSumsOfItsCaptions) {
   // Caption 1: s tenths of a litre (11..60) and B(q) hundredths, the hundredths never the same twice.
@@ -282,7 +277,6 @@ TEST_F(DecimalCaptions, Syosu51AsksTheAmountsPlacesAndSumsOfItsCaptions) {
                " 4 5 6 7 4 4 5 5 4 4 5 5 4 5 6 7 4 5 4 5 4 5 4 5 2 3 4 5 2 3 4 5");
 }
 
-
 // --- 小数のかけ算わり算
 TEST_F(DecimalCaptions, Syosu52AsksTheProductsAndDivisionsOfItsCaptions) {
   // Captions 1 and 2: a multiplicand of three digits (111..989, its last not 0) with one or two
@@ -378,7 +372,6 @@ TEST_F(DecimalCaptions, Syosu52AsksTheProductsAndDivisionsOfItsCaptions) {
                 division({111, 389, true, 0}), division({111, 389, true, 0, true}), division({111, 389, true, 2, false, true})},
                3, " 3 4 5 6 2 3 4 5 2 3 4 5 2 3 4 5 3 5 4 5 3 5 4 5 2 3 4 5 2 3 4 5");
 }
-
 
 // --- 小数 (5年生): the question lists, record by record.
 struct Listed {

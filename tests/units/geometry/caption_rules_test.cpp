@@ -23,11 +23,7 @@ using namespace draws;
 
 class GeometryCaptions : public CaptionDraws {};
 
-using Qs = std::vector<AskedQuestion>;
-
-long long whole(const AskedStep& s) { return std::llround(s.value()); }
 bool near(double a, double b, double within = 0.011) { return std::abs(a - b) <= within; }
-std::string questionAt(const AskedQuestion& q) { return "question " + std::to_string(q.number); }
 
 // --- 面積 (4年生): the figure on the 40-pixel grid, measured by its colours (fill 3, outline 11).
 TEST_F(GeometryCaptions, Menseki4AsksTheFiguresAndConversionsOfItsCaptions) {
@@ -322,7 +318,6 @@ TEST_F(GeometryCaptions, En5AsksTheCirclesSectorsAndPolygonsOfItsCaptions) {
   holdCaptions("EN5", {circumference, fromCircumference, area, areaFromCircumference, sector, sectorOf(true), sectorOf(false), polygon},
                {3, 3, 3, 6, 3, 3, 3, 3}, " 3 4 5 6 2 4 3 5 3 4 5 6 1 2 2 3 3 4 5 6 1 2 3 4 2 3 3 4 1 2 2 3");
 }
-
 
 // --- 体積と容積
 // A number written after `word` in a row ("たて 30 cm").

@@ -328,6 +328,16 @@ TEST_F(Kaku4Test, EveryCaptionGivesUpAsTheHintModeThatStandsSays) {
   });
 }
 
+// The rays of the angles turned in captions 3 and 4 stay on the figure, each try in its own colour:
+// through a give-up too.
+TEST_F(Kaku4Test, TheRaysOfTheTurnsTriedStandThroughTheGiveUp) {
+  expectTriesRecords(w, {{exerciseOf(3, 4), 1}, {exerciseOf(4, 1), 1}, {exerciseOf(3, 2), 1}, {exerciseOf(4, 3), 1}},
+                     [this](int exercise) {
+                       prepareRun("KAKU4", exercise);
+                       run();
+                     });
+}
+
 TEST_F(Kaku4Test, APupilWhoReadsTheScreenPassesEveryCaption) {
   passEvery({{1, 1}, {1, 4}, {2, 2}, {2, 3}, {3, 1}, {3, 4}, {4, 2}, {4, 3}, {5, 2}, {5, 3}, {6, 1}, {6, 2},
              {6, 3}, {6, 4}, {7, 1}, {7, 2}, {7, 3}, {8, 1}, {8, 2}, {8, 4}},

@@ -26,7 +26,6 @@ namespace {
 
 using namespace draws;
 
-using Qs = std::vector<AskedQuestion>;
 using kanji::GivenBank;
 
 std::vector<const AskedStep*> stepsOf(const Qs& qs) {

@@ -24,10 +24,6 @@ using namespace draws;
 
 class MeasurementCaptions : public CaptionDraws {};
 
-using Qs = std::vector<AskedQuestion>;
-
-long long whole(const AskedStep& s) { return std::llround(s.value()); }
-
 // The exercise of a caption's level.
 int exerciseAt(int caption, int level) { return (caption - 1) * 4 + level; }
 
@@ -307,7 +303,6 @@ TEST_F(MeasurementCaptions, Tokei3AsksTheSpansAndTimesOfItsCaptions) {
                kTokei3Counts);
 }
 
-
 // --- 長さ (1) and (2)
 const std::string kLengthCounts = " 5 6 7 8 4 5 6 7 5 6 7 8 5 6 7 8 4 5 6 7 6 7 8 9 3 4 5 6 3 4 5 6";
 
@@ -547,7 +542,6 @@ TEST_F(MeasurementCaptions, Tani3AsksDrawnTenthsThatAreNoWholeTen) {
                          drawn(99, hundreds, 1), drawn(99, tenths, 1), drawn(99, tens, 1), caption8},
                4, kTani3Counts);
 }
-
 
 // --- 水のかさ (KASA3, and its second version KASA2)
 

@@ -97,6 +97,17 @@ TEST_F(Nagasa21Test, LengthsGiveUpWithTheAnswerWhichIsLongerWithMachigai) {
   });
 }
 
+// The outline of every typed length stands beside those of the earlier tries through the give-up,
+// where the question draws a tape on a ruler; the comparison and the written sums draw none.
+TEST_F(Nagasa21Test, TheOutlinesOfTheTriedLengthsStandThroughTheGiveUp) {
+  std::vector<TriesRecordCase> cases;
+  for (int caption = 1; caption <= 8; ++caption) cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, caption <= 5});
+  expectTriesRecords(w, cases, [this](int exercise) {
+    prepareRun("NAGASA21", exercise);
+    run();
+  });
+}
+
 TEST_F(Nagasa21Test, APupilWhoReadsTheRulerPassesEveryExercise) {
   for (int exercise = 1; exercise <= 32; ++exercise) {
     SCOPED_TRACE("exercise " + std::to_string(exercise));

@@ -99,6 +99,17 @@ TEST_F(Nagasa22Test, LengthsGiveUpWithTheAnswerWhichIsLongerWithMachigai) {
   });
 }
 
+// The outline of every typed length stands beside those of the earlier tries through the give-up,
+// where the question lays a tape on the measure (captions 1 to 4); the others draw none.
+TEST_F(Nagasa22Test, TheOutlinesOfTheTriedLengthsStandThroughTheGiveUp) {
+  std::vector<TriesRecordCase> cases;
+  for (int caption = 1; caption <= 8; ++caption) cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, caption <= 4});
+  expectTriesRecords(w, cases, [this](int exercise) {
+    prepareRun("NAGASA22", exercise);
+    run();
+  });
+}
+
 TEST_F(Nagasa22Test, APupilWhoReadsTheLengthsPassesEveryExercise) {
   for (int exercise = 1; exercise <= 32; ++exercise) {
     SCOPED_TRACE("exercise " + std::to_string(exercise));

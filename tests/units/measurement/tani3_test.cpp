@@ -79,6 +79,19 @@ TEST_F(Tani3Test, EveryCaptionGivesUpAsTheHintModeThatStandsSays) {
   });
 }
 
+// Each try's outline under the tape or sector on the dial stands beside the ones before through the
+// question's give-up, in both steps. (Caption 2's outlines of the nearest wrong tries all start at the
+// tape's left end and cover each other.)
+TEST_F(Tani3Test, TheOutlinesAndSectorsOfTheTriesStandThroughTheGiveUp) {
+  const std::vector<TriesRecordCase> cases = {{exerciseOf(1, 2), 1}, {exerciseOf(3, 4), 2},
+                                              {exerciseOf(4, 1), 1}, {exerciseOf(5, 2), 1}, {exerciseOf(6, 3), 1},
+                                              {exerciseOf(7, 4), 1}, {exerciseOf(8, 1), 2}};
+  expectTriesRecords(w, cases, [this](int exercise) {
+    prepareRun("TANI3", exercise);
+    run();
+  });
+}
+
 // A typed value is right when it lies in the answer's tenth once a hundredth is added to both: at the
 // three-place fields of the kilograms a tenth off the answer is wrong, and so is 0.9 above a whole
 // number of kilograms.

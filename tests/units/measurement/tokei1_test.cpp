@@ -47,6 +47,16 @@ TEST_F(Tokei1Test, EveryCaptionGivesAQuestionUpWithMachigai) {
   });
 }
 
+// Every typed answer draws its marker on the strip, and the markers of a question's tries stay with
+// the clock until the next question's screen: through its give-up too.
+TEST_F(Tokei1Test, TheMarkersOfAQuestionsTriesStandThroughItsGiveUp) {
+  expectTriesRecords(w, {{exerciseOf(1, 2), 1}, {exerciseOf(2, 3), 1}, {exerciseOf(4, 1), 2}, {exerciseOf(6, 3), 1}},
+                     [this](int exercise) {
+                       prepareRun("TOKEI1", exercise);
+                       run();
+                     });
+}
+
 TEST_F(Tokei1Test, APupilWhoReadsTheClockPassesEveryExercise) {
   for (int exercise = 1; exercise <= 32; ++exercise) {
     SCOPED_TRACE("exercise " + std::to_string(exercise));

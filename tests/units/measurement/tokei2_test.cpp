@@ -107,6 +107,23 @@ TEST_F(Tokei2Test, TypedStepsGiveUpWithTheAnswerTimesSetWithTheKeysWithMachigai)
   });
 }
 
+// The answers of the strip draw their markers there, which stay with the clock until the next
+// question's screen, through a give-up too; the typed steps after a setting in captions 7 and 8 draw
+// none. (The nearest wrong settings lie a few pixels apart on the strip, where each try's marker
+// covers the one before.)
+TEST_F(Tokei2Test, TheMarkersOfAQuestionsTriesStandThroughItsGiveUp) {
+  expectTriesRecords(w, {{exerciseOf(1, 3), 1},
+                         {exerciseOf(2, 3), 2},
+                         {exerciseOf(3, 2), 1},
+                         {exerciseOf(4, 2), 1},
+                         {exerciseOf(7, 2), 2, false},
+                         {exerciseOf(8, 3), 2, false}},
+                     [this](int exercise) {
+                       prepareRun("TOKEI2", exercise);
+                       run();
+                     });
+}
+
 TEST_F(Tokei2Test, APupilWhoReadsTheClockPassesEveryExercise) {
   for (int exercise = 1; exercise <= 32; ++exercise) {
     SCOPED_TRACE("exercise " + std::to_string(exercise));

@@ -73,6 +73,18 @@ TEST_F(Tokei3Test, EveryCaptionGivesUpAsTheHintModeThatStandsSays) {
   });
 }
 
+// Every answer draws its marker on the time bar, and the markers of a question's tries stand there
+// through its give-up (the typed ones: the nearest wrong settings of captions 6 and 7 lie a few pixels
+// apart, where each try's marker covers the one before).
+TEST_F(Tokei3Test, TheMarkersOfAQuestionsTriesStandThroughItsGiveUp) {
+  std::vector<TriesRecordCase> cases;
+  for (const int caption : {1, 2, 3, 4, 5, 8}) cases.push_back({exerciseOf(caption, 1 + caption % 4), 1});
+  expectTriesRecords(w, cases, [this](int exercise) {
+    prepareRun("TOKEI3", exercise);
+    run();
+  });
+}
+
 TEST_F(Tokei3Test, APupilWhoReadsTheQuestionsPassesEveryExercise) {
   for (int exercise = 1; exercise <= 32; ++exercise) {
     SCOPED_TRACE("exercise " + std::to_string(exercise));

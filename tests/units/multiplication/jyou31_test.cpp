@@ -120,6 +120,18 @@ TEST_F(Jyou31, EveryCaptionGivesUpAsTheHintModeThatStandsSays) {
   });
 }
 
+// The lines of the facts stay to the end of the exercise: a fact given up shows its product on its
+// line, also where the message says only " まちがい " (after a unit that left the hint mode 1).
+TEST_F(Jyou31, AFactGivenUpKeepsItsProductOnItsLineWhateverTheHintMode) {
+  std::vector<RightInPlaceCase> cases;
+  for (const int exercise : {1, 4, 14, 27})
+    for (const double hintMode : {0.0, 1.0}) cases.push_back({exercise, 1 + exercise % 3, hintMode});
+  expectRightsInPlace(w, cases, [this](int exercise) {
+    prepareRun("JYOU31", exercise);
+    run();
+  });
+}
+
 TEST_F(Jyou31, APupilWhoKnowsTheTableOfTwoPassesAndHisRecordsSayHowHeDid) {
   prepare(1);
   pupilWithMisses([](int) { return 0; });

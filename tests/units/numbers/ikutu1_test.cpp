@@ -357,5 +357,16 @@ TEST_F(Ikutu1Test, EveryCaptionGivesUpWithTheAnswerWhateverTheHintModeBefore) {
   });
 }
 
+// The dotted line of every try, where the divider stood or where the typed part splits the row, stays
+// beside the lines of the earlier tries till the question ends: through its give-up too.
+TEST_F(Ikutu1Test, TheLinesOfAQuestionsTriesStandThroughItsGiveUp) {
+  std::vector<TriesRecordCase> cases;
+  for (int caption = 1; caption <= 8; ++caption) cases.push_back({exerciseOf(caption, 1 + caption % 4), 1});
+  expectTriesRecords(w, cases, [this](int exercise) {
+    prepareRun("IKUTU1", exercise);
+    run();
+  });
+}
+
 }  // namespace
 }  // namespace sora::test

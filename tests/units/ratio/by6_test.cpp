@@ -230,6 +230,16 @@ TEST_F(By6, EveryCaptionGivesAQuestionUpWithMachigai) {
   });
 }
 
+// Each question of the multiples adds the multiple found before to the product table and the number
+// line, beside those found earlier, and a miss leaves nothing of its own there; the divisors build
+// no picture.
+TEST_F(By6, EachMultipleFoundStandsInTheTableAndOnTheLine) {
+  expectBuiltPictures(w, {{exerciseOf(1, 1), 1}, {exerciseOf(1, 3), 2}, {exerciseOf(4, 2), 1, false}}, [this](int exercise) {
+    prepareRun("BY6", exercise);
+    run();
+  });
+}
+
 TEST_F(By6, NineMultiplesOfSevenInAnyOrderPassTheRun) {
   prepareRun("BY6", 1);
   seed(seedWhere(w, [](const shared::SharedVars& o) { return o.ORDER_A[1] == 5; }));

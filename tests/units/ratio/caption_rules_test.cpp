@@ -27,10 +27,6 @@ using namespace draws;
 
 class RatioCaptions : public CaptionDraws {};
 
-using Qs = std::vector<AskedQuestion>;
-
-long long whole(const AskedStep& s) { return std::llround(s.value()); }
-std::string questionAt(const AskedQuestion& q) { return "question " + std::to_string(q.number); }
 bool same(double a, double b, double within = 1e-6) { return std::abs(a - b) <= within; }
 // The whole numbers of a typed answer ("30:48", "288÷12", "10x15").
 std::vector<long long> termsOf(const AskedStep& s) {
@@ -245,7 +241,6 @@ TEST_F(RatioCaptions, Hirei6AsksTheTablesAndRatesOfItsCaptions) {
                " 5 5 6 6 4 4 4 4 3 3 3 3         3 4 5 7 4 4 4 4 4 4 4 4 3 4 5 6");
 }
 
-
 // --- 式と計算(4年生): the records of each caption's set, as expressions of a, b, c (and d).
 struct ExpressionRecord {
   const char* expression;  // letters for the numbers, half-width signs and brackets
@@ -381,7 +376,6 @@ TEST_F(RatioCaptions, Siki42AsksTheExpressionsAndRowsOfItsCaptions) {
                 expressions(kSetA, 1, 9, 4, 5), expressions(kSetA, 1, 9, 4, 6), relation, grouping},
                3, " 2 4 6 8 3 4 6 8 4 5 6 8 4 5 6 8 3 3 4 4 5 5 6 6 3 5 4 6 4 6 5 7");
 }
-
 
 // --- 文字と式
 TEST_F(RatioCaptions, Moji5AsksTheEquationsAndTablesOfItsCaptions) {

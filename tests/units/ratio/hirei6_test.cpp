@@ -185,6 +185,15 @@ TEST_F(Hirei6Test, EveryCaptionGivesAQuestionUpWithMachigai) {
   });
 }
 
+// The rows of direct proportion build their graph a point and a line a question, and their formulas
+// a row, and a miss leaves nothing of its own there; the wire weights build no picture.
+TEST_F(Hirei6Test, TheGraphGrowsAPointAndTheFormulasARowAQuestion) {
+  expectBuiltPictures(w, {{exerciseOf(4, 1), 1}, {exerciseOf(4, 3), 2}, {exerciseOf(1, 1), 1, false}}, [this](int exercise) {
+    prepareRun("HIREI6", exercise);
+    run();
+  });
+}
+
 // The pictures of a wrong try (a wire, a rectangle, a bar, a point and its line) go once the answer
 // is right: the next answer is asked on the screen a pupil right at once sees.
 TEST_F(Hirei6Test, TheRightAnswerLeavesNoPictureOfAWrongTry) {

@@ -170,6 +170,16 @@ TEST_F(Moji5, TheEquationsGiveAStepUpWithMachigaiTheTablesWithTheAnswer) {
   });
 }
 
+// The tables of x and y add a column a question to the table and the graph that the first question
+// framed, and a miss leaves nothing of its own there; the equations build no picture.
+TEST_F(Moji5, TheTableAndTheGraphGrowAColumnAQuestion) {
+  expectBuiltPictures(w, {{exerciseOf(5, 1), 1}, {exerciseOf(6, 2), 2}, {exerciseOf(7, 3), 1}, {exerciseOf(1, 1), 1, false}},
+                      [this](int exercise) {
+                        prepareRun("MOJI5", exercise);
+                        run();
+                      });
+}
+
 // The marks of a step's wrong tries (a tape, a column of the graph) go once it is right: the next
 // step or question is asked on the screen a pupil right at once sees.
 TEST_F(Moji5, TheRightAnswerLeavesNoMarkOfAWrongTry) {

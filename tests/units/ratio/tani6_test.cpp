@@ -304,6 +304,15 @@ TEST_F(Tani6, EachCaptionGivesAQuestionUpAsItsRulesSay) {
   });
 }
 
+// The amounts per unit build their graph a point a question and their table a row, and a miss leaves
+// nothing of its own there; the densities build no picture.
+TEST_F(Tani6, TheGraphGrowsAPointAndTheTableARowAQuestion) {
+  expectBuiltPictures(w, {{exerciseOf(4, 2), 1}, {exerciseOf(5, 3), 2}, {exerciseOf(3, 1), 1, false}}, [this](int exercise) {
+    prepareRun("TANI6", exercise);
+    run();
+  });
+}
+
 TEST_F(Tani6, ExercisesAskTheirCountOfQuestions) {
   for (const auto& [n, Q] : {std::pair{9, 1}, {30, 4}, {32, 6}}) {
     start(n, 500 + n);

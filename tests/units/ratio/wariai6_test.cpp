@@ -349,6 +349,19 @@ TEST_F(Wariai6, EveryCaptionGivesAQuestionUpWithMachigai) {
   });
 }
 
+// The try lines of a step stand 6 pixels apart, each try's below or above the one before, through
+// the question's give-up: the fraction, the decimal and the percentage of the score row, the decimal
+// of a ratio in 割, the percentage of a decimal; the pie chart of caption 8 draws none.
+TEST_F(Wariai6, TheTryLinesStandThroughTheGiveUp) {
+  const std::vector<TriesRecordCase> cases = {{exerciseOf(1, 1), 1},        {exerciseOf(3, 4), 2},
+                                              {exerciseOf(3, 2), 2},        {exerciseOf(5, 2), 1},
+                                              {exerciseOf(2, 3), 1},        {exerciseOf(8, 1), 1, false}};
+  expectTriesRecords(w, cases, [this](int exercise) {
+    prepareRun("WARIAI6", exercise);
+    run();
+  });
+}
+
 TEST_F(Wariai6, EachTryDrawsItsLine6PixelsBelowTheOneBefore) {
   start(exerciseOf(2, 1), 81);
   bool looked = false;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/answer_pupil.h"
 #include "support/unit_harness.h"
 #include "units/typing/keyboard.h"
 #include "units/typing/typing_pupil.h"
@@ -194,6 +195,13 @@ TEST_F(TypingTest, ATestsTimeUpStandsWholeWithItsCount) {
       {"ROME63", testLetter, 1, 0},
       {"SHIP42", [](const platform::Canvas& s, Field f) { return kanaTestKey(s, f); }, 0, 1},
   };
+  // A run before, given up while its note to correct with BS stood, leaves no part of the record
+  // line to be erased as that note.
+  {
+    AnswerPupil earlier(w, {{1, {AnswerPlay::kGiveUp}}}, 1);
+    prepareRun("SHIP31", 1);
+    run();
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     seed(21);
