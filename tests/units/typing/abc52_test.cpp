@@ -216,7 +216,8 @@ TEST_F(Abc52Test, TheBackspaceBoxStandsThroughTheRunAndEachKeysArrowGoesWithIt) 
     int arrows = 0;
     for (const std::string& ch : rt::chars(arrowRow)) arrows += ch == "↓";
     if (arrows != 1 || text(cursor.col, 3, 1) != "↓") faults.push_back("key " + std::to_string(k) + ": " + arrowRow);
-    if (!retry && !rt::trim(text(30, 0, 10)).empty()) faults.push_back("key " + std::to_string(k) + ": " + text(30, 0, 10));
+    if (!retry && !rt::trim(text(30, 0, 10)).empty())
+      faults.push_back("key " + std::to_string(k) + ": " + text(30, 0, 10));
     // At the third key he first types a wrong one.
     if (k == 3 && !missed) {
       missed = true;
