@@ -107,6 +107,13 @@ public:
       if (!seen_.empty() && (keeps_ || keepsEveryCue_)) seen_.back().cueScreen = s.image().copy();
     };
     w.host.setResponder([this](platform::fake::FakeHost& host) { look(host); });
+    // An answer typed in the dialog (the kanji units' readings): the try as text, without Enter.
+    w.host.setDialogResponder([this](const platform::fake::FakeHost::DialogCall&) {
+      if (!pending_ || seen_.empty()) return kEscKey;
+      pending_ = false;
+      idle_ = 0;
+      return nextTry() == kEscKey ? kEscKey : seen_.back().typed.back();
+    });
   }
   // The host's responder and the loop's watcher call into this pupil: neither outlives it.
   ~AnswerPupil() {
@@ -115,6 +122,7 @@ public:
     units::kit::watchQuestions(nullptr);
     w_.host.onPresent = shownBefore_;
     w_.host.setResponder(nullptr);
+    w_.host.setDialogResponder(nullptr);
   }
   AnswerPupil(const AnswerPupil&) = delete;
   AnswerPupil& operator=(const AnswerPupil&) = delete;
@@ -350,6 +358,7 @@ enum class GiveUpShows {
   MistakeBesideTry,  // " まちがい ", the last try standing as the pupil made it
   Answer,            // "答は" and the right answer
   Silent,            // no word at all; the last try taken away
+  QuizAnswer,        // "答 " and the right answer by the rules (a quiz's own marks; `ruleAnswer`)
 };
 
 // One give-up of a unit: answer n of exercise e's run (the answers before it right at once), under
@@ -402,9 +411,11 @@ inline std::vector<AnswerSeen> answersPlayed(World& w, int exercise, std::map<in
 }
 
 // Each case played by an AnswerPupil who gives its answer up and then breaks the run off
-// (`runExercise`: the shell up to the run of the exercise, then the run).
+// (`runExercise`: the shell up to the run of the exercise, then the run). `ruleAnswer`: the answer
+// that the unit's rules show for the question he met (what the screen asked), where it shows one.
 inline void expectGiveUps(World& w, const std::vector<GiveUpCase>& cases,
-                          const std::function<void(int exercise)>& runExercise) {
+                          const std::function<void(int exercise)>& runExercise,
+                          const std::function<std::string(const GiveUpCase&, const AnswerSeen&)>& ruleAnswer = {}) {
   for (const GiveUpCase& c : cases) {
     SCOPED_TRACE(describe(c));
     const std::vector<AnswerSeen> seen =
@@ -425,6 +436,18 @@ inline void expectGiveUps(World& w, const std::vector<GiveUpCase>& cases,
       return n;
     };
     const bool mistake = count(a.atGiveUp, "まちがい") > count(a.askedRowZero, "まちがい");
+    if (shows == GiveUpShows::QuizAnswer) {
+      const size_t at = a.atGiveUp.find("答 ");
+      EXPECT_FALSE(mistake) << a.atGiveUp;
+      ASSERT_NE(at, std::string::npos) << "no answer shown: " << a.atGiveUp;
+      ASSERT_TRUE(ruleAnswer) << "no rule says what the give-up shows";
+      // A long answer is cut at the row's end.
+      const std::string shown = rt::trim(a.atGiveUp.substr(at + std::string("答 ").size()));
+      const std::string right = ruleAnswer(c, a);
+      EXPECT_TRUE(!shown.empty() && right.rfind(shown, 0) == 0 && rt::width(shown) >= std::min(rt::width(right), 10))
+          << "the answer is " << right << ": " << a.atGiveUp;
+      continue;
+    }
     if (shows == GiveUpShows::Answer) {
       EXPECT_FALSE(mistake) << a.atGiveUp;
       ASSERT_NE(answerAt, std::string::npos) << "no answer shown: " << a.atGiveUp;

@@ -1,4 +1,5 @@
 // JYO4: long division step by step, and the rule of division, worked by a pupil at the screen.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -342,6 +343,37 @@ TEST_F(Jyo4, EscAtADigitBreaksTheRunOff) {
   w.host.setResponder(escAfter(w, fields, 1, "＿", reader()));
   run();
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
+  EXPECT_EQ(v.RESULT, "合");
+}
+
+// The tally of a question's misses stands through its digits: a wrong place and a wrong first digit
+// leave "[xx ]" at every later digit of the question, while the words of the miss go with the next
+// stage's prompt; the next question clears the window, the tally with it.
+TEST_F(Jyo4, TheMissTallyStandsThroughTheQuestionsDigitsAndGoesWithIt) {
+  seed(94);
+  prepareRun("JYO4", 20);  // caption 5: up to three stages, so a digit or two after the miss
+  auto reading = reader([](int field) { return field == 1 || field == 3; });
+  std::vector<std::string> tallies, words;
+  std::optional<std::string> atNextQuestion;
+  w.host.setResponder([&](platform::fake::FakeHost& host) {
+    const std::optional<Field> key = findCursor(screen(), "＿");
+    // The digits after the wrong one (fields 4 on), up to the next question's place.
+    if (key && fields.size() >= 3 && !atNextQuestion) {
+      if (*key == Field{8, 7} && fields.size() > 3) {
+        atNextQuestion = text(3, 1, 5);
+      } else if (key->row == 1 && fields.back() != *key) {
+        tallies.push_back(text(3, 1, 5));
+        words.push_back(rt::trim(text(30, 0, 10)));
+      }
+    }
+    reading(host);
+  });
+  run();
+  ASSERT_FALSE(tallies.empty()) << "the question had one digit";
+  EXPECT_EQ(tallies, std::vector<std::string>(tallies.size(), "[xx ]"));
+  EXPECT_EQ(words, std::vector<std::string>(words.size(), ""));
+  ASSERT_TRUE(atNextQuestion.has_value()) << "no second question";
+  EXPECT_EQ(rt::trim(*atNextQuestion), "");
   EXPECT_EQ(v.RESULT, "合");
 }
 

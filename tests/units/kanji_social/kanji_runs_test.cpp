@@ -3,6 +3,7 @@
 // pupil is told "もう一度" and then shown the answer.
 #include <set>
 
+#include "support/answer_pupil.h"
 #include "units/kanji_social/kanji_pupil.h"
 
 namespace sora::test::kanji {
@@ -195,6 +196,44 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KanjiWrongPupil,
                                            WrongCase{"Kanji5StrokeCount", kKanji5, 22, 3},
                                            WrongCase{"Kanji6Typed", kKanji6, 26, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A question given up in every caption of each of the six units shows "答 " and its right answer:
+// the number of the right choice, the stroke count, the reading typed in the dialog. The units set
+// no hint mode and show the answer with their own marks, also after a unit that left the mode 1.
+TEST_F(KanjiRun, EveryCaptionOfEveryUnitGivesUpShowingTheAnswer) {
+  for (const KanjiUnit& unit : {kKanji1, kKanji2, kKanji3, kKanji4, kKanji5, kKanji6}) {
+    SCOPED_TRACE(unit.code);
+    // The question he met, read off the screen as its first try began (a choice's question and its
+    // three answers, the kanji of a stroke count) or off the dialog's text line, found in the block.
+    const auto ruleAnswer = [this, &unit](const GiveUpCase& c, const AnswerSeen& a) -> std::string {
+      const Block block = blockOf(unit, c.exercise);
+      const auto textAt = [&a](int col, int row, int n) {
+        std::string t;
+        for (int x = col; x < std::min(col + n, 40); ++x) t += a.firstTryBegunCells[size_t(row * 40 + x)];
+        return rt::trim(t);
+      };
+      const Kind kind = kindOf(unit, c.exercise);
+      const std::string question = kind == Kind::Choice        ? textAt(10, 4, 30)
+                                   : kind == Kind::StrokeCount ? textAt(14, 4 + a.number, 4)
+                                   : w.host.dialogs.empty()    ? std::string()
+                                                               : w.host.dialogs.back().prompt;
+      const Record* r = find(block, question);
+      if (!r) return "(no question " + question + " in the block)";
+      if (kind != Kind::Choice) return r->field[1];
+      for (int k = 1; k <= 3; ++k)
+        if (textAt(10, 4 + 2 * k, 24) == r->field[1]) return std::to_string(k);
+      return "(no choice " + r->field[1] + ")";
+    };
+    expectGiveUps(
+        w, giveUpsOfEveryCaption(GiveUpShows::QuizAnswer, 1),
+        [this, &unit](int exercise) {
+          unit.title();
+          prepareRun(unit.code, exercise);
+          run();
+        },
+        ruleAnswer);
+  }
+}
 
 // The row after the arrow shows each try as typed; after the last one it shows the right reading, in
 // the colour of "答", as "答" does: the wrong reading no longer stands there as if it were right.

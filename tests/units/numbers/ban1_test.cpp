@@ -514,5 +514,71 @@ TEST_F(Ban1Test, HintsFollowTheModeAnEarlierUnitLeft) {
   }
 }
 
+// What the first question draws to stand for the whole run: the frame (the two rows of "=" of
+// captions 1, 2, 5, 7 and 8; the column frame of captions 3, 4 and 6) and the ten pictures of the
+// row or the column. At the next questions they stand as the first drew them, while what a miss of
+// the question before drew goes with it: its words, the places written after a second try (row 8,
+// the column beside the pictures), the marks of a typed place (row 7, column 26).
+TEST_F(Ban1Test, TheFrameAndThePicturesStandThroughTheRunAndTheMarksOfAMissGo) {
+  struct Case {
+    int caption;
+    QRect pictures;  // none in captions 7 and 8
+    std::vector<Field> cleared;
+  };
+  std::vector<Field> row8, placeColumn, row7, column26;
+  for (int col = 0; col < 40; ++col) row8.push_back({col, 8}), row7.push_back({col, 7});
+  for (int row = 1; row <= 10; ++row) placeColumn.push_back({34, row}), placeColumn.push_back({35, row});
+  for (int row = 1; row <= 12; ++row) column26.push_back({26, row});
+  const QRect row150(rowX(1), 150, 48 * 9 + 34, 34), row170(rowX(1), 170, 48 * 9 + 34, 34);
+  const QRect column(480, columnY(1), 34, 33 * 9 + 34);
+  const std::vector<Case> cases = {
+      {1, row150, row8}, {2, row150, row8}, {3, column, placeColumn}, {4, column, placeColumn},
+      {5, row170, row7}, {6, column, column26}, {7, {}, {}},          {8, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("caption " + std::to_string(c.caption));
+    seed(c.caption);
+    // A miss at each of the first two questions; the places come after the second try at level 3.
+    const std::vector<AnswerSeen> seen = answersPlayed(
+        w, exerciseOf(c.caption, 3), {{1, {1}}, {2, {1}}}, 3, 0,
+        [this](int exercise) {
+          prepareRun("BAN1", exercise);
+          run();
+        },
+        3);
+    if (seen.size() < 3) continue;
+    const AnswerSeen& first = seen[0];
+    const auto cell = [](const AnswerSeen& a, int col, int row) {
+      return a.firstTryBegunCells[size_t(row * 40 + col)];
+    };
+    for (const AnswerSeen& a : {seen[1], seen[2]}) {
+      SCOPED_TRACE("question " + std::to_string(a.number));
+      ASSERT_FALSE(a.firstTryBegunCells.empty());
+      std::string frame;
+      if (c.pictures.x() == 480)
+        for (const int row : {1, 5})
+          for (int col = 3; col <= 17; ++col) frame += cell(a, col, row);
+      else
+        for (const int row : {1, 3})
+          for (int col = 4; col <= 35; ++col) frame += cell(a, col, row);
+      EXPECT_EQ(frame, rt::repeat("=", c.pictures.x() == 480 ? 30 : 64));
+      if (!c.pictures.isNull()) {
+        int lit = 0, unlike = 0;
+        for (int y = c.pictures.top(); y <= c.pictures.bottom(); ++y)
+          for (int x = c.pictures.left(); x <= c.pictures.right(); ++x) {
+            lit += a.firstTryBegunScreen.pixel(x, y) != qRgb(0, 0, 0);
+            unlike += a.firstTryBegunScreen.pixel(x, y) != first.firstTryBegunScreen.pixel(x, y);
+          }
+        EXPECT_GT(lit, 34 * 34 * 5) << "the pictures are gone";
+        EXPECT_EQ(unlike, 0) << "the pictures are not as the first question drew them";
+      }
+      std::string left;
+      for (const Field& f : c.cleared) left += cell(a, f.col, f.row);
+      for (int col = 30; col < 40; ++col) left += cell(a, col, 0);
+      EXPECT_EQ(rt::trim(left), "") << "the question before left " << left;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sora::test

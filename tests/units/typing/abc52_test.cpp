@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/colors.h"
 #include "support/unit_harness.h"
 #include "units/typing/Abc52.h"
 #include "units/typing/keyboard.h"
@@ -190,6 +191,44 @@ TEST_F(Abc52Test, EscEndsTheRun) {
   play("ABC52", 10);
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   expectFailBooked("ABC52");
+}
+
+
+// The box behind the Backspace label is drawn once, at the first key, and stands through the run at
+// every key, a miss before it or not; the arrow and the words of a miss go with their key: at every
+// key the row of the arrow holds its one arrow and the message area is empty.
+TEST_F(Abc52Test, TheBackspaceBoxStandsThroughTheRunAndEachKeysArrowGoesWithIt) {
+  seed(11);
+  const QRgb boxColor = platform::kDrawingTable[14];
+  int k = 0;
+  bool missed = false, retried = false;
+  std::vector<std::string> faults;
+  typist([&](Field cursor) {
+    // The look after his miss is the same key's retry, under the words of the miss.
+    const bool retry = missed && !retried;
+    if (retry) retried = true;
+    else ++k;
+    const QImage shot = screen().image();
+    // Left of the label and right of it, inside the box: no character is written there.
+    for (const QPoint p : {QPoint(571, 168), QPoint(609, 194)})
+      if (shot.pixel(p) != boxColor) faults.push_back("key " + std::to_string(k) + ": no box at the label");
+    const std::string arrowRow = text(0, 3, 40);
+    int arrows = 0;
+    for (const std::string& ch : rt::chars(arrowRow)) arrows += ch == "↓";
+    if (arrows != 1 || text(cursor.col, 3, 1) != "↓") faults.push_back("key " + std::to_string(k) + ": " + arrowRow);
+    if (!retry && !rt::trim(text(30, 0, 10)).empty())
+      faults.push_back("key " + std::to_string(k) + ": " + text(30, 0, 10));
+    // At the third key he first types a wrong one.
+    if (k == 3 && !missed) {
+      missed = true;
+      return std::string("z");
+    }
+    return letterAbove(screen(), cursor);
+  });
+  play("ABC52", 4);
+  EXPECT_EQ(k, 24);
+  EXPECT_TRUE(missed);
+  EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
 }
 
 }  // namespace
