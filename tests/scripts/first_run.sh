@@ -15,7 +15,10 @@ trap 'rm -rf "$work"' EXIT
 export RUN_PROGRAM=$program RUN_HOME=$work/home RUN_SHOT=$work/shot.png XDG_RUNTIME_DIR=$work/run
 mkdir -p "$RUN_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+# -noreset: the X server resets whenever its last client leaves, and a client that comes during the reset
+# is turned away; the polls of xdotool come and go before the program connects, which then could not
+# open its window now and then on a busy machine.
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
   fail() { echo "first_run: $*" >&2; kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; exit 1; }
   env -u SORAMITO_DRIVES HOME="$RUN_HOME" "$RUN_PROGRAM" & pid=$!
 

@@ -18,7 +18,10 @@ mkdir -p "$SMOKE_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # Everything that needs the display runs inside it; the inner script's exit code is the verdict.
 # The real window: whatever platform the test run chose for the unit tests, this one needs X.
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+# -noreset: the X server resets whenever its last client leaves, and a client that comes during the reset
+# is turned away; the polls of xdotool come and go before the program connects, which then could not
+# open its window now and then on a busy machine.
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
   fail() { echo "window_smoke: $*" >&2; kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; exit 1; }
   env -u SORAMITO_DRIVES HOME="$SMOKE_HOME" "$SMOKE_PROGRAM" & pid=$!
 
