@@ -12,7 +12,8 @@ QtMessageHandler qtMessages = nullptr;
 
 // While Qt starts, a fatal message means it could not open the window system: no display given, a
 // display that no server answers or one that refuses us. Qt would then blame the installation and
-// abort; say plainly what failed and end with status 1, after Qt's own lines that name the display.
+// abort; say plainly, in the words the program speaks, what failed and end with status 1, after
+// Qt's own lines that name the display.
 void whileStarting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type != QtFatalMsg) {
     qtMessages(type, context, message);
@@ -20,8 +21,8 @@ void whileStarting(QtMsgType type, const QMessageLogContext& context, const QStr
   }
   const char* display = std::getenv("DISPLAY");
   std::fprintf(stderr,
-               "soramito: the window cannot be opened: no display could be reached (DISPLAY=%s); "
-               "start it on the desktop, or set DISPLAY to a running X server\n",
+               "soramito: ウィンドウを 開けません: 画面に つながりません (DISPLAY=%s)。"
+               "デスクトップで 起動するか、DISPLAY に 動いている X サーバーを 指定してください\n",
                display != nullptr ? display : "");
   std::_Exit(1);
 }

@@ -40,7 +40,7 @@ check() {
   status=$?
   local wrong=""
   [ "$status" -eq 1 ] || wrong="it ended with status $status, not 1"
-  grep -q "^soramito: the window cannot be opened: no display could be reached (DISPLAY=${2:-})" "$work/err" \
+  grep -q "^soramito: ウィンドウを 開けません: 画面に つながりません (DISPLAY=${2:-})" "$work/err" \
     || wrong="${wrong:+$wrong; }it did not say that its window cannot be opened"
   ! grep -qi "reinstall" "$work/err" || wrong="${wrong:+$wrong; }it advised reinstalling"
   if [ -n "$wrong" ]; then
