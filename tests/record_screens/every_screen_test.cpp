@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "password_set.h"
 #include "record_screens/assist.h"
 #include "record_screens/classview.h"
 #include "record_screens/diagsheet.h"
@@ -42,7 +43,7 @@ protected:
     s.settings = {"[基本設定]", "01記録=c:\\QX", "03年=3", "04組=10", "05組mx=12", "[動作設定]",
                   "08名前[有,無]=名前無", "09表示[M,W, ]=M"};
     s.writeTo(qx());
-    records::setRecordsPassword("c:\\QX", "qx");
+    setPassword("c:\\QX", "qx");
     ss.GRADE = "3";
     ss.CLASS = "10";
     ss.LEARN_GRADE = "5";

@@ -15,6 +15,7 @@
 #include <optional>
 #include <tuple>
 
+#include "password_set.h"
 #include "platform/files/calls.h"
 #include "platform/files/reads.h"
 #include "platform/files/writes.h"
@@ -52,7 +53,7 @@ protected:
     setUnit("JYOU31", 3, 2, 5, unitRecord(3, 1, 300, "0110"));
     setUnit("JYOU31", 3, 2, 50, records::UnitRecord{});
     setName(3, 2, 5, "ごろう");
-    records::setRecordsPassword("c:\\QX", "qx");
+    setPassword("c:\\QX", "qx");
     fs::create_directories(qx() / "REC");
     platform::files::writeLines("c:\\QX\\REC\\3N2.txt", {"26/12/13 10:05 3年  2組   45回 120分 / 3年 かけ算"});
     platform::files::writeLines("c:\\QX\\name.txt", {"30205=ごろう"});

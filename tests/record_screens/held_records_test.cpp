@@ -10,6 +10,7 @@
 #include <functional>
 #include <tuple>
 
+#include "password_set.h"
 #include "platform/files/locks.h"
 #include "platform/files/writes.h"
 #include "record_screens/classview.h"
@@ -269,7 +270,7 @@ protected:
     w.pf().setDrawingSize(640, 480);
     w.pf().setFontSize(32);
     session().SAVED_FONT_SIZE = 0;
-    records::setRecordsPassword("c:\\QX", "qx");
+    setPassword("c:\\QX", "qx");
     std::filesystem::create_directories(qx() / "REC");
     platform::files::writeLines("c:\\QX\\REC\\3N2.txt", {"26/12/13 10:05 3年  2組   45回 120分 / 3年 かけ算"});
     platform::files::writeLines("c:\\QX\\name.txt", {"30205=ごろう"});

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "password_set.h"
 #include "platform/files/calls.h"
 #include "platform/files/locks.h"
 #include "record_screens/hotclear.h"
@@ -21,7 +22,7 @@ class HiddenClearing : public RecordsTest {
 protected:
   HiddenClearing() {
     session().CUR_UNIT_CODE = "M_KA1";
-    records::setRecordsPassword("c:\\QX", "qx");
+    setPassword("c:\\QX", "qx");
   }
   std::filesystem::path timingFile() const { return rfn() / "M_KA1.RF3"; }
   void startPupil(int pupil) {
@@ -111,7 +112,7 @@ TEST_F(HiddenClearing, FiveClearsFlagsBestAndTimesAndKeepsTheCounters) {
 
 TEST_F(HiddenClearing, TheKeysComeFromThePasswordSetting) {
   preparePupil();
-  records::setRecordsPassword("c:\\QX", "k9");
+  setPassword("c:\\QX", "k9");
   EXPECT_EQ(run("+-q"), "q");
   EXPECT_EQ(run("+-k95"), "5");
   EXPECT_EQ(session().EXERCISE_STATUS, std::string(32, '0'));

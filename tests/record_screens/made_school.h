@@ -141,9 +141,11 @@ struct Figures {
 };
 inline Figures figuresOf(const uint8_t* r) {
   Figures f;
+  f.flags.assign(32, '0');
   for (int half = 0; half < 2; ++half) {
     const unsigned w = unsigned(r[2 * half]) << 8 | r[2 * half + 1];
-    for (int bit = 15; bit >= 0; --bit) f.flags += (w >> bit & 1) ? '1' : '0';
+    for (int bit = 15; bit >= 0; --bit)
+      if (w >> bit & 1) f.flags[size_t(16 * half + 15 - bit)] = '1';
   }
   f.study = std::max(wordAt(r + 4), 0);
   const int runs = wordAt(r + 6), pace = wordAt(r + 8);

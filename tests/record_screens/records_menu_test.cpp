@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include "password_set.h"
 #include "menu_fixture.h"
 #include "platform/files/calls.h"
 #include "record_screens/assist.h"
@@ -25,7 +26,7 @@ class RecordsMenu : public MenuTest {
 protected:
   RecordsMenu() {
     w.screen().color(6);  // as the class screen leaves it
-    records::setRecordsPassword(session().RECORDS_FOLDER, "qx");
+    setPassword(session().RECORDS_FOLDER, "qx");
   }
   void removePassword() { std::filesystem::remove(qx() / "password.txt"); }
   // Keys typed one after the other; `look` runs whenever the program waits with none left.
@@ -117,7 +118,7 @@ class PasswordKeys : public RecordsMenu, public ::testing::WithParamInterface<Pa
 TEST_P(PasswordKeys, OpenTheMenuOnlyWhenBothAreRight) {
   const PasswordCase& c = GetParam();
   if (*c.stored)
-    records::setRecordsPassword(session().RECORDS_FOLDER, c.stored);
+    setPassword(session().RECORDS_FOLDER, c.stored);
   else
     removePassword();
   bool opened = false;

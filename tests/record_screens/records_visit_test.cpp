@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "password_set.h"
 #include "platform/recordfile.h"
 #include "records/layout.h"
 #include "records/password.h"
@@ -31,7 +32,7 @@ bool sheetWithPrompt(const platform::Canvas& c) {
 // The records folder c:\qx with the teacher's keys "q" and "x".
 void setTeachersKeys() {
   std::filesystem::create_directories(platform::files::resolve("c:\\qx"));
-  records::setRecordsPassword("c:\\qx", "qx");
+  setPassword("c:\\qx", "qx");
 }
 
 class DiagnosisVisit : public VisitTest {

@@ -190,7 +190,9 @@ TEST_F(BackupMove, StoppedAfterAnyStepLeavesTheContentInOnePlaceOnceFinished) {
           if (step != stopAt) return;
           if (stop == Stop::Killed) _exit(0);
           if (stop == Stop::Failed) rt::fail(67, "test", "stopped");
-          gone.emplace(Fault::Gone, EIO);
+          // Gone for good: the wait for it to answer again, a real share's second, need not be spent
+          // at each stop to judge it gone.
+          gone.emplace(Fault::Gone, EIO, std::chrono::milliseconds(50));
         };
         if (stop == Stop::Killed) {
           const pid_t pid = fork();

@@ -20,6 +20,9 @@ std::atomic<uint64_t> g_calls[size_t(files::CallKind::Count)];
 std::atomic<int64_t> g_lagMicroseconds{0};
 // A test's fault: the Fault and its errno in one word (fault * 65536 + errno), 0 when none.
 std::atomic<int> g_fault{0};
+// The wait in milliseconds before a share that does not answer is judged gone, where a test's fault
+// sets one; -1 otherwise.
+std::atomic<int64_t> g_judgedGoneAfterMs{-1};
 std::function<void(files::CallKind)> g_watch;  // a test's, set while no other thread calls
 
 // One call on its way to the file system: counted, and delayed where a benchmark asks for a server's
@@ -143,8 +146,19 @@ Effect openingEffect(const char* path, int flags) {
 namespace files {
 
 ShareFaultForTests::ShareFaultForTests(Fault fault, int linuxErrno)
-    : previous_(g_fault.exchange((int(fault) + 1) * 65536 + linuxErrno)) {}
-ShareFaultForTests::~ShareFaultForTests() { g_fault.store(previous_); }
+    : previous_(g_fault.exchange((int(fault) + 1) * 65536 + linuxErrno)),
+      previousWait_(g_judgedGoneAfterMs.exchange(-1)) {}
+ShareFaultForTests::ShareFaultForTests(Fault fault, int linuxErrno, std::chrono::milliseconds judgedGoneAfter)
+    : previous_(g_fault.exchange((int(fault) + 1) * 65536 + linuxErrno)),
+      previousWait_(g_judgedGoneAfterMs.exchange(judgedGoneAfter.count())) {}
+ShareFaultForTests::~ShareFaultForTests() {
+  g_judgedGoneAfterMs.store(previousWait_);
+  g_fault.store(previous_);
+}
+std::chrono::milliseconds judgedGoneAfter(std::chrono::milliseconds usual) {
+  const int64_t set = g_judgedGoneAfterMs.load(std::memory_order_relaxed);
+  return set < 0 ? usual : std::chrono::milliseconds(set);
+}
 bool shareFaultedForTests() { return g_fault.load(std::memory_order_relaxed) != 0; }
 
 CallCounts fileSystemCalls() {

@@ -69,17 +69,26 @@ enum class Fault {
                         // replacing: Busy, and RENAME_NOREPLACE refused (EINVAL)
 };
 // Test hook, and the room benchmark's: while it lives, the file-system calls of this process that
-// `fault` refuses fail with `linuxErrno`, as the failing share would answer them.
+// `fault` refuses fail with `linuxErrno`, as the failing share would answer them. A share that a test
+// makes go away for good (Fault::Gone) may say how long the program waits for it to answer again
+// before it judges it gone (`judgedGoneAfter`): no waiting brings such a share back, and a real
+// share's wait is long enough to outlast an SMB client's moment of refusals. Without it the program
+// waits as long as for a real share: a fault lifted within that while is one such moment.
 class ShareFaultForTests {
 public:
   ShareFaultForTests(Fault fault, int linuxErrno);
+  ShareFaultForTests(Fault fault, int linuxErrno, std::chrono::milliseconds judgedGoneAfter);
   ~ShareFaultForTests();
   ShareFaultForTests(const ShareFaultForTests&) = delete;
   ShareFaultForTests& operator=(const ShareFaultForTests&) = delete;
 
 private:
   int previous_;
+  int64_t previousWait_;
 };
+// How long the program waits for a share that does not answer to answer again before it judges it
+// gone: `usual`, unless a living ShareFaultForTests says otherwise.
+std::chrono::milliseconds judgedGoneAfter(std::chrono::milliseconds usual);
 // Whether a ShareFaultForTests lives: such a share lets go of a closed file within a few
 // milliseconds, so that waiting for a real server's late let-go would only make the tests slow.
 bool shareFaultedForTests();

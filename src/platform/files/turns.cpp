@@ -131,8 +131,10 @@ constexpr auto kEioPause = std::chrono::milliseconds(25);
 // at the folder too: only a folder that has not answered for this long is a share that is gone.
 constexpr auto kUnanswered = std::chrono::seconds(1);
 
-// Whether the folder of a path answers a look by `until` at the latest, asked again meanwhile.
+// Whether the folder of a path answers a look before it has not answered for kUnanswered (a test's
+// share gone for good may shorten that), by `until` at the latest, asked again meanwhile.
 bool folderAnswersBy(const fs::path& path, Clock::time_point until) {
+  until = std::min(until, Clock::now() + judgedGoneAfter(kUnanswered));
   for (;;) {
     if (folderAnswers(path)) return true;
     if (Clock::now() >= until) return false;
@@ -151,7 +153,7 @@ bool removedBy(const fs::path& path, Clock::time_point until, int (*remove)(cons
     if (remove(path.c_str()) == 0 || notFound(errno)) return true;
     const int e = errno;
     const bool again = (e == EBUSY || e == ETXTBSY ||
-                        (e == EIO && folderAnswersBy(path, std::min(until, Clock::now() + kUnanswered)))) &&
+                        (e == EIO && folderAnswersBy(path, until))) &&
                        Clock::now() < until;
     errno = e;
     if (!again) return false;
@@ -452,7 +454,7 @@ Turn::~Turn() {
       break;
     } catch (const ShareTrouble& f) {
       if (f.trouble() != Trouble::Away || !marker || Clock::now() >= until ||
-          !folderAnswersBy(*marker, std::min(until, Clock::now() + kUnanswered)))
+          !folderAnswersBy(*marker, until))
         break;
       std::this_thread::sleep_for(kEioPause);
     } catch (const rt::Failure&) {
