@@ -259,8 +259,9 @@ void Canvas::covered(const std::vector<Span>& spans) {
       if (!coversRow(y, area.left(), area.right())) return false;
     return true;
   });
-  for (int row = top / cellH_; row <= bottom / cellH_; ++row) {
-    for (int col = left / cellW_; col <= right / cellW_; ++col) {
+  const int firstCol = left / cellW_, lastCol = right / cellW_, lastRow = bottom / cellH_;
+  for (int row = top / cellH_; row <= lastRow; ++row) {
+    for (int col = firstCol; col <= lastCol; ++col) {
       const Cell* cell = cellRef(col, row);
       if (!cell || (cell->ch.empty() && !cell->continuation)) continue;
       const int x0 = col * cellW_, x1 = std::min(x0 + cellW_, kWidth) - 1;

@@ -476,9 +476,16 @@ const Glyph& glyphFor(std::string_view ch, int cells, int pixelSize, std::string
     return it->second;
   }
   static std::unordered_map<uint64_t, Glyph> cache;
+  // A character is looked up twice in a row (where it reaches, then its pixels): the last one found
+  // is kept at hand. The map's elements stay where they are as it grows.
+  static uint64_t lastKey = 0;
+  static const Glyph* last = nullptr;
   const uint64_t key = glyphKey(ch, cells, pixelSize, fontName);
+  if (last && key == lastKey) return *last;
   auto it = cache.find(key);
   if (it == cache.end()) it = cache.emplace(key, render()).first;
+  lastKey = key;
+  last = &it->second;
   return it->second;
 }
 
