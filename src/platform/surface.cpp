@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "runtime/failure.h"
 #include "runtime/text.h"
@@ -729,6 +732,31 @@ void Surface::strokeLine(QPoint a, QPoint b, QRgb color, bool dotted) {
       from = major0 + sign * first, to = major0 + sign * last, at = minor0;
     }
     return close();
+  }
+  if (!dotted && w > 1) {
+    // The squares of a thick pen along a slanted line overlap. A row meets the squares of one
+    // stretch of steps (the rows are passed in order along the line), whose pixels there make one
+    // run: each row is drawn once, from the extent the squares give it.
+    const int64_t top = std::max<int64_t>(int64_t(std::min(a.y(), b.y())) - (w - 1) / 2, 0);
+    const int64_t bottom = std::min<int64_t>(int64_t(std::max(a.y(), b.y())) + w / 2, px.height() - 1);
+    if (top > bottom) return;
+    thread_local std::vector<std::pair<int64_t, int64_t>> extents;
+    extents.assign(size_t(bottom - top + 1), {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()});
+    for (int64_t i = first; i <= last; ++i) {
+      const int64_t major = major0 + sign * i;
+      const int64_t minor = minor0 + int64_t(std::floor(double(i) * double(dMinor) / double(steps) + 0.5));
+      if (minor < -w || minor > minorLimit + w) continue;
+      const int64_t x = alongX ? major : minor, y = alongX ? minor : major;
+      for (int64_t row = std::max(y - (w - 1) / 2, top); row <= std::min(y + w / 2, bottom); ++row) {
+        auto& [left, right] = extents[size_t(row - top)];
+        left = std::min(left, x - (w - 1) / 2);
+        right = std::max(right, x + w / 2);
+      }
+    }
+    for (size_t k = 0; k < extents.size(); ++k)
+      if (extents[k].first <= extents[k].second)
+        px.rect(extents[k].first, top + int64_t(k), extents[k].second, top + int64_t(k), color);
+    return;
   }
   for (int64_t i = first; i <= last; ++i) {
     const int64_t major = major0 + sign * i;
