@@ -1,8 +1,11 @@
-// Canvas costs: a full 40 x 14 screen of text, a screen of shapes, and a flood fill of the whole
-// canvas. Fonts need a GUI application, so this file brings its own main().
+// Canvas costs: a full 40 x 14 screen of text, a screen of shapes, a flood fill of the whole canvas,
+// a step redrawn and a figure in a thick pen. Fonts need a GUI application, so this file brings its
+// own main().
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -79,6 +82,22 @@ void BM_StepRedrawn(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StepRedrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A figure of short strokes in a thick pen (the typing units' hands, drawn at every key), as the
+// program draws it (0) and while the canvas records when each pixel was drawn (1).
+void BM_ThickPolyline(benchmark::State& state) {
+  Canvas canvas;
+  if (state.range(0)) canvas.recordDrawing();
+  std::vector<QPoint> points;
+  for (int i = 0; i < 60; ++i) points.emplace_back(100 + 5 * i, 300 + int(std::lround(40 * std::sin(i * 0.4))));
+  canvas.setPenWidth(3);
+  for (auto _ : state) {
+    if (state.range(0)) canvas.newDrawingPeriod();
+    canvas.polyline(points, 15);
+    benchmark::DoNotOptimize(canvas.version());
+  }
+}
+BENCHMARK(BM_ThickPolyline)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

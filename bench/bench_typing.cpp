@@ -7,8 +7,8 @@
 //
 // BM_TypingKeyWork/<unit>: the work of one key of each unit on the fake back end (reading the key,
 // marking it, drawing the next key's keyboard, hands and guidance; in the one-handed kana units the
-// hint picture composed afresh), the click's wait left out: a whole exercise typed right, divided by
-// its keys.
+// hint picture of the step's layout shown), the click's wait left out: a whole exercise typed right,
+// divided by its keys.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

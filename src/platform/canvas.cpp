@@ -226,10 +226,20 @@ void Canvas::record(int col, int row, std::string_view ch, int cells) {
 // A cell is forgotten when every pixel of its rectangle that lies on the canvas was covered.
 void Canvas::covered(const std::vector<Span>& spans) {
   if (spans.empty()) return;
-  std::vector<Span> sorted = spans;
-  std::sort(sorted.begin(), sorted.end(),
-            [](const Span& a, const Span& b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; });
+  // Fills come row by row from the top, most of them a box: sorted only where they are not, and a
+  // box's rows told apart at once.
+  const auto before = [](const Span& a, const Span& b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; };
+  std::vector<Span> sortedCopy;
+  if (!std::is_sorted(spans.begin(), spans.end(), before)) {
+    sortedCopy = spans;
+    std::sort(sortedCopy.begin(), sortedCopy.end(), before);
+  }
+  const std::vector<Span>& sorted = sortedCopy.empty() ? spans : sortedCopy;
+  bool box = true;
+  for (size_t i = 1; i < sorted.size() && box; ++i)
+    box = sorted[i].y == sorted[0].y + int(i) && sorted[i].x0 == sorted[0].x0 && sorted[i].x1 == sorted[0].x1;
   auto coversRow = [&](int y, int x0, int x1) {
+    if (box) return y >= sorted.front().y && y <= sorted.back().y && sorted[0].x0 <= x0 && sorted[0].x1 >= x1;
     auto it = std::lower_bound(sorted.begin(), sorted.end(), y,
                                [](const Span& s, int row) { return s.y < row; });
     for (; it != sorted.end() && it->y == y; ++it)
@@ -249,8 +259,9 @@ void Canvas::covered(const std::vector<Span>& spans) {
       if (!coversRow(y, area.left(), area.right())) return false;
     return true;
   });
-  for (int row = top / cellH_; row <= bottom / cellH_; ++row) {
-    for (int col = left / cellW_; col <= right / cellW_; ++col) {
+  const int firstCol = left / cellW_, lastCol = right / cellW_, lastRow = bottom / cellH_;
+  for (int row = top / cellH_; row <= lastRow; ++row) {
+    for (int col = firstCol; col <= lastCol; ++col) {
       const Cell* cell = cellRef(col, row);
       if (!cell || (cell->ch.empty() && !cell->continuation)) continue;
       const int x0 = col * cellW_, x1 = std::min(x0 + cellW_, kWidth) - 1;

@@ -6,8 +6,12 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <numbers>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "runtime/failure.h"
 #include "runtime/text.h"
@@ -50,26 +54,12 @@ void fillWith(uint32_t* p, size_t n, uint32_t v) {
     for (int i = 0; i < 8; ++i) p[i] = v;
   for (; n > 0; --n, ++p) *p = v;
 }
-// The same, telling whether any of them held another value before.
-bool fillTelling(uint32_t* p, size_t n, uint32_t v) {
-  uint32_t other = 0;
-  for (; n >= 8; n -= 8, p += 8)
-    for (int i = 0; i < 8; ++i) {
-      other |= p[i] ^ v;
-      p[i] = v;
-    }
-  for (; n > 0; --n, ++p) {
-    other |= *p ^ v;
-    *p = v;
-  }
-  return other != 0;
-}
 
 // Bounds-checked pixel writes on an RGB32 image. The image is made writable once, here, rather
 // than at every row.
 // Where the surface records when each pixel was drawn (Surface::recordDrawing), every write notes
 // its period there too, and its row's: the period, and the version at which a pixel of it took
-// another value (looked for once a row and drawing call, and only while recorded).
+// another value (told from what each write replaces, only while recorded).
 struct PixelRecord {
   uint32_t* drawn = nullptr;  // none: nothing is recorded
   uint32_t period = 0;
@@ -104,11 +94,18 @@ public:
     if (drawn_) return recordedRun(y, x0, x1, c);
     fillWith(row(y) + x0, size_t(x1 - x0 + 1), c);
   }
-  // n pixels of `src` into row y from x0, all inside the surface.
+  // n pixels of `src` into row y from x0, all inside the surface. While recorded, a row that holds
+  // them already is only read.
   void copy(int y, int x0, const QRgb* src, int n) {
     QRgb* const into = row(y) + x0;
-    if (drawn_ && rows_[y].version != version_ && !std::equal(src, src + n, into)) rows_[y].version = version_;
-    std::copy_n(src, n, into);
+    if (!drawn_) {
+      std::copy_n(src, n, into);
+      return;
+    }
+    if (std::memcmp(src, into, size_t(n) * sizeof(QRgb)) != 0) {
+      rows_[y].version = version_;
+      std::copy_n(src, n, into);
+    }
     noteRun(y, x0, x0 + n - 1);
   }
   // run() while drawing is recorded.
@@ -132,11 +129,20 @@ public:
   void set(int64_t x, int64_t y, QRgb c) {
     if (inside(x, y)) put(int(x), int(y), c);
   }
+  // The pixels of the rectangle x0..x1, y0..y1 (both included) that lie on the surface, a run of
+  // each row.
+  void rect(int64_t x0, int64_t y0, int64_t x1, int64_t y1, QRgb c) {
+    x0 = std::max<int64_t>(x0, 0);
+    y0 = std::max<int64_t>(y0, 0);
+    x1 = std::min<int64_t>(x1, w_ - 1);
+    y1 = std::min<int64_t>(y1, h_ - 1);
+    if (x0 > x1) return;
+    for (int64_t y = y0; y <= y1; ++y) run(int(y), int(x0), int(x1), c);
+  }
   // The square pen of width w, centred on (x, y).
   void stamp(int64_t x, int64_t y, int w, QRgb c) {
     if (w == 1) return set(x, y, c);
-    for (int64_t yy = y - (w - 1) / 2; yy <= y + w / 2; ++yy)
-      for (int64_t xx = x - (w - 1) / 2; xx <= x + w / 2; ++xx) set(xx, yy, c);
+    rect(x - (w - 1) / 2, y - (w - 1) / 2, x + w / 2, y + w / 2, c);
   }
   void span(const Span& s, QRgb c, FillPattern pattern) {
     if (pattern == FillPattern::Solid) return run(s.y, s.x0, s.x1, c);
@@ -155,14 +161,24 @@ private:
   uint64_t version_;
 };
 
+// Pixels that already hold the colour are only read, a block at a time: an erasing mostly goes
+// over what is black already.
 void Pixels::recordedRun(int y, int x0, int x1, QRgb c) {
-  QRgb* const from = row(y) + x0;
-  const size_t n = size_t(x1 - x0 + 1);
-  if (rows_[y].version != version_) {
-    if (fillTelling(from, n, c)) rows_[y].version = version_;
-  } else {
-    fillWith(from, n, c);
+  QRgb* p = row(y) + x0;
+  size_t n = size_t(x1 - x0 + 1);
+  constexpr size_t kBlock = 16;
+  uint32_t changed = 0;
+  for (; n >= kBlock; n -= kBlock, p += kBlock) {
+    uint32_t other = 0;
+    for (size_t i = 0; i < kBlock; ++i) other |= p[i] ^ c;
+    if (other) fillWith(p, kBlock, c);
+    changed |= other;
   }
+  for (; n > 0; --n, ++p) {
+    changed |= *p ^ c;
+    *p = c;
+  }
+  if (changed) rows_[y].version = version_;
   noteRun(y, x0, x1);
 }
 
@@ -463,9 +479,16 @@ const Glyph& glyphFor(std::string_view ch, int cells, int pixelSize, std::string
     return it->second;
   }
   static std::unordered_map<uint64_t, Glyph> cache;
+  // A character is looked up twice in a row (where it reaches, then its pixels): the last one found
+  // is kept at hand. The map's elements stay where they are as it grows.
+  static uint64_t lastKey = 0;
+  static const Glyph* last = nullptr;
   const uint64_t key = glyphKey(ch, cells, pixelSize, fontName);
+  if (last && key == lastKey) return *last;
   auto it = cache.find(key);
   if (it == cache.end()) it = cache.emplace(key, render()).first;
+  lastKey = key;
+  last = &it->second;
   return it->second;
 }
 
@@ -689,17 +712,73 @@ void Surface::strokeLine(QPoint a, QPoint b, QRgb color, bool dotted) {
   int64_t last = sign > 0 ? majorLimit + w - major0 : major0 + w;
   first = std::max<int64_t>(first, 0);
   last = std::min<int64_t>(last, steps);
+  // The pen stamped at steps next to each other on the same minor coordinate covers one rectangle:
+  // each such stretch is drawn as that, a run of each of its rows.
+  bool open = false;
+  int64_t from = 0, to = 0, at = 0;
+  auto close = [&] {
+    if (!open) return;
+    open = false;
+    const int64_t lo = std::min(from, to) - (w - 1) / 2, hi = std::max(from, to) + w / 2;
+    if (alongX)
+      px.rect(lo, at - (w - 1) / 2, hi, at + w / 2, color);
+    else
+      px.rect(at - (w - 1) / 2, lo, at + w / 2, hi, color);
+  };
+  if (dMinor == 0 && !dotted) {
+    // A level or an upright line: one stretch.
+    if (first <= last && minor0 >= -w && minor0 <= minorLimit + w) {
+      open = true;
+      from = major0 + sign * first, to = major0 + sign * last, at = minor0;
+    }
+    return close();
+  }
+  if (!dotted && w > 1) {
+    // The squares of a thick pen along a slanted line overlap. A row meets the squares of one
+    // stretch of steps (the rows are passed in order along the line), whose pixels there make one
+    // run: each row is drawn once, from the extent the squares give it.
+    const int64_t top = std::max<int64_t>(int64_t(std::min(a.y(), b.y())) - (w - 1) / 2, 0);
+    const int64_t bottom = std::min<int64_t>(int64_t(std::max(a.y(), b.y())) + w / 2, px.height() - 1);
+    if (top > bottom) return;
+    thread_local std::vector<std::pair<int64_t, int64_t>> extents;
+    extents.assign(size_t(bottom - top + 1), {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()});
+    for (int64_t i = first; i <= last; ++i) {
+      const int64_t major = major0 + sign * i;
+      const int64_t minor = minor0 + int64_t(std::floor(double(i) * double(dMinor) / double(steps) + 0.5));
+      if (minor < -w || minor > minorLimit + w) continue;
+      const int64_t x = alongX ? major : minor, y = alongX ? minor : major;
+      for (int64_t row = std::max(y - (w - 1) / 2, top); row <= std::min(y + w / 2, bottom); ++row) {
+        auto& [left, right] = extents[size_t(row - top)];
+        left = std::min(left, x - (w - 1) / 2);
+        right = std::max(right, x + w / 2);
+      }
+    }
+    for (size_t k = 0; k < extents.size(); ++k)
+      if (extents[k].first <= extents[k].second)
+        px.rect(extents[k].first, top + int64_t(k), extents[k].second, top + int64_t(k), color);
+    return;
+  }
   for (int64_t i = first; i <= last; ++i) {
     const int64_t major = major0 + sign * i;
     // Dots follow the pixel grid, so edges drawn twice (a flat box) stay dotted.
-    if (dotted && (floorDiv(major, w) & 1) != 0) continue;
+    if (dotted && (floorDiv(major, w) & 1) != 0) {
+      close();
+      continue;
+    }
     const int64_t minor = minor0 + int64_t(std::floor(double(i) * double(dMinor) / double(steps) + 0.5));
-    if (minor < -w || minor > minorLimit + w) continue;
-    if (alongX)
-      px.stamp(major, minor, w, color);
-    else
-      px.stamp(minor, major, w, color);
+    if (minor < -w || minor > minorLimit + w) {
+      close();
+      continue;
+    }
+    if (open && minor == at) {
+      to = major;
+      continue;
+    }
+    close();
+    open = true;
+    from = to = major, at = minor;
   }
+  close();
 }
 
 void Surface::line(int x1, int y1, int x2, int y2, int color, LineStyle style) {
@@ -740,6 +819,14 @@ void Surface::box(int x1, int y1, int x2, int y2, int edge, int fill, LineStyle 
   const int l = near(std::min(x1, x2), width()), r = near(std::max(x1, x2), width());
   const int t = near(std::min(y1, y2), height()), b = near(std::max(y1, y2), height());
   const bool dotted = s == LineStyle::Dotted;
+  // A box filled in its edge colour holds the edges of a one-pixel pen already; they reach as
+  // drawn.
+  if (fill == kSameAsEdge && penWidth_ == 1) {
+    if (!erasing(*this, edgeColor)) reached(l, t, r, b);
+    pos_ = QPoint(x2, y2);
+    touched();
+    return;
+  }
   strokeLine(QPoint(l, t), QPoint(r, t), edgeColor, dotted);
   strokeLine(QPoint(l, b), QPoint(r, b), edgeColor, dotted);
   strokeLine(QPoint(l, t), QPoint(l, b), edgeColor, dotted);
@@ -933,11 +1020,14 @@ void Surface::drawPicture(const Surface& src, int x, int y, int sx, int sy, int 
           int64_t(y) + (h < 0 ? int64_t(src.height()) - sy : h) - 1);
   const CopyPlan plan = planCopy(src.image_.size(), image_.size(), x, y, sx, sy, w, h);
   if (plan.w == 0) return;
-  // A picture drawn onto itself is read from a copy of its part.
-  const QImage part = src.image_.copy(plan.sx, plan.sy, plan.w, plan.h);
+  // A picture drawn onto itself is read from a copy of its part; another is read where it stands.
+  const bool self = &src == this;
+  const QImage part = self ? src.image_.copy(plan.sx, plan.sy, plan.w, plan.h) : QImage();
+  const QImage& from = self ? part : src.image_;
+  const int fromX = self ? 0 : plan.sx, fromY = self ? 0 : plan.sy;
   Pixels px = pixels();
   for (int j = 0; j < plan.h; ++j)
-    px.copy(plan.dy + j, plan.dx, reinterpret_cast<const QRgb*>(part.constScanLine(j)), plan.w);
+    px.copy(plan.dy + j, plan.dx, reinterpret_cast<const QRgb*>(from.constScanLine(fromY + j)) + fromX, plan.w);
   covered(rectSpans(plan.dx, plan.dy, plan.dx + plan.w - 1, plan.dy + plan.h - 1, image_.size()));
   touched();
 }

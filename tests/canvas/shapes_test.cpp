@@ -96,8 +96,47 @@ TEST_F(CanvasTest, PenWidthThickensLinesAcross) {
   canvas.setPenWidth(3);
   canvas.line(10, 20, 30, 20, 15);
   EXPECT_EQ(inkBounds(kBlack), QRect(9, 19, 23, 3));
+  canvas.box(100, 100, 120, 110, 15, kSameAsEdge);
+  EXPECT_EQ(count(kWhite, QRect(99, 99, 23, 13)), 23 * 13) << "a filled box's edges reach past its fill";
+  EXPECT_EQ(count(kWhite), 23 * 3 + 23 * 13);
   canvas.setPenWidth(1);
   EXPECT_EQ(failureNumber([&] { canvas.setPenWidth(0); }), 5);
+}
+
+// A thick pen covers the square of its width around each pixel that a one-pixel pen draws (the
+// odd pixel of an even width to the right and below): lines of every slant and way, lines that run
+// through the surface's edges (whose pixels off it reach in with the pen), a single point.
+TEST_F(CanvasTest, AThickLineIsThePenAroundEveryPixelOfTheThinLine) {
+  const std::vector<std::pair<QPoint, QPoint>> lines = {
+      {{100, 100}, {300, 100}}, {{300, 140}, {100, 140}}, {{100, 100}, {100, 300}}, {{120, 300}, {120, 100}},
+      {{300, 300}, {100, 100}}, {{100, 300}, {400, 250}}, {{400, 100}, {380, 400}}, {{390, 420}, {200, 170}},
+      {{-50, 200}, {200, -40}}, {{790, 10}, {860, 590}}, {{50, 580}, {700, 620}}, {{250, 250}, {250, 250}},
+      {{-30, 1}, {830, 1}}, {{798, -20}, {798, 620}}};
+  constexpr int kMargin = 100;  // the thin line is drawn this far in, on a picture this much larger
+  for (int w = 2; w <= 4; ++w)
+    for (const auto& [a, b] : lines) {
+      platform::Surface thin(800 + 2 * kMargin, 600 + 2 * kMargin), thick(800, 600);
+      thin.line(a.x() + kMargin, a.y() + kMargin, b.x() + kMargin, b.y() + kMargin, 15);
+      thick.setPenWidth(w);
+      thick.line(a.x(), a.y(), b.x(), b.y(), 15);
+      QImage expected(thick.width(), thick.height(), QImage::Format_RGB32);
+      expected.fill(thick.rgb(0));
+      const QRgb lit = thick.rgb(15);
+      for (int y = 0; y < thin.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(thin.image().constScanLine(y));
+        for (int x = 0; x < thin.width(); ++x)
+          if (row[x] == lit)
+            for (int dy = -(w - 1) / 2; dy <= w / 2; ++dy)
+              for (int dx = -(w - 1) / 2; dx <= w / 2; ++dx)
+                if (expected.rect().contains(x - kMargin + dx, y - kMargin + dy))
+                  expected.setPixel(x - kMargin + dx, y - kMargin + dy, lit);
+      }
+      int wrong = 0;
+      if (thick.image() != expected)
+        for (int y = 0; y < thick.height(); ++y)
+          for (int x = 0; x < thick.width(); ++x) wrong += thick.image().pixel(x, y) != expected.pixel(x, y);
+      EXPECT_EQ(wrong, 0) << "pen " << w << " from (" << a.x() << "," << a.y() << ") to (" << b.x() << "," << b.y() << ")";
+    }
 }
 
 TEST_F(CanvasTest, LineEndsInclusiveAndLeavesPositionAtItsEnd) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/platform.h"
+#include "runtime/text.h"
 #include "shared/drill.h"
 #include "units/kit/erase.h"
 #include "units/kit/pixels.h"
@@ -50,8 +51,7 @@ void drawBackspaceLabel() {
 
 }  // namespace
 
-KanaKeyboard::KanaKeyboard()
-    : keyboard_(pf().screen().newPicture(kWidth, kHeight)), hint_(pf().screen().newPicture(kWidth, kHeight)) {
+KanaKeyboard::KanaKeyboard() : keyboard_(pf().screen().newPicture(kWidth, kHeight)) {
   platform::Surface& p = *keyboard_;
   fill(p, 0, 0, 260, kHeight, kLeftHalfColor);
   fill(p, 261, 0, kWidth, kHeight, kRightHalfColor);
@@ -68,12 +68,21 @@ KanaKeyboard::KanaKeyboard()
 
 KanaKeyboard::~KanaKeyboard() = default;
 
+// A run shows a few layouts over and over (the row layout at every other key): each is composed
+// once, and again only should the colour table have changed since.
 void KanaKeyboard::showHint(std::string_view layout) const {
-  platform::Surface& h = *hint_;
-  h.drawPicture(*keyboard_, 0, 0);
-  for (int place = 0; place < kKanaKeyCount; ++place) {
-    const int r = place / 10, c = place % 10;
-    h.graphicText(capX(r, c) + 7, capY(r) + 5, layoutCharacter(layout, place), labelColor(place), kTwice, kTwice);
+  auto it = std::find_if(hints_.begin(), hints_.end(), [&](const Hint& hint) { return hint.layout == layout; });
+  if (it == hints_.end())
+    it = hints_.insert(hints_.end(), {std::string(layout), std::nullopt, pf().screen().newPicture(kWidth, kHeight)});
+  platform::Surface& h = *it->picture;
+  if (it->table != *h.colorTable()) {
+    it->table = *h.colorTable();
+    h.drawPicture(*keyboard_, 0, 0);
+    const std::vector<std::string> characters = rt::chars(layout);
+    for (int place = 0; place < kKanaKeyCount && size_t(place) < characters.size(); ++place) {
+      const int r = place / 10, c = place % 10;
+      h.graphicText(capX(r, c) + 7, capY(r) + 5, characters[size_t(place)], labelColor(place), kTwice, kTwice);
+    }
   }
   pf().screen().drawPicture(h, kWindowX, kWindowY);
 }

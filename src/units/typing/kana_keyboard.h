@@ -8,8 +8,12 @@
 // Key (r, c) (r 0 the upper row, 1 the home row) stands on the window at (48c + 16r + 42,
 // 66r + 257); its anchor cells (kana_keys.h) lie on its cap.
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/colors.h"
 #include "platform/geometry.h"
 #include "units/typing/kana_keys.h"
 #include "units/typing/keyboard.h"
@@ -29,8 +33,8 @@ public:
   KanaKeyboard(const KanaKeyboard&) = delete;
   KanaKeyboard& operator=(const KanaKeyboard&) = delete;
 
-  // The hint picture composed afresh (the keyboard, then the layout's twenty labels at twice the
-  // picture's text size) and shown on the window; it wipes the labels and boxes of the key before.
+  // The hint picture of the layout (the keyboard, then the layout's twenty labels at twice the
+  // picture's text size) shown on the window; it wipes the labels and boxes of the key before.
   void showHint(std::string_view layout) const;
 
   static constexpr int kWindowX = 28;
@@ -38,7 +42,13 @@ public:
 
 private:
   std::unique_ptr<platform::Surface> keyboard_;
-  std::unique_ptr<platform::Surface> hint_;
+  // The hint pictures composed so far, each with the colour table it was composed in.
+  struct Hint {
+    std::string layout;
+    std::optional<platform::ColorTable> table;
+    std::unique_ptr<platform::Surface> picture;
+  };
+  mutable std::vector<Hint> hints_;
 };
 
 // The Backspace panel ("BS", "な お し" on a box in colour 14) and the hand signs at cells (34,11) and

@@ -3,7 +3,8 @@
 // third miss of the run (net of Backspaces) fails it; the arrows switch the hand at any key, the kana
 // under way keeping its keys, and the hand holds for the next unit; the clock found over while a key
 // is awaited ends the run with "［時間です］" and "RF0S", found between kana with "END9"; the
-// everyone pupil finishes the kana under way; what the screen shows at a key; the booking.
+// everyone pupil finishes the kana under way; what the screen shows at a key; the caps' layouts as
+// they take turns; the booking.
 #include <functional>
 #include <ostream>
 #include <set>
@@ -12,6 +13,7 @@
 
 #include "platform/sound.h"
 #include "support/unit_harness.h"
+#include "units/typing/kana_keyboard.h"
 #include "units/typing/kana_keys.h"
 #include "units/typing/typing_pupil.h"
 
@@ -371,6 +373,39 @@ TEST_F(KanaUnitTest, WhatTheScreenShowsAtAKey) {
   });
   play("SHIP31", 9);
   EXPECT_EQ(seenText, (std::vector<std::string>{"1:行は？13", "2:字は？12", "1:行は？12", "2:字は？13"}));
+}
+
+// The caps show the layout of the step, however the layouts take turns from key to key, in the
+// colours the drawing table holds as it is shown.
+TEST_F(KanaUnitTest, TheCapsShowEachStepsLayoutInTheColoursOfTheTable) {
+  using units::typing::KanaKeyboard;
+  const KanaKeyboard keyboard;
+  const QRect caps(KanaKeyboard::kWindowX, KanaKeyboard::kWindowY, 512, 166);
+  const auto shown = [&](std::string_view layout) {
+    keyboard.showHint(layout);
+    return screen().image().copy(caps);
+  };
+  const std::string_view rows = units::typing::layoutAtKey("FG", 1);
+  const std::string_view ka = units::typing::characterLayout('F'), sa = units::typing::characterLayout('D');
+  const QImage rowsShown = shown(rows), kaShown = shown(ka), saShown = shown(sa);
+  EXPECT_NE(rowsShown, kaShown);
+  EXPECT_NE(kaShown, saShown);
+  EXPECT_NE(rowsShown, saShown);
+  EXPECT_EQ(shown(ka), kaShown);
+  EXPECT_EQ(shown(rows), rowsShown);
+  EXPECT_EQ(shown(sa), saShown);
+  EXPECT_EQ(shown(rows), rowsShown);
+  const auto holds = [](const QImage& image, QRgb colour) {
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if ((image.pixel(x, y) & 0xffffff) == (colour & 0xffffff)) return true;
+    return false;
+  };
+  const QRgb another = qRgb(1, 2, 3);
+  screen().setDrawingColor(units::typing::labelColor(0), qRed(another), qGreen(another), qBlue(another));
+  EXPECT_FALSE(holds(rowsShown, another));
+  EXPECT_TRUE(holds(shown(rows), another)) << "the labels in the table's new colour";
+  EXPECT_TRUE(holds(shown(ka), another));
 }
 
 // The finger drill's exercise 3 with the left hand: F before and after each other key, nineteen
