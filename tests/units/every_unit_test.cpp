@@ -1345,7 +1345,10 @@ public:
 
   // What the answer's tries and marks drew in the message area, as a present shows it.
   int messageDrawn(const platform::Canvas& s) const {
-    return askedAny_ ? drawnCount(s.image(), asked_, kMessageArea, s.rgb(0)) : 0;
+    if (!askedAny_) return 0;
+    int n = 0;
+    forEachDrawn(s, asked_, kMessageArea, [&](int, int) { ++n; });
+    return n;
   }
 
   // The screen as the run left it: what the last answer still owes its checks; what it leaves the
@@ -1917,10 +1920,12 @@ private:
       away_.assign(width * height, 0);
       moved_.assign(away_.size(), 0);
       deviceLines_.assign(height, 0);
+      awayLines_.assign(height, 0);
     }
     // What the inputs of the answer before changed lies on its device's lines alone.
     for (size_t y = 0; y < height; ++y)
       if (std::exchange(deviceLines_[y], 0)) {
+        awayLines_[y] = 0;
         std::fill_n(away_.begin() + ptrdiff_t(y * width), width, 0);
         std::fill_n(moved_.begin() + ptrdiff_t(y * width), width, 0);
       }
@@ -1993,16 +1998,16 @@ private:
       const QRgb* took = reinterpret_cast<const QRgb*>(taken_.constScanLine(y));
       // A line the keys left as it was, where no input of this answer took anything away before, holds
       // nothing to note: most lines, most tries.
-      if (!deviceLines_[size_t(y)] && (atKeys_.sharesRow(taken_, y) ||
-                                       std::memcmp(was + in.left(), took + in.left(), size_t(in.width()) * sizeof(QRgb)) == 0))
-        continue;
+      const bool keysMoved = !atKeys_.sharesRow(taken_, y) &&
+                             std::memcmp(was + in.left(), took + in.left(), size_t(in.width()) * sizeof(QRgb)) != 0;
+      if (!keysMoved && !awayLines_[size_t(y)]) continue;
       const QRgb* first = reinterpret_cast<const QRgb*>(asked_.constScanLine(y));
       const QRgb* is = reinterpret_cast<const QRgb*>(now.constScanLine(y));
       for (int x = in.left(); x <= in.right(); ++x) {
-        if (was[x] != took[x] && !byClock(x, y)) {
+        if (keysMoved && was[x] != took[x] && !byClock(x, y)) {
           deviceLines_[size_t(y)] = 1;
           moved_[size_t(y * width + x)] = 1;
-          if (took[x] == black) away_[size_t(y * width + x)] = 1;
+          if (took[x] == black) away_[size_t(y * width + x)] = awayLines_[size_t(y)] = 1;
         }
         if (away_[size_t(y * width + x)] && first[x] != black && is[x] == black) lastAway_.push_back({x, y});
       }
@@ -2148,9 +2153,9 @@ private:
       for (int col = 0; col + 4 < 40; ++col)
         for (const auto& [word, chars] : kSizeWords) {
           bool there = true, fresh = false;
-          for (size_t k = 0; k < chars.size(); ++k) {
+          for (size_t k = 0; k < chars.size() && there; ++k) {
             const size_t c = size_t(row * 40 + col + 2 * int(k));
-            there = there && missedCells_[c].ch == chars[k];
+            there = missedCells_[c].ch == chars[k];
             fresh = fresh || missedCells_[c] != askedCells_[c];
           }
           if (there && fresh) words.push_back(word);
@@ -2372,6 +2377,7 @@ private:
   Shot missedAt_;  // the screen as the last miss was marked
   std::vector<char> away_;  // each pixel that a try's input of this answer made black
   std::vector<char> deviceLines_;  // each line of pixels where a try's input of this answer changed any
+  std::vector<char> awayLines_;  // of those, each where one made a pixel black
   std::vector<QPoint> lastAway_;  // of those, lit as the answer was asked and black after the last try
   std::vector<std::string> wrongTyped_;  // the wrong values typed at this answer
   std::vector<char> moved_;  // each pixel that a try's input of this answer changed
