@@ -235,8 +235,7 @@ private:
 };
 
 // The rows of the screen as snap() last copied them, each with the canvas's drawing it was copied
-// at: a row that no drawing changed since (Surface::rowChangedAt) is not copied again, nor one
-// that a drawing changed back to what the copy holds (a hint erased and drawn again).
+// at: a row that no drawing changed since (Surface::rowChangedAt) is not copied again.
 struct CopiedRows {
   const platform::Canvas* canvas = nullptr;
   QSize size;
