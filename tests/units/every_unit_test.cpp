@@ -134,20 +134,80 @@ const std::map<std::string, std::string, std::less<>> kNoGiveUp = {
 // The message area: row 0 from column 30.
 const QRect kMessageArea(QPoint(480, 0), QPoint(639, 32));
 
-// A picture of the screen as snap() took it, read as a QImage of it is: its rows are shared with
-// every other picture taken while they stood as they were, so that the pupil, who looks at the
-// screen at every moment of every answer, copies a row once at each change of it, however many
-// pictures keep it.
+// The rows of the screen that snap() copied, each kept once however many pictures hold it: slots of
+// a canvas's widest row in blocks that never move, each counted by the pictures that hold it and
+// taken again once none does. The pupil looks at the screen at every moment of every answer: a
+// row is copied once at each change of it, into a slot that an earlier copy freed.
+class RowStore {
+public:
+  static constexpr uint32_t kNone = UINT32_MAX;
+  static constexpr size_t kWidth = platform::Canvas::kWidth;
+
+  // A free slot, held once.
+  uint32_t take() {
+    if (free_.empty()) {
+      const uint32_t first = uint32_t(blocks_.size() * kBlock);
+      blocks_.push_back(std::make_unique_for_overwrite<QRgb[]>(kBlock * kWidth));
+      refs_.resize(refs_.size() + kBlock, 0);
+      for (uint32_t k = kBlock; k-- > 0;) free_.push_back(first + k);
+    }
+    const uint32_t slot = free_.back();
+    free_.pop_back();
+    refs_[slot] = 1;
+    return slot;
+  }
+  void hold(uint32_t slot) {
+    if (slot != kNone) ++refs_[slot];
+  }
+  void drop(uint32_t slot) {
+    if (slot != kNone && --refs_[slot] == 0) free_.push_back(slot);
+  }
+  QRgb* row(uint32_t slot) { return blocks_[slot / kBlock].get() + size_t(slot % kBlock) * kWidth; }
+
+private:
+  static constexpr size_t kBlock = 256;
+  std::vector<std::unique_ptr<QRgb[]>> blocks_;
+  std::vector<uint32_t> refs_;
+  std::vector<uint32_t> free_;
+};
+// Never destroyed: the pictures kept in statics give their rows back as the program ends.
+RowStore& rowStore() {
+  static RowStore& store = *new RowStore;
+  return store;
+}
+
+// A picture of the screen as snap() took it, read as a QImage of it is: its rows are the store's,
+// shared with every other picture taken while they stood as they were.
 class Shot {
 public:
+  Shot() = default;
+  Shot(const Shot&) = delete;
+  Shot& operator=(const Shot&) = delete;
+  Shot(Shot&& other) noexcept { swap(other); }
+  Shot& operator=(Shot&& other) noexcept {
+    swap(other);
+    return *this;
+  }
+  ~Shot() {
+    for (const uint32_t slot : rows_) rowStore().drop(slot);
+  }
+  void swap(Shot& other) noexcept {
+    std::swap(width_, other.width_);
+    rows_.swap(other.rows_);
+    scan_.swap(other.scan_);
+    std::swap(canvas_, other.canvas_);
+    std::swap(version_, other.version_);
+    std::swap(round_, other.round_);
+  }
+
   bool isNull() const { return rows_.empty(); }
   int width() const { return width_; }
   int height() const { return int(rows_.size()); }
   QSize size() const { return {width(), height()}; }
   QRect rect() const { return {QPoint(0, 0), size()}; }
-  const uchar* constScanLine(int y) const { return reinterpret_cast<const uchar*>(rows_[size_t(y)].get()); }
+  const uchar* constScanLine(int y) const { return reinterpret_cast<const uchar*>(scan_[size_t(y)]); }
   // As QImage::pixel gives a pixel of the screen's format: opaque.
-  QRgb pixel(int x, int y) const { return rows_[size_t(y)][size_t(x)] | 0xff000000u; }
+  QRgb pixel(int x, int y) const { return scan_[size_t(y)][size_t(x)] | 0xff000000u; }
   QRgb pixel(QPoint p) const { return pixel(p.x(), p.y()); }
   // Whether row y of both is one copy: then they hold it alike.
   bool sharesRow(const Shot& other, int y) const { return rows_[size_t(y)] == other.rows_[size_t(y)]; }
@@ -157,7 +217,7 @@ public:
     part.fill(0);
     for (int y = in.top(); y <= in.bottom(); ++y)
       std::memcpy(reinterpret_cast<QRgb*>(part.scanLine(y - r.top())) + (in.left() - r.left()),
-                  rows_[size_t(y)].get() + in.left(), size_t(in.width()) * sizeof(QRgb));
+                  scan_[size_t(y)] + in.left(), size_t(in.width()) * sizeof(QRgb));
     return part;
   }
 
@@ -165,7 +225,8 @@ private:
   friend void snap(Shot& into, const platform::Canvas& s);
   friend std::optional<uint64_t> takenAt(const Shot& shot, const platform::Canvas& s);
   int width_ = 0;
-  std::vector<std::shared_ptr<QRgb[]>> rows_;
+  std::vector<uint32_t> rows_;  // the store's slots
+  std::vector<const QRgb*> scan_;  // their pixels
   // What it was taken of: the canvas, at which of its drawings (Surface::version), in which round
   // of pictures (forgetShots).
   const platform::Canvas* canvas_ = nullptr;
@@ -178,7 +239,7 @@ private:
 struct CopiedRows {
   const platform::Canvas* canvas = nullptr;
   QSize size;
-  std::vector<std::shared_ptr<QRgb[]>> rows;
+  Shot rows;
   std::vector<uint64_t> at;
   uint64_t round = 1;
 };
@@ -190,24 +251,48 @@ CopiedRows& copiedRows() {
 // A new pupil on what may be another canvas: no row copied before is his.
 void forgetShots() {
   CopiedRows& c = copiedRows();
-  c = {nullptr, QSize(), {}, {}, c.round + 1};
+  c.canvas = nullptr;
+  c.size = QSize();
+  c.rows = Shot();
+  c.at.clear();
+  ++c.round;
 }
 
 // The screen as it stands, into `into`.
 void snap(Shot& into, const platform::Canvas& s) {
   CopiedRows& c = copiedRows();
+  RowStore& store = rowStore();
   const QSize size = s.viewSize();
-  if (c.canvas != &s || c.size != size) c = {&s, size, std::vector<std::shared_ptr<QRgb[]>>(size_t(size.height())),
-                                              std::vector<uint64_t>(size_t(size.height())), c.round};
-  into.rows_.resize(size_t(size.height()));
-  for (int y = 0; y < size.height(); ++y) {
-    std::shared_ptr<QRgb[]>& row = c.rows[size_t(y)];
-    if (!row || s.rowChangedAt(y) >= c.at[size_t(y)]) {
-      row = std::make_shared_for_overwrite<QRgb[]>(size_t(size.width()));
-      std::memcpy(row.get(), s.image().constScanLine(y), size_t(size.width()) * sizeof(QRgb));
-      c.at[size_t(y)] = s.version();
+  const size_t height = size_t(size.height()), bytes = size_t(size.width()) * sizeof(QRgb);
+  if (c.canvas != &s || c.size != size) {
+    c.canvas = &s;
+    c.size = size;
+    c.rows = Shot();
+    c.rows.rows_.assign(height, RowStore::kNone);
+    c.rows.scan_.assign(height, nullptr);
+    c.at.assign(height, 0);
+  }
+  if (into.rows_.size() != height) {
+    for (const uint32_t slot : into.rows_) store.drop(slot);
+    into.rows_.assign(height, RowStore::kNone);
+    into.scan_.assign(height, nullptr);
+  }
+  for (size_t y = 0; y < height; ++y) {
+    uint32_t& slot = c.rows.rows_[y];
+    if (slot == RowStore::kNone || s.rowChangedAt(int(y)) >= c.at[y]) {
+      const uchar* now = s.image().constScanLine(int(y));
+      store.drop(slot);
+      slot = store.take();
+      c.rows.scan_[y] = store.row(slot);
+      std::memcpy(store.row(slot), now, bytes);
+      c.at[y] = s.version();
     }
-    if (into.rows_[size_t(y)] != row) into.rows_[size_t(y)] = row;
+    if (into.rows_[y] != slot) {
+      store.drop(into.rows_[y]);
+      store.hold(slot);
+      into.rows_[y] = slot;
+      into.scan_[y] = c.rows.scan_[y];
+    }
   }
   into.width_ = size.width();
   into.canvas_ = &s;
@@ -219,6 +304,15 @@ void snap(Shot& into, const platform::Canvas& s) {
 std::optional<uint64_t> takenAt(const Shot& shot, const platform::Canvas& s) {
   if (shot.canvas_ != &s || shot.round_ != copiedRows().round) return std::nullopt;
   return shot.version_;
+}
+
+// The text cells of the screen's first `rows` rows, into `into` (a vector kept from one look to
+// the next: its cells and their texts are written over, not made anew).
+void cellsInto(std::vector<platform::Cell>& into, const platform::Canvas& s, int rows) {
+  constexpr int kCols = 40;
+  into.resize(size_t(rows * kCols));
+  for (int row = 0; row < rows; ++row)
+    for (int col = 0; col < kCols; ++col) into[size_t(row * kCols + col)] = s.cellAt(col, row);
 }
 
 // The pixels of `area` that are lit in `now` and differ from `before` (both pictures of the
@@ -260,18 +354,19 @@ int drawnCount(const QImage& now, const Before& before, const QRect& area, QRgb 
   return n;
 }
 
-// Whether any of the n periods from `drawn` (a row of Surface::drawnRow) lies within from..from +
-// span: sixteen at a time, which the compiler compares side by side, as rows of the screen are
+// The first of drawn[from..to) (a row of Surface::drawnRow) whose period lies within lo..lo + span,
+// or `to`: sixteen at a time, which the compiler compares side by side, as rows of the screen are
 // searched at every try.
-bool anyPeriodWithin(const uint32_t* drawn, int n, uint32_t from, uint32_t span) {
-  for (; n >= 16; n -= 16, drawn += 16) {
+int firstPeriodWithin(const uint32_t* drawn, int from, int to, uint32_t lo, uint32_t span) {
+  int x = from;
+  for (; x + 16 <= to; x += 16) {
     uint32_t hit = 0;
-    for (int i = 0; i < 16; ++i) hit |= uint32_t(drawn[i] - from <= span);
-    if (hit) return true;
+    for (int i = 0; i < 16; ++i) hit |= uint32_t(drawn[x + i] - lo <= span);
+    if (hit) break;
   }
-  for (; n > 0; --n, ++drawn)
-    if (*drawn - from <= span) return true;
-  return false;
+  for (; x < to; ++x)
+    if (drawn[x] - lo <= span) return x;
+  return to;
 }
 
 // The pictures of the screen a pupil keeps, made once for all (one plays at a time).
@@ -432,7 +527,7 @@ public:
   void standingDrawing(bool begins, const std::vector<units::kit::StandingText>& texts) {
     if (begins) {
       beforeKept_ = periods_.back().kind;
-      cellsAtKept_ = cellsOf(s_);
+      cellsInto(cellsAtKept_, s_, kRows);
       textsAtKept_ = s_.graphicTexts();
       begin(Kind::Kept);
       return;
@@ -536,9 +631,7 @@ public:
           std::swap(firstTry_, firstTryBefore_);
           snap(firstTry_, s_);
         }
-        cellsAtTry_.clear();
-        for (int row = 0; row < kRows; ++row)
-          for (int col = 0; col < kCols; ++col) cellsAtTry_.push_back(s_.cellAt(col, row));
+        cellsInto(cellsAtTry_, s_, kRows);
         break;
       case AnswerMoment::Taken:
         if (!firstTryTakenSnapped_ && (a.showTyped || a.markTyped)) {
@@ -612,20 +705,13 @@ private:
 
   static bool inMessageArea(int x, int y) { return kMessageArea.contains(x, y); }
   // Drawn as the question's (or the run's) own, by no try nor mark.
-  bool drawnByStep(int x, int y) const {
-    const Period* p = periodOf(s_.drawnIn(x, y));
+  bool drawnByStep(uint32_t period) const {
+    const Period* p = periodOf(period);
     return !p || p->kind == Kind::Step || p->kind == Kind::After || p->kind == Kind::Between || p->kind == Kind::Kept ||
            p->kind == Kind::PutBack || p->kind == Kind::StepHint;
   }
 
   static bool blank(const std::string& ch) { return ch.empty() || ch == " " || ch == "　"; }
-  static std::vector<platform::Cell> cellsOf(const platform::Canvas& s) {
-    std::vector<platform::Cell> cells;
-    cells.reserve(kCols * kRows);
-    for (int row = 0; row < kRows; ++row)
-      for (int col = 0; col < kCols; ++col) cells.push_back(s.cellAt(col, row));
-    return cells;
-  }
   bool inBuilt(int x, int y) const {
     return std::any_of(built_.begin(), built_.end(), [&](const QRect& r) { return r.contains(x, y); });
   }
@@ -729,14 +815,14 @@ private:
     place.resize(kCols * kRows, false);
     const uint32_t tried = s_.drawingPeriod();
     const QRect area = s_.periodArea().intersected(kView);
+    if (tried < tryStart_) return;
     for (int y = area.top(); y <= area.bottom(); ++y) {
       const uint32_t* row = s_.drawnRow(y);
-      for (int col = area.left() / 16; col <= area.right() / 16; ++col) {
-        const size_t cell = size_t(y / 33 * kCols + col);
-        if (place[cell]) continue;
-        const int from = std::max(area.left(), col * 16), to = std::min(area.right(), col * 16 + 15);
-        place[cell] = tried >= tryStart_ && anyPeriodWithin(row + from, to - from + 1, tryStart_, tried - tryStart_);
-      }
+      const size_t line = size_t(y / 33 * kCols);
+      // A cell is the place once a pixel of it was drawn since the try began: on to the next cell.
+      for (int x = firstPeriodWithin(row, area.left(), area.right() + 1, tryStart_, tried - tryStart_); x <= area.right();
+           x = firstPeriodWithin(row, (x / 16 + 1) * 16, area.right() + 1, tryStart_, tried - tryStart_))
+        place[line + size_t(x / 16)] = true;
     }
   }
 
@@ -762,13 +848,25 @@ private:
       if (s_.rowDrawnIn(y) < tryStart_) continue;
       const uint32_t* row = s_.drawnRow(y);
       uint8_t* cells = drawn.data() + size_t(y / 33 * kCols);
-      for (int col = area.left() / 16; col <= area.right() / 16; ++col) {
-        if (cells[col]) continue;
-        const int from = std::max(area.left(), col * 16), to = std::min(area.right(), col * 16 + 15);
-        cells[col] = anyPeriodWithin(row + from, to - from + 1, tryStart_, std::numeric_limits<uint32_t>::max() - tryStart_);
-      }
+      const uint32_t since = std::numeric_limits<uint32_t>::max() - tryStart_;
+      for (int x = firstPeriodWithin(row, area.left(), area.right() + 1, tryStart_, since); x <= area.right();
+           x = firstPeriodWithin(row, (x / 16 + 1) * 16, area.right() + 1, tryStart_, since))
+        cells[x / 16] = 1;
     }
-    const auto drawnByTry = [&](int x, int y) { return s_.drawnIn(x, y) >= tryStart_ && now.pixel(x, y) != atTry_.pixel(x, y); };
+    // A line of the screen at once: when its pixels were drawn, as they stand, as they stood as the
+    // try began (opaque, as QImage::pixel gives them).
+    struct Line {
+      const uint32_t* drawn;
+      const QRgb* now;
+      const QRgb* was;
+    };
+    const auto lineAt = [&](int y) {
+      return Line{s_.drawnRow(y), reinterpret_cast<const QRgb*>(now.constScanLine(y)),
+                  reinterpret_cast<const QRgb*>(atTry_.constScanLine(y))};
+    };
+    const auto drawnByTry = [&](const Line& l, int x) {
+      return l.drawn[x] >= tryStart_ && ((l.now[x] ^ l.was[x]) & 0xffffffu) != 0;
+    };
     int header = 0;
     QPoint headerAt;
     std::string over;
@@ -781,9 +879,11 @@ private:
         if (row == 0 && col >= 30) continue;
         if (row == 0) {
           if (!drawn[at] || was != s_.cellAt(col, row)) continue;  // a text written there, or erased
-          for (int y = 0; y < 33; ++y)
+          for (int y = 0; y < 33; ++y) {
+            const Line l = lineAt(y);
             for (int x = col * 16; x < col * 16 + 16; ++x)
-              if (drawnByTry(x, y) && header++ == 0) headerAt = {x, y};
+              if (drawnByTry(l, x) && header++ == 0) headerAt = {x, y};
+          }
           continue;
         }
         // A character of the question's (a double-byte one in two cells) as it stood as the try
@@ -796,17 +896,22 @@ private:
         const QRgb ink = textColor(was.color, was.mode);
         QRect box;
         const QRect lit = glyphBox(was).translated(col * 16, row * 33);
-        for (int y = lit.top(); y <= lit.bottom() && !lit.isNull(); ++y)
-          for (int x = lit.left(); x <= lit.right(); ++x)
-            if (atTry_.pixel(x, y) == ink) box |= QRect(x, y, 1, 1);
+        const QRect litIn = lit.intersected(kView);
+        for (int y = litIn.top(); y <= litIn.bottom() && !litIn.isEmpty(); ++y) {
+          const QRgb* was = reinterpret_cast<const QRgb*>(atTry_.constScanLine(y));
+          for (int x = litIn.left(); x <= litIn.right(); ++x)
+            if ((was[x] | 0xff000000u) == ink) box |= QRect(x, y, 1, 1);
+        }
         // A picture that hides the character whole takes its place (an object moved over a word);
         // one that leaves some of it standing runs through it.
         bool hit = false, stands = false;
-        for (int y = box.top(); y <= box.bottom() && !box.isNull(); ++y)
+        for (int y = box.top(); y <= box.bottom() && !box.isNull() && !(hit && stands); ++y) {
+          const Line l = lineAt(y);
           for (int x = box.left(); x <= box.right(); ++x) {
-            hit = hit || drawnByTry(x, y);
-            stands = stands || (atTry_.pixel(x, y) == ink && now.pixel(x, y) == ink && drawnByStep(x, y));
+            hit = hit || drawnByTry(l, x);
+            stands = stands || ((l.was[x] | 0xff000000u) == ink && (l.now[x] | 0xff000000u) == ink && drawnByStep(l.drawn[x]));
           }
+        }
         if (hit && stands && ++overCells <= 12) over += " (" + std::to_string(col) + "," + std::to_string(row) + ")'" + was.ch + "'";
       }
     if (header > 0)
@@ -853,6 +958,7 @@ private:
     // and every row that nothing was drawn on since, is passed over.
     std::vector<char> told;
     QRect area;
+    std::vector<QRect> boxes;  // of each period told
     uint32_t lastTold = 0;  // from `first`
     for (size_t i = first - base_; first != std::numeric_limits<uint32_t>::max() && i < periods_.size(); ++i) {
       const Period& p = periods_[i];
@@ -861,10 +967,11 @@ private:
       const bool under = newQuestion_ && p.question == question_ - 1 && p.kind != Kind::Between && p.kind != Kind::Kept;
       told.push_back(p.answer < answer_ && ((mark && p.answer > checkedUpTo_) || under));
       if (!told.back()) continue;
-      area |= i + 1 == periods_.size() ? s_.periodArea() : p.area;
+      const QRect box = (i + 1 == periods_.size() ? s_.periodArea() : p.area) & kView;
+      if (!box.isEmpty()) boxes.push_back(box);
+      area |= box;
       lastTold = uint32_t(told.size() - 1);
     }
-    area &= kView;
     const auto lookAt = [&](int x, int y, uint32_t period, QRgb pixel) {
       const Period* p = periodOf(period);
       if (!p || p->answer >= answer_ || byClock(period, x, y)) return;
@@ -891,19 +998,19 @@ private:
     };
     for (int y = area.top(); y <= area.bottom(); ++y) {
       if (s_.rowDrawnIn(y) < first) continue;
+      // Of the line, the part within the boxes of the periods told that reach it.
+      int left = INT_MAX, right = -1;
+      for (const QRect& box : boxes)
+        if (y >= box.top() && y <= box.bottom()) left = std::min(left, box.left()), right = std::max(right, box.right());
+      if (right < 0) continue;
       const uint32_t* row = s_.drawnRow(y);
       const QRgb* px = reinterpret_cast<const QRgb*>(now.constScanLine(y));
       // The message area is the marks' own: on its rows the line ends where it begins.
-      const int end = std::min(area.right() + 1, y <= kMessageArea.bottom() ? kMessageArea.left() : 640);
-      for (int from = area.left(); from < end; from += 16) {
-        const int to = std::min(end, from + 16);
-        // A run of pixels none of which was drawn in those periods (most of a screen drawn again
-        // since) is passed over whole.
-        if (!anyPeriodWithin(row + from, to - from, first, lastTold)) continue;
-        for (int x = from; x < to; ++x)
-          if (const uint32_t k = row[x] - first; row[x] >= first && px[x] != black && k < told.size() && told[k])
-            lookAt(x, y, row[x], px[x]);
-      }
+      const int end = std::min(right + 1, y <= kMessageArea.bottom() ? kMessageArea.left() : 640);
+      // Pixels none of which was drawn in those periods (most of a screen drawn again since) are
+      // passed over, sixteen at a time.
+      for (int x = firstPeriodWithin(row, left, end, first, lastTold); x < end; x = firstPeriodWithin(row, x + 1, end, first, lastTold))
+        if (const uint32_t k = row[x] - first; px[x] != black && k < told.size() && told[k]) lookAt(x, y, row[x], px[x]);
     }
     checkedUpTo_ = answer_ - 1;
     if (!marks.empty()) fault_("what the marks of a wrong try or a give-up drew still stands as answer " + std::to_string(answer_) + " is tried, at" + cellsText(marks));
@@ -997,9 +1104,7 @@ private:
   // cells or a graphic text hold it) as they end.
   void noteTexts() {
     textsAtTaken_ = s_.graphicTexts();
-    cellsAtTaken_.clear();
-    for (int row = 0; row < kRows; ++row)
-      for (int col = 0; col < kCols; ++col) cellsAtTaken_.push_back(s_.cellAt(col, row));
+    cellsInto(cellsAtTaken_, s_, kRows);
   }
   void noteWords() {
     std::set<size_t>& words = wordCells_[answer_];
@@ -1140,10 +1245,10 @@ public:
         if (headerDue_) headerSays(*std::exchange(headerDue_, std::nullopt), s);
         if (!keysTyped_) {
           snap(atKeys_, s);
-          keysCells_ = cellsOf(s);
+          cellsOf(keysCells_, s);
         }
         snap(taken_, s);
-        takenCells_ = cellsOf(s);
+        cellsOf(takenCells_, s);
         takenSounds_ = w_.host.sounds.size();
         noteTaken(a);
         break;
@@ -1160,7 +1265,7 @@ public:
         noteTryPicture(s);
         toTell_ = meant_;
         lastMoment_ = messageAreaOf(s.image());
-        markedCells_ = cellsOf(s);
+        cellsOf(markedCells_, s);
         markFrom_ = s.drawingPeriod();
         markedTexts_ = s.graphicTexts();
         markWords_.clear();
@@ -1239,7 +1344,10 @@ public:
 
   // What the answer's tries and marks drew in the message area, as a present shows it.
   int messageDrawn(const platform::Canvas& s) const {
-    return askedAny_ ? drawnCount(s.image(), asked_, kMessageArea, s.rgb(0)) : 0;
+    if (!askedAny_) return 0;
+    int n = 0;
+    forEachDrawn(s, asked_, kMessageArea, [&](int, int) { ++n; });
+    return n;
   }
 
   // The screen as the run left it: what the last answer still owes its checks; what it leaves the
@@ -1293,7 +1401,7 @@ public:
       noNumberPlanned_ = planned_;
     }
     snap(atKeys_, w_.screen());
-    keysCells_ = cellsOf(w_.screen());
+    cellsOf(keysCells_, w_.screen());
     keysTyped_ = true;
     host.type(keys);
   }
@@ -1304,7 +1412,7 @@ public:
     pending_ = false;
     keysForTry();
     snap(atKeys_, w_.screen());
-    keysCells_ = cellsOf(w_.screen());
+    cellsOf(keysCells_, w_.screen());
     keysTyped_ = true;
     return meant_ == Meant::Esc ? kEscKey : planned_;
   }
@@ -1513,13 +1621,7 @@ private:
     return -1;
   }
 
-  static std::vector<platform::Cell> cellsOf(const platform::Canvas& s) {
-    std::vector<platform::Cell> cells;
-    cells.reserve(14 * 40);
-    for (int row = 0; row < 14; ++row)
-      for (int col = 0; col < 40; ++col) cells.push_back(s.cellAt(col, row));
-    return cells;
-  }
+  static void cellsOf(std::vector<platform::Cell>& into, const platform::Canvas& s) { cellsInto(into, s, 14); }
 
   static QRect below(const platform::Canvas& s) { return QRect(QPoint(0, 33), QPoint(s.viewSize().width() - 1, s.viewSize().height() - 1)); }
 
@@ -1552,7 +1654,8 @@ private:
     const QImage& shown = s.image();
     const QRgb black = s.rgb(0);
     const int width = s.viewSize().width();
-    const std::vector<platform::Cell> cells = cellsOf(s);
+    std::vector<platform::Cell>& cells = tryCells_;
+    cellsOf(cells, s);
     const std::string typed = shared::vars().ANSWER;
     std::map<size_t, std::pair<std::string, int>> wrote;
     std::set<size_t> echoed;
@@ -1810,16 +1913,18 @@ private:
   void noteAsked(const units::kit::Answer& a, const platform::Canvas& s) {
     keepsRecord_ = a.keepsTriesRecord;
     keepsTry_ = a.keepsTryAtGiveUp;
-    askedCells_ = cellsOf(s);
+    cellsOf(askedCells_, s);
     const size_t width = size_t(s.viewSize().width()), height = size_t(s.viewSize().height());
     if (away_.size() != width * height || deviceLines_.size() != height) {
       away_.assign(width * height, 0);
       moved_.assign(away_.size(), 0);
       deviceLines_.assign(height, 0);
+      awayLines_.assign(height, 0);
     }
     // What the inputs of the answer before changed lies on its device's lines alone.
     for (size_t y = 0; y < height; ++y)
       if (std::exchange(deviceLines_[y], 0)) {
+        awayLines_[y] = 0;
         std::fill_n(away_.begin() + ptrdiff_t(y * width), width, 0);
         std::fill_n(moved_.begin() + ptrdiff_t(y * width), width, 0);
       }
@@ -1892,16 +1997,16 @@ private:
       const QRgb* took = reinterpret_cast<const QRgb*>(taken_.constScanLine(y));
       // A line the keys left as it was, where no input of this answer took anything away before, holds
       // nothing to note: most lines, most tries.
-      if (!deviceLines_[size_t(y)] && (atKeys_.sharesRow(taken_, y) ||
-                                       std::memcmp(was + in.left(), took + in.left(), size_t(in.width()) * sizeof(QRgb)) == 0))
-        continue;
+      const bool keysMoved = !atKeys_.sharesRow(taken_, y) &&
+                             std::memcmp(was + in.left(), took + in.left(), size_t(in.width()) * sizeof(QRgb)) != 0;
+      if (!keysMoved && !awayLines_[size_t(y)]) continue;
       const QRgb* first = reinterpret_cast<const QRgb*>(asked_.constScanLine(y));
       const QRgb* is = reinterpret_cast<const QRgb*>(now.constScanLine(y));
       for (int x = in.left(); x <= in.right(); ++x) {
-        if (was[x] != took[x] && !byClock(x, y)) {
+        if (keysMoved && was[x] != took[x] && !byClock(x, y)) {
           deviceLines_[size_t(y)] = 1;
           moved_[size_t(y * width + x)] = 1;
-          if (took[x] == black) away_[size_t(y * width + x)] = 1;
+          if (took[x] == black) away_[size_t(y * width + x)] = awayLines_[size_t(y)] = 1;
         }
         if (away_[size_t(y * width + x)] && first[x] != black && is[x] == black) lastAway_.push_back({x, y});
       }
@@ -2034,23 +2139,22 @@ private:
   // try that is no number or has the right value written otherwise.
   void sizeHintTrue(const platform::Canvas& s) {
     snap(missedAt_, s);
-    missedCells_ = cellsOf(s);
+    cellsOf(missedCells_, s);
     missedTexts_ = s.graphicTexts();
     if (meant_ == Meant::Esc) return;
     const std::optional<double> typed = meant_ == Meant::NoNumber ? std::nullopt
                                         : numberOf(planned_) ? numberOf(planned_)
                                                                  : tryValue_;
     std::vector<std::string> words;
-    static const std::map<std::string, std::vector<std::string>> kSizeWords = {{"大きい", rt::chars("大きい")},
-                                                                               {"小さい", rt::chars("小さい")}};
+    static const std::pair<std::string, std::vector<std::string>> kSizeWords[] = {{"大きい", rt::chars("大きい")},
+                                                                                  {"小さい", rt::chars("小さい")}};
     for (int row = 0; row < 14; ++row)
       for (int col = 0; col + 4 < 40; ++col)
-        for (const char* word : {"大きい", "小さい"}) {
-          const std::vector<std::string>& chars = kSizeWords.at(word);
+        for (const auto& [word, chars] : kSizeWords) {
           bool there = true, fresh = false;
-          for (size_t k = 0; k < chars.size(); ++k) {
+          for (size_t k = 0; k < chars.size() && there; ++k) {
             const size_t c = size_t(row * 40 + col + 2 * int(k));
-            there = there && missedCells_[c].ch == chars[k];
+            there = missedCells_[c].ch == chars[k];
             fresh = fresh || missedCells_[c] != askedCells_[c];
           }
           if (there && fresh) words.push_back(word);
@@ -2261,6 +2365,7 @@ private:
   int fieldRow_ = -1;  // the row of the cursor the try was typed at
   bool keysTyped_ = false;  // atKeys_ holds this try's screen
   std::vector<platform::Cell> takenCells_;
+  std::vector<platform::Cell> tryCells_;  // the text as the last try left it, drawnByTry's
   Drawn lastTry_;
   std::vector<QRgb> recorded_;  // each pixel of the last try as its record redrew it (0: not so)
   bool keepsRecord_ = false;  // the answer's marks keep a record of the tries (Answer::keepsTriesRecord)
@@ -2271,6 +2376,7 @@ private:
   Shot missedAt_;  // the screen as the last miss was marked
   std::vector<char> away_;  // each pixel that a try's input of this answer made black
   std::vector<char> deviceLines_;  // each line of pixels where a try's input of this answer changed any
+  std::vector<char> awayLines_;  // of those, each where one made a pixel black
   std::vector<QPoint> lastAway_;  // of those, lit as the answer was asked and black after the last try
   std::vector<std::string> wrongTyped_;  // the wrong values typed at this answer
   std::vector<char> moved_;  // each pixel that a try's input of this answer changed
