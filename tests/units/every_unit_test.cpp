@@ -131,6 +131,8 @@ const std::map<std::string, std::string, std::less<>> kNoGiveUp = {
     {"ROME63", "a test of the keys: a key missed is passed over without a word"},
 };
 
+// The screen's text cells: 40 columns of 16 pixels, 15 rows of 33.
+constexpr int kCols = 40, kRows = 15;
 // The message area: row 0 from column 30.
 const QRect kMessageArea(QPoint(480, 0), QPoint(639, 32));
 
@@ -309,7 +311,6 @@ std::optional<uint64_t> takenAt(const Shot& shot, const platform::Canvas& s) {
 // The text cells of the screen's first `rows` rows, into `into` (a vector kept from one look to
 // the next: its cells and their texts are written over, not made anew).
 void cellsInto(std::vector<platform::Cell>& into, const platform::Canvas& s, int rows) {
-  constexpr int kCols = 40;
   into.resize(size_t(rows * kCols));
   for (int row = 0; row < rows; ++row)
     for (int col = 0; col < kCols; ++col) into[size_t(row * kCols + col)] = s.cellAt(col, row);
@@ -683,7 +684,6 @@ private:
     bool wrong = false;  // of a wrong try
     QRect area;  // what it drew, once it is over
   };
-  static constexpr int kCols = 40, kRows = 15;
   static constexpr QRect kView{0, 0, 640, 480};
 
   uint32_t begin(Kind kind) {
