@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/platform.h"
-#include "runtime/text.h"
 #include "shared/drill.h"
 #include "units/kit/erase.h"
 #include "units/kit/pixels.h"
@@ -78,10 +77,9 @@ void KanaKeyboard::showHint(std::string_view layout) const {
   if (it->table != *h.colorTable()) {
     it->table = *h.colorTable();
     h.drawPicture(*keyboard_, 0, 0);
-    const std::vector<std::string> characters = rt::chars(layout);
-    for (int place = 0; place < kKanaKeyCount && size_t(place) < characters.size(); ++place) {
+    for (int place = 0; place < kKanaKeyCount; ++place) {
       const int r = place / 10, c = place % 10;
-      h.graphicText(capX(r, c) + 7, capY(r) + 5, characters[size_t(place)], labelColor(place), kTwice, kTwice);
+      h.graphicText(capX(r, c) + 7, capY(r) + 5, layoutCharacter(layout, place), labelColor(place), kTwice, kTwice);
     }
   }
   pf().screen().drawPicture(h, kWindowX, kWindowY);
