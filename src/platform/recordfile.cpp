@@ -72,6 +72,9 @@ void RecordFile::take(int fd, const char* place) {
     if (known) files::refuseNonFile(place, path_);
     files::failRead(e, place, path_);
   }
+  // A file just made (or found empty) is opened for every account that writes the records folder,
+  // not only for the one that happened to make it.
+  if (!readOnly_ && st.st_size == 0) files::shareAsItsFolder(fd, st, resolved_);
   fd_ = fd;
   device_ = st.st_dev;
   inode_ = st.st_ino;

@@ -80,6 +80,7 @@ void drawChart(const ClassTally& tally) {
 }
 
 constexpr double kReportPause = 20;  // tenths of a second
+constexpr std::string_view kLogLineNotWritten = "クラスの記録は 書けませんでした";
 
 // The log is no reason to end a lesson: when the line cannot be written (another machine holds
 // the log past the retries, the disk is full, a link stands in its place) the screen says so for a
@@ -91,6 +92,10 @@ void appendClassLog(const ClassTally& tally) {
                             s.LEARN_GRADE, s.CUR_UNIT_TITLE);
   try {
     records::appendClassLog(s.RECORDS_FOLDER, s.GRADE, s.CLASS, line);
+  } catch (const platform::files::Refused& f) {
+    // A log (or REC) that another account made and this one may not write: said as a booking says
+    // it, which file and what it may not do, until a key; then that the line is not written.
+    sayRefused(f, kLogLineNotWritten);
   } catch (const rt::Failure& f) {
     platform::Canvas& c = pf().screen();
     c.color(2);

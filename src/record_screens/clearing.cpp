@@ -193,22 +193,31 @@ std::optional<bool> moveTogether(const std::vector<Backup>& backups, Moved& move
     // The share's trouble at the last try, if that was what stopped it: the report then says that, not
     // that a pupil uses the records.
     std::optional<platform::files::Trouble> trouble;  // none for a file a machine keeps busy
+    std::optional<platform::files::Refused> refused;  // a file or folder this account may not move
     // A file not found where the records folder is no longer reached is a share gone away, waited for.
     const auto move = [&] {
       trouble.reset();
+      refused.reset();
       try {
         platform::files::failUnlessReached(session().RECORDS_FOLDER);
         clearing.goOn(movedOne);
       } catch (const platform::files::ShareTrouble& f) {
         if (f.trouble() != platform::files::Trouble::Busy) trouble = f.trouble();
         throw;
+      } catch (const platform::files::Refused& f) {
+        refused = f;
+        throw;
       }
     };
     if (!whenRecordsFree(move, [&] { return moved.said(); }, kMenuWaitRows)) {
       // Not waited for when something else than a file stands at one of its names: the report
-      // names that, not a pupil using the records.
-      const std::optional<records::InTheWay> in = trouble ? std::nullopt : records::inTheWay(backups);
-      stopped(in ? standsThere(in->name, in->there) : trouble ? shareTroubleRow(*trouble) : kInUse, true);
+      // names that, not a pupil using the records; nor for a file this account may not move.
+      const std::optional<records::InTheWay> in = trouble || refused ? std::nullopt : records::inTheWay(backups);
+      stopped(in        ? standsThere(in->name, in->there)
+              : refused ? refused->name() + " は " + refusedWords(refused->deed())
+              : trouble ? shareTroubleRow(*trouble)
+                        : kInUse,
+              true);
       return std::nullopt;
     }
   } catch (const rt::Failure&) {

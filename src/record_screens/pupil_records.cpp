@@ -44,9 +44,11 @@ constexpr int kGivenUpTenths = 30;
 struct Stop {
   std::optional<files::Trouble> trouble;
   std::optional<files::SomethingElse> inTheWay;
+  std::optional<files::Refused> refused;
   // Whether trying again can mend it: a lock is let go, a share comes back, is given room, lets a
-  // file go. A read-only share, one without locks and a link in the way stay as they are.
-  bool passes() const { return !inTheWay && (!trouble || files::passes(*trouble)); }
+  // file go. A read-only share, one without locks, a link in the way and a file this account may not
+  // use stay as they are.
+  bool passes() const { return !inTheWay && !refused && (!trouble || files::passes(*trouble)); }
 };
 
 // Whether `use` went through; false, with why in `stop`, when it met a stop the wait knows of.
@@ -56,9 +58,11 @@ bool tried(const std::function<void()>& use, Stop& stop) {
     use();
     return true;
   } catch (const files::SomethingElse& f) {
-    stop = {std::nullopt, f};
+    stop = {std::nullopt, f, std::nullopt};
   } catch (const files::ShareTrouble& f) {
-    stop = {f.trouble(), std::nullopt};
+    stop = {f.trouble(), std::nullopt, std::nullopt};
+  } catch (const files::Refused& f) {
+    stop = {std::nullopt, std::nullopt, f};
   } catch (const rt::Failure& f) {
     if (!files::heldElsewhere(f)) throw;
     stop = {};
@@ -69,6 +73,7 @@ bool tried(const std::function<void()>& use, Stop& stop) {
 // What the two rows say of a stop: what is wrong and where, then what the user may do.
 std::pair<std::string, std::string> rowsOf(const Stop& stop) {
   if (stop.inTheWay) return {stop.inTheWay->name() + " は", platform::thereWords(stop.inTheWay->there())};
+  if (stop.refused) return {stop.refused->name() + " は", refusedWords(stop.refused->deed())};
   if (!stop.trouble || *stop.trouble == files::Trouble::Busy)
     return {std::string(kWaitingForRecords), std::string(kHowToGiveUp)};
   const std::string then = files::passes(*stop.trouble)
@@ -89,6 +94,10 @@ std::string shareTroubleRow(files::Trouble trouble) {
     case files::Trouble::Busy: return std::string(kWaitingForRecords);
   }
   return session().RECORDS_FOLDER + " " + std::string(what);
+}
+
+std::string refusedWords(files::Deed deed) {
+  return deed == files::Deed::Read ? "この アカウントでは 読めません" : "この アカウントでは 書けません";
 }
 
 namespace {
@@ -186,6 +195,21 @@ bool whenRecordsFree(const std::function<void()>& tryUse, const std::function<st
   c.restoreCells(under, 0, at.row);
   c.color(colorBefore, backgroundBefore);
   return got;
+}
+
+void sayRefused(const files::Refused& refused, std::string_view notDone, const WaitRows& at) {
+  platform::Canvas& c = pf().screen();
+  const int colorBefore = c.textColor();
+  const int backgroundBefore = c.backgroundColor();
+  const platform::CellBlock under = c.saveCells(0, at.row, c.columns() - 1, at.row + 1);
+  pf().dropTypedKeys();
+  const auto [first, second] = rowsOf({std::nullopt, std::nullopt, refused});
+  sayOnWaitRows(at, 6, first, second);
+  pollKey();
+  sayOnWaitRows(at, 2, notDone, "");
+  shared::TIMER0(kGivenUpTenths);
+  c.restoreCells(under, 0, at.row);
+  c.color(colorBefore, backgroundBefore);
 }
 
 bool loginInRange() {

@@ -63,7 +63,9 @@ inline constexpr WaitRows kDrillWaitRows = {12, 0};
 // over the prompt beside them. What waiting does not mend is not waited for: a share mounted
 // read-only or without locks (the rows say so, with the folder), something else where a file or
 // folder of the records belongs (a link, a folder, a pipe: the rows name it and say what stands
-// there); the rows stand until a key, and `use` is given up. Other failures are not caught. A `use`
+// there), a file or folder that this account may not read or write (files::Refused: the rows name it
+// and say what it may not do); the rows stand until a key, and `use` is given up. Other failures are
+// not caught. A `use`
 // that writes several records goes on, when it is tried again, from the first record it has not
 // written yet.
 bool whenRecordsFree(const std::function<void()>& use, std::string_view ifGivenUp,
@@ -75,6 +77,10 @@ constexpr int kShortTryMs = 250;
 // says then what was written and what was not.
 bool whenRecordsFree(const std::function<void()>& use, const std::function<std::string()>& ifGivenUp,
                      const WaitRows& at = kDrillWaitRows);
+// Says on the rows of a wait, as whenRecordsFree says it, that this account may not use a file or
+// folder of the records (which, and what it may not do) until a key, then `notDone` for the pause of
+// a give-up: for a write that never waits (the class log's line).
+void sayRefused(const platform::files::Refused& refused, std::string_view notDone, const WaitRows& at = kDrillWaitRows);
 // What the two rows say.
 inline constexpr std::string_view kWaitingForRecords = "記録が あくのを まっています";
 inline constexpr std::string_view kHowToGiveUp = "(やめる ときは Esc キー)";
@@ -94,6 +100,9 @@ inline constexpr std::string_view kNameNotStored = "なまえは かえられま
 // What the first wait row says of the records folder when its share fails in this way: its path and
 // what is wrong.
 std::string shareTroubleRow(platform::files::Trouble trouble);
+// What the second row says of a file or folder of the records that this account may not read or write
+// (after "<its path> は" on the first): "この アカウントでは 読めません" or "... 書けません".
+std::string refusedWords(platform::files::Deed deed);
 // What `read` returns, or none when the wait for it was given up: a screen that reads records for the
 // teacher says kRecordsNotRead then and returns to where he was.
 template <class Read>

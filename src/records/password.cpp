@@ -132,7 +132,8 @@ void setRecordsPassword(std::string_view recordsFolder, std::string_view keys) {
                      salt.toHex().toStdString();
   for (int i = 0; i < 2; ++i)
     line += ":" + keyHash(salt, kRounds, i, keys.substr(size_t(i), 1)).toHex().toStdString();
-  files::writeLinesWithoutLink(passwordFilePath(recordsFolder), {line});
+  // The teacher's own: it takes no write bits from the records folder, which the pupils write.
+  files::writeLinesWithoutLink(passwordFilePath(recordsFolder), {line}, files::Sharing::Own);
 }
 
 }  // namespace sora::records

@@ -226,9 +226,12 @@ TEST_F(RecordFiles, AGrowthThatRunsOutOfRoomLeavesTheFileAsItWas) {
 }
 
 // What opening a record file comes to for a user without privileges (root writes wherever a mode
-// says no), in a child process: kReadOnly where the share's trouble is read-only, else the failure's
-// number (0 when it opened).
+// says no), in a child process: kReadOnly where the share's trouble is read-only, kRefusedFile or
+// kRefusedFolder where this user may not write the file or its folder (the one named), else the
+// failure's number (0 when it opened).
 constexpr int kReadOnly = 100;
+constexpr int kRefusedFile = 102;
+constexpr int kRefusedFolder = 103;
 int openedAsUser(const char* path) {
   const pid_t child = ::fork();
   if (child == 0) {
@@ -238,6 +241,9 @@ int openedAsUser(const char* path) {
       RecordFile file(path, 10);
     } catch (const platform::files::ShareTrouble& f) {
       code = f.trouble() == platform::files::Trouble::ReadOnly ? kReadOnly : 101;
+    } catch (const platform::files::Refused& f) {
+      const std::string folder = std::string(path).substr(0, std::string(path).rfind('\\'));
+      code = f.deed() != platform::files::Deed::Write ? 104 : f.name() == path ? kRefusedFile : f.name() == folder ? kRefusedFolder : 105;
     } catch (const rt::Failure& f) {
       code = f.number();
     }
@@ -249,8 +255,9 @@ int openedAsUser(const char* path) {
 }
 
 // A server that keeps a share read-only refuses every write as access refused (EACCES), as a file
-// refused to one user is: only a folder that takes no new file either is told read-only, and the
-// probe that finds it out leaves nothing behind.
+// refused to one user is: a file or a folder whose own mode refuses this user is named as what
+// refuses, and only a folder that takes no new file though its mode lets this user write it is told
+// read-only; the probe that finds it out leaves nothing behind.
 TEST_F(RecordFiles, AWriteRefusedIsTheShareReadOnlyOnlyWhereItsFolderTakesNoNewFile) {
   writeRaw(c() / "QX" / "RFn" / "KA11.RF", std::string(500, ' '));
   writeRaw(c() / "QX" / "kept" / "KA11.RF", std::string(500, ' '));
@@ -266,9 +273,9 @@ TEST_F(RecordFiles, AWriteRefusedIsTheShareReadOnlyOnlyWhereItsFolderTakesNoNewF
     int outcome;
   };
   const Case cases[] = {
-      {"one file refused in a folder that takes files", "c:\\QX\\RFn\\KA11.RF", err::kAccessDenied},
-      {"a file of a folder that takes no new file", "c:\\QX\\kept\\KA11.RF", kReadOnly},
-      {"a new file in a folder that takes none", "c:\\QX\\kept\\KA12.RF", kReadOnly},
+      {"one file refused in a folder that takes files", "c:\\QX\\RFn\\KA11.RF", kRefusedFile},
+      {"a file of a folder that takes no new file", "c:\\QX\\kept\\KA11.RF", kRefusedFile},
+      {"a new file in a folder that takes none", "c:\\QX\\kept\\KA12.RF", kRefusedFolder},
   };
   for (const Case& k : cases) EXPECT_EQ(openedAsUser(k.path), k.outcome) << k.what;
   for (const fs::path& folder : {c() / "QX" / "RFn", c() / "QX" / "kept"})

@@ -265,6 +265,14 @@ int access(const char* path, int mode) {
   toServer(CallKind::Lookup);
   return unlessFaulted(Effect::Look, [&] { return ::access(path, mode); });
 }
+int accessAsAccount(const char* path, int mode) {
+  toServer(CallKind::Lookup);
+  return unlessFaulted(Effect::Look, [&] { return ::faccessat(AT_FDCWD, path, mode, AT_EACCESS); });
+}
+int fchown(int fd, uid_t owner, gid_t group) {
+  toServer(CallKind::Change);
+  return unlessFaulted(Effect::Change, [&] { return ::fchown(fd, owner, group); });
+}
 int mkdir(const char* path, mode_t mode) {
   toServer(CallKind::Change);
   return unlessFaulted(Effect::Make, [&] { return ::mkdir(path, mode); });

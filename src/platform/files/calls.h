@@ -118,6 +118,9 @@ int ftruncate(int fd, off_t length);
 int fchmod(int fd, mode_t mode);
 int futimens(int fd, const struct timespec times[2]);
 int access(const char* path, int mode);
+// access(2) for this account's effective user and groups (faccessat with AT_EACCESS).
+int accessAsAccount(const char* path, int mode);
+int fchown(int fd, uid_t owner, gid_t group);
 int mkdir(const char* path, mode_t mode);
 int unlink(const char* path);
 int rmdir(const char* path);

@@ -79,11 +79,34 @@ void refuseNonFolderOnTheWay(const char* place, std::string_view winPath) {
 void makeFolder(std::string_view winPath) {
   // Making a folder that exists is an access error (75), as the program's platform reports it; the
   // settings code tests for the folder first.
-  if (fscall::mkdir(resolve(winPath).c_str(), 0777) != 0) {
+  const fs::path path = resolve(winPath);
+  if (fscall::mkdir(path.c_str(), 0777) != 0) {
     const int e = errno;
     if (e == EEXIST) rt::fail(rt::err::kAccessDenied, "makeFolder", describe(winPath, e));
     failMaking(e, "makeFolder", winPath);
   }
+  // Opened as the folder made, never through a link put at its name since.
+  const int fd = fscall::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return;
+  shareAsItsFolder(fd, path);
+  fscall::close(fd);
+}
+
+void shareAsItsFolder(int fd, const struct stat& st, const fs::path& made) {
+  if (st.st_uid != ::geteuid()) return;
+  struct stat folder {};
+  if (fscall::stat(made.parent_path().c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) return;
+  // A new folder in a folder with the set-group-ID bit has its group and that bit already.
+  if (st.st_gid != folder.st_gid) fscall::fchown(fd, uid_t(-1), folder.st_gid);
+  const mode_t given = folder.st_mode & (S_ISDIR(st.st_mode) ? mode_t(0077) : mode_t(0066));
+  const mode_t mode = st.st_mode & 07777;
+  // A change of group takes the set-group-ID bit from a folder: it is asked for again.
+  if ((mode | given) != mode || st.st_gid != folder.st_gid) fscall::fchmod(fd, mode | given);
+}
+
+void shareAsItsFolder(int fd, const fs::path& made) {
+  struct stat st {};
+  if (fscall::fstat(fd, &st) == 0) shareAsItsFolder(fd, st, made);
 }
 
 void removeFile(std::string_view winPath) {
@@ -169,6 +192,10 @@ int openWithoutLink(const std::filesystem::path& path, int flags, const char* pl
   const int e = errno;
   struct stat st {};
   if (e == ELOOP && fscall::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) refuseLink(place, winPath);
+  // A file opened for reading and writing that this account may not even read is refused as a read.
+  if ((flags & O_RDWR) && (e == EACCES || e == EPERM) && fscall::accessAsAccount(path.c_str(), R_OK) != 0 &&
+      (errno == EACCES || errno == EPERM))
+    failRead(e, place, winPath);
   if (flags & O_CREAT) failMaking(e, place, winPath);
   if (flags & (O_WRONLY | O_RDWR)) failWrite(e, place, winPath);
   failRead(e, place, winPath);
@@ -193,6 +220,26 @@ int openByName(std::string_view winPath, int flags, const char* place, std::file
     }
   }
   return openWithoutLink(path, flags, place, winPath);  // reports the failure
+}
+
+std::optional<std::string> refusedToAccount(std::string_view winPath) {
+  const size_t cut = winPath.find_last_of("\\/");
+  if (cut == std::string_view::npos) return std::nullopt;
+  const int refused = errno;
+  std::optional<std::string> which;
+  try {
+    const fs::path path = resolve(winPath);
+    struct stat st {};
+    if (fscall::lstat(path.c_str(), &st) == 0 && !S_ISLNK(st.st_mode) &&
+        fscall::accessAsAccount(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM))
+      which = std::string(winPath);
+    else if (fscall::accessAsAccount(path.parent_path().c_str(), W_OK | X_OK) != 0 && (errno == EACCES || errno == EPERM))
+      which = std::string(winPath.substr(0, cut));
+  } catch (const rt::Failure&) {
+    // not to be asked: whatever failed is told otherwise
+  }
+  errno = refused;
+  return which;
 }
 
 bool folderRefusesWrites(std::string_view winPath) {

@@ -3,6 +3,8 @@
 // a file is and when it was written; a folder made, a file removed; and a file of a folder that every
 // machine writes into opened without ever going through a link. What is refused where something else
 // stands is in failures.h.
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -37,6 +39,20 @@ void refuseNonFolder(const char* place, std::string_view folder);
 // The same for the folders on the way to a path (the deepest that stands decides): a call refused as
 // ENOTDIR is something else standing at a folder's name, not a share gone.
 void refuseNonFolderOnTheWay(const char* place, std::string_view winPath);
+
+// What a file or folder made in a folder that several accounts write into is given: what that folder
+// gives them (WithFolder), or only what this account's umask gives (Own: the teacher's password).
+enum class Sharing { WithFolder, Own };
+// A file or folder that this program has just made is given what the folder it stands in gives every
+// account: the folder's group (where this account may give it: it is a member) and the folder's read
+// and write bits of the group and of others (a folder made, its search bits too) that this account's
+// umask took away. So every account that may write the records folder may write what any of them made
+// there, whichever made it first; a folder that lets no other account in gives nothing more. `fd` is
+// the file or folder made, `made` its path and `st` what fstat told of it. A file of another account
+// is left as it is, and so is one where the file system refuses the change: it is made, only shared
+// less widely.
+void shareAsItsFolder(int fd, const struct stat& st, const std::filesystem::path& made);
+void shareAsItsFolder(int fd, const std::filesystem::path& made);
 
 // What stands at the path (Entry: failures.h).
 Entry entryAt(std::string_view winPath);
@@ -81,5 +97,10 @@ enum class LinkAtName { Followed, Refused };
 // the share refuses every write there, as a share the server sets read-only answers EACCES. A probe
 // file is made and removed at once; asked only once a write was refused.
 bool folderRefusesWrites(std::string_view winPath);
+// What this account may not write of a file that it was refused to write, make, rename or remove, as
+// the file system answers for its own rights (the effective user and groups) without writing
+// anything: the file itself where it stands and may not be written, else its folder where that may
+// not be written (nor searched); none where its rights let it do both.
+std::optional<std::string> refusedToAccount(std::string_view winPath);
 
 }  // namespace sora::platform::files

@@ -146,16 +146,24 @@ void failAway(const char* place, std::string_view winPath, std::string_view why)
 
 void failWrite(int linuxErrno, const char* place, std::string_view winPath) {
   if (linuxErrno == EISDIR) refuseFolder(place, winPath);
-  // A share the server sets read-only answers every write with EACCES, which is also one file
-  // refused to this user: only a folder that takes no new file either is the share refusing.
-  if ((linuxErrno == EACCES || linuxErrno == EPERM) && folderRefusesWrites(winPath))
-    throw ShareTrouble(errorNumber(linuxErrno), place,
-                       describe(winPath, linuxErrno) + " (the folder takes no writes)", Trouble::ReadOnly);
+  if (linuxErrno == EACCES || linuxErrno == EPERM) {
+    // A share the server sets read-only answers every write with EACCES, which is also one file
+    // refused to this account (another account made it, and its mode lets no one else write): only
+    // where the file and its folder let this account write them, and the folder takes no new file
+    // all the same, is the share refusing.
+    const std::optional<std::string> refused = refusedToAccount(winPath);
+    if (!refused && folderRefusesWrites(winPath))
+      throw ShareTrouble(errorNumber(linuxErrno), place,
+                         describe(winPath, linuxErrno) + " (the folder takes no writes)", Trouble::ReadOnly);
+    throw Refused(place, refused.value_or(std::string(winPath)), Deed::Write, describe(winPath, linuxErrno));
+  }
   failWith(errorNumber(linuxErrno), linuxErrno, place, winPath);
 }
 
 void failRead(int linuxErrno, const char* place, std::string_view winPath) {
   if (linuxErrno == EISDIR) refuseFolder(place, winPath);
+  if (linuxErrno == EACCES || linuxErrno == EPERM)
+    throw Refused(place, std::string(winPath), Deed::Read, describe(winPath, linuxErrno));
   failWith(readErrorNumber(linuxErrno), linuxErrno, place, winPath);
 }
 
@@ -190,6 +198,9 @@ void failLock(int linuxErrno, std::string_view place) {
 
 SomethingElse::SomethingElse(std::string place, std::string name, Entry there, std::string detail)
     : rt::Failure(rt::err::kAccessDenied, std::move(place), std::move(detail)), name_(std::move(name)), there_(there) {}
+
+Refused::Refused(std::string place, std::string name, Deed deed, std::string detail)
+    : rt::Failure(rt::err::kAccessDenied, std::move(place), std::move(detail)), name_(std::move(name)), deed_(deed) {}
 
 void refuseLink(const char* place, std::string_view winPath) {
   throw SomethingElse(place, std::string(winPath), Entry::Link, std::string(winPath) + std::string(kIsALink));

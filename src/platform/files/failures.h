@@ -36,6 +36,23 @@ private:
   Entry there_;
 };
 
+// What this account was refused at a file or folder of the records.
+enum class Deed { Read, Write };
+// The failure (75) of one file or folder that this account may not read or write (a folder: make,
+// rename or remove a name in it), though the share is there and takes writes: it names that file or
+// folder and what was refused, for the screen that says so. Its access is the administrator's to mend
+// (the owner and mode of the records, README); waiting does not mend it.
+class Refused : public rt::Failure {
+public:
+  Refused(std::string place, std::string name, Deed deed, std::string detail);
+  const std::string& name() const { return name_; }
+  Deed deed() const { return deed_; }
+
+private:
+  std::string name_;
+  Deed deed_;
+};
+
 // The refusal of a link at a file of a folder that every machine writes into (75, with a message that
 // says so), and whether a failure is that one.
 [[noreturn]] void refuseLink(const char* place, std::string_view winPath);
@@ -79,8 +96,11 @@ private:
 // "<path>: <the system's words for the error>", the detail of a failure.
 std::string describe(std::string_view winPath, int linuxErrno);
 // Fail with the number of a write (errorNumber) or of a read (readErrorNumber); a folder where a
-// file was meant (EISDIR) is refused as SomethingElse. A write refused (EACCES, EPERM) in a folder
-// that takes no new file either is the share read-only, not one file refused.
+// file was meant (EISDIR) is refused as SomethingElse. A read refused (EACCES, EPERM) is that file
+// Refused to this account. A write so refused is Refused too, naming the file or its folder, whichever
+// this account may not write (refusedToAccount); only where its rights let it write both and the
+// folder takes no new file all the same is the share read-only (a server that refuses every write
+// there).
 [[noreturn]] void failWrite(int linuxErrno, const char* place, std::string_view winPath);
 [[noreturn]] void failRead(int linuxErrno, const char* place, std::string_view winPath);
 // The same where a folder, or a file opened with O_CREAT, is made: a folder that is not there to make

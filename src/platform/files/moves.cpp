@@ -113,13 +113,21 @@ struct Renaming {
 // `byLink` is false: a file held open here is never given a second name, which such a server would
 // keep beside the first as long as anybody has it open); where the first will not go, the second is
 // taken back, never left beside it, for one file at two names is one file a clearing meets twice.
-Renaming renameReplacingNothing(const fs::path& from, const fs::path& to, std::string_view winPath, bool byLink = true) {
+// A rename that this account may not make names the side that refuses it: the file's own folder (or
+// the file) where it may not be changed there, else the target's.
+[[noreturn]] void failRenaming(int linuxErrno, std::string_view fromWin, std::string_view toWin) {
+  if ((linuxErrno == EACCES || linuxErrno == EPERM) && refusedToAccount(fromWin)) failWrite(linuxErrno, kPlace, fromWin);
+  failWrite(linuxErrno, kPlace, toWin);
+}
+
+Renaming renameReplacingNothing(const fs::path& from, const fs::path& to, std::string_view fromWin,
+                                std::string_view winPath, bool byLink = true) {
   if (fscall::renameNoReplace(from.c_str(), to.c_str()) == 0) return {Renamed::Done};
   int e = errno;
   if (e == EEXIST) return {Renamed::Exists};
   if (e == EXDEV) return {Renamed::Across};
   if (e == EBUSY) return {Renamed::Refused, e};
-  if (e != EINVAL && e != ENOSYS && e != EOPNOTSUPP) failWrite(e, kPlace, winPath);
+  if (e != EINVAL && e != ENOSYS && e != EOPNOTSUPP) failRenaming(e, fromWin, winPath);
   if (!byLink) return {Renamed::Unsupported};
   // A file system without that kind of rename: a second name, then the first one goes.
   if (fscall::link(from.c_str(), to.c_str()) == 0) {
@@ -134,7 +142,7 @@ Renaming renameReplacingNothing(const fs::path& from, const fs::path& to, std::s
   if (e == EEXIST) return {Renamed::Exists};
   if (e == EXDEV) return {Renamed::Across};
   if (e == EPERM || e == EOPNOTSUPP || e == ENOSYS) return {Renamed::Unsupported};
-  failWrite(e, kPlace, winPath);
+  failRenaming(e, fromWin, winPath);
 }
 
 // A name that is taken: a link there is refused at once, as at every file of the records folder, for
@@ -169,7 +177,7 @@ bool reserved(const fs::path& to, std::string_view toWin) {
 // Gives `from` the name `to` (see placeAt): without replacing, else by a plain rename over a
 // placeholder made at the name (reserved).
 Placed placeFound(const fs::path& from, const fs::path& to, std::string_view fromWin, std::string_view toWin) {
-  const Renaming renaming = renameReplacingNothing(from, to, toWin);
+  const Renaming renaming = renameReplacingNothing(from, to, fromWin, toWin);
   switch (renaming.how) {
     case Renamed::Done: break;
     case Renamed::Exists: return targetTaken(to, toWin);
@@ -182,7 +190,7 @@ Placed placeFound(const fs::path& from, const fs::path& to, std::string_view fro
         whenLetGo([&] { return fscall::unlink(to.c_str()); });
         if (notFound(e) && !nameTaken(from)) return Placed::SourceMissing;
         if (e == EXDEV) return Placed::AcrossFileSystems;
-        failWrite(e, kPlace, toWin);
+        failRenaming(e, fromWin, toWin);
       }
       break;
   }
@@ -533,7 +541,7 @@ Placed HeldForMove::renameWithoutReplacing(std::string_view to) {
   const fs::path target = resolve(to);
   // A file held open here is never given a second name: a server with share modes would keep it
   // beside the first as long as anybody has it open.
-  const Renaming renaming = renameReplacingNothing(h.source, target, to, false);
+  const Renaming renaming = renameReplacingNothing(h.source, target, h.from, to, false);
   switch (renaming.how) {
     case Renamed::Done:
       h.moved = true;

@@ -129,6 +129,14 @@ bool nameTemporary(int fd, const fs::path& target, fs::path& temp, const char* p
   }
 }
 
+// The mode of the file replaced, never of whatever a link planted at its name leads to; and what the
+// folder gives every account, unless the file is this account's own.
+void giveMode(int fd, const fs::path& target, Sharing sharing) {
+  struct stat old {};
+  if (fscall::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fscall::fchmod(fd, old.st_mode & 07777);
+  if (sharing == Sharing::WithFolder) shareAsItsFolder(fd, target);
+}
+
 }  // namespace
 
 void removeStaleTemporaries(const fs::path& target) {
@@ -142,30 +150,29 @@ void removeStaleTemporaries(const fs::path& target) {
 }
 
 Fd filledTemporary(const fs::path& target, fs::path& temp, const std::function<void(int)>& fill,
-                   const char* place, std::string_view winPath) {
+                   const char* place, std::string_view winPath, Sharing sharing) {
   const int unnamed = createUnnamedTemporary(target);
   Fd fd(unnamed >= 0 ? unnamed : createNamedTemporary(target, temp, place, winPath));
-  // The mode of the file replaced, never of whatever a link planted at its name leads to.
-  struct stat old {};
-  if (fscall::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fscall::fchmod(fd.get(), old.st_mode & 07777);
+  giveMode(fd.get(), target, sharing);
   fill(fd.get());
   if (fscall::fsync(fd.get()) != 0) failWrite(errno, place, winPath);
   if (unnamed < 0 || nameTemporary(fd.get(), target, temp, place, winPath)) return fd;
   // No /proc to link the unnamed file in: the content goes into a named temporary after all.
   Fd named(createNamedTemporary(target, temp, place, winPath));
+  giveMode(named.get(), target, sharing);
   fill(named.get());
   if (fscall::fsync(named.get()) != 0) failWrite(errno, place, winPath);
   return named;
 }
 
 void replaceWhole(const fs::path& named, const std::function<void(int)>& fill, const char* place,
-                  std::string_view winPath, LinkAtName link) {
+                  std::string_view winPath, LinkAtName link, Sharing sharing) {
   const fs::path target = link == LinkAtName::Followed ? realTarget(named) : named;
   checkReplaceable(target, link, place, winPath);
   removeStaleTemporaries(target);
   fs::path temp;
   try {
-    Fd fd = filledTemporary(target, temp, fill, place, winPath);
+    Fd fd = filledTemporary(target, temp, fill, place, winPath, sharing);
     if (fd.close() != 0) failWrite(errno, place, winPath);
     if (whenLetGo([&] { return fscall::rename(temp.c_str(), target.c_str()); }) != 0) failWrite(errno, place, winPath);
   } catch (...) {

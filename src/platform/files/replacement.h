@@ -15,13 +15,17 @@ namespace sora::platform::files {
 // the old file or the new one, never a half-written one, and a failure leaves the old file as it was.
 // The temporaries that writers of this machine left when they were killed are removed first. The
 // rename replaces whatever stands at the name then, a link included, and never writes through it.
+// The new file has the mode of the one it replaces, or of a new file; and, shared WithFolder, what the
+// folder gives every account (shareAsItsFolder).
 void replaceWhole(const std::filesystem::path& named, const std::function<void(int)>& fill, const char* place,
-                  std::string_view winPath, LinkAtName link = LinkAtName::Followed);
+                  std::string_view winPath, LinkAtName link = LinkAtName::Followed,
+                  Sharing sharing = Sharing::WithFolder);
 
 // Fills a new file and gives it a name beside the target (in temp): an unnamed file linked in once it
-// is whole where the file system allows, else a named temporary.
+// is whole where the file system allows, else a named temporary. Its mode as replaceWhole gives it.
 Fd filledTemporary(const std::filesystem::path& target, std::filesystem::path& temp,
-                   const std::function<void(int)>& fill, const char* place, std::string_view winPath);
+                   const std::function<void(int)>& fill, const char* place, std::string_view winPath,
+                   Sharing sharing = Sharing::WithFolder);
 
 // Removes the temporaries of the target left by writers of this machine that are gone.
 void removeStaleTemporaries(const std::filesystem::path& target);

@@ -27,10 +27,11 @@ std::string encodeLines(const std::vector<std::string>& lines) {
   return bytes;
 }
 
-void replaceLines(std::string_view winPath, const std::vector<std::string>& lines, LinkAtName link) {
+void replaceLines(std::string_view winPath, const std::vector<std::string>& lines, LinkAtName link,
+                  Sharing sharing = Sharing::WithFolder) {
   constexpr const char* place = "writeLines";
   const std::string bytes = encodeLines(lines);
-  replaceWhole(resolve(winPath), [&](int fd) { writeAll(fd, bytes, place, winPath); }, place, winPath, link);
+  replaceWhole(resolve(winPath), [&](int fd) { writeAll(fd, bytes, place, winPath); }, place, winPath, link, sharing);
 }
 
 }  // namespace
@@ -39,8 +40,8 @@ void writeLines(std::string_view winPath, const std::vector<std::string>& lines)
   replaceLines(winPath, lines, LinkAtName::Followed);
 }
 
-void writeLinesWithoutLink(std::string_view winPath, const std::vector<std::string>& lines) {
-  replaceLines(winPath, lines, LinkAtName::Refused);
+void writeLinesWithoutLink(std::string_view winPath, const std::vector<std::string>& lines, Sharing sharing) {
+  replaceLines(winPath, lines, LinkAtName::Refused, sharing);
 }
 
 void appendLines(std::string_view winPath, const std::vector<std::string>& lines) {
@@ -52,6 +53,8 @@ void appendLines(std::string_view winPath, const std::vector<std::string>& lines
   struct stat opened {};
   if (fscall::fstat(fd.get(), &opened) != 0) failWrite(errno, place, winPath);
   if (!S_ISREG(opened.st_mode)) refuseNonFile(place, winPath);
+  // A log just made is appended to by every account that writes the records folder.
+  if (opened.st_size == 0) shareAsItsFolder(fd.get(), opened, path);
   {
     RangeLock lock(fd.get(), RangeLock::Exclusive, 0, 0, place);
     struct stat st {};

@@ -1,0 +1,144 @@
+// A computer room's first morning on a records folder that the accounts of the school share, each a
+// user of its own with Debian's umask (022), in the room's group as the README asks (the folder the
+// teacher's, the group's to write, setgid and sticky). Three pupils' processes book into one unit at
+// once (its records and the tables' diagnosis) and open the class screen, which writes the class log;
+// then the teacher's account reads the class table, corrects a record, clears the unit and reads a
+// pupil's diagnosis sheet. Whichever account made a file first, every other one reads and writes it:
+// nothing is refused, nothing ends the program, and every run is in the records.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "password_set.h"
+#include "record_screens/classview.h"
+#include "record_screens/diagsheet.h"
+#include "record_screens/pupil_records.h"
+#include "records/layout.h"
+#include "screens_fixture.h"
+#include "shell/booking.h"
+#include "support/accounts.h"
+#include "support/machines.h"
+
+namespace sora::test {
+namespace {
+
+namespace fs = std::filesystem;
+using records::session;
+
+// Words of the screens that tell of a file or folder not read, not written or not moved.
+const char* const kRefusals[] = {"アカウントでは", "読み取り専用", "よめませんでした", "記録できませんでした",
+                                 "書いていません", "書けませんでした", "移していません", "作れません"};
+
+class SharedByAccounts : public ScreensTest {
+protected:
+  SharedByAccounts() {
+    w.pf().setDrawingSize(640, 480);
+    w.pf().setFontSize(32);
+    session().SAVED_FONT_SIZE = 0;
+    // The administrator's records folder: the teacher's, the room group's to write; setgid, so that
+    // what is made in it is the group's; sticky, so that no pupil removes or replaces another's file.
+    openTheWay(qx());
+    EXPECT_EQ(::chown(qx().c_str(), kTeacher.uid, kRoomGroup), 0);
+    EXPECT_EQ(::chmod(qx().c_str(), 03775), 0);
+  }
+
+  // Runs `screen` with one of `keys` at each of its waits for a key; fails, with what the screen said,
+  // where it said that a file was not read or written, or where the keys were not all taken.
+  void play(const std::function<void()>& screen, std::vector<std::string> keys) {
+    std::string said;
+    w.host.onPresent = [&](const platform::Canvas& c) {
+      for (int r = 0; r < c.rows() && said.empty(); ++r)
+        for (const char* words : kRefusals)
+          if (c.rowText(r).find(words) != std::string::npos) said = c.rowText(r) + " / " + c.rowText(r + 1);
+    };
+    size_t typed = 0;
+    w.host.setResponder([&](platform::fake::FakeHost& host) {
+      if (typed < keys.size()) host.type(keys[typed++]);
+    });
+    screen();
+    w.host.setResponder({});
+    w.host.onPresent = {};
+    if (!said.empty()) throw std::runtime_error("the screen said: " + said);
+    if (typed < keys.size()) throw std::runtime_error("the screen ended before key " + std::to_string(typed + 1));
+  }
+
+  // A pupil of 3年2組 passes exercise 1 of JYOU31 with a wrong answer on 2 x 3, as the drill books it
+  // (his record, his marks), then opens the class screen ("99"), which adds its line to the log.
+  void pupilsMorning(int pupil) {
+    shared::vars().PUPIL_NO = int16_t(pupil);
+    record_screens::whenRecordsFree(
+        [] {
+          record_screens::RFLOAD0();
+          record_screens::NAMELOAD0();
+          record_screens::DIAGLOAD0();
+        },
+        record_screens::kRecordsNotRead);
+    shell::RunStart start = shell::noteRunStart();
+    start.exercise = 1;
+    shared::vars().TABLE_MARKS[2] = '1';
+    const shell::FinishedRun run(start, 30);
+    play([&] {
+      run.RFPASS0();
+      run.DIAGSAVE0();
+    }, {});
+    if (records::decodeUnitRecord(recordOf(readBytes(unitFile("JYOU31")), slot(3, 2, pupil), 10)).passes != 1)
+      throw std::runtime_error("the pass is not in the records");
+    play([] { record_screens::CLASSVIEW0(); }, {"0\r"});
+  }
+};
+
+TEST_F(SharedByAccounts, PupilsAndTheTeacherReadAndWriteWhatEachOtherMade) {
+  if (!canActAsAccounts()) GTEST_FAIL() << "needs root, to run the accounts' processes";
+  session().CUR_UNIT_CODE = "JYOU31";
+  session().CUR_UNIT_TITLE = "かけ算 ３年生";
+  const auto as = [](const Account& a, std::function<void()> play) {
+    return [a, play] {
+      if (!becomeAccount(a)) throw std::runtime_error(std::string("cannot become ") + a.name);
+      play();
+    };
+  };
+  // The teacher sets the password first, as the README's steps go.
+  EXPECT_EQ(together({as(kTeacher, [] { records::setRecordsPassword("c:\\QX", "qx"); })}),
+            std::vector<std::string>{"done"});
+  EXPECT_EQ(together({as(kPupilA, [this] { pupilsMorning(5); }), as(kPupilB, [this] { pupilsMorning(6); }),
+                      as(kPupilC, [this] { pupilsMorning(7); })}),
+            std::vector<std::string>(3, "done"));
+  // The teacher: pupil 6's diagnosis sheet ("98" at the prompt); the class screen and "+-", the
+  // password; the class table (1 1); the editor (3 1),
+  // pupil 5's second exercise set and written; the unit cleared (3 2 1, confirmed); the menu left.
+  const std::string right = platform::key::str(platform::key::kRight);
+  EXPECT_EQ(together({as(kTeacher, [this] { play([] { record_screens::PERSONALREC0(); }, {"6\r", "0\r"}); })}),
+            std::vector<std::string>{"done"});
+  EXPECT_EQ(together({as(kTeacher,
+                          [this, right] {
+                            play([] { record_screens::CLASSVIEW0(); },
+                                 {"+-\r", "q", "x", "1", "1", "x", "3", "1", kDown, kDown, kDown, kDown, right, "+", "5", "3", "2",
+                                  "1", "5", "x", "0"});
+                          })}),
+            std::vector<std::string>{"done"});
+
+  // Every pass went into the unit's records, pupil 5's second exercise with it, and all of them into
+  // the backup; the class log holds the four visits of the class screen.
+  const Bytes cleared = readBytes(qx() / "RFnBack" / "JYOU31.RF");
+  EXPECT_EQ(records::decodeUnitRecord(recordOf(cleared, slot(3, 2, 5), 10)).status.substr(0, 2), "11");
+  for (int pupil : {6, 7}) EXPECT_EQ(records::decodeUnitRecord(recordOf(cleared, slot(3, 2, pupil), 10)).passes, 1);
+  const Bytes marks = readBytes(qx() / "RFnBack" / "JYOU31.RF2");
+  for (int pupil : {5, 6, 7}) EXPECT_EQ(recordOf(marks, slot(3, 2, pupil), 100).at(2), '1') << pupil;
+  EXPECT_EQ(platform::files::readLines("c:\\QX\\REC\\3N2.txt").size(), 4u);
+  // What the pupils made is the room group's to write, whoever made it.
+  for (const fs::path& p : {qx() / "RFn", qx() / "REC", qx() / "REC" / "3N2.txt", qx() / "name.RF"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(p.c_str(), &st), 0) << p;
+    EXPECT_EQ(st.st_gid, kRoomGroup) << p;
+    EXPECT_EQ(st.st_mode & 0020, 0020u) << p;
+  }
+}
+
+}  // namespace
+}  // namespace sora::test

@@ -1,0 +1,209 @@
+// The teacher's screens and the drills' screens of the records meeting a file of the records folder
+// that the teacher's account may not read or write: another account made it with a mode that lets
+// no one else in (an earlier version made every file so, and an administrator may). None ends the
+// program: the rows say which file or folder and what this account may not do with it, until a key;
+// the screen says what it did not read, write or move, and the teacher is back where he was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "password_set.h"
+#include "platform/files/writes.h"
+#include "record_screens/classview.h"
+#include "record_screens/diagsheet.h"
+#include "record_screens/screen_steps.h"
+#include "record_screens/pupil_records.h"
+#include "records/diagnosis.h"
+#include "records/layout.h"
+#include "runtime/cp932.h"
+#include "screens_fixture.h"
+#include "shell/booking.h"
+#include "shell/screens.h"
+#include "support/accounts.h"
+#include "support/held_record.h"
+
+namespace sora::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kNotRead(record_screens::kRecordsNotRead);
+const std::string kNothingMoved = "何も 移していません";
+const std::string kMayNotRead = "  この アカウントでは 読めません";
+const std::string kMayNotWrite = "  この アカウントでは 書けません";
+
+// Grade 3, class 2 and JYOU31 as the menu's header left them; pupil 5 has records in JYOU31, in the
+// first unit of the table and in the diagnosis file, and a name; the password is set, the class has a
+// log and a name list lies ready. Everything in the records folder is the room group's to write, as
+// the README has it, so the teacher's account may do all but what a case takes from it.
+class RefusedFiles : public ScreensTest {
+protected:
+  RefusedFiles() {
+    w.pf().setDrawingSize(640, 480);
+    w.pf().setFontSize(32);
+    records::session().SAVED_FONT_SIZE = 0;
+    for (const std::string& code : {std::string("JYOU31"), record_screens::unitCode(1)}) {
+      setUnit(code, 3, 2, 5, unitRecord(3, 1, 300, "0110"));
+      setUnit(code, 3, 2, 50, records::UnitRecord{});
+    }
+    setName(3, 2, 5, "ごろう");
+    platform::RecordFile diag(records::diagnosisFilePath("c:\\QX"), records::kDiagRecordLength);
+    diag.write(slot(3, 2, 50), records::encodeDiagRecord(std::string(96, '0'), 0));
+    setPassword("c:\\QX", "qx");
+    fs::create_directories(qx() / "REC");
+    platform::files::writeLines("c:\\QX\\REC\\3N2.txt", {"26/12/13 10:05 3年  2組   45回 120分 / 3年 かけ算"});
+    platform::files::writeLines("c:\\QX\\name.txt", {"30205=ごろう"});
+    openTheWay(qx());
+    roomGroups(qx());
+    for (const auto& entry : fs::recursive_directory_iterator(qx())) roomGroups(entry.path());
+  }
+  // What the README asks of the records folder: the room group's, every folder setgid.
+  static void roomGroups(const fs::path& p) {
+    ASSERT_EQ(::lchown(p.c_str(), 0, kRoomGroup), 0) << p;
+    ASSERT_EQ(::chmod(p.c_str(), fs::is_directory(p) ? 02775 : 0664), 0) << p;
+  }
+  Met meet(const std::function<void()>& screen, Meeting m) { return test::meet(w, nobody_, screen, std::move(m)); }
+
+  HeldRecord nobody_;  // no machine holds anything here
+};
+
+// What another account (pupil A) left in the records folder, and how: a file it made that no one else
+// may read, or may read but not write; a folder that no one else may write into; the records folder
+// with the sticky bit, so that only a file's owner may rename it.
+enum class Left { Unreadable, Unwritable, FolderUnwritable, StickyFolder };
+struct Walk {
+  const char* name;
+  std::deque<std::string> keys;  // from the menu's first key
+  std::string file;              // in the records folder
+  Left left;
+  std::string named;             // what the rows name, in the records folder
+  std::string givenUp;
+};
+void PrintTo(const Walk& k, std::ostream* os) { *os << k.name; }
+
+class RefusedTeacherWalk : public RefusedFiles, public ::testing::WithParamInterface<Walk> {};
+
+TEST_P(RefusedTeacherWalk, EveryScreenSaysWhichFileThisAccountMayNotUseAndGoesBackToTheMenu) {
+  if (!canActAsAccounts()) GTEST_FAIL() << "needs root, to act as the teacher's account";
+  const Walk& k = GetParam();
+  std::string under = k.file;
+  std::replace(under.begin(), under.end(), '\\', '/');
+  const fs::path file = qx() / under;
+  const auto leave = [&] {
+    switch (k.left) {
+      case Left::Unreadable: ownedBy(file, kPupilA, 0600); break;
+      case Left::Unwritable: ownedBy(file, kPupilA, 0644); break;
+      case Left::FolderUnwritable: ownedBy(file, kPupilA, 0755); break;
+      case Left::StickyFolder:
+        ownedBy(file, kPupilA, 0644);
+        EXPECT_EQ(::chmod(qx().c_str(), 03775), 0);
+        break;
+    }
+  };
+  std::deque<std::string> keys = {"+-\r", "q", "x"};
+  keys.insert(keys.end(), k.keys.begin(), k.keys.end());
+  keys.push_back("0");
+  Meeting m{keys, 28};
+  m.waiting = "  c:\\QX\\" + k.named + " は";
+  Met met;
+  {
+    AsAccount teacher(kTeacher);
+    // The file is left so once the class screen has read its records and the menu is open.
+    int typed = 0;
+    m.beforeKey = [&](const std::string&) {
+      if (++typed == 4) teacher.meanwhileAsRoot(leave);
+    };
+    met = meet([] { record_screens::CLASSVIEW0(); }, m);
+  }
+  EXPECT_EQ(met.waitingRows, (std::vector<std::string>{m.waiting, k.left == Left::Unreadable ? kMayNotRead : kMayNotWrite}));
+  EXPECT_EQ(met.givenUpRow, "  " + k.givenUp);
+  EXPECT_TRUE(fs::exists(file)) << "where it was";
+  EXPECT_EQ(w.screen().viewSize(), QSize(640, 480)) << "the menu was left";
+  const records::Session& s = records::session();
+  EXPECT_EQ(s.GRADE + "-" + s.CLASS + " " + s.CUR_UNIT_CODE + " " + s.LAST_UNIT_NO, "3-2 JYOU31 41");
+}
+
+const std::string kUnit = "RFn\\JYOU31.RF";
+const std::string kFirst = "RFn\\SU7.RF";
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, RefusedTeacherWalk,
+    ::testing::Values(
+        Walk{"ClassTable", {"1", "1"}, kUnit, Left::Unreadable, kUnit, kNotRead},
+        Walk{"PassTable", {"1", "2"}, kUnit, Left::Unreadable, kUnit, kNotRead},
+        Walk{"UnitGraph", {"1", "3"}, kUnit, Left::Unreadable, kUnit, kNotRead},
+        Walk{"TotalsByNumber", {"1", "4"}, kFirst, Left::Unreadable, kFirst, kNotRead},
+        Walk{"PupilTotals", {"2", "1", "5\r"}, kFirst, Left::Unreadable, kFirst, kNotRead},
+        Walk{"ClassTotals", {"2", "2"}, kFirst, Left::Unreadable, kFirst, kNotRead},
+        Walk{"GradeTotals", {"2", "3"}, kFirst, Left::Unreadable, kFirst, kNotRead},
+        Walk{"SchoolTotals", {"2", "4"}, kFirst, Left::Unreadable, kFirst, kNotRead},
+        Walk{"Editor", {"3", "1"}, kUnit, Left::Unreadable, kUnit, kNotRead},
+        Walk{"EditorOfAFileItMayOnlyRead", {"3", "1"}, kUnit, Left::Unwritable, kUnit, kNotRead},
+        Walk{"ClearUnit", {"3", "2", "1", "5", "x"}, "RFn", Left::FolderUnwritable, "RFn", kNothingMoved},
+        Walk{"ClearAll", {"3", "2", "3", "5", "x"}, "RFn", Left::FolderUnwritable, "RFn", kNothingMoved},
+        Walk{"NameImport", {"3", "3", "1", "5\r"}, "name.RF", Left::Unwritable, "name.RF", "名前記録は 何も 変えていません"},
+        Walk{"NameExport", {"3", "3", "2", "5\r"}, "name.RF", Left::Unreadable, "name.RF",
+             "c:\\QX\\name.txt に 何も 書いていません"},
+        Walk{"ClearNames", {"3", "3", "3", "5", "x"}, "name.RF", Left::StickyFolder, "name.RF", kNothingMoved},
+        Walk{"LogView", {"4", "1"}, "REC\\3N2.txt", Left::Unreadable, "REC\\3N2.txt", kNotRead},
+        Walk{"NamesView", {"4", "3"}, "name.RF", Left::Unreadable, "name.RF", kNotRead}),
+    [](const ::testing::TestParamInfo<Walk>& info) { return std::string(info.param.name); });
+
+// The drills' screens: the class screen ("99") and its line in the class log, the diagnosis sheet
+// ("98"), a pupil's load at his number and the booking of his run. Each says so on its rows below the
+// screen, until a key, and what it did not read or write; the drill goes on.
+struct DrillCase {
+  const char* name;
+  std::function<void()> screen;
+  std::deque<std::string> keys;
+  std::string file;  // in the records folder, as the rows name it
+  Left left;
+  std::string givenUp;
+};
+void PrintTo(const DrillCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedDrillScreen : public RefusedFiles, public ::testing::WithParamInterface<DrillCase> {};
+
+TEST_P(RefusedDrillScreen, SaysWhichFileThisAccountMayNotUseAndTheDrillGoesOn) {
+  if (!canActAsAccounts()) GTEST_FAIL() << "needs root, to act as a pupil's account";
+  const DrillCase& k = GetParam();
+  std::string under = k.file;
+  std::replace(under.begin(), under.end(), '\\', '/');
+  ownedBy(qx() / under, kPupilA, k.left == Left::Unreadable ? 0600 : 0644);
+  shared::vars().PUPIL_NO = 5;
+  Meeting m{k.keys, 12};
+  m.waiting = "  c:\\QX\\" + k.file + " は";
+  Met met;
+  {
+    const AsAccount pupilB(kPupilB);
+    EXPECT_NO_THROW(met = meet(k.screen, m));
+  }
+  EXPECT_EQ(met.waitingRows, (std::vector<std::string>{m.waiting, k.left == Left::Unreadable ? kMayNotRead : kMayNotWrite}));
+  EXPECT_EQ(met.givenUpRow, "  " + k.givenUp);
+}
+
+shell::FinishedRun passOfExercise1() {
+  shell::RunStart start = shell::noteRunStart();
+  start.exercise = 1;
+  return shell::FinishedRun(start, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, RefusedDrillScreen,
+    ::testing::Values(
+        DrillCase{"ClassScreen", [] { record_screens::CLASSVIEW0(); }, {}, kUnit, Left::Unreadable, kNotRead},
+        DrillCase{"ClassLog", [] { record_screens::CLASSVIEW0(); }, {"0\r"}, "REC\\3N2.txt", Left::Unwritable,
+                  "クラスの記録は 書けませんでした"},
+        DrillCase{"DiagnosisSheet", [] { record_screens::PERSONALREC0(); }, {"5\r", "0\r"}, "RFn\\JYOU31.RF2",
+                  Left::Unreadable, kNotRead},
+        DrillCase{"Load", [] { shell::loadStep(); }, {}, kUnit, Left::Unreadable, kNotRead},
+        DrillCase{"Booking", [] { passOfExercise1().RFPASS0(); }, {}, kUnit, Left::Unwritable,
+                  std::string(record_screens::kRunNotRecorded)}),
+    [](const ::testing::TestParamInfo<DrillCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace sora::test
