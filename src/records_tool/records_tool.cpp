@@ -85,26 +85,20 @@ int badArguments(std::ostream& err, const std::string& what, std::string_view co
   return kCannotRun;
 }
 
+
+}  // namespace
+
 // --- The records folder as given
 
-// Where the records folder is, and how its paths are shown.
-struct Folder {
-  std::string winPath;  // as the files layer takes it
-  std::string given;    // as typed
-  bool plain = false;   // a path of this machine, reached through a drive letter of its own
-  // A path of the records as the user wrote the folder.
-  std::string shown(const std::string& path) const {
-    if (!plain || path.compare(0, winPath.size(), winPath) != 0) return path;
-    std::string rest = path.substr(winPath.size());
-    std::replace(rest.begin(), rest.end(), '\\', '/');
-    std::string base = given;
-    while (base.size() > 1 && base.back() == '/') base.pop_back();
-    return base + rest;
-  }
-};
+std::string Folder::shown(const std::string& path) const {
+  if (!plain || path.compare(0, winPath.size(), winPath) != 0) return path;
+  std::string rest = path.substr(winPath.size());
+  std::replace(rest.begin(), rest.end(), '\\', '/');
+  std::string base = given;
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  return base + rest;
+}
 
-// A folder as menu.ini spells it ("d:\QX", "\QX") is taken as it is; any other is a path of this
-// machine, put under a drive letter that SORAMITO_DRIVES leaves free.
 std::optional<Folder> folderOf(const std::string& given) {
   const bool windows = (given.size() >= 2 && given[1] == ':') || given.find('\\') != std::string::npos;
   if (windows) {
@@ -120,6 +114,14 @@ std::optional<Folder> folderOf(const std::string& given) {
   }
   return std::nullopt;
 }
+
+LentLetter::~LentLetter() {
+  if (!folder_.plain) return;
+  files::DriveTable::instance().unmap(folder_.winPath[0]);
+  files::forgetFoundNames();
+}
+
+namespace {
 
 // What a failure of the records folder or of one of its files says, in the words of the program's
 // wait rows and screens: never the system's wording, an error number, a place in the code, or a
@@ -461,15 +463,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     return badArguments(err, options[0] + " は いりません。記録フォルダ だけです", command);
   const std::optional<Folder> folder = folderOf(args[1]);
   if (!folder) return badArguments(err, "あいている ドライブ文字が ありません(SORAMITO_DRIVES)", command);
-  // The letter lent to a path of this machine is given back, and the paths found through it forgotten.
-  struct Lent {
-    const Folder& folder;
-    ~Lent() {
-      if (!folder.plain) return;
-      files::DriveTable::instance().unmap(folder.winPath[0]);
-      files::forgetFoundNames();
-    }
-  } lent{*folder};
+  const LentLetter lent(*folder);
   try {
     if (const std::optional<std::string> no = notARecordsFolder(*folder, unitCodes())) return cannotRun(err, *no);
     if (command == "check") return check(*folder, out, err);

@@ -75,6 +75,18 @@ TEST_F(RecordsPassword, UnfitKeysAreRefused) {
   EXPECT_FALSE(std::filesystem::exists(passwordFile()));
 }
 
+// A key is one printable byte that a teacher can type and read back: every byte from "!" to "~" but
+// "0" (the prompt's key to leave), and none else: no blank, no control character, not DEL, no byte of a
+// two-byte character. Each byte is tried as either key beside a fit one.
+TEST_F(RecordsPassword, OnlyPrintableOneByteKeysAreTaken) {
+  for (int b = 0; b < 256; ++b) {
+    const char c = char(b);
+    const bool fit = b >= 0x21 && b <= 0x7E && c != '0';
+    for (const std::string& keys : {std::string{c, 'k'}, std::string{'k', c}})
+      EXPECT_EQ(records::passwordKeysProblem(keys).empty(), fit) << "byte " << b;
+  }
+}
+
 TEST_F(RecordsPassword, ADamagedSettingOpensNothing) {
   for (const std::string& text : std::vector<std::string>{"", "garbage", "sha256:1:00:11:22", "sha256:x:aa:bb:cc",
                                  "sha256:0:" + std::string(32, 'a') + ":" + std::string(64, 'b') +

@@ -16,7 +16,7 @@ fail() { echo "password_tool: $*" >&2; failed=1; }
 # What the tool said holds no English: no word of three letters or more but the names of the tool,
 # of its variable and of the files it names.
 said() {  # what it said, what it was asked
-  words=$(printf '%s' "$1" | sed -E 's/soramito-password|SORAMITO_DRIVES|password\.txt|menu\.ini//g')
+  words=$(printf '%s' "${1//$work/}" | sed -E 's@soramito-password|SORAMITO_DRIVES|password\.txt|menu\.ini|/mnt/qx-share/QX@@g')
   if printf '%s' "$words" | grep -qE '[A-Za-z]{3,}'; then fail "$2: says English: \"$1\""; fi
 }
 
@@ -95,4 +95,14 @@ out=$(printf 'k7\n' | "$tool" 'c:\QX' 2>&1) || fail "good keys refused: $out"
 case $out in *'c:\QX の 記録の パスワードを 決めました'*) ;; *) fail "good keys: \"$out\"" ;; esac
 said "$out" "good keys"
 [ -s "$work/c/QX/password.txt" ] || fail "good keys wrote no password"
+
+# The folder as a path of this machine, as soramito-records takes it: a folder that is not there or a
+# file is said with the path as typed; the records folder itself gets its password.
+check_no_folder "$work/c/QY" "$work/c/QY は ありません"
+check_no_folder "$work/c/QF" "$work/c/QF は ファイルです。記録フォルダでは ありません"
+rm "$work/c/QX/password.txt"
+out=$(printf 'k7\n' | "$tool" "$work/c/QX/" 2>&1) || fail "a path of this machine refused: $out"
+case $out in *"$work/c/QX/ の 記録の パスワードを 決めました"*) ;; *) fail "a path of this machine: \"$out\"" ;; esac
+said "$out" "a path of this machine"
+[ -s "$work/c/QX/password.txt" ] || fail "a path of this machine wrote no password"
 exit $failed

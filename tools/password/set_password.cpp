@@ -2,15 +2,19 @@
 // hidden clearing, for one records folder.
 //
 //   soramito-password 'd:\QX'
+//   soramito-password /mnt/qx-share/QX
 //
 // The folder is written as the setting "01記録=" of menu.ini names it, and found through the same
-// drive table as the program (SORAMITO_DRIVES). The two keys are read from standard input: at a
-// terminal twice and without echo, otherwise from the first line.
+// drive table as the program (SORAMITO_DRIVES), or as a path of this machine, as soramito-records
+// takes it. The two keys are read from standard input: at a terminal twice and without echo,
+// otherwise from the first line.
 #include <termios.h>
 #include <unistd.h>
 
 #include <exception>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -20,6 +24,7 @@
 #include "platform/files/paths.h"
 #include "record_screens/pupil_records.h"
 #include "records/password.h"
+#include "records_tool/records_tool.h"
 #include "runtime/failure.h"
 
 namespace {
@@ -51,7 +56,8 @@ std::string readLine(const char* prompt, bool hidden) {
 void printUsage(std::ostream& out) {
   out << "使い方: soramito-password <記録フォルダ>\n"
          "記録の 画面と かくれた 記録消去を 開く パスワード(2つの キー)を 決めます。\n"
-         "記録フォルダは menu.ini の \"01記録=\" の 書き方で('d:\\QX'、ドライブは SORAMITO_DRIVES で)書きます。\n"
+         "記録フォルダは menu.ini の \"01記録=\" の 書き方で('d:\\QX'、ドライブは SORAMITO_DRIVES で)、\n"
+         "または この パソコンの パス(/mnt/qx-share/QX)で 書きます。\n"
          "キーは 標準入力から 読みます: 端末なら 画面に 出さずに 2回、そうでなければ 最初の 行を。\n"
          "キーは 1バイトの 印字できる 文字 2つで、空白と \"0\" は 使えません。\n"
          "終わりの 値: 0 決めた、1 決められなかった、2 使い方の まちがい\n";
@@ -71,27 +77,33 @@ int notSet(const std::string& why) {
 // A records folder is a Windows path and never starts with "-": such an argument is an option.
 bool isOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; }
 
+using sora::records_tool::Folder;
+
 // Why the folder given is no folder to keep the password in, in one line; "" when it is one. A drive
 // letter that names no folder is the administrator's SORAMITO_DRIVES to set.
-std::string folderProblem(const std::string& folder) {
-  if (std::string unmapped = sora::platform::unmappedDriveWords(folder, folder); !unmapped.empty()) return unmapped;
+std::string folderProblem(const Folder& given) {
+  const std::string& folder = given.winPath;
+  if (std::string unmapped = sora::platform::unmappedDriveWords(given.given, folder); !unmapped.empty()) return unmapped;
   if (files::folderExists(folder)) return "";
   files::Entry there = files::Entry::Missing;
   try {
-    there = files::entryAt(folder);
+    // A path of this machine is its drive's own folder, which is looked at where it stands.
+    std::error_code unknown;
+    there = given.plain ? files::entryAtPath(std::filesystem::absolute(given.given, unknown)) : files::entryAt(folder);
   } catch (const sora::rt::Failure&) {
     // a name the program cannot use is not there for it
   }
-  if (there == files::Entry::Missing) return folder + " は ありません";
-  return sora::platform::standsThere(folder, there) + "。記録フォルダでは ありません";
+  if (there == files::Entry::Missing) return given.given + " は ありません";
+  return sora::platform::standsThere(given.given, there) + "。記録フォルダでは ありません";
 }
 
 // What stands at the password file's name when it is not a plain file (a link, a folder, ...), or ""
 // when a plain file or nothing does: a file there that cannot be written is another account's.
-std::string whatIsThere(const std::string& file) {
+std::string whatIsThere(const Folder& given, const std::string& file) {
   try {
     const files::Entry there = files::entryAt(file);
-    if (there != files::Entry::File && there != files::Entry::Missing) return sora::platform::standsThere(file, there);
+    if (there != files::Entry::File && there != files::Entry::Missing)
+      return sora::platform::standsThere(given.shown(file), there);
   } catch (const sora::rt::Failure&) {
     // a name the program cannot use says so when it is written
   }
@@ -99,8 +111,8 @@ std::string whatIsThere(const std::string& file) {
 }
 
 // Says what stands in the way of the password file, and whether anything does.
-bool sayWhatIsThere(const std::string& file) {
-  const std::string there = whatIsThere(file);
+bool sayWhatIsThere(const Folder& given, const std::string& file) {
+  const std::string there = whatIsThere(given, file);
   if (there.empty()) return false;
   notSet(there + "。取りのぞいてから もう一度 実行してください。" + kNothingChanged);
   return true;
@@ -143,19 +155,22 @@ int main(int argc, char** argv) {
     return usage();
   }
   const bool terminal = isatty(STDIN_FILENO) != 0;
-  const std::string file = sora::records::passwordFilePath(folder);
+  const std::optional<Folder> given = sora::records_tool::folderOf(folder);
+  if (!given) return notSet("あいている ドライブ文字が ありません(SORAMITO_DRIVES)。" + kNothingChanged);
+  const sora::records_tool::LentLetter lent(*given);
+  const std::string file = sora::records::passwordFilePath(given->winPath);
   try {
-    if (const std::string problem = folderProblem(folder); !problem.empty()) return notSet(problem + "。" + kNothingChanged);
-    if (sayWhatIsThere(file)) return 1;
+    if (const std::string problem = folderProblem(*given); !problem.empty()) return notSet(problem + "。" + kNothingChanged);
+    if (sayWhatIsThere(*given, file)) return 1;
     const std::string keys = readLine("新しい パスワード(2つの キー): ", terminal);
     if (terminal && readLine("もう一度 同じ 2つの キー: ", true) != keys)
       return notSet("2回の 入力が ちがいます。" + kNothingChanged);
     const std::string problem = sora::records::passwordKeysProblem(keys);
     if (!problem.empty()) return notSet(problem + "。" + kNothingChanged);
-    sora::records::setRecordsPassword(folder, keys);
+    sora::records::setRecordsPassword(given->winPath, keys);
   } catch (const sora::rt::Failure& f) {
     // Something may have been put at the name while the keys were typed.
-    if (sayWhatIsThere(file)) return 1;
+    if (sayWhatIsThere(*given, file)) return 1;
     return notSet(writeProblem(folder, f) + "。" + kNothingChanged);
   } catch (const std::exception& e) {
     return notSet(std::string("パスワードを 決められませんでした(") + e.what() + ")。" + kNothingChanged);
