@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package as a school installs it: made by cpack from the build tree, it holds the program,
-# the password tool, the records command, a valid menu entry with its icons and the licence, nothing
-# else; it depends on the packages of runtime-packages and on no build or test tool; and those
-# packages cover every library the three programs link and Qt's Japanese words the program loads.
+# the password tool, the records command, a manual page for each, a valid menu entry with its icons,
+# the licence and the changelog, nothing else; it depends on the packages of runtime-packages and on
+# no build or test tool; those packages cover every library the three programs link and Qt's Japanese
+# words the program loads; and lintian finds no error in it.
 # Usage: check-package.sh BUILD_DIR VERSION RUNTIME_PACKAGES
 set -u
 
@@ -14,8 +15,9 @@ failures=0
 fail() { echo "package_deb: $*" >&2; failures=$((failures + 1)); }
 stop() { echo "package_deb: $*" >&2; exit 1; }
 
-for tool in cpack dpkg-deb dpkg-query desktop-file-validate readelf ldd od qtpaths6; do
-  command -v "$tool" >/dev/null || stop "needs $tool (cmake, dpkg, desktop-file-utils, binutils, qt6-base-dev-tools)"
+for tool in cpack dpkg-deb dpkg-query desktop-file-validate readelf ldd od qtpaths6 lintian man; do
+  command -v "$tool" >/dev/null ||
+    stop "needs $tool (cmake, dpkg, desktop-file-utils, binutils, qt6-base-dev-tools, lintian, man-db)"
 done
 
 work=$(mktemp -d)
@@ -30,8 +32,11 @@ field() { dpkg-deb --field "$deb" "$1"; }
 
 # --- What it holds: exactly these files, owned by root.
 icon_sizes=(16 24 32 48 64 128 256)
+commands=(soramito soramito-password soramito-records)
 expected=(usr/bin/soramito usr/bin/soramito-password usr/bin/soramito-records usr/lib/soramito/libsoramito_audio.so
-          usr/share/applications/soramito.desktop usr/share/doc/soramito/copyright)
+          usr/share/applications/soramito.desktop usr/share/doc/soramito/copyright
+          usr/share/doc/soramito/changelog.Debian.gz)
+for c in "${commands[@]}"; do expected+=("usr/share/man/man1/$c.1.gz"); done
 for n in "${icon_sizes[@]}"; do expected+=("usr/share/icons/hicolor/${n}x$n/apps/soramito.png"); done
 
 dpkg-deb --contents "$deb" >"$work/contents" || stop "dpkg-deb --contents cannot read $deb"
@@ -136,6 +141,24 @@ done
 
 grep -q '^License: ' "$work/root/usr/share/doc/soramito/copyright" 2>/dev/null \
   || fail "the copyright file names no licence"
+
+# Each command's manual page names it and reads without a warning of man's formatter.
+for c in "${commands[@]}"; do
+  page=$work/root/usr/share/man/man1/$c.1.gz
+  [ -f "$page" ] || continue
+  text=$(MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$page" 2>"$work/man.err")
+  [ -s "$work/man.err" ] && fail "man warns about $c.1: $(cat "$work/man.err")"
+  grep -q "^NAME" <<<"$text" && grep -q "$c - " <<<"$text" || fail "the manual page of $c does not name it"
+done
+# The changelog is one of this version.
+zcat "$work/root/usr/share/doc/soramito/changelog.Debian.gz" 2>/dev/null | head -1 \
+  | grep -q "^soramito ($version-1) " || fail "the changelog's first entry is not of $version-1"
+
+# Debian's conventions, as lintian checks them: no error (its warnings are shown, not failed).
+lintian --no-tag-display-limit "$deb" >"$work/lintian" 2>&1
+grep -q '^E: ' "$work/lintian" && fail "lintian finds errors:
+$(grep '^E: ' "$work/lintian")"
+grep -q '^W: ' "$work/lintian" && echo "package_deb: lintian warns:" && grep '^W: ' "$work/lintian"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "package_deb: $(basename "$deb"), $(stat -c %s "$deb") bytes; depends on: $(field Depends)"

@@ -15,13 +15,14 @@ build_packages=(
 # To run: the one list that the Debian package depends on as well.
 mapfile -t runtime_packages < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' packaging/runtime-packages | grep .)
 # To test: GoogleTest, Google Benchmark, the real-window tests (Xvfb, xdotool, ImageMagick), the
-# printout test (poppler's pdftotext), the package test (desktop-file-validate), the reference
+# printout test (poppler's pdftotext), the package test (desktop-file-validate, lintian, man), the reference
 # the kanji question banks are checked against (kanjidic) and the records folder on a real SMB server
 # (Samba's smbd, started by the test itself on a port of its own with its own configuration, so a
 # service the package may start does not matter; the FUSE client smbnetfs that mounts its share).
 test_packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick poppler-utils desktop-file-utils
+  lintian man-db                         # the package test: Debian's conventions, the manual pages
   kanjidic                               # the kanji banks' test
   libxcb-damage0-dev libxcb-xtest0-dev   # the window benchmark's probe
   samba smbnetfs                         # the SMB share's test (tests/smb)
