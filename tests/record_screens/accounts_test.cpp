@@ -20,6 +20,7 @@
 #include "record_screens/diagsheet.h"
 #include "record_screens/pupil_records.h"
 #include "records/layout.h"
+#include "runtime/text.h"
 #include "screens_fixture.h"
 #include "shell/booking.h"
 #include "support/accounts.h"
@@ -68,14 +69,16 @@ protected:
     if (typed < keys.size()) throw std::runtime_error("the screen ended before key " + std::to_string(typed + 1));
   }
 
-  // A pupil of 3年2組 passes exercise 1 of JYOU31 with a wrong answer on 2 x 3, as the drill books it
-  // (his record, his marks), then opens the class screen ("99"), which adds its line to the log.
+  // A pupil of 3年2組 gives himself his name (as "88" does), passes exercise 1 of JYOU31 with a wrong
+  // answer on 2 x 3, as the drill books it (his record, his marks), then opens the class screen
+  // ("99"), which adds its line to the log.
   void pupilsMorning(int pupil) {
     shared::vars().PUPIL_NO = int16_t(pupil);
+    session().NEW_NAME = "なまえ" + std::to_string(pupil);
     record_screens::whenRecordsFree(
         [] {
           record_screens::RFLOAD0();
-          record_screens::NAMELOAD0();
+          record_screens::NAMESTORE0();
           record_screens::DIAGLOAD0();
         },
         record_screens::kRecordsNotRead);
@@ -110,8 +113,9 @@ TEST_F(SharedByAccounts, PupilsAndTheTeacherReadAndWriteWhatEachOtherMade) {
                       as(kPupilC, [this] { pupilsMorning(7); })}),
             std::vector<std::string>(3, "done"));
   // The teacher: pupil 6's diagnosis sheet ("98" at the prompt); the class screen and "+-", the
-  // password; the class table (1 1); the editor (3 1),
-  // pupil 5's second exercise set and written; the unit cleared (3 2 1, confirmed); the menu left.
+  // password; the class table (1 1); the editor (3 1), pupil 5's second exercise set and written; the unit cleared (3 2 1, confirmed) and the
+  // names (3 3 3: the name file that a pupil made, which the sticky folder lets the teacher, its
+  // owner, move); the menu left.
   const std::string right = platform::key::str(platform::key::kRight);
   EXPECT_EQ(together({as(kTeacher, [this] { play([] { record_screens::PERSONALREC0(); }, {"6\r", "0\r"}); })}),
             std::vector<std::string>{"done"});
@@ -119,20 +123,24 @@ TEST_F(SharedByAccounts, PupilsAndTheTeacherReadAndWriteWhatEachOtherMade) {
                           [this, right] {
                             play([] { record_screens::CLASSVIEW0(); },
                                  {"+-\r", "q", "x", "1", "1", "x", "3", "1", kDown, kDown, kDown, kDown, right, "+", "5", "3", "2",
-                                  "1", "5", "x", "0"});
+                                  "1", "5", "x", "3", "3", "3", "5", "0"});
                           })}),
             std::vector<std::string>{"done"});
 
   // Every pass went into the unit's records, pupil 5's second exercise with it, and all of them into
-  // the backup; the class log holds the four visits of the class screen.
+  // the backup, every name into the names' backup; the class log holds the four visits of the class
+  // screen.
   const Bytes cleared = readBytes(qx() / "RFnBack" / "JYOU31.RF");
   EXPECT_EQ(records::decodeUnitRecord(recordOf(cleared, slot(3, 2, 5), 10)).status.substr(0, 2), "11");
   for (int pupil : {6, 7}) EXPECT_EQ(records::decodeUnitRecord(recordOf(cleared, slot(3, 2, pupil), 10)).passes, 1);
   const Bytes marks = readBytes(qx() / "RFnBack" / "JYOU31.RF2");
   for (int pupil : {5, 6, 7}) EXPECT_EQ(recordOf(marks, slot(3, 2, pupil), 100).at(2), '1') << pupil;
   EXPECT_EQ(platform::files::readLines("c:\\QX\\REC\\3N2.txt").size(), 4u);
+  const Bytes names = readBytes(qx() / "nameBack.RF");
+  for (int pupil : {5, 6, 7})
+    EXPECT_EQ(rt::trim(records::decodeNameRecord(recordOf(names, slot(3, 2, pupil), 20)).name), "なまえ" + std::to_string(pupil));
   // What the pupils made is the room group's to write, whoever made it.
-  for (const fs::path& p : {qx() / "RFn", qx() / "REC", qx() / "REC" / "3N2.txt", qx() / "name.RF"}) {
+  for (const fs::path& p : {qx() / "RFn", qx() / "REC", qx() / "REC" / "3N2.txt", qx() / "nameBack.RF"}) {
     struct stat st {};
     ASSERT_EQ(::stat(p.c_str(), &st), 0) << p;
     EXPECT_EQ(st.st_gid, kRoomGroup) << p;
