@@ -269,8 +269,12 @@ TEST_F(AddSubCaptions, Ka12AsksWhatEachCaptionTeaches) {
       case 2:
         if (y < 1 || x + y > 10) return sum + " is not a sum up to ten of numbers from one";
         return within("the first addend", x, kKa12FirstAddend[level - 1], group);
-      case 3: return ka12MakesTenFromTheFirst(x, y) ? "" : sum + " does not make ten from the first addend";
-      case 4: return ka12MakesTenFromTheSecond(x, y) ? "" : sum + " does not make ten from the second addend";
+      case 3:
+        if (!ka12MakesTenFromTheFirst(x, y)) return sum + " does not make ten from the first addend";
+        return within("the first addend", x, {7, 9}, group) + within("the second addend", y, {4, 6}, group);
+      case 4:
+        if (!ka12MakesTenFromTheSecond(x, y)) return sum + " does not make ten from the second addend";
+        return within("the first addend", x, {4, 6}, group) + within("the second addend", y, {7, 9}, group);
       case 5: return ka12FiveOutOfEach(x, y) ? "" : sum + " is no pair of fives";
       default:
         return ka12MakesTenFromTheFirst(x, y) || ka12MakesTenFromTheSecond(x, y) || ka12FiveOutOfEach(x, y)
