@@ -455,9 +455,15 @@ public:
         answerAsked();
         // The keys as the input stands at its try (an editor's arrows go from where its cursor is).
         const units::kit::Keys& keysOf = asked.kit->read.keys;
-        const std::string value = tryValue();
+        std::string value = tryValue();
+        std::string keys = keysOf ? keysOf(value) : value + kEnter;
+        // A wrong try that the input as it stands now takes no keys for (a setting it cannot reach
+        // from where the last try left it) gives way to the right answer.
+        if (keys.empty() && value != asked.right) {
+          value = asked.right;
+          keys = keysOf ? keysOf(value) : value + kEnter;
+        }
         asked.tried = value;
-        const std::string keys = keysOf ? keysOf(value) : value + kEnter;
         asked.triedKeys = keys;
         if (keys.empty()) {
           fault("no keys type the try " + value);
