@@ -23,6 +23,38 @@ const SubjectRows kRows{
             {"KA12", 6, {{0.1, "かりて"}, {0.4, "こたえは"}}},
             {"KA12", 7, {{0.1, "かりて"}, {0.4, "こたえは"}}},
             {"KA12", 8, {{0.1, "かりて"}, {0.4, "こたえは"}}},
+            // KA11: a right answer, 0.2 s and TIMER0(3) as one pause, 0.3 s more after the last
+            // question; the objects of a plain question (captions 5 to 8) drawn after its first try,
+            // 0.4 s; on the race track (7, 8) no pause between questions but TIMER0(3) and 0.3 s at
+            // the end.
+            {"KA11", 1, {{0.5, ""}, {0.8, ""}}},
+            {"KA11", 2, {{0.5, ""}, {0.8, ""}}},
+            {"KA11", 3, {{0.5, ""}, {0.8, ""}}},
+            {"KA11", 4, {{0.5, ""}, {0.8, ""}}},
+            {"KA11", 5, {{0.4, "＋"}, {0.5, ""}, {0.8, ""}}},
+            {"KA11", 6, {{0.4, "＋"}, {0.5, ""}, {0.8, ""}}},
+            {"KA11", 7, {{0.4, "＋"}, {0.6, ""}}},
+            {"KA11", 8, {{0.4, "＋"}, {0.6, ""}}},
+            // GEN11: a right answer, 0.2 s and 0.3 s, 0.3 s more at the end (on the race track only
+            // the 0.3 s and the end's); the story of caption 2 held by TIMER0(5), of caption 3 by
+            // TIMER0(2) and 0.05 s after each object taken away; the objects of a plain question, 0.1 s.
+            {"GEN11", 1, {{0.5, ""}, {0.8, ""}}},
+            {"GEN11", 2, {{0.5, ""}, {0.8, ""}}},
+            {"GEN11", 3, {{0.2, ""}, {0.05, ""}, {0.5, ""}, {0.8, ""}}},
+            {"GEN11", 4, {{0.5, ""}, {0.8, ""}}},
+            {"GEN11", 5, {{0.1, ""}, {0.5, ""}, {0.8, ""}}},
+            {"GEN11", 6, {{0.1, ""}, {0.5, ""}, {0.8, ""}}},
+            {"GEN11", 7, {{0.1, ""}, {0.3, ""}, {0.6, ""}}},
+            {"GEN11", 8, {{0.1, ""}, {0.3, ""}, {0.6, ""}}},
+            // GEN12: after every question 0.3 s and 0.1 s with nothing drawn between.
+            {"GEN12", 1, {{0.4, ""}}},
+            {"GEN12", 2, {{0.4, ""}}},
+            {"GEN12", 3, {{0.4, ""}}},
+            {"GEN12", 4, {{0.4, ""}}},
+            {"GEN12", 5, {{0.4, ""}}},
+            {"GEN12", 6, {{0.4, ""}}},
+            {"GEN12", 7, {{0.4, ""}}},
+            {"GEN12", 8, {{0.4, ""}}},
         },
     // The chime of every right step; the buzzer of a wrong one (the kit's NG0).
     .sounds =
@@ -35,6 +67,34 @@ const SubjectRows kRows{
             {"KA12", 6, {"chime"}, {"buzzer"}},
             {"KA12", 7, {"chime"}, {"buzzer"}},
             {"KA12", 8, {"chime"}, {"buzzer"}},
+            // KA11: the chime and the buzzer alone (no sound in its stories).
+            {"KA11", 1, {"chime"}, {"buzzer"}},
+            {"KA11", 2, {"chime"}, {"buzzer"}},
+            {"KA11", 3, {"chime"}, {"buzzer"}},
+            {"KA11", 4, {"chime"}, {"buzzer"}},
+            {"KA11", 5, {"chime"}, {"buzzer"}},
+            {"KA11", 6, {"chime"}, {"buzzer"}},
+            {"KA11", 7, {"chime"}, {"buzzer"}},
+            {"KA11", 8, {"chime"}, {"buzzer"}},
+            // GEN11: the story of caption 1 beeps as the objects are struck out, that of caption 2
+            // clicks once, that of caption 3 once for each object taken away, as the question is drawn.
+            {"GEN11", 1, {"beep", "chime beep", "chime"}, {"buzzer"}},
+            {"GEN11", 2, {"click", "chime click", "chime"}, {"buzzer"}},
+            {"GEN11", 3, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"GEN11", 4, {"chime"}, {"buzzer"}},
+            {"GEN11", 5, {"chime"}, {"buzzer"}},
+            {"GEN11", 6, {"chime"}, {"buzzer"}},
+            {"GEN11", 7, {"chime"}, {"buzzer"}},
+            {"GEN11", 8, {"chime"}, {"buzzer"}},
+            // GEN12: OK0's chime for each right step.
+            {"GEN12", 1, {"chime"}, {"buzzer"}},
+            {"GEN12", 2, {"chime"}, {"buzzer"}},
+            {"GEN12", 3, {"chime"}, {"buzzer"}},
+            {"GEN12", 4, {"chime"}, {"buzzer"}},
+            {"GEN12", 5, {"chime"}, {"buzzer"}},
+            {"GEN12", 6, {"chime"}, {"buzzer"}},
+            {"GEN12", 7, {"chime"}, {"buzzer"}},
+            {"GEN12", 8, {"chime"}, {"buzzer"}},
         },
     // Each step's echo of the try, by the kind its caption gives that step.
     .help =
