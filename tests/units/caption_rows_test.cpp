@@ -25,7 +25,7 @@ using namespace rows;
 // on its list fails.
 using Pending = std::set<std::string, std::less<>>;
 const Pending kWaitsPending = {
-    "KAGEN1", "KA21", "GEN21", "KA22", "GEN22", "KAGEN3", "QQ21", "QQ22", "QQ23",
+    "KAGEN1", "KA21", "GEN21", "QQ21", "QQ22", "QQ23",
     "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4", "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KEN5", "KANJI5",
     "KANJI6", "REKISI6", "SHIP31", "SHIP32", "SHIP41", "SHIP42", "ABC51", "ABC52", "ROME63",
     "SU7",
@@ -36,7 +36,7 @@ const Pending kWaitsPending = {
     "EN5", "RITTAI6", "SIKI41", "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
 };
 const Pending kSoundsPending = {
-    "KAGEN1", "KA21", "GEN21", "KA22", "GEN22", "KAGEN3", "QQ21", "QQ22", "QQ23",
+    "KAGEN1", "KA21", "GEN21", "QQ21", "QQ22", "QQ23",
     "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4", "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KEN5", "KANJI5",
     "KANJI6", "REKISI6", "SHIP31", "SHIP32", "SHIP41", "SHIP42", "ABC51", "ABC52", "ROME63",
     "SU7",
