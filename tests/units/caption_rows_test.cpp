@@ -49,7 +49,7 @@ const Pending kSoundsPending = {
 const Pending kHelpPending = {
     "KA11", "GEN11", "GEN12", "KAGEN1", "KA21", "GEN21", "KA22", "GEN22", "KAGEN3", "QQ21", "QQ22", "QQ23",
     "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4", "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KEN5", "KANJI5",
-    "KANJI6", "REKISI6", "SHIP31", "SHIP32", "SHIP41", "SHIP42", "ABC51", "ABC52", "ROME63",
+    "KANJI6", "REKISI6", "SHIP42", "ABC51", "ABC52", "ROME63",
     "SU7",
     "SU10", "BAN1", "SU100", "IKUTU1", "SU1000", "SU10000", "SU3", "SU4", "GAISU4", "JYO31", "JYO32", "JYO41",
     "JYO42", "JYO43", "JYO44", "JYO4", "BUNSU41", "BUNSU42", "BUNSU51", "BUNJYOU6", "BUNJYO6", "BUNJJ61",

@@ -4,8 +4,9 @@
 namespace sora::test::rows {
 namespace {
 
-// A romaji caption: its practice title and hint line, which every step shows, the home key's wait
-// where the caption has one, and at a wrong key "「BS」なおし " beside the kit's "もういちど".
+// A caption of a romaji or one-handed kana unit: its practice title and hint line, which every step
+// shows, the home key's wait where the caption has one, and at a wrong key "「BS」なおし " beside the
+// kit's "もういちど".
 HelpRow romaji(const char* code, int caption, const char* title, const char* hint, const char* homeKey = nullptr) {
   HelpRow row{code, caption, {{At::Screen, std::string("=== ") + title + " ==="}, {At::Screen, hint}, {At::FirstTry, "「BS」なおし"}}};
   if (homeKey) {
@@ -156,6 +157,33 @@ const SubjectRows kRows{
             romaji("ROME61", 6, "「さ行」の練習", "「さ行」⇒「Ｓ」(薬指で)", "F"),
             romaji("ROME61", 7, "「た行」の練習", "「た行」⇒「Ｔ」(人さし指で)", "F"),
             romaji("ROME61", 8, "「ら行」の練習", "「ら行」⇒「Ｒ」(人さし指で)", "F"),
+            // The one-handed kana units: the practice title and the finger hint of each caption (an
+            // index finger's side named by the hand the pupil chose), and "「BS」なおし " at a wrong key.
+            romaji("SHIP31", 1, "ホームポジション", "   「どの指？」"),
+            romaji("SHIP31", 2, "「あ行」の練習", "「あ行⇒人さし指/"),
+            romaji("SHIP31", 3, "「か行」の練習", "「か行⇒人さし指で」"),
+            romaji("SHIP31", 4, "「が行」の練習", "「が行⇒人さし指で」"),
+            romaji("SHIP31", 5, "「さ行」の練習", "「さ行⇒中指で」"),
+            romaji("SHIP31", 6, "「ざ行」の練習", "「ざ行⇒中指で」"),
+            romaji("SHIP31", 7, "「た行」の練習", "「た行⇒薬指で」"),
+            romaji("SHIP31", 8, "「だ行」の練習", "「だ行⇒薬指で」"),
+            romaji("SHIP32", 1, "「な行」の練習", "「な行⇒小指で」"),
+            romaji("SHIP32", 2, "「は行」の練習", "「は行⇒人さし指/"),
+            romaji("SHIP32", 3, "「ば行」の練習", "「ば行⇒人さし指/"),
+            romaji("SHIP32", 4, "「ぱ行」の練習", "「ぱ行⇒人さし指で」"),
+            romaji("SHIP32", 5, "「ま行」の練習", "「ま行⇒人さし指で」"),
+            romaji("SHIP32", 6, "「ら行」の練習", "「ら行⇒薬指で」"),
+            romaji("SHIP32", 7, "「や行」の練習", "「や行⇒中指で」"),
+            romaji("SHIP32", 8, "「わ行」の練習", "「わ行⇒小指で」"),
+            // SHIP41: no title line; the hint to go back to the home position under every item.
+            {"SHIP41", 1, {{At::Screen, "「ホームポジションにかえって」"}, {At::FirstTry, "「BS」なおし"}}},
+            {"SHIP41", 2, {{At::Screen, "「ホームポジションにかえって」"}, {At::FirstTry, "「BS」なおし"}}},
+            {"SHIP41", 3, {{At::Screen, "「ホームポジションにかえって」"}, {At::FirstTry, "「BS」なおし"}}},
+            {"SHIP41", 4, {{At::Screen, "「ホームポジションにかえって」"}, {At::FirstTry, "「BS」なおし"}}},
+            {"SHIP41", 5, {{At::Screen, "「ホームポジションにかえって」"}, {At::FirstTry, "「BS」なおし"}}},
+            {"SHIP41", 6, {{At::Screen, "「ホームポジションにかえって」"}, {At::FirstTry, "「BS」なおし"}}},
+            {"SHIP41", 7, {{At::Screen, "「ホームポジションにかえって」"}, {At::FirstTry, "「BS」なおし"}}},
+            {"SHIP41", 8, {{At::Screen, "「ホームポジションにかえって」"}, {At::FirstTry, "「BS」なおし"}}},
         },
     // The romaji captions ask fixed lists of the kana table.
     .ranges =
