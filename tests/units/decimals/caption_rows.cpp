@@ -84,6 +84,34 @@ const SubjectRows kRows{
             {"SYOSU42", 6, {"chime"}, {"buzzer"}},
             {"SYOSU42", 7, {"chime"}, {"buzzer"}},
             {"SYOSU42", 8, {"chime"}, {"buzzer"}},
+            // SYOSU51: the litre measures click as they fill (caption 1); the blocks of a decimal's
+            // places click twice and the system beeps (captions 4, 5); the system beeps before a sum's
+            // answer field (7, 8).
+            {"SYOSU51", 1, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"SYOSU51", 2, {"chime"}, {"buzzer"}},
+            {"SYOSU51", 3, {"chime"}, {"buzzer"}},
+            {"SYOSU51", 4, {"click click beep", "chime click click beep", "chime"}, {"buzzer"}},
+            {"SYOSU51", 5, {"click click beep", "chime click click beep", "chime"}, {"buzzer"}},
+            {"SYOSU51", 6, {"chime"}, {"buzzer"}},
+            {"SYOSU51", 7, {"beep", "chime beep", "chime"}, {"buzzer"}},
+            {"SYOSU51", 8, {"beep", "chime beep", "chime"}, {"buzzer"}},
+            // SYOSU52 and SYOSU53: OK0's chime and NG0's buzzer alone.
+            {"SYOSU52", 1, {"chime"}, {"buzzer"}},
+            {"SYOSU52", 2, {"chime"}, {"buzzer"}},
+            {"SYOSU52", 3, {"chime"}, {"buzzer"}},
+            {"SYOSU52", 4, {"chime"}, {"buzzer"}},
+            {"SYOSU52", 5, {"chime"}, {"buzzer"}},
+            {"SYOSU52", 6, {"chime"}, {"buzzer"}},
+            {"SYOSU52", 7, {"chime"}, {"buzzer"}},
+            {"SYOSU52", 8, {"chime"}, {"buzzer"}},
+            {"SYOSU53", 1, {"chime"}, {"buzzer"}},
+            {"SYOSU53", 2, {"chime"}, {"buzzer"}},
+            {"SYOSU53", 3, {"chime"}, {"buzzer"}},
+            {"SYOSU53", 4, {"chime"}, {"buzzer"}},
+            {"SYOSU53", 5, {"chime"}, {"buzzer"}},
+            {"SYOSU53", 6, {"chime"}, {"buzzer"}},
+            {"SYOSU53", 7, {"chime"}, {"buzzer"}},
+            {"SYOSU53", 8, {"chime"}, {"buzzer"}},
         },
     // A wrong try draws its outline (a picture) and the kit's size word.
     .help =
