@@ -55,8 +55,9 @@ struct SoundsRow {
 // what the first or the second wrong try of an answer drew (from its keys to its mark) at every such
 // try of the play. `step` narrows it to the answers of that place in their question (0: every one).
 // In the text "{typed}" stands for the try's value, "{1..typed}" for the numbers 1 to it with a
-// blank between ("1 2 3"), and a single character in braces ("{●}") for that character as many
-// times as the try's value.
+// blank between ("1 2 3"; "{１..typed}" in full-width digits), "{●}" for that character as many
+// times as the try's value, "{▲*}" for as many with a blank between them ("▲ ▲ ▲"); and "a|b" for
+// either of two texts.
 enum class At { Screen, FirstTry, SecondTry };
 struct Help {
   At at = At::Screen;

@@ -9,6 +9,8 @@ namespace {
 const Help kDots{At::FirstTry, "{●}"};
 const Help kDotsAgain{At::SecondTry, "{●}"};
 const Help kMixed{At::FirstTry, "◇|{↑}|{●}"};
+const Help kTriangles{At::FirstTry, "{▲*}"};
+const Help kTrianglesAgain{At::SecondTry, "{▲*}"};
 
 const SubjectRows kRows{
     // KA12 pauses 0.4 s at the end of a run; the partner in ten shows its number after 0.3 s; the
@@ -168,6 +170,25 @@ const SubjectRows kRows{
             {"KA12", 6, {kMixed}},
             {"KA12", 7, {kMixed}},
             {"KA12", 8, {kMixed}},
+            // KA11 and GEN11: a "▲" for each of the try's value under the objects (at most 12), and at a
+            // second try, but in captions 6 and 8, the number row under them; GEN11's caption 4 numbers
+            // its marks in full width over them.
+            {"KA11", 1, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
+            {"KA11", 2, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
+            {"KA11", 3, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
+            {"KA11", 4, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
+            {"KA11", 5, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
+            {"KA11", 6, {kTriangles, kTrianglesAgain}},
+            {"KA11", 7, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
+            {"KA11", 8, {kTriangles, kTrianglesAgain}},
+            {"GEN11", 1, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
+            {"GEN11", 2, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
+            {"GEN11", 3, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
+            {"GEN11", 4, {kTriangles, {At::FirstTry, "{１..typed}"}}},
+            {"GEN11", 5, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
+            {"GEN11", 6, {kTriangles, kTrianglesAgain}},
+            {"GEN11", 7, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
+            {"GEN11", 8, {kTriangles, kTrianglesAgain}},
         },
     // KA12: the number whose partner in ten is asked, (ORDER_A MOD (m - 1)) + 1 + k, and the first
     // addend of a sum up to ten, (ORDER_A MOD m) + k, from 5..8 and 4..8 at level 1 down to 2..8 and
