@@ -204,6 +204,25 @@ const SubjectRows kRows{
             {"KA12", 6, {}},
             {"KA12", 7, {}},
             {"KA12", 8, {}},
+            // KA11 and GEN11: the total (the sum, the minuend) from the base of the level (2, 3, 5, 7)
+            // over four draws of order in the picture stories, 5 to 8 in caption 5, 7 to 10 in the
+            // rest; the parts are at least one, no range of their own.
+            {"KA11", 1, {{"the total", 2, 10}}},
+            {"KA11", 2, {{"the total", 2, 10}}},
+            {"KA11", 3, {{"the total", 2, 10}}},
+            {"KA11", 4, {{"the total", 2, 10}}},
+            {"KA11", 5, {{"the total", 5, 8}}},
+            {"KA11", 6, {{"the total", 7, 10}}},
+            {"KA11", 7, {{"the total", 7, 10}}},
+            {"KA11", 8, {{"the total", 7, 10}}},
+            {"GEN11", 1, {{"the total", 2, 10}}},
+            {"GEN11", 2, {{"the total", 2, 10}}},
+            {"GEN11", 3, {{"the total", 2, 10}}},
+            {"GEN11", 4, {{"the total", 2, 10}}},
+            {"GEN11", 5, {{"the total", 5, 8}}},
+            {"GEN11", 6, {{"the total", 7, 10}}},
+            {"GEN11", 7, {{"the total", 7, 10}}},
+            {"GEN11", 8, {{"the total", 7, 10}}},
         },
 };
 const ListRows kListed(kRows);

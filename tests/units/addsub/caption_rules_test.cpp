@@ -83,6 +83,15 @@ std::string totalsGroup(const std::string& code, int exercise) {
   return code + (caption == 5 ? " caption 5" : " captions 6 to 8");
 }
 
+// The total within the range of its level, by the draws that share that range, and within its
+// caption's row of ranges (support/caption_rows.h) by the draws of the caption's level.
+std::string totalWithinTen(CaptionDraws& t, const std::string& code, int exercise, int total) {
+  const int caption = captionOf(exercise), level = levelOf(exercise);
+  const Range range = kTotalsWithinTen[caption - 1][level - 1];
+  if (const std::string why = t.within("the total", total, range, totalsGroup(code, exercise)); !why.empty()) return why;
+  return t.within("the total", total, range, code + " caption " + std::to_string(caption) + " level " + std::to_string(level));
+}
+
 TEST_F(AddSubCaptions, Ka11SumsStayWithinTheirCaptionsTotalsAndBothPartsAreAtLeastOne) {
   everyExercise("KA11", 24, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     const int caption = captionOf(exercise);
@@ -91,8 +100,7 @@ TEST_F(AddSubCaptions, Ka11SumsStayWithinTheirCaptionsTotalsAndBothPartsAreAtLea
     const auto [p, r] = *parts;
     if (std::to_string(p + r) != a.right) return "the sum shown is not the answer " + a.right;
     if (p < 1 || r < 1) return "a part below 1: " + shown({p, r});
-    return within("the total", p + r, kTotalsWithinTen[caption - 1][levelOf(exercise) - 1],
-                  totalsGroup("KA11", exercise));
+    return totalWithinTen(*this, "KA11", exercise, p + r);
   });
 }
 
@@ -120,8 +128,7 @@ TEST_F(AddSubCaptions, Gen11DifferencesStayWithinTheirCaptionsTotalsAndLeaveAtLe
     const auto [total, taken] = *numbers;
     if (total - taken != left) return "the difference shown is not the answer " + a.right;
     if (taken < 1 || left < 1) return "nothing taken or nothing left: " + shown({total, taken});
-    return within("the total", total, kTotalsWithinTen[caption - 1][levelOf(exercise) - 1],
-                  totalsGroup("GEN11", exercise));
+    return totalWithinTen(*this, "GEN11", exercise, total);
   });
 }
 
