@@ -62,7 +62,7 @@ const Pending kHelpPending = {
     "SIKI41", "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
 };
 const Pending kRangesPending = {
-    "GEN12", "KAGEN1", "KA21", "GEN21", "KA22", "GEN22", "KAGEN3",
+    "KAGEN1", "KA21", "GEN21", "KA22", "GEN22", "KAGEN3",
     "QQ21", "QQ22", "QQ23", "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4",
     "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KEN5", "KANJI5", "KANJI6", "REKISI6",
     "SHIP42", "ROME63",

@@ -192,18 +192,30 @@ const SubjectRows kRows{
         },
     // KA12: the number whose partner in ten is asked, (ORDER_A MOD (m - 1)) + 1 + k, and the first
     // addend of a sum up to ten, (ORDER_A MOD m) + k, from 5..8 and 4..8 at level 1 down to 2..8 and
-    // 1..8 at level 4; the addends that make ten, (ORDER MOD 3) + 7 and + 4; the pairs of fives, the
-    // ways mixed and the race are drawn from the pairs and ways of captions 3 to 5, a list each.
+    // 1..8 at level 4; the addends that make ten, (ORDER MOD 3) + 7 and + 4; the pairs of fives from
+    // their list; the ways mixed (and on the race track) each addend within the three ways' together.
+    // GEN12: the ones of a teen, (ORDER_A MOD m) + k, 4..8 at level 1 down to 1..8; the number taken
+    // from ten, 1 + (ORDER_A MOD 9); the difference and the subtrahend of the way from ten,
+    // (ORDER_A MOD 4) + 6 and INT(r x 4) + 5, and of the way in two parts, (ORDER_A MOD 3) + 7 and
+    // INT(r x 3) + 4; the ways mixed within the ways' together (caption 6 with the number from ten).
     .ranges =
         {
             {"KA12", 1, {{"the number", 2, 8}}},
             {"KA12", 2, {{"the first addend", 1, 8}}},
             {"KA12", 3, {{"the first addend", 7, 9}, {"the second addend", 4, 6}}},
             {"KA12", 4, {{"the first addend", 4, 6}, {"the second addend", 7, 9}}},
-            {"KA12", 5, {}},
-            {"KA12", 6, {}},
-            {"KA12", 7, {}},
-            {"KA12", 8, {}},
+            {"KA12", 5, {{"the first addend", 5, 7}, {"the second addend", 5, 7}}},
+            {"KA12", 6, {{"the first addend", 4, 9}, {"the second addend", 4, 9}}},
+            {"KA12", 7, {{"the first addend", 4, 9}, {"the second addend", 4, 9}}},
+            {"KA12", 8, {{"the first addend", 4, 9}, {"the second addend", 4, 9}}},
+            {"GEN12", 1, {{"the ones", 1, 8}}},
+            {"GEN12", 2, {{"the number taken from ten", 1, 9}}},
+            {"GEN12", 3, {{"the difference", 6, 9}, {"the subtrahend", 5, 8}}},
+            {"GEN12", 4, {{"the difference", 7, 9}, {"the subtrahend", 4, 6}}},
+            {"GEN12", 5, {{"the difference", 7, 9}, {"the subtrahend", 4, 6}}},
+            {"GEN12", 6, {{"the number taken from ten", 1, 9}, {"the difference", 6, 9}, {"the subtrahend", 4, 8}}},
+            {"GEN12", 7, {{"the difference", 6, 9}, {"the subtrahend", 4, 8}}},
+            {"GEN12", 8, {{"the difference", 6, 9}, {"the subtrahend", 4, 8}}},
             // KA11 and GEN11: the total (the sum, the minuend) from the base of the level (2, 3, 5, 7)
             // over four draws of order in the picture stories, 5 to 8 in caption 5, 7 to 10 in the
             // rest; the parts are at least one, no range of their own.

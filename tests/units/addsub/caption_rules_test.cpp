@@ -282,11 +282,14 @@ TEST_F(AddSubCaptions, Ka12AsksWhatEachCaptionTeaches) {
       case 4:
         if (!ka12MakesTenFromTheSecond(x, y)) return sum + " does not make ten from the second addend";
         return within("the first addend", x, {4, 6}, group) + within("the second addend", y, {7, 9}, group);
-      case 5: return ka12FiveOutOfEach(x, y) ? "" : sum + " is no pair of fives";
+      case 5:
+        if (!ka12FiveOutOfEach(x, y)) return sum + " is no pair of fives";
+        return within("the first addend", x, {5, 7}, group) + within("the second addend", y, {5, 7}, group);
       default:
-        return ka12MakesTenFromTheFirst(x, y) || ka12MakesTenFromTheSecond(x, y) || ka12FiveOutOfEach(x, y)
-                   ? ""
-                   : sum + " is asked by none of the three ways";
+        // The ways mixed: each addend within the ways' together (a sum such as 6 + 7 is one of two).
+        if (!ka12MakesTenFromTheFirst(x, y) && !ka12MakesTenFromTheSecond(x, y) && !ka12FiveOutOfEach(x, y))
+          return sum + " is asked by none of the three ways";
+        return within("the first addend", x, {4, 9}, group) + within("the second addend", y, {4, 9}, group);
     }
   });
 }
@@ -310,18 +313,25 @@ TEST_F(AddSubCaptions, Gen12AsksWhatEachCaptionTeaches) {
     }
     // Ten take away a number (caption 2, and one of caption 6's ways).
     if (warmUp.size() == 2 && warmUp[0] == 10 && (caption == 2 || caption == 6))
-      return within("the number taken from ten", warmUp[1], {1, 9}, "GEN12 from ten");
+      return within("the number taken from ten", warmUp[1], {1, 9}, "GEN12 from ten") +
+             within("the number taken from ten", warmUp[1], {1, 9}, group);
     if (caption == 2) return "no difference from ten read";
     const std::vector<int> n = readers::numbersAt(s, 1, 0, 20);
     if (n.size() != 2) return "no difference read";
     const int M = n[0], b = n[1];
     const std::string difference = std::to_string(M) + " - " + std::to_string(b);
     switch (caption) {
-      case 3: return gen12FromTenAddOnes(M, b) ? "" : difference + " is not worked from ten";
+      case 3:
+        if (!gen12FromTenAddOnes(M, b)) return difference + " is not worked from ten";
+        return within("the difference", M - b, {6, 9}, group) + within("the subtrahend", b, {5, 8}, group);
       case 4:
-      case 5: return gen12InTwoParts(M, b) ? "" : difference + " does not split its subtrahend";
+      case 5:
+        if (!gen12InTwoParts(M, b)) return difference + " does not split its subtrahend";
+        return within("the difference", M - b, {7, 9}, group) + within("the subtrahend", b, {4, 6}, group);
       default:
-        return gen12FromTenAddOnes(M, b) || gen12InTwoParts(M, b) ? "" : difference + " is asked by neither way";
+        // The ways mixed: the difference and the subtrahend within the two ways' together.
+        if (!gen12FromTenAddOnes(M, b) && !gen12InTwoParts(M, b)) return difference + " is asked by neither way";
+        return within("the difference", M - b, {6, 9}, group) + within("the subtrahend", b, {4, 8}, group);
     }
   });
 }
