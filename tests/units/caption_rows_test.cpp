@@ -20,58 +20,101 @@ namespace {
 
 using namespace rows;
 
-// The units whose rows of a kind are still to be written, by kind. Each list must end empty: a unit
-// leaves it in the commit that writes its rows, and a unit that has rows of a kind and still stands
-// on its list fails.
+// The units whose rows of a kind are still to be written, by kind, each subject's under its name (so
+// that the subjects' rows, written side by side, take their units off lines of their own). Each list
+// must end empty: a unit leaves it in the commit that writes its rows, and a unit that has rows of a
+// kind and still stands on its list fails.
 using Pending = std::set<std::string, std::less<>>;
 const Pending kWaitsPending = {
+    // addsub
     "KAGEN1", "KA21", "GEN21",
+    // multiplication
     "QQ21", "QQ22", "QQ23", "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4",
+    // kanji_social
     "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KEN5", "KANJI5", "KANJI6", "REKISI6",
+    // typing
     "SHIP42", "ROME63",
+    // numbers
     "SU7", "SU10", "BAN1", "SU100", "IKUTU1", "SU1000", "SU10000", "SU3", "SU4", "GAISU4",
+    // division
     "JYO31", "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
+    // fractions
     "BUNSU41", "BUNSU42", "BUNSU51", "BUNJYOU6", "BUNJYO6", "BUNJJ61", "BUNJJ62",
+    // measurement
     "TOKEI1", "NAGASA21", "NAGASA22", "TOKEI2", "TOKEI3", "KASA3", "TANI3", "METER6", "KASA2",
+    // geometry
     "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
+    // ratio
     "SIKI41", "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
 };
 const Pending kSoundsPending = {
+    // addsub
     "KAGEN1", "KA21", "GEN21",
+    // multiplication
     "QQ21", "QQ22", "QQ23", "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4",
+    // kanji_social
     "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KEN5", "KANJI5", "KANJI6", "REKISI6",
+    // typing
     "SHIP42", "ROME63",
+    // numbers
     "SU7", "SU10", "BAN1", "SU100", "IKUTU1", "SU1000", "SU10000", "SU3", "SU4", "GAISU4",
+    // division
     "JYO31", "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
+    // fractions
     "BUNSU41", "BUNSU42", "BUNSU51", "BUNJYOU6", "BUNJYO6", "BUNJJ61", "BUNJJ62",
+    // measurement
     "TOKEI1", "NAGASA21", "NAGASA22", "TOKEI2", "TOKEI3", "KASA3", "TANI3", "METER6", "KASA2",
+    // geometry
     "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
+    // ratio
     "SIKI41", "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
 };
 const Pending kHelpPending = {
+    // addsub
     "GEN12", "KAGEN1", "KA21", "GEN21", "KA22", "GEN22", "KAGEN3",
+    // multiplication
     "QQ21", "QQ22", "QQ23", "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4",
+    // kanji_social
     "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KEN5", "KANJI5", "KANJI6", "REKISI6",
+    // typing
     "SHIP42", "ABC51", "ABC52", "ROME63",
+    // numbers
     "SU7", "SU10", "BAN1", "SU100", "IKUTU1", "SU1000", "SU10000", "SU3", "SU4", "GAISU4",
+    // division
     "JYO31", "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
+    // fractions
     "BUNSU41", "BUNSU42", "BUNSU51", "BUNJYOU6", "BUNJYO6", "BUNJJ61", "BUNJJ62",
+    // decimals
     "SYOSU51", "SYOSU52", "SYOSU53",
+    // measurement
     "TOKEI1", "NAGASA21", "NAGASA22", "TOKEI2", "TOKEI3", "KASA3", "TANI3", "METER6", "KASA2",
+    // geometry
     "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
+    // ratio
     "SIKI41", "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
 };
 const Pending kRangesPending = {
+    // addsub
     "KAGEN1", "KA21", "GEN21", "KA22", "GEN22", "KAGEN3",
+    // multiplication
     "QQ21", "QQ22", "QQ23", "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4",
+    // kanji_social
     "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KEN5", "KANJI5", "KANJI6", "REKISI6",
+    // typing
     "SHIP42", "ROME63",
+    // numbers
     "SU7", "SU10", "BAN1", "SU100", "IKUTU1", "SU1000", "SU10000", "SU3", "SU4", "GAISU4",
+    // division
     "JYO31", "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
+    // fractions
     "BUNSU41", "BUNSU42", "BUNSU51", "BUNJYOU6", "BUNJYO6", "BUNJJ61", "BUNJJ62",
+    // decimals
     "SYOSU51", "SYOSU52", "SYOSU53",
+    // measurement
     "TOKEI1", "NAGASA21", "NAGASA22", "TOKEI2", "TOKEI3", "KASA3", "TANI3", "METER6", "KASA2",
+    // geometry
     "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
+    // ratio
     "SIKI41", "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
 };
 
