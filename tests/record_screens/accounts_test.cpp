@@ -50,8 +50,12 @@ protected:
   }
 
   // Runs `screen` with one of `keys` at each of its waits for a key; fails, with what the screen said,
-  // where it said that a file was not read or written, or where the keys were not all taken.
+  // where it said that a file was not read or written, or where the keys were not all taken. A screen
+  // may wait while another account's process keeps a record: those waits run on the virtual clock,
+  // far faster than the other process, so only `together`'s alarm bounds them here.
   void play(const std::function<void()>& screen, std::vector<std::string> keys) {
+    w.host.setDryLimit(1e7);
+    w.host.setRunLimits(50'000, 1e7);
     std::string said;
     w.host.onPresent = [&](const platform::Canvas& c) {
       for (int r = 0; r < c.rows() && said.empty(); ++r)
@@ -62,7 +66,13 @@ protected:
     w.host.setResponder([&](platform::fake::FakeHost& host) {
       if (typed < keys.size()) host.type(keys[typed++]);
     });
-    screen();
+    try {
+      screen();
+    } catch (const std::exception& e) {
+      std::string rows;
+      for (int r = 0; r < w.screen().rows(); ++r) rows += "\n" + w.screen().rowText(r);
+      throw std::runtime_error(std::string(e.what()) + ", the screen:" + rows);
+    }
     w.host.setResponder({});
     w.host.onPresent = {};
     if (!said.empty()) throw std::runtime_error("the screen said: " + said);
@@ -75,13 +85,15 @@ protected:
   void pupilsMorning(int pupil) {
     shared::vars().PUPIL_NO = int16_t(pupil);
     session().NEW_NAME = "なまえ" + std::to_string(pupil);
-    record_screens::whenRecordsFree(
-        [] {
-          record_screens::RFLOAD0();
-          record_screens::NAMESTORE0();
-          record_screens::DIAGLOAD0();
-        },
-        record_screens::kRecordsNotRead);
+    play([] {
+      record_screens::whenRecordsFree(
+          [] {
+            record_screens::RFLOAD0();
+            record_screens::NAMESTORE0();
+            record_screens::DIAGLOAD0();
+          },
+          record_screens::kRecordsNotRead);
+    }, {});
     shell::RunStart start = shell::noteRunStart();
     start.exercise = 1;
     shared::vars().TABLE_MARKS[2] = '1';
