@@ -304,7 +304,8 @@ TEST_F(Clearing, AFileThatHoldsNoRecordsIsRemovedAndNeverPushesABackupOfRecordsA
   EXPECT_EQ(filesIn(back()), backups);
 
   // The name file.
-  run(record_screens::CLEARNAMES0, {"5"});
+  run(record_screens::CLEARNAMES0, {"5", "x"});
+  EXPECT_EQ(row(14), "  c:\\QX\\name.RFなし");
   EXPECT_FALSE(fs::exists(qx() / "name.RF"));
   EXPECT_EQ(readBytes(qx() / "nameBack.RF"), names);
   EXPECT_EQ(std::count_if(fs::directory_iterator(qx()), fs::directory_iterator(),
@@ -366,32 +367,43 @@ TEST_F(Clearing, TheRecordsAndTheMarksBackedUpTogetherAreDatedWithOneStamp) {
 
 // --- The name file
 
-TEST_F(Clearing, TheNameFileGoesToItsBackupWithAPauseOfOneSecond) {
+// The names' clearing says what it moved and where, or that no name file was there, until a key
+// however late it comes; the confirmation's line is gone with its question answered.
+TEST_F(Clearing, TheNameFileGoesToItsBackupAndWhatMovedStandsUntilAKey) {
   menu().CLEAR_MODE = "単元";
-  std::vector<std::string> shown;
-  run(record_screens::CLEARNAMES0, {"5"}, [&](int) {
-    for (int r : {12, 14, 16}) shown.push_back(row(r));
-  });
-  EXPECT_EQ(shown[0], "  名前 消去") << "its own clearing, not the one before";
-  EXPECT_EQ(shown[1], "    c:\\QX\\name.RF");
-  EXPECT_EQ(shown[2], "  c:\\QX\\nameBack.RF に バックアップします");
+  // What stands as it asks, and as it waits for the key after "5": the report's rows, and the
+  // confirmation's row, gone with its question answered.
+  std::vector<std::string> asked;
+  const auto saidUntilAKey = [&](std::vector<std::string> said) {
+    std::vector<std::string> seen;
+    EXPECT_EQ(run(record_screens::CLEARNAMES0, {"5", "x"},
+                  [&](int i) {
+                    if (i == 0) asked = {row(12), row(14), row(16)};
+                    if (i == 1) seen = {row(14), row(15), row(16), row(20)};
+                  }),
+              2)
+        << "what it did stands until a key";
+    said.push_back("");
+    EXPECT_EQ(seen, said);
+  };
+  const std::vector<std::string> moved = {"  name.RF を 移しました", "  c:\\QX\\nameBack.RF に あります",
+                                          "  (なにか キーを おしてください)"};
+  saidUntilAKey(moved);
+  EXPECT_EQ(asked, (std::vector<std::string>{"  名前 消去", "    c:\\QX\\name.RF",
+                                             "  c:\\QX\\nameBack.RF に バックアップします"}))
+      << "its own clearing, not the one before";
   EXPECT_EQ(readBytes(qx() / "nameBack.RF"), names);
   EXPECT_FALSE(fs::exists(qx() / "name.RF"));
   EXPECT_FALSE(fs::exists(back())) << "the name file's backup lies beside it";
 
-  // Missing: the path and "なし" for four seconds and one more.
-  const double start = w.host.clock();
-  run(record_screens::CLEARNAMES0, {"5"});
-  EXPECT_EQ(row(14), "  c:\\QX\\name.RFなし");
-  EXPECT_NEAR(w.host.clock() - start, 5.0, 0.1);
+  // Missing: the path and "なし".
+  saidUntilAKey({"  c:\\QX\\name.RFなし", "", "  (なにか キーを おしてください)"});
   EXPECT_EQ(readBytes(qx() / "nameBack.RF"), names) << "no second backup over the first";
 
-  // With a file again, one second; the first backup is kept under its date.
+  // With a file again; the first backup is kept under its date.
   setName(3, 2, 2, "はなこ");
   const std::string stamp = setWritten(qx() / "nameBack.RF", 2025, 3, 14, 10, 30);
-  const double again = w.host.clock();
-  run(record_screens::CLEARNAMES0, {"5"});
-  EXPECT_NEAR(w.host.clock() - again, 1.0, 0.1);
+  saidUntilAKey(moved);
   EXPECT_EQ(readBytes(qx() / ("nameBack_" + stamp + ".RF")), names);
   EXPECT_TRUE(fs::exists(qx() / "nameBack.RF"));
 }
@@ -409,7 +421,7 @@ TEST_F(Clearing, ARecordsFolderAtADrivesRootIsClearedAsAnyOther) {
   for (int time = 1; time <= 2; ++time) {
     SCOPED_TRACE(time);
     EXPECT_EQ(failureNumber([&] {
-                run(record_screens::CLEARNAMES0, {"5"});
+                run(record_screens::CLEARNAMES0, {"5", "x"});
                 run(record_screens::CLEARALL0, {"5", "x"});
               }),
               0);

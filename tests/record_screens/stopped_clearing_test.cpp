@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"5\r", "0\r"},
                                     false},
                       ReadingScreen{"ClassTableNames", record_screens::CLASSTABLE0, {"0"}, true},
-                      ReadingScreen{"NameListExport", [] { record_screens::NAMEEXPORT0(); }, {}, true}),
+                      ReadingScreen{"NameListExport", [] { record_screens::NAMEEXPORT0(); }, {"x"}, true}),
     [](const ::testing::TestParamInfo<ReadingScreen>& info) { return std::string(info.param.name); });
 
 // The whole records folder, as the program's start and the terminal's tool finish it: every unit's
@@ -310,11 +310,13 @@ TEST_F(StoppedClearing, ACopyLeftBesideTheBackupIsNamedByTheCheckAndGoesWithTheF
 }
 
 // What the finishing of a stopped clearing meets on its way, for a screen that reads the unit, the
-// program's start and soramito-records finish alike: RFnBack missing is made, as the clearing makes
-// it; a set-aside name in another case is found; RFnBack a plain file or a link is said as what it is
-// (never as a share that cannot be reached), and the records wait where they are, never moved through
-// the link out of the records folder.
+// program's start and soramito-records finish alike: RFnBack missing (removed after the stop, the
+// diagnosis marks still at their name) is made, as the clearing makes it, and the marks go with the
+// records; a set-aside name in another case is found; RFnBack a plain file or a link is said as what
+// it is (never as a share that cannot be reached), and the records and marks wait where they are,
+// never moved through the link out of the records folder.
 TEST_F(StoppedClearing, WhatStandsOnTheWayOfTheFinishingIsMetAsTheClearingMeetsIt) {
+  const Bytes marks(100 * 150, '2');
   fs::create_directories(qx() / "elsewhere");
   enum Situation { NoBackupFolder, OtherCase, BackupFolderAFile, BackupFolderALink };
   enum By { Screen, Start, Tool };
@@ -326,6 +328,7 @@ TEST_F(StoppedClearing, WhatStandsOnTheWayOfTheFinishingIsMetAsTheClearingMeetsI
       fs::create_directories(qx() / "elsewhere");
       for (const std::string& name : setAside(rfn())) fs::remove(rfn() / name);
       writeBytes(unitFile("JYOU31"), unitBytes);
+      writeBytes(rfn() / "JYOU31.RF2", marks);
       std::string aside = ".JYOU31.RF.moving";
       fs::rename(unitFile("JYOU31"), rfn() / aside);
       if (situation == OtherCase) {
@@ -354,7 +357,7 @@ TEST_F(StoppedClearing, WhatStandsOnTheWayOfTheFinishingIsMetAsTheClearingMeetsI
           break;
         case Start:
           if (moves) {
-            EXPECT_EQ(records::finishStoppedClearings("c:\\QX").size(), 1u);
+            EXPECT_EQ(records::finishStoppedClearings("c:\\QX").size(), 2u) << "the records and the marks";
           } else {
             EXPECT_EQ(failureNumber([] { records::finishStoppedClearings("c:\\QX"); }), rt::err::kAccessDenied);
           }
@@ -368,9 +371,12 @@ TEST_F(StoppedClearing, WhatStandsOnTheWayOfTheFinishingIsMetAsTheClearingMeetsI
       }
       if (moves) {
         EXPECT_EQ(readBytes(back() / "JYOU31.RF"), unitBytes);
+        EXPECT_EQ(readBytes(back() / "JYOU31.RF2"), marks) << "the marks with the records";
+        EXPECT_FALSE(fs::exists(rfn() / "JYOU31.RF2"));
         EXPECT_EQ(setAside(rfn()), std::vector<std::string>{});
       } else {
         EXPECT_EQ(readBytes(rfn() / aside), unitBytes) << "the records wait where they are";
+        EXPECT_EQ(readBytes(rfn() / "JYOU31.RF2"), marks) << "and the marks";
         EXPECT_TRUE(fs::is_empty(qx() / "elsewhere")) << "nothing moved through the link";
       }
       if (!moves || by != Screen) EXPECT_FALSE(fs::exists(unitFile("JYOU31"))) << "no blank file made";

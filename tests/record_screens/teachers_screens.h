@@ -654,8 +654,8 @@ protected:
       starLine(*c, r);
     }
     put(*c, 0, 12, std::to_string(m.grade) + "年" + std::to_string(m.classNo) + "組" + folder_.substr(2) + "\\RFn\\" + code(m.row) + ".RF", 7);
-    const char* legend[] = {"/:全て ｢0｣", "*:全て ｢1｣", "-:０に変更", "+:１に変更", ".:挑戦→０", "5:記録 go!"};
-    for (int i = 0; i < 6; ++i) {
+    const char* legend[] = {"/:全て ｢0｣", "*:全て ｢1｣", "-:０に変更", "+:１に変更", ".:挑戦→０", "5:記録 go!", "0:中    止"};
+    for (int i = 0; i < 7; ++i) {
       fillCells(*c, 29, 4 + i, 10, 1);
       put(*c, 29, 4 + i, legend[i], 7);
     }
@@ -768,12 +768,14 @@ protected:
     return c;
   }
   // The transfer once it ran: the line transferred last at row 5 after its number (the import: its
-  // record; the export: the record before it), the import's "open" line above.
+  // record; the export: the record before it), the import's "open" line above; the export's words
+  // that a key leads back (the import's: importSaid).
   Screen transferred(bool toText, int64_t number, const std::string& line) const {
     Screen want = transfer(toText, "5");
     if (!toText) put(*want, 0, 0, "open " + folder_ + "\\name.txt", 7);
     box0(*want, 2, 5, 40, 0);
     put(*want, 2, 5, " " + std::to_string(number) + " " + line, 7);
+    if (toText) put(*want, 2, 12, "(どの キーでも もどります)", 6);
     return want;
   }
   // What an import says of the lines it did not take as they stood, by their line numbers: a line left
@@ -784,7 +786,9 @@ protected:
   static std::string noClass() { return "組が 1～20では ありません"; }
   static std::string noNumber() { return "番号が 1～49では ありません"; }
   static std::string extraOutOfRange() { return "延長時間が -14683～14443では ありません"; }
-  static std::string unstorable(const std::string& chars) { return "「" + chars + "」は 名前記録に 書けない 字です"; }
+  // Each character once with its code: "𠮷(U+20BB7) 김(U+AE40)".
+  static std::string unstorable(const std::string& named) { return named + " は 名前記録に 書けない 字です"; }
+  static std::string noSeparator() { return "「=」が ありません"; }
   static std::string repeatedNote(const std::string& key, const std::vector<int>& lines, int taken) {
     std::string all;
     for (size_t i = 0; i < lines.size(); ++i) all += (i == 0 ? "" : "、") + std::to_string(lines[i]);
@@ -792,7 +796,7 @@ protected:
            (taken == lines.back() ? "" : "(あとの 行は 名前なし)");
   }
   // The import's count at row 8 and, where it left lines out or passed lines over, its notes from
-  // row 12 on a band of colour 0 with the words that a key leads back.
+  // row 12 on a band of colour 0; then the words that a key leads back.
   struct ImportSaid {
     int taken = 0, skipped = 0, repeated = 0;
     std::vector<std::string> notes;
@@ -803,7 +807,10 @@ protected:
         "取込 " + std::to_string(said.taken) + "行  除外 " + std::to_string(said.skipped) + "行" +
             (said.repeated > 0 ? "  重複 " + std::to_string(said.repeated) + "行" : ""),
         7);
-    if (said.notes.empty()) return;
+    if (said.notes.empty()) {
+      put(c, 2, 12, "(どの キーでも もどります)", 6);
+      return;
+    }
     for (int row = 12; row <= 27; ++row) fillCells(c, 0, row, 82, 1);
     int row = 12;
     for (const std::string& note : said.notes) {
@@ -819,9 +826,9 @@ protected:
     put(c, 2, 12, "(どの キーでも もどります)", 6);
   }
 
-  // The lines of the name list as the name file's records give them: key, "=", the name without the
-  // blanks that pad it, and "+" with the extra time when it is not 0; a record of neither gives none.
-  // With each line, its record.
+  // The lines of the name list as the name file's records give them, one for every pupil's record:
+  // key, "=", the name without the blanks that pad it, and "+" with the extra time when it is not 0;
+  // in quotes where it holds a comma. With each line, its record.
   std::vector<std::pair<int64_t, std::string>> nameListLines() const {
     std::vector<std::pair<int64_t, std::string>> lines = {{0, "年組番 名前(８字)+延長時間(半角)"}};
     for (int64_t r = 1; r <= int64_t(s.names.size()) / 20; ++r) {
@@ -831,11 +838,16 @@ protected:
       name.erase(0, name.find_first_not_of(' '));
       name.erase(name.find_last_not_of(' ') + 1);
       const int extra = school::extraIn(s.names, r);
-      if (name.empty() && extra == 0) continue;
       // A name of fewer than four bytes before its seconds is filled out with blanks: a "+" in the
       // first four bytes would be read back as part of the name.
       if (extra) name += std::string(size_t(std::max(0, 4 - school::bytesOf(name))), ' ');
-      lines.push_back({r, std::to_string(g * 10000 + k * 100 + n) + "=" + name + (extra ? "+" + std::to_string(extra) : "")});
+      std::string line = std::to_string(g * 10000 + k * 100 + n) + "=" + name + (extra ? "+" + std::to_string(extra) : "");
+      if (line.find(',') != std::string::npos) {
+        std::string quoted;
+        for (const char ch : line) quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+        line = "\"" + quoted + "\"";
+      }
+      lines.push_back({r, line});
     }
     return lines;
   }
@@ -895,11 +907,12 @@ protected:
     put(*c, 6, 20, kConfirm, 6);
     return c;
   }
-  // The confirmation's screen once the clearing is done: what it moved, in the table's order, and
-  // where, or "なし" after what it looked for.
-  Screen reported(Screen c, const std::vector<std::string>& moved, const std::string& none) {
-    box0(*c, 2, 14, 48, 1);
-    box0(*c, 2, 16, 48, 1);
+  // The confirmation's screen once the clearing is done, its rows from 14 to the confirmation's own
+  // erased: what it moved, in the table's order, and where (RFnBack unless told), or "なし" after
+  // what it looked for; until a key.
+  Screen reported(Screen c, const std::vector<std::string>& moved, const std::string& none,
+                  const std::string& where = "") const {
+    for (const int row : {14, 16, 18, 20}) box0(*c, 2, row, 48, 1);
     if (moved.empty()) {
       put(*c, 2, 14, none + "なし", 6);
     } else {
@@ -909,10 +922,17 @@ protected:
           : moved.size() == 2 ? first + " と " + moved.back() + " を 移しました"
                               : first + " から " + moved.back() + " まで " + std::to_string(moved.size()) + "個 移しました",
           6);
-      put(*c, 2, 15, folder_ + "\\RFnBack に あります", 6);
+      put(*c, 2, 15, (where.empty() ? folder_ + "\\RFnBack" : where) + " に あります", 6);
     }
     put(*c, 2, 16, "(なにか キーを おしてください)", 6);
     return c;
+  }
+  // The names' clearing done: the name file moved to nameBack.RF beside it, or none there.
+  Screen namesCleared(bool there) const {
+    Screen c = clearNames();
+    box0(*c, 2, 14, 28, 1);
+    return reported(std::move(c), there ? std::vector<std::string>{"name.RF"} : std::vector<std::string>{}, folder_ + "\\name.RF",
+                    folder_ + "\\nameBack.RF");
   }
   Screen clearNames() const {
     Screen c = choices(true, 3);
