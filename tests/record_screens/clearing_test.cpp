@@ -365,6 +365,58 @@ TEST_F(Clearing, TheRecordsAndTheMarksBackedUpTogetherAreDatedWithOneStamp) {
   }
 }
 
+// A unit's records and its diagnosis marks move as one lot, so that RFnBack never holds one term's
+// records beside another term's marks: a term whose marks are blank (none booked) backs its blank
+// marks up with its records, both named before "5" and after it, and the backups of the term before
+// are dated together; a term without a marks file dates the marks of the term before with their
+// records. A lot that holds no records at all (a pupil's start only made its files) is removed and
+// named by neither the confirmation nor the report.
+TEST_F(Clearing, TheRecordsAndTheMarksMoveAsOneLot) {
+  menu().CLEAR_MODE = "単元";
+  session().CUR_UNIT_CODE = "JYOU31";
+  Bytes blankMarks;
+  for (int r = 0; r < 150; ++r) {
+    const Bytes blank = records::blankDiagRecord();
+    blankMarks.insert(blankMarks.end(), blank.begin(), blank.end());
+  }
+  const auto clearing = [&] {
+    w.screen().cls();  // as the menu redraws itself between
+    std::vector<std::string> said;
+    run(record_screens::CLEARUNIT0, {"5", "x"}, [&](int) { said.push_back(row(14)); });
+    return said;
+  };
+  // Term 1: records and marks.
+  EXPECT_EQ(clearing(), (std::vector<std::string>{"  \\QX\\RFn\\JYOU31.RF と JYOU31.RF2",
+                                                  "  JYOU31.RF と JYOU31.RF2 を 移しました"}));
+  const std::string first = setWritten(back() / "JYOU31.RF", 2025, 3, 14, 10, 30);
+  // Term 2: records, no marks booked.
+  setUnit("JYOU31", 3, 2, 2, unitRecord(1, 0, 5));
+  const Bytes second = readBytes(unitFile("JYOU31"));
+  writeBytes(rfn() / "JYOU31.RF2", blankMarks);
+  EXPECT_EQ(clearing(), (std::vector<std::string>{"  \\QX\\RFn\\JYOU31.RF と JYOU31.RF2",
+                                                  "  JYOU31.RF と JYOU31.RF2 を 移しました"}));
+  EXPECT_EQ(readBytes(back() / "JYOU31.RF"), second);
+  EXPECT_EQ(readBytes(back() / "JYOU31.RF2"), blankMarks) << "the term's own marks, none booked";
+  EXPECT_EQ(readBytes(back() / ("JYOU31_" + first + ".RF")), jyou31);
+  EXPECT_EQ(readBytes(back() / ("JYOU31_" + first + ".RF2")), Bytes(100, '5')) << "the term before's, with its records";
+  // Term 3: records, and no marks file at all.
+  const std::string secondStamp = setWritten(back() / "JYOU31.RF", 2025, 7, 18, 10, 30);
+  setUnit("JYOU31", 3, 2, 3, unitRecord(2, 0, 9));
+  const Bytes third = readBytes(unitFile("JYOU31"));
+  ASSERT_FALSE(fs::exists(rfn() / "JYOU31.RF2"));
+  EXPECT_EQ(clearing(), (std::vector<std::string>{"  \\QX\\RFn\\JYOU31.RF", "  JYOU31.RF を 移しました"}));
+  EXPECT_EQ(readBytes(back() / "JYOU31.RF"), third);
+  EXPECT_FALSE(fs::exists(back() / "JYOU31.RF2")) << "the marks of another term beside these records";
+  EXPECT_EQ(readBytes(back() / ("JYOU31_" + secondStamp + ".RF")), second);
+  // A lot of no records: gone, said as none.
+  const std::vector<std::string> backups = filesIn(back());
+  writeBytes(unitFile("JYOU31"), Bytes(150 * 10, 0));
+  writeBytes(rfn() / "JYOU31.RF2", blankMarks);
+  EXPECT_EQ(clearing(), (std::vector<std::string>{"  \\QX\\RFn\\JYOU31.RF なし", "  c:\\QX\\RFn\\JYOU31.RFなし"}));
+  EXPECT_EQ(filesIn(back()), backups);
+  EXPECT_EQ(filesIn(rfn()), (std::vector<std::string>{"JYOU31.RF3", "KA11.RF"}));
+}
+
 // --- The name file
 
 // The names' clearing says what it moved and where, or that no name file was there, until a key

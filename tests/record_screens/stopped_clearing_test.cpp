@@ -249,6 +249,29 @@ TEST_F(StoppedClearing, TheMarksOfAUnitWhoseRecordsWereSetAsideGoWithThemWhenItI
   }
 }
 
+// The same where no marks were booked that term: the blank marks go to the backup with the records
+// they belong to, and the backups of the term before, records and marks, to their dated names under
+// one date; RFnBack never holds this term's records beside the marks of the term before.
+TEST_F(StoppedClearing, BlankMarksGoWithTheRecordsASetAsideWasFinishedWith) {
+  Bytes blankMarks;
+  for (int r = 0; r < 150; ++r) {
+    const Bytes blank = records::blankDiagRecord();
+    blankMarks.insert(blankMarks.end(), blank.begin(), blank.end());
+  }
+  const Bytes oldMarks(100 * 150, '4');
+  writeBytes(back() / "JYOU31.RF2", oldMarks);
+  writeBytes(rfn() / "JYOU31.RF2", blankMarks);
+  session().CUR_UNIT_CODE = "JYOU31";
+  killedAfterTheSetAside(record_screens::CLEARUNIT0);
+  ASSERT_EQ(setAside(rfn()), std::vector<std::string>{".JYOU31.RF.moving"});
+  run(record_screens::CLASSTABLE0, {"0"});
+  EXPECT_EQ(readBytes(back() / "JYOU31.RF"), unitBytes);
+  EXPECT_EQ(readBytes(back() / "JYOU31.RF2"), blankMarks) << "the term's own marks, none booked";
+  EXPECT_EQ(datedBackups(back() / "JYOU31.RF"), std::vector<Bytes>{oldBackup});
+  EXPECT_EQ(datedBackups(back() / "JYOU31.RF2"), std::vector<Bytes>{oldMarks});
+  EXPECT_FALSE(fs::exists(rfn() / "JYOU31.RF2"));
+}
+
 // A clearing that copies the records to their backup (across file systems), killed once it had made
 // its copy beside the backup, leaves that copy there with every record in it. The check names it, and
 // finish removes it with the rest of that clearing; so does a screen that reads the unit as it
