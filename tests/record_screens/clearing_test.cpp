@@ -253,8 +253,8 @@ TEST_F(Clearing, ItemThreeVisitsEveryFilledRowInTableOrderAndKeepsTheCurrentUnit
 
 // --- Files that hold no records
 
-// A file that holds no record (the totals screens make and grow one, blank, for every unit they walk;
-// a pupil's start grows the diagnosis file; the name file is grown alike) is removed, never backed up:
+// A file that holds no record (a pupil's start makes and grows one, blank, for the unit he opens, and
+// the diagnosis file; the name file is grown alike) is removed, never backed up:
 // the backup of the term's records keeps its plain name, and nothing is dated for it. Each clearing
 // then says "なし", as where no file was.
 TEST_F(Clearing, AFileThatHoldsNoRecordsIsRemovedAndNeverPushesABackupOfRecordsAside) {
@@ -262,8 +262,7 @@ TEST_F(Clearing, AFileThatHoldsNoRecordsIsRemovedAndNeverPushesABackupOfRecordsA
   run(record_screens::CLEARALL0, {"5", "x"});
   const std::vector<std::string> backups = filesIn(back());
   ASSERT_EQ(backups, (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2", "KA11.RF"}));
-  run(record_screens::CLASSTOTALS0, {"x", "x", "x", "x", "x", "x", "x"});
-  ASSERT_GT(filesIn(rfn()).size(), 20u) << "the totals made no blank files";
+  for (const char* code : {"KA11", "KA12", "GEN11", "SU7", "M_KA1"}) writeBytes(unitFile(code), Bytes(150 * 10, 0));
   Bytes blankMarks;
   for (int r = 0; r < 300; ++r) {
     const Bytes blank = records::blankDiagRecord();
@@ -290,16 +289,18 @@ TEST_F(Clearing, AFileThatHoldsNoRecordsIsRemovedAndNeverPushesABackupOfRecordsA
   EXPECT_EQ(readBytes(back() / "KA11.RF"), ka11);
   EXPECT_EQ(filesIn(rfn()), std::vector<std::string>{"JYOU31.RF3"});
 
-  // One unit's clearing of a blank file, made again by the class table.
+  // One unit's clearing of a blank file, made again by a pupil's start.
   menu().CLEAR_MODE = "単元";
   session().CUR_UNIT_CODE = "KA11";
-  run(record_screens::CLASSTABLE0, {"0"});
-  ASSERT_TRUE(fs::exists(unitFile("KA11")));
+  writeBytes(unitFile("KA11"), Bytes(150 * 10, 0));
   w.screen().cls();
+  std::string confirmed;
   run(record_screens::CLEARUNIT0, {"5", "x"}, [&](int i) {
+    if (i == 0) confirmed = row(14);
     if (i == 1) report = row(14);
   });
   EXPECT_EQ(report, "  c:\\QX\\RFn\\KA11.RFなし");
+  EXPECT_EQ(confirmed, "  \\QX\\RFn\\KA11.RF なし") << "the confirmation names only what will move";
   EXPECT_FALSE(fs::exists(unitFile("KA11")));
   EXPECT_EQ(filesIn(back()), backups);
 

@@ -620,7 +620,7 @@ TEST_F(NameListFile, ThePromptRunsTheTransferOnlyOnFive) {
   writeText("10107=いまい\r\n");
   w.host.type("\x1b");
   record_screens::NAMEXFER0();
-  EXPECT_EQ(nameAt(7).name, std::string(18, ' '));
+  EXPECT_FALSE(std::filesystem::exists(nameFile())) << "neither the export nor Esc made a name file";
   w.host.type("5\r\r");
   record_screens::NAMEXFER0();
   EXPECT_EQ(nameAt(7).name, "いまい" + std::string(12, ' '));

@@ -393,7 +393,6 @@ protected:
     ClassSums sums;
     for (int row = 1; row <= page * 20; ++row) {
       if (!s.filled(row)) continue;
-      s.opened(row, m.grade, m.classNo);
       for (int n = 1; n <= last; ++n) {
         const Figures f = pupil(row, n);
         sums.runs += f.runs();
@@ -414,7 +413,6 @@ protected:
     for (int slotNo = 1; slotNo <= 20; ++slotNo) {
       const int row = (page - 1) * 20 + slotNo, y = slotNo + 1;
       if (!s.filled(row)) continue;
-      s.opened(row, m.grade, m.classNo);
       put(*c, 2, y, field(title(row), 16), 6);
       for (int n = 1; n <= school::kPupils; ++n) {
         const int passes = pupil(row, n).passes;
@@ -451,7 +449,6 @@ protected:
     long long runs = 0, seconds = 0;
     for (int row = 1; row <= page * 20; ++row) {
       if (!s.filled(row)) continue;
-      s.opened(row, m.grade, m.classNo);
       const Figures f = pupil(row, n);
       runs += f.runs();
       seconds += f.study;
@@ -477,7 +474,6 @@ protected:
     long long runs = 0, seconds = 0;
     for (int row = 1; row <= page * 20; ++row) {
       if (!s.filled(row)) continue;
-      s.opened(row, m.grade, m.classNo);
       long long unitRuns = 0, unitSeconds = 0;
       for (int n = 1; n <= 50; ++n) {
         const Figures f = pupil(row, n);
@@ -500,8 +496,8 @@ protected:
   }
 
   // The grade and school totals: the classes of a grade (or every class of a grade, for the school)
-  // present in a unit's file are those whose block holds its 49th pupil; a class whose block the file
-  // ends in counts the records it holds.
+  // present in a unit's file, as read (grown to the block in hand), are those whose block holds its
+  // 49th pupil; a class whose block the file ends in counts the records it holds.
   struct Sums {
     long long seconds = 0, passes = 0, fails = 0;
     bool any = false;
@@ -515,7 +511,9 @@ protected:
   Sums classIn(int row, int grade, int classNo) const {
     Sums sums;
     const int64_t base = slot(grade, classNo, 0);
-    const int64_t have = s.records(row);
+    // The file as a screen reads it: as it stands, its records past its end up to the end of the block
+    // in hand reading blank.
+    const int64_t have = std::max(s.records(row), school::blockEnd(m.grade, m.classNo));
     if (have <= base) return sums;
     sums.any = true;
     for (int n = 1; n <= school::kPupils && base + n <= have; ++n) {
@@ -545,7 +543,6 @@ protected:
     Sums all;
     for (int row = 1; row <= page * 20; ++row) {
       if (!s.filled(row)) continue;
-      s.opened(row, m.grade, m.classNo);
       const bool shown = row > (page - 1) * 20;
       const int y = row - (page - 1) * 20 + 1;
       if (shown) put(*c, 0, y, field(title(row), titleBytes), 6);
@@ -600,9 +597,8 @@ protected:
   std::array<Edit, 50> edits_;
   int edPupil_ = 1, edExercise_ = 1;
   bool atEditor() { return shows(15, "try") && screen().textAt(0, 15, 1) == "(" && shows(9, "5:記録 go!"); }
+  // The editor only reads until "5": it makes and grows no file.
   void openEditor() {
-    s.opened(m.row, m.grade, m.classNo);
-    s.namesOpened(m.grade, m.classNo);
     for (int n = 1; n <= school::kPupils; ++n) {
       const Figures f = pupil(m.row, n);
       edits_[size_t(n)] = {f.flags, f.flags, f.best, f.best};
@@ -636,6 +632,7 @@ protected:
   }
   // "5": each pupil's record gets the flags and the best he was left with; every other byte stays.
   void saveEdits() {
+    s.opened(m.row, m.grade, m.classNo);
     Bytes& file = s.units[code(m.row)];
     for (int n = 1; n <= school::kPupils; ++n) {
       const Edit& e = edits_[size_t(n)];
@@ -974,11 +971,12 @@ protected:
     Screen c = drillCanvas();
     put(*c, 7, 0, "=== かけ算九九(しんだん) ===", 4);
     for (int k = 1; k <= 9; ++k) put(*c, 7 + 3 * k, 1, std::to_string(k), 7);
-    if (s.diag.size() < size_t(slot(m.grade, m.classNo, n)) * 100) {
-      ADD_FAILURE() << "the test's diagnosis file ends before pupil " << n << "'s record";
-      return c;
-    }
-    const uint8_t* r = s.diag.data() + (slot(m.grade, m.classNo, n) - 1) * 100;
+    // A record past the file's end (no file, after a clearing) reads as the blank record: the sheet
+    // only reads, and makes no file.
+    const Bytes blank = school::diagRecord("", 0);
+    const uint8_t* r = s.diag.size() < size_t(slot(m.grade, m.classNo, n)) * 100
+                           ? blank.data()
+                           : s.diag.data() + (slot(m.grade, m.classNo, n) - 1) * 100;
     for (int t = 2; t <= 9; ++t) {
       put(*c, 4, t, std::to_string(t) + "の段", 7);
       for (int k = 1; k <= 9; ++k) {
@@ -1125,9 +1123,9 @@ protected:
       at("the names of " + std::to_string(g) + "年 " + std::to_string(k) + "組, then " + (key == "0" ? "0" : "an arrow"),
          [this, g = g, k = k] { return shows(1, "[ " + std::to_string(g) + " 年  " + std::to_string(k) + " 組]"); },
          [this, g = g, k = k, last = key == "0"] {
-           // The view grows the name file to the block it reads. The header keeps the class it showed
-           // as the view began; the class shown last becomes the class in hand when the view ends.
-           s.namesOpened(g, k);
+           // The view reads the name file as it stands, and grows nothing. The header keeps the class
+           // it showed as the view began; the class shown last becomes the class in hand when the view
+           // ends.
            expectScreen(namesView(g, k));
            showNames(false, g, k);
            if (last) m.grade = g, m.classNo = k;

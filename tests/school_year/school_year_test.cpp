@@ -375,9 +375,7 @@ protected:
        std::to_string(pupil) + "\r");
     at(who, atSheet,
        [this, k, pupil, pdf] {
-         // The sheet's load grows the diagnosis file to the end of the class's block, making it anew
-         // after a clearing.
-         s.diagOpened(k.grade, k.classNo);
+         // The sheet only reads: it makes and grows no file, after a clearing neither.
          expectScreen(sheet(pupil));
          m.names[{k.grade, k.classNo}][pupil] = s.displayName(k.grade, k.classNo, pupil);
          w.host.printPdfPath = pdf;
@@ -409,7 +407,6 @@ protected:
          m.learn = m.menuLearn = (row - 1) / 20 + 1;
          m.row = row;
          m.unitPos = (row - 1) % 20 + 1;
-         s.opened(row, k.grade, k.classNo);
        },
        "99\r");
     at("the class screen, then +-", [this] { return atClassScreen(); },
