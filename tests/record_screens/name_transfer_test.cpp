@@ -267,6 +267,7 @@ TEST_F(NameListFile, AFileInNoFormOfTextIsRefusedAndNoNameChanges) {
     EXPECT_TRUE(w.host.scriptEmpty()) << "the refusal stands until a key";
     EXPECT_EQ(w.screen().rowText(5), "  c:\\QX\\name.txt は Shift-JIS でも UTF-8 でも UTF-16 でも ありません");
     EXPECT_EQ(w.screen().rowText(8), "  名前記録は 何も 変えていません");
+    EXPECT_EQ(w.screen().rowText(12), "  (どの キーでも もどります)") << "that a key leads back";
     EXPECT_EQ(readBytes(nameFile()), before);
   }
 }
@@ -505,7 +506,7 @@ TEST_F(NameListFile, AListAsSpreadsheetsAndEditorsSaveItIsReadAsTheyMeantIt) {
       "10107=𠮷田𠮷\r\n"                            // 8
       "　10108=みどり\r\n"                          // 9
       "10109=あか\r\n"                              // 10
-      "10109=   \r\n"                               // 11
+      "10109=　 　\r\n"                             // 11: blanks, full-width among them
       "10110=ＡＢ＋\r\n"                            // 12
       "10111=近\t藤\r\n"                           // 13
       "けんと,10112\r\n"                            // 14
@@ -562,18 +563,25 @@ TEST_F(NameListFile, AZeroInANameIsNeverStoredNorWrittenOut) {
   zero[5] = 0x82, zero[6] = 0xAB;  // あお, a zero byte, き
   Bytes file = stored;
   std::copy(zero.begin(), zero.end(), file.begin() + std::ptrdiff_t(blue - 1) * 20);
+  file[size_t(blue) * 20 + 2] = 0x01;  // pupil 2's name, みどり, with a control byte after み
+  file[size_t(blue) * 20 + 3] = 0x82, file[size_t(blue) * 20 + 4] = 0xC7;
+  file[size_t(blue) * 20 + 5] = 0x82, file[size_t(blue) * 20 + 6] = 0xE8;
   writeBytes(nameFile(), file);
   w.host.type("\r\r");
   record_screens::NAMEEXPORT0();
   const Bytes text = readBytes(nameText());
-  EXPECT_EQ(std::count(text.begin(), text.end(), 0), 0) << "a zero written out";
+  EXPECT_TRUE(std::none_of(text.begin(), text.end(), [](uint8_t b) { return b < 0x20 && b != '\r' && b != '\n'; }))
+      << "a control character written out";
   const std::vector<std::string> lines = textLines();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "30201=あおき+30"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "30202=みどり"), lines.end());
   std::filesystem::remove(nameFile());
   const records::ImportCount back = record_screens::NAMEIMPORT0();
   EXPECT_TRUE(back.found);
   EXPECT_EQ(back.skipped, 0);
+  ASSERT_TRUE(std::filesystem::exists(nameFile())) << "the export's list refused by its import";
   EXPECT_EQ(nameAt(blue), (records::NameRecord{"あおき" + std::string(12, ' '), 30}));
+  EXPECT_EQ(nameAt(blue + 1).name, "みどり" + std::string(12, ' '));
 }
 
 // A name file of every class's blocks, each pupil with a name as long as the field and an extra time
@@ -673,6 +681,7 @@ TEST_F(NameListInTheWay, AnImportTakesNoNameFromWhatIsNoNameListAndSaysWhatStand
     EXPECT_TRUE(w.host.scriptEmpty()) << "the message waits for a key";
     EXPECT_EQ(w.screen().rowText(5), "  c:\\QX\\name.txt は " + c.said);
     EXPECT_EQ(w.screen().rowText(8), "  名前記録は 何も 変えていません");
+    EXPECT_EQ(w.screen().rowText(12), "  (どの キーでも もどります)") << "that a key leads back";
     EXPECT_FALSE(std::filesystem::exists(nameFile()));
   }
   EXPECT_FALSE(std::filesystem::exists(qx() / "missing.txt"));
