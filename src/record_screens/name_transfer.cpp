@@ -185,6 +185,8 @@ void NAMEXFER0() {
   session().FIELD_WIDTH = 5;
   TEXTFIELD0();
   if (shared::vars().ANSWER != "5") return;
+  // The question answered, its row goes: only what the transfer does stands under its title.
+  clearCells(0, 10, 40, 1);
   if (mode == "+") NAMEIMPORT0();
   if (mode == "-") NAMEEXPORT0();
 }

@@ -350,7 +350,7 @@ void EveryScreen::playTheTeachersSide() {
   std::vector<std::string> exported;
   int64_t lastExported = 0;  // the record of the list's last line
   at("the export's prompt", [this] { return atTransfer(); }, [this] { expectScreen(transfer(true)); }, "5\r");
-  at("the export done", [this] { return shows(10, "(5:実行  0:中止)") && shows(5, "="); },
+  at("the export done", [this] { return shows(12, "(どの キーでも もどります)") && shows(5, "="); },
      [&, this] {
        exported = nameList();
        lastExported = nameListLines().back().first;

@@ -623,6 +623,7 @@ TEST_F(NameListFile, ThePromptRunsTheTransferOnlyOnFive) {
   w.host.type("5\r\r");
   record_screens::NAMEXFER0();
   EXPECT_TRUE(std::filesystem::exists(nameText()));
+  EXPECT_EQ(w.screen().rowText(10), "") << "the prompt answered stays under what the export did";
 
   session().TRANSFER_MODE = "+";
   writeText("10107=いまい\r\n");

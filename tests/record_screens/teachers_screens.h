@@ -769,6 +769,7 @@ protected:
   // that a key leads back (the import's: importSaid).
   Screen transferred(bool toText, int64_t number, const std::string& line) const {
     Screen want = transfer(toText, "5");
+    fillCells(*want, 0, 10, 40, 1);  // the prompt answered
     if (!toText) put(*want, 0, 0, "open " + folder_ + "\\name.txt", 7);
     box0(*want, 2, 5, 40, 0);
     put(*want, 2, 5, " " + std::to_string(number) + " " + line, 7);
