@@ -104,11 +104,17 @@ ImportCount importNameList(const Login& at, const NameListText& text,
   std::stable_sort(toStore.begin(), toStore.end(),
                    [](const ListedItem* a, const ListedItem* b) { return a->line < b->line; });
   const RecordFilePtr file = openNameFile(at);
+  // A list of every pupil (a year moved up, after the names were cleared) holds mostly lines without
+  // a name for records that this import's growth makes blank: those are not written again, a round
+  // trip to the file server each.
+  const int64_t held = file->recordCount();
+  const Bytes blank = blankNameRecord();
   for (const ListedItem* i : toStore) {
     if (count.taken++ < stored) continue;
     const SlotKey k = slotKey(i->parsed.record);
-    file->growTo(blockEnd(k.grade, k.classNo - 1), blankNameRecord());
-    file->write(i->parsed.record, encodeNameRecord(i->parsed.entry.name, i->parsed.entry.extra));
+    file->growTo(blockEnd(k.grade, k.classNo - 1), blank);
+    const Bytes record = encodeNameRecord(i->parsed.entry.name, i->parsed.entry.extra);
+    if (i->parsed.record <= held || record != blank) file->write(i->parsed.record, record);
     taken(i->parsed.record, i->item);
   }
   return count;

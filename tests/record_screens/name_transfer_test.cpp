@@ -464,7 +464,12 @@ TEST_F(NameListFile, ClassesMovedUpAGradeByTheirKeysGetExactlyTheNamesOfTheClass
   }
   writeBytes(nameText(), Bytes(sheet.begin(), sheet.end()));
   w.host.type("\r");
+  const platform::files::CallCounts callsBefore = platform::files::fileSystemCalls();
   const records::ImportCount n = record_screens::NAMEIMPORT0();
+  const platform::files::CallCounts used = platform::files::fileSystemCalls() - callsBefore;
+  // The records the file held are written (class 1's grades 2 to 6, class 2's 2 to 4), and of those
+  // its growth made (class 2's fifth grade) only the one named; the growth itself in one write.
+  EXPECT_EQ(used.of(platform::files::CallKind::Write), uint64_t(8 * 49 + 1 + 1)) << "grown blank records written again";
   EXPECT_EQ(n.taken, moved);
   EXPECT_EQ(moved, 5 * 49 + 4 * 49) << "class 1's grades 1 to 5 and class 2's grades 1 to 4";
   EXPECT_EQ(n.skipped, 0);
