@@ -336,13 +336,15 @@ void CLEARALL0() {
   const bool oneUnit = menuState().CLEAR_MODE == "単元";
   // Before the key: whose records move (the unit's, of every grade and class; or every unit's), and
   // which files.
-  std::optional<std::vector<bool>> there;
-  if (oneUnit && !(there = withRecords(currentUnitBackups()))) return;
+  // Every unit's: the record files, and the diagnosis file where it moves with the tables' records.
+  const std::vector<Backup> tables = records::unitBackups(s.RECORDS_FOLDER, "JYOU31");
+  const std::optional<std::vector<bool>> there = withRecords(oneUnit ? currentUnitBackups() : tables);
+  if (!there) return;
   kindLine();
   blankPathLine();
   printAt(2, 14, oneUnit ? unitFilesWords(records::unitRecordPath(s.RECORDS_FOLDER, s.CUR_UNIT_CODE),
                                           currentUnitBackups(), *there)
-                         : recordsPath(records::kUnitFolder) + "\\*.RF と JYOU31.RF2");
+                         : recordsPath(records::kUnitFolder) + "\\*.RF" + ((*there)[1] ? " と JYOU31.RF2" : ""));
   backupLine();
   if (!CONFIRM0()) return;
   if (oneUnit) {

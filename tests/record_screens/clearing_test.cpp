@@ -87,7 +87,8 @@ TEST_F(Clearing, ItemOneMovesTheUnitsFilesOnFive) {
 }
 
 // Each clearing of records says before the key whose records move: the unit's of every grade and class
-// (its file holds them all) and which files, or every unit's; "なし" where the unit has none. Done, it
+// (its file holds them all) and which files, or every unit's (the tables' diagnosis file only where
+// it moves); "なし" where the unit has none. Done, it
 // says what it moved and where that lies now, or "なし" where nothing was there, until a key: the menu
 // comes back only then.
 TEST_F(Clearing, EachConfirmationSaysWhatMovesAndTheScreenThenSaysWhatMovedUntilAKey) {
@@ -122,7 +123,7 @@ TEST_F(Clearing, EachConfirmationSaysWhatMovesAndTheScreenThenSaysWhatMovedUntil
         "  c:\\QX\\RFnBack に バックアップします"},
        {"  SU7.RF から JYOU31.RF2 まで 4個 移しました", "  c:\\QX\\RFnBack に あります", key}},
       {"every unit, none", record_screens::CLEARALL0, "全部", "JYOU31",
-       {"  全部 消去 全単元 全学年 全組の 記録", "", "  c:\\QX\\RFn\\*.RF と JYOU31.RF2", "",
+       {"  全部 消去 全単元 全学年 全組の 記録", "", "  c:\\QX\\RFn\\*.RF", "",
         "  c:\\QX\\RFnBack に バックアップします"},
        {"  c:\\QX\\RFn\\*.RF なし", "", key},
        true},

@@ -875,18 +875,28 @@ protected:
   // The diagnosis file of JYOU31: there (s.diag not empty), and holding records.
   bool diagThere() const { return !s.diag.empty(); }
   bool diagRecorded() const { return holdsRecords(s.diag, school::diagRecord("", 0)); }
+  // Whether the tables' diagnosis file moves with every unit's clearing: there, and it or the tables'
+  // records holding records.
+  bool tablesMarksMove() const {
+    for (int row = 1; row <= school::kRows; ++row)
+      if (s.filled(row) && code(row) == "JYOU31") return diagThere() && (recordsIn(row) || diagRecorded());
+    return false;
+  }
   // The files a clearing of the unit of `row` moves: its record file, and JYOU31's diagnosis file.
+  // A unit's files move as a lot: where one holds records, every one there moves, a blank one too.
+  bool lotHoldsRecords(int row) const { return recordsIn(row) || (code(row) == "JYOU31" && diagRecorded()); }
   std::vector<std::string> movedOf(int row) const {
     std::vector<std::string> files;
-    if (recordsIn(row)) files.push_back(code(row) + ".RF");
-    if (code(row) == "JYOU31" && diagRecorded()) files.push_back("JYOU31.RF2");
+    if (!lotHoldsRecords(row)) return files;
+    if (s.units.count(code(row))) files.push_back(code(row) + ".RF");
+    if (code(row) == "JYOU31" && diagThere()) files.push_back("JYOU31.RF2");
     return files;
   }
-  // The unit's files as its confirmation names them after the record file's path: those there.
+  // The unit's files as its confirmation names them after the record file's path: those that move,
+  // or "なし".
   std::string unitFiles(const std::string& path, int row) const {
-    const bool diag = code(row) == "JYOU31" && diagThere();
-    if (!s.units.count(code(row)) && !diag) return path + " なし";
-    return diag ? path + " と JYOU31.RF2" : path;
+    if (!lotHoldsRecords(row)) return path + " なし";
+    return code(row) == "JYOU31" && diagThere() ? path + " と JYOU31.RF2" : path;
   }
   Screen clearUnit() const {
     Screen c = choices(false, 1);
@@ -900,7 +910,10 @@ protected:
     put(*c, 2, 12,
         allUnits ? std::string("全部 消去 全単元 全学年 全組の 記録") : "単元 消去 「" + title(m.row) + "」 全学年 全組の 記録", 7);
     box0(*c, 2, 14, 28, 1);
-    put(*c, 2, 14, allUnits ? folder_ + "\\RFn\\*.RF と JYOU31.RF2" : unitFiles(folder_ + "\\RFn\\" + code(m.row) + ".RF", m.row), 7);
+    put(*c, 2, 14,
+        allUnits ? folder_ + "\\RFn\\*.RF" + (tablesMarksMove() ? " と JYOU31.RF2" : "")
+                 : unitFiles(folder_ + "\\RFn\\" + code(m.row) + ".RF", m.row),
+        7);
     put(*c, 2, 16, folder_ + "\\RFnBack に バックアップします", 7);
     put(*c, 6, 20, kConfirm, 6);
     return c;
@@ -941,22 +954,30 @@ protected:
     put(*c, 6, 20, kConfirm, 6);
     return c;
   }
-  // A file that holds records into the backup folder under its own name: the backup of an earlier
-  // clearing there goes to a dated name beside it.
-  void intoBackup(const std::string& name, const Bytes& bytes) {
+  // A file into the backup folder under its own name (`bytes`; none: only the backup of an earlier
+  // clearing there is put out of the way): that backup goes to a dated name beside it where it holds
+  // records, else it goes.
+  void intoBackup(const std::string& name, const std::optional<Bytes>& bytes) {
     const auto old = backups_.find(name);
-    if (old != backups_.end()) dated_[name].push_back(old->second);
-    backups_[name] = bytes;
+    const Bytes blank = name.ends_with(".RF2") ? school::diagRecord("", 0) : Bytes(10, 0);
+    if (old != backups_.end() && holdsRecords(old->second, blank)) dated_[name].push_back(old->second);
+    if (bytes) backups_[name] = *bytes;
+    else if (old != backups_.end()) backups_.erase(old);
   }
   // A unit's files gone from RFn: into the backup folder where they hold records, the diagnosis file
   // with JYOU31's records.
+  // A lot without records is removed, the backups there staying; one with records moves whole, and
+  // the backup of a file of it that is not there is put out of the way with the others.
   void moveUnit(int row) {
+    const bool lot = lotHoldsRecords(row);
     if (const auto f = s.units.find(code(row)); f != s.units.end()) {
-      if (recordsIn(row)) intoBackup(code(row) + ".RF", f->second);
+      if (lot) intoBackup(code(row) + ".RF", f->second);
       s.units.erase(f);
+    } else if (lot) {
+      intoBackup(code(row) + ".RF", std::nullopt);
     }
-    if (code(row) != "JYOU31" || !diagThere()) return;
-    if (diagRecorded()) intoBackup("JYOU31.RF2", s.diag);
+    if (code(row) != "JYOU31") return;
+    if (lot) intoBackup("JYOU31.RF2", diagThere() ? std::optional<Bytes>(s.diag) : std::nullopt);
     s.diag.clear();
   }
 
