@@ -44,10 +44,23 @@ RecordFile::RecordFile(std::string_view winPath, int recordLength, ForReading)
   constexpr const char* place = "RecordFile";
   if (recordLength <= 0)
     rt::fail(rt::err::kInvalidArgument, place, path_ + ": record length " + std::to_string(recordLength));
-  const files::Opened opened = files::retryLookedUp(path_, [&](const std::filesystem::path& p) {
+  const auto attempt = [&](const std::filesystem::path& p) {
     resolved_ = p;
     return files::Opened{files::openRetrying(p, O_RDONLY | O_NOFOLLOW | O_NONBLOCK)};
-  });
+  };
+  files::Opened opened = attempt(files::resolve(path_));
+  // A file not found in a folder that stands is not there, and is looked up no further (a screen
+  // reads many units that have no file yet); in a folder gone (renamed, a kept path stale) the path
+  // is looked up afresh, as every call does.
+  if (!opened && files::notFound(errno)) {
+    struct stat folder {};
+    const bool folderStands = fscall::stat(resolved_.parent_path().c_str(), &folder) == 0 && S_ISDIR(folder.st_mode);
+    if (folderStands) {
+      errno = ENOENT;
+    } else if (files::forgetResolved(path_)) {
+      opened = attempt(files::resolve(path_));
+    }
+  }
   if (!opened && files::notFound(errno)) return;  // no records yet: every one reads blank
   take(opened ? opened.fd : files::openWithoutLink(resolved_, O_RDONLY, place, path_), place);
 }

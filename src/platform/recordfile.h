@@ -25,7 +25,7 @@ public:
   // Opens (creating it empty when missing) for shared reading and writing. Failures carry the
   // program's error numbers; a link is refused (75), as the folder is one every machine writes into.
   RecordFile(std::string_view winPath, int recordLength);
-  // Opens a file only to read it, as it stands, where nothing may be written (a share mounted or
+  // Opens a file only to read it, as it stands (a screen that only shows records; a share mounted or
   // served read-only): nothing is made, grown or written (a write fails as the share read-only). A
   // file that is not there reads as one without records; growTo grows nothing but lets the records
   // up to its count that lie past the file's end read as its blank record.
@@ -36,6 +36,8 @@ public:
   RecordFile& operator=(const RecordFile&) = delete;
 
   int recordLength() const { return length_; }
+  // Whether a file was there to open (one opened ForReading may not be).
+  bool there() const { return fd_ >= 0; }
   // File length divided by the record length, rounded up.
   int64_t recordCount() const;
   // The same as the file stood when it was opened or this object last wrote or measured it: no call

@@ -111,13 +111,14 @@ private:
   std::vector<Backup> moved_;
 };
 
-// The rows of a clearing's report, 14 to 19, erased as wide as the path line's box, and its colour
-// set. The confirmation's line below them stays as it is.
+// The rows of a clearing's report, 14 to 20, erased as wide as the path line's box, and its colour
+// set: the confirmation's line (row 20) goes too, its question answered.
+constexpr int kReportLastRow = 20;
 void eraseReport() {
   platform::Canvas& c = screen();
   const int left = 2 * c.cellWidth() - 1;
-  c.box(left, 14 * c.cellHeight(), left + kReportCells * 16 - 1, 20 * c.cellHeight() - 1, kMenuBackground,
-        platform::kSameAsEdge);
+  c.box(left, 14 * c.cellHeight(), left + kReportCells * 16 - 1, (kReportLastRow + 1) * c.cellHeight() - 1,
+        kMenuBackground, platform::kSameAsEdge);
   c.color(6);
 }
 
@@ -140,19 +141,20 @@ void sayStopped(const std::string& why, const std::string& file, const Moved& mo
     printAt(2, row++, fileName(b.file) + " の 記録は " + platform::files::setAsideName(b.file) + " に あります");
   if (!aside.empty()) printAt(2, row++, "つぎに 記録を 開くとき " + recordsPath(kBackupFolder) + " へ 移ります");
   if (nameTheRest) printAt(2, row, file + " から後は 移していません");
+  printAt(2, kReportLastRow, std::string(kPressAKey));
   pollKey();
 }
 
-// A clearing that is done says what it moved, in the table's order, and where it lies now, or with
-// `none` (the path of what it looked for) "なし" where no records were there to move; until a key, so
-// that the teacher reads it before the menu comes back.
-void sayDone(const Moved& moved, const std::string& none) {
+// A clearing that is done says what it moved, in the table's order, and where it lies now (`where`:
+// RFnBack unless told), or with `none` (the path of what it looked for) "なし" where no records were
+// there to move; until a key, so that the teacher reads it before the menu comes back.
+void sayDone(const Moved& moved, const std::string& none, const std::string& where = "") {
   eraseReport();
   if (moved.none()) {
     printAt(2, 14, none + "なし");
   } else {
     printAt(2, 14, moved.said());
-    printAt(2, 15, recordsPath(kBackupFolder) + " に あります");
+    printAt(2, 15, (where.empty() ? recordsPath(kBackupFolder) : where) + " に あります");
   }
   printAt(2, 16, std::string(kPressAKey));
   pollKey();
@@ -260,20 +262,27 @@ void clearCurrentUnit() {
   if (BACKUPMOVE0(moved)) sayDone(moved, currentUnitBackups().front().file);
 }
 
-// Which of a unit's record files are there to move: at their names, or set aside by a clearing that
-// stopped half-way (this one moves them on); none where the teacher gave up waiting for the share. A
-// file not found where the records folder cannot be reached is no file missing but a share gone:
-// waited for as every screen waits for it, never listed as "なし". (Whether one holds records is not
-// read here: a machine that keeps a record would hold the confirmation up.)
+// Which of a unit's record files will move: set aside by a clearing that stopped half-way (this one
+// moves them on), or at their names holding records; a blank one only with one that holds records
+// (its lot moves whole: records::Clearing). A blank file alone is removed, not moved, and is not named.
+// None where the teacher gave up waiting for the share, or for a machine that keeps a record as the
+// file is read. A file not found where the records folder cannot be reached is no file missing but
+// a share gone: waited for as every screen waits for it, never listed as "なし".
 std::optional<std::vector<bool>> withRecords(const std::vector<Backup>& backups) {
   std::vector<bool> there(backups.size(), false);
   const bool looked = whenRecordsFree(
       [&] {
-        for (size_t i = 0; i < backups.size(); ++i)
-          there[i] = records::recordsFileExists(backups[i].file) ||
-                     platform::files::entryAt(platform::files::setAsideName(backups[i].file)) ==
-                         platform::files::Entry::File;
-        if (std::find(there.begin(), there.end(), true) == there.end())
+        std::vector<bool> standing(backups.size(), false);
+        bool lot = false;
+        for (size_t i = 0; i < backups.size(); ++i) {
+          const bool aside = platform::files::entryAt(platform::files::setAsideName(backups[i].file)) ==
+                             platform::files::Entry::File;
+          standing[i] = records::recordsFileExists(backups[i].file);
+          there[i] = aside || (standing[i] && records::holdsRecords(backups[i].file));
+          lot = lot || there[i];
+        }
+        for (size_t i = 0; i < backups.size(); ++i) there[i] = there[i] || (lot && standing[i]);
+        if (std::find(standing.begin(), standing.end(), true) == standing.end() && !lot)
           platform::files::failUnlessReached(session().RECORDS_FOLDER);
       },
       "何も 移していません", kMenuWaitRows);
@@ -336,13 +345,15 @@ void CLEARALL0() {
   const bool oneUnit = menuState().CLEAR_MODE == "単元";
   // Before the key: whose records move (the unit's, of every grade and class; or every unit's), and
   // which files.
-  std::optional<std::vector<bool>> there;
-  if (oneUnit && !(there = withRecords(currentUnitBackups()))) return;
+  // Every unit's: the record files, and the diagnosis file where it moves with the tables' records.
+  const std::vector<Backup> tables = records::unitBackups(s.RECORDS_FOLDER, "JYOU31");
+  const std::optional<std::vector<bool>> there = withRecords(oneUnit ? currentUnitBackups() : tables);
+  if (!there) return;
   kindLine();
   blankPathLine();
   printAt(2, 14, oneUnit ? unitFilesWords(records::unitRecordPath(s.RECORDS_FOLDER, s.CUR_UNIT_CODE),
                                           currentUnitBackups(), *there)
-                         : recordsPath(records::kUnitFolder) + "\\*.RF と JYOU31.RF2");
+                         : recordsPath(records::kUnitFolder) + "\\*.RF" + ((*there)[1] ? " と JYOU31.RF2" : ""));
   backupLine();
   if (!CONFIRM0()) return;
   if (oneUnit) {
@@ -390,11 +401,7 @@ void CLEARNAMES0() {
   Moved moved;
   const std::optional<bool> done = moveTogether({names}, moved);
   if (!done) return;
-  if (!*done) {
-    printAt(2, 14, names.file + "なし");
-    pf().wait(400);
-  }
-  pf().wait(100);
+  sayDone(moved, names.file, names.backup);
 }
 
 }  // namespace sora::record_screens

@@ -1,6 +1,7 @@
 #include "record_screens/name_transfer.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/entry_words.h"
 #include "platform/files/entries.h"
@@ -27,7 +28,6 @@ using records::session;
 
 namespace {
 
-constexpr double kClosingPause = 20;  // tenths of a second
 const std::string kNamesUnchanged = "名前記録は 何も 変えていません";
 
 // Row 5 shows the line being transferred, row 8 the outcome.
@@ -73,6 +73,8 @@ std::string whyExcluded(records::NameListItem::Why why) {
     case Item::ExtraOutOfRange:
       return "延長時間が " + std::to_string(records::kMinExtraTime) + "～" + std::to_string(records::kMaxExtraTime) +
              "では ありません";
+    case Item::NoSeparator: return "「=」が ありません";
+    case Item::Control:
     case Item::Unstorable:
     case Item::Fine: break;
   }
@@ -92,11 +94,37 @@ std::string repeatedNote(const records::NameListNote& n) {
   return head + lines + stored;
 }
 
+// A character by its code, "U+20BB7", which a teacher finds in an editor where the font has no form
+// of it; after the character itself where it is one that shows (not a control character).
+std::string charCode(const std::string& c, bool shown) {
+  size_t at = 0;
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(rt::nextChar(c, at)));
+  return shown ? c + "(" + hex + ")" : std::string(hex);
+}
+
+// "2行目 除外: 𠮷(U+20BB7) 김(U+AE40) は 名前記録に 書けない 字です": each character once, as many as
+// the row holds.
+std::string charsNote(const std::string& head, const std::string& chars, bool shown, const std::string& tail) {
+  std::string named;
+  for (const std::string& c : rt::chars(chars)) {
+    const std::string one = (named.empty() ? "" : " ") + charCode(c, shown);
+    if (rt::width(head) + rt::width(named) + rt::width(one) + 3 + rt::width(tail) > kNoteBytes) {
+      named += " …";
+      break;
+    }
+    named += one;
+  }
+  return head + named + " " + tail;
+}
+
 std::string noteText(const records::NameListNote& n) {
   switch (n.kind) {
     case records::NameListNote::Excluded:
       if (n.why == records::NameListItem::Unstorable)
-        return lineWord(n.line) + " 除外: 「" + n.unstorable + "」は 名前記録に 書けない 字です";
+        return charsNote(lineWord(n.line) + " 除外: ", n.unstorable, true, "は 名前記録に 書けない 字です");
+      if (n.why == records::NameListItem::Control)
+        return charsNote(lineWord(n.line) + " 除外: 名前に 制御文字 ", n.unstorable, false, "が あります");
       return lineWord(n.line) + " 除外: " + whyExcluded(n.why);
     case records::NameListNote::TooLong:
       return lineWord(n.line) + " 除外: " + platform::tooLongWords(records::kLongestNameLine);
@@ -135,6 +163,7 @@ void sayRefused(const std::string& what, const std::string& notDone, const std::
   showMessage(5, what);
   if (!more.empty()) showMessage(6, more);
   showMessage(8, notDone);
+  sayAnyKeyReturns(kFirstNoteRow);
   pollKey();
 }
 
@@ -156,6 +185,8 @@ void NAMEXFER0() {
   session().FIELD_WIDTH = 5;
   TEXTFIELD0();
   if (shared::vars().ANSWER != "5") return;
+  // The question answered, its row goes: only what the transfer does stands under its title.
+  clearCells(0, 10, 40, 1);
   if (mode == "+") NAMEIMPORT0();
   if (mode == "-") NAMEEXPORT0();
 }
@@ -182,7 +213,8 @@ ImportCount NAMEIMPORT0() {
     ImportCount count;
     count.found = false;
     showMessage(5, path + "はありません");
-    shared::TIMER0(kClosingPause);
+    sayAnyKeyReturns(kFirstNoteRow);
+    pollKey();
     return count;
   }
   ImportCount count;
@@ -208,10 +240,13 @@ ImportCount NAMEIMPORT0() {
   }
   showMessage(8, "取込 " + std::to_string(count.taken) + "行  除外 " + std::to_string(count.skipped) + "行" +
                      (count.repeated > 0 ? "  重複 " + std::to_string(count.repeated) + "行" : ""));
-  if (count.notes.empty())
-    shared::TIMER0(kClosingPause);
-  else
+  // The count stands until a key, and the notes under it a page at a time.
+  if (count.notes.empty()) {
+    sayAnyKeyReturns(kFirstNoteRow);
+    pollKey();
+  } else {
     showNotes(count.notes);
+  }
   return count;
 }
 
@@ -252,7 +287,8 @@ void NAMEEXPORT0() {
     sayAnyKeyReturns(kFirstNoteRow);
     pollKey();
   } else if (exported) {
-    shared::TIMER0(kClosingPause);
+    sayAnyKeyReturns(kFirstNoteRow);
+    pollKey();
   }
 }
 

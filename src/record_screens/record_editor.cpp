@@ -40,8 +40,9 @@ struct EditedPupil : records::Correction {
 };
 using ClassCopy = std::array<EditedPupil, kPupilsPerClass + 1>;  // 1..49
 
-const std::array<std::string, 6> kLegend = {"/:全て ｢0｣", "*:全て ｢1｣", "-:０に変更",
-                                            "+:１に変更", ".:挑戦→０", "5:記録 go!"};
+// The keys that edit, write and leave: "0" leaves without writing, as the menus' "0:中    止" does.
+const std::array<std::string, 7> kLegend = {"/:全て ｢0｣", "*:全て ｢1｣", "-:０に変更", "+:１に変更",
+                                            ".:挑戦→０", "5:記録 go!", "0:中    止"};
 constexpr int kLegendColumn = 29;
 constexpr int kLegendRow = 4;
 constexpr int kRulerRow = 15;

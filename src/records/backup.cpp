@@ -12,6 +12,7 @@
 #include "platform/files/locks.h"
 #include "platform/files/moves.h"
 #include "platform/files/paths.h"
+#include "platform/files/reads.h"
 #include "records/common.h"
 #include "records/diagnosis.h"
 #include "records/layout.h"
@@ -229,7 +230,7 @@ void dateOldBackup(const std::string& backup, std::vector<FinishedMove>& done) {
 // backup's folder made where it is missing, an old backup at the backup's name dated first, unless it
 // holds these very records (a copy that a stopped try placed, or a second name of them: then only
 // step 6 is left; files::sameRecords), the set-aside file placed. SourceMissing when none wait.
-files::Placed placeSetAside(const Backup& b, ClearingTurn& turn, std::vector<FinishedMove>& done) {
+files::Placed placeSetAside(const Backup& b, ClearingTurn& turn, std::vector<FinishedMove>& done, bool lot) {
   const std::string aside = files::setAsideName(b.file);
   for (int tries = 0; tries < kMostDatedNames; ++tries) {
     turn.keep();
@@ -241,8 +242,9 @@ files::Placed placeSetAside(const Backup& b, ClearingTurn& turn, std::vector<Fin
     const std::optional<int64_t> length = files::lengthAsTheServerHasIt(aside);
     if (!length) return Placed::SourceMissing;
     // No records in it (a blank file that a screen made, or what a set-aside stopped before its
-    // rename left of its name): it goes, never to the backup.
-    if (files::removeIfOnly(aside, blankOf(b.file))) return Placed::SourceMissing;
+    // rename left of its name): it goes, never to the backup; unless it moves in a lot that holds
+    // records (placeTogether).
+    if (!lot && files::removeIfOnly(aside, blankOf(b.file))) return Placed::SourceMissing;
     ensureFolder(folderOf(b.backup));
     const Entry there = files::entryAt(b.backup);
     if (there == Entry::File) {
@@ -283,17 +285,19 @@ files::Placed placeSetAside(const Backup& b, ClearingTurn& turn, std::vector<Fin
 
 // Steps 4 to 6 for files that move together, with the turn had: those of them whose records wait set
 // aside are placed, each as placeSetAside places it, and no blank one (it goes, and the backup it
-// would have met stays as it is). The old backups in their way are dated first, all by one stamp,
+// would have met stays as it is), unless the lot holds records (`lot`, lotHoldsRecords): then a blank
+// one is that lot's too and takes its backup's name, so that the backups of a lot are of one
+// clearing. The old backups in their way are dated first, all by one stamp,
 // that of the first of them (the unit's records', where they are backed up together with the
 // diagnosis marks), and the last first: a dating stopped half-way and finished later still finds the
 // first old backup at its name, and takes its stamp again.
-void placeTogether(const std::vector<Backup>& together, ClearingTurn& turn, std::vector<FinishedMove>& done) {
+void placeTogether(const std::vector<Backup>& together, ClearingTurn& turn, std::vector<FinishedMove>& done, bool lot) {
   std::vector<const Backup*> inTheWay;
   for (const Backup& b : together) {
     const std::string aside = files::setAsideName(b.file);
     if (files::entryAt(aside) != Entry::File) continue;
     turn.keep();
-    if (files::removeIfOnly(aside, blankOf(b.file))) continue;
+    if (!lot && files::removeIfOnly(aside, blankOf(b.file))) continue;
     if (files::entryAt(b.backup) != Entry::File || files::sameRecords(aside, b.backup)) continue;
     if (!files::removeIfOnly(b.backup, blankOf(b.backup))) inTheWay.push_back(&b);
   }
@@ -304,7 +308,7 @@ void placeTogether(const std::vector<Backup>& together, ClearingTurn& turn, std:
       placeUnderDatedName((*b)->backup, (*b)->backup, done, stamp);
     }
   }
-  for (const Backup& b : together) placeSetAside(b, turn, done);
+  for (const Backup& b : together) placeSetAside(b, turn, done, lot);
 }
 
 // What an earlier version's clearing left: an old backup set aside on its way to its dated name goes
@@ -352,10 +356,17 @@ bool moveHeld(files::HeldForMove& held, const Backup& b, bool blank, bool& setAs
 
 // Steps 1 to 3 for the files of `backups` that stand at their names, but those `left` already: every
 // one held, then each renamed to its backup or set aside. Each that leaves its name is `left`, and
-// told to `leaves` (with whether it was set aside) where it holds records. The caller places what was
-// set aside (placeTogether).
+// told to `leaves` (with whether it was set aside) where it holds records, or moves in a lot that
+// does. The caller places what was set aside (placeTogether).
+//
+// Files that move together move as a lot (a unit's records and its diagnosis marks): where one of
+// them holds records, at its name or set aside on its way (`lot` is set, and stays set for the
+// clearing's later tries), a blank one goes to its backup with it (its marks of the same term, none
+// booked), and the old backup of one that is not there goes to its dated name, under the date the
+// old backups of the others take: the backups of a lot are always of one clearing, never the
+// records of one term beside the marks of another.
 void moveStanding(const std::vector<Backup>& backups, std::vector<bool>& left, ClearingTurn& turn,
-                  std::vector<FinishedMove>& done, const std::function<void(size_t, bool)>& leaves) {
+                  std::vector<FinishedMove>& done, const std::function<void(size_t, bool)>& leaves, bool& lot) {
   // 1. Every file still at its name held, none where no file is; a file that is a second name (a hard
   // link) of one held before it is that file, held once: holding it again would wait on this very
   // hold for ever.
@@ -376,6 +387,28 @@ void moveStanding(const std::vector<Backup>& backups, std::vector<bool>& left, C
     held[i] = std::make_unique<files::HeldForMove>(b.file);
     holding = true;
     if (held[i]->there()) step("locked");
+  }
+  if (backups.size() > 1) {
+    for (size_t i = 0; i < backups.size() && !lot; ++i) {
+      const Backup& b = backups[i];
+      if (held[i] && held[i]->there()) {
+        lot = !held[i]->holdsOnly(blankOf(b.file));
+      } else if (!held[i] && !secondNameOf[i]) {
+        const std::string aside = files::setAsideName(b.file);
+        lot = files::entryAt(aside) == Entry::File && !files::HeldForMove(aside).holdsOnly(blankOf(b.file));
+      }
+    }
+    if (lot) {
+      const std::optional<std::string> stamp = dateStamp(backups.front().backup);
+      for (size_t i = 0; i < backups.size(); ++i) {
+        const Backup& b = backups[i];
+        if (left[i] || (held[i] && held[i]->there()) || secondNameOf[i] ||
+            files::entryAt(files::setAsideName(b.file)) != Entry::Missing || files::entryAt(b.backup) != Entry::File)
+          continue;
+        turn.keep();
+        if (!files::removeIfOnly(b.backup, blankOf(b.backup))) placeUnderDatedName(b.backup, b.backup, done, stamp);
+      }
+    }
   }
   for (size_t i = 0; i < backups.size(); ++i) {
     if (!held[i] && !secondNameOf[i]) continue;
@@ -402,7 +435,7 @@ void moveStanding(const std::vector<Backup>& backups, std::vector<bool>& left, C
       if (const std::optional<InTheWay> in = datedNamesInTheWay(b.backup, b.backup)) refuse(*in);
     // A file that holds no records is no records to back up: it leaves its name, and is told as
     // nothing moved.
-    const bool blank = held[i]->holdsOnly(blankOf(b.file));
+    const bool blank = !lot && held[i]->holdsOnly(blankOf(b.file));
     bool setAside = false;
     if (!moveHeld(*held[i], b, blank, setAside)) continue;
     left[i] = true;
@@ -495,8 +528,8 @@ void Clearing::tryOnce(const std::function<void(const Backup&)>& moved) {
   for (size_t i = 0; i < backups_.size(); ++i)
     if (!left_[i] && finishedInto(finished, backups_[i]) && !recordsFileExists(backups_[i].file)) leaves(i);
 
-  moveStanding(backups_, left_, *turn_, finished, [&](size_t i, bool) { moved(backups_[i]); });
-  placeTogether(backups_, *turn_, finished);
+  moveStanding(backups_, left_, *turn_, finished, [&](size_t i, bool) { moved(backups_[i]); }, lot_);
+  placeTogether(backups_, *turn_, finished, lot_);
 }
 
 void backUpTogether(const std::vector<Backup>& backups, const std::function<void(const Backup&)>& moved) {
@@ -516,6 +549,9 @@ std::vector<FinishedMove> finishStoppedClearing(const std::vector<Backup>& toget
     if (const std::optional<InTheWay> in = inTheWayOfFinishing(b)) refuse(*in);
   std::vector<FinishedMove> done;
   turn.keep();
+  // The backup folder, removed since the clearing stopped, is made as the clearing makes it: the
+  // unit's files that still stand at their names move straight into it.
+  for (const Backup& b : unit) ensureFolder(folderOf(b.backup));
   copiesLeftGo(unit, done);
   for (const Backup& b : unit) finishDating(b.backup, turn, done);
   // A unit's files that the stopped clearing would have moved after the first it set aside, and that
@@ -530,8 +566,9 @@ std::vector<FinishedMove> finishStoppedClearing(const std::vector<Backup>& toget
     after = after || waits;
   }
   std::vector<std::pair<size_t, bool>> standing;  // which moved with it, and whether set aside
-  moveStanding(unit, left, turn, done, [&](size_t i, bool setAside) { standing.emplace_back(i, setAside); });
-  placeTogether(unit, turn, done);
+  bool lot = false;
+  moveStanding(unit, left, turn, done, [&](size_t i, bool setAside) { standing.emplace_back(i, setAside); }, lot);
+  placeTogether(unit, turn, done, lot);
   // Each told as it was named: from its name to its backup.
   for (const auto& [i, setAside] : standing) {
     const Backup& b = unit[i];
@@ -682,6 +719,27 @@ std::string ensureBackupFolder(std::string_view folder) {
 }
 
 bool recordsFileExists(const std::string& winPath) { return files::entryAt(winPath) != Entry::Missing; }
+
+bool holdsRecords(const std::string& winPath) {
+  const Entry there = files::entryAt(winPath);
+  if (there != Entry::File) return there != Entry::Missing;
+  // Far more than any records file of the program holds; a longer file holds something.
+  constexpr size_t kMostBytes = size_t(64) << 20;
+  std::optional<std::string> bytes;
+  try {
+    bytes = files::readBytesWithin(winPath, kMostBytes);
+  } catch (const rt::Failure& f) {
+    // A machine that writes a record of it now: it holds records.
+    if (files::heldElsewhere(f)) return true;
+    if (f.number() == rt::err::kNotFound && files::entryAt(winPath) == Entry::Missing) return false;
+    throw;
+  }
+  if (!bytes) return true;
+  const Bytes blank = blankOf(winPath);
+  for (size_t i = 0; i < bytes->size(); ++i)
+    if (uint8_t((*bytes)[i]) != blank[i % blank.size()]) return true;
+  return false;
+}
 
 std::vector<Backup> unitBackups(std::string_view folder, const std::string& unitCode) {
   const std::string backups = recordsPath(folder, kBackupFolder) + "\\" + unitCode;

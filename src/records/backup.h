@@ -39,6 +39,12 @@ std::string ensureBackupFolder(std::string_view folder);
 
 // Whether anything stands at the name of a records file (a link too, also one that leads nowhere).
 bool recordsFileExists(const std::string& winPath);
+// Whether a records file holds records: a record that is not the blank record of its kind (a file that
+// a pupil's start only made and grew holds none, and a clearing removes it rather than back it up).
+// Read without waiting for a machine that keeps a record of it (one that does holds records), so
+// that a confirmation is never held up; a file that is not there holds none, anything else at its
+// name (a link, a folder) is taken as records, for the clearing to meet and name.
+bool holdsRecords(const std::string& winPath);
 
 // A records file and the name of its backup.
 struct Backup {
@@ -98,6 +104,7 @@ private:
 
   std::vector<Backup> backups_;
   std::vector<bool> left_;
+  bool lot_ = false;  // one of its files holds records: they all move, a blank one too
   std::optional<ClearingTurn> turn_;
 };
 

@@ -67,8 +67,11 @@ std::string unitFolderPath(std::string_view folder, std::string_view name) {
   return recordsPath(folder, std::string(kUnitFolder) + "\\" + std::string(name));
 }
 
-void ensureFolder(const std::string& winPath) {
-  // A folder of the records that is a link would lead every machine's bookings elsewhere.
+namespace {
+
+// What stands at a folder of the records: a link (which would lead every machine's bookings
+// elsewhere), a file or anything else but a folder is refused; Folder or Missing.
+files::Entry folderOrMissing(const std::string& winPath) {
   // One call tells both: each is a round trip to the file server on every booking.
   const files::Entry there = files::entryAt(winPath);
   if (there == files::Entry::Link)
@@ -76,7 +79,13 @@ void ensureFolder(const std::string& winPath) {
                                winPath + ": is a link; the records are never written through links");
   if (there == files::Entry::File || there == files::Entry::Other)
     throw files::SomethingElse("ensureFolder", winPath, there, winPath + ": is no folder");
-  if (there == files::Entry::Folder) return;
+  return there;
+}
+
+}  // namespace
+
+void ensureFolder(const std::string& winPath) {
+  if (folderOrMissing(winPath) == files::Entry::Folder) return;
   try {
     files::makeFolder(winPath);
   } catch (const rt::Failure&) {
@@ -122,15 +131,19 @@ RecordFilePtr openForReading(const Login& at, const std::string& winPath, const 
   // backup folder cannot be made), are read where they stand: no blank file is made over them.
   if (reading == Reading::AsItStands && waitsUnfinished(winPath) && setAsideOnly(winPath))
     return asItStands(at, files::setAsideName(winPath), blank);
-  try {
-    if (where == Where::UnitFolder) ensureUnitFolder(at.folder);
-    return openGrown(at, winPath, blank);
-  } catch (const files::ShareTrouble& f) {
-    if (reading == Reading::Grown || f.trouble() != files::Trouble::ReadOnly) throw;
+  if (reading == Reading::AsItStands) {
+    // A screen that only shows records writes nothing in the records folder: a file that is not
+    // there reads as one without records (unless the records folder itself is not reached: a share
+    // gone). What a stopped clearing set aside was finished before (finishStoppedReading), or is read
+    // where it stands above. A unit folder that is no folder is refused, as where it is made.
+    const bool folderStands = where == Where::UnitFolder &&
+                              folderOrMissing(recordsPath(at.folder, kUnitFolder)) == files::Entry::Folder;
+    RecordFilePtr file = asItStands(at, winPath, blank);
+    if (!file->there() && !folderStands) files::failUnlessReached(at.folder);
+    return file;
   }
-  // Nor can a clearing stopped half-way be finished on a share that takes no writes: the records that
-  // it set aside are read where they stand, at their set-aside name, while no file stands at theirs.
-  return asItStands(at, setAsideOnly(winPath) ? files::setAsideName(winPath) : winPath, blank);
+  if (where == Where::UnitFolder) ensureUnitFolder(at.folder);
+  return openGrown(at, winPath, blank);
 }
 
 }  // namespace sora::records

@@ -66,11 +66,11 @@ using RecordFilePtr = std::unique_ptr<platform::RecordFile>;
 RecordFilePtr openGrown(const Login& at, const std::string& winPath, const platform::Bytes& blank);
 // How a caller that only reads opens a record file. Grown, as openGrown grows it: a pupil's load
 // before his run, which a share that takes no writes then refuses at once rather than after a run it
-// could not book. AsItStands, for a teacher's screen that only shows records (and the name list's
-// export, which writes only its text): where the share takes no writes (mounted or served read-only)
-// nothing is made or grown and the file is read as it stands, every record past its end up to the
-// end of the login's block reading as `blank`, as a grown file would; only a write is then told
-// read-only.
+// could not book. AsItStands, for a screen that only shows records (and the name list's export,
+// which writes only its text): nothing is made or grown in the records folder, whatever the share;
+// the file is read as it stands, every record past its end up to the end of the login's block
+// reading as `blank`, as a grown file would, and a file that is not there as one without records
+// (where the records folder is reached; else the share is gone). Only a write is told read-only.
 enum class Reading { Grown, AsItStands };
 // A record file opened for a caller that only reads, in the unit folder (made first, as every
 // opening makes it) or in the records folder itself.

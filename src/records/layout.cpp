@@ -185,32 +185,69 @@ Bytes encodeNameRecord(std::string_view name, int16_t extra) {
 
 Bytes blankNameRecord() { return encodeNameRecord("", 0); }
 
-std::optional<NameEntry> splitNameEntry(std::string_view text) {
+namespace {
+
+// The text with the blanks and tabs around it taken off.
+std::string withoutBlanksAndTabs(std::string_view s) {
+  const size_t first = s.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return std::string(s.substr(first, s.find_last_not_of(" \t") - first + 1));
+}
+
+// Whether what follows a full-width "＋" is a number of seconds as an input method types it
+// (full-width digits, perhaps a sign), rather than more of the name ("ＡＢ＋", "Ｃ＋＋").
+bool secondsFollow(std::string_view rest) {
+  std::string t = withoutBlanksAndTabs(rt::toHalfWidth(rest));
+  if (!t.empty() && (t[0] == '-' || t[0] == '+')) t.erase(0, 1);
+  return !t.empty() && allDigits(t);
+}
+
+// splitNameEntry; `listed`: as a name list gives it, where a full-width "＋" before a number and
+// full-width digits are read as an input method types them.
+std::optional<NameEntry> splitEntry(std::string_view text, bool listed) {
   NameEntry entry;
   // The first "+" from the fifth CP932 byte on; one in the first four bytes belongs to the name.
-  size_t plus = std::string_view::npos;
+  size_t plus = std::string_view::npos, after = 0;
   int bytesBefore = 0;
   for (size_t at = 0; at < text.size();) {
     const size_t begin = at;
     const char32_t cp = rt::nextChar(text, at);
-    if (cp == U'+' && bytesBefore >= kNameBytesBeforeSeconds) {
+    if (bytesBefore >= kNameBytesBeforeSeconds &&
+        (cp == U'+' || (listed && cp == U'＋' && secondsFollow(text.substr(at))))) {
       plus = begin;
+      after = at;
       break;
     }
     bytesBefore += rt::charWidth(cp);
   }
   entry.name = std::string(text.substr(0, plus));
   // The number after the "+", so that a negative extra time written out as "+-10" comes back.
-  const double seconds = plus == std::string_view::npos ? 0.0 : rt::val(text.substr(plus + 1));
-  const double whole = std::round(seconds);  // halves away from zero
+  const std::string seconds(plus == std::string_view::npos ? std::string_view() : text.substr(after));
+  const double value = plus == std::string_view::npos ? 0.0 : rt::val(listed ? rt::toHalfWidth(seconds) : seconds);
+  const double whole = std::round(value);  // halves away from zero
   if (!(whole >= kMinExtraTime && whole <= kMaxExtraTime)) return std::nullopt;
   entry.extra = static_cast<int16_t>(whole);
   return entry;
 }
 
+bool isControl(char32_t cp) { return cp < 0x20 || cp == 0x7F; }
+
+}  // namespace
+
+std::optional<NameEntry> splitNameEntry(std::string_view text) { return splitEntry(text, false); }
+
 // --- Name list text
 
-std::string listedName(const NameRecord& name) { return trimBlanks(name.name); }
+std::string listedName(const NameRecord& name) {
+  // A control character (a zero byte that an earlier version took from a list) is no part of any
+  // name, and a list that held one would be refused by the import: it is left out.
+  std::string kept;
+  for (const std::string& c : rt::chars(name.name)) {
+    size_t at = 0;
+    if (!isControl(rt::nextChar(c, at))) kept += c;
+  }
+  return trimBlanks(kept);
+}
 
 std::string shownName(const NameRecord& name) { return rt::trim(name.name); }
 
@@ -229,7 +266,19 @@ std::string nameListLine(int64_t record, const NameRecord& name) {
     line += std::string(size_t(std::max(0, kNameBytesBeforeSeconds - rt::width(listed))), ' ');
     line += "+" + std::to_string(name.extra);
   }
+  // A comma would end the line's item there: the line is quoted, as a spreadsheet quotes such a cell
+  // (a quote within it doubled), so that the import reads it whole.
+  if (line.find(',') != std::string::npos) {
+    std::string quoted = "\"";
+    for (const char c : line) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    line = quoted + "\"";
+  }
   return line;
+}
+
+bool pupilLine(std::string_view firstItem) {
+  const std::string t = withoutBlanksAndTabs(rt::toHalfWidth(firstItem));
+  return t.size() >= 5 && allDigits(t.substr(0, 5));
 }
 
 NameListItem parseNameListItem(std::string_view item) {
@@ -251,7 +300,9 @@ NameListItem parseNameListItem(std::string_view item) {
     out.why = why;
     return out;
   };
-  const std::string key = trimBlanks(rt::toHalfWidth(item.substr(0, separator)));
+  // Blanks and tabs around the key are no part of it (a cell saved with a tab, a full-width blank
+  // that an input method typed).
+  const std::string key = withoutBlanksAndTabs(rt::toHalfWidth(item.substr(0, separator)));
   if (key.size() != 5 || !allDigits(key)) return skipped(NameListItem::NotAKey);
   const int grade = key[0] - '0';
   const int classNo = std::stoi(key.substr(1, 2));
@@ -259,11 +310,24 @@ NameListItem parseNameListItem(std::string_view item) {
   if (grade < 1 || grade > kGrades) return skipped(NameListItem::NoGrade);
   if (classNo < 1 || classNo > kClasses) return skipped(NameListItem::NoClass);
   if (number < 1 || number > kPupilsPerClass) return skipped(NameListItem::NoNumber);
-  const std::optional<NameEntry> entry = splitNameEntry(item.substr(nameStart));
+  // Tabs before the name (a cell saved with one) and after it are no part of it.
+  std::string_view named = item.substr(nameStart);
+  while (!named.empty() && named.front() == '\t') named.remove_prefix(1);
+  std::optional<NameEntry> entry = splitEntry(named, true);
   if (!entry) return skipped(NameListItem::ExtraOutOfRange);
-  // A name is stored as the list gives it or not at all: never with "?" for what it cannot hold.
+  while (!entry->name.empty() && (entry->name.back() == '\t' || entry->name.back() == ' ')) entry->name.pop_back();
+  // A name is stored as the list gives it or not at all: never with "?" for what it cannot hold, nor
+  // with a control character (a zero, a tab within it).
+  const auto note = [&](const std::string& c) {
+    if (out.unstorable.find(c) == std::string::npos) out.unstorable += c;
+  };
+  for (const std::string& c : rt::chars(entry->name)) {
+    size_t at = 0;
+    if (isControl(rt::nextChar(c, at))) note(c);
+  }
+  if (!out.unstorable.empty()) return skipped(NameListItem::Control);
   for (const std::string& c : rt::chars(entry->name))
-    if (!rt::fitsCp932(c) && out.unstorable.find(c) == std::string::npos) out.unstorable += c;
+    if (!rt::fitsCp932(c)) note(c);
   if (!out.unstorable.empty()) return skipped(NameListItem::Unstorable);
   out.verdict = NameListItem::Taken;
   out.record = recordSlot(grade, classNo - 1, number);

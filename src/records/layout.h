@@ -124,33 +124,43 @@ struct NameEntry {
 // The first "+" at the fifth byte or later starts the seconds: the name is the text before it, the
 // extra time the number after it (0 without such a "+", or without digits after it). A "+" in the
 // first four bytes, and a full-width "＋", are part of the name. Empty when the extra time is
-// outside kMinExtraTime..kMaxExtraTime.
+// outside kMinExtraTime..kMaxExtraTime. (A name list's item reads a full-width "＋" before a number
+// as "+": parseNameListItem.)
 constexpr int kNameBytesBeforeSeconds = 4;
 std::optional<NameEntry> splitNameEntry(std::string_view text);
 
 // --- Name list text ("name.txt").
 inline const std::string kNameListHeader = "年組番 名前(８字)+延長時間(半角)";
-// The name as the list writes it: the name field without the blanks around it ("" for no name).
+// The name as the list writes it: the name field without the blanks around it ("" for no name) and
+// without control characters.
 std::string listedName(const NameRecord& name);
 // The name as the screens show it: without the blanks around it, half- or full-width alike ("" for
 // no name).
 std::string shownName(const NameRecord& name);
 // The line of one record: key, "=", the trimmed name, and "+" with the extra time when not 0 (after
-// blanks that bring a shorter name to kNameBytesBeforeSeconds bytes).
+// blanks that bring a shorter name to kNameBytesBeforeSeconds bytes); in quotes where it holds a
+// comma.
 std::string nameListLine(int64_t record, const NameRecord& name);
+// Whether a line of the list whose items hold no "=" is meant as a pupil's line (its first item begins
+// with five digits, half- or full-width, as a key does), which the import names as left out; any
+// other is a comment (the header, a title such as "3年1組 (4月7日)", a sheet's column heads).
+bool pupilLine(std::string_view firstItem);
 
 struct NameListItem {
   enum Verdict { Ignored, Taken, Skipped } verdict = Ignored;
   // Why an item was skipped: its key is no five digits, or names no grade 1-6, class 1-20 or number
-  // 1-49; its extra time is outside kMinExtraTime..kMaxExtraTime; its name holds characters that
-  // CP932 has no form of (`unstorable`, each once).
-  enum Why { Fine, NotAKey, NoGrade, NoClass, NoNumber, ExtraOutOfRange, Unstorable } why = Fine;
+  // 1-49; its extra time is outside kMinExtraTime..kMaxExtraTime; its name holds control characters
+  // or characters that CP932 has no form of (`unstorable`, each once). NoSeparator is a line's: no
+  // item of it holds "=".
+  enum Why { Fine, NotAKey, NoGrade, NoClass, NoNumber, ExtraOutOfRange, Control, Unstorable, NoSeparator } why = Fine;
   int64_t record = 0;
   NameEntry entry;
   std::string unstorable;
 };
 // One item of the list: Ignored without "=" (the header, comments), Skipped for a bad key, a bad
-// extra time or a name the name file cannot hold, else Taken.
+// extra time or a name the name file cannot hold, else Taken. Tabs and blanks around the key, and tabs
+// around the name, are no part of them; a full-width "＋" before a number (full-width digits too)
+// starts the extra time as "+" does.
 NameListItem parseNameListItem(std::string_view item);
 // The key of a record as the list writes it: grade, class in two digits, number in two digits.
 std::string nameListKey(int64_t record);

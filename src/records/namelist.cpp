@@ -65,9 +65,12 @@ ImportCount importNameList(const Login& at, const NameListText& text,
   for (const std::string& line : text.lines) {
     ++number;
     while (tooLong < text.tooLong.size() && text.tooLong[tooLong] == size_t(number)) ++number, ++tooLong;
-    for (const std::string& item : files::lineItems(line)) {
+    const std::vector<std::string> items = files::lineItems(line);
+    bool givesAKey = false;
+    for (const std::string& item : items) {
       const NameListItem parsed = parseNameListItem(item);
       if (parsed.verdict == NameListItem::Ignored) continue;
+      givesAKey = true;
       if (parsed.verdict == NameListItem::Skipped) {
         ++count.skipped;
         count.notes.push_back(lineNote(NameListNote::Excluded, number, parsed.why));
@@ -75,6 +78,12 @@ ImportCount importNameList(const Login& at, const NameListText& text,
         continue;
       }
       byRecord[parsed.record].push_back({number, item, parsed});
+    }
+    // A pupil's line without "=" (a sheet's columns of key, name and seconds) is said, not passed
+    // over as a comment is.
+    if (!givesAKey && pupilLine(items.front())) {
+      ++count.skipped;
+      count.notes.push_back(lineNote(NameListNote::Excluded, number, NameListItem::NoSeparator));
     }
   }
   std::vector<const ListedItem*> toStore;
@@ -95,11 +104,17 @@ ImportCount importNameList(const Login& at, const NameListText& text,
   std::stable_sort(toStore.begin(), toStore.end(),
                    [](const ListedItem* a, const ListedItem* b) { return a->line < b->line; });
   const RecordFilePtr file = openNameFile(at);
+  // A list of every pupil (a year moved up, after the names were cleared) holds mostly lines without
+  // a name for records that this import's growth makes blank: those are not written again, a round
+  // trip to the file server each.
+  const int64_t held = file->recordCount();
+  const Bytes blank = blankNameRecord();
   for (const ListedItem* i : toStore) {
     if (count.taken++ < stored) continue;
     const SlotKey k = slotKey(i->parsed.record);
-    file->growTo(blockEnd(k.grade, k.classNo - 1), blankNameRecord());
-    file->write(i->parsed.record, encodeNameRecord(i->parsed.entry.name, i->parsed.entry.extra));
+    file->growTo(blockEnd(k.grade, k.classNo - 1), blank);
+    const Bytes record = encodeNameRecord(i->parsed.entry.name, i->parsed.entry.extra);
+    if (i->parsed.record <= held || record != blank) file->write(i->parsed.record, record);
     taken(i->parsed.record, i->item);
   }
   return count;
@@ -121,7 +136,7 @@ NameListExport exportNameList(const Login& at,
   for (size_t i = 0; i < records.size(); ++i) {
     const auto r = static_cast<int64_t>(i + 1);
     const NameRecord name = decodeNameRecord(records[i]);
-    if (r % kBlockRecords == 0 || (listedName(name).empty() && name.extra == 0)) continue;
+    if (r % kBlockRecords == 0) continue;
     lines.push_back(nameListLine(r, name));
     line(r, lines.back());
   }

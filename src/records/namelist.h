@@ -60,7 +60,10 @@ struct ImportCount {
   std::vector<NameListNote> notes;  // by their lines
 };
 // One record of the name file per key of a good item of the list, whichever grade and class it
-// names; items without "=" are ignored. Where several items give one key, the last that gives a name
+// names; an item without a name blanks its record (a list exported holds a line for every pupil, so
+// that a class moved up by its keys gets its empty numbers empty). Items without "=" are ignored; a
+// line of none but those is left out and noted where it begins as a key does (pupilLine), else passed
+// over as a comment. Where several items give one key, the last that gives a name
 // is stored (the last of them where none does): an item without a name, which the export writes for
 // a pupil it has no name of, never blanks a name that another item of the list gives, wherever it
 // stands. The records are written in the order of the items stored; `taken` sees each item once it
@@ -74,8 +77,9 @@ ImportCount importNameList(const Login& at, const NameListText& text,
 constexpr int64_t kNameListRecords = int64_t(kClasses) * kClassRecords;
 constexpr int64_t kLongestNameFile = kNameListRecords * kNameRecordLength;
 // An export never writes a list that the import refuses: a line holds the key (five digits), "=", a
-// name field of 18 bytes, each at most two bytes as written back, and "+" with the extra time.
-static_assert(5 + 1 + 2 * kNameBytes + 7 <= kLongestNameLine);
+// name field of 18 bytes, each at most two bytes as written back (a quote doubled in a quoted line),
+// "+" with the extra time, and the quotes around a line that holds a comma.
+static_assert(2 + 5 + 1 + 2 * kNameBytes + 7 <= kLongestNameLine);
 static_assert(kNameListRecords / kBlockRecords * kPupilsPerClass == kGrades * kClasses * kPupilsPerClass);
 
 // What an export did: the list written, or nothing written because the name file was longer than any
@@ -84,9 +88,11 @@ struct NameListExport {
   bool written = false;
   int64_t nameFileBytes = 0;
 };
-// Every pupil record of the name file that holds a name or an extra time as a line of the name list,
-// which is replaced whole; a record of neither gives no line (an import leaves the records that no
-// line names as they are, so the names come back whole). The list that stood there (a teacher's own,
+// Every pupil record of the name file as a line of the name list, which is replaced whole; a record
+// of neither a name nor an extra time too ("30106="), so that the list, its keys moved to the next
+// grade, gives each class exactly the names of the class it came from, its empty numbers empty, and
+// an import of it gives back the same name file. A control character of a name is left out (the
+// import takes no name with one). The list that stood there (a teacher's own,
 // perhaps) is kept under its dated name first, once the names are read (keepUnderDatedName); `kept`
 // sees where. A link at its name (also one that leads nowhere), a folder, a pipe or a device is
 // refused (75) before the name file is opened, and nothing is written. A name file longer than

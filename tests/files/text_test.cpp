@@ -67,6 +67,9 @@ Lines itemsOf(std::string_view winPath) {
   return items;
 }
 
+// An item in quotes, as a spreadsheet saves a cell, is read whole, commas too, without its quotes and
+// with a doubled quote as one; what follows its closing quote up to the next comma is no part of it,
+// and one never closed runs to the line's end.
 TEST_F(TextFiles, ItemsEndAtCommasAndLineEndsWithoutTheirLeadingBlanks) {
   struct Case {
     std::string raw;
@@ -77,7 +80,10 @@ TEST_F(TextFiles, ItemsEndAtCommasAndLineEndsWithoutTheirLeadingBlanks) {
       {"  a, b ,c\r\n", {"a", "b ", "c"}},
       {"10101=\x8e\x52\x93\x63,\x89\xd4\x8e\x71\r\n", {"10101=山田", "花子"}},
       {"x=1,\r\ny=2", {"x=1", "", "y=2"}},
-      {"\t\"a,b\"", {"\"a", "b\""}},
+      {"\t\"a,b\"", {"a,b"}},
+      {"\"x \"\"y\"\"\" tail,z\r\n\"\",\"\"\"\"", {"x \"y\"", "z", "", "\""}},
+      {"\"open,ended", {"open,ended"}},
+      {"a\"b,c", {"a\"b", "c"}},
       {"one\r\n\r\ntwo", {"one", "", "two"}},
   };
   for (const Case& c : cases) {

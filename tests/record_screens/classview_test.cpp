@@ -174,6 +174,7 @@ TEST_F(ClassScreen, LinksInTheRecordsFolderAreRefused) {
     if (w.screen().rowText(13) == "  リンクです") host.type("x");
   });
   std::filesystem::remove(unitFile());
+  std::filesystem::create_directories(rfn());
   std::filesystem::create_symlink(w.driveC() / "elsewhere", unitFile());
   EXPECT_NO_THROW(visit(""));
   EXPECT_EQ(said, (std::vector<std::string>{"  c:\\QX\\RFn\\KA11.RF は", "  リンクです", "  記録が よめませんでした"}));
@@ -246,13 +247,16 @@ TEST_F(ClassScreen, PlusMinusLeadsToTheAssistScreenAfterTheLogLine) {
   EXPECT_EQ(shared::vars().PUPIL_NO, 99);
 }
 
-TEST_F(ClassScreen, TheReadingGrowsTheFileToTheBlockAndKeepsTheRest) {
+// The class screen only reads the records: it makes no file and grows none (the class's block past
+// the file's end reads as blank records); only its log line is written.
+TEST_F(ClassScreen, TheReadingWritesNoRecordsFile) {
   Bytes other(300 * 10, 0x11);
   writeBytes(unitFile(), other);
   visit("0\r");
-  const Bytes file = readBytes(unitFile());
-  ASSERT_EQ(file.size(), 4500u);
-  EXPECT_EQ(Bytes(file.begin(), file.begin() + 3000), other);
+  EXPECT_EQ(readBytes(unitFile()), other);
+  std::filesystem::remove_all(rfn());
+  visit("0\r");
+  EXPECT_FALSE(std::filesystem::exists(rfn())) << "the unit folder made by a screen that reads";
 }
 
 }  // namespace

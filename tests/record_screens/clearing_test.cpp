@@ -87,7 +87,8 @@ TEST_F(Clearing, ItemOneMovesTheUnitsFilesOnFive) {
 }
 
 // Each clearing of records says before the key whose records move: the unit's of every grade and class
-// (its file holds them all) and which files, or every unit's; "なし" where the unit has none. Done, it
+// (its file holds them all) and which files, or every unit's (the tables' diagnosis file only where
+// it moves); "なし" where the unit has none. Done, it
 // says what it moved and where that lies now, or "なし" where nothing was there, until a key: the menu
 // comes back only then.
 TEST_F(Clearing, EachConfirmationSaysWhatMovesAndTheScreenThenSaysWhatMovedUntilAKey) {
@@ -122,7 +123,7 @@ TEST_F(Clearing, EachConfirmationSaysWhatMovesAndTheScreenThenSaysWhatMovedUntil
         "  c:\\QX\\RFnBack に バックアップします"},
        {"  SU7.RF から JYOU31.RF2 まで 4個 移しました", "  c:\\QX\\RFnBack に あります", key}},
       {"every unit, none", record_screens::CLEARALL0, "全部", "JYOU31",
-       {"  全部 消去 全単元 全学年 全組の 記録", "", "  c:\\QX\\RFn\\*.RF と JYOU31.RF2", "",
+       {"  全部 消去 全単元 全学年 全組の 記録", "", "  c:\\QX\\RFn\\*.RF", "",
         "  c:\\QX\\RFnBack に バックアップします"},
        {"  c:\\QX\\RFn\\*.RF なし", "", key},
        true},
@@ -253,8 +254,8 @@ TEST_F(Clearing, ItemThreeVisitsEveryFilledRowInTableOrderAndKeepsTheCurrentUnit
 
 // --- Files that hold no records
 
-// A file that holds no record (the totals screens make and grow one, blank, for every unit they walk;
-// a pupil's start grows the diagnosis file; the name file is grown alike) is removed, never backed up:
+// A file that holds no record (a pupil's start makes and grows one, blank, for the unit he opens, and
+// the diagnosis file; the name file is grown alike) is removed, never backed up:
 // the backup of the term's records keeps its plain name, and nothing is dated for it. Each clearing
 // then says "なし", as where no file was.
 TEST_F(Clearing, AFileThatHoldsNoRecordsIsRemovedAndNeverPushesABackupOfRecordsAside) {
@@ -262,8 +263,7 @@ TEST_F(Clearing, AFileThatHoldsNoRecordsIsRemovedAndNeverPushesABackupOfRecordsA
   run(record_screens::CLEARALL0, {"5", "x"});
   const std::vector<std::string> backups = filesIn(back());
   ASSERT_EQ(backups, (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2", "KA11.RF"}));
-  run(record_screens::CLASSTOTALS0, {"x", "x", "x", "x", "x", "x", "x"});
-  ASSERT_GT(filesIn(rfn()).size(), 20u) << "the totals made no blank files";
+  for (const char* code : {"KA11", "KA12", "GEN11", "SU7", "M_KA1"}) writeBytes(unitFile(code), Bytes(150 * 10, 0));
   Bytes blankMarks;
   for (int r = 0; r < 300; ++r) {
     const Bytes blank = records::blankDiagRecord();
@@ -290,21 +290,24 @@ TEST_F(Clearing, AFileThatHoldsNoRecordsIsRemovedAndNeverPushesABackupOfRecordsA
   EXPECT_EQ(readBytes(back() / "KA11.RF"), ka11);
   EXPECT_EQ(filesIn(rfn()), std::vector<std::string>{"JYOU31.RF3"});
 
-  // One unit's clearing of a blank file, made again by the class table.
+  // One unit's clearing of a blank file, made again by a pupil's start.
   menu().CLEAR_MODE = "単元";
   session().CUR_UNIT_CODE = "KA11";
-  run(record_screens::CLASSTABLE0, {"0"});
-  ASSERT_TRUE(fs::exists(unitFile("KA11")));
+  writeBytes(unitFile("KA11"), Bytes(150 * 10, 0));
   w.screen().cls();
+  std::string confirmed;
   run(record_screens::CLEARUNIT0, {"5", "x"}, [&](int i) {
+    if (i == 0) confirmed = row(14);
     if (i == 1) report = row(14);
   });
   EXPECT_EQ(report, "  c:\\QX\\RFn\\KA11.RFなし");
+  EXPECT_EQ(confirmed, "  \\QX\\RFn\\KA11.RF なし") << "the confirmation names only what will move";
   EXPECT_FALSE(fs::exists(unitFile("KA11")));
   EXPECT_EQ(filesIn(back()), backups);
 
   // The name file.
-  run(record_screens::CLEARNAMES0, {"5"});
+  run(record_screens::CLEARNAMES0, {"5", "x"});
+  EXPECT_EQ(row(14), "  c:\\QX\\name.RFなし");
   EXPECT_FALSE(fs::exists(qx() / "name.RF"));
   EXPECT_EQ(readBytes(qx() / "nameBack.RF"), names);
   EXPECT_EQ(std::count_if(fs::directory_iterator(qx()), fs::directory_iterator(),
@@ -364,34 +367,97 @@ TEST_F(Clearing, TheRecordsAndTheMarksBackedUpTogetherAreDatedWithOneStamp) {
   }
 }
 
+// A unit's records and its diagnosis marks move as one lot, so that RFnBack never holds one term's
+// records beside another term's marks: a term whose marks are blank (none booked) backs its blank
+// marks up with its records, both named before "5" and after it, and the backups of the term before
+// are dated together; a term without a marks file dates the marks of the term before with their
+// records. A lot that holds no records at all (a pupil's start only made its files) is removed and
+// named by neither the confirmation nor the report.
+TEST_F(Clearing, TheRecordsAndTheMarksMoveAsOneLot) {
+  menu().CLEAR_MODE = "単元";
+  session().CUR_UNIT_CODE = "JYOU31";
+  Bytes blankMarks;
+  for (int r = 0; r < 150; ++r) {
+    const Bytes blank = records::blankDiagRecord();
+    blankMarks.insert(blankMarks.end(), blank.begin(), blank.end());
+  }
+  const auto clearing = [&] {
+    w.screen().cls();  // as the menu redraws itself between
+    std::vector<std::string> said;
+    run(record_screens::CLEARUNIT0, {"5", "x"}, [&](int) { said.push_back(row(14)); });
+    return said;
+  };
+  // Term 1: records and marks.
+  EXPECT_EQ(clearing(), (std::vector<std::string>{"  \\QX\\RFn\\JYOU31.RF と JYOU31.RF2",
+                                                  "  JYOU31.RF と JYOU31.RF2 を 移しました"}));
+  const std::string first = setWritten(back() / "JYOU31.RF", 2025, 3, 14, 10, 30);
+  // Term 2: records, no marks booked.
+  setUnit("JYOU31", 3, 2, 2, unitRecord(1, 0, 5));
+  const Bytes second = readBytes(unitFile("JYOU31"));
+  writeBytes(rfn() / "JYOU31.RF2", blankMarks);
+  EXPECT_EQ(clearing(), (std::vector<std::string>{"  \\QX\\RFn\\JYOU31.RF と JYOU31.RF2",
+                                                  "  JYOU31.RF と JYOU31.RF2 を 移しました"}));
+  EXPECT_EQ(readBytes(back() / "JYOU31.RF"), second);
+  EXPECT_EQ(readBytes(back() / "JYOU31.RF2"), blankMarks) << "the term's own marks, none booked";
+  EXPECT_EQ(readBytes(back() / ("JYOU31_" + first + ".RF")), jyou31);
+  EXPECT_EQ(readBytes(back() / ("JYOU31_" + first + ".RF2")), Bytes(100, '5')) << "the term before's, with its records";
+  // Term 3: records, and no marks file at all.
+  const std::string secondStamp = setWritten(back() / "JYOU31.RF", 2025, 7, 18, 10, 30);
+  setUnit("JYOU31", 3, 2, 3, unitRecord(2, 0, 9));
+  const Bytes third = readBytes(unitFile("JYOU31"));
+  ASSERT_FALSE(fs::exists(rfn() / "JYOU31.RF2"));
+  EXPECT_EQ(clearing(), (std::vector<std::string>{"  \\QX\\RFn\\JYOU31.RF", "  JYOU31.RF を 移しました"}));
+  EXPECT_EQ(readBytes(back() / "JYOU31.RF"), third);
+  EXPECT_FALSE(fs::exists(back() / "JYOU31.RF2")) << "the marks of another term beside these records";
+  EXPECT_EQ(readBytes(back() / ("JYOU31_" + secondStamp + ".RF")), second);
+  // A lot of no records: gone, said as none.
+  const std::vector<std::string> backups = filesIn(back());
+  writeBytes(unitFile("JYOU31"), Bytes(150 * 10, 0));
+  writeBytes(rfn() / "JYOU31.RF2", blankMarks);
+  EXPECT_EQ(clearing(), (std::vector<std::string>{"  \\QX\\RFn\\JYOU31.RF なし", "  c:\\QX\\RFn\\JYOU31.RFなし"}));
+  EXPECT_EQ(filesIn(back()), backups);
+  EXPECT_EQ(filesIn(rfn()), (std::vector<std::string>{"JYOU31.RF3", "KA11.RF"}));
+}
+
 // --- The name file
 
-TEST_F(Clearing, TheNameFileGoesToItsBackupWithAPauseOfOneSecond) {
+// The names' clearing says what it moved and where, or that no name file was there, until a key
+// however late it comes; the confirmation's line is gone with its question answered.
+TEST_F(Clearing, TheNameFileGoesToItsBackupAndWhatMovedStandsUntilAKey) {
   menu().CLEAR_MODE = "単元";
-  std::vector<std::string> shown;
-  run(record_screens::CLEARNAMES0, {"5"}, [&](int) {
-    for (int r : {12, 14, 16}) shown.push_back(row(r));
-  });
-  EXPECT_EQ(shown[0], "  名前 消去") << "its own clearing, not the one before";
-  EXPECT_EQ(shown[1], "    c:\\QX\\name.RF");
-  EXPECT_EQ(shown[2], "  c:\\QX\\nameBack.RF に バックアップします");
+  // What stands as it asks, and as it waits for the key after "5": the report's rows, and the
+  // confirmation's row, gone with its question answered.
+  std::vector<std::string> asked;
+  const auto saidUntilAKey = [&](std::vector<std::string> said) {
+    std::vector<std::string> seen;
+    EXPECT_EQ(run(record_screens::CLEARNAMES0, {"5", "x"},
+                  [&](int i) {
+                    if (i == 0) asked = {row(12), row(14), row(16)};
+                    if (i == 1) seen = {row(14), row(15), row(16), row(20)};
+                  }),
+              2)
+        << "what it did stands until a key";
+    said.push_back("");
+    EXPECT_EQ(seen, said);
+  };
+  const std::vector<std::string> moved = {"  name.RF を 移しました", "  c:\\QX\\nameBack.RF に あります",
+                                          "  (なにか キーを おしてください)"};
+  saidUntilAKey(moved);
+  EXPECT_EQ(asked, (std::vector<std::string>{"  名前 消去", "    c:\\QX\\name.RF",
+                                             "  c:\\QX\\nameBack.RF に バックアップします"}))
+      << "its own clearing, not the one before";
   EXPECT_EQ(readBytes(qx() / "nameBack.RF"), names);
   EXPECT_FALSE(fs::exists(qx() / "name.RF"));
   EXPECT_FALSE(fs::exists(back())) << "the name file's backup lies beside it";
 
-  // Missing: the path and "なし" for four seconds and one more.
-  const double start = w.host.clock();
-  run(record_screens::CLEARNAMES0, {"5"});
-  EXPECT_EQ(row(14), "  c:\\QX\\name.RFなし");
-  EXPECT_NEAR(w.host.clock() - start, 5.0, 0.1);
+  // Missing: the path and "なし".
+  saidUntilAKey({"  c:\\QX\\name.RFなし", "", "  (なにか キーを おしてください)"});
   EXPECT_EQ(readBytes(qx() / "nameBack.RF"), names) << "no second backup over the first";
 
-  // With a file again, one second; the first backup is kept under its date.
+  // With a file again; the first backup is kept under its date.
   setName(3, 2, 2, "はなこ");
   const std::string stamp = setWritten(qx() / "nameBack.RF", 2025, 3, 14, 10, 30);
-  const double again = w.host.clock();
-  run(record_screens::CLEARNAMES0, {"5"});
-  EXPECT_NEAR(w.host.clock() - again, 1.0, 0.1);
+  saidUntilAKey(moved);
   EXPECT_EQ(readBytes(qx() / ("nameBack_" + stamp + ".RF")), names);
   EXPECT_TRUE(fs::exists(qx() / "nameBack.RF"));
 }
@@ -409,7 +475,7 @@ TEST_F(Clearing, ARecordsFolderAtADrivesRootIsClearedAsAnyOther) {
   for (int time = 1; time <= 2; ++time) {
     SCOPED_TRACE(time);
     EXPECT_EQ(failureNumber([&] {
-                run(record_screens::CLEARNAMES0, {"5"});
+                run(record_screens::CLEARNAMES0, {"5", "x"});
                 run(record_screens::CLEARALL0, {"5", "x"});
               }),
               0);

@@ -350,13 +350,13 @@ void EveryScreen::playTheTeachersSide() {
   std::vector<std::string> exported;
   int64_t lastExported = 0;  // the record of the list's last line
   at("the export's prompt", [this] { return atTransfer(); }, [this] { expectScreen(transfer(true)); }, "5\r");
-  at("the export done", [this] { return shows(10, "(5:実行  0:中止)") && shows(5, "="); },
+  at("the export done", [this] { return shows(12, "(どの キーでも もどります)") && shows(5, "="); },
      [&, this] {
        exported = nameList();
        lastExported = nameListLines().back().first;
        expectScreen(transferred(true, lastExported - 1, exported.back()));
      },
-     "");
+     "x");
   chooseIn(3, "3");
   at("the name choices, then the import", [this] { return atChoices(true); }, [this] { expectScreen(choices(true)); }, "1");
   at("the import's prompt", [this] { return atTransfer(); }, [this] { expectScreen(transfer(false)); }, "5\r");
@@ -371,7 +371,7 @@ void EveryScreen::playTheTeachersSide() {
          std::copy(again.begin(), again.end(), s.names.begin() + std::ptrdiff_t(r - 1) * 20);
        }
      },
-     "");
+     "x");
 
   // [3] (2) the clearings: one unit's, cancelled with an arrow that the header takes, then done; the
   // clearing of "2:単元全部" of another unit; the names'; and every unit's.
@@ -424,6 +424,7 @@ void EveryScreen::playTheTeachersSide() {
        namesCleared = s.names;
      },
      "5");
+  at("the names' clearing done", [this] { return atReport(); }, [this] { expectScreen(this->namesCleared(true)); }, "x");
   clearEveryUnit();
 
   at("the main menu at the end", [this] { return atMainMenu(); }, [this] { expectScreen(mainMenu()); },

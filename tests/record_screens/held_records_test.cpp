@@ -228,7 +228,8 @@ TEST_P(NameImport, GoesOnFromTheNameItStoppedAtOrSaysHowManyItStored) {
   const std::string list = rt::toCp932("30203=さぶろう\r\n30205=ごろう+30\r\n30207=ななこ\r\n");
   writeBytes(qx() / "name.txt", Bytes(list.begin(), list.end()));
   other_.hold(records::nameFilePath("c:\\QX"), slot(3, 2, 5), records::kNameRecordLength);
-  Meeting m{{}, 28};
+  // Freed, the import's count stands until a key.
+  Meeting m{givesUp ? std::deque<std::string>{} : std::deque<std::string>{"x"}, 28};
   if (!givesUp) m.freeAfter = 90;
   records::ImportCount count;
   const Met met = meet([&] { count = record_screens::NAMEIMPORT0(); }, m);

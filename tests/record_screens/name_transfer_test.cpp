@@ -20,6 +20,7 @@ namespace sora::test {
 namespace {
 
 using records::session;
+using namespace std::string_literals;
 
 class NameListFile : public RecordsTest {
 protected:
@@ -92,6 +93,7 @@ TEST_F(NameListFile, ImportStoresEveryGoodLineAndSaysWhyEachBadOneIsExcluded) {
 // a name gives is blanked, as that line says. The screen names every key that stood more than once,
 // its lines and the one taken, besides the lines excluded.
 TEST_F(NameListFile, ALineWithoutANameNeverBlanksTheNameAnotherLineGives) {
+  w.host.type("\r");
   import("10105=もとの なまえ\r\n");
   w.host.type("\r");
   import("年組番 名前(８字)+延長時間(半角)\r\n"
@@ -206,6 +208,7 @@ TEST_F(NameListFile, AListSavedInUtf8OrUtf16IsReadAsTheTextItIs) {
     SCOPED_TRACE(saved.form);
     std::filesystem::remove(nameFile());
     writeBytes(nameText(), Bytes(saved.bytes.begin(), saved.bytes.end()));
+    w.host.type("\r");
     const records::ImportCount n = record_screens::NAMEIMPORT0();
     EXPECT_EQ(w.screen().rowText(8), "  取込 4行  除外 0行");
     EXPECT_EQ(n.taken, 4);
@@ -216,9 +219,11 @@ TEST_F(NameListFile, AListSavedInUtf8OrUtf16IsReadAsTheTextItIs) {
   }
   w.host.type("\r");  // the list read is kept under its date
   record_screens::NAMEEXPORT0();
-  const std::string back = rt::toCp932(
+  std::string written =
       "年組番 名前(８字)+延長時間(半角)\r\n10101=やまだ はなこ+30\r\n10102=ｻﾄｳ ｹﾝ\r\n10103=髙橋①～\r\n"
-      "10104=ＡＢＣ\\￥\r\n");
+      "10104=ＡＢＣ\\￥\r\n";
+  for (int n = 5; n <= 49; ++n) written += std::to_string(10100 + n) + "=\r\n";
+  const std::string back = rt::toCp932(written);
   EXPECT_EQ(readBytes(nameText()), Bytes(back.begin(), back.end())) << "written out in Shift-JIS";
 }
 
@@ -235,8 +240,8 @@ TEST_F(NameListFile, ANameShiftJisCannotHoldIsLeftOutAndNamed) {
   EXPECT_EQ(nameAt(3), records::decodeNameRecord(records::blankNameRecord()));
   EXPECT_EQ(nameAt(4).name, "すずき" + std::string(12, ' '));
   EXPECT_EQ(w.screen().rowText(8), "  取込 2行  除外 2行");
-  EXPECT_EQ(notesShown(), (std::vector<std::string>{"  2行目 除外: 「𠮷김」は 名前記録に 書けない 字です",
-                                                    "  3行目 除外: 「😀」は 名前記録に 書けない 字です",
+  EXPECT_EQ(notesShown(), (std::vector<std::string>{"  2行目 除外: 𠮷(U+20BB7) 김(U+AE40) は 名前記録に 書けない 字です",
+                                                    "  3行目 除外: 😀(U+1F600) は 名前記録に 書けない 字です",
                                                     "  (どの キーでも もどります)"}));
 }
 
@@ -262,12 +267,14 @@ TEST_F(NameListFile, AFileInNoFormOfTextIsRefusedAndNoNameChanges) {
     EXPECT_TRUE(w.host.scriptEmpty()) << "the refusal stands until a key";
     EXPECT_EQ(w.screen().rowText(5), "  c:\\QX\\name.txt は Shift-JIS でも UTF-8 でも UTF-16 でも ありません");
     EXPECT_EQ(w.screen().rowText(8), "  名前記録は 何も 変えていません");
+    EXPECT_EQ(w.screen().rowText(12), "  (どの キーでも もどります)") << "that a key leads back";
     EXPECT_EQ(readBytes(nameFile()), before);
   }
 }
 
 // A four-byte name with extra time comes back as it went out.
 TEST_F(NameListFile, AShortNameWithExtraTimeIsSplitAsTheRenameSplitsIt) {
+  w.host.type("\r");
   import("10101=けん+30\r\n10102=ab+30\r\n10103=A+BCD+30\r\n");
   EXPECT_EQ(nameAt(1), (records::NameRecord{"けん" + std::string(14, ' '), 30}));
   EXPECT_EQ(nameAt(2), (records::NameRecord{"ab+30" + std::string(13, ' '), 0}));
@@ -292,23 +299,40 @@ TEST_F(NameListFile, ALineLongerThanTheFormatIsLeftOutWithAMessage) {
 }
 
 TEST_F(NameListFile, ImportLeavesUnnamedRecordsAndAppliesRepeatedKeysInOrder) {
+  w.host.type("\r\r");
   import("10101=a\r\n10102=bbbb+5\r\n");
-  w.host.type("\r");
   import("10102=c\r\n10102=dddd+7\r\n");
   EXPECT_EQ(nameAt(1).name.substr(0, 1), "a");
   EXPECT_EQ(nameAt(2), (records::NameRecord{"dddd" + std::string(14, ' '), 7}));
 }
 
-TEST_F(NameListFile, AMissingTextIsAMessage) {
+// What the import did, or that there was no list, stands until a key and says so, however late the
+// key comes.
+TEST_F(NameListFile, WhatTheImportDidStandsUntilAKey) {
+  w.host.after(30).type("\r");
   const records::ImportCount n = record_screens::NAMEIMPORT0();
   EXPECT_FALSE(n.found);
-  EXPECT_NE(w.screen().rowText(5).find("はありません"), std::string::npos);
+  EXPECT_TRUE(w.host.scriptEmpty()) << "the message waits for a key";
+  EXPECT_EQ(w.screen().rowText(5), "  c:\\QX\\name.txtはありません");
+  EXPECT_EQ(w.screen().rowText(12), "  (どの キーでも もどります)");
   EXPECT_FALSE(std::filesystem::exists(nameFile()));
+
+  w.host.after(30).type("\r");
+  import("10101=あかね\r\n");
+  EXPECT_TRUE(w.host.scriptEmpty()) << "the count waits for a key";
+  EXPECT_EQ(w.screen().rowText(8), "  取込 1行  除外 0行");
+  EXPECT_EQ(w.screen().rowText(12), "  (どの キーでも もどります)");
+
+  w.host.after(30).type("\r");
+  record_screens::NAMEEXPORT0();
+  EXPECT_TRUE(w.host.scriptEmpty()) << "the export waits for a key";
+  EXPECT_EQ(w.screen().rowText(12), "  (どの キーでも もどります)");
 }
 
-// A record that holds neither a name nor an extra time gives no line: a list for a class to be moved up
-// holds only what is there to move.
-TEST_F(NameListFile, ExportWritesHeaderAndEveryRecordThatHoldsANameOrExtraTime) {
+// Every pupil record gives a line, one that holds neither a name nor an extra time too: a list whose
+// keys are moved to the next grade then gives each class exactly the names it came with, its empty
+// numbers empty.
+TEST_F(NameListFile, ExportWritesHeaderAndALineForEveryPupilRecord) {
   shared::vars().PUPIL_NO = 3;
   session().NEW_NAME = "はなこ+30";
   ASSERT_TRUE(record_screens::NAMESTORE0());
@@ -323,8 +347,19 @@ TEST_F(NameListFile, ExportWritesHeaderAndEveryRecordThatHoldsANameOrExtraTime) 
   shared::vars().PUPIL_NO = 1;
   session().NEW_NAME = "";
   ASSERT_TRUE(record_screens::NAMESTORE0());
+  w.host.type("\r");
   record_screens::NAMEEXPORT0();
-  EXPECT_EQ(textLines(), (std::vector<std::string>{records::kNameListHeader, "10103=はなこ+30", "10105=    +20", "20149=じろう"}));
+  const std::vector<std::string> lines = textLines();
+  ASSERT_EQ(lines.size(), 1u + 3 * 49) << "the blocks of grades 1 to 3 of class 1, the spare records left out";
+  EXPECT_EQ(lines[0], records::kNameListHeader);
+  EXPECT_EQ(lines[1], "10101=");
+  EXPECT_EQ(lines[3], "10103=はなこ+30");
+  EXPECT_EQ(lines[5], "10105=    +20");
+  EXPECT_EQ(lines[49], "10149=");
+  EXPECT_EQ(lines[50], "20101=");
+  EXPECT_EQ(lines[98], "20149=じろう");
+  EXPECT_EQ(lines[99], "30101=");
+  EXPECT_EQ(lines.back(), "30149=");
   const Bytes raw = readBytes(nameText());
   EXPECT_EQ(std::string(raw.end() - 2, raw.end()), "\r\n");
 }
@@ -353,25 +388,205 @@ TEST_F(NameListFile, AnExportKeepsTheListItReplacesUnderItsDate) {
     EXPECT_EQ(w.screen().rowText(12), "  (どの キーでも もどります)");
     const std::string kept = rt::toCp932(teachers[i]);
     EXPECT_EQ(readBytes(qx() / dated[i]), Bytes(kept.begin(), kept.end()));
-    EXPECT_EQ(textLines(), (std::vector<std::string>{records::kNameListHeader, "10103=はなこ"}));
+    const std::vector<std::string> lines = textLines();
+    ASSERT_EQ(lines.size(), 50u);
+    EXPECT_EQ(lines[3], "10103=はなこ");
   }
 }
 
 TEST_F(NameListFile, ExportThenImportGivesBackTheSameFile) {
   for (const auto& [pupil, text] : std::vector<std::pair<int, std::string>>{
            {1, "AB+30"}, {2, "+45"}, {3, "やまだ たろう"}, {4, "ｻﾄｳ+-10"}, {5, "ＡＢ+14443"},
-           {6, "けん+30"}, {7, "A+B"}, {8, "C++"}, {9, "ＡＢ＋"}, {10, "A+BCD+30"}, {12, "    +20"}}) {
+           {6, "けん+30"}, {7, "A+B"}, {8, "C++"}, {9, "ＡＢ＋"}, {10, "A+BCD+30"}, {12, "    +20"},
+           {13, "田中,太郎"}, {14, "ケン\"K\",+5"}, {15, "\"X\""}}) {
     shared::vars().PUPIL_NO = static_cast<int16_t>(pupil);
     session().NEW_NAME = text;
     ASSERT_TRUE(record_screens::NAMESTORE0()) << text;
   }
   const Bytes before = readBytes(nameFile());
+  w.host.type("\r\r");
   record_screens::NAMEEXPORT0();
+  EXPECT_EQ(textLines()[13], "\"10113=田中,太郎\"") << "a comma's line in quotes";
+  EXPECT_EQ(textLines()[14], "\"10114=ケン\"\"K\"\",+5\"");
   std::filesystem::remove(nameFile());
   const records::ImportCount n = record_screens::NAMEIMPORT0();
-  EXPECT_EQ(n.taken, 11) << "a line for each record that holds a name or an extra time";
+  EXPECT_EQ(n.taken, 49) << "a line for each pupil record";
   EXPECT_EQ(n.skipped, 0);
   EXPECT_EQ(readBytes(nameFile()), before);
+}
+
+// The year's end as a school does it: the list exported, every key moved a grade up in a spreadsheet
+// (saved as CSV with every text cell quoted, in UTF-8 with its mark), the sixth grade's lines taken
+// out, and imported. Each class two grades moved gets exactly the names and extra times of the class
+// it came from, its empty numbers empty, byte for byte, whatever it held before; the first grade,
+// which no line names, keeps what it has.
+TEST_F(NameListFile, ClassesMovedUpAGradeByTheirKeysGetExactlyTheNamesOfTheClassTheyCameFrom) {
+  const auto slot = [](int grade, int classNo, int n) { return int64_t(classNo - 1) * 300 + (grade - 1) * 50 + n; };
+  Bytes before;
+  for (int64_t r = 1; r <= 500; ++r) {  // class 1 all grades, class 2 up to grade 4
+    const Bytes blank = records::blankNameRecord();
+    before.insert(before.end(), blank.begin(), blank.end());
+  }
+  const auto name = [&](int grade, int classNo, int n, const std::string& text, int16_t extra = 0) {
+    const Bytes r = records::encodeNameRecord(text, extra);
+    std::copy(r.begin(), r.end(), before.begin() + std::ptrdiff_t(slot(grade, classNo, n) - 1) * 20);
+  };
+  name(1, 1, 1, "いちねん");
+  for (const int n : {1, 2, 3, 4, 7, 8, 9, 10}) name(3, 1, n, "さんねん" + std::to_string(n));
+  name(3, 1, 2, "さんねん2", 30);
+  name(3, 1, 3, "田中,太郎");
+  name(3, 1, 6, "", 20);  // an extra time and no name
+  for (const int n : {1, 2, 3, 4, 5, 7, 8}) name(4, 1, n, "よねん" + std::to_string(n));
+  name(4, 1, 5, "よねん5", 45);
+  name(6, 1, 1, "そつぎょう");
+  name(4, 2, 1, "くみ2");
+  writeBytes(nameFile(), before);
+
+  w.host.type("\r");
+  record_screens::NAMEEXPORT0();
+  // The spreadsheet: each line's cell read as it reads a CSV, its key a grade up, written back quoted.
+  std::string sheet = "\xEF\xBB\xBF";
+  const auto quoted = [](const std::string& cell) {
+    std::string q = "\"";
+    for (const char c : cell) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return q + "\"";
+  };
+  const std::vector<std::string> exported = textLines();
+  ASSERT_FALSE(exported.empty());
+  sheet += quoted(exported.front()) + "\r\n";
+  int moved = 0;
+  for (size_t i = 1; i < exported.size(); ++i) {
+    const std::string cell = platform::files::lineItems(exported[i]).front();
+    const int key = std::stoi(cell.substr(0, 5)) + 10000;
+    if (key >= 70000) continue;
+    sheet += quoted(std::to_string(key) + cell.substr(5)) + "\r\n";
+    ++moved;
+  }
+  writeBytes(nameText(), Bytes(sheet.begin(), sheet.end()));
+  w.host.type("\r");
+  const platform::files::CallCounts callsBefore = platform::files::fileSystemCalls();
+  const records::ImportCount n = record_screens::NAMEIMPORT0();
+  const platform::files::CallCounts used = platform::files::fileSystemCalls() - callsBefore;
+  // The records the file held are written (class 1's grades 2 to 6, class 2's 2 to 4), and of those
+  // its growth made (class 2's fifth grade) only the one named; the growth itself in one write.
+  EXPECT_EQ(used.of(platform::files::CallKind::Write), uint64_t(8 * 49 + 1 + 1)) << "grown blank records written again";
+  EXPECT_EQ(n.taken, moved);
+  EXPECT_EQ(moved, 5 * 49 + 4 * 49) << "class 1's grades 1 to 5 and class 2's grades 1 to 4";
+  EXPECT_EQ(n.skipped, 0);
+
+  Bytes want = before;
+  want.resize(550 * 20);  // the file grows to class 2's fifth grade
+  for (int64_t r = 501; r <= 550; ++r) {
+    const Bytes blank = records::blankNameRecord();
+    std::copy(blank.begin(), blank.end(), want.begin() + std::ptrdiff_t(r - 1) * 20);
+  }
+  for (const auto& [classNo, lastGrade] : std::vector<std::pair<int, int>>{{1, 6}, {2, 5}})
+    for (int grade = lastGrade; grade >= 2; --grade)
+      for (int p = 1; p <= 49; ++p)
+        std::copy_n(before.begin() + std::ptrdiff_t(slot(grade - 1, classNo, p) - 1) * 20, 20,
+                    want.begin() + std::ptrdiff_t(slot(grade, classNo, p) - 1) * 20);
+  EXPECT_EQ(readBytes(nameFile()), want);
+  EXPECT_EQ(nameAt(slot(4, 1, 5)), records::decodeNameRecord(records::blankNameRecord()))
+      << "last year's fourth grader stands at the number the third grade had empty";
+  EXPECT_EQ(nameAt(slot(4, 1, 3)).name, "田中,太郎" + std::string(9, ' '));
+  EXPECT_EQ(nameAt(slot(5, 1, 5)), (records::NameRecord{"よねん5" + std::string(11, ' '), 45}));
+  EXPECT_EQ(nameAt(slot(1, 1, 1)).name, "いちねん" + std::string(10, ' ')) << "no line names the first grade";
+}
+
+// Lists as spreadsheets and editors save them: a quoted cell read whole (its comma and doubled quotes
+// too), a pupil's line without "=" (a sheet's columns) said as left out while a comment is passed
+// over, a full-width "＋" and digits read as the key's "＝" and digits are, tabs around the key and the
+// name, a full-width blank before the key, blanks after a named line of the same key; and every line
+// left out with its true reason and its own number: a character the name file cannot hold, named once
+// by its code as it stands twice; a control character within a name; the line after one too long.
+TEST_F(NameListFile, AListAsSpreadsheetsAndEditorsSaveItIsReadAsTheyMeantIt) {
+  const std::string list =
+      "\"年組番 名前(８字)+延長時間(半角)\"\r\n"  // 1
+      "\"10101=田中,太郎\"\r\n"                   // 2
+      "\"10102=ケン\"\"K\"\"\"\r\n"           // 3
+      "10103,すずき,30\r\n"                         // 4
+      "10104=すずき＋６０\r\n"                      // 5
+      "10105=\t近藤\t\r\n"                        // 6
+      "10106\t=こんどう\r\n"                       // 7
+      "10107=𠮷田𠮷\r\n"                            // 8
+      "　10108=みどり\r\n"                          // 9
+      "10109=あか\r\n"                              // 10
+      "10109=　 　\r\n"                             // 11: blanks, full-width among them
+      "10110=ＡＢ＋\r\n"                            // 12
+      "10111=近\t藤\r\n"                           // 13
+      "けんと,10112\r\n"                            // 14
+      "\r\n"                                        // 15
+      "10112=" + std::string(300, 'x') + "\r\n"     // 16
+      "12113=x\r\n";                                // 17
+  writeBytes(nameText(), Bytes(list.begin(), list.end()));
+  w.host.type("\r");
+  const records::ImportCount n = record_screens::NAMEIMPORT0();
+  EXPECT_EQ(nameAt(1).name, "田中,太郎" + std::string(9, ' '));
+  EXPECT_EQ(nameAt(2).name, "ケン\"K\"" + std::string(11, ' '));
+  EXPECT_EQ(nameAt(3), records::decodeNameRecord(records::blankNameRecord()));
+  EXPECT_EQ(nameAt(4), (records::NameRecord{"すずき" + std::string(12, ' '), 60}));
+  EXPECT_EQ(nameAt(5).name, "近藤" + std::string(14, ' '));
+  EXPECT_EQ(nameAt(6).name, "こんどう" + std::string(10, ' '));
+  EXPECT_EQ(nameAt(7), records::decodeNameRecord(records::blankNameRecord()));
+  EXPECT_EQ(nameAt(8).name, "みどり" + std::string(12, ' '));
+  EXPECT_EQ(nameAt(9).name, "あか" + std::string(14, ' ')) << "blanks after it never blank a name";
+  EXPECT_EQ(nameAt(10), (records::NameRecord{"ＡＢ＋" + std::string(12, ' '), 0})) << "no number after its ＋";
+  EXPECT_EQ(nameAt(11), records::decodeNameRecord(records::blankNameRecord()));
+  EXPECT_EQ(n.taken, 8);
+  EXPECT_EQ(w.screen().rowText(8), "  取込 8行  除外 5行  重複 1行");
+  EXPECT_EQ(notesShown(), (std::vector<std::string>{
+                              "  4行目 除外: 「=」が ありません",
+                              "  8行目 除外: 𠮷(U+20BB7) は 名前記録に 書けない 字です",
+                              "  10109 が 10、11行目に: 10行目を 取込(あとの 行は 名前なし)",
+                              "  13行目 除外: 名前に 制御文字 U+0009 が あります",
+                              "  16行目 除外: 長すぎます(256バイトまで)",
+                              "  17行目 除外: 組が 1～20では ありません",
+                              "  (どの キーでも もどります)",
+                          }));
+}
+
+// A zero in a name, in a list saved in UTF-16 as in any other form, is never stored: its line is left
+// out and said. A name file that holds one already (an earlier version took it) is exported without
+// it, and that export is read back whole.
+TEST_F(NameListFile, AZeroInANameIsNeverStoredNorWrittenOut) {
+  const std::u16string list = u"30201=あお\u0000き+30\r\n30202=みどり\r\n"s;
+  std::string bytes = "\xFF\xFE";
+  for (const char16_t c : list) bytes += std::string{char(c & 0xFF), char(c >> 8)};
+  writeBytes(nameText(), Bytes(bytes.begin(), bytes.end()));
+  w.host.type("\r");
+  const records::ImportCount n = record_screens::NAMEIMPORT0();
+  EXPECT_EQ(n.taken, 1);
+  EXPECT_EQ(w.screen().rowText(8), "  取込 1行  除外 1行");
+  EXPECT_EQ(notesShown(), (std::vector<std::string>{"  1行目 除外: 名前に 制御文字 U+0000 が あります",
+                                                    "  (どの キーでも もどります)"}));
+  const int64_t blue = 1 * 300 + 2 * 50 + 1;  // 3年2組 1番
+  const Bytes stored = readBytes(nameFile());
+  EXPECT_EQ(recordOf(stored, blue, 20), records::blankNameRecord());
+
+  Bytes zero = records::encodeNameRecord("あお", 30);
+  zero[4] = 0;
+  zero[5] = 0x82, zero[6] = 0xAB;  // あお, a zero byte, き
+  Bytes file = stored;
+  std::copy(zero.begin(), zero.end(), file.begin() + std::ptrdiff_t(blue - 1) * 20);
+  file[size_t(blue) * 20 + 2] = 0x01;  // pupil 2's name, みどり, with a control byte after み
+  file[size_t(blue) * 20 + 3] = 0x82, file[size_t(blue) * 20 + 4] = 0xC7;
+  file[size_t(blue) * 20 + 5] = 0x82, file[size_t(blue) * 20 + 6] = 0xE8;
+  writeBytes(nameFile(), file);
+  w.host.type("\r\r");
+  record_screens::NAMEEXPORT0();
+  const Bytes text = readBytes(nameText());
+  EXPECT_TRUE(std::none_of(text.begin(), text.end(), [](uint8_t b) { return b < 0x20 && b != '\r' && b != '\n'; }))
+      << "a control character written out";
+  const std::vector<std::string> lines = textLines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "30201=あおき+30"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "30202=みどり"), lines.end());
+  std::filesystem::remove(nameFile());
+  const records::ImportCount back = record_screens::NAMEIMPORT0();
+  EXPECT_TRUE(back.found);
+  EXPECT_EQ(back.skipped, 0);
+  ASSERT_TRUE(std::filesystem::exists(nameFile())) << "the export's list refused by its import";
+  EXPECT_EQ(nameAt(blue), (records::NameRecord{"あおき" + std::string(12, ' '), 30}));
+  EXPECT_EQ(nameAt(blue + 1).name, "みどり" + std::string(12, ' '));
 }
 
 // A name file of every class's blocks, each pupil with a name as long as the field and an extra time
@@ -390,6 +605,7 @@ TEST_F(NameListFile, ANameFileAsLongAsTheListHoldsExportsAndImportsBack) {
   }
   ASSERT_EQ(int64_t(before.size()), records::kLongestNameFile);
   writeBytes(nameFile(), before);
+  w.host.type("\r\r");
   record_screens::NAMEEXPORT0();
   ASSERT_TRUE(std::filesystem::exists(nameText()));
   EXPECT_LE(std::filesystem::file_size(nameText()), records::kLongestNameList);
@@ -409,16 +625,17 @@ TEST_F(NameListFile, ThePromptRunsTheTransferOnlyOnFive) {
   record_screens::NAMEXFER0();
   EXPECT_FALSE(std::filesystem::exists(nameText()));
   EXPECT_EQ(w.screen().textAt(2, 1, 32), "名前記録をテキストname.txtに出力");
-  w.host.type("5\r");
+  w.host.type("5\r\r");
   record_screens::NAMEXFER0();
   EXPECT_TRUE(std::filesystem::exists(nameText()));
+  EXPECT_EQ(w.screen().rowText(10), "") << "the prompt answered stays under what the export did";
 
   session().TRANSFER_MODE = "+";
   writeText("10107=いまい\r\n");
   w.host.type("\x1b");
   record_screens::NAMEXFER0();
-  EXPECT_EQ(nameAt(7).name, std::string(18, ' '));
-  w.host.type("5\r");
+  EXPECT_FALSE(std::filesystem::exists(nameFile())) << "neither the export nor Esc made a name file";
+  w.host.type("5\r\r");
   record_screens::NAMEXFER0();
   EXPECT_EQ(nameAt(7).name, "いまい" + std::string(12, ' '));
 }
@@ -470,6 +687,7 @@ TEST_F(NameListInTheWay, AnImportTakesNoNameFromWhatIsNoNameListAndSaysWhatStand
     EXPECT_TRUE(w.host.scriptEmpty()) << "the message waits for a key";
     EXPECT_EQ(w.screen().rowText(5), "  c:\\QX\\name.txt は " + c.said);
     EXPECT_EQ(w.screen().rowText(8), "  名前記録は 何も 変えていません");
+    EXPECT_EQ(w.screen().rowText(12), "  (どの キーでも もどります)") << "that a key leads back";
     EXPECT_FALSE(std::filesystem::exists(nameFile()));
   }
   EXPECT_FALSE(std::filesystem::exists(qx() / "missing.txt"));

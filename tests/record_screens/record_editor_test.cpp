@@ -103,6 +103,7 @@ TEST_F(RecordEditor, TheFrameLegendAndRulerStandOverTheMenu) {
   EXPECT_EQ(row(12), "3年2組\\QX\\RFn\\JYOU31.RF") << "the file the editor reads and writes, and nothing after it";
   EXPECT_EQ(at(29, 4, 10), "/:全て ｢0｣");
   EXPECT_EQ(at(29, 9, 10), "5:記録 go!");
+  EXPECT_EQ(at(29, 10, 10), "0:中    止") << "the key that leaves without writing";
   EXPECT_EQ(at(8, 15, 35), "/ 1 / 2 / 3 / 4 / 5 / 6 / 7 / 8 try");
   EXPECT_EQ(at(8, 18, 32), "→" + std::string(28, ' ') + "←");
 }

@@ -205,7 +205,7 @@ TEST_F(MenuVisit, TheShellGoesOnWithWhatTheHeaderLeft) {
   const std::optional<records::UnitRecord> r = record("KA12", 1, 2, 12);
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(r->status[4], '1') << "exercise 5 passed in the unit and class the header chose";
-  EXPECT_EQ(recordBytes("KA11", 1, 1, 12), platform::Bytes(10, 0)) << "the class screen's unit, only read";
+  EXPECT_TRUE(recordBytes("KA11", 1, 1, 12).empty()) << "the class screen's unit, only read: no file made";
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"5\r", "0\r"},
                                     false},
                       ReadingScreen{"ClassTableNames", record_screens::CLASSTABLE0, {"0"}, true},
-                      ReadingScreen{"NameListExport", [] { record_screens::NAMEEXPORT0(); }, {}, true}),
+                      ReadingScreen{"NameListExport", [] { record_screens::NAMEEXPORT0(); }, {"x"}, true}),
     [](const ::testing::TestParamInfo<ReadingScreen>& info) { return std::string(info.param.name); });
 
 // The whole records folder, as the program's start and the terminal's tool finish it: every unit's
@@ -249,6 +249,29 @@ TEST_F(StoppedClearing, TheMarksOfAUnitWhoseRecordsWereSetAsideGoWithThemWhenItI
   }
 }
 
+// The same where no marks were booked that term: the blank marks go to the backup with the records
+// they belong to, and the backups of the term before, records and marks, to their dated names under
+// one date; RFnBack never holds this term's records beside the marks of the term before.
+TEST_F(StoppedClearing, BlankMarksGoWithTheRecordsASetAsideWasFinishedWith) {
+  Bytes blankMarks;
+  for (int r = 0; r < 150; ++r) {
+    const Bytes blank = records::blankDiagRecord();
+    blankMarks.insert(blankMarks.end(), blank.begin(), blank.end());
+  }
+  const Bytes oldMarks(100 * 150, '4');
+  writeBytes(back() / "JYOU31.RF2", oldMarks);
+  writeBytes(rfn() / "JYOU31.RF2", blankMarks);
+  session().CUR_UNIT_CODE = "JYOU31";
+  killedAfterTheSetAside(record_screens::CLEARUNIT0);
+  ASSERT_EQ(setAside(rfn()), std::vector<std::string>{".JYOU31.RF.moving"});
+  run(record_screens::CLASSTABLE0, {"0"});
+  EXPECT_EQ(readBytes(back() / "JYOU31.RF"), unitBytes);
+  EXPECT_EQ(readBytes(back() / "JYOU31.RF2"), blankMarks) << "the term's own marks, none booked";
+  EXPECT_EQ(datedBackups(back() / "JYOU31.RF"), std::vector<Bytes>{oldBackup});
+  EXPECT_EQ(datedBackups(back() / "JYOU31.RF2"), std::vector<Bytes>{oldMarks});
+  EXPECT_FALSE(fs::exists(rfn() / "JYOU31.RF2"));
+}
+
 // A clearing that copies the records to their backup (across file systems), killed once it had made
 // its copy beside the backup, leaves that copy there with every record in it. The check names it, and
 // finish removes it with the rest of that clearing; so does a screen that reads the unit as it
@@ -310,11 +333,13 @@ TEST_F(StoppedClearing, ACopyLeftBesideTheBackupIsNamedByTheCheckAndGoesWithTheF
 }
 
 // What the finishing of a stopped clearing meets on its way, for a screen that reads the unit, the
-// program's start and soramito-records finish alike: RFnBack missing is made, as the clearing makes
-// it; a set-aside name in another case is found; RFnBack a plain file or a link is said as what it is
-// (never as a share that cannot be reached), and the records wait where they are, never moved through
-// the link out of the records folder.
+// program's start and soramito-records finish alike: RFnBack missing (removed after the stop, the
+// diagnosis marks still at their name) is made, as the clearing makes it, and the marks go with the
+// records; a set-aside name in another case is found; RFnBack a plain file or a link is said as what
+// it is (never as a share that cannot be reached), and the records and marks wait where they are,
+// never moved through the link out of the records folder.
 TEST_F(StoppedClearing, WhatStandsOnTheWayOfTheFinishingIsMetAsTheClearingMeetsIt) {
+  const Bytes marks(100 * 150, '2');
   fs::create_directories(qx() / "elsewhere");
   enum Situation { NoBackupFolder, OtherCase, BackupFolderAFile, BackupFolderALink };
   enum By { Screen, Start, Tool };
@@ -326,6 +351,7 @@ TEST_F(StoppedClearing, WhatStandsOnTheWayOfTheFinishingIsMetAsTheClearingMeetsI
       fs::create_directories(qx() / "elsewhere");
       for (const std::string& name : setAside(rfn())) fs::remove(rfn() / name);
       writeBytes(unitFile("JYOU31"), unitBytes);
+      writeBytes(rfn() / "JYOU31.RF2", marks);
       std::string aside = ".JYOU31.RF.moving";
       fs::rename(unitFile("JYOU31"), rfn() / aside);
       if (situation == OtherCase) {
@@ -354,7 +380,7 @@ TEST_F(StoppedClearing, WhatStandsOnTheWayOfTheFinishingIsMetAsTheClearingMeetsI
           break;
         case Start:
           if (moves) {
-            EXPECT_EQ(records::finishStoppedClearings("c:\\QX").size(), 1u);
+            EXPECT_EQ(records::finishStoppedClearings("c:\\QX").size(), 2u) << "the records and the marks";
           } else {
             EXPECT_EQ(failureNumber([] { records::finishStoppedClearings("c:\\QX"); }), rt::err::kAccessDenied);
           }
@@ -368,9 +394,12 @@ TEST_F(StoppedClearing, WhatStandsOnTheWayOfTheFinishingIsMetAsTheClearingMeetsI
       }
       if (moves) {
         EXPECT_EQ(readBytes(back() / "JYOU31.RF"), unitBytes);
+        EXPECT_EQ(readBytes(back() / "JYOU31.RF2"), marks) << "the marks with the records";
+        EXPECT_FALSE(fs::exists(rfn() / "JYOU31.RF2"));
         EXPECT_EQ(setAside(rfn()), std::vector<std::string>{});
       } else {
         EXPECT_EQ(readBytes(rfn() / aside), unitBytes) << "the records wait where they are";
+        EXPECT_EQ(readBytes(rfn() / "JYOU31.RF2"), marks) << "and the marks";
         EXPECT_TRUE(fs::is_empty(qx() / "elsewhere")) << "nothing moved through the link";
       }
       if (!moves || by != Screen) EXPECT_FALSE(fs::exists(unitFile("JYOU31"))) << "no blank file made";

@@ -393,7 +393,6 @@ protected:
     ClassSums sums;
     for (int row = 1; row <= page * 20; ++row) {
       if (!s.filled(row)) continue;
-      s.opened(row, m.grade, m.classNo);
       for (int n = 1; n <= last; ++n) {
         const Figures f = pupil(row, n);
         sums.runs += f.runs();
@@ -414,7 +413,6 @@ protected:
     for (int slotNo = 1; slotNo <= 20; ++slotNo) {
       const int row = (page - 1) * 20 + slotNo, y = slotNo + 1;
       if (!s.filled(row)) continue;
-      s.opened(row, m.grade, m.classNo);
       put(*c, 2, y, field(title(row), 16), 6);
       for (int n = 1; n <= school::kPupils; ++n) {
         const int passes = pupil(row, n).passes;
@@ -451,7 +449,6 @@ protected:
     long long runs = 0, seconds = 0;
     for (int row = 1; row <= page * 20; ++row) {
       if (!s.filled(row)) continue;
-      s.opened(row, m.grade, m.classNo);
       const Figures f = pupil(row, n);
       runs += f.runs();
       seconds += f.study;
@@ -477,7 +474,6 @@ protected:
     long long runs = 0, seconds = 0;
     for (int row = 1; row <= page * 20; ++row) {
       if (!s.filled(row)) continue;
-      s.opened(row, m.grade, m.classNo);
       long long unitRuns = 0, unitSeconds = 0;
       for (int n = 1; n <= 50; ++n) {
         const Figures f = pupil(row, n);
@@ -500,8 +496,8 @@ protected:
   }
 
   // The grade and school totals: the classes of a grade (or every class of a grade, for the school)
-  // present in a unit's file are those whose block holds its 49th pupil; a class whose block the file
-  // ends in counts the records it holds.
+  // present in a unit's file, as read (grown to the block in hand), are those whose block holds its
+  // 49th pupil; a class whose block the file ends in counts the records it holds.
   struct Sums {
     long long seconds = 0, passes = 0, fails = 0;
     bool any = false;
@@ -515,7 +511,9 @@ protected:
   Sums classIn(int row, int grade, int classNo) const {
     Sums sums;
     const int64_t base = slot(grade, classNo, 0);
-    const int64_t have = s.records(row);
+    // The file as a screen reads it: as it stands, its records past its end up to the end of the block
+    // in hand reading blank.
+    const int64_t have = std::max(s.records(row), school::blockEnd(m.grade, m.classNo));
     if (have <= base) return sums;
     sums.any = true;
     for (int n = 1; n <= school::kPupils && base + n <= have; ++n) {
@@ -545,7 +543,6 @@ protected:
     Sums all;
     for (int row = 1; row <= page * 20; ++row) {
       if (!s.filled(row)) continue;
-      s.opened(row, m.grade, m.classNo);
       const bool shown = row > (page - 1) * 20;
       const int y = row - (page - 1) * 20 + 1;
       if (shown) put(*c, 0, y, field(title(row), titleBytes), 6);
@@ -600,9 +597,8 @@ protected:
   std::array<Edit, 50> edits_;
   int edPupil_ = 1, edExercise_ = 1;
   bool atEditor() { return shows(15, "try") && screen().textAt(0, 15, 1) == "(" && shows(9, "5:記録 go!"); }
+  // The editor only reads until "5": it makes and grows no file.
   void openEditor() {
-    s.opened(m.row, m.grade, m.classNo);
-    s.namesOpened(m.grade, m.classNo);
     for (int n = 1; n <= school::kPupils; ++n) {
       const Figures f = pupil(m.row, n);
       edits_[size_t(n)] = {f.flags, f.flags, f.best, f.best};
@@ -636,6 +632,7 @@ protected:
   }
   // "5": each pupil's record gets the flags and the best he was left with; every other byte stays.
   void saveEdits() {
+    s.opened(m.row, m.grade, m.classNo);
     Bytes& file = s.units[code(m.row)];
     for (int n = 1; n <= school::kPupils; ++n) {
       const Edit& e = edits_[size_t(n)];
@@ -654,8 +651,8 @@ protected:
       starLine(*c, r);
     }
     put(*c, 0, 12, std::to_string(m.grade) + "年" + std::to_string(m.classNo) + "組" + folder_.substr(2) + "\\RFn\\" + code(m.row) + ".RF", 7);
-    const char* legend[] = {"/:全て ｢0｣", "*:全て ｢1｣", "-:０に変更", "+:１に変更", ".:挑戦→０", "5:記録 go!"};
-    for (int i = 0; i < 6; ++i) {
+    const char* legend[] = {"/:全て ｢0｣", "*:全て ｢1｣", "-:０に変更", "+:１に変更", ".:挑戦→０", "5:記録 go!", "0:中    止"};
+    for (int i = 0; i < 7; ++i) {
       fillCells(*c, 29, 4 + i, 10, 1);
       put(*c, 29, 4 + i, legend[i], 7);
     }
@@ -768,12 +765,15 @@ protected:
     return c;
   }
   // The transfer once it ran: the line transferred last at row 5 after its number (the import: its
-  // record; the export: the record before it), the import's "open" line above.
+  // record; the export: the record before it), the import's "open" line above; the export's words
+  // that a key leads back (the import's: importSaid).
   Screen transferred(bool toText, int64_t number, const std::string& line) const {
     Screen want = transfer(toText, "5");
+    fillCells(*want, 0, 10, 40, 1);  // the prompt answered
     if (!toText) put(*want, 0, 0, "open " + folder_ + "\\name.txt", 7);
     box0(*want, 2, 5, 40, 0);
     put(*want, 2, 5, " " + std::to_string(number) + " " + line, 7);
+    if (toText) put(*want, 2, 12, "(どの キーでも もどります)", 6);
     return want;
   }
   // What an import says of the lines it did not take as they stood, by their line numbers: a line left
@@ -784,7 +784,9 @@ protected:
   static std::string noClass() { return "組が 1～20では ありません"; }
   static std::string noNumber() { return "番号が 1～49では ありません"; }
   static std::string extraOutOfRange() { return "延長時間が -14683～14443では ありません"; }
-  static std::string unstorable(const std::string& chars) { return "「" + chars + "」は 名前記録に 書けない 字です"; }
+  // Each character once with its code: "𠮷(U+20BB7) 김(U+AE40)".
+  static std::string unstorable(const std::string& named) { return named + " は 名前記録に 書けない 字です"; }
+  static std::string noSeparator() { return "「=」が ありません"; }
   static std::string repeatedNote(const std::string& key, const std::vector<int>& lines, int taken) {
     std::string all;
     for (size_t i = 0; i < lines.size(); ++i) all += (i == 0 ? "" : "、") + std::to_string(lines[i]);
@@ -792,7 +794,7 @@ protected:
            (taken == lines.back() ? "" : "(あとの 行は 名前なし)");
   }
   // The import's count at row 8 and, where it left lines out or passed lines over, its notes from
-  // row 12 on a band of colour 0 with the words that a key leads back.
+  // row 12 on a band of colour 0; then the words that a key leads back.
   struct ImportSaid {
     int taken = 0, skipped = 0, repeated = 0;
     std::vector<std::string> notes;
@@ -803,7 +805,10 @@ protected:
         "取込 " + std::to_string(said.taken) + "行  除外 " + std::to_string(said.skipped) + "行" +
             (said.repeated > 0 ? "  重複 " + std::to_string(said.repeated) + "行" : ""),
         7);
-    if (said.notes.empty()) return;
+    if (said.notes.empty()) {
+      put(c, 2, 12, "(どの キーでも もどります)", 6);
+      return;
+    }
     for (int row = 12; row <= 27; ++row) fillCells(c, 0, row, 82, 1);
     int row = 12;
     for (const std::string& note : said.notes) {
@@ -819,9 +824,9 @@ protected:
     put(c, 2, 12, "(どの キーでも もどります)", 6);
   }
 
-  // The lines of the name list as the name file's records give them: key, "=", the name without the
-  // blanks that pad it, and "+" with the extra time when it is not 0; a record of neither gives none.
-  // With each line, its record.
+  // The lines of the name list as the name file's records give them, one for every pupil's record:
+  // key, "=", the name without the blanks that pad it, and "+" with the extra time when it is not 0;
+  // in quotes where it holds a comma. With each line, its record.
   std::vector<std::pair<int64_t, std::string>> nameListLines() const {
     std::vector<std::pair<int64_t, std::string>> lines = {{0, "年組番 名前(８字)+延長時間(半角)"}};
     for (int64_t r = 1; r <= int64_t(s.names.size()) / 20; ++r) {
@@ -831,11 +836,16 @@ protected:
       name.erase(0, name.find_first_not_of(' '));
       name.erase(name.find_last_not_of(' ') + 1);
       const int extra = school::extraIn(s.names, r);
-      if (name.empty() && extra == 0) continue;
       // A name of fewer than four bytes before its seconds is filled out with blanks: a "+" in the
       // first four bytes would be read back as part of the name.
       if (extra) name += std::string(size_t(std::max(0, 4 - school::bytesOf(name))), ' ');
-      lines.push_back({r, std::to_string(g * 10000 + k * 100 + n) + "=" + name + (extra ? "+" + std::to_string(extra) : "")});
+      std::string line = std::to_string(g * 10000 + k * 100 + n) + "=" + name + (extra ? "+" + std::to_string(extra) : "");
+      if (line.find(',') != std::string::npos) {
+        std::string quoted;
+        for (const char ch : line) quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+        line = "\"" + quoted + "\"";
+      }
+      lines.push_back({r, line});
     }
     return lines;
   }
@@ -865,18 +875,28 @@ protected:
   // The diagnosis file of JYOU31: there (s.diag not empty), and holding records.
   bool diagThere() const { return !s.diag.empty(); }
   bool diagRecorded() const { return holdsRecords(s.diag, school::diagRecord("", 0)); }
+  // Whether the tables' diagnosis file moves with every unit's clearing: there, and it or the tables'
+  // records holding records.
+  bool tablesMarksMove() const {
+    for (int row = 1; row <= school::kRows; ++row)
+      if (s.filled(row) && code(row) == "JYOU31") return diagThere() && (recordsIn(row) || diagRecorded());
+    return false;
+  }
   // The files a clearing of the unit of `row` moves: its record file, and JYOU31's diagnosis file.
+  // A unit's files move as a lot: where one holds records, every one there moves, a blank one too.
+  bool lotHoldsRecords(int row) const { return recordsIn(row) || (code(row) == "JYOU31" && diagRecorded()); }
   std::vector<std::string> movedOf(int row) const {
     std::vector<std::string> files;
-    if (recordsIn(row)) files.push_back(code(row) + ".RF");
-    if (code(row) == "JYOU31" && diagRecorded()) files.push_back("JYOU31.RF2");
+    if (!lotHoldsRecords(row)) return files;
+    if (s.units.count(code(row))) files.push_back(code(row) + ".RF");
+    if (code(row) == "JYOU31" && diagThere()) files.push_back("JYOU31.RF2");
     return files;
   }
-  // The unit's files as its confirmation names them after the record file's path: those there.
+  // The unit's files as its confirmation names them after the record file's path: those that move,
+  // or "なし".
   std::string unitFiles(const std::string& path, int row) const {
-    const bool diag = code(row) == "JYOU31" && diagThere();
-    if (!s.units.count(code(row)) && !diag) return path + " なし";
-    return diag ? path + " と JYOU31.RF2" : path;
+    if (!lotHoldsRecords(row)) return path + " なし";
+    return code(row) == "JYOU31" && diagThere() ? path + " と JYOU31.RF2" : path;
   }
   Screen clearUnit() const {
     Screen c = choices(false, 1);
@@ -890,16 +910,20 @@ protected:
     put(*c, 2, 12,
         allUnits ? std::string("全部 消去 全単元 全学年 全組の 記録") : "単元 消去 「" + title(m.row) + "」 全学年 全組の 記録", 7);
     box0(*c, 2, 14, 28, 1);
-    put(*c, 2, 14, allUnits ? folder_ + "\\RFn\\*.RF と JYOU31.RF2" : unitFiles(folder_ + "\\RFn\\" + code(m.row) + ".RF", m.row), 7);
+    put(*c, 2, 14,
+        allUnits ? folder_ + "\\RFn\\*.RF" + (tablesMarksMove() ? " と JYOU31.RF2" : "")
+                 : unitFiles(folder_ + "\\RFn\\" + code(m.row) + ".RF", m.row),
+        7);
     put(*c, 2, 16, folder_ + "\\RFnBack に バックアップします", 7);
     put(*c, 6, 20, kConfirm, 6);
     return c;
   }
-  // The confirmation's screen once the clearing is done: what it moved, in the table's order, and
-  // where, or "なし" after what it looked for.
-  Screen reported(Screen c, const std::vector<std::string>& moved, const std::string& none) {
-    box0(*c, 2, 14, 48, 1);
-    box0(*c, 2, 16, 48, 1);
+  // The confirmation's screen once the clearing is done, its rows from 14 to the confirmation's own
+  // erased: what it moved, in the table's order, and where (RFnBack unless told), or "なし" after
+  // what it looked for; until a key.
+  Screen reported(Screen c, const std::vector<std::string>& moved, const std::string& none,
+                  const std::string& where = "") const {
+    for (const int row : {14, 16, 18, 20}) box0(*c, 2, row, 48, 1);
     if (moved.empty()) {
       put(*c, 2, 14, none + "なし", 6);
     } else {
@@ -909,10 +933,17 @@ protected:
           : moved.size() == 2 ? first + " と " + moved.back() + " を 移しました"
                               : first + " から " + moved.back() + " まで " + std::to_string(moved.size()) + "個 移しました",
           6);
-      put(*c, 2, 15, folder_ + "\\RFnBack に あります", 6);
+      put(*c, 2, 15, (where.empty() ? folder_ + "\\RFnBack" : where) + " に あります", 6);
     }
     put(*c, 2, 16, "(なにか キーを おしてください)", 6);
     return c;
+  }
+  // The names' clearing done: the name file moved to nameBack.RF beside it, or none there.
+  Screen namesCleared(bool there) const {
+    Screen c = clearNames();
+    box0(*c, 2, 14, 28, 1);
+    return reported(std::move(c), there ? std::vector<std::string>{"name.RF"} : std::vector<std::string>{}, folder_ + "\\name.RF",
+                    folder_ + "\\nameBack.RF");
   }
   Screen clearNames() const {
     Screen c = choices(true, 3);
@@ -923,22 +954,30 @@ protected:
     put(*c, 6, 20, kConfirm, 6);
     return c;
   }
-  // A file that holds records into the backup folder under its own name: the backup of an earlier
-  // clearing there goes to a dated name beside it.
-  void intoBackup(const std::string& name, const Bytes& bytes) {
+  // A file into the backup folder under its own name (`bytes`; none: only the backup of an earlier
+  // clearing there is put out of the way): that backup goes to a dated name beside it where it holds
+  // records, else it goes.
+  void intoBackup(const std::string& name, const std::optional<Bytes>& bytes) {
     const auto old = backups_.find(name);
-    if (old != backups_.end()) dated_[name].push_back(old->second);
-    backups_[name] = bytes;
+    const Bytes blank = name.ends_with(".RF2") ? school::diagRecord("", 0) : Bytes(10, 0);
+    if (old != backups_.end() && holdsRecords(old->second, blank)) dated_[name].push_back(old->second);
+    if (bytes) backups_[name] = *bytes;
+    else if (old != backups_.end()) backups_.erase(old);
   }
   // A unit's files gone from RFn: into the backup folder where they hold records, the diagnosis file
   // with JYOU31's records.
+  // A lot without records is removed, the backups there staying; one with records moves whole, and
+  // the backup of a file of it that is not there is put out of the way with the others.
   void moveUnit(int row) {
+    const bool lot = lotHoldsRecords(row);
     if (const auto f = s.units.find(code(row)); f != s.units.end()) {
-      if (recordsIn(row)) intoBackup(code(row) + ".RF", f->second);
+      if (lot) intoBackup(code(row) + ".RF", f->second);
       s.units.erase(f);
+    } else if (lot) {
+      intoBackup(code(row) + ".RF", std::nullopt);
     }
-    if (code(row) != "JYOU31" || !diagThere()) return;
-    if (diagRecorded()) intoBackup("JYOU31.RF2", s.diag);
+    if (code(row) != "JYOU31") return;
+    if (lot) intoBackup("JYOU31.RF2", diagThere() ? std::optional<Bytes>(s.diag) : std::nullopt);
     s.diag.clear();
   }
 
@@ -954,11 +993,12 @@ protected:
     Screen c = drillCanvas();
     put(*c, 7, 0, "=== かけ算九九(しんだん) ===", 4);
     for (int k = 1; k <= 9; ++k) put(*c, 7 + 3 * k, 1, std::to_string(k), 7);
-    if (s.diag.size() < size_t(slot(m.grade, m.classNo, n)) * 100) {
-      ADD_FAILURE() << "the test's diagnosis file ends before pupil " << n << "'s record";
-      return c;
-    }
-    const uint8_t* r = s.diag.data() + (slot(m.grade, m.classNo, n) - 1) * 100;
+    // A record past the file's end (no file, after a clearing) reads as the blank record: the sheet
+    // only reads, and makes no file.
+    const Bytes blank = school::diagRecord("", 0);
+    const uint8_t* r = s.diag.size() < size_t(slot(m.grade, m.classNo, n)) * 100
+                           ? blank.data()
+                           : s.diag.data() + (slot(m.grade, m.classNo, n) - 1) * 100;
     for (int t = 2; t <= 9; ++t) {
       put(*c, 4, t, std::to_string(t) + "の段", 7);
       for (int k = 1; k <= 9; ++k) {
@@ -1105,9 +1145,9 @@ protected:
       at("the names of " + std::to_string(g) + "年 " + std::to_string(k) + "組, then " + (key == "0" ? "0" : "an arrow"),
          [this, g = g, k = k] { return shows(1, "[ " + std::to_string(g) + " 年  " + std::to_string(k) + " 組]"); },
          [this, g = g, k = k, last = key == "0"] {
-           // The view grows the name file to the block it reads. The header keeps the class it showed
-           // as the view began; the class shown last becomes the class in hand when the view ends.
-           s.namesOpened(g, k);
+           // The view reads the name file as it stands, and grows nothing. The header keeps the class
+           // it showed as the view began; the class shown last becomes the class in hand when the view
+           // ends.
            expectScreen(namesView(g, k));
            showNames(false, g, k);
            if (last) m.grade = g, m.classNo = k;

@@ -266,7 +266,8 @@ TEST_F(Totals, GradeAndSchoolTotalsCountEveryRecordOfAFileThatEndsInsideABlock) 
 }
 
 // Each call is a round trip to the file server: a page of the school totals, once the session has
-// found the unit folder, costs a handful of calls for each unit file it reads and looks up no path.
+// found the unit folder, costs a handful of calls for each unit file it reads and looks up no path;
+// a unit that has no file is one look-up of its name (a listing of the unit folder) and makes none.
 // Once for the screen, the records folder and its unit folder are listed for what stopped clearings
 // left (a listing: its opening, two reads, its closing).
 TEST_F(Totals, APageOfTotalsCostsAHandfulOfCallsAUnit) {
@@ -275,6 +276,12 @@ TEST_F(Totals, APageOfTotalsCostsAHandfulOfCallsAUnit) {
   for (int row = 1; row <= 20; ++row) unitsOnThePage += record_screens::unitCode(row) != "-";
   ASSERT_GT(unitsOnThePage, 10);
   ASSERT_FALSE(std::filesystem::exists(qx() / "RFnBack"));
+  const size_t filesBefore = std::distance(std::filesystem::directory_iterator(rfn()), {});
+  uint64_t withoutFile = 0;
+  for (int row = 1; row <= 20; ++row)
+    withoutFile += record_screens::unitCode(row) != "-" &&
+                   !std::filesystem::exists(rfn() / (record_screens::unitCode(row) + ".RF"));
+  ASSERT_GT(withoutFile, 0u);
   constexpr uint64_t kListings = 2;
   const platform::files::CallCounts before = platform::files::fileSystemCalls();
   run(record_screens::SCHOOLTOTALS0, {"0"});
@@ -283,7 +290,8 @@ TEST_F(Totals, APageOfTotalsCostsAHandfulOfCallsAUnit) {
   EXPECT_LE(used.total(), 8u * unitsOnThePage + 4 * kListings);
   EXPECT_EQ(used.of(platform::files::CallKind::Open), uint64_t(unitsOnThePage));
   EXPECT_EQ(used.of(platform::files::CallKind::Close), uint64_t(unitsOnThePage) + kListings);
-  EXPECT_EQ(used.of(platform::files::CallKind::Listing), kListings);
+  EXPECT_EQ(used.of(platform::files::CallKind::Listing), kListings + withoutFile);
+  EXPECT_EQ(size_t(std::distance(std::filesystem::directory_iterator(rfn()), {})), filesBefore) << "a file made";
 }
 
 // A school's seconds pass what a single holds exactly (16,777,216): the sums stay exact.

@@ -69,10 +69,12 @@ TEST_F(RecordsPassword, EachSettingHasItsOwnSalt) {
 }
 
 TEST_F(RecordsPassword, UnfitKeysAreRefused) {
-  for (const char* keys : {"", "a", "abc", "a ", "0a", "a0", "\x1b" "a"})
+  for (const char* keys : {"", "a", "abc", "a ", "0a", "a0", "\x1b" "a", "a\x7f", "\x7f" "a"})
     EXPECT_THROW(records::setRecordsPassword("c:\\QX", keys), std::invalid_argument) << keys;
   EXPECT_THROW(records::setRecordsPassword("c:\\QX", "あ"), std::invalid_argument);
   EXPECT_FALSE(std::filesystem::exists(passwordFile()));
+  records::setRecordsPassword("c:\\QX", "!~");  // the first and the last printable key
+  EXPECT_TRUE(passwordKeyMatches(1, "~"));
 }
 
 // A key is one printable byte that a teacher can type and read back: every byte from "!" to "~" but

@@ -4,8 +4,9 @@
 // book runs in several units, the grid units and the tables' diagnosis among them; the teacher reads
 // every screen, corrects a record and prints a sheet; at the end of the term one unit is cleared, then
 // every unit; the second term books again and the same unit is cleared a second time; in March the
-// names are exported, moved up a grade in the file and imported, all records are cleared and the
-// names too; and in the next April every screen shows the new year clean.
+// names are exported, all records and the names are cleared, and the list, moved up a grade in a
+// spreadsheet and saved by it, is imported; and in the next April every screen shows the new year
+// clean, the classes moved up with exactly the names they had.
 //
 // The test keeps its own reading of every file of the records folder (the school's bytes, grown as
 // the program grows them, each booking reckoned from what its end screen said), and after each step
@@ -29,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/reads.h"
 #include "platform/sound_files.h"
 #include "record_screens/menu_state.h"
 #include "records/backup.h"
@@ -373,9 +375,7 @@ protected:
        std::to_string(pupil) + "\r");
     at(who, atSheet,
        [this, k, pupil, pdf] {
-         // The sheet's load grows the diagnosis file to the end of the class's block, making it anew
-         // after a clearing.
-         s.diagOpened(k.grade, k.classNo);
+         // The sheet only reads: it makes and grows no file, after a clearing neither.
          expectScreen(sheet(pupil));
          m.names[{k.grade, k.classNo}][pupil] = s.displayName(k.grade, k.classNo, pupil);
          w.host.printPdfPath = pdf;
@@ -407,7 +407,6 @@ protected:
          m.learn = m.menuLearn = (row - 1) / 20 + 1;
          m.row = row;
          m.unitPos = (row - 1) % 20 + 1;
-         s.opened(row, k.grade, k.classNo);
        },
        "99\r");
     at("the class screen, then +-", [this] { return atClassScreen(); },
@@ -583,7 +582,19 @@ protected:
          importSaid(*want, said);
          expectScreen(want);
        },
-       said.notes.empty() ? "" : "x");
+       "x");
+  }
+  // The list as a spreadsheet saves it in CSV: every text cell quoted (a quote within doubled), in
+  // UTF-8 with its mark, each row ending in CR LF.
+  void saveSheet(const std::vector<Listed>& lines) {
+    std::string text = "\xEF\xBB\xBF";
+    for (const Listed& l : lines) {
+      std::string cell = "\"";
+      for (const char c : l.line) cell += c == '"' ? std::string("\"\"") : std::string(1, c);
+      text += cell + "\"\r\n";
+    }
+    nameList_ = Bytes(text.begin(), text.end());
+    writeBytes(qx() / "name.txt", *nameList_);
   }
   // The first class's list, in Shift-JIS: a comment, every pupil (the second's key in full-width
   // digits, names of 1 to 8 letters, extra times), a blank line, then lines the import leaves out: a
@@ -650,27 +661,28 @@ protected:
        },
        "x");
   }
-  // The list as the teacher edits it in March, the file the export wrote: every key a grade up, the
-  // sixth grade's lines gone, the header kept. Each line stores the name and extra time the test's
-  // reading gives its pupil of this year.
-  std::vector<Listed> movedUp() const {
+  // The list as the teacher edits it in March, the file the export wrote, each line a cell as the
+  // spreadsheet reads it: every key a grade up, the sixth grade's lines gone, the header kept. Each
+  // line stores the name and extra time the test's reading gave its pupil this year (`names`, the
+  // names cleared since), a line of none the blank record.
+  std::vector<Listed> movedUp(const Bytes& names) const {
     const std::vector<std::string> exported = school::School::textLines(readBytes(qx() / "name.txt"));
     std::vector<Listed> l = {{.line = exported.empty() ? std::string() : exported.front()}};
     for (size_t i = 1; i < exported.size(); ++i) {
-      const std::string& line = exported[i];
+      const std::string line = platform::files::lineItems(exported[i]).front();
       const size_t eq = line.find('=');
       if (eq != 5 || line[0] == '6') continue;
       const int grade = line[0] - '0', classNo = std::stoi(line.substr(1, 2)), number = std::stoi(line.substr(3, 2));
       const int64_t record = slot(grade, classNo, number);
       const int64_t up = slot(grade + 1, classNo, number);  // the same class and number, a grade up
       // The name as the list writes it: without the half-width blanks around it.
-      std::string name = school::nameIn(s.names, record);
+      std::string name = school::nameIn(names, record);
       name.erase(0, name.find_first_not_of(' '));
       name.erase(name.find_last_not_of(' ') + 1);
       l.push_back({.line = std::to_string(std::stoi(line.substr(0, eq)) + 10000) + line.substr(eq),
                    .record = up,
                    .name = name,
-                   .extra = school::extraIn(s.names, record)});
+                   .extra = school::extraIn(names, record)});
     }
     return l;
   }
@@ -1023,37 +1035,14 @@ TEST_F(SchoolYear, FromAprilToApril) {
     EXPECT_EQ(back.tags.at("JYOU31.RF").begin()->substr(0, 8), "20260619") << "dated by when the records were last written";
   }
 
-  // March: the names exported, moved up a grade in the file and imported; every unit's records
-  // cleared, and the names.
+  // March, as the README's year-end steps go: the names exported; every unit's records cleared, and
+  // the names; the list moved up a grade in a spreadsheet (two grades move: the third and the fourth)
+  // and imported as the spreadsheet saved it.
   w.host.setDate(QDate(2027, 3, 18));
   login(kFirst);
   chooseUnit(kTables);
   intoTheMenu(kFirst, kTables);
   exportList();
-  chooseIn(3, "3");
-  at("the name choices, then the import of March", [this] { return atChoices(true); },
-     [this] { expectScreen(choices(true)); }, "1");
-  std::vector<Listed> march;
-  at("the import's prompt in March", [this] { return atTransfer(); },
-     [&, this] {
-       expectScreen(transfer(false));
-       march = movedUp();
-       saveList(march, false);
-     },
-     "5\r");
-  at("the import of March done", [this] { return shows(8, "取込"); },
-     [&, this] {
-       for (const Listed& l : march) {
-         if (!l.record) continue;
-         s.namesOpened(int((*l.record - 1) % 300 / 50 + 1), int((*l.record - 1) / 300 + 1));
-         const Bytes r = school::nameRecord(l.name, l.extra);
-         std::copy(r.begin(), r.end(), s.names.begin() + std::ptrdiff_t(*l.record - 1) * 20);
-       }
-       Screen want = transferred(false, *march.back().record, march.back().line);
-       importSaid(*want, {.taken = int(march.size() - 1)});
-       expectScreen(want);
-     },
-     "");
   clearEveryUnit();
   chooseIn(3, "3");
   at("the name choices, then the names' clearing", [this] { return atChoices(true); },
@@ -1065,6 +1054,32 @@ TEST_F(SchoolYear, FromAprilToApril) {
        s.names.clear();
      },
      "5");
+  at("the names' clearing done", [this] { return atReport(); }, [this] { expectScreen(namesCleared(true)); }, "x");
+  chooseIn(3, "3");
+  at("the name choices, then the import of March", [this] { return atChoices(true); },
+     [this] { expectScreen(choices(true)); }, "1");
+  std::vector<Listed> march;
+  at("the import's prompt in March", [this] { return atTransfer(); },
+     [&, this] {
+       expectScreen(transfer(false));
+       march = movedUp(*nameBack_);
+       saveSheet(march);
+     },
+     "5\r");
+  at("the import of March done", [this] { return shows(8, "取込"); },
+     [&, this] {
+       s.namesOpened(m.grade, m.classNo);
+       for (const Listed& l : march) {
+         if (!l.record) continue;
+         s.namesOpened(int((*l.record - 1) % 300 / 50 + 1), int((*l.record - 1) / 300 + 1));
+         const Bytes r = school::nameRecord(l.name, l.extra);
+         std::copy(r.begin(), r.end(), s.names.begin() + std::ptrdiff_t(*l.record - 1) * 20);
+       }
+       Screen want = transferred(false, *march.back().record, march.back().line);
+       importSaid(*want, {.taken = int(march.size() - 1)});
+       expectScreen(want);
+     },
+     "x");
   leaveTheMenu();
   endMachine();
   runMachine("March");
@@ -1077,6 +1092,8 @@ TEST_F(SchoolYear, FromAprilToApril) {
   diagnosisSheet(kFirst, 49);
   intoTheMenu(kFirst, kTables);
   readTheClass(kFirst, 49);
+  // The class moved up from the first class: last year's third grade's names, its empty numbers empty.
+  readNames({{3, 1, kDownKey}, {4, 1, "0"}});
   leaveTheMenu();
   endMachine();
   runMachine("the new April");

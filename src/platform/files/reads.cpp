@@ -167,6 +167,25 @@ std::vector<std::string> lineItems(std::string_view line) {
   for (;;) {
     const size_t begin = line.find_first_not_of(" \t");
     line.remove_prefix(begin == std::string_view::npos ? line.size() : begin);
+    if (line.starts_with('"')) {
+      std::string quoted;
+      size_t at = 1;
+      for (; at < line.size(); ++at) {
+        if (line[at] != '"') {
+          quoted += line[at];
+        } else if (at + 1 < line.size() && line[at + 1] == '"') {
+          quoted += '"';
+          ++at;
+        } else {
+          break;
+        }
+      }
+      const size_t comma = line.find(',', std::min(at, line.size()));
+      items.push_back(std::move(quoted));
+      if (comma == std::string_view::npos) return items;
+      line.remove_prefix(comma + 1);
+      continue;
+    }
     const size_t comma = line.find(',');
     items.emplace_back(line.substr(0, comma));
     if (comma == std::string_view::npos) return items;

@@ -21,7 +21,10 @@ struct LimitedLines {
   std::vector<size_t> tooLong;
 };
 // List items of one line: an item ends at a comma or at the line's end; leading blanks and tabs are
-// skipped. Quotes are not special: a comma always ends an item.
+// skipped. An item that begins with a quote is read as a spreadsheet saves a cell: whole up to its
+// closing quote, commas within it too, its quotes taken off and a doubled quote read as one (what
+// follows the closing quote up to the next comma is no part of it); one never closed runs to the
+// line's end.
 std::vector<std::string> lineItems(std::string_view line);
 // The lines of a small file that is only ever replaced whole, read without a link at its name and
 // never past maxBytes: none when the file holds more. A link, also one that leads nowhere, is refused
