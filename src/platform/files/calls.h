@@ -39,6 +39,19 @@ public:
   CallWatchForTests& operator=(const CallWatchForTests&) = delete;
 };
 
+// Test hook: while it lives, a call of `kind` (Open, Lookup or Close) on a path that `which` picks is
+// made, and then answered with `linuxErrno` as if it had failed: a FUSE SMB client's answer, a file it
+// made on the server told as not made, a look at a name failed for a moment while another client
+// changes the folder. An Open is picked only where it may make the file (O_CREAT); a Close by the
+// path its file was opened at.
+class LostAnswerForTests {
+public:
+  LostAnswerForTests(CallKind kind, std::function<bool(std::string_view path)> which, int linuxErrno);
+  ~LostAnswerForTests();
+  LostAnswerForTests(const LostAnswerForTests&) = delete;
+  LostAnswerForTests& operator=(const LostAnswerForTests&) = delete;
+};
+
 // While it lives, every file-system call of this process waits `perCall` first, as on a slow file
 // server (the room benchmark).
 class ServerLag {
