@@ -170,6 +170,9 @@ public:
       if (files::entryAt(folder_) == Entry::Missing) files::failAway("checkRecordsFolder", folder_, "no records folder");
       files::failRead(ENOTDIR, "checkRecordsFolder", folder_);
     }
+    // First of all, what the records folder is reached through: no machine's booking is safe from
+    // another's where the locks stay on each machine.
+    if (files::locksStayOnThisMachine(folder_)) find({FolderFinding::LocksStayHere, folder_});
     look("", folder_);
     secondNames();
     result_.pupils = static_cast<int>(pupils_.size());

@@ -469,7 +469,8 @@ TEST_F(SmbShare, AClearingWaitsForASecondClientThatHoldsTheFile) {
 // soramito-records through the share: a clearing stopped once it had set its file aside (as the
 // share's client moves files: set aside, then renamed), and the records of a unit the program's table
 // does not hold. The check tells both, and writes nothing; finish puts the set-aside records into the
-// backup, whole, and says so; the check then tells only the unit that is none.
+// backup, whole, and says so; the check then tells only the unit that is none. Before them, each time,
+// the check says that the folder lies on a mount whose locks other machines never see (smbnetfs).
 TEST_F(SmbShare, TheRecordsCommandChecksAndFinishesAStoppedClearing) {
   ASSERT_EQ(played(bookSeveralUnits), "done");
   const fs::path qx = server().served() / "QX";
@@ -494,6 +495,7 @@ TEST_F(SmbShare, TheRecordsCommandChecksAndFinishesAStoppedClearing) {
         throw rt::Failure(rt::err::kOther, "test", "status " + std::to_string(ended) + ": " + out.str() + err.str());
     };
   };
+  const std::string locks = "d:\\QX は ほかの 機械に ロックが とどかない つなぎかたです(FUSE)(README)\n";
   const std::string notMade = "d:\\QX\\RFn\\HIKI11.RF は ソラミトが 作らない 名前です\n";
   const std::string whole = "、単元 2、記録 6、記録の ある 人 6\n";
   const auto served = [&] {
@@ -504,9 +506,9 @@ TEST_F(SmbShare, TheRecordsCommandChecksAndFinishesAStoppedClearing) {
   };
   const auto beforeCheck = served();
   EXPECT_EQ(played(command({"check", kFolder}, 1,
-                           "d:\\QX\\RFn\\.KA11.RF.moving は 止まった 記録消去が よけておいた 記録です"
+                           locks + "d:\\QX\\RFn\\.KA11.RF.moving は 止まった 記録消去が よけておいた 記録です"
                            "(d:\\QX\\RFnBack\\KA11.RF へ。finish で 移します)\n" +
-                               notMade + "合計: 見つかった もの 2" + whole)),
+                               notMade + "合計: 見つかった もの 3" + whole)),
             "done");
   EXPECT_EQ(served(), beforeCheck) << "the check wrote";
   EXPECT_EQ(played(command({"finish", kFolder}, 0, "d:\\QX\\RFn\\.KA11.RF.moving → d:\\QX\\RFnBack\\KA11.RF\n")),
@@ -514,7 +516,7 @@ TEST_F(SmbShare, TheRecordsCommandChecksAndFinishesAStoppedClearing) {
   EXPECT_EQ(readAll(qx / "RFnBack" / "KA11.RF"), before);
   EXPECT_FALSE(fs::exists(qx / "RFn" / ".KA11.RF.moving"));
   EXPECT_FALSE(fs::exists(unitFile(qx, "KA11")));
-  EXPECT_EQ(played(command({"check", kFolder}, 1, notMade + "合計: 見つかった もの 1" + whole)), "done");
+  EXPECT_EQ(played(command({"check", kFolder}, 1, locks + notMade + "合計: 見つかった もの 2" + whole)), "done");
 }
 
 // The server stops in the middle of the bookings and starts again seconds later: a booking meanwhile

@@ -312,6 +312,10 @@ int access(const char* path, int mode) {
   toServer(CallKind::Lookup);
   return unlessFaulted(Effect::Look, [&] { return ::access(path, mode); });
 }
+int statFileSystem(const char* path, struct statfs* st) {
+  toServer(CallKind::Lookup);
+  return unlessFaulted(Effect::Look, [&] { return ::statfs(path, st); });
+}
 int mkdir(const char* path, mode_t mode) {
   toServer(CallKind::Change);
   return unlessFaulted(Effect::Make, [&] { return ::mkdir(path, mode); });

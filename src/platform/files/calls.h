@@ -6,6 +6,7 @@
 // benchmark). Closing a file is counted too: SMB 2 and NFS 4 tell the server.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -131,6 +132,7 @@ int ftruncate(int fd, off_t length);
 int fchmod(int fd, mode_t mode);
 int futimens(int fd, const struct timespec times[2]);
 int access(const char* path, int mode);
+int statFileSystem(const char* path, struct statfs* st);  // statfs: the file system a path lies on
 int mkdir(const char* path, mode_t mode);
 int unlink(const char* path);
 int rmdir(const char* path);

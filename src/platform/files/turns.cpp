@@ -129,8 +129,8 @@ bool folderAnswers(const fs::path& path) {
 // again after a moment, where the folder answers otherwise (a share that is gone fails that too).
 constexpr auto kEioPause = std::chrono::milliseconds(25);
 // Such a client, once a call on a share failed, fails every call there with EIO for a while, the look
-// at the folder too: only a folder that has not answered for this long is a share that is gone.
-constexpr auto kUnanswered = std::chrono::seconds(1);
+// at the folder too: only a folder that has not answered for as long as it may remember that
+// (kClientRemembers) is a share that is gone.
 
 // When a wait for a turn last found it held by another program, by the marker's path: the short tries
 // of a screen's wait are one wait.
@@ -155,10 +155,10 @@ HeldLately& heldLately() {
   return held;
 }
 
-// Whether the folder of a path answers a look before it has not answered for kUnanswered (a test's
-// share gone for good may shorten that), by `until` at the latest, asked again meanwhile.
+// Whether the folder of a path answers a look before it has not answered for kClientRemembers (a
+// test's share gone for good may shorten that), by `until` at the latest, asked again meanwhile.
 bool folderAnswersBy(const fs::path& path, Clock::time_point until) {
-  until = std::min(until, Clock::now() + judgedGoneAfter(kUnanswered));
+  until = std::min(until, Clock::now() + judgedGoneAfter(kClientRemembers));
   for (;;) {
     if (folderAnswers(path)) return true;
     if (Clock::now() >= until) return false;
@@ -167,7 +167,7 @@ bool folderAnswersBy(const fs::path& path, Clock::time_point until) {
 }
 
 // Removes a name of the turn's: asked again until `until` while the server keeps the file busy for a
-// client that reads it, or the call fails with EIO while the folder answers, within kUnanswered
+// client that reads it, or the call fails with EIO while the folder answers, within kClientRemembers
 // where it does not at once (a FUSE SMB client fails so now and then while another client changes the
 // folder, and every call for a while after one failed; a share that is gone does not answer at all).
 // True once nothing stands there. A refusal that waiting does not mend (access refused: a folder
