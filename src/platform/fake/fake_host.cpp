@@ -171,6 +171,7 @@ void FakeHost::idle(EventSink&) {
 
 void FakeHost::sleepMs(EventSink& sink, int ms) {
   throwIfClosed();
+  if (ms > 0 && onSleep) onSleep(ms);
   if (ms > 0) advanceMicros(int64_t{ms} * 1'000);
   checkRunLimits();
   pump(sink, false);
