@@ -3,6 +3,7 @@
 // on the way). A cleared file is gone from its place; the record routines make it again, blank, when
 // it is next opened.
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,12 +76,18 @@ class Moved {
 public:
   void add(const Backup& b) { moved_.push_back(b); }
   bool none() const { return moved_.empty(); }
-  // Those that wait set aside, looked at now.
+  // Those that wait set aside, looked at now (one that cannot be looked at, where the share fails,
+  // as waiting: it lies whole either there or in its backup).
   std::vector<Backup> waiting() const {
     std::vector<Backup> aside;
-    for (const Backup& b : moved_)
-      if (platform::files::entryAt(platform::files::setAsideName(b.file)) == platform::files::Entry::File)
-        aside.push_back(b);
+    for (const Backup& b : moved_) {
+      bool waits = true;
+      try {
+        waits = platform::files::entryAt(platform::files::setAsideName(b.file)) == platform::files::Entry::File;
+      } catch (const rt::Failure&) {
+      }
+      if (waits) aside.push_back(b);
+    }
     return aside;
   }
   // The names of those that lie in their backups.
@@ -160,13 +167,33 @@ void sayDone(const Moved& moved, const std::string& none, const std::string& whe
   pollKey();
 }
 
-// Every name the clearing will meet is looked at before anything moves: what stands in the way stops
-// it with nothing moved. (What comes in the way only while it moves is told as it is met.)
-bool stoppedBeforeMoving(std::optional<records::InTheWay> in, const std::vector<Backup>& backups) {
-  if (!in) in = records::inTheWay(backups);
+// Every name the clearing will meet is looked at before anything moves, the folders it moves between
+// first (`folders`): what stands in the way stops it with nothing moved. (What comes in the way only
+// while it moves is told as it is met.) A share that fails the looks is waited for as records are;
+// given up, the clearing stops there too, nothing moved.
+bool stoppedBeforeMoving(const std::function<std::optional<records::InTheWay>()>& folders,
+                         const std::vector<Backup>& backups) {
+  std::optional<records::InTheWay> in;
+  const bool looked = whenRecordsFree(
+      [&] {
+        in = folders();
+        if (!in) in = records::inTheWay(backups);
+      },
+      "何も 移していません", kMenuWaitRows);
+  if (!looked) return true;
   if (!in) return false;
   sayStopped(standsThere(in->name, in->there), in->name, Moved{}, false);
   return true;
+}
+
+// What stands in the way of the files, as far as the share lets them be looked at now: nothing where
+// the look fails (the caller says why the clearing stopped).
+std::optional<records::InTheWay> inTheWayIfSeen(const std::vector<Backup>& backups) {
+  try {
+    return records::inTheWay(backups);
+  } catch (const rt::Failure&) {
+    return std::nullopt;
+  }
 }
 
 // Moves files that belong together (a unit's records and its diagnosis file, or the name file) to
@@ -214,7 +241,7 @@ std::optional<bool> moveTogether(const std::vector<Backup>& backups, Moved& move
     if (!whenRecordsFree(move, [&] { return moved.said(); }, kMenuWaitRows)) {
       // Not waited for when something else than a file stands at one of its names: the report
       // names that, not a pupil using the records; nor for a file this account may not move.
-      const std::optional<records::InTheWay> in = trouble || refused ? std::nullopt : records::inTheWay(backups);
+      const std::optional<records::InTheWay> in = trouble || refused ? std::nullopt : inTheWayIfSeen(backups);
       stopped(in        ? standsThere(in->name, in->there)
               : refused ? refused->name() + " は " + refusedWords(refused->deed())
               : trouble ? shareTroubleRow(*trouble)
@@ -223,7 +250,7 @@ std::optional<bool> moveTogether(const std::vector<Backup>& backups, Moved& move
       return std::nullopt;
     }
   } catch (const rt::Failure&) {
-    const std::optional<records::InTheWay> in = records::inTheWay(backups);
+    const std::optional<records::InTheWay> in = inTheWayIfSeen(backups);
     if (!in) throw;
     stopped(standsThere(in->name, in->there), !moved.none());
     return std::nullopt;
@@ -256,7 +283,8 @@ bool BACKUPMOVE0(Moved& moved, const std::string& thenNext = "") {
 
 // One unit's clearing, once confirmed: what moved said until a key.
 void clearCurrentUnit() {
-  if (stoppedBeforeMoving(records::unitFoldersInTheWay(session().RECORDS_FOLDER), currentUnitBackups())) return;
+  if (stoppedBeforeMoving([] { return records::unitFoldersInTheWay(session().RECORDS_FOLDER); }, currentUnitBackups()))
+    return;
   if (!makeBackupFolder()) return;
   Moved moved;
   if (BACKUPMOVE0(moved)) sayDone(moved, currentUnitBackups().front().file);
@@ -368,7 +396,7 @@ void CLEARALL0() {
     codes.push_back(code);
     for (Backup& b : records::unitBackups(s.RECORDS_FOLDER, code)) backups.push_back(std::move(b));
   }
-  if (stoppedBeforeMoving(records::unitFoldersInTheWay(s.RECORDS_FOLDER), backups)) return;
+  if (stoppedBeforeMoving([&] { return records::unitFoldersInTheWay(s.RECORDS_FOLDER); }, backups)) return;
   if (!makeBackupFolder()) return;
   const std::string current = s.CUR_UNIT_CODE;
   Moved moved;
@@ -397,7 +425,7 @@ void CLEARNAMES0() {
   const bool go = CONFIRM0();
   blankPathLine();
   if (!go) return;
-  if (stoppedBeforeMoving(std::nullopt, {names})) return;
+  if (stoppedBeforeMoving([] { return std::optional<records::InTheWay>{}; }, {names})) return;
   Moved moved;
   const std::optional<bool> done = moveTogether({names}, moved);
   if (!done) return;

@@ -257,8 +257,12 @@ void NAMEEXPORT0() {
   records::NameListExport done;
   std::string dated;  // where the list that stood there was kept
   const std::optional<platform::files::Entry> refused = refusedAt(path, [&] {
-    // Looked at before the names are read, so that it is said as the import says it.
-    platform::files::refuseUnlessFile("NAMEEXPORT0", path);
+    // Looked at before the names are read, so that it is said as the import says it; a share that
+    // fails the look is waited for below, as the export waits for it.
+    try {
+      platform::files::refuseUnlessFile("NAMEEXPORT0", path);
+    } catch (const platform::files::ShareTrouble&) {
+    }
     exported = whenRecordsFree(
         [&] {
           finishStoppedNameClearing();

@@ -89,6 +89,10 @@ inline constexpr std::string_view kCannotBeReached = "に つながりません"
 inline constexpr std::string_view kIsFull = "が いっぱいです";
 inline constexpr std::string_view kIsReadOnly = "は 読み取り専用です";
 inline constexpr std::string_view kKeepsNoLocks = "は ファイルの ロックが 使えません";
+// After the records folder's path and "は", where it lies on a mount whose file locks stay on this
+// machine (FUSE): said at the start, and by soramito-records check.
+inline constexpr std::string_view kLocksDoNotReach = "ほかの 機械に ロックが とどかない";
+inline constexpr std::string_view kKindOfMount = "つなぎかたです(FUSE)";
 inline constexpr std::string_view kWaitingForIt = "まっています";  // before kHowToGiveUp
 inline constexpr std::string_view kPressAKey = "(なにか キーを おしてください)";
 inline constexpr std::string_view kRunNotRecorded = "この 回は 記録できませんでした";

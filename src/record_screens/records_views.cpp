@@ -250,7 +250,12 @@ void INIVIEW0() {
   c.color(7);
   std::optional<std::vector<std::string>> lines;
   std::optional<files::Entry> refused;
-  const bool missing = files::entryAt(path) == files::Entry::Missing;
+  bool missing = false;
+  try {
+    missing = files::entryAt(path) == files::Entry::Missing;
+  } catch (const files::ShareTrouble&) {
+    // Not known to be missing: the reading below meets the share's failure.
+  }
   // The file of every machine, read as the records are: never through a link, never waited on at a
   // pipe, no further than any settings file.
   if (!missing) refused = refusedAt(path, [&] { lines = files::readLinesWithin(path, records::kMostSettingsBytes); });

@@ -634,9 +634,12 @@ std::vector<FinishedMove> finishStoppedReading(const std::vector<Backup>& backup
     if (f.trouble() != files::Trouble::ReadOnly) throw;
     return readWhereTheyStand();
   } catch (const files::SomethingElse& f) {
-    // A backup folder that cannot be made (the server hides what stands at its name): the records are
-    // read where they stand too; the clearing says why they cannot move.
-    if (f.there() != Entry::Missing) throw;
+    // Something on the records' way to their backup (a file, a link or a pipe at RFnBack's name, at
+    // the backup's or at a dated name; a backup folder that cannot be made where the server hides
+    // what stands at its name): the records are read where they stand too, and the clearing says why
+    // they cannot move. Only what stands at their own set-aside name is no place to read them from.
+    for (const Backup& b : waiting)
+      if (files::sameIgnoringCase(f.name(), files::setAsideName(b.file))) throw;
     return readWhereTheyStand();
   }
 }

@@ -136,8 +136,9 @@ std::vector<std::vector<Backup>> movingTogether(const std::vector<Backup>& backu
 std::vector<FinishedMove> finishStoppedClearings(const std::vector<Backup>& backups);
 // The same for a reader of these files, which reads them next: one listing of each folder they lie in
 // finds what waits, whatever the case of its name, and only where that waits the turn is taken and
-// the rest done. Where the share takes no writes, or the backup folder cannot be made, nothing is
-// finished: the records are read where they stand (openForReading).
+// the rest done. Where the share takes no writes, or something stands on the records' way to their
+// backup (RFnBack a file or a link, or a folder that cannot be made there; anything but a file at the
+// backup's name), nothing is finished: the records are read where they stand (openForReading).
 std::vector<FinishedMove> finishStoppedReading(const std::vector<Backup>& backups);
 // Whether the last finishStoppedReading of the file found its records set aside and could not finish
 // them (openForReading then looks for them there).

@@ -19,7 +19,23 @@ namespace files = platform::files;
 
 namespace {
 
-bool there(const std::string& winPath) { return files::entryAt(winPath) != files::Entry::Missing; }
+// Whether anything stands at a set-aside name. One that cannot be looked at now (the share fails the
+// look) stands as far as its folder's listing says, and where that fails too it is taken as standing:
+// told with what kept it there, never as finished.
+bool there(const std::string& winPath) {
+  try {
+    return files::entryAt(winPath) != files::Entry::Missing;
+  } catch (const rt::Failure&) {
+  }
+  try {
+    const size_t cut = winPath.find_last_of('\\');
+    const std::string name = winPath.substr(cut + 1);
+    const std::vector<std::string> names = files::namesIn(winPath.substr(0, cut));
+    return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return files::sameIgnoringCase(n, name); });
+  } catch (const rt::Failure&) {
+    return true;
+  }
+}
 
 // Whether a clearing of the program moves this file: the name file, or a record file of a unit of
 // the table (a name it never makes is only told by the check).

@@ -170,6 +170,9 @@ public:
       if (files::entryAt(folder_) == Entry::Missing) files::failAway("checkRecordsFolder", folder_, "no records folder");
       files::failRead(ENOTDIR, "checkRecordsFolder", folder_);
     }
+    // First of all, what the records folder is reached through: no machine's booking is safe from
+    // another's where the locks stay on each machine.
+    if (files::locksStayOnThisMachine(folder_)) find({FolderFinding::LocksStayHere, folder_});
     look("", folder_);
     secondNames();
     result_.pupils = static_cast<int>(pupils_.size());
@@ -205,16 +208,26 @@ private:
     }
   }
 
+  // What stands at a name the listing gave; none where a failure to look at it was found instead
+  // (a share gone fails the check as a whole, as a read does).
+  std::optional<Entry> lookedAt(const std::string& name) {
+    std::optional<Entry> there;
+    reading(name, [&] { there = files::entryAt(name); });
+    return there;
+  }
+
   void notMade(const std::string& name) {
-    const Entry there = files::entryAt(name);
-    if (there == Entry::Missing) return;
+    const std::optional<Entry> seen = lookedAt(name);
+    if (!seen || *seen == Entry::Missing) return;
+    const Entry there = *seen;
     if (there == Entry::File) noteFile(name);
     find({FolderFinding::NotMade, name, "", there});
   }
 
   void take(std::string_view where, const std::string& name, const Known& k) {
-    const Entry there = files::entryAt(name);
-    if (there == Entry::Missing) return;  // gone meanwhile: a clearing moved it
+    const std::optional<Entry> seen = lookedAt(name);
+    if (!seen || *seen == Entry::Missing) return;  // gone meanwhile: a clearing moved it
+    const Entry there = *seen;
     switch (k.role) {
       case Role::Temporary:
       case Role::NotLooked: return;

@@ -28,6 +28,8 @@ struct FolderFinding {
     TooLong,        // longer than any file the program writes there (`most` bytes), so never read
     NotMade,        // a name the program never makes in that folder
     Unreadable,     // a file that could not be read: `why` is the failure
+    LocksStayHere,  // the records folder (`name`) lies on a mount whose byte-range locks stay on this
+                    // machine (FUSE): machines that share it through such mounts can lose records
   };
   Kind kind;
   std::string name;  // its path, spelt as the folder holds it

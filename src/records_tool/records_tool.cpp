@@ -49,6 +49,7 @@ const char* const kUsage =
 const char* const kCheckHelp =
     "使い方: soramito-records check <記録フォルダ>\n"
     "記録フォルダの ファイルを みな 読んで、ふつうで ない ものを 一行に 一つずつ 書きます:\n"
+    "  ほかの 機械に ロックが とどかない つなぎかた(FUSE: smbnetfs、gvfs など)の 記録フォルダ\n"
     "  とちゅうで 切れた 記録ファイル(長さが 記録の 大きさで 割りきれない)\n"
     "  とちゅうで 止まった 記録消去が よけておいた ファイル(finish で バックアップへ 移ります)\n"
     "  とちゅうで 止まった 記録消去が のこした バックアップの 写し(finish で 消します)\n"
@@ -264,6 +265,9 @@ std::string findingLine(const Folder& folder, const records::FolderFinding& f) {
       return name + " は ソラミトが 作らない 名前です" +
              (f.there == files::Entry::File ? std::string() : "(" + platform::entryWord(f.there) + ")");
     case K::Unreadable: return name + " が 読めませんでした(" + failureWords(folder, f.why) + ")";
+    case K::LocksStayHere:
+      return name + " は " + std::string(record_screens::kLocksDoNotReach) + " " +
+             std::string(record_screens::kKindOfMount) + "(README)";
   }
   return name;
 }

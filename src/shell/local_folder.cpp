@@ -3,6 +3,7 @@
 #include "platform/entry_words.h"
 #include "platform/files/entries.h"
 #include "platform/files/failures.h"
+#include "runtime/failure.h"
 
 namespace sora::shell {
 
@@ -14,7 +15,12 @@ void makeFolderIfMissing(std::string_view winPath) {
 
 std::optional<std::string> placeInTheWay(std::string_view winPath, files::Entry wanted) {
   using files::Entry;
-  const Entry at = files::entryAt(winPath);
+  Entry at = Entry::Missing;
+  try {
+    at = files::entryAt(winPath);
+  } catch (const rt::Failure&) {
+    return std::nullopt;  // nothing known to stand there: the caller's own failure is said
+  }
   if (at == wanted || at == Entry::Missing) return std::nullopt;
   if (at != Entry::Link) return platform::entryWord(at);
   const Entry behind = files::entryBehindLink(winPath);

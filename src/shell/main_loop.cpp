@@ -73,6 +73,18 @@ void finishStoppedClearings() {
   }
 }
 
+}  // namespace
+
+void sayIfLocksStayHere() {
+  const std::string& folder = records::session().RECORDS_FOLDER;
+  if (folder.empty() || !platform::files::locksStayOnThisMachine(folder)) return;
+  sayUntilAKey(11, {folder + " は", std::string(record_screens::kLocksDoNotReach),
+                    std::string(record_screens::kKindOfMount) + "。", "ほかの 機械と 記録を 分けあうと",
+                    "記録が なくなる ことが あります(README)"});
+}
+
+namespace {
+
 void titleStep() {
   screen().color(7, 0, 7, 4);
   dispatchTitle();
@@ -149,6 +161,7 @@ void STARTUP0() {
   UNITTABLE0();
   INIREAD0();
   finishStoppedClearings();
+  if (!trialMode()) sayIfLocksStayHere();
   // The sound check's waited click sounds once the login stands, so that nothing waits before the
   // first screen is drawn.
   if (!trialMode()) checkSoundFolder();

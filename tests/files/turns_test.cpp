@@ -121,6 +121,67 @@ TEST_F(Turns, AGateThatAStoppedProgramLeftIsWaitedForUntilStale) {
   EXPECT_EQ(namesThere(), std::vector<std::string>{});
 }
 
+// A screen's wait for the turn of the marker: short tries about a second apart, as a screen that
+// waits for records tries, `tries` of them at most; what the last came to.
+std::string waitedAsAScreenWaits(const std::string& marker, int tries) {
+  std::string outcome;
+  for (int i = 0; i < tries; ++i) {
+    outcome = outcomeOf([&] {
+      const ShortLockTries brief(250);
+      Turn turn(marker, "test");
+    });
+    if (outcome != "held elsewhere") break;
+    std::this_thread::sleep_for(750ms);
+  }
+  return outcome;
+}
+
+// Whatever stands at the gate's name, or at the marker's dated ahead of the server's clock (a clock
+// set back an hour): an empty plain file (an earlier version's claim), a folder that a file manager
+// put its desktop.ini into, a pipe, a gate or a marker dated an hour ahead. Each keeps a screen that
+// waits for the turn out while it is young, and goes once it is stale: the screen has the turn at its
+// next short try, and nothing of it is left. (Each a turn of its own, waited for at once.)
+TEST_F(Turns, AStaleGateOrMarkerOfAnyKindGoesAndAScreensWaitHasTheTurn) {
+  const std::string another = "soramito-turn 8d4b0f1e-another-machine 0000004242 0123456789abcdef 00000003\n";
+  struct Left {
+    const char* what;
+    const char* name;  // of the marker's gate, or of the marker itself
+    std::function<void(const fs::path&)> make;
+    std::chrono::seconds staleAgo;  // when it was last written once stale: long ago, or far ahead
+  };
+  const Left left[] = {
+      {"an empty plain file at the gate", ".turn0.claim", [](const fs::path& p) { writeRaw(p, ""); }, kStaleTurn + 5s},
+      {"a gate holding a file manager's desktop.ini", ".turn1.claim",
+       [](const fs::path& p) {
+         fs::create_directory(p);
+         writeRaw(p / "desktop.ini", "[.ShellClassInfo]\r\n");
+       },
+       kStaleTurn + 5s},
+      {"a pipe at the gate", ".turn2.claim", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); }, kStaleTurn + 5s},
+      {"a gate dated an hour ahead", ".turn3.claim", [](const fs::path& p) { fs::create_directory(p); }, -3600s},
+      {"a marker dated an hour ahead", ".turn4", [&](const fs::path& p) { writeRaw(p, another); }, -3600s},
+  };
+  std::vector<std::function<void()>> waits;
+  for (int i = 0; i < 5; ++i) {
+    const Left& l = left[i];
+    const fs::path at = qx() / l.name;
+    l.make(at);
+    writtenAgo(at, 5s);
+    waits.push_back([this, &l, at, i] {
+      const std::string marker = "c:\\QX\\.turn" + std::to_string(i);
+      // Two tries: it has kept the screen out for more than a second, and is judged by its age.
+      const std::string young = waitedAsAScreenWaits(marker, 2);
+      if (young != "held elsewhere" || !fs::exists(fs::symlink_status(at)))
+        throw rt::Failure(rt::err::kOther, l.what, "taken over while it was young: " + young);
+      writtenAgo(at, l.staleAgo);
+      const std::string stale = waitedAsAScreenWaits(marker, 1);
+      if (stale != "done") throw rt::Failure(rt::err::kOther, l.what, "once stale: " + stale);
+    });
+  }
+  EXPECT_EQ(together(waits, 60), std::vector<std::string>(5, "done"));
+  EXPECT_EQ(namesThere(), std::vector<std::string>{}) << "left of the turns";
+}
+
 // Runs `play` in a child process as an account without privileges (root reads whatever a mode says
 // no to): what it came to.
 std::string asAnotherAccount(const std::function<void()>& play) {

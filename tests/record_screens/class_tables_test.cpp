@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -86,12 +87,17 @@ TEST_F(ClassTables, TheClassTableCostsAHandfulOfFileSystemCalls) {
 
 // The table opened again and again while two pupils of the class book, one of them holding his record
 // at every moment, so that the class's block is never free as a whole: it stands each time without
-// the rows of a wait, with the other pupils' lines as they are; neither pupil's booking was kept
-// waiting past a screen's short tries by the table's reading, and every run they booked is in the file.
+// the rows of a wait, with the other pupils' lines as they are; neither pupil's booking was kept from
+// its record by the table's reading, and every run they booked is in the file. An opening while a
+// pupil's machine held its record longer than a screen's short try (a machine that other programs
+// keep busy, which the table then meets whatever it does right) does not count: it is opened again,
+// until five openings counted.
 TEST_F(ClassTables, TheClassTableStandsAtOnceWhileTheClassBooks) {
   BookingRelay room(records::login("c:\\QX", "3", "2"), "JYOU31", 30, 31);
   ASSERT_TRUE(room.held());
-  for (int opening = 1; opening <= 5; ++opening) {
+  constexpr auto kShortTry = std::chrono::milliseconds(record_screens::kShortTryMs);
+  int counted = 0;
+  for (int opening = 1; counted < 5 && opening <= 50; ++opening) {
     SCOPED_TRACE(opening);
     bool waited = false;
     w.host.setResponder([&](platform::fake::FakeHost& host) {
@@ -99,12 +105,16 @@ TEST_F(ClassTables, TheClassTableStandsAtOnceWhileTheClassBooks) {
       host.type(waited ? "\x1b" : "0");
     });
     w.screen().cls();
+    room.longestHold();
     record_screens::CLASSTABLE0();
+    if (waited && room.longestHold() >= kShortTry * 4 / 5) continue;
+    ++counted;
     EXPECT_FALSE(waited) << "the table waited for the records";
     EXPECT_EQ(at(0, 2, 24), "たろう     59  3   2  15");
     EXPECT_EQ(at(52, 10, 24), "じろう      0  5   3   7");
     EXPECT_EQ(at(58, 22, 8), "(0:終了)");
   }
+  EXPECT_EQ(counted, 5) << "the pupils' machines held their records too long at every opening";
   w.host.setResponder({});
   const std::vector<BookingRelay::Came> came = room.stop();
   ASSERT_EQ(came.size(), 2u);

@@ -134,6 +134,27 @@ TEST_P(EveryScreenThatReadsRecords, OnAReadOnlyShareReadsTheSetAsideRecordsWhere
   EXPECT_FALSE(fs::exists(file));
 }
 
+// RFnBack a file (or anything but a folder) where a stopped clearing's records wait set aside for it:
+// they cannot be finished, and every screen that reads the unit shows them where they stand, as on a
+// share that takes no writes, and never says they could not be read.
+TEST_P(EveryScreenThatReadsRecords, WithRFnBackAFileReadsTheSetAsideRecordsWhereTheyStand) {
+  const ReadingScreen& s = GetParam();
+  if (s.names) GTEST_SKIP() << "the name file's backup lies beside it, in no RFnBack";
+  fs::remove_all(back());
+  writeBytes(back(), Bytes(10, 'f'));
+  fs::rename(unitFile("JYOU31"), rfn() / ".JYOU31.RF.moving");
+  bool notRead = false, named = false;
+  run(s.screen, s.keys, [&](int) {
+    notRead = notRead || onScreen(record_screens::kRecordsNotRead);
+    named = named || onScreen("ごろう");
+  });
+  EXPECT_FALSE(notRead) << "said the records could not be read";
+  if (std::string_view(s.name) == "ClassTable") EXPECT_TRUE(named);
+  EXPECT_EQ(readBytes(rfn() / ".JYOU31.RF.moving"), unitBytes) << "the records wait where they are";
+  EXPECT_FALSE(fs::exists(unitFile("JYOU31"))) << "a blank file made over them";
+  EXPECT_EQ(readBytes(back()), Bytes(10, 'f'));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Records, EveryScreenThatReadsRecords,
     ::testing::Values(ReadingScreen{"ClassTable", record_screens::CLASSTABLE0, {"0"}, false},
@@ -336,8 +357,9 @@ TEST_F(StoppedClearing, ACopyLeftBesideTheBackupIsNamedByTheCheckAndGoesWithTheF
 // program's start and soramito-records finish alike: RFnBack missing (removed after the stop, the
 // diagnosis marks still at their name) is made, as the clearing makes it, and the marks go with the
 // records; a set-aside name in another case is found; RFnBack a plain file or a link is said as what
-// it is (never as a share that cannot be reached), and the records and marks wait where they are,
-// never moved through the link out of the records folder.
+// it is by the start and the tool (never as a share that cannot be reached), while a screen shows the
+// records where they stand; the records and marks wait where they are, never moved through the link
+// out of the records folder.
 TEST_F(StoppedClearing, WhatStandsOnTheWayOfTheFinishingIsMetAsTheClearingMeetsIt) {
   const Bytes marks(100 * 150, '2');
   fs::create_directories(qx() / "elsewhere");
@@ -367,16 +389,13 @@ TEST_F(StoppedClearing, WhatStandsOnTheWayOfTheFinishingIsMetAsTheClearingMeetsI
       switch (by) {
         case Screen:
           session().CUR_UNIT_CODE = "JYOU31";
-          run(record_screens::CLASSTABLE0, moves ? std::vector<std::string>{"0"} : std::vector<std::string>{"x"},
-              [&](int) {
-                said.clear();
-                for (int r = 0; r < w.screen().rows(); ++r)
-                  if (w.screen().rowText(r).find("RFnBack") != std::string::npos) said = {row(r), row(r + 1)};
-              });
-          if (!moves) {
-            const std::string what = situation == BackupFolderAFile ? "ファイル" : "リンク";
-            EXPECT_EQ(said, (std::vector<std::string>{"  c:\\QX\\RFnBack は", "  " + what + "です"}));
-          }
+          run(record_screens::CLASSTABLE0, {"0"}, [&](int) {
+            for (int r = 0; r < w.screen().rows(); ++r)
+              if (w.screen().rowText(r).find("RFnBack") != std::string::npos ||
+                  w.screen().rowText(r).find(record_screens::kRecordsNotRead) != std::string::npos)
+                said = {row(r), row(r + 1)};
+          });
+          EXPECT_EQ(said, std::vector<std::string>{}) << "the table not shown";
           break;
         case Start:
           if (moves) {

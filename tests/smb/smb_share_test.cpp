@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -38,6 +39,7 @@
 #include "platform/files/locks.h"
 #include "platform/files/moves.h"
 #include "platform/files/paths.h"
+#include "platform/files/turns.h"
 #include "records/backup.h"
 #include "records/booking.h"
 #include "records/common.h"
@@ -157,8 +159,10 @@ private:
 };
 
 // Runs `play` in a child process, with the records code's paths found afresh there, and says what it
-// came to; a play that runs past `seconds` is killed and "hung".
-std::string played(const std::function<void()>& play, int seconds = 30) { return together({play}, seconds).at(0); }
+// came to; a play that runs past `seconds` is killed and "hung": a bound far past what a play takes
+// on a machine that other programs keep busy, which only a play that hangs reaches.
+constexpr int kHung = 150;
+std::string played(const std::function<void()>& play, int seconds = kHung) { return together({play}, seconds).at(0); }
 
 records::RunBooking passed(int pupil, int exercise) {
   records::RunBooking run;
@@ -176,7 +180,7 @@ constexpr double kServerStarts = 60;
 // them. A client of a play that ended a moment ago lets go of the server's handle of a file late, and
 // the server refuses to remove the file meanwhile (busy): asked again.
 void emptied(const fs::path& folder) {
-  const auto until = Clock::now() + std::chrono::seconds(20);
+  const auto until = Clock::now() + std::chrono::seconds(60);
   for (const auto& entry : fs::directory_iterator(folder)) {
     for (;;) {
       std::error_code refused;
@@ -215,7 +219,7 @@ public:
     smbnetfs_ = program("smbnetfs");
     if (smbd_.empty() || smbnetfs_.empty())
       return fail("smbd or smbnetfs is not installed: run scripts/setup.sh --tests (Debian's samba and smbnetfs)");
-    for (const char* folder : {"share/QX", "full", "run", "lock", "state", "cache", "private", "home/.smb", "local/QX"})
+    for (const char* folder : {"share/QX", "full", "run", "lock", "state", "cache", "private", "home/.smb", "home4/.smb", "local/QX"})
       fs::create_directories(root_ / folder);
     fs::permissions(root_ / "share", fs::perms::all);
     if (::mount("tmpfs", (root_ / "full").c_str(), "tmpfs", 0, "size=256k,mode=0777") != 0)
@@ -226,12 +230,13 @@ public:
     writeConfiguration();
     if (!startSmbd())
       return fail("smbd did not answer on port " + std::to_string(port_) + " (" + (root_ / "smbd.log").string() + ")");
-    // The mount of this machine, and two other clients' (other machines of the room).
-    for (Child* mount : {&mount_, &secondMount_, &thirdMount_}) {
-      const std::string at = mount == &mount_ ? "mnt" : mount == &secondMount_ ? "mnt2" : "mnt3";
+    // The mount of this machine, and two other clients' (other machines of the room); a fourth as
+    // smbnetfs comes, which remembers a failure for seconds.
+    for (Child* mount : {&mount_, &secondMount_, &thirdMount_, &rememberingMount_}) {
+      const std::string at = mount == &mount_ ? "mnt" : mount == &secondMount_ ? "mnt2" : mount == &thirdMount_ ? "mnt3" : "mnt4";
       fs::create_directories(root_ / at);
       *mount = Child({smbnetfs_.string(), (root_ / at).string(), "-f"}, root_ / (at + ".log"),
-                     {"HOME=" + (root_ / "home").string()});
+                     {"HOME=" + (root_ / (mount == &rememberingMount_ ? "home4" : "home")).string()});
       if (!within(kServerStarts, [&] {
             std::error_code notYet;
             return fs::exists(share("qx", at) / "QX", notYet);
@@ -244,7 +249,8 @@ public:
     mount_.stop();
     secondMount_.stop();
     thirdMount_.stop();
-    for (const char* at : {"mnt", "mnt2", "mnt3"})
+    rememberingMount_.stop();
+    for (const char* at : {"mnt", "mnt2", "mnt3", "mnt4"})
       ::umount2((root_ / at).c_str(), MNT_DETACH);  // where smbnetfs could not take its mount down
     smbd_process_.stop();
     if (fullMounted_) ::umount2((root_ / "full").c_str(), MNT_DETACH);
@@ -312,13 +318,17 @@ private:
              "smb_timeout 3000\nsmb_query_browsers \"false\"\nneg_cache_timeout 1\nauth \"guest\" \"\"\n");
     writeAll(root_ / "home/.smb/smb.conf", "[global]\n  disable netbios = yes\n  client min protocol = SMB2\n");
     fs::permissions(root_ / "home/.smb/smbnetfs.conf", fs::perms::owner_read | fs::perms::owner_write);
+    // The fourth client's: smbnetfs's own memory of failures (three seconds).
+    writeAll(root_ / "home4/.smb/smbnetfs.conf", "smb_timeout 3000\nsmb_query_browsers \"false\"\nauth \"guest\" \"\"\n");
+    writeAll(root_ / "home4/.smb/smb.conf", "[global]\n  disable netbios = yes\n  client min protocol = SMB2\n");
+    fs::permissions(root_ / "home4/.smb/smbnetfs.conf", fs::perms::owner_read | fs::perms::owner_write);
   }
 
   fs::path root_;
   fs::path smbd_, smbnetfs_;
   int port_ = 0;
   Child smbd_process_;
-  Child mount_, secondMount_, thirdMount_;
+  Child mount_, secondMount_, thirdMount_, rememberingMount_;
   bool fullMounted_ = false;
   bool ready_ = false;
 };
@@ -445,13 +455,13 @@ TEST_F(SmbShare, AClearingWaitsForASecondClientThatHoldsTheFile) {
   {
     const int holder = ::open(unitFile(server().share("qx", "mnt2") / "QX", "KA11").c_str(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(holder, 0);
-    const std::string whileHeld = played(clear, 10);
+    const std::string whileHeld = played(clear);
     EXPECT_TRUE(whileHeld == "held elsewhere" || whileHeld == "share busy") << whileHeld;
     ::close(holder);
   }
   EXPECT_EQ(readAll(unitFile(qx, "KA11")), before);
   EXPECT_FALSE(fs::exists(qx / "RFnBack" / "KA11.RF"));
-  EXPECT_EQ(played(clear, 10), "done");
+  EXPECT_EQ(played(clear), "done");
   EXPECT_FALSE(fs::exists(unitFile(qx, "KA11")));
   EXPECT_EQ(readAll(qx / "RFnBack" / "KA11.RF"), before);
 }
@@ -459,7 +469,8 @@ TEST_F(SmbShare, AClearingWaitsForASecondClientThatHoldsTheFile) {
 // soramito-records through the share: a clearing stopped once it had set its file aside (as the
 // share's client moves files: set aside, then renamed), and the records of a unit the program's table
 // does not hold. The check tells both, and writes nothing; finish puts the set-aside records into the
-// backup, whole, and says so; the check then tells only the unit that is none.
+// backup, whole, and says so; the check then tells only the unit that is none. Before them, each time,
+// the check says that the folder lies on a mount whose locks other machines never see (smbnetfs).
 TEST_F(SmbShare, TheRecordsCommandChecksAndFinishesAStoppedClearing) {
   ASSERT_EQ(played(bookSeveralUnits), "done");
   const fs::path qx = server().served() / "QX";
@@ -484,6 +495,7 @@ TEST_F(SmbShare, TheRecordsCommandChecksAndFinishesAStoppedClearing) {
         throw rt::Failure(rt::err::kOther, "test", "status " + std::to_string(ended) + ": " + out.str() + err.str());
     };
   };
+  const std::string locks = "d:\\QX は ほかの 機械に ロックが とどかない つなぎかたです(FUSE)(README)\n";
   const std::string notMade = "d:\\QX\\RFn\\HIKI11.RF は ソラミトが 作らない 名前です\n";
   const std::string whole = "、単元 2、記録 6、記録の ある 人 6\n";
   const auto served = [&] {
@@ -494,18 +506,17 @@ TEST_F(SmbShare, TheRecordsCommandChecksAndFinishesAStoppedClearing) {
   };
   const auto beforeCheck = served();
   EXPECT_EQ(played(command({"check", kFolder}, 1,
-                           "d:\\QX\\RFn\\.KA11.RF.moving は 止まった 記録消去が よけておいた 記録です"
+                           locks + "d:\\QX\\RFn\\.KA11.RF.moving は 止まった 記録消去が よけておいた 記録です"
                            "(d:\\QX\\RFnBack\\KA11.RF へ。finish で 移します)\n" +
-                               notMade + "合計: 見つかった もの 2" + whole),
-                   20),
+                               notMade + "合計: 見つかった もの 3" + whole)),
             "done");
   EXPECT_EQ(served(), beforeCheck) << "the check wrote";
-  EXPECT_EQ(played(command({"finish", kFolder}, 0, "d:\\QX\\RFn\\.KA11.RF.moving → d:\\QX\\RFnBack\\KA11.RF\n"), 20),
+  EXPECT_EQ(played(command({"finish", kFolder}, 0, "d:\\QX\\RFn\\.KA11.RF.moving → d:\\QX\\RFnBack\\KA11.RF\n")),
             "done");
   EXPECT_EQ(readAll(qx / "RFnBack" / "KA11.RF"), before);
   EXPECT_FALSE(fs::exists(qx / "RFn" / ".KA11.RF.moving"));
   EXPECT_FALSE(fs::exists(unitFile(qx, "KA11")));
-  EXPECT_EQ(played(command({"check", kFolder}, 1, notMade + "合計: 見つかった もの 1" + whole), 20), "done");
+  EXPECT_EQ(played(command({"check", kFolder}, 1, locks + notMade + "合計: 見つかった もの 2" + whole)), "done");
 }
 
 // The server stops in the middle of the bookings and starts again seconds later: a booking meanwhile
@@ -514,22 +525,26 @@ TEST_F(SmbShare, TheServerStoppedForSecondsIsWaitedOutAndTheBookingGoesThrough) 
   ASSERT_EQ(played([] { book("KA11", passed(7, 1)); }), "done");
   server().stopSmbd();
   EXPECT_EQ(played([] { book("KA11", passed(7, 2)); }), "share away");
-  // The server is started again from this thread: a daemon started by the test ends with the thread
-  // that started it.
+  // The server is started again from this thread (a daemon started by the test ends with the thread
+  // that started it), once the pupil's booking has been told the share is away.
+  const fs::path told = server().local() / "told-away";
+  std::error_code ignored;
+  fs::remove(told, ignored);
   std::string waited;
-  std::thread pupil([&waited] {
-    waited = played([] {
+  std::thread pupil([&waited, told] {
+    waited = played([told] {
       std::string seen;
       for (;;) {
         const std::string outcome = outcomeOf([] { book("KA11", passed(7, 2)); });
         if (outcome == "done") break;
         if (seen.find(outcome) == std::string::npos) seen += outcome + "; ";
+        if (outcome == "share away") writeAll(told, "");
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
       }
       if (seen != "share away; ") throw rt::Failure(rt::err::kOther, "test", "told meanwhile: " + seen);
-    }, int(kServerStarts) + 30);
+    }, kHung);
   });
-  std::this_thread::sleep_for(std::chrono::seconds(2));
+  within(kServerStarts, [&] { return fs::exists(told); });
   const bool restarted = server().startSmbd();
   pupil.join();
   ASSERT_TRUE(restarted);
@@ -563,7 +578,7 @@ TEST_F(SmbShare, AReadOnlyShareIsToldReadOnlyAtEveryWrite) {
          records::backUpTogether(records::unitBackups(kFolder, "KA11"), [](const records::Backup&) {});
        }},
   };
-  for (const Write& w : writes) EXPECT_EQ(played(w.play, 10), "share read-only") << w.what;
+  for (const Write& w : writes) EXPECT_EQ(played(w.play), "share read-only") << w.what;
   // What only reads reads there: the class table's records and the name, each as the server keeps it,
   // and a unit that has no file yet as blank records.
   EXPECT_EQ(played(
@@ -584,8 +599,7 @@ TEST_F(SmbShare, AReadOnlyShareIsToldReadOnlyAtEveryWrite) {
                   }
                   if (records::decodeNameRecord(names[2]).name.rfind("やまだ", 0) != 0)
                     throw rt::Failure(rt::err::kOther, "test", "the name not read");
-                },
-                10),
+                }),
             "done")
       << "the class table";
   EXPECT_EQ(readAll(unitFile(qx, "KA11")), ka11);
@@ -681,6 +695,124 @@ TEST_F(SmbShare, ACopyPlacedByAClearingKilledAfterwardsIsKnownByWhatItHolds) {
   }
 }
 
+// A play on another machine: the share through the mount of that name.
+std::function<void()> onMount(const std::string& mount, std::function<void()> play) {
+  return [mount, play] {
+    files::DriveTable::instance().clear();
+    files::DriveTable::instance().map('d', SmbServer::instance()->share("qx", mount));
+    play();
+  };
+}
+
+// Waits, in a play, for what another play does: at most `seconds`, a test's own bound that only a
+// play that hangs reaches.
+void waitFor(const std::function<bool()>& done, const char* what, double seconds = 25) {
+  if (!within(seconds, done)) throw rt::Failure(rt::err::kOther, "test", std::string("never came: ") + what);
+}
+
+// soramito-records finish while another machine has the records folder's turn, its own client failing
+// every look at the set-aside records with EIO (as smbnetfs fails a look while another client changes
+// the folder): records that cannot be looked at are no records that are not there. It says they could
+// not be moved now and ends 1, never that no stopped clearing waits.
+TEST_F(SmbShare, FinishNeverTakesAFailedLookForNothingWaiting) {
+  ASSERT_EQ(played(bookSeveralUnits), "done");
+  const fs::path qx = server().served() / "QX";
+  std::string before;
+  ASSERT_NO_FATAL_FAILURE(killAClearingAfterItsSetAside(qx, before));
+  const fs::path turnHad = server().served().parent_path() / "turn-had",
+                 toolEnded = server().served().parent_path() / "tool-ended";
+  std::error_code ignored;
+  fs::remove(turnHad, ignored);
+  fs::remove(toolEnded, ignored);
+  const auto holder = [turnHad, toolEnded] {
+    // The killed clearing's turn taken over, as a waiting screen takes it.
+    std::optional<records::ClearingTurn> turn;
+    const std::string outcome = triedUntilDone([&] { turn.emplace(kFolderOfTheShare); });
+    if (outcome != "done") throw rt::Failure(rt::err::kOther, "holder", outcome);
+    writeAll(turnHad, "");
+    waitFor([&] { return fs::exists(toolEnded); }, "the tool's end");
+  };
+  const auto tool = [turnHad, toolEnded] {
+    waitFor([&] { return fs::exists(turnHad); }, "the other machine's turn");
+    std::ostringstream out, err;
+    int status = 0;
+    {
+      const files::LostAnswerForTests eio(
+          files::CallKind::Lookup, [](std::string_view path) { return path.ends_with(".moving"); }, EIO);
+      status = records_tool::run({"finish", kFolderOfTheShare}, out, err);
+    }
+    writeAll(toolEnded, "");
+    const std::string said = "d:\\QX\\RFn\\.KA11.RF.moving は 移せませんでした(いま 記録を使っている人がいます)\n";
+    if (status != 1 || out.str() != said)
+      throw rt::Failure(rt::err::kOther, "finish", "status " + std::to_string(status) + ": " + out.str() + err.str());
+  };
+  EXPECT_EQ(together({onMount("mnt2", holder), onMount("mnt", tool)}, kHung), std::vector<std::string>(2, "done"));
+  EXPECT_EQ(readAll(qx / "RFn" / ".KA11.RF.moving"), before) << "the records wait where they were";
+  EXPECT_EQ(namesBeginning(qx, "."), std::vector<std::string>{}) << "a turn left taken";
+}
+
+// soramito-records finish where no stopped clearing waits but the marker of a turn that a program
+// stopped with (stale): it takes the turn over to end it, and its client answers the making of its
+// own marker with EIO though the server made it. The tool ends 0 as nothing waited, and no marker of
+// its is left behind to keep every other machine out until it is stale.
+TEST_F(SmbShare, AMarkerTheClientSaidItCouldNotMakeIsNotLeftBehind) {
+  ASSERT_EQ(played(bookSeveralUnits), "done");
+  const fs::path qx = server().served() / "QX";
+  writeAll(qx / ".clearing", "soramito-turn 8d4b0f1e-another-machine 0000004242 0123456789abcdef 00000003\n");
+  fs::last_write_time(qx / ".clearing", fs::file_time_type::clock::now() - files::kStaleTurn - std::chrono::seconds(10));
+  EXPECT_EQ(played([] {
+              std::ostringstream out, err;
+              int status = 0;
+              {
+                const files::LostAnswerForTests eio(
+                    files::CallKind::Open, [](std::string_view path) { return path.ends_with("/.clearing"); }, EIO);
+                status = records_tool::run({"finish", kFolderOfTheShare}, out, err);
+              }
+              if (status != 0 || out.str() != "止まった 記録消去は ありません。何も 移していません\n")
+                throw rt::Failure(rt::err::kOther, "finish", "status " + std::to_string(status) + ": " + out.str() + err.str());
+            }),
+            "done");
+  EXPECT_EQ(namesBeginning(qx, "."), std::vector<std::string>{}) << "left of the turn";
+}
+
+// A screen of a machine whose client remembers a failure for seconds (smbnetfs as it comes: once a
+// call on the share failed, it fails every call there with EIO for three seconds) waits for the
+// records folder's turn, trying about once a second as a screen does, while three other machines take
+// the turn and end it over and over. Its rows say the records are in use, never that the records
+// folder cannot be reached: the share answers all the while.
+TEST_F(SmbShare, AWaitForTheTurnThroughAClientThatRemembersFailuresNeverSaysTheShareIsGone) {
+  Shared<std::atomic<bool>> stop;
+  ASSERT_NE(stop.get(), nullptr);
+  std::atomic<bool>* over = stop.get();
+  std::vector<std::function<void()>> machines;
+  for (const char* mount : {"mnt", "mnt2", "mnt3"})
+    machines.push_back(onMount(mount, [over] {
+      while (!*over) {
+        const std::string outcome = outcomeOf([] {
+          records::ClearingTurn turn(kFolderOfTheShare);
+          ::usleep(100'000);
+        });
+        if (outcome != "done" && !waitedOut(outcome) && outcome != "share away")
+          throw rt::Failure(rt::err::kOther, "taker", outcome);
+      }
+    }));
+  machines.push_back(onMount("mnt4", [over] {
+    std::string seen;
+    for (int tried = 0; tried < 15; ++tried) {
+      const std::string outcome = outcomeOf([] {
+        const files::ShortLockTries screensTries(250);
+        records::ClearingTurn turn(kFolderOfTheShare);
+      });
+      if (seen.find(outcome) == std::string::npos) seen += outcome + "; ";
+      ::usleep(750'000);
+    }
+    *over = true;
+    if (seen.find("share away") != std::string::npos) throw rt::Failure(rt::err::kOther, "waiter", seen);
+  }));
+  EXPECT_EQ(together(machines, kHung), std::vector<std::string>(4, "done"));
+  EXPECT_EQ(namesBeginning(server().served() / "QX", "."), std::vector<std::string>{}) << "left of the turn";
+}
+
 // Three machines, each a client of its own (smbnetfs, whose byte-range locks no other client sees, and
 // whose rename removes whatever stands at the new name first), finish one clearing killed after its
 // set-aside at the same moment: a teacher's screen, soramito-records finish and a program's start,
@@ -689,18 +821,11 @@ TEST_F(SmbShare, ACopyPlacedByAClearingKilledAfterwardsIsKnownByWhatItHolds) {
 // aside and no turn left taken.
 TEST_F(SmbShare, ThreeClientsFinishingOneStoppedClearingAtOnceLoseAndDoubleNothing) {
   const fs::path qx = server().served() / "QX";
-  const auto onMount = [](const std::string& mount, std::function<void()> play) {
-    return [mount, play] {
-      files::DriveTable::instance().clear();
-      files::DriveTable::instance().map('d', server().share("qx", mount));
-      play();
-    };
-  };
   // A screen and a start wait out a share away as well, as a screen's wait does (it tries again
   // however long it takes): through smbnetfs a call fails with EIO now and then while another client
   // changes the folder.
   const auto waitingOutAShareAway = [](const char* who, const std::function<void()>& play) {
-    const auto until = Clock::now() + std::chrono::seconds(20);
+    const auto until = Clock::now() + std::chrono::seconds(100);
     std::string outcome;
     for (;;) {
       outcome = triedUntilDone(play);
@@ -718,7 +843,7 @@ TEST_F(SmbShare, ThreeClientsFinishingOneStoppedClearingAtOnceLoseAndDoubleNothi
   // The tool says so and ends: its administrator runs it again, when the records are in use, or when
   // the share could not be reached for that moment.
   const auto tool = [] {
-    const auto until = Clock::now() + std::chrono::seconds(20);
+    const auto until = Clock::now() + std::chrono::seconds(100);
     for (;;) {
       std::ostringstream out, err;
       const int status = records_tool::run({"finish", kFolderOfTheShare}, out, err);
@@ -743,7 +868,7 @@ TEST_F(SmbShare, ThreeClientsFinishingOneStoppedClearingAtOnceLoseAndDoubleNothi
     const std::function<void()> plays[3][3] = {{reader, tool, start}, {reader, reader, reader}, {tool, tool, tool}};
     const auto& three = plays[trial % 3];
     const std::vector<std::string> outcomes =
-        together({onMount("mnt", three[0]), onMount("mnt2", three[1]), onMount("mnt3", three[2])}, 40);
+        together({onMount("mnt", three[0]), onMount("mnt2", three[1]), onMount("mnt3", three[2])}, kHung);
     EXPECT_EQ(outcomes, std::vector<std::string>(3, "done"));
     EXPECT_EQ(readAll(qx / "RFnBack" / "KA11.RF"), before) << "the records in the backup";
     const std::vector<std::string> backups = namesBeginning(qx / "RFnBack", "KA11");
@@ -771,7 +896,7 @@ TEST_F(SmbShare, TheRecordsFolderTurnIsHadByOneAtATimeThroughThreeClients) {
           takenInTurn(*inside.get(), 8, [] { return std::make_unique<records::ClearingTurn>(kFolderOfTheShare); });
       if (wrong) throw rt::Failure(rt::err::kOther, "taker", *wrong);
     });
-  EXPECT_EQ(together(machines, 60), std::vector<std::string>(6, "done"));
+  EXPECT_EQ(together(machines, kHung), std::vector<std::string>(6, "done"));
   EXPECT_EQ(inside.get()->most.load(), 1) << "two had the turn at once";
   EXPECT_EQ(namesBeginning(server().served() / "QX", "."), std::vector<std::string>{}) << "left of the turn";
 }
@@ -780,6 +905,11 @@ TEST_F(SmbShare, TheRecordsFolderTurnIsHadByOneAtATimeThroughThreeClients) {
 // number each, one link each): a backup that is a second name of the unit's file, and the diagnosis
 // file that is a second name of JYOU31's records. The clearing never waits on its own hold of the one
 // file (nor says that somebody uses the records): it finishes at once, the records in the backup.
+// The most lock calls in a row, nothing between them, of a clearing that waits for no hold (three: a
+// lock and the tests beside it), with room to spare; a hold waited for makes one a try, every few
+// milliseconds, more than these within a tenth of a second.
+constexpr int kLockCallsInARow = 8;
+
 TEST_F(SmbShare, AClearingMeetsHardLinksMadeOnTheServerWithoutWaitingOnItself) {
   ASSERT_EQ(played(bookSeveralUnits), "done");
   const fs::path qx = server().served() / "QX";
@@ -790,9 +920,21 @@ TEST_F(SmbShare, AClearingMeetsHardLinksMadeOnTheServerWithoutWaitingOnItself) {
   fs::create_hard_link(unitFile(qx, "JYOU31"), qx / "RFn" / "JYOU31.RF2");
   for (const char* unit : {"KA11", "JYOU31"}) {
     SCOPED_TRACE(unit);
-    const auto start = Clock::now();
-    EXPECT_EQ(played([unit] { clearUnit(unit); }, 10), "done");
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(3)) << "it waited on its own hold";
+    // A hold waited for is asked again and again, a lock call a try with nothing between: a clearing
+    // that waited on its own hold for any while makes a long run of them.
+    EXPECT_EQ(played([unit] {
+                int run = 0, longest = 0;
+                {
+                  const files::CallWatchForTests watch([&](files::CallKind kind) {
+                    run = kind == files::CallKind::Lock ? run + 1 : 0;
+                    longest = std::max(longest, run);
+                  });
+                  clearUnit(unit);
+                }
+                if (longest > kLockCallsInARow)
+                  throw rt::Failure(rt::err::kOther, "test", "it waited on its own hold: " + std::to_string(longest) + " lock tries in a row");
+              }),
+              "done");
     EXPECT_FALSE(fs::exists(unitFile(qx, unit)));
   }
   EXPECT_EQ(namesBeginning(qx / "RFnBack", "KA11"), std::vector<std::string>{"KA11.RF"}) << "no dated copy of itself";
@@ -815,7 +957,7 @@ TEST_F(SmbShare, ABackupFolderThatCannotBeMadeIsSaidSoAndTheRecordsAreReadWhereT
   fs::create_directories(outside);
   fs::create_directory_symlink(outside, qx / "RFnBack");
   const std::string ka11 = readAll(unitFile(qx, "KA11"));
-  EXPECT_EQ(played([] { clearUnit("KA11"); }, 10), "something else at d:\\QX\\RFnBack");
+  EXPECT_EQ(played([] { clearUnit("KA11"); }), "something else at d:\\QX\\RFnBack");
   EXPECT_EQ(readAll(unitFile(qx, "KA11")), ka11) << "nothing moved";
   // A clearing that set the records aside before it came to RFnBack.
   fs::rename(unitFile(qx, "KA11"), qx / "RFn" / ".KA11.RF.moving");

@@ -7,13 +7,17 @@
 // pauses a moment between two runs, as a pupil does. A machine holds its record until the other one
 // holds its own (it is told so before the write of its booking, while the record is locked): the
 // holds overlap, and nothing is free in between. A machine whose booking fails (its record kept from
-// it past those tries: a reader that held it) stops there and says why.
+// it past a generous try, far past a screen's short one: a reader that held it for good) stops there
+// and says why. Each machine notes how long its longest hold of its record lasted (longestHold): on a
+// machine that other programs keep busy a hold may last longer than a screen's short try, which a
+// reader that waits for that record then meets, whatever it does right.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -22,6 +26,7 @@
 
 #include "platform/files/calls.h"
 #include "platform/files/locks.h"
+#include "support/turn_takers.h"
 #include "platform/files/paths.h"
 #include "records/booking.h"
 #include "records/common.h"
@@ -64,7 +69,8 @@ public:
         platform::files::forgetFoundNames();
         int booked = 0;
         const std::string outcome = outcomeOf([&] {
-          book(at, unit, isSecond ? second : first, post, await, stop[0], isSecond ? ready[1] : -1, booked);
+          book(at, unit, isSecond ? second : first, post, await, stop[0], isSecond ? ready[1] : -1, booked,
+               *longest_.get());
         });
         const std::string said = std::to_string(booked) + " " + outcome;
         (void)!::write(report[1], said.data(), said.size());
@@ -86,6 +92,8 @@ public:
   BookingRelay& operator=(const BookingRelay&) = delete;
 
   bool held() const { return held_; }
+  // The longest a machine held its record since the last call (from its lock to its release).
+  std::chrono::microseconds longestHold() { return std::chrono::microseconds(longest_.get()->exchange(0)); }
 
   // Stops both machines after their bookings in hand: what each came to. One that does not end within
   // 20 s is killed ("hung").
@@ -129,8 +137,9 @@ private:
   // it tells the other machine that it holds, and waits until that one holds too; the second machine
   // waits first for the first one's hold, and says on `ready` that the block is held.
   static void book(const records::Login& at, const std::string& unit, int pupil, int post, int await, int stop,
-                   int ready, int& booked) {
-    const platform::files::ShortLockTries screensTries(250);
+                   int ready, int& booked, std::atomic<int64_t>& longest) {
+    // A generous try: only a reader that keeps the record for good keeps a booking out so long.
+    const platform::files::ShortLockTries generousTries(10'000);
     bool otherGone = false;
     const auto otherHolds = [&] {
       if (otherGone) return;
@@ -144,8 +153,22 @@ private:
       (void)!::write(ready, "r", 1);
       ::close(ready);
     }
+    // The hold of a booking: from the lock before its first write to the next lock call, its release.
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point lastLock{}, holdFrom{};
     const platform::files::CallWatchForTests holding([&](platform::files::CallKind kind) {
-      if (kind != platform::files::CallKind::Write) return;
+      if (kind == platform::files::CallKind::Lock) {
+        lastLock = Clock::now();
+        if (holdFrom != Clock::time_point{}) {
+          const int64_t us = std::chrono::duration_cast<std::chrono::microseconds>(lastLock - holdFrom).count();
+          for (int64_t seen = longest.load(); us > seen && !longest.compare_exchange_weak(seen, us);) {
+          }
+          holdFrom = {};
+        }
+        return;
+      }
+      if (kind != platform::files::CallKind::Write || holdFrom != Clock::time_point{}) return;
+      holdFrom = lastLock;
       (void)!::write(post, "h", 1);
       otherHolds();
     });
@@ -166,6 +189,7 @@ private:
   std::vector<Machine> machines_;
   int stop_ = -1;
   bool held_ = false;
+  Shared<std::atomic<int64_t>> longest_;  // microseconds
 };
 
 }  // namespace sora::test

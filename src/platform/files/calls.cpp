@@ -4,11 +4,13 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -24,6 +26,20 @@ std::atomic<int> g_fault{0};
 // sets one; -1 otherwise.
 std::atomic<int64_t> g_judgedGoneAfterMs{-1};
 std::function<void(files::CallKind)> g_watch;  // a test's, set while no other thread calls
+// A test's lost answers (LostAnswerForTests), set while no other thread calls.
+struct LostAnswers {
+  files::CallKind kind = files::CallKind::Count;
+  std::function<bool(std::string_view)> which;
+  int linuxErrno = 0;
+  std::vector<std::pair<int, std::string>> opened;  // the descriptors opened, by path, for a Close
+};
+LostAnswers g_lost;
+
+// The errno that a call made on `path` is answered with instead of its own, or 0.
+int lostAnswer(files::CallKind kind, const char* path) {
+  if (g_lost.kind != kind || path == nullptr || !g_lost.which(path)) return 0;
+  return g_lost.linuxErrno;
+}
 
 // One call on its way to the file system: counted, and delayed where a benchmark asks for a server's
 // lag.
@@ -184,6 +200,11 @@ ServerLag::ServerLag(std::chrono::microseconds perCall) : previous_(g_lagMicrose
 }
 ServerLag::~ServerLag() { g_lagMicroseconds.store(previous_); }
 
+LostAnswerForTests::LostAnswerForTests(CallKind kind, std::function<bool(std::string_view)> which, int linuxErrno) {
+  g_lost = {kind, std::move(which), linuxErrno, {}};
+}
+LostAnswerForTests::~LostAnswerForTests() { g_lost = {}; }
+
 CallWatchForTests::CallWatchForTests(std::function<void(CallKind)> beforeCall) { g_watch = std::move(beforeCall); }
 CallWatchForTests::~CallWatchForTests() { g_watch = nullptr; }
 
@@ -206,20 +227,46 @@ int open(const char* path, int flags, mode_t mode) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     flags &= ~O_EXCL;
   }
-  return unlessFaulted(openingEffect(path, flags), [&] { return ::open(path, flags, mode); });
+  const int fd = unlessFaulted(openingEffect(path, flags), [&] { return ::open(path, flags, mode); });
+  if (fd >= 0 && g_lost.kind == CallKind::Close && g_lost.which(path)) g_lost.opened.emplace_back(fd, path);
+  if (fd >= 0 && (flags & O_CREAT))
+    if (const int lost = lostAnswer(CallKind::Open, path)) {
+      ::close(fd);
+      errno = lost;
+      return -1;
+    }
+  return fd;
 }
 int close(int fd) {
   toServer(CallKind::Close);
   if (smbClient()) noteClosing(fd);
-  return ::close(fd);
+  const auto opened = std::find_if(g_lost.opened.begin(), g_lost.opened.end(), [&](const auto& o) { return o.first == fd; });
+  const int lost = opened == g_lost.opened.end() ? 0 : g_lost.linuxErrno;
+  if (opened != g_lost.opened.end()) g_lost.opened.erase(opened);
+  const int closed = ::close(fd);
+  if (closed == 0 && lost != 0) {
+    errno = lost;
+    return -1;
+  }
+  return closed;
 }
+namespace {
+// A look made, and answered as a test's lost answer says.
+int looked(int result, const char* path) {
+  if (const int lost = result == 0 ? lostAnswer(CallKind::Lookup, path) : 0) {
+    errno = lost;
+    return -1;
+  }
+  return result;
+}
+}  // namespace
 int stat(const char* path, struct stat* st) {
   toServer(CallKind::Lookup);
-  return unlessFaulted(Effect::Look, [&] { return ::stat(path, st); });
+  return looked(unlessFaulted(Effect::Look, [&] { return ::stat(path, st); }), path);
 }
 int lstat(const char* path, struct stat* st) {
   toServer(CallKind::Lookup);
-  return unlessFaulted(Effect::Look, [&] { return ::lstat(path, st); });
+  return looked(unlessFaulted(Effect::Look, [&] { return ::lstat(path, st); }), path);
 }
 int fstat(int fd, struct stat* st) {
   toServer(CallKind::Lookup);
@@ -272,6 +319,10 @@ int accessAsAccount(const char* path, int mode) {
 int fchown(int fd, uid_t owner, gid_t group) {
   toServer(CallKind::Change);
   return unlessFaulted(Effect::Change, [&] { return ::fchown(fd, owner, group); });
+}
+int statFileSystem(const char* path, struct statfs* st) {
+  toServer(CallKind::Lookup);
+  return unlessFaulted(Effect::Look, [&] { return ::statfs(path, st); });
 }
 int mkdir(const char* path, mode_t mode) {
   toServer(CallKind::Change);

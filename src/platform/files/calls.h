@@ -6,6 +6,7 @@
 // benchmark). Closing a file is counted too: SMB 2 and NFS 4 tell the server.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -37,6 +38,19 @@ public:
   ~CallWatchForTests();
   CallWatchForTests(const CallWatchForTests&) = delete;
   CallWatchForTests& operator=(const CallWatchForTests&) = delete;
+};
+
+// Test hook: while it lives, a call of `kind` (Open, Lookup or Close) on a path that `which` picks is
+// made, and then answered with `linuxErrno` as if it had failed: a FUSE SMB client's answer, a file it
+// made on the server told as not made, a look at a name failed for a moment while another client
+// changes the folder. An Open is picked only where it may make the file (O_CREAT); a Close by the
+// path its file was opened at.
+class LostAnswerForTests {
+public:
+  LostAnswerForTests(CallKind kind, std::function<bool(std::string_view path)> which, int linuxErrno);
+  ~LostAnswerForTests();
+  LostAnswerForTests(const LostAnswerForTests&) = delete;
+  LostAnswerForTests& operator=(const LostAnswerForTests&) = delete;
 };
 
 // While it lives, every file-system call of this process waits `perCall` first, as on a slow file
@@ -121,6 +135,7 @@ int access(const char* path, int mode);
 // access(2) for this account's effective user and groups (faccessat with AT_EACCESS).
 int accessAsAccount(const char* path, int mode);
 int fchown(int fd, uid_t owner, gid_t group);
+int statFileSystem(const char* path, struct statfs* st);  // statfs: the file system a path lies on
 int mkdir(const char* path, mode_t mode);
 int unlink(const char* path);
 int rmdir(const char* path);

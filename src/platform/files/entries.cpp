@@ -36,6 +36,32 @@ std::optional<struct stat> statForTest(std::string_view winPath, int (*statCall)
   }
 }
 
+// The status of a path as entryAt tells it: none only where nothing stands there (or its drive is
+// not there). A look that fails otherwise, the share not answering, fails as a read of the path does:
+// a name that cannot be looked at is no name where nothing stands. A FUSE SMB client fails a look
+// with EIO now and then while another client changes the folder: asked again after a moment first,
+// as a listing is (namesIn).
+std::optional<struct stat> statOrMissing(std::string_view winPath, const char* place) {
+  for (int again = 0;; ++again) {
+    int refused = 0;
+    std::optional<struct stat> st;
+    try {
+      st = retryLookedUp(winPath, [&](const fs::path& p) -> std::optional<struct stat> {
+        struct stat found {};
+        refused = fscall::lstat(p.c_str(), &found) == 0 ? 0 : errno;
+        if (refused != 0) return std::nullopt;
+        return found;
+      });
+    } catch (const rt::Failure& f) {
+      if (f.number() == rt::err::kNoDrive || f.number() == rt::err::kNotFound) return std::nullopt;
+      throw;
+    }
+    if (st || notFound(refused)) return st;
+    if (refused != EIO || again == 4) failRead(refused, place, winPath);
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+}
+
 Entry entryOf(const std::optional<struct stat>& st) {
   if (!st) return Entry::Missing;
   if (S_ISLNK(st->st_mode)) return Entry::Link;
@@ -133,7 +159,7 @@ int64_t modifiedTime(std::string_view winPath) {
   return int64_t(st->st_mtim.tv_sec);
 }
 
-Entry entryAt(std::string_view winPath) { return entryOf(statForTest(winPath, fscall::lstat)); }
+Entry entryAt(std::string_view winPath) { return entryOf(statOrMissing(winPath, "entryAt")); }
 
 std::vector<std::string> namesIn(std::string_view winFolder) {
   std::vector<std::string> names;
@@ -157,7 +183,7 @@ std::vector<std::string> namesIn(std::string_view winFolder) {
 }
 
 std::optional<FileIdentity> identityOf(std::string_view winPath) {
-  const std::optional<struct stat> st = statForTest(winPath, fscall::lstat);
+  const std::optional<struct stat> st = statOrMissing(winPath, "identityOf");
   if (!st) return std::nullopt;
   return FileIdentity{uint64_t(st->st_dev), uint64_t(st->st_ino), uint64_t(st->st_nlink)};
 }

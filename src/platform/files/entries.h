@@ -54,14 +54,17 @@ enum class Sharing { WithFolder, Own };
 void shareAsItsFolder(int fd, const struct stat& st, const std::filesystem::path& made);
 void shareAsItsFolder(int fd, const std::filesystem::path& made);
 
-// What stands at the path (Entry: failures.h).
+// What stands at the path (Entry: failures.h). Missing only where nothing stands there: a look that
+// fails otherwise (the share does not answer it, EIO after a few tries a moment apart) fails as a
+// read of the path does, never taken for a name where nothing is.
 Entry entryAt(std::string_view winPath);
 // The names a folder holds as they stand there (one listing, "." and ".." left out); none when the
 // folder is not there. A folder that cannot be listed fails as a read of it does.
 std::vector<std::string> namesIn(std::string_view winFolder);
 // Which file stands at the path, no link followed: its file system and number there, and how many
 // names it has; none when nothing is there. Two names with one identity are one file (a hard link).
-// An SMB client gives each name a number of its own and one name each: there it tells nothing.
+// An SMB client gives each name a number of its own and one name each: there it tells nothing. A
+// look that fails fails as entryAt's does.
 struct FileIdentity {
   uint64_t device = 0;
   uint64_t number = 0;

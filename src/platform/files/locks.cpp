@@ -12,6 +12,7 @@
 
 #include "platform/files/calls.h"
 #include "platform/files/failures.h"
+#include "platform/files/paths.h"
 
 namespace sora::platform::files {
 
@@ -80,6 +81,25 @@ int testLock(int fd, short type, int64_t start, int64_t length) {
 bool heldElsewhere(const rt::Failure& f) {
   return f.number() == rt::err::kAccessDenied && f.detail() == kHeldElsewhere;
 }
+
+namespace {
+// The file system type that statfs gives every FUSE mount.
+constexpr decltype(statfs::f_type) kFuseFileSystem = 0x65735546;
+bool g_locksStayHereForTests = false;
+}  // namespace
+
+bool locksStayOnThisMachine(std::string_view winFolder) {
+  if (g_locksStayHereForTests) return true;
+  try {
+    struct statfs st {};
+    return fscall::statFileSystem(resolve(winFolder).c_str(), &st) == 0 && st.f_type == kFuseFileSystem;
+  } catch (const rt::Failure&) {
+    return false;  // a drive that is not there: nothing to tell of it
+  }
+}
+
+LocksStayHereForTests::LocksStayHereForTests() { g_locksStayHereForTests = true; }
+LocksStayHereForTests::~LocksStayHereForTests() { g_locksStayHereForTests = false; }
 
 int lockRetryMs() { return g_lockRetryMs; }
 

@@ -12,6 +12,21 @@
 
 namespace sora::platform::files {
 
+// Whether the byte-range locks taken in the folder stay on this machine: the folder lies on a FUSE
+// mount (smbnetfs, gvfs, sshfs ...), whose client keeps the locks in this machine's kernel and never
+// shows them to the file server, so that another machine that books into the same folder through a
+// mount of its own does not see them, nor this one its. One machine alone may keep its records there;
+// a room sharing them can lose records. False where it cannot be told (the folder is not there).
+bool locksStayOnThisMachine(std::string_view winFolder);
+// Test hook: while it lives, every folder is one whose locks stay on this machine.
+class LocksStayHereForTests {
+public:
+  LocksStayHereForTests();
+  ~LocksStayHereForTests();
+  LocksStayHereForTests(const LocksStayHereForTests&) = delete;
+  LocksStayHereForTests& operator=(const LocksStayHereForTests&) = delete;
+};
+
 // A lock held by another machine is retried for this long before the failure 75.
 constexpr int kLockRetryMs = 3000;
 // The retry in force: kLockRetryMs, unless a ShortLockTries (or a test) has shortened it.

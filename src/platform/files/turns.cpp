@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -128,13 +129,36 @@ bool folderAnswers(const fs::path& path) {
 // again after a moment, where the folder answers otherwise (a share that is gone fails that too).
 constexpr auto kEioPause = std::chrono::milliseconds(25);
 // Such a client, once a call on a share failed, fails every call there with EIO for a while, the look
-// at the folder too: only a folder that has not answered for this long is a share that is gone.
-constexpr auto kUnanswered = std::chrono::seconds(1);
+// at the folder too: only a folder that has not answered for as long as it may remember that
+// (kClientRemembers) is a share that is gone.
 
-// Whether the folder of a path answers a look before it has not answered for kUnanswered (a test's
-// share gone for good may shorten that), by `until` at the latest, asked again meanwhile.
+// When a wait for a turn last found it held by another program, by the marker's path: the short tries
+// of a screen's wait are one wait.
+class HeldLately {
+public:
+  void note(const std::string& marker) {
+    std::lock_guard lock(mutex_);
+    at_[marker] = Clock::now();
+  }
+  bool within(const std::string& marker, Clock::duration age) {
+    std::lock_guard lock(mutex_);
+    const auto found = at_.find(marker);
+    return found != at_.end() && Clock::now() - found->second < age;
+  }
+
+private:
+  std::mutex mutex_;
+  std::map<std::string, Clock::time_point> at_;
+};
+HeldLately& heldLately() {
+  static HeldLately held;
+  return held;
+}
+
+// Whether the folder of a path answers a look before it has not answered for kClientRemembers (a
+// test's share gone for good may shorten that), by `until` at the latest, asked again meanwhile.
 bool folderAnswersBy(const fs::path& path, Clock::time_point until) {
-  until = std::min(until, Clock::now() + judgedGoneAfter(kUnanswered));
+  until = std::min(until, Clock::now() + judgedGoneAfter(kClientRemembers));
   for (;;) {
     if (folderAnswers(path)) return true;
     if (Clock::now() >= until) return false;
@@ -143,7 +167,7 @@ bool folderAnswersBy(const fs::path& path, Clock::time_point until) {
 }
 
 // Removes a name of the turn's: asked again until `until` while the server keeps the file busy for a
-// client that reads it, or the call fails with EIO while the folder answers, within kUnanswered
+// client that reads it, or the call fails with EIO while the folder answers, within kClientRemembers
 // where it does not at once (a FUSE SMB client fails so now and then while another client changes the
 // folder, and every call for a while after one failed; a share that is gone does not answer at all).
 // True once nothing stands there. A refusal that waiting does not mend (access refused: a folder
@@ -211,12 +235,18 @@ std::optional<Found> markerAt(const fs::path& path, std::string_view winPath) {
   return found;
 }
 
-// Makes a file that must not exist yet; false where it exists.
+// Makes the marker, which must not exist yet, within its gate; false where it exists.
 bool madeNew(const fs::path& path, std::string_view text, std::string_view winPath) {
   const int fd = openRetrying(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
   if (fd < 0) {
-    if (errno == EEXIST) return false;
-    failMaking(errno, kPlace, winPath);
+    const int e = errno;
+    if (e == EEXIST) return false;
+    // Within the gate no other program makes a marker: a plain file that stands at its name now is
+    // the one this opening made, though the client answered that it failed (a FUSE SMB client's
+    // answer lost on its way). It goes, and the failure is said.
+    struct stat st {};
+    if (fscall::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) removedBy(path, Clock::now() + kLeaving);
+    failMaking(e, kPlace, winPath);
   }
   Fd file(fd);
   try {
@@ -270,14 +300,15 @@ public:
     }
     return now_ + (Clock::now() - readAt_) - timeOf(st.st_mtim);
   }
-  bool olderThan(const struct stat& st, std::chrono::nanoseconds age) {
+  // Whether a file or folder of the turn's was not written for kStaleTurn by the server's clock. One
+  // dated further ahead of that clock than that (written before the server's clock was set back) was
+  // not written since either: no turn that is kept is dated so, for keeping it writes it anew.
+  bool notKept(const struct stat& st) {
     const std::optional<std::chrono::nanoseconds> known = ageOf(st);
-    return known && *known > age;
+    return known && (*known > kStaleTurn || *known < -std::chrono::nanoseconds(kStaleTurn));
   }
   // Whether a name of the folder is one of this clock's looks.
   bool looks(std::string_view name) const { return name.starts_with(stem_); }
-  // Since when the gate has kept this program out without a break.
-  std::optional<Clock::time_point> refusedSince;
 
 private:
   fs::path folder_;
@@ -309,17 +340,69 @@ bool stale(const Found& found, ServerClock& clock) {
   if (holder && !thisBoot().empty() && holder->boot == thisBoot()) {
     if (holder->pid == ::getpid() ? !hadHere(holder->token) : holder->pid > 0 && ended(holder->pid)) return true;
   }
-  return clock.olderThan(found.st, kStaleTurn);
+  return clock.notKept(found.st);
 }
 
 // What one try for the gate, or for the turn within it, came to.
 enum class Door { Had, Held, Unanswered };
 
+// How long a gate has kept this program out without a break, by the gate's path: the tries of a wait
+// add up (a screen's short tries a second apart too), and a try that has the gate starts it afresh.
+class KeptOut {
+public:
+  Clock::duration noted(const std::string& gate) {
+    std::lock_guard lock(mutex_);
+    const Clock::time_point now = Clock::now();
+    Since& since = byGate_[gate];
+    if (since.last == Clock::time_point{} || now - since.last > std::chrono::seconds(3)) since.first = now;
+    since.last = now;
+    return now - since.first;
+  }
+  void letIn(const std::string& gate) {
+    std::lock_guard lock(mutex_);
+    byGate_.erase(gate);
+  }
+
+private:
+  struct Since {
+    Clock::time_point first, last;
+  };
+  std::mutex mutex_;
+  std::map<std::string, Since> byGate_;
+};
+KeptOut& keptOut() {
+  static KeptOut kept;
+  return kept;
+}
+
+// Removes a stale gate, whatever stands at its name: a folder with what was put into it (a file
+// manager's desktop.ini), or a file or a pipe (an earlier version's claim, or what a client showed of
+// a folder in flux and a program made of it).
+void removeGate(const fs::path& path, const struct stat& st) {
+  const auto until = Clock::now() + std::chrono::milliseconds(500);
+  if (!S_ISDIR(st.st_mode)) {
+    removedBy(path, until);
+    return;
+  }
+  std::vector<std::string> inside;
+  fscall::listFolder(path.c_str(), [&](std::string_view name) {
+    if (name != "." && name != "..") inside.emplace_back(name);
+  });
+  for (const std::string& name : inside) {
+    const fs::path in = path / name;
+    struct stat there {};
+    if (fscall::lstat(in.c_str(), &there) != 0) continue;
+    removedBy(in, until, S_ISDIR(there.st_mode) ? fscall::rmdir : fscall::unlink);
+  }
+  removedBy(path, until, fscall::rmdir);
+}
+
 // The gate of a marker: a folder beside it, made while the marker is made or removed, so that one
 // program at a time of all the machines does either. A folder made where one stands fails on every
 // client; a file made that must not exist yet does not on all (a FUSE SMB client makes it over the
 // one another client made a moment before, and both would have the turn). Had for a few calls only:
-// one whose program stopped while it had it goes once it is stale.
+// whatever stands at its name once it is stale goes (a gate whose program stopped while it had it, a
+// gate a file manager put a file into, a file or a pipe there, one dated ahead of the server's clock).
 class Gate {
 public:
   Gate(const fs::path& marker, std::string_view winPath)
@@ -338,7 +421,7 @@ public:
   Door tried(ServerClock& clock) {
     if (fscall::mkdir(path_.c_str(), 0777) == 0) {
       had_ = true;
-      clock.refusedSince.reset();
+      keptOut().letIn(path_.string());
       return Door::Had;
     }
     const int e = errno;
@@ -346,17 +429,14 @@ public:
     struct stat st {};
     if (fscall::lstat(path_.c_str(), &st) != 0) return e == EEXIST || folderAnswers(path_) ? Door::Held : Door::Unanswered;
     if (S_ISLNK(st.st_mode)) refuseLink(kPlace, std::string(winPath_) + ".claim");
-    // Such a client shows a folder in flux as an empty file now and then: only a folder is judged,
-    // and only once it has kept this program out for a while (a gate is had for a few calls).
-    if (!clock.refusedSince) clock.refusedSince = Clock::now();
-    if (!S_ISDIR(st.st_mode) || Clock::now() - *clock.refusedSince < std::chrono::seconds(1) ||
-        !clock.olderThan(st, kStaleTurn))
-      return Door::Held;
+    // Such a client shows a folder in flux as an empty file now and then: what stands there is judged
+    // only once it has kept this program out for a while (a gate is had for a few calls).
+    if (keptOut().noted(path_.string()) < std::chrono::seconds(1) || !clock.notKept(st)) return Door::Held;
     // Stale: removed, unless another made it anew since it was looked at.
     struct stat again {};
     if (fscall::lstat(path_.c_str(), &again) == 0 && again.st_ino == st.st_ino &&
-        timeOf(again.st_mtim) == timeOf(st.st_mtim))
-      removedBy(path_, Clock::now() + std::chrono::milliseconds(500), fscall::rmdir);
+        (again.st_mode & S_IFMT) == (st.st_mode & S_IFMT) && timeOf(again.st_mtim) == timeOf(st.st_mtim))
+      removeGate(path_, again);
     return Door::Held;
   }
 
@@ -368,14 +448,23 @@ private:
 
 // Within the gate: the marker made, where none stands or the one that stands is stale (then removed
 // first). Held while another's turn goes on.
-Door madeWithinGate(const fs::path& marker, std::string_view winPath, const std::string& text, ServerClock& clock) {
+// A marker of this very turn is had already: a FUSE SMB client may answer the making of a file with
+// EIO after the server made it, and the try after finds it there.
+Door madeWithinGate(const fs::path& marker, std::string_view winPath, const std::string& token,
+                    const std::string& text, ServerClock& clock, bool& making) {
   Gate gate(marker, winPath);
   if (const Door door = gate.tried(clock); door != Door::Had) return door;
   if (const std::optional<Found> found = markerAt(marker, winPath)) {
+    if (madeHere(found->text, token)) return Door::Had;
     if (!stale(*found, clock)) return Door::Held;
     if (!removedBy(marker, Clock::now() + kLeaving)) return Door::Held;
   }
-  return madeNew(marker, text, winPath) ? Door::Had : Door::Held;
+  try {
+    return madeNew(marker, text, winPath) ? Door::Had : Door::Held;
+  } catch (...) {
+    making = true;
+    throw;
+  }
 }
 
 // The turn's files that a program stopped while it had them (a look at the server's clock, a claim of
@@ -391,8 +480,40 @@ void removeStaleTemporaries(const fs::path& marker, ServerClock& clock) {
     const fs::path path = marker.parent_path() / name;
     struct stat st {};
     if (clock.looks(name) || fscall::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    if (clock.olderThan(st, kStaleTurn)) removedBy(path, Clock::now() + std::chrono::milliseconds(500));
+    if (clock.notKept(st)) removedBy(path, Clock::now() + std::chrono::milliseconds(500));
   }
+}
+
+// Ends a turn of this program's: its marker removed within the gate, so that no other program makes
+// or takes over a marker between the look that finds this one's and its removal; without it where the
+// gate is not had meanwhile (its program stopped in it, and it is not stale yet). Tried again for a
+// while after a failure that passes (EIO, a file the server keeps busy), while the folder answers
+// within a moment; a share that is gone is not waited for, and the marker stays until it is stale.
+// Only a marker of this turn's is removed, never one another machine made after taking it over.
+void leave(const std::string& winPath, const std::string& token) {
+  const auto until = Clock::now() + kLeaving;
+  for (;;) {
+    std::optional<fs::path> marker;
+    try {
+      marker = markerPath(winPath);
+      ServerClock clock(*marker, token);
+      Gate gate(*marker, winPath);
+      while (gate.tried(clock) == Door::Held && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      const std::optional<Found> found = markerAt(*marker, winPath);
+      if (found && madeHere(found->text, token) && !removedBy(*marker, until) && errno == EIO)
+        failWrite(EIO, kPlace, winPath);
+      break;
+    } catch (const ShareTrouble& f) {
+      if (!passes(f.trouble()) || !marker || Clock::now() >= until || !folderAnswersBy(*marker, until)) break;
+      std::this_thread::sleep_for(kEioPause);
+    } catch (const rt::Failure&) {
+      // What else stands in the way (a link at the gate's name) is no reason to leave the marker while
+      // there is time: asked again, and given up at the end of it.
+      if (Clock::now() >= until) break;
+      std::this_thread::sleep_for(kEioPause);
+    }
+  }
+  noteHere(token, false);
 }
 
 }  // namespace
@@ -404,26 +525,35 @@ Turn::Turn(std::string_view markerWinPath, const char* place) : winPath_(markerW
   auto pause = std::chrono::milliseconds(1);
   // Noted before the marker stands: a thread of this program that finds it knows it is had.
   noteHere(token_, true);
+  bool making = false;  // whether the making of the marker failed (it may stand all the same)
   try {
     bool answered = false;
     for (;;) {
       try {
-        const Door door = madeWithinGate(marker, winPath_, markerText(token_, beats_), clock);
+        const Door door = madeWithinGate(marker, winPath_, token_, markerText(token_, beats_), clock, making);
         if (door == Door::Had) break;
+        if (door == Door::Held) heldLately().note(marker.string());
         answered = answered || door == Door::Held;
       } catch (const ShareTrouble& f) {
         // A FUSE SMB client fails a call on a marker that another machine removes or makes at that
         // moment with EIO: tried again while the turn is waited for; a share that is gone fails again.
-        if (f.trouble() != Trouble::Away || Clock::now() >= deadline) throw;
+        // One that found the turn held a moment ago, in this wait or an earlier try of it, answers: a
+        // client that remembers a failure for a while fails every call there meanwhile, and the turn
+        // is still another's as far as anybody can tell.
+        if (f.trouble() != Trouble::Away) throw;
+        if (Clock::now() >= deadline && !answered && !heldLately().within(marker.string(), kClientRemembers)) throw;
       }
       if (Clock::now() >= deadline) {
-        if (!answered) failMaking(EIO, place, winPath_);
+        if (!answered && !heldLately().within(marker.string(), kClientRemembers)) failMaking(EIO, place, winPath_);
         rt::fail(rt::err::kAccessDenied, place, std::string(kHeldElsewhere));
       }
       std::this_thread::sleep_for(pause);
       pause = std::min(pause * 2, std::chrono::milliseconds(20));
     }
   } catch (...) {
+    // A marker that the client said it could not make (or write, or close) may stand all the same: it
+    // goes, so that no turn of a program that never had it keeps the others out.
+    if (making) leave(winPath_, token_);
     noteHere(token_, false);
     throw;
   }
@@ -434,35 +564,7 @@ Turn::Turn(std::string_view markerWinPath, const char* place) : winPath_(markerW
   }
 }
 
-Turn::~Turn() {
-  // Removed within the gate, so that no other program makes or takes over a marker between the look
-  // that finds this one's and its removal; without it where the gate is not had meanwhile (its
-  // program stopped in it, and it is not stale yet). Tried again for a while after EIO, while the
-  // folder answers within a moment; a share that is gone is not waited for, and the marker stays
-  // until it is stale.
-  const auto until = Clock::now() + kLeaving;
-  for (;;) {
-    std::optional<fs::path> marker;
-    try {
-      marker = markerPath(winPath_);
-      ServerClock clock(*marker, token_);
-      Gate gate(*marker, winPath_);
-      while (gate.tried(clock) == Door::Held && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      const std::optional<Found> found = markerAt(*marker, winPath_);
-      if (found && madeHere(found->text, token_) && !removedBy(*marker, until) && errno == EIO)
-        failWrite(EIO, kPlace, winPath_);
-      break;
-    } catch (const ShareTrouble& f) {
-      if (f.trouble() != Trouble::Away || !marker || Clock::now() >= until ||
-          !folderAnswersBy(*marker, until))
-        break;
-      std::this_thread::sleep_for(kEioPause);
-    } catch (const rt::Failure&) {
-      break;
-    }
-  }
-  noteHere(token_, false);
-}
+Turn::~Turn() { leave(winPath_, token_); }
 
 void Turn::keep() {
   // The marker is read and written through one opening: the turn is kept only in this program's own

@@ -12,7 +12,11 @@
 // A marker of this machine's running system whose program is gone is taken over at once; any other
 // once it has not been kept (keep) for kStaleTurn by the file server's clock, which every machine reads
 // alike; one that cannot be read (another account's) or says nothing of its maker, by its age alone.
-// A gate, or a look at the server's clock, left by a program that stopped goes once it is stale.
+// One dated more than kStaleTurn ahead of that clock (the server's clock set back since) was not kept
+// since either, and is stale too. Whatever stands at the gate's name (a gate left by a program that
+// stopped, a folder a file manager put a file into, a file or a pipe), and a look at the server's clock
+// left so, goes once it is stale and has kept a waiting program out for a second (its short tries
+// add up). A marker that the client said it could not make, though the server made it, goes again.
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -22,13 +26,19 @@ namespace sora::platform::files {
 // A turn not kept for this long (the file server's time since its marker was last written) is taken
 // over: far longer than any step of a program that has it.
 constexpr std::chrono::seconds kStaleTurn{30};
+// A FUSE SMB client may remember a failure for seconds (three unless told), failing every call on the
+// share meanwhile, and another machine that changes the folder makes it fail anew: a wait that found
+// the turn held this long ago or later says so, not that the share is gone, while every call fails.
+constexpr std::chrono::seconds kClientRemembers{10};
 
 class Turn {
 public:
   // Takes the turn whose marker is the file `markerWinPath`. Another program's turn is waited for as
   // a lock held elsewhere is (the lock retry in force), then fails with 75 (heldElsewhere). A link,
   // a folder or a pipe at the marker's name is refused as SomethingElse; a folder that takes no new
-  // file fails as a share read-only; one that is not there as a share gone.
+  // file fails as a share read-only; one that is not there as a share gone, unless this program
+  // found the turn held less than kClientRemembers ago: a client that remembers a failure fails
+  // every call for a while, and then the turn is still another's as far as anybody can tell.
   Turn(std::string_view markerWinPath, const char* place);
   ~Turn();
   Turn(const Turn&) = delete;
