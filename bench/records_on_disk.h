@@ -35,6 +35,12 @@ public:
     if (realWaits_ && ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     FakeHost::sleepMs(sink, ms);
   }
+  // A wait for a key (the wait rows' second between two tries) takes as long as the virtual one.
+  void awaitInput(platform::EventSink& sink, int ms) override {
+    const double before = elapsed();
+    FakeHost::awaitInput(sink, ms);
+    if (realWaits_ && elapsed() > before) std::this_thread::sleep_for(std::chrono::duration<double>(elapsed() - before));
+  }
 
 private:
   bool realWaits_ = false;

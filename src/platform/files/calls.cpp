@@ -28,6 +28,7 @@ std::function<void(files::CallKind)> g_watch;  // a test's, set while no other t
 // One call on its way to the file system: counted, and delayed where a benchmark asks for a server's
 // lag.
 void toServer(files::CallKind kind) {
+  files::noticeIfLong();
   g_calls[size_t(kind)].fetch_add(1, std::memory_order_relaxed);
   if (g_watch) g_watch(kind);
   if (const int64_t lag = g_lagMicroseconds.load(std::memory_order_relaxed); lag > 0)
@@ -183,6 +184,24 @@ ServerLag::ServerLag(std::chrono::microseconds perCall) : previous_(g_lagMicrose
   g_lagMicroseconds.store(perCall.count());
 }
 ServerLag::~ServerLag() { g_lagMicroseconds.store(previous_); }
+
+namespace {
+thread_local WhenCallsTakeLong* t_noticeWhenLong = nullptr;
+}  // namespace
+
+WhenCallsTakeLong::WhenCallsTakeLong(std::chrono::milliseconds after, std::function<void()> notice)
+    : at_(std::chrono::steady_clock::now() + after), notice_(std::move(notice)), outer_(t_noticeWhenLong) {
+  t_noticeWhenLong = this;
+}
+WhenCallsTakeLong::~WhenCallsTakeLong() { t_noticeWhenLong = outer_; }
+
+void noticeIfLong() {
+  WhenCallsTakeLong* const w = t_noticeWhenLong;
+  if (w == nullptr || !w->notice_ || std::chrono::steady_clock::now() < w->at_) return;
+  const std::function<void()> notice = std::move(w->notice_);
+  w->notice_ = nullptr;
+  notice();
+}
 
 CallWatchForTests::CallWatchForTests(std::function<void(CallKind)> beforeCall) { g_watch = std::move(beforeCall); }
 CallWatchForTests::~CallWatchForTests() { g_watch = nullptr; }

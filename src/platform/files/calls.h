@@ -52,6 +52,28 @@ private:
   int64_t previous_;
 };
 
+// While it lives, `notice` is called once, before the first file-system call of this thread that
+// begins `after` or more after it began: whoever waits on the share (the wait for records) says so
+// within that time even while one try of its calls takes long, the share slow to answer or a lock
+// tried again and again. A single call that hangs is told only once it returns. `notice` makes no
+// file-system call itself and may not throw: it runs between two calls of whatever the try does.
+class WhenCallsTakeLong {
+public:
+  WhenCallsTakeLong(std::chrono::milliseconds after, std::function<void()> notice);
+  ~WhenCallsTakeLong();
+  WhenCallsTakeLong(const WhenCallsTakeLong&) = delete;
+  WhenCallsTakeLong& operator=(const WhenCallsTakeLong&) = delete;
+
+private:
+  std::chrono::steady_clock::time_point at_;
+  std::function<void()> notice_;
+  WhenCallsTakeLong* outer_;
+  friend void noticeIfLong();
+};
+// Called by every file-system call before it is made: the notice of this thread's WhenCallsTakeLong
+// whose time has come.
+void noticeIfLong();
+
 // What a failing share refuses, for ShareFaultForTests.
 enum class Fault {
   Gone,      // every call but a closing: the share unreachable, its server down or restarting
