@@ -1,6 +1,9 @@
 #include "platform/files/calls.h"
 
 #include <dirent.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <stdio.h>
 #include <unistd.h>
 
@@ -227,6 +230,16 @@ int open(const char* path, int flags, mode_t mode) {
   }
   return unlessFaulted(openingEffect(path, flags), [&] { return ::open(path, flags, mode); });
 }
+int openNoLinks(const char* path, int flags, mode_t mode) {
+  toServer(CallKind::Open);
+  return unlessFaulted(openingEffect(path, flags), [&] {
+    open_how how{};
+    how.flags = uint64_t(flags);
+    how.mode = (flags & O_CREAT) ? uint64_t(mode) : 0;
+    how.resolve = RESOLVE_NO_SYMLINKS;
+    return int(::syscall(SYS_openat2, AT_FDCWD, path, &how, sizeof how));
+  });
+}
 int close(int fd) {
   toServer(CallKind::Close);
   if (smbClient()) noteClosing(fd);
@@ -243,6 +256,17 @@ int lstat(const char* path, struct stat* st) {
 int fstat(int fd, struct stat* st) {
   toServer(CallKind::Lookup);
   return unlessFaulted(Effect::Look, [&] { return ::fstat(fd, st); });
+}
+int cachedStatus(int fd, struct stat* st) {
+  struct statx sx {};
+  if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_TYPE | STATX_MODE | STATX_INO | STATX_NLINK, &sx) != 0)
+    return -1;
+  *st = {};
+  st->st_dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+  st->st_ino = sx.stx_ino;
+  st->st_mode = sx.stx_mode;
+  st->st_nlink = sx.stx_nlink;
+  return 0;
 }
 int setLock(int fd, int command, struct flock* lock) {
   toServer(CallKind::Lock);

@@ -126,10 +126,17 @@ public:
 namespace sora::platform::fscall {
 
 int open(const char* path, int flags, mode_t mode = 0);
+// The same, where no link may stand anywhere on the path (openat2 with RESOLVE_NO_SYMLINKS): ELOOP
+// for a link on the way, ENOSYS where the kernel has no such open.
+int openNoLinks(const char* path, int flags, mode_t mode = 0);
 int close(int fd);
 int stat(const char* path, struct stat* st);
 int lstat(const char* path, struct stat* st);
 int fstat(int fd, struct stat* st);
+// What the client keeps of an open file, without asking the server (statx's AT_STATX_DONT_SYNC): so
+// no round trip, and not counted. Its type and its identity (device and number) are the file's for
+// as long as it is open; its length is only what the client saw last, and is never taken for one.
+int cachedStatus(int fd, struct stat* st);
 int setLock(int fd, int command, struct flock* lock);  // fcntl with a lock command
 ssize_t read(int fd, void* buffer, size_t count);
 ssize_t write(int fd, const void* buffer, size_t count);

@@ -195,6 +195,14 @@ int openByName(std::string_view winPath, int flags, const char* place, std::file
   return openWithoutLink(path, flags, place, winPath);  // reports the failure
 }
 
+int openWithNoLinkOnTheWay(std::string_view winPath, int flags, std::filesystem::path& path) {
+  const Opened opened = retryLookedUp(winPath, [&](const fs::path& p) {
+    path = p;
+    return Opened{openRetryingWithNoLinks(p, flags)};
+  });
+  return opened.fd;
+}
+
 bool folderRefusesWrites(std::string_view winPath) {
   const size_t cut = winPath.find_last_of("\\/");
   if (cut == std::string_view::npos) return false;
