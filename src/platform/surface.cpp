@@ -1006,9 +1006,11 @@ void Surface::graphicText(int x, int y, std::string_view text, int color, double
     cellsSoFar += cells;
     if (drawn) cellsDrawn = cellsSoFar;
   }
+  // Held within the far range, as a shape's reach is, so that no corner of it overflows at an edge
+  // of the coordinates.
   const QSize cell = cellSize(textSize_);
-  const QRect area(x, y, int(std::llround(cellsDrawn * cell.width() * sx)),
-                   int(std::llround(cell.height() * sy)));
+  const QRect area(int(held(x)), int(held(y)), int(held(std::llround(cellsDrawn * cell.width() * sx))),
+                   int(held(std::llround(cell.height() * sy))));
   drewText({std::string(text), QPoint(x, y), color, sx, sy, area});
   touched();
 }

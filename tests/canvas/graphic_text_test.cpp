@@ -1,5 +1,7 @@
 // Graphic text as the canvas keeps it for reading: what was drawn where, in which colour and scale,
 // until a solid fill or a picture hides all of it or the screen is cleared.
+#include <climits>
+
 #include "canvas_fixture.h"
 
 namespace sora::test {
@@ -35,6 +37,22 @@ TEST_F(CanvasTest, GraphicTextIsForgottenOnlyWhereAFillOrPictureHidesAllOfIt) {
   canvas.graphicText(10, 10, "★", 3);
   canvas.cls();
   EXPECT_TRUE(canvas.graphicTexts().empty());
+}
+
+// A text at the edges of the coordinates draws nothing and is kept with an area whose corners did
+// not overflow: its bottom-right lies below and right of its top-left, however far out it stands.
+TEST_F(CanvasTest, GraphicTextAtTheEdgesOfTheCoordinatesKeepsAnAreaThatDidNotOverflow) {
+  const QImage before = canvas.image();
+  const QPoint edges[] = {{INT_MAX, 50}, {100, INT_MAX}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}};
+  for (const QPoint at : edges) {
+    canvas.graphicText(at.x(), at.y(), "漢A", 7, 2, 3);
+    ASSERT_FALSE(canvas.graphicTexts().empty());
+    const QRect area = canvas.graphicTexts().back().area;
+    EXPECT_GE(area.bottom(), area.top()) << at.x() << "," << at.y();
+    EXPECT_GE(area.right(), area.left() - 1) << at.x() << "," << at.y();
+    EXPECT_EQ(area.height(), 99) << at.x() << "," << at.y();
+  }
+  EXPECT_EQ(canvas.image(), before) << "nothing of them lies on the canvas";
 }
 
 }  // namespace

@@ -17,9 +17,11 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 #include <string>
 #include <vector>
 
+#include "support/caption_rows.h"
 #include "support/unit_harness.h"
 #include "units/kit/answer_loop.h"
 #include "units/registry.h"
@@ -147,7 +149,52 @@ public:
       }
     }
   }
-  void clear() { reaches_.clear(); }
+  void clear() {
+    reaches_.clear();
+    spans_.clear();
+  }
+
+  // `value` drawn for the range `name` that the row of ranges of `code`'s caption lists
+  // (support/caption_rows.h): "" or what is wrong (no such row or range, a value outside it or off
+  // its step). Every draw of it counts towards its ends, which the draws are to reach (but where the
+  // row says they are rare).
+  std::string withinSpan(const std::string& code, int caption, const std::string& name, long long value) {
+    const std::string of = code + " caption " + std::to_string(caption);
+    const rows::RangesRow* row = rows::rowOf(&rows::SubjectRows::ranges, code, caption);
+    if (!row) return of + " has no row of ranges for its rule's " + name;
+    const auto span = std::find_if(row->spans.begin(), row->spans.end(), [&](const rows::Span& s) { return s.name == name; });
+    if (span == row->spans.end()) return "the rule draws " + name + ", which the row of " + of + " does not list";
+    SpanReach& r = spans_[{code, caption, name}];
+    r.span = &*span;
+    r.least = r.draws == 0 ? value : std::min(r.least, value);
+    r.most = r.draws == 0 ? value : std::max(r.most, value);
+    ++r.draws;
+    if (value < span->lo || value > span->hi || (value - span->lo) % span->step != 0)
+      return name + " " + std::to_string(value) + " outside " + std::to_string(span->lo) + ".." + std::to_string(span->hi) +
+             (span->step > 1 ? " by " + std::to_string(span->step) : "");
+    return "";
+  }
+
+  // A fault for every range of the row of `code`'s caption that the rule never drew.
+  void expectSpansHeld(const std::string& code, int caption, Faults& faults) const {
+    const rows::RangesRow* row = rows::rowOf(&rows::SubjectRows::ranges, code, caption);
+    if (!row) return;
+    for (const rows::Span& span : row->spans)
+      if (!spans_.contains({code, caption, span.name}))
+        faults.add(code + " caption " + std::to_string(caption) + ": its row's range " + span.name + " is never drawn by its rule");
+  }
+
+  // A fault for every range of a row whose ends the draws did not reach.
+  void expectSpanEnds(Faults& faults) const {
+    for (const auto& [key, r] : spans_) {
+      const auto& [code, caption, name] = key;
+      if (!r.span->rare.empty() || (r.least <= r.span->lo && r.most >= r.span->hi)) continue;
+      faults.add(code + " caption " + std::to_string(caption) + ": " + std::to_string(r.draws) + " draws of " + name +
+                 " reach " + std::to_string(r.least) + ".." + std::to_string(r.most) + ", not its ends " +
+                 std::to_string(r.span->lo) + ".." + std::to_string(r.span->hi) +
+                 " (draw more, or hold the unit's question function at its ends)");
+    }
+  }
 
 private:
   struct Reach {
@@ -156,6 +203,12 @@ private:
     long long least = 0, most = 0;  // of the values drawn
   };
   std::map<std::string, Reach> reaches_;
+  struct SpanReach {
+    const rows::Span* span = nullptr;
+    long long draws = 0;
+    long long least = 0, most = 0;
+  };
+  std::map<std::tuple<std::string, int, std::string>, SpanReach> spans_;
 };
 
 // One answer asked, as the look sees it.
@@ -165,10 +218,26 @@ struct Asked {
   int index = 0;      // the answer's place within the run: 1 for the first
   std::string right;  // the right answer as the pupil types it
   const units::kit::Answer* kit = nullptr;
+  std::string tried;      // what he typed at its last try
+  std::string triedKeys;  // and the keys he typed it with
 };
 
 // What a look found wrong with a question, or "" where it keeps its rule.
 using Look = std::function<std::string(const Asked&, const platform::Canvas&)>;
+
+// How a run is played beyond answering each answer right at once: `misses` wrong tries first at each
+// answer (the kit's wrongTries, in turn, of those the answer's keys hand in), the run broken off with
+// Esc after answer `lastAnswer` (0: played out), and every moment of the answer loop passed on to
+// `moments` with the answer in hand as the pupil knows it (his own look comes first).
+// `sitsThroughPauses`: he presses no key while the program waits (a pause that a key would end runs
+// out), only where it looks at the keyboard again and again without waiting between.
+struct Playing {
+  int misses = 0;
+  std::function<int(int answer)> missesAt;  // where set, the misses at answer n of the run instead
+  int lastAnswer = 0;
+  bool sitsThroughPauses = false;
+  std::function<void(units::kit::AnswerMoment, const Asked&)> moments;
+};
 
 // One answer of a question as it was asked: what the pupil types for it and the screen's rows as
 // its field waited.
@@ -215,14 +284,33 @@ public:
   std::string where;    // "KASA3 exercise 5", for the faults
   std::string caption;  // "KASA3 caption 2", for the ranges drawn over all its runs
   std::string unit;     // "KASA3", for the ranges drawn over all its captions
+  int captionNumber = 0;
 
   void check(bool holds, const std::string& fault) { faults_.check(holds, where + ": " + fault); }
   // `value` lies from `low` to `high`; both ends are to come up over the runs unless `endsDrawn` is
-  // false (a range some of whose values are rare).
+  // false (a range some of whose values are rare). Where the caption has its row of ranges
+  // (support/caption_rows.h), the range is the row's of that name: its ends are the rule's, and the
+  // draws are to reach them unless the row says they are rare.
   void range(const std::string& name, long long value, long long low, long long high, bool endsDrawn = true) {
+    if (captionNumber > 0 && rows::rowOf(&rows::SubjectRows::ranges, unit, captionNumber) && !name.starts_with("*")) {
+      const rows::RangesRow& row = *rows::rowOf(&rows::SubjectRows::ranges, unit, captionNumber);
+      // The rule may hold a question to less than the whole range (a top that falls with the
+      // question's number), never to more.
+      for (const rows::Span& s : row.spans)
+        if (s.name == name)
+          check(s.lo <= low && high <= s.hi, "the rule's " + name + " runs " + std::to_string(low) + ".." + std::to_string(high) +
+                                                 ", beyond its row's " + std::to_string(s.lo) + ".." + std::to_string(s.hi));
+      span(name, value);
+      return;
+    }
     const bool unitWide = name.starts_with("*");
     const std::string why =
         reaches_.within(unitWide ? name.substr(1) : name, value, {low, high}, unitWide ? unit : caption, endsDrawn);
+    check(why.empty(), why);
+  }
+  // `value` drawn for the range `name` of the caption's row of ranges.
+  void span(const std::string& name, long long value) {
+    const std::string why = reaches_.withinSpan(unit, captionNumber, name, value);
     check(why.empty(), why);
   }
   // Within a run: no value comes twice.
@@ -247,17 +335,45 @@ public:
   std::function<std::vector<int>(const platform::Canvas&)> measure;
 
   // `value` kept within `range`, whose ends the draws of `group` are to reach: "" or what is wrong.
+  // A group that names a caption ("BUNSU6 caption 3", or one of its levels: "KA12 caption 1 level 2")
+  // with its row of ranges holds the value to the row's range of that name too, as Checks::range
+  // does: the rule's range lies within it, and the draws of all its levels reach its ends.
   std::string within(const std::string& what, long long value, Range range, const std::string& group,
                      bool endsDrawn = true) {
-    return reaches.within(what, value, range, group, endsDrawn);
+    std::string why = reaches.within(what, value, range, group, endsDrawn);
+    const size_t at = group.find(" caption ");
+    if (at == std::string::npos) return why;
+    const std::string code = group.substr(0, at);
+    size_t end = at + 9;
+    while (end < group.size() && std::isdigit(static_cast<unsigned char>(group[end]))) ++end;
+    const std::string rest = group.substr(end);
+    if (end == at + 9 || !(rest.empty() || rest.starts_with(" level "))) return why;
+    const int caption = std::stoi(group.substr(at + 9, end - at - 9));
+    const rows::RangesRow* row = rows::rowOf(&rows::SubjectRows::ranges, code, caption);
+    if (!row) return why;
+    for (const rows::Span& s : row->spans)
+      if (s.name == what && (range.lo < s.lo || range.hi > s.hi))
+        why += (why.empty() ? "" : "; ") + std::string("the rule's ") + what + " runs " + std::to_string(range.lo) + ".." +
+               std::to_string(range.hi) + ", beyond its row's " + std::to_string(s.lo) + ".." + std::to_string(s.hi);
+    const std::string outside = reaches.withinSpan(code, caption, what, value);
+    if (!outside.empty() && outside.find(" outside ") == std::string::npos) why += (why.empty() ? "" : "; ") + outside;
+    return why;
   }
+  // `value` drawn for the range `name` of the row of ranges of `code`'s caption (support/caption_rows.h),
+  // whose ends the draws are to reach: "" or what is wrong. A rule that draws its ranges so (not
+  // through holdCaptions, which does it for every caption it holds) says that it drew them all.
+  std::string withinSpan(const std::string& code, int caption, const std::string& name, long long value) {
+    return reaches.withinSpan(code, caption, name, value);
+  }
+  void expectSpansHeld(const std::string& code, int caption) { reaches.expectSpansHeld(code, caption, faults); }
 
   // Exercise `exercise` of `code` run from `seedValue`, every answer right at once: `look` at every
   // answer asked, as its field waits for the first try. `holdMinute`: the timed run's minute held
   // back at every question, so that it reaches its last question. What the looks found, and a run
   // that does not pass, asks nothing or waits for keys the pupil does not know, goes into `faults`;
   // returns the questions the run's frame began.
-  int drawRun(const std::string& code, int exercise, double seedValue, const Look& look, bool holdMinute = false) {
+  int drawRun(const std::string& code, int exercise, double seedValue, const Look& look, bool holdMinute = false,
+              const Playing& playing = {}) {
     shared::resetTimerDisplay();
     seed(seedValue);
     w.host.setClock(9 * 3600 + 37.25 * seedValue);
@@ -270,6 +386,7 @@ public:
     bool pending = false;  // a try is taken: the pupil looks at the screen and answers
     bool fresh = false;    // the answer asked is not looked at yet
     int tries = 0;         // of the answer asked
+    std::vector<std::string> wrong;  // the wrong tries he types at it, in turn
     bool leaving = false;  // the run went wrong: the pupil breaks it off
     std::string awaited;   // a key a step waits for before it asks
     const std::string where = code + " exercise " + std::to_string(exercise);
@@ -290,18 +407,32 @@ public:
       if (m == units::kit::AnswerMoment::KeyAwaited) awaited = a.typedRight;
       if (m == units::kit::AnswerMoment::Try) {
         pending = true;
-        if (++tries == 2 && !leaving) {
+        if (++tries == 2 + int(wrong.size()) && !leaving) {
           fault("the right answer " + asked.right + " was not taken");
           leaving = true;
         }
       }
-      if (m != units::kit::AnswerMoment::Asked) return;
-      // Every answer is looked at: one the run asked past without a try would go unread.
-      if (fresh && !leaving) fault("the answer " + asked.right + " was asked past without a try");
-      asked = {question, ++answer, ++asks, units::kit::rightTry(a), &a};
-      fresh = true;
-      tries = 0;
+      if (m == units::kit::AnswerMoment::Asked) {
+        // Every answer is looked at: one the run asked past without a try would go unread.
+        if (fresh && !leaving) fault("the answer " + asked.right + " was asked past without a try");
+        asked = {question, ++answer, ++asks, units::kit::rightTry(a), &a};
+        fresh = true;
+        tries = 0;
+        wrong.clear();
+        const int misses = playing.missesAt ? playing.missesAt(asks) : playing.misses;
+        if (misses > 0)
+          for (const std::string& value : units::kit::wrongTries(a)) {
+            if (int(wrong.size()) == misses) break;
+            if (!a.read.keys || !a.read.keys(value).empty()) wrong.push_back(value);
+          }
+        if (playing.lastAnswer > 0 && asks > playing.lastAnswer) leaving = true;
+      }
+      if (playing.moments) playing.moments(m, asked);
     });
+    // What he types at the try in hand: a wrong try while the plan has one, else the right answer.
+    const auto tryValue = [&] {
+      return tries >= 1 && tries <= int(wrong.size()) ? wrong[size_t(tries - 1)] : asked.right;
+    };
     int idle = 0, idleKeys = 0;
     // The question as its field waits for the first try, looked at once.
     const auto answerAsked = [&] {
@@ -324,9 +455,18 @@ public:
         answerAsked();
         // The keys as the input stands at its try (an editor's arrows go from where its cursor is).
         const units::kit::Keys& keysOf = asked.kit->read.keys;
-        const std::string keys = keysOf ? keysOf(asked.right) : asked.right + kEnter;
+        std::string value = tryValue();
+        std::string keys = keysOf ? keysOf(value) : value + kEnter;
+        // A wrong try that the input as it stands now takes no keys for (a setting it cannot reach
+        // from where the last try left it) gives way to the right answer.
+        if (keys.empty() && value != asked.right) {
+          value = asked.right;
+          keys = keysOf ? keysOf(value) : value + kEnter;
+        }
+        asked.tried = value;
+        asked.triedKeys = keys;
         if (keys.empty()) {
-          fault("no keys type the right answer " + asked.right);
+          fault("no keys type the try " + value);
           leaving = true;
         }
         host.type(keys);
@@ -343,8 +483,15 @@ public:
     w.host.setDialogResponder([&](const platform::fake::FakeHost::DialogCall&) {
       if (leaving || !pending) return std::string(kEscKey);
       answerAsked();
-      return asked.right;
+      asked.tried = asked.triedKeys = tryValue();
+      return asked.tried;
     });
+    const std::function<void(int)> sleptBefore = w.host.onSleep;
+    if (playing.sitsThroughPauses)
+      w.host.onSleep = [&](int ms) {
+        if (sleptBefore) sleptBefore(ms);
+        idle = 0;
+      };
     w.host.setDryLimit(120);
     try {
       if (listed) {
@@ -356,11 +503,12 @@ public:
     } catch (const platform::fake::ScriptDry& e) {
       fault(e.what());
     }
+    w.host.onSleep = sleptBefore;
     units::kit::watchAnswers(nullptr);
     units::kit::watchQuestions(nullptr);
     w.host.setDialogResponder(nullptr);
     standUp();
-    if (exercise <= 32 && (v.RESULT != "合" || !v.NEXT_ACTION.empty()))
+    if (exercise <= 32 && playing.misses == 0 && !playing.missesAt && playing.lastAnswer == 0 && (v.RESULT != "合" || !v.NEXT_ACTION.empty()))
       faults.add(where + ": every answer right, yet the run ends with RESULT " + v.RESULT + " NEXT_ACTION " +
                      v.NEXT_ACTION, detail);
     if (asks == 0) faults.add(where + ": no answer was asked", detail);
@@ -392,6 +540,7 @@ public:
     for (int exercise = 1; exercise <= 32; ++exercise)
       drawExercise(code, exercise, questions(exercise),
                    [&](const Asked& a, const platform::Canvas& c) { return look(exercise, a, c); });
+    for (int caption = 1; caption <= 8; ++caption) reaches.expectSpansHeld(code, caption, faults);
     expectKept();
   }
 
@@ -429,6 +578,7 @@ public:
           Checks c(faults, reaches);
           c.caption = code + " caption " + std::to_string(caption);
           c.unit = code;
+          c.captionNumber = int(caption);
           c.where = code + " exercise " + std::to_string(exercise);
           // A blank field: the caption's count follows from its draws, and its rule holds it.
           if (!counts.empty() && countOf(counts, exercise) > 0)
@@ -436,6 +586,7 @@ public:
           captions[caption - 1](c, level, questions);
         }
       }
+      reaches.expectSpansHeld(code, int(caption), faults);
     }
     expectKept();
   }
@@ -444,6 +595,7 @@ public:
   // once. What it told is cleared.
   void expectKept() {
     reaches.expectEnds(faults);
+    reaches.expectSpanEnds(faults);
     EXPECT_TRUE(faults.empty()) << faults.text();
     faults.clear();
     reaches.clear();

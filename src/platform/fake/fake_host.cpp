@@ -188,6 +188,7 @@ void FakeHost::awaitInput(EventSink& sink, int ms) {
 
 void FakeHost::sleepMs(EventSink& sink, int ms) {
   throwIfClosed();
+  if (ms > 0 && onSleep) onSleep(ms);
   if (ms > 0) advanceMicros(int64_t{ms} * 1'000);
   checkRunLimits();
   pump(sink, false);

@@ -106,6 +106,9 @@ class FakeHost : public Host {
   // Called with the canvas each time the program shows a changed screen, so a test can watch what
   // the user saw while the program waited.
   std::function<void(const Canvas&)> onPresent;
+  // Called with the length of every wait the program makes (a plain wait, a cue's stretch), before
+  // the clock moves on by it, so that a test tells the pauses a pupil sat through.
+  std::function<void(int ms)> onSleep;
   std::vector<std::string> failures;
   std::string printPdfPath;  // where startPrint() writes; "" cancels the set-up dialog
   std::vector<std::string> printNames;  // the document name of every printing asked for

@@ -83,6 +83,15 @@ std::string totalsGroup(const std::string& code, int exercise) {
   return code + (caption == 5 ? " caption 5" : " captions 6 to 8");
 }
 
+// The total within the range of its level, by the draws that share that range, and within its
+// caption's row of ranges (support/caption_rows.h) by the draws of the caption's level.
+std::string totalWithinTen(CaptionDraws& t, const std::string& code, int exercise, int total) {
+  const int caption = captionOf(exercise), level = levelOf(exercise);
+  const Range range = kTotalsWithinTen[caption - 1][level - 1];
+  if (const std::string why = t.within("the total", total, range, totalsGroup(code, exercise)); !why.empty()) return why;
+  return t.within("the total", total, range, code + " caption " + std::to_string(caption) + " level " + std::to_string(level));
+}
+
 TEST_F(AddSubCaptions, Ka11SumsStayWithinTheirCaptionsTotalsAndBothPartsAreAtLeastOne) {
   everyExercise("KA11", 24, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     const int caption = captionOf(exercise);
@@ -91,8 +100,7 @@ TEST_F(AddSubCaptions, Ka11SumsStayWithinTheirCaptionsTotalsAndBothPartsAreAtLea
     const auto [p, r] = *parts;
     if (std::to_string(p + r) != a.right) return "the sum shown is not the answer " + a.right;
     if (p < 1 || r < 1) return "a part below 1: " + shown({p, r});
-    return within("the total", p + r, kTotalsWithinTen[caption - 1][levelOf(exercise) - 1],
-                  totalsGroup("KA11", exercise));
+    return totalWithinTen(*this, "KA11", exercise, p + r);
   });
 }
 
@@ -120,8 +128,7 @@ TEST_F(AddSubCaptions, Gen11DifferencesStayWithinTheirCaptionsTotalsAndLeaveAtLe
     const auto [total, taken] = *numbers;
     if (total - taken != left) return "the difference shown is not the answer " + a.right;
     if (taken < 1 || left < 1) return "nothing taken or nothing left: " + shown({total, taken});
-    return within("the total", total, kTotalsWithinTen[caption - 1][levelOf(exercise) - 1],
-                  totalsGroup("GEN11", exercise));
+    return totalWithinTen(*this, "GEN11", exercise, total);
   });
 }
 
@@ -269,13 +276,20 @@ TEST_F(AddSubCaptions, Ka12AsksWhatEachCaptionTeaches) {
       case 2:
         if (y < 1 || x + y > 10) return sum + " is not a sum up to ten of numbers from one";
         return within("the first addend", x, kKa12FirstAddend[level - 1], group);
-      case 3: return ka12MakesTenFromTheFirst(x, y) ? "" : sum + " does not make ten from the first addend";
-      case 4: return ka12MakesTenFromTheSecond(x, y) ? "" : sum + " does not make ten from the second addend";
-      case 5: return ka12FiveOutOfEach(x, y) ? "" : sum + " is no pair of fives";
+      case 3:
+        if (!ka12MakesTenFromTheFirst(x, y)) return sum + " does not make ten from the first addend";
+        return within("the first addend", x, {7, 9}, group) + within("the second addend", y, {4, 6}, group);
+      case 4:
+        if (!ka12MakesTenFromTheSecond(x, y)) return sum + " does not make ten from the second addend";
+        return within("the first addend", x, {4, 6}, group) + within("the second addend", y, {7, 9}, group);
+      case 5:
+        if (!ka12FiveOutOfEach(x, y)) return sum + " is no pair of fives";
+        return within("the first addend", x, {5, 7}, group) + within("the second addend", y, {5, 7}, group);
       default:
-        return ka12MakesTenFromTheFirst(x, y) || ka12MakesTenFromTheSecond(x, y) || ka12FiveOutOfEach(x, y)
-                   ? ""
-                   : sum + " is asked by none of the three ways";
+        // The ways mixed: each addend within the ways' together (a sum such as 6 + 7 is one of two).
+        if (!ka12MakesTenFromTheFirst(x, y) && !ka12MakesTenFromTheSecond(x, y) && !ka12FiveOutOfEach(x, y))
+          return sum + " is asked by none of the three ways";
+        return within("the first addend", x, {4, 9}, group) + within("the second addend", y, {4, 9}, group);
     }
   });
 }
@@ -299,18 +313,25 @@ TEST_F(AddSubCaptions, Gen12AsksWhatEachCaptionTeaches) {
     }
     // Ten take away a number (caption 2, and one of caption 6's ways).
     if (warmUp.size() == 2 && warmUp[0] == 10 && (caption == 2 || caption == 6))
-      return within("the number taken from ten", warmUp[1], {1, 9}, "GEN12 from ten");
+      return within("the number taken from ten", warmUp[1], {1, 9}, "GEN12 from ten") +
+             within("the number taken from ten", warmUp[1], {1, 9}, group);
     if (caption == 2) return "no difference from ten read";
     const std::vector<int> n = readers::numbersAt(s, 1, 0, 20);
     if (n.size() != 2) return "no difference read";
     const int M = n[0], b = n[1];
     const std::string difference = std::to_string(M) + " - " + std::to_string(b);
     switch (caption) {
-      case 3: return gen12FromTenAddOnes(M, b) ? "" : difference + " is not worked from ten";
+      case 3:
+        if (!gen12FromTenAddOnes(M, b)) return difference + " is not worked from ten";
+        return within("the difference", M - b, {6, 9}, group) + within("the subtrahend", b, {5, 8}, group);
       case 4:
-      case 5: return gen12InTwoParts(M, b) ? "" : difference + " does not split its subtrahend";
+      case 5:
+        if (!gen12InTwoParts(M, b)) return difference + " does not split its subtrahend";
+        return within("the difference", M - b, {7, 9}, group) + within("the subtrahend", b, {4, 6}, group);
       default:
-        return gen12FromTenAddOnes(M, b) || gen12InTwoParts(M, b) ? "" : difference + " is asked by neither way";
+        // The ways mixed: the difference and the subtrahend within the two ways' together.
+        if (!gen12FromTenAddOnes(M, b) && !gen12InTwoParts(M, b)) return difference + " is asked by neither way";
+        return within("the difference", M - b, {6, 9}, group) + within("the subtrahend", b, {4, 8}, group);
     }
   });
 }

@@ -94,10 +94,12 @@ TEST_F(DecimalCaptions, Syosu41AsksTheTenthsOfItsCaptionsInTwoSteps) {
       c.check(tenths(q.steps[0]) == values.back() && tenths(q.steps[1]) == values.front(), at + ": not the largest, then the smallest");
     }
   };
+  // Caption 1 draws 10..39, but a whole number of decilitres is drawn again: 10 never stands. The
+  // runs are enough for every range of the unit's rows to reach its ends.
   holdCaptions("SYOSU41",
-               {tenthsOf(10, 39, true, true), tenthsOf(6, 30, false, false, true), tenthsOf(11, 24, true, true),
+               {tenthsOf(11, 39, true, true), tenthsOf(6, 30, false, false, true), tenthsOf(11, 24, true, true),
                 tenthsOf(3, 46, false, false), tenthsOf(8, 48, true, false), tenthsOf(8, 48, false, false), sequence, largest},
-               3, kTenthsCounts);
+               6, kTenthsCounts);
 }
 
 // --- 小数 (2): one answer a question.
@@ -152,7 +154,7 @@ TEST_F(DecimalCaptions, Syosu42AsksTheTenthsSumsAndDifferencesOfItsCaptions) {
   holdCaptions("SYOSU42",
                {tenthsOf(3, 30, true, true), tenthsOf(3, 30, false, true), tenthsOf(3, 46, true, false), tenthsOf(3, 46, false, true),
                 units(51, 10), units(49, 100), sum(true), sum(false)},
-               3, kTenthsCounts);
+               6, kTenthsCounts);
 }
 
 // --- 小数のたし算ひき算

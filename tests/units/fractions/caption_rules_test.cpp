@@ -414,8 +414,11 @@ TEST_F(FractionCaptions, Bunsu6AddsAndSubtractsTheFractionsOfItsCaptions) {
         if (const std::string why = within("the denominator", D1, {4, 8}, group); !why.empty()) return why;
         return Range{2, D1}.has(N1) && Range{1, N1 - 1}.has(N2) ? "" : "the numerators of " + pair + " are not the caption's";
       default:
-        // The larger first; denominators 3 to 9.
-        if (!Range{3, 9}.has(D1) || !Range{3, 9}.has(D2) || !Range{1, D1 - 1}.has(N1) || !Range{1, D2 - 1}.has(N2))
+        // The larger first; denominators 3 to 8 (caption 7), 3 to 9 (caption 8).
+        for (const int denominator : {D1, D2})
+          if (const std::string why = within("a denominator", denominator, {3, caption == 7 ? 8 : 9}, group); !why.empty())
+            return why;
+        if (!Range{1, D1 - 1}.has(N1) || !Range{1, D2 - 1}.has(N2))
           return "the fractions " + pair + " are not the caption's";
         if (W == 0 && N1 * D2 < N2 * D1) return "the first of " + pair + " is the smaller";
         return "";

@@ -80,6 +80,12 @@ TEST_F(GridCaptions, EveryArithmeticCellAsksItsColumnAndRowValuesWithinTheirRule
   for (const ArithmeticGrid& g : kArithmetic) {
     const std::string code = g.code;
     int rowValuesRead = 0;  // grid rows whose cells give one row value alone
+    // A value within its range: the range of the unit's row of ranges where it has one (a stale
+    // ninth cell lies outside the draw's range, and is held to its own).
+    const bool rowsOfRanges = rows::rowOf(&rows::SubjectRows::ranges, code, 1) != nullptr;
+    const auto hold = [&](const std::string& name, int value, Range range, bool endsDrawn) {
+      return rowsOfRanges && endsDrawn ? withinSpan(code, 1, name, value) : within(name, value, range, code, endsDrawn);
+    };
     for (int run = 1; run <= kRuns; ++run) {
       const std::vector<Cell> cells = cellsOf(code, run * 1013 + 7, g.row);
       faults.check(cells.size() == 40, code + " asks " + std::to_string(cells.size()) + " cells");
@@ -100,7 +106,7 @@ TEST_F(GridCaptions, EveryArithmeticCellAsksItsColumnAndRowValuesWithinTheirRule
         columns.push_back(c);
         rows.push_back(r);
         const bool ninth = g.staleNinth && i % 10 == 8;
-        const std::string why = within("column value", c, {ninth ? g.low - 1 : g.low, g.high}, code, !ninth);
+        const std::string why = hold("column value", c, {ninth ? g.low - 1 : g.low, g.high}, !ninth);
         faults.check(why.empty(), where + ": " + why);
         faults.check(cell.answer == g.answer(c, r), where + ": the answer " + std::to_string(cell.answer) + " is not the question's");
         faults.check(i == 0 || c != columns[i - 1], where + ": the same column value as the cell before");
@@ -120,12 +126,14 @@ TEST_F(GridCaptions, EveryArithmeticCellAsksItsColumnAndRowValuesWithinTheirRule
                                         std::to_string(g.rowHigh) + " gives its cells' numbers");
         if (fits.size() == 1) {
           ++rowValuesRead;
-          within("row value", fits[0], {g.rowLow, g.rowHigh}, code);
+          const std::string why = hold("row value", fits[0], {g.rowLow, g.rowHigh}, true);
+          faults.check(why.empty(), where + ": " + why);
           faults.check(drawn.insert(fits[0]).second, where + ": the row value " + std::to_string(fits[0]) + " of another row");
         }
       }
     }
     faults.check(!g.rowValueFits || rowValuesRead > 0, code + ": no row value read");
+    if (rowsOfRanges) expectSpansHeld(code, 1);
   }
   expectKept();
 }
@@ -135,21 +143,28 @@ struct CountingRow {
   int start;  // the answer of the row's first cell less one step (fixed), or the least drawn start
   int highestStart;  // the greatest drawn start; equal to `start` for a fixed one
   int step;          // +s counting on, -s counting back
+  const char* range = nullptr;  // a drawn start: its range in the unit's row of ranges
 };
 struct CountingGrid {
   const char* code;
   int step;
   CountingRow rows[4];
+  int runs = kRuns;  // enough for the drawn starts to reach their ends, each drawn once a run
 };
 const CountingGrid kCounting[] = {
-    {"M_TOBI2", 2, {{0, 0, 2}, {20, 78, 2}, {1, 1, 2}, {21, 77, 2}}},
-    {"M_TOBI5", 5, {{0, 0, 5}, {5, 45, 5}, {50, 50, -5}, {55, 100, -5}}},
+    // Each end of a start comes about once in 58 runs: 2 x R(random x 29 + 10) is 20 only for a
+    // random number below 1/58.
+    {"M_TOBI2", 2, {{0, 0, 2}, {20, 78, 2, "second row's start"}, {1, 1, 2}, {21, 77, 2, "fourth row's start"}}, 200},
+    // Each end of a start comes about once in 17 runs: 5 x R(random x 8 + 1) is 45 only for a
+    // random number from 15/16 on.
+    {"M_TOBI5", 5, {{0, 0, 5}, {5, 45, 5, "second row's start"}, {50, 50, -5}, {55, 100, -5, "fourth row's start"}}, 90},
 };
 
 TEST_F(GridCaptions, EveryCountingCellAsksTheNextNumberOfItsRowsCount) {
   for (const CountingGrid& g : kCounting) {
     const std::string code = g.code;
-    for (int run = 1; run <= kRuns; ++run) {
+    const bool rowsOfRanges = rows::rowOf(&rows::SubjectRows::ranges, code, 1) != nullptr;
+    for (int run = 1; run <= g.runs; ++run) {
       const std::vector<Cell> cells = cellsOf(code, run * 2029 + 3, 0);
       faults.check(cells.size() == 40, code + " asks " + std::to_string(cells.size()) + " cells");
       for (int gridRow = 0; gridRow < 4 && cells.size() == 40; ++gridRow) {
@@ -160,6 +175,10 @@ TEST_F(GridCaptions, EveryCountingCellAsksTheNextNumberOfItsRowsCount) {
         faults.check(start >= r.start && start <= r.highestStart && (start - r.start) % g.step == 0,
                      where + " starts at " + std::to_string(start) + ", not on its count from " + std::to_string(r.start) +
                          " to " + std::to_string(r.highestStart));
+        if (r.range && rowsOfRanges) {
+          const std::string why = withinSpan(code, 1, r.range, start);
+          faults.check(why.empty(), where + ": " + why);
+        }
         for (int k = 1; k <= 10; ++k) {
           const Cell& cell = cells[size_t(10 * gridRow + k - 1)];
           const int v = start + k * r.step;
@@ -173,6 +192,7 @@ TEST_F(GridCaptions, EveryCountingCellAsksTheNextNumberOfItsRowsCount) {
         }
       }
     }
+    if (rowsOfRanges) expectSpansHeld(code, 1);
   }
   expectKept();
 }

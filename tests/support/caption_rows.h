@@ -1,0 +1,128 @@
+#pragma once
+// What every caption of every unit does that its unit's rules give as a table, written down as rows
+// of four kinds, one form for each:
+// - its pauses (WaitsRow): every plain wait its run makes while one screen stands (a TIMER0 that runs
+//   out, a wait of n hundredths; waits made one after another with nothing drawn between them are
+//   one pause, their sum; a cue's own stretch is its sound, no pause), with a text of that screen;
+// - its sounds (SoundsRow): what is heard from each try to the next ("chime", "chime click click",
+//   "buzzer"), every answer right at once, and at its wrong tries;
+// - its help (HelpRow): what a step shows (a guide line, a finger's name), and what a first and a
+//   second wrong try draw (numbers, dots, words), with the try's value put into the row's text;
+// - its ranges (RangesRow): every range its questions draw a value from, both of whose ends the
+//   caption's rule (tests/units/<subject>/caption_rules_test.cpp, through support/caption_draws.h)
+//   draws.
+// A subject's rows stand in tests/units/<subject>/caption_rows.cpp, one table of each kind, listed
+// as the program starts (ListRows). tests/units/caption_rows_test.cpp goes over the registry: every
+// caption of every unit has one row of each kind (or its unit waits on that kind's list of units
+// still to be written), and its pauses, sounds and help are held against the plays of
+// support/caption_plays.h; a subject's own program holds its rules' ranges to the rows. A row that
+// lists nothing says so of its caption, and is held like any other: no pause, no help beyond the
+// try's echo and the kit's words, no range.
+#include <string>
+#include <string_view>
+#include <vector>
+
+
+namespace sora::test::rows {
+
+// --- The rows.
+
+// A pause: the plain waits a run makes while one screen stands, in seconds, and a text that screen
+// shows ("": any screen). Every pause the play measures is one of its caption's, and every one of
+// them is measured at least once.
+struct Pause {
+  double seconds = 0;
+  std::string shows;
+};
+struct WaitsRow {
+  std::string code;
+  int caption = 1;
+  std::vector<Pause> pauses;
+};
+
+// The sounds heard from one try to the next (to the run's end after the last), named "chime" (the cue
+// of a right answer), "click", "buzzer", "beep" (the system's), in the order heard, "-" where none:
+// every phrase the play hears is one of its row's and every one of them is heard. A name followed by
+// "+" stands for one or more of it ("click+").
+struct SoundsRow {
+  std::string code;
+  int caption = 1;
+  std::vector<std::string> right;   // each answer right at once
+  std::vector<std::string> missed;  // at the wrong tries of answers missed twice
+};
+
+// Where a text of help shows: on a screen of the play (a step's guide line, every answer right), or in
+// what the first or the second wrong try of an answer drew (from its keys to its mark) at every such
+// try of the play. `step` narrows it to the answers of that place in their question (0: every one).
+// In the text "{typed}" stands for the try's value, "{1..typed}" for the numbers 1 to it with a
+// blank between ("1 2 3"; "{１..typed}" in full-width digits), "{●}" for that character as many
+// times as the try's value, "{▲*}" for as many with a blank between them ("▲ ▲ ▲"); and "a|b" for
+// either of two texts.
+enum class At { Screen, FirstTry, SecondTry };
+struct Help {
+  At at = At::Screen;
+  std::string text;
+  int step = 0;
+};
+struct HelpRow {
+  std::string code;
+  int caption = 1;
+  std::vector<Help> help;  // none: no wrong try draws anything but its echo and the kit's words
+};
+
+// A range the caption's questions draw a value from: its name as the caption's rule calls it, its
+// ends, and its step (the values lo, lo + step, ... hi). `rare`: an end that the rules draw too rarely
+// to be reached by the draws, with the reason; it is held within the range alone.
+struct Span {
+  std::string name;
+  long long lo = 0, hi = 0;
+  long long step = 1;
+  std::string rare;
+};
+struct RangesRow {
+  std::string code;
+  int caption = 1;
+  std::vector<Span> spans;  // none: the caption draws from no range (a fixed list, a table)
+};
+
+// The rows of one subject.
+struct SubjectRows {
+  std::vector<WaitsRow> waits;
+  std::vector<SoundsRow> sounds;
+  std::vector<HelpRow> help;
+  std::vector<RangesRow> ranges;
+};
+
+// Every subject's rows linked into the program.
+inline std::vector<const SubjectRows*>& listed() {
+  static std::vector<const SubjectRows*> all;
+  return all;
+}
+struct ListRows {
+  explicit ListRows(const SubjectRows& rows) { listed().push_back(&rows); }
+};
+
+// The row of a kind for a caption, or none; every row of it found is counted in `found`.
+template <class Row>
+const Row* rowOf(std::vector<Row> SubjectRows::*kind, std::string_view code, int caption, int* found = nullptr) {
+  const Row* row = nullptr;
+  int count = 0;
+  for (const SubjectRows* subject : listed())
+    for (const Row& r : subject->*kind)
+      if (r.code == code && r.caption == caption) {
+        row = &r;
+        ++count;
+      }
+  if (found) *found = count;
+  return row;
+}
+// Whether any row of a kind names the unit.
+template <class Row>
+bool unitHasRows(std::vector<Row> SubjectRows::*kind, std::string_view code) {
+  for (const SubjectRows* subject : listed())
+    for (const Row& r : subject->*kind)
+      if (r.code == code) return true;
+  return false;
+}
+
+}  // namespace sora::test::rows

@@ -1,0 +1,219 @@
+// Every caption of every unit of the dispatch table (and KASA2 through its own entries; a grid's one
+// run is its caption 1) holds a row of each kind (support/caption_rows.h), written in its subject's
+// tests/units/<subject>/caption_rows.cpp from its unit's rules: its pauses, its sounds and its help
+// against what its plays measure, its ranges against what its subject's caption rules draw (there).
+// A caption without a row of a kind fails, unless its unit stands on that kind's list of units still
+// to be written below.
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shell/dispatch.h"
+#include "support/caption_plays.h"
+#include "units/registry.h"
+
+namespace sora::test {
+namespace {
+
+using namespace rows;
+
+// The units whose rows of a kind are still to be written, by kind, each subject's under its name (so
+// that the subjects' rows, written side by side, take their units off lines of their own). Each list
+// must end empty: a unit leaves it in the commit that writes its rows, and a unit that has rows of a
+// kind and still stands on its list fails.
+using Pending = std::set<std::string, std::less<>>;
+const Pending kWaitsPending = {
+    // addsub
+    "KAGEN1", "KA21", "GEN21",
+    // multiplication
+    "QQ21", "QQ22", "QQ23", "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4",
+    // kanji_social
+    "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KEN5", "KANJI5", "KANJI6", "REKISI6",
+    // typing
+    "SHIP42", "ROME63",
+    // numbers
+    "SU7", "SU10", "BAN1", "SU100", "IKUTU1", "SU1000", "SU10000", "SU3", "SU4", "GAISU4",
+    // division
+    "JYO31", "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
+    // fractions
+    "BUNSU41", "BUNSU42", "BUNSU51", "BUNJYOU6", "BUNJYO6", "BUNJJ61", "BUNJJ62",
+    // measurement
+    "TOKEI1", "NAGASA21", "NAGASA22", "TOKEI2", "TOKEI3", "KASA3", "TANI3", "METER6", "KASA2",
+    // geometry
+    "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
+    // ratio
+    "SIKI41", "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
+};
+const Pending kSoundsPending = {
+    // addsub
+    "KAGEN1", "KA21", "GEN21",
+    // multiplication
+    "QQ21", "QQ22", "QQ23", "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4",
+    // kanji_social
+    "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KEN5", "KANJI5", "KANJI6", "REKISI6",
+    // typing
+    "SHIP42", "ROME63",
+    // numbers
+    "SU7", "SU10", "BAN1", "SU100", "IKUTU1", "SU1000", "SU10000", "SU3", "SU4", "GAISU4",
+    // division
+    "JYO31", "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
+    // fractions
+    "BUNSU41", "BUNSU42", "BUNSU51", "BUNJYOU6", "BUNJYO6", "BUNJJ61", "BUNJJ62",
+    // measurement
+    "TOKEI1", "NAGASA21", "NAGASA22", "TOKEI2", "TOKEI3", "KASA3", "TANI3", "METER6", "KASA2",
+    // geometry
+    "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
+    // ratio
+    "SIKI41", "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
+};
+const Pending kHelpPending = {
+    // addsub
+    "GEN12", "KAGEN1", "KA21", "GEN21", "KA22", "GEN22", "KAGEN3",
+    // multiplication
+    "QQ21", "QQ22", "QQ23", "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4",
+    // kanji_social
+    "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KEN5", "KANJI5", "KANJI6", "REKISI6",
+    // typing
+    "SHIP42", "ABC51", "ABC52", "ROME63",
+    // numbers
+    "SU7", "SU10", "BAN1", "SU100", "IKUTU1", "SU1000", "SU10000", "SU3", "SU4", "GAISU4",
+    // division
+    "JYO31", "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
+    // fractions
+    "BUNSU41", "BUNSU42", "BUNSU51", "BUNJYOU6", "BUNJYO6", "BUNJJ61", "BUNJJ62",
+    // decimals
+    "SYOSU51", "SYOSU52", "SYOSU53",
+    // measurement
+    "TOKEI1", "NAGASA21", "NAGASA22", "TOKEI2", "TOKEI3", "KASA3", "TANI3", "METER6", "KASA2",
+    // geometry
+    "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
+    // ratio
+    "SIKI41", "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
+};
+const Pending kRangesPending = {
+    // addsub
+    "KAGEN1", "KA21", "GEN21", "KA22", "GEN22", "KAGEN3",
+    // multiplication
+    "QQ21", "QQ22", "QQ23", "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4",
+    // kanji_social
+    "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KEN5", "KANJI5", "KANJI6", "REKISI6",
+    // typing
+    "SHIP42", "ROME63",
+    // numbers
+    "SU7", "SU10", "BAN1", "SU100", "IKUTU1", "SU1000", "SU10000", "SU3", "SU4", "GAISU4",
+    // division
+    "JYO31", "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
+    // fractions
+    "BUNSU41", "BUNSU42", "BUNSU51", "BUNJYOU6", "BUNJYO6", "BUNJJ61", "BUNJJ62",
+    // decimals
+    "SYOSU51", "SYOSU52", "SYOSU53",
+    // measurement
+    "TOKEI1", "NAGASA21", "NAGASA22", "TOKEI2", "TOKEI3", "KASA3", "TANI3", "METER6", "KASA2",
+    // geometry
+    "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
+    // ratio
+    "SIKI41", "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
+};
+
+struct UnitOf {
+  std::string code;
+  std::vector<std::string> captions;  // their texts; a grid's one run has none
+};
+void PrintTo(const UnitOf& u, std::ostream* os) { *os << u.code; }
+
+std::vector<UnitOf> everyUnit() {
+  std::vector<const units::UnitInfo*> infos;
+  for (const shell::UnitEntries& row : shell::dispatchTable())
+    if (row.info) infos.push_back(row.info);
+  infos.push_back(&units::KASA2_INFO);
+  std::vector<UnitOf> all;
+  for (const units::UnitInfo* info : infos) {
+    UnitOf u{std::string(info->code), {}};
+    for (int c = 1; c <= captionsOf(*info); ++c) u.captions.emplace_back(info->captions[size_t(c - 1)]);
+    all.push_back(std::move(u));
+  }
+  return all;
+}
+
+// The row of a kind that a caption is to have: none where its unit is pending (and then it may have
+// none), else its one row, or a failure.
+template <class Row>
+const Row* rowToHold(std::vector<Row> SubjectRows::*kind, const Pending& pending, const char* name, const UnitOf& u,
+                     int caption) {
+  if (pending.contains(u.code)) return nullptr;
+  int found = 0;
+  const Row* row = rowOf(kind, u.code, caption, &found);
+  EXPECT_EQ(found, 1) << u.code << " caption " << caption << " (" << u.captions[size_t(caption - 1)] << ") has " << found
+                      << " rows of its " << name << " in tests/units/<subject>/caption_rows.cpp, not one";
+  return found == 1 ? row : nullptr;
+}
+
+// A unit still on the list of a kind has no row of it yet.
+template <class Row>
+void expectStillPending(std::vector<Row> SubjectRows::*kind, const Pending& pending, const char* name, const UnitOf& u) {
+  if (pending.contains(u.code))
+    EXPECT_FALSE(unitHasRows(kind, u.code)) << u.code << " has rows of its " << name
+                                            << ": take it off the list of units whose " << name << " are to be written";
+}
+
+class CaptionRows : public CaptionPlays, public ::testing::WithParamInterface<UnitOf> {};
+
+// A test for each unit: the plays of its captions take less time than the world each test makes.
+TEST_P(CaptionRows, EveryCaptionHoldsItsRowOfEveryKind) {
+  const UnitOf& u = GetParam();
+  expectStillPending(&SubjectRows::waits, kWaitsPending, "pauses", u);
+  expectStillPending(&SubjectRows::sounds, kSoundsPending, "sounds", u);
+  expectStillPending(&SubjectRows::help, kHelpPending, "help", u);
+  expectStillPending(&SubjectRows::ranges, kRangesPending, "ranges", u);
+  for (int caption = 1; caption <= int(u.captions.size()); ++caption) {
+    const WaitsRow* waits = rowToHold(&SubjectRows::waits, kWaitsPending, "pauses", u, caption);
+    const SoundsRow* sounds = rowToHold(&SubjectRows::sounds, kSoundsPending, "sounds", u, caption);
+    const HelpRow* help = rowToHold(&SubjectRows::help, kHelpPending, "help", u, caption);
+    rowToHold(&SubjectRows::ranges, kRangesPending, "ranges", u, caption);
+    if (!waits && !sounds && !help) continue;
+    std::vector<std::string> screenTexts;
+    if (help)
+      for (const Help& h : help->help)
+        if (h.at == At::Screen) screenTexts.push_back(h.text);
+    const Measured m = measure(u.code, caption, screenTexts);
+    const std::string where = u.code + " caption " + std::to_string(caption);
+    if (const std::string played = playFaults(); !played.empty()) {
+      ADD_FAILURE() << where << ": the plays went wrong:\n" << played;
+      continue;
+    }
+    const auto expectNone = [&](const char* kind, const std::vector<std::string>& faults) {
+      for (const std::string& f : faults) ADD_FAILURE() << where << " " << kind << ": " << f;
+    };
+    if (waits) expectNone("pauses", waitsFaults(*waits, m));
+    if (sounds) expectNone("sounds", soundsFaults(*sounds, m));
+    if (help) expectNone("help", helpFaults(*help, m));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, CaptionRows, ::testing::ValuesIn(everyUnit()),
+                         [](const auto& info) { return info.param.code; });
+
+// A row names a caption that its unit has: a row of a unit or caption that does not exist holds
+// nothing.
+TEST(CaptionRowsListed, EveryRowNamesACaptionOfTheRegistry) {
+  std::set<std::pair<std::string, int>> captions;
+  for (const UnitOf& u : everyUnit())
+    for (int c = 1; c <= int(u.captions.size()); ++c) captions.insert({u.code, c});
+  const auto expectKnown = [&](const std::string& code, int caption, const char* kind) {
+    EXPECT_TRUE(captions.contains({code, caption})) << "a row of " << kind << " for " << code << " caption " << caption
+                                                    << ", which the registry does not have";
+  };
+  ASSERT_FALSE(listed().empty()) << "no subject's rows are linked into the program";
+  for (const SubjectRows* subject : listed()) {
+    for (const WaitsRow& r : subject->waits) expectKnown(r.code, r.caption, "pauses");
+    for (const SoundsRow& r : subject->sounds) expectKnown(r.code, r.caption, "sounds");
+    for (const HelpRow& r : subject->help) expectKnown(r.code, r.caption, "help");
+    for (const RangesRow& r : subject->ranges) expectKnown(r.code, r.caption, "ranges");
+  }
+}
+
+}  // namespace
+}  // namespace sora::test

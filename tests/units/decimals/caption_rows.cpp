@@ -1,0 +1,170 @@
+// The rows of the decimals units' captions (support/caption_rows.h).
+#include "support/caption_rows.h"
+
+namespace sora::test::rows {
+namespace {
+
+const SubjectRows kRows{
+    // Every question of SYOSU41 ends with a plain wait of 0.3 s after the chime of its second step;
+    // the cups' pictures and the count-outs wait on their own.
+    .waits =
+        {
+            // The small cups shown: 0.1 s after the full ones, 0.1 s after the last one's tenths.
+            {"SYOSU41", 1, {{0.1, "小数では？"}, {0.3, "  と"}}},
+            {"SYOSU41", 2, {{0.1, "キーで"}, {0.3, "0.1  が"}}},
+            // The big cup poured onto the number line after TIMER0(5).
+            {"SYOSU41", 3, {{0.5, "小数では？"}, {0.3, "  と"}}},
+            // The tenths counted out, TIMER0(8), and the wait of 0.3 s with nothing drawn between.
+            {"SYOSU41", 4, {{0.8 + 0.3, "0.1  が"}}},
+            {"SYOSU41", 5, {{0.8 + 0.3, "0.1が"}}},
+            {"SYOSU41", 6, {{0.8 + 0.3, "0.1が"}}},
+            {"SYOSU41", 7, {{0.8 + 0.3, "0.1が"}}},
+            // The five bars, TIMER0(8), and the wait.
+            {"SYOSU41", 8, {{0.8 + 0.3, "一ばん 小さい数は"}}},
+            // SYOSU42: the chime of every right answer and a plain wait of 0.3 s; the cup filled and the
+            // bar grown click without a pause.
+            {"SYOSU42", 1, {{0.3, ""}}},
+            {"SYOSU42", 2, {{0.3, ""}}},
+            {"SYOSU42", 3, {{0.3, ""}}},
+            {"SYOSU42", 4, {{0.3, ""}}},
+            {"SYOSU42", 5, {{0.3, ""}}},
+            {"SYOSU42", 6, {{0.3, ""}}},
+            {"SYOSU42", 7, {{0.3, ""}}},
+            {"SYOSU42", 8, {{0.3, ""}}},
+            // SYOSU51: the litres shown, 0.1 s after the full measures, the tenths and the hundredths;
+            // every question answered right, a plain wait of 0.3 s.
+            {"SYOSU51", 1, {{0.1, "(ます)"}, {0.3, "小数では？"}}},
+            {"SYOSU51", 2, {{0.3, ""}}},
+            {"SYOSU51", 3, {{0.3, ""}}},
+            {"SYOSU51", 4, {{0.3, "の位の 数は？"}}},
+            {"SYOSU51", 5, {{0.3, "あつめた数"}}},
+            {"SYOSU51", 6, {{0.3, "10分の１は"}}},
+            {"SYOSU51", 7, {{0.3, "下の位から"}}},
+            {"SYOSU51", 8, {{0.3, "下の位から"}}},
+            // SYOSU52: the point placed in a product, TIMER0(4); a quotient worked to its last digit,
+            // TIMER0(3); the remainder or the rounding answered, a plain wait of 0.03 s.
+            {"SYOSU52", 1, {{0.4, "小数点は"}}},
+            {"SYOSU52", 2, {{0.4, "小数点は"}}},
+            {"SYOSU52", 3, {{0.3, ""}}},
+            {"SYOSU52", 4, {{0.3, ""}}},
+            {"SYOSU52", 5, {{0.3, ""}}},
+            {"SYOSU52", 6, {{0.3, ""}}},
+            {"SYOSU52", 7, {{0.03, "あまりは"}}},
+            {"SYOSU52", 8, {{0.03, "四捨五入すると"}}},
+            // SYOSU53: TIMER0(3) at the end of every question.
+            {"SYOSU53", 1, {{0.3, ""}}},
+            {"SYOSU53", 2, {{0.3, ""}}},
+            {"SYOSU53", 3, {{0.3, ""}}},
+            {"SYOSU53", 4, {{0.3, ""}}},
+            {"SYOSU53", 5, {{0.3, ""}}},
+            {"SYOSU53", 6, {{0.3, ""}}},
+            {"SYOSU53", 7, {{0.3, ""}}},
+            {"SYOSU53", 8, {{0.3, ""}}},
+        },
+    // The chime of each right answer; the clicks of the pictures: a small cup filled (each full one,
+    // then the last's tenths), a tenth poured, every other tenth of the big cup emptied, every
+    // tenth counted out. A wrong answer sounds the buzzer.
+    .sounds =
+        {
+            {"SYOSU41", 1, {"click+", "chime", "chime click+"}, {"buzzer"}},
+            {"SYOSU41", 2, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"SYOSU41", 3, {"click+", "chime", "chime click+"}, {"buzzer"}},
+            {"SYOSU41", 4, {"chime", "chime click+"}, {"buzzer"}},
+            {"SYOSU41", 5, {"chime", "chime click+"}, {"buzzer"}},
+            {"SYOSU41", 6, {"chime", "chime click+"}, {"buzzer"}},
+            {"SYOSU41", 7, {"chime", "chime click+"}, {"buzzer"}},
+            {"SYOSU41", 8, {"chime"}, {"buzzer"}},
+            // SYOSU42: the big cup fills with a click every half decilitre (caption 1), the bar grows
+            // with a click every other tenth (caption 3), as the question is drawn.
+            {"SYOSU42", 1, {"click+", "chime", "chime click+"}, {"buzzer"}},
+            {"SYOSU42", 2, {"chime"}, {"buzzer"}},
+            {"SYOSU42", 3, {"click+", "chime", "chime click+"}, {"buzzer"}},
+            {"SYOSU42", 4, {"chime"}, {"buzzer"}},
+            {"SYOSU42", 5, {"chime"}, {"buzzer"}},
+            {"SYOSU42", 6, {"chime"}, {"buzzer"}},
+            {"SYOSU42", 7, {"chime"}, {"buzzer"}},
+            {"SYOSU42", 8, {"chime"}, {"buzzer"}},
+            // SYOSU51: the litre measures click as they fill (caption 1); the blocks of a decimal's
+            // places click twice and the system beeps (captions 4, 5); the system beeps before a sum's
+            // answer field (7, 8).
+            {"SYOSU51", 1, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"SYOSU51", 2, {"chime"}, {"buzzer"}},
+            {"SYOSU51", 3, {"chime"}, {"buzzer"}},
+            {"SYOSU51", 4, {"click click beep", "chime click click beep", "chime"}, {"buzzer"}},
+            {"SYOSU51", 5, {"click click beep", "chime click click beep", "chime"}, {"buzzer"}},
+            {"SYOSU51", 6, {"chime"}, {"buzzer"}},
+            {"SYOSU51", 7, {"beep", "chime beep", "chime"}, {"buzzer"}},
+            {"SYOSU51", 8, {"beep", "chime beep", "chime"}, {"buzzer"}},
+            // SYOSU52 and SYOSU53: OK0's chime and NG0's buzzer alone.
+            {"SYOSU52", 1, {"chime"}, {"buzzer"}},
+            {"SYOSU52", 2, {"chime"}, {"buzzer"}},
+            {"SYOSU52", 3, {"chime"}, {"buzzer"}},
+            {"SYOSU52", 4, {"chime"}, {"buzzer"}},
+            {"SYOSU52", 5, {"chime"}, {"buzzer"}},
+            {"SYOSU52", 6, {"chime"}, {"buzzer"}},
+            {"SYOSU52", 7, {"chime"}, {"buzzer"}},
+            {"SYOSU52", 8, {"chime"}, {"buzzer"}},
+            {"SYOSU53", 1, {"chime"}, {"buzzer"}},
+            {"SYOSU53", 2, {"chime"}, {"buzzer"}},
+            {"SYOSU53", 3, {"chime"}, {"buzzer"}},
+            {"SYOSU53", 4, {"chime"}, {"buzzer"}},
+            {"SYOSU53", 5, {"chime"}, {"buzzer"}},
+            {"SYOSU53", 6, {"chime"}, {"buzzer"}},
+            {"SYOSU53", 7, {"chime"}, {"buzzer"}},
+            {"SYOSU53", 8, {"chime"}, {"buzzer"}},
+        },
+    // A wrong try draws its outline (a picture) and the kit's size word.
+    .help =
+        {
+            {"SYOSU41", 1, {{At::Screen, "小数では？"}}},
+            {"SYOSU41", 2, {{At::Screen, "(きまったら    )"}}},
+            {"SYOSU41", 3, {{At::Screen, "0      1      2       3 (  )"}}},
+            {"SYOSU41", 4, {{At::Screen, "(きまったら    )"}}},
+            {"SYOSU41", 5, {{At::Screen, "の小数は"}}},
+            {"SYOSU41", 6, {{At::Screen, "(きまったら    )"}, {At::Screen, "キーで"}}},
+            {"SYOSU41", 7, {{At::Screen, "は いくつ"}, {At::Screen, "0.1が"}}},
+            {"SYOSU41", 8, {{At::Screen, "一ばん 大きい数は →"}, {At::Screen, "一ばん 小さい数は →"}}},
+            // SYOSU42: a wrong try draws its outline, a picture, and the kit's size word.
+            {"SYOSU42", 1, {{At::Screen, "小数では？"}}},
+            {"SYOSU42", 2, {{At::Screen, "キーで"}, {At::Screen, "(きまったら    )"}}},
+            {"SYOSU42", 3, {{At::Screen, "小数では？"}, {At::Screen, "(cm)"}}},
+            {"SYOSU42", 4, {{At::Screen, "キーで"}, {At::Screen, "(きまったら    )"}, {At::Screen, "(cm)"}}},
+            {"SYOSU42", 5, {{At::Screen, "0      1       2      3       4    ( )"}}},
+            {"SYOSU42", 6, {{At::Screen, "0      1       2      3       4 "}}},
+            {"SYOSU42", 7, {{At::Screen, "0  1   2   3   4  5   6   7   8  9  10"}}},
+            {"SYOSU42", 8, {{At::Screen, "0  1   2   3   4  5   6   7   8  9  10"}}},
+        },
+    .ranges =
+        {
+            // The question value v in tenths, drawn again where it is a whole number of decilitres:
+            // INT(RND x 30) + 10 keeps 11 .. 39.
+            {"SYOSU41", 1, {{"tenths", 11, 39}}},
+            // 6 .. 30 - q: its top only at the first question.
+            {"SYOSU41", 2, {{"tenths", 6, 29, 1, "29 only at a run's first question, once in 24"}}},
+            {"SYOSU41", 3, {{"tenths", 11, 24}}},
+            {"SYOSU41", 4, {{"tenths", 3, 46}}},
+            {"SYOSU41", 5, {{"tenths", 8, 48}}},
+            {"SYOSU41", 6, {{"tenths", 8, 48}}},
+            // The sequence's start, less the question's number: INT(RND x 30) + 10.
+            {"SYOSU41", 7, {{"start less the question's number", 10, 39}}},
+            // Five rising values: the least INT(RND x 11) + 5, the greatest at most 47, which it
+            // reaches only where each of the four steps draws its largest.
+            {"SYOSU41", 8, {{"least value", 5, 15}, {"greatest value", 9, 47, 1, "47 only where every step draws its most"}}},
+            // SYOSU42: v = INT(RND x 28) + 3, INT(RND x 44) + 3 (a multiple of 10 one more in caption
+            // 3), INT(RND x 48) + 3 and INT(RND x 47) + 3 with a tenths digit made 1 where it is 0; the
+            // sums' a = INT(RND x 70) + 1 and b = INT(RND x (78 - a)) + 1, (79 - a) in subtraction,
+            // whose top needs a of 1.
+            {"SYOSU42", 1, {{"tenths", 3, 30}}},
+            {"SYOSU42", 2, {{"tenths", 3, 30}}},
+            {"SYOSU42", 3, {{"tenths", 3, 46}}},
+            {"SYOSU42", 4, {{"tenths", 3, 46}}},
+            {"SYOSU42", 5, {{"tenths", 3, 51}}},
+            {"SYOSU42", 6, {{"tenths", 3, 49}}},
+            {"SYOSU42", 7, {{"first number", 1, 70}, {"second number", 1, 77, 1, "77 only after a first number of 1"}}},
+            {"SYOSU42", 8, {{"first number", 1, 70}, {"second number", 1, 78, 1, "78 only after a first number of 1"}}},
+        },
+};
+const ListRows kListed(kRows);
+
+}  // namespace
+}  // namespace sora::test::rows
