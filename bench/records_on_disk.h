@@ -16,6 +16,7 @@
 #include "record_screens/menu_state.h"
 #include "records/booking.h"
 #include "records/layout.h"
+#include "records/unitrecord.h"
 #include "records/session.h"
 #include "shared/vars.h"
 #include "shell/unit_table.h"
@@ -34,6 +35,12 @@ public:
   void sleepMs(platform::EventSink& sink, int ms) override {
     if (realWaits_ && ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     FakeHost::sleepMs(sink, ms);
+  }
+  // A wait for a key (the wait rows' second between two tries) takes as long as the virtual one.
+  void awaitInput(platform::EventSink& sink, int ms) override {
+    const double before = elapsed();
+    FakeHost::awaitInput(sink, ms);
+    if (realWaits_ && elapsed() > before) std::this_thread::sleep_for(std::chrono::duration<double>(elapsed() - before));
   }
 
 private:
@@ -105,6 +112,25 @@ private:
 inline void bookOneRun(const records::RunBooking& run, std::optional<int> marker = std::nullopt) {
   const records::Session& s = records::session();
   records::bookRun(records::login(s.RECORDS_FOLDER, s.GRADE, s.CLASS), s.CUR_UNIT_CODE, run, marker);
+}
+
+// The same booking as the program made it before a booking opened its file for one update: the unit
+// folder looked at, the file opened, measured and grown to the end of the block, the locked update,
+// its lock let go, and the closing: the room benchmark's figures of before.
+inline void bookOneRunAsBefore(const records::RunBooking& run, std::optional<int> marker = std::nullopt) {
+  const records::Session& s = records::session();
+  const records::Login at = records::login(s.RECORDS_FOLDER, s.GRADE, s.CLASS);
+  if (run.pupil == records::kEveryone || run.row == records::BookingRow::Nothing) return;
+  const records::RecordChange change = records::recordChange(run);
+  const records::RecordFilePtr file = records::openUnitRecords(at, s.CUR_UNIT_CODE);
+  std::optional<platform::RecordFile::Overwrite> first;
+  if (marker) first = {{int64_t{records::kBlockRecords} * (at.classIndex + 1), records::markerRecord(*marker)}};
+  file->update(
+      records::pupilSlot(at, run.pupil),
+      [&](platform::Bytes& bytes) {
+        bytes = records::encodeUnitRecord(records::applyBooking(records::decodeUnitRecord(bytes), change));
+      },
+      {}, first);
 }
 
 // A whole school: every filled unit of the table with a record for each of the 6 grades x 20

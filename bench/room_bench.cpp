@@ -7,8 +7,13 @@
 //
 //   soramito_room_bench [--machines N] [--lag-ms L] [--seconds S] [--pace P] [--reader] [--names]
 //                       [--clearing] [--stopped-clearing go|kill] [--stopped-for T]
-//                       [--failing-share io|renamed|full] [--failing-for T]
+//                       [--failing-share io|renamed|full] [--failing-for T] [--as-before | --compare]
 //
+// --as-before books as the program booked before a booking opened its file for one update (the unit
+// folder looked at, the file measured at its opening, its lock let go before its closing: 10 calls);
+// --compare runs the room twice, as before and as now, and prints the two beside each other. Where
+// the machines book as the program does (below), it also prints how many bookings took a second or
+// more and how soon their wait rows stood.
 // --pace P books at P times the pace of a real class instead of as fast as the machines can: a pupil
 // there ends a run about every kRealRunSeconds at the busiest, so each machine waits a random time of
 // kRealRunSeconds / P on average (exponentially spread, as pupils finish independently) before each
@@ -89,6 +94,8 @@ struct Options {
   double stoppedFor = 10;
   std::string failingShare;  // "", "io", "renamed" or "full"
   double failingFor = 10;
+  bool asBefore = false;
+  bool compare = false;
   // Whether the machines book as the program does, waiting for the records and the share.
   bool waiting() const { return !stoppedClearing.empty() || !failingShare.empty() || reader; }
 };
@@ -97,7 +104,8 @@ struct Options {
   std::fprintf(stderr,
                "usage: soramito_room_bench [--machines N] [--lag-ms L] [--seconds S] [--pace P] [--reader]\n"
                "                           [--names] [--clearing] [--stopped-clearing go|kill] [--stopped-for T]\n"
-               "                           [--failing-share io|renamed|full] [--failing-for T]\n");
+               "                           [--failing-share io|renamed|full] [--failing-for T]\n"
+               "                           [--as-before | --compare]\n");
   std::exit(2);
 }
 
@@ -115,6 +123,14 @@ Options parse(int argc, char** argv) {
     }
     if (name == "--reader") {
       o.reader = true;
+      continue;
+    }
+    if (name == "--as-before") {
+      o.asBefore = true;
+      continue;
+    }
+    if (name == "--compare") {
+      o.compare = true;
       continue;
     }
     if (i + 1 >= argc) usage();
@@ -141,6 +157,9 @@ Options parse(int argc, char** argv) {
 }
 
 std::chrono::microseconds lagOf(const Options& o) { return std::chrono::microseconds(int64_t(o.lagMs * 1000)); }
+
+// A booking whose wait rows never stood.
+constexpr uint32_t kNoRows = UINT32_MAX;
 
 // A pupil of a real class at its busiest ends a run about this often: one who breaks each run off at
 // its first question, types his number again and picks the next exercise.
@@ -196,6 +215,21 @@ void bookAsOneMachine(const Options& o, int machine, int startPipe, int reportPi
   std::exponential_distribution<double> betweenRuns(o.pace > 0 ? o.pace / kRealRunSeconds : 1);
   const platform::files::ServerLag lag(lagOf(o));
   std::vector<uint32_t> micros;
+  // For each booking made as the program makes it: when its wait rows first stood, from its start
+  // (kNoRows: never).
+  std::vector<uint32_t> rowsAfter;
+  std::optional<Clock::time_point> rowsStood;
+  session.host().onPresent = [&](const platform::Canvas& screen) {
+    if (!rowsStood && screen.rowText(record_screens::kDrillWaitRows.row).find(record_screens::kWaitingForRecords) !=
+                          std::string::npos)
+      rowsStood = Clock::now();
+  };
+  const auto book = [&](const records::RunBooking& run, std::optional<int> marker) {
+    if (o.asBefore)
+      bench::bookOneRunAsBefore(run, marker);
+    else
+      bench::bookOneRun(run, marker);
+  };
   uint64_t failed = 0;
   int lastSaved = 0;  // the pupil of this machine's last booking, as the program keeps it
   const platform::files::CallCounts before = platform::files::fileSystemCalls();
@@ -213,14 +247,15 @@ void bookAsOneMachine(const Options& o, int machine, int startPipe, int reportPi
     run.seconds = 30 + rand() % 60;
     const std::optional<int> marker = o.names ? std::optional<int>(lastSaved) : std::nullopt;
     const auto start = Clock::now();
+    rowsStood.reset();
     try {
       if (!o.waiting()) {
-        bench::bookOneRun(run, marker);
+        book(run, marker);
       } else {
         // As the program books: a record held past the retry is waited for. A second a run lets the
         // study times count the runs.
         run.seconds = 1;
-        if (!record_screens::whenRecordsFree([&] { bench::bookOneRun(run, marker); }, record_screens::kRunNotRecorded))
+        if (!record_screens::whenRecordsFree([&] { book(run, marker); }, record_screens::kRunNotRecorded))
           ++failed;  // given up: no key is ever typed here, so this never happens
       }
       lastSaved = run.pupil;
@@ -230,6 +265,9 @@ void bookAsOneMachine(const Options& o, int machine, int startPipe, int reportPi
                      f.detail().c_str());
     }
     micros.push_back(uint32_t(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count()));
+    if (o.waiting())
+      rowsAfter.push_back(rowsStood ? uint32_t(std::chrono::duration_cast<std::chrono::microseconds>(*rowsStood - start).count())
+                                    : kNoRows);
   }
   const uint64_t calls = (platform::files::fileSystemCalls() - before).total();
   const uint64_t count = micros.size();
@@ -237,6 +275,9 @@ void bookAsOneMachine(const Options& o, int machine, int startPipe, int reportPi
   ::write(reportPipe, micros.data(), micros.size() * sizeof(uint32_t));
   ::write(reportPipe, &failed, sizeof failed);
   ::write(reportPipe, &calls, sizeof calls);
+  const uint64_t rowsCount = rowsAfter.size();
+  ::write(reportPipe, &rowsCount, sizeof rowsCount);
+  ::write(reportPipe, rowsAfter.data(), rowsAfter.size() * sizeof(uint32_t));
   std::_Exit(0);
 }
 
@@ -273,10 +314,12 @@ void readAsTheTeacher(const Options& o, int startPipe, int reportPipe) {
   }
   const uint64_t count = micros.size();
   const uint64_t calls = 0;  // not counted: a machine's report has them
+  const uint64_t rowsCount = 0;
   ::write(reportPipe, &count, sizeof count);
   ::write(reportPipe, micros.data(), micros.size() * sizeof(uint32_t));
   ::write(reportPipe, &withRows, sizeof withRows);
   ::write(reportPipe, &calls, sizeof calls);
+  ::write(reportPipe, &rowsCount, sizeof rowsCount);
   std::_Exit(0);
 }
 
@@ -444,13 +487,17 @@ struct Report {
   std::vector<uint32_t> micros;
   uint64_t failed = 0;
   uint64_t calls = 0;
+  std::vector<uint32_t> rowsAfter;  // of a machine booking as the program does
 };
 bool readReport(int fd, Report& r) {
-  uint64_t count = 0;
+  uint64_t count = 0, rows = 0;
   if (!readAll(fd, &count, sizeof count)) return false;
   r.micros.resize(count);
-  return readAll(fd, r.micros.data(), count * sizeof(uint32_t)) && readAll(fd, &r.failed, sizeof r.failed) &&
-         readAll(fd, &r.calls, sizeof r.calls);
+  if (!readAll(fd, r.micros.data(), count * sizeof(uint32_t)) || !readAll(fd, &r.failed, sizeof r.failed) ||
+      !readAll(fd, &r.calls, sizeof r.calls) || !readAll(fd, &rows, sizeof rows))
+    return false;
+  r.rowsAfter.resize(rows);
+  return readAll(fd, r.rowsAfter.data(), rows * sizeof(uint32_t));
 }
 
 // A machine of the room as a process of its own on the records folder: `work` runs there with the
@@ -472,7 +519,13 @@ int startMachine(const int start[2], const std::string& folder, std::vector<pid_
   return report[0];
 }
 
-void runTheRoom(const Options& o, const std::string& folder, const SmallDisk* disk) {
+// What a room's bookings cost, for --compare.
+struct RoomFigures {
+  double callsPerBooking = 0;
+  double p50Ms = 0;
+};
+
+RoomFigures runTheRoom(const Options& o, const std::string& folder, const SmallDisk* disk) {
   int start[2];
   if (::pipe(start) != 0) std::exit(1);
   std::vector<int> reports;
@@ -498,6 +551,8 @@ void runTheRoom(const Options& o, const std::string& folder, const SmallDisk* di
   if (!o.failingShare.empty()) clearing = std::thread([&] { failTheShare(o, folder, disk); });
 
   std::vector<uint32_t> all;
+  // Of the bookings made as the program makes them: how long each took and when its rows stood.
+  std::vector<std::pair<uint32_t, uint32_t>> timesAndRows;
   uint64_t failed = 0;
   uint64_t calls = 0;
   int silent = 0;
@@ -505,6 +560,8 @@ void runTheRoom(const Options& o, const std::string& folder, const SmallDisk* di
     Report r;
     if (readReport(fd, r)) {
       all.insert(all.end(), r.micros.begin(), r.micros.end());
+      for (size_t i = 0; i < r.rowsAfter.size() && i < r.micros.size(); ++i)
+        timesAndRows.emplace_back(r.micros[i], r.rowsAfter[i]);
       failed += r.failed;
       calls += r.calls;
     } else {
@@ -521,7 +578,7 @@ void runTheRoom(const Options& o, const std::string& folder, const SmallDisk* di
   if (silent > 0) std::printf("machines that ended without a report: %d\n", silent);
   if (all.empty()) {
     std::printf("no booking was made\n");
-    return;
+    return {};
   }
   std::sort(all.begin(), all.end());
   const auto at = [&](double q) { return all[std::min(all.size() - 1, size_t(q * double(all.size())))] / 1000.0; };
@@ -536,6 +593,25 @@ void runTheRoom(const Options& o, const std::string& folder, const SmallDisk* di
                 static_cast<unsigned long long>(failed + uint64_t(silent)));
     std::printf("bookings that waited %lld, the longest %.1f s\n", static_cast<long long>(waited),
                 all.back() / 1e6);
+    // A booking that waits a second or more says so on its wait rows within a second of its start.
+    std::vector<uint32_t> rowsOfLong;
+    int64_t longWithoutRows = 0, rowsWithinASecond = 0;
+    for (const auto& [us, rows] : timesAndRows) {
+      if (us < 1'000'000) continue;
+      if (rows == kNoRows) {
+        ++longWithoutRows;
+        continue;
+      }
+      rowsOfLong.push_back(rows);
+      rowsWithinASecond += rows <= 1'000'000;
+    }
+    std::sort(rowsOfLong.begin(), rowsOfLong.end());
+    if (waited > 0)
+      std::printf("  their wait rows   %lld never stood; stood within 1 s of the start %lld times, after p50 %.2f s, "
+                  "the latest %.2f s\n",
+                  static_cast<long long>(longWithoutRows), static_cast<long long>(rowsWithinASecond),
+                  rowsOfLong.empty() ? 0.0 : rowsOfLong[rowsOfLong.size() / 2] / 1e6,
+                  rowsOfLong.empty() ? 0.0 : rowsOfLong.back() / 1e6);
   }
   if (o.reader && !teacherReported) std::printf("the teacher's machine ended without a report\n");
   if (teacherReported && opened.micros.empty()) std::printf("class table while booking: never opened\n");
@@ -550,6 +626,7 @@ void runTheRoom(const Options& o, const std::string& folder, const SmallDisk* di
   if (o.waiting())
     std::printf("runs in the files   %lld of %llu booked\n", static_cast<long long>(studyInFiles() - studyBefore),
                 static_cast<unsigned long long>(all.size() - failed));
+  return {double(calls) / double(all.size()), at(0.5)};
 }
 
 template <typename Screen>
@@ -573,10 +650,11 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   char pace[64] = "";
   if (o.pace > 0) std::snprintf(pace, sizeof pace, ", %g times a class's pace", o.pace);
-  std::printf("%d machines, %.1f ms per file-system call, %.0f s%s%s%s%s%s%s\n", o.machines, o.lagMs, o.seconds,
+  std::printf("%d machines, %.1f ms per file-system call, %.0f s%s%s%s%s%s%s%s\n", o.machines, o.lagMs, o.seconds,
               pace, o.reader ? ", a teacher opening the class table" : "", o.names ? ", 名前有" : "", o.clearing ? ", a held record and a clearing" : "",
               o.stoppedClearing.empty() ? "" : ", a clearing stopped with the whole file",
-              o.failingShare.empty() ? "" : (", the share failing: " + o.failingShare).c_str());
+              o.failingShare.empty() ? "" : (", the share failing: " + o.failingShare).c_str(),
+              o.compare ? ", booking as before and as now" : o.asBefore ? ", booking as before" : "");
   if (!o.failingShare.empty()) {
     g_sharedFault = static_cast<int*>(
         ::mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
@@ -598,7 +676,19 @@ int main(int argc, char** argv) {
         small.reset();
       }
     }
-    runTheRoom(o, folder, small ? &*small : nullptr);
+    if (!o.compare) {
+      runTheRoom(o, folder, small ? &*small : nullptr);
+    } else {
+      Options before = o, now = o;
+      before.asBefore = true;
+      now.asBefore = false;
+      std::printf("-- booking as before\n");
+      const RoomFigures was = runTheRoom(before, folder, small ? &*small : nullptr);
+      std::printf("-- booking as now\n");
+      const RoomFigures is = runTheRoom(now, folder, small ? &*small : nullptr);
+      std::printf("-- as before -> as now: calls per booking %.1f -> %.1f, time per booking p50 %.1f -> %.1f ms\n",
+                  was.callsPerBooking, is.callsPerBooking, was.p50Ms, is.p50Ms);
+    }
   }
   {
     bench::SchoolOnDisk school;

@@ -12,12 +12,19 @@
 //     --idle SECONDS   then measure the process's CPU time and wake-ups while nobody types
 //     --latency "K K" N  then type the keys in turn N times, each after the screen has settled, and
 //                      time each to the first drawing that follows it
+//     --then-keys "K K"  after the idle time, a group of keys typed at once, timed until the screen
+//                      settled again
+//     --hold           wait for SIGUSR1 before the idle time and again before --then-keys, so that a
+//                      script starts them in many probes at one moment
 //     --end-shot FILE  save the largest window as a PPM at the end
 //     --trace          print every drawing (time since exec, area) on stderr
 // Prints key=value lines: startup_ms (exec to the last drawing before the screen settled), rss_kb,
-// anon_kb, file_kb and shmem_kb at that moment, cpu_percent and wakeups_per_s while idle, idle_draws,
-// latency_ms (every sample), latency_median_ms and latency_max_ms. Exit status 1 when the program
-// ended early or a wait timed out. The program is ended (SIGTERM) when the probe is done.
+// anon_kb, file_kb and shmem_kb at that moment, cpu_percent and wakeups_per_s while idle, and the
+// counts behind them (idle_s, idle_cpu_ms, idle_switches: context switches of all the program's
+// threads), idle_draws, pss_kb and uss_kb at the end of the idle time, then_keys_ms, latency_ms
+// (every sample), latency_median_ms and latency_max_ms; each line as soon as it is known. Exit status
+// 1 when the program ended early or a wait timed out. The program is ended (SIGTERM) when the probe is
+// done.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -62,6 +69,8 @@ struct Options {
   double idleSeconds = 0;
   std::vector<std::string> latencyKeys;
   int latencyRounds = 0;
+  std::string thenKeys;
+  bool hold = false;
   bool trace = false;
   std::vector<char*> command;
 };
@@ -92,6 +101,8 @@ Options parse(int argc, char** argv) {
     else if (a == "--end-shot") o.endShot = value("--end-shot");
     else if (a == "--keys") o.keyGroups.push_back(value("--keys"));
     else if (a == "--trace") o.trace = true;
+    else if (a == "--hold") o.hold = true;
+    else if (a == "--then-keys") o.thenKeys = value("--then-keys");
     else if (a == "--idle") o.idleSeconds = std::atof(value("--idle").c_str());
     else if (a == "--latency") {
       o.latencyKeys = words(value("--latency"));
@@ -142,6 +153,29 @@ CpuSample cpuSample(pid_t pid) {
   }
   closedir(dir);
   return s;
+}
+
+// Proportional and unique set size of the process, from its smaps_rollup: the memory it shares with
+// other processes counted in shares, and what it alone holds.
+struct SetSizes {
+  long pssKb = -1, ussKb = -1;
+};
+
+SetSizes setSizes(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
+  SetSizes sizes;
+  long privateKb = 0;
+  bool anyPrivate = false;
+  for (std::string line; std::getline(in, line);) {
+    const size_t colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    const std::string field = line.substr(0, colon);
+    const long kb = std::atol(line.c_str() + colon + 1);
+    if (field == "Pss") sizes.pssKb = kb;
+    if (field == "Private_Clean" || field == "Private_Dirty") privateKb += kb, anyPrivate = true;
+  }
+  if (anyPrivate) sizes.ussKb = privateKb;
+  return sizes;
 }
 
 // --- X
@@ -365,6 +399,18 @@ void quietFor(Display& d, int ms) {
   for (double now = nowMs(); now < end; now = nowMs()) d.pump(int(end - now) + 1);
 }
 
+// Handles the display's events until SIGUSR1 comes (blocked since the start, so none is lost).
+void holdUntilSignalled(Display& d) {
+  sigset_t usr1;
+  sigemptyset(&usr1);
+  sigaddset(&usr1, SIGUSR1);
+  const timespec none{0, 0};
+  while (sigtimedwait(&usr1, nullptr, &none) != SIGUSR1) {
+    if (!childAlive()) fail("the program ended");
+    d.pump(50);
+  }
+}
+
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   if (v.empty()) return 0;
@@ -375,6 +421,12 @@ double median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
   const Options o = parse(argc, argv);
+  // SIGUSR1 waits in the queue until the probe asks for it (--hold).
+  sigset_t usr1;
+  sigemptyset(&usr1);
+  sigaddset(&usr1, SIGUSR1);
+  sigprocmask(SIG_BLOCK, &usr1, nullptr);
+  setvbuf(stdout, nullptr, _IOLBF, 0);
   Display display;
   display.pump(0);
 
@@ -383,6 +435,7 @@ int main(int argc, char** argv) {
   g_child = fork();
   if (g_child < 0) die("fork failed");
   if (g_child == 0) {
+    sigprocmask(SIG_UNBLOCK, &usr1, nullptr);
     const int null = open("/dev/null", O_WRONLY);
     if (null >= 0) dup2(null, 1), dup2(null, 2);
     execvp(o.command[0], o.command.data());
@@ -407,6 +460,7 @@ int main(int argc, char** argv) {
   }
 
   if (o.idleSeconds > 0) {
+    if (o.hold) holdUntilSignalled(display);
     const long drawsBefore = display.draws();
     const CpuSample a = cpuSample(g_child);
     const double t0 = nowMs();
@@ -414,8 +468,19 @@ int main(int argc, char** argv) {
     const CpuSample b = cpuSample(g_child);
     const double seconds = (nowMs() - t0) / 1000;
     std::printf("cpu_percent=%.2f\n", (b.cpuNs - a.cpuNs) / 1e9 / seconds * 100);
-    std::printf("wakeups_per_s=%.0f\n", double(b.switches - a.switches) / seconds);
+    std::printf("wakeups_per_s=%.1f\n", double(b.switches - a.switches) / seconds);
+    std::printf("idle_s=%.3f\nidle_cpu_ms=%.1f\nidle_switches=%ld\n", seconds, (b.cpuNs - a.cpuNs) / 1e6,
+                b.switches - a.switches);
     std::printf("idle_draws=%ld\n", display.draws() - drawsBefore);
+    const SetSizes sizes = setSizes(g_child);
+    std::printf("pss_kb=%ld\nuss_kb=%ld\n", sizes.pssKb, sizes.ussKb);
+  }
+
+  if (!o.thenKeys.empty()) {
+    if (o.hold) holdUntilSignalled(display);
+    const double typed = nowMs();
+    for (const std::string& k : words(o.thenKeys)) display.typeKey(k);
+    std::printf("then_keys_ms=%.1f\n", settle(display, o, typed) - typed);
   }
 
   if (o.latencyRounds > 0 && !o.latencyKeys.empty()) {

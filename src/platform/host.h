@@ -52,9 +52,13 @@ public:
   // Deliver the keys the user has typed so far, without waiting for one (the fake back end hands out
   // the scripted input that is due, and asks no responder: nobody types at a screen that asks nothing).
   virtual void takeTyped(EventSink& sink) { pump(sink, true); }
-  // Nothing arrived at a waiting read: let time pass a little (real: a short sleep; fake: a test that
-  // has no more input fails here).
-  virtual void idle(EventSink& sink) = 0;
+  // A read of the keyboard found no key waiting: handle events, sleeping until one of them gives the
+  // sink something (a key, a pointer event, F1) or `ms` milliseconds have passed; kUntilInput: until
+  // something comes, however long. Nothing else wakes the program meanwhile. The fake back end hands
+  // out the next scripted input due by then, its clock moved on to it (or by `ms`); a test whose
+  // script has nothing more for a wait without a bound fails here.
+  static constexpr int kUntilInput = -1;
+  virtual void awaitInput(EventSink& sink, int ms) = 0;
 
   // The clock: seconds since midnight with fractions, and the current date and time.
   virtual double clockSeconds() = 0;

@@ -1,7 +1,7 @@
 #include "platform/platform.h"
 
 #include <algorithm>
-
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/resources.h"
@@ -15,6 +15,17 @@ namespace {
 Platform* g_current = nullptr;
 
 int index(EventSink::Pointer kind) { return static_cast<int>(kind); }
+
+constexpr double kDaySeconds = 86400, kHalfDaySeconds = kDaySeconds / 2;
+
+// Seconds from `now` to `moment` on a clock that wraps at midnight: a moment less than half a day
+// back has passed (0 or less), one less than half a day ahead is still to come.
+double secondsUntil(double moment, double now) {
+  double left = std::fmod(moment - now, kDaySeconds);
+  if (left > kHalfDaySeconds) left -= kDaySeconds;
+  if (left <= -kHalfDaySeconds) left += kDaySeconds;
+  return left;
+}
 
 // Restores the input method however the dialog ends (a closed window throws through it).
 class InputMethodScope {
@@ -81,15 +92,17 @@ void Platform::step() {
   dispatchPending();
 }
 
-void Platform::dispatchPending() {
+bool Platform::dispatchPending() {
   // A handler that reads keys or the clock makes steps of its own; those must not start another
   // handler, so the events that arrive meanwhile wait for this loop.
-  if (dispatching_) return;
+  if (dispatching_) return false;
   dispatching_ = true;
+  bool ran = false;
   try {
     while (!pending_.empty()) {
       PendingEvent event = pending_.front();
       pending_.pop_front();
+      ran = true;
       runHandler(event);
     }
   } catch (...) {
@@ -97,6 +110,7 @@ void Platform::dispatchPending() {
     throw;
   }
   dispatching_ = false;
+  return ran;
 }
 
 void Platform::runHandler(const PendingEvent& event) {
@@ -110,26 +124,41 @@ void Platform::runHandler(const PendingEvent& event) {
 
 // --- Keyboard
 
-std::string Platform::inkey() {
-  present();
-  host_.pump(*this, keys_.empty());
-  dispatchPending();
+std::string Platform::takeKey() {
   if (keys_.empty()) return {};
   std::string k = std::move(keys_.front());
   keys_.pop_front();
   return k;
 }
 
+std::string Platform::inkey() {
+  present();
+  host_.pump(*this, keys_.empty());
+  dispatchPending();
+  return takeKey();
+}
+
+std::string Platform::awaitKey(std::optional<double> until) {
+  present();
+  host_.pump(*this, false);
+  if (dispatchPending()) return takeKey();
+  while (keys_.empty()) {
+    int ms = Host::kUntilInput;
+    if (until) {
+      const double left = secondsUntil(*until, host_.clockSeconds());
+      if (left <= 0) return {};
+      ms = std::max(1, static_cast<int>(std::ceil(left * 1000)));
+    }
+    host_.awaitInput(*this, ms);
+    if (dispatchPending()) break;
+  }
+  return takeKey();
+}
+
 std::string Platform::waitKey() {
   present();
-  for (;;) {
-    host_.pump(*this, keys_.empty());
-    if (!keys_.empty()) break;
-    host_.idle(*this);
-  }
-  std::string k = std::move(keys_.front());
-  keys_.pop_front();
-  return k;
+  while (keys_.empty()) host_.awaitInput(*this, Host::kUntilInput);
+  return takeKey();
 }
 
 void Platform::clearKeys() { keys_.clear(); }
@@ -205,6 +234,10 @@ void Platform::wait(int hundredths) {
   present();
   if (hundredths > 0) host_.sleepMs(*this, hundredths * 10);
 }
+
+double Platform::nextWholeSecond() { return std::floor(host_.clockSeconds()) + 1; }
+
+bool Platform::clockReached(double moment) { return secondsUntil(moment, host_.clockSeconds()) <= 0; }
 
 void Platform::randomizeFromClock() { rng_.mix(static_cast<uint32_t>(host_.clockSeconds())); }
 

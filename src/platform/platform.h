@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/canvas.h"
@@ -45,7 +46,14 @@ public:
   // --- Keyboard
   // The next key, or "" at once when none is waiting. Also a step.
   std::string inkey();
-  // Waits for the next key. No handler runs meanwhile.
+  // The next key, sleeping until one comes when none is waiting: "" once the clock reaches `until`
+  // (seconds since midnight, as timer() reads them) with no key, or as soon as a pointer or F1
+  // handler has run (the caller looks at what it did). Without `until` only a key or a handler ends
+  // it. A loop that waits for a key and shows or checks the time passes the next moment at which
+  // that changes (nextWholeSecond()), so that the program sleeps while nothing on its screen moves.
+  // Also a step.
+  std::string awaitKey(std::optional<double> until = std::nullopt);
+  // Waits for the next key, sleeping until it comes. No handler runs meanwhile.
   std::string waitKey();
   void clearKeys();
   // Takes every key the user has typed so far, those the window has not handed over yet included,
@@ -73,6 +81,11 @@ public:
   std::string time();  // "hh:mm"
   // A plain wait of n hundredths of a second; no key ends it and no handler runs.
   void wait(int hundredths);
+  // The moment the clock next reaches a whole second: when a loop that shows or checks the time in
+  // whole seconds has something to do again. Not a step.
+  double nextWholeSecond();
+  // Whether the clock has reached `moment` (as awaitKey counts it, over midnight too). Not a step.
+  bool clockReached(double moment);
 
   // --- Random numbers
   float rnd(double arg = 1.0) { return rng_.rnd(arg); }
@@ -116,7 +129,9 @@ private:
     Pointer kind;
     int x, y;
   };
-  void dispatchPending();
+  // Runs the handlers of the events waiting; whether there were any.
+  bool dispatchPending();
+  std::string takeKey();
   void scrollUp(int rows, int visibleRows);
   void runHandler(const PendingEvent& event);
   void viewChanged();

@@ -65,6 +65,13 @@ RecordFile::RecordFile(std::string_view winPath, int recordLength, ForReading)
   take(opened ? opened.fd : files::openWithoutLink(resolved_, O_RDONLY, place, path_), place);
 }
 
+RecordFile::RecordFile(std::string_view winPath, int recordLength, ForOneUpdate once)
+    : length_(recordLength), once_(std::move(once)), path_(winPath) {
+  if (recordLength <= 0)
+    rt::fail(rt::err::kInvalidArgument, "RecordFile", path_ + ": record length " + std::to_string(recordLength));
+  open("RecordFile");
+}
+
 RecordFile::~RecordFile() {
   if (fd_ >= 0) fscall::close(fd_);
 }
@@ -72,12 +79,16 @@ RecordFile::~RecordFile() {
 void RecordFile::open(const char* place) {
   if (fd_ >= 0) fscall::close(fd_);
   fd_ = -1;
-  take(files::openByName(path_, O_RDWR | O_CREAT, place, resolved_), place);
+  if (!once_) return take(files::openByName(path_, O_RDWR | O_CREAT, place, resolved_), place);
+  if (const int fd = files::openWithNoLinkOnTheWay(path_, O_RDWR | O_CREAT, resolved_); fd >= 0)
+    return take(fd, place, false);
+  if (once_->beforeOpeningByName) once_->beforeOpeningByName();
+  take(files::openByName(path_, O_RDWR | O_CREAT, place, resolved_), place, false);
 }
 
-void RecordFile::take(int fd, const char* place) {
+void RecordFile::take(int fd, const char* place, bool measured) {
   struct stat st {};
-  const bool known = fscall::fstat(fd, &st) == 0;
+  const bool known = (measured ? fscall::fstat(fd, &st) : fscall::cachedStatus(fd, &st)) == 0;
   const int e = errno;
   if (!known || !S_ISREG(st.st_mode)) {
     fscall::close(fd);
@@ -91,7 +102,7 @@ void RecordFile::take(int fd, const char* place) {
   fd_ = fd;
   device_ = st.st_dev;
   inode_ = st.st_ino;
-  knownSize_ = int64_t(st.st_size);
+  knownSize_ = measured ? int64_t(st.st_size) : 0;
 }
 
 bool RecordFile::movedAway() const {
@@ -129,7 +140,7 @@ Bytes RecordFile::fitted(Bytes bytes) const {
   return bytes;
 }
 
-void RecordFile::readInto(int64_t offset, uint8_t* data, size_t count, const char* place) const {
+size_t RecordFile::readInto(int64_t offset, uint8_t* data, size_t count, const char* place) const {
   size_t done = 0;
   while (done < count) {
     ssize_t n = fscall::pread(fd_, data + done, count - done, off_t(offset + int64_t(done)));
@@ -139,6 +150,7 @@ void RecordFile::readInto(int64_t offset, uint8_t* data, size_t count, const cha
     done += size_t(n);
   }
   std::fill(data + done, data + count, uint8_t{0});  // a last record held only in part reads zero-padded
+  return done;
 }
 
 Bytes RecordFile::readAt(int64_t offset, size_t count, const char* place) const {
@@ -298,21 +310,58 @@ void RecordFile::update(int64_t r, const std::function<void(Bytes&)>& change, co
   // Both records lie within the file before either is written: neither write then extends it.
   const int64_t last = first ? std::max(r, first->record) : r;
   const int64_t firstAt = first ? offsetOf(first->record, place) : 0;
+  try {
+    lockedUpdate(r, at, last, firstAt, change, blank, first, place);
+  } catch (const rt::Failure&) {
+    // A file opened for one update may have been made by its opening: a failure leaves no file.
+    if (once_) removeIfEmpty();
+    throw;
+  }
+}
+
+void RecordFile::lockedUpdate(int64_t r, int64_t at, int64_t last, int64_t firstAt,
+                            const std::function<void(Bytes&)>& change, const Bytes& blank,
+                            const std::optional<Overwrite>& first, const char* place) {
   if (fd_ < 0) open(place);
-  for (int reopened = 0;; ++reopened) {
-    if (!surelyHolds(last)) growTo(last, blank);
+  // A file opened for one update has not been measured: the read under the lock tells.
+  bool readTells = once_.has_value();
+  for (int reopened = 0;;) {
+    if (!readTells && !surelyHolds(last)) growTo(once_ ? std::max(last, once_->grownTo) : last, blank);
     files::waitWhileWholeFileWanted(fd_, place);
+    bool tooShort = false;
     {
       RangeLock lock(fd_, RangeLock::Exclusive, at, length_, place);
       if (stillNamed(reopened)) {
-        if (first) writeAt(firstAt, fitted(first->bytes), place);
-        Bytes record = readAt(at, size_t(length_), place);
-        change(record);
-        writeAt(at, fitted(std::move(record)), place);
-        return;
+        Bytes record(size_t(length_), 0);
+        if (readTells && !surelyHolds(last)) {
+          // Read on through `last`: whether the file gives it all says whether the file holds it.
+          Bytes through(size_t((last - r + 1) * length_), 0);
+          tooShort = readInto(at, through.data(), through.size(), place) < through.size();
+          std::copy_n(through.begin(), length_, record.begin());
+          if (!tooShort) knownSize_ = std::max(knownSize_, at + int64_t(through.size()));
+        } else {
+          readInto(at, record.data(), record.size(), place);
+        }
+        if (!tooShort) {
+          if (first) writeAt(firstAt, fitted(first->bytes), place);
+          change(record);
+          writeAt(at, fitted(std::move(record)), place);
+          if (once_) {
+            lock.goesWithClosing();
+            fscall::close(fd_);
+            fd_ = -1;
+          }
+          return;
+        }
       }
     }
+    // Shorter than the update: grown first, as a measured file is.
+    if (tooShort) {
+      readTells = false;
+      continue;
+    }
     open(place);
+    ++reopened;
   }
 }
 

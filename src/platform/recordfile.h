@@ -31,6 +31,17 @@ public:
   // up to its count that lie past the file's end read as its blank record.
   struct ForReading {};
   RecordFile(std::string_view winPath, int recordLength, ForReading);
+  // Opens (creating it empty when missing) for one update, a booking's, in as few round trips to the
+  // file server as it can: in one call where no link stands anywhere on the way to the file; where
+  // one does, or the file's folder is missing, `beforeOpeningByName` looks at the folders (refusing
+  // or making them) and the file is opened by name, a link refused in its last part only. What
+  // stands there is told from what the client keeps of the opened file, and its length is not
+  // measured: update() reads it (below). The update closes the file.
+  struct ForOneUpdate {
+    int64_t grownTo = 0;  // the records a file found shorter than the update's is grown to first
+    std::function<void()> beforeOpeningByName;
+  };
+  RecordFile(std::string_view winPath, int recordLength, ForOneUpdate once);
   ~RecordFile();
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
@@ -73,6 +84,10 @@ public:
   // bytes when none is given), so it reads as `blank`. A file that was moved away or deleted while
   // this one waited for the lock (a clearing into its backup) is opened again by its name, so the
   // record goes where the record routines will look for it.
+  // A file opened ForOneUpdate is not measured first: the read of record r (through `first`'s record
+  // when that lies further) under the lock proves that the file holds what is written, and a file
+  // found shorter is grown to ForOneUpdate::grownTo records first, under the growth lock, as growTo
+  // grows it; its lock then goes with its closing.
   // `first`, when given, is written whole just before, under the same lock and into the same file:
   // a record that every machine of a room overwrites at each update and nobody reads back (the
   // class's marker record). The last writer wins there, as it would under a lock of its own; taking
@@ -95,12 +110,18 @@ private:
   int64_t byteSize() const;
   int64_t offsetOf(int64_t r, const char* place) const;
   Bytes fitted(Bytes bytes) const;
-  void readInto(int64_t offset, uint8_t* data, size_t count, const char* place) const;
+  // The bytes the file holds there (fewer at its end), the rest zeroed.
+  size_t readInto(int64_t offset, uint8_t* data, size_t count, const char* place) const;
   Bytes readAt(int64_t offset, size_t count, const char* place) const;
   void writeAt(int64_t offset, const Bytes& bytes, const char* place);
   void open(const char* place);
-  // Keeps an opened descriptor as the file's, once it is found a plain file (else closed and refused).
-  void take(int fd, const char* place);
+  // The steps of update(), within its handling of a failure.
+  void lockedUpdate(int64_t r, int64_t at, int64_t last, int64_t firstAt, const std::function<void(Bytes&)>& change,
+                  const Bytes& blank, const std::optional<Overwrite>& first, const char* place);
+  // Keeps an opened descriptor as the file's, once it is found a plain file (else closed and refused),
+  // its length measured unless `measured` is false: then what the client keeps of it tells its type
+  // and identity (no round trip), and nothing of its length is known.
+  void take(int fd, const char* place, bool measured = true);
   // Whether the file open here no longer stands at its name (a clearing moved it into its backup).
   bool movedAway() const;
   // Whether to write here: the file still stands at its name, or it kept moving away too often.
@@ -121,6 +142,7 @@ private:
   int fd_ = -1;
   int length_;
   bool readOnly_ = false;
+  std::optional<ForOneUpdate> once_;
   Bytes blank_;
   int64_t blankTo_ = 0;
   std::string path_;

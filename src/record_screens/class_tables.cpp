@@ -39,9 +39,10 @@ constexpr int kPassBlockLines = 25;
 constexpr int kPassBlockWidth = 44;
 // Name in 8 bytes, the 32 pass flags, best in three places.
 const std::string kPassLine = "&" + rt::spaces(6) + "&&" + rt::spaces(30) + "&###";
-// The first redrawing comes after 100 polls of a tenth of a second, every later one after 67 more.
-constexpr int kRefreshPolls = 100;
-constexpr int kPollsAfterRefresh = 33;
+// While the table stands it is drawn again, with what other machines booked meanwhile: first 10 s
+// after it stood, then every 6.7 s.
+constexpr double kFirstRefreshSeconds = 10;
+constexpr double kLaterRefreshSeconds = 6.7;
 
 platform::Canvas& screen() { return pf().screen(); }
 
@@ -121,14 +122,13 @@ void CLASSTABLE0() {
 void PROBLEMTABLE0() {
   MenuState& m = menuState();
   if (!drawPassTable()) return;
-  for (int polls = 0;;) {
-    m.SCREEN_KEY = pf().inkey();
-    pf().wait(10);
-    if (++polls == kRefreshPolls) {
-      if (!drawPassTable()) return;
-      polls = kPollsAfterRefresh;
-    }
+  for (double refresh = pf().timer() + kFirstRefreshSeconds;;) {
+    m.SCREEN_KEY = pf().awaitKey(refresh);
     if (!m.SCREEN_KEY.empty()) return;
+    if (pf().clockReached(refresh)) {
+      if (!drawPassTable()) return;
+      refresh = pf().timer() + kLaterRefreshSeconds;
+    }
   }
 }
 

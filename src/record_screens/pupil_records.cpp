@@ -1,10 +1,12 @@
 #include "record_screens/pupil_records.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <utility>
 
 #include "platform/entry_words.h"
+#include "platform/files/calls.h"
 #include "platform/files/failures.h"
 #include "platform/files/locks.h"
 #include "platform/keys.h"
@@ -35,9 +37,11 @@ namespace {
 int pupilNo() { return shared::vars().PUPIL_NO; }
 
 // A pupil or a teacher waiting for the records: how often they are tried again (tenths of a second),
-// and how long the words of a give-up stand (tenths of a second). One try waits kShortTryMs.
+// and how long the words of a give-up stand (tenths of a second). One try waits kShortTryMs for a
+// lock; a first try that takes longer than kLongTry all told says that it waits while it goes on.
 constexpr int kTryAgainTenths = 10;
 constexpr int kGivenUpTenths = 30;
+constexpr std::chrono::milliseconds kLongTry{800};
 
 // Why a try did not go through: a lock held elsewhere (no trouble), a trouble of the share, or
 // something else where a file or folder of the records belongs.
@@ -114,6 +118,19 @@ void sayOnWaitRows(const WaitRows& at, int color, std::string_view first, std::s
   c.print(second);
 }
 
+// The rows said while a try goes on, between two of its file-system calls: the screen's place and
+// colours, which whoever tries may be using, stay as they were, and the screen is shown at once.
+void sayWhileTrying(const WaitRows& at, const std::pair<std::string, std::string>& rows) {
+  platform::Canvas& c = pf().screen();
+  const QPoint place = c.pos();
+  const int color = c.textColor();
+  const int background = c.backgroundColor();
+  sayOnWaitRows(at, 6, rows.first, rows.second);
+  c.color(color, background);
+  c.setPos(place.x(), place.y());
+  pf().present();
+}
+
 // Where the progress texts of the openings stand: cleared and written at text cell (0,11), 12 cells.
 constexpr int kProgressRow = 11;
 constexpr int kProgressCells = 12;
@@ -137,11 +154,11 @@ private:
 
 // Reads the keys for `tenths` tenths of a second: true as soon as Esc comes. Other keys are dropped.
 bool gaveUpWithin(int tenths) {
-  for (int t = 0; t < tenths; ++t) {
-    if (pf().inkey() == platform::key::kEscStr) return true;
-    pf().wait(10);
+  const double until = pf().timer() + tenths / 10.0;
+  for (;;) {
+    if (pf().awaitKey(until) == platform::key::kEscStr) return true;
+    if (pf().clockReached(until)) return false;
   }
-  return false;
 }
 
 }  // namespace
@@ -164,17 +181,37 @@ bool whenRecordsFree(const std::function<void()>& tryUse, const std::function<st
   };
   // Every try short, the first too: the screen never stands still for long without a word.
   const files::ShortLockTries shortTries(kShortTryMs);
-  Stop stop;
-  if (tried(use, stop)) return true;
   platform::Canvas& c = pf().screen();
   const int colorBefore = c.textColor();
   const int backgroundBefore = c.backgroundColor();
   const platform::CellBlock under = c.saveCells(0, at.row, c.columns() - 1, at.row + 1);
-  // A key typed while the screen stood still was no answer to rows not yet there (a pupil's Esc at
-  // a screen that seemed to hang would give his run up unseen): only keys typed at the rows count.
-  pf().dropTypedKeys();
-  bool got = false;
+  const auto putBackRows = [&] {
+    c.restoreCells(under, 0, at.row);
+    c.color(colorBefore, backgroundBefore);
+  };
+  Stop stop;
   std::pair<std::string, std::string> said;
+  bool got = false;
+  {
+    // However the first try is slowed (a share slow to answer, locks let go and taken again by
+    // others), the rows stand within a second of its start.
+    const files::WhenCallsTakeLong longTry(kLongTry, [&] {
+      said = rowsOf(Stop{});
+      sayWhileTrying(at, said);
+    });
+    got = tried(use, stop);
+  }
+  // A key typed while the screen stood still was no answer to rows not yet there (a pupil's Esc at
+  // a screen that seemed to hang would give his run up unseen), nor is one typed at rows that went
+  // as the try went through an answer to the next screen: only keys typed at the rows count.
+  if (got) {
+    if (!said.first.empty()) {
+      pf().dropTypedKeys();
+      putBackRows();
+    }
+    return true;
+  }
+  pf().dropTypedKeys();
   while (stop.passes()) {
     if (const auto rows = rowsOf(stop); rows != said) {
       said = rows;
@@ -192,8 +229,7 @@ bool whenRecordsFree(const std::function<void()>& tryUse, const std::function<st
     sayOnWaitRows(at, 2, ifGivenUp(), "");
     shared::TIMER0(kGivenUpTenths);
   }
-  c.restoreCells(under, 0, at.row);
-  c.color(colorBefore, backgroundBefore);
+  putBackRows();
   return got;
 }
 

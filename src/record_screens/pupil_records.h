@@ -56,7 +56,10 @@ inline constexpr WaitRows kDrillWaitRows = {12, 0};
 // or the share of the records fails in a way that passes (its folder cannot be reached, it is full,
 // its server keeps the file busy: files::ShareTrouble), the program does not end: within a second two
 // rows say what is waited for (the records, or the records folder with its path and what is wrong)
-// and how to give up, and `use` is tried again about once a second until it goes through (true).
+// and how to give up, and `use` is tried again about once a second until it goes through (true). A
+// first try that takes longer than that all told (a share slow to answer, a lock taken by others
+// again and again) shows the rows while it goes on, and, as it goes through, takes them away with
+// the keys typed at them.
 // Keys typed before the rows came are dropped; Esc typed at them gives up (false): the words of
 // `ifGivenUp` stand there for a pause of up to three seconds (a key ends it). The rows are then as
 // they were; so are the cells of the progress texts, which a try that failed does not leave standing

@@ -64,7 +64,7 @@ void NAMEFETCH0(const ClassBlock& block) {
 
 std::string pollKey() {
   for (;;) {
-    std::string k = pf().inkey();
+    std::string k = pf().awaitKey();
     if (!k.empty()) return k;
   }
 }

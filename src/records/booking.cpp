@@ -30,7 +30,7 @@ std::optional<UnitRecord> bookRun(const Login& at, std::string_view unitCode, co
   const RecordChange change = recordChange(run);
   Bytes written;
   {
-    const RecordFilePtr file = openUnitRecords(at, unitCode);
+    const RecordFilePtr file = openUnitRecordsToBook(at, unitCode);
     std::optional<platform::RecordFile::Overwrite> markerFirst;
     if (marker) markerFirst = {{int64_t{kBlockRecords} * (at.classIndex + 1), markerRecord(*marker)}};
     file->update(

@@ -32,6 +32,13 @@ RecordFilePtr openUnitRecords(const Login& at, std::string_view unitCode) {
   return openGrown(at, unitRecordPath(at.folder, unitCode), Bytes(kUnitRecordLength, 0));
 }
 
+RecordFilePtr openUnitRecordsToBook(const Login& at, std::string_view unitCode) {
+  RecordFile::ForOneUpdate once;
+  once.grownTo = blockEnd(at);
+  once.beforeOpeningByName = [folder = at.folder] { ensureUnitFolder(folder); };
+  return std::make_unique<RecordFile>(unitRecordPath(at.folder, unitCode), kUnitRecordLength, std::move(once));
+}
+
 namespace {
 
 RecordFilePtr openUnitRecordsForReading(const Login& at, std::string_view unitCode, Reading reading) {

@@ -18,6 +18,10 @@ std::string unitRecordPath(std::string_view folder, std::string_view unitCode);
 
 // The file opened and grown to the end of the login's block.
 RecordFilePtr openUnitRecords(const Login& at, std::string_view unitCode);
+// The file opened for the one update of a booking (platform::RecordFile::ForOneUpdate): grown to the
+// end of the login's block only where its update finds it shorter, the unit folder looked at (a link
+// there refused, a folder gone made again) only where no link-free way opens the file at once.
+RecordFilePtr openUnitRecordsToBook(const Login& at, std::string_view unitCode);
 // The record of a pupil, the file opened as `reading` says (openForReading).
 UnitRecord readUnitRecord(const Login& at, std::string_view unitCode, int pupil, Reading reading = Reading::Grown);
 // The records of pupils 1..count of the login's block, in one read, for a screen (Reading::AsItStands,

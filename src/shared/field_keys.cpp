@@ -13,11 +13,13 @@ int code(const std::string& key) { return rt::asc(key); }
 bool isDoubleByte(const std::string& key) { return rt::width(key) > 1; }
 
 std::string pollKey(bool withTimerDisplay) {
-  for (;;) {
-    std::string key = pf().inkey();
+  std::string key = pf().inkey();
+  if (withTimerDisplay) SEC0();
+  while (key.empty()) {
+    key = pf().awaitKey(withTimerDisplay ? timerDisplayDue() : std::nullopt);
     if (withTimerDisplay) SEC0();
-    if (!key.empty()) return key;
   }
+  return key;
 }
 
 std::string fullWidth(const std::string& key) {

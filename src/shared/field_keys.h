@@ -13,8 +13,8 @@ constexpr int kEsc = 27;
 int code(const std::string& key);
 bool isDoubleByte(const std::string& key);
 
-// Reads a key without waiting, calling the timer display after each look when asked. Returns the
-// first key that arrives.
+// The first key that arrives, calling the timer display after each look at the keyboard when asked:
+// one look at once, then sleeps until a key or the timer display's next second.
 std::string pollKey(bool withTimerDisplay);
 
 // Full-width form of a key the fields accept.

@@ -115,6 +115,12 @@ void SEC0() {
   s.setPos(at.x(), at.y());
 }
 
+std::optional<double> timerDisplayDue() {
+  const auto& v = vars();
+  if (v.RUN_MODE.empty() || v.RUN_MODE == kRunOver) return std::nullopt;
+  return pf().nextWholeSecond();
+}
+
 void drawTimeBar(const std::string& mode, float elapsed) {
   if (const BarMode* bar = barFor(mode)) drawBar(*bar, elapsed);
 }

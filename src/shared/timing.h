@@ -2,6 +2,7 @@
 // The clock of a run: the time check that units call at the top of each question, and the timer
 // display that the answer fields call while they wait for a key.
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace sora::shared {
@@ -19,6 +20,9 @@ void sayTimeUp();
 // remaining seconds at cell (34,1); a bar whose time is over turns RUN_MODE into "終" (and RESULT
 // into "不", or "合" for the grid mode). It never ends the field that calls it.
 void SEC0();
+// When the timer display has something to do again: the clock's next whole second while RUN_MODE
+// asks for a display, none while it asks for nothing. A field that waits for a key sleeps until then.
+std::optional<double> timerDisplayDue();
 
 // The time bar that the timer display draws for RUN_MODE `mode` ("CAR", "CAR1m", "M_4d") after
 // `elapsed` seconds; nothing for a mode without a bar. A unit that reads keys itself draws its bar

@@ -41,10 +41,9 @@ void printAt(int col, int row, int c, std::string_view text) {
 }
 
 std::string pollKey() {
-  std::string key = pf().inkey();
+  pf().present();
   startUpClick();  // the screen the key is read for has just been shown
-  if (key.empty()) pf().wait(1);
-  return key;
+  return pf().awaitKey();
 }
 
 void sayLines(int top, const std::vector<std::string>& lines) {

@@ -44,8 +44,8 @@ void printAt(int col, int row, int c, std::string_view text);
 void sayLines(int top, const std::vector<std::string>& lines);
 void sayUntilAKey(int top, const std::vector<std::string>& lines);
 
-// One round of a polling read: the next key, or "" after a short rest so that a polling loop does
-// not keep the processor busy. Pointer and F1 handlers run within it.
+// One round of a read that also takes clicks: the next key, sleeping until it comes, or "" as soon
+// as a pointer or F1 handler has run (the caller looks at what it left).
 std::string pollKey();
 // Only the single-byte characters of a key: a double-byte character counts as no key.
 std::string singleByte(std::string_view key);

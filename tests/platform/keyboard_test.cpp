@@ -75,6 +75,54 @@ TEST(Inkey, PollingReachesAKeyThatComesLater) {
   EXPECT_GE(w.host.clock() - start, 2.0);
 }
 
+// A read that waits for a key sleeps until it comes: one wake-up at the key, none before, where a
+// polling read looks a hundred times a second.
+TEST(AwaitKey, SleepsUntilTheKeyThatComesLater) {
+  World w;
+  w.host.after(60).type("x");
+  const double start = w.host.elapsed();
+  const int64_t wakeupsBefore = w.host.wakeups;
+  EXPECT_EQ(w.pf().awaitKey(), "x");
+  EXPECT_NEAR(w.host.elapsed() - start, 60.0, 0.01) << "the key is taken as it comes";
+  EXPECT_EQ(w.host.wakeups - wakeupsBefore, 0);
+}
+
+// Its moment ends it without a key; a moment past midnight counts on the clock as it wraps, and one
+// that has passed ends it at once.
+TEST(AwaitKey, ReturnsNothingAtItsMoment) {
+  struct Case {
+    const char* name;
+    double clock, until, waits;
+  };
+  for (const Case c : {Case{"a moment ahead", 36000.25, 36002.0, 1.75}, Case{"over midnight", 86399.5, 86400.0, 0.5},
+                       Case{"a moment passed", 36000.0, 35999.0, 0.0}}) {
+    SCOPED_TRACE(c.name);
+    World w;
+    w.host.setClock(c.clock);
+    w.host.after(100).type("x");
+    const double start = w.host.elapsed();
+    EXPECT_EQ(w.pf().awaitKey(c.until), "");
+    EXPECT_NEAR(w.host.elapsed() - start, c.waits, 0.005);
+    EXPECT_LE(w.host.wakeups, 1);
+    EXPECT_TRUE(w.pf().clockReached(c.until));
+  }
+}
+
+// A click's handler runs within the wait and ends it, so that the caller sees what it did; a key
+// typed ahead is taken at once.
+TEST(AwaitKey, EndsAsAHandlerHasRunAndTakesAKeyTypedAhead) {
+  World w;
+  int clicks = 0;
+  w.pf().setPointerHandler(EventSink::Pointer::LeftDown, [&](int, int) { ++clicks; });
+  w.pf().setPointerOn(EventSink::Pointer::LeftDown, true);
+  w.host.after(5).click(10, 10).after(5).type("y");
+  EXPECT_EQ(w.pf().awaitKey(), "");
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(w.pf().awaitKey(w.pf().nextWholeSecond() + 60), "y");
+  w.pf().keyTyped("z");
+  EXPECT_EQ(w.pf().awaitKey(), "z");
+}
+
 TEST(WaitKey, WaitsForAKeyThatComesLater) {
   World w;
   w.host.type("a").after(3).type("b");

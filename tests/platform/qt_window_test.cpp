@@ -8,9 +8,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTime>
+#include <QTimer>
 #include <cmath>
 
 #include "platform/keys.h"
+#include "platform/platform.h"
 #include "platform/program_end.h"
 #include "platform/qt/qt_host.h"
 
@@ -193,6 +195,25 @@ TEST_F(QtWindow, AKeyIsTakenAtOnceByAReadThatWantsOne) {
   QCoreApplication::postEvent(host.window(), new QKeyEvent(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5"));
   host.pump(sink, true);
   EXPECT_EQ(sink.keys, std::vector<std::string>{"5"});
+}
+
+// A program that waits for a key with nothing moving on its screen sleeps in the event wait until
+// its moment or a key: a wait or two, where a read that polls would wake every few milliseconds. The
+// count holds however busy the machine is.
+TEST_F(QtWindow, AReadThatWaitsForAKeySleepsUntilItsMomentOrTheKey) {
+  Platform platform(host);
+  const uint64_t before = host.eventWaits();
+  const double until = host.clockSeconds() + 0.3;
+  EXPECT_EQ(platform.awaitKey(until), "");
+  EXPECT_TRUE(platform.clockReached(until));
+  EXPECT_LE(host.eventWaits() - before, 3u);
+
+  QTimer::singleShot(300, host.window(), [&] {
+    QCoreApplication::postEvent(host.window(), new QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7"));
+  });
+  const uint64_t keyBefore = host.eventWaits();
+  EXPECT_EQ(platform.awaitKey(), "7");
+  EXPECT_LE(host.eventWaits() - keyBefore, 3u);
 }
 
 TEST_F(QtWindow, TheClockIsTheTimeOfDayAndNeverGoesBack) {

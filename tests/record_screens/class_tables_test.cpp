@@ -211,14 +211,16 @@ TEST_F(ClassTables, ThePassTableShowsTheFlagsUnderTheRuler) {
   EXPECT_EQ(shared::vars().PUPIL_NO, 49);
 }
 
-// Another machine books while the table is open: the table shows it at its first redrawing, after
-// 100 polls of a tenth of a second, and not before.
+// Another machine books while the table is open: the table shows it at its first redrawing, 10 s
+// after it stood, and not before; in between the screen sleeps, waking only to draw it again.
 TEST_F(ClassTables, ThePassTableShowsAnotherMachinesBookingAfterItsFirstRefresh) {
-  int polls = 0;
-  std::string before, after;
+  std::string justBefore, after;
+  double opened = -1, wokeAfter = 0;
+  int64_t wakeupsOpened = 0;
   w.host.setResponder([&](platform::fake::FakeHost& host) {
-    ++polls;
-    if (polls == 10) {
+    if (opened < 0) {
+      opened = w.host.elapsed();
+      wakeupsOpened = w.host.wakeups;
       const pid_t child = fork();
       if (child == 0) {
         records::RunBooking run;
@@ -231,17 +233,21 @@ TEST_F(ClassTables, ThePassTableShowsAnotherMachinesBookingAfterItsFirstRefresh)
       int status = 0;
       ASSERT_EQ(waitpid(child, &status, 0), child);
       ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+      return;
     }
-    if (polls == 100) before = at(8, 2, 4);
-    if (polls == 101) {
-      after = at(8, 2, 4);
-      host.type("x");
+    if (w.host.wakeups == wakeupsOpened) {  // he looks while the program sleeps
+      justBefore = at(8, 2, 4);
+      return;
     }
+    after = at(8, 2, 4);
+    wokeAfter = w.host.elapsed() - opened;
+    host.type("x");
   });
   record_screens::PROBLEMTABLE0();
-  EXPECT_EQ(before, "0000") << "not read again before the hundredth poll";
+  EXPECT_EQ(justBefore, "0000") << "read again before its time";
   EXPECT_EQ(after, "0010");
-  EXPECT_EQ(polls, 101);
+  EXPECT_NEAR(wokeAfter, 10.0, 0.05);
+  EXPECT_EQ(w.host.wakeups - wakeupsOpened, 1) << "the screen woke but to draw the table again";
 }
 
 TEST_F(ClassTables, TheGraphDrawsFiftyBarsAndCountsTheSpareRecord) {

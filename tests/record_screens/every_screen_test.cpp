@@ -226,8 +226,9 @@ void EveryScreen::playTheTeachersSide() {
        out.put(char(file[at + 3]));
      },
      "");
+  // The table reads the records again 10 s after it stood: the teacher looks 11 s on (1,100 looks).
   at("the pass table, read again", [this] { return shows(25, "(0:終了)"); }, [&] { expectScreen(passTable()); },
-     kDownKey, 100);
+     kDownKey, 1100);
   chooseIn(1, "3");
   at("the graph", [this] { return shows(0, "] 100"); },
      [&] {

@@ -206,9 +206,12 @@ TEST_F(UnitRecordFile, TheStorageWorksOnTheLoginItIsGiven) {
 }
 
 // On a file server every file-system call is a round trip. Once the run's start has read the pupil's
-// record, a booking costs the check of the unit folder, its opening, locks, read and write and its
-// closing, and looks up no path; the class's marker record (the "名前有" setting) adds its write and
-// nothing else. A folder removed meanwhile (a clearing of every unit) is made again.
+// record, a booking costs seven: its opening (no link on the way), the look for a clearing that wants
+// the file, the lock, the look at its name (a clearing may have moved it), the read, the write and the
+// closing, which lets the lock go (it cost ten with the unit folder looked at first, the file measured
+// as it opened and the lock let go by a call of its own); the class's marker record (the "名前有"
+// setting) adds its write and nothing else. A folder removed meanwhile (a clearing of every unit) is
+// made again.
 TEST_F(UnitRecordFile, ABookingCostsAHandfulOfFileSystemCalls) {
   namespace files = platform::files;
   const records::Login at = records::login("c:\\QX", "1", "1");
@@ -223,7 +226,7 @@ TEST_F(UnitRecordFile, ABookingCostsAHandfulOfFileSystemCalls) {
     const files::CallCounts before = files::fileSystemCalls();
     records::bookRun(at, "KA11", run, marker);
     const files::CallCounts used = files::fileSystemCalls() - before;
-    EXPECT_LE(used.total(), marker ? 11u : 10u)
+    EXPECT_LE(used.total(), marker ? 8u : 7u)
         << "open " << used.of(files::CallKind::Open) << ", close " << used.of(files::CallKind::Close) << ", look-up "
         << used.of(files::CallKind::Lookup) << ", lock " << used.of(files::CallKind::Lock) << ", read "
         << used.of(files::CallKind::Read) << ", write " << used.of(files::CallKind::Write) << ", change "
@@ -231,6 +234,7 @@ TEST_F(UnitRecordFile, ABookingCostsAHandfulOfFileSystemCalls) {
     EXPECT_EQ(used.of(files::CallKind::Open), 1u);
     EXPECT_EQ(used.of(files::CallKind::Close), 1u);
     EXPECT_EQ(used.of(files::CallKind::Listing), 0u);
+    EXPECT_EQ(used.of(files::CallKind::Lookup), 1u) << "the look at the name after the lock";
   }
   EXPECT_EQ(records::readUnitRecord(at, "KA11", 3).passes, 3);
 

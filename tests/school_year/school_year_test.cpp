@@ -910,6 +910,8 @@ TEST_F(SchoolYear, FromAprilToApril) {
   intoTheMenu(kFirst, kTables);
   classTableAndGraph(kFirst);
   chooseIn(1, "2");
+  // The table reads the records again 10 s after it stood and every 6.7 s after: the teacher looks
+  // 11 s on (1,100 looks of hers) and 7 s after that.
   at("the pass table", [this] { return atPassTable(); }, [this] { expectScreen(passTable()); }, "");
   at("the pass table read again", [this] { return atPassTable(); },
      [this] {
@@ -919,9 +921,9 @@ TEST_F(SchoolYear, FromAprilToApril) {
        EXPECT_TRUE(records::bookRun(records::login("c:\\qx", "3", "1"), "JYOU31", run).has_value());
        booked({.pupil = 5, .row = kTables, .exercise = 3}, kFirst, true, 40, false);
      },
-     "", 100);
+     "", 1100);
   at("the pass table read a second time", [this] { return atPassTable(); }, [this] { expectScreen(passTable()); },
-     kDownKey, 67);
+     kDownKey, 700);
   numberAndPersonalTotals(49);
   classAndSchoolTotals();
   // The learning grade down a page and back, which makes the page's own unit current; then the unit

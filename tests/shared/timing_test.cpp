@@ -1,5 +1,7 @@
 // T0LMT and SEC0 on the virtual clock.
+#include <cmath>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include <QRect>
@@ -124,6 +126,37 @@ TEST_F(Timing, Sec0LeavesTheTextColourAndPositionAsTheyWere) {
   EXPECT_EQ(text(34, 1, 4), "56秒");
   EXPECT_EQ(screen().textColor(), 5);
   EXPECT_EQ(screen().pos(), QPoint(48, 231));
+}
+
+// An answer field that waits while the timer display counts down wakes at each second that the
+// display shows and at nothing else; the second is shown as it comes, the key taken as it comes. Once
+// no display runs, only the key wakes it.
+TEST_F(Timing, AFieldWaitingWithTheTimerDisplayWakesOnceASecond) {
+  for (const char* mode : {"AT33", ""}) {
+    SCOPED_TRACE(mode);
+    shared::resetTimerDisplay();
+    v.RUN_MODE = mode;
+    w.host.setClock(kTen + 0.5);
+    w.host.after(20.25).type("7\r");
+    std::vector<std::pair<double, std::string>> shown;
+    w.host.onPresent = [&](const platform::Canvas& c) {
+      if (shown.empty() || shown.back().second != c.textAt(34, 1, 4)) shown.emplace_back(w.host.clock(), c.textAt(34, 1, 4));
+    };
+    const int64_t wakeupsBefore = w.host.wakeups;
+    const double start = w.host.elapsed();
+    shared::IN0(10, 5, 3, "");
+    w.host.onPresent = nullptr;
+    EXPECT_EQ(v.ANSWER, "7");
+    EXPECT_NEAR(w.host.elapsed() - start, 20.25, 0.01) << "the key is taken as it comes";
+    const bool displayed = *mode != '\0';
+    EXPECT_LE(w.host.wakeups - wakeupsBefore, displayed ? 21 : 1);
+    if (!displayed) continue;
+    ASSERT_GE(shown.size(), 20u);
+    for (size_t i = 1; i < shown.size(); ++i) {
+      EXPECT_EQ(shown[i].second, std::to_string(60 - int(shown[i].first - kTen)) + "秒") << shown[i].first;
+      EXPECT_LT(shown[i].first - std::floor(shown[i].first), 0.05) << "shown as its second came";
+    }
+  }
 }
 
 struct BarCase {

@@ -2,7 +2,9 @@
 // window is closed by the script to end a run of the program.
 #include "shell/main_loop.h"
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/program_end.h"
 #include "platform/sound_files.h"
@@ -91,6 +93,51 @@ TEST_F(MainLoopTest, TrialModeSkipsSoundCheckAndLogin) {
   EXPECT_EQ(w.screen().textAt(1, 1, 6), "いくつ") << "the table of contents follows at once";
   EXPECT_EQ(w.screen().cellAt(1, 1).color, 14) << "the cursor on slot 1";
 }
+
+// A program that waits for a key with nothing moving on its screen sleeps until the key: a minute of
+// the login, the table of contents or an exercise menu wakes it once at most (a read that polled
+// the keyboard woke it fifty times a second there).
+enum class IdleAt { Login, Contents, ExerciseMenu };
+void PrintTo(IdleAt at, std::ostream* os) {
+  *os << (at == IdleAt::Login ? "the login" : at == IdleAt::Contents ? "the contents" : "an exercise menu");
+}
+
+class IdleScreen : public MainLoopTest, public ::testing::WithParamInterface<IdleAt> {};
+
+TEST_P(IdleScreen, AProgramWaitingForAKeySleepsUntilIt) {
+  const shell::ScopedUnitEntries jyou31("JYOU31", testTitleEntry, testRunEntry);
+  std::function<bool(const platform::Canvas&)> shown;
+  switch (GetParam()) {
+    case IdleAt::Login:
+      w.host.answerDialog("c:\\QX");
+      shown = [](const platform::Canvas& c) { return c.textAt(7, 3, 20) == "い ま は  1 年 1 組 "; };
+      break;
+    case IdleAt::Contents:
+      trialSettings({"03単元No=1  1  "});
+      shown = [](const platform::Canvas& c) { return c.textAt(1, 1, 6) == "いくつ"; };
+      break;
+    case IdleAt::ExerciseMenu:
+      trialSettings({"03単元No=1  41 "});
+      w.host.type("\r");
+      shown = [](const platform::Canvas&) { return g_title.calls == 1; };
+      break;
+  }
+  // From the screen's last showing to the window closed a minute after the start.
+  double shownAt = -1;
+  int64_t wakeupsThen = 0;
+  w.host.onPresent = [&](const platform::Canvas& screen) {
+    shownAt = shown(screen) ? w.host.elapsed() : -1;
+    wakeupsThen = w.host.wakeups;
+  };
+  w.host.after(60).closeWindow();
+  EXPECT_THROW(shell::runProgram(), WindowClosed);
+  w.host.onPresent = nullptr;
+  ASSERT_GE(shownAt, 0) << "the screen was not the last shown";
+  EXPECT_GT(w.host.elapsed() - shownAt, 50);
+  EXPECT_LE(w.host.wakeups - wakeupsThen, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, IdleScreen, ::testing::Values(IdleAt::Login, IdleAt::Contents, IdleAt::ExerciseMenu));
 
 // A clearing of another machine killed after it set the unit's records aside (an SMB client): every
 // start finishes that move, so that the records lie in their backup, not at a name nobody looks at.

@@ -2,8 +2,13 @@
 // middle of a booking keeps it until the file server lets it go (its lease, 30 to 90 seconds). The
 // program does not end: it says that it waits for the records and loads or books once they are free,
 // however long that takes; Esc gives up, the screen says what was not done, and the program goes on.
+#include <chrono>
+#include <filesystem>
 #include <optional>
+#include <vector>
 
+#include "platform/files/calls.h"
+#include "platform/files/entries.h"
 #include "record_screens/pupil_records.h"
 #include "records/namefile.h"
 #include "records/password.h"
@@ -186,6 +191,48 @@ TEST_F(ShellTest, TheWaitingRowsAreAsTheyWereAfterwards) {
     number = f.number();
   }
   EXPECT_EQ(number, rt::err::kDiskFull) << "only a lock held elsewhere or a failing share is waited for";
+}
+
+// However a first try is slowed (here a share that takes 150 ms to answer each call), a wait that
+// lasts longer than about a second says so within a second of its start, while the try goes on: every
+// call made from the second on finds the rows standing, and the rows never flash up at a try that
+// goes through sooner. The place and colours where the try's caller writes stay as they were; as
+// the try goes through, the rows go, and the keys typed at them with them.
+TEST_F(ShellTest, ASlowFirstTrySaysThatItWaitsWithinASecond) {
+  using Clock = std::chrono::steady_clock;
+  platform::Canvas& screen = w.screen();
+  const QImage rowsBefore = screen.image().copy(0, 12 * 33, 640, 2 * 33);
+  const std::string waiting = "  " + std::string(record_screens::kWaitingForRecords);
+  std::optional<Clock::time_point> rowsStood;
+  w.host.onPresent = [&](const platform::Canvas& c) {
+    if (!rowsStood && c.rowText(12) == waiting) rowsStood = Clock::now();
+  };
+  std::vector<Clock::time_point> calls;
+  const platform::files::CallWatchForTests watch([&](platform::files::CallKind) { calls.push_back(Clock::now()); });
+  std::filesystem::create_directories(w.driveC() / "QX");
+  platform::files::exists("c:\\QX");  // found once: each look after is one call
+  screen.color(4, 0);
+  screen.locate(3, 5);
+  const Clock::time_point start = Clock::now();
+  const bool got = record_screens::whenRecordsFree(
+      [&] {
+        const platform::files::ServerLag lag(std::chrono::milliseconds(150));
+        for (int call = 0; call < 8; ++call) platform::files::exists("c:\\QX");
+        w.pf().keyTyped(kEsc);
+        EXPECT_EQ(screen.pos(), QPoint(3 * 16, 5 * 33));
+        EXPECT_EQ(screen.textColor(), 4);
+      },
+      record_screens::kRunNotRecorded);
+  w.host.onPresent = nullptr;
+  EXPECT_TRUE(got);
+  ASSERT_TRUE(rowsStood) << "the rows never stood";
+  EXPECT_GE(*rowsStood - start, std::chrono::milliseconds(800)) << "the rows stood at a try of less than a second";
+  for (const Clock::time_point call : calls)
+    if (call - start >= std::chrono::seconds(1)) EXPECT_LE(*rowsStood, call) << "a call a second on found no rows";
+  EXPECT_TRUE(screen.image().copy(0, 12 * 33, 640, 2 * 33) == rowsBefore);
+  EXPECT_EQ(w.pf().inkey(), "") << "a key typed at the rows reached the next screen";
+  EXPECT_EQ(screen.pos(), QPoint(3 * 16, 5 * 33));
+  EXPECT_EQ(screen.textColor(), 4);
 }
 
 // Keys typed while the screen stood still (a pupil's Esc at a screen that seemed to hang) were typed at

@@ -38,7 +38,7 @@ public:
   void sleepMs(EventSink&, int ms) override { sleeps.push_back(ms); }
 
   void pump(EventSink&, bool) override {}
-  void idle(EventSink&) override {}
+  void awaitInput(EventSink&, int) override {}
   double clockSeconds() override { return 0; }
   QDateTime now() override { return {}; }
   void present(const Canvas&) override {}

@@ -151,6 +151,7 @@ void FakeHost::pump(EventSink& sink, bool wantKey) {
   if (!wantKey) return;
   askResponder();
   if (deliver(sink)) return;
+  ++wakeups;
   advanceMicros(kEmptyPollStep);
   checkDry();
 }
@@ -161,12 +162,28 @@ void FakeHost::takeTyped(EventSink& sink) {
   }
 }
 
-void FakeHost::idle(EventSink&) {
+void FakeHost::awaitInput(EventSink& sink, int ms) {
   throwIfClosed();
-  askResponder();
-  if (script_.empty()) throw ScriptDry("the program waits for a key and the script has none left");
-  // Only a pause stands between the program and the next input: skip to it.
-  if (elapsed_ < notBefore_) advanceMicros(notBefore_ - elapsed_);
+  const int64_t end = ms < 0 ? -1 : elapsed_ + int64_t{ms} * 1'000;
+  for (;;) {
+    askResponder();
+    if (deliver(sink)) return;
+    // The next input is due after a pause: the wait ends there, or at its end when that comes first.
+    if (!script_.empty()) {
+      if (end >= 0 && notBefore_ > end) break;
+      advanceMicros(notBefore_ - elapsed_);
+      checkRunLimits();
+      continue;
+    }
+    if (!responder_ && end < 0) throw ScriptDry("the program waits for a key and the script has none left");
+    if (!responder_ || (end >= 0 && elapsed_ + kEmptyPollStep >= end)) break;
+    // A pupil who reacts to the screen looks again a moment later, while the program sleeps on.
+    advanceMicros(kEmptyPollStep);
+    checkDry();
+  }
+  ++wakeups;
+  advanceMicros(end - elapsed_);
+  checkDry();
 }
 
 void FakeHost::sleepMs(EventSink& sink, int ms) {

@@ -39,8 +39,9 @@ class FakeHost : public Host {
   bool scriptEmpty() const { return script_.empty(); }
   size_t scriptLeft() const { return script_.size(); }
   // A pupil who reacts to the screen: called whenever the program wants input and the script is
-  // empty; it may look at the canvas and add input (type(), key() ...). Adding nothing lets the
-  // script run dry as usual.
+  // empty, and every 10 ms of virtual time while the program sleeps waiting for input (the pupil
+  // acts whenever he likes; his looks do not wake the program); it may look at the canvas and add
+  // input (type(), key() ...). Adding nothing lets the script run dry as usual.
   void setResponder(std::function<void(FakeHost&)> responder) { responder_ = std::move(responder); }
   // How much virtual time the program may poll an empty script before the test fails.
   void setDryLimit(double seconds) { dryLimit_ = toMicros(seconds); }
@@ -53,7 +54,8 @@ class FakeHost : public Host {
   }
 
   // --- The virtual clock: the time of day (wrapping at midnight into the next date). Reading it
-  // moves it on by 1 ms, an empty poll of the keyboard by 10 ms, a wait by its length.
+  // moves it on by 1 ms, an empty poll of the keyboard by 10 ms, a wait by its length, a wait for
+  // input to the input due or the wait's end.
   void setClock(double secondsSinceMidnight);
   void setDate(QDate date) { date_ = date; }
   QDate date() const { return date_; }
@@ -97,6 +99,10 @@ class FakeHost : public Host {
   int beeps = 0;
   std::vector<SoundMoment> beepMoments;  // of each system beep
   int presents = 0;
+  // How often the program woke to look for input and found none: an empty poll of the keyboard, a
+  // wait for input that its moment ended. A program that waits for a key with nothing moving on its
+  // screen wakes only at what it shows changing.
+  int64_t wakeups = 0;
   // Called with the canvas each time the program shows a changed screen, so a test can watch what
   // the user saw while the program waited.
   std::function<void(const Canvas&)> onPresent;
@@ -111,7 +117,7 @@ class FakeHost : public Host {
   // Host
   void pump(EventSink& sink, bool wantKey) override;
   void takeTyped(EventSink& sink) override;
-  void idle(EventSink& sink) override;
+  void awaitInput(EventSink& sink, int ms) override;
   double clockSeconds() override;
   QDateTime now() override;
   void sleepMs(EventSink& sink, int ms) override;

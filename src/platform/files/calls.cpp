@@ -1,6 +1,9 @@
 #include "platform/files/calls.h"
 
 #include <dirent.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <stdio.h>
 #include <unistd.h>
 
@@ -44,6 +47,7 @@ int lostAnswer(files::CallKind kind, const char* path) {
 // One call on its way to the file system: counted, and delayed where a benchmark asks for a server's
 // lag.
 void toServer(files::CallKind kind) {
+  files::noticeIfLong();
   g_calls[size_t(kind)].fetch_add(1, std::memory_order_relaxed);
   if (g_watch) g_watch(kind);
   if (const int64_t lag = g_lagMicroseconds.load(std::memory_order_relaxed); lag > 0)
@@ -205,6 +209,24 @@ LostAnswerForTests::LostAnswerForTests(CallKind kind, std::function<bool(std::st
 }
 LostAnswerForTests::~LostAnswerForTests() { g_lost = {}; }
 
+namespace {
+thread_local WhenCallsTakeLong* t_noticeWhenLong = nullptr;
+}  // namespace
+
+WhenCallsTakeLong::WhenCallsTakeLong(std::chrono::milliseconds after, std::function<void()> notice)
+    : at_(std::chrono::steady_clock::now() + after), notice_(std::move(notice)), outer_(t_noticeWhenLong) {
+  t_noticeWhenLong = this;
+}
+WhenCallsTakeLong::~WhenCallsTakeLong() { t_noticeWhenLong = outer_; }
+
+void noticeIfLong() {
+  WhenCallsTakeLong* const w = t_noticeWhenLong;
+  if (w == nullptr || !w->notice_ || std::chrono::steady_clock::now() < w->at_) return;
+  const std::function<void()> notice = std::move(w->notice_);
+  w->notice_ = nullptr;
+  notice();
+}
+
 CallWatchForTests::CallWatchForTests(std::function<void(CallKind)> beforeCall) { g_watch = std::move(beforeCall); }
 CallWatchForTests::~CallWatchForTests() { g_watch = nullptr; }
 
@@ -236,6 +258,16 @@ int open(const char* path, int flags, mode_t mode) {
       return -1;
     }
   return fd;
+}
+int openNoLinks(const char* path, int flags, mode_t mode) {
+  toServer(CallKind::Open);
+  return unlessFaulted(openingEffect(path, flags), [&] {
+    open_how how{};
+    how.flags = uint64_t(flags);
+    how.mode = (flags & O_CREAT) ? uint64_t(mode) : 0;
+    how.resolve = RESOLVE_NO_SYMLINKS;
+    return int(::syscall(SYS_openat2, AT_FDCWD, path, &how, sizeof how));
+  });
 }
 int close(int fd) {
   toServer(CallKind::Close);
@@ -271,6 +303,17 @@ int lstat(const char* path, struct stat* st) {
 int fstat(int fd, struct stat* st) {
   toServer(CallKind::Lookup);
   return unlessFaulted(Effect::Look, [&] { return ::fstat(fd, st); });
+}
+int cachedStatus(int fd, struct stat* st) {
+  struct statx sx {};
+  if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_TYPE | STATX_MODE | STATX_INO | STATX_NLINK, &sx) != 0)
+    return -1;
+  *st = {};
+  st->st_dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+  st->st_ino = sx.stx_ino;
+  st->st_mode = sx.stx_mode;
+  st->st_nlink = sx.stx_nlink;
+  return 0;
 }
 int setLock(int fd, int command, struct flock* lock) {
   toServer(CallKind::Lock);

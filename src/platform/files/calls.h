@@ -66,6 +66,28 @@ private:
   int64_t previous_;
 };
 
+// While it lives, `notice` is called once, before the first file-system call of this thread that
+// begins `after` or more after it began: whoever waits on the share (the wait for records) says so
+// within that time even while one try of its calls takes long, the share slow to answer or a lock
+// tried again and again. A single call that hangs is told only once it returns. `notice` makes no
+// file-system call itself and may not throw: it runs between two calls of whatever the try does.
+class WhenCallsTakeLong {
+public:
+  WhenCallsTakeLong(std::chrono::milliseconds after, std::function<void()> notice);
+  ~WhenCallsTakeLong();
+  WhenCallsTakeLong(const WhenCallsTakeLong&) = delete;
+  WhenCallsTakeLong& operator=(const WhenCallsTakeLong&) = delete;
+
+private:
+  std::chrono::steady_clock::time_point at_;
+  std::function<void()> notice_;
+  WhenCallsTakeLong* outer_;
+  friend void noticeIfLong();
+};
+// Called by every file-system call before it is made: the notice of this thread's WhenCallsTakeLong
+// whose time has come.
+void noticeIfLong();
+
 // What a failing share refuses, for ShareFaultForTests.
 enum class Fault {
   Gone,      // every call but a closing: the share unreachable, its server down or restarting
@@ -118,10 +140,17 @@ public:
 namespace sora::platform::fscall {
 
 int open(const char* path, int flags, mode_t mode = 0);
+// The same, where no link may stand anywhere on the path (openat2 with RESOLVE_NO_SYMLINKS): ELOOP
+// for a link on the way, ENOSYS where the kernel has no such open.
+int openNoLinks(const char* path, int flags, mode_t mode = 0);
 int close(int fd);
 int stat(const char* path, struct stat* st);
 int lstat(const char* path, struct stat* st);
 int fstat(int fd, struct stat* st);
+// What the client keeps of an open file, without asking the server (statx's AT_STATX_DONT_SYNC): so
+// no round trip, and not counted. Its type and its identity (device and number) are the file's for
+// as long as it is open; its length is only what the client saw last, and is never taken for one.
+int cachedStatus(int fd, struct stat* st);
 int setLock(int fd, int command, struct flock* lock);  // fcntl with a lock command
 ssize_t read(int fd, void* buffer, size_t count);
 ssize_t write(int fd, const void* buffer, size_t count);

@@ -268,6 +268,14 @@ std::optional<std::string> refusedToAccount(std::string_view winPath) {
   return which;
 }
 
+int openWithNoLinkOnTheWay(std::string_view winPath, int flags, std::filesystem::path& path) {
+  const Opened opened = retryLookedUp(winPath, [&](const fs::path& p) {
+    path = p;
+    return Opened{openRetryingWithNoLinks(p, flags)};
+  });
+  return opened.fd;
+}
+
 bool folderRefusesWrites(std::string_view winPath) {
   const size_t cut = winPath.find_last_of("\\/");
   if (cut == std::string_view::npos) return false;

@@ -89,6 +89,11 @@ int openWithoutLink(const std::filesystem::path& path, int flags, const char* pl
 // The same for a Windows path, which is looked up afresh when its kept path is not found; `path` is
 // the path opened.
 int openByName(std::string_view winPath, int flags, const char* place, std::filesystem::path& path);
+// The same in one call where no link stands anywhere on the way to the file: no look at its folders
+// first. -1, with errno, where it fails or cannot tell (ELOOP: a link somewhere on the way; ENOSYS:
+// a kernel without such an open): nothing is refused here, the caller looks at the folders then and
+// opens by name.
+int openWithNoLinkOnTheWay(std::string_view winPath, int flags, std::filesystem::path& path);
 
 // --- For the other sources of the files layer
 

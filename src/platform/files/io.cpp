@@ -31,6 +31,14 @@ int openRetrying(const fs::path& p, int flags, mode_t mode) {
   return fd;
 }
 
+int openRetryingWithNoLinks(const fs::path& p, int flags, mode_t mode) {
+  int fd;
+  do {
+    fd = fscall::openNoLinks(p.c_str(), flags | O_CLOEXEC, mode);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
 std::optional<struct stat> statOf(const fs::path& p) {
   struct stat st {};
   if (fscall::stat(p.c_str(), &st) != 0) return std::nullopt;

@@ -30,6 +30,8 @@ private:
 
 // Opens (flags as for open(2), never inherited by a child), retrying an interrupted call; -1 with errno.
 int openRetrying(const std::filesystem::path& p, int flags, mode_t mode = 0666);
+// The same where no link may stand anywhere on the path (fscall::openNoLinks).
+int openRetryingWithNoLinks(const std::filesystem::path& p, int flags, mode_t mode = 0666);
 
 // The status of the path, following a link at its end; none with errno.
 std::optional<struct stat> statOf(const std::filesystem::path& p);

@@ -66,6 +66,9 @@ public:
   ~RangeLock();
   RangeLock(const RangeLock&) = delete;
   RangeLock& operator=(const RangeLock&) = delete;
+  // The file is closed right after, while the lock is held: the lock goes with the closing, which
+  // tells the file server in one round trip what an unlock and a closing tell in two.
+  void goesWithClosing() { held_ = false; }
 
 private:
   int fd_;

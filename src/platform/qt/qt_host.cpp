@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QInputMethod>
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 
 #include "platform/canvas.h"
 #include "platform/keys.h"
@@ -31,13 +33,10 @@ namespace {
 // Loops that draw and look at the clock step thousands of times a second; the desktop needs far
 // fewer visits.
 constexpr int kPumpIntervalMs = 5;
-// A drill waiting for an answer reads the keyboard without end. Each read that finds no key sleeps
-// until the next event, but no longer than this, so that clocks and time bars drawn by the waiting
-// loop still move on time.
+// A loop that reads the keyboard with inkey() and does something between its reads (an animation)
+// sleeps this long at a read that finds no key, unless an event comes first. A loop that only waits
+// for a key, or for its next moment, sleeps in awaitInput until then instead.
 constexpr int kKeyWaitMs = 25;
-// A wait for a key that draws nothing meanwhile sleeps until an event comes; the bound only keeps
-// a lost wake-up from hanging it.
-constexpr int kIdleWaitMs = 100;
 // Room for the title bar and the desktop's panels when choosing the first window size.
 constexpr int kTitleBarAllowance = 40;
 // The window opens at the largest whole factor that keeps it within this share of the screen.
@@ -203,11 +202,11 @@ QFont MainWindow::font() const { return canvas_ ? canvas_->font() : Surface::win
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1) {
-    if (host_.sink_) host_.sink_->helpKey();
+    host_.deliverHelpKey();
     return;
   }
   if (const auto code = controlCode(*event)) {
-    if (host_.sink_) host_.sink_->keyTyped(std::string(1, *code));
+    host_.deliverKey(std::string(1, *code));
     return;
   }
   sendText(event->text());
@@ -231,15 +230,11 @@ QVariant MainWindow::inputMethodQuery(Qt::InputMethodQuery query) const {
 
 // One key per character, as a typed character reaches the keyboard buffer.
 void MainWindow::sendText(const QString& text) {
-  if (!host_.sink_) return;
-  for (char32_t cp : text.toUcs4()) {
-    host_.sink_->keyTyped(QString::fromUcs4(&cp, 1).toStdString());
-  }
+  for (char32_t cp : text.toUcs4()) host_.deliverKey(QString::fromUcs4(&cp, 1).toStdString());
 }
 
 void MainWindow::sendPointer(EventSink::Pointer kind, QPointF pos) {
-  const auto at = toCanvas(pos);
-  if (at && host_.sink_) host_.sink_->pointerEvent(kind, at->x(), at->y());
+  if (const auto at = toCanvas(pos)) host_.deliverPointer(kind, *at);
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
@@ -292,6 +287,24 @@ void QtHost::throwIfClosed() const {
   if (closed_) throw WindowClosed{};
 }
 
+void QtHost::deliverKey(const std::string& key) {
+  if (!sink_) return;
+  ++delivered_;
+  sink_->keyTyped(key);
+}
+
+void QtHost::deliverPointer(EventSink::Pointer kind, QPoint at) {
+  if (!sink_) return;
+  ++delivered_;
+  sink_->pointerEvent(kind, at.x(), at.y());
+}
+
+void QtHost::deliverHelpKey() {
+  if (!sink_) return;
+  ++delivered_;
+  sink_->helpKey();
+}
+
 void QtHost::processEvents(EventSink& sink) {
   sink_ = &sink;
   QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -300,9 +313,10 @@ void QtHost::processEvents(EventSink& sink) {
 
 void QtHost::waitForEvents(EventSink& sink, int ms) {
   sink_ = &sink;
-  wake_.start(ms);
+  if (ms >= 0) wake_.start(ms);
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   wake_.stop();
+  ++eventWaits_;
   sinceEvents_.restart();
 }
 
@@ -314,9 +328,18 @@ void QtHost::pump(EventSink& sink, bool wantKey) {
   throwIfClosed();
 }
 
-void QtHost::idle(EventSink& sink) {
-  waitForEvents(sink, kIdleWaitMs);
-  throwIfClosed();
+// Events that give the program nothing (the window uncovered, the pointer moving while no handler
+// wants it, a timer of Qt's own) are handled and the sleep goes on.
+void QtHost::awaitInput(EventSink& sink, int ms) {
+  const uint64_t before = delivered_;
+  const QDeadlineTimer deadline = ms < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(ms, Qt::PreciseTimer);
+  for (;;) {
+    const qint64 left = deadline.remainingTime();  // -1: for ever
+    if (left == 0) break;
+    waitForEvents(sink, int(std::min<qint64>(left, std::numeric_limits<int>::max())));
+    throwIfClosed();
+    if (delivered_ != before) break;
+  }
 }
 
 void QtHost::sleepMs(EventSink& sink, int ms) {

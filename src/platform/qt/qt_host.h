@@ -75,10 +75,13 @@ class QtHost : public Host {
   // Opens the window at its first size (after the view size is known).
   void showWindow();
   bool closed() const { return closed_; }
+  // How often the program has waited for the desktop's events: each wait ends when an event comes
+  // or its time is up, and wakes the program.
+  uint64_t eventWaits() const { return eventWaits_; }
 
   // Host
   void pump(EventSink& sink, bool wantKey) override;
-  void idle(EventSink& sink) override;
+  void awaitInput(EventSink& sink, int ms) override;
   double clockSeconds() override;
   QDateTime now() override;
   void sleepMs(EventSink& sink, int ms) override;
@@ -102,10 +105,16 @@ class QtHost : public Host {
   // Handles what has come and, when nothing has, sleeps until an event arrives or ms have passed.
   void waitForEvents(EventSink& sink, int ms);
   void throwIfClosed() const;
+  // Where the window hands the sink what the user did; each counts as input for awaitInput.
+  void deliverKey(const std::string& key);
+  void deliverPointer(EventSink::Pointer kind, QPoint at);
+  void deliverHelpKey();
   AudioOut& audio();
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<AudioOut> audio_;
   EventSink* sink_ = nullptr;  // where the window's events go; set by every pump
+  uint64_t delivered_ = 0;     // what the window has handed the sink so far
+  uint64_t eventWaits_ = 0;
   bool closed_ = false;
   QElapsedTimer sinceEvents_;  // since events were last processed
   QTimer wake_;                // ends a wait for events

@@ -104,7 +104,7 @@ division::BoxRow boxRow(int count, int left, int pitch, int bottom, int height, 
 // The next key, looking at the keyboard until one comes (no time display meanwhile).
 std::string nextKey() {
   for (;;) {
-    std::string key = pf().inkey();
+    std::string key = pf().awaitKey();
     if (!key.empty()) return key;
   }
 }

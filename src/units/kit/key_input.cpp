@@ -9,14 +9,13 @@ namespace sora::units::kit {
 
 std::string nextKey() {
   for (;;) {
-    std::string key = platform::pf().inkey();
+    std::string key = platform::pf().awaitKey();
     if (!key.empty()) return key;
   }
 }
 
 std::string nextKey(const std::function<void()>& everyPoll) {
-  for (;;) {
-    std::string key = platform::pf().inkey();
+  for (std::string key = platform::pf().inkey();; key = platform::pf().awaitKey(platform::pf().nextWholeSecond())) {
     if (!key.empty()) return key;
     everyPoll();
   }

@@ -35,10 +35,10 @@ struct Keyed {
   KeyAct act = KeyAct::None;
 };
 
-// The next key typed, waiting for it.
+// The next key typed, sleeping until it comes.
 std::string nextKey();
 // The same, with `everyPoll` run at each look at the keyboard that finds no key (a clock drawn or
-// checked while the pupil thinks).
+// checked in whole seconds while the pupil thinks): at once, then at every whole second.
 std::string nextKey(const std::function<void()>& everyPoll);
 // Esc left in ANSWER, as every answer field leaves it.
 void leaveEsc();

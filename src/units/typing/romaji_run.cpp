@@ -34,8 +34,8 @@ bool awaitHomeKey(char home, int col) {
   pf().screen().print("←おして! ");
   printAt(10, 12, 14, " (ホームポジション)");
   kit::awaitingKey(std::string(1, home));
-  for (;;) {
-    const std::string typed = pf().inkey();
+  // The time limit is checked in whole seconds: between them only a key wakes the run.
+  for (std::string typed = pf().inkey();; typed = pf().awaitKey(pf().nextWholeSecond())) {
     shared::T0LMT();
     if (v().NEXT_ACTION == shared::kTimeUp || typed == platform::key::kEscStr) return false;
     if (!typed.empty() && rt::upper(typed) == std::string(1, home)) return true;

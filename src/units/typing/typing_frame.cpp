@@ -85,8 +85,7 @@ bool readKey(const KeyCell& cell, Case fold, const std::function<void()>& everyP
 bool readKeyUntil(const KeyCell& cell, Case fold, const std::function<bool()>& runOver) {
   const int color = pf().screen().textColor();
   showCursor(cell);
-  for (;;) {
-    const std::string typed = pf().inkey();
+  for (std::string typed = pf().inkey();; typed = pf().awaitKey(pf().nextWholeSecond())) {
     if (runOver()) return false;
     if (!typed.empty()) return takeKey(cell, fold, typed, color);
   }

@@ -48,13 +48,14 @@ struct KeyCell {
 // edge) stays whole as the next key's cell is blanked.
 void eraseKeyCells(int col, int row, int cells);
 
-// One key read at a cell: the cursor, the keyboard polled until a key comes (`everyPoll` run at each
-// empty look), the key folded to the case and kept in ANSWER; unless it is Backspace or Esc it is
+// One key read at a cell: the cursor, the keyboard read until a key comes (`everyPoll` run at each
+// empty look: at once, then at every whole second), the key folded to the case and kept in ANSWER; unless it is Backspace or Esc it is
 // shown at the cell in the text colour set before. False for Esc.
 bool readKey(const KeyCell& cell, Case fold, const std::function<void()>& everyPoll = {});
 
-// The same read, watched by a clock: `runOver` is asked after every look at the keyboard, the one
-// that finds a key included; once it says the run is over the read ends at once, without a key.
+// The same read, watched by a clock in whole seconds: `runOver` is asked after every look at the
+// keyboard (at once, at each key and at every whole second), the one that finds a key included; once
+// it says the run is over the read ends at once, without a key.
 // False for Esc and for such an end.
 bool readKeyUntil(const KeyCell& cell, Case fold, const std::function<bool()>& runOver);
 
