@@ -184,6 +184,8 @@ inline std::string expandHelp(const std::string& text, const std::string& typed)
         const std::string number = std::to_string(k);
         out += (k > 1 ? " " : "") + (inner == "1..typed" ? number : rt::toFullWidth(number));
       }
+    } else if (inner == "123..typed") {
+      for (long long k = 1; k <= n; ++k) out += std::to_string(k);
     } else if (inner.size() > 1 && inner.back() == '*') {
       for (long long k = 0; k < n; ++k) out += (k > 0 ? " " : "") + inner.substr(0, inner.size() - 1);
     } else {
