@@ -27,7 +27,6 @@ using namespace rows;
 using Pending = std::set<std::string, std::less<>>;
 const Pending kWaitsPending = {
     // addsub
-    "KAGEN1", "KA21", "GEN21",
     // multiplication
     "QQ21", "QQ22", "QQ23", "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4",
     // kanji_social
@@ -49,7 +48,6 @@ const Pending kWaitsPending = {
 };
 const Pending kSoundsPending = {
     // addsub
-    "KAGEN1", "KA21", "GEN21",
     // multiplication
     "QQ21", "QQ22", "QQ23", "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4",
     // kanji_social
@@ -71,7 +69,6 @@ const Pending kSoundsPending = {
 };
 const Pending kHelpPending = {
     // addsub
-    "GEN12", "KAGEN1", "KA21", "GEN21", "KA22", "GEN22", "KAGEN3",
     // multiplication
     "QQ21", "QQ22", "QQ23", "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4",
     // kanji_social

@@ -57,6 +57,44 @@ const SubjectRows kRows{
             {"GEN12", 6, {{0.4, ""}}},
             {"GEN12", 7, {{0.4, ""}}},
             {"GEN12", 8, {{0.4, ""}}},
+            // KAGEN1: the addition picture (captions 1 to 4) holds the first number 0.2 s after its
+            // click, the subtraction picture (5, 6) 0.1 s before the number taken away goes; 0.3 s
+            // after every question; the race (7, 8) draws either picture.
+            {"KAGEN1", 1, {{0.2, "＋"}, {0.3, ""}}},
+            {"KAGEN1", 2, {{0.2, "＋"}, {0.3, ""}}},
+            {"KAGEN1", 3, {{0.2, "＋"}, {0.3, ""}}},
+            {"KAGEN1", 4, {{0.2, "＋"}, {0.3, ""}}},
+            {"KAGEN1", 5, {{0.1, "－"}, {0.3, ""}}},
+            {"KAGEN1", 6, {{0.1, "－"}, {0.3, ""}}},
+            {"KAGEN1", 7, {{0.2, "＋"}, {0.1, "－"}, {0.3, ""}}},
+            {"KAGEN1", 8, {{0.2, "＋"}, {0.1, "－"}, {0.3, ""}}},
+            // KA21: 0.5 s after every question; a carry's ten counters piled up stand 0.4 s, the ten
+            // block made of them 0.5 s after its beep; the check (7, 8) holds its closing remark
+            // 0.8 s, and the question's 0.5 s follows with nothing drawn between.
+            {"KA21", 1, {{0.5, ""}}},
+            {"KA21", 2, {{0.4, "十に一くりあがって"}, {0.5, "十に一くりあがって"}, {0.5, ""}}},
+            {"KA21", 3, {{0.5, ""}}},
+            {"KA21", 4, {{0.4, "十に一くりあがって"}, {0.5, "十に一くりあがって"}, {0.5, ""}}},
+            {"KA21", 5, {{0.5, ""}}},
+            {"KA21", 6, {{0.4, "十に一くりあがって"}, {0.5, "十に一くりあがって"}, {0.5, ""}}},
+            {"KA21", 7, {{1.3, "さかさでたしてもおなじ"}}},
+            {"KA21", 8, {{0.4, "十に一くりあがって"}, {0.5, "十に一くりあがって"}, {1.3, "さかさでたしてもおなじ"}}},
+            // GEN21: TIMER0(3) after every question; a borrowing ones digit typed at once (its prompt
+            // gone with the key) shows the borrowed ten 0.7 s after its beep; a difference with no
+            // tens (caption 2; caption 3 at a ten and its ones, which its first level's play does not
+            // draw) waits 0.5 s, clicks and waits 0.01 s more before its tens are drawn; the check (7,
+            // 8) holds its two remarks by TIMER0(6) and TIMER0(7), the question's TIMER0(3) after the
+            // second with nothing drawn between; caption 8's check sum carries.
+            {"GEN21", 1, {{0.3, ""}}},
+            {"GEN21", 2, {{0.7, "一のくらいのけいさん"}, {0.51, "一のくらいのけいさん"}, {0.3, "十のくらいのけいさん"}}},
+            {"GEN21", 3, {{0.7, "一のくらいのけいさん"}, {0.3, ""}}},
+            {"GEN21", 4, {{0.3, ""}}},
+            {"GEN21", 5, {{0.7, "一のくらいのけいさん"}, {0.3, ""}}},
+            {"GEN21", 6, {{0.7, "一のくらいのけいさん"}, {0.3, ""}}},
+            {"GEN21", 7, {{0.6, "ひくすうとこたえをたすと"}, {1.0, "ひかれるすうになる"}}},
+            {"GEN21", 8,
+             {{0.7, "一のくらいのけいさん"}, {0.4, "十に一くりあがって"}, {0.5, "十に一くりあがって"},
+              {0.6, "ひくすうとこたえをたすと"}, {1.0, "ひかれるすうになる"}}},
             // KA22: a plain wait of 0.3 s after each question of captions 1 to 6; the grid of the
             // challenge (7, 8) has no pause between questions.
             {"KA22", 1, {{0.3, ""}}},
@@ -126,6 +164,38 @@ const SubjectRows kRows{
             {"GEN12", 6, {"chime"}, {"buzzer"}},
             {"GEN12", 7, {"chime"}, {"buzzer"}},
             {"GEN12", 8, {"chime"}, {"buzzer"}},
+            // KAGEN1: the addition picture clicks as its first number stands, the subtraction picture
+            // once for each ten-bar or square taken away, before the first try and after each right
+            // one.
+            {"KAGEN1", 1, {"click", "chime click", "chime"}, {"buzzer"}},
+            {"KAGEN1", 2, {"click", "chime click", "chime"}, {"buzzer"}},
+            {"KAGEN1", 3, {"click", "chime click", "chime"}, {"buzzer"}},
+            {"KAGEN1", 4, {"click", "chime click", "chime"}, {"buzzer"}},
+            {"KAGEN1", 5, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"KAGEN1", 6, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"KAGEN1", 7, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"KAGEN1", 8, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            // KA21: the chime of every right digit; a carry clicks once for each of the ten counters
+            // piled up and beeps as their ten block stands.
+            {"KA21", 1, {"chime"}, {"buzzer"}},
+            {"KA21", 2, {"chime click+ beep", "chime"}, {"buzzer"}},
+            {"KA21", 3, {"chime"}, {"buzzer"}},
+            {"KA21", 4, {"chime click+ beep", "chime"}, {"buzzer"}},
+            {"KA21", 5, {"chime"}, {"buzzer"}},
+            {"KA21", 6, {"chime click+ beep", "chime"}, {"buzzer"}},
+            {"KA21", 7, {"chime"}, {"buzzer"}},
+            {"KA21", 8, {"chime click+ beep", "chime"}, {"buzzer"}},
+            // GEN21: a borrowing ones digit, right or wrong, first beeps as the borrowed ten is drawn
+            // beside its frame; a difference with no tens clicks after its last chime; the check sum
+            // of caption 8 carries; the check's two remarks beep each.
+            {"GEN21", 1, {"chime"}, {"buzzer"}},
+            {"GEN21", 2, {"beep chime click"}, {"beep buzzer"}},
+            {"GEN21", 3, {"chime", "beep chime"}, {"buzzer", "beep buzzer"}},
+            {"GEN21", 4, {"chime"}, {"buzzer"}},
+            {"GEN21", 5, {"beep chime", "chime"}, {"beep buzzer", "buzzer"}},
+            {"GEN21", 6, {"chime", "beep chime"}, {"buzzer", "beep buzzer"}},
+            {"GEN21", 7, {"chime", "chime beep beep"}, {"buzzer"}},
+            {"GEN21", 8, {"beep chime", "chime", "chime click+ beep", "chime beep beep"}, {"beep buzzer", "buzzer"}},
             // KA22, GEN22, KAGEN3: the chime of every right digit or answer, the buzzer of a wrong one.
             {"KA22", 1, {"chime"}, {"buzzer"}},
             {"KA22", 2, {"chime"}, {"buzzer"}},
@@ -189,6 +259,90 @@ const SubjectRows kRows{
             {"GEN11", 6, {kTriangles, kTrianglesAgain}},
             {"GEN11", 7, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
             {"GEN11", 8, {kTriangles, kTrianglesAgain}},
+            // GEN12, by the echo kind of each step: 2 and 3 dots after the row of ten or of the number
+            // taken (1, 2); 4 (arrows down over the ones past ten), 5 (arrows up after the number
+            // taken) and 11 (the dots of the difference) in the three steps of caption 3; 12 (arrows
+            // after the ones) in caption 4; 13 (arrows down), 14 (arrows up) and 15 (dots) in caption 5;
+            // the ways mixed in 6 to 8.
+            {"GEN12", 1, {{At::FirstTry, "{●}"}, {At::SecondTry, "{●}"}}},
+            {"GEN12", 2, {{At::FirstTry, "{●}"}, {At::SecondTry, "{●}"}}},
+            {"GEN12", 3, {{At::FirstTry, "{↓}", 1}, {At::FirstTry, "{↑}", 2}, {At::FirstTry, "{●}", 3}, {At::Screen, "10と"}}},
+            {"GEN12", 4, {{At::FirstTry, "{↑}"}, {At::Screen, "10 9 8 7 6 5 4 3 2 1"}}},
+            {"GEN12", 5, {{At::FirstTry, "{↓}", 1}, {At::FirstTry, "{↑}", 2}, {At::FirstTry, "{●}", 3}, {At::Screen, "10と"}}},
+            {"GEN12", 6, {{At::FirstTry, "{↓}|{↑}|{●}"}}},
+            {"GEN12", 7, {{At::FirstTry, "{↓}|{↑}|{●}"}}},
+            {"GEN12", 8, {{At::FirstTry, "{↓}|{↑}|{●}"}}},
+            // KAGEN1 draws each try as a bar under the number line, no text: a try draws nothing but
+            // its echo and the kit's words.
+            {"KAGEN1", 1, {}},
+            {"KAGEN1", 2, {}},
+            {"KAGEN1", 3, {}},
+            {"KAGEN1", 4, {}},
+            {"KAGEN1", 5, {}},
+            {"KAGEN1", 6, {}},
+            {"KAGEN1", 7, {}},
+            {"KAGEN1", 8, {}},
+            // KA21 and GEN21 frame each try over the counters (no text); their steps' messages say
+            // which place is worked, a carry or a borrow, and the check of captions 7 and 8.
+            {"KA21", 1, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいの こたえは"}}},
+            {"KA21", 2, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十に一くりあがって"}, {At::Screen, "十のくらいのけいさん"}}},
+            {"KA21", 3, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいの こたえは"}}},
+            {"KA21", 4, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十に一くりあがって"}, {At::Screen, "十のくらいのけいさん"}}},
+            {"KA21", 5, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいのけいさん"}}},
+            {"KA21", 6, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十に一くりあがって"}, {At::Screen, "十のくらいのけいさん"}}},
+            {"KA21", 7, {{At::Screen, "十のくらいのけいさん"}, {At::Screen, "たしざんで たしかめ"}, {At::Screen, "さかさでたしてもおなじ"}}},
+            {"KA21", 8,
+             {{At::Screen, "十に一くりあがって"}, {At::Screen, "たしざんで たしかめ"}, {At::Screen, "さかさでたしてもおなじ"}}},
+            {"GEN21", 1, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいの こたえは"}}},
+            {"GEN21", 2, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "(くりさがり   )"}}},
+            {"GEN21", 3, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "(くりさがり   )"}}},
+            {"GEN21", 4, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいのけいさん"}}},
+            {"GEN21", 5, {{At::Screen, "(くりさがり   )"}, {At::Screen, "十のくらいのけいさん"}}},
+            {"GEN21", 6, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいのけいさん"}}},
+            {"GEN21", 7,
+             {{At::Screen, "たしざんで たしかめ"}, {At::Screen, "ひくすうとこたえをたすと"}, {At::Screen, "ひかれるすうになる"}}},
+            {"GEN21", 8,
+             {{At::Screen, "(くりさがり   )"}, {At::Screen, "十に一くりあがって"}, {At::Screen, "たしざんで たしかめ"},
+              {At::Screen, "ひくすうとこたえをたすと"}, {At::Screen, "ひかれるすうになる"}}},
+            // KA22 and GEN22 frame each try over the counters; their place headings. A wrong digit
+            // that forgets the carry a column receives (KA22 captions 2, 4, 6 at the tens, 5 and 6 at
+            // the hundreds) adds "+ 1" and "くりあがりは！"; the kit's first wrong try, one above the
+            // digit, is told 大きい, and where the digit is 9 it is the forgotten carry. GEN22's tens
+            // digit one above the right one where the ones borrowed (captions 1, 3, 5, 7) adds
+            // "くりさがりは！", and "- 1" from the question's second miss on (the second answer's try
+            // of the play is its second); its hundreds the same where the tens borrowed (always in 3
+            // and 7, in 2 and 6 but where the tens are equal: else the kit's 大きい alone).
+            {"KA22", 1, {{At::Screen, "一のくらいのこたえ"}, {At::Screen, "十のくらいのこたえ"}}},
+            {"KA22", 2, {{At::FirstTry, "くりあがりは！|大きい", 2}, {At::Screen, "十のくらいのこたえ"}}},
+            {"KA22", 3, {{At::Screen, "十のくらいのこたえ"}, {At::Screen, "百のくらいのこたえ"}}},
+            {"KA22", 4, {{At::FirstTry, "くりあがりは！|大きい", 2}, {At::Screen, "百のくらいのこたえ"}}},
+            {"KA22", 5, {{At::FirstTry, "くりあがりは！|大きい", 3}, {At::Screen, "百のくらいのこたえ"}}},
+            {"KA22", 6,
+             {{At::FirstTry, "くりあがりは！|大きい", 2}, {At::FirstTry, "くりあがりは！|大きい", 3}, {At::Screen, "百のくらいのこたえ"}}},
+            {"KA22", 7, {}},
+            {"KA22", 8, {}},
+            {"GEN22", 1, {{At::FirstTry, "くりさがりは！", 2}, {At::FirstTry, "- 1", 2}, {At::Screen, "百のくらいのこたえ"}}},
+            {"GEN22", 2, {{At::FirstTry, "くりさがりは！|大きい", 3}, {At::Screen, "十のくらいのこたえ"}}},
+            {"GEN22", 3,
+             {{At::FirstTry, "くりさがりは！", 2}, {At::FirstTry, "- 1", 2}, {At::FirstTry, "くりさがりは！", 3},
+              {At::Screen, "百のくらいのこたえ"}}},
+            {"GEN22", 4, {{At::Screen, "十のくらいのこたえ"}, {At::Screen, "百のくらいのこたえ"}}},
+            {"GEN22", 5, {{At::FirstTry, "くりさがりは！", 2}, {At::FirstTry, "- 1", 2}, {At::Screen, "百のくらいのこたえ"}}},
+            {"GEN22", 6, {{At::FirstTry, "くりさがりは！|大きい", 3}, {At::Screen, "十のくらいのこたえ"}}},
+            {"GEN22", 7,
+             {{At::FirstTry, "くりさがりは！", 2}, {At::FirstTry, "- 1", 2}, {At::FirstTry, "くりさがりは！", 3},
+              {At::Screen, "百のくらいのこたえ"}}},
+            {"GEN22", 8, {}},
+            // KAGEN3: a written try counts itself out in the panel, "123..." to its digit; the place
+            // asked stands over the column; a mental try is a frame round the bars.
+            {"KAGEN3", 1, {{At::FirstTry, "{123..typed}"}, {At::Screen, "[一の位は]"}, {At::Screen, "[十の位は]"}}},
+            {"KAGEN3", 2, {{At::FirstTry, "{123..typed}"}, {At::Screen, "[一の位は]"}, {At::Screen, "[十の位は]"}}},
+            {"KAGEN3", 3, {{At::Screen, "あん算で計算すると"}}},
+            {"KAGEN3", 4, {{At::FirstTry, "{123..typed}"}, {At::Screen, "[一の位は]"}, {At::Screen, "[十の位は]"}}},
+            {"KAGEN3", 5, {{At::FirstTry, "{123..typed}"}, {At::Screen, "[一の位は]"}, {At::Screen, "[十の位は]"}}},
+            {"KAGEN3", 6, {{At::FirstTry, "{123..typed}"}, {At::Screen, "[一の位は]"}, {At::Screen, "[十の位は]"}}},
+            {"KAGEN3", 7, {{At::Screen, "あん算で計算すると"}}},
+            {"KAGEN3", 8, {{At::FirstTry, "{123..typed}"}, {At::Screen, "[一の位は]"}, {At::Screen, "[十の位は]"}}},
         },
     // KA12: the number whose partner in ten is asked, (ORDER_A MOD (m - 1)) + 1 + k, and the first
     // addend of a sum up to ten, (ORDER_A MOD m) + k, from 5..8 and 4..8 at level 1 down to 2..8 and
