@@ -204,7 +204,8 @@ inline std::string withoutKitWords(std::string drawn, const std::string& typed, 
     if (word.empty()) return;
     for (size_t at; (at = drawn.find(word)) != std::string::npos;) drawn.erase(at, word.size());
   };
-  for (const char* word : {"大きい", "小さい", "もういちど", "まちがい", " / "}) cut(word);
+  // A hint written over the other ("小さい" over "大きい") leaves its last character as it stood.
+  for (const char* word : {"大きい", "小さい", "大き", "小さ", "もういちど", "まちがい", " / "}) cut(word);
   cut(typed);
   cut(rt::toFullWidth(typed));
   for (const std::string& ch : rt::chars(typed + keys)) {
