@@ -28,7 +28,6 @@ using Pending = std::set<std::string, std::less<>>;
 const Pending kWaitsPending = {
     // addsub
     // multiplication
-    "QQ21", "QQ22", "QQ23", "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4",
     // kanji_social
     "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KEN5", "KANJI5", "KANJI6", "REKISI6",
     // typing
@@ -49,7 +48,6 @@ const Pending kWaitsPending = {
 const Pending kSoundsPending = {
     // addsub
     // multiplication
-    "QQ21", "QQ22", "QQ23", "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4",
     // kanji_social
     "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KEN5", "KANJI5", "KANJI6", "REKISI6",
     // typing
@@ -70,7 +68,6 @@ const Pending kSoundsPending = {
 const Pending kHelpPending = {
     // addsub
     // multiplication
-    "QQ21", "QQ22", "QQ23", "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4",
     // kanji_social
     "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KEN5", "KANJI5", "KANJI6", "REKISI6",
     // typing
