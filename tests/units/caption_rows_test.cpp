@@ -89,7 +89,6 @@ const Pending kHelpPending = {
 };
 const Pending kRangesPending = {
     // addsub
-    "KAGEN1", "KA21", "GEN21", "KA22", "GEN22", "KAGEN3",
     // multiplication
     "QQ21", "QQ22", "QQ23", "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4",
     // kanji_social
