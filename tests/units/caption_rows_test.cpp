@@ -90,7 +90,6 @@ const Pending kHelpPending = {
 const Pending kRangesPending = {
     // addsub
     // multiplication
-    "QQ21", "QQ22", "QQ23", "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4",
     // kanji_social
     "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KEN5", "KANJI5", "KANJI6", "REKISI6",
     // typing

@@ -4,6 +4,9 @@
 namespace sora::test::rows {
 namespace {
 
+// An end one draw in so many reaches, too seldom for the draws of a caption.
+const char* const kOneIn81 = "one draw in 81";
+
 const SubjectRows kRows{
     .waits =
         {
@@ -295,6 +298,94 @@ const SubjectRows kRows{
             {"JYOU4", 6, {{At::Screen, "(一けたずつ)"}, {At::Screen, "(足して)"}}},
             {"JYOU4", 7, {{At::Screen, "(一けたずつ)"}, {At::Screen, "(足して)"}}},
             {"JYOU4", 8, {{At::Screen, "(一けたずつ)"}, {At::Screen, "(足して)"}}},
+        },
+    .ranges =
+        {
+            // QQ21: caption 1's rows (A(q) MOD 6) + 2 and columns (C(q) MOD (7 - rows \ 2)) + 2, or MOD 6
+            // in the grid, one row less where the counters pass 20; the groups of 2 to 4, rows and
+            // columns (C(q) MOD 7) + 3 and (A(q) MOD 7) + 3, one the size of a group and the other
+            // their count. The learn exercises' multipliers A(q) (levels 1 and 2), and at levels 3 and
+            // 4 the groups split off (C(q) MOD 4) + 2 and those left (A(q) MOD 4) + 1; a test's
+            // multipliers A(q) and C(q - 10), its table at levels 3 and 4 ((A + C) MOD r) + 2 (tables 2
+            // to 4, 2 to 5 in QQ21; 2 to 3, 5, 6, 7 in QQ22; 2 to 8, 9 in QQ23).
+            {"QQ21", 1, {{"the rows", 2, 7}, {"the columns", 2, 7}}},
+            {"QQ21", 2, {{"the group", 3, 9}, {"the groups", 3, 9}}},
+            {"QQ21", 3, {{"the group", 3, 9}, {"the groups", 3, 9}}},
+            {"QQ21", 4, {{"the group", 3, 9}, {"the groups", 3, 9}}},
+            {"QQ21", 5, {{"the multiplier", 1, 9}, {"the groups split off", 2, 5}, {"the groups left", 1, 4}}},
+            {"QQ21", 6, {{"the multiplier", 1, 9}, {"the table", 2, 4}}},
+            {"QQ21", 7, {{"the multiplier", 1, 9}, {"the groups split off", 2, 5}, {"the groups left", 1, 4}}},
+            {"QQ21", 8, {{"the multiplier", 1, 9}, {"the table", 2, 5}}},
+            {"QQ22", 1, {{"the multiplier", 1, 9}, {"the groups split off", 2, 5}, {"the groups left", 1, 4}}},
+            {"QQ22", 2, {{"the multiplier", 1, 9}, {"the table", 2, 3}}},
+            {"QQ22", 3, {{"the multiplier", 1, 9}, {"the groups split off", 2, 5}, {"the groups left", 1, 4}}},
+            {"QQ22", 4, {{"the multiplier", 1, 9}, {"the table", 2, 5}}},
+            {"QQ22", 5, {{"the multiplier", 1, 9}, {"the groups split off", 2, 5}, {"the groups left", 1, 4}}},
+            {"QQ22", 6, {{"the multiplier", 1, 9}, {"the table", 2, 6}}},
+            {"QQ22", 7, {{"the multiplier", 1, 9}, {"the groups split off", 2, 5}, {"the groups left", 1, 4}}},
+            {"QQ22", 8, {{"the multiplier", 1, 9}, {"the table", 2, 7}}},
+            {"QQ23", 1, {{"the multiplier", 1, 9}, {"the groups split off", 2, 5}, {"the groups left", 1, 4}}},
+            {"QQ23", 2, {{"the multiplier", 1, 9}, {"the table", 2, 8}}},
+            {"QQ23", 3, {{"the multiplier", 1, 9}, {"the groups split off", 2, 5}, {"the groups left", 1, 4}}},
+            {"QQ23", 4, {{"the multiplier", 1, 9}, {"the table", 2, 9}}},
+            // QQ23: the factors d = C(q) and m = A(q) changing places; the line N = A(1) of the product
+            // table; the product N x M of A(q) and C(q) whose expressions are asked (1 and 81 each of
+            // one pair in 81).
+            {"QQ23", 5, {{"the first factor", 1, 9}, {"the second factor", 1, 9}}},
+            {"QQ23", 6, {{"the line", 1, 9}}},
+            {"QQ23", 7, {{"the line", 1, 9}}},
+            {"QQ23", 8, {{"the product", 1, 81, 1, kOneIn81}}},
+            // JYOU31: the multiplier q, 10 - q, or ORDER_A(q).
+            {"JYOU31", 1, {{"the multiplier", 1, 9}}},
+            {"JYOU31", 2, {{"the multiplier", 1, 9}}},
+            {"JYOU31", 3, {{"the multiplier", 1, 9}}},
+            {"JYOU31", 4, {{"the multiplier", 1, 9}}},
+            {"JYOU31", 5, {{"the multiplier", 1, 9}}},
+            {"JYOU31", 6, {{"the multiplier", 1, 9}}},
+            {"JYOU31", 7, {{"the multiplier", 1, 9}}},
+            {"JYOU31", 8, {{"the multiplier", 1, 9}}},
+            // JYOU32: the multiplicand of digits from the orders (tens 10b in caption 1, 10 + c in 2,
+            // two digits in 3 and 4, three in 5 and 6; caption 7 sets the ones or the tens to 0, 8 the
+            // ones, the tens or both by the digits' sum MOD 4, so that 996 is its largest); the
+            // multiplier ((sum of the digits) MOD 8) + 2.
+            {"JYOU32", 1, {{"the multiplicand", 10, 90, 10}, {"the multiplier", 2, 9}}},
+            {"JYOU32", 2, {{"the multiplicand", 11, 19}, {"the multiplier", 2, 9}}},
+            {"JYOU32", 3, {{"the multiplicand", 11, 99}, {"the multiplier", 2, 9}}},
+            {"JYOU32", 4, {{"the multiplicand", 11, 99}, {"the multiplier", 2, 9}}},
+            {"JYOU32", 5, {{"the multiplicand", 111, 999}, {"the multiplier", 2, 9}}},
+            {"JYOU32", 6, {{"the multiplicand", 111, 999}, {"the multiplier", 2, 9}}},
+            {"JYOU32", 7, {{"the multiplicand", 101, 990}, {"the multiplier", 2, 9}}},
+            {"JYOU32", 8, {{"the multiplicand", 100, 996}, {"the multiplier", 2, 9}}},
+            // JYOU33: ((A MOD 8) + 1), tens of it in caption 2, times its tens ((C MOD 8) + 1) x 10;
+            // then INT(r x 88) + 11 by INT(r x 68) + 11 (a multiplicand ending in 0 takes the level).
+            {"JYOU33", 1, {{"the multiplicand", 1, 8}, {"the multiplier", 10, 80, 10}}},
+            {"JYOU33", 2, {{"the multiplicand", 10, 80, 10}, {"the multiplier", 10, 80, 10}}},
+            {"JYOU33", 3, {{"the multiplicand", 11, 98}, {"the multiplier", 11, 78}}},
+            {"JYOU33", 4, {{"the multiplicand", 11, 98}, {"the multiplier", 11, 78}}},
+            {"JYOU33", 5, {{"the multiplicand", 11, 98}, {"the multiplier", 11, 78}}},
+            {"JYOU33", 6, {{"the multiplicand", 11, 98}, {"the multiplier", 11, 78}}},
+            {"JYOU33", 7, {{"the multiplicand", 11, 98}, {"the multiplier", 11, 78}}},
+            {"JYOU33", 8, {{"the multiplicand", 11, 98}, {"the multiplier", 11, 78}}},
+            // JYOU34: INT(r x 688) + 111 (reasoning) or INT(r x 788) + 111 (column form) by INT(r x 68)
+            // + 11; the mental caption INT(r x 68) + 11 by (ORDER_C MOD 8) + 2, the practice INT(r x 88)
+            // + 11 by INT(r x 9) + 1.
+            {"JYOU34", 1, {{"the multiplicand", 111, 798}, {"the multiplier", 11, 78}}},
+            {"JYOU34", 2, {{"the multiplicand", 111, 798}, {"the multiplier", 11, 78}}},
+            {"JYOU34", 3, {{"the multiplicand", 111, 798}, {"the multiplier", 11, 78}}},
+            {"JYOU34", 4, {{"the multiplicand", 111, 898}, {"the multiplier", 11, 78}}},
+            {"JYOU34", 5, {{"the multiplicand", 111, 898}, {"the multiplier", 11, 78}}},
+            {"JYOU34", 6, {{"the multiplicand", 111, 898}, {"the multiplier", 11, 78}}},
+            {"JYOU34", 7, {{"the multiplicand", 11, 78}, {"the multiplier", 2, 9}}},
+            {"JYOU34", 8, {{"the multiplicand", 11, 98}, {"the multiplier", 1, 9}}},
+            // JYOU4: both INT(r x 688) + 111.
+            {"JYOU4", 1, {{"the multiplicand", 111, 798}, {"the multiplier", 111, 798}}},
+            {"JYOU4", 2, {{"the multiplicand", 111, 798}, {"the multiplier", 111, 798}}},
+            {"JYOU4", 3, {{"the multiplicand", 111, 798}, {"the multiplier", 111, 798}}},
+            {"JYOU4", 4, {{"the multiplicand", 111, 798}, {"the multiplier", 111, 798}}},
+            {"JYOU4", 5, {{"the multiplicand", 111, 798}, {"the multiplier", 111, 798}}},
+            {"JYOU4", 6, {{"the multiplicand", 111, 798}, {"the multiplier", 111, 798}}},
+            {"JYOU4", 7, {{"the multiplicand", 111, 798}, {"the multiplier", 111, 798}}},
+            {"JYOU4", 8, {{"the multiplicand", 111, 798}, {"the multiplier", 111, 798}}},
         },
 };
 const ListRows kListed(kRows);
