@@ -184,6 +184,8 @@ inline std::string expandHelp(const std::string& text, const std::string& typed)
         const std::string number = std::to_string(k);
         out += (k > 1 ? " " : "") + (inner == "1..typed" ? number : rt::toFullWidth(number));
       }
+    } else if (inner == "123..typed") {
+      for (long long k = 1; k <= n; ++k) out += std::to_string(k);
     } else if (inner.size() > 1 && inner.back() == '*') {
       for (long long k = 0; k < n; ++k) out += (k > 0 ? " " : "") + inner.substr(0, inner.size() - 1);
     } else {
@@ -202,7 +204,8 @@ inline std::string withoutKitWords(std::string drawn, const std::string& typed, 
     if (word.empty()) return;
     for (size_t at; (at = drawn.find(word)) != std::string::npos;) drawn.erase(at, word.size());
   };
-  for (const char* word : {"大きい", "小さい", "もういちど", "まちがい", " / "}) cut(word);
+  // A hint written over the other ("小さい" over "大きい") leaves its last character as it stood.
+  for (const char* word : {"大きい", "小さい", "大き", "小さ", "もういちど", "まちがい", " / "}) cut(word);
   cut(typed);
   cut(rt::toFullWidth(typed));
   for (const std::string& ch : rt::chars(typed + keys)) {

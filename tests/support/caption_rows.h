@@ -55,7 +55,7 @@ struct SoundsRow {
 // what the first or the second wrong try of an answer drew (from its keys to its mark) at every such
 // try of the play. `step` narrows it to the answers of that place in their question (0: every one).
 // In the text "{typed}" stands for the try's value, "{1..typed}" for the numbers 1 to it with a
-// blank between ("1 2 3"; "{１..typed}" in full-width digits), "{●}" for that character as many
+// blank between ("1 2 3"; "{１..typed}" in full-width digits; "{123..typed}" with none: "123"), "{●}" for that character as many
 // times as the try's value, "{▲*}" for as many with a blank between them ("▲ ▲ ▲"); and "a|b" for
 // either of two texts.
 enum class At { Screen, FirstTry, SecondTry };

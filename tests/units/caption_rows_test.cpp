@@ -27,9 +27,7 @@ using namespace rows;
 using Pending = std::set<std::string, std::less<>>;
 const Pending kWaitsPending = {
     // addsub
-    "KAGEN1", "KA21", "GEN21",
     // multiplication
-    "QQ21", "QQ22", "QQ23", "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4",
     // kanji_social
     "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KEN5", "KANJI5", "KANJI6", "REKISI6",
     // typing
@@ -49,9 +47,7 @@ const Pending kWaitsPending = {
 };
 const Pending kSoundsPending = {
     // addsub
-    "KAGEN1", "KA21", "GEN21",
     // multiplication
-    "QQ21", "QQ22", "QQ23", "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4",
     // kanji_social
     "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KEN5", "KANJI5", "KANJI6", "REKISI6",
     // typing
@@ -71,9 +67,7 @@ const Pending kSoundsPending = {
 };
 const Pending kHelpPending = {
     // addsub
-    "GEN12", "KAGEN1", "KA21", "GEN21", "KA22", "GEN22", "KAGEN3",
     // multiplication
-    "QQ21", "QQ22", "QQ23", "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4",
     // kanji_social
     "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KEN5", "KANJI5", "KANJI6", "REKISI6",
     // typing
@@ -95,9 +89,7 @@ const Pending kHelpPending = {
 };
 const Pending kRangesPending = {
     // addsub
-    "KAGEN1", "KA21", "GEN21", "KA22", "GEN22", "KAGEN3",
     // multiplication
-    "QQ21", "QQ22", "QQ23", "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4",
     // kanji_social
     "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KEN5", "KANJI5", "KANJI6", "REKISI6",
     // typing

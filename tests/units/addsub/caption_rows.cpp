@@ -12,6 +12,11 @@ const Help kMixed{At::FirstTry, "◇|{↑}|{●}"};
 const Help kTriangles{At::FirstTry, "{▲*}"};
 const Help kTrianglesAgain{At::SecondTry, "{▲*}"};
 
+// Ends one draw in so many reaches, too seldom for the draws of a caption.
+const char* const kOneIn90 = "one draw in 90";
+const char* const kOneIn88 = "one draw in 88";
+const char* const kOneIn9000 = "one draw in 9000";
+
 const SubjectRows kRows{
     // KA12 pauses 0.4 s at the end of a run; the partner in ten shows its number after 0.3 s; the
     // echo of the ones past ten (or left of it) waits 0.1 s.
@@ -57,6 +62,44 @@ const SubjectRows kRows{
             {"GEN12", 6, {{0.4, ""}}},
             {"GEN12", 7, {{0.4, ""}}},
             {"GEN12", 8, {{0.4, ""}}},
+            // KAGEN1: the addition picture (captions 1 to 4) holds the first number 0.2 s after its
+            // click, the subtraction picture (5, 6) 0.1 s before the number taken away goes; 0.3 s
+            // after every question; the race (7, 8) draws either picture.
+            {"KAGEN1", 1, {{0.2, "＋"}, {0.3, ""}}},
+            {"KAGEN1", 2, {{0.2, "＋"}, {0.3, ""}}},
+            {"KAGEN1", 3, {{0.2, "＋"}, {0.3, ""}}},
+            {"KAGEN1", 4, {{0.2, "＋"}, {0.3, ""}}},
+            {"KAGEN1", 5, {{0.1, "－"}, {0.3, ""}}},
+            {"KAGEN1", 6, {{0.1, "－"}, {0.3, ""}}},
+            {"KAGEN1", 7, {{0.2, "＋"}, {0.1, "－"}, {0.3, ""}}},
+            {"KAGEN1", 8, {{0.2, "＋"}, {0.1, "－"}, {0.3, ""}}},
+            // KA21: 0.5 s after every question; a carry's ten counters piled up stand 0.4 s, the ten
+            // block made of them 0.5 s after its beep; the check (7, 8) holds its closing remark
+            // 0.8 s, and the question's 0.5 s follows with nothing drawn between.
+            {"KA21", 1, {{0.5, ""}}},
+            {"KA21", 2, {{0.4, "十に一くりあがって"}, {0.5, "十に一くりあがって"}, {0.5, ""}}},
+            {"KA21", 3, {{0.5, ""}}},
+            {"KA21", 4, {{0.4, "十に一くりあがって"}, {0.5, "十に一くりあがって"}, {0.5, ""}}},
+            {"KA21", 5, {{0.5, ""}}},
+            {"KA21", 6, {{0.4, "十に一くりあがって"}, {0.5, "十に一くりあがって"}, {0.5, ""}}},
+            {"KA21", 7, {{1.3, "さかさでたしてもおなじ"}}},
+            {"KA21", 8, {{0.4, "十に一くりあがって"}, {0.5, "十に一くりあがって"}, {1.3, "さかさでたしてもおなじ"}}},
+            // GEN21: TIMER0(3) after every question; a borrowing ones digit typed at once (its prompt
+            // gone with the key) shows the borrowed ten 0.7 s after its beep; a difference with no
+            // tens (caption 2; caption 3 at a ten and its ones, which its first level's play does not
+            // draw) waits 0.5 s, clicks and waits 0.01 s more before its tens are drawn; the check (7,
+            // 8) holds its two remarks by TIMER0(6) and TIMER0(7), the question's TIMER0(3) after the
+            // second with nothing drawn between; caption 8's check sum carries.
+            {"GEN21", 1, {{0.3, ""}}},
+            {"GEN21", 2, {{0.7, "一のくらいのけいさん"}, {0.51, "一のくらいのけいさん"}, {0.3, "十のくらいのけいさん"}}},
+            {"GEN21", 3, {{0.7, "一のくらいのけいさん"}, {0.3, ""}}},
+            {"GEN21", 4, {{0.3, ""}}},
+            {"GEN21", 5, {{0.7, "一のくらいのけいさん"}, {0.3, ""}}},
+            {"GEN21", 6, {{0.7, "一のくらいのけいさん"}, {0.3, ""}}},
+            {"GEN21", 7, {{0.6, "ひくすうとこたえをたすと"}, {1.0, "ひかれるすうになる"}}},
+            {"GEN21", 8,
+             {{0.7, "一のくらいのけいさん"}, {0.4, "十に一くりあがって"}, {0.5, "十に一くりあがって"},
+              {0.6, "ひくすうとこたえをたすと"}, {1.0, "ひかれるすうになる"}}},
             // KA22: a plain wait of 0.3 s after each question of captions 1 to 6; the grid of the
             // challenge (7, 8) has no pause between questions.
             {"KA22", 1, {{0.3, ""}}},
@@ -126,6 +169,38 @@ const SubjectRows kRows{
             {"GEN12", 6, {"chime"}, {"buzzer"}},
             {"GEN12", 7, {"chime"}, {"buzzer"}},
             {"GEN12", 8, {"chime"}, {"buzzer"}},
+            // KAGEN1: the addition picture clicks as its first number stands, the subtraction picture
+            // once for each ten-bar or square taken away, before the first try and after each right
+            // one.
+            {"KAGEN1", 1, {"click", "chime click", "chime"}, {"buzzer"}},
+            {"KAGEN1", 2, {"click", "chime click", "chime"}, {"buzzer"}},
+            {"KAGEN1", 3, {"click", "chime click", "chime"}, {"buzzer"}},
+            {"KAGEN1", 4, {"click", "chime click", "chime"}, {"buzzer"}},
+            {"KAGEN1", 5, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"KAGEN1", 6, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"KAGEN1", 7, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"KAGEN1", 8, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            // KA21: the chime of every right digit; a carry clicks once for each of the ten counters
+            // piled up and beeps as their ten block stands.
+            {"KA21", 1, {"chime"}, {"buzzer"}},
+            {"KA21", 2, {"chime click+ beep", "chime"}, {"buzzer"}},
+            {"KA21", 3, {"chime"}, {"buzzer"}},
+            {"KA21", 4, {"chime click+ beep", "chime"}, {"buzzer"}},
+            {"KA21", 5, {"chime"}, {"buzzer"}},
+            {"KA21", 6, {"chime click+ beep", "chime"}, {"buzzer"}},
+            {"KA21", 7, {"chime"}, {"buzzer"}},
+            {"KA21", 8, {"chime click+ beep", "chime"}, {"buzzer"}},
+            // GEN21: a borrowing ones digit, right or wrong, first beeps as the borrowed ten is drawn
+            // beside its frame; a difference with no tens clicks after its last chime; the check sum
+            // of caption 8 carries; the check's two remarks beep each.
+            {"GEN21", 1, {"chime"}, {"buzzer"}},
+            {"GEN21", 2, {"beep chime click"}, {"beep buzzer"}},
+            {"GEN21", 3, {"chime", "beep chime"}, {"buzzer", "beep buzzer"}},
+            {"GEN21", 4, {"chime"}, {"buzzer"}},
+            {"GEN21", 5, {"beep chime", "chime"}, {"beep buzzer", "buzzer"}},
+            {"GEN21", 6, {"chime", "beep chime"}, {"buzzer", "beep buzzer"}},
+            {"GEN21", 7, {"chime", "chime beep beep"}, {"buzzer"}},
+            {"GEN21", 8, {"beep chime", "chime", "chime click+ beep", "chime beep beep"}, {"beep buzzer", "buzzer"}},
             // KA22, GEN22, KAGEN3: the chime of every right digit or answer, the buzzer of a wrong one.
             {"KA22", 1, {"chime"}, {"buzzer"}},
             {"KA22", 2, {"chime"}, {"buzzer"}},
@@ -189,6 +264,90 @@ const SubjectRows kRows{
             {"GEN11", 6, {kTriangles, kTrianglesAgain}},
             {"GEN11", 7, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
             {"GEN11", 8, {kTriangles, kTrianglesAgain}},
+            // GEN12, by the echo kind of each step: 2 and 3 dots after the row of ten or of the number
+            // taken (1, 2); 4 (arrows down over the ones past ten), 5 (arrows up after the number
+            // taken) and 11 (the dots of the difference) in the three steps of caption 3; 12 (arrows
+            // after the ones) in caption 4; 13 (arrows down), 14 (arrows up) and 15 (dots) in caption 5;
+            // the ways mixed in 6 to 8.
+            {"GEN12", 1, {{At::FirstTry, "{●}"}, {At::SecondTry, "{●}"}}},
+            {"GEN12", 2, {{At::FirstTry, "{●}"}, {At::SecondTry, "{●}"}}},
+            {"GEN12", 3, {{At::FirstTry, "{↓}", 1}, {At::FirstTry, "{↑}", 2}, {At::FirstTry, "{●}", 3}, {At::Screen, "10と"}}},
+            {"GEN12", 4, {{At::FirstTry, "{↑}"}, {At::Screen, "10 9 8 7 6 5 4 3 2 1"}}},
+            {"GEN12", 5, {{At::FirstTry, "{↓}", 1}, {At::FirstTry, "{↑}", 2}, {At::FirstTry, "{●}", 3}, {At::Screen, "10と"}}},
+            {"GEN12", 6, {{At::FirstTry, "{↓}|{↑}|{●}"}}},
+            {"GEN12", 7, {{At::FirstTry, "{↓}|{↑}|{●}"}}},
+            {"GEN12", 8, {{At::FirstTry, "{↓}|{↑}|{●}"}}},
+            // KAGEN1 draws each try as a bar under the number line, no text: a try draws nothing but
+            // its echo and the kit's words.
+            {"KAGEN1", 1, {}},
+            {"KAGEN1", 2, {}},
+            {"KAGEN1", 3, {}},
+            {"KAGEN1", 4, {}},
+            {"KAGEN1", 5, {}},
+            {"KAGEN1", 6, {}},
+            {"KAGEN1", 7, {}},
+            {"KAGEN1", 8, {}},
+            // KA21 and GEN21 frame each try over the counters (no text); their steps' messages say
+            // which place is worked, a carry or a borrow, and the check of captions 7 and 8.
+            {"KA21", 1, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいの こたえは"}}},
+            {"KA21", 2, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十に一くりあがって"}, {At::Screen, "十のくらいのけいさん"}}},
+            {"KA21", 3, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいの こたえは"}}},
+            {"KA21", 4, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十に一くりあがって"}, {At::Screen, "十のくらいのけいさん"}}},
+            {"KA21", 5, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいのけいさん"}}},
+            {"KA21", 6, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十に一くりあがって"}, {At::Screen, "十のくらいのけいさん"}}},
+            {"KA21", 7, {{At::Screen, "十のくらいのけいさん"}, {At::Screen, "たしざんで たしかめ"}, {At::Screen, "さかさでたしてもおなじ"}}},
+            {"KA21", 8,
+             {{At::Screen, "十に一くりあがって"}, {At::Screen, "たしざんで たしかめ"}, {At::Screen, "さかさでたしてもおなじ"}}},
+            {"GEN21", 1, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいの こたえは"}}},
+            {"GEN21", 2, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "(くりさがり   )"}}},
+            {"GEN21", 3, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "(くりさがり   )"}}},
+            {"GEN21", 4, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいのけいさん"}}},
+            {"GEN21", 5, {{At::Screen, "(くりさがり   )"}, {At::Screen, "十のくらいのけいさん"}}},
+            {"GEN21", 6, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいのけいさん"}}},
+            {"GEN21", 7,
+             {{At::Screen, "たしざんで たしかめ"}, {At::Screen, "ひくすうとこたえをたすと"}, {At::Screen, "ひかれるすうになる"}}},
+            {"GEN21", 8,
+             {{At::Screen, "(くりさがり   )"}, {At::Screen, "十に一くりあがって"}, {At::Screen, "たしざんで たしかめ"},
+              {At::Screen, "ひくすうとこたえをたすと"}, {At::Screen, "ひかれるすうになる"}}},
+            // KA22 and GEN22 frame each try over the counters; their place headings. A wrong digit
+            // that forgets the carry a column receives (KA22 captions 2, 4, 6 at the tens, 5 and 6 at
+            // the hundreds) adds "+ 1" and "くりあがりは！"; the kit's first wrong try, one above the
+            // digit, is told 大きい, and where the digit is 9 it is the forgotten carry. GEN22's tens
+            // digit one above the right one where the ones borrowed (captions 1, 3, 5, 7) adds
+            // "くりさがりは！", and "- 1" from the question's second miss on (the second answer's try
+            // of the play is its second); its hundreds the same where the tens borrowed (always in 3
+            // and 7, in 2 and 6 but where the tens are equal: else the kit's 大きい alone).
+            {"KA22", 1, {{At::Screen, "一のくらいのこたえ"}, {At::Screen, "十のくらいのこたえ"}}},
+            {"KA22", 2, {{At::FirstTry, "くりあがりは！|大きい", 2}, {At::Screen, "十のくらいのこたえ"}}},
+            {"KA22", 3, {{At::Screen, "十のくらいのこたえ"}, {At::Screen, "百のくらいのこたえ"}}},
+            {"KA22", 4, {{At::FirstTry, "くりあがりは！|大きい", 2}, {At::Screen, "百のくらいのこたえ"}}},
+            {"KA22", 5, {{At::FirstTry, "くりあがりは！|大きい", 3}, {At::Screen, "百のくらいのこたえ"}}},
+            {"KA22", 6,
+             {{At::FirstTry, "くりあがりは！|大きい", 2}, {At::FirstTry, "くりあがりは！|大きい", 3}, {At::Screen, "百のくらいのこたえ"}}},
+            {"KA22", 7, {}},
+            {"KA22", 8, {}},
+            {"GEN22", 1, {{At::FirstTry, "くりさがりは！", 2}, {At::FirstTry, "- 1", 2}, {At::Screen, "百のくらいのこたえ"}}},
+            {"GEN22", 2, {{At::FirstTry, "くりさがりは！|大きい", 3}, {At::Screen, "十のくらいのこたえ"}}},
+            {"GEN22", 3,
+             {{At::FirstTry, "くりさがりは！", 2}, {At::FirstTry, "- 1", 2}, {At::FirstTry, "くりさがりは！", 3},
+              {At::Screen, "百のくらいのこたえ"}}},
+            {"GEN22", 4, {{At::Screen, "十のくらいのこたえ"}, {At::Screen, "百のくらいのこたえ"}}},
+            {"GEN22", 5, {{At::FirstTry, "くりさがりは！", 2}, {At::FirstTry, "- 1", 2}, {At::Screen, "百のくらいのこたえ"}}},
+            {"GEN22", 6, {{At::FirstTry, "くりさがりは！|大きい", 3}, {At::Screen, "十のくらいのこたえ"}}},
+            {"GEN22", 7,
+             {{At::FirstTry, "くりさがりは！", 2}, {At::FirstTry, "- 1", 2}, {At::FirstTry, "くりさがりは！", 3},
+              {At::Screen, "百のくらいのこたえ"}}},
+            {"GEN22", 8, {}},
+            // KAGEN3: a written try counts itself out in the panel, "123..." to its digit; the place
+            // asked stands over the column; a mental try is a frame round the bars.
+            {"KAGEN3", 1, {{At::FirstTry, "{123..typed}"}, {At::Screen, "[一の位は]"}, {At::Screen, "[十の位は]"}}},
+            {"KAGEN3", 2, {{At::FirstTry, "{123..typed}"}, {At::Screen, "[一の位は]"}, {At::Screen, "[十の位は]"}}},
+            {"KAGEN3", 3, {{At::Screen, "あん算で計算すると"}}},
+            {"KAGEN3", 4, {{At::FirstTry, "{123..typed}"}, {At::Screen, "[一の位は]"}, {At::Screen, "[十の位は]"}}},
+            {"KAGEN3", 5, {{At::FirstTry, "{123..typed}"}, {At::Screen, "[一の位は]"}, {At::Screen, "[十の位は]"}}},
+            {"KAGEN3", 6, {{At::FirstTry, "{123..typed}"}, {At::Screen, "[一の位は]"}, {At::Screen, "[十の位は]"}}},
+            {"KAGEN3", 7, {{At::Screen, "あん算で計算すると"}}},
+            {"KAGEN3", 8, {{At::FirstTry, "{123..typed}"}, {At::Screen, "[一の位は]"}, {At::Screen, "[十の位は]"}}},
         },
     // KA12: the number whose partner in ten is asked, (ORDER_A MOD (m - 1)) + 1 + k, and the first
     // addend of a sum up to ten, (ORDER_A MOD m) + k, from 5..8 and 4..8 at level 1 down to 2..8 and
@@ -235,6 +394,178 @@ const SubjectRows kRows{
             {"GEN11", 6, {{"the total", 7, 10}}},
             {"GEN11", 7, {{"the total", 7, 10}}},
             {"GEN11", 8, {{"the total", 7, 10}}},
+            // KAGEN1, by the kinds of its exercises (two a kind, then the mixed picks of 15 and 16, 23
+            // and 24, the race), each range named by its kind: kind 1 s = (A MOD 7) + 2 and f = (B MOD
+            // (s - 1)) + 1, as the sum's tens and the first's; kind 2 t = (B MOD 8) + 2 and C; kind 3
+            // B and m = (C MOD 8) + 2 as tens; kinds 4, 5, 9 S = INT(R x 80) + 20 and k = (B MOD (S \ 10
+            // - 1)) + 1; kinds 6 and 7 z = 10B + u, u = (A MOD 8) + 2, e = (B MOD (u - 1)) + 1; kind 8 s
+            // and f as kind 1; kind 10 C, x = (A MOD 8) + 1 and w = B MOD (10 - x). (Kind 3's second
+            // number and kind 6's sum are the unit's tens, 10m and 10B + u, where the rule's table
+            // writes nines, 9m and 9B + u, that would carry.) A mixed pick is
+            // told by its shape: whole tens and whole tens come of kind 1 (8) and of kinds 4, 5 (9)
+            // at whole tens alike, held together (so that a mixed pick's sum of kind 4 or 5, or minuend
+            // of 9, is never whole tens: from 21).
+            {"KAGEN1", 1,
+             {{"kind 1: the sum's tens", 2, 8}, {"kind 1: the first's tens", 1, 7}, {"kind 2: the tens", 2, 9},
+              {"kind 2: the ones", 1, 9}}},
+            {"KAGEN1", 2,
+             {{"kind 3: the ones", 1, 9}, {"kind 3: the tens", 2, 9}, {"kind 4: the sum", 20, 99},
+              {"kind 4: the tens added", 1, 8}}},
+            {"KAGEN1", 3,
+             {{"kind 5: the sum", 20, 99}, {"kind 5: the tens", 1, 8}, {"kind 6: the sum's tens", 1, 9},
+              {"kind 6: the sum's ones", 2, 9}, {"kind 6: the ones added", 1, 8}}},
+            {"KAGEN1", 4,
+             {{"kind 7: the sum's tens", 1, 9}, {"kind 7: the sum's ones", 2, 9}, {"kind 7: the ones added", 1, 8},
+              {"whole tens: the sum's tens", 2, 9}, {"whole tens: the first's tens", 1, 8},
+              {"kind 2: the tens", 2, 9}, {"kind 2: the ones", 1, 9}, {"kind 3: the ones", 1, 9},
+              {"kind 3: the tens", 2, 9}, {"kind 4: the sum", 21, 99}, {"kind 4: the tens added", 1, 8},
+              {"kind 5: the sum", 21, 99}, {"kind 5: the tens", 1, 8}, {"kind 6: the sum's tens", 1, 9},
+              {"kind 6: the sum's ones", 2, 9}, {"kind 6: the ones added", 1, 8}}},
+            {"KAGEN1", 5,
+             {{"kind 8: the minuend's tens", 2, 8}, {"kind 8: the subtrahend's tens", 1, 7},
+              {"kind 9: the minuend", 20, 99}, {"kind 9: the tens taken", 1, 8}}},
+            {"KAGEN1", 6,
+             {{"kind 10: the tens", 1, 9}, {"kind 10: the ones taken", 1, 8}, {"kind 10: the ones left", 0, 8},
+              {"whole tens: the minuend's tens", 2, 9}, {"whole tens: the subtrahend's tens", 1, 8},
+              {"kind 9: the minuend", 21, 99}, {"kind 9: the tens taken", 1, 8}}},
+            {"KAGEN1", 7,
+             {{"whole tens: the sum's tens", 2, 9}, {"whole tens: the first's tens", 1, 8},
+              {"kind 2: the tens", 2, 9}, {"kind 2: the ones", 1, 9}, {"kind 3: the ones", 1, 9},
+              {"kind 3: the tens", 2, 9}, {"kind 4: the sum", 21, 99}, {"kind 4: the tens added", 1, 8},
+              {"kind 5: the sum", 21, 99}, {"kind 5: the tens", 1, 8}, {"kind 6: the sum's tens", 1, 9},
+              {"kind 6: the sum's ones", 2, 9}, {"kind 6: the ones added", 1, 8}, {"kind 7: the sum's tens", 1, 9},
+              {"kind 7: the sum's ones", 2, 9}, {"kind 7: the ones added", 1, 8},
+              {"whole tens: the minuend's tens", 2, 9}, {"whole tens: the subtrahend's tens", 1, 8},
+              {"kind 9: the minuend", 21, 99}, {"kind 9: the tens taken", 1, 8}, {"kind 10: the tens", 1, 9},
+              {"kind 10: the ones taken", 1, 8}, {"kind 10: the ones left", 0, 8}}},
+            {"KAGEN1", 8,
+             {{"whole tens: the sum's tens", 2, 9}, {"whole tens: the first's tens", 1, 8},
+              {"kind 2: the tens", 2, 9}, {"kind 2: the ones", 1, 9}, {"kind 3: the ones", 1, 9},
+              {"kind 3: the tens", 2, 9}, {"kind 4: the sum", 21, 99}, {"kind 4: the tens added", 1, 8},
+              {"kind 5: the sum", 21, 99}, {"kind 5: the tens", 1, 8}, {"kind 6: the sum's tens", 1, 9},
+              {"kind 6: the sum's ones", 2, 9}, {"kind 6: the ones added", 1, 8}, {"kind 7: the sum's tens", 1, 9},
+              {"kind 7: the sum's ones", 2, 9}, {"kind 7: the ones added", 1, 8},
+              {"whole tens: the minuend's tens", 2, 9}, {"whole tens: the subtrahend's tens", 1, 8},
+              {"kind 9: the minuend", 21, 99}, {"kind 9: the tens taken", 1, 8}, {"kind 10: the tens", 1, 9},
+              {"kind 10: the ones taken", 1, 8}, {"kind 10: the ones left", 0, 8}}},
+            // KA21, GEN21, KA22, GEN22: each digit the caption's rule draws, by its place and number
+            // (KA21's and GEN21's checks, 7 and 8, those of 5 and 6, and 4 and 5; GEN21's caption 6,
+            // KA22's 7 and 8, GEN22's 8 the rules they mix together).
+            {"KA21", 1,
+             {{"the ones of the first", 1, 8}, {"the ones of the second", 1, 8}, {"the tens of the first", 1, 9}}},
+            {"KA21", 2,
+             {{"the ones of the first", 1, 9}, {"the ones of the second", 1, 9}, {"the tens of the first", 1, 8}}},
+            {"KA21", 3,
+             {{"the ones of the first", 1, 8}, {"the ones of the second", 1, 8}, {"the tens of the second", 1, 8}}},
+            {"KA21", 4,
+             {{"the ones of the first", 1, 9}, {"the ones of the second", 1, 9}, {"the tens of the second", 1, 8}}},
+            {"KA21", 5,
+             {{"the ones of the first", 0, 8}, {"the ones of the second", 1, 9}, {"the tens of the first", 1, 8},
+              {"the tens of the second", 1, 8}}},
+            {"KA21", 6,
+             {{"the ones of the first", 1, 9}, {"the ones of the second", 1, 9}, {"the tens of the first", 1, 7},
+              {"the tens of the second", 1, 7}}},
+            {"KA21", 7,
+             {{"the ones of the first", 0, 8}, {"the ones of the second", 1, 9}, {"the tens of the first", 1, 8},
+              {"the tens of the second", 1, 8}}},
+            {"KA21", 8,
+             {{"the ones of the first", 1, 9}, {"the ones of the second", 1, 9}, {"the tens of the first", 1, 7},
+              {"the tens of the second", 1, 7}}},
+            {"GEN21", 1,
+             {{"the ones of the first", 1, 9}, {"the ones of the second", 1, 9}, {"the tens of the first", 1, 9}}},
+            {"GEN21", 2, {{"the ones of the first", 0, 8}, {"the ones of the second", 1, 9}}},
+            {"GEN21", 3,
+             {{"the ones of the first", 1, 9}, {"the ones of the second", 2, 9}, {"the tens of the first", 1, 9}}},
+            {"GEN21", 4,
+             {{"the ones of the first", 2, 9}, {"the ones of the second", 1, 8}, {"the tens of the first", 3, 9},
+              {"the tens of the second", 1, 7}}},
+            {"GEN21", 5,
+             {{"the ones of the first", 0, 8}, {"the ones of the second", 1, 9}, {"the tens of the first", 3, 9},
+              {"the tens of the second", 1, 7}}},
+            {"GEN21", 6,
+             {{"the ones of the first", 0, 9}, {"the ones of the second", 1, 9}, {"the tens of the first", 3, 9},
+              {"the tens of the second", 1, 7}}},
+            {"GEN21", 7,
+             {{"the ones of the first", 2, 9}, {"the ones of the second", 1, 8}, {"the tens of the first", 3, 9},
+              {"the tens of the second", 1, 7}}},
+            {"GEN21", 8,
+             {{"the ones of the first", 0, 8}, {"the ones of the second", 1, 9}, {"the tens of the first", 3, 9},
+              {"the tens of the second", 1, 7}}},
+            {"KA22", 1,
+             {{"the ones of the first", 0, 8}, {"the ones of the second", 1, 9}, {"the tens of the first", 1, 8},
+              {"the tens of the second", 1, 8}}},
+            {"KA22", 2,
+             {{"the ones of the first", 1, 9}, {"the ones of the second", 1, 9}, {"the tens of the first", 1, 7},
+              {"the tens of the second", 1, 7}}},
+            {"KA22", 3,
+             {{"the ones of the first", 1, 9}, {"the ones of the second", 0, 8}, {"the tens of the first", 1, 9},
+              {"the tens of the second", 0, 8}, {"the hundreds of the first", 1, 7},
+              {"the hundreds of the second", 1, 7}}},
+            {"KA22", 4,
+             {{"the ones of the first", 1, 9}, {"the ones of the second", 1, 9}, {"the tens of the first", 1, 8},
+              {"the tens of the second", 0, 7}, {"the hundreds of the first", 1, 7},
+              {"the hundreds of the second", 1, 7}}},
+            {"KA22", 5,
+             {{"the ones of the first", 1, 9}, {"the ones of the second", 0, 8}, {"the tens of the first", 1, 9},
+              {"the tens of the second", 1, 9}, {"the hundreds of the first", 1, 7},
+              {"the hundreds of the second", 1, 7}}},
+            {"KA22", 6,
+             {{"the ones of the first", 1, 9}, {"the ones of the second", 1, 9}, {"the tens of the first", 1, 9},
+              {"the tens of the second", 1, 9}, {"the hundreds of the first", 1, 7},
+              {"the hundreds of the second", 1, 7}}},
+            {"KA22", 7,
+             {{"the ones of the first", 1, 9}, {"the ones of the second", 0, 9}, {"the tens of the first", 1, 9},
+              {"the tens of the second", 0, 9}, {"the hundreds of the first", 1, 7},
+              {"the hundreds of the second", 1, 7}}},
+            {"KA22", 8,
+             {{"the ones of the first", 1, 9}, {"the ones of the second", 0, 9}, {"the tens of the first", 1, 9},
+              {"the tens of the second", 0, 9}, {"the hundreds of the first", 1, 7},
+              {"the hundreds of the second", 1, 7}}},
+            {"GEN22", 1,
+             {{"the ones of the first", 0, 8}, {"the ones of the second", 1, 9}, {"the tens of the first", 2, 9},
+              {"the tens of the second", 1, 9}, {"the hundreds of the first", 3, 9}}},
+            {"GEN22", 2,
+             {{"the ones of the first", 1, 9}, {"the ones of the second", 0, 8}, {"the tens of the first", 1, 9},
+              {"the tens of the second", 2, 9}, {"the hundreds of the first", 4, 9}}},
+            {"GEN22", 3,
+             {{"the ones of the first", 0, 8}, {"the ones of the second", 1, 9}, {"the tens of the first", 1, 9},
+              {"the tens of the second", 2, 9}, {"the hundreds of the first", 4, 9}}},
+            {"GEN22", 4,
+             {{"the ones of the first", 1, 9}, {"the ones of the second", 0, 8}, {"the tens of the first", 1, 9},
+              {"the tens of the second", 0, 8}, {"the hundreds of the first", 2, 9},
+              {"the hundreds of the second", 1, 8}}},
+            {"GEN22", 5,
+             {{"the ones of the first", 0, 8}, {"the ones of the second", 1, 9}, {"the tens of the first", 2, 9},
+              {"the tens of the second", 1, 9}, {"the hundreds of the first", 3, 9},
+              {"the hundreds of the second", 1, 8}}},
+            {"GEN22", 6,
+             {{"the ones of the first", 1, 9}, {"the ones of the second", 0, 8}, {"the tens of the first", 1, 9},
+              {"the tens of the second", 2, 9}, {"the hundreds of the first", 4, 9},
+              {"the hundreds of the second", 1, 7}}},
+            {"GEN22", 7,
+             {{"the ones of the first", 0, 8}, {"the ones of the second", 1, 9}, {"the tens of the first", 1, 9},
+              {"the tens of the second", 2, 9}, {"the hundreds of the first", 4, 9},
+              {"the hundreds of the second", 1, 7}}},
+            {"GEN22", 8,
+             {{"the ones of the first", 0, 9}, {"the ones of the second", 0, 9}, {"the tens of the first", 1, 9},
+              {"the tens of the second", 0, 9}, {"the hundreds of the first", 2, 9},
+              {"the hundreds of the second", 1, 8}}},
+            // KAGEN3: the numbers INT(r x 9000) + 1000, and INT(r x 90) + 10 and INT(r x 88) + 10 in
+            // the mental captions (a difference takes the larger first).
+            {"KAGEN3", 1,
+             {{"the first number", 1000, 9999, 1, kOneIn9000}, {"the second number", 1000, 9999, 1, kOneIn9000}}},
+            {"KAGEN3", 2,
+             {{"the first number", 1000, 9999, 1, kOneIn9000}, {"the second number", 1000, 9999, 1, kOneIn9000}}},
+            {"KAGEN3", 3, {{"the first number", 10, 99, 1, kOneIn90}, {"the second number", 10, 97, 1, kOneIn88}}},
+            {"KAGEN3", 4,
+             {{"the first number", 1000, 9999, 1, kOneIn9000}, {"the second number", 1000, 9999, 1, kOneIn9000}}},
+            {"KAGEN3", 5,
+             {{"the first number", 1000, 9999, 1, kOneIn9000}, {"the second number", 1000, 9999, 1, kOneIn9000}}},
+            {"KAGEN3", 6,
+             {{"the first number", 1000, 9999, 1, kOneIn9000}, {"the second number", 1000, 9999, 1, kOneIn9000}}},
+            {"KAGEN3", 7, {{"the first number", 10, 99, 1, kOneIn90}, {"the second number", 10, 97, 1, kOneIn88}}},
+            {"KAGEN3", 8,
+             {{"the first number", 1000, 9999, 1, kOneIn9000}, {"the second number", 1000, 9999, 1, kOneIn9000}}},
         },
 };
 const ListRows kListed(kRows);

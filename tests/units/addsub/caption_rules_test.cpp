@@ -8,6 +8,11 @@
 #include <sstream>
 
 #include "support/caption_draws.h"
+#include "units/addsub/Gen21.h"
+#include "units/addsub/Gen22.h"
+#include "units/addsub/Ka21.h"
+#include "units/addsub/Ka22.h"
+#include "units/addsub/Kagen1.h"
 #include "units/addsub/readers.h"
 
 namespace sora::test {
@@ -208,8 +213,71 @@ std::string keepsTensRule(const TensQuestion& q, const std::vector<int>& kinds) 
          std::to_string(q.second);
 }
 
+// The kind of a question of a mixed pick, read off its shape: 0 for whole tens and whole tens,
+// which kind 1 (or 8) asks and kinds 4 and 5 (or 9) too where their number is whole tens.
+int tensKindOfShape(const TensQuestion& q) {
+  const bool firstTens = q.first % 10 == 0, secondTens = q.second % 10 == 0;
+  if (firstTens && secondTens) return 0;
+  if (q.subtract) return secondTens ? 9 : 10;
+  if (firstTens) return q.second < 10 ? 2 : 5;
+  if (secondTens) return q.first < 10 ? 3 : 4;
+  return q.second < 10 ? 6 : 7;
+}
+
+// The numbers a kind's rule draws, as the question shows them: by name of the caption's row of
+// ranges (support/caption_rows.h), "kind 4: the sum", "whole tens: the first's tens" ...
+std::vector<std::pair<std::string, int>> tensDraws(const TensQuestion& q, int kind) {
+  const int sum = q.subtract ? q.first - q.second : q.first + q.second;
+  const std::string k = "kind " + std::to_string(kind) + ": ";
+  switch (kind) {
+    case 0:
+      if (q.subtract) return {{"whole tens: the minuend's tens", q.first / 10}, {"whole tens: the subtrahend's tens", q.second / 10}};
+      return {{"whole tens: the sum's tens", sum / 10}, {"whole tens: the first's tens", q.first / 10}};
+    case 1: return {{k + "the sum's tens", sum / 10}, {k + "the first's tens", q.first / 10}};
+    case 2: return {{k + "the tens", q.first / 10}, {k + "the ones", q.second}};
+    case 3: return {{k + "the ones", q.first}, {k + "the tens", q.second / 10}};
+    case 4: return {{k + "the sum", sum}, {k + "the tens added", q.second / 10}};
+    case 5: return {{k + "the sum", sum}, {k + "the tens", q.first / 10}};
+    case 6:
+    case 7:
+      return {{k + "the sum's tens", sum / 10}, {k + "the sum's ones", sum % 10},
+              {k + "the ones added", kind == 6 ? q.second : q.first}};
+    case 8: return {{k + "the minuend's tens", q.first / 10}, {k + "the subtrahend's tens", q.second / 10}};
+    case 9: return {{k + "the minuend", q.first}, {k + "the tens taken", q.second / 10}};
+    default:
+      return {{k + "the tens", q.first / 10}, {k + "the ones taken", q.second}, {k + "the ones left", q.first % 10 - q.second}};
+  }
+}
+
+// The mixed picks draw each kind a few times a run: more runs, so that each kind of them is drawn.
+int kagen1Questions(int exercise) { return tensKindsOf(exercise).size() > 1 ? 48 : 24; }
+
+// The question function over every entry of the random orders (and every value of R) for each
+// kind of an exercise of each caption: each number its rule draws reaches the ends of the caption's
+// row, which a few runs draw too seldom where an end needs two entries at once (kind 4's tens added
+// reach 8 only where the sum is in the nineties and B MOD 8 is 7).
+void kagen1QuestionFunctionReachesItsRows(CaptionDraws& t) {
+  for (const int exercise : {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 29})
+    for (const int kind : tensKindsOf(exercise)) {
+      const bool drawsR = kind == 4 || kind == 5 || kind == 9;
+      for (int A = 1; A <= 9; ++A)
+        for (int B = 1; B <= 9; ++B)
+          for (int C = 1; C <= 9; ++C)
+            for (int r = 0; r < (drawsR ? 80 : 1); ++r) {
+              if (drawsR && (A > 1 || C > 1)) continue;  // kinds 4, 5 and 9 take B and R alone
+              const units::kagen1::Question made = units::kagen1::makeQuestion(kind, A, B, C, (r + 0.5) / 80);
+              const TensQuestion q{made.first, made.second, made.subtraction()};
+              const int named = tensKindsOf(exercise).size() == 1 ? kind : tensKindOfShape(q);
+              for (const auto& [name, value] : tensDraws(q, named))
+                if (const std::string why = t.withinSpan("KAGEN1", captionOf(exercise), name, value); !why.empty())
+                  t.faults.add("KAGEN1 exercise " + std::to_string(exercise) + " kind " + std::to_string(kind) + ": " + why);
+            }
+    }
+}
+
 TEST_F(AddSubCaptions, Kagen1AsksTheKindsOfItsCaptionWithoutCarryingOrBorrowing) {
-  everyExercise("KAGEN1", 24, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
+  kagen1QuestionFunctionReachesItsRows(*this);
+  everyExercise("KAGEN1", kagen1Questions, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     const std::string line = s.textAt(0, 2, 20);
     const std::vector<int> n = numbersIn(line);
     if (n.size() != 2) return "no question read";
@@ -224,6 +292,10 @@ TEST_F(AddSubCaptions, Kagen1AsksTheKindsOfItsCaptionWithoutCarryingOrBorrowing)
                                            "KAGEN1 kind " + std::to_string(r.kind));
             !why.empty())
           return why;
+    // A caption's rows name the numbers each of its kinds draws; a mixed pick's kind by its shape.
+    const int kind = kinds.size() == 1 ? kinds[0] : tensKindOfShape(q);
+    for (const auto& [name, value] : tensDraws(q, kind))
+      if (const std::string why = withinSpan("KAGEN1", captionOf(exercise), name, value); !why.empty()) return why;
     return "";
   });
 }
@@ -430,42 +502,97 @@ std::pair<int, int> twoDigitForm(const platform::Canvas& s) {
   return {numberAt(s, base + 2, f->row - 2, 6), numberAt(s, base + 2, f->row - 1, 6)};
 }
 
-// The question keeps `rule`, and the digits it draws on their own reach the ends of their ranges:
-// "" or what is wrong.
-std::string keepsDigitsDrawn(CaptionDraws& t, const std::string& unit, int first, int second, bool subtract,
-                             const DigitRule& rule) {
-  if (const std::string why = keepsOneOf(first, second, subtract, {rule}); !why.empty()) return why;
-  const Place ps[] = {rule.ones, rule.tens, rule.hundreds};
-  const std::string group = unit + " " + rule.kind;
+// Each digit of the two numbers that a caption draws (its place's range more than one value), held
+// to the range of its name in the caption's row of ranges (support/caption_rows.h): "the ones of the
+// first", "the tens of the second" ... The digits that the rule draws on their own, not from the
+// others (`drawn`), reach the ends of the rule's own ranges too. "" or what is wrong.
+std::string placesWithinRow(CaptionDraws& t, const std::string& unit, int caption, int first, int second,
+                            const Place (&places)[3], int drawn) {
+  const std::string group = unit + " caption " + std::to_string(caption);
   for (int p = 0, place = 1; p < 3; ++p, place *= 10) {
     const std::string name = kPlaceNames[p];
-    if (rule.drawn & (1 << (2 * p)))
-      if (const std::string why = t.within(name + " of the first", first / place % 10, ps[p].first, group); !why.empty())
+    const Range& a = places[p].first;
+    const Range& b = places[p].second;
+    if (a.lo < a.hi)
+      if (const std::string why = t.within(name + " of the first", first / place % 10, a, group, (drawn & (1 << (2 * p))) != 0);
+          !why.empty())
         return why;
-    if (rule.drawn & (2 << (2 * p)))
-      if (const std::string why = t.within(name + " of the second", second / place % 10, ps[p].second, group); !why.empty())
+    if (b.lo < b.hi)
+      if (const std::string why = t.within(name + " of the second", second / place % 10, b, group, (drawn & (2 << (2 * p))) != 0);
+          !why.empty())
         return why;
   }
   return "";
 }
 
+// The question keeps `rule`, and its digits lie within its caption's row: "" or what is wrong.
+std::string keepsDigitsDrawn(CaptionDraws& t, const std::string& unit, int caption, int first, int second, bool subtract,
+                             const DigitRule& rule) {
+  if (const std::string why = keepsOneOf(first, second, subtract, {rule}); !why.empty()) return why;
+  const Place places[3] = {rule.ones, rule.tens, rule.hundreds};
+  return placesWithinRow(t, unit, caption, first, second, places, rule.drawn);
+}
+
+// A caption that mixes `rules`: the question keeps one of them, and its digits lie within the
+// ranges of the rules together.
+std::string keepsOneOfDrawn(CaptionDraws& t, const std::string& unit, int caption, int first, int second, bool subtract,
+                            const std::vector<DigitRule>& rules) {
+  if (const std::string why = keepsOneOf(first, second, subtract, rules); !why.empty()) return why;
+  Place places[3] = {rules[0].ones, rules[0].tens, rules[0].hundreds};
+  for (const DigitRule& r : rules) {
+    const Place ps[3] = {r.ones, r.tens, r.hundreds};
+    for (int p = 0; p < 3; ++p) {
+      places[p].first = {std::min(places[p].first.lo, ps[p].first.lo), std::max(places[p].first.hi, ps[p].first.hi)};
+      places[p].second = {std::min(places[p].second.lo, ps[p].second.lo), std::max(places[p].second.hi, ps[p].second.hi)};
+    }
+  }
+  return placesWithinRow(t, unit, caption, first, second, places, 0);
+}
+
+// The written units' question functions over the entries of the random orders at a question's
+// place: each digit reaches the ends of its caption's row, which a few runs draw too seldom where an
+// end needs two entries at once (KA21 caption 1's second ones reach 8 only where the first's are 1
+// and C is 7). KA22 and GEN22 draw a place from two of their seven orders (the ones from B and C,
+// the tens from D and E, the hundreds from F and G): the pairs of B and C stand for each place's.
+void holdDrawn(CaptionDraws& t, const std::string& unit, int caption, const std::string& why) {
+  if (!why.empty()) t.faults.add(unit + " caption " + std::to_string(caption) + " from its question function: " + why);
+}
+void everyEntry(const std::function<void(int A, int B, int C)>& f) {
+  for (int A = 1; A <= 9; ++A)
+    for (int B = 1; B <= 9; ++B)
+      for (int C = 1; C <= 9; ++C) f(A, B, C);
+}
+units::addsub::OrderEntries pairedEntries(int A, int B, int C) { return {A, B, C, B, C, B, C}; }
+
 TEST_F(AddSubCaptions, Ka21SumsKeepTheirCaptionsPlaces) {
+  for (int caption = 1; caption <= 8; ++caption)
+    everyEntry([&](int A, int B, int C) {
+      const units::ka21::Question q = units::ka21::pickQuestion(caption, A, B, C);
+      holdDrawn(*this, "KA21", caption, keepsDigitsDrawn(*this, "KA21", caption, q.first(), q.second(), false, kKa21Rules[caption - 1]));
+    });
   everyExercise("KA21", 16, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     if (a.answer > 1) return "";  // captions 7 and 8 check the sum with its numbers swapped
     const auto [A, B] = twoDigitForm(s);
     const DigitRule& rule = kKa21Rules[captionOf(exercise) - 1];
-    return keepsDigitsDrawn(*this, "KA21", A, B, false, rule);
+    return keepsDigitsDrawn(*this, "KA21", captionOf(exercise), A, B, false, rule);
   });
 }
 
 TEST_F(AddSubCaptions, Gen21DifferencesKeepTheirCaptionsPlaces) {
+  for (int caption = 1; caption <= 8; ++caption)
+    everyEntry([&](int A, int B, int C) {
+      const units::gen21::Question q = units::gen21::pickQuestion(caption, A, B, C);
+      holdDrawn(*this, "GEN21", caption,
+                caption == 6 ? keepsOneOfDrawn(*this, "GEN21", 6, q.minuend(), q.subtrahend(), true, rulesOf(kGen21Rules, {4, 5}))
+                             : keepsDigitsDrawn(*this, "GEN21", caption, q.minuend(), q.subtrahend(), true, kGen21Rules[caption - 1]));
+    });
   everyExercise("GEN21", 16, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     if (a.answer > 1) return "";
     const auto [M, N] = twoDigitForm(s);
     const int caption = captionOf(exercise);
-    if (caption == 6) return keepsOneOf(M, N, true, rulesOf(kGen21Rules, {4, 5}));
+    if (caption == 6) return keepsOneOfDrawn(*this, "GEN21", 6, M, N, true, rulesOf(kGen21Rules, {4, 5}));
     const DigitRule& rule = kGen21Rules[caption - 1];
-    return keepsDigitsDrawn(*this, "GEN21", M, N, true, rule);
+    return keepsDigitsDrawn(*this, "GEN21", caption, M, N, true, rule);
   });
 }
 
@@ -521,25 +648,52 @@ std::pair<int, int> largeForm(const platform::Canvas& s) {
 }
 
 TEST_F(AddSubCaptions, Ka22SumsKeepTheirCaptionsPlaces) {
+  const std::vector<DigitRule> threeDigits = {kKa22Rules[2], kKa22Rules[3], kKa22Rules[4], kKa22Rules[5]};
+  for (int caption = 1; caption <= 8; ++caption)
+    everyEntry([&](int A, int B, int C) {
+      // The challenges (7, 8) draw the rule of caption 3, 4, 5 or 6.
+      for (int rule = caption <= 6 ? caption : 3; rule <= (caption <= 6 ? caption : 6); ++rule) {
+        const units::ka22::Question q = units::ka22::pickQuestion(rule, pairedEntries(A, B, C));
+        holdDrawn(*this, "KA22", caption,
+                  caption >= 7 ? keepsOneOfDrawn(*this, "KA22", caption, q.first(), q.second(), false, threeDigits)
+                               : keepsDigitsDrawn(*this, "KA22", caption, q.first(), q.second(), false, kKa22Rules[caption - 1]));
+      }
+    });
   everyExercise("KA22", 16, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     if (a.answer > 1) return "";
     const int caption = captionOf(exercise);
     const auto [A, B] = largeForm(s);
-    if (caption >= 7) return keepsOneOf(A, B, false, {kKa22Rules[2], kKa22Rules[3], kKa22Rules[4], kKa22Rules[5]});
+    if (caption >= 7)
+      return keepsOneOfDrawn(*this, "KA22", caption, A, B, false, {kKa22Rules[2], kKa22Rules[3], kKa22Rules[4], kKa22Rules[5]});
     const DigitRule& rule = kKa22Rules[caption - 1];
-    return keepsDigitsDrawn(*this, "KA22", A, B, false, rule);
+    return keepsDigitsDrawn(*this, "KA22", caption, A, B, false, rule);
   });
 }
 
 TEST_F(AddSubCaptions, Gen22DifferencesKeepTheirCaptionsPlaces) {
   const std::vector<DigitRule> any = {kGen22Rules[3], kGen22Rules[4], kGen22Rules[5], kGen22Rules[6]};
+  using units::gen22::Rule;
+  for (int caption = 1; caption <= 8; ++caption)
+    everyEntry([&](int A, int B, int C) {
+      if (caption == 8) {  // the challenge draws any of the four rules
+        for (const Rule rule : {Rule::W, Rule::X, Rule::Y, Rule::Z}) {
+          const units::gen22::Question q = units::gen22::pickQuestion(rule, pairedEntries(A, B, C));
+          holdDrawn(*this, "GEN22", 8, keepsOneOfDrawn(*this, "GEN22", 8, q.minuend(), q.subtrahend(), true, any));
+        }
+        return;
+      }
+      units::gen22::Question q = units::gen22::pickQuestion(units::gen22::ruleOfCaption(caption), pairedEntries(A, B, C));
+      if (units::gen22::twoDigitSubtrahend(caption)) q.s100 = 0;
+      holdDrawn(*this, "GEN22", caption,
+                keepsDigitsDrawn(*this, "GEN22", caption, q.minuend(), q.subtrahend(), true, kGen22Rules[caption - 1]));
+    });
   everyExercise("GEN22", 16, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     if (a.answer > 1) return "";
     const int caption = captionOf(exercise);
     const auto [M, N] = largeForm(s);
-    if (caption == 8) return keepsOneOf(M, N, true, any);
+    if (caption == 8) return keepsOneOfDrawn(*this, "GEN22", 8, M, N, true, any);
     const DigitRule& rule = kGen22Rules[caption - 1];
-    return keepsDigitsDrawn(*this, "GEN22", M, N, true, rule);
+    return keepsDigitsDrawn(*this, "GEN22", caption, M, N, true, rule);
   });
 }
 
@@ -586,6 +740,8 @@ TEST_F(AddSubCaptions, Kagen3KeepsItsWrittenAndMentalRanges) {
     if (subtract && first < second) return "the difference is below 0";
     if (!firstRange.has(first)) return outside("the first number", first, firstRange);
     if (!secondRange.has(second)) return outside("the second number", second, secondRange);
+    for (const auto& [name, value] : {std::pair{"the first number", first}, std::pair{"the second number", second}})
+      if (const std::string why = withinSpan("KAGEN3", caption, name, value); !why.empty()) return why;
     if (subtract) return "";
     const int lead = mental ? 10 : 1000;
     if (const std::string why = within("the first number's leading digit", first / lead, {1, 9}, "KAGEN3 " + kind);

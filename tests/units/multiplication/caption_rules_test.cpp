@@ -7,6 +7,11 @@
 #include <set>
 
 #include "support/caption_draws.h"
+#include "units/multiplication/Jyou32.h"
+#include "units/multiplication/Jyou33.h"
+#include "units/multiplication/Jyou34.h"
+#include "units/multiplication/Jyou4.h"
+#include "units/multiplication/Qq21.h"
 
 namespace sora::test {
 namespace {
@@ -88,7 +93,8 @@ TEST_F(MultiplicationCaptions, Jyou31AsksItsCaptionsTableWithEachMultiplierOnce)
     if (table != caption + 1) return "the table " + str(table) + " in caption " + str(caption);
     if (level == 1 && m != q) return "level 1 asks " + str(m) + " at question " + str(q);
     if (level == 2 && m != 10 - q) return "level 2 asks " + str(m) + " at question " + str(q);
-    if (const std::string why = within("the multiplier", m, {1, 9}, "JYOU31"); !why.empty()) return why;
+    if (const std::string why = within("the multiplier", m, {1, 9}, "JYOU31 caption " + str(caption)); !why.empty())
+      return why;
     return once("the multiplier", m);
   });
 }
@@ -137,8 +143,9 @@ std::string keepsTableRule(MultiplicationCaptions& t, const std::string& code, c
     d = n[0];
     m = n[1];
     const int part = n[3];
-    if (const std::string why = t.within("the groups split off", part, {2, 5}, code + " splits"); !why.empty()) return why;
-    if (!Range{1, 4}.has(m - part)) return "the groups left " + str(m - part) + " are not 1 to 4";
+    const std::string group = code + " caption " + str(c.caption);
+    if (const std::string why = t.within("the groups split off", part, {2, 5}, group); !why.empty()) return why;
+    if (const std::string why = t.within("the groups left", m - part, {1, 4}, group); !why.empty()) return why;
     if (d != c.table) return "the table " + str(d) + " in caption " + str(c.caption);
     return "";
   } else {
@@ -149,13 +156,13 @@ std::string keepsTableRule(MultiplicationCaptions& t, const std::string& code, c
     m = q <= 10 ? n[1] : (d > 0 && n[1] % d == 0 ? n[1] / d : -1);
   }
   if (test && level >= 3) {
-    if (const std::string why = t.within("the table", d, {2, c.mixedTop}, code + " caption " + str(c.caption) + " mixed");
-        !why.empty())
+    if (const std::string why = t.within("the table", d, {2, c.mixedTop}, code + " caption " + str(c.caption)); !why.empty())
       return why;
   } else if (d != c.table) {
     return "the table " + str(d) + " in caption " + str(c.caption);
   }
-  if (const std::string why = t.within("the multiplier", m, {1, 9}, code + " multipliers"); !why.empty()) return why;
+  if (const std::string why = t.within("the multiplier", m, {1, 9}, code + " caption " + str(c.caption)); !why.empty())
+    return why;
   // Each half of nine takes every multiplier once; the tenth repeats the fifth.
   const int half = (q - 1) / 10, place = (q - 1) % 10 + 1;
   t.byQuestion[q] = m;
@@ -180,7 +187,8 @@ void tableUnit(MultiplicationCaptions& t, const std::string& code) {
           for (int k = 2; k <= 7; ++k) made = made || r * k == P;
         return made ? "" : "the count " + a.right + " is no picture of its rows and columns";
       }
-      if (a.answer <= 2) return t.within(a.answer == 1 ? "the group" : "the groups", int(rt::val(a.right)), {3, 9}, "QQ21 groups");
+      if (a.answer <= 2)
+        return t.within(a.answer == 1 ? "the group" : "the groups", int(rt::val(a.right)), {3, 9}, "QQ21 caption " + str(caption));
       return "";
     }
     // QQ23: the factors change places (5); the product table's lines (6, 7) and products (8).
@@ -196,7 +204,7 @@ void tableUnit(MultiplicationCaptions& t, const std::string& code) {
       const std::vector<int> n = numbersIn(s.textAt(0, 4, 8));
       if (n.empty()) return "no product read";
       for (int x = 1; x <= 9; ++x)
-        if (n[0] % x == 0 && n[0] / x <= 9) return "";
+        if (n[0] % x == 0 && n[0] / x <= 9) return t.withinSpan("QQ23", 8, "the product", n[0]);
       return "the product " + str(n[0]) + " is no product of two digits";
     }
     const std::vector<int> n = numbersIn(s.textAt(0, 6, 6));
@@ -205,7 +213,16 @@ void tableUnit(MultiplicationCaptions& t, const std::string& code) {
   });
 }
 
-TEST_F(MultiplicationCaptions, Qq21AsksItsCaptionsCountersAndTables) { tableUnit(*this, "QQ21"); }
+// Caption 1's rows and columns, which its scattered counters do not show, from the question
+// functions over every entry of the orders (levels 1 and 2 scatter them, 3 and 4 lay them in a grid).
+TEST_F(MultiplicationCaptions, Qq21AsksItsCaptionsCountersAndTables) {
+  for (int A = 1; A <= 9; ++A)
+    for (int C = 1; C <= 9; ++C)
+      for (const units::qq21::Counters& k : {units::qq21::scatteredCounters(A, C), units::qq21::gridCounters(A, C)})
+        for (const auto& [name, value] : {std::pair{"the rows", k.rows}, std::pair{"the columns", k.columns}})
+          if (const std::string why = withinSpan("QQ21", 1, name, value); !why.empty()) faults.add("QQ21 caption 1: " + why);
+  tableUnit(*this, "QQ21");
+}
 TEST_F(MultiplicationCaptions, Qq22AsksItsCaptionsTables) { tableUnit(*this, "QQ22"); }
 TEST_F(MultiplicationCaptions, Qq23AsksItsCaptionsTablesAndProducts) { tableUnit(*this, "QQ23"); }
 
@@ -254,8 +271,23 @@ struct WrittenCaption {
   bool notTheOneBefore = false;  // never the multiplicand of the question before
 };
 
+// The operands the unit's question function makes for a caption and level, over every entry of the
+// random orders or every step of its random numbers that makes another value.
+using Made = std::function<std::vector<std::pair<long long, long long>>(int caption, int level)>;
+
+// `made` (where given) holds the question function's operands to each caption's rule first: they reach
+// the ends of the caption's row of ranges (support/caption_rows.h), which a few runs draw too seldom
+// (one draw in 688 for JYOU4's ends).
 void writtenUnit(MultiplicationCaptions& t, const std::string& code, const std::vector<WrittenCaption>& captions,
-                 const std::function<WrittenCaption(int caption, int level)>& byLevel = {}) {
+                 const std::function<WrittenCaption(int caption, int level)>& byLevel = {}, const Made& made = {}) {
+  if (made)
+    for (int caption = 1; caption <= 8; ++caption)
+      for (int level = 1; level <= 4; ++level) {
+        const WrittenCaption c = byLevel ? byLevel(caption, level) : captions[size_t(caption - 1)];
+        for (const auto& [a, b] : made(caption, level))
+          if (const std::string why = keepsWrittenRule(t, code + " caption " + str(caption), a, b, c.rule); !why.empty())
+            t.faults.add(code + " caption " + str(caption) + " level " + str(level) + " from its question function: " + why);
+      }
   t.everyExercise(code, 12, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     t.atFirst(a);
     if (a.answer != 1) return "";
@@ -291,13 +323,35 @@ WrittenCaption jyou32Caption(int caption, int level) {
     case 4: return {top, {{11, 99}, m, 0, 0, true, true}};
     case 5:
     case 6: return {top, {{111, 999}, m, 0, 0, true, true}};
-    case 7: return {top, {{101, 999}, m, 0, 0, level >= 3, level <= 2, level <= 2 ? 1 : 10}};
-    default: return {top, {{100, 999}, m}};
+    // Caption 7 sets the ones (levels 1, 2) or the tens (3, 4) to 0: 110..990 and 101..909.
+    case 7: return {top, {{101, 990}, m, 0, 0, level >= 3, level <= 2, level <= 2 ? 1 : 10}};
+    // Caption 8 sets the ones, the tens or both to 0 by the digits' sum MOD 4: 999 becomes 900, and
+    // the largest that keeps its digits is 996.
+    default: return {top, {{100, 996}, m}};
   }
 }
 
+// Orders whose every entry is v.
+template <class Orders>
+Orders ordersOf(int v) {
+  Orders o{};
+  o.fill(typename Orders::value_type(v));
+  return o;
+}
+
 TEST_F(MultiplicationCaptions, Jyou32MultipliesItsCaptionsNumbersByOneDigit) {
-  writtenUnit(*this, "JYOU32", {}, jyou32Caption);
+  using units::jyou32::Orders;
+  writtenUnit(*this, "JYOU32", {}, jyou32Caption, [](int caption, int level) {
+    std::vector<std::pair<long long, long long>> all;
+    for (int A = 1; A <= 9; ++A)
+      for (int B = 1; B <= 9; ++B)
+        for (int C = 1; C <= 9; ++C) {
+          const units::jyou32::Question q =
+              units::jyou32::pickQuestion(caption, level, 1, ordersOf<Orders>(A), ordersOf<Orders>(B), ordersOf<Orders>(C));
+          all.emplace_back(q.multiplicand(), q.m);
+        }
+    return all;
+  });
 }
 
 // JYOU33: one digit by tens (1), tens by tens (2), two digits by two (3 to 8), the multiplicand's
@@ -305,6 +359,23 @@ TEST_F(MultiplicationCaptions, Jyou32MultipliesItsCaptionsNumbersByOneDigit) {
 TEST_F(MultiplicationCaptions, Jyou33MultipliesItsCaptionsTwoDigitNumbers) {
   const WrittenRule twoByTwo = {{11, 98}, {11, 78}, 0, 0, true};
   const Shown reasoning = {0, 3, 10}, column = {4, 2, 6, 4, 4, 8};
+  const Made made = [](int caption, int level) {
+    using units::jyou33::Orders;
+    std::vector<std::pair<long long, long long>> all;
+    if (caption <= 2) {
+      for (int A = 1; A <= 9; ++A)
+        for (int C = 1; C <= 9; ++C) {
+          const units::jyou33::Question q = units::jyou33::pickTens(caption, 1, ordersOf<Orders>(A), ordersOf<Orders>(C));
+          all.emplace_back(q.a, q.b);
+        }
+      return all;
+    }
+    for (int i = 0; i < 88; ++i) {
+      const units::jyou33::Question q = units::jyou33::pickTwoDigit(level, (i + 0.5) / 88, (i % 68 + 0.5) / 68);
+      all.emplace_back(q.a, q.b);
+    }
+    return all;
+  };
   writtenUnit(*this, "JYOU33",
               {{{0, 2, 10}, {{1, 8}, {10, 80}, 0, 1}},
                {{0, 2, 10}, {{10, 80}, {10, 80}, 1, 1}},
@@ -313,7 +384,8 @@ TEST_F(MultiplicationCaptions, Jyou33MultipliesItsCaptionsTwoDigitNumbers) {
                {reasoning, twoByTwo},
                {column, twoByTwo},
                {column, twoByTwo},
-               {column, twoByTwo}});
+               {column, twoByTwo}},
+              {}, made);
 }
 
 // JYOU34: three digits by two (1 to 6: the ones and the tens never 0), two digits by one in the
@@ -322,6 +394,23 @@ TEST_F(MultiplicationCaptions, Jyou34MultipliesItsCaptionsNumbers) {
   const Shown reasoning = {0, 2, 11}, column = {2, 2, 8, 2, 4, 10};
   const WrittenRule reasoned = {{111, 798}, {11, 78}, 0, 0, true, true};
   const WrittenRule written = {{111, 898}, {11, 78}, 0, 0, true, true};
+  const Made made = [](int caption, int level) {
+    std::vector<std::pair<long long, long long>> all;
+    const auto add = [&](const units::jyou34::Question& q) { all.emplace_back(q.a, q.b); };
+    if (caption <= 6) {
+      for (int i = 0; i < 788; ++i) add(units::jyou34::pickThreeByTwo(caption, level, (i + 0.5) / 788, (i % 68 + 0.5) / 68));
+    } else if (caption == 7) {
+      for (int C = 1; C <= 9; ++C)
+        for (int i = 0; i < 68; ++i)
+          add(units::jyou34::pickMental(level, 1, ordersOf<units::jyou34::Orders>(C), 0, [i] { return (i + 0.5) / 68; }));
+    } else {
+      for (int i = 0; i < 88; ++i) {
+        int call = 0;
+        add(units::jyou34::pickPractice(0, [&] { return call++ % 2 == 0 ? (i + 0.5) / 88 : (i % 9 + 0.5) / 9; }));
+      }
+    }
+    return all;
+  };
   writtenUnit(*this, "JYOU34",
               {{reasoning, reasoned},
                {reasoning, reasoned},
@@ -330,14 +419,22 @@ TEST_F(MultiplicationCaptions, Jyou34MultipliesItsCaptionsNumbers) {
                {column, written},
                {column, written},
                {{0, 3, 8}, {{11, 78}, {2, 9}, 0, 0, true}, true},
-               {{0, 0, 0}, {{11, 98}, {1, 9}}, true}});
+               {{0, 0, 0}, {{11, 98}, {1, 9}}, true}},
+              {}, made);
 }
 
 // JYOU4: three digits by three, the multiplicand's ones and tens never 0.
 TEST_F(MultiplicationCaptions, Jyou4MultipliesThreeDigitsByThree) {
   const WrittenRule rule = {{111, 798}, {111, 798}, 0, 0, true, true};
   const WrittenCaption reasoning = {{0, 4, 8}, rule}, half = {{2, 2, 8, 2, 4, 8}, rule}, full = {{4, 2, 8, 2, 4, 10}, rule};
-  writtenUnit(*this, "JYOU4", {reasoning, reasoning, reasoning, half, full, full, full, full});
+  writtenUnit(*this, "JYOU4", {reasoning, reasoning, reasoning, half, full, full, full, full}, {}, [](int, int level) {
+    std::vector<std::pair<long long, long long>> all;
+    for (int i = 0; i < 688; ++i) {
+      const units::jyou4::Question q = units::jyou4::pickQuestion(level, (i + 0.5) / 688, (i + 0.5) / 688);
+      all.emplace_back(q.M, q.N);
+    }
+    return all;
+  });
 }
 
 }  // namespace

@@ -1,0 +1,394 @@
+// The rows of the multiplication units' captions (support/caption_rows.h).
+#include "support/caption_rows.h"
+
+namespace sora::test::rows {
+namespace {
+
+// An end one draw in so many reaches, too seldom for the draws of a caption.
+const char* const kOneIn81 = "one draw in 81";
+
+const SubjectRows kRows{
+    .waits =
+        {
+            // QQ21 to QQ23: TIMER0(3) after every question. QQ21's counters gathered (captions 1 to 4)
+            // each stand 0.2 s; its groups (2 to 4) first stand scattered 0.5 s after their click; the
+            // answer line of 3 and 4 stands 0.7 s, then the question's 0.3 s with nothing drawn
+            // between. A learn exercise's product (level 1) stands TIMER0(5) before the question's.
+            {"QQ21", 1, {{0.2, "いくつ"}, {0.3, ""}}},
+            {"QQ21", 2, {{0.5, ""}, {0.2, ""}, {0.3, ""}}},
+            {"QQ21", 3, {{0.5, ""}, {0.2, ""}, {1.0, "こたえ"}}},
+            {"QQ21", 4, {{0.5, ""}, {0.2, ""}, {1.0, "こたえ"}}},
+            {"QQ21", 5, {{0.8, "こたえ"}}},
+            {"QQ21", 6, {{0.3, ""}}},
+            {"QQ21", 7, {{0.8, "こたえ"}}},
+            {"QQ21", 8, {{0.3, ""}}},
+            {"QQ22", 1, {{0.8, "こたえ"}}},
+            {"QQ22", 2, {{0.3, ""}}},
+            {"QQ22", 3, {{0.8, "こたえ"}}},
+            {"QQ22", 4, {{0.3, ""}}},
+            {"QQ22", 5, {{0.8, "こたえ"}}},
+            {"QQ22", 6, {{0.3, ""}}},
+            {"QQ22", 7, {{0.8, "こたえ"}}},
+            {"QQ22", 8, {{0.3, ""}}},
+            {"QQ23", 1, {{0.8, "こたえ"}}},
+            {"QQ23", 2, {{0.3, ""}}},
+            {"QQ23", 3, {{0.8, "こたえ"}}},
+            {"QQ23", 4, {{0.3, ""}}},
+            // QQ23: the crossing separators of caption 5 stand TIMER0(5), the question's TIMER0(3)
+            // after them; a line of the product table complete (6, 7) stands 1.5 s before the run
+            // ends, so that its ninth product is seen (a key ends it).
+            {"QQ23", 5, {{0.8, ""}}},
+            {"QQ23", 6, {{1.5, "未満"}}},
+            {"QQ23", 7, {{1.5, "未満"}}},
+            {"QQ23", 8, {{0.3, "しきは"}}},
+            // JYOU31 waits only at the end screen of a run with misses.
+            {"JYOU31", 1, {}},
+            {"JYOU31", 2, {}},
+            {"JYOU31", 3, {}},
+            {"JYOU31", 4, {}},
+            {"JYOU31", 5, {}},
+            {"JYOU31", 6, {}},
+            {"JYOU31", 7, {}},
+            {"JYOU31", 8, {}},
+            // JYOU32: 0.1 s after the last right answer of a question and TIMER0(3), one pause; where
+            // the product has no digit for the last step to ask (captions 2 to 4 always, the others
+            // where it has three digits) the question ends without the 0.1 s.
+            {"JYOU32", 1, {{0.4, ""}}},
+            {"JYOU32", 2, {{0.3, ""}}},
+            {"JYOU32", 3, {{0.3, ""}}},
+            {"JYOU32", 4, {{0.3, ""}}},
+            {"JYOU32", 5, {{0.4, ""}}},
+            {"JYOU32", 6, {{0.4, ""}}},
+            {"JYOU32", 7, {{0.4, ""}}},
+            {"JYOU32", 8, {{0.4, ""}, {0.3, ""}}},
+            // JYOU33: TIMER0(3) after every question; the reasoning (3 to 5) holds each row's product
+            // TIMER0(7), the total shown by the program (3, 4) TIMER0(5) before the question's; the
+            // column form's product shown (6, 7) TIMER0(5).
+            {"JYOU33", 1, {{0.3, ""}}},
+            {"JYOU33", 2, {{0.3, ""}}},
+            {"JYOU33", 3, {{0.7, ""}, {0.8, ""}}},
+            {"JYOU33", 4, {{0.7, ""}, {0.8, ""}}},
+            {"JYOU33", 5, {{0.7, ""}, {0.3, ""}}},
+            {"JYOU33", 6, {{0.8, ""}}},
+            {"JYOU33", 7, {{0.8, ""}}},
+            {"JYOU33", 8, {{0.3, "(足して)"}}},
+            // JYOU34: 0.1 s after a question's last right answer and TIMER0(2); the reasoning (1 to 3)
+            // holds each row's product TIMER0(7) and its second TIMER0(5), the total shown by the
+            // program (1, 2) TIMER0(7) before the question's; the column form's product shown (4, 5)
+            // TIMER0(5).
+            {"JYOU34", 1, {{0.7, ""}, {0.5, ""}, {0.9, ""}}},
+            {"JYOU34", 2, {{0.7, ""}, {0.5, ""}, {0.9, ""}}},
+            {"JYOU34", 3, {{0.7, ""}, {0.5, ""}, {0.3, ""}}},
+            {"JYOU34", 4, {{0.7, ""}}},
+            {"JYOU34", 5, {{0.7, ""}}},
+            {"JYOU34", 6, {{0.3, ""}}},
+            {"JYOU34", 7, {{0.3, ""}}},
+            {"JYOU34", 8, {{0.3, ""}}},
+            // JYOU4: its panel's final display TIMER0(7) and the question's TIMER0(3), one pause;
+            // the column form's product written (4, 5) TIMER0(3) before the panel's last steps.
+            {"JYOU4", 1, {{1.0, ""}}},
+            {"JYOU4", 2, {{1.0, ""}}},
+            {"JYOU4", 3, {{1.0, ""}}},
+            {"JYOU4", 4, {{0.3, ""}, {1.0, ""}}},
+            {"JYOU4", 5, {{0.3, ""}, {1.0, ""}}},
+            {"JYOU4", 6, {{1.0, ""}}},
+            {"JYOU4", 7, {{1.0, ""}}},
+            {"JYOU4", 8, {{1.0, ""}}},
+        },
+    // The chime of every right answer, the buzzer of a wrong one.
+    .sounds =
+        {
+            // QQ21: counters gathered end with the system beep (captions 1 to 4), the groups of 2 to 4
+            // scattered with a click before it; every right answer chimes (OK0 for a text).
+            {"QQ21", 1, {"chime beep", "chime"}, {"buzzer"}},
+            {"QQ21", 2, {"click beep", "chime"}, {"buzzer"}},
+            {"QQ21", 3, {"click beep", "chime"}, {"buzzer"}},
+            {"QQ21", 4, {"click beep", "chime"}, {"buzzer"}},
+            {"QQ21", 5, {"chime"}, {"buzzer"}},
+            {"QQ21", 6, {"chime"}, {"buzzer"}},
+            {"QQ21", 7, {"chime"}, {"buzzer"}},
+            {"QQ21", 8, {"chime"}, {"buzzer"}},
+            {"QQ22", 1, {"chime"}, {"buzzer"}},
+            {"QQ22", 2, {"chime"}, {"buzzer"}},
+            {"QQ22", 3, {"chime"}, {"buzzer"}},
+            {"QQ22", 4, {"chime"}, {"buzzer"}},
+            {"QQ22", 5, {"chime"}, {"buzzer"}},
+            {"QQ22", 6, {"chime"}, {"buzzer"}},
+            {"QQ22", 7, {"chime"}, {"buzzer"}},
+            {"QQ22", 8, {"chime"}, {"buzzer"}},
+            {"QQ23", 1, {"chime"}, {"buzzer"}},
+            {"QQ23", 2, {"chime"}, {"buzzer"}},
+            {"QQ23", 3, {"chime"}, {"buzzer"}},
+            {"QQ23", 4, {"chime"}, {"buzzer"}},
+            {"QQ23", 5, {"chime"}, {"buzzer"}},
+            {"QQ23", 6, {"chime"}, {"buzzer"}},
+            {"QQ23", 7, {"chime"}, {"buzzer"}},
+            {"QQ23", 8, {"chime"}, {"buzzer"}},
+            {"JYOU31", 1, {"chime"}, {"buzzer"}},
+            {"JYOU31", 2, {"chime"}, {"buzzer"}},
+            {"JYOU31", 3, {"chime"}, {"buzzer"}},
+            {"JYOU31", 4, {"chime"}, {"buzzer"}},
+            {"JYOU31", 5, {"chime"}, {"buzzer"}},
+            {"JYOU31", 6, {"chime"}, {"buzzer"}},
+            {"JYOU31", 7, {"chime"}, {"buzzer"}},
+            {"JYOU31", 8, {"chime"}, {"buzzer"}},
+            {"JYOU32", 1, {"chime"}, {"buzzer"}},
+            {"JYOU32", 2, {"chime"}, {"buzzer"}},
+            {"JYOU32", 3, {"chime"}, {"buzzer"}},
+            {"JYOU32", 4, {"chime"}, {"buzzer"}},
+            {"JYOU32", 5, {"chime"}, {"buzzer"}},
+            {"JYOU32", 6, {"chime"}, {"buzzer"}},
+            {"JYOU32", 7, {"chime"}, {"buzzer"}},
+            {"JYOU32", 8, {"chime"}, {"buzzer"}},
+            // JYOU33, JYOU34, JYOU4: the set-up of a question beeps (and the reasoning's second row,
+            // and JYOU4's sums shown by the program click); every right answer chimes; JYOU34's and
+            // JYOU4's own marking buzzes.
+            {"JYOU33", 1, {"beep", "chime beep", "chime"}, {"buzzer"}},
+            {"JYOU33", 2, {"beep", "chime beep", "chime"}, {"buzzer"}},
+            {"JYOU33", 3, {"beep", "chime beep", "chime"}, {"buzzer"}},
+            {"JYOU33", 4, {"beep", "chime beep", "chime"}, {"buzzer"}},
+            {"JYOU33", 5, {"beep", "chime beep", "chime"}, {"buzzer"}},
+            {"JYOU33", 6, {"beep", "chime beep", "chime"}, {"buzzer"}},
+            {"JYOU33", 7, {"beep", "chime"}, {"buzzer"}},
+            {"JYOU33", 8, {"beep", "chime beep", "chime"}, {"buzzer"}},
+            {"JYOU34", 1, {"beep", "chime"}, {"buzzer"}},
+            {"JYOU34", 2, {"beep", "chime"}, {"buzzer"}},
+            {"JYOU34", 3, {"beep", "chime"}, {"buzzer"}},
+            {"JYOU34", 4, {"beep", "chime"}, {"buzzer"}},
+            {"JYOU34", 5, {"beep", "chime"}, {"buzzer"}},
+            {"JYOU34", 6, {"beep", "chime"}, {"buzzer"}},
+            {"JYOU34", 7, {"beep", "chime beep", "chime"}, {"buzzer"}},
+            {"JYOU34", 8, {"chime"}, {"buzzer"}},
+            {"JYOU4", 1, {"chime", "chime click"}, {"buzzer"}},
+            {"JYOU4", 2, {"chime"}, {"buzzer"}},
+            {"JYOU4", 3, {"chime"}, {"buzzer"}},
+            {"JYOU4", 4, {"beep", "chime"}, {"buzzer"}},
+            {"JYOU4", 5, {"beep", "chime"}, {"buzzer"}},
+            {"JYOU4", 6, {"beep", "chime"}, {"buzzer"}},
+            {"JYOU4", 7, {"beep", "chime beep", "chime"}, {"buzzer"}},
+            {"JYOU4", 8, {"beep", "chime beep", "chime"}, {"buzzer"}},
+        },
+    .help =
+        {
+            // QQ21: each step's question and guide: "いくつ", the groups' "は なんこ？", the addition and
+            // the multiplication asked with the key hint for "×", the answer line; a learn exercise
+            // (5, 7) the same over the table's picture.
+            {"QQ21", 1, {{At::Screen, "いくつ"}}},
+            {"QQ21", 2, {{At::Screen, "は なんこ？"}}},
+            {"QQ21",
+             3,
+             {{At::Screen, "けいさんします"},
+              {At::Screen, "たしざんでは"},
+              {At::Screen, "=5+5+5+5 (れい）"},
+              {At::Screen, "こたえ"}}},
+            {"QQ21",
+             4,
+             {{At::Screen, "たしざんでは"},
+              {At::Screen, "かけざんでは"},
+              {At::Screen, "[｢×｣は｢*｣ｷｰを]"},
+              {At::Screen, "こたえ"}}},
+            {"QQ21",
+             5,
+             {{At::Screen, "たしざんでは ="},
+              {At::Screen, "かけざんでは"},
+              {At::Screen, "[｢×｣は｢*｣ｷｰを]"},
+              {At::Screen, "こたえ"}}},
+            {"QQ21", 6, {}},
+            {"QQ21",
+             7,
+             {{At::Screen, "たしざんでは ="},
+              {At::Screen, "かけざんでは"},
+              {At::Screen, "[｢×｣は｢*｣ｷｰを]"},
+              {At::Screen, "こたえ"}}},
+            {"QQ21", 8, {}},
+            {"QQ22",
+             1,
+             {{At::Screen, "たしざんでは ="},
+              {At::Screen, "かけざんでは"},
+              {At::Screen, "[｢×｣は｢*｣ｷｰを]"},
+              {At::Screen, "こたえ"}}},
+            {"QQ22", 2, {}},
+            {"QQ22",
+             3,
+             {{At::Screen, "たしざんでは ="},
+              {At::Screen, "かけざんでは"},
+              {At::Screen, "[｢×｣は｢*｣ｷｰを]"},
+              {At::Screen, "こたえ"}}},
+            {"QQ22", 4, {}},
+            {"QQ22",
+             5,
+             {{At::Screen, "たしざんでは ="},
+              {At::Screen, "かけざんでは"},
+              {At::Screen, "[｢×｣は｢*｣ｷｰを]"},
+              {At::Screen, "こたえ"}}},
+            {"QQ22", 6, {}},
+            {"QQ22",
+             7,
+             {{At::Screen, "たしざんでは ="},
+              {At::Screen, "かけざんでは"},
+              {At::Screen, "[｢×｣は｢*｣ｷｰを]"},
+              {At::Screen, "こたえ"}}},
+            {"QQ22", 8, {}},
+            {"QQ23",
+             1,
+             {{At::Screen, "たしざんでは ="},
+              {At::Screen, "かけざんでは"},
+              {At::Screen, "[｢×｣は｢*｣ｷｰを]"},
+              {At::Screen, "こたえ"}}},
+            {"QQ23", 2, {}},
+            {"QQ23",
+             3,
+             {{At::Screen, "たしざんでは ="},
+              {At::Screen, "かけざんでは"},
+              {At::Screen, "[｢×｣は｢*｣ｷｰを]"},
+              {At::Screen, "こたえ"}}},
+            {"QQ23", 4, {}},
+            {"QQ23", 5, {}},
+            // QQ23's product table: the line asked and the bound of its products, or the product
+            // whose expressions are asked.
+            {"QQ23", 6, {{At::Screen, "答は"}, {At::Screen, "未満"}}},
+            {"QQ23", 7, {{At::Screen, "答は"}, {At::Screen, "未満"}}},
+            {"QQ23", 8, {{At::Screen, "こたえが"}, {At::Screen, "しきは"}}},
+            // JYOU31: the first wrong answer of a fact shows its spoken form beside it (levels 1 to 3),
+            // "が" after it where the product is below 10.
+            {"JYOU31", 1, {{At::FirstTry, "にいちが|ににんが|にさんが|にしが|にご|にろく|にしち|にはち|にく"}}},
+            {"JYOU31",
+             2,
+             {{At::FirstTry, "さんいちが|さんにが|さざんが|さんし|さんご|さぶろく|さんしち|さんぱ|さんく"}}},
+            {"JYOU31", 3, {{At::FirstTry, "しいちが|しにが|しさん|しし|しご|しろく|ししち|しは|しく"}}},
+            {"JYOU31", 4, {{At::FirstTry, "ごいちが|ごに|ごさん|ごし|ごご|ごろく|ごしち|ごは|ごっく"}}},
+            {"JYOU31", 5, {{At::FirstTry, "ろくいちが|ろくに|ろくさん|ろくし|ろくご|ろくろく|ろくしち|ろくは|ろっく"}}},
+            {"JYOU31", 6, {{At::FirstTry, "しちいちが|しちに|しちさん|しちし|しちご|しちろく|しちしち|しちは|しちく"}}},
+            {"JYOU31", 7, {{At::FirstTry, "はちいちが|はちに|はちさん|はちし|はちご|はちろく|はちしち|はっぱ|はっく"}}},
+            {"JYOU31", 8, {{At::FirstTry, "くいちが|くに|くさん|くし|くご|くろく|くしち|くは|くく"}}},
+            // JYOU32: the place each step asks; the split of caption 2.
+            {"JYOU32", 1, {}},
+            {"JYOU32", 2, {{At::Screen, "２つに分けると"}, {At::Screen, "一の位は"}, {At::Screen, "十の位は"}}},
+            {"JYOU32", 3, {{At::Screen, "一の位は"}, {At::Screen, "十の位は"}}},
+            {"JYOU32", 4, {{At::Screen, "一の位は"}, {At::Screen, "十の位は"}}},
+            {"JYOU32", 5, {{At::Screen, "一の位は"}, {At::Screen, "十の位は"}, {At::Screen, "百の位は"}}},
+            {"JYOU32", 6, {{At::Screen, "一の位は"}, {At::Screen, "十の位は"}, {At::Screen, "百の位は"}}},
+            {"JYOU32", 7, {{At::Screen, "一の位は"}, {At::Screen, "十の位は"}, {At::Screen, "百の位は"}}},
+            {"JYOU32", 8, {{At::Screen, "一の位は"}, {At::Screen, "十の位は"}, {At::Screen, "百の位は"}}},
+            // JYOU33: a sum typed from its lowest place says so ("下の位から", the third answer of
+            // captions 4 and 5); the column form's place asked (7, 8), the total added (8).
+            {"JYOU33", 1, {}},
+            {"JYOU33", 2, {}},
+            {"JYOU33", 3, {}},
+            {"JYOU33", 4, {{At::FirstTry, "下の位から", 3}}},
+            {"JYOU33", 5, {{At::FirstTry, "下の位から", 3}}},
+            {"JYOU33", 6, {}},
+            {"JYOU33", 7, {{At::Screen, "(一の位は)"}, {At::Screen, "(十の位は)"}}},
+            {"JYOU33", 8, {{At::Screen, "(一の位は)"}, {At::Screen, "(十の位は)"}, {At::Screen, "(足して)"}}},
+            // JYOU34 and JYOU4: a sum of the reasoning typed from its lowest place (none in caption 1)
+            // says so; the column form's digits asked one by one, and its total added.
+            {"JYOU34", 1, {}},
+            {"JYOU34", 2, {{At::Screen, "下の位から"}}},
+            {"JYOU34", 3, {{At::Screen, "下の位から"}}},
+            {"JYOU34", 4, {}},
+            {"JYOU34", 5, {{At::Screen, "(一けたずつ)"}}},
+            {"JYOU34", 6, {{At::Screen, "(一けたずつ)"}, {At::Screen, "( 足して )"}}},
+            {"JYOU34", 7, {}},
+            {"JYOU34", 8, {}},
+            {"JYOU4", 1, {}},
+            {"JYOU4", 2, {{At::Screen, "下の位から"}}},
+            {"JYOU4", 3, {{At::Screen, "下の位から"}}},
+            {"JYOU4", 4, {}},
+            {"JYOU4", 5, {{At::Screen, "(一けたずつ)"}}},
+            {"JYOU4", 6, {{At::Screen, "(一けたずつ)"}, {At::Screen, "(足して)"}}},
+            {"JYOU4", 7, {{At::Screen, "(一けたずつ)"}, {At::Screen, "(足して)"}}},
+            {"JYOU4", 8, {{At::Screen, "(一けたずつ)"}, {At::Screen, "(足して)"}}},
+        },
+    .ranges =
+        {
+            // QQ21: caption 1's rows (A(q) MOD 6) + 2 and columns (C(q) MOD (7 - rows \ 2)) + 2, or MOD 6
+            // in the grid, one row less where the counters pass 20; the groups of 2 to 4, rows and
+            // columns (C(q) MOD 7) + 3 and (A(q) MOD 7) + 3, one the size of a group and the other
+            // their count. The learn exercises' multipliers A(q) (levels 1 and 2), and at levels 3 and
+            // 4 the groups split off (C(q) MOD 4) + 2 and those left (A(q) MOD 4) + 1; a test's
+            // multipliers A(q) and C(q - 10), its table at levels 3 and 4 ((A + C) MOD r) + 2 (tables 2
+            // to 4, 2 to 5 in QQ21; 2 to 3, 5, 6, 7 in QQ22; 2 to 8, 9 in QQ23).
+            {"QQ21", 1, {{"the rows", 2, 7}, {"the columns", 2, 7}}},
+            {"QQ21", 2, {{"the group", 3, 9}, {"the groups", 3, 9}}},
+            {"QQ21", 3, {{"the group", 3, 9}, {"the groups", 3, 9}}},
+            {"QQ21", 4, {{"the group", 3, 9}, {"the groups", 3, 9}}},
+            {"QQ21", 5, {{"the multiplier", 1, 9}, {"the groups split off", 2, 5}, {"the groups left", 1, 4}}},
+            {"QQ21", 6, {{"the multiplier", 1, 9}, {"the table", 2, 4}}},
+            {"QQ21", 7, {{"the multiplier", 1, 9}, {"the groups split off", 2, 5}, {"the groups left", 1, 4}}},
+            {"QQ21", 8, {{"the multiplier", 1, 9}, {"the table", 2, 5}}},
+            {"QQ22", 1, {{"the multiplier", 1, 9}, {"the groups split off", 2, 5}, {"the groups left", 1, 4}}},
+            {"QQ22", 2, {{"the multiplier", 1, 9}, {"the table", 2, 3}}},
+            {"QQ22", 3, {{"the multiplier", 1, 9}, {"the groups split off", 2, 5}, {"the groups left", 1, 4}}},
+            {"QQ22", 4, {{"the multiplier", 1, 9}, {"the table", 2, 5}}},
+            {"QQ22", 5, {{"the multiplier", 1, 9}, {"the groups split off", 2, 5}, {"the groups left", 1, 4}}},
+            {"QQ22", 6, {{"the multiplier", 1, 9}, {"the table", 2, 6}}},
+            {"QQ22", 7, {{"the multiplier", 1, 9}, {"the groups split off", 2, 5}, {"the groups left", 1, 4}}},
+            {"QQ22", 8, {{"the multiplier", 1, 9}, {"the table", 2, 7}}},
+            {"QQ23", 1, {{"the multiplier", 1, 9}, {"the groups split off", 2, 5}, {"the groups left", 1, 4}}},
+            {"QQ23", 2, {{"the multiplier", 1, 9}, {"the table", 2, 8}}},
+            {"QQ23", 3, {{"the multiplier", 1, 9}, {"the groups split off", 2, 5}, {"the groups left", 1, 4}}},
+            {"QQ23", 4, {{"the multiplier", 1, 9}, {"the table", 2, 9}}},
+            // QQ23: the factors d = C(q) and m = A(q) changing places; the line N = A(1) of the product
+            // table; the product N x M of A(q) and C(q) whose expressions are asked (1 and 81 each of
+            // one pair in 81).
+            {"QQ23", 5, {{"the first factor", 1, 9}, {"the second factor", 1, 9}}},
+            {"QQ23", 6, {{"the line", 1, 9}}},
+            {"QQ23", 7, {{"the line", 1, 9}}},
+            {"QQ23", 8, {{"the product", 1, 81, 1, kOneIn81}}},
+            // JYOU31: the multiplier q, 10 - q, or ORDER_A(q).
+            {"JYOU31", 1, {{"the multiplier", 1, 9}}},
+            {"JYOU31", 2, {{"the multiplier", 1, 9}}},
+            {"JYOU31", 3, {{"the multiplier", 1, 9}}},
+            {"JYOU31", 4, {{"the multiplier", 1, 9}}},
+            {"JYOU31", 5, {{"the multiplier", 1, 9}}},
+            {"JYOU31", 6, {{"the multiplier", 1, 9}}},
+            {"JYOU31", 7, {{"the multiplier", 1, 9}}},
+            {"JYOU31", 8, {{"the multiplier", 1, 9}}},
+            // JYOU32: the multiplicand of digits from the orders (tens 10b in caption 1, 10 + c in 2,
+            // two digits in 3 and 4, three in 5 and 6; caption 7 sets the ones or the tens to 0, 8 the
+            // ones, the tens or both by the digits' sum MOD 4, so that 996 is its largest); the
+            // multiplier ((sum of the digits) MOD 8) + 2.
+            {"JYOU32", 1, {{"the multiplicand", 10, 90, 10}, {"the multiplier", 2, 9}}},
+            {"JYOU32", 2, {{"the multiplicand", 11, 19}, {"the multiplier", 2, 9}}},
+            {"JYOU32", 3, {{"the multiplicand", 11, 99}, {"the multiplier", 2, 9}}},
+            {"JYOU32", 4, {{"the multiplicand", 11, 99}, {"the multiplier", 2, 9}}},
+            {"JYOU32", 5, {{"the multiplicand", 111, 999}, {"the multiplier", 2, 9}}},
+            {"JYOU32", 6, {{"the multiplicand", 111, 999}, {"the multiplier", 2, 9}}},
+            {"JYOU32", 7, {{"the multiplicand", 101, 990}, {"the multiplier", 2, 9}}},
+            {"JYOU32", 8, {{"the multiplicand", 100, 996}, {"the multiplier", 2, 9}}},
+            // JYOU33: ((A MOD 8) + 1), tens of it in caption 2, times its tens ((C MOD 8) + 1) x 10;
+            // then INT(r x 88) + 11 by INT(r x 68) + 11 (a multiplicand ending in 0 takes the level).
+            {"JYOU33", 1, {{"the multiplicand", 1, 8}, {"the multiplier", 10, 80, 10}}},
+            {"JYOU33", 2, {{"the multiplicand", 10, 80, 10}, {"the multiplier", 10, 80, 10}}},
+            {"JYOU33", 3, {{"the multiplicand", 11, 98}, {"the multiplier", 11, 78}}},
+            {"JYOU33", 4, {{"the multiplicand", 11, 98}, {"the multiplier", 11, 78}}},
+            {"JYOU33", 5, {{"the multiplicand", 11, 98}, {"the multiplier", 11, 78}}},
+            {"JYOU33", 6, {{"the multiplicand", 11, 98}, {"the multiplier", 11, 78}}},
+            {"JYOU33", 7, {{"the multiplicand", 11, 98}, {"the multiplier", 11, 78}}},
+            {"JYOU33", 8, {{"the multiplicand", 11, 98}, {"the multiplier", 11, 78}}},
+            // JYOU34: INT(r x 688) + 111 (reasoning) or INT(r x 788) + 111 (column form) by INT(r x 68)
+            // + 11; the mental caption INT(r x 68) + 11 by (ORDER_C MOD 8) + 2, the practice INT(r x 88)
+            // + 11 by INT(r x 9) + 1.
+            {"JYOU34", 1, {{"the multiplicand", 111, 798}, {"the multiplier", 11, 78}}},
+            {"JYOU34", 2, {{"the multiplicand", 111, 798}, {"the multiplier", 11, 78}}},
+            {"JYOU34", 3, {{"the multiplicand", 111, 798}, {"the multiplier", 11, 78}}},
+            {"JYOU34", 4, {{"the multiplicand", 111, 898}, {"the multiplier", 11, 78}}},
+            {"JYOU34", 5, {{"the multiplicand", 111, 898}, {"the multiplier", 11, 78}}},
+            {"JYOU34", 6, {{"the multiplicand", 111, 898}, {"the multiplier", 11, 78}}},
+            {"JYOU34", 7, {{"the multiplicand", 11, 78}, {"the multiplier", 2, 9}}},
+            {"JYOU34", 8, {{"the multiplicand", 11, 98}, {"the multiplier", 1, 9}}},
+            // JYOU4: both INT(r x 688) + 111.
+            {"JYOU4", 1, {{"the multiplicand", 111, 798}, {"the multiplier", 111, 798}}},
+            {"JYOU4", 2, {{"the multiplicand", 111, 798}, {"the multiplier", 111, 798}}},
+            {"JYOU4", 3, {{"the multiplicand", 111, 798}, {"the multiplier", 111, 798}}},
+            {"JYOU4", 4, {{"the multiplicand", 111, 798}, {"the multiplier", 111, 798}}},
+            {"JYOU4", 5, {{"the multiplicand", 111, 798}, {"the multiplier", 111, 798}}},
+            {"JYOU4", 6, {{"the multiplicand", 111, 798}, {"the multiplier", 111, 798}}},
+            {"JYOU4", 7, {{"the multiplicand", 111, 798}, {"the multiplier", 111, 798}}},
+            {"JYOU4", 8, {{"the multiplicand", 111, 798}, {"the multiplier", 111, 798}}},
+        },
+};
+const ListRows kListed(kRows);
+
+}  // namespace
+}  // namespace sora::test::rows
