@@ -31,7 +31,6 @@ const Pending kWaitsPending = {
     // multiplication
     "QQ21", "QQ22", "QQ23", "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4",
     // kanji_social
-    "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KEN5", "KANJI5", "KANJI6", "REKISI6",
     // typing
     "SHIP42", "ROME63",
     // numbers
@@ -53,7 +52,6 @@ const Pending kSoundsPending = {
     // multiplication
     "QQ21", "QQ22", "QQ23", "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4",
     // kanji_social
-    "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KEN5", "KANJI5", "KANJI6", "REKISI6",
     // typing
     "SHIP42", "ROME63",
     // numbers
@@ -75,7 +73,6 @@ const Pending kHelpPending = {
     // multiplication
     "QQ21", "QQ22", "QQ23", "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4",
     // kanji_social
-    "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KEN5", "KANJI5", "KANJI6", "REKISI6",
     // typing
     "SHIP42", "ABC51", "ABC52", "ROME63",
     // numbers
@@ -99,7 +96,6 @@ const Pending kRangesPending = {
     // multiplication
     "QQ21", "QQ22", "QQ23", "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4",
     // kanji_social
-    "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KEN5", "KANJI5", "KANJI6", "REKISI6",
     // typing
     "SHIP42", "ROME63",
     // numbers
