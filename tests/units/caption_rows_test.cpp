@@ -32,7 +32,6 @@ const Pending kWaitsPending = {
     "QQ21", "QQ22", "QQ23", "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4",
     // kanji_social
     // typing
-    "SHIP42", "ROME63",
     // numbers
     "SU7", "SU10", "BAN1", "SU100", "IKUTU1", "SU1000", "SU10000", "SU3", "SU4", "GAISU4",
     // division
@@ -53,7 +52,6 @@ const Pending kSoundsPending = {
     "QQ21", "QQ22", "QQ23", "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4",
     // kanji_social
     // typing
-    "SHIP42", "ROME63",
     // numbers
     "SU7", "SU10", "BAN1", "SU100", "IKUTU1", "SU1000", "SU10000", "SU3", "SU4", "GAISU4",
     // division
@@ -74,7 +72,6 @@ const Pending kHelpPending = {
     "QQ21", "QQ22", "QQ23", "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4",
     // kanji_social
     // typing
-    "SHIP42", "ABC51", "ABC52", "ROME63",
     // numbers
     "SU7", "SU10", "BAN1", "SU100", "IKUTU1", "SU1000", "SU10000", "SU3", "SU4", "GAISU4",
     // division
@@ -97,7 +94,6 @@ const Pending kRangesPending = {
     "QQ21", "QQ22", "QQ23", "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4",
     // kanji_social
     // typing
-    "SHIP42", "ROME63",
     // numbers
     "SU7", "SU10", "BAN1", "SU100", "IKUTU1", "SU1000", "SU10000", "SU3", "SU4", "GAISU4",
     // division
