@@ -1,5 +1,6 @@
 // The rows of the typing units' captions (support/caption_rows.h).
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -58,8 +59,7 @@ const KeyName kKanaKeys[] = {
 };
 
 // A text for every key of a table, each held at the tries that await that key ("{right=K}...").
-template <size_t N>
-std::string byKey(const KeyName (&table)[N], const std::function<std::string(const KeyName&)>& text) {
+std::string byKey(std::span<const KeyName> table, const std::function<std::string(const KeyName&)>& text) {
   std::string all;
   for (const KeyName& k : table) all += (all.empty() ? "" : "|") + std::string("{right=") + k.key + "}" + text(k);
   return all;
@@ -99,17 +99,13 @@ void addTests(SubjectRows& rows) {
                     {At::SecondTry, finger, 1}}};
       // The words (captions 5 to 8) have items of three keys and more.
       if (caption >= 5) {
-        if (kana) {
-          help.help.push_back({At::FirstTry, byKey(kKanaKeys, [](const KeyName& k) {
-                                 return std::string("(") + k.character + k.name + ") / " + firstOf(k.finger);
-                               }), 3});
-          help.help.push_back({At::FirstTry, byKey(kKanaKeys, [](const KeyName& k) { return firstOf(k.finger); }), 4});
-        } else {
-          help.help.push_back({At::FirstTry, byKey(kKeyTable, [](const KeyName& k) {
-                                 return std::string("(") + k.character + k.name + ") / " + firstOf(k.finger);
-                               }), 3});
-          help.help.push_back({At::FirstTry, byKey(kKeyTable, [](const KeyName& k) { return fullWidth(k.key); }), 4});
-        }
+        const std::span<const KeyName> table = kana ? std::span<const KeyName>(kKanaKeys) : std::span<const KeyName>(kKeyTable);
+        const std::string fingerLabel = byKey(table, [](const KeyName& k) { return firstOf(k.finger); });
+        help.help.push_back(
+            {At::FirstTry, byKey(table, [](const KeyName& k) { return std::string("(") + k.character + k.name + ")"; }), 3});
+        help.help.push_back({At::FirstTry, fingerLabel, 3});
+        // SHIP42 writes the key's letter and then what it gives over it: the finger's label stands.
+        help.help.push_back({At::FirstTry, kana ? fingerLabel : byKey(table, [](const KeyName& k) { return fullWidth(k.key); }), 4});
       }
       if (kana) help.help.push_back({At::Screen, "「ホームポジションにかえって」"});
       rows.help.push_back(help);
