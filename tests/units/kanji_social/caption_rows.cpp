@@ -38,7 +38,10 @@ void addKanji(SubjectRows& rows, const KanjiUnit& u) {
     const char* screen = kind == Kind::Choice ? " 正しいのは 何番 ？" : kind == Kind::Strokes ? "  画数は" : "→";
     rows.waits.push_back({u.code, caption, {{0.5, screen}}});
     rows.sounds.push_back({u.code, caption, {"chime"}, {"buzzer"}});
-    rows.help.push_back({u.code, caption, {{At::Screen, screen}, {At::FirstTry, "もう一度"}}});
+    // The echo of a try: a choice's number before " 番", a stroke count's before " 画", a reading
+    // after the arrow.
+    const std::string echo = kind == Kind::Choice ? "{typed} 番" : kind == Kind::Strokes ? "{typed} 画" : "{typed}";
+    rows.help.push_back({u.code, caption, {{At::Screen, screen}, {At::FirstTry, "もう一度"}, {At::FirstTry, echo}, {At::SecondTry, echo}}});
     RangesRow ranges{u.code, caption, {{"the record asked", 1, u.mostRecords[size_t(caption - 1)]}}};
     // The arrangement of the three choices, INT(r × 3) + 1 drawn again while it is the last one's.
     if (kind == Kind::Choice) ranges.spans.push_back({"the right number", 1, 3});
