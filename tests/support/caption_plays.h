@@ -65,7 +65,8 @@ struct TryDrawn {
   int tryNo = 0;   // 1 the first
   bool right = false;
   std::string typed;
-  std::string keys;  // the keys he typed it with
+  std::string keys;      // the keys he typed it with
+  std::string expected;  // the answer's right one, as the pupil types it
   std::vector<std::string> drawnRows;
   std::string drawn() const {
     std::string all;
@@ -160,6 +161,25 @@ inline std::vector<std::string> alternativesOf(const std::string& text) {
   for (size_t at; (at = text.find('|', from)) != std::string::npos; from = at + 1) all.push_back(text.substr(from, at - from));
   all.push_back(text.substr(from));
   return all;
+}
+
+// The alternatives of a row's help text that stand for a try whose right answer is `expected`: an
+// alternative "{right=K}text" stands as "text" where the right answer is K, and for no other try; the
+// others for every try. `keyed`: whether the text had any of the first kind.
+inline std::vector<std::string> alternativesFor(const std::string& text, const std::string& expected, bool* keyed) {
+  static const std::string kRight = "{right=";
+  std::vector<std::string> standing;
+  *keyed = false;
+  for (const std::string& alternative : alternativesOf(text)) {
+    const size_t close = alternative.find('}');
+    if (!alternative.starts_with(kRight) || close == std::string::npos) {
+      standing.push_back(alternative);
+      continue;
+    }
+    *keyed = true;
+    if (alternative.substr(kRight.size(), close - kRight.size()) == expected) standing.push_back(alternative.substr(close + 1));
+  }
+  return standing;
 }
 
 // A row's help text with the try's value put in.
@@ -363,6 +383,7 @@ private:
       current.right = right;
       current.typed = inHand->tried;
       current.keys = inHand->triedKeys;
+      current.expected = inHand->right;
       current.drawnRows = changedRows(before, cellsOf(screen()));
       m.tries.push_back(current);
       if (!marks.empty()) marks.back().wrong = !right;
@@ -478,8 +499,14 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
       ++seen;
       const std::string drawn = t.drawn();
       std::string want;
-      bool found = false;
-      for (const std::string& alternative : alternativesOf(h.text)) {
+      bool found = false, keyed = false;
+      const std::vector<std::string> standing = alternativesFor(h.text, t.expected, &keyed);
+      if (keyed && standing.empty()) {
+        faults.push_back("wrong try " + std::to_string(tryNo) + " of " + t.typed + " (answer " + std::to_string(t.answer) +
+                         "): the row's \"" + h.text + "\" has no text for its right answer " + t.expected);
+        continue;
+      }
+      for (const std::string& alternative : standing) {
         const std::string expanded = expandHelp(alternative, t.typed);
         want += (want.empty() ? "" : "\" or \"") + expanded;
         found = found || drawn.find(expanded) != std::string::npos;

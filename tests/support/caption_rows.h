@@ -55,9 +55,11 @@ struct SoundsRow {
 // what the first or the second wrong try of an answer drew (from its keys to its mark) at every such
 // try of the play. `step` narrows it to the answers of that place in their question (0: every one).
 // In the text "{typed}" stands for the try's value, "{1..typed}" for the numbers 1 to it with a
-// blank between ("1 2 3"; "{１..typed}" in full-width digits; "{123..typed}" with none: "123"), "{●}" for that character as many
-// times as the try's value, "{▲*}" for as many with a blank between them ("▲ ▲ ▲"); and "a|b" for
-// either of two texts.
+// blank between ("1 2 3"; "{１..typed}" in full-width digits; "{123..typed}" with none: "123"),
+// "{●}" for that character as many times as the try's value, "{▲*}" for as many with a blank between
+// them ("▲ ▲ ▲"); "a|b" for either of two texts; and "{right=K}a" for "a" at a try whose right answer
+// is K (a text whose alternatives are all of this form names the text of every right answer it is
+// held at: "{right=A}小指|{right=S}薬指").
 enum class At { Screen, FirstTry, SecondTry };
 struct Help {
   At at = At::Screen;

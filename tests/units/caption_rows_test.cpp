@@ -29,9 +29,7 @@ const Pending kWaitsPending = {
     // addsub
     // multiplication
     // kanji_social
-    "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KEN5", "KANJI5", "KANJI6", "REKISI6",
     // typing
-    "SHIP42", "ROME63",
     // numbers
     "SU7", "SU10", "BAN1", "SU100", "IKUTU1", "SU1000", "SU10000", "SU3", "SU4", "GAISU4",
     // division
@@ -49,9 +47,7 @@ const Pending kSoundsPending = {
     // addsub
     // multiplication
     // kanji_social
-    "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KEN5", "KANJI5", "KANJI6", "REKISI6",
     // typing
-    "SHIP42", "ROME63",
     // numbers
     "SU7", "SU10", "BAN1", "SU100", "IKUTU1", "SU1000", "SU10000", "SU3", "SU4", "GAISU4",
     // division
@@ -69,9 +65,7 @@ const Pending kHelpPending = {
     // addsub
     // multiplication
     // kanji_social
-    "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KEN5", "KANJI5", "KANJI6", "REKISI6",
     // typing
-    "SHIP42", "ABC51", "ABC52", "ROME63",
     // numbers
     "SU7", "SU10", "BAN1", "SU100", "IKUTU1", "SU1000", "SU10000", "SU3", "SU4", "GAISU4",
     // division
@@ -91,9 +85,7 @@ const Pending kRangesPending = {
     // addsub
     // multiplication
     // kanji_social
-    "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KEN5", "KANJI5", "KANJI6", "REKISI6",
     // typing
-    "SHIP42", "ROME63",
     // numbers
     "SU7", "SU10", "BAN1", "SU100", "IKUTU1", "SU1000", "SU10000", "SU3", "SU4", "GAISU4",
     // division

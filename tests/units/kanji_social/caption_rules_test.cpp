@@ -73,17 +73,24 @@ std::vector<Ask> kindsOf(int choices, int strokes) {
   return k;
 }
 
-// The question texts of every block, in storage order, with how often each stands in it.
-std::vector<std::map<std::string, int>> blockTexts(const GivenBank& g) {
-  std::vector<std::map<std::string, int>> blocks;
-  for (const auto& listed : g.listedBlocks) {
-    std::map<std::string, int> texts;
-    for (const std::string& t : split(listed.second, ", ")) ++texts[t];
+// The question texts of every block, in storage order: record r of a block is its text r.
+std::vector<std::vector<std::string>> blockLists(const GivenBank& g) {
+  std::vector<std::vector<std::string>> blocks;
+  for (const auto& listed : g.listedBlocks) blocks.push_back(split(listed.second, ", "));
+  for (const char* listed : g.pairBlocks) {  // "字 6, 金 8": the text before the last blank
+    std::vector<std::string> texts;
+    for (const std::string& pair : split(listed, ", ")) texts.push_back(pair.substr(0, pair.rfind(' ')));
     blocks.push_back(texts);
   }
-  for (const char* listed : g.pairBlocks) {  // "字 6, 金 8": the text before the last blank
+  return blocks;
+}
+
+// The question texts of every block with how often each stands in it.
+std::vector<std::map<std::string, int>> blockTexts(const GivenBank& g) {
+  std::vector<std::map<std::string, int>> blocks;
+  for (const std::vector<std::string>& list : blockLists(g)) {
     std::map<std::string, int> texts;
-    for (const std::string& pair : split(listed, ", ")) ++texts[pair.substr(0, pair.rfind(' '))];
+    for (const std::string& t : list) ++texts[t];
     blocks.push_back(texts);
   }
   return blocks;
@@ -106,7 +113,12 @@ KanjiSeen kanjiSeen(const AskedStep& st, Ask kind, int question) {
   return {};
 }
 
-CaptionRule kanjiRule(const KanjiPlan& plan, const std::shared_ptr<std::vector<std::map<std::string, int>>>& blocks, int caption) {
+struct KanjiBlocks {
+  std::vector<std::map<std::string, int>> texts;
+  std::vector<std::vector<std::string>> lists;
+};
+
+CaptionRule kanjiRule(const KanjiPlan& plan, const std::shared_ptr<KanjiBlocks>& blocks, int caption) {
   return [=, &plan](Checks& c, int level, const Qs& qs) {
     const Ask kind = plan.kinds[size_t(caption - 1)];
     const int exercise = (caption - 1) * 4 + level;
@@ -135,12 +147,13 @@ CaptionRule kanjiRule(const KanjiPlan& plan, const std::shared_ptr<std::vector<s
       if (kind == Ask::Choice) {
         c.check(steps[i]->right != lastRight, "question " + std::to_string(i + 1) + ": the right number " + steps[i]->right + " twice in a row");
         lastRight = steps[i]->right;
+        c.range("the right number", whole(*steps[i]), 1, 3);
       }
     }
     // One block holds every text asked, each as often as asked at least.
     int drawn = -1;
     for (size_t k = 0; k < candidates.size(); ++k) {
-      const std::map<std::string, int>& texts = (*blocks)[size_t(candidates[k])];
+      const std::map<std::string, int>& texts = blocks->texts[size_t(candidates[k])];
       bool holds = true;
       for (const auto& [text, times] : asked) holds = holds && texts.contains(text) && texts.at(text) >= times;
       if (holds) drawn = drawn < 0 ? int(k) : -2;  // -2: more than one candidate would hold them
@@ -148,7 +161,22 @@ CaptionRule kanjiRule(const KanjiPlan& plan, const std::shared_ptr<std::vector<s
     std::string texts;
     for (const auto& [text, times] : asked) texts += " " + text + (times > 1 ? " x" + std::to_string(times) : "");
     c.check(drawn != -1, "asks" + texts + ": not of one of the exercise's blocks, or more often than it stands there");
-    if (candidates.size() > 1 && drawn >= 0) c.range("*candidate drawn", drawn + 1, 1, 5);
+    if (drawn < 0) return;
+    if (candidates.size() > 1) c.range("the candidate block", drawn + 1, 1, 5);
+    // The question order draws each record read once: the place of each text asked in its block (of
+    // a text standing twice, its first place not yet asked).
+    const int block = candidates[size_t(drawn)];
+    const std::vector<std::string>& list = blocks->lists[size_t(block)];
+    const int read = plan.bank.blockRecords[size_t(block)];
+    std::set<size_t> placesAsked;
+    for (size_t i = 0; i < steps.size(); ++i) {
+      const std::string text = kanjiSeen(*steps[i], kind, int(i) + 1).text;
+      for (size_t r = 0; r < list.size(); ++r)
+        if (list[r] == text && placesAsked.insert(r).second) {
+          c.range("the record asked", static_cast<long long>(r) + 1, 1, read);
+          break;
+        }
+    }
   };
 }
 
@@ -349,6 +377,12 @@ CaptionRule mapRule(int caption) {
         }
       }
       c.check(asked.insert(r->name).second, at + ": asks " + r->name + " again");
+      // The numbers of RND0(Q)'s orders: on the labels, the rows of the lists.
+      const int areas = int(count);
+      if (ex.kind == MapAsk::Label) c.range("the number on the area", right, 1, areas);
+      else if (ex.kind == MapAsk::Capital) c.range("the row of the capital", right, 1, areas);
+      else c.range("the row of the name", right, 1, areas);
+      if (parts == 2) c.range("the row of the capital", whole(*steps[i + 1]), 1, areas);
     }
   };
 }
@@ -411,12 +445,13 @@ CaptionRule statementRule(const std::shared_ptr<PlaceByParity>& places, int capt
       c.check(record > 0, at + ": asks " + topic + ", not one of records " + std::to_string(s) + ".." + std::to_string(s + 8));
       if (!record) continue;
       c.check(asked.insert(record).second, at + ": asks " + topic + " again");
+      c.range("the record asked", record - s + 1, 1, 9);
       const int right = int(steps[i]->value());
       if (kStatements[size_t(record - 1)].second == 0) {
         c.check(right == 0, at + ": asks " + steps[i]->right + " for " + topic + ", whose statements are all right");
         continue;
       }
-      c.range("*place of the wrong statement", right, 1, 3, false);
+      c.range("the place of the wrong statement", right, 1, 3, false);
       const auto [it, first] = places->try_emplace(int(i % 2), right);
       c.check(it->second == right, at + ": the wrong statement at " + std::to_string(right) + ", not at " + std::to_string(it->second) + " as in the other runs");
     }
@@ -454,6 +489,8 @@ CaptionRule yearRule(int caption) {
     std::string shown;
     for (const int r : rows) shown += " " + std::to_string(r);
     c.check(steady, "the events stand at rows" + shown + ", not steps of 1, 2, 2, 3 and 3 from a start 0..3");
+    if (steady) c.range("the start row", rows[0] - *left.begin(), 0, 3);
+    for (const int r : rows) c.range("the row of an event", r, 1, 14);
     for (size_t q = 1; q <= steps.size() && q <= rows.size(); ++q) {
       const AskedStep& st = *steps[q - 1];
       const std::string at = "question " + std::to_string(q);
@@ -465,6 +502,10 @@ CaptionRule yearRule(int caption) {
       bool fits = hint.size() == 5 && std::count(hint.begin(), hint.end(), pair(rows[q - 1]).second) > 0;
       for (const int y : hint) fits = fits && allowed.contains(y);
       c.check(fits, at + ": the hint " + rt::rtrim(st.cellsOf(11, 0, 48)) + " is not the year asked among years of its rows");
+      // Where the year asked stands among the five, where no other candidate shows the same year.
+      if (fits && std::count(hint.begin(), hint.end(), pair(rows[q - 1]).second) == 1)
+        c.range("the place of the year asked",
+                std::find(hint.begin(), hint.end(), pair(rows[q - 1]).second) - hint.begin() + 1, 1, 5);
     }
   };
 }
@@ -473,8 +514,8 @@ class KanjiSocialCaptions : public CaptionDraws {
 protected:
   // Every caption of a kanji unit held to its plan, `runs` runs a caption.
   void holdKanji(const std::string& code, const KanjiPlan& plan, const std::vector<int>& runs) {
-    const auto blocks = std::make_shared<std::vector<std::map<std::string, int>>>(blockTexts(plan.bank));
-    ASSERT_EQ(blocks->size(), plan.bank.blockRecords.size()) << code << ": the listed blocks are not the bank's";
+    const auto blocks = std::make_shared<KanjiBlocks>(KanjiBlocks{blockTexts(plan.bank), blockLists(plan.bank)});
+    ASSERT_EQ(blocks->texts.size(), plan.bank.blockRecords.size()) << code << ": the listed blocks are not the bank's";
     std::vector<CaptionRule> rules;
     for (int caption = 1; caption <= 8; ++caption) rules.push_back(kanjiRule(plan, blocks, caption));
     holdCaptions(code, rules, runs);

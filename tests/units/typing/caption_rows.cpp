@@ -1,4 +1,10 @@
 // The rows of the typing units' captions (support/caption_rows.h).
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "support/caption_rows.h"
 
 namespace sora::test::rows {
@@ -16,7 +22,145 @@ HelpRow romaji(const char* code, int caption, const char* title, const char* hin
   return row;
 }
 
-const SubjectRows kRows{
+// A row with a text more that a screen of the play shows.
+HelpRow withScreen(HelpRow row, const char* text) {
+  row.help.push_back({At::Screen, text});
+  return row;
+}
+
+// The key table of the alphabet and romaji units: each key's character, its name and its finger.
+struct KeyName {
+  char key;
+  const char *character, *name, *finger;
+};
+const KeyName kKeyTable[] = {
+    {'Q', "q", "キュー", "小指"},   {'W', "w", "ダブル", "薬指"},   {'E', "e", "イー", "中指"},
+    {'R', "r", "アーﾙ", "人さし指"}, {'T', "t", "ティー", "人さし指"}, {'Y', "y", "ワイ", "人さし指"},
+    {'U', "u", "ユー", "人さし指"},  {'I', "i", "アイ", "中指"},      {'O', "o", "オー", "薬指"},
+    {'P', "p", "ピー", "小指"},      {'A', "a", "エー", "小指"},      {'S', "s", "エス", "薬指"},
+    {'D', "d", "ディー", "中指"},    {'F', "f", "エフ", "人さし指"},  {'G', "g", "ジー", "人さし指"},
+    {'H', "h", "エッﾁ", "人さし指"}, {'J', "j", "ジェー", "人さし指"}, {'K', "k", "ケー", "中指"},
+    {'L', "l", "エル", "薬指"},      {';', ";", "ｾﾐｺﾛﾝ", "小指"},    {'Z', "z", "ゼッﾄ", "小指"},
+    {'X', "x", "エｯｸｽ", "薬指"},     {'C', "c", "シー", "中指"},      {'V', "v", "ブイ", "人さし指"},
+    {'B', "b", "ビー", "人さし指"},  {'N', "n", "エヌ", "人さし指"},  {'M', "m", "エム", "人さし指"},
+    {',', ",", "コンﾏ", "中指"},     {'.', ".", "ドッﾄ", "薬指"},     {'/', "/", "ｽﾗｯｼｭ", "小指"},
+};
+// The finger data of the one-handed kana units: each key's name and its finger. The index finger's
+// inner keys name the hand that types them (T and G the left, Y and H the right), as the hand signs
+// and the caption's line do.
+const KeyName kKanaKeys[] = {
+    {'Q', "", "Ｑqキｭ-", "小指"},   {'W', "", "Ｗwﾀﾞﾌﾞﾙ", "薬指"},  {'E', "", "Ｅeイー", "中指"},
+    {'R', "", "Ｒrア-ﾙ", "人さし指"}, {'T', "", "Ｔtテｨ-", "人さし指/左"}, {'A', "", "Ａaエー", "小指"},
+    {'S', "", "Ｓsエス", "薬指"},    {'D', "", "Ｄdデｨ-", "中指"},    {'F', "", "Ｆfエフ", "人さし指"},
+    {'G', "", "Ｇgジー", "人さし指/左"}, {'Y', "y", "Ｙyワイ", "人さし指/右"}, {'U', "u", "Ｕuユー", "人さし指"},
+    {'I', "i", "Ｉiアイ", "中指"},   {'O', "o", "Ｏoオー", "薬指"},    {'P', "p", "Ｐpピー", "小指"},
+    {'H', "h", "Ｈhエッﾁ", "人さし指/右"}, {'J', "j", "Ｊjジェー", "人さし指"}, {'K', "k", "Ｋkケー", "中指"},
+    {'L', "l", "Ｌlエル", "薬指"},   {';', ";", "；ｾﾐｺﾛﾝ", "小指"},
+};
+
+// A text for every key of a table, each held at the tries that await that key ("{right=K}...").
+std::string byKey(std::span<const KeyName> table, const std::function<std::string(const KeyName&)>& text) {
+  std::string all;
+  for (const KeyName& k : table) all += (all.empty() ? "" : "|") + std::string("{right=") + k.key + "}" + text(k);
+  return all;
+}
+// A letter of the key table in full width ("Ｋ"); the four signs as they are.
+std::string fullWidth(char key) {
+  if (key < 'A' || key > 'Z') return std::string(1, key);
+  return std::string{char(0xEF), char(0xBC), char(0xA1 + (key - 'A'))};
+}
+// The first character of a finger's name, as a finger's label on a key cap.
+std::string firstOf(const char* finger) { return std::string(finger, 3); }
+
+// The tests ROME63 and SHIP42: a minute for the caption's items, then the weak-key chart, which stands
+// 20 s (TIMER0(200)) for a pupil who presses no key. A right key clicks; a wrong one (SHIP42 sounds
+// the buzzer of NG0, ROME63 nothing) brings the stage of hints of the item's misses so far: the hands
+// with the one to use lit, "<<左手" and "右手>>"; the finger's name; the key's name in brackets and
+// the finger's label on its cap; the key's letter on its cap (SHIP42: what the key gives, over it).
+// In the plays every answer is missed once: the misses of an item count together, so the n-th
+// answer of an item shows stage n (and the first answer missed twice, stage 2). A caption asks its
+// items from its block's order, a shuffle of the block's records: single kana (71), two kana (79),
+// three (75) or four (30).
+void addTests(SubjectRows& rows) {
+  const int blockRecords[8] = {71, 71, 71, 71, 79, 79, 75, 30};
+  const std::string romajiFinger = byKey(kKeyTable, [](const KeyName& k) { return std::string(k.finger); });
+  const std::string kanaFinger = byKey(kKanaKeys, [](const KeyName& k) { return std::string(k.finger); });
+  for (const char* code : {"ROME63", "SHIP42"}) {
+    const bool kana = std::string_view(code) == "SHIP42";
+    const std::string& finger = kana ? kanaFinger : romajiFinger;
+    for (int caption = 1; caption <= 8; ++caption) {
+      rows.waits.push_back({code, caption, {{20.0, "［苦手を練習！］"}}});
+      rows.sounds.push_back({code, caption, {"click"}, {kana ? "buzzer" : "-"}});
+      HelpRow help{code, caption,
+                   {{At::Screen, "［苦手を練習！］"},
+                    {At::Screen, "(０：もどる)"},
+                    {At::FirstTry, "<<左手 右手>>", 1},
+                    {At::FirstTry, finger, 2},
+                    {At::SecondTry, finger, 1}}};
+      // The words (captions 5 to 8) have items of three keys and more.
+      if (caption >= 5) {
+        const std::span<const KeyName> table = kana ? std::span<const KeyName>(kKanaKeys) : std::span<const KeyName>(kKeyTable);
+        const std::string fingerLabel = byKey(table, [](const KeyName& k) { return firstOf(k.finger); });
+        help.help.push_back(
+            {At::FirstTry, byKey(table, [](const KeyName& k) { return std::string("(") + k.character + k.name + ")"; }), 3});
+        help.help.push_back({At::FirstTry, fingerLabel, 3});
+        // SHIP42 writes the key's letter and then what it gives over it: the finger's label stands.
+        help.help.push_back({At::FirstTry, kana ? fingerLabel : byKey(table, [](const KeyName& k) { return fullWidth(k.key); }), 4});
+      }
+      if (kana) help.help.push_back({At::Screen, "「ホームポジションにかえって」"});
+      rows.help.push_back(help);
+      rows.ranges.push_back({code, caption, {{"the item asked", 1, blockRecords[caption - 1]}}});
+    }
+  }
+}
+
+// The alphabet units' help: the lesson's title, the label of each key of the caption's first lesson
+// ("(" the key's character, its name ")" and its finger, from the key table), the reminder of the
+// home position, and at a wrong key the label "BS" and "なおし" lit.
+std::string keyLabel(char key) {
+  for (const KeyName& k : kKeyTable)
+    if (k.key == key) return std::string("(") + k.character + k.name + ")" + k.finger;
+  return "";
+}
+
+HelpRow alphabetHelp(const char* code, int caption, const char* title, std::string_view keys) {
+  HelpRow row{code, caption,
+              {{At::Screen, title}, {At::Screen, "「ホームポジションに!」"}, {At::FirstTry, "BS"}, {At::FirstTry, "な / お / し"}}};
+  std::string seen;
+  for (const char key : keys)
+    if (seen.find(key) == std::string::npos) {
+      seen += key;
+      row.help.push_back({At::Screen, keyLabel(key)});
+    }
+  return row;
+}
+
+// The first level of each caption: ABC51's first line (every key of it a label in turn; a title's
+// full-width blanks paint nothing, so the screen's cells show two blanks for each); ABC52's key
+// string, every key of which its sixteen keys ask (of the whole alphabet at captions 7 and 8 only
+// those sixteen, so no key's label is sure). The plays find no letter case chosen: lower case, the
+// case hint "(↑小文字↓)" at the first key.
+void addAlphabetHelp(SubjectRows& rows) {
+  const std::pair<const char*, const char*> abc51[8] = {
+      {"==ホームポジション==", "FDSA"},  {"== 人さし指(たて) ==", "FRFVF"}, {"==  中指(たて)  ==", "DEDCD"},
+      {"==  薬指(たて)  ==", "SWSXS"}, {"==  小指(たて)  ==", "AQAZA"},    {"==  上のだん  ==", "FRFEFWFQF"},
+      {"==  下のだん  ==", "FVFCFXFZF"}, {"==  人さし指  ==", "FGFTFGFBF"},
+  };
+  const std::pair<const char*, const char*> abc52[8] = {
+      {"=ホームポジション=", "GFDSA"},  {"== 上のだん ==", "TFREWFQ"}, {"== 下のだん ==", "BFVCXFZ"},
+      {"=人さし指(たて)=", "RFVUJM"},   {"== 薬指(たて) ==", "WSXOL."}, {"=人さし指(全部)=", "RFVTGB"},
+      {"== 練習(全部) ==", ""},         {"== 練習(全部) ==", ""},
+  };
+  for (int caption = 1; caption <= 8; ++caption) {
+    const auto& [title51, line] = abc51[caption - 1];
+    rows.help.push_back(withScreen(alphabetHelp("ABC51", caption, title51, line), "(↑小文字↓)"));
+    const auto& [title52, keys] = abc52[caption - 1];
+    rows.help.push_back(withScreen(alphabetHelp("ABC52", caption, title52, keys), "(↑小文字↓)"));
+  }
+}
+
+SubjectRows typingRows() {
+  SubjectRows rows{
     // A romaji run waits for nothing but the pupil's keys.
     .waits =
         {
@@ -158,9 +302,10 @@ const SubjectRows kRows{
             romaji("ROME61", 7, "「た行」の練習", "「た行」⇒「Ｔ」(人さし指で)", "F"),
             romaji("ROME61", 8, "「ら行」の練習", "「ら行」⇒「Ｒ」(人さし指で)", "F"),
             // The one-handed kana units: the practice title and the finger hint of each caption (an
-            // index finger's side named by the hand the pupil chose), and "「BS」なおし " at a wrong key.
+            // index finger's side named by the hand the pupil chose: the plays find no hand chosen
+            // and start with the left), and "「BS」なおし " at a wrong key.
             romaji("SHIP31", 1, "ホームポジション", "   「どの指？」"),
-            romaji("SHIP31", 2, "「あ行」の練習", "「あ行⇒人さし指/"),
+            withScreen(romaji("SHIP31", 2, "「あ行」の練習", "「あ行⇒人さし指/左」"), "(人さし指/左)Ｇgジー"),
             romaji("SHIP31", 3, "「か行」の練習", "「か行⇒人さし指で」"),
             romaji("SHIP31", 4, "「が行」の練習", "「が行⇒人さし指で」"),
             romaji("SHIP31", 5, "「さ行」の練習", "「さ行⇒中指で」"),
@@ -168,8 +313,8 @@ const SubjectRows kRows{
             romaji("SHIP31", 7, "「た行」の練習", "「た行⇒薬指で」"),
             romaji("SHIP31", 8, "「だ行」の練習", "「だ行⇒薬指で」"),
             romaji("SHIP32", 1, "「な行」の練習", "「な行⇒小指で」"),
-            romaji("SHIP32", 2, "「は行」の練習", "「は行⇒人さし指/"),
-            romaji("SHIP32", 3, "「ば行」の練習", "「ば行⇒人さし指/"),
+            withScreen(romaji("SHIP32", 2, "「は行」の練習", "「は行⇒人さし指/左」"), "(人さし指/左)Ｔtテｨ-"),
+            withScreen(romaji("SHIP32", 3, "「ば行」の練習", "「ば行⇒人さし指/左」"), "(人さし指/左)Ｔtテｨ-"),
             romaji("SHIP32", 4, "「ぱ行」の練習", "「ぱ行⇒人さし指で」"),
             romaji("SHIP32", 5, "「ま行」の練習", "「ま行⇒人さし指で」"),
             romaji("SHIP32", 6, "「ら行」の練習", "「ら行⇒薬指で」"),
@@ -247,6 +392,12 @@ const SubjectRows kRows{
             {"ABC52", 8, {}},
         },
 };
+  addTests(rows);
+  addAlphabetHelp(rows);
+  return rows;
+}
+
+const SubjectRows kRows = typingRows();
 const ListRows kListed(kRows);
 
 }  // namespace

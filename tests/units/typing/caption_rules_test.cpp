@@ -278,22 +278,33 @@ const char* testBlock(bool romaji, int exercise) {
   if (exercise <= 28) return romaji ? kRomajiThreeKana75 : kKanaThreeKana75;
   return romaji ? kRomajiFourKana30 : kKanaFourKana30;
 }
+// The runs of each exercise, by caption.
+const int kTypingTestRuns[8] = {12, 6, 4, 3, 6, 5, 6, 3};
 const int kTestItems[32] = {4, 5, 6, 7, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30,
                             10, 10, 11, 12, 13, 14, 15, 16, 9, 10, 11, 12, 7, 8, 9, 10};
 
+// Each exercise asks its count of items of its block, each no more often than the block holds it,
+// typed as its romaji or as its kana keys of the hand chosen; over a caption's runs the items come
+// from the whole block, its first record and its last among them.
 TEST_F(TypingCaptions, TheTypingTestsAskItemsOfTheirExercisesBlockNoMoreOftenThanItHoldsThem) {
   for (const std::string code : {"ROME63", "SHIP42"}) {
     const bool romaji = code == "ROME63";
     for (int exercise = 1; exercise <= 32; ++exercise) {
+      const std::vector<std::string> block = listOf(testBlock(romaji, exercise));
       std::map<std::string, int> held;
-      for (const std::string& item : listOf(testBlock(romaji, exercise))) ++held[item];
+      for (const std::string& item : block) ++held[item];
       const std::string where = code + " exercise " + std::to_string(exercise);
-      {
-        const bool rightHand = exercise % 2 == 0;
+      const int caption = (exercise - 1) / 4 + 1;
+      // Runs enough for a caption's draws to reach both ends of its block: a run of the single kana's
+      // first caption asks 4 to 7 of 71.
+      const int runs = kTypingTestRuns[caption - 1];
+      for (int run = 0; run < runs; ++run) {
+        const bool rightHand = (exercise + run) % 2 == 0;
         v.KATATE = rightHand ? "右" : "左";
         std::map<std::string, int> asked;
-        const std::vector<TypedQuestion> questions =
-            questionsOf(code, exercise, 53.0 + exercise, [](const platform::Canvas& screen, int) { return testItem(screen); });
+        std::set<size_t> placesAsked;
+        const std::vector<TypedQuestion> questions = questionsOf(
+            code, exercise, 53.0 + exercise + 7919.0 * run, [](const platform::Canvas& screen, int) { return testItem(screen); });
         faults.check(int(questions.size()) == kTestItems[exercise - 1],
                      where + " asks " + std::to_string(questions.size()) + " items");
         for (const TypedQuestion& q : questions) {
@@ -301,9 +312,18 @@ TEST_F(TypingCaptions, TheTypingTestsAskItemsOfTheirExercisesBlockNoMoreOftenTha
           faults.check(++asked[q.shown] <= held[q.shown], where + " asks " + q.shown + " more often than its block holds it");
           const std::string keys = romaji ? romajiOf(q.shown) : kanaKeysOf(q.shown, rightHand);
           faults.check(q.keys == keys, where + ": " + q.shown + " asks the keys " + q.keys + " (" + (rightHand ? "right" : "left") + " hand)");
+          // The record asked: the item's place in its block (of an item standing twice, its first
+          // place not yet asked in the run).
+          for (size_t r = 0; r < block.size(); ++r)
+            if (block[r] == q.shown && placesAsked.insert(r).second) {
+              const std::string why = withinSpan(code, caption, "the item asked", static_cast<long long>(r) + 1);
+              faults.check(why.empty(), where + ": " + why);
+              break;
+            }
         }
       }
     }
+    for (int caption = 1; caption <= 8; ++caption) expectSpansHeld(code, caption);
   }
   expectKept();
 }
