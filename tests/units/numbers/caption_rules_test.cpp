@@ -49,12 +49,12 @@ std::string repeatedDigit(const std::string& digits) {
 
 // Levels 1 and 2 of captions 1 to 5 count up from 1 and down from 8; their levels 3 and 4 and every
 // level of captions 6 to 8 take each number of 1..top once, in a random order.
-std::string keepsCountingRule(int exercise, int question, int a, int top, NumbersCaptions& t) {
+std::string keepsCountingRule(const std::string& code, int exercise, int question, int a, int top, NumbersCaptions& t) {
   const int caption = captionOf(exercise), level = levelOf(exercise);
   if (caption <= 5 && level == 1) return a == question ? "" : "level 1 asks " + str(a) + " at question " + str(question);
   if (caption <= 5 && level == 2)
     return a == 9 - question ? "" : "level 2 asks " + str(a) + " at question " + str(question);
-  if (const std::string why = t.within("the number", a, {1, top}, "random numbers"); !why.empty()) return why;
+  if (const std::string why = t.within("the number", a, {1, top}, code + " caption " + str(caption)); !why.empty()) return why;
   return t.once("the number", a);
 }
 
@@ -85,7 +85,7 @@ void countingUnit(NumbersCaptions& t, const std::string& code, int top) {
       const int d = q->a % 3 + 1;
       if (q->target != q->a + (q->a > 5 ? -d : d)) return "the target " + str(q->target) + " for " + str(q->a);
     }
-    return keepsCountingRule(exercise, a.question, q->a, top, t);
+    return keepsCountingRule(code, exercise, a.question, q->a, top, t);
   });
 }
 
