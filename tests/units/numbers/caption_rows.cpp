@@ -11,6 +11,9 @@ constexpr const char* kStrip = "１ ２ ３ ４ ５ ６ ７ ８ ９ 10";
 const Help kStripMark{At::FirstTry, "▲"};
 const Help kStripMarkAgain{At::SecondTry, "▲"};
 const Help kStripAgain{At::SecondTry, kStrip};
+// IKUTU1: the divider's marks above and below the row of pictures, moved to the try.
+const Help kDivider{At::FirstTry, "▼ / ▲"};
+const Help kDividerAgain{At::SecondTry, "▼ / ▲"};
 
 const SubjectRows kRows{
     .waits =
@@ -32,6 +35,23 @@ const SubjectRows kRows{
             {"SU7", 6, {{0.3, ""}}},
             {"SU7", 7, {{0.3, ""}}},
             {"SU7", 8, {{0.3, ""}}},
+            // IKUTU1 and BAN1: no pause between questions; 0.3 s after the last.
+            {"IKUTU1", 1, {{0.3, ""}}},
+            {"IKUTU1", 2, {{0.3, ""}}},
+            {"IKUTU1", 3, {{0.3, ""}}},
+            {"IKUTU1", 4, {{0.3, ""}}},
+            {"IKUTU1", 5, {{0.3, ""}}},
+            {"IKUTU1", 6, {{0.3, ""}}},
+            {"IKUTU1", 7, {{0.3, ""}}},
+            {"IKUTU1", 8, {{0.3, ""}}},
+            {"BAN1", 1, {{0.3, ""}}},
+            {"BAN1", 2, {{0.3, ""}}},
+            {"BAN1", 3, {{0.3, ""}}},
+            {"BAN1", 4, {{0.3, ""}}},
+            {"BAN1", 5, {{0.3, ""}}},
+            {"BAN1", 6, {{0.3, ""}}},
+            {"BAN1", 7, {{0.3, ""}}},
+            {"BAN1", 8, {{0.3, ""}}},
         },
     .sounds =
         {
@@ -52,6 +72,23 @@ const SubjectRows kRows{
             {"SU7", 6, {"chime"}, {"buzzer"}},
             {"SU7", 7, {"chime"}, {"buzzer"}},
             {"SU7", 8, {"chime"}, {"buzzer"}},
+            // IKUTU1 and BAN1: PIPO0's chime and NG0's buzzer alone.
+            {"IKUTU1", 1, {"chime"}, {"buzzer"}},
+            {"IKUTU1", 2, {"chime"}, {"buzzer"}},
+            {"IKUTU1", 3, {"chime"}, {"buzzer"}},
+            {"IKUTU1", 4, {"chime"}, {"buzzer"}},
+            {"IKUTU1", 5, {"chime"}, {"buzzer"}},
+            {"IKUTU1", 6, {"chime"}, {"buzzer"}},
+            {"IKUTU1", 7, {"chime"}, {"buzzer"}},
+            {"IKUTU1", 8, {"chime"}, {"buzzer"}},
+            {"BAN1", 1, {"chime"}, {"buzzer"}},
+            {"BAN1", 2, {"chime"}, {"buzzer"}},
+            {"BAN1", 3, {"chime"}, {"buzzer"}},
+            {"BAN1", 4, {"chime"}, {"buzzer"}},
+            {"BAN1", 5, {"chime"}, {"buzzer"}},
+            {"BAN1", 6, {"chime"}, {"buzzer"}},
+            {"BAN1", 7, {"chime"}, {"buzzer"}},
+            {"BAN1", 8, {"chime"}, {"buzzer"}},
         },
     .help =
         {
@@ -85,6 +122,30 @@ const SubjectRows kRows{
               kStripMark,
               kStripMarkAgain,
               kStripAgain}},
+            // IKUTU1: the figure captions' divider help line and, at level 1, the live sentence
+            // of the split; the number captions' sentence.
+            {"IKUTU1", 1, {{At::Screen, "でわけて"}, kDivider, kDividerAgain}},
+            {"IKUTU1", 2, {{At::Screen, "でわけて"}, kDivider, kDividerAgain}},
+            {"IKUTU1", 3, {{At::Screen, "でわけて"}, kDivider, kDividerAgain}},
+            {"IKUTU1", 4, {{At::Screen, "でわけて"}, kDivider, kDividerAgain}},
+            {"IKUTU1", 5, {{At::Screen, "は"}}},
+            {"IKUTU1", 6, {{At::Screen, "は"}}},
+            {"IKUTU1", 7, {{At::Screen, "は"}}},
+            {"IKUTU1", 8, {{At::Screen, "は"}}},
+            // BAN1: the prompts. Level 1 of captions 1 to 4 counts the pointer's place at every
+            // move ("[ ひだりから  4 ばんめ ]"); a try handed in where the pointer stands (the place
+            // of the question before) moves nothing and draws nothing but the size word, and the
+            // column's count (3, 4) stays from question to question, its number alone drawn again.
+            // Captions 5 and 6 mark a try under or beside the picture counted (none past 10, whose
+            // size word is "大きい"), and from the second try show the strip or column of places.
+            {"BAN1", 1, {{At::Screen, "をさして"}, {At::FirstTry, "[ ひだりから {typed} ばんめ ]"}}},
+            {"BAN1", 2, {{At::Screen, "をさして"}, {At::FirstTry, "{typed} ばんめ ]|大きい|小さい"}}},
+            {"BAN1", 3, {{At::Screen, "さして"}, {At::FirstTry, "[ うえから {typed} ばんめ ]|{typed}|大きい|小さい"}}},
+            {"BAN1", 4, {{At::Screen, "さして"}, {At::FirstTry, "[ したから {typed} ばんめ ]|{typed}|大きい|小さい"}}},
+            {"BAN1", 5, {{At::Screen, "なんばんめ"}, {At::FirstTry, "▲|大きい"}, {At::SecondTry, "▲|大きい"}, {At::SecondTry, kStrip}}},
+            {"BAN1", 6, {{At::Screen, "なんばんめ"}, {At::FirstTry, "→|大きい"}, {At::SecondTry, "→|大きい"}, {At::SecondTry, "1 / 2 / 3"}}},
+            {"BAN1", 7, {{At::Screen, "□に はいるのは"}}},
+            {"BAN1", 8, {{At::Screen, "□に はいるのは"}}},
         },
     .ranges =
         {
@@ -107,6 +168,27 @@ const SubjectRows kRows{
             {"SU7", 6, {{"the number", 1, 7}}},
             {"SU7", 7, {{"the number", 1, 7}}},
             {"SU7", 8, {{"the number", 1, 7}}},
+            // IKUTU1: the whole, 5, (ORDER_B(q) MOD 4) + 3 or + 6, 10 by caption; the given part
+            // ORDER_C(q) MOD the whole, 1 where that is 0.
+            {"IKUTU1", 1, {{"the whole", 5, 5}, {"the given part", 1, 4}}},
+            {"IKUTU1", 2, {{"the whole", 3, 6}, {"the given part", 1, 5}}},
+            {"IKUTU1", 3, {{"the whole", 6, 9}, {"the given part", 1, 8}}},
+            {"IKUTU1", 4, {{"the whole", 10, 10}, {"the given part", 1, 9}}},
+            {"IKUTU1", 5, {{"the whole", 5, 5}, {"the given part", 1, 4}}},
+            {"IKUTU1", 6, {{"the whole", 3, 6}, {"the given part", 1, 5}}},
+            {"IKUTU1", 7, {{"the whole", 6, 9}, {"the given part", 1, 8}}},
+            {"IKUTU1", 8, {{"the whole", 10, 10}, {"the given part", 1, 9}}},
+            // BAN1: the place of the question picture, ORDER_B(q) of RND0(10); the empty box of six,
+            // (ORDER_A(q) MOD 6) + 1, and the start, 1 + ORDER_C(q) MOD 4 counting up, 9 minus it
+            // counting down.
+            {"BAN1", 1, {{"the place", 1, 10}}},
+            {"BAN1", 2, {{"the place", 1, 10}}},
+            {"BAN1", 3, {{"the place", 1, 10}}},
+            {"BAN1", 4, {{"the place", 1, 10}}},
+            {"BAN1", 5, {{"the place", 1, 10}}},
+            {"BAN1", 6, {{"the place", 1, 10}}},
+            {"BAN1", 7, {{"the box left empty", 1, 6}, {"the first", 1, 4}}},
+            {"BAN1", 8, {{"the box left empty", 1, 6}, {"the first", 6, 9}}},
         },
 };
 const ListRows kListed(kRows);

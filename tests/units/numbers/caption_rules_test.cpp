@@ -98,17 +98,21 @@ TEST_F(NumbersCaptions, Su7AsksEachCaptionsNumbersUpToSeven) { countingUnit(*thi
 constexpr Range kIkutuWholes[4] = {{5, 5}, {3, 6}, {6, 9}, {10, 10}};
 
 TEST_F(NumbersCaptions, Ikutu1SplitsTheWholesOfItsCaptionIntoTwoPartsOfOneAtLeast) {
-  everyExercise("IKUTU1", 20, [&](int exercise, const Asked&, const platform::Canvas& s) -> std::string {
+  // The largest part of a whole drawn from four (captions 2, 3, 6, 7) comes about one question in
+  // forty-five: more draws there.
+  const auto questions = [](int exercise) { return (captionOf(exercise) - 1) % 4 == 1 || (captionOf(exercise) - 1) % 4 == 2 ? 80 : 20; };
+  everyExercise("IKUTU1", questions, [&](int exercise, const Asked&, const platform::Canvas& s) -> std::string {
     const int caption = captionOf(exercise), level = levelOf(exercise);
     const bool figure = caption <= 4;
     const std::vector<int> n = numbersIn(s.textAt(6, 2, figure ? 11 : 16));
     if (n.size() < 2) return "no split read";
     const int whole = n[0], part = n[1];
     const Range wholes = kIkutuWholes[(caption - 1) % 4];
-    if (const std::string why = within("the whole", whole, wholes, "IKUTU1 caption " + str((caption - 1) % 4 + 1));
-        !why.empty())
-      return why;
-    if (part < 1 || part > whole - 1) return "the part " + str(part) + " of " + str(whole);
+    const std::string group = "IKUTU1 caption " + str(caption);
+    if (const std::string why = within("the whole", whole, wholes, group); !why.empty()) return why;
+    // The given part: ORDER_C(q) MOD the whole, 1 where that is 0; its ends are the row's, over
+    // every whole of the caption.
+    if (const std::string why = within("the given part", part, {1, whole - 1}, group, false); !why.empty()) return why;
     if (figure) return "";
     // The number captions ask the right part at levels 1 and 2, the left at level 3, either at 4.
     const std::optional<Field> f = findCursor(s);
@@ -127,7 +131,7 @@ TEST_F(NumbersCaptions, Ban1AsksEachPlaceOnceARunAndRowsOfSixFromOneToNine) {
     const int caption = captionOf(exercise);
     if (caption <= 6) {
       const int place = asNumber(a.right);
-      if (const std::string why = within("the place", place, {1, 10}, "BAN1 places"); !why.empty()) return why;
+      if (const std::string why = within("the place", place, {1, 10}, "BAN1 caption " + str(caption)); !why.empty()) return why;
       return once("the place", place);
     }
     const std::optional<Field> f = findCursor(s);
