@@ -52,6 +52,15 @@ const SubjectRows kRows{
             {"BAN1", 6, {{0.3, ""}}},
             {"BAN1", 7, {{0.3, ""}}},
             {"BAN1", 8, {{0.3, ""}}},
+            // SU100: no pause; the chime alone stands between questions.
+            {"SU100", 1, {}},
+            {"SU100", 2, {}},
+            {"SU100", 3, {}},
+            {"SU100", 4, {}},
+            {"SU100", 5, {}},
+            {"SU100", 6, {}},
+            {"SU100", 7, {}},
+            {"SU100", 8, {}},
         },
     .sounds =
         {
@@ -89,6 +98,16 @@ const SubjectRows kRows{
             {"BAN1", 6, {"chime"}, {"buzzer"}},
             {"BAN1", 7, {"chime"}, {"buzzer"}},
             {"BAN1", 8, {"chime"}, {"buzzer"}},
+            // SU100: the picture of tens and ones clicks once for each ten as a question is drawn
+            // (none at exercise 1, whose numbers have no tens); PIPO0's chime, NG0's buzzer.
+            {"SU100", 1, {"chime"}, {"buzzer"}},
+            {"SU100", 2, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"SU100", 3, {"click+", "chime", "chime click+"}, {"buzzer"}},
+            {"SU100", 4, {"click+", "chime", "chime click+"}, {"buzzer"}},
+            {"SU100", 5, {"chime"}, {"buzzer"}},
+            {"SU100", 6, {"chime"}, {"buzzer"}},
+            {"SU100", 7, {"chime"}, {"buzzer"}},
+            {"SU100", 8, {"chime"}, {"buzzer"}},
         },
     .help =
         {
@@ -146,6 +165,15 @@ const SubjectRows kRows{
             {"BAN1", 6, {{At::Screen, "なんばんめ"}, {At::FirstTry, "→|大きい"}, {At::SecondTry, "→|大きい"}, {At::SecondTry, "1 / 2 / 3"}}},
             {"BAN1", 7, {{At::Screen, "□に はいるのは"}}},
             {"BAN1", 8, {{At::Screen, "□に はいるのは"}}},
+            // SU100: the prompts of each step; a try is marked on the number line (a picture).
+            {"SU100", 1, {{At::Screen, "いくつかな →"}}},
+            {"SU100", 2, {{At::Screen, "いくつかな →"}}},
+            {"SU100", 3, {{At::Screen, "十のくらいが_ ，"}, {At::Screen, "一のくらいが"}}},
+            {"SU100", 4, {{At::Screen, "は,十が _ こで，"}, {At::Screen, "一が _ こです"}}},
+            {"SU100", 5, {{At::Screen, "くらいが"}, {At::Screen, " かずは?"}}},
+            {"SU100", 6, {{At::Screen, "は いくつ"}}},
+            {"SU100", 7, {{At::Screen, "一ばん おおきいのは →"}, {At::Screen, "一ばん ちいさいのは →"}}},
+            {"SU100", 8, {{At::Screen, "は いくつ"}}},
         },
     .ranges =
         {
@@ -189,6 +217,30 @@ const SubjectRows kRows{
             {"BAN1", 6, {{"the place", 1, 10}}},
             {"BAN1", 7, {{"the box left empty", 1, 6}, {"the first", 1, 4}}},
             {"BAN1", 8, {{"the box left empty", 1, 6}, {"the first", 6, 9}}},
+            // SU100: the tens of a question, T(q) of the tens table of 1..R (R by level: caption 1 from 0
+            // at exercise 1 to 5, the others to 9), its ones ORDER_A(q) with a 10 made the level;
+            // caption 5's digit T(1); caption 6's gap (ORDER_A(q) MOD 5) + 1 and its first term
+            // INT(80r) + 10 + q, r reseeded from the tens T(q) alone; caption 7's smallest B +
+            // ORDER_B(q), then + ORDER_C(q) and + ORDER_A(q); caption 8's number marked, ((ORDER_B(q) x
+            // ORDER_C(q) + ORDER_A(q)) MOD 80) + 11 at level 1, + 10 at the others (the ends of each
+            // level's own range held by the rule).
+            {"SU100", 1, {{"the tens", 0, 5}, {"the ones", 1, 9}}},
+            {"SU100", 2, {{"the tens", 1, 9}, {"the ones", 1, 9}}},
+            {"SU100", 3, {{"the tens", 1, 9}, {"the ones", 1, 9}}},
+            {"SU100", 4, {{"the tens", 1, 9}, {"the ones", 1, 9}}},
+            {"SU100", 5, {{"the digit", 1, 9}}},
+            {"SU100", 6,
+             {{"the gap", 1, 5},
+              {"the first term less the question number", 10, 89, 1,
+               "seven values at most, one for each tens digit 1 to 7 that reseeds the generator"}}},
+            {"SU100", 7,
+             {{"the smallest above the level's base", 1, 10},
+              {"the middle less the smallest", 1, 10},
+              {"the largest less the middle", 1, 10}}},
+            {"SU100", 8,
+             {{"the number marked", 10, 90, 1,
+               "its least (11 at level 1, 10 at the others) only where ORDER_B(q) x ORDER_C(q) + ORDER_A(q) is 80, at "
+               "question 7 or 9 of about one run in ninety"}}},
         },
 };
 const ListRows kListed(kRows);

@@ -174,9 +174,11 @@ public:
     const int top = kSu100TopTens[captionOf(exercise) - 1][levelOf(exercise) - 1];
     const int tens = v / 10, ones = v % 10;
     if (ones < 1) return "the number " + str(v) + " has no ones";
-    const std::string group = "SU100 tens up to " + str(top);
-    if (const std::string why = within("the tens", tens, {top == 0 ? 0 : 1, top}, group); !why.empty()) return why;
-    if (const std::string why = within("the ones", ones, {1, 9}, "SU100"); !why.empty()) return why;
+    const std::string group = "SU100 caption " + str(captionOf(exercise));
+    if (const std::string why = within("the tens", tens, {top == 0 ? 0 : 1, top}, group + " level " + str(levelOf(exercise)));
+        !why.empty())
+      return why;
+    if (const std::string why = within("the ones", ones, {1, 9}, group); !why.empty()) return why;
     tensAt[question] = tens;
     if (top > 0 && question > top && tensAt.contains(question - top) && tensAt[question - top] != tens)
       return "question " + str(question) + " does not take the tens of question " + str(question - top);
@@ -233,7 +235,7 @@ TEST_F(Su100Captions, Su100AsksTheNumbersTheSequencesAndTheLinesOfItsCaptions) {
             return "the terms do not step by " + str(kSu100Steps[level - 1]);
         if (const std::string why = within("the gap", gap, {1, 5}, "SU100 caption 6"); !why.empty()) return why;
         // The first term lies from 10 to 89 above the question's number.
-        return Range{10, 89}.has(terms[0] - a.question) ? "" : outside("the first term less the question number", terms[0] - a.question, {10, 89});
+        return within("the first term less the question number", terms[0] - a.question, {10, 89}, "SU100 caption 6", false);
       }
       case 7: {
         if (a.answer != 1) return "";
@@ -241,9 +243,13 @@ TEST_F(Su100Captions, Su100AsksTheNumbersTheSequencesAndTheLinesOfItsCaptions) {
         if (n.size() != 3) return "no three numbers read";
         std::vector<int> sorted = n;
         std::sort(sorted.begin(), sorted.end());
-        for (int j = 0; j < 3; ++j)
-          if (j > 0 && !Range{1, 10}.has(sorted[size_t(j)] - sorted[size_t(j - 1)]))
-            return "the numbers " + str(sorted[0]) + ", " + str(sorted[1]) + ", " + str(sorted[2]) + " lie apart by other than 1 to 10";
+        // Each lies above the one before by an order's element, 1 to 10.
+        if (const std::string why = within("the middle less the smallest", sorted[1] - sorted[0], {1, 10}, "SU100 caption 7");
+            !why.empty())
+          return why;
+        if (const std::string why = within("the largest less the middle", sorted[2] - sorted[1], {1, 10}, "SU100 caption 7");
+            !why.empty())
+          return why;
         // Shown largest, smallest, middle: never.
         if (n[0] == sorted[2] && n[1] == sorted[0]) return "the numbers are shown in the order 3 1 2";
         return within("the smallest above the level's base", sorted[0] - kSu100Bases[level - 1], {1, 10}, "SU100 caption 7");
@@ -263,7 +269,7 @@ TEST_F(Su100Captions, Su100AsksTheNumbersTheSequencesAndTheLinesOfItsCaptions) {
           }
         }
         const Range marked = level == 1 ? Range{11, 90} : Range{10, 89};
-        return marked.has(X) ? "" : outside("the number marked", X, marked);
+        return within("the number marked", X, marked, level == 1 ? "SU100 caption 8 level 1" : "SU100 caption 8 level 2, 3, 4");
       }
     }
   });
