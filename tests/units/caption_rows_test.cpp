@@ -35,7 +35,7 @@ const Pending kWaitsPending = {
     // typing
     "SHIP42", "ROME63",
     // numbers
-    "SU1000", "SU10000", "SU3", "SU4", "GAISU4",
+    "SU3", "SU4", "GAISU4",
     // division
     "JYO31", "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
     // fractions
@@ -57,7 +57,7 @@ const Pending kSoundsPending = {
     // typing
     "SHIP42", "ROME63",
     // numbers
-    "SU1000", "SU10000", "SU3", "SU4", "GAISU4",
+    "SU3", "SU4", "GAISU4",
     // division
     "JYO31", "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
     // fractions
@@ -79,7 +79,7 @@ const Pending kHelpPending = {
     // typing
     "SHIP42", "ABC51", "ABC52", "ROME63",
     // numbers
-    "SU1000", "SU10000", "SU3", "SU4", "GAISU4",
+    "SU3", "SU4", "GAISU4",
     // division
     "JYO31", "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
     // fractions
@@ -103,7 +103,7 @@ const Pending kRangesPending = {
     // typing
     "SHIP42", "ROME63",
     // numbers
-    "SU1000", "SU10000", "SU3", "SU4", "GAISU4",
+    "SU3", "SU4", "GAISU4",
     // division
     "JYO31", "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
     // fractions

@@ -61,6 +61,43 @@ const SubjectRows kRows{
             {"SU100", 6, {}},
             {"SU100", 7, {}},
             {"SU100", 8, {}},
+            // SU1000: the place-value picture waits 0.08 s after its hundreds and after its tens (one
+            // pause of 0.16 s where a place is empty); every question ends with a plain wait of 0.3 s
+            // and TIMER0(3) together, but where caption 2's last step, with the ones cards from
+            // question 3 on, waited its own 0.3 s instead; caption 3's last step takes no input and
+            // waits nothing, so it ends with TIMER0(3) alone.
+            {"SU1000", 1, {{0.16, "===="}, {0.6, "いくつかな →"}}},
+            {"SU1000", 2, {{0.08, "百のくらいは"}, {0.16, ""}, {0.3, "一のくらいは"}, {0.6, ""}}},
+            {"SU1000", 3, {{0.08, "百が いくつ"}, {0.16, "百が いくつ"}, {0.3, "一が いくつ"}}},
+            {"SU1000", 4, {{0.08, ""}, {0.6, "を数字では→"}}},
+            {"SU1000", 5, {{0.6, "□は いくつ"}}},
+            {"SU1000", 6, {{0.6, "一ばん 小さいのは →"}}},
+            {"SU1000", 7, {{0.6, "□は いくつ"}}},
+            {"SU1000", 8, {{0.6, "数は →"}}},
+            // SU10000: the picture waits 0.08 s after each thousand, 0.04 s after each hundred, 0.02 s
+            // after each ten, and 0.12 s after the last thousand, 0.08 s after the last hundred, 0.12 s
+            // and 0.08 s after the tens whatever their number (0.2 s where there are none: with the
+            // hundreds' 0.12 s one pause of 0.32 s, with the thousands' 0.2 s one of 0.4 s); every
+            // question ends with a plain wait of 0.3 s, caption 2's after its ones cards and their own
+            // 0.3 s (0.8 s where the ones are 0 and the empty tens wait before them).
+            {"SU10000", 1, {{0.02, ""}, {0.22, ""}, {0.3, "いくつかな"}}},
+            {"SU10000", 2,
+             {{0.08, "千のくらいは"},
+              {0.2, ""},
+              {0.04, ""},
+              {0.12, ""},
+              {0.02, ""},
+              {0.22, ""},
+              {0.4, "千 百 十 一"},
+              {0.32, "百のくらいは"},
+              {0.8, "一のくらいは"},
+              {0.6, ""}}},
+            {"SU10000", 3, {{0.08, ""}, {0.2, ""}, {0.04, ""}, {0.12, ""}, {0.02, ""}, {0.22, ""}, {0.3, "数字では →"}}},
+            {"SU10000", 4, {{0.3, "□は いくつ"}}},
+            {"SU10000", 5, {{0.3, "□は いくつ"}}},
+            {"SU10000", 6, {{0.3, "一ばん 小さいのは →"}}},
+            {"SU10000", 7, {{0.3, "□は いくつ"}}},
+            {"SU10000", 8, {{0.3, "数は →"}}},
         },
     .sounds =
         {
@@ -108,6 +145,27 @@ const SubjectRows kRows{
             {"SU100", 6, {"chime"}, {"buzzer"}},
             {"SU100", 7, {"chime"}, {"buzzer"}},
             {"SU100", 8, {"chime"}, {"buzzer"}},
+            // SU1000 and SU10000: the place-value picture clicks once for each place drawn (SU1000) or
+            // each piece (SU10000): every question of captions 1, 4 (SU1000: 1 and 2 only) and 3
+            // (SU10000: 1 and 2 only), the first step of caption 2 and of SU1000's caption 3, and the
+            // cards of each place answered in caption 2 (SU1000 from question 3 on), none for a place
+            // of 0; OK0's or PIPO0's chime, NG0's buzzer.
+            {"SU1000", 1, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"SU1000", 2, {"click+", "chime", "chime click+"}, {"buzzer"}},
+            {"SU1000", 3, {"click+", "chime", "chime click+"}, {"buzzer"}},
+            {"SU1000", 4, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"SU1000", 5, {"chime"}, {"buzzer"}},
+            {"SU1000", 6, {"chime"}, {"buzzer"}},
+            {"SU1000", 7, {"chime"}, {"buzzer"}},
+            {"SU1000", 8, {"chime"}, {"buzzer"}},
+            {"SU10000", 1, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"SU10000", 2, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"SU10000", 3, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"SU10000", 4, {"chime"}, {"buzzer"}},
+            {"SU10000", 5, {"chime"}, {"buzzer"}},
+            {"SU10000", 6, {"chime"}, {"buzzer"}},
+            {"SU10000", 7, {"chime"}, {"buzzer"}},
+            {"SU10000", 8, {"chime"}, {"buzzer"}},
         },
     .help =
         {
@@ -174,6 +232,25 @@ const SubjectRows kRows{
             {"SU100", 6, {{At::Screen, "は いくつ"}}},
             {"SU100", 7, {{At::Screen, "一ばん おおきいのは →"}, {At::Screen, "一ばん ちいさいのは →"}}},
             {"SU100", 8, {{At::Screen, "は いくつ"}}},
+            // SU1000 and SU10000: the prompts of each step; a try draws its outline on a bar or its
+            // mark on the number line, pictures only.
+            {"SU1000", 1, {{At::Screen, "いくつかな →"}}},
+            {"SU1000", 2, {{At::Screen, "百のくらいは"}, {At::Screen, "十のくらいは"}, {At::Screen, "一のくらいは"}}},
+            {"SU1000", 3, {{At::Screen, "百が いくつ"}, {At::Screen, "十が いくつ"}, {At::Screen, "一が いくつ"}}},
+            {"SU1000", 4, {{At::Screen, "を数字では→"}}},
+            {"SU1000", 5, {{At::Screen, "□は いくつ"}}},
+            {"SU1000", 6, {{At::Screen, "一ばん 大きいのは →"}, {At::Screen, "一ばん 小さいのは →"}}},
+            {"SU1000", 7, {{At::Screen, "□は いくつ"}}},
+            {"SU1000", 8, {{At::Screen, "より 100 "}}},
+            {"SU10000", 1, {{At::Screen, "いくつかな"}}},
+            {"SU10000", 2,
+             {{At::Screen, "千のくらいは"}, {At::Screen, "百のくらいは"}, {At::Screen, "十のくらいは"}, {At::Screen, "一のくらいは"}}},
+            {"SU10000", 3, {{At::Screen, "数字では →"}}},
+            {"SU10000", 4, {{At::Screen, "□は いくつ"}}},
+            {"SU10000", 5, {{At::Screen, "□は いくつ"}}},
+            {"SU10000", 6, {{At::Screen, "一ばん 大きいのは →"}, {At::Screen, "一ばん 小さいのは →"}}},
+            {"SU10000", 7, {{At::Screen, "□は いくつ"}}},
+            {"SU10000", 8, {{At::Screen, "より 100 "}}},
         },
     .ranges =
         {
@@ -241,6 +318,37 @@ const SubjectRows kRows{
              {{"the number marked", 10, 90, 1,
                "its least (11 at level 1, 10 at the others) only where ORDER_B(q) x ORDER_C(q) + ORDER_A(q) is 80, at "
                "question 7 or 9 of about one run in ninety"}}},
+            // SU1000: r = INT(RND x 999) + 1 made r MOD 9 + 1, r MOD 99 + 1 or r by level; N =
+            // INT(RND x 900) + 100 (captions 2 to 4, caption 2 read by its hundreds); the hidden member
+            // ORDER_A(q) MOD 5 + 1 and the start (INT(RND x 40 or 80) + 10) x 10; a = INT(RND x 500) +
+            // 100 and two steps INT(RND x 200) + 1; the lines' value or start INT(RND x 80 + 10) x 10
+            // (in tens) or INT(RND x 800 + 100).
+            {"SU1000", 1, {{"the number", 1, 999, 1, "999 only at levels 3 and 4, one draw in 999"}}},
+            {"SU1000", 2, {{"the highest digit", 1, 9}}},
+            {"SU1000", 3, {{"the number", 100, 999, 1, "each end one draw in 900"}}},
+            {"SU1000", 4, {{"the number", 100, 999, 1, "each end one draw in 900"}}},
+            {"SU1000", 5, {{"the member hidden", 1, 5}, {"the first member in tens", 10, 89}}},
+            {"SU1000", 6,
+             {{"the least", 100, 599, 1, "each end one draw in 500"},
+              {"the middle less the least", 1, 200, 1, "each end one draw in 200"},
+              {"the largest less the middle", 1, 200, 1, "each end one draw in 200"}}},
+            {"SU1000", 7, {{"the coarse value", 10, 89}, {"the fine value", 100, 899, 1, "each end one draw in 800"}}},
+            {"SU1000", 8, {{"the coarse value", 10, 89}, {"the fine value", 100, 899, 1, "each end one draw in 800"}}},
+            // SU10000: r = INT(RND x 5999) + 1000 made r MOD 89 + 11, r MOD 899 + 100 or r by level;
+            // N = INT(RND x 5000) + 1000 (captions 2, 3); the start (INT(RND x 450) + 300) x 10; a =
+            // INT(RND x 5000) + 1000 and two steps INT(RND x 2000) + 1; the lines' value or start
+            // INT(RND x 80 + 10) x 100 or INT(RND x 800 + 100) x 10.
+            {"SU10000", 1, {{"the number", 11, 6998, 1, "6998 only at levels 3 and 4, one draw in 5999"}}},
+            {"SU10000", 2, {{"the highest digit", 1, 5}}},
+            {"SU10000", 3, {{"the number", 1000, 5999, 1, "each end one draw in 5000"}}},
+            {"SU10000", 4, {{"the member hidden", 1, 5}, {"the first member in tens", 300, 749, 1, "each end one draw in 450"}}},
+            {"SU10000", 5, {{"the member hidden", 1, 5}, {"the first member in tens", 300, 749, 1, "each end one draw in 450"}}},
+            {"SU10000", 6,
+             {{"the least", 1000, 5999, 1, "each end one draw in 5000"},
+              {"the middle less the least", 1, 2000, 1, "each end one draw in 2000"},
+              {"the largest less the middle", 1, 2000, 1, "each end one draw in 2000"}}},
+            {"SU10000", 7, {{"the coarse value", 10, 89}, {"the fine value", 100, 899, 1, "each end one draw in 800"}}},
+            {"SU10000", 8, {{"the coarse value", 10, 89}, {"the fine value", 100, 899, 1, "each end one draw in 800"}}},
         },
 };
 const ListRows kListed(kRows);

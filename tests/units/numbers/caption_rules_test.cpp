@@ -434,12 +434,21 @@ std::string keepsLineRule(NumbersCaptions& t, const PlacesUnit& u, int caption, 
   }
   const Range r = u.lineValue[fine ? 1 : 0];
   if (value % unit != 0) return "the value " + str(value) + " is not in steps of " + str(unit);
-  return t.within("the value", value / unit, {r.lo / unit, r.hi / unit},
-                  std::string(u.code) + " number lines in steps of " + str(unit));
+  // In steps of a large tick of the zoom (the coarse value) or of a small one (the fine value).
+  return t.within(fine ? "the fine value" : "the coarse value", value / unit, {r.lo / unit, r.hi / unit},
+                  std::string(u.code) + " caption " + str(caption) + " level " + str(level));
 }
 
 void placesUnit(NumbersCaptions& t, const PlacesUnit& u) {
-  t.everyExercise(u.code, 40, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
+  // The sequences' first members and the lines' coarse values come one draw in 80 at each end:
+  // more draws there (where they are not rare).
+  const bool su1000 = std::string(u.code) == "SU1000";
+  const auto questions = [su1000](int exercise) {
+    const int caption = captionOf(exercise);
+    if (caption >= 7 && levelOf(exercise) % 2 == 1) return 240;
+    return su1000 && caption == 5 ? 120 : 40;
+  };
+  t.everyExercise(u.code, questions, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     t.atFirst(a);
     const int caption = captionOf(exercise), level = levelOf(exercise);
     const int right = asNumber(a.right);
@@ -466,7 +475,7 @@ void placesUnit(NumbersCaptions& t, const PlacesUnit& u) {
       const std::string text = s.textAt(u.kanjiCol, u.kanjiRow, 20);
       const int n = readKanji(text.substr(0, text.find("を")));
       if (n != right) return "the kanji " + text + " do not read " + a.right;
-      return t.within("the number", n, u.kanji, code + " kanji");
+      return t.within("the number", n, u.kanji, code + " caption " + str(caption));
     }
     if (caption == u.sequenceCaption || (!su1000 && caption == 5)) {
       const std::optional<Field> f = findCursor(s);
@@ -492,7 +501,7 @@ void placesUnit(NumbersCaptions& t, const PlacesUnit& u) {
         return why;
       const Range start = u.sequenceStart[level - 1];
       return t.within("the first member in tens", *members[0] / 10, {start.lo / 10, start.hi / 10},
-                      code + " sequences from " + str(start.lo));
+                      code + " caption " + str(caption) + " level " + str(level));
     }
     if (caption == 6) {
       if (a.answer != 1) return "";
@@ -501,7 +510,13 @@ void placesUnit(NumbersCaptions& t, const PlacesUnit& u) {
       std::vector<int> sorted = n;
       std::sort(sorted.begin(), sorted.end());
       if (sorted[0] == sorted[1] || sorted[1] == sorted[2]) return "two numbers are equal";
-      if (sorted[1] - sorted[0] > u.gap || sorted[2] - sorted[1] > u.gap) return "the numbers lie further apart than " + str(u.gap);
+      // b = a + INT(RND x gap) + 1, c = b + INT(RND x gap) + 1.
+      if (const std::string why = t.within("the middle less the least", sorted[1] - sorted[0], {1, u.gap}, code + " caption 6");
+          !why.empty())
+        return why;
+      if (const std::string why = t.within("the largest less the middle", sorted[2] - sorted[1], {1, u.gap}, code + " caption 6");
+          !why.empty())
+        return why;
       if (sorted[2] > (su1000 ? 999 : 9999)) return "the largest " + str(sorted[2]);
       return t.within("the least", sorted[0], u.least, code + " caption 6");
     }
