@@ -35,7 +35,6 @@ const Pending kWaitsPending = {
     // typing
     "SHIP42", "ROME63",
     // numbers
-    "SU3", "SU4", "GAISU4",
     // division
     "JYO31", "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
     // fractions
@@ -57,7 +56,6 @@ const Pending kSoundsPending = {
     // typing
     "SHIP42", "ROME63",
     // numbers
-    "SU3", "SU4", "GAISU4",
     // division
     "JYO31", "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
     // fractions
@@ -79,7 +77,6 @@ const Pending kHelpPending = {
     // typing
     "SHIP42", "ABC51", "ABC52", "ROME63",
     // numbers
-    "SU3", "SU4", "GAISU4",
     // division
     "JYO31", "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
     // fractions
@@ -103,7 +100,6 @@ const Pending kRangesPending = {
     // typing
     "SHIP42", "ROME63",
     // numbers
-    "SU3", "SU4", "GAISU4",
     // division
     "JYO31", "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
     // fractions

@@ -98,6 +98,35 @@ const SubjectRows kRows{
             {"SU10000", 6, {{0.3, "一ばん 小さいのは →"}}},
             {"SU10000", 7, {{0.3, "□は いくつ"}}},
             {"SU10000", 8, {{0.3, "数は →"}}},
+            // SU3: the next question follows the chime at once; no pause.
+            {"SU3", 1, {}},
+            {"SU3", 2, {}},
+            {"SU3", 3, {}},
+            {"SU3", 4, {}},
+            {"SU3", 5, {}},
+            {"SU3", 6, {}},
+            {"SU3", 7, {}},
+            {"SU3", 8, {}},
+            // SU4: a plain wait of 0.3 s after every question; caption 1's first question shows its
+            // ladder of cubes, 0.3 s after each cube and 0.5 s after each of its labels.
+            {"SU4", 1, {{0.3, ""}, {0.5, "x10"}}},
+            {"SU4", 2, {{0.3, ""}}},
+            {"SU4", 3, {{0.3, ""}}},
+            {"SU4", 4, {{0.3, ""}}},
+            {"SU4", 5, {{0.3, ""}}},
+            {"SU4", 6, {{0.3, ""}}},
+            {"SU4", 7, {{0.3, ""}}},
+            {"SU4", 8, {{0.3, ""}}},
+            // GAISU4: TIMER0(3) after every question; captions 2, 5 and 6 first list the answer and
+            // wait 0.1 s, nothing drawn between.
+            {"GAISU4", 1, {{0.3, "の位で四捨五入すると"}}},
+            {"GAISU4", 2, {{0.4, "→"}}},
+            {"GAISU4", 3, {{0.3, "から"}}},
+            {"GAISU4", 4, {{0.3, "の位までの概数は"}}},
+            {"GAISU4", 5, {{0.4, "→"}}},
+            {"GAISU4", 6, {{0.4, "→"}}},
+            {"GAISU4", 7, {{0.3, "合わせると"}}},
+            {"GAISU4", 8, {{0.3, "ちがいは"}}},
         },
     .sounds =
         {
@@ -166,6 +195,31 @@ const SubjectRows kRows{
             {"SU10000", 6, {"chime"}, {"buzzer"}},
             {"SU10000", 7, {"chime"}, {"buzzer"}},
             {"SU10000", 8, {"chime"}, {"buzzer"}},
+            // SU3, SU4 and GAISU4: OK0's chime and BU0's buzzer alone.
+            {"SU3", 1, {"chime"}, {"buzzer"}},
+            {"SU3", 2, {"chime"}, {"buzzer"}},
+            {"SU3", 3, {"chime"}, {"buzzer"}},
+            {"SU3", 4, {"chime"}, {"buzzer"}},
+            {"SU3", 5, {"chime"}, {"buzzer"}},
+            {"SU3", 6, {"chime"}, {"buzzer"}},
+            {"SU3", 7, {"chime"}, {"buzzer"}},
+            {"SU3", 8, {"chime"}, {"buzzer"}},
+            {"SU4", 1, {"chime"}, {"buzzer"}},
+            {"SU4", 2, {"chime"}, {"buzzer"}},
+            {"SU4", 3, {"chime"}, {"buzzer"}},
+            {"SU4", 4, {"chime"}, {"buzzer"}},
+            {"SU4", 5, {"chime"}, {"buzzer"}},
+            {"SU4", 6, {"chime"}, {"buzzer"}},
+            {"SU4", 7, {"chime"}, {"buzzer"}},
+            {"SU4", 8, {"chime"}, {"buzzer"}},
+            {"GAISU4", 1, {"chime"}, {"buzzer"}},
+            {"GAISU4", 2, {"chime"}, {"buzzer"}},
+            {"GAISU4", 3, {"chime"}, {"buzzer"}},
+            {"GAISU4", 4, {"chime"}, {"buzzer"}},
+            {"GAISU4", 5, {"chime"}, {"buzzer"}},
+            {"GAISU4", 6, {"chime"}, {"buzzer"}},
+            {"GAISU4", 7, {"chime"}, {"buzzer"}},
+            {"GAISU4", 8, {"chime"}, {"buzzer"}},
         },
     .help =
         {
@@ -251,6 +305,38 @@ const SubjectRows kRows{
             {"SU10000", 6, {{At::Screen, "一ばん 大きいのは →"}, {At::Screen, "一ばん 小さいのは →"}}},
             {"SU10000", 7, {{At::Screen, "□は いくつ"}}},
             {"SU10000", 8, {{At::Screen, "より 100 "}}},
+            // SU3 and SU4: the question lines and the hint of the right-aligned field; a second try at
+            // the number line shows the long tick of 40 units ("4000 万"); a try at the comparison
+            // writes its sign between the two amounts (none for a key other than 1, 2, 3: the sign
+            // or SU4's "もういちど"), and SU3 answers it with its own "ちがいます".
+            {"SU3", 1, {{At::Screen, "のくらいの数は"}}},
+            {"SU3", 2, {{At::Screen, "一万が"}, {At::Screen, "こ を合わせた数"}}},
+            {"SU3", 3, {{At::Screen, "数字では"}, {At::Screen, "なおし"}}},
+            {"SU3", 4, {{At::Screen, "なおしは「BS」か"}}},
+            {"SU3", 5, {{At::Screen, "(小さい１目もり"}, {At::SecondTry, "4000 万|40000 万"}}},
+            {"SU3", 6, {{At::Screen, "は 何万?"}}},
+            {"SU3", 7,
+             {{At::Screen, "「＜」右が大きい→１"},
+              {At::FirstTry, "ちがいます"},
+              {At::SecondTry, "ちがいます"}}},
+            {"SU3", 8, {{At::Screen, "なおしは「BS」か"}}},
+            {"SU4", 1, {{At::Screen, "のくらいの数は"}}},
+            {"SU4", 2, {{At::Screen, "一兆を"}, {At::Screen, "こ を合わせた数"}}},
+            {"SU4", 3, {{At::Screen, "を 数字では"}, {At::Screen, "なおしは「BS」か"}}},
+            {"SU4", 4, {{At::Screen, "なおしは「BS」か"}}},
+            {"SU4", 5, {{At::Screen, "(小さい １目もり"}, {At::SecondTry, "4000 億|40000 億"}}},
+            {"SU4", 6, {{At::Screen, "は 何億?"}}},
+            {"SU4", 7, {{At::Screen, "「＜」右が大きい→１"}, {At::FirstTry, "＜|＞|＝|もういちど"}}},
+            {"SU4", 8, {{At::Screen, "「０」を少なくする"}}},
+            // GAISU4: the question of each caption; an answer with a unit shows it behind the echo.
+            {"GAISU4", 1, {{At::Screen, "の位で四捨五入すると"}}},
+            {"GAISU4", 2, {{At::Screen, "の位までのがい数は ？"}}},
+            {"GAISU4", 3, {{At::Screen, "になる整数は ?"}, {At::Screen, "から"}, {At::Screen, "まで"}}},
+            {"GAISU4", 4, {{At::Screen, "の位までの概数は ？"}}},
+            {"GAISU4", 5, {{At::Screen, "の位を切り捨てると"}}},
+            {"GAISU4", 6, {{At::Screen, "の位を切り上げると"}}},
+            {"GAISU4", 7, {{At::Screen, "合わせると"}, {At::FirstTry, "{typed}人"}, {At::SecondTry, "{typed}人"}}},
+            {"GAISU4", 8, {{At::Screen, "ちがいは"}, {At::FirstTry, "{typed} 円"}, {At::SecondTry, "{typed} 円"}}},
         },
     .ranges =
         {
@@ -349,6 +435,43 @@ const SubjectRows kRows{
               {"the largest less the middle", 1, 2000, 1, "each end one draw in 2000"}}},
             {"SU10000", 7, {{"the coarse value", 10, 89}, {"the fine value", 100, 899, 1, "each end one draw in 800"}}},
             {"SU10000", 8, {{"the coarse value", 10, 89}, {"the fine value", 100, 899, 1, "each end one draw in 800"}}},
+            // SU3 and SU4: a number's first digit, of a digit string (captions 1, 2, SU4's 3) or of
+            // INT(r x 10^9 + 1) (SU3's 3); the place picked, C MOD 8 + 1; the places of caption 3, 17 - C
+            // (SU4) or C MOD 4 + 5 digits (SU3); the digit A and the power C MOD 4 + 1 (SU3: C MOD 3 + 1)
+            // of caption 4; the bar (A x B) MOD 40 + 2 and the power C MOD 2 + 1 of caption 5; the
+            // first amount (A x B) MOD 30 + 2 (+ 10 at levels 3 and 4), the row left blank C MOD 7 + 1
+            // and the power B MOD 2 + 1 of caption 6; the left amount (A x B) MOD 30 + 12 and SU3's
+            // power C MOD 4 + 1 of caption 7; the power A MOD 4 + 1 (SU3 A MOD 3 + 1; levels 3 and 4:
+            // SU4 A MOD 2 + 1, SU3 A MOD 4 + 1) of caption 8. A product of two digits leaves no 37
+            // to 39 past a multiple of 40, nor 29 past one of 30: the bar reaches 38 units, the
+            // amounts 40 (A x B = 28).
+            {"SU3", 1, {{"the first digit", 1, 9}, {"the place", 1, 8}}},
+            {"SU3", 2, {{"the first digit", 1, 9}}},
+            {"SU3", 3, {{"the places", 5, 8}, {"the first digit", 1, 9}}},
+            {"SU3", 4, {{"the amount", 1, 9}, {"the power of ten", 1, 3}}},
+            {"SU3", 5, {{"the power of ten", 1, 2}, {"the bar's units", 2, 38}}},
+            {"SU3", 6, {{"the power of ten", 1, 2}, {"the row left blank", 1, 7}, {"the first amount's units", 2, 40}}},
+            {"SU3", 7, {{"the left amount's steps", 12, 40}, {"the power of ten", 1, 4}}},
+            {"SU3", 8, {{"the power of ten", 1, 4}}},
+            {"SU4", 1, {{"the first digit", 1, 9}, {"the place", 1, 8}}},
+            {"SU4", 2, {{"the first digit", 1, 9}}},
+            {"SU4", 3, {{"the places", 8, 16}, {"the first digit", 1, 9}}},
+            {"SU4", 4, {{"the amount", 1, 9}, {"the power of ten", 1, 4}}},
+            {"SU4", 5, {{"the power of ten", 1, 2}, {"the bar's units", 2, 38}}},
+            {"SU4", 6, {{"the power of ten", 1, 2}, {"the row left blank", 1, 7}, {"the first amount's units", 2, 40}}},
+            {"SU4", 7, {{"the left amount's steps", 12, 40}}},
+            {"SU4", 8, {{"the power of ten", 1, 4}}},
+            // GAISU4: the first digit of a digit string; the place, (ORDER_C(q) MOD 4) + 1 (caption 4:
+            // its first question's for the run); caption 3's number rounded to the hundred (levels 1
+            // and 2) or the thousand; the leading digits of the amounts.
+            {"GAISU4", 1, {{"the first digit", 1, 9}, {"the place", 1, 4}}},
+            {"GAISU4", 2, {{"the first digit", 1, 9}, {"the place", 1, 4}}},
+            {"GAISU4", 3, {{"the rounded number", 1000, 10000, 100}}},
+            {"GAISU4", 4, {{"the first digit", 1, 9}, {"the place", 1, 4}}},
+            {"GAISU4", 5, {{"the first digit", 1, 9}, {"the place", 1, 4}}},
+            {"GAISU4", 6, {{"the first digit", 1, 9}, {"the place", 1, 4}}},
+            {"GAISU4", 7, {{"the place", 1, 4}, {"the first leading digit", 1, 8}, {"the second leading digit", 1, 8}}},
+            {"GAISU4", 8, {{"the place", 1, 4}, {"the first leading digit", 1, 9}, {"the second leading digit", 1, 9}}},
         },
 };
 const ListRows kListed(kRows);

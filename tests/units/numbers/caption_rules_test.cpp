@@ -303,7 +303,10 @@ std::string keepsAmounts(long long A, long long B, int k) {
 
 TEST_F(NumbersCaptions, Gaisu4RoundsNumbersOfItsCaptionsDigitsAtItsPlaces) {
   std::string runUnit;  // caption 4 keeps the unit of its first question for the run
-  everyExercise("GAISU4", 24, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
+  // Caption 3's ends (1000, 10000) come one question in fifteen to twenty of levels 3 and 4: more
+  // draws there.
+  const auto questions = [](int exercise) { return captionOf(exercise) == 3 ? 80 : 24; };
+  everyExercise("GAISU4", questions, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     if (a.answer != 1) return "";
     const int caption = captionOf(exercise), level = levelOf(exercise);
     switch (caption) {
@@ -313,8 +316,11 @@ TEST_F(NumbersCaptions, Gaisu4RoundsNumbersOfItsCaptionsDigitsAtItsPlaces) {
       case 6: {
         const std::string name = s.textAt(3, 1, 2);
         if (placeUnit(name) == 0) return "no place named";
-        if (const std::string why = keepsDigitString(numberAt(s, 3, 3, 12), 6); !why.empty()) return why;
-        return within("the place", int(std::log10(placeUnit(name))), {1, 4}, "GAISU4");
+        const long long N = numberAt(s, 3, 3, 12);
+        if (const std::string why = keepsDigitString(N, 6); !why.empty()) return why;
+        const std::string group = "GAISU4 caption " + str(caption);
+        if (const std::string why = within("the first digit", str(N)[0] - '0', {1, 9}, group); !why.empty()) return why;
+        return within("the place", int(std::log10(placeUnit(name))), {1, 4}, group);
       }
       case 3: {
         // The rounded number, to the hundred at levels 1 and 2 (the tens decide), to the thousand
@@ -324,17 +330,23 @@ TEST_F(NumbersCaptions, Gaisu4RoundsNumbersOfItsCaptionsDigitsAtItsPlaces) {
         if (n.empty()) return "no number read";
         const int U = level <= 2 ? 100 : 1000;
         if (name != (level <= 2 ? "十" : "百")) return "the place " + name + " at level " + str(level);
-        if (n[0] % U != 0 || !Range{1000, 10000}.has(n[0])) return "the rounded number " + str(n[0]);
-        return "";
+        if (n[0] % U != 0) return "the rounded number " + str(n[0]);
+        return within("the rounded number", n[0], {1000, level <= 2 ? 9900 : 10000}, "GAISU4 caption 3 level " + str(level));
       }
       case 4: {
         const std::string name = s.textAt(3, 1, 2);
         const int U = placeUnit(name);
         if (U == 0) return "no place named";
-        if (a.question == 1) runUnit = name;
+        if (a.question == 1) {
+          runUnit = name;
+          if (const std::string why = within("the place", int(std::log10(U)), {1, 4}, "GAISU4 caption 4"); !why.empty())
+            return why;
+        }
         if (name != runUnit) return "the place changes within the run";
         const std::vector<int> n = numbersIn(s.textAt(0, 1 + 2 * a.question, 12));
         if (n.empty()) return "no number read";
+        if (const std::string why = within("the first digit", str(n[0])[0] - '0', {1, 9}, "GAISU4 caption 4"); !why.empty())
+          return why;
         return keepsDigitString(n[0], size_t(std::log10(U)) + 2);
       }
       default: {
@@ -347,12 +359,15 @@ TEST_F(NumbersCaptions, Gaisu4RoundsNumbersOfItsCaptionsDigitsAtItsPlaces) {
         if (n.size() < 2) return "no amounts read";
         const int k = int(std::log10(U));
         const int leadA = int(str(n[0])[0] - '0'), leadB = int(str(n[1])[0] - '0');
-        if (caption == 7) {
-          if (const std::string why = within("the first leading digit", leadA, {1, 8}, "GAISU4 caption 7"); !why.empty()) return why;
-          if (const std::string why = within("the second leading digit", leadB, {1, 8}, "GAISU4 caption 7"); !why.empty()) return why;
-        } else if (std::abs(leadA - leadB) < 2) {
+        const std::string group = "GAISU4 caption " + str(caption);
+        if (const std::string why = within("the place", k, {1, 4}, group); !why.empty()) return why;
+        // (ORDER_B(q) MOD 8) + 1 and (ORDER_A(q) MOD 8) + 1 in caption 7; MOD 9 in caption 8, the
+        // first moved 3 away where the two lie closer than 2.
+        const Range leads = caption == 7 ? Range{1, 8} : Range{1, 9};
+        if (const std::string why = within("the first leading digit", leadA, leads, group); !why.empty()) return why;
+        if (const std::string why = within("the second leading digit", leadB, leads, group); !why.empty()) return why;
+        if (caption == 8 && std::abs(leadA - leadB) < 2)
           return "the leading digits " + str(leadA) + " and " + str(leadB) + " lie closer than 2";
-        }
         return keepsAmounts(n[0], n[1], k);
       }
     }
@@ -571,13 +586,18 @@ bool productOfTwoDigits(int v) {
 
 void largeUnit(NumbersCaptions& t, const LargeUnit& u) {
   const std::string code = u.code;
-  t.everyExercise(code, 16, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
+  // The amounts of captions 5 to 7 take their ends from one product of two digits each: more
+  // draws there.
+  const auto questions = [](int exercise) { return captionOf(exercise) >= 5 && captionOf(exercise) <= 7 ? 40 : 16; };
+  t.everyExercise(code, questions, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     if (a.answer != 1) return "";
     const int caption = captionOf(exercise), level = levelOf(exercise);
     switch (caption) {
       case 1: {
         const std::string number = u.su4 ? digitsAt(s, 1, 4, 32) : digitsAt(s, 1, 3, 16);
         if (const std::string why = keepsShuffledNumber(number, u.digits, u.places); !why.empty()) return why;
+        if (const std::string why = t.within("the first digit", number[0] - '0', {1, 9}, code + " caption 1"); !why.empty())
+          return why;
         // The place named: its word, then the group's: the first group (兆, 万) or the next.
         const std::string q = u.su4 ? s.textAt(1, 6, 18) : s.textAt(18, 3, 18);
         static const std::string kWords[] = {"千", "百", "十", "一"};
@@ -590,13 +610,19 @@ void largeUnit(NumbersCaptions& t, const LargeUnit& u) {
         if (a.right != std::string(1, number[size_t(p - 1)])) return "the digit asked is not the place's";
         return t.within("the place", p, {1, 8}, code + " caption 1");
       }
-      case 2: return keepsShuffledNumber(digitsAt(s, 1, 4, u.su4 ? 32 : 16), u.digits, u.places);
+      case 2: {
+        const std::string number = digitsAt(s, 1, 4, u.su4 ? 32 : 16);
+        if (const std::string why = keepsShuffledNumber(number, u.digits, u.places); !why.empty()) return why;
+        return t.within("the first digit", number[0] - '0', {1, 9}, code + " caption 2");
+      }
       case 3: {
         const std::string row = u.su4 ? s.textAt(1, 2, 39) : s.textAt(0, 1, 40);
         const std::string number = readLargeKanji(row.substr(0, row.find(u.su4 ? " " : "を")));
         if (number != a.right) return "the kanji do not read " + a.right;
         const Range places = u.kanjiPlaces;
         if (const std::string why = t.within("the places", int(number.size()), places, code + " caption 3"); !why.empty())
+          return why;
+        if (const std::string why = t.within("the first digit", number[0] - '0', {1, 9}, code + " caption 3"); !why.empty())
           return why;
         // SU4's from a digit string cut short; SU3's any number of its places.
         return u.su4 ? keepsShuffledNumber(number, u.digits, int(number.size())) : "";
@@ -616,7 +642,7 @@ void largeUnit(NumbersCaptions& t, const LargeUnit& u) {
         const long long right = leadingNumber(a.right);
         const long long unit = k == 1 ? 10 : 100;
         if (right % unit != 0) return "the answer " + a.right + " is not in steps of the scale";
-        return t.within("the bar's units", int(right / unit), {2, 41}, code + " caption 5");
+        return t.within("the bar's units", int(right / unit), {2, 38}, code + " caption 5");
       }
       case 6: {
         const std::vector<int> scale = numbersIn(s.textAt(2, 8, 20));
@@ -633,20 +659,23 @@ void largeUnit(NumbersCaptions& t, const LargeUnit& u) {
         if (hidden < 1 || amounts.empty()) return "no staircase read";
         if (amounts[0] % unit != 0) return "the first amount is not in steps of the scale";
         if (const std::string why = t.within("the row left blank", hidden, {1, 7}, code + " caption 6"); !why.empty()) return why;
-        const Range first = level <= 2 ? Range{2, 31} : Range{12, 41};
+        const Range first = level <= 2 ? Range{2, 30} : Range{12, 40};
         return t.within("the first amount's units", int(amounts[0] / unit), first, code + " caption 6 level " + (level <= 2 ? "1, 2" : "3, 4"));
       }
       case 7: {
         long long scale = 1;
         if (!u.su4) {
           const std::vector<int> n = numbersIn(s.textAt(10, 7, 20));
-          if (n.empty() || powerOf(n.back()) < 1 || powerOf(n.back()) > 4) return "the scale is not 10 to 10000";
+          if (n.empty()) return "no scale read";
+          // SU3's scale 10^k, k = C MOD 4 + 1.
+          if (const std::string why = t.within("the power of ten", powerOf(n.back()), {1, 4}, code + " caption 7"); !why.empty())
+            return why;
           scale = n.back();
         }
         const long long v = leadingNumber(s.textAt(6, 2, 12)), w = leadingNumber(s.textAt(20, 2, 12));
         if (v % scale != 0 || w % scale != 0) return "the amounts are not in steps of the scale";
         if (std::llabs(w - v) > 9 * scale) return "the amounts lie further apart than nine steps";
-        return t.within("the left amount's steps", int(v / scale), {12, 41}, code + " caption 7");
+        return t.within("the left amount's steps", int(v / scale), {12, 40}, code + " caption 7");
       }
       default: {
         const std::vector<int> n = numbersIn(rt::toHalfWidth(s.textAt(level <= 2 ? 8 : 2, 2, 30)));
