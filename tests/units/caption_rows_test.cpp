@@ -36,7 +36,7 @@ const Pending kWaitsPending = {
     "SHIP42", "ROME63",
     // numbers
     // division
-    "JYO31", "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
+    "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
     // fractions
     "BUNSU41", "BUNSU42", "BUNSU51", "BUNJYOU6", "BUNJYO6", "BUNJJ61", "BUNJJ62",
     // measurement
@@ -57,7 +57,7 @@ const Pending kSoundsPending = {
     "SHIP42", "ROME63",
     // numbers
     // division
-    "JYO31", "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
+    "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
     // fractions
     "BUNSU41", "BUNSU42", "BUNSU51", "BUNJYOU6", "BUNJYO6", "BUNJJ61", "BUNJJ62",
     // measurement
@@ -78,7 +78,7 @@ const Pending kHelpPending = {
     "SHIP42", "ABC51", "ABC52", "ROME63",
     // numbers
     // division
-    "JYO31", "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
+    "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
     // fractions
     "BUNSU41", "BUNSU42", "BUNSU51", "BUNJYOU6", "BUNJYO6", "BUNJJ61", "BUNJJ62",
     // decimals
@@ -101,7 +101,7 @@ const Pending kRangesPending = {
     "SHIP42", "ROME63",
     // numbers
     // division
-    "JYO31", "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
+    "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
     // fractions
     "BUNSU41", "BUNSU42", "BUNSU51", "BUNJYOU6", "BUNJYO6", "BUNJJ61", "BUNJJ62",
     // decimals
