@@ -31,9 +31,8 @@ const Pending kWaitsPending = {
     // kanji_social
     // typing
     // numbers
-    "SU7", "SU10", "BAN1", "SU100", "IKUTU1", "SU1000", "SU10000", "SU3", "SU4", "GAISU4",
     // division
-    "JYO31", "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
+    "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
     // fractions
     "BUNSU41", "BUNSU42", "BUNSU51", "BUNJYOU6", "BUNJYO6", "BUNJJ61", "BUNJJ62",
     // measurement
@@ -49,9 +48,8 @@ const Pending kSoundsPending = {
     // kanji_social
     // typing
     // numbers
-    "SU7", "SU10", "BAN1", "SU100", "IKUTU1", "SU1000", "SU10000", "SU3", "SU4", "GAISU4",
     // division
-    "JYO31", "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
+    "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
     // fractions
     "BUNSU41", "BUNSU42", "BUNSU51", "BUNJYOU6", "BUNJYO6", "BUNJJ61", "BUNJJ62",
     // measurement
@@ -67,9 +65,8 @@ const Pending kHelpPending = {
     // kanji_social
     // typing
     // numbers
-    "SU7", "SU10", "BAN1", "SU100", "IKUTU1", "SU1000", "SU10000", "SU3", "SU4", "GAISU4",
     // division
-    "JYO31", "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
+    "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
     // fractions
     "BUNSU41", "BUNSU42", "BUNSU51", "BUNJYOU6", "BUNJYO6", "BUNJJ61", "BUNJJ62",
     // decimals
@@ -87,9 +84,8 @@ const Pending kRangesPending = {
     // kanji_social
     // typing
     // numbers
-    "SU7", "SU10", "BAN1", "SU100", "IKUTU1", "SU1000", "SU10000", "SU3", "SU4", "GAISU4",
     // division
-    "JYO31", "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
+    "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
     // fractions
     "BUNSU41", "BUNSU42", "BUNSU51", "BUNJYOU6", "BUNJYO6", "BUNJJ61", "BUNJJ62",
     // decimals

@@ -47,10 +47,13 @@ std::optional<Pair> gridFact(const platform::Canvas& s, int c) {
   return Pair{n[1], n[0] / n[1]};
 }
 
-std::string keepsGridRule(DivisionCaptions& t, const Asked& a, const platform::Canvas& s) {
+// `group`: the draws that share the ranges of divisor and quotient (a caption, or the timed run).
+std::string keepsGridRule(DivisionCaptions& t, const Asked& a, const platform::Canvas& s, const std::string& group) {
   const auto f = gridFact(s, a.question);
   if (!f) return "no fact read";
-  if (!Range{1, 9}.has(f->first) || !Range{1, 9}.has(f->second)) return "the divisor and quotient " + division(f->first, f->second) + " are not of 1 to 9";
+  // P((c MOD 9) + 1) and R(((c + c \ 9) MOD 9) + 1), elements of two orders of 1..9.
+  if (const std::string why = t.within("the divisor", f->first, {1, 9}, group); !why.empty()) return why;
+  if (const std::string why = t.within("the quotient", f->second, {1, 9}, group); !why.empty()) return why;
   t.byQuestion[a.question] = *f;
   if (a.question > 81) return t.byQuestion[a.question - 81] == *f ? "" : "question " + str(a.question) + " does not ask what question " + str(a.question - 81) + " asked";
   for (const auto& [q, fact] : t.byQuestion)
@@ -63,7 +66,7 @@ TEST_F(DivisionCaptions, Jyo31SharesGroupsAndAsksEachFactOnce) {
     atFirst(a);
     if (a.answer != 1) return "";  // the second step shows the working
     const int caption = captionOf(exercise);
-    if (caption >= 7) return keepsGridRule(*this, a, s);
+    if (caption >= 7) return keepsGridRule(*this, a, s, "JYO31 caption " + str(caption));
     const std::vector<int> n = numbers(s, 0, 2, 34);
     if (n.size() < 2) return "no question read";
     const std::string group = "JYO31 caption " + str(caption);
@@ -86,7 +89,7 @@ TEST_F(DivisionCaptions, Jyo31SharesGroupsAndAsksEachFactOnce) {
 TEST_F(DivisionCaptions, Jyo31TimedRunAsksEveryFactOnceInItsFirstEightyOneQuestions) {
   const int questions = drawRun("JYO31", 33, 5, [&](const Asked& a, const platform::Canvas& s) {
     atFirst(a);
-    return keepsGridRule(*this, a, s);
+    return keepsGridRule(*this, a, s, "JYO31 timed run");
   }, true);
   EXPECT_EQ(questions, 99);
   expectKept();

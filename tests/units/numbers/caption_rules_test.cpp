@@ -49,12 +49,12 @@ std::string repeatedDigit(const std::string& digits) {
 
 // Levels 1 and 2 of captions 1 to 5 count up from 1 and down from 8; their levels 3 and 4 and every
 // level of captions 6 to 8 take each number of 1..top once, in a random order.
-std::string keepsCountingRule(int exercise, int question, int a, int top, NumbersCaptions& t) {
+std::string keepsCountingRule(const std::string& code, int exercise, int question, int a, int top, NumbersCaptions& t) {
   const int caption = captionOf(exercise), level = levelOf(exercise);
   if (caption <= 5 && level == 1) return a == question ? "" : "level 1 asks " + str(a) + " at question " + str(question);
   if (caption <= 5 && level == 2)
     return a == 9 - question ? "" : "level 2 asks " + str(a) + " at question " + str(question);
-  if (const std::string why = t.within("the number", a, {1, top}, "random numbers"); !why.empty()) return why;
+  if (const std::string why = t.within("the number", a, {1, top}, code + " caption " + str(caption)); !why.empty()) return why;
   return t.once("the number", a);
 }
 
@@ -85,7 +85,7 @@ void countingUnit(NumbersCaptions& t, const std::string& code, int top) {
       const int d = q->a % 3 + 1;
       if (q->target != q->a + (q->a > 5 ? -d : d)) return "the target " + str(q->target) + " for " + str(q->a);
     }
-    return keepsCountingRule(exercise, a.question, q->a, top, t);
+    return keepsCountingRule(code, exercise, a.question, q->a, top, t);
   });
 }
 
@@ -98,17 +98,21 @@ TEST_F(NumbersCaptions, Su7AsksEachCaptionsNumbersUpToSeven) { countingUnit(*thi
 constexpr Range kIkutuWholes[4] = {{5, 5}, {3, 6}, {6, 9}, {10, 10}};
 
 TEST_F(NumbersCaptions, Ikutu1SplitsTheWholesOfItsCaptionIntoTwoPartsOfOneAtLeast) {
-  everyExercise("IKUTU1", 20, [&](int exercise, const Asked&, const platform::Canvas& s) -> std::string {
+  // The largest part of a whole drawn from four (captions 2, 3, 6, 7) comes about one question in
+  // forty-five: more draws there.
+  const auto questions = [](int exercise) { return (captionOf(exercise) - 1) % 4 == 1 || (captionOf(exercise) - 1) % 4 == 2 ? 80 : 20; };
+  everyExercise("IKUTU1", questions, [&](int exercise, const Asked&, const platform::Canvas& s) -> std::string {
     const int caption = captionOf(exercise), level = levelOf(exercise);
     const bool figure = caption <= 4;
     const std::vector<int> n = numbersIn(s.textAt(6, 2, figure ? 11 : 16));
     if (n.size() < 2) return "no split read";
     const int whole = n[0], part = n[1];
     const Range wholes = kIkutuWholes[(caption - 1) % 4];
-    if (const std::string why = within("the whole", whole, wholes, "IKUTU1 caption " + str((caption - 1) % 4 + 1));
-        !why.empty())
-      return why;
-    if (part < 1 || part > whole - 1) return "the part " + str(part) + " of " + str(whole);
+    const std::string group = "IKUTU1 caption " + str(caption);
+    if (const std::string why = within("the whole", whole, wholes, group); !why.empty()) return why;
+    // The given part: ORDER_C(q) MOD the whole, 1 where that is 0; its ends are the row's, over
+    // every whole of the caption.
+    if (const std::string why = within("the given part", part, {1, whole - 1}, group, false); !why.empty()) return why;
     if (figure) return "";
     // The number captions ask the right part at levels 1 and 2, the left at level 3, either at 4.
     const std::optional<Field> f = findCursor(s);
@@ -127,7 +131,7 @@ TEST_F(NumbersCaptions, Ban1AsksEachPlaceOnceARunAndRowsOfSixFromOneToNine) {
     const int caption = captionOf(exercise);
     if (caption <= 6) {
       const int place = asNumber(a.right);
-      if (const std::string why = within("the place", place, {1, 10}, "BAN1 places"); !why.empty()) return why;
+      if (const std::string why = within("the place", place, {1, 10}, "BAN1 caption " + str(caption)); !why.empty()) return why;
       return once("the place", place);
     }
     const std::optional<Field> f = findCursor(s);
@@ -170,9 +174,11 @@ public:
     const int top = kSu100TopTens[captionOf(exercise) - 1][levelOf(exercise) - 1];
     const int tens = v / 10, ones = v % 10;
     if (ones < 1) return "the number " + str(v) + " has no ones";
-    const std::string group = "SU100 tens up to " + str(top);
-    if (const std::string why = within("the tens", tens, {top == 0 ? 0 : 1, top}, group); !why.empty()) return why;
-    if (const std::string why = within("the ones", ones, {1, 9}, "SU100"); !why.empty()) return why;
+    const std::string group = "SU100 caption " + str(captionOf(exercise));
+    if (const std::string why = within("the tens", tens, {top == 0 ? 0 : 1, top}, group + " level " + str(levelOf(exercise)));
+        !why.empty())
+      return why;
+    if (const std::string why = within("the ones", ones, {1, 9}, group); !why.empty()) return why;
     tensAt[question] = tens;
     if (top > 0 && question > top && tensAt.contains(question - top) && tensAt[question - top] != tens)
       return "question " + str(question) + " does not take the tens of question " + str(question - top);
@@ -229,7 +235,7 @@ TEST_F(Su100Captions, Su100AsksTheNumbersTheSequencesAndTheLinesOfItsCaptions) {
             return "the terms do not step by " + str(kSu100Steps[level - 1]);
         if (const std::string why = within("the gap", gap, {1, 5}, "SU100 caption 6"); !why.empty()) return why;
         // The first term lies from 10 to 89 above the question's number.
-        return Range{10, 89}.has(terms[0] - a.question) ? "" : outside("the first term less the question number", terms[0] - a.question, {10, 89});
+        return within("the first term less the question number", terms[0] - a.question, {10, 89}, "SU100 caption 6", false);
       }
       case 7: {
         if (a.answer != 1) return "";
@@ -237,9 +243,13 @@ TEST_F(Su100Captions, Su100AsksTheNumbersTheSequencesAndTheLinesOfItsCaptions) {
         if (n.size() != 3) return "no three numbers read";
         std::vector<int> sorted = n;
         std::sort(sorted.begin(), sorted.end());
-        for (int j = 0; j < 3; ++j)
-          if (j > 0 && !Range{1, 10}.has(sorted[size_t(j)] - sorted[size_t(j - 1)]))
-            return "the numbers " + str(sorted[0]) + ", " + str(sorted[1]) + ", " + str(sorted[2]) + " lie apart by other than 1 to 10";
+        // Each lies above the one before by an order's element, 1 to 10.
+        if (const std::string why = within("the middle less the smallest", sorted[1] - sorted[0], {1, 10}, "SU100 caption 7");
+            !why.empty())
+          return why;
+        if (const std::string why = within("the largest less the middle", sorted[2] - sorted[1], {1, 10}, "SU100 caption 7");
+            !why.empty())
+          return why;
         // Shown largest, smallest, middle: never.
         if (n[0] == sorted[2] && n[1] == sorted[0]) return "the numbers are shown in the order 3 1 2";
         return within("the smallest above the level's base", sorted[0] - kSu100Bases[level - 1], {1, 10}, "SU100 caption 7");
@@ -259,7 +269,7 @@ TEST_F(Su100Captions, Su100AsksTheNumbersTheSequencesAndTheLinesOfItsCaptions) {
           }
         }
         const Range marked = level == 1 ? Range{11, 90} : Range{10, 89};
-        return marked.has(X) ? "" : outside("the number marked", X, marked);
+        return within("the number marked", X, marked, level == 1 ? "SU100 caption 8 level 1" : "SU100 caption 8 level 2, 3, 4");
       }
     }
   });
@@ -293,7 +303,10 @@ std::string keepsAmounts(long long A, long long B, int k) {
 
 TEST_F(NumbersCaptions, Gaisu4RoundsNumbersOfItsCaptionsDigitsAtItsPlaces) {
   std::string runUnit;  // caption 4 keeps the unit of its first question for the run
-  everyExercise("GAISU4", 24, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
+  // Caption 3's ends (1000, 10000) come one question in fifteen to twenty of levels 3 and 4: more
+  // draws there.
+  const auto questions = [](int exercise) { return captionOf(exercise) == 3 ? 80 : 24; };
+  everyExercise("GAISU4", questions, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     if (a.answer != 1) return "";
     const int caption = captionOf(exercise), level = levelOf(exercise);
     switch (caption) {
@@ -303,8 +316,11 @@ TEST_F(NumbersCaptions, Gaisu4RoundsNumbersOfItsCaptionsDigitsAtItsPlaces) {
       case 6: {
         const std::string name = s.textAt(3, 1, 2);
         if (placeUnit(name) == 0) return "no place named";
-        if (const std::string why = keepsDigitString(numberAt(s, 3, 3, 12), 6); !why.empty()) return why;
-        return within("the place", int(std::log10(placeUnit(name))), {1, 4}, "GAISU4");
+        const long long N = numberAt(s, 3, 3, 12);
+        if (const std::string why = keepsDigitString(N, 6); !why.empty()) return why;
+        const std::string group = "GAISU4 caption " + str(caption);
+        if (const std::string why = within("the first digit", str(N)[0] - '0', {1, 9}, group); !why.empty()) return why;
+        return within("the place", int(std::log10(placeUnit(name))), {1, 4}, group);
       }
       case 3: {
         // The rounded number, to the hundred at levels 1 and 2 (the tens decide), to the thousand
@@ -314,17 +330,23 @@ TEST_F(NumbersCaptions, Gaisu4RoundsNumbersOfItsCaptionsDigitsAtItsPlaces) {
         if (n.empty()) return "no number read";
         const int U = level <= 2 ? 100 : 1000;
         if (name != (level <= 2 ? "十" : "百")) return "the place " + name + " at level " + str(level);
-        if (n[0] % U != 0 || !Range{1000, 10000}.has(n[0])) return "the rounded number " + str(n[0]);
-        return "";
+        if (n[0] % U != 0) return "the rounded number " + str(n[0]);
+        return within("the rounded number", n[0], {1000, level <= 2 ? 9900 : 10000}, "GAISU4 caption 3 level " + str(level));
       }
       case 4: {
         const std::string name = s.textAt(3, 1, 2);
         const int U = placeUnit(name);
         if (U == 0) return "no place named";
-        if (a.question == 1) runUnit = name;
+        if (a.question == 1) {
+          runUnit = name;
+          if (const std::string why = within("the place", int(std::log10(U)), {1, 4}, "GAISU4 caption 4"); !why.empty())
+            return why;
+        }
         if (name != runUnit) return "the place changes within the run";
         const std::vector<int> n = numbersIn(s.textAt(0, 1 + 2 * a.question, 12));
         if (n.empty()) return "no number read";
+        if (const std::string why = within("the first digit", str(n[0])[0] - '0', {1, 9}, "GAISU4 caption 4"); !why.empty())
+          return why;
         return keepsDigitString(n[0], size_t(std::log10(U)) + 2);
       }
       default: {
@@ -337,12 +359,15 @@ TEST_F(NumbersCaptions, Gaisu4RoundsNumbersOfItsCaptionsDigitsAtItsPlaces) {
         if (n.size() < 2) return "no amounts read";
         const int k = int(std::log10(U));
         const int leadA = int(str(n[0])[0] - '0'), leadB = int(str(n[1])[0] - '0');
-        if (caption == 7) {
-          if (const std::string why = within("the first leading digit", leadA, {1, 8}, "GAISU4 caption 7"); !why.empty()) return why;
-          if (const std::string why = within("the second leading digit", leadB, {1, 8}, "GAISU4 caption 7"); !why.empty()) return why;
-        } else if (std::abs(leadA - leadB) < 2) {
+        const std::string group = "GAISU4 caption " + str(caption);
+        if (const std::string why = within("the place", k, {1, 4}, group); !why.empty()) return why;
+        // (ORDER_B(q) MOD 8) + 1 and (ORDER_A(q) MOD 8) + 1 in caption 7; MOD 9 in caption 8, the
+        // first moved 3 away where the two lie closer than 2.
+        const Range leads = caption == 7 ? Range{1, 8} : Range{1, 9};
+        if (const std::string why = within("the first leading digit", leadA, leads, group); !why.empty()) return why;
+        if (const std::string why = within("the second leading digit", leadB, leads, group); !why.empty()) return why;
+        if (caption == 8 && std::abs(leadA - leadB) < 2)
           return "the leading digits " + str(leadA) + " and " + str(leadB) + " lie closer than 2";
-        }
         return keepsAmounts(n[0], n[1], k);
       }
     }
@@ -424,12 +449,21 @@ std::string keepsLineRule(NumbersCaptions& t, const PlacesUnit& u, int caption, 
   }
   const Range r = u.lineValue[fine ? 1 : 0];
   if (value % unit != 0) return "the value " + str(value) + " is not in steps of " + str(unit);
-  return t.within("the value", value / unit, {r.lo / unit, r.hi / unit},
-                  std::string(u.code) + " number lines in steps of " + str(unit));
+  // In steps of a large tick of the zoom (the coarse value) or of a small one (the fine value).
+  return t.within(fine ? "the fine value" : "the coarse value", value / unit, {r.lo / unit, r.hi / unit},
+                  std::string(u.code) + " caption " + str(caption) + " level " + str(level));
 }
 
 void placesUnit(NumbersCaptions& t, const PlacesUnit& u) {
-  t.everyExercise(u.code, 40, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
+  // The sequences' first members and the lines' coarse values come one draw in 80 at each end:
+  // more draws there (where they are not rare).
+  const bool su1000 = std::string(u.code) == "SU1000";
+  const auto questions = [su1000](int exercise) {
+    const int caption = captionOf(exercise);
+    if (caption >= 7 && levelOf(exercise) % 2 == 1) return 240;
+    return su1000 && caption == 5 ? 120 : 40;
+  };
+  t.everyExercise(u.code, questions, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     t.atFirst(a);
     const int caption = captionOf(exercise), level = levelOf(exercise);
     const int right = asNumber(a.right);
@@ -456,7 +490,7 @@ void placesUnit(NumbersCaptions& t, const PlacesUnit& u) {
       const std::string text = s.textAt(u.kanjiCol, u.kanjiRow, 20);
       const int n = readKanji(text.substr(0, text.find("を")));
       if (n != right) return "the kanji " + text + " do not read " + a.right;
-      return t.within("the number", n, u.kanji, code + " kanji");
+      return t.within("the number", n, u.kanji, code + " caption " + str(caption));
     }
     if (caption == u.sequenceCaption || (!su1000 && caption == 5)) {
       const std::optional<Field> f = findCursor(s);
@@ -482,7 +516,7 @@ void placesUnit(NumbersCaptions& t, const PlacesUnit& u) {
         return why;
       const Range start = u.sequenceStart[level - 1];
       return t.within("the first member in tens", *members[0] / 10, {start.lo / 10, start.hi / 10},
-                      code + " sequences from " + str(start.lo));
+                      code + " caption " + str(caption) + " level " + str(level));
     }
     if (caption == 6) {
       if (a.answer != 1) return "";
@@ -491,7 +525,13 @@ void placesUnit(NumbersCaptions& t, const PlacesUnit& u) {
       std::vector<int> sorted = n;
       std::sort(sorted.begin(), sorted.end());
       if (sorted[0] == sorted[1] || sorted[1] == sorted[2]) return "two numbers are equal";
-      if (sorted[1] - sorted[0] > u.gap || sorted[2] - sorted[1] > u.gap) return "the numbers lie further apart than " + str(u.gap);
+      // b = a + INT(RND x gap) + 1, c = b + INT(RND x gap) + 1.
+      if (const std::string why = t.within("the middle less the least", sorted[1] - sorted[0], {1, u.gap}, code + " caption 6");
+          !why.empty())
+        return why;
+      if (const std::string why = t.within("the largest less the middle", sorted[2] - sorted[1], {1, u.gap}, code + " caption 6");
+          !why.empty())
+        return why;
       if (sorted[2] > (su1000 ? 999 : 9999)) return "the largest " + str(sorted[2]);
       return t.within("the least", sorted[0], u.least, code + " caption 6");
     }
@@ -546,13 +586,18 @@ bool productOfTwoDigits(int v) {
 
 void largeUnit(NumbersCaptions& t, const LargeUnit& u) {
   const std::string code = u.code;
-  t.everyExercise(code, 16, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
+  // The amounts of captions 5 to 7 take their ends from one product of two digits each: more
+  // draws there.
+  const auto questions = [](int exercise) { return captionOf(exercise) >= 5 && captionOf(exercise) <= 7 ? 40 : 16; };
+  t.everyExercise(code, questions, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     if (a.answer != 1) return "";
     const int caption = captionOf(exercise), level = levelOf(exercise);
     switch (caption) {
       case 1: {
         const std::string number = u.su4 ? digitsAt(s, 1, 4, 32) : digitsAt(s, 1, 3, 16);
         if (const std::string why = keepsShuffledNumber(number, u.digits, u.places); !why.empty()) return why;
+        if (const std::string why = t.within("the first digit", number[0] - '0', {1, 9}, code + " caption 1"); !why.empty())
+          return why;
         // The place named: its word, then the group's: the first group (兆, 万) or the next.
         const std::string q = u.su4 ? s.textAt(1, 6, 18) : s.textAt(18, 3, 18);
         static const std::string kWords[] = {"千", "百", "十", "一"};
@@ -565,13 +610,19 @@ void largeUnit(NumbersCaptions& t, const LargeUnit& u) {
         if (a.right != std::string(1, number[size_t(p - 1)])) return "the digit asked is not the place's";
         return t.within("the place", p, {1, 8}, code + " caption 1");
       }
-      case 2: return keepsShuffledNumber(digitsAt(s, 1, 4, u.su4 ? 32 : 16), u.digits, u.places);
+      case 2: {
+        const std::string number = digitsAt(s, 1, 4, u.su4 ? 32 : 16);
+        if (const std::string why = keepsShuffledNumber(number, u.digits, u.places); !why.empty()) return why;
+        return t.within("the first digit", number[0] - '0', {1, 9}, code + " caption 2");
+      }
       case 3: {
         const std::string row = u.su4 ? s.textAt(1, 2, 39) : s.textAt(0, 1, 40);
         const std::string number = readLargeKanji(row.substr(0, row.find(u.su4 ? " " : "を")));
         if (number != a.right) return "the kanji do not read " + a.right;
         const Range places = u.kanjiPlaces;
         if (const std::string why = t.within("the places", int(number.size()), places, code + " caption 3"); !why.empty())
+          return why;
+        if (const std::string why = t.within("the first digit", number[0] - '0', {1, 9}, code + " caption 3"); !why.empty())
           return why;
         // SU4's from a digit string cut short; SU3's any number of its places.
         return u.su4 ? keepsShuffledNumber(number, u.digits, int(number.size())) : "";
@@ -591,7 +642,7 @@ void largeUnit(NumbersCaptions& t, const LargeUnit& u) {
         const long long right = leadingNumber(a.right);
         const long long unit = k == 1 ? 10 : 100;
         if (right % unit != 0) return "the answer " + a.right + " is not in steps of the scale";
-        return t.within("the bar's units", int(right / unit), {2, 41}, code + " caption 5");
+        return t.within("the bar's units", int(right / unit), {2, 38}, code + " caption 5");
       }
       case 6: {
         const std::vector<int> scale = numbersIn(s.textAt(2, 8, 20));
@@ -608,20 +659,23 @@ void largeUnit(NumbersCaptions& t, const LargeUnit& u) {
         if (hidden < 1 || amounts.empty()) return "no staircase read";
         if (amounts[0] % unit != 0) return "the first amount is not in steps of the scale";
         if (const std::string why = t.within("the row left blank", hidden, {1, 7}, code + " caption 6"); !why.empty()) return why;
-        const Range first = level <= 2 ? Range{2, 31} : Range{12, 41};
+        const Range first = level <= 2 ? Range{2, 30} : Range{12, 40};
         return t.within("the first amount's units", int(amounts[0] / unit), first, code + " caption 6 level " + (level <= 2 ? "1, 2" : "3, 4"));
       }
       case 7: {
         long long scale = 1;
         if (!u.su4) {
           const std::vector<int> n = numbersIn(s.textAt(10, 7, 20));
-          if (n.empty() || powerOf(n.back()) < 1 || powerOf(n.back()) > 4) return "the scale is not 10 to 10000";
+          if (n.empty()) return "no scale read";
+          // SU3's scale 10^k, k = C MOD 4 + 1.
+          if (const std::string why = t.within("the power of ten", powerOf(n.back()), {1, 4}, code + " caption 7"); !why.empty())
+            return why;
           scale = n.back();
         }
         const long long v = leadingNumber(s.textAt(6, 2, 12)), w = leadingNumber(s.textAt(20, 2, 12));
         if (v % scale != 0 || w % scale != 0) return "the amounts are not in steps of the scale";
         if (std::llabs(w - v) > 9 * scale) return "the amounts lie further apart than nine steps";
-        return t.within("the left amount's steps", int(v / scale), {12, 41}, code + " caption 7");
+        return t.within("the left amount's steps", int(v / scale), {12, 40}, code + " caption 7");
       }
       default: {
         const std::vector<int> n = numbersIn(rt::toHalfWidth(s.textAt(level <= 2 ? 8 : 2, 2, 30)));

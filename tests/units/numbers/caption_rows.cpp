@@ -1,0 +1,480 @@
+// The rows of the numbers units' captions (support/caption_rows.h).
+#include "support/caption_rows.h"
+
+namespace sora::test::rows {
+namespace {
+
+// SU10 and SU7: the strip of numbers under the pictures.
+constexpr const char* kStrip = "１ ２ ３ ４ ５ ６ ７ ８ ９ 10";
+// A try marked on the strip: its "▲" under the number typed, and from the second try the strip
+// written again, which the captions that hide it (4, 6 to 8) then show.
+const Help kStripMark{At::FirstTry, "▲"};
+const Help kStripMarkAgain{At::SecondTry, "▲"};
+const Help kStripAgain{At::SecondTry, kStrip};
+// IKUTU1: the divider's marks above and below the row of pictures, moved to the try.
+const Help kDivider{At::FirstTry, "▼ / ▲"};
+const Help kDividerAgain{At::SecondTry, "▼ / ▲"};
+
+const SubjectRows kRows{
+    .waits =
+        {
+            // SU10 and SU7: no pause between questions; 0.3 s after the last.
+            {"SU10", 1, {{0.3, ""}}},
+            {"SU10", 2, {{0.3, ""}}},
+            {"SU10", 3, {{0.3, ""}}},
+            {"SU10", 4, {{0.3, ""}}},
+            {"SU10", 5, {{0.3, ""}}},
+            {"SU10", 6, {{0.3, ""}}},
+            {"SU10", 7, {{0.3, ""}}},
+            {"SU10", 8, {{0.3, ""}}},
+            {"SU7", 1, {{0.3, ""}}},
+            {"SU7", 2, {{0.3, ""}}},
+            {"SU7", 3, {{0.3, ""}}},
+            {"SU7", 4, {{0.3, ""}}},
+            {"SU7", 5, {{0.3, ""}}},
+            {"SU7", 6, {{0.3, ""}}},
+            {"SU7", 7, {{0.3, ""}}},
+            {"SU7", 8, {{0.3, ""}}},
+            // IKUTU1 and BAN1: no pause between questions; 0.3 s after the last.
+            {"IKUTU1", 1, {{0.3, ""}}},
+            {"IKUTU1", 2, {{0.3, ""}}},
+            {"IKUTU1", 3, {{0.3, ""}}},
+            {"IKUTU1", 4, {{0.3, ""}}},
+            {"IKUTU1", 5, {{0.3, ""}}},
+            {"IKUTU1", 6, {{0.3, ""}}},
+            {"IKUTU1", 7, {{0.3, ""}}},
+            {"IKUTU1", 8, {{0.3, ""}}},
+            {"BAN1", 1, {{0.3, ""}}},
+            {"BAN1", 2, {{0.3, ""}}},
+            {"BAN1", 3, {{0.3, ""}}},
+            {"BAN1", 4, {{0.3, ""}}},
+            {"BAN1", 5, {{0.3, ""}}},
+            {"BAN1", 6, {{0.3, ""}}},
+            {"BAN1", 7, {{0.3, ""}}},
+            {"BAN1", 8, {{0.3, ""}}},
+            // SU100: no pause; the chime alone stands between questions.
+            {"SU100", 1, {}},
+            {"SU100", 2, {}},
+            {"SU100", 3, {}},
+            {"SU100", 4, {}},
+            {"SU100", 5, {}},
+            {"SU100", 6, {}},
+            {"SU100", 7, {}},
+            {"SU100", 8, {}},
+            // SU1000: the place-value picture waits 0.08 s after its hundreds and after its tens (one
+            // pause of 0.16 s where a place is empty); every question ends with a plain wait of 0.3 s
+            // and TIMER0(3) together, but where caption 2's last step, with the ones cards from
+            // question 3 on, waited its own 0.3 s instead; caption 3's last step takes no input and
+            // waits nothing, so it ends with TIMER0(3) alone.
+            {"SU1000", 1, {{0.16, "===="}, {0.6, "いくつかな →"}}},
+            {"SU1000", 2, {{0.08, "百のくらいは"}, {0.16, ""}, {0.3, "一のくらいは"}, {0.6, ""}}},
+            {"SU1000", 3, {{0.08, "百が いくつ"}, {0.16, "百が いくつ"}, {0.3, "一が いくつ"}}},
+            {"SU1000", 4, {{0.08, ""}, {0.6, "を数字では→"}}},
+            {"SU1000", 5, {{0.6, "□は いくつ"}}},
+            {"SU1000", 6, {{0.6, "一ばん 小さいのは →"}}},
+            {"SU1000", 7, {{0.6, "□は いくつ"}}},
+            {"SU1000", 8, {{0.6, "数は →"}}},
+            // SU10000: the picture waits 0.08 s after each thousand, 0.04 s after each hundred, 0.02 s
+            // after each ten, and 0.12 s after the last thousand, 0.08 s after the last hundred, 0.12 s
+            // and 0.08 s after the tens whatever their number (0.2 s where there are none: with the
+            // hundreds' 0.12 s one pause of 0.32 s, with the thousands' 0.2 s one of 0.4 s); every
+            // question ends with a plain wait of 0.3 s, caption 2's after its ones cards and their own
+            // 0.3 s (0.8 s where the ones are 0 and the empty tens wait before them).
+            {"SU10000", 1, {{0.02, ""}, {0.22, ""}, {0.3, "いくつかな"}}},
+            {"SU10000", 2,
+             {{0.08, "千のくらいは"},
+              {0.2, ""},
+              {0.04, ""},
+              {0.12, ""},
+              {0.02, ""},
+              {0.22, ""},
+              {0.4, "千 百 十 一"},
+              {0.32, "百のくらいは"},
+              {0.8, "一のくらいは"},
+              {0.6, ""}}},
+            {"SU10000", 3, {{0.08, ""}, {0.2, ""}, {0.04, ""}, {0.12, ""}, {0.02, ""}, {0.22, ""}, {0.3, "数字では →"}}},
+            {"SU10000", 4, {{0.3, "□は いくつ"}}},
+            {"SU10000", 5, {{0.3, "□は いくつ"}}},
+            {"SU10000", 6, {{0.3, "一ばん 小さいのは →"}}},
+            {"SU10000", 7, {{0.3, "□は いくつ"}}},
+            {"SU10000", 8, {{0.3, "数は →"}}},
+            // SU3: the next question follows the chime at once; no pause.
+            {"SU3", 1, {}},
+            {"SU3", 2, {}},
+            {"SU3", 3, {}},
+            {"SU3", 4, {}},
+            {"SU3", 5, {}},
+            {"SU3", 6, {}},
+            {"SU3", 7, {}},
+            {"SU3", 8, {}},
+            // SU4: a plain wait of 0.3 s after every question; caption 1's first question shows its
+            // ladder of cubes, 0.3 s after each cube and 0.5 s after each of its labels.
+            {"SU4", 1, {{0.3, ""}, {0.5, "x10"}}},
+            {"SU4", 2, {{0.3, ""}}},
+            {"SU4", 3, {{0.3, ""}}},
+            {"SU4", 4, {{0.3, ""}}},
+            {"SU4", 5, {{0.3, ""}}},
+            {"SU4", 6, {{0.3, ""}}},
+            {"SU4", 7, {{0.3, ""}}},
+            {"SU4", 8, {{0.3, ""}}},
+            // GAISU4: TIMER0(3) after every question; captions 2, 5 and 6 first list the answer and
+            // wait 0.1 s, nothing drawn between.
+            {"GAISU4", 1, {{0.3, "の位で四捨五入すると"}}},
+            {"GAISU4", 2, {{0.4, "→"}}},
+            {"GAISU4", 3, {{0.3, "から"}}},
+            {"GAISU4", 4, {{0.3, "の位までの概数は"}}},
+            {"GAISU4", 5, {{0.4, "→"}}},
+            {"GAISU4", 6, {{0.4, "→"}}},
+            {"GAISU4", 7, {{0.3, "合わせると"}}},
+            {"GAISU4", 8, {{0.3, "ちがいは"}}},
+        },
+    .sounds =
+        {
+            // SU10 and SU7: PIPO0's chime and NG0's buzzer alone.
+            {"SU10", 1, {"chime"}, {"buzzer"}},
+            {"SU10", 2, {"chime"}, {"buzzer"}},
+            {"SU10", 3, {"chime"}, {"buzzer"}},
+            {"SU10", 4, {"chime"}, {"buzzer"}},
+            {"SU10", 5, {"chime"}, {"buzzer"}},
+            {"SU10", 6, {"chime"}, {"buzzer"}},
+            {"SU10", 7, {"chime"}, {"buzzer"}},
+            {"SU10", 8, {"chime"}, {"buzzer"}},
+            {"SU7", 1, {"chime"}, {"buzzer"}},
+            {"SU7", 2, {"chime"}, {"buzzer"}},
+            {"SU7", 3, {"chime"}, {"buzzer"}},
+            {"SU7", 4, {"chime"}, {"buzzer"}},
+            {"SU7", 5, {"chime"}, {"buzzer"}},
+            {"SU7", 6, {"chime"}, {"buzzer"}},
+            {"SU7", 7, {"chime"}, {"buzzer"}},
+            {"SU7", 8, {"chime"}, {"buzzer"}},
+            // IKUTU1 and BAN1: PIPO0's chime and NG0's buzzer alone.
+            {"IKUTU1", 1, {"chime"}, {"buzzer"}},
+            {"IKUTU1", 2, {"chime"}, {"buzzer"}},
+            {"IKUTU1", 3, {"chime"}, {"buzzer"}},
+            {"IKUTU1", 4, {"chime"}, {"buzzer"}},
+            {"IKUTU1", 5, {"chime"}, {"buzzer"}},
+            {"IKUTU1", 6, {"chime"}, {"buzzer"}},
+            {"IKUTU1", 7, {"chime"}, {"buzzer"}},
+            {"IKUTU1", 8, {"chime"}, {"buzzer"}},
+            {"BAN1", 1, {"chime"}, {"buzzer"}},
+            {"BAN1", 2, {"chime"}, {"buzzer"}},
+            {"BAN1", 3, {"chime"}, {"buzzer"}},
+            {"BAN1", 4, {"chime"}, {"buzzer"}},
+            {"BAN1", 5, {"chime"}, {"buzzer"}},
+            {"BAN1", 6, {"chime"}, {"buzzer"}},
+            {"BAN1", 7, {"chime"}, {"buzzer"}},
+            {"BAN1", 8, {"chime"}, {"buzzer"}},
+            // SU100: the picture of tens and ones clicks once for each ten as a question is drawn
+            // (none at exercise 1, whose numbers have no tens); PIPO0's chime, NG0's buzzer.
+            {"SU100", 1, {"chime"}, {"buzzer"}},
+            {"SU100", 2, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"SU100", 3, {"click+", "chime", "chime click+"}, {"buzzer"}},
+            {"SU100", 4, {"click+", "chime", "chime click+"}, {"buzzer"}},
+            {"SU100", 5, {"chime"}, {"buzzer"}},
+            {"SU100", 6, {"chime"}, {"buzzer"}},
+            {"SU100", 7, {"chime"}, {"buzzer"}},
+            {"SU100", 8, {"chime"}, {"buzzer"}},
+            // SU1000 and SU10000: the place-value picture clicks once for each place drawn (SU1000) or
+            // each piece (SU10000): every question of captions 1, 4 (SU1000: 1 and 2 only) and 3
+            // (SU10000: 1 and 2 only), the first step of caption 2 and of SU1000's caption 3, and the
+            // cards of each place answered in caption 2 (SU1000 from question 3 on), none for a place
+            // of 0; OK0's or PIPO0's chime, NG0's buzzer.
+            {"SU1000", 1, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"SU1000", 2, {"click+", "chime", "chime click+"}, {"buzzer"}},
+            {"SU1000", 3, {"click+", "chime", "chime click+"}, {"buzzer"}},
+            {"SU1000", 4, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"SU1000", 5, {"chime"}, {"buzzer"}},
+            {"SU1000", 6, {"chime"}, {"buzzer"}},
+            {"SU1000", 7, {"chime"}, {"buzzer"}},
+            {"SU1000", 8, {"chime"}, {"buzzer"}},
+            {"SU10000", 1, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"SU10000", 2, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"SU10000", 3, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"SU10000", 4, {"chime"}, {"buzzer"}},
+            {"SU10000", 5, {"chime"}, {"buzzer"}},
+            {"SU10000", 6, {"chime"}, {"buzzer"}},
+            {"SU10000", 7, {"chime"}, {"buzzer"}},
+            {"SU10000", 8, {"chime"}, {"buzzer"}},
+            // SU3, SU4 and GAISU4: OK0's chime and BU0's buzzer alone.
+            {"SU3", 1, {"chime"}, {"buzzer"}},
+            {"SU3", 2, {"chime"}, {"buzzer"}},
+            {"SU3", 3, {"chime"}, {"buzzer"}},
+            {"SU3", 4, {"chime"}, {"buzzer"}},
+            {"SU3", 5, {"chime"}, {"buzzer"}},
+            {"SU3", 6, {"chime"}, {"buzzer"}},
+            {"SU3", 7, {"chime"}, {"buzzer"}},
+            {"SU3", 8, {"chime"}, {"buzzer"}},
+            {"SU4", 1, {"chime"}, {"buzzer"}},
+            {"SU4", 2, {"chime"}, {"buzzer"}},
+            {"SU4", 3, {"chime"}, {"buzzer"}},
+            {"SU4", 4, {"chime"}, {"buzzer"}},
+            {"SU4", 5, {"chime"}, {"buzzer"}},
+            {"SU4", 6, {"chime"}, {"buzzer"}},
+            {"SU4", 7, {"chime"}, {"buzzer"}},
+            {"SU4", 8, {"chime"}, {"buzzer"}},
+            {"GAISU4", 1, {"chime"}, {"buzzer"}},
+            {"GAISU4", 2, {"chime"}, {"buzzer"}},
+            {"GAISU4", 3, {"chime"}, {"buzzer"}},
+            {"GAISU4", 4, {"chime"}, {"buzzer"}},
+            {"GAISU4", 5, {"chime"}, {"buzzer"}},
+            {"GAISU4", 6, {"chime"}, {"buzzer"}},
+            {"GAISU4", 7, {"chime"}, {"buzzer"}},
+            {"GAISU4", 8, {"chime"}, {"buzzer"}},
+        },
+    .help =
+        {
+            // SU10 and SU7: the prompt of each caption; a try marked on the strip (captions 1 to 4,
+            // 6 to 8), or its presses counted (5).
+            {"SU10", 1, {{At::Screen, "を おして"}, {At::Screen, kStrip}, kStripMark, kStripMarkAgain}},
+            {"SU10", 2, {{At::Screen, "を おして"}, {At::Screen, kStrip}, kStripMark, kStripMarkAgain}},
+            {"SU10", 3, {{At::Screen, "いくつ？"}, {At::Screen, kStrip}, kStripMark, kStripMarkAgain}},
+            {"SU10", 4, {{At::Screen, "いくつ？"}, kStripMark, kStripMarkAgain, kStripAgain}},
+            {"SU10", 5, {{At::Screen, "かいおして"}, {At::Screen, "(おおすぎたら → － )"}, {At::FirstTry, "{typed} かい"}}},
+            {"SU10", 6, {{At::Screen, "＋ で"}, {At::Screen, "にして"}, kStripMark, kStripMarkAgain, kStripAgain}},
+            {"SU10", 7, {{At::Screen, "－ で"}, {At::Screen, "にして"}, kStripMark, kStripMarkAgain, kStripAgain}},
+            {"SU10", 8,
+             {{At::Screen, "にして"},
+              {At::Screen, "( おおくする  → ＋ )"},
+              {At::Screen, "(すくなくする → － )"},
+              kStripMark,
+              kStripMarkAgain,
+              kStripAgain}},
+            {"SU7", 1, {{At::Screen, "を おして"}, {At::Screen, kStrip}, kStripMark, kStripMarkAgain}},
+            {"SU7", 2, {{At::Screen, "を おして"}, {At::Screen, kStrip}, kStripMark, kStripMarkAgain}},
+            {"SU7", 3, {{At::Screen, "いくつ？"}, {At::Screen, kStrip}, kStripMark, kStripMarkAgain}},
+            {"SU7", 4, {{At::Screen, "いくつ？"}, kStripMark, kStripMarkAgain, kStripAgain}},
+            {"SU7", 5, {{At::Screen, "かいおして"}, {At::Screen, "(おおすぎたら → － )"}, {At::FirstTry, "{typed} かい"}}},
+            {"SU7", 6, {{At::Screen, "＋ で"}, {At::Screen, "にして"}, kStripMark, kStripMarkAgain, kStripAgain}},
+            {"SU7", 7, {{At::Screen, "－ で"}, {At::Screen, "にして"}, kStripMark, kStripMarkAgain, kStripAgain}},
+            {"SU7", 8,
+             {{At::Screen, "にして"},
+              {At::Screen, "( おおくする  → ＋ )"},
+              {At::Screen, "(すくなくする → － )"},
+              kStripMark,
+              kStripMarkAgain,
+              kStripAgain}},
+            // IKUTU1: the figure captions' divider help line and, at level 1, the live sentence
+            // of the split; the number captions' sentence.
+            {"IKUTU1", 1, {{At::Screen, "でわけて"}, kDivider, kDividerAgain}},
+            {"IKUTU1", 2, {{At::Screen, "でわけて"}, kDivider, kDividerAgain}},
+            {"IKUTU1", 3, {{At::Screen, "でわけて"}, kDivider, kDividerAgain}},
+            {"IKUTU1", 4, {{At::Screen, "でわけて"}, kDivider, kDividerAgain}},
+            {"IKUTU1", 5, {{At::Screen, "は"}}},
+            {"IKUTU1", 6, {{At::Screen, "は"}}},
+            {"IKUTU1", 7, {{At::Screen, "は"}}},
+            {"IKUTU1", 8, {{At::Screen, "は"}}},
+            // BAN1: the prompts. Level 1 of captions 1 to 4 counts the pointer's place at every
+            // move ("[ ひだりから  4 ばんめ ]"); a try handed in where the pointer stands (the place
+            // of the question before) moves nothing and draws nothing but the size word, and the
+            // column's count (3, 4) stays from question to question, its number alone drawn again.
+            // Captions 5 and 6 mark a try under or beside the picture counted (none past 10, whose
+            // size word is "大きい"), and from the second try show the strip or column of places.
+            {"BAN1", 1, {{At::Screen, "をさして"}, {At::FirstTry, "[ ひだりから {typed} ばんめ ]"}}},
+            {"BAN1", 2, {{At::Screen, "をさして"}, {At::FirstTry, "{typed} ばんめ ]|大きい|小さい"}}},
+            {"BAN1", 3, {{At::Screen, "さして"}, {At::FirstTry, "[ うえから {typed} ばんめ ]|{typed}|大きい|小さい"}}},
+            {"BAN1", 4, {{At::Screen, "さして"}, {At::FirstTry, "[ したから {typed} ばんめ ]|{typed}|大きい|小さい"}}},
+            {"BAN1", 5, {{At::Screen, "なんばんめ"}, {At::FirstTry, "▲|大きい"}, {At::SecondTry, "▲|大きい"}, {At::SecondTry, kStrip}}},
+            {"BAN1", 6, {{At::Screen, "なんばんめ"}, {At::FirstTry, "→|大きい"}, {At::SecondTry, "→|大きい"}, {At::SecondTry, "1 / 2 / 3"}}},
+            {"BAN1", 7, {{At::Screen, "□に はいるのは"}}},
+            {"BAN1", 8, {{At::Screen, "□に はいるのは"}}},
+            // SU100: the prompts of each step; a try is marked on the number line (a picture).
+            {"SU100", 1, {{At::Screen, "いくつかな →"}}},
+            {"SU100", 2, {{At::Screen, "いくつかな →"}}},
+            {"SU100", 3, {{At::Screen, "十のくらいが_ ，"}, {At::Screen, "一のくらいが"}}},
+            {"SU100", 4, {{At::Screen, "は,十が _ こで，"}, {At::Screen, "一が _ こです"}}},
+            {"SU100", 5, {{At::Screen, "くらいが"}, {At::Screen, " かずは?"}}},
+            {"SU100", 6, {{At::Screen, "は いくつ"}}},
+            {"SU100", 7, {{At::Screen, "一ばん おおきいのは →"}, {At::Screen, "一ばん ちいさいのは →"}}},
+            {"SU100", 8, {{At::Screen, "は いくつ"}}},
+            // SU1000 and SU10000: the prompts of each step; a try draws its outline on a bar or its
+            // mark on the number line, pictures only.
+            {"SU1000", 1, {{At::Screen, "いくつかな →"}}},
+            {"SU1000", 2, {{At::Screen, "百のくらいは"}, {At::Screen, "十のくらいは"}, {At::Screen, "一のくらいは"}}},
+            {"SU1000", 3, {{At::Screen, "百が いくつ"}, {At::Screen, "十が いくつ"}, {At::Screen, "一が いくつ"}}},
+            {"SU1000", 4, {{At::Screen, "を数字では→"}}},
+            {"SU1000", 5, {{At::Screen, "□は いくつ"}}},
+            {"SU1000", 6, {{At::Screen, "一ばん 大きいのは →"}, {At::Screen, "一ばん 小さいのは →"}}},
+            {"SU1000", 7, {{At::Screen, "□は いくつ"}}},
+            {"SU1000", 8, {{At::Screen, "より 100 "}}},
+            {"SU10000", 1, {{At::Screen, "いくつかな"}}},
+            {"SU10000", 2,
+             {{At::Screen, "千のくらいは"}, {At::Screen, "百のくらいは"}, {At::Screen, "十のくらいは"}, {At::Screen, "一のくらいは"}}},
+            {"SU10000", 3, {{At::Screen, "数字では →"}}},
+            {"SU10000", 4, {{At::Screen, "□は いくつ"}}},
+            {"SU10000", 5, {{At::Screen, "□は いくつ"}}},
+            {"SU10000", 6, {{At::Screen, "一ばん 大きいのは →"}, {At::Screen, "一ばん 小さいのは →"}}},
+            {"SU10000", 7, {{At::Screen, "□は いくつ"}}},
+            {"SU10000", 8, {{At::Screen, "より 100 "}}},
+            // SU3 and SU4: the question lines and the hint of the right-aligned field; a second try at
+            // the number line shows the long tick of 40 units ("4000 万"); a try at the comparison
+            // writes its sign between the two amounts (none for a key other than 1, 2, 3: the sign
+            // or SU4's "もういちど"), and SU3 answers it with its own "ちがいます".
+            {"SU3", 1, {{At::Screen, "のくらいの数は"}}},
+            {"SU3", 2, {{At::Screen, "一万が"}, {At::Screen, "こ を合わせた数"}}},
+            {"SU3", 3, {{At::Screen, "数字では"}, {At::Screen, "なおし"}}},
+            {"SU3", 4, {{At::Screen, "なおしは「BS」か"}}},
+            {"SU3", 5, {{At::Screen, "(小さい１目もり"}, {At::SecondTry, "4000 万|40000 万"}}},
+            {"SU3", 6, {{At::Screen, "は 何万?"}}},
+            {"SU3", 7,
+             {{At::Screen, "「＜」右が大きい→１"},
+              {At::FirstTry, "ちがいます"},
+              {At::SecondTry, "ちがいます"}}},
+            {"SU3", 8, {{At::Screen, "なおしは「BS」か"}}},
+            {"SU4", 1, {{At::Screen, "のくらいの数は"}}},
+            {"SU4", 2, {{At::Screen, "一兆を"}, {At::Screen, "こ を合わせた数"}}},
+            {"SU4", 3, {{At::Screen, "を 数字では"}, {At::Screen, "なおしは「BS」か"}}},
+            {"SU4", 4, {{At::Screen, "なおしは「BS」か"}}},
+            {"SU4", 5, {{At::Screen, "(小さい １目もり"}, {At::SecondTry, "4000 億|40000 億"}}},
+            {"SU4", 6, {{At::Screen, "は 何億?"}}},
+            {"SU4", 7, {{At::Screen, "「＜」右が大きい→１"}, {At::FirstTry, "＜|＞|＝|もういちど"}}},
+            {"SU4", 8, {{At::Screen, "「０」を少なくする"}}},
+            // GAISU4: the question of each caption; an answer with a unit shows it behind the echo.
+            {"GAISU4", 1, {{At::Screen, "の位で四捨五入すると"}}},
+            {"GAISU4", 2, {{At::Screen, "の位までのがい数は ？"}}},
+            {"GAISU4", 3, {{At::Screen, "になる整数は ?"}, {At::Screen, "から"}, {At::Screen, "まで"}}},
+            {"GAISU4", 4, {{At::Screen, "の位までの概数は ？"}}},
+            {"GAISU4", 5, {{At::Screen, "の位を切り捨てると"}}},
+            {"GAISU4", 6, {{At::Screen, "の位を切り上げると"}}},
+            {"GAISU4", 7, {{At::Screen, "合わせると"}, {At::FirstTry, "{typed}人"}, {At::SecondTry, "{typed}人"}}},
+            {"GAISU4", 8, {{At::Screen, "ちがいは"}, {At::FirstTry, "{typed} 円"}, {At::SecondTry, "{typed} 円"}}},
+        },
+    .ranges =
+        {
+            // SU10 and SU7: the number a question is built on, ORDER_A(q) of RND0(10) or RND0(7) at
+            // levels 3 and 4 of captions 1 to 5 and at every level of 6 to 8 (levels 1 and 2 of
+            // captions 1 to 5 count up from 1 and down from 8, no draw).
+            {"SU10", 1, {{"the number", 1, 10}}},
+            {"SU10", 2, {{"the number", 1, 10}}},
+            {"SU10", 3, {{"the number", 1, 10}}},
+            {"SU10", 4, {{"the number", 1, 10}}},
+            {"SU10", 5, {{"the number", 1, 10}}},
+            {"SU10", 6, {{"the number", 1, 10}}},
+            {"SU10", 7, {{"the number", 1, 10}}},
+            {"SU10", 8, {{"the number", 1, 10}}},
+            {"SU7", 1, {{"the number", 1, 7}}},
+            {"SU7", 2, {{"the number", 1, 7}}},
+            {"SU7", 3, {{"the number", 1, 7}}},
+            {"SU7", 4, {{"the number", 1, 7}}},
+            {"SU7", 5, {{"the number", 1, 7}}},
+            {"SU7", 6, {{"the number", 1, 7}}},
+            {"SU7", 7, {{"the number", 1, 7}}},
+            {"SU7", 8, {{"the number", 1, 7}}},
+            // IKUTU1: the whole, 5, (ORDER_B(q) MOD 4) + 3 or + 6, 10 by caption; the given part
+            // ORDER_C(q) MOD the whole, 1 where that is 0.
+            {"IKUTU1", 1, {{"the whole", 5, 5}, {"the given part", 1, 4}}},
+            {"IKUTU1", 2, {{"the whole", 3, 6}, {"the given part", 1, 5}}},
+            {"IKUTU1", 3, {{"the whole", 6, 9}, {"the given part", 1, 8}}},
+            {"IKUTU1", 4, {{"the whole", 10, 10}, {"the given part", 1, 9}}},
+            {"IKUTU1", 5, {{"the whole", 5, 5}, {"the given part", 1, 4}}},
+            {"IKUTU1", 6, {{"the whole", 3, 6}, {"the given part", 1, 5}}},
+            {"IKUTU1", 7, {{"the whole", 6, 9}, {"the given part", 1, 8}}},
+            {"IKUTU1", 8, {{"the whole", 10, 10}, {"the given part", 1, 9}}},
+            // BAN1: the place of the question picture, ORDER_B(q) of RND0(10); the empty box of six,
+            // (ORDER_A(q) MOD 6) + 1, and the start, 1 + ORDER_C(q) MOD 4 counting up, 9 minus it
+            // counting down.
+            {"BAN1", 1, {{"the place", 1, 10}}},
+            {"BAN1", 2, {{"the place", 1, 10}}},
+            {"BAN1", 3, {{"the place", 1, 10}}},
+            {"BAN1", 4, {{"the place", 1, 10}}},
+            {"BAN1", 5, {{"the place", 1, 10}}},
+            {"BAN1", 6, {{"the place", 1, 10}}},
+            {"BAN1", 7, {{"the box left empty", 1, 6}, {"the first", 1, 4}}},
+            {"BAN1", 8, {{"the box left empty", 1, 6}, {"the first", 6, 9}}},
+            // SU100: the tens of a question, T(q) of the tens table of 1..R (R by level: caption 1 from 0
+            // at exercise 1 to 5, the others to 9), its ones ORDER_A(q) with a 10 made the level;
+            // caption 5's digit T(1); caption 6's gap (ORDER_A(q) MOD 5) + 1 and its first term
+            // INT(80r) + 10 + q, r reseeded from the tens T(q) alone; caption 7's smallest B +
+            // ORDER_B(q), then + ORDER_C(q) and + ORDER_A(q); caption 8's number marked, ((ORDER_B(q) x
+            // ORDER_C(q) + ORDER_A(q)) MOD 80) + 11 at level 1, + 10 at the others (the ends of each
+            // level's own range held by the rule).
+            {"SU100", 1, {{"the tens", 0, 5}, {"the ones", 1, 9}}},
+            {"SU100", 2, {{"the tens", 1, 9}, {"the ones", 1, 9}}},
+            {"SU100", 3, {{"the tens", 1, 9}, {"the ones", 1, 9}}},
+            {"SU100", 4, {{"the tens", 1, 9}, {"the ones", 1, 9}}},
+            {"SU100", 5, {{"the digit", 1, 9}}},
+            {"SU100", 6,
+             {{"the gap", 1, 5},
+              {"the first term less the question number", 10, 89, 1,
+               "seven values at most, one for each tens digit 1 to 7 that reseeds the generator"}}},
+            {"SU100", 7,
+             {{"the smallest above the level's base", 1, 10},
+              {"the middle less the smallest", 1, 10},
+              {"the largest less the middle", 1, 10}}},
+            {"SU100", 8,
+             {{"the number marked", 10, 90, 1,
+               "its least (11 at level 1, 10 at the others) only where ORDER_B(q) x ORDER_C(q) + ORDER_A(q) is 80, at "
+               "question 7 or 9 of about one run in ninety"}}},
+            // SU1000: r = INT(RND x 999) + 1 made r MOD 9 + 1, r MOD 99 + 1 or r by level; N =
+            // INT(RND x 900) + 100 (captions 2 to 4, caption 2 read by its hundreds); the hidden member
+            // ORDER_A(q) MOD 5 + 1 and the start (INT(RND x 40 or 80) + 10) x 10; a = INT(RND x 500) +
+            // 100 and two steps INT(RND x 200) + 1; the lines' value or start INT(RND x 80 + 10) x 10
+            // (in tens) or INT(RND x 800 + 100).
+            {"SU1000", 1, {{"the number", 1, 999, 1, "999 only at levels 3 and 4, one draw in 999"}}},
+            {"SU1000", 2, {{"the highest digit", 1, 9}}},
+            {"SU1000", 3, {{"the number", 100, 999, 1, "each end one draw in 900"}}},
+            {"SU1000", 4, {{"the number", 100, 999, 1, "each end one draw in 900"}}},
+            {"SU1000", 5, {{"the member hidden", 1, 5}, {"the first member in tens", 10, 89}}},
+            {"SU1000", 6,
+             {{"the least", 100, 599, 1, "each end one draw in 500"},
+              {"the middle less the least", 1, 200, 1, "each end one draw in 200"},
+              {"the largest less the middle", 1, 200, 1, "each end one draw in 200"}}},
+            {"SU1000", 7, {{"the coarse value", 10, 89}, {"the fine value", 100, 899, 1, "each end one draw in 800"}}},
+            {"SU1000", 8, {{"the coarse value", 10, 89}, {"the fine value", 100, 899, 1, "each end one draw in 800"}}},
+            // SU10000: r = INT(RND x 5999) + 1000 made r MOD 89 + 11, r MOD 899 + 100 or r by level;
+            // N = INT(RND x 5000) + 1000 (captions 2, 3); the start (INT(RND x 450) + 300) x 10; a =
+            // INT(RND x 5000) + 1000 and two steps INT(RND x 2000) + 1; the lines' value or start
+            // INT(RND x 80 + 10) x 100 or INT(RND x 800 + 100) x 10.
+            {"SU10000", 1, {{"the number", 11, 6998, 1, "6998 only at levels 3 and 4, one draw in 5999"}}},
+            {"SU10000", 2, {{"the highest digit", 1, 5}}},
+            {"SU10000", 3, {{"the number", 1000, 5999, 1, "each end one draw in 5000"}}},
+            {"SU10000", 4, {{"the member hidden", 1, 5}, {"the first member in tens", 300, 749, 1, "each end one draw in 450"}}},
+            {"SU10000", 5, {{"the member hidden", 1, 5}, {"the first member in tens", 300, 749, 1, "each end one draw in 450"}}},
+            {"SU10000", 6,
+             {{"the least", 1000, 5999, 1, "each end one draw in 5000"},
+              {"the middle less the least", 1, 2000, 1, "each end one draw in 2000"},
+              {"the largest less the middle", 1, 2000, 1, "each end one draw in 2000"}}},
+            {"SU10000", 7, {{"the coarse value", 10, 89}, {"the fine value", 100, 899, 1, "each end one draw in 800"}}},
+            {"SU10000", 8, {{"the coarse value", 10, 89}, {"the fine value", 100, 899, 1, "each end one draw in 800"}}},
+            // SU3 and SU4: a number's first digit, of a digit string (captions 1, 2, SU4's 3) or of
+            // INT(r x 10^9 + 1) (SU3's 3); the place picked, C MOD 8 + 1; the places of caption 3, 17 - C
+            // (SU4) or C MOD 4 + 5 digits (SU3); the digit A and the power C MOD 4 + 1 (SU3: C MOD 3 + 1)
+            // of caption 4; the bar (A x B) MOD 40 + 2 and the power C MOD 2 + 1 of caption 5; the
+            // first amount (A x B) MOD 30 + 2 (+ 10 at levels 3 and 4), the row left blank C MOD 7 + 1
+            // and the power B MOD 2 + 1 of caption 6; the left amount (A x B) MOD 30 + 12 and SU3's
+            // power C MOD 4 + 1 of caption 7; the power A MOD 4 + 1 (SU3 A MOD 3 + 1; levels 3 and 4:
+            // SU4 A MOD 2 + 1, SU3 A MOD 4 + 1) of caption 8. A product of two digits leaves no 37
+            // to 39 past a multiple of 40, nor 29 past one of 30: the bar reaches 38 units, the
+            // amounts 40 (A x B = 28).
+            {"SU3", 1, {{"the first digit", 1, 9}, {"the place", 1, 8}}},
+            {"SU3", 2, {{"the first digit", 1, 9}}},
+            {"SU3", 3, {{"the places", 5, 8}, {"the first digit", 1, 9}}},
+            {"SU3", 4, {{"the amount", 1, 9}, {"the power of ten", 1, 3}}},
+            {"SU3", 5, {{"the power of ten", 1, 2}, {"the bar's units", 2, 38}}},
+            {"SU3", 6, {{"the power of ten", 1, 2}, {"the row left blank", 1, 7}, {"the first amount's units", 2, 40}}},
+            {"SU3", 7, {{"the left amount's steps", 12, 40}, {"the power of ten", 1, 4}}},
+            {"SU3", 8, {{"the power of ten", 1, 4}}},
+            {"SU4", 1, {{"the first digit", 1, 9}, {"the place", 1, 8}}},
+            {"SU4", 2, {{"the first digit", 1, 9}}},
+            {"SU4", 3, {{"the places", 8, 16}, {"the first digit", 1, 9}}},
+            {"SU4", 4, {{"the amount", 1, 9}, {"the power of ten", 1, 4}}},
+            {"SU4", 5, {{"the power of ten", 1, 2}, {"the bar's units", 2, 38}}},
+            {"SU4", 6, {{"the power of ten", 1, 2}, {"the row left blank", 1, 7}, {"the first amount's units", 2, 40}}},
+            {"SU4", 7, {{"the left amount's steps", 12, 40}}},
+            {"SU4", 8, {{"the power of ten", 1, 4}}},
+            // GAISU4: the first digit of a digit string; the place, (ORDER_C(q) MOD 4) + 1 (caption 4:
+            // its first question's for the run); caption 3's number rounded to the hundred (levels 1
+            // and 2) or the thousand; the leading digits of the amounts.
+            {"GAISU4", 1, {{"the first digit", 1, 9}, {"the place", 1, 4}}},
+            {"GAISU4", 2, {{"the first digit", 1, 9}, {"the place", 1, 4}}},
+            {"GAISU4", 3, {{"the rounded number", 1000, 10000, 100}}},
+            {"GAISU4", 4, {{"the first digit", 1, 9}, {"the place", 1, 4}}},
+            {"GAISU4", 5, {{"the first digit", 1, 9}, {"the place", 1, 4}}},
+            {"GAISU4", 6, {{"the first digit", 1, 9}, {"the place", 1, 4}}},
+            {"GAISU4", 7, {{"the place", 1, 4}, {"the first leading digit", 1, 8}, {"the second leading digit", 1, 8}}},
+            {"GAISU4", 8, {{"the place", 1, 4}, {"the first leading digit", 1, 9}, {"the second leading digit", 1, 9}}},
+        },
+};
+const ListRows kListed(kRows);
+
+}  // namespace
+}  // namespace sora::test::rows
