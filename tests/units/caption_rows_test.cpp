@@ -41,7 +41,6 @@ const Pending kWaitsPending = {
     // fractions
     "BUNSU41", "BUNSU42", "BUNSU51", "BUNJYOU6", "BUNJYO6", "BUNJJ61", "BUNJJ62",
     // measurement
-    "TOKEI1", "NAGASA21", "NAGASA22", "TOKEI2", "TOKEI3", "KASA3", "TANI3", "METER6", "KASA2",
     // geometry
     "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
     // ratio
@@ -63,7 +62,6 @@ const Pending kSoundsPending = {
     // fractions
     "BUNSU41", "BUNSU42", "BUNSU51", "BUNJYOU6", "BUNJYO6", "BUNJJ61", "BUNJJ62",
     // measurement
-    "TOKEI1", "NAGASA21", "NAGASA22", "TOKEI2", "TOKEI3", "KASA3", "TANI3", "METER6", "KASA2",
     // geometry
     "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
     // ratio
@@ -87,7 +85,6 @@ const Pending kHelpPending = {
     // decimals
     "SYOSU51", "SYOSU52", "SYOSU53",
     // measurement
-    "TOKEI1", "NAGASA21", "NAGASA22", "TOKEI2", "TOKEI3", "KASA3", "TANI3", "METER6", "KASA2",
     // geometry
     "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
     // ratio
@@ -111,7 +108,6 @@ const Pending kRangesPending = {
     // decimals
     "SYOSU51", "SYOSU52", "SYOSU53",
     // measurement
-    "TOKEI1", "NAGASA21", "NAGASA22", "TOKEI2", "TOKEI3", "KASA3", "TANI3", "METER6", "KASA2",
     // geometry
     "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
     // ratio

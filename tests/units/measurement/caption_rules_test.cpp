@@ -275,6 +275,7 @@ TEST_F(MeasurementCaptions, Tokei3AsksTheSpansAndTimesOfItsCaptions) {
           for (int b = 1; b <= 9; ++b)
             for (int k = 1; k <= 9; ++k) some = some || d == b * k % 240 + 30;
           c.check(some, at + ": a span that no two order values give");
+          c.range("minutes of the span", d, 31, 111, false);
         }
         c.check(whole(q.steps[0]) == s + (after ? d : -d), at + ": sets " + q.steps[0].right);
       }
@@ -299,8 +300,10 @@ TEST_F(MeasurementCaptions, Tokei3AsksTheSpansAndTimesOfItsCaptions) {
               at + ": the minutes are not asked as they should");
     }
   };
-  holdCaptions("TOKEI3", {hour24, parts(false), parts(true), parts(false), parts(true), later(true), later(false), fromTo}, 3,
-               kTokei3Counts);
+  // The spans of whole hours come at level 1 alone, two or three questions a run: runs enough to
+  // reach their ends.
+  holdCaptions("TOKEI3", {hour24, parts(false), parts(true), parts(false), parts(true), later(true), later(false), fromTo},
+               {3, 3, 3, 3, 3, 6, 8, 3}, kTokei3Counts);
 }
 
 // --- 長さ (1) and (2)
@@ -425,8 +428,10 @@ TEST_F(MeasurementCaptions, Nagasa21AsksTheLengthsOfItsCaptions) {
       }
     };
   };
-  holdCaptions("NAGASA21", {ruler, cmAndMm, mm, toMm, fromMm, longer(10, 10, 229, 2, 21), written(true), written(false)}, 3,
-               kLengthCounts);
+  // The lengths of 10 to 149 mm (captions 2 and 3) and the centimetres of level 1 (4) want more runs
+  // to reach their ends.
+  holdCaptions("NAGASA21", {ruler, cmAndMm, mm, toMm, fromMm, longer(10, 10, 229, 2, 21), written(true), written(false)},
+               {3, 12, 12, 6, 3, 3, 3, 3}, kLengthCounts);
 }
 
 TEST_F(MeasurementCaptions, Nagasa22AsksTheLengthsOfItsCaptions) {
@@ -507,7 +512,8 @@ TEST_F(MeasurementCaptions, Nagasa22AsksTheLengthsOfItsCaptions) {
   holdCaptions("NAGASA22", {toMm, fromMm, toCm, toM, longer(100, 110, 429, 4, 23), longer(100, 110, 429, 4, 23),
                             written(true), written(false)},
                // Level 1 of captions 3 and 4 draws whole metres from few questions: runs enough to reach both ends.
-               {3, 3, 4, 5, 3, 3, 3, 3}, kLengthCounts);
+               // The centimetres 1 to 42 of caption 1 (at level 1 alone) likewise.
+               {8, 3, 4, 5, 3, 3, 3, 3}, kLengthCounts);
 }
 
 // --- 長さと重さ
@@ -521,8 +527,7 @@ TEST_F(MeasurementCaptions, Tani3AsksDrawnTenthsThatAreNoWholeTen) {
         c.check(q.steps.size() == steps, "question " + std::to_string(q.number) + " asks " + std::to_string(q.steps.size()) + " answers");
         if (q.steps.size() != steps) continue;
         const long long value = w(q);
-        // The draws of the captions that share a range pool their ends.
-        c.range(high == 79 ? "*tenths of a km" : "*tenths", value, 11, high);
+        c.range("tenths", value, 11, high);
         c.check(value % 10 != 0, "question " + std::to_string(q.number) + " draws a whole ten");
       }
     };
@@ -540,7 +545,8 @@ TEST_F(MeasurementCaptions, Tani3AsksDrawnTenthsThatAreNoWholeTen) {
   };
   holdCaptions("TANI3", {drawn(79, twoParts, 2), drawn(79, hundreds, 1), drawn(99, twoParts, 2), drawn(99, hundreds, 1),
                          drawn(99, hundreds, 1), drawn(99, tenths, 1), drawn(99, tens, 1), caption8},
-               4, kTani3Counts);
+               // 69 or 89 values each: runs enough to reach the ends of every caption's own.
+               12, kTani3Counts);
 }
 
 // --- 水のかさ (KASA3, and its second version KASA2)
@@ -695,7 +701,7 @@ TEST_F(MeasurementCaptions, Meter6AsksOneAmountInTheUnitsOfItsLevelsSteps) {
         }
         const long long n = std::llround(q.steps[0].value() / std::pow(10.0, powers[0]));
         if (q.number == 1) c.check(n == 1, at + " converts " + std::to_string(n) + ", not 1");
-        else c.range("*amount", n, 2, 9);
+        else c.range("amount", n, 2, 9);
         if (++amounts[n] > (n == 3 ? 2 : 1)) c.check(false, at + " converts " + std::to_string(n) + " again");
         for (size_t k = 0; k < powers.size(); ++k) {
           const double expected = double(n) * std::pow(10.0, powers[k]);
