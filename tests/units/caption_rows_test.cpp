@@ -83,7 +83,6 @@ const Pending kHelpPending = {
     // fractions
     "BUNSU41", "BUNSU42", "BUNSU51", "BUNJYOU6", "BUNJYO6", "BUNJJ61", "BUNJJ62",
     // decimals
-    "SYOSU51", "SYOSU52", "SYOSU53",
     // measurement
     // geometry
     "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
@@ -106,7 +105,6 @@ const Pending kRangesPending = {
     // fractions
     "BUNSU41", "BUNSU42", "BUNSU51", "BUNJYOU6", "BUNJYO6", "BUNJJ61", "BUNJJ62",
     // decimals
-    "SYOSU51", "SYOSU52", "SYOSU53",
     // measurement
     // geometry
     "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
