@@ -39,7 +39,6 @@ const Pending kWaitsPending = {
     // division
     "JYO31", "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
     // fractions
-    "BUNSU41", "BUNSU42", "BUNSU51", "BUNJYOU6", "BUNJYO6", "BUNJJ61", "BUNJJ62",
     // measurement
     // geometry
     "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
@@ -60,7 +59,6 @@ const Pending kSoundsPending = {
     // division
     "JYO31", "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
     // fractions
-    "BUNSU41", "BUNSU42", "BUNSU51", "BUNJYOU6", "BUNJYO6", "BUNJJ61", "BUNJJ62",
     // measurement
     // geometry
     "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
@@ -81,7 +79,6 @@ const Pending kHelpPending = {
     // division
     "JYO31", "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
     // fractions
-    "BUNSU41", "BUNSU42", "BUNSU51", "BUNJYOU6", "BUNJYO6", "BUNJJ61", "BUNJJ62",
     // decimals
     // measurement
     // geometry
@@ -103,7 +100,6 @@ const Pending kRangesPending = {
     // division
     "JYO31", "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
     // fractions
-    "BUNSU41", "BUNSU42", "BUNSU51", "BUNJYOU6", "BUNJYO6", "BUNJJ61", "BUNJJ62",
     // decimals
     // measurement
     // geometry
