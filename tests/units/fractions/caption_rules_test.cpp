@@ -3,6 +3,7 @@
 // of the numerators, denominators and whole parts of its fractions, like or unlike denominators, a
 // difference that stays above 0, the sizes of the numbers a fraction is taken of. The rules are
 // written here as this test's own tables.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -23,6 +24,23 @@ std::string fraction(int n, int d) { return str(n) + "/" + str(d); }
 std::vector<int> numbers(const platform::Canvas& s, int col, int row, int n) { return numbersIn(s.textAt(col, row, n)); }
 class FractionCaptions : public CaptionDraws {
 public:
+  // The clicks heard since the last look: at the first answer of a question after the run's first,
+  // those that drew its picture (the pupil answers right at once, so no key he presses clicks). To be
+  // called at every look, so that each count starts where the last ended.
+  int clicksSeen_ = 0;
+  int clicksSince() {
+    const int now = int(std::count_if(w.host.sounds.begin(), w.host.sounds.end(),
+                                      [](const platform::fake::FakeHost::SoundCall& c) { return c.lengthMs == kClickMs; }));
+    const int n = now - clicksSeen_;
+    clicksSeen_ = now;
+    return n;
+  }
+  // A question after the run's first drew its picture with `expected` clicks.
+  static std::string drawnWithClicks(const Asked& a, int clicks, int expected) {
+    if (a.question < 2 || clicks == expected) return "";
+    return "its picture drawn with " + str(clicks) + " clicks, not " + str(expected);
+  }
+
   // A fraction n/d of a caption: d within `denominators` (its ends reached by the draws of `group`,
   // or of none where group is "": the draws reach them too rarely to be held to), n from 1 to d
   // less `shortOf` (proper: 1).
@@ -229,9 +247,13 @@ TEST_F(FractionCaptions, Bunjj61ChainsTheNumbersOfItsCaptions) {
 // (5, 6), sums and differences below 1 of like denominators 3 to 9 (7, 8).
 TEST_F(FractionCaptions, Bunsu41AsksTheFractionsOfItsCaptions) {
   everyExercise("BUNSU41", 16, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
+    const int clicks = clicksSince();
     if (a.answer != 1) return "";
     const int caption = captionOf(exercise);
     const std::string group = "BUNSU41 caption " + str(caption);
+    // The cup emptied or the tape cut part by part, a click for each part but the last.
+    if (caption <= 2)
+      if (const std::string why = drawnWithClicks(a, clicks, int(rt::val(a.right)) - 1); !why.empty()) return why;
     if (caption <= 2) return within("the parts", int(rt::val(a.right)), caption == 1 ? Range{2, 8} : Range{2, 9}, group);
     if (caption <= 6) {
       const std::vector<int> n = numbers(s, 0, 2, 24), d = numbers(s, 0, 4, 24);
@@ -254,6 +276,7 @@ TEST_F(FractionCaptions, Bunsu41AsksTheFractionsOfItsCaptions) {
 // (5), halves, fifths or tenths (6), sums and differences of mixed numbers (7, 8).
 TEST_F(FractionCaptions, Bunsu42AsksTheFractionsOfItsCaptions) {
   everyExercise("BUNSU42", 24, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
+    const int clicks = clicksSince();
     if (a.answer != 1) return "";
     const int caption = captionOf(exercise), level = levelOf(exercise);
     const std::string group = "BUNSU42 caption " + str(caption);
@@ -261,6 +284,8 @@ TEST_F(FractionCaptions, Bunsu42AsksTheFractionsOfItsCaptions) {
       const std::vector<int> n = numbers(s, 0, 2, 24), d = numbers(s, 0, 4, 24);
       if (n.size() != 1 || d.size() != 1) return "no fraction read";
       if (caption == 6 && d[0] != 2 && d[0] != 5 && d[0] != 10) return "the denominator " + str(d[0]) + " is not 2, 5 or 10";
+      // The tape of caption 2 built part by part, a click each.
+      if (const std::string why = drawnWithClicks(a, clicks, caption == 2 ? d[0] : 0); !why.empty()) return why;
       return proper(group, n[0], d[0], caption == 6 ? Range{2, 10} : Range{2, 9});
     }
     if (caption <= 4) {
@@ -268,6 +293,8 @@ TEST_F(FractionCaptions, Bunsu42AsksTheFractionsOfItsCaptions) {
       const std::vector<int> n = numbersIn(a.right);
       if (n.size() != 3 && n.size() != 2) return "no mixed number in the answer " + a.right;
       const int whole = n.size() == 3 ? n[0] : 0, num = n[n.size() - 2], den = n.back();
+      // A click for each full cup (3), for each tape, the part tape too (4).
+      if (const std::string why = drawnWithClicks(a, clicks, caption == 3 ? whole : whole + 1); !why.empty()) return why;
       if (const std::string why = within("the whole part", whole, {0, 6}, group); !why.empty()) return why;
       return proper(group, num, den, {2, 7});
     }
@@ -314,6 +341,7 @@ TEST_F(FractionCaptions, Bunsu42AsksTheFractionsOfItsCaptions) {
 
 TEST_F(FractionCaptions, Bunsu51AsksTheFractionsOfItsCaptions) {
   everyExercise("BUNSU51", 16, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
+    const int clicks = clicksSince();
     if (a.answer != 1) return "";
     const int caption = captionOf(exercise), level = levelOf(exercise);
     const std::string group = "BUNSU51 caption " + str(caption);
@@ -322,6 +350,8 @@ TEST_F(FractionCaptions, Bunsu51AsksTheFractionsOfItsCaptions) {
       const std::vector<int> n = numbers(s, 0, 2, 24);
       if (n.size() < 2) return "no numbers read";
       if (caption == 4) return proper(group, n[0], n[1], {2, 8});
+      // A click for each part cut off the one tape (levels 1, 2), for each tape of a metre (3, 4).
+      if (const std::string why = drawnWithClicks(a, clicks, level <= 2 ? n[1] : n[0]); !why.empty()) return why;
       if (const std::string why = within("the metres", n[0], {1, 3}, group); !why.empty()) return why;
       return within("the parts", n[1], {3, 9}, group);
     }

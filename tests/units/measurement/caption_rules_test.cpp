@@ -22,7 +22,17 @@ namespace {
 
 using namespace draws;
 
-class MeasurementCaptions : public CaptionDraws {};
+class MeasurementCaptions : public CaptionDraws {
+protected:
+  // The clicks heard since the run began, as each answer is asked (AskedStep::measured).
+  void countClicks() {
+    measure = [this](const platform::Canvas&) {
+      const long n = std::count_if(w.host.sounds.begin(), w.host.sounds.end(),
+                                   [](const platform::fake::FakeHost::SoundCall& s) { return s.lengthMs == kClickMs; });
+      return std::vector<int>{int(n)};
+    };
+  }
+};
 
 // The exercise of a caption's level.
 int exerciseAt(int caption, int level) { return (caption - 1) * 4 + level; }
@@ -551,11 +561,17 @@ TEST_F(MeasurementCaptions, Tani3AsksDrawnTenthsThatAreNoWholeTen) {
 
 // --- 水のかさ (KASA3, and its second version KASA2)
 
-// Cups counted: an order value of a draw of N, from 6L on.
+// Cups counted: an order value of a draw of N, from 6L on, each cup drawn with a click (the clicks
+// from one question's answer to the next question's, countClicks).
 CaptionRule cupsCounted() {
   return [](Checks& c, int level, const Qs& qs) {
     const int draw[4] = {7, 9, 8, 9};
     std::set<long long> seen;
+    for (size_t i = 1; i < qs.size(); ++i)
+      if (!qs[i].steps.empty() && !qs[i - 1].steps.empty() && !qs[i].steps[0].measured.empty())
+        c.check(qs[i].steps[0].measured[0] - qs[i - 1].steps.back().measured[0] == whole(qs[i].steps[0]),
+                "question " + std::to_string(qs[i].number) + " counts " + qs[i].steps[0].right + " cups with " +
+                    std::to_string(qs[i].steps[0].measured[0] - qs[i - 1].steps.back().measured[0]) + " clicks");
     for (const AskedQuestion& q : qs)
       if (!q.steps.empty()) {
         c.range("level " + std::to_string(level) + " cups", whole(q.steps[0]), 6 * level, 6 * level + draw[level - 1] - 1);
@@ -661,6 +677,7 @@ CaptionRule litresWritten(bool sum) {
 }
 
 TEST_F(MeasurementCaptions, Kasa3AsksTheAmountsOfItsCaptions) {
+  countClicks();
   holdCaptions("KASA3",
                {cupsCounted(), orderValues({3, 5, 5, 5}, {10, 10, 1, 1}), amounts({3, 4, 5, 5}, false), amounts({22, 38, 22, 38}, true),
                 orderValues({9, 9, 5, 5}, {100, 1, 1000, 1}), whichIsMore(), litresWritten(true), litresWritten(false)},
@@ -668,6 +685,7 @@ TEST_F(MeasurementCaptions, Kasa3AsksTheAmountsOfItsCaptions) {
 }
 
 TEST_F(MeasurementCaptions, Kasa2AsksTheAmountsOfItsCaptions) {
+  countClicks();
   holdCaptions("KASA2",
                {cupsCounted(), orderValues({3, 5, 5, 5}, {10, 10, 10, 10}), orderValues({3, 4, 5, 5}, {1, 1, 1, 1}),
                 amounts({22, 38, 22, 38}, false), amounts({22, 38, 22, 38}, true), whichIsMore(), litresWritten(true),
