@@ -9,9 +9,10 @@ namespace {
 const Help kAmount{At::FirstTry, "{typed}cm|{typed}分|{typed}kg|{typed}人|{typed}mm|{typed}円|{typed}秒"};
 const Help kAmountAgain{At::SecondTry, "{typed}cm|{typed}分|{typed}kg|{typed}人|{typed}mm|{typed}円|{typed}秒"};
 
-// BUNSU51's typed fraction drawn again at the right of its tapes: the numerator at (32,8) over
-// the denominator at (32,10).
-const Help kTypedAtRight{At::FirstTry, "{typed} / 1"};
+// BUNSU51's typed fraction drawn again at the right of its tapes: after the keys typed (their
+// last the numerator) the numerator at (32,8) over the denominator at (32,10); the kit's wrong tries
+// are whole numbers over 1.
+const Help kTypedAtRight{At::FirstTry, "{typed} / {typed} / 1"};
 
 const SubjectRows kRows{
     // BUNSU6 pauses 0.4 s after every question (a TIMER0 that no key cuts short here), and its
@@ -209,8 +210,7 @@ const SubjectRows kRows{
             {"BUNSU42", 7, {{At::Screen, "0     1     2     3     4     5     6"}}},
             {"BUNSU42", 8, {{At::Screen, "0     1     2     3     4     5     6"}}},
             {"BUNSU51", 1, {{At::Screen, "割り算では"}}},
-            // BUNSU51: the fraction typed in captions 2 and 3 written again at the right of the tape,
-            // its numerator over its denominator (the wrong tries are whole numbers over 1).
+            // BUNSU51: the fraction typed in captions 2 and 3 written again at the right of the tape.
             {"BUNSU51", 2, {{At::Screen, "分数では"}, kTypedAtRight}},
             {"BUNSU51", 3, {{At::Screen, "を 分数にすると"}, kTypedAtRight}},
             {"BUNSU51", 4, {{At::Screen, "を分数にすると"}}},
