@@ -34,9 +34,7 @@ const Pending kWaitsPending = {
     // division
     "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
     // fractions
-    "BUNSU41", "BUNSU42", "BUNSU51", "BUNJYOU6", "BUNJYO6", "BUNJJ61", "BUNJJ62",
     // measurement
-    "TOKEI1", "NAGASA21", "NAGASA22", "TOKEI2", "TOKEI3", "KASA3", "TANI3", "METER6", "KASA2",
     // geometry
     "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
     // ratio
@@ -51,9 +49,7 @@ const Pending kSoundsPending = {
     // division
     "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
     // fractions
-    "BUNSU41", "BUNSU42", "BUNSU51", "BUNJYOU6", "BUNJYO6", "BUNJJ61", "BUNJJ62",
     // measurement
-    "TOKEI1", "NAGASA21", "NAGASA22", "TOKEI2", "TOKEI3", "KASA3", "TANI3", "METER6", "KASA2",
     // geometry
     "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
     // ratio
@@ -68,11 +64,8 @@ const Pending kHelpPending = {
     // division
     "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
     // fractions
-    "BUNSU41", "BUNSU42", "BUNSU51", "BUNJYOU6", "BUNJYO6", "BUNJJ61", "BUNJJ62",
     // decimals
-    "SYOSU51", "SYOSU52", "SYOSU53",
     // measurement
-    "TOKEI1", "NAGASA21", "NAGASA22", "TOKEI2", "TOKEI3", "KASA3", "TANI3", "METER6", "KASA2",
     // geometry
     "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
     // ratio
@@ -87,11 +80,8 @@ const Pending kRangesPending = {
     // division
     "JYO32", "JYO41", "JYO42", "JYO43", "JYO44", "JYO4",
     // fractions
-    "BUNSU41", "BUNSU42", "BUNSU51", "BUNJYOU6", "BUNJYO6", "BUNJJ61", "BUNJJ62",
     // decimals
-    "SYOSU51", "SYOSU52", "SYOSU53",
     // measurement
-    "TOKEI1", "NAGASA21", "NAGASA22", "TOKEI2", "TOKEI3", "KASA3", "TANI3", "METER6", "KASA2",
     // geometry
     "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
     // ratio

@@ -484,8 +484,7 @@ kit::Step Run::mixedSumOrDifference() {
   eraseCells(4, 2, 30);
   newScreen();
   drawMixedNumbers();
-  // Each whole stands over its tick, in the cell nearest to it.
-  for (int i = 0; i <= 6; ++i) printAt((100 * i + 16) / 16, 7, 7, std::to_string(i));
+  printAt(1, 7, 7, "0     1     2     3     4     5     6");
   fractions::drawRuler(fractions::sixMetreRuler(280));
   drawBars();
   pf().beep();

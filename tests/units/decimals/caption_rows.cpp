@@ -4,6 +4,11 @@
 namespace sora::test::rows {
 namespace {
 
+// A wrong key at the first place of a long division (a digit where a blank or a digit is due) is
+// worked like a right one: the product of the divisor and the key on the row under it.
+const Help kWorked{At::FirstTry, "{typed} / ", 1};
+const Help kWorkedAgain{At::SecondTry, "{typed} / ", 1};
+
 const SubjectRows kRows{
     // Every question of SYOSU41 ends with a plain wait of 0.3 s after the chime of its second step;
     // the cups' pictures and the count-outs wait on their own.
@@ -113,7 +118,7 @@ const SubjectRows kRows{
             {"SYOSU53", 7, {"chime"}, {"buzzer"}},
             {"SYOSU53", 8, {"chime"}, {"buzzer"}},
         },
-    // A wrong try draws its outline (a picture) and the kit's size word.
+    // A wrong try draws its outline (a picture) and the kit's size word; each caption's question words.
     .help =
         {
             {"SYOSU41", 1, {{At::Screen, "小数では？"}}},
@@ -133,6 +138,41 @@ const SubjectRows kRows{
             {"SYOSU42", 6, {{At::Screen, "0      1       2      3       4 "}}},
             {"SYOSU42", 7, {{At::Screen, "0  1   2   3   4  5   6   7   8  9  10"}}},
             {"SYOSU42", 8, {{At::Screen, "0  1   2   3   4  5   6   7   8  9  10"}}},
+            // SYOSU51: each caption's question words; a sum typed from its lowest place is echoed under
+            // its column with the field's guide "下の位から".
+            {"SYOSU51", 1, {{At::Screen, "小数では？"}, {At::Screen, "(ます)"}}},
+            {"SYOSU51", 2, {{At::Screen, "cmは"}, {At::Screen, "mm？"}}},
+            {"SYOSU51", 3, {{At::Screen, "mmは"}, {At::Screen, "cm？"}}},
+            {"SYOSU51", 4, {{At::Screen, "の位の 数は？"}}},
+            {"SYOSU51", 5, {{At::Screen, "こ と"}, {At::Screen, "こ あつめた数"}}},
+            {"SYOSU51", 6, {{At::Screen, "の 10倍は"}, {At::Screen, "の10分の１は"}}},
+            {"SYOSU51", 7, {{At::Screen, "0    1    2    3    4    5    6    7"}, {At::FirstTry, "下の位から"}}},
+            {"SYOSU51", 8, {{At::Screen, "0    1    2    3    4    5    6    7"}, {At::FirstTry, "下の位から"}}},
+            // SYOSU52: a product placed with the arrow keys, then the point under it ("^", the second
+            // placing of caption 1), a wrong placing told "もういちど" (HINT_MODE 1); a wrong key at the
+            // first place of a long division is worked like a right one, its product on the row under
+            // it.
+            {"SYOSU52",
+             1,
+             {{At::Screen, "キーで位置を決めて"}, {At::Screen, "小数点は"}, {At::FirstTry, "もういちど"}, {At::SecondTry, "もういちど"}, {At::FirstTry, "^", 2}}},
+            {"SYOSU52",
+             2,
+             {{At::Screen, "キーで位置を決めて"}, {At::Screen, "た し て"}, {At::Screen, "小数点は"}, {At::FirstTry, "もういちど"}, {At::SecondTry, "もういちど"}}},
+            {"SYOSU52", 3, {{At::Screen, "[右:"}, kWorked, kWorkedAgain}},
+            {"SYOSU52", 4, {{At::Screen, "[右:"}, kWorked, kWorkedAgain}},
+            {"SYOSU52", 5, {{At::Screen, "[右:"}, kWorked, kWorkedAgain}},
+            {"SYOSU52", 6, {{At::Screen, "[右:"}, kWorked, kWorkedAgain}},
+            {"SYOSU52", 7, {{At::Screen, "[右:"}, {At::Screen, "あまりは"}, kWorked, kWorkedAgain}},
+            {"SYOSU52", 8, {{At::Screen, "[右:"}, {At::Screen, "四捨五入すると"}, kWorked, kWorkedAgain}},
+            // SYOSU53: the step texts and labels; a wrong try draws its outline alone.
+            {"SYOSU53", 1, {{At::Screen, "x 10"}}},
+            {"SYOSU53", 2, {{At::Screen, "分の1"}}},
+            {"SYOSU53", 3, {{At::Screen, "÷ 10"}}},
+            {"SYOSU53", 4, {{At::Screen, "の上ーけたの概数は"}}},
+            {"SYOSU53", 5, {{At::Screen, "(ﾋﾝﾄ:"}}},
+            {"SYOSU53", 6, {{At::Screen, "(ﾋﾝﾄ:"}}},
+            {"SYOSU53", 7, {{At::Screen, "(ﾋﾝﾄ:"}, {At::Screen, "余り"}}},
+            {"SYOSU53", 8, {{At::Screen, "の小数第二位を四捨五入"}}},
         },
     .ranges =
         {
@@ -162,6 +202,74 @@ const SubjectRows kRows{
             {"SYOSU42", 6, {{"tenths", 3, 49}}},
             {"SYOSU42", 7, {{"first number", 1, 70}, {"second number", 1, 77, 1, "77 only after a first number of 1"}}},
             {"SYOSU42", 8, {{"first number", 1, 70}, {"second number", 1, 78, 1, "78 only after a first number of 1"}}},
+            // SYOSU51: s = INT(r x 50) + 11 tenths and B(q) hundredths (1); the length u = 100 A(q + 1) C(q)
+            // + A(q) B(q) made a length by level (2, 3); the digits A(q), C(q), B(q) of 0.xyz and the
+            // place (A(q + 1) MOD 3) + 1 (4, 5); the digits of x.yz (6); f = INT(r x 600) + 111 and s
+            // = INT(r x (690 - f)) + 11 (7, 8).
+            {"SYOSU51", 1, {{"tenths", 11, 60}, {"hundredths", 1, 9}}},
+            {"SYOSU51",
+             2,
+             {{"level 1 length in the smaller unit", 111, 910, 1, "each end from one value of u MOD 800 in 800"},
+              {"level 2 length in the smaller unit", 101, 8181, 1, "each end from one choice of four orders"},
+              {"level 3 length in the smaller unit", 1011, 81819, 1, "each end from one choice of four orders"},
+              {"level 4 length in the smaller unit", 1011, 81819, 1, "each end from one choice of four orders"}}},
+            {"SYOSU51",
+             3,
+             {{"level 1 length in the smaller unit", 111, 910, 1, "each end from one value of u MOD 800 in 800"},
+              {"level 2 length in the smaller unit", 101, 8181, 1, "each end from one choice of four orders"},
+              {"level 3 length in the smaller unit", 1011, 81819, 1, "each end from one choice of four orders"},
+              {"level 4 length in the smaller unit", 1011, 81819, 1, "each end from one choice of four orders"}}},
+            {"SYOSU51", 4, {{"tenths digit", 1, 9}, {"hundredths digit", 1, 9}, {"thousandths digit", 1, 9}, {"place", 1, 3}}},
+            {"SYOSU51", 5, {{"tenths digit", 1, 9}, {"hundredths digit", 1, 9}, {"thousandths digit", 1, 9}}},
+            {"SYOSU51", 6, {{"ones digit", 1, 9}, {"tenths digit", 1, 9}, {"hundredths digit", 1, 9}}},
+            {"SYOSU51",
+             7,
+             {{"first number", 111, 710, 1, "one number in 600"}, {"second number", 1, 589, 1, "589 only after a first number of 111"}}},
+            {"SYOSU51",
+             8,
+             {{"first number", 111, 710, 1, "one number in 600"}, {"second number", 1, 589, 1, "589 only after a first number of 111"}}},
+            // SYOSU52: m = (INT(r x 88) + 11) x 10 + A(q + 1), p = (B(q + 2) MOD 2) + 1, times C(q) or
+            // 10 B(q) + C(q) (1, 2); the quotient's digits, the divisor B(q) or 10 B(q) + C(q) and the
+            // places of the table of long divisions (3 to 8).
+            {"SYOSU52", 1, {{"multiplicand's digits", 111, 989, 1, "one multiplicand in 880"}, {"places", 1, 2}, {"multiplier", 1, 9}}},
+            {"SYOSU52",
+             2,
+             {{"multiplicand's digits", 111, 989, 1, "one multiplicand in 880"},
+              {"places", 1, 2},
+              {"two-digit multiplier", 11, 99, 1, "each end from one pair of orders in 81"}}},
+            {"SYOSU52", 3, {{"quotient's digits", 11, 99, 1, "each end from one pair of orders in 81"}, {"divisor", 1, 9}}},
+            {"SYOSU52",
+             4,
+             {{"quotient's digits", 11, 89, 1, "each end one quotient in 72"},
+              {"two-digit divisor", 11, 99, 1, "each end from one pair of orders in 81"}}},
+            {"SYOSU52",
+             5,
+             {{"quotient's digits", 111, 289, 1, "each end one quotient in 162"},
+              {"two-digit divisor", 11, 99, 1, "each end from one pair of orders in 81"}}},
+            {"SYOSU52",
+             6,
+             {{"quotient's digits", 111, 389, 1, "each end one quotient in 252"},
+              {"two-digit divisor", 11, 99, 1, "each end from one pair of orders in 81"},
+              {"places", 1, 2}}},
+            {"SYOSU52",
+             7,
+             {{"quotient's digits", 111, 389, 1, "each end one quotient in 252"},
+              {"two-digit divisor", 11, 99, 1, "each end from one pair of orders in 81"},
+              {"places", 1, 2}}},
+            {"SYOSU52",
+             8,
+             {{"quotient's digits", 111, 389, 1, "each end one quotient in 252"},
+              {"two-digit divisor", 11, 99, 1, "each end from one pair of orders in 81"}}},
+            // SYOSU53: a = 10 x INT(RND x d) / d, 1 to below 10 (1); INT(0.1 + RND x 100m) / 100 (2) and
+            // INT(0.1 + RND x m) (3), raised by 1 below 1; the question lists (4 to 8).
+            {"SYOSU53", 1, {{"number", 1000, 9999, 1, "one number in 9000"}}},
+            {"SYOSU53", 2, {{"number", 100, 1000000, 1, "one number in a million"}}},
+            {"SYOSU53", 3, {{"number", 1, 10000, 1, "one number in up to 10000"}}},
+            {"SYOSU53", 4, {}},
+            {"SYOSU53", 5, {}},
+            {"SYOSU53", 6, {}},
+            {"SYOSU53", 7, {}},
+            {"SYOSU53", 8, {}},
         },
 };
 const ListRows kListed(kRows);

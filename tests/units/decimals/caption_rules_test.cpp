@@ -185,7 +185,7 @@ TEST_F(DecimalCaptions, Syosu51AsksTheAmountsPlacesAndSumsOfItsCaptions) {
         const double shown = d.empty() ? -1 : d[0];
         const long long v = askSmall ? whole(q.steps[0]) : scaled(q.steps[0].value() * double(u.factor), 1);
         const std::string at = questionAt(q) + " (" + line + ")";
-        c.range("length in the smaller unit", v, u.low, u.high, false);
+        c.range("level " + std::to_string(level) + " length in the smaller unit", v, u.low, u.high, false);
         if (level >= 3) c.check(v % 10 != 0, at + ": no digit of the last order value");
         c.check(std::abs(shown - (askSmall ? double(v) / double(u.factor) : double(v))) < 1e-6, at + ": shows other than the length asked");
         const std::string shownUnit = askSmall ? u.large : u.small, askedUnit = askSmall ? u.small : u.large;
@@ -199,8 +199,13 @@ TEST_F(DecimalCaptions, Syosu51AsksTheAmountsPlacesAndSumsOfItsCaptions) {
     const std::string text = withoutBlanks(s.cellsOf(2, 1, 7));
     return text.size() == 5 && text.starts_with("0.") ? text.substr(2) : std::string();
   };
+  // Each digit an order value, A(q), C(q) and B(q).
   const auto digitsFine = [](Checks& c, const std::string& digits, const std::string& at) {
     c.check(digits.size() == 3 && digits.find('0') == std::string::npos, at + ": not three digits from 1 to 9");
+    if (digits.size() != 3) return;
+    c.range("tenths digit", digits[0] - '0', 1, 9);
+    c.range("hundredths digit", digits[1] - '0', 1, 9);
+    c.range("thousandths digit", digits[2] - '0', 1, 9);
   };
   const auto place = [=](Checks& c, int level, const Qs& qs) {
     for (const AskedQuestion& q : qs) {
@@ -222,6 +227,7 @@ TEST_F(DecimalCaptions, Syosu51AsksTheAmountsPlacesAndSumsOfItsCaptions) {
         p = n.empty() ? 0 : n[0] == 10 ? 1 : n[0] == 100 ? 2 : n[0] == 1000 ? 3 : 0;
       }
       c.check(p >= 1 && p <= 3, at + ": no place asked");
+      if (p >= 1 && p <= 3) c.range("place", p, 1, 3);
       if (level <= 3) c.check(form == level - 1, at + ": the place asked in another form than the level's");
       if (p >= 1 && p <= 3 && digits.size() == 3)
         c.check(whole(q.steps[0]) == digits[size_t(p - 1)] - '0', at + ": asks " + q.steps[0].right + " for place " + std::to_string(p));
@@ -246,6 +252,11 @@ TEST_F(DecimalCaptions, Syosu51AsksTheAmountsPlacesAndSumsOfItsCaptions) {
       const long long w = d.empty() ? -1 : std::llround(d[0] * 100);
       const std::string digits = std::to_string(w);
       c.check(w >= 111 && w <= 999 && digits.find('0') == std::string::npos, questionAt(q) + ": " + q.steps[0].cellsOf(2, 8, 20));
+      if (digits.size() == 3) {
+        c.range("ones digit", digits[0] - '0', 1, 9);
+        c.range("tenths digit", digits[1] - '0', 1, 9);
+        c.range("hundredths digit", digits[2] - '0', 1, 9);
+      }
       std::vector<long long> expected = {w * 10, w / 10};
       if (level >= 3) expected.insert(expected.end(), {w * 100, w / 100});
       // In ten-thousandths: 10x, x/10, 100x, x/100 of x = w/100.
@@ -267,6 +278,7 @@ TEST_F(DecimalCaptions, Syosu51AsksTheAmountsPlacesAndSumsOfItsCaptions) {
         }
         const long long s = std::llround(second[0] * 100), f = std::llround(top[0] * 100) - (adding ? 0 : s);
         c.range("first number", f, 111, 710, false);
+        c.range("second number", s, 1, 589, false);
         c.check(s >= 1 && f + s <= (f < 690 ? 700 : 711), at + ": a second number outside 0.01 to 7.00 less the first");
         if (f < 690) c.check(s >= 11, at + ": a second number below 0.11");
         c.check(scaled(q.steps[0].value(), 100) == (adding ? f + s : f), at + ": asks " + q.steps[0].right);
@@ -300,6 +312,7 @@ TEST_F(DecimalCaptions, Syosu52AsksTheProductsAndDivisionsOfItsCaptions) {
         c.range("places", places, 1, 2);
         if (twoDigits) {
           c.check(d >= 11 && d <= 99 && d % 10 != 0, at + ": a multiplier not of two digits from 1 to 9");
+          c.range("two-digit multiplier", d, 11, 99, false);
         } else {
           c.range("multiplier", d, 1, 9);
         }
@@ -338,8 +351,12 @@ TEST_F(DecimalCaptions, Syosu52AsksTheProductsAndDivisionsOfItsCaptions) {
         const long long shownPlaces = point == std::string::npos ? 0 : static_cast<long long>(dividend.size() - point - 1);
         dividend.erase(std::remove(dividend.begin(), dividend.end(), '.'), dividend.end());
         const long long shown = std::stoll(dividend);
-        if (rule.twoDigitDivisor) c.check(d >= 11 && d <= 99 && d % 10 != 0, at + ": a divisor not of two digits from 1 to 9");
-        else c.range("divisor", d, 1, 9);
+        if (rule.twoDigitDivisor) {
+          c.check(d >= 11 && d <= 99 && d % 10 != 0, at + ": a divisor not of two digits from 1 to 9");
+          c.range("two-digit divisor", d, 11, 99, false);
+        } else {
+          c.range("divisor", d, 1, 9);
+        }
         // The remainder of caption 7 follows from the divisor's digits.
         const long long r = rule.remainder ? (d / 10) * (d % 10) % (d - 1) + 1 : 0;
         // The dividend's places: those shown, or more where its number text dropped trailing zeros.
@@ -414,12 +431,14 @@ TEST_F(DecimalCaptions, Syosu53AsksTheShiftsOfItsCaptionsAndTheRecordsOfEachExer
   // Captions 1 to 3: a number a times or divided by the factors of the level's steps.
   // The factor of levels 1 and 4 stands behind the step's sign in row 1 (after a at column 8), or
   // as a fraction's denominator at (14,3) in caption 2.
-  const auto shifts = [](bool times, int aRow, int factorRow, int factorCol) {
+  // The number a, in units of `scale` (thousandths, hundredths, ones), lies from `low` to `high`.
+  const auto shifts = [](bool times, int aRow, int factorRow, int factorCol, double scale, long long low, long long high) {
     return [=](Checks& c, int level, const Qs& qs) {
       for (const AskedQuestion& q : qs) {
         const std::vector<double> n = decimalsIn(q.steps[0].cellsOf(aRow, 0, 8));
         const double a = n.empty() ? -1 : n[0];
         const std::string at = questionAt(q) + " (" + (n.empty() ? std::string("?") : q.steps[0].cellsOf(aRow, 0, 8)) + ")";
+        c.range("number", std::llround(a * scale), low, high, false);
         if (times) {
           c.check(a >= 1 && a < 10 && same(a * 1000, std::round(a * 1000)), at + ": no number from 1 to below 10 of three places at most");
         }
@@ -486,7 +505,8 @@ TEST_F(DecimalCaptions, Syosu53AsksTheShiftsOfItsCaptionsAndTheRecordsOfEachExer
     }
   };
   holdCaptions("SYOSU53",
-               {shifts(true, 4, 1, 8), shifts(false, 6, 3, 14), shifts(false, 6, 1, 8), fromBlock(kRounding, {1, 8, 14, 20}, 2, 4, Asks::Answer),
+               {shifts(true, 4, 1, 8, 1000, 1000, 9999), shifts(false, 6, 3, 14, 100, 100, 1000000), shifts(false, 6, 1, 8, 1, 1, 10000),
+                fromBlock(kRounding, {1, 8, 14, 20}, 2, 4, Asks::Answer),
                 fromBlock(kProducts, {1, 8, 15, 22}, 2, 8, Asks::Product), fromBlock(kQuotients, {1, 9, 15, 21}, 2, 7, Asks::Quotient),
                 fromBlock(kRemainders, {1, 4, 8, 10}, 2, 7, Asks::QuotientAndRemainder), caption8},
                3, " 3 2 2 6 4 2 2 7 5 3 3 8 6 7 8 9 5 6 7 8 6 7 8 9 4 5 6 6 5 6 3 4");

@@ -4,6 +4,16 @@
 namespace sora::test::rows {
 namespace {
 
+// BUNJJ62's amount typed in its field, shown with the question's unit word (its words: cm, 分, kg,
+// 人, mm, 円, 秒).
+const Help kAmount{At::FirstTry, "{typed}cm|{typed}分|{typed}kg|{typed}人|{typed}mm|{typed}円|{typed}秒"};
+const Help kAmountAgain{At::SecondTry, "{typed}cm|{typed}分|{typed}kg|{typed}人|{typed}mm|{typed}円|{typed}秒"};
+
+// BUNSU51's typed fraction drawn again at the right of its tapes: after the keys typed (their
+// last the numerator) the numerator at (32,8) over the denominator at (32,10); the kit's wrong tries
+// are whole numbers over 1.
+const Help kTypedAtRight{At::FirstTry, "{typed} / {typed} / 1"};
+
 const SubjectRows kRows{
     // BUNSU6 pauses 0.4 s after every question (a TIMER0 that no key cuts short here), and its
     // conversion redraw waits 0.4 s after each of its two clicks.
@@ -17,6 +27,78 @@ const SubjectRows kRows{
             {"BUNSU6", 6, {{0.4, "＝"}}},
             {"BUNSU6", 7, {{0.4, "＝"}}},
             {"BUNSU6", 8, {{0.4, "＝"}}},
+            // BUNSU41: a numeric answer right, 0.3 s and 0.3 s more at the question's end (one pause);
+            // a fraction answer right, the 0.3 s alone; caption 6 waits 0.3 s after each right step.
+            // Caption 1 waits 0.3 s before its cup is emptied, caption 2 0.4 s before its tape is cut
+            // and 0.1 s after each cut; their explanations wait 0.7 s twice.
+            {"BUNSU41", 1, {{0.3, "つ分で １   ？"}, {0.6, "つ分で １   ？"}, {0.7, "分の１ﾃﾞｼﾘｯﾄﾙと言い"}, {0.7, "と書く"}}},
+            {"BUNSU41", 2, {{0.4, "つに等しく分けると"}, {0.1, "つに等しく分けると"}, {0.6, "つに等しく分けると"}, {0.7, "分の１ﾒｰﾄﾙ と言い"}, {0.7, "と書く"}}},
+            {"BUNSU41", 3, {{0.6, "( きまったら     )"}}},
+            {"BUNSU41", 4, {{0.6, "( きまったら     )"}}},
+            {"BUNSU41", 5, {{0.6, "( きまったら     )"}}},
+            {"BUNSU41", 6, {{0.3, "キーで"}, {0.3, "小 数 で は"}}},
+            {"BUNSU41", 7, {{0.3, "(数→   ,   :なおし)"}}},
+            {"BUNSU41", 8, {{0.3, "(数→   ,   :なおし)"}}},
+            // BUNSU42: TIMER0(3) as the run starts, on the screen as the shell left it; 0.3 s after a
+            // question's last right answer (caption 6 none); caption 2 0.05 s after each part of its
+            // tape.
+            {"BUNSU42", 1, {{0.3, ""}}},
+            {"BUNSU42", 2, {{0.3, ""}, {0.05, "(きまったら    )"}}},
+            {"BUNSU42", 3, {{0.3, ""}}},
+            {"BUNSU42", 4, {{0.3, ""}}},
+            {"BUNSU42", 5, {{0.3, ""}}},
+            {"BUNSU42", 6, {{0.3, ""}}},
+            {"BUNSU42", 7, {{0.3, ""}}},
+            {"BUNSU42", 8, {{0.3, ""}}},
+            // BUNSU51: TIMER0(1) at every question's end; the tapes of captions 1 to 3 cut after
+            // TIMER0(2), an answer drawn back TIMER0(3); the unit tape of captions 4 and 5 TIMER0(3)
+            // before its beep, an answer drawn back TIMER0(2) (4); the tape of captions 6 and 7
+            // TIMER0(2) before its beep and an answer drawn back TIMER0(2); every check of caption 8
+            // TIMER0(2).
+            {"BUNSU51", 1, {{0.2, "割り算では"}, {0.3, "割り算では"}, {0.1, "割り算では"}}},
+            {"BUNSU51", 2, {{0.2, "分数では"}, {0.3, "分数では"}, {0.1, "分数では"}}},
+            {"BUNSU51", 3, {{0.2, "を 分数にすると"}, {0.3, "を 分数にすると"}, {0.1, "を 分数にすると"}}},
+            {"BUNSU51", 4, {{0.3, "を分数にすると"}, {0.2, "を分数にすると"}, {0.1, "を分数にすると"}}},
+            {"BUNSU51", 5, {{0.3, "を 分数にすると"}, {0.1, "を 分数にすると"}}},
+            {"BUNSU51", 6, {{0.2, "大きさの等しい分数は"}, {0.1, "(かんたんな分数に)"}}},
+            {"BUNSU51", 7, {{0.2, "約 分 す る と"}, {0.1, "(かんたんな分数に)"}}},
+            {"BUNSU51", 8, {{0.2, "共通の分母は"}, {0.2, "分 子 は"}, {0.1, "分 子 は"}}},
+            // BUNJYOU6: 0.3 s and TIMER0(1) at a question's end; the work line shift waits 0.1 s after
+            // its click. BUNJYO6: TIMER0(3) at a question's end, the shift's 0.1 s. BUNJJ61: 0.3 s and
+            // TIMER0(3), the shift's 0.1 s.
+            {"BUNJYOU6", 1, {{0.1, "で選択"}, {0.4, "で選択"}}},
+            {"BUNJYOU6", 2, {{0.1, "で選択"}, {0.4, "で選択"}}},
+            {"BUNJYOU6", 3, {{0.4, "で選択"}}},
+            {"BUNJYOU6", 4, {{0.1, "で選択"}, {0.4, "で選択"}}},
+            {"BUNJYOU6", 5, {{0.1, "で選択"}, {0.4, "で選択"}}},
+            {"BUNJYOU6", 6, {{0.1, "で選択"}, {0.4, "で選択"}}},
+            {"BUNJYOU6", 7, {{0.1, "で選択"}, {0.4, "で選択"}}},
+            {"BUNJYOU6", 8, {{0.4, "で選択"}}},
+            {"BUNJYO6", 1, {{0.3, "で選択"}}},
+            {"BUNJYO6", 2, {{0.1, "で選択"}, {0.3, "で選択"}}},
+            {"BUNJYO6", 3, {{0.3, "で選択"}}},
+            {"BUNJYO6", 4, {{0.1, "で選択"}, {0.3, "で選択"}}},
+            {"BUNJYO6", 5, {{0.1, "で選択"}, {0.3, "で選択"}}},
+            {"BUNJYO6", 6, {{0.3, "で選択"}}},
+            {"BUNJYO6", 7, {{0.1, "で選択"}, {0.3, "で選択"}}},
+            {"BUNJYO6", 8, {{0.1, "で選択"}, {0.3, "で選択"}}},
+            {"BUNJJ61", 1, {{0.1, "で選択"}, {0.3 + 0.3, "で選択"}}},
+            {"BUNJJ61", 2, {{0.1, "で選択"}, {0.3 + 0.3, "で選択"}}},
+            {"BUNJJ61", 3, {{0.1, "で選択"}, {0.3 + 0.3, "で選択"}}},
+            {"BUNJJ61", 4, {{0.1, "で選択"}, {0.3 + 0.3, "で選択"}}},
+            {"BUNJJ61", 5, {{0.1, "で選択"}, {0.3 + 0.3, "で選択"}}},
+            {"BUNJJ61", 6, {{0.1, "で選択"}, {0.3 + 0.3, "で選択"}}},
+            {"BUNJJ61", 7, {{0.1, "で選択"}, {0.3 + 0.3, "で選択"}}},
+            {"BUNJJ61", 8, {{0.1, "で選択"}, {0.3 + 0.3, "で選択"}}},
+            // BUNJJ62: 0.15 s and TIMER0(3) at a question's end.
+            {"BUNJJ62", 1, {{0.15 + 0.3, "分数で答えよう"}}},
+            {"BUNJJ62", 2, {{0.15 + 0.3, "時間  ＝"}}},
+            {"BUNJJ62", 3, {{0.15 + 0.3, "分数で答えよう"}}},
+            {"BUNJJ62", 4, {{0.15 + 0.3, "分  ＝"}}},
+            {"BUNJJ62", 5, {{0.15 + 0.3, "分数で答えよう"}}},
+            {"BUNJJ62", 6, {{0.15 + 0.3, "分数で答えよう"}}},
+            {"BUNJJ62", 7, {{0.15 + 0.3, "倍は"}}},
+            {"BUNJJ62", 8, {{0.15 + 0.3, "倍は"}}},
         },
     // The chime of a right answer and the buzzer of a wrong one; a click between the two fields of
     // a mixed number or a reduced fraction, before it is judged; the two clicks of the conversion
@@ -31,6 +113,70 @@ const SubjectRows kRows{
             {"BUNSU6", 6, {"chime"}, {"buzzer"}},
             {"BUNSU6", 7, {"chime", "click chime", "click click chime"}, {"buzzer"}},
             {"BUNSU6", 8, {"chime", "click chime", "click click chime"}, {"buzzer"}},
+            // BUNSU41: the clicks of a cup emptied (1) or a tape cut (2) as a question is drawn, and the
+            // two beeps of their explanation after each question; the beep of a sum's bars (7, 8).
+            {"BUNSU41", 1, {"click+", "chime beep beep click+", "chime beep beep"}, {"buzzer"}},
+            {"BUNSU41", 2, {"click+", "chime beep beep click+", "chime beep beep"}, {"buzzer"}},
+            {"BUNSU41", 3, {"chime"}, {"buzzer"}},
+            {"BUNSU41", 4, {"chime"}, {"buzzer"}},
+            {"BUNSU41", 5, {"chime"}, {"buzzer"}},
+            {"BUNSU41", 6, {"chime"}, {"buzzer"}},
+            {"BUNSU41", 7, {"beep", "chime beep", "chime"}, {"buzzer"}},
+            {"BUNSU41", 8, {"beep", "chime beep", "chime"}, {"buzzer"}},
+            // BUNSU42: a click for each part of the tape (2), each full cup and a beep (3), each tape
+            // (4); the beep of a sum's bars (7, 8).
+            {"BUNSU42", 1, {"chime"}, {"buzzer"}},
+            {"BUNSU42", 2, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"BUNSU42", 3, {"click+ beep", "chime click+ beep", "chime"}, {"buzzer"}},
+            {"BUNSU42", 4, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"BUNSU42", 5, {"chime"}, {"buzzer"}},
+            {"BUNSU42", 6, {"chime"}, {"buzzer"}},
+            {"BUNSU42", 7, {"beep", "chime beep", "chime"}, {"buzzer"}},
+            {"BUNSU42", 8, {"beep", "chime beep", "chime"}, {"buzzer"}},
+            // BUNSU51: a click for each part cut off the tape (1 to 3); the beep of the unit tape (4,
+            // 5) and of the tape of captions 6 and 7.
+            {"BUNSU51", 1, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"BUNSU51", 2, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"BUNSU51", 3, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"BUNSU51", 4, {"beep", "chime beep", "chime"}, {"buzzer"}},
+            {"BUNSU51", 5, {"beep", "chime beep", "chime"}, {"buzzer"}},
+            {"BUNSU51", 6, {"beep", "chime beep", "chime"}, {"buzzer"}},
+            {"BUNSU51", 7, {"beep", "chime beep", "chime"}, {"buzzer"}},
+            {"BUNSU51", 8, {"chime"}, {"buzzer"}},
+            // The editor units: the work line shift clicks and beeps as the step after a right
+            // answer begins (captions with a mixed-number or whole-number step).
+            {"BUNJYOU6", 1, {"chime", "chime click beep"}, {"buzzer"}},
+            {"BUNJYOU6", 2, {"chime", "chime click beep"}, {"buzzer"}},
+            {"BUNJYOU6", 3, {"chime"}, {"buzzer"}},
+            {"BUNJYOU6", 4, {"chime", "chime click beep"}, {"buzzer"}},
+            {"BUNJYOU6", 5, {"chime", "chime click beep"}, {"buzzer"}},
+            {"BUNJYOU6", 6, {"chime", "chime click beep"}, {"buzzer"}},
+            {"BUNJYOU6", 7, {"chime", "chime click beep"}, {"buzzer"}},
+            {"BUNJYOU6", 8, {"chime"}, {"buzzer"}},
+            {"BUNJYO6", 1, {"chime"}, {"buzzer"}},
+            {"BUNJYO6", 2, {"chime", "chime click beep"}, {"buzzer"}},
+            {"BUNJYO6", 3, {"chime"}, {"buzzer"}},
+            {"BUNJYO6", 4, {"chime", "chime click beep"}, {"buzzer"}},
+            {"BUNJYO6", 5, {"chime", "chime click beep"}, {"buzzer"}},
+            {"BUNJYO6", 6, {"chime"}, {"buzzer"}},
+            {"BUNJYO6", 7, {"chime", "chime click beep"}, {"buzzer"}},
+            {"BUNJYO6", 8, {"chime", "chime click beep"}, {"buzzer"}},
+            {"BUNJJ61", 1, {"chime", "chime click beep"}, {"buzzer"}},
+            {"BUNJJ61", 2, {"chime", "chime click beep"}, {"buzzer"}},
+            {"BUNJJ61", 3, {"chime", "chime click beep"}, {"buzzer"}},
+            {"BUNJJ61", 4, {"chime", "chime click beep"}, {"buzzer"}},
+            {"BUNJJ61", 5, {"chime", "chime click beep"}, {"buzzer"}},
+            {"BUNJJ61", 6, {"chime", "chime click beep"}, {"buzzer"}},
+            {"BUNJJ61", 7, {"chime", "chime click beep"}, {"buzzer"}},
+            {"BUNJJ61", 8, {"chime", "chime click beep"}, {"buzzer"}},
+            {"BUNJJ62", 1, {"chime"}, {"buzzer"}},
+            {"BUNJJ62", 2, {"chime"}, {"buzzer"}},
+            {"BUNJJ62", 3, {"chime"}, {"buzzer"}},
+            {"BUNJJ62", 4, {"chime"}, {"buzzer"}},
+            {"BUNJJ62", 5, {"chime"}, {"buzzer"}},
+            {"BUNJJ62", 6, {"chime"}, {"buzzer"}},
+            {"BUNJJ62", 7, {"chime"}, {"buzzer"}},
+            {"BUNJJ62", 8, {"chime"}, {"buzzer"}},
         },
     // The message of each step at (18,0); a wrong try draws the kit's "もういちど" and its echo.
     .help =
@@ -43,6 +189,69 @@ const SubjectRows kRows{
             {"BUNSU6", 6, {}},
             {"BUNSU6", 7, {{At::Screen, "共通の分母は"}, {At::Screen, "分子は"}}},
             {"BUNSU6", 8, {{At::Screen, "共通の分母は"}, {At::Screen, "分子は"}}},
+            // BUNSU41: the arrow under the number line moved to the try's place (5, 6).
+            {"BUNSU41", 1, {{At::Screen, "つ分で １   ？"}, {At::Screen, "分の１ﾃﾞｼﾘｯﾄﾙ"}, {At::Screen, "と書く"}}},
+            {"BUNSU41", 2, {{At::Screen, "つに等しく分けると"}, {At::Screen, "分の１ﾒｰﾄﾙ"}, {At::Screen, "と書く"}}},
+            {"BUNSU41", 3, {{At::Screen, "キーで"}, {At::Screen, "( きまったら     )"}}},
+            {"BUNSU41", 4, {{At::Screen, "キーで"}, {At::Screen, "( きまったら     )"}}},
+            {"BUNSU41", 5, {{At::Screen, "キーで"}, {At::FirstTry, "↑"}, {At::SecondTry, "↑"}}},
+            {"BUNSU41", 6, {{At::Screen, "キーで"}, {At::Screen, "小 数 で は"}, {At::FirstTry, "↑", 1}, {At::SecondTry, "↑", 1}}},
+            {"BUNSU41", 7, {{At::Screen, "(数→   ,   :なおし)"}}},
+            {"BUNSU41", 8, {{At::Screen, "(数→   ,   :なおし)"}}},
+            // BUNSU42: "もう一度" and the number typed with its "番" (5); the arrow (6).
+            {"BUNSU42", 1, {{At::Screen, "キーで"}, {At::Screen, "(きまったら    )"}}},
+            {"BUNSU42", 2, {{At::Screen, "ｍに"}, {At::Screen, "( ← )"}}},
+            {"BUNSU42", 3, {{At::Screen, "何分の 何"}}},
+            {"BUNSU42", 4, {{At::Screen, "何分の 何"}}},
+            {"BUNSU42",
+             5,
+             {{At::Screen, "は 何番？"}, {At::Screen, "(2)仮分数"}, {At::FirstTry, "もう一度"}, {At::FirstTry, "{typed} 番"}, {At::SecondTry, "もう一度"}, {At::SecondTry, "{typed} 番"}}},
+            {"BUNSU42", 6, {{At::Screen, "小 数 で は "}, {At::FirstTry, "↑", 1}, {At::SecondTry, "↑", 1}}},
+            {"BUNSU42", 7, {{At::Screen, "0     1     2     3     4     5     6"}}},
+            {"BUNSU42", 8, {{At::Screen, "0     1     2     3     4     5     6"}}},
+            {"BUNSU51", 1, {{At::Screen, "割り算では"}}},
+            // BUNSU51: the fraction typed in captions 2 and 3 written again at the right of the tape.
+            {"BUNSU51", 2, {{At::Screen, "分数では"}, kTypedAtRight}},
+            {"BUNSU51", 3, {{At::Screen, "を 分数にすると"}, kTypedAtRight}},
+            {"BUNSU51", 4, {{At::Screen, "を分数にすると"}}},
+            {"BUNSU51", 5, {{At::Screen, " を 分数にすると"}}},
+            {"BUNSU51", 6, {{At::Screen, "大きさの等しい分数は"}, {At::Screen, "(かんたんな分数に)"}}},
+            {"BUNSU51", 7, {{At::Screen, "約 分 す る と"}, {At::Screen, "(かんたんな分数に)"}}},
+            {"BUNSU51", 8, {{At::Screen, "共通の分母は"}, {At::Screen, "分 子 は"}}},
+            // The editor units' key guide; "＝" written again at each try of a whole-number step.
+            {"BUNJYOU6", 1, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
+            {"BUNJYOU6", 2, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
+            {"BUNJYOU6", 3, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
+            {"BUNJYOU6", 4, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
+            {"BUNJYOU6", 5, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
+            {"BUNJYOU6", 6, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
+            {"BUNJYOU6", 7, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
+            {"BUNJYOU6", 8, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
+            {"BUNJYO6", 1, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
+            {"BUNJYO6", 2, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
+            {"BUNJYO6", 3, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
+            {"BUNJYO6", 4, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
+            {"BUNJYO6", 5, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
+            {"BUNJYO6", 6, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}, {At::FirstTry, "＝", 2}}},
+            {"BUNJYO6", 7, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}, {At::FirstTry, "＝", 3}}},
+            {"BUNJYO6", 8, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
+            {"BUNJJ61", 1, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
+            {"BUNJJ61", 2, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
+            {"BUNJJ61", 3, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}, {At::FirstTry, "＝", 3}}},
+            {"BUNJJ61", 4, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}, {At::FirstTry, "＝", 3}}},
+            {"BUNJJ61", 5, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
+            {"BUNJJ61", 6, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
+            {"BUNJJ61", 7, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
+            {"BUNJJ61", 8, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
+            // BUNJJ62: an amount typed echoed with the question's unit word (7, 8).
+            {"BUNJJ62", 1, {{At::Screen, "分数で答えよう"}, {At::Screen, "時間"}}},
+            {"BUNJJ62", 2, {{At::Screen, "時間  ＝"}}},
+            {"BUNJJ62", 3, {{At::Screen, "分数で答えよう"}, {At::Screen, "秒 ="}}},
+            {"BUNJJ62", 4, {{At::Screen, "分  ＝"}}},
+            {"BUNJJ62", 5, {{At::Screen, "分数で答えよう"}, {At::Screen, "倍"}}},
+            {"BUNJJ62", 6, {{At::Screen, "分数で答えよう"}, {At::Screen, "倍"}}},
+            {"BUNJJ62", 7, {{At::Screen, "倍は"}, kAmount, kAmountAgain}},
+            {"BUNJJ62", 8, {{At::Screen, "倍は"}, kAmount, kAmountAgain}},
         },
     // BUNSU6's denominators: (c MOD 6) + 3, (c MOD 4) + 5, (c MOD 5) + 4, (c MOD 7) + 3; the second
     // of captions 3 and 4 follows from a table, that of captions 7 and 8 is drawn from 3 to 8 and
@@ -57,6 +266,93 @@ const SubjectRows kRows{
             {"BUNSU6", 6, {{"the denominator", 4, 8}}},
             {"BUNSU6", 7, {{"a denominator", 3, 8}}},
             {"BUNSU6", 8, {{"a denominator", 3, 9}}},
+            // BUNSU41: k = INT(rnd x 7) + 2 (1), b = (ORDER_C(q) MOD 8) + 2 (2); b = (ORDER_A(q) MOD 8) + 2
+            // (3, 4); 2, 5 or 10 by ORDER_A(q) (5, 6); (ORDER_A(q) MOD 7) + 3 (7, 8).
+            {"BUNSU41", 1, {{"the parts", 2, 8}}},
+            {"BUNSU41", 2, {{"the parts", 2, 9}}},
+            {"BUNSU41", 3, {{"the denominator", 2, 9}}},
+            {"BUNSU41", 4, {{"the denominator", 2, 9}}},
+            {"BUNSU41", 5, {{"the denominator", 2, 10}}},
+            {"BUNSU41", 6, {{"the denominator", 2, 10}}},
+            {"BUNSU41", 7, {{"the denominator", 3, 9}}},
+            {"BUNSU41", 8, {{"the denominator", 3, 9}}},
+            // BUNSU42: (ORDER_A(q) MOD 8) + 2 (1, 2); (ORDER_A(q + 1) MOD 6) + 2 and a whole part
+            // ORDER_B(q) MOD 7 (3, 4); d = (ORDER_B(q) MOD 8) + 2 (5); 2, 5 or 10 (6); b = (ORDER_A(q)
+            // MOD 6) + 4 and whole parts ORDER_A(q + 1) MOD 3, ORDER_C(q + 1) MOD 3 (7); b of 3 to 9
+            // (levels 1, 2) or 4 to 9 (3, 4) and a first whole part of up to 5 (8).
+            {"BUNSU42", 1, {{"the denominator", 2, 9}}},
+            {"BUNSU42", 2, {{"the denominator", 2, 9}}},
+            {"BUNSU42", 3, {{"the denominator", 2, 7}, {"the whole part", 0, 6}}},
+            {"BUNSU42", 4, {{"the denominator", 2, 7}, {"the whole part", 0, 6}}},
+            {"BUNSU42", 5, {{"the denominator", 2, 9}}},
+            {"BUNSU42", 6, {{"the denominator", 2, 10}}},
+            {"BUNSU42", 7, {{"the denominator", 4, 9}, {"the first whole part", 0, 2}, {"the second whole part", 0, 2}}},
+            {"BUNSU42",
+             8,
+             {{"the denominator of levels 1, 2", 3, 9}, {"the denominator of levels 3, 4", 4, 9}, {"the first whole part", 0, 5}}},
+            // BUNSU51: a = (ORDER_B(q) MOD 3) + 1 metres in b = (ORDER_A(q) MOD 7) + 3 parts (1 to 3);
+            // b = ((ORDER_B(q) x ORDER_C(q)) MOD 7) + 2 (4); a = INT(r x 9) + 1 tenths or INT(r x 99)
+            // + 1 hundredths (5); a fraction of (ORDER_B(q + 1) MOD 6) + 2 taken 2, 6, 10 or 30 times
+            // (6), of (ORDER_B(q + 1) MOD 7) + 2 taken (ORDER_C(q + 1) MOD 4) + 2 times (7); b =
+            // (ORDER_C(q + 1) MOD 7) + 2 and d = ((b + a) MOD 7) + 2, raised by 1 where it equals b (8).
+            {"BUNSU51", 1, {{"the metres", 1, 3}, {"the parts", 3, 9}}},
+            {"BUNSU51", 2, {{"the metres", 1, 3}, {"the parts", 3, 9}}},
+            {"BUNSU51", 3, {{"the metres", 1, 3}, {"the parts", 3, 9}}},
+            {"BUNSU51", 4, {{"the denominator", 2, 8}}},
+            {"BUNSU51", 5, {{"the tenths", 1, 9}, {"the hundredths", 1, 99, 1, "each end one draw in 99"}}},
+            {"BUNSU51", 6, {{"the denominator reduced", 2, 7}}},
+            {"BUNSU51", 7, {{"the factor", 2, 5}, {"the denominator reduced", 2, 8}}},
+            {"BUNSU51", 8, {{"the denominator", 2, 8}, {"the second denominator", 2, 9, 1, "9 only where it came out as the first, 8"}}},
+            // BUNJYOU6: D = Ca MOD 6 + 3, W = Cc MOD 4 + 2, M = 1 or 2 (1, 2, 4, 6); D1, D2 of 3 to 8 (3,
+            // 4, 7), of 3 to 5 (5), of 3 to 7 and D3 = D1 MOD J + 2 (8).
+            {"BUNJYOU6", 1, {{"the denominator", 3, 8}, {"the whole number", 2, 5}}},
+            {"BUNJYOU6", 2, {{"the denominator", 3, 8}, {"the whole part", 1, 2}, {"the whole number", 2, 5}}},
+            {"BUNJYOU6", 3, {{"the denominator", 3, 8}}},
+            {"BUNJYOU6", 4, {{"the denominator", 3, 8}, {"the whole part", 1, 2}}},
+            {"BUNJYOU6", 5, {{"the denominator", 3, 5}, {"the first whole part", 1, 2}, {"the second whole part", 1, 2}}},
+            {"BUNJYOU6", 6, {{"the denominator", 3, 8}, {"the whole number", 2, 5}}},
+            {"BUNJYOU6", 7, {{"the denominator", 3, 8}}},
+            {"BUNJYOU6", 8, {{"the denominator", 3, 7}, {"the third denominator", 2, 6}}},
+            // BUNJYO6: as BUNJYOU6, the divisor of caption 1 1 to 4 and of caption 2 2 to 5, the
+            // divisor fraction of caption 6 of 3 to 6 under a dividend of 1 to 6.
+            {"BUNJYO6", 1, {{"the denominator", 3, 8}, {"the divisor", 1, 4}}},
+            {"BUNJYO6", 2, {{"the denominator", 3, 8}, {"the whole part", 1, 2}, {"the divisor", 2, 5}}},
+            {"BUNJYO6", 3, {{"the denominator", 3, 8}}},
+            {"BUNJYO6", 4, {{"the denominator", 3, 8}, {"the whole part", 1, 2}}},
+            {"BUNJYO6", 5, {{"the denominator", 3, 8}, {"the first whole part", 1, 2}, {"the second whole part", 1, 2}}},
+            {"BUNJYO6", 6, {{"the denominator", 3, 6}, {"the dividend", 1, 6, 1, "its ends too rare to be held"}}},
+            {"BUNJYO6", 7, {{"the denominator", 3, 8}}},
+            {"BUNJYO6", 8, {{"the denominator", 3, 7}, {"the third denominator", 2, 6}}},
+            // BUNJJ61: D1, D2 = ... MOD 6 + 3, D2 raised to 9 where the two fractions of caption 2 are
+            // equal (1, 2); a1 = Y X, a2 = Y W, a3 = W Z of X, Z 3..8, Y 3..7, W 2..8 (3, 4); D1, D2 of 3
+            // to 8 and D3 = s D1, s = B(q + 1) MOD 3 + 1 (5, 6); the decimals x1, x2 of 0.1 to 0.8 and
+            // x3 of up to 2.0 (7, 8).
+            {"BUNJJ61", 1, {{"the denominator", 3, 8}}},
+            {"BUNJJ61", 2, {{"the denominator", 3, 9, 1, "9 only where the two fractions came out equal"}}},
+            {"BUNJJ61",
+             3,
+             {{"the first number", 9, 56, 1, "each end from one choice of X and Y"},
+              {"the divisor", 6, 56, 1, "each end from one choice of Y and W"},
+              {"the third number", 6, 64, 1, "each end from one choice of W and Z"}}},
+            {"BUNJJ61",
+             4,
+             {{"the first number", 9, 56, 1, "each end from one choice of X and Y"},
+              {"the divisor", 6, 56, 1, "each end from one choice of Y and W"},
+              {"the third number", 6, 64, 1, "each end from one choice of W and Z"}}},
+            {"BUNJJ61", 5, {{"the denominator", 3, 8}, {"the third's multiple of the first denominator", 1, 3}}},
+            {"BUNJJ61", 6, {{"the denominator", 3, 8}, {"the third's multiple of the first denominator", 1, 3}}},
+            {"BUNJJ61", 7, {{"a decimal's tenths", 1, 8}}},
+            {"BUNJJ61", 8, {{"a decimal's tenths", 1, 8}, {"the third decimal's tenths", 0, 20, 1, "0 and 20 each from a few choices of the fractions"}}},
+            // BUNJJ62: v = (((A(q + 1) x C(q + 1)) + B(q + 1)) MOD 57) + 3 (1, 3); b = (A(q + 1) MOD 5) + 2
+            // (2, 4, 7, 8); B = A(q + 1) + 1 (5, 6); X = 60 A(q) (7, 8).
+            {"BUNJJ62", 1, {{"the minutes or seconds", 3, 59, 1, "one value in 57"}}},
+            {"BUNJJ62", 2, {{"the denominator", 2, 6}}},
+            {"BUNJJ62", 3, {{"the minutes or seconds", 3, 59, 1, "one value in 57"}}},
+            {"BUNJJ62", 4, {{"the denominator", 2, 6}}},
+            {"BUNJJ62", 5, {{"the amount compared with", 2, 10}}},
+            {"BUNJJ62", 6, {{"the amount compared with", 2, 10}}},
+            {"BUNJJ62", 7, {{"the sixties", 1, 9}, {"the denominator", 2, 6}}},
+            {"BUNJJ62", 8, {{"the sixties", 1, 9}, {"the denominator", 2, 6}}},
         },
 };
 const ListRows kListed(kRows);

@@ -3,9 +3,11 @@
 // of the numerators, denominators and whole parts of its fractions, like or unlike denominators, a
 // difference that stays above 0, the sizes of the numbers a fraction is taken of. The rules are
 // written here as this test's own tables.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "support/caption_draws.h"
 #include "units/fractions/Bunjyo6.h"
@@ -22,11 +24,29 @@ std::string fraction(int n, int d) { return str(n) + "/" + str(d); }
 std::vector<int> numbers(const platform::Canvas& s, int col, int row, int n) { return numbersIn(s.textAt(col, row, n)); }
 class FractionCaptions : public CaptionDraws {
 public:
+  // The clicks heard since the last look: at the first answer of a question after the run's first,
+  // those that drew its picture (the pupil answers right at once, so no key he presses clicks). To be
+  // called at every look, so that each count starts where the last ended.
+  int clicksSeen_ = 0;
+  int clicksSince() {
+    const int now = int(std::count_if(w.host.sounds.begin(), w.host.sounds.end(),
+                                      [](const platform::fake::FakeHost::SoundCall& c) { return c.lengthMs == kClickMs; }));
+    const int n = now - clicksSeen_;
+    clicksSeen_ = now;
+    return n;
+  }
+  // A question after the run's first drew its picture with `expected` clicks.
+  static std::string drawnWithClicks(const Asked& a, int clicks, int expected) {
+    if (a.question < 2 || clicks == expected) return "";
+    return "its picture drawn with " + str(clicks) + " clicks, not " + str(expected);
+  }
+
   // A fraction n/d of a caption: d within `denominators` (its ends reached by the draws of `group`,
   // or of none where group is "": the draws reach them too rarely to be held to), n from 1 to d
   // less `shortOf` (proper: 1).
-  std::string proper(const std::string& group, int n, int d, Range denominators, int shortOf = 1) {
-    if (const std::string why = within("the denominator", d, denominators, group, !group.empty()); !why.empty())
+  std::string proper(const std::string& group, int n, int d, Range denominators, int shortOf = 1,
+                     const std::string& name = "the denominator", bool endsDrawn = true) {
+    if (const std::string why = within(name, d, denominators, group, endsDrawn && !group.empty()); !why.empty())
       return why;
     if (n < 1 || n > d - shortOf)
       return "the numerator of " + fraction(n, d) + " is not 1 to " + (shortOf == 1 ? "the denominator less 1" : "the denominator less " + str(shortOf));
@@ -58,7 +78,8 @@ TEST_F(FractionCaptions, Bunjyou6MultipliesTheFractionsOfItsCaptions) {
     for (size_t i = 0; i < fractions; ++i) {
       if (caption == 8 && i == 2) {
         // The third denominator keeps the three together up to 99.
-        if (const std::string why = proper(group + " third", r.numerators[2], r.denominators[2], {2, 6}); !why.empty()) return why;
+        if (const std::string why = proper(group, r.numerators[2], r.denominators[2], {2, 6}, 1, "the third denominator"); !why.empty())
+          return why;
         if (r.denominators[0] * r.denominators[1] * r.denominators[2] > 99) return "the denominators multiply past 99";
         continue;
       }
@@ -99,12 +120,15 @@ TEST_F(FractionCaptions, Bunjyo6DividesTheFractionsOfItsCaptions) {
     for (size_t i = 0; i < fractions; ++i) {
       Range denominators = caption == 8 ? Range{3, 7} : Range{3, 8};
       int shortOf = 2;
+      std::string name = "the denominator";
       if (caption == 6) denominators = {3, 6};
       if (caption == 8 && i == 2) {
         denominators = {2, 6};
         shortOf = 1;
+        name = "the third denominator";
       }
-      if (const std::string why = proper(group, r.numerators[i], r.denominators[i], denominators, shortOf); !why.empty()) return why;
+      if (const std::string why = proper(group, r.numerators[i], r.denominators[i], denominators, shortOf, name); !why.empty())
+        return why;
     }
     if (caption == 8 && r.denominators[0] * r.denominators[1] * r.denominators[2] > 99) return "the denominators multiply past 99";
     switch (caption) {
@@ -177,9 +201,9 @@ TEST_F(FractionCaptions, Bunjj61ChainsTheNumbersOfItsCaptions) {
       const std::vector<int> n = numbers(s, 0, 2, 30);
       if (n.size() != 4) return "no divisions read";
       // Caption 2 raises a denominator of 8 to 9 where the two fractions came out equal.
-      const std::string noted = caption == 1 ? group : "";
-      if (const std::string why = proper(noted, n[0], n[1], caption == 1 ? Range{3, 8} : Range{3, 9}, 2); !why.empty()) return why;
-      if (const std::string why = proper(noted, n[2], n[3], caption == 1 ? Range{3, 8} : Range{3, 9}, 2); !why.empty()) return why;
+      const Range denominators = caption == 1 ? Range{3, 8} : Range{3, 9};
+      if (const std::string why = proper(group, n[0], n[1], denominators, 2, "the denominator", caption == 1); !why.empty()) return why;
+      if (const std::string why = proper(group, n[2], n[3], denominators, 2, "the denominator", caption == 1); !why.empty()) return why;
       // A difference above 0.
       if (caption == 2 && n[0] * n[3] <= n[2] * n[1]) return fraction(n[0], n[1]) + " less " + fraction(n[2], n[3]) + " is not above 0";
       return "";
@@ -187,8 +211,12 @@ TEST_F(FractionCaptions, Bunjj61ChainsTheNumbersOfItsCaptions) {
     if (caption <= 4) {
       const std::vector<int> n = numbers(s, 0, 2, 30);
       if (n.size() != 3) return "no chain read";
-      // Shown a1 ÷ a2 × a3 (3) or a1 × a3 ÷ a2 (4).
-      return caption == 3 ? keepsWholeChain(n[0], n[1], n[2]) : keepsWholeChain(n[0], n[2], n[1]);
+      // Shown a1 ÷ a2 × a3 (3) or a1 × a3 ÷ a2 (4): a1 = Y·X, a2 = Y·W, a3 = W·Z.
+      const int a1 = n[0], a2 = caption == 3 ? n[1] : n[2], a3 = caption == 3 ? n[2] : n[1];
+      for (const auto& [what, value, range] : {std::tuple{"the first number", a1, Range{9, 56}}, std::tuple{"the divisor", a2, Range{6, 56}},
+                                               std::tuple{"the third number", a3, Range{6, 64}}})
+        if (const std::string why = within(what, value, range, group); !why.empty()) return why;
+      return keepsWholeChain(a1, a2, a3);
     }
     if (caption <= 6) {
       const Row r = questionRows(s);
@@ -202,13 +230,13 @@ TEST_F(FractionCaptions, Bunjj61ChainsTheNumbersOfItsCaptions) {
       const int s3 = D3 / r.denominators[0], t3 = N3 / r.numerators[second];
       if (D3 % r.denominators[0] != 0 || N3 % r.numerators[second] != 0 || !Range{1, 3}.has(s3) || !Range{1, s3}.has(t3))
         return "the third fraction " + fraction(N3, D3) + " is not of the first's denominator and the second's numerator";
-      return "";
+      return within("the third's multiple of the first denominator", s3, {1, 3}, group);
     }
     const std::vector<double> x = decimalsIn(s.textAt(0, 2, 30));
     if (x.size() != (caption == 7 ? 2u : 3u)) return "no decimals read";
     for (size_t i = 0; i < 2; ++i)
-      if (x[i] < 0.1 - 1e-9 || x[i] > 0.8 + 1e-9) return "the decimal " + std::to_string(x[i]) + " is not 0.1 to 0.8";
-    if (caption == 8 && (x[2] < -1e-9 || x[2] > 2.0 + 1e-9)) return "the third decimal is not 0 to 2.0";
+      if (const std::string why = within("a decimal's tenths", std::lround(x[i] * 10), {1, 8}, group); !why.empty()) return why;
+    if (caption == 8) return within("the third decimal's tenths", std::lround(x[2] * 10), {0, 20}, group, false);
     return "";
   });
 }
@@ -219,9 +247,13 @@ TEST_F(FractionCaptions, Bunjj61ChainsTheNumbersOfItsCaptions) {
 // (5, 6), sums and differences below 1 of like denominators 3 to 9 (7, 8).
 TEST_F(FractionCaptions, Bunsu41AsksTheFractionsOfItsCaptions) {
   everyExercise("BUNSU41", 16, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
+    const int clicks = clicksSince();
     if (a.answer != 1) return "";
     const int caption = captionOf(exercise);
     const std::string group = "BUNSU41 caption " + str(caption);
+    // The cup emptied or the tape cut part by part, a click for each part but the last.
+    if (caption <= 2)
+      if (const std::string why = drawnWithClicks(a, clicks, int(rt::val(a.right)) - 1); !why.empty()) return why;
     if (caption <= 2) return within("the parts", int(rt::val(a.right)), caption == 1 ? Range{2, 8} : Range{2, 9}, group);
     if (caption <= 6) {
       const std::vector<int> n = numbers(s, 0, 2, 24), d = numbers(s, 0, 4, 24);
@@ -244,6 +276,7 @@ TEST_F(FractionCaptions, Bunsu41AsksTheFractionsOfItsCaptions) {
 // (5), halves, fifths or tenths (6), sums and differences of mixed numbers (7, 8).
 TEST_F(FractionCaptions, Bunsu42AsksTheFractionsOfItsCaptions) {
   everyExercise("BUNSU42", 24, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
+    const int clicks = clicksSince();
     if (a.answer != 1) return "";
     const int caption = captionOf(exercise), level = levelOf(exercise);
     const std::string group = "BUNSU42 caption " + str(caption);
@@ -251,6 +284,8 @@ TEST_F(FractionCaptions, Bunsu42AsksTheFractionsOfItsCaptions) {
       const std::vector<int> n = numbers(s, 0, 2, 24), d = numbers(s, 0, 4, 24);
       if (n.size() != 1 || d.size() != 1) return "no fraction read";
       if (caption == 6 && d[0] != 2 && d[0] != 5 && d[0] != 10) return "the denominator " + str(d[0]) + " is not 2, 5 or 10";
+      // The tape of caption 2 built part by part, a click each.
+      if (const std::string why = drawnWithClicks(a, clicks, caption == 2 ? d[0] : 0); !why.empty()) return why;
       return proper(group, n[0], d[0], caption == 6 ? Range{2, 10} : Range{2, 9});
     }
     if (caption <= 4) {
@@ -258,6 +293,8 @@ TEST_F(FractionCaptions, Bunsu42AsksTheFractionsOfItsCaptions) {
       const std::vector<int> n = numbersIn(a.right);
       if (n.size() != 3 && n.size() != 2) return "no mixed number in the answer " + a.right;
       const int whole = n.size() == 3 ? n[0] : 0, num = n[n.size() - 2], den = n.back();
+      // A click for each full cup (3), for each tape, the part tape too (4).
+      if (const std::string why = drawnWithClicks(a, clicks, caption == 3 ? whole : whole + 1); !why.empty()) return why;
       if (const std::string why = within("the whole part", whole, {0, 6}, group); !why.empty()) return why;
       return proper(group, num, den, {2, 7});
     }
@@ -282,15 +319,19 @@ TEST_F(FractionCaptions, Bunsu42AsksTheFractionsOfItsCaptions) {
       if (!Range{1, b - 2}.has(a1) || !Range{1, b - 1}.has(a2)) return "the numerators " + str(a1) + ", " + str(a2) + " are not the caption's";
       if (level <= 2 && a1 + a2 >= b) return "the fractions carry at level " + str(level);
       if ((a1 + a2) % b == 0) return "the fractions make a whole";
-      if (!Range{0, 2}.has(W1) || !Range{0, 2}.has(W2)) return "a whole part is not 0 to 2";
-      return "";
+      if (const std::string why = within("the first whole part", W1, {0, 2}, group); !why.empty()) return why;
+      return within("the second whole part", W2, {0, 2}, group);
     }
-    if (const std::string why = within("the denominator", b, level <= 2 ? Range{3, 9} : Range{4, 9}, group + (level <= 2 ? " levels 1, 2" : " levels 3, 4")); !why.empty()) return why;
+    if (const std::string why = within(level <= 2 ? "the denominator of levels 1, 2" : "the denominator of levels 3, 4", b,
+                                       level <= 2 ? Range{3, 9} : Range{4, 9}, group);
+        !why.empty())
+      return why;
     // Two numerators that differ, up to b together at levels 1 and 2, the first from 2 at 3 and 4.
     if (a1 == a2 || a1 < (level <= 2 ? 1 : 2) || a1 > b - 1 || a2 < 1 || a2 > b - 2 || (level <= 2 && a1 + a2 > b))
       return "the numerators " + str(a1) + ", " + str(a2) + " are not the caption's";
     // The first whole part 0 to 5, 1 at least where the fractions borrow; the second below it.
-    if (!Range{0, 5}.has(W1) || (a1 < a2 && W1 < 1)) return "the first whole part " + str(W1) + " is not the caption's";
+    if (a1 < a2 && W1 < 1) return "the first whole part " + str(W1) + " is not the caption's";
+    if (const std::string why = within("the first whole part", W1, {0, 5}, group); !why.empty()) return why;
     if (W1 == 0 ? W2 != 0 : !Range{0, W1 - 1}.has(W2)) return "the second whole part " + str(W2) + " is not below the first";
     return "";
   });
@@ -300,6 +341,7 @@ TEST_F(FractionCaptions, Bunsu42AsksTheFractionsOfItsCaptions) {
 
 TEST_F(FractionCaptions, Bunsu51AsksTheFractionsOfItsCaptions) {
   everyExercise("BUNSU51", 16, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
+    const int clicks = clicksSince();
     if (a.answer != 1) return "";
     const int caption = captionOf(exercise), level = levelOf(exercise);
     const std::string group = "BUNSU51 caption " + str(caption);
@@ -308,6 +350,8 @@ TEST_F(FractionCaptions, Bunsu51AsksTheFractionsOfItsCaptions) {
       const std::vector<int> n = numbers(s, 0, 2, 24);
       if (n.size() < 2) return "no numbers read";
       if (caption == 4) return proper(group, n[0], n[1], {2, 8});
+      // A click for each part cut off the one tape (levels 1, 2), for each tape of a metre (3, 4).
+      if (const std::string why = drawnWithClicks(a, clicks, level <= 2 ? n[1] : n[0]); !why.empty()) return why;
       if (const std::string why = within("the metres", n[0], {1, 3}, group); !why.empty()) return why;
       return within("the parts", n[1], {3, 9}, group);
     }
@@ -318,7 +362,8 @@ TEST_F(FractionCaptions, Bunsu51AsksTheFractionsOfItsCaptions) {
       const std::vector<int> shown = numbers(s, 26, 3, 8);
       if (x.size() != 1 || shown.size() != 1) return "no decimal read";
       const int b = level <= 2 ? 10 : 100, num = int(std::lround(x[0] * b));
-      if (std::fabs(num - x[0] * b) > 1e-6 || !Range{1, b - 1}.has(num)) return "the decimal " + std::to_string(x[0]) + " is not of " + str(b) + "ths";
+      if (std::fabs(num - x[0] * b) > 1e-6) return "the decimal " + std::to_string(x[0]) + " is not of " + str(b) + "ths";
+      if (const std::string why = within(level <= 2 ? "the tenths" : "the hundredths", num, {1, b - 1}, group); !why.empty()) return why;
       const int expected = level % 2 == 0 && num % 2 == 0 ? b / 2 : b;
       return shown[0] == expected ? "" : "the denominator shown " + str(shown[0]) + " is not " + str(expected);
     }
@@ -330,7 +375,11 @@ TEST_F(FractionCaptions, Bunsu51AsksTheFractionsOfItsCaptions) {
       const std::vector<int> factors = caption == 6 ? std::vector<int>{2, 6, 10, 30} : std::vector<int>{2, 3, 4, 5};
       const Range base = caption == 6 ? Range{2, 7} : Range{2, 8};
       for (const int k : factors)
-        if (n[0] % k == 0 && d[0] % k == 0 && base.has(d[0] / k) && Range{1, d[0] / k - 1}.has(n[0] / k)) return "";
+        if (n[0] % k == 0 && d[0] % k == 0 && base.has(d[0] / k) && Range{1, d[0] / k - 1}.has(n[0] / k)) {
+          if (caption == 7)
+            if (const std::string why = within("the factor", k, {2, 5}, group); !why.empty()) return why;
+          return within("the denominator reduced", d[0] / k, base, group);
+        }
       return fraction(n[0], d[0]) + " is no multiple the caption draws";
     }
     const std::vector<int> n = numbers(s, 0, 1, 10), d = numbers(s, 0, 3, 10);
@@ -338,7 +387,7 @@ TEST_F(FractionCaptions, Bunsu51AsksTheFractionsOfItsCaptions) {
     if (d[0] == d[1]) return "the two fractions have one denominator";
     if (const std::string why = proper(group, n[0], d[0], {2, 8}); !why.empty()) return why;
     // The second denominator is 9 only where it came out 8 as the first.
-    return proper("", n[1], d[1], {2, 9});
+    return proper(group, n[1], d[1], {2, 9}, 1, "the second denominator");
   });
 }
 
@@ -352,26 +401,26 @@ TEST_F(FractionCaptions, Bunjj62TakesTheAmountsOfItsCaptions) {
     if (caption == 1 || caption == 3) {
       const std::vector<int> v = numbers(s, 0, 4, 12);
       if (v.size() != 1) return "no minutes or seconds read";
-      return within("the minutes or seconds", v[0], {3, 59}, "BUNJJ62 minutes and seconds");
+      return within("the minutes or seconds", v[0], {3, 59}, group);
     }
     if (caption == 2 || caption == 4) {
       const std::vector<int> n = numbers(s, 0, 3, 12), d = numbers(s, 0, 5, 12);
       if (n.size() != 1 || d.size() != 1) return "no fraction read";
-      return proper("BUNJJ62 fractions of an hour or minute", n[0], d[0], {2, 6});
+      return proper(group, n[0], d[0], {2, 6});
     }
     if (caption <= 6) {
       // What fraction A is of B: B from 2 to 10, A from 1 to twice B.
       const std::vector<int> n = numbers(s, 0, 4, 24);
       if (n.size() != 2) return "no amounts read";
-      if (const std::string why = within("the amount compared with", n[1], {2, 10}, "BUNJJ62 fractions of"); !why.empty()) return why;
+      if (const std::string why = within("the amount compared with", n[1], {2, 10}, group); !why.empty()) return why;
       return Range{1, 2 * n[1]}.has(n[0]) ? "" : "the amount " + str(n[0]) + " is not 1 to twice " + str(n[1]);
     }
     // A fraction of 2 to 6 of 60 to 540 in sixties.
     const std::vector<int> x = numbers(s, 0, 4, 14), n = numbers(s, 10, 3, 12), d = numbers(s, 10, 5, 12);
     if (x.size() != 1 || n.size() != 1 || d.size() != 1) return "no question read";
     if (x[0] % 60 != 0) return "the amount " + str(x[0]) + " is not in sixties";
-    if (const std::string why = within("the sixties", x[0] / 60, {1, 9}, "BUNJJ62 amounts"); !why.empty()) return why;
-    return proper("BUNJJ62 fractions of amounts", n[0], d[0], {2, 6});
+    if (const std::string why = within("the sixties", x[0] / 60, {1, 9}, group); !why.empty()) return why;
+    return proper(group, n[0], d[0], {2, 6});
   });
 }
 

@@ -22,7 +22,17 @@ namespace {
 
 using namespace draws;
 
-class MeasurementCaptions : public CaptionDraws {};
+class MeasurementCaptions : public CaptionDraws {
+protected:
+  // The clicks heard since the run began, as each answer is asked (AskedStep::measured).
+  void countClicks() {
+    measure = [this](const platform::Canvas&) {
+      const long n = std::count_if(w.host.sounds.begin(), w.host.sounds.end(),
+                                   [](const platform::fake::FakeHost::SoundCall& s) { return s.lengthMs == kClickMs; });
+      return std::vector<int>{int(n)};
+    };
+  }
+};
 
 // The exercise of a caption's level.
 int exerciseAt(int caption, int level) { return (caption - 1) * 4 + level; }
@@ -275,6 +285,7 @@ TEST_F(MeasurementCaptions, Tokei3AsksTheSpansAndTimesOfItsCaptions) {
           for (int b = 1; b <= 9; ++b)
             for (int k = 1; k <= 9; ++k) some = some || d == b * k % 240 + 30;
           c.check(some, at + ": a span that no two order values give");
+          c.range("minutes of the span", d, 31, 111, false);
         }
         c.check(whole(q.steps[0]) == s + (after ? d : -d), at + ": sets " + q.steps[0].right);
       }
@@ -299,8 +310,10 @@ TEST_F(MeasurementCaptions, Tokei3AsksTheSpansAndTimesOfItsCaptions) {
               at + ": the minutes are not asked as they should");
     }
   };
-  holdCaptions("TOKEI3", {hour24, parts(false), parts(true), parts(false), parts(true), later(true), later(false), fromTo}, 3,
-               kTokei3Counts);
+  // The spans of whole hours come at level 1 alone, two or three questions a run: runs enough to
+  // reach their ends.
+  holdCaptions("TOKEI3", {hour24, parts(false), parts(true), parts(false), parts(true), later(true), later(false), fromTo},
+               {3, 3, 3, 3, 3, 6, 8, 3}, kTokei3Counts);
 }
 
 // --- 長さ (1) and (2)
@@ -425,8 +438,10 @@ TEST_F(MeasurementCaptions, Nagasa21AsksTheLengthsOfItsCaptions) {
       }
     };
   };
-  holdCaptions("NAGASA21", {ruler, cmAndMm, mm, toMm, fromMm, longer(10, 10, 229, 2, 21), written(true), written(false)}, 3,
-               kLengthCounts);
+  // The lengths of 10 to 149 mm (captions 2 and 3) and the centimetres of level 1 (4) want more runs
+  // to reach their ends.
+  holdCaptions("NAGASA21", {ruler, cmAndMm, mm, toMm, fromMm, longer(10, 10, 229, 2, 21), written(true), written(false)},
+               {3, 12, 12, 6, 3, 3, 3, 3}, kLengthCounts);
 }
 
 TEST_F(MeasurementCaptions, Nagasa22AsksTheLengthsOfItsCaptions) {
@@ -507,7 +522,8 @@ TEST_F(MeasurementCaptions, Nagasa22AsksTheLengthsOfItsCaptions) {
   holdCaptions("NAGASA22", {toMm, fromMm, toCm, toM, longer(100, 110, 429, 4, 23), longer(100, 110, 429, 4, 23),
                             written(true), written(false)},
                // Level 1 of captions 3 and 4 draws whole metres from few questions: runs enough to reach both ends.
-               {3, 3, 4, 5, 3, 3, 3, 3}, kLengthCounts);
+               // The centimetres 1 to 42 of caption 1 (at level 1 alone) likewise.
+               {8, 3, 4, 5, 3, 3, 3, 3}, kLengthCounts);
 }
 
 // --- 長さと重さ
@@ -521,8 +537,7 @@ TEST_F(MeasurementCaptions, Tani3AsksDrawnTenthsThatAreNoWholeTen) {
         c.check(q.steps.size() == steps, "question " + std::to_string(q.number) + " asks " + std::to_string(q.steps.size()) + " answers");
         if (q.steps.size() != steps) continue;
         const long long value = w(q);
-        // The draws of the captions that share a range pool their ends.
-        c.range(high == 79 ? "*tenths of a km" : "*tenths", value, 11, high);
+        c.range("tenths", value, 11, high);
         c.check(value % 10 != 0, "question " + std::to_string(q.number) + " draws a whole ten");
       }
     };
@@ -540,16 +555,23 @@ TEST_F(MeasurementCaptions, Tani3AsksDrawnTenthsThatAreNoWholeTen) {
   };
   holdCaptions("TANI3", {drawn(79, twoParts, 2), drawn(79, hundreds, 1), drawn(99, twoParts, 2), drawn(99, hundreds, 1),
                          drawn(99, hundreds, 1), drawn(99, tenths, 1), drawn(99, tens, 1), caption8},
-               4, kTani3Counts);
+               // 69 or 89 values each: runs enough to reach the ends of every caption's own.
+               12, kTani3Counts);
 }
 
 // --- 水のかさ (KASA3, and its second version KASA2)
 
-// Cups counted: an order value of a draw of N, from 6L on.
+// Cups counted: an order value of a draw of N, from 6L on, each cup drawn with a click (the clicks
+// from one question's answer to the next question's, countClicks).
 CaptionRule cupsCounted() {
   return [](Checks& c, int level, const Qs& qs) {
     const int draw[4] = {7, 9, 8, 9};
     std::set<long long> seen;
+    for (size_t i = 1; i < qs.size(); ++i)
+      if (!qs[i].steps.empty() && !qs[i - 1].steps.empty() && !qs[i].steps[0].measured.empty())
+        c.check(qs[i].steps[0].measured[0] - qs[i - 1].steps.back().measured[0] == whole(qs[i].steps[0]),
+                "question " + std::to_string(qs[i].number) + " counts " + qs[i].steps[0].right + " cups with " +
+                    std::to_string(qs[i].steps[0].measured[0] - qs[i - 1].steps.back().measured[0]) + " clicks");
     for (const AskedQuestion& q : qs)
       if (!q.steps.empty()) {
         c.range("level " + std::to_string(level) + " cups", whole(q.steps[0]), 6 * level, 6 * level + draw[level - 1] - 1);
@@ -655,6 +677,7 @@ CaptionRule litresWritten(bool sum) {
 }
 
 TEST_F(MeasurementCaptions, Kasa3AsksTheAmountsOfItsCaptions) {
+  countClicks();
   holdCaptions("KASA3",
                {cupsCounted(), orderValues({3, 5, 5, 5}, {10, 10, 1, 1}), amounts({3, 4, 5, 5}, false), amounts({22, 38, 22, 38}, true),
                 orderValues({9, 9, 5, 5}, {100, 1, 1000, 1}), whichIsMore(), litresWritten(true), litresWritten(false)},
@@ -662,6 +685,7 @@ TEST_F(MeasurementCaptions, Kasa3AsksTheAmountsOfItsCaptions) {
 }
 
 TEST_F(MeasurementCaptions, Kasa2AsksTheAmountsOfItsCaptions) {
+  countClicks();
   holdCaptions("KASA2",
                {cupsCounted(), orderValues({3, 5, 5, 5}, {10, 10, 10, 10}), orderValues({3, 4, 5, 5}, {1, 1, 1, 1}),
                 amounts({22, 38, 22, 38}, false), amounts({22, 38, 22, 38}, true), whichIsMore(), litresWritten(true),
@@ -695,7 +719,7 @@ TEST_F(MeasurementCaptions, Meter6AsksOneAmountInTheUnitsOfItsLevelsSteps) {
         }
         const long long n = std::llround(q.steps[0].value() / std::pow(10.0, powers[0]));
         if (q.number == 1) c.check(n == 1, at + " converts " + std::to_string(n) + ", not 1");
-        else c.range("*amount", n, 2, 9);
+        else c.range("amount", n, 2, 9);
         if (++amounts[n] > (n == 3 ? 2 : 1)) c.check(false, at + " converts " + std::to_string(n) + " again");
         for (size_t k = 0; k < powers.size(); ++k) {
           const double expected = double(n) * std::pow(10.0, powers[k]);
