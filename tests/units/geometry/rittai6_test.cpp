@@ -186,7 +186,7 @@ protected:
   }
   // The pupil answers every question of exercise n over runs of seeds 1, 2, ...; at each question's
   // first answer `look` measures the solid on the screen and says whether it was one the window
-  // could not hold as drawn at the Part's scale. Stops once `wanted` such solids were seen (or 40
+  // could not hold as drawn at the unit's own scale. Stops once `wanted` such solids were seen (or 40
   // seeds went by) and returns how many were.
   int largeSolidsSeen(int exercise, int wanted, const std::function<bool(const platform::Canvas&)>& look) {
     const int caption = units::kit::exerciseOf(exercise).caption;
@@ -284,7 +284,7 @@ TEST_F(Rittai6Test, TheBarSetsTheTypedValueBesideTheRightOne) {
 
 // Caption 4's cone of the longest generatrix (r 9, l 36: its apex 50 pixels above the window) and
 // caption 8's highest (r 12, l 48: its apex under the header's box) stand below the header, smaller,
-// base and height at one scale; every other cone at the Part's own size (apex l x (s - 1) + 4 above
+// base and height at one scale; every other cone at the unit's own size (apex l x (s - 1) + 4 above
 // the base's centre, radius r x s).
 TEST_F(Rittai6Test, EveryConeStandsBelowTheHeaderInItsProportions) {
   struct Case {
