@@ -323,19 +323,22 @@ void RecordFile::lockedUpdate(int64_t r, int64_t at, int64_t last, int64_t first
                             const std::function<void(Bytes&)>& change, const Bytes& blank,
                             const std::optional<Overwrite>& first, const char* place) {
   if (fd_ < 0) open(place);
-  // A file opened for one update has not been measured: the read under the lock tells.
+  // A file opened for one update has not been measured: the read under the lock tells whether it
+  // holds what a measured one is grown to.
   bool readTells = once_.has_value();
+  const int64_t proveTo = once_ ? std::max(last, once_->grownTo) : last;
   for (int reopened = 0;;) {
-    if (!readTells && !surelyHolds(last)) growTo(once_ ? std::max(last, once_->grownTo) : last, blank);
+    if (!readTells && !surelyHolds(proveTo)) growTo(proveTo, blank);
     files::waitWhileWholeFileWanted(fd_, place);
     bool tooShort = false;
     {
       RangeLock lock(fd_, RangeLock::Exclusive, at, length_, place);
       if (stillNamed(reopened)) {
         Bytes record(size_t(length_), 0);
-        if (readTells && !surelyHolds(last)) {
-          // Read on through `last`: whether the file gives it all says whether the file holds it.
-          Bytes through(size_t((last - r + 1) * length_), 0);
+        if (readTells && !surelyHolds(proveTo)) {
+          // Read on through the records the file must hold: whether it gives them all says whether
+          // it holds them.
+          Bytes through(size_t((proveTo - r + 1) * length_), 0);
           tooShort = readInto(at, through.data(), through.size(), place) < through.size();
           std::copy_n(through.begin(), length_, record.begin());
           if (!tooShort) knownSize_ = std::max(knownSize_, at + int64_t(through.size()));

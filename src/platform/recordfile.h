@@ -84,10 +84,10 @@ public:
   // bytes when none is given), so it reads as `blank`. A file that was moved away or deleted while
   // this one waited for the lock (a clearing into its backup) is opened again by its name, so the
   // record goes where the record routines will look for it.
-  // A file opened ForOneUpdate is not measured first: the read of record r (through `first`'s record
-  // when that lies further) under the lock proves that the file holds what is written, and a file
-  // found shorter is grown to ForOneUpdate::grownTo records first, under the growth lock, as growTo
-  // grows it; its lock then goes with its closing.
+  // A file opened ForOneUpdate is not measured first: the read from record r through
+  // ForOneUpdate::grownTo (or `first`'s record where that lies further) under the lock proves that
+  // the file holds them, and a file found shorter is grown to them first, under the growth lock, as
+  // growTo grows it; its lock then goes with its closing.
   // `first`, when given, is written whole just before, under the same lock and into the same file:
   // a record that every machine of a room overwrites at each update and nobody reads back (the
   // class's marker record). The last writer wins there, as it would under a lock of its own; taking

@@ -245,6 +245,45 @@ TEST_F(UnitRecordFile, ABookingCostsAHandfulOfFileSystemCalls) {
 
 // On a records folder that keeps no locks nothing is written (error 28); a first booking there leaves
 // no empty record file behind either, which every later opening would take for the unit's records.
+// A clearing moves the unit's records away (or removes a file of blank records) between a booking's
+// opening of the file and its lock: the booking sees the file gone from its name and books into the
+// file that stands there then, made afresh and grown to the block's end; the file moved keeps what it
+// held. And a file shorter than the block is grown to its end first, as a load grows it.
+TEST_F(UnitRecordFile, ABookingGoesIntoTheFileAtTheNameWhateverAClearingMovedAway) {
+  namespace files = platform::files;
+  namespace fs = std::filesystem;
+  const records::Login at = records::login("c:\\QX", "1", "1");
+  records::RunBooking run;
+  run.row = records::BookingRow::Passed;
+  run.pupil = 3;
+  run.exercise = 2;
+  run.seconds = 30;
+  enum How { Moved, Removed, Short };
+  for (const How how : {Moved, Removed, Short}) {
+    SCOPED_TRACE(how == Moved ? "moved" : how == Removed ? "removed" : "short");
+    fs::remove_all(rfn());
+    fs::create_directories(rfn());
+    fs::remove_all(qx() / "RFnBack");
+    fs::create_directories(qx() / "RFnBack");
+    Bytes before(how == Short ? 80 : 500, 0);
+    before[10 * 6] = 0x55;  // pupil 7's record, something to keep
+    writeBytes(unitFile(), before);
+    bool moved = false;
+    const files::CallWatchForTests clearing([&](files::CallKind kind) {
+      if (kind != files::CallKind::Lock || moved || how == Short) return;
+      moved = true;  // just after the opening, as the booking looks for a clearing that wants the file
+      if (how == Moved) fs::rename(unitFile(), qx() / "RFnBack" / "KA11.RF");
+      if (how == Removed) fs::remove(unitFile());
+    });
+    records::bookRun(at, "KA11", run);
+    const Bytes now = readBytes(unitFile());
+    ASSERT_EQ(now.size(), 500u) << "grown to the block's end";
+    EXPECT_EQ(recordOf(now, 3, 10), records::encodeUnitRecord(records::applyBooking({}, records::recordChange(run))));
+    EXPECT_EQ(now[10 * 6], how == Short ? 0x55 : 0) << "pupil 7's record";
+    if (how == Moved) EXPECT_EQ(readBytes(qx() / "RFnBack" / "KA11.RF"), before) << "the file moved away";
+  }
+}
+
 TEST_F(UnitRecordFile, AFirstBookingWhereNoLockIsKeptLeavesNoFile) {
   records::RunBooking run;
   run.row = records::BookingRow::Passed;
