@@ -97,7 +97,8 @@ void RecordFile::take(int fd, const char* place, bool measured) {
     files::failRead(e, place, path_);
   }
   // A file just made (or found empty) is opened for every account that writes the records folder,
-  // not only for the one that happened to make it.
+  // not only for the one that happened to make it. Unmeasured, the client's own idea of its length
+  // tells: one just made by this machine is empty there, and the rare stale one costs a look.
   if (!readOnly_ && st.st_size == 0) files::shareAsItsFolder(fd, st, resolved_);
   fd_ = fd;
   device_ = st.st_dev;

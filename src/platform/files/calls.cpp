@@ -306,13 +306,16 @@ int fstat(int fd, struct stat* st) {
 }
 int cachedStatus(int fd, struct stat* st) {
   struct statx sx {};
-  if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_TYPE | STATX_MODE | STATX_INO | STATX_NLINK, &sx) != 0)
+  if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_TYPE | STATX_MODE | STATX_INO | STATX_NLINK | STATX_UID | STATX_GID | STATX_SIZE, &sx) != 0)
     return -1;
   *st = {};
   st->st_dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
   st->st_ino = sx.stx_ino;
   st->st_mode = sx.stx_mode;
   st->st_nlink = sx.stx_nlink;
+  st->st_uid = sx.stx_uid;
+  st->st_gid = sx.stx_gid;
+  st->st_size = off_t(sx.stx_size);
   return 0;
 }
 int setLock(int fd, int command, struct flock* lock) {

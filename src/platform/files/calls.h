@@ -149,7 +149,9 @@ int lstat(const char* path, struct stat* st);
 int fstat(int fd, struct stat* st);
 // What the client keeps of an open file, without asking the server (statx's AT_STATX_DONT_SYNC): so
 // no round trip, and not counted. Its type and its identity (device and number) are the file's for
-// as long as it is open; its length is only what the client saw last, and is never taken for one.
+// as long as it is open, and so are its owner and group; its length is only what the client saw
+// last, and is never taken for the file's: an empty one only says that the file may have just been
+// made.
 int cachedStatus(int fd, struct stat* st);
 int setLock(int fd, int command, struct flock* lock);  // fcntl with a lock command
 ssize_t read(int fd, void* buffer, size_t count);
