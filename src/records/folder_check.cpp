@@ -230,6 +230,8 @@ private:
     const Entry there = *seen;
     switch (k.role) {
       case Role::Temporary:
+        if (where.empty()) turnFile(name, there);
+        return;
       case Role::NotLooked: return;
       case Role::Unknown: return;  // told by look()
       case Role::Folder:
@@ -269,6 +271,23 @@ private:
       return;
     }
     readText(name, k);
+  }
+
+  // The records folder's turn as the program leaves it: its marker a plain file, its gate a folder
+  // that holds nothing. Anything else there (a file or a pipe at the gate, a file a file manager put
+  // into it, a folder at the marker) is told: it keeps every machine out of the turn until it is stale.
+  void turnFile(const std::string& name, Entry there) {
+    const std::string marker(kTurnMarker.substr(1));
+    const std::string base = name.substr(name.rfind('\\') + 1);
+    if (base == marker && there != Entry::File) find({FolderFinding::SomethingElse, name, "", there});
+    if (base != marker + ".claim") return;
+    if (there != Entry::Folder) {
+      find({FolderFinding::SomethingElse, name, "", there});
+      return;
+    }
+    std::vector<std::string> inside;
+    if (reading(name, [&] { inside = files::namesIn(name); }))
+      for (const std::string& in : inside) notMade(name + "\\" + in);
   }
 
   // A file read whole under the readers' locks, waited for while another machine keeps it; a failure

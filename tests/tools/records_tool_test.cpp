@@ -240,6 +240,18 @@ TEST_F(RecordsTool, EachFaultIsOneLineAndNothingIsWritten) {
       {"a folder of its own in the records folder",
        [&] { fs::create_directories(qx() / "old records" / "RFn"); },
        "c:\\QX\\old records は ソラミトが 作らない 名前です(フォルダ)"},
+      {"a plain file at the gate of the records folder's turn", [&] { writeBytes(qx() / ".clearing.claim", Bytes{}); },
+       "c:\\QX\\.clearing.claim は ファイルです"},
+      {"a pipe at the gate of the turn", [&] { plant(Planted::Pipe, qx() / ".clearing.claim", elsewhere); },
+       "c:\\QX\\.clearing.claim は パイプか装置です"},
+      {"a file manager's desktop.ini in the gate of the turn",
+       [&] {
+         fs::create_directories(qx() / ".clearing.claim");
+         writeBytes(qx() / ".clearing.claim" / "desktop.ini", {'x'});
+       },
+       "c:\\QX\\.clearing.claim\\desktop.ini は ソラミトが 作らない 名前です"},
+      {"a folder at the marker of the turn", [&] { fs::create_directories(qx() / ".clearing"); },
+       "c:\\QX\\.clearing は フォルダです"},
       {"the unit folder twice, in two cases",
        [&] { fs::create_directories(qx() / "rfn"); },
        "c:\\QX\\rfn は ソラミトが 作らない 名前です(フォルダ)"},

@@ -172,11 +172,16 @@ bool folderAnswersBy(const fs::path& path, Clock::time_point until) {
 // folder, and every call for a while after one failed; a share that is gone does not answer at all).
 // True once nothing stands there. A refusal that waiting does not mend (access refused: a folder
 // where only a file's owner removes it) is given up at once.
-bool removedBy(const fs::path& path, Clock::time_point until, int (*remove)(const char*) = fscall::unlink) {
+// `madeHere`: this program made the name and nobody else removes it; a client that answers that
+// nothing stands there answers from its memory of an earlier look (smbnetfs remembers a name not
+// found for seconds), and is asked again until `until`.
+bool removedBy(const fs::path& path, Clock::time_point until, int (*remove)(const char*) = fscall::unlink,
+               bool madeHere = false) {
   for (auto pause = std::chrono::milliseconds(5);; pause = std::min(pause * 2, std::chrono::milliseconds(80))) {
-    if (remove(path.c_str()) == 0 || notFound(errno)) return true;
+    if (remove(path.c_str()) == 0) return true;
+    if (notFound(errno) && (!madeHere || Clock::now() >= until)) return true;
     const int e = errno;
-    const bool again = (e == EBUSY || e == ETXTBSY ||
+    const bool again = (e == EBUSY || e == ETXTBSY || (madeHere && notFound(e)) ||
                         (e == EIO && folderAnswersBy(path, until))) &&
                        Clock::now() < until;
     errno = e;
@@ -408,7 +413,7 @@ public:
   Gate(const fs::path& marker, std::string_view winPath)
       : path_(marker.parent_path() / (marker.filename().string() + ".claim")), winPath_(winPath) {}
   ~Gate() {
-    if (had_) removedBy(path_, Clock::now() + kLeaving, fscall::rmdir);
+    if (had_) removedBy(path_, Clock::now() + kLeaving, fscall::rmdir, true);
   }
   Gate(const Gate&) = delete;
   Gate& operator=(const Gate&) = delete;
