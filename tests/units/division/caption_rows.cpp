@@ -17,6 +17,27 @@ const SubjectRows kRows{
             {"JYO31", 6, {{0.9, "÷"}}},
             {"JYO31", 7, {}},
             {"JYO31", 8, {}},
+            // JYO32: the remainder shown, TIMER0(7) (captions 1 and 2); the sum or the written form
+            // finished, TIMER0(5) (3 to 6); the list of mental divisions waits for nothing.
+            {"JYO32", 1, {{0.7, "あまりは"}}},
+            {"JYO32", 2, {{0.7, "(あまりは)"}}},
+            {"JYO32", 3, {{0.5, "合わせて"}}},
+            {"JYO32", 4, {{0.5, ""}}},
+            {"JYO32", 5, {{0.5, "合わせて"}}},
+            {"JYO32", 6, {{0.5, ""}}},
+            {"JYO32", 7, {}},
+            {"JYO32", 8, {}},
+            // JYO4: the prompt cleared, TIMER0(10), and the digit brought down, TIMER0(10), in the
+            // stages of the written form; TIMER0(20) after every question (caption 8 after its wait of
+            // 0.1 s, nothing drawn between).
+            {"JYO4", 1, {{1.0, ""}, {2.0, ""}}},
+            {"JYO4", 2, {{1.0, ""}, {2.0, ""}}},
+            {"JYO4", 3, {{1.0, ""}, {2.0, ""}}},
+            {"JYO4", 4, {{1.0, ""}, {2.0, ""}}},
+            {"JYO4", 5, {{1.0, ""}, {2.0, ""}}},
+            {"JYO4", 6, {{1.0, ""}, {2.0, ""}}},
+            {"JYO4", 7, {{1.0, ""}, {2.0, ""}}},
+            {"JYO4", 8, {{2.1, "その答えは"}}},
         },
     .sounds =
         {
@@ -30,6 +51,28 @@ const SubjectRows kRows{
             {"JYO31", 6, {"chime"}, {"buzzer"}},
             {"JYO31", 7, {"chime"}, {"buzzer"}},
             {"JYO31", 8, {"chime"}, {"buzzer"}},
+            // JYO32: OK0's chime and NG0's buzzer alone.
+            {"JYO32", 1, {"chime"}, {"buzzer"}},
+            {"JYO32", 2, {"chime"}, {"buzzer"}},
+            {"JYO32", 3, {"chime"}, {"buzzer"}},
+            {"JYO32", 4, {"chime"}, {"buzzer"}},
+            {"JYO32", 5, {"chime"}, {"buzzer"}},
+            {"JYO32", 6, {"chime"}, {"buzzer"}},
+            {"JYO32", 7, {"chime"}, {"buzzer"}},
+            {"JYO32", 8, {"chime"}, {"buzzer"}},
+            // JYO4: the place answered, OK0's chime; each stage of the written form clicks as it
+            // multiplies, draws the line and subtracts, then at the right digit of the last stage
+            // chimes, at a wrong one buzzes, and at any other clicks once more as it brings the next
+            // digit down (a quotient of one digit in captions 1 and 2 has one stage); caption 8's steps
+            // the chime alone.
+            {"JYO4", 1, {"chime", "click click click chime"}, {"buzzer", "click click click buzzer"}},
+            {"JYO4", 2, {"chime", "click click click chime"}, {"buzzer", "click click click buzzer"}},
+            {"JYO4", 3, {"chime", "click click click click", "click click click chime"}, {"buzzer", "click click click buzzer"}},
+            {"JYO4", 4, {"chime", "click click click click", "click click click chime"}, {"buzzer", "click click click buzzer"}},
+            {"JYO4", 5, {"chime", "click click click click", "click click click chime"}, {"buzzer", "click click click buzzer"}},
+            {"JYO4", 6, {"chime", "click click click click", "click click click chime"}, {"buzzer", "click click click buzzer"}},
+            {"JYO4", 7, {"chime", "click click click click", "click click click chime"}, {"buzzer", "click click click buzzer"}},
+            {"JYO4", 8, {"chime"}, {"buzzer"}},
         },
     .help =
         {
@@ -43,6 +86,74 @@ const SubjectRows kRows{
             {"JYO31", 6, {{At::Screen, "×□＝"}}},
             {"JYO31", 7, {{At::Screen, "÷"}}},
             {"JYO31", 8, {{At::Screen, "÷"}}},
+            // JYO32: the prompts; the sum of captions 3 and 5 is typed from its lowest place, as its
+            // field says at every try (caption 5's fourth answer, past the third miss of the plays).
+            {"JYO32", 1, {{At::Screen, "あまりは"}}},
+            {"JYO32", 2, {{At::Screen, "(あまりは)"}}},
+            {"JYO32", 3, {{At::Screen, "合わせて"}, {At::FirstTry, "下の位から", 3}}},
+            {"JYO32", 4, {}},
+            {"JYO32", 5, {{At::Screen, "合わせて"}}},
+            {"JYO32", 6, {}},
+            {"JYO32", 7, {{At::Screen, "あん算では?"}}},
+            {"JYO32", 8, {{At::Screen, "あん算では?"}, {At::Screen, "ばい"}}},
+            // JYO4: the steps panel and the prompt; the place chosen echoes with "番"; a wrong digit
+            // is told too large or too small with the miss marks "x", and the fourth miss of a
+            // question drops it with "ちがいます".
+            {"JYO4", 1,
+             {{At::Screen, "何の位から"},
+              {At::Screen, "数は ?"},
+              {At::FirstTry, "番", 1},
+              {At::SecondTry, "番", 1},
+              {At::FirstTry, "{typed}は大きい|{typed}は小さい", 2},
+              {At::FirstTry, "x", 2}}},
+            {"JYO4", 2,
+             {{At::Screen, "何の位から"},
+              {At::Screen, "数は ?"},
+              {At::FirstTry, "番", 1},
+              {At::SecondTry, "番", 1},
+              {At::FirstTry, "{typed}は大きい|{typed}は小さい", 2},
+              {At::FirstTry, "x", 2}}},
+            {"JYO4", 3,
+             {{At::Screen, "何の位から"},
+              {At::Screen, "数は ?"},
+              {At::FirstTry, "番", 1},
+              {At::SecondTry, "番", 1},
+              {At::FirstTry, "{typed}は大きい|{typed}は小さい", 2},
+              {At::FirstTry, "x", 2},
+              {At::FirstTry, "{typed}は大きい|{typed}は小さい|ちがいます", 3}}},
+            {"JYO4", 4,
+             {{At::Screen, "何の位から"},
+              {At::Screen, "数は ?"},
+              {At::FirstTry, "番", 1},
+              {At::SecondTry, "番", 1},
+              {At::FirstTry, "{typed}は大きい|{typed}は小さい", 2},
+              {At::FirstTry, "x", 2},
+              {At::FirstTry, "{typed}は大きい|{typed}は小さい|ちがいます", 3}}},
+            {"JYO4", 5,
+             {{At::Screen, "何の位から"},
+              {At::Screen, "数は ?"},
+              {At::FirstTry, "番", 1},
+              {At::SecondTry, "番", 1},
+              {At::FirstTry, "{typed}は大きい|{typed}は小さい", 2},
+              {At::FirstTry, "x", 2},
+              {At::FirstTry, "{typed}は大きい|{typed}は小さい|ちがいます", 3}}},
+            {"JYO4", 6,
+             {{At::Screen, "何の位から"},
+              {At::Screen, "数は ?"},
+              {At::FirstTry, "番", 1},
+              {At::SecondTry, "番", 1},
+              {At::FirstTry, "{typed}は大きい|{typed}は小さい", 2},
+              {At::FirstTry, "x", 2},
+              {At::FirstTry, "{typed}は大きい|{typed}は小さい|ちがいます", 3}}},
+            {"JYO4", 7,
+             {{At::Screen, "何の位から"},
+              {At::Screen, "数は ?"},
+              {At::FirstTry, "番", 1},
+              {At::SecondTry, "番", 1},
+              {At::FirstTry, "{typed}は大きい|{typed}は小さい", 2},
+              {At::FirstTry, "x", 2},
+              {At::FirstTry, "{typed}は大きい|{typed}は小さい|ちがいます", 3}}},
+            {"JYO4", 8, {{At::Screen, "［ わり算のきまり ］"}, {At::Screen, "その答えは"}}},
         },
     .ranges =
         {
@@ -57,6 +168,38 @@ const SubjectRows kRows{
             {"JYO31", 6, {{"the factor given", 2, 9}, {"the factor asked", 2, 9}}},
             {"JYO31", 7, {{"the divisor", 1, 9}, {"the quotient", 1, 9}}},
             {"JYO31", 8, {{"the divisor", 1, 9}, {"the quotient", 1, 9}}},
+            // JYO32: the divisor (R(q) MOD 8) + 2 or (ORDER_B(q + 1) MOD 8) + 2; the quotient (P(q) MOD
+            // 8) + 2, INT(RND x 89) + 11 or INT(RND x 889) + 111 (a ones digit 0 made 1); the remainder
+            // (ORDER_A(q) MOD (d - 1)) + 1, whose 8 wants d of 9 (ORDER_C(q) of 7) and ORDER_A(q) of 7,
+            // which RND0's orders, one shuffle applied three times, give only where q and ORDER_B(q)
+            // are 7.
+            {"JYO32", 1,
+             {{"the divisor", 2, 9},
+              {"the quotient", 2, 9},
+              {"the remainder", 1, 8, 1, "8 only at question 7 (level 4) of a run whose ORDER_B(7) is 7"}}},
+            {"JYO32", 2,
+             {{"the divisor", 2, 9},
+              {"the quotient", 2, 9},
+              {"the remainder", 1, 8, 1, "8 only at question 7 of a run whose ORDER_B(7) is 7, past the caption's six questions"}}},
+            {"JYO32", 3, {{"the divisor", 2, 9}, {"the quotient", 11, 99}}},
+            {"JYO32", 4, {{"the divisor", 2, 9}, {"the quotient", 11, 99}}},
+            {"JYO32", 5, {{"the divisor", 2, 9}, {"the quotient", 111, 999, 1, "each end one draw in 889"}}},
+            {"JYO32", 6, {{"the divisor", 2, 9}, {"the quotient", 111, 999, 1, "each end one draw in 889"}}},
+            {"JYO32", 7, {{"the divisor", 2, 9}}},
+            {"JYO32", 8, {{"the divisor", 2, 9}}},
+            // JYO4: the divisor ORDER_B(q) x ORDER_C(q), 10 more where below 10 (caption 7: (ORDER_B(q)
+            // x ORDER_C(q) x ORDER_A(q) x 99) MOD 1000); the dividend's first digit, of a shuffle of
+            // the digits 0 to 8 with a first 0 made 9; caption 8's divisor ORDER_C(q), its power of ten
+            // (ORDER_A(q) MOD 4) + 1 and its quotient ORDER_B(q) (doubled where 1) or (ORDER_B(q) MOD 8)
+            // + 2.
+            {"JYO4", 1, {{"the divisor", 10, 81, 1, "81 only where ORDER_B(q) and ORDER_C(q) are both 9"}, {"the first digit", 1, 9}}},
+            {"JYO4", 2, {{"the divisor", 10, 81, 1, "81 only where ORDER_B(q) and ORDER_C(q) are both 9"}, {"the first digit", 1, 9}}},
+            {"JYO4", 3, {{"the divisor", 10, 81, 1, "81 only where ORDER_B(q) and ORDER_C(q) are both 9"}, {"the first digit", 1, 9}}},
+            {"JYO4", 4, {{"the divisor", 10, 81, 1, "81 only where ORDER_B(q) and ORDER_C(q) are both 9"}, {"the first digit", 1, 9}}},
+            {"JYO4", 5, {{"the divisor", 10, 81, 1, "81 only where ORDER_B(q) and ORDER_C(q) are both 9"}, {"the first digit", 1, 9}}},
+            {"JYO4", 6, {{"the divisor", 10, 81, 1, "81 only where ORDER_B(q) and ORDER_C(q) are both 9"}, {"the first digit", 1, 9}}},
+            {"JYO4", 7, {{"the divisor", 8, 999, 1, "a multiple of 99 MOD 1000, its least 8 one draw in hundreds"}, {"the first digit", 1, 9}}},
+            {"JYO4", 8, {{"the divisor", 1, 9}, {"the power of ten", 1, 4}, {"the quotient", 2, 9}}},
         },
 };
 const ListRows kListed(kRows);

@@ -99,7 +99,9 @@ TEST_F(DivisionCaptions, Jyo31TimedRunAsksEveryFactOnceInItsFirstEightyOneQuesti
 // (7, 8).
 
 TEST_F(DivisionCaptions, Jyo32DividesItsCaptionsNumbers) {
-  everyExercise("JYO32", 24, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
+  // The quotients of captions 3 and 4 reach their ends one draw in 89: more draws there.
+  const auto questions = [](int exercise) { return captionOf(exercise) == 3 || captionOf(exercise) == 4 ? 100 : 24; };
+  everyExercise("JYO32", questions, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     if (a.answer != 1) return "";
     const int caption = captionOf(exercise);
     const std::string group = "JYO32 caption " + str(caption);
@@ -129,6 +131,8 @@ TEST_F(DivisionCaptions, Jyo32DividesItsCaptionsNumbers) {
     const int k = dividend / d, r = dividend % d;
     if (caption <= 2) {
       if (r < 1) return division(dividend, d) + " leaves no remainder";
+      // (ORDER_A(q) MOD (d - 1)) + 1; its ends are the row's, over every divisor.
+      if (const std::string why = within("the remainder", r, {1, d - 1}, group, false); !why.empty()) return why;
       return within("the quotient", k, {2, 9}, group);
     }
     if (r != 0) return division(dividend, d) + " leaves a remainder";
@@ -139,7 +143,7 @@ TEST_F(DivisionCaptions, Jyo32DividesItsCaptionsNumbers) {
       return "the quotient " + str(k) + " is no product of 2..9 by 1..9";
     }
     if (k % 10 == 0) return "the quotient " + str(k) + " has no ones";
-    return within("the quotient", k, caption <= 4 ? Range{11, 99} : Range{111, 999}, group);
+    return within("the quotient", k, caption <= 4 ? Range{11, 99} : Range{111, 999}, group, caption <= 4);
   });
 }
 
@@ -168,8 +172,11 @@ TEST_F(DivisionCaptions, Jyo4DividesDividendsOfDistinctDigitsByItsCaptionsDiviso
         if (big[0] % small[0] != 0 || big[1] % m != 0) return "the divisions are not one scaled";
         if (m != 10 && m != 100 && m != 1000 && m != 10000) return "the scale " + str(m);
         if (const std::string why = within("the divisor", c, {1, 9}, "JYO4 caption 8"); !why.empty()) return why;
+        // m = 10^((ORDER_A(q) MOD 4) + 1).
+        const int power = m == 10 ? 1 : m == 100 ? 2 : m == 1000 ? 3 : 4;
+        if (const std::string why = within("the power of ten", power, {1, 4}, "JYO4 caption 8"); !why.empty()) return why;
         if (small[0] % c != 0) return "the quotient is not whole";
-        return within("the quotient", small[0] / c, {2, 9}, "JYO4 caption 8");
+        return within("the quotient", small[0] / c, {2, 9}, "JYO4 caption 8 level 1, 2");
       }
       // Dividing by 2, 5 or 25 as by 10, 10 or 100.
       const std::vector<int> first = numbers(s, 8, 4, 12), second = numbers(s, 7, 6, 14);
@@ -177,16 +184,23 @@ TEST_F(DivisionCaptions, Jyo4DividesDividendsOfDistinctDigitsByItsCaptionsDiviso
       static const std::map<int, int> kAsTen = {{2, 10}, {5, 10}, {25, 100}};
       if (!kAsTen.contains(first[1]) || kAsTen.at(first[1]) != second[0]) return "the divisors " + str(first[1]) + " and " + str(second[0]);
       if (first[0] % first[1] != 0) return "the quotient is not whole";
-      return within("the quotient", first[0] / first[1], {2, 9}, "JYO4 caption 8 levels 3 and 4");
+      return within("the quotient", first[0] / first[1], {2, 9}, "JYO4 caption 8 level 3, 4");
     }
     const std::vector<int> v = numbers(s, 13, 3, 6), t = numbers(s, 22, 3, 8);
     if (v.size() != 1 || t.size() != 1) return "no division read";
     const int digits = caption <= 2 ? 2 : caption <= 4 ? 3 : 4;
     if (caption <= 6 && !twoDigitDivisor(v[0])) return "the divisor " + str(v[0]) + " is no product of two digits from 10";
     if (v[0] >= 1000) return "the divisor " + str(v[0]) + " has four digits";
+    const std::string group = "JYO4 caption " + str(caption);
+    // ORDER_B(q) x ORDER_C(q), 10 more where below 10; caption 7's (ORDER_B(q) x ORDER_C(q) x
+    // ORDER_A(q) x 99) MOD 1000.
+    if (const std::string why = within("the divisor", v[0], caption <= 6 ? Range{10, 81} : Range{8, 999}, group, caption <= 6);
+        !why.empty())
+      return why;
     // The dividend's digits never repeat, or it is the divisor itself (a quotient of 1).
     const std::string dividend = str(t[0]);
     if (t[0] == v[0]) return "";
+    if (const std::string why = within("the first digit", dividend[0] - '0', {1, 9}, group); !why.empty()) return why;
     if (int(dividend.size()) != digits) return "the dividend " + dividend + " has not " + str(digits) + " digits";
     std::set<char> seen(dividend.begin(), dividend.end());
     if (seen.size() != dividend.size()) return "the dividend " + dividend + " repeats a digit";

@@ -40,16 +40,16 @@ const SubjectRows kRows{
             {"BUNSU41", 7, {{0.3, "(数→   ,   :なおし)"}}},
             {"BUNSU41", 8, {{0.3, "(数→   ,   :なおし)"}}},
             // BUNSU42: TIMER0(3) as the run starts, on the screen as the shell left it; 0.3 s after a
-            // question's last right answer (caption 6 none); caption 2 0.05 s after each part of its
-            // tape.
-            {"BUNSU42", 1, {{0.3, ""}}},
-            {"BUNSU42", 2, {{0.3, ""}, {0.05, "(きまったら    )"}}},
-            {"BUNSU42", 3, {{0.3, ""}}},
-            {"BUNSU42", 4, {{0.3, ""}}},
-            {"BUNSU42", 5, {{0.3, ""}}},
+            // question's last right answer (caption 6, whose second step ends its question at once,
+            // none); caption 2 0.05 s after each part of its tape.
+            {"BUNSU42", 1, {{0.3, ""}, {0.3, "(きまったら    )"}}},
+            {"BUNSU42", 2, {{0.3, ""}, {0.05, "(きまったら    )"}, {0.3, "(きまったら    )"}}},
+            {"BUNSU42", 3, {{0.3, ""}, {0.3, "何分の 何"}}},
+            {"BUNSU42", 4, {{0.3, ""}, {0.3, "何分の 何"}}},
+            {"BUNSU42", 5, {{0.3, ""}, {0.3, "は 何番？"}}},
             {"BUNSU42", 6, {{0.3, ""}}},
-            {"BUNSU42", 7, {{0.3, ""}}},
-            {"BUNSU42", 8, {{0.3, ""}}},
+            {"BUNSU42", 7, {{0.3, ""}, {0.3, "＝"}}},
+            {"BUNSU42", 8, {{0.3, ""}, {0.3, "＝"}}},
             // BUNSU51: TIMER0(1) at every question's end; the tapes of captions 1 to 3 cut after
             // TIMER0(2), an answer drawn back TIMER0(3); the unit tape of captions 4 and 5 TIMER0(3)
             // before its beep, an answer drawn back TIMER0(2) (4); the tape of captions 6 and 7

@@ -107,10 +107,11 @@ void addRekisi6(SubjectRows& rows) {
                               "three values in every run"});
     } else {
       // r(0) = ORDER_A(9) MOD 4; r(i) = r(i − 1) + (ORDER_A(i) MOD 3) + 1, rising by 11 over five
-      // steps; d = (ORDER_B(q) MOD 5) + 1.
+      // steps; d = (ORDER_B(q) MOD 5) + 1; the second hint's order, window ORDER_C(q) MOD 6.
       ranges.spans.push_back({"the start row", 0, 3});
       ranges.spans.push_back({"the row of an event", 1, 14});
       ranges.spans.push_back({"the place of the year asked", 1, 5});
+      ranges.spans.push_back({"the order of the second hint", 0, 5});
     }
     rows.ranges.push_back(ranges);
   }

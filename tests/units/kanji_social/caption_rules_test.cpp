@@ -542,7 +542,55 @@ TEST_F(KanjiSocialCaptions, Ken5AsksEveryAreaOfItsRegionOnceWhereItsRecordsPutIt
   holdCaptions("KEN5", rules, 2);
 }
 
+// A year missed once: the second hint prints the year asked and the candidates three and two places
+// after it among the first hint's five, in the order of window ORDER_C(q) MOD 6 of "123213213123123".
+// Which window each question took, read off the two hints; "" or what is wrong.
+std::string secondHintOrder(const std::vector<int>& first, int year, const std::vector<int>& second, int* window) {
+  *window = -1;
+  if (first.size() != 5 || std::count(first.begin(), first.end(), year) != 1) return "";  // no place d sure
+  const int d = int(std::find(first.begin(), first.end(), year) - first.begin()) + 1;
+  const int g[4] = {0, first[size_t(d - 1)], first[size_t((d + 2) % 5)], first[size_t((d + 6) % 5)]};
+  // "(ﾋﾝﾄ 2) " and three years: the 2, then the years.
+  if (second.size() != 4 || second[0] != 2) return "the second hint is not \"(ﾋﾝﾄ 2)\" and three years";
+  const std::string pattern = "123213213123123";
+  std::vector<int> fits;
+  for (int k = 0; k <= 5; ++k) {
+    bool fit = true;
+    for (int i = 0; i < 3; ++i) fit = fit && g[pattern[size_t(2 * k + i)] - '0'] == second[size_t(i + 1)];
+    if (fit) fits.push_back(k);
+  }
+  if (fits.empty()) return "the second hint's years are not the year asked and its two candidates in an order of three";
+  if (fits.size() == 1) *window = fits[0];
+  return "";
+}
+
 TEST_F(KanjiSocialCaptions, Rekisi6AsksFiveRecordsOfItsStretchAndTheirYears) {
+  // The timeline's questions each missed once, for their second hints.
+  for (int caption = 7; caption <= 8; ++caption)
+    for (int level = 1; level <= 4; ++level)
+      for (int run = 0; run < 5; ++run) {
+        const int exercise = (caption - 1) * 4 + level;
+        std::vector<int> first;
+        int year = 0;
+        Playing missedOnce{.misses = 1};
+        missedOnce.moments = [&](units::kit::AnswerMoment m, const Asked&) {
+          if (m != units::kit::AnswerMoment::Right) return;
+          int window = -1;
+          const std::string why = secondHintOrder(first, year, numbersIn(screen().textAt(0, 11, 48)), &window);
+          faults.check(why.empty(), "REKISI6 exercise " + std::to_string(exercise) + ": " + why);
+          if (window >= 0) {
+            const std::string outside = withinSpan("REKISI6", caption, "the order of the second hint", window);
+            faults.check(outside.empty(), "REKISI6 exercise " + std::to_string(exercise) + ": " + outside);
+          }
+        };
+        drawRun("REKISI6", exercise, 31.0 + 7919.0 * run + 101.0 * exercise,
+                [&](const Asked& a, const platform::Canvas& s) {
+                  first = numbersIn(s.textAt(0, 11, 48));
+                  year = int(std::llround(rt::val(a.right)));
+                  return std::string();
+                },
+                false, missedOnce);
+      }
   const auto places = std::make_shared<PlaceByParity>();
   std::vector<CaptionRule> rules;
   for (int caption = 1; caption <= 8; ++caption) rules.push_back(caption <= 6 ? statementRule(places, caption) : yearRule(caption));
