@@ -127,7 +127,7 @@ TEST_F(SharedByAccounts, PupilsAndTheTeacherReadAndWriteWhatEachOtherMade) {
   // The teacher: pupil 6's diagnosis sheet ("98" at the prompt); the class screen and "+-", the
   // password; the class table (1 1); the editor (3 1), pupil 5's second exercise set and written; the unit cleared (3 2 1, confirmed) and the
   // names (3 3 3: the name file that a pupil made, which the sticky folder lets the teacher, its
-  // owner, move); the menu left.
+  // owner, move), each result read to its key; the menu left.
   const std::string right = platform::key::str(platform::key::kRight);
   EXPECT_EQ(together({as(kTeacher, [this] { play([] { record_screens::PERSONALREC0(); }, {"6\r", "0\r"}); })}),
             std::vector<std::string>{"done"});
@@ -135,7 +135,7 @@ TEST_F(SharedByAccounts, PupilsAndTheTeacherReadAndWriteWhatEachOtherMade) {
                           [this, right] {
                             play([] { record_screens::CLASSVIEW0(); },
                                  {"+-\r", "q", "x", "1", "1", "x", "3", "1", kDown, kDown, kDown, kDown, right, "+", "5", "3", "2",
-                                  "1", "5", "x", "3", "3", "3", "5", "0"});
+                                  "1", "5", "x", "3", "3", "3", "5", "x", "0"});
                           })}),
             std::vector<std::string>{"done"});
 

@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         Walk{"GradeTotals", {"2", "3"}, kFirst, Left::Unreadable, kFirst, kNotRead},
         Walk{"SchoolTotals", {"2", "4"}, kFirst, Left::Unreadable, kFirst, kNotRead},
         Walk{"Editor", {"3", "1"}, kUnit, Left::Unreadable, kUnit, kNotRead},
-        Walk{"EditorOfAFileItMayOnlyRead", {"3", "1"}, kUnit, Left::Unwritable, kUnit, kNotRead},
+        Walk{"EditorOfAFileItMayOnlyRead", {"3", "1", "5"}, kUnit, Left::Unwritable, kUnit, "記録は 何も 書いていません"},
         Walk{"ClearUnit", {"3", "2", "1", "5", "x"}, "RFn", Left::FolderUnwritable, "RFn", kNothingMoved},
         Walk{"ClearAll", {"3", "2", "3", "5", "x"}, "RFn", Left::FolderUnwritable, "RFn", kNothingMoved},
         Walk{"NameImport", {"3", "3", "1", "5\r"}, "name.RF", Left::Unwritable, "name.RF", "名前記録は 何も 変えていません"},

@@ -16,8 +16,10 @@ std::string nextKey() {
 
 std::string nextKey(const std::function<void()>& everyPoll) {
   for (std::string key = platform::pf().inkey();; key = platform::pf().awaitKey(platform::pf().nextWholeSecond())) {
-    if (!key.empty()) return key;
+    // Run at the key's coming too: the program slept since the last whole second, and what the clock
+    // draws must stand for the moment the key was taken.
     everyPoll();
+    if (!key.empty()) return key;
   }
 }
 

@@ -38,7 +38,8 @@ struct Keyed {
 // The next key typed, sleeping until it comes.
 std::string nextKey();
 // The same, with `everyPoll` run at each look at the keyboard that finds no key (a clock drawn or
-// checked in whole seconds while the pupil thinks): at once, then at every whole second.
+// checked in whole seconds while the pupil thinks): at once, then at every whole second, and at the
+// look that finds the key.
 std::string nextKey(const std::function<void()>& everyPoll);
 // Esc left in ANSWER, as every answer field leaves it.
 void leaveEsc();

@@ -223,8 +223,9 @@ TEST_F(KanaUnitTest, TheTimeLimitWithinAKeyReadAsksForTheSavingBetweenKanaForAFa
   seed(6);
   look = 0;
   typist([&](Field cursor) {
-    // The second key of the second kana just before the limit; its click takes the run past it.
-    if (look == 3 && w.host.clock() < v.START_TIME + 10 - 0.1) return std::string();
+    // The second key of the second kana just before the limit (within a click's length of it); its
+    // click takes the run past it.
+    if (look == 3 && w.host.clock() < v.START_TIME + 10 - 0.02) return std::string();
     ++look;
     return kanaLessonKey(screen(), cursor);
   });
