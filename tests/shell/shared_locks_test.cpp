@@ -2,8 +2,10 @@
 // smbnetfs, gvfs): it says so until a key, before anything is booked; on any other folder it says
 // nothing and waits for no key.
 #include "platform/files/locks.h"
+#include "platform/program_end.h"
 #include "record_screens/pupil_records.h"
 #include "shell/main_loop.h"
+#include "shell/program.h"
 #include "shell_test.h"
 
 namespace sora::test {
@@ -40,6 +42,30 @@ TEST_F(SharedLocks, AFolderOnAMountThatSharesItsLocksIsSaidNothingOf) {
   w.host.setResponder({});
   EXPECT_FALSE(asked) << "a key waited for";
   for (int r = 0; r < w.screen().rows(); ++r) EXPECT_EQ(w.screen().rowText(r).find("FUSE"), std::string::npos) << r;
+}
+
+// The program's start says it before the login, where nothing is booked yet, and goes on to the
+// login at a key.
+TEST_F(SharedLocks, TheStartSaysItBeforeTheLogin) {
+  putSettings("c:\\QX\\menu.ini", {"[基本設定]", "01記録=c:\\qx", "03年=1", "04組=1", "05組mx=20"});
+  const auto loginStands = [this] { return w.screen().textAt(7, 3, 20) == "い ま は  1 年 1 組 "; };
+  bool said = false, loginFirst = false, loginAfter = false;
+  w.host.setResponder([&](platform::fake::FakeHost& host) {
+    if (!said && w.screen().rowText(12) == "ほかの 機械に ロックが とどかない") {
+      said = true;
+      host.type("x");
+    } else if (loginStands()) {
+      loginFirst = loginFirst || !said;
+      loginAfter = loginAfter || said;
+      host.closeWindow();
+    }
+  });
+  const platform::files::LocksStayHereForTests fuse;
+  EXPECT_THROW(shell::runProgram(), platform::WindowClosed);
+  w.host.setResponder({});
+  EXPECT_TRUE(said) << "the start said nothing of the locks";
+  EXPECT_FALSE(loginFirst) << "the login stood before it was said";
+  EXPECT_TRUE(loginAfter) << "no login after the key";
 }
 
 }  // namespace
