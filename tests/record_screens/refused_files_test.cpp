@@ -74,7 +74,7 @@ protected:
 // What another account (pupil A) left in the records folder, and how: a file it made that no one else
 // may read, or may read but not write; a folder that no one else may write into; the records folder
 // with the sticky bit, so that only a file's owner may rename it.
-enum class Left { Unreadable, Unwritable, FolderUnwritable, StickyFolder };
+enum class Left { Unreadable, Unwritable, FolderUnwritable, StickyFolder, StickyFolderFileWritable };
 struct Walk {
   const char* name;
   std::deque<std::string> keys;  // from the menu's first key
@@ -100,6 +100,10 @@ TEST_P(RefusedTeacherWalk, EveryScreenSaysWhichFileThisAccountMayNotUseAndGoesBa
       case Left::FolderUnwritable: ownedBy(file, kPupilA, 0755); break;
       case Left::StickyFolder:
         ownedBy(file, kPupilA, 0644);
+        EXPECT_EQ(::chmod(qx().c_str(), 03775), 0);
+        break;
+      case Left::StickyFolderFileWritable:
+        ownedBy(file, kPupilA, 0666);
         EXPECT_EQ(::chmod(qx().c_str(), 03775), 0);
         break;
     }
@@ -149,6 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         Walk{"NameExport", {"3", "3", "2", "5\r"}, "name.RF", Left::Unreadable, "name.RF",
              "c:\\QX\\name.txt に 何も 書いていません"},
         Walk{"ClearNames", {"3", "3", "3", "5", "x"}, "name.RF", Left::StickyFolder, "name.RF", kNothingMoved},
+        Walk{"ClearNamesItMayWrite", {"3", "3", "3", "5", "x"}, "name.RF", Left::StickyFolderFileWritable, "name.RF",
+             kNothingMoved},
         Walk{"LogView", {"4", "1"}, "REC\\3N2.txt", Left::Unreadable, "REC\\3N2.txt", kNotRead},
         Walk{"NamesView", {"4", "3"}, "name.RF", Left::Unreadable, "name.RF", kNotRead}),
     [](const ::testing::TestParamInfo<Walk>& info) { return std::string(info.param.name); });
