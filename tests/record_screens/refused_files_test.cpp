@@ -71,6 +71,39 @@ protected:
   HeldRecord nobody_;  // no machine holds anything here
 };
 
+// A pupil's marks in a JYOU31.RF2 that his account made for itself (an earlier version's umask,
+// rw-r--r--), with the unit's records and the names, are read by the teacher's diagnosis sheet, which
+// only shows them: the sheet stands with his marks and name, and nothing is said of the files.
+TEST_F(RefusedFiles, TheSheetShowsMarksThisAccountMayOnlyRead) {
+  if (!canActAsAccounts()) GTEST_FAIL() << "needs root, to act as the teacher's account";
+  std::string marks(96, '0');
+  marks[0] = '7';  // 2 x 1
+  platform::RecordFile(records::diagnosisFilePath("c:\\QX"), records::kDiagRecordLength)
+      .write(slot(3, 2, 5), records::encodeDiagRecord(marks, 0));
+  for (const char* made : {"RFn/JYOU31.RF", "RFn/JYOU31.RF2", "name.RF"}) ownedBy(qx() / made, kPupilA, 0644);
+  std::deque<std::string> keys = {"5\r", "0\r"};
+  std::string sheet;  // the screen where the number is asked again under the sheet
+  std::string said;   // a row that tells of a file this account may not use
+  w.host.setResponder([&](platform::fake::FakeHost& host) {
+    std::string all;
+    for (int r = 0; r < w.screen().rows(); ++r) all += w.screen().rowText(r) + "\n";
+    if (said.empty() && all.find("アカウントでは") != std::string::npos) said = all;
+    if (keys.empty()) return;
+    if (keys.size() == 1) sheet = all;
+    host.type(keys.front());
+    keys.pop_front();
+  });
+  {
+    const AsAccount teacher(kTeacher);
+    EXPECT_NO_THROW(record_screens::PERSONALREC0());
+  }
+  w.host.setResponder({});
+  EXPECT_TRUE(keys.empty()) << "the screen ended early";
+  EXPECT_NE(sheet.find("2の段 7"), std::string::npos) << sheet;
+  EXPECT_NE(sheet.find("[ごろう"), std::string::npos) << sheet;
+  EXPECT_EQ(said, "");
+}
+
 // What another account (pupil A) left in the records folder, and how: a file it made that no one else
 // may read, or may read but not write; a folder that no one else may write into; the records folder
 // with the sticky bit, so that only a file's owner may rename it.
