@@ -423,14 +423,23 @@ TEST_F(RatioCaptions, Moji5AsksTheEquationsAndTablesOfItsCaptions) {
       if (parameter.size() != 1) return;
       const long long p = *parameter.begin();
       if (caption == 5) c.range("total's tenth", p, 6, 10);
-      if (caption == 6) c.range("y0 less d", p, 1, 9);
+      if (caption == 6) {
+        // d stands alone in the sentence's row: x - y = d.
+        const std::vector<long long> sentence = qs.empty() ? std::vector<long long>{} : rowNumbers(qs[0].steps[0], 1, 0, 40);
+        c.check(sentence.size() == 1, "the sentence shows no one difference d");
+        if (sentence.size() == 1) {
+          c.range("d", sentence[0], 1, 5);
+          c.range("y0", p + sentence[0], 6, 10);
+        }
+      }
       if (caption == 7) c.range("level " + std::to_string(level) + " block height", p, 2, 10 - level);
       if (caption == 8) c.range("sides", p, 3, 8);
     };
   };
-  // Caption 4's a of 2 comes about one question in eleven: more runs there.
+  // Caption 4's a of 2 comes about one question in eleven, and captions 5 to 8 draw one parameter a
+  // run (caption 7's of eight values at level 1): more runs there.
   holdCaptions("MOJI5", {equation(1), equation(2), equation(3), equation(4), table(5), table(6), table(7), table(8)},
-               {3, 3, 3, 5, 3, 3, 3, 3},
+               {3, 3, 3, 5, 10, 12, 48, 10},
                " 3 4 5 6 2 3 4 5 3 4 5 6 1 2 2 3 6 7 8 9 6 7 8 9 6 7 8 9 6 7 8 9");
 }
 
