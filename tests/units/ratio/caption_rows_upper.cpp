@@ -17,6 +17,16 @@ const SubjectRows kRows{
             {"MOJI5", 6, {{0.1, ""}}},
             {"MOJI5", 7, {{0.1, ""}}},
             {"MOJI5", 8, {{0.1, ""}}},
+            // BY6: TIMER0(4) as the tenth question stands (1); TIMER0(3) after the marking of every answer
+            // (2 to 6) and after the listing of a question's first answer (7); none in the chain (8).
+            {"BY6", 1, {{0.4, ""}}},
+            {"BY6", 2, {{0.3, ""}}},
+            {"BY6", 3, {{0.3, ""}}},
+            {"BY6", 4, {{0.3, ""}}},
+            {"BY6", 5, {{0.3, ""}}},
+            {"BY6", 6, {{0.3, ""}}},
+            {"BY6", 7, {{0.3, ""}}},
+            {"BY6", 8, {}},
         },
     .sounds =
         {
@@ -28,6 +38,15 @@ const SubjectRows kRows{
             {"MOJI5", 6, {"chime"}, {"buzzer"}},
             {"MOJI5", 7, {"chime"}, {"buzzer"}},
             {"MOJI5", 8, {"chime"}, {"buzzer"}},
+            // BY6: the chime of OK0, and the buzzer of NG0 or (1) of BU0.
+            {"BY6", 1, {"chime"}, {"buzzer"}},
+            {"BY6", 2, {"chime"}, {"buzzer"}},
+            {"BY6", 3, {"chime"}, {"buzzer"}},
+            {"BY6", 4, {"chime"}, {"buzzer"}},
+            {"BY6", 5, {"chime"}, {"buzzer"}},
+            {"BY6", 6, {"chime"}, {"buzzer"}},
+            {"BY6", 7, {"chime"}, {"buzzer"}},
+            {"BY6", 8, {"chime"}, {"buzzer"}},
         },
     .help =
         {
@@ -42,6 +61,17 @@ const SubjectRows kRows{
             {"MOJI5", 6, {{At::Screen, "兄を"}, {At::Screen, "差は"}}},
             {"MOJI5", 7, {{At::Screen, "一こが"}, {At::Screen, "高さは"}}},
             {"MOJI5", 8, {{At::Screen, "一辺が"}, {At::Screen, "まわりは"}}},
+            // BY6: "もう一度" at a wrong multiple (1); the markings of the other captions are drawn, not
+            // written, but for the listing around the number after a question's first answer (7).
+            {"BY6", 1, {{At::Screen, " 倍数は"}, {At::Screen, "以下)"}, {At::FirstTry, "もう一度"}, {At::SecondTry, "もう一度"}}},
+            {"BY6", 2, {{At::Screen, "公倍数は ?"}, {At::Screen, "の倍数→"}}},
+            {"BY6", 3, {{At::Screen, "最小公倍数は ?"}, {At::Screen, "の倍数→"}}},
+            {"BY6", 4, {{At::Screen, "の約数は(1と"}, {At::Screen, "を除く) ?"}}},
+            {"BY6", 5, {{At::Screen, "の公約数は ?"}, {At::Screen, "(１を除く)"}}},
+            {"BY6", 6, {{At::Screen, "の最大公約数は ?"}, {At::Screen, "(１を除く)"}}},
+            // At level 1 every number lies in 1..10, so the listing is always of 1 to 16.
+            {"BY6", 7, {{At::Screen, "は偶数? 奇数? →"}, {At::Screen, "奇数→１番"}, {At::Screen, "偶数→２番"}, {At::FirstTry, "1 3 5 7 9 11 13 15"}, {At::FirstTry, "2 4 6 8 10 12 14 16"}}},
+            {"BY6", 8, {{At::Screen, "約数は ?"}, {At::Screen, "倍数は ?"}, {At::Screen, "をのぞく)"}}},
         },
     .ranges =
         {
@@ -56,6 +86,19 @@ const SubjectRows kRows{
             {"MOJI5", 6, {{"d", 1, 5}, {"y0", 6, 10}}},
             {"MOJI5", 7, {{"level 1 block height", 2, 9}, {"level 2 block height", 2, 8}, {"level 3 block height", 2, 7}, {"level 4 block height", 2, 6}}},
             {"MOJI5", 8, {{"sides", 3, 8}}},
+            // BY6: m = (ORDER_A(1) MOD 8) + 2 (1); a = (ORDER_B(q) MOD 8) + 2 and b = (ORDER_A(q) MOD 7) + 2,
+            // one more where it equals a (2, 3); v = ORDER_B(q) (2L - 1) (7); the chain from 35 ORDER_B(5) (8).
+            {"BY6", 1, {{"number", 2, 9}}},
+            {"BY6", 2, {{"first number", 2, 9}, {"second number", 2, 9, 1, "9 only where b drawn 8 meets a of 8"}}},
+            {"BY6", 3, {{"first number", 2, 9}, {"second number", 2, 9, 1, "9 only where b drawn 8 meets a of 8"}}},
+            // N = x y with x = (ORDER_B(q) MOD 8) + 2, y = (ORDER_A(q) MOD 7) + 2 (one more where it equals
+            // x) (4); A = x g and B = y g with x = (ORDER_B(q) MOD 7) + 2, y as in 4, g = (ORDER_A(q) MOD
+            // 8) + 2 (5, 6): y and g come from one order, so that B is one of a few products.
+            {"BY6", 4, {{"number", 6, 72}}},
+            {"BY6", 5, {{"first number", 4, 72, 1, "2 x 2 and 8 x 9 are one pair of orders in 81 each"}, {"second number", 6, 72, 1, "72 only where y of 8 meets x of 8"}}},
+            {"BY6", 6, {{"first number", 4, 72, 1, "2 x 2 and 8 x 9 are one pair of orders in 81 each"}, {"second number", 6, 72, 1, "72 only where y of 8 meets x of 8"}}},
+            {"BY6", 7, {{"factor", 1, 9}}},
+            {"BY6", 8, {{"start in 35s", 1, 9}}},
         },
 };
 const ListRows kListed(kRows);

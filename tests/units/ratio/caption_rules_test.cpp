@@ -914,6 +914,7 @@ TEST_F(RatioCaptions, By6AsksTheMultiplesDivisorsAndChainsOfItsCaptions) {
       for (int x = 2; x <= 9; ++x)
         for (int y = 2; y <= 9; ++y) drawn = drawn || (x != y && x * y == n[0]);
       c.check(drawn, at + ": no product of two different numbers 2..9");
+      c.range("number", n[0], 6, 72, false);
       const long long t = whole(q.steps[0]);
       c.check(t > 1 && t < n[0] && n[0] % t == 0, at + ": asks " + q.steps[0].right);
     }
@@ -934,6 +935,8 @@ TEST_F(RatioCaptions, By6AsksTheMultiplesDivisorsAndChainsOfItsCaptions) {
           for (int x = 2; x <= 8; ++x)
             for (int y = 2; y <= 9; ++y) drawn = drawn || (x != y && x * g == n[0] && y * g == n[1]);
         c.check(drawn, at + ": no x g and y g");
+        c.range("first number", n[0], 4, 72, false);
+        c.range("second number", n[1], 6, 72, false);
         const long long t = whole(q.steps[0]);
         c.check(greatest ? t == std::gcd(n[0], n[1]) : (t > 1 && n[0] % t == 0 && n[1] % t == 0), at + ": asks " + q.steps[0].right);
       }
@@ -981,7 +984,9 @@ TEST_F(RatioCaptions, By6AsksTheMultiplesDivisorsAndChainsOfItsCaptions) {
       }
     }
   };
-  holdCaptions("BY6", {multiples, common(false), common(true), divisors, commonDivisors(false), commonDivisors(true), evenOdd, chain}, 2,
+  // Captions 1 and 8 draw one number a run: more runs there.
+  holdCaptions("BY6", {multiples, common(false), common(true), divisors, commonDivisors(false), commonDivisors(true), evenOdd, chain},
+               {12, 2, 2, 2, 2, 2, 2, 12},
                "         5 6 7 8 5 6 7 8 6 7 8 9 5 6 7 8 4 5 6 7 5 6 7 8 6 6 7 7");
 }
 
