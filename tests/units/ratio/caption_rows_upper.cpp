@@ -27,6 +27,16 @@ const SubjectRows kRows{
             {"BY6", 6, {{0.3, ""}}},
             {"BY6", 7, {{0.3, ""}}},
             {"BY6", 8, {}},
+            // TANI6: TIMER0(10) after every question of captions 1 and 2, TIMER0(3) after those of 3 to 8;
+            // the drive of the cars waits 20 ms (6, 7) or 50 ms (8) before each step of its clock.
+            {"TANI6", 1, {{1.0, ""}}},
+            {"TANI6", 2, {{1.0, ""}}},
+            {"TANI6", 3, {{0.3, ""}}},
+            {"TANI6", 4, {{0.3, ""}}},
+            {"TANI6", 5, {{0.3, ""}}},
+            {"TANI6", 6, {{0.02, "時間"}, {0.3, ""}}},
+            {"TANI6", 7, {{0.02, "時間"}, {0.3, ""}}},
+            {"TANI6", 8, {{0.05, "時間"}, {0.3, ""}}},
         },
     .sounds =
         {
@@ -47,6 +57,16 @@ const SubjectRows kRows{
             {"BY6", 6, {"chime"}, {"buzzer"}},
             {"BY6", 7, {"chime"}, {"buzzer"}},
             {"BY6", 8, {"chime"}, {"buzzer"}},
+            // TANI6: the system beep as each of caption 2's values from the second on is typed, before the
+            // verdict on their average.
+            {"TANI6", 1, {"chime"}, {"buzzer"}},
+            {"TANI6", 2, {"beep beep beep beep beep beep beep chime"}, {"beep beep beep beep beep beep beep buzzer"}},
+            {"TANI6", 3, {"chime"}, {"buzzer"}},
+            {"TANI6", 4, {"chime"}, {"buzzer"}},
+            {"TANI6", 5, {"chime"}, {"buzzer"}},
+            {"TANI6", 6, {"chime"}, {"buzzer"}},
+            {"TANI6", 7, {"chime"}, {"buzzer"}},
+            {"TANI6", 8, {"chime"}, {"buzzer"}},
         },
     .help =
         {
@@ -72,6 +92,17 @@ const SubjectRows kRows{
             // At level 1 every number lies in 1..10, so the listing is always of 1 to 16.
             {"BY6", 7, {{At::Screen, "は偶数? 奇数? →"}, {At::Screen, "奇数→１番"}, {At::Screen, "偶数→２番"}, {At::FirstTry, "1 3 5 7 9 11 13 15"}, {At::FirstTry, "2 4 6 8 10 12 14 16"}}},
             {"BY6", 8, {{At::Screen, "約数は ?"}, {At::Screen, "倍数は ?"}, {At::Screen, "をのぞく)"}}},
+            // TANI6: the calculator's label, written anew for the total (1); the sum of the values typed
+            // over their count, eight at the verdict (2); the clock at the end of the cars' drive, which
+            // stands at the hours given (6, 7) or typed (8) unless the car left the road first.
+            {"TANI6", 1, {{At::Screen, "合計は"}, {At::Screen, "平均は"}, {At::FirstTry, "[ 電 卓 ]", 1}}},
+            {"TANI6", 2, {{At::Screen, "平均を"}, {At::Screen, "の間に ("}, {At::Screen, "回で)"}, {At::FirstTry, ")÷8="}}},
+            {"TANI6", 3, {{At::Screen, "(1)の人口密度の式="}, {At::Screen, "(2)の人口密度の式="}, {At::Screen, "人口密度の高いのは何番"}}},
+            {"TANI6", 4, {{At::Screen, "mの重さは ?"}, {At::Screen, ")式="}}},
+            {"TANI6", 5, {{At::Screen, "ﾘｯﾄﾙで走る距離 ?"}, {At::Screen, ")式="}}},
+            {"TANI6", 6, {{At::Screen, "自動車の速度は?  時速"}, {At::FirstTry, "時間 00 分"}}},
+            {"TANI6", 7, {{At::Screen, "何km進むでしょう?"}, {At::FirstTry, "時間 00 分"}}},
+            {"TANI6", 8, {{At::Screen, "何時間かかるでしょうか?"}, {At::FirstTry, "時間 00 分"}, {At::SecondTry, "{typed} 時間 00 分"}}},
         },
     .ranges =
         {
@@ -99,6 +130,20 @@ const SubjectRows kRows{
             {"BY6", 6, {{"first number", 4, 72, 1, "2 x 2 and 8 x 9 are one pair of orders in 81 each"}, {"second number", 6, 72, 1, "72 only where y of 8 meets x of 8"}}},
             {"BY6", 7, {{"factor", 1, 9}}},
             {"BY6", 8, {{"start in 35s", 1, 9}}},
+            // TANI6: N = 4 + (ORDER_B(q) MOD 5) and v = INT(RND 10 s) + 2s, the last cut or grown to a
+            // total the count divides (1); m = INT(RND 5 s) + 4s (2); b = INT(RND 15 L) + 5 (3); p =
+            // INT(RND 15) + 5 and x = INT(q u + ORDER_B(q)) (4, 5); v = 10 ORDER_B(q), h = (ORDER_C(q)
+            // MOD 6) + 4 (6 to 8).
+            {"TANI6", 1, {{"count of bars", 4, 8}, {"bar", 2, 11}, {"bar at levels 3 and 4", 20, 119, 1, "a value in 100 for each bar"},
+                          {"last bar", 1, 11, 1, "cut or grown by what the total leaves"}, {"last bar at levels 3 and 4", 13, 119, 1, "cut by what the total leaves"}}},
+            {"TANI6", 2, {{"centre", 4, 8}, {"centre at levels 3 and 4", 40, 89, 1, "a value in 50 a question"}}},
+            {"TANI6", 3, {{"level 2 people a square", 5, 34, 1, "a value in 30 a question"}, {"level 3 people a square", 5, 49, 1, "a value in 45 a question"},
+                          {"level 4 people a square", 5, 64, 1, "a value in 60 a question"}}},
+            {"TANI6", 4, {{"amount a unit", 5, 19, 1, "one value in 15 a run"}, {"quantity's random part", 1, 9}}},
+            {"TANI6", 5, {{"amount a unit", 5, 19, 1, "one value in 15 a run"}, {"quantity's random part", 1, 9}}},
+            {"TANI6", 6, {{"speed in tens", 1, 9}, {"hours", 4, 9}}},
+            {"TANI6", 7, {{"speed in tens", 1, 9}, {"hours", 4, 9}}},
+            {"TANI6", 8, {{"speed in tens", 1, 9}, {"hours", 4, 9}}},
         },
 };
 const ListRows kListed(kRows);

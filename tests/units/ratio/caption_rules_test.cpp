@@ -553,7 +553,8 @@ TEST_F(RatioCaptions, Tani6AsksTheAveragesDensitiesAmountsAndSpeedsOfItsCaptions
       c.range("count of bars", (long long)v.size(), 4, 8);
       if (v.empty()) continue;
       for (size_t i = 0; i + 1 < v.size(); ++i) c.range(level <= 2 ? "bar" : "bar at levels 3 and 4", v[i], 2 * s, 12 * s - 1, level <= 2);
-      c.range("last bar", v.back(), 1, 12 * s - 1, false);
+      // Cut by less than the count from a bar of 2 s or more, or grown to at most the count.
+      c.range(level <= 2 ? "last bar" : "last bar at levels 3 and 4", v.back(), level <= 2 ? 1 : 13, 12 * s - 1, false);
       const long long total = std::accumulate(v.begin(), v.end(), 0LL), n = (long long)v.size();
       c.check(total % n == 0, at + ": a total that the count does not divide");
       const bool withTotal = level % 2 == 1;
@@ -672,14 +673,14 @@ TEST_F(RatioCaptions, Tani6AsksTheAveragesDensitiesAmountsAndSpeedsOfItsCaptions
         const long long v = caption == 6 ? x : n[0], h = caption == 6 ? n[0] : caption == 7 ? n[1] : x,
                         d = caption == 6 ? n[1] : caption == 7 ? x : n[1];
         c.check(v % 10 == 0, at + ": speed " + std::to_string(v));
-        c.range("*speed in tens", v / 10, 1, 9);
+        c.range("speed in tens", v / 10, 1, 9);
         c.once(speeds, v, "speed");
-        c.range("*hours", h, 4, 9);
+        c.range("hours", h, 4, 9);
         c.check(d == v * h, at + ": asks " + q.steps[0].right);
       }
     };
   };
-  holdCaptions("TANI6", {averages, band, density, perUnit, perUnit, travel(6), travel(7), travel(8)}, {3, 3, 2, 2, 2, 3, 3, 3},
+  holdCaptions("TANI6", {averages, band, density, perUnit, perUnit, travel(6), travel(7), travel(8)}, {3, 6, 2, 2, 2, 3, 3, 3},
                " 2 2 2 2 2 2 2 2         6 7 8 9 6 7 8 9 2 3 4 5 2 3 4 5 34 5 6");
 }
 
