@@ -37,6 +37,15 @@ const SubjectRows kRows{
             {"TANI6", 6, {{0.02, "時間"}, {0.3, ""}}},
             {"TANI6", 7, {{0.02, "時間"}, {0.3, ""}}},
             {"TANI6", 8, {{0.05, "時間"}, {0.3, ""}}},
+            // WARIAI6: TIMER0(3) after every question.
+            {"WARIAI6", 1, {{0.3, ""}}},
+            {"WARIAI6", 2, {{0.3, ""}}},
+            {"WARIAI6", 3, {{0.3, ""}}},
+            {"WARIAI6", 4, {{0.3, ""}}},
+            {"WARIAI6", 5, {{0.3, ""}}},
+            {"WARIAI6", 6, {{0.3, ""}}},
+            {"WARIAI6", 7, {{0.3, ""}}},
+            {"WARIAI6", 8, {{0.3, ""}}},
         },
     .sounds =
         {
@@ -67,6 +76,15 @@ const SubjectRows kRows{
             {"TANI6", 6, {"chime"}, {"buzzer"}},
             {"TANI6", 7, {"chime"}, {"buzzer"}},
             {"TANI6", 8, {"chime"}, {"buzzer"}},
+            // WARIAI6: PI0 once the denominator of caption 1's fraction is typed, before its numerator.
+            {"WARIAI6", 1, {"click chime"}, {"click buzzer"}},
+            {"WARIAI6", 2, {"chime"}, {"buzzer"}},
+            {"WARIAI6", 3, {"chime"}, {"buzzer"}},
+            {"WARIAI6", 4, {"chime"}, {"buzzer"}},
+            {"WARIAI6", 5, {"chime"}, {"buzzer"}},
+            {"WARIAI6", 6, {"chime"}, {"buzzer"}},
+            {"WARIAI6", 7, {"chime"}, {"buzzer"}},
+            {"WARIAI6", 8, {"chime"}, {"buzzer"}},
         },
     .help =
         {
@@ -103,6 +121,17 @@ const SubjectRows kRows{
             {"TANI6", 6, {{At::Screen, "自動車の速度は?  時速"}, {At::FirstTry, "時間 00 分"}}},
             {"TANI6", 7, {{At::Screen, "何km進むでしょう?"}, {At::FirstTry, "時間 00 分"}}},
             {"TANI6", 8, {{At::Screen, "何時間かかるでしょうか?"}, {At::FirstTry, "時間 00 分"}, {At::SecondTry, "{typed} 時間 00 分"}}},
+            // WARIAI6: the field's unit "％" after the typed percentage (2, and 3's second step); the
+            // calculator's label, and the typed value written again: as "#.##" beside the score (3), "→
+            // #### 円" (6, 7), "###" as the total (8).
+            {"WARIAI6", 1, {{At::Screen, "の 成績は"}, {At::Screen, "分の"}}},
+            {"WARIAI6", 2, {{At::Screen, "を百分率に→"}, {At::FirstTry, "{typed}％"}, {At::SecondTry, "{typed}％"}}},
+            {"WARIAI6", 3, {{At::Screen, "小数では →"}, {At::Screen, "百分率では→"}, {At::FirstTry, "[ 電 卓 ]", 1}, {At::FirstTry, "{typed} ％", 2}}},
+            {"WARIAI6", 4, {{At::Screen, "㎡の"}, {At::FirstTry, "[ 電 卓 ]"}, {At::FirstTry, "{typed}"}}},
+            {"WARIAI6", 5, {{At::Screen, "小数では→"}}},
+            {"WARIAI6", 6, {{At::Screen, "割引きは"}, {At::FirstTry, "[ 電 卓 ]"}, {At::FirstTry, "→ {typed} 円"}}},
+            {"WARIAI6", 7, {{At::Screen, "円の"}, {At::FirstTry, "[ 電 卓 ]"}, {At::FirstTry, "→ {typed} 円"}}},
+            {"WARIAI6", 8, {{At::Screen, "合計は →"}, {At::FirstTry, "[ 電 卓 ]", 1}, {At::FirstTry, "{typed}", 1}}},
         },
     .ranges =
         {
@@ -144,6 +173,18 @@ const SubjectRows kRows{
             {"TANI6", 6, {{"speed in tens", 1, 9}, {"hours", 4, 9}}},
             {"TANI6", 7, {{"speed in tens", 1, 9}, {"hours", 4, 9}}},
             {"TANI6", 8, {{"speed in tens", 1, 9}, {"hours", 4, 9}}},
+            // WARIAI6: n = 5 + (ORDER_A(q) MOD 7) circles (1, 3, 5); p and A drawn by the generator reseeded
+            // from an entry of an order, so one of nine values a run (2, 4, 6, 7); k = INT(R 899) + 100 (5);
+            // P = (ORDER_C(q) + 10) 100 and w = (ORDER_A(q) MOD 5) + 1 (6, 7); three counts INT(R 99) + 1
+            // (8). Caption 3's circles stand only as a picture: its rule holds the decimal they give.
+            {"WARIAI6", 1, {{"circles in the row", 5, 11}}},
+            {"WARIAI6", 2, {{"percentage", 1, 99, 1, "nine values of 99, one for each entry of an order"}}},
+            {"WARIAI6", 3, {}},
+            {"WARIAI6", 4, {{"area", 1, 99, 1, "nine values of 99, one for each entry of an order"}, {"percentage", 1, 99, 1, "nine values of 99, one for each entry of an order"}}},
+            {"WARIAI6", 5, {{"thousandths", 100, 998, 1, "nine values of 899, one for each entry of an order"}, {"circles in the row", 5, 11}}},
+            {"WARIAI6", 6, {{"price in hundreds", 11, 19}, {"割 off", 1, 5}, {"percent off", 1, 59, 1, "nine values of 59, one for each entry of an order"}}},
+            {"WARIAI6", 7, {{"price in hundreds", 11, 19}, {"percentage", 1, 59, 1, "nine values of 59, one for each entry of an order"}}},
+            {"WARIAI6", 8, {{"count", 1, 99, 1, "three values of 99 a question"}}},
         },
 };
 const ListRows kListed(kRows);

@@ -702,7 +702,7 @@ TEST_F(RatioCaptions, Wariai6AsksTheRatiosPercentagesAndPricesOfItsCaptions) {
     const std::vector<long long> t = termsOf(st);
     f = t.size() == 2 ? t[0] : 0, n = t.size() == 2 ? t[1] : 0;
     c.check(t.size() == 2 && st.right.find('/') != std::string::npos, "asks " + st.right + " for the score");
-    c.range("*circles in the row", n, 5, 11);
+    c.range("circles in the row", n, 5, 11);
     c.check(f >= 1 && f <= n, "asks " + st.right + ": no filled circles of the row");
   };
   const auto thousandths = [](long long f, long long n) { return (100000 * f + n) / (100 * n); };
