@@ -46,6 +46,16 @@ const SubjectRows kRows{
             {"WARIAI6", 6, {{0.3, ""}}},
             {"WARIAI6", 7, {{0.3, ""}}},
             {"WARIAI6", 8, {{0.3, ""}}},
+            // HI6: a plain wait of 0.3 s after the last step of every question and TIMER0(3) with nothing
+            // drawn between them.
+            {"HI6", 1, {{0.6, ""}}},
+            {"HI6", 2, {{0.6, ""}}},
+            {"HI6", 3, {{0.6, ""}}},
+            {"HI6", 4, {{0.6, ""}}},
+            {"HI6", 5, {{0.6, ""}}},
+            {"HI6", 6, {{0.6, ""}}},
+            {"HI6", 7, {{0.6, ""}}},
+            {"HI6", 8, {{0.6, ""}}},
         },
     .sounds =
         {
@@ -85,6 +95,15 @@ const SubjectRows kRows{
             {"WARIAI6", 6, {"chime"}, {"buzzer"}},
             {"WARIAI6", 7, {"chime"}, {"buzzer"}},
             {"WARIAI6", 8, {"chime"}, {"buzzer"}},
+            // HI6: PI0 after each of the two groups of pictures a question of captions 1 to 3 draws.
+            {"HI6", 1, {"click click", "chime click click", "chime"}, {"buzzer"}},
+            {"HI6", 2, {"click click", "chime click click", "chime"}, {"buzzer"}},
+            {"HI6", 3, {"click click", "chime click click", "chime"}, {"buzzer"}},
+            {"HI6", 4, {"chime"}, {"buzzer"}},
+            {"HI6", 5, {"chime"}, {"buzzer"}},
+            {"HI6", 6, {"chime"}, {"buzzer"}},
+            {"HI6", 7, {"chime"}, {"buzzer"}},
+            {"HI6", 8, {"chime"}, {"buzzer"}},
         },
     .help =
         {
@@ -132,6 +151,16 @@ const SubjectRows kRows{
             {"WARIAI6", 6, {{At::Screen, "割引きは"}, {At::FirstTry, "[ 電 卓 ]"}, {At::FirstTry, "→ {typed} 円"}}},
             {"WARIAI6", 7, {{At::Screen, "円の"}, {At::FirstTry, "[ 電 卓 ]"}, {At::FirstTry, "→ {typed} 円"}}},
             {"WARIAI6", 8, {{At::Screen, "合計は →"}, {At::FirstTry, "[ 電 卓 ]", 1}, {At::FirstTry, "{typed}", 1}}},
+            // HI6: the ratio editor's key guide (all but 6 and 7); a wrong try draws nothing but its echo
+            // and "もういちど".
+            {"HI6", 1, {{At::Screen, "比で表すと"}, {At::Screen, "で選択→数値入力→"}}},
+            {"HI6", 2, {{At::Screen, "比の値は"}, {At::Screen, "で選択→数値入力→"}}},
+            {"HI6", 3, {{At::Screen, "比の値"}, {At::Screen, "で選択→数値入力→"}}},
+            {"HI6", 4, {{At::Screen, "と等しい比は"}, {At::Screen, "で選択→数値入力→"}}},
+            {"HI6", 5, {{At::Screen, "を簡単な比に"}, {At::Screen, "で選択→数値入力→"}}},
+            {"HI6", 6, {{At::Screen, "＝"}}},
+            {"HI6", 7, {{At::Screen, "＝"}}},
+            {"HI6", 8, {{At::Screen, "cmと"}, {At::Screen, "で選択→数値入力→"}}},
         },
     .ranges =
         {
@@ -185,6 +214,17 @@ const SubjectRows kRows{
             {"WARIAI6", 6, {{"price in hundreds", 11, 19}, {"割 off", 1, 5}, {"percent off", 1, 59, 1, "nine values of 59, one for each entry of an order"}}},
             {"WARIAI6", 7, {{"price in hundreds", 11, 19}, {"percentage", 1, 59, 1, "nine values of 59, one for each entry of an order"}}},
             {"WARIAI6", 8, {{"count", 1, 99, 1, "three values of 99 a question"}}},
+            // HI6: A = ORDER_A(q + 1), C = ORDER_C(q + 1) (1 to 8); k = (ORDER_B(q + 1) MOD 5) + 2 (6 to 8).
+            // Caption 3 asks A : C in lowest terms and caption 5 a simpler ratio of A k : C k, whose
+            // answers do not give A, C and k back: their rules hold the fraction and the factor found.
+            {"HI6", 1, {{"first count", 1, 9}, {"second count", 1, 9}}},
+            {"HI6", 2, {{"first count", 1, 9}, {"second count", 1, 9}}},
+            {"HI6", 3, {}},
+            {"HI6", 4, {{"first term", 1, 9}, {"second term", 1, 9}}},
+            {"HI6", 5, {}},
+            {"HI6", 6, {{"first term", 1, 9}, {"second term", 1, 9}, {"factor", 2, 6}}},
+            {"HI6", 7, {{"first term", 1, 9}, {"second term", 1, 9}, {"factor", 2, 6}}},
+            {"HI6", 8, {{"first term", 1, 9}, {"second term", 1, 9}, {"factor", 2, 6}}},
         },
 };
 const ListRows kListed(kRows);

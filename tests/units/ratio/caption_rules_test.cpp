@@ -136,6 +136,7 @@ TEST_F(RatioCaptions, Hi6AsksTheRatiosProportionsAndSharesOfItsCaptions) {
         c.range("first term", a, 1, 9);
         c.range("second term", cc, 1, 9);
         c.check(p % a == 0 && r == cc * (p / a) && p / a >= 2 && p / a <= 6, at + ": asks " + q.steps[0].right + ", no factor 2..6");
+        if (a > 0 && p % a == 0) c.range("factor", p / a, 2, 6);
       }
     };
   };
@@ -152,6 +153,7 @@ TEST_F(RatioCaptions, Hi6AsksTheRatiosProportionsAndSharesOfItsCaptions) {
       c.range("second term", n[2], 1, 9);
       const bool parts = t[0] + t[1] == n[0] && t[0] % n[1] == 0 && t[1] == n[2] * (t[0] / n[1]);
       c.check(parts && t[0] / n[1] >= 2 && t[0] / n[1] <= 6, at + ": asks " + q.steps[0].right);
+      if (parts) c.range("factor", t[0] / n[1], 2, 6);
     }
   };
   holdCaptions("HI6", {counts, counts, fraction, equal, simpler, proportion(true), proportion(false), share}, 3,
