@@ -56,6 +56,15 @@ const SubjectRows kRows{
             {"HI6", 6, {{0.6, ""}}},
             {"HI6", 7, {{0.6, ""}}},
             {"HI6", 8, {{0.6, ""}}},
+            // HIREI6: TIMER0(7) after every question.
+            {"HIREI6", 1, {{0.7, ""}}},
+            {"HIREI6", 2, {{0.7, ""}}},
+            {"HIREI6", 3, {{0.7, ""}}},
+            {"HIREI6", 4, {{0.7, ""}}},
+            {"HIREI6", 5, {{0.7, ""}}},
+            {"HIREI6", 6, {{0.7, ""}}},
+            {"HIREI6", 7, {{0.7, ""}}},
+            {"HIREI6", 8, {{0.7, ""}}},
         },
     .sounds =
         {
@@ -104,6 +113,16 @@ const SubjectRows kRows{
             {"HI6", 6, {"chime"}, {"buzzer"}},
             {"HI6", 7, {"chime"}, {"buzzer"}},
             {"HI6", 8, {"chime"}, {"buzzer"}},
+            // HIREI6: a click of pi.wav for each point of the graph as a question of captions 5 and 8 is
+            // drawn.
+            {"HIREI6", 1, {"chime"}, {"buzzer"}},
+            {"HIREI6", 2, {"chime"}, {"buzzer"}},
+            {"HIREI6", 3, {"chime"}, {"buzzer"}},
+            {"HIREI6", 4, {"chime"}, {"buzzer"}},
+            {"HIREI6", 5, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"HIREI6", 6, {"chime"}, {"buzzer"}},
+            {"HIREI6", 7, {"chime"}, {"buzzer"}},
+            {"HIREI6", 8, {"click+", "chime click+", "chime"}, {"buzzer"}},
         },
     .help =
         {
@@ -161,6 +180,16 @@ const SubjectRows kRows{
             {"HI6", 6, {{At::Screen, "＝"}}},
             {"HI6", 7, {{At::Screen, "＝"}}},
             {"HI6", 8, {{At::Screen, "cmと"}, {At::Screen, "で選択→数値入力→"}}},
+            // HIREI6: the field's unit after the typed value (4, 6, 7; caption 7's " m " stands in its one
+            // place from the first question on, so that later tries draw their value alone).
+            {"HIREI6", 1, {{At::Screen, "gの針金"}}},
+            {"HIREI6", 2, {{At::Screen, "面積は"}}},
+            {"HIREI6", 3, {{At::Screen, "面積は"}}},
+            {"HIREI6", 4, {{At::Screen, "分後"}, {At::FirstTry, "{typed} cm"}, {At::SecondTry, "{typed} cm"}}},
+            {"HIREI6", 5, {{At::Screen, "→"}}},
+            {"HIREI6", 6, {{At::FirstTry, "{typed}m"}, {At::SecondTry, "{typed}m"}}},
+            {"HIREI6", 7, {{At::Screen, "㎡の長方形の"}, {At::FirstTry, "{typed}"}}},
+            {"HIREI6", 8, {{At::Screen, "の長方形で"}}},
         },
     .ranges =
         {
@@ -225,6 +254,18 @@ const SubjectRows kRows{
             {"HI6", 6, {{"first term", 1, 9}, {"second term", 1, 9}, {"factor", 2, 6}}},
             {"HI6", 7, {{"first term", 1, 9}, {"second term", 1, 9}, {"factor", 2, 6}}},
             {"HI6", 8, {{"first term", 1, 9}, {"second term", 1, 9}, {"factor", 2, 6}}},
+            // HIREI6: w1 = ((ORDER_A(1) MOD 9) + 1) 10 at levels 1 and 2, h = (ORDER_A(1) MOD 6) + 3 at
+            // levels 3 and 4 (1); h = (ORDER_A(2) MOD 6) + 4 and w = (ORDER_B(2) MOD 3) + 2 (2, 3); a =
+            // INT(RND 8) + 2 once a run (4) or every question (5); k = (ORDER_B(2) MOD 7) + 2 (6, 7).
+            // Caption 8's area 2 k w0 of each question is held whole, its k and w0 not given back.
+            {"HIREI6", 1, {{"rate", 1, 9}, {"height", 3, 8}}},
+            {"HIREI6", 2, {{"width", 2, 4}, {"height", 4, 9}}},
+            {"HIREI6", 3, {{"width", 2, 4}, {"height", 4, 9}}},
+            {"HIREI6", 4, {{"rate", 2, 9}}},
+            {"HIREI6", 5, {{"rate", 2, 9}}},
+            {"HIREI6", 6, {{"factor", 2, 8}}},
+            {"HIREI6", 7, {{"factor", 2, 8}}},
+            {"HIREI6", 8, {}},
         },
 };
 const ListRows kListed(kRows);

@@ -163,7 +163,7 @@ TEST_F(RatioCaptions, Hi6AsksTheRatiosProportionsAndSharesOfItsCaptions) {
 // --- 比例と反比例
 TEST_F(RatioCaptions, Hirei6AsksTheTablesAndRatesOfItsCaptions) {
   // Every answer of a run a multiple of its question's number (q + 1 or q), by one rate of the run.
-  const auto rateOfRun = [](int offset, int lowRate, int highRate, int unit, int stepOf) {
+  const auto rateOfRun = [](int offset, int lowRate, int highRate, int unit, int stepOf, const std::string& name = "rate") {
     return [=](Checks& c, int, const Qs& qs) {
       std::set<long long> rates;
       for (const AskedQuestion& q : qs) {
@@ -175,13 +175,13 @@ TEST_F(RatioCaptions, Hirei6AsksTheTablesAndRatesOfItsCaptions) {
       c.check(rates.size() == 1, "the rate changes within the run");
       if (rates.size() == 1) {
         c.check(*rates.begin() % unit == 0, "a rate " + std::to_string(*rates.begin()) + " off its steps of " + std::to_string(unit));
-        c.range("rate", *rates.begin() / unit, lowRate, highRate);
+        c.range(name, *rates.begin() / unit, lowRate, highRate);
       }
     };
   };
   const auto caption1 = [=](Checks& c, int level, const Qs& qs) {
     if (level <= 2) rateOfRun(1, 1, 9, 10, 0)(c, level, qs);
-    else rateOfRun(0, 3, 8, 1, 0)(c, level, qs);
+    else rateOfRun(0, 3, 8, 1, 0, "height")(c, level, qs);
   };
   // Captions 2 and 3: the width w (2..4) and height h (4..9) of the run, times q + 1 or 12 / (q + 1).
   const auto widths = [](bool times) {
@@ -238,8 +238,9 @@ TEST_F(RatioCaptions, Hirei6AsksTheTablesAndRatesOfItsCaptions) {
       c.check(drawn, questionAt(q) + ": an area " + q.steps[0].right + " of no factor 2..8 and width 4..9");
     }
   };
-  // Caption 4's count follows from its rate: its field of the count string left blank.
-  holdCaptions("HIREI6", {caption1, widths(true), widths(false), series, rates, inverse, inverse, area}, 3,
+  // Caption 4's count follows from its rate: its field of the count string left blank. The captions
+  // that draw one rate or one rectangle a run draw more runs.
+  holdCaptions("HIREI6", {caption1, widths(true), widths(false), series, rates, inverse, inverse, area}, {12, 8, 8, 8, 3, 8, 8, 3},
                " 5 5 6 6 4 4 4 4 3 3 3 3         3 4 5 7 4 4 4 4 4 4 4 4 3 4 5 6");
 }
 
