@@ -38,7 +38,7 @@ const Pending kWaitsPending = {
     // geometry
     "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
     // ratio
-    "SIKI41", "SIKI42", "JUNRETU6",
+    "SIKI41", "SIKI42",
 };
 const Pending kSoundsPending = {
     // addsub
@@ -53,7 +53,7 @@ const Pending kSoundsPending = {
     // geometry
     "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
     // ratio
-    "SIKI41", "SIKI42", "JUNRETU6",
+    "SIKI41", "SIKI42",
 };
 const Pending kHelpPending = {
     // addsub
@@ -69,7 +69,7 @@ const Pending kHelpPending = {
     // geometry
     "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
     // ratio
-    "SIKI41", "SIKI42", "JUNRETU6",
+    "SIKI41", "SIKI42",
 };
 const Pending kRangesPending = {
     // addsub
@@ -85,7 +85,7 @@ const Pending kRangesPending = {
     // geometry
     "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
     // ratio
-    "SIKI41", "SIKI42", "JUNRETU6",
+    "SIKI41", "SIKI42",
 };
 
 struct UnitOf {

@@ -65,6 +65,15 @@ const SubjectRows kRows{
             {"HIREI6", 6, {{0.7, ""}}},
             {"HIREI6", 7, {{0.7, ""}}},
             {"HIREI6", 8, {{0.7, ""}}},
+            // JUNRETU6: a plain wait of 0.3 s after every entry accepted.
+            {"JUNRETU6", 1, {{0.3, ""}}},
+            {"JUNRETU6", 2, {{0.3, ""}}},
+            {"JUNRETU6", 3, {{0.3, ""}}},
+            {"JUNRETU6", 4, {{0.3, ""}}},
+            {"JUNRETU6", 5, {{0.3, ""}}},
+            {"JUNRETU6", 6, {{0.3, ""}}},
+            {"JUNRETU6", 7, {{0.3, ""}}},
+            {"JUNRETU6", 8, {{0.3, ""}}},
         },
     .sounds =
         {
@@ -123,6 +132,15 @@ const SubjectRows kRows{
             {"HIREI6", 6, {"chime"}, {"buzzer"}},
             {"HIREI6", 7, {"chime"}, {"buzzer"}},
             {"HIREI6", 8, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            // JUNRETU6: PI0 as the first team of a game is typed (5 to 7).
+            {"JUNRETU6", 1, {"chime"}, {"buzzer"}},
+            {"JUNRETU6", 2, {"chime"}, {"buzzer"}},
+            {"JUNRETU6", 3, {"chime"}, {"buzzer"}},
+            {"JUNRETU6", 4, {"chime"}, {"buzzer"}},
+            {"JUNRETU6", 5, {"click chime"}, {"click buzzer"}},
+            {"JUNRETU6", 6, {"click chime"}, {"click buzzer"}},
+            {"JUNRETU6", 7, {"click chime"}, {"click buzzer"}},
+            {"JUNRETU6", 8, {"chime"}, {"buzzer"}},
         },
     .help =
         {
@@ -190,6 +208,16 @@ const SubjectRows kRows{
             {"HIREI6", 6, {{At::FirstTry, "{typed}m"}, {At::SecondTry, "{typed}m"}}},
             {"HIREI6", 7, {{At::Screen, "㎡の長方形の"}, {At::FirstTry, "{typed}"}}},
             {"HIREI6", 8, {{At::Screen, "の長方形で"}}},
+            // JUNRETU6: a game's two teams stand either side of "対" (5 to 7); a try draws nothing but
+            // its echo.
+            {"JUNRETU6", 1, {{At::Screen, " を ならべよう"}}},
+            {"JUNRETU6", 2, {{At::Screen, " を ならべよう"}}},
+            {"JUNRETU6", 3, {{At::Screen, "を ならべよう"}}},
+            {"JUNRETU6", 4, {{At::Screen, "を ならべよう"}}},
+            {"JUNRETU6", 5, {{At::Screen, "総当たり戦の組み合わせは"}, {At::Screen, "対"}}},
+            {"JUNRETU6", 6, {{At::Screen, "総当たり戦の組み合わせは"}, {At::Screen, "対"}}},
+            {"JUNRETU6", 7, {{At::Screen, "総当たり戦の組み合わせは"}, {At::Screen, "対"}}},
+            {"JUNRETU6", 8, {{At::Screen, "６種類を選ぶと"}}},
         },
     .ranges =
         {
@@ -266,6 +294,15 @@ const SubjectRows kRows{
             {"HIREI6", 6, {{"factor", 2, 8}}},
             {"HIREI6", 7, {{"factor", 2, 8}}},
             {"HIREI6", 8, {}},
+            // JUNRETU6: the numbers shown are ORDER_A(1) to ORDER_A(k), k = 3 to 7 by caption.
+            {"JUNRETU6", 1, {{"number shown", 1, 9}}},
+            {"JUNRETU6", 2, {{"number shown", 1, 9}}},
+            {"JUNRETU6", 3, {{"number shown", 1, 9}}},
+            {"JUNRETU6", 4, {{"number shown", 1, 9}}},
+            {"JUNRETU6", 5, {{"number shown", 1, 9}}},
+            {"JUNRETU6", 6, {{"number shown", 1, 9}}},
+            {"JUNRETU6", 7, {{"number shown", 1, 9}}},
+            {"JUNRETU6", 8, {{"number shown", 1, 9}}},
         },
 };
 const ListRows kListed(kRows);
