@@ -36,7 +36,7 @@ const Pending kWaitsPending = {
     // fractions
     // measurement
     // geometry
-    "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
+    "GRAPH3", "MENSEKI4", "KAKU4",
     // ratio
     "SIKI41", "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
 };
@@ -51,7 +51,7 @@ const Pending kSoundsPending = {
     // fractions
     // measurement
     // geometry
-    "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
+    "GRAPH3", "MENSEKI4", "KAKU4",
     // ratio
     "SIKI41", "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
 };
@@ -67,7 +67,7 @@ const Pending kHelpPending = {
     // decimals
     // measurement
     // geometry
-    "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
+    "GRAPH3", "MENSEKI4", "KAKU4",
     // ratio
     "SIKI41", "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
 };
@@ -83,7 +83,7 @@ const Pending kRangesPending = {
     // decimals
     // measurement
     // geometry
-    "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
+    "GRAPH3", "MENSEKI4", "KAKU4",
     // ratio
     "SIKI41", "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
 };
