@@ -438,8 +438,39 @@ TEST_F(RatioCaptions, Moji5AsksTheEquationsAndTablesOfItsCaptions) {
 TEST_F(RatioCaptions, Siki41AsksTheWeightsAndPricesOfItsCaptions) {
   // Captions 1 to 4: one row a question, the growing quantity one step more each time, so that the
   // answers go up by one step of 50 g, or of the other quantity's price.
-  const auto table = [](long long unit) {
-    return [=](Checks& c, int, const Qs& qs) {
+  // The two base counts of a table are drawn once a run, from ORDER_A(1) and ORDER_C(1): read from
+  // the first row's two given numbers (text row 4) and its answer, less the one step its growing
+  // count took.
+  const auto baseCounts = [](Checks& c, int caption, int level, const AskedQuestion& q) {
+    const std::vector<long long> n = rowNumbers(q.steps[0], 4, 0, 17);
+    if (n.size() < 2) {
+      c.check(false, questionAt(q) + ": not two given numbers in the first row");
+      return;
+    }
+    const long long answer = whole(q.steps[0]);
+    long long a = 0, cc = 0;  // the counts of ORDER_A and ORDER_C
+    std::string aName = "ORDER_A's count", cName = "ORDER_C's count";
+    if (caption == 1) {
+      a = n[0] / 50 - (level >= 3 ? 1 : 0), cc = n[1] / 50 - (level <= 2 ? 1 : 0);
+    } else if (caption == 2 && level <= 2) {
+      a = answer / 50 - (level == 1 ? 1 : 0), cc = n[1] / 50 - (level == 2 ? 1 : 0);
+    } else if (caption == 2) {
+      a = answer / 50 - (level == 3 ? 1 : 0), cc = n[1] / 50 - (level == 4 ? 1 : 0);
+    } else if (caption == 3) {
+      a = n[0] / 10 - (level >= 3 ? 1 : 0), cc = n[1] - (level <= 2 ? 1 : 0);
+    } else if (level <= 2) {
+      a = n[1] / 10 - (level == 2 ? 1 : 0), cc = answer - (level == 1 ? 1 : 0);
+      cName = "ORDER_C's count at levels 1 and 2";
+    } else {
+      a = answer / 10 - (level == 3 ? 1 : 0), cc = n[1] - (level == 4 ? 1 : 0);
+      cName = "ORDER_C's count at levels 3 and 4";
+    }
+    c.range(aName, a, 1, caption <= 2 ? 5 : 9);
+    c.range(cName, cc, 1, caption <= 2 ? 3 : caption == 4 && level >= 3 ? 9 : 8);
+  };
+  const auto table = [&](long long unit, int caption) {
+    return [=](Checks& c, int level, const Qs& qs) {
+      if (!qs.empty() && qs[0].number == 1) baseCounts(c, caption, level, qs[0]);
       std::set<long long> steps;
       for (size_t i = 0; i < qs.size(); ++i) {
         const long long r = whole(qs[i].steps[0]);
@@ -491,8 +522,9 @@ TEST_F(RatioCaptions, Siki41AsksTheWeightsAndPricesOfItsCaptions) {
       }
     };
   };
-  holdCaptions("SIKI41", {table(50), table(50), table(10), table(1), addition(true), addition(false), multiplication(true), multiplication(false)},
-               3, " 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 5 5 3 4 5 6 3 4 5 6 3 4 5 6");
+  // The tables' base counts come once a run: more runs there.
+  holdCaptions("SIKI41", {table(50, 1), table(50, 2), table(10, 3), table(1, 4), addition(true), addition(false), multiplication(true), multiplication(false)},
+               {20, 20, 20, 20, 3, 3, 3, 3}, " 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 5 5 3 4 5 6 3 4 5 6 3 4 5 6");
 }
 
 // --- 並べ方と組み合わせ方: every entry of the list, each once, of the numbers shown. The unit reads its

@@ -1,0 +1,64 @@
+// The rows of the grade 4 ratio units' captions (support/caption_rows.h): SIKI41 and SIKI42.
+#include "support/caption_rows.h"
+
+namespace sora::test::rows {
+namespace {
+
+const SubjectRows kRows{
+    .waits =
+        {
+            // SIKI41: after the chime of every right answer a pause of 0.3 s that no key ends.
+            {"SIKI41", 1, {{0.3, "全体の重さは?"}}},
+            {"SIKI41", 2, {{0.3, "入れものの重さ?"}}},
+            {"SIKI41", 3, {{0.3, "代金は?"}}},
+            {"SIKI41", 4, {{0.3, "買った数は?"}}},
+            {"SIKI41", 5, {{0.3, "＝[全体の重さ]"}}},
+            {"SIKI41", 6, {{0.3, "＝[全体の重さ]"}}},
+            {"SIKI41", 7, {{0.3, "＝[だい金]"}}},
+            {"SIKI41", 8, {{0.3, "＝[だい金]"}}},
+        },
+    .sounds =
+        {
+            // SIKI41: the chime at a right answer; its own hint at a wrong one, then the buzzer.
+            {"SIKI41", 1, {"chime"}, {"buzzer"}},
+            {"SIKI41", 2, {"chime"}, {"buzzer"}},
+            {"SIKI41", 3, {"chime"}, {"buzzer"}},
+            {"SIKI41", 4, {"chime"}, {"buzzer"}},
+            {"SIKI41", 5, {"chime"}, {"buzzer"}},
+            {"SIKI41", 6, {"chime"}, {"buzzer"}},
+            {"SIKI41", 7, {"chime"}, {"buzzer"}},
+            {"SIKI41", 8, {"chime"}, {"buzzer"}},
+        },
+    .help =
+        {
+            // SIKI41: the field prints its unit text behind the typed value ("g", "円", "こ"; none
+            // in captions 5 to 8); the typed value is drawn into the figure, no text.
+            {"SIKI41", 1, {{At::FirstTry, "{typed}g"}, {At::SecondTry, "{typed}g"}}},
+            {"SIKI41", 2, {{At::FirstTry, "{typed}g"}, {At::SecondTry, "{typed}g"}}},
+            {"SIKI41", 3, {{At::FirstTry, "{typed}円"}, {At::SecondTry, "{typed}円"}}},
+            {"SIKI41", 4, {{At::FirstTry, "{typed}こ"}, {At::SecondTry, "{typed}こ"}}},
+            {"SIKI41", 5, {}},
+            {"SIKI41", 6, {}},
+            {"SIKI41", 7, {}},
+            {"SIKI41", 8, {}},
+        },
+    .ranges =
+        {
+            // SIKI41: the tables' base counts from ORDER_A(1) and ORDER_C(1) (captions 1 and 2:
+            // MOD 5 + 1 and MOD 3 + 1; captions 3 and 4: ORDER_A itself and MOD 8 + 1, caption 4's
+            // levels 3 and 4 ORDER_C itself); the weights INT(RND x 90) + 10, the price's unit
+            // (ORDER_A MOD 8) + 2 and the number bought INT(RND x 18) + 2.
+            {"SIKI41", 1, {{"ORDER_A's count", 1, 5}, {"ORDER_C's count", 1, 3}}},
+            {"SIKI41", 2, {{"ORDER_A's count", 1, 5}, {"ORDER_C's count", 1, 3}}},
+            {"SIKI41", 3, {{"ORDER_A's count", 1, 9}, {"ORDER_C's count", 1, 8, 1, "ORDER_C(1) of 7 never came in hundreds of runs: the shared shuffle's three passes of the same digits leave 7 first seldom"}}},
+            {"SIKI41", 4, {{"ORDER_A's count", 1, 9}, {"ORDER_C's count at levels 1 and 2", 1, 8, 1, "ORDER_C(1) of 7 never came in hundreds of runs: the shared shuffle's three passes of the same digits leave 7 first seldom"}, {"ORDER_C's count at levels 3 and 4", 1, 9}}},
+            {"SIKI41", 5, {{"known weight", 10, 99, 1, "each end one draw in 90"}, {"asked weight", 10, 99, 1, "each end one draw in 90"}}},
+            {"SIKI41", 6, {{"known weight", 10, 99, 1, "each end one draw in 90"}, {"asked weight", 10, 99, 1, "each end one draw in 90"}}},
+            {"SIKI41", 7, {{"price's unit", 2, 9}, {"number bought", 2, 19}}},
+            {"SIKI41", 8, {{"price's unit", 2, 9}, {"number bought", 2, 19}}},
+        },
+};
+const ListRows kListed{kRows};
+
+}  // namespace
+}  // namespace sora::test::rows
