@@ -38,7 +38,7 @@ const Pending kWaitsPending = {
     // geometry
     "GRAPH3", "MENSEKI4", "KAKU4",
     // ratio
-    "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
+    "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
 };
 const Pending kSoundsPending = {
     // addsub
@@ -53,7 +53,7 @@ const Pending kSoundsPending = {
     // geometry
     "GRAPH3", "MENSEKI4", "KAKU4",
     // ratio
-    "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
+    "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
 };
 const Pending kHelpPending = {
     // addsub
@@ -69,7 +69,7 @@ const Pending kHelpPending = {
     // geometry
     "GRAPH3", "MENSEKI4", "KAKU4",
     // ratio
-    "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
+    "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
 };
 const Pending kRangesPending = {
     // addsub
@@ -85,7 +85,7 @@ const Pending kRangesPending = {
     // geometry
     "GRAPH3", "MENSEKI4", "KAKU4",
     // ratio
-    "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
+    "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
 };
 
 struct UnitOf {

@@ -16,6 +16,15 @@ const SubjectRows kRows{
             {"SIKI41", 6, {{0.3, "＝[全体の重さ]"}}},
             {"SIKI41", 7, {{0.3, "＝[だい金]"}}},
             {"SIKI41", 8, {{0.3, "＝[だい金]"}}},
+            // SIKI42: TIMER0(7) after every question of captions 1 to 6, TIMER0(2) of captions 7 and 8.
+            {"SIKI42", 1, {{0.7, "初めの計算の式は?"}}},
+            {"SIKI42", 2, {{0.7, "初めの計算の式は?"}}},
+            {"SIKI42", 3, {{0.7, "初めの計算の式は?"}}},
+            {"SIKI42", 4, {{0.7, "初めの計算の式は?"}}},
+            {"SIKI42", 5, {{0.7, "つぎの計算の式は?"}}},
+            {"SIKI42", 6, {{0.7, "つぎの計算の式は?"}}},
+            {"SIKI42", 7, {{0.2, "当てはまる数をもとめましょう"}}},
+            {"SIKI42", 8, {{0.2, "当てはまる数をもとめましょう"}}},
         },
     .sounds =
         {
@@ -28,6 +37,16 @@ const SubjectRows kRows{
             {"SIKI41", 6, {"chime"}, {"buzzer"}},
             {"SIKI41", 7, {"chime"}, {"buzzer"}},
             {"SIKI41", 8, {"chime"}, {"buzzer"}},
+            // SIKI42: the chime at every right part or number (captions 5 and 6 ask two parts), NG0's
+            // buzzer at a wrong one.
+            {"SIKI42", 1, {"chime"}, {"buzzer"}},
+            {"SIKI42", 2, {"chime"}, {"buzzer"}},
+            {"SIKI42", 3, {"chime"}, {"buzzer"}},
+            {"SIKI42", 4, {"chime"}, {"buzzer"}},
+            {"SIKI42", 5, {"chime"}, {"buzzer"}},
+            {"SIKI42", 6, {"chime"}, {"buzzer"}},
+            {"SIKI42", 7, {"chime"}, {"buzzer"}},
+            {"SIKI42", 8, {"chime"}, {"buzzer"}},
         },
     .help =
         {
@@ -41,6 +60,16 @@ const SubjectRows kRows{
             {"SIKI41", 6, {}},
             {"SIKI41", 7, {}},
             {"SIKI41", 8, {}},
+            // SIKI42: the prompt and the two guide lines under every expression, caption 5's and 6's
+            // prompt for the second part; a wrong try draws nothing but its echo and NG0's word.
+            {"SIKI42", 1, {{At::Screen, "初めの計算の式は?"}, {At::Screen, "[｢×｣は｢*｣ｷｰ,｢÷｣は｢/｣ｷｰをおす]"}, {At::Screen, "[答える式に｢( )ｶｯｺ｣はつけない]"}}},
+            {"SIKI42", 2, {{At::Screen, "初めの計算の式は?"}, {At::Screen, "[｢×｣は｢*｣ｷｰ,｢÷｣は｢/｣ｷｰをおす]"}, {At::Screen, "[答える式に｢( )ｶｯｺ｣はつけない]"}}},
+            {"SIKI42", 3, {{At::Screen, "初めの計算の式は?"}, {At::Screen, "[｢×｣は｢*｣ｷｰ,｢÷｣は｢/｣ｷｰをおす]"}, {At::Screen, "[答える式に｢( )ｶｯｺ｣はつけない]"}}},
+            {"SIKI42", 4, {{At::Screen, "初めの計算の式は?"}, {At::Screen, "[｢×｣は｢*｣ｷｰ,｢÷｣は｢/｣ｷｰをおす]"}, {At::Screen, "[答える式に｢( )ｶｯｺ｣はつけない]"}}},
+            {"SIKI42", 5, {{At::Screen, "初めの計算の式は?"}, {At::Screen, "[｢×｣は｢*｣ｷｰ,｢÷｣は｢/｣ｷｰをおす]"}, {At::Screen, "[答える式に｢( )ｶｯｺ｣はつけない]"}, {At::Screen, "つぎの計算の式は?"}}},
+            {"SIKI42", 6, {{At::Screen, "初めの計算の式は?"}, {At::Screen, "[｢×｣は｢*｣ｷｰ,｢÷｣は｢/｣ｷｰをおす]"}, {At::Screen, "[答える式に｢( )ｶｯｺ｣はつけない]"}, {At::Screen, "つぎの計算の式は?"}}},
+            {"SIKI42", 7, {{At::Screen, "当てはまる数をもとめましょう"}}},
+            {"SIKI42", 8, {{At::Screen, "当てはまる数をもとめましょう"}}},
         },
     .ranges =
         {
@@ -56,6 +85,17 @@ const SubjectRows kRows{
             {"SIKI41", 6, {{"known weight", 10, 99, 1, "each end one draw in 90"}, {"asked weight", 10, 99, 1, "each end one draw in 90"}}},
             {"SIKI41", 7, {{"price's unit", 2, 9}, {"number bought", 2, 19}}},
             {"SIKI41", 8, {{"price's unit", 2, 9}, {"number bought", 2, 19}}},
+            // SIKI42: the record ORDER_A (caption 2 (ORDER_A MOD 6) + 1, caption 3 (ORDER_A MOD 4) + 6);
+            // c = P + ORDER_A (tens in caption 1), b = c + ORDER_C, a = b + ORDER_B + b (caption 4:
+            // b = c x ORDER_C); the rows' multiplier ORDER_A and digits ORDER_B, ORDER_C, P.
+            {"SIKI42", 1, {{"record", 1, 9}, {"c in tens", 2, 18, 1, "each end one pair of orders in 81"}, {"b less c in tens", 1, 9}, {"a less twice b in tens", 1, 9}}},
+            {"SIKI42", 2, {{"record", 1, 6}, {"c", 2, 18, 1, "each end one pair of orders in 81"}, {"b less c", 1, 9}, {"a less twice b", 1, 9}}},
+            {"SIKI42", 3, {{"record", 6, 9}, {"c", 2, 18, 1, "each end one pair of orders in 81"}, {"b less c", 1, 9}, {"a less twice b", 1, 9}}},
+            {"SIKI42", 4, {{"record", 1, 9}, {"c", 2, 18, 1, "each end one pair of orders in 81"}, {"b over c", 1, 9}}},
+            {"SIKI42", 5, {{"record", 1, 9}}},
+            {"SIKI42", 6, {{"record", 1, 9}}},
+            {"SIKI42", 7, {{"multiplier", 1, 9}}},
+            {"SIKI42", 8, {{"digit", 1, 9}}},
         },
 };
 const ListRows kListed{kRows};

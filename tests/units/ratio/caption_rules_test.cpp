@@ -308,6 +308,7 @@ TEST_F(RatioCaptions, Siki42AsksTheExpressionsAndRowsOfItsCaptions) {
           if (e.shape == set[size_t(k - 1)].expression) record = k;
         c.check(record > 0, at + ": no expression of the caption's records (" + e.shape + ")");
         if (record == 0) continue;
+        c.range("record", record, from, to);
         const ExpressionRecord& r = set[size_t(record - 1)];
         // The first part, in either order where it adds or multiplies.
         const std::string first = filledIn(r.first, e.numbers);
@@ -320,12 +321,19 @@ TEST_F(RatioCaptions, Siki42AsksTheExpressionsAndRowsOfItsCaptions) {
           c.check(n[2] % 10 == 0 && n[2] >= 20 && n[2] <= 180, at + ": c not ten times 2..18");
           c.check(n[1] - n[2] >= 10 && n[1] - n[2] <= 90 && (n[1] - n[2]) % 10 == 0, at + ": b not c and 10..90");
           c.check(n[0] - 2 * n[1] >= 10 && n[0] - 2 * n[1] <= 90 && (n[0] - 2 * n[1]) % 10 == 0, at + ": a not twice b and 10..90");
+          c.range("c in tens", n[2] / 10, 2, 18);
+          c.range("b less c in tens", (n[1] - n[2]) / 10, 1, 9);
+          c.range("a less twice b in tens", (n[0] - 2 * n[1]) / 10, 1, 9);
         } else if ((caption == 2 || caption == 3) && n.size() == 3) {
           c.range("c", n[2], 2, 18, false);
           c.check(n[1] - n[2] >= 1 && n[1] - n[2] <= 9, at + ": b not c and 1..9");
           c.check(n[0] - 2 * n[1] >= 1 && n[0] - 2 * n[1] <= 9, at + ": a not twice b and 1..9");
+          c.range("b less c", n[1] - n[2], 1, 9);
+          c.range("a less twice b", n[0] - 2 * n[1], 1, 9);
         } else if (caption == 4 && n.size() == 3) {
           c.check(n[1] % n[2] == 0 && n[0] % n[1] == 0 && n[0] >= n[1] * n[2], at + ": numbers that divide unevenly");
+          c.range("c", n[2], 2, 18);
+          if (n[2] > 0) c.range("b over c", n[1] / n[2], 1, 9);
         } else if (caption >= 5 && n.size() == 4) {
           c.check(n[3] == record, at + ": the last number is not the record's number");
         }
