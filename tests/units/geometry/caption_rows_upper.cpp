@@ -173,12 +173,13 @@ const SubjectRows kRows{
             {"EN5", 8, {{"sides", 4, 10}}},
             // RITTAI6: the sides (ORDER MOD 7) + 3, the heights (ORDER_A MOD 7) + 7, caption 2's radius
             // (ORDER_B MOD 8) + 2 (5 made 5 + L) and height ((ORDER_A + ORDER_C) MOD 14) + 2, the cones'
-            // length twice the radius times (ORDER_C MOD 2) + 1; the right triangles are the table's.
-            {"RITTAI6", 1, {{"front side", 3, 9}, {"depth side", 3, 9}, {"height", 7, 13}}},
+            // length twice the radius times (ORDER_C MOD 2) + 1; the prisms' right triangle the table's
+            // row ORDER_B(q) (the radius of captions 6 and 8, a leg of that row, does not tell it).
+            {"RITTAI6", 1, {{"front side", 3, 9}, {"depth side", 3, 9}, {"height", 7, 13}, {"table row", 1, 9}}},
             {"RITTAI6", 2, {{"radius", 2, 9}, {"height", 2, 15}}},
             {"RITTAI6", 3, {{"side", 3, 9}, {"height of a side face", 7, 13}}},
             {"RITTAI6", 4, {{"radius", 3, 9}, {"times twice the radius", 1, 2}}},
-            {"RITTAI6", 5, {{"front side", 3, 9}, {"depth side", 3, 9}, {"height", 7, 13}}},
+            {"RITTAI6", 5, {{"front side", 3, 9}, {"depth side", 3, 9}, {"height", 7, 13}, {"table row", 1, 9}}},
             {"RITTAI6", 6, {{"half diagonal", 3, 9}, {"height", 7, 13}}},
             {"RITTAI6", 7, {{"side", 3, 9}, {"height", 7, 13}}},
             {"RITTAI6", 8, {{"times twice the radius", 1, 2}}},

@@ -476,6 +476,9 @@ TEST_F(GeometryCaptions, Rittai6AsksTheSolidsOfItsCaptions) {
       c.range("depth side", p.b, 3, 9);
     } else {
       c.check(aTriangle(p.a, p.b, p.longest), questionAt(q) + ": no right triangle of the table");
+      // The table's row ORDER_B(q), told by its two legs.
+      for (size_t row = 0; row < std::size(kTriangles); ++row)
+        if (kTriangles[row].a == p.a && kTriangles[row].b == p.b) c.range("table row", (long long)row + 1, 1, 9);
     }
     return p;
   };
@@ -554,9 +557,10 @@ TEST_F(GeometryCaptions, Rittai6AsksTheSolidsOfItsCaptions) {
     }
   };
   // Caption 4's radius of 3 comes about one question in fifteen, caption 2's height of 2 one in
-  // sixteen, caption 5's depth side of 3 (its levels 1 and 2 alone) one in nine: more runs there.
+  // sixteen, caption 5's depth side of 3 (its levels 1 and 2 alone) one in nine, and caption 1's
+  // table rows at its levels 3 and 4 alone: more runs there.
   holdCaptions("RITTAI6", {prismSurface, cylinderSurface, pyramidSurface, coneSurface, prismVolume, rhombusOrCylinder, pyramidVolume, coneVolume},
-               {3, 8, 3, 5, 6, 3, 3, 3}, " 2 3 2 3 2 2 3 3 2 2 3 3 2 2 3 3 4 5 4 5 4 5 4 5 3 4 5 5 4 5 5 6");
+               {10, 8, 3, 5, 6, 3, 3, 3}, " 2 3 2 3 2 2 3 3 2 2 3 3 2 2 3 3 4 5 4 5 4 5 4 5 3 4 5 5 4 5 5 6");
 }
 
 // --- ひょうとグラフ
