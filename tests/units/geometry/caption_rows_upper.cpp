@@ -168,7 +168,7 @@ const SubjectRows kRows{
             {"EN5", 3, {{"radius", 1, 6}}},
             {"EN5", 4, {{"radius", 1, 6}}},
             {"EN5", 5, {{"parts", 2, 9}}},
-            {"EN5", 6, {{"radius", 2, 6}, {"tens of the angle", 1, 36, 1, "each end one draw in 36, and the caption asks ten questions over its four levels"}}},
+            {"EN5", 6, {{"radius", 2, 6}, {"tens of the angle", 1, 36}}},
             {"EN5", 7, {{"radius", 2, 6}, {"tens of the angle", 1, 36, 1, "nine angles only, one for each order value the generator is reseeded from"}}},
             {"EN5", 8, {{"sides", 4, 10}}},
             // RITTAI6: the sides (ORDER MOD 7) + 3, the heights (ORDER_A MOD 7) + 7, caption 2's radius

@@ -323,9 +323,11 @@ TEST_F(GeometryCaptions, En5AsksTheCirclesSectorsAndPolygonsOfItsCaptions) {
         c.check(near(q.steps[i].value(), angles[i]), questionAt(q) + ": angle " + std::to_string(i + 1) + " asks " + q.steps[i].right);
     }
   };
-  // Caption 4's radii of 1 and of 6 come about one question in eleven: more runs there.
+  // Caption 4's radii of 1 and of 6 come about one question in eleven, caption 6's angles of 10 and
+  // of 360 one in 36 (ten questions a set of its levels), caption 8's sides of 4 and 10 one in
+  // nine: more runs there.
   holdCaptions("EN5", {circumference, fromCircumference, area, areaFromCircumference, sector, sectorOf(true), sectorOf(false), polygon},
-               {3, 3, 3, 6, 3, 3, 3, 3}, " 3 4 5 6 2 4 3 5 3 4 5 6 1 2 2 3 3 4 5 6 1 2 3 4 2 3 3 4 1 2 2 3");
+               {3, 3, 3, 6, 3, 30, 3, 6}, " 3 4 5 6 2 4 3 5 3 4 5 6 1 2 2 3 3 4 5 6 1 2 3 4 2 3 3 4 1 2 2 3");
 }
 
 // --- 体積と容積

@@ -81,17 +81,17 @@ const SubjectRows kRows{
             {"SIKI41", 2, {{"ORDER_A's count", 1, 5}, {"ORDER_C's count", 1, 3}}},
             {"SIKI41", 3, {{"ORDER_A's count", 1, 9}, {"ORDER_C's count", 1, 8, 1, "ORDER_C(1) of 7 never came in hundreds of runs: the shared shuffle's three passes of the same digits leave 7 first seldom"}}},
             {"SIKI41", 4, {{"ORDER_A's count", 1, 9}, {"ORDER_C's count at levels 1 and 2", 1, 8, 1, "ORDER_C(1) of 7 never came in hundreds of runs: the shared shuffle's three passes of the same digits leave 7 first seldom"}, {"ORDER_C's count at levels 3 and 4", 1, 9}}},
-            {"SIKI41", 5, {{"known weight", 10, 99, 1, "each end one draw in 90"}, {"asked weight", 10, 99, 1, "each end one draw in 90"}}},
-            {"SIKI41", 6, {{"known weight", 10, 99, 1, "each end one draw in 90"}, {"asked weight", 10, 99, 1, "each end one draw in 90"}}},
+            {"SIKI41", 5, {{"known weight", 10, 99}, {"asked weight", 10, 99}}},
+            {"SIKI41", 6, {{"known weight", 10, 99}, {"asked weight", 10, 99}}},
             {"SIKI41", 7, {{"price's unit", 2, 9}, {"number bought", 2, 19}}},
             {"SIKI41", 8, {{"price's unit", 2, 9}, {"number bought", 2, 19}}},
             // SIKI42: the record ORDER_A (caption 2 (ORDER_A MOD 6) + 1, caption 3 (ORDER_A MOD 4) + 6);
             // c = P + ORDER_A (tens in caption 1), b = c + ORDER_C, a = b + ORDER_B + b (caption 4:
             // b = c x ORDER_C); the rows' multiplier ORDER_A and digits ORDER_B, ORDER_C, P.
-            {"SIKI42", 1, {{"record", 1, 9}, {"c in tens", 2, 18, 1, "each end one pair of orders in 81"}, {"b less c in tens", 1, 9}, {"a less twice b in tens", 1, 9}}},
-            {"SIKI42", 2, {{"record", 1, 6}, {"c", 2, 18, 1, "each end one pair of orders in 81"}, {"b less c", 1, 9}, {"a less twice b", 1, 9}}},
-            {"SIKI42", 3, {{"record", 6, 9}, {"c", 2, 18, 1, "each end one pair of orders in 81"}, {"b less c", 1, 9}, {"a less twice b", 1, 9}}},
-            {"SIKI42", 4, {{"record", 1, 9}, {"c", 2, 18, 1, "each end one pair of orders in 81"}, {"b over c", 1, 9}}},
+            {"SIKI42", 1, {{"record", 1, 9}, {"c in tens", 2, 18}, {"b less c in tens", 1, 9}, {"a less twice b in tens", 1, 9}}},
+            {"SIKI42", 2, {{"record", 1, 6}, {"c", 2, 18}, {"b less c", 1, 9}, {"a less twice b", 1, 9}}},
+            {"SIKI42", 3, {{"record", 6, 9}, {"c", 2, 18}, {"b less c", 1, 9}, {"a less twice b", 1, 9}}},
+            {"SIKI42", 4, {{"record", 1, 9}, {"c", 2, 18}, {"b over c", 1, 9}}},
             {"SIKI42", 5, {{"record", 1, 9}}},
             {"SIKI42", 6, {{"record", 1, 9}}},
             {"SIKI42", 7, {{"multiplier", 1, 9}}},

@@ -379,10 +379,12 @@ TEST_F(RatioCaptions, Siki42AsksTheExpressionsAndRowsOfItsCaptions) {
       for (const long long d : left) c.range("digit", d, 1, 9);
     }
   };
+  // The smallest and the largest c of captions 1 to 4 come from one pair of orders in 81: more runs
+  // there.
   holdCaptions("SIKI42",
                {expressions(kSetD, 1, 9, 5, 1), expressions(kSetC, 1, 6, 5, 2), expressions(kSetC, 6, 9, 5, 3), expressions(kSetB, 1, 9, 5, 4),
                 expressions(kSetA, 1, 9, 4, 5), expressions(kSetA, 1, 9, 4, 6), relation, grouping},
-               3, " 2 4 6 8 3 4 6 8 4 5 6 8 4 5 6 8 3 3 4 4 5 5 6 6 3 5 4 6 4 6 5 7");
+               {20, 20, 20, 20, 3, 3, 3, 3}, " 2 4 6 8 3 4 6 8 4 5 6 8 4 5 6 8 3 3 4 4 5 5 6 6 3 5 4 6 4 6 5 7");
 }
 
 // --- 文字と式
@@ -530,9 +532,9 @@ TEST_F(RatioCaptions, Siki41AsksTheWeightsAndPricesOfItsCaptions) {
       }
     };
   };
-  // The tables' base counts come once a run: more runs there.
+  // The tables' base counts come once a run, and a weight's ends one draw in 90: more runs there.
   holdCaptions("SIKI41", {table(50, 1), table(50, 2), table(10, 3), table(1, 4), addition(true), addition(false), multiplication(true), multiplication(false)},
-               {20, 20, 20, 20, 3, 3, 3, 3}, " 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 5 5 3 4 5 6 3 4 5 6 3 4 5 6");
+               {20, 20, 20, 20, 40, 40, 3, 3}, " 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 5 5 3 4 5 6 3 4 5 6 3 4 5 6");
 }
 
 // --- 並べ方と組み合わせ方: every entry of the list, each once, of the numbers shown. The unit reads its
