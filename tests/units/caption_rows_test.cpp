@@ -36,9 +36,8 @@ const Pending kWaitsPending = {
     // fractions
     // measurement
     // geometry
-    "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
+    "GRAPH3", "MENSEKI4", "KAKU4",
     // ratio
-    "SIKI41", "SIKI42",
 };
 const Pending kSoundsPending = {
     // addsub
@@ -51,9 +50,8 @@ const Pending kSoundsPending = {
     // fractions
     // measurement
     // geometry
-    "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
+    "GRAPH3", "MENSEKI4", "KAKU4",
     // ratio
-    "SIKI41", "SIKI42",
 };
 const Pending kHelpPending = {
     // addsub
@@ -67,9 +65,8 @@ const Pending kHelpPending = {
     // decimals
     // measurement
     // geometry
-    "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
+    "GRAPH3", "MENSEKI4", "KAKU4",
     // ratio
-    "SIKI41", "SIKI42",
 };
 const Pending kRangesPending = {
     // addsub
@@ -83,9 +80,8 @@ const Pending kRangesPending = {
     // decimals
     // measurement
     // geometry
-    "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
+    "GRAPH3", "MENSEKI4", "KAKU4",
     // ratio
-    "SIKI41", "SIKI42",
 };
 
 struct UnitOf {

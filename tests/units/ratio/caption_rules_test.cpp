@@ -311,6 +311,7 @@ TEST_F(RatioCaptions, Siki42AsksTheExpressionsAndRowsOfItsCaptions) {
           if (e.shape == set[size_t(k - 1)].expression) record = k;
         c.check(record > 0, at + ": no expression of the caption's records (" + e.shape + ")");
         if (record == 0) continue;
+        c.range("record", record, from, to);
         const ExpressionRecord& r = set[size_t(record - 1)];
         // The first part, in either order where it adds or multiplies.
         const std::string first = filledIn(r.first, e.numbers);
@@ -323,12 +324,19 @@ TEST_F(RatioCaptions, Siki42AsksTheExpressionsAndRowsOfItsCaptions) {
           c.check(n[2] % 10 == 0 && n[2] >= 20 && n[2] <= 180, at + ": c not ten times 2..18");
           c.check(n[1] - n[2] >= 10 && n[1] - n[2] <= 90 && (n[1] - n[2]) % 10 == 0, at + ": b not c and 10..90");
           c.check(n[0] - 2 * n[1] >= 10 && n[0] - 2 * n[1] <= 90 && (n[0] - 2 * n[1]) % 10 == 0, at + ": a not twice b and 10..90");
+          c.range("c in tens", n[2] / 10, 2, 18);
+          c.range("b less c in tens", (n[1] - n[2]) / 10, 1, 9);
+          c.range("a less twice b in tens", (n[0] - 2 * n[1]) / 10, 1, 9);
         } else if ((caption == 2 || caption == 3) && n.size() == 3) {
           c.range("c", n[2], 2, 18, false);
           c.check(n[1] - n[2] >= 1 && n[1] - n[2] <= 9, at + ": b not c and 1..9");
           c.check(n[0] - 2 * n[1] >= 1 && n[0] - 2 * n[1] <= 9, at + ": a not twice b and 1..9");
+          c.range("b less c", n[1] - n[2], 1, 9);
+          c.range("a less twice b", n[0] - 2 * n[1], 1, 9);
         } else if (caption == 4 && n.size() == 3) {
           c.check(n[1] % n[2] == 0 && n[0] % n[1] == 0 && n[0] >= n[1] * n[2], at + ": numbers that divide unevenly");
+          c.range("c", n[2], 2, 18);
+          if (n[2] > 0) c.range("b over c", n[1] / n[2], 1, 9);
         } else if (caption >= 5 && n.size() == 4) {
           c.check(n[3] == record, at + ": the last number is not the record's number");
         }
@@ -374,10 +382,12 @@ TEST_F(RatioCaptions, Siki42AsksTheExpressionsAndRowsOfItsCaptions) {
       for (const long long d : left) c.range("digit", d, 1, 9);
     }
   };
+  // The smallest and the largest c of captions 1 to 4 come from one pair of orders in 81: more runs
+  // there.
   holdCaptions("SIKI42",
                {expressions(kSetD, 1, 9, 5, 1), expressions(kSetC, 1, 6, 5, 2), expressions(kSetC, 6, 9, 5, 3), expressions(kSetB, 1, 9, 5, 4),
                 expressions(kSetA, 1, 9, 4, 5), expressions(kSetA, 1, 9, 4, 6), relation, grouping},
-               3, " 2 4 6 8 3 4 6 8 4 5 6 8 4 5 6 8 3 3 4 4 5 5 6 6 3 5 4 6 4 6 5 7");
+               {20, 20, 20, 20, 3, 3, 3, 3}, " 2 4 6 8 3 4 6 8 4 5 6 8 4 5 6 8 3 3 4 4 5 5 6 6 3 5 4 6 4 6 5 7");
 }
 
 // --- 文字と式
@@ -450,8 +460,39 @@ TEST_F(RatioCaptions, Moji5AsksTheEquationsAndTablesOfItsCaptions) {
 TEST_F(RatioCaptions, Siki41AsksTheWeightsAndPricesOfItsCaptions) {
   // Captions 1 to 4: one row a question, the growing quantity one step more each time, so that the
   // answers go up by one step of 50 g, or of the other quantity's price.
-  const auto table = [](long long unit) {
-    return [=](Checks& c, int, const Qs& qs) {
+  // The two base counts of a table are drawn once a run, from ORDER_A(1) and ORDER_C(1): read from
+  // the first row's two given numbers (text row 4) and its answer, less the one step its growing
+  // count took.
+  const auto baseCounts = [](Checks& c, int caption, int level, const AskedQuestion& q) {
+    const std::vector<long long> n = rowNumbers(q.steps[0], 4, 0, 17);
+    if (n.size() < 2) {
+      c.check(false, questionAt(q) + ": not two given numbers in the first row");
+      return;
+    }
+    const long long answer = whole(q.steps[0]);
+    long long a = 0, cc = 0;  // the counts of ORDER_A and ORDER_C
+    std::string aName = "ORDER_A's count", cName = "ORDER_C's count";
+    if (caption == 1) {
+      a = n[0] / 50 - (level >= 3 ? 1 : 0), cc = n[1] / 50 - (level <= 2 ? 1 : 0);
+    } else if (caption == 2 && level <= 2) {
+      a = answer / 50 - (level == 1 ? 1 : 0), cc = n[1] / 50 - (level == 2 ? 1 : 0);
+    } else if (caption == 2) {
+      a = answer / 50 - (level == 3 ? 1 : 0), cc = n[1] / 50 - (level == 4 ? 1 : 0);
+    } else if (caption == 3) {
+      a = n[0] / 10 - (level >= 3 ? 1 : 0), cc = n[1] - (level <= 2 ? 1 : 0);
+    } else if (level <= 2) {
+      a = n[1] / 10 - (level == 2 ? 1 : 0), cc = answer - (level == 1 ? 1 : 0);
+      cName = "ORDER_C's count at levels 1 and 2";
+    } else {
+      a = answer / 10 - (level == 3 ? 1 : 0), cc = n[1] - (level == 4 ? 1 : 0);
+      cName = "ORDER_C's count at levels 3 and 4";
+    }
+    c.range(aName, a, 1, caption <= 2 ? 5 : 9);
+    c.range(cName, cc, 1, caption <= 2 ? 3 : caption == 4 && level >= 3 ? 9 : 8);
+  };
+  const auto table = [&](long long unit, int caption) {
+    return [=](Checks& c, int level, const Qs& qs) {
+      if (!qs.empty() && qs[0].number == 1) baseCounts(c, caption, level, qs[0]);
       std::set<long long> steps;
       for (size_t i = 0; i < qs.size(); ++i) {
         const long long r = whole(qs[i].steps[0]);
@@ -503,8 +544,9 @@ TEST_F(RatioCaptions, Siki41AsksTheWeightsAndPricesOfItsCaptions) {
       }
     };
   };
-  holdCaptions("SIKI41", {table(50), table(50), table(10), table(1), addition(true), addition(false), multiplication(true), multiplication(false)},
-               3, " 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 5 5 3 4 5 6 3 4 5 6 3 4 5 6");
+  // The tables' base counts come once a run, and a weight's ends one draw in 90: more runs there.
+  holdCaptions("SIKI41", {table(50, 1), table(50, 2), table(10, 3), table(1, 4), addition(true), addition(false), multiplication(true), multiplication(false)},
+               {20, 20, 20, 20, 40, 40, 3, 3}, " 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 5 5 3 4 5 6 3 4 5 6 3 4 5 6");
 }
 
 // --- 並べ方と組み合わせ方: every entry of the list, each once, of the numbers shown. The unit reads its
