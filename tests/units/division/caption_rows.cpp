@@ -38,6 +38,17 @@ const SubjectRows kRows{
             {"JYO4", 6, {{1.0, ""}, {2.0, ""}}},
             {"JYO4", 7, {{1.0, ""}, {2.0, ""}}},
             {"JYO4", 8, {{2.1, "その答えは"}}},
+            // JYO41: captions 1 to 6 wait 0.7 s before the second division, 0.8 s before the rule
+            // screen, 0.5 s before the step-1 arrow, and 0.5 s at every question's end, which is
+            // all that captions 7 and 8 wait.
+            {"JYO41", 1, {{0.7, "÷"}, {0.8, "÷"}, {0.5, "↓の関係は"}}},
+            {"JYO41", 2, {{0.7, "÷"}, {0.8, "÷"}, {0.5, "↓の関係は"}}},
+            {"JYO41", 3, {{0.7, "÷"}, {0.8, "÷"}, {0.5, "↓の関係は"}}},
+            {"JYO41", 4, {{0.7, "÷"}, {0.8, "÷"}, {0.5, "↓の関係は"}}},
+            {"JYO41", 5, {{0.7, "÷"}, {0.8, "÷"}, {0.5, "↓の関係は"}}},
+            {"JYO41", 6, {{0.7, "÷"}, {0.8, "÷"}, {0.5, "↓の関係は"}}},
+            {"JYO41", 7, {{0.5, "一人に何まい？"}}},
+            {"JYO41", 8, {{0.5, "一人に何まい？"}}},
         },
     .sounds =
         {
@@ -73,6 +84,18 @@ const SubjectRows kRows{
             {"JYO4", 6, {"chime", "click click click click", "click click click chime"}, {"buzzer", "click click click buzzer"}},
             {"JYO4", 7, {"chime", "click click click click", "click click click chime"}, {"buzzer", "click click click buzzer"}},
             {"JYO4", 8, {"chime"}, {"buzzer"}},
+            // JYO41: OK0's chime and NG0's buzzer; in captions 1 to 6 the deal of each division
+            // clicks at every pass over the boxes and PI0 clicks after it (after the first division's
+            // deal and the wait, at the rule screen after the second's), and once more at the
+            // step-1 arrow.
+            {"JYO41", 1, {"chime click+", "chime click", "chime"}, {"buzzer"}},
+            {"JYO41", 2, {"chime click+", "chime click", "chime"}, {"buzzer"}},
+            {"JYO41", 3, {"chime click+", "chime click", "chime"}, {"buzzer"}},
+            {"JYO41", 4, {"chime click+", "chime click", "chime"}, {"buzzer"}},
+            {"JYO41", 5, {"chime click+", "chime click", "chime"}, {"buzzer"}},
+            {"JYO41", 6, {"chime click+", "chime click", "chime"}, {"buzzer"}},
+            {"JYO41", 7, {"chime"}, {"buzzer"}},
+            {"JYO41", 8, {"chime"}, {"buzzer"}},
         },
     .help =
         {
@@ -154,6 +177,28 @@ const SubjectRows kRows{
               {At::FirstTry, "x", 2},
               {At::FirstTry, "{typed}は大きい|{typed}は小さい|ちがいます", 3}}},
             {"JYO4", 8, {{At::Screen, "［ わり算のきまり ］"}, {At::Screen, "その答えは"}}},
+            // JYO41: the rule screen's prompt and the keys of its signs; captions 7 and 8 the keys,
+            // the two questions per person, and the bundles per person echoed with their unit text
+            // (the plays' third miss falls there). A wrong try draws its level, bars or ticks
+            // (pictures) and the kit's words besides.
+            {"JYO41", 1, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊]"}, {At::Screen, "[÷]は[／]"}}},
+            {"JYO41", 2, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊]"}, {At::Screen, "[÷]は[／]"}}},
+            {"JYO41", 3, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊]"}, {At::Screen, "[÷]は[／]"}}},
+            {"JYO41", 4, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊]"}, {At::Screen, "[÷]は[／]"}}},
+            {"JYO41", 5, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊]"}, {At::Screen, "[÷]は[／]"}}},
+            {"JYO41", 6, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊]"}, {At::Screen, "[÷]は[／]"}}},
+            {"JYO41", 7,
+             {{At::Screen, "[Ｘ]は[＊],[÷]は[／]"},
+              {At::Screen, "まいを１たばに"},
+              {At::Screen, "一人に何たば？"},
+              {At::Screen, "一人に何まい？"},
+              {At::FirstTry, "{typed}(たば)", 3}}},
+            {"JYO41", 8,
+             {{At::Screen, "[Ｘ]は[＊],[÷]は[／]"},
+              {At::Screen, "まいを１たばに"},
+              {At::Screen, "一人に何たば？"},
+              {At::Screen, "一人に何まい？"},
+              {At::FirstTry, "{typed}(たば)", 3}}},
         },
     .ranges =
         {
@@ -200,6 +245,16 @@ const SubjectRows kRows{
             {"JYO4", 6, {{"the divisor", 10, 81, 1, "81 only where ORDER_B(q) and ORDER_C(q) are both 9"}, {"the first digit", 1, 9}}},
             {"JYO4", 7, {{"the divisor", 8, 999, 1, "a multiple of 99 MOD 1000, its least 8 one draw in hundreds"}, {"the first digit", 1, 9}}},
             {"JYO4", 8, {{"the divisor", 1, 9}, {"the power of ten", 1, 4}, {"the quotient", 2, 9}}},
+            // JYO41: the record of the family's pool, order(q) of a permutation of 1..N drawn from
+            // the whole range at every place (N = 12, 14 or 11).
+            {"JYO41", 1, {{"the record", 1, 12}}},
+            {"JYO41", 2, {{"the record", 1, 12}}},
+            {"JYO41", 3, {{"the record", 1, 14}}},
+            {"JYO41", 4, {{"the record", 1, 14}}},
+            {"JYO41", 5, {{"the record", 1, 14}}},
+            {"JYO41", 6, {{"the record", 1, 14}}},
+            {"JYO41", 7, {{"the record", 1, 11}}},
+            {"JYO41", 8, {{"the record", 1, 11}}},
         },
 };
 const ListRows kListed(kRows);

@@ -210,8 +210,35 @@ TEST_F(DivisionCaptions, Jyo4DividesDividendsOfDistinctDigitsByItsCaptionsDiviso
 
 // --- JYO41: two related divisions (1 to 6), tens and hundreds shared (7, 8); no record twice.
 
+// The pools of its families: (f1, f2, f3, f4, f5) for captions 1 and 2 and for 3 to 6; (sheets in
+// tens, people) for 7 and 8.
+const std::vector<std::vector<int>> kJyo41SameDividend = {
+    {8, 2, 8, 4, 2},   {12, 2, 12, 4, 2}, {12, 2, 12, 6, 3}, {12, 3, 12, 6, 2}, {16, 2, 16, 4, 2}, {18, 2, 18, 6, 3},
+    {18, 3, 18, 6, 2}, {18, 3, 18, 9, 3}, {24, 3, 24, 6, 2}, {24, 4, 24, 8, 2}, {27, 3, 27, 9, 3}, {32, 4, 32, 8, 2}};
+const std::vector<std::vector<int>> kJyo41Pool2 = {
+    {4, 2, 8, 4, 2},  {4, 2, 12, 6, 3}, {4, 2, 16, 8, 4}, {6, 2, 12, 4, 2}, {6, 2, 18, 6, 3},
+    {6, 2, 24, 8, 4}, {8, 2, 16, 4, 2}, {8, 2, 24, 6, 3}, {8, 2, 32, 8, 4}, {6, 3, 12, 6, 2},
+    {6, 3, 18, 9, 3}, {9, 3, 18, 6, 2}, {9, 3, 27, 9, 3}, {8, 4, 16, 8, 2}};
+const std::vector<Pair> kJyo41Sheets = {{20, 2}, {40, 2}, {60, 2}, {80, 2}, {100, 2}, {30, 3},
+                                        {60, 3}, {90, 3}, {40, 4}, {80, 4}, {100, 5}};
+
+// The record (1..) whose divisions a ÷ b and c ÷ d a question of `caption` shows, in either order;
+// 0 for none. The same-divisor family divides f1 by f1 / f2 and f3 by f3 / f4.
+int jyo41Record(int caption, int a, int b, int c, int d) {
+  const auto& pool = caption <= 2 ? kJyo41SameDividend : kJyo41Pool2;
+  for (size_t r = 0; r < pool.size(); ++r) {
+    const std::vector<int>& f = pool[r];
+    const bool divisor = caption == 3 || caption == 4;
+    const std::vector<int> first = {f[0], divisor ? f[0] / f[1] : f[1]}, second = {f[2], divisor ? f[2] / f[3] : f[3]};
+    const std::vector<int> shown1 = {a, b}, shown2 = {c, d};
+    if ((shown1 == first && shown2 == second) || (shown1 == second && shown2 == first)) return int(r) + 1;
+  }
+  return 0;
+}
+
 TEST_F(DivisionCaptions, Jyo41RelatesTwoDivisionsAsItsCaptionsFamily) {
-  everyExercise("JYO41", 10, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
+  // A caption's records, 11 to 14, are to be reached at both ends: thirty questions an exercise.
+  everyExercise("JYO41", 30, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     atFirst(a);
     const int caption = captionOf(exercise);
     if (caption >= 7) {
@@ -223,6 +250,11 @@ TEST_F(DivisionCaptions, Jyo41RelatesTwoDivisionsAsItsCaptionsFamily) {
       if (sheets % bundle != 0 || !Range{2, 10}.has(sheets / bundle)) return "the sheets " + str(sheets) + " are not 2 to 10 bundles";
       if (sheets % (people * bundle) != 0 || !Range{1, 5}.has(sheets / people / bundle))
         return "each person's " + str(sheets) + " / " + str(people) + " is not 1 to 5 bundles";
+      const auto record = std::find(kJyo41Sheets.begin(), kJyo41Sheets.end(), Pair{sheets * 10 / bundle, people});
+      if (record == kJyo41Sheets.end()) return "the sharing " + division(sheets, people) + " is no record of the pool";
+      if (const std::string why = within("the record", record - kJyo41Sheets.begin() + 1, {1, 11}, "JYO41 caption " + str(caption));
+          !why.empty())
+        return why;
       return once({sheets, people}, "the sharing " + division(sheets, people));
     }
     // Both divisions stand once the second is asked.
@@ -235,6 +267,11 @@ TEST_F(DivisionCaptions, Jyo41RelatesTwoDivisionsAsItsCaptionsFamily) {
     // The dividend stays (1, 2), the divisor (3, 4), the quotient (5, 6).
     const bool kept = caption <= 2 ? A == c : caption <= 4 ? b == d : A / b == c / d;
     if (!kept || (A == c && b == d)) return division(A, b) + " and " + division(c, d) + " are not of the caption's family";
+    const int record = jyo41Record(caption, A, b, c, d);
+    if (record == 0) return division(A, b) + " and " + division(c, d) + " are no record of the caption's pool";
+    if (const std::string why = within("the record", record, {1, caption <= 2 ? 12 : 14}, "JYO41 caption " + str(caption));
+        !why.empty())
+      return why;
     return once({std::min(A, c), std::max(A, c), std::min(b, d), std::max(b, d)}, "the question " + division(A, b) + " and " + division(c, d));
   });
 }
