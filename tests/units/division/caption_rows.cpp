@@ -49,6 +49,20 @@ const SubjectRows kRows{
             {"JYO41", 6, {{0.7, "÷"}, {0.8, "÷"}, {0.5, "↓の関係は"}}},
             {"JYO41", 7, {{0.5, "一人に何まい？"}}},
             {"JYO41", 8, {{0.5, "一人に何まい？"}}},
+            // JYO42: the first sharing of captions 1 and 2 ends with a wait of 0.7 s, the second with
+            // one of 0.1 s; the bundles of captions 3 and 4 wait 0.5 s before the group boxes and
+            // 0.8 s before the bundle boxes; captions 5, 7 and 8 wait 0.3 s before the two boxes and
+            // after them, caption 6 0.3 s before its narrow boxes and 0.8 s at each rule screen. A
+            // question ends with the conclusion's TIMER0(30) and the loop's TIMER0(30), nothing drawn
+            // between them; captions 3 and 4 show no conclusion and wait the loop's alone.
+            {"JYO42", 1, {{0.7, "÷"}, {0.1, "人に分けると"}, {6.0, "だから"}}},
+            {"JYO42", 2, {{0.7, "÷"}, {0.1, "人に分けると"}, {6.0, "だから"}}},
+            {"JYO42", 3, {{0.5, "の九九は？"}, {0.8, "の九九は？"}, {3.0, "÷"}}},
+            {"JYO42", 4, {{0.5, "の九九は？"}, {0.8, "の九九は？"}, {3.0, "÷"}}},
+            {"JYO42", 5, {{0.3, "の計算"}, {6.0, "だから"}}},
+            {"JYO42", 6, {{0.3, "の計算"}, {0.8, "の計算"}, {6.0, "だから"}}},
+            {"JYO42", 7, {{0.3, "を分けると"}, {6.0, "だから"}}},
+            {"JYO42", 8, {{0.3, "を分けると"}, {6.0, "だから"}}},
         },
     .sounds =
         {
@@ -96,6 +110,19 @@ const SubjectRows kRows{
             {"JYO41", 6, {"chime click+", "chime click", "chime"}, {"buzzer"}},
             {"JYO41", 7, {"chime"}, {"buzzer"}},
             {"JYO41", 8, {"chime"}, {"buzzer"}},
+            // JYO42: OK0's chime and the unit's own marking's BU0 buzzer; the clicks of its pictures:
+            // a click at each share box's first counter of a sharing (captions 1 and 2), and the
+            // click of the conclusion; each bundle's first counter and the two boxes (3, 4); the
+            // pile's two boxes and each half filled (5), the halves shared (5), each pass of the
+            // deal and the rule screens (6); the two boxes and each ten moved or shared (7, 8).
+            {"JYO42", 1, {"chime click+", "chime", "chime click"}, {"buzzer"}},
+            {"JYO42", 2, {"chime click+", "chime", "chime click"}, {"buzzer"}},
+            {"JYO42", 3, {"chime click+", "chime"}, {"buzzer"}},
+            {"JYO42", 4, {"chime click+", "chime"}, {"buzzer"}},
+            {"JYO42", 5, {"click click click+", "chime", "chime click+"}, {"buzzer"}},
+            {"JYO42", 6, {"click", "chime click+", "chime click", "chime"}, {"buzzer"}},
+            {"JYO42", 7, {"click click click+", "chime click+", "chime"}, {"buzzer"}},
+            {"JYO42", 8, {"click click+", "chime click+", "chime"}, {"buzzer"}},
         },
     .help =
         {
@@ -199,6 +226,23 @@ const SubjectRows kRows{
               {At::Screen, "一人に何たば？"},
               {At::Screen, "一人に何まい？"},
               {At::FirstTry, "{typed}(たば)", 3}}},
+            // JYO42: the steps' lines and prompts; the bundles of captions 3 and 4 are typed with
+            // their unit text "(たば)".
+            {"JYO42", 1, {{At::Screen, "2より大きく"}, {At::Screen, "より小さい数"}, {At::Screen, "のこりは？"}, {At::Screen, "一人分は？"}, {At::Screen, "だから"}}},
+            {"JYO42", 2, {{At::Screen, "2より大きく"}, {At::Screen, "より小さい数"}, {At::Screen, "のこりは？"}, {At::Screen, "一人分は？"}, {At::Screen, "だから"}}},
+            {"JYO42", 3, {{At::Screen, "の九九は？"}, {At::Screen, "なおし[←]キー"}, {At::Screen, "(たば)÷"}, {At::Screen, "1たばは"}, {At::FirstTry, "{typed}(たば)", 2}}},
+            {"JYO42", 4, {{At::Screen, "の九九は？"}, {At::Screen, "なおし[←]キー"}, {At::Screen, "(たば)÷"}, {At::Screen, "1たばは"}, {At::FirstTry, "{typed}(たば)", 2}}},
+            {"JYO42", 5, {{At::Screen, "を2つに分けると"}, {At::Screen, "が2つだから"}, {At::Screen, "だから"}}},
+            {"JYO42", 6,
+             {{At::Screen, "↓の関係は「x○,÷○」"},
+              {At::Screen, "[Ｘ]は[＊]"},
+              {At::Screen, "[÷]は[／]"},
+              {At::Screen, "わられる数が同じとき"},
+              {At::Screen, "わる数の関係は？"},
+              {At::Screen, "答えの関係は？"},
+              {At::Screen, "答えは？"}}},
+            {"JYO42", 7, {{At::Screen, "を分けると"}, {At::Screen, "で割ると"}, {At::Screen, "合わせると"}, {At::Screen, "だから"}}},
+            {"JYO42", 8, {{At::Screen, "を分けると"}, {At::Screen, "で割ると"}, {At::Screen, "合わせると"}, {At::Screen, "だから"}}},
         },
     .ranges =
         {
@@ -255,6 +299,16 @@ const SubjectRows kRows{
             {"JYO41", 6, {{"the record", 1, 14}}},
             {"JYO41", 7, {{"the record", 1, 11}}},
             {"JYO41", 8, {{"the record", 1, 11}}},
+            // JYO42: the row of its list, order(q) of a permutation of the rows a caption reads (12, 6
+            // or 10).
+            {"JYO42", 1, {{"the row", 1, 12}}},
+            {"JYO42", 2, {{"the row", 1, 12}}},
+            {"JYO42", 3, {{"the row", 1, 12}}},
+            {"JYO42", 4, {{"the row", 1, 12}}},
+            {"JYO42", 5, {{"the row", 1, 6}}},
+            {"JYO42", 6, {{"the row", 1, 6}}},
+            {"JYO42", 7, {{"the row", 1, 10}}},
+            {"JYO42", 8, {{"the row", 1, 10}}},
         },
 };
 const ListRows kListed(kRows);
