@@ -32,7 +32,7 @@ const Pending kWaitsPending = {
     // typing
     // numbers
     // division
-    "JYO43", "JYO44",
+    "JYO44",
     // fractions
     // measurement
     // geometry
@@ -47,7 +47,7 @@ const Pending kSoundsPending = {
     // typing
     // numbers
     // division
-    "JYO43", "JYO44",
+    "JYO44",
     // fractions
     // measurement
     // geometry
@@ -62,7 +62,7 @@ const Pending kHelpPending = {
     // typing
     // numbers
     // division
-    "JYO43", "JYO44",
+    "JYO44",
     // fractions
     // decimals
     // measurement
@@ -78,7 +78,7 @@ const Pending kRangesPending = {
     // typing
     // numbers
     // division
-    "JYO43", "JYO44",
+    "JYO44",
     // fractions
     // decimals
     // measurement

@@ -63,6 +63,18 @@ const SubjectRows kRows{
             {"JYO42", 6, {{0.3, "の計算"}, {0.8, "の計算"}, {6.0, "だから"}}},
             {"JYO42", 7, {{0.3, "を分けると"}, {6.0, "だから"}}},
             {"JYO42", 8, {{0.3, "を分けると"}, {6.0, "だから"}}},
+            // JYO43: the first step of captions 3 to 8 waits 0.3 s before the frames and 0.3 s after
+            // them; a question worked to its end waits out its final demonstration (TIMER0(20) in
+            // captions 1, 2, 7 and 8, TIMER0(30) in 4, 5 and 6, 0.5 s in 3) and the loop's 0.1 s
+            // after it, nothing drawn between.
+            {"JYO43", 1, {{2.1, "あまり"}}},
+            {"JYO43", 2, {{2.1, "あまり"}}},
+            {"JYO43", 3, {{0.3, "を分けると"}, {0.6, "だから"}}},
+            {"JYO43", 4, {{0.3, "たてる"}, {3.1, ""}}},
+            {"JYO43", 5, {{0.3, "たてる"}, {3.1, ""}}},
+            {"JYO43", 6, {{0.3, "1たば100"}, {3.1, "÷"}}},
+            {"JYO43", 7, {{0.3, "たてる"}, {2.1, ""}}},
+            {"JYO43", 8, {{0.3, "たてる"}, {2.1, ""}}},
         },
     .sounds =
         {
@@ -123,6 +135,18 @@ const SubjectRows kRows{
             {"JYO42", 6, {"click", "chime click+", "chime click", "chime"}, {"buzzer"}},
             {"JYO42", 7, {"click click click+", "chime click+", "chime"}, {"buzzer"}},
             {"JYO42", 8, {"click click+", "chime click+", "chime"}, {"buzzer"}},
+            // JYO43: OK0's chime and the buzzer of NG0's marking; the clicks of the first step's two
+            // waits, of a step's frames or click of its own, and of the moves (a click a group moved:
+            // a row dealt, a ten, a hundred, a share's units), the final demonstration's included
+            // but caption 3's, which clicks none.
+            {"JYO43", 1, {"chime click", "chime click+"}, {"buzzer"}},
+            {"JYO43", 2, {"chime click", "chime click+"}, {"buzzer"}},
+            {"JYO43", 3, {"click click click+", "chime click+", "chime"}, {"buzzer"}},
+            {"JYO43", 4, {"click click", "chime", "chime click+"}, {"buzzer"}},
+            {"JYO43", 5, {"click click", "chime", "chime click+"}, {"buzzer"}},
+            {"JYO43", 6, {"click click", "chime click", "chime click+"}, {"buzzer"}},
+            {"JYO43", 7, {"click click", "chime", "chime click+"}, {"buzzer"}},
+            {"JYO43", 8, {"click click", "chime", "chime click+"}, {"buzzer"}},
         },
     .help =
         {
@@ -243,6 +267,16 @@ const SubjectRows kRows{
               {At::Screen, "答えは？"}}},
             {"JYO42", 7, {{At::Screen, "を分けると"}, {At::Screen, "で割ると"}, {At::Screen, "合わせると"}, {At::Screen, "だから"}}},
             {"JYO42", 8, {{At::Screen, "を分けると"}, {At::Screen, "で割ると"}, {At::Screen, "合わせると"}, {At::Screen, "だから"}}},
+            // JYO43: the written form's step labels (the screen reads ひ　く's full-width blank as
+            // two) and the final demonstration's lines; the reasoning screens' lines.
+            {"JYO43", 1, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "だから"}}},
+            {"JYO43", 2, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "だから"}}},
+            {"JYO43", 3, {{At::Screen, "を分けると"}, {At::Screen, "で割ると"}, {At::Screen, "合わせると"}, {At::Screen, "だから"}}},
+            {"JYO43", 4, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"}}},
+            {"JYO43", 5, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"}}},
+            {"JYO43", 6, {{At::Screen, "1たば100"}, {At::Screen, "1たば10"}, {At::Screen, "合わせると"}}},
+            {"JYO43", 7, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"}}},
+            {"JYO43", 8, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"}}},
         },
     .ranges =
         {
@@ -309,6 +343,17 @@ const SubjectRows kRows{
             {"JYO42", 6, {{"the row", 1, 6}}},
             {"JYO42", 7, {{"the row", 1, 10}}},
             {"JYO42", 8, {{"the row", 1, 10}}},
+            // JYO43: the divisor INT(RND x 8) + 2 (INT(RND x 7) + 2 in captions 7 and 8), the quotient
+            // of each family's draw, the remainder 1 + (order(q) MOD (d - 1)); the rows of lists B
+            // and A that the question order reaches (10, 20).
+            {"JYO43", 1, {{"the divisor", 2, 9}, {"the quotient", 2, 9}, {"the remainder", 1, 8}}},
+            {"JYO43", 2, {{"the divisor", 2, 9}, {"the quotient", 2, 9}, {"the remainder", 1, 8}}},
+            {"JYO43", 3, {{"the row", 1, 10}}},
+            {"JYO43", 4, {{"the divisor", 2, 9}, {"the quotient", 10, 48}}},
+            {"JYO43", 5, {{"the divisor", 2, 9}, {"the quotient", 10, 48}, {"the remainder", 1, 8}}},
+            {"JYO43", 6, {{"the row", 1, 20}}},
+            {"JYO43", 7, {{"the divisor", 2, 8}, {"the quotient", 102, 497}}},
+            {"JYO43", 8, {{"the divisor", 2, 8}, {"the quotient", 102, 497}, {"the remainder", 1, 7}}},
         },
 };
 const ListRows kListed(kRows);

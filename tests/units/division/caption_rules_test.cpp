@@ -8,6 +8,7 @@
 #include <set>
 
 #include "support/caption_draws.h"
+#include "units/division/Jyo43.h"
 
 namespace sora::test {
 namespace {
@@ -319,7 +320,27 @@ const std::map<int, LongDivisionRule> kJyo43Written = {
     {5, {{2, 9}, 2, true}}, {7, {{2, 8}, 3, false}}, {8, {{2, 8}, 3, true}},
 };
 
+// The quotient INT(RND x (10 - k)) + k, k = 10 \ d + 1 (1, 2); INT(RND x (100 \ d - 12)) + 11, 10 for
+// the divisor 9 (4, 5); INT(RND x (999 \ d - 103)) + 102 (7, 8); the remainder 1 + (order(q) MOD
+// (d - 1)). Their rare ends are drawn by the unit's question function at the ends of its random
+// numbers and of the question order.
+Range jyo43Quotients(int caption) { return caption <= 2 ? Range{2, 9} : caption <= 5 ? Range{10, 48} : Range{102, 497}; }
+std::string holdJyo43Draws(DivisionCaptions& t, int caption, int Q, int r, int d) {
+  const std::string group = "JYO43 caption " + str(caption);
+  if (const std::string why = t.within("the quotient", Q, jyo43Quotients(caption), group, false); !why.empty()) return why;
+  if (kJyo43Written.at(caption).remainder) return t.within("the remainder", r, {1, d - 1}, group, false);
+  return "";
+}
+
 TEST_F(DivisionCaptions, Jyo43DividesByOneDigitAsItsCaptionsAsk) {
+  for (const auto& [caption, rule] : kJyo43Written)
+    for (const double divisorRandom : {0.0, 0.99999})
+      for (const double quotientRandom : {0.0, 0.99999})
+        for (int order = 1; order <= 10; ++order) {
+          const units::jyo43::Division q = units::jyo43::writtenQuestion(caption, divisorRandom, quotientRandom, order);
+          const std::string why = holdJyo43Draws(*this, caption, q.quotient(), q.remainder(), q.divisor);
+          faults.check(why.empty(), "JYO43 caption " + str(caption) + " at its ends: " + why);
+        }
   everyExercise("JYO43", 12, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     atFirst(a);
     if (a.answer != 1) return "";
@@ -336,7 +357,10 @@ TEST_F(DivisionCaptions, Jyo43DividesByOneDigitAsItsCaptionsAsk) {
       const auto* list = caption == 3 ? kJyo43ListB : kJyo43ListA;
       const int rows = caption == 3 ? 10 : 20;
       for (int i = 0; i < rows; ++i)
-        if (list[i] == q) return once({n[0], n[1]}, "the division " + division(n[0], n[1]));
+        if (list[i] == q) {
+          if (const std::string why = within("the row", i + 1, {1, rows}, group); !why.empty()) return why;
+          return once({n[0], n[1]}, "the division " + division(n[0], n[1]));
+        }
       return division(n[0], n[1]) + " is no row of the caption's list";
     }
     const std::vector<int> n = numbers(s, 1, 3, 10);
@@ -345,6 +369,7 @@ TEST_F(DivisionCaptions, Jyo43DividesByOneDigitAsItsCaptionsAsk) {
     const LongDivisionRule& rule = kJyo43Written.at(caption);
     if (const std::string why = within("the divisor", d, rule.divisor, group); !why.empty()) return why;
     const int Q = D / d, r = D % d;
+    if (const std::string why = holdJyo43Draws(*this, caption, Q, r, d); !why.empty()) return why;
     if (rule.remainder != (r > 0)) return division(D, d) + (r > 0 ? " leaves a remainder" : " leaves none");
     if (int(str(Q).size()) != rule.quotientDigits) return "the quotient " + str(Q) + " has not " + str(rule.quotientDigits) + " digits";
     // A one-digit quotient times its divisor passes 10; a two-digit one starts at 11 (10 for 9), a
