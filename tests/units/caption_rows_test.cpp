@@ -32,7 +32,6 @@ const Pending kWaitsPending = {
     // typing
     // numbers
     // division
-    "JYO44",
     // fractions
     // measurement
     // geometry
@@ -47,7 +46,6 @@ const Pending kSoundsPending = {
     // typing
     // numbers
     // division
-    "JYO44",
     // fractions
     // measurement
     // geometry
@@ -62,7 +60,6 @@ const Pending kHelpPending = {
     // typing
     // numbers
     // division
-    "JYO44",
     // fractions
     // decimals
     // measurement
@@ -78,7 +75,6 @@ const Pending kRangesPending = {
     // typing
     // numbers
     // division
-    "JYO44",
     // fractions
     // decimals
     // measurement

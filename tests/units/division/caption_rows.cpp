@@ -75,6 +75,22 @@ const SubjectRows kRows{
             {"JYO43", 6, {{0.3, "1たば100"}, {3.1, "÷"}}},
             {"JYO43", 7, {{0.3, "たてる"}, {2.1, ""}}},
             {"JYO43", 8, {{0.3, "たてる"}, {2.1, ""}}},
+            // JYO44: captions 1 and 2 deal or group a candy every 0.05 s, and after the last (its
+            // click) wait TIMER0(15); the bars of 3 to 7 move a unit every d hundredths (5, 3, 2 or
+            // 1 by the dividend: up to 90, 300, 600, more), wait TIMER0(3) after the first
+            // subtraction, then TIMER0(20) where the quotient has one digit (TIMER0(20) alone where
+            // nothing is left), and TIMER0(10) after the second; caption 3 plays its later steps
+            // with a click and TIMER0(7) at each, and TIMER0(7) after each answer it shows; caption 8
+            // moves its small blocks every 0.05 s and its large bar's columns every 0.01 s, then
+            // waits TIMER0(20).
+            {"JYO44", 1, {{0.05, "人に分けると"}, {1.55, "人に分けると"}}},
+            {"JYO44", 2, {{0.05, "こずつに分けると"}, {1.55, "こずつに分けると"}}},
+            {"JYO44", 3, {{0.7, ""}, {0.05, ""}, {0.02, ""}, {0.3, "ひ  く"}, {1.0, "ひ  く"}}},
+            {"JYO44", 4, {{0.05, ""}, {2.3, "ひ  く"}, {2.0, "ひ  く"}}},
+            {"JYO44", 5, {{0.03, ""}, {0.02, ""}, {2.3, "ひ  く"}}},
+            {"JYO44", 6, {{0.02, ""}, {0.01, ""}, {0.3, "ひ  く"}, {1.0, "ひ  く"}}},
+            {"JYO44", 7, {{0.02, ""}, {0.01, ""}, {0.3, "ひ  く"}, {1.0, "ひ  く"}}},
+            {"JYO44", 8, {{0.05, ""}, {0.01, ""}, {2.0, "← だから"}}},
         },
     .sounds =
         {
@@ -147,6 +163,20 @@ const SubjectRows kRows{
             {"JYO43", 6, {"click click", "chime click", "chime click+"}, {"buzzer"}},
             {"JYO43", 7, {"click click", "chime", "chime click+"}, {"buzzer"}},
             {"JYO43", 8, {"click click", "chime", "chime click+"}, {"buzzer"}},
+            // JYO44: OK0's chime and the buzzer of the unit's own marking; the clicks of the deal or
+            // the groups (1, 2), of every divisor box filled on the bars (3 to 7), of caption 3's
+            // steps played by themselves, each answer shown with the system's beep, and of caption
+            // 8's relation marks and of each group framed on its bars.
+            {"JYO44", 1, {"chime click+"}, {"buzzer"}},
+            {"JYO44", 2, {"chime click+"}, {"buzzer"}},
+            {"JYO44", 3,
+             {"chime", "chime click click click beep click beep click+ beep click beep click beep beep click beep click+"},
+             {"buzzer"}},
+            {"JYO44", 4, {"chime", "chime click+"}, {"buzzer"}},
+            {"JYO44", 5, {"chime", "chime click+"}, {"buzzer"}},
+            {"JYO44", 6, {"chime", "chime click+"}, {"buzzer"}},
+            {"JYO44", 7, {"chime", "chime click+"}, {"buzzer"}},
+            {"JYO44", 8, {"click", "chime click", "chime", "chime click+"}, {"buzzer"}},
         },
     .help =
         {
@@ -277,6 +307,33 @@ const SubjectRows kRows{
             {"JYO43", 6, {{At::Screen, "1たば100"}, {At::Screen, "1たば10"}, {At::Screen, "合わせると"}}},
             {"JYO43", 7, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"}}},
             {"JYO43", 8, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"}}},
+            // JYO44: the questions of captions 1 and 2; the place chooser's prompt, the place it
+            // names (a first try names it whole, a second its first character) and the written form's
+            // labels, prompts and the full-width field's "下の位から" at every try of the first digit
+            // (3 to 7); caption 8's rule screen and its conclusion.
+            {"JYO44", 1, {{At::Screen, "人に分けると1人分は?"}}},
+            {"JYO44", 2, {{At::Screen, "こずつに分けると何人分?"}}},
+            {"JYO44", 3,
+             {{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
+              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"},
+              {At::FirstTry, "の位", 1}, {At::SecondTry, "一|十|百|千", 1}, {At::FirstTry, "下の位から", 2}}},
+            {"JYO44", 4,
+             {{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
+              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"},
+              {At::FirstTry, "の位", 1}, {At::SecondTry, "一|十|百|千", 1}, {At::FirstTry, "下の位から", 2}}},
+            {"JYO44", 5,
+             {{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
+              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"},
+              {At::FirstTry, "の位", 1}, {At::SecondTry, "一|十|百|千", 1}, {At::FirstTry, "下の位から", 2}}},
+            {"JYO44", 6,
+             {{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
+              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"},
+              {At::FirstTry, "の位", 1}, {At::SecondTry, "一|十|百|千", 1}, {At::FirstTry, "下の位から", 2}}},
+            {"JYO44", 7,
+             {{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
+              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"},
+              {At::FirstTry, "の位", 1}, {At::SecondTry, "一|十|百|千", 1}, {At::FirstTry, "下の位から", 2}}},
+            {"JYO44", 8, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊],[÷]は[／]"}, {At::Screen, "← だから"}}},
         },
     .ranges =
         {
@@ -354,6 +411,16 @@ const SubjectRows kRows{
             {"JYO43", 6, {{"the row", 1, 20}}},
             {"JYO43", 7, {{"the divisor", 2, 8}, {"the quotient", 102, 497}}},
             {"JYO43", 8, {{"the divisor", 2, 8}, {"the quotient", 102, 497}, {"the remainder", 1, 7}}},
+            // JYO44: the row of the caption's list, order(q) of a permutation of its rows (caption 3's
+            // list by level: 15 rows, 45 at level 4).
+            {"JYO44", 1, {{"the row", 1, 16}}},
+            {"JYO44", 2, {{"the row", 1, 15}}},
+            {"JYO44", 3, {{"the row", 1, 45}}},
+            {"JYO44", 4, {{"the row", 1, 19}}},
+            {"JYO44", 5, {{"the row", 1, 18}}},
+            {"JYO44", 6, {{"the row", 1, 22}}},
+            {"JYO44", 7, {{"the row", 1, 16}}},
+            {"JYO44", 8, {{"the row", 1, 15}}},
         },
 };
 const ListRows kListed(kRows);

@@ -434,7 +434,10 @@ std::vector<Pair> jyo44List(int caption, int level) {
 }
 
 TEST_F(DivisionCaptions, Jyo44AsksTheRowsOfItsCaptionsListOnceARun) {
-  everyExercise("JYO44", 10, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
+  // Every row of a list, 15 to 22 of them, is drawn, the first and the last too: thirty questions an
+  // exercise, and 160 where caption 3's level 4 takes from its 45.
+  const auto questions = [](int exercise) { return exercise == 12 ? 160 : 30; };
+  everyExercise("JYO44", questions, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     atFirst(a);
     if (a.answer != 1) return "";
     const int caption = captionOf(exercise), level = levelOf(exercise);
@@ -442,9 +445,11 @@ TEST_F(DivisionCaptions, Jyo44AsksTheRowsOfItsCaptionsListOnceARun) {
       const std::vector<int> big = numbers(s, 2, 4, 18), small = numbers(s, 2, 8, 18);
       if (big.size() != 2 || small.size() != 2 || small[0] == 0) return "no divisions read";
       const std::vector<int> row = {small[0], small[1], big[0] / small[0]};
-      if (std::find(kJyo44Caption8.begin(), kJyo44Caption8.end(), row) == kJyo44Caption8.end() ||
-          big[1] != small[1] * row[2])
+      const auto found = std::find(kJyo44Caption8.begin(), kJyo44Caption8.end(), row);
+      if (found == kJyo44Caption8.end() || big[1] != small[1] * row[2])
         return division(big[0], big[1]) + " beside " + division(small[0], small[1]) + " is no row of the list";
+      if (const std::string why = within("the row", found - kJyo44Caption8.begin() + 1, {1, 15}, "JYO44 caption 8"); !why.empty())
+        return why;
       return once(row, "the division " + division(small[0], small[1]));
     }
     // Captions 1 and 2 write the dividend first; the written form writes the divisor first.
@@ -452,7 +457,11 @@ TEST_F(DivisionCaptions, Jyo44AsksTheRowsOfItsCaptionsListOnceARun) {
     if (n.size() != 2) return "no division read";
     const Pair q = caption <= 2 ? Pair{n[0], n[1]} : Pair{n[1], n[0]};
     const std::vector<Pair> list = jyo44List(caption, level);
-    if (std::find(list.begin(), list.end(), q) == list.end()) return division(q.first, q.second) + " is no row of the caption's list";
+    const auto found = std::find(list.begin(), list.end(), q);
+    if (found == list.end()) return division(q.first, q.second) + " is no row of the caption's list";
+    const std::string group = "JYO44 caption " + str(caption) + (caption == 3 ? " level " + str(level) : "");
+    if (const std::string why = within("the row", found - list.begin() + 1, {1, (long long)list.size()}, group); !why.empty())
+      return why;
     return once({q.first, q.second}, "the division " + division(q.first, q.second));
   });
 }
