@@ -32,11 +32,10 @@ const Pending kWaitsPending = {
     // typing
     // numbers
     // division
-    "JYO41", "JYO42", "JYO43", "JYO44",
     // fractions
     // measurement
     // geometry
-    "GRAPH3", "MENSEKI4", "KAKU4",
+    "MENSEKI4", "KAKU4",
     // ratio
 };
 const Pending kSoundsPending = {
@@ -46,11 +45,10 @@ const Pending kSoundsPending = {
     // typing
     // numbers
     // division
-    "JYO41", "JYO42", "JYO43", "JYO44",
     // fractions
     // measurement
     // geometry
-    "GRAPH3", "MENSEKI4", "KAKU4",
+    "MENSEKI4", "KAKU4",
     // ratio
 };
 const Pending kHelpPending = {
@@ -60,12 +58,11 @@ const Pending kHelpPending = {
     // typing
     // numbers
     // division
-    "JYO41", "JYO42", "JYO43", "JYO44",
     // fractions
     // decimals
     // measurement
     // geometry
-    "GRAPH3", "MENSEKI4", "KAKU4",
+    "MENSEKI4", "KAKU4",
     // ratio
 };
 const Pending kRangesPending = {
@@ -75,12 +72,11 @@ const Pending kRangesPending = {
     // typing
     // numbers
     // division
-    "JYO41", "JYO42", "JYO43", "JYO44",
     // fractions
     // decimals
     // measurement
     // geometry
-    "GRAPH3", "MENSEKI4", "KAKU4",
+    "MENSEKI4", "KAKU4",
     // ratio
 };
 

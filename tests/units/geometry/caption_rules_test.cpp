@@ -573,7 +573,7 @@ TEST_F(GeometryCaptions, Graph3AsksTheCountsOfEighteenVehiclesAndPupils) {
       long long sum = 0;
       for (const AskedStep& s : q.steps) sum += whole(s);
       c.check(q.steps.size() == 4 && sum == 18, questionAt(q) + ": counts that do not make 18 vehicles of four kinds");
-      if (q.steps.size() == 4) c.range("level " + std::to_string(level) + " others", whole(q.steps[3]), 0, 4 + level, false);
+      if (q.steps.size() == 4) c.range("the others", whole(q.steps[3]), 0, 4 + level, false);
     }
   };
   // Captions 5 and 6: the largest, second and third of three falling counts, 1 to 3 apart.
@@ -587,6 +587,10 @@ TEST_F(GeometryCaptions, Graph3AsksTheCountsOfEighteenVehiclesAndPupils) {
       c.range("third", third, 1, 3);
       c.range("second's lead", second - third, 1, 3);
       c.range("first's lead", first - second, 1, 3);
+      // The others, ORDER_B(q), stand in the list's last row whatever their size.
+      const std::vector<int> others = q.steps[0].numbers(11, 12, 5);
+      c.check(others.size() == 1, questionAt(q) + ": no count of the others in the list");
+      if (others.size() == 1) c.range("the others", others[0], 1, 9);
     }
   };
   // Captions 7 and 8: the pupils of four of five bins of eighteen, two a cell on odd questions of 8.
@@ -597,13 +601,15 @@ TEST_F(GeometryCaptions, Graph3AsksTheCountsOfEighteenVehiclesAndPupils) {
         long long sum = 0;
         for (const AskedStep& s : q.steps) {
           c.check(whole(s) % f == 0, questionAt(q) + ": an odd count " + s.right + " on a scale of two a cell");
+          c.range("the pupils of a class", whole(s) / f, 0, 18);
           sum += whole(s) / f;
         }
         c.check(q.steps.size() == 4 && sum <= 18, questionAt(q) + ": more than eighteen pupils in four classes");
       }
     };
   };
-  holdCaptions("GRAPH3", {vehicles, vehicles, vehicles, vehicles, picks, picks, pupils(false), pupils(true)}, 3,
+  // Caption 5's eight questions a run reach the others' 1 and 9 (ORDER_B(q)) only over more runs.
+  holdCaptions("GRAPH3", {vehicles, vehicles, vehicles, vehicles, picks, picks, pupils(false), pupils(true)}, {3, 3, 3, 3, 8, 3, 3, 3},
                " 1 2 2 3 1 2 3 4 1 2 2 3 3 3 4 4 1 2 2 3 3 3 4 4 1 2 3 4 1 2 3 4");
 }
 
