@@ -94,6 +94,7 @@ TEST_F(GeometryCaptions, Menseki4AsksTheFiguresAndConversionsOfItsCaptions) {
         for (int a = 1; a <= 9; ++a)
           for (int b = 1; b <= 9; ++b) product = product || n == a * b;
         c.check(product, questionAt(q) + ": converts " + std::to_string(n) + ", no product of two order values");
+        c.range("N", n, 1, 81);
         std::vector<long long> expected;
         for (const long long f : factors) expected.push_back(n * f);
         c.check(asked == expected, questionAt(q) + ": asks other steps than the caption's");
