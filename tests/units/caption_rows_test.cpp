@@ -35,7 +35,7 @@ const Pending kWaitsPending = {
     // fractions
     // measurement
     // geometry
-    "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
+    "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
     // ratio
     "SIKI41", "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
 };
@@ -49,7 +49,7 @@ const Pending kSoundsPending = {
     // fractions
     // measurement
     // geometry
-    "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
+    "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
     // ratio
     "SIKI41", "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
 };
@@ -64,7 +64,7 @@ const Pending kHelpPending = {
     // decimals
     // measurement
     // geometry
-    "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
+    "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
     // ratio
     "SIKI41", "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
 };
@@ -79,7 +79,7 @@ const Pending kRangesPending = {
     // decimals
     // measurement
     // geometry
-    "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
+    "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
     // ratio
     "SIKI41", "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
 };

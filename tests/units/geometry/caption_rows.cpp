@@ -31,6 +31,15 @@ const SubjectRows kRows{
             {"MENSEKI4", 6, {{0.05, "の正方形の一辺の長さは何"}, {0.45, ""}}},
             {"MENSEKI4", 7, {{0.05, "の正方形の一辺の長さは何"}, {0.05, "は 何 a"}, {0.25, ""}}},
             {"MENSEKI4", 8, {{0.05, "の正方形の一辺の長さは何"}, {0.05, "は 何 ha"}, {0.05, "は 何 a"}, {0.25, ""}}},
+            // KAKU4: a question ends with a wait of one second that no key ends.
+            {"KAKU4", 1, {{1.0, ""}}},
+            {"KAKU4", 2, {{1.0, ""}}},
+            {"KAKU4", 3, {{1.0, ""}}},
+            {"KAKU4", 4, {{1.0, ""}}},
+            {"KAKU4", 5, {{1.0, ""}}},
+            {"KAKU4", 6, {{1.0, ""}}},
+            {"KAKU4", 7, {{1.0, ""}}},
+            {"KAKU4", 8, {{1.0, ""}}},
         },
     .sounds =
         {
@@ -52,6 +61,17 @@ const SubjectRows kRows{
             {"MENSEKI4", 6, {"chime"}, {"buzzer"}},
             {"MENSEKI4", 7, {"chime"}, {"buzzer"}},
             {"MENSEKI4", 8, {"chime"}, {"buzzer"}},
+            // KAKU4: OK0's chime and the buzzer of the unit's own marking; the system's beep as a
+            // reading's angle is drawn (1, 2) and the click after the right-angle marks (5), each
+            // before the question's first try.
+            {"KAKU4", 1, {"beep", "chime beep", "chime"}, {"buzzer"}},
+            {"KAKU4", 2, {"beep", "chime beep", "chime"}, {"buzzer"}},
+            {"KAKU4", 3, {"chime"}, {"buzzer"}},
+            {"KAKU4", 4, {"chime"}, {"buzzer"}},
+            {"KAKU4", 5, {"click", "chime click", "chime"}, {"buzzer"}},
+            {"KAKU4", 6, {"chime"}, {"buzzer"}},
+            {"KAKU4", 7, {"chime"}, {"buzzer"}},
+            {"KAKU4", 8, {"chime"}, {"buzzer"}},
         },
     .help =
         {
@@ -89,6 +109,18 @@ const SubjectRows kRows{
              {{At::Screen, "の正方形の一辺の長さは何"}, {At::Screen, "の正方形の面積は何"}, {At::FirstTry, "{typed}ｍ|{typed}㎡|{typed}a"}, {At::SecondTry, "{typed}ｍ|{typed}㎡|{typed}a"}}},
             {"MENSEKI4", 8,
              {{At::Screen, "の正方形の一辺の長さは何"}, {At::Screen, "の正方形の面積は何"}, {At::FirstTry, "{typed}ｍ|{typed}㎡|{typed}ha|{typed}a"}, {At::SecondTry, "{typed}ｍ|{typed}㎡|{typed}ha|{typed}a"}}},
+            // KAKU4: the question and its prompts; a try typed in a field of unit "°" is echoed with it
+            // (captions 6 to 8); a reading's tries draw their sectors, a turn's its rays (pictures).
+            {"KAKU4", 1, {{At::Screen, "角度は"}}},
+            {"KAKU4", 2, {{At::Screen, "角度は"}}},
+            {"KAKU4", 3, {{At::Screen, "角度を"}, {At::Screen, "°に"}, {At::Screen, "合わせて"}}},
+            {"KAKU4", 4, {{At::Screen, "角度を"}, {At::Screen, "°に"}, {At::Screen, "合わせて"}}},
+            {"KAKU4", 5, {{At::Screen, "直角は何度？"}}},
+            {"KAKU4", 6, {{At::Screen, "何度？"}, {At::Screen, "(ア)="}, {At::FirstTry, "{typed}°"}, {At::SecondTry, "{typed}°"}}},
+            {"KAKU4", 7, {{At::Screen, "何度？"}, {At::Screen, "(ア)="}, {At::FirstTry, "{typed}°"}, {At::SecondTry, "{typed}°"}}},
+            {"KAKU4", 8,
+             {{At::Screen, "何度？"}, {At::Screen, "(ア)="}, {At::Screen, "(イ)="}, {At::Screen, "(ウ)="},
+              {At::FirstTry, "{typed}°"}, {At::SecondTry, "{typed}°"}}},
         },
     .ranges =
         {
@@ -117,6 +149,23 @@ const SubjectRows kRows{
             {"MENSEKI4", 6, {{"N", 1, 81, 1, "1 and 81 want element q of both orders at 1 or at 9"}}},
             {"MENSEKI4", 7, {{"N", 1, 81, 1, "1 and 81 want element q of both orders at 1 or at 9"}}},
             {"MENSEKI4", 8, {{"N", 1, 81, 1, "1 and 81 want element q of both orders at 1 or at 9"}}},
+            // KAKU4: k = INT(RND x m) + b of the table's row for the exercise (the angle 5k): rows 1
+            // and 2 at levels 1, 3 and 2, 4 of captions 1 and 3, rows 3 and 4 of captions 2 and 4;
+            // the right angles ORDER_A(q) over a shuffle of 1..4 or 1..8 (the questions past it
+            // take RND0's 1..9); the two lines' k, INT(RND x 14) + 2 or INT(RND x 7) + 1. Caption 8
+            // takes a row of its triangles or one of its arrangements, which its rule holds by their
+            // angles alone.
+            {"KAKU4", 1, {{"row 1 fives", 1, 17}, {"row 2 fives", 12, 35}}},
+            {"KAKU4", 2, {{"row 3 fives", 24, 53}, {"row 4 fives", 32, 71}}},
+            {"KAKU4", 3, {{"row 1 fives", 1, 17}, {"row 2 fives", 12, 35}}},
+            {"KAKU4", 4, {{"row 3 fives", 24, 53}, {"row 4 fives", 32, 71}}},
+            {"KAKU4", 5,
+             {{"four right angles", 1, 4},
+              {"eight right angles", 1, 8},
+              {"right angles after the shuffle", 1, 9, 1, "only questions 5 and 6 of exercise 19 take them"}}},
+            {"KAKU4", 6, {{"k", 1, 15}}},
+            {"KAKU4", 7, {{"k", 1, 15}}},
+            {"KAKU4", 8, {}},
         },
 };
 const ListRows kListed(kRows);

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "support/caption_draws.h"
+#include "units/geometry/Kaku4.h"
 
 namespace sora::test {
 namespace {
@@ -175,6 +176,20 @@ TEST_F(GeometryCaptions, Kaku4AsksTheAnglesOfItsExercises) {
       else c.check(asked.size() == 1 && arranged.contains(asked[0]), questionAt(q) + ": no arrangement's angle");
     }
   };
+  // The rows of 30 and 40 values are reached at their ends by the unit's draw at the ends of its
+  // random number, for the range of each exercise.
+  for (int exercise = 1; exercise <= 16; ++exercise)
+    for (const double random : {0.0, 0.99999}) {
+      const units::kaku4::Range r = units::kaku4::angleRange(exercise);
+      const int caption = (exercise - 1) / 4 + 1, level = (exercise - 1) % 4 + 1;
+      Checks c(faults, reaches);
+      c.unit = "KAKU4";
+      c.captionNumber = caption;
+      c.caption = "KAKU4 caption " + std::to_string(caption);
+      c.where = "KAKU4 exercise " + std::to_string(exercise) + " at the ends of its random number";
+      const int row = (caption % 2 == 1 ? 0 : 2) + (level % 2 == 1 ? 0 : 1);
+      c.range("row " + std::to_string(row + 1) + " fives", units::kaku4::drawnNumber(random, r.m, r.b), kLow[row], kHigh[row]);
+    }
   // Caption 7's k of 1 to 7 (its levels 3 and 4) is drawn four times a value over four runs.
   holdCaptions("KAKU4", {fives(1), fives(2), fives(3), fives(4), rightAngles, twoLines(6), twoLines(7), setSquares},
                {3, 3, 3, 3, 3, 3, 4, 3},
