@@ -152,9 +152,9 @@ const SubjectRows kRows{
             // KAKU4: k = INT(RND x m) + b of the table's row for the exercise (the angle 5k): rows 1
             // and 2 at levels 1, 3 and 2, 4 of captions 1 and 3, rows 3 and 4 of captions 2 and 4;
             // the right angles ORDER_A(q) over a shuffle of 1..4 or 1..8 (the questions past it
-            // take RND0's 1..9); the two lines' k, INT(RND x 14) + 2 or INT(RND x 7) + 1. Caption 8
-            // takes a row of its triangles or one of its arrangements, which its rule holds by their
-            // angles alone.
+            // take RND0's 1..9); the two lines' k, INT(RND x 14) + 2 or INT(RND x 7) + 1; caption 8's
+            // set square, element q of a shuffle of its nine (level 1), and its arrangement,
+            // INT(RND x 22) + 1 (levels 2 to 4).
             {"KAKU4", 1, {{"row 1 fives", 1, 17}, {"row 2 fives", 12, 35}}},
             {"KAKU4", 2, {{"row 3 fives", 24, 53}, {"row 4 fives", 32, 71}}},
             {"KAKU4", 3, {{"row 1 fives", 1, 17}, {"row 2 fives", 12, 35}}},
@@ -165,7 +165,7 @@ const SubjectRows kRows{
               {"right angles after the shuffle", 1, 9, 1, "only questions 5 and 6 of exercise 19 take them"}}},
             {"KAKU4", 6, {{"k", 1, 15}}},
             {"KAKU4", 7, {{"k", 1, 15}}},
-            {"KAKU4", 8, {}},
+            {"KAKU4", 8, {{"the set square", 1, 9}, {"the arrangement", 1, 22}}},
         },
 };
 const ListRows kListed(kRows);
