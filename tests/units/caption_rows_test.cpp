@@ -35,7 +35,6 @@ const Pending kWaitsPending = {
     // fractions
     // measurement
     // geometry
-    "MENSEKI4", "KAKU4",
     // ratio
 };
 const Pending kSoundsPending = {
@@ -48,7 +47,6 @@ const Pending kSoundsPending = {
     // fractions
     // measurement
     // geometry
-    "MENSEKI4", "KAKU4",
     // ratio
 };
 const Pending kHelpPending = {
@@ -62,7 +60,6 @@ const Pending kHelpPending = {
     // decimals
     // measurement
     // geometry
-    "MENSEKI4", "KAKU4",
     // ratio
 };
 const Pending kRangesPending = {
@@ -76,7 +73,6 @@ const Pending kRangesPending = {
     // decimals
     // measurement
     // geometry
-    "MENSEKI4", "KAKU4",
     // ratio
 };
 

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "support/caption_draws.h"
+#include "units/geometry/Kaku4.h"
 
 namespace sora::test {
 namespace {
@@ -94,6 +95,7 @@ TEST_F(GeometryCaptions, Menseki4AsksTheFiguresAndConversionsOfItsCaptions) {
         for (int a = 1; a <= 9; ++a)
           for (int b = 1; b <= 9; ++b) product = product || n == a * b;
         c.check(product, questionAt(q) + ": converts " + std::to_string(n) + ", no product of two order values");
+        c.range("N", n, 1, 81);
         std::vector<long long> expected;
         for (const long long f : factors) expected.push_back(n * f);
         c.check(asked == expected, questionAt(q) + ": asks other steps than the caption's");
@@ -107,7 +109,80 @@ TEST_F(GeometryCaptions, Menseki4AsksTheFiguresAndConversionsOfItsCaptions) {
 }
 
 // --- 角: the angles of each exercise.
+
+// Caption 8's figures, as the unit's description gives them: the nine set squares of exercise 29 (V1,
+// d1, d2) and the two squares of the five layouts with the marked arc of each of the 22 arrangements
+// (layout, vertex, radius, colour, turns).
+struct Kaku4Square {
+  int x, y, dx1, dy1, dx2, dy2;
+};
+const Kaku4Square kKaku4Squares[9] = {{240, 260, 260, 0, 0, -150},   {240, 260, 170, 0, 0, -170},   {300, 300, 150, 0, -150, -260},
+                                      {300, 260, 170, -170, -170, 0}, {240, 260, 300, 0, -225, -130}, {240, 260, 240, 0, -120, -120},
+                                      {440, 260, 75, -130, -300, 0},  {420, 260, 120, -120, -240, 0}, {460, 360, 0, -260, -150, 0}};
+const std::map<char, std::vector<std::pair<int, int>>> kKaku4Layouts = {
+    {'A', {{300, 300}, {540, 300}, {420, 180}, {540, 300}, {440, 200}, {563, 77}}},
+    {'B', {{300, 300}, {540, 300}, {420, 180}, {300, 300}, {540, 300}, {540, 161}}},
+    {'C', {{300, 240}, {540, 240}, {420, 360}, {300, 240}, {540, 240}, {540, 101}}},
+    {'D', {{300, 300}, {470, 300}, {300, 130}, {300, 300}, {540, 300}, {540, 161}}},
+    {'E', {{470, 300}, {300, 300}, {470, 130}, {470, 300}, {331, 300}, {470, 60}}}};
+struct Kaku4Arrangement {
+  char layout;
+  int x, y, radius, color;
+  double from, to;
+};
+const Kaku4Arrangement kKaku4Arrangements[22] = {
+    {'A', 540, 300, 40, 13, 0.5, 0.77},    {'A', 440, 200, 20, 13, 0.625, 0.875}, {'B', 300, 300, 40, 13, 0.875, 0.917},
+    {'B', 540, 300, 40, 13, 0.625, 0.75},  {'B', 452, 212, 20, 13, 0.625, 0.916}, {'B', 452, 212, 20, 11, 0.916, 0.125},
+    {'B', 452, 212, 20, 13, 0.125, 0.417}, {'B', 452, 212, 20, 11, 0.417, 0.625}, {'C', 300, 240, 40, 13, 0.917, 0.125},
+    {'C', 540, 240, 40, 13, 0.375, 0.75},  {'D', 300, 300, 40, 13, 0.75, 0.917},  {'D', 470, 300, 40, 13, 0.625, 0},
+    {'D', 408, 238, 40, 13, 0.125, 0.417}, {'D', 408, 238, 40, 11, 0.417, 0.625}, {'D', 408, 238, 40, 13, 0.625, 0.917},
+    {'D', 408, 238, 40, 11, 0.917, 0.125}, {'E', 331, 300, 16, 13, 0.5, 0.833},   {'E', 470, 130, 16, 13, 0.375, 0.75},
+    {'E', 374, 226, 40, 13, 0.833, 0.875}, {'E', 374, 226, 40, 11, 0.875, 0.333}, {'E', 374, 226, 40, 13, 0.333, 0.375},
+    {'E', 374, 226, 40, 11, 0.375, 0.833}};
+
+// Whether a pixel of `color` (any but the background where -1) lies within a pixel of (x, y).
+bool kaku4Near(const platform::Canvas& s, int x, int y, int color = -1) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int c = s.point(x + dx, y + dy);
+      if (color < 0 ? c != 0 : c == color) return true;
+    }
+  return false;
+}
+
+// The set square (exercise 29) or arrangement (30 to 32) on the screen, 1.., found by its corners
+// standing, its inside filled (a set square) and its marked arc's middle in the arc's colour; 0 where
+// none or more than one is found.
+int kaku4Figure(const platform::Canvas& s, int exercise) {
+  int found = 0, count = 0;
+  if (exercise == 29) {
+    for (int i = 0; i < 9; ++i) {
+      const Kaku4Square& t = kKaku4Squares[i];
+      const int x2 = t.x + t.dx1, y2 = t.y + t.dy1, x3 = x2 + t.dx2, y3 = y2 + t.dy2;
+      if (kaku4Near(s, t.x, t.y) && kaku4Near(s, x2, y2) && kaku4Near(s, x3, y3) &&
+          s.point((t.x + x2 + x3) / 3, (t.y + y2 + y3) / 3) == 1)
+        found = i + 1, ++count;
+    }
+  } else {
+    for (int i = 0; i < 22; ++i) {
+      const Kaku4Arrangement& a = kKaku4Arrangements[i];
+      bool corners = true;
+      for (const auto& [x, y] : kKaku4Layouts.at(a.layout)) corners = corners && kaku4Near(s, x, y);
+      // The turn u points clockwise on the screen from 3 o'clock.
+      const double to = a.to > a.from ? a.to : a.to + 1, middle = 2 * 3.14159265 * (a.from + to) / 2;
+      const int mx = int(std::lround(a.x + a.radius * std::cos(middle))), my = int(std::lround(a.y + a.radius * std::sin(middle)));
+      if (corners && kaku4Near(s, mx, my, a.color)) found = i + 1, ++count;
+    }
+  }
+  return count == 1 ? found : 0;
+}
+
 TEST_F(GeometryCaptions, Kaku4AsksTheAnglesOfItsExercises) {
+  measure = [](const platform::Canvas& s) {
+    const std::vector<int> header = numbersIn(s.textAt(1, 0, 10));
+    if (header.empty() || header[0] < 29) return std::vector<int>{};
+    return std::vector<int>{kaku4Figure(s, header[0])};
+  };
   // k of captions 1 to 4 by level: the angle is 5k.
   const int kLow[4] = {1, 12, 24, 32}, kHigh[4] = {17, 35, 53, 71};
   const auto fives = [&](int caption) {
@@ -172,8 +247,26 @@ TEST_F(GeometryCaptions, Kaku4AsksTheAnglesOfItsExercises) {
       for (const AskedStep& s : q.steps) asked.push_back(whole(s));
       if (level == 1) c.check(triangles.contains(asked), questionAt(q) + ": not the angles of one set square");
       else c.check(asked.size() == 1 && arranged.contains(asked[0]), questionAt(q) + ": no arrangement's angle");
+      // Element q of a shuffle of the nine set squares; INT(RND x 22) + 1 of the arrangements.
+      const int figure = q.steps[0].measured.empty() ? 0 : q.steps[0].measured[0];
+      c.check(figure > 0, questionAt(q) + ": no one figure of the caption's tables found on the screen");
+      if (figure > 0) c.range(level == 1 ? "the set square" : "the arrangement", figure, 1, level == 1 ? 9 : 22);
     }
   };
+  // The rows of 30 and 40 values are reached at their ends by the unit's draw at the ends of its
+  // random number, for the range of each exercise.
+  for (int exercise = 1; exercise <= 16; ++exercise)
+    for (const double random : {0.0, 0.99999}) {
+      const units::kaku4::Range r = units::kaku4::angleRange(exercise);
+      const int caption = (exercise - 1) / 4 + 1, level = (exercise - 1) % 4 + 1;
+      Checks c(faults, reaches);
+      c.unit = "KAKU4";
+      c.captionNumber = caption;
+      c.caption = "KAKU4 caption " + std::to_string(caption);
+      c.where = "KAKU4 exercise " + std::to_string(exercise) + " at the ends of its random number";
+      const int row = (caption % 2 == 1 ? 0 : 2) + (level % 2 == 1 ? 0 : 1);
+      c.range("row " + std::to_string(row + 1) + " fives", units::kaku4::drawnNumber(random, r.m, r.b), kLow[row], kHigh[row]);
+    }
   // Caption 7's k of 1 to 7 (its levels 3 and 4) is drawn four times a value over four runs.
   holdCaptions("KAKU4", {fives(1), fives(2), fives(3), fives(4), rightAngles, twoLines(6), twoLines(7), setSquares},
                {3, 3, 3, 3, 3, 3, 4, 3},
