@@ -90,7 +90,7 @@ TEST_F(Clearing, ItemOneMovesTheUnitsFilesOnFive) {
 // (its file holds them all) and which files, or every unit's (the tables' diagnosis file only where
 // it moves); "なし" where the unit has none. Done, it
 // says what it moved and where that lies now, or "なし" where nothing was there, until a key: the menu
-// comes back only then.
+// comes back only then. The confirmation's line goes with its question answered.
 TEST_F(Clearing, EachConfirmationSaysWhatMovesAndTheScreenThenSaysWhatMovedUntilAKey) {
   setUnit("SU7", 3, 2, 1, unitRecord(1, 0, 1));
   struct Case {
@@ -99,7 +99,7 @@ TEST_F(Clearing, EachConfirmationSaysWhatMovesAndTheScreenThenSaysWhatMovedUntil
     const char* mode;
     const char* unit;
     std::vector<std::string> confirmation;  // rows 12 to 16
-    std::vector<std::string> report;        // rows 14 to 16
+    std::vector<std::string> report;        // rows 14 to 16 and 20
     bool noRecords = false;                 // every record file taken away first
   };
   const std::string key = "  " + std::string(record_screens::kPressAKey);
@@ -136,14 +136,18 @@ TEST_F(Clearing, EachConfirmationSaysWhatMovesAndTheScreenThenSaysWhatMovedUntil
       for (const std::string& name : filesIn(rfn()))
         if (!name.ends_with(".RF3")) fs::remove(rfn() / name);
     std::vector<std::string> confirmation, report;
+    std::string asked;
     EXPECT_EQ(run(c.clearing, {"5", "x", "y"}, [&](int i) {
-                if (i == 0) confirmation = {row(12), row(13), row(14), row(15), row(16)};
-                if (i == 1) report = {row(14), row(15), row(16)};
+                if (i == 0) confirmation = {row(12), row(13), row(14), row(15), row(16)}, asked = row(20);
+                if (i == 1) report = {row(14), row(15), row(16), row(20)};
               }),
               2)
         << "back at the menu after one key";
     EXPECT_EQ(confirmation, c.confirmation);
-    EXPECT_EQ(report, c.report);
+    EXPECT_NE(asked.find("( 5:消去(初期化)go!"), std::string::npos) << asked;
+    std::vector<std::string> reported = c.report;
+    reported.push_back("");
+    EXPECT_EQ(report, reported) << "the confirmation's line stands under the report";
     for (const std::string& name : filesIn(back())) fs::rename(back() / name, rfn() / name);
     w.screen().cls();
   }
@@ -703,7 +707,7 @@ TEST_F(Clearing, ALinkPlantedAtALaterDatedNameMeanwhileStopsTheClearingThereAndI
 }
 
 // A clearing given up at a file that machines keep busy says what it moved before it, in the table's
-// order, and from which file on nothing. A unit's record file and its diagnosis file move together or
+// order, and from which file on nothing, until a key, and that a key goes on. A unit's record file and its diagnosis file move together or
 // not at all: with the diagnosis file busy, neither moves (the pass records cleared while the marks
 // stayed and grew would part them), and the report names the unit from its record file on.
 TEST_F(Clearing, AClearingGivenUpAtABusyFileSaysWhatItMovedAndFromWhereOnNothing) {
@@ -741,7 +745,7 @@ TEST_F(Clearing, AClearingGivenUpAtABusyFileSaysWhatItMovedAndFromWhereOnNothing
       platform::files::RangeLock machine(fd, platform::files::RangeLock::Exclusive, 0, 10, "test");
       EXPECT_EQ(failureNumber([&] {
                   run(record_screens::CLEARALL0, {"5", kEsc, "x", "\r"}, [&](int) {
-                    said = {row(14), row(15), row(16)};
+                    said = {row(14), row(15), row(16), row(20)};
                     w.keepScreen(std::string("clearing-stopped-") + c.held);
                   });
                 }),
@@ -750,6 +754,7 @@ TEST_F(Clearing, AClearingGivenUpAtABusyFileSaysWhatItMovedAndFromWhereOnNothing
     ::close(fd);
     std::vector<std::string> expected = {"  いま 記録を使っている人がいます"};
     for (const std::string& line : c.said) expected.push_back("  " + line);
+    expected.push_back("  " + std::string(record_screens::kPressAKey));
     EXPECT_EQ(said, expected);
     EXPECT_EQ(filesIn(back()), c.moved);
     EXPECT_TRUE(fs::exists(rfn() / c.held));

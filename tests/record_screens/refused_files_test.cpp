@@ -71,10 +71,43 @@ protected:
   HeldRecord nobody_;  // no machine holds anything here
 };
 
+// A pupil's marks in a JYOU31.RF2 that his account made for itself (an earlier version's umask,
+// rw-r--r--), with the unit's records and the names, are read by the teacher's diagnosis sheet, which
+// only shows them: the sheet stands with his marks and name, and nothing is said of the files.
+TEST_F(RefusedFiles, TheSheetShowsMarksThisAccountMayOnlyRead) {
+  if (!canActAsAccounts()) GTEST_FAIL() << "needs root, to act as the teacher's account";
+  std::string marks(96, '0');
+  marks[0] = '7';  // 2 x 1
+  platform::RecordFile(records::diagnosisFilePath("c:\\QX"), records::kDiagRecordLength)
+      .write(slot(3, 2, 5), records::encodeDiagRecord(marks, 0));
+  for (const char* made : {"RFn/JYOU31.RF", "RFn/JYOU31.RF2", "name.RF"}) ownedBy(qx() / made, kPupilA, 0644);
+  std::deque<std::string> keys = {"5\r", "0\r"};
+  std::string sheet;  // the screen where the number is asked again under the sheet
+  std::string said;   // a row that tells of a file this account may not use
+  w.host.setResponder([&](platform::fake::FakeHost& host) {
+    std::string all;
+    for (int r = 0; r < w.screen().rows(); ++r) all += w.screen().rowText(r) + "\n";
+    if (said.empty() && all.find("アカウントでは") != std::string::npos) said = all;
+    if (keys.empty()) return;
+    if (keys.size() == 1) sheet = all;
+    host.type(keys.front());
+    keys.pop_front();
+  });
+  {
+    const AsAccount teacher(kTeacher);
+    EXPECT_NO_THROW(record_screens::PERSONALREC0());
+  }
+  w.host.setResponder({});
+  EXPECT_TRUE(keys.empty()) << "the screen ended early";
+  EXPECT_NE(sheet.find("2の段 7"), std::string::npos) << sheet;
+  EXPECT_NE(sheet.find("[ごろう"), std::string::npos) << sheet;
+  EXPECT_EQ(said, "");
+}
+
 // What another account (pupil A) left in the records folder, and how: a file it made that no one else
 // may read, or may read but not write; a folder that no one else may write into; the records folder
 // with the sticky bit, so that only a file's owner may rename it.
-enum class Left { Unreadable, Unwritable, FolderUnwritable, StickyFolder };
+enum class Left { Unreadable, Unwritable, FolderUnwritable, StickyFolder, StickyFolderFileWritable };
 struct Walk {
   const char* name;
   std::deque<std::string> keys;  // from the menu's first key
@@ -100,6 +133,10 @@ TEST_P(RefusedTeacherWalk, EveryScreenSaysWhichFileThisAccountMayNotUseAndGoesBa
       case Left::FolderUnwritable: ownedBy(file, kPupilA, 0755); break;
       case Left::StickyFolder:
         ownedBy(file, kPupilA, 0644);
+        EXPECT_EQ(::chmod(qx().c_str(), 03775), 0);
+        break;
+      case Left::StickyFolderFileWritable:
+        ownedBy(file, kPupilA, 0666);
         EXPECT_EQ(::chmod(qx().c_str(), 03775), 0);
         break;
     }
@@ -149,6 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
         Walk{"NameExport", {"3", "3", "2", "5\r"}, "name.RF", Left::Unreadable, "name.RF",
              "c:\\QX\\name.txt に 何も 書いていません"},
         Walk{"ClearNames", {"3", "3", "3", "5", "x"}, "name.RF", Left::StickyFolder, "name.RF", kNothingMoved},
+        Walk{"ClearNamesItMayWrite", {"3", "3", "3", "5", "x"}, "name.RF", Left::StickyFolderFileWritable, "name.RF",
+             kNothingMoved},
         Walk{"LogView", {"4", "1"}, "REC\\3N2.txt", Left::Unreadable, "REC\\3N2.txt", kNotRead},
         Walk{"NamesView", {"4", "3"}, "name.RF", Left::Unreadable, "name.RF", kNotRead}),
     [](const ::testing::TestParamInfo<Walk>& info) { return std::string(info.param.name); });

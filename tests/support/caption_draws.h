@@ -188,7 +188,9 @@ public:
   void expectSpanEnds(Faults& faults) const {
     for (const auto& [key, r] : spans_) {
       const auto& [code, caption, name] = key;
-      if (!r.span->rare.empty() || (r.least <= r.span->lo && r.most >= r.span->hi)) continue;
+      const bool rare = !r.span->rare.empty();
+      const bool lowRare = rare && r.span->rareEnd != rows::RareEnd::High, highRare = rare && r.span->rareEnd != rows::RareEnd::Low;
+      if ((lowRare || r.least <= r.span->lo) && (highRare || r.most >= r.span->hi)) continue;
       faults.add(code + " caption " + std::to_string(caption) + ": " + std::to_string(r.draws) + " draws of " + name +
                  " reach " + std::to_string(r.least) + ".." + std::to_string(r.most) + ", not its ends " +
                  std::to_string(r.span->lo) + ".." + std::to_string(r.span->hi) +

@@ -12,12 +12,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <QHashFunctions>
 #include <QImage>
 
 #include "runtime/text.h"
@@ -289,9 +289,14 @@ private:
     return phrases;
   }
 
-  static size_t pictureOf(const platform::Canvas& s) {
+  // Whether the canvas shows the picture kept of it: the kept one is a shallow copy, which the
+  // canvas's next drawing leaves as it stood, so that a changed screen is told at its first changed
+  // byte (a bar moved a column at a time is thousands of screens).
+  static bool samePicture(const platform::Canvas& s, const QImage& kept) {
     const QImage& image = s.image();
-    return qHashBits(image.constBits(), size_t(image.sizeInBytes()));
+    return image.constBits() == kept.constBits() ||
+           (image.sizeInBytes() == kept.sizeInBytes() &&
+            std::memcmp(image.constBits(), kept.constBits(), size_t(image.sizeInBytes())) == 0);
   }
 
   void playRight(const std::string& code, int exercise, const std::vector<std::string>& screenTexts, Measured& m) {
@@ -299,7 +304,7 @@ private:
     bool open = false;
     int ms = 0;
     uint64_t version = 0;
-    size_t picture = 0;  // a hash of the pixels of the screen that stands
+    QImage picture;  // the screen that stands
     size_t soundsStretched = w.host.sounds.size();
     PauseMeasured pause;
     const auto close = [&] {
@@ -319,7 +324,7 @@ private:
       if (!open) {
         open = true;
         version = screen().version();
-        picture = pictureOf(screen());
+        picture = screen().image();
         pause.rows.clear();
         for (int row = 0; row < 15; ++row) pause.rows.push_back(screen().rowText(row));
       }
@@ -331,7 +336,7 @@ private:
       if (shownBefore) shownBefore(s);
       // A screen drawn again as it stood is no new screen.
       if (open && s.version() != version) {
-        if (pictureOf(s) != picture) close();
+        if (!samePicture(s, picture)) close();
         version = s.version();
       }
       for (auto it = lookedFor.begin(); it != lookedFor.end();) {

@@ -74,12 +74,15 @@ struct HelpRow {
 
 // A range the caption's questions draw a value from: its name as the caption's rule calls it, its
 // ends, and its step (the values lo, lo + step, ... hi). `rare`: an end that the rules draw too rarely
-// to be reached by the draws, with the reason; it is held within the range alone.
+// to be reached by the draws, with the reason; `rareEnd` says which (both by default): a rare end is
+// held within the range alone, and the other is still to be reached.
+enum class RareEnd { Both, Low, High };
 struct Span {
   std::string name;
   long long lo = 0, hi = 0;
   long long step = 1;
   std::string rare;
+  RareEnd rareEnd = RareEnd::Both;
 };
 struct RangesRow {
   std::string code;

@@ -32,13 +32,10 @@ const Pending kWaitsPending = {
     // typing
     // numbers
     // division
-    "JYO41", "JYO42", "JYO43", "JYO44",
     // fractions
     // measurement
     // geometry
-    "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
     // ratio
-    "SIKI41", "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
 };
 const Pending kSoundsPending = {
     // addsub
@@ -47,13 +44,10 @@ const Pending kSoundsPending = {
     // typing
     // numbers
     // division
-    "JYO41", "JYO42", "JYO43", "JYO44",
     // fractions
     // measurement
     // geometry
-    "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
     // ratio
-    "SIKI41", "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
 };
 const Pending kHelpPending = {
     // addsub
@@ -62,14 +56,11 @@ const Pending kHelpPending = {
     // typing
     // numbers
     // division
-    "JYO41", "JYO42", "JYO43", "JYO44",
     // fractions
     // decimals
     // measurement
     // geometry
-    "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
     // ratio
-    "SIKI41", "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
 };
 const Pending kRangesPending = {
     // addsub
@@ -78,14 +69,11 @@ const Pending kRangesPending = {
     // typing
     // numbers
     // division
-    "JYO41", "JYO42", "JYO43", "JYO44",
     // fractions
     // decimals
     // measurement
     // geometry
-    "GRAPH3", "MENSEKI4", "KAKU4", "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
     // ratio
-    "SIKI41", "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
 };
 
 struct UnitOf {

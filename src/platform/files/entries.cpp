@@ -256,11 +256,17 @@ std::optional<std::string> refusedToAccount(std::string_view winPath) {
   try {
     const fs::path path = resolve(winPath);
     struct stat st {};
-    if (fscall::lstat(path.c_str(), &st) == 0 && !S_ISLNK(st.st_mode) &&
-        fscall::accessAsAccount(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM))
+    struct stat folder {};
+    const bool stands = fscall::lstat(path.c_str(), &st) == 0 && !S_ISLNK(st.st_mode);
+    if (stands && fscall::accessAsAccount(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM))
       which = std::string(winPath);
     else if (fscall::accessAsAccount(path.parent_path().c_str(), W_OK | X_OK) != 0 && (errno == EACCES || errno == EPERM))
       which = std::string(winPath.substr(0, cut));
+    // A folder with the sticky bit lets only the file's owner and its own rename or remove the file,
+    // which the access bits of both do not tell.
+    else if (stands && fscall::stat(path.parent_path().c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) &&
+             ::geteuid() != 0 && ::geteuid() != st.st_uid && ::geteuid() != folder.st_uid)
+      which = std::string(winPath);
   } catch (const rt::Failure&) {
     // not to be asked: whatever failed is told otherwise
   }

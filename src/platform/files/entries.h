@@ -108,7 +108,8 @@ bool folderRefusesWrites(std::string_view winPath);
 // What this account may not write of a file that it was refused to write, make, rename or remove, as
 // the file system answers for its own rights (the effective user and groups) without writing
 // anything: the file itself where it stands and may not be written, else its folder where that may
-// not be written (nor searched); none where its rights let it do both.
+// not be written (nor searched), else the file where its folder's sticky bit keeps it to its owner and
+// the folder's; none where its rights let it do all of that.
 std::optional<std::string> refusedToAccount(std::string_view winPath);
 
 }  // namespace sora::platform::files

@@ -38,6 +38,59 @@ const SubjectRows kRows{
             {"JYO4", 6, {{1.0, ""}, {2.0, ""}}},
             {"JYO4", 7, {{1.0, ""}, {2.0, ""}}},
             {"JYO4", 8, {{2.1, "その答えは"}}},
+            // JYO41: captions 1 to 6 wait 0.7 s before the second division, 0.8 s before the rule
+            // screen, 0.5 s before the step-1 arrow, and 0.5 s at every question's end, which is
+            // all that captions 7 and 8 wait.
+            {"JYO41", 1, {{0.7, "÷"}, {0.8, "÷"}, {0.5, "↓の関係は"}}},
+            {"JYO41", 2, {{0.7, "÷"}, {0.8, "÷"}, {0.5, "↓の関係は"}}},
+            {"JYO41", 3, {{0.7, "÷"}, {0.8, "÷"}, {0.5, "↓の関係は"}}},
+            {"JYO41", 4, {{0.7, "÷"}, {0.8, "÷"}, {0.5, "↓の関係は"}}},
+            {"JYO41", 5, {{0.7, "÷"}, {0.8, "÷"}, {0.5, "↓の関係は"}}},
+            {"JYO41", 6, {{0.7, "÷"}, {0.8, "÷"}, {0.5, "↓の関係は"}}},
+            {"JYO41", 7, {{0.5, "一人に何まい？"}}},
+            {"JYO41", 8, {{0.5, "一人に何まい？"}}},
+            // JYO42: the first sharing of captions 1 and 2 ends with a wait of 0.7 s, the second with
+            // one of 0.1 s; the bundles of captions 3 and 4 wait 0.5 s before the group boxes and
+            // 0.8 s before the bundle boxes; captions 5, 7 and 8 wait 0.3 s before the two boxes and
+            // after them, caption 6 0.3 s before its narrow boxes and 0.8 s at each rule screen. A
+            // question ends with the conclusion's TIMER0(30) and the loop's TIMER0(30), nothing drawn
+            // between them; captions 3 and 4 show no conclusion and wait the loop's alone.
+            {"JYO42", 1, {{0.7, "÷"}, {0.1, "人に分けると"}, {6.0, "だから"}}},
+            {"JYO42", 2, {{0.7, "÷"}, {0.1, "人に分けると"}, {6.0, "だから"}}},
+            {"JYO42", 3, {{0.5, "の九九は？"}, {0.8, "の九九は？"}, {3.0, "÷"}}},
+            {"JYO42", 4, {{0.5, "の九九は？"}, {0.8, "の九九は？"}, {3.0, "÷"}}},
+            {"JYO42", 5, {{0.3, "の計算"}, {6.0, "だから"}}},
+            {"JYO42", 6, {{0.3, "の計算"}, {0.8, "の計算"}, {6.0, "だから"}}},
+            {"JYO42", 7, {{0.3, "を分けると"}, {6.0, "だから"}}},
+            {"JYO42", 8, {{0.3, "を分けると"}, {6.0, "だから"}}},
+            // JYO43: the first step of captions 3 to 8 waits 0.3 s before the frames and 0.3 s after
+            // them; a question worked to its end waits out its final demonstration (TIMER0(20) in
+            // captions 1, 2, 7 and 8, TIMER0(30) in 4, 5 and 6, 0.5 s in 3) and the loop's 0.1 s
+            // after it, nothing drawn between.
+            {"JYO43", 1, {{2.1, "あまり"}}},
+            {"JYO43", 2, {{2.1, "あまり"}}},
+            {"JYO43", 3, {{0.3, "を分けると"}, {0.6, "だから"}}},
+            {"JYO43", 4, {{0.3, "たてる"}, {3.1, ""}}},
+            {"JYO43", 5, {{0.3, "たてる"}, {3.1, ""}}},
+            {"JYO43", 6, {{0.3, "1たば100"}, {3.1, "÷"}}},
+            {"JYO43", 7, {{0.3, "たてる"}, {2.1, ""}}},
+            {"JYO43", 8, {{0.3, "たてる"}, {2.1, ""}}},
+            // JYO44: captions 1 and 2 deal or group a candy every 0.05 s, and after the last (its
+            // click) wait TIMER0(15); the bars of 3 to 7 move a unit every d hundredths (5, 3, 2 or
+            // 1 by the dividend: up to 90, 300, 600, more), wait TIMER0(3) after the first
+            // subtraction, then TIMER0(20) where the quotient has one digit (TIMER0(20) alone where
+            // nothing is left), and TIMER0(10) after the second; caption 3 plays its later steps
+            // with a click and TIMER0(7) at each, and TIMER0(7) after each answer it shows; caption 8
+            // moves its small blocks every 0.05 s and its large bar's columns every 0.01 s, then
+            // waits TIMER0(20).
+            {"JYO44", 1, {{0.05, "人に分けると"}, {1.55, "人に分けると"}}},
+            {"JYO44", 2, {{0.05, "こずつに分けると"}, {1.55, "こずつに分けると"}}},
+            {"JYO44", 3, {{0.7, ""}, {0.05, ""}, {0.02, ""}, {0.3, "ひ  く"}, {1.0, "ひ  く"}}},
+            {"JYO44", 4, {{0.05, ""}, {2.3, "ひ  く"}, {2.0, "ひ  く"}}},
+            {"JYO44", 5, {{0.03, ""}, {0.02, ""}, {2.3, "ひ  く"}}},
+            {"JYO44", 6, {{0.02, ""}, {0.01, ""}, {0.3, "ひ  く"}, {1.0, "ひ  く"}}},
+            {"JYO44", 7, {{0.02, ""}, {0.01, ""}, {0.3, "ひ  く"}, {1.0, "ひ  く"}}},
+            {"JYO44", 8, {{0.05, ""}, {0.01, ""}, {2.0, "← だから"}}},
         },
     .sounds =
         {
@@ -73,6 +126,57 @@ const SubjectRows kRows{
             {"JYO4", 6, {"chime", "click click click click", "click click click chime"}, {"buzzer", "click click click buzzer"}},
             {"JYO4", 7, {"chime", "click click click click", "click click click chime"}, {"buzzer", "click click click buzzer"}},
             {"JYO4", 8, {"chime"}, {"buzzer"}},
+            // JYO41: OK0's chime and NG0's buzzer; in captions 1 to 6 the deal of each division
+            // clicks at every pass over the boxes and PI0 clicks after it (after the first division's
+            // deal and the wait, at the rule screen after the second's), and once more at the
+            // step-1 arrow.
+            {"JYO41", 1, {"chime click+", "chime click", "chime"}, {"buzzer"}},
+            {"JYO41", 2, {"chime click+", "chime click", "chime"}, {"buzzer"}},
+            {"JYO41", 3, {"chime click+", "chime click", "chime"}, {"buzzer"}},
+            {"JYO41", 4, {"chime click+", "chime click", "chime"}, {"buzzer"}},
+            {"JYO41", 5, {"chime click+", "chime click", "chime"}, {"buzzer"}},
+            {"JYO41", 6, {"chime click+", "chime click", "chime"}, {"buzzer"}},
+            {"JYO41", 7, {"chime"}, {"buzzer"}},
+            {"JYO41", 8, {"chime"}, {"buzzer"}},
+            // JYO42: OK0's chime and the unit's own marking's BU0 buzzer; the clicks of its pictures:
+            // a click at each share box's first counter of a sharing (captions 1 and 2), and the
+            // click of the conclusion; each bundle's first counter and the two boxes (3, 4); the
+            // pile's two boxes and each half filled (5), the halves shared (5), each pass of the
+            // deal and the rule screens (6); the two boxes and each ten moved or shared (7, 8).
+            {"JYO42", 1, {"chime click+", "chime", "chime click"}, {"buzzer"}},
+            {"JYO42", 2, {"chime click+", "chime", "chime click"}, {"buzzer"}},
+            {"JYO42", 3, {"chime click+", "chime"}, {"buzzer"}},
+            {"JYO42", 4, {"chime click+", "chime"}, {"buzzer"}},
+            {"JYO42", 5, {"click click click+", "chime", "chime click+"}, {"buzzer"}},
+            {"JYO42", 6, {"click", "chime click+", "chime click", "chime"}, {"buzzer"}},
+            {"JYO42", 7, {"click click click+", "chime click+", "chime"}, {"buzzer"}},
+            {"JYO42", 8, {"click click+", "chime click+", "chime"}, {"buzzer"}},
+            // JYO43: OK0's chime and the buzzer of NG0's marking; the clicks of the first step's two
+            // waits, of a step's frames or click of its own, and of the moves (a click a group moved:
+            // a row dealt, a ten, a hundred, a share's units), the final demonstration's included
+            // but caption 3's, which clicks none.
+            {"JYO43", 1, {"chime click", "chime click+"}, {"buzzer"}},
+            {"JYO43", 2, {"chime click", "chime click+"}, {"buzzer"}},
+            {"JYO43", 3, {"click click click+", "chime click+", "chime"}, {"buzzer"}},
+            {"JYO43", 4, {"click click", "chime", "chime click+"}, {"buzzer"}},
+            {"JYO43", 5, {"click click", "chime", "chime click+"}, {"buzzer"}},
+            {"JYO43", 6, {"click click", "chime click", "chime click+"}, {"buzzer"}},
+            {"JYO43", 7, {"click click", "chime", "chime click+"}, {"buzzer"}},
+            {"JYO43", 8, {"click click", "chime", "chime click+"}, {"buzzer"}},
+            // JYO44: OK0's chime and the buzzer of the unit's own marking; the clicks of the deal or
+            // the groups (1, 2), of every divisor box filled on the bars (3 to 7), of caption 3's
+            // steps played by themselves, each answer shown with the system's beep, and of caption
+            // 8's relation marks and of each group framed on its bars.
+            {"JYO44", 1, {"chime click+"}, {"buzzer"}},
+            {"JYO44", 2, {"chime click+"}, {"buzzer"}},
+            {"JYO44", 3,
+             {"chime", "chime click click click beep click beep click+ beep click beep click beep beep click beep click+"},
+             {"buzzer"}},
+            {"JYO44", 4, {"chime", "chime click+"}, {"buzzer"}},
+            {"JYO44", 5, {"chime", "chime click+"}, {"buzzer"}},
+            {"JYO44", 6, {"chime", "chime click+"}, {"buzzer"}},
+            {"JYO44", 7, {"chime", "chime click+"}, {"buzzer"}},
+            {"JYO44", 8, {"click", "chime click", "chime", "chime click+"}, {"buzzer"}},
         },
     .help =
         {
@@ -154,6 +258,82 @@ const SubjectRows kRows{
               {At::FirstTry, "x", 2},
               {At::FirstTry, "{typed}は大きい|{typed}は小さい|ちがいます", 3}}},
             {"JYO4", 8, {{At::Screen, "［ わり算のきまり ］"}, {At::Screen, "その答えは"}}},
+            // JYO41: the rule screen's prompt and the keys of its signs; captions 7 and 8 the keys,
+            // the two questions per person, and the bundles per person echoed with their unit text
+            // (the plays' third miss falls there). A wrong try draws its level, bars or ticks
+            // (pictures) and the kit's words besides.
+            {"JYO41", 1, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊]"}, {At::Screen, "[÷]は[／]"}}},
+            {"JYO41", 2, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊]"}, {At::Screen, "[÷]は[／]"}}},
+            {"JYO41", 3, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊]"}, {At::Screen, "[÷]は[／]"}}},
+            {"JYO41", 4, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊]"}, {At::Screen, "[÷]は[／]"}}},
+            {"JYO41", 5, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊]"}, {At::Screen, "[÷]は[／]"}}},
+            {"JYO41", 6, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊]"}, {At::Screen, "[÷]は[／]"}}},
+            {"JYO41", 7,
+             {{At::Screen, "[Ｘ]は[＊],[÷]は[／]"},
+              {At::Screen, "まいを１たばに"},
+              {At::Screen, "一人に何たば？"},
+              {At::Screen, "一人に何まい？"},
+              {At::FirstTry, "{typed}(たば)", 3}}},
+            {"JYO41", 8,
+             {{At::Screen, "[Ｘ]は[＊],[÷]は[／]"},
+              {At::Screen, "まいを１たばに"},
+              {At::Screen, "一人に何たば？"},
+              {At::Screen, "一人に何まい？"},
+              {At::FirstTry, "{typed}(たば)", 3}}},
+            // JYO42: the steps' lines and prompts; the bundles of captions 3 and 4 are typed with
+            // their unit text "(たば)".
+            {"JYO42", 1, {{At::Screen, "2より大きく"}, {At::Screen, "より小さい数"}, {At::Screen, "のこりは？"}, {At::Screen, "一人分は？"}, {At::Screen, "だから"}}},
+            {"JYO42", 2, {{At::Screen, "2より大きく"}, {At::Screen, "より小さい数"}, {At::Screen, "のこりは？"}, {At::Screen, "一人分は？"}, {At::Screen, "だから"}}},
+            {"JYO42", 3, {{At::Screen, "の九九は？"}, {At::Screen, "なおし[←]キー"}, {At::Screen, "(たば)÷"}, {At::Screen, "1たばは"}, {At::FirstTry, "{typed}(たば)", 2}}},
+            {"JYO42", 4, {{At::Screen, "の九九は？"}, {At::Screen, "なおし[←]キー"}, {At::Screen, "(たば)÷"}, {At::Screen, "1たばは"}, {At::FirstTry, "{typed}(たば)", 2}}},
+            {"JYO42", 5, {{At::Screen, "を2つに分けると"}, {At::Screen, "が2つだから"}, {At::Screen, "だから"}}},
+            {"JYO42", 6,
+             {{At::Screen, "↓の関係は「x○,÷○」"},
+              {At::Screen, "[Ｘ]は[＊]"},
+              {At::Screen, "[÷]は[／]"},
+              {At::Screen, "わられる数が同じとき"},
+              {At::Screen, "わる数の関係は？"},
+              {At::Screen, "答えの関係は？"},
+              {At::Screen, "答えは？"}}},
+            {"JYO42", 7, {{At::Screen, "を分けると"}, {At::Screen, "で割ると"}, {At::Screen, "合わせると"}, {At::Screen, "だから"}}},
+            {"JYO42", 8, {{At::Screen, "を分けると"}, {At::Screen, "で割ると"}, {At::Screen, "合わせると"}, {At::Screen, "だから"}}},
+            // JYO43: the written form's step labels (the screen reads ひ　く's full-width blank as
+            // two) and the final demonstration's lines; the reasoning screens' lines.
+            {"JYO43", 1, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "だから"}}},
+            {"JYO43", 2, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "だから"}}},
+            {"JYO43", 3, {{At::Screen, "を分けると"}, {At::Screen, "で割ると"}, {At::Screen, "合わせると"}, {At::Screen, "だから"}}},
+            {"JYO43", 4, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"}}},
+            {"JYO43", 5, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"}}},
+            {"JYO43", 6, {{At::Screen, "1たば100"}, {At::Screen, "1たば10"}, {At::Screen, "合わせると"}}},
+            {"JYO43", 7, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"}}},
+            {"JYO43", 8, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"}}},
+            // JYO44: the questions of captions 1 and 2; the place chooser's prompt, the place it
+            // names (a first try names it whole, a second its first character) and the written form's
+            // labels, prompts and the full-width field's "下の位から" at every try of the first digit
+            // (3 to 7); caption 8's rule screen and its conclusion.
+            {"JYO44", 1, {{At::Screen, "人に分けると1人分は?"}}},
+            {"JYO44", 2, {{At::Screen, "こずつに分けると何人分?"}}},
+            {"JYO44", 3,
+             {{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
+              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"},
+              {At::FirstTry, "の位", 1}, {At::SecondTry, "一|十|百|千", 1}, {At::FirstTry, "下の位から", 2}}},
+            {"JYO44", 4,
+             {{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
+              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"},
+              {At::FirstTry, "の位", 1}, {At::SecondTry, "一|十|百|千", 1}, {At::FirstTry, "下の位から", 2}}},
+            {"JYO44", 5,
+             {{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
+              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"},
+              {At::FirstTry, "の位", 1}, {At::SecondTry, "一|十|百|千", 1}, {At::FirstTry, "下の位から", 2}}},
+            {"JYO44", 6,
+             {{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
+              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"},
+              {At::FirstTry, "の位", 1}, {At::SecondTry, "一|十|百|千", 1}, {At::FirstTry, "下の位から", 2}}},
+            {"JYO44", 7,
+             {{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
+              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"},
+              {At::FirstTry, "の位", 1}, {At::SecondTry, "一|十|百|千", 1}, {At::FirstTry, "下の位から", 2}}},
+            {"JYO44", 8, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊],[÷]は[／]"}, {At::Screen, "← だから"}}},
         },
     .ranges =
         {
@@ -200,6 +380,47 @@ const SubjectRows kRows{
             {"JYO4", 6, {{"the divisor", 10, 81, 1, "81 only where ORDER_B(q) and ORDER_C(q) are both 9"}, {"the first digit", 1, 9}}},
             {"JYO4", 7, {{"the divisor", 8, 999, 1, "a multiple of 99 MOD 1000, its least 8 one draw in hundreds"}, {"the first digit", 1, 9}}},
             {"JYO4", 8, {{"the divisor", 1, 9}, {"the power of ten", 1, 4}, {"the quotient", 2, 9}}},
+            // JYO41: the record of the family's pool, order(q) of a permutation of 1..N drawn from
+            // the whole range at every place (N = 12, 14 or 11).
+            {"JYO41", 1, {{"the record", 1, 12}}},
+            {"JYO41", 2, {{"the record", 1, 12}}},
+            {"JYO41", 3, {{"the record", 1, 14}}},
+            {"JYO41", 4, {{"the record", 1, 14}}},
+            {"JYO41", 5, {{"the record", 1, 14}}},
+            {"JYO41", 6, {{"the record", 1, 14}}},
+            {"JYO41", 7, {{"the record", 1, 11}}},
+            {"JYO41", 8, {{"the record", 1, 11}}},
+            // JYO42: the row of its list, order(q) of a permutation of the rows a caption reads (12, 6
+            // or 10).
+            {"JYO42", 1, {{"the row", 1, 12}}},
+            {"JYO42", 2, {{"the row", 1, 12}}},
+            {"JYO42", 3, {{"the row", 1, 12}}},
+            {"JYO42", 4, {{"the row", 1, 12}}},
+            {"JYO42", 5, {{"the row", 1, 6}}},
+            {"JYO42", 6, {{"the row", 1, 6}}},
+            {"JYO42", 7, {{"the row", 1, 10}}},
+            {"JYO42", 8, {{"the row", 1, 10}}},
+            // JYO43: the divisor INT(RND x 8) + 2 (INT(RND x 7) + 2 in captions 7 and 8), the quotient
+            // of each family's draw, the remainder 1 + (order(q) MOD (d - 1)); the rows of lists B
+            // and A that the question order reaches (10, 20).
+            {"JYO43", 1, {{"the divisor", 2, 9}, {"the quotient", 2, 9}, {"the remainder", 1, 8}}},
+            {"JYO43", 2, {{"the divisor", 2, 9}, {"the quotient", 2, 9}, {"the remainder", 1, 8}}},
+            {"JYO43", 3, {{"the row", 1, 10}}},
+            {"JYO43", 4, {{"the divisor", 2, 9}, {"the quotient", 10, 48}}},
+            {"JYO43", 5, {{"the divisor", 2, 9}, {"the quotient", 10, 48}, {"the remainder", 1, 8}}},
+            {"JYO43", 6, {{"the row", 1, 20}}},
+            {"JYO43", 7, {{"the divisor", 2, 8}, {"the quotient", 102, 497}}},
+            {"JYO43", 8, {{"the divisor", 2, 8}, {"the quotient", 102, 497}, {"the remainder", 1, 7}}},
+            // JYO44: the row of the caption's list, order(q) of a permutation of its rows (caption 3's
+            // list by level: 15 rows, 45 at level 4).
+            {"JYO44", 1, {{"the row", 1, 16}}},
+            {"JYO44", 2, {{"the row", 1, 15}}},
+            {"JYO44", 3, {{"the row", 1, 45}}},
+            {"JYO44", 4, {{"the row", 1, 19}}},
+            {"JYO44", 5, {{"the row", 1, 18}}},
+            {"JYO44", 6, {{"the row", 1, 22}}},
+            {"JYO44", 7, {{"the row", 1, 16}}},
+            {"JYO44", 8, {{"the row", 1, 15}}},
         },
 };
 const ListRows kListed(kRows);

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "support/caption_draws.h"
+#include "units/division/Jyo43.h"
 
 namespace sora::test {
 namespace {
@@ -210,8 +211,35 @@ TEST_F(DivisionCaptions, Jyo4DividesDividendsOfDistinctDigitsByItsCaptionsDiviso
 
 // --- JYO41: two related divisions (1 to 6), tens and hundreds shared (7, 8); no record twice.
 
+// The pools of its families: (f1, f2, f3, f4, f5) for captions 1 and 2 and for 3 to 6; (sheets in
+// tens, people) for 7 and 8.
+const std::vector<std::vector<int>> kJyo41SameDividend = {
+    {8, 2, 8, 4, 2},   {12, 2, 12, 4, 2}, {12, 2, 12, 6, 3}, {12, 3, 12, 6, 2}, {16, 2, 16, 4, 2}, {18, 2, 18, 6, 3},
+    {18, 3, 18, 6, 2}, {18, 3, 18, 9, 3}, {24, 3, 24, 6, 2}, {24, 4, 24, 8, 2}, {27, 3, 27, 9, 3}, {32, 4, 32, 8, 2}};
+const std::vector<std::vector<int>> kJyo41Pool2 = {
+    {4, 2, 8, 4, 2},  {4, 2, 12, 6, 3}, {4, 2, 16, 8, 4}, {6, 2, 12, 4, 2}, {6, 2, 18, 6, 3},
+    {6, 2, 24, 8, 4}, {8, 2, 16, 4, 2}, {8, 2, 24, 6, 3}, {8, 2, 32, 8, 4}, {6, 3, 12, 6, 2},
+    {6, 3, 18, 9, 3}, {9, 3, 18, 6, 2}, {9, 3, 27, 9, 3}, {8, 4, 16, 8, 2}};
+const std::vector<Pair> kJyo41Sheets = {{20, 2}, {40, 2}, {60, 2}, {80, 2}, {100, 2}, {30, 3},
+                                        {60, 3}, {90, 3}, {40, 4}, {80, 4}, {100, 5}};
+
+// The record (1..) whose divisions a ÷ b and c ÷ d a question of `caption` shows, in either order;
+// 0 for none. The same-divisor family divides f1 by f1 / f2 and f3 by f3 / f4.
+int jyo41Record(int caption, int a, int b, int c, int d) {
+  const auto& pool = caption <= 2 ? kJyo41SameDividend : kJyo41Pool2;
+  for (size_t r = 0; r < pool.size(); ++r) {
+    const std::vector<int>& f = pool[r];
+    const bool divisor = caption == 3 || caption == 4;
+    const std::vector<int> first = {f[0], divisor ? f[0] / f[1] : f[1]}, second = {f[2], divisor ? f[2] / f[3] : f[3]};
+    const std::vector<int> shown1 = {a, b}, shown2 = {c, d};
+    if ((shown1 == first && shown2 == second) || (shown1 == second && shown2 == first)) return int(r) + 1;
+  }
+  return 0;
+}
+
 TEST_F(DivisionCaptions, Jyo41RelatesTwoDivisionsAsItsCaptionsFamily) {
-  everyExercise("JYO41", 10, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
+  // A caption's records, 11 to 14, are to be reached at both ends: thirty questions an exercise.
+  everyExercise("JYO41", 30, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     atFirst(a);
     const int caption = captionOf(exercise);
     if (caption >= 7) {
@@ -223,6 +251,11 @@ TEST_F(DivisionCaptions, Jyo41RelatesTwoDivisionsAsItsCaptionsFamily) {
       if (sheets % bundle != 0 || !Range{2, 10}.has(sheets / bundle)) return "the sheets " + str(sheets) + " are not 2 to 10 bundles";
       if (sheets % (people * bundle) != 0 || !Range{1, 5}.has(sheets / people / bundle))
         return "each person's " + str(sheets) + " / " + str(people) + " is not 1 to 5 bundles";
+      const auto record = std::find(kJyo41Sheets.begin(), kJyo41Sheets.end(), Pair{sheets * 10 / bundle, people});
+      if (record == kJyo41Sheets.end()) return "the sharing " + division(sheets, people) + " is no record of the pool";
+      if (const std::string why = within("the record", record - kJyo41Sheets.begin() + 1, {1, 11}, "JYO41 caption " + str(caption));
+          !why.empty())
+        return why;
       return once({sheets, people}, "the sharing " + division(sheets, people));
     }
     // Both divisions stand once the second is asked.
@@ -235,6 +268,11 @@ TEST_F(DivisionCaptions, Jyo41RelatesTwoDivisionsAsItsCaptionsFamily) {
     // The dividend stays (1, 2), the divisor (3, 4), the quotient (5, 6).
     const bool kept = caption <= 2 ? A == c : caption <= 4 ? b == d : A / b == c / d;
     if (!kept || (A == c && b == d)) return division(A, b) + " and " + division(c, d) + " are not of the caption's family";
+    const int record = jyo41Record(caption, A, b, c, d);
+    if (record == 0) return division(A, b) + " and " + division(c, d) + " are no record of the caption's pool";
+    if (const std::string why = within("the record", record, {1, caption <= 2 ? 12 : 14}, "JYO41 caption " + str(caption));
+        !why.empty())
+      return why;
     return once({std::min(A, c), std::max(A, c), std::min(b, d), std::max(b, d)}, "the question " + division(A, b) + " and " + division(c, d));
   });
 }
@@ -282,7 +320,27 @@ const std::map<int, LongDivisionRule> kJyo43Written = {
     {5, {{2, 9}, 2, true}}, {7, {{2, 8}, 3, false}}, {8, {{2, 8}, 3, true}},
 };
 
+// The quotient INT(RND x (10 - k)) + k, k = 10 \ d + 1 (1, 2); INT(RND x (100 \ d - 12)) + 11, 10 for
+// the divisor 9 (4, 5); INT(RND x (999 \ d - 103)) + 102 (7, 8); the remainder 1 + (order(q) MOD
+// (d - 1)). Their rare ends are drawn by the unit's question function at the ends of its random
+// numbers and of the question order.
+Range jyo43Quotients(int caption) { return caption <= 2 ? Range{2, 9} : caption <= 5 ? Range{10, 48} : Range{102, 497}; }
+std::string holdJyo43Draws(DivisionCaptions& t, int caption, int Q, int r, int d) {
+  const std::string group = "JYO43 caption " + str(caption);
+  if (const std::string why = t.within("the quotient", Q, jyo43Quotients(caption), group, false); !why.empty()) return why;
+  if (kJyo43Written.at(caption).remainder) return t.within("the remainder", r, {1, d - 1}, group, false);
+  return "";
+}
+
 TEST_F(DivisionCaptions, Jyo43DividesByOneDigitAsItsCaptionsAsk) {
+  for (const auto& [caption, rule] : kJyo43Written)
+    for (const double divisorRandom : {0.0, 0.99999})
+      for (const double quotientRandom : {0.0, 0.99999})
+        for (int order = 1; order <= 10; ++order) {
+          const units::jyo43::Division q = units::jyo43::writtenQuestion(caption, divisorRandom, quotientRandom, order);
+          const std::string why = holdJyo43Draws(*this, caption, q.quotient(), q.remainder(), q.divisor);
+          faults.check(why.empty(), "JYO43 caption " + str(caption) + " at its ends: " + why);
+        }
   everyExercise("JYO43", 12, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     atFirst(a);
     if (a.answer != 1) return "";
@@ -299,7 +357,10 @@ TEST_F(DivisionCaptions, Jyo43DividesByOneDigitAsItsCaptionsAsk) {
       const auto* list = caption == 3 ? kJyo43ListB : kJyo43ListA;
       const int rows = caption == 3 ? 10 : 20;
       for (int i = 0; i < rows; ++i)
-        if (list[i] == q) return once({n[0], n[1]}, "the division " + division(n[0], n[1]));
+        if (list[i] == q) {
+          if (const std::string why = within("the row", i + 1, {1, rows}, group); !why.empty()) return why;
+          return once({n[0], n[1]}, "the division " + division(n[0], n[1]));
+        }
       return division(n[0], n[1]) + " is no row of the caption's list";
     }
     const std::vector<int> n = numbers(s, 1, 3, 10);
@@ -308,6 +369,7 @@ TEST_F(DivisionCaptions, Jyo43DividesByOneDigitAsItsCaptionsAsk) {
     const LongDivisionRule& rule = kJyo43Written.at(caption);
     if (const std::string why = within("the divisor", d, rule.divisor, group); !why.empty()) return why;
     const int Q = D / d, r = D % d;
+    if (const std::string why = holdJyo43Draws(*this, caption, Q, r, d); !why.empty()) return why;
     if (rule.remainder != (r > 0)) return division(D, d) + (r > 0 ? " leaves a remainder" : " leaves none");
     if (int(str(Q).size()) != rule.quotientDigits) return "the quotient " + str(Q) + " has not " + str(rule.quotientDigits) + " digits";
     // A one-digit quotient times its divisor passes 10; a two-digit one starts at 11 (10 for 9), a
@@ -372,7 +434,10 @@ std::vector<Pair> jyo44List(int caption, int level) {
 }
 
 TEST_F(DivisionCaptions, Jyo44AsksTheRowsOfItsCaptionsListOnceARun) {
-  everyExercise("JYO44", 10, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
+  // Every row of a list, 15 to 22 of them, is drawn, the first and the last too: thirty questions an
+  // exercise, and 160 where caption 3's level 4 takes from its 45.
+  const auto questions = [](int exercise) { return exercise == 12 ? 160 : 30; };
+  everyExercise("JYO44", questions, [&](int exercise, const Asked& a, const platform::Canvas& s) -> std::string {
     atFirst(a);
     if (a.answer != 1) return "";
     const int caption = captionOf(exercise), level = levelOf(exercise);
@@ -380,9 +445,11 @@ TEST_F(DivisionCaptions, Jyo44AsksTheRowsOfItsCaptionsListOnceARun) {
       const std::vector<int> big = numbers(s, 2, 4, 18), small = numbers(s, 2, 8, 18);
       if (big.size() != 2 || small.size() != 2 || small[0] == 0) return "no divisions read";
       const std::vector<int> row = {small[0], small[1], big[0] / small[0]};
-      if (std::find(kJyo44Caption8.begin(), kJyo44Caption8.end(), row) == kJyo44Caption8.end() ||
-          big[1] != small[1] * row[2])
+      const auto found = std::find(kJyo44Caption8.begin(), kJyo44Caption8.end(), row);
+      if (found == kJyo44Caption8.end() || big[1] != small[1] * row[2])
         return division(big[0], big[1]) + " beside " + division(small[0], small[1]) + " is no row of the list";
+      if (const std::string why = within("the row", found - kJyo44Caption8.begin() + 1, {1, 15}, "JYO44 caption 8"); !why.empty())
+        return why;
       return once(row, "the division " + division(small[0], small[1]));
     }
     // Captions 1 and 2 write the dividend first; the written form writes the divisor first.
@@ -390,7 +457,11 @@ TEST_F(DivisionCaptions, Jyo44AsksTheRowsOfItsCaptionsListOnceARun) {
     if (n.size() != 2) return "no division read";
     const Pair q = caption <= 2 ? Pair{n[0], n[1]} : Pair{n[1], n[0]};
     const std::vector<Pair> list = jyo44List(caption, level);
-    if (std::find(list.begin(), list.end(), q) == list.end()) return division(q.first, q.second) + " is no row of the caption's list";
+    const auto found = std::find(list.begin(), list.end(), q);
+    if (found == list.end()) return division(q.first, q.second) + " is no row of the caption's list";
+    const std::string group = "JYO44 caption " + str(caption) + (caption == 3 ? " level " + str(level) : "");
+    if (const std::string why = within("the row", found - list.begin() + 1, {1, (long long)list.size()}, group); !why.empty())
+      return why;
     return once({q.first, q.second}, "the division " + division(q.first, q.second));
   });
 }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "support/caption_draws.h"
+#include "units/geometry/Kaku4.h"
 
 namespace sora::test {
 namespace {
@@ -94,6 +95,7 @@ TEST_F(GeometryCaptions, Menseki4AsksTheFiguresAndConversionsOfItsCaptions) {
         for (int a = 1; a <= 9; ++a)
           for (int b = 1; b <= 9; ++b) product = product || n == a * b;
         c.check(product, questionAt(q) + ": converts " + std::to_string(n) + ", no product of two order values");
+        c.range("N", n, 1, 81);
         std::vector<long long> expected;
         for (const long long f : factors) expected.push_back(n * f);
         c.check(asked == expected, questionAt(q) + ": asks other steps than the caption's");
@@ -107,7 +109,80 @@ TEST_F(GeometryCaptions, Menseki4AsksTheFiguresAndConversionsOfItsCaptions) {
 }
 
 // --- 角: the angles of each exercise.
+
+// Caption 8's figures, as the unit's description gives them: the nine set squares of exercise 29 (V1,
+// d1, d2) and the two squares of the five layouts with the marked arc of each of the 22 arrangements
+// (layout, vertex, radius, colour, turns).
+struct Kaku4Square {
+  int x, y, dx1, dy1, dx2, dy2;
+};
+const Kaku4Square kKaku4Squares[9] = {{240, 260, 260, 0, 0, -150},   {240, 260, 170, 0, 0, -170},   {300, 300, 150, 0, -150, -260},
+                                      {300, 260, 170, -170, -170, 0}, {240, 260, 300, 0, -225, -130}, {240, 260, 240, 0, -120, -120},
+                                      {440, 260, 75, -130, -300, 0},  {420, 260, 120, -120, -240, 0}, {460, 360, 0, -260, -150, 0}};
+const std::map<char, std::vector<std::pair<int, int>>> kKaku4Layouts = {
+    {'A', {{300, 300}, {540, 300}, {420, 180}, {540, 300}, {440, 200}, {563, 77}}},
+    {'B', {{300, 300}, {540, 300}, {420, 180}, {300, 300}, {540, 300}, {540, 161}}},
+    {'C', {{300, 240}, {540, 240}, {420, 360}, {300, 240}, {540, 240}, {540, 101}}},
+    {'D', {{300, 300}, {470, 300}, {300, 130}, {300, 300}, {540, 300}, {540, 161}}},
+    {'E', {{470, 300}, {300, 300}, {470, 130}, {470, 300}, {331, 300}, {470, 60}}}};
+struct Kaku4Arrangement {
+  char layout;
+  int x, y, radius, color;
+  double from, to;
+};
+const Kaku4Arrangement kKaku4Arrangements[22] = {
+    {'A', 540, 300, 40, 13, 0.5, 0.77},    {'A', 440, 200, 20, 13, 0.625, 0.875}, {'B', 300, 300, 40, 13, 0.875, 0.917},
+    {'B', 540, 300, 40, 13, 0.625, 0.75},  {'B', 452, 212, 20, 13, 0.625, 0.916}, {'B', 452, 212, 20, 11, 0.916, 0.125},
+    {'B', 452, 212, 20, 13, 0.125, 0.417}, {'B', 452, 212, 20, 11, 0.417, 0.625}, {'C', 300, 240, 40, 13, 0.917, 0.125},
+    {'C', 540, 240, 40, 13, 0.375, 0.75},  {'D', 300, 300, 40, 13, 0.75, 0.917},  {'D', 470, 300, 40, 13, 0.625, 0},
+    {'D', 408, 238, 40, 13, 0.125, 0.417}, {'D', 408, 238, 40, 11, 0.417, 0.625}, {'D', 408, 238, 40, 13, 0.625, 0.917},
+    {'D', 408, 238, 40, 11, 0.917, 0.125}, {'E', 331, 300, 16, 13, 0.5, 0.833},   {'E', 470, 130, 16, 13, 0.375, 0.75},
+    {'E', 374, 226, 40, 13, 0.833, 0.875}, {'E', 374, 226, 40, 11, 0.875, 0.333}, {'E', 374, 226, 40, 13, 0.333, 0.375},
+    {'E', 374, 226, 40, 11, 0.375, 0.833}};
+
+// Whether a pixel of `color` (any but the background where -1) lies within a pixel of (x, y).
+bool kaku4Near(const platform::Canvas& s, int x, int y, int color = -1) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int c = s.point(x + dx, y + dy);
+      if (color < 0 ? c != 0 : c == color) return true;
+    }
+  return false;
+}
+
+// The set square (exercise 29) or arrangement (30 to 32) on the screen, 1.., found by its corners
+// standing, its inside filled (a set square) and its marked arc's middle in the arc's colour; 0 where
+// none or more than one is found.
+int kaku4Figure(const platform::Canvas& s, int exercise) {
+  int found = 0, count = 0;
+  if (exercise == 29) {
+    for (int i = 0; i < 9; ++i) {
+      const Kaku4Square& t = kKaku4Squares[i];
+      const int x2 = t.x + t.dx1, y2 = t.y + t.dy1, x3 = x2 + t.dx2, y3 = y2 + t.dy2;
+      if (kaku4Near(s, t.x, t.y) && kaku4Near(s, x2, y2) && kaku4Near(s, x3, y3) &&
+          s.point((t.x + x2 + x3) / 3, (t.y + y2 + y3) / 3) == 1)
+        found = i + 1, ++count;
+    }
+  } else {
+    for (int i = 0; i < 22; ++i) {
+      const Kaku4Arrangement& a = kKaku4Arrangements[i];
+      bool corners = true;
+      for (const auto& [x, y] : kKaku4Layouts.at(a.layout)) corners = corners && kaku4Near(s, x, y);
+      // The turn u points clockwise on the screen from 3 o'clock.
+      const double to = a.to > a.from ? a.to : a.to + 1, middle = 2 * 3.14159265 * (a.from + to) / 2;
+      const int mx = int(std::lround(a.x + a.radius * std::cos(middle))), my = int(std::lround(a.y + a.radius * std::sin(middle)));
+      if (corners && kaku4Near(s, mx, my, a.color)) found = i + 1, ++count;
+    }
+  }
+  return count == 1 ? found : 0;
+}
+
 TEST_F(GeometryCaptions, Kaku4AsksTheAnglesOfItsExercises) {
+  measure = [](const platform::Canvas& s) {
+    const std::vector<int> header = numbersIn(s.textAt(1, 0, 10));
+    if (header.empty() || header[0] < 29) return std::vector<int>{};
+    return std::vector<int>{kaku4Figure(s, header[0])};
+  };
   // k of captions 1 to 4 by level: the angle is 5k.
   const int kLow[4] = {1, 12, 24, 32}, kHigh[4] = {17, 35, 53, 71};
   const auto fives = [&](int caption) {
@@ -172,8 +247,26 @@ TEST_F(GeometryCaptions, Kaku4AsksTheAnglesOfItsExercises) {
       for (const AskedStep& s : q.steps) asked.push_back(whole(s));
       if (level == 1) c.check(triangles.contains(asked), questionAt(q) + ": not the angles of one set square");
       else c.check(asked.size() == 1 && arranged.contains(asked[0]), questionAt(q) + ": no arrangement's angle");
+      // Element q of a shuffle of the nine set squares; INT(RND x 22) + 1 of the arrangements.
+      const int figure = q.steps[0].measured.empty() ? 0 : q.steps[0].measured[0];
+      c.check(figure > 0, questionAt(q) + ": no one figure of the caption's tables found on the screen");
+      if (figure > 0) c.range(level == 1 ? "the set square" : "the arrangement", figure, 1, level == 1 ? 9 : 22);
     }
   };
+  // The rows of 30 and 40 values are reached at their ends by the unit's draw at the ends of its
+  // random number, for the range of each exercise.
+  for (int exercise = 1; exercise <= 16; ++exercise)
+    for (const double random : {0.0, 0.99999}) {
+      const units::kaku4::Range r = units::kaku4::angleRange(exercise);
+      const int caption = (exercise - 1) / 4 + 1, level = (exercise - 1) % 4 + 1;
+      Checks c(faults, reaches);
+      c.unit = "KAKU4";
+      c.captionNumber = caption;
+      c.caption = "KAKU4 caption " + std::to_string(caption);
+      c.where = "KAKU4 exercise " + std::to_string(exercise) + " at the ends of its random number";
+      const int row = (caption % 2 == 1 ? 0 : 2) + (level % 2 == 1 ? 0 : 1);
+      c.range("row " + std::to_string(row + 1) + " fives", units::kaku4::drawnNumber(random, r.m, r.b), kLow[row], kHigh[row]);
+    }
   // Caption 7's k of 1 to 7 (its levels 3 and 4) is drawn four times a value over four runs.
   holdCaptions("KAKU4", {fives(1), fives(2), fives(3), fives(4), rightAngles, twoLines(6), twoLines(7), setSquares},
                {3, 3, 3, 3, 3, 3, 4, 3},
@@ -216,8 +309,10 @@ TEST_F(GeometryCaptions, Menseki5AsksTheFiguresOfItsExercisesListOnceEach) {
     captions.push_back([caption](Checks& c, int level, const Qs& qs) {
       bool inOrder = false;
       const std::vector<double> figures = menseki5Figures((caption - 1) * 4 + level, inOrder);
-      // Positions 1 to 9 (the order is one of 1..9), each at most once.
-      std::vector<double> left(figures.begin(), figures.begin() + 9);
+      // Positions 1 to 9 (the order is one of 1..9), each at most once; a figure is taken for the
+      // first position left of its area, so that the last position counts only where every figure
+      // of its area came.
+      std::vector<bool> taken(9, false);
       for (const AskedQuestion& q : qs) {
         const double area = q.steps[0].value();
         if (inOrder) {
@@ -225,12 +320,17 @@ TEST_F(GeometryCaptions, Menseki5AsksTheFiguresOfItsExercisesListOnceEach) {
                   questionAt(q) + ": the area " + q.steps[0].right + " is not figure " + std::to_string(q.number) + "'s");
           continue;
         }
-        const auto it = std::find(left.begin(), left.end(), area);
-        c.check(it != left.end(), questionAt(q) + ": the area " + q.steps[0].right + " is none of the figures left to draw");
-        if (it != left.end()) left.erase(it);
+        size_t p = 0;
+        while (p < 9 && (taken[p] || figures[p] != area)) ++p;
+        c.check(p < 9, questionAt(q) + ": the area " + q.steps[0].right + " is none of the figures left to draw");
+        if (p == 9) continue;
+        taken[p] = true;
+        c.range("position", (long long)p + 1, 1, 9);
       }
     });
-  holdCaptions("MENSEKI5", captions, 3, " 5 6 5 6 5 6 5 6 3 4 5 6 3 4 5 6 3 4 5 6 1 1 2 2 2 3 4 5 2 3 4 5");
+  // Caption 8's last position holds the third figure of area 12: it counts only in a run that asks
+  // all three, about one in eight at level 4.
+  holdCaptions("MENSEKI5", captions, {3, 3, 3, 3, 3, 3, 3, 12}, " 5 6 5 6 5 6 5 6 3 4 5 6 3 4 5 6 3 4 5 6 1 1 2 2 2 3 4 5 2 3 4 5");
 }
 
 // --- 円と正多角形
@@ -279,6 +379,7 @@ TEST_F(GeometryCaptions, En5AsksTheCirclesSectorsAndPolygonsOfItsCaptions) {
       const std::vector<double> n = decimalsIn(line(q));
       const long long k = n.empty() ? -1 : level <= 2 ? std::llround(n[0]) : std::llround(360 / n[0]);
       c.check(parts.contains(k), questionAt(q) + ": " + line(q) + " divides the circle in no parts of the caption");
+      c.range("parts", k, 2, 9);
       c.check(near(q.steps[0].value(), level <= 2 ? 360.0 / double(k) : double(k)), questionAt(q) + ": asks " + q.steps[0].right);
     }
   };
@@ -307,6 +408,7 @@ TEST_F(GeometryCaptions, En5AsksTheCirclesSectorsAndPolygonsOfItsCaptions) {
       const std::vector<int> n = q.steps[0].numbers(1, 0, 40);
       const long long k = n.empty() ? -1 : n[0];
       c.check(sides.contains(k), questionAt(q) + ": a polygon of " + std::to_string(k) + " sides");
+      c.range("sides", k, 4, 10);
       const double centre = 360.0 / double(k);
       const std::vector<double> angles = {centre, (180 - centre) / 2, 180 - centre};
       c.check(q.steps.size() == 3, questionAt(q) + ": asks " + std::to_string(q.steps.size()) + " angles");
@@ -314,9 +416,11 @@ TEST_F(GeometryCaptions, En5AsksTheCirclesSectorsAndPolygonsOfItsCaptions) {
         c.check(near(q.steps[i].value(), angles[i]), questionAt(q) + ": angle " + std::to_string(i + 1) + " asks " + q.steps[i].right);
     }
   };
-  // Caption 4's radii of 1 and of 6 come about one question in eleven: more runs there.
+  // Caption 4's radii of 1 and of 6 come about one question in eleven, caption 6's angles of 10 and
+  // of 360 one in 36 (ten questions a set of its levels), caption 8's sides of 4 and 10 one in
+  // nine: more runs there.
   holdCaptions("EN5", {circumference, fromCircumference, area, areaFromCircumference, sector, sectorOf(true), sectorOf(false), polygon},
-               {3, 3, 3, 6, 3, 3, 3, 3}, " 3 4 5 6 2 4 3 5 3 4 5 6 1 2 2 3 3 4 5 6 1 2 3 4 2 3 3 4 1 2 2 3");
+               {3, 3, 3, 6, 3, 30, 3, 6}, " 3 4 5 6 2 4 3 5 3 4 5 6 1 2 2 3 3 4 5 6 1 2 3 4 2 3 3 4 1 2 2 3");
 }
 
 // --- 体積と容積
@@ -351,6 +455,7 @@ TEST_F(GeometryCaptions, Taiseki5AsksTheSolidsAndRangesOfItsCaptions) {
       c.range("depth", d, 1, 9);
       c.range("height", h, 1, 9);
       c.check((w >= 1 && w <= 9) || w == q.number + 2, questionAt(q) + ": a width of " + std::to_string(w));
+      c.range("width", w, 1, 9);  // the width put in for a cuboid of one block, q + 2, lies within it too
       c.check(d * w * h != 1, questionAt(q) + ": a cuboid of one block");
       c.once(depths, d, "the depth " + std::to_string(d));
       c.once(heights, h, "the height " + std::to_string(h));
@@ -367,7 +472,10 @@ TEST_F(GeometryCaptions, Taiseki5AsksTheSolidsAndRangesOfItsCaptions) {
         c.range("depth", d / scale, 1, 9);
         c.range("height", h / scale, 1, 9);
         if (fixedWidth) c.check(w / scale == fixedWidth, questionAt(q) + ": a width of " + std::to_string(w));
-        else c.check((w / scale >= 1 && w / scale <= 9) || w / scale == q.number + 2, questionAt(q) + ": a width of " + std::to_string(w));
+        else {
+          c.check((w / scale >= 1 && w / scale <= 9) || w / scale == q.number + 2, questionAt(q) + ": a width of " + std::to_string(w));
+          c.range("width", w / scale, 1, 9);
+        }
         const long long v = (d / scale) * (w / scale) * (h / scale);
         // Levels 1 and 2 ask the small unit first where `firstSmall`, levels 3 and 4 the other way.
         const bool small = (level <= 2) == firstSmall;
@@ -463,6 +571,9 @@ TEST_F(GeometryCaptions, Rittai6AsksTheSolidsOfItsCaptions) {
       c.range("depth side", p.b, 3, 9);
     } else {
       c.check(aTriangle(p.a, p.b, p.longest), questionAt(q) + ": no right triangle of the table");
+      // The table's row ORDER_B(q), told by its two legs.
+      for (size_t row = 0; row < std::size(kTriangles); ++row)
+        if (kTriangles[row].a == p.a && kTriangles[row].b == p.b) c.range("table row", (long long)row + 1, 1, 9);
     }
     return p;
   };
@@ -496,6 +607,7 @@ TEST_F(GeometryCaptions, Rittai6AsksTheSolidsOfItsCaptions) {
       const long long r = numberAfter(q.steps[0], 11, "半径"), l = numberAfter(q.steps[0], 1, "半径");
       c.range("radius", r, 3, 9);
       c.check(l == 2 * r || l == 4 * r, questionAt(q) + ": a generatrix of " + std::to_string(l) + " for the radius " + std::to_string(r));
+      if (r > 0) c.range("times twice the radius", l / (2 * r), 1, 2);
       const double base = 3.14 * r * r, side = 3.14 * l * r;
       answers(c, q, {base, side, base + side});
     }
@@ -535,12 +647,15 @@ TEST_F(GeometryCaptions, Rittai6AsksTheSolidsOfItsCaptions) {
       const long long r = numberAfter(q.steps[0], 11, "半径"), l = numberAfter(q.steps[0], 1, "高さ");
       c.check(aTriangleLeg(r), questionAt(q) + ": a radius of " + std::to_string(r) + ", no leg of the table");
       c.check(l == 2 * r || l == 4 * r, questionAt(q) + ": a height of " + std::to_string(l) + " for the radius " + std::to_string(r));
+      if (r > 0) c.range("times twice the radius", l / (2 * r), 1, 2);
       answers(c, q, {3.14 * r * r * l / 3});
     }
   };
-  // Caption 4's radius of 3 comes about one question in fifteen: more runs there.
+  // Caption 4's radius of 3 comes about one question in fifteen, caption 2's height of 2 one in
+  // sixteen, caption 5's depth side of 3 (its levels 1 and 2 alone) one in nine, and caption 1's
+  // table rows at its levels 3 and 4 alone: more runs there.
   holdCaptions("RITTAI6", {prismSurface, cylinderSurface, pyramidSurface, coneSurface, prismVolume, rhombusOrCylinder, pyramidVolume, coneVolume},
-               {3, 3, 3, 5, 3, 3, 3, 3}, " 2 3 2 3 2 2 3 3 2 2 3 3 2 2 3 3 4 5 4 5 4 5 4 5 3 4 5 5 4 5 5 6");
+               {10, 8, 3, 5, 6, 3, 3, 3}, " 2 3 2 3 2 2 3 3 2 2 3 3 2 2 3 3 4 5 4 5 4 5 4 5 3 4 5 5 4 5 5 6");
 }
 
 // --- ひょうとグラフ
@@ -551,7 +666,7 @@ TEST_F(GeometryCaptions, Graph3AsksTheCountsOfEighteenVehiclesAndPupils) {
       long long sum = 0;
       for (const AskedStep& s : q.steps) sum += whole(s);
       c.check(q.steps.size() == 4 && sum == 18, questionAt(q) + ": counts that do not make 18 vehicles of four kinds");
-      if (q.steps.size() == 4) c.range("level " + std::to_string(level) + " others", whole(q.steps[3]), 0, 4 + level, false);
+      if (q.steps.size() == 4) c.range("the others", whole(q.steps[3]), 0, 4 + level, false);
     }
   };
   // Captions 5 and 6: the largest, second and third of three falling counts, 1 to 3 apart.
@@ -565,6 +680,10 @@ TEST_F(GeometryCaptions, Graph3AsksTheCountsOfEighteenVehiclesAndPupils) {
       c.range("third", third, 1, 3);
       c.range("second's lead", second - third, 1, 3);
       c.range("first's lead", first - second, 1, 3);
+      // The others, ORDER_B(q), stand in the list's last row whatever their size.
+      const std::vector<int> others = q.steps[0].numbers(11, 12, 5);
+      c.check(others.size() == 1, questionAt(q) + ": no count of the others in the list");
+      if (others.size() == 1) c.range("the others", others[0], 1, 9);
     }
   };
   // Captions 7 and 8: the pupils of four of five bins of eighteen, two a cell on odd questions of 8.
@@ -575,13 +694,15 @@ TEST_F(GeometryCaptions, Graph3AsksTheCountsOfEighteenVehiclesAndPupils) {
         long long sum = 0;
         for (const AskedStep& s : q.steps) {
           c.check(whole(s) % f == 0, questionAt(q) + ": an odd count " + s.right + " on a scale of two a cell");
+          c.range("the pupils of a class", whole(s) / f, 0, 18);
           sum += whole(s) / f;
         }
         c.check(q.steps.size() == 4 && sum <= 18, questionAt(q) + ": more than eighteen pupils in four classes");
       }
     };
   };
-  holdCaptions("GRAPH3", {vehicles, vehicles, vehicles, vehicles, picks, picks, pupils(false), pupils(true)}, 3,
+  // Caption 5's eight questions a run reach the others' 1 and 9 (ORDER_B(q)) only over more runs.
+  holdCaptions("GRAPH3", {vehicles, vehicles, vehicles, vehicles, picks, picks, pupils(false), pupils(true)}, {3, 3, 3, 3, 8, 3, 3, 3},
                " 1 2 2 3 1 2 3 4 1 2 2 3 3 3 4 4 1 2 2 3 3 3 4 4 1 2 3 4 1 2 3 4");
 }
 
