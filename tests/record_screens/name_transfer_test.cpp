@@ -605,7 +605,10 @@ TEST_F(NameListFile, ANameFileAsLongAsTheListHoldsExportsAndImportsBack) {
   }
   ASSERT_EQ(int64_t(before.size()), records::kLongestNameFile);
   writeBytes(nameFile(), before);
-  w.host.type("\r\r");
+  // The teacher answers each key the export and the import ask for as they ask: the list of a whole
+  // school takes long enough on a busy machine for the wait rows to come, which drop the keys typed
+  // before them.
+  w.host.setResponder([](platform::fake::FakeHost& host) { host.type("\r"); });
   record_screens::NAMEEXPORT0();
   ASSERT_TRUE(std::filesystem::exists(nameText()));
   EXPECT_LE(std::filesystem::file_size(nameText()), records::kLongestNameList);
@@ -617,6 +620,7 @@ TEST_F(NameListFile, ANameFileAsLongAsTheListHoldsExportsAndImportsBack) {
   EXPECT_EQ(n.taken, records::kGrades * records::kClasses * records::kPupilsPerClass);
   EXPECT_EQ(n.skipped, 0);
   EXPECT_EQ(readBytes(nameFile()), before);
+  w.host.setResponder({});
 }
 
 TEST_F(NameListFile, ThePromptRunsTheTransferOnlyOnFive) {

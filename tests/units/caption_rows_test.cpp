@@ -35,9 +35,7 @@ const Pending kWaitsPending = {
     // fractions
     // measurement
     // geometry
-    "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
     // ratio
-    "SIKI41", "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
 };
 const Pending kSoundsPending = {
     // addsub
@@ -49,9 +47,7 @@ const Pending kSoundsPending = {
     // fractions
     // measurement
     // geometry
-    "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
     // ratio
-    "SIKI41", "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
 };
 const Pending kHelpPending = {
     // addsub
@@ -64,9 +60,7 @@ const Pending kHelpPending = {
     // decimals
     // measurement
     // geometry
-    "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
     // ratio
-    "SIKI41", "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
 };
 const Pending kRangesPending = {
     // addsub
@@ -79,9 +73,7 @@ const Pending kRangesPending = {
     // decimals
     // measurement
     // geometry
-    "MENSEKI5", "TAISEKI5", "EN5", "RITTAI6",
     // ratio
-    "SIKI41", "SIKI42", "MOJI5", "BY6", "TANI6", "WARIAI6", "HI6", "HIREI6", "JUNRETU6",
 };
 
 struct UnitOf {

@@ -226,6 +226,7 @@ class Run : public kit::Drill {
   kit::Verdict judgeArrangement(const std::string& typed);
 
   void leagueScreen() const;
+  void clearGame() const;
   bool readGame();
   kit::Verdict judgeGame();
   void drawGame(const Game& game) const;
@@ -261,11 +262,23 @@ kit::Step Run::step() {
     twiceLast.front() = twiceLast.back();
     a.typedWrong = {twiceFirst, twiceLast};
   }
-  // The row of boxes the choice marks is the question's, drawn before its tries.
-  if (kind() == Kind::SixOfSeven)
-    a.beforeTry = [q = number()] {
+  // What the entry's handler draws before it reads: the first entry's screen (drawn again after each
+  // of its misses), the header, and the row of boxes a choice marks, which stands below the screen's
+  // table head and so is drawn after it. Drawn before the try takes its keys, so that a try draws
+  // only what its keys and its mark make.
+  a.beforeTry = [this, q = number()] {
+    if (std::exchange(handlerCall_, false) && q == 1) {
+      switch (kind()) {
+        case Kind::League: leagueScreen(); break;
+        case Kind::SixOfSeven: choiceScreen(); break;
+        default: arrangementScreen(); break;
+      }
+    }
+    drawHeader();
+    if (kind() == Kind::League) clearGame();
+    if (kind() == Kind::SixOfSeven)
       for (int i = 1; i <= 7; ++i) screen().box(64 * i, 182 + 28 * q, 64 * i + 64, 210 + 28 * q, 14);
-    };
+  };
   a.judge = [this](const std::string& typed) { return judgeEntry(typed); };
   a.onWrong = [this](double) { handlerCall_ = true; };
   a.onRight = [] {
@@ -275,15 +288,7 @@ kit::Step Run::step() {
   return kit::Step::ask(a);
 }
 
-// The first entry draws the screen, and draws it again after each of its misses.
 bool Run::readEntry() {
-  if (std::exchange(handlerCall_, false) && number() == 1) {
-    switch (kind()) {
-      case Kind::League: leagueScreen(); break;
-      case Kind::SixOfSeven: choiceScreen(); break;
-      default: arrangementScreen(); break;
-    }
-  }
   switch (kind()) {
     case Kind::League: return readGame();
     case Kind::SixOfSeven: return readChoice();
@@ -409,14 +414,19 @@ void Run::leagueScreen() const {
   screen().color(kFieldColor);
 }
 
+// The previous game's keys taken away, "対" between the places of the next.
+void Run::clearGame() const {
+  eraseCells(29, 3, caption() == 5 ? 8 : 6);
+  printAt(31, 3, 7, "対");
+  screen().color(kFieldColor);
+}
+
 // A game is two keys, the first team and the second. A key that names no team (0, ":", any key
 // but 1 to 9 second) starts the game over, no miss.
 bool Run::readGame() {
   for (;;) {
     drawHeader();
-    eraseCells(29, 3, caption() == 5 ? 8 : 6);
-    printAt(31, 3, 7, "対");
-    screen().color(kFieldColor);
+    clearGame();
     if (!kit::halfWidthKeyField(29, 3)()) return false;
     const int first = int(rt::val(v().ANSWER));
     const bool team = first >= 1 && first <= 9;

@@ -309,8 +309,10 @@ TEST_F(GeometryCaptions, Menseki5AsksTheFiguresOfItsExercisesListOnceEach) {
     captions.push_back([caption](Checks& c, int level, const Qs& qs) {
       bool inOrder = false;
       const std::vector<double> figures = menseki5Figures((caption - 1) * 4 + level, inOrder);
-      // Positions 1 to 9 (the order is one of 1..9), each at most once.
-      std::vector<double> left(figures.begin(), figures.begin() + 9);
+      // Positions 1 to 9 (the order is one of 1..9), each at most once; a figure is taken for the
+      // first position left of its area, so that the last position counts only where every figure
+      // of its area came.
+      std::vector<bool> taken(9, false);
       for (const AskedQuestion& q : qs) {
         const double area = q.steps[0].value();
         if (inOrder) {
@@ -318,12 +320,17 @@ TEST_F(GeometryCaptions, Menseki5AsksTheFiguresOfItsExercisesListOnceEach) {
                   questionAt(q) + ": the area " + q.steps[0].right + " is not figure " + std::to_string(q.number) + "'s");
           continue;
         }
-        const auto it = std::find(left.begin(), left.end(), area);
-        c.check(it != left.end(), questionAt(q) + ": the area " + q.steps[0].right + " is none of the figures left to draw");
-        if (it != left.end()) left.erase(it);
+        size_t p = 0;
+        while (p < 9 && (taken[p] || figures[p] != area)) ++p;
+        c.check(p < 9, questionAt(q) + ": the area " + q.steps[0].right + " is none of the figures left to draw");
+        if (p == 9) continue;
+        taken[p] = true;
+        c.range("position", (long long)p + 1, 1, 9);
       }
     });
-  holdCaptions("MENSEKI5", captions, 3, " 5 6 5 6 5 6 5 6 3 4 5 6 3 4 5 6 3 4 5 6 1 1 2 2 2 3 4 5 2 3 4 5");
+  // Caption 8's last position holds the third figure of area 12: it counts only in a run that asks
+  // all three, about one in eight at level 4.
+  holdCaptions("MENSEKI5", captions, {3, 3, 3, 3, 3, 3, 3, 12}, " 5 6 5 6 5 6 5 6 3 4 5 6 3 4 5 6 3 4 5 6 1 1 2 2 2 3 4 5 2 3 4 5");
 }
 
 // --- 円と正多角形
@@ -372,6 +379,7 @@ TEST_F(GeometryCaptions, En5AsksTheCirclesSectorsAndPolygonsOfItsCaptions) {
       const std::vector<double> n = decimalsIn(line(q));
       const long long k = n.empty() ? -1 : level <= 2 ? std::llround(n[0]) : std::llround(360 / n[0]);
       c.check(parts.contains(k), questionAt(q) + ": " + line(q) + " divides the circle in no parts of the caption");
+      c.range("parts", k, 2, 9);
       c.check(near(q.steps[0].value(), level <= 2 ? 360.0 / double(k) : double(k)), questionAt(q) + ": asks " + q.steps[0].right);
     }
   };
@@ -400,6 +408,7 @@ TEST_F(GeometryCaptions, En5AsksTheCirclesSectorsAndPolygonsOfItsCaptions) {
       const std::vector<int> n = q.steps[0].numbers(1, 0, 40);
       const long long k = n.empty() ? -1 : n[0];
       c.check(sides.contains(k), questionAt(q) + ": a polygon of " + std::to_string(k) + " sides");
+      c.range("sides", k, 4, 10);
       const double centre = 360.0 / double(k);
       const std::vector<double> angles = {centre, (180 - centre) / 2, 180 - centre};
       c.check(q.steps.size() == 3, questionAt(q) + ": asks " + std::to_string(q.steps.size()) + " angles");
@@ -407,9 +416,11 @@ TEST_F(GeometryCaptions, En5AsksTheCirclesSectorsAndPolygonsOfItsCaptions) {
         c.check(near(q.steps[i].value(), angles[i]), questionAt(q) + ": angle " + std::to_string(i + 1) + " asks " + q.steps[i].right);
     }
   };
-  // Caption 4's radii of 1 and of 6 come about one question in eleven: more runs there.
+  // Caption 4's radii of 1 and of 6 come about one question in eleven, caption 6's angles of 10 and
+  // of 360 one in 36 (ten questions a set of its levels), caption 8's sides of 4 and 10 one in
+  // nine: more runs there.
   holdCaptions("EN5", {circumference, fromCircumference, area, areaFromCircumference, sector, sectorOf(true), sectorOf(false), polygon},
-               {3, 3, 3, 6, 3, 3, 3, 3}, " 3 4 5 6 2 4 3 5 3 4 5 6 1 2 2 3 3 4 5 6 1 2 3 4 2 3 3 4 1 2 2 3");
+               {3, 3, 3, 6, 3, 30, 3, 6}, " 3 4 5 6 2 4 3 5 3 4 5 6 1 2 2 3 3 4 5 6 1 2 3 4 2 3 3 4 1 2 2 3");
 }
 
 // --- 体積と容積
@@ -444,6 +455,7 @@ TEST_F(GeometryCaptions, Taiseki5AsksTheSolidsAndRangesOfItsCaptions) {
       c.range("depth", d, 1, 9);
       c.range("height", h, 1, 9);
       c.check((w >= 1 && w <= 9) || w == q.number + 2, questionAt(q) + ": a width of " + std::to_string(w));
+      c.range("width", w, 1, 9);  // the width put in for a cuboid of one block, q + 2, lies within it too
       c.check(d * w * h != 1, questionAt(q) + ": a cuboid of one block");
       c.once(depths, d, "the depth " + std::to_string(d));
       c.once(heights, h, "the height " + std::to_string(h));
@@ -460,7 +472,10 @@ TEST_F(GeometryCaptions, Taiseki5AsksTheSolidsAndRangesOfItsCaptions) {
         c.range("depth", d / scale, 1, 9);
         c.range("height", h / scale, 1, 9);
         if (fixedWidth) c.check(w / scale == fixedWidth, questionAt(q) + ": a width of " + std::to_string(w));
-        else c.check((w / scale >= 1 && w / scale <= 9) || w / scale == q.number + 2, questionAt(q) + ": a width of " + std::to_string(w));
+        else {
+          c.check((w / scale >= 1 && w / scale <= 9) || w / scale == q.number + 2, questionAt(q) + ": a width of " + std::to_string(w));
+          c.range("width", w / scale, 1, 9);
+        }
         const long long v = (d / scale) * (w / scale) * (h / scale);
         // Levels 1 and 2 ask the small unit first where `firstSmall`, levels 3 and 4 the other way.
         const bool small = (level <= 2) == firstSmall;
@@ -556,6 +571,9 @@ TEST_F(GeometryCaptions, Rittai6AsksTheSolidsOfItsCaptions) {
       c.range("depth side", p.b, 3, 9);
     } else {
       c.check(aTriangle(p.a, p.b, p.longest), questionAt(q) + ": no right triangle of the table");
+      // The table's row ORDER_B(q), told by its two legs.
+      for (size_t row = 0; row < std::size(kTriangles); ++row)
+        if (kTriangles[row].a == p.a && kTriangles[row].b == p.b) c.range("table row", (long long)row + 1, 1, 9);
     }
     return p;
   };
@@ -589,6 +607,7 @@ TEST_F(GeometryCaptions, Rittai6AsksTheSolidsOfItsCaptions) {
       const long long r = numberAfter(q.steps[0], 11, "半径"), l = numberAfter(q.steps[0], 1, "半径");
       c.range("radius", r, 3, 9);
       c.check(l == 2 * r || l == 4 * r, questionAt(q) + ": a generatrix of " + std::to_string(l) + " for the radius " + std::to_string(r));
+      if (r > 0) c.range("times twice the radius", l / (2 * r), 1, 2);
       const double base = 3.14 * r * r, side = 3.14 * l * r;
       answers(c, q, {base, side, base + side});
     }
@@ -628,12 +647,15 @@ TEST_F(GeometryCaptions, Rittai6AsksTheSolidsOfItsCaptions) {
       const long long r = numberAfter(q.steps[0], 11, "半径"), l = numberAfter(q.steps[0], 1, "高さ");
       c.check(aTriangleLeg(r), questionAt(q) + ": a radius of " + std::to_string(r) + ", no leg of the table");
       c.check(l == 2 * r || l == 4 * r, questionAt(q) + ": a height of " + std::to_string(l) + " for the radius " + std::to_string(r));
+      if (r > 0) c.range("times twice the radius", l / (2 * r), 1, 2);
       answers(c, q, {3.14 * r * r * l / 3});
     }
   };
-  // Caption 4's radius of 3 comes about one question in fifteen: more runs there.
+  // Caption 4's radius of 3 comes about one question in fifteen, caption 2's height of 2 one in
+  // sixteen, caption 5's depth side of 3 (its levels 1 and 2 alone) one in nine, and caption 1's
+  // table rows at its levels 3 and 4 alone: more runs there.
   holdCaptions("RITTAI6", {prismSurface, cylinderSurface, pyramidSurface, coneSurface, prismVolume, rhombusOrCylinder, pyramidVolume, coneVolume},
-               {3, 3, 3, 5, 3, 3, 3, 3}, " 2 3 2 3 2 2 3 3 2 2 3 3 2 2 3 3 4 5 4 5 4 5 4 5 3 4 5 5 4 5 5 6");
+               {10, 8, 3, 5, 6, 3, 3, 3}, " 2 3 2 3 2 2 3 3 2 2 3 3 2 2 3 3 4 5 4 5 4 5 4 5 3 4 5 5 4 5 5 6");
 }
 
 // --- ひょうとグラフ

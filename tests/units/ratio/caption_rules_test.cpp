@@ -136,6 +136,7 @@ TEST_F(RatioCaptions, Hi6AsksTheRatiosProportionsAndSharesOfItsCaptions) {
         c.range("first term", a, 1, 9);
         c.range("second term", cc, 1, 9);
         c.check(p % a == 0 && r == cc * (p / a) && p / a >= 2 && p / a <= 6, at + ": asks " + q.steps[0].right + ", no factor 2..6");
+        if (a > 0 && p % a == 0) c.range("factor", p / a, 2, 6);
       }
     };
   };
@@ -152,6 +153,7 @@ TEST_F(RatioCaptions, Hi6AsksTheRatiosProportionsAndSharesOfItsCaptions) {
       c.range("second term", n[2], 1, 9);
       const bool parts = t[0] + t[1] == n[0] && t[0] % n[1] == 0 && t[1] == n[2] * (t[0] / n[1]);
       c.check(parts && t[0] / n[1] >= 2 && t[0] / n[1] <= 6, at + ": asks " + q.steps[0].right);
+      if (parts) c.range("factor", t[0] / n[1], 2, 6);
     }
   };
   holdCaptions("HI6", {counts, counts, fraction, equal, simpler, proportion(true), proportion(false), share}, 3,
@@ -161,7 +163,7 @@ TEST_F(RatioCaptions, Hi6AsksTheRatiosProportionsAndSharesOfItsCaptions) {
 // --- 比例と反比例
 TEST_F(RatioCaptions, Hirei6AsksTheTablesAndRatesOfItsCaptions) {
   // Every answer of a run a multiple of its question's number (q + 1 or q), by one rate of the run.
-  const auto rateOfRun = [](int offset, int lowRate, int highRate, int unit, int stepOf) {
+  const auto rateOfRun = [](int offset, int lowRate, int highRate, int unit, int stepOf, const std::string& name = "rate") {
     return [=](Checks& c, int, const Qs& qs) {
       std::set<long long> rates;
       for (const AskedQuestion& q : qs) {
@@ -173,13 +175,13 @@ TEST_F(RatioCaptions, Hirei6AsksTheTablesAndRatesOfItsCaptions) {
       c.check(rates.size() == 1, "the rate changes within the run");
       if (rates.size() == 1) {
         c.check(*rates.begin() % unit == 0, "a rate " + std::to_string(*rates.begin()) + " off its steps of " + std::to_string(unit));
-        c.range("rate", *rates.begin() / unit, lowRate, highRate);
+        c.range(name, *rates.begin() / unit, lowRate, highRate);
       }
     };
   };
   const auto caption1 = [=](Checks& c, int level, const Qs& qs) {
     if (level <= 2) rateOfRun(1, 1, 9, 10, 0)(c, level, qs);
-    else rateOfRun(0, 3, 8, 1, 0)(c, level, qs);
+    else rateOfRun(0, 3, 8, 1, 0, "height")(c, level, qs);
   };
   // Captions 2 and 3: the width w (2..4) and height h (4..9) of the run, times q + 1 or 12 / (q + 1).
   const auto widths = [](bool times) {
@@ -236,8 +238,9 @@ TEST_F(RatioCaptions, Hirei6AsksTheTablesAndRatesOfItsCaptions) {
       c.check(drawn, questionAt(q) + ": an area " + q.steps[0].right + " of no factor 2..8 and width 4..9");
     }
   };
-  // Caption 4's count follows from its rate: its field of the count string left blank.
-  holdCaptions("HIREI6", {caption1, widths(true), widths(false), series, rates, inverse, inverse, area}, 3,
+  // Caption 4's count follows from its rate: its field of the count string left blank. The captions
+  // that draw one rate or one rectangle a run draw more runs.
+  holdCaptions("HIREI6", {caption1, widths(true), widths(false), series, rates, inverse, inverse, area}, {12, 8, 8, 8, 3, 8, 8, 3},
                " 5 5 6 6 4 4 4 4 3 3 3 3         3 4 5 7 4 4 4 4 4 4 4 4 3 4 5 6");
 }
 
@@ -308,6 +311,7 @@ TEST_F(RatioCaptions, Siki42AsksTheExpressionsAndRowsOfItsCaptions) {
           if (e.shape == set[size_t(k - 1)].expression) record = k;
         c.check(record > 0, at + ": no expression of the caption's records (" + e.shape + ")");
         if (record == 0) continue;
+        c.range("record", record, from, to);
         const ExpressionRecord& r = set[size_t(record - 1)];
         // The first part, in either order where it adds or multiplies.
         const std::string first = filledIn(r.first, e.numbers);
@@ -320,12 +324,19 @@ TEST_F(RatioCaptions, Siki42AsksTheExpressionsAndRowsOfItsCaptions) {
           c.check(n[2] % 10 == 0 && n[2] >= 20 && n[2] <= 180, at + ": c not ten times 2..18");
           c.check(n[1] - n[2] >= 10 && n[1] - n[2] <= 90 && (n[1] - n[2]) % 10 == 0, at + ": b not c and 10..90");
           c.check(n[0] - 2 * n[1] >= 10 && n[0] - 2 * n[1] <= 90 && (n[0] - 2 * n[1]) % 10 == 0, at + ": a not twice b and 10..90");
+          c.range("c in tens", n[2] / 10, 2, 18);
+          c.range("b less c in tens", (n[1] - n[2]) / 10, 1, 9);
+          c.range("a less twice b in tens", (n[0] - 2 * n[1]) / 10, 1, 9);
         } else if ((caption == 2 || caption == 3) && n.size() == 3) {
           c.range("c", n[2], 2, 18, false);
           c.check(n[1] - n[2] >= 1 && n[1] - n[2] <= 9, at + ": b not c and 1..9");
           c.check(n[0] - 2 * n[1] >= 1 && n[0] - 2 * n[1] <= 9, at + ": a not twice b and 1..9");
+          c.range("b less c", n[1] - n[2], 1, 9);
+          c.range("a less twice b", n[0] - 2 * n[1], 1, 9);
         } else if (caption == 4 && n.size() == 3) {
           c.check(n[1] % n[2] == 0 && n[0] % n[1] == 0 && n[0] >= n[1] * n[2], at + ": numbers that divide unevenly");
+          c.range("c", n[2], 2, 18);
+          if (n[2] > 0) c.range("b over c", n[1] / n[2], 1, 9);
         } else if (caption >= 5 && n.size() == 4) {
           c.check(n[3] == record, at + ": the last number is not the record's number");
         }
@@ -371,10 +382,12 @@ TEST_F(RatioCaptions, Siki42AsksTheExpressionsAndRowsOfItsCaptions) {
       for (const long long d : left) c.range("digit", d, 1, 9);
     }
   };
+  // The smallest and the largest c of captions 1 to 4 come from one pair of orders in 81: more runs
+  // there.
   holdCaptions("SIKI42",
                {expressions(kSetD, 1, 9, 5, 1), expressions(kSetC, 1, 6, 5, 2), expressions(kSetC, 6, 9, 5, 3), expressions(kSetB, 1, 9, 5, 4),
                 expressions(kSetA, 1, 9, 4, 5), expressions(kSetA, 1, 9, 4, 6), relation, grouping},
-               3, " 2 4 6 8 3 4 6 8 4 5 6 8 4 5 6 8 3 3 4 4 5 5 6 6 3 5 4 6 4 6 5 7");
+               {20, 20, 20, 20, 3, 3, 3, 3}, " 2 4 6 8 3 4 6 8 4 5 6 8 4 5 6 8 3 3 4 4 5 5 6 6 3 5 4 6 4 6 5 7");
 }
 
 // --- 文字と式
@@ -423,14 +436,23 @@ TEST_F(RatioCaptions, Moji5AsksTheEquationsAndTablesOfItsCaptions) {
       if (parameter.size() != 1) return;
       const long long p = *parameter.begin();
       if (caption == 5) c.range("total's tenth", p, 6, 10);
-      if (caption == 6) c.range("y0 less d", p, 1, 9);
+      if (caption == 6) {
+        // d stands alone in the sentence's row: x - y = d.
+        const std::vector<long long> sentence = qs.empty() ? std::vector<long long>{} : rowNumbers(qs[0].steps[0], 1, 0, 40);
+        c.check(sentence.size() == 1, "the sentence shows no one difference d");
+        if (sentence.size() == 1) {
+          c.range("d", sentence[0], 1, 5);
+          c.range("y0", p + sentence[0], 6, 10);
+        }
+      }
       if (caption == 7) c.range("level " + std::to_string(level) + " block height", p, 2, 10 - level);
       if (caption == 8) c.range("sides", p, 3, 8);
     };
   };
-  // Caption 4's a of 2 comes about one question in eleven: more runs there.
+  // Caption 4's a of 2 comes about one question in eleven, and captions 5 to 8 draw one parameter a
+  // run (caption 7's of eight values at level 1): more runs there.
   holdCaptions("MOJI5", {equation(1), equation(2), equation(3), equation(4), table(5), table(6), table(7), table(8)},
-               {3, 3, 3, 5, 3, 3, 3, 3},
+               {3, 3, 3, 5, 10, 12, 48, 10},
                " 3 4 5 6 2 3 4 5 3 4 5 6 1 2 2 3 6 7 8 9 6 7 8 9 6 7 8 9 6 7 8 9");
 }
 
@@ -438,8 +460,39 @@ TEST_F(RatioCaptions, Moji5AsksTheEquationsAndTablesOfItsCaptions) {
 TEST_F(RatioCaptions, Siki41AsksTheWeightsAndPricesOfItsCaptions) {
   // Captions 1 to 4: one row a question, the growing quantity one step more each time, so that the
   // answers go up by one step of 50 g, or of the other quantity's price.
-  const auto table = [](long long unit) {
-    return [=](Checks& c, int, const Qs& qs) {
+  // The two base counts of a table are drawn once a run, from ORDER_A(1) and ORDER_C(1): read from
+  // the first row's two given numbers (text row 4) and its answer, less the one step its growing
+  // count took.
+  const auto baseCounts = [](Checks& c, int caption, int level, const AskedQuestion& q) {
+    const std::vector<long long> n = rowNumbers(q.steps[0], 4, 0, 17);
+    if (n.size() < 2) {
+      c.check(false, questionAt(q) + ": not two given numbers in the first row");
+      return;
+    }
+    const long long answer = whole(q.steps[0]);
+    long long a = 0, cc = 0;  // the counts of ORDER_A and ORDER_C
+    std::string aName = "ORDER_A's count", cName = "ORDER_C's count";
+    if (caption == 1) {
+      a = n[0] / 50 - (level >= 3 ? 1 : 0), cc = n[1] / 50 - (level <= 2 ? 1 : 0);
+    } else if (caption == 2 && level <= 2) {
+      a = answer / 50 - (level == 1 ? 1 : 0), cc = n[1] / 50 - (level == 2 ? 1 : 0);
+    } else if (caption == 2) {
+      a = answer / 50 - (level == 3 ? 1 : 0), cc = n[1] / 50 - (level == 4 ? 1 : 0);
+    } else if (caption == 3) {
+      a = n[0] / 10 - (level >= 3 ? 1 : 0), cc = n[1] - (level <= 2 ? 1 : 0);
+    } else if (level <= 2) {
+      a = n[1] / 10 - (level == 2 ? 1 : 0), cc = answer - (level == 1 ? 1 : 0);
+      cName = "ORDER_C's count at levels 1 and 2";
+    } else {
+      a = answer / 10 - (level == 3 ? 1 : 0), cc = n[1] - (level == 4 ? 1 : 0);
+      cName = "ORDER_C's count at levels 3 and 4";
+    }
+    c.range(aName, a, 1, caption <= 2 ? 5 : 9);
+    c.range(cName, cc, 1, caption <= 2 ? 3 : caption == 4 && level >= 3 ? 9 : 8);
+  };
+  const auto table = [&](long long unit, int caption) {
+    return [=](Checks& c, int level, const Qs& qs) {
+      if (!qs.empty() && qs[0].number == 1) baseCounts(c, caption, level, qs[0]);
       std::set<long long> steps;
       for (size_t i = 0; i < qs.size(); ++i) {
         const long long r = whole(qs[i].steps[0]);
@@ -491,8 +544,9 @@ TEST_F(RatioCaptions, Siki41AsksTheWeightsAndPricesOfItsCaptions) {
       }
     };
   };
-  holdCaptions("SIKI41", {table(50), table(50), table(10), table(1), addition(true), addition(false), multiplication(true), multiplication(false)},
-               3, " 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 5 5 3 4 5 6 3 4 5 6 3 4 5 6");
+  // The tables' base counts come once a run, and a weight's ends one draw in 90: more runs there.
+  holdCaptions("SIKI41", {table(50, 1), table(50, 2), table(10, 3), table(1, 4), addition(true), addition(false), multiplication(true), multiplication(false)},
+               {20, 20, 20, 20, 40, 40, 3, 3}, " 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 5 5 3 4 5 6 3 4 5 6 3 4 5 6");
 }
 
 // --- 並べ方と組み合わせ方: every entry of the list, each once, of the numbers shown. The unit reads its
@@ -544,7 +598,8 @@ TEST_F(RatioCaptions, Tani6AsksTheAveragesDensitiesAmountsAndSpeedsOfItsCaptions
       c.range("count of bars", (long long)v.size(), 4, 8);
       if (v.empty()) continue;
       for (size_t i = 0; i + 1 < v.size(); ++i) c.range(level <= 2 ? "bar" : "bar at levels 3 and 4", v[i], 2 * s, 12 * s - 1, level <= 2);
-      c.range("last bar", v.back(), 1, 12 * s - 1, false);
+      // Cut by less than the count from a bar of 2 s or more, or grown to at most the count.
+      c.range(level <= 2 ? "last bar" : "last bar at levels 3 and 4", v.back(), level <= 2 ? 1 : 13, 12 * s - 1, false);
       const long long total = std::accumulate(v.begin(), v.end(), 0LL), n = (long long)v.size();
       c.check(total % n == 0, at + ": a total that the count does not divide");
       const bool withTotal = level % 2 == 1;
@@ -663,14 +718,14 @@ TEST_F(RatioCaptions, Tani6AsksTheAveragesDensitiesAmountsAndSpeedsOfItsCaptions
         const long long v = caption == 6 ? x : n[0], h = caption == 6 ? n[0] : caption == 7 ? n[1] : x,
                         d = caption == 6 ? n[1] : caption == 7 ? x : n[1];
         c.check(v % 10 == 0, at + ": speed " + std::to_string(v));
-        c.range("*speed in tens", v / 10, 1, 9);
+        c.range("speed in tens", v / 10, 1, 9);
         c.once(speeds, v, "speed");
-        c.range("*hours", h, 4, 9);
+        c.range("hours", h, 4, 9);
         c.check(d == v * h, at + ": asks " + q.steps[0].right);
       }
     };
   };
-  holdCaptions("TANI6", {averages, band, density, perUnit, perUnit, travel(6), travel(7), travel(8)}, {3, 3, 2, 2, 2, 3, 3, 3},
+  holdCaptions("TANI6", {averages, band, density, perUnit, perUnit, travel(6), travel(7), travel(8)}, {3, 6, 2, 2, 2, 3, 3, 3},
                " 2 2 2 2 2 2 2 2         6 7 8 9 6 7 8 9 2 3 4 5 2 3 4 5 34 5 6");
 }
 
@@ -692,7 +747,7 @@ TEST_F(RatioCaptions, Wariai6AsksTheRatiosPercentagesAndPricesOfItsCaptions) {
     const std::vector<long long> t = termsOf(st);
     f = t.size() == 2 ? t[0] : 0, n = t.size() == 2 ? t[1] : 0;
     c.check(t.size() == 2 && st.right.find('/') != std::string::npos, "asks " + st.right + " for the score");
-    c.range("*circles in the row", n, 5, 11);
+    c.range("circles in the row", n, 5, 11);
     c.check(f >= 1 && f <= n, "asks " + st.right + ": no filled circles of the row");
   };
   const auto thousandths = [](long long f, long long n) { return (100000 * f + n) / (100 * n); };
@@ -905,6 +960,7 @@ TEST_F(RatioCaptions, By6AsksTheMultiplesDivisorsAndChainsOfItsCaptions) {
       for (int x = 2; x <= 9; ++x)
         for (int y = 2; y <= 9; ++y) drawn = drawn || (x != y && x * y == n[0]);
       c.check(drawn, at + ": no product of two different numbers 2..9");
+      c.range("number", n[0], 6, 72, false);
       const long long t = whole(q.steps[0]);
       c.check(t > 1 && t < n[0] && n[0] % t == 0, at + ": asks " + q.steps[0].right);
     }
@@ -925,6 +981,8 @@ TEST_F(RatioCaptions, By6AsksTheMultiplesDivisorsAndChainsOfItsCaptions) {
           for (int x = 2; x <= 8; ++x)
             for (int y = 2; y <= 9; ++y) drawn = drawn || (x != y && x * g == n[0] && y * g == n[1]);
         c.check(drawn, at + ": no x g and y g");
+        c.range("first number", n[0], 4, 72, false);
+        c.range("second number", n[1], 6, 72, false);
         const long long t = whole(q.steps[0]);
         c.check(greatest ? t == std::gcd(n[0], n[1]) : (t > 1 && n[0] % t == 0 && n[1] % t == 0), at + ": asks " + q.steps[0].right);
       }
@@ -972,7 +1030,9 @@ TEST_F(RatioCaptions, By6AsksTheMultiplesDivisorsAndChainsOfItsCaptions) {
       }
     }
   };
-  holdCaptions("BY6", {multiples, common(false), common(true), divisors, commonDivisors(false), commonDivisors(true), evenOdd, chain}, 2,
+  // Captions 1 and 8 draw one number a run: more runs there.
+  holdCaptions("BY6", {multiples, common(false), common(true), divisors, commonDivisors(false), commonDivisors(true), evenOdd, chain},
+               {12, 2, 2, 2, 2, 2, 2, 12},
                "         5 6 7 8 5 6 7 8 6 7 8 9 5 6 7 8 4 5 6 7 5 6 7 8 6 6 7 7");
 }
 

@@ -264,6 +264,10 @@ TEST_P(Junretu6Captions, APupilWhoListsEveryEntryPassesAndThePassIsBooked) {
       for (int q = 1; q <= 7; ++q)
         for (int i = 1; i <= 7; ++i)
           EXPECT_EQ(pixel(34 + 64 * i, 196 + 28 * q), i == 8 - q ? 0 : 11) << "row " << q << " column " << i;
+      // Each row's boxes stand under the table head, the first row's too: the top edge of every
+      // row (the bottom edge of the row before, but the first's, which no other box draws).
+      for (int q = 1; q <= 7; ++q)
+        for (int i = 1; i <= 7; ++i) EXPECT_EQ(pixel(64 * i + 10, 182 + 28 * q), 14) << "row " << q << " column " << i;
       break;
   }
   expectPassBooked("JUNRETU6", exercise);

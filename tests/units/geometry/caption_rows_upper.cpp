@@ -1,0 +1,191 @@
+// The rows of the grade 5 and 6 geometry units' captions (support/caption_rows.h): MENSEKI5,
+// TAISEKI5, EN5 and RITTAI6.
+#include <string>
+
+#include "support/caption_rows.h"
+
+namespace sora::test::rows {
+namespace {
+
+// A typed value echoed in a "#########.##" field (two places after the point) and the word behind it.
+Help kHundredths(At at, const std::string& word) {
+  return {at, "{typed}.00" + word + "|{typed}0" + word + "|{typed}" + word};
+}
+
+const SubjectRows kRows{
+    .waits =
+        {
+            // MENSEKI5: TIMER0(2) after every question, its figure still standing.
+            {"MENSEKI5", 1, {{0.2, "面積は"}}},
+            {"MENSEKI5", 2, {{0.2, "面積は"}}},
+            {"MENSEKI5", 3, {{0.2, "面積は"}}},
+            {"MENSEKI5", 4, {{0.2, "面積は"}}},
+            {"MENSEKI5", 5, {{0.2, "面積は"}}},
+            {"MENSEKI5", 6, {{0.2, "面積は"}}},
+            {"MENSEKI5", 7, {{0.2, "面積は"}}},
+            {"MENSEKI5", 8, {{0.2, "面積は"}}},
+            // TAISEKI5: TIMER0(7) at every question's end (a two-stage question's first right answer
+            // goes on at once to its second stage).
+            {"TAISEKI5", 1, {{0.7, "立方体の体積は"}}},
+            {"TAISEKI5", 2, {{0.7, "直方体の体積は"}}},
+            {"TAISEKI5", 3, {{0.7, "直方体の体積 ="}}},
+            {"TAISEKI5", 4, {{0.7, "直方体の体積 ="}}},
+            {"TAISEKI5", 5, {{0.7, "直方体の体積 ="}}},
+            {"TAISEKI5", 6, {{0.7, "の直方体"}}},
+            {"TAISEKI5", 7, {{0.7, "の直方体"}}},
+            {"TAISEKI5", 8, {{0.7, "の直方体"}}},
+            // EN5: TIMER0(5) at every question's end; caption 8's three steps follow one another at once.
+            {"EN5", 1, {{0.5, "◎"}}},
+            {"EN5", 2, {{0.5, "◎"}}},
+            {"EN5", 3, {{0.5, "◎"}}},
+            {"EN5", 4, {{0.5, "◎"}}},
+            {"EN5", 5, {{0.5, "◎"}}},
+            {"EN5", 6, {{0.5, "◎"}}},
+            {"EN5", 7, {{0.5, "◎"}}},
+            {"EN5", 8, {{0.5, "◎"}}},
+            // RITTAI6: TIMER0(1) at every question's end, its last prompt standing.
+            {"RITTAI6", 1, {{0.1, "表面積は"}}},
+            {"RITTAI6", 2, {{0.1, "表面積は"}}},
+            {"RITTAI6", 3, {{0.1, "表面積は"}}},
+            {"RITTAI6", 4, {{0.1, "表面積は"}}},
+            {"RITTAI6", 5, {{0.1, "体積は"}}},
+            {"RITTAI6", 6, {{0.1, "体積は"}}},
+            {"RITTAI6", 7, {{0.1, "体積は"}}},
+            {"RITTAI6", 8, {{0.1, "体積は"}}},
+        },
+    .sounds =
+        {
+            // MENSEKI5: the chime at a right area, its own buzzer at a wrong one.
+            {"MENSEKI5", 1, {"chime"}, {"buzzer"}},
+            {"MENSEKI5", 2, {"chime"}, {"buzzer"}},
+            {"MENSEKI5", 3, {"chime"}, {"buzzer"}},
+            {"MENSEKI5", 4, {"chime"}, {"buzzer"}},
+            {"MENSEKI5", 5, {"chime"}, {"buzzer"}},
+            {"MENSEKI5", 6, {"chime"}, {"buzzer"}},
+            {"MENSEKI5", 7, {"chime"}, {"buzzer"}},
+            {"MENSEKI5", 8, {"chime"}, {"buzzer"}},
+            // TAISEKI5 and RITTAI6 mark a wrong answer with the buzzer (their own routine, NG0), EN5
+            // with NG0's; every right answer and every right stage or step chimes.
+            {"TAISEKI5", 1, {"chime"}, {"buzzer"}},
+            {"TAISEKI5", 2, {"chime"}, {"buzzer"}},
+            {"TAISEKI5", 3, {"chime"}, {"buzzer"}},
+            {"TAISEKI5", 4, {"chime"}, {"buzzer"}},
+            {"TAISEKI5", 5, {"chime"}, {"buzzer"}},
+            {"TAISEKI5", 6, {"chime"}, {"buzzer"}},
+            {"TAISEKI5", 7, {"chime"}, {"buzzer"}},
+            {"TAISEKI5", 8, {"chime"}, {"buzzer"}},
+            {"EN5", 1, {"chime"}, {"buzzer"}},
+            {"EN5", 2, {"chime"}, {"buzzer"}},
+            {"EN5", 3, {"chime"}, {"buzzer"}},
+            {"EN5", 4, {"chime"}, {"buzzer"}},
+            {"EN5", 5, {"chime"}, {"buzzer"}},
+            {"EN5", 6, {"chime"}, {"buzzer"}},
+            {"EN5", 7, {"chime"}, {"buzzer"}},
+            {"EN5", 8, {"chime"}, {"buzzer"}},
+            {"RITTAI6", 1, {"chime"}, {"buzzer"}},
+            {"RITTAI6", 2, {"chime"}, {"buzzer"}},
+            {"RITTAI6", 3, {"chime"}, {"buzzer"}},
+            {"RITTAI6", 4, {"chime"}, {"buzzer"}},
+            {"RITTAI6", 5, {"chime"}, {"buzzer"}},
+            {"RITTAI6", 6, {"chime"}, {"buzzer"}},
+            {"RITTAI6", 7, {"chime"}, {"buzzer"}},
+            {"RITTAI6", 8, {"chime"}, {"buzzer"}},
+        },
+    .help =
+        {
+            // MENSEKI5: the calculator's display ("#########.##") shows the typed area, and the unit
+            // word behind it is printed again in the try's colour.
+            {"MENSEKI5", 1, {{At::FirstTry, "{typed}.00"}, {At::FirstTry, "c㎡"}, {At::SecondTry, "c㎡"}}},
+            {"MENSEKI5", 2, {{At::FirstTry, "{typed}.00"}, {At::FirstTry, "c㎡"}, {At::SecondTry, "c㎡"}}},
+            {"MENSEKI5", 3, {{At::FirstTry, "{typed}.00"}, {At::FirstTry, "c㎡"}, {At::SecondTry, "c㎡"}}},
+            {"MENSEKI5", 4, {{At::FirstTry, "{typed}.00"}, {At::FirstTry, "c㎡"}, {At::SecondTry, "c㎡"}}},
+            {"MENSEKI5", 5, {{At::FirstTry, "{typed}.00"}, {At::FirstTry, "c㎡"}, {At::SecondTry, "c㎡"}}},
+            {"MENSEKI5", 6, {{At::FirstTry, "{typed}.00"}, {At::FirstTry, "c㎡"}, {At::SecondTry, "c㎡"}}},
+            {"MENSEKI5", 7, {{At::FirstTry, "{typed}.00"}, {At::FirstTry, "c㎡"}, {At::SecondTry, "c㎡"}}},
+            {"MENSEKI5", 8, {{At::FirstTry, "{typed}.00"}, {At::FirstTry, "c㎡"}, {At::SecondTry, "c㎡"}}},
+            // TAISEKI5: the typed value printed as a number into the question line (caption 1 with
+            // "c" and the cube mark; captions 2 to 5 over the blank of the line, whose unit stands),
+            // the height of caption 6 with "cm", those of captions 7 and 8 in "###.#"; a try
+            // drawn in the same colour as the one before changes only the digits that differ.
+            {"TAISEKI5", 1, {{At::FirstTry, "{typed} cm"}, {At::SecondTry, "{typed}"}}},
+            {"TAISEKI5", 2, {{At::FirstTry, "{typed}"}}},
+            {"TAISEKI5", 3, {{At::FirstTry, "{typed}"}}},
+            {"TAISEKI5", 4, {{At::FirstTry, "{typed}"}, {At::SecondTry, "{typed}"}}},
+            {"TAISEKI5", 5, {{At::FirstTry, "{typed}"}}},
+            {"TAISEKI5", 6, {{At::FirstTry, "{typed} cm"}, {At::SecondTry, "{typed} cm"}}},
+            {"TAISEKI5", 7, {{At::FirstTry, "{typed}.0|{typed}"}}},
+            {"TAISEKI5", 8, {{At::FirstTry, "{typed}.0|{typed}"}}},
+            // EN5: the echo of the typed value in the caption's format and word (caption 2's and 6's
+            // in colour 7, so a second try changes only its digits); caption 8's echo names its
+            // step's angle ｱ, ｲ, ｳ in "###.#度".
+            {"EN5", 1, {kHundredths(At::FirstTry, " cm"), kHundredths(At::SecondTry, " cm")}},
+            {"EN5", 2, {kHundredths(At::FirstTry, " cm")}},
+            {"EN5", 3, {kHundredths(At::FirstTry, " c㎡"), kHundredths(At::SecondTry, " c㎡")}},
+            {"EN5", 4, {kHundredths(At::FirstTry, " c㎡"), kHundredths(At::SecondTry, " c㎡")}},
+            {"EN5", 5, {kHundredths(At::FirstTry, " 度"), kHundredths(At::SecondTry, " 度")}},
+            {"EN5", 6, {kHundredths(At::FirstTry, "cm")}},
+            {"EN5", 7, {kHundredths(At::FirstTry, " c㎡"), kHundredths(At::SecondTry, " c㎡")}},
+            {"EN5", 8, {{At::FirstTry, "ｱ {typed}.0度|ｱ {typed}度", 1}, {At::FirstTry, "ｲ {typed}.0度|ｲ {typed}度", 2}, {At::FirstTry, "ｳ {typed}.0度|ｳ {typed}度", 3}, {At::SecondTry, "ｱ {typed}.0度|ｱ {typed}度", 1}}},
+            // RITTAI6: the typed value shown beside its prompt in colours 7 on 0 (as a number and
+            // "c㎡" or "cm" in captions 1, 3, 5, 6; "###.##c㎡" in 2 and 4, "####.##cm" in 7 and 8).
+            {"RITTAI6", 1, {{At::FirstTry, "{typed} c㎡"}}},
+            {"RITTAI6", 2, {kHundredths(At::FirstTry, "c㎡")}},
+            {"RITTAI6", 3, {{At::FirstTry, "{typed} c㎡"}}},
+            {"RITTAI6", 4, {kHundredths(At::FirstTry, "c㎡")}},
+            {"RITTAI6", 5, {{At::FirstTry, "{typed} cm"}}},
+            {"RITTAI6", 6, {{At::FirstTry, "{typed} cm"}}},
+            {"RITTAI6", 7, {kHundredths(At::FirstTry, "cm")}},
+            {"RITTAI6", 8, {kHundredths(At::FirstTry, "cm")}},
+        },
+    .ranges =
+        {
+            // MENSEKI5: the figure's position drawn from ORDER_A, 1 to 9 (position 10 never); level 1
+            // of captions 1 to 4 takes the figures in order.
+            {"MENSEKI5", 1, {{"position", 1, 9}}},
+            {"MENSEKI5", 2, {{"position", 1, 9}}},
+            {"MENSEKI5", 3, {{"position", 1, 9}}},
+            {"MENSEKI5", 4, {{"position", 1, 9}}},
+            {"MENSEKI5", 5, {{"position", 1, 9}}},
+            {"MENSEKI5", 6, {{"position", 1, 9}}},
+            {"MENSEKI5", 7, {{"position", 1, 9}}},
+            {"MENSEKI5", 8, {{"position", 1, 9}}},
+            // TAISEKI5: the edge ORDER_B(q) and the sides ORDER_A, ORDER_B, ORDER_C at q or q + 1,
+            // 1 to 9 each (caption 4's width always 10; caption 8's width typed); the hidden height
+            // of captions 6 to 8 is never shown.
+            {"TAISEKI5", 1, {{"edge", 1, 9}}},
+            {"TAISEKI5", 2, {{"depth", 1, 9}, {"width", 1, 9}, {"height", 1, 9}}},
+            {"TAISEKI5", 3, {{"depth", 1, 9}, {"width", 1, 9}, {"height", 1, 9}}},
+            {"TAISEKI5", 4, {{"depth", 1, 9}, {"height", 1, 9}}},
+            {"TAISEKI5", 5, {{"depth", 1, 9}, {"width", 1, 9}, {"height", 1, 9}}},
+            {"TAISEKI5", 6, {{"depth", 1, 9}, {"width", 1, 9}}},
+            {"TAISEKI5", 7, {{"depth", 1, 9}, {"width", 1, 9}}},
+            {"TAISEKI5", 8, {{"depth", 1, 9}}},
+            // EN5: d = (ORDER_A MOD 8) + 2, r = (ORDER_A MOD 6) + 1, the parts (ORDER_A MOD 8) + 2 with 7
+            // made 5, the sides (ORDER_A MOD 7) + 4 with 7 made 5; the sectors' radius (ORDER_C MOD 5) + 2
+            // at levels 3 and 4 and their angle (INT(R x 36) + 1) x 10.
+            {"EN5", 1, {{"diameter", 2, 9}}},
+            {"EN5", 2, {{"diameter", 2, 9}}},
+            {"EN5", 3, {{"radius", 1, 6}}},
+            {"EN5", 4, {{"radius", 1, 6}}},
+            {"EN5", 5, {{"parts", 2, 9}}},
+            {"EN5", 6, {{"radius", 2, 6}, {"tens of the angle", 1, 36}}},
+            {"EN5", 7, {{"radius", 2, 6}, {"tens of the angle", 1, 36, 1, "nine angles only, one for each order value the generator is reseeded from"}}},
+            {"EN5", 8, {{"sides", 4, 10}}},
+            // RITTAI6: the sides (ORDER MOD 7) + 3, the heights (ORDER_A MOD 7) + 7, caption 2's radius
+            // (ORDER_B MOD 8) + 2 (5 made 5 + L) and height ((ORDER_A + ORDER_C) MOD 14) + 2, the cones'
+            // length twice the radius times (ORDER_C MOD 2) + 1; the prisms' right triangle the table's
+            // row ORDER_B(q) (the radius of captions 6 and 8, a leg of that row, does not tell it).
+            {"RITTAI6", 1, {{"front side", 3, 9}, {"depth side", 3, 9}, {"height", 7, 13}, {"table row", 1, 9}}},
+            {"RITTAI6", 2, {{"radius", 2, 9}, {"height", 2, 15}}},
+            {"RITTAI6", 3, {{"side", 3, 9}, {"height of a side face", 7, 13}}},
+            {"RITTAI6", 4, {{"radius", 3, 9}, {"times twice the radius", 1, 2}}},
+            {"RITTAI6", 5, {{"front side", 3, 9}, {"depth side", 3, 9}, {"height", 7, 13}, {"table row", 1, 9}}},
+            {"RITTAI6", 6, {{"half diagonal", 3, 9}, {"height", 7, 13}}},
+            {"RITTAI6", 7, {{"side", 3, 9}, {"height", 7, 13}}},
+            {"RITTAI6", 8, {{"times twice the radius", 1, 2}}},
+        },
+};
+const ListRows kListed{kRows};
+
+}  // namespace
+}  // namespace sora::test::rows

@@ -1,0 +1,311 @@
+// The rows of the upper grades' ratio and number-relation units' captions (support/caption_rows.h):
+// MOJI5, BY6, TANI6, WARIAI6, HI6, HIREI6 and JUNRETU6.
+#include "support/caption_rows.h"
+
+namespace sora::test::rows {
+namespace {
+
+const SubjectRows kRows{
+    .waits =
+        {
+            // MOJI5: TIMER0(1) after every question.
+            {"MOJI5", 1, {{0.1, ""}}},
+            {"MOJI5", 2, {{0.1, ""}}},
+            {"MOJI5", 3, {{0.1, ""}}},
+            {"MOJI5", 4, {{0.1, ""}}},
+            {"MOJI5", 5, {{0.1, ""}}},
+            {"MOJI5", 6, {{0.1, ""}}},
+            {"MOJI5", 7, {{0.1, ""}}},
+            {"MOJI5", 8, {{0.1, ""}}},
+            // BY6: TIMER0(4) as the tenth question stands (1); TIMER0(3) after the marking of every answer
+            // (2 to 6) and after the listing of a question's first answer (7); none in the chain (8).
+            {"BY6", 1, {{0.4, ""}}},
+            {"BY6", 2, {{0.3, ""}}},
+            {"BY6", 3, {{0.3, ""}}},
+            {"BY6", 4, {{0.3, ""}}},
+            {"BY6", 5, {{0.3, ""}}},
+            {"BY6", 6, {{0.3, ""}}},
+            {"BY6", 7, {{0.3, ""}}},
+            {"BY6", 8, {}},
+            // TANI6: TIMER0(10) after every question of captions 1 and 2, TIMER0(3) after those of 3 to 8;
+            // the drive of the cars waits 20 ms (6, 7) or 50 ms (8) before each step of its clock.
+            {"TANI6", 1, {{1.0, ""}}},
+            {"TANI6", 2, {{1.0, ""}}},
+            {"TANI6", 3, {{0.3, ""}}},
+            {"TANI6", 4, {{0.3, ""}}},
+            {"TANI6", 5, {{0.3, ""}}},
+            {"TANI6", 6, {{0.02, "時間"}, {0.3, ""}}},
+            {"TANI6", 7, {{0.02, "時間"}, {0.3, ""}}},
+            {"TANI6", 8, {{0.05, "時間"}, {0.3, ""}}},
+            // WARIAI6: TIMER0(3) after every question.
+            {"WARIAI6", 1, {{0.3, ""}}},
+            {"WARIAI6", 2, {{0.3, ""}}},
+            {"WARIAI6", 3, {{0.3, ""}}},
+            {"WARIAI6", 4, {{0.3, ""}}},
+            {"WARIAI6", 5, {{0.3, ""}}},
+            {"WARIAI6", 6, {{0.3, ""}}},
+            {"WARIAI6", 7, {{0.3, ""}}},
+            {"WARIAI6", 8, {{0.3, ""}}},
+            // HI6: a plain wait of 0.3 s after the last step of every question and TIMER0(3) with nothing
+            // drawn between them.
+            {"HI6", 1, {{0.6, ""}}},
+            {"HI6", 2, {{0.6, ""}}},
+            {"HI6", 3, {{0.6, ""}}},
+            {"HI6", 4, {{0.6, ""}}},
+            {"HI6", 5, {{0.6, ""}}},
+            {"HI6", 6, {{0.6, ""}}},
+            {"HI6", 7, {{0.6, ""}}},
+            {"HI6", 8, {{0.6, ""}}},
+            // HIREI6: TIMER0(7) after every question.
+            {"HIREI6", 1, {{0.7, ""}}},
+            {"HIREI6", 2, {{0.7, ""}}},
+            {"HIREI6", 3, {{0.7, ""}}},
+            {"HIREI6", 4, {{0.7, ""}}},
+            {"HIREI6", 5, {{0.7, ""}}},
+            {"HIREI6", 6, {{0.7, ""}}},
+            {"HIREI6", 7, {{0.7, ""}}},
+            {"HIREI6", 8, {{0.7, ""}}},
+            // JUNRETU6: a plain wait of 0.3 s after every entry accepted.
+            {"JUNRETU6", 1, {{0.3, ""}}},
+            {"JUNRETU6", 2, {{0.3, ""}}},
+            {"JUNRETU6", 3, {{0.3, ""}}},
+            {"JUNRETU6", 4, {{0.3, ""}}},
+            {"JUNRETU6", 5, {{0.3, ""}}},
+            {"JUNRETU6", 6, {{0.3, ""}}},
+            {"JUNRETU6", 7, {{0.3, ""}}},
+            {"JUNRETU6", 8, {{0.3, ""}}},
+        },
+    .sounds =
+        {
+            {"MOJI5", 1, {"chime"}, {"buzzer"}},
+            {"MOJI5", 2, {"chime"}, {"buzzer"}},
+            {"MOJI5", 3, {"chime"}, {"buzzer"}},
+            {"MOJI5", 4, {"chime"}, {"buzzer"}},
+            {"MOJI5", 5, {"chime"}, {"buzzer"}},
+            {"MOJI5", 6, {"chime"}, {"buzzer"}},
+            {"MOJI5", 7, {"chime"}, {"buzzer"}},
+            {"MOJI5", 8, {"chime"}, {"buzzer"}},
+            // BY6: the chime of OK0, and the buzzer of NG0 or (1) of BU0.
+            {"BY6", 1, {"chime"}, {"buzzer"}},
+            {"BY6", 2, {"chime"}, {"buzzer"}},
+            {"BY6", 3, {"chime"}, {"buzzer"}},
+            {"BY6", 4, {"chime"}, {"buzzer"}},
+            {"BY6", 5, {"chime"}, {"buzzer"}},
+            {"BY6", 6, {"chime"}, {"buzzer"}},
+            {"BY6", 7, {"chime"}, {"buzzer"}},
+            {"BY6", 8, {"chime"}, {"buzzer"}},
+            // TANI6: the system beep as each of caption 2's values from the second on is typed, before the
+            // verdict on their average.
+            {"TANI6", 1, {"chime"}, {"buzzer"}},
+            {"TANI6", 2, {"beep beep beep beep beep beep beep chime"}, {"beep beep beep beep beep beep beep buzzer"}},
+            {"TANI6", 3, {"chime"}, {"buzzer"}},
+            {"TANI6", 4, {"chime"}, {"buzzer"}},
+            {"TANI6", 5, {"chime"}, {"buzzer"}},
+            {"TANI6", 6, {"chime"}, {"buzzer"}},
+            {"TANI6", 7, {"chime"}, {"buzzer"}},
+            {"TANI6", 8, {"chime"}, {"buzzer"}},
+            // WARIAI6: PI0 once the denominator of caption 1's fraction is typed, before its numerator.
+            {"WARIAI6", 1, {"click chime"}, {"click buzzer"}},
+            {"WARIAI6", 2, {"chime"}, {"buzzer"}},
+            {"WARIAI6", 3, {"chime"}, {"buzzer"}},
+            {"WARIAI6", 4, {"chime"}, {"buzzer"}},
+            {"WARIAI6", 5, {"chime"}, {"buzzer"}},
+            {"WARIAI6", 6, {"chime"}, {"buzzer"}},
+            {"WARIAI6", 7, {"chime"}, {"buzzer"}},
+            {"WARIAI6", 8, {"chime"}, {"buzzer"}},
+            // HI6: PI0 after each of the two groups of pictures a question of captions 1 to 3 draws.
+            {"HI6", 1, {"click click", "chime click click", "chime"}, {"buzzer"}},
+            {"HI6", 2, {"click click", "chime click click", "chime"}, {"buzzer"}},
+            {"HI6", 3, {"click click", "chime click click", "chime"}, {"buzzer"}},
+            {"HI6", 4, {"chime"}, {"buzzer"}},
+            {"HI6", 5, {"chime"}, {"buzzer"}},
+            {"HI6", 6, {"chime"}, {"buzzer"}},
+            {"HI6", 7, {"chime"}, {"buzzer"}},
+            {"HI6", 8, {"chime"}, {"buzzer"}},
+            // HIREI6: a click of pi.wav for each point of the graph as a question of captions 5 and 8 is
+            // drawn.
+            {"HIREI6", 1, {"chime"}, {"buzzer"}},
+            {"HIREI6", 2, {"chime"}, {"buzzer"}},
+            {"HIREI6", 3, {"chime"}, {"buzzer"}},
+            {"HIREI6", 4, {"chime"}, {"buzzer"}},
+            {"HIREI6", 5, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"HIREI6", 6, {"chime"}, {"buzzer"}},
+            {"HIREI6", 7, {"chime"}, {"buzzer"}},
+            {"HIREI6", 8, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            // JUNRETU6: PI0 as the first team of a game is typed (5 to 7).
+            {"JUNRETU6", 1, {"chime"}, {"buzzer"}},
+            {"JUNRETU6", 2, {"chime"}, {"buzzer"}},
+            {"JUNRETU6", 3, {"chime"}, {"buzzer"}},
+            {"JUNRETU6", 4, {"chime"}, {"buzzer"}},
+            {"JUNRETU6", 5, {"click chime"}, {"click buzzer"}},
+            {"JUNRETU6", 6, {"click chime"}, {"click buzzer"}},
+            {"JUNRETU6", 7, {"click chime"}, {"click buzzer"}},
+            {"JUNRETU6", 8, {"chime"}, {"buzzer"}},
+        },
+    .help =
+        {
+            // MOJI5: the pointer to the step asked; under the diagram a mark for each part the try
+            // stands for: "￣" under as many chestnuts as its digit (1), "－" under as many discs (2),
+            // an arrow for each unit of x (1 to 3; caption 4's marks are drawn, not written).
+            {"MOJI5", 1, {{At::Screen, "← (式は ?)"}, {At::Screen, "← (答えは ?)"}, {At::FirstTry, "￣", 1}, {At::SecondTry, "￣", 1}, {At::FirstTry, "{↑}", 2}}},
+            {"MOJI5", 2, {{At::Screen, "← (式は ?)"}, {At::Screen, "← (答えは ?)"}, {At::FirstTry, "－", 1}, {At::SecondTry, "－", 1}, {At::FirstTry, "{↑}", 2}}},
+            {"MOJI5", 3, {{At::Screen, "← (式は ?)"}, {At::Screen, "← (答えは ?)"}, {At::Screen, "( ｢÷｣は｢／｣ｷｰ, ｢×｣は｢＊｣ｷｰを )"}, {At::FirstTry, "{↓}", 2}}},
+            {"MOJI5", 4, {{At::Screen, "← (式は ?)"}, {At::Screen, "← (答えは ?)"}, {At::Screen, "( ｢÷｣は｢／｣ｷｰ, ｢×｣は｢＊｣ｷｰを )"}}},
+            {"MOJI5", 5, {{At::Screen, "かごを"}, {At::Screen, "全体は"}}},
+            {"MOJI5", 6, {{At::Screen, "兄を"}, {At::Screen, "差は"}}},
+            {"MOJI5", 7, {{At::Screen, "一こが"}, {At::Screen, "高さは"}}},
+            {"MOJI5", 8, {{At::Screen, "一辺が"}, {At::Screen, "まわりは"}}},
+            // BY6: "もう一度" at a wrong multiple (1); the markings of the other captions are drawn, not
+            // written, but for the listing around the number after a question's first answer (7).
+            {"BY6", 1, {{At::Screen, " 倍数は"}, {At::Screen, "以下)"}, {At::FirstTry, "もう一度"}, {At::SecondTry, "もう一度"}}},
+            {"BY6", 2, {{At::Screen, "公倍数は ?"}, {At::Screen, "の倍数→"}}},
+            {"BY6", 3, {{At::Screen, "最小公倍数は ?"}, {At::Screen, "の倍数→"}}},
+            {"BY6", 4, {{At::Screen, "の約数は(1と"}, {At::Screen, "を除く) ?"}}},
+            {"BY6", 5, {{At::Screen, "の公約数は ?"}, {At::Screen, "(１を除く)"}}},
+            {"BY6", 6, {{At::Screen, "の最大公約数は ?"}, {At::Screen, "(１を除く)"}}},
+            // At level 1 every number lies in 1..10, so the listing is always of 1 to 16.
+            {"BY6", 7, {{At::Screen, "は偶数? 奇数? →"}, {At::Screen, "奇数→１番"}, {At::Screen, "偶数→２番"}, {At::FirstTry, "1 3 5 7 9 11 13 15"}, {At::FirstTry, "2 4 6 8 10 12 14 16"}}},
+            {"BY6", 8, {{At::Screen, "約数は ?"}, {At::Screen, "倍数は ?"}, {At::Screen, "をのぞく)"}}},
+            // TANI6: the calculator's label, written anew for the total (1); the sum of the values typed
+            // over their count, eight at the verdict (2); the clock at the end of the cars' drive, which
+            // stands at the hours given (6, 7) or typed (8) unless the car left the road first.
+            {"TANI6", 1, {{At::Screen, "合計は"}, {At::Screen, "平均は"}, {At::FirstTry, "[ 電 卓 ]", 1}}},
+            {"TANI6", 2, {{At::Screen, "平均を"}, {At::Screen, "の間に ("}, {At::Screen, "回で)"}, {At::FirstTry, ")÷8="}}},
+            {"TANI6", 3, {{At::Screen, "(1)の人口密度の式="}, {At::Screen, "(2)の人口密度の式="}, {At::Screen, "人口密度の高いのは何番"}}},
+            {"TANI6", 4, {{At::Screen, "mの重さは ?"}, {At::Screen, ")式="}}},
+            {"TANI6", 5, {{At::Screen, "ﾘｯﾄﾙで走る距離 ?"}, {At::Screen, ")式="}}},
+            {"TANI6", 6, {{At::Screen, "自動車の速度は?  時速"}, {At::FirstTry, "時間 00 分"}}},
+            {"TANI6", 7, {{At::Screen, "何km進むでしょう?"}, {At::FirstTry, "時間 00 分"}}},
+            {"TANI6", 8, {{At::Screen, "何時間かかるでしょうか?"}, {At::FirstTry, "時間 00 分"}, {At::SecondTry, "{typed} 時間 00 分"}}},
+            // WARIAI6: the field's unit "％" after the typed percentage (2, and 3's second step); the
+            // calculator's label, and the typed value written again: as "#.##" beside the score (3), "→
+            // #### 円" (6, 7), "###" as the total (8).
+            {"WARIAI6", 1, {{At::Screen, "の 成績は"}, {At::Screen, "分の"}}},
+            {"WARIAI6", 2, {{At::Screen, "を百分率に→"}, {At::FirstTry, "{typed}％"}, {At::SecondTry, "{typed}％"}}},
+            {"WARIAI6", 3, {{At::Screen, "小数では →"}, {At::Screen, "百分率では→"}, {At::FirstTry, "[ 電 卓 ]", 1}, {At::FirstTry, "{typed} ％", 2}}},
+            {"WARIAI6", 4, {{At::Screen, "㎡の"}, {At::FirstTry, "[ 電 卓 ]"}, {At::FirstTry, "{typed}"}}},
+            {"WARIAI6", 5, {{At::Screen, "小数では→"}}},
+            {"WARIAI6", 6, {{At::Screen, "割引きは"}, {At::FirstTry, "[ 電 卓 ]"}, {At::FirstTry, "→ {typed} 円"}}},
+            {"WARIAI6", 7, {{At::Screen, "円の"}, {At::FirstTry, "[ 電 卓 ]"}, {At::FirstTry, "→ {typed} 円"}}},
+            {"WARIAI6", 8, {{At::Screen, "合計は →"}, {At::FirstTry, "[ 電 卓 ]", 1}, {At::FirstTry, "{typed}", 1}}},
+            // HI6: the ratio editor's key guide (all but 6 and 7); a wrong try draws nothing but its echo
+            // and "もういちど".
+            {"HI6", 1, {{At::Screen, "比で表すと"}, {At::Screen, "で選択→数値入力→"}}},
+            {"HI6", 2, {{At::Screen, "比の値は"}, {At::Screen, "で選択→数値入力→"}}},
+            {"HI6", 3, {{At::Screen, "比の値"}, {At::Screen, "で選択→数値入力→"}}},
+            {"HI6", 4, {{At::Screen, "と等しい比は"}, {At::Screen, "で選択→数値入力→"}}},
+            {"HI6", 5, {{At::Screen, "を簡単な比に"}, {At::Screen, "で選択→数値入力→"}}},
+            {"HI6", 6, {{At::Screen, "＝"}}},
+            {"HI6", 7, {{At::Screen, "＝"}}},
+            {"HI6", 8, {{At::Screen, "cmと"}, {At::Screen, "で選択→数値入力→"}}},
+            // HIREI6: the field's unit after the typed value (4, 6, 7; caption 7's " m " stands in its one
+            // place from the first question on, so that later tries draw their value alone).
+            {"HIREI6", 1, {{At::Screen, "gの針金"}}},
+            {"HIREI6", 2, {{At::Screen, "面積は"}}},
+            {"HIREI6", 3, {{At::Screen, "面積は"}}},
+            {"HIREI6", 4, {{At::Screen, "分後"}, {At::FirstTry, "{typed} cm"}, {At::SecondTry, "{typed} cm"}}},
+            {"HIREI6", 5, {{At::Screen, "→"}}},
+            {"HIREI6", 6, {{At::FirstTry, "{typed}m"}, {At::SecondTry, "{typed}m"}}},
+            {"HIREI6", 7, {{At::Screen, "㎡の長方形の"}, {At::FirstTry, "{typed}"}}},
+            {"HIREI6", 8, {{At::Screen, "の長方形で"}}},
+            // JUNRETU6: a game's two teams stand either side of "対" (5 to 7); a try draws nothing but
+            // its echo.
+            {"JUNRETU6", 1, {{At::Screen, " を ならべよう"}}},
+            {"JUNRETU6", 2, {{At::Screen, " を ならべよう"}}},
+            {"JUNRETU6", 3, {{At::Screen, "を ならべよう"}}},
+            {"JUNRETU6", 4, {{At::Screen, "を ならべよう"}}},
+            {"JUNRETU6", 5, {{At::Screen, "総当たり戦の組み合わせは"}, {At::Screen, "対"}}},
+            {"JUNRETU6", 6, {{At::Screen, "総当たり戦の組み合わせは"}, {At::Screen, "対"}}},
+            {"JUNRETU6", 7, {{At::Screen, "総当たり戦の組み合わせは"}, {At::Screen, "対"}}},
+            {"JUNRETU6", 8, {{At::Screen, "６種類を選ぶと"}}},
+        },
+    .ranges =
+        {
+            // MOJI5: a = (ORDER_A(q) MOD 7) + 1 and x = ORDER_C(q) (1), s = ORDER_C(q) (2), a = (ORDER_A(q)
+            // MOD 6) + 2 (3, 4), x = (ORDER_C(q) MOD 6) + 3 (4); t = (ORDER_A(1) MOD 5) + 6 (5); d and y0
+            // (6); a = (ORDER_A(1) MOD (9 - L)) + 2 (7); k = (ORDER_A(1) MOD 6) + 3 (8).
+            {"MOJI5", 1, {{"a", 1, 7}, {"x", 1, 9}}},
+            {"MOJI5", 2, {{"a", 1, 7}, {"right side", 1, 9}}},
+            {"MOJI5", 3, {{"a", 2, 7}, {"x", 1, 9}}},
+            {"MOJI5", 4, {{"a", 2, 7}, {"x", 3, 8}}},
+            {"MOJI5", 5, {{"total's tenth", 6, 10}}},
+            {"MOJI5", 6, {{"d", 1, 5}, {"y0", 6, 10}}},
+            {"MOJI5", 7, {{"level 1 block height", 2, 9}, {"level 2 block height", 2, 8}, {"level 3 block height", 2, 7}, {"level 4 block height", 2, 6}}},
+            {"MOJI5", 8, {{"sides", 3, 8}}},
+            // BY6: m = (ORDER_A(1) MOD 8) + 2 (1); a = (ORDER_B(q) MOD 8) + 2 and b = (ORDER_A(q) MOD 7) + 2,
+            // one more where it equals a (2, 3); v = ORDER_B(q) (2L - 1) (7); the chain from 35 ORDER_B(5) (8).
+            {"BY6", 1, {{"number", 2, 9}}},
+            {"BY6", 2, {{"first number", 2, 9}, {"second number", 2, 9, 1, "9 only where b drawn 8 meets a of 8"}}},
+            {"BY6", 3, {{"first number", 2, 9}, {"second number", 2, 9, 1, "9 only where b drawn 8 meets a of 8"}}},
+            // N = x y with x = (ORDER_B(q) MOD 8) + 2, y = (ORDER_A(q) MOD 7) + 2 (one more where it equals
+            // x) (4); A = x g and B = y g with x = (ORDER_B(q) MOD 7) + 2, y as in 4, g = (ORDER_A(q) MOD
+            // 8) + 2 (5, 6): y and g come from one order, so that B is one of a few products.
+            {"BY6", 4, {{"number", 6, 72}}},
+            {"BY6", 5, {{"first number", 4, 72, 1, "2 x 2 and 8 x 9 are one pair of orders in 81 each"}, {"second number", 6, 72, 1, "72 only where y of 8 meets x of 8"}}},
+            {"BY6", 6, {{"first number", 4, 72, 1, "2 x 2 and 8 x 9 are one pair of orders in 81 each"}, {"second number", 6, 72, 1, "72 only where y of 8 meets x of 8"}}},
+            {"BY6", 7, {{"factor", 1, 9}}},
+            {"BY6", 8, {{"start in 35s", 1, 9}}},
+            // TANI6: N = 4 + (ORDER_B(q) MOD 5) and v = INT(RND 10 s) + 2s, the last cut or grown to a
+            // total the count divides (1); m = INT(RND 5 s) + 4s (2); b = INT(RND 15 L) + 5 (3); p =
+            // INT(RND 15) + 5 and x = INT(q u + ORDER_B(q)) (4, 5); v = 10 ORDER_B(q), h = (ORDER_C(q)
+            // MOD 6) + 4 (6 to 8).
+            {"TANI6", 1, {{"count of bars", 4, 8}, {"bar", 2, 11}, {"bar at levels 3 and 4", 20, 119, 1, "a value in 100 for each bar"},
+                          {"last bar", 1, 11, 1, "cut or grown by what the total leaves"}, {"last bar at levels 3 and 4", 13, 119, 1, "cut by what the total leaves"}}},
+            {"TANI6", 2, {{"centre", 4, 8}, {"centre at levels 3 and 4", 40, 89, 1, "a value in 50 a question"}}},
+            {"TANI6", 3, {{"level 2 people a square", 5, 34, 1, "a value in 30 a question"}, {"level 3 people a square", 5, 49, 1, "a value in 45 a question"},
+                          {"level 4 people a square", 5, 64, 1, "a value in 60 a question"}}},
+            {"TANI6", 4, {{"amount a unit", 5, 19, 1, "one value in 15 a run"}, {"quantity's random part", 1, 9}}},
+            {"TANI6", 5, {{"amount a unit", 5, 19, 1, "one value in 15 a run"}, {"quantity's random part", 1, 9}}},
+            {"TANI6", 6, {{"speed in tens", 1, 9}, {"hours", 4, 9}}},
+            {"TANI6", 7, {{"speed in tens", 1, 9}, {"hours", 4, 9}}},
+            {"TANI6", 8, {{"speed in tens", 1, 9}, {"hours", 4, 9}}},
+            // WARIAI6: n = 5 + (ORDER_A(q) MOD 7) circles (1, 3, 5); p and A drawn by the generator reseeded
+            // from an entry of an order, so one of nine values a run (2, 4, 6, 7); k = INT(R 899) + 100 (5);
+            // P = (ORDER_C(q) + 10) 100 and w = (ORDER_A(q) MOD 5) + 1 (6, 7); three counts INT(R 99) + 1
+            // (8). Caption 3's circles stand only as a picture: its rule holds the decimal they give.
+            {"WARIAI6", 1, {{"circles in the row", 5, 11}}},
+            {"WARIAI6", 2, {{"percentage", 1, 99, 1, "nine values of 99, one for each entry of an order"}}},
+            {"WARIAI6", 3, {}},
+            {"WARIAI6", 4, {{"area", 1, 99, 1, "nine values of 99, one for each entry of an order"}, {"percentage", 1, 99, 1, "nine values of 99, one for each entry of an order"}}},
+            {"WARIAI6", 5, {{"thousandths", 100, 998, 1, "nine values of 899, one for each entry of an order"}, {"circles in the row", 5, 11}}},
+            {"WARIAI6", 6, {{"price in hundreds", 11, 19}, {"割 off", 1, 5}, {"percent off", 1, 59, 1, "nine values of 59, one for each entry of an order"}}},
+            {"WARIAI6", 7, {{"price in hundreds", 11, 19}, {"percentage", 1, 59, 1, "nine values of 59, one for each entry of an order"}}},
+            {"WARIAI6", 8, {{"count", 1, 99, 1, "three values of 99 a question"}}},
+            // HI6: A = ORDER_A(q + 1), C = ORDER_C(q + 1) (1 to 8); k = (ORDER_B(q + 1) MOD 5) + 2 (6 to 8).
+            // Caption 3 asks A : C in lowest terms and caption 5 a simpler ratio of A k : C k, whose
+            // answers do not give A, C and k back: their rules hold the fraction and the factor found.
+            {"HI6", 1, {{"first count", 1, 9}, {"second count", 1, 9}}},
+            {"HI6", 2, {{"first count", 1, 9}, {"second count", 1, 9}}},
+            {"HI6", 3, {}},
+            {"HI6", 4, {{"first term", 1, 9}, {"second term", 1, 9}}},
+            {"HI6", 5, {}},
+            {"HI6", 6, {{"first term", 1, 9}, {"second term", 1, 9}, {"factor", 2, 6}}},
+            {"HI6", 7, {{"first term", 1, 9}, {"second term", 1, 9}, {"factor", 2, 6}}},
+            {"HI6", 8, {{"first term", 1, 9}, {"second term", 1, 9}, {"factor", 2, 6}}},
+            // HIREI6: w1 = ((ORDER_A(1) MOD 9) + 1) 10 at levels 1 and 2, h = (ORDER_A(1) MOD 6) + 3 at
+            // levels 3 and 4 (1); h = (ORDER_A(2) MOD 6) + 4 and w = (ORDER_B(2) MOD 3) + 2 (2, 3); a =
+            // INT(RND 8) + 2 once a run (4) or every question (5); k = (ORDER_B(2) MOD 7) + 2 (6, 7).
+            // Caption 8's area 2 k w0 of each question is held whole, its k and w0 not given back.
+            {"HIREI6", 1, {{"rate", 1, 9}, {"height", 3, 8}}},
+            {"HIREI6", 2, {{"width", 2, 4}, {"height", 4, 9}}},
+            {"HIREI6", 3, {{"width", 2, 4}, {"height", 4, 9}}},
+            {"HIREI6", 4, {{"rate", 2, 9}}},
+            {"HIREI6", 5, {{"rate", 2, 9}}},
+            {"HIREI6", 6, {{"factor", 2, 8}}},
+            {"HIREI6", 7, {{"factor", 2, 8}}},
+            {"HIREI6", 8, {}},
+            // JUNRETU6: the numbers shown are ORDER_A(1) to ORDER_A(k), k = 3 to 7 by caption.
+            {"JUNRETU6", 1, {{"number shown", 1, 9}}},
+            {"JUNRETU6", 2, {{"number shown", 1, 9}}},
+            {"JUNRETU6", 3, {{"number shown", 1, 9}}},
+            {"JUNRETU6", 4, {{"number shown", 1, 9}}},
+            {"JUNRETU6", 5, {{"number shown", 1, 9}}},
+            {"JUNRETU6", 6, {{"number shown", 1, 9}}},
+            {"JUNRETU6", 7, {{"number shown", 1, 9}}},
+            {"JUNRETU6", 8, {{"number shown", 1, 9}}},
+        },
+};
+const ListRows kListed(kRows);
+
+}  // namespace
+}  // namespace sora::test::rows
