@@ -363,6 +363,25 @@ TEST_F(Turns, AMomentOfEioAtTheShareLeavesNothingOfTheTurnBehind) {
   }
 }
 
+// A waiter's look at the server's clock made on the server though the client answered that it failed
+// (a FUSE SMB client's answer lost on its way): the waiter, once it has given up, leaves none of it.
+TEST_F(Turns, AWaitersLookMadeThoughTheClientSaidItFailedIsGoneByTheTimeItEnds) {
+  writeRaw(marker(), "soramito-turn 8d4b0f1e-another-machine 0000004242 0123456789abcdef 00000003\n");
+  int lost = 0;
+  {
+    const LostAnswerForTests eio(
+        CallKind::Open,
+        [&](std::string_view path) { return path.ends_with(".tmp") && ++lost; }, EIO);
+    EXPECT_EQ(outcomeOf([] {
+                const ShortLockTries brief(300);
+                Turn turn(kMarker, "test");
+              }),
+              "held elsewhere");
+  }
+  EXPECT_GT(lost, 0) << "no look at the server's clock";
+  EXPECT_EQ(namesThere(), std::vector<std::string>{".clearing"});
+}
+
 // A program killed while it read the server's clock leaves the file it made for that, as one of an
 // earlier version that stopped taking a turn over leaves its claim: whoever next has the turn removes
 // them once they are stale, and nothing younger.

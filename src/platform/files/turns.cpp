@@ -293,7 +293,11 @@ public:
       std::erase_if(left_, [](const fs::path& left) { return removedBy(left, Clock::now()); });
       const fs::path probe = folder_ / (stem_ + std::to_string(looks_++) + ".tmp");
       const int fd = openRetrying(probe, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-      if (fd < 0) return std::nullopt;
+      if (fd < 0) {
+        // A FUSE SMB client may answer EIO where the server made the file: it goes with the others.
+        if (errno == EIO) left_.push_back(probe);
+        return std::nullopt;
+      }
       struct stat made {};
       const bool known = fscall::fstat(fd, &made) == 0;
       fscall::close(fd);
