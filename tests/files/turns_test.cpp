@@ -382,6 +382,26 @@ TEST_F(Turns, AWaitersLookMadeThoughTheClientSaidItFailedIsGoneByTheTimeItEnds) 
   EXPECT_EQ(namesThere(), std::vector<std::string>{".clearing"});
 }
 
+// A client that remembers a name not found (smbnetfs, for seconds) answers the removal of a gate that
+// this program made with ENOENT though it stands there: asked again, it goes, as the turn is taken
+// and as it ends, and nothing of the turn keeps the next program out.
+TEST_F(Turns, AGateThatTheClientSaysIsNotThereAsItIsRemovedIsAskedAgain) {
+  int told = 0;  // the gate's removals answered from the client's memory: the first two
+  {
+    const LostAnswerForTests remembered(
+        CallKind::Change,
+        [&](std::string_view path) {
+          const bool pick = path.ends_with(".claim") && told < 2;
+          told += pick;
+          return pick;
+        },
+        ENOENT);
+    Turn turn(kMarker, "test");
+  }
+  EXPECT_EQ(told, 2) << "the gate was not removed twice, as the turn was taken and as it ended";
+  EXPECT_EQ(namesThere(), std::vector<std::string>{});
+}
+
 // A program killed while it read the server's clock leaves the file it made for that, as one of an
 // earlier version that stopped taking a turn over leaves its claim: whoever next has the turn removes
 // them once they are stale, and nothing younger.

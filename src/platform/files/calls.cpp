@@ -374,14 +374,19 @@ int mkdir(const char* path, mode_t mode) {
   toServer(CallKind::Change);
   return unlessFaulted(Effect::Make, [&] { return ::mkdir(path, mode); });
 }
-int unlink(const char* path) {
+namespace {
+// A removal that a test's lost answer picks is not made: answered from the client's memory.
+int removed(const char* path, int (*remove)(const char*)) {
   toServer(CallKind::Change);
-  return unlessFaulted(Effect::Remove, [&] { return ::unlink(path); }, path);
+  if (const int lost = lostAnswer(CallKind::Change, path)) {
+    errno = lost;
+    return -1;
+  }
+  return unlessFaulted(Effect::Remove, [&] { return remove(path); }, path);
 }
-int rmdir(const char* path) {
-  toServer(CallKind::Change);
-  return unlessFaulted(Effect::Remove, [&] { return ::rmdir(path); }, path);
-}
+}  // namespace
+int unlink(const char* path) { return removed(path, ::unlink); }
+int rmdir(const char* path) { return removed(path, ::rmdir); }
 int rename(const char* from, const char* to) {
   toServer(CallKind::Change);
   return unlessFaulted(Effect::Remove, [&] { return ::rename(from, to); }, from);

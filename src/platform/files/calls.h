@@ -44,7 +44,8 @@ public:
 // made, and then answered with `linuxErrno` as if it had failed: a FUSE SMB client's answer, a file it
 // made on the server told as not made, a look at a name failed for a moment while another client
 // changes the folder. An Open is picked only where it may make the file (O_CREAT); a Close by the
-// path its file was opened at.
+// path its file was opened at. A Change picks a removal (unlink, rmdir), which is not made: the client
+// answers from its memory of an earlier look (smbnetfs remembers a name not found for seconds).
 class LostAnswerForTests {
 public:
   LostAnswerForTests(CallKind kind, std::function<bool(std::string_view path)> which, int linuxErrno);
