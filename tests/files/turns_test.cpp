@@ -402,6 +402,29 @@ TEST_F(Turns, AGateThatTheClientSaysIsNotThereAsItIsRemovedIsAskedAgain) {
   EXPECT_EQ(namesThere(), std::vector<std::string>{});
 }
 
+// A turn that ends while a gate that another program made (or that the client told as not made here)
+// keeps it out to the end of its wait, and whose marker's first removal the client answers with EIO
+// (it remembers a failure for a moment): the marker goes all the same; the gate, not this program's,
+// stays until it is stale.
+TEST_F(Turns, AGateThatKeepsAnEndingTurnOutLeavesNoMarkerBehind) {
+  std::optional<Turn> held(std::in_place, kMarker, "test");
+  fs::create_directory(qx() / ".clearing.claim");
+  int told = 0;
+  {
+    const LostAnswerForTests remembered(
+        CallKind::Change,
+        [&](std::string_view path) {
+          const bool pick = path.ends_with("/.clearing") && told == 0;
+          told += pick;
+          return pick;
+        },
+        EIO);
+    held.reset();
+  }
+  EXPECT_EQ(told, 1) << "the marker's removal was never answered so";
+  EXPECT_EQ(namesThere(), std::vector<std::string>{".clearing.claim"});
+}
+
 // A program killed while it read the server's clock leaves the file it made for that, as one of an
 // earlier version that stopped taking a turn over leaves its claim: whoever next has the turn removes
 // them once they are stale, and nothing younger.

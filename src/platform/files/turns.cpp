@@ -499,26 +499,33 @@ void removeStaleTemporaries(const fs::path& marker, ServerClock& clock) {
 // while after a failure that passes (EIO, a file the server keeps busy), while the folder answers
 // within a moment; a share that is gone is not waited for, and the marker stays until it is stale.
 // Only a marker of this turn's is removed, never one another machine made after taking it over.
+// The marker's removal has a while of its own after the wait for the gate: a gate that kept this
+// program out to the end of its wait leaves no marker behind beside it.
 void leave(const std::string& winPath, const std::string& token) {
-  const auto until = Clock::now() + kLeaving;
+  const auto gateUntil = Clock::now() + kLeaving;
+  std::optional<Clock::time_point> until;  // the removal's, from the end of the wait for the gate
+  const auto deadline = [&] { return until.value_or(gateUntil); };
   for (;;) {
     std::optional<fs::path> marker;
     try {
       marker = markerPath(winPath);
       ServerClock clock(*marker, token);
       Gate gate(*marker, winPath);
-      while (gate.tried(clock) == Door::Held && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      while (gate.tried(clock) == Door::Held && Clock::now() < gateUntil)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      if (!until) until = Clock::now() + kLeaving;
       const std::optional<Found> found = markerAt(*marker, winPath);
-      if (found && madeHere(found->text, token) && !removedBy(*marker, until) && errno == EIO)
+      if (found && madeHere(found->text, token) && !removedBy(*marker, *until) && errno == EIO)
         failWrite(EIO, kPlace, winPath);
       break;
     } catch (const ShareTrouble& f) {
-      if (!passes(f.trouble()) || !marker || Clock::now() >= until || !folderAnswersBy(*marker, until)) break;
+      if (!passes(f.trouble()) || !marker || Clock::now() >= deadline() || !folderAnswersBy(*marker, deadline()))
+        break;
       std::this_thread::sleep_for(kEioPause);
     } catch (const rt::Failure&) {
       // What else stands in the way (a link at the gate's name) is no reason to leave the marker while
       // there is time: asked again, and given up at the end of it.
-      if (Clock::now() >= until) break;
+      if (Clock::now() >= deadline()) break;
       std::this_thread::sleep_for(kEioPause);
     }
   }
