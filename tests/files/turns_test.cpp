@@ -425,6 +425,33 @@ TEST_F(Turns, AGateThatKeepsAnEndingTurnOutLeavesNoMarkerBehind) {
   EXPECT_EQ(namesThere(), std::vector<std::string>{".clearing.claim"});
 }
 
+// A gate that the client answered with EIO though the server made it (a FUSE SMB client's answer lost
+// on its way), as the turn is taken by a screen's short tries and as a turn ends: it is this
+// program's own, and goes within seconds, not when it is stale; nothing of the turn is left.
+TEST_F(Turns, AGateTheClientSaidItCouldNotMakeIsNotLeftBehind) {
+  for (const bool ending : {false, true}) {
+    SCOPED_TRACE(ending ? "as a turn ends" : "as a screen's wait takes the turn");
+    for (const auto& e : fs::directory_iterator(qx())) fs::remove_all(e.path());
+    std::optional<Turn> held;
+    if (ending) held.emplace(kMarker, "test");
+    int told = 0;
+    {
+      const LostAnswerForTests lost(
+          CallKind::Open,
+          [&](std::string_view path) {
+            const bool pick = path.ends_with(".claim") && told == 0;
+            told += pick;
+            return pick;
+          },
+          EIO);
+      if (ending) held.reset();
+      else EXPECT_EQ(waitedAsAScreenWaits(kMarker, 8), "done");
+    }
+    EXPECT_EQ(told, 1) << "the gate's making was never answered so";
+    EXPECT_EQ(namesThere(), std::vector<std::string>{});
+  }
+}
+
 // A program killed while it read the server's clock leaves the file it made for that, as one of an
 // earlier version that stopped taking a turn over leaves its claim: whoever next has the turn removes
 // them once they are stale, and nothing younger.

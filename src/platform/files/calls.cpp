@@ -372,7 +372,12 @@ int statFileSystem(const char* path, struct statfs* st) {
 }
 int mkdir(const char* path, mode_t mode) {
   toServer(CallKind::Change);
-  return unlessFaulted(Effect::Make, [&] { return ::mkdir(path, mode); });
+  const int made = unlessFaulted(Effect::Make, [&] { return ::mkdir(path, mode); });
+  if (const int lost = made == 0 ? lostAnswer(CallKind::Open, path) : 0) {
+    errno = lost;
+    return -1;
+  }
+  return made;
 }
 namespace {
 // A removal that a test's lost answer picks is not made: answered from the client's memory.

@@ -43,9 +43,10 @@ public:
 // Test hook: while it lives, a call of `kind` (Open, Lookup or Close) on a path that `which` picks is
 // made, and then answered with `linuxErrno` as if it had failed: a FUSE SMB client's answer, a file it
 // made on the server told as not made, a look at a name failed for a moment while another client
-// changes the folder. An Open is picked only where it may make the file (O_CREAT); a Close by the
-// path its file was opened at. A Change picks a removal (unlink, rmdir), which is not made: the client
-// answers from its memory of an earlier look (smbnetfs remembers a name not found for seconds).
+// changes the folder. An Open is picked only where it may make the file (O_CREAT), and picks a
+// folder's making (mkdir) too; a Close by the path its file was opened at. A Change picks a removal
+// (unlink, rmdir), which is not made: the client answers from its memory of an earlier look (smbnetfs
+// remembers a name not found for seconds, and a failure for a while).
 class LostAnswerForTests {
 public:
   LostAnswerForTests(CallKind kind, std::function<bool(std::string_view path)> which, int linuxErrno);

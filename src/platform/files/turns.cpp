@@ -384,6 +384,54 @@ KeptOut& keptOut() {
   return kept;
 }
 
+// Gates whose making this program's client answered with EIO while a folder stood at the gate's name
+// after: made here, its answer lost on its way (a FUSE SMB client answers so now and then), or
+// another's that the client did not know of yet. By the gate's path: what stood there then, and
+// since when. Another program has its gate for a few calls and removes it; one that stands unchanged
+// for kOwnLostGate since is this program's own (or a stopped program's), and it goes then, not
+// when it is stale by the server's clock: the whole room would wait for it, and the last program to
+// end would leave it. A program stalled that long within its few calls of the gate is none of ours.
+constexpr auto kOwnLostGate = std::chrono::seconds(3);
+// Whether two looks at one name found the same file or folder, not written between them.
+bool same(const struct stat& a, const struct stat& b) {
+  return a.st_ino == b.st_ino && (a.st_mode & S_IFMT) == (b.st_mode & S_IFMT) && timeOf(a.st_mtim) == timeOf(b.st_mtim);
+}
+class MaybeOurs {
+public:
+  void note(const std::string& gate, const struct stat& st) {
+    std::lock_guard lock(mutex_);
+    const auto found = byGate_.find(gate);
+    if (found == byGate_.end() || !same(found->second.st, st)) byGate_[gate] = {st, Clock::now()};
+  }
+  // Whether the folder that stands at the gate's name is one noted, unchanged for kOwnLostGate.
+  bool ownLost(const std::string& gate, const struct stat& st) {
+    std::lock_guard lock(mutex_);
+    const auto found = byGate_.find(gate);
+    if (found == byGate_.end()) return false;
+    if (!same(found->second.st, st)) {
+      byGate_.erase(found);
+      return false;
+    }
+    return Clock::now() - found->second.since >= kOwnLostGate;
+  }
+  void forget(const std::string& gate) {
+    std::lock_guard lock(mutex_);
+    byGate_.erase(gate);
+  }
+
+private:
+  struct Seen {
+    struct stat st;
+    Clock::time_point since;
+  };
+  std::mutex mutex_;
+  std::map<std::string, Seen> byGate_;
+};
+MaybeOurs& maybeOurs() {
+  static MaybeOurs maybe;
+  return maybe;
+}
+
 // Removes a stale gate, whatever stands at its name: a folder with what was put into it (a file
 // manager's desktop.ini), or a file or a pipe (an earlier version's claim, or what a client showed of
 // a folder in flux and a program made of it).
@@ -431,6 +479,7 @@ public:
     if (fscall::mkdir(path_.c_str(), 0777) == 0) {
       had_ = true;
       keptOut().letIn(path_.string());
+      maybeOurs().forget(path_.string());
       return Door::Had;
     }
     const int e = errno;
@@ -438,14 +487,14 @@ public:
     struct stat st {};
     if (fscall::lstat(path_.c_str(), &st) != 0) return e == EEXIST || folderAnswers(path_) ? Door::Held : Door::Unanswered;
     if (S_ISLNK(st.st_mode)) refuseLink(kPlace, std::string(winPath_) + ".claim");
+    if (e == EIO && S_ISDIR(st.st_mode)) maybeOurs().note(path_.string(), st);
     // Such a client shows a folder in flux as an empty file now and then: what stands there is judged
     // only once it has kept this program out for a while (a gate is had for a few calls).
-    if (keptOut().noted(path_.string()) < std::chrono::seconds(1) || !clock.notKept(st)) return Door::Held;
-    // Stale: removed, unless another made it anew since it was looked at.
+    const bool keptOutLong = keptOut().noted(path_.string()) >= std::chrono::seconds(1);
+    if (!maybeOurs().ownLost(path_.string(), st) && (!keptOutLong || !clock.notKept(st))) return Door::Held;
+    // Stale, or this program's own: removed, unless another made it anew since it was looked at.
     struct stat again {};
-    if (fscall::lstat(path_.c_str(), &again) == 0 && again.st_ino == st.st_ino &&
-        (again.st_mode & S_IFMT) == (st.st_mode & S_IFMT) && timeOf(again.st_mtim) == timeOf(st.st_mtim))
-      removeGate(path_, again);
+    if (fscall::lstat(path_.c_str(), &again) == 0 && same(again, st)) removeGate(path_, again);
     return Door::Held;
   }
 
