@@ -390,7 +390,8 @@ KeptOut& keptOut() {
 // since when. Another program has its gate for a few calls and removes it; one that stands unchanged
 // for kOwnLostGate since is this program's own (or a stopped program's), and it goes then, not
 // when it is stale by the server's clock: the whole room would wait for it, and the last program to
-// end would leave it. A program stalled that long within its few calls of the gate is none of ours.
+// end would leave it. Only a program stopped in its gate, or stalled that long between two calls,
+// keeps one so long.
 constexpr auto kOwnLostGate = std::chrono::seconds(3);
 // Whether two looks at one name found the same file or folder, not written between them.
 bool same(const struct stat& a, const struct stat& b) {
