@@ -31,6 +31,15 @@ protected:
     shared::vars().EXERCISE_NO = static_cast<int16_t>(exercise);
     shell::FinishedRun(shell::noteRunStart(), seconds).RFPASS0();
   }
+  // Pupil 3's pass of exercise 2 in 30 s, as the shell books it.
+  static records::RunBooking pupil3Passes() {
+    records::RunBooking run;
+    run.row = records::BookingRow::Passed;
+    run.pupil = 3;
+    run.exercise = 2;
+    run.seconds = 30;
+    return run;
+  }
   void failIn(float seconds) { shell::FinishedRun(shell::noteRunStart(), seconds).RFMISS0(); }
   void saveIn(float seconds) { shell::FinishedRun(shell::noteRunStart(), seconds).RFSAVE0(); }
   Bytes record(int64_t r) { return recordOf(readBytes(unitFile()), r, 10); }
@@ -215,11 +224,7 @@ TEST_F(UnitRecordFile, TheStorageWorksOnTheLoginItIsGiven) {
 TEST_F(UnitRecordFile, ABookingCostsAHandfulOfFileSystemCalls) {
   namespace files = platform::files;
   const records::Login at = records::login("c:\\QX", "1", "1");
-  records::RunBooking run;
-  run.row = records::BookingRow::Passed;
-  run.pupil = 3;
-  run.exercise = 2;
-  run.seconds = 30;
+  records::RunBooking run = pupil3Passes();
   records::bookRun(at, "KA11", run);
   records::readUnitRecord(at, "KA11", 3);  // as the next run's start reads it
   for (const std::optional<int> marker : {std::optional<int>{}, std::optional<int>{3}}) {
@@ -253,11 +258,7 @@ TEST_F(UnitRecordFile, ABookingGoesIntoTheFileAtTheNameWhateverAClearingMovedAwa
   namespace files = platform::files;
   namespace fs = std::filesystem;
   const records::Login at = records::login("c:\\QX", "1", "1");
-  records::RunBooking run;
-  run.row = records::BookingRow::Passed;
-  run.pupil = 3;
-  run.exercise = 2;
-  run.seconds = 30;
+  records::RunBooking run = pupil3Passes();
   enum How { Moved, Removed, Short };
   for (const How how : {Moved, Removed, Short}) {
     SCOPED_TRACE(how == Moved ? "moved" : how == Removed ? "removed" : "short");
@@ -285,11 +286,7 @@ TEST_F(UnitRecordFile, ABookingGoesIntoTheFileAtTheNameWhateverAClearingMovedAwa
 }
 
 TEST_F(UnitRecordFile, AFirstBookingWhereNoLockIsKeptLeavesNoFile) {
-  records::RunBooking run;
-  run.row = records::BookingRow::Passed;
-  run.pupil = 3;
-  run.exercise = 2;
-  run.seconds = 30;
+  records::RunBooking run = pupil3Passes();
   for (const int refused : {ENOLCK, EOPNOTSUPP}) {
     SCOPED_TRACE(refused);
     const platform::files::LocksRefusedForTests noLocks(refused);
