@@ -347,9 +347,25 @@ void RecordFile::lockedUpdate(int64_t r, int64_t at, int64_t last, int64_t first
           readInto(at, record.data(), record.size(), place);
         }
         if (!tooShort) {
-          if (first) writeAt(firstAt, fitted(first->bytes), place);
-          change(record);
-          writeAt(at, fitted(std::move(record)), place);
+          const Bytes stood = record;
+          try {
+            if (first) writeAt(firstAt, fitted(first->bytes), place);
+            change(record);
+            writeAt(at, fitted(std::move(record)), place);
+          } catch (...) {
+            // Work given up while its write was on its way (the share stalled): the write may have
+            // landed late, so what stood goes back, under the same lock, and the update changes
+            // nothing.
+            if (files::workGivenUp()) {
+              const files::UndoAfterGivingUp undo;
+              try {
+                writeAt(at, stood, place);
+              } catch (const rt::Failure&) {
+                // The share fails the putting back too: nothing more can be done from here.
+              }
+            }
+            throw;
+          }
           if (once_) {
             lock.goesWithClosing();
             fscall::close(fd_);
