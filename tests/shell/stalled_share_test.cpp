@@ -20,7 +20,9 @@
 
 #include "platform/files/calls.h"
 #include "platform/program_end.h"
+#include "platform/recordfile.h"
 #include "record_screens/pupil_records.h"
+#include "records/namefile.h"
 #include "support/waits.h"
 #include "visit_fixture.h"
 
@@ -172,6 +174,40 @@ INSTANTIATE_TEST_SUITE_P(
         Stall{"LoadStalls1_5s", true, CallKind::Open, 1.5, false},
         Stall{"LoadStalls4_3sGivenUp", true, CallKind::Lock, 4.3, true}),
     [](const ::testing::TestParamInfo<Stall>& info) { return std::string(info.param.name); });
+
+// A rename ("88") whose write to the name file blocks, given up at the rows: the write that lands
+// afterwards is taken back under its lock, and the name stands as it was.
+class RenameStalls : public ShareStalls {};
+
+TEST_F(RenameStalls, GivenUpWhileItsWriteBlocksItChangesNoName) {
+  platform::RecordFile("c:\\qx\\name.RF", records::kNameRecordLength).write(12, records::encodeNameRecord("たろう", 0));
+  const std::filesystem::path names = platform::files::resolve("c:\\qx\\name.RF");
+  const std::string notStored(record_screens::kNameNotStored);
+  std::string namesBefore;
+  bool heldAtGivingUp = false;
+  const auto at = [&](Pupil::Look look) { return following(4.3, std::move(look)); };
+  w.host.answerDialog("はなこ");
+  enterUnit()
+      .when(atNumberPrompt, "12\r")
+      .when(atExercisePrompt, "88\r",
+            [&] {
+              namesBefore = fileBytes(names);
+              stall_.emplace([](CallKind k, std::string_view path) { return k == CallKind::Write && path.ends_with("/name.RF"); },
+                             kLongestStall);
+            })
+      .when(at(shows(kWaiting)), kEsc)
+      .when(at(shows(notStored)), "", [&] { heldAtGivingUp = stall_->holding(); })
+      .when(at([&](const platform::Canvas& c) {
+              return atExercisePrompt(c) && !showsText(c, notStored) && releasedAt_ && workEnded();
+            }),
+            "0\r")
+      .when(atNumberPrompt, "55\r");
+  runVisit();
+  ASSERT_TRUE(heldFrom_) << "no write blocked";
+  EXPECT_TRUE(heldAtGivingUp);
+  EXPECT_FALSE(lockedAnywhere(names));
+  EXPECT_EQ(fileBytes(names), namesBefore) << "the late write of the name stands";
+}
 
 // The window closes while a call of the booking blocks: the program ends at once, however long the
 // call blocks, and the call that comes back later changes nothing and keeps no lock. A process whose

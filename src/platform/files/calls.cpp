@@ -347,6 +347,7 @@ void FilesWork::giveUp() { state_->givenUp = true; }
 
 int FilesWork::unfinished() { return g_unfinishedWorks.load(); }
 
+bool workOnItsOwnThread() { return t_work != nullptr; }
 bool workGivenUp() { return t_work != nullptr && t_work->givenUp.load(); }
 
 UndoAfterGivingUp::UndoAfterGivingUp() { ++t_undoing; }

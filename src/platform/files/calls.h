@@ -133,7 +133,8 @@ private:
   std::shared_ptr<State> state_;
 };
 
-// Whether the work this thread does for a FilesWork has been given up.
+// Whether this thread does work for a FilesWork, and whether that work has been given up.
+bool workOnItsOwnThread();
 bool workGivenUp();
 // While it lives, work given up may write again: what it puts back of its own writes.
 class UndoAfterGivingUp {
