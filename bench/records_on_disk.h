@@ -25,13 +25,22 @@ namespace sora::bench {
 
 // The test back end, whose waits take their time on the machine's clock too when told: a machine of
 // the room that waits for its records tries again a second later, as the program does, and never
-// runs its script dry.
+// runs its script dry. Its clock then runs of itself from the virtual clock's start, as the real
+// window's does, so that a wait whose files' work runs on a thread of its own draws its rows when
+// the program would.
 class RoomHost : public platform::fake::FakeHost {
 public:
   void waitInRealTime() {
     realWaits_ = true;
     setDryLimit(1e9);
+    realFrom_ = std::chrono::steady_clock::now();
+    clockFrom_ = clock();
   }
+  double clockSeconds() override {
+    if (!realWaits_) return FakeHost::clockSeconds();
+    return clockFrom_ + std::chrono::duration<double>(std::chrono::steady_clock::now() - realFrom_).count();
+  }
+  bool clockIsReal() const override { return realWaits_; }
   void sleepMs(platform::EventSink& sink, int ms) override {
     if (realWaits_ && ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     FakeHost::sleepMs(sink, ms);
@@ -45,6 +54,8 @@ public:
 
 private:
   bool realWaits_ = false;
+  std::chrono::steady_clock::time_point realFrom_;
+  double clockFrom_ = 0;
 };
 
 // A records folder holding grade 3, class 2 of one unit, every pupil with a name and some results,

@@ -255,7 +255,15 @@ void bookAsOneMachine(const Options& o, int machine, int startPipe, int reportPi
         // As the program books: a record held past the retry is waited for. A second a run lets the
         // study times count the runs.
         run.seconds = 1;
-        if (!record_screens::whenRecordsFree([&] { book(run, marker); }, record_screens::kRunNotRecorded))
+        // Its files' work away from the screen, as the program's booking runs it.
+        const records::Session& s = records::session();
+        const records::Login at = records::login(s.RECORDS_FOLDER, s.GRADE, s.CLASS);
+        const auto bookAway = [&] {
+          if (o.asBefore) return book(run, marker);
+          record_screens::awayFromTheScreen(
+              [at, code = s.CUR_UNIT_CODE, run, marker] { records::bookRun(at, code, run, marker); });
+        };
+        if (!record_screens::whenRecordsFree(bookAway, record_screens::kRunNotRecorded))
           ++failed;  // given up: no key is ever typed here, so this never happens
       }
       lastSaved = run.pupil;

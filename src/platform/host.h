@@ -62,6 +62,11 @@ public:
 
   // The clock: seconds since midnight with fractions, and the current date and time.
   virtual double clockSeconds() = 0;
+  // Whether the clock runs of itself, as the real window's does. The fake back end's virtual clock
+  // moves only as the program waits: work handed to a thread of its own is waited for there as long
+  // as it takes, and only a call that a test holds (files::CallHoldForTests) lets the clock run on
+  // meanwhile, so that what a test sees never depends on how fast the machine is.
+  virtual bool clockIsReal() const { return true; }
   virtual QDateTime now() = 0;
   // Let ms milliseconds pass; events are pumped (keys reach the sink) but no handler runs.
   virtual void sleepMs(EventSink& sink, int ms) = 0;

@@ -161,6 +161,17 @@ std::string Platform::waitKey() {
   return takeKey();
 }
 
+std::string Platform::keyBefore(double until) {
+  present();
+  host_.pump(*this, false);
+  while (keys_.empty()) {
+    const double left = secondsUntil(until, host_.clockSeconds());
+    if (left <= 0) break;
+    host_.awaitInput(*this, std::max(1, static_cast<int>(std::ceil(left * 1000))));
+  }
+  return takeKey();
+}
+
 void Platform::clearKeys() { keys_.clear(); }
 
 void Platform::dropTypedKeys() {

@@ -55,6 +55,9 @@ public:
   std::string awaitKey(std::optional<double> until = std::nullopt);
   // Waits for the next key, sleeping until it comes. No handler runs meanwhile.
   std::string waitKey();
+  // The next key, sleeping until one comes or the clock reaches `until`: "" then. No handler runs
+  // (a wait for the file server: a click or F1 waits for the next step). Not a step.
+  std::string keyBefore(double until);
   void clearKeys();
   // Takes every key the user has typed so far, those the window has not handed over yet included,
   // and drops them.

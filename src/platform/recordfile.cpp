@@ -171,6 +171,22 @@ void RecordFile::writeAt(int64_t offset, const Bytes& bytes, const char* place) 
   knownSize_ = std::max(knownSize_, offset + int64_t(bytes.size()));
 }
 
+void RecordFile::writeOrPutBack(int64_t offset, const Bytes& bytes, const Bytes& stood, const char* place) {
+  try {
+    writeAt(offset, bytes, place);
+  } catch (...) {
+    if (files::workGivenUp()) {
+      const files::UndoAfterGivingUp undo;
+      try {
+        writeAt(offset, stood, place);
+      } catch (const rt::Failure&) {
+        // The share fails the putting back too: nothing more can be done from here.
+      }
+    }
+    throw;
+  }
+}
+
 void RecordFile::fillBlanks(int64_t first, int64_t last, Bytes& into) const {
   const int64_t realRecords = (byteSize() + length_ - 1) / length_;
   for (int64_t r = std::max(first, realRecords + 1); r <= last; ++r)
@@ -290,6 +306,8 @@ void RecordFile::write(int64_t r, const Bytes& bytes) {
         if (stillNamed(reopened)) {
           if (end && *end < at + length_)
             appendAt(*end, at, fitted(bytes), place);
+          else if (files::workOnItsOwnThread())
+            writeOrPutBack(at, fitted(bytes), readAt(at, size_t(length_), place), place);
           else
             writeAt(at, fitted(bytes), place);
           return;
@@ -347,9 +365,10 @@ void RecordFile::lockedUpdate(int64_t r, int64_t at, int64_t last, int64_t first
           readInto(at, record.data(), record.size(), place);
         }
         if (!tooShort) {
+          const Bytes stood = record;
           if (first) writeAt(firstAt, fitted(first->bytes), place);
           change(record);
-          writeAt(at, fitted(std::move(record)), place);
+          writeOrPutBack(at, fitted(std::move(record)), stood, place);
           if (once_) {
             lock.goesWithClosing();
             fscall::close(fd_);

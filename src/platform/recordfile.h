@@ -114,6 +114,10 @@ private:
   size_t readInto(int64_t offset, uint8_t* data, size_t count, const char* place) const;
   Bytes readAt(int64_t offset, size_t count, const char* place) const;
   void writeAt(int64_t offset, const Bytes& bytes, const char* place);
+  // Writes a record in place whose bytes were `stood`, under its lock: when the work that writes it
+  // was given up meanwhile (files::FilesWork), the write may have landed late, and what stood goes
+  // back before the lock goes.
+  void writeOrPutBack(int64_t offset, const Bytes& bytes, const Bytes& stood, const char* place);
   void open(const char* place);
   // The steps of update(), within its handling of a failure.
   void lockedUpdate(int64_t r, int64_t at, int64_t last, int64_t firstAt, const std::function<void(Bytes&)>& change,

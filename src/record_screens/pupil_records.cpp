@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -55,12 +56,20 @@ struct Stop {
   bool passes() const { return !inTheWay && !refused && (!trouble || files::passes(*trouble)); }
 };
 
-// Whether `use` went through; false, with why in `stop`, when it met a stop the wait knows of.
-// Other failures are not caught.
-bool tried(const std::function<void()>& use, Stop& stop) {
+// Thrown where the user gave the wait up with Esc at its rows while its files' work went on.
+struct GivenUpAtTheRows {};
+
+// How a try ended: it went through, it met a stop the wait knows of (why in `stop`), or the user
+// gave the wait up while it went on.
+enum class Try { Through, Stopped, GivenUp };
+
+// How `use` ended. Other failures are not caught.
+Try tried(const std::function<void()>& use, Stop& stop) {
   try {
     use();
-    return true;
+    return Try::Through;
+  } catch (const GivenUpAtTheRows&) {
+    return Try::GivenUp;
   } catch (const files::SomethingElse& f) {
     stop = {std::nullopt, f, std::nullopt};
   } catch (const files::ShareTrouble& f) {
@@ -71,7 +80,7 @@ bool tried(const std::function<void()>& use, Stop& stop) {
     if (!files::heldElsewhere(f)) throw;
     stop = {};
   }
-  return false;
+  return Try::Stopped;
 }
 
 // What the two rows say of a stop: what is wrong and where, then what the user may do.
@@ -152,6 +161,40 @@ private:
   std::optional<platform::CellBlock> before_;
 };
 
+// The wait for records that stands on the screen now: where its rows stand, what they say (nothing
+// yet: empty), and the moment of the platform's clock by which they stand.
+struct WaitOnScreen {
+  const WaitRows& at;
+  std::pair<std::string, std::string>& said;
+  double rowsBy;
+};
+WaitOnScreen* g_waitOnScreen = nullptr;
+
+class WaitStands {
+public:
+  explicit WaitStands(WaitOnScreen& wait) : before_(std::exchange(g_waitOnScreen, &wait)) {}
+  ~WaitStands() { g_waitOnScreen = before_; }
+  WaitStands(const WaitStands&) = delete;
+  WaitStands& operator=(const WaitStands&) = delete;
+
+private:
+  WaitOnScreen* before_;
+};
+
+// While the files' work of a wait goes on past the moment its rows are due, how often the keys and
+// the window are looked at (seconds).
+constexpr double kLookEvery = 0.05;
+
+// Real time to wait for work before the platform's clock reaches `moment`: none on a clock that runs
+// only as the program waits, where the work is waited for as long as it takes unless a test holds
+// one of its calls; at most a second, whatever midnight does to the difference.
+std::optional<std::chrono::milliseconds> realTimeUntil(double moment) {
+  platform::Host& host = pf().host();
+  if (!host.clockIsReal()) return std::nullopt;
+  const double left = std::clamp(moment - host.clockSeconds(), 0.0, 1.0);
+  return std::chrono::milliseconds(static_cast<int64_t>(std::ceil(left * 1000)));
+}
+
 // Reads the keys for `tenths` tenths of a second: true as soon as Esc comes. Other keys are dropped.
 bool gaveUpWithin(int tenths) {
   const double until = pf().timer() + tenths / 10.0;
@@ -162,6 +205,31 @@ bool gaveUpWithin(int tenths) {
 }
 
 }  // namespace
+
+void runAwayFromTheScreen(std::function<void()> work) {
+  WaitOnScreen* const wait = g_waitOnScreen;
+  if (wait == nullptr) return work();
+  files::FilesWork away(std::move(work));
+  platform::Platform& p = pf();
+  for (;;) {
+    const bool rowsStand = !wait->said.first.empty();
+    const double moment = rowsStand ? p.host().clockSeconds() + kLookEvery : wait->rowsBy;
+    if (away.waitEnded(realTimeUntil(moment))) break;
+    if (!away.heldForTests() && !p.clockReached(moment)) continue;
+    if (!rowsStand && p.clockReached(wait->rowsBy)) {
+      wait->said = rowsOf(Stop{});
+      sayWhileTrying(wait->at, wait->said);
+      // Typed at a screen that stood still: no answer to rows not yet there.
+      p.dropTypedKeys();
+      continue;
+    }
+    if (p.keyBefore(moment) == platform::key::kEscStr && rowsStand) {
+      away.giveUp();
+      throw GivenUpAtTheRows{};
+    }
+  }
+  away.rethrowFailure();
+}
 
 bool whenRecordsFree(const std::function<void()>& use, std::string_view ifGivenUp, const WaitRows& at) {
   return whenRecordsFree(use, [ifGivenUp] { return std::string(ifGivenUp); }, at);
@@ -191,36 +259,43 @@ bool whenRecordsFree(const std::function<void()>& tryUse, const std::function<st
   };
   Stop stop;
   std::pair<std::string, std::string> said;
-  bool got = false;
+  // However the first try goes (a call that blocks, a share slow to answer, locks let go and taken
+  // again by others), the rows stand within a second of its start: its files' work runs away from
+  // the screen (awayFromTheScreen), and between calls made here they are said while it goes on.
+  WaitOnScreen onScreen{at, said, pf().host().clockSeconds() + std::chrono::duration<double>(kLongTry).count()};
+  const WaitStands standing(onScreen);
+  Try outcome = Try::Stopped;
   {
-    // However the first try is slowed (a share slow to answer, locks let go and taken again by
-    // others), the rows stand within a second of its start.
     const files::WhenCallsTakeLong longTry(kLongTry, [&] {
       said = rowsOf(Stop{});
       sayWhileTrying(at, said);
     });
-    got = tried(use, stop);
+    outcome = tried(use, stop);
   }
   // A key typed while the screen stood still was no answer to rows not yet there (a pupil's Esc at
   // a screen that seemed to hang would give his run up unseen), nor is one typed at rows that went
   // as the try went through an answer to the next screen: only keys typed at the rows count.
-  if (got) {
+  if (outcome == Try::Through) {
     if (!said.first.empty()) {
       pf().dropTypedKeys();
       putBackRows();
     }
     return true;
   }
-  pf().dropTypedKeys();
-  while (stop.passes()) {
-    if (const auto rows = rowsOf(stop); rows != said) {
-      said = rows;
-      sayOnWaitRows(at, 6, said.first, said.second);
+  if (outcome == Try::Stopped) {
+    pf().dropTypedKeys();
+    while (stop.passes()) {
+      if (const auto rows = rowsOf(stop); rows != said) {
+        said = rows;
+        sayOnWaitRows(at, 6, said.first, said.second);
+      }
+      if (gaveUpWithin(kTryAgainTenths)) break;
+      if ((outcome = tried(use, stop)) != Try::Stopped) break;
     }
-    if (gaveUpWithin(kTryAgainTenths) || (got = tried(use, stop))) break;
   }
+  const bool got = outcome == Try::Through;
   // Nothing comes of waiting for that: it is said until a key, and the records are given up.
-  if (!got && !stop.passes()) {
+  if (outcome == Try::Stopped && !stop.passes()) {
     const auto [first, second] = rowsOf(stop);
     sayOnWaitRows(at, 6, first, second);
     pollKey();
@@ -337,7 +412,9 @@ void RFLOAD0(records::Reading reading) {
   if (pupil == kEveryone) return;
   showReading();
   const records::Login at = openingUnitRecords();
-  setSessionRecord(records::readUnitRecord(at, session().CUR_UNIT_CODE, pupil, reading));
+  setSessionRecord(awayFromTheScreen([at, code = session().CUR_UNIT_CODE, pupil, reading] {
+    return records::readUnitRecord(at, code, pupil, reading);
+  }));
 }
 
 void RFENCODE0() {
@@ -354,7 +431,8 @@ void NAMELOAD0() {
   const int pupil = pupilNo();
   if (pupil == kEveryone) return;
   showReading();
-  const records::NameRecord r = records::readName(openingNameFile(), pupil);
+  const records::NameRecord r =
+      awayFromTheScreen([at = openingNameFile(), pupil] { return records::readName(at, pupil); });
   session().PUPIL_NAME = r.name;
   session().EXTRA_TIME = r.extra;
 }
@@ -364,7 +442,8 @@ bool NAMESTORE0() {
   if (pupil == kEveryone) return true;
   const std::optional<records::NameEntry> entry = records::splitNameEntry(session().NEW_NAME);
   if (!entry) return false;
-  const records::NameRecord r = records::storeName(openingNameFile(), pupil, *entry);
+  const records::NameRecord r = awayFromTheScreen(
+      [at = openingNameFile(), pupil, entry = *entry] { return records::storeName(at, pupil, entry); });
   session().PUPIL_NAME = r.name;
   session().EXTRA_TIME = r.extra;
   return true;
@@ -377,7 +456,8 @@ void DIAGLOAD0() { DIAGLOAD0(records::Reading::Grown); }
 void DIAGLOAD0(records::Reading reading) {
   const int pupil = pupilNo();
   if (pupil == kEveryone) return;
-  const records::DiagRecord r = records::readDiagnosis(sessionLogin(), pupil, reading);
+  const records::DiagRecord r = awayFromTheScreen(
+      [at = sessionLogin(), pupil, reading] { return records::readDiagnosis(at, pupil, reading); });
   shared::vars().TABLE_MARKS = r.marks;
   session().DIAG_PASSES = r.passes;
 }
@@ -387,7 +467,9 @@ void DIAGLOAD0(records::Reading reading) {
 void TIMINGLOAD0() {
   const int pupil = pupilNo();
   if (pupil == kEveryone) return;
-  const Bytes bytes = records::readTimes(sessionLogin(), session().CUR_UNIT_CODE, pupil);
+  const Bytes bytes = awayFromTheScreen([at = sessionLogin(), code = session().CUR_UNIT_CODE, pupil] {
+    return records::readTimes(at, code, pupil);
+  });
   for (int n = 1; n <= records::kTimingRecordLength; ++n)
     session().GRID_TIMES[static_cast<size_t>(n)] = bytes[static_cast<size_t>(n - 1)];
 }
@@ -398,7 +480,9 @@ void TIMINGRESET0() {
 }
 
 void TIMINGWRITE0(const Bytes& record) {
-  records::writeTimes(sessionLogin(), session().CUR_UNIT_CODE, pupilNo(), record);
+  awayFromTheScreen([at = sessionLogin(), code = session().CUR_UNIT_CODE, pupil = pupilNo(), record] {
+    records::writeTimes(at, code, pupil, record);
+  });
 }
 
 }  // namespace sora::record_screens

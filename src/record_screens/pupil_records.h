@@ -3,9 +3,11 @@
 // unit and the pupil from the session and the shared variables, hands them to the records storage and
 // puts what it finds back there; the progress texts of the openings are theirs.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/files/failures.h"
 #include "platform/recordfile.h"
@@ -76,6 +78,16 @@ bool whenRecordsFree(const std::function<void()>& use, std::string_view ifGivenU
 // How long one try of such a wait waits for a lock (files::ShortLockTries): short, so that the rows
 // stand within a second and the keys are read and the window lives between the tries.
 constexpr int kShortTryMs = 250;
+// Runs `work`, a call of the records storage (files only: no screen, no shared variable, what it
+// needs held by value), and returns what it returns. Within a wait for records (whenRecordsFree) it
+// runs on a thread of its own (files::FilesWork) while the screen lives: however long one of its
+// calls blocks, the rows stand within a second of the wait's start, keys typed before they came are
+// dropped, and Esc at them gives the wait up at once; the work then goes on alone until that call
+// comes back, and changes nothing and keeps no lock. Whatever it throws is thrown here. Outside such
+// a wait it runs here.
+template <class Work>
+auto awayFromTheScreen(Work work) -> decltype(work());
+void runAwayFromTheScreen(std::function<void()> work);
 // The same for a `use` that may have written part of what it writes when it is given up: `ifGivenUp`
 // says then what was written and what was not.
 bool whenRecordsFree(const std::function<void()>& use, const std::function<std::string()>& ifGivenUp,
@@ -117,6 +129,19 @@ auto readWhenFree(const Read& read, const WaitRows& at) -> std::optional<decltyp
   std::optional<decltype(read())> got;
   whenRecordsFree([&] { got = read(); }, kRecordsNotRead, at);
   return got;
+}
+
+template <class Work>
+auto awayFromTheScreen(Work work) -> decltype(work()) {
+  using Result = decltype(work());
+  if constexpr (std::is_void_v<Result>) {
+    runAwayFromTheScreen(std::move(work));
+  } else {
+    // Held by the work too: work given up may still end after this has returned.
+    auto result = std::make_shared<std::optional<Result>>();
+    runAwayFromTheScreen([work = std::move(work), result] { result->emplace(work()); });
+    return std::move(**result);
+  }
 }
 
 // --- The unit record of CUR_UNIT_CODE.

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <ctime>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 
@@ -610,21 +611,36 @@ std::vector<FinishedMove> finishStoppedClearings(const std::vector<Backup>& back
 
 namespace {
 // The files (in lower case) whose set-aside records a reader found and could not finish: read where
-// they stand (openForReading) until they are finished.
-std::set<std::string>& unfinished() {
-  static std::set<std::string> files;
+// they stand (openForReading) until they are finished. A reader's work given up may still look at
+// them on a thread of its own (platform::files::FilesWork) while the screens go on.
+struct Unfinished {
+  std::mutex mutex;
+  std::set<std::string> files;
+};
+Unfinished& unfinished() {
+  static Unfinished files;
   return files;
+}
+void noteUnfinished(const std::string& file, bool waits) {
+  std::lock_guard lock(unfinished().mutex);
+  if (waits)
+    unfinished().files.insert(lower(file));
+  else
+    unfinished().files.erase(lower(file));
 }
 }  // namespace
 
-bool waitsUnfinished(const std::string& file) { return unfinished().count(lower(file)) > 0; }
+bool waitsUnfinished(const std::string& file) {
+  std::lock_guard lock(unfinished().mutex);
+  return unfinished().files.count(lower(file)) > 0;
+}
 
 std::vector<FinishedMove> finishStoppedReading(const std::vector<Backup>& backups) {
   const std::vector<Backup> waiting = waitingOf(backups, false);
-  for (const Backup& b : backups) unfinished().erase(lower(b.file));
+  for (const Backup& b : backups) noteUnfinished(b.file, false);
   if (waiting.empty()) return {};
   const auto readWhereTheyStand = [&] {
-    for (const Backup& b : waiting) unfinished().insert(lower(b.file));
+    for (const Backup& b : waiting) noteUnfinished(b.file, true);
     return std::vector<FinishedMove>{};
   };
   try {

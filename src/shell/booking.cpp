@@ -115,8 +115,14 @@ void FinishedRun::book(BookingRow row) const {
     const std::optional<int> marker =
         s.NAMES_SETTING == kNamesOn ? std::optional<int>(s.LAST_SAVED_NO) : std::nullopt;
     std::optional<records::UnitRecord> written;
-    recorded([&] { written = records::bookRun(record_screens::openingUnitRecords(), s.CUR_UNIT_CODE, run, marker); },
-             record_screens::kRunNotRecorded);
+    recorded(
+        [&] {
+          written = record_screens::awayFromTheScreen(
+              [at = record_screens::openingUnitRecords(), code = s.CUR_UNIT_CODE, run, marker] {
+                return records::bookRun(at, code, run, marker);
+              });
+        },
+        record_screens::kRunNotRecorded);
     if (written) {
       s.LAST_SAVED_NO = pupil_;
       record_screens::setSessionRecord(*written);
@@ -137,17 +143,25 @@ void FinishedRun::TIMINGSAVE0() const {
   const double time = records::gridTime(seconds, rightCells_);
   records::Session& s = records::session();
   s.GRID_TIMES[static_cast<size_t>(slot)] = static_cast<float>(time);
-  recorded([&] { records::storeTime(record_screens::sessionLogin(), s.CUR_UNIT_CODE, pupil_, slot, time); },
-           record_screens::kTimeNotRecorded);
+  recorded(
+      [&] {
+        record_screens::awayFromTheScreen(
+            [at = record_screens::sessionLogin(), code = s.CUR_UNIT_CODE, pupil = pupil_, slot, time] {
+              records::storeTime(at, code, pupil, slot, time);
+            });
+      },
+      record_screens::kTimeNotRecorded);
 }
 
 void FinishedRun::DIAGSAVE0() const {
   if (start_.exercise == kTimedRun || pupil_ == kEveryone) return;
   recorded(
       [&] {
-        v().TABLE_MARKS = records::addDiagnosis(record_screens::sessionLogin(), pupil_, start_.marks, marks_,
-                                                records::session().PASS_COUNT)
-                              .marks;
+        v().TABLE_MARKS = record_screens::awayFromTheScreen([at = record_screens::sessionLogin(), pupil = pupil_,
+                                                             before = start_.marks, marks = marks_,
+                                                             passes = records::session().PASS_COUNT] {
+                            return records::addDiagnosis(at, pupil, before, marks, passes);
+                          }).marks;
       },
       record_screens::kMissesNotRecorded);
 }

@@ -119,6 +119,7 @@ class FakeHost : public Host {
   void takeTyped(EventSink& sink) override;
   void awaitInput(EventSink& sink, int ms) override;
   double clockSeconds() override;
+  bool clockIsReal() const override { return false; }
   QDateTime now() override;
   void sleepMs(EventSink& sink, int ms) override;
   void present(const Canvas& canvas) override;

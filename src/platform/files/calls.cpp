@@ -10,10 +10,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -44,14 +47,43 @@ int lostAnswer(files::CallKind kind, const char* path) {
   return g_lost.linuxErrno;
 }
 
-// One call on its way to the file system: counted, and delayed where a benchmark asks for a server's
-// lag.
-void toServer(files::CallKind kind) {
+// The work this thread does for a FilesWork, and whether it puts back what it wrote after its give-up.
+thread_local files::FilesWork::State* t_work = nullptr;
+thread_local int t_undoing = 0;
+
+// A test's stalled share (CallHoldForTests), while one lives.
+std::mutex g_holdMutex;
+std::shared_ptr<files::CallHoldForTests::State> g_hold;
+
+void holdIfPicked(files::CallKind kind, const char* path, int fd);
+
+// One call on its way to the file system: counted, held where a test stalls the share, and delayed
+// where a benchmark asks for a server's lag. `path` is the path it names, `fd` the descriptor it is
+// made on (-1: none).
+void toServer(files::CallKind kind, const char* path = nullptr, int fd = -1) {
   files::noticeIfLong();
   g_calls[size_t(kind)].fetch_add(1, std::memory_order_relaxed);
   if (g_watch) g_watch(kind);
+  holdIfPicked(kind, path, fd);
   if (const int64_t lag = g_lagMicroseconds.load(std::memory_order_relaxed); lag > 0)
     std::this_thread::sleep_for(std::chrono::microseconds(lag));
+}
+
+// Whether this thread's work was given up and does not put back what it wrote: a change it would
+// make now is not made.
+bool changeRefused() { return t_work != nullptr && files::workGivenUp() && t_undoing == 0; }
+
+// A change refused to work given up.
+int canceled() {
+  errno = ECANCELED;
+  return -1;
+}
+
+// The answer of a write: one that landed after its work was given up is told as failed, so that its
+// writer puts back what stood there.
+ssize_t landed(ssize_t written) {
+  if (written >= 0 && changeRefused()) return canceled();
+  return written;
 }
 
 // Whether a test's fault is an SMB client's ways.
@@ -227,17 +259,192 @@ void noticeIfLong() {
   notice();
 }
 
+// --- Work on a thread of its own
+
+struct FilesWork::State {
+  std::function<void()> work;
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool ended = false;
+  int held = 0;  // calls of it a test holds now
+  std::atomic<bool> givenUp{false};
+  std::exception_ptr failure;
+};
+
+namespace {
+
+std::atomic<int> g_unfinishedWorks{0};
+
+void runWork(const std::shared_ptr<FilesWork::State>& s) {
+  t_work = s.get();
+  try {
+    s->work();
+  } catch (...) {
+    s->failure = std::current_exception();
+  }
+  // What the work held by value goes here, where it was used.
+  s->work = nullptr;
+  t_work = nullptr;
+  g_unfinishedWorks.fetch_sub(1);
+  {
+    std::lock_guard lock(s->mutex);
+    s->ended = true;
+  }
+  s->changed.notify_all();
+}
+
+// A call of this thread's work that a test holds, or no longer holds: whoever waits for the work
+// looks at it.
+void noteHeld(int change) {
+  FilesWork::State* const s = t_work;
+  if (s == nullptr) return;
+  {
+    std::lock_guard lock(s->mutex);
+    s->held += change;
+  }
+  s->changed.notify_all();
+}
+
+}  // namespace
+
+FilesWork::FilesWork(std::function<void()> work) : state_(std::make_shared<State>()) {
+  state_->work = std::move(work);
+  g_unfinishedWorks.fetch_add(1);
+  try {
+    // Detached: nothing waits for a call that never comes back, not even the end of the process.
+    std::thread([s = state_] { runWork(s); }).detach();
+  } catch (const std::system_error&) {
+    runWork(state_);  // no thread to be had: the work is made here
+  }
+}
+
+FilesWork::~FilesWork() {
+  std::lock_guard lock(state_->mutex);
+  if (!state_->ended) state_->givenUp = true;
+}
+
+bool FilesWork::waitEnded(std::optional<std::chrono::milliseconds> realTime) {
+  std::unique_lock lock(state_->mutex);
+  const auto settled = [&] { return state_->ended || state_->held > 0; };
+  if (realTime)
+    state_->changed.wait_for(lock, *realTime, settled);
+  else
+    state_->changed.wait(lock, settled);
+  return state_->ended;
+}
+
+bool FilesWork::heldForTests() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->held > 0;
+}
+
+void FilesWork::rethrowFailure() const {
+  std::lock_guard lock(state_->mutex);
+  if (state_->ended && state_->failure) std::rethrow_exception(state_->failure);
+}
+
+void FilesWork::giveUp() { state_->givenUp = true; }
+
+int FilesWork::unfinished() { return g_unfinishedWorks.load(); }
+
+bool workOnItsOwnThread() { return t_work != nullptr; }
+bool workGivenUp() { return t_work != nullptr && t_work->givenUp.load(); }
+
+UndoAfterGivingUp::UndoAfterGivingUp() { ++t_undoing; }
+UndoAfterGivingUp::~UndoAfterGivingUp() { --t_undoing; }
+
+// --- A stalled share
+
+struct CallHoldForTests::State {
+  Which which;
+  std::chrono::milliseconds stall;
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::optional<std::chrono::steady_clock::time_point> caught;
+  bool released = false;
+  int waiting = 0;
+};
+
+CallHoldForTests::CallHoldForTests(Which which, std::chrono::milliseconds stall) : state_(std::make_shared<State>()) {
+  state_->which = std::move(which);
+  state_->stall = stall;
+  std::lock_guard lock(g_holdMutex);
+  g_hold = state_;
+}
+
+CallHoldForTests::~CallHoldForTests() {
+  {
+    std::lock_guard lock(g_holdMutex);
+    if (g_hold == state_) g_hold = nullptr;
+  }
+  release();
+  std::unique_lock lock(state_->mutex);
+  state_->changed.wait(lock, [&] { return state_->waiting == 0; });
+}
+
+bool CallHoldForTests::holding() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->waiting > 0;
+}
+
+std::optional<std::chrono::steady_clock::time_point> CallHoldForTests::caughtAt() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->caught;
+}
+
+void CallHoldForTests::release() {
+  {
+    std::lock_guard lock(state_->mutex);
+    state_->released = true;
+  }
+  state_->changed.notify_all();
+}
+
 CallWatchForTests::CallWatchForTests(std::function<void(CallKind)> beforeCall) { g_watch = std::move(beforeCall); }
 CallWatchForTests::~CallWatchForTests() { g_watch = nullptr; }
 
 }  // namespace files
+
+namespace {
+
+// The path of an open descriptor, as the test's hold picks calls by path.
+std::string pathOf(int fd) {
+  char link[64];
+  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+  char target[4096];
+  const ssize_t n = ::readlink(link, target, sizeof target);
+  return n > 0 ? std::string(target, size_t(n)) : std::string();
+}
+
+void holdIfPicked(files::CallKind kind, const char* path, int fd) {
+  std::shared_ptr<files::CallHoldForTests::State> hold;
+  {
+    std::lock_guard lock(g_holdMutex);
+    hold = g_hold;
+  }
+  if (!hold) return;
+  const std::string named = path != nullptr ? std::string(path) : fd >= 0 ? pathOf(fd) : std::string();
+  if (!hold->which(kind, named)) return;
+  std::unique_lock lock(hold->mutex);
+  if (hold->released) return;
+  if (!hold->caught) hold->caught = std::chrono::steady_clock::now();
+  ++hold->waiting;
+  files::noteHeld(1);
+  hold->changed.notify_all();
+  hold->changed.wait_until(lock, *hold->caught + hold->stall, [&] { return hold->released; });
+  --hold->waiting;
+  files::noteHeld(-1);
+  hold->changed.notify_all();
+}
+
+}  // namespace
 
 namespace fscall {
 
 using files::CallKind;
 
 int open(const char* path, int flags, mode_t mode) {
-  toServer(CallKind::Open);
+  toServer(CallKind::Open, path);
   if ((flags & O_CREAT) && (flags & O_EXCL) && smbClient()) {
     // Such a client looks for the name and then makes the file without the server's exclusive
     // create: one that another made between the two calls is opened as if it had been made here.
@@ -260,7 +467,7 @@ int open(const char* path, int flags, mode_t mode) {
   return fd;
 }
 int openNoLinks(const char* path, int flags, mode_t mode) {
-  toServer(CallKind::Open);
+  toServer(CallKind::Open, path);
   return unlessFaulted(openingEffect(path, flags), [&] {
     open_how how{};
     how.flags = uint64_t(flags);
@@ -270,7 +477,7 @@ int openNoLinks(const char* path, int flags, mode_t mode) {
   });
 }
 int close(int fd) {
-  toServer(CallKind::Close);
+  toServer(CallKind::Close, nullptr, fd);
   if (smbClient()) noteClosing(fd);
   const auto opened = std::find_if(g_lost.opened.begin(), g_lost.opened.end(), [&](const auto& o) { return o.first == fd; });
   const int lost = opened == g_lost.opened.end() ? 0 : g_lost.linuxErrno;
@@ -293,15 +500,15 @@ int looked(int result, const char* path) {
 }
 }  // namespace
 int stat(const char* path, struct stat* st) {
-  toServer(CallKind::Lookup);
+  toServer(CallKind::Lookup, path);
   return looked(unlessFaulted(Effect::Look, [&] { return ::stat(path, st); }), path);
 }
 int lstat(const char* path, struct stat* st) {
-  toServer(CallKind::Lookup);
+  toServer(CallKind::Lookup, path);
   return looked(unlessFaulted(Effect::Look, [&] { return ::lstat(path, st); }), path);
 }
 int fstat(int fd, struct stat* st) {
-  toServer(CallKind::Lookup);
+  toServer(CallKind::Lookup, nullptr, fd);
   return unlessFaulted(Effect::Look, [&] { return ::fstat(fd, st); });
 }
 int cachedStatus(int fd, struct stat* st) {
@@ -319,59 +526,61 @@ int cachedStatus(int fd, struct stat* st) {
   return 0;
 }
 int setLock(int fd, int command, struct flock* lock) {
-  toServer(CallKind::Lock);
+  toServer(CallKind::Lock, nullptr, fd);
   return unlessFaulted(Effect::Lock, [&] { return ::fcntl(fd, command, lock); });
 }
 ssize_t read(int fd, void* buffer, size_t count) {
-  toServer(CallKind::Read);
+  toServer(CallKind::Read, nullptr, fd);
   return unlessFaulted(Effect::Look, [&] { return ::read(fd, buffer, count); });
 }
 ssize_t write(int fd, const void* buffer, size_t count) {
-  toServer(CallKind::Write);
-  return unlessFaulted(Effect::Write, [&] { return ::write(fd, buffer, count); });
+  if (changeRefused()) return canceled();
+  toServer(CallKind::Write, nullptr, fd);
+  return landed(unlessFaulted(Effect::Write, [&] { return ::write(fd, buffer, count); }));
 }
 ssize_t pread(int fd, void* buffer, size_t count, off_t at) {
-  toServer(CallKind::Read);
+  toServer(CallKind::Read, nullptr, fd);
   return unlessFaulted(Effect::Look, [&] { return ::pread(fd, buffer, count, at); });
 }
 ssize_t pwrite(int fd, const void* buffer, size_t count, off_t at) {
-  toServer(CallKind::Write);
-  return unlessFaulted(Effect::Write, [&] { return ::pwrite(fd, buffer, count, at); });
+  if (changeRefused()) return canceled();
+  toServer(CallKind::Write, nullptr, fd);
+  return landed(unlessFaulted(Effect::Write, [&] { return ::pwrite(fd, buffer, count, at); }));
 }
 int fsync(int fd) {
-  toServer(CallKind::Write);
+  toServer(CallKind::Write, nullptr, fd);
   return unlessFaulted(Effect::Write, [&] { return ::fsync(fd); });
 }
 int ftruncate(int fd, off_t length) {
-  toServer(CallKind::Write);
+  toServer(CallKind::Write, nullptr, fd);
   return unlessFaulted(Effect::Write, [&] { return ::ftruncate(fd, length); });
 }
 int fchmod(int fd, mode_t mode) {
-  toServer(CallKind::Change);
+  toServer(CallKind::Change, nullptr, fd);
   return unlessFaulted(Effect::Change, [&] { return ::fchmod(fd, mode); });
 }
 int futimens(int fd, const struct timespec times[2]) {
-  toServer(CallKind::Change);
+  toServer(CallKind::Change, nullptr, fd);
   return unlessFaulted(Effect::Change, [&] { return ::futimens(fd, times); });
 }
 int access(const char* path, int mode) {
-  toServer(CallKind::Lookup);
+  toServer(CallKind::Lookup, path);
   return unlessFaulted(Effect::Look, [&] { return ::access(path, mode); });
 }
 int accessAsAccount(const char* path, int mode) {
-  toServer(CallKind::Lookup);
+  toServer(CallKind::Lookup, path);
   return unlessFaulted(Effect::Look, [&] { return ::faccessat(AT_FDCWD, path, mode, AT_EACCESS); });
 }
 int fchown(int fd, uid_t owner, gid_t group) {
-  toServer(CallKind::Change);
+  toServer(CallKind::Change, nullptr, fd);
   return unlessFaulted(Effect::Change, [&] { return ::fchown(fd, owner, group); });
 }
 int statFileSystem(const char* path, struct statfs* st) {
-  toServer(CallKind::Lookup);
+  toServer(CallKind::Lookup, path);
   return unlessFaulted(Effect::Look, [&] { return ::statfs(path, st); });
 }
 int mkdir(const char* path, mode_t mode) {
-  toServer(CallKind::Change);
+  toServer(CallKind::Change, path);
   const int made = unlessFaulted(Effect::Make, [&] { return ::mkdir(path, mode); });
   if (const int lost = made == 0 ? lostAnswer(CallKind::Open, path) : 0) {
     errno = lost;
@@ -382,7 +591,7 @@ int mkdir(const char* path, mode_t mode) {
 namespace {
 // A removal that a test's lost answer picks is not made: answered from the client's memory.
 int removed(const char* path, int (*remove)(const char*)) {
-  toServer(CallKind::Change);
+  toServer(CallKind::Change, path);
   if (const int lost = lostAnswer(CallKind::Change, path)) {
     errno = lost;
     return -1;
@@ -393,30 +602,34 @@ int removed(const char* path, int (*remove)(const char*)) {
 int unlink(const char* path) { return removed(path, ::unlink); }
 int rmdir(const char* path) { return removed(path, ::rmdir); }
 int rename(const char* from, const char* to) {
-  toServer(CallKind::Change);
+  if (changeRefused()) return canceled();
+  toServer(CallKind::Change, from);
   return unlessFaulted(Effect::Remove, [&] { return ::rename(from, to); }, from);
 }
 int renameNoReplace(const char* from, const char* to) {
-  toServer(CallKind::Change);
+  if (changeRefused()) return canceled();
+  toServer(CallKind::Change, from);
   return unlessFaulted(
       Effect::RenameNoReplace, [&] { return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE); }, from);
 }
 int link(const char* from, const char* to) {
-  toServer(CallKind::Change);
+  if (changeRefused()) return canceled();
+  toServer(CallKind::Change, to);
   return unlessFaulted(Effect::Link, [&] { return ::link(from, to); });
 }
 int linkFd(const char* procFdPath, const char* to) {
-  toServer(CallKind::Change);
+  if (changeRefused()) return canceled();
+  toServer(CallKind::Change, to);
   return unlessFaulted(Effect::Link, [&] { return ::linkat(AT_FDCWD, procFdPath, AT_FDCWD, to, AT_SYMLINK_FOLLOW); });
 }
 bool listFolder(const char* path, const std::function<void(std::string_view name)>& each) {
-  toServer(CallKind::Listing);
+  toServer(CallKind::Listing, path);
   const int fd = unlessFaulted(Effect::Look, [&] { return ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
   if (fd < 0) return false;
   alignas(dirent64) char batch[32 * 1024];
   ssize_t n = 0;
   do {
-    toServer(CallKind::Read);
+    toServer(CallKind::Read, path);
     n = ::getdents64(fd, batch, sizeof batch);
     for (ssize_t at = 0; at < n;) {
       const auto* e = reinterpret_cast<const dirent64*>(batch + at);

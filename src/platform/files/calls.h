@@ -2,8 +2,10 @@
 // The file-system calls of the files layer, each one a round trip when the records folder lies on a
 // file server. Every such call of the files layer and of recordfile.cpp goes through fscall below, so
 // that they can be counted (tests hold a booking to its few calls), slowed down as a server would
-// (the room benchmark) and refused as a failing share would refuse them (tests and the room
-// benchmark). Closing a file is counted too: SMB 2 and NFS 4 tell the server.
+// (the room benchmark), refused as a failing share would refuse them (tests and the room
+// benchmark) and held as a stalled share holds them (tests), and so that work handed to a thread of
+// its own changes nothing once it is given up (FilesWork). Closing a file is counted too: SMB 2 and
+// NFS 4 tell the server.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -13,6 +15,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string_view>
 
 namespace sora::platform::files {
@@ -89,6 +93,84 @@ private:
 // Called by every file-system call before it is made: the notice of this thread's WhenCallsTakeLong
 // whose time has come.
 void noticeIfLong();
+
+// Work of the files layer, and of the records storage on it (files only: no screen, no variable of
+// the program's, what it needs held by value), made on a thread of its own, so that whoever hands it
+// over goes on while one of its calls blocks (a hard NFS mount while its server restarts, an SMB
+// client reconnecting, a stalled disk): the screen that waits for it lives, says why it waits and
+// takes the keys. Only such work leaves the program's one thread, and only while it is handed over.
+// Work given up goes on alone until the call it waits in comes back, and from then on changes
+// nothing: a write, a rename or a link of it fails (ECANCELED) before it is made, and a write made
+// across the give-up is told as failed; so its next change fails, and its own failure path lets go
+// of what it holds (locks go with its closings; its turn, gates and temporary files are removed) and
+// puts back a record it wrote (UndoAfterGivingUp). A process whose window closes meanwhile ends all
+// the same: nothing waits for such a call.
+class FilesWork {
+public:
+  explicit FilesWork(std::function<void()> work);
+  // Gives the work up unless it has ended.
+  ~FilesWork();
+  FilesWork(const FilesWork&) = delete;
+  FilesWork& operator=(const FilesWork&) = delete;
+
+  // Waits until the work has ended, until a test holds one of its calls (CallHoldForTests), or for
+  // `realTime` at most (none: no bound but those two): whether it has ended.
+  bool waitEnded(std::optional<std::chrono::milliseconds> realTime);
+  // Whether a test holds one of its calls now.
+  bool heldForTests() const;
+  // Once it has ended: what it threw, thrown here.
+  void rethrowFailure() const;
+  // Its result goes unused: see above.
+  void giveUp();
+
+  // How many works, given up or not, have not ended yet: a test waits for a call given up to come
+  // back and for its work to let go.
+  static int unfinished();
+
+  struct State;
+
+private:
+  std::shared_ptr<State> state_;
+};
+
+// Whether this thread does work for a FilesWork, and whether that work has been given up.
+bool workOnItsOwnThread();
+bool workGivenUp();
+// While it lives, work given up may write again: what it puts back of its own writes.
+class UndoAfterGivingUp {
+public:
+  UndoAfterGivingUp();
+  ~UndoAfterGivingUp();
+  UndoAfterGivingUp(const UndoAfterGivingUp&) = delete;
+  UndoAfterGivingUp& operator=(const UndoAfterGivingUp&) = delete;
+};
+
+// Test hook: a file server that stalls. While it lives, the first file-system call of this process
+// that `which` picks (by its kind, and the path it names or the path of the descriptor it is made
+// on) waits, and so does every call picked after it, until release() or until `stall` has passed
+// since the first was caught; then each is made, late, as a call to a share that did not answer
+// comes back. Held in work handed to a thread of its own, it lets the thread that waits for it look
+// at its screen (FilesWork::heldForTests); held in the thread that made it, it blocks that thread.
+class CallHoldForTests {
+public:
+  using Which = std::function<bool(CallKind kind, std::string_view path)>;
+  CallHoldForTests(Which which, std::chrono::milliseconds stall);
+  // Releases what it holds, and waits until every call held has gone on.
+  ~CallHoldForTests();
+  CallHoldForTests(const CallHoldForTests&) = delete;
+  CallHoldForTests& operator=(const CallHoldForTests&) = delete;
+
+  // Whether a call waits now.
+  bool holding() const;
+  // When the first call was caught (the steady clock); none yet.
+  std::optional<std::chrono::steady_clock::time_point> caughtAt() const;
+  void release();
+
+  struct State;
+
+private:
+  std::shared_ptr<State> state_;
+};
 
 // What a failing share refuses, for ShareFaultForTests.
 enum class Fault {

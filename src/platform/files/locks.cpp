@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <functional>
 #include <optional>
@@ -18,13 +19,14 @@ namespace sora::platform::files {
 
 namespace {
 
-int g_lockRetryMs = kLockRetryMs;
+// Read by work on a thread of its own (FilesWork) too, which may go on after its give-up.
+std::atomic<int> g_lockRetryMs{kLockRetryMs};
 
 bool heldElsewhere(int e) { return e == EAGAIN || e == EACCES; }
 
 // Open-file-description locks belong to one open file, not to the process, so two files open in
 // one process exclude each other as two machines do; kernels without them get classic locks.
-bool useOfdLocks = true;
+std::atomic<bool> useOfdLocks{true};
 
 // The bytes [start, start + length) of a file, for a lock of `type` (length 0: to any end).
 struct flock lockRange(short type, int64_t start, int64_t length) {
@@ -103,7 +105,7 @@ LocksStayHereForTests::~LocksStayHereForTests() { g_locksStayHereForTests = fals
 
 int lockRetryMs() { return g_lockRetryMs; }
 
-ShortLockTries::ShortLockTries(int ms) : previous_(g_lockRetryMs) { g_lockRetryMs = std::min(g_lockRetryMs, ms); }
+ShortLockTries::ShortLockTries(int ms) : previous_(g_lockRetryMs) { g_lockRetryMs = std::min(previous_, ms); }
 ShortLockTries::~ShortLockTries() { g_lockRetryMs = previous_; }
 
 RangeLock::RangeLock(int fd, Kind kind, int64_t start, int64_t length, std::string_view place)

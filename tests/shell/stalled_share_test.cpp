@@ -1,0 +1,267 @@
+// A file server that stalls: a hard NFS mount while its server restarts, an SMB client reconnecting,
+// a disk that hangs. One call of a pupil's load or of his run's booking blocks for seconds, and the
+// screen must not stand still meanwhile: the two rows say within a second of the wait's start that
+// the program waits, a key typed before they came is no answer to them, and Esc at them gives up at
+// once. The call that comes back after the give-up changes nothing and keeps no lock. The call
+// blocks here until the test lets it go (files::CallHoldForTests); the program's clock is the test
+// back end's, so that every moment below is the same on any machine.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/files/calls.h"
+#include "platform/program_end.h"
+#include "platform/recordfile.h"
+#include "record_screens/pupil_records.h"
+#include "records/namefile.h"
+#include "support/waits.h"
+#include "visit_fixture.h"
+
+namespace sora::test {
+namespace {
+
+using platform::files::CallHoldForTests;
+using platform::files::CallKind;
+using platform::files::FilesWork;
+using records::UnitRecord;
+
+const std::string kWaiting = std::string(record_screens::kWaitingForRecords);
+
+// Far past any stall below: a program that blocks in the call itself goes on after it, and fails.
+constexpr std::chrono::seconds kLongestStall{20};
+
+// Whether the work whose call came back after its give-up has ended, waited for as long as a hung
+// call might take to come back on a busy machine.
+bool workEnded() {
+  const auto until = std::chrono::steady_clock::now() + kLongestStall;
+  while (FilesWork::unfinished() > 0) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+// Whether any lock of any program stands on the file.
+bool lockedAnywhere(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  struct flock fl {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  const bool locked = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+  ::close(fd);
+  return locked;
+}
+
+struct Stall {
+  const char* name;
+  bool atLoad;        // the load at the pupil's number; else the booking of his run
+  CallKind kind;      // the call on KA11.RF that blocks
+  double seconds;     // how long it blocks, on the program's clock
+  bool givesUp;       // Esc at the rows
+  std::string keysLeft = "";  // typed as the run ends, at a screen that stands still
+};
+void PrintTo(const Stall& s, std::ostream* os) { *os << s.name; }
+
+class ShareStalls : public VisitTest, public ::testing::WithParamInterface<Stall> {
+protected:
+  // Grade 1, class 1: slot 6 is KA11. Pupil 12 has passed exercise 1 once.
+  ShareStalls() : ka11_("KA11", testUnitTitle, testUnitRun) {
+    settings(1, "1", 6);
+    putRecord("KA11", 1, 1, 12, record_);
+  }
+  std::filesystem::path ka11() const { return platform::files::resolve("c:\\qx\\RFn\\KA11.RF"); }
+  // The share stalls at the first call of `kind` on KA11.RF from now on.
+  void stallAt(CallKind kind) {
+    before_ = fileBytes(ka11());
+    stall_.emplace([kind](CallKind k, std::string_view path) { return k == kind && path.ends_with("/KA11.RF"); },
+                   kLongestStall);
+  }
+  // At each look of the pupil's: when the stall began on the program's clock, and its end once it
+  // has lasted `seconds`.
+  void follow(double seconds) {
+    if (!stall_) return;
+    if (!heldFrom_ && stall_->holding()) heldFrom_ = w.host.elapsed();
+    if (heldFrom_ && !releasedAt_ && w.host.elapsed() - *heldFrom_ >= seconds - 1e-9) {
+      stall_->release();
+      releasedAt_ = w.host.elapsed();
+    }
+  }
+  Pupil::Look following(double seconds, Pupil::Look look) {
+    return [this, seconds, look](const platform::Canvas& c) {
+      follow(seconds);
+      return look(c);
+    };
+  }
+
+  const UnitRecord record_ = passedFirstOnce();
+  std::string before_;  // KA11.RF as the stall began
+  shell::ScopedUnitEntries ka11_;
+  std::optional<CallHoldForTests> stall_;
+  std::optional<double> heldFrom_, releasedAt_;
+};
+
+TEST_P(ShareStalls, TheRowsStandWithinASecondAndEscGivesUpAtOnce) {
+  const Stall& k = GetParam();
+  const std::string givenUpText(k.atLoad ? record_screens::kRecordsNotRead : record_screens::kRunNotRecorded);
+  g_play.keysLeft = k.keysLeft;
+  const ScreenTimes times(w);
+  bool heldAtGivingUp = false;
+  const auto at = [&](Pupil::Look look) { return following(k.seconds, std::move(look)); };
+  enterUnit().when(atNumberPrompt, "12\r", [&] {
+    if (k.atLoad) stallAt(k.kind);
+  });
+  if (!k.atLoad) pupil.when(atExercisePrompt, "5\r", [&] { stallAt(k.kind); });
+  if (k.givesUp) {
+    pupil.when(at(shows(kWaiting)), kEsc)
+        .when(at(shows(givenUpText)), "", [&] { heldAtGivingUp = stall_->holding(); })
+        // Once the stalled call has come back, and its work has let go of what it held.
+        .when(at([&](const platform::Canvas& c) {
+                return atNumberPrompt(c) && !showsText(c, givenUpText) && releasedAt_ && workEnded();
+              }),
+              "55\r");
+  } else {
+    if (k.atLoad) pupil.when(at(atExercisePrompt), "5\r");
+    pupil.when(at(atNumberPrompt), "55\r");
+  }
+  runVisit();
+
+  ASSERT_TRUE(heldFrom_) << "no call blocked";
+  const auto rows = times.firstHolding(kWaiting);
+  ASSERT_TRUE(rows) << "the rows never stood";
+  const double rowsAfter = rows->screen->at - *heldFrom_;
+  RecordProperty("rowsAfterMs", int(rowsAfter * 1000 + 0.5));
+  EXPECT_LE(rowsAfter, 1.0) << "the rows stood " << rowsAfter << " s after the wait began";
+  EXPECT_LT(rows->screen->at, *heldFrom_ + k.seconds) << "the rows came only as the call came back";
+  EXPECT_EQ(rows->screen->rows.at(13), "  " + std::string(record_screens::kHowToGiveUp));
+  ASSERT_TRUE(workEnded());
+  EXPECT_FALSE(lockedAnywhere(ka11())) << "a lock stands on KA11.RF";
+  const UnitRecord after = record("KA11", 1, 1, 12).value();
+  if (k.givesUp) {
+    EXPECT_TRUE(heldAtGivingUp) << "Esc gave up only once the call came back";
+    EXPECT_EQ(fileBytes(ka11()), before_) << "the call that came back after the give-up changed KA11.RF";
+    EXPECT_EQ(after, record_);
+    EXPECT_EQ(g_play.runs, k.atLoad ? 0 : 1);
+  } else {
+    EXPECT_EQ(g_play.runs, 1);
+    EXPECT_EQ(after.passes, 2) << "the run is booked once the call comes back";
+    EXPECT_EQ(after.status.substr(0, 5), "10001");
+    // The rows went as the booking went through, no sooner.
+    const auto lastRows = times.lastHolding(kWaiting);
+    EXPECT_GE(lastRows->screen->at + lastRows->seconds, *releasedAt_ - kOneMoment);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, ShareStalls,
+    ::testing::Values(
+        Stall{"BookingsOpeningStalls1_5s", false, CallKind::Open, 1.5, false},
+        // His Esc at a screen that seemed to hang is no answer to the rows that came after it.
+        Stall{"EscBeforeTheRowsIsDropped", false, CallKind::Open, 1.5, false, kEsc + kEsc},
+        Stall{"BookingsOpeningStalls4_3sGivenUp", false, CallKind::Open, 4.3, true},
+        Stall{"BookingsLockStalls4_3sGivenUp", false, CallKind::Lock, 4.3, true},
+        // The write itself lands after the give-up: what stood goes back before the lock goes.
+        Stall{"BookingsWriteStalls4_3sGivenUp", false, CallKind::Write, 4.3, true},
+        Stall{"LoadStalls1_5s", true, CallKind::Open, 1.5, false},
+        Stall{"LoadStalls4_3sGivenUp", true, CallKind::Lock, 4.3, true}),
+    [](const ::testing::TestParamInfo<Stall>& info) { return std::string(info.param.name); });
+
+// A rename ("88") whose write to the name file blocks, given up at the rows: the write that lands
+// afterwards is taken back under its lock, and the name stands as it was.
+class RenameStalls : public ShareStalls {};
+
+TEST_F(RenameStalls, GivenUpWhileItsWriteBlocksItChangesNoName) {
+  platform::RecordFile("c:\\qx\\name.RF", records::kNameRecordLength).write(12, records::encodeNameRecord("たろう", 0));
+  const std::filesystem::path names = platform::files::resolve("c:\\qx\\name.RF");
+  const std::string notStored(record_screens::kNameNotStored);
+  std::string namesBefore;
+  bool heldAtGivingUp = false;
+  const auto at = [&](Pupil::Look look) { return following(4.3, std::move(look)); };
+  w.host.answerDialog("はなこ");
+  enterUnit()
+      .when(atNumberPrompt, "12\r")
+      .when(atExercisePrompt, "88\r",
+            [&] {
+              namesBefore = fileBytes(names);
+              stall_.emplace([](CallKind k, std::string_view path) { return k == CallKind::Write && path.ends_with("/name.RF"); },
+                             kLongestStall);
+            })
+      .when(at(shows(kWaiting)), kEsc)
+      .when(at(shows(notStored)), "", [&] { heldAtGivingUp = stall_->holding(); })
+      .when(at([&](const platform::Canvas& c) {
+              return atExercisePrompt(c) && !showsText(c, notStored) && releasedAt_ && workEnded();
+            }),
+            "0\r")
+      .when(atNumberPrompt, "55\r");
+  runVisit();
+  ASSERT_TRUE(heldFrom_) << "no write blocked";
+  EXPECT_TRUE(heldAtGivingUp);
+  EXPECT_FALSE(lockedAnywhere(names));
+  EXPECT_EQ(fileBytes(names), namesBefore) << "the late write of the name stands";
+}
+
+// The window closes while a call of the booking blocks: the program ends at once, however long the
+// call blocks, and the call that comes back later changes nothing and keeps no lock. A process whose
+// call never comes back ends all the same.
+class StalledAtClosing : public ShareStalls {};
+
+TEST_F(StalledAtClosing, TheProgramEndsAndTheLateCallChangesNothing) {
+  const auto closeAtTheRows = [&] {
+    enterUnit()
+        .when(atNumberPrompt, "12\r")
+        .when(atExercisePrompt, "5\r", [&] { stallAt(CallKind::Write); })
+        .when(shows(kWaiting), "", [&] { w.host.closeWindow(); });
+    pupil.attach(w);
+  };
+  // In a process of its own, the stalled call never let go: the process ends.
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    closeAtTheRows();
+    int status = 3;
+    try {
+      shell::runProgram();
+    } catch (const platform::WindowClosed&) {
+      status = stall_->holding() ? 0 : 4;
+    } catch (...) {
+    }
+    std::exit(status);
+  }
+  ASSERT_GT(child, 0);
+  int status = -1;
+  const auto until = std::chrono::steady_clock::now() + kLongestStall;
+  while (::waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > until) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+      FAIL() << "the program did not end while a call of it blocked";
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  EXPECT_FALSE(lockedAnywhere(ka11()));
+  const std::string grown = fileBytes(ka11());  // as the child's load grew it
+  EXPECT_EQ(record("KA11", 1, 1, 12).value(), record_);
+
+  // Here, the call let go after the program has ended.
+  closeAtTheRows();
+  EXPECT_THROW(shell::runProgram(), platform::WindowClosed);
+  EXPECT_TRUE(stall_->holding()) << "the program ended only once the call came back";
+  stall_->release();
+  ASSERT_TRUE(workEnded());
+  EXPECT_FALSE(lockedAnywhere(ka11())) << "a lock stands on KA11.RF";
+  EXPECT_EQ(fileBytes(ka11()), before_) << "the late write stands";
+  EXPECT_EQ(before_, grown);
+}
+
+}  // namespace
+}  // namespace sora::test
