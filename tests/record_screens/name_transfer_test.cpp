@@ -15,6 +15,9 @@
 #include "runtime/text.h"
 #include "support/planted.h"
 #include "support/records_fixture.h"
+#include "menu_fixture.h"
+#include "password_set.h"
+#include "record_screens/assist.h"
 
 namespace sora::test {
 namespace {
@@ -675,32 +678,48 @@ Bytes listFixture(const std::string& name) {
 // A sheet of two columns saved with "=" as the separator, or of one column of whole lines saved with
 // commas, each with its text cells quoted or not, in UTF-8 or Shift-JIS: a key or a name in quotes
 // is read whole and without its quotes (a doubled quote one), its seconds after them; the sheet's
-// column heads are a heading. And a zero byte in a list of Shift-JIS or UTF-8 leaves out its line,
+// column heads are a heading. A sheet of key, name and seconds with the line made of them by a
+// formula in a fourth column gives that line, its other cells passed over. And a zero byte in a list of Shift-JIS or UTF-8 leaves out its line,
 // named by U+0000, the others read.
 TEST_F(NameListFile, AListAsASpreadsheetSavesItWithEitherSeparatorAndQuotingGivesItsNames) {
-  const auto slot4 = [](int n) { return int64_t(3 * 50 + n); };  // 4年1組
-  const std::vector<records::NameRecord> sheet = {
-      {"青木　はると" + std::string(6, ' '), 0}, {"髙橋　たくみ" + std::string(6, ' '), 60},
-      {"森" + std::string(16, ' '), 0},          {"田中,太郎" + std::string(9, ' '), 30},
-      {"ケン\"K\"" + std::string(11, ' '), 0},   records::decodeNameRecord(records::blankNameRecord()),
-      {"a=b" + std::string(15, ' '), 0}};
+  using Names = std::vector<std::pair<int64_t, records::NameRecord>>;
+  const auto named = [](const std::string& name, int16_t extra = 0) {
+    return records::NameRecord{name + std::string(size_t(18 - rt::width(name)), ' '), extra};
+  };
+  const records::NameRecord none = records::decodeNameRecord(records::blankNameRecord());
+  const int64_t fourth = 3 * 50, third = 100, thirdOfClass2 = 300 + 100;  // 4年1組, 3年1組, 3年2組
+  const Names sheet = {{fourth + 1, named("青木　はると")}, {fourth + 2, named("髙橋　たくみ", 60)},
+                       {fourth + 3, named("森")},           {fourth + 4, named("田中,太郎", 30)},
+                       {fourth + 5, named("ケン\"K\"")},    {fourth + 6, none},
+                       {fourth + 7, named("a=b")}};
   const std::string zeroList = "30114=すずき\r\n30115=ひ" + std::string(1, '\0') + "ろ\r\n30116=たなか\r\n";
+  const Names zeroNames = {{third + 14, named("すずき")}, {third + 15, none}, {third + 16, named("たなか")}};
   struct Saved {
     const char* how;
     Bytes bytes;
-    int taken;
+    Names names;
     std::vector<std::string> notes;
   };
   const auto bytesOf = [](const std::string& text) { return Bytes(text.begin(), text.end()); };
   const Saved cases[] = {
-      {"two columns, = as the separator", listFixture("two_eq_u8.txt"), 7, {}},
-      {"two columns, =, text cells quoted", listFixture("two_eq_quoted_u8.txt"), 7, {}},
-      {"two columns, =, text cells quoted, Shift-JIS", listFixture("two_eq_quoted_sjis.txt"), 7, {}},
-      {"one column of lines, commas", listFixture("one_comma_u8.txt"), 7, {}},
-      {"one column of lines, commas, text cells quoted", listFixture("one_comma_quoted_u8.txt"), 7, {}},
-      {"a zero byte in Shift-JIS", bytesOf(rt::toCp932(zeroList)), 2,
+      {"two columns, = as the separator", listFixture("two_eq_u8.txt"), sheet, {}},
+      {"two columns, =, text cells quoted", listFixture("two_eq_quoted_u8.txt"), sheet, {}},
+      {"two columns, =, text cells quoted, Shift-JIS", listFixture("two_eq_quoted_sjis.txt"), sheet, {}},
+      {"one column of lines, commas", listFixture("one_comma_u8.txt"), sheet, {}},
+      {"one column of lines, commas, text cells quoted", listFixture("one_comma_quoted_u8.txt"), sheet, {}},
+      // Key, name and seconds in three columns, and the README's formula making the line of each.
+      {"three columns and a line made of them",
+       listFixture("three_columns_u8.txt"),
+       {{thirdOfClass2 + 1, named("やまだ はなこ", 30)},
+        {thirdOfClass2 + 2, named("森", 60)},
+        {thirdOfClass2 + 3, named("田中,太郎")},
+        {thirdOfClass2 + 4, named("ｹﾝ", 15)},
+        {thirdOfClass2 + 5, named("すずき")},
+        {thirdOfClass2 + 6, none}},
+       {"  7行目 除外: 𠮷(U+20BB7) は 名前記録に 書けない 字です"}},
+      {"a zero byte in Shift-JIS", bytesOf(rt::toCp932(zeroList)), zeroNames,
        {"  2行目 除外: 名前に 制御文字 U+0000 が あります"}},
-      {"a zero byte in UTF-8", bytesOf(zeroList), 2, {"  2行目 除外: 名前に 制御文字 U+0000 が あります"}},
+      {"a zero byte in UTF-8", bytesOf(zeroList), zeroNames, {"  2行目 除外: 名前に 制御文字 U+0000 が あります"}},
   };
   for (const Saved& saved : cases) {
     SCOPED_TRACE(saved.how);
@@ -708,20 +727,14 @@ TEST_F(NameListFile, AListAsASpreadsheetSavesItWithEitherSeparatorAndQuotingGive
     writeBytes(nameText(), saved.bytes);
     w.host.type("\r");
     const records::ImportCount n = record_screens::NAMEIMPORT0();
+    const int taken = static_cast<int>(saved.names.size() - saved.notes.size());
     EXPECT_EQ(w.screen().rowText(8),
-              "  取込 " + std::to_string(saved.taken) + "行  除外 " + std::to_string(saved.notes.size()) + "行");
+              "  取込 " + std::to_string(taken) + "行  除外 " + std::to_string(saved.notes.size()) + "行");
     std::vector<std::string> notes = saved.notes;
     notes.push_back("  (どの キーでも もどります)");
     EXPECT_EQ(notesShown(), notes);
-    EXPECT_EQ(n.taken, saved.taken);
-    if (saved.taken == 7) {
-      for (int i = 1; i <= 7; ++i) EXPECT_EQ(nameAt(slot4(i)), sheet[size_t(i - 1)]) << "4年1組" << i << "番";
-    } else {
-      const int64_t third = 100;  // 3年1組
-      EXPECT_EQ(nameAt(third + 14).name, "すずき" + std::string(12, ' '));
-      EXPECT_EQ(nameAt(third + 15), records::decodeNameRecord(records::blankNameRecord()));
-      EXPECT_EQ(nameAt(third + 16).name, "たなか" + std::string(12, ' '));
-    }
+    EXPECT_EQ(n.taken, taken);
+    for (const auto& [record, name] : saved.names) EXPECT_EQ(nameAt(record), name) << "record " << record;
   }
 }
 
@@ -777,6 +790,63 @@ TEST_F(NameListFile, TheYearsEndInASpreadsheetMovesEveryPupilWhicheverSeparatorI
     EXPECT_EQ(readBytes(nameFile()), want);
     EXPECT_EQ(nameAt(155), (records::NameRecord{"田中,太郎" + std::string(9, ' '), 30})) << "4年1組5番";
   }
+}
+
+// The README's year's end followed as it is written, at the records menu's keys: the names written
+// out (3 3 2), the list edited in LibreOffice Calc as its steps say (opened with "=" as separator and
+// the names' column as text, 10000 added to the keys, the sixth grade's rows deleted, saved as UTF-8
+// text with "=": the bytes Calc wrote), every unit's records cleared (3 2 3), the names cleared
+// (3 3 3), the list read in (3 3 1). Each class has the names of the class a grade below, the records
+// are in RFnBack, last year's names in nameBack.RF.
+class YearsEnd : public MenuTest {
+protected:
+  // Logged in to a class of the name file's, whose opening grows it no further.
+  YearsEnd() {
+    records::session().CLASS = "1";
+    setPassword(records::session().RECORDS_FOLDER, "qx");
+  }
+};
+
+TEST_F(YearsEnd, TheReadmesStepsMoveEveryPupilAGradeUp) {
+  const Bytes before = yearEndNames();
+  writeBytes(qx() / "name.RF", before);
+  std::filesystem::create_directories(qx() / "RFn");
+  writeBytes(qx() / "RFn" / "KA11.RF", Bytes(20 * 10, 7));
+  struct Step {
+    std::string key;
+    std::function<void()> before = {};
+  };
+  const std::vector<Step> steps = {
+      {"q"}, {"x"},                                 // the password
+      {"3"}, {"3"}, {"2"}, {"5\r"}, {"x"},          // 1. the names written out
+      {"3", [this] { writeBytes(qx() / "name.txt", listFixture("year_eq_text.txt")); }},  // 2. Calc
+      {"2"}, {"3"}, {"5"}, {"x"},                   // 3. every unit's records cleared
+      {"3"}, {"3"}, {"3"}, {"5"}, {"x"},            // 4. the names cleared
+      {"3"}, {"3"}, {"1"}, {"5\r"}, {"x"},          // 5. the list read in
+      {"0"}};
+  Bytes exported;
+  size_t next = 0;
+  w.host.setResponder([&](platform::fake::FakeHost& host) {
+    if (next == steps.size()) return;
+    if (next == 7) exported = readBytes(qx() / "name.txt");
+    if (steps[next].before) steps[next].before();
+    host.type(steps[next++].key);
+  });
+  record_screens::ASSIST0();
+  w.host.setResponder({});
+  EXPECT_EQ(next, steps.size()) << "the menu ended before every step";
+  EXPECT_EQ(exported, listFixture("exported.txt")) << "the list written out is not the one Calc opened";
+  Bytes want(300 * 20);
+  const Bytes blank = records::blankNameRecord();
+  for (int64_t r = 1; r <= 300; ++r) {
+    const bool moved = r > 50 && r % 50 != 0;
+    std::copy_n(moved ? before.begin() + std::ptrdiff_t(r - 51) * 20 : blank.begin(), 20,
+                want.begin() + std::ptrdiff_t(r - 1) * 20);
+  }
+  EXPECT_EQ(readBytes(qx() / "name.RF"), want);
+  EXPECT_EQ(readBytes(qx() / "nameBack.RF"), before) << "last year's names in their backup";
+  EXPECT_EQ(readBytes(qx() / "RFnBack" / "KA11.RF"), Bytes(20 * 10, 7)) << "last year's records in theirs";
+  EXPECT_FALSE(std::filesystem::exists(qx() / "RFn" / "KA11.RF"));
 }
 
 // What may stand at name.txt instead of a name list: a link (to a list, to a device or nowhere), a
