@@ -734,6 +734,7 @@ TEST_F(NameListFile, AListAsASpreadsheetSavesItWithEitherSeparatorAndQuotingGive
     notes.push_back("  (どの キーでも もどります)");
     EXPECT_EQ(notesShown(), notes);
     EXPECT_EQ(n.taken, taken);
+    ASSERT_TRUE(std::filesystem::exists(nameFile())) << "nothing read";
     for (const auto& [record, name] : saved.names) EXPECT_EQ(nameAt(record), name) << "record " << record;
   }
 }
