@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # The Debian package as a school installs it: made by cpack from the build tree, it holds the program,
 # the password tool, the records command, a manual page for each, a valid menu entry with its icons,
-# the licence and the changelog, nothing else; it depends on the packages of runtime-packages and on
+# the licence, the changelog and the school's guide (the README's part for a school, whole, which
+# every manual page names), nothing else; it depends on the packages of runtime-packages and on
 # no build or test tool; those packages cover every library the three programs link and Qt's Japanese
 # words the program loads; and lintian finds no error in it.
-# Usage: check-package.sh BUILD_DIR VERSION RUNTIME_PACKAGES
+# Usage: check-package.sh BUILD_DIR VERSION RUNTIME_PACKAGES README
 set -u
 
-build=${1:?usage: check-package.sh BUILD_DIR VERSION RUNTIME_PACKAGES}
-version=${2:?usage: check-package.sh BUILD_DIR VERSION RUNTIME_PACKAGES}
-list=${3:?usage: check-package.sh BUILD_DIR VERSION RUNTIME_PACKAGES}
+usage='usage: check-package.sh BUILD_DIR VERSION RUNTIME_PACKAGES README'
+build=${1:?$usage}
+version=${2:?$usage}
+list=${3:?$usage}
+readme=${4:?$usage}
 
 failures=0
 fail() { echo "package_deb: $*" >&2; failures=$((failures + 1)); }
@@ -35,7 +38,7 @@ icon_sizes=(16 24 32 48 64 128 256)
 commands=(soramito soramito-password soramito-records)
 expected=(usr/bin/soramito usr/bin/soramito-password usr/bin/soramito-records usr/lib/soramito/libsoramito_audio.so
           usr/share/applications/soramito.desktop usr/share/doc/soramito/copyright
-          usr/share/doc/soramito/changelog.Debian.gz)
+          usr/share/doc/soramito/changelog.Debian.gz usr/share/doc/soramito/schools-guide.md.gz)
 for c in "${commands[@]}"; do expected+=("usr/share/man/man1/$c.1.gz"); done
 for n in "${icon_sizes[@]}"; do expected+=("usr/share/icons/hicolor/${n}x$n/apps/soramito.png"); done
 
@@ -150,6 +153,30 @@ for c in "${commands[@]}"; do
   [ -s "$work/man.err" ] && fail "man warns about $c.1: $(cat "$work/man.err")"
   grep -q "^NAME" <<<"$text" && grep -q "$c - " <<<"$text" || fail "the manual page of $c does not name it"
 done
+# The school's guide holds the README's part for a school whole, from "For schools" to the part for the
+# project's developers, the year's end among it; each manual page names where it is.
+guide=$work/root/usr/share/doc/soramito/schools-guide.md.gz
+guide_path=/usr/share/doc/soramito/schools-guide.md.gz
+if [ -f "$guide" ]; then
+  part=$(awk '/^## For schools$/ { on = 1 } /^## Benchmarks$/ { on = 0 } on' "$readme")
+  [ -n "$part" ] || fail "the README has no part \"For schools\""
+  zcat "$guide" >"$work/guide" 2>/dev/null || fail "the school's guide is no gzip file"
+  carried=$(awk '/^## For schools$/ { on = 1 } on' "$work/guide")
+  if [ "$part" != "$carried" ]; then
+    diff <(echo "$part") <(echo "$carried") >"$work/guide.diff"
+    fail "the school's guide is not the README's part for a school:
+$(head -20 "$work/guide.diff")"
+  fi
+  for heading in '## For schools' "**The year's end: moving the classes up.**" '## The records password'; do
+    grep -qF "$heading" "$work/guide" || fail "the school's guide lacks \"$heading\""
+  done
+fi
+for c in "${commands[@]}"; do
+  page=$work/root/usr/share/man/man1/$c.1.gz
+  [ -f "$page" ] || continue
+  zcat "$page" | sed 's/\\-/-/g' | grep -qF "$guide_path" || fail "the manual page of $c does not say where the school's guide is"
+done
+
 # The changelog is one of this version.
 zcat "$work/root/usr/share/doc/soramito/changelog.Debian.gz" 2>/dev/null | head -1 \
   | grep -q "^soramito ($version-1) " || fail "the changelog's first entry is not of $version-1"

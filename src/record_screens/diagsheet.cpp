@@ -178,8 +178,10 @@ void PERSONALREC0() {
   c.locate(0, 7);
   shared::BOX0(39, 0);
   c.print(rt::spaces(12) + "[ 個 人 記 録 ]" + rt::spaces(12));
+  // The shell's entry goes whole: its field's cell and the number it echoed a cell further with its
+  // label. Left, a label would stand beside this prompt's own, whichever label that is.
   c.locate(30, 10);
-  shared::BOX0(3, 0);
+  shared::BOX0(3 + rt::width(session().NUMBER_LABEL), 0);
   c.locate(7, record_screens::kRecordsHintRow);
   shared::BOX0(30, 0);
   // Under a sheet the number is asked a row below its footer: right under the field, the cursor,

@@ -256,24 +256,83 @@ std::string nameListKey(int64_t record) {
   return std::to_string(k.grade * 10000 + k.classNo * 100 + k.number);
 }
 
+namespace {
+
+// A cell as a spreadsheet writes it: in quotes, a quote within it doubled.
+std::string quotedCell(std::string_view text) {
+  std::string quoted = "\"";
+  for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+// The end of the quoted run that opens at `open` (a quote): the position of its closing quote, a
+// doubled quote within it none, or npos when it is never closed.
+size_t closingQuote(std::string_view text, size_t open) {
+  for (size_t at = open + 1; at < text.size(); ++at) {
+    if (text[at] != '"') continue;
+    if (at + 1 < text.size() && text[at + 1] == '"') {
+      ++at;
+      continue;
+    }
+    return at;
+  }
+  return std::string_view::npos;
+}
+
+// What a quoted run holds, its doubled quotes one.
+std::string unquoted(std::string_view run) {
+  std::string out;
+  for (size_t at = 0; at < run.size(); ++at) {
+    out += run[at];
+    if (run[at] == '"' && at + 1 < run.size() && run[at + 1] == '"') ++at;
+  }
+  return out;
+}
+
+bool blankOrTab(char c) { return c == ' ' || c == '\t'; }
+
+// A text that opens with a quote (after blanks and tabs) and is closed by it, with nothing but blanks,
+// tabs and the "=" of empty cells after it: what the quotes hold. None otherwise.
+std::optional<std::string> wholeInQuotes(std::string_view text) {
+  size_t open = 0;
+  while (open < text.size() && blankOrTab(text[open])) ++open;
+  if (open == text.size() || text[open] != '"') return std::nullopt;
+  const size_t close = closingQuote(text, open);
+  if (close == std::string_view::npos) return std::nullopt;
+  for (size_t at = close + 1; at < text.size(); ++at)
+    if (!blankOrTab(text[at]) && text[at] != '=') return std::nullopt;
+  return unquoted(text.substr(open + 1, close - open - 1));
+}
+
+bool holdsSeparator(std::string_view text) {
+  return text.find('=') != std::string_view::npos || text.find("＝") != std::string_view::npos;
+}
+
+// Whether an import would read the name, written alone, as a name and seconds: one that a cut at 18
+// bytes left ending in "＋" and full-width digits.
+bool readsAsSeconds(const std::string& name) {
+  const std::optional<NameEntry> e = splitEntry(name, true);
+  return !e || e->name != name;
+}
+
+}  // namespace
+
 std::string nameListLine(int64_t record, const NameRecord& name) {
   const std::string listed = listedName(name);
-  std::string line = nameListKey(record) + "=" + listed;
-  if (name.extra != 0) {
+  std::string text = listed;
+  // A name that would be read with seconds is followed by its own ("+0" too), which ends it there.
+  if (name.extra != 0 || readsAsSeconds(listed)) {
     // A "+" within a name's first kNameBytesBeforeSeconds bytes belongs to the name: a shorter name
     // (or none) is filled out with blanks, which the name field holds anyway, so that its seconds
     // come back as seconds.
-    line += std::string(size_t(std::max(0, kNameBytesBeforeSeconds - rt::width(listed))), ' ');
-    line += "+" + std::to_string(name.extra);
+    text += std::string(size_t(std::max(0, kNameBytesBeforeSeconds - rt::width(listed))), ' ');
+    text += "+" + std::to_string(name.extra);
   }
-  // A comma would end the line's item there: the line is quoted, as a spreadsheet quotes such a cell
-  // (a quote within it doubled), so that the import reads it whole.
-  if (line.find(',') != std::string::npos) {
-    std::string quoted = "\"";
-    for (const char c : line) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    line = quoted + "\"";
-  }
-  return line;
+  // The name is a cell of its own, as a spreadsheet opened with "=" (and commas) as separators reads
+  // it: in quotes where it holds a separator or a quote, so that the key stands in a column of its own
+  // whatever the name holds, and the import reads it whole.
+  if (text.find_first_of(",\"=") != std::string::npos) text = quotedCell(text);
+  return nameListKey(record) + "=" + text;
 }
 
 bool pupilLine(std::string_view firstItem) {
@@ -281,11 +340,83 @@ bool pupilLine(std::string_view firstItem) {
   return t.size() >= 5 && allDigits(t.substr(0, 5));
 }
 
-NameListItem parseNameListItem(std::string_view item) {
-  NameListItem out;
-  // The key ends at the first "=", half- or full-width; the name keeps its full-width characters.
+std::vector<std::string> nameListItems(std::string_view line) {
+  // The line's cells, split at commas outside quotes. A quote opens a quoted run where a cell or a
+  // field of it after "=" begins (blanks and tabs before it), as a spreadsheet saving with either
+  // separator quotes a cell: commas within it are no ends.
+  std::vector<std::string> cells;
+  std::string cell;
+  bool fieldStart = true;
+  for (size_t at = 0; at < line.size(); ++at) {
+    const char c = line[at];
+    if (c == ',') {
+      cells.push_back(std::move(cell));
+      cell.clear();
+      fieldStart = true;
+      continue;
+    }
+    if (c == '"' && fieldStart) {
+      const size_t close = closingQuote(line, at);
+      const size_t end = close == std::string_view::npos ? line.size() : close + 1;
+      cell += line.substr(at, end - at);
+      at = end - 1;
+      fieldStart = false;
+      continue;
+    }
+    cell += c;
+    if (c == '=') fieldStart = true;
+    else if (!blankOrTab(c)) fieldStart = false;
+  }
+  cells.push_back(std::move(cell));
+  // A cell wholly in quotes is what they hold (a line a spreadsheet read as one cell); the empty
+  // cells at the end are a spreadsheet's filling of a shorter row.
+  // A key in quotes with its "=" ("40104"= of a key cell that holds text) stays as it is.
+  for (std::string& c : cells)
+    if (std::optional<std::string> inside = wholeInQuotes(c);
+        inside && (holdsSeparator(*inside) || withoutBlanksAndTabs(c).ends_with('"')))
+      c = std::move(*inside);
+  while (cells.size() > 1 && withoutBlanksAndTabs(cells.back()).empty()) cells.pop_back();
+  // The last cell that holds "=" is a pupil's line to its end: a comma after it is a comma of the
+  // name, which a spreadsheet saving with "=" as its separator writes without quotes.
+  size_t last = cells.size();
+  for (size_t i = cells.size(); i-- > 0;)
+    if (holdsSeparator(cells[i])) {
+      last = i;
+      break;
+    }
+  if (last + 1 < cells.size()) {
+    for (size_t i = last + 1; i < cells.size(); ++i) cells[last] += "," + cells[i];
+    cells.resize(last + 1);
+  }
+  return cells;
+}
+
+namespace {
+
+// The key of an item and its name text: the key ends at the first "=", half- or full-width, outside
+// the quotes of a key in quotes; a name in quotes is what they hold. None without a separator.
+struct KeyAndName {
+  std::string key;
+  std::string name;
+};
+std::optional<KeyAndName> keyAndName(std::string_view item) {
   size_t separator = std::string_view::npos, nameStart = 0;
-  for (size_t pos = 0; pos < item.size();) {
+  size_t from = 0;
+  size_t open = 0;
+  while (open < item.size() && blankOrTab(item[open])) ++open;
+  std::optional<std::string> quotedKey;
+  if (open < item.size() && item[open] == '"') {
+    const size_t close = closingQuote(item, open);
+    if (close != std::string_view::npos) {
+      size_t after = close + 1;
+      while (after < item.size() && blankOrTab(item[after])) ++after;
+      if (item.substr(after).starts_with("=") || item.substr(after).starts_with("＝")) {
+        quotedKey = unquoted(item.substr(open + 1, close - open - 1));
+        from = after;
+      }
+    }
+  }
+  for (size_t pos = from; pos < item.size();) {
     const size_t begin = pos;
     const char32_t cp = rt::nextChar(item, pos);
     if (cp == U'=' || cp == U'＝') {
@@ -294,15 +425,39 @@ NameListItem parseNameListItem(std::string_view item) {
       break;
     }
   }
-  if (separator == std::string_view::npos) return out;
+  if (separator == std::string_view::npos) return std::nullopt;
+  KeyAndName out{quotedKey ? *quotedKey : std::string(item.substr(0, separator)), ""};
+  // Tabs before the name (a cell saved with one) are no part of it.
+  std::string_view named = item.substr(nameStart);
+  while (!named.empty() && named.front() == '\t') named.remove_prefix(1);
+  if (std::optional<std::string> inside = wholeInQuotes(named)) {
+    out.name = std::move(*inside);
+  } else {
+    // The "=" of empty cells after the name are a spreadsheet's filling of a shorter row.
+    while (!named.empty() && named.back() == '=') named.remove_suffix(1);
+    out.name = std::string(named);
+  }
+  return out;
+}
+
+}  // namespace
+
+NameListItem parseNameListItem(std::string_view item) {
+  NameListItem out;
+  const std::optional<KeyAndName> parts = keyAndName(item);
+  if (!parts) return out;
+  // Blanks and tabs around the key are no part of it (a cell saved with a tab, a full-width blank
+  // that an input method typed).
+  const std::string key = withoutBlanksAndTabs(rt::toHalfWidth(parts->key));
+  // A sheet's column heads saved with "=" ("年組番=名前"), and a heading that a spreadsheet filled out
+  // with "=" (no key, no name), are no pupil's line.
+  const bool heading = !key.empty() && std::none_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (heading || (!pupilLine(key) && withoutBlanksAndTabs(parts->name).empty())) return out;
   out.verdict = NameListItem::Skipped;
   const auto skipped = [&](NameListItem::Why why) {
     out.why = why;
     return out;
   };
-  // Blanks and tabs around the key are no part of it (a cell saved with a tab, a full-width blank
-  // that an input method typed).
-  const std::string key = withoutBlanksAndTabs(rt::toHalfWidth(item.substr(0, separator)));
   if (key.size() != 5 || !allDigits(key)) return skipped(NameListItem::NotAKey);
   const int grade = key[0] - '0';
   const int classNo = std::stoi(key.substr(1, 2));
@@ -310,10 +465,8 @@ NameListItem parseNameListItem(std::string_view item) {
   if (grade < 1 || grade > kGrades) return skipped(NameListItem::NoGrade);
   if (classNo < 1 || classNo > kClasses) return skipped(NameListItem::NoClass);
   if (number < 1 || number > kPupilsPerClass) return skipped(NameListItem::NoNumber);
-  // Tabs before the name (a cell saved with one) and after it are no part of it.
-  std::string_view named = item.substr(nameStart);
-  while (!named.empty() && named.front() == '\t') named.remove_prefix(1);
-  std::optional<NameEntry> entry = splitEntry(named, true);
+  // Tabs after the name are no part of it.
+  std::optional<NameEntry> entry = splitEntry(parts->name, true);
   if (!entry) return skipped(NameListItem::ExtraOutOfRange);
   while (!entry->name.empty() && (entry->name.back() == '\t' || entry->name.back() == ' ')) entry->name.pop_back();
   // A name is stored as the list gives it or not at all: never with "?" for what it cannot hold, nor

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/recordfile.h"
 
@@ -137,14 +138,23 @@ std::string listedName(const NameRecord& name);
 // The name as the screens show it: without the blanks around it, half- or full-width alike ("" for
 // no name).
 std::string shownName(const NameRecord& name);
-// The line of one record: key, "=", the trimmed name, and "+" with the extra time when not 0 (after
-// blanks that bring a shorter name to kNameBytesBeforeSeconds bytes); in quotes where it holds a
-// comma.
+// The line of one record: key, "=", the trimmed name, and "+" with the extra time when not 0 or when
+// the name alone would be read with seconds (one cut at 18 bytes after "＋" and a full-width digit),
+// after blanks that bring a shorter name to kNameBytesBeforeSeconds bytes. The name with its seconds
+// is in quotes where it holds a comma, a quote or "=", so that a spreadsheet that opens the list with
+// "=" (and commas) as separators reads the key and the name as two cells whatever the name holds.
 std::string nameListLine(int64_t record, const NameRecord& name);
 // Whether a line of the list whose items hold no "=" is meant as a pupil's line (its first item begins
 // with five digits, half- or full-width, as a key does), which the import names as left out; any
 // other is a comment (the header, a title such as "3年1組 (4月7日)", a sheet's column heads).
 bool pupilLine(std::string_view firstItem);
+
+// The items of one line of the list as a spreadsheet or an editor saved it. Cells end at commas; a
+// cell, or its name after "=", in quotes is read whole, commas too (a quote doubled within them), so
+// a line that a spreadsheet wrote as one cell gives the line it holds; the empty cells that fill a
+// shorter row out are none. The last cell that holds "=" runs to the line's end: a comma after it
+// belongs to its name, as a spreadsheet saving with "=" as its separator writes it.
+std::vector<std::string> nameListItems(std::string_view line);
 
 struct NameListItem {
   enum Verdict { Ignored, Taken, Skipped } verdict = Ignored;
@@ -157,10 +167,12 @@ struct NameListItem {
   NameEntry entry;
   std::string unstorable;
 };
-// One item of the list: Ignored without "=" (the header, comments), Skipped for a bad key, a bad
-// extra time or a name the name file cannot hold, else Taken. Tabs and blanks around the key, and tabs
-// around the name, are no part of them; a full-width "＋" before a number (full-width digits too)
-// starts the extra time as "+" does.
+// One item of the list: Ignored without "=" (the header, comments) or as a heading filled out with
+// "=" (neither a key nor a name), Skipped for a bad key, a bad extra time or a name the name file
+// cannot hold, else Taken. A key or a name in quotes is what they hold (a doubled quote one), its
+// seconds read after them; the "=" of empty cells after a name are no part of it. Tabs and blanks
+// around the key, and tabs around the name, are no part of them; a full-width "＋" before a number
+// (full-width digits, a full-width minus too) starts the extra time as "+" does.
 NameListItem parseNameListItem(std::string_view item);
 // The key of a record as the list writes it: grade, class in two digits, number in two digits.
 std::string nameListKey(int64_t record);

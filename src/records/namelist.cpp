@@ -65,7 +65,7 @@ ImportCount importNameList(const Login& at, const NameListText& text,
   for (const std::string& line : text.lines) {
     ++number;
     while (tooLong < text.tooLong.size() && text.tooLong[tooLong] == size_t(number)) ++number, ++tooLong;
-    const std::vector<std::string> items = files::lineItems(line);
+    const std::vector<std::string> items = nameListItems(line);
     bool givesAKey = false;
     for (const std::string& item : items) {
       const NameListItem parsed = parseNameListItem(item);

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -121,6 +122,21 @@ bool fitsCp932(std::string_view utf8) {
   return true;
 }
 
+namespace {
+
+// Whether the zero bytes fill a quarter or more of the odd or of the even places: so many are no
+// stray bytes, but the half of each ASCII character that UTF-16 writes as zero.
+bool looksLikeUnmarkedUtf16(std::string_view bytes) {
+  size_t zeros[2] = {0, 0};
+  for (size_t at = 0; at < bytes.size(); ++at)
+    if (bytes[at] == '\0') ++zeros[at % 2];
+  const size_t places = bytes.size() / 2;
+  return zeros[0] + zeros[1] > 0 && (zeros[0] * 4 >= places || zeros[1] * 4 >= places) &&
+         std::max(zeros[0], zeros[1]) > 1;
+}
+
+}  // namespace
+
 std::optional<std::string> savedText(std::string_view bytes) {
   thread_local Converter utf8("UTF-8", "UTF-8"), utf16le("UTF-8", "UTF-16LE"), utf16be("UTF-8", "UTF-16BE");
   const auto marked = [&](std::string_view mark) {
@@ -130,8 +146,10 @@ std::optional<std::string> savedText(std::string_view bytes) {
   };
   if (marked("\xFF\xFE")) return convertedWhole(utf16le, bytes);
   if (marked("\xFE\xFF")) return convertedWhole(utf16be, bytes);
-  // No text of these forms holds a zero byte: UTF-16 without its mark is none of them.
-  if (bytes.find('\0') != std::string_view::npos) return std::nullopt;
+  // UTF-16 without its mark is none of these forms: its zero bytes (the high bytes of ASCII) stand at
+  // every other place for long stretches. A zero byte here and there is a character U+0000 of a text
+  // of these forms (a stray byte an editor left), for its reader to refuse where it stands.
+  if (looksLikeUnmarkedUtf16(bytes)) return std::nullopt;
   if (marked("\xEF\xBB\xBF")) return convertedWhole(utf8, bytes);
   if (std::optional<std::string> text = convertedWhole(utf8, bytes)) return text;
   return convertedWhole(decoder(), bytes);

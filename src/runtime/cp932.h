@@ -23,8 +23,9 @@ bool fitsCp932(std::string_view utf8);
 // A text file as an editor of today or of old saved it: UTF-8 with or without its byte-order mark,
 // UTF-16 with its mark (either byte order), or CP932. Bytes that are UTF-8 throughout are read as
 // UTF-8 (plain ASCII reads the same either way); others as CP932. The text as UTF-8, the mark left
-// out; none when the bytes are none of these (a byte that no form has where it stands, or a zero
-// byte outside UTF-16).
+// out; none when the bytes are none of these (a byte that no form has where it stands, or zero bytes
+// at every other place as UTF-16 without its mark writes them). A zero byte among the others is read
+// as the character U+0000.
 std::optional<std::string> savedText(std::string_view bytes);
 
 }  // namespace sora::rt

@@ -1,5 +1,7 @@
 #include "shell/common.h"
 
+#include <algorithm>
+
 #include "platform/platform.h"
 #include "records/session.h"
 #include "runtime/text.h"
@@ -47,6 +49,7 @@ std::string pollKey() {
 }
 
 void sayLines(int top, const std::vector<std::string>& lines) {
+  top = std::max(0, std::min(top, pf().screen().rows() - int(lines.size())));
   pf().screen().color(2);
   for (size_t i = 0; i < lines.size(); ++i) {
     pf().screen().locate(0, top + int(i));

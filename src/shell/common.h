@@ -40,7 +40,8 @@ void printAt(int col, int row, std::string_view text);
 void printAt(int col, int row, int c, std::string_view text);
 
 // Lines in colour 2 from row `top` down, each over cells cleared first: what the shell says of a file
-// it leaves alone. The second waits for a key after them.
+// it leaves alone. Lines that would run past the screen's last row start higher, so that the last
+// stands on it: every line is read. The second waits for a key after them.
 void sayLines(int top, const std::vector<std::string>& lines);
 void sayUntilAKey(int top, const std::vector<std::string>& lines);
 

@@ -423,6 +423,26 @@ TEST_F(Clearing, TheRecordsAndTheMarksMoveAsOneLot) {
   EXPECT_EQ(filesIn(rfn()), (std::vector<std::string>{"JYOU31.RF3", "KA11.RF"}));
 }
 
+// A term whose marks were booked while its records file holds none (its records cleared by the hidden
+// clearing, or booked by pupil 77 only) is a lot all the same: the blank records go with the marks,
+// and the term before's records and marks are dated together, so that the plain backups are both of
+// the one term.
+TEST_F(Clearing, MarksWithoutRecordsMoveWithTheirBlankRecordsAsOneLot) {
+  menu().CLEAR_MODE = "単元";
+  session().CUR_UNIT_CODE = "JYOU31";
+  writeBytes(rfn() / "JYOU31.RF2", Bytes(100, '5'));
+  run(record_screens::CLEARUNIT0, {"5", "x"});
+  const std::string first = setWritten(back() / "JYOU31.RF", 2025, 3, 14, 10, 30);
+  const Bytes noRecords(150 * 10, 0);
+  writeBytes(unitFile("JYOU31"), noRecords);
+  writeBytes(rfn() / "JYOU31.RF2", Bytes(100, '6'));
+  run(record_screens::CLEARUNIT0, {"5", "x"});
+  EXPECT_EQ(readBytes(back() / "JYOU31.RF2"), Bytes(100, '6'));
+  EXPECT_EQ(readBytes(back() / "JYOU31.RF"), noRecords) << "the term before's records beside this term's marks";
+  EXPECT_EQ(readBytes(back() / ("JYOU31_" + first + ".RF")), jyou31);
+  EXPECT_EQ(readBytes(back() / ("JYOU31_" + first + ".RF2")), Bytes(100, '5'));
+}
+
 // --- The name file
 
 // The names' clearing says what it moved and where, or that no name file was there, until a key

@@ -15,6 +15,9 @@
 #include "runtime/text.h"
 #include "support/planted.h"
 #include "support/records_fixture.h"
+#include "menu_fixture.h"
+#include "password_set.h"
+#include "record_screens/assist.h"
 
 namespace sora::test {
 namespace {
@@ -72,7 +75,7 @@ TEST_F(NameListFile, ImportStoresEveryGoodLineAndSaysWhyEachBadOneIsExcluded) {
   EXPECT_EQ(nameAt(2).name, "ＳＡＴＯ" + std::string(10, ' '));
   EXPECT_EQ(nameAt(3), (records::NameRecord{"AB+12" + std::string(13, ' '), 0})) << "a + in the first four bytes";
   EXPECT_EQ(nameAt(4), records::decodeNameRecord(records::blankNameRecord()));
-  EXPECT_EQ(nameAt(5).name, "すずき" + std::string(12, ' '));
+  EXPECT_EQ(nameAt(5).name, "すずき,はなこ" + std::string(5, ' ')) << "a comma after the key's = is the name's";
   EXPECT_EQ(nameAt(99).name, "last line without ");
   EXPECT_EQ(readBytes(nameFile()).size(), 100u * 20);
   EXPECT_EQ(w.screen().rowText(8), "  取込 5行  除外 5行");
@@ -398,7 +401,8 @@ TEST_F(NameListFile, ExportThenImportGivesBackTheSameFile) {
   for (const auto& [pupil, text] : std::vector<std::pair<int, std::string>>{
            {1, "AB+30"}, {2, "+45"}, {3, "やまだ たろう"}, {4, "ｻﾄｳ+-10"}, {5, "ＡＢ+14443"},
            {6, "けん+30"}, {7, "A+B"}, {8, "C++"}, {9, "ＡＢ＋"}, {10, "A+BCD+30"}, {12, "    +20"},
-           {13, "田中,太郎"}, {14, "ケン\"K\",+5"}, {15, "\"X\""}}) {
+           {13, "田中,太郎"}, {14, "ケン\"K\",+5"}, {15, "\"X\""}, {16, "ABCDEFGHIJKLMN＋１２X"},
+           {17, "ＡＢ＋１２"}, {18, "a=b"}, {19, "たろう+-10"}}) {
     shared::vars().PUPIL_NO = static_cast<int16_t>(pupil);
     session().NEW_NAME = text;
     ASSERT_TRUE(record_screens::NAMESTORE0()) << text;
@@ -406,8 +410,12 @@ TEST_F(NameListFile, ExportThenImportGivesBackTheSameFile) {
   const Bytes before = readBytes(nameFile());
   w.host.type("\r\r");
   record_screens::NAMEEXPORT0();
-  EXPECT_EQ(textLines()[13], "\"10113=田中,太郎\"") << "a comma's line in quotes";
-  EXPECT_EQ(textLines()[14], "\"10114=ケン\"\"K\"\",+5\"");
+  EXPECT_EQ(textLines()[13], "10113=\"田中,太郎\"") << "a comma's name in quotes, its key a cell of its own";
+  EXPECT_EQ(textLines()[14], "10114=\"ケン\"\"K\"\",+5\"");
+  EXPECT_EQ(textLines()[15], "10115=\"\"\"X\"\"\"");
+  EXPECT_EQ(textLines()[16], "10116=ABCDEFGHIJKLMN＋１+0") << "a name that a cut left ending in ＋ and a digit";
+  EXPECT_EQ(textLines()[17], "10117=ＡＢ＋１２+0");
+  EXPECT_EQ(textLines()[18], "10118=\"a=b\"");
   std::filesystem::remove(nameFile());
   const records::ImportCount n = record_screens::NAMEIMPORT0();
   EXPECT_EQ(n.taken, 49) << "a line for each pupil record";
@@ -444,22 +452,39 @@ TEST_F(NameListFile, ClassesMovedUpAGradeByTheirKeysGetExactlyTheNamesOfTheClass
 
   w.host.type("\r");
   record_screens::NAMEEXPORT0();
-  // The spreadsheet: each line's cell read as it reads a CSV, its key a grade up, written back quoted.
+  // The spreadsheet: each line's cells read as it reads a CSV with commas (a quote opens a quoted
+  // cell only where the cell begins), the key of its first a grade up, every cell written back quoted.
   std::string sheet = "\xEF\xBB\xBF";
   const auto quoted = [](const std::string& cell) {
     std::string q = "\"";
     for (const char c : cell) q += c == '"' ? std::string("\"\"") : std::string(1, c);
     return q + "\"";
   };
+  const auto cellsOf = [](const std::string& line) {
+    std::vector<std::string> cells(1);
+    for (size_t at = 0; at < line.size(); ++at) {
+      if (line[at] == ',') {
+        cells.emplace_back();
+      } else if (line[at] == '"' && cells.back().empty()) {
+        for (++at; at < line.size() && !(line[at] == '"' && (at + 1 == line.size() || line[at + 1] != '"')); ++at)
+          cells.back() += line[at] == '"' ? line[++at] : line[at];
+      } else {
+        cells.back() += line[at];
+      }
+    }
+    return cells;
+  };
   const std::vector<std::string> exported = textLines();
   ASSERT_FALSE(exported.empty());
   sheet += quoted(exported.front()) + "\r\n";
   int moved = 0;
   for (size_t i = 1; i < exported.size(); ++i) {
-    const std::string cell = platform::files::lineItems(exported[i]).front();
-    const int key = std::stoi(cell.substr(0, 5)) + 10000;
+    std::vector<std::string> cells = cellsOf(exported[i]);
+    const int key = std::stoi(cells.front().substr(0, 5)) + 10000;
     if (key >= 70000) continue;
-    sheet += quoted(std::to_string(key) + cell.substr(5)) + "\r\n";
+    cells.front() = std::to_string(key) + cells.front().substr(5);
+    for (size_t c = 0; c < cells.size(); ++c) sheet += (c == 0 ? "" : ",") + quoted(cells[c]);
+    sheet += "\r\n";
     ++moved;
   }
   writeBytes(nameText(), Bytes(sheet.begin(), sheet.end()));
@@ -642,6 +667,187 @@ TEST_F(NameListFile, ThePromptRunsTheTransferOnlyOnFive) {
   w.host.type("5\r\r");
   record_screens::NAMEXFER0();
   EXPECT_EQ(nameAt(7).name, "いまい" + std::string(12, ' '));
+}
+
+// --- Lists as a spreadsheet saves them (tests/fixtures/name_lists: the bytes LibreOffice Calc wrote).
+
+Bytes listFixture(const std::string& name) {
+  return readBytes(std::filesystem::path(SORAMITO_FIXTURES) / "name_lists" / name);
+}
+
+// A sheet of two columns saved with "=" as the separator, or of one column of whole lines saved with
+// commas, each with its text cells quoted or not, in UTF-8 or Shift-JIS: a key or a name in quotes
+// is read whole and without its quotes (a doubled quote one), its seconds after them; the sheet's
+// column heads are a heading. A sheet of key, name and seconds with the line made of them by a
+// formula in a fourth column gives that line, its other cells passed over. And a zero byte in a list of Shift-JIS or UTF-8 leaves out its line,
+// named by U+0000, the others read.
+TEST_F(NameListFile, AListAsASpreadsheetSavesItWithEitherSeparatorAndQuotingGivesItsNames) {
+  using Names = std::vector<std::pair<int64_t, records::NameRecord>>;
+  const auto named = [](const std::string& name, int16_t extra = 0) {
+    return records::NameRecord{name + std::string(size_t(18 - rt::width(name)), ' '), extra};
+  };
+  const records::NameRecord none = records::decodeNameRecord(records::blankNameRecord());
+  const int64_t fourth = 3 * 50, third = 100, thirdOfClass2 = 300 + 100;  // 4年1組, 3年1組, 3年2組
+  const Names sheet = {{fourth + 1, named("青木　はると")}, {fourth + 2, named("髙橋　たくみ", 60)},
+                       {fourth + 3, named("森")},           {fourth + 4, named("田中,太郎", 30)},
+                       {fourth + 5, named("ケン\"K\"")},    {fourth + 6, none},
+                       {fourth + 7, named("a=b")}};
+  const std::string zeroList = "30114=すずき\r\n30115=ひ" + std::string(1, '\0') + "ろ\r\n30116=たなか\r\n";
+  const Names zeroNames = {{third + 14, named("すずき")}, {third + 15, none}, {third + 16, named("たなか")}};
+  struct Saved {
+    const char* how;
+    Bytes bytes;
+    Names names;
+    std::vector<std::string> notes;
+  };
+  const auto bytesOf = [](const std::string& text) { return Bytes(text.begin(), text.end()); };
+  const Saved cases[] = {
+      {"two columns, = as the separator", listFixture("two_eq_u8.txt"), sheet, {}},
+      {"two columns, =, text cells quoted", listFixture("two_eq_quoted_u8.txt"), sheet, {}},
+      {"two columns, =, text cells quoted, Shift-JIS", listFixture("two_eq_quoted_sjis.txt"), sheet, {}},
+      {"one column of lines, commas", listFixture("one_comma_u8.txt"), sheet, {}},
+      {"one column of lines, commas, text cells quoted", listFixture("one_comma_quoted_u8.txt"), sheet, {}},
+      // Key, name and seconds in three columns, and the README's formula making the line of each.
+      {"three columns and a line made of them",
+       listFixture("three_columns_u8.txt"),
+       {{thirdOfClass2 + 1, named("やまだ はなこ", 30)},
+        {thirdOfClass2 + 2, named("森", 60)},
+        {thirdOfClass2 + 3, named("田中,太郎")},
+        {thirdOfClass2 + 4, named("ｹﾝ", 15)},
+        {thirdOfClass2 + 5, named("すずき")},
+        {thirdOfClass2 + 6, none}},
+       {"  7行目 除外: 𠮷(U+20BB7) は 名前記録に 書けない 字です"}},
+      {"a zero byte in Shift-JIS", bytesOf(rt::toCp932(zeroList)), zeroNames,
+       {"  2行目 除外: 名前に 制御文字 U+0000 が あります"}},
+      {"a zero byte in UTF-8", bytesOf(zeroList), zeroNames, {"  2行目 除外: 名前に 制御文字 U+0000 が あります"}},
+  };
+  for (const Saved& saved : cases) {
+    SCOPED_TRACE(saved.how);
+    std::filesystem::remove(nameFile());
+    writeBytes(nameText(), saved.bytes);
+    w.host.type("\r");
+    const records::ImportCount n = record_screens::NAMEIMPORT0();
+    const int taken = static_cast<int>(saved.names.size() - saved.notes.size());
+    EXPECT_EQ(w.screen().rowText(8),
+              "  取込 " + std::to_string(taken) + "行  除外 " + std::to_string(saved.notes.size()) + "行");
+    std::vector<std::string> notes = saved.notes;
+    notes.push_back("  (どの キーでも もどります)");
+    EXPECT_EQ(notesShown(), notes);
+    EXPECT_EQ(n.taken, taken);
+    ASSERT_TRUE(std::filesystem::exists(nameFile())) << "nothing read";
+    for (const auto& [record, name] : saved.names) EXPECT_EQ(nameAt(record), name) << "record " << record;
+  }
+}
+
+// The name file of the year's end in a spreadsheet: names with a comma, quotes and "=", a name cut at
+// 18 bytes after "＋" and a full-width digit, seconds without a name, a name of digits.
+Bytes yearEndNames() {
+  const std::vector<std::pair<int64_t, records::NameEntry>> names = {
+      {101, {"青木　はると", 0}}, {102, {"髙橋　たくみ", 60}}, {103, {"森", 0}}, {105, {"田中,太郎", 30}},
+      {106, {"\"X\"", 0}}, {107, {"a=b", 0}}, {108, {"ケン\"K\",", 5}}, {109, {"", 20}},
+      {110, {"ABCDEFGHIJKLMN＋１", 0}}, {111, {"ＡＢ＋１２", 0}}, {112, {"たろう", -10}}, {113, {"ｻﾄｳ ｹﾝ", 0}},
+      {114, {"0012", 0}}, {115, {"髙橋①～", 0}}, {116, {"けん", 30}}, {117, {"ＡＢ＋", 0}},
+      {120, {"やまだはなこさくら", 14443}}, {151, {"よねん1", 0}}, {155, {"よねん5", 45}}, {251, {"そつぎょう", 0}}};
+  Bytes file;
+  for (int64_t r = 1; r <= 300; ++r) {
+    const auto named = std::find_if(names.begin(), names.end(), [&](const auto& n) { return n.first == r; });
+    const Bytes record = named == names.end() ? records::blankNameRecord()
+                                              : records::encodeNameRecord(named->second.name, named->second.extra);
+    file.insert(file.end(), record.begin(), record.end());
+  }
+  return file;
+}
+
+// The year's end as the README's steps do it in a spreadsheet: the names written out, the list
+// opened with "=" (alone or with commas) as its separators, so that the keys stand in a column of
+// their own whatever the names hold, or with commas alone (each line a cell, its key typed anew);
+// 10000 added to every key, the sixth grade's rows taken out, saved with the separator it was opened
+// with, its text cells quoted or not, in UTF-8 or Shift-JIS; the names cleared and the list read in.
+// Every pupil moves: each class gets exactly the names and seconds of the class a grade below, its
+// empty numbers empty, byte for byte, and no line is left out.
+TEST_F(NameListFile, TheYearsEndInASpreadsheetMovesEveryPupilWhicheverSeparatorItTakes) {
+  const Bytes before = yearEndNames();
+  writeBytes(nameFile(), before);
+  w.host.type("\r");
+  record_screens::NAMEEXPORT0();
+  ASSERT_EQ(readBytes(nameText()), listFixture("exported.txt")) << "the list the spreadsheet opened";
+  Bytes want = before;
+  const Bytes blank = records::blankNameRecord();
+  for (int64_t r = 1; r <= 300; ++r) {
+    const int64_t from = r - 50;  // the same number of the grade below
+    const bool moved = from >= 1 && r % 50 != 0;
+    std::copy_n(moved ? before.begin() + std::ptrdiff_t(from - 1) * 20 : blank.begin(), 20,
+                want.begin() + std::ptrdiff_t(r - 1) * 20);
+  }
+  for (const char* saved : {"year_eq_text.txt", "year_eq_quoted.txt", "year_eq_comma.txt", "year_eq_sjis.txt",
+                            "year_comma.txt", "year_comma_quoted.txt"}) {
+    SCOPED_TRACE(saved);
+    std::filesystem::remove(nameFile());  // the names cleared
+    writeBytes(nameText(), listFixture(saved));
+    w.host.type("\r");
+    const records::ImportCount n = record_screens::NAMEIMPORT0();
+    EXPECT_EQ(n.skipped, 0);
+    EXPECT_EQ(n.taken, 5 * 49);
+    EXPECT_EQ(readBytes(nameFile()), want);
+    EXPECT_EQ(nameAt(155), (records::NameRecord{"田中,太郎" + std::string(9, ' '), 30})) << "4年1組5番";
+  }
+}
+
+// The README's year's end followed as it is written, at the records menu's keys: the names written
+// out (3 3 2), the list edited in LibreOffice Calc as its steps say (opened with "=" as separator and
+// the names' column as text, 10000 added to the keys, the sixth grade's rows deleted, saved as UTF-8
+// text with "=": the bytes Calc wrote), every unit's records cleared (3 2 3), the names cleared
+// (3 3 3), the list read in (3 3 1). Each class has the names of the class a grade below, the records
+// are in RFnBack, last year's names in nameBack.RF.
+class YearsEnd : public MenuTest {
+protected:
+  // Logged in to a class of the name file's, whose opening grows it no further.
+  YearsEnd() {
+    records::session().CLASS = "1";
+    setPassword(records::session().RECORDS_FOLDER, "qx");
+  }
+};
+
+TEST_F(YearsEnd, TheReadmesStepsMoveEveryPupilAGradeUp) {
+  const Bytes before = yearEndNames();
+  writeBytes(qx() / "name.RF", before);
+  std::filesystem::create_directories(qx() / "RFn");
+  writeBytes(qx() / "RFn" / "KA11.RF", Bytes(20 * 10, 7));
+  struct Step {
+    std::string key;
+    std::function<void()> before = {};
+  };
+  const std::vector<Step> steps = {
+      {"q"}, {"x"},                                 // the password
+      {"3"}, {"3"}, {"2"}, {"5\r"}, {"x"},          // 1. the names written out
+      {"3", [this] { writeBytes(qx() / "name.txt", listFixture("year_eq_text.txt")); }},  // 2. Calc
+      {"2"}, {"3"}, {"5"}, {"x"},                   // 3. every unit's records cleared
+      {"3"}, {"3"}, {"3"}, {"5"}, {"x"},            // 4. the names cleared
+      {"3"}, {"3"}, {"1"}, {"5\r"}, {"x"},          // 5. the list read in
+      {"0"}};
+  Bytes exported;
+  size_t next = 0;
+  w.host.setResponder([&](platform::fake::FakeHost& host) {
+    if (next == steps.size()) return;
+    if (next == 7) exported = readBytes(qx() / "name.txt");
+    if (steps[next].before) steps[next].before();
+    host.type(steps[next++].key);
+  });
+  record_screens::ASSIST0();
+  w.host.setResponder({});
+  EXPECT_EQ(next, steps.size()) << "the menu ended before every step";
+  EXPECT_EQ(exported, listFixture("exported.txt")) << "the list written out is not the one Calc opened";
+  Bytes want(300 * 20);
+  const Bytes blank = records::blankNameRecord();
+  for (int64_t r = 1; r <= 300; ++r) {
+    const bool moved = r > 50 && r % 50 != 0;
+    std::copy_n(moved ? before.begin() + std::ptrdiff_t(r - 51) * 20 : blank.begin(), 20,
+                want.begin() + std::ptrdiff_t(r - 1) * 20);
+  }
+  EXPECT_EQ(readBytes(qx() / "name.RF"), want);
+  EXPECT_EQ(readBytes(qx() / "nameBack.RF"), before) << "last year's names in their backup";
+  EXPECT_EQ(readBytes(qx() / "RFnBack" / "KA11.RF"), Bytes(20 * 10, 7)) << "last year's records in theirs";
+  EXPECT_FALSE(std::filesystem::exists(qx() / "RFn" / "KA11.RF"));
 }
 
 // What may stand at name.txt instead of a name list: a link (to a list, to a device or nowhere), a

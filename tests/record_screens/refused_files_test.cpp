@@ -246,3 +246,60 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace sora::test
+
+namespace sora::test {
+namespace {
+
+// The number's prompt of the diagnosis sheet ("98" at the pupil-number prompt of JYOU31) over the
+// shell's entry, while a refusal of the marks' file stands and after it: the shell's echo of "98" and
+// its label are gone, so the prompt shows one label, whichever label the screens before left for the
+// entries (none after the login, " 番 " after the class screen, "番" after a pupil's totals) and
+// whichever the page's (kanji or kana).
+TEST_F(RefusedFiles, TheSheetsNumberPromptShowsOneLabelWhileARefusalStands) {
+  if (!canActAsAccounts()) GTEST_FAIL() << "needs root, to act as a pupil's account";
+  ownedBy(qx() / "RFn" / "JYOU31.RF2", kPupilA, 0600);
+  w.pf().setDrawingSize(640, 480);
+  w.pf().setFontSize(32);
+  struct Labels {
+    std::string number, entry, word;
+  };
+  const Labels cases[] = {{" 番 ", "", "番"}, {" 番 ", " 番 ", "番"}, {" 番 ", "番", "番"}, {" ばん ", "番", "ばん"}};
+  for (const Labels& k : cases) {
+    SCOPED_TRACE("[" + k.number + "] [" + k.entry + "]");
+    records::Session& s = records::session();
+    s.CUR_UNIT_CODE = "JYOU31";
+    s.KANJI_LABELS = k.word == "番" ? 1 : 0;
+    s.NUMBER_LABEL = k.number;
+    s.ENTRY_LABEL = k.entry;
+    // The numbers typed at the prompts, a key at the refusal; the pause after it runs out.
+    std::deque<std::string> keys = {"98\r", "1\r", "0\r"};
+    std::vector<std::string> fields;  // the prompt's row right of its words, at every wait
+    bool refused = false, answered = false;
+    const AsAccount pupilB(kPupilB);
+    w.host.setResponder([&](platform::fake::FakeHost& host) {
+      const std::string field = w.screen().textAt(26, 10, 14);
+      fields.push_back(field);
+      if (w.screen().rowText(13).find("読めません") != std::string::npos) {
+        refused = true;
+        if (!answered) host.type("x");
+        answered = true;
+      } else if (field.find('_') != std::string::npos && !keys.empty()) {
+        host.type(keys.front());
+        keys.pop_front();
+      }
+    });
+    shell::START0();
+    shell::askNumberStep();
+    w.host.setResponder({});
+    EXPECT_TRUE(refused) << "no refusal stood";
+    EXPECT_TRUE(keys.empty());
+    for (const std::string& field : fields) {
+      size_t labels = 0;
+      for (size_t at = field.find(k.word); at != std::string::npos; at = field.find(k.word, at + 1)) ++labels;
+      EXPECT_LE(labels, 1u) << "[" << field << "]";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sora::test

@@ -259,6 +259,14 @@ TEST(NameList, ExportLineHasKeyTrimmedNameAndExtraWhenNotZero) {
   EXPECT_EQ(nameListLine(1, {"ﾀﾛｳ", 30}), "10101=ﾀﾛｳ +30");
   EXPECT_EQ(nameListLine(1, {"けん", 30}), "10101=けん+30");
   EXPECT_EQ(nameListLine(1, {"", -5}), "10101=    +-5");
+  // A name that would be read with seconds gets its own, "+0" too; one with a separator or a quote is
+  // a quoted cell after its key.
+  EXPECT_EQ(nameListLine(1, {"ABCDEFGHIJKLMN＋１", 0}), "10101=ABCDEFGHIJKLMN＋１+0");
+  EXPECT_EQ(nameListLine(1, {"ＡＢ＋１２", 0}), "10101=ＡＢ＋１２+0");
+  EXPECT_EQ(nameListLine(1, {"ＡＢ＋", 0}), "10101=ＡＢ＋");
+  EXPECT_EQ(nameListLine(1, {"田中,太郎", 30}), "10101=\"田中,太郎+30\"");
+  EXPECT_EQ(nameListLine(1, {"ケン\"K\"", 0}), "10101=\"ケン\"\"K\"\"\"");
+  EXPECT_EQ(nameListLine(1, {"a=b", 0}), "10101=\"a=b\"");
 }
 
 TEST(NameList, ItemsAreTakenIgnoredOrSkipped) {
@@ -291,6 +299,22 @@ TEST(NameList, ItemsAreTakenIgnoredOrSkipped) {
       {"101011=x", V::Skipped, 0, "", 0},
       {"1a101=x", V::Skipped, 0, "", 0},
       {"10101=xxxx+99999", V::Skipped, 0, "", 0},
+      // A full-width minus after "＋" (CP932's, and the minus sign of other editors) is the seconds'.
+      {"10101=たろう＋－１０", V::Taken, 1, "たろう", -10},
+      {"10101=たろう＋−１０", V::Taken, 1, "たろう", -10},
+      // A key or a name in quotes, as a spreadsheet saves a cell with "=" as its separator.
+      {"40101=\"青木　はると\"", V::Taken, 151, "青木　はると", 0},
+      {"40102=\"髙橋　たくみ+60\"", V::Taken, 152, "髙橋　たくみ", 60},
+      {"\"40103\"=\"森\"", V::Taken, 153, "森", 0},
+      {"\"40104\"=", V::Taken, 154, "", 0},
+      {"40105=\"\"\"X\"\"\"", V::Taken, 155, "\"X\"", 0},
+      {"40106=\"a=b\"=", V::Taken, 156, "a=b", 0},
+      {"40107=よし==", V::Taken, 157, "よし", 0},
+      {"40108=\"よし", V::Taken, 158, "\"よし", 0},
+      // Column heads, and a heading a spreadsheet filled out with "=".
+      {"年組番=名前", V::Ignored, 0, "", 0},
+      {"\"年組番 名前(８字)+延長時間(半角)\"=", V::Ignored, 0, "", 0},
+      {"年組番 名前(８字)+延長時間(半角)==", V::Ignored, 0, "", 0},
   };
   for (const Case& c : cases) {
     const NameListItem got = parseNameListItem(c.item);
@@ -302,15 +326,41 @@ TEST(NameList, ItemsAreTakenIgnoredOrSkipped) {
   }
 }
 
+// The cells of a line as a spreadsheet writes them, opened with "=" or commas as separators: a cell in
+// quotes whole, a line written as one cell the line it holds, the empty cells of a shorter row none,
+// the last cell with "=" running to the line's end.
+TEST(NameList, ALineGivesItsItemsAsASpreadsheetWroteItsCells) {
+  using Items = std::vector<std::string>;
+  const std::pair<std::string, Items> cases[] = {
+      {"40105=田中,太郎+30", {"40105=田中,太郎+30"}},
+      {"40105=\"田中,太郎+30\"", {"40105=\"田中,太郎+30\""}},
+      {"\"30105=田中,太郎+30\"", {"30105=田中,太郎+30"}},
+      {"\"40105=\"\"田中\",\"太郎+30\"\"\"", {"40105=\"田中,太郎+30\""}},
+      {"\"40106=\"\"\"\"\"\"X\"\"\"\"\"\"\",", {"40106=\"\"\"X\"\"\""}},
+      {"10101,やまだ,30,10101=やまだ+30", {"10101", "やまだ", "30", "10101=やまだ+30"}},
+      {"10101=a,10102=b", {"10101=a", "10102=b"}},
+      {"30101=青木,", {"30101=青木"}},
+      {"\"30101=青木\"=", {"30101=青木"}},
+      {"\"40104\"=", {"\"40104\"="}},
+      {"10103,すずき,30", {"10103", "すずき", "30"}},
+      {"", {""}},
+  };
+  for (const auto& [line, items] : cases) EXPECT_EQ(nameListItems(line), items) << line;
+}
+
 TEST(NameList, ExportThenImportGivesBackNamesAndExtraTimes) {
   const NameRecord names[] = {{"AB", 0},     {"やまだ たろう", 0}, {"ｻﾄｳｻﾝ", -10}, {"ＡＢ", 14443},
                               {"x", 0},      {"けん", 30},          {"A+B", 0},       {"C++", 0},
                               {"ＡＢ＋", 0}, {"A+BCD", 30},        {"ﾀﾛｳ", 30},       {"AB", 12},
-                              {"", 45},      {"X+", 7}};
+                              {"", 45},      {"X+", 7},            {"ABCDEFGHIJKLMN＋１", 0},
+                              {"ＡＢ＋１２", 0}, {"ＡＢ＋１２", 9}, {"たろう", -10},   {"田中,太郎", 30},
+                              {"\"X\"", 0}, {"a=b", 0},          {"ケン\"K\",", 5}, {"0012", 0}};
   int64_t r = 1;
   for (const NameRecord& n : names) {
     const Bytes stored = encodeNameRecord(n.name, n.extra);
-    const NameListItem back = parseNameListItem(nameListLine(r, decodeNameRecord(stored)));
+    const std::vector<std::string> items = nameListItems(nameListLine(r, decodeNameRecord(stored)));
+    ASSERT_EQ(items.size(), 1u) << n.name;
+    const NameListItem back = parseNameListItem(items.front());
     ASSERT_EQ(back.verdict, NameListItem::Taken) << n.name;
     EXPECT_EQ(back.record, r);
     EXPECT_EQ(encodeNameRecord(back.entry.name, back.entry.extra), stored) << n.name;

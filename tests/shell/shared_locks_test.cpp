@@ -19,8 +19,9 @@ protected:
 TEST_F(SharedLocks, AFolderWhoseLocksStayOnThisMachineIsSaidUntilAKey) {
   std::vector<std::string> shown;
   w.host.setResponder([&](platform::fake::FakeHost& host) {
+    // Its last row is the screen's last (13 of 14): every word of it is seen.
     if (shown.empty())
-      for (int r = 11; r <= 15; ++r) shown.push_back(w.screen().rowText(r));
+      for (int r = 9; r <= 13; ++r) shown.push_back(w.screen().rowText(r));
     host.type("x");
   });
   {
@@ -51,7 +52,7 @@ TEST_F(SharedLocks, TheStartSaysItBeforeTheLogin) {
   const auto loginStands = [this] { return w.screen().textAt(7, 3, 20) == "い ま は  1 年 1 組 "; };
   bool said = false, loginFirst = false, loginAfter = false;
   w.host.setResponder([&](platform::fake::FakeHost& host) {
-    if (!said && w.screen().rowText(12) == "ほかの 機械に ロックが とどかない") {
+    if (!said && w.screen().rowText(10) == "ほかの 機械に ロックが とどかない") {
       said = true;
       host.type("x");
     } else if (loginStands()) {
