@@ -159,6 +159,9 @@ size_t RecordFile::readInto(int64_t offset, uint8_t* data, size_t count, const c
     if (n < 0) files::failRead(errno, place, path_);
     if (n == 0) break;
     done += size_t(n);
+    // A plain file gives fewer bytes than asked only where it ends (the kernel takes a short answer of
+    // a FUSE client so too): asking again would cost a round trip to hear nothing more.
+    if (done < count) break;
   }
   std::fill(data + done, data + count, uint8_t{0});  // a last record held only in part reads zero-padded
   return done;

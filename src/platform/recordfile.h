@@ -134,7 +134,8 @@ private:
   int64_t byteSize() const;
   int64_t offsetOf(int64_t r, const char* place) const;
   Bytes fitted(Bytes bytes) const;
-  // The bytes the file holds there (fewer at its end), the rest zeroed.
+  // The bytes the file holds there (fewer at its end, which a read that brings fewer than asked has
+  // met), the rest zeroed.
   size_t readInto(int64_t offset, uint8_t* data, size_t count, const char* place) const;
   Bytes readAt(int64_t offset, size_t count, const char* place) const;
   void writeAt(int64_t offset, const Bytes& bytes, const char* place);
