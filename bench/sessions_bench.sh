@@ -4,11 +4,17 @@
 # against one session alone and against bare Qt windows started the same way:
 #   - exec until the login has been drawn (median and slowest), N at once and one alone, in ROUNDS
 #     rounds (5 unless told) that take turns: the bare windows first in one round, the program first
-#     in the next, each kind alone and then N at once; every round gives the ratios of its medians
-#     (N at once to one alone for each kind, the program to the bare windows N at once and alone), and
-#     their least, median and largest over the rounds are printed, so that one run says whether N
-#     sessions start within 1.2 times of N bare windows (the median of that ratio) and how far the
-#     rounds spread;
+#     in the next; in each, both kinds alone and then both kinds N at once, each time in the order
+#     A B B A, so that what other work on the machine does meanwhile falls on both alike (one alone
+#     counts as the least of its two starts: what other work adds is no part of a start; N at once as
+#     the median of its two rooms' sessions); every round gives its ratios (N at once to one alone for
+#     each kind, the program to the bare windows N at once and alone), and their least, median and
+#     largest over the rounds are printed, with the same ratios of all rounds taken together, so that
+#     one run says whether N sessions start within 1.2 times of N bare windows and how far that holds;
+#     beside them the CPU time a start takes until its login stood (the median of all starts of a kind,
+#     alone and N at once), which other work on the machine hardly changes: where N sessions share the
+#     machine's processors, N of the program take about as much longer than N bare windows as a start
+#     of it takes more CPU;
 #   - then once: Pss and USS a session at the login (from /proc/PID/smaps_rollup), CPU and wake-ups
 #     (context switches of every thread) of all sessions together while they sit idle at the login (a
 #     minute unless told; -i 0 leaves this part out), as counts: CPU seconds, switches; and a key typed
@@ -141,16 +147,18 @@ probe_kind() {
   fi
 }
 
-# One of kind $1 alone on the spare display: its start-up (ms) on standard output.
+# One of kind $1 alone on the spare display: its start-up (ms) on standard output; its CPU time (ms)
+# added to the file $work/cpu.$1.
 start_alone() {
   local what=$1 out=$work/$1.alone
   probe_kind "$what" "$alone" "$work/home" "$out"
   wait $! || { echo "sessions_bench: $what alone failed:" >&2; cat "$out" "$out.err" >&2; return 1; }
+  field startup_cpu_ms "$out" >>"$work/cpu.$what"
   field startup_ms "$out"
 }
 
-# N of kind $1 at once, one a display, each ended once its login stood: the median and slowest
-# start-up (ms) on standard output.
+# N of kind $1 at once, one a display, each ended once its login stood: every session's start-up (ms)
+# on standard output, one a line.
 start_room() {
   local what=$1 i pids=()
   for ((i = 0; i < sessions; i++)); do
@@ -160,8 +168,11 @@ start_room() {
   for ((i = 0; i < sessions; i++)); do
     wait "${pids[$i]}" || { echo "sessions_bench: $what $i failed:" >&2; cat "$work/$what.start.$i.err" >&2; return 1; }
   done
-  for ((i = 0; i < sessions; i++)); do field startup_ms "$work/$what.start.$i"; done | stats
+  for ((i = 0; i < sessions; i++)); do field startup_cpu_ms "$work/$what.start.$i"; done >>"$work/cpu.$what"
+  for ((i = 0; i < sessions; i++)); do field startup_ms "$work/$what.start.$i"; done
 }
+
+least() { sort -g | head -1; }
 
 # N probes at once, one a display; `what` is bare or prog. The idle time and the keys start in all
 # of them at one moment (SIGUSR1 to every probe).
@@ -192,33 +203,61 @@ spread() {
 }
 
 echo "sessions benchmark: $sessions sessions, each on a virtual ${size} display, one records folder; program: $program"
-echo "exec -> login drawn (ms), by turns:"
-printf '%-9s %11s %11s %17s %17s %9s %9s %9s %9s\n' "round" "bare alone" "prog alone" "bare $sessions: p50 max" \
-  "prog $sessions: p50 max" "bare N/1" "prog N/1" "prog/bare" "alone p/b"
+echo "exec -> login drawn (ms), by turns (A B B A):"
+printf '%-9s %11s %11s %17s %17s %9s %9s %9s %9s %15s\n' "round" "bare alone" "prog alone" "bare $sessions: p50 max" \
+  "prog $sessions: p50 max" "bare N/1" "prog N/1" "prog/bare" "alone p/b" "CPU b p p/b"
 : >"$work/ratios"
-for ((round = 1; round <= rounds; round++)); do
-  if ((round % 2)); then order="bare prog"; else order="prog bare"; fi
-  for what in $order; do
-    a=$(start_alone "$what") || exit 1
-    r=$(start_room "$what") || exit 1
-    eval "${what}_alone=\$a ${what}_room=(\$r)"
-  done
+for what in bare prog; do : >"$work/all.alone.$what"; : >"$work/all.room.$what"; : >"$work/all.cpu.$what"; done
+# Prints a round's (or all rounds') figures from the samples in files of suffix $1, adds its ratios
+# to $2 when given.
+figures() {
+  local label=$1 suffix=$2 into=${3:-}
+  local bare_alone prog_alone bare_room prog_room
+  bare_alone=$(least <"$work/alone.bare$suffix") prog_alone=$(least <"$work/alone.prog$suffix")
+  read -r -a bare_room < <(stats <"$work/room.bare$suffix")
+  read -r -a prog_room < <(stats <"$work/room.prog$suffix")
+  local bare_n prog_n rooms alones
   bare_n=$(ratio "${bare_room[0]}" "$bare_alone")
   prog_n=$(ratio "${prog_room[0]}" "$prog_alone")
   rooms=$(ratio "${prog_room[0]}" "${bare_room[0]}")
   alones=$(ratio "$prog_alone" "$bare_alone")
-  echo "$bare_n $prog_n $rooms $alones" >>"$work/ratios"
-  printf '%-9s %11s %11s %8s %8s %8s %8s %9s %9s %9s %9s\n' "$round (${order%% *})" "$bare_alone" "$prog_alone" \
-    "${bare_room[0]}" "${bare_room[1]}" "${prog_room[0]}" "${prog_room[1]}" "x$bare_n" "x$prog_n" "x$rooms" "x$alones"
+  local bare_cpu prog_cpu cpus
+  bare_cpu=$(stats <"$work/cpu.bare$suffix" | cut -d' ' -f1) prog_cpu=$(stats <"$work/cpu.prog$suffix" | cut -d' ' -f1)
+  cpus=$(ratio "$prog_cpu" "$bare_cpu")
+  [ -n "$into" ] && echo "$bare_n $prog_n $rooms $alones $cpus" >>"$into"
+  printf '%-9s %11s %11s %8s %8s %8s %8s %9s %9s %9s %9s %5s %4s %5s\n' "$label" "$bare_alone" "$prog_alone" \
+    "${bare_room[0]}" "${bare_room[1]}" "${prog_room[0]}" "${prog_room[1]}" "x$bare_n" "x$prog_n" "x$rooms" "x$alones" \
+    "$bare_cpu" "$prog_cpu" "x$cpus"
+}
+for ((round = 1; round <= rounds; round++)); do
+  if ((round % 2)); then turns="bare prog prog bare"; else turns="prog bare bare prog"; fi
+  for what in bare prog; do : >"$work/alone.$what"; : >"$work/room.$what"; : >"$work/cpu.$what"; done
+  for what in $turns; do start_alone "$what" >>"$work/alone.$what" || exit 1; done
+  for what in $turns; do start_room "$what" >>"$work/room.$what" || exit 1; done
+  for what in bare prog; do
+    cat "$work/alone.$what" >>"$work/all.alone.$what"
+    cat "$work/room.$what" >>"$work/all.room.$what"
+    cat "$work/cpu.$what" >>"$work/all.cpu.$what"
+  done
+  figures "$round (${turns%% *})" "" "$work/ratios"
 done
-echo "ratios over the $rounds rounds: least median largest"
+for what in bare prog; do
+  cp "$work/all.alone.$what" "$work/alone.$what.all"
+  cp "$work/all.room.$what" "$work/room.$what.all"
+  cp "$work/all.cpu.$what" "$work/cpu.$what.all"
+done
+figures "all" ".all"
+echo "ratios over the $rounds rounds: least median largest (all rounds together)"
 col() { cut -d' ' -f"$1" "$work/ratios" | spread; }
-printf '  %-58s %s\n' "bare windows, median of $sessions at once / one alone" "$(col 1)"
-printf '  %-58s %s\n' "program, median of $sessions at once / one alone" "$(col 2)"
-printf '  %-58s %s\n' "program / bare windows, median of $sessions at once" "$(col 3)"
-printf '  %-58s %s\n' "program / bare window, one alone" "$(col 4)"
-goal=$(cut -d' ' -f3 "$work/ratios" | sort -g | awk '{v[NR]=$1} END {print (NR % 2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2) <= 1.2 ? "yes" : "no"}')
-echo "  $sessions sessions start within 1.2 times of $sessions bare windows (median of the rounds): $goal"
+together=$(figures "all" ".all" | awk '{print $(NF-6), $(NF-5), $(NF-4), $(NF-3), $NF}')
+read -r -a all_ratios <<<"$together"
+printf '  %-58s %s (%s)\n' "bare windows, median of $sessions at once / one alone" "$(col 1)" "${all_ratios[0]}"
+printf '  %-58s %s (%s)\n' "program, median of $sessions at once / one alone" "$(col 2)" "${all_ratios[1]}"
+printf '  %-58s %s (%s)\n' "program / bare windows, median of $sessions at once" "$(col 3)" "${all_ratios[2]}"
+printf '  %-58s %s (%s)\n' "program / bare window, one alone" "$(col 4)" "${all_ratios[3]}"
+printf '  %-58s %s (%s)\n' "program / bare window, CPU a start (median of its starts)" "$(col 5)" "${all_ratios[4]}"
+goal=$(awk -v r="${all_ratios[2]#x}" 'BEGIN {print r <= 1.2 ? "yes" : "no"}')
+echo "  $sessions sessions start within 1.2 times of $sessions bare windows (all rounds together): $goal (${all_ratios[2]})"
 
 [ "$idle" = 0 ] && exit 0
 run_room bare || exit 1
