@@ -3,9 +3,10 @@
 // server's round trip would be (2 ms by default); then the school totals and the class table on the
 // same delayed folder. Prints bookings per second, the bookings that failed (each would end a pupil's
 // program), the time per booking (median and 99th percentile), file-system calls per booking, and the
-// times of the two screens.
+// times of the two screens, each opened as a program that has started on the records folder opens it
+// (its start finished what stopped clearings left there) and opened again.
 //
-//   soramito_room_bench [--machines N] [--lag-ms L] [--seconds S] [--pace P] [--reader] [--names]
+//   soramito_room_bench [--machines N] [--lag-ms L] [--seconds S] [--pace P] [--reader] [--runs] [--names]
 //                       [--clearing] [--stopped-clearing go|kill] [--stopped-for T]
 //                       [--failing-share io|renamed|full] [--failing-for T] [--as-before | --compare]
 //
@@ -24,6 +25,11 @@
 // stood (median and longest) and how many showed the wait rows, beside the bookings' own median. The
 // machines book as the program does, waiting; a booking that showed the wait rows took a second or
 // more.
+// --runs makes each booking a pupil's whole run as far as the records go: his record and his name loaded
+// as the program loads them when he types his number (a unit without diagnosis or grid times), then his
+// run booked; it prints the calls a run, its start's and its booking's (mean and median). The names of
+// the class are kept by a machine once the name file stood unchanged for a while (3 s), so the median
+// is the figure of a room at work. The machines book as the program does, waiting.
 // --names books as the "名前有" setting does, each booking writing the class's marker record first.
 // --clearing lets a machine hang in the middle of a booking, its record locked for 6 s from the start,
 // while a teacher clears the unit 1 s in: the clearing cannot have the file, and no booking may fail.
@@ -88,6 +94,7 @@ struct Options {
   double seconds = 10;
   double pace = 0;  // 0: as fast as the machines can
   bool reader = false;
+  bool runs = false;
   bool names = false;
   bool clearing = false;
   std::string stoppedClearing;  // "", "go" or "kill"
@@ -97,12 +104,12 @@ struct Options {
   bool asBefore = false;
   bool compare = false;
   // Whether the machines book as the program does, waiting for the records and the share.
-  bool waiting() const { return !stoppedClearing.empty() || !failingShare.empty() || reader; }
+  bool waiting() const { return !stoppedClearing.empty() || !failingShare.empty() || reader || runs; }
 };
 
 [[noreturn]] void usage() {
   std::fprintf(stderr,
-               "usage: soramito_room_bench [--machines N] [--lag-ms L] [--seconds S] [--pace P] [--reader]\n"
+               "usage: soramito_room_bench [--machines N] [--lag-ms L] [--seconds S] [--pace P] [--reader] [--runs]\n"
                "                           [--names] [--clearing] [--stopped-clearing go|kill] [--stopped-for T]\n"
                "                           [--failing-share io|renamed|full] [--failing-for T]\n"
                "                           [--as-before | --compare]\n");
@@ -123,6 +130,10 @@ Options parse(int argc, char** argv) {
     }
     if (name == "--reader") {
       o.reader = true;
+      continue;
+    }
+    if (name == "--runs") {
+      o.runs = true;
       continue;
     }
     if (name == "--as-before") {
@@ -231,6 +242,8 @@ void bookAsOneMachine(const Options& o, int machine, int startPipe, int reportPi
       bench::bookOneRun(run, marker);
   };
   uint64_t failed = 0;
+  // With --runs: the calls of each run's start (high half) and booking (low half).
+  std::vector<uint32_t> runCalls;
   int lastSaved = 0;  // the pupil of this machine's last booking, as the program keeps it
   const platform::files::CallCounts before = platform::files::fileSystemCalls();
   const auto end = Clock::now() + std::chrono::duration<double>(o.seconds);
@@ -248,7 +261,21 @@ void bookAsOneMachine(const Options& o, int machine, int startPipe, int reportPi
     const std::optional<int> marker = o.names ? std::optional<int>(lastSaved) : std::nullopt;
     const auto start = Clock::now();
     rowsStood.reset();
+    const platform::files::CallCounts runBegun = platform::files::fileSystemCalls();
+    uint64_t startCalls = 0;
     try {
+      if (o.runs) {
+        // The pupil types his number: his record and his name are loaded, as the program loads them.
+        shared::vars().PUPIL_NO = static_cast<int16_t>(run.pupil);
+        if (!record_screens::whenRecordsFree(
+                [] {
+                  record_screens::RFLOAD0();
+                  record_screens::NAMELOAD0();
+                },
+                record_screens::kRecordsNotRead))
+          ++failed;
+        startCalls = (platform::files::fileSystemCalls() - runBegun).total();
+      }
       if (!o.waiting()) {
         book(run, marker);
       } else {
@@ -267,6 +294,10 @@ void bookAsOneMachine(const Options& o, int machine, int startPipe, int reportPi
           ++failed;  // given up: no key is ever typed here, so this never happens
       }
       lastSaved = run.pupil;
+      if (o.runs) {
+        const uint64_t all = (platform::files::fileSystemCalls() - runBegun).total();
+        runCalls.push_back(uint32_t(std::min<uint64_t>(startCalls, 0xFFFF) << 16 | std::min<uint64_t>(all - startCalls, 0xFFFF)));
+      }
     } catch (const rt::Failure& f) {
       if (failed++ == 0)
         std::fprintf(stderr, "machine %d: error %d in %s: %s\n", machine, f.number(), f.place().c_str(),
@@ -286,6 +317,9 @@ void bookAsOneMachine(const Options& o, int machine, int startPipe, int reportPi
   const uint64_t rowsCount = rowsAfter.size();
   ::write(reportPipe, &rowsCount, sizeof rowsCount);
   ::write(reportPipe, rowsAfter.data(), rowsAfter.size() * sizeof(uint32_t));
+  const uint64_t runsCount = runCalls.size();
+  ::write(reportPipe, &runsCount, sizeof runsCount);
+  ::write(reportPipe, runCalls.data(), runCalls.size() * sizeof(uint32_t));
   std::_Exit(0);
 }
 
@@ -322,12 +356,13 @@ void readAsTheTeacher(const Options& o, int startPipe, int reportPipe) {
   }
   const uint64_t count = micros.size();
   const uint64_t calls = 0;  // not counted: a machine's report has them
-  const uint64_t rowsCount = 0;
+  const uint64_t rowsCount = 0, runsCount = 0;
   ::write(reportPipe, &count, sizeof count);
   ::write(reportPipe, micros.data(), micros.size() * sizeof(uint32_t));
   ::write(reportPipe, &withRows, sizeof withRows);
   ::write(reportPipe, &calls, sizeof calls);
   ::write(reportPipe, &rowsCount, sizeof rowsCount);
+  ::write(reportPipe, &runsCount, sizeof runsCount);
   std::_Exit(0);
 }
 
@@ -496,16 +531,19 @@ struct Report {
   uint64_t failed = 0;
   uint64_t calls = 0;
   std::vector<uint32_t> rowsAfter;  // of a machine booking as the program does
+  std::vector<uint32_t> runCalls;   // with --runs: each run's start calls (high half) and booking calls
 };
 bool readReport(int fd, Report& r) {
-  uint64_t count = 0, rows = 0;
+  uint64_t count = 0, rows = 0, runs = 0;
   if (!readAll(fd, &count, sizeof count)) return false;
   r.micros.resize(count);
   if (!readAll(fd, r.micros.data(), count * sizeof(uint32_t)) || !readAll(fd, &r.failed, sizeof r.failed) ||
       !readAll(fd, &r.calls, sizeof r.calls) || !readAll(fd, &rows, sizeof rows))
     return false;
   r.rowsAfter.resize(rows);
-  return readAll(fd, r.rowsAfter.data(), rows * sizeof(uint32_t));
+  if (!readAll(fd, r.rowsAfter.data(), rows * sizeof(uint32_t)) || !readAll(fd, &runs, sizeof runs)) return false;
+  r.runCalls.resize(runs);
+  return readAll(fd, r.runCalls.data(), runs * sizeof(uint32_t));
 }
 
 // A machine of the room as a process of its own on the records folder: `work` runs there with the
@@ -563,11 +601,13 @@ RoomFigures runTheRoom(const Options& o, const std::string& folder, const SmallD
   std::vector<std::pair<uint32_t, uint32_t>> timesAndRows;
   uint64_t failed = 0;
   uint64_t calls = 0;
+  std::vector<uint32_t> runCalls;
   int silent = 0;
   for (int fd : reports) {
     Report r;
     if (readReport(fd, r)) {
       all.insert(all.end(), r.micros.begin(), r.micros.end());
+      runCalls.insert(runCalls.end(), r.runCalls.begin(), r.runCalls.end());
       for (size_t i = 0; i < r.rowsAfter.size() && i < r.micros.size(); ++i)
         timesAndRows.emplace_back(r.micros[i], r.rowsAfter[i]);
       failed += r.failed;
@@ -594,7 +634,28 @@ RoomFigures runTheRoom(const Options& o, const std::string& folder, const SmallD
               o.machines, wall, double(all.size() - failed) / wall, static_cast<unsigned long long>(failed));
   std::printf("time per booking    p50 %.1f ms, p99 %.1f ms, longest %.1f ms\n", at(0.5), at(0.99),
               all.back() / 1000.0);
-  std::printf("calls per booking   %.1f\n", double(calls) / double(all.size()));
+  if (o.runs && !runCalls.empty()) {
+    // A run's start and booking: mean and median of each, and of the whole run.
+    std::vector<uint32_t> starts, bookings, whole;
+    for (const uint32_t c : runCalls) {
+      starts.push_back(c >> 16);
+      bookings.push_back(c & 0xFFFF);
+      whole.push_back((c >> 16) + (c & 0xFFFF));
+    }
+    const auto mean = [](const std::vector<uint32_t>& v) {
+      double sum = 0;
+      for (const uint32_t x : v) sum += x;
+      return sum / double(v.size());
+    };
+    const auto median = [](std::vector<uint32_t> v) {
+      std::sort(v.begin(), v.end());
+      return v[v.size() / 2];
+    };
+    std::printf("calls a run         mean %.1f (its start %.1f, its booking %.1f), median %u (its start %u, its booking %u)\n",
+                mean(whole), mean(starts), mean(bookings), median(whole), median(starts), median(bookings));
+  } else {
+    std::printf("calls per booking   %.1f\n", double(calls) / double(all.size()));
+  }
   if (o.waiting()) {
     const auto waited = std::count_if(all.begin(), all.end(), [](uint32_t us) { return us >= 1'000'000; });
     std::printf("programs ended      %llu (bookings that failed or machines without a report)\n",
@@ -637,9 +698,15 @@ RoomFigures runTheRoom(const Options& o, const std::string& folder, const SmallD
   return {double(calls) / double(all.size()), at(0.5)};
 }
 
+// A program that has started on the records folder now on c: (a new one: nothing found before holds),
+// as the program's start leaves it: what stopped clearings left there finished.
+void startedOnTheFolder() {
+  platform::files::forgetFoundNames();
+  records::finishStoppedClearings("c:\\QX");
+}
+
 template <typename Screen>
 void timeScreen(const char* what, const Options& o, Screen screen) {
-  platform::files::forgetFoundNames();
   const platform::files::CallCounts before = platform::files::fileSystemCalls();
   const platform::files::ServerLag lag(lagOf(o));
   const auto start = Clock::now();
@@ -700,14 +767,24 @@ int main(int argc, char** argv) {
   }
   {
     bench::SchoolOnDisk school;
+    startedOnTheFolder();
     timeScreen("school totals", o, [&] {
+      school.host().type("xxxxxxx");
+      record_screens::SCHOOLTOTALS0();
+    });
+    timeScreen("school totals again", o, [&] {
       school.host().type("xxxxxxx");
       record_screens::SCHOOLTOTALS0();
     });
   }
   {
     bench::ClassOnDisk disk;
+    startedOnTheFolder();
     timeScreen("class table", o, [&] {
+      disk.host().type("0");
+      record_screens::CLASSTABLE0();
+    });
+    timeScreen("class table again", o, [&] {
       disk.host().type("0");
       record_screens::CLASSTABLE0();
     });

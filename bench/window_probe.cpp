@@ -18,7 +18,8 @@
 //                      script starts them in many probes at one moment
 //     --end-shot FILE  save the largest window as a PPM at the end
 //     --trace          print every drawing (time since exec, area) on stderr
-// Prints key=value lines: startup_ms (exec to the last drawing before the screen settled), rss_kb,
+// Prints key=value lines: startup_ms (exec to the last drawing before the screen settled),
+// startup_cpu_ms (the CPU time of all the program's threads, those ended too, by then), rss_kb,
 // anon_kb, file_kb and shmem_kb at that moment, cpu_percent and wakeups_per_s while idle, and the
 // counts behind them (idle_s, idle_cpu_ms, idle_switches: context switches of all the program's
 // threads), idle_draws, pss_kb and uss_kb at the end of the idle time, then_keys_ms, latency_ms
@@ -133,6 +134,27 @@ struct CpuSample {
   double cpuNs = 0;
   long switches = 0;
 };
+
+// The CPU time of a process so far, all its threads together, those that ended too (user and system
+// time from /proc/PID/stat, in clock ticks); -1 when it cannot be read.
+double processCpuMs(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(in, line)) return -1;
+  const size_t close = line.rfind(')');  // the command name may hold blanks and parentheses
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(line.substr(close + 2));
+  std::string field;
+  double utime = 0, stime = 0;
+  for (int n = 3; fields >> field; ++n) {  // field 3 (the state) comes first
+    if (n == 14) utime = std::atof(field.c_str());
+    if (n == 15) {
+      stime = std::atof(field.c_str());
+      return (utime + stime) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+    }
+  }
+  return -1;
+}
 
 CpuSample cpuSample(pid_t pid) {
   CpuSample s;
@@ -444,6 +466,7 @@ int main(int argc, char** argv) {
 
   const double drawn = settle(display, o, start);
   std::printf("startup_ms=%.1f\n", drawn - start);
+  std::printf("startup_cpu_ms=%.0f\n", processCpuMs(g_child));
   const auto status = statusFields(g_child);
   for (const auto& [field, key] : std::vector<std::pair<const char*, const char*>>{
            {"VmRSS", "rss_kb"}, {"RssAnon", "anon_kb"}, {"RssFile", "file_kb"}, {"RssShmem", "shmem_kb"}})

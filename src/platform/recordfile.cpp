@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -39,13 +40,21 @@ RecordFile::RecordFile(std::string_view winPath, int recordLength) : length_(rec
   open("RecordFile");
 }
 
-RecordFile::RecordFile(std::string_view winPath, int recordLength, ForReading)
+RecordFile::RecordFile(std::string_view winPath, int recordLength, ForReading how)
     : length_(recordLength), readOnly_(true), path_(winPath) {
   constexpr const char* place = "RecordFile";
   if (recordLength <= 0)
     rt::fail(rt::err::kInvalidArgument, place, path_ + ": record length " + std::to_string(recordLength));
+  bool foldersLookedAt = false;
   const auto attempt = [&](const std::filesystem::path& p) {
     resolved_ = p;
+    // One call where no link stands on the way: the file, or word that it is not there.
+    files::Opened opened{files::openRetryingWithNoLinks(p, O_RDONLY | O_NONBLOCK)};
+    if (opened || files::notFound(errno)) return opened;
+    if (how.beforeOpeningByName && !foldersLookedAt) {
+      foldersLookedAt = true;
+      how.beforeOpeningByName();
+    }
     return files::Opened{files::openRetrying(p, O_RDONLY | O_NOFOLLOW | O_NONBLOCK)};
   };
   files::Opened opened = attempt(files::resolve(path_));
@@ -54,15 +63,16 @@ RecordFile::RecordFile(std::string_view winPath, int recordLength, ForReading)
   // is looked up afresh, as every call does.
   if (!opened && files::notFound(errno)) {
     struct stat folder {};
-    const bool folderStands = fscall::stat(resolved_.parent_path().c_str(), &folder) == 0 && S_ISDIR(folder.st_mode);
-    if (folderStands) {
+    folderStood_ = fscall::stat(resolved_.parent_path().c_str(), &folder) == 0 && S_ISDIR(folder.st_mode);
+    if (folderStood_) {
       errno = ENOENT;
     } else if (files::forgetResolved(path_)) {
       opened = attempt(files::resolve(path_));
     }
   }
   if (!opened && files::notFound(errno)) return;  // no records yet: every one reads blank
-  take(opened ? opened.fd : files::openWithoutLink(resolved_, O_RDONLY, place, path_), place);
+  folderStood_ = false;
+  take(opened ? opened.fd : files::openWithoutLink(resolved_, O_RDONLY, place, path_), place, false);
 }
 
 RecordFile::RecordFile(std::string_view winPath, int recordLength, ForOneUpdate once)
@@ -149,6 +159,9 @@ size_t RecordFile::readInto(int64_t offset, uint8_t* data, size_t count, const c
     if (n < 0) files::failRead(errno, place, path_);
     if (n == 0) break;
     done += size_t(n);
+    // A plain file gives fewer bytes than asked only where it ends (the kernel takes a short answer of
+    // a FUSE client so too): asking again would cost a round trip to hear nothing more.
+    if (done < count) break;
   }
   std::fill(data + done, data + count, uint8_t{0});  // a last record held only in part reads zero-padded
   return done;
@@ -187,8 +200,29 @@ void RecordFile::writeOrPutBack(int64_t offset, const Bytes& bytes, const Bytes&
   }
 }
 
-void RecordFile::fillBlanks(int64_t first, int64_t last, Bytes& into) const {
-  const int64_t realRecords = (byteSize() + length_ - 1) / length_;
+int64_t RecordFile::readLocked(int64_t at, int64_t count, Bytes& into, files::LetGo whole, const char* place) const {
+  into.assign(size_t(count * length_), 0);
+  std::atomic<int64_t> end{at};
+  // Each record whole under a lock of its own bytes, as every writer locks it: the records free now at
+  // once, those being written as soon as their writer is done (in parts read side by side, whose ends
+  // are gathered here).
+  if (fd_ >= 0)
+    files::readUnderSharedLocks(
+        fd_, at, count * length_, length_, place,
+        [&](int64_t offset, int64_t bytes) {
+          const int64_t got = int64_t(readInto(offset, into.data() + (offset - at), size_t(bytes), place));
+          for (int64_t seen = end.load(); got > 0 && offset + got > seen && !end.compare_exchange_weak(seen, offset + got);) {
+          }
+        },
+        whole);
+  knownSize_ = std::max(knownSize_, end.load());
+  return end.load();
+}
+
+void RecordFile::fillBlanks(int64_t first, int64_t last, int64_t reached, Bytes& into, const char* place) const {
+  const int64_t realRecords = (reached + length_ - 1) / length_;
+  if (last > std::max(realRecords, blankTo_))
+    rt::fail(rt::err::kReadFault, place, path_ + ": record " + std::to_string(last) + " past the end");
   for (int64_t r = std::max(first, realRecords + 1); r <= last; ++r)
     std::copy(blank_.begin(), blank_.end(), into.begin() + (r - first) * length_);
 }
@@ -213,17 +247,86 @@ void RecordFile::readSpan(int64_t first, int64_t last, Bytes& into) const {
   into.clear();
   if (last < first) return;
   offsetOf(last, place);
-  const int64_t count = last - first + 1;
-  if (!surelyHolds(last) && last > recordCount())
+  if (!readOnly_ && !surelyHolds(last) && last > recordCount())
     rt::fail(rt::err::kReadFault, place, path_ + ": record " + std::to_string(last) + " past the end");
-  into.assign(size_t(count * length_), 0);
-  // Each record whole under a lock of its own bytes, as every writer locks it: the records free now at
-  // once, those being written as soon as their writer is done.
-  if (fd_ >= 0)
-    files::readUnderSharedLocks(fd_, at, count * length_, length_, place, [&](int64_t offset, int64_t bytes) {
-      readInto(offset, into.data() + (offset - at), size_t(bytes), place);
-    });
-  if (readOnly_) fillBlanks(first, last, into);
+  const int64_t reached = readLocked(at, last - first + 1, into, files::LetGo::Unlock, place);
+  if (readOnly_) fillBlanks(first, last, reached, into, place);
+}
+
+void RecordFile::closeNow() {
+  if (fd_ >= 0) fscall::close(fd_);
+  fd_ = -1;
+}
+
+void RecordFile::readSpanAndClose(int64_t first, int64_t last, Bytes& into) {
+  constexpr const char* place = "RecordFile::readSpan";
+  const int64_t at = offsetOf(first, place);
+  into.clear();
+  if (last < first) return closeNow();
+  offsetOf(last, place);
+  if (!readOnly_ && !surelyHolds(last) && last > recordCount())
+    rt::fail(rt::err::kReadFault, place, path_ + ": record " + std::to_string(last) + " past the end");
+  const int64_t reached = readLocked(at, last - first + 1, into, files::LetGo::ByClosing, place);
+  closeNow();
+  if (readOnly_) fillBlanks(first, last, reached, into, place);
+}
+
+int64_t RecordFile::readAsFarAsAndClose(int64_t first, int64_t last, Bytes& into) {
+  constexpr const char* place = "RecordFile::readSpan";
+  const int64_t at = offsetOf(first, place);
+  into.clear();
+  if (last < first) {
+    closeNow();
+    return last;
+  }
+  offsetOf(last, place);
+  const int64_t reached = readLocked(at, last - first + 1, into, files::LetGo::ByClosing, place);
+  closeNow();
+  const int64_t held = std::max((reached + length_ - 1) / length_, readOnly_ ? blankTo_ : 0);
+  const int64_t lastRead = std::min(last, held);
+  if (lastRead < first) {
+    into.clear();
+    return lastRead;
+  }
+  into.resize(size_t((lastRead - first + 1) * length_));
+  if (readOnly_) fillBlanks(first, lastRead, reached, into, place);
+  return lastRead;
+}
+
+Bytes RecordFile::readOnceAndClose(int64_t first, int64_t last, const Bytes& blank) {
+  constexpr const char* place = "RecordFile::readOnce";
+  const int64_t at = offsetOf(first, place);
+  if (last < first) return {};
+  offsetOf(last, place);
+  if (readOnly_) rt::fail(rt::err::kInvalidArgument, place, path_ + ": opened for reading only");
+  const int64_t proveTo = once_ ? std::max(last, once_->grownTo) : last;
+  const size_t wanted = size_t((last - first + 1) * length_);
+  try {
+    if (fd_ < 0) open(place);
+    for (bool grown = false;;) {
+      {
+        RangeLock lock(fd_, RangeLock::Shared, at, int64_t(wanted), place);
+        // Read on through the records the file must hold: whether it gives them all says whether it
+        // holds them, without measuring it first.
+        Bytes through(size_t((proveTo - first + 1) * length_), 0);
+        const size_t got = readInto(at, through.data(), through.size(), place);
+        if (got == through.size() || grown) {
+          knownSize_ = std::max(knownSize_, at + int64_t(got));
+          through.resize(wanted);
+          lock.goesWithClosing();
+          closeNow();
+          return through;
+        }
+      }
+      // Shorter than the block in use: grown first, only past its real end and under the growth lock.
+      growTo(proveTo, blank);
+      grown = true;
+    }
+  } catch (const rt::Failure&) {
+    // A file that its opening made, and that nothing was written into, is no file of records.
+    if (once_ && fd_ >= 0) removeIfEmpty();
+    throw;
+  }
 }
 
 std::vector<Bytes> RecordFile::readRange(int64_t first, int64_t last) const {

@@ -28,9 +28,15 @@ public:
   // Opens a file only to read it, as it stands (a screen that only shows records; a share mounted or
   // served read-only): nothing is made, grown or written (a write fails as the share read-only). A
   // file that is not there reads as one without records; growTo grows nothing but lets the records
-  // up to its count that lie past the file's end read as its blank record.
-  struct ForReading {};
-  RecordFile(std::string_view winPath, int recordLength, ForReading);
+  // up to its count that lie past the file's end read as its blank record. Where no link stands on the
+  // way one call opens it, or tells that it is not there; where one does (or the kernel cannot tell),
+  // `beforeOpeningByName` looks at the folders first (refusing a link) and the file is opened by name,
+  // a link refused in its last part. What stands there is told from what the client keeps of the
+  // opened file, and its length from what its reads find: nothing is measured on the way.
+  struct ForReading {
+    std::function<void()> beforeOpeningByName;
+  };
+  RecordFile(std::string_view winPath, int recordLength, ForReading how);
   // Opens (creating it empty when missing) for one update, a booking's, in as few round trips to the
   // file server as it can: in one call where no link stands anywhere on the way to the file; where
   // one does, or the file's folder is missing, `beforeOpeningByName` looks at the folders (refusing
@@ -47,8 +53,11 @@ public:
   RecordFile& operator=(const RecordFile&) = delete;
 
   int recordLength() const { return length_; }
-  // Whether a file was there to open (one opened ForReading may not be).
+  // Whether a file was there to open (one opened ForReading may not be); false too once a read closed it.
   bool there() const { return fd_ >= 0; }
+  // Of a file opened ForReading that was not there: whether its folder stood (the file is then simply
+  // not made yet); false where the folder was not found either.
+  bool folderStood() const { return folderStood_; }
   // File length divided by the record length, rounded up.
   int64_t recordCount() const;
   // The same as the file stood when it was opened or this object last wrote or measured it: no call
@@ -68,6 +77,21 @@ public:
   // sum whole files from one buffer), read as readRange reads them. Records past the end are a
   // failure as above.
   void readSpan(int64_t first, int64_t last, Bytes& into) const;
+  // The same, and the file closed at once: the lock of a read that got the whole range at once goes
+  // with the closing, which tells the file server in one round trip what an unlock and a closing tell
+  // in two. Nothing more can be read of it.
+  void readSpanAndClose(int64_t first, int64_t last, Bytes& into);
+  // Records first..last, or as many as the file holds (a file opened ForReading: up to its growTo count
+  // too), read as readSpan reads them into `into`, and the file closed as above. Returns the last
+  // record read: `last`, or the end of the file before it (below `first` when nothing was read).
+  // knownRecordCount() then tells how many the file held, as far as the read went.
+  int64_t readAsFarAsAndClose(int64_t first, int64_t last, Bytes& into);
+  // Records first..last read once from a file opened ForOneUpdate, under a shared lock of their bytes,
+  // and the file closed: the read goes on through ForOneUpdate::grownTo, and a file that it finds
+  // shorter is grown first, as an update grows it (so that a pupil whose share takes no writes hears
+  // of it before his run, not after). The lock goes with the closing. The records as the file holds
+  // them, one after the other.
+  Bytes readOnceAndClose(int64_t first, int64_t last, const Bytes& blank);
 
   // The file's length in bytes as no machine grows it (they all hold the byte of the growth lock
   // while they do): a whole number of records, unless the file was torn by something else.
@@ -110,7 +134,8 @@ private:
   int64_t byteSize() const;
   int64_t offsetOf(int64_t r, const char* place) const;
   Bytes fitted(Bytes bytes) const;
-  // The bytes the file holds there (fewer at its end), the rest zeroed.
+  // The bytes the file holds there (fewer at its end, which a read that brings fewer than asked has
+  // met), the rest zeroed.
   size_t readInto(int64_t offset, uint8_t* data, size_t count, const char* place) const;
   Bytes readAt(int64_t offset, size_t count, const char* place) const;
   void writeAt(int64_t offset, const Bytes& bytes, const char* place);
@@ -140,12 +165,18 @@ private:
   // first, and a later write opens it again.
   void removeIfEmpty() noexcept;
 
-  // A file opened for reading only: records past its real end up to blankTo_ read as blank_.
-  void fillBlanks(int64_t first, int64_t last, Bytes& into) const;
+  // Records first..last (offset `at`) into `into` under shared locks, as readSpan says; returns the
+  // furthest byte the file held, as far as the reads went (`at` when they found nothing).
+  int64_t readLocked(int64_t at, int64_t count, Bytes& into, files::LetGo whole, const char* place) const;
+  // A file opened for reading only: records past its real end (`reached`, as the read found it) up to
+  // blankTo_ read as blank_; past both, a failure as for a read past the end.
+  void fillBlanks(int64_t first, int64_t last, int64_t reached, Bytes& into, const char* place) const;
+  void closeNow();
 
   int fd_ = -1;
   int length_;
   bool readOnly_ = false;
+  bool folderStood_ = false;
   std::optional<ForOneUpdate> once_;
   Bytes blank_;
   int64_t blankTo_ = 0;

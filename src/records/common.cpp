@@ -108,10 +108,11 @@ RecordFilePtr openGrown(const Login& at, const std::string& winPath, const platf
 namespace {
 
 // A record file read as it stands, every record past its end up to the end of the login's block
-// reading as `blank`.
-RecordFilePtr asItStands(const Login& at, const std::string& winPath, const platform::Bytes& blank) {
+// reading as `blank`. Where a link stands on the way, `beforeOpeningByName` looks at the folders first.
+RecordFilePtr asItStands(const Login& at, const std::string& winPath, const platform::Bytes& blank,
+                         std::function<void()> beforeOpeningByName = {}) {
   auto file = std::make_unique<platform::RecordFile>(winPath, static_cast<int>(blank.size()),
-                                                     platform::RecordFile::ForReading{});
+                                                     platform::RecordFile::ForReading{std::move(beforeOpeningByName)});
   file->growTo(blockEnd(at), blank);
   return file;
 }
@@ -135,15 +136,29 @@ RecordFilePtr openForReading(const Login& at, const std::string& winPath, const 
     // A screen that only shows records writes nothing in the records folder: a file that is not
     // there reads as one without records (unless the records folder itself is not reached: a share
     // gone). What a stopped clearing set aside was finished before (finishStoppedReading), or is read
-    // where it stands above. A unit folder that is no folder is refused, as where it is made.
-    const bool folderStands = where == Where::UnitFolder &&
-                              folderOrMissing(recordsPath(at.folder, kUnitFolder)) == files::Entry::Folder;
-    RecordFilePtr file = asItStands(at, winPath, blank);
-    if (!file->there() && !folderStands) files::failUnlessReached(at.folder);
+    // where it stands above. A unit folder that is no folder is refused, as where it is made: where
+    // a link stands on the way it is looked at before the file is opened, and where the file is not
+    // there in a folder that stands, nothing stands in the way.
+    const std::string unitFolder = recordsPath(at.folder, kUnitFolder);
+    std::function<void()> lookFirst;
+    if (where == Where::UnitFolder) lookFirst = [&] { folderOrMissing(unitFolder); };
+    RecordFilePtr file = asItStands(at, winPath, blank, lookFirst);
+    if (file->there() || file->folderStood()) return file;
+    if (where == Where::UnitFolder && folderOrMissing(unitFolder) == files::Entry::Folder) return file;
+    files::failUnlessReached(at.folder);
     return file;
   }
   if (where == Where::UnitFolder) ensureUnitFolder(at.folder);
   return openGrown(at, winPath, blank);
+}
+
+platform::Bytes readOnceGrown(const Login& at, const std::string& winPath, const platform::Bytes& blank, Where where,
+                              int64_t first, int64_t last) {
+  platform::RecordFile::ForOneUpdate once;
+  once.grownTo = blockEnd(at);
+  if (where == Where::UnitFolder) once.beforeOpeningByName = [folder = at.folder] { ensureUnitFolder(folder); };
+  platform::RecordFile file(winPath, static_cast<int>(blank.size()), std::move(once));
+  return file.readOnceAndClose(first, last, blank);
 }
 
 }  // namespace sora::records

@@ -77,5 +77,13 @@ enum class Reading { Grown, AsItStands };
 enum class Where { UnitFolder, RecordsFolder };
 RecordFilePtr openForReading(const Login& at, const std::string& winPath, const platform::Bytes& blank, Where where,
                              Reading reading);
+// Records first..last of the login's block read as a pupil's load reads them before his run (Reading::Grown),
+// in as few round trips as keep what that reading guarantees (platform::RecordFile::readOnceAndClose):
+// the file opened for writing where no link stands on the way (made when missing, its folder looked at
+// only where that fails), read under a shared lock on through the block's end, grown to it only where
+// the read finds it shorter, and closed, the lock going with the closing. The records, one after the
+// other.
+platform::Bytes readOnceGrown(const Login& at, const std::string& winPath, const platform::Bytes& blank, Where where,
+                              int64_t first, int64_t last);
 
 }  // namespace sora::records

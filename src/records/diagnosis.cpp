@@ -12,12 +12,12 @@ RecordFilePtr openDiagnosis(const Login& at) {
 }
 
 DiagRecord readDiagnosis(const Login& at, int pupil, Reading reading) {
+  const int64_t slot = pupilSlot(at, pupil);
+  if (reading == Reading::Grown)
+    return decodeDiagRecord(readOnceGrown(at, diagnosisFilePath(at.folder), blankDiagRecord(), Where::UnitFolder, slot, slot));
   Bytes bytes;
-  {
-    const RecordFilePtr file =
-        openForReading(at, diagnosisFilePath(at.folder), blankDiagRecord(), Where::UnitFolder, reading);
-    bytes = file->read(pupilSlot(at, pupil));
-  }
+  openForReading(at, diagnosisFilePath(at.folder), blankDiagRecord(), Where::UnitFolder, reading)
+      ->readSpanAndClose(slot, slot, bytes);
   return decodeDiagRecord(bytes);
 }
 

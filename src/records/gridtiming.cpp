@@ -12,8 +12,8 @@ RecordFilePtr openTimings(const Login& at, std::string_view unitCode) {
 }
 
 Bytes readTimes(const Login& at, std::string_view unitCode, int pupil) {
-  const RecordFilePtr file = openTimings(at, unitCode);
-  return file->read(pupilSlot(at, pupil));
+  const int64_t slot = pupilSlot(at, pupil);
+  return readOnceGrown(at, timingFilePath(at.folder, unitCode), Bytes(kTimingRecordLength, 0), Where::UnitFolder, slot, slot);
 }
 
 void storeTime(const Login& at, std::string_view unitCode, int pupil, int slot, double time) {

@@ -49,28 +49,32 @@ RecordFilePtr openUnitRecordsForReading(const Login& at, std::string_view unitCo
 }  // namespace
 
 UnitRecord readUnitRecord(const Login& at, std::string_view unitCode, int pupil, Reading reading) {
+  const int64_t slot = pupilSlot(at, pupil);
+  if (reading == Reading::Grown)
+    return decodeUnitRecord(
+        readOnceGrown(at, unitRecordPath(at.folder, unitCode), Bytes(kUnitRecordLength, 0), Where::UnitFolder, slot, slot));
   Bytes record;
-  {
-    const RecordFilePtr file = openUnitRecordsForReading(at, unitCode, reading);
-    record = file->read(pupilSlot(at, pupil));
-  }
+  openUnitRecordsForReading(at, unitCode, reading)->readSpanAndClose(slot, slot, record);
   return decodeUnitRecord(record);
 }
 
 std::vector<Bytes> readUnitBlock(const Login& at, std::string_view unitCode, int count) {
   const RecordFilePtr file = openUnitRecordsForReading(at, unitCode, Reading::AsItStands);
   const int64_t first = pupilSlot(at, 1);
-  return file->readRange(first, first + count - 1);
+  Bytes all;
+  file->readSpanAndClose(first, first + count - 1, all);
+  std::vector<Bytes> records;
+  for (auto it = all.begin(); it != all.end(); it += kUnitRecordLength) records.emplace_back(it, it + kUnitRecordLength);
+  return records;
 }
 
 RecordSpan readUnitSpan(const Login& at, std::string_view unitCode, int64_t first, int64_t last,
                         Bytes& into) {
   const RecordFilePtr file = openUnitRecordsForReading(at, unitCode, Reading::AsItStands);
   RecordSpan span;
-  span.count = file->knownRecordCount();  // just opened and grown: measuring again costs a round trip
   span.first = first;
-  span.last = std::min(last, span.count);
-  file->readSpan(first, span.last, into);
+  span.last = file->readAsFarAsAndClose(first, last, into);
+  span.count = file->knownRecordCount();  // as far as the read went: nothing measured on the way
   return span;
 }
 

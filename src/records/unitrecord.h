@@ -32,7 +32,7 @@ std::vector<Bytes> readUnitBlock(const Login& at, std::string_view unitCode, int
 // caller keeps: record r (counted from the file's start) at into[(r - first) * 10]. For the totals
 // screens (Reading::AsItStands).
 struct RecordSpan {
-  int64_t count = 0;  // records the file holds
+  int64_t count = 0;  // records the file holds (also as grown to the login's block), as far as the read went
   int64_t first = 1;
   int64_t last = 0;   // the last record read: the end asked for, or the file's end before it
 };

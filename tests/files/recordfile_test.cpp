@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -383,6 +384,49 @@ TEST_F(RecordFiles, ABlockIsReadWholeRecordByRecordWhileWritersNeverPause) {
   for (std::thread& w : writers) w.join();
   EXPECT_EQ(torn, 0) << "records read half-written";
   EXPECT_EQ(refused, 0) << "writers kept from their records past the lock retry";
+}
+
+// A block whose first record another machine keeps (a booking that takes long) is read in parts side
+// by side: the records of the other parts are read while the first part still waits for its record,
+// whose bytes are read only once they are free. Read one part after the other, the block would keep
+// the held record waited for alone, and the other parts' tries would never come (the record is let go
+// here only once three threads have asked for locks): it fails as held past the retry.
+TEST_F(RecordFiles, ABlockHeldInPartIsReadInPartsSideBySide) {
+  constexpr int kRecords = 49;
+  Bytes all;
+  {
+    RecordFile file("c:\\n.RF", 10);
+    for (int r = 1; r <= kRecords; ++r) file.write(r, filled(10, uint8_t(r)));
+  }
+  const int other = ::open((c() / "n.RF").c_str(), O_RDWR);
+  ASSERT_GE(other, 0);
+  std::optional<platform::files::RangeLock> kept;
+  kept.emplace(other, platform::files::RangeLock::Exclusive, 0, 10, "another machine");
+  std::mutex mutex;
+  std::vector<std::thread::id> askers;
+  {
+    const platform::files::CallWatchForTests watch([&](platform::files::CallKind kind) {
+      if (kind != platform::files::CallKind::Lock) return;
+      std::lock_guard lock(mutex);
+      if (std::find(askers.begin(), askers.end(), std::this_thread::get_id()) == askers.end())
+        askers.push_back(std::this_thread::get_id());
+      if (askers.size() == 3 && kept) {
+        struct flock free {};
+        free.l_type = F_UNLCK;
+        free.l_whence = SEEK_SET;
+        free.l_len = 10;
+        ::fcntl(other, F_OFD_SETLK, &free);  // not through the files layer, which this watch watches
+      }
+    });
+    RecordFile reader("c:\\n.RF", 10, RecordFile::ForReading{});
+    EXPECT_EQ(failureNumber([&] { reader.readSpanAndClose(1, kRecords, all); }), 0);
+  }
+  kept.reset();
+  ::close(other);
+  EXPECT_GE(askers.size(), 3u);
+  ASSERT_EQ(all.size(), size_t(kRecords) * 10);
+  for (int r = 1; r <= kRecords; ++r)
+    EXPECT_EQ(Bytes(all.begin() + (r - 1) * 10, all.begin() + r * 10), filled(10, uint8_t(r))) << r;
 }
 
 }  // namespace

@@ -69,20 +69,27 @@ protected:
 };
 
 // Each call is a round trip to the file server: the class table, once the session has found the
-// records folder, reads the unit's and the name file's class block with a handful of calls each. The
-// unit folder and the records folder are listed once each for what a stopped clearing set aside there,
-// whatever the case of its name (a listing: its opening, two reads, its closing).
+// records folder, costs sixteen. The unit folder and the records folder are listed once each for what a
+// stopped clearing set aside there, whatever the case of its name (a listing: its opening, two reads,
+// its closing); the class's block of the name file and of the unit's file are each opened where no link
+// stands on the way, read at once under one lock and closed, the lock going with the closing: no
+// look-up, no measuring.
 TEST_F(ClassTables, TheClassTableCostsAHandfulOfFileSystemCalls) {
+  namespace files = platform::files;
   w.host.type("0");
   record_screens::CLASSTABLE0();
-  const platform::files::CallCounts before = platform::files::fileSystemCalls();
+  const files::CallCounts before = files::fileSystemCalls();
   w.host.type("0");
   record_screens::CLASSTABLE0();
-  const platform::files::CallCounts used = platform::files::fileSystemCalls() - before;
+  const files::CallCounts used = files::fileSystemCalls() - before;
   constexpr uint64_t kListings = 2;
-  EXPECT_LE(used.total(), 16u + 4 * kListings);
-  EXPECT_EQ(used.of(platform::files::CallKind::Open), 2u);
-  EXPECT_EQ(used.of(platform::files::CallKind::Listing), kListings);
+  EXPECT_LE(used.total(), 16u);
+  EXPECT_EQ(used.of(files::CallKind::Open), 2u);
+  EXPECT_EQ(used.of(files::CallKind::Lock), 2u);
+  EXPECT_EQ(used.of(files::CallKind::Read), 2u + 2 * kListings);
+  EXPECT_EQ(used.of(files::CallKind::Lookup), 0u);
+  EXPECT_EQ(used.of(files::CallKind::Listing), kListings);
+  EXPECT_EQ(w.screen().rowText(2).rfind("たろう", 0), 0u) << "the table as it was";
 }
 
 // The table opened again and again while two pupils of the class book, one of them holding his record

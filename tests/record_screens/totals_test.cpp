@@ -266,32 +266,43 @@ TEST_F(Totals, GradeAndSchoolTotalsCountEveryRecordOfAFileThatEndsInsideABlock) 
 }
 
 // Each call is a round trip to the file server: a page of the school totals, once the session has
-// found the unit folder, costs a handful of calls for each unit file it reads and looks up no path;
-// a unit that has no file is one look-up of its name (a listing of the unit folder) and makes none.
-// Once for the screen, the records folder and its unit folder are listed for what stopped clearings
-// left (a listing: its opening, two reads, its closing).
+// found the unit folder, costs four calls for each unit file it reads (its opening, one lock, one read
+// and the closing, which lets the lock go) and looks up no path; a unit that has no file is a look-up
+// of its name in any case (a look and a listing of the unit folder), an opening that finds nothing
+// there and a look at the folder, and makes none. Once for the screen, the records folder and its unit
+// folder are listed for what stopped clearings left (a listing: its opening, two reads, its closing).
 TEST_F(Totals, APageOfTotalsCostsAHandfulOfCallsAUnit) {
+  namespace files = platform::files;
   run(record_screens::SCHOOLTOTALS0, {"0"});
   int unitsOnThePage = 0;
   for (int row = 1; row <= 20; ++row) unitsOnThePage += record_screens::unitCode(row) != "-";
   ASSERT_GT(unitsOnThePage, 10);
   ASSERT_FALSE(std::filesystem::exists(qx() / "RFnBack"));
-  const size_t filesBefore = std::distance(std::filesystem::directory_iterator(rfn()), {});
-  uint64_t withoutFile = 0;
-  for (int row = 1; row <= 20; ++row)
-    withoutFile += record_screens::unitCode(row) != "-" &&
-                   !std::filesystem::exists(rfn() / (record_screens::unitCode(row) + ".RF"));
-  ASSERT_GT(withoutFile, 0u);
   constexpr uint64_t kListings = 2;
-  const platform::files::CallCounts before = platform::files::fileSystemCalls();
-  run(record_screens::SCHOOLTOTALS0, {"0"});
-  const platform::files::CallCounts used = platform::files::fileSystemCalls() - before;
-  // A unit: the folder, open, size, three locks, one read, close.
-  EXPECT_LE(used.total(), 8u * unitsOnThePage + 4 * kListings);
-  EXPECT_EQ(used.of(platform::files::CallKind::Open), uint64_t(unitsOnThePage));
-  EXPECT_EQ(used.of(platform::files::CallKind::Close), uint64_t(unitsOnThePage) + kListings);
-  EXPECT_EQ(used.of(platform::files::CallKind::Listing), kListings + withoutFile);
-  EXPECT_EQ(size_t(std::distance(std::filesystem::directory_iterator(rfn()), {})), filesBefore) << "a file made";
+  for (const bool everyUnit : {false, true}) {
+    SCOPED_TRACE(everyUnit ? "every unit with a file" : "most units without one");
+    if (everyUnit)
+      for (int row = 1; row <= 20; ++row)
+        if (record_screens::unitCode(row) != "-" && !std::filesystem::exists(rfn() / (record_screens::unitCode(row) + ".RF")))
+          writeBytes(rfn() / (record_screens::unitCode(row) + ".RF"), Bytes(6000 * 10, 0));
+    run(record_screens::SCHOOLTOTALS0, {"0"});  // every file the page reads found once
+    const size_t filesBefore = std::distance(std::filesystem::directory_iterator(rfn()), {});
+    uint64_t withoutFile = 0;
+    for (int row = 1; row <= 20; ++row)
+      withoutFile += record_screens::unitCode(row) != "-" &&
+                     !std::filesystem::exists(rfn() / (record_screens::unitCode(row) + ".RF"));
+    ASSERT_EQ(withoutFile > 0, !everyUnit);
+    const uint64_t withFile = uint64_t(unitsOnThePage) - withoutFile;
+    const files::CallCounts before = files::fileSystemCalls();
+    run(record_screens::SCHOOLTOTALS0, {"0"});
+    const files::CallCounts used = files::fileSystemCalls() - before;
+    EXPECT_LE(used.total(), 4 * withFile + 7 * withoutFile + 4 * kListings);
+    EXPECT_EQ(used.of(files::CallKind::Open), uint64_t(unitsOnThePage));
+    EXPECT_EQ(used.of(files::CallKind::Lock), withFile) << "one lock a file, let go by its closing";
+    EXPECT_EQ(used.of(files::CallKind::Close), uint64_t(unitsOnThePage) + kListings);
+    EXPECT_EQ(used.of(files::CallKind::Listing), kListings + withoutFile);
+    EXPECT_EQ(size_t(std::distance(std::filesystem::directory_iterator(rfn()), {})), filesBefore) << "a file made";
+  }
 }
 
 // A school's seconds pass what a single holds exactly (16,777,216): the sums stay exact.

@@ -248,6 +248,41 @@ TEST_F(UnitRecordFile, ABookingCostsAHandfulOfFileSystemCalls) {
   EXPECT_EQ(records::readUnitRecord(at, "KA11", 3).passes, 1);
 }
 
+// The load before every run costs four round trips once the file holds the class's block: its opening
+// for writing where no link stands on the way (a share that takes no writes is told before the run),
+// the lock of the pupil's record, one read of it on through the block's end (which tells that the
+// file holds the block without measuring it) and the closing, which lets the lock go. A file shorter
+// than the block is grown first, past its end only: the records it held stay.
+TEST_F(UnitRecordFile, APupilsLoadCostsFourFileSystemCalls) {
+  namespace files = platform::files;
+  loadPupil(3);
+  passIn(2, 30);
+  for (const int pupil : {3, 4, 49}) {
+    const files::CallCounts before = files::fileSystemCalls();
+    loadPupil(pupil);
+    const files::CallCounts used = files::fileSystemCalls() - before;
+    EXPECT_EQ(used.total(), 4u) << pupil;
+    EXPECT_EQ(used.of(files::CallKind::Open), 1u);
+    EXPECT_EQ(used.of(files::CallKind::Lock), 1u);
+    EXPECT_EQ(used.of(files::CallKind::Read), 1u);
+    EXPECT_EQ(used.of(files::CallKind::Close), 1u);
+  }
+  loadPupil(3);
+  EXPECT_EQ(session().EXERCISE_STATUS, "01" + std::string(30, '0'));
+  EXPECT_EQ(session().PASS_COUNT, 1);
+
+  Bytes file = readBytes(unitFile());
+  file.resize(250);
+  writeBytes(unitFile(), file);
+  loadPupil(49);
+  const Bytes grown = readBytes(unitFile());
+  ASSERT_EQ(grown.size(), 500u);
+  EXPECT_EQ(Bytes(grown.begin(), grown.begin() + 250), file);
+  EXPECT_EQ(Bytes(grown.begin() + 250, grown.end()), Bytes(250, 0));
+  loadPupil(3);
+  EXPECT_EQ(session().PASS_COUNT, 1);
+}
+
 // On a records folder that keeps no locks nothing is written (error 28); a first booking there leaves
 // no empty record file behind either, which every later opening would take for the unit's records.
 // A clearing moves the unit's records away (or removes a file of blank records) between a booking's

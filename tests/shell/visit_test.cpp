@@ -1,5 +1,10 @@
 // A pupil's whole visit from the start of the program: login, table of contents, pupil number,
 // exercise, the run of a test unit, its booking in the record file and the screen that follows.
+#include <chrono>
+#include <vector>
+
+#include "platform/files/calls.h"
+#include "records/namefile.h"
 #include "support/printing.h"
 #include "visit_fixture.h"
 
@@ -43,6 +48,37 @@ TEST_F(VisitOutcomeTest, PassOfPupil12SetsTheFlagAndShowsThePassScreen) {
   EXPECT_EQ(passScreen[5], "             [１２ばんさん]");
   EXPECT_EQ(passScreen[7], "              ごうかくです");
   EXPECT_EQ(passScreen[9], "                30  びょう");
+}
+
+// Every file-system call is a round trip when the records folder lies on a file server. A run of a
+// pupil costs twelve once his class's names are kept: the load when he types his number (his record in
+// four: the unit's file opened, his record locked and read, the file closed; his name in one look at
+// the name file) and the booking of the run (seven). The first runs read the names whole.
+TEST_F(VisitOutcomeTest, ARunCostsTwelveRoundTripsOnceTheNamesAreKept) {
+  namespace files = platform::files;
+  const records::NamesSettleForTests settled(std::chrono::milliseconds(0));
+  std::vector<files::CallCounts> at;
+  const auto note = [&] { at.push_back(files::fileSystemCalls()); };
+  enterUnit();
+  constexpr int kRuns = 4;
+  for (int run = 0; run < kRuns; ++run)
+    pupil.when(atNumberPrompt, "12\r", note).when(atExercisePrompt, std::to_string(5 + run) + "\r", note);
+  pupil.when(atNumberPrompt, "55\r", note);
+  runVisit();
+  ASSERT_EQ(at.size(), size_t(2 * kRuns + 1));
+  for (int run = 2; run < kRuns; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run + 1));
+    const files::CallCounts start = at[size_t(2 * run + 1)] - at[size_t(2 * run)];
+    const files::CallCounts booking = at[size_t(2 * run + 2)] - at[size_t(2 * run + 1)];
+    EXPECT_LE(start.total() + booking.total(), run == 2 ? 16u : 12u);
+    EXPECT_LE(booking.total(), 7u);
+    if (run == kRuns - 1) {
+      EXPECT_EQ(start.total(), 5u);
+      EXPECT_EQ(start.of(files::CallKind::Open), 1u) << "the unit's file only";
+      EXPECT_EQ(start.of(files::CallKind::Lookup), 1u) << "the look at the name file";
+    }
+  }
+  EXPECT_EQ(record("KA11", 1, 1, 12)->passes, kRuns);
 }
 
 // How each way a run can end is booked for pupil 12, whose record held one pass, two failed runs,

@@ -507,6 +507,13 @@ int lstat(const char* path, struct stat* st) {
   toServer(CallKind::Lookup, path);
   return looked(unlessFaulted(Effect::Look, [&] { return ::lstat(path, st); }), path);
 }
+int lstatFromServer(const char* path, struct statx* st) {
+  toServer(CallKind::Lookup);
+  constexpr unsigned kWanted = STATX_TYPE | STATX_INO | STATX_SIZE | STATX_MTIME | STATX_CTIME;
+  return looked(unlessFaulted(Effect::Look,
+                              [&] { return ::statx(AT_FDCWD, path, AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, kWanted, st); }),
+                path);
+}
 int fstat(int fd, struct stat* st) {
   toServer(CallKind::Lookup, nullptr, fd);
   return unlessFaulted(Effect::Look, [&] { return ::fstat(fd, st); });

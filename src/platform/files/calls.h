@@ -230,6 +230,10 @@ int openNoLinks(const char* path, int flags, mode_t mode = 0);
 int close(int fd);
 int stat(const char* path, struct stat* st);
 int lstat(const char* path, struct stat* st);
+// lstat(2) asked of the file server, whatever the client kept of the name (statx's
+// AT_STATX_FORCE_SYNC), as an opening would see the file: whether it changed since it was read, in
+// one round trip. Its identity, type, length and times (to the nanosecond) only.
+int lstatFromServer(const char* path, struct statx* st);
 int fstat(int fd, struct stat* st);
 // What the client keeps of an open file, without asking the server (statx's AT_STATX_DONT_SYNC): so
 // no round trip, and not counted. Its type and its identity (device and number) are the file's for

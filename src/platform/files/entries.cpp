@@ -163,9 +163,11 @@ Entry entryAt(std::string_view winPath) { return entryOf(statOrMissing(winPath, 
 
 std::vector<std::string> namesIn(std::string_view winFolder) {
   std::vector<std::string> names;
+  fs::path folder;
   const auto list = [&] {
     return retryLookedUp(winFolder, [&](const fs::path& p) {
       names.clear();
+      folder = p;
       return fscall::listFolder(p.c_str(), [&](std::string_view name) {
         if (name != "." && name != "..") names.emplace_back(name);
       });
@@ -179,6 +181,8 @@ std::vector<std::string> namesIn(std::string_view winFolder) {
     listed = list();
   }
   if (!listed && !notFound(errno)) failRead(errno, "namesIn", winFolder);
+  // What stands there now, as spelt there: the next opening of one of them needs no look-up.
+  if (listed) keepListed(winFolder, folder, names);
   return names;
 }
 

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <exception>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <thread>
@@ -124,24 +126,29 @@ void waitWhileWholeFileWanted(int fd, std::string_view place) {
   retryWhileHeld(place, [&] { return testLock(fd, F_RDLCK, kWholeFileWantedAt, 1); });
 }
 
-void readUnderSharedLocks(int fd, int64_t start, int64_t length, int64_t piece, std::string_view place,
-                          const std::function<void(int64_t offset, int64_t bytes)>& read) {
+namespace {
+
+// A part of a range read under shared locks: [at, at + bytes), whole pieces from the range's start.
+struct Range {
+  int64_t at, bytes;
+};
+
+// Reads a part as readUnderSharedLocks says, a lock held elsewhere tried for `retry` while nothing else
+// of the part is read; gives up quietly once `stop` is set (another part failed).
+void readPart(int fd, Range part, int64_t piece, std::string_view place,
+              const std::function<void(int64_t offset, int64_t bytes)>& read, std::chrono::milliseconds retry,
+              const std::atomic<bool>& stop) {
   using Clock = std::chrono::steady_clock;
-  if (length <= 0) return;
-  piece = std::max<int64_t>(piece, 1);
-  // Byte ranges still to read, each a whole number of pieces from `start` (the last may end short of
-  // one), the next one last.
-  struct Range {
-    int64_t at, bytes;
-  };
-  std::vector<Range> todo{{start, length}}, held;
+  // Ranges still to read, the next one last.
+  std::vector<Range> todo{part}, held;
   // Only a wait that reads nothing is bounded: a round that read something starts the retry afresh,
   // so that a reader of many records on a slow share is never given up while it gets them.
-  std::optional<Clock::time_point> deadline;
+  auto deadline = Clock::now() + retry;
   auto pause = std::chrono::milliseconds(1);
   for (;;) {
     bool readSome = false;
     while (!todo.empty()) {
+      if (stop.load(std::memory_order_relaxed)) return;
       const Range r = todo.back();
       todo.pop_back();
       const int e = setLock(fd, F_RDLCK, r.at, r.bytes);
@@ -163,12 +170,6 @@ void readUnderSharedLocks(int fd, int64_t start, int64_t length, int64_t piece, 
         continue;
       }
       if (!heldElsewhere(e)) failLock(e, place);
-      if (!deadline) {
-        // A clearing that wants the whole file gets it first, as from a writer; every range would be
-        // refused while it holds the file.
-        waitWhileWholeFileWanted(fd, place);
-        deadline = Clock::now() + std::chrono::milliseconds(lockRetryMs());
-      }
       const int64_t pieces = (r.bytes + piece - 1) / piece;
       if (pieces == 1) {
         held.push_back(r);
@@ -181,15 +182,86 @@ void readUnderSharedLocks(int fd, int64_t start, int64_t length, int64_t piece, 
     if (held.empty()) return;
     if (readSome) {
       pause = std::chrono::milliseconds(1);
-      deadline = Clock::now() + std::chrono::milliseconds(lockRetryMs());
+      deadline = Clock::now() + retry;
     } else {
-      if (Clock::now() >= *deadline) rt::fail(rt::err::kAccessDenied, std::string(place), std::string(kHeldElsewhere));
+      if (Clock::now() >= deadline) rt::fail(rt::err::kAccessDenied, std::string(place), std::string(kHeldElsewhere));
       std::this_thread::sleep_for(pause);
       pause = std::min(pause * 2, kLongestLockPause);
     }
     todo.assign(held.rbegin(), held.rend());
     held.clear();
   }
+}
+
+}  // namespace
+
+void readUnderSharedLocks(int fd, int64_t start, int64_t length, int64_t piece, std::string_view place,
+                          const std::function<void(int64_t offset, int64_t bytes)>& read, LetGo whole) {
+  if (length <= 0) return;
+  piece = std::max<int64_t>(piece, 1);
+  for (;;) {
+    const int e = setLock(fd, F_RDLCK, start, length);
+    if (e == 0 || locksUnsupported(e)) {
+      struct Unlock {
+        int fd;
+        int64_t at, bytes;
+        bool locked;
+        ~Unlock() {
+          if (locked) setLock(fd, F_UNLCK, at, bytes);
+        }
+      } unlock{fd, start, length, e == 0 && whole == LetGo::Unlock};
+      read(start, length);
+      return;
+    }
+    if (e == EINTR) continue;
+    if (!heldElsewhere(e)) failLock(e, place);
+    break;
+  }
+  // A clearing that wants the whole file gets it first, as from a writer; every range would be refused
+  // while it holds the file.
+  waitWhileWholeFileWanted(fd, place);
+  // The retry in force here, which the parts' threads keep to as this one would.
+  const auto retry = std::chrono::milliseconds(lockRetryMs());
+  const int64_t pieces = (length + piece - 1) / piece;
+  const int64_t parts = std::clamp<int64_t>(pieces / kFewestPiecesAPart, 1, kMostReadingParts);
+  const int64_t perPart = (pieces + parts - 1) / parts * piece;
+  std::vector<Range> ranges;
+  for (int64_t at = start; at < start + length; at += perPart)
+    ranges.push_back({at, std::min(perPart, start + length - at)});
+  std::atomic<bool> stop{false};
+  const auto readOne = [&](Range r) {
+    try {
+      readPart(fd, r, piece, place, read, retry, stop);
+    } catch (...) {
+      stop.store(true);
+      throw;
+    }
+  };
+  std::vector<std::future<void>> others;
+  std::vector<Range> here{ranges.front()};
+  for (size_t k = 1; k < ranges.size(); ++k) {
+    try {
+      others.push_back(std::async(std::launch::async, readOne, ranges[k]));
+    } catch (const std::system_error&) {
+      here.push_back(ranges[k]);  // no thread to be had: read here, after the others
+    }
+  }
+  std::exception_ptr failed;
+  try {
+    for (const Range& r : here) readOne(r);
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  for (std::future<void>& other : others) {
+    // Whoever waits on the share says so while it waits, as between two calls of its own.
+    while (other.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) noticeIfLong();
+    try {
+      other.get();
+    } catch (...) {
+      if (!failed) failed = std::current_exception();
+    }
+  }
+  if (failed) std::rethrow_exception(failed);
 }
 
 RangeLock::~RangeLock() {

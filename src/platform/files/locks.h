@@ -88,8 +88,18 @@ private:
 // the whole file is made way for as writers make way. Fails with 75 when the pieces still held stay
 // held for the whole lock retry, no other piece read meanwhile (a machine that hung in the middle of
 // a booking); on a file system that keeps no locks the bytes are read without one.
+// A range held elsewhere is read in parts side by side (a few threads, each its part as above): every
+// try is a round trip to the file server, and one after the other they would keep the reader waiting
+// far longer than the writers keep their records; `read` is called from those threads too, each time
+// for bytes of its own. A reader alone gets the whole range at once and reads it in this thread; with
+// LetGo::ByClosing its lock is then left to the closing of the file, which the caller makes at once.
+enum class LetGo { Unlock, ByClosing };
 void readUnderSharedLocks(int fd, int64_t start, int64_t length, int64_t piece, std::string_view place,
-                          const std::function<void(int64_t offset, int64_t bytes)>& read);
+                          const std::function<void(int64_t offset, int64_t bytes)>& read,
+                          LetGo whole = LetGo::Unlock);
+// The most parts a range held elsewhere is read in at once, and the fewest pieces a part has.
+constexpr int kMostReadingParts = 8;
+constexpr int64_t kFewestPiecesAPart = 6;
 
 // Whoever needs a whole file of the records folder for a moment (a clearing that moves it away)
 // holds this byte, far beyond any file's end, while it asks for the whole file; writers of single

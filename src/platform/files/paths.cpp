@@ -277,6 +277,20 @@ std::filesystem::path resolve(std::string_view winPath) {
   return path;
 }
 
+void keepListed(std::string_view winFolder, const std::filesystem::path& found, const std::vector<std::string>& names) {
+  std::string_view rest;
+  const fs::path drive = driveFolder(winFolder, rest);
+  std::vector<std::string> parts = normalized(splitPath(rest), winFolder);
+  std::lock_guard lock(resolvedPaths().mutex);
+  for (const std::string& name : names) {
+    if (name.empty() || std::any_of(name.begin(), name.end(), [](char c) { return forbiddenInName((unsigned char)c); }))
+      continue;
+    parts.push_back(name);
+    resolvedPaths().byText.insert_or_assign(resolvedKey(drive, parts, parts.size()), found / name);
+    parts.pop_back();
+  }
+}
+
 bool forgetResolved(std::string_view winPath) {
   std::string_view rest;
   const fs::path drive = driveFolder(winPath, rest);

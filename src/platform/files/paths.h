@@ -61,6 +61,11 @@ bool forgetResolved(std::string_view winPath);
 uint64_t folderListings();
 void forgetFoundNames();
 
+// The names that a listing of a folder found there (the folder as `found` resolved it): each is kept
+// as the resolution of winFolder + "\\" + name, as a look-up that found it would keep it, so that
+// opening one of them next costs no look-up.
+void keepListed(std::string_view winFolder, const std::filesystem::path& found, const std::vector<std::string>& names);
+
 // --- For the other sources of the files layer
 
 // Whether an errno says that nothing stands at the path (or a file stands where a folder was meant).
