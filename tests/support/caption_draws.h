@@ -179,17 +179,19 @@ public:
   void expectSpansHeld(const std::string& code, int caption, Faults& faults) const {
     const rows::RangesRow* row = rows::rowOf(&rows::SubjectRows::ranges, code, caption);
     if (!row) return;
-    for (const rows::Span& span : row->spans)
+    for (const rows::Span& span : row->spans) {
+      if (const std::string why = rows::spanFault(span); !why.empty())
+        faults.add(code + " caption " + std::to_string(caption) + ": " + why);
       if (!spans_.contains({code, caption, span.name}))
         faults.add(code + " caption " + std::to_string(caption) + ": its row's range " + span.name + " is never drawn by its rule");
+    }
   }
 
   // A fault for every range of a row whose ends the draws did not reach.
   void expectSpanEnds(Faults& faults) const {
     for (const auto& [key, r] : spans_) {
       const auto& [code, caption, name] = key;
-      const bool rare = !r.span->rare.empty();
-      const bool lowRare = rare && r.span->rareEnd != rows::RareEnd::High, highRare = rare && r.span->rareEnd != rows::RareEnd::Low;
+      const bool lowRare = bool(r.span->atLow), highRare = bool(r.span->atHigh);
       if ((lowRare || r.least <= r.span->lo) && (highRare || r.most >= r.span->hi)) continue;
       faults.add(code + " caption " + std::to_string(caption) + ": " + std::to_string(r.draws) + " draws of " + name +
                  " reach " + std::to_string(r.least) + ".." + std::to_string(r.most) + ", not its ends " +

@@ -18,10 +18,12 @@
 // support/caption_plays.h; a subject's own program holds its rules' ranges to the rows. A row that
 // lists nothing says so of its caption, and is held like any other: no pause, no help beyond the
 // try's echo and the kit's words, no range.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "runtime/rng.h"
 
 namespace sora::test::rows {
 
@@ -73,17 +75,70 @@ struct HelpRow {
 };
 
 // A range the caption's questions draw a value from: its name as the caption's rule calls it, its
-// ends, and its step (the values lo, lo + step, ... hi). `rare`: an end that the rules draw too rarely
-// to be reached by the draws, with the reason; `rareEnd` says which (both by default): a rare end is
-// held within the range alone, and the other is still to be reached.
-enum class RareEnd { Both, Low, High };
+// ends, and its step (the values lo, lo + step, ... hi). Both ends are to be reached by the draws of
+// the caption's rule, but an end that the rules draw too rarely, with the reason (`rare`), which the
+// row names by the unit's question function held at it (`atLow`, `atHigh`: the value it gives there,
+// which is that end): a range cut short at either end fails, in the draws or at its function.
 struct Span {
   std::string name;
   long long lo = 0, hi = 0;
   long long step = 1;
   std::string rare;
-  RareEnd rareEnd = RareEnd::Both;
+  std::function<long long()> atLow, atHigh;
 };
+// The least and the largest value a draw of the random source gives, for a question function held at
+// the ends of what it draws.
+inline constexpr float kFirstDraw = 0.0f, kLastDraw = 0x1.fffffep-1f;
+
+// A random source that gives these draws in turn, then the last of them again and again.
+inline std::function<double()> drawsOf(std::vector<double> draws) {
+  return [draws, i = size_t(0)]() mutable { return draws[std::min(i++, draws.size() - 1)]; };
+}
+
+// The least and the most a question function of the random source gives, the source started from
+// each of so many seeds: the ends of a range whose ends a draw in thousands reaches.
+template <class F>
+long long overSeeds(F f, bool most, int seeds = 40000) {
+  long long found = 0;
+  for (int seed = 1; seed <= seeds; ++seed) {
+    rt::Rng rng(uint32_t(seed) * 2654435761u);
+    const long long v = f(rng);
+    if (seed == 1 || (most ? v > found : v < found)) found = v;
+  }
+  return found;
+}
+template <class F>
+std::function<long long()> leastOverSeeds(F f) {
+  return [f] { return overSeeds(f, false); };
+}
+template <class F>
+std::function<long long()> mostOverSeeds(F f) {
+  return [f] { return overSeeds(f, true); };
+}
+
+// Random orders of 1 at every place but those given (place, value).
+template <class Orders>
+Orders ordersWith(std::initializer_list<std::pair<int, int>> at) {
+  Orders o{};
+  o.fill(1);
+  for (const auto& [i, value] : at) o[size_t(i)] = typename Orders::value_type(value);
+  return o;
+}
+
+// Why a row's span is not as a span must be ("" where it is): a rare end named by no function held
+// at it, a function held at an end that gives another value.
+inline std::string spanFault(const Span& s) {
+  const std::string of = "its range " + s.name + " ";
+  if (!s.rare.empty() && !s.atLow && !s.atHigh)
+    return of + "says an end is rare (" + s.rare + ") without the question function held at it";
+  if (s.rare.empty() && (s.atLow || s.atHigh)) return of + "holds its question function at an end without a reason";
+  if (s.atLow && s.atLow() != s.lo)
+    return of + "reaches " + std::to_string(s.atLow()) + " where its question function is held at its low end " + std::to_string(s.lo);
+  if (s.atHigh && s.atHigh() != s.hi)
+    return of + "reaches " + std::to_string(s.atHigh()) + " where its question function is held at its high end " +
+           std::to_string(s.hi);
+  return "";
+}
 struct RangesRow {
   std::string code;
   int caption = 1;

@@ -169,7 +169,11 @@ TEST(CaptionRowsListed, EveryRowNamesACaptionOfTheRegistry) {
     for (const WaitsRow& r : subject->waits) expectKnown(r.code, r.caption, "pauses");
     for (const SoundsRow& r : subject->sounds) expectKnown(r.code, r.caption, "sounds");
     for (const HelpRow& r : subject->help) expectKnown(r.code, r.caption, "help");
-    for (const RangesRow& r : subject->ranges) expectKnown(r.code, r.caption, "ranges");
+    for (const RangesRow& r : subject->ranges) {
+      expectKnown(r.code, r.caption, "ranges");
+      for (const Span& span : r.spans)
+        if (const std::string why = spanFault(span); !why.empty()) ADD_FAILURE() << r.code << " caption " << r.caption << ": " << why;
+    }
   }
 }
 

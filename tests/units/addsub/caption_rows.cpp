@@ -1,5 +1,6 @@
 // The rows of the addsub units' captions (support/caption_rows.h).
 #include "support/caption_rows.h"
+#include "units/addsub/Kagen3.h"
 
 namespace sora::test::rows {
 namespace {
@@ -14,8 +15,23 @@ const Help kTrianglesAgain{At::SecondTry, "{▲*}"};
 
 // Ends one draw in so many reaches, too seldom for the draws of a caption.
 const char* const kOneIn90 = "one draw in 90";
-const char* const kOneIn88 = "one draw in 88";
 const char* const kOneIn9000 = "one draw in 9000";
+
+// KAGEN3's numbers of caption c from two draws, the first number's or the second's (a difference
+// takes the larger first, so that its first number is 1000 only where both draws are the least).
+long long kagen3Number(int caption, bool first, float a, float b) {
+  const units::kagen3::Question q = units::kagen3::questionOf(units::kagen3::kindOfCaption(caption), a, b);
+  return first ? q.a : q.b;
+}
+// The first and the second number of a caption, each held at both ends of its draws: both draws the
+// least; the first draw the largest for the first number's most, both for the second's.
+std::vector<Span> kagen3Numbers(int caption, long long lo, long long firstHi, long long secondHi, const char* rare) {
+  const auto at = [caption](bool first, float a, float b) -> std::function<long long()> {
+    return [=] { return kagen3Number(caption, first, a, b); };
+  };
+  return {{"the first number", lo, firstHi, 1, rare, at(true, kFirstDraw, kFirstDraw), at(true, kLastDraw, kFirstDraw)},
+          {"the second number", lo, secondHi, 1, rare, at(false, kFirstDraw, kFirstDraw), at(false, kLastDraw, kLastDraw)}};
+}
 
 const SubjectRows kRows{
     // KA12 pauses 0.4 s at the end of a run; the partner in ten shows its number after 0.3 s; the
@@ -552,20 +568,17 @@ const SubjectRows kRows{
               {"the hundreds of the second", 1, 8}}},
             // KAGEN3: the numbers INT(r x 9000) + 1000, and INT(r x 90) + 10 and INT(r x 88) + 10 in
             // the mental captions (a difference takes the larger first).
-            {"KAGEN3", 1,
-             {{"the first number", 1000, 9999, 1, kOneIn9000}, {"the second number", 1000, 9999, 1, kOneIn9000}}},
-            {"KAGEN3", 2,
-             {{"the first number", 1000, 9999, 1, kOneIn9000}, {"the second number", 1000, 9999, 1, kOneIn9000}}},
-            {"KAGEN3", 3, {{"the first number", 10, 99, 1, kOneIn90}, {"the second number", 10, 97, 1, kOneIn88}}},
-            {"KAGEN3", 4,
-             {{"the first number", 1000, 9999, 1, kOneIn9000}, {"the second number", 1000, 9999, 1, kOneIn9000}}},
-            {"KAGEN3", 5,
-             {{"the first number", 1000, 9999, 1, kOneIn9000}, {"the second number", 1000, 9999, 1, kOneIn9000}}},
-            {"KAGEN3", 6,
-             {{"the first number", 1000, 9999, 1, kOneIn9000}, {"the second number", 1000, 9999, 1, kOneIn9000}}},
-            {"KAGEN3", 7, {{"the first number", 10, 99, 1, kOneIn90}, {"the second number", 10, 97, 1, kOneIn88}}},
-            {"KAGEN3", 8,
-             {{"the first number", 1000, 9999, 1, kOneIn9000}, {"the second number", 1000, 9999, 1, kOneIn9000}}},
+            {"KAGEN3", 1, kagen3Numbers(1, 1000, 9999, 9999, kOneIn9000)},
+            {"KAGEN3", 2, kagen3Numbers(2, 1000, 9999, 9999, kOneIn9000)},
+            {"KAGEN3",
+             3,
+             {{"the first number", 10, 99, 1, kOneIn90, {}, [] { return kagen3Number(3, true, kLastDraw, kFirstDraw); }},
+              {"the second number", 10, 97}}},
+            {"KAGEN3", 4, kagen3Numbers(4, 1000, 9999, 9999, kOneIn9000)},
+            {"KAGEN3", 5, kagen3Numbers(5, 1000, 9999, 9999, kOneIn9000)},
+            {"KAGEN3", 6, kagen3Numbers(6, 1000, 9999, 9999, kOneIn9000)},
+            {"KAGEN3", 7, kagen3Numbers(7, 10, 99, 97, kOneIn90)},
+            {"KAGEN3", 8, kagen3Numbers(8, 1000, 9999, 9999, kOneIn9000)},
         },
 };
 const ListRows kListed(kRows);

@@ -1,8 +1,35 @@
 // The rows of the fractions units' captions (support/caption_rows.h).
 #include "support/caption_rows.h"
+#include "units/fractions/Bunjj61.h"
+#include "units/fractions/Bunjj62.h"
+#include "units/fractions/Bunjyo6.h"
+#include "units/fractions/Bunsu51.h"
 
 namespace sora::test::rows {
 namespace {
+
+using FOrders = units::fractions::Orders;
+FOrders ordersWith(std::initializer_list<std::pair<int, int>> at) { return rows::ordersWith<FOrders>(at); }
+const double kLast = kLastDraw;
+
+// BUNJJ61's question of caption c at question 1, from A(1), A(2), A(3), B(2), B(3), C(2), C(3) and
+// what the question before left (the second numerator carried in captions 1 and 2, W in 3 and 4).
+units::bunjj61::Question bunjj61At(int caption, std::array<int, 3> a, std::array<int, 2> b, std::array<int, 2> c, int carried = 0,
+                                   int lastW = 0) {
+  return units::bunjj61::pickQuestion(caption, 1, ordersWith({{1, a[0]}, {2, a[1]}, {3, a[2]}}),
+                                      ordersWith({{2, b[0]}, {3, b[1]}}), ordersWith({{2, c[0]}, {3, c[1]}}), carried, lastW);
+}
+// Captions 3 and 4: X = A(2) MOD 6 + 3, Y = A(3) MOD 5 + 3, Z = A(1) MOD 6 + 3 and W = (Y + X) MOD 7 + 2
+// in a first question; a1 = Y X, a2 = Y W, a3 = W Z.
+std::function<long long()> bunjj61Number(int caption, int k, int a1, int a2, int a3) {
+  return [=] { return bunjj61At(caption, {a1, a2, a3}, {1, 1}, {1, 1}).a[size_t(k)]; };
+}
+std::vector<Span> bunjj61Chain(int caption) {
+  const char* const rare = "each end from one choice of the orders";
+  return {{"the first number", 9, 56, 1, rare, bunjj61Number(caption, 1, 1, 6, 5), bunjj61Number(caption, 1, 1, 5, 9)},
+          {"the divisor", 6, 56, 1, rare, bunjj61Number(caption, 2, 2, 7, 5), bunjj61Number(caption, 2, 1, 3, 4)},
+          {"the third number", 6, 64, 1, rare, bunjj61Number(caption, 3, 6, 7, 5), bunjj61Number(caption, 3, 5, 3, 4)}};
+}
 
 // BUNJJ62's amount typed in its field, shown with the question's unit word (its words: cm, 分, kg,
 // 人, mm, 円, 秒).
@@ -299,10 +326,15 @@ const SubjectRows kRows{
             {"BUNSU51", 2, {{"the metres", 1, 3}, {"the parts", 3, 9}}},
             {"BUNSU51", 3, {{"the metres", 1, 3}, {"the parts", 3, 9}}},
             {"BUNSU51", 4, {{"the denominator", 2, 8}}},
-            {"BUNSU51", 5, {{"the tenths", 1, 9}, {"the hundredths", 1, 99, 1, "each end one draw in 99"}}},
+            {"BUNSU51",
+             5,
+             {{"the tenths", 1, 9},
+              {"the hundredths", 1, 99, 1, "each end one draw in 99",
+               [] { return units::bunsu51::pickQuestion(5, 3, 1, {}, {}, {}, drawsOf({0})).a; },
+               [] { return units::bunsu51::pickQuestion(5, 3, 1, {}, {}, {}, drawsOf({kLast})).a; }}}},
             {"BUNSU51", 6, {{"the denominator reduced", 2, 7}}},
             {"BUNSU51", 7, {{"the factor", 2, 5}, {"the denominator reduced", 2, 8}}},
-            {"BUNSU51", 8, {{"the denominator", 2, 8}, {"the second denominator", 2, 9, 1, "9 only where it came out as the first, 8"}}},
+            {"BUNSU51", 8, {{"the denominator", 2, 8}, {"the second denominator", 2, 9}}},
             // BUNJYOU6: D = Ca MOD 6 + 3, W = Cc MOD 4 + 2, M = 1 or 2 (1, 2, 4, 6); D1, D2 of 3 to 8 (3,
             // 4, 7), of 3 to 5 (5), of 3 to 7 and D3 = D1 MOD J + 2 (8).
             {"BUNJYOU6", 1, {{"the denominator", 3, 8}, {"the whole number", 2, 5}}},
@@ -320,34 +352,43 @@ const SubjectRows kRows{
             {"BUNJYO6", 3, {{"the denominator", 3, 8}}},
             {"BUNJYO6", 4, {{"the denominator", 3, 8}, {"the whole part", 1, 2}}},
             {"BUNJYO6", 5, {{"the denominator", 3, 8}, {"the first whole part", 1, 2}, {"the second whole part", 1, 2}}},
-            {"BUNJYO6", 6, {{"the denominator", 3, 6}, {"the dividend", 1, 6, 1, "its ends too rare to be held"}}},
+            {"BUNJYO6",
+             6,
+             {{"the denominator", 3, 6},
+              {"the dividend", 1, 6, 1, "6 only where B(q + 1) and C(q + 1) are both 5", {},
+               [] { return units::bunjyo6::pickQuestion(6, 1, {}, ordersWith({{2, 5}}), ordersWith({{2, 5}}), 0, drawsOf({0})).e[1]; }}}},
             {"BUNJYO6", 7, {{"the denominator", 3, 8}}},
             {"BUNJYO6", 8, {{"the denominator", 3, 7}, {"the third denominator", 2, 6}}},
             // BUNJJ61: D1, D2 = ... MOD 6 + 3, D2 raised to 9 where the two fractions of caption 2 are
             // equal (1, 2); a1 = Y X, a2 = Y W, a3 = W Z of X, Z 3..8, Y 3..7, W 2..8 (3, 4); D1, D2 of 3
             // to 8 and D3 = s D1, s = B(q + 1) MOD 3 + 1 (5, 6); the decimals x1, x2 of 0.1 to 0.8 and
-            // x3 of up to 2.0 (7, 8).
+            // x3 of 0.1 up to 2.0 (7, 8; one that rounds to 0.0 is drawn again).
             {"BUNJJ61", 1, {{"the denominator", 3, 8}}},
-            {"BUNJJ61", 2, {{"the denominator", 3, 9, 1, "9 only where the two fractions came out equal"}}},
             {"BUNJJ61",
-             3,
-             {{"the first number", 9, 56, 1, "each end from one choice of X and Y"},
-              {"the divisor", 6, 56, 1, "each end from one choice of Y and W"},
-              {"the third number", 6, 64, 1, "each end from one choice of W and Z"}}},
-            {"BUNJJ61",
-             4,
-             {{"the first number", 9, 56, 1, "each end from one choice of X and Y"},
-              {"the divisor", 6, 56, 1, "each end from one choice of Y and W"},
-              {"the third number", 6, 64, 1, "each end from one choice of W and Z"}}},
+             2,
+             {{"the denominator", 3, 9, 1, "9 only where the two fractions came out equal, 2/4 and 4/8", {},
+               [] { return bunjj61At(2, {5, 1, 1}, {1, 1}, {1, 1}, 3).a[4]; }}}},
+            {"BUNJJ61", 3, bunjj61Chain(3)},
+            {"BUNJJ61", 4, bunjj61Chain(4)},
             {"BUNJJ61", 5, {{"the denominator", 3, 8}, {"the third's multiple of the first denominator", 1, 3}}},
             {"BUNJJ61", 6, {{"the denominator", 3, 8}, {"the third's multiple of the first denominator", 1, 3}}},
             {"BUNJJ61", 7, {{"a decimal's tenths", 1, 8}}},
-            {"BUNJJ61", 8, {{"a decimal's tenths", 1, 8}, {"the third decimal's tenths", 0, 20, 1, "0 and 20 each from a few choices of the fractions"}}},
+            {"BUNJJ61",
+             8,
+             {{"a decimal's tenths", 1, 8},
+              {"the third decimal's tenths", 1, 20, 1, "20 only from 6/8 of one third", {},
+               [] { return bunjj61At(8, {1, 5, 6}, {3, 1}, {1, 5}).tenths[2]; }}}},
             // BUNJJ62: v = (((A(q + 1) x C(q + 1)) + B(q + 1)) MOD 57) + 3 (1, 3); b = (A(q + 1) MOD 5) + 2
             // (2, 4, 7, 8); B = A(q + 1) + 1 (5, 6); X = 60 A(q) (7, 8).
-            {"BUNJJ62", 1, {{"the minutes or seconds", 3, 59, 1, "one value in 57"}}},
+            {"BUNJJ62",
+             1,
+             {{"the minutes or seconds", 3, 59, 1, "59 one value in 57", {},
+               [] { return units::bunjj62::pickQuestion(1, 1, ordersWith({{2, 6}}), ordersWith({{2, 8}}), ordersWith({{2, 8}})).v; }}}},
             {"BUNJJ62", 2, {{"the denominator", 2, 6}}},
-            {"BUNJJ62", 3, {{"the minutes or seconds", 3, 59, 1, "one value in 57"}}},
+            {"BUNJJ62",
+             3,
+             {{"the minutes or seconds", 3, 59, 1, "59 one value in 57", {},
+               [] { return units::bunjj62::pickQuestion(3, 1, ordersWith({{2, 6}}), ordersWith({{2, 8}}), ordersWith({{2, 8}})).v; }}}},
             {"BUNJJ62", 4, {{"the denominator", 2, 6}}},
             {"BUNJJ62", 5, {{"the amount compared with", 2, 10}}},
             {"BUNJJ62", 6, {{"the amount compared with", 2, 10}}},

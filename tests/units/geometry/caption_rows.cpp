@@ -1,9 +1,30 @@
 // The rows of the geometry units' captions (support/caption_rows.h): GRAPH3, MENSEKI4 and KAKU4 (the
 // other units' rows stand in caption_rows_upper.cpp).
+#include <array>
+
+#include "runtime/rng.h"
 #include "support/caption_rows.h"
+#include "units/geometry/Graph3.h"
+#include "units/geometry/Kaku4.h"
+#include "units/geometry/Menseki4.h"
 
 namespace sora::test::rows {
 namespace {
+
+// GRAPH3's others of a sheet whose vehicles are cars, buses and trucks in turn.
+std::function<long long()> noOthers(int level) {
+  return [level] {
+    const double kinds[] = {0.0, 0.3, 0.5};
+    int i = 0;
+    const units::graph3::Sheet sheet = units::graph3::drawSheet(level, true, [&] { return kinds[i++ % 3]; });
+    return static_cast<long long>(sheet.shown(4));
+  };
+}
+// The pupils of class 1 where every draw falls in its bin.
+long long allInOneClass() { return units::graph3::drawClasses(drawsOf({0}))[1]; }
+// MENSEKI4's N of orders both 1 and both 9.
+long long kLeastN() { return units::menseki4::conversionNumber(1, 1); }
+long long kMostN() { return units::menseki4::conversionNumber(9, 9); }
 
 const SubjectRows kRows{
     .waits =
@@ -128,14 +149,14 @@ const SubjectRows kRows{
             // eighteen vehicles; the third count (ORDER_B(q) MOD 3) + 1, the leads (ORDER_C(q) MOD 3)
             // + 1 and (ORDER_A(q) MOD 3) + 1 and the others ORDER_B(q) (5, 6); the pupils of a class,
             // a bin of INT(RND x 5) + 1 over eighteen draws (7, 8).
-            {"GRAPH3", 1, {{"the others", 0, 8, 1, "none of eighteen draws an other: (3/5)^18", RareEnd::Low}}},
-            {"GRAPH3", 2, {{"the others", 0, 8, 1, "none of eighteen draws an other: (3/5)^18", RareEnd::Low}}},
-            {"GRAPH3", 3, {{"the others", 0, 8, 1, "none of eighteen draws an other: (3/5)^18", RareEnd::Low}}},
-            {"GRAPH3", 4, {{"the others", 0, 8, 1, "none of eighteen draws an other: (3/5)^18", RareEnd::Low}}},
+            {"GRAPH3", 1, {{"the others", 0, 8, 1, "none of eighteen draws an other: (3/5)^18", noOthers(1), {}}}},
+            {"GRAPH3", 2, {{"the others", 0, 8, 1, "none of eighteen draws an other: (3/5)^18", noOthers(2), {}}}},
+            {"GRAPH3", 3, {{"the others", 0, 8, 1, "none of eighteen draws an other: (3/5)^18", noOthers(3), {}}}},
+            {"GRAPH3", 4, {{"the others", 0, 8, 1, "none of eighteen draws an other: (3/5)^18", noOthers(4), {}}}},
             {"GRAPH3", 5, {{"third", 1, 3}, {"second's lead", 1, 3}, {"first's lead", 1, 3}, {"the others", 1, 9}}},
             {"GRAPH3", 6, {{"third", 1, 3}, {"second's lead", 1, 3}, {"first's lead", 1, 3}, {"the others", 1, 9}}},
-            {"GRAPH3", 7, {{"the pupils of a class", 0, 18, 1, "eighteen draws of five in one bin"}}},
-            {"GRAPH3", 8, {{"the pupils of a class", 0, 18, 1, "eighteen draws of five in one bin"}}},
+            {"GRAPH3", 7, {{"the pupils of a class", 0, 18, 1, "eighteen draws of five in one bin", {}, allInOneClass}}},
+            {"GRAPH3", 8, {{"the pupils of a class", 0, 18, 1, "eighteen draws of five in one bin", {}, allInOneClass}}},
             // MENSEKI4: the side (ORDER_A(q) MOD 7) + 1; the rectangle's height (ORDER_A(q) MOD 6) + 1
             // and width (ORDER_C(q) MOD 10) + 1, raised by 1 where it equals the height; the
             // triangle's height (ORDER_A(q) MOD 7) + 1 and base ((ORDER_C(q) MOD 5) + 1) x 2; caption
@@ -145,10 +166,10 @@ const SubjectRows kRows{
             {"MENSEKI4", 2, {{"height", 1, 6}, {"width", 2, 10}}},
             {"MENSEKI4", 3, {{"height", 1, 7}, {"base", 2, 10, 2}}},
             {"MENSEKI4", 4, {{"height", 1, 7}, {"width", 2, 10}}},
-            {"MENSEKI4", 5, {{"N", 1, 81, 1, "1 and 81 want element q of both orders at 1 or at 9"}}},
-            {"MENSEKI4", 6, {{"N", 1, 81, 1, "1 and 81 want element q of both orders at 1 or at 9"}}},
-            {"MENSEKI4", 7, {{"N", 1, 81, 1, "1 and 81 want element q of both orders at 1 or at 9"}}},
-            {"MENSEKI4", 8, {{"N", 1, 81, 1, "1 and 81 want element q of both orders at 1 or at 9"}}},
+            {"MENSEKI4", 5, {{"N", 1, 81, 1, "1 and 81 want element q of both orders at 1 or at 9", kLeastN, kMostN}}},
+            {"MENSEKI4", 6, {{"N", 1, 81, 1, "1 and 81 want element q of both orders at 1 or at 9", kLeastN, kMostN}}},
+            {"MENSEKI4", 7, {{"N", 1, 81, 1, "1 and 81 want element q of both orders at 1 or at 9", kLeastN, kMostN}}},
+            {"MENSEKI4", 8, {{"N", 1, 81, 1, "1 and 81 want element q of both orders at 1 or at 9", kLeastN, kMostN}}},
             // KAKU4: k = INT(RND x m) + b of the table's row for the exercise (the angle 5k): rows 1
             // and 2 at levels 1, 3 and 2, 4 of captions 1 and 3, rows 3 and 4 of captions 2 and 4;
             // the right angles ORDER_A(q) over a shuffle of 1..4 or 1..8 (the questions past it
@@ -162,7 +183,16 @@ const SubjectRows kRows{
             {"KAKU4", 5,
              {{"four right angles", 1, 4},
               {"eight right angles", 1, 8},
-              {"right angles after the shuffle", 1, 9, 1, "only questions 5 and 6 of exercise 19 take them"}}},
+              {"right angles after the shuffle", 1, 9, 1, "only questions 5 and 6 of exercise 19 take them",
+               [] {
+                 // RND0's order stands past the four shuffled: a 1 at its fifth place stays.
+                 std::array<int16_t, 101> order{};
+                 for (int i = 1; i <= 9; ++i) order[size_t(i)] = int16_t(i == 5 ? 1 : i == 1 ? 5 : i);
+                 rt::Rng rng;
+                 units::kaku4::shuffleFirst(order, 4, rng);
+                 return static_cast<long long>(order[5]);
+               },
+               {}}}},
             {"KAKU4", 6, {{"k", 1, 15}}},
             {"KAKU4", 7, {{"k", 1, 15}}},
             {"KAKU4", 8, {{"the set square", 1, 9}, {"the arrangement", 1, 22}}},

@@ -1,8 +1,59 @@
 // The rows of the numbers units' captions (support/caption_rows.h).
+#include <algorithm>
+
+#include "runtime/rng.h"
 #include "support/caption_rows.h"
+#include "units/numbers/Su100.h"
+#include "units/numbers/Su1000.h"
+#include "units/numbers/Su10000.h"
+#include "units/numbers/place_value_common.h"
 
 namespace sora::test::rows {
 namespace {
+
+const char* const kEachEnd = "each end one draw in hundreds or thousands";
+// The numbers to 1000 (Top 1000) and to 10000 (Top 10000): their design and draws.
+template <int Top>
+const units::numbers::PlaceValueDesign& designOf() {
+  if constexpr (Top == 1000) return units::su1000::kDesign;
+  else return units::su10000::kDesign;
+}
+template <int Top>
+int placeNumberOf(rt::Rng& r) {
+  if constexpr (Top == 1000) return units::su1000::drawPlaceNumber(r);
+  else return units::su10000::drawPlaceNumber(r);
+}
+template <int Top>
+Span placeNumber(long long lo, long long hi) {
+  return {"the number", lo, hi, 1, "each end one draw in thousands", leastOverSeeds([](rt::Rng& r) { return placeNumberOf<Top>(r); }),
+          mostOverSeeds([](rt::Rng& r) { return placeNumberOf<Top>(r); })};
+}
+// The least of the three numbers (k 0), the middle less the least (1), the largest less the middle (2).
+template <int Top>
+std::function<long long()> threeOf(bool most, int k) {
+  const auto value = [k](rt::Rng& r) {
+    const units::numbers::ThreeLook& look = designOf<Top>().three;
+    const units::numbers::ThreeNumbers three = units::numbers::drawThree(r, look.base, look.spread, look.gap);
+    return k == 0 ? three.sorted[0] : three.sorted[size_t(k)] - three.sorted[size_t(k - 1)];
+  };
+  return most ? mostOverSeeds(value) : leastOverSeeds(value);
+}
+// The fine value of the number line (level 2), in the unit of its small ticks; where the draws reach
+// its low end (caption 8's), only its high end held at the question function.
+template <int Top>
+Span fineValue(int caption, bool bothEnds) {
+  const auto value = [caption](rt::Rng& r) {
+    const int unit = designOf<Top>().line.unit;
+    return units::numbers::drawLineQuestion(r, caption, 2, unit).value / unit;
+  };
+  return {"the fine value", 100, 899, 1, "each end one draw in 800", bothEnds ? leastOverSeeds(value) : std::function<long long()>{},
+          mostOverSeeds(value)};
+}
+// SU10000's first member of a sequence in tens.
+Span firstMember(int caption) {
+  const auto value = [caption](rt::Rng& r) { return units::su10000::drawSequence(r, caption, 1, 1, 2).start / 10; };
+  return {"the first member in tens", 300, 749, 1, "each end one draw in 450", leastOverSeeds(value), mostOverSeeds(value)};
+}
 
 // SU10 and SU7: the strip of numbers under the pictures.
 constexpr const char* kStrip = "１ ２ ３ ４ ５ ６ ７ ８ ９ 10";
@@ -383,7 +434,8 @@ const SubjectRows kRows{
             // SU100: the tens of a question, T(q) of the tens table of 1..R (R by level: caption 1 from 0
             // at exercise 1 to 5, the others to 9), its ones ORDER_A(q) with a 10 made the level;
             // caption 5's digit T(1); caption 6's gap (ORDER_A(q) MOD 5) + 1 and its first term
-            // INT(80r) + 10 + q, r reseeded from the tens T(q) alone; caption 7's smallest B +
+            // INT(80r) + 10 + q, r the first draw after a reseed from the tens T(q) alone (37 to 87 over
+            // the tens the table holds); caption 7's smallest B +
             // ORDER_B(q), then + ORDER_C(q) and + ORDER_A(q); caption 8's number marked, ((ORDER_B(q) x
             // ORDER_C(q) + ORDER_A(q)) MOD 80) + 11 at level 1, + 10 at the others (the ends of each
             // level's own range held by the rule).
@@ -392,10 +444,7 @@ const SubjectRows kRows{
             {"SU100", 3, {{"the tens", 1, 9}, {"the ones", 1, 9}}},
             {"SU100", 4, {{"the tens", 1, 9}, {"the ones", 1, 9}}},
             {"SU100", 5, {{"the digit", 1, 9}}},
-            {"SU100", 6,
-             {{"the gap", 1, 5},
-              {"the first term less the question number", 10, 89, 1,
-               "seven values at most, one for each tens digit 1 to 7 that reseeds the generator"}}},
+            {"SU100", 6, {{"the gap", 1, 5}, {"the first term less the question number", 37, 87}}},
             {"SU100", 7,
              {{"the smallest above the level's base", 1, 10},
               {"the middle less the smallest", 1, 10},
@@ -403,38 +452,48 @@ const SubjectRows kRows{
             {"SU100", 8,
              {{"the number marked", 10, 90, 1,
                "its least (11 at level 1, 10 at the others) only where ORDER_B(q) x ORDER_C(q) + ORDER_A(q) is 80, at "
-               "question 7 or 9 of about one run in ninety"}}},
+               "question 7 or 9 of about one run in ninety",
+               [] { return units::su100::lineQuestion(2, 8, 8, 9).x; }, {}}}},
             // SU1000: r = INT(RND x 999) + 1 made r MOD 9 + 1, r MOD 99 + 1 or r by level; N =
             // INT(RND x 900) + 100 (captions 2 to 4, caption 2 read by its hundreds); the hidden member
             // ORDER_A(q) MOD 5 + 1 and the start (INT(RND x 40 or 80) + 10) x 10; a = INT(RND x 500) +
             // 100 and two steps INT(RND x 200) + 1; the lines' value or start INT(RND x 80 + 10) x 10
             // (in tens) or INT(RND x 800 + 100).
-            {"SU1000", 1, {{"the number", 1, 999, 1, "999 only at levels 3 and 4, one draw in 999"}}},
+            {"SU1000",
+             1,
+             {{"the number", 1, 999, 1, "999 only at levels 3 and 4, one draw in 999", {},
+               mostOverSeeds([](rt::Rng& r) { return units::su1000::drawHowMany(r, 3, 0); })}}},
             {"SU1000", 2, {{"the highest digit", 1, 9}}},
-            {"SU1000", 3, {{"the number", 100, 999, 1, "each end one draw in 900"}}},
-            {"SU1000", 4, {{"the number", 100, 999, 1, "each end one draw in 900"}}},
+            {"SU1000", 3, {placeNumber<1000>(100, 999)}},
+            {"SU1000", 4, {placeNumber<1000>(100, 999)}},
             {"SU1000", 5, {{"the member hidden", 1, 5}, {"the first member in tens", 10, 89}}},
-            {"SU1000", 6,
-             {{"the least", 100, 599, 1, "each end one draw in 500"},
-              {"the middle less the least", 1, 200, 1, "each end one draw in 200"},
-              {"the largest less the middle", 1, 200, 1, "each end one draw in 200"}}},
-            {"SU1000", 7, {{"the coarse value", 10, 89}, {"the fine value", 100, 899, 1, "each end one draw in 800"}}},
-            {"SU1000", 8, {{"the coarse value", 10, 89}, {"the fine value", 100, 899, 1, "each end one draw in 800"}}},
+            {"SU1000",
+             6,
+             {{"the least", 100, 599, 1, kEachEnd, threeOf<1000>(false, 0), threeOf<1000>(true, 0)},
+              {"the middle less the least", 1, 200},
+              {"the largest less the middle", 1, 200, 1, kEachEnd, threeOf<1000>(false, 2), {}}}},
+            {"SU1000", 7, {{"the coarse value", 10, 89}, fineValue<1000>(7, true)}},
+            {"SU1000", 8, {{"the coarse value", 10, 89}, fineValue<1000>(8, false)}},
             // SU10000: r = INT(RND x 5999) + 1000 made r MOD 89 + 11, r MOD 899 + 100 or r by level;
             // N = INT(RND x 5000) + 1000 (captions 2, 3); the start (INT(RND x 450) + 300) x 10; a =
             // INT(RND x 5000) + 1000 and two steps INT(RND x 2000) + 1; the lines' value or start
             // INT(RND x 80 + 10) x 100 or INT(RND x 800 + 100) x 10.
-            {"SU10000", 1, {{"the number", 11, 6998, 1, "6998 only at levels 3 and 4, one draw in 5999"}}},
+            {"SU10000",
+             1,
+             {{"the number", 11, 6998, 1, "11 only at level 1, one draw in 89, 6998 only at levels 3 and 4, one draw in 5999",
+               leastOverSeeds([](rt::Rng& r) { return units::su10000::drawHowMany(r, 1, 0); }),
+               mostOverSeeds([](rt::Rng& r) { return units::su10000::drawHowMany(r, 3, 0); })}}},
             {"SU10000", 2, {{"the highest digit", 1, 5}}},
-            {"SU10000", 3, {{"the number", 1000, 5999, 1, "each end one draw in 5000"}}},
-            {"SU10000", 4, {{"the member hidden", 1, 5}, {"the first member in tens", 300, 749, 1, "each end one draw in 450"}}},
-            {"SU10000", 5, {{"the member hidden", 1, 5}, {"the first member in tens", 300, 749, 1, "each end one draw in 450"}}},
-            {"SU10000", 6,
-             {{"the least", 1000, 5999, 1, "each end one draw in 5000"},
-              {"the middle less the least", 1, 2000, 1, "each end one draw in 2000"},
-              {"the largest less the middle", 1, 2000, 1, "each end one draw in 2000"}}},
-            {"SU10000", 7, {{"the coarse value", 10, 89}, {"the fine value", 100, 899, 1, "each end one draw in 800"}}},
-            {"SU10000", 8, {{"the coarse value", 10, 89}, {"the fine value", 100, 899, 1, "each end one draw in 800"}}},
+            {"SU10000", 3, {placeNumber<10000>(1000, 5999)}},
+            {"SU10000", 4, {{"the member hidden", 1, 5}, firstMember(4)}},
+            {"SU10000", 5, {{"the member hidden", 1, 5}, firstMember(5)}},
+            {"SU10000",
+             6,
+             {{"the least", 1000, 5999, 1, kEachEnd, threeOf<10000>(false, 0), threeOf<10000>(true, 0)},
+              {"the middle less the least", 1, 2000, 1, kEachEnd, threeOf<10000>(false, 1), threeOf<10000>(true, 1)},
+              {"the largest less the middle", 1, 2000, 1, kEachEnd, threeOf<10000>(false, 2), threeOf<10000>(true, 2)}}},
+            {"SU10000", 7, {{"the coarse value", 10, 89}, fineValue<10000>(7, true)}},
+            {"SU10000", 8, {{"the coarse value", 10, 89}, fineValue<10000>(8, false)}},
             // SU3 and SU4: a number's first digit, of a digit string (captions 1, 2, SU4's 3) or of
             // INT(r x 10^9 + 1) (SU3's 3); the place picked, C MOD 8 + 1; the places of caption 3, 17 - C
             // (SU4) or C MOD 4 + 5 digits (SU3); the digit A and the power C MOD 4 + 1 (SU3: C MOD 3 + 1)

@@ -1,5 +1,6 @@
 // The rows of the grade 4 ratio units' captions (support/caption_rows.h): SIKI41 and SIKI42.
 #include "support/caption_rows.h"
+#include "units/ratio/Siki41.h"
 
 namespace sora::test::rows {
 namespace {
@@ -79,8 +80,8 @@ const SubjectRows kRows{
             // (ORDER_A MOD 8) + 2 and the number bought INT(RND x 18) + 2.
             {"SIKI41", 1, {{"ORDER_A's count", 1, 5}, {"ORDER_C's count", 1, 3}}},
             {"SIKI41", 2, {{"ORDER_A's count", 1, 5}, {"ORDER_C's count", 1, 3}}},
-            {"SIKI41", 3, {{"ORDER_A's count", 1, 9}, {"ORDER_C's count", 1, 8, 1, "ORDER_C(1) is 7 about one run in 120: a draw's six digits leave the shuffle's last three exchanges all at the first place"}}},
-            {"SIKI41", 4, {{"ORDER_A's count", 1, 9}, {"ORDER_C's count at levels 1 and 2", 1, 8, 1, "ORDER_C(1) is 7 about one run in 120: a draw's six digits leave the shuffle's last three exchanges all at the first place"}, {"ORDER_C's count at levels 3 and 4", 1, 9}}},
+            {"SIKI41", 3, {{"ORDER_A's count", 1, 9}, {"ORDER_C's count", 1, 8, 1, "ORDER_C(1) is 7 about one run in 120: a draw's six digits leave the shuffle's last three exchanges all at the first place", {}, [] { return units::siki41::tableOf(3, 1, 1, 7).base.items; }}}},
+            {"SIKI41", 4, {{"ORDER_A's count", 1, 9}, {"ORDER_C's count at levels 1 and 2", 1, 8, 1, "ORDER_C(1) is 7 about one run in 120: a draw's six digits leave the shuffle's last three exchanges all at the first place", {}, [] { return units::siki41::tableOf(4, 1, 1, 7).base.items; }}, {"ORDER_C's count at levels 3 and 4", 1, 9}}},
             {"SIKI41", 5, {{"known weight", 10, 99}, {"asked weight", 10, 99}}},
             {"SIKI41", 6, {{"known weight", 10, 99}, {"asked weight", 10, 99}}},
             {"SIKI41", 7, {{"price's unit", 2, 9}, {"number bought", 2, 19}}},
