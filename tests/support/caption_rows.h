@@ -53,25 +53,74 @@ struct SoundsRow {
   std::vector<std::string> missed;  // at the wrong tries of answers missed twice
 };
 
-// Where a text of help shows: on a screen of the play (a step's guide line, every answer right), or in
-// what the first or the second wrong try of an answer drew (from its keys to its mark) at every such
-// try of the play. `step` narrows it to the answers of that place in their question (0: every one).
-// In the text "{typed}" stands for the try's value, "{1..typed}" for the numbers 1 to it with a
-// blank between ("1 2 3"; "{１..typed}" in full-width digits; "{123..typed}" with none: "123"),
-// "{●}" for that character as many times as the try's value, "{▲*}" for as many with a blank between
-// them ("▲ ▲ ▲"); "a|b" for either of two texts; and "{right=K}a" for "a" at a try whose right answer
-// is K (a text whose alternatives are all of this form names the text of every right answer it is
-// held at: "{right=A}小指|{right=S}薬指").
-enum class At { Screen, FirstTry, SecondTry };
+// Where a help shows: on a screen of the play (a step's guide line, every answer right), or in what a
+// wrong try of an answer drew (from its keys to its mark: the first, the second, the third, or each of
+// the three) or its give-up (from the last try's mark to the answer shown), at every such try of the
+// plays. `step` narrows it to the answers of that place in their question (0: every one). A try
+// beyond the third (an answer that allows more misses) is held as the third.
+enum class At { Screen, FirstTry, SecondTry, ThirdTry, EveryTry, GivenUp };
+
+// The cell where a try's help text begins. A column that follows the question (a mark after a row of
+// objects whose length the question draws) is kFollowsQuestion: the text stands somewhere in its row.
+inline constexpr int kFollowsQuestion = -1;
+struct HelpCell {
+  int col = kFollowsQuestion;
+  int row = -1;
+};
+// The pixels a try's help picture lies within, both corners included.
+struct HelpBox {
+  int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
+  bool empty() const { return x2 < x1 || y2 < y1; }
+};
+
+// A help's colour: a colour code, the colour the try is typed in (the row's `typedIn` of its try),
+// or, for a picture of many colours (a carried bitmap's), whatever colours it has.
+inline constexpr int kTryColor = -2;
+inline constexpr int kAnyColor = -3;
+
+// A help: a text, or a picture (no text, a box). A Screen text shows on some screen of the play. A
+// try's text stands, once the try is marked, at its cell in its colour (every character of it); a
+// try's picture is drawn by the try in its colour (some of its pixels), every pixel of that colour
+// that the try drew lying within its box. What a try draws (the try's own echo and the kit's words
+// in the message area aside) is the help of some row of that try: a text drawn at a try that no row
+// of the try names, or a picture in a colour none names, fails.
+// In a text "{typed}" stands for the try's value, "{1..typed}" for the numbers 1 to it with a blank
+// between ("1 2 3"; "{１..typed}" in full-width digits; "{123..typed}" with none: "123"), "{●}" for
+// that character as many times as the try's value, "{▲*}" for as many with a blank between them
+// ("▲ ▲ ▲"); "a|b" for either of two texts; and "{right=K}a" for "a" at a try whose right answer is K
+// (a text whose alternatives are all of this form names the text of every right answer it is held
+// at: "{right=A}小指|{right=S}薬指").
 struct Help {
   At at = At::Screen;
   std::string text;
   int step = 0;
+  HelpCell cell{};
+  int color = -1;
+  HelpBox box{};
+  bool picture() const { return at != At::Screen && text.empty(); }
 };
+// A text a try draws at its cell in its colour; a picture it draws in its colour within the box.
+inline Help drawn(At at, std::string text, HelpCell cell, int color, int step = 0) {
+  return {at, std::move(text), step, cell, color, {}};
+}
+inline Help picture(At at, int color, HelpBox box, int step = 0) { return {at, "", step, {}, color, box}; }
+
+// The colours a try is typed in, first, second and third: the shared ones of the misses so far.
+inline const std::vector<int> kSharedTryColors = {5, 6, 3};
+
+// A wrong try that the plays type first at an answer, from its right answer as the pupil types it and
+// its place within its question: the one whose help the caption's rules give (a digit without the
+// carry the column receives); "" where the kit's wrong tries are typed.
+using WrongTry = std::string (*)(const std::string& right, int step);
+
 struct HelpRow {
   std::string code;
   int caption = 1;
   std::vector<Help> help;  // none: no wrong try draws anything but its echo and the kit's words
+  // The colours the try's echo stands in at its first, second and third try (a try beyond the third
+  // in the third's).
+  std::vector<int> typedIn = kSharedTryColors;
+  WrongTry wrongTry = nullptr;
 };
 
 // A range the caption's questions draw a value from: its name as the caption's rule calls it, its

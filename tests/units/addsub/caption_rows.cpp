@@ -10,8 +10,45 @@ namespace {
 const Help kDots{At::FirstTry, "{●}"};
 const Help kDotsAgain{At::SecondTry, "{●}"};
 const Help kMixed{At::FirstTry, "◇|{↑}|{●}"};
-const Help kTriangles{At::FirstTry, "{▲*}"};
-const Help kTrianglesAgain{At::SecondTry, "{▲*}"};
+
+// KA22: the frames of its tries over the counter row, the counter a column receives (at the steps
+// `carriedAt`), and the hint of a carry forgotten (at the steps `hintedAt`): "+ 1" at (27, 2s + 1)
+// and "くりあがりは！" at (24, 2s + 2) for the tens (s 2) and the hundreds (s 3), with the counter.
+std::vector<Help> withFrames(std::vector<Help> help, std::vector<int> carriedAt = {}, std::vector<int> hintedAt = {}) {
+  const HelpBox row{10, 350, 639, 406}, slots{14, 360, 639, 396};
+  help.push_back(picture(At::FirstTry, 11, row));
+  help.push_back(picture(At::SecondTry, 13, row));
+  help.push_back(picture(At::ThirdTry, 7, row));
+  std::vector<int> counters = carriedAt;
+  counters.insert(counters.end(), hintedAt.begin(), hintedAt.end());
+  for (int step : counters) {
+    help.push_back(picture(At::EveryTry, 13, slots, step));
+    help.push_back(picture(At::EveryTry, 3, slots, step));
+  }
+  for (int step : hintedAt) {
+    help.push_back(drawn(At::EveryTry, "+ 1", {27, 2 * step + 1}, 6, step));
+    help.push_back(drawn(At::EveryTry, "くりあがりは！", {24, 2 * step + 2}, 6, step));
+  }
+  return help;
+}
+// The digit typed without the carry its column receives, at the steps that receive one.
+template <int... Steps>
+std::string forgottenCarry(const std::string& right, int step) {
+  if (((step != Steps) && ...)) return "";
+  return std::to_string((std::stoi(right) + 9) % 10);
+}
+
+// KA11 and GEN11: the marks of a try, the number row of a second try, the connector and the discs of
+// a plain question's objects, and GEN11's strike-out of the objects taken away.
+const Help kTriangles = drawn(At::EveryTry, "{▲*}", {5, 8}, kTryColor);
+const Help kNumberRow = drawn(At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10", {5, 9}, kTryColor);
+const std::vector<Help> kCountedTries = {kTriangles, kNumberRow};
+const Help kConnector = drawn(At::FirstTry, "＋", {kFollowsQuestion, 6}, kTryColor);
+const Help kFirstDiscs = picture(At::FirstTry, 11, {82, 200, 546, 234});
+const Help kFirstDiscsFilled = picture(At::FirstTry, 3, {82, 200, 546, 234});
+const Help kSecondDiscs = picture(At::FirstTry, 7, {82, 200, 594, 232});
+const Help kSecondDiscsFilled = picture(At::FirstTry, 5, {82, 200, 594, 232});
+const Help kStruckOut = picture(At::FirstTry, 14, {122, 200, 554, 236});
 
 // Ends one draw in so many reaches, too seldom for the draws of a caption.
 const char* const kOneIn90 = "one draw in 90";
@@ -261,25 +298,35 @@ const SubjectRows kRows{
             {"KA12", 6, {kMixed}},
             {"KA12", 7, {kMixed}},
             {"KA12", 8, {kMixed}},
-            // KA11 and GEN11: a "▲" for each of the try's value under the objects (at most 12), and at a
-            // second try, but in captions 6 and 8, the number row under them; GEN11's caption 4 numbers
-            // its marks in full width over them.
-            {"KA11", 1, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
-            {"KA11", 2, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
-            {"KA11", 3, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
-            {"KA11", 4, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
-            {"KA11", 5, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
-            {"KA11", 6, {kTriangles, kTrianglesAgain}},
-            {"KA11", 7, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
-            {"KA11", 8, {kTriangles, kTrianglesAgain}},
-            {"GEN11", 1, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
-            {"GEN11", 2, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
-            {"GEN11", 3, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
-            {"GEN11", 4, {kTriangles, {At::FirstTry, "{１..typed}"}}},
-            {"GEN11", 5, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
-            {"GEN11", 6, {kTriangles, kTrianglesAgain}},
-            {"GEN11", 7, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
-            {"GEN11", 8, {kTriangles, kTrianglesAgain}},
+            // KA11 and GEN11: at every try a "▲" in the try's colour for each of its value under the
+            // objects, from (5,8) three cells apart (at most 12); at the second try, but in captions 6
+            // and 8, the number row under them at (5,9). A plain question (5 to 8) draws its objects
+            // at the first try: KA11 the connector "＋" at (5 + 3p, 6) between its two groups (captions
+            // 7 and 8 as discs, edged 11 and filled 3, then edged 7 and filled 5, and a disc of the
+            // second group over the connector), GEN11 its objects (7, 8: discs edged 11 and filled 3)
+            // and the ten lines in colour 14 over the last t. GEN11's caption 4 counts from the empty
+            // place after the lower row of t objects (column 3t + 5): the "▲" in row 8, its number in
+            // full width above it, and at the second try its last digit below.
+            {"KA11", 1, kCountedTries},
+            {"KA11", 2, kCountedTries},
+            {"KA11", 3, kCountedTries},
+            {"KA11", 4, kCountedTries},
+            {"KA11", 5, {kTriangles, kNumberRow, kConnector}},
+            {"KA11", 6, {kTriangles, kConnector}},
+            {"KA11", 7, {kTriangles, kNumberRow, kConnector, kFirstDiscs, kFirstDiscsFilled, kSecondDiscs, kSecondDiscsFilled}},
+            {"KA11", 8, {kTriangles, kConnector, kFirstDiscs, kFirstDiscsFilled, kSecondDiscs, kSecondDiscsFilled}},
+            {"GEN11", 1, kCountedTries},
+            {"GEN11", 2, kCountedTries},
+            {"GEN11", 3, kCountedTries},
+            {"GEN11",
+             4,
+             {drawn(At::EveryTry, "{▲*}", {kFollowsQuestion, 8}, kTryColor),
+              drawn(At::EveryTry, "{１..typed}", {kFollowsQuestion, 7}, kTryColor),
+              drawn(At::SecondTry, "{１..typed}", {kFollowsQuestion, 9}, kTryColor)}},
+            {"GEN11", 5, {kTriangles, kNumberRow, kStruckOut}},
+            {"GEN11", 6, {kTriangles, kStruckOut}},
+            {"GEN11", 7, {kTriangles, kNumberRow, kStruckOut, kFirstDiscs, kFirstDiscsFilled}},
+            {"GEN11", 8, {kTriangles, kStruckOut, kFirstDiscs, kFirstDiscsFilled}},
             // GEN12, by the echo kind of each step: 2 and 3 dots after the row of ten or of the number
             // taken (1, 2); 4 (arrows down over the ones past ten), 5 (arrows up after the number
             // taken) and 11 (the dots of the difference) in the three steps of caption 3; 12 (arrows
@@ -333,13 +380,18 @@ const SubjectRows kRows{
             // "くりさがりは！", and "- 1" from the question's second miss on (the second answer's try
             // of the play is its second); its hundreds the same where the tens borrowed (always in 3
             // and 7, in 2 and 6 but where the tens are equal: else the kit's 大きい alone).
-            {"KA22", 1, {{At::Screen, "一のくらいのこたえ"}, {At::Screen, "十のくらいのこたえ"}}},
-            {"KA22", 2, {{At::FirstTry, "くりあがりは！|大きい", 2}, {At::Screen, "十のくらいのこたえ"}}},
-            {"KA22", 3, {{At::Screen, "十のくらいのこたえ"}, {At::Screen, "百のくらいのこたえ"}}},
-            {"KA22", 4, {{At::FirstTry, "くりあがりは！|大きい", 2}, {At::Screen, "百のくらいのこたえ"}}},
-            {"KA22", 5, {{At::FirstTry, "くりあがりは！|大きい", 3}, {At::Screen, "百のくらいのこたえ"}}},
-            {"KA22", 6,
-             {{At::FirstTry, "くりあがりは！|大きい", 2}, {At::FirstTry, "くりあがりは！|大きい", 3}, {At::Screen, "百のくらいのこたえ"}}},
+            // KA22: every typed digit of captions 1 to 6 framed over the counters in 2 x SYMBOL_COLOR + 1
+            // (11, 13, 7 at the question's first, second, third try); the counter a column receives
+            // at every try of its step (captions 2's tens, 5 and 6's hundreds), a box in colour 13
+            // with "10" or "百" in colour 3; and, where a try forgets that carry (the plays type it
+            // first there), "+ 1" and "くりあがりは！" in colour 6 beside the step's working line with
+            // the carried counter (captions 2, 4, 6 at the tens, 5 and 6 at the hundreds).
+            {"KA22", 1, withFrames({{At::Screen, "一のくらいのこたえ"}, {At::Screen, "十のくらいのこたえ"}}), kSharedTryColors},
+            {"KA22", 2, withFrames({{At::Screen, "十のくらいのこたえ"}}, {2}, {2}), kSharedTryColors, forgottenCarry<2>},
+            {"KA22", 3, withFrames({{At::Screen, "十のくらいのこたえ"}, {At::Screen, "百のくらいのこたえ"}}), kSharedTryColors},
+            {"KA22", 4, withFrames({{At::Screen, "百のくらいのこたえ"}}, {2}, {2}), kSharedTryColors, forgottenCarry<2>},
+            {"KA22", 5, withFrames({{At::Screen, "百のくらいのこたえ"}}, {3}, {3}), kSharedTryColors, forgottenCarry<3>},
+            {"KA22", 6, withFrames({{At::Screen, "百のくらいのこたえ"}}, {3}, {2, 3}), kSharedTryColors, forgottenCarry<2, 3>},
             {"KA22", 7, {}},
             {"KA22", 8, {}},
             {"GEN22", 1, {{At::FirstTry, "くりさがりは！", 2}, {At::FirstTry, "- 1", 2}, {At::Screen, "百のくらいのこたえ"}}},
