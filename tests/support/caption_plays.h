@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -208,7 +209,7 @@ inline std::vector<std::string> alternativesFor(const std::string& text, const s
 }
 
 // A row's help text with the try's value put in.
-inline std::string expandHelp(const std::string& text, const std::string& typed) {
+inline std::string expandHelp(const std::string& text, const std::string& typed, const std::string& right = "") {
   const long long n = std::llround(rt::val(typed));
   std::string out;
   for (size_t i = 0; i < text.size();) {
@@ -224,6 +225,8 @@ inline std::string expandHelp(const std::string& text, const std::string& typed)
     const std::string inner = text.substr(i + 1, end - i - 1);
     if (inner == "typed") {
       out += typed;
+    } else if (inner == "right") {
+      out += right;
     } else if (inner == "1..typed" || inner == "１..typed") {
       for (long long k = 1; k <= n; ++k) {
         const std::string number = std::to_string(k);
@@ -709,6 +712,7 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
     for (size_t i = 0; i < m.tries.size(); ++i) {
       const TryDrawn& t = m.tries[i];
       if (t.right || !heldAt(h.at, tryHeldAs(t)) || (h.step > 0 && t.answer != h.step)) continue;
+      if (const double typed = rt::val(t.typed); typed < h.from || typed > h.to) continue;
       ++seen;
       const int color = colorAt(row, h.color, tryHeldAs(t));
       if (h.picture()) {
@@ -718,9 +722,30 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
         for (const PixelsDrawn& p : t.pictures)
           if ((color == kAnyColor || p.color == color) && p.box.intersects(box))
             within = within || std::any_of(p.points.begin(), p.points.end(), [&](const QPoint& q) { return box.contains(q); });
-        if (!within)
+        if (!within && !h.optional)
           tell("picture " + std::to_string(tryHeldAs(t)) + " " + std::to_string(color) + " " + boxText(box),
                tryTold(t) + " drew no picture in colour " + std::to_string(color) + " within " + boxText(box));
+        continue;
+      }
+      if (h.span > 0) {
+        // The span's cells read as the pattern, every character of them in one of the colours.
+        std::string read;
+        bool colored = true;
+        for (int c = h.cell.col; c < h.cell.col + h.span && c < 40; ++c) {
+          const size_t k = size_t(h.cell.row * 40 + c);
+          if (t.after.rest[k]) continue;
+          const std::string& ch = t.after.chars[k].empty() ? std::string(" ") : t.after.chars[k];
+          read += ch;
+          if (ch != " " && std::none_of(h.colors.begin(), h.colors.end(), [&](int c) {
+                return colorAt(row, c, tryHeldAs(t)) == t.after.colors[k];
+              }))
+            colored = false;
+          covered[i].insert({h.cell.row, c});
+        }
+        if (!std::regex_match(read, std::regex(h.text)) || !colored)
+          tell("span " + std::to_string(tryHeldAs(t)) + " " + h.text,
+               tryTold(t) + " leaves \"" + read + "\" at " + cellText(h.cell.col, h.cell.row) + ", not " + h.text +
+                   (colored ? "" : " in its colours"));
         continue;
       }
       bool keyed = false;
@@ -732,7 +757,7 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
       std::string want;
       bool found = false, anyReads = false;
       for (const std::string& alternative : standing) {
-        const std::string expanded = expandHelp(alternative, t.typed);
+        const std::string expanded = expandHelp(alternative, t.typed, t.expected);
         want += (want.empty() ? "" : "\" or \"") + expanded;
         if (expanded.empty()) {
           found = true;  // a help of no characters at this try (no marks for a try of 0)
@@ -749,14 +774,14 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
         }
         if (found) break;
       }
-      if (!found)
+      if (!found && !h.optional)
         tell("text " + std::to_string(tryHeldAs(t)) + " " + h.text,
              tryTold(t) + " leaves \"" + want + "\" " +
                  (anyReads ? "in another colour than " + std::to_string(color) + " at " : "not standing at ") +
                  (h.cell.col == kFollowsQuestion ? "row " + std::to_string(h.cell.row) : cellText(h.cell.col, h.cell.row)) +
                  "; it drew \"" + t.drawn() + "\"");
     }
-    if (seen == 0) faults.push_back("no " + atName(h.at) + (h.step > 0 ? " at step " + std::to_string(h.step) : "") + " to draw " + what);
+    if (seen == 0 && !h.optional) faults.push_back("no " + atName(h.at) + (h.step > 0 ? " at step " + std::to_string(h.step) : "") + " to draw " + what);
   }
   // What every try drew: its echo in the colour of its try, and nothing that no help of its try names
   // (told once for each try and row or colour, with the first try that drew it).

@@ -84,7 +84,7 @@ inline constexpr int kAnyColor = -3;
 // that the try drew lying within its box. What a try draws (the try's own echo and the kit's words
 // in the message area aside) is the help of some row of that try: a text drawn at a try that no row
 // of the try names, or a picture in a colour none names, fails.
-// In a text "{typed}" stands for the try's value, "{1..typed}" for the numbers 1 to it with a blank
+// In a text "{typed}" stands for the try's value, "{right}" for the answer's right one, "{1..typed}" for the numbers 1 to it with a blank
 // between ("1 2 3"; "{１..typed}" in full-width digits; "{123..typed}" with none: "123"), "{●}" for
 // that character as many times as the try's value, "{▲*}" for as many with a blank between them
 // ("▲ ▲ ▲"); "a|b" for either of two texts; and "{right=K}a" for "a" at a try whose right answer is K
@@ -97,13 +97,40 @@ struct Help {
   HelpCell cell{};
   int color = -1;
   HelpBox box{};
+  // The tries it is held at, by their typed value (a picture the rules draw for some values alone).
+  double from = -1e300, to = 1e300;
+  // A text whose characters follow the question (a listing of its numbers): `text` a pattern
+  // (ECMAScript) that the `span` cells from its cell read as a whole, each character in one of
+  // `colors`.
+  int span = 0;
+  std::vector<int> colors;
+  // Drawn at some of its tries alone, by a rule the row cannot tell (a line restored where the
+  // turned ray stood on it): held wherever drawn, never asked for.
+  bool optional = false;
   bool picture() const { return at != At::Screen && text.empty(); }
+  Help mayBeDrawn() const {
+    Help h = *this;
+    h.optional = true;
+    return h;
+  }
+  Help forTyped(double lo, double hi) const {
+    Help h = *this;
+    h.from = lo;
+    h.to = hi;
+    return h;
+  }
 };
 // A text a try draws at its cell in its colour; a picture it draws in its colour within the box.
 inline Help drawn(At at, std::string text, HelpCell cell, int color, int step = 0) {
   return {at, std::move(text), step, cell, color, {}};
 }
 inline Help picture(At at, int color, HelpBox box, int step = 0) { return {at, "", step, {}, color, box}; }
+inline Help drawnMatching(At at, std::string pattern, HelpCell cell, int span, std::vector<int> colors, int step = 0) {
+  Help h{at, std::move(pattern), step, cell, colors.front(), {}};
+  h.span = span;
+  h.colors = std::move(colors);
+  return h;
+}
 
 // The colours a try is typed in, first, second and third: the shared ones of the misses so far.
 inline const std::vector<int> kSharedTryColors = {5, 6, 3};

@@ -101,15 +101,15 @@ const Pending kHelpAtCellsPending = {
     // division
     "JYO31", "JYO32", "JYO4", "JYO41", "JYO42", "JYO43", "JYO44",
     // fractions
-    "BUNJJ61", "BUNJJ62", "BUNJYO6", "BUNJYOU6", "BUNSU41", "BUNSU42", "BUNSU51", "BUNSU6",
+    "BUNJJ61", "BUNJJ62", "BUNJYO6", "BUNJYOU6", "BUNSU42", "BUNSU51", "BUNSU6",
     // decimals
     "SYOSU41", "SYOSU42", "SYOSU51", "SYOSU52", "SYOSU53",
     // measurement
-    "KASA2", "KASA3", "METER6", "NAGASA21", "NAGASA22", "TANI3", "TOKEI1", "TOKEI2", "TOKEI3",
+    "KASA2", "KASA3", "METER6", "NAGASA21", "NAGASA22", "TOKEI1", "TOKEI2", "TOKEI3",
     // geometry
-    "GRAPH3", "KAKU4", "MENSEKI4", "EN5", "MENSEKI5", "RITTAI6", "TAISEKI5",
+    "GRAPH3", "MENSEKI4", "EN5", "MENSEKI5", "RITTAI6", "TAISEKI5",
     // ratio
-    "SIKI41", "SIKI42", "BY6", "HI6", "HIREI6", "JUNRETU6", "MOJI5", "TANI6", "WARIAI6",
+    "SIKI41", "SIKI42", "HI6", "HIREI6", "JUNRETU6", "MOJI5", "TANI6", "WARIAI6",
 };
 
 // Whether a row holds any help at its cell or in its colour, as a unit off that list does.

@@ -41,6 +41,18 @@ const Help kAmountAgain{At::SecondTry, "{typed}cm|{typed}分|{typed}kg|{typed}�
 // are whole numbers over 1.
 const Help kTypedAtRight{At::FirstTry, "{typed} / {typed} / 1"};
 
+// BUNSU41's arrow tries of captions 5 and 6 (at `step`): the arrow under its position, the triangle
+// outlined at it in the miss colour, the arrow back at 0 at a give-up.
+std::vector<Help> arrowTries(std::vector<Help> help, int step = 0) {
+  const std::vector<Help> tries = {drawn(At::EveryTry, "↑", {kFollowsQuestion, 8}, 7, step),
+                                   picture(At::FirstTry, 11, {72, 300, 408, 324}, step),
+                                   picture(At::SecondTry, 13, {72, 300, 408, 324}, step),
+                                   picture(At::ThirdTry, 5, {72, 300, 408, 324}, step),
+                                   drawn(At::GivenUp, "↑", {4, 8}, 7, step)};
+  help.insert(help.end(), tries.begin(), tries.end());
+  return help;
+}
+
 const SubjectRows kRows{
     // BUNSU6 pauses 0.4 s after every question (a TIMER0 that no key cuts short here), and its
     // conversion redraw waits 0.4 s after each of its two clicks.
@@ -217,14 +229,46 @@ const SubjectRows kRows{
             {"BUNSU6", 7, {{At::Screen, "共通の分母は"}, {At::Screen, "分子は"}}},
             {"BUNSU6", 8, {{At::Screen, "共通の分母は"}, {At::Screen, "分子は"}}},
             // BUNSU41: the arrow under the number line moved to the try's place (5, 6).
-            {"BUNSU41", 1, {{At::Screen, "つ分で １   ？"}, {At::Screen, "分の１ﾃﾞｼﾘｯﾄﾙ"}, {At::Screen, "と書く"}}},
-            {"BUNSU41", 2, {{At::Screen, "つに等しく分けると"}, {At::Screen, "分の１ﾒｰﾄﾙ"}, {At::Screen, "と書く"}}},
-            {"BUNSU41", 3, {{At::Screen, "キーで"}, {At::Screen, "( きまったら     )"}}},
-            {"BUNSU41", 4, {{At::Screen, "キーで"}, {At::Screen, "( きまったら     )"}}},
-            {"BUNSU41", 5, {{At::Screen, "キーで"}, {At::FirstTry, "↑"}, {At::SecondTry, "↑"}}},
-            {"BUNSU41", 6, {{At::Screen, "キーで"}, {At::Screen, "小 数 で は"}, {At::FirstTry, "↑", 1}, {At::SecondTry, "↑", 1}}},
-            {"BUNSU41", 7, {{At::Screen, "(数→   ,   :なおし)"}}},
-            {"BUNSU41", 8, {{At::Screen, "(数→   ,   :なおし)"}}},
+            // BUNSU41: each try outlined in the miss colour (11, 13, 5; caption 3 3, 13, 5; caption 4
+            // 9, 13, 5): one part's box beside the cup, 3 px further right at each miss (1, 3), one
+            // part's length under the tape (2), the tape's share (4), the small triangle under the
+            // number line at the arrow (5, 6; the decimal's filled in 14), the typed fraction's box
+            // round the bars (7) or on the bar taken away (8); the cup's water and the tape as the
+            // keys leave them; the arrow "↑" under its position, back at 0 where a give-up leaves it;
+            // the typed denominator under its numerator (7, 8).
+            {"BUNSU41",
+             1,
+             {{At::Screen, "つ分で １   ？"}, {At::Screen, "分の１ﾃﾞｼﾘｯﾄﾙ"}, {At::Screen, "と書く"},
+              picture(At::FirstTry, 11, {400, 95, 420, 335}), picture(At::SecondTry, 13, {403, 95, 423, 335}),
+              picture(At::ThirdTry, 5, {406, 95, 426, 335})}},
+            {"BUNSU41",
+             2,
+             {{At::Screen, "つに等しく分けると"}, {At::Screen, "分の１ﾒｰﾄﾙ"}, {At::Screen, "と書く"},
+              picture(At::FirstTry, 11, {80, 280, 480, 310}), picture(At::SecondTry, 13, {80, 280, 480, 310}),
+              picture(At::ThirdTry, 5, {80, 280, 480, 310})}},
+            {"BUNSU41",
+             3,
+             {{At::Screen, "キーで"}, {At::Screen, "( きまったら     )"}, picture(At::EveryTry, kAnyColor, {440, 80, 600, 336}).mayBeDrawn(),
+              picture(At::FirstTry, 3, {400, 96, 420, 336}), picture(At::SecondTry, 13, {403, 96, 423, 336})}},
+            {"BUNSU41",
+             4,
+             {{At::Screen, "キーで"}, {At::Screen, "( きまったら     )"}, picture(At::EveryTry, kAnyColor, {70, 280, 470, 320}).mayBeDrawn(),
+              picture(At::FirstTry, 9, {70, 279, 470, 321}), picture(At::SecondTry, 13, {70, 279, 470, 321})}},
+            {"BUNSU41", 5, arrowTries({{At::Screen, "キーで"}})},
+            {"BUNSU41",
+             6,
+             arrowTries({{At::Screen, "キーで"}, {At::Screen, "小 数 で は"}, picture(At::SecondTry, 13, {72, 300, 639, 324}, 2),
+                         picture(At::SecondTry, 14, {72, 300, 639, 324}, 2)},
+                        1)},
+            {"BUNSU41",
+             7,
+             {{At::Screen, "(数→   ,   :なおし)"}, drawnMatching(At::EveryTry, "[0-9]", {27, 3}, 1, {kTryColor}),
+              picture(At::FirstTry, 11, {70, 279, 639, 321}), picture(At::SecondTry, 13, {70, 279, 639, 321}),
+              picture(At::ThirdTry, 5, {70, 279, 639, 321})}},
+            {"BUNSU41",
+             8,
+             {{At::Screen, "(数→   ,   :なおし)"}, drawnMatching(At::EveryTry, "[0-9]", {27, 3}, 1, {kTryColor}),
+              picture(At::FirstTry, 11, {70, 316, 639, 336}), picture(At::SecondTry, 13, {70, 316, 639, 336})}},
             // BUNSU42: "もう一度" and the number typed with its "番" (5); the arrow (6).
             {"BUNSU42", 1, {{At::Screen, "キーで"}, {At::Screen, "(きまったら    )"}}},
             {"BUNSU42", 2, {{At::Screen, "ｍに"}, {At::Screen, "( ← )"}}},

@@ -26,6 +26,34 @@ long long allInOneClass() { return units::graph3::drawClasses(drawsOf({0}))[1]; 
 long long kLeastN() { return units::menseki4::conversionNumber(1, 1); }
 long long kMostN() { return units::menseki4::conversionNumber(9, 9); }
 
+// KAKU4: the protractor's square about its centre (420,230) and the figure area; the typed angle's
+// sector of captions 1 and 2 by try; the key turn's rays of 3 and 4; the arcs of 6 and 7.
+const HelpBox kProtractor{230, 40, 610, 420}, kFigure{0, 40, 610, 460};
+const std::array<Help, 3> kTypedSectors = {picture(At::FirstTry, 11, {340, 150, 500, 310}),
+                                           picture(At::SecondTry, 13, {346, 156, 494, 304}),
+                                           picture(At::ThirdTry, 5, {352, 162, 488, 298})};
+std::vector<Help> turnedRays(std::vector<Help> help) {
+  const std::vector<Help> rays = {
+      picture(At::EveryTry, 13, kProtractor), picture(At::EveryTry, 15, kProtractor).mayBeDrawn(),
+      picture(At::EveryTry, 7, kProtractor),  picture(At::SecondTry, 5, kProtractor),
+      picture(At::ThirdTry, 5, kProtractor),  picture(At::ThirdTry, 3, kProtractor),
+      picture(At::GivenUp, 7, kProtractor),   picture(At::GivenUp, 5, kProtractor),
+      picture(At::GivenUp, 3, kProtractor)};
+  help.insert(help.end(), rays.begin(), rays.end());
+  return help;
+}
+std::vector<Help> twoLines(std::vector<Help> help, bool fullCircle) {
+  const std::vector<Help> tries = {
+      drawn(At::EveryTry, "{typed}°", {5, 4}, kTryColor),
+      picture(At::FirstTry, 7, {376, 186, 464, 274}),
+      picture(At::SecondTry, 5, {372, 182, 468, 278}),
+      picture(At::SecondTry, 14, {244, 54, 596, fullCircle ? 406 : 230}),
+      picture(At::ThirdTry, 7, {368, 178, 472, 282}),
+      drawn(At::GivenUp, "{right}°", {5, 4}, 2)};
+  help.insert(help.end(), tries.begin(), tries.end());
+  return help;
+}
+
 const SubjectRows kRows{
     .waits =
         {
@@ -132,16 +160,30 @@ const SubjectRows kRows{
              {{At::Screen, "の正方形の一辺の長さは何"}, {At::Screen, "の正方形の面積は何"}, {At::FirstTry, "{typed}ｍ|{typed}㎡|{typed}ha|{typed}a"}, {At::SecondTry, "{typed}ｍ|{typed}㎡|{typed}ha|{typed}a"}}},
             // KAKU4: the question and its prompts; a try typed in a field of unit "°" is echoed with it
             // (captions 6 to 8); a reading's tries draw their sectors, a turn's its rays (pictures).
-            {"KAKU4", 1, {{At::Screen, "角度は"}}},
-            {"KAKU4", 2, {{At::Screen, "角度は"}}},
-            {"KAKU4", 3, {{At::Screen, "角度を"}, {At::Screen, "°に"}, {At::Screen, "合わせて"}}},
-            {"KAKU4", 4, {{At::Screen, "角度を"}, {At::Screen, "°に"}, {At::Screen, "合わせて"}}},
-            {"KAKU4", 5, {{At::Screen, "直角は何度？"}}},
-            {"KAKU4", 6, {{At::Screen, "何度？"}, {At::Screen, "(ア)="}, {At::FirstTry, "{typed}°"}, {At::SecondTry, "{typed}°"}}},
-            {"KAKU4", 7, {{At::Screen, "何度？"}, {At::Screen, "(ア)="}, {At::FirstTry, "{typed}°"}, {At::SecondTry, "{typed}°"}}},
-            {"KAKU4", 8,
+            // KAKU4: captions 1 and 2 draw the typed angle's sector before the check, edged 11, 13, 5
+            // with a radius of 80 - 6 x MISS_COUNT; 3 and 4 turn a ray with the keys (colour 13, the
+            // protractor's centre lines put back in 15) and record each try's ray, try i in 7 - 2i; 5
+            // draws the typed right angles' arc and ray in 11, 7, 5 (radius 100 + 20 x MISS_COUNT); 6
+            // to 8 draw a wrong try's arc in 7, in 5 at the second miss (radius 40 or 44 + 4 x
+            // MISS_COUNT, or 24 + in a layout of two set squares), with the protractor's ticks in 14
+            // at the second miss (6, 7); the answer typed behind its "°", and given up there.
+            {"KAKU4", 1, {{At::Screen, "角度は"}, kTypedSectors[0], kTypedSectors[1], kTypedSectors[2]}},
+            {"KAKU4", 2, {{At::Screen, "角度は"}, kTypedSectors[0], kTypedSectors[1], kTypedSectors[2]}},
+            {"KAKU4", 3, turnedRays({{At::Screen, "角度を"}, {At::Screen, "°に"}, {At::Screen, "合わせて"}})},
+            {"KAKU4", 4, turnedRays({{At::Screen, "角度を"}, {At::Screen, "°に"}, {At::Screen, "合わせて"}})},
+            {"KAKU4",
+             5,
+             {{At::Screen, "直角は何度？"}, picture(At::FirstTry, 11, kProtractor), picture(At::SecondTry, 7, kProtractor),
+              picture(At::ThirdTry, 5, kProtractor)}},
+            {"KAKU4", 6, twoLines({{At::Screen, "何度？"}, {At::Screen, "(ア)="}}, false)},
+            {"KAKU4", 7, twoLines({{At::Screen, "何度？"}, {At::Screen, "(ア)="}}, true)},
+            {"KAKU4",
+             8,
              {{At::Screen, "何度？"}, {At::Screen, "(ア)="}, {At::Screen, "(イ)="}, {At::Screen, "(ウ)="},
-              {At::FirstTry, "{typed}°"}, {At::SecondTry, "{typed}°"}}},
+              drawn(At::EveryTry, "{typed}°", {5, 4}, kTryColor, 1), drawn(At::EveryTry, "{typed}°", {5, 6}, 4, 2),
+              drawn(At::EveryTry, "{typed}°", {5, 8}, 1, 3), picture(At::FirstTry, 7, kFigure), picture(At::SecondTry, 5, kFigure),
+              picture(At::ThirdTry, 7, kFigure), drawn(At::GivenUp, "{right}°", {5, 4}, 2, 1),
+              drawn(At::GivenUp, "{right}°", {5, 8}, 2, 3)}},
         },
     .ranges =
         {

@@ -53,6 +53,25 @@ std::vector<Help> echoed(const std::string& label, int step = 0, bool second = t
   if (second) help.push_back({At::SecondTry, "{typed}" + label, step});
   return help;
 }
+// TANI3's typed length outlined under the tape, and its sectors of the dial, at each try.
+const std::vector<Help> kTypedLengths = {picture(At::FirstTry, 15, {16, 280, 639, 320}),
+                                         picture(At::SecondTry, 13, {16, 280, 639, 320}),
+                                         picture(At::ThirdTry, 5, {16, 280, 639, 320})};
+// A sector is drawn for a typed value from `lo` to `hi` (the answer in kg 0.1 to 9; in g on the 1 kg
+// dial 5 to 1250, on the 10 kg dial 50 to 12500).
+std::vector<Help> sectors(double lo, double hi, int step = 0) {
+  return {picture(At::FirstTry, 9, {340, 150, 500, 310}, step).forTyped(lo, hi),
+          picture(At::SecondTry, 11, {346, 156, 494, 304}, step).forTyped(lo, hi),
+          picture(At::ThirdTry, 5, {352, 162, 488, 298}, step).forTyped(lo, hi)};
+}
+// Captions 3 and 8: the kg answer, then the grams from its sector's end (nothing below 50), which
+// the plays try only after a miss of the kg.
+std::vector<Help> kgAndGrams() {
+  std::vector<Help> both = sectors(0.1, 9, 1);
+  both.push_back(sectors(50, 10000, 2)[1]);
+  return both;
+}
+
 // Texts of the screens, and the echoes after them.
 std::vector<Help> shows(std::vector<std::string> texts, std::vector<std::vector<Help>> echoes = {}) {
   std::vector<Help> help;
@@ -280,14 +299,17 @@ const SubjectRows kRows{
             {"NAGASA22", 6, shows({"ながいのは なんばん？"}, {echoed(" ばん")})},
             {"NAGASA22", 7, shows({"なんセンチ?", "なんメートル?"}, {echoed(" cm", 1), echoed(" m", 2, false)})},
             {"NAGASA22", 8, shows({"なんセンチ?", "なんメートル?"}, {echoed("cm", 1), echoed(" m", 2, false)})},
-            {"TANI3", 1, shows({"0    2000    4000    6000    8000   (m)"})},
-            {"TANI3", 2, shows({"0      2      4       6      8    (km)"})},
-            {"TANI3", 3, shows({"10000g"})},
-            {"TANI3", 4, shows({" kg "})},
-            {"TANI3", 5, shows({" kg"})},
-            {"TANI3", 6, shows({"(小数で)"})},
-            {"TANI3", 7, shows({"重さは", "1000g"})},
-            {"TANI3", 8, shows({"重さは", "10kg"})},
+            // TANI3: a try outlines its typed length under the tape (1, 2), dotted, 40 px high from y 280,
+            // in colour 15, 13, 5 after 0, 1, 2 misses; or draws its sector of the dial (3 to 8), edged
+            // 9, 11, 5 with a radius of 80 - 6 x MISS_COUNT (none for a kg answer above 9).
+            {"TANI3", 1, shows({"0    2000    4000    6000    8000   (m)"}, {kTypedLengths})},
+            {"TANI3", 2, shows({"0      2      4       6      8    (km)"}, {kTypedLengths})},
+            {"TANI3", 3, shows({"10000g"}, {kgAndGrams()})},
+            {"TANI3", 4, shows({" kg "}, {sectors(50, 12500)})},
+            {"TANI3", 5, shows({" kg"}, {sectors(50, 12500)})},
+            {"TANI3", 6, shows({"(小数で)"}, {{sectors(0.1, 9)[0], sectors(0.1, 9)[1]}})},
+            {"TANI3", 7, shows({"重さは", "1000g"}, {sectors(5, 1250)})},
+            {"TANI3", 8, shows({"重さは", "10kg"}, {kgAndGrams()})},
             {"METER6", 1, shows({"基本単位", "？"})},
             {"METER6", 2, shows({"基本単位", "？"})},
             {"METER6", 3, shows({"基本単位", "？"})},

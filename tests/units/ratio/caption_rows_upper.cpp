@@ -1,5 +1,6 @@
 // The rows of the upper grades' ratio and number-relation units' captions (support/caption_rows.h):
 // MOJI5, BY6, TANI6, WARIAI6, HI6, HIREI6 and JUNRETU6.
+#include <array>
 #include <string>
 
 #include "support/caption_rows.h"
@@ -19,6 +20,18 @@ Span peopleASquare(int level) {
           [level] { return units::tani6::districtsOf(level, drawsOf({0})).base; },
           [level] { return units::tani6::districtsOf(level, drawsOf({kLast})).base; }};
 }
+
+// BY6's markings at the first, second and third try: the small triangle under the number line, the
+// cuts across the tape, the ticks between the two tapes (12, 0 and 24 px down).
+const std::array<Help, 3> kSmallTriangles = {picture(At::FirstTry, 11, {54, 390, 566, 406}),
+                                             picture(At::SecondTry, 13, {54, 390, 566, 406}),
+                                             picture(At::ThirdTry, 5, {54, 390, 566, 406})};
+const std::array<Help, 3> kCuts = {picture(At::FirstTry, 11, {100, 248, 639, 312}),
+                                   picture(At::SecondTry, 13, {100, 248, 639, 312}),
+                                   picture(At::ThirdTry, 5, {100, 248, 639, 312})};
+const std::array<Help, 3> kTicks = {picture(At::FirstTry, 11, {28, 292, 639, 308}),
+                                    picture(At::SecondTry, 13, {28, 280, 639, 296}),
+                                    picture(At::ThirdTry, 5, {28, 304, 639, 320})};
 
 const SubjectRows kRows{
     .waits =
@@ -170,17 +183,32 @@ const SubjectRows kRows{
             {"MOJI5", 6, {{At::Screen, "兄を"}, {At::Screen, "差は"}}},
             {"MOJI5", 7, {{At::Screen, "一こが"}, {At::Screen, "高さは"}}},
             {"MOJI5", 8, {{At::Screen, "一辺が"}, {At::Screen, "まわりは"}}},
-            // BY6: "もう一度" at a wrong multiple (1); the markings of the other captions are drawn, not
-            // written, but for the listing around the number after a question's first answer (7).
-            {"BY6", 1, {{At::Screen, " 倍数は"}, {At::Screen, "以下)"}, {At::FirstTry, "もう一度"}, {At::SecondTry, "もう一度"}}},
-            {"BY6", 2, {{At::Screen, "公倍数は ?"}, {At::Screen, "の倍数→"}}},
-            {"BY6", 3, {{At::Screen, "最小公倍数は ?"}, {At::Screen, "の倍数→"}}},
-            {"BY6", 4, {{At::Screen, "の約数は(1と"}, {At::Screen, "を除く) ?"}}},
-            {"BY6", 5, {{At::Screen, "の公約数は ?"}, {At::Screen, "(１を除く)"}}},
-            {"BY6", 6, {{At::Screen, "の最大公約数は ?"}, {At::Screen, "(１を除く)"}}},
-            // At level 1 every number lies in 1..10, so the listing is always of 1 to 16.
-            {"BY6", 7, {{At::Screen, "は偶数? 奇数? →"}, {At::Screen, "奇数→１番"}, {At::Screen, "偶数→２番"}, {At::FirstTry, "1 3 5 7 9 11 13 15"}, {At::FirstTry, "2 4 6 8 10 12 14 16"}}},
-            {"BY6", 8, {{At::Screen, "約数は ?"}, {At::Screen, "倍数は ?"}, {At::Screen, "をのぞく)"}}},
+            // BY6: "もう一度" at (30,0) in the caption's colour 3 at a wrong multiple (1), typed in 3; the
+            // other captions typed in 5 (2, 3, 8) or 7 (4 to 7), then in the colour of NG0's hint, 6 and
+            // 2; their markings in 11, 13, 5 after 0, 1, 2 misses: the small triangle under the number
+            // line (2, 3), the tape cut at every typed length (4), the ticks between the tapes at
+            // offsets 12, 0, 24 (5, 6); after a question's first answer the listing around the number,
+            // odd in row 5 in colour 4, even in row 7 in 5, the number itself in 14 (reversed, on its
+            // block) (7): at level 1 every number lies in 1..10, so the listing is of 1 to 16.
+            {"BY6",
+             1,
+             {{At::Screen, " 倍数は"}, {At::Screen, "以下)"}, drawn(At::EveryTry, "もう一度", {30, 0}, 3)},
+             {3, 3, 3}},
+            {"BY6", 2, {{At::Screen, "公倍数は ?"}, {At::Screen, "の倍数→"}, kSmallTriangles[0], kSmallTriangles[1], kSmallTriangles[2]}, {5, 6, 2}},
+            {"BY6", 3, {{At::Screen, "最小公倍数は ?"}, {At::Screen, "の倍数→"}, kSmallTriangles[0], kSmallTriangles[1], kSmallTriangles[2]}, {5, 6, 2}},
+            {"BY6", 4, {{At::Screen, "の約数は(1と"}, {At::Screen, "を除く) ?"}, kCuts[0], kCuts[1], kCuts[2]}, {7, 6, 2}},
+            {"BY6", 5, {{At::Screen, "の公約数は ?"}, {At::Screen, "(１を除く)"}, kTicks[0], kTicks[1], kTicks[2]}, {7, 6, 2}},
+            {"BY6", 6, {{At::Screen, "の最大公約数は ?"}, {At::Screen, "(１を除く)"}, kTicks[0], kTicks[1], kTicks[2]}, {7, 6, 2}},
+            {"BY6",
+             7,
+             {{At::Screen, "は偶数? 奇数? →"},
+              {At::Screen, "奇数→１番"},
+              {At::Screen, "偶数→２番"},
+              drawnMatching(At::FirstTry, " 1  3  5  7  9 11 13 15", {13, 5}, 23, {4, 14}),
+              drawnMatching(At::FirstTry, " 2  4  6  8 10 12 14 16", {13, 7}, 23, {5, 14}),
+              picture(At::FirstTry, kAnyColor, {208, 165, 607, 263})},
+             {7, 6, 2}},
+            {"BY6", 8, {{At::Screen, "約数は ?"}, {At::Screen, "倍数は ?"}, {At::Screen, "をのぞく)"}}, {5, 6, 2}},
             // TANI6: the calculator's label, written anew for the total (1); the sum of the values typed
             // over their count, eight at the verdict (2); the clock at the end of the cars' drive, which
             // stands at the hours given (6, 7) or typed (8) unless the car left the road first.
