@@ -713,6 +713,7 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
       const TryDrawn& t = m.tries[i];
       if (t.right || !heldAt(h.at, tryHeldAs(t)) || (h.step > 0 && t.answer != h.step)) continue;
       if (const double typed = rt::val(t.typed); typed < h.from || typed > h.to) continue;
+      if (const double right = rt::val(t.expected); right < h.rightFrom || right > h.rightTo) continue;
       ++seen;
       const int color = colorAt(row, h.color, tryHeldAs(t));
       if (h.picture()) {
@@ -733,6 +734,7 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
         bool colored = true;
         for (int c = h.cell.col; c < h.cell.col + h.span && c < 40; ++c) {
           const size_t k = size_t(h.cell.row * 40 + c);
+          covered[i].insert({h.cell.row, c});
           if (t.after.rest[k]) continue;
           const std::string& ch = t.after.chars[k].empty() ? std::string(" ") : t.after.chars[k];
           read += ch;
@@ -740,9 +742,9 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
                 return colorAt(row, c, tryHeldAs(t)) == t.after.colors[k];
               }))
             colored = false;
-          covered[i].insert({h.cell.row, c});
         }
-        if (!std::regex_match(read, std::regex(h.text)) || !colored)
+        const bool none = read.find_first_not_of(' ') == std::string::npos;
+        if ((!std::regex_match(read, std::regex(h.text)) || !colored) && !(h.optional && none))
           tell("span " + std::to_string(tryHeldAs(t)) + " " + h.text,
                tryTold(t) + " leaves \"" + read + "\" at " + cellText(h.cell.col, h.cell.row) + ", not " + h.text +
                    (colored ? "" : " in its colours"));

@@ -97,8 +97,10 @@ struct Help {
   HelpCell cell{};
   int color = -1;
   HelpBox box{};
-  // The tries it is held at, by their typed value (a picture the rules draw for some values alone).
+  // The tries it is held at, by their typed value and by their answer's right one (a picture the
+  // rules draw for some values alone).
   double from = -1e300, to = 1e300;
+  double rightFrom = -1e300, rightTo = 1e300;
   // A text whose characters follow the question (a listing of its numbers): `text` a pattern
   // (ECMAScript) that the `span` cells from its cell read as a whole, each character in one of
   // `colors`.
@@ -111,6 +113,12 @@ struct Help {
   Help mayBeDrawn() const {
     Help h = *this;
     h.optional = true;
+    return h;
+  }
+  Help forRight(double lo, double hi) const {
+    Help h = *this;
+    h.rightFrom = lo;
+    h.rightTo = hi;
     return h;
   }
   Help forTyped(double lo, double hi) const {

@@ -89,13 +89,12 @@ const Pending kHelpAtCellsPending = {
     // addsub
     "KA12", "GEN12", "KAGEN1", "KA21", "GEN21", "GEN22", "KAGEN3",
     // multiplication
-    "JYOU31", "JYOU32", "JYOU33", "JYOU34", "JYOU4", "QQ21", "QQ22", "QQ23",
+    "JYOU31", "JYOU33", "JYOU34",
     // kanji_social
-    "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KANJI5", "KANJI6", "KEN5", "REKISI6",
+    "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KANJI5", "KANJI6", "REKISI6",
     // typing
     "ABC51", "ABC52", "ROME61", "ROME62", "ROME63", "SHIP31", "SHIP32", "SHIP41", "SHIP42",
     // grid
-    "M_GEN1", "M_GEN2", "M_JYO1", "M_JYOU1", "M_KA1", "M_KA2", "M_NARU10", "M_NARU5", "M_TOBI2", "M_TOBI5",
     // numbers
     "BAN1", "GAISU4", "IKUTU1", "SU10", "SU100", "SU1000", "SU10000", "SU3", "SU4", "SU7",
     // division
