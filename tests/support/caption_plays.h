@@ -800,7 +800,7 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
       if (covers) continue;
       if (!echoed && madeOf(run.text, givenUp ? t.expected : t.typed + t.keys)) {
         echoed = true;
-        if (givenUp || row.typedIn.empty()) continue;
+        if (givenUp || t.right || row.typedIn.empty()) continue;
         const int color = colorAt(row, kTryColor, tryHeldAs(t));
         if (std::any_of(run.colors.begin(), run.colors.end(), [&](int c) { return c != color; }))
           tell("echo " + std::to_string(tryHeldAs(t)) + " " + std::to_string(run.colors.front()),

@@ -87,7 +87,7 @@ const Pending kRangesPending = {
 // unit on it whose rows name a cell fails.
 const Pending kHelpAtCellsPending = {
     // addsub
-    "KA12", "GEN12", "KAGEN1", "KA21", "GEN21", "GEN22", "KAGEN3",
+    "KA12", "GEN12", "GEN22", "KAGEN3",
     // multiplication
     "JYOU31", "JYOU33", "JYOU34",
     // kanji_social
@@ -104,11 +104,11 @@ const Pending kHelpAtCellsPending = {
     // decimals
     "SYOSU41", "SYOSU42", "SYOSU51", "SYOSU52", "SYOSU53",
     // measurement
-    "KASA2", "KASA3", "METER6", "NAGASA21", "NAGASA22", "TOKEI1", "TOKEI2", "TOKEI3",
+    "KASA2", "KASA3", "NAGASA21", "NAGASA22", "TOKEI1", "TOKEI2", "TOKEI3",
     // geometry
     "GRAPH3", "MENSEKI4", "EN5", "MENSEKI5", "RITTAI6", "TAISEKI5",
     // ratio
-    "SIKI41", "SIKI42", "HI6", "HIREI6", "JUNRETU6", "MOJI5", "TANI6", "WARIAI6",
+    "SIKI41", "HI6", "HIREI6", "JUNRETU6", "MOJI5", "TANI6", "WARIAI6",
 };
 
 // Whether a row holds any help at its cell or in its colour, as a unit off that list does.

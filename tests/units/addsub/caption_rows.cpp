@@ -38,6 +38,44 @@ std::string forgottenCarry(const std::string& right, int step) {
   return std::to_string((std::stoi(right) + 9) % 10);
 }
 
+// KA21's frames of the typed digits over the counters, by try.
+std::vector<Help> kTwoDigitFrames(std::vector<Help> help) {
+  help.push_back(picture(At::FirstTry, 11, {12, 356, 639, 398}));
+  help.push_back(picture(At::SecondTry, 13, {12, 356, 639, 398}));
+  help.push_back(picture(At::ThirdTry, 7, {12, 356, 639, 398}));
+  return help;
+}
+// GEN21's frames on the lower row, its echoes (the ones digit of a borrowing question in colour 6,
+// the others in the colour of the misses; the check sum's digits at steps 3 and 4) and the borrowed
+// ten's counters on the upper row.
+enum class Borrows { Never, Sometimes, Always };
+std::vector<Help> borrowFrames(std::vector<Help> help, Borrows borrows) {
+  const char* const digit = "(０|１|２|３|４|５|６|７|８|９)";
+  help.push_back(picture(At::FirstTry, 11, {16, 350, 639, 404}));
+  help.push_back(picture(At::SecondTry, 13, {16, 350, 639, 404}));
+  help.push_back(picture(At::ThirdTry, 7, {16, 350, 639, 404}));
+  const std::vector<int> onesColors = borrows == Borrows::Never ? std::vector<int>{kTryColor}
+                                      : borrows == Borrows::Always ? std::vector<int>{6}
+                                                                   : std::vector<int>{kTryColor, 6};
+  help.push_back(drawnMatching(At::EveryTry, digit, {9, 7}, 2, onesColors, 1));
+  // After a borrow explained the digits stand in colour 5.
+  const std::vector<int> later = borrows == Borrows::Never ? std::vector<int>{kTryColor} : std::vector<int>{kTryColor, 5, 6};
+  help.push_back(drawnMatching(At::EveryTry, digit, {7, 7}, 2, later, 2).mayBeDrawn());
+  help.push_back(drawnMatching(At::EveryTry, digit, {9, 7}, 2, later, 3).mayBeDrawn());
+  help.push_back(drawnMatching(At::EveryTry, digit, {7, 7}, 2, later, 4).mayBeDrawn());
+  if (borrows != Borrows::Never)
+    for (int color : {13, 3}) {
+      const Help ten = picture(At::EveryTry, color, {30, 296, 639, 336}, 1);
+      help.push_back(borrows == Borrows::Always ? ten : ten.mayBeDrawn());
+    }
+  return help;
+}
+
+// KAGEN1's bar of a try under the number line.
+const std::vector<Help> kAnswerBars = {picture(At::FirstTry, 11, {10, 390, 639, 398}),
+                                       picture(At::SecondTry, 13, {10, 400, 639, 408}),
+                                       picture(At::ThirdTry, 7, {10, 410, 639, 418})};
+
 // KA11 and GEN11: the marks of a try, the number row of a second try, the connector and the discs of
 // a plain question's objects, and GEN11's strike-out of the objects taken away.
 const Help kTriangles = drawn(At::EveryTry, "{▲*}", {5, 8}, kTryColor);
@@ -340,46 +378,45 @@ const SubjectRows kRows{
             {"GEN12", 6, {{At::FirstTry, "{↓}|{↑}|{●}"}}},
             {"GEN12", 7, {{At::FirstTry, "{↓}|{↑}|{●}"}}},
             {"GEN12", 8, {{At::FirstTry, "{↓}|{↑}|{●}"}}},
-            // KAGEN1 draws each try as a bar under the number line, no text: a try draws nothing but
-            // its echo and the kit's words.
-            {"KAGEN1", 1, {}},
-            {"KAGEN1", 2, {}},
-            {"KAGEN1", 3, {}},
-            {"KAGEN1", 4, {}},
-            {"KAGEN1", 5, {}},
-            {"KAGEN1", 6, {}},
+            // KAGEN1 draws each try as a bar under the number line (1 to 6), filled in 2 x SYMBOL_COLOR
+            // + 1 (11, 13, 7) from y 390 + 10 x MISS_COUNT, 8 px high (5 and 6 after the subtrahend);
+            // no text but its echo; the race (7, 8) draws no bar.
+            {"KAGEN1", 1, kAnswerBars},
+            {"KAGEN1", 2, kAnswerBars},
+            {"KAGEN1", 3, kAnswerBars},
+            {"KAGEN1", 4, kAnswerBars},
+            {"KAGEN1", 5, kAnswerBars},
+            {"KAGEN1", 6, kAnswerBars},
             {"KAGEN1", 7, {}},
             {"KAGEN1", 8, {}},
-            // KA21 and GEN21 frame each try over the counters (no text); their steps' messages say
-            // which place is worked, a carry or a borrow, and the check of captions 7 and 8.
-            {"KA21", 1, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいの こたえは"}}},
-            {"KA21", 2, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十に一くりあがって"}, {At::Screen, "十のくらいのけいさん"}}},
-            {"KA21", 3, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいの こたえは"}}},
-            {"KA21", 4, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十に一くりあがって"}, {At::Screen, "十のくらいのけいさん"}}},
-            {"KA21", 5, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいのけいさん"}}},
-            {"KA21", 6, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十に一くりあがって"}, {At::Screen, "十のくらいのけいさん"}}},
-            {"KA21", 7, {{At::Screen, "十のくらいのけいさん"}, {At::Screen, "たしざんで たしかめ"}, {At::Screen, "さかさでたしてもおなじ"}}},
-            {"KA21", 8,
-             {{At::Screen, "十に一くりあがって"}, {At::Screen, "たしざんで たしかめ"}, {At::Screen, "さかさでたしてもおなじ"}}},
-            {"GEN21", 1, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいの こたえは"}}},
-            {"GEN21", 2, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "(くりさがり   )"}}},
-            {"GEN21", 3, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "(くりさがり   )"}}},
-            {"GEN21", 4, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいのけいさん"}}},
-            {"GEN21", 5, {{At::Screen, "(くりさがり   )"}, {At::Screen, "十のくらいのけいさん"}}},
-            {"GEN21", 6, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいのけいさん"}}},
-            {"GEN21", 7,
-             {{At::Screen, "たしざんで たしかめ"}, {At::Screen, "ひくすうとこたえをたすと"}, {At::Screen, "ひかれるすうになる"}}},
-            {"GEN21", 8,
-             {{At::Screen, "(くりさがり   )"}, {At::Screen, "十に一くりあがって"}, {At::Screen, "たしざんで たしかめ"},
-              {At::Screen, "ひくすうとこたえをたすと"}, {At::Screen, "ひかれるすうになる"}}},
-            // KA22 and GEN22 frame each try over the counters; their place headings. A wrong digit
-            // that forgets the carry a column receives (KA22 captions 2, 4, 6 at the tens, 5 and 6 at
-            // the hundreds) adds "+ 1" and "くりあがりは！"; the kit's first wrong try, one above the
-            // digit, is told 大きい, and where the digit is 9 it is the forgotten carry. GEN22's tens
-            // digit one above the right one where the ones borrowed (captions 1, 3, 5, 7) adds
-            // "くりさがりは！", and "- 1" from the question's second miss on (the second answer's try
-            // of the play is its second); its hundreds the same where the tens borrowed (always in 3
-            // and 7, in 2 and 6 but where the tens are equal: else the kit's 大きい alone).
+            // KA21 frames each typed digit over its counters or ten blocks, dotted, in 2 x SYMBOL_COLOR
+            // + 1 (11, 13, 7 by the question's misses), 42 px high from y 356; GEN21 the same on the
+            // lower row, 54 px high from y 350, and where a ones digit borrows, the borrowed ten's
+            // counters on the upper row (colour 13, "1" in 3), its digit echoed in colour 6 after the
+            // borrow prompt (the tens and the check sum in the colour of the misses). Their steps'
+            // messages say which place is worked, a carry or a borrow, and the check of captions 7, 8.
+            {"KA21", 1, kTwoDigitFrames({{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいの こたえは"}})},
+            {"KA21", 2, kTwoDigitFrames({{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十に一くりあがって"}, {At::Screen, "十のくらいのけいさん"}})},
+            {"KA21", 3, kTwoDigitFrames({{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいの こたえは"}})},
+            {"KA21", 4, kTwoDigitFrames({{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十に一くりあがって"}, {At::Screen, "十のくらいのけいさん"}})},
+            {"KA21", 5, kTwoDigitFrames({{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいのけいさん"}})},
+            {"KA21", 6, kTwoDigitFrames({{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十に一くりあがって"}, {At::Screen, "十のくらいのけいさん"}})},
+            {"KA21", 7, kTwoDigitFrames({{At::Screen, "十のくらいのけいさん"}, {At::Screen, "たしざんで たしかめ"}, {At::Screen, "さかさでたしてもおなじ"}})},
+            {"KA21",
+             8,
+             kTwoDigitFrames({{At::Screen, "十に一くりあがって"}, {At::Screen, "たしざんで たしかめ"}, {At::Screen, "さかさでたしてもおなじ"}})},
+            {"GEN21", 1, borrowFrames({{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいの こたえは"}}, Borrows::Never)},
+            {"GEN21", 2, borrowFrames({{At::Screen, "一のくらいのけいさん"}, {At::Screen, "(くりさがり   )"}}, Borrows::Always)},
+            {"GEN21", 3, borrowFrames({{At::Screen, "一のくらいのけいさん"}, {At::Screen, "(くりさがり   )"}}, Borrows::Sometimes)},
+            {"GEN21", 4, borrowFrames({{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいのけいさん"}}, Borrows::Never)},
+            {"GEN21", 5, borrowFrames({{At::Screen, "(くりさがり   )"}, {At::Screen, "十のくらいのけいさん"}}, Borrows::Always)},
+            {"GEN21", 6, borrowFrames({{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいのけいさん"}}, Borrows::Sometimes)},
+            {"GEN21",
+             7,
+             borrowFrames({{At::Screen, "たしざんで たしかめ"}, {At::Screen, "ひくすうとこたえをたすと"}, {At::Screen, "ひかれるすうになる"}},
+                          Borrows::Never)},
+            {"GEN21", 8, borrowFrames({{At::Screen, "(くりさがり   )"}, {At::Screen, "十に一くりあがって"}, {At::Screen, "たしざんで たしかめ"},
+              {At::Screen, "ひくすうとこたえをたすと"}, {At::Screen, "ひかれるすうになる"}}, Borrows::Always)},
             // KA22: every typed digit of captions 1 to 6 framed over the counters in 2 x SYMBOL_COLOR + 1
             // (11, 13, 7 at the question's first, second, third try); the counter a column receives
             // at every try of its step (captions 2's tens, 5 and 6's hundreds), a box in colour 13

@@ -72,6 +72,9 @@ std::vector<Help> kgAndGrams() {
   return both;
 }
 
+// METER6 types in colour 6, then in the colour NG0's hint left: 6 after a first miss, 2 after more.
+const std::vector<int> kAsNG0Left = {6, 6, 2};
+
 // Texts of the screens, and the echoes after them.
 std::vector<Help> shows(std::vector<std::string> texts, std::vector<std::vector<Help>> echoes = {}) {
   std::vector<Help> help;
@@ -310,14 +313,14 @@ const SubjectRows kRows{
             {"TANI3", 6, shows({"(小数で)"}, {{sectors(0.1, 9)[0], sectors(0.1, 9)[1]}})},
             {"TANI3", 7, shows({"重さは", "1000g"}, {sectors(5, 1250)})},
             {"TANI3", 8, shows({"重さは", "10kg"}, {kgAndGrams()})},
-            {"METER6", 1, shows({"基本単位", "？"})},
-            {"METER6", 2, shows({"基本単位", "？"})},
-            {"METER6", 3, shows({"基本単位", "？"})},
-            {"METER6", 4, shows({"基本単位", "？"})},
-            {"METER6", 5, shows({"基本単位"})},
-            {"METER6", 6, shows({"基本単位"})},
-            {"METER6", 7, shows({"基本単位"})},
-            {"METER6", 8, shows({"基本単位"})},
+            {"METER6", 1, shows({"基本単位", "？"}), kAsNG0Left},
+            {"METER6", 2, shows({"基本単位", "？"}), kAsNG0Left},
+            {"METER6", 3, shows({"基本単位", "？"}), kAsNG0Left},
+            {"METER6", 4, shows({"基本単位", "？"}), kAsNG0Left},
+            {"METER6", 5, shows({"基本単位"}), kAsNG0Left},
+            {"METER6", 6, shows({"基本単位"}), kAsNG0Left},
+            {"METER6", 7, shows({"基本単位"}), kAsNG0Left},
+            {"METER6", 8, shows({"基本単位"}), kAsNG0Left},
             {"KASA3", 1, shows({"こぶんで なん"})},
             {"KASA3", 2, shows({"は なん"})},
             {"KASA3", 3, shows({"は なん"})},

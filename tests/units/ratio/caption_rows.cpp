@@ -5,6 +5,9 @@
 namespace sora::test::rows {
 namespace {
 
+// SIKI42's colours of a try but in captions 4 and 6.
+const std::vector<int> kMissesSoFar = {6, 5, 3};
+
 const SubjectRows kRows{
     .waits =
         {
@@ -63,14 +66,16 @@ const SubjectRows kRows{
             {"SIKI41", 8, {}},
             // SIKI42: the prompt and the two guide lines under every expression, caption 5's and 6's
             // prompt for the second part; a wrong try draws nothing but its echo and NG0's word.
-            {"SIKI42", 1, {{At::Screen, "初めの計算の式は?"}, {At::Screen, "[｢×｣は｢*｣ｷｰ,｢÷｣は｢/｣ｷｰをおす]"}, {At::Screen, "[答える式に｢( )ｶｯｺ｣はつけない]"}}},
-            {"SIKI42", 2, {{At::Screen, "初めの計算の式は?"}, {At::Screen, "[｢×｣は｢*｣ｷｰ,｢÷｣は｢/｣ｷｰをおす]"}, {At::Screen, "[答える式に｢( )ｶｯｺ｣はつけない]"}}},
-            {"SIKI42", 3, {{At::Screen, "初めの計算の式は?"}, {At::Screen, "[｢×｣は｢*｣ｷｰ,｢÷｣は｢/｣ｷｰをおす]"}, {At::Screen, "[答える式に｢( )ｶｯｺ｣はつけない]"}}},
+            // SIKI42 types its tries in 6, 5, 3 by the misses so far, but in captions 4 and 6 (the
+            // colours of CLE0).
+            {"SIKI42", 1, {{At::Screen, "初めの計算の式は?"}, {At::Screen, "[｢×｣は｢*｣ｷｰ,｢÷｣は｢/｣ｷｰをおす]"}, {At::Screen, "[答える式に｢( )ｶｯｺ｣はつけない]"}}, kMissesSoFar},
+            {"SIKI42", 2, {{At::Screen, "初めの計算の式は?"}, {At::Screen, "[｢×｣は｢*｣ｷｰ,｢÷｣は｢/｣ｷｰをおす]"}, {At::Screen, "[答える式に｢( )ｶｯｺ｣はつけない]"}}, kMissesSoFar},
+            {"SIKI42", 3, {{At::Screen, "初めの計算の式は?"}, {At::Screen, "[｢×｣は｢*｣ｷｰ,｢÷｣は｢/｣ｷｰをおす]"}, {At::Screen, "[答える式に｢( )ｶｯｺ｣はつけない]"}}, kMissesSoFar},
             {"SIKI42", 4, {{At::Screen, "初めの計算の式は?"}, {At::Screen, "[｢×｣は｢*｣ｷｰ,｢÷｣は｢/｣ｷｰをおす]"}, {At::Screen, "[答える式に｢( )ｶｯｺ｣はつけない]"}}},
-            {"SIKI42", 5, {{At::Screen, "初めの計算の式は?"}, {At::Screen, "[｢×｣は｢*｣ｷｰ,｢÷｣は｢/｣ｷｰをおす]"}, {At::Screen, "[答える式に｢( )ｶｯｺ｣はつけない]"}, {At::Screen, "つぎの計算の式は?"}}},
+            {"SIKI42", 5, {{At::Screen, "初めの計算の式は?"}, {At::Screen, "[｢×｣は｢*｣ｷｰ,｢÷｣は｢/｣ｷｰをおす]"}, {At::Screen, "[答える式に｢( )ｶｯｺ｣はつけない]"}, {At::Screen, "つぎの計算の式は?"}}, kMissesSoFar},
             {"SIKI42", 6, {{At::Screen, "初めの計算の式は?"}, {At::Screen, "[｢×｣は｢*｣ｷｰ,｢÷｣は｢/｣ｷｰをおす]"}, {At::Screen, "[答える式に｢( )ｶｯｺ｣はつけない]"}, {At::Screen, "つぎの計算の式は?"}}},
-            {"SIKI42", 7, {{At::Screen, "当てはまる数をもとめましょう"}}},
-            {"SIKI42", 8, {{At::Screen, "当てはまる数をもとめましょう"}}},
+            {"SIKI42", 7, {{At::Screen, "当てはまる数をもとめましょう"}}, kMissesSoFar},
+            {"SIKI42", 8, {{At::Screen, "当てはまる数をもとめましょう"}}, kMissesSoFar},
         },
     .ranges =
         {
