@@ -1,5 +1,6 @@
 // The rows of the numbers units' captions (support/caption_rows.h).
 #include <algorithm>
+#include <array>
 
 #include "runtime/rng.h"
 #include "support/caption_rows.h"
@@ -65,6 +66,17 @@ const Help kStripAgain{At::SecondTry, kStrip};
 // IKUTU1: the divider's marks above and below the row of pictures, moved to the try.
 const Help kDivider{At::FirstTry, "▼ / ▲"};
 const Help kDividerAgain{At::SecondTry, "▼ / ▲"};
+
+// SU1000's and SU10000's answer pictures of a try in the colours of its try, within their box; the
+// answer a give-up shows about them in its own colour.
+const std::array<int, 3> kOutlines = {9, 11, 5}, kMarks = {11, 13, 7};
+std::vector<Help> answerPictures(std::vector<Help> help, std::array<int, 3> colors, HelpBox box) {
+  help.push_back(picture(At::FirstTry, colors[0], box));
+  help.push_back(picture(At::SecondTry, colors[1], box));
+  help.push_back(picture(At::ThirdTry, colors[2], box));
+  help.push_back(picture(At::GivenUp, kAnyColor, {0, box.y1 - 24, 639, box.y2 + 4}).mayBeDrawn());
+  return help;
+}
 
 const SubjectRows kRows{
     .waits =
@@ -339,23 +351,37 @@ const SubjectRows kRows{
             {"SU100", 8, {{At::Screen, "は いくつ"}}},
             // SU1000 and SU10000: the prompts of each step; a try draws its outline on a bar or its
             // mark on the number line, pictures only.
-            {"SU1000", 1, {{At::Screen, "いくつかな →"}}},
-            {"SU1000", 2, {{At::Screen, "百のくらいは"}, {At::Screen, "十のくらいは"}, {At::Screen, "一のくらいは"}}},
-            {"SU1000", 3, {{At::Screen, "百が いくつ"}, {At::Screen, "十が いくつ"}, {At::Screen, "一が いくつ"}}},
-            {"SU1000", 4, {{At::Screen, "を数字では→"}}},
-            {"SU1000", 5, {{At::Screen, "□は いくつ"}}},
-            {"SU1000", 6, {{At::Screen, "一ばん 大きいのは →"}, {At::Screen, "一ばん 小さいのは →"}}},
-            {"SU1000", 7, {{At::Screen, "□は いくつ"}}},
-            {"SU1000", 8, {{At::Screen, "より 100 "}}},
+            // SU1000: each try's answer picture in the colour of its try, an outline on the value bar
+            // or over the hidden member's bar in 2 x SYMBOL_COLOR - 1 (9, 11, 5; 1 to 5), the answer
+            // mark over the number line in 2 x SYMBOL_COLOR + 1 (11, 13, 7; 6 to 8); a give-up shows
+            // the answer there in its own colour.
+            {"SU1000", 1, answerPictures({{At::Screen, "いくつかな →"}}, kOutlines, {64, 138, 639, 150})},
+            {"SU1000",
+             2,
+             answerPictures({{At::Screen, "百のくらいは"}, {At::Screen, "十のくらいは"}, {At::Screen, "一のくらいは"}}, kOutlines,
+                            {64, 148, 639, 160})},
+            {"SU1000",
+             3,
+             answerPictures({{At::Screen, "百が いくつ"}, {At::Screen, "十が いくつ"}, {At::Screen, "一が いくつ"}}, kOutlines,
+                            {64, 148, 639, 160})},
+            {"SU1000", 4, answerPictures({{At::Screen, "を数字では→"}}, kOutlines, {100, 138, 639, 150})},
+            {"SU1000", 5, answerPictures({{At::Screen, "□は いくつ"}}, kOutlines, {14, 227, 639, 357})},
+            {"SU1000", 6, answerPictures({{At::Screen, "一ばん 大きいのは →"}, {At::Screen, "一ばん 小さいのは →"}}, kMarks, {0, 354, 639, 370})},
+            {"SU1000", 7, answerPictures({{At::Screen, "□は いくつ"}}, kMarks, {0, 354, 639, 370})},
+            {"SU1000", 8, answerPictures({{At::Screen, "より 100 "}}, kMarks, {0, 354, 639, 370})},
             {"SU10000", 1, {{At::Screen, "いくつかな"}}},
             {"SU10000", 2,
              {{At::Screen, "千のくらいは"}, {At::Screen, "百のくらいは"}, {At::Screen, "十のくらいは"}, {At::Screen, "一のくらいは"}}},
             {"SU10000", 3, {{At::Screen, "数字では →"}}},
-            {"SU10000", 4, {{At::Screen, "□は いくつ"}}},
-            {"SU10000", 5, {{At::Screen, "□は いくつ"}}},
-            {"SU10000", 6, {{At::Screen, "一ばん 大きいのは →"}, {At::Screen, "一ばん 小さいのは →"}}},
-            {"SU10000", 7, {{At::Screen, "□は いくつ"}}},
-            {"SU10000", 8, {{At::Screen, "より 100 "}}},
+            // SU10000: the answer pictures in 2 x SYMBOL_COLOR + 1 (11, 13, 7): a dotted box over the
+            // hidden member's bar (4, 5), the answer mark over the number line (6 to 8); none in 1 to 3.
+            {"SU10000", 4, answerPictures({{At::Screen, "□は いくつ"}}, kMarks, {28, 238, 639, 368})},
+            {"SU10000", 5, answerPictures({{At::Screen, "□は いくつ"}}, kMarks, {28, 238, 639, 368})},
+            {"SU10000",
+             6,
+             answerPictures({{At::Screen, "一ばん 大きいのは →"}, {At::Screen, "一ばん 小さいのは →"}}, kMarks, {0, 350, 639, 380})},
+            {"SU10000", 7, answerPictures({{At::Screen, "□は いくつ"}}, kMarks, {0, 350, 639, 380})},
+            {"SU10000", 8, answerPictures({{At::Screen, "より 100 "}}, kMarks, {0, 350, 639, 380})},
             // SU3 and SU4: the question lines and the hint of the right-aligned field; a second try at
             // the number line shows the long tick of 40 units ("4000 万"); a try at the comparison
             // writes its sign between the two amounts (none for a key other than 1, 2, 3: the sign
