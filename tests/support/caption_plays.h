@@ -111,6 +111,7 @@ struct TryDrawn {
   std::vector<CellDrawn> cells;
   std::vector<PixelsDrawn> pictures;
   Cells after;  // the screen's cells once it was marked
+  std::vector<bool> written;  // by cell (row x 40 + column): whether the try drew there, even as it stood
   bool toGiveUp = false;  // of the play that misses its first answer to its give-up
   std::string drawn() const {
     std::string all;
@@ -426,6 +427,7 @@ private:
       const uint32_t period = s.drawingPeriod();
       const QRect area = s.periodArea().intersected(QRect(0, 0, 640, 480));
       std::map<int, PixelsDrawn> byColor;
+      t.written.assign(14 * 40, false);
       for (int y = area.top(); y <= area.bottom() && !area.isNull(); ++y) {
         if (s.rowDrawnIn(y) != period) continue;
         const uint32_t* drawnAt = s.drawnRow(y);
@@ -434,6 +436,7 @@ private:
           if (drawnAt[x] != period) continue;
           const int col = x / 16;
           if (row < 14 && col < 40) {
+            t.written[size_t(row * 40 + col)] = true;
             const std::string& ch = after.chars[size_t(row * 40 + col)];
             const bool rest = after.rest[size_t(row * 40 + col)];
             if (rest || (!ch.empty() && ch != " ")) continue;
@@ -612,10 +615,12 @@ inline std::string boxText(const QRect& b) {
   return "(" + std::to_string(b.left()) + "," + std::to_string(b.top()) + ")-(" + std::to_string(b.right()) + "," +
          std::to_string(b.bottom()) + ")";
 }
-// The colour a help of the row stands in at a try (kTryColor: the colour that try is typed in).
-inline int colorAt(const HelpRow& row, int color, int tryNo) {
-  if (color != kTryColor || row.typedIn.empty()) return color;
-  return row.typedIn[size_t(std::clamp(tryNo, 1, int(row.typedIn.size())) - 1)];
+// The colour a help of the row stands in at a try (kTryColor: the colour that try is typed in;
+// kByTry: the help's own colour of that try).
+inline int colorAt(const HelpRow& row, int color, int tryNo, const Help* help = nullptr) {
+  const std::vector<int>& byTry = color == kByTry && help ? help->byTry : row.typedIn;
+  if ((color != kTryColor && color != kByTry) || byTry.empty()) return color;
+  return byTry[size_t(std::clamp(tryNo, 1, int(byTry.size())) - 1)];
 }
 
 // The cells `text` takes from (col, row) on, as it reads there after the try: whether it reads so, and
@@ -715,7 +720,7 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
       if (const double typed = rt::val(t.typed); typed < h.from || typed > h.to) continue;
       if (const double right = rt::val(t.expected); right < h.rightFrom || right > h.rightTo) continue;
       ++seen;
-      const int color = colorAt(row, h.color, tryHeldAs(t));
+      const int color = colorAt(row, h.color, tryHeldAs(t), &h);
       if (h.picture()) {
         const QRect box(QPoint(h.box.x1, h.box.y1), QPoint(h.box.x2, h.box.y2));
         pictured[i].push_back({color, box});
@@ -729,25 +734,30 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
         continue;
       }
       if (h.span > 0) {
-        // The span's cells read as the pattern, every character of them in one of the colours.
+        // The span's cells read as the pattern, every character of them that the try drew in one of
+        // the colours, and some of them drawn by the try (a try that leaves what earlier tries drew
+        // there draws no help of its own).
         std::string read;
-        bool colored = true;
+        bool colored = true, drew = false;
         for (int c = h.cell.col; c < h.cell.col + h.span && c < 40; ++c) {
           const size_t k = size_t(h.cell.row * 40 + c);
           covered[i].insert({h.cell.row, c});
           if (t.after.rest[k]) continue;
           const std::string& ch = t.after.chars[k].empty() ? std::string(" ") : t.after.chars[k];
           read += ch;
-          if (ch != " " && std::none_of(h.colors.begin(), h.colors.end(), [&](int c) {
-                return colorAt(row, c, tryHeldAs(t)) == t.after.colors[k];
+          if (ch == " " || !t.written[k]) continue;
+          drew = true;
+          if (std::none_of(h.colors.begin(), h.colors.end(), [&](int c) {
+                return colorAt(row, c, tryHeldAs(t), &h) == t.after.colors[k];
               }))
             colored = false;
         }
         const bool none = read.find_first_not_of(' ') == std::string::npos;
-        if ((!std::regex_match(read, std::regex(h.text)) || !colored) && !(h.optional && none))
+        if (h.optional && !drew) continue;  // held wherever the try drew in it
+        if (!std::regex_match(read, std::regex(h.text)) || !colored || (!drew && !none))
           tell("span " + std::to_string(tryHeldAs(t)) + " " + h.text,
                tryTold(t) + " leaves \"" + read + "\" at " + cellText(h.cell.col, h.cell.row) + ", not " + h.text +
-                   (colored ? "" : " in its colours"));
+                   (colored ? "" : " in its colours") + (drew || none ? "" : ", none of it its own"));
         continue;
       }
       bool keyed = false;
@@ -757,7 +767,7 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
         continue;
       }
       std::string want;
-      bool found = false, anyReads = false;
+      bool found = false, anyReads = false, leftOver = false;
       for (const std::string& alternative : standing) {
         const std::string expanded = expandHelp(alternative, t.typed, t.expected);
         want += (want.empty() ? "" : "\" or \"") + expanded;
@@ -771,6 +781,13 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
           if (!r.reads) continue;
           anyReads = true;
           if (!r.inColor) continue;
+          // Drawn by the try, not left there by an earlier one.
+          bool own = false;
+          for (int c = col; c < col + r.cells; ++c) own = own || t.written[size_t(h.cell.row * 40 + c)];
+          if (!own) {
+            leftOver = true;
+            continue;
+          }
           found = true;
           for (int c = col; c < col + r.cells; ++c) covered[i].insert({h.cell.row, c});
         }
@@ -779,7 +796,9 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
       if (!found && !h.optional)
         tell("text " + std::to_string(tryHeldAs(t)) + " " + h.text,
              tryTold(t) + " leaves \"" + want + "\" " +
-                 (anyReads ? "in another colour than " + std::to_string(color) + " at " : "not standing at ") +
+                 (leftOver ? "as an earlier try left it, not drawn again, at "
+                  : anyReads ? "in another colour than " + std::to_string(color) + " at "
+                             : "not standing at ") +
                  (h.cell.col == kFollowsQuestion ? "row " + std::to_string(h.cell.row) : cellText(h.cell.col, h.cell.row)) +
                  "; it drew \"" + t.drawn() + "\"");
     }

@@ -77,9 +77,12 @@ struct HelpBox {
 // or, for a picture of many colours (a carried bitmap's), whatever colours it has.
 inline constexpr int kTryColor = -2;
 inline constexpr int kAnyColor = -3;
+// A colour of its own at each try, first, second and third (the help's `byTry`).
+inline constexpr int kByTry = -4;
 
 // A help: a text, or a picture (no text, a box). A Screen text shows on some screen of the play. A
-// try's text stands, once the try is marked, at its cell in its colour (every character of it); a
+// try's text stands, once the try is marked, at its cell in its colour (every character of it), drawn
+// by that try (a text an earlier try left standing is not its help); a
 // try's picture is drawn by the try in its colour (some of its pixels), every pixel of that colour
 // that the try drew lying within its box. What a try draws (the try's own echo and the kit's words
 // in the message area aside) is the help of some row of that try: a text drawn at a try that no row
@@ -102,13 +105,17 @@ struct Help {
   double from = -1e300, to = 1e300;
   double rightFrom = -1e300, rightTo = 1e300;
   // A text whose characters follow the question (a listing of its numbers): `text` a pattern
-  // (ECMAScript) that the `span` cells from its cell read as a whole, each character in one of
-  // `colors`.
+  // (ECMAScript) that the `span` cells from its cell read as a whole, some of them drawn by the try,
+  // each character the try drew there in one of `colors` (what earlier tries left stands as they
+  // drew it).
   int span = 0;
   std::vector<int> colors;
   // Drawn at some of its tries alone, by a rule the row cannot tell (a line restored where the
-  // turned ray stood on it): held wherever drawn, never asked for.
+  // turned ray stood on it): held wherever drawn (a span: at the tries that draw in it), never asked
+  // for.
   bool optional = false;
+  // Its colours at the first, the second and the third try, where its colour is kByTry.
+  std::vector<int> byTry;
   bool picture() const { return at != At::Screen && text.empty(); }
   Help mayBeDrawn() const {
     Help h = *this;
@@ -119,6 +126,14 @@ struct Help {
     Help h = *this;
     h.rightFrom = lo;
     h.rightTo = hi;
+    return h;
+  }
+  // In these colours at the first, the second and the third try.
+  Help byTries(std::vector<int> colors) const {
+    Help h = *this;
+    h.color = kByTry;
+    h.byTry = std::move(colors);
+    if (h.span > 0) h.colors = {kByTry};
     return h;
   }
   Help forTyped(double lo, double hi) const {
@@ -138,6 +153,16 @@ inline Help drawnMatching(At at, std::string pattern, HelpCell cell, int span, s
   h.span = span;
   h.colors = std::move(colors);
   return h;
+}
+
+// A text following the question at each try in its own colours (`colors` the first try's, the
+// second's, the third's), as drawnMatching.
+inline std::vector<Help> drawnMatchingAtEachTry(std::string pattern, HelpCell cell, int span,
+                                                std::vector<std::vector<int>> colors, int step = 0) {
+  std::vector<Help> helps;
+  const At tries[] = {At::FirstTry, At::SecondTry, At::ThirdTry};
+  for (size_t i = 0; i < colors.size() && i < 3; ++i) helps.push_back(drawnMatching(tries[i], pattern, cell, span, colors[i], step));
+  return helps;
 }
 
 // The colours a try is typed in, first, second and third: the shared ones of the misses so far.

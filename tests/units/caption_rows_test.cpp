@@ -87,7 +87,7 @@ const Pending kRangesPending = {
 // unit on it whose rows name a cell fails.
 const Pending kHelpAtCellsPending = {
     // addsub
-    "KA12", "GEN12", "GEN22", "KAGEN3",
+    "GEN12", "GEN22", "KAGEN3",
     // multiplication
     "JYOU31", "JYOU33", "JYOU34",
     // kanji_social

@@ -5,11 +5,55 @@
 namespace sora::test::rows {
 namespace {
 
-// The echo of a try at KA12, level 1, by its kind: as many marks as the try's value (a value above
-// 16 taken as 16), a second try of the partner in ten numbering its dots 1, 2, ...
-const Help kDots{At::FirstTry, "{●}"};
-const Help kDotsAgain{At::SecondTry, "{●}"};
-const Help kMixed{At::FirstTry, "◇|{↑}|{●}"};
+// KA12's echoes of a try, by their kind (each in its colour at the first, second and third try):
+// 2, the dots continuing the row of squares, numbered on the second try; 3, the sum's dots from
+// (8,8) and the try's value under the last; 4 (6), the ten made from the first addend's marks
+// rightwards (the second's leftwards) in row 9 with their count in row 10; 5 (7), the arrows under
+// the marks beyond ten (left of it); 11 (12), the sum's dots from (8,8) (leftwards from the last
+// mark); 8 and 9, five "◇" in colour 6 (2) under the addend, the try's arrows after them.
+const Help kPartnerDots = drawn(At::EveryTry, "{●}", {kFollowsQuestion, 7}, kTryColor);
+const Help kPartnerNumbers = drawn(At::SecondTry, "{1..typed}", {kFollowsQuestion, 8}, kTryColor);
+const std::vector<int> kSumDotColors = {3, 4, 5};
+const Help kSumDots = drawn(At::EveryTry, "{●}", {8, 8}, kByTry).byTries(kSumDotColors);
+const Help kSumUnder = drawn(At::EveryTry, "{typed}", {kFollowsQuestion, 9}, kByTry).byTries(kSumDotColors);
+const char* const kTen = " *(◇)+ *";
+const char* const kCounts = " *([0-9]+ *)+";
+const std::vector<int> kFromFirst = {1, 2, 3}, kFromSecond = {7, 6, 5}, kOnesLeft = {7, 5, 3};
+const std::vector<Help> kTenFromFirst = {
+    drawnMatching(At::EveryTry, kTen, {8, 9}, 32, {kByTry}, 1).byTries(kFromFirst),
+    drawnMatching(At::EveryTry, kCounts, {0, 10}, 40, {kByTry}, 1).byTries(kFromFirst),
+    drawn(At::EveryTry, "{↑}", {28, 9}, kTryColor, 2),
+    drawn(At::EveryTry, "{●}", {8, 8}, kByTry, 3).byTries(kOnesLeft),
+};
+const std::vector<Help> kTenFromSecond = {
+    drawnMatching(At::EveryTry, kTen, {0, 9}, 40, {kByTry}, 1).byTries(kFromSecond),
+    drawnMatching(At::EveryTry, kCounts, {0, 10}, 40, {kByTry}, 1).byTries(kFromSecond),
+    drawn(At::EveryTry, "{↑}", {kFollowsQuestion, 9}, kByTry, 2).byTries(kOnesLeft),
+    drawn(At::EveryTry, "{●}", {kFollowsQuestion, 8}, kByTry, 3).byTries(kFromSecond),
+};
+// A step of an addend of five is skipped, so that the five "◇" of the first addend (in colour 6 at
+// (8,9)) and of the second (in colour 2 after the first addend's marks) are told by their tries'
+// right answers no more than the two are from each other: held where drawn; the arrows and the sum's
+// dots are asked for.
+const std::vector<Help> kFivesOut = {
+    drawn(At::EveryTry, "◇◇◇◇◇", {8, 9}, 6).mayBeDrawn(),
+    drawn(At::EveryTry, "◇◇◇◇◇", {kFollowsQuestion, 9}, 2).mayBeDrawn(),
+    drawn(At::EveryTry, "{↑}", {kFollowsQuestion, 9}, kTryColor).forRight(1, 2),
+    drawn(At::EveryTry, "{●}", {8, 8}, kByTry).byTries(kOnesLeft).forRight(11, 15),
+};
+// The three ways mixed, a question's way unknown to its row: its rows 8 (the sum's dots), 9 (the
+// ten, the arrows, the fives) and 10 (the counts), each held wherever a try draws in it, in the
+// colours of the ways at that try.
+std::vector<Help> mixedWays() {
+  std::vector<Help> help;
+  for (const Help& h : drawnMatchingAtEachTry(" *(●)+ *", {0, 8}, 40, {{7}, {5, 6}, {3, 5}}))
+    help.push_back(h.forRight(11, 15).mayBeDrawn());
+  for (const Help& h : drawnMatchingAtEachTry("( |◇|↑|■)*", {0, 9}, 40, {{1, 7, 6, 5, 2}, {2, 6, 5}, {3, 5, 6, 2}}))
+    help.push_back(h.mayBeDrawn());
+  for (const Help& h : drawnMatchingAtEachTry(" *([0-9]+ *)*", {0, 10}, 40, {{1, 7}, {2, 6}, {3, 5}}))
+    help.push_back(h.mayBeDrawn());
+  return help;
+}
 
 // KA22: the frames of its tries over the counter row, the counter a column receives (at the steps
 // `carriedAt`), and the hint of a carry forgotten (at the steps `hintedAt`): "+ 1" at (27, 2s + 1)
@@ -321,21 +365,14 @@ const SubjectRows kRows{
     // Each step's echo of the try, by the kind its caption gives that step.
     .help =
         {
-            // Echo kind 2: the dots continue the row of squares; numbered on the second try.
-            {"KA12", 1, {kDots, kDotsAgain, {At::SecondTry, "{1..typed}"}}},
-            // Echo kind 3: the dots of the sum, its value under the last.
-            {"KA12", 2, {kDots, kDotsAgain}},
-            // Echo kinds 4 (the ten filled, "◇"), 5 (the ones past ten, "↑"), 11 (the sum's dots).
-            {"KA12", 3, {{At::FirstTry, "◇", 1}, {At::FirstTry, "{↑}", 2}, {At::FirstTry, "{●}", 3}}},
-            // Echo kinds 6, 7 and 12: the same, counted from the right.
-            {"KA12", 4, {{At::FirstTry, "◇", 1}, {At::FirstTry, "{↑}", 2}, {At::FirstTry, "{●}", 3}}},
-            // Echo kinds 8 and 9 (five "◇", then the try's "↑" beyond them), 11; a step whose addend is
-            // five is skipped, so the steps are told by what they draw.
-            {"KA12", 5, {{At::FirstTry, "◇◇◇◇◇{↑}|{●}"}}},
-            // The three ways mixed: each step's echo of its way.
-            {"KA12", 6, {kMixed}},
-            {"KA12", 7, {kMixed}},
-            {"KA12", 8, {kMixed}},
+            {"KA12", 1, {kPartnerDots, kPartnerNumbers}},
+            {"KA12", 2, {kSumDots, kSumUnder}},
+            {"KA12", 3, kTenFromFirst},
+            {"KA12", 4, kTenFromSecond},
+            {"KA12", 5, kFivesOut},
+            {"KA12", 6, mixedWays()},
+            {"KA12", 7, mixedWays()},
+            {"KA12", 8, mixedWays()},
             // KA11 and GEN11: at every try a "▲" in the try's colour for each of its value under the
             // objects, from (5,8) three cells apart (at most 12); at the second try, but in captions 6
             // and 8, the number row under them at (5,9). A plain question (5 to 8) draws its objects
