@@ -105,7 +105,8 @@ struct Help {
   double from = -1e300, to = 1e300;
   double rightFrom = -1e300, rightTo = 1e300;
   // A text whose characters follow the question (a listing of its numbers): `text` a pattern
-  // (ECMAScript) that the `span` cells from its cell read as a whole, some of them drawn by the try,
+  // (ECMAScript, matched over UTF-8 bytes: a character of more than one byte is repeated or chosen
+  // only as a group, "(◇)+", "(■|●)", never as "◇+" or "[■●]", which take its bytes apart) that the `span` cells from its cell read as a whole, some of them drawn by the try,
   // each character the try drew there in one of `colors` (what earlier tries left stands as they
   // drew it).
   int span = 0;

@@ -5,7 +5,7 @@ namespace sora::test::rows {
 namespace {
 
 // A line of the counting picture's marks, each two cells with a blank between or none.
-const char* const kMarks = "[■● ]*[■●][■● ]*";
+const char* const kMarks = "( |■|●)*(■|●)( |■|●)*";
 // Where the products' and quotients' boxes stand, and the counting grids' chart of 1 to 100.
 const HelpBox kGroups{70, 220, 639, 374}, kChart{84, 44, 544, 240};
 // The frame of the typed number at each try, in 2 x SYMBOL_COLOR + 1 (M_JYOU1's small boxes in that
