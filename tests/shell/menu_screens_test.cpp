@@ -164,6 +164,35 @@ TEST_F(MenuScreensTest, NotPassedScreenSaysWhichRunAndKeepsLongTimesWhole) {
   EXPECT_EQ(text(10, 4, 14), "また がんばろう");
 }
 
+// The seconds of a run at every width their format gives them: the not-passed screen's "###" right-
+// aligns up to 999 and marks only a wider number with "%"; the pass screen prints the number whole.
+struct SecondsCase {
+  float seconds;
+  const char* notPassed;  // from (13,8)
+  const char* passed;     // from (15,9)
+};
+
+TEST_F(MenuScreensTest, EndScreensShowTheSecondsAtEveryWidthOfTheirFormat) {
+  const SecondsCase cases[] = {
+      {9, "  9 秒 ", " 9  秒 "},
+      {99, " 99 秒 ", " 99  秒 "},
+      {100, "100 秒 ", " 100  秒 "},
+      {999, "999 秒 ", " 999  秒 "},
+      {1000, "%1000 秒 ", " 1000  秒 "},
+  };
+  v.EXERCISE_NO = 5;
+  for (const SecondsCase& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    shell::FAIL0(c.seconds);
+    const std::string notPassed = c.notPassed;
+    EXPECT_EQ(text(13, 8, int(rt::width(notPassed))), notPassed);
+    EXPECT_EQ(text(13 + int(rt::width(notPassed)), 8, 2), "  ") << "nothing after the label";
+    shell::PASS0(c.seconds, 0);
+    const std::string passed = c.passed;
+    EXPECT_EQ(text(15, 9, int(rt::width(passed))), passed);
+  }
+}
+
 TEST_F(MenuScreensTest, MarkOfTheTimedRunStandsOnItsThirtyThree) {
   v.EXERCISE_NO = 33;
   shell::MARK0();

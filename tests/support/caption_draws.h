@@ -179,17 +179,19 @@ public:
   void expectSpansHeld(const std::string& code, int caption, Faults& faults) const {
     const rows::RangesRow* row = rows::rowOf(&rows::SubjectRows::ranges, code, caption);
     if (!row) return;
-    for (const rows::Span& span : row->spans)
+    for (const rows::Span& span : row->spans) {
+      if (const std::string why = rows::spanFault(span); !why.empty())
+        faults.add(code + " caption " + std::to_string(caption) + ": " + why);
       if (!spans_.contains({code, caption, span.name}))
         faults.add(code + " caption " + std::to_string(caption) + ": its row's range " + span.name + " is never drawn by its rule");
+    }
   }
 
   // A fault for every range of a row whose ends the draws did not reach.
   void expectSpanEnds(Faults& faults) const {
     for (const auto& [key, r] : spans_) {
       const auto& [code, caption, name] = key;
-      const bool rare = !r.span->rare.empty();
-      const bool lowRare = rare && r.span->rareEnd != rows::RareEnd::High, highRare = rare && r.span->rareEnd != rows::RareEnd::Low;
+      const bool lowRare = bool(r.span->atLow), highRare = bool(r.span->atHigh);
       if ((lowRare || r.least <= r.span->lo) && (highRare || r.most >= r.span->hi)) continue;
       faults.add(code + " caption " + std::to_string(caption) + ": " + std::to_string(r.draws) + " draws of " + name +
                  " reach " + std::to_string(r.least) + ".." + std::to_string(r.most) + ", not its ends " +
@@ -235,6 +237,11 @@ using Look = std::function<std::string(const Asked&, const platform::Canvas&)>;
 // out), only where it looks at the keyboard again and again without waiting between.
 struct Playing {
   int misses = 0;
+  // Where set, the wrong try typed first at an answer, from its right one and its place within its
+  // question ("": the kit's wrong tries alone).
+  std::function<std::string(const std::string& right, int answer)> firstWrong;
+  // The wrong tries above the right answer typed before those below it (a larger try draws more).
+  bool aboveFirst = false;
   std::function<int(int answer)> missesAt;  // where set, the misses at answer n of the run instead
   int lastAnswer = 0;
   bool sitsThroughPauses = false;
@@ -422,8 +429,21 @@ public:
         tries = 0;
         wrong.clear();
         const int misses = playing.missesAt ? playing.missesAt(asks) : playing.misses;
+        std::vector<std::string> candidates;
+        if (misses > 0) {
+          candidates = units::kit::wrongTries(a);
+          if (playing.aboveFirst)
+            std::stable_partition(candidates.begin(), candidates.end(), [&](const std::string& value) {
+              return rt::val(value) > rt::val(asked.right);
+            });
+          if (playing.firstWrong)
+            if (const std::string first = playing.firstWrong(asked.right, asked.answer); !first.empty() && first != asked.right) {
+              std::erase(candidates, first);
+              candidates.insert(candidates.begin(), first);
+            }
+        }
         if (misses > 0)
-          for (const std::string& value : units::kit::wrongTries(a)) {
+          for (const std::string& value : candidates) {
             if (int(wrong.size()) == misses) break;
             if (!a.read.keys || !a.read.keys(value).empty()) wrong.push_back(value);
           }

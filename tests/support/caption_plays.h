@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -21,6 +23,7 @@
 #include <QImage>
 
 #include "runtime/text.h"
+#include "shared/timing.h"
 #include "shared/vars.h"
 #include "support/caption_draws.h"
 #include "support/caption_rows.h"
@@ -57,33 +60,6 @@ struct PauseMeasured {
   }
 };
 
-// One try and what it drew: the cells whose characters changed from its first key to its mark (or
-// its right answer's cue), row by row, the changed cells of a row in order with a blank where
-// unchanged ones lie between.
-struct TryDrawn {
-  int answer = 0;  // the answer's place within its question
-  int tryNo = 0;   // 1 the first
-  bool right = false;
-  std::string typed;
-  std::string keys;      // the keys he typed it with
-  std::string expected;  // the answer's right one, as the pupil types it
-  std::vector<std::string> drawnRows;
-  std::string drawn() const {
-    std::string all;
-    for (const std::string& r : drawnRows) all += (all.empty() ? "" : " / ") + r;
-    return all;
-  }
-};
-
-// What the plays of a caption measured.
-struct Measured {
-  std::vector<PauseMeasured> pauses;           // every answer right at once
-  std::vector<std::string> rightPhrases;       // of each try, every answer right at once
-  std::vector<std::string> missedPhrases;      // of each wrong try
-  std::vector<TryDrawn> tries;                 // of the play with misses
-  std::set<std::string> shownOnScreens;        // of the texts looked for, those a screen showed
-};
-
 // The 14 rows of 40 cells: each cell's character (the second cell of a wide one none) and colour.
 struct Cells {
   std::vector<std::string> chars;
@@ -101,6 +77,57 @@ inline Cells cellsOf(const platform::Canvas& s) {
     }
   return cells;
 }
+
+// A cell a try wrote: its character (the second cell of a wide one none) and colour.
+struct CellDrawn {
+  int col = 0, row = 0;
+  std::string ch;
+  int color = 0;
+};
+
+// The pixels a try drew in one colour outside the cells it wrote: how many, and their box.
+struct PixelsDrawn {
+  int color = 0;
+  int count = 0;
+  QRect box;
+  std::vector<QPoint> points;
+};
+
+// One try and what it drew: the cells whose characters changed from its first key to its mark (or
+// its right answer's cue), row by row, the changed cells of a row in order with a blank where
+// unchanged ones lie between; where each of them stands and in what colour; the screen's cells
+// after it; and the pixels it drew outside them, by colour. A give-up is a try of its own, number
+// kGiveUp, from the last try's mark to the answer shown.
+struct TryDrawn {
+  static constexpr int kGiveUp = 99;
+  int answer = 0;  // the answer's place within its question
+  int tryNo = 0;   // 1 the first
+  int missesBefore = 0;  // the misses its question counted as it was typed (MISS_COUNT)
+  bool right = false;
+  std::string typed;
+  std::string keys;      // the keys he typed it with
+  std::string expected;  // the answer's right one, as the pupil types it
+  std::vector<std::string> drawnRows;
+  std::vector<CellDrawn> cells;
+  std::vector<PixelsDrawn> pictures;
+  Cells after;  // the screen's cells once it was marked
+  std::vector<bool> written;  // by cell (row x 40 + column): whether the try drew there, even as it stood
+  bool toGiveUp = false;  // of the play that misses its first answer to its give-up
+  std::string drawn() const {
+    std::string all;
+    for (const std::string& r : drawnRows) all += (all.empty() ? "" : " / ") + r;
+    return all;
+  }
+};
+
+// What the plays of a caption measured.
+struct Measured {
+  std::vector<PauseMeasured> pauses;           // every answer right at once
+  std::vector<std::string> rightPhrases;       // of each try, every answer right at once
+  std::vector<std::string> missedPhrases;      // of each wrong try
+  std::vector<TryDrawn> tries;                 // of the play with misses
+  std::set<std::string> shownOnScreens;        // of the texts looked for, those a screen showed
+};
 
 // What was written from `before` to `after`, row by row (rows with nothing written left out): the
 // characters of the cells that changed (in character or colour: a mark drawn again over the last
@@ -183,7 +210,7 @@ inline std::vector<std::string> alternativesFor(const std::string& text, const s
 }
 
 // A row's help text with the try's value put in.
-inline std::string expandHelp(const std::string& text, const std::string& typed) {
+inline std::string expandHelp(const std::string& text, const std::string& typed, const std::string& right = "") {
   const long long n = std::llround(rt::val(typed));
   std::string out;
   for (size_t i = 0; i < text.size();) {
@@ -199,6 +226,8 @@ inline std::string expandHelp(const std::string& text, const std::string& typed)
     const std::string inner = text.substr(i + 1, end - i - 1);
     if (inner == "typed") {
       out += typed;
+    } else if (inner == "right") {
+      out += right;
     } else if (inner == "1..typed" || inner == "１..typed") {
       for (long long k = 1; k <= n; ++k) {
         const std::string number = std::to_string(k);
@@ -216,38 +245,19 @@ inline std::string expandHelp(const std::string& text, const std::string& typed)
   return out;
 }
 
-// The words the kit writes at a wrong try of every unit, and the try's own echo (its characters and
-// those of the keys it was typed with, half or full width, together or in columns of their own):
-// what a caption with no help of its own may draw at a try. What is left.
-inline std::string withoutKitWords(std::string drawn, const std::string& typed, const std::string& keys) {
-  const auto cut = [&](const std::string& word) {
-    if (word.empty()) return;
-    for (size_t at; (at = drawn.find(word)) != std::string::npos;) drawn.erase(at, word.size());
-  };
-  // A hint written over the other ("小さい" over "大きい") leaves its last character as it stood.
-  for (const char* word : {"大きい", "小さい", "大き", "小さ", "もういちど", "まちがい", " / "}) cut(word);
-  cut(typed);
-  cut(rt::toFullWidth(typed));
-  for (const std::string& ch : rt::chars(typed + keys)) {
-    if (static_cast<unsigned char>(ch[0]) < 0x20) continue;
-    cut(ch);
-    cut(rt::toFullWidth(ch));
-  }
-  drawn.erase(std::remove(drawn.begin(), drawn.end(), ' '), drawn.end());
-  return drawn;
-}
-
 // --- The plays.
 
 class CaptionPlays : public draws::CaptionDraws {
 protected:
   // The caption's first level played every answer right at once, then with misses (playMissed);
-  // `screenTexts` are looked for on every screen of the first play.
-  Measured measure(const std::string& code, int caption, const std::vector<std::string>& screenTexts) {
+  // `screenTexts` are looked for on every screen of the first play; `wrongTry` (where given) is typed
+  // first at every answer missed.
+  Measured measure(const std::string& code, int caption, const std::vector<std::string>& screenTexts,
+                   WrongTry wrongTry = nullptr) {
     Measured m;
     const int exercise = exerciseOf(caption, 1);
     playRight(code, exercise, screenTexts, m);
-    playMissed(code, exercise, m);
+    playMissed(code, exercise, wrongTry, m);
     return m;
   }
 
@@ -260,6 +270,7 @@ protected:
 private:
   static constexpr double kSeed = 7;
   static constexpr int kMissedAnswers = 8;
+  static constexpr int kMissedToGiveUp = 8;
 
   // The sound log's counts as a try began.
   struct Mark {
@@ -366,22 +377,86 @@ private:
     if (!m.rightPhrases.empty() && m.rightPhrases.front() == "-") m.rightPhrases.erase(m.rightPhrases.begin());
   }
 
-  // Two plays with misses: the first answer missed twice (what its second try draws), the run then
-  // broken off; and every answer missed once (what the first try of every step draws, in a question
-  // whose misses count together too), broken off after the eighth or ended by a give-up.
-  void playMissed(const std::string& code, int exercise, Measured& m) {
-    draws::Playing twice{.misses = 2, .lastAnswer = 1, .sitsThroughPauses = true};
+  // Three plays with misses: the first answer missed twice (what its second try draws), the run then
+  // broken off; every answer missed once (what the first try of every step draws, in a question
+  // whose misses count together too), broken off after the eighth or ended by a give-up; and the
+  // first answer missed to its give-up, its tries above the right answer first where it has them
+  // (what its third try and the give-up draw; a larger try draws more of a help that counts it).
+  void playMissed(const std::string& code, int exercise, WrongTry wrongTry, Measured& m) {
+    std::function<std::string(const std::string&, int)> first;
+    if (wrongTry) first = [wrongTry](const std::string& right, int answer) { return wrongTry(right, answer); };
+    draws::Playing twice{.misses = 2, .firstWrong = first, .lastAnswer = 1, .sitsThroughPauses = true};
     playWithMisses(code, exercise, twice, m);
-    draws::Playing once{.misses = 1, .lastAnswer = kMissedAnswers, .sitsThroughPauses = true};
+    draws::Playing once{.misses = 1, .firstWrong = first, .lastAnswer = kMissedAnswers, .sitsThroughPauses = true};
     playWithMisses(code, exercise, once, m);
+    // Its sounds are the give-up's too, which no row of sounds tells.
+    draws::Playing givenUp{.misses = kMissedToGiveUp, .firstWrong = first, .aboveFirst = true, .lastAnswer = 1,
+                           .sitsThroughPauses = true};
+    playWithMisses(code, exercise, givenUp, m, false);
   }
 
-  void playWithMisses(const std::string& code, int exercise, draws::Playing playing, Measured& m) {
+  void playWithMisses(const std::string& code, int exercise, draws::Playing playing, Measured& m, bool heardToo = true) {
     std::vector<Mark> marks;
     Cells before;
     TryDrawn current;
     bool trying = false;
     const draws::Asked* inHand = nullptr;
+    platform::Canvas& s = screen();
+    s.recordDrawing();
+    // What the timer display draws meanwhile is the clock's, no try's.
+    std::vector<QRect> clock;
+    shared::watchTimerDisplay([&](int x1, int y1, int x2, int y2) { clock.push_back(QRect(QPoint(x1, y1), QPoint(x2, y2))); });
+    const auto clockDrew = [&](int x, int y) {
+      return std::any_of(clock.begin(), clock.end(), [&](const QRect& r) { return r.contains(x, y); });
+    };
+    // What the try in hand drew: its cells, and its pixels by colour outside every cell that holds a
+    // character after it (the text's own glyphs).
+    const auto takeDrawn = [&](TryDrawn& t) {
+      t.after = cellsOf(s);
+      const Cells& after = t.after;
+      t.drawnRows = changedRows(before, after);
+      for (int row = 0; row < 14; ++row) {
+        for (int col = 0; col < 40; ++col) {
+          const size_t i = size_t(row * 40 + col);
+          if (after.rest[i] || (after.chars[i] == before.chars[i] && after.colors[i] == before.colors[i])) continue;
+          if (after.chars[i].empty() || after.chars[i] == " ") continue;
+          if (clockDrew(16 * col + 8, 33 * row + 16)) continue;
+          t.cells.push_back({col, row, after.chars[i], after.colors[i]});
+        }
+      }
+      const uint32_t period = s.drawingPeriod();
+      const QRect area = s.periodArea().intersected(QRect(0, 0, 640, 480));
+      std::map<int, PixelsDrawn> byColor;
+      t.written.assign(14 * 40, false);
+      for (int y = area.top(); y <= area.bottom() && !area.isNull(); ++y) {
+        if (s.rowDrawnIn(y) != period) continue;
+        const uint32_t* drawnAt = s.drawnRow(y);
+        const int row = y / 33;
+        for (int x = area.left(); x <= area.right(); ++x) {
+          if (drawnAt[x] != period) continue;
+          const int col = x / 16;
+          if (row < 14 && col < 40) {
+            t.written[size_t(row * 40 + col)] = true;
+            const std::string& ch = after.chars[size_t(row * 40 + col)];
+            const bool rest = after.rest[size_t(row * 40 + col)];
+            if (rest || (!ch.empty() && ch != " ")) continue;
+          }
+          const int color = s.point(x, y);
+          if (color <= 0 || clockDrew(x, y)) continue;
+          PixelsDrawn& p = byColor[color];
+          p.color = color;
+          ++p.count;
+          p.box |= QRect(x, y, 1, 1);
+          p.points.push_back(QPoint(x, y));
+        }
+      }
+      for (const auto& [color, p] : byColor) t.pictures.push_back(p);
+    };
+    const auto begin = [&] {
+      before = cellsOf(s);
+      s.newDrawingPeriod();
+      clock.clear();
+    };
     const auto finish = [&](bool right) {
       if (!trying) return;
       trying = false;
@@ -389,9 +464,12 @@ private:
       current.typed = inHand->tried;
       current.keys = inHand->triedKeys;
       current.expected = inHand->right;
-      current.drawnRows = changedRows(before, cellsOf(screen()));
+      takeDrawn(current);
+      current.toGiveUp = !heardToo;
       m.tries.push_back(current);
       if (!marks.empty()) marks.back().wrong = !right;
+      // A give-up is drawn from here.
+      if (!right) begin();
     };
     int tries = 0;
     playing.moments = [&](units::kit::AnswerMoment moment, const draws::Asked& asked) {
@@ -401,17 +479,28 @@ private:
         case AnswerMoment::Asked: tries = 0; break;
         case AnswerMoment::Try:
           marks.push_back({w.host.sounds.size(), w.host.beepMoments.size()});
-          before = cellsOf(screen());
-          current = {asked.answer, ++tries, false, "", "", {}};
+          begin();
+          current = {asked.answer, ++tries, int(std::lround(shared::vars().MISS_COUNT)), false, "", "", asked.right};
           trying = true;
           break;
         case AnswerMoment::Missed: finish(false); break;
         case AnswerMoment::Right: finish(true); break;
-        case AnswerMoment::GivenUp: finish(false); break;
+        case AnswerMoment::GivenUp:
+          if (trying) {
+            finish(false);
+          } else {
+            TryDrawn givenUp{asked.answer, TryDrawn::kGiveUp, 0, false, asked.tried, asked.triedKeys, asked.right};
+            takeDrawn(givenUp);
+            givenUp.toGiveUp = !heardToo;
+            m.tries.push_back(givenUp);
+          }
+          break;
         default: break;
       }
     };
     drawRun(code, exercise, kSeed, nullptr, false, playing);
+    shared::watchTimerDisplay(nullptr);
+    if (!heardToo) return;
     std::vector<bool> wrong;
     const std::vector<std::string> phrases = phrasesBetween(marks, &wrong);
     for (size_t i = 0; i < phrases.size(); ++i)
@@ -490,17 +579,327 @@ inline std::vector<std::string> soundsFaults(const SoundsRow& row, const Measure
   return faults;
 }
 
+// Whether a help of `at` is held at a try held as `tryNo` (the give-up kGiveUp; a try beyond the
+// third as the third).
+inline bool heldAt(At at, int tryNo) {
+  switch (at) {
+    case At::FirstTry: return tryNo == 1;
+    case At::SecondTry: return tryNo == 2;
+    case At::ThirdTry: return tryNo == 3;
+    case At::EveryTry: return tryNo >= 1 && tryNo <= 3;
+    case At::GivenUp: return tryNo == TryDrawn::kGiveUp;
+    default: return false;
+  }
+}
+// A try is held as the first, the second or the third by the misses its question counted as it was
+// typed (MISS_COUNT 0, 1, 2 or more), as a unit's rules tell a try; a give-up as kGiveUp.
+inline int tryHeldAs(const TryDrawn& t) { return t.tryNo == TryDrawn::kGiveUp ? t.tryNo : std::min(t.missesBefore + 1, 3); }
+inline std::string tryName(int tryNo) {
+  return tryNo == TryDrawn::kGiveUp ? std::string("the give-up") : "wrong try " + std::to_string(tryNo);
+}
+inline std::string atName(At at) {
+  switch (at) {
+    case At::FirstTry: return "the first try";
+    case At::SecondTry: return "the second try";
+    case At::ThirdTry: return "the third try";
+    case At::EveryTry: return "every try";
+    case At::GivenUp: return "the give-up";
+    default: return "a screen";
+  }
+}
+inline std::string tryTold(const TryDrawn& t) {
+  return tryName(tryHeldAs(t)) + " of " + t.typed + " (answer " + std::to_string(t.answer) + ", right " + t.expected + ")";
+}
+inline std::string cellText(int col, int row) { return "(" + std::to_string(col) + "," + std::to_string(row) + ")"; }
+inline std::string boxText(const QRect& b) {
+  return "(" + std::to_string(b.left()) + "," + std::to_string(b.top()) + ")-(" + std::to_string(b.right()) + "," +
+         std::to_string(b.bottom()) + ")";
+}
+// The colour a help of the row stands in at a try (kTryColor: the colour that try is typed in;
+// kByTry: the help's own colour of that try).
+inline int colorAt(const HelpRow& row, int color, int tryNo, const Help* help = nullptr) {
+  const std::vector<int>& byTry = color == kByTry && help ? help->byTry : row.typedIn;
+  if ((color != kTryColor && color != kByTry) || byTry.empty()) return color;
+  return byTry[size_t(std::clamp(tryNo, 1, int(byTry.size())) - 1)];
+}
+
+// The cells `text` takes from (col, row) on, as it reads there after the try: whether it reads so, and
+// whether every character of it stands in `color`.
+struct Reading {
+  bool reads = false;
+  bool inColor = false;
+  int cells = 0;
+};
+inline Reading readAt(const Cells& cells, int col, int row, const std::string& text, int color) {
+  Reading r;
+  bool colored = true;
+  int c = col;
+  for (const std::string& ch : rt::chars(text)) {
+    const int w = rt::width(ch);
+    if (c < 0 || c + w > 40 || row < 0 || row >= 14) return r;
+    const size_t i = size_t(row * 40 + c);
+    if (cells.rest[i]) return r;
+    const std::string& there = cells.chars[i].empty() ? std::string(" ") : cells.chars[i];
+    if (there != ch) return r;
+    if (ch != " " && cells.colors[i] != color) colored = false;
+    c += w;
+  }
+  r.reads = true;
+  r.inColor = colored;
+  r.cells = c - col;
+  return r;
+}
+
+// A run of cells a try wrote next to one another in a row.
+struct Run {
+  int row = 0, col = 0, end = 0;  // its cells col..end - 1
+  std::string text;
+  std::vector<int> colors;
+};
+inline std::vector<Run> runsOf(const std::vector<CellDrawn>& cells) {
+  std::vector<Run> runs;
+  for (const CellDrawn& c : cells) {
+    const int w = rt::width(c.ch);
+    if (runs.empty() || runs.back().row != c.row || runs.back().end != c.col) runs.push_back({c.row, c.col, c.col, "", {}});
+    runs.back().end = c.col + w;
+    runs.back().text += c.ch;
+    runs.back().colors.push_back(c.color);
+  }
+  return runs;
+}
+
+// Whether a run is made of the characters of `typed` (and the keys it was typed with), half or full
+// width: the try's echo, or the answer a give-up shows in its place.
+inline bool madeOf(const std::string& run, const std::string& typed) {
+  std::set<std::string> allowed;
+  for (const std::string& ch : rt::chars(typed)) {
+    if (static_cast<unsigned char>(ch[0]) < 0x20) continue;
+    allowed.insert(ch);
+    allowed.insert(rt::toFullWidth(ch));
+  }
+  for (const std::string& ch : rt::chars(run))
+    if (!allowed.contains(ch)) return false;
+  return !run.empty();
+}
+
+// The kit's words in the message area (its size words, "もういちど", a give-up's "答は" and " まちがい ")
+// and the answer a give-up shows there.
+inline bool kitWords(const Run& run, const std::string& answer) {
+  if (run.row != 0 || run.col < 24) return false;
+  std::string left = run.text;
+  for (const char* word : {"大きい", "小さい", "大き", "小さ", "もういちど", "まちがい", "答は"})
+    for (size_t at; (at = left.find(word)) != std::string::npos;) left.erase(at, std::strlen(word));
+  return left.empty() || madeOf(left, answer);
+}
+
 inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m) {
+  std::vector<std::string> faults;
+  // The cells of each try that a row's text covers, and the colours its pictures name (kAnyColor:
+  // every colour within a box), by the try's place in m.tries.
+  std::vector<std::set<std::pair<int, int>>> covered(m.tries.size());
+  std::vector<std::vector<std::pair<int, QRect>>> pictured(m.tries.size());
+  std::set<std::string> toldOnce;
+  const auto tell = [&](const std::string& key, const std::string& fault) {
+    if (toldOnce.insert(key).second) faults.push_back(fault);
+  };
+  for (const Help& h : row.help) {
+    if (h.at == At::Screen) {
+      if (!m.shownOnScreens.contains(h.text)) faults.push_back("\"" + h.text + "\" never shown");
+      continue;
+    }
+    const std::string what = h.picture() ? "a picture in colour " + std::to_string(h.color) : "\"" + h.text + "\"";
+    if (h.color == -1 || (h.picture() ? h.box.empty() : h.cell.row < 0)) {
+      faults.push_back("the row's " + what + " at " + atName(h.at) + " names no " + (h.picture() ? "box" : "cell") +
+                       " and colour");
+      continue;
+    }
+    int seen = 0;
+    for (size_t i = 0; i < m.tries.size(); ++i) {
+      const TryDrawn& t = m.tries[i];
+      if (t.right || !heldAt(h.at, tryHeldAs(t)) || (h.step > 0 && t.answer != h.step)) continue;
+      if (const double typed = rt::val(t.typed); typed < h.from || typed > h.to) continue;
+      if (const double right = rt::val(t.expected); right < h.rightFrom || right > h.rightTo) continue;
+      ++seen;
+      const int color = colorAt(row, h.color, tryHeldAs(t), &h);
+      if (h.picture()) {
+        const QRect box(QPoint(h.box.x1, h.box.y1), QPoint(h.box.x2, h.box.y2));
+        pictured[i].push_back({color, box});
+        bool within = false;
+        for (const PixelsDrawn& p : t.pictures)
+          if ((color == kAnyColor || p.color == color) && p.box.intersects(box))
+            within = within || std::any_of(p.points.begin(), p.points.end(), [&](const QPoint& q) { return box.contains(q); });
+        if (!within && !h.optional)
+          tell("picture " + std::to_string(tryHeldAs(t)) + " " + std::to_string(color) + " " + boxText(box),
+               tryTold(t) + " drew no picture in colour " + std::to_string(color) + " within " + boxText(box));
+        continue;
+      }
+      if (h.span > 0) {
+        // The span's cells read as the pattern, every character of them that the try drew in one of
+        // the colours, and some of them drawn by the try (a try that leaves what earlier tries drew
+        // there draws no help of its own).
+        std::string read;
+        bool colored = true, drew = false;
+        for (int c = h.cell.col; c < h.cell.col + h.span && c < 40; ++c) {
+          const size_t k = size_t(h.cell.row * 40 + c);
+          covered[i].insert({h.cell.row, c});
+          if (t.after.rest[k]) continue;
+          const std::string& ch = t.after.chars[k].empty() ? std::string(" ") : t.after.chars[k];
+          read += ch;
+          if (ch == " " || !t.written[k]) continue;
+          drew = true;
+          if (std::none_of(h.colors.begin(), h.colors.end(), [&](int c) {
+                return colorAt(row, c, tryHeldAs(t), &h) == t.after.colors[k];
+              }))
+            colored = false;
+        }
+        const bool none = read.find_first_not_of(' ') == std::string::npos;
+        if (h.optional && !drew) continue;  // held wherever the try drew in it
+        if (!std::regex_match(read, std::regex(h.text)) || !colored || (!drew && !none))
+          tell("span " + std::to_string(tryHeldAs(t)) + " " + h.text,
+               tryTold(t) + " leaves \"" + read + "\" at " + cellText(h.cell.col, h.cell.row) + ", not " + h.text +
+                   (colored ? "" : " in its colours") + (drew || none ? "" : ", none of it its own"));
+        continue;
+      }
+      bool keyed = false;
+      const std::vector<std::string> standing = alternativesFor(h.text, t.expected, &keyed);
+      if (keyed && standing.empty()) {
+        faults.push_back(tryTold(t) + ": the row's \"" + h.text + "\" has no text for its right answer " + t.expected);
+        continue;
+      }
+      std::string want;
+      bool found = false, anyReads = false, leftOver = false;
+      for (const std::string& alternative : standing) {
+        const std::string expanded = expandHelp(alternative, t.typed, t.expected);
+        want += (want.empty() ? "" : "\" or \"") + expanded;
+        if (expanded.empty()) {
+          found = true;  // a help of no characters at this try (no marks for a try of 0)
+          break;
+        }
+        const bool anyColumn = h.cell.col == kFollowsQuestion;
+        for (int col = anyColumn ? 0 : h.cell.col; col <= (anyColumn ? 39 : h.cell.col) && !found; ++col) {
+          const Reading r = readAt(t.after, col, h.cell.row, expanded, color);
+          if (!r.reads) continue;
+          anyReads = true;
+          if (!r.inColor) continue;
+          // Drawn by the try, not left there by an earlier one.
+          bool own = false;
+          for (int c = col; c < col + r.cells; ++c) own = own || t.written[size_t(h.cell.row * 40 + c)];
+          if (!own) {
+            leftOver = true;
+            continue;
+          }
+          found = true;
+          for (int c = col; c < col + r.cells; ++c) covered[i].insert({h.cell.row, c});
+        }
+        if (found) break;
+      }
+      if (!found && !h.optional)
+        tell("text " + std::to_string(tryHeldAs(t)) + " " + h.text,
+             tryTold(t) + " leaves \"" + want + "\" " +
+                 (leftOver ? "as an earlier try left it, not drawn again, at "
+                  : anyReads ? "in another colour than " + std::to_string(color) + " at "
+                             : "not standing at ") +
+                 (h.cell.col == kFollowsQuestion ? "row " + std::to_string(h.cell.row) : cellText(h.cell.col, h.cell.row)) +
+                 "; it drew \"" + t.drawn() + "\"");
+    }
+    if (seen == 0 && !h.optional) faults.push_back("no " + atName(h.at) + (h.step > 0 ? " at step " + std::to_string(h.step) : "") + " to draw " + what);
+  }
+  // What every try drew: its echo in the colour of its try, and nothing that no help of its try names
+  // (told once for each try and row or colour, with the first try that drew it).
+  for (size_t i = 0; i < m.tries.size(); ++i) {
+    const TryDrawn& t = m.tries[i];
+    const bool givenUp = t.tryNo == TryDrawn::kGiveUp;
+    std::map<int, std::vector<const Run*>> unnamed;  // by row
+    const std::vector<Run> runs = runsOf(t.cells);
+    bool echoed = false;  // the try's echo (the give-up's answer in its place) is the first run of its characters
+    for (const Run& run : runs) {
+      if (kitWords(run, givenUp ? t.expected : "")) continue;
+      bool covers = true;
+      for (int c = run.col; c < run.end && covers; ++c) covers = covered[i].contains({run.row, c});
+      if (covers) continue;
+      if (!echoed && madeOf(run.text, givenUp ? t.expected : t.typed + t.keys)) {
+        echoed = true;
+        if (givenUp || t.right || row.typedIn.empty()) continue;
+        const int color = colorAt(row, kTryColor, tryHeldAs(t));
+        if (std::any_of(run.colors.begin(), run.colors.end(), [&](int c) { return c != color; }))
+          tell("echo " + std::to_string(tryHeldAs(t)) + " " + std::to_string(run.colors.front()),
+               tryTold(t) + " typed \"" + run.text + "\" at " + cellText(run.col, run.row) + " in colour " +
+                   std::to_string(run.colors.front()) + ", not " + std::to_string(color));
+        continue;
+      }
+      if (!t.right) unnamed[run.row].push_back(&run);
+    }
+    for (const auto& [r, list] : unnamed) {
+      std::string text, colors;
+      std::set<int> seenColors;
+      for (const Run* run : list) {
+        text += (text.empty() ? "" : " ") + run->text;
+        for (int c : run->colors)
+          if (seenColors.insert(c).second) colors += (colors.empty() ? "" : ", ") + std::to_string(c);
+      }
+      tell(std::to_string(tryHeldAs(t)) + " row " + std::to_string(r) + " " + colors,
+           tryName(tryHeldAs(t)) + " drew \"" + text + "\" from " + cellText(list.front()->col, r) + " in colour " + colors +
+               ", which no row of its try names (" + tryTold(t) + ")");
+    }
+    if (t.right) continue;
+    for (const PixelsDrawn& p : t.pictures) {
+      // Every pixel within a box of a picture of its colour (or of any colour) that a row of the try names.
+      QRect beyond;
+      int outside = 0;
+      for (const QPoint& q : p.points) {
+        const bool named = std::any_of(pictured[i].begin(), pictured[i].end(), [&](const std::pair<int, QRect>& named) {
+          return (named.first == p.color || named.first == kAnyColor) && named.second.contains(q);
+        });
+        if (named) continue;
+        ++outside;
+        beyond |= QRect(q, q);
+      }
+      if (outside > 0)
+        tell(std::to_string(tryHeldAs(t)) + " picture " + std::to_string(p.color),
+             tryName(tryHeldAs(t)) + " drew a picture in colour " + std::to_string(p.color) + " over " + boxText(beyond) + " (" +
+                 std::to_string(outside) + " pixels) that no row of its try names (" + tryTold(t) + ")");
+    }
+  }
+  return faults;
+}
+
+// The words the kit writes at a wrong try of every unit, and the try's own echo (its characters and
+// those of the keys it was typed with, half or full width, together or in columns of their own):
+// what a caption with no help of its own may draw at a try. What is left.
+inline std::string withoutKitWords(std::string drawn, const std::string& typed, const std::string& keys) {
+  const auto cut = [&](const std::string& word) {
+    if (word.empty()) return;
+    for (size_t at; (at = drawn.find(word)) != std::string::npos;) drawn.erase(at, word.size());
+  };
+  // A hint written over the other ("小さい" over "大きい") leaves its last character as it stood.
+  for (const char* word : {"大きい", "小さい", "大き", "小さ", "もういちど", "まちがい", " / "}) cut(word);
+  cut(typed);
+  cut(rt::toFullWidth(typed));
+  for (const std::string& ch : rt::chars(typed + keys)) {
+    if (static_cast<unsigned char>(ch[0]) < 0x20) continue;
+    cut(ch);
+    cut(rt::toFullWidth(ch));
+  }
+  drawn.erase(std::remove(drawn.begin(), drawn.end(), ' '), drawn.end());
+  return drawn;
+}
+
+// The help of a unit whose rows do not hold its helps at their cells yet (the list of such units in
+// caption_rows_test.cpp is to end empty): each text of the first and the second try found anywhere
+// in what such a try drew, and, where the row names no help of a try, nothing drawn but the try's
+// echo and the kit's words.
+inline std::vector<std::string> helpAnywhereFaults(const HelpRow& row, const Measured& m) {
   std::vector<std::string> faults;
   for (const Help& h : row.help) {
     if (h.at == At::Screen) {
       if (!m.shownOnScreens.contains(h.text)) faults.push_back("\"" + h.text + "\" never shown");
       continue;
     }
+    if (h.at != At::FirstTry && h.at != At::SecondTry) continue;
     const int tryNo = h.at == At::FirstTry ? 1 : 2;
     int seen = 0;
     for (const TryDrawn& t : m.tries) {
-      if (t.right || t.tryNo != tryNo || (h.step > 0 && t.answer != h.step)) continue;
+      if (t.right || t.toGiveUp || t.tryNo != tryNo || (h.step > 0 && t.answer != h.step)) continue;
       ++seen;
       const std::string drawn = t.drawn();
       std::string want;
@@ -525,7 +924,7 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
   const bool triesHelped = std::any_of(row.help.begin(), row.help.end(), [](const Help& h) { return h.at != At::Screen; });
   if (!triesHelped)
     for (const TryDrawn& t : m.tries) {
-      if (t.right) continue;
+      if (t.right || t.toGiveUp || t.tryNo > 2) continue;
       const std::string left = withoutKitWords(t.drawn(), t.typed, t.keys);
       if (!left.empty())
         faults.push_back("wrong try " + std::to_string(t.tryNo) + " of " + t.typed + " drew \"" + t.drawn() +

@@ -18,10 +18,12 @@
 // support/caption_plays.h; a subject's own program holds its rules' ranges to the rows. A row that
 // lists nothing says so of its caption, and is held like any other: no pause, no help beyond the
 // try's echo and the kit's words, no range.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "runtime/rng.h"
 
 namespace sora::test::rows {
 
@@ -51,39 +53,202 @@ struct SoundsRow {
   std::vector<std::string> missed;  // at the wrong tries of answers missed twice
 };
 
-// Where a text of help shows: on a screen of the play (a step's guide line, every answer right), or in
-// what the first or the second wrong try of an answer drew (from its keys to its mark) at every such
-// try of the play. `step` narrows it to the answers of that place in their question (0: every one).
-// In the text "{typed}" stands for the try's value, "{1..typed}" for the numbers 1 to it with a
-// blank between ("1 2 3"; "{１..typed}" in full-width digits; "{123..typed}" with none: "123"),
-// "{●}" for that character as many times as the try's value, "{▲*}" for as many with a blank between
-// them ("▲ ▲ ▲"); "a|b" for either of two texts; and "{right=K}a" for "a" at a try whose right answer
-// is K (a text whose alternatives are all of this form names the text of every right answer it is
-// held at: "{right=A}小指|{right=S}薬指").
-enum class At { Screen, FirstTry, SecondTry };
+// Where a help shows: on a screen of the play (a step's guide line, every answer right), or in what a
+// wrong try of an answer drew (from its keys to its mark: the first, the second, the third, or each of
+// the three) or its give-up (from the last try's mark to the answer shown), at every such try of the
+// plays. `step` narrows it to the answers of that place in their question (0: every one). A try
+// beyond the third (an answer that allows more misses) is held as the third.
+enum class At { Screen, FirstTry, SecondTry, ThirdTry, EveryTry, GivenUp };
+
+// The cell where a try's help text begins. A column that follows the question (a mark after a row of
+// objects whose length the question draws) is kFollowsQuestion: the text stands somewhere in its row.
+inline constexpr int kFollowsQuestion = -1;
+struct HelpCell {
+  int col = kFollowsQuestion;
+  int row = -1;
+};
+// The pixels a try's help picture lies within, both corners included.
+struct HelpBox {
+  int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
+  bool empty() const { return x2 < x1 || y2 < y1; }
+};
+
+// A help's colour: a colour code, the colour the try is typed in (the row's `typedIn` of its try),
+// or, for a picture of many colours (a carried bitmap's), whatever colours it has.
+inline constexpr int kTryColor = -2;
+inline constexpr int kAnyColor = -3;
+// A colour of its own at each try, first, second and third (the help's `byTry`).
+inline constexpr int kByTry = -4;
+
+// A help: a text, or a picture (no text, a box). A Screen text shows on some screen of the play. A
+// try's text stands, once the try is marked, at its cell in its colour (every character of it), drawn
+// by that try (a text an earlier try left standing is not its help); a
+// try's picture is drawn by the try in its colour (some of its pixels), every pixel of that colour
+// that the try drew lying within its box. What a try draws (the try's own echo and the kit's words
+// in the message area aside) is the help of some row of that try: a text drawn at a try that no row
+// of the try names, or a picture in a colour none names, fails.
+// In a text "{typed}" stands for the try's value, "{right}" for the answer's right one, "{1..typed}" for the numbers 1 to it with a blank
+// between ("1 2 3"; "{１..typed}" in full-width digits; "{123..typed}" with none: "123"), "{●}" for
+// that character as many times as the try's value, "{▲*}" for as many with a blank between them
+// ("▲ ▲ ▲"); "a|b" for either of two texts; and "{right=K}a" for "a" at a try whose right answer is K
+// (a text whose alternatives are all of this form names the text of every right answer it is held
+// at: "{right=A}小指|{right=S}薬指").
 struct Help {
   At at = At::Screen;
   std::string text;
   int step = 0;
+  HelpCell cell{};
+  int color = -1;
+  HelpBox box{};
+  // The tries it is held at, by their typed value and by their answer's right one (a picture the
+  // rules draw for some values alone).
+  double from = -1e300, to = 1e300;
+  double rightFrom = -1e300, rightTo = 1e300;
+  // A text whose characters follow the question (a listing of its numbers): `text` a pattern
+  // (ECMAScript, matched over UTF-8 bytes: a character of more than one byte is repeated or chosen
+  // only as a group, "(◇)+", "(■|●)", never as "◇+" or "[■●]", which take its bytes apart) that the `span` cells from its cell read as a whole, some of them drawn by the try,
+  // each character the try drew there in one of `colors` (what earlier tries left stands as they
+  // drew it).
+  int span = 0;
+  std::vector<int> colors;
+  // Drawn at some of its tries alone, by a rule the row cannot tell (a line restored where the
+  // turned ray stood on it): held wherever drawn (a span: at the tries that draw in it), never asked
+  // for.
+  bool optional = false;
+  // Its colours at the first, the second and the third try, where its colour is kByTry.
+  std::vector<int> byTry;
+  bool picture() const { return at != At::Screen && text.empty(); }
+  Help mayBeDrawn() const {
+    Help h = *this;
+    h.optional = true;
+    return h;
+  }
+  Help forRight(double lo, double hi) const {
+    Help h = *this;
+    h.rightFrom = lo;
+    h.rightTo = hi;
+    return h;
+  }
+  // In these colours at the first, the second and the third try.
+  Help byTries(std::vector<int> colors) const {
+    Help h = *this;
+    h.color = kByTry;
+    h.byTry = std::move(colors);
+    if (h.span > 0) h.colors = {kByTry};
+    return h;
+  }
+  Help forTyped(double lo, double hi) const {
+    Help h = *this;
+    h.from = lo;
+    h.to = hi;
+    return h;
+  }
 };
+// A text a try draws at its cell in its colour; a picture it draws in its colour within the box.
+inline Help drawn(At at, std::string text, HelpCell cell, int color, int step = 0) {
+  return {at, std::move(text), step, cell, color, {}};
+}
+inline Help picture(At at, int color, HelpBox box, int step = 0) { return {at, "", step, {}, color, box}; }
+inline Help drawnMatching(At at, std::string pattern, HelpCell cell, int span, std::vector<int> colors, int step = 0) {
+  Help h{at, std::move(pattern), step, cell, colors.front(), {}};
+  h.span = span;
+  h.colors = std::move(colors);
+  return h;
+}
+
+// A text following the question at each try in its own colours (`colors` the first try's, the
+// second's, the third's), as drawnMatching.
+inline std::vector<Help> drawnMatchingAtEachTry(std::string pattern, HelpCell cell, int span,
+                                                std::vector<std::vector<int>> colors, int step = 0) {
+  std::vector<Help> helps;
+  const At tries[] = {At::FirstTry, At::SecondTry, At::ThirdTry};
+  for (size_t i = 0; i < colors.size() && i < 3; ++i) helps.push_back(drawnMatching(tries[i], pattern, cell, span, colors[i], step));
+  return helps;
+}
+
+// The colours a try is typed in, first, second and third: the shared ones of the misses so far.
+inline const std::vector<int> kSharedTryColors = {5, 6, 3};
+
+// A wrong try that the plays type first at an answer, from its right answer as the pupil types it and
+// its place within its question: the one whose help the caption's rules give (a digit without the
+// carry the column receives); "" where the kit's wrong tries are typed.
+using WrongTry = std::string (*)(const std::string& right, int step);
+
 struct HelpRow {
   std::string code;
   int caption = 1;
   std::vector<Help> help;  // none: no wrong try draws anything but its echo and the kit's words
+  // The colours the try's echo stands in at its first, second and third try (a try beyond the third
+  // in the third's).
+  std::vector<int> typedIn = kSharedTryColors;
+  WrongTry wrongTry = nullptr;
 };
 
 // A range the caption's questions draw a value from: its name as the caption's rule calls it, its
-// ends, and its step (the values lo, lo + step, ... hi). `rare`: an end that the rules draw too rarely
-// to be reached by the draws, with the reason; `rareEnd` says which (both by default): a rare end is
-// held within the range alone, and the other is still to be reached.
-enum class RareEnd { Both, Low, High };
+// ends, and its step (the values lo, lo + step, ... hi). Both ends are to be reached by the draws of
+// the caption's rule, but an end that the rules draw too rarely, with the reason (`rare`), which the
+// row names by the unit's question function held at it (`atLow`, `atHigh`: the value it gives there,
+// which is that end): a range cut short at either end fails, in the draws or at its function.
 struct Span {
   std::string name;
   long long lo = 0, hi = 0;
   long long step = 1;
   std::string rare;
-  RareEnd rareEnd = RareEnd::Both;
+  std::function<long long()> atLow, atHigh;
 };
+// The least and the largest value a draw of the random source gives, for a question function held at
+// the ends of what it draws.
+inline constexpr float kFirstDraw = 0.0f, kLastDraw = 0x1.fffffep-1f;
+
+// A random source that gives these draws in turn, then the last of them again and again.
+inline std::function<double()> drawsOf(std::vector<double> draws) {
+  return [draws, i = size_t(0)]() mutable { return draws[std::min(i++, draws.size() - 1)]; };
+}
+
+// The least and the most a question function of the random source gives, the source started from
+// each of so many seeds: the ends of a range whose ends a draw in thousands reaches.
+template <class F>
+long long overSeeds(F f, bool most, int seeds = 40000) {
+  long long found = 0;
+  for (int seed = 1; seed <= seeds; ++seed) {
+    rt::Rng rng(uint32_t(seed) * 2654435761u);
+    const long long v = f(rng);
+    if (seed == 1 || (most ? v > found : v < found)) found = v;
+  }
+  return found;
+}
+template <class F>
+std::function<long long()> leastOverSeeds(F f) {
+  return [f] { return overSeeds(f, false); };
+}
+template <class F>
+std::function<long long()> mostOverSeeds(F f) {
+  return [f] { return overSeeds(f, true); };
+}
+
+// Random orders of 1 at every place but those given (place, value).
+template <class Orders>
+Orders ordersWith(std::initializer_list<std::pair<int, int>> at) {
+  Orders o{};
+  o.fill(1);
+  for (const auto& [i, value] : at) o[size_t(i)] = typename Orders::value_type(value);
+  return o;
+}
+
+// Why a row's span is not as a span must be ("" where it is): a rare end named by no function held
+// at it, a function held at an end that gives another value.
+inline std::string spanFault(const Span& s) {
+  const std::string of = "its range " + s.name + " ";
+  if (!s.rare.empty() && !s.atLow && !s.atHigh)
+    return of + "says an end is rare (" + s.rare + ") without the question function held at it";
+  if (s.rare.empty() && (s.atLow || s.atHigh)) return of + "holds its question function at an end without a reason";
+  if (s.atLow && s.atLow() != s.lo)
+    return of + "reaches " + std::to_string(s.atLow()) + " where its question function is held at its low end " + std::to_string(s.lo);
+  if (s.atHigh && s.atHigh() != s.hi)
+    return of + "reaches " + std::to_string(s.atHigh()) + " where its question function is held at its high end " +
+           std::to_string(s.hi);
+  return "";
+}
 struct RangesRow {
   std::string code;
   int caption = 1;

@@ -4,7 +4,12 @@
 // against what its plays measure, its ranges against what its subject's caption rules draw (there).
 // A caption without a row of a kind fails, unless its unit stands on that kind's list of units still
 // to be written below.
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <algorithm>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +81,41 @@ const Pending kRangesPending = {
     // ratio
 };
 
+// The units whose help rows do not hold each help at its cell and in its colour at every try yet,
+// by subject: their rows' texts are looked for anywhere in what the first and the second try drew.
+// The list is to end empty: a unit leaves it in the commit that gives its helps their cells, and a
+// unit on it whose rows name a cell fails.
+const Pending kHelpAtCellsPending = {
+    // addsub
+    "GEN12", "GEN22", "KAGEN3",
+    // multiplication
+    "JYOU31", "JYOU33", "JYOU34",
+    // kanji_social
+    "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KANJI5", "KANJI6", "REKISI6",
+    // typing
+    "ABC51", "ABC52", "ROME61", "ROME62", "ROME63", "SHIP31", "SHIP32", "SHIP41", "SHIP42",
+    // grid
+    // numbers
+    "BAN1", "GAISU4", "IKUTU1", "SU10", "SU100", "SU3", "SU4", "SU7",
+    // division
+    "JYO31", "JYO32", "JYO4", "JYO41", "JYO42", "JYO43", "JYO44",
+    // fractions
+    "BUNJJ61", "BUNJJ62", "BUNJYO6", "BUNJYOU6", "BUNSU42", "BUNSU51", "BUNSU6",
+    // decimals
+    "SYOSU41", "SYOSU42", "SYOSU51", "SYOSU52", "SYOSU53",
+    // measurement
+    "KASA2", "KASA3", "NAGASA21", "NAGASA22", "TOKEI1", "TOKEI2", "TOKEI3",
+    // geometry
+    "GRAPH3", "MENSEKI4", "EN5", "MENSEKI5", "RITTAI6", "TAISEKI5",
+    // ratio
+    "SIKI41", "HI6", "HIREI6", "JUNRETU6", "MOJI5", "TANI6", "WARIAI6",
+};
+
+// Whether a row holds any help at its cell or in its colour, as a unit off that list does.
+bool holdsAtCells(const HelpRow& row) {
+  return std::any_of(row.help.begin(), row.help.end(), [](const Help& h) { return h.at != At::Screen && (h.cell.row >= 0 || h.color != -1); });
+}
+
 struct UnitOf {
   std::string code;
   std::vector<std::string> captions;  // their texts; a grid's one run has none
@@ -136,7 +176,7 @@ TEST_P(CaptionRows, EveryCaptionHoldsItsRowOfEveryKind) {
     if (help)
       for (const Help& h : help->help)
         if (h.at == At::Screen) screenTexts.push_back(h.text);
-    const Measured m = measure(u.code, caption, screenTexts);
+    const Measured m = measure(u.code, caption, screenTexts, help ? help->wrongTry : nullptr);
     const std::string where = u.code + " caption " + std::to_string(caption);
     if (const std::string played = playFaults(); !played.empty()) {
       ADD_FAILURE() << where << ": the plays went wrong:\n" << played;
@@ -147,7 +187,12 @@ TEST_P(CaptionRows, EveryCaptionHoldsItsRowOfEveryKind) {
     };
     if (waits) expectNone("pauses", waitsFaults(*waits, m));
     if (sounds) expectNone("sounds", soundsFaults(*sounds, m));
-    if (help) expectNone("help", helpFaults(*help, m));
+    if (help) {
+      const bool anywhere = kHelpAtCellsPending.contains(u.code);
+      if (anywhere && holdsAtCells(*help))
+        ADD_FAILURE() << where << " holds its helps at their cells: take it off the list of units whose helps are to be";
+      expectNone("help", anywhere ? helpAnywhereFaults(*help, m) : helpFaults(*help, m));
+    }
   }
 }
 
@@ -169,7 +214,11 @@ TEST(CaptionRowsListed, EveryRowNamesACaptionOfTheRegistry) {
     for (const WaitsRow& r : subject->waits) expectKnown(r.code, r.caption, "pauses");
     for (const SoundsRow& r : subject->sounds) expectKnown(r.code, r.caption, "sounds");
     for (const HelpRow& r : subject->help) expectKnown(r.code, r.caption, "help");
-    for (const RangesRow& r : subject->ranges) expectKnown(r.code, r.caption, "ranges");
+    for (const RangesRow& r : subject->ranges) {
+      expectKnown(r.code, r.caption, "ranges");
+      for (const Span& span : r.spans)
+        if (const std::string why = spanFault(span); !why.empty()) ADD_FAILURE() << r.code << " caption " << r.caption << ": " << why;
+    }
   }
 }
 

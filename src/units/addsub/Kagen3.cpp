@@ -246,7 +246,7 @@ void Run::afterQuestion(kit::Outcome outcome) {
   if (!goesOn()) pf().screen().color(7, 0);
 }
 
-int drawn(rt::Rng& random, int range, int base) { return base + int(rt::intFloor(random.rnd() * range)); }
+int drawn(float r, int range, int base) { return base + int(rt::intFloor(r * range)); }
 
 }  // namespace
 
@@ -256,18 +256,23 @@ bool isWritten(Kind kind) { return kind == Kind::WrittenAddition || kind == Kind
 
 bool isSubtraction(Kind kind) { return kind == Kind::WrittenSubtraction || kind == Kind::MentalSubtraction; }
 
-Question drawQuestion(Kind kind, rt::Rng& random) {
+Question questionOf(Kind kind, float first, float second) {
   Question q;
   if (isWritten(kind)) {
-    q.a = drawn(random, 9000, 1000);
-    q.b = drawn(random, 9000, 1000);
+    q.a = drawn(first, 9000, 1000);
+    q.b = drawn(second, 9000, 1000);
   } else {
-    q.a = drawn(random, 90, 10);
-    q.b = drawn(random, 88, 10);
+    q.a = drawn(first, 90, 10);
+    q.b = drawn(second, 88, 10);
   }
   q.subtract = isSubtraction(kind);
   if (q.subtract && q.a < q.b) std::swap(q.a, q.b);
   return q;
+}
+
+Question drawQuestion(Kind kind, rt::Rng& random) {
+  const float first = random.rnd();
+  return questionOf(kind, first, random.rnd());
 }
 
 Places workOut(const Question& q) {

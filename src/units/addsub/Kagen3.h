@@ -23,7 +23,9 @@ struct Question {
 };
 
 // Written kinds: a and b 1000..9999; mental kinds: a 10..99, b 10..97. A subtraction takes the
-// larger number first. Draws a, then b.
+// larger number first. Of two draws in [0, 1), the first for a, the second for b.
+Question questionOf(Kind kind, float first, float second);
+// The same from the generator: a drawn, then b.
 Question drawQuestion(Kind kind, rt::Rng& random);
 
 // The places of a written result, 1 (ones) to 5 (ten-thousands).

@@ -26,17 +26,21 @@ namespace graph3 {
 
 namespace {
 
-int drawn(rt::Rng& rng, int range) { return int(rt::intFloor(rng.rnd() * range)) + 1; }
+int drawn(const Draw& draw, int range) { return int(rt::intFloor(draw() * range)) + 1; }
 
 }  // namespace
 
 Sheet drawSheet(int level, bool withinGrid, rt::Rng& rng) {
+  return drawSheet(level, withinGrid, [&rng] { return double(rng.rnd()); });
+}
+
+Sheet drawSheet(int level, bool withinGrid, const Draw& draw) {
   for (;;) {
     Sheet s;
     int limit = 5;
     for (int& kind : s.kinds) {
       if (s.counts[Ambulance] + s.counts[Motorcycle] > 3 + level) limit = 3;
-      kind = drawn(rng, limit);
+      kind = drawn(draw, limit);
       ++s.counts[size_t(kind)];
     }
     bool fits = true;
@@ -58,9 +62,11 @@ Ranking rankingOf(int q, const std::array<int16_t, 101>& orderA, const std::arra
   return r;
 }
 
-std::array<int, 5> drawClasses(rt::Rng& rng) {
+std::array<int, 5> drawClasses(rt::Rng& rng) { return drawClasses([&rng] { return double(rng.rnd()); }); }
+
+std::array<int, 5> drawClasses(const Draw& draw) {
   std::array<int, 6> bins{};
-  for (int i = 0; i < kVehicles; ++i) ++bins[size_t(drawn(rng, 5))];
+  for (int i = 0; i < kVehicles; ++i) ++bins[size_t(drawn(draw, 5))];
   return {0, bins[1], bins[2], bins[3], bins[4]};
 }
 

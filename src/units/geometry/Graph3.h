@@ -4,6 +4,7 @@
 // horizontal bar graph of pupils per class read into a table. The draws, the counts and the key
 // rules, apart from the screen.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "runtime/rng.h"
@@ -33,6 +34,9 @@ struct Sheet {
 // to be shown as bars (`withinGrid`), it is drawn again until no count of the table passes the
 // grid's ten.
 Sheet drawSheet(int level, bool withinGrid, rt::Rng& rng);
+// The same from draws in [0, 1), one a vehicle.
+using Draw = std::function<double()>;
+Sheet drawSheet(int level, bool withinGrid, const Draw& draw);
 
 // Captions 5 and 6: the counts of the table rows 1 .. 4, cars, buses and trucks holding three
 // falling values in an order from the orders at q + 1 .. q + 3, the others any of 1 .. 9; and the
@@ -47,6 +51,7 @@ Ranking rankingOf(int q, const std::array<int16_t, 101>& orderA, const std::arra
 // Captions 7 and 8: the pupils of classes 1 .. 4 (eighteen drawn over five bins, the fifth never
 // shown), and how many pupils a cell of the graph stands for.
 std::array<int, 5> drawClasses(rt::Rng& rng);
+std::array<int, 5> drawClasses(const Draw& draw);
 int pupilsPerCell(int caption, int q);
 
 // The bar being set: ↑ raises it one vehicle, up to ten, ↓ lowers it, down to none; any other key

@@ -52,25 +52,25 @@ namespace {
 
 // The hint in the colour of the question's miss `miss` (from 1). The question's
 // misses were `before` when the hint was asked: a hint written at that count still stands.
-void writeHint(HintWord word, float before, int miss, int firstMissColor) {
+void writeHint(HintWord word, float before, int miss, int firstMissColor, int laterMissColor = 2) {
   auto& v = shared::vars();
   const std::string text = hintText(word);
   const int standing = lastWritten.misses == before ? lastWritten.cells : 0;
   const int cells = std::max({kHintCells, rt::width(text), standing});
   eraseCells(kHintColumn, 0, cells);
-  printAt(kHintColumn, 0, miss == 1 ? firstMissColor : 2, text);
+  printAt(kHintColumn, 0, miss == 1 ? firstMissColor : laterMissColor, text);
   lastWritten = {v.MISS_COUNT, rt::width(text)};
   noteHintCells(cells);
 }
 
 }  // namespace
 
-void markWrongWith(HintWord word, int firstMissColor) {
+void markWrongWith(HintWord word, int firstMissColor, int laterMissColor) {
   auto& v = shared::vars();
   shared::BU0();
   const float before = v.MISS_COUNT;
   v.MISS_COUNT += 1;
-  writeHint(word, before, int(v.MISS_COUNT), firstMissColor);
+  writeHint(word, before, int(v.MISS_COUNT), firstMissColor, laterMissColor);
 }
 
 void markAgainUncounted() {

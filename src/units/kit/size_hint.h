@@ -36,8 +36,9 @@ HintWord sizeWord(std::optional<double> typed, double right);
 std::string hintText(HintWord word);
 
 // The mark with a given hint, for units that judge the size their own way (exactly, by tenths) or
-// ask again without one.
-void markWrongWith(HintWord word, int firstMissColor = 6);
+// ask again without one: its word in `firstMissColor` at the first miss of the question, else in
+// `laterMissColor`.
+void markWrongWith(HintWord word, int firstMissColor = 6, int laterMissColor = 2);
 // "もういちど" with the buzzer and no miss counted, in the colour a miss would give it: a try that is
 // no number at an answer whose wrong tries count none.
 void markAgainUncounted();

@@ -236,7 +236,7 @@ kit::Step Run::expressionStep() {
   if (firstStep()) {
     times_table::clearQuestionArea();
     drawProductTable();
-    P = orders().A[size_t(q)] * orders().C[size_t(q)];
+    P = productOf(orders().A[size_t(q)], orders().C[size_t(q)]);
     missing = expressionCount(P);
     printAt(0, 3, 7, "こたえが");
     printAt(0, 4, 7, " " + rt::printItem(float(P)) + "の ");

@@ -31,5 +31,7 @@ Expression checkExpression(const std::string& typed, int P, const std::array<int
 
 // The expressions a x b of P with a and b from 1 to 9.
 int expressionCount(int P);
+// Caption 8's product P of question q: A(q) x C(q).
+inline int productOf(int orderA, int orderC) { return orderA * orderC; }
 
 }  // namespace sora::units::qq23

@@ -45,6 +45,8 @@ numbers::Sequence drawSequence(rt::Rng& random, int level, int orderA) {
   return s;
 }
 
+int drawPlaceNumber(rt::Rng& random) { return numbers::drawn(random, 900, 100); }
+
 namespace {
 
 using kit::eraseBox;
@@ -54,6 +56,8 @@ using kit::px;
 using numbers::PictureStyle;
 using numbers::PlaceScreen;
 using platform::pf;
+
+}  // namespace
 
 const numbers::PlaceValueDesign kDesign = {
     .numbers = &numbers::kTo1000,
@@ -79,6 +83,8 @@ const numbers::PlaceValueDesign kDesign = {
               .clearX2 = 319, .clearY1 = 70, .clearY2 = 239},
     .line = {.unit = 1, .textColor = 7, .width = 3},
 };
+
+namespace {
 
 auto& screen() { return pf().screen(); }
 
@@ -144,7 +150,7 @@ kit::Step Run::places() {
     case 4: {
       pf().randomizeFromClock();
       eraseBox(0, 35, 639, 479);
-      n = numbers::drawn(pf().rng(), 900, 100);
+      n = su1000::drawPlaceNumber(pf().rng());
       if (!naming) printAt(1, 1, 7, rt::printItem(float(n)) + "は");
       printAt(10, 1, 3, naming ? "百のくらいは" : "百が いくつ");
       picture(n, !naming && number() >= 3 ? PictureStyle::Card : PictureStyle::Block);
@@ -177,7 +183,7 @@ kit::Step Run::kanji() {
   eraseCells(7, 2, 30);
   eraseBox(0, 70, 319, 239);
   shared::WAKU0(34);
-  n = numbers::drawn(pf().rng(), 900, 100);
+  n = su1000::drawPlaceNumber(pf().rng());
   printAt(7, 2, 6, numbers::kanjiNumeral(n));
   if (number() <= 2) picture(n, PictureStyle::Block);
   printAt(17, 2, 7, "を数字では→");

@@ -21,4 +21,10 @@ int howManyWidth(int level);
 // Caption 5: six numbers by 100, 10, 1 or -5 (levels 1..4) from a start in tens.
 numbers::Sequence drawSequence(rt::Rng& random, int level, int orderA);
 
+// Captions 3 and 4: the number whose places or kanji are asked, 100..999.
+int drawPlaceNumber(rt::Rng& random);
+
+// The unit's values of the run the numbers to 1000 and to 10000 share.
+extern const numbers::PlaceValueDesign kDesign;
+
 }  // namespace sora::units::su1000

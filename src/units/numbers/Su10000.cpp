@@ -49,6 +49,8 @@ numbers::Sequence drawSequence(rt::Rng& random, int caption, int level, int orde
   return s;
 }
 
+int drawPlaceNumber(rt::Rng& random) { return numbers::drawn(random, 5000, 1000); }
+
 namespace {
 
 using kit::eraseBox;
@@ -57,6 +59,8 @@ using kit::printAt;
 using numbers::PictureStyle;
 using numbers::PlaceScreen;
 using platform::pf;
+
+}  // namespace
 
 const numbers::PlaceValueDesign kDesign = {
     .numbers = &numbers::kTo10000,
@@ -83,6 +87,8 @@ const numbers::PlaceValueDesign kDesign = {
               .clearX2 = 639, .clearY1 = 33, .clearY2 = 479},
     .line = {.unit = 10, .textColor = 6, .width = 4},
 };
+
+namespace {
 
 auto& screen() { return pf().screen(); }
 
@@ -129,7 +135,7 @@ kit::Step Run::places() {
   if (place == 0) {
     pf().randomizeFromClock();
     eraseBox(0, 33, 639, 479);
-    n = numbers::drawn(pf().rng(), 5000, 1000);
+    n = su10000::drawPlaceNumber(pf().rng());
     printAt(22, 1, kColors[0], kPrompts[0]);
     picture(n, PictureStyle::Block);
     placeTable();
@@ -154,7 +160,7 @@ kit::Step Run::places() {
 kit::Step Run::kanji() {
   eraseCells(7, 2, 30);
   eraseBox(0, 33, 639, 479);
-  n = numbers::drawn(pf().rng(), 5000, 1000);
+  n = su10000::drawPlaceNumber(pf().rng());
   if (number() <= 2) picture(n, PictureStyle::Block);
   printAt(20, 1, 7, numbers::kanjiNumeral(n) + "を");
   printAt(20, 3, 7, "数字では →");

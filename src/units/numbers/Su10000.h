@@ -23,4 +23,10 @@ int howManyWidth(int level);
 int sequenceStep(int caption, int level);
 numbers::Sequence drawSequence(rt::Rng& random, int caption, int level, int orderA, int orderC);
 
+// Captions 2 and 3: the number whose places or kanji are asked, 1000..5999.
+int drawPlaceNumber(rt::Rng& random);
+
+// The unit's values of the run the numbers to 1000 and to 10000 share.
+extern const numbers::PlaceValueDesign kDesign;
+
 }  // namespace sora::units::su10000

@@ -346,8 +346,11 @@ kit::Step Run::multiples() {
     lastMultiple_ = *t;
     return kit::Verdict::Right;
   };
-  // The buzzer and "もう一度", no box.
-  a.markWrong = [](std::optional<double>) { kit::markWrongWith(kit::HintWord::AgainInKanji, kMultiplesColor); };
+  // The buzzer and "もう一度", no box, in the caption's colour at every miss: caption 1 takes no hint
+  // of NG0, whose colour a later miss would give it.
+  a.markWrong = [](std::optional<double>) {
+    kit::markWrongWith(kit::HintWord::AgainInKanji, kMultiplesColor, kMultiplesColor);
+  };
   return kit::Step::ask(a);
 }
 

@@ -1,21 +1,156 @@
 // The rows of the addsub units' captions (support/caption_rows.h).
 #include "support/caption_rows.h"
+#include "units/addsub/Kagen3.h"
 
 namespace sora::test::rows {
 namespace {
 
-// The echo of a try at KA12, level 1, by its kind: as many marks as the try's value (a value above
-// 16 taken as 16), a second try of the partner in ten numbering its dots 1, 2, ...
-const Help kDots{At::FirstTry, "{●}"};
-const Help kDotsAgain{At::SecondTry, "{●}"};
-const Help kMixed{At::FirstTry, "◇|{↑}|{●}"};
-const Help kTriangles{At::FirstTry, "{▲*}"};
-const Help kTrianglesAgain{At::SecondTry, "{▲*}"};
+// KA12's echoes of a try, by their kind (each in its colour at the first, second and third try):
+// 2, the dots continuing the row of squares, numbered on the second try; 3, the sum's dots from
+// (8,8) and the try's value under the last; 4 (6), the ten made from the first addend's marks
+// rightwards (the second's leftwards) in row 9 with their count in row 10; 5 (7), the arrows under
+// the marks beyond ten (left of it); 11 (12), the sum's dots from (8,8) (leftwards from the last
+// mark); 8 and 9, five "◇" in colour 6 (2) under the addend, the try's arrows after them.
+const Help kPartnerDots = drawn(At::EveryTry, "{●}", {kFollowsQuestion, 7}, kTryColor);
+const Help kPartnerNumbers = drawn(At::SecondTry, "{1..typed}", {kFollowsQuestion, 8}, kTryColor);
+const std::vector<int> kSumDotColors = {3, 4, 5};
+const Help kSumDots = drawn(At::EveryTry, "{●}", {8, 8}, kByTry).byTries(kSumDotColors);
+const Help kSumUnder = drawn(At::EveryTry, "{typed}", {kFollowsQuestion, 9}, kByTry).byTries(kSumDotColors);
+const char* const kTen = " *(◇)+ *";
+const char* const kCounts = " *([0-9]+ *)+";
+const std::vector<int> kFromFirst = {1, 2, 3}, kFromSecond = {7, 6, 5}, kOnesLeft = {7, 5, 3};
+const std::vector<Help> kTenFromFirst = {
+    drawnMatching(At::EveryTry, kTen, {8, 9}, 32, {kByTry}, 1).byTries(kFromFirst),
+    drawnMatching(At::EveryTry, kCounts, {0, 10}, 40, {kByTry}, 1).byTries(kFromFirst),
+    drawn(At::EveryTry, "{↑}", {28, 9}, kTryColor, 2),
+    drawn(At::EveryTry, "{●}", {8, 8}, kByTry, 3).byTries(kOnesLeft),
+};
+const std::vector<Help> kTenFromSecond = {
+    drawnMatching(At::EveryTry, kTen, {0, 9}, 40, {kByTry}, 1).byTries(kFromSecond),
+    drawnMatching(At::EveryTry, kCounts, {0, 10}, 40, {kByTry}, 1).byTries(kFromSecond),
+    drawn(At::EveryTry, "{↑}", {kFollowsQuestion, 9}, kByTry, 2).byTries(kOnesLeft),
+    drawn(At::EveryTry, "{●}", {kFollowsQuestion, 8}, kByTry, 3).byTries(kFromSecond),
+};
+// A step of an addend of five is skipped, so that the five "◇" of the first addend (in colour 6 at
+// (8,9)) and of the second (in colour 2 after the first addend's marks) are told by their tries'
+// right answers no more than the two are from each other: held where drawn; the arrows and the sum's
+// dots are asked for.
+const std::vector<Help> kFivesOut = {
+    drawn(At::EveryTry, "◇◇◇◇◇", {8, 9}, 6).mayBeDrawn(),
+    drawn(At::EveryTry, "◇◇◇◇◇", {kFollowsQuestion, 9}, 2).mayBeDrawn(),
+    drawn(At::EveryTry, "{↑}", {kFollowsQuestion, 9}, kTryColor).forRight(1, 2),
+    drawn(At::EveryTry, "{●}", {8, 8}, kByTry).byTries(kOnesLeft).forRight(11, 15),
+};
+// The three ways mixed, a question's way unknown to its row: its rows 8 (the sum's dots), 9 (the
+// ten, the arrows, the fives) and 10 (the counts), each held wherever a try draws in it, in the
+// colours of the ways at that try.
+std::vector<Help> mixedWays() {
+  std::vector<Help> help;
+  for (const Help& h : drawnMatchingAtEachTry(" *(●)+ *", {0, 8}, 40, {{7}, {5, 6}, {3, 5}}))
+    help.push_back(h.forRight(11, 15).mayBeDrawn());
+  for (const Help& h : drawnMatchingAtEachTry("( |◇|↑|■)*", {0, 9}, 40, {{1, 7, 6, 5, 2}, {2, 6, 5}, {3, 5, 6, 2}}))
+    help.push_back(h.mayBeDrawn());
+  for (const Help& h : drawnMatchingAtEachTry(" *([0-9]+ *)*", {0, 10}, 40, {{1, 7}, {2, 6}, {3, 5}}))
+    help.push_back(h.mayBeDrawn());
+  return help;
+}
+
+// KA22: the frames of its tries over the counter row, the counter a column receives (at the steps
+// `carriedAt`), and the hint of a carry forgotten (at the steps `hintedAt`): "+ 1" at (27, 2s + 1)
+// and "くりあがりは！" at (24, 2s + 2) for the tens (s 2) and the hundreds (s 3), with the counter.
+std::vector<Help> withFrames(std::vector<Help> help, std::vector<int> carriedAt = {}, std::vector<int> hintedAt = {}) {
+  const HelpBox row{10, 350, 639, 406}, slots{14, 360, 639, 396};
+  help.push_back(picture(At::FirstTry, 11, row));
+  help.push_back(picture(At::SecondTry, 13, row));
+  help.push_back(picture(At::ThirdTry, 7, row));
+  std::vector<int> counters = carriedAt;
+  counters.insert(counters.end(), hintedAt.begin(), hintedAt.end());
+  for (int step : counters) {
+    help.push_back(picture(At::EveryTry, 13, slots, step));
+    help.push_back(picture(At::EveryTry, 3, slots, step));
+  }
+  for (int step : hintedAt) {
+    help.push_back(drawn(At::EveryTry, "+ 1", {27, 2 * step + 1}, 6, step));
+    help.push_back(drawn(At::EveryTry, "くりあがりは！", {24, 2 * step + 2}, 6, step));
+  }
+  return help;
+}
+// The digit typed without the carry its column receives, at the steps that receive one.
+template <int... Steps>
+std::string forgottenCarry(const std::string& right, int step) {
+  if (((step != Steps) && ...)) return "";
+  return std::to_string((std::stoi(right) + 9) % 10);
+}
+
+// KA21's frames of the typed digits over the counters, by try.
+std::vector<Help> kTwoDigitFrames(std::vector<Help> help) {
+  help.push_back(picture(At::FirstTry, 11, {12, 356, 639, 398}));
+  help.push_back(picture(At::SecondTry, 13, {12, 356, 639, 398}));
+  help.push_back(picture(At::ThirdTry, 7, {12, 356, 639, 398}));
+  return help;
+}
+// GEN21's frames on the lower row, its echoes (the ones digit of a borrowing question in colour 6,
+// the others in the colour of the misses; the check sum's digits at steps 3 and 4) and the borrowed
+// ten's counters on the upper row.
+enum class Borrows { Never, Sometimes, Always };
+std::vector<Help> borrowFrames(std::vector<Help> help, Borrows borrows) {
+  const char* const digit = "(０|１|２|３|４|５|６|７|８|９)";
+  help.push_back(picture(At::FirstTry, 11, {16, 350, 639, 404}));
+  help.push_back(picture(At::SecondTry, 13, {16, 350, 639, 404}));
+  help.push_back(picture(At::ThirdTry, 7, {16, 350, 639, 404}));
+  const std::vector<int> onesColors = borrows == Borrows::Never ? std::vector<int>{kTryColor}
+                                      : borrows == Borrows::Always ? std::vector<int>{6}
+                                                                   : std::vector<int>{kTryColor, 6};
+  help.push_back(drawnMatching(At::EveryTry, digit, {9, 7}, 2, onesColors, 1));
+  // After a borrow explained the digits stand in colour 5.
+  const std::vector<int> later = borrows == Borrows::Never ? std::vector<int>{kTryColor} : std::vector<int>{kTryColor, 5, 6};
+  help.push_back(drawnMatching(At::EveryTry, digit, {7, 7}, 2, later, 2).mayBeDrawn());
+  help.push_back(drawnMatching(At::EveryTry, digit, {9, 7}, 2, later, 3).mayBeDrawn());
+  help.push_back(drawnMatching(At::EveryTry, digit, {7, 7}, 2, later, 4).mayBeDrawn());
+  if (borrows != Borrows::Never)
+    for (int color : {13, 3}) {
+      const Help ten = picture(At::EveryTry, color, {30, 296, 639, 336}, 1);
+      help.push_back(borrows == Borrows::Always ? ten : ten.mayBeDrawn());
+    }
+  return help;
+}
+
+// KAGEN1's bar of a try under the number line.
+const std::vector<Help> kAnswerBars = {picture(At::FirstTry, 11, {10, 390, 639, 398}),
+                                       picture(At::SecondTry, 13, {10, 400, 639, 408}),
+                                       picture(At::ThirdTry, 7, {10, 410, 639, 418})};
+
+// KA11 and GEN11: the marks of a try, the number row of a second try, the connector and the discs of
+// a plain question's objects, and GEN11's strike-out of the objects taken away.
+const Help kTriangles = drawn(At::EveryTry, "{▲*}", {5, 8}, kTryColor);
+const Help kNumberRow = drawn(At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10", {5, 9}, kTryColor);
+const std::vector<Help> kCountedTries = {kTriangles, kNumberRow};
+const Help kConnector = drawn(At::FirstTry, "＋", {kFollowsQuestion, 6}, kTryColor);
+const Help kFirstDiscs = picture(At::FirstTry, 11, {82, 200, 546, 234});
+const Help kFirstDiscsFilled = picture(At::FirstTry, 3, {82, 200, 546, 234});
+const Help kSecondDiscs = picture(At::FirstTry, 7, {82, 200, 594, 232});
+const Help kSecondDiscsFilled = picture(At::FirstTry, 5, {82, 200, 594, 232});
+const Help kStruckOut = picture(At::FirstTry, 14, {122, 200, 554, 236});
 
 // Ends one draw in so many reaches, too seldom for the draws of a caption.
 const char* const kOneIn90 = "one draw in 90";
-const char* const kOneIn88 = "one draw in 88";
 const char* const kOneIn9000 = "one draw in 9000";
+
+// KAGEN3's numbers of caption c from two draws, the first number's or the second's (a difference
+// takes the larger first, so that its first number is 1000 only where both draws are the least).
+long long kagen3Number(int caption, bool first, float a, float b) {
+  const units::kagen3::Question q = units::kagen3::questionOf(units::kagen3::kindOfCaption(caption), a, b);
+  return first ? q.a : q.b;
+}
+// The first and the second number of a caption, each held at both ends of its draws: both draws the
+// least; the first draw the largest for the first number's most, both for the second's.
+std::vector<Span> kagen3Numbers(int caption, long long lo, long long firstHi, long long secondHi, const char* rare) {
+  const auto at = [caption](bool first, float a, float b) -> std::function<long long()> {
+    return [=] { return kagen3Number(caption, first, a, b); };
+  };
+  return {{"the first number", lo, firstHi, 1, rare, at(true, kFirstDraw, kFirstDraw), at(true, kLastDraw, kFirstDraw)},
+          {"the second number", lo, secondHi, 1, rare, at(false, kFirstDraw, kFirstDraw), at(false, kLastDraw, kLastDraw)}};
+}
 
 const SubjectRows kRows{
     // KA12 pauses 0.4 s at the end of a run; the partner in ten shows its number after 0.3 s; the
@@ -230,40 +365,43 @@ const SubjectRows kRows{
     // Each step's echo of the try, by the kind its caption gives that step.
     .help =
         {
-            // Echo kind 2: the dots continue the row of squares; numbered on the second try.
-            {"KA12", 1, {kDots, kDotsAgain, {At::SecondTry, "{1..typed}"}}},
-            // Echo kind 3: the dots of the sum, its value under the last.
-            {"KA12", 2, {kDots, kDotsAgain}},
-            // Echo kinds 4 (the ten filled, "◇"), 5 (the ones past ten, "↑"), 11 (the sum's dots).
-            {"KA12", 3, {{At::FirstTry, "◇", 1}, {At::FirstTry, "{↑}", 2}, {At::FirstTry, "{●}", 3}}},
-            // Echo kinds 6, 7 and 12: the same, counted from the right.
-            {"KA12", 4, {{At::FirstTry, "◇", 1}, {At::FirstTry, "{↑}", 2}, {At::FirstTry, "{●}", 3}}},
-            // Echo kinds 8 and 9 (five "◇", then the try's "↑" beyond them), 11; a step whose addend is
-            // five is skipped, so the steps are told by what they draw.
-            {"KA12", 5, {{At::FirstTry, "◇◇◇◇◇{↑}|{●}"}}},
-            // The three ways mixed: each step's echo of its way.
-            {"KA12", 6, {kMixed}},
-            {"KA12", 7, {kMixed}},
-            {"KA12", 8, {kMixed}},
-            // KA11 and GEN11: a "▲" for each of the try's value under the objects (at most 12), and at a
-            // second try, but in captions 6 and 8, the number row under them; GEN11's caption 4 numbers
-            // its marks in full width over them.
-            {"KA11", 1, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
-            {"KA11", 2, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
-            {"KA11", 3, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
-            {"KA11", 4, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
-            {"KA11", 5, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
-            {"KA11", 6, {kTriangles, kTrianglesAgain}},
-            {"KA11", 7, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
-            {"KA11", 8, {kTriangles, kTrianglesAgain}},
-            {"GEN11", 1, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
-            {"GEN11", 2, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
-            {"GEN11", 3, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
-            {"GEN11", 4, {kTriangles, {At::FirstTry, "{１..typed}"}}},
-            {"GEN11", 5, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
-            {"GEN11", 6, {kTriangles, kTrianglesAgain}},
-            {"GEN11", 7, {kTriangles, kTrianglesAgain, {At::SecondTry, "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"}}},
-            {"GEN11", 8, {kTriangles, kTrianglesAgain}},
+            {"KA12", 1, {kPartnerDots, kPartnerNumbers}},
+            {"KA12", 2, {kSumDots, kSumUnder}},
+            {"KA12", 3, kTenFromFirst},
+            {"KA12", 4, kTenFromSecond},
+            {"KA12", 5, kFivesOut},
+            {"KA12", 6, mixedWays()},
+            {"KA12", 7, mixedWays()},
+            {"KA12", 8, mixedWays()},
+            // KA11 and GEN11: at every try a "▲" in the try's colour for each of its value under the
+            // objects, from (5,8) three cells apart (at most 12); at the second try, but in captions 6
+            // and 8, the number row under them at (5,9). A plain question (5 to 8) draws its objects
+            // at the first try: KA11 the connector "＋" at (5 + 3p, 6) between its two groups (captions
+            // 7 and 8 as discs, edged 11 and filled 3, then edged 7 and filled 5, and a disc of the
+            // second group over the connector), GEN11 its objects (7, 8: discs edged 11 and filled 3)
+            // and the ten lines in colour 14 over the last t. GEN11's caption 4 counts from the empty
+            // place after the lower row of t objects (column 3t + 5): the "▲" in row 8, its number in
+            // full width above it, and at the second try its last digit below.
+            {"KA11", 1, kCountedTries},
+            {"KA11", 2, kCountedTries},
+            {"KA11", 3, kCountedTries},
+            {"KA11", 4, kCountedTries},
+            {"KA11", 5, {kTriangles, kNumberRow, kConnector}},
+            {"KA11", 6, {kTriangles, kConnector}},
+            {"KA11", 7, {kTriangles, kNumberRow, kConnector, kFirstDiscs, kFirstDiscsFilled, kSecondDiscs, kSecondDiscsFilled}},
+            {"KA11", 8, {kTriangles, kConnector, kFirstDiscs, kFirstDiscsFilled, kSecondDiscs, kSecondDiscsFilled}},
+            {"GEN11", 1, kCountedTries},
+            {"GEN11", 2, kCountedTries},
+            {"GEN11", 3, kCountedTries},
+            {"GEN11",
+             4,
+             {drawn(At::EveryTry, "{▲*}", {kFollowsQuestion, 8}, kTryColor),
+              drawn(At::EveryTry, "{１..typed}", {kFollowsQuestion, 7}, kTryColor),
+              drawn(At::SecondTry, "{１..typed}", {kFollowsQuestion, 9}, kTryColor)}},
+            {"GEN11", 5, {kTriangles, kNumberRow, kStruckOut}},
+            {"GEN11", 6, {kTriangles, kStruckOut}},
+            {"GEN11", 7, {kTriangles, kNumberRow, kStruckOut, kFirstDiscs, kFirstDiscsFilled}},
+            {"GEN11", 8, {kTriangles, kStruckOut, kFirstDiscs, kFirstDiscsFilled}},
             // GEN12, by the echo kind of each step: 2 and 3 dots after the row of ten or of the number
             // taken (1, 2); 4 (arrows down over the ones past ten), 5 (arrows up after the number
             // taken) and 11 (the dots of the difference) in the three steps of caption 3; 12 (arrows
@@ -277,53 +415,57 @@ const SubjectRows kRows{
             {"GEN12", 6, {{At::FirstTry, "{↓}|{↑}|{●}"}}},
             {"GEN12", 7, {{At::FirstTry, "{↓}|{↑}|{●}"}}},
             {"GEN12", 8, {{At::FirstTry, "{↓}|{↑}|{●}"}}},
-            // KAGEN1 draws each try as a bar under the number line, no text: a try draws nothing but
-            // its echo and the kit's words.
-            {"KAGEN1", 1, {}},
-            {"KAGEN1", 2, {}},
-            {"KAGEN1", 3, {}},
-            {"KAGEN1", 4, {}},
-            {"KAGEN1", 5, {}},
-            {"KAGEN1", 6, {}},
+            // KAGEN1 draws each try as a bar under the number line (1 to 6), filled in 2 x SYMBOL_COLOR
+            // + 1 (11, 13, 7) from y 390 + 10 x MISS_COUNT, 8 px high (5 and 6 after the subtrahend);
+            // no text but its echo; the race (7, 8) draws no bar.
+            {"KAGEN1", 1, kAnswerBars},
+            {"KAGEN1", 2, kAnswerBars},
+            {"KAGEN1", 3, kAnswerBars},
+            {"KAGEN1", 4, kAnswerBars},
+            {"KAGEN1", 5, kAnswerBars},
+            {"KAGEN1", 6, kAnswerBars},
             {"KAGEN1", 7, {}},
             {"KAGEN1", 8, {}},
-            // KA21 and GEN21 frame each try over the counters (no text); their steps' messages say
-            // which place is worked, a carry or a borrow, and the check of captions 7 and 8.
-            {"KA21", 1, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいの こたえは"}}},
-            {"KA21", 2, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十に一くりあがって"}, {At::Screen, "十のくらいのけいさん"}}},
-            {"KA21", 3, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいの こたえは"}}},
-            {"KA21", 4, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十に一くりあがって"}, {At::Screen, "十のくらいのけいさん"}}},
-            {"KA21", 5, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいのけいさん"}}},
-            {"KA21", 6, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十に一くりあがって"}, {At::Screen, "十のくらいのけいさん"}}},
-            {"KA21", 7, {{At::Screen, "十のくらいのけいさん"}, {At::Screen, "たしざんで たしかめ"}, {At::Screen, "さかさでたしてもおなじ"}}},
-            {"KA21", 8,
-             {{At::Screen, "十に一くりあがって"}, {At::Screen, "たしざんで たしかめ"}, {At::Screen, "さかさでたしてもおなじ"}}},
-            {"GEN21", 1, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいの こたえは"}}},
-            {"GEN21", 2, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "(くりさがり   )"}}},
-            {"GEN21", 3, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "(くりさがり   )"}}},
-            {"GEN21", 4, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいのけいさん"}}},
-            {"GEN21", 5, {{At::Screen, "(くりさがり   )"}, {At::Screen, "十のくらいのけいさん"}}},
-            {"GEN21", 6, {{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいのけいさん"}}},
-            {"GEN21", 7,
-             {{At::Screen, "たしざんで たしかめ"}, {At::Screen, "ひくすうとこたえをたすと"}, {At::Screen, "ひかれるすうになる"}}},
-            {"GEN21", 8,
-             {{At::Screen, "(くりさがり   )"}, {At::Screen, "十に一くりあがって"}, {At::Screen, "たしざんで たしかめ"},
-              {At::Screen, "ひくすうとこたえをたすと"}, {At::Screen, "ひかれるすうになる"}}},
-            // KA22 and GEN22 frame each try over the counters; their place headings. A wrong digit
-            // that forgets the carry a column receives (KA22 captions 2, 4, 6 at the tens, 5 and 6 at
-            // the hundreds) adds "+ 1" and "くりあがりは！"; the kit's first wrong try, one above the
-            // digit, is told 大きい, and where the digit is 9 it is the forgotten carry. GEN22's tens
-            // digit one above the right one where the ones borrowed (captions 1, 3, 5, 7) adds
-            // "くりさがりは！", and "- 1" from the question's second miss on (the second answer's try
-            // of the play is its second); its hundreds the same where the tens borrowed (always in 3
-            // and 7, in 2 and 6 but where the tens are equal: else the kit's 大きい alone).
-            {"KA22", 1, {{At::Screen, "一のくらいのこたえ"}, {At::Screen, "十のくらいのこたえ"}}},
-            {"KA22", 2, {{At::FirstTry, "くりあがりは！|大きい", 2}, {At::Screen, "十のくらいのこたえ"}}},
-            {"KA22", 3, {{At::Screen, "十のくらいのこたえ"}, {At::Screen, "百のくらいのこたえ"}}},
-            {"KA22", 4, {{At::FirstTry, "くりあがりは！|大きい", 2}, {At::Screen, "百のくらいのこたえ"}}},
-            {"KA22", 5, {{At::FirstTry, "くりあがりは！|大きい", 3}, {At::Screen, "百のくらいのこたえ"}}},
-            {"KA22", 6,
-             {{At::FirstTry, "くりあがりは！|大きい", 2}, {At::FirstTry, "くりあがりは！|大きい", 3}, {At::Screen, "百のくらいのこたえ"}}},
+            // KA21 frames each typed digit over its counters or ten blocks, dotted, in 2 x SYMBOL_COLOR
+            // + 1 (11, 13, 7 by the question's misses), 42 px high from y 356; GEN21 the same on the
+            // lower row, 54 px high from y 350, and where a ones digit borrows, the borrowed ten's
+            // counters on the upper row (colour 13, "1" in 3), its digit echoed in colour 6 after the
+            // borrow prompt (the tens and the check sum in the colour of the misses). Their steps'
+            // messages say which place is worked, a carry or a borrow, and the check of captions 7, 8.
+            {"KA21", 1, kTwoDigitFrames({{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいの こたえは"}})},
+            {"KA21", 2, kTwoDigitFrames({{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十に一くりあがって"}, {At::Screen, "十のくらいのけいさん"}})},
+            {"KA21", 3, kTwoDigitFrames({{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいの こたえは"}})},
+            {"KA21", 4, kTwoDigitFrames({{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十に一くりあがって"}, {At::Screen, "十のくらいのけいさん"}})},
+            {"KA21", 5, kTwoDigitFrames({{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいのけいさん"}})},
+            {"KA21", 6, kTwoDigitFrames({{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十に一くりあがって"}, {At::Screen, "十のくらいのけいさん"}})},
+            {"KA21", 7, kTwoDigitFrames({{At::Screen, "十のくらいのけいさん"}, {At::Screen, "たしざんで たしかめ"}, {At::Screen, "さかさでたしてもおなじ"}})},
+            {"KA21",
+             8,
+             kTwoDigitFrames({{At::Screen, "十に一くりあがって"}, {At::Screen, "たしざんで たしかめ"}, {At::Screen, "さかさでたしてもおなじ"}})},
+            {"GEN21", 1, borrowFrames({{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいの こたえは"}}, Borrows::Never)},
+            {"GEN21", 2, borrowFrames({{At::Screen, "一のくらいのけいさん"}, {At::Screen, "(くりさがり   )"}}, Borrows::Always)},
+            {"GEN21", 3, borrowFrames({{At::Screen, "一のくらいのけいさん"}, {At::Screen, "(くりさがり   )"}}, Borrows::Sometimes)},
+            {"GEN21", 4, borrowFrames({{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいのけいさん"}}, Borrows::Never)},
+            {"GEN21", 5, borrowFrames({{At::Screen, "(くりさがり   )"}, {At::Screen, "十のくらいのけいさん"}}, Borrows::Always)},
+            {"GEN21", 6, borrowFrames({{At::Screen, "一のくらいのけいさん"}, {At::Screen, "十のくらいのけいさん"}}, Borrows::Sometimes)},
+            {"GEN21",
+             7,
+             borrowFrames({{At::Screen, "たしざんで たしかめ"}, {At::Screen, "ひくすうとこたえをたすと"}, {At::Screen, "ひかれるすうになる"}},
+                          Borrows::Never)},
+            {"GEN21", 8, borrowFrames({{At::Screen, "(くりさがり   )"}, {At::Screen, "十に一くりあがって"}, {At::Screen, "たしざんで たしかめ"},
+              {At::Screen, "ひくすうとこたえをたすと"}, {At::Screen, "ひかれるすうになる"}}, Borrows::Always)},
+            // KA22: every typed digit of captions 1 to 6 framed over the counters in 2 x SYMBOL_COLOR + 1
+            // (11, 13, 7 at the question's first, second, third try); the counter a column receives
+            // at every try of its step (captions 2's tens, 5 and 6's hundreds), a box in colour 13
+            // with "10" or "百" in colour 3; and, where a try forgets that carry (the plays type it
+            // first there), "+ 1" and "くりあがりは！" in colour 6 beside the step's working line with
+            // the carried counter (captions 2, 4, 6 at the tens, 5 and 6 at the hundreds).
+            {"KA22", 1, withFrames({{At::Screen, "一のくらいのこたえ"}, {At::Screen, "十のくらいのこたえ"}}), kSharedTryColors},
+            {"KA22", 2, withFrames({{At::Screen, "十のくらいのこたえ"}}, {2}, {2}), kSharedTryColors, forgottenCarry<2>},
+            {"KA22", 3, withFrames({{At::Screen, "十のくらいのこたえ"}, {At::Screen, "百のくらいのこたえ"}}), kSharedTryColors},
+            {"KA22", 4, withFrames({{At::Screen, "百のくらいのこたえ"}}, {2}, {2}), kSharedTryColors, forgottenCarry<2>},
+            {"KA22", 5, withFrames({{At::Screen, "百のくらいのこたえ"}}, {3}, {3}), kSharedTryColors, forgottenCarry<3>},
+            {"KA22", 6, withFrames({{At::Screen, "百のくらいのこたえ"}}, {3}, {2, 3}), kSharedTryColors, forgottenCarry<2, 3>},
             {"KA22", 7, {}},
             {"KA22", 8, {}},
             {"GEN22", 1, {{At::FirstTry, "くりさがりは！", 2}, {At::FirstTry, "- 1", 2}, {At::Screen, "百のくらいのこたえ"}}},
@@ -552,20 +694,17 @@ const SubjectRows kRows{
               {"the hundreds of the second", 1, 8}}},
             // KAGEN3: the numbers INT(r x 9000) + 1000, and INT(r x 90) + 10 and INT(r x 88) + 10 in
             // the mental captions (a difference takes the larger first).
-            {"KAGEN3", 1,
-             {{"the first number", 1000, 9999, 1, kOneIn9000}, {"the second number", 1000, 9999, 1, kOneIn9000}}},
-            {"KAGEN3", 2,
-             {{"the first number", 1000, 9999, 1, kOneIn9000}, {"the second number", 1000, 9999, 1, kOneIn9000}}},
-            {"KAGEN3", 3, {{"the first number", 10, 99, 1, kOneIn90}, {"the second number", 10, 97, 1, kOneIn88}}},
-            {"KAGEN3", 4,
-             {{"the first number", 1000, 9999, 1, kOneIn9000}, {"the second number", 1000, 9999, 1, kOneIn9000}}},
-            {"KAGEN3", 5,
-             {{"the first number", 1000, 9999, 1, kOneIn9000}, {"the second number", 1000, 9999, 1, kOneIn9000}}},
-            {"KAGEN3", 6,
-             {{"the first number", 1000, 9999, 1, kOneIn9000}, {"the second number", 1000, 9999, 1, kOneIn9000}}},
-            {"KAGEN3", 7, {{"the first number", 10, 99, 1, kOneIn90}, {"the second number", 10, 97, 1, kOneIn88}}},
-            {"KAGEN3", 8,
-             {{"the first number", 1000, 9999, 1, kOneIn9000}, {"the second number", 1000, 9999, 1, kOneIn9000}}},
+            {"KAGEN3", 1, kagen3Numbers(1, 1000, 9999, 9999, kOneIn9000)},
+            {"KAGEN3", 2, kagen3Numbers(2, 1000, 9999, 9999, kOneIn9000)},
+            {"KAGEN3",
+             3,
+             {{"the first number", 10, 99, 1, kOneIn90, {}, [] { return kagen3Number(3, true, kLastDraw, kFirstDraw); }},
+              {"the second number", 10, 97}}},
+            {"KAGEN3", 4, kagen3Numbers(4, 1000, 9999, 9999, kOneIn9000)},
+            {"KAGEN3", 5, kagen3Numbers(5, 1000, 9999, 9999, kOneIn9000)},
+            {"KAGEN3", 6, kagen3Numbers(6, 1000, 9999, 9999, kOneIn9000)},
+            {"KAGEN3", 7, kagen3Numbers(7, 10, 99, 97, kOneIn90)},
+            {"KAGEN3", 8, kagen3Numbers(8, 1000, 9999, 9999, kOneIn9000)},
         },
 };
 const ListRows kListed(kRows);

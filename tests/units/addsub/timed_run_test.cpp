@@ -1,5 +1,8 @@
 // The timed-run frame: where its questions stand, how it ends by time, and the runs that go past
 // question 80 or end before the limit.
+#include <functional>
+#include <memory>
+
 #include "support/unit_harness.h"
 #include "units/addsub/readers.h"
 #include "units/addsub/timed_pairs.h"
@@ -34,6 +37,37 @@ TEST(TimedGridPlaces, QuestionsFillBlocksOfTenAndStartANewScreenWhenTheBlocksAre
     EXPECT_EQ(p.column, c.column) << "question " << c.k;
     EXPECT_EQ(p.row, c.row) << "question " << c.k;
     EXPECT_EQ(p.startsScreen, c.startsScreen) << "question " << c.k;
+  }
+}
+
+// The signs a timed question draws between its numbers, held to their pixels: the strokes each is
+// made of, drawn by the canvas's own lines and boxes on a picture of the window's size.
+struct DrawnSign {
+  const char* name;
+  std::function<void()> draw;                         // at (300, 200)
+  std::function<void(platform::Surface&)> strokes;    // as its rules write it
+};
+
+TEST_F(UnitTest, TimedSignsAreThePixelsOfTheirStrokes) {
+  const DrawnSign signs[] = {
+      {"the plus: 12 right, 6 back, 6 up, 12 down", [] { units::addsub::drawPlusSign(300, 200); },
+       [](platform::Surface& s) { s.polyline({{300, 200}, {312, 200}, {306, 200}, {306, 194}, {306, 206}}, 15); }},
+      {"the minus: 12 right and 1 down", [] { units::addsub::drawMinusSign(300, 200, 12, 1); },
+       [](platform::Surface& s) { s.box(300, 200, 312, 201, 15, platform::kSameAsEdge); }},
+      {"the short minus: 6 right and 1 down", [] { units::addsub::drawMinusSign(300, 200, 6, 1); },
+       [](platform::Surface& s) { s.box(300, 200, 306, 201, 15, platform::kSameAsEdge); }},
+  };
+  for (const DrawnSign& sign : signs) {
+    SCOPED_TRACE(sign.name);
+    platform::Canvas& s = w.screen();
+    s.fill(0);
+    sign.draw();
+    const std::unique_ptr<platform::Picture> golden = s.newPicture(s.width(), s.height());
+    sign.strokes(*golden);
+    int differ = 0;
+    for (int y = 0; y < s.height(); ++y)
+      for (int x = 0; x < s.width(); ++x) differ += s.point(x, y) != golden->point(x, y);
+    EXPECT_EQ(differ, 0);
   }
 }
 

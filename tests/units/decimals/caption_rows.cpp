@@ -1,8 +1,64 @@
 // The rows of the decimals units' captions (support/caption_rows.h).
 #include "support/caption_rows.h"
+#include "units/decimals/Syosu41.h"
+#include "units/decimals/Syosu42.h"
+#include "units/decimals/Syosu51.h"
+#include "units/decimals/Syosu52.h"
+#include "units/decimals/Syosu53.h"
 
 namespace sora::test::rows {
 namespace {
+
+namespace d = units::decimals;
+
+d::Orders ordersWith(std::initializer_list<std::pair<int, int>> at) { return rows::ordersWith<d::Orders>(at); }
+const double kLast = kLastDraw;
+
+// SYOSU51's length of captions 2 and 3 in the smaller unit, at level `level`, from the orders at
+// question 1: A(2) C(1) hundreds and A(1) B(1) more.
+long long syosu51Length(int level, int a2, int c1, int a1, int b1) {
+  const units::syosu51::LengthQuestion q = units::syosu51::lengthQuestion(
+      3, level, ordersWith({{1, a1}, {2, a2}}), ordersWith({{1, b1}}), ordersWith({{1, c1}}), 1);
+  return std::llround(q.shown.toDouble());
+}
+// A(q) and A(q + 1) differ, so that the least wants A(q + 1) C(q) of 1 and A(q) B(q) of 2 (at level 1
+// u MOD 800 of 1: 801), the most 81 and 72 (at level 1 781: 7 and 81).
+std::vector<Span> syosu51Lengths() {
+  const auto at = [](int level, int a2, int c1, int a1, int b1) -> std::function<long long()> {
+    return [=] { return syosu51Length(level, a2, c1, a1, b1); };
+  };
+  const char* const rare = "each end from one choice of four orders";
+  return {{"level 1 length in the smaller unit", 112, 892, 1, rare, at(1, 8, 1, 1, 1), at(1, 7, 1, 9, 9)},
+          {"level 2 length in the smaller unit", 102, 8172, 1, rare, at(2, 1, 1, 2, 1), at(2, 9, 9, 8, 9)},
+          {"level 3 length in the smaller unit", 1021, 81729, 1, rare, at(3, 1, 1, 2, 1), at(3, 9, 9, 8, 9)},
+          {"level 4 length in the smaller unit", 1021, 81729, 1, rare, at(4, 1, 1, 2, 1), at(4, 9, 9, 8, 9)}};
+}
+
+// SYOSU52's multiplicand or the digits of its quotient, and the two-digit number of B(q) and C(q),
+// of caption c at question 1 from A(2), B(1), C(1) and a draw.
+long long syosu52Digits(int caption, int a2, int c1, double r) {
+  const d::Orders A = ordersWith({{2, a2}}), B = ordersWith({}), C = ordersWith({{1, c1}});
+  if (caption <= 2) return units::syosu52::productOf(caption, A, B, C, 1, r).m;
+  return units::syosu52::divisionOf(caption, A, B, C, 1, r).m;
+}
+long long syosu52TwoDigits(int caption, int b1, int c1) {
+  const d::Orders A = ordersWith({}), B = ordersWith({{1, b1}}), C = ordersWith({{1, c1}});
+  if (caption <= 2) return units::syosu52::productOf(caption, A, B, C, 1, 0).multiplier();
+  return units::syosu52::divisionOf(caption, A, B, C, 1, 0).d;
+}
+std::function<long long()> digitsAt(int caption, int a2, int c1, double r) {
+  return [=] { return syosu52Digits(caption, a2, c1, r); };
+}
+std::function<long long()> twoDigitsAt(int caption, int b1, int c1) { return [=] { return syosu52TwoDigits(caption, b1, c1); }; }
+const char* const kPairOfOrders = "each end from one pair of orders in 81";
+
+// SYOSU53's number of caption c in its scale (thousandths, hundredths, ones), from C(1) and a draw.
+long long syosu53Number(int caption, int c1, double r) {
+  const d::Orders C = ordersWith({{1, c1}});
+  if (caption == 1) return std::llround(units::syosu53::multiplicandOf(C, 1, drawsOf({r})).toDouble() * 1000);
+  const units::syosu53::Divided x = units::syosu53::dividedOf(caption, C, 1, drawsOf({r}));
+  return std::llround(x.a.toDouble() * (caption == 2 ? 100 : 1));
+}
 
 // A wrong key at the first place of a long division (a digit where a blank or a digit is due) is
 // worked like a right one: the product of the divisor and the key on the row under it.
@@ -180,16 +236,21 @@ const SubjectRows kRows{
             // INT(RND x 30) + 10 keeps 11 .. 39.
             {"SYOSU41", 1, {{"tenths", 11, 39}}},
             // 6 .. 30 - q: its top only at the first question.
-            {"SYOSU41", 2, {{"tenths", 6, 29, 1, "29 only at a run's first question, once in 24"}}},
+            {"SYOSU41", 2, {{"tenths", 6, 29}}},
             {"SYOSU41", 3, {{"tenths", 11, 24}}},
             {"SYOSU41", 4, {{"tenths", 3, 46}}},
             {"SYOSU41", 5, {{"tenths", 8, 48}}},
             {"SYOSU41", 6, {{"tenths", 8, 48}}},
             // The sequence's start, less the question's number: INT(RND x 30) + 10.
             {"SYOSU41", 7, {{"start less the question's number", 10, 39}}},
-            // Five rising values: the least INT(RND x 11) + 5, the greatest at most 47, which it
-            // reaches only where each of the four steps draws its largest.
-            {"SYOSU41", 8, {{"least value", 5, 15}, {"greatest value", 9, 47, 1, "47 only where every step draws its most"}}},
+            // Five rising values: the least INT(RND x 11) + 5, the greatest from 9 to 47, which it
+            // reaches only where each of the four steps draws its least or its largest.
+            {"SYOSU41",
+             8,
+             {{"least value", 5, 15},
+              {"greatest value", 9, 47, 1, "each end only where every step draws its least or its most",
+               [] { return units::syosu41::fiveValues(drawsOf({0}))[4]; },
+               [] { return units::syosu41::fiveValues(drawsOf({kLast}))[4]; }}}},
             // SYOSU42: v = INT(RND x 28) + 3, INT(RND x 44) + 3 (a multiple of 10 one more in caption
             // 3), INT(RND x 48) + 3 and INT(RND x 47) + 3 with a tenths digit made 1 where it is 0; the
             // sums' a = INT(RND x 70) + 1 and b = INT(RND x (78 - a)) + 1, (79 - a) in subtraction,
@@ -200,71 +261,91 @@ const SubjectRows kRows{
             {"SYOSU42", 4, {{"tenths", 3, 46}}},
             {"SYOSU42", 5, {{"tenths", 3, 51}}},
             {"SYOSU42", 6, {{"tenths", 3, 49}}},
-            {"SYOSU42", 7, {{"first number", 1, 70}, {"second number", 1, 77, 1, "77 only after a first number of 1"}}},
-            {"SYOSU42", 8, {{"first number", 1, 70}, {"second number", 1, 78, 1, "78 only after a first number of 1"}}},
+            {"SYOSU42",
+             7,
+             {{"first number", 1, 70},
+              {"second number", 1, 77, 1, "77 only after a first number of 1", {},
+               [] { return units::syosu42::operandsOf(7, drawsOf({0, kLast})).b; }}}},
+            {"SYOSU42",
+             8,
+             {{"first number", 1, 70},
+              {"second number", 1, 78, 1, "78 only after a first number of 1", {},
+               [] { return units::syosu42::operandsOf(8, drawsOf({0, kLast})).b; }}}},
             // SYOSU51: s = INT(r x 50) + 11 tenths and B(q) hundredths (1); the length u = 100 A(q + 1) C(q)
             // + A(q) B(q) made a length by level (2, 3); the digits A(q), C(q), B(q) of 0.xyz and the
-            // place (A(q + 1) MOD 3) + 1 (4, 5); the digits of x.yz (6); f = INT(r x 600) + 111 and s
-            // = INT(r x (690 - f)) + 11 (7, 8).
+            // place (A(q + 1) MOD 3) + 1 (4, 5); the digits of x.yz (6); f = INT(r x 600) + 111, drawn
+            // again above 689 (no second number of 0.11 or more would fit the line to 7), and s =
+            // INT(r x (690 - f)) + 11 (7, 8).
             {"SYOSU51", 1, {{"tenths", 11, 60}, {"hundredths", 1, 9}}},
-            {"SYOSU51",
-             2,
-             {{"level 1 length in the smaller unit", 111, 910, 1, "each end from one value of u MOD 800 in 800"},
-              {"level 2 length in the smaller unit", 101, 8181, 1, "each end from one choice of four orders"},
-              {"level 3 length in the smaller unit", 1011, 81819, 1, "each end from one choice of four orders"},
-              {"level 4 length in the smaller unit", 1011, 81819, 1, "each end from one choice of four orders"}}},
-            {"SYOSU51",
-             3,
-             {{"level 1 length in the smaller unit", 111, 910, 1, "each end from one value of u MOD 800 in 800"},
-              {"level 2 length in the smaller unit", 101, 8181, 1, "each end from one choice of four orders"},
-              {"level 3 length in the smaller unit", 1011, 81819, 1, "each end from one choice of four orders"},
-              {"level 4 length in the smaller unit", 1011, 81819, 1, "each end from one choice of four orders"}}},
+            {"SYOSU51", 2, syosu51Lengths()},
+            {"SYOSU51", 3, syosu51Lengths()},
             {"SYOSU51", 4, {{"tenths digit", 1, 9}, {"hundredths digit", 1, 9}, {"thousandths digit", 1, 9}, {"place", 1, 3}}},
             {"SYOSU51", 5, {{"tenths digit", 1, 9}, {"hundredths digit", 1, 9}, {"thousandths digit", 1, 9}}},
             {"SYOSU51", 6, {{"ones digit", 1, 9}, {"tenths digit", 1, 9}, {"hundredths digit", 1, 9}}},
             {"SYOSU51",
              7,
-             {{"first number", 111, 710, 1, "one number in 600"}, {"second number", 1, 589, 1, "589 only after a first number of 111"}}},
+             {{"first number", 111, 689, 1, "689 one draw in 600, a draw above it drawn again", {},
+               [] { return units::syosu51::sumOf(drawsOf({kLast, 578.5 / 600})).first; }},
+              {"second number", 11, 589, 1, "each end one draw after the other's end",
+               [] { return units::syosu51::sumOf(drawsOf({578.5 / 600, 0})).second; },
+               [] { return units::syosu51::sumOf(drawsOf({0, kLast})).second; }}}},
             {"SYOSU51",
              8,
-             {{"first number", 111, 710, 1, "one number in 600"}, {"second number", 1, 589, 1, "589 only after a first number of 111"}}},
+             {{"first number", 111, 689, 1, "each end one draw in 600, a draw above 689 drawn again",
+               [] { return units::syosu51::sumOf(drawsOf({0})).first; },
+               [] { return units::syosu51::sumOf(drawsOf({kLast, 578.5 / 600})).first; }},
+              {"second number", 11, 589, 1, "each end one draw after the other's end",
+               [] { return units::syosu51::sumOf(drawsOf({578.5 / 600, 0})).second; },
+               [] { return units::syosu51::sumOf(drawsOf({0, kLast})).second; }}}},
             // SYOSU52: m = (INT(r x 88) + 11) x 10 + A(q + 1), p = (B(q + 2) MOD 2) + 1, times C(q) or
             // 10 B(q) + C(q) (1, 2); the quotient's digits, the divisor B(q) or 10 B(q) + C(q) and the
             // places of the table of long divisions (3 to 8).
-            {"SYOSU52", 1, {{"multiplicand's digits", 111, 989, 1, "one multiplicand in 880"}, {"places", 1, 2}, {"multiplier", 1, 9}}},
+            {"SYOSU52",
+             1,
+             {{"multiplicand's digits", 111, 989, 1, "one multiplicand in 880", digitsAt(1, 1, 1, 0), digitsAt(1, 9, 1, kLast)},
+              {"places", 1, 2},
+              {"multiplier", 1, 9}}},
             {"SYOSU52",
              2,
-             {{"multiplicand's digits", 111, 989, 1, "one multiplicand in 880"},
+             {{"multiplicand's digits", 111, 989, 1, "one multiplicand in 880", digitsAt(2, 1, 1, 0), digitsAt(2, 9, 1, kLast)},
               {"places", 1, 2},
-              {"two-digit multiplier", 11, 99, 1, "each end from one pair of orders in 81"}}},
-            {"SYOSU52", 3, {{"quotient's digits", 11, 99, 1, "each end from one pair of orders in 81"}, {"divisor", 1, 9}}},
+              {"two-digit multiplier", 11, 99, 1, kPairOfOrders, twoDigitsAt(2, 1, 1), twoDigitsAt(2, 9, 9)}}},
+            {"SYOSU52",
+             3,
+             {{"quotient's digits", 11, 99, 1, kPairOfOrders, digitsAt(3, 1, 1, 0), digitsAt(3, 9, 9, 0)}, {"divisor", 1, 9}}},
             {"SYOSU52",
              4,
-             {{"quotient's digits", 11, 89, 1, "each end one quotient in 72"},
-              {"two-digit divisor", 11, 99, 1, "each end from one pair of orders in 81"}}},
+             {{"quotient's digits", 11, 89, 1, "11 one quotient in 72", digitsAt(4, 1, 1, 0), {}},
+              {"two-digit divisor", 11, 99, 1, "99 one pair of orders in 81", {}, twoDigitsAt(4, 9, 9)}}},
             {"SYOSU52",
              5,
-             {{"quotient's digits", 111, 289, 1, "each end one quotient in 162"},
-              {"two-digit divisor", 11, 99, 1, "each end from one pair of orders in 81"}}},
+             {{"quotient's digits", 111, 289},
+              {"two-digit divisor", 11, 99, 1, kPairOfOrders, twoDigitsAt(5, 1, 1), twoDigitsAt(5, 9, 9)}}},
             {"SYOSU52",
              6,
-             {{"quotient's digits", 111, 389, 1, "each end one quotient in 252"},
-              {"two-digit divisor", 11, 99, 1, "each end from one pair of orders in 81"},
+             {{"quotient's digits", 111, 389, 1, "each end one quotient in 252", digitsAt(6, 1, 1, 0), digitsAt(6, 9, 1, kLast)},
+              {"two-digit divisor", 11, 99, 1, "99 one pair of orders in 81", {}, twoDigitsAt(6, 9, 9)},
               {"places", 1, 2}}},
             {"SYOSU52",
              7,
-             {{"quotient's digits", 111, 389, 1, "each end one quotient in 252"},
-              {"two-digit divisor", 11, 99, 1, "each end from one pair of orders in 81"},
+             {{"quotient's digits", 111, 389, 1, "389 one quotient in 252", {}, digitsAt(7, 9, 1, kLast)},
+              {"two-digit divisor", 11, 99, 1, kPairOfOrders, twoDigitsAt(7, 1, 1), twoDigitsAt(7, 9, 9)},
               {"places", 1, 2}}},
             {"SYOSU52",
              8,
-             {{"quotient's digits", 111, 389, 1, "each end one quotient in 252"},
-              {"two-digit divisor", 11, 99, 1, "each end from one pair of orders in 81"}}},
+             {{"quotient's digits", 111, 389, 1, "111 one quotient in 252", digitsAt(8, 1, 1, 0), {}},
+              {"two-digit divisor", 11, 99, 1, kPairOfOrders, twoDigitsAt(8, 1, 1), twoDigitsAt(8, 9, 9)}}},
             // SYOSU53: a = 10 x INT(RND x d) / d, 1 to below 10 (1); INT(0.1 + RND x 100m) / 100 (2) and
             // INT(0.1 + RND x m) (3), raised by 1 below 1; the question lists (4 to 8).
-            {"SYOSU53", 1, {{"number", 1000, 9999, 1, "one number in 9000"}}},
-            {"SYOSU53", 2, {{"number", 100, 1000000, 1, "one number in a million"}}},
-            {"SYOSU53", 3, {{"number", 1, 10000, 1, "one number in up to 10000"}}},
+            {"SYOSU53",
+             1,
+             {{"number", 1000, 9999, 1, "each end one number in up to 10000", [] { return syosu53Number(1, 2, 0); },
+               [] { return syosu53Number(1, 1, kLast); }}}},
+            {"SYOSU53",
+             2,
+             {{"number", 100, 1000000, 1, "each end one number in up to a million", [] { return syosu53Number(2, 1, 0); },
+               [] { return syosu53Number(2, 2, kLast); }}}},
+            {"SYOSU53", 3, {{"number", 1, 10000, 1, "10000 one number in 10000", {}, [] { return syosu53Number(3, 2, kLast); }}}},
             {"SYOSU53", 4, {}},
             {"SYOSU53", 5, {}},
             {"SYOSU53", 6, {}},

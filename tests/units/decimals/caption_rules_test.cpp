@@ -175,7 +175,9 @@ TEST_F(DecimalCaptions, Syosu51AsksTheAmountsPlacesAndSumsOfItsCaptions) {
     const char* small;
     long long factor, low, high;
   };
-  const UnitsOf byLevel[4] = {{"cm", "mm", 10, 111, 910}, {"m", "cm", 100, 101, 8181}, {"m", "mm", 1000, 1011, 81819}, {"km", "m", 1000, 1011, 81819}};
+  // u = 100 A(q + 1) C(q) + A(q) B(q) of orders whose A(q) and A(q + 1) differ: 102 to 8172; u MOD 800 +
+  // 111 at level 1, 10 u + B(q) at levels 3 and 4.
+  const UnitsOf byLevel[4] = {{"cm", "mm", 10, 112, 892}, {"m", "cm", 100, 102, 8172}, {"m", "mm", 1000, 1021, 81729}, {"km", "m", 1000, 1021, 81729}};
   const auto length = [=](bool askSmall) {
     return [=](Checks& c, int level, const Qs& qs) {
       const UnitsOf& u = byLevel[level - 1];
@@ -266,7 +268,7 @@ TEST_F(DecimalCaptions, Syosu51AsksTheAmountsPlacesAndSumsOfItsCaptions) {
       c.check(same, questionAt(q) + ": asks other shifts than the caption's");
     }
   };
-  // Captions 7 and 8: f (1.11..7.10) and s hundredths, the sum within 7.11.
+  // Captions 7 and 8: f (1.11..6.89) and s hundredths, the sum within 7.00.
   const auto written = [](bool adding) {
     return [=](Checks& c, int, const Qs& qs) {
       for (const AskedQuestion& q : qs) {
@@ -277,8 +279,8 @@ TEST_F(DecimalCaptions, Syosu51AsksTheAmountsPlacesAndSumsOfItsCaptions) {
           continue;
         }
         const long long s = std::llround(second[0] * 100), f = std::llround(top[0] * 100) - (adding ? 0 : s);
-        c.range("first number", f, 111, 710, false);
-        c.range("second number", s, 1, 589, false);
+        c.range("first number", f, 111, 689, false);
+        c.range("second number", s, 11, 589, false);
         c.check(s >= 1 && f + s <= (f < 690 ? 700 : 711), at + ": a second number outside 0.01 to 7.00 less the first");
         if (f < 690) c.check(s >= 11, at + ": a second number below 0.11");
         c.check(scaled(q.steps[0].value(), 100) == (adding ? f + s : f), at + ": asks " + q.steps[0].right);

@@ -1,8 +1,17 @@
 // The rows of the division units' captions (support/caption_rows.h).
 #include "support/caption_rows.h"
+#include "units/division/Jyo32.h"
+#include "units/division/Jyo4.h"
 
 namespace sora::test::rows {
 namespace {
+
+// JYO32's remainder of 8: a divisor of 9 (ORDER_C(q) of 7) and ORDER_A(q) of 7.
+long long kRemainderEight() { return units::jyo32::withRemainder(1, 7, 7).r; }
+// JYO4's divisor of caption c from ORDER_A(q), ORDER_B(q) and ORDER_C(q).
+std::function<long long()> jyo4Divisor(int caption, int a, int b, int c) {
+  return [=] { return units::jyo4::divisorOf(caption, a, b, c); };
+}
 
 const SubjectRows kRows{
     .waits =
@@ -356,29 +365,61 @@ const SubjectRows kRows{
             {"JYO32", 1,
              {{"the divisor", 2, 9},
               {"the quotient", 2, 9},
-              {"the remainder", 1, 8, 1, "8 only at question 7 (level 4) of a run whose ORDER_B(7) is 7"}}},
+              {"the remainder", 1, 8, 1, "8 only at question 7 (level 4) of a run whose ORDER_B(7) is 7", {}, kRemainderEight}}},
             {"JYO32", 2,
              {{"the divisor", 2, 9},
               {"the quotient", 2, 9},
-              {"the remainder", 1, 8, 1, "8 only at question 7 of a run whose ORDER_B(7) is 7, past the caption's six questions"}}},
+              {"the remainder", 1, 8, 1, "8 only at question 7 of a run whose ORDER_B(7) is 7, past the caption's six questions", {},
+               kRemainderEight}}},
             {"JYO32", 3, {{"the divisor", 2, 9}, {"the quotient", 11, 99}}},
             {"JYO32", 4, {{"the divisor", 2, 9}, {"the quotient", 11, 99}}},
-            {"JYO32", 5, {{"the divisor", 2, 9}, {"the quotient", 111, 999, 1, "each end one draw in 889"}}},
-            {"JYO32", 6, {{"the divisor", 2, 9}, {"the quotient", 111, 999, 1, "each end one draw in 889"}}},
+            {"JYO32",
+             5,
+             {{"the divisor", 2, 9},
+              {"the quotient", 111, 999, 1, "each end one draw in 889", [] { return units::jyo32::byPlace(5, 1, 0).k; },
+               [] { return units::jyo32::byPlace(5, 1, kLastDraw).k; }}}},
+            {"JYO32",
+             6,
+             {{"the divisor", 2, 9},
+              {"the quotient", 111, 999, 1, "each end one draw in 889", [] { return units::jyo32::byPlace(6, 1, 0).k; },
+               [] { return units::jyo32::byPlace(6, 1, kLastDraw).k; }}}},
             {"JYO32", 7, {{"the divisor", 2, 9}}},
             {"JYO32", 8, {{"the divisor", 2, 9}}},
             // JYO4: the divisor ORDER_B(q) x ORDER_C(q), 10 more where below 10 (caption 7: (ORDER_B(q)
-            // x ORDER_C(q) x ORDER_A(q) x 99) MOD 1000); the dividend's first digit, of a shuffle of
+            // x ORDER_C(q) x ORDER_A(q) x 99) MOD 1000, 8 to 990); the dividend's first digit, of a shuffle of
             // the digits 0 to 8 with a first 0 made 9; caption 8's divisor ORDER_C(q), its power of ten
             // (ORDER_A(q) MOD 4) + 1 and its quotient ORDER_B(q) (doubled where 1) or (ORDER_B(q) MOD 8)
             // + 2.
-            {"JYO4", 1, {{"the divisor", 10, 81, 1, "81 only where ORDER_B(q) and ORDER_C(q) are both 9"}, {"the first digit", 1, 9}}},
-            {"JYO4", 2, {{"the divisor", 10, 81, 1, "81 only where ORDER_B(q) and ORDER_C(q) are both 9"}, {"the first digit", 1, 9}}},
-            {"JYO4", 3, {{"the divisor", 10, 81, 1, "81 only where ORDER_B(q) and ORDER_C(q) are both 9"}, {"the first digit", 1, 9}}},
-            {"JYO4", 4, {{"the divisor", 10, 81, 1, "81 only where ORDER_B(q) and ORDER_C(q) are both 9"}, {"the first digit", 1, 9}}},
-            {"JYO4", 5, {{"the divisor", 10, 81, 1, "81 only where ORDER_B(q) and ORDER_C(q) are both 9"}, {"the first digit", 1, 9}}},
-            {"JYO4", 6, {{"the divisor", 10, 81, 1, "81 only where ORDER_B(q) and ORDER_C(q) are both 9"}, {"the first digit", 1, 9}}},
-            {"JYO4", 7, {{"the divisor", 8, 999, 1, "a multiple of 99 MOD 1000, its least 8 one draw in hundreds"}, {"the first digit", 1, 9}}},
+            {"JYO4",
+             1,
+             {{"the divisor", 10, 81, 1, "81 only where ORDER_B(q) and ORDER_C(q) are both 9", {}, jyo4Divisor(1, 1, 9, 9)},
+              {"the first digit", 1, 9}}},
+            {"JYO4",
+             2,
+             {{"the divisor", 10, 81, 1, "81 only where ORDER_B(q) and ORDER_C(q) are both 9", {}, jyo4Divisor(2, 1, 9, 9)},
+              {"the first digit", 1, 9}}},
+            {"JYO4",
+             3,
+             {{"the divisor", 10, 81, 1, "81 only where ORDER_B(q) and ORDER_C(q) are both 9", {}, jyo4Divisor(3, 1, 9, 9)},
+              {"the first digit", 1, 9}}},
+            {"JYO4",
+             4,
+             {{"the divisor", 10, 81, 1, "81 only where ORDER_B(q) and ORDER_C(q) are both 9", {}, jyo4Divisor(4, 1, 9, 9)},
+              {"the first digit", 1, 9}}},
+            {"JYO4",
+             5,
+             {{"the divisor", 10, 81, 1, "10 only where ORDER_B(q) x ORDER_C(q) is 10, 81 where both are 9", jyo4Divisor(5, 1, 2, 5),
+               jyo4Divisor(5, 1, 9, 9)},
+              {"the first digit", 1, 9}}},
+            {"JYO4",
+             6,
+             {{"the divisor", 10, 81, 1, "81 only where ORDER_B(q) and ORDER_C(q) are both 9", {}, jyo4Divisor(6, 1, 9, 9)},
+              {"the first digit", 1, 9}}},
+            {"JYO4",
+             7,
+             {{"the divisor", 8, 990, 1, "99 times a product of three orders MOD 1000, its most of a product of 10", {},
+               jyo4Divisor(7, 1, 2, 5)},
+              {"the first digit", 1, 9}}},
             {"JYO4", 8, {{"the divisor", 1, 9}, {"the power of ten", 1, 4}, {"the quotient", 2, 9}}},
             // JYO41: the record of the family's pool, order(q) of a permutation of 1..N drawn from
             // the whole range at every place (N = 12, 14 or 11).

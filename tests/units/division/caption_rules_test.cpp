@@ -194,8 +194,8 @@ TEST_F(DivisionCaptions, Jyo4DividesDividendsOfDistinctDigitsByItsCaptionsDiviso
     if (v[0] >= 1000) return "the divisor " + str(v[0]) + " has four digits";
     const std::string group = "JYO4 caption " + str(caption);
     // ORDER_B(q) x ORDER_C(q), 10 more where below 10; caption 7's (ORDER_B(q) x ORDER_C(q) x
-    // ORDER_A(q) x 99) MOD 1000.
-    if (const std::string why = within("the divisor", v[0], caption <= 6 ? Range{10, 81} : Range{8, 999}, group, caption <= 6);
+    // ORDER_A(q) x 99) MOD 1000, whose products of three orders leave 8 to 990.
+    if (const std::string why = within("the divisor", v[0], caption <= 6 ? Range{10, 81} : Range{8, 990}, group, caption <= 6);
         !why.empty())
       return why;
     // The dividend's digits never repeat, or it is the divisor itself (a quotient of 1).

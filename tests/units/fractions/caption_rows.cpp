@@ -1,8 +1,35 @@
 // The rows of the fractions units' captions (support/caption_rows.h).
 #include "support/caption_rows.h"
+#include "units/fractions/Bunjj61.h"
+#include "units/fractions/Bunjj62.h"
+#include "units/fractions/Bunjyo6.h"
+#include "units/fractions/Bunsu51.h"
 
 namespace sora::test::rows {
 namespace {
+
+using FOrders = units::fractions::Orders;
+FOrders ordersWith(std::initializer_list<std::pair<int, int>> at) { return rows::ordersWith<FOrders>(at); }
+const double kLast = kLastDraw;
+
+// BUNJJ61's question of caption c at question 1, from A(1), A(2), A(3), B(2), B(3), C(2), C(3) and
+// what the question before left (the second numerator carried in captions 1 and 2, W in 3 and 4).
+units::bunjj61::Question bunjj61At(int caption, std::array<int, 3> a, std::array<int, 2> b, std::array<int, 2> c, int carried = 0,
+                                   int lastW = 0) {
+  return units::bunjj61::pickQuestion(caption, 1, ordersWith({{1, a[0]}, {2, a[1]}, {3, a[2]}}),
+                                      ordersWith({{2, b[0]}, {3, b[1]}}), ordersWith({{2, c[0]}, {3, c[1]}}), carried, lastW);
+}
+// Captions 3 and 4: X = A(2) MOD 6 + 3, Y = A(3) MOD 5 + 3, Z = A(1) MOD 6 + 3 and W = (Y + X) MOD 7 + 2
+// in a first question; a1 = Y X, a2 = Y W, a3 = W Z.
+std::function<long long()> bunjj61Number(int caption, int k, int a1, int a2, int a3) {
+  return [=] { return bunjj61At(caption, {a1, a2, a3}, {1, 1}, {1, 1}).a[size_t(k)]; };
+}
+std::vector<Span> bunjj61Chain(int caption) {
+  const char* const rare = "each end from one choice of the orders";
+  return {{"the first number", 9, 56, 1, rare, bunjj61Number(caption, 1, 1, 6, 5), bunjj61Number(caption, 1, 1, 5, 9)},
+          {"the divisor", 6, 56, 1, rare, bunjj61Number(caption, 2, 2, 7, 5), bunjj61Number(caption, 2, 1, 3, 4)},
+          {"the third number", 6, 64, 1, rare, bunjj61Number(caption, 3, 6, 7, 5), bunjj61Number(caption, 3, 5, 3, 4)}};
+}
 
 // BUNJJ62's amount typed in its field, shown with the question's unit word (its words: cm, 分, kg,
 // 人, mm, 円, 秒).
@@ -13,6 +40,18 @@ const Help kAmountAgain{At::SecondTry, "{typed}cm|{typed}分|{typed}kg|{typed}�
 // last the numerator) the numerator at (32,8) over the denominator at (32,10); the kit's wrong tries
 // are whole numbers over 1.
 const Help kTypedAtRight{At::FirstTry, "{typed} / {typed} / 1"};
+
+// BUNSU41's arrow tries of captions 5 and 6 (at `step`): the arrow under its position, the triangle
+// outlined at it in the miss colour, the arrow back at 0 at a give-up.
+std::vector<Help> arrowTries(std::vector<Help> help, int step = 0) {
+  const std::vector<Help> tries = {drawn(At::EveryTry, "↑", {kFollowsQuestion, 8}, 7, step),
+                                   picture(At::FirstTry, 11, {72, 300, 408, 324}, step),
+                                   picture(At::SecondTry, 13, {72, 300, 408, 324}, step),
+                                   picture(At::ThirdTry, 5, {72, 300, 408, 324}, step),
+                                   drawn(At::GivenUp, "↑", {4, 8}, 7, step)};
+  help.insert(help.end(), tries.begin(), tries.end());
+  return help;
+}
 
 const SubjectRows kRows{
     // BUNSU6 pauses 0.4 s after every question (a TIMER0 that no key cuts short here), and its
@@ -190,14 +229,46 @@ const SubjectRows kRows{
             {"BUNSU6", 7, {{At::Screen, "共通の分母は"}, {At::Screen, "分子は"}}},
             {"BUNSU6", 8, {{At::Screen, "共通の分母は"}, {At::Screen, "分子は"}}},
             // BUNSU41: the arrow under the number line moved to the try's place (5, 6).
-            {"BUNSU41", 1, {{At::Screen, "つ分で １   ？"}, {At::Screen, "分の１ﾃﾞｼﾘｯﾄﾙ"}, {At::Screen, "と書く"}}},
-            {"BUNSU41", 2, {{At::Screen, "つに等しく分けると"}, {At::Screen, "分の１ﾒｰﾄﾙ"}, {At::Screen, "と書く"}}},
-            {"BUNSU41", 3, {{At::Screen, "キーで"}, {At::Screen, "( きまったら     )"}}},
-            {"BUNSU41", 4, {{At::Screen, "キーで"}, {At::Screen, "( きまったら     )"}}},
-            {"BUNSU41", 5, {{At::Screen, "キーで"}, {At::FirstTry, "↑"}, {At::SecondTry, "↑"}}},
-            {"BUNSU41", 6, {{At::Screen, "キーで"}, {At::Screen, "小 数 で は"}, {At::FirstTry, "↑", 1}, {At::SecondTry, "↑", 1}}},
-            {"BUNSU41", 7, {{At::Screen, "(数→   ,   :なおし)"}}},
-            {"BUNSU41", 8, {{At::Screen, "(数→   ,   :なおし)"}}},
+            // BUNSU41: each try outlined in the miss colour (11, 13, 5; caption 3 3, 13, 5; caption 4
+            // 9, 13, 5): one part's box beside the cup, 3 px further right at each miss (1, 3), one
+            // part's length under the tape (2), the tape's share (4), the small triangle under the
+            // number line at the arrow (5, 6; the decimal's filled in 14), the typed fraction's box
+            // round the bars (7) or on the bar taken away (8); the cup's water and the tape as the
+            // keys leave them; the arrow "↑" under its position, back at 0 where a give-up leaves it;
+            // the typed denominator under its numerator (7, 8).
+            {"BUNSU41",
+             1,
+             {{At::Screen, "つ分で １   ？"}, {At::Screen, "分の１ﾃﾞｼﾘｯﾄﾙ"}, {At::Screen, "と書く"},
+              picture(At::FirstTry, 11, {400, 95, 420, 335}), picture(At::SecondTry, 13, {403, 95, 423, 335}),
+              picture(At::ThirdTry, 5, {406, 95, 426, 335})}},
+            {"BUNSU41",
+             2,
+             {{At::Screen, "つに等しく分けると"}, {At::Screen, "分の１ﾒｰﾄﾙ"}, {At::Screen, "と書く"},
+              picture(At::FirstTry, 11, {80, 280, 480, 310}), picture(At::SecondTry, 13, {80, 280, 480, 310}),
+              picture(At::ThirdTry, 5, {80, 280, 480, 310})}},
+            {"BUNSU41",
+             3,
+             {{At::Screen, "キーで"}, {At::Screen, "( きまったら     )"}, picture(At::EveryTry, kAnyColor, {440, 80, 600, 336}).mayBeDrawn(),
+              picture(At::FirstTry, 3, {400, 96, 420, 336}), picture(At::SecondTry, 13, {403, 96, 423, 336})}},
+            {"BUNSU41",
+             4,
+             {{At::Screen, "キーで"}, {At::Screen, "( きまったら     )"}, picture(At::EveryTry, kAnyColor, {70, 280, 470, 320}).mayBeDrawn(),
+              picture(At::FirstTry, 9, {70, 279, 470, 321}), picture(At::SecondTry, 13, {70, 279, 470, 321})}},
+            {"BUNSU41", 5, arrowTries({{At::Screen, "キーで"}})},
+            {"BUNSU41",
+             6,
+             arrowTries({{At::Screen, "キーで"}, {At::Screen, "小 数 で は"}, picture(At::SecondTry, 13, {72, 300, 639, 324}, 2),
+                         picture(At::SecondTry, 14, {72, 300, 639, 324}, 2)},
+                        1)},
+            {"BUNSU41",
+             7,
+             {{At::Screen, "(数→   ,   :なおし)"}, drawnMatching(At::EveryTry, "[0-9]", {27, 3}, 1, {kTryColor}),
+              picture(At::FirstTry, 11, {70, 279, 639, 321}), picture(At::SecondTry, 13, {70, 279, 639, 321}),
+              picture(At::ThirdTry, 5, {70, 279, 639, 321})}},
+            {"BUNSU41",
+             8,
+             {{At::Screen, "(数→   ,   :なおし)"}, drawnMatching(At::EveryTry, "[0-9]", {27, 3}, 1, {kTryColor}),
+              picture(At::FirstTry, 11, {70, 316, 639, 336}), picture(At::SecondTry, 13, {70, 316, 639, 336})}},
             // BUNSU42: "もう一度" and the number typed with its "番" (5); the arrow (6).
             {"BUNSU42", 1, {{At::Screen, "キーで"}, {At::Screen, "(きまったら    )"}}},
             {"BUNSU42", 2, {{At::Screen, "ｍに"}, {At::Screen, "( ← )"}}},
@@ -299,10 +370,15 @@ const SubjectRows kRows{
             {"BUNSU51", 2, {{"the metres", 1, 3}, {"the parts", 3, 9}}},
             {"BUNSU51", 3, {{"the metres", 1, 3}, {"the parts", 3, 9}}},
             {"BUNSU51", 4, {{"the denominator", 2, 8}}},
-            {"BUNSU51", 5, {{"the tenths", 1, 9}, {"the hundredths", 1, 99, 1, "each end one draw in 99"}}},
+            {"BUNSU51",
+             5,
+             {{"the tenths", 1, 9},
+              {"the hundredths", 1, 99, 1, "each end one draw in 99",
+               [] { return units::bunsu51::pickQuestion(5, 3, 1, {}, {}, {}, drawsOf({0})).a; },
+               [] { return units::bunsu51::pickQuestion(5, 3, 1, {}, {}, {}, drawsOf({kLast})).a; }}}},
             {"BUNSU51", 6, {{"the denominator reduced", 2, 7}}},
             {"BUNSU51", 7, {{"the factor", 2, 5}, {"the denominator reduced", 2, 8}}},
-            {"BUNSU51", 8, {{"the denominator", 2, 8}, {"the second denominator", 2, 9, 1, "9 only where it came out as the first, 8"}}},
+            {"BUNSU51", 8, {{"the denominator", 2, 8}, {"the second denominator", 2, 9}}},
             // BUNJYOU6: D = Ca MOD 6 + 3, W = Cc MOD 4 + 2, M = 1 or 2 (1, 2, 4, 6); D1, D2 of 3 to 8 (3,
             // 4, 7), of 3 to 5 (5), of 3 to 7 and D3 = D1 MOD J + 2 (8).
             {"BUNJYOU6", 1, {{"the denominator", 3, 8}, {"the whole number", 2, 5}}},
@@ -320,34 +396,43 @@ const SubjectRows kRows{
             {"BUNJYO6", 3, {{"the denominator", 3, 8}}},
             {"BUNJYO6", 4, {{"the denominator", 3, 8}, {"the whole part", 1, 2}}},
             {"BUNJYO6", 5, {{"the denominator", 3, 8}, {"the first whole part", 1, 2}, {"the second whole part", 1, 2}}},
-            {"BUNJYO6", 6, {{"the denominator", 3, 6}, {"the dividend", 1, 6, 1, "its ends too rare to be held"}}},
+            {"BUNJYO6",
+             6,
+             {{"the denominator", 3, 6},
+              {"the dividend", 1, 6, 1, "6 only where B(q + 1) and C(q + 1) are both 5", {},
+               [] { return units::bunjyo6::pickQuestion(6, 1, {}, ordersWith({{2, 5}}), ordersWith({{2, 5}}), 0, drawsOf({0})).e[1]; }}}},
             {"BUNJYO6", 7, {{"the denominator", 3, 8}}},
             {"BUNJYO6", 8, {{"the denominator", 3, 7}, {"the third denominator", 2, 6}}},
             // BUNJJ61: D1, D2 = ... MOD 6 + 3, D2 raised to 9 where the two fractions of caption 2 are
             // equal (1, 2); a1 = Y X, a2 = Y W, a3 = W Z of X, Z 3..8, Y 3..7, W 2..8 (3, 4); D1, D2 of 3
             // to 8 and D3 = s D1, s = B(q + 1) MOD 3 + 1 (5, 6); the decimals x1, x2 of 0.1 to 0.8 and
-            // x3 of up to 2.0 (7, 8).
+            // x3 of 0.1 up to 2.0 (7, 8; one that rounds to 0.0 is drawn again).
             {"BUNJJ61", 1, {{"the denominator", 3, 8}}},
-            {"BUNJJ61", 2, {{"the denominator", 3, 9, 1, "9 only where the two fractions came out equal"}}},
             {"BUNJJ61",
-             3,
-             {{"the first number", 9, 56, 1, "each end from one choice of X and Y"},
-              {"the divisor", 6, 56, 1, "each end from one choice of Y and W"},
-              {"the third number", 6, 64, 1, "each end from one choice of W and Z"}}},
-            {"BUNJJ61",
-             4,
-             {{"the first number", 9, 56, 1, "each end from one choice of X and Y"},
-              {"the divisor", 6, 56, 1, "each end from one choice of Y and W"},
-              {"the third number", 6, 64, 1, "each end from one choice of W and Z"}}},
+             2,
+             {{"the denominator", 3, 9, 1, "9 only where the two fractions came out equal, 2/4 and 4/8", {},
+               [] { return bunjj61At(2, {5, 1, 1}, {1, 1}, {1, 1}, 3).a[4]; }}}},
+            {"BUNJJ61", 3, bunjj61Chain(3)},
+            {"BUNJJ61", 4, bunjj61Chain(4)},
             {"BUNJJ61", 5, {{"the denominator", 3, 8}, {"the third's multiple of the first denominator", 1, 3}}},
             {"BUNJJ61", 6, {{"the denominator", 3, 8}, {"the third's multiple of the first denominator", 1, 3}}},
             {"BUNJJ61", 7, {{"a decimal's tenths", 1, 8}}},
-            {"BUNJJ61", 8, {{"a decimal's tenths", 1, 8}, {"the third decimal's tenths", 0, 20, 1, "0 and 20 each from a few choices of the fractions"}}},
+            {"BUNJJ61",
+             8,
+             {{"a decimal's tenths", 1, 8},
+              {"the third decimal's tenths", 1, 20, 1, "20 only from 6/8 of one third", {},
+               [] { return bunjj61At(8, {1, 5, 6}, {3, 1}, {1, 5}).tenths[2]; }}}},
             // BUNJJ62: v = (((A(q + 1) x C(q + 1)) + B(q + 1)) MOD 57) + 3 (1, 3); b = (A(q + 1) MOD 5) + 2
             // (2, 4, 7, 8); B = A(q + 1) + 1 (5, 6); X = 60 A(q) (7, 8).
-            {"BUNJJ62", 1, {{"the minutes or seconds", 3, 59, 1, "one value in 57"}}},
+            {"BUNJJ62",
+             1,
+             {{"the minutes or seconds", 3, 59, 1, "59 one value in 57", {},
+               [] { return units::bunjj62::pickQuestion(1, 1, ordersWith({{2, 6}}), ordersWith({{2, 8}}), ordersWith({{2, 8}})).v; }}}},
             {"BUNJJ62", 2, {{"the denominator", 2, 6}}},
-            {"BUNJJ62", 3, {{"the minutes or seconds", 3, 59, 1, "one value in 57"}}},
+            {"BUNJJ62",
+             3,
+             {{"the minutes or seconds", 3, 59, 1, "59 one value in 57", {},
+               [] { return units::bunjj62::pickQuestion(3, 1, ordersWith({{2, 6}}), ordersWith({{2, 8}}), ordersWith({{2, 8}})).v; }}}},
             {"BUNJJ62", 4, {{"the denominator", 2, 6}}},
             {"BUNJJ62", 5, {{"the amount compared with", 2, 10}}},
             {"BUNJJ62", 6, {{"the amount compared with", 2, 10}}},

@@ -236,7 +236,7 @@ TEST_F(FractionCaptions, Bunjj61ChainsTheNumbersOfItsCaptions) {
     if (x.size() != (caption == 7 ? 2u : 3u)) return "no decimals read";
     for (size_t i = 0; i < 2; ++i)
       if (const std::string why = within("a decimal's tenths", std::lround(x[i] * 10), {1, 8}, group); !why.empty()) return why;
-    if (caption == 8) return within("the third decimal's tenths", std::lround(x[2] * 10), {0, 20}, group, false);
+    if (caption == 8) return within("the third decimal's tenths", std::lround(x[2] * 10), {1, 20}, group, false);
     return "";
   });
 }

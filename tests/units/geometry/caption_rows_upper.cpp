@@ -162,14 +162,15 @@ const SubjectRows kRows{
             {"TAISEKI5", 8, {{"depth", 1, 9}}},
             // EN5: d = (ORDER_A MOD 8) + 2, r = (ORDER_A MOD 6) + 1, the parts (ORDER_A MOD 8) + 2 with 7
             // made 5, the sides (ORDER_A MOD 7) + 4 with 7 made 5; the sectors' radius (ORDER_C MOD 5) + 2
-            // at levels 3 and 4 and their angle (INT(R x 36) + 1) x 10.
+            // at levels 3 and 4 and their angle (INT(R x 36) + 1) x 10, R of caption 7 the first draw of
+            // the generator restarted from -1000 ORDER_A(q): nine angles, from 20 to 320.
             {"EN5", 1, {{"diameter", 2, 9}}},
             {"EN5", 2, {{"diameter", 2, 9}}},
             {"EN5", 3, {{"radius", 1, 6}}},
             {"EN5", 4, {{"radius", 1, 6}}},
             {"EN5", 5, {{"parts", 2, 9}}},
             {"EN5", 6, {{"radius", 2, 6}, {"tens of the angle", 1, 36}}},
-            {"EN5", 7, {{"radius", 2, 6}, {"tens of the angle", 1, 36, 1, "nine angles only, one for each order value the generator is reseeded from"}}},
+            {"EN5", 7, {{"radius", 2, 6}, {"tens of the angle", 2, 32}}},
             {"EN5", 8, {{"sides", 4, 10}}},
             // RITTAI6: the sides (ORDER MOD 7) + 3, the heights (ORDER_A MOD 7) + 7, caption 2's radius
             // (ORDER_B MOD 8) + 2 (5 made 5 + L) and height ((ORDER_A + ORDER_C) MOD 14) + 2, the cones'

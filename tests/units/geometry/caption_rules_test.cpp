@@ -383,7 +383,8 @@ TEST_F(GeometryCaptions, En5AsksTheCirclesSectorsAndPolygonsOfItsCaptions) {
       c.check(near(q.steps[0].value(), level <= 2 ? 360.0 / double(k) : double(k)), questionAt(q) + ": asks " + q.steps[0].right);
     }
   };
-  // Captions 6 and 7: a radius of 5 (levels 1, 2) or 2 to 6, an angle of tens from 10 to 360.
+  // Captions 6 and 7: a radius of 5 (levels 1, 2) or 2 to 6, an angle of tens from 10 to 360 (caption
+  // 7's from the generator restarted from one of nine order values: 20 to 320).
   const auto sectorOf = [&](bool arc) {
     return [=](Checks& c, int level, const Qs& qs) {
       for (const AskedQuestion& q : qs) {
@@ -396,7 +397,7 @@ TEST_F(GeometryCaptions, En5AsksTheCirclesSectorsAndPolygonsOfItsCaptions) {
         if (level <= 2) c.check(r == 5, questionAt(q) + ": a radius of " + std::to_string(r) + " at level " + std::to_string(level));
         else c.range("radius", std::llround(r), 2, 6);
         c.check(std::fmod(a, 10) == 0, questionAt(q) + ": an angle off the tens");
-        c.range("tens of the angle", std::llround(a / 10), 1, 36, false);
+        c.range("tens of the angle", std::llround(a / 10), arc ? 1 : 2, arc ? 36 : 32);
         const double right = arc ? 6.28 * r * a / 360 : 3.14 * r * r * a / 360;
         c.check(near(q.steps[0].value(), right, arc ? 0.1 : 0.011), questionAt(q) + ": asks " + q.steps[0].right + " for " + line(q));
       }

@@ -100,11 +100,10 @@ void addRekisi6(SubjectRows& rows) {
     RangesRow ranges{"REKISI6", caption, {}};
     if (!years) {
       // Record s − 1 + ORDER_B(q) of RND0(9); the arrangement INT(3x + 1) from the generator
-      // reseeded with −1 at every question.
+      // reseeded with −1 at every question, which alternates between the same two of its three
+      // values in every run: the wrong statement at (1) or (2).
       ranges.spans.push_back({"the record asked", 1, 9});
-      ranges.spans.push_back({"the place of the wrong statement", 1, 3, 1,
-                              "reseeded with −1 at every question, the arrangement alternates between the same two of its "
-                              "three values in every run"});
+      ranges.spans.push_back({"the place of the wrong statement", 1, 2});
     } else {
       // r(0) = ORDER_A(9) MOD 4; r(i) = r(i − 1) + (ORDER_A(i) MOD 3) + 1, rising by 11 over five
       // steps; d = (ORDER_B(q) MOD 5) + 1; the second hint's order, window ORDER_C(q) MOD 6.

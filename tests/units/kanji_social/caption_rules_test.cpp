@@ -451,7 +451,9 @@ CaptionRule statementRule(const std::shared_ptr<PlaceByParity>& places, int capt
         c.check(right == 0, at + ": asks " + steps[i]->right + " for " + topic + ", whose statements are all right");
         continue;
       }
-      c.range("the place of the wrong statement", right, 1, 3, false);
+      // The arrangements alternate between the same two, the generator restarted at -1 at every
+      // question: statement 1 at (1) or (2).
+      c.range("the place of the wrong statement", right, 1, 2);
       const auto [it, first] = places->try_emplace(int(i % 2), right);
       c.check(it->second == right, at + ": the wrong statement at " + std::to_string(right) + ", not at " + std::to_string(it->second) + " as in the other runs");
     }

@@ -1,8 +1,50 @@
 // The rows of the measurement units' captions (support/caption_rows.h).
 #include "support/caption_rows.h"
+#include "units/measurement/Kasa2.h"
+#include "units/measurement/Kasa3.h"
+#include "units/measurement/Nagasa21.h"
+#include "units/measurement/Nagasa22.h"
+#include "units/measurement/Tokei2.h"
+#include "units/measurement/Tokei3.h"
+#include "units/measurement/water_drill.h"
+#include "units/measurement/water_sums.h"
 
 namespace sora::test::rows {
 namespace {
+
+const double kLast = kLastDraw;
+
+// TOKEI2's time set at exercise n from the orders A, B, C at the question and a draw, in units of
+// so many minutes; its start.
+std::function<long long()> tokei2At(int exercise, int a, int b, int c, double r, int unit) {
+  return [=] { return units::tokei2::questionOf(exercise, a, b, c, r).target / unit; };
+}
+std::function<long long()> tokei2Start(int exercise, double r) {
+  return [=] { return units::tokei2::questionOf(exercise, 1, 1, 1, r).start; };
+}
+// TOKEI3's span at exercise n from ORDER_B and ORDER_C at the question, in units of so many minutes,
+// its start drawn from r.
+std::function<long long()> tokei3Span(int exercise, int b, int c, double r, int unit) {
+  return [=] { return units::tokei3::spanOf(exercise, b, c, drawsOf({r})).span / unit; };
+}
+// NAGASA22's length of exercise n after a question of length `previous`, from one draw: its length
+// drawn ('m') or its shorter length ('a').
+std::function<long long()> nagasa22At(int exercise, int previous, double r, char which) {
+  return [=] {
+    const units::nagasa22::Question q = units::nagasa22::questionOf(exercise, 1, previous, drawsOf({r}));
+    return which == 'a' ? q.a : q.m;
+  };
+}
+// The water units' amount of exercise n from one draw, in the range their design gives it.
+const units::water::Design& kasa3 = units::kasa3::kDesign;
+const units::water::Design& kasa2 = units::kasa2::kDesign;
+std::function<long long()> amountAt(const units::water::Design& design, int exercise, double r) {
+  return [&design, exercise, r] {
+    return units::water::drawnAmount(units::water::rangeOf(design, exercise), {}, false, drawsOf({r}));
+  };
+}
+// A difference's first litres from an order value of 3.
+long long kTwoLitres() { return units::water::sumOf(false, 1, 3, drawsOf({0})).a; }
 
 // A typed answer echoed in its field with the field's unit label, at the first and the second try
 // of answer `step` of a question (0: every answer).
@@ -11,6 +53,28 @@ std::vector<Help> echoed(const std::string& label, int step = 0, bool second = t
   if (second) help.push_back({At::SecondTry, "{typed}" + label, step});
   return help;
 }
+// TANI3's typed length outlined under the tape, and its sectors of the dial, at each try.
+const std::vector<Help> kTypedLengths = {picture(At::FirstTry, 15, {16, 280, 639, 320}),
+                                         picture(At::SecondTry, 13, {16, 280, 639, 320}),
+                                         picture(At::ThirdTry, 5, {16, 280, 639, 320})};
+// A sector is drawn for a typed value from `lo` to `hi` (the answer in kg 0.1 to 9; in g on the 1 kg
+// dial 5 to 1250, on the 10 kg dial 50 to 12500).
+std::vector<Help> sectors(double lo, double hi, int step = 0) {
+  return {picture(At::FirstTry, 9, {340, 150, 500, 310}, step).forTyped(lo, hi),
+          picture(At::SecondTry, 11, {346, 156, 494, 304}, step).forTyped(lo, hi),
+          picture(At::ThirdTry, 5, {352, 162, 488, 298}, step).forTyped(lo, hi)};
+}
+// Captions 3 and 8: the kg answer, then the grams from its sector's end (nothing below 50), which
+// the plays try only after a miss of the kg.
+std::vector<Help> kgAndGrams() {
+  std::vector<Help> both = sectors(0.1, 9, 1);
+  both.push_back(sectors(50, 10000, 2)[1]);
+  return both;
+}
+
+// METER6 types in colour 6, then in the colour NG0's hint left: 6 after a first miss, 2 after more.
+const std::vector<int> kAsNG0Left = {6, 6, 2};
+
 // Texts of the screens, and the echoes after them.
 std::vector<Help> shows(std::vector<std::string> texts, std::vector<std::vector<Help>> echoes = {}) {
   std::vector<Help> help;
@@ -238,22 +302,25 @@ const SubjectRows kRows{
             {"NAGASA22", 6, shows({"ながいのは なんばん？"}, {echoed(" ばん")})},
             {"NAGASA22", 7, shows({"なんセンチ?", "なんメートル?"}, {echoed(" cm", 1), echoed(" m", 2, false)})},
             {"NAGASA22", 8, shows({"なんセンチ?", "なんメートル?"}, {echoed("cm", 1), echoed(" m", 2, false)})},
-            {"TANI3", 1, shows({"0    2000    4000    6000    8000   (m)"})},
-            {"TANI3", 2, shows({"0      2      4       6      8    (km)"})},
-            {"TANI3", 3, shows({"10000g"})},
-            {"TANI3", 4, shows({" kg "})},
-            {"TANI3", 5, shows({" kg"})},
-            {"TANI3", 6, shows({"(小数で)"})},
-            {"TANI3", 7, shows({"重さは", "1000g"})},
-            {"TANI3", 8, shows({"重さは", "10kg"})},
-            {"METER6", 1, shows({"基本単位", "？"})},
-            {"METER6", 2, shows({"基本単位", "？"})},
-            {"METER6", 3, shows({"基本単位", "？"})},
-            {"METER6", 4, shows({"基本単位", "？"})},
-            {"METER6", 5, shows({"基本単位"})},
-            {"METER6", 6, shows({"基本単位"})},
-            {"METER6", 7, shows({"基本単位"})},
-            {"METER6", 8, shows({"基本単位"})},
+            // TANI3: a try outlines its typed length under the tape (1, 2), dotted, 40 px high from y 280,
+            // in colour 15, 13, 5 after 0, 1, 2 misses; or draws its sector of the dial (3 to 8), edged
+            // 9, 11, 5 with a radius of 80 - 6 x MISS_COUNT (none for a kg answer above 9).
+            {"TANI3", 1, shows({"0    2000    4000    6000    8000   (m)"}, {kTypedLengths})},
+            {"TANI3", 2, shows({"0      2      4       6      8    (km)"}, {kTypedLengths})},
+            {"TANI3", 3, shows({"10000g"}, {kgAndGrams()})},
+            {"TANI3", 4, shows({" kg "}, {sectors(50, 12500)})},
+            {"TANI3", 5, shows({" kg"}, {sectors(50, 12500)})},
+            {"TANI3", 6, shows({"(小数で)"}, {{sectors(0.1, 9)[0], sectors(0.1, 9)[1]}})},
+            {"TANI3", 7, shows({"重さは", "1000g"}, {sectors(5, 1250)})},
+            {"TANI3", 8, shows({"重さは", "10kg"}, {kgAndGrams()})},
+            {"METER6", 1, shows({"基本単位", "？"}), kAsNG0Left},
+            {"METER6", 2, shows({"基本単位", "？"}), kAsNG0Left},
+            {"METER6", 3, shows({"基本単位", "？"}), kAsNG0Left},
+            {"METER6", 4, shows({"基本単位", "？"}), kAsNG0Left},
+            {"METER6", 5, shows({"基本単位"}), kAsNG0Left},
+            {"METER6", 6, shows({"基本単位"}), kAsNG0Left},
+            {"METER6", 7, shows({"基本単位"}), kAsNG0Left},
+            {"METER6", 8, shows({"基本単位"}), kAsNG0Left},
             {"KASA3", 1, shows({"こぶんで なん"})},
             {"KASA3", 2, shows({"は なん"})},
             {"KASA3", 3, shows({"は なん"})},
@@ -292,36 +359,55 @@ const SubjectRows kRows{
             {"TOKEI2", 2, {{"hour", 2, 10}}},
             {"TOKEI2",
              3,
-             {{"hour set", 0, 11, 1, "0 o'clock only from a sum of orders of 23, in three questions a run"},
-              {"half hours set", 1, 23, 1, "1 and 23 each from a few sums of three orders, in five questions a run"},
-              {"minutes set", 10, 718, 1, "one minute in 709"}}},
-            {"TOKEI2", 4, {{"24-hour hour", 0, 24, 1, "0 and 24 only in the first and last half hour of the day"}}},
-            {"TOKEI2", 5, {{"minutes set", 10, 1438, 1, "one minute in 1429"}}},
-            {"TOKEI2", 6, {{"start", 100, 1310, 10, "one ten in 122"}, {"tens of the span", 1, 9}}},
-            {"TOKEI2", 7, {{"start", 100, 1310, 10, "one ten in 122"}, {"tens of the span", 1, 9}}},
-            {"TOKEI2", 8, {{"start", 400, 1000, 10, "one ten in 61, and its ends half as often"}, {"hours of the span", 1, 6}}},
+             {{"hour set", 0, 11, 1, "0 o'clock only from a sum of orders of 23, 11 from 21 or 22, in three questions a run",
+               tokei2At(9, 9, 9, 5, 0, 60), tokei2At(9, 9, 9, 3, 0, 60)},
+              {"half hours set", 1, 23, 1, "1 and 23 each from a few sums of three orders, in five questions a run",
+               tokei2At(10, 9, 9, 5, 0, 30), tokei2At(10, 9, 9, 4, 0, 30)},
+              {"minutes set", 10, 718, 1, "one minute in 709", tokei2At(11, 1, 1, 1, 0, 1), tokei2At(11, 1, 1, 1, kLast, 1)}}},
+            {"TOKEI2", 4, {{"24-hour hour", 0, 24}}},
+            {"TOKEI2",
+             5,
+             {{"minutes set", 10, 1438, 1, "one minute in 1429", tokei2At(17, 1, 1, 1, 0, 1), tokei2At(17, 1, 1, 1, kLast, 1)}}},
+            {"TOKEI2",
+             6,
+             {{"start", 100, 1310, 10, "one ten in 122", tokei2Start(21, 0), tokei2Start(21, kLast)}, {"tens of the span", 1, 9}}},
+            {"TOKEI2", 7, {{"start", 100, 1310, 10, "1310 one ten in 122", {}, tokei2Start(25, kLast)}, {"tens of the span", 1, 9}}},
+            {"TOKEI2",
+             8,
+             {{"start", 400, 1000, 10, "one ten in 61, and its ends half as often", tokei2Start(29, 0), tokei2Start(29, kLast)},
+              {"hours of the span", 1, 6}}},
             // TOKEI3: RND x 1439 + 10 rounded to the hour (1); a whole part (a MOD 5) + 1 (2 to 5); a
             // start of ((RND x 1219 + 100) \ 10) x 10 and a span of ((b MOD 4) + 1) hours (level 1),
             // (b + c) tens (levels 2, 3) or ((b x c) MOD 240) + 30 minutes (level 4) (6, 7); a start
             // of 500 to 1000 and a span of hours or tens (8).
-            {"TOKEI3", 1, {{"24-hour hour", 0, 24, 1, "0 and 24 only in the first and last half hour of the day"}}},
+            {"TOKEI3",
+             1,
+             {{"24-hour hour", 0, 24, 1, "24 only in the last half hour of the day", {},
+               [] { return units::tokei3::dayHourOf(kLast).hour24; }}}},
             {"TOKEI3", 2, {{"whole part", 1, 5}}},
             {"TOKEI3", 3, {{"whole part", 1, 5}}},
             {"TOKEI3", 4, {{"whole part", 1, 5}}},
             {"TOKEI3", 5, {{"whole part", 1, 5}}},
             {"TOKEI3",
              6,
-             {{"start", 100, 1310, 10, "one ten in 122"},
+             {{"start", 100, 1310, 10},
               {"hours of the span", 1, 4},
-              {"tens of the span", 2, 18, 1, "2 and 18 each from one pair of orders in 81"},
-              {"minutes of the span", 31, 111, 1, "31 and 111 each from one pair of orders in 81"}}},
+              {"tens of the span", 2, 18, 1, "2 and 18 each from one pair of orders in 81", tokei3Span(22, 1, 1, 0, 10),
+               tokei3Span(22, 9, 9, 0, 10)},
+              {"minutes of the span", 31, 111, 1, "111 from one pair of orders in 81", {}, tokei3Span(24, 9, 9, 0, 1)}}},
             {"TOKEI3",
              7,
-             {{"start", 100, 1310, 10, "one ten in 122"},
+             {{"start", 100, 1310, 10, "one ten in 122", [] { return units::tokei3::spanOf(25, 4, 1, drawsOf({0})).start; },
+               [] { return units::tokei3::spanOf(25, 4, 1, drawsOf({kLast})).start; }},
               {"hours of the span", 1, 4},
-              {"tens of the span", 2, 18, 1, "2 and 18 each from one pair of orders in 81"},
-              {"minutes of the span", 31, 111, 1, "31 and 111 each from one pair of orders in 81"}}},
-            {"TOKEI3", 8, {{"start", 500, 1000, 10, "one ten in 51"}, {"hours of the span", 1, 4}, {"tens of the span", 1, 5}}},
+              {"tens of the span", 2, 18, 1, "18 from one pair of orders in 81", {}, tokei3Span(26, 9, 9, kLast, 10)},
+              {"minutes of the span", 31, 111, 1, "111 from one pair of orders in 81", {}, tokei3Span(28, 9, 9, kLast, 1)}}},
+            {"TOKEI3",
+             8,
+             {{"start", 500, 1000, 10, "one ten in 51", [] { return units::tokei3::spanOf(29, 1, 1, drawsOf({0})).start; },
+               [] { return units::tokei3::spanOf(29, 1, 1, drawsOf({kLast})).start; }},
+              {"hours of the span", 1, 4},
+              {"tens of the span", 1, 5}}},
             // NAGASA21: ORDER_A(q) + L - 1 centimetres by level (1); INT(RND x 140) + 10 mm (2, 3);
             // INT(RND x 240) + 10 mm as centimetres, or centimetres and millimetres, 0 mm raised to L
             // (4); INT(RND x 220) + 10 mm (5); a = INT(RND x 220) + 10 and d = INT(RND x 20) + 2 (6);
@@ -336,7 +422,11 @@ const SubjectRows kRows{
             {"NAGASA21", 3, {{"length", 10, 149}}},
             {"NAGASA21", 4, {{"centimetres", 1, 24}, {"millimetres", 1, 9}}},
             {"NAGASA21", 5, {{"centimetres", 1, 22}, {"millimetres", 1, 9}}},
-            {"NAGASA21", 6, {{"shorter length", 10, 229, 1, "one length in 220"}, {"difference", 2, 21}}},
+            {"NAGASA21",
+             6,
+             {{"shorter length", 10, 229, 1, "229 one length in 220", {},
+               [] { return units::nagasa21::questionOf(21, 1, drawsOf({kLast})).a; }},
+              {"difference", 2, 21}}},
             {"NAGASA21", 7, {{"centimetres", 1, 12}, {"millimetres", 1, 9}, {"centimetres added", 1, 11}}},
             {"NAGASA21", 8, {{"centimetres", 1, 12}, {"millimetres", 1, 9}, {"centimetres added", 1, 11}}},
             // NAGASA22: INT(RND x 420) + 10 (1); INT(RND x 120) + 10 mm (2); ORDER_A(q) MOD 4 + 1 m or
@@ -346,20 +436,31 @@ const SubjectRows kRows{
             // INT(RND x 220) + 210 and 1 to a - 1 m or 1 to 99 cm (8).
             {"NAGASA22", 1, {{"centimetres", 1, 42}, {"millimetres", 1, 9}}},
             {"NAGASA22", 2, {{"centimetres", 1, 12}, {"millimetres", 1, 9}}},
-            {"NAGASA22", 3, {{"metres", 1, 4}, {"length", 110, 529, 1, "one length in 420"}}},
-            {"NAGASA22", 4, {{"metres", 1, 5}, {"length", 110, 433, 1, "one length in 320, and above 429 only raised after a repeat"}}},
-            {"NAGASA22", 5, {{"shorter length", 110, 429, 1, "one length in 320"}, {"difference", 4, 23}}},
-            {"NAGASA22", 6, {{"shorter length", 110, 429, 1, "one length in 320"}, {"difference", 4, 23}}},
+            {"NAGASA22", 3, {{"metres", 1, 4}, {"length", 110, 529, 1, "529 one length in 420", {}, nagasa22At(10, 0, kLast, 'm')}}},
+            {"NAGASA22",
+             4,
+             {{"metres", 1, 5},
+              {"length", 110, 433, 1, "each end one length in 320, and above 429 only raised after a repeat",
+               nagasa22At(16, 0, 0, 'm'), nagasa22At(16, 429, kLast, 'm')}}},
+            {"NAGASA22",
+             5,
+             {{"shorter length", 110, 429, 1, "each end one length in 320", nagasa22At(17, 0, 0, 'a'), nagasa22At(17, 0, kLast, 'a')},
+              {"difference", 4, 23}}},
+            {"NAGASA22",
+             6,
+             {{"shorter length", 110, 429, 1, "429 one length in 320", {}, nagasa22At(21, 0, kLast, 'a')}, {"difference", 4, 23}}},
             {"NAGASA22",
              7,
-             {{"first length", 110, 429, 1, "one length in 320"},
-              {"metres added", 1, 3, 1, "3 only after a first length of 1 m"},
-              {"centimetres added", 1, 99, 1, "99 only after a first length of whole metres"}}},
+             {{"first length", 110, 429, 1, "each end one length in 320", nagasa22At(25, 0, 0, 'm'), nagasa22At(25, 0, kLast, 'm')},
+              {"metres added", 1, 3},
+              {"centimetres added", 1, 99, 1, "1 one draw in up to 99, 99 only after a first length of whole metres",
+               [] { return units::nagasa22::questionOf(27, 1, 0, drawsOf({0})).k; },
+               [] { return units::nagasa22::questionOf(27, 1, 0, drawsOf({90.5 / 320, kLast})).k; }}}},
             {"NAGASA22",
              8,
-             {{"first length", 210, 429, 1, "one length in 220"},
-              {"metres taken", 1, 3, 1, "3 only after a first length of 4 m"},
-              {"centimetres taken", 1, 99, 1, "one in 99"}}},
+             {{"first length", 210, 429, 1, "each end one length in 220", nagasa22At(29, 0, 0, 'm'), nagasa22At(29, 0, kLast, 'm')},
+              {"metres taken", 1, 3},
+              {"centimetres taken", 1, 99}}},
             // TANI3: w = INT(RND x 69) + 11 (1, 2) or INT(RND x 89) + 11 (3 to 8), a whole ten
             // raised by 1.
             {"TANI3", 1, {{"tenths", 11, 79}}},
@@ -393,18 +494,18 @@ const SubjectRows kRows{
              {{"level 1 amount", 11, 13}, {"level 2 amount", 11, 14}, {"level 3 amount", 11, 15}, {"level 4 amount", 11, 15}}},
             {"KASA3",
              4,
-             {{"level 1 amount", 11, 32, 1, "one amount in 22"},
-              {"level 2 amount", 11, 48, 1, "one amount in 38"},
-              {"level 3 amount", 11, 32, 1, "one amount in 22"},
-              {"level 4 amount", 11, 48, 1, "one amount in 38"}}},
+             {{"level 1 amount", 11, 32, 1, "32 one amount in 22", {}, amountAt(kasa3, 13, kLast)},
+              {"level 2 amount", 11, 48, 1, "each end one amount in 38", amountAt(kasa3, 14, 0), amountAt(kasa3, 14, kLast)},
+              {"level 3 amount", 11, 32},
+              {"level 4 amount", 11, 48}}},
             {"KASA3",
              5,
              {{"level 1 order value", 1, 9}, {"level 2 order value", 1, 9}, {"level 3 order value", 1, 5}, {"level 4 order value", 1, 5}}},
-            {"KASA3", 6, {{"first amount", 11, 48, 1, "one amount in 22 or 38"}, {"second amount", 11, 48, 1, "one amount in 22 or 38"}}},
+            {"KASA3", 6, {{"first amount", 11, 48}, {"second amount", 11, 48}}},
             {"KASA3", 7, {{"first litres", 2, 3}, {"second litres", 1, 3}, {"first decilitres", 1, 9}, {"second decilitres", 1, 9}}},
             {"KASA3",
              8,
-             {{"first litres", 2, 4, 1, "2 only from the entries of the order of two that stand as drawn"},
+             {{"first litres", 2, 4, 1, "2 only from the entries of the order of two that stand as drawn", kTwoLitres, {}},
               {"second litres", 1, 2},
               {"first decilitres", 1, 9},
               {"second decilitres", 1, 9}}},
@@ -421,21 +522,21 @@ const SubjectRows kRows{
              {{"level 1 order value", 1, 3}, {"level 2 order value", 1, 4}, {"level 3 order value", 1, 5}, {"level 4 order value", 1, 5}}},
             {"KASA2",
              4,
-             {{"level 1 amount", 11, 32, 1, "one amount in 22"},
-              {"level 2 amount", 11, 48, 1, "one amount in 38"},
-              {"level 3 amount", 11, 32, 1, "one amount in 22"},
-              {"level 4 amount", 11, 48, 1, "one amount in 38"}}},
+             {{"level 1 amount", 11, 32},
+              {"level 2 amount", 11, 48, 1, "11 one amount in 38", amountAt(kasa2, 14, 0), {}},
+              {"level 3 amount", 11, 32},
+              {"level 4 amount", 11, 48, 1, "11 one amount in 38", amountAt(kasa2, 16, 0), {}}}},
             {"KASA2",
              5,
-             {{"level 1 amount", 11, 32, 1, "one amount in 22"},
-              {"level 2 amount", 11, 48, 1, "one amount in 38"},
-              {"level 3 amount", 11, 32, 1, "one amount in 22"},
-              {"level 4 amount", 11, 48, 1, "one amount in 38"}}},
-            {"KASA2", 6, {{"first amount", 11, 48, 1, "one amount in 22 or 38"}, {"second amount", 11, 48, 1, "one amount in 22 or 38"}}},
+             {{"level 1 amount", 11, 32},
+              {"level 2 amount", 11, 48},
+              {"level 3 amount", 11, 32},
+              {"level 4 amount", 11, 48, 1, "48 one amount in 38", {}, amountAt(kasa2, 20, kLast)}}},
+            {"KASA2", 6, {{"first amount", 11, 48}, {"second amount", 11, 48}}},
             {"KASA2", 7, {{"first litres", 2, 3}, {"second litres", 1, 3}, {"first decilitres", 1, 9}, {"second decilitres", 1, 9}}},
             {"KASA2",
              8,
-             {{"first litres", 2, 4, 1, "2 only from the entries of the order of two that stand as drawn"},
+             {{"first litres", 2, 4, 1, "2 only from the entries of the order of two that stand as drawn", kTwoLitres, {}},
               {"second litres", 1, 2},
               {"first decilitres", 1, 9},
               {"second decilitres", 1, 9}}},

@@ -1,11 +1,12 @@
 // The rows of the multiplication units' captions (support/caption_rows.h).
 #include "support/caption_rows.h"
+#include "units/multiplication/Qq23.h"
 
 namespace sora::test::rows {
 namespace {
 
 // An end one draw in so many reaches, too seldom for the draws of a caption.
-const char* const kOneIn81 = "one draw in 81";
+const char* const kOneIn81 = "81 one draw in 81";
 
 const SubjectRows kRows{
     .waits =
@@ -334,7 +335,7 @@ const SubjectRows kRows{
             {"QQ23", 5, {{"the first factor", 1, 9}, {"the second factor", 1, 9}}},
             {"QQ23", 6, {{"the line", 1, 9}}},
             {"QQ23", 7, {{"the line", 1, 9}}},
-            {"QQ23", 8, {{"the product", 1, 81, 1, kOneIn81}}},
+            {"QQ23", 8, {{"the product", 1, 81, 1, kOneIn81, {}, [] { return units::qq23::productOf(9, 9); }}}},
             // JYOU31: the multiplier q, 10 - q, or ORDER_A(q).
             {"JYOU31", 1, {{"the multiplier", 1, 9}}},
             {"JYOU31", 2, {{"the multiplier", 1, 9}}},

@@ -1,8 +1,60 @@
 // The rows of the numbers units' captions (support/caption_rows.h).
+#include <algorithm>
+#include <array>
+
+#include "runtime/rng.h"
 #include "support/caption_rows.h"
+#include "units/numbers/Su100.h"
+#include "units/numbers/Su1000.h"
+#include "units/numbers/Su10000.h"
+#include "units/numbers/place_value_common.h"
 
 namespace sora::test::rows {
 namespace {
+
+const char* const kEachEnd = "each end one draw in hundreds or thousands";
+// The numbers to 1000 (Top 1000) and to 10000 (Top 10000): their design and draws.
+template <int Top>
+const units::numbers::PlaceValueDesign& designOf() {
+  if constexpr (Top == 1000) return units::su1000::kDesign;
+  else return units::su10000::kDesign;
+}
+template <int Top>
+int placeNumberOf(rt::Rng& r) {
+  if constexpr (Top == 1000) return units::su1000::drawPlaceNumber(r);
+  else return units::su10000::drawPlaceNumber(r);
+}
+template <int Top>
+Span placeNumber(long long lo, long long hi) {
+  return {"the number", lo, hi, 1, "each end one draw in thousands", leastOverSeeds([](rt::Rng& r) { return placeNumberOf<Top>(r); }),
+          mostOverSeeds([](rt::Rng& r) { return placeNumberOf<Top>(r); })};
+}
+// The least of the three numbers (k 0), the middle less the least (1), the largest less the middle (2).
+template <int Top>
+std::function<long long()> threeOf(bool most, int k) {
+  const auto value = [k](rt::Rng& r) {
+    const units::numbers::ThreeLook& look = designOf<Top>().three;
+    const units::numbers::ThreeNumbers three = units::numbers::drawThree(r, look.base, look.spread, look.gap);
+    return k == 0 ? three.sorted[0] : three.sorted[size_t(k)] - three.sorted[size_t(k - 1)];
+  };
+  return most ? mostOverSeeds(value) : leastOverSeeds(value);
+}
+// The fine value of the number line (level 2), in the unit of its small ticks; where the draws reach
+// its low end (caption 8's), only its high end held at the question function.
+template <int Top>
+Span fineValue(int caption, bool bothEnds) {
+  const auto value = [caption](rt::Rng& r) {
+    const int unit = designOf<Top>().line.unit;
+    return units::numbers::drawLineQuestion(r, caption, 2, unit).value / unit;
+  };
+  return {"the fine value", 100, 899, 1, "each end one draw in 800", bothEnds ? leastOverSeeds(value) : std::function<long long()>{},
+          mostOverSeeds(value)};
+}
+// SU10000's first member of a sequence in tens.
+Span firstMember(int caption) {
+  const auto value = [caption](rt::Rng& r) { return units::su10000::drawSequence(r, caption, 1, 1, 2).start / 10; };
+  return {"the first member in tens", 300, 749, 1, "each end one draw in 450", leastOverSeeds(value), mostOverSeeds(value)};
+}
 
 // SU10 and SU7: the strip of numbers under the pictures.
 constexpr const char* kStrip = "１ ２ ３ ４ ５ ６ ７ ８ ９ 10";
@@ -14,6 +66,17 @@ const Help kStripAgain{At::SecondTry, kStrip};
 // IKUTU1: the divider's marks above and below the row of pictures, moved to the try.
 const Help kDivider{At::FirstTry, "▼ / ▲"};
 const Help kDividerAgain{At::SecondTry, "▼ / ▲"};
+
+// SU1000's and SU10000's answer pictures of a try in the colours of its try, within their box; the
+// answer a give-up shows about them in its own colour.
+const std::array<int, 3> kOutlines = {9, 11, 5}, kMarks = {11, 13, 7};
+std::vector<Help> answerPictures(std::vector<Help> help, std::array<int, 3> colors, HelpBox box) {
+  help.push_back(picture(At::FirstTry, colors[0], box));
+  help.push_back(picture(At::SecondTry, colors[1], box));
+  help.push_back(picture(At::ThirdTry, colors[2], box));
+  help.push_back(picture(At::GivenUp, kAnyColor, {0, box.y1 - 24, 639, box.y2 + 4}).mayBeDrawn());
+  return help;
+}
 
 const SubjectRows kRows{
     .waits =
@@ -288,23 +351,37 @@ const SubjectRows kRows{
             {"SU100", 8, {{At::Screen, "は いくつ"}}},
             // SU1000 and SU10000: the prompts of each step; a try draws its outline on a bar or its
             // mark on the number line, pictures only.
-            {"SU1000", 1, {{At::Screen, "いくつかな →"}}},
-            {"SU1000", 2, {{At::Screen, "百のくらいは"}, {At::Screen, "十のくらいは"}, {At::Screen, "一のくらいは"}}},
-            {"SU1000", 3, {{At::Screen, "百が いくつ"}, {At::Screen, "十が いくつ"}, {At::Screen, "一が いくつ"}}},
-            {"SU1000", 4, {{At::Screen, "を数字では→"}}},
-            {"SU1000", 5, {{At::Screen, "□は いくつ"}}},
-            {"SU1000", 6, {{At::Screen, "一ばん 大きいのは →"}, {At::Screen, "一ばん 小さいのは →"}}},
-            {"SU1000", 7, {{At::Screen, "□は いくつ"}}},
-            {"SU1000", 8, {{At::Screen, "より 100 "}}},
+            // SU1000: each try's answer picture in the colour of its try, an outline on the value bar
+            // or over the hidden member's bar in 2 x SYMBOL_COLOR - 1 (9, 11, 5; 1 to 5), the answer
+            // mark over the number line in 2 x SYMBOL_COLOR + 1 (11, 13, 7; 6 to 8); a give-up shows
+            // the answer there in its own colour.
+            {"SU1000", 1, answerPictures({{At::Screen, "いくつかな →"}}, kOutlines, {64, 138, 639, 150})},
+            {"SU1000",
+             2,
+             answerPictures({{At::Screen, "百のくらいは"}, {At::Screen, "十のくらいは"}, {At::Screen, "一のくらいは"}}, kOutlines,
+                            {64, 148, 639, 160})},
+            {"SU1000",
+             3,
+             answerPictures({{At::Screen, "百が いくつ"}, {At::Screen, "十が いくつ"}, {At::Screen, "一が いくつ"}}, kOutlines,
+                            {64, 148, 639, 160})},
+            {"SU1000", 4, answerPictures({{At::Screen, "を数字では→"}}, kOutlines, {100, 138, 639, 150})},
+            {"SU1000", 5, answerPictures({{At::Screen, "□は いくつ"}}, kOutlines, {14, 227, 639, 357})},
+            {"SU1000", 6, answerPictures({{At::Screen, "一ばん 大きいのは →"}, {At::Screen, "一ばん 小さいのは →"}}, kMarks, {0, 354, 639, 370})},
+            {"SU1000", 7, answerPictures({{At::Screen, "□は いくつ"}}, kMarks, {0, 354, 639, 370})},
+            {"SU1000", 8, answerPictures({{At::Screen, "より 100 "}}, kMarks, {0, 354, 639, 370})},
             {"SU10000", 1, {{At::Screen, "いくつかな"}}},
             {"SU10000", 2,
              {{At::Screen, "千のくらいは"}, {At::Screen, "百のくらいは"}, {At::Screen, "十のくらいは"}, {At::Screen, "一のくらいは"}}},
             {"SU10000", 3, {{At::Screen, "数字では →"}}},
-            {"SU10000", 4, {{At::Screen, "□は いくつ"}}},
-            {"SU10000", 5, {{At::Screen, "□は いくつ"}}},
-            {"SU10000", 6, {{At::Screen, "一ばん 大きいのは →"}, {At::Screen, "一ばん 小さいのは →"}}},
-            {"SU10000", 7, {{At::Screen, "□は いくつ"}}},
-            {"SU10000", 8, {{At::Screen, "より 100 "}}},
+            // SU10000: the answer pictures in 2 x SYMBOL_COLOR + 1 (11, 13, 7): a dotted box over the
+            // hidden member's bar (4, 5), the answer mark over the number line (6 to 8); none in 1 to 3.
+            {"SU10000", 4, answerPictures({{At::Screen, "□は いくつ"}}, kMarks, {28, 238, 639, 368})},
+            {"SU10000", 5, answerPictures({{At::Screen, "□は いくつ"}}, kMarks, {28, 238, 639, 368})},
+            {"SU10000",
+             6,
+             answerPictures({{At::Screen, "一ばん 大きいのは →"}, {At::Screen, "一ばん 小さいのは →"}}, kMarks, {0, 350, 639, 380})},
+            {"SU10000", 7, answerPictures({{At::Screen, "□は いくつ"}}, kMarks, {0, 350, 639, 380})},
+            {"SU10000", 8, answerPictures({{At::Screen, "より 100 "}}, kMarks, {0, 350, 639, 380})},
             // SU3 and SU4: the question lines and the hint of the right-aligned field; a second try at
             // the number line shows the long tick of 40 units ("4000 万"); a try at the comparison
             // writes its sign between the two amounts (none for a key other than 1, 2, 3: the sign
@@ -383,7 +460,8 @@ const SubjectRows kRows{
             // SU100: the tens of a question, T(q) of the tens table of 1..R (R by level: caption 1 from 0
             // at exercise 1 to 5, the others to 9), its ones ORDER_A(q) with a 10 made the level;
             // caption 5's digit T(1); caption 6's gap (ORDER_A(q) MOD 5) + 1 and its first term
-            // INT(80r) + 10 + q, r reseeded from the tens T(q) alone; caption 7's smallest B +
+            // INT(80r) + 10 + q, r the first draw after a reseed from the tens T(q) alone (37 to 87 over
+            // the tens the table holds); caption 7's smallest B +
             // ORDER_B(q), then + ORDER_C(q) and + ORDER_A(q); caption 8's number marked, ((ORDER_B(q) x
             // ORDER_C(q) + ORDER_A(q)) MOD 80) + 11 at level 1, + 10 at the others (the ends of each
             // level's own range held by the rule).
@@ -392,10 +470,7 @@ const SubjectRows kRows{
             {"SU100", 3, {{"the tens", 1, 9}, {"the ones", 1, 9}}},
             {"SU100", 4, {{"the tens", 1, 9}, {"the ones", 1, 9}}},
             {"SU100", 5, {{"the digit", 1, 9}}},
-            {"SU100", 6,
-             {{"the gap", 1, 5},
-              {"the first term less the question number", 10, 89, 1,
-               "seven values at most, one for each tens digit 1 to 7 that reseeds the generator"}}},
+            {"SU100", 6, {{"the gap", 1, 5}, {"the first term less the question number", 37, 87}}},
             {"SU100", 7,
              {{"the smallest above the level's base", 1, 10},
               {"the middle less the smallest", 1, 10},
@@ -403,38 +478,48 @@ const SubjectRows kRows{
             {"SU100", 8,
              {{"the number marked", 10, 90, 1,
                "its least (11 at level 1, 10 at the others) only where ORDER_B(q) x ORDER_C(q) + ORDER_A(q) is 80, at "
-               "question 7 or 9 of about one run in ninety"}}},
+               "question 7 or 9 of about one run in ninety",
+               [] { return units::su100::lineQuestion(2, 8, 8, 9).x; }, {}}}},
             // SU1000: r = INT(RND x 999) + 1 made r MOD 9 + 1, r MOD 99 + 1 or r by level; N =
             // INT(RND x 900) + 100 (captions 2 to 4, caption 2 read by its hundreds); the hidden member
             // ORDER_A(q) MOD 5 + 1 and the start (INT(RND x 40 or 80) + 10) x 10; a = INT(RND x 500) +
             // 100 and two steps INT(RND x 200) + 1; the lines' value or start INT(RND x 80 + 10) x 10
             // (in tens) or INT(RND x 800 + 100).
-            {"SU1000", 1, {{"the number", 1, 999, 1, "999 only at levels 3 and 4, one draw in 999"}}},
+            {"SU1000",
+             1,
+             {{"the number", 1, 999, 1, "999 only at levels 3 and 4, one draw in 999", {},
+               mostOverSeeds([](rt::Rng& r) { return units::su1000::drawHowMany(r, 3, 0); })}}},
             {"SU1000", 2, {{"the highest digit", 1, 9}}},
-            {"SU1000", 3, {{"the number", 100, 999, 1, "each end one draw in 900"}}},
-            {"SU1000", 4, {{"the number", 100, 999, 1, "each end one draw in 900"}}},
+            {"SU1000", 3, {placeNumber<1000>(100, 999)}},
+            {"SU1000", 4, {placeNumber<1000>(100, 999)}},
             {"SU1000", 5, {{"the member hidden", 1, 5}, {"the first member in tens", 10, 89}}},
-            {"SU1000", 6,
-             {{"the least", 100, 599, 1, "each end one draw in 500"},
-              {"the middle less the least", 1, 200, 1, "each end one draw in 200"},
-              {"the largest less the middle", 1, 200, 1, "each end one draw in 200"}}},
-            {"SU1000", 7, {{"the coarse value", 10, 89}, {"the fine value", 100, 899, 1, "each end one draw in 800"}}},
-            {"SU1000", 8, {{"the coarse value", 10, 89}, {"the fine value", 100, 899, 1, "each end one draw in 800"}}},
+            {"SU1000",
+             6,
+             {{"the least", 100, 599, 1, kEachEnd, threeOf<1000>(false, 0), threeOf<1000>(true, 0)},
+              {"the middle less the least", 1, 200},
+              {"the largest less the middle", 1, 200, 1, kEachEnd, threeOf<1000>(false, 2), {}}}},
+            {"SU1000", 7, {{"the coarse value", 10, 89}, fineValue<1000>(7, true)}},
+            {"SU1000", 8, {{"the coarse value", 10, 89}, fineValue<1000>(8, false)}},
             // SU10000: r = INT(RND x 5999) + 1000 made r MOD 89 + 11, r MOD 899 + 100 or r by level;
             // N = INT(RND x 5000) + 1000 (captions 2, 3); the start (INT(RND x 450) + 300) x 10; a =
             // INT(RND x 5000) + 1000 and two steps INT(RND x 2000) + 1; the lines' value or start
             // INT(RND x 80 + 10) x 100 or INT(RND x 800 + 100) x 10.
-            {"SU10000", 1, {{"the number", 11, 6998, 1, "6998 only at levels 3 and 4, one draw in 5999"}}},
+            {"SU10000",
+             1,
+             {{"the number", 11, 6998, 1, "11 only at level 1, one draw in 89, 6998 only at levels 3 and 4, one draw in 5999",
+               leastOverSeeds([](rt::Rng& r) { return units::su10000::drawHowMany(r, 1, 0); }),
+               mostOverSeeds([](rt::Rng& r) { return units::su10000::drawHowMany(r, 3, 0); })}}},
             {"SU10000", 2, {{"the highest digit", 1, 5}}},
-            {"SU10000", 3, {{"the number", 1000, 5999, 1, "each end one draw in 5000"}}},
-            {"SU10000", 4, {{"the member hidden", 1, 5}, {"the first member in tens", 300, 749, 1, "each end one draw in 450"}}},
-            {"SU10000", 5, {{"the member hidden", 1, 5}, {"the first member in tens", 300, 749, 1, "each end one draw in 450"}}},
-            {"SU10000", 6,
-             {{"the least", 1000, 5999, 1, "each end one draw in 5000"},
-              {"the middle less the least", 1, 2000, 1, "each end one draw in 2000"},
-              {"the largest less the middle", 1, 2000, 1, "each end one draw in 2000"}}},
-            {"SU10000", 7, {{"the coarse value", 10, 89}, {"the fine value", 100, 899, 1, "each end one draw in 800"}}},
-            {"SU10000", 8, {{"the coarse value", 10, 89}, {"the fine value", 100, 899, 1, "each end one draw in 800"}}},
+            {"SU10000", 3, {placeNumber<10000>(1000, 5999)}},
+            {"SU10000", 4, {{"the member hidden", 1, 5}, firstMember(4)}},
+            {"SU10000", 5, {{"the member hidden", 1, 5}, firstMember(5)}},
+            {"SU10000",
+             6,
+             {{"the least", 1000, 5999, 1, kEachEnd, threeOf<10000>(false, 0), threeOf<10000>(true, 0)},
+              {"the middle less the least", 1, 2000, 1, kEachEnd, threeOf<10000>(false, 1), threeOf<10000>(true, 1)},
+              {"the largest less the middle", 1, 2000, 1, kEachEnd, threeOf<10000>(false, 2), threeOf<10000>(true, 2)}}},
+            {"SU10000", 7, {{"the coarse value", 10, 89}, fineValue<10000>(7, true)}},
+            {"SU10000", 8, {{"the coarse value", 10, 89}, fineValue<10000>(8, false)}},
             // SU3 and SU4: a number's first digit, of a digit string (captions 1, 2, SU4's 3) or of
             // INT(r x 10^9 + 1) (SU3's 3); the place picked, C MOD 8 + 1; the places of caption 3, 17 - C
             // (SU4) or C MOD 4 + 5 digits (SU3); the digit A and the power C MOD 4 + 1 (SU3: C MOD 3 + 1)

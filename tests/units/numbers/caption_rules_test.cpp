@@ -234,8 +234,9 @@ TEST_F(Su100Captions, Su100AsksTheNumbersTheSequencesAndTheLinesOfItsCaptions) {
           if (terms[size_t(k)] - terms[size_t(k - 1)] != kSu100Steps[level - 1])
             return "the terms do not step by " + str(kSu100Steps[level - 1]);
         if (const std::string why = within("the gap", gap, {1, 5}, "SU100 caption 6"); !why.empty()) return why;
-        // The first term lies from 10 to 89 above the question's number.
-        return within("the first term less the question number", terms[0] - a.question, {10, 89}, "SU100 caption 6", false);
+        // The first term lies INT(80r) + 10 above the question's number, r the first draw after the
+        // generator is restarted from the question's tens: 37 to 87 over the tens of the table.
+        return within("the first term less the question number", terms[0] - a.question, {37, 87}, "SU100 caption 6");
       }
       case 7: {
         if (a.answer != 1) return "";

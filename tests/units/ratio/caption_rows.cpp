@@ -1,8 +1,12 @@
 // The rows of the grade 4 ratio units' captions (support/caption_rows.h): SIKI41 and SIKI42.
 #include "support/caption_rows.h"
+#include "units/ratio/Siki41.h"
 
 namespace sora::test::rows {
 namespace {
+
+// SIKI42's colours of a try but in captions 4 and 6.
+const std::vector<int> kMissesSoFar = {6, 5, 3};
 
 const SubjectRows kRows{
     .waits =
@@ -62,14 +66,16 @@ const SubjectRows kRows{
             {"SIKI41", 8, {}},
             // SIKI42: the prompt and the two guide lines under every expression, caption 5's and 6's
             // prompt for the second part; a wrong try draws nothing but its echo and NG0's word.
-            {"SIKI42", 1, {{At::Screen, "初めの計算の式は?"}, {At::Screen, "[｢×｣は｢*｣ｷｰ,｢÷｣は｢/｣ｷｰをおす]"}, {At::Screen, "[答える式に｢( )ｶｯｺ｣はつけない]"}}},
-            {"SIKI42", 2, {{At::Screen, "初めの計算の式は?"}, {At::Screen, "[｢×｣は｢*｣ｷｰ,｢÷｣は｢/｣ｷｰをおす]"}, {At::Screen, "[答える式に｢( )ｶｯｺ｣はつけない]"}}},
-            {"SIKI42", 3, {{At::Screen, "初めの計算の式は?"}, {At::Screen, "[｢×｣は｢*｣ｷｰ,｢÷｣は｢/｣ｷｰをおす]"}, {At::Screen, "[答える式に｢( )ｶｯｺ｣はつけない]"}}},
+            // SIKI42 types its tries in 6, 5, 3 by the misses so far, but in captions 4 and 6 (the
+            // colours of CLE0).
+            {"SIKI42", 1, {{At::Screen, "初めの計算の式は?"}, {At::Screen, "[｢×｣は｢*｣ｷｰ,｢÷｣は｢/｣ｷｰをおす]"}, {At::Screen, "[答える式に｢( )ｶｯｺ｣はつけない]"}}, kMissesSoFar},
+            {"SIKI42", 2, {{At::Screen, "初めの計算の式は?"}, {At::Screen, "[｢×｣は｢*｣ｷｰ,｢÷｣は｢/｣ｷｰをおす]"}, {At::Screen, "[答える式に｢( )ｶｯｺ｣はつけない]"}}, kMissesSoFar},
+            {"SIKI42", 3, {{At::Screen, "初めの計算の式は?"}, {At::Screen, "[｢×｣は｢*｣ｷｰ,｢÷｣は｢/｣ｷｰをおす]"}, {At::Screen, "[答える式に｢( )ｶｯｺ｣はつけない]"}}, kMissesSoFar},
             {"SIKI42", 4, {{At::Screen, "初めの計算の式は?"}, {At::Screen, "[｢×｣は｢*｣ｷｰ,｢÷｣は｢/｣ｷｰをおす]"}, {At::Screen, "[答える式に｢( )ｶｯｺ｣はつけない]"}}},
-            {"SIKI42", 5, {{At::Screen, "初めの計算の式は?"}, {At::Screen, "[｢×｣は｢*｣ｷｰ,｢÷｣は｢/｣ｷｰをおす]"}, {At::Screen, "[答える式に｢( )ｶｯｺ｣はつけない]"}, {At::Screen, "つぎの計算の式は?"}}},
+            {"SIKI42", 5, {{At::Screen, "初めの計算の式は?"}, {At::Screen, "[｢×｣は｢*｣ｷｰ,｢÷｣は｢/｣ｷｰをおす]"}, {At::Screen, "[答える式に｢( )ｶｯｺ｣はつけない]"}, {At::Screen, "つぎの計算の式は?"}}, kMissesSoFar},
             {"SIKI42", 6, {{At::Screen, "初めの計算の式は?"}, {At::Screen, "[｢×｣は｢*｣ｷｰ,｢÷｣は｢/｣ｷｰをおす]"}, {At::Screen, "[答える式に｢( )ｶｯｺ｣はつけない]"}, {At::Screen, "つぎの計算の式は?"}}},
-            {"SIKI42", 7, {{At::Screen, "当てはまる数をもとめましょう"}}},
-            {"SIKI42", 8, {{At::Screen, "当てはまる数をもとめましょう"}}},
+            {"SIKI42", 7, {{At::Screen, "当てはまる数をもとめましょう"}}, kMissesSoFar},
+            {"SIKI42", 8, {{At::Screen, "当てはまる数をもとめましょう"}}, kMissesSoFar},
         },
     .ranges =
         {
@@ -79,8 +85,8 @@ const SubjectRows kRows{
             // (ORDER_A MOD 8) + 2 and the number bought INT(RND x 18) + 2.
             {"SIKI41", 1, {{"ORDER_A's count", 1, 5}, {"ORDER_C's count", 1, 3}}},
             {"SIKI41", 2, {{"ORDER_A's count", 1, 5}, {"ORDER_C's count", 1, 3}}},
-            {"SIKI41", 3, {{"ORDER_A's count", 1, 9}, {"ORDER_C's count", 1, 8, 1, "ORDER_C(1) is 7 about one run in 120: a draw's six digits leave the shuffle's last three exchanges all at the first place"}}},
-            {"SIKI41", 4, {{"ORDER_A's count", 1, 9}, {"ORDER_C's count at levels 1 and 2", 1, 8, 1, "ORDER_C(1) is 7 about one run in 120: a draw's six digits leave the shuffle's last three exchanges all at the first place"}, {"ORDER_C's count at levels 3 and 4", 1, 9}}},
+            {"SIKI41", 3, {{"ORDER_A's count", 1, 9}, {"ORDER_C's count", 1, 8, 1, "ORDER_C(1) is 7 about one run in 120: a draw's six digits leave the shuffle's last three exchanges all at the first place", {}, [] { return units::siki41::tableOf(3, 1, 1, 7).base.items; }}}},
+            {"SIKI41", 4, {{"ORDER_A's count", 1, 9}, {"ORDER_C's count at levels 1 and 2", 1, 8, 1, "ORDER_C(1) is 7 about one run in 120: a draw's six digits leave the shuffle's last three exchanges all at the first place", {}, [] { return units::siki41::tableOf(4, 1, 1, 7).base.items; }}, {"ORDER_C's count at levels 3 and 4", 1, 9}}},
             {"SIKI41", 5, {{"known weight", 10, 99}, {"asked weight", 10, 99}}},
             {"SIKI41", 6, {{"known weight", 10, 99}, {"asked weight", 10, 99}}},
             {"SIKI41", 7, {{"price's unit", 2, 9}, {"number bought", 2, 19}}},

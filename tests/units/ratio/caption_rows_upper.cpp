@@ -1,9 +1,37 @@
 // The rows of the upper grades' ratio and number-relation units' captions (support/caption_rows.h):
 // MOJI5, BY6, TANI6, WARIAI6, HI6, HIREI6 and JUNRETU6.
+#include <array>
+#include <string>
+
 #include "support/caption_rows.h"
+#include "units/ratio/By6.h"
+#include "units/ratio/Tani6.h"
 
 namespace sora::test::rows {
 namespace {
+
+const double kLast = kLastDraw;
+
+// TANI6's bars of caption 1 at levels 3 and 4 (eight of them, from ORDER_B of 4) from these draws.
+units::tani6::Bars tani6Bars(std::vector<double> draws) { return units::tani6::barsOf(4, 10, drawsOf(std::move(draws))); }
+// The people a square of caption 3 at a level, 5 .. 15 L + 4.
+Span peopleASquare(int level) {
+  return {"level " + std::to_string(level) + " people a square", 5, 15 * level + 4, 1, "each end a value in 15 L a question",
+          [level] { return units::tani6::districtsOf(level, drawsOf({0})).base; },
+          [level] { return units::tani6::districtsOf(level, drawsOf({kLast})).base; }};
+}
+
+// BY6's markings at the first, second and third try: the small triangle under the number line, the
+// cuts across the tape, the ticks between the two tapes (12, 0 and 24 px down).
+const std::array<Help, 3> kSmallTriangles = {picture(At::FirstTry, 11, {54, 390, 566, 406}),
+                                             picture(At::SecondTry, 13, {54, 390, 566, 406}),
+                                             picture(At::ThirdTry, 5, {54, 390, 566, 406})};
+const std::array<Help, 3> kCuts = {picture(At::FirstTry, 11, {100, 248, 639, 312}),
+                                   picture(At::SecondTry, 13, {100, 248, 639, 312}),
+                                   picture(At::ThirdTry, 5, {100, 248, 639, 312})};
+const std::array<Help, 3> kTicks = {picture(At::FirstTry, 11, {28, 292, 639, 308}),
+                                    picture(At::SecondTry, 13, {28, 280, 639, 296}),
+                                    picture(At::ThirdTry, 5, {28, 304, 639, 320})};
 
 const SubjectRows kRows{
     .waits =
@@ -155,17 +183,32 @@ const SubjectRows kRows{
             {"MOJI5", 6, {{At::Screen, "兄を"}, {At::Screen, "差は"}}},
             {"MOJI5", 7, {{At::Screen, "一こが"}, {At::Screen, "高さは"}}},
             {"MOJI5", 8, {{At::Screen, "一辺が"}, {At::Screen, "まわりは"}}},
-            // BY6: "もう一度" at a wrong multiple (1); the markings of the other captions are drawn, not
-            // written, but for the listing around the number after a question's first answer (7).
-            {"BY6", 1, {{At::Screen, " 倍数は"}, {At::Screen, "以下)"}, {At::FirstTry, "もう一度"}, {At::SecondTry, "もう一度"}}},
-            {"BY6", 2, {{At::Screen, "公倍数は ?"}, {At::Screen, "の倍数→"}}},
-            {"BY6", 3, {{At::Screen, "最小公倍数は ?"}, {At::Screen, "の倍数→"}}},
-            {"BY6", 4, {{At::Screen, "の約数は(1と"}, {At::Screen, "を除く) ?"}}},
-            {"BY6", 5, {{At::Screen, "の公約数は ?"}, {At::Screen, "(１を除く)"}}},
-            {"BY6", 6, {{At::Screen, "の最大公約数は ?"}, {At::Screen, "(１を除く)"}}},
-            // At level 1 every number lies in 1..10, so the listing is always of 1 to 16.
-            {"BY6", 7, {{At::Screen, "は偶数? 奇数? →"}, {At::Screen, "奇数→１番"}, {At::Screen, "偶数→２番"}, {At::FirstTry, "1 3 5 7 9 11 13 15"}, {At::FirstTry, "2 4 6 8 10 12 14 16"}}},
-            {"BY6", 8, {{At::Screen, "約数は ?"}, {At::Screen, "倍数は ?"}, {At::Screen, "をのぞく)"}}},
+            // BY6: "もう一度" at (30,0) in the caption's colour 3 at a wrong multiple (1), typed in 3; the
+            // other captions typed in 5 (2, 3, 8) or 7 (4 to 7), then in the colour of NG0's hint, 6 and
+            // 2; their markings in 11, 13, 5 after 0, 1, 2 misses: the small triangle under the number
+            // line (2, 3), the tape cut at every typed length (4), the ticks between the tapes at
+            // offsets 12, 0, 24 (5, 6); after a question's first answer the listing around the number,
+            // odd in row 5 in colour 4, even in row 7 in 5, the number itself in 14 (reversed, on its
+            // block) (7): at level 1 every number lies in 1..10, so the listing is of 1 to 16.
+            {"BY6",
+             1,
+             {{At::Screen, " 倍数は"}, {At::Screen, "以下)"}, drawn(At::EveryTry, "もう一度", {30, 0}, 3)},
+             {3, 3, 3}},
+            {"BY6", 2, {{At::Screen, "公倍数は ?"}, {At::Screen, "の倍数→"}, kSmallTriangles[0], kSmallTriangles[1], kSmallTriangles[2]}, {5, 6, 2}},
+            {"BY6", 3, {{At::Screen, "最小公倍数は ?"}, {At::Screen, "の倍数→"}, kSmallTriangles[0], kSmallTriangles[1], kSmallTriangles[2]}, {5, 6, 2}},
+            {"BY6", 4, {{At::Screen, "の約数は(1と"}, {At::Screen, "を除く) ?"}, kCuts[0], kCuts[1], kCuts[2]}, {7, 6, 2}},
+            {"BY6", 5, {{At::Screen, "の公約数は ?"}, {At::Screen, "(１を除く)"}, kTicks[0], kTicks[1], kTicks[2]}, {7, 6, 2}},
+            {"BY6", 6, {{At::Screen, "の最大公約数は ?"}, {At::Screen, "(１を除く)"}, kTicks[0], kTicks[1], kTicks[2]}, {7, 6, 2}},
+            {"BY6",
+             7,
+             {{At::Screen, "は偶数? 奇数? →"},
+              {At::Screen, "奇数→１番"},
+              {At::Screen, "偶数→２番"},
+              drawnMatching(At::FirstTry, " 1  3  5  7  9 11 13 15", {13, 5}, 23, {4, 14}),
+              drawnMatching(At::FirstTry, " 2  4  6  8 10 12 14 16", {13, 7}, 23, {5, 14}),
+              picture(At::FirstTry, kAnyColor, {208, 165, 607, 263})},
+             {7, 6, 2}},
+            {"BY6", 8, {{At::Screen, "約数は ?"}, {At::Screen, "倍数は ?"}, {At::Screen, "をのぞく)"}}, {5, 6, 2}},
             // TANI6: the calculator's label, written anew for the total (1); the sum of the values typed
             // over their count, eight at the verdict (2); the clock at the end of the cars' drive, which
             // stands at the hours given (6, 7) or typed (8) unless the car left the road first.
@@ -235,42 +278,68 @@ const SubjectRows kRows{
             // BY6: m = (ORDER_A(1) MOD 8) + 2 (1); a = (ORDER_B(q) MOD 8) + 2 and b = (ORDER_A(q) MOD 7) + 2,
             // one more where it equals a (2, 3); v = ORDER_B(q) (2L - 1) (7); the chain from 35 ORDER_B(5) (8).
             {"BY6", 1, {{"number", 2, 9}}},
-            {"BY6", 2, {{"first number", 2, 9}, {"second number", 2, 9, 1, "9 only where b drawn 8 meets a of 8"}}},
-            {"BY6", 3, {{"first number", 2, 9}, {"second number", 2, 9, 1, "9 only where b drawn 8 meets a of 8"}}},
+            {"BY6", 2, {{"first number", 2, 9}, {"second number", 2, 9}}},
+            {"BY6", 3, {{"first number", 2, 9}, {"second number", 2, 9}}},
             // N = x y with x = (ORDER_B(q) MOD 8) + 2, y = (ORDER_A(q) MOD 7) + 2 (one more where it equals
             // x) (4); A = x g and B = y g with x = (ORDER_B(q) MOD 7) + 2, y as in 4, g = (ORDER_A(q) MOD
             // 8) + 2 (5, 6): y and g come from one order, so that B is one of a few products.
             {"BY6", 4, {{"number", 6, 72}}},
-            {"BY6", 5, {{"first number", 4, 72, 1, "2 x 2 and 8 x 9 are one pair of orders in 81 each"}, {"second number", 6, 72, 1, "72 only where y of 8 meets x of 8"}}},
-            {"BY6", 6, {{"first number", 4, 72, 1, "2 x 2 and 8 x 9 are one pair of orders in 81 each"}, {"second number", 6, 72, 1, "72 only where y of 8 meets x of 8"}}},
+            {"BY6",
+             5,
+             {{"first number", 4, 72, 1, "2 x 2 one pair of orders in 81", [] { return units::by6::tapesOf(8, 7).A(); }, {}},
+              {"second number", 6, 72, 1, "72 only where y of 8 meets x of 8", {}, [] { return units::by6::tapesOf(6, 6).B(); }}}},
+            {"BY6",
+             6,
+             {{"first number", 4, 72, 1, "2 x 2 one pair of orders in 81", [] { return units::by6::tapesOf(8, 7).A(); }, {}},
+              {"second number", 6, 72}}},
             {"BY6", 7, {{"factor", 1, 9}}},
             {"BY6", 8, {{"start in 35s", 1, 9}}},
             // TANI6: N = 4 + (ORDER_B(q) MOD 5) and v = INT(RND 10 s) + 2s, the last cut or grown to a
             // total the count divides (1); m = INT(RND 5 s) + 4s (2); b = INT(RND 15 L) + 5 (3); p =
             // INT(RND 15) + 5 and x = INT(q u + ORDER_B(q)) (4, 5); v = 10 ORDER_B(q), h = (ORDER_C(q)
             // MOD 6) + 4 (6 to 8).
-            {"TANI6", 1, {{"count of bars", 4, 8}, {"bar", 2, 11}, {"bar at levels 3 and 4", 20, 119, 1, "a value in 100 for each bar"},
-                          {"last bar", 1, 11, 1, "cut or grown by what the total leaves"}, {"last bar at levels 3 and 4", 13, 119, 1, "cut by what the total leaves"}}},
-            {"TANI6", 2, {{"centre", 4, 8}, {"centre at levels 3 and 4", 40, 89, 1, "a value in 50 a question"}}},
-            {"TANI6", 3, {{"level 2 people a square", 5, 34, 1, "a value in 30 a question"}, {"level 3 people a square", 5, 49, 1, "a value in 45 a question"},
-                          {"level 4 people a square", 5, 64, 1, "a value in 60 a question"}}},
-            {"TANI6", 4, {{"amount a unit", 5, 19, 1, "one value in 15 a run"}, {"quantity's random part", 1, 9}}},
-            {"TANI6", 5, {{"amount a unit", 5, 19, 1, "one value in 15 a run"}, {"quantity's random part", 1, 9}}},
+            {"TANI6",
+             1,
+             {{"count of bars", 4, 8},
+              {"bar", 2, 11},
+              {"bar at levels 3 and 4", 20, 119, 1, "20 a value in 100 for each bar", [] { return tani6Bars({0}).values.front(); }, {}},
+              {"last bar", 1, 11},
+              {"last bar at levels 3 and 4", 13, 119, 1, "13 only where the last of 20 is cut by a remainder of 7, 119 one in 100",
+               [] { return tani6Bars({7.5 / 100, 0}).values.back(); }, [] { return tani6Bars({kLast}).values.back(); }}}},
+            {"TANI6",
+             2,
+             {{"centre", 4, 8},
+              {"centre at levels 3 and 4", 40, 89, 1, "89 a value in 50 a question", {},
+               [] { return units::tani6::bandOf(3, drawsOf({kLast})).m; }}}},
+            {"TANI6", 3, {peopleASquare(2), peopleASquare(3), peopleASquare(4)}},
+            {"TANI6",
+             4,
+             {{"amount a unit", 5, 19, 1, "19 one value in 15 a run", {}, [] { return units::tani6::perUnitOf(14, drawsOf({kLast})); }},
+              {"quantity's random part", 1, 9}}},
+            {"TANI6",
+             5,
+             {{"amount a unit", 5, 19, 1, "19 one value in 15 a run", {}, [] { return units::tani6::perUnitOf(18, drawsOf({kLast})); }},
+              {"quantity's random part", 1, 9}}},
             {"TANI6", 6, {{"speed in tens", 1, 9}, {"hours", 4, 9}}},
             {"TANI6", 7, {{"speed in tens", 1, 9}, {"hours", 4, 9}}},
             {"TANI6", 8, {{"speed in tens", 1, 9}, {"hours", 4, 9}}},
             // WARIAI6: n = 5 + (ORDER_A(q) MOD 7) circles (1, 3, 5); p and A drawn by the generator reseeded
-            // from an entry of an order, so one of nine values a run (2, 4, 6, 7); k = INT(R 899) + 100 (5);
+            // from an entry of an order, so one of nine values (6 to 88 of 99, 4 to 53 of 59) (2, 4, 6, 7); k =
+            // INT(R 899) + 100, drawn so too (147 to 895) (5);
             // P = (ORDER_C(q) + 10) 100 and w = (ORDER_A(q) MOD 5) + 1 (6, 7); three counts INT(R 99) + 1
             // (8). Caption 3's circles stand only as a picture: its rule holds the decimal they give.
             {"WARIAI6", 1, {{"circles in the row", 5, 11}}},
-            {"WARIAI6", 2, {{"percentage", 1, 99, 1, "nine values of 99, one for each entry of an order"}}},
+            {"WARIAI6", 2, {{"percentage", 6, 88}}},
             {"WARIAI6", 3, {}},
-            {"WARIAI6", 4, {{"area", 1, 99, 1, "nine values of 99, one for each entry of an order"}, {"percentage", 1, 99, 1, "nine values of 99, one for each entry of an order"}}},
-            {"WARIAI6", 5, {{"thousandths", 100, 998, 1, "nine values of 899, one for each entry of an order"}, {"circles in the row", 5, 11}}},
-            {"WARIAI6", 6, {{"price in hundreds", 11, 19}, {"割 off", 1, 5}, {"percent off", 1, 59, 1, "nine values of 59, one for each entry of an order"}}},
-            {"WARIAI6", 7, {{"price in hundreds", 11, 19}, {"percentage", 1, 59, 1, "nine values of 59, one for each entry of an order"}}},
-            {"WARIAI6", 8, {{"count", 1, 99, 1, "three values of 99 a question"}}},
+            {"WARIAI6",
+             4,
+             {{"area", 6, 88}, {"percentage", 6, 88}}},
+            {"WARIAI6", 5, {{"thousandths", 147, 895}, {"circles in the row", 5, 11}}},
+            {"WARIAI6",
+             6,
+             {{"price in hundreds", 11, 19}, {"割 off", 1, 5}, {"percent off", 4, 53}}},
+            {"WARIAI6", 7, {{"price in hundreds", 11, 19}, {"percentage", 4, 53}}},
+            {"WARIAI6", 8, {{"count", 1, 99}}},
             // HI6: A = ORDER_A(q + 1), C = ORDER_C(q + 1) (1 to 8); k = (ORDER_B(q + 1) MOD 5) + 2 (6 to 8).
             // Caption 3 asks A : C in lowest terms and caption 5 a simpler ratio of A k : C k, whose
             // answers do not give A, C and k back: their rules hold the fraction and the factor found.

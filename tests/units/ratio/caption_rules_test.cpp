@@ -732,7 +732,8 @@ TEST_F(RatioCaptions, Tani6AsksTheAveragesDensitiesAmountsAndSpeedsOfItsCaptions
 // --- 割合とグラフ
 TEST_F(RatioCaptions, Wariai6AsksTheRatiosPercentagesAndPricesOfItsCaptions) {
   // A number drawn from a random start that an entry of a random order of 1..9 sets takes one of
-  // nine values over all runs of a caption.
+  // nine values over all runs of a caption: INT(R 99) + 1 from 6 to 88, INT(R 59) + 1 from 4 to 53,
+  // INT(R 899) + 100 from 147 to 895.
   struct NineValues {
     std::map<std::string, std::set<long long>> seen;
     void note(Checks& c, const std::string& name, long long value) {
@@ -771,7 +772,7 @@ TEST_F(RatioCaptions, Wariai6AsksTheRatiosPercentagesAndPricesOfItsCaptions) {
         continue;
       }
       const long long p = level <= 2 ? std::llround(d[0] * 100) : std::llround(d[0]);
-      c.range("percentage", p, 1, 99, false);
+      c.range("percentage", p, 6, 88);
       nine->note(c, "percentage", p);
       c.check(level <= 2 ? whole(q.steps[0]) == p : same(q.steps[0].value(), p / 100.0), questionAt(q) + " (" + row + "): asks " + q.steps[0].right);
     }
@@ -798,8 +799,8 @@ TEST_F(RatioCaptions, Wariai6AsksTheRatiosPercentagesAndPricesOfItsCaptions) {
         c.check(false, at + ": no area and percentage shown");
         continue;
       }
-      c.range("area", n[0], 1, 99, false);
-      c.range("percentage", n[1], 1, 99, false);
+      c.range("area", n[0], 6, 88);
+      c.range("percentage", n[1], 6, 88);
       nine->note(c, "area", n[0]);
       nine->note(c, "percentage", n[1]);
       c.check(std::llround(q.steps[0].value() * 1000) == n[0] * n[1] * 10, at + ": asks " + q.steps[0].right);
@@ -823,7 +824,7 @@ TEST_F(RatioCaptions, Wariai6AsksTheRatiosPercentagesAndPricesOfItsCaptions) {
           if (digit != 0) shown += std::to_string(digit) + unit + " ";
         const std::string at = questionAt(q) + " (" + row + ")";
         c.check(withoutBlanksOf(row) == withoutBlanksOf(shown), at + ": not the thousandths written in 割, 分 and 厘 where not 0");
-        c.range("thousandths", k, 100, 998, false);
+        c.range("thousandths", k, 147, 895);
         nine->note(c, "thousandths", k);
         c.check(std::llround(q.steps[0].value() * 1000) == k, at + ": asks " + q.steps[0].right);
         continue;
@@ -862,7 +863,7 @@ TEST_F(RatioCaptions, Wariai6AsksTheRatiosPercentagesAndPricesOfItsCaptions) {
       price(c, n[0], prices);
       if (level <= 2) c.range("割 off", n[1], 1, 5);
       else {
-        c.range("percent off", n[1], 1, 59, false);
+        c.range("percent off", n[1], 4, 53);
         nine->note(c, "percent off", n[1]);
       }
       const double left = level <= 2 ? n[0] * (10 - n[1]) / 10.0 : n[0] * (100 - n[1]) / 100.0;
@@ -881,7 +882,7 @@ TEST_F(RatioCaptions, Wariai6AsksTheRatiosPercentagesAndPricesOfItsCaptions) {
       }
       const long long p = whole(q.steps[0]);
       price(c, p, prices);
-      c.range("percentage", n[0], 1, 59, false);
+      c.range("percentage", n[0], 4, 53);
       nine->note(c, "percentage", n[0]);
       c.check(n[1] * 100 == p * n[0], at + ": asks " + q.steps[0].right);
     }
