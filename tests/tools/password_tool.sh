@@ -105,4 +105,41 @@ out=$(printf 'k7\n' | "$tool" "$work/c/QX/" 2>&1) || fail "a path of this machin
 case $out in *"$work/c/QX/ の 記録の パスワードを 決めました"*) ;; *) fail "a path of this machine: \"$out\"" ;; esac
 said "$out" "a path of this machine"
 [ -s "$work/c/QX/password.txt" ] || fail "a path of this machine wrote no password"
+rm "$work/c/QX/password.txt"
+
+# Something else at the password file's name of a folder given as a path of this machine: the tool
+# names it under the path as typed, never by a drive letter that the administrator did not type. So it
+# does where the thing comes there while the keys are typed (the tool then reads its standard input,
+# its first look done): it is met as the file is written.
+check_not_a_file_here() {  # how to make it, words the message must hold, "while typed" or ""
+  if [ -n "$3" ]; then
+    rm -f "$work/keys"; mkfifo "$work/keys"
+    "$tool" "$work/c/QX" < "$work/keys" > "$work/said" 2>&1 & pid=$!
+    exec 9> "$work/keys"
+    read_at=""
+    for _ in $(seq 1 1000); do
+      case $(cat "/proc/$pid/syscall" 2>/dev/null) in "0 0x0 "*) read_at=yes; break ;; esac
+      sleep 0.01
+    done
+    [ -n "$read_at" ] || fail "$1 $3: the tool never came to read the keys"
+    eval "$1"
+    printf 'k7\n' >&9; exec 9>&-
+    wait "$pid"; status=$?
+    out=$(cat "$work/said")
+  else
+    eval "$1"
+    out=$(printf 'k7\n' | "$tool" "$work/c/QX" 2>&1); status=$?
+  fi
+  [ "$status" -eq 1 ] || fail "$1 $3: ends with $status, not 1"
+  case $out in *"$work/c/QX/password.txt は $2"*"何も 変えていません"*) ;; *) fail "$1 $3: \"$out\" does not say \"$2\"" ;; esac
+  case $out in *[a-zA-Z]:\\*) fail "$1 $3: names a drive letter: \"$out\"" ;; esac
+  said "$out" "$1 $3"
+  rm -rf "$work/c/QX/password.txt"
+}
+for when in "" "while typed"; do
+  check_not_a_file_here 'mkdir "$work/c/QX/password.txt"' "フォルダです" "$when"
+  check_not_a_file_here 'ln -s "$work/teachers.txt" "$work/c/QX/password.txt"' "リンクです" "$when"
+  check_not_a_file_here 'mkfifo "$work/c/QX/password.txt"' "パイプか装置です" "$when"
+done
+[ "$(cat "$work/teachers.txt")" = teachers ] || fail "a link's target was written"
 exit $failed
