@@ -142,4 +142,26 @@ for when in "" "while typed"; do
   check_not_a_file_here 'mkfifo "$work/c/QX/password.txt"' "パイプか装置です" "$when"
 done
 [ "$(cat "$work/teachers.txt")" = teachers ] || fail "a link's target was written"
+
+# The records folder of a room as the README's step 4 makes it (the teacher's, the room group's to
+# write, setgid and sticky), the teacher and a pupil accounts of their own with Debian's umask: the
+# password the teacher's tool writes is the teacher's alone. The pupil's account can neither write
+# it nor replace it, with the tool or otherwise, and the teacher's keys stand.
+if [ "$(id -u)" -eq 0 ] && command -v setpriv > /dev/null; then
+  room=42400 teacher=42410 pupil=42401
+  as() { local who=$1; shift; setpriv --reuid="$who" --regid="$who" --groups="$room" -- sh -c 'umask 022; exec "$@"' sh "$@"; }
+  chmod o+x "$work" "$work/c"
+  mkdir "$work/c/QS"
+  chown "$teacher:$room" "$work/c/QS"; chmod 3775 "$work/c/QS"
+  chmod o+rx "$tool" 2> /dev/null
+  out=$(printf 'k7\n' | as "$teacher" "$tool" "$work/c/QS" 2>&1) || fail "the teacher's keys refused: $out"
+  mode=$(stat -c %a "$work/c/QS/password.txt" 2> /dev/null)
+  [ "$mode" = 644 ] || fail "the teacher's password file is $mode, not 644"
+  before=$(cat "$work/c/QS/password.txt")
+  as "$pupil" sh -c 'printf "x\n" > "$1"' sh "$work/c/QS/password.txt" 2> /dev/null && fail "a pupil's account wrote the password file"
+  out=$(printf 'p8\n' | as "$pupil" "$tool" "$work/c/QS" 2>&1); status=$?
+  [ "$status" -eq 1 ] || fail "a pupil's account's tool ends with $status, not 1: $out"
+  said "$out" "a pupil's account's tool"
+  [ "$(cat "$work/c/QS/password.txt")" = "$before" ] || fail "a pupil's account replaced the teacher's password"
+fi
 exit $failed
