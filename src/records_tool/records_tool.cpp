@@ -167,6 +167,19 @@ std::string failureWords(const Folder& folder, const std::exception_ptr& why) {
   return "読み書きが できませんでした";
 }
 
+// What kept a file from moving, as the clearing's report says it: a file or folder that this account
+// may not move or write into is named (the file set aside, its backup, the backup folder), never the
+// records folder as a whole.
+std::string movingFailureWords(const Folder& folder, const std::exception_ptr& why) {
+  try {
+    if (why) std::rethrow_exception(why);
+  } catch (const files::Refused& r) {
+    return folder.shown(r.name()) + " は " + record_screens::refusedWords(r.deed());
+  } catch (...) {
+  }
+  return failureWords(folder, why);
+}
+
 // One line on `err`, and the status of a records folder that cannot be used.
 int cannotRun(std::ostream& err, const std::string& what) {
   err << kName << ": " << what << "\n";
@@ -311,7 +324,7 @@ int finish(const Folder& folder, std::ostream& out, std::ostream& err) {
       continue;
     }
     allMoved = false;
-    out << folder.shown(m.from) << " は 移せませんでした(" << failureWords(folder, m.why) << ")\n";
+    out << folder.shown(m.from) << " は 移せませんでした(" << movingFailureWords(folder, m.why) << ")\n";
   }
   if (moves.empty()) out << "止まった 記録消去は ありません。何も 移していません\n";
   return allMoved ? kNothingFound : kFound;

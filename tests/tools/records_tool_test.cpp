@@ -505,6 +505,53 @@ TEST_F(RecordsTool, FinishTellsWhatAnotherMachineStillHoldsAndFinishesItLater) {
   EXPECT_EQ(later.out, "c:\\QX\\RFn\\.KA11.RF.moving → c:\\QX\\RFnBack\\KA11.RF\n");
 }
 
+// Where the client fails every call on the set-aside records once one failed (the look at them and the
+// listing of RFn after the one that found them) while another machine has the turn: records that
+// cannot be looked at are no records that are not there. Finish says they could not be moved now and
+// ends 1, never that no stopped clearing waits.
+TEST_F(RecordsTool, FinishNeverTakesAFailedLookAndAFailedListingForNothingWaiting) {
+  stopClearingAfterSetAside();
+  // Another machine's turn, kept a moment ago.
+  const std::string another = "soramito-turn 8d4b0f1e-another-machine 0000004242 0123456789abcdef 00000003\n";
+  writeBytes(qx() / ".clearing", Bytes(another.begin(), another.end()));
+  const std::string rfnPath = rfn().string();
+  int listings = 0;
+  Said said;
+  {
+    const platform::files::LockRetryForTests shortRetry(300);
+    const platform::files::LostAnswersForTests failing(
+        [&](platform::files::CallKind kind, std::string_view path) {
+          using platform::files::CallKind;
+          using platform::files::LostAs;
+          if (kind == CallKind::Lookup && path.ends_with(".moving")) return LostAs::WithoutDoing;
+          if (kind == CallKind::Listing && path == rfnPath && ++listings > 1) return LostAs::WithoutDoing;
+          return LostAs::None;
+        },
+        EIO);
+    said = tool({"finish", kFolder});
+  }
+  EXPECT_GT(listings, 1) << "RFn never listed after the look failed";
+  EXPECT_EQ(said.status, 1) << said.out << said.err;
+  EXPECT_EQ(said.out, "c:\\QX\\RFn\\.KA11.RF.moving は 移せませんでした(いま 記録を使っている人がいます)\n");
+  EXPECT_TRUE(fs::exists(rfn() / ".KA11.RF.moving"));
+}
+
+// A set-aside file that this account may not move on (the backup folder another account's, which
+// this one may not write into): finish names that folder, never the records folder, and ends 1.
+TEST_F(RecordsTool, FinishNamesWhatThisAccountMayNotMove) {
+  stopClearingAfterSetAside();
+  for (const auto& entry : fs::recursive_directory_iterator(w.driveC()))
+    fs::permissions(entry.path(), fs::perms::others_all, fs::perm_options::add);
+  for (fs::path p = qx(); !p.empty() && p != p.root_path(); p = p.parent_path())
+    fs::permissions(p, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  fs::permissions(back(), fs::perms::others_write, fs::perm_options::remove);
+  const Said said = asAnotherAccount([] { return tool({"finish", kFolder}); });
+  EXPECT_EQ(said.status, 1) << said.out;
+  EXPECT_EQ(said.out,
+            "c:\\QX\\RFn\\.KA11.RF.moving は 移せませんでした(c:\\QX\\RFnBack は この アカウントでは 書けません)\n");
+  EXPECT_TRUE(fs::exists(rfn() / ".KA11.RF.moving"));
+}
+
 // A server with Windows share modes keeps a file busy while a client has it open: the set-aside file
 // cannot be moved now, and the line says so as for a file another machine holds, in the program's
 // words.
