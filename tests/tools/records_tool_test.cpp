@@ -240,8 +240,23 @@ TEST_F(RecordsTool, EachFaultIsOneLineAndNothingIsWritten) {
       {"a folder of its own in the records folder",
        [&] { fs::create_directories(qx() / "old records" / "RFn"); },
        "c:\\QX\\old records は ソラミトが 作らない 名前です(フォルダ)"},
-      {"a plain file at the gate of the records folder's turn", [&] { writeBytes(qx() / ".clearing.claim", Bytes{}); },
+      {"an empty plain file at the gate of the records folder's turn (what an SMB client shows of a pipe)",
+       [&] { writeBytes(qx() / ".clearing.claim", Bytes{}); }, "c:\\QX\\.clearing.claim は 空の ファイルか パイプか装置です"},
+      {"a file at the gate of the turn", [&] { writeBytes(qx() / ".clearing.claim", {'x'}); },
        "c:\\QX\\.clearing.claim は ファイルです"},
+      {"the gate of the turn dated an hour ahead",
+       [&] {
+         fs::create_directories(qx() / ".clearing.claim");
+         fs::last_write_time(qx() / ".clearing.claim", fs::file_time_type::clock::now() + std::chrono::hours(1));
+       },
+       "c:\\QX\\.clearing.claim は 日付が 先に なっています(記録消去の 番の 門。つぎに 番を 取る 機械が 取りのぞきます)"},
+      {"the marker of the turn dated an hour ahead",
+       [&] {
+         const std::string another = "soramito-turn 8d4b0f1e-another-machine 0000004242 0123456789abcdef 00000003\n";
+         writeBytes(qx() / ".clearing", Bytes(another.begin(), another.end()));
+         fs::last_write_time(qx() / ".clearing", fs::file_time_type::clock::now() + std::chrono::hours(1));
+       },
+       "c:\\QX\\.clearing は 日付が 先に なっています(記録消去の 番の しるし。つぎに 番を 取る 機械が 取りのぞきます)"},
       {"a pipe at the gate of the turn", [&] { plant(Planted::Pipe, qx() / ".clearing.claim", elsewhere); },
        "c:\\QX\\.clearing.claim は パイプか装置です"},
       {"a file manager's desktop.ini in the gate of the turn",
@@ -442,6 +457,23 @@ TEST_F(RecordsTool, WhatIsNoRecordsFolderGetsOneLineAndStatusTwo) {
   }
   EXPECT_EQ(snapshot(w.driveC()), before) << "nothing made";
   platform::files::DriveTable::instance().unmap('d');
+}
+
+// A folder that holds nothing of the program's yet (a new share's records folder, no RFn in it) on a
+// mount whose locks stay on this machine: the check says so first, as it does of a records folder,
+// then that it is no records folder, status 2. Finish and csv say only the latter.
+TEST_F(RecordsTool, TheCheckOfAFolderWithNothingYetStillSaysWhereLocksStayOnThisMachine) {
+  fs::create_directories(w.driveC() / "NEWQX");
+  const platform::files::LocksStayHereForTests fuse;
+  const std::string fuseLine = "c:\\NEWQX は ほかの 機械に ロックが とどかない つなぎかたです(FUSE)(README)\n";
+  const std::string noRecords = "soramito-records: c:\\NEWQX は 記録フォルダでは ありません(RFn も menu.ini も ありません)\n";
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"check", "c:\\NEWQX"}, {"finish", "c:\\NEWQX"}}) {
+    SCOPED_TRACE(args[0]);
+    const Said said = tool(args);
+    EXPECT_EQ(said.status, 2);
+    EXPECT_EQ(said.out, args[0] == "check" ? fuseLine : "");
+    EXPECT_EQ(said.err, noRecords);
+  }
 }
 
 // One file under two unit names is found, and its records are counted once in the totals.
