@@ -941,6 +941,43 @@ TEST_F(SmbShare, AHolderHeldUpInItsGateIsNeverRobbedThroughAnotherClient) {
   EXPECT_EQ(namesBeginning(qx, "."), std::vector<std::string>{}) << "left of the turn";
 }
 
+// A teacher's clearings on one machine while a pupil on another books into the same unit as fast as
+// he can: the share answers all the while, so no try of a clearing is told the share away (a screen
+// would say 「… に つながりません」 and take the key the teacher typed next); each clearing moves the
+// unit's records, tried again as a screen tries while the pupil's machine keeps the file.
+TEST_F(SmbShare, AClearingBesideBookingsOnAnotherMachineIsNeverToldTheShareAway) {
+  ASSERT_EQ(played(bookSeveralUnits), "done");
+  Shared<std::atomic<int>> cleared;
+  ASSERT_NE(cleared.get(), nullptr);
+  std::atomic<int>* done = cleared.get();
+  const auto pupil = [done] {
+    for (int n = 0; *done < 5; ++n) {
+      const std::string outcome = outcomeOf([n] { book("KA11", passed(1 + n % 49, 1 + n % 32)); });
+      if (outcome != "done" && !waitedOut(outcome)) throw rt::Failure(rt::err::kOther, "pupil", outcome);
+    }
+  };
+  const auto teacher = [done] {
+    std::string seen;
+    for (; *done < 5; ++*done) {
+      const auto until = Clock::now() + std::chrono::seconds(60);
+      for (;;) {
+        const std::string outcome = outcomeOf([] {
+          const files::ShortLockTries screensTries(250);
+          records::ensureBackupFolder(kFolderOfTheShare);
+          files::failUnlessReached(kFolderOfTheShare);
+          records::backUpTogether(records::unitBackups(kFolderOfTheShare, "KA11"), [](const records::Backup&) {});
+        });
+        if (seen.find(outcome) == std::string::npos) seen += outcome + "; ";
+        if (outcome == "done") break;
+        if (!waitedOut(outcome) || Clock::now() > until) throw rt::Failure(rt::err::kOther, "teacher", seen);
+        ::usleep(100'000);
+      }
+    }
+  };
+  EXPECT_EQ(together({onMount("mnt3", pupil), onMount("mnt", teacher)}, kHung), std::vector<std::string>(2, "done"));
+  EXPECT_EQ(namesBeginning(server().served() / "QX", "."), std::vector<std::string>{}) << "left of the turn";
+}
+
 // Three machines, each a client of its own (smbnetfs, whose byte-range locks no other client sees, and
 // whose rename removes whatever stands at the new name first), finish one clearing killed after its
 // set-aside at the same moment: a teacher's screen, soramito-records finish and a program's start,

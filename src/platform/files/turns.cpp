@@ -142,8 +142,9 @@ constexpr auto kEioPause = std::chrono::milliseconds(25);
 // at the folder too: only a folder that has not answered for as long as it may remember that
 // (kClientRemembers) is a share that is gone.
 
-// When a wait for a turn last found it held by another program, by the marker's path: the short tries
-// of a screen's wait are one wait.
+// When a program last found the share answering at a turn, by the marker's path: the turn held by
+// another program, or had and kept here. The short tries of a screen's wait are one wait, and a try
+// that follows a turn had a moment ago is told the share away no sooner than one that found it held.
 class HeldLately {
 public:
   void note(const std::string& marker) {
@@ -643,7 +644,10 @@ Turn::Turn(std::string_view markerWinPath, const char* place) : winPath_(markerW
     for (;;) {
       try {
         const Door door = madeWithinGate(marker, winPath_, token_, markerText(token_, beats_), clock, making);
-        if (door == Door::Had) break;
+        if (door == Door::Had) {
+          heldLately().note(marker.string());
+          break;
+        }
         if (door == Door::Held) heldLately().note(marker.string());
         answered = answered || door == Door::Held;
       } catch (const ShareTrouble& f) {
@@ -706,6 +710,7 @@ void Turn::keep() {
   }
   ++beats_;
   if (file.close() != 0) failWrite(errno, kPlace, winPath_);
+  heldLately().note(marker.string());
 }
 
 bool turnName(std::string_view name, std::string_view markerName) {

@@ -59,8 +59,8 @@ public:
   // a lock held elsewhere is (the lock retry in force), then fails with 75 (heldElsewhere). A link,
   // a folder or a pipe at the marker's name is refused as SomethingElse; a folder that takes no new
   // file fails as a share read-only; one that is not there as a share gone, unless this program
-  // found the turn held less than kClientRemembers ago: a client that remembers a failure fails
-  // every call for a while, and then the turn is still another's as far as anybody can tell.
+  // found the turn held, or had or kept it, less than kClientRemembers ago: a client that remembers
+  // a failure fails every call for a while, and then the turn is another's as far as anybody can tell.
   Turn(std::string_view markerWinPath, const char* place);
   ~Turn();
   Turn(const Turn&) = delete;
