@@ -586,6 +586,27 @@ TEST_F(Clearing, AClearingThatWaitedForABusyFileGoesOnOnceItIsFree) {
   EXPECT_EQ(readBytes(back() / "JYOU31.RF"), jyou31);
 }
 
+// The records folder's turn kept out by a gate that nothing tells whose it is (a gate whose making a
+// client answered with EIO though the server made it): the clearing waits for it as for records in
+// use, never says that the records folder cannot be reached, and moves the files once the gate is
+// stale and goes.
+TEST_F(Clearing, AGateOfALostAnswerIsWaitedForAsRecordsInUse) {
+  const fs::path gate = qx() / ".clearing.claim";
+  fs::create_directory(gate);
+  Meeting m{{"5", "x"}, 28};
+  m.freeAfter = 3;
+  m.free = [&] {
+    const auto stale = fs::file_time_type::clock::now() - platform::files::kStaleTurn - std::chrono::seconds(5);
+    if (fs::exists(gate)) fs::last_write_time(gate, stale);
+  };
+  HeldRecord nobody;
+  const Met met = meet(w, nobody, record_screens::CLEARUNIT0, m);
+  EXPECT_EQ(met.waitingRows, (std::vector<std::string>{"  " + std::string(record_screens::kWaitingForRecords),
+                                                       "  " + std::string(record_screens::kHowToGiveUp)}));
+  EXPECT_EQ(filesIn(back()), (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2"}));
+  EXPECT_FALSE(fs::exists(gate));
+}
+
 // --- What stands in the way
 
 // Something else than a plain file where a clearing reads or writes one: a link (leading to a file,

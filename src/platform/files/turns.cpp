@@ -44,10 +44,14 @@ namespace {
 constexpr const char* kPlace = "Turn";
 // The most of a marker that is read: far more than any marker of ours.
 constexpr size_t kMostRead = 4096;
-// How long a program that ends its turn tries to remove its marker (and to have the gate for it)
-// while the share refuses for a moment: a marker left behind keeps every other machine waiting until
-// it is stale.
+// How long a program that ends its turn tries to have the gate for the marker's removal while the
+// share refuses for a moment.
 constexpr std::chrono::seconds kLeaving{5};
+// How long a program tries to remove its own marker or gate while its client refuses every call (a
+// FUSE SMB client that remembers a failure fails anew whenever another client changes the folder, for
+// as long as others keep doing so): a marker or gate left behind keeps every other machine waiting
+// until it is stale, so its maker, which alone removes it before then, tries for half that long.
+std::chrono::seconds removingOwn() { return std::max<std::chrono::seconds>(kLeaving, staleTurn() / 2); }
 
 // This machine's running system, as Linux numbers each boot; empty where it cannot be read. A process
 // number means a program only within one boot of one machine.
@@ -224,12 +228,16 @@ bool removedByName(const fs::path& path, Clock::time_point until) {
 // removes it).
 bool removedWhileSame(const fs::path& path, const struct stat* expected, Clock::time_point until,
                       int (*remove)(const char*)) {
+  // A test's share gone for good is not waited for that long.
+  until = std::min(until, Clock::now() + judgedGoneAfter(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                             until - Clock::now())));
   struct stat as {};
   for (;;) {
     const Look look = lookedAfresh(path, as);
     if (look == Look::Missing) return true;
     if (look == Look::Stands) break;
-    if (Clock::now() >= until || !folderAnswersBy(path, until)) return false;
+    if (Clock::now() >= until) return false;
+    folderAnswersBy(path, until);
     std::this_thread::sleep_for(kEioPause);
   }
   if (expected && !same(as, *expected)) {
@@ -321,7 +329,7 @@ bool madeNew(const fs::path& path, std::string_view text, std::string_view winPa
     // answer lost on its way). It goes, and the failure is said.
     struct stat st {};
     if (lookedAfresh(path, st) == Look::Stands && S_ISREG(st.st_mode))
-      removedWhileSame(path, nullptr, Clock::now() + kLeaving, fscall::unlink);
+      removedWhileSame(path, nullptr, Clock::now() + removingOwn(), fscall::unlink);
     failMaking(e, kPlace, winPath);
   }
   Fd file(fd);
@@ -329,7 +337,7 @@ bool madeNew(const fs::path& path, std::string_view text, std::string_view winPa
     writeAll(file.get(), text, kPlace, winPath);
     if (file.close() != 0) failWrite(errno, kPlace, winPath);
   } catch (...) {
-    removedWhileSame(path, nullptr, Clock::now() + kLeaving, fscall::unlink);
+    removedWhileSame(path, nullptr, Clock::now() + removingOwn(), fscall::unlink);
     throw;
   }
   return true;
@@ -493,7 +501,7 @@ public:
   // The gate this program made goes, asked again only while that very folder stands: never a gate
   // that another program made once this one's removal was done, though its answer was lost.
   ~Gate() {
-    if (had_) removedWhileSame(path_, made_ ? &*made_ : nullptr, Clock::now() + kLeaving, fscall::rmdir);
+    if (had_) removedWhileSame(path_, made_ ? &*made_ : nullptr, Clock::now() + removingOwn(), fscall::rmdir);
   }
   Gate(const Gate&) = delete;
   Gate& operator=(const Gate&) = delete;
@@ -607,7 +615,7 @@ void leave(const std::string& winPath, const std::string& token) {
       Gate gate(*marker, winPath);
       while (gate.tried(clock) == Door::Held && Clock::now() < gateUntil)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      if (!until) until = Clock::now() + kLeaving;
+      if (!until) until = Clock::now() + removingOwn();
       const std::optional<Found> found = markerAt(*marker, winPath);
       // This turn's own marker, read through the opening it is looked at by: only that very file is
       // removed, and asked again only while it stands.
