@@ -141,7 +141,8 @@ TEST_F(ServerCalls, ALookOrAListingFailedForAMomentIsAskedAgainWhileTheFolderAns
   for (const Call& k : calls) {
     for (const bool answering : {true, false}) {
       SCOPED_TRACE(std::string(k.what) + (answering ? ", the folder answering" : ", nothing answering"));
-      forgetFoundNames();
+      // The path found once before, as the program finds its records folder's paths.
+      ASSERT_EQ(test::outcomeOf(k.call), "done");
       int failed = 0;
       std::string outcome;
       {
