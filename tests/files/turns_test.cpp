@@ -138,11 +138,18 @@ std::string waitedAsAScreenWaits(const std::string& marker, int tries) {
   return outcome;
 }
 
+// A screen's wait for the turn of a marker whose holder is stale: tried as a screen tries until it is
+// had. Once stale, what keeps the turn out goes at a try that has judged it (after it kept the screen
+// out for a second); how many short tries that takes depends on how busy the machine is (a removal may
+// use up a try's quarter second), so the wait is bounded only far beyond any of them, for no test to
+// hang.
+std::string waitedUntilHad(const std::string& marker) { return waitedAsAScreenWaits(marker, 40); }
+
 // Whatever stands at the gate's name, or at the marker's dated ahead of the server's clock (a clock
 // set back an hour): an empty plain file (an earlier version's claim), a folder that a file manager
 // put its desktop.ini into, a pipe, a gate or a marker dated an hour ahead. Each keeps a screen that
-// waits for the turn out while it is young, and goes once it is stale: the screen has the turn at its
-// next short try, and nothing of it is left. (Each a turn of its own, waited for at once.)
+// waits for the turn out while it is young, and goes once it is stale: the screen's wait has the turn,
+// and nothing of it is left. (Each a turn of its own, waited for at once.)
 TEST_F(Turns, AStaleGateOrMarkerOfAnyKindGoesAndAScreensWaitHasTheTurn) {
   const std::string another = "soramito-turn 8d4b0f1e-another-machine 0000004242 0123456789abcdef 00000003\n";
   struct Left {
@@ -176,7 +183,7 @@ TEST_F(Turns, AStaleGateOrMarkerOfAnyKindGoesAndAScreensWaitHasTheTurn) {
       if (young != "held elsewhere" || !fs::exists(fs::symlink_status(at)))
         throw rt::Failure(rt::err::kOther, l.what, "taken over while it was young: " + young);
       writtenAgo(at, l.staleAgo);
-      const std::string stale = waitedAsAScreenWaits(marker, 1);
+      const std::string stale = waitedUntilHad(marker);
       if (stale != "done") throw rt::Failure(rt::err::kOther, l.what, "once stale: " + stale);
     });
   }
@@ -457,7 +464,7 @@ TEST_F(Turns, AGateTheClientSaidItCouldNotMakeKeepsTheRoomOutUntilStale) {
     EXPECT_EQ(namesThere(), std::vector<std::string>{".clearing.claim"});
     EXPECT_EQ(waitedAsAScreenWaits(kMarker, 2), "held elsewhere") << "taken while it was young";
     writtenAgo(gate, kStaleTurn + 5s);
-    EXPECT_EQ(waitedAsAScreenWaits(kMarker, 1), "done");
+    EXPECT_EQ(waitedUntilHad(kMarker), "done");
     EXPECT_EQ(namesThere(), std::vector<std::string>{});
   }
 }
