@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <map>
 #include <set>
 #include <utility>
@@ -276,13 +277,29 @@ private:
   // The records folder's turn as the program leaves it: its marker a plain file, its gate a folder
   // that holds nothing. Anything else there (a file or a pipe at the gate, a file a file manager put
   // into it, a folder at the marker) is told: it keeps every machine out of the turn until it is stale.
+  // A marker or a gate dated ahead of this machine's clock by more than a turn is kept (the file
+  // server's clock set back since it was written) keeps no machine out for long, but is no turn of
+  // now: it is told.
   void turnFile(const std::string& name, Entry there) {
     const std::string marker(kTurnMarker.substr(1));
     const std::string base = name.substr(name.rfind('\\') + 1);
     if (base == marker && there != Entry::File) find({FolderFinding::SomethingElse, name, "", there});
-    if (base != marker + ".claim") return;
+    const bool gate = base == marker + ".claim";
+    if ((base == marker && there == Entry::File) || (gate && there == Entry::Folder))
+      reading(name, [&] {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        if (std::chrono::seconds(files::modifiedTime(name)) - now > files::kStaleTurn) {
+          FolderFinding f{FolderFinding::DatedAhead, name};
+          f.oldBackup = gate;
+          find(std::move(f));
+        }
+      });
+    if (!gate) return;
     if (there != Entry::Folder) {
-      find({FolderFinding::SomethingElse, name, "", there});
+      FolderFinding f{FolderFinding::SomethingElse, name, "", there};
+      // A client of an SMB server shows a pipe or a device on the server as an empty file.
+      if (there == Entry::File) reading(name, [&] { f.mayBeAPipe = files::fileLength(name) == 0; });
+      find(std::move(f));
       return;
     }
     std::vector<std::string> inside;

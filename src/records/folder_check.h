@@ -30,6 +30,8 @@ struct FolderFinding {
     Unreadable,     // a file that could not be read: `why` is the failure
     LocksStayHere,  // the records folder (`name`) lies on a mount whose byte-range locks stay on this
                     // machine (FUSE): machines that share it through such mounts can lose records
+    DatedAhead,     // the marker of the records folder's turn or its gate (`oldBackup`: the gate),
+                    // dated further ahead of this machine's clock than a turn is kept
   };
   Kind kind;
   std::string name;  // its path, spelt as the folder holds it
@@ -38,7 +40,10 @@ struct FolderFinding {
   int64_t length = 0;     // Torn: the file's bytes
   int recordLength = 0;   // Torn: the bytes of one record
   size_t most = 0;        // TooLong
-  bool oldBackup = false; // SetAside: an old backup on its way to its dated name beside `other`
+  bool oldBackup = false; // SetAside: an old backup on its way to its dated name beside `other`;
+                          // DatedAhead: the gate, not the marker
+  bool mayBeAPipe = false;  // SomethingElse: an empty file, as a client of an SMB server shows a pipe
+                            // or a device too
   std::exception_ptr why; // Unreadable: the failure (an rt::Failure), for the words its reader says
 };
 

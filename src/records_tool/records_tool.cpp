@@ -55,7 +55,8 @@ const char* const kCheckHelp =
     "  とちゅうで 止まった 記録消去が のこした バックアップの 写し(finish で 消します)\n"
     "  同じ ファイルの 二つの 名前\n"
     "  記録ファイルの 名前の リンク、フォルダ、パイプか装置\n"
-    "  記録消去の 番の しるし(.clearing)と その 門(.clearing.claim)の ところの ふつうで ない もの\n"
+    "  記録消去の 番の しるし(.clearing)と その 門(.clearing.claim)の ところの ふつうで ない もの、\n"
+    "  日付が 先に なっている しるしと 門\n"
     "  ソラミトが 作らない 名前\n"
     "  読めない ファイル\n"
     "最後に 合計の 行(単元、記録、記録の ある 人)を 書きます。何も 書きかえません。\n"
@@ -167,6 +168,19 @@ std::string failureWords(const Folder& folder, const std::exception_ptr& why) {
   return "読み書きが できませんでした";
 }
 
+// What kept a file from moving, as the clearing's report says it: a file or folder that this account
+// may not move or write into is named (the file set aside, its backup, the backup folder), never the
+// records folder as a whole.
+std::string movingFailureWords(const Folder& folder, const std::exception_ptr& why) {
+  try {
+    if (why) std::rethrow_exception(why);
+  } catch (const files::Refused& r) {
+    return folder.shown(r.name()) + " は " + record_screens::refusedWords(r.deed());
+  } catch (...) {
+  }
+  return failureWords(folder, why);
+}
+
 // One line on `err`, and the status of a records folder that cannot be used.
 int cannotRun(std::ostream& err, const std::string& what) {
   err << kName << ": " << what << "\n";
@@ -260,7 +274,12 @@ std::string findingLine(const Folder& folder, const records::FolderFinding& f) {
     case K::SecondName:
       if (f.other.empty()) return name + " は 記録フォルダの 外にも 名前の ある ファイルです(ハードリンク)";
       return name + " は " + folder.shown(f.other) + " と 同じ ファイルの 二つめの 名前です";
-    case K::SomethingElse: return platform::standsThere(name, f.there);
+    case K::SomethingElse:
+      if (f.mayBeAPipe) return name + " は 空の ファイルか パイプか装置です";
+      return platform::standsThere(name, f.there);
+    case K::DatedAhead:
+      return name + " は 日付が 先に なっています(記録消去の 番の " + (f.oldBackup ? "門" : "しるし") +
+             "。つぎに 番を 取る 機械が 取りのぞきます)";
     case K::TooLong: return platform::tooLongThere(name, f.most);
     case K::NotMade:
       return name + " は ソラミトが 作らない 名前です" +
@@ -311,7 +330,7 @@ int finish(const Folder& folder, std::ostream& out, std::ostream& err) {
       continue;
     }
     allMoved = false;
-    out << folder.shown(m.from) << " は 移せませんでした(" << failureWords(folder, m.why) << ")\n";
+    out << folder.shown(m.from) << " は 移せませんでした(" << movingFailureWords(folder, m.why) << ")\n";
   }
   if (moves.empty()) out << "止まった 記録消去は ありません。何も 移していません\n";
   return allMoved ? kNothingFound : kFound;
@@ -470,7 +489,13 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   if (!folder) return badArguments(err, "あいている ドライブ文字が ありません(SORAMITO_DRIVES)", command);
   const LentLetter lent(*folder);
   try {
-    if (const std::optional<std::string> no = notARecordsFolder(*folder, unitCodes())) return cannotRun(err, *no);
+    if (const std::optional<std::string> no = notARecordsFolder(*folder, unitCodes())) {
+      // A records folder not yet used (a new share, no RFn yet) is checked for what matters most
+      // first: whether the mount it lies on keeps its locks to this machine.
+      if (command == "check" && files::folderExists(folder->winPath) && files::locksStayOnThisMachine(folder->winPath))
+        out << findingLine(*folder, {records::FolderFinding::LocksStayHere, folder->winPath}) << "\n";
+      return cannotRun(err, *no);
+    }
     if (command == "check") return check(*folder, out, err);
     if (command == "finish") return finish(*folder, out, err);
     return csv(*folder, options, out, err);

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "platform/files/paths.h"
 #include "platform/recordfile.h"
 #include "records/backup.h"
+#include "support/machines.h"
 
 namespace sora::test {
 namespace {
@@ -112,6 +115,53 @@ TEST_F(ServerCalls, AKeptPathThatIsGoneIsLookedUpAfresh) {
 
 // Opening, the locked read-modify-write of one record and the closing: nine calls, none of them a path
 // look-up beyond the one that tells whether the file still stands at its name.
+// A FUSE SMB client fails a look or a listing with EIO for a moment while another machine changes the
+// folder (here more often in a row than a call is quickly asked again): while the folder answers a
+// look, the call is asked again and goes through, never told as the share gone. Where nothing answers
+// (every look and listing fails, as at a share that is gone), it is the share away.
+TEST_F(ServerCalls, ALookOrAListingFailedForAMomentIsAskedAgainWhileTheFolderAnswers) {
+  struct Call {
+    const char* what;
+    CallKind kind;
+    std::string path;  // the path whose calls fail
+    std::function<void()> call;
+  };
+  const std::string qx = (c() / "QX").string(), rfn = (c() / "QX" / "RFn").string();
+  const Call calls[] = {
+      {"a look at a file", CallKind::Lookup, rfn + "/KA11.RF",
+       [] {
+         if (entryAt("c:\\QX\\RFn\\KA11.RF") != Entry::File) throw rt::Failure(err::kOther, "test", "not a file");
+       }},
+      {"a listing", CallKind::Listing, rfn,
+       [] {
+         if (namesIn("c:\\QX\\RFn") != std::vector<std::string>{"KA11.RF"}) throw rt::Failure(err::kOther, "test", "listed otherwise");
+       }},
+      {"the records folder's own look", CallKind::Lookup, qx, [] { failUnlessReached("c:\\QX"); }},
+  };
+  for (const Call& k : calls) {
+    for (const bool answering : {true, false}) {
+      SCOPED_TRACE(std::string(k.what) + (answering ? ", the folder answering" : ", nothing answering"));
+      // The path found once before, as the program finds its records folder's paths.
+      ASSERT_EQ(test::outcomeOf(k.call), "done");
+      int failed = 0;
+      std::string outcome;
+      {
+        const LostAnswersForTests moment(
+            [&](CallKind kind, std::string_view path) {
+              const bool pick = answering ? kind == k.kind && path == k.path && failed < 8
+                                          : kind == CallKind::Lookup || kind == CallKind::Listing;
+              failed += pick;
+              return pick ? LostAs::WithoutDoing : LostAs::None;
+            },
+            EIO);
+        outcome = test::outcomeOf(k.call);
+      }
+      EXPECT_EQ(outcome, answering ? "done" : "share away");
+      EXPECT_GE(failed, answering ? 8 : 1);
+    }
+  }
+}
+
 TEST_F(ServerCalls, TheUpdateOfOneRecordCostsAHandfulOfCalls) {
   resolve(kFile);
   const CallCounts before = fileSystemCalls();

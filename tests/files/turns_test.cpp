@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "platform/files/locks.h"
 #include "platform/files/turns.h"
 #include "support/machines.h"
+#include "support/turn_race.h"
 #include "support/turn_takers.h"
 
 namespace sora::test {
@@ -136,11 +138,18 @@ std::string waitedAsAScreenWaits(const std::string& marker, int tries) {
   return outcome;
 }
 
+// A screen's wait for the turn of a marker whose holder is stale: tried as a screen tries until it is
+// had. Once stale, what keeps the turn out goes at a try that has judged it (after it kept the screen
+// out for a second); how many short tries that takes depends on how busy the machine is (a removal may
+// use up a try's quarter second), so the wait is bounded only far beyond any of them, for no test to
+// hang.
+std::string waitedUntilHad(const std::string& marker) { return waitedAsAScreenWaits(marker, 40); }
+
 // Whatever stands at the gate's name, or at the marker's dated ahead of the server's clock (a clock
 // set back an hour): an empty plain file (an earlier version's claim), a folder that a file manager
 // put its desktop.ini into, a pipe, a gate or a marker dated an hour ahead. Each keeps a screen that
-// waits for the turn out while it is young, and goes once it is stale: the screen has the turn at its
-// next short try, and nothing of it is left. (Each a turn of its own, waited for at once.)
+// waits for the turn out while it is young, and goes once it is stale: the screen's wait has the turn,
+// and nothing of it is left. (Each a turn of its own, waited for at once.)
 TEST_F(Turns, AStaleGateOrMarkerOfAnyKindGoesAndAScreensWaitHasTheTurn) {
   const std::string another = "soramito-turn 8d4b0f1e-another-machine 0000004242 0123456789abcdef 00000003\n";
   struct Left {
@@ -174,7 +183,7 @@ TEST_F(Turns, AStaleGateOrMarkerOfAnyKindGoesAndAScreensWaitHasTheTurn) {
       if (young != "held elsewhere" || !fs::exists(fs::symlink_status(at)))
         throw rt::Failure(rt::err::kOther, l.what, "taken over while it was young: " + young);
       writtenAgo(at, l.staleAgo);
-      const std::string stale = waitedAsAScreenWaits(marker, 1);
+      const std::string stale = waitedUntilHad(marker);
       if (stale != "done") throw rt::Failure(rt::err::kOther, l.what, "once stale: " + stale);
     });
   }
@@ -426,9 +435,13 @@ TEST_F(Turns, AGateThatKeepsAnEndingTurnOutLeavesNoMarkerBehind) {
 }
 
 // A gate that the client answered with EIO though the server made it (a FUSE SMB client's answer lost
-// on its way), as the turn is taken by a screen's short tries and as a turn ends: it is this
-// program's own, and goes within seconds, not when it is stale; nothing of the turn is left.
-TEST_F(Turns, AGateTheClientSaidItCouldNotMakeIsNotLeftBehind) {
+// on its way), as the turn is taken by a screen's short tries and as a turn ends: nothing tells it
+// from another program's gate, so it keeps every program out (a screen's wait says the records are
+// in use, never that the share is gone) until it is stale by the server's clock; then the next that
+// tries removes it and has the turn, and nothing of the turn is left. The turn that ended removed its
+// own marker all the same.
+TEST_F(Turns, AGateTheClientSaidItCouldNotMakeKeepsTheRoomOutUntilStale) {
+  const fs::path gate = qx() / ".clearing.claim";
   for (const bool ending : {false, true}) {
     SCOPED_TRACE(ending ? "as a turn ends" : "as a screen's wait takes the turn");
     for (const auto& e : fs::directory_iterator(qx())) fs::remove_all(e.path());
@@ -445,11 +458,198 @@ TEST_F(Turns, AGateTheClientSaidItCouldNotMakeIsNotLeftBehind) {
           },
           EIO);
       if (ending) held.reset();
-      else EXPECT_EQ(waitedAsAScreenWaits(kMarker, 8), "done");
+      else EXPECT_EQ(waitedAsAScreenWaits(kMarker, 1), "held elsewhere");
     }
     EXPECT_EQ(told, 1) << "the gate's making was never answered so";
+    EXPECT_EQ(namesThere(), std::vector<std::string>{".clearing.claim"});
+    EXPECT_EQ(waitedAsAScreenWaits(kMarker, 2), "held elsewhere") << "taken while it was young";
+    writtenAgo(gate, kStaleTurn + 5s);
+    EXPECT_EQ(waitedUntilHad(kMarker), "done");
     EXPECT_EQ(namesThere(), std::vector<std::string>{});
   }
+}
+
+// What a running holder and a waiter see of each other's turn, across their processes.
+struct Order {
+  std::atomic<int> heldUp{0};  // 1 while the holder is held up in its gate, 2 once it goes on
+  std::atomic<int> next{0};
+  std::atomic<int> holderCame{0}, waiterCame{0};  // in which order each had the turn
+  std::atomic<int> inside{0}, most{0};
+};
+
+// Has the turn counted: who came when, how many were in it at once.
+void inTurn(Order& order, std::atomic<int>& came, Turn& turn) {
+  came = ++order.next;
+  const int now = ++order.inside;
+  for (int most = order.most.load(); now > most && !order.most.compare_exchange_weak(most, now);) {
+  }
+  turn.keep();
+  std::this_thread::sleep_for(50ms);
+  turn.keep();
+  --order.inside;
+}
+
+// A running holder is never robbed of its gate, whatever the client answers the program that waits.
+// A marker that a program left stands, stale; B has the gate, judges it stale and is held up for
+// four seconds just before it removes it (a machine that stalls, or a program stopped); A's client
+// answers A's first making of the gate with EIO without making it, and A tries as a screen does.
+// A waits: B, which had the gate first, has the turn first with nobody else in it, and A has it once
+// B's turn is over. Nothing of the turn is left.
+TEST_F(Turns, AHolderHeldUpInItsGateIsNeverRobbedByAnotherClientsLostAnswer) {
+  writeRaw(marker(), "soramito-turn 8d4b0f1e-another-machine 0000004242 0123456789abcdef 00000003\n");
+  writtenAgo(marker(), kStaleTurn + 5s);
+  Shared<Order> shared;
+  ASSERT_NE(shared.get(), nullptr);
+  Order& order = *shared.get();
+  const auto holder = [&order] {
+    const LostAnswersForTests heldUp(
+        [&](CallKind kind, std::string_view path) {
+          if (kind == CallKind::Change && path.ends_with("/.clearing") && order.heldUp == 0) {
+            order.heldUp = 1;
+            std::this_thread::sleep_for(4s);
+            order.heldUp = 2;
+          }
+          return LostAs::None;
+        },
+        EIO);
+    Turn turn(kMarker, "holder");
+    inTurn(order, order.holderCame, turn);
+  };
+  const auto waiter = [&order] {
+    while (order.heldUp == 0) std::this_thread::sleep_for(1ms);
+    bool first = true;
+    const LostAnswersForTests lost(
+        [&](CallKind kind, std::string_view path) {
+          if (kind != CallKind::Change || !path.ends_with(".claim") || !first) return LostAs::None;
+          first = false;
+          return LostAs::WithoutDoing;
+        },
+        EIO);
+    const std::string outcome = triedUntilDone([&] {
+      const ShortLockTries screensTries(250);
+      Turn turn(kMarker, "waiter");
+      inTurn(order, order.waiterCame, turn);
+    });
+    if (outcome != "done") throw rt::Failure(rt::err::kOther, "waiter", outcome);
+  };
+  EXPECT_EQ(together({holder, waiter}, 60), std::vector<std::string>(2, "done"));
+  EXPECT_EQ(order.holderCame.load(), 1) << "the holder was robbed of its gate";
+  EXPECT_EQ(order.waiterCame.load(), 2);
+  EXPECT_EQ(order.most.load(), 1) << "two had the turn at once";
+  EXPECT_EQ(namesThere(), std::vector<std::string>{});
+}
+
+// A removal that the client answered with EIO though it was done (the file or folder gone, the answer
+// lost on its way), after which another program made a new one at that name: the removal is asked
+// again only while the very one it meant stands, never of the new one. At each removal of the turn's:
+// its gate as the turn is taken and as it ends, its marker as it ends, a stale marker, a stale gate.
+TEST_F(Turns, ARemovalAskedAgainNeverTakesWhatAnotherProgramMadeSince) {
+  const std::string another = "soramito-turn 8d4b0f1e-another-machine 0000004242 0123456789abcdef 00000003\n";
+  const std::string theirs = "soramito-turn 0f1e8d4b-a-third-machine 0000000077 fedcba9876543210 00000001\n";
+  const fs::path gate = qx() / ".clearing.claim";
+  struct Case {
+    const char* what;
+    bool ofTheGate;  // else of the marker
+    std::function<void(const fs::path& at)> before;  // what stands before the turn is tried
+    bool armedAtTheEnd;  // the removal meant is the turn's end's; else its taking's
+    const char* cameTo;  // what the try for the turn came to
+  };
+  const Case cases[] = {
+      {"its gate as the turn is taken", true, [](const fs::path&) {}, false, "done"},
+      {"its gate as the turn ends", true, [](const fs::path&) {}, true, "done"},
+      {"its marker as the turn ends", false, [](const fs::path&) {}, true, "done"},
+      {"a stale marker", false,
+       [&](const fs::path& at) {
+         writeRaw(at, another);
+         writtenAgo(at, kStaleTurn + 5s);
+       },
+       false, "held elsewhere"},
+      {"a stale gate", true,
+       [](const fs::path& at) {
+         fs::create_directory(at);
+         writtenAgo(at, kStaleTurn + 5s);
+       },
+       false, "held elsewhere"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& e : fs::directory_iterator(qx())) fs::remove_all(e.path());
+    const fs::path at = c.ofTheGate ? gate : marker();
+    c.before(at);
+    const bool stale = fs::exists(at);
+    std::optional<Turn> held;
+    if (c.armedAtTheEnd) held.emplace(kMarker, "test");
+    // The removal meant: a Change at its name while it stands (for the own gate, once this program
+    // made it; for a stale gate, once it was listed to be emptied).
+    bool made = false, listed = false, lostOne = false, madeTheirs = false;
+    struct stat theirsWas {};
+    std::string outcome;
+    {
+      const LostAnswersForTests lost(
+          [&](CallKind kind, std::string_view path) {
+            if (path != at.string()) return LostAs::None;
+            if (kind == CallKind::Listing) listed = true;
+            if (kind == CallKind::Lookup && lostOne && !madeTheirs) {
+              // Another program's, made the moment after the removal was done.
+              madeTheirs = true;
+              if (c.ofTheGate) ::mkdir(at.c_str(), 0777);
+              else writeRaw(at, theirs);
+              ::stat(at.c_str(), &theirsWas);
+            }
+            if (kind != CallKind::Change || lostOne) return LostAs::None;
+            const bool there = fs::exists(fs::symlink_status(at));
+            if (c.ofTheGate && !stale && !made) {
+              made = !there;
+              return LostAs::None;
+            }
+            if (!there || (stale && c.ofTheGate && !listed)) return LostAs::None;
+            lostOne = true;
+            return LostAs::AfterDoing;
+          },
+          EIO);
+      if (c.armedAtTheEnd) held.reset();
+      else outcome = stale ? waitedAsAScreenWaits(kMarker, 2) : outcomeOf([&] { held.emplace(kMarker, "test"); });
+    }
+    if (!c.armedAtTheEnd) EXPECT_EQ(outcome, c.cameTo);
+    EXPECT_TRUE(lostOne) << "the removal was never answered so";
+    ASSERT_TRUE(madeTheirs) << "the removal was never asked about again";
+    struct stat now {};
+    if (::stat(at.c_str(), &now) != 0) {
+      ADD_FAILURE() << "the other program's removed";
+    } else {
+      EXPECT_EQ(now.st_ino, theirsWas.st_ino);
+      EXPECT_EQ(now.st_ctim.tv_nsec, theirsWas.st_ctim.tv_nsec) << "the other program's changed";
+      if (!c.ofTheGate) EXPECT_EQ(readRaw(at), theirs);
+    }
+    // The other program ends its turn.
+    fs::remove_all(at);
+    held.reset();
+    EXPECT_EQ(namesThere(), std::vector<std::string>{});
+  }
+}
+
+// Three programs, each a process of its own, race for the turn while their clients lose answers to
+// the turn's calls (half after doing them, half without), one of them killed or stopped for seconds
+// now and then: never two have the turn at once, no holder finds its turn taken by another, and
+// once all have ended nothing of the turn is left. (bench/turn_race plays it for minutes, with the
+// program's own stale time; here the stale time is shortened to play it in seconds.)
+TEST_F(Turns, ARaceWithLostAnswersKillsAndStopsNeverHasTwoInTheTurn) {
+  TurnRaceSettings settings;
+  settings.lasts = 8s;
+  settings.stale = 5s;
+  settings.leastStop = 500ms;
+  settings.mostStop = 2000ms;
+  // A gate made and told as not made keeps the room out until it is stale (its own test above): here
+  // the programs' time goes to the rest.
+  settings.gatesMadeAnswered = true;
+  const TurnRaceFigures f = raceForTheTurn(qx(), kMarker, settings);
+  EXPECT_EQ(f.trouble, "");
+  EXPECT_EQ(f.overlaps, 0) << "two had the turn at once";
+  EXPECT_EQ(f.lost, 0) << "a holder's turn taken by another";
+  EXPECT_EQ(f.left, std::vector<std::string>{}) << "left of the turn";
+  EXPECT_GT(f.had, 0) << "the race never got going";
+  EXPECT_GT(f.lostAnswers, 0);
+  RecordProperty("turns", int(f.had));
 }
 
 // A program killed while it read the server's clock leaves the file it made for that, as one of an

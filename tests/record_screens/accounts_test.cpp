@@ -7,7 +7,9 @@
 // nothing is refused, nothing ends the program, and every run is in the records.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "password_set.h"
+#include "platform/files/reads.h"
 #include "record_screens/classview.h"
 #include "record_screens/diagsheet.h"
 #include "record_screens/pupil_records.h"
@@ -158,6 +161,62 @@ TEST_F(SharedByAccounts, PupilsAndTheTeacherReadAndWriteWhatEachOtherMade) {
     EXPECT_EQ(st.st_gid, kRoomGroup) << p;
     EXPECT_EQ(st.st_mode & 0020, 0020u) << p;
   }
+}
+
+// The password that the teacher's account set stays his: a pupil's account, a member of the room's
+// group, may read the password file but neither write it nor replace it with one of his own keys (here
+// the line the password tool makes for them), and at the records menu's password screen his keys open
+// nothing while the teacher's open the menu.
+TEST_F(SharedByAccounts, APupilsAccountNeverReplacesTheTeachersPassword) {
+  if (!canActAsAccounts()) GTEST_FAIL() << "needs root, to run the accounts' processes";
+  const auto as = [](const Account& a, std::function<void()> play) {
+    return [a, play] {
+      if (!becomeAccount(a)) throw std::runtime_error(std::string("cannot become ") + a.name);
+      play();
+    };
+  };
+  EXPECT_EQ(together({as(kTeacher, [] { records::setRecordsPassword("c:\\QX", "qx"); })}),
+            std::vector<std::string>{"done"});
+  const fs::path mine = qx().parent_path() / "mine";
+  fs::create_directories(mine);
+  EXPECT_EQ(::chown(mine.c_str(), kPupilA.uid, gid_t(kPupilA.uid)), 0);
+  // Whether the records menu opened at the password screen for these two keys.
+  const auto opens = [this](const std::string& first, const std::string& second) {
+    bool opened = false;
+    std::vector<std::string> keys = {"+-\r", first, second};
+    size_t typed = 0;
+    w.host.setDryLimit(1e7);
+    w.host.onPresent = [&](const platform::Canvas& c) { opened = opened || c.viewSize().width() == 800; };
+    w.host.setResponder([&](platform::fake::FakeHost& host) {
+      if (opened) host.type("0");
+      else if (typed < keys.size()) host.type(keys[typed++]);
+      else host.type("0\r");
+    });
+    record_screens::CLASSVIEW0();
+    w.host.setResponder({});
+    w.host.onPresent = {};
+    return opened;
+  };
+  EXPECT_EQ(together({as(kPupilA,
+                         [&] {
+                           std::string wrong;
+                           records::setRecordsPassword("c:\\mine", "pq");
+                           if (outcomeOf([] { records::setRecordsPassword("c:\\QX", "pq"); }) == "done")
+                             wrong += "the tool set the pupil's keys; ";
+                           const std::string line = platform::files::readLines("c:\\mine\\password.txt").at(0) + "\r\n";
+                           if (const int fd = ::open((qx() / "password.txt").c_str(), O_WRONLY | O_TRUNC); fd >= 0) {
+                             (void)!::write(fd, line.data(), line.size());
+                             ::close(fd);
+                             wrong += "the password file written over; ";
+                           }
+                           if (opens("p", "q")) wrong += "the pupil's keys opened the menu; ";
+                           if (!opens("q", "x")) wrong += "the teacher's keys opened nothing; ";
+                           if (!wrong.empty()) throw std::runtime_error(wrong);
+                         })}),
+            std::vector<std::string>{"done"});
+  struct stat st {};
+  ASSERT_EQ(::stat((qx() / "password.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0022, 0u) << "the group or others may write it";
 }
 
 }  // namespace

@@ -86,6 +86,36 @@ TEST_F(Clearing, ItemOneMovesTheUnitsFilesOnFive) {
   EXPECT_EQ(filesIn(rfn()), (std::vector<std::string>{"JYOU31.RF3", "KA11.RF"})) << "the timing file stays";
 }
 
+// A FUSE SMB client fails looks with EIO for a moment while another machine books into the folder
+// (here the first looks at the records folder and at the set-aside names of the unit's files, more
+// of them than a look is quickly asked again): the share answers all the while, so the clearing
+// never says that the records folder cannot be reached, and no wait comes before the confirmation to
+// take its key: "5" moves the unit's files.
+TEST_F(Clearing, AMomentOfEioNeverSaysTheShareGoneNorTakesTheConfirmationsKey) {
+  const std::string folder = qx().string(), aside = (rfn() / ".").string();
+  int failed = 0;
+  bool saidGone = false;
+  w.host.onPresent = [&](const platform::Canvas& c) {
+    for (int r = 0; r < c.rows(); ++r)
+      saidGone = saidGone || c.rowText(r).find(record_screens::kCannotBeReached) != std::string::npos;
+  };
+  {
+    const platform::files::LostAnswersForTests moment(
+        [&](platform::files::CallKind kind, std::string_view path) {
+          const bool look = kind == platform::files::CallKind::Lookup && (path == folder || path.starts_with(aside));
+          if (!look || failed >= 12) return platform::files::LostAs::None;
+          ++failed;
+          return platform::files::LostAs::WithoutDoing;
+        },
+        EIO);
+    run(record_screens::CLEARUNIT0, {"5", "x"});
+  }
+  w.host.onPresent = {};
+  EXPECT_EQ(failed, 12) << "the looks were never failed so";
+  EXPECT_FALSE(saidGone) << "the records folder said unreachable";
+  EXPECT_EQ(filesIn(back()), (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2"})) << "the confirmation's key taken";
+}
+
 // Each clearing of records says before the key whose records move: the unit's of every grade and class
 // (its file holds them all) and which files, or every unit's (the tables' diagnosis file only where
 // it moves); "なし" where the unit has none. Done, it
@@ -574,6 +604,27 @@ TEST_F(Clearing, AClearingThatWaitedForABusyFileGoesOnOnceItIsFree) {
   EXPECT_EQ(filesIn(back()), (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2", "KA11.RF", "SU7.RF"}));
   EXPECT_EQ(filesIn(rfn()), std::vector<std::string>{"JYOU31.RF3"});
   EXPECT_EQ(readBytes(back() / "JYOU31.RF"), jyou31);
+}
+
+// The records folder's turn kept out by a gate that nothing tells whose it is (a gate whose making a
+// client answered with EIO though the server made it): the clearing waits for it as for records in
+// use, never says that the records folder cannot be reached, and moves the files once the gate is
+// stale and goes.
+TEST_F(Clearing, AGateOfALostAnswerIsWaitedForAsRecordsInUse) {
+  const fs::path gate = qx() / ".clearing.claim";
+  fs::create_directory(gate);
+  Meeting m{{"5", "x"}, 28};
+  m.freeAfter = 3;
+  m.free = [&] {
+    const auto stale = fs::file_time_type::clock::now() - platform::files::kStaleTurn - std::chrono::seconds(5);
+    if (fs::exists(gate)) fs::last_write_time(gate, stale);
+  };
+  HeldRecord nobody;
+  const Met met = meet(w, nobody, record_screens::CLEARUNIT0, m);
+  EXPECT_EQ(met.waitingRows, (std::vector<std::string>{"  " + std::string(record_screens::kWaitingForRecords),
+                                                       "  " + std::string(record_screens::kHowToGiveUp)}));
+  EXPECT_EQ(filesIn(back()), (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2"}));
+  EXPECT_FALSE(fs::exists(gate));
 }
 
 // --- What stands in the way

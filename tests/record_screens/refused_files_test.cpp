@@ -106,7 +106,7 @@ TEST_F(RefusedFiles, TheSheetShowsMarksThisAccountMayOnlyRead) {
 
 // What another account (pupil A) left in the records folder, and how: a file it made that no one else
 // may read, or may read but not write; a folder that no one else may write into; the records folder
-// with the sticky bit, so that only a file's owner may rename it.
+// (its folder) with the sticky bit, so that only a file's owner may rename it.
 enum class Left { Unreadable, Unwritable, FolderUnwritable, StickyFolder, StickyFolderFileWritable };
 struct Walk {
   const char* name;
@@ -115,6 +115,7 @@ struct Walk {
   Left left;
   std::string named;             // what the rows name, in the records folder
   std::string givenUp;
+  std::string report = "";       // a clearing's: the first row of its report, what it could not move
 };
 void PrintTo(const Walk& k, std::ostream* os) { *os << k.name; }
 
@@ -133,11 +134,11 @@ TEST_P(RefusedTeacherWalk, EveryScreenSaysWhichFileThisAccountMayNotUseAndGoesBa
       case Left::FolderUnwritable: ownedBy(file, kPupilA, 0755); break;
       case Left::StickyFolder:
         ownedBy(file, kPupilA, 0644);
-        EXPECT_EQ(::chmod(qx().c_str(), 03775), 0);
+        EXPECT_EQ(::chmod(file.parent_path().c_str(), 03775), 0);
         break;
       case Left::StickyFolderFileWritable:
         ownedBy(file, kPupilA, 0666);
-        EXPECT_EQ(::chmod(qx().c_str(), 03775), 0);
+        EXPECT_EQ(::chmod(file.parent_path().c_str(), 03775), 0);
         break;
     }
   };
@@ -147,15 +148,18 @@ TEST_P(RefusedTeacherWalk, EveryScreenSaysWhichFileThisAccountMayNotUseAndGoesBa
   Meeting m{keys, 28};
   m.waiting = "  c:\\QX\\" + k.named + " は";
   Met met;
+  std::string report;
   {
     AsAccount teacher(kTeacher);
     // The file is left so once the class screen has read its records and the menu is open.
     int typed = 0;
     m.beforeKey = [&](const std::string&) {
       if (++typed == 4) teacher.meanwhileAsRoot(leave);
+      if (w.screen().rowText(20).find(record_screens::kPressAKey) != std::string::npos) report = w.screen().rowText(14);
     };
     met = meet([] { record_screens::CLASSVIEW0(); }, m);
   }
+  if (!k.report.empty()) EXPECT_EQ(report, "  c:\\QX\\" + k.report + " は " + (k.left == Left::Unreadable ? kMayNotRead : kMayNotWrite).substr(2));
   EXPECT_EQ(met.waitingRows, (std::vector<std::string>{m.waiting, k.left == Left::Unreadable ? kMayNotRead : kMayNotWrite}));
   EXPECT_EQ(met.givenUpRow, "  " + k.givenUp);
   EXPECT_TRUE(fs::exists(file)) << "where it was";
@@ -180,14 +184,16 @@ INSTANTIATE_TEST_SUITE_P(
         Walk{"SchoolTotals", {"2", "4"}, kFirst, Left::Unreadable, kFirst, kNotRead},
         Walk{"Editor", {"3", "1"}, kUnit, Left::Unreadable, kUnit, kNotRead},
         Walk{"EditorOfAFileItMayOnlyRead", {"3", "1", "5"}, kUnit, Left::Unwritable, kUnit, "記録は 何も 書いていません"},
-        Walk{"ClearUnit", {"3", "2", "1", "5", "x"}, "RFn", Left::FolderUnwritable, "RFn", kNothingMoved},
-        Walk{"ClearAll", {"3", "2", "3", "5", "x"}, "RFn", Left::FolderUnwritable, "RFn", kNothingMoved},
+        Walk{"ClearUnit", {"3", "2", "1", "5", "x"}, "RFn", Left::FolderUnwritable, "RFn", kNothingMoved, "RFn"},
+        Walk{"ClearUnitOfAFileItMayNotMove", {"3", "2", "1", "5", "x"}, kUnit, Left::StickyFolder, kUnit, kNothingMoved,
+             kUnit},
+        Walk{"ClearAll", {"3", "2", "3", "5", "x"}, "RFn", Left::FolderUnwritable, "RFn", kNothingMoved, "RFn"},
         Walk{"NameImport", {"3", "3", "1", "5\r"}, "name.RF", Left::Unwritable, "name.RF", "名前記録は 何も 変えていません"},
         Walk{"NameExport", {"3", "3", "2", "5\r"}, "name.RF", Left::Unreadable, "name.RF",
              "c:\\QX\\name.txt に 何も 書いていません"},
-        Walk{"ClearNames", {"3", "3", "3", "5", "x"}, "name.RF", Left::StickyFolder, "name.RF", kNothingMoved},
+        Walk{"ClearNames", {"3", "3", "3", "5", "x"}, "name.RF", Left::StickyFolder, "name.RF", kNothingMoved, "name.RF"},
         Walk{"ClearNamesItMayWrite", {"3", "3", "3", "5", "x"}, "name.RF", Left::StickyFolderFileWritable, "name.RF",
-             kNothingMoved},
+             kNothingMoved, "name.RF"},
         Walk{"LogView", {"4", "1"}, "REC\\3N2.txt", Left::Unreadable, "REC\\3N2.txt", kNotRead},
         Walk{"NamesView", {"4", "3"}, "name.RF", Left::Unreadable, "name.RF", kNotRead}),
     [](const ::testing::TestParamInfo<Walk>& info) { return std::string(info.param.name); });

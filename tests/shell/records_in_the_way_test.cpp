@@ -152,6 +152,12 @@ TEST_F(RecordsInTheWay, AtABookingTheScreenSaysWhatWasNotRecorded) {
        record_screens::kTimeNotRecorded, true},
       {"a folder at the misses of the times tables", "JYOU31", 3, 41, "RFn\\JYOU31.RF2", planted(Planted::Folder),
        "フォルダです", record_screens::kMissesNotRecorded, true},
+      // The booking opens its file in one call where no link stands on the way: a link at the folder
+      // of the records is never followed there either.
+      {"a link at the folder of the records", "KA11", 1, 6, "RFn", planted(Planted::LinkToFolder), "リンクです",
+       record_screens::kRunNotRecorded, false},
+      {"a link at the folder of the records, a grid unit", "M_TOBI2", 1, 13, "RFn", planted(Planted::LinkToFolder),
+       "リンクです", record_screens::kRunNotRecorded, false},
   };
   prepare();
   const EndsWithin bounded;
@@ -181,6 +187,10 @@ TEST_F(RecordsInTheWay, AtABookingTheScreenSaysWhatWasNotRecorded) {
       EXPECT_EQ(booked->passes, 1) << "the run itself is booked";
     }
     EXPECT_EQ(fileBytes(elsewhere() / "file"), "x");
+    std::vector<std::string> madeElsewhere;
+    for (const auto& e : fs::directory_iterator(elsewhere()))
+      if (e.path().filename() != "file") madeElsewhere.push_back(e.path().filename().string());
+    EXPECT_EQ(madeElsewhere, std::vector<std::string>{}) << "written through the link";
   }
 }
 

@@ -519,6 +519,46 @@ TEST_F(SmbShare, TheRecordsCommandChecksAndFinishesAStoppedClearing) {
   EXPECT_EQ(played(command({"check", kFolder}, 1, locks + notMade + "合計: 見つかった もの 2" + whole)), "done");
 }
 
+// soramito-records check through the share of what an administrator meets there: a new records folder
+// with nothing of the program's in it yet (the check says first that the folder lies on a mount whose
+// locks stay on this machine, then that it is no records folder); a pipe at the turn's gate on the
+// server, which this client shows as an empty file (said as what it may be, never as a plain file);
+// the turn's gate dated an hour ahead on the server.
+TEST_F(SmbShare, TheRecordsCommandTellsANewFolderAndWhatStandsAtTheTurnsGate) {
+  const fs::path qx = server().served() / "QX";
+  const auto command = [](const std::vector<std::string>& args, int status, const std::string& said,
+                          const std::string& err = "") {
+    return [=] {
+      std::ostringstream out, errors;
+      const int ended = records_tool::run(args, out, errors);
+      if (ended != status || out.str() != said || (!err.empty() && errors.str() != err))
+        throw rt::Failure(rt::err::kOther, "test", "status " + std::to_string(ended) + ": " + out.str() + errors.str());
+    };
+  };
+  const std::string locks = "d:\\QX は ほかの 機械に ロックが とどかない つなぎかたです(FUSE)(README)\n";
+  EXPECT_EQ(played(command({"check", kFolder}, 2, locks,
+                           "soramito-records: d:\\QX は 記録フォルダでは ありません(RFn も menu.ini も ありません)\n")),
+            "done");
+  ASSERT_EQ(played(bookSeveralUnits), "done");
+  const std::string notMade = "d:\\QX\\RFn\\HIKI11.RF は ソラミトが 作らない 名前です\n";
+  const std::string whole = "合計: 見つかった もの 3、単元 3、記録 9、記録の ある 人 9\n";
+  ASSERT_EQ(::mkfifo((qx / ".clearing.claim").c_str(), 0644), 0);
+  EXPECT_EQ(played(command({"check", kFolder}, 1,
+                           locks + "d:\\QX\\.clearing.claim は 空の ファイルか パイプか装置です\n" + notMade + whole)),
+            "done");
+  fs::remove(qx / ".clearing.claim");
+  fs::create_directory(qx / ".clearing.claim");
+  fs::last_write_time(qx / ".clearing.claim", fs::file_time_type::clock::now() + std::chrono::hours(1));
+  // This client keeps what it saw of a name for a moment: the check runs once it shows the folder.
+  ASSERT_TRUE(within(kServerStarts, [&] { return fs::is_directory(server().share("qx") / "QX" / ".clearing.claim"); }));
+  EXPECT_EQ(played(command({"check", kFolder}, 1,
+                           locks +
+                               "d:\\QX\\.clearing.claim は 日付が 先に なっています(記録消去の 番の 門。つぎに 番を 取る "
+                               "機械が 取りのぞきます)\n" + notMade + whole)),
+            "done");
+  fs::remove(qx / ".clearing.claim");
+}
+
 // The server stops in the middle of the bookings and starts again seconds later: a booking meanwhile
 // is told the share is away, and the same booking goes through once the server is back.
 TEST_F(SmbShare, TheServerStoppedForSecondsIsWaitedOutAndTheBookingGoesThrough) {
@@ -712,8 +752,9 @@ void waitFor(const std::function<bool()>& done, const char* what, double seconds
 
 // soramito-records finish while another machine has the records folder's turn, its own client failing
 // every look at the set-aside records with EIO (as smbnetfs fails a look while another client changes
-// the folder): records that cannot be looked at are no records that are not there. It says they could
-// not be moved now and ends 1, never that no stopped clearing waits.
+// the folder), and the listing of RFn that would find them too: records that cannot be looked at are
+// no records that are not there. It says they could not be moved now and ends 1, never that no
+// stopped clearing waits.
 TEST_F(SmbShare, FinishNeverTakesAFailedLookForNothingWaiting) {
   ASSERT_EQ(played(bookSeveralUnits), "done");
   const fs::path qx = server().served() / "QX";
@@ -737,9 +778,19 @@ TEST_F(SmbShare, FinishNeverTakesAFailedLookForNothingWaiting) {
     std::ostringstream out, err;
     int status = 0;
     {
-      const files::LostAnswerForTests eio(
-          files::CallKind::Lookup, [](std::string_view path) { return path.ends_with(".moving"); }, EIO);
+      // Every call on the set-aside records fails, the look at them and every listing of RFn after
+      // the one that found them, as a client that fails every call once one failed.
+      int listings = 0;
+      const files::LostAnswersForTests eio(
+          [&](files::CallKind kind, std::string_view path) {
+            if (kind == files::CallKind::Lookup && path.ends_with(".moving")) return files::LostAs::WithoutDoing;
+            if (kind == files::CallKind::Listing && path.ends_with("/RFn") && ++listings > 1)
+              return files::LostAs::WithoutDoing;
+            return files::LostAs::None;
+          },
+          EIO);
       status = records_tool::run({"finish", kFolderOfTheShare}, out, err);
+      if (listings < 2) throw rt::Failure(rt::err::kOther, "finish", "RFn never listed after the look failed");
     }
     writeAll(toolEnded, "");
     const std::string said = "d:\\QX\\RFn\\.KA11.RF.moving は 移せませんでした(いま 記録を使っている人がいます)\n";
@@ -810,6 +861,120 @@ TEST_F(SmbShare, AWaitForTheTurnThroughAClientThatRemembersFailuresNeverSaysTheS
     if (seen.find("share away") != std::string::npos) throw rt::Failure(rt::err::kOther, "waiter", seen);
   }));
   EXPECT_EQ(together(machines, kHung), std::vector<std::string>(4, "done"));
+  EXPECT_EQ(namesBeginning(server().served() / "QX", "."), std::vector<std::string>{}) << "left of the turn";
+}
+
+// What a holder and a waiter on two machines see of each other's turn, across their processes.
+struct TurnOrder {
+  std::atomic<int> heldUp{0};  // 1 while the holder is held up in its gate, 2 once it goes on
+  std::atomic<int> next{0};
+  std::atomic<int> holderCame{0}, waiterCame{0};
+  std::atomic<int> inside{0}, most{0};
+};
+
+void inTurnAs(TurnOrder& order, std::atomic<int>& came, records::ClearingTurn& turn) {
+  came = ++order.next;
+  const int now = ++order.inside;
+  for (int most = order.most.load(); now > most && !order.most.compare_exchange_weak(most, now);) {
+  }
+  turn.keep();
+  ::usleep(50'000);
+  turn.keep();
+  --order.inside;
+}
+
+// A running holder is never robbed of its gate on the server: a marker that a stopped program left
+// stands, stale; B (soramito-records finish on one machine) has the gate, judges the marker stale
+// and is held up four seconds just before it removes it; A (a clearing on another machine) meets EIO
+// where its making of the gate really failed, as this client answers for a folder another client
+// made (here its first try, whatever the client would have said), and tries as a screen does. B,
+// which had the gate first, has the turn first with nobody else in it; A has it once B's turn is
+// over; nothing of the turn is left.
+TEST_F(SmbShare, AHolderHeldUpInItsGateIsNeverRobbedThroughAnotherClient) {
+  const fs::path qx = server().served() / "QX";
+  writeAll(qx / ".clearing", "soramito-turn 8d4b0f1e-another-machine 0000004242 0123456789abcdef 00000003\n");
+  fs::last_write_time(qx / ".clearing", fs::file_time_type::clock::now() - files::kStaleTurn - std::chrono::seconds(10));
+  Shared<TurnOrder> shared;
+  ASSERT_NE(shared.get(), nullptr);
+  TurnOrder& order = *shared.get();
+  const auto holder = [&order] {
+    const files::LostAnswersForTests heldUp(
+        [&](files::CallKind kind, std::string_view path) {
+          if (kind == files::CallKind::Change && path.ends_with("/.clearing") && order.heldUp == 0) {
+            order.heldUp = 1;
+            ::sleep(4);
+            order.heldUp = 2;
+          }
+          return files::LostAs::None;
+        },
+        EIO);
+    records::ClearingTurn turn(kFolderOfTheShare);
+    inTurnAs(order, order.holderCame, turn);
+  };
+  const auto waiter = [&order] {
+    waitFor([&] { return order.heldUp != 0; }, "the holder held up in its gate");
+    bool first = true;
+    const files::LostAnswersForTests lost(
+        [&](files::CallKind kind, std::string_view path) {
+          if (kind != files::CallKind::Change || !path.ends_with(".claim") || !first) return files::LostAs::None;
+          first = false;
+          return files::LostAs::WithoutDoing;
+        },
+        EIO);
+    const auto until = Clock::now() + std::chrono::seconds(60);
+    for (std::string outcome;;) {
+      outcome = outcomeOf([&] {
+        const files::ShortLockTries screensTries(250);
+        records::ClearingTurn turn(kFolderOfTheShare);
+        inTurnAs(order, order.waiterCame, turn);
+      });
+      if (outcome == "done") break;
+      if ((!waitedOut(outcome) && outcome != "share away") || Clock::now() > until)
+        throw rt::Failure(rt::err::kOther, "waiter", outcome);
+      ::usleep(200'000);
+    }
+  };
+  EXPECT_EQ(together({onMount("mnt2", holder), onMount("mnt", waiter)}, kHung), std::vector<std::string>(2, "done"));
+  EXPECT_EQ(order.holderCame.load(), 1) << "the holder was robbed of its gate";
+  EXPECT_EQ(order.waiterCame.load(), 2);
+  EXPECT_EQ(order.most.load(), 1) << "two had the turn at once";
+  EXPECT_EQ(namesBeginning(qx, "."), std::vector<std::string>{}) << "left of the turn";
+}
+
+// A teacher's clearings on one machine while a pupil on another books into the same unit as fast as
+// he can: the share answers all the while, so no try of a clearing is told the share away (a screen
+// would say 「… に つながりません」 and take the key the teacher typed next); each clearing moves the
+// unit's records, tried again as a screen tries while the pupil's machine keeps the file.
+TEST_F(SmbShare, AClearingBesideBookingsOnAnotherMachineIsNeverToldTheShareAway) {
+  ASSERT_EQ(played(bookSeveralUnits), "done");
+  Shared<std::atomic<int>> cleared;
+  ASSERT_NE(cleared.get(), nullptr);
+  std::atomic<int>* done = cleared.get();
+  const auto pupil = [done] {
+    for (int n = 0; *done < 5; ++n) {
+      const std::string outcome = outcomeOf([n] { book("KA11", passed(1 + n % 49, 1 + n % 32)); });
+      if (outcome != "done" && !waitedOut(outcome)) throw rt::Failure(rt::err::kOther, "pupil", outcome);
+    }
+  };
+  const auto teacher = [done] {
+    std::string seen;
+    for (; *done < 5; ++*done) {
+      const auto until = Clock::now() + std::chrono::seconds(60);
+      for (;;) {
+        const std::string outcome = outcomeOf([] {
+          const files::ShortLockTries screensTries(250);
+          records::ensureBackupFolder(kFolderOfTheShare);
+          files::failUnlessReached(kFolderOfTheShare);
+          records::backUpTogether(records::unitBackups(kFolderOfTheShare, "KA11"), [](const records::Backup&) {});
+        });
+        if (seen.find(outcome) == std::string::npos) seen += outcome + "; ";
+        if (outcome == "done") break;
+        if (!waitedOut(outcome) || Clock::now() > until) throw rt::Failure(rt::err::kOther, "teacher", seen);
+        ::usleep(100'000);
+      }
+    }
+  };
+  EXPECT_EQ(together({onMount("mnt3", pupil), onMount("mnt", teacher)}, kHung), std::vector<std::string>(2, "done"));
   EXPECT_EQ(namesBeginning(server().served() / "QX", "."), std::vector<std::string>{}) << "left of the turn";
 }
 

@@ -105,4 +105,63 @@ out=$(printf 'k7\n' | "$tool" "$work/c/QX/" 2>&1) || fail "a path of this machin
 case $out in *"$work/c/QX/ の 記録の パスワードを 決めました"*) ;; *) fail "a path of this machine: \"$out\"" ;; esac
 said "$out" "a path of this machine"
 [ -s "$work/c/QX/password.txt" ] || fail "a path of this machine wrote no password"
+rm "$work/c/QX/password.txt"
+
+# Something else at the password file's name of a folder given as a path of this machine: the tool
+# names it under the path as typed, never by a drive letter that the administrator did not type. So it
+# does where the thing comes there while the keys are typed (the tool then reads its standard input,
+# its first look done): it is met as the file is written.
+check_not_a_file_here() {  # how to make it, words the message must hold, "while typed" or ""
+  if [ -n "$3" ]; then
+    rm -f "$work/keys"; mkfifo "$work/keys"
+    "$tool" "$work/c/QX" < "$work/keys" > "$work/said" 2>&1 & pid=$!
+    exec 9> "$work/keys"
+    read_at=""
+    for _ in $(seq 1 1000); do
+      case $(cat "/proc/$pid/syscall" 2>/dev/null) in "0 0x0 "*) read_at=yes; break ;; esac
+      sleep 0.01
+    done
+    [ -n "$read_at" ] || fail "$1 $3: the tool never came to read the keys"
+    eval "$1"
+    printf 'k7\n' >&9; exec 9>&-
+    wait "$pid"; status=$?
+    out=$(cat "$work/said")
+  else
+    eval "$1"
+    out=$(printf 'k7\n' | "$tool" "$work/c/QX" 2>&1); status=$?
+  fi
+  [ "$status" -eq 1 ] || fail "$1 $3: ends with $status, not 1"
+  case $out in *"$work/c/QX/password.txt は $2"*"何も 変えていません"*) ;; *) fail "$1 $3: \"$out\" does not say \"$2\"" ;; esac
+  case $out in *[a-zA-Z]:\\*) fail "$1 $3: names a drive letter: \"$out\"" ;; esac
+  said "$out" "$1 $3"
+  rm -rf "$work/c/QX/password.txt"
+}
+for when in "" "while typed"; do
+  check_not_a_file_here 'mkdir "$work/c/QX/password.txt"' "フォルダです" "$when"
+  check_not_a_file_here 'ln -s "$work/teachers.txt" "$work/c/QX/password.txt"' "リンクです" "$when"
+  check_not_a_file_here 'mkfifo "$work/c/QX/password.txt"' "パイプか装置です" "$when"
+done
+[ "$(cat "$work/teachers.txt")" = teachers ] || fail "a link's target was written"
+
+# The records folder of a room as the README's step 4 makes it (the teacher's, the room group's to
+# write, setgid and sticky), the teacher and a pupil accounts of their own with Debian's umask: the
+# password the teacher's tool writes is the teacher's alone. The pupil's account can neither write
+# it nor replace it, with the tool or otherwise, and the teacher's keys stand.
+if [ "$(id -u)" -eq 0 ] && command -v setpriv > /dev/null; then
+  room=42400 teacher=42410 pupil=42401
+  as() { local who=$1; shift; setpriv --reuid="$who" --regid="$who" --groups="$room" -- sh -c 'umask 022; exec "$@"' sh "$@"; }
+  chmod o+x "$work" "$work/c"
+  mkdir "$work/c/QS"
+  chown "$teacher:$room" "$work/c/QS"; chmod 3775 "$work/c/QS"
+  chmod o+rx "$tool" 2> /dev/null
+  out=$(printf 'k7\n' | as "$teacher" "$tool" "$work/c/QS" 2>&1) || fail "the teacher's keys refused: $out"
+  mode=$(stat -c %a "$work/c/QS/password.txt" 2> /dev/null)
+  [ "$mode" = 644 ] || fail "the teacher's password file is $mode, not 644"
+  before=$(cat "$work/c/QS/password.txt")
+  as "$pupil" sh -c 'printf "x\n" > "$1"' sh "$work/c/QS/password.txt" 2> /dev/null && fail "a pupil's account wrote the password file"
+  out=$(printf 'p8\n' | as "$pupil" "$tool" "$work/c/QS" 2>&1); status=$?
+  [ "$status" -eq 1 ] || fail "a pupil's account's tool ends with $status, not 1: $out"
+  said "$out" "a pupil's account's tool"
+  [ "$(cat "$work/c/QS/password.txt")" = "$before" ] || fail "a pupil's account replaced the teacher's password"
+fi
 exit $failed

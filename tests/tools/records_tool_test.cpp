@@ -240,8 +240,23 @@ TEST_F(RecordsTool, EachFaultIsOneLineAndNothingIsWritten) {
       {"a folder of its own in the records folder",
        [&] { fs::create_directories(qx() / "old records" / "RFn"); },
        "c:\\QX\\old records は ソラミトが 作らない 名前です(フォルダ)"},
-      {"a plain file at the gate of the records folder's turn", [&] { writeBytes(qx() / ".clearing.claim", Bytes{}); },
+      {"an empty plain file at the gate of the records folder's turn (what an SMB client shows of a pipe)",
+       [&] { writeBytes(qx() / ".clearing.claim", Bytes{}); }, "c:\\QX\\.clearing.claim は 空の ファイルか パイプか装置です"},
+      {"a file at the gate of the turn", [&] { writeBytes(qx() / ".clearing.claim", {'x'}); },
        "c:\\QX\\.clearing.claim は ファイルです"},
+      {"the gate of the turn dated an hour ahead",
+       [&] {
+         fs::create_directories(qx() / ".clearing.claim");
+         fs::last_write_time(qx() / ".clearing.claim", fs::file_time_type::clock::now() + std::chrono::hours(1));
+       },
+       "c:\\QX\\.clearing.claim は 日付が 先に なっています(記録消去の 番の 門。つぎに 番を 取る 機械が 取りのぞきます)"},
+      {"the marker of the turn dated an hour ahead",
+       [&] {
+         const std::string another = "soramito-turn 8d4b0f1e-another-machine 0000004242 0123456789abcdef 00000003\n";
+         writeBytes(qx() / ".clearing", Bytes(another.begin(), another.end()));
+         fs::last_write_time(qx() / ".clearing", fs::file_time_type::clock::now() + std::chrono::hours(1));
+       },
+       "c:\\QX\\.clearing は 日付が 先に なっています(記録消去の 番の しるし。つぎに 番を 取る 機械が 取りのぞきます)"},
       {"a pipe at the gate of the turn", [&] { plant(Planted::Pipe, qx() / ".clearing.claim", elsewhere); },
        "c:\\QX\\.clearing.claim は パイプか装置です"},
       {"a file manager's desktop.ini in the gate of the turn",
@@ -444,6 +459,23 @@ TEST_F(RecordsTool, WhatIsNoRecordsFolderGetsOneLineAndStatusTwo) {
   platform::files::DriveTable::instance().unmap('d');
 }
 
+// A folder that holds nothing of the program's yet (a new share's records folder, no RFn in it) on a
+// mount whose locks stay on this machine: the check says so first, as it does of a records folder,
+// then that it is no records folder, status 2. Finish and csv say only the latter.
+TEST_F(RecordsTool, TheCheckOfAFolderWithNothingYetStillSaysWhereLocksStayOnThisMachine) {
+  fs::create_directories(w.driveC() / "NEWQX");
+  const platform::files::LocksStayHereForTests fuse;
+  const std::string fuseLine = "c:\\NEWQX は ほかの 機械に ロックが とどかない つなぎかたです(FUSE)(README)\n";
+  const std::string noRecords = "soramito-records: c:\\NEWQX は 記録フォルダでは ありません(RFn も menu.ini も ありません)\n";
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"check", "c:\\NEWQX"}, {"finish", "c:\\NEWQX"}}) {
+    SCOPED_TRACE(args[0]);
+    const Said said = tool(args);
+    EXPECT_EQ(said.status, 2);
+    EXPECT_EQ(said.out, args[0] == "check" ? fuseLine : "");
+    EXPECT_EQ(said.err, noRecords);
+  }
+}
+
 // One file under two unit names is found, and its records are counted once in the totals.
 TEST_F(RecordsTool, AFileUnderTwoUnitNamesCountsOnce) {
   fs::remove(unitFile("GEN11"));
@@ -503,6 +535,53 @@ TEST_F(RecordsTool, FinishTellsWhatAnotherMachineStillHoldsAndFinishesItLater) {
   const Said later = tool({"finish", kFolder});
   EXPECT_EQ(later.status, 0);
   EXPECT_EQ(later.out, "c:\\QX\\RFn\\.KA11.RF.moving → c:\\QX\\RFnBack\\KA11.RF\n");
+}
+
+// Where the client fails every call on the set-aside records once one failed (the look at them and the
+// listing of RFn after the one that found them) while another machine has the turn: records that
+// cannot be looked at are no records that are not there. Finish says they could not be moved now and
+// ends 1, never that no stopped clearing waits.
+TEST_F(RecordsTool, FinishNeverTakesAFailedLookAndAFailedListingForNothingWaiting) {
+  stopClearingAfterSetAside();
+  // Another machine's turn, kept a moment ago.
+  const std::string another = "soramito-turn 8d4b0f1e-another-machine 0000004242 0123456789abcdef 00000003\n";
+  writeBytes(qx() / ".clearing", Bytes(another.begin(), another.end()));
+  const std::string rfnPath = rfn().string();
+  int listings = 0;
+  Said said;
+  {
+    const platform::files::LockRetryForTests shortRetry(300);
+    const platform::files::LostAnswersForTests failing(
+        [&](platform::files::CallKind kind, std::string_view path) {
+          using platform::files::CallKind;
+          using platform::files::LostAs;
+          if (kind == CallKind::Lookup && path.ends_with(".moving")) return LostAs::WithoutDoing;
+          if (kind == CallKind::Listing && path == rfnPath && ++listings > 1) return LostAs::WithoutDoing;
+          return LostAs::None;
+        },
+        EIO);
+    said = tool({"finish", kFolder});
+  }
+  EXPECT_GT(listings, 1) << "RFn never listed after the look failed";
+  EXPECT_EQ(said.status, 1) << said.out << said.err;
+  EXPECT_EQ(said.out, "c:\\QX\\RFn\\.KA11.RF.moving は 移せませんでした(いま 記録を使っている人がいます)\n");
+  EXPECT_TRUE(fs::exists(rfn() / ".KA11.RF.moving"));
+}
+
+// A set-aside file that this account may not move on (the backup folder another account's, which
+// this one may not write into): finish names that folder, never the records folder, and ends 1.
+TEST_F(RecordsTool, FinishNamesWhatThisAccountMayNotMove) {
+  stopClearingAfterSetAside();
+  for (const auto& entry : fs::recursive_directory_iterator(w.driveC()))
+    fs::permissions(entry.path(), fs::perms::others_all, fs::perm_options::add);
+  for (fs::path p = qx(); !p.empty() && p != p.root_path(); p = p.parent_path())
+    fs::permissions(p, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  fs::permissions(back(), fs::perms::others_write, fs::perm_options::remove);
+  const Said said = asAnotherAccount([] { return tool({"finish", kFolder}); });
+  EXPECT_EQ(said.status, 1) << said.out;
+  EXPECT_EQ(said.out,
+            "c:\\QX\\RFn\\.KA11.RF.moving は 移せませんでした(c:\\QX\\RFnBack は この アカウントでは 書けません)\n");
+  EXPECT_TRUE(fs::exists(rfn() / ".KA11.RF.moving"));
 }
 
 // A server with Windows share modes keeps a file busy while a client has it open: the set-aside file

@@ -41,6 +41,62 @@ struct LostAnswers {
 };
 LostAnswers g_lost;
 
+// A test's lost answers of every kind (LostAnswersForTests), and the paths its files were opened at.
+struct ManyLost {
+  std::function<files::LostAs(files::CallKind, std::string_view)> which;
+  int linuxErrno = 0;
+  std::mutex mutex;
+  std::vector<std::pair<int, std::string>> opened;
+};
+std::atomic<ManyLost*> g_many{nullptr};
+
+// How a test's lost answer comes to a call of `kind` on `path`.
+files::LostAs lostAs(files::CallKind kind, const char* path) {
+  ManyLost* const many = g_many.load(std::memory_order_acquire);
+  if (many == nullptr || path == nullptr) return files::LostAs::None;
+  return many->which(kind, path);
+}
+// The same for a call on an open file, by the path it was opened at.
+files::LostAs lostAsAt(files::CallKind kind, int fd) {
+  ManyLost* const many = g_many.load(std::memory_order_acquire);
+  if (many == nullptr) return files::LostAs::None;
+  std::string path;
+  {
+    std::lock_guard lock(many->mutex);
+    for (const auto& [at, name] : many->opened)
+      if (at == fd) path = name;
+  }
+  return path.empty() ? files::LostAs::None : many->which(kind, path);
+}
+void noteOpenedAt(int fd, const char* path) {
+  ManyLost* const many = g_many.load(std::memory_order_acquire);
+  if (many == nullptr || fd < 0) return;
+  std::lock_guard lock(many->mutex);
+  std::erase_if(many->opened, [&](const auto& o) { return o.first == fd; });
+  many->opened.emplace_back(fd, path);
+}
+void forgetOpenedAt(int fd) {
+  ManyLost* const many = g_many.load(std::memory_order_acquire);
+  if (many == nullptr) return;
+  std::lock_guard lock(many->mutex);
+  std::erase_if(many->opened, [&](const auto& o) { return o.first == fd; });
+}
+// Makes a call (one that returns -1 with errno on failure) as a test's lost answer says: not at all,
+// or made and then answered as failed.
+template <typename Call>
+auto answered(files::LostAs how, Call call) -> decltype(call()) {
+  if (how == files::LostAs::WithoutDoing) {
+    errno = g_many.load()->linuxErrno;
+    return -1;
+  }
+  const auto result = call();
+  if (how == files::LostAs::AfterDoing && result >= 0) {
+    errno = g_many.load()->linuxErrno;
+    return -1;
+  }
+  return result;
+}
+
 // The errno that a call made on `path` is answered with instead of its own, or 0.
 int lostAnswer(files::CallKind kind, const char* path) {
   if (g_lost.kind != kind || path == nullptr || !g_lost.which(path)) return 0;
@@ -240,6 +296,14 @@ LostAnswerForTests::LostAnswerForTests(CallKind kind, std::function<bool(std::st
   g_lost = {kind, std::move(which), linuxErrno, {}};
 }
 LostAnswerForTests::~LostAnswerForTests() { g_lost = {}; }
+
+LostAnswersForTests::LostAnswersForTests(std::function<LostAs(CallKind, std::string_view)> which, int linuxErrno) {
+  auto* many = new ManyLost;
+  many->which = std::move(which);
+  many->linuxErrno = linuxErrno;
+  delete g_many.exchange(many);
+}
+LostAnswersForTests::~LostAnswersForTests() { delete g_many.exchange(nullptr); }
 
 namespace {
 thread_local WhenCallsTakeLong* t_noticeWhenLong = nullptr;
@@ -445,6 +509,14 @@ using files::CallKind;
 
 int open(const char* path, int flags, mode_t mode) {
   toServer(CallKind::Open, path);
+  if (const files::LostAs how = lostAs(CallKind::Open, path); how != files::LostAs::None) {
+    // A file opened (made) and closed again, its answer lost; or never asked for.
+    return answered(how, [&] {
+      const int fd = ::open(path, flags, mode);
+      if (fd >= 0) ::close(fd);
+      return fd;
+    });
+  }
   if ((flags & O_CREAT) && (flags & O_EXCL) && smbClient()) {
     // Such a client looks for the name and then makes the file without the server's exclusive
     // create: one that another made between the two calls is opened as if it had been made here.
@@ -458,6 +530,7 @@ int open(const char* path, int flags, mode_t mode) {
   }
   const int fd = unlessFaulted(openingEffect(path, flags), [&] { return ::open(path, flags, mode); });
   if (fd >= 0 && g_lost.kind == CallKind::Close && g_lost.which(path)) g_lost.opened.emplace_back(fd, path);
+  noteOpenedAt(fd, path);
   if (fd >= 0 && (flags & O_CREAT))
     if (const int lost = lostAnswer(CallKind::Open, path)) {
       ::close(fd);
@@ -468,16 +541,29 @@ int open(const char* path, int flags, mode_t mode) {
 }
 int openNoLinks(const char* path, int flags, mode_t mode) {
   toServer(CallKind::Open, path);
-  return unlessFaulted(openingEffect(path, flags), [&] {
+  const auto opening = [&] {
     open_how how{};
     how.flags = uint64_t(flags);
     how.mode = (flags & O_CREAT) ? uint64_t(mode) : 0;
     how.resolve = RESOLVE_NO_SYMLINKS;
     return int(::syscall(SYS_openat2, AT_FDCWD, path, &how, sizeof how));
-  });
+  };
+  if (const files::LostAs how = lostAs(CallKind::Open, path); how != files::LostAs::None)
+    return answered(how, [&] {
+      const int fd = opening();
+      if (fd >= 0) ::close(fd);
+      return fd;
+    });
+  const int fd = unlessFaulted(openingEffect(path, flags), opening);
+  noteOpenedAt(fd, path);
+  return fd;
 }
 int close(int fd) {
   toServer(CallKind::Close, nullptr, fd);
+  // A closing whose answer is lost closes here all the same: only what the server heard differs.
+  const files::LostAs how = lostAsAt(CallKind::Close, fd);
+  forgetOpenedAt(fd);
+  if (how != files::LostAs::None) return answered(files::LostAs::AfterDoing, [&] { return ::close(fd); });
   if (smbClient()) noteClosing(fd);
   const auto opened = std::find_if(g_lost.opened.begin(), g_lost.opened.end(), [&](const auto& o) { return o.first == fd; });
   const int lost = opened == g_lost.opened.end() ? 0 : g_lost.linuxErrno;
@@ -501,22 +587,40 @@ int looked(int result, const char* path) {
 }  // namespace
 int stat(const char* path, struct stat* st) {
   toServer(CallKind::Lookup, path);
-  return looked(unlessFaulted(Effect::Look, [&] { return ::stat(path, st); }), path);
+  return looked(answered(lostAs(CallKind::Lookup, path), [&] { return unlessFaulted(Effect::Look, [&] { return ::stat(path, st); }); }), path);
 }
 int lstat(const char* path, struct stat* st) {
   toServer(CallKind::Lookup, path);
-  return looked(unlessFaulted(Effect::Look, [&] { return ::lstat(path, st); }), path);
+  return looked(answered(lostAs(CallKind::Lookup, path), [&] { return unlessFaulted(Effect::Look, [&] { return ::lstat(path, st); }); }), path);
 }
 int lstatFromServer(const char* path, struct statx* st) {
-  toServer(CallKind::Lookup);
-  constexpr unsigned kWanted = STATX_TYPE | STATX_INO | STATX_SIZE | STATX_MTIME | STATX_CTIME;
-  return looked(unlessFaulted(Effect::Look,
-                              [&] { return ::statx(AT_FDCWD, path, AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, kWanted, st); }),
+  toServer(CallKind::Lookup, path);
+  return looked(answered(lostAs(CallKind::Lookup, path), [&] {
+                  return unlessFaulted(Effect::Look, [&] {
+                    return ::statx(AT_FDCWD, path, AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, STATX_BASIC_STATS, st);
+                  });
+                }),
                 path);
+}
+int freshStatus(const char* path, struct stat* st) {
+  struct statx sx {};
+  if (lstatFromServer(path, &sx) != 0) return -1;
+  *st = {};
+  st->st_dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+  st->st_ino = sx.stx_ino;
+  st->st_mode = sx.stx_mode;
+  st->st_nlink = sx.stx_nlink;
+  st->st_uid = sx.stx_uid;
+  st->st_gid = sx.stx_gid;
+  st->st_size = off_t(sx.stx_size);
+  st->st_atim = {sx.stx_atime.tv_sec, long(sx.stx_atime.tv_nsec)};
+  st->st_mtim = {sx.stx_mtime.tv_sec, long(sx.stx_mtime.tv_nsec)};
+  st->st_ctim = {sx.stx_ctime.tv_sec, long(sx.stx_ctime.tv_nsec)};
+  return 0;
 }
 int fstat(int fd, struct stat* st) {
   toServer(CallKind::Lookup, nullptr, fd);
-  return unlessFaulted(Effect::Look, [&] { return ::fstat(fd, st); });
+  return answered(lostAsAt(CallKind::Lookup, fd), [&] { return unlessFaulted(Effect::Look, [&] { return ::fstat(fd, st); }); });
 }
 int cachedStatus(int fd, struct stat* st) {
   struct statx sx {};
@@ -538,21 +642,21 @@ int setLock(int fd, int command, struct flock* lock) {
 }
 ssize_t read(int fd, void* buffer, size_t count) {
   toServer(CallKind::Read, nullptr, fd);
-  return unlessFaulted(Effect::Look, [&] { return ::read(fd, buffer, count); });
+  return answered(lostAsAt(CallKind::Read, fd), [&] { return unlessFaulted(Effect::Look, [&] { return ::read(fd, buffer, count); }); });
 }
 ssize_t write(int fd, const void* buffer, size_t count) {
   if (changeRefused()) return canceled();
   toServer(CallKind::Write, nullptr, fd);
-  return landed(unlessFaulted(Effect::Write, [&] { return ::write(fd, buffer, count); }));
+  return landed(answered(lostAsAt(CallKind::Write, fd), [&] { return unlessFaulted(Effect::Write, [&] { return ::write(fd, buffer, count); }); }));
 }
 ssize_t pread(int fd, void* buffer, size_t count, off_t at) {
   toServer(CallKind::Read, nullptr, fd);
-  return unlessFaulted(Effect::Look, [&] { return ::pread(fd, buffer, count, at); });
+  return answered(lostAsAt(CallKind::Read, fd), [&] { return unlessFaulted(Effect::Look, [&] { return ::pread(fd, buffer, count, at); }); });
 }
 ssize_t pwrite(int fd, const void* buffer, size_t count, off_t at) {
   if (changeRefused()) return canceled();
   toServer(CallKind::Write, nullptr, fd);
-  return landed(unlessFaulted(Effect::Write, [&] { return ::pwrite(fd, buffer, count, at); }));
+  return landed(answered(lostAsAt(CallKind::Write, fd), [&] { return unlessFaulted(Effect::Write, [&] { return ::pwrite(fd, buffer, count, at); }); }));
 }
 int fsync(int fd) {
   toServer(CallKind::Write, nullptr, fd);
@@ -588,7 +692,7 @@ int statFileSystem(const char* path, struct statfs* st) {
 }
 int mkdir(const char* path, mode_t mode) {
   toServer(CallKind::Change, path);
-  const int made = unlessFaulted(Effect::Make, [&] { return ::mkdir(path, mode); });
+  const int made = answered(lostAs(CallKind::Change, path), [&] { return unlessFaulted(Effect::Make, [&] { return ::mkdir(path, mode); }); });
   if (const int lost = made == 0 ? lostAnswer(CallKind::Open, path) : 0) {
     errno = lost;
     return -1;
@@ -603,7 +707,7 @@ int removed(const char* path, int (*remove)(const char*)) {
     errno = lost;
     return -1;
   }
-  return unlessFaulted(Effect::Remove, [&] { return remove(path); }, path);
+  return answered(lostAs(CallKind::Change, path), [&] { return unlessFaulted(Effect::Remove, [&] { return remove(path); }, path); });
 }
 }  // namespace
 int unlink(const char* path) { return removed(path, ::unlink); }
@@ -631,6 +735,11 @@ int linkFd(const char* procFdPath, const char* to) {
 }
 bool listFolder(const char* path, const std::function<void(std::string_view name)>& each) {
   toServer(CallKind::Listing, path);
+  const files::LostAs how = lostAs(CallKind::Listing, path);
+  if (how == files::LostAs::WithoutDoing) {
+    errno = g_many.load()->linuxErrno;
+    return false;
+  }
   const int fd = unlessFaulted(Effect::Look, [&] { return ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
   if (fd < 0) return false;
   alignas(dirent64) char batch[32 * 1024];
@@ -644,7 +753,7 @@ bool listFolder(const char* path, const std::function<void(std::string_view name
       at += e->d_reclen;
     }
   } while (n > 0 || (n < 0 && errno == EINTR));
-  const int readError = n < 0 ? errno : 0;
+  const int readError = n < 0 ? errno : (how == files::LostAs::AfterDoing ? g_many.load()->linuxErrno : 0);
   close(fd);
   errno = readError;
   return readError == 0;

@@ -59,6 +59,23 @@ public:
   LostAnswerForTests& operator=(const LostAnswerForTests&) = delete;
 };
 
+// How a test's lost answer (LostAnswersForTests) comes to a call: not at all, or the call made and
+// then answered as failed (the server did it, the answer lost on its way back), or answered as failed
+// without being made (the client never sent it, or the server refused it for a moment).
+enum class LostAs { None, AfterDoing, WithoutDoing };
+// Test hook: while it lives, every file-system call of this process that `which` picks, by its kind
+// and the path it names (a call on an open file by the path that file was opened at, a listing by its
+// folder), is answered with `linuxErrno` as `which` says. A FUSE SMB client answers so now and then:
+// a folder made, a file made or removed, a look, a read or a write told as failed, done or not.
+// `which` is asked from every thread that calls, and so must be safe to call so.
+class LostAnswersForTests {
+public:
+  LostAnswersForTests(std::function<LostAs(CallKind kind, std::string_view path)> which, int linuxErrno);
+  ~LostAnswersForTests();
+  LostAnswersForTests(const LostAnswersForTests&) = delete;
+  LostAnswersForTests& operator=(const LostAnswersForTests&) = delete;
+};
+
 // While it lives, every file-system call of this process waits `perCall` first, as on a slow file
 // server (the room benchmark).
 class ServerLag {
@@ -232,8 +249,12 @@ int stat(const char* path, struct stat* st);
 int lstat(const char* path, struct stat* st);
 // lstat(2) asked of the file server, whatever the client kept of the name (statx's
 // AT_STATX_FORCE_SYNC), as an opening would see the file: whether it changed since it was read, in
-// one round trip. Its identity, type, length and times (to the nanosecond) only.
+// one round trip. Its identity, type, owner, mode, length and times (to the nanosecond).
 int lstatFromServer(const char* path, struct statx* st);
+// The same, as a struct stat: a client that keeps what it
+// saw of a name for a moment (a FUSE client, cifs, NFS) shows there a file or folder that another
+// machine removed, or removed and made anew, as the one it saw, its times too. Counted as a look.
+int freshStatus(const char* path, struct stat* st);
 int fstat(int fd, struct stat* st);
 // What the client keeps of an open file, without asking the server (statx's AT_STATX_DONT_SYNC): so
 // no round trip, and not counted. Its type and its identity (device and number) are the file's for

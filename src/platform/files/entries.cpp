@@ -36,18 +36,36 @@ std::optional<struct stat> statForTest(std::string_view winPath, int (*statCall)
   }
 }
 
+// How long a call that a FUSE SMB client fails with EIO while another client changes the folder is
+// asked again, a moment apart, where the folder it lies in answers a look meanwhile: the share answers,
+// and is not told gone for a moment of its client's. Where the folder does not answer either, a few
+// tries only: a share that is gone fails every call.
+constexpr auto kEioAgainWhileAnswering = std::chrono::milliseconds(1500);
+constexpr int kEioQuickTries = 4;
+
+// Whether a call that failed with EIO for the `again`-th time since `since` is asked again.
+bool askedAgainAfterEio(int again, std::chrono::steady_clock::time_point since, const fs::path& folder) {
+  if (again < kEioQuickTries) return true;
+  struct stat st {};
+  return std::chrono::steady_clock::now() - since < kEioAgainWhileAnswering && fscall::lstat(folder.c_str(), &st) == 0 &&
+         S_ISDIR(st.st_mode);
+}
+
 // The status of a path as entryAt tells it: none only where nothing stands there (or its drive is
 // not there). A look that fails otherwise, the share not answering, fails as a read of the path does:
 // a name that cannot be looked at is no name where nothing stands. A FUSE SMB client fails a look
 // with EIO now and then while another client changes the folder: asked again after a moment first,
 // as a listing is (namesIn).
 std::optional<struct stat> statOrMissing(std::string_view winPath, const char* place) {
+  const auto since = std::chrono::steady_clock::now();
+  fs::path looked;
   for (int again = 0;; ++again) {
     int refused = 0;
     std::optional<struct stat> st;
     try {
       st = retryLookedUp(winPath, [&](const fs::path& p) -> std::optional<struct stat> {
         struct stat found {};
+        looked = p;
         refused = fscall::lstat(p.c_str(), &found) == 0 ? 0 : errno;
         if (refused != 0) return std::nullopt;
         return found;
@@ -57,7 +75,7 @@ std::optional<struct stat> statOrMissing(std::string_view winPath, const char* p
       throw;
     }
     if (st || notFound(refused)) return st;
-    if (refused != EIO || again == 4) failRead(refused, place, winPath);
+    if (refused != EIO || !askedAgainAfterEio(again, since, looked.parent_path())) failRead(refused, place, winPath);
     std::this_thread::sleep_for(std::chrono::milliseconds(25));
   }
 }
@@ -81,6 +99,10 @@ bool folderExists(std::string_view winPath) {
 void failUnlessReached(std::string_view folder) {
   if (folderExists(folder)) return;
   refuseNonFolder("failUnlessReached", folder);
+  // A look that failed with EIO (a FUSE SMB client's moment while another client changes the folder)
+  // is asked again as every look is, and only a folder found missing, or one that goes on failing so,
+  // is a share gone.
+  if (entryAt(folder) == Entry::Folder) return;
   failAway("failUnlessReached", folder, "the folder is not there");
 }
 
@@ -175,8 +197,20 @@ std::vector<std::string> namesIn(std::string_view winFolder) {
   };
   bool listed = list();
   // A FUSE SMB client (smbnetfs) fails a listing with EIO when a file of it goes while it is listed
-  // (another machine's move): listed again after a moment, as a share that is gone fails again.
-  for (int again = 0; !listed && errno == EIO && again < 4; ++again) {
+  // (another machine's move): listed again after a moment, for longer while the folder answers a look,
+  // as a share that is gone fails again.
+  const auto since = std::chrono::steady_clock::now();
+  for (int again = 0; !listed && errno == EIO; ++again) {
+    fs::path folder;
+    try {
+      folder = resolve(winFolder);
+    } catch (const rt::Failure&) {
+      break;
+    }
+    if (!askedAgainAfterEio(again, since, folder)) {
+      errno = EIO;
+      break;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(25));
     listed = list();
   }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -30,14 +31,27 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
+std::atomic<int64_t> g_staleTurnSeconds{kStaleTurn.count()};
+}  // namespace
+
+std::chrono::seconds staleTurn() { return std::chrono::seconds(g_staleTurnSeconds.load(std::memory_order_relaxed)); }
+StaleTurnForTests::StaleTurnForTests(std::chrono::seconds after)
+    : previous_(g_staleTurnSeconds.exchange(after.count())) {}
+StaleTurnForTests::~StaleTurnForTests() { g_staleTurnSeconds.store(previous_.count()); }
+
+namespace {
 
 constexpr const char* kPlace = "Turn";
 // The most of a marker that is read: far more than any marker of ours.
 constexpr size_t kMostRead = 4096;
-// How long a program that ends its turn tries to remove its marker (and to have the gate for it)
-// while the share refuses for a moment: a marker left behind keeps every other machine waiting until
-// it is stale.
+// How long a program that ends its turn tries to have the gate for the marker's removal while the
+// share refuses for a moment.
 constexpr std::chrono::seconds kLeaving{5};
+// How long a program tries to remove its own marker or gate while its client refuses every call (a
+// FUSE SMB client that remembers a failure fails anew whenever another client changes the folder, for
+// as long as others keep doing so): a marker or gate left behind keeps every other machine waiting
+// until it is stale, so its maker, which alone removes it before then, tries for half that long.
+std::chrono::seconds removingOwn() { return std::max<std::chrono::seconds>(kLeaving, staleTurn() / 2); }
 
 // This machine's running system, as Linux numbers each boot; empty where it cannot be read. A process
 // number means a program only within one boot of one machine.
@@ -132,8 +146,9 @@ constexpr auto kEioPause = std::chrono::milliseconds(25);
 // at the folder too: only a folder that has not answered for as long as it may remember that
 // (kClientRemembers) is a share that is gone.
 
-// When a wait for a turn last found it held by another program, by the marker's path: the short tries
-// of a screen's wait are one wait.
+// When a program last found the share answering at a turn, by the marker's path: the turn held by
+// another program, or had and kept here. The short tries of a screen's wait are one wait, and a try
+// that follows a turn had a moment ago is told the share away no sooner than one that found it held.
 class HeldLately {
 public:
   void note(const std::string& marker) {
@@ -166,26 +181,89 @@ bool folderAnswersBy(const fs::path& path, Clock::time_point until) {
   }
 }
 
-// Removes a name of the turn's: asked again until `until` while the server keeps the file busy for a
-// client that reads it, or the call fails with EIO while the folder answers, within kClientRemembers
-// where it does not at once (a FUSE SMB client fails so now and then while another client changes the
-// folder, and every call for a while after one failed; a share that is gone does not answer at all).
-// True once nothing stands there. A refusal that waiting does not mend (access refused: a folder
-// where only a file's owner removes it) is given up at once.
-// `madeHere`: this program made the name and nobody else removes it; a client that answers that
-// nothing stands there answers from its memory of an earlier look (smbnetfs remembers a name not
-// found for seconds), and is asked again until `until`.
-bool removedBy(const fs::path& path, Clock::time_point until, int (*remove)(const char*) = fscall::unlink,
-               bool madeHere = false) {
+std::chrono::nanoseconds timeOf(const struct timespec& t) {
+  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
+// Whether two looks at one name found the same file or folder, not written nor changed between them.
+// A client may give each name a number of its own (smbnetfs), so a folder removed and made anew at the
+// same name comes back under that number: the server's times of its making tell the two apart.
+bool same(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && (a.st_mode & S_IFMT) == (b.st_mode & S_IFMT) &&
+         timeOf(a.st_mtim) == timeOf(b.st_mtim) && timeOf(a.st_ctim) == timeOf(b.st_ctim);
+}
+
+// What a look asked afresh of the server found at a name.
+enum class Look { Stands, Missing, Failed };
+Look lookedAfresh(const fs::path& path, struct stat& st) {
+  if (fscall::freshStatus(path.c_str(), &st) == 0) return Look::Stands;
+  return notFound(errno) ? Look::Missing : Look::Failed;
+}
+
+// Removes a name of the turn's that only its maker ever makes (a look at the server's clock): asked
+// again until `until` while the server keeps the file busy for a client that reads it, or the call
+// fails with EIO while the folder answers, within kClientRemembers where it does not at once (a FUSE
+// SMB client fails so now and then while another client changes the folder, and every call for a
+// while after one failed; a share that is gone does not answer at all). True once nothing stands
+// there. A refusal that waiting does not mend (access refused) is given up at once.
+bool removedByName(const fs::path& path, Clock::time_point until) {
   for (auto pause = std::chrono::milliseconds(5);; pause = std::min(pause * 2, std::chrono::milliseconds(80))) {
-    if (remove(path.c_str()) == 0) return true;
-    if (notFound(errno) && (!madeHere || Clock::now() >= until)) return true;
+    if (fscall::unlink(path.c_str()) == 0 || notFound(errno)) return true;
     const int e = errno;
-    const bool again = (e == EBUSY || e == ETXTBSY || (madeHere && notFound(e)) ||
-                        (e == EIO && folderAnswersBy(path, until))) &&
-                       Clock::now() < until;
+    const bool again = (e == EBUSY || e == ETXTBSY || (e == EIO && folderAnswersBy(path, until))) && Clock::now() < until;
     errno = e;
     if (!again) return false;
+    std::this_thread::sleep_for(pause);
+  }
+}
+
+// Removes the file or folder that stands at a name of the turn's (the marker, its gate), asked again
+// until `until` where the client answers that it could not (EIO, a file the server keeps busy, a
+// name its memory says is not there) only while the very same one stands there, asked afresh of the
+// server each time: a removal made though its answer was lost is never asked again of what another
+// program made at that name since. `expected`, where given, is what the caller judged (a stale
+// marker or gate): nothing else at the name is removed. True once it is gone; false (errno set)
+// where it still stands at `until`, where another stands there than the one judged, or where the
+// refusal is one that waiting does not mend (access refused: a folder where only a file's owner
+// removes it).
+bool removedWhileSame(const fs::path& path, const struct stat* expected, Clock::time_point until,
+                      int (*remove)(const char*)) {
+  // A test's share gone for good is not waited for that long.
+  until = std::min(until, Clock::now() + judgedGoneAfter(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                             until - Clock::now())));
+  struct stat as {};
+  for (;;) {
+    const Look look = lookedAfresh(path, as);
+    if (look == Look::Missing) return true;
+    if (look == Look::Stands) break;
+    if (Clock::now() >= until) return false;
+    folderAnswersBy(path, until);
+    std::this_thread::sleep_for(kEioPause);
+  }
+  if (expected && !same(as, *expected)) {
+    errno = EEXIST;
+    return false;
+  }
+  for (auto pause = std::chrono::milliseconds(5);; pause = std::min(pause * 2, std::chrono::milliseconds(80))) {
+    if (remove(path.c_str()) == 0) return true;
+    const int e = errno;
+    if (e != EIO && e != EBUSY && e != ETXTBSY && !notFound(e)) return false;
+    // Whether it still stands, the same: only then it is asked again.
+    for (;;) {
+      struct stat now {};
+      const Look look = lookedAfresh(path, now);
+      if (look == Look::Missing || (look == Look::Stands && !same(now, as))) return true;
+      if (look == Look::Stands) break;
+      if (Clock::now() >= until) {
+        errno = e;
+        return false;
+      }
+      std::this_thread::sleep_for(kEioPause);
+    }
+    if (Clock::now() >= until) {
+      errno = e;
+      return false;
+    }
     std::this_thread::sleep_for(pause);
   }
 }
@@ -250,7 +328,8 @@ bool madeNew(const fs::path& path, std::string_view text, std::string_view winPa
     // the one this opening made, though the client answered that it failed (a FUSE SMB client's
     // answer lost on its way). It goes, and the failure is said.
     struct stat st {};
-    if (fscall::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) removedBy(path, Clock::now() + kLeaving);
+    if (lookedAfresh(path, st) == Look::Stands && S_ISREG(st.st_mode))
+      removedWhileSame(path, nullptr, Clock::now() + removingOwn(), fscall::unlink);
     failMaking(e, kPlace, winPath);
   }
   Fd file(fd);
@@ -258,14 +337,10 @@ bool madeNew(const fs::path& path, std::string_view text, std::string_view winPa
     writeAll(file.get(), text, kPlace, winPath);
     if (file.close() != 0) failWrite(errno, kPlace, winPath);
   } catch (...) {
-    removedBy(path, Clock::now() + kLeaving);
+    removedWhileSame(path, nullptr, Clock::now() + removingOwn(), fscall::unlink);
     throw;
   }
   return true;
-}
-
-std::chrono::nanoseconds timeOf(const struct timespec& t) {
-  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
 }
 
 // The file server's clock, read from a file made there for it and removed at once; looked at again
@@ -280,7 +355,7 @@ public:
   ServerClock(const fs::path& marker, const std::string& token)
       : folder_(marker.parent_path()), stem_(marker.filename().string() + "." + token + ".") {}
   ~ServerClock() {
-    for (const fs::path& left : left_) removedBy(left, Clock::now() + kLeaving);
+    for (const fs::path& left : left_) removedByName(left, Clock::now() + kLeaving);
   }
   ServerClock(const ServerClock&) = delete;
   ServerClock& operator=(const ServerClock&) = delete;
@@ -290,7 +365,7 @@ public:
   std::optional<std::chrono::nanoseconds> ageOf(const struct stat& st) {
     if (!read_ || Clock::now() - readAt_ > std::chrono::milliseconds(500)) {
       read_ = false;
-      std::erase_if(left_, [](const fs::path& left) { return removedBy(left, Clock::now()); });
+      std::erase_if(left_, [](const fs::path& left) { return removedByName(left, Clock::now()); });
       const fs::path probe = folder_ / (stem_ + std::to_string(looks_++) + ".tmp");
       const int fd = openRetrying(probe, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
       if (fd < 0) {
@@ -301,7 +376,7 @@ public:
       struct stat made {};
       const bool known = fscall::fstat(fd, &made) == 0;
       fscall::close(fd);
-      if (!removedBy(probe, Clock::now() + std::chrono::milliseconds(500))) left_.push_back(probe);
+      if (!removedByName(probe, Clock::now() + std::chrono::milliseconds(500))) left_.push_back(probe);
       if (!known) return std::nullopt;
       now_ = timeOf(made.st_mtim);
       readAt_ = Clock::now();
@@ -309,12 +384,12 @@ public:
     }
     return now_ + (Clock::now() - readAt_) - timeOf(st.st_mtim);
   }
-  // Whether a file or folder of the turn's was not written for kStaleTurn by the server's clock. One
+  // Whether a file or folder of the turn's was not written for staleTurn() by the server's clock. One
   // dated further ahead of that clock than that (written before the server's clock was set back) was
   // not written since either: no turn that is kept is dated so, for keeping it writes it anew.
   bool notKept(const struct stat& st) {
     const std::optional<std::chrono::nanoseconds> known = ageOf(st);
-    return known && (*known > kStaleTurn || *known < -std::chrono::nanoseconds(kStaleTurn));
+    return known && (*known > staleTurn() || *known < -std::chrono::nanoseconds(staleTurn()));
   }
   // Whether a name of the folder is one of this clock's looks.
   bool looks(std::string_view name) const { return name.starts_with(stem_); }
@@ -342,7 +417,7 @@ bool ended(pid_t pid) {
 
 // Whether the turn of a marker is over without its holder: a program of this boot of this machine
 // that is gone (or this program, whose turn ended where the marker could not be removed then), or a
-// marker not kept for kStaleTurn by the server's clock. A marker that cannot be read, or does not say
+// marker not kept for staleTurn() by the server's clock. A marker that cannot be read, or does not say
 // who made it, is judged by its age alone.
 bool stale(const Found& found, ServerClock& clock) {
   const std::optional<Holder> holder = found.text ? holderOf(*found.text) : std::nullopt;
@@ -384,75 +459,33 @@ KeptOut& keptOut() {
   return kept;
 }
 
-// Gates whose making this program's client answered with EIO while a folder stood at the gate's name
-// after: made here, its answer lost on its way (a FUSE SMB client answers so now and then), or
-// another's that the client did not know of yet. By the gate's path: what stood there then, and
-// since when. Another program has its gate for a few calls and removes it; one that stands unchanged
-// for kOwnLostGate since is this program's own (or a stopped program's), and it goes then, not
-// when it is stale by the server's clock: the whole room would wait for it, and the last program to
-// end would leave it. Only a program stopped in its gate, or stalled that long between two calls,
-// keeps one so long.
-constexpr auto kOwnLostGate = std::chrono::seconds(3);
-// Whether two looks at one name found the same file or folder, not written between them.
-bool same(const struct stat& a, const struct stat& b) {
-  return a.st_ino == b.st_ino && (a.st_mode & S_IFMT) == (b.st_mode & S_IFMT) && timeOf(a.st_mtim) == timeOf(b.st_mtim);
-}
-class MaybeOurs {
-public:
-  void note(const std::string& gate, const struct stat& st) {
-    std::lock_guard lock(mutex_);
-    const auto found = byGate_.find(gate);
-    if (found == byGate_.end() || !same(found->second.st, st)) byGate_[gate] = {st, Clock::now()};
-  }
-  // Whether the folder that stands at the gate's name is one noted, unchanged for kOwnLostGate.
-  bool ownLost(const std::string& gate, const struct stat& st) {
-    std::lock_guard lock(mutex_);
-    const auto found = byGate_.find(gate);
-    if (found == byGate_.end()) return false;
-    if (!same(found->second.st, st)) {
-      byGate_.erase(found);
-      return false;
-    }
-    return Clock::now() - found->second.since >= kOwnLostGate;
-  }
-  void forget(const std::string& gate) {
-    std::lock_guard lock(mutex_);
-    byGate_.erase(gate);
-  }
-
-private:
-  struct Seen {
-    struct stat st;
-    Clock::time_point since;
-  };
-  std::mutex mutex_;
-  std::map<std::string, Seen> byGate_;
-};
-MaybeOurs& maybeOurs() {
-  static MaybeOurs maybe;
-  return maybe;
-}
-
 // Removes a stale gate, whatever stands at its name: a folder with what was put into it (a file
 // manager's desktop.ini), or a file or a pipe (an earlier version's claim, or what a client showed of
 // a folder in flux and a program made of it).
+// Only the one judged stale goes (`st`, looked at afresh): never a gate another program made since.
 void removeGate(const fs::path& path, const struct stat& st) {
   const auto until = Clock::now() + std::chrono::milliseconds(500);
   if (!S_ISDIR(st.st_mode)) {
-    removedBy(path, until);
+    removedWhileSame(path, &st, until, fscall::unlink);
     return;
   }
   std::vector<std::string> inside;
   fscall::listFolder(path.c_str(), [&](std::string_view name) {
     if (name != "." && name != "..") inside.emplace_back(name);
   });
+  if (inside.empty()) {
+    removedWhileSame(path, &st, until, fscall::rmdir);
+    return;
+  }
   for (const std::string& name : inside) {
     const fs::path in = path / name;
     struct stat there {};
-    if (fscall::lstat(in.c_str(), &there) != 0) continue;
-    removedBy(in, until, S_ISDIR(there.st_mode) ? fscall::rmdir : fscall::unlink);
+    if (lookedAfresh(in, there) != Look::Stands) continue;
+    removedWhileSame(in, &there, until, S_ISDIR(there.st_mode) ? fscall::rmdir : fscall::unlink);
   }
-  removedBy(path, until, fscall::rmdir);
+  // What was put into it is gone, and with it the times the gate was judged by: the folder that
+  // stands there now is the one emptied.
+  removedWhileSame(path, nullptr, until, fscall::rmdir);
 }
 
 // The gate of a marker: a folder beside it, made while the marker is made or removed, so that one
@@ -465,8 +498,10 @@ class Gate {
 public:
   Gate(const fs::path& marker, std::string_view winPath)
       : path_(marker.parent_path() / (marker.filename().string() + ".claim")), winPath_(winPath) {}
+  // The gate this program made goes, asked again only while that very folder stands: never a gate
+  // that another program made once this one's removal was done, though its answer was lost.
   ~Gate() {
-    if (had_) removedBy(path_, Clock::now() + kLeaving, fscall::rmdir, true);
+    if (had_) removedWhileSame(path_, made_ ? &*made_ : nullptr, Clock::now() + removingOwn(), fscall::rmdir);
   }
   Gate(const Gate&) = delete;
   Gate& operator=(const Gate&) = delete;
@@ -475,27 +510,43 @@ public:
   // EIO and neither the gate nor its folder could be looked at: a FUSE SMB client fails so the making
   // of a folder that another client made, where it does not know the name yet (it shows what it saw
   // of the folder a moment ago), and a share that is gone fails so too; only a wait that never met
-  // an answer tells the share away.
+  // an answer tells the share away. A gate that the client answered with EIO may be this program's
+  // own (made, its answer lost) or another's: nothing tells which, so it is judged as any gate that
+  // stands, and goes only once it is stale by the server's clock. Where it was this program's own,
+  // the room waits for that long; no program running in its gate is ever robbed of it.
   Door tried(ServerClock& clock) {
     if (fscall::mkdir(path_.c_str(), 0777) == 0) {
       had_ = true;
       keptOut().letIn(path_.string());
-      maybeOurs().forget(path_.string());
+      // Which folder it is, so that its removal never takes another's: looked at again for a moment
+      // where the look fails (it is this program's while it has it).
+      const auto until = Clock::now() + std::chrono::milliseconds(500);
+      for (struct stat& st = made_.emplace();;) {
+        if (const Look look = lookedAfresh(path_, st); look != Look::Failed) {
+          if (look == Look::Stands) break;
+          // Gone already: another program took it, which only one that found it stale does.
+          had_ = false;
+          return Door::Held;
+        }
+        if (Clock::now() >= until) {
+          made_.reset();
+          break;
+        }
+        std::this_thread::sleep_for(kEioPause);
+      }
       return Door::Had;
     }
     const int e = errno;
     if (e != EEXIST && e != EIO) failMaking(e, kPlace, winPath_);
     struct stat st {};
-    if (fscall::lstat(path_.c_str(), &st) != 0) return e == EEXIST || folderAnswers(path_) ? Door::Held : Door::Unanswered;
+    if (lookedAfresh(path_, st) != Look::Stands)
+      return e == EEXIST || folderAnswers(path_) ? Door::Held : Door::Unanswered;
     if (S_ISLNK(st.st_mode)) refuseLink(kPlace, std::string(winPath_) + ".claim");
-    if (e == EIO && S_ISDIR(st.st_mode)) maybeOurs().note(path_.string(), st);
     // Such a client shows a folder in flux as an empty file now and then: what stands there is judged
     // only once it has kept this program out for a while (a gate is had for a few calls).
     const bool keptOutLong = keptOut().noted(path_.string()) >= std::chrono::seconds(1);
-    if (!maybeOurs().ownLost(path_.string(), st) && (!keptOutLong || !clock.notKept(st))) return Door::Held;
-    // Stale, or this program's own: removed, unless another made it anew since it was looked at.
-    struct stat again {};
-    if (fscall::lstat(path_.c_str(), &again) == 0 && same(again, st)) removeGate(path_, again);
+    if (!keptOutLong || !clock.notKept(st)) return Door::Held;
+    removeGate(path_, st);
     return Door::Held;
   }
 
@@ -503,6 +554,7 @@ private:
   fs::path path_;
   std::string_view winPath_;
   bool had_ = false;
+  std::optional<struct stat> made_;  // the gate this program made, as the server first told it
 };
 
 // Within the gate: the marker made, where none stands or the one that stands is stale (then removed
@@ -516,7 +568,7 @@ Door madeWithinGate(const fs::path& marker, std::string_view winPath, const std:
   if (const std::optional<Found> found = markerAt(marker, winPath)) {
     if (madeHere(found->text, token)) return Door::Had;
     if (!stale(*found, clock)) return Door::Held;
-    if (!removedBy(marker, Clock::now() + kLeaving)) return Door::Held;
+    if (!removedWhileSame(marker, &found->st, Clock::now() + kLeaving, fscall::unlink)) return Door::Held;
   }
   try {
     return madeNew(marker, text, winPath) ? Door::Had : Door::Held;
@@ -538,8 +590,8 @@ void removeStaleTemporaries(const fs::path& marker, ServerClock& clock) {
   for (const std::string& name : names) {
     const fs::path path = marker.parent_path() / name;
     struct stat st {};
-    if (clock.looks(name) || fscall::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    if (clock.notKept(st)) removedBy(path, Clock::now() + std::chrono::milliseconds(500));
+    if (clock.looks(name) || lookedAfresh(path, st) != Look::Stands || !S_ISREG(st.st_mode)) continue;
+    if (clock.notKept(st)) removedWhileSame(path, &st, Clock::now() + std::chrono::milliseconds(500), fscall::unlink);
   }
 }
 
@@ -563,9 +615,12 @@ void leave(const std::string& winPath, const std::string& token) {
       Gate gate(*marker, winPath);
       while (gate.tried(clock) == Door::Held && Clock::now() < gateUntil)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      if (!until) until = Clock::now() + kLeaving;
+      if (!until) until = Clock::now() + removingOwn();
       const std::optional<Found> found = markerAt(*marker, winPath);
-      if (found && madeHere(found->text, token) && !removedBy(*marker, *until) && errno == EIO)
+      // This turn's own marker, read through the opening it is looked at by: only that very file is
+      // removed, and asked again only while it stands.
+      if (found && madeHere(found->text, token) && !removedWhileSame(*marker, nullptr, *until, fscall::unlink) &&
+          errno == EIO)
         failWrite(EIO, kPlace, winPath);
       break;
     } catch (const ShareTrouble& f) {
@@ -597,7 +652,10 @@ Turn::Turn(std::string_view markerWinPath, const char* place) : winPath_(markerW
     for (;;) {
       try {
         const Door door = madeWithinGate(marker, winPath_, token_, markerText(token_, beats_), clock, making);
-        if (door == Door::Had) break;
+        if (door == Door::Had) {
+          heldLately().note(marker.string());
+          break;
+        }
         if (door == Door::Held) heldLately().note(marker.string());
         answered = answered || door == Door::Held;
       } catch (const ShareTrouble& f) {
@@ -660,6 +718,7 @@ void Turn::keep() {
   }
   ++beats_;
   if (file.close() != 0) failWrite(errno, kPlace, winPath_);
+  heldLately().note(marker.string());
 }
 
 bool turnName(std::string_view name, std::string_view markerName) {

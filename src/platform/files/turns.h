@@ -17,6 +17,14 @@
 // stopped, a folder a file manager put a file into, a file or a pipe), and a look at the server's clock
 // left so, goes once it is stale and has kept a waiting program out for a second (its short tries
 // add up). A marker that the client said it could not make, though the server made it, goes again.
+//
+// A turn that is had is never taken from a running holder, whatever a client answers (a FUSE SMB
+// client answers a call with EIO now and then, done or not): nothing tells whose a gate is, so one
+// whose making was answered so is judged as any other's, and goes only once it is stale (the room
+// waits that long where it was this program's own); a removal that the client answered as failed is
+// asked again only while the very file or folder that was meant stands at its name, asked afresh of
+// the server, never what another program made there since; a marker is removed only while it is this
+// turn's, or the stale one judged.
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -26,6 +34,20 @@ namespace sora::platform::files {
 // A turn not kept for this long (the file server's time since its marker was last written) is taken
 // over: far longer than any step of a program that has it.
 constexpr std::chrono::seconds kStaleTurn{30};
+// The time after which a turn is stale: kStaleTurn, unless a living StaleTurnForTests says otherwise.
+std::chrono::seconds staleTurn();
+// Test hook: while it lives, a turn (its marker, its gate, a look at the server's clock) is stale
+// after `after`: races of programs that stop with the turn, played in seconds.
+class StaleTurnForTests {
+public:
+  explicit StaleTurnForTests(std::chrono::seconds after);
+  ~StaleTurnForTests();
+  StaleTurnForTests(const StaleTurnForTests&) = delete;
+  StaleTurnForTests& operator=(const StaleTurnForTests&) = delete;
+
+private:
+  std::chrono::seconds previous_;
+};
 // A FUSE SMB client may remember a failure for seconds (three unless told), failing every call on the
 // share meanwhile, and another machine that changes the folder makes it fail anew: a wait that found
 // the turn held this long ago or later says so, not that the share is gone, while every call fails.
@@ -37,8 +59,8 @@ public:
   // a lock held elsewhere is (the lock retry in force), then fails with 75 (heldElsewhere). A link,
   // a folder or a pipe at the marker's name is refused as SomethingElse; a folder that takes no new
   // file fails as a share read-only; one that is not there as a share gone, unless this program
-  // found the turn held less than kClientRemembers ago: a client that remembers a failure fails
-  // every call for a while, and then the turn is still another's as far as anybody can tell.
+  // found the turn held, or had or kept it, less than kClientRemembers ago: a client that remembers
+  // a failure fails every call for a while, and then the turn is another's as far as anybody can tell.
   Turn(std::string_view markerWinPath, const char* place);
   ~Turn();
   Turn(const Turn&) = delete;
