@@ -170,9 +170,9 @@ void sayDone(const Moved& moved, const std::string& none, const std::string& whe
 }
 
 // Every name the clearing will meet is looked at before anything moves, the unit folders it moves
-// between first (where `unitFolders`): what stands in the way stops it with nothing moved. (What comes in the way only
-// while it moves is told as it is met.) A share that fails the looks is waited for as records are;
-// given up, the clearing stops there too, nothing moved.
+// between first (where `unitFolders`): what stands in the way stops it with nothing moved. (What
+// comes in the way only while it moves is told as it is met.) A share that fails the looks is waited
+// for as records are; given up, the clearing stops there too, nothing moved.
 bool stoppedBeforeMoving(bool unitFolders, const std::vector<Backup>& backups) {
   std::optional<records::InTheWay> in;
   const bool looked = whenRecordsFree(

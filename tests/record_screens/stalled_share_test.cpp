@@ -23,6 +23,7 @@
 #include "platform/files/calls.h"
 #include "platform/files/writes.h"
 #include "record_screens/classview.h"
+#include "record_screens/diagsheet.h"
 #include "record_screens/pupil_records.h"
 #include "record_screens/screen_steps.h"
 #include "records/backup.h"
@@ -71,14 +72,15 @@ bool lockedAnywhere(const std::filesystem::path& file) {
 }
 
 // A teacher's way to a screen from the class screen (the lesson's "+-", the password "qx"), and the
-// call of its file work that blocks: its kind, on the file that ends so.
+// call of its file work that blocks: its kind, on the file that ends so. Or a screen of the drills'
+// window met at once, its keys typed as they stand (`drill`).
 struct Stall {
   const char* name;
   std::deque<std::string> keys;  // from the menu's first key; "0" leaves the menu after them
   CallKind kind;
   std::string file;
   std::string givenUp = kNotRead;
-  bool atTheClassScreen = false;  // the class screen's own read, before any key
+  void (*drill)() = nullptr;  // the screen, stalled from its start: the class screen's own read
 };
 void PrintTo(const Stall& s, std::ostream* os) { *os << s.name; }
 
@@ -125,13 +127,13 @@ TEST_P(StalledScreens, TheRowsStandWithinASecondEscGoesBackAndTheLateCallChanges
     stall.emplace([kind = k.kind, ending](CallKind c, std::string_view path) { return c == kind && path.ends_with(ending); },
                   kLongestStall);
   };
-  std::deque<std::string> keys;
-  if (!k.atTheClassScreen) {
+  std::deque<std::string> keys = k.keys;
+  if (!k.drill) {
     keys = {"+-\r", "q", "x"};
     keys.insert(keys.end(), k.keys.begin(), k.keys.end());
     keys.push_back("0");
   }
-  const int waitRow = k.atTheClassScreen ? 12 : 28;
+  const int waitRow = k.drill ? 12 : 28;
   const auto row = [&](int r) { return w.screen().rowText(r); };
   int typed = 0;
   double lastKeyAt = w.host.clock();
@@ -139,7 +141,7 @@ TEST_P(StalledScreens, TheRowsStandWithinASecondEscGoesBackAndTheLateCallChanges
   std::vector<std::string> rows;
   std::string givenUpRow;
   bool heldAtGivingUp = false, heldAtTheEnd = false;
-  if (k.atTheClassScreen) arm();
+  if (k.drill) arm();
   w.host.setResponder([&](platform::fake::FakeHost& host) {
     if (row(waitRow) == kWaiting) {
       if (!rowsAt) {
@@ -164,13 +166,13 @@ TEST_P(StalledScreens, TheRowsStandWithinASecondEscGoesBackAndTheLateCallChanges
     if (stall && stall->holding() && !rowsAt) return;
     if (keys.empty()) return;
     // The menu is open once the class screen has read its records: the share stalls from now on.
-    if (++typed == 4) arm();
+    if (++typed == 4 && !k.drill) arm();
     lastKeyAt = w.host.clock();
     host.type(keys.front());
     keys.pop_front();
   });
   try {
-    record_screens::CLASSVIEW0();
+    (k.drill ? k.drill : record_screens::CLASSVIEW0)();
   } catch (const platform::fake::ScriptDry& e) {
     std::string shown;
     for (int r = 0; r < w.screen().rows(); ++r) shown += w.screen().rowText(r) + "\n";
@@ -223,7 +225,9 @@ const std::string kNothingMoved = "何も 移していません";
 INSTANTIATE_TEST_SUITE_P(
     Records, StalledScreens,
     ::testing::Values(
-        Stall{"ClassScreen", {}, CallKind::Read, kUnit, kNotRead, true},
+        Stall{"ClassScreen", {}, CallKind::Read, kUnit, kNotRead, record_screens::CLASSVIEW0},
+        // Pupil 5's sheet: his name read with his marks. Given up, the number is asked again.
+        Stall{"DiagnosisSheet", {"5\r", "0\r"}, CallKind::Read, kNames, kNotRead, record_screens::PERSONALREC0},
         Stall{"ClassTable", {"1", "1"}, CallKind::Read, kUnit},
         Stall{"ClassTableNames", {"1", "1"}, CallKind::Lock, kNames},
         Stall{"PassTable", {"1", "2"}, CallKind::Read, kUnit},
