@@ -469,9 +469,29 @@ void RecordFile::lockedUpdate(int64_t r, int64_t at, int64_t last, int64_t first
         }
         if (!tooShort) {
           const Bytes stood = record;
-          if (first) writeAt(firstAt, fitted(first->bytes), place);
+          // Work given up changes nothing: the marker it wrote goes back as the record does, the
+          // marker that stood read first (one more call, only away from the screen).
+          std::optional<Bytes> firstStood;
+          if (first && files::workOnItsOwnThread()) {
+            firstStood = readAt(firstAt, size_t(length_), place);
+            writeOrPutBack(firstAt, fitted(first->bytes), *firstStood, place);
+          } else if (first) {
+            writeAt(firstAt, fitted(first->bytes), place);
+          }
           change(record);
-          writeOrPutBack(at, fitted(std::move(record)), stood, place);
+          try {
+            writeOrPutBack(at, fitted(std::move(record)), stood, place);
+          } catch (...) {
+            if (firstStood && files::workGivenUp()) {
+              const files::UndoAfterGivingUp undo;
+              try {
+                writeAt(firstAt, *firstStood, place);
+              } catch (const rt::Failure&) {
+                // The share fails the putting back too: nothing more can be done from here.
+              }
+            }
+            throw;
+          }
           if (once_) {
             lock.goesWithClosing();
             fscall::close(fd_);

@@ -4,6 +4,7 @@
 // it is next opened.
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,8 +48,9 @@ std::string recordsPath(std::string_view tail) {
 // The backup folder, made when missing; false when the teacher gave up waiting for a share that
 // failed (gone away, full, ...).
 bool makeBackupFolder() {
-  return whenRecordsFree([] { records::ensureBackupFolder(session().RECORDS_FOLDER); }, "何も 移していません",
-                         kMenuWaitRows);
+  return whenRecordsFree(
+      [] { awayFromTheScreen([folder = session().RECORDS_FOLDER] { records::ensureBackupFolder(folder); }); },
+      "何も 移していません", kMenuWaitRows);
 }
 
 // The path line at (2,14), blanked first.
@@ -167,17 +169,20 @@ void sayDone(const Moved& moved, const std::string& none, const std::string& whe
   pollKey();
 }
 
-// Every name the clearing will meet is looked at before anything moves, the folders it moves between
-// first (`folders`): what stands in the way stops it with nothing moved. (What comes in the way only
-// while it moves is told as it is met.) A share that fails the looks is waited for as records are;
-// given up, the clearing stops there too, nothing moved.
-bool stoppedBeforeMoving(const std::function<std::optional<records::InTheWay>()>& folders,
-                         const std::vector<Backup>& backups) {
+// Every name the clearing will meet is looked at before anything moves, the unit folders it moves
+// between first (where `unitFolders`): what stands in the way stops it with nothing moved. (What
+// comes in the way only while it moves is told as it is met.) A share that fails the looks is waited
+// for as records are; given up, the clearing stops there too, nothing moved.
+bool stoppedBeforeMoving(bool unitFolders, const std::vector<Backup>& backups) {
   std::optional<records::InTheWay> in;
   const bool looked = whenRecordsFree(
       [&] {
-        in = folders();
-        if (!in) in = records::inTheWay(backups);
+        in = awayFromTheScreen([folder = session().RECORDS_FOLDER, unitFolders, backups] {
+          std::optional<records::InTheWay> there;
+          if (unitFolders) there = records::unitFoldersInTheWay(folder);
+          if (!there) there = records::inTheWay(backups);
+          return there;
+        });
       },
       "何も 移していません", kMenuWaitRows);
   if (!looked) return true;
@@ -205,17 +210,31 @@ std::optional<records::InTheWay> inTheWayIfSeen(const std::vector<Backup>& backu
 // next that reads it). The clearing has the records folder's turn while it waits, so that no other
 // machine moves what it set aside meanwhile.
 std::optional<bool> moveTogether(const std::vector<Backup>& backups, Moved& moved, const std::string& thenNext = "") {
-  records::Clearing clearing(backups);
-  std::vector<std::string> done;
-  const auto movedOne = [&](const Backup& b) {
-    done.push_back(b.file);
-    moved.add(b);
+  // The moves are made away from the screen (awayFromTheScreen), the clearing held by them too: work
+  // given up goes on with it until its call comes back, changes nothing more, and lets its turn go as
+  // it ends; what it set aside is finished by whoever next has the turn.
+  const auto clearing = std::make_shared<records::Clearing>(backups);
+  // The files that left their names, in the order they left, as the moves tell them; `moved` takes
+  // them between the tries.
+  const Told<std::vector<Backup>> left;
+  // Those that have not left their names yet, as the moves last told them.
+  const Told<std::vector<Backup>> notMoved;
+  notMoved.set(backups);
+  size_t taken = 0;
+  const auto takeLeft = [&] {
+    const std::vector<Backup> now = left.get();
+    for (; taken < now.size(); ++taken) moved.add(now[taken]);
+  };
+  const auto hasLeft = [&](const Backup& b) {
+    const std::vector<Backup> now = left.get();
+    return std::any_of(now.begin(), now.end(), [&](const Backup& l) { return l.file == b.file; });
   };
   // What the report says of the rest: from which file on nothing moved, where any is left (of these
   // files, or the next to clear after them, `thenNext`).
   const auto stopped = [&](const std::string& why, bool nameTheRest) {
-    const std::vector<Backup> left = clearing.notMoved();
-    const std::string rest = left.empty() ? thenNext : left.front().file;
+    takeLeft();
+    const std::vector<Backup> notYet = notMoved.get();
+    const std::string rest = notYet.empty() ? thenNext : notYet.front().file;
     sayStopped(why, rest, moved, nameTheRest && !rest.empty());
   };
   try {
@@ -228,13 +247,32 @@ std::optional<bool> moveTogether(const std::vector<Backup>& backups, Moved& move
       trouble.reset();
       refused.reset();
       try {
-        platform::files::failUnlessReached(session().RECORDS_FOLDER);
-        clearing.goOn(movedOne);
+        awayFromTheScreen([folder = session().RECORDS_FOLDER, clearing, left, notMoved] {
+          try {
+            platform::files::failUnlessReached(folder);
+            clearing->goOn([&](const Backup& b) {
+              std::vector<Backup> now = left.get();
+              now.push_back(b);
+              left.set(std::move(now));
+              notMoved.set(clearing->notMoved());
+            });
+          } catch (...) {
+            notMoved.set(clearing->notMoved());
+            throw;
+          }
+          notMoved.set(clearing->notMoved());
+        });
+        takeLeft();
       } catch (const platform::files::ShareTrouble& f) {
+        takeLeft();
         if (f.trouble() != platform::files::Trouble::Busy) trouble = f.trouble();
         throw;
       } catch (const platform::files::Refused& f) {
+        takeLeft();
         refused = f;
+        throw;
+      } catch (...) {
+        takeLeft();
         throw;
       }
     };
@@ -255,7 +293,8 @@ std::optional<bool> moveTogether(const std::vector<Backup>& backups, Moved& move
     stopped(standsThere(in->name, in->there), !moved.none());
     return std::nullopt;
   }
-  return std::find(done.begin(), done.end(), backups.front().file) != done.end();
+  takeLeft();
+  return hasLeft(backups.front());
 }
 
 // The confirmation: true for "5", false for any other key, which stays in MENU_KEY.
@@ -283,8 +322,7 @@ bool BACKUPMOVE0(Moved& moved, const std::string& thenNext = "") {
 
 // One unit's clearing, once confirmed: what moved said until a key.
 void clearCurrentUnit() {
-  if (stoppedBeforeMoving([] { return records::unitFoldersInTheWay(session().RECORDS_FOLDER); }, currentUnitBackups()))
-    return;
+  if (stoppedBeforeMoving(true, currentUnitBackups())) return;
   if (!makeBackupFolder()) return;
   Moved moved;
   if (BACKUPMOVE0(moved)) sayDone(moved, currentUnitBackups().front().file);
@@ -300,18 +338,22 @@ std::optional<std::vector<bool>> withRecords(const std::vector<Backup>& backups)
   std::vector<bool> there(backups.size(), false);
   const bool looked = whenRecordsFree(
       [&] {
-        std::vector<bool> standing(backups.size(), false);
-        bool lot = false;
-        for (size_t i = 0; i < backups.size(); ++i) {
-          const bool aside = platform::files::entryAt(platform::files::setAsideName(backups[i].file)) ==
-                             platform::files::Entry::File;
-          standing[i] = records::recordsFileExists(backups[i].file);
-          there[i] = aside || (standing[i] && records::holdsRecords(backups[i].file));
-          lot = lot || there[i];
-        }
-        for (size_t i = 0; i < backups.size(); ++i) there[i] = there[i] || (lot && standing[i]);
-        if (std::find(standing.begin(), standing.end(), true) == standing.end() && !lot)
-          platform::files::failUnlessReached(session().RECORDS_FOLDER);
+        there = awayFromTheScreen([folder = session().RECORDS_FOLDER, backups] {
+          std::vector<bool> seen(backups.size(), false);
+          std::vector<bool> standing(backups.size(), false);
+          bool lot = false;
+          for (size_t i = 0; i < backups.size(); ++i) {
+            const bool aside = platform::files::entryAt(platform::files::setAsideName(backups[i].file)) ==
+                               platform::files::Entry::File;
+            standing[i] = records::recordsFileExists(backups[i].file);
+            seen[i] = aside || (standing[i] && records::holdsRecords(backups[i].file));
+            lot = lot || seen[i];
+          }
+          for (size_t i = 0; i < backups.size(); ++i) seen[i] = seen[i] || (lot && standing[i]);
+          if (std::find(standing.begin(), standing.end(), true) == standing.end() && !lot)
+            platform::files::failUnlessReached(folder);
+          return seen;
+        });
       },
       "何も 移していません", kMenuWaitRows);
   if (!looked) return std::nullopt;
@@ -396,7 +438,7 @@ void CLEARALL0() {
     codes.push_back(code);
     for (Backup& b : records::unitBackups(s.RECORDS_FOLDER, code)) backups.push_back(std::move(b));
   }
-  if (stoppedBeforeMoving([&] { return records::unitFoldersInTheWay(s.RECORDS_FOLDER); }, backups)) return;
+  if (stoppedBeforeMoving(true, backups)) return;
   if (!makeBackupFolder()) return;
   const std::string current = s.CUR_UNIT_CODE;
   Moved moved;
@@ -425,7 +467,7 @@ void CLEARNAMES0() {
   const bool go = CONFIRM0();
   blankPathLine();
   if (!go) return;
-  if (stoppedBeforeMoving([] { return std::optional<records::InTheWay>{}; }, {names})) return;
+  if (stoppedBeforeMoving(false, {names})) return;
   Moved moved;
   const std::optional<bool> done = moveTogether({names}, moved);
   if (!done) return;

@@ -80,7 +80,8 @@ void takeNameFromList() {
   const int pupil = shared::vars().PUPIL_NO;
   if (pupil < 1 || pupil > records::kPupilsPerClass) return;
   finishStoppedNameClearing();
-  const std::vector<platform::Bytes> names = records::readNameBlock(sessionLogin(), pupil);
+  const std::vector<platform::Bytes> names =
+      awayFromTheScreen([at = sessionLogin(), pupil] { return records::readNameBlock(at, pupil); });
   session().NAME_TABLE.set(s.GRADE, s.CLASS, pupil, displayName(names.back(), pupil));
 }
 

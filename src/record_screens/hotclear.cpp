@@ -35,7 +35,9 @@ void replaceAt(int col, int row, std::string_view text) {
 // The flags and the best score on disk; whatever else the record holds is kept.
 void clearUnitRecord() {
   const int pupil = shared::vars().PUPIL_NO;
-  records::clearFlagsAndBest(openingUnitRecords(), session().CUR_UNIT_CODE, pupil);
+  awayFromTheScreen([at = openingUnitRecords(), code = session().CUR_UNIT_CODE, pupil] {
+    records::clearFlagsAndBest(at, code, pupil);
+  });
   session().LAST_SAVED_NO = pupil;
 }
 

@@ -30,6 +30,13 @@ namespace {
 
 const std::string kNamesUnchanged = "名前記録は 何も 変えていません";
 
+// How far a transfer away from the screen has come: the lines it took or made, and the last of them.
+struct Transferred {
+  int count = 0;
+  int64_t record = 0;
+  std::string line;
+};
+
 // Row 5 shows the line being transferred, row 8 the outcome.
 void showLine(int row, double number, std::string_view text) {
   platform::Canvas& c = pf().screen();
@@ -196,8 +203,12 @@ ImportCount NAMEIMPORT0() {
   pf().screen().locate(0, 0);
   pf().screen().print("open " + path);
   // A name list not found where the records folder is not reached is a share gone away: waited for.
-  if (!whenRecordsFree([] { platform::files::failUnlessReached(session().RECORDS_FOLDER); }, kNamesUnchanged,
-                       kMenuWaitRows))
+  if (!whenRecordsFree(
+          [] {
+            awayFromTheScreen(
+                [folder = session().RECORDS_FOLDER] { platform::files::failUnlessReached(folder); });
+          },
+          kNamesUnchanged, kMenuWaitRows))
     return ImportCount{};
   std::optional<records::NameListText> text;
   const std::optional<platform::files::Entry> refused =
@@ -218,24 +229,36 @@ ImportCount NAMEIMPORT0() {
     return count;
   }
   ImportCount count;
-  int stored = 0;  // by the tries before, when another machine kept a record of the name file
+  // Told by the writes away from the screen as they go: how many items are stored, by the tries
+  // before too (when another machine kept a record of the name file), and the last of them.
+  const Told<Transferred> stored;
+  const auto showStored = [&] {
+    if (const Transferred t = stored.get(); t.count > 0) showLine(5, static_cast<double>(t.record), t.line);
+  };
   const bool imported = whenRecordsFree(
       [&] {
-        count = records::importNameList(
-            openingNameFile(), *text,
-            [&](int64_t record, const std::string& item) {
-              ++stored;
-              showLine(5, static_cast<double>(record), item);
-            },
-            stored);
+        try {
+          count = awayFromTheScreen([at = openingNameFile(), text = *text, stored] {
+            const int before = stored.get().count;
+            int now = before;
+            return records::importNameList(
+                at, text,
+                [&](int64_t record, const std::string& item) { stored.set({++now, record, item}); }, before);
+          });
+        } catch (...) {
+          showStored();
+          throw;
+        }
+        showStored();
       },
       [&] {
-        return stored == 0 ? kNamesUnchanged
-                           : "名前記録は " + std::to_string(stored) + "件 取り込みました。のこりは 取り込んでいません";
+        const int n = stored.get().count;
+        return n == 0 ? kNamesUnchanged
+                      : "名前記録は " + std::to_string(n) + "件 取り込みました。のこりは 取り込んでいません";
       },
       kMenuWaitRows);
   if (!imported) {
-    count.taken = stored;
+    count.taken = stored.get().count;
     return count;
   }
   showMessage(8, "取込 " + std::to_string(count.taken) + "行  除外 " + std::to_string(count.skipped) + "行" +
@@ -263,13 +286,29 @@ void NAMEEXPORT0() {
       platform::files::refuseUnlessFile("NAMEEXPORT0", path);
     } catch (const platform::files::ShareTrouble&) {
     }
+    // Told by the export away from the screen as it goes: the line it made last, and where the list
+    // that stood there went.
+    const Told<Transferred> made;
+    const Told<std::string> keptAt;
+    const auto showMade = [&] {
+      if (const Transferred t = made.get(); t.count > 0) showLine(5, static_cast<double>(t.record - 1), t.line);
+      dated = keptAt.get();
+    };
     exported = whenRecordsFree(
         [&] {
           finishStoppedNameClearing();
-          done = records::exportNameList(
-              openingNameFile(),
-              [](int64_t record, const std::string& line) { showLine(5, static_cast<double>(record - 1), line); },
-              [&](const std::string& at) { dated = at; });
+          try {
+            done = awayFromTheScreen([at = openingNameFile(), made, keptAt] {
+              int lines = 0;
+              return records::exportNameList(
+                  at, [&](int64_t record, const std::string& line) { made.set({++lines, record, line}); },
+                  [&](const std::string& list) { keptAt.set(list); });
+            });
+          } catch (...) {
+            showMade();
+            throw;
+          }
+          showMade();
         },
         path + " に " + nothingWritten, kMenuWaitRows);
   });

@@ -4,6 +4,7 @@
 // puts what it finds back there; the progress texts of the openings are theirs.
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -130,6 +131,29 @@ auto readWhenFree(const Read& read, const WaitRows& at) -> std::optional<decltyp
   whenRecordsFree([&] { got = read(); }, kRecordsNotRead, at);
   return got;
 }
+
+// What work away from the screen tells as it goes (how far a write of several records has come, the
+// line it wrote last), for the screen to read between its looks and after the work was given up: held
+// by the work by value, as the work holds what it needs.
+template <class T>
+class Told {
+public:
+  void set(T value) const {
+    const std::lock_guard lock(shared_->mutex);
+    shared_->value = std::move(value);
+  }
+  T get() const {
+    const std::lock_guard lock(shared_->mutex);
+    return shared_->value;
+  }
+
+private:
+  struct Shared {
+    std::mutex mutex;
+    T value{};
+  };
+  std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+};
 
 template <class Work>
 auto awayFromTheScreen(Work work) -> decltype(work()) {

@@ -160,24 +160,36 @@ void RECEDITSAVE0() {
   Session& s = session();
   platform::Canvas& c = screen();
   const std::vector<records::Correction> corrections(g_copy.begin() + 1, g_copy.end());
-  int next = 1;  // the first pupil not written yet
+  // The first pupil not written yet, told by the writes away from the screen as they go.
+  const Told<int> next;
+  next.set(1);
+  int shown = 0;  // the last pupil written that the screen shows
+  const auto showWritten = [&] {
+    const int n = next.get() - 1;
+    if (n < 1 || n == shown) return;
+    shown = n;
+    shared::vars().PUPIL_NO = static_cast<int16_t>(n);
+    s.LAST_SAVED_NO = n;
+    clearCells(35, 8, 4, kMenuBackground);  // the count of the pupil before
+    c.locate(35, 8);
+    c.printNumber(static_cast<float>(n));
+  };
   whenRecordsFree(
       [&] {
-        records::correctUnitRecords(
-            openingUnitRecords(), s.CUR_UNIT_CODE, corrections,
-            [&](int n) {
-              next = n + 1;
-              shared::vars().PUPIL_NO = static_cast<int16_t>(n);
-              s.LAST_SAVED_NO = n;
-              clearCells(35, 8, 4, kMenuBackground);  // the count of the pupil before
-              c.locate(35, 8);
-              c.printNumber(static_cast<float>(n));
-            },
-            next);
+        try {
+          awayFromTheScreen([at = openingUnitRecords(), code = s.CUR_UNIT_CODE, corrections, from = next.get(), next] {
+            records::correctUnitRecords(at, code, corrections, [next](int n) { next.set(n + 1); }, from);
+          });
+        } catch (...) {
+          showWritten();
+          throw;
+        }
+        showWritten();
       },
       [&] {
-        if (next == 1) return std::string("記録は 何も 書いていません");
-        return "記録は 1～" + std::to_string(next - 1) + "番を 書きました。" + std::to_string(next) +
+        const int from = next.get();
+        if (from == 1) return std::string("記録は 何も 書いていません");
+        return "記録は 1～" + std::to_string(from - 1) + "番を 書きました。" + std::to_string(from) +
                "番から あとは 書いていません";
       },
       kMenuWaitRows);

@@ -187,8 +187,13 @@ void LOGVIEW0() {
     // Another machine holds the log while it appends its line; one that hung doing so keeps it until
     // the file server lets it go. The view waits for it as for records, or is given up.
     std::optional<std::vector<std::string>> lines;
-    if (whenRecordsFree([&] { lines = records::readClassLog(s.RECORDS_FOLDER, s.GRADE, s.CLASS); }, kRecordsNotRead,
-                        kMenuWaitRows)) {
+    if (whenRecordsFree(
+            [&] {
+              lines = awayFromTheScreen([folder = s.RECORDS_FOLDER, grade = s.GRADE, classNo = s.CLASS] {
+                return records::readClassLog(folder, grade, classNo);
+              });
+            },
+            kRecordsNotRead, kMenuWaitRows)) {
       if (lines)
         pageThroughLog(*lines);
       else

@@ -19,11 +19,17 @@ using platform::pf;
 using records::session;
 
 void finishStoppedClearingsOf(const std::string& unitCode) {
-  records::finishStoppedClearings(session().RECORDS_FOLDER, unitCode);
+  awayFromTheScreen(
+      [folder = session().RECORDS_FOLDER, unitCode] { records::finishStoppedClearings(folder, unitCode); });
 }
 
 void finishStoppedNameClearing() {
-  records::finishStoppedReading({records::nameBackup(session().RECORDS_FOLDER)});
+  awayFromTheScreen(
+      [folder = session().RECORDS_FOLDER] { records::finishStoppedReading({records::nameBackup(folder)}); });
+}
+
+std::vector<Bytes> readNamesOfClass(int count) {
+  return awayFromTheScreen([at = openingNameFile(), count] { return records::readNameBlock(at, count); });
 }
 
 std::optional<ClassBlock> readClassBlock(int count, bool withNames, const WaitRows& at) {
@@ -32,10 +38,12 @@ std::optional<ClassBlock> readClassBlock(int count, bool withNames, const WaitRo
         ClassBlock block;
         if (withNames) {
           finishStoppedNameClearing();
-          block.names = records::readNameBlock(openingNameFile(), count);
+          block.names = readNamesOfClass(count);
         }
-        finishStoppedClearingsOf(session().CUR_UNIT_CODE);
-        block.units = records::readUnitBlock(openingUnitRecords(), session().CUR_UNIT_CODE, count);
+        const std::string code = session().CUR_UNIT_CODE;
+        finishStoppedClearingsOf(code);
+        block.units = awayFromTheScreen(
+            [login = openingUnitRecords(), code, count] { return records::readUnitBlock(login, code, count); });
         return block;
       },
       at);
@@ -45,7 +53,7 @@ std::optional<ClassBlock> readNameBlock(int count) {
   return readWhenFree(
       [&] {
         finishStoppedNameClearing();
-        return ClassBlock{{}, records::readNameBlock(openingNameFile(), count)};
+        return ClassBlock{{}, readNamesOfClass(count)};
       },
       kMenuWaitRows);
 }
@@ -70,7 +78,11 @@ std::string pollKey() {
 }
 
 std::optional<records::StoredPassword> readPasswordWhenFree(const WaitRows& at) {
-  return readWhenFree([] { return records::readPassword(session().RECORDS_FOLDER); }, at);
+  return readWhenFree(
+      [] {
+        return awayFromTheScreen([folder = session().RECORDS_FOLDER] { return records::readPassword(folder); });
+      },
+      at);
 }
 
 bool sayPasswordUnusable(const records::StoredPassword& password, int row) {

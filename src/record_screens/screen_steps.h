@@ -28,6 +28,9 @@ inline constexpr WaitRows kMenuWaitRows = {28, kMenuBackground};
 void finishStoppedClearingsOf(const std::string& unitCode);
 void finishStoppedNameClearing();
 
+// The name records of pupils 1..count of the current grade and class, the name file opened as the
+// record routines open it: away from the screen (awayFromTheScreen), as every read of these steps.
+std::vector<platform::Bytes> readNamesOfClass(int count);
 // The records of pupils 1..count of the current grade and class: the unit record file of
 // CUR_UNIT_CODE and, when asked, the name file, each opened (and grown) as the record routines open
 // them and read in one range read, once what a stopped clearing left of them is finished. None when the teacher gave up waiting for records that another

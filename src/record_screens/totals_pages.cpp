@@ -1,5 +1,7 @@
 #include "record_screens/totals_pages.h"
 
+#include <utility>
+
 #include "platform/platform.h"
 #include "record_screens/menu_state.h"
 #include "record_screens/pupil_records.h"
@@ -57,8 +59,11 @@ void RFSUMS0(const uint8_t* record) {
 bool walkTotalsPages(const TotalsPages& pages) {
   // Every unit is read: what stopped clearings left anywhere in the records folder is finished first,
   // in one look at its folders.
-  if (!whenRecordsFree([] { records::finishStoppedClearings(session().RECORDS_FOLDER); }, kRecordsNotRead,
-                       kMenuWaitRows))
+  if (!whenRecordsFree(
+          [] {
+            awayFromTheScreen([folder = session().RECORDS_FOLDER] { records::finishStoppedClearings(folder); });
+          },
+          kRecordsNotRead, kMenuWaitRows))
     return false;
   UNITSAVE0();
   bool pastLastPage = true;
@@ -91,8 +96,14 @@ const uint8_t* UnitRecords::record(int64_t r) const {
 std::optional<UnitRecords> readUnitRecords(int64_t first, int64_t last) {
   return readWhenFree(
       [&] {
-        const records::RecordSpan span =
-            records::readUnitSpan(openingUnitRecords(), session().CUR_UNIT_CODE, first, last, unitBuffer());
+        // Read into a buffer of the work's own: work given up may still fill it.
+        auto [span, read] = awayFromTheScreen(
+            [at = openingUnitRecords(), code = session().CUR_UNIT_CODE, first, last] {
+              platform::Bytes into;
+              const records::RecordSpan span = records::readUnitSpan(at, code, first, last, into);
+              return std::pair{span, std::move(into)};
+            });
+        unitBuffer() = std::move(read);
         return UnitRecords{span.count, span.first, span.last};
       },
       kMenuWaitRows);

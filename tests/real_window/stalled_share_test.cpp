@@ -8,6 +8,9 @@
 // that lands afterwards is taken back and no lock stays; closed, the program ends while the call
 // still blocks. What is shown is read from the canvas and from the display; how soon the rows came
 // after the call began to block is kept as a property of the test (rowsAfterMs1500, rowsAfterMs4300).
+// The teacher's class table, opened from the class screen behind the password, meets the share
+// stalled at its read the same way: the rows stand while the call blocks, Esc brings him back to the
+// records menu, and the read let go afterwards leaves no lock (rowsAfterMsClassTable).
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -22,6 +25,7 @@
 #include "app/window_program.h"
 #include "platform/files/calls.h"
 #include "record_screens/pupil_records.h"
+#include "record_screens/password_set.h"
 #include "records/layout.h"
 #include "window_person.h"
 
@@ -163,6 +167,58 @@ TEST_F(StalledShare, TheWindowSaysThatItWaitsWhileACallBlocksAndEscGivesUp) {
   RecordProperty("rowsAfterMs4300", int(*rowsAfter4300 * 1000));
   EXPECT_TRUE(blockedAtGivingUp) << "Esc gave up only once the call came back";
   EXPECT_EQ(givenUp, booked) << "the run given up was booked";
+}
+
+TEST_F(StalledShare, TheClassTableSaysThatItWaitsWhileItsReadBlocksAndEscGoesBackToTheMenu) {
+  ASSERT_EQ(QGuiApplication::platformName(), "xcb")
+      << "the real window needs an X display: run this through ctest, or under xvfb-run with QT_QPA_PLATFORM=xcb";
+  setPassword("c:\\QX", "qx");
+  platform::qt::QtHost host;
+  Person person(host);
+  const std::string notRead(record_screens::kRecordsNotRead);
+  const auto atMainMenu = [] { return canvasShows(8, "[0] 中    止") && !canvasShows(4, "(1)"); };
+  const auto atClassRecordsMenu = [] { return canvasShows(4, "(1) 表(秒正誤)"); };
+  std::string before;
+  std::optional<double> rowsAfter;
+  bool blockedAtGivingUp = false;
+  person.when("the login", [] { return cursorAt(17, 5); }, [&] { typeInto(host.window(), "0"); })
+      .when("the table of contents", [] { return canvasShows(11, "で えらんで"); },
+            [&] { typeInto(host.window(), "Return"); })
+      .when("the pupil's number", [] { return cursorAt(31, 10) && canvasShows(10, "ばんごうは"); },
+            [&] { typeInto(host.window(), "9 9 Return"); })
+      .when("the class screen", [] { return cursorAt(34, 12); }, [&] { typeInto(host.window(), "plus minus Return"); })
+      .when("the password", [] { return canvasShows(5, "パスワードは？"); }, [&] { typeInto(host.window(), "q x"); })
+      .when("the records menu", atMainMenu, [&] { typeInto(host.window(), "1"); })
+      .when("the class's records", atClassRecordsMenu,
+            [&] {
+              before = record7();
+              // Whichever call of KA11.RF the table makes first: a look, an opening or a read.
+              stall([](CallKind) { return true; });
+              typeInto(host.window(), "1");
+            })
+      .when("the rows while the class table's read blocks",
+            [&] { return canvasShows(28, kWaiting) && stalled_->holding() && windowShowsCanvas(host, {800, 600}); },
+            [&] {
+              rowsAfter = blocked();
+              typeInto(host.window(), "Escape");
+            })
+      .when("the give-up's words", [&] { return canvasShows(28, notRead); },
+            [&] { blockedAtGivingUp = stalled_->holding(); })
+      .when("the menu again, the read let go",
+            [&] { return atMainMenu() && !canvasShows(28, notRead); },
+            [&] {
+              EXPECT_TRUE(stalled_->holding()) << "the teacher was back only once the read came back";
+              stalled_->release();
+              EXPECT_TRUE(workEnded());
+              EXPECT_FALSE(lockedAnywhere(ka11())) << "a lock stands on KA11.RF";
+              EXPECT_EQ(record7(), before);
+            });
+
+  EXPECT_EQ(app::runInWindow(host), 0);
+  EXPECT_TRUE(person.finished());
+  ASSERT_TRUE(rowsAfter);
+  RecordProperty("rowsAfterMsClassTable", int(*rowsAfter * 1000));
+  EXPECT_TRUE(blockedAtGivingUp) << "Esc gave up only once the read came back";
 }
 
 }  // namespace

@@ -48,15 +48,15 @@ Dialog* shownAs() {
 
 // Whether the program's window on the display shows the canvas pixel for pixel: nothing of a
 // dialog that stood over it, nothing stale. The window is drawn at a whole scale, so each canvas
-// pixel is a square of one colour.
-inline bool windowShowsCanvas(platform::qt::QtHost& host) {
+// pixel is a square of one colour. `drawn`: the drills' 640x480, or the records menu's 800x600.
+inline bool windowShowsCanvas(platform::qt::QtHost& host, QSize drawn = QSize(640, 480)) {
   const QImage canvas = platform::Platform::current().screen().image().convertToFormat(QImage::Format_RGB32);
   platform::qt::MainWindow* window = host.window();
   const QImage shown = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
   const QRectF at = window->target();
-  const double scale = at.width() / 640;
-  for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 640; ++x) {
+  const double scale = at.width() / drawn.width();
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x) {
       const QPoint p(int(at.left() + (x + 0.5) * scale), int(at.top() + (y + 0.5) * scale));
       if (!shown.rect().contains(p) || shown.pixel(p) != canvas.pixel(x, y)) return false;
     }

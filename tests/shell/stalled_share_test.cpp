@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -22,6 +23,7 @@
 #include "platform/program_end.h"
 #include "platform/recordfile.h"
 #include "record_screens/pupil_records.h"
+#include "records/layout.h"
 #include "records/namefile.h"
 #include "support/waits.h"
 #include "visit_fixture.h"
@@ -69,6 +71,8 @@ struct Stall {
   double seconds;     // how long it blocks, on the program's clock
   bool givesUp;       // Esc at the rows
   std::string keysLeft = "";  // typed as the run ends, at a screen that stands still
+  bool names = false;         // the "名前有" setting: each booking writes the class's marker record first
+  int nth = 1;                // the call of that kind that blocks: the marker's write is the first
 };
 void PrintTo(const Stall& s, std::ostream* os) { *os << s.name; }
 
@@ -80,11 +84,14 @@ protected:
     putRecord("KA11", 1, 1, 12, record_);
   }
   std::filesystem::path ka11() const { return platform::files::resolve("c:\\qx\\RFn\\KA11.RF"); }
-  // The share stalls at the first call of `kind` on KA11.RF from now on.
-  void stallAt(CallKind kind) {
+  // The share stalls at the nth call of `kind` on KA11.RF from now on.
+  void stallAt(CallKind kind, int nth = 1) {
     before_ = fileBytes(ka11());
-    stall_.emplace([kind](CallKind k, std::string_view path) { return k == kind && path.ends_with("/KA11.RF"); },
-                   kLongestStall);
+    stall_.emplace(
+        [kind, nth, seen = std::make_shared<int>(0)](CallKind k, std::string_view path) {
+          return k == kind && path.ends_with("/KA11.RF") && ++*seen >= nth;
+        },
+        kLongestStall);
   }
   // At each look of the pupil's: when the stall began on the program's clock, and its end once it
   // has lasted `seconds`.
@@ -114,13 +121,19 @@ TEST_P(ShareStalls, TheRowsStandWithinASecondAndEscGivesUpAtOnce) {
   const Stall& k = GetParam();
   const std::string givenUpText(k.atLoad ? record_screens::kRecordsNotRead : record_screens::kRunNotRecorded);
   g_play.keysLeft = k.keysLeft;
+  if (k.names) {
+    settings(1, "1", 6, {"08名前[有,無]=名前有"});
+    // The marker as another machine of the class left it: pupil 33 saved last.
+    platform::RecordFile("c:\\qx\\RFn\\KA11.RF", records::kUnitRecordLength)
+        .write(records::kBlockRecords, records::markerRecord(33));
+  }
   const ScreenTimes times(w);
   bool heldAtGivingUp = false;
   const auto at = [&](Pupil::Look look) { return following(k.seconds, std::move(look)); };
   enterUnit().when(atNumberPrompt, "12\r", [&] {
-    if (k.atLoad) stallAt(k.kind);
+    if (k.atLoad) stallAt(k.kind, k.nth);
   });
-  if (!k.atLoad) pupil.when(atExercisePrompt, "5\r", [&] { stallAt(k.kind); });
+  if (!k.atLoad) pupil.when(atExercisePrompt, "5\r", [&] { stallAt(k.kind, k.nth); });
   if (k.givesUp) {
     pupil.when(at(shows(kWaiting)), kEsc)
         .when(at(shows(givenUpText)), "", [&] { heldAtGivingUp = stall_->holding(); })
@@ -151,6 +164,11 @@ TEST_P(ShareStalls, TheRowsStandWithinASecondAndEscGivesUpAtOnce) {
     EXPECT_EQ(fileBytes(ka11()), before_) << "the call that came back after the give-up changed KA11.RF";
     EXPECT_EQ(after, record_);
     EXPECT_EQ(g_play.runs, k.atLoad ? 0 : 1);
+    if (k.names) {
+      const std::string marker = fileBytes(ka11()).substr(size_t(records::kBlockRecords - 1) * 10, 10);
+      EXPECT_EQ(marker, std::string(reinterpret_cast<const char*>(records::markerRecord(33).data()), 10))
+          << "the marker written after the give-up stands";
+    }
   } else {
     EXPECT_EQ(g_play.runs, 1);
     EXPECT_EQ(after.passes, 2) << "the run is booked once the call comes back";
@@ -171,6 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
         Stall{"BookingsLockStalls4_3sGivenUp", false, CallKind::Lock, 4.3, true},
         // The write itself lands after the give-up: what stood goes back before the lock goes.
         Stall{"BookingsWriteStalls4_3sGivenUp", false, CallKind::Write, 4.3, true},
+        // The class's marker record, written first under the record's lock, lands after the give-up:
+        // it goes back too; or it went through, and the record's write lands late: both go back.
+        Stall{"MarkerWriteStalls4_3sGivenUp", false, CallKind::Write, 4.3, true, "", true, 1},
+        Stall{"WriteAfterTheMarkerStalls4_3sGivenUp", false, CallKind::Write, 4.3, true, "", true, 2},
         Stall{"LoadStalls1_5s", true, CallKind::Open, 1.5, false},
         Stall{"LoadStalls4_3sGivenUp", true, CallKind::Lock, 4.3, true}),
     [](const ::testing::TestParamInfo<Stall>& info) { return std::string(info.param.name); });
