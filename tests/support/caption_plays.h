@@ -763,6 +763,10 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
       bool keyed = false;
       const std::vector<std::string> standing = alternativesFor(h.text, t.expected, &keyed);
       if (keyed && standing.empty()) {
+        if (h.namedKeysOnly) {
+          --seen;
+          continue;
+        }
         faults.push_back(tryTold(t) + ": the row's \"" + h.text + "\" has no text for its right answer " + t.expected);
         continue;
       }
@@ -802,7 +806,7 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
                  (h.cell.col == kFollowsQuestion ? "row " + std::to_string(h.cell.row) : cellText(h.cell.col, h.cell.row)) +
                  "; it drew \"" + t.drawn() + "\"");
     }
-    if (seen == 0 && !h.optional) faults.push_back("no " + atName(h.at) + (h.step > 0 ? " at step " + std::to_string(h.step) : "") + " to draw " + what);
+    if (seen == 0 && !h.optional && !h.namedKeysOnly) faults.push_back("no " + atName(h.at) + (h.step > 0 ? " at step " + std::to_string(h.step) : "") + " to draw " + what);
   }
   // What every try drew: its echo in the colour of its try, and nothing that no help of its try names
   // (told once for each try and row or colour, with the first try that drew it).

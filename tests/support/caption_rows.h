@@ -115,12 +115,20 @@ struct Help {
   // turned ray stood on it): held wherever drawn (a span: at the tries that draw in it), never asked
   // for.
   bool optional = false;
+  // Keyed by its right answers ("{right=K}..."), held only at the tries whose right answer it names:
+  // one of a few such helps that draw alike in colours of their own (a finger's colour).
+  bool namedKeysOnly = false;
   // Its colours at the first, the second and the third try, where its colour is kByTry.
   std::vector<int> byTry;
   bool picture() const { return at != At::Screen && text.empty(); }
   Help mayBeDrawn() const {
     Help h = *this;
     h.optional = true;
+    return h;
+  }
+  Help atKeysNamed() const {
+    Help h = *this;
+    h.namedKeysOnly = true;
     return h;
   }
   Help forRight(double lo, double hi) const {
