@@ -10,15 +10,24 @@
 namespace sora::test::rows {
 namespace {
 
+std::vector<Help> backspaceHint();
+
 // A caption of a romaji or one-handed kana unit: its practice title and hint line, which every step
 // shows, the home key's wait where the caption has one, and at a wrong key "「BS」なおし " beside the
 // kit's "もういちど".
 HelpRow romaji(const char* code, int caption, const char* title, const char* hint, const char* homeKey = nullptr) {
-  HelpRow row{code, caption, {{At::Screen, std::string("=== ") + title + " ==="}, {At::Screen, hint}, {At::FirstTry, "「BS」なおし"}}};
+  HelpRow row{code, caption, {{At::Screen, std::string("=== ") + title + " ==="}, {At::Screen, hint}}};
+  for (const Help& h : backspaceHint()) row.help.push_back(h);
   if (homeKey) {
     row.help.push_back({At::Screen, std::string(homeKey) + "←おして!"});
     row.help.push_back({At::Screen, " (ホームポジション)"});
   }
+  return row;
+}
+
+// A row with the hint of a wrong key.
+HelpRow withBackspaceHint(HelpRow row) {
+  for (const Help& h : backspaceHint()) row.help.push_back(h);
   return row;
 }
 
@@ -63,6 +72,27 @@ std::string byKey(std::span<const KeyName> table, const std::function<std::strin
   std::string all;
   for (const KeyName& k : table) all += (all.empty() ? "" : "|") + std::string("{right=") + k.key + "}" + text(k);
   return all;
+}
+
+// The colour of each finger, as the hints and the labels show it.
+int fingerColor(std::string_view finger) {
+  if (finger.starts_with("小指")) return 4;
+  if (finger.starts_with("薬指")) return 6;
+  if (finger.starts_with("中指")) return 3;
+  return 2;  // 人さし指
+}
+
+// At every wrong key of a romaji or one-handed kana unit: "「BS」なおし " at (16,0) in the colour of
+// the finger of the key awaited, a help for each finger's colour held at the tries that await its keys.
+std::vector<Help> backspaceHint() {
+  std::vector<Help> helps;
+  for (const int color : {4, 6, 3, 2}) {
+    std::string keys;
+    for (const KeyName& k : kKeyTable)
+      if (fingerColor(k.finger) == color) keys += (keys.empty() ? "" : "|") + std::string("{right=") + k.key + "}「BS」なおし";
+    helps.push_back(drawn(At::EveryTry, keys, {16, 0}, color).atKeysNamed());
+  }
+  return helps;
 }
 // A letter of the key table in full width ("Ｋ"); the four signs as they are.
 std::string fullWidth(char key) {
@@ -123,9 +153,19 @@ std::string keyLabel(char key) {
   return "";
 }
 
-HelpRow alphabetHelp(const char* code, int caption, const char* title, std::string_view keys) {
-  HelpRow row{code, caption,
-              {{At::Screen, title}, {At::Screen, "「ホームポジションに!」"}, {At::FirstTry, "BS"}, {At::FirstTry, "な / お / し"}}};
+HelpRow alphabetHelp(const char* code, int caption, const char* title, std::string_view keys, bool atCells) {
+  HelpRow row{code, caption, {{At::Screen, title}, {At::Screen, "「ホームポジションに!」"}}};
+  if (atCells) {
+    // The label lit in colour 2 at every wrong key: the keyboard drawn again for the next key
+    // puts it back in its plain colours.
+    row.help.push_back(drawn(At::EveryTry, "BS", {36, 5}, 2));
+    row.help.push_back(drawn(At::EveryTry, "な", {36, 6}, 2));
+    row.help.push_back(drawn(At::EveryTry, "お", {36, 7}, 2));
+    row.help.push_back(drawn(At::EveryTry, "し", {36, 8}, 2));
+  } else {
+    row.help.push_back({At::FirstTry, "BS"});
+    row.help.push_back({At::FirstTry, "な / お / し"});
+  }
   std::string seen;
   for (const char key : keys)
     if (seen.find(key) == std::string::npos) {
@@ -153,9 +193,9 @@ void addAlphabetHelp(SubjectRows& rows) {
   };
   for (int caption = 1; caption <= 8; ++caption) {
     const auto& [title51, line] = abc51[caption - 1];
-    rows.help.push_back(withScreen(alphabetHelp("ABC51", caption, title51, line), "(↑小文字↓)"));
+    rows.help.push_back(withScreen(alphabetHelp("ABC51", caption, title51, line, false), "(↑小文字↓)"));
     const auto& [title52, keys] = abc52[caption - 1];
-    rows.help.push_back(withScreen(alphabetHelp("ABC52", caption, title52, keys), "(↑小文字↓)"));
+    rows.help.push_back(withScreen(alphabetHelp("ABC52", caption, title52, keys, true), "(↑小文字↓)"));
   }
 }
 
@@ -321,14 +361,14 @@ SubjectRows typingRows() {
             romaji("SHIP32", 7, "「や行」の練習", "「や行⇒中指で」"),
             romaji("SHIP32", 8, "「わ行」の練習", "「わ行⇒小指で」"),
             // SHIP41: no title line; the hint to go back to the home position under every item.
-            {"SHIP41", 1, {{At::Screen, "「ホームポジションにかえって」"}, {At::FirstTry, "「BS」なおし"}}},
-            {"SHIP41", 2, {{At::Screen, "「ホームポジションにかえって」"}, {At::FirstTry, "「BS」なおし"}}},
-            {"SHIP41", 3, {{At::Screen, "「ホームポジションにかえって」"}, {At::FirstTry, "「BS」なおし"}}},
-            {"SHIP41", 4, {{At::Screen, "「ホームポジションにかえって」"}, {At::FirstTry, "「BS」なおし"}}},
-            {"SHIP41", 5, {{At::Screen, "「ホームポジションにかえって」"}, {At::FirstTry, "「BS」なおし"}}},
-            {"SHIP41", 6, {{At::Screen, "「ホームポジションにかえって」"}, {At::FirstTry, "「BS」なおし"}}},
-            {"SHIP41", 7, {{At::Screen, "「ホームポジションにかえって」"}, {At::FirstTry, "「BS」なおし"}}},
-            {"SHIP41", 8, {{At::Screen, "「ホームポジションにかえって」"}, {At::FirstTry, "「BS」なおし"}}},
+            withBackspaceHint({"SHIP41", 1, {{At::Screen, "「ホームポジションにかえって」"}}}),
+            withBackspaceHint({"SHIP41", 2, {{At::Screen, "「ホームポジションにかえって」"}}}),
+            withBackspaceHint({"SHIP41", 3, {{At::Screen, "「ホームポジションにかえって」"}}}),
+            withBackspaceHint({"SHIP41", 4, {{At::Screen, "「ホームポジションにかえって」"}}}),
+            withBackspaceHint({"SHIP41", 5, {{At::Screen, "「ホームポジションにかえって」"}}}),
+            withBackspaceHint({"SHIP41", 6, {{At::Screen, "「ホームポジションにかえって」"}}}),
+            withBackspaceHint({"SHIP41", 7, {{At::Screen, "「ホームポジションにかえって」"}}}),
+            withBackspaceHint({"SHIP41", 8, {{At::Screen, "「ホームポジションにかえって」"}}}),
         },
     // The romaji captions ask fixed lists of the kana table (level 4 shuffles them).
     .ranges =
