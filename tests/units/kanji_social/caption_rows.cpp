@@ -51,6 +51,7 @@ HelpRow kanjiHelp(const char* code, int caption, Kind kind, const char* screen) 
       row.help.push_back(drawn(At::GivenUp, "{right} 画", {22, 5}, 2));
       break;
     case Kind::Reading:
+      row.help.push_back(drawn(At::EveryTry, "{typed}", {12, 5}, kTryColor));
       row.help.push_back(drawn(At::GivenUp, "答 {right}", {kFollowsQuestion, 0}, 2));
       break;
   }
@@ -107,6 +108,16 @@ void addKen5(SubjectRows& rows) {
   }
 }
 
+// A year question's help: the try typed into the bracket of its event, at (7, 2q − 1) (the plays miss
+// the first question's year twice, each question's once), and the second hint.
+std::vector<Help> yearHelp(const char* screen) {
+  std::vector<Help> helps = {{At::Screen, screen},
+                             drawnMatching(At::SecondTry, "\\(ﾋﾝﾄ 2\\) ([0-9]+,  ){3} *", {1, 11}, 39, {3}),
+                             drawn(At::SecondTry, "{typed}", {7, 1}, kTryColor)};
+  for (int q = 1; q <= 5; ++q) helps.push_back(drawn(At::FirstTry, "{typed}", {7, 2 * q - 1}, kTryColor).mayBeDrawn());
+  return helps;
+}
+
 // --- REKISI6: five questions a run. A right answer chimes, then a wait of 0.3 s and TIMER0(3) with
 // nothing drawn between: one pause of 0.6 s. A wrong answer sounds the buzzer of NG0; the second
 // gives the question up, and the run goes on.
@@ -125,7 +136,7 @@ void addRekisi6(SubjectRows& rows) {
     if (years)
       rows.help.push_back({"REKISI6",
                            caption,
-                           {{At::Screen, screen}, drawnMatching(At::SecondTry, "\\(ﾋﾝﾄ 2\\) ([0-9]+,  ){3} *", {1, 11}, 39, {3})},
+                           yearHelp(screen),
                            {5, 3}});
     else
       rows.help.push_back({"REKISI6",
