@@ -187,7 +187,7 @@ struct HelpRow {
   int caption = 1;
   std::vector<Help> help;  // none: no wrong try draws anything but its echo and the kit's words
   // The colours the try's echo stands in at its first, second and third try (a try beyond the third
-  // in the third's).
+  // in the third's, or in a fourth colour where the row gives one).
   std::vector<int> typedIn = kSharedTryColors;
   WrongTry wrongTry = nullptr;
 };
