@@ -153,19 +153,14 @@ std::string keyLabel(char key) {
   return "";
 }
 
-HelpRow alphabetHelp(const char* code, int caption, const char* title, std::string_view keys, bool atCells) {
+HelpRow alphabetHelp(const char* code, int caption, const char* title, std::string_view keys) {
   HelpRow row{code, caption, {{At::Screen, title}, {At::Screen, "「ホームポジションに!」"}}};
-  if (atCells) {
-    // The label lit in colour 2 at every wrong key: the keyboard drawn again for the next key
-    // puts it back in its plain colours.
-    row.help.push_back(drawn(At::EveryTry, "BS", {36, 5}, 2));
-    row.help.push_back(drawn(At::EveryTry, "な", {36, 6}, 2));
-    row.help.push_back(drawn(At::EveryTry, "お", {36, 7}, 2));
-    row.help.push_back(drawn(At::EveryTry, "し", {36, 8}, 2));
-  } else {
-    row.help.push_back({At::FirstTry, "BS"});
-    row.help.push_back({At::FirstTry, "な / お / し"});
-  }
+  // The label lit in colour 2 at every wrong key: the keyboard drawn again for the next key puts it
+  // back in its plain colours.
+  row.help.push_back(drawn(At::EveryTry, "BS", {36, 5}, 2));
+  row.help.push_back(drawn(At::EveryTry, "な", {36, 6}, 2));
+  row.help.push_back(drawn(At::EveryTry, "お", {36, 7}, 2));
+  row.help.push_back(drawn(At::EveryTry, "し", {36, 8}, 2));
   std::string seen;
   for (const char key : keys)
     if (seen.find(key) == std::string::npos) {
@@ -193,9 +188,12 @@ void addAlphabetHelp(SubjectRows& rows) {
   };
   for (int caption = 1; caption <= 8; ++caption) {
     const auto& [title51, line] = abc51[caption - 1];
-    rows.help.push_back(withScreen(alphabetHelp("ABC51", caption, title51, line, false), "(↑小文字↓)"));
+    // ABC51 allows five misses: a try after three or more is typed in colour 2.
+    HelpRow help51 = withScreen(alphabetHelp("ABC51", caption, title51, line), "(↑小文字↓)");
+    help51.typedIn = {5, 6, 3, 2};
+    rows.help.push_back(help51);
     const auto& [title52, keys] = abc52[caption - 1];
-    rows.help.push_back(withScreen(alphabetHelp("ABC52", caption, title52, keys, true), "(↑小文字↓)"));
+    rows.help.push_back(withScreen(alphabetHelp("ABC52", caption, title52, keys), "(↑小文字↓)"));
   }
 }
 
