@@ -92,7 +92,7 @@ const Pending kHelpAtCellsPending = {
     "JYOU31", "JYOU33", "JYOU34",
     // kanji_social
     // typing
-    "ROME63", "SHIP42",
+    "SHIP42",
     // grid
     // numbers
     "BAN1", "GAISU4", "IKUTU1", "SU10", "SU100", "SU3", "SU4", "SU7",

@@ -111,6 +111,43 @@ std::string firstOf(const char* finger) { return std::string(finger, 3); }
 // answer of an item shows stage n (and the first answer missed twice, stage 2). A caption asks its
 // items from its block's order, a shuffle of the block's records: single kana (71), two kana (79),
 // three (75) or four (30).
+// ROME63's staged hints, by the misses of the item after the miss (a try held as its misses before
+// it, plus one): 1, both hands' outlines in colour 15 over the keyboard, "<<左手" at (23,1) and
+// "右手>>" at (30,1), the hand of the key awaited in colour 12 and the other in 1; 2, the finger's
+// name at (25,2) in colour 7; 3, "(" the key's character and name ")" at (25,3) in colour 6 and the
+// finger's first character at the key's cell in its finger's colour; 4, the key's letter full width
+// one row up in the finger's colour + 8. A try after three misses or more is held as the third: the
+// third and the fourth stage are each held where a try draws them. A try is typed in 5, 6, 3, then 2.
+HelpRow romajiTestHelp(int caption) {
+  HelpRow row{"ROME63", caption, {{At::Screen, "［苦手を練習！］"}, {At::Screen, "(０：もどる)"}}, {5, 6, 3, 2}};
+  // A text at the keys of one hand (grid columns 0 to 4 the left).
+  const auto ofHand = [](bool leftHand, const std::string& text) {
+    std::string all;
+    for (size_t i = 0; i < std::size(kKeyTable); ++i)
+      if ((i % 10 < 5) == leftHand) all += (all.empty() ? "" : "|") + std::string("{right=") + kKeyTable[i].key + "}" + text;
+    return all;
+  };
+  row.help.push_back(picture(At::FirstTry, 15, {0, 188, 639, 479}));
+  for (const bool leftHand : {true, false}) {
+    row.help.push_back(drawn(At::FirstTry, ofHand(leftHand, "<<左手"), {23, 1}, leftHand ? 12 : 1).atKeysNamed());
+    row.help.push_back(drawn(At::FirstTry, ofHand(leftHand, "右手>>"), {30, 1}, leftHand ? 1 : 12).atKeysNamed());
+  }
+  row.help.push_back(drawn(At::SecondTry, byKey(kKeyTable, [](const KeyName& k) { return std::string(k.finger); }), {25, 2}, 7));
+  row.help.push_back(
+      drawn(At::ThirdTry, byKey(kKeyTable, [](const KeyName& k) { return std::string("(") + k.character + k.name + ")"; }), {25, 3}, 6)
+          .mayBeDrawn());
+  for (size_t i = 0; i < std::size(kKeyTable); ++i) {
+    const KeyName& k = kKeyTable[i];
+    const int r = int(i / 10), c = int(i % 10);
+    const HelpCell cell{4 + 3 * c + r, 7 + 2 * r};
+    const std::string key = std::string("{right=") + k.key + "}";
+    row.help.push_back(drawn(At::ThirdTry, key + firstOf(k.finger), cell, fingerColor(k.finger)).atKeysNamed().mayBeDrawn());
+    row.help.push_back(
+        drawn(At::ThirdTry, key + fullWidth(k.key), {cell.col, cell.row - 1}, fingerColor(k.finger) + 8).atKeysNamed().mayBeDrawn());
+  }
+  return row;
+}
+
 void addTests(SubjectRows& rows) {
   const int blockRecords[8] = {71, 71, 71, 71, 79, 79, 75, 30};
   const std::string romajiFinger = byKey(kKeyTable, [](const KeyName& k) { return std::string(k.finger); });
@@ -121,6 +158,11 @@ void addTests(SubjectRows& rows) {
     for (int caption = 1; caption <= 8; ++caption) {
       rows.waits.push_back({code, caption, {{20.0, "［苦手を練習！］"}}});
       rows.sounds.push_back({code, caption, {"click"}, {kana ? "buzzer" : "-"}});
+      if (!kana) {
+        rows.help.push_back(romajiTestHelp(caption));
+        rows.ranges.push_back({code, caption, {{"the item asked", 1, blockRecords[caption - 1]}}});
+        continue;
+      }
       HelpRow help{code, caption,
                    {{At::Screen, "［苦手を練習！］"},
                     {At::Screen, "(０：もどる)"},
