@@ -763,6 +763,10 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
       bool keyed = false;
       const std::vector<std::string> standing = alternativesFor(h.text, t.expected, &keyed);
       if (keyed && standing.empty()) {
+        if (h.namedKeysOnly) {
+          --seen;
+          continue;
+        }
         faults.push_back(tryTold(t) + ": the row's \"" + h.text + "\" has no text for its right answer " + t.expected);
         continue;
       }
@@ -802,7 +806,7 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
                  (h.cell.col == kFollowsQuestion ? "row " + std::to_string(h.cell.row) : cellText(h.cell.col, h.cell.row)) +
                  "; it drew \"" + t.drawn() + "\"");
     }
-    if (seen == 0 && !h.optional) faults.push_back("no " + atName(h.at) + (h.step > 0 ? " at step " + std::to_string(h.step) : "") + " to draw " + what);
+    if (seen == 0 && !h.optional && !h.namedKeysOnly) faults.push_back("no " + atName(h.at) + (h.step > 0 ? " at step " + std::to_string(h.step) : "") + " to draw " + what);
   }
   // What every try drew: its echo in the colour of its try, and nothing that no help of its try names
   // (told once for each try and row or colour, with the first try that drew it).
@@ -820,7 +824,8 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
       if (!echoed && madeOf(run.text, givenUp ? t.expected : t.typed + t.keys)) {
         echoed = true;
         if (givenUp || t.right || row.typedIn.empty()) continue;
-        const int color = colorAt(row, kTryColor, tryHeldAs(t));
+        // By the misses before it: a row may give a colour for a try after three misses (a fourth).
+        const int color = colorAt(row, kTryColor, t.missesBefore + 1);
         if (std::any_of(run.colors.begin(), run.colors.end(), [&](int c) { return c != color; }))
           tell("echo " + std::to_string(tryHeldAs(t)) + " " + std::to_string(run.colors.front()),
                tryTold(t) + " typed \"" + run.text + "\" at " + cellText(run.col, run.row) + " in colour " +

@@ -115,12 +115,20 @@ struct Help {
   // turned ray stood on it): held wherever drawn (a span: at the tries that draw in it), never asked
   // for.
   bool optional = false;
+  // Keyed by its right answers ("{right=K}..."), held only at the tries whose right answer it names:
+  // one of a few such helps that draw alike in colours of their own (a finger's colour).
+  bool namedKeysOnly = false;
   // Its colours at the first, the second and the third try, where its colour is kByTry.
   std::vector<int> byTry;
   bool picture() const { return at != At::Screen && text.empty(); }
   Help mayBeDrawn() const {
     Help h = *this;
     h.optional = true;
+    return h;
+  }
+  Help atKeysNamed() const {
+    Help h = *this;
+    h.namedKeysOnly = true;
     return h;
   }
   Help forRight(double lo, double hi) const {
@@ -179,7 +187,7 @@ struct HelpRow {
   int caption = 1;
   std::vector<Help> help;  // none: no wrong try draws anything but its echo and the kit's words
   // The colours the try's echo stands in at its first, second and third try (a try beyond the third
-  // in the third's).
+  // in the third's, or in a fourth colour where the row gives one).
   std::vector<int> typedIn = kSharedTryColors;
   WrongTry wrongTry = nullptr;
 };

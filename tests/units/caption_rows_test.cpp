@@ -91,9 +91,8 @@ const Pending kHelpAtCellsPending = {
     // multiplication
     "JYOU31", "JYOU33", "JYOU34",
     // kanji_social
-    "KANJI1", "KANJI2", "KANJI3", "KANJI4", "KANJI5", "KANJI6", "REKISI6",
     // typing
-    "ABC51", "ABC52", "ROME61", "ROME62", "ROME63", "SHIP31", "SHIP32", "SHIP41", "SHIP42",
+    "SHIP42",
     // grid
     // numbers
     "BAN1", "GAISU4", "IKUTU1", "SU10", "SU100", "SU3", "SU4", "SU7",

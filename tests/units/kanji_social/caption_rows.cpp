@@ -28,6 +28,36 @@ Kind kindOf(const KanjiUnit& u, int caption) {
   return caption <= u.choices ? Kind::Choice : caption == u.choices + 1 ? Kind::Strokes : Kind::Reading;
 }
 
+// What a wrong try draws: "もう一度" in colour 6 in the message area (drawn again unchanged at a
+// later try), the try typed in its colour in its field with the field's word right behind it, a
+// choice's " 番" at (26,1), a stroke count's " 画" from column 22 of its question's row (4 + q: the
+// plays miss the first question's answer more than once, each question's once), a reading after the
+// arrow at (12,5). The give-up writes "答 " and the right answer in colour 2 in the message area (a
+// number with its sign's blank; a reading from (30,0) or further left where it is too long to end
+// within the row), and the field shows the right answer in that colour.
+HelpRow kanjiHelp(const char* code, int caption, Kind kind, const char* screen) {
+  HelpRow row{code, caption, {{At::Screen, screen}, drawn(At::FirstTry, "もう一度", {30, 0}, 6)}};
+  switch (kind) {
+    case Kind::Choice:
+      row.help.push_back(drawn(At::EveryTry, "{typed} 番", {26, 1}, kTryColor));
+      row.help.push_back(drawn(At::GivenUp, "答  {right}", {30, 0}, 2));
+      row.help.push_back(drawn(At::GivenUp, "{right} 番", {26, 1}, 2));
+      break;
+    case Kind::Strokes:
+      for (int q = 1; q <= 6; ++q) row.help.push_back(drawn(At::FirstTry, "{typed} 画", {22, 4 + q}, kTryColor).mayBeDrawn());
+      row.help.push_back(drawn(At::SecondTry, "{typed} 画", {22, 5}, kTryColor));
+      row.help.push_back(drawn(At::ThirdTry, "{typed} 画", {22, 5}, kTryColor));
+      row.help.push_back(drawn(At::GivenUp, "答  {right}", {30, 0}, 2));
+      row.help.push_back(drawn(At::GivenUp, "{right} 画", {22, 5}, 2));
+      break;
+    case Kind::Reading:
+      row.help.push_back(drawn(At::EveryTry, "{typed}", {12, 5}, kTryColor));
+      row.help.push_back(drawn(At::GivenUp, "答 {right}", {kFollowsQuestion, 0}, 2));
+      break;
+  }
+  return row;
+}
+
 // A right answer chimes (OK0) and the question stands 0.5 s (TIMER0(5)) before the message area is
 // blanked; a wrong one waits 0.2 s (TIMER0(2)) and sounds the buzzer (BU0), then "もう一度" stands
 // in the message area (the try that uses up the tries shows "答 " and the answer as the question is
@@ -38,10 +68,7 @@ void addKanji(SubjectRows& rows, const KanjiUnit& u) {
     const char* screen = kind == Kind::Choice ? " 正しいのは 何番 ？" : kind == Kind::Strokes ? "  画数は" : "→";
     rows.waits.push_back({u.code, caption, {{0.5, screen}}});
     rows.sounds.push_back({u.code, caption, {"chime"}, {"buzzer"}});
-    // The echo of a try: a choice's number before " 番", a stroke count's before " 画", a reading
-    // after the arrow.
-    const std::string echo = kind == Kind::Choice ? "{typed} 番" : kind == Kind::Strokes ? "{typed} 画" : "{typed}";
-    rows.help.push_back({u.code, caption, {{At::Screen, screen}, {At::FirstTry, "もう一度"}, {At::FirstTry, echo}, {At::SecondTry, echo}}});
+    rows.help.push_back(kanjiHelp(u.code, caption, kind, screen));
     RangesRow ranges{u.code, caption, {{"the record asked", 1, u.mostRecords[size_t(caption - 1)]}}};
     // The arrangement of the three choices, INT(r × 3) + 1 drawn again while it is the last one's.
     if (kind == Kind::Choice) ranges.spans.push_back({"the right number", 1, 3});
@@ -81,6 +108,16 @@ void addKen5(SubjectRows& rows) {
   }
 }
 
+// A year question's help: the try typed into the bracket of its event, at (7, 2q − 1) (the plays miss
+// the first question's year twice, each question's once), and the second hint.
+std::vector<Help> yearHelp(const char* screen) {
+  std::vector<Help> helps = {{At::Screen, screen},
+                             drawnMatching(At::SecondTry, "\\(ﾋﾝﾄ 2\\) ([0-9]+,  ){3} *", {1, 11}, 39, {3}),
+                             drawn(At::SecondTry, "{typed}", {7, 1}, kTryColor)};
+  for (int q = 1; q <= 5; ++q) helps.push_back(drawn(At::FirstTry, "{typed}", {7, 2 * q - 1}, kTryColor).mayBeDrawn());
+  return helps;
+}
+
 // --- REKISI6: five questions a run. A right answer chimes, then a wait of 0.3 s and TIMER0(3) with
 // nothing drawn between: one pause of 0.6 s. A wrong answer sounds the buzzer of NG0; the second
 // gives the question up, and the run goes on.
@@ -90,13 +127,23 @@ void addRekisi6(SubjectRows& rows) {
     const char* screen = years ? "(ﾋﾝﾄ)" : "まちがいは 何番 ？ (0:なし)";
     rows.waits.push_back({"REKISI6", caption, {{0.6, screen}}});
     rows.sounds.push_back({"REKISI6", caption, {"chime"}, {"buzzer"}});
-    // The echo of a try; a year missed once brings the second hint, "(ﾋﾝﾄ 2) " and three years, as its
-    // second try begins ("(ﾋﾝﾄ" stands where the first hint's did). The give-up's "答は" and the
-    // right number are written after the second try, with the question given up.
+    // A wrong try: the kit's right/wrong box and "もういちど". A year missed once brings the second
+    // hint in colour 3 at (1,11), "(ﾋﾝﾄ 2) " and three years each followed by ",  ", as its second try
+    // begins ("(ﾋﾝﾄ" stands where the first hint's did); that try is typed in the colour the hint
+    // leaves. A statement's number is typed at (32,3) before " 番", in the try's colour. The give-up's
+    // "答は" and the right number stand in the message area, and the field shows the right number in
+    // colour 2.
     if (years)
-      rows.help.push_back({"REKISI6", caption, {{At::Screen, screen}, {At::FirstTry, "{typed}"}, {At::SecondTry, "2) "}}});
+      rows.help.push_back({"REKISI6",
+                           caption,
+                           yearHelp(screen),
+                           {5, 3}});
     else
-      rows.help.push_back({"REKISI6", caption, {{At::Screen, screen}, {At::FirstTry, "{typed} 番"}, {At::SecondTry, "{typed} 番"}}});
+      rows.help.push_back({"REKISI6",
+                           caption,
+                           {{At::Screen, screen},
+                            drawn(At::EveryTry, "{typed} 番", {32, 3}, kTryColor),
+                            drawn(At::GivenUp, "{right} 番", {32, 3}, 2)}});
     RangesRow ranges{"REKISI6", caption, {}};
     if (!years) {
       // Record s − 1 + ORDER_B(q) of RND0(9); the arrangement INT(3x + 1) from the generator

@@ -10,15 +10,24 @@
 namespace sora::test::rows {
 namespace {
 
+std::vector<Help> backspaceHint();
+
 // A caption of a romaji or one-handed kana unit: its practice title and hint line, which every step
 // shows, the home key's wait where the caption has one, and at a wrong key "「BS」なおし " beside the
 // kit's "もういちど".
 HelpRow romaji(const char* code, int caption, const char* title, const char* hint, const char* homeKey = nullptr) {
-  HelpRow row{code, caption, {{At::Screen, std::string("=== ") + title + " ==="}, {At::Screen, hint}, {At::FirstTry, "「BS」なおし"}}};
+  HelpRow row{code, caption, {{At::Screen, std::string("=== ") + title + " ==="}, {At::Screen, hint}}};
+  for (const Help& h : backspaceHint()) row.help.push_back(h);
   if (homeKey) {
     row.help.push_back({At::Screen, std::string(homeKey) + "←おして!"});
     row.help.push_back({At::Screen, " (ホームポジション)"});
   }
+  return row;
+}
+
+// A row with the hint of a wrong key.
+HelpRow withBackspaceHint(HelpRow row) {
+  for (const Help& h : backspaceHint()) row.help.push_back(h);
   return row;
 }
 
@@ -64,6 +73,27 @@ std::string byKey(std::span<const KeyName> table, const std::function<std::strin
   for (const KeyName& k : table) all += (all.empty() ? "" : "|") + std::string("{right=") + k.key + "}" + text(k);
   return all;
 }
+
+// The colour of each finger, as the hints and the labels show it.
+int fingerColor(std::string_view finger) {
+  if (finger.starts_with("小指")) return 4;
+  if (finger.starts_with("薬指")) return 6;
+  if (finger.starts_with("中指")) return 3;
+  return 2;  // 人さし指
+}
+
+// At every wrong key of a romaji or one-handed kana unit: "「BS」なおし " at (16,0) in the colour of
+// the finger of the key awaited, a help for each finger's colour held at the tries that await its keys.
+std::vector<Help> backspaceHint() {
+  std::vector<Help> helps;
+  for (const int color : {4, 6, 3, 2}) {
+    std::string keys;
+    for (const KeyName& k : kKeyTable)
+      if (fingerColor(k.finger) == color) keys += (keys.empty() ? "" : "|") + std::string("{right=") + k.key + "}「BS」なおし";
+    helps.push_back(drawn(At::EveryTry, keys, {16, 0}, color).atKeysNamed());
+  }
+  return helps;
+}
 // A letter of the key table in full width ("Ｋ"); the four signs as they are.
 std::string fullWidth(char key) {
   if (key < 'A' || key > 'Z') return std::string(1, key);
@@ -81,6 +111,43 @@ std::string firstOf(const char* finger) { return std::string(finger, 3); }
 // answer of an item shows stage n (and the first answer missed twice, stage 2). A caption asks its
 // items from its block's order, a shuffle of the block's records: single kana (71), two kana (79),
 // three (75) or four (30).
+// ROME63's staged hints, by the misses of the item after the miss (a try held as its misses before
+// it, plus one): 1, both hands' outlines in colour 15 over the keyboard, "<<左手" at (23,1) and
+// "右手>>" at (30,1), the hand of the key awaited in colour 12 and the other in 1; 2, the finger's
+// name at (25,2) in colour 7; 3, "(" the key's character and name ")" at (25,3) in colour 6 and the
+// finger's first character at the key's cell in its finger's colour; 4, the key's letter full width
+// one row up in the finger's colour + 8. A try after three misses or more is held as the third: the
+// third and the fourth stage are each held where a try draws them. A try is typed in 5, 6, 3, then 2.
+HelpRow romajiTestHelp(int caption) {
+  HelpRow row{"ROME63", caption, {{At::Screen, "［苦手を練習！］"}, {At::Screen, "(０：もどる)"}}, {5, 6, 3, 2}};
+  // A text at the keys of one hand (grid columns 0 to 4 the left).
+  const auto ofHand = [](bool leftHand, const std::string& text) {
+    std::string all;
+    for (size_t i = 0; i < std::size(kKeyTable); ++i)
+      if ((i % 10 < 5) == leftHand) all += (all.empty() ? "" : "|") + std::string("{right=") + kKeyTable[i].key + "}" + text;
+    return all;
+  };
+  row.help.push_back(picture(At::FirstTry, 15, {0, 188, 639, 479}));
+  for (const bool leftHand : {true, false}) {
+    row.help.push_back(drawn(At::FirstTry, ofHand(leftHand, "<<左手"), {23, 1}, leftHand ? 12 : 1).atKeysNamed());
+    row.help.push_back(drawn(At::FirstTry, ofHand(leftHand, "右手>>"), {30, 1}, leftHand ? 1 : 12).atKeysNamed());
+  }
+  row.help.push_back(drawn(At::SecondTry, byKey(kKeyTable, [](const KeyName& k) { return std::string(k.finger); }), {25, 2}, 7));
+  row.help.push_back(
+      drawn(At::ThirdTry, byKey(kKeyTable, [](const KeyName& k) { return std::string("(") + k.character + k.name + ")"; }), {25, 3}, 6)
+          .mayBeDrawn());
+  for (size_t i = 0; i < std::size(kKeyTable); ++i) {
+    const KeyName& k = kKeyTable[i];
+    const int r = int(i / 10), c = int(i % 10);
+    const HelpCell cell{4 + 3 * c + r, 7 + 2 * r};
+    const std::string key = std::string("{right=") + k.key + "}";
+    row.help.push_back(drawn(At::ThirdTry, key + firstOf(k.finger), cell, fingerColor(k.finger)).atKeysNamed().mayBeDrawn());
+    row.help.push_back(
+        drawn(At::ThirdTry, key + fullWidth(k.key), {cell.col, cell.row - 1}, fingerColor(k.finger) + 8).atKeysNamed().mayBeDrawn());
+  }
+  return row;
+}
+
 void addTests(SubjectRows& rows) {
   const int blockRecords[8] = {71, 71, 71, 71, 79, 79, 75, 30};
   const std::string romajiFinger = byKey(kKeyTable, [](const KeyName& k) { return std::string(k.finger); });
@@ -91,6 +158,11 @@ void addTests(SubjectRows& rows) {
     for (int caption = 1; caption <= 8; ++caption) {
       rows.waits.push_back({code, caption, {{20.0, "［苦手を練習！］"}}});
       rows.sounds.push_back({code, caption, {"click"}, {kana ? "buzzer" : "-"}});
+      if (!kana) {
+        rows.help.push_back(romajiTestHelp(caption));
+        rows.ranges.push_back({code, caption, {{"the item asked", 1, blockRecords[caption - 1]}}});
+        continue;
+      }
       HelpRow help{code, caption,
                    {{At::Screen, "［苦手を練習！］"},
                     {At::Screen, "(０：もどる)"},
@@ -124,8 +196,13 @@ std::string keyLabel(char key) {
 }
 
 HelpRow alphabetHelp(const char* code, int caption, const char* title, std::string_view keys) {
-  HelpRow row{code, caption,
-              {{At::Screen, title}, {At::Screen, "「ホームポジションに!」"}, {At::FirstTry, "BS"}, {At::FirstTry, "な / お / し"}}};
+  HelpRow row{code, caption, {{At::Screen, title}, {At::Screen, "「ホームポジションに!」"}}};
+  // The label lit in colour 2 at every wrong key: the keyboard drawn again for the next key puts it
+  // back in its plain colours.
+  row.help.push_back(drawn(At::EveryTry, "BS", {36, 5}, 2));
+  row.help.push_back(drawn(At::EveryTry, "な", {36, 6}, 2));
+  row.help.push_back(drawn(At::EveryTry, "お", {36, 7}, 2));
+  row.help.push_back(drawn(At::EveryTry, "し", {36, 8}, 2));
   std::string seen;
   for (const char key : keys)
     if (seen.find(key) == std::string::npos) {
@@ -153,7 +230,10 @@ void addAlphabetHelp(SubjectRows& rows) {
   };
   for (int caption = 1; caption <= 8; ++caption) {
     const auto& [title51, line] = abc51[caption - 1];
-    rows.help.push_back(withScreen(alphabetHelp("ABC51", caption, title51, line), "(↑小文字↓)"));
+    // ABC51 allows five misses: a try after three or more is typed in colour 2.
+    HelpRow help51 = withScreen(alphabetHelp("ABC51", caption, title51, line), "(↑小文字↓)");
+    help51.typedIn = {5, 6, 3, 2};
+    rows.help.push_back(help51);
     const auto& [title52, keys] = abc52[caption - 1];
     rows.help.push_back(withScreen(alphabetHelp("ABC52", caption, title52, keys), "(↑小文字↓)"));
   }
@@ -321,14 +401,14 @@ SubjectRows typingRows() {
             romaji("SHIP32", 7, "「や行」の練習", "「や行⇒中指で」"),
             romaji("SHIP32", 8, "「わ行」の練習", "「わ行⇒小指で」"),
             // SHIP41: no title line; the hint to go back to the home position under every item.
-            {"SHIP41", 1, {{At::Screen, "「ホームポジションにかえって」"}, {At::FirstTry, "「BS」なおし"}}},
-            {"SHIP41", 2, {{At::Screen, "「ホームポジションにかえって」"}, {At::FirstTry, "「BS」なおし"}}},
-            {"SHIP41", 3, {{At::Screen, "「ホームポジションにかえって」"}, {At::FirstTry, "「BS」なおし"}}},
-            {"SHIP41", 4, {{At::Screen, "「ホームポジションにかえって」"}, {At::FirstTry, "「BS」なおし"}}},
-            {"SHIP41", 5, {{At::Screen, "「ホームポジションにかえって」"}, {At::FirstTry, "「BS」なおし"}}},
-            {"SHIP41", 6, {{At::Screen, "「ホームポジションにかえって」"}, {At::FirstTry, "「BS」なおし"}}},
-            {"SHIP41", 7, {{At::Screen, "「ホームポジションにかえって」"}, {At::FirstTry, "「BS」なおし"}}},
-            {"SHIP41", 8, {{At::Screen, "「ホームポジションにかえって」"}, {At::FirstTry, "「BS」なおし"}}},
+            withBackspaceHint({"SHIP41", 1, {{At::Screen, "「ホームポジションにかえって」"}}}),
+            withBackspaceHint({"SHIP41", 2, {{At::Screen, "「ホームポジションにかえって」"}}}),
+            withBackspaceHint({"SHIP41", 3, {{At::Screen, "「ホームポジションにかえって」"}}}),
+            withBackspaceHint({"SHIP41", 4, {{At::Screen, "「ホームポジションにかえって」"}}}),
+            withBackspaceHint({"SHIP41", 5, {{At::Screen, "「ホームポジションにかえって」"}}}),
+            withBackspaceHint({"SHIP41", 6, {{At::Screen, "「ホームポジションにかえって」"}}}),
+            withBackspaceHint({"SHIP41", 7, {{At::Screen, "「ホームポジションにかえって」"}}}),
+            withBackspaceHint({"SHIP41", 8, {{At::Screen, "「ホームポジションにかえって」"}}}),
         },
     // The romaji captions ask fixed lists of the kana table (level 4 shuffles them).
     .ranges =
