@@ -12,6 +12,29 @@ Help kHundredths(At at, const std::string& word) {
   return {at, "{typed}.00" + word + "|{typed}0" + word + "|{typed}" + word};
 }
 
+// The calculator of a try at its value cell: its title over it in 8, its display in 9 on its block
+// (3), the strip of its keys under it in 2; and the rows of the unit's echo and pictures.
+std::vector<Help> calculatorAt(HelpCell value, std::vector<Help> help, HelpBox figure = {}) {
+  const int x = 16 * value.col, y = 33 * value.row;
+  help.push_back(drawnMatching(At::EveryTry, " *\\[ +電 +卓 +\\] *", {value.col, value.row - 1}, 12, {8}));
+  help.push_back(drawnMatching(At::EveryTry, " *-?[0-9]+\\.[0-9]{2}", value, 12, {9}));
+  help.push_back(picture(At::EveryTry, 3, {x, y, x + 191, y + 32}));
+  help.push_back(picture(At::EveryTry, 2, {x - 1, y + 33, x + 191, y + 66}));
+  if (!figure.empty()) {
+    help.push_back(picture(At::FirstTry, 11, figure));
+    help.push_back(picture(At::SecondTry, 13, figure));
+    help.push_back(picture(At::ThirdTry, 7, figure));
+  }
+  return help;
+}
+// A try's value written again in the unit's format at its place, in its colour.
+Help echoOf(std::string pattern, HelpCell at, int span, int color, int step = 0) {
+  return drawnMatching(At::EveryTry, std::move(pattern), at, span, {color}, step);
+}
+// EN5's pupil's figures about the centre (180,220): a circle of radius up to 240; a sector of 120.
+const HelpBox kPupilsCircle = {0, 0, 420, 460};
+const HelpBox kPupilsSector = {60, 100, 300, 340};
+
 const SubjectRows kRows{
     .waits =
         {
@@ -115,17 +138,27 @@ const SubjectRows kRows{
             {"TAISEKI5", 6, {{At::FirstTry, "{typed} cm"}, {At::SecondTry, "{typed} cm"}}},
             {"TAISEKI5", 7, {{At::FirstTry, "{typed}.0|{typed}"}}},
             {"TAISEKI5", 8, {{At::FirstTry, "{typed}.0|{typed}"}}},
-            // EN5: the echo of the typed value in the caption's format and word (caption 2's and 6's
-            // in colour 7, so a second try changes only its digits); caption 8's echo names its
-            // step's angle ｱ, ｲ, ｳ in "###.#度".
-            {"EN5", 1, {kHundredths(At::FirstTry, " cm"), kHundredths(At::SecondTry, " cm")}},
-            {"EN5", 2, {kHundredths(At::FirstTry, " cm")}},
-            {"EN5", 3, {kHundredths(At::FirstTry, " c㎡"), kHundredths(At::SecondTry, " c㎡")}},
-            {"EN5", 4, {kHundredths(At::FirstTry, " c㎡"), kHundredths(At::SecondTry, " c㎡")}},
-            {"EN5", 5, {kHundredths(At::FirstTry, " 度"), kHundredths(At::SecondTry, " 度")}},
-            {"EN5", 6, {kHundredths(At::FirstTry, "cm")}},
-            {"EN5", 7, {kHundredths(At::FirstTry, " c㎡"), kHundredths(At::SecondTry, " c㎡")}},
-            {"EN5", 8, {{At::FirstTry, "ｱ {typed}.0度|ｱ {typed}度", 1}, {At::FirstTry, "ｲ {typed}.0度|ｲ {typed}度", 2}, {At::FirstTry, "ｳ {typed}.0度|ｳ {typed}度", 3}, {At::SecondTry, "ｱ {typed}.0度|ｱ {typed}度", 1}}},
+            // EN5: at every try the calculator anew at its value cell (its title, its display in 9 on
+            // its block, the strip of its keys), and the echo of its value in the caption's format and
+            // word: in the colour of the try (captions 2 and 6 in 7); caption 8's names its step's angle
+            // ｱ, ｲ, ｳ in "###.#度" at rows 2, 4, 6. The pupil's figure from the typed value, in 11, 13, 7
+            // by the try: the circle (2), its outline (3), the disc over the right circle in 14 (4),
+            // the sector (5, 7), the arc (6).
+            {"EN5", 1, calculatorAt({25, 7}, {echoOf(" *-?[0-9]+\\.[0-9]{2} cm *", {23, 3}, 15, kTryColor)})},
+            {"EN5", 2, calculatorAt({26, 7}, {echoOf(" *-?[0-9]+\\.[0-9]{2} cm *", {23, 3}, 15, 7)}, kPupilsCircle)},
+            {"EN5", 3, calculatorAt({26, 7}, {echoOf(" *-?[0-9]+\\.[0-9]{2} c㎡ *", {23, 3}, 16, kTryColor)}, kPupilsCircle)},
+            {"EN5",
+             4,
+             calculatorAt({26, 6}, {echoOf(" *-?[0-9]+\\.[0-9]{2} c㎡ *", {23, 3}, 16, kTryColor), picture(At::EveryTry, 14, kPupilsCircle).mayBeDrawn()},
+                          kPupilsCircle)},
+            {"EN5", 5, calculatorAt({25, 6}, {echoOf(" *-?[0-9]+\\.[0-9]{2} 度 *", {23, 3}, 15, kTryColor)}, kPupilsSector)},
+            {"EN5", 6, calculatorAt({26, 8}, {echoOf(" *-?[0-9]+\\.[0-9]{2}cm *", {23, 5}, 14, 7)}, kPupilsSector)},
+            {"EN5", 7, calculatorAt({25, 6}, {echoOf(" *-?[0-9]+\\.[0-9]{2} c㎡ *", {27, 3}, 12, kTryColor)}, kPupilsSector)},
+            {"EN5",
+             8,
+             calculatorAt({25, 9},
+                          {echoOf("ｱ +-?[0-9]+\\.[0-9]度 *", {26, 2}, 12, kTryColor, 1), echoOf("ｲ +-?[0-9]+\\.[0-9]度 *", {26, 4}, 12, kTryColor, 2),
+                           echoOf("ｳ +-?[0-9]+\\.[0-9]度 *", {26, 6}, 12, kTryColor, 3)})},
             // RITTAI6: the typed value shown beside its prompt in colours 7 on 0 (as a number and
             // "c㎡" or "cm" in captions 1, 3, 5, 6; "###.##c㎡" in 2 and 4, "####.##cm" in 7 and 8).
             {"RITTAI6", 1, {{At::FirstTry, "{typed} c㎡"}}},
