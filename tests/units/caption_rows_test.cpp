@@ -108,7 +108,7 @@ const Pending kHelpAtCellsPending = {
     // geometry
     "MENSEKI5", "RITTAI6", "TAISEKI5",
     // ratio
-    "SIKI41", "HI6", "HIREI6", "JUNRETU6", "MOJI5", "TANI6", "WARIAI6",
+    "SIKI41", "HIREI6", "MOJI5", "TANI6", "WARIAI6",
 };
 
 // Whether a row holds any help at its cell or in its colour, as a unit off that list does.

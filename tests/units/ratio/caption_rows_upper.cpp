@@ -33,6 +33,20 @@ const std::array<Help, 3> kTicks = {picture(At::FirstTry, 11, {28, 292, 639, 308
                                     picture(At::SecondTry, 13, {28, 280, 639, 296}),
                                     picture(At::ThirdTry, 5, {28, 304, 639, 320})};
 
+// HI6 types a try in the colour the ratio editor finds: 7 (5 in captions 4 and 5), then that of
+// NG0's hint after one miss and more.
+const std::vector<int> kEditorFinds = {7, 6, 2};
+const std::vector<int> kEditorFindsGreen = {5, 6, 2};
+// The second term of a typed ratio, at its field in the try's colour.
+Help secondTerm(HelpCell at) { return drawnMatching(At::EveryTry, " *-?[0-9]+ *", at, 2, {kTryColor}); }
+// The ratio rectangles, from their corner up and right; the pointer under the tape.
+const HelpBox kRectangleAt330 = {80, 40, 639, 330};
+const HelpBox kRectangleAt380 = {80, 40, 639, 380};
+const HelpBox kPointer = {36, 272, 460, 308};
+// JUNRETU6 types every entry in 6; a game's second team stands at (34,3).
+const std::vector<int> kAllInSix = {6, 6, 6};
+const Help kSecondTeam = drawnMatching(At::EveryTry, "[0-9]", {34, 3}, 1, {6});
+
 const SubjectRows kRows{
     .waits =
         {
@@ -231,16 +245,28 @@ const SubjectRows kRows{
             {"WARIAI6", 6, {{At::Screen, "割引きは"}, {At::FirstTry, "[ 電 卓 ]"}, {At::FirstTry, "→ {typed} 円"}}},
             {"WARIAI6", 7, {{At::Screen, "円の"}, {At::FirstTry, "[ 電 卓 ]"}, {At::FirstTry, "→ {typed} 円"}}},
             {"WARIAI6", 8, {{At::Screen, "合計は →"}, {At::FirstTry, "[ 電 卓 ]", 1}, {At::FirstTry, "{typed}", 1}}},
-            // HI6: the ratio editor's key guide (all but 6 and 7); a wrong try draws nothing but its echo
-            // and "もういちど".
-            {"HI6", 1, {{At::Screen, "比で表すと"}, {At::Screen, "で選択→数値入力→"}}},
-            {"HI6", 2, {{At::Screen, "比の値は"}, {At::Screen, "で選択→数値入力→"}}},
-            {"HI6", 3, {{At::Screen, "比の値"}, {At::Screen, "で選択→数値入力→"}}},
-            {"HI6", 4, {{At::Screen, "と等しい比は"}, {At::Screen, "で選択→数値入力→"}}},
-            {"HI6", 5, {{At::Screen, "を簡単な比に"}, {At::Screen, "で選択→数値入力→"}}},
-            {"HI6", 6, {{At::Screen, "＝"}}},
-            {"HI6", 7, {{At::Screen, "＝"}}},
-            {"HI6", 8, {{At::Screen, "cmと"}, {At::Screen, "で選択→数値入力→"}}},
+            // HI6: the ratio editor's key guide (all but 6 and 7); a try is typed in the colour the
+            // editor finds, 7 (5 in captions 4 and 5), then that of NG0's hint, 6 and 2, and its
+            // second term stands at its own field in the same colour (28, 22 under the bar in 3, 31, 34);
+            // the ratio rectangle of the terms typed, from (80,330) (4, with the question's diagonal in
+            // 3; 5 in 15, as the key legend left the colour) or (80,380) (6, 7) in 11, 13, 7 by the
+            // misses; the pointer under the tape at the typed share in 11, 13, 7 (8).
+            {"HI6", 1, {{At::Screen, "比で表すと"}, {At::Screen, "で選択→数値入力→"}, secondTerm({28, 2})}, kEditorFinds},
+            {"HI6", 2, {{At::Screen, "比の値は"}, {At::Screen, "で選択→数値入力→"}, secondTerm({28, 2})}, kEditorFinds},
+            {"HI6", 3, {{At::Screen, "比の値"}, {At::Screen, "で選択→数値入力→"}, secondTerm({22, 4})}, kEditorFinds},
+            {"HI6",
+             4,
+             {{At::Screen, "と等しい比は"}, {At::Screen, "で選択→数値入力→"}, secondTerm({31, 2}), picture(At::EveryTry, 3, kRectangleAt330),
+              picture(At::FirstTry, 11, kRectangleAt330), picture(At::SecondTry, 13, kRectangleAt330), picture(At::ThirdTry, 7, kRectangleAt330)},
+             kEditorFindsGreen},
+            {"HI6", 5, {{At::Screen, "を簡単な比に"}, {At::Screen, "で選択→数値入力→"}, secondTerm({31, 2}), picture(At::EveryTry, 15, kRectangleAt330)}, kEditorFindsGreen},
+            {"HI6", 6, {{At::Screen, "＝"}, picture(At::FirstTry, 11, kRectangleAt380), picture(At::SecondTry, 13, kRectangleAt380), picture(At::ThirdTry, 7, kRectangleAt380)}, kEditorFinds},
+            {"HI6", 7, {{At::Screen, "＝"}, picture(At::FirstTry, 11, kRectangleAt380), picture(At::SecondTry, 13, kRectangleAt380), picture(At::ThirdTry, 7, kRectangleAt380)}, kEditorFinds},
+            {"HI6",
+             8,
+             {{At::Screen, "cmと"}, {At::Screen, "で選択→数値入力→"}, secondTerm({34, 2}), picture(At::FirstTry, 11, kPointer), picture(At::SecondTry, 13, kPointer),
+              picture(At::ThirdTry, 7, kPointer)},
+             kEditorFinds},
             // HIREI6: the field's unit after the typed value (4, 6, 7; caption 7's " m " stands in its one
             // place from the first question on, so that later tries draw their value alone).
             {"HIREI6", 1, {{At::Screen, "gの針金"}}},
@@ -251,16 +277,18 @@ const SubjectRows kRows{
             {"HIREI6", 6, {{At::FirstTry, "{typed}m"}, {At::SecondTry, "{typed}m"}}},
             {"HIREI6", 7, {{At::Screen, "㎡の長方形の"}, {At::FirstTry, "{typed}"}}},
             {"HIREI6", 8, {{At::Screen, "の長方形で"}}},
-            // JUNRETU6: a game's two teams stand either side of "対" (5 to 7); a try draws nothing but
-            // its echo.
-            {"JUNRETU6", 1, {{At::Screen, " を ならべよう"}}},
-            {"JUNRETU6", 2, {{At::Screen, " を ならべよう"}}},
-            {"JUNRETU6", 3, {{At::Screen, "を ならべよう"}}},
-            {"JUNRETU6", 4, {{At::Screen, "を ならべよう"}}},
-            {"JUNRETU6", 5, {{At::Screen, "総当たり戦の組み合わせは"}, {At::Screen, "対"}}},
-            {"JUNRETU6", 6, {{At::Screen, "総当たり戦の組み合わせは"}, {At::Screen, "対"}}},
-            {"JUNRETU6", 7, {{At::Screen, "総当たり戦の組み合わせは"}, {At::Screen, "対"}}},
-            {"JUNRETU6", 8, {{At::Screen, "６種類を選ぶと"}}},
+            // JUNRETU6: a game's two teams stand either side of "対" (5 to 7), the second team's key
+            // written as a number over its "_" at (34,3); every entry is typed in colour 6, whatever
+            // the misses, so that in the one field of captions 2, 3 and 8 (clear of the prompt of four
+            // numbers in 3) a try changes only the characters that differ from the entry before.
+            {"JUNRETU6", 1, {{At::Screen, " を ならべよう"}}, kAllInSix},
+            {"JUNRETU6", 2, {{At::Screen, " を ならべよう"}, drawnMatching(At::EveryTry, "[0-9]{3}", {32, 2}, 3, {6})}, kAllInSix},
+            {"JUNRETU6", 3, {{At::Screen, "を ならべよう"}, drawnMatching(At::EveryTry, "[0-9]{4}", {34, 2}, 4, {6})}, kAllInSix},
+            {"JUNRETU6", 4, {{At::Screen, "を ならべよう"}}, kAllInSix},
+            {"JUNRETU6", 5, {{At::Screen, "総当たり戦の組み合わせは"}, {At::Screen, "対"}, kSecondTeam}, kAllInSix},
+            {"JUNRETU6", 6, {{At::Screen, "総当たり戦の組み合わせは"}, {At::Screen, "対"}, kSecondTeam}, kAllInSix},
+            {"JUNRETU6", 7, {{At::Screen, "総当たり戦の組み合わせは"}, {At::Screen, "対"}, kSecondTeam}, kAllInSix},
+            {"JUNRETU6", 8, {{At::Screen, "６種類を選ぶと"}, drawnMatching(At::EveryTry, "[0-9]{6}", {24, 3}, 6, {6})}, kAllInSix},
         },
     .ranges =
         {
