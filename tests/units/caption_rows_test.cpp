@@ -106,7 +106,7 @@ const Pending kHelpAtCellsPending = {
     // measurement
     "KASA2", "KASA3", "NAGASA21", "NAGASA22", "TOKEI1", "TOKEI2", "TOKEI3",
     // geometry
-    "MENSEKI5", "RITTAI6", "TAISEKI5",
+    "TAISEKI5",
     // ratio
     "SIKI41", "HIREI6", "MOJI5", "TANI6", "WARIAI6",
 };

@@ -1,5 +1,6 @@
 // The rows of the grade 5 and 6 geometry units' captions (support/caption_rows.h): MENSEKI5,
 // TAISEKI5, EN5 and RITTAI6.
+#include <array>
 #include <string>
 
 #include "support/caption_rows.h"
@@ -34,6 +35,34 @@ Help echoOf(std::string pattern, HelpCell at, int span, int color, int step = 0)
 // EN5's pupil's figures about the centre (180,220): a circle of radius up to 240; a sector of 120.
 const HelpBox kPupilsCircle = {0, 0, 420, 460};
 const HelpBox kPupilsSector = {60, 100, 300, 340};
+
+// MENSEKI5's helps, alike in every caption.
+const std::vector<Help> kFigureAreaHelp = calculatorAt(
+    {22, 2}, {drawn(At::EveryTry, "c㎡", {34, 2}, kTryColor), picture(At::FirstTry, 15, {40, 128, 520, 420}),
+              drawnMatching(At::GivenUp, " *[0-9]+\\.[0-9]{2}", {22, 2}, 12, {2}), drawn(At::GivenUp, "c㎡", {34, 2}, 2)});
+
+// RITTAI6: the bar of the right value and the typed one's outline by the try (its far end cut short
+// of the caption beside the bar); the typed value beside each step's prompt; a volume's superscript.
+const char* const kAsNumber = " *-?[0-9.]+ *c㎡ *";
+const char* const kInHundredths = " *-?[0-9]+\\.[0-9]{2}c㎡ *";
+std::vector<Help> withBar(std::vector<Help> help) {
+  help.push_back(picture(At::EveryTry, 3, {40, 400, 240, 416}));
+  return help;
+}
+std::vector<Help> surfaceAnswers(HelpCell field, std::vector<HelpCell> shown, const char* format) {
+  std::vector<Help> help;
+  for (int k = 1; k <= 3; ++k) help.push_back(drawnMatching(At::EveryTry, format, shown[size_t(k - 1)], 10, {7}, k));
+  return calculatorAt(field, withBar(help), {0, 400, 446, 416});
+}
+std::vector<Help> volumeAnswer(HelpCell field, HelpCell shown, const char* format, bool unitBack) {
+  const HelpBox superscript = {448, 33 * shown.row, 639, 33 * shown.row + 32};
+  std::vector<Help> help = {drawnMatching(At::EveryTry, format, shown, 12, {7}), picture(At::EveryTry, 15, superscript)};
+  if (unitBack) {
+    help.push_back(drawn(At::GivenUp, "cm", {34, shown.row}, 6));
+    help.push_back(picture(At::GivenUp, 13, superscript));
+  }
+  return calculatorAt(field, withBar(help), {0, 400, 446, 416});
+}
 
 const SubjectRows kRows{
     .waits =
@@ -116,16 +145,18 @@ const SubjectRows kRows{
         },
     .help =
         {
-            // MENSEKI5: the calculator's display ("#########.##") shows the typed area, and the unit
-            // word behind it is printed again in the try's colour.
-            {"MENSEKI5", 1, {{At::FirstTry, "{typed}.00"}, {At::FirstTry, "c㎡"}, {At::SecondTry, "c㎡"}}},
-            {"MENSEKI5", 2, {{At::FirstTry, "{typed}.00"}, {At::FirstTry, "c㎡"}, {At::SecondTry, "c㎡"}}},
-            {"MENSEKI5", 3, {{At::FirstTry, "{typed}.00"}, {At::FirstTry, "c㎡"}, {At::SecondTry, "c㎡"}}},
-            {"MENSEKI5", 4, {{At::FirstTry, "{typed}.00"}, {At::FirstTry, "c㎡"}, {At::SecondTry, "c㎡"}}},
-            {"MENSEKI5", 5, {{At::FirstTry, "{typed}.00"}, {At::FirstTry, "c㎡"}, {At::SecondTry, "c㎡"}}},
-            {"MENSEKI5", 6, {{At::FirstTry, "{typed}.00"}, {At::FirstTry, "c㎡"}, {At::SecondTry, "c㎡"}}},
-            {"MENSEKI5", 7, {{At::FirstTry, "{typed}.00"}, {At::FirstTry, "c㎡"}, {At::SecondTry, "c㎡"}}},
-            {"MENSEKI5", 8, {{At::FirstTry, "{typed}.00"}, {At::FirstTry, "c㎡"}, {At::SecondTry, "c㎡"}}},
+            // MENSEKI5: at every try " c㎡" printed anew behind the calculator's display in the colour
+            // of the try, the calculator at (22,2); the figure's guide path in 15 after its first
+            // answer (lists 1 and 2 set its first vertex alone); given up, the display shows the area
+            // in 2 with its unit.
+            {"MENSEKI5", 1, kFigureAreaHelp},
+            {"MENSEKI5", 2, kFigureAreaHelp},
+            {"MENSEKI5", 3, kFigureAreaHelp},
+            {"MENSEKI5", 4, kFigureAreaHelp},
+            {"MENSEKI5", 5, kFigureAreaHelp},
+            {"MENSEKI5", 6, kFigureAreaHelp},
+            {"MENSEKI5", 7, kFigureAreaHelp},
+            {"MENSEKI5", 8, kFigureAreaHelp},
             // TAISEKI5: the typed value printed as a number into the question line (caption 1 with
             // "c" and the cube mark; captions 2 to 5 over the blank of the line, whose unit stands),
             // the height of caption 6 with "cm", those of captions 7 and 8 in "###.#"; a try
@@ -159,16 +190,20 @@ const SubjectRows kRows{
              calculatorAt({25, 9},
                           {echoOf("ｱ +-?[0-9]+\\.[0-9]度 *", {26, 2}, 12, kTryColor, 1), echoOf("ｲ +-?[0-9]+\\.[0-9]度 *", {26, 4}, 12, kTryColor, 2),
                            echoOf("ｳ +-?[0-9]+\\.[0-9]度 *", {26, 6}, 12, kTryColor, 3)})},
-            // RITTAI6: the typed value shown beside its prompt in colours 7 on 0 (as a number and
-            // "c㎡" or "cm" in captions 1, 3, 5, 6; "###.##c㎡" in 2 and 4, "####.##cm" in 7 and 8).
-            {"RITTAI6", 1, {{At::FirstTry, "{typed} c㎡"}}},
-            {"RITTAI6", 2, {kHundredths(At::FirstTry, "c㎡")}},
-            {"RITTAI6", 3, {{At::FirstTry, "{typed} c㎡"}}},
-            {"RITTAI6", 4, {kHundredths(At::FirstTry, "c㎡")}},
-            {"RITTAI6", 5, {{At::FirstTry, "{typed} cm"}}},
-            {"RITTAI6", 6, {{At::FirstTry, "{typed} cm"}}},
-            {"RITTAI6", 7, {kHundredths(At::FirstTry, "cm")}},
-            {"RITTAI6", 8, {kHundredths(At::FirstTry, "cm")}},
+            // RITTAI6: the calculator at its value cell at every try; the typed value shown beside its
+            // step's prompt in 7 on 0 (a number and "c㎡" in captions 1 and 3, "###.##c㎡" and
+            // "####.##c㎡" in 2 and 4, a volume as a number or "####.##" with "cm" and its superscript
+            // 3 in 15); the bar of the right value in 3 with the typed one outlined over it in 11, 13,
+            // 7 by the try. A give-up shows no answer: a volume's cells beside the prompt get the
+            // question's "cm" (6) and superscript (13) back.
+            {"RITTAI6", 1, surfaceAnswers({27, 10}, {{30, 1}, {30, 3}, {30, 5}}, kAsNumber)},
+            {"RITTAI6", 2, surfaceAnswers({24, 10}, {{30, 4}, {29, 6}, {29, 8}}, kInHundredths)},
+            {"RITTAI6", 3, surfaceAnswers({27, 10}, {{31, 1}, {30, 3}, {30, 5}}, kAsNumber)},
+            {"RITTAI6", 4, surfaceAnswers({24, 10}, {{30, 4}, {29, 6}, {29, 8}}, kInHundredths)},
+            {"RITTAI6", 5, volumeAnswer({27, 4}, {30, 1}, " *-?[0-9.]+ *cm *", true)},
+            {"RITTAI6", 6, volumeAnswer({27, 4}, {30, 1}, " *-?[0-9.]+ *cm *", true)},
+            {"RITTAI6", 7, volumeAnswer({24, 7}, {28, 3}, " *-?[0-9]+\\.[0-9]{2}cm *", false)},
+            {"RITTAI6", 8, volumeAnswer({24, 7}, {28, 3}, " *-?[0-9]+\\.[0-9]{2}cm *", false)},
         },
     .ranges =
         {
