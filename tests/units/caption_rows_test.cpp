@@ -106,7 +106,6 @@ const Pending kHelpAtCellsPending = {
     // measurement
     "KASA2", "KASA3", "NAGASA21", "NAGASA22", "TOKEI1", "TOKEI2", "TOKEI3",
     // geometry
-    "TAISEKI5",
     // ratio
     "SIKI41", "HIREI6", "MOJI5", "TANI6", "WARIAI6",
 };

@@ -19,7 +19,7 @@ std::vector<Help> calculatorAt(HelpCell value, std::vector<Help> help, HelpBox f
   const int x = 16 * value.col, y = 33 * value.row;
   help.push_back(drawnMatching(At::EveryTry, " *\\[ +電 +卓 +\\] *", {value.col, value.row - 1}, 12, {8}));
   help.push_back(drawnMatching(At::EveryTry, " *-?[0-9]+\\.[0-9]{2}", value, 12, {9}));
-  help.push_back(picture(At::EveryTry, 3, {x, y, x + 191, y + 32}));
+  help.push_back(picture(At::EveryTry, 3, {x, y, x + 191, y + 32}).mayBeDrawn());  // none where digits fill it
   help.push_back(picture(At::EveryTry, 2, {x - 1, y + 33, x + 191, y + 66}));
   if (!figure.empty()) {
     help.push_back(picture(At::FirstTry, 11, figure));
@@ -62,6 +62,33 @@ std::vector<Help> volumeAnswer(HelpCell field, HelpCell shown, const char* forma
     help.push_back(picture(At::GivenUp, 13, superscript));
   }
   return calculatorAt(field, withBar(help), {0, 400, 446, 416});
+}
+
+// TAISEKI5: the calculator; the cube mark behind a typed volume (or put back where the answer given
+// up wiped the typed one), in 15 in the question line; the answer given up in the display.
+std::vector<Help> volumeLine(HelpCell field, std::vector<Help> help) {
+  help.push_back(picture(At::EveryTry, 15, {0, 33, 639, 65}).mayBeDrawn());
+  help.push_back(picture(At::GivenUp, 15, {0, 33, 639, 65}).mayBeDrawn());
+  help.push_back(drawnMatching(At::GivenUp, " *[0-9]+\\.[0-9]{2}", field, 12, {2}));
+  return calculatorAt(field, help);
+}
+// A typed volume with "c" and the cube mark's "m"; the cells after it hold what the question line
+// leaves there.
+const char* const kTypedVolume = " *-?[0-9.]+ cm[ cm]*";
+// A conversion's first stage at (16,1) in 7 on 0, its second at `second` in `color` on 0.
+std::vector<Help> twoStages(HelpCell second, int color) {
+  return {drawnMatching(At::EveryTry, " *-?[0-9.]+ [ cm]*", {16, 1}, 8, {7}, 1), drawnMatching(At::EveryTry, " *-?[0-9.E+]+ *[ cm]*", second, 12, {color}, 2)};
+}
+// The stack to a typed height by the try; in caption 8 at its second stage, which the plays reach
+// at the second try.
+std::vector<Help> stackedHeight(HelpCell field, std::vector<Help> help, int step) {
+  const HelpBox stack = {100, 44, 400, 400};
+  help.push_back(picture(At::FirstTry, 11, stack, step).mayBeDrawn());
+  help.push_back(picture(At::SecondTry, 13, stack, step));
+  help.push_back(picture(At::ThirdTry, 7, stack, step).mayBeDrawn());
+  if (step == 0) help.push_back(picture(At::FirstTry, 11, stack));
+  help.push_back(drawnMatching(At::GivenUp, " *[0-9]+\\.[0-9]{2}", field, 12, {2}).mayBeDrawn());
+  return calculatorAt(field, help);
 }
 
 const SubjectRows kRows{
@@ -157,18 +184,27 @@ const SubjectRows kRows{
             {"MENSEKI5", 6, kFigureAreaHelp},
             {"MENSEKI5", 7, kFigureAreaHelp},
             {"MENSEKI5", 8, kFigureAreaHelp},
-            // TAISEKI5: the typed value printed as a number into the question line (caption 1 with
-            // "c" and the cube mark; captions 2 to 5 over the blank of the line, whose unit stands),
-            // the height of caption 6 with "cm", those of captions 7 and 8 in "###.#"; a try
-            // drawn in the same colour as the one before changes only the digits that differ.
-            {"TAISEKI5", 1, {{At::FirstTry, "{typed} cm"}, {At::SecondTry, "{typed}"}}},
-            {"TAISEKI5", 2, {{At::FirstTry, "{typed}"}}},
-            {"TAISEKI5", 3, {{At::FirstTry, "{typed}"}}},
-            {"TAISEKI5", 4, {{At::FirstTry, "{typed}"}, {At::SecondTry, "{typed}"}}},
-            {"TAISEKI5", 5, {{At::FirstTry, "{typed}"}}},
-            {"TAISEKI5", 6, {{At::FirstTry, "{typed} cm"}, {At::SecondTry, "{typed} cm"}}},
-            {"TAISEKI5", 7, {{At::FirstTry, "{typed}.0|{typed}"}}},
-            {"TAISEKI5", 8, {{At::FirstTry, "{typed}.0|{typed}"}}},
+            // TAISEKI5: the calculator at its value cell at every try; the typed value printed as a
+            // number into the question line in 7 on 0 (1, 2: with "c" and the cube mark; 3 to 5: the
+            // first stage at (16,1), the second over the blank of the line, 6 on 0 in 3 and 5), the
+            // height of caption 6 with "cm", those of 7 and 8 in "###.#"; the stack of base outlines
+            // to a typed height in 11, 13, 7 by the try (6 to 8), and "(12mまで)" again in 2 for a
+            // width above 12 m (8). Given up, the display shows the answer in 2, and a cube mark the
+            // typed value wiped comes back.
+            {"TAISEKI5", 1, volumeLine({26, 10}, {drawnMatching(At::EveryTry, kTypedVolume, {30, 1}, 8, {7})})},
+            {"TAISEKI5", 2, volumeLine({26, 10}, {drawnMatching(At::EveryTry, kTypedVolume, {20, 1}, 8, {7})})},
+            {"TAISEKI5", 3, volumeLine({27, 7}, twoStages({30, 1}, 6))},
+            {"TAISEKI5", 4, volumeLine({27, 7}, twoStages({25, 1}, 7))},
+            {"TAISEKI5", 5, volumeLine({27, 7}, twoStages({24, 1}, 6))},
+            {"TAISEKI5", 6, stackedHeight({27, 8}, {drawnMatching(At::EveryTry, " *-?[0-9.]+ *cm *", {32, 5}, 8, {7})}, 0)},
+            {"TAISEKI5", 7, stackedHeight({27, 8}, {drawnMatching(At::EveryTry, " *-?[0-9]+\\.[0-9] *", {30, 5}, 5, {7})}, 0)},
+            {"TAISEKI5",
+             8,
+             stackedHeight({27, 9},
+                           {drawnMatching(At::EveryTry, " *-?[0-9]+\\.[0-9] *", {30, 4}, 5, {7}, 1),
+                            drawnMatching(At::EveryTry, " *-?[0-9]+\\.[0-9] *", {30, 6}, 5, {7}, 2),
+                            drawn(At::EveryTry, "(12mまで)", {29, 5}, 2, 1).forTyped(12.05, 1e12)},
+                           2)},
             // EN5: at every try the calculator anew at its value cell (its title, its display in 9 on
             // its block, the strip of its keys), and the echo of its value in the caption's format and
             // word: in the colour of the try (captions 2 and 6 in 7); caption 8's names its step's angle
