@@ -47,6 +47,24 @@ const HelpBox kPointer = {36, 272, 460, 308};
 const std::vector<int> kAllInSix = {6, 6, 6};
 const Help kSecondTeam = drawnMatching(At::EveryTry, "[0-9]", {34, 3}, 1, {6});
 
+// HIREI6's pictures of the typed value in 11, 13, 7 by the try within `box`; given up, what they
+// covered put back in `back`'s colours.
+std::vector<Help> drawnByTry(std::vector<Help> help, HelpBox box, std::vector<int> back) {
+  help.push_back(picture(At::FirstTry, 11, box));
+  help.push_back(picture(At::SecondTry, 13, box));
+  help.push_back(picture(At::ThirdTry, 7, box));
+  for (const int c : back) help.push_back(picture(At::GivenUp, c, {0, 0, 639, 479}).mayBeDrawn());
+  return help;
+}
+// HIREI6 caption 6: a height typed with "m" into its question's row of the table (rows 5 to 11).
+std::vector<Help> heightsAtRows() {
+  std::vector<Help> help;
+  for (int row = 5; row <= 11; row += 2) help.push_back(drawn(At::EveryTry, "{typed}m", {14, row}, kTryColor).mayBeDrawn());
+  return help;
+}
+const HelpBox kGraph = {360, 40, 639, 430};
+const std::vector<int> kInSeven = {7, 7, 7};
+
 const SubjectRows kRows{
     .waits =
         {
@@ -267,16 +285,28 @@ const SubjectRows kRows{
              {{At::Screen, "cmと"}, {At::Screen, "で選択→数値入力→"}, secondTerm({34, 2}), picture(At::FirstTry, 11, kPointer), picture(At::SecondTry, 13, kPointer),
               picture(At::ThirdTry, 7, kPointer)},
              kEditorFinds},
-            // HIREI6: the field's unit after the typed value (4, 6, 7; caption 7's " m " stands in its one
-            // place from the first question on, so that later tries draw their value alone).
-            {"HIREI6", 1, {{At::Screen, "gの針金"}}},
-            {"HIREI6", 2, {{At::Screen, "面積は"}}},
-            {"HIREI6", 3, {{At::Screen, "面積は"}}},
-            {"HIREI6", 4, {{At::Screen, "分後"}, {At::FirstTry, "{typed} cm"}, {At::SecondTry, "{typed} cm"}}},
-            {"HIREI6", 5, {{At::Screen, "→"}}},
-            {"HIREI6", 6, {{At::FirstTry, "{typed}m"}, {At::SecondTry, "{typed}m"}}},
-            {"HIREI6", 7, {{At::Screen, "㎡の長方形の"}, {At::FirstTry, "{typed}"}}},
-            {"HIREI6", 8, {{At::Screen, "の長方形で"}}},
+            // HIREI6: the typed value drawn, in 2 x SYMBOL_COLOR + 1 (11, 13, 7 by the misses): the
+            // wire's height over the table, whose grid is drawn again (1); the width's line, always 11
+            // as this caption calls no CLE0, a row lower at each miss (2), or a solid one in 11, 13, 7
+            // (3), then the area's outline (2, 3); the point of y for the typed value, filled in 1 (4,
+            // after "{typed} cm" at (34,2)); the pupil's line through the origin (5); the height's line
+            // left of the rectangles (6, "{typed}m" at its row of the table); the circle of the typed
+            // height (7, typed in 7 with " m "); the pupil's curve (8, typed in 7). Given up, the
+            // tries' pictures go and what they covered stands again.
+            {"HIREI6", 1, drawnByTry({{At::Screen, "gの針金"}, picture(At::EveryTry, 14, {20, 280, 628, 412})}, {160, 0, 639, 279}, {14, 3})},
+            {"HIREI6",
+             2,
+             {{At::Screen, "面積は"}, picture(At::EveryTry, 11, {80, 398, 639, 406}, 1), picture(At::EveryTry, 11, {80, 0, 639, 400}, 2).mayBeDrawn(),
+              picture(At::GivenUp, 13, {0, 0, 639, 479}).mayBeDrawn()}},
+            {"HIREI6", 3, drawnByTry({{At::Screen, "面積は"}}, {20, 0, 639, 414}, {12, 3})},
+            {"HIREI6",
+             4,
+             drawnByTry({{At::Screen, "分後"}, drawnMatching(At::EveryTry, " *[0-9]+ *cm *", {34, 2}, 6, {kTryColor}), picture(At::EveryTry, 1, kGraph)}, kGraph,
+                        {1, 11, 13, 14})},
+            {"HIREI6", 5, drawnByTry({{At::Screen, "→"}}, {400, 60, 639, 420}, {})},
+            {"HIREI6", 6, drawnByTry(heightsAtRows(), {404, 0, 424, 412}, {3})},
+            {"HIREI6", 7, drawnByTry({{At::Screen, "㎡の長方形の"}, drawnMatching(At::EveryTry, " *[0-9]+ *m *", {17, 2}, 7, {7})}, kGraph, {1}), kInSeven},
+            {"HIREI6", 8, drawnByTry({{At::Screen, "の長方形で"}}, kGraph, {}), kInSeven},
             // JUNRETU6: a game's two teams stand either side of "対" (5 to 7), the second team's key
             // written as a number over its "_" at (34,3); every entry is typed in colour 6, whatever
             // the misses, so that in the one field of captions 2, 3 and 8 (clear of the prompt of four
