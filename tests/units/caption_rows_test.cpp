@@ -107,7 +107,7 @@ const Pending kHelpAtCellsPending = {
     "KASA2", "KASA3", "NAGASA21", "NAGASA22", "TOKEI1", "TOKEI2", "TOKEI3",
     // geometry
     // ratio
-    "MOJI5", "TANI6", "WARIAI6",
+    "MOJI5", "TANI6",
 };
 
 // Whether a row holds any help at its cell or in its colour, as a unit off that list does.
