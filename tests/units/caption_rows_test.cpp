@@ -105,9 +105,8 @@ const Pending kHelpAtCellsPending = {
     // measurement
     "KASA2", "KASA3", "NAGASA21", "NAGASA22", "TOKEI1", "TOKEI2", "TOKEI3",
     // geometry
-    "GRAPH3", "MENSEKI4", "EN5", "MENSEKI5", "RITTAI6", "TAISEKI5",
     // ratio
-    "SIKI41", "HI6", "HIREI6", "JUNRETU6", "MOJI5", "TANI6", "WARIAI6",
+    "MOJI5", "TANI6",
 };
 
 // Whether a row holds any help at its cell or in its colour, as a unit off that list does.

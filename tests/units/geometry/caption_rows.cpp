@@ -26,6 +26,65 @@ long long allInOneClass() { return units::graph3::drawClasses(drawsOf({0}))[1]; 
 long long kLeastN() { return units::menseki4::conversionNumber(1, 1); }
 long long kMostN() { return units::menseki4::conversionNumber(9, 9); }
 
+// GRAPH3: a step's count typed into its kind's row of the table (1, 2) or a class's pupils into
+// its row (7, 8), with the field's unit text (three misses over a question's steps give it up, so
+// no fourth step is ever missed); the table's right border, which the count's field
+// erases, drawn again; the bar of the step's place raised in 5, and the grid lines a lowered bar
+// uncovers put back in 14 (3, 4); the list of kinds, drawn again at each move of the selection (5, 6).
+std::vector<Help> countedRows(std::vector<Help> help) {
+  for (int k = 1; k <= 3; ++k) help.push_back(drawn(At::EveryTry, "{typed} 台", {13, 3 + 2 * k}, kTryColor, k));
+  help.push_back(picture(At::EveryTry, 15, {284, 82, 284, 412}));
+  help.push_back(picture(At::GivenUp, 15, {284, 82, 284, 412}));
+  return help;
+}
+std::vector<Help> readClasses(std::vector<Help> help) {
+  for (int k = 1; k <= 3; ++k) help.push_back(drawn(At::EveryTry, "{typed} 人", {7, 3 + 2 * k}, kTryColor, k));
+  return help;
+}
+std::vector<Help> raisedBars(std::vector<Help> help) {
+  for (int k = 1; k <= 3; ++k) {
+    const HelpBox place = {268 + 80 * k, 71, 268 + 80 * k + 35, 331};
+    // A step's first try raises its bar from the baseline: the first, second and third miss of a
+    // question missed once at every step.
+    help.push_back(picture(std::array{At::FirstTry, At::SecondTry, At::ThirdTry}[size_t(k - 1)], 5, place, k));
+    help.push_back(picture(At::EveryTry, 5, place, k).mayBeDrawn());
+    help.push_back(picture(At::EveryTry, 14, place, k).mayBeDrawn());
+    help.push_back(picture(At::GivenUp, 14, place, k).mayBeDrawn());
+  }
+  return help;
+}
+std::vector<Help> pickedKinds(std::vector<Help> help) {
+  const char* const kKind = " *(じょう用車|バ +ス|トラック|そ +の +た) +[0-9]+台 *";
+  for (int d = 1; d <= 4; ++d) {
+    help.push_back(drawnMatching(At::EveryTry, kKind, {1, 3 + 2 * d}, 16, {11, 3}).mayBeDrawn());
+    help.push_back(drawnMatching(At::GivenUp, kKind, {1, 3 + 2 * d}, 16, {11, 3}).mayBeDrawn());
+  }
+  // The selected kind's 11 is reversed: its blank cells are a block of the list's width.
+  help.push_back(picture(At::EveryTry, 7, {16, 165, 271, 395}).mayBeDrawn());
+  help.push_back(picture(At::GivenUp, 7, {16, 165, 271, 395}).mayBeDrawn());
+  return help;
+}
+
+// MENSEKI4: a try's value at its field followed by the field's unit text (one of `units`), in the
+// colour of its try; the answer given up there in 2, and in the message area after "答は" with its
+// unit. Caption 4's typed side drawn as an outline from the figure's corner; the centimetre grid.
+std::vector<Help> typedWithUnit(std::vector<Help> help, HelpCell field, const std::string& units) {
+  std::string typed, right;
+  for (size_t at = 0; at != std::string::npos;) {
+    const size_t bar = units.find('|', at);
+    const std::string unit = units.substr(at, bar == std::string::npos ? std::string::npos : bar - at);
+    typed += (typed.empty() ? "" : "|") + std::string("{typed}") + unit;
+    right += (right.empty() ? "" : "|") + std::string("{right}") + unit;
+    at = bar == std::string::npos ? bar : bar + 1;
+  }
+  help.push_back(drawn(At::EveryTry, typed, field, kTryColor));
+  help.push_back(drawn(At::GivenUp, right, field, 2));
+  help.push_back(drawnMatching(At::GivenUp, " *答は *[0-9.E+]+(c㎡|㎡|cm|ｍ|ha|a) *", {24, 0}, 16, {2}));
+  return help;
+}
+const HelpBox kTypedSide = {80, 150, 639, 479};
+const HelpBox kCentimetreGrid = {80, 138, 520, 430};
+
 // KAKU4: the protractor's square about its centre (420,230) and the figure area; the typed angle's
 // sector of captions 1 and 2 by try; the key turn's rays of 3 and 4; the arcs of 6 and 7.
 const HelpBox kProtractor{230, 40, 610, 420}, kFigure{0, 40, 610, 460};
@@ -125,39 +184,38 @@ const SubjectRows kRows{
     .help =
         {
             // GRAPH3: the step's question and the table's and graph's headings (the graph's unit "(台)"
-            // over its scale, its name under it, clear of the message area); a count typed with its
-            // unit text (" 台", " 人 "), the first pick, moved off the first kind, shown as
-            // its kind's row of the list in the selection's colour, with its count.
-            {"GRAPH3", 1,
-             {{At::Screen, "は 何台 ?"}, {At::Screen, "しゅるい"}, {At::Screen, "台数"},
-              {At::FirstTry, "{typed} 台"}, {At::SecondTry, "{typed} 台"}}},
-            {"GRAPH3", 2,
-             {{At::Screen, "は 何台 ?"}, {At::Screen, "(台)"}, {At::Screen, "しゅるいべつ台数"},
-              {At::FirstTry, "{typed} 台"}, {At::SecondTry, "{typed} 台"}}},
-            {"GRAPH3", 3, {{At::Screen, "のｸﾞﾗﾌは ?"}, {At::Screen, "(↑↓キーで)"}, {At::Screen, "しゅるいべつ台数"}}},
-            {"GRAPH3", 4, {{At::Screen, "のｸﾞﾗﾌは ?"}, {At::Screen, "(↑↓キーで)"}, {At::Screen, "しゅるいべつ台数"}}},
-            {"GRAPH3", 5,
-             {{At::Screen, "番目に多いのは"}, {At::Screen, "(↑↓キーで)"}, {At::FirstTry, "{typed}台", 1}, {At::SecondTry, "{typed}台", 1}}},
-            {"GRAPH3", 6,
-             {{At::Screen, "番目に多いのは"}, {At::Screen, "(↑↓キーで)"}, {At::FirstTry, "{typed}台", 1}, {At::SecondTry, "{typed}台", 1}}},
-            {"GRAPH3", 7,
-             {{At::Screen, "組は 何人 ?"}, {At::Screen, "運動のすきな人"}, {At::FirstTry, "{typed} 人"}, {At::SecondTry, "{typed} 人"}}},
-            {"GRAPH3", 8,
-             {{At::Screen, "組は 何人 ?"}, {At::Screen, "運動のすきな人"}, {At::FirstTry, "{typed} 人"}, {At::SecondTry, "{typed} 人"}}},
-            // MENSEKI4: the question and a try echoed with its unit text (the conversions' by step:
-            // the length, the area, then a, ha).
-            {"MENSEKI4", 1, {{At::Screen, "正方形の面積は？"}, {At::FirstTry, "{typed}c㎡"}, {At::SecondTry, "{typed}c㎡"}}},
-            {"MENSEKI4", 2, {{At::Screen, "長方形の面積は？"}, {At::FirstTry, "{typed}c㎡"}, {At::SecondTry, "{typed}c㎡"}}},
-            {"MENSEKI4", 3, {{At::Screen, "三角形の面積は？"}, {At::FirstTry, "{typed}c㎡"}, {At::SecondTry, "{typed}c㎡"}}},
-            {"MENSEKI4", 4, {{At::Screen, "の四角形,"}, {At::FirstTry, "{typed}cm"}, {At::SecondTry, "{typed}cm"}}},
-            {"MENSEKI4", 5,
-             {{At::Screen, "の正方形の一辺の長さは何"}, {At::Screen, "の正方形の面積は何"}, {At::FirstTry, "{typed}cm|{typed}c㎡"}, {At::SecondTry, "{typed}cm|{typed}c㎡"}}},
-            {"MENSEKI4", 6,
-             {{At::Screen, "の正方形の一辺の長さは何"}, {At::Screen, "の正方形の面積は何"}, {At::FirstTry, "{typed}ｍ|{typed}㎡"}, {At::SecondTry, "{typed}ｍ|{typed}㎡"}}},
-            {"MENSEKI4", 7,
-             {{At::Screen, "の正方形の一辺の長さは何"}, {At::Screen, "の正方形の面積は何"}, {At::FirstTry, "{typed}ｍ|{typed}㎡|{typed}a"}, {At::SecondTry, "{typed}ｍ|{typed}㎡|{typed}a"}}},
-            {"MENSEKI4", 8,
-             {{At::Screen, "の正方形の一辺の長さは何"}, {At::Screen, "の正方形の面積は何"}, {At::FirstTry, "{typed}ｍ|{typed}㎡|{typed}ha|{typed}a"}, {At::SecondTry, "{typed}ｍ|{typed}㎡|{typed}ha|{typed}a"}}},
+            // over its scale, its name under it, clear of the message area). A count is typed into
+            // its kind's row of the table's 台数 column with its unit text " 台" (1, 2), the table's
+            // right border drawn again where the field erased it; a bar raised in 5 at the step's place,
+            // a lowered one putting back the grid lines in 14 (3, 4; a give-up takes the bar down);
+            // the list of kinds drawn again as the selection moves, the selected kind in 11, the others
+            // in 3 (5, 6); a class's pupils typed into its row of the 人数 column with " 人 " (7, 8).
+            {"GRAPH3", 1, countedRows({{At::Screen, "は 何台 ?"}, {At::Screen, "しゅるい"}, {At::Screen, "台数"}})},
+            {"GRAPH3", 2, countedRows({{At::Screen, "は 何台 ?"}, {At::Screen, "(台)"}, {At::Screen, "しゅるいべつ台数"}})},
+            {"GRAPH3", 3, raisedBars({{At::Screen, "のｸﾞﾗﾌは ?"}, {At::Screen, "(↑↓キーで)"}, {At::Screen, "しゅるいべつ台数"}})},
+            {"GRAPH3", 4, raisedBars({{At::Screen, "のｸﾞﾗﾌは ?"}, {At::Screen, "(↑↓キーで)"}, {At::Screen, "しゅるいべつ台数"}})},
+            {"GRAPH3", 5, pickedKinds({{At::Screen, "番目に多いのは"}, {At::Screen, "(↑↓キーで)"}})},
+            {"GRAPH3", 6, pickedKinds({{At::Screen, "番目に多いのは"}, {At::Screen, "(↑↓キーで)"}})},
+            {"GRAPH3", 7, readClasses({{At::Screen, "組は 何人 ?"}, {At::Screen, "運動のすきな人"}})},
+            {"GRAPH3", 8, readClasses({{At::Screen, "組は 何人 ?"}, {At::Screen, "運動のすきな人"}})},
+            // MENSEKI4: the question; a try echoed at its field with the field's unit text, in the
+            // colour of its try, and the answer given up shown there with it in 2, as "答は", the value
+            // and the unit in the message area. Caption 4 draws the typed side's outline dotted in 11,
+            // 13, 7 by the try and the centimetre grid at the second miss (whose dotted lines, on the
+            // grid points the outline runs along, may cover the second's); the conversions' fields
+            // stand after their question, by step: the length, the area, then a, ha.
+            {"MENSEKI4", 1, typedWithUnit({{At::Screen, "正方形の面積は？"}}, {27, 2}, "c㎡")},
+            {"MENSEKI4", 2, typedWithUnit({{At::Screen, "長方形の面積は？"}}, {27, 2}, "c㎡")},
+            {"MENSEKI4", 3, typedWithUnit({{At::Screen, "三角形の面積は？"}}, {27, 2}, "c㎡")},
+            {"MENSEKI4",
+             4,
+             typedWithUnit({{At::Screen, "の四角形,"}, picture(At::FirstTry, 11, kTypedSide), picture(At::SecondTry, 13, kTypedSide).mayBeDrawn(),
+                            picture(At::ThirdTry, 7, kTypedSide), picture(At::SecondTry, 14, kCentimetreGrid)},
+                           {33, 2}, "cm")},
+            {"MENSEKI4", 5, typedWithUnit({{At::Screen, "の正方形の一辺の長さは何"}, {At::Screen, "の正方形の面積は何"}}, {kFollowsQuestion, 2}, "cm|c㎡")},
+            {"MENSEKI4", 6, typedWithUnit({{At::Screen, "の正方形の一辺の長さは何"}, {At::Screen, "の正方形の面積は何"}}, {kFollowsQuestion, 2}, "ｍ|㎡")},
+            {"MENSEKI4", 7, typedWithUnit({{At::Screen, "の正方形の一辺の長さは何"}, {At::Screen, "の正方形の面積は何"}}, {kFollowsQuestion, 2}, "ｍ|㎡|a")},
+            {"MENSEKI4", 8, typedWithUnit({{At::Screen, "の正方形の一辺の長さは何"}, {At::Screen, "の正方形の面積は何"}}, {kFollowsQuestion, 2}, "ｍ|㎡|ha|a")},
             // KAKU4: the question and its prompts; a try typed in a field of unit "°" is echoed with it
             // (captions 6 to 8); a reading's tries draw their sectors, a turn's its rays (pictures).
             // KAKU4: captions 1 and 2 draw the typed angle's sector before the check, edged 11, 13, 5

@@ -8,6 +8,24 @@ namespace {
 // SIKI42's colours of a try but in captions 4 and 6.
 const std::vector<int> kMissesSoFar = {6, 5, 3};
 
+// SIKI41's marks of the typed value by the try within the figure.
+std::vector<Help> marks(std::vector<int> colors, HelpBox figure, std::vector<Help> help = {}) {
+  help.push_back(picture(At::FirstTry, colors[0], figure));
+  help.push_back(picture(At::SecondTry, colors[1], figure));
+  help.push_back(picture(At::ThirdTry, colors[2], figure));
+  return help;
+}
+// The table's rows 4, 6, 8, 10 of its four questions: the try at its question's row, the marks
+// beside it, and the row's bars and the table's lines put back as they stood where a give-up takes
+// the marks away.
+std::vector<Help> tableRows(int col, const std::string& unit, std::vector<int> colors) {
+  std::vector<Help> help;
+  for (int row = 4; row <= 10; row += 2) help.push_back(drawn(At::EveryTry, "{typed}" + unit, {col, row}, kTryColor).mayBeDrawn());
+  const HelpBox figure = {396, 100, 639, 400};
+  for (const int c : {7, 9, 13, 14}) help.push_back(picture(At::GivenUp, c, figure).mayBeDrawn());
+  return marks(std::move(colors), figure, help);
+}
+
 const SubjectRows kRows{
     .waits =
         {
@@ -54,16 +72,19 @@ const SubjectRows kRows{
         },
     .help =
         {
-            // SIKI41: the field prints its unit text behind the typed value ("g", "円", "こ"; none
-            // in captions 5 to 8); the typed value is drawn into the figure, no text.
-            {"SIKI41", 1, {{At::FirstTry, "{typed}g"}, {At::SecondTry, "{typed}g"}}},
-            {"SIKI41", 2, {{At::FirstTry, "{typed}g"}, {At::SecondTry, "{typed}g"}}},
-            {"SIKI41", 3, {{At::FirstTry, "{typed}円"}, {At::SecondTry, "{typed}円"}}},
-            {"SIKI41", 4, {{At::FirstTry, "{typed}こ"}, {At::SecondTry, "{typed}こ"}}},
-            {"SIKI41", 5, {}},
-            {"SIKI41", 6, {}},
-            {"SIKI41", 7, {}},
-            {"SIKI41", 8, {}},
+            // SIKI41: a try typed at its question's row of the table with the field's unit text ("g",
+            // "円", "こ"; none in captions 5 to 8, whose box stands in row 5); the typed value drawn
+            // into the figure in the mark colour of the misses so far: 15, 9, 5 (1, 2) or 15, 13, 5.
+            // Caption 8 asks either factor: its marks or its bar. Given up, the tries' marks go and the
+            // row's figure stands as before them.
+            {"SIKI41", 1, tableRows(18, "g", {15, 9, 5})},
+            {"SIKI41", 2, tableRows(17, "g", {15, 9, 5})},
+            {"SIKI41", 3, tableRows(17, "円", {15, 13, 5})},
+            {"SIKI41", 4, tableRows(18, "こ", {15, 13, 5})},
+            {"SIKI41", 5, marks({15, 13, 5}, {20, 316, 639, 344})},
+            {"SIKI41", 6, marks({15, 13, 5}, {20, 316, 639, 344})},
+            {"SIKI41", 7, marks({15, 13, 5}, {18, 404, 639, 412})},
+            {"SIKI41", 8, marks({15, 13, 5}, {18, 0, 639, 412})},
             // SIKI42: the prompt and the two guide lines under every expression, caption 5's and 6's
             // prompt for the second part; a wrong try draws nothing but its echo and NG0's word.
             // SIKI42 types its tries in 6, 5, 3 by the misses so far, but in captions 4 and 6 (the

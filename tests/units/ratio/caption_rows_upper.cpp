@@ -33,6 +33,61 @@ const std::array<Help, 3> kTicks = {picture(At::FirstTry, 11, {28, 292, 639, 308
                                     picture(At::SecondTry, 13, {28, 280, 639, 296}),
                                     picture(At::ThirdTry, 5, {28, 304, 639, 320})};
 
+// HI6 types a try in the colour the ratio editor finds: 7 (5 in captions 4 and 5), then that of
+// NG0's hint after one miss and more.
+const std::vector<int> kEditorFinds = {7, 6, 2};
+const std::vector<int> kEditorFindsGreen = {5, 6, 2};
+// The second term of a typed ratio, at its field in the try's colour.
+Help secondTerm(HelpCell at) { return drawnMatching(At::EveryTry, " *-?[0-9]+ *", at, 2, {kTryColor}); }
+// The ratio rectangles, from their corner up and right; the pointer under the tape.
+const HelpBox kRectangleAt330 = {80, 40, 639, 330};
+const HelpBox kRectangleAt380 = {80, 40, 639, 380};
+const HelpBox kPointer = {36, 272, 460, 308};
+// JUNRETU6 types every entry in 6; a game's second team stands at (34,3).
+const std::vector<int> kAllInSix = {6, 6, 6};
+const Help kSecondTeam = drawnMatching(At::EveryTry, "[0-9]", {34, 3}, 1, {6});
+
+// HIREI6's pictures of the typed value in 11, 13, 7 by the try within `box`; given up, what they
+// covered put back in `back`'s colours.
+std::vector<Help> drawnByTry(std::vector<Help> help, HelpBox box, std::vector<int> back) {
+  help.push_back(picture(At::FirstTry, 11, box));
+  help.push_back(picture(At::SecondTry, 13, box));
+  help.push_back(picture(At::ThirdTry, 7, box));
+  for (const int c : back) help.push_back(picture(At::GivenUp, c, {0, 0, 639, 479}).mayBeDrawn());
+  return help;
+}
+// HIREI6 caption 6: a height typed with "m" into its question's row of the table (rows 5 to 11).
+std::vector<Help> heightsAtRows() {
+  std::vector<Help> help;
+  for (int row = 5; row <= 11; row += 2) help.push_back(drawn(At::EveryTry, "{typed}m", {14, row}, kTryColor).mayBeDrawn());
+  return help;
+}
+const HelpBox kGraph = {360, 40, 639, 430};
+const std::vector<int> kInSeven = {7, 7, 7};
+
+// WARIAI6's calculator at its value cell, at every try of the step that reads it (0: every step):
+// its title in 8, its display in 9 on its block, the strip of its keys in 2.
+std::vector<Help> calculatorOf(HelpCell value, int step, std::vector<Help> help) {
+  const int x = 16 * value.col, y = 33 * value.row;
+  help.push_back(drawnMatching(At::EveryTry, " *\\[ +電 +卓 +\\] *", {value.col, value.row - 1}, 12, {8}, step));
+  help.push_back(drawnMatching(At::EveryTry, " *-?[0-9]+\\.[0-9]{2}", value, 12, {9}, step));
+  help.push_back(picture(At::EveryTry, 3, {x, y, x + 191, y + 32}, step).mayBeDrawn());
+  help.push_back(picture(At::EveryTry, 2, {x - 1, y + 33, x + 191, y + 66}, step));
+  return help;
+}
+// A try's line on the ratio scale from its base y, 6 pixels lower at each miss, by the try; none for
+// a value the caption refuses (above `most`).
+std::vector<Help> scaleLines(std::vector<Help> help, int y, int step = 0, double most = 1e12) {
+  const HelpBox lines = {28, y - 2, 639, y + 14};
+  help.push_back(picture(At::FirstTry, 11, lines, step).forTyped(-1e12, most));
+  help.push_back(picture(At::SecondTry, 13, lines, step).forTyped(-1e12, most));
+  const Help third = picture(At::ThirdTry, 7, lines, step).forTyped(-1e12, most);
+  // Where values are refused, the plays' third try (the largest) is one of them.
+  help.push_back(most < 1e12 ? third.mayBeDrawn() : third);
+  return help;
+}
+const HelpBox kPie = {20, 176, 268, 424};
+
 const SubjectRows kRows{
     .waits =
         {
@@ -220,47 +275,89 @@ const SubjectRows kRows{
             {"TANI6", 6, {{At::Screen, "自動車の速度は?  時速"}, {At::FirstTry, "時間 00 分"}}},
             {"TANI6", 7, {{At::Screen, "何km進むでしょう?"}, {At::FirstTry, "時間 00 分"}}},
             {"TANI6", 8, {{At::Screen, "何時間かかるでしょうか?"}, {At::FirstTry, "時間 00 分"}, {At::SecondTry, "{typed} 時間 00 分"}}},
-            // WARIAI6: the field's unit "％" after the typed percentage (2, and 3's second step); the
-            // calculator's label, and the typed value written again: as "#.##" beside the score (3), "→
-            // #### 円" (6, 7), "###" as the total (8).
-            {"WARIAI6", 1, {{At::Screen, "の 成績は"}, {At::Screen, "分の"}}},
-            {"WARIAI6", 2, {{At::Screen, "を百分率に→"}, {At::FirstTry, "{typed}％"}, {At::SecondTry, "{typed}％"}}},
-            {"WARIAI6", 3, {{At::Screen, "小数では →"}, {At::Screen, "百分率では→"}, {At::FirstTry, "[ 電 卓 ]", 1}, {At::FirstTry, "{typed} ％", 2}}},
-            {"WARIAI6", 4, {{At::Screen, "㎡の"}, {At::FirstTry, "[ 電 卓 ]"}, {At::FirstTry, "{typed}"}}},
-            {"WARIAI6", 5, {{At::Screen, "小数では→"}}},
-            {"WARIAI6", 6, {{At::Screen, "割引きは"}, {At::FirstTry, "[ 電 卓 ]"}, {At::FirstTry, "→ {typed} 円"}}},
-            {"WARIAI6", 7, {{At::Screen, "円の"}, {At::FirstTry, "[ 電 卓 ]"}, {At::FirstTry, "→ {typed} 円"}}},
-            {"WARIAI6", 8, {{At::Screen, "合計は →"}, {At::FirstTry, "[ 電 卓 ]", 1}, {At::FirstTry, "{typed}", 1}}},
-            // HI6: the ratio editor's key guide (all but 6 and 7); a wrong try draws nothing but its echo
-            // and "もういちど".
-            {"HI6", 1, {{At::Screen, "比で表すと"}, {At::Screen, "で選択→数値入力→"}}},
-            {"HI6", 2, {{At::Screen, "比の値は"}, {At::Screen, "で選択→数値入力→"}}},
-            {"HI6", 3, {{At::Screen, "比の値"}, {At::Screen, "で選択→数値入力→"}}},
-            {"HI6", 4, {{At::Screen, "と等しい比は"}, {At::Screen, "で選択→数値入力→"}}},
-            {"HI6", 5, {{At::Screen, "を簡単な比に"}, {At::Screen, "で選択→数値入力→"}}},
-            {"HI6", 6, {{At::Screen, "＝"}}},
-            {"HI6", 7, {{At::Screen, "＝"}}},
-            {"HI6", 8, {{At::Screen, "cmと"}, {At::Screen, "で選択→数値入力→"}}},
-            // HIREI6: the field's unit after the typed value (4, 6, 7; caption 7's " m " stands in its one
-            // place from the first question on, so that later tries draw their value alone).
-            {"HIREI6", 1, {{At::Screen, "gの針金"}}},
-            {"HIREI6", 2, {{At::Screen, "面積は"}}},
-            {"HIREI6", 3, {{At::Screen, "面積は"}}},
-            {"HIREI6", 4, {{At::Screen, "分後"}, {At::FirstTry, "{typed} cm"}, {At::SecondTry, "{typed} cm"}}},
-            {"HIREI6", 5, {{At::Screen, "→"}}},
-            {"HIREI6", 6, {{At::FirstTry, "{typed}m"}, {At::SecondTry, "{typed}m"}}},
-            {"HIREI6", 7, {{At::Screen, "㎡の長方形の"}, {At::FirstTry, "{typed}"}}},
-            {"HIREI6", 8, {{At::Screen, "の長方形で"}}},
-            // JUNRETU6: a game's two teams stand either side of "対" (5 to 7); a try draws nothing but
-            // its echo.
-            {"JUNRETU6", 1, {{At::Screen, " を ならべよう"}}},
-            {"JUNRETU6", 2, {{At::Screen, " を ならべよう"}}},
-            {"JUNRETU6", 3, {{At::Screen, "を ならべよう"}}},
-            {"JUNRETU6", 4, {{At::Screen, "を ならべよう"}}},
-            {"JUNRETU6", 5, {{At::Screen, "総当たり戦の組み合わせは"}, {At::Screen, "対"}}},
-            {"JUNRETU6", 6, {{At::Screen, "総当たり戦の組み合わせは"}, {At::Screen, "対"}}},
-            {"JUNRETU6", 7, {{At::Screen, "総当たり戦の組み合わせは"}, {At::Screen, "対"}}},
-            {"JUNRETU6", 8, {{At::Screen, "６種類を選ぶと"}}},
+            // WARIAI6: a try's line of the typed value on the ratio scale, 6 pixels lower at each miss
+            // (higher in caption 3's second step), in 2 x SYMBOL_COLOR + 1 (11, 13, 7; + 3 in caption
+            // 3's second step: 13, 15, 9), none for a decimal above 1.1 that caption 3 refuses; the calculator at its value cell at every try where it
+            // reads the answer; the value written again in 6: "#.##" beside the score (3), "##.##" in
+            // the question line (4), "→ #### 円" (6, 7), "###" as the total (8); the numerator typed
+            // at (13,4) (1), a field's "％" (2, 3); the pie chart's shares typed into the table in the
+            // colours of their kinds, their arcs by the try, the slice of 車 at every try after it (8).
+            {"WARIAI6", 1, scaleLines({{At::Screen, "の 成績は"}, {At::Screen, "分の"}, drawnMatching(At::EveryTry, " *[0-9]+ *", {13, 4}, 2, {kTryColor})}, 336)},
+            {"WARIAI6", 2, scaleLines({{At::Screen, "を百分率に→"}, drawn(At::EveryTry, "{typed}％", {22, 2}, kTryColor)}, 180)},
+            {"WARIAI6",
+             3,
+             calculatorOf({27, 2}, 1,
+                          scaleLines({{At::Screen, "小数では →"}, {At::Screen, "百分率では→"}, drawnMatching(At::EveryTry, " *[0-9]?\\.[0-9]{2}", {17, 3}, 4, {6}, 1).forTyped(-1e12, 1.1),
+                                      drawn(At::EveryTry, "{typed} ％", {17, 4}, kTryColor, 2), picture(At::FirstTry, 13, {28, 342, 639, 362}, 2).mayBeDrawn(),
+                                      picture(At::SecondTry, 15, {28, 342, 639, 362}, 2), picture(At::ThirdTry, 9, {28, 342, 639, 362}, 2).mayBeDrawn()},
+                                     274, 1, 1.1))},
+            {"WARIAI6", 4, calculatorOf({27, 2}, 0, scaleLines({{At::Screen, "㎡の"}, drawnMatching(At::EveryTry, "[ 0-9]{2}\\.[0-9]{2}", {17, 2}, 5, {6})}, 280))},
+            {"WARIAI6", 5, scaleLines({{At::Screen, "小数では→"}}, 368)},
+            {"WARIAI6", 6, calculatorOf({27, 2}, 0, scaleLines({{At::Screen, "割引きは"}, drawnMatching(At::EveryTry, "→ +-?[0-9]+ 円", {7, 4}, 10, {6})}, 208))},
+            {"WARIAI6", 7, calculatorOf({26, 2}, 0, scaleLines({{At::Screen, "円の"}, drawnMatching(At::EveryTry, "→ +-?[0-9]+ 円 *", {9, 4}, 14, {6})}, 208))},
+            {"WARIAI6",
+             8,
+             calculatorOf({26, 2}, 0,
+                          {{At::Screen, "合計は →"}, drawnMatching(At::EveryTry, " *[0-9]+", {15, 1}, 3, {6}, 1), drawnMatching(At::EveryTry, " *-?[0-9]+", {28, 11}, 2, {2}, 2),
+                           drawnMatching(At::EveryTry, " *-?[0-9]+", {32, 11}, 2, {5}, 3), picture(At::EveryTry, 5, kPie, 3),
+                           picture(At::FirstTry, 11, kPie).mayBeDrawn(), picture(At::SecondTry, 13, kPie, 2), picture(At::ThirdTry, 7, kPie, 3),
+                           picture(At::GivenUp, 1, kPie).mayBeDrawn(), picture(At::GivenUp, 5, kPie).mayBeDrawn()})},
+            // HI6: the ratio editor's key guide (all but 6 and 7); a try is typed in the colour the
+            // editor finds, 7 (5 in captions 4 and 5), then that of NG0's hint, 6 and 2, and its
+            // second term stands at its own field in the same colour (28, 22 under the bar in 3, 31, 34);
+            // the ratio rectangle of the terms typed, from (80,330) (4, with the question's diagonal in
+            // 3; 5 in 15, as the key legend left the colour) or (80,380) (6, 7) in 11, 13, 7 by the
+            // misses; the pointer under the tape at the typed share in 11, 13, 7 (8).
+            {"HI6", 1, {{At::Screen, "比で表すと"}, {At::Screen, "で選択→数値入力→"}, secondTerm({28, 2})}, kEditorFinds},
+            {"HI6", 2, {{At::Screen, "比の値は"}, {At::Screen, "で選択→数値入力→"}, secondTerm({28, 2})}, kEditorFinds},
+            {"HI6", 3, {{At::Screen, "比の値"}, {At::Screen, "で選択→数値入力→"}, secondTerm({22, 4})}, kEditorFinds},
+            {"HI6",
+             4,
+             {{At::Screen, "と等しい比は"}, {At::Screen, "で選択→数値入力→"}, secondTerm({31, 2}), picture(At::EveryTry, 3, kRectangleAt330),
+              picture(At::FirstTry, 11, kRectangleAt330), picture(At::SecondTry, 13, kRectangleAt330), picture(At::ThirdTry, 7, kRectangleAt330)},
+             kEditorFindsGreen},
+            {"HI6", 5, {{At::Screen, "を簡単な比に"}, {At::Screen, "で選択→数値入力→"}, secondTerm({31, 2}), picture(At::EveryTry, 15, kRectangleAt330)}, kEditorFindsGreen},
+            {"HI6", 6, {{At::Screen, "＝"}, picture(At::FirstTry, 11, kRectangleAt380), picture(At::SecondTry, 13, kRectangleAt380), picture(At::ThirdTry, 7, kRectangleAt380)}, kEditorFinds},
+            {"HI6", 7, {{At::Screen, "＝"}, picture(At::FirstTry, 11, kRectangleAt380), picture(At::SecondTry, 13, kRectangleAt380), picture(At::ThirdTry, 7, kRectangleAt380)}, kEditorFinds},
+            {"HI6",
+             8,
+             {{At::Screen, "cmと"}, {At::Screen, "で選択→数値入力→"}, secondTerm({34, 2}), picture(At::FirstTry, 11, kPointer), picture(At::SecondTry, 13, kPointer),
+              picture(At::ThirdTry, 7, kPointer)},
+             kEditorFinds},
+            // HIREI6: the typed value drawn, in 2 x SYMBOL_COLOR + 1 (11, 13, 7 by the misses): the
+            // wire's height over the table, whose grid is drawn again (1); the width's line, always 11
+            // as this caption calls no CLE0, a row lower at each miss (2), or a solid one in 11, 13, 7
+            // (3), then the area's outline (2, 3); the point of y for the typed value, filled in 1 (4,
+            // after "{typed} cm" at (34,2)); the pupil's line through the origin (5); the height's line
+            // left of the rectangles (6, "{typed}m" at its row of the table); the circle of the typed
+            // height (7, typed in 7 with " m "); the pupil's curve (8, typed in 7). Given up, the
+            // tries' pictures go and what they covered stands again.
+            {"HIREI6", 1, drawnByTry({{At::Screen, "gの針金"}, picture(At::EveryTry, 14, {20, 280, 628, 412})}, {160, 0, 639, 279}, {14, 3})},
+            {"HIREI6",
+             2,
+             {{At::Screen, "面積は"}, picture(At::EveryTry, 11, {80, 398, 639, 406}, 1), picture(At::EveryTry, 11, {80, 0, 639, 400}, 2).mayBeDrawn(),
+              picture(At::GivenUp, 13, {0, 0, 639, 479}).mayBeDrawn()}},
+            {"HIREI6", 3, drawnByTry({{At::Screen, "面積は"}}, {20, 0, 639, 414}, {12, 3})},
+            {"HIREI6",
+             4,
+             drawnByTry({{At::Screen, "分後"}, drawnMatching(At::EveryTry, " *[0-9]+ *cm *", {34, 2}, 6, {kTryColor}), picture(At::EveryTry, 1, kGraph)}, kGraph,
+                        {1, 11, 13, 14})},
+            {"HIREI6", 5, drawnByTry({{At::Screen, "→"}}, {400, 60, 639, 420}, {})},
+            {"HIREI6", 6, drawnByTry(heightsAtRows(), {404, 0, 424, 412}, {3})},
+            {"HIREI6", 7, drawnByTry({{At::Screen, "㎡の長方形の"}, drawnMatching(At::EveryTry, " *[0-9]+ *m *", {17, 2}, 7, {7})}, kGraph, {1}), kInSeven},
+            {"HIREI6", 8, drawnByTry({{At::Screen, "の長方形で"}}, kGraph, {}), kInSeven},
+            // JUNRETU6: a game's two teams stand either side of "対" (5 to 7), the second team's key
+            // written as a number over its "_" at (34,3); every entry is typed in colour 6, whatever
+            // the misses, so that in the one field of captions 2, 3 and 8 (clear of the prompt of four
+            // numbers in 3) a try changes only the characters that differ from the entry before.
+            {"JUNRETU6", 1, {{At::Screen, " を ならべよう"}}, kAllInSix},
+            {"JUNRETU6", 2, {{At::Screen, " を ならべよう"}, drawnMatching(At::EveryTry, "[0-9]{3}", {32, 2}, 3, {6})}, kAllInSix},
+            {"JUNRETU6", 3, {{At::Screen, "を ならべよう"}, drawnMatching(At::EveryTry, "[0-9]{4}", {34, 2}, 4, {6})}, kAllInSix},
+            {"JUNRETU6", 4, {{At::Screen, "を ならべよう"}}, kAllInSix},
+            {"JUNRETU6", 5, {{At::Screen, "総当たり戦の組み合わせは"}, {At::Screen, "対"}, kSecondTeam}, kAllInSix},
+            {"JUNRETU6", 6, {{At::Screen, "総当たり戦の組み合わせは"}, {At::Screen, "対"}, kSecondTeam}, kAllInSix},
+            {"JUNRETU6", 7, {{At::Screen, "総当たり戦の組み合わせは"}, {At::Screen, "対"}, kSecondTeam}, kAllInSix},
+            {"JUNRETU6", 8, {{At::Screen, "６種類を選ぶと"}, drawnMatching(At::EveryTry, "[0-9]{6}", {24, 3}, 6, {6})}, kAllInSix},
         },
     .ranges =
         {
