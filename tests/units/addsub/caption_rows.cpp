@@ -115,6 +115,41 @@ std::vector<Help> borrowFrames(std::vector<Help> help, Borrows borrows) {
   return help;
 }
 
+// GEN12's echoes of a try, by step (see its rows).
+const Help kGen12DownPastTen = drawn(At::EveryTry, "{↓}", {23, 7}, kTryColor, 1);
+const Help kGen12UpAfterTaken = drawn(At::EveryTry, "{↑}", {kFollowsQuestion, 9}, kTryColor, 2);
+const Help kGen12RestDots = drawn(At::EveryTry, "{●}", {kFollowsQuestion, 9}, kTryColor, 3);
+const std::vector<Help> kGen12DownOnes = {drawn(At::EveryTry, "{↓}", {kFollowsQuestion, 7}, kTryColor, 1).forTyped(1, 5),
+                                          drawn(At::EveryTry, "↓↓↓↓↓", {kFollowsQuestion, 7}, kTryColor, 1).forTyped(6, 1e9)};
+const std::vector<Help> kGen12UpAfterOnes = {drawn(At::EveryTry, "{↑}", {kFollowsQuestion, 10}, kTryColor),
+                                             drawn(At::EveryTry, "{↑}", {kFollowsQuestion, 10}, kTryColor, 2)};
+std::vector<Help> gen12Mixed(bool withFromTen) {
+  const Help down = drawn(At::EveryTry, "{↓}|↓↓↓↓↓", {kFollowsQuestion, 7}, kTryColor, 1);
+  std::vector<Help> help = {kGen12UpAfterTaken.mayBeDrawn(), kGen12UpAfterOnes[1].mayBeDrawn(), kGen12RestDots};
+  if (withFromTen) {
+    help.push_back(down.mayBeDrawn());
+    help.push_back(drawn(At::EveryTry, "{●}", {kFollowsQuestion, 8}, 3, 1).mayBeDrawn());
+  } else {
+    help.push_back(down);
+  }
+  return help;
+}
+
+// KAGEN3's count of a written digit in row 7 (and an addition's carried ten), and the frame of a
+// mental answer by try.
+std::vector<Help> kagen3Written(bool addition) {
+  std::vector<Help> help = {drawn(At::EveryTry, "{123..typed}", {kFollowsQuestion, 7}, kTryColor), {At::Screen, "[一の位は]"},
+                            {At::Screen, "[十の位は]"}};
+  if (addition) {
+    help.push_back(drawn(At::EveryTry, "１０", {18, 7}, 1).mayBeDrawn());
+    help.push_back(picture(At::EveryTry, 11, {238, 231, 400, 264}).mayBeDrawn());
+  }
+  return help;
+}
+std::vector<Help> kagen3Mental(HelpBox frame, Help shown) {
+  return {picture(At::FirstTry, 11, frame), picture(At::SecondTry, 13, frame), picture(At::ThirdTry, 7, frame), shown};
+}
+
 // KAGEN1's bar of a try under the number line.
 const std::vector<Help> kAnswerBars = {picture(At::FirstTry, 11, {10, 390, 639, 398}),
                                        picture(At::SecondTry, 13, {10, 400, 639, 408}),
@@ -402,19 +437,23 @@ const SubjectRows kRows{
             {"GEN11", 6, {kTriangles, kStruckOut}},
             {"GEN11", 7, {kTriangles, kNumberRow, kStruckOut, kFirstDiscs, kFirstDiscsFilled}},
             {"GEN11", 8, {kTriangles, kStruckOut, kFirstDiscs, kFirstDiscsFilled}},
-            // GEN12, by the echo kind of each step: 2 and 3 dots after the row of ten or of the number
-            // taken (1, 2); 4 (arrows down over the ones past ten), 5 (arrows up after the number
-            // taken) and 11 (the dots of the difference) in the three steps of caption 3; 12 (arrows
-            // after the ones) in caption 4; 13 (arrows down), 14 (arrows up) and 15 (dots) in caption 5;
-            // the ways mixed in 6 to 8.
-            {"GEN12", 1, {{At::FirstTry, "{●}"}, {At::SecondTry, "{●}"}}},
-            {"GEN12", 2, {{At::FirstTry, "{●}"}, {At::SecondTry, "{●}"}}},
-            {"GEN12", 3, {{At::FirstTry, "{↓}", 1}, {At::FirstTry, "{↑}", 2}, {At::FirstTry, "{●}", 3}, {At::Screen, "10と"}}},
-            {"GEN12", 4, {{At::FirstTry, "{↑}"}, {At::Screen, "10 9 8 7 6 5 4 3 2 1"}}},
-            {"GEN12", 5, {{At::FirstTry, "{↓}", 1}, {At::FirstTry, "{↑}", 2}, {At::FirstTry, "{●}", 3}, {At::Screen, "10と"}}},
-            {"GEN12", 6, {{At::FirstTry, "{↓}|{↑}|{●}"}}},
-            {"GEN12", 7, {{At::FirstTry, "{↓}|{↑}|{●}"}}},
-            {"GEN12", 8, {{At::FirstTry, "{↓}|{↑}|{●}"}}},
+            // GEN12, by the echo kind of each step, each in the try's colour but kind 3 (colour 3 at
+            // every try): 2 and 3 dots after the row of ten (from (22,6)) or of the number taken (row 8)
+            // (1, 2); 4 (arrows down from (23,7) over the ones past ten), 5 (arrows up after the number
+            // taken, row 9) and 11 (the dots of the difference, row 9) in the three steps of caption 3;
+            // 12 (arrows after the ones, row 10) in caption 4; 13 (at most five arrows down, leftwards
+            // over the ones in row 7), 14 (arrows up after the ones, row 10) and 15 (at most eleven dots
+            // after the number taken, row 9) in caption 5. Mixed in 6 to 8, a question's way unknown to
+            // its row: the first step's arrows of either way in row 7 (6: or the dots of the one-step
+            // way in row 8), the second's up arrows in row 9 or 10, the last step's dots in row 9.
+            {"GEN12", 1, {drawn(At::EveryTry, "{●}", {22, 6}, kTryColor)}},
+            {"GEN12", 2, {drawn(At::EveryTry, "{●}", {kFollowsQuestion, 8}, 3)}},
+            {"GEN12", 3, {kGen12DownPastTen, kGen12UpAfterTaken, kGen12RestDots, {At::Screen, "10と"}}},
+            {"GEN12", 4, {kGen12UpAfterOnes[0], {At::Screen, "10 9 8 7 6 5 4 3 2 1"}}},
+            {"GEN12", 5, {kGen12DownOnes[0], kGen12DownOnes[1], kGen12UpAfterOnes[1], kGen12RestDots, {At::Screen, "10と"}}},
+            {"GEN12", 6, gen12Mixed(true)},
+            {"GEN12", 7, gen12Mixed(false)},
+            {"GEN12", 8, gen12Mixed(false)},
             // KAGEN1 draws each try as a bar under the number line (1 to 6), filled in 2 x SYMBOL_COLOR
             // + 1 (11, 13, 7) from y 390 + 10 x MISS_COUNT, 8 px high (5 and 6 after the subtrahend);
             // no text but its echo; the race (7, 8) draws no bar.
@@ -480,16 +519,19 @@ const SubjectRows kRows{
              {{At::FirstTry, "くりさがりは！", 2}, {At::FirstTry, "- 1", 2}, {At::FirstTry, "くりさがりは！", 3},
               {At::Screen, "百のくらいのこたえ"}}},
             {"GEN22", 8, {}},
-            // KAGEN3: a written try counts itself out in the panel, "123..." to its digit; the place
-            // asked stands over the column; a mental try is a frame round the bars.
-            {"KAGEN3", 1, {{At::FirstTry, "{123..typed}"}, {At::Screen, "[一の位は]"}, {At::Screen, "[十の位は]"}}},
-            {"KAGEN3", 2, {{At::FirstTry, "{123..typed}"}, {At::Screen, "[一の位は]"}, {At::Screen, "[十の位は]"}}},
-            {"KAGEN3", 3, {{At::Screen, "あん算で計算すると"}}},
-            {"KAGEN3", 4, {{At::FirstTry, "{123..typed}"}, {At::Screen, "[一の位は]"}, {At::Screen, "[十の位は]"}}},
-            {"KAGEN3", 5, {{At::FirstTry, "{123..typed}"}, {At::Screen, "[一の位は]"}, {At::Screen, "[十の位は]"}}},
-            {"KAGEN3", 6, {{At::FirstTry, "{123..typed}"}, {At::Screen, "[一の位は]"}, {At::Screen, "[十の位は]"}}},
-            {"KAGEN3", 7, {{At::Screen, "あん算で計算すると"}}},
-            {"KAGEN3", 8, {{At::FirstTry, "{123..typed}"}, {At::Screen, "[一の位は]"}, {At::Screen, "[十の位は]"}}},
+            // KAGEN3: a written try counts itself out in the panel in the try's colour, "123..." to its
+            // digit in row 7 (after the subtrahend's counters in 5, 6, 8; from (15,7) in 1, 2, 4, or
+            // from (25,7) after the box in colour 11 and the "１０" in colour 1 at (18,7) where the place
+            // carries out); the place asked stands over the column; a mental try is a dotted frame round
+            // the two bars (3) or a frame after the subtrahend's bar (7), in 2 x SYMBOL_COLOR + 1.
+            {"KAGEN3", 1, kagen3Written(true)},
+            {"KAGEN3", 2, kagen3Written(true)},
+            {"KAGEN3", 3, kagen3Mental({26, 296, 639, 331}, {At::Screen, "あん算で計算すると"})},
+            {"KAGEN3", 4, kagen3Written(true)},
+            {"KAGEN3", 5, kagen3Written(false)},
+            {"KAGEN3", 6, kagen3Written(false)},
+            {"KAGEN3", 7, kagen3Mental({62, 336, 639, 356}, {At::Screen, "あん算で計算すると"})},
+            {"KAGEN3", 8, kagen3Written(false)},
         },
     // KA12: the number whose partner in ten is asked, (ORDER_A MOD (m - 1)) + 1 + k, and the first
     // addend of a sum up to ten, (ORDER_A MOD m) + k, from 5..8 and 4..8 at level 1 down to 2..8 and
