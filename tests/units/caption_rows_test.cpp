@@ -87,7 +87,6 @@ const Pending kRangesPending = {
 // unit on it whose rows name a cell fails.
 const Pending kHelpAtCellsPending = {
     // addsub
-    "GEN22",
     // multiplication
     "JYOU31", "JYOU33", "JYOU34",
     // kanji_social

@@ -150,6 +150,36 @@ std::vector<Help> kagen3Mental(HelpBox frame, Help shown) {
   return {picture(At::FirstTry, 11, frame), picture(At::SecondTry, 13, frame), picture(At::ThirdTry, 7, frame), shown};
 }
 
+// GEN22's frames of a typed digit in the subtrahend's row (from its first slot at x 12), by try, and its borrow hints at the steps
+// that always (`lent`) or sometimes (`mayLend`) lent one to the column on the right: "くりさがりは！" at
+// (24, 2s + 2) in 6 at the question's first miss and 2 after, "- 1" from its second miss at (28,5) for
+// the tens and at (`hundredsCol`, 7) for the hundreds.
+std::vector<Help> borrowHints(std::vector<Help> help, std::vector<int> lent, std::vector<int> mayLend, int hundredsCol) {
+  const HelpBox row{12, 360, 639, 396};
+  help.push_back(picture(At::FirstTry, 11, row));
+  help.push_back(picture(At::SecondTry, 13, row));
+  help.push_back(picture(At::ThirdTry, 7, row));
+  const auto hints = [&](int step, bool always) {
+    const Help why = drawn(At::EveryTry, "くりさがりは！", {24, 2 * step + 2}, kByTry, step).byTries({6, 2, 2});
+    const HelpCell lentCell{step == 2 ? 28 : hundredsCol, 2 * step + 1};
+    // The plays miss each step once, and a question's misses count together: the tens are missed at
+    // the question's second try, the hundreds at its third; the other of the two held where drawn.
+    const Help second = drawn(At::SecondTry, "- 1", lentCell, 2, step), third = drawn(At::ThirdTry, "- 1", lentCell, 2, step);
+    for (const Help& h : {why, step == 2 ? second : third})
+      help.push_back(always ? h : h.mayBeDrawn());
+    help.push_back((step == 2 ? third : second).mayBeDrawn());
+  };
+  for (int step : lent) hints(step, true);
+  for (int step : mayLend) hints(step, false);
+  return help;
+}
+// The digit typed with the one lent to the column on the right still counted, at the steps named.
+template <int... Steps>
+std::string oneTooHigh(const std::string& right, int step) {
+  if (((step != Steps) && ...) || right == "9") return "";
+  return std::to_string(std::stoi(right) + 1);
+}
+
 // KAGEN1's bar of a try under the number line.
 const std::vector<Help> kAnswerBars = {picture(At::FirstTry, 11, {10, 390, 639, 398}),
                                        picture(At::SecondTry, 13, {10, 400, 639, 408}),
@@ -507,17 +537,20 @@ const SubjectRows kRows{
             {"KA22", 6, withFrames({{At::Screen, "百のくらいのこたえ"}}, {3}, {2, 3}), kSharedTryColors, forgottenCarry<2, 3>},
             {"KA22", 7, {}},
             {"KA22", 8, {}},
-            {"GEN22", 1, {{At::FirstTry, "くりさがりは！", 2}, {At::FirstTry, "- 1", 2}, {At::Screen, "百のくらいのこたえ"}}},
-            {"GEN22", 2, {{At::FirstTry, "くりさがりは！|大きい", 3}, {At::Screen, "十のくらいのこたえ"}}},
-            {"GEN22", 3,
-             {{At::FirstTry, "くりさがりは！", 2}, {At::FirstTry, "- 1", 2}, {At::FirstTry, "くりさがりは！", 3},
-              {At::Screen, "百のくらいのこたえ"}}},
-            {"GEN22", 4, {{At::Screen, "十のくらいのこたえ"}, {At::Screen, "百のくらいのこたえ"}}},
-            {"GEN22", 5, {{At::FirstTry, "くりさがりは！", 2}, {At::FirstTry, "- 1", 2}, {At::Screen, "百のくらいのこたえ"}}},
-            {"GEN22", 6, {{At::FirstTry, "くりさがりは！|大きい", 3}, {At::Screen, "十のくらいのこたえ"}}},
-            {"GEN22", 7,
-             {{At::FirstTry, "くりさがりは！", 2}, {At::FirstTry, "- 1", 2}, {At::FirstTry, "くりさがりは！", 3},
-              {At::Screen, "百のくらいのこたえ"}}},
+            // GEN22: every typed digit of captions 1 to 7 framed in the subtrahend's row in
+            // 2 x SYMBOL_COLOR + 1; a digit one too high at a place that lent one (the tens where the
+            // ones borrow, the hundreds where the tens do) gives "くりさがりは！" under its working line
+            // in the colour NG0 left (6 after the question's first miss, 2 after later ones) and, from
+            // the second miss on, "- 1" after the line: at (28,5) for the tens, at (23,7) after a lone
+            // hundreds digit (1 to 3), else (27,7). The ones always borrow in 1, 3, 5, 7, the tens in 3
+            // and 7 and in most questions of 2 and 6, and as well in some of 1 and 5.
+            {"GEN22", 1, borrowHints({{At::Screen, "百のくらいのこたえ"}}, {2}, {3}, 23), kSharedTryColors, oneTooHigh<2, 3>},
+            {"GEN22", 2, borrowHints({{At::Screen, "十のくらいのこたえ"}}, {}, {3}, 23), kSharedTryColors, oneTooHigh<3>},
+            {"GEN22", 3, borrowHints({{At::Screen, "百のくらいのこたえ"}}, {2, 3}, {}, 23), kSharedTryColors, oneTooHigh<2, 3>},
+            {"GEN22", 4, borrowHints({{At::Screen, "十のくらいのこたえ"}, {At::Screen, "百のくらいのこたえ"}}, {}, {}, 27)},
+            {"GEN22", 5, borrowHints({{At::Screen, "百のくらいのこたえ"}}, {2}, {3}, 27), kSharedTryColors, oneTooHigh<2, 3>},
+            {"GEN22", 6, borrowHints({{At::Screen, "十のくらいのこたえ"}}, {}, {3}, 27), kSharedTryColors, oneTooHigh<3>},
+            {"GEN22", 7, borrowHints({{At::Screen, "百のくらいのこたえ"}}, {2, 3}, {}, 27), kSharedTryColors, oneTooHigh<2, 3>},
             {"GEN22", 8, {}},
             // KAGEN3: a written try counts itself out in the panel in the try's colour, "123..." to its
             // digit in row 7 (after the subtrahend's counters in 5, 6, 8; from (15,7) in 1, 2, 4, or
