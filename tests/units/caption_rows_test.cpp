@@ -95,9 +95,9 @@ const Pending kHelpAtCellsPending = {
     "ABC51", "ABC52", "ROME61", "ROME62", "ROME63", "SHIP31", "SHIP32", "SHIP41", "SHIP42",
     // grid
     // numbers
-    "BAN1", "GAISU4", "IKUTU1", "SU10", "SU100", "SU3", "SU4", "SU7",
+    "BAN1", "GAISU4", "IKUTU1", "SU10", "SU3", "SU4", "SU7",
     // division
-    "JYO31", "JYO32", "JYO4", "JYO41", "JYO42", "JYO43", "JYO44",
+    "JYO31", "JYO4", "JYO41", "JYO42", "JYO44",
     // fractions
     "BUNJJ61", "BUNJJ62", "BUNJYO6", "BUNJYOU6", "BUNSU42", "BUNSU51", "BUNSU6",
     // decimals

@@ -13,6 +13,24 @@ std::function<long long()> jyo4Divisor(int caption, int a, int b, int c) {
   return [=] { return units::jyo4::divisorOf(caption, a, b, c); };
 }
 
+// JYO32's frames of a typed answer at its steps, by try, upward from the array's bottom rows (the
+// quotient's) or over the row of the remainder; and the circles a given-up quotient's frames crossed.
+std::vector<Help> jyo32Framed(std::vector<Help> help, std::vector<int> steps) {
+  const HelpBox circles{296, 0, 620, 420};
+  // The plays miss the remainder (step 2) only at its question's second try, the misses of a
+  // question counting together: its other tries are held where drawn.
+  for (int step : steps) {
+    help.push_back(step == 1 ? picture(At::FirstTry, 11, circles, step) : picture(At::FirstTry, 11, circles, step).mayBeDrawn());
+    help.push_back(picture(At::SecondTry, 13, circles, step));
+    help.push_back(step == 1 ? picture(At::ThirdTry, 7, circles, step) : picture(At::ThirdTry, 7, circles, step).mayBeDrawn());
+  }
+  help.push_back(picture(At::GivenUp, 15, {286, 38, 639, 420}, 1));
+  return help;
+}
+
+// JYO43 caption 1: the heights of a typed first quotient digit, 0 to 9 blocks, across nine columns.
+const HelpBox kTypedHeights{357, 56, 573, 200};
+
 const SubjectRows kRows{
     .waits =
         {
@@ -200,10 +218,14 @@ const SubjectRows kRows{
             {"JYO31", 7, {{At::Screen, "÷"}}},
             {"JYO31", 8, {{At::Screen, "÷"}}},
             // JYO32: the prompts; the sum of captions 3 and 5 is typed from its lowest place, as its
-            // field says at every try (caption 5's fourth answer, past the third miss of the plays).
-            {"JYO32", 1, {{At::Screen, "あまりは"}}},
-            {"JYO32", 2, {{At::Screen, "(あまりは)"}}},
-            {"JYO32", 3, {{At::Screen, "合わせて"}, {At::FirstTry, "下の位から", 3}}},
+            // field says at (20,0) in the try's colour at every try, NG0's hint (6, then 2) right after
+            // it (caption 5's fourth answer, past the third miss of the plays).
+            // Captions 1 and 2 frame a typed quotient's rows of circles, and caption 2 a typed
+            // remainder's circles in the row left, in 2 x SYMBOL_COLOR + 1 (11, 13, 7); a given-up
+            // quotient takes its frames away, the circles they crossed drawn again.
+            {"JYO32", 1, jyo32Framed({{At::Screen, "あまりは"}}, {1})},
+            {"JYO32", 2, jyo32Framed({{At::Screen, "(あまりは)"}}, {1, 2})},
+            {"JYO32", 3, {{At::Screen, "合わせて"}, drawnMatching(At::EveryTry, "下の位から(大きい|小さい)? *", {20, 0}, 16, {kTryColor, 6, 2}, 3)}},
             {"JYO32", 4, {}},
             {"JYO32", 5, {{At::Screen, "合わせて"}}},
             {"JYO32", 6, {}},
@@ -307,11 +329,18 @@ const SubjectRows kRows{
             {"JYO42", 7, {{At::Screen, "を分けると"}, {At::Screen, "で割ると"}, {At::Screen, "合わせると"}, {At::Screen, "だから"}}},
             {"JYO42", 8, {{At::Screen, "を分けると"}, {At::Screen, "で割ると"}, {At::Screen, "合わせると"}, {At::Screen, "だから"}}},
             // JYO43: the written form's step labels (the screen reads ひ　く's full-width blank as
-            // two) and the final demonstration's lines; the reasoning screens' lines.
-            {"JYO43", 1, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "だから"}}},
+            // two) and the final demonstration's lines; the reasoning screens' lines. Caption 1's
+            // first quotient digit draws, at every try, the height its blocks would reach across the
+            // column frames, in 2 x SYMBOL_COLOR + 1 (11, 13, 7), gone again with the frames it crossed
+            // redrawn once the question is given up; caption 4's draws at every try the line in colour
+            // 12 from under the blocks toward the tens the quotient's first digit takes.
+            {"JYO43", 1, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "だから"},
+                          picture(At::FirstTry, 11, kTypedHeights, 1), picture(At::SecondTry, 13, kTypedHeights, 1),
+                          picture(At::ThirdTry, 7, kTypedHeights, 1), picture(At::GivenUp, 14, {359, 41, 573, 201}, 1)}},
             {"JYO43", 2, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "だから"}}},
             {"JYO43", 3, {{At::Screen, "を分けると"}, {At::Screen, "で割ると"}, {At::Screen, "合わせると"}, {At::Screen, "だから"}}},
-            {"JYO43", 4, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"}}},
+            {"JYO43", 4, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"},
+                          picture(At::EveryTry, 12, {40, 420, 256, 479}, 1)}},
             {"JYO43", 5, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"}}},
             {"JYO43", 6, {{At::Screen, "1たば100"}, {At::Screen, "1たば10"}, {At::Screen, "合わせると"}}},
             {"JYO43", 7, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"}}},

@@ -70,6 +70,13 @@ const Help kDividerAgain{At::SecondTry, "▼ / ▲"};
 // SU1000's and SU10000's answer pictures of a try in the colours of its try, within their box; the
 // answer a give-up shows about them in its own colour.
 const std::array<int, 3> kOutlines = {9, 11, 5}, kMarks = {11, 13, 7};
+// A caption that allows one miss: its answers have no third try.
+std::vector<Help> twoTries(std::vector<Help> help) {
+  std::erase_if(help, [](const Help& h) { return h.at == At::ThirdTry; });
+  return help;
+}
+// SU100's triangles over the number line, apex to base, 12 pixels either side of their value.
+const HelpBox kMarksOnLine{0, 386, 639, 410};
 std::vector<Help> answerPictures(std::vector<Help> help, std::array<int, 3> colors, HelpBox box) {
   help.push_back(picture(At::FirstTry, colors[0], box));
   help.push_back(picture(At::SecondTry, colors[1], box));
@@ -340,15 +347,20 @@ const SubjectRows kRows{
             {"BAN1", 6, {{At::Screen, "なんばんめ"}, {At::FirstTry, "→|大きい"}, {At::SecondTry, "→|大きい"}, {At::SecondTry, "1 / 2 / 3"}}},
             {"BAN1", 7, {{At::Screen, "□に はいるのは"}}},
             {"BAN1", 8, {{At::Screen, "□に はいるのは"}}},
-            // SU100: the prompts of each step; a try is marked on the number line (a picture).
-            {"SU100", 1, {{At::Screen, "いくつかな →"}}},
-            {"SU100", 2, {{At::Screen, "いくつかな →"}}},
-            {"SU100", 3, {{At::Screen, "十のくらいが_ ，"}, {At::Screen, "一のくらいが"}}},
-            {"SU100", 4, {{At::Screen, "は,十が _ こで，"}, {At::Screen, "一が _ こです"}}},
+            // SU100: the prompts of each step; a try is marked on the number line at its value (at
+            // 10 x a typed tens digit, at the tens and a typed ones digit) by an outlined triangle in
+            // 2 x SYMBOL_COLOR + 1 (11, 13, 7; caption 3's number a filled one), caption 6 by an outline
+            // over the missing term's bar in 2 x SYMBOL_COLOR - 1 (9, 11, 5), caption 8 by a small
+            // triangle on the zoomed line in 6 + 2 x MISS_COUNT (6, 8, 10); a give-up takes its tries'
+            // marks away, the line as it stood drawn again. Caption 5's wrong digit is NG0's alone.
+            {"SU100", 1, answerPictures({{At::Screen, "いくつかな →"}}, kMarks, kMarksOnLine)},
+            {"SU100", 2, answerPictures({{At::Screen, "いくつかな →"}}, kMarks, kMarksOnLine)},
+            {"SU100", 3, answerPictures({{At::Screen, "十のくらいが_ ，"}, {At::Screen, "一のくらいが"}}, kMarks, kMarksOnLine)},
+            {"SU100", 4, answerPictures({{At::Screen, "は,十が _ こで，"}, {At::Screen, "一が _ こです"}}, kMarks, kMarksOnLine)},
             {"SU100", 5, {{At::Screen, "くらいが"}, {At::Screen, " かずは?"}}},
-            {"SU100", 6, {{At::Screen, "は いくつ"}}},
-            {"SU100", 7, {{At::Screen, "一ばん おおきいのは →"}, {At::Screen, "一ばん ちいさいのは →"}}},
-            {"SU100", 8, {{At::Screen, "は いくつ"}}},
+            {"SU100", 6, answerPictures({{At::Screen, "は いくつ"}}, kOutlines, {10, 230, 639, 364})},
+            {"SU100", 7, twoTries(answerPictures({{At::Screen, "一ばん おおきいのは →"}, {At::Screen, "一ばん ちいさいのは →"}}, kMarks, kMarksOnLine))},
+            {"SU100", 8, answerPictures({{At::Screen, "は いくつ"}}, {6, 8, 10}, {0, 400, 639, 424})},
             // SU1000 and SU10000: the prompts of each step; a try draws its outline on a bar or its
             // mark on the number line, pictures only.
             // SU1000: each try's answer picture in the colour of its try, an outline on the value bar
