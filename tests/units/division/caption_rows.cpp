@@ -1,4 +1,6 @@
 // The rows of the division units' captions (support/caption_rows.h).
+#include <array>
+
 #include "support/caption_rows.h"
 #include "units/division/Jyo32.h"
 #include "units/division/Jyo4.h"
@@ -25,6 +27,34 @@ std::vector<Help> jyo32Framed(std::vector<Help> help, std::vector<int> steps) {
     help.push_back(step == 1 ? picture(At::ThirdTry, 7, circles, step) : picture(At::ThirdTry, 7, circles, step).mayBeDrawn());
   }
   help.push_back(picture(At::GivenUp, 15, {286, 38, 639, 420}, 1));
+  return help;
+}
+
+// JYO41's answer pictures of a step, by try: those the plays reach held, the others where drawn.
+void jyo41Pictures(std::vector<Help>& help, HelpBox box, int step, std::array<bool, 3> reached) {
+  const At tries[] = {At::FirstTry, At::SecondTry, At::ThirdTry};
+  const int colors[] = {11, 13, 7};
+  for (int i = 0; i < 3; ++i) {
+    const Help h = picture(tries[i], colors[i], box, step);
+    help.push_back(reached[size_t(i)] ? h : h.mayBeDrawn());
+  }
+}
+std::vector<Help> jyo41Related() {
+  std::vector<Help> help = {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊]"}, {At::Screen, "[÷]は[／]"}};
+  jyo41Pictures(help, {357, 0, 639, 202}, 1, {true, true, true});
+  jyo41Pictures(help, {357, 200, 639, 402}, 2, {false, true, false});
+  jyo41Pictures(help, {340, 0, 639, 402}, 3, {false, false, false});
+  jyo41Pictures(help, {340, 0, 639, 402}, 4, {false, false, false});
+  help.push_back(picture(At::GivenUp, kAnyColor, {336, 33, 639, 402}).mayBeDrawn());
+  return help;
+}
+std::vector<Help> jyo41Bundled() {
+  std::vector<Help> help = {{At::Screen, "[Ｘ]は[＊],[÷]は[／]"}, {At::Screen, "まいを１たばに"}, {At::Screen, "一人に何たば？"},
+                            {At::Screen, "一人に何まい？"}, drawn(At::EveryTry, "{typed}(たば)", {11, 9}, kTryColor, 3),
+                            drawn(At::GivenUp, "{right}(たば)", {11, 9}, 2, 3)};
+  jyo41Pictures(help, {336, 332, 639, 340}, 3, {false, false, true});
+  jyo41Pictures(help, {336, 49, 639, 327}, 4, {false, false, false});
+  help.push_back(picture(At::GivenUp, kAnyColor, {320, 33, 639, 402}).mayBeDrawn());
   return help;
 }
 
@@ -291,26 +321,21 @@ const SubjectRows kRows{
             {"JYO4", 8, {{At::Screen, "［ わり算のきまり ］"}, {At::Screen, "その答えは"}}},
             // JYO41: the rule screen's prompt and the keys of its signs; captions 7 and 8 the keys,
             // the two questions per person, and the bundles per person echoed with their unit text
-            // (the plays' third miss falls there). A wrong try draws its level, bars or ticks
-            // (pictures) and the kit's words besides.
-            {"JYO41", 1, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊]"}, {At::Screen, "[÷]は[／]"}}},
-            {"JYO41", 2, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊]"}, {At::Screen, "[÷]は[／]"}}},
-            {"JYO41", 3, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊]"}, {At::Screen, "[÷]は[／]"}}},
-            {"JYO41", 4, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊]"}, {At::Screen, "[÷]は[／]"}}},
-            {"JYO41", 5, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊]"}, {At::Screen, "[÷]は[／]"}}},
-            {"JYO41", 6, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊]"}, {At::Screen, "[÷]は[／]"}}},
-            {"JYO41", 7,
-             {{At::Screen, "[Ｘ]は[＊],[÷]は[／]"},
-              {At::Screen, "まいを１たばに"},
-              {At::Screen, "一人に何たば？"},
-              {At::Screen, "一人に何まい？"},
-              {At::FirstTry, "{typed}(たば)", 3}}},
-            {"JYO41", 8,
-             {{At::Screen, "[Ｘ]は[＊],[÷]は[／]"},
-              {At::Screen, "まいを１たばに"},
-              {At::Screen, "一人に何たば？"},
-              {At::Screen, "一人に何まい？"},
-              {At::FirstTry, "{typed}(たば)", 3}}},
+            // (the plays' third miss falls there). A wrong try draws its answer picture in
+            // 2 x SYMBOL_COLOR + 1 (11, 13, 7): in 1 to 6 the level its quotient would fill the first
+            // division's boxes to and the second's, and the bars or boxes of a relation (which a typed
+            // number, all the plays type, leaves out); in 7 and 8 the ticks under the bundles and the
+            // bars across the sheets. A given-up answer takes the pictures of its
+            // tries away, drawing again what they covered; caption 7 and 8's shows the answer in place
+            // with its unit text.
+            {"JYO41", 1, jyo41Related()},
+            {"JYO41", 2, jyo41Related()},
+            {"JYO41", 3, jyo41Related()},
+            {"JYO41", 4, jyo41Related()},
+            {"JYO41", 5, jyo41Related()},
+            {"JYO41", 6, jyo41Related()},
+            {"JYO41", 7, jyo41Bundled()},
+            {"JYO41", 8, jyo41Bundled()},
             // JYO42: the steps' lines and prompts; the bundles of captions 3 and 4 are typed with
             // their unit text "(たば)".
             {"JYO42", 1, {{At::Screen, "2より大きく"}, {At::Screen, "より小さい数"}, {At::Screen, "のこりは？"}, {At::Screen, "一人分は？"}, {At::Screen, "だから"}}},
