@@ -75,6 +75,23 @@ std::vector<Help> twoTries(std::vector<Help> help) {
   std::erase_if(help, [](const Help& h) { return h.at == At::ThirdTry; });
   return help;
 }
+// GAISU4's marks of a try in 11, 13 and 5 by its misses, within their box.
+std::vector<Help> byTry(std::vector<Help> help, HelpBox box) {
+  help.push_back(picture(At::FirstTry, 11, box));
+  help.push_back(picture(At::SecondTry, 13, box));
+  help.push_back(picture(At::ThirdTry, 5, box));
+  return help;
+}
+// GAISU4's three answers with their unit, each at (22, 2s + 2), the give-up's in colour 2 (the plays
+// give up the first and the third).
+std::vector<Help> withUnit(std::vector<Help> help, const std::string& unit) {
+  for (int step = 1; step <= 3; ++step) {
+    help.push_back(drawn(At::EveryTry, "{typed}" + unit, {22, 2 * step + 2}, kTryColor, step));
+    const Help shown = drawn(At::GivenUp, "{right}" + unit, {22, 2 * step + 2}, 2, step);
+    help.push_back(step == 2 ? shown.mayBeDrawn() : shown);
+  }
+  return help;
+}
 // SU100's triangles over the number line, apex to base, 12 pixels either side of their value.
 const HelpBox kMarksOnLine{0, 386, 639, 410};
 std::vector<Help> answerPictures(std::vector<Help> help, std::array<int, 3> colors, HelpBox box) {
@@ -417,15 +434,21 @@ const SubjectRows kRows{
             {"SU4", 6, {{At::Screen, "は 何億?"}}},
             {"SU4", 7, {{At::Screen, "「＜」右が大きい→１"}, {At::FirstTry, "＜|＞|＝|もういちど"}}},
             {"SU4", 8, {{At::Screen, "「０」を少なくする"}}},
-            // GAISU4: the question of each caption; an answer with a unit shows it behind the echo.
+            // GAISU4: the question of each caption; an answer with a unit shows it behind the echo
+            // in the try's colour (7 and 8: "人", " 円 " at (22, 2s + 2)), and a give-up shows the
+            // answer there so in colour 2. A try of caption 3 is an arrow over the line at its value
+            // (kept between 108 and 488), one of caption 4 a bar in its question's column, 6 pixels
+            // further right at each miss, both in 11, 13, 5 by the misses; a given-up bar goes, the
+            // grid it covered drawn again.
             {"GAISU4", 1, {{At::Screen, "の位で四捨五入すると"}}},
             {"GAISU4", 2, {{At::Screen, "の位までのがい数は ？"}}},
-            {"GAISU4", 3, {{At::Screen, "になる整数は ?"}, {At::Screen, "から"}, {At::Screen, "まで"}}},
-            {"GAISU4", 4, {{At::Screen, "の位までの概数は ？"}}},
+            {"GAISU4", 3, byTry({{At::Screen, "になる整数は ?"}, {At::Screen, "から"}, {At::Screen, "まで"}}, {100, 282, 496, 302})},
+            {"GAISU4", 4, byTry({{At::Screen, "の位までの概数は ？"}, picture(At::GivenUp, 14, {368, 80, 608, 380}).mayBeDrawn()},
+                                {376, 0, 608, 380})},
             {"GAISU4", 5, {{At::Screen, "の位を切り捨てると"}}},
             {"GAISU4", 6, {{At::Screen, "の位を切り上げると"}}},
-            {"GAISU4", 7, {{At::Screen, "合わせると"}, {At::FirstTry, "{typed}人"}, {At::SecondTry, "{typed}人"}}},
-            {"GAISU4", 8, {{At::Screen, "ちがいは"}, {At::FirstTry, "{typed} 円"}, {At::SecondTry, "{typed} 円"}}},
+            {"GAISU4", 7, withUnit({{At::Screen, "合わせると"}}, "人")},
+            {"GAISU4", 8, withUnit({{At::Screen, "ちがいは"}}, " 円")},
         },
     .ranges =
         {
