@@ -97,7 +97,7 @@ const Pending kHelpAtCellsPending = {
     // numbers
     "BAN1", "IKUTU1", "SU10", "SU3", "SU4", "SU7",
     // division
-    "JYO31", "JYO4", "JYO42", "JYO44",
+    "JYO4", "JYO42", "JYO44",
     // fractions
     "BUNJJ61", "BUNJJ62", "BUNJYO6", "BUNJYOU6", "BUNSU42", "BUNSU51", "BUNSU6",
     // decimals

@@ -1,5 +1,6 @@
 // The rows of the division units' captions (support/caption_rows.h).
 #include <array>
+#include <string>
 
 #include "support/caption_rows.h"
 #include "units/division/Jyo32.h"
@@ -27,6 +28,19 @@ std::vector<Help> jyo32Framed(std::vector<Help> help, std::vector<int> steps) {
     help.push_back(step == 1 ? picture(At::ThirdTry, 7, circles, step) : picture(At::ThirdTry, 7, circles, step).mayBeDrawn());
   }
   help.push_back(picture(At::GivenUp, 15, {286, 38, 639, 420}, 1));
+  return help;
+}
+
+// JYO31's answer boxes by try within their box, the echo with its unit, and what a give-up draws.
+std::vector<Help> jyo31Boxed(std::vector<Help> help, HelpBox box, const std::string& unit = "") {
+  help.push_back(picture(At::FirstTry, 11, box));
+  help.push_back(picture(At::SecondTry, 13, box));
+  help.push_back(picture(At::ThirdTry, 7, box));
+  help.push_back(picture(At::GivenUp, kAnyColor, {296, 33, 639, 420}).mayBeDrawn());
+  if (!unit.empty()) {
+    help.push_back(drawn(At::EveryTry, "{typed}" + unit, {34, 2}, kTryColor));
+    help.push_back(drawn(At::GivenUp, "{right}" + unit, {34, 2}, 2));
+  }
   return help;
 }
 
@@ -239,12 +253,16 @@ const SubjectRows kRows{
         {
             // JYO31: the prompts and hints; captions 1 and 2 write the field's unit behind a try
             // ("こ", "人分"), and every try of 1 to 6 draws its answer box (a picture).
-            {"JYO31", 1, {{At::Screen, "人に分けると一人分は"}, {At::FirstTry, "{typed}こ"}, {At::SecondTry, "{typed}こ"}}},
-            {"JYO31", 2, {{At::Screen, "こずつ分けると何人分?"}, {At::FirstTry, "{typed}人分"}, {At::SecondTry, "{typed}人分"}}},
-            {"JYO31", 3, {{At::Screen, " ÷ "}}},
-            {"JYO31", 4, {{At::Screen, " ÷ "}}},
-            {"JYO31", 5, {{At::Screen, "(□×"}}},
-            {"JYO31", 6, {{At::Screen, "×□＝"}}},
+            // A try of captions 1 to 6 draws its answer box upward over the array, in
+            // 2 x SYMBOL_COLOR + 1 (11, 13, 7), from (310,410) in 1 and 2, from (296,410) in 3 to 6;
+            // 1 and 2 echo it with its unit at (34,2); a give-up takes the boxes away, the array they
+            // crossed drawn again, and shows the answer with its unit in colour 2.
+            {"JYO31", 1, jyo31Boxed({{At::Screen, "人に分けると一人分は"}}, {310, 0, 639, 410}, "こ")},
+            {"JYO31", 2, jyo31Boxed({{At::Screen, "こずつ分けると何人分?"}}, {310, 0, 639, 410}, "人分")},
+            {"JYO31", 3, jyo31Boxed({{At::Screen, " ÷ "}}, {296, 0, 639, 410})},
+            {"JYO31", 4, jyo31Boxed({{At::Screen, " ÷ "}}, {296, 0, 639, 410})},
+            {"JYO31", 5, jyo31Boxed({{At::Screen, "(□×"}}, {296, 0, 639, 410})},
+            {"JYO31", 6, jyo31Boxed({{At::Screen, "×□＝"}}, {296, 0, 639, 410})},
             {"JYO31", 7, {{At::Screen, "÷"}}},
             {"JYO31", 8, {{At::Screen, "÷"}}},
             // JYO32: the prompts; the sum of captions 3 and 5 is typed from its lowest place, as its
