@@ -95,7 +95,7 @@ const Pending kHelpAtCellsPending = {
     "ABC51", "ABC52", "ROME61", "ROME62", "ROME63", "SHIP31", "SHIP32", "SHIP41", "SHIP42",
     // grid
     // numbers
-    "BAN1", "IKUTU1", "SU10", "SU3", "SU4", "SU7",
+    "BAN1", "IKUTU1", "SU3", "SU4",
     // division
     "JYO4", "JYO42", "JYO44",
     // fractions

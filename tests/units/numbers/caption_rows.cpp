@@ -58,11 +58,16 @@ Span firstMember(int caption) {
 
 // SU10 and SU7: the strip of numbers under the pictures.
 constexpr const char* kStrip = "１ ２ ３ ４ ５ ６ ７ ８ ９ 10";
-// A try marked on the strip: its "▲" under the number typed, and from the second try the strip
-// written again, which the captions that hide it (4, 6 to 8) then show.
-const Help kStripMark{At::FirstTry, "▲"};
-const Help kStripMarkAgain{At::SecondTry, "▲"};
-const Help kStripAgain{At::SecondTry, kStrip};
+// A try marked on the strip: its "▲" under the number typed (row 8, column 2 + 3 x typed; none above
+// 10), in colour 4 at the first try and 6 after (the strip written again in 6 leaves its colour), and
+// from the second try the strip written again, which the captions that hide it (4, 6 to 8) then show;
+// a key counter's try (6 to 8) begins with "_" at its input cell in the try's colour; caption 5
+// counts the presses, " n かい" from (29,2), and a give-up shows the answer so in colour 2.
+const Help kStripMark = drawn(At::EveryTry, "▲", {kFollowsQuestion, 8}, kByTry).byTries({4, 6, 6}).forTyped(-1e300, 10);
+const Help kStripAgain = drawn(At::SecondTry, kStrip, {5, 6}, 6).forTyped(-1e300, 10);
+const std::vector<Help> kPressCount = {drawn(At::EveryTry, "{typed} かい", {30, 2}, kTryColor),
+                                       drawn(At::GivenUp, "{right} かい", {30, 2}, 2)};
+Help counterAt(int col) { return drawn(At::EveryTry, "_", {col, 2}, kTryColor); }
 // IKUTU1: the divider's marks above and below the row of pictures, moved to the try.
 const Help kDivider{At::FirstTry, "▼ / ▲"};
 const Help kDividerAgain{At::SecondTry, "▼ / ▲"};
@@ -312,34 +317,34 @@ const SubjectRows kRows{
         {
             // SU10 and SU7: the prompt of each caption; a try marked on the strip (captions 1 to 4,
             // 6 to 8), or its presses counted (5).
-            {"SU10", 1, {{At::Screen, "を おして"}, {At::Screen, kStrip}, kStripMark, kStripMarkAgain}},
-            {"SU10", 2, {{At::Screen, "を おして"}, {At::Screen, kStrip}, kStripMark, kStripMarkAgain}},
-            {"SU10", 3, {{At::Screen, "いくつ？"}, {At::Screen, kStrip}, kStripMark, kStripMarkAgain}},
-            {"SU10", 4, {{At::Screen, "いくつ？"}, kStripMark, kStripMarkAgain, kStripAgain}},
-            {"SU10", 5, {{At::Screen, "かいおして"}, {At::Screen, "(おおすぎたら → － )"}, {At::FirstTry, "{typed} かい"}}},
-            {"SU10", 6, {{At::Screen, "＋ で"}, {At::Screen, "にして"}, kStripMark, kStripMarkAgain, kStripAgain}},
-            {"SU10", 7, {{At::Screen, "－ で"}, {At::Screen, "にして"}, kStripMark, kStripMarkAgain, kStripAgain}},
+            {"SU10", 1, {{At::Screen, "を おして"}, {At::Screen, kStrip}, kStripMark}},
+            {"SU10", 2, {{At::Screen, "を おして"}, {At::Screen, kStrip}, kStripMark}},
+            {"SU10", 3, {{At::Screen, "いくつ？"}, {At::Screen, kStrip}, kStripMark}},
+            {"SU10", 4, {{At::Screen, "いくつ？"}, kStripMark, kStripAgain}},
+            {"SU10", 5, {{At::Screen, "かいおして"}, {At::Screen, "(おおすぎたら → － )"}, kPressCount[0], kPressCount[1]}},
+            {"SU10", 6, {{At::Screen, "＋ で"}, {At::Screen, "にして"}, kStripMark, kStripAgain, counterAt(28)}},
+            {"SU10", 7, {{At::Screen, "－ で"}, {At::Screen, "にして"}, kStripMark, kStripAgain, counterAt(28)}},
             {"SU10", 8,
              {{At::Screen, "にして"},
               {At::Screen, "( おおくする  → ＋ )"},
               {At::Screen, "(すくなくする → － )"},
               kStripMark,
-              kStripMarkAgain,
-              kStripAgain}},
-            {"SU7", 1, {{At::Screen, "を おして"}, {At::Screen, kStrip}, kStripMark, kStripMarkAgain}},
-            {"SU7", 2, {{At::Screen, "を おして"}, {At::Screen, kStrip}, kStripMark, kStripMarkAgain}},
-            {"SU7", 3, {{At::Screen, "いくつ？"}, {At::Screen, kStrip}, kStripMark, kStripMarkAgain}},
-            {"SU7", 4, {{At::Screen, "いくつ？"}, kStripMark, kStripMarkAgain, kStripAgain}},
-            {"SU7", 5, {{At::Screen, "かいおして"}, {At::Screen, "(おおすぎたら → － )"}, {At::FirstTry, "{typed} かい"}}},
-            {"SU7", 6, {{At::Screen, "＋ で"}, {At::Screen, "にして"}, kStripMark, kStripMarkAgain, kStripAgain}},
-            {"SU7", 7, {{At::Screen, "－ で"}, {At::Screen, "にして"}, kStripMark, kStripMarkAgain, kStripAgain}},
+              kStripAgain,
+              counterAt(26)}},
+            {"SU7", 1, {{At::Screen, "を おして"}, {At::Screen, kStrip}, kStripMark}},
+            {"SU7", 2, {{At::Screen, "を おして"}, {At::Screen, kStrip}, kStripMark}},
+            {"SU7", 3, {{At::Screen, "いくつ？"}, {At::Screen, kStrip}, kStripMark}},
+            {"SU7", 4, {{At::Screen, "いくつ？"}, kStripMark, kStripAgain}},
+            {"SU7", 5, {{At::Screen, "かいおして"}, {At::Screen, "(おおすぎたら → － )"}, kPressCount[0], kPressCount[1]}},
+            {"SU7", 6, {{At::Screen, "＋ で"}, {At::Screen, "にして"}, kStripMark, kStripAgain, counterAt(28)}},
+            {"SU7", 7, {{At::Screen, "－ で"}, {At::Screen, "にして"}, kStripMark, kStripAgain, counterAt(28)}},
             {"SU7", 8,
              {{At::Screen, "にして"},
               {At::Screen, "( おおくする  → ＋ )"},
               {At::Screen, "(すくなくする → － )"},
               kStripMark,
-              kStripMarkAgain,
-              kStripAgain}},
+              kStripAgain,
+              counterAt(26)}},
             // IKUTU1: the figure captions' divider help line and, at level 1, the live sentence
             // of the split; the number captions' sentence.
             {"IKUTU1", 1, {{At::Screen, "でわけて"}, kDivider, kDividerAgain}},
