@@ -87,7 +87,6 @@ const Pending kRangesPending = {
 // unit on it whose rows name a cell fails.
 const Pending kHelpAtCellsPending = {
     // addsub
-    "GEN12", "GEN22", "KAGEN3",
     // multiplication
     "JYOU31", "JYOU33", "JYOU34",
     // kanji_social
@@ -95,9 +94,9 @@ const Pending kHelpAtCellsPending = {
     "SHIP42",
     // grid
     // numbers
-    "BAN1", "GAISU4", "IKUTU1", "SU10", "SU100", "SU3", "SU4", "SU7",
+    "BAN1", "IKUTU1", "SU3", "SU4",
     // division
-    "JYO31", "JYO32", "JYO4", "JYO41", "JYO42", "JYO43", "JYO44",
+    "JYO4", "JYO42", "JYO44",
     // fractions
     "BUNJJ61", "BUNJJ62", "BUNJYO6", "BUNJYOU6", "BUNSU42", "BUNSU51", "BUNSU6",
     // decimals

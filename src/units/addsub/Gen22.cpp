@@ -197,7 +197,8 @@ void drawTypedFrame(const Run& run, int typed) {
 }
 
 // A digit one too high forgets the one lent to the column on the right. From the question's second
-// miss on, the "- 1" completes the working line, over whatever level-1 suffix stood there.
+// miss on, the "- 1" completes the working line over its level-1 suffix: the tens' at column 28 whether
+// or not their line has a borrowed ten, the hundreds' at 23 after a lone digit, else at 27.
 void showBorrowHint(const Run& run, int typed) {
   const Question& q = run.question;
   const int lent = run.place == 0 ? 0 : lentBy(q, run.place);
@@ -205,7 +206,7 @@ void showBorrowHint(const Run& run, int typed) {
   auto& s = pf().screen();
   const int row = 2 * run.place + 3;
   if (shared::vars().MISS_COUNT >= 2) {
-    const int col = 20 + rt::width(lineOf(q, run.place)) + 1;
+    const int col = run.place == 1 ? 28 : q.s100 == 0 ? 23 : 27;
     kit::eraseCells(col - 1, row, 4);
     s.locate(col, row);
     s.print("- 1");

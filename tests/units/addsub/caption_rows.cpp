@@ -115,6 +115,71 @@ std::vector<Help> borrowFrames(std::vector<Help> help, Borrows borrows) {
   return help;
 }
 
+// GEN12's echoes of a try, by step (see its rows).
+const Help kGen12DownPastTen = drawn(At::EveryTry, "{↓}", {23, 7}, kTryColor, 1);
+const Help kGen12UpAfterTaken = drawn(At::EveryTry, "{↑}", {kFollowsQuestion, 9}, kTryColor, 2);
+const Help kGen12RestDots = drawn(At::EveryTry, "{●}", {kFollowsQuestion, 9}, kTryColor, 3);
+const std::vector<Help> kGen12DownOnes = {drawn(At::EveryTry, "{↓}", {kFollowsQuestion, 7}, kTryColor, 1).forTyped(1, 5),
+                                          drawn(At::EveryTry, "↓↓↓↓↓", {kFollowsQuestion, 7}, kTryColor, 1).forTyped(6, 1e9)};
+const std::vector<Help> kGen12UpAfterOnes = {drawn(At::EveryTry, "{↑}", {kFollowsQuestion, 10}, kTryColor),
+                                             drawn(At::EveryTry, "{↑}", {kFollowsQuestion, 10}, kTryColor, 2)};
+std::vector<Help> gen12Mixed(bool withFromTen) {
+  const Help down = drawn(At::EveryTry, "{↓}|↓↓↓↓↓", {kFollowsQuestion, 7}, kTryColor, 1);
+  std::vector<Help> help = {kGen12UpAfterTaken.mayBeDrawn(), kGen12UpAfterOnes[1].mayBeDrawn(), kGen12RestDots};
+  if (withFromTen) {
+    help.push_back(down.mayBeDrawn());
+    help.push_back(drawn(At::EveryTry, "{●}", {kFollowsQuestion, 8}, 3, 1).mayBeDrawn());
+  } else {
+    help.push_back(down);
+  }
+  return help;
+}
+
+// KAGEN3's count of a written digit in row 7 (and an addition's carried ten), and the frame of a
+// mental answer by try.
+std::vector<Help> kagen3Written(bool addition) {
+  std::vector<Help> help = {drawn(At::EveryTry, "{123..typed}", {kFollowsQuestion, 7}, kTryColor), {At::Screen, "[一の位は]"},
+                            {At::Screen, "[十の位は]"}};
+  if (addition) {
+    help.push_back(drawn(At::EveryTry, "１０", {18, 7}, 1).mayBeDrawn());
+    help.push_back(picture(At::EveryTry, 11, {238, 231, 400, 264}).mayBeDrawn());
+  }
+  return help;
+}
+std::vector<Help> kagen3Mental(HelpBox frame, Help shown) {
+  return {picture(At::FirstTry, 11, frame), picture(At::SecondTry, 13, frame), picture(At::ThirdTry, 7, frame), shown};
+}
+
+// GEN22's frames of a typed digit in the subtrahend's row (from its first slot at x 12), by try, and its borrow hints at the steps
+// that always (`lent`) or sometimes (`mayLend`) lent one to the column on the right: "くりさがりは！" at
+// (24, 2s + 2) in 6 at the question's first miss and 2 after, "- 1" from its second miss at (28,5) for
+// the tens and at (`hundredsCol`, 7) for the hundreds.
+std::vector<Help> borrowHints(std::vector<Help> help, std::vector<int> lent, std::vector<int> mayLend, int hundredsCol) {
+  const HelpBox row{12, 360, 639, 396};
+  help.push_back(picture(At::FirstTry, 11, row));
+  help.push_back(picture(At::SecondTry, 13, row));
+  help.push_back(picture(At::ThirdTry, 7, row));
+  const auto hints = [&](int step, bool always) {
+    const Help why = drawn(At::EveryTry, "くりさがりは！", {24, 2 * step + 2}, kByTry, step).byTries({6, 2, 2});
+    const HelpCell lentCell{step == 2 ? 28 : hundredsCol, 2 * step + 1};
+    // The plays miss each step once, and a question's misses count together: the tens are missed at
+    // the question's second try, the hundreds at its third; the other of the two held where drawn.
+    const Help second = drawn(At::SecondTry, "- 1", lentCell, 2, step), third = drawn(At::ThirdTry, "- 1", lentCell, 2, step);
+    for (const Help& h : {why, step == 2 ? second : third})
+      help.push_back(always ? h : h.mayBeDrawn());
+    help.push_back((step == 2 ? third : second).mayBeDrawn());
+  };
+  for (int step : lent) hints(step, true);
+  for (int step : mayLend) hints(step, false);
+  return help;
+}
+// The digit typed with the one lent to the column on the right still counted, at the steps named.
+template <int... Steps>
+std::string oneTooHigh(const std::string& right, int step) {
+  if (((step != Steps) && ...) || right == "9") return "";
+  return std::to_string(std::stoi(right) + 1);
+}
+
 // KAGEN1's bar of a try under the number line.
 const std::vector<Help> kAnswerBars = {picture(At::FirstTry, 11, {10, 390, 639, 398}),
                                        picture(At::SecondTry, 13, {10, 400, 639, 408}),
@@ -402,19 +467,23 @@ const SubjectRows kRows{
             {"GEN11", 6, {kTriangles, kStruckOut}},
             {"GEN11", 7, {kTriangles, kNumberRow, kStruckOut, kFirstDiscs, kFirstDiscsFilled}},
             {"GEN11", 8, {kTriangles, kStruckOut, kFirstDiscs, kFirstDiscsFilled}},
-            // GEN12, by the echo kind of each step: 2 and 3 dots after the row of ten or of the number
-            // taken (1, 2); 4 (arrows down over the ones past ten), 5 (arrows up after the number
-            // taken) and 11 (the dots of the difference) in the three steps of caption 3; 12 (arrows
-            // after the ones) in caption 4; 13 (arrows down), 14 (arrows up) and 15 (dots) in caption 5;
-            // the ways mixed in 6 to 8.
-            {"GEN12", 1, {{At::FirstTry, "{●}"}, {At::SecondTry, "{●}"}}},
-            {"GEN12", 2, {{At::FirstTry, "{●}"}, {At::SecondTry, "{●}"}}},
-            {"GEN12", 3, {{At::FirstTry, "{↓}", 1}, {At::FirstTry, "{↑}", 2}, {At::FirstTry, "{●}", 3}, {At::Screen, "10と"}}},
-            {"GEN12", 4, {{At::FirstTry, "{↑}"}, {At::Screen, "10 9 8 7 6 5 4 3 2 1"}}},
-            {"GEN12", 5, {{At::FirstTry, "{↓}", 1}, {At::FirstTry, "{↑}", 2}, {At::FirstTry, "{●}", 3}, {At::Screen, "10と"}}},
-            {"GEN12", 6, {{At::FirstTry, "{↓}|{↑}|{●}"}}},
-            {"GEN12", 7, {{At::FirstTry, "{↓}|{↑}|{●}"}}},
-            {"GEN12", 8, {{At::FirstTry, "{↓}|{↑}|{●}"}}},
+            // GEN12, by the echo kind of each step, each in the try's colour but kind 3 (colour 3 at
+            // every try): 2 and 3 dots after the row of ten (from (22,6)) or of the number taken (row 8)
+            // (1, 2); 4 (arrows down from (23,7) over the ones past ten), 5 (arrows up after the number
+            // taken, row 9) and 11 (the dots of the difference, row 9) in the three steps of caption 3;
+            // 12 (arrows after the ones, row 10) in caption 4; 13 (at most five arrows down, leftwards
+            // over the ones in row 7), 14 (arrows up after the ones, row 10) and 15 (at most eleven dots
+            // after the number taken, row 9) in caption 5. Mixed in 6 to 8, a question's way unknown to
+            // its row: the first step's arrows of either way in row 7 (6: or the dots of the one-step
+            // way in row 8), the second's up arrows in row 9 or 10, the last step's dots in row 9.
+            {"GEN12", 1, {drawn(At::EveryTry, "{●}", {22, 6}, kTryColor)}},
+            {"GEN12", 2, {drawn(At::EveryTry, "{●}", {kFollowsQuestion, 8}, 3)}},
+            {"GEN12", 3, {kGen12DownPastTen, kGen12UpAfterTaken, kGen12RestDots, {At::Screen, "10と"}}},
+            {"GEN12", 4, {kGen12UpAfterOnes[0], {At::Screen, "10 9 8 7 6 5 4 3 2 1"}}},
+            {"GEN12", 5, {kGen12DownOnes[0], kGen12DownOnes[1], kGen12UpAfterOnes[1], kGen12RestDots, {At::Screen, "10と"}}},
+            {"GEN12", 6, gen12Mixed(true)},
+            {"GEN12", 7, gen12Mixed(false)},
+            {"GEN12", 8, gen12Mixed(false)},
             // KAGEN1 draws each try as a bar under the number line (1 to 6), filled in 2 x SYMBOL_COLOR
             // + 1 (11, 13, 7) from y 390 + 10 x MISS_COUNT, 8 px high (5 and 6 after the subtrahend);
             // no text but its echo; the race (7, 8) draws no bar.
@@ -468,28 +537,34 @@ const SubjectRows kRows{
             {"KA22", 6, withFrames({{At::Screen, "百のくらいのこたえ"}}, {3}, {2, 3}), kSharedTryColors, forgottenCarry<2, 3>},
             {"KA22", 7, {}},
             {"KA22", 8, {}},
-            {"GEN22", 1, {{At::FirstTry, "くりさがりは！", 2}, {At::FirstTry, "- 1", 2}, {At::Screen, "百のくらいのこたえ"}}},
-            {"GEN22", 2, {{At::FirstTry, "くりさがりは！|大きい", 3}, {At::Screen, "十のくらいのこたえ"}}},
-            {"GEN22", 3,
-             {{At::FirstTry, "くりさがりは！", 2}, {At::FirstTry, "- 1", 2}, {At::FirstTry, "くりさがりは！", 3},
-              {At::Screen, "百のくらいのこたえ"}}},
-            {"GEN22", 4, {{At::Screen, "十のくらいのこたえ"}, {At::Screen, "百のくらいのこたえ"}}},
-            {"GEN22", 5, {{At::FirstTry, "くりさがりは！", 2}, {At::FirstTry, "- 1", 2}, {At::Screen, "百のくらいのこたえ"}}},
-            {"GEN22", 6, {{At::FirstTry, "くりさがりは！|大きい", 3}, {At::Screen, "十のくらいのこたえ"}}},
-            {"GEN22", 7,
-             {{At::FirstTry, "くりさがりは！", 2}, {At::FirstTry, "- 1", 2}, {At::FirstTry, "くりさがりは！", 3},
-              {At::Screen, "百のくらいのこたえ"}}},
+            // GEN22: every typed digit of captions 1 to 7 framed in the subtrahend's row in
+            // 2 x SYMBOL_COLOR + 1; a digit one too high at a place that lent one (the tens where the
+            // ones borrow, the hundreds where the tens do) gives "くりさがりは！" under its working line
+            // in the colour NG0 left (6 after the question's first miss, 2 after later ones) and, from
+            // the second miss on, "- 1" after the line: at (28,5) for the tens, at (23,7) after a lone
+            // hundreds digit (1 to 3), else (27,7). The ones always borrow in 1, 3, 5, 7, the tens in 3
+            // and 7 and in most questions of 2 and 6, and as well in some of 1 and 5.
+            {"GEN22", 1, borrowHints({{At::Screen, "百のくらいのこたえ"}}, {2}, {3}, 23), kSharedTryColors, oneTooHigh<2, 3>},
+            {"GEN22", 2, borrowHints({{At::Screen, "十のくらいのこたえ"}}, {}, {3}, 23), kSharedTryColors, oneTooHigh<3>},
+            {"GEN22", 3, borrowHints({{At::Screen, "百のくらいのこたえ"}}, {2, 3}, {}, 23), kSharedTryColors, oneTooHigh<2, 3>},
+            {"GEN22", 4, borrowHints({{At::Screen, "十のくらいのこたえ"}, {At::Screen, "百のくらいのこたえ"}}, {}, {}, 27)},
+            {"GEN22", 5, borrowHints({{At::Screen, "百のくらいのこたえ"}}, {2}, {3}, 27), kSharedTryColors, oneTooHigh<2, 3>},
+            {"GEN22", 6, borrowHints({{At::Screen, "十のくらいのこたえ"}}, {}, {3}, 27), kSharedTryColors, oneTooHigh<3>},
+            {"GEN22", 7, borrowHints({{At::Screen, "百のくらいのこたえ"}}, {2, 3}, {}, 27), kSharedTryColors, oneTooHigh<2, 3>},
             {"GEN22", 8, {}},
-            // KAGEN3: a written try counts itself out in the panel, "123..." to its digit; the place
-            // asked stands over the column; a mental try is a frame round the bars.
-            {"KAGEN3", 1, {{At::FirstTry, "{123..typed}"}, {At::Screen, "[一の位は]"}, {At::Screen, "[十の位は]"}}},
-            {"KAGEN3", 2, {{At::FirstTry, "{123..typed}"}, {At::Screen, "[一の位は]"}, {At::Screen, "[十の位は]"}}},
-            {"KAGEN3", 3, {{At::Screen, "あん算で計算すると"}}},
-            {"KAGEN3", 4, {{At::FirstTry, "{123..typed}"}, {At::Screen, "[一の位は]"}, {At::Screen, "[十の位は]"}}},
-            {"KAGEN3", 5, {{At::FirstTry, "{123..typed}"}, {At::Screen, "[一の位は]"}, {At::Screen, "[十の位は]"}}},
-            {"KAGEN3", 6, {{At::FirstTry, "{123..typed}"}, {At::Screen, "[一の位は]"}, {At::Screen, "[十の位は]"}}},
-            {"KAGEN3", 7, {{At::Screen, "あん算で計算すると"}}},
-            {"KAGEN3", 8, {{At::FirstTry, "{123..typed}"}, {At::Screen, "[一の位は]"}, {At::Screen, "[十の位は]"}}},
+            // KAGEN3: a written try counts itself out in the panel in the try's colour, "123..." to its
+            // digit in row 7 (after the subtrahend's counters in 5, 6, 8; from (15,7) in 1, 2, 4, or
+            // from (25,7) after the box in colour 11 and the "１０" in colour 1 at (18,7) where the place
+            // carries out); the place asked stands over the column; a mental try is a dotted frame round
+            // the two bars (3) or a frame after the subtrahend's bar (7), in 2 x SYMBOL_COLOR + 1.
+            {"KAGEN3", 1, kagen3Written(true)},
+            {"KAGEN3", 2, kagen3Written(true)},
+            {"KAGEN3", 3, kagen3Mental({26, 296, 639, 331}, {At::Screen, "あん算で計算すると"})},
+            {"KAGEN3", 4, kagen3Written(true)},
+            {"KAGEN3", 5, kagen3Written(false)},
+            {"KAGEN3", 6, kagen3Written(false)},
+            {"KAGEN3", 7, kagen3Mental({62, 336, 639, 356}, {At::Screen, "あん算で計算すると"})},
+            {"KAGEN3", 8, kagen3Written(false)},
         },
     // KA12: the number whose partner in ten is asked, (ORDER_A MOD (m - 1)) + 1 + k, and the first
     // addend of a sum up to ten, (ORDER_A MOD m) + k, from 5..8 and 4..8 at level 1 down to 2..8 and

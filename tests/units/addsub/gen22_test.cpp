@@ -195,7 +195,10 @@ TEST_F(Gen22, TheBorrowHintCompletesTheWorkingLineOverItsQuestionMark) {
     if (++tensTries < 3) return key(f.digit() + 1);
     const int m10 = f.first / 10 % 10, s10 = f.second / 10 % 10;
     const int shown = m10 == s10 ? m10 + 10 : m10;
-    EXPECT_EQ(rt::trim(text(20, 5, 14)), std::to_string(shown) + " - " + std::to_string(s10) + " - 1");
+    // The "- 1" stands at column 28 whether or not the tens line has a borrowed ten, over the "?".
+    EXPECT_EQ(rt::trim(text(20, 5, 8)), std::to_string(shown) + " - " + std::to_string(s10));
+    EXPECT_EQ(text(28, 5, 3), "- 1");
+    EXPECT_EQ(text(20, 5, 14).find('?'), std::string::npos);
     checked = true;
     w.keepScreen("addsub2/gen22_hint_level1");
     return key(f.digit());

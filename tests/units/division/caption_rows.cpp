@@ -1,4 +1,7 @@
 // The rows of the division units' captions (support/caption_rows.h).
+#include <array>
+#include <string>
+
 #include "support/caption_rows.h"
 #include "units/division/Jyo32.h"
 #include "units/division/Jyo4.h"
@@ -12,6 +15,65 @@ long long kRemainderEight() { return units::jyo32::withRemainder(1, 7, 7).r; }
 std::function<long long()> jyo4Divisor(int caption, int a, int b, int c) {
   return [=] { return units::jyo4::divisorOf(caption, a, b, c); };
 }
+
+// JYO32's frames of a typed answer at its steps, by try, upward from the array's bottom rows (the
+// quotient's) or over the row of the remainder; and the circles a given-up quotient's frames crossed.
+std::vector<Help> jyo32Framed(std::vector<Help> help, std::vector<int> steps) {
+  const HelpBox circles{296, 0, 620, 420};
+  // The plays miss the remainder (step 2) only at its question's second try, the misses of a
+  // question counting together: its other tries are held where drawn.
+  for (int step : steps) {
+    help.push_back(step == 1 ? picture(At::FirstTry, 11, circles, step) : picture(At::FirstTry, 11, circles, step).mayBeDrawn());
+    help.push_back(picture(At::SecondTry, 13, circles, step));
+    help.push_back(step == 1 ? picture(At::ThirdTry, 7, circles, step) : picture(At::ThirdTry, 7, circles, step).mayBeDrawn());
+  }
+  help.push_back(picture(At::GivenUp, 15, {286, 38, 639, 420}, 1));
+  return help;
+}
+
+// JYO31's answer boxes by try within their box, the echo with its unit, and what a give-up draws.
+std::vector<Help> jyo31Boxed(std::vector<Help> help, HelpBox box, const std::string& unit = "") {
+  help.push_back(picture(At::FirstTry, 11, box));
+  help.push_back(picture(At::SecondTry, 13, box));
+  help.push_back(picture(At::ThirdTry, 7, box));
+  help.push_back(picture(At::GivenUp, kAnyColor, {296, 33, 639, 420}).mayBeDrawn());
+  if (!unit.empty()) {
+    help.push_back(drawn(At::EveryTry, "{typed}" + unit, {34, 2}, kTryColor));
+    help.push_back(drawn(At::GivenUp, "{right}" + unit, {34, 2}, 2));
+  }
+  return help;
+}
+
+// JYO41's answer pictures of a step, by try: those the plays reach held, the others where drawn.
+void jyo41Pictures(std::vector<Help>& help, HelpBox box, int step, std::array<bool, 3> reached) {
+  const At tries[] = {At::FirstTry, At::SecondTry, At::ThirdTry};
+  const int colors[] = {11, 13, 7};
+  for (int i = 0; i < 3; ++i) {
+    const Help h = picture(tries[i], colors[i], box, step);
+    help.push_back(reached[size_t(i)] ? h : h.mayBeDrawn());
+  }
+}
+std::vector<Help> jyo41Related() {
+  std::vector<Help> help = {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊]"}, {At::Screen, "[÷]は[／]"}};
+  jyo41Pictures(help, {357, 0, 639, 202}, 1, {true, true, true});
+  jyo41Pictures(help, {357, 200, 639, 402}, 2, {false, true, false});
+  jyo41Pictures(help, {340, 0, 639, 402}, 3, {false, false, false});
+  jyo41Pictures(help, {340, 0, 639, 402}, 4, {false, false, false});
+  help.push_back(picture(At::GivenUp, kAnyColor, {336, 33, 639, 402}).mayBeDrawn());
+  return help;
+}
+std::vector<Help> jyo41Bundled() {
+  std::vector<Help> help = {{At::Screen, "[Ｘ]は[＊],[÷]は[／]"}, {At::Screen, "まいを１たばに"}, {At::Screen, "一人に何たば？"},
+                            {At::Screen, "一人に何まい？"}, drawn(At::EveryTry, "{typed}(たば)", {11, 9}, kTryColor, 3),
+                            drawn(At::GivenUp, "{right}(たば)", {11, 9}, 2, 3)};
+  jyo41Pictures(help, {336, 332, 639, 340}, 3, {false, false, true});
+  jyo41Pictures(help, {336, 49, 639, 327}, 4, {false, false, false});
+  help.push_back(picture(At::GivenUp, kAnyColor, {320, 33, 639, 402}).mayBeDrawn());
+  return help;
+}
+
+// JYO43 caption 1: the heights of a typed first quotient digit, 0 to 9 blocks, across nine columns.
+const HelpBox kTypedHeights{357, 56, 573, 200};
 
 const SubjectRows kRows{
     .waits =
@@ -191,19 +253,27 @@ const SubjectRows kRows{
         {
             // JYO31: the prompts and hints; captions 1 and 2 write the field's unit behind a try
             // ("こ", "人分"), and every try of 1 to 6 draws its answer box (a picture).
-            {"JYO31", 1, {{At::Screen, "人に分けると一人分は"}, {At::FirstTry, "{typed}こ"}, {At::SecondTry, "{typed}こ"}}},
-            {"JYO31", 2, {{At::Screen, "こずつ分けると何人分?"}, {At::FirstTry, "{typed}人分"}, {At::SecondTry, "{typed}人分"}}},
-            {"JYO31", 3, {{At::Screen, " ÷ "}}},
-            {"JYO31", 4, {{At::Screen, " ÷ "}}},
-            {"JYO31", 5, {{At::Screen, "(□×"}}},
-            {"JYO31", 6, {{At::Screen, "×□＝"}}},
+            // A try of captions 1 to 6 draws its answer box upward over the array, in
+            // 2 x SYMBOL_COLOR + 1 (11, 13, 7), from (310,410) in 1 and 2, from (296,410) in 3 to 6;
+            // 1 and 2 echo it with its unit at (34,2); a give-up takes the boxes away, the array they
+            // crossed drawn again, and shows the answer with its unit in colour 2.
+            {"JYO31", 1, jyo31Boxed({{At::Screen, "人に分けると一人分は"}}, {310, 0, 639, 410}, "こ")},
+            {"JYO31", 2, jyo31Boxed({{At::Screen, "こずつ分けると何人分?"}}, {310, 0, 639, 410}, "人分")},
+            {"JYO31", 3, jyo31Boxed({{At::Screen, " ÷ "}}, {296, 0, 639, 410})},
+            {"JYO31", 4, jyo31Boxed({{At::Screen, " ÷ "}}, {296, 0, 639, 410})},
+            {"JYO31", 5, jyo31Boxed({{At::Screen, "(□×"}}, {296, 0, 639, 410})},
+            {"JYO31", 6, jyo31Boxed({{At::Screen, "×□＝"}}, {296, 0, 639, 410})},
             {"JYO31", 7, {{At::Screen, "÷"}}},
             {"JYO31", 8, {{At::Screen, "÷"}}},
             // JYO32: the prompts; the sum of captions 3 and 5 is typed from its lowest place, as its
-            // field says at every try (caption 5's fourth answer, past the third miss of the plays).
-            {"JYO32", 1, {{At::Screen, "あまりは"}}},
-            {"JYO32", 2, {{At::Screen, "(あまりは)"}}},
-            {"JYO32", 3, {{At::Screen, "合わせて"}, {At::FirstTry, "下の位から", 3}}},
+            // field says at (20,0) in the try's colour at every try, NG0's hint (6, then 2) right after
+            // it (caption 5's fourth answer, past the third miss of the plays).
+            // Captions 1 and 2 frame a typed quotient's rows of circles, and caption 2 a typed
+            // remainder's circles in the row left, in 2 x SYMBOL_COLOR + 1 (11, 13, 7); a given-up
+            // quotient takes its frames away, the circles they crossed drawn again.
+            {"JYO32", 1, jyo32Framed({{At::Screen, "あまりは"}}, {1})},
+            {"JYO32", 2, jyo32Framed({{At::Screen, "(あまりは)"}}, {1, 2})},
+            {"JYO32", 3, {{At::Screen, "合わせて"}, drawnMatching(At::EveryTry, "下の位から(大きい|小さい)? *", {20, 0}, 16, {kTryColor, 6, 2}, 3)}},
             {"JYO32", 4, {}},
             {"JYO32", 5, {{At::Screen, "合わせて"}}},
             {"JYO32", 6, {}},
@@ -269,26 +339,21 @@ const SubjectRows kRows{
             {"JYO4", 8, {{At::Screen, "［ わり算のきまり ］"}, {At::Screen, "その答えは"}}},
             // JYO41: the rule screen's prompt and the keys of its signs; captions 7 and 8 the keys,
             // the two questions per person, and the bundles per person echoed with their unit text
-            // (the plays' third miss falls there). A wrong try draws its level, bars or ticks
-            // (pictures) and the kit's words besides.
-            {"JYO41", 1, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊]"}, {At::Screen, "[÷]は[／]"}}},
-            {"JYO41", 2, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊]"}, {At::Screen, "[÷]は[／]"}}},
-            {"JYO41", 3, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊]"}, {At::Screen, "[÷]は[／]"}}},
-            {"JYO41", 4, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊]"}, {At::Screen, "[÷]は[／]"}}},
-            {"JYO41", 5, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊]"}, {At::Screen, "[÷]は[／]"}}},
-            {"JYO41", 6, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊]"}, {At::Screen, "[÷]は[／]"}}},
-            {"JYO41", 7,
-             {{At::Screen, "[Ｘ]は[＊],[÷]は[／]"},
-              {At::Screen, "まいを１たばに"},
-              {At::Screen, "一人に何たば？"},
-              {At::Screen, "一人に何まい？"},
-              {At::FirstTry, "{typed}(たば)", 3}}},
-            {"JYO41", 8,
-             {{At::Screen, "[Ｘ]は[＊],[÷]は[／]"},
-              {At::Screen, "まいを１たばに"},
-              {At::Screen, "一人に何たば？"},
-              {At::Screen, "一人に何まい？"},
-              {At::FirstTry, "{typed}(たば)", 3}}},
+            // (the plays' third miss falls there). A wrong try draws its answer picture in
+            // 2 x SYMBOL_COLOR + 1 (11, 13, 7): in 1 to 6 the level its quotient would fill the first
+            // division's boxes to and the second's, and the bars or boxes of a relation (which a typed
+            // number, all the plays type, leaves out); in 7 and 8 the ticks under the bundles and the
+            // bars across the sheets. A given-up answer takes the pictures of its
+            // tries away, drawing again what they covered; caption 7 and 8's shows the answer in place
+            // with its unit text.
+            {"JYO41", 1, jyo41Related()},
+            {"JYO41", 2, jyo41Related()},
+            {"JYO41", 3, jyo41Related()},
+            {"JYO41", 4, jyo41Related()},
+            {"JYO41", 5, jyo41Related()},
+            {"JYO41", 6, jyo41Related()},
+            {"JYO41", 7, jyo41Bundled()},
+            {"JYO41", 8, jyo41Bundled()},
             // JYO42: the steps' lines and prompts; the bundles of captions 3 and 4 are typed with
             // their unit text "(たば)".
             {"JYO42", 1, {{At::Screen, "2より大きく"}, {At::Screen, "より小さい数"}, {At::Screen, "のこりは？"}, {At::Screen, "一人分は？"}, {At::Screen, "だから"}}},
@@ -307,11 +372,18 @@ const SubjectRows kRows{
             {"JYO42", 7, {{At::Screen, "を分けると"}, {At::Screen, "で割ると"}, {At::Screen, "合わせると"}, {At::Screen, "だから"}}},
             {"JYO42", 8, {{At::Screen, "を分けると"}, {At::Screen, "で割ると"}, {At::Screen, "合わせると"}, {At::Screen, "だから"}}},
             // JYO43: the written form's step labels (the screen reads ひ　く's full-width blank as
-            // two) and the final demonstration's lines; the reasoning screens' lines.
-            {"JYO43", 1, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "だから"}}},
+            // two) and the final demonstration's lines; the reasoning screens' lines. Caption 1's
+            // first quotient digit draws, at every try, the height its blocks would reach across the
+            // column frames, in 2 x SYMBOL_COLOR + 1 (11, 13, 7), gone again with the frames it crossed
+            // redrawn once the question is given up; caption 4's draws at every try the line in colour
+            // 12 from under the blocks toward the tens the quotient's first digit takes.
+            {"JYO43", 1, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "だから"},
+                          picture(At::FirstTry, 11, kTypedHeights, 1), picture(At::SecondTry, 13, kTypedHeights, 1),
+                          picture(At::ThirdTry, 7, kTypedHeights, 1), picture(At::GivenUp, 14, {359, 41, 573, 201}, 1)}},
             {"JYO43", 2, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "だから"}}},
             {"JYO43", 3, {{At::Screen, "を分けると"}, {At::Screen, "で割ると"}, {At::Screen, "合わせると"}, {At::Screen, "だから"}}},
-            {"JYO43", 4, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"}}},
+            {"JYO43", 4, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"},
+                          picture(At::EveryTry, 12, {40, 420, 256, 479}, 1)}},
             {"JYO43", 5, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"}}},
             {"JYO43", 6, {{At::Screen, "1たば100"}, {At::Screen, "1たば10"}, {At::Screen, "合わせると"}}},
             {"JYO43", 7, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"}}},

@@ -58,11 +58,16 @@ Span firstMember(int caption) {
 
 // SU10 and SU7: the strip of numbers under the pictures.
 constexpr const char* kStrip = "１ ２ ３ ４ ５ ６ ７ ８ ９ 10";
-// A try marked on the strip: its "▲" under the number typed, and from the second try the strip
-// written again, which the captions that hide it (4, 6 to 8) then show.
-const Help kStripMark{At::FirstTry, "▲"};
-const Help kStripMarkAgain{At::SecondTry, "▲"};
-const Help kStripAgain{At::SecondTry, kStrip};
+// A try marked on the strip: its "▲" under the number typed (row 8, column 2 + 3 x typed; none above
+// 10), in colour 4 at the first try and 6 after (the strip written again in 6 leaves its colour), and
+// from the second try the strip written again, which the captions that hide it (4, 6 to 8) then show;
+// a key counter's try (6 to 8) begins with "_" at its input cell in the try's colour; caption 5
+// counts the presses, " n かい" from (29,2), and a give-up shows the answer so in colour 2.
+const Help kStripMark = drawn(At::EveryTry, "▲", {kFollowsQuestion, 8}, kByTry).byTries({4, 6, 6}).forTyped(-1e300, 10);
+const Help kStripAgain = drawn(At::SecondTry, kStrip, {5, 6}, 6).forTyped(-1e300, 10);
+const std::vector<Help> kPressCount = {drawn(At::EveryTry, "{typed} かい", {30, 2}, kTryColor),
+                                       drawn(At::GivenUp, "{right} かい", {30, 2}, 2)};
+Help counterAt(int col) { return drawn(At::EveryTry, "_", {col, 2}, kTryColor); }
 // IKUTU1: the divider's marks above and below the row of pictures, moved to the try.
 const Help kDivider{At::FirstTry, "▼ / ▲"};
 const Help kDividerAgain{At::SecondTry, "▼ / ▲"};
@@ -70,6 +75,30 @@ const Help kDividerAgain{At::SecondTry, "▼ / ▲"};
 // SU1000's and SU10000's answer pictures of a try in the colours of its try, within their box; the
 // answer a give-up shows about them in its own colour.
 const std::array<int, 3> kOutlines = {9, 11, 5}, kMarks = {11, 13, 7};
+// A caption that allows one miss: its answers have no third try.
+std::vector<Help> twoTries(std::vector<Help> help) {
+  std::erase_if(help, [](const Help& h) { return h.at == At::ThirdTry; });
+  return help;
+}
+// GAISU4's marks of a try in 11, 13 and 5 by its misses, within their box.
+std::vector<Help> byTry(std::vector<Help> help, HelpBox box) {
+  help.push_back(picture(At::FirstTry, 11, box));
+  help.push_back(picture(At::SecondTry, 13, box));
+  help.push_back(picture(At::ThirdTry, 5, box));
+  return help;
+}
+// GAISU4's three answers with their unit, each at (22, 2s + 2), the give-up's in colour 2 (the plays
+// give up the first and the third).
+std::vector<Help> withUnit(std::vector<Help> help, const std::string& unit) {
+  for (int step = 1; step <= 3; ++step) {
+    help.push_back(drawn(At::EveryTry, "{typed}" + unit, {22, 2 * step + 2}, kTryColor, step));
+    const Help shown = drawn(At::GivenUp, "{right}" + unit, {22, 2 * step + 2}, 2, step);
+    help.push_back(step == 2 ? shown.mayBeDrawn() : shown);
+  }
+  return help;
+}
+// SU100's triangles over the number line, apex to base, 12 pixels either side of their value.
+const HelpBox kMarksOnLine{0, 386, 639, 410};
 std::vector<Help> answerPictures(std::vector<Help> help, std::array<int, 3> colors, HelpBox box) {
   help.push_back(picture(At::FirstTry, colors[0], box));
   help.push_back(picture(At::SecondTry, colors[1], box));
@@ -288,34 +317,34 @@ const SubjectRows kRows{
         {
             // SU10 and SU7: the prompt of each caption; a try marked on the strip (captions 1 to 4,
             // 6 to 8), or its presses counted (5).
-            {"SU10", 1, {{At::Screen, "を おして"}, {At::Screen, kStrip}, kStripMark, kStripMarkAgain}},
-            {"SU10", 2, {{At::Screen, "を おして"}, {At::Screen, kStrip}, kStripMark, kStripMarkAgain}},
-            {"SU10", 3, {{At::Screen, "いくつ？"}, {At::Screen, kStrip}, kStripMark, kStripMarkAgain}},
-            {"SU10", 4, {{At::Screen, "いくつ？"}, kStripMark, kStripMarkAgain, kStripAgain}},
-            {"SU10", 5, {{At::Screen, "かいおして"}, {At::Screen, "(おおすぎたら → － )"}, {At::FirstTry, "{typed} かい"}}},
-            {"SU10", 6, {{At::Screen, "＋ で"}, {At::Screen, "にして"}, kStripMark, kStripMarkAgain, kStripAgain}},
-            {"SU10", 7, {{At::Screen, "－ で"}, {At::Screen, "にして"}, kStripMark, kStripMarkAgain, kStripAgain}},
+            {"SU10", 1, {{At::Screen, "を おして"}, {At::Screen, kStrip}, kStripMark}},
+            {"SU10", 2, {{At::Screen, "を おして"}, {At::Screen, kStrip}, kStripMark}},
+            {"SU10", 3, {{At::Screen, "いくつ？"}, {At::Screen, kStrip}, kStripMark}},
+            {"SU10", 4, {{At::Screen, "いくつ？"}, kStripMark, kStripAgain}},
+            {"SU10", 5, {{At::Screen, "かいおして"}, {At::Screen, "(おおすぎたら → － )"}, kPressCount[0], kPressCount[1]}},
+            {"SU10", 6, {{At::Screen, "＋ で"}, {At::Screen, "にして"}, kStripMark, kStripAgain, counterAt(28)}},
+            {"SU10", 7, {{At::Screen, "－ で"}, {At::Screen, "にして"}, kStripMark, kStripAgain, counterAt(28)}},
             {"SU10", 8,
              {{At::Screen, "にして"},
               {At::Screen, "( おおくする  → ＋ )"},
               {At::Screen, "(すくなくする → － )"},
               kStripMark,
-              kStripMarkAgain,
-              kStripAgain}},
-            {"SU7", 1, {{At::Screen, "を おして"}, {At::Screen, kStrip}, kStripMark, kStripMarkAgain}},
-            {"SU7", 2, {{At::Screen, "を おして"}, {At::Screen, kStrip}, kStripMark, kStripMarkAgain}},
-            {"SU7", 3, {{At::Screen, "いくつ？"}, {At::Screen, kStrip}, kStripMark, kStripMarkAgain}},
-            {"SU7", 4, {{At::Screen, "いくつ？"}, kStripMark, kStripMarkAgain, kStripAgain}},
-            {"SU7", 5, {{At::Screen, "かいおして"}, {At::Screen, "(おおすぎたら → － )"}, {At::FirstTry, "{typed} かい"}}},
-            {"SU7", 6, {{At::Screen, "＋ で"}, {At::Screen, "にして"}, kStripMark, kStripMarkAgain, kStripAgain}},
-            {"SU7", 7, {{At::Screen, "－ で"}, {At::Screen, "にして"}, kStripMark, kStripMarkAgain, kStripAgain}},
+              kStripAgain,
+              counterAt(26)}},
+            {"SU7", 1, {{At::Screen, "を おして"}, {At::Screen, kStrip}, kStripMark}},
+            {"SU7", 2, {{At::Screen, "を おして"}, {At::Screen, kStrip}, kStripMark}},
+            {"SU7", 3, {{At::Screen, "いくつ？"}, {At::Screen, kStrip}, kStripMark}},
+            {"SU7", 4, {{At::Screen, "いくつ？"}, kStripMark, kStripAgain}},
+            {"SU7", 5, {{At::Screen, "かいおして"}, {At::Screen, "(おおすぎたら → － )"}, kPressCount[0], kPressCount[1]}},
+            {"SU7", 6, {{At::Screen, "＋ で"}, {At::Screen, "にして"}, kStripMark, kStripAgain, counterAt(28)}},
+            {"SU7", 7, {{At::Screen, "－ で"}, {At::Screen, "にして"}, kStripMark, kStripAgain, counterAt(28)}},
             {"SU7", 8,
              {{At::Screen, "にして"},
               {At::Screen, "( おおくする  → ＋ )"},
               {At::Screen, "(すくなくする → － )"},
               kStripMark,
-              kStripMarkAgain,
-              kStripAgain}},
+              kStripAgain,
+              counterAt(26)}},
             // IKUTU1: the figure captions' divider help line and, at level 1, the live sentence
             // of the split; the number captions' sentence.
             {"IKUTU1", 1, {{At::Screen, "でわけて"}, kDivider, kDividerAgain}},
@@ -340,15 +369,20 @@ const SubjectRows kRows{
             {"BAN1", 6, {{At::Screen, "なんばんめ"}, {At::FirstTry, "→|大きい"}, {At::SecondTry, "→|大きい"}, {At::SecondTry, "1 / 2 / 3"}}},
             {"BAN1", 7, {{At::Screen, "□に はいるのは"}}},
             {"BAN1", 8, {{At::Screen, "□に はいるのは"}}},
-            // SU100: the prompts of each step; a try is marked on the number line (a picture).
-            {"SU100", 1, {{At::Screen, "いくつかな →"}}},
-            {"SU100", 2, {{At::Screen, "いくつかな →"}}},
-            {"SU100", 3, {{At::Screen, "十のくらいが_ ，"}, {At::Screen, "一のくらいが"}}},
-            {"SU100", 4, {{At::Screen, "は,十が _ こで，"}, {At::Screen, "一が _ こです"}}},
+            // SU100: the prompts of each step; a try is marked on the number line at its value (at
+            // 10 x a typed tens digit, at the tens and a typed ones digit) by an outlined triangle in
+            // 2 x SYMBOL_COLOR + 1 (11, 13, 7; caption 3's number a filled one), caption 6 by an outline
+            // over the missing term's bar in 2 x SYMBOL_COLOR - 1 (9, 11, 5), caption 8 by a small
+            // triangle on the zoomed line in 6 + 2 x MISS_COUNT (6, 8, 10); a give-up takes its tries'
+            // marks away, the line as it stood drawn again. Caption 5's wrong digit is NG0's alone.
+            {"SU100", 1, answerPictures({{At::Screen, "いくつかな →"}}, kMarks, kMarksOnLine)},
+            {"SU100", 2, answerPictures({{At::Screen, "いくつかな →"}}, kMarks, kMarksOnLine)},
+            {"SU100", 3, answerPictures({{At::Screen, "十のくらいが_ ，"}, {At::Screen, "一のくらいが"}}, kMarks, kMarksOnLine)},
+            {"SU100", 4, answerPictures({{At::Screen, "は,十が _ こで，"}, {At::Screen, "一が _ こです"}}, kMarks, kMarksOnLine)},
             {"SU100", 5, {{At::Screen, "くらいが"}, {At::Screen, " かずは?"}}},
-            {"SU100", 6, {{At::Screen, "は いくつ"}}},
-            {"SU100", 7, {{At::Screen, "一ばん おおきいのは →"}, {At::Screen, "一ばん ちいさいのは →"}}},
-            {"SU100", 8, {{At::Screen, "は いくつ"}}},
+            {"SU100", 6, answerPictures({{At::Screen, "は いくつ"}}, kOutlines, {10, 230, 639, 364})},
+            {"SU100", 7, twoTries(answerPictures({{At::Screen, "一ばん おおきいのは →"}, {At::Screen, "一ばん ちいさいのは →"}}, kMarks, kMarksOnLine))},
+            {"SU100", 8, answerPictures({{At::Screen, "は いくつ"}}, {6, 8, 10}, {0, 400, 639, 424})},
             // SU1000 and SU10000: the prompts of each step; a try draws its outline on a bar or its
             // mark on the number line, pictures only.
             // SU1000: each try's answer picture in the colour of its try, an outline on the value bar
@@ -405,15 +439,21 @@ const SubjectRows kRows{
             {"SU4", 6, {{At::Screen, "は 何億?"}}},
             {"SU4", 7, {{At::Screen, "「＜」右が大きい→１"}, {At::FirstTry, "＜|＞|＝|もういちど"}}},
             {"SU4", 8, {{At::Screen, "「０」を少なくする"}}},
-            // GAISU4: the question of each caption; an answer with a unit shows it behind the echo.
+            // GAISU4: the question of each caption; an answer with a unit shows it behind the echo
+            // in the try's colour (7 and 8: "人", " 円 " at (22, 2s + 2)), and a give-up shows the
+            // answer there so in colour 2. A try of caption 3 is an arrow over the line at its value
+            // (kept between 108 and 488), one of caption 4 a bar in its question's column, 6 pixels
+            // further right at each miss, both in 11, 13, 5 by the misses; a given-up bar goes, the
+            // grid it covered drawn again.
             {"GAISU4", 1, {{At::Screen, "の位で四捨五入すると"}}},
             {"GAISU4", 2, {{At::Screen, "の位までのがい数は ？"}}},
-            {"GAISU4", 3, {{At::Screen, "になる整数は ?"}, {At::Screen, "から"}, {At::Screen, "まで"}}},
-            {"GAISU4", 4, {{At::Screen, "の位までの概数は ？"}}},
+            {"GAISU4", 3, byTry({{At::Screen, "になる整数は ?"}, {At::Screen, "から"}, {At::Screen, "まで"}}, {100, 282, 496, 302})},
+            {"GAISU4", 4, byTry({{At::Screen, "の位までの概数は ？"}, picture(At::GivenUp, 14, {368, 80, 608, 380}).mayBeDrawn()},
+                                {376, 0, 608, 380})},
             {"GAISU4", 5, {{At::Screen, "の位を切り捨てると"}}},
             {"GAISU4", 6, {{At::Screen, "の位を切り上げると"}}},
-            {"GAISU4", 7, {{At::Screen, "合わせると"}, {At::FirstTry, "{typed}人"}, {At::SecondTry, "{typed}人"}}},
-            {"GAISU4", 8, {{At::Screen, "ちがいは"}, {At::FirstTry, "{typed} 円"}, {At::SecondTry, "{typed} 円"}}},
+            {"GAISU4", 7, withUnit({{At::Screen, "合わせると"}}, "人")},
+            {"GAISU4", 8, withUnit({{At::Screen, "ちがいは"}}, " 円")},
         },
     .ranges =
         {
