@@ -53,6 +53,39 @@ std::vector<Help> arrowTries(std::vector<Help> help, int step = 0) {
   return help;
 }
 
+// The editor units' typed digits, at a field's cells (two digits take four, three six), in the
+// colours of the tries.
+const char* const kDigits = "((０|１|２|３|４|５|６|７|８|９)| )*";
+std::vector<Help> fieldsAt(int step, std::vector<HelpCell> cells, std::vector<int> colors, int span = 4) {
+  std::vector<Help> helps;
+  for (const HelpCell& cell : cells) helps.push_back(drawnMatching(At::EveryTry, kDigits, cell, span, {kByTry}, step).byTries(colors));
+  return helps;
+}
+std::vector<Help> joined(std::initializer_list<std::vector<Help>> parts) {
+  std::vector<Help> all;
+  for (const std::vector<Help>& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// BUNJJ61: the key guide; the cursor mark under the field in hand (colour 11, on the two work lines)
+// at each editor entry; the digits typed at their fields: the first entry on the upper line in 7 at
+// every try (captions 7 and 8: 7, then the colour of the last message, 6 and 2), each later entry on
+// the lower line in 7 at its first try, the one the plays' later answers get: the chain as one
+// fraction over two numerators and a denominator (1 to 4) or as three fractions (5 to 8), then the
+// single fraction (three digits), or the whole number after its "＝" (3, 4), which has no cursor mark.
+const std::vector<Help> kBunjj61Guide = {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}};
+const std::vector<int> k7 = {7, 7, 7};
+std::vector<Help> bunjj61(int caption, std::vector<HelpCell> first) {
+  const bool wholeThird = caption == 3 || caption == 4;
+  std::vector<Help> marks;
+  for (int step = 1; step <= (wholeThird ? 2 : 3); ++step) marks.push_back(picture(At::EveryTry, 11, {64, 198, 344, 396}, step));
+  const std::vector<Help> chain = caption <= 4 ? fieldsAt(2, {{6, 9}, {14, 9}, {10, 11}}, k7)
+                                               : fieldsAt(2, {{4, 9}, {11, 9}, {18, 9}, {4, 11}, {11, 11}, {18, 11}}, k7);
+  const std::vector<Help> third = wholeThird ? joined({fieldsAt(3, {{5, 10}}, k7, 6), {drawn(At::EveryTry, "＝", {0, 10}, 7, 3)}})
+                                             : fieldsAt(3, {{5, 9}, {5, 11}}, k7, 6);
+  return joined({kBunjj61Guide, marks, fieldsAt(1, first, caption >= 7 ? std::vector<int>{7, 6, 2} : k7), chain, third});
+}
+
 const SubjectRows kRows{
     // BUNSU6 pauses 0.4 s after every question (a TIMER0 that no key cuts short here), and its
     // conversion redraw waits 0.4 s after each of its two clicks.
@@ -306,14 +339,14 @@ const SubjectRows kRows{
             {"BUNJYO6", 6, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}, {At::FirstTry, "＝", 2}}},
             {"BUNJYO6", 7, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}, {At::FirstTry, "＝", 3}}},
             {"BUNJYO6", 8, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJJ61", 1, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJJ61", 2, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJJ61", 3, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}, {At::FirstTry, "＝", 3}}},
-            {"BUNJJ61", 4, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}, {At::FirstTry, "＝", 3}}},
-            {"BUNJJ61", 5, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJJ61", 6, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJJ61", 7, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJJ61", 8, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
+            {"BUNJJ61", 1, bunjj61(1, {{6, 5}, {6, 7}, {14, 5}, {14, 7}}), {7, 7, 7}},
+            {"BUNJJ61", 2, bunjj61(2, {{6, 5}, {6, 7}, {14, 5}, {14, 7}}), {7, 7, 7}},
+            {"BUNJJ61", 3, bunjj61(3, {{12, 5}, {12, 7}}), {7, 7, 7}},
+            {"BUNJJ61", 4, bunjj61(4, {{19, 5}, {19, 7}}), {7, 7, 7}},
+            {"BUNJJ61", 5, bunjj61(5, {{17, 5}, {17, 7}}), {7, 7, 7}},
+            {"BUNJJ61", 6, bunjj61(6, {{11, 5}, {11, 7}}), {7, 7, 7}},
+            {"BUNJJ61", 7, bunjj61(7, {{5, 5}, {11, 5}, {17, 5}, {5, 7}, {11, 7}, {17, 7}}), {7, 7, 7}},
+            {"BUNJJ61", 8, bunjj61(8, {{5, 5}, {11, 5}, {17, 5}, {5, 7}, {11, 7}, {17, 7}}), {7, 7, 7}},
             // BUNJJ62: an amount typed echoed with the question's unit word (7, 8).
             {"BUNJJ62", 1, {{At::Screen, "分数で答えよう"}, {At::Screen, "時間"}}},
             {"BUNJJ62", 2, {{At::Screen, "時間  ＝"}}},
