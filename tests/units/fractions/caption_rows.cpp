@@ -31,10 +31,40 @@ std::vector<Span> bunjj61Chain(int caption) {
           {"the third number", 6, 64, 1, rare, bunjj61Number(caption, 3, 6, 7, 5), bunjj61Number(caption, 3, 5, 3, 4)}};
 }
 
-// BUNJJ62's amount typed in its field, shown with the question's unit word (its words: cm, 分, kg,
-// 人, mm, 円, 秒).
-const Help kAmount{At::FirstTry, "{typed}cm|{typed}分|{typed}kg|{typed}人|{typed}mm|{typed}円|{typed}秒"};
-const Help kAmountAgain{At::SecondTry, "{typed}cm|{typed}分|{typed}kg|{typed}人|{typed}mm|{typed}円|{typed}秒"};
+// The editor units' typed digits, at a field's cells (two digits take four, three six), in the
+// colours of the tries.
+const char* const kDigits = "((０|１|２|３|４|５|６|７|８|９)| )*";
+std::vector<Help> fieldsAt(int step, std::vector<HelpCell> cells, std::vector<int> colors, int span = 4) {
+  std::vector<Help> helps;
+  for (const HelpCell& cell : cells) helps.push_back(drawnMatching(At::EveryTry, kDigits, cell, span, {kByTry}, step).byTries(colors));
+  return helps;
+}
+std::vector<Help> joined(std::initializer_list<std::vector<Help>> parts) {
+  std::vector<Help> all;
+  for (const std::vector<Help>& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// BUNJJ62: every try drawn over the scale as a dotted outline of its length in 11, 13 and 7 (after
+// 0, 1 and 2 misses), from the time scale's x 40 or one pixel into the ratio scale, which begins at
+// x 38 so that the longest part stays within the window (the amounts' outlines start at its edge);
+// the fraction typed in the colour the last mark left (7, then 6 and 2) into its fields, numerator
+// over denominator, at column C + 4 (C 13 over the time scale, 20 over the ratio scale), the dotted
+// colour-15 mark under the field in hand redrawn where an entry moves it; an amount typed with the
+// question's unit word (cm, 分, kg, 人, mm, 円, 秒).
+const std::vector<int> kBunjj62Colors = {7, 6, 2};
+std::vector<Help> bunjj62Outlines(int x) {
+  return {picture(At::FirstTry, 11, {x, 284, 639, 324}), picture(At::SecondTry, 13, {x, 284, 639, 324}),
+          picture(At::ThirdTry, 7, {x, 284, 639, 324})};
+}
+std::vector<Help> bunjj62Fraction(int col, int outlineX) {
+  std::vector<Help> helps = bunjj62Outlines(outlineX);
+  for (int row : {3, 5}) helps.push_back(drawnMatching(At::EveryTry, "[0-9 ]*", {col, row}, 3, {kByTry}).byTries(kBunjj62Colors));
+  helps.push_back(picture(At::EveryTry, 15, {224, 132, 584, 198}).mayBeDrawn());
+  return helps;
+}
+const Help kAmount = drawn(At::EveryTry, "{typed}cm|{typed}分|{typed}kg|{typed}人|{typed}mm|{typed}円|{typed}秒", {26, 4}, kByTry)
+                         .byTries(kBunjj62Colors);
 
 // BUNSU51's typed fraction drawn again at the right of its tapes: after the keys typed (their
 // last the numerator) the numerator at (32,8) over the denominator at (32,10); the kit's wrong tries
@@ -51,20 +81,6 @@ std::vector<Help> arrowTries(std::vector<Help> help, int step = 0) {
                                    drawn(At::GivenUp, "↑", {4, 8}, 7, step)};
   help.insert(help.end(), tries.begin(), tries.end());
   return help;
-}
-
-// The editor units' typed digits, at a field's cells (two digits take four, three six), in the
-// colours of the tries.
-const char* const kDigits = "((０|１|２|３|４|５|６|７|８|９)| )*";
-std::vector<Help> fieldsAt(int step, std::vector<HelpCell> cells, std::vector<int> colors, int span = 4) {
-  std::vector<Help> helps;
-  for (const HelpCell& cell : cells) helps.push_back(drawnMatching(At::EveryTry, kDigits, cell, span, {kByTry}, step).byTries(colors));
-  return helps;
-}
-std::vector<Help> joined(std::initializer_list<std::vector<Help>> parts) {
-  std::vector<Help> all;
-  for (const std::vector<Help>& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
 }
 
 // BUNJJ61: the key guide; the cursor mark under the field in hand (colour 11, on the two work lines)
@@ -347,15 +363,14 @@ const SubjectRows kRows{
             {"BUNJJ61", 6, bunjj61(6, {{11, 5}, {11, 7}}), {7, 7, 7}},
             {"BUNJJ61", 7, bunjj61(7, {{5, 5}, {11, 5}, {17, 5}, {5, 7}, {11, 7}, {17, 7}}), {7, 7, 7}},
             {"BUNJJ61", 8, bunjj61(8, {{5, 5}, {11, 5}, {17, 5}, {5, 7}, {11, 7}, {17, 7}}), {7, 7, 7}},
-            // BUNJJ62: an amount typed echoed with the question's unit word (7, 8).
-            {"BUNJJ62", 1, {{At::Screen, "分数で答えよう"}, {At::Screen, "時間"}}},
-            {"BUNJJ62", 2, {{At::Screen, "時間  ＝"}}},
-            {"BUNJJ62", 3, {{At::Screen, "分数で答えよう"}, {At::Screen, "秒 ="}}},
-            {"BUNJJ62", 4, {{At::Screen, "分  ＝"}}},
-            {"BUNJJ62", 5, {{At::Screen, "分数で答えよう"}, {At::Screen, "倍"}}},
-            {"BUNJJ62", 6, {{At::Screen, "分数で答えよう"}, {At::Screen, "倍"}}},
-            {"BUNJJ62", 7, {{At::Screen, "倍は"}, kAmount, kAmountAgain}},
-            {"BUNJJ62", 8, {{At::Screen, "倍は"}, kAmount, kAmountAgain}},
+            {"BUNJJ62", 1, joined({{{At::Screen, "分数で答えよう"}, {At::Screen, "時間"}}, bunjj62Fraction(17, 40)}), kBunjj62Colors},
+            {"BUNJJ62", 2, joined({{{At::Screen, "時間  ＝"}}, bunjj62Outlines(40)}), kBunjj62Colors},
+            {"BUNJJ62", 3, joined({{{At::Screen, "分数で答えよう"}, {At::Screen, "秒 ="}}, bunjj62Fraction(17, 40)}), kBunjj62Colors},
+            {"BUNJJ62", 4, joined({{{At::Screen, "分  ＝"}}, bunjj62Outlines(40)}), kBunjj62Colors},
+            {"BUNJJ62", 5, joined({{{At::Screen, "分数で答えよう"}, {At::Screen, "倍"}}, bunjj62Fraction(24, 39)}), kBunjj62Colors},
+            {"BUNJJ62", 6, joined({{{At::Screen, "分数で答えよう"}, {At::Screen, "倍"}}, bunjj62Fraction(24, 39)}), kBunjj62Colors},
+            {"BUNJJ62", 7, joined({{{At::Screen, "倍は"}, kAmount}, bunjj62Outlines(38)}), kBunjj62Colors},
+            {"BUNJJ62", 8, joined({{{At::Screen, "倍は"}, kAmount}, bunjj62Outlines(38)}), kBunjj62Colors},
         },
     // BUNSU6's denominators: (c MOD 6) + 3, (c MOD 4) + 5, (c MOD 5) + 4, (c MOD 7) + 3; the second
     // of captions 3 and 4 follows from a table, that of captions 7 and 8 is drawn from 3 to 8 and
