@@ -66,6 +66,27 @@ std::vector<Help> bunjj62Fraction(int col, int outlineX) {
 const Help kAmount = drawn(At::EveryTry, "{typed}cm|{typed}分|{typed}kg|{typed}人|{typed}mm|{typed}円|{typed}秒", {26, 4}, kByTry)
                          .byTries(kBunjj62Colors);
 
+// BUNSU6 echoes a try in the colour current: 4 at a question's first step, then the colour of the
+// wrong-answer message (6 after the question's first miss, 2 after later ones).
+const std::vector<int> kBunsu6Echo = {4, 6, 2};
+// Its unlike denominators: the common denominator under the answer bar (step 1) in the colour 5 its
+// display leaves, its try ticking its division between the tapes in 11, 13 and 7 (after 0, 1, 2
+// misses); the converted numerators at (21,2) and at `second` (steps 2 and 3), whose display's colour
+// 5 their first tries echo in (the plays' later steps are tried once, after the misses of the steps
+// before them), the first's try ticking tape 1 again in 9, the second's tape 2 in 3. Caption 7 may
+// draw a second denominator equal to the first, whose question asks the difference at once
+// (`alike`).
+std::vector<Help> bunsu6Unlike(int second, bool alike = false) {
+  std::vector<Help> first = {drawn(At::FirstTry, "{typed}", {21, 4}, 5, 1), picture(At::FirstTry, 11, {31, 280, 351, 288}, 1),
+                             picture(At::SecondTry, 13, {31, 280, 351, 288}, 1), picture(At::ThirdTry, 7, {31, 280, 351, 288}, 1)};
+  if (alike)
+    for (Help& h : first) h = h.mayBeDrawn();
+  return joined({{{At::Screen, "共通の分母は"}, {At::Screen, "分子は"}},
+                 first,
+                 {drawn(At::SecondTry, "{typed}", {21, 2}, 5, 2), picture(At::SecondTry, 9, {31, 244, 351, 252}, 2),
+                  drawn(At::ThirdTry, "{typed}", {second, 2}, 5, 3), picture(At::ThirdTry, 3, {31, 316, 351, 324}, 3)}});
+}
+
 // BUNSU51's typed fraction drawn again at the right of its tapes: after the keys typed (their
 // last the numerator) the numerator at (32,8) over the denominator at (32,10); the kit's wrong tries
 // are whole numbers over 1.
@@ -269,14 +290,19 @@ const SubjectRows kRows{
     // The message of each step at (18,0); a wrong try draws the kit's "もういちど" and its echo.
     .help =
         {
-            {"BUNSU6", 1, {}},
-            {"BUNSU6", 2, {{At::Screen, "仮分数を帯分数に"}}},
-            {"BUNSU6", 3, {{At::Screen, "共通の分母は"}, {At::Screen, "分子は"}}},
-            {"BUNSU6", 4, {{At::Screen, "共通の分母は"}, {At::Screen, "分子は"}}},
-            {"BUNSU6", 5, {}},
-            {"BUNSU6", 6, {}},
-            {"BUNSU6", 7, {{At::Screen, "共通の分母は"}, {At::Screen, "分子は"}}},
-            {"BUNSU6", 8, {{At::Screen, "共通の分母は"}, {At::Screen, "分子は"}}},
+            // BUNSU6: the echo in the colour current (4 at a question's first step, then the colour
+            // of the wrong-answer message, 6 and 2), but the steps whose display sets colour 5 (the
+            // converted numerators, at their first try); a common denominator's try ticks its
+            // division between the tapes in 11, 13 and 7 (after 0, 1, 2 misses), the first converted
+            // numerator's try ticks tape 1 again in 9, the second's tape 2 in 3.
+            {"BUNSU6", 1, {}, kBunsu6Echo},
+            {"BUNSU6", 2, {{At::Screen, "仮分数を帯分数に"}}, kBunsu6Echo},
+            {"BUNSU6", 3, bunsu6Unlike(27), kBunsu6Echo},
+            {"BUNSU6", 4, bunsu6Unlike(27), kBunsu6Echo},
+            {"BUNSU6", 5, {}, kBunsu6Echo},
+            {"BUNSU6", 6, {}, kBunsu6Echo},
+            {"BUNSU6", 7, bunsu6Unlike(28, true), kBunsu6Echo},
+            {"BUNSU6", 8, bunsu6Unlike(28), kBunsu6Echo},
             // BUNSU41: the arrow under the number line moved to the try's place (5, 6).
             // BUNSU41: each try outlined in the miss colour (11, 13, 5; caption 3 3, 13, 5; caption 4
             // 9, 13, 5): one part's box beside the cup, 3 px further right at each miss (1, 3), one
