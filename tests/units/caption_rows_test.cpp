@@ -100,7 +100,7 @@ const Pending kHelpAtCellsPending = {
     // division
     "JYO31", "JYO32", "JYO4", "JYO41", "JYO42", "JYO43", "JYO44",
     // fractions
-    "BUNJYO6", "BUNJYOU6", "BUNSU42", "BUNSU51",
+    "BUNJYO6", "BUNJYOU6", "BUNSU42",
     // decimals
     "SYOSU41", "SYOSU42", "SYOSU51", "SYOSU52", "SYOSU53",
     // measurement

@@ -87,10 +87,27 @@ std::vector<Help> bunsu6Unlike(int second, bool alike = false) {
                   drawn(At::ThirdTry, "{typed}", {second, 2}, 5, 3), picture(At::ThirdTry, 3, {31, 316, 351, 324}, 3)}});
 }
 
-// BUNSU51's typed fraction drawn again at the right of its tapes: after the keys typed (their
-// last the numerator) the numerator at (32,8) over the denominator at (32,10); the kit's wrong tries
-// are whole numbers over 1.
-const Help kTypedAtRight{At::FirstTry, "{typed} / {typed} / 1"};
+// BUNSU51: the two keys of a fraction typed in 7, then in the colour of the last もういちど (6, 2),
+// each at its cell; each try drawn back as a line in the miss colour, lower by the misses so far:
+// under the tape of the share (11, 13, 5; 4 pixels a miss) or the unit tape (8 pixels a miss), or
+// the typed denominator's division ticked and the try's line under the question's tape (11, 13, 7;
+// 16 pixels a miss); the common denominator's division ticked between the two tapes (11, 13, 7);
+// the fraction of captions 2 and 3 written again at the right of the tapes (its numerator at
+// (33,8) over a bar over its denominator at (33,10)).
+const std::vector<int> kBunsu51Keys = {7, 6, 2};
+std::vector<Help> bunsu51Keys(HelpCell first, HelpCell second) {
+  return {drawnMatching(At::EveryTry, "[0-9]", first, 1, {kByTry}).byTries(kBunsu51Keys),
+          drawnMatching(At::EveryTry, "[0-9]", second, 1, {kByTry}).byTries(kBunsu51Keys)};
+}
+std::vector<Help> bunsu51Lines(int x, int y, int x2, int apart, std::vector<int> colors, int height = 0, int step = 0) {
+  const At tries[] = {At::FirstTry, At::SecondTry, At::ThirdTry};
+  std::vector<Help> helps;
+  for (int k = 0; k < 3; ++k) helps.push_back(picture(tries[k], colors[size_t(k)], {x, y + apart * k, x2, y + apart * k + height}, step));
+  return helps;
+}
+const std::vector<Help> kTypedAtRight = {drawnMatching(At::EveryTry, " [0-9] ", {32, 8}, 3, {7}),
+                                         drawnMatching(At::EveryTry, " [0-9] ", {32, 10}, 3, {7}),
+                                         picture(At::EveryTry, 14, {500, 313, 560, 313})};
 
 // BUNSU41's arrow tries of captions 5 and 6 (at `step`): the arrow under its position, the triangle
 // outlined at it in the miss colour, the arrow back at 0 at a give-up.
@@ -355,15 +372,14 @@ const SubjectRows kRows{
             {"BUNSU42", 6, {{At::Screen, "小 数 で は "}, {At::FirstTry, "↑", 1}, {At::SecondTry, "↑", 1}}},
             {"BUNSU42", 7, {{At::Screen, "0     1     2     3     4     5     6"}}},
             {"BUNSU42", 8, {{At::Screen, "0     1     2     3     4     5     6"}}},
-            {"BUNSU51", 1, {{At::Screen, "割り算では"}}},
-            // BUNSU51: the fraction typed in captions 2 and 3 written again at the right of the tape.
-            {"BUNSU51", 2, {{At::Screen, "分数では"}, kTypedAtRight}},
-            {"BUNSU51", 3, {{At::Screen, "を 分数にすると"}, kTypedAtRight}},
-            {"BUNSU51", 4, {{At::Screen, "を分数にすると"}}},
-            {"BUNSU51", 5, {{At::Screen, " を 分数にすると"}}},
-            {"BUNSU51", 6, {{At::Screen, "大きさの等しい分数は"}, {At::Screen, "(かんたんな分数に)"}}},
-            {"BUNSU51", 7, {{At::Screen, "約 分 す る と"}, {At::Screen, "(かんたんな分数に)"}}},
-            {"BUNSU51", 8, {{At::Screen, "共通の分母は"}, {At::Screen, "分 子 は"}}},
+            {"BUNSU51", 1, joined({{{At::Screen, "割り算では"}}, bunsu51Keys({28, 2}, {33, 2}), bunsu51Lines(64, 212, 639, 4, {11, 13, 5})}), kBunsu51Keys},
+            {"BUNSU51", 2, joined({{{At::Screen, "分数では"}}, bunsu51Keys({28, 2}, {35, 2}), bunsu51Lines(64, 212, 639, 4, {11, 13, 5}), kTypedAtRight}), kBunsu51Keys},
+            {"BUNSU51", 3, joined({{{At::Screen, "を 分数にすると"}}, bunsu51Keys({28, 2}, {35, 2}), bunsu51Lines(64, 212, 639, 4, {11, 13, 5}), kTypedAtRight}), kBunsu51Keys},
+            {"BUNSU51", 4, joined({{{At::Screen, "を分数にすると"}}, bunsu51Keys({30, 1}, {30, 3}), bunsu51Lines(40, 300, 639, 8, {11, 13, 5})}), kBunsu51Keys},
+            {"BUNSU51", 5, joined({{{At::Screen, " を 分数にすると"}}, bunsu51Lines(40, 300, 639, 8, {11, 13, 5})})},
+            {"BUNSU51", 6, joined({{{At::Screen, "大きさの等しい分数は"}, {At::Screen, "(かんたんな分数に)"}}, bunsu51Keys({34, 1}, {34, 3}), bunsu51Lines(32, 270, 639, 16, {11, 13, 7}, 8)}), kBunsu51Keys},
+            {"BUNSU51", 7, joined({{{At::Screen, "約 分 す る と"}, {At::Screen, "(かんたんな分数に)"}}, bunsu51Keys({34, 1}, {34, 3}), bunsu51Lines(32, 270, 639, 16, {11, 13, 7}, 8)}), kBunsu51Keys},
+            {"BUNSU51", 8, joined({{{At::Screen, "共通の分母は"}, {At::Screen, "分 子 は"}}, bunsu51Lines(32, 256, 532, 16, {11, 13, 7}, 8, 1)})},
             // The editor units' key guide; "＝" written again at each try of a whole-number step.
             {"BUNJYOU6", 1, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
             {"BUNJYOU6", 2, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
