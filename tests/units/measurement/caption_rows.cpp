@@ -75,6 +75,20 @@ std::vector<Help> kgAndGrams() {
 // METER6 types in colour 6, then in the colour NG0's hint left: 6 after a first miss, 2 after more.
 const std::vector<int> kAsNG0Left = {6, 6, 2};
 
+// The water units' unit sign behind a typed answer at its cell (col, row), two cells on, in the
+// colour of the try's misses (11, 13, 7) and, where the give-up shows the answer there, in 2; a
+// millilitre answer has its "m" four cells on and the litre sign behind it.
+std::vector<Help> signBehind(int col, int row) {
+  const HelpBox box{16 * (col + 2), 33 * row, 16 * (col + 2) + 31, 33 * row + 32};
+  return {picture(At::FirstTry, 11, box), picture(At::SecondTry, 13, box), picture(At::ThirdTry, 7, box),
+          picture(At::GivenUp, 2, box)};
+}
+std::vector<Help> millilitresBehind(int col, int row) {
+  const HelpBox box{16 * (col + 5), 33 * row, 16 * (col + 5) + 31, 33 * row + 32};
+  return {drawn(At::EveryTry, "m", {col + 4, row}, kByTry).byTries({11, 13, 7}), drawn(At::GivenUp, "m", {col + 4, row}, 2),
+          picture(At::FirstTry, 11, box), picture(At::SecondTry, 13, box), picture(At::ThirdTry, 7, box), picture(At::GivenUp, 2, box)};
+}
+
 // Texts of the screens, and the echoes after them.
 std::vector<Help> shows(std::vector<std::string> texts, std::vector<std::vector<Help>> echoes = {}) {
   std::vector<Help> help;
@@ -321,19 +335,19 @@ const SubjectRows kRows{
             {"METER6", 6, shows({"基本単位"}), kAsNG0Left},
             {"METER6", 7, shows({"基本単位"}), kAsNG0Left},
             {"METER6", 8, shows({"基本単位"}), kAsNG0Left},
-            {"KASA3", 1, shows({"こぶんで なん"})},
-            {"KASA3", 2, shows({"は なん"})},
-            {"KASA3", 3, shows({"は なん"})},
-            {"KASA3", 4, shows({"と(なん", "と なん"})},
-            {"KASA3", 5, shows({"は なんm"}, {echoed(" m")})},
+            {"KASA3", 1, shows({"こぶんで なん"}, {signBehind(32, 2)})},
+            {"KASA3", 2, shows({"は なん"}, {signBehind(24, 1)})},
+            {"KASA3", 3, shows({"は なん"}, {signBehind(28, 1)})},
+            {"KASA3", 4, shows({"と(なん", "と なん"}, {signBehind(33, 1)})},
+            {"KASA3", 5, shows({"は なんm"}, {millilitresBehind(24, 1)})},
             {"KASA3", 6, shows({"大きいのは"})},
             {"KASA3", 7, shows({"の けいさんは →", "こたえは"})},
             {"KASA3", 8, shows({"の けいさんは →", "こたえは"})},
-            {"KASA2", 1, shows({"こぶんで なん"})},
-            {"KASA2", 2, shows({"は なん"})},
-            {"KASA2", 3, shows({"は なん"})},
-            {"KASA2", 4, shows({"は なん"})},
-            {"KASA2", 5, shows({"と(なん", "と なん"})},
+            {"KASA2", 1, shows({"こぶんで なん"}, {signBehind(32, 2)})},
+            {"KASA2", 2, shows({"は なん"}, {signBehind(24, 1)})},
+            {"KASA2", 3, shows({"は なん"}, {signBehind(24, 1)})},
+            {"KASA2", 4, shows({"は なん"}, {signBehind(28, 1)})},
+            {"KASA2", 5, shows({"と(なん", "と なん"}, {signBehind(33, 1)})},
             {"KASA2", 6, shows({"大きいのは"})},
             {"KASA2", 7, shows({"の けいさんは →", "こたえは"})},
             {"KASA2", 8, shows({"の けいさんは →", "こたえは"})},
