@@ -102,9 +102,9 @@ const Pending kHelpAtCellsPending = {
     // fractions
     "BUNJYO6", "BUNJYOU6", "BUNSU42",
     // decimals
-    "SYOSU41", "SYOSU42", "SYOSU51", "SYOSU52", "SYOSU53",
+    "SYOSU41", "SYOSU42", "SYOSU51", "SYOSU52",
     // measurement
-    "KASA2", "KASA3", "NAGASA21", "NAGASA22", "TOKEI1", "TOKEI2", "TOKEI3",
+    "NAGASA21", "NAGASA22", "TOKEI1", "TOKEI2", "TOKEI3",
     // geometry
     "GRAPH3", "MENSEKI4", "EN5", "MENSEKI5", "RITTAI6", "TAISEKI5",
     // ratio
