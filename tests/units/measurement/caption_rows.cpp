@@ -89,6 +89,28 @@ std::vector<Help> millilitresBehind(int col, int row) {
           picture(At::FirstTry, 11, box), picture(At::SecondTry, 13, box), picture(At::ThirdTry, 7, box), picture(At::GivenUp, 2, box)};
 }
 
+// TOKEI1: a typed number echoed with its field's unit label at the field, in the colour of the
+// try; after every try its marker on the time strip, filled in 11, 13 and 7 (after 0, 1, 2 misses);
+// the hands of a clock set by the keys, the hour hand in 13 and the minute hand in 9, redrawn where
+// the keys turn them.
+std::vector<Help> typedAt(const std::string& label, HelpCell cell, int step = 0) {
+  return {drawn(At::EveryTry, "{typed}" + label, cell, kTryColor, step)};
+}
+// A marker past 13 hours stands beyond the window's edge (the third try of caption 2's plays, 14,
+// draws none); the minutes' marker stands at the hour typed before them, and the plays try the
+// minutes once, after a miss of the hour. The plays of the clocks set by the keys have a first
+// wrong try alone.
+std::vector<Help> stripMarkers(int step = 0, bool third = true) {
+  std::vector<Help> helps = {picture(At::FirstTry, 11, {0, 340, 639, 360}, step).forTyped(0, 13),
+                             picture(At::SecondTry, 13, {0, 340, 639, 360}, step).forTyped(0, 13)};
+  if (third) helps.push_back(picture(At::ThirdTry, 7, {0, 340, 639, 360}, step).forTyped(0, 13));
+  return helps;
+}
+const std::vector<Help> kMinutesMarker = {picture(At::SecondTry, 13, {0, 340, 639, 360}, 2)};
+const std::vector<Help> kFirstMarker = {picture(At::FirstTry, 11, {0, 340, 639, 360})};
+const std::vector<Help> kHandsSet = {picture(At::EveryTry, 13, {294, 34, 584, 324}).mayBeDrawn(),
+                                     picture(At::EveryTry, 9, {294, 34, 584, 324}).mayBeDrawn()};
+
 // Texts of the screens, and the echoes after them.
 std::vector<Help> shows(std::vector<std::string> texts, std::vector<std::vector<Help>> echoes = {}) {
   std::vector<Help> help;
@@ -276,14 +298,14 @@ const SubjectRows kRows{
     // (drawn, not written) echo nothing but the try.
     .help =
         {
-            {"TOKEI1", 1, shows({"なんじ"}, {echoed(" じ")})},
-            {"TOKEI1", 2, shows({"なんじ"}, {echoed(" じ")})},
-            {"TOKEI1", 3, shows({"なんじ"}, {echoed(" じ")})},
-            {"TOKEI1", 4, shows({"なんじ", "なんふん"}, {echoed(" じ", 1), echoed(" ぷん", 2, false)})},
-            {"TOKEI1", 5, shows({"なんじ", "なんふん"}, {echoed(" じ", 1), echoed(" ぷん", 2, false)})},
-            {"TOKEI1", 6, shows({"なんじ"}, {echoed(" じ", 1), echoed(" ぷん", 2, false)})},
-            {"TOKEI1", 7, shows({"あわせて", "(もどすとき →   )"})},
-            {"TOKEI1", 8, shows({"あわせて", "(もどすとき →   )"})},
+            {"TOKEI1", 1, shows({"なんじ"}, {typedAt(" じ", {10, 3}), stripMarkers()})},
+            {"TOKEI1", 2, shows({"なんじ"}, {typedAt(" じ", {10, 3}), stripMarkers(0, false)})},
+            {"TOKEI1", 3, shows({"なんじ"}, {typedAt(" じ", {10, 3}), stripMarkers()})},
+            {"TOKEI1", 4, shows({"なんじ", "なんふん"}, {typedAt(" じ", {10, 3}, 1), typedAt(" ぷん", {8, 7}, 2), stripMarkers(1), kMinutesMarker})},
+            {"TOKEI1", 5, shows({"なんじ", "なんふん"}, {typedAt(" じ", {10, 3}, 1), typedAt(" ぷん", {8, 7}, 2), stripMarkers(1), kMinutesMarker})},
+            {"TOKEI1", 6, shows({"なんじ"}, {typedAt(" じ", {10, 3}, 1), typedAt(" ぷん", {8, 7}, 2), stripMarkers(1), kMinutesMarker})},
+            {"TOKEI1", 7, shows({"あわせて", "(もどすとき →   )"}, {kFirstMarker, kHandsSet})},
+            {"TOKEI1", 8, shows({"あわせて", "(もどすとき →   )"}, {kFirstMarker, kHandsSet})},
             {"TOKEI2", 1, shows({"なん時"}, {echoed(" 時")})},
             {"TOKEI2", 2, shows({"なん時", "なん分"}, {echoed(" 時", 1), echoed(" 分", 2, false)})},
             {"TOKEI2", 3, shows({"合わせて", "(もどすとき      )"})},
