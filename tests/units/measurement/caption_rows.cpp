@@ -111,6 +111,20 @@ const std::vector<Help> kFirstMarker = {picture(At::FirstTry, 11, {0, 340, 639, 
 const std::vector<Help> kHandsSet = {picture(At::EveryTry, 13, {294, 34, 584, 324}).mayBeDrawn(),
                                      picture(At::EveryTry, 9, {294, 34, 584, 324}).mayBeDrawn()};
 
+// NAGASA21: a typed length echoed with its field's unit label at the field in the try's colour, the
+// answer with it in 2 where the give-up shows it; the typed length outlined from x 10 over the ruler
+// (colours 2 x SYMBOL_COLOR + 1: 11, 13, 7; caption 3 2 x SYMBOL_COLOR: 10, 12, 6).
+// The plays give up a question at its first answer.
+std::vector<Help> lengthTyped(const std::string& label, HelpCell cell, int step = 0) {
+  std::vector<Help> helps = {drawn(At::EveryTry, "{typed}" + label, cell, kTryColor, step)};
+  if (step <= 1) helps.push_back(drawn(At::GivenUp, "{right}" + label, cell, 2, step));
+  return helps;
+}
+std::vector<Help> lengthOutlines(int y, std::vector<int> colors = {11, 13, 7}) {
+  return {picture(At::FirstTry, colors[0], {10, y, 639, y + 40}), picture(At::SecondTry, colors[1], {10, y, 639, y + 40}),
+          picture(At::ThirdTry, colors[2], {10, y, 639, y + 40})};
+}
+
 // Texts of the screens, and the echoes after them.
 std::vector<Help> shows(std::vector<std::string> texts, std::vector<std::vector<Help>> echoes = {}) {
   std::vector<Help> help;
@@ -322,14 +336,14 @@ const SubjectRows kRows{
             {"TOKEI3", 6, shows({"合わせて", "(もどすとき      )"})},
             {"TOKEI3", 7, shows({"合わせて", "(もどすとき      )"})},
             {"TOKEI3", 8, shows({"なん時", "なん分"}, {echoed(" 時", 1), echoed(" 分", 2, false)})},
-            {"NAGASA21", 1, shows({"なん目もり?"}, {echoed(" 目もり")})},
-            {"NAGASA21", 2, shows({"なんセンチ?", "(なんcmなんmm)", "なんミリ?"}, {echoed(" cm", 1), echoed(" mm", 2, false)})},
-            {"NAGASA21", 3, shows({"なんミリ?"}, {echoed(" mm")})},
-            {"NAGASA21", 4, shows({"cmは なんミリ?"}, {echoed(" mm")})},
-            {"NAGASA21", 5, shows({"mm は なんセンチ?"}, {echoed(" cm")})},
-            {"NAGASA21", 6, shows({"ながいのは なんばん?"}, {echoed("ばん")})},
-            {"NAGASA21", 7, shows({"なん ミリ?", "なん センチ?"}, {echoed(" mm", 1), echoed("cm", 2, false)})},
-            {"NAGASA21", 8, shows({"なん ミリ?", "なん センチ?"}, {echoed("mm", 1), echoed("cm", 2, false)})},
+            {"NAGASA21", 1, shows({"なん目もり?"}, {lengthTyped(" 目もり", {20, 2}), lengthOutlines(240)})},
+            {"NAGASA21", 2, shows({"なんセンチ?", "(なんcmなんmm)", "なんミリ?"}, {lengthTyped(" cm", {20, 2}, 1), lengthTyped(" mm", {27, 2}, 2), lengthOutlines(280)})},
+            {"NAGASA21", 3, shows({"なんミリ?"}, {lengthTyped(" mm", {20, 2}), lengthOutlines(280, {10, 12, 6})})},
+            {"NAGASA21", 4, shows({"cmは なんミリ?"}, {lengthTyped(" mm", {25, 2}), lengthOutlines(280)})},
+            {"NAGASA21", 5, shows({"mm は なんセンチ?"}, {lengthTyped(" cm", {26, 2}), lengthOutlines(280)})},
+            {"NAGASA21", 6, shows({"ながいのは なんばん?"}, {typedAt("ばん", {28, 2})})},
+            {"NAGASA21", 7, shows({"なん ミリ?", "なん センチ?"}, {lengthTyped(" mm", {23, 4}, 1), lengthTyped("cm", {18, 4}, 2)})},
+            {"NAGASA21", 8, shows({"なん ミリ?", "なん センチ?"}, {lengthTyped("mm", {23, 4}, 1), lengthTyped("cm", {18, 4}, 2)})},
             {"NAGASA22", 1, shows({"cmは なんミリ?"}, {echoed(" mm")})},
             {"NAGASA22", 2, shows({"mmは なんセンチ?"}, {echoed(" cm")})},
             {"NAGASA22", 3, shows({"m は なんセンチ?"}, {echoed(" cm")})},
