@@ -104,7 +104,7 @@ const Pending kHelpAtCellsPending = {
     // decimals
     "SYOSU41", "SYOSU42", "SYOSU51", "SYOSU52",
     // measurement
-    "NAGASA22", "TOKEI2", "TOKEI3",
+    "TOKEI2", "TOKEI3",
     // geometry
     "GRAPH3", "MENSEKI4", "EN5", "MENSEKI5", "RITTAI6", "TAISEKI5",
     // ratio

@@ -120,9 +120,11 @@ std::vector<Help> lengthTyped(const std::string& label, HelpCell cell, int step 
   if (step <= 1) helps.push_back(drawn(At::GivenUp, "{right}" + label, cell, 2, step));
   return helps;
 }
-std::vector<Help> lengthOutlines(int y, std::vector<int> colors = {11, 13, 7}) {
-  return {picture(At::FirstTry, colors[0], {10, y, 639, y + 40}), picture(At::SecondTry, colors[1], {10, y, 639, y + 40}),
-          picture(At::ThirdTry, colors[2], {10, y, 639, y + 40})};
+// NAGASA22's outlines over the 5-metre measure start 6 pixels left of the rulers' place, where the
+// measure stands so that its longest tape ends within the window.
+std::vector<Help> lengthOutlines(int y, std::vector<int> colors = {11, 13, 7}, int x = 10) {
+  return {picture(At::FirstTry, colors[0], {x, y, 639, y + 40}), picture(At::SecondTry, colors[1], {x, y, 639, y + 40}),
+          picture(At::ThirdTry, colors[2], {x, y, 639, y + 40})};
 }
 
 // Texts of the screens, and the echoes after them.
@@ -344,14 +346,14 @@ const SubjectRows kRows{
             {"NAGASA21", 6, shows({"ながいのは なんばん?"}, {typedAt("ばん", {28, 2})})},
             {"NAGASA21", 7, shows({"なん ミリ?", "なん センチ?"}, {lengthTyped(" mm", {23, 4}, 1), lengthTyped("cm", {18, 4}, 2)})},
             {"NAGASA21", 8, shows({"なん ミリ?", "なん センチ?"}, {lengthTyped("mm", {23, 4}, 1), lengthTyped("cm", {18, 4}, 2)})},
-            {"NAGASA22", 1, shows({"cmは なんミリ?"}, {echoed(" mm")})},
-            {"NAGASA22", 2, shows({"mmは なんセンチ?"}, {echoed(" cm")})},
-            {"NAGASA22", 3, shows({"m は なんセンチ?"}, {echoed(" cm")})},
-            {"NAGASA22", 4, shows({"cmは なんメートル?"}, {echoed(" m")})},
-            {"NAGASA22", 5, shows({"ながいのは なんばん？"}, {echoed(" ばん")})},
-            {"NAGASA22", 6, shows({"ながいのは なんばん？"}, {echoed(" ばん")})},
-            {"NAGASA22", 7, shows({"なんセンチ?", "なんメートル?"}, {echoed(" cm", 1), echoed(" m", 2, false)})},
-            {"NAGASA22", 8, shows({"なんセンチ?", "なんメートル?"}, {echoed("cm", 1), echoed(" m", 2, false)})},
+            {"NAGASA22", 1, shows({"cmは なんミリ?"}, {lengthTyped(" mm", {25, 2}), lengthOutlines(280)})},
+            {"NAGASA22", 2, shows({"mmは なんセンチ?"}, {lengthTyped(" cm", {26, 2}), lengthOutlines(280)})},
+            {"NAGASA22", 3, shows({"m は なんセンチ?"}, {lengthTyped(" cm", {27, 2}), lengthOutlines(280, {11, 13, 7}, 4)})},
+            {"NAGASA22", 4, shows({"cmは なんメートル?"}, {lengthTyped(" m", {28, 2}), lengthOutlines(280)})},
+            {"NAGASA22", 5, shows({"ながいのは なんばん？"}, {typedAt(" ばん", {28, 2})})},
+            {"NAGASA22", 6, shows({"ながいのは なんばん？"}, {typedAt(" ばん", {28, 2})})},
+            {"NAGASA22", 7, shows({"なんセンチ?", "なんメートル?"}, {lengthTyped(" cm", {23, 4}, 1), lengthTyped(" m", {19, 4}, 2)})},
+            {"NAGASA22", 8, shows({"なんセンチ?", "なんメートル?"}, {lengthTyped("cm", {23, 4}, 1), lengthTyped(" m", {18, 4}, 2)})},
             // TANI3: a try outlines its typed length under the tape (1, 2), dotted, 40 px high from y 280,
             // in colour 15, 13, 5 after 0, 1, 2 misses; or draws its sector of the dial (3 to 8), edged
             // 9, 11, 5 with a radius of 80 - 6 x MISS_COUNT (none for a kg answer above 9).
