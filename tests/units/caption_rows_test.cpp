@@ -98,11 +98,11 @@ const Pending kHelpAtCellsPending = {
     // division
     "JYO4", "JYO42", "JYO44",
     // fractions
-    "BUNJJ61", "BUNJJ62", "BUNJYO6", "BUNJYOU6", "BUNSU42", "BUNSU51", "BUNSU6",
+    "BUNJYO6", "BUNJYOU6", "BUNSU42",
     // decimals
-    "SYOSU41", "SYOSU42", "SYOSU51", "SYOSU52", "SYOSU53",
+    "SYOSU41", "SYOSU42", "SYOSU51", "SYOSU52",
     // measurement
-    "KASA2", "KASA3", "NAGASA21", "NAGASA22", "TOKEI1", "TOKEI2", "TOKEI3",
+    "TOKEI2", "TOKEI3",
     // geometry
     // ratio
     "MOJI5", "TANI6",

@@ -246,6 +246,9 @@ kit::Answer Run::keyAnswer(std::function<bool(int numerator, int denominator)> r
   entry_ = twoKeyEntry(caption());
   kit::Answer a;
   a.showsNoAnswer = "its hints are もういちど: a question given up shows まちがい";
+  // The keys show in 7 at the first try, then in the colour of the last もういちど.
+  a.keepsTextColor = true;
+  screen().color(7);
   a.read = fractions::keyEntryInput(entry_, typed_, [this](const auto& before, const auto& after) {
     if (caption() >= 6 && before.stage == 0 && after.stage == 1) {
       // The tape divided by the denominator just typed, under the question's tape.

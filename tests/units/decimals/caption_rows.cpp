@@ -65,6 +65,23 @@ long long syosu53Number(int caption, int c1, double r) {
 const Help kWorked{At::FirstTry, "{typed} / ", 1};
 const Help kWorkedAgain{At::SecondTry, "{typed} / ", 1};
 
+// SYOSU53 outlines each try's typed value on its scale before judging it: a dotted box in 11, 13
+// and 5 (after 0, 1 and 2 misses) over the bars (1), under the bars of the parts (2, 3) or over
+// the digits' boxes (4, 8); a box in 11, 13 and 7 over the products' boxes (5), a line under the
+// rectangle (6) and ticks or a box under the tape (7), 4 or 5 pixels lower at each miss.
+std::vector<Help> outlines(std::vector<HelpBox> boxes, std::vector<int> colors) {
+  const At tries[] = {At::FirstTry, At::SecondTry, At::ThirdTry};
+  std::vector<Help> helps;
+  for (size_t k = 0; k < 3; ++k) helps.push_back(picture(tries[k], colors[k], boxes[std::min(k, boxes.size() - 1)]));
+  return helps;
+}
+std::vector<Help> with(std::vector<Help> helps, const std::vector<Help>& more) {
+  helps.insert(helps.end(), more.begin(), more.end());
+  return helps;
+}
+const std::vector<int> kDotted = {11, 13, 5};
+const std::vector<int> kOfMisses = {11, 13, 7};
+
 const SubjectRows kRows{
     // Every question of SYOSU41 ends with a plain wait of 0.3 s after the chime of its second step;
     // the cups' pictures and the count-outs wait on their own.
@@ -221,14 +238,14 @@ const SubjectRows kRows{
             {"SYOSU52", 7, {{At::Screen, "[右:"}, {At::Screen, "あまりは"}, kWorked, kWorkedAgain}},
             {"SYOSU52", 8, {{At::Screen, "[右:"}, {At::Screen, "四捨五入すると"}, kWorked, kWorkedAgain}},
             // SYOSU53: the step texts and labels; a wrong try draws its outline alone.
-            {"SYOSU53", 1, {{At::Screen, "x 10"}}},
-            {"SYOSU53", 2, {{At::Screen, "分の1"}}},
-            {"SYOSU53", 3, {{At::Screen, "÷ 10"}}},
-            {"SYOSU53", 4, {{At::Screen, "の上ーけたの概数は"}}},
-            {"SYOSU53", 5, {{At::Screen, "(ﾋﾝﾄ:"}}},
-            {"SYOSU53", 6, {{At::Screen, "(ﾋﾝﾄ:"}}},
-            {"SYOSU53", 7, {{At::Screen, "(ﾋﾝﾄ:"}, {At::Screen, "余り"}}},
-            {"SYOSU53", 8, {{At::Screen, "の小数第二位を四捨五入"}}},
+            {"SYOSU53", 1, with({{At::Screen, "x 10"}}, outlines({{116, 209, 617, 479}}, kDotted))},
+            {"SYOSU53", 2, with({{At::Screen, "分の1"}}, outlines({{116, 283, 639, 289}}, kDotted))},
+            {"SYOSU53", 3, with({{At::Screen, "÷ 10"}}, outlines({{116, 283, 639, 289}}, kDotted))},
+            {"SYOSU53", 4, with({{At::Screen, "の上ーけたの概数は"}}, outlines({{60, 209, 560, 244}}, kDotted))},
+            {"SYOSU53", 5, with({{At::Screen, "(ﾋﾝﾄ:"}}, outlines({{60, 230, 639, 479}}, kOfMisses))},
+            {"SYOSU53", 6, with({{At::Screen, "(ﾋﾝﾄ:"}}, outlines({{200, 370, 639, 371}, {200, 374, 639, 375}, {200, 378, 639, 379}}, kOfMisses))},
+            {"SYOSU53", 7, with({{At::Screen, "(ﾋﾝﾄ:"}, {At::Screen, "余り"}}, outlines({{60, 310, 639, 313}, {60, 315, 639, 318}, {60, 320, 639, 323}}, kOfMisses))},
+            {"SYOSU53", 8, with({{At::Screen, "の小数第二位を四捨五入"}}, outlines({{60, 209, 639, 244}}, kDotted))},
         },
     .ranges =
         {

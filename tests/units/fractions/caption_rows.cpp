@@ -31,15 +31,83 @@ std::vector<Span> bunjj61Chain(int caption) {
           {"the third number", 6, 64, 1, rare, bunjj61Number(caption, 3, 6, 7, 5), bunjj61Number(caption, 3, 5, 3, 4)}};
 }
 
-// BUNJJ62's amount typed in its field, shown with the question's unit word (its words: cm, 分, kg,
-// 人, mm, 円, 秒).
-const Help kAmount{At::FirstTry, "{typed}cm|{typed}分|{typed}kg|{typed}人|{typed}mm|{typed}円|{typed}秒"};
-const Help kAmountAgain{At::SecondTry, "{typed}cm|{typed}分|{typed}kg|{typed}人|{typed}mm|{typed}円|{typed}秒"};
+// The editor units' typed digits, at a field's cells (two digits take four, three six), in the
+// colours of the tries.
+const char* const kDigits = "((０|１|２|３|４|５|６|７|８|９)| )*";
+std::vector<Help> fieldsAt(int step, std::vector<HelpCell> cells, std::vector<int> colors, int span = 4) {
+  std::vector<Help> helps;
+  for (const HelpCell& cell : cells) helps.push_back(drawnMatching(At::EveryTry, kDigits, cell, span, {kByTry}, step).byTries(colors));
+  return helps;
+}
+std::vector<Help> joined(std::initializer_list<std::vector<Help>> parts) {
+  std::vector<Help> all;
+  for (const std::vector<Help>& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
 
-// BUNSU51's typed fraction drawn again at the right of its tapes: after the keys typed (their
-// last the numerator) the numerator at (32,8) over the denominator at (32,10); the kit's wrong tries
-// are whole numbers over 1.
-const Help kTypedAtRight{At::FirstTry, "{typed} / {typed} / 1"};
+// BUNJJ62: every try drawn over the scale as a dotted outline of its length in 11, 13 and 7 (after
+// 0, 1 and 2 misses), from the time scale's x 40 or one pixel into the ratio scale, which begins at
+// x 38 so that the longest part stays within the window (the amounts' outlines start at its edge);
+// the fraction typed in the colour the last mark left (7, then 6 and 2) into its fields, numerator
+// over denominator, at column C + 4 (C 13 over the time scale, 20 over the ratio scale), the dotted
+// colour-15 mark under the field in hand redrawn where an entry moves it; an amount typed with the
+// question's unit word (cm, 分, kg, 人, mm, 円, 秒).
+const std::vector<int> kBunjj62Colors = {7, 6, 2};
+std::vector<Help> bunjj62Outlines(int x) {
+  return {picture(At::FirstTry, 11, {x, 284, 639, 324}), picture(At::SecondTry, 13, {x, 284, 639, 324}),
+          picture(At::ThirdTry, 7, {x, 284, 639, 324})};
+}
+std::vector<Help> bunjj62Fraction(int col, int outlineX) {
+  std::vector<Help> helps = bunjj62Outlines(outlineX);
+  for (int row : {3, 5}) helps.push_back(drawnMatching(At::EveryTry, "[0-9 ]*", {col, row}, 3, {kByTry}).byTries(kBunjj62Colors));
+  helps.push_back(picture(At::EveryTry, 15, {224, 132, 584, 198}).mayBeDrawn());
+  return helps;
+}
+const Help kAmount = drawn(At::EveryTry, "{typed}cm|{typed}分|{typed}kg|{typed}人|{typed}mm|{typed}円|{typed}秒", {26, 4}, kByTry)
+                         .byTries(kBunjj62Colors);
+
+// BUNSU6 echoes a try in the colour current: 4 at a question's first step, then the colour of the
+// wrong-answer message (6 after the question's first miss, 2 after later ones).
+const std::vector<int> kBunsu6Echo = {4, 6, 2};
+// Its unlike denominators: the common denominator under the answer bar (step 1) in the colour 5 its
+// display leaves, its try ticking its division between the tapes in 11, 13 and 7 (after 0, 1, 2
+// misses); the converted numerators at (21,2) and at `second` (steps 2 and 3), whose display's colour
+// 5 their first tries echo in (the plays' later steps are tried once, after the misses of the steps
+// before them), the first's try ticking tape 1 again in 9, the second's tape 2 in 3. Caption 7 may
+// draw a second denominator equal to the first, whose question asks the difference at once
+// (`alike`).
+std::vector<Help> bunsu6Unlike(int second, bool alike = false) {
+  std::vector<Help> first = {drawn(At::FirstTry, "{typed}", {21, 4}, 5, 1), picture(At::FirstTry, 11, {31, 280, 351, 288}, 1),
+                             picture(At::SecondTry, 13, {31, 280, 351, 288}, 1), picture(At::ThirdTry, 7, {31, 280, 351, 288}, 1)};
+  if (alike)
+    for (Help& h : first) h = h.mayBeDrawn();
+  return joined({{{At::Screen, "共通の分母は"}, {At::Screen, "分子は"}},
+                 first,
+                 {drawn(At::SecondTry, "{typed}", {21, 2}, 5, 2), picture(At::SecondTry, 9, {31, 244, 351, 252}, 2),
+                  drawn(At::ThirdTry, "{typed}", {second, 2}, 5, 3), picture(At::ThirdTry, 3, {31, 316, 351, 324}, 3)}});
+}
+
+// BUNSU51: the two keys of a fraction typed in 7, then in the colour of the last もういちど (6, 2),
+// each at its cell; each try drawn back as a line in the miss colour, lower by the misses so far:
+// under the tape of the share (11, 13, 5; 4 pixels a miss) or the unit tape (8 pixels a miss), or
+// the typed denominator's division ticked and the try's line under the question's tape (11, 13, 7;
+// 16 pixels a miss); the common denominator's division ticked between the two tapes (11, 13, 7);
+// the fraction of captions 2 and 3 written again at the right of the tapes (its numerator at
+// (33,8) over a bar over its denominator at (33,10)).
+const std::vector<int> kBunsu51Keys = {7, 6, 2};
+std::vector<Help> bunsu51Keys(HelpCell first, HelpCell second) {
+  return {drawnMatching(At::EveryTry, "[0-9]", first, 1, {kByTry}).byTries(kBunsu51Keys),
+          drawnMatching(At::EveryTry, "[0-9]", second, 1, {kByTry}).byTries(kBunsu51Keys)};
+}
+std::vector<Help> bunsu51Lines(int x, int y, int x2, int apart, std::vector<int> colors, int height = 0, int step = 0) {
+  const At tries[] = {At::FirstTry, At::SecondTry, At::ThirdTry};
+  std::vector<Help> helps;
+  for (int k = 0; k < 3; ++k) helps.push_back(picture(tries[k], colors[size_t(k)], {x, y + apart * k, x2, y + apart * k + height}, step));
+  return helps;
+}
+const std::vector<Help> kTypedAtRight = {drawnMatching(At::EveryTry, " [0-9] ", {32, 8}, 3, {7}),
+                                         drawnMatching(At::EveryTry, " [0-9] ", {32, 10}, 3, {7}),
+                                         picture(At::EveryTry, 14, {500, 313, 560, 313})};
 
 // BUNSU41's arrow tries of captions 5 and 6 (at `step`): the arrow under its position, the triangle
 // outlined at it in the miss colour, the arrow back at 0 at a give-up.
@@ -51,6 +119,25 @@ std::vector<Help> arrowTries(std::vector<Help> help, int step = 0) {
                                    drawn(At::GivenUp, "↑", {4, 8}, 7, step)};
   help.insert(help.end(), tries.begin(), tries.end());
   return help;
+}
+
+// BUNJJ61: the key guide; the cursor mark under the field in hand (colour 11, on the two work lines)
+// at each editor entry; the digits typed at their fields: the first entry on the upper line in 7 at
+// every try (captions 7 and 8: 7, then the colour of the last message, 6 and 2), each later entry on
+// the lower line in 7 at its first try, the one the plays' later answers get: the chain as one
+// fraction over two numerators and a denominator (1 to 4) or as three fractions (5 to 8), then the
+// single fraction (three digits), or the whole number after its "＝" (3, 4), which has no cursor mark.
+const std::vector<Help> kBunjj61Guide = {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}};
+const std::vector<int> k7 = {7, 7, 7};
+std::vector<Help> bunjj61(int caption, std::vector<HelpCell> first) {
+  const bool wholeThird = caption == 3 || caption == 4;
+  std::vector<Help> marks;
+  for (int step = 1; step <= (wholeThird ? 2 : 3); ++step) marks.push_back(picture(At::EveryTry, 11, {64, 198, 344, 396}, step));
+  const std::vector<Help> chain = caption <= 4 ? fieldsAt(2, {{6, 9}, {14, 9}, {10, 11}}, k7)
+                                               : fieldsAt(2, {{4, 9}, {11, 9}, {18, 9}, {4, 11}, {11, 11}, {18, 11}}, k7);
+  const std::vector<Help> third = wholeThird ? joined({fieldsAt(3, {{5, 10}}, k7, 6), {drawn(At::EveryTry, "＝", {0, 10}, 7, 3)}})
+                                             : fieldsAt(3, {{5, 9}, {5, 11}}, k7, 6);
+  return joined({kBunjj61Guide, marks, fieldsAt(1, first, caption >= 7 ? std::vector<int>{7, 6, 2} : k7), chain, third});
 }
 
 const SubjectRows kRows{
@@ -220,14 +307,19 @@ const SubjectRows kRows{
     // The message of each step at (18,0); a wrong try draws the kit's "もういちど" and its echo.
     .help =
         {
-            {"BUNSU6", 1, {}},
-            {"BUNSU6", 2, {{At::Screen, "仮分数を帯分数に"}}},
-            {"BUNSU6", 3, {{At::Screen, "共通の分母は"}, {At::Screen, "分子は"}}},
-            {"BUNSU6", 4, {{At::Screen, "共通の分母は"}, {At::Screen, "分子は"}}},
-            {"BUNSU6", 5, {}},
-            {"BUNSU6", 6, {}},
-            {"BUNSU6", 7, {{At::Screen, "共通の分母は"}, {At::Screen, "分子は"}}},
-            {"BUNSU6", 8, {{At::Screen, "共通の分母は"}, {At::Screen, "分子は"}}},
+            // BUNSU6: the echo in the colour current (4 at a question's first step, then the colour
+            // of the wrong-answer message, 6 and 2), but the steps whose display sets colour 5 (the
+            // converted numerators, at their first try); a common denominator's try ticks its
+            // division between the tapes in 11, 13 and 7 (after 0, 1, 2 misses), the first converted
+            // numerator's try ticks tape 1 again in 9, the second's tape 2 in 3.
+            {"BUNSU6", 1, {}, kBunsu6Echo},
+            {"BUNSU6", 2, {{At::Screen, "仮分数を帯分数に"}}, kBunsu6Echo},
+            {"BUNSU6", 3, bunsu6Unlike(27), kBunsu6Echo},
+            {"BUNSU6", 4, bunsu6Unlike(27), kBunsu6Echo},
+            {"BUNSU6", 5, {}, kBunsu6Echo},
+            {"BUNSU6", 6, {}, kBunsu6Echo},
+            {"BUNSU6", 7, bunsu6Unlike(28, true), kBunsu6Echo},
+            {"BUNSU6", 8, bunsu6Unlike(28), kBunsu6Echo},
             // BUNSU41: the arrow under the number line moved to the try's place (5, 6).
             // BUNSU41: each try outlined in the miss colour (11, 13, 5; caption 3 3, 13, 5; caption 4
             // 9, 13, 5): one part's box beside the cup, 3 px further right at each miss (1, 3), one
@@ -280,15 +372,14 @@ const SubjectRows kRows{
             {"BUNSU42", 6, {{At::Screen, "小 数 で は "}, {At::FirstTry, "↑", 1}, {At::SecondTry, "↑", 1}}},
             {"BUNSU42", 7, {{At::Screen, "0     1     2     3     4     5     6"}}},
             {"BUNSU42", 8, {{At::Screen, "0     1     2     3     4     5     6"}}},
-            {"BUNSU51", 1, {{At::Screen, "割り算では"}}},
-            // BUNSU51: the fraction typed in captions 2 and 3 written again at the right of the tape.
-            {"BUNSU51", 2, {{At::Screen, "分数では"}, kTypedAtRight}},
-            {"BUNSU51", 3, {{At::Screen, "を 分数にすると"}, kTypedAtRight}},
-            {"BUNSU51", 4, {{At::Screen, "を分数にすると"}}},
-            {"BUNSU51", 5, {{At::Screen, " を 分数にすると"}}},
-            {"BUNSU51", 6, {{At::Screen, "大きさの等しい分数は"}, {At::Screen, "(かんたんな分数に)"}}},
-            {"BUNSU51", 7, {{At::Screen, "約 分 す る と"}, {At::Screen, "(かんたんな分数に)"}}},
-            {"BUNSU51", 8, {{At::Screen, "共通の分母は"}, {At::Screen, "分 子 は"}}},
+            {"BUNSU51", 1, joined({{{At::Screen, "割り算では"}}, bunsu51Keys({28, 2}, {33, 2}), bunsu51Lines(64, 212, 639, 4, {11, 13, 5})}), kBunsu51Keys},
+            {"BUNSU51", 2, joined({{{At::Screen, "分数では"}}, bunsu51Keys({28, 2}, {35, 2}), bunsu51Lines(64, 212, 639, 4, {11, 13, 5}), kTypedAtRight}), kBunsu51Keys},
+            {"BUNSU51", 3, joined({{{At::Screen, "を 分数にすると"}}, bunsu51Keys({28, 2}, {35, 2}), bunsu51Lines(64, 212, 639, 4, {11, 13, 5}), kTypedAtRight}), kBunsu51Keys},
+            {"BUNSU51", 4, joined({{{At::Screen, "を分数にすると"}}, bunsu51Keys({30, 1}, {30, 3}), bunsu51Lines(40, 300, 639, 8, {11, 13, 5})}), kBunsu51Keys},
+            {"BUNSU51", 5, joined({{{At::Screen, " を 分数にすると"}}, bunsu51Lines(40, 300, 639, 8, {11, 13, 5})})},
+            {"BUNSU51", 6, joined({{{At::Screen, "大きさの等しい分数は"}, {At::Screen, "(かんたんな分数に)"}}, bunsu51Keys({34, 1}, {34, 3}), bunsu51Lines(32, 270, 639, 16, {11, 13, 7}, 8)}), kBunsu51Keys},
+            {"BUNSU51", 7, joined({{{At::Screen, "約 分 す る と"}, {At::Screen, "(かんたんな分数に)"}}, bunsu51Keys({34, 1}, {34, 3}), bunsu51Lines(32, 270, 639, 16, {11, 13, 7}, 8)}), kBunsu51Keys},
+            {"BUNSU51", 8, joined({{{At::Screen, "共通の分母は"}, {At::Screen, "分 子 は"}}, bunsu51Lines(32, 256, 532, 16, {11, 13, 7}, 8, 1)})},
             // The editor units' key guide; "＝" written again at each try of a whole-number step.
             {"BUNJYOU6", 1, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
             {"BUNJYOU6", 2, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
@@ -306,23 +397,22 @@ const SubjectRows kRows{
             {"BUNJYO6", 6, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}, {At::FirstTry, "＝", 2}}},
             {"BUNJYO6", 7, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}, {At::FirstTry, "＝", 3}}},
             {"BUNJYO6", 8, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJJ61", 1, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJJ61", 2, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJJ61", 3, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}, {At::FirstTry, "＝", 3}}},
-            {"BUNJJ61", 4, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}, {At::FirstTry, "＝", 3}}},
-            {"BUNJJ61", 5, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJJ61", 6, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJJ61", 7, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJJ61", 8, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            // BUNJJ62: an amount typed echoed with the question's unit word (7, 8).
-            {"BUNJJ62", 1, {{At::Screen, "分数で答えよう"}, {At::Screen, "時間"}}},
-            {"BUNJJ62", 2, {{At::Screen, "時間  ＝"}}},
-            {"BUNJJ62", 3, {{At::Screen, "分数で答えよう"}, {At::Screen, "秒 ="}}},
-            {"BUNJJ62", 4, {{At::Screen, "分  ＝"}}},
-            {"BUNJJ62", 5, {{At::Screen, "分数で答えよう"}, {At::Screen, "倍"}}},
-            {"BUNJJ62", 6, {{At::Screen, "分数で答えよう"}, {At::Screen, "倍"}}},
-            {"BUNJJ62", 7, {{At::Screen, "倍は"}, kAmount, kAmountAgain}},
-            {"BUNJJ62", 8, {{At::Screen, "倍は"}, kAmount, kAmountAgain}},
+            {"BUNJJ61", 1, bunjj61(1, {{6, 5}, {6, 7}, {14, 5}, {14, 7}}), {7, 7, 7}},
+            {"BUNJJ61", 2, bunjj61(2, {{6, 5}, {6, 7}, {14, 5}, {14, 7}}), {7, 7, 7}},
+            {"BUNJJ61", 3, bunjj61(3, {{12, 5}, {12, 7}}), {7, 7, 7}},
+            {"BUNJJ61", 4, bunjj61(4, {{19, 5}, {19, 7}}), {7, 7, 7}},
+            {"BUNJJ61", 5, bunjj61(5, {{17, 5}, {17, 7}}), {7, 7, 7}},
+            {"BUNJJ61", 6, bunjj61(6, {{11, 5}, {11, 7}}), {7, 7, 7}},
+            {"BUNJJ61", 7, bunjj61(7, {{5, 5}, {11, 5}, {17, 5}, {5, 7}, {11, 7}, {17, 7}}), {7, 7, 7}},
+            {"BUNJJ61", 8, bunjj61(8, {{5, 5}, {11, 5}, {17, 5}, {5, 7}, {11, 7}, {17, 7}}), {7, 7, 7}},
+            {"BUNJJ62", 1, joined({{{At::Screen, "分数で答えよう"}, {At::Screen, "時間"}}, bunjj62Fraction(17, 40)}), kBunjj62Colors},
+            {"BUNJJ62", 2, joined({{{At::Screen, "時間  ＝"}}, bunjj62Outlines(40)}), kBunjj62Colors},
+            {"BUNJJ62", 3, joined({{{At::Screen, "分数で答えよう"}, {At::Screen, "秒 ="}}, bunjj62Fraction(17, 40)}), kBunjj62Colors},
+            {"BUNJJ62", 4, joined({{{At::Screen, "分  ＝"}}, bunjj62Outlines(40)}), kBunjj62Colors},
+            {"BUNJJ62", 5, joined({{{At::Screen, "分数で答えよう"}, {At::Screen, "倍"}}, bunjj62Fraction(24, 39)}), kBunjj62Colors},
+            {"BUNJJ62", 6, joined({{{At::Screen, "分数で答えよう"}, {At::Screen, "倍"}}, bunjj62Fraction(24, 39)}), kBunjj62Colors},
+            {"BUNJJ62", 7, joined({{{At::Screen, "倍は"}, kAmount}, bunjj62Outlines(38)}), kBunjj62Colors},
+            {"BUNJJ62", 8, joined({{{At::Screen, "倍は"}, kAmount}, bunjj62Outlines(38)}), kBunjj62Colors},
         },
     // BUNSU6's denominators: (c MOD 6) + 3, (c MOD 4) + 5, (c MOD 5) + 4, (c MOD 7) + 3; the second
     // of captions 3 and 4 follows from a table, that of captions 7 and 8 is drawn from 3 to 8 and

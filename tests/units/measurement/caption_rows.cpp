@@ -75,6 +75,58 @@ std::vector<Help> kgAndGrams() {
 // METER6 types in colour 6, then in the colour NG0's hint left: 6 after a first miss, 2 after more.
 const std::vector<int> kAsNG0Left = {6, 6, 2};
 
+// The water units' unit sign behind a typed answer at its cell (col, row), two cells on, in the
+// colour of the try's misses (11, 13, 7) and, where the give-up shows the answer there, in 2; a
+// millilitre answer has its "m" four cells on and the litre sign behind it.
+std::vector<Help> signBehind(int col, int row) {
+  const HelpBox box{16 * (col + 2), 33 * row, 16 * (col + 2) + 31, 33 * row + 32};
+  return {picture(At::FirstTry, 11, box), picture(At::SecondTry, 13, box), picture(At::ThirdTry, 7, box),
+          picture(At::GivenUp, 2, box)};
+}
+std::vector<Help> millilitresBehind(int col, int row) {
+  const HelpBox box{16 * (col + 5), 33 * row, 16 * (col + 5) + 31, 33 * row + 32};
+  return {drawn(At::EveryTry, "m", {col + 4, row}, kByTry).byTries({11, 13, 7}), drawn(At::GivenUp, "m", {col + 4, row}, 2),
+          picture(At::FirstTry, 11, box), picture(At::SecondTry, 13, box), picture(At::ThirdTry, 7, box), picture(At::GivenUp, 2, box)};
+}
+
+// TOKEI1: a typed number echoed with its field's unit label at the field, in the colour of the
+// try; after every try its marker on the time strip, filled in 11, 13 and 7 (after 0, 1, 2 misses);
+// the hands of a clock set by the keys, the hour hand in 13 and the minute hand in 9, redrawn where
+// the keys turn them.
+std::vector<Help> typedAt(const std::string& label, HelpCell cell, int step = 0) {
+  return {drawn(At::EveryTry, "{typed}" + label, cell, kTryColor, step)};
+}
+// A marker past 13 hours stands beyond the window's edge (the third try of caption 2's plays, 14,
+// draws none); the minutes' marker stands at the hour typed before them, and the plays try the
+// minutes once, after a miss of the hour. The plays of the clocks set by the keys have a first
+// wrong try alone.
+std::vector<Help> stripMarkers(int step = 0, bool third = true) {
+  std::vector<Help> helps = {picture(At::FirstTry, 11, {0, 340, 639, 360}, step).forTyped(0, 13),
+                             picture(At::SecondTry, 13, {0, 340, 639, 360}, step).forTyped(0, 13)};
+  if (third) helps.push_back(picture(At::ThirdTry, 7, {0, 340, 639, 360}, step).forTyped(0, 13));
+  return helps;
+}
+const std::vector<Help> kMinutesMarker = {picture(At::SecondTry, 13, {0, 340, 639, 360}, 2)};
+const std::vector<Help> kFirstMarker = {picture(At::FirstTry, 11, {0, 340, 639, 360})};
+const std::vector<Help> kHandsSet = {picture(At::EveryTry, 13, {294, 34, 584, 324}).mayBeDrawn(),
+                                     picture(At::EveryTry, 9, {294, 34, 584, 324}).mayBeDrawn()};
+
+// NAGASA21: a typed length echoed with its field's unit label at the field in the try's colour, the
+// answer with it in 2 where the give-up shows it; the typed length outlined from x 10 over the ruler
+// (colours 2 x SYMBOL_COLOR + 1: 11, 13, 7; caption 3 2 x SYMBOL_COLOR: 10, 12, 6).
+// The plays give up a question at its first answer.
+std::vector<Help> lengthTyped(const std::string& label, HelpCell cell, int step = 0) {
+  std::vector<Help> helps = {drawn(At::EveryTry, "{typed}" + label, cell, kTryColor, step)};
+  if (step <= 1) helps.push_back(drawn(At::GivenUp, "{right}" + label, cell, 2, step));
+  return helps;
+}
+// NAGASA22's outlines over the 5-metre measure start 6 pixels left of the rulers' place, where the
+// measure stands so that its longest tape ends within the window.
+std::vector<Help> lengthOutlines(int y, std::vector<int> colors = {11, 13, 7}, int x = 10) {
+  return {picture(At::FirstTry, colors[0], {x, y, 639, y + 40}), picture(At::SecondTry, colors[1], {x, y, 639, y + 40}),
+          picture(At::ThirdTry, colors[2], {x, y, 639, y + 40})};
+}
+
 // Texts of the screens, and the echoes after them.
 std::vector<Help> shows(std::vector<std::string> texts, std::vector<std::vector<Help>> echoes = {}) {
   std::vector<Help> help;
@@ -262,14 +314,14 @@ const SubjectRows kRows{
     // (drawn, not written) echo nothing but the try.
     .help =
         {
-            {"TOKEI1", 1, shows({"なんじ"}, {echoed(" じ")})},
-            {"TOKEI1", 2, shows({"なんじ"}, {echoed(" じ")})},
-            {"TOKEI1", 3, shows({"なんじ"}, {echoed(" じ")})},
-            {"TOKEI1", 4, shows({"なんじ", "なんふん"}, {echoed(" じ", 1), echoed(" ぷん", 2, false)})},
-            {"TOKEI1", 5, shows({"なんじ", "なんふん"}, {echoed(" じ", 1), echoed(" ぷん", 2, false)})},
-            {"TOKEI1", 6, shows({"なんじ"}, {echoed(" じ", 1), echoed(" ぷん", 2, false)})},
-            {"TOKEI1", 7, shows({"あわせて", "(もどすとき →   )"})},
-            {"TOKEI1", 8, shows({"あわせて", "(もどすとき →   )"})},
+            {"TOKEI1", 1, shows({"なんじ"}, {typedAt(" じ", {10, 3}), stripMarkers()})},
+            {"TOKEI1", 2, shows({"なんじ"}, {typedAt(" じ", {10, 3}), stripMarkers(0, false)})},
+            {"TOKEI1", 3, shows({"なんじ"}, {typedAt(" じ", {10, 3}), stripMarkers()})},
+            {"TOKEI1", 4, shows({"なんじ", "なんふん"}, {typedAt(" じ", {10, 3}, 1), typedAt(" ぷん", {8, 7}, 2), stripMarkers(1), kMinutesMarker})},
+            {"TOKEI1", 5, shows({"なんじ", "なんふん"}, {typedAt(" じ", {10, 3}, 1), typedAt(" ぷん", {8, 7}, 2), stripMarkers(1), kMinutesMarker})},
+            {"TOKEI1", 6, shows({"なんじ"}, {typedAt(" じ", {10, 3}, 1), typedAt(" ぷん", {8, 7}, 2), stripMarkers(1), kMinutesMarker})},
+            {"TOKEI1", 7, shows({"あわせて", "(もどすとき →   )"}, {kFirstMarker, kHandsSet})},
+            {"TOKEI1", 8, shows({"あわせて", "(もどすとき →   )"}, {kFirstMarker, kHandsSet})},
             {"TOKEI2", 1, shows({"なん時"}, {echoed(" 時")})},
             {"TOKEI2", 2, shows({"なん時", "なん分"}, {echoed(" 時", 1), echoed(" 分", 2, false)})},
             {"TOKEI2", 3, shows({"合わせて", "(もどすとき      )"})},
@@ -286,22 +338,22 @@ const SubjectRows kRows{
             {"TOKEI3", 6, shows({"合わせて", "(もどすとき      )"})},
             {"TOKEI3", 7, shows({"合わせて", "(もどすとき      )"})},
             {"TOKEI3", 8, shows({"なん時", "なん分"}, {echoed(" 時", 1), echoed(" 分", 2, false)})},
-            {"NAGASA21", 1, shows({"なん目もり?"}, {echoed(" 目もり")})},
-            {"NAGASA21", 2, shows({"なんセンチ?", "(なんcmなんmm)", "なんミリ?"}, {echoed(" cm", 1), echoed(" mm", 2, false)})},
-            {"NAGASA21", 3, shows({"なんミリ?"}, {echoed(" mm")})},
-            {"NAGASA21", 4, shows({"cmは なんミリ?"}, {echoed(" mm")})},
-            {"NAGASA21", 5, shows({"mm は なんセンチ?"}, {echoed(" cm")})},
-            {"NAGASA21", 6, shows({"ながいのは なんばん?"}, {echoed("ばん")})},
-            {"NAGASA21", 7, shows({"なん ミリ?", "なん センチ?"}, {echoed(" mm", 1), echoed("cm", 2, false)})},
-            {"NAGASA21", 8, shows({"なん ミリ?", "なん センチ?"}, {echoed("mm", 1), echoed("cm", 2, false)})},
-            {"NAGASA22", 1, shows({"cmは なんミリ?"}, {echoed(" mm")})},
-            {"NAGASA22", 2, shows({"mmは なんセンチ?"}, {echoed(" cm")})},
-            {"NAGASA22", 3, shows({"m は なんセンチ?"}, {echoed(" cm")})},
-            {"NAGASA22", 4, shows({"cmは なんメートル?"}, {echoed(" m")})},
-            {"NAGASA22", 5, shows({"ながいのは なんばん？"}, {echoed(" ばん")})},
-            {"NAGASA22", 6, shows({"ながいのは なんばん？"}, {echoed(" ばん")})},
-            {"NAGASA22", 7, shows({"なんセンチ?", "なんメートル?"}, {echoed(" cm", 1), echoed(" m", 2, false)})},
-            {"NAGASA22", 8, shows({"なんセンチ?", "なんメートル?"}, {echoed("cm", 1), echoed(" m", 2, false)})},
+            {"NAGASA21", 1, shows({"なん目もり?"}, {lengthTyped(" 目もり", {20, 2}), lengthOutlines(240)})},
+            {"NAGASA21", 2, shows({"なんセンチ?", "(なんcmなんmm)", "なんミリ?"}, {lengthTyped(" cm", {20, 2}, 1), lengthTyped(" mm", {27, 2}, 2), lengthOutlines(280)})},
+            {"NAGASA21", 3, shows({"なんミリ?"}, {lengthTyped(" mm", {20, 2}), lengthOutlines(280, {10, 12, 6})})},
+            {"NAGASA21", 4, shows({"cmは なんミリ?"}, {lengthTyped(" mm", {25, 2}), lengthOutlines(280)})},
+            {"NAGASA21", 5, shows({"mm は なんセンチ?"}, {lengthTyped(" cm", {26, 2}), lengthOutlines(280)})},
+            {"NAGASA21", 6, shows({"ながいのは なんばん?"}, {typedAt("ばん", {28, 2})})},
+            {"NAGASA21", 7, shows({"なん ミリ?", "なん センチ?"}, {lengthTyped(" mm", {23, 4}, 1), lengthTyped("cm", {18, 4}, 2)})},
+            {"NAGASA21", 8, shows({"なん ミリ?", "なん センチ?"}, {lengthTyped("mm", {23, 4}, 1), lengthTyped("cm", {18, 4}, 2)})},
+            {"NAGASA22", 1, shows({"cmは なんミリ?"}, {lengthTyped(" mm", {25, 2}), lengthOutlines(280)})},
+            {"NAGASA22", 2, shows({"mmは なんセンチ?"}, {lengthTyped(" cm", {26, 2}), lengthOutlines(280)})},
+            {"NAGASA22", 3, shows({"m は なんセンチ?"}, {lengthTyped(" cm", {27, 2}), lengthOutlines(280, {11, 13, 7}, 4)})},
+            {"NAGASA22", 4, shows({"cmは なんメートル?"}, {lengthTyped(" m", {28, 2}), lengthOutlines(280)})},
+            {"NAGASA22", 5, shows({"ながいのは なんばん？"}, {typedAt(" ばん", {28, 2})})},
+            {"NAGASA22", 6, shows({"ながいのは なんばん？"}, {typedAt(" ばん", {28, 2})})},
+            {"NAGASA22", 7, shows({"なんセンチ?", "なんメートル?"}, {lengthTyped(" cm", {23, 4}, 1), lengthTyped(" m", {19, 4}, 2)})},
+            {"NAGASA22", 8, shows({"なんセンチ?", "なんメートル?"}, {lengthTyped("cm", {23, 4}, 1), lengthTyped(" m", {18, 4}, 2)})},
             // TANI3: a try outlines its typed length under the tape (1, 2), dotted, 40 px high from y 280,
             // in colour 15, 13, 5 after 0, 1, 2 misses; or draws its sector of the dial (3 to 8), edged
             // 9, 11, 5 with a radius of 80 - 6 x MISS_COUNT (none for a kg answer above 9).
@@ -321,19 +373,19 @@ const SubjectRows kRows{
             {"METER6", 6, shows({"基本単位"}), kAsNG0Left},
             {"METER6", 7, shows({"基本単位"}), kAsNG0Left},
             {"METER6", 8, shows({"基本単位"}), kAsNG0Left},
-            {"KASA3", 1, shows({"こぶんで なん"})},
-            {"KASA3", 2, shows({"は なん"})},
-            {"KASA3", 3, shows({"は なん"})},
-            {"KASA3", 4, shows({"と(なん", "と なん"})},
-            {"KASA3", 5, shows({"は なんm"}, {echoed(" m")})},
+            {"KASA3", 1, shows({"こぶんで なん"}, {signBehind(32, 2)})},
+            {"KASA3", 2, shows({"は なん"}, {signBehind(24, 1)})},
+            {"KASA3", 3, shows({"は なん"}, {signBehind(28, 1)})},
+            {"KASA3", 4, shows({"と(なん", "と なん"}, {signBehind(33, 1)})},
+            {"KASA3", 5, shows({"は なんm"}, {millilitresBehind(24, 1)})},
             {"KASA3", 6, shows({"大きいのは"})},
             {"KASA3", 7, shows({"の けいさんは →", "こたえは"})},
             {"KASA3", 8, shows({"の けいさんは →", "こたえは"})},
-            {"KASA2", 1, shows({"こぶんで なん"})},
-            {"KASA2", 2, shows({"は なん"})},
-            {"KASA2", 3, shows({"は なん"})},
-            {"KASA2", 4, shows({"は なん"})},
-            {"KASA2", 5, shows({"と(なん", "と なん"})},
+            {"KASA2", 1, shows({"こぶんで なん"}, {signBehind(32, 2)})},
+            {"KASA2", 2, shows({"は なん"}, {signBehind(24, 1)})},
+            {"KASA2", 3, shows({"は なん"}, {signBehind(24, 1)})},
+            {"KASA2", 4, shows({"は なん"}, {signBehind(28, 1)})},
+            {"KASA2", 5, shows({"と(なん", "と なん"}, {signBehind(33, 1)})},
             {"KASA2", 6, shows({"大きいのは"})},
             {"KASA2", 7, shows({"の けいさんは →", "こたえは"})},
             {"KASA2", 8, shows({"の けいさんは →", "こたえは"})},
