@@ -90,6 +90,9 @@ const std::vector<int> kTypedIn6 = {6, 6, 6};
 const HelpBox kMarkStrip{16, 210, 639, 250};
 const HelpBox kPointerStrip{436, 0, 456, 402};
 const HelpBox kMarkerStrip{0, 280, 639, 312};
+// SYOSU42's strip of the bars over the number line, and its big cup.
+const HelpBox kBarStrip{16, 280, 639, 320};
+const HelpBox kBigCup{460, 40, 600, 390};
 // A try typed in the colour of the one before it redraws only the characters that differ: its field
 // reads as a number in 6 wherever the try drew in it.
 Help echoIn6(int step, HelpCell field, int width) { return drawnMatching(At::EveryTry, "[ 0-9.]*", field, width, {6}, step).mayBeDrawn(); }
@@ -251,15 +254,41 @@ const SubjectRows kRows{
              8,
              with({{At::Screen, "一ばん 大きい数は →"}, {At::Screen, "一ばん 小さい数は →"}, echoIn6(1, {30, 4}, 4), echoIn6(2, {30, 6}, 4)}, outlines({{16, 300, 639, 420}}, kWhiteMagentaPurple)),
              kTypedIn6},
-            // SYOSU42: a wrong try draws its outline, a picture, and the kit's size word.
-            {"SYOSU42", 1, {{At::Screen, "小数では？"}}},
-            {"SYOSU42", 2, {{At::Screen, "キーで"}, {At::Screen, "(きまったら    )"}}},
-            {"SYOSU42", 3, {{At::Screen, "小数では？"}, {At::Screen, "(cm)"}}},
-            {"SYOSU42", 4, {{At::Screen, "キーで"}, {At::Screen, "(きまったら    )"}, {At::Screen, "(cm)"}}},
-            {"SYOSU42", 5, {{At::Screen, "0      1       2      3       4    ( )"}}},
-            {"SYOSU42", 6, {{At::Screen, "0      1       2      3       4 "}}},
-            {"SYOSU42", 7, {{At::Screen, "0  1   2   3   4  5   6   7   8  9  10"}}},
-            {"SYOSU42", 8, {{At::Screen, "0  1   2   3   4  5   6   7   8  9  10"}}},
+            // SYOSU42: every try is typed in 6 and draws its outline in white, grey (1) or magenta, then
+            // purple: a bar beside the cup (1), a bar over the number line (3, 5, 6, 7), the typed
+            // difference after the second bar (8). A key answer draws its own picture as its keys move:
+            // the cup's tenths filled or emptied (2; its give-up stands the cup at the answer), the bar's
+            // cells in 3 (4).
+            {"SYOSU42", 1, with({{At::Screen, "小数では？"}, echoIn6(0, {15, 2}, 3)}, outlines({{428, 0, 448, 387}}, kWhiteGreyPurple)), kTypedIn6},
+            {"SYOSU42",
+             2,
+             {{At::Screen, "キーで"},
+              {At::Screen, "(きまったら    )"},
+              picture(At::EveryTry, kAnyColor, kBigCup),
+              picture(At::GivenUp, kAnyColor, kBigCup)},
+             kTypedIn6},
+            {"SYOSU42", 3, with({{At::Screen, "小数では？"}, {At::Screen, "(cm)"}, echoIn6(0, {15, 2}, 3)}, outlines({kBarStrip}, kWhiteMagentaPurple)), kTypedIn6},
+            {"SYOSU42",
+             4,
+             {{At::Screen, "キーで"}, {At::Screen, "(きまったら    )"}, {At::Screen, "(cm)"}, picture(At::EveryTry, 3, kBarStrip).mayBeDrawn()},
+             kTypedIn6},
+            {"SYOSU42",
+             5,
+             with({{At::Screen, "0      1       2      3       4    ( )"}, echoIn6(0, {22, 2}, 3)}, outlines({kBarStrip}, kWhiteMagentaPurple)),
+             kTypedIn6},
+            {"SYOSU42",
+             6,
+             with({{At::Screen, "0      1       2      3       4 "}, echoIn6(0, {22, 2}, 3)}, outlines({kBarStrip}, kWhiteMagentaPurple)),
+             kTypedIn6},
+            {"SYOSU42",
+             7,
+             with({{At::Screen, "0  1   2   3   4  5   6   7   8  9  10"}, echoIn6(0, {22, 2}, 3)}, outlines({kBarStrip}, kWhiteMagentaPurple)),
+             kTypedIn6},
+            {"SYOSU42",
+             8,
+             with({{At::Screen, "0  1   2   3   4  5   6   7   8  9  10"}, echoIn6(0, {22, 2}, 3)},
+                  outlines({{16, 320, 639, 340}}, kWhiteMagentaPurple)),
+             kTypedIn6},
             // SYOSU51: each caption's question words; a sum typed from its lowest place is echoed under
             // its column with the field's guide "下の位から".
             {"SYOSU51", 1, {{At::Screen, "小数では？"}, {At::Screen, "(ます)"}}},
