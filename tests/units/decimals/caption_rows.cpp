@@ -93,6 +93,13 @@ const HelpBox kMarkerStrip{0, 280, 639, 312};
 // SYOSU42's strip of the bars over the number line, and its big cup.
 const HelpBox kBarStrip{16, 280, 639, 320};
 const HelpBox kBigCup{460, 40, 600, 390};
+// SYOSU51's bar of a length, its outlines in twice the try's colour and one, and the full-width field
+// of a sum or difference, its last character at (22,5).
+const HelpBox kLengthBar{120, 220, 639, 300};
+const std::vector<int> kOfTry2x1 = {11, 13, 7};
+// Its own size word beside the guide: in 6 at the first miss of a question, else in 2.
+const Help kSizeWord = drawn(At::EveryTry, "大きい|小さい", {30, 0}, 6).byTries({6, 2, 2});
+const Help kFullWidthEcho = drawnMatching(At::EveryTry, "( |０|１|２|３|４|５|６|７|８|９|．)*", {12, 5}, 12, {6}).mayBeDrawn();
 // A try typed in the colour of the one before it redraws only the characters that differ: its field
 // reads as a number in 6 wherever the try drew in it.
 Help echoIn6(int step, HelpCell field, int width) { return drawnMatching(At::EveryTry, "[ 0-9.]*", field, width, {6}, step).mayBeDrawn(); }
@@ -289,16 +296,30 @@ const SubjectRows kRows{
              with({{At::Screen, "0  1   2   3   4  5   6   7   8  9  10"}, echoIn6(0, {22, 2}, 3)},
                   outlines({{16, 320, 639, 340}}, kWhiteMagentaPurple)),
              kTypedIn6},
-            // SYOSU51: each caption's question words; a sum typed from its lowest place is echoed under
-            // its column with the field's guide "下の位から".
-            {"SYOSU51", 1, {{At::Screen, "小数では？"}, {At::Screen, "(ます)"}}},
-            {"SYOSU51", 2, {{At::Screen, "cmは"}, {At::Screen, "mm？"}}},
-            {"SYOSU51", 3, {{At::Screen, "mmは"}, {At::Screen, "cm？"}}},
-            {"SYOSU51", 4, {{At::Screen, "の位の 数は？"}}},
-            {"SYOSU51", 5, {{At::Screen, "こ と"}, {At::Screen, "こ あつめた数"}}},
-            {"SYOSU51", 6, {{At::Screen, "の 10倍は"}, {At::Screen, "の10分の１は"}}},
-            {"SYOSU51", 7, {{At::Screen, "0    1    2    3    4    5    6    7"}, {At::FirstTry, "下の位から"}}},
-            {"SYOSU51", 8, {{At::Screen, "0    1    2    3    4    5    6    7"}, {At::FirstTry, "下の位から"}}},
+            // SYOSU51: every try is typed in 6 (a sum or difference in full width from its lowest place,
+            // the field's guide "下の位から" in row 0 at its first try); the typed length is outlined
+            // over the bar in 11, 13, 7 (2, 3), the typed sum around the two bars in 5, 6, 3 (7), the
+            // typed difference under the bar taken away in 11, 13, 7 (8); the size word stands beside
+            // the guide.
+            {"SYOSU51", 1, {{At::Screen, "小数では？"}, {At::Screen, "(ます)"}, echoIn6(0, {15, 2}, 5)}, kTypedIn6},
+            {"SYOSU51", 2, with({{At::Screen, "cmは"}, {At::Screen, "mm？"}, echoIn6(0, {16, 2}, 6)}, outlines({kLengthBar}, kOfTry2x1)), kTypedIn6},
+            {"SYOSU51", 3, with({{At::Screen, "mmは"}, {At::Screen, "cm？"}, echoIn6(0, {16, 2}, 6)}, outlines({kLengthBar}, kOfTry2x1)), kTypedIn6},
+            {"SYOSU51", 4, {{At::Screen, "の位の 数は？"}, echoIn6(0, {32, 2}, 2)}, kTypedIn6},
+            {"SYOSU51",
+             5,
+             {{At::Screen, "こ と"}, {At::Screen, "こ あつめた数"}, echoIn6(1, {22, 1}, 2), echoIn6(2, {22, 2}, 2), echoIn6(3, {22, 3}, 2)},
+             kTypedIn6},
+            {"SYOSU51", 6, {{At::Screen, "の 10倍は"}, {At::Screen, "の10分の１は"}, echoIn6(1, {22, 4}, 6), echoIn6(2, {22, 6}, 6)}, kTypedIn6},
+            {"SYOSU51",
+             7,
+             with({{At::Screen, "0    1    2    3    4    5    6    7"}, drawn(At::FirstTry, "下の位から", {20, 0}, 6), kSizeWord, kFullWidthEcho},
+                  outlines({{16, 260, 639, 302}}, kSharedTryColors)),
+             kTypedIn6},
+            {"SYOSU51",
+             8,
+             with({{At::Screen, "0    1    2    3    4    5    6    7"}, drawn(At::FirstTry, "下の位から", {20, 0}, 6), kSizeWord, kFullWidthEcho},
+                  outlines({{16, 260, 639, 280}}, kOfTry2x1)),
+             kTypedIn6},
             // SYOSU52: a product placed with the arrow keys, then the point under it ("^", the second
             // placing of caption 1), a wrong placing told "もういちど" (HINT_MODE 1); a wrong key at the
             // first place of a long division is worked like a right one, its product on the row under
