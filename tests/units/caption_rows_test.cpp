@@ -100,7 +100,7 @@ const Pending kHelpAtCellsPending = {
     // fractions
     "BUNJYO6", "BUNJYOU6", "BUNSU42",
     // decimals
-    "SYOSU41", "SYOSU42", "SYOSU51", "SYOSU52",
+    "SYOSU52",
     // measurement
     "TOKEI2", "TOKEI3",
     // geometry

@@ -81,6 +81,36 @@ std::vector<Help> with(std::vector<Help> helps, const std::vector<Help>& more) {
 }
 const std::vector<int> kDotted = {11, 13, 5};
 const std::vector<int> kOfMisses = {11, 13, 7};
+// SYOSU41's outlines by the misses of their question, and the colour every try is typed in.
+const std::vector<int> kWhiteGreyPurple = {15, 7, 6};
+const std::vector<int> kWhiteMagentaPurple = {15, 13, 6};
+const std::vector<int> kTypedIn6 = {6, 6, 6};
+// The strip of the typed-value marks over the number line, of the pointer left of the big cup and of
+// the value marker under the line.
+const HelpBox kMarkStrip{16, 210, 639, 250};
+const HelpBox kPointerStrip{436, 0, 456, 402};
+const HelpBox kMarkerStrip{0, 280, 639, 312};
+// SYOSU42's strip of the bars over the number line, and its big cup.
+const HelpBox kBarStrip{16, 280, 639, 320};
+const HelpBox kBigCup{460, 40, 600, 390};
+// SYOSU51's bar of a length, its outlines in twice the try's colour and one, and the full-width field
+// of a sum or difference, its last character at (22,5).
+const HelpBox kLengthBar{120, 220, 639, 300};
+const std::vector<int> kOfTry2x1 = {11, 13, 7};
+// Its own size word beside the guide: in 6 at the first miss of a question, else in 2.
+const Help kSizeWord = drawn(At::EveryTry, "大きい|小さい", {30, 0}, 6).byTries({6, 2, 2});
+const Help kFullWidthEcho = drawnMatching(At::EveryTry, "( |０|１|２|３|４|５|６|７|８|９|．)*", {12, 5}, 12, {6}).mayBeDrawn();
+// A try typed in the colour of the one before it redraws only the characters that differ: its field
+// reads as a number in 6 wherever the try drew in it.
+Help echoIn6(int step, HelpCell field, int width) { return drawnMatching(At::EveryTry, "[ 0-9.]*", field, width, {6}, step).mayBeDrawn(); }
+// Caption 5's first-step marks, 120 pixels a unit, stand on the screen up to 5.1 alone; the plays
+// miss the second step only after a miss of the first and never a third time there.
+std::vector<Help> syosu41Marks5() {
+  const auto mark = [](At at, int color, int step) { return picture(at, color, kMarkStrip, step); };
+  return {mark(At::FirstTry, 15, 1).forTyped(0, 5.19),       mark(At::FirstTry, 15, 2).mayBeDrawn(),
+          mark(At::SecondTry, 13, 1).forTyped(0, 5.19),      mark(At::SecondTry, 13, 2),
+          mark(At::ThirdTry, 6, 1).forTyped(0, 5.19).mayBeDrawn(), mark(At::ThirdTry, 6, 2).mayBeDrawn()};
+}
 
 const SubjectRows kRows{
     // Every question of SYOSU41 ends with a plain wait of 0.3 s after the chime of its second step;
@@ -194,33 +224,102 @@ const SubjectRows kRows{
     // A wrong try draws its outline (a picture) and the kit's size word; each caption's question words.
     .help =
         {
-            {"SYOSU41", 1, {{At::Screen, "小数では？"}}},
-            {"SYOSU41", 2, {{At::Screen, "(きまったら    )"}}},
-            {"SYOSU41", 3, {{At::Screen, "0      1      2       3 (  )"}}},
-            {"SYOSU41", 4, {{At::Screen, "(きまったら    )"}}},
-            {"SYOSU41", 5, {{At::Screen, "の小数は"}}},
-            {"SYOSU41", 6, {{At::Screen, "(きまったら    )"}, {At::Screen, "キーで"}}},
-            {"SYOSU41", 7, {{At::Screen, "は いくつ"}, {At::Screen, "0.1が"}}},
-            {"SYOSU41", 8, {{At::Screen, "一ばん 大きい数は →"}, {At::Screen, "一ばん 小さい数は →"}}},
-            // SYOSU42: a wrong try draws its outline, a picture, and the kit's size word.
-            {"SYOSU42", 1, {{At::Screen, "小数では？"}}},
-            {"SYOSU42", 2, {{At::Screen, "キーで"}, {At::Screen, "(きまったら    )"}}},
-            {"SYOSU42", 3, {{At::Screen, "小数では？"}, {At::Screen, "(cm)"}}},
-            {"SYOSU42", 4, {{At::Screen, "キーで"}, {At::Screen, "(きまったら    )"}, {At::Screen, "(cm)"}}},
-            {"SYOSU42", 5, {{At::Screen, "0      1       2      3       4    ( )"}}},
-            {"SYOSU42", 6, {{At::Screen, "0      1       2      3       4 "}}},
-            {"SYOSU42", 7, {{At::Screen, "0  1   2   3   4  5   6   7   8  9  10"}}},
-            {"SYOSU42", 8, {{At::Screen, "0  1   2   3   4  5   6   7   8  9  10"}}},
-            // SYOSU51: each caption's question words; a sum typed from its lowest place is echoed under
-            // its column with the field's guide "下の位から".
-            {"SYOSU51", 1, {{At::Screen, "小数では？"}, {At::Screen, "(ます)"}}},
-            {"SYOSU51", 2, {{At::Screen, "cmは"}, {At::Screen, "mm？"}}},
-            {"SYOSU51", 3, {{At::Screen, "mmは"}, {At::Screen, "cm？"}}},
-            {"SYOSU51", 4, {{At::Screen, "の位の 数は？"}}},
-            {"SYOSU51", 5, {{At::Screen, "こ と"}, {At::Screen, "こ あつめた数"}}},
-            {"SYOSU51", 6, {{At::Screen, "の 10倍は"}, {At::Screen, "の10分の１は"}}},
-            {"SYOSU51", 7, {{At::Screen, "0    1    2    3    4    5    6    7"}, {At::FirstTry, "下の位から"}}},
-            {"SYOSU51", 8, {{At::Screen, "0    1    2    3    4    5    6    7"}, {At::FirstTry, "下の位から"}}},
+            // SYOSU41: every try is typed in 6. A wrong try draws its outline: white, then grey (1, 2) or
+            // magenta (3 to 8), then purple, on the amount line under the small cups (1), as a level
+            // line across the big cup (2), a mark over the number line (3 to 6; caption 3's second step
+            // a box above its line), a box over the bar's strip (7) or around the bars (8). A key answer
+            // draws its own picture as its keys move: the pointer in 11 (2), the bar in 3 (4), the marker
+            // in 3 edged in 15 (6); a marker's give-up stands it at the answer, the pointer's at 0.
+            {"SYOSU41", 1, with({{At::Screen, "小数では？"}}, with(outlines({{40, 380, 639, 400}}, kWhiteGreyPurple), {echoIn6(1, {15, 2}, 4), echoIn6(2, {18, 2}, 3)})),
+             kTypedIn6},
+            {"SYOSU41",
+             2,
+             with({{At::Screen, "(きまったら    )"}, picture(At::EveryTry, 11, kPointerStrip, 1), picture(At::GivenUp, 11, kPointerStrip), echoIn6(2, {20, 2}, 3)},
+                  outlines({{460, 0, 540, 386}}, kWhiteGreyPurple)),
+             kTypedIn6},
+            {"SYOSU41", 3, with({{At::Screen, "0      1      2       3 (  )"}}, with(outlines({kMarkStrip}, kWhiteMagentaPurple), {echoIn6(1, {16, 2}, 3), echoIn6(2, {19, 2}, 3)})),
+             kTypedIn6},
+            {"SYOSU41",
+             4,
+             with({{At::Screen, "(きまったら    )"}, picture(At::EveryTry, 3, {16, 280, 639, 320}, 1).mayBeDrawn(), echoIn6(2, {20, 2}, 3)}, outlines({kMarkStrip}, kWhiteMagentaPurple)),
+             kTypedIn6},
+            {"SYOSU41", 5, with({{At::Screen, "の小数は"}, echoIn6(1, {16, 2}, 3), echoIn6(2, {29, 2}, 3)}, syosu41Marks5()), kTypedIn6},
+            {"SYOSU41",
+             6,
+             with({{At::Screen, "(きまったら    )"}, {At::Screen, "キーで"}, picture(At::EveryTry, 3, kMarkerStrip, 1),
+                   picture(At::EveryTry, 15, kMarkerStrip, 1), picture(At::GivenUp, 3, kMarkerStrip), picture(At::GivenUp, 15, kMarkerStrip), echoIn6(2, {17, 2}, 3)},
+                  outlines({kMarkStrip}, kWhiteMagentaPurple)),
+             kTypedIn6},
+            // Caption 7's blank box, its field, stands anywhere among the sequence's numbers.
+            {"SYOSU41",
+             7,
+             with({{At::Screen, "は いくつ"}, {At::Screen, "0.1が"}, drawnMatching(At::EveryTry, "[ 0-9.?]*", {4, 5}, 34, {6}, 1).mayBeDrawn(),
+                   echoIn6(2, {18, 2}, 3)},
+                  outlines({{16, 270, 639, 310}}, kWhiteMagentaPurple)),
+             kTypedIn6},
+            {"SYOSU41",
+             8,
+             with({{At::Screen, "一ばん 大きい数は →"}, {At::Screen, "一ばん 小さい数は →"}, echoIn6(1, {30, 4}, 4), echoIn6(2, {30, 6}, 4)}, outlines({{16, 300, 639, 420}}, kWhiteMagentaPurple)),
+             kTypedIn6},
+            // SYOSU42: every try is typed in 6 and draws its outline in white, grey (1) or magenta, then
+            // purple: a bar beside the cup (1), a bar over the number line (3, 5, 6, 7), the typed
+            // difference after the second bar (8). A key answer draws its own picture as its keys move:
+            // the cup's tenths filled or emptied (2; its give-up stands the cup at the answer), the bar's
+            // cells in 3 (4).
+            {"SYOSU42", 1, with({{At::Screen, "小数では？"}, echoIn6(0, {15, 2}, 3)}, outlines({{428, 0, 448, 387}}, kWhiteGreyPurple)), kTypedIn6},
+            {"SYOSU42",
+             2,
+             {{At::Screen, "キーで"},
+              {At::Screen, "(きまったら    )"},
+              picture(At::EveryTry, kAnyColor, kBigCup),
+              picture(At::GivenUp, kAnyColor, kBigCup)},
+             kTypedIn6},
+            {"SYOSU42", 3, with({{At::Screen, "小数では？"}, {At::Screen, "(cm)"}, echoIn6(0, {15, 2}, 3)}, outlines({kBarStrip}, kWhiteMagentaPurple)), kTypedIn6},
+            {"SYOSU42",
+             4,
+             {{At::Screen, "キーで"}, {At::Screen, "(きまったら    )"}, {At::Screen, "(cm)"}, picture(At::EveryTry, 3, kBarStrip).mayBeDrawn()},
+             kTypedIn6},
+            {"SYOSU42",
+             5,
+             with({{At::Screen, "0      1       2      3       4    ( )"}, echoIn6(0, {22, 2}, 3)}, outlines({kBarStrip}, kWhiteMagentaPurple)),
+             kTypedIn6},
+            {"SYOSU42",
+             6,
+             with({{At::Screen, "0      1       2      3       4 "}, echoIn6(0, {22, 2}, 3)}, outlines({kBarStrip}, kWhiteMagentaPurple)),
+             kTypedIn6},
+            {"SYOSU42",
+             7,
+             with({{At::Screen, "0  1   2   3   4  5   6   7   8  9  10"}, echoIn6(0, {22, 2}, 3)}, outlines({kBarStrip}, kWhiteMagentaPurple)),
+             kTypedIn6},
+            {"SYOSU42",
+             8,
+             with({{At::Screen, "0  1   2   3   4  5   6   7   8  9  10"}, echoIn6(0, {22, 2}, 3)},
+                  outlines({{16, 320, 639, 340}}, kWhiteMagentaPurple)),
+             kTypedIn6},
+            // SYOSU51: every try is typed in 6 (a sum or difference in full width from its lowest place,
+            // the field's guide "下の位から" in row 0 at its first try); the typed length is outlined
+            // over the bar in 11, 13, 7 (2, 3), the typed sum around the two bars in 5, 6, 3 (7), the
+            // typed difference under the bar taken away in 11, 13, 7 (8); the size word stands beside
+            // the guide.
+            {"SYOSU51", 1, {{At::Screen, "小数では？"}, {At::Screen, "(ます)"}, echoIn6(0, {15, 2}, 5)}, kTypedIn6},
+            {"SYOSU51", 2, with({{At::Screen, "cmは"}, {At::Screen, "mm？"}, echoIn6(0, {16, 2}, 6)}, outlines({kLengthBar}, kOfTry2x1)), kTypedIn6},
+            {"SYOSU51", 3, with({{At::Screen, "mmは"}, {At::Screen, "cm？"}, echoIn6(0, {16, 2}, 6)}, outlines({kLengthBar}, kOfTry2x1)), kTypedIn6},
+            {"SYOSU51", 4, {{At::Screen, "の位の 数は？"}, echoIn6(0, {32, 2}, 2)}, kTypedIn6},
+            {"SYOSU51",
+             5,
+             {{At::Screen, "こ と"}, {At::Screen, "こ あつめた数"}, echoIn6(1, {22, 1}, 2), echoIn6(2, {22, 2}, 2), echoIn6(3, {22, 3}, 2)},
+             kTypedIn6},
+            {"SYOSU51", 6, {{At::Screen, "の 10倍は"}, {At::Screen, "の10分の１は"}, echoIn6(1, {22, 4}, 6), echoIn6(2, {22, 6}, 6)}, kTypedIn6},
+            {"SYOSU51",
+             7,
+             with({{At::Screen, "0    1    2    3    4    5    6    7"}, drawn(At::FirstTry, "下の位から", {20, 0}, 6), kSizeWord, kFullWidthEcho},
+                  outlines({{16, 260, 639, 302}}, kSharedTryColors)),
+             kTypedIn6},
+            {"SYOSU51",
+             8,
+             with({{At::Screen, "0    1    2    3    4    5    6    7"}, drawn(At::FirstTry, "下の位から", {20, 0}, 6), kSizeWord, kFullWidthEcho},
+                  outlines({{16, 260, 639, 280}}, kOfTry2x1)),
+             kTypedIn6},
             // SYOSU52: a product placed with the arrow keys, then the point under it ("^", the second
             // placing of caption 1), a wrong placing told "もういちど" (HINT_MODE 1); a wrong key at the
             // first place of a long division is worked like a right one, its product on the row under
