@@ -94,7 +94,7 @@ const Pending kHelpAtCellsPending = {
     "SHIP42",
     // grid
     // numbers
-    "BAN1", "IKUTU1", "SU3", "SU4",
+    "IKUTU1",
     // division
     "JYO4", "JYO42", "JYO44",
     // fractions
