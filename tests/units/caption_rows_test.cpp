@@ -91,7 +91,6 @@ const Pending kHelpAtCellsPending = {
     "JYOU31", "JYOU33", "JYOU34",
     // kanji_social
     // typing
-    "SHIP42",
     // grid
     // numbers
     "IKUTU1",
