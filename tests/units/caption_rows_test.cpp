@@ -91,10 +91,9 @@ const Pending kHelpAtCellsPending = {
     "JYOU31", "JYOU33", "JYOU34",
     // kanji_social
     // typing
-    "SHIP42",
     // grid
     // numbers
-    "BAN1", "IKUTU1", "SU3", "SU4",
+    "IKUTU1",
     // division
     "JYO4", "JYO42", "JYO44",
     // fractions

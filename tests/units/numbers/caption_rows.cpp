@@ -72,6 +72,46 @@ Help counterAt(int col) { return drawn(At::EveryTry, "_", {col, 2}, kTryColor); 
 const Help kDivider{At::FirstTry, "▼ / ▲"};
 const Help kDividerAgain{At::SecondTry, "▼ / ▲"};
 
+// BAN1's row and column pointers' strips, and the strokes of a typed number under the six boxes.
+const HelpBox kRowPointer{0, 210, 600, 234}, kColumnPointer{430, 0, 454, 363}, kStrokes{100, 170, 580, 402};
+HelpRow ban1Pointer(int caption, const char* prompt, std::string count, HelpCell countAt, HelpBox strip) {
+  // The plays hand in caption 2's and 4's first question where the pointer waits, the place of the
+  // question before: no move, so no count (the column's stands from the question before).
+  const Help counted = drawnMatching(At::FirstTry, std::move(count), countAt, caption <= 2 ? 24 : 22, {4, 7});
+  return {"BAN1",
+          caption,
+          {{At::Screen, prompt},
+           caption % 2 == 0 ? counted.mayBeDrawn() : counted,
+           picture(At::EveryTry, 14, strip).mayBeDrawn(),
+           picture(At::EveryTry, 3, strip).mayBeDrawn(),
+           picture(At::GivenUp, kAnyColor, strip).mayBeDrawn()},
+          {7, 7, 7}};
+}
+// BAN1 captions 5 and 6 (level 1, counted from the left or the top): the mark of a typed place t up
+// to 10, "▲" at (2 + 3t, 7) or "→" at (26, t); at the second try the strip or the column of places.
+HelpRow ban1Marked(int caption) {
+  HelpRow row{"BAN1", caption, {{At::Screen, "なんばんめ"}}};
+  if (caption == 5) {
+    row.help.push_back(drawn(At::EveryTry, "▲", {kFollowsQuestion, 7}, kByTry).byTries({5, 4, 3}).forTyped(-1e300, 10));
+    row.help.push_back(drawn(At::SecondTry, kStrip, {5, 4}, 4).forTyped(-1e300, 10));
+    return row;
+  }
+  for (int t = 1; t <= 10; ++t)
+    row.help.push_back(drawn(At::EveryTry, "→", {26, t}, kByTry).byTries({5, 4, 3}).forTyped(t, t).mayBeDrawn());
+  for (int r = 1; r <= 10; ++r)
+    row.help.push_back(drawn(At::SecondTry, std::to_string(r), {r < 10 ? 35 : 34, r}, 4).forTyped(-1e300, 10));
+  return row;
+}
+// BAN1 captions 7 and 8: the strokes of a try, 9, 7, 5 by its misses.
+HelpRow ban1Strokes(int caption) {
+  return {"BAN1",
+          caption,
+          {{At::Screen, "□に はいるのは"},
+           picture(At::FirstTry, 9, kStrokes),
+           picture(At::SecondTry, 7, kStrokes),
+           picture(At::ThirdTry, 5, kStrokes)}};
+}
+
 // SU1000's and SU10000's answer pictures of a try in the colours of its try, within their box; the
 // answer a give-up shows about them in its own colour.
 const std::array<int, 3> kOutlines = {9, 11, 5}, kMarks = {11, 13, 7};
@@ -87,6 +127,25 @@ std::vector<Help> byTry(std::vector<Help> help, HelpBox box) {
   help.push_back(picture(At::ThirdTry, 5, box));
   return help;
 }
+// SU3's and SU4's marks of a try in 11, 13 and 7 by its misses, within their box.
+std::vector<Help> tryMarks(std::vector<Help> help, HelpBox box) {
+  help.push_back(picture(At::FirstTry, 11, box));
+  help.push_back(picture(At::SecondTry, 13, box));
+  help.push_back(picture(At::ThirdTry, 7, box));
+  return help;
+}
+// SU3 and SU4 read every try in colour 6.
+const std::vector<int> kTypedIn6 = {6, 6, 6};
+// SU3's and SU4's comparison: the sign of a try between the two amounts, in 5 and then 6; a give-up's
+// the right one. It allows one miss.
+HelpRow largeCompare(const char* code, std::vector<Help> help) {
+  help.push_back(drawn(At::EveryTry, "＜|＞|＝", {16, 2}, kByTry).byTries({5, 6, 6}).forTyped(1, 3));
+  help.push_back(drawn(At::GivenUp, "＜|＞|＝", {16, 2}, 2).mayBeDrawn());
+  return {code, 7, twoTries(help), kTypedIn6};
+}
+// SU4 gives up an amount with its unit word ("200億").
+const Help kGivenUpInOku = drawn(At::GivenUp, "{right}億", {29, 0}, 2);
+
 // GAISU4's three answers with their unit, each at (22, 2s + 2), the give-up's in colour 2 (the plays
 // give up the first and the third).
 std::vector<Help> withUnit(std::vector<Help> help, const std::string& unit) {
@@ -355,20 +414,21 @@ const SubjectRows kRows{
             {"IKUTU1", 6, {{At::Screen, "は"}}},
             {"IKUTU1", 7, {{At::Screen, "は"}}},
             {"IKUTU1", 8, {{At::Screen, "は"}}},
-            // BAN1: the prompts. Level 1 of captions 1 to 4 counts the pointer's place at every
-            // move ("[ ひだりから  4 ばんめ ]"); a try handed in where the pointer stands (the place
-            // of the question before) moves nothing and draws nothing but the size word, and the
-            // column's count (3, 4) stays from question to question, its number alone drawn again.
-            // Captions 5 and 6 mark a try under or beside the picture counted (none past 10, whose
-            // size word is "大きい"), and from the second try show the strip or column of places.
-            {"BAN1", 1, {{At::Screen, "をさして"}, {At::FirstTry, "[ ひだりから {typed} ばんめ ]"}}},
-            {"BAN1", 2, {{At::Screen, "をさして"}, {At::FirstTry, "{typed} ばんめ ]|大きい|小さい"}}},
-            {"BAN1", 3, {{At::Screen, "さして"}, {At::FirstTry, "[ うえから {typed} ばんめ ]|{typed}|大きい|小さい"}}},
-            {"BAN1", 4, {{At::Screen, "さして"}, {At::FirstTry, "[ したから {typed} ばんめ ]|{typed}|大きい|小さい"}}},
-            {"BAN1", 5, {{At::Screen, "なんばんめ"}, {At::FirstTry, "▲|大きい"}, {At::SecondTry, "▲|大きい"}, {At::SecondTry, kStrip}}},
-            {"BAN1", 6, {{At::Screen, "なんばんめ"}, {At::FirstTry, "→|大きい"}, {At::SecondTry, "→|大きい"}, {At::SecondTry, "1 / 2 / 3"}}},
-            {"BAN1", 7, {{At::Screen, "□に はいるのは"}}},
-            {"BAN1", 8, {{At::Screen, "□に はいるのは"}}},
+            // BAN1: the prompts. Captions 1 to 4 (level 1): every move of the pointer draws it at its
+            // place (outline 14, fill 3) with the place it names, "[ ひだりから    ばんめ ]" in colour 4
+            // and the number "##" in 7 within it (the try's echo); a give-up puts the pointer at the answer. Captions 5
+            // and 6 mark a try under or beside the picture counted ("▲", "→"; none past 10, whose size
+            // word is "大きい") in 5, 4, 3 by its misses, and the second try writes the strip or
+            // column of places in its colour. Captions 7 and 8 raise the try's strokes in the empty
+            // box's column, in 9, 7, 5 by its misses, each try 4 pixels right of the one before.
+            ban1Pointer(1, "をさして", "\\[ ひだりから(　| |[0-9])+ばんめ \\]", {8, 8}, kRowPointer),
+            ban1Pointer(2, "をさして", "\\[ みぎ(　| )+から(　| |[0-9])+ばんめ \\]", {8, 8}, kRowPointer),
+            ban1Pointer(3, "さして", "\\[ うえから(　| |[0-9])+ばんめ \\]", {0, 7}, kColumnPointer),
+            ban1Pointer(4, "さして", "\\[ したから(　| |[0-9])+ばんめ \\]", {0, 7}, kColumnPointer),
+            ban1Marked(5),
+            ban1Marked(6),
+            ban1Strokes(7),
+            ban1Strokes(8),
             // SU100: the prompts of each step; a try is marked on the number line at its value (at
             // 10 x a typed tens digit, at the tens and a typed ones digit) by an outlined triangle in
             // 2 x SYMBOL_COLOR + 1 (11, 13, 7; caption 3's number a filled one), caption 6 by an outline
@@ -416,29 +476,32 @@ const SubjectRows kRows{
              answerPictures({{At::Screen, "一ばん 大きいのは →"}, {At::Screen, "一ばん 小さいのは →"}}, kMarks, {0, 350, 639, 380})},
             {"SU10000", 7, answerPictures({{At::Screen, "□は いくつ"}}, kMarks, {0, 350, 639, 380})},
             {"SU10000", 8, answerPictures({{At::Screen, "より 100 "}}, kMarks, {0, 350, 639, 380})},
-            // SU3 and SU4: the question lines and the hint of the right-aligned field; a second try at
-            // the number line shows the long tick of 40 units ("4000 万"); a try at the comparison
-            // writes its sign between the two amounts (none for a key other than 1, 2, 3: the sign
-            // or SU4's "もういちど"), and SU3 answers it with its own "ちがいます".
-            {"SU3", 1, {{At::Screen, "のくらいの数は"}}},
-            {"SU3", 2, {{At::Screen, "一万が"}, {At::Screen, "こ を合わせた数"}}},
-            {"SU3", 3, {{At::Screen, "数字では"}, {At::Screen, "なおし"}}},
-            {"SU3", 4, {{At::Screen, "なおしは「BS」か"}}},
-            {"SU3", 5, {{At::Screen, "(小さい１目もり"}, {At::SecondTry, "4000 万|40000 万"}}},
-            {"SU3", 6, {{At::Screen, "は 何万?"}}},
-            {"SU3", 7,
-             {{At::Screen, "「＜」右が大きい→１"},
-              {At::FirstTry, "ちがいます"},
-              {At::SecondTry, "ちがいます"}}},
-            {"SU3", 8, {{At::Screen, "なおしは「BS」か"}}},
-            {"SU4", 1, {{At::Screen, "のくらいの数は"}}},
-            {"SU4", 2, {{At::Screen, "一兆を"}, {At::Screen, "こ を合わせた数"}}},
-            {"SU4", 3, {{At::Screen, "を 数字では"}, {At::Screen, "なおしは「BS」か"}}},
-            {"SU4", 4, {{At::Screen, "なおしは「BS」か"}}},
-            {"SU4", 5, {{At::Screen, "(小さい １目もり"}, {At::SecondTry, "4000 億|40000 億"}}},
-            {"SU4", 6, {{At::Screen, "は 何億?"}}},
-            {"SU4", 7, {{At::Screen, "「＜」右が大きい→１"}, {At::FirstTry, "＜|＞|＝|もういちど"}}},
-            {"SU4", 8, {{At::Screen, "「０」を少なくする"}}},
+            // SU3 and SU4: the question lines and the hint of the right-aligned field. A wrong try's
+            // size word stands at (30,0), caption 7's own word there in 6 and then 2 (SU3 "ちがいます",
+            // SU4's "もういちど" the kit's). SU3 caption 1 marks a try by two outlined bars in its column
+            // of the chart, caption 5 by a triangle under the number line at its value, caption 6 by
+            // the hidden row's bar, all in the try's colour 2 x SYMBOL_COLOR + 1 (11, 13, 7); the
+            // second try at the number line writes the long tick of 40 units at (31,11) (SU4
+            // (31,10)) in 6; a try at the comparison writes its sign between the two amounts in
+            // SYMBOL_COLOR (5, 6; none for a key other than 1, 2, 3), a give-up the right one.
+            {"SU3", 1, tryMarks({{At::Screen, "のくらいの数は"}}, {99, 0, 561, 413}), kTypedIn6},
+            {"SU3", 2, {{At::Screen, "一万が"}, {At::Screen, "こ を合わせた数"}}, kTypedIn6},
+            {"SU3", 3, {{At::Screen, "数字では"}, {At::Screen, "なおし"}}, kTypedIn6},
+            {"SU3", 4, {{At::Screen, "なおしは「BS」か"}}, kTypedIn6},
+            {"SU3", 5, tryMarks({{At::Screen, "(小さい１目もり"}, drawn(At::SecondTry, "400 万|4000 万", {32, 11}, 6)}, {0, 360, 639, 392}), kTypedIn6},
+            {"SU3", 6, tryMarks({{At::Screen, "は 何万?"}}, {60, 360, 639, 426}), kTypedIn6},
+            largeCompare("SU3", {{At::Screen, "「＜」右が大きい→１"}, drawn(At::FirstTry, "ちがいます", {30, 0}, 6), drawn(At::SecondTry, "ちがいます", {30, 0}, 2)}),
+            {"SU3", 8, {{At::Screen, "なおしは「BS」か"}}, kTypedIn6},
+            {"SU4", 1, {{At::Screen, "のくらいの数は"}}, kTypedIn6},
+            {"SU4", 2, {{At::Screen, "一兆を"}, {At::Screen, "こ を合わせた数"}}, kTypedIn6},
+            {"SU4", 3, {{At::Screen, "を 数字では"}, {At::Screen, "なおしは「BS」か"}}, kTypedIn6},
+            {"SU4", 4, {{At::Screen, "なおしは「BS」か"}}, kTypedIn6},
+            {"SU4", 5,
+             tryMarks({{At::Screen, "(小さい １目もり"}, drawn(At::SecondTry, "400 億|4000 億", {32, 10}, 6), kGivenUpInOku}, {0, 340, 639, 372}),
+             kTypedIn6},
+            {"SU4", 6, tryMarks({{At::Screen, "は 何億?"}, kGivenUpInOku}, {50, 340, 639, 404}), kTypedIn6},
+            largeCompare("SU4", {{At::Screen, "「＜」右が大きい→１"}}),
+            {"SU4", 8, {{At::Screen, "「０」を少なくする"}}, kTypedIn6},
             // GAISU4: the question of each caption; an answer with a unit shows it behind the echo
             // in the try's colour (7 and 8: "人", " 円 " at (22, 2s + 2)), and a give-up shows the
             // answer there so in colour 2. A try of caption 3 is an arrow over the line at its value

@@ -148,39 +148,59 @@ HelpRow romajiTestHelp(int caption) {
   return row;
 }
 
+// SHIP42's staged hints, held as ROME63's, at the kana keyboard of the hand in KATATE ("左" in the
+// plays): 1, the hand's outline in colour 15 over the keyboard, the Backspace panel (colour 14) and
+// the hand signs (colour 1) drawn again over its palm as every key's screen draws them, "<<左手" at
+// (23,1) and "右手>>" at (30,1), the hand of the key awaited in colour 12 and the other in 1; 2, the
+// finger's name at (25,2) in colour 7; 3, "(" the key's name ")" at (25,3) in colour 6 and the
+// finger's label at (c + 1, r) of the key's anchor in its finger's colour; 4, the key's letter full
+// width at (c + 1, r - 1) in the finger's colour + 8, and over it what the key gives in the layout
+// shown, in that colour (the kana of the key's row or of the row chosen: some kana). The anchors: the
+// upper row of the left hand from (2,9), its home row from (3,11), the right hand's from (17,9) and
+// (18,11), three columns a key. A try is typed in 5, 6, 3, 2 by the item's misses, but after four
+// CLE0 leaves the colour as it finds it: 2 at the same key, 1 where a key's screen has drawn the hand
+// signs since, which one colour of a fifth try cannot hold: the echo's colour is left unheld.
+HelpRow kanaTestHelp(int caption) {
+  HelpRow row{"SHIP42",
+              caption,
+              {{At::Screen, "［苦手を練習！］"}, {At::Screen, "(０：もどる)"}, {At::Screen, "「ホームポジションにかえって」"}},
+              {}};
+  const auto ofHand = [](bool leftHand, const std::string& text) {
+    std::string all;
+    for (size_t i = 0; i < std::size(kKanaKeys); ++i)
+      if ((i < 10) == leftHand) all += (all.empty() ? "" : "|") + std::string("{right=") + kKanaKeys[i].key + "}" + text;
+    return all;
+  };
+  row.help.push_back(picture(At::FirstTry, 15, {0, 188, 639, 479}));
+  row.help.push_back(picture(At::FirstTry, 14, {556, 223, 595, 264}));
+  row.help.push_back(picture(At::FirstTry, 1, {544, 363, 607, 394}));
+  for (const bool leftHand : {true, false}) {
+    row.help.push_back(drawn(At::FirstTry, ofHand(leftHand, "<<左手"), {23, 1}, leftHand ? 12 : 1).atKeysNamed());
+    row.help.push_back(drawn(At::FirstTry, ofHand(leftHand, "右手>>"), {30, 1}, leftHand ? 1 : 12).atKeysNamed());
+  }
+  row.help.push_back(drawn(At::SecondTry, byKey(kKanaKeys, [](const KeyName& k) { return std::string(k.finger); }), {25, 2}, 7));
+  row.help.push_back(
+      drawn(At::ThirdTry, byKey(kKanaKeys, [](const KeyName& k) { return std::string("(") + k.character + k.name + ")"; }), {25, 3}, 6)
+          .mayBeDrawn());
+  for (size_t i = 0; i < std::size(kKanaKeys); ++i) {
+    const KeyName& k = kKanaKeys[i];
+    const int hand = int(i / 10), r = int(i % 10 / 5), c = int(i % 5);
+    const HelpCell cell{2 + 3 * c + r + 15 * hand + 1, 9 + 2 * r};
+    const std::string key = std::string("{right=") + k.key + "}";
+    row.help.push_back(drawn(At::ThirdTry, key + firstOf(k.finger), cell, fingerColor(k.finger)).atKeysNamed().mayBeDrawn());
+    row.help.push_back(drawnMatching(At::ThirdTry, "[^ ].*", {cell.col, cell.row - 1}, 2, {fingerColor(k.finger) + 8}).mayBeDrawn());
+  }
+  return row;
+}
+
 void addTests(SubjectRows& rows) {
   const int blockRecords[8] = {71, 71, 71, 71, 79, 79, 75, 30};
-  const std::string romajiFinger = byKey(kKeyTable, [](const KeyName& k) { return std::string(k.finger); });
-  const std::string kanaFinger = byKey(kKanaKeys, [](const KeyName& k) { return std::string(k.finger); });
   for (const char* code : {"ROME63", "SHIP42"}) {
     const bool kana = std::string_view(code) == "SHIP42";
-    const std::string& finger = kana ? kanaFinger : romajiFinger;
     for (int caption = 1; caption <= 8; ++caption) {
       rows.waits.push_back({code, caption, {{20.0, "［苦手を練習！］"}}});
       rows.sounds.push_back({code, caption, {"click"}, {kana ? "buzzer" : "-"}});
-      if (!kana) {
-        rows.help.push_back(romajiTestHelp(caption));
-        rows.ranges.push_back({code, caption, {{"the item asked", 1, blockRecords[caption - 1]}}});
-        continue;
-      }
-      HelpRow help{code, caption,
-                   {{At::Screen, "［苦手を練習！］"},
-                    {At::Screen, "(０：もどる)"},
-                    {At::FirstTry, "<<左手 右手>>", 1},
-                    {At::FirstTry, finger, 2},
-                    {At::SecondTry, finger, 1}}};
-      // The words (captions 5 to 8) have items of three keys and more.
-      if (caption >= 5) {
-        const std::span<const KeyName> table = kana ? std::span<const KeyName>(kKanaKeys) : std::span<const KeyName>(kKeyTable);
-        const std::string fingerLabel = byKey(table, [](const KeyName& k) { return firstOf(k.finger); });
-        help.help.push_back(
-            {At::FirstTry, byKey(table, [](const KeyName& k) { return std::string("(") + k.character + k.name + ")"; }), 3});
-        help.help.push_back({At::FirstTry, fingerLabel, 3});
-        // SHIP42 writes the key's letter and then what it gives over it: the finger's label stands.
-        help.help.push_back({At::FirstTry, kana ? fingerLabel : byKey(table, [](const KeyName& k) { return fullWidth(k.key); }), 4});
-      }
-      if (kana) help.help.push_back({At::Screen, "「ホームポジションにかえって」"});
-      rows.help.push_back(help);
+      rows.help.push_back(kana ? kanaTestHelp(caption) : romajiTestHelp(caption));
       rows.ranges.push_back({code, caption, {{"the item asked", 1, blockRecords[caption - 1]}}});
     }
   }
