@@ -102,7 +102,7 @@ const Pending kHelpAtCellsPending = {
     // decimals
     "SYOSU41", "SYOSU42", "SYOSU51", "SYOSU52",
     // measurement
-    "TOKEI2", "TOKEI3",
+    "TOKEI3",
     // geometry
     // ratio
     "MOJI5", "TANI6",
