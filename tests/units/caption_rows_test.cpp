@@ -102,7 +102,6 @@ const Pending kHelpAtCellsPending = {
     // decimals
     "SYOSU41", "SYOSU42", "SYOSU51", "SYOSU52",
     // measurement
-    "TOKEI3",
     // geometry
     // ratio
     "MOJI5", "TANI6",

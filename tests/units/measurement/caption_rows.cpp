@@ -123,9 +123,13 @@ std::vector<Help> tokeiTyped(const std::string& label, HelpCell cell, int step =
   if (givenUp) helps.push_back(drawn(At::GivenUp, "{right}" + label, cell, 2, step));
   return helps;
 }
-std::vector<Help> tokeiMarkers(int step = 0, double top = -1) {
-  std::vector<Help> helps = {picture(At::FirstTry, 11, {0, 340, 639, 360}, step), picture(At::SecondTry, 13, {0, 340, 639, 360}, step),
-                             picture(At::ThirdTry, 7, {0, 340, 639, 360}, step)};
+// TOKEI3 as TOKEI2, its strip's markers a pixel higher and 51 pixels to its unit, the hours of
+// its 24-hour strip past 25 beyond the window's edge; the plays give up the seconds and minutes
+// questions of captions 3 and 5 at their first step, whose second they never reach wrong.
+std::vector<Help> tokeiMarkers(int step = 0, double top = -1, int y = 340) {
+  const HelpBox strip = {0, y, 639, y + 20};
+  std::vector<Help> helps = {picture(At::FirstTry, 11, strip, step), picture(At::SecondTry, 13, strip, step),
+                             picture(At::ThirdTry, 7, strip, step)};
   if (top >= 0)
     for (Help& h : helps) h = h.forTyped(0, top);
   return helps;
@@ -356,14 +360,14 @@ const SubjectRows kRows{
             {"TOKEI2", 6, shows({"合わせて", "(もどすとき      )"}, {tokeiMarkers(), handsTurned()})},
             {"TOKEI2", 7, shows({"合わせて", "[24時で言うと]", "なん時", "なん分"}, {tokeiMarkers(1), handsTurned(1), tokeiTyped(" 時", {10, 6}, 2, false), tokeiTyped(" 分", {10, 8}, 3, false)})},
             {"TOKEI2", 8, shows({"合わせて", "[24時で言うと]", "なん時", "なん分"}, {tokeiMarkers(1), handsTurned(1), tokeiTyped(" 時", {10, 6}, 2, false), tokeiTyped(" 分", {10, 8}, 3, false)})},
-            {"TOKEI3", 1, shows({"時こく表では", "→"}, {echoed(" 時")})},
-            {"TOKEI3", 2, shows({"なん秒"}, {echoed(" 秒")})},
-            {"TOKEI3", 3, shows({"なん分"}, {echoed(" 分", 1)})},
-            {"TOKEI3", 4, shows({"なん分"}, {echoed(" 分")})},
-            {"TOKEI3", 5, shows({"なん時間"}, {echoed(" 時間", 1)})},
-            {"TOKEI3", 6, shows({"合わせて", "(もどすとき      )"})},
-            {"TOKEI3", 7, shows({"合わせて", "(もどすとき      )"})},
-            {"TOKEI3", 8, shows({"なん時", "なん分"}, {echoed(" 時", 1), echoed(" 分", 2, false)})},
+            {"TOKEI3", 1, shows({"時こく表では", "→"}, {tokeiTyped(" 時 ", {6, 7}), tokeiMarkers(0, 25, 339)})},
+            {"TOKEI3", 2, shows({"なん秒"}, {tokeiTyped(" 秒 ", {8, 5}), tokeiMarkers(0, -1, 339)})},
+            {"TOKEI3", 3, shows({"なん分"}, {tokeiTyped(" 分 ", {8, 5}, 1), tokeiMarkers(1, -1, 339)})},
+            {"TOKEI3", 4, shows({"なん分"}, {tokeiTyped(" 分 ", {8, 5}), tokeiMarkers(0, -1, 339)})},
+            {"TOKEI3", 5, shows({"なん時間"}, {tokeiTyped(" 時間 ", {8, 5}, 1), tokeiMarkers(1, -1, 339)})},
+            {"TOKEI3", 6, shows({"合わせて", "(もどすとき      )"}, {tokeiMarkers(0, -1, 339), handsTurned()})},
+            {"TOKEI3", 7, shows({"合わせて", "(もどすとき      )"}, {tokeiMarkers(0, -1, 339), handsTurned()})},
+            {"TOKEI3", 8, shows({"なん時", "なん分"}, {tokeiTyped(" 時 ", {9, 6}, 1), tokeiMarkers(1, -1, 339), tokeiTyped(" 分 ", {9, 8}, 2, false), {picture(At::SecondTry, 13, {0, 339, 639, 359}, 2)}})},
             {"NAGASA21", 1, shows({"なん目もり?"}, {lengthTyped(" 目もり", {20, 2}), lengthOutlines(240)})},
             {"NAGASA21", 2, shows({"なんセンチ?", "(なんcmなんmm)", "なんミリ?"}, {lengthTyped(" cm", {20, 2}, 1), lengthTyped(" mm", {27, 2}, 2), lengthOutlines(280)})},
             {"NAGASA21", 3, shows({"なんミリ?"}, {lengthTyped(" mm", {20, 2}), lengthOutlines(280, {10, 12, 6})})},
