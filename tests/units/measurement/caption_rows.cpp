@@ -46,13 +46,6 @@ std::function<long long()> amountAt(const units::water::Design& design, int exer
 // A difference's first litres from an order value of 3.
 long long kTwoLitres() { return units::water::sumOf(false, 1, 3, drawsOf({0})).a; }
 
-// A typed answer echoed in its field with the field's unit label, at the first and the second try
-// of answer `step` of a question (0: every answer).
-std::vector<Help> echoed(const std::string& label, int step = 0, bool second = true) {
-  std::vector<Help> help{{At::FirstTry, "{typed}" + label, step}};
-  if (second) help.push_back({At::SecondTry, "{typed}" + label, step});
-  return help;
-}
 // TANI3's typed length outlined under the tape, and its sectors of the dial, at each try.
 const std::vector<Help> kTypedLengths = {picture(At::FirstTry, 15, {16, 280, 639, 320}),
                                          picture(At::SecondTry, 13, {16, 280, 639, 320}),
