@@ -101,7 +101,6 @@ const Pending kHelpAtCellsPending = {
     // decimals
     "SYOSU52",
     // measurement
-    "TOKEI2", "TOKEI3",
     // geometry
     // ratio
     "MOJI5", "TANI6",

@@ -46,13 +46,6 @@ std::function<long long()> amountAt(const units::water::Design& design, int exer
 // A difference's first litres from an order value of 3.
 long long kTwoLitres() { return units::water::sumOf(false, 1, 3, drawsOf({0})).a; }
 
-// A typed answer echoed in its field with the field's unit label, at the first and the second try
-// of answer `step` of a question (0: every answer).
-std::vector<Help> echoed(const std::string& label, int step = 0, bool second = true) {
-  std::vector<Help> help{{At::FirstTry, "{typed}" + label, step}};
-  if (second) help.push_back({At::SecondTry, "{typed}" + label, step});
-  return help;
-}
 // TANI3's typed length outlined under the tape, and its sectors of the dial, at each try.
 const std::vector<Help> kTypedLengths = {picture(At::FirstTry, 15, {16, 280, 639, 320}),
                                          picture(At::SecondTry, 13, {16, 280, 639, 320}),
@@ -110,6 +103,36 @@ const std::vector<Help> kMinutesMarker = {picture(At::SecondTry, 13, {0, 340, 63
 const std::vector<Help> kFirstMarker = {picture(At::FirstTry, 11, {0, 340, 639, 360})};
 const std::vector<Help> kHandsSet = {picture(At::EveryTry, 13, {294, 34, 584, 324}).mayBeDrawn(),
                                      picture(At::EveryTry, 9, {294, 34, 584, 324}).mayBeDrawn()};
+
+// TOKEI2: a typed number echoed with its field's unit label at the field in the try's colour, the
+// right one there in 2 at a give-up; each try's marker outlined on the time strip in 11, 13 and 7
+// (after 0, 1, 2 misses), at the typed hour (the hours past 13 stand beyond the window's edge), the
+// minutes' marker at the hour plus the minutes, on the 24-hour strip at half the typed hour, and at
+// the time the hands were set to; the hands the keys set in 9 and 13, redrawn where they turn; a
+// setting given up, the right time's hands in the give-up's colour 5 where the pupil's stood (the
+// start time's hands the erased ones crossed drawn again).
+std::vector<Help> tokeiTyped(const std::string& label, HelpCell cell, int step = 0, bool givenUp = true) {
+  std::vector<Help> helps = {drawn(At::EveryTry, "{typed}" + label, cell, kTryColor, step)};
+  if (givenUp) helps.push_back(drawn(At::GivenUp, "{right}" + label, cell, 2, step));
+  return helps;
+}
+// TOKEI3 as TOKEI2, its strip's markers a pixel higher and 51 pixels to its unit, the hours of
+// its 24-hour strip past 25 beyond the window's edge; the plays give up the seconds and minutes
+// questions of captions 3 and 5 at their first step, whose second they never reach wrong.
+std::vector<Help> tokeiMarkers(int step = 0, double top = -1, int y = 340) {
+  const HelpBox strip = {0, y, 639, y + 20};
+  std::vector<Help> helps = {picture(At::FirstTry, 11, strip, step), picture(At::SecondTry, 13, strip, step),
+                             picture(At::ThirdTry, 7, strip, step)};
+  if (top >= 0)
+    for (Help& h : helps) h = h.forTyped(0, top);
+  return helps;
+}
+const HelpBox kClock = {294, 34, 584, 324};
+std::vector<Help> handsTurned(int step = 0) {
+  return {picture(At::EveryTry, 13, kClock, step).mayBeDrawn(), picture(At::EveryTry, 9, kClock, step).mayBeDrawn(),
+          picture(At::GivenUp, 5, kClock, step), picture(At::GivenUp, 13, kClock, step).mayBeDrawn(),
+          picture(At::GivenUp, 9, kClock, step).mayBeDrawn()};
+}
 
 // NAGASA21: a typed length echoed with its field's unit label at the field in the try's colour, the
 // answer with it in 2 where the give-up shows it; the typed length outlined from x 10 over the ruler
@@ -322,22 +345,22 @@ const SubjectRows kRows{
             {"TOKEI1", 6, shows({"なんじ"}, {typedAt(" じ", {10, 3}, 1), typedAt(" ぷん", {8, 7}, 2), stripMarkers(1), kMinutesMarker})},
             {"TOKEI1", 7, shows({"あわせて", "(もどすとき →   )"}, {kFirstMarker, kHandsSet})},
             {"TOKEI1", 8, shows({"あわせて", "(もどすとき →   )"}, {kFirstMarker, kHandsSet})},
-            {"TOKEI2", 1, shows({"なん時"}, {echoed(" 時")})},
-            {"TOKEI2", 2, shows({"なん時", "なん分"}, {echoed(" 時", 1), echoed(" 分", 2, false)})},
-            {"TOKEI2", 3, shows({"合わせて", "(もどすとき      )"})},
-            {"TOKEI2", 4, shows({"24時で言うと", "→"}, {echoed(" 時")})},
-            {"TOKEI2", 5, shows({"合わせて", "(もどすとき      )"})},
-            {"TOKEI2", 6, shows({"合わせて", "(もどすとき      )"})},
-            {"TOKEI2", 7, shows({"合わせて", "[24時で言うと]", "なん時", "なん分"}, {echoed(" 時", 2, false), echoed(" 分", 3, false)})},
-            {"TOKEI2", 8, shows({"合わせて", "[24時で言うと]", "なん時", "なん分"}, {echoed(" 時", 2, false), echoed(" 分", 3, false)})},
-            {"TOKEI3", 1, shows({"時こく表では", "→"}, {echoed(" 時")})},
-            {"TOKEI3", 2, shows({"なん秒"}, {echoed(" 秒")})},
-            {"TOKEI3", 3, shows({"なん分"}, {echoed(" 分", 1)})},
-            {"TOKEI3", 4, shows({"なん分"}, {echoed(" 分")})},
-            {"TOKEI3", 5, shows({"なん時間"}, {echoed(" 時間", 1)})},
-            {"TOKEI3", 6, shows({"合わせて", "(もどすとき      )"})},
-            {"TOKEI3", 7, shows({"合わせて", "(もどすとき      )"})},
-            {"TOKEI3", 8, shows({"なん時", "なん分"}, {echoed(" 時", 1), echoed(" 分", 2, false)})},
+            {"TOKEI2", 1, shows({"なん時"}, {tokeiTyped(" 時 ", {10, 3}), tokeiMarkers(0, 13)})},
+            {"TOKEI2", 2, shows({"なん時", "なん分"}, {tokeiTyped(" 時 ", {10, 3}, 1), tokeiMarkers(1, 13), tokeiTyped(" 分", {10, 7}, 2, false), {picture(At::SecondTry, 13, {0, 340, 639, 360}, 2)}})},
+            {"TOKEI2", 3, shows({"合わせて", "(もどすとき      )"}, {tokeiMarkers(), handsTurned()})},
+            {"TOKEI2", 4, shows({"24時で言うと", "→"}, {tokeiTyped(" 時 ", {6, 7}), tokeiMarkers(0, 26)})},
+            {"TOKEI2", 5, shows({"合わせて", "(もどすとき      )"}, {tokeiMarkers(), handsTurned()})},
+            {"TOKEI2", 6, shows({"合わせて", "(もどすとき      )"}, {tokeiMarkers(), handsTurned()})},
+            {"TOKEI2", 7, shows({"合わせて", "[24時で言うと]", "なん時", "なん分"}, {tokeiMarkers(1), handsTurned(1), tokeiTyped(" 時", {10, 6}, 2, false), tokeiTyped(" 分", {10, 8}, 3, false)})},
+            {"TOKEI2", 8, shows({"合わせて", "[24時で言うと]", "なん時", "なん分"}, {tokeiMarkers(1), handsTurned(1), tokeiTyped(" 時", {10, 6}, 2, false), tokeiTyped(" 分", {10, 8}, 3, false)})},
+            {"TOKEI3", 1, shows({"時こく表では", "→"}, {tokeiTyped(" 時 ", {6, 7}), tokeiMarkers(0, 25, 339)})},
+            {"TOKEI3", 2, shows({"なん秒"}, {tokeiTyped(" 秒 ", {8, 5}), tokeiMarkers(0, -1, 339)})},
+            {"TOKEI3", 3, shows({"なん分"}, {tokeiTyped(" 分 ", {8, 5}, 1), tokeiMarkers(1, -1, 339)})},
+            {"TOKEI3", 4, shows({"なん分"}, {tokeiTyped(" 分 ", {8, 5}), tokeiMarkers(0, -1, 339)})},
+            {"TOKEI3", 5, shows({"なん時間"}, {tokeiTyped(" 時間 ", {8, 5}, 1), tokeiMarkers(1, -1, 339)})},
+            {"TOKEI3", 6, shows({"合わせて", "(もどすとき      )"}, {tokeiMarkers(0, -1, 339), handsTurned()})},
+            {"TOKEI3", 7, shows({"合わせて", "(もどすとき      )"}, {tokeiMarkers(0, -1, 339), handsTurned()})},
+            {"TOKEI3", 8, shows({"なん時", "なん分"}, {tokeiTyped(" 時 ", {9, 6}, 1), tokeiMarkers(1, -1, 339), tokeiTyped(" 分 ", {9, 8}, 2, false), {picture(At::SecondTry, 13, {0, 339, 639, 359}, 2)}})},
             {"NAGASA21", 1, shows({"なん目もり?"}, {lengthTyped(" 目もり", {20, 2}), lengthOutlines(240)})},
             {"NAGASA21", 2, shows({"なんセンチ?", "(なんcmなんmm)", "なんミリ?"}, {lengthTyped(" cm", {20, 2}, 1), lengthTyped(" mm", {27, 2}, 2), lengthOutlines(280)})},
             {"NAGASA21", 3, shows({"なんミリ?"}, {lengthTyped(" mm", {20, 2}), lengthOutlines(280, {10, 12, 6})})},
