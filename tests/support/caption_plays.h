@@ -113,6 +113,7 @@ struct TryDrawn {
   Cells after;  // the screen's cells once it was marked
   std::vector<bool> written;  // by cell (row x 40 + column): whether the try drew there, even as it stood
   bool toGiveUp = false;  // of the play that misses its first answer to its give-up
+  int question = 0;       // the run's question it answers, 1 for the first
   std::string drawn() const {
     std::string all;
     for (const std::string& r : drawnRows) all += (all.empty() ? "" : " / ") + r;
@@ -481,6 +482,7 @@ private:
           marks.push_back({w.host.sounds.size(), w.host.beepMoments.size()});
           begin();
           current = {asked.answer, ++tries, int(std::lround(shared::vars().MISS_COUNT)), false, "", "", asked.right};
+          current.question = asked.question;
           trying = true;
           break;
         case AnswerMoment::Missed: finish(false); break;
@@ -490,6 +492,7 @@ private:
             finish(false);
           } else {
             TryDrawn givenUp{asked.answer, TryDrawn::kGiveUp, 0, false, asked.tried, asked.triedKeys, asked.right};
+            givenUp.question = asked.question;
             takeDrawn(givenUp);
             givenUp.toGiveUp = !heardToo;
             m.tries.push_back(givenUp);
@@ -721,6 +724,7 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
       if (const double right = rt::val(t.expected); right < h.rightFrom || right > h.rightTo) continue;
       ++seen;
       const int color = colorAt(row, h.color, tryHeldAs(t), &h);
+      const int at = h.cell.belowQuestion ? h.cell.row + t.question : h.cell.row;
       if (h.picture()) {
         const QRect box(QPoint(h.box.x1, h.box.y1), QPoint(h.box.x2, h.box.y2));
         pictured[i].push_back({color, box});
@@ -740,8 +744,8 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
         std::string read;
         bool colored = true, drew = false;
         for (int c = h.cell.col; c < h.cell.col + h.span && c < 40; ++c) {
-          const size_t k = size_t(h.cell.row * 40 + c);
-          covered[i].insert({h.cell.row, c});
+          const size_t k = size_t(at * 40 + c);
+          covered[i].insert({at, c});
           if (t.after.rest[k]) continue;
           const std::string& ch = t.after.chars[k].empty() ? std::string(" ") : t.after.chars[k];
           read += ch;
@@ -756,7 +760,7 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
         if (h.optional && !drew) continue;  // held wherever the try drew in it
         if (!std::regex_match(read, std::regex(h.text)) || !colored || (!drew && !none))
           tell("span " + std::to_string(tryHeldAs(t)) + " " + h.text,
-               tryTold(t) + " leaves \"" + read + "\" at " + cellText(h.cell.col, h.cell.row) + ", not " + h.text +
+               tryTold(t) + " leaves \"" + read + "\" at " + cellText(h.cell.col, at) + ", not " + h.text +
                    (colored ? "" : " in its colours") + (drew || none ? "" : ", none of it its own"));
         continue;
       }
@@ -781,19 +785,19 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
         }
         const bool anyColumn = h.cell.col == kFollowsQuestion;
         for (int col = anyColumn ? 0 : h.cell.col; col <= (anyColumn ? 39 : h.cell.col) && !found; ++col) {
-          const Reading r = readAt(t.after, col, h.cell.row, expanded, color);
+          const Reading r = readAt(t.after, col, at, expanded, color);
           if (!r.reads) continue;
           anyReads = true;
           if (!r.inColor) continue;
           // Drawn by the try, not left there by an earlier one.
           bool own = false;
-          for (int c = col; c < col + r.cells; ++c) own = own || t.written[size_t(h.cell.row * 40 + c)];
+          for (int c = col; c < col + r.cells; ++c) own = own || t.written[size_t(at * 40 + c)];
           if (!own) {
             leftOver = true;
             continue;
           }
           found = true;
-          for (int c = col; c < col + r.cells; ++c) covered[i].insert({h.cell.row, c});
+          for (int c = col; c < col + r.cells; ++c) covered[i].insert({at, c});
         }
         if (found) break;
       }
@@ -803,7 +807,7 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
                  (leftOver ? "as an earlier try left it, not drawn again, at "
                   : anyReads ? "in another colour than " + std::to_string(color) + " at "
                              : "not standing at ") +
-                 (h.cell.col == kFollowsQuestion ? "row " + std::to_string(h.cell.row) : cellText(h.cell.col, h.cell.row)) +
+                 (h.cell.col == kFollowsQuestion ? "row " + std::to_string(at) : cellText(h.cell.col, at)) +
                  "; it drew \"" + t.drawn() + "\"");
     }
     if (seen == 0 && !h.optional && !h.namedKeysOnly) faults.push_back("no " + atName(h.at) + (h.step > 0 ? " at step " + std::to_string(h.step) : "") + " to draw " + what);

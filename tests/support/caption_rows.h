@@ -63,10 +63,14 @@ enum class At { Screen, FirstTry, SecondTry, ThirdTry, EveryTry, GivenUp };
 // The cell where a try's help text begins. A column that follows the question (a mark after a row of
 // objects whose length the question draws) is kFollowsQuestion: the text stands somewhere in its row.
 inline constexpr int kFollowsQuestion = -1;
+// A row that follows the question's number (a question drawn on a line of its own): `row` lines below
+// the question's, the first question's line being row + 1.
 struct HelpCell {
   int col = kFollowsQuestion;
   int row = -1;
+  bool belowQuestion = false;
 };
+inline HelpCell belowQuestion(int col, int row) { return {col, row, true}; }
 // The pixels a try's help picture lies within, both corners included.
 struct HelpBox {
   int x1 = 0, y1 = 0, x2 = -1, y2 = -1;

@@ -88,7 +88,7 @@ const Pending kRangesPending = {
 const Pending kHelpAtCellsPending = {
     // addsub
     // multiplication
-    "JYOU31", "JYOU33", "JYOU34",
+    "JYOU33", "JYOU34",
     // kanji_social
     // typing
     // grid

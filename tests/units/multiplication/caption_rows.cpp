@@ -7,6 +7,20 @@ namespace {
 
 // An end one draw in so many reaches, too seldom for the draws of a caption.
 const char* const kOneIn81 = "81 one draw in 81";
+// JYOU31's fact q stands on line q + 1, its spoken form from column 1.
+const HelpCell kSpokenCell = belowQuestion(1, 1);
+// The spoken forms of table t ("a|b|..." for the multipliers 1 to 9), each held at the fact whose
+// product it reads: one form is another's start ("さんし", "さんしち").
+std::string spokenForms(int t, std::string_view forms) {
+  std::string keyed;
+  int m = 1;
+  for (size_t from = 0; from <= forms.size(); ++m) {
+    const size_t bar = std::min(forms.find('|', from), forms.size());
+    keyed += (keyed.empty() ? "" : "|") + ("{right=" + std::to_string(t * m) + "}") + std::string(forms.substr(from, bar - from));
+    from = bar + 1;
+  }
+  return keyed;
+}
 
 const SubjectRows kRows{
     .waits =
@@ -250,18 +264,16 @@ const SubjectRows kRows{
             {"QQ23", 6, {{At::Screen, "答は"}, {At::Screen, "未満"}}},
             {"QQ23", 7, {{At::Screen, "答は"}, {At::Screen, "未満"}}},
             {"QQ23", 8, {{At::Screen, "こたえが"}, {At::Screen, "しきは"}}},
-            // JYOU31: the first wrong answer of a fact shows its spoken form beside it (levels 1 to 3),
-            // "が" after it where the product is below 10.
-            {"JYOU31", 1, {{At::FirstTry, "にいちが|ににんが|にさんが|にしが|にご|にろく|にしち|にはち|にく"}}},
-            {"JYOU31",
-             2,
-             {{At::FirstTry, "さんいちが|さんにが|さざんが|さんし|さんご|さぶろく|さんしち|さんぱ|さんく"}}},
-            {"JYOU31", 3, {{At::FirstTry, "しいちが|しにが|しさん|しし|しご|しろく|ししち|しは|しく"}}},
-            {"JYOU31", 4, {{At::FirstTry, "ごいちが|ごに|ごさん|ごし|ごご|ごろく|ごしち|ごは|ごっく"}}},
-            {"JYOU31", 5, {{At::FirstTry, "ろくいちが|ろくに|ろくさん|ろくし|ろくご|ろくろく|ろくしち|ろくは|ろっく"}}},
-            {"JYOU31", 6, {{At::FirstTry, "しちいちが|しちに|しちさん|しちし|しちご|しちろく|しちしち|しちは|しちく"}}},
-            {"JYOU31", 7, {{At::FirstTry, "はちいちが|はちに|はちさん|はちし|はちご|はちろく|はちしち|はっぱ|はっく"}}},
-            {"JYOU31", 8, {{At::FirstTry, "くいちが|くに|くさん|くし|くご|くろく|くしち|くは|くく"}}},
+            // JYOU31: the first wrong answer of a fact shows its spoken form at the head of the fact's
+            // line in 7 (levels 1 to 3), "が" after it where the product is below 10.
+            {"JYOU31", 1, {drawn(At::FirstTry, spokenForms(2, "にいちが|ににんが|にさんが|にしが|にご|にろく|にしち|にはち|にく"), kSpokenCell, 7)}},
+            {"JYOU31", 2, {drawn(At::FirstTry, spokenForms(3, "さんいちが|さんにが|さざんが|さんし|さんご|さぶろく|さんしち|さんぱ|さんく"), kSpokenCell, 7)}},
+            {"JYOU31", 3, {drawn(At::FirstTry, spokenForms(4, "しいちが|しにが|しさん|しし|しご|しろく|ししち|しは|しく"), kSpokenCell, 7)}},
+            {"JYOU31", 4, {drawn(At::FirstTry, spokenForms(5, "ごいちが|ごに|ごさん|ごし|ごご|ごろく|ごしち|ごは|ごっく"), kSpokenCell, 7)}},
+            {"JYOU31", 5, {drawn(At::FirstTry, spokenForms(6, "ろくいちが|ろくに|ろくさん|ろくし|ろくご|ろくろく|ろくしち|ろくは|ろっく"), kSpokenCell, 7)}},
+            {"JYOU31", 6, {drawn(At::FirstTry, spokenForms(7, "しちいちが|しちに|しちさん|しちし|しちご|しちろく|しちしち|しちは|しちく"), kSpokenCell, 7)}},
+            {"JYOU31", 7, {drawn(At::FirstTry, spokenForms(8, "はちいちが|はちに|はちさん|はちし|はちご|はちろく|はちしち|はっぱ|はっく"), kSpokenCell, 7)}},
+            {"JYOU31", 8, {drawn(At::FirstTry, spokenForms(9, "くいちが|くに|くさん|くし|くご|くろく|くしち|くは|くく"), kSpokenCell, 7)}},
             // JYOU32: the place each step asks; the split of caption 2.
             {"JYOU32", 1, {}},
             {"JYOU32", 2, {{At::Screen, "２つに分けると"}, {At::Screen, "一の位は"}, {At::Screen, "十の位は"}}},
