@@ -72,6 +72,47 @@ std::vector<Help> jyo41Bundled() {
   return help;
 }
 
+// JYO4 captions 1 to 7: the steps panel and the prompt; a place answered echoes its full-width key
+// with "番" at (8,7) in the try's colour, a given-up place shows まちがい alone. A wrong digit (steps
+// 2 to 4, one a stage) is worked as a right one is: the panel's highlight moves on (its labels in
+// colour 1, the step's in 6, on its boxes of 14 and 1), the product and what is left in colour 6
+// right of the panel in the stage's two rows (the digit itself above the dividend in colour 6 at
+// every try), the stage's line in colour 14 (the bracket's arc again
+// in stage 1); then the digit told too large or too small in colour 2 at (30,0) (over stage 1's
+// "引けない") and the miss marks in colour 3 at (3,1), a cross a miss from (4,1). The fourth miss of
+// a question, the place question's counted, drops it with "ちがいます" at (20,0) instead.
+std::vector<Help> jyo4Worked() {
+  const std::string digit = "(０|１|２|３|４|５|６|７|８|９)", digits = "(－)?" + digit + "+";
+  std::vector<Help> helps = {{At::Screen, "何の位から"},
+                             {At::Screen, "数は ?"},
+                             drawnMatching(At::EveryTry, digit + "番", {8, 7}, 4, {kTryColor}, 1),
+                             drawnMatching(At::EveryTry, " *" + digits + " *", {11, 4}, 29, {6}, 2),
+                             drawnMatching(At::EveryTry, " *(" + digits + ")? *", {11, 5}, 29, {6}, 2).mayBeDrawn(),
+                             drawn(At::EveryTry, "{typed}は大きい|{typed}は小さい", {31, 0}, 2, 2),
+                             drawnMatching(At::EveryTry, "x{1,3} *", {4, 1}, 3, {3}, 2),
+                             drawn(At::EveryTry, "[   ]", {3, 1}, 3, 2).mayBeDrawn(),
+                             picture(At::EveryTry, 14, {284, 75, 639, 310}, 2),
+                             drawn(At::EveryTry, "ちがいます", {20, 0}, 6).mayBeDrawn()};
+  const char* labels[] = {" た て る ", "\\(かける×\\)|\\( かける \\)", "\\( ひく －\\)|\\( ひ  く \\)",
+                          "\\(おろす＋\\)|\\( おろす \\)"};
+  for (int r = 3; r <= 6; ++r) helps.push_back(drawnMatching(At::EveryTry, labels[r - 3], {1, r}, 10, {1, 6}).mayBeDrawn());
+  for (int step = 2; step <= 4; ++step) {
+    // The digit stands above the dividend in colour 6 at every try, after the digits set up before it.
+    helps.push_back(drawnMatching(At::EveryTry, " *" + digit + "+ *", {12, 1}, 28, {6}, step).mayBeDrawn());
+    helps.push_back(picture(At::EveryTry, 14, {8, 66, 190, 231}, step).mayBeDrawn());
+    helps.push_back(picture(At::EveryTry, 1, {8, 66, 190, 231}, step).mayBeDrawn());
+  }
+  for (int step = 3; step <= 4; ++step) {
+    const int row = 2 * step + 0;
+    helps.push_back(drawnMatching(At::EveryTry, " *" + digits + " *", {11, row}, 29, {6}, step).mayBeDrawn());
+    helps.push_back(drawnMatching(At::EveryTry, " *" + digits + " *", {11, row + 1}, 29, {6}, step).mayBeDrawn());
+    helps.push_back(drawn(At::EveryTry, "{typed}は大きい|{typed}は小さい", {31, 0}, 2, step).mayBeDrawn());
+    helps.push_back(drawnMatching(At::EveryTry, "x{1,3} *", {4, 1}, 3, {3}, step).mayBeDrawn());
+    helps.push_back(picture(At::EveryTry, 14, {284, 75, 639, 310}, step).mayBeDrawn());
+  }
+  return helps;
+}
+
 // JYO43 caption 1: the heights of a typed first quotient digit, 0 to 9 blocks, across nine columns.
 const HelpBox kTypedHeights{357, 56, 573, 200};
 
@@ -279,63 +320,15 @@ const SubjectRows kRows{
             {"JYO32", 6, {}},
             {"JYO32", 7, {{At::Screen, "あん算では?"}}},
             {"JYO32", 8, {{At::Screen, "あん算では?"}, {At::Screen, "ばい"}}},
-            // JYO4: the steps panel and the prompt; the place chosen echoes with "番"; a wrong digit
-            // is told too large or too small with the miss marks "x", and the fourth miss of a
-            // question drops it with "ちがいます".
-            {"JYO4", 1,
-             {{At::Screen, "何の位から"},
-              {At::Screen, "数は ?"},
-              {At::FirstTry, "番", 1},
-              {At::SecondTry, "番", 1},
-              {At::FirstTry, "{typed}は大きい|{typed}は小さい", 2},
-              {At::FirstTry, "x", 2}}},
-            {"JYO4", 2,
-             {{At::Screen, "何の位から"},
-              {At::Screen, "数は ?"},
-              {At::FirstTry, "番", 1},
-              {At::SecondTry, "番", 1},
-              {At::FirstTry, "{typed}は大きい|{typed}は小さい", 2},
-              {At::FirstTry, "x", 2}}},
-            {"JYO4", 3,
-             {{At::Screen, "何の位から"},
-              {At::Screen, "数は ?"},
-              {At::FirstTry, "番", 1},
-              {At::SecondTry, "番", 1},
-              {At::FirstTry, "{typed}は大きい|{typed}は小さい", 2},
-              {At::FirstTry, "x", 2},
-              {At::FirstTry, "{typed}は大きい|{typed}は小さい|ちがいます", 3}}},
-            {"JYO4", 4,
-             {{At::Screen, "何の位から"},
-              {At::Screen, "数は ?"},
-              {At::FirstTry, "番", 1},
-              {At::SecondTry, "番", 1},
-              {At::FirstTry, "{typed}は大きい|{typed}は小さい", 2},
-              {At::FirstTry, "x", 2},
-              {At::FirstTry, "{typed}は大きい|{typed}は小さい|ちがいます", 3}}},
-            {"JYO4", 5,
-             {{At::Screen, "何の位から"},
-              {At::Screen, "数は ?"},
-              {At::FirstTry, "番", 1},
-              {At::SecondTry, "番", 1},
-              {At::FirstTry, "{typed}は大きい|{typed}は小さい", 2},
-              {At::FirstTry, "x", 2},
-              {At::FirstTry, "{typed}は大きい|{typed}は小さい|ちがいます", 3}}},
-            {"JYO4", 6,
-             {{At::Screen, "何の位から"},
-              {At::Screen, "数は ?"},
-              {At::FirstTry, "番", 1},
-              {At::SecondTry, "番", 1},
-              {At::FirstTry, "{typed}は大きい|{typed}は小さい", 2},
-              {At::FirstTry, "x", 2},
-              {At::FirstTry, "{typed}は大きい|{typed}は小さい|ちがいます", 3}}},
-            {"JYO4", 7,
-             {{At::Screen, "何の位から"},
-              {At::Screen, "数は ?"},
-              {At::FirstTry, "番", 1},
-              {At::SecondTry, "番", 1},
-              {At::FirstTry, "{typed}は大きい|{typed}は小さい", 2},
-              {At::FirstTry, "x", 2},
-              {At::FirstTry, "{typed}は大きい|{typed}は小さい|ちがいます", 3}}},
+            // JYO4: captions 1 to 7 as jyo4Worked says; caption 8's rule screen, whose wrong tries
+            // draw their echo and the kit's words alone.
+            {"JYO4", 1, jyo4Worked()},
+            {"JYO4", 2, jyo4Worked()},
+            {"JYO4", 3, jyo4Worked()},
+            {"JYO4", 4, jyo4Worked()},
+            {"JYO4", 5, jyo4Worked()},
+            {"JYO4", 6, jyo4Worked()},
+            {"JYO4", 7, jyo4Worked()},
             {"JYO4", 8, {{At::Screen, "［ わり算のきまり ］"}, {At::Screen, "その答えは"}}},
             // JYO41: the rule screen's prompt and the keys of its signs; captions 7 and 8 the keys,
             // the two questions per person, and the bundles per person echoed with their unit text
