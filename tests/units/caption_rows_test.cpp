@@ -96,7 +96,7 @@ const Pending kHelpAtCellsPending = {
     // numbers
     "BAN1", "IKUTU1", "SU3", "SU4",
     // division
-    "JYO42", "JYO44",
+    "JYO44",
     // fractions
     "BUNJYO6", "BUNJYOU6", "BUNSU42",
     // decimals

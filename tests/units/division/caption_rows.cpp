@@ -113,6 +113,33 @@ std::vector<Help> jyo4Worked() {
   return helps;
 }
 
+// JYO42 captions 1 and 2: the steps' lines and prompts. The first amount is right anywhere between 2
+// and the quotient, so its given-up answer is the quotient (D ÷ d), in colour 2 at its field (7,2)
+// and after "答は" in the message area.
+std::vector<Help> jyo42Shared() {
+  return {{At::Screen, "2より大きく"},
+          {At::Screen, "より小さい数"},
+          {At::Screen, "のこりは？"},
+          {At::Screen, "一人分は？"},
+          {At::Screen, "だから"},
+          drawnMatching(At::GivenUp, " *[0-9]+", {7, 2}, 2, {2}, 1),
+          drawnMatching(At::GivenUp, "答は *[0-9]+ *", {30, 0}, 10, {2}, 1)};
+}
+
+// JYO42 captions 3 and 4: the fact's two keys stand in colour 7 at (7,3) and (11,3) at every try, the
+// "なおし[←]キー" hint in colour 1 at (1,4) drawn again before them; the bundles are echoed with their
+// unit text "(たば)" at (12,5) in the try's colour.
+std::vector<Help> jyo42Fact() {
+  return {{At::Screen, "の九九は？"},
+          {At::Screen, "(たば)÷"},
+          {At::Screen, "1たばは"},
+          drawnMatching(At::EveryTry, "[0-9:]", {7, 3}, 1, {7}, 1),
+          drawnMatching(At::EveryTry, "[0-9:]", {11, 3}, 1, {7}, 1),
+          drawn(At::FirstTry, "なおし[←]キー", {1, 4}, 1, 1),
+          drawn(At::EveryTry, "なおし[←]キー", {1, 4}, 1, 1).mayBeDrawn(),
+          drawnMatching(At::EveryTry, " *[0-9]+\\(たば\\) *", {12, 5}, 8, {kTryColor}, 2)};
+}
+
 // JYO43 caption 1: the heights of a typed first quotient digit, 0 to 9 blocks, across nine columns.
 const HelpBox kTypedHeights{357, 56, 573, 200};
 
@@ -349,10 +376,10 @@ const SubjectRows kRows{
             {"JYO41", 8, jyo41Bundled()},
             // JYO42: the steps' lines and prompts; the bundles of captions 3 and 4 are typed with
             // their unit text "(たば)".
-            {"JYO42", 1, {{At::Screen, "2より大きく"}, {At::Screen, "より小さい数"}, {At::Screen, "のこりは？"}, {At::Screen, "一人分は？"}, {At::Screen, "だから"}}},
-            {"JYO42", 2, {{At::Screen, "2より大きく"}, {At::Screen, "より小さい数"}, {At::Screen, "のこりは？"}, {At::Screen, "一人分は？"}, {At::Screen, "だから"}}},
-            {"JYO42", 3, {{At::Screen, "の九九は？"}, {At::Screen, "なおし[←]キー"}, {At::Screen, "(たば)÷"}, {At::Screen, "1たばは"}, {At::FirstTry, "{typed}(たば)", 2}}},
-            {"JYO42", 4, {{At::Screen, "の九九は？"}, {At::Screen, "なおし[←]キー"}, {At::Screen, "(たば)÷"}, {At::Screen, "1たばは"}, {At::FirstTry, "{typed}(たば)", 2}}},
+            {"JYO42", 1, jyo42Shared()},
+            {"JYO42", 2, jyo42Shared()},
+            {"JYO42", 3, jyo42Fact()},
+            {"JYO42", 4, jyo42Fact()},
             {"JYO42", 5, {{At::Screen, "を2つに分けると"}, {At::Screen, "が2つだから"}, {At::Screen, "だから"}}},
             {"JYO42", 6,
              {{At::Screen, "↓の関係は「x○,÷○」"},
