@@ -96,7 +96,7 @@ const Pending kHelpAtCellsPending = {
     // numbers
     "BAN1", "IKUTU1", "SU3", "SU4",
     // division
-    "JYO44",
+    // none
     // fractions
     "BUNJYO6", "BUNJYOU6", "BUNSU42",
     // decimals

@@ -140,6 +140,29 @@ std::vector<Help> jyo42Fact() {
           drawnMatching(At::EveryTry, " *[0-9]+\\(たば\\) *", {12, 5}, 8, {kTryColor}, 2)};
 }
 
+// JYO44 captions 3 to 7: the written form's labels and prompts. A wrong place moves the cursor's
+// frame (colour 15) over the dividend, with "→" in 7 at (7,2) left of it, names the place at (26,1) in
+// 5 and the number taken at (0,11) in 7, and draws the taken part on the dividend bar (13, 7) and the
+// divisor box for the place under it (14); a wrong first or second digit draws its divisor boxes (14). Every
+// full-width field says "下の位から" at (20,0) in the answer's colour.
+std::vector<Help> jyo44Written(std::vector<Help> helps) {
+  const std::vector<Help> tries = {drawnMatching(At::EveryTry, "(一|十|百|千)の位", {26, 1}, 6, {5}, 1),
+                                   drawnMatching(At::EveryTry, " *[0-9]+", {0, 11}, 3, {7}, 1).mayBeDrawn(),
+                                   drawn(At::EveryTry, "→", {7, 2}, 7, 1).mayBeDrawn(),
+                                   picture(At::EveryTry, 15, {80, 67, 639, 97}, 1),
+                                   picture(At::EveryTry, 13, {52, 365, 639, 391}, 1),
+                                   picture(At::EveryTry, 7, {52, 365, 639, 391}, 1),
+                                   picture(At::EveryTry, 14, {53, 396, 639, 424}, 1),
+                                   picture(At::EveryTry, 14, {53, 396, 639, 424}, 2),
+                                   // the second digit's boxes, its place among the answers by the steps passed over
+                                   picture(At::EveryTry, 14, {53, 396, 639, 424}).mayBeDrawn(),
+                                   drawnMatching(At::EveryTry, "下の位から", {20, 0}, 10, {5, 6, 3}).mayBeDrawn()};
+  helps.insert(helps.end(), tries.begin(), tries.end());
+  return helps;
+}
+// Captions 3 to 8 type their answers in 5 up to two misses of the question, in 6 up to five, then in 3.
+const std::vector<int> kJyo44Typed = {5, 5, 5, 6, 6, 6, 3, 3, 3};
+
 // JYO43 caption 1: the heights of a typed first quotient digit, 0 to 9 blocks, across nine columns.
 const HelpBox kTypedHeights{357, 56, 573, 200};
 
@@ -412,29 +435,24 @@ const SubjectRows kRows{
             // names (a first try names it whole, a second its first character) and the written form's
             // labels, prompts and the full-width field's "下の位から" at every try of the first digit
             // (3 to 7); caption 8's rule screen and its conclusion.
-            {"JYO44", 1, {{At::Screen, "人に分けると1人分は?"}}},
-            {"JYO44", 2, {{At::Screen, "こずつに分けると何人分?"}}},
+            {"JYO44", 1, {{At::Screen, "人に分けると1人分は?"}, picture(At::EveryTry, 14, {53, 396, 639, 424}, 1)}},
+            {"JYO44", 2, {{At::Screen, "こずつに分けると何人分?"}, picture(At::EveryTry, 14, {53, 396, 639, 424}, 1)}},
             {"JYO44", 3,
-             {{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
-              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"},
-              {At::FirstTry, "の位", 1}, {At::SecondTry, "一|十|百|千", 1}, {At::FirstTry, "下の位から", 2}}},
+             jyo44Written({{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
+              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"}}), kJyo44Typed},
             {"JYO44", 4,
-             {{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
-              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"},
-              {At::FirstTry, "の位", 1}, {At::SecondTry, "一|十|百|千", 1}, {At::FirstTry, "下の位から", 2}}},
+             jyo44Written({{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
+              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"}}), kJyo44Typed},
             {"JYO44", 5,
-             {{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
-              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"},
-              {At::FirstTry, "の位", 1}, {At::SecondTry, "一|十|百|千", 1}, {At::FirstTry, "下の位から", 2}}},
+             jyo44Written({{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
+              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"}}), kJyo44Typed},
             {"JYO44", 6,
-             {{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
-              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"},
-              {At::FirstTry, "の位", 1}, {At::SecondTry, "一|十|百|千", 1}, {At::FirstTry, "下の位から", 2}}},
+             jyo44Written({{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
+              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"}}), kJyo44Typed},
             {"JYO44", 7,
-             {{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
-              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"},
-              {At::FirstTry, "の位", 1}, {At::SecondTry, "一|十|百|千", 1}, {At::FirstTry, "下の位から", 2}}},
-            {"JYO44", 8, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊],[÷]は[／]"}, {At::Screen, "← だから"}}},
+             jyo44Written({{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
+              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"}}), kJyo44Typed},
+            {"JYO44", 8, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊],[÷]は[／]"}, {At::Screen, "← だから"}}, kJyo44Typed},
         },
     .ranges =
         {
