@@ -96,7 +96,6 @@ const Pending kHelpAtCellsPending = {
     // numbers
     "BAN1", "IKUTU1", "SU3", "SU4",
     // division
-    // none
     // fractions
     "BUNJYO6", "BUNJYOU6", "BUNSU42",
     // decimals
