@@ -95,7 +95,6 @@ const Pending kHelpAtCellsPending = {
     // numbers
     "IKUTU1",
     // division
-    "JYO4", "JYO42", "JYO44",
     // fractions
     "BUNJYO6", "BUNJYOU6", "BUNSU42",
     // decimals

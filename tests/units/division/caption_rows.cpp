@@ -72,6 +72,97 @@ std::vector<Help> jyo41Bundled() {
   return help;
 }
 
+// JYO4 captions 1 to 7: the steps panel and the prompt; a place answered echoes its full-width key
+// with "番" at (8,7) in the try's colour, a given-up place shows まちがい alone. A wrong digit (steps
+// 2 to 4, one a stage) is worked as a right one is: the panel's highlight moves on (its labels in
+// colour 1, the step's in 6, on its boxes of 14 and 1), the product and what is left in colour 6
+// right of the panel in the stage's two rows (the digit itself above the dividend in colour 6 at
+// every try), the stage's line in colour 14 (the bracket's arc again
+// in stage 1); then the digit told too large or too small in colour 2 at (30,0) (over stage 1's
+// "引けない") and the miss marks in colour 3 at (3,1), a cross a miss from (4,1). The fourth miss of
+// a question, the place question's counted, drops it with "ちがいます" at (20,0) instead.
+std::vector<Help> jyo4Worked() {
+  const std::string digit = "(０|１|２|３|４|５|６|７|８|９)", digits = "(－)?" + digit + "+";
+  std::vector<Help> helps = {{At::Screen, "何の位から"},
+                             {At::Screen, "数は ?"},
+                             drawnMatching(At::EveryTry, digit + "番", {8, 7}, 4, {kTryColor}, 1),
+                             drawnMatching(At::EveryTry, " *" + digits + " *", {11, 4}, 29, {6}, 2),
+                             drawnMatching(At::EveryTry, " *(" + digits + ")? *", {11, 5}, 29, {6}, 2).mayBeDrawn(),
+                             drawn(At::EveryTry, "{typed}は大きい|{typed}は小さい", {31, 0}, 2, 2),
+                             drawnMatching(At::EveryTry, "x{1,3} *", {4, 1}, 3, {3}, 2),
+                             drawn(At::EveryTry, "[   ]", {3, 1}, 3, 2).mayBeDrawn(),
+                             picture(At::EveryTry, 14, {284, 75, 639, 310}, 2),
+                             drawn(At::EveryTry, "ちがいます", {20, 0}, 6).mayBeDrawn()};
+  const char* labels[] = {" た て る ", "\\(かける×\\)|\\( かける \\)", "\\( ひく －\\)|\\( ひ  く \\)",
+                          "\\(おろす＋\\)|\\( おろす \\)"};
+  for (int r = 3; r <= 6; ++r) helps.push_back(drawnMatching(At::EveryTry, labels[r - 3], {1, r}, 10, {1, 6}).mayBeDrawn());
+  for (int step = 2; step <= 4; ++step) {
+    // The digit stands above the dividend in colour 6 at every try, after the digits set up before it.
+    helps.push_back(drawnMatching(At::EveryTry, " *" + digit + "+ *", {12, 1}, 28, {6}, step).mayBeDrawn());
+    helps.push_back(picture(At::EveryTry, 14, {8, 66, 190, 231}, step).mayBeDrawn());
+    helps.push_back(picture(At::EveryTry, 1, {8, 66, 190, 231}, step).mayBeDrawn());
+  }
+  for (int step = 3; step <= 4; ++step) {
+    const int row = 2 * step + 0;
+    helps.push_back(drawnMatching(At::EveryTry, " *" + digits + " *", {11, row}, 29, {6}, step).mayBeDrawn());
+    helps.push_back(drawnMatching(At::EveryTry, " *" + digits + " *", {11, row + 1}, 29, {6}, step).mayBeDrawn());
+    helps.push_back(drawn(At::EveryTry, "{typed}は大きい|{typed}は小さい", {31, 0}, 2, step).mayBeDrawn());
+    helps.push_back(drawnMatching(At::EveryTry, "x{1,3} *", {4, 1}, 3, {3}, step).mayBeDrawn());
+    helps.push_back(picture(At::EveryTry, 14, {284, 75, 639, 310}, step).mayBeDrawn());
+  }
+  return helps;
+}
+
+// JYO42 captions 1 and 2: the steps' lines and prompts. The first amount is right anywhere between 2
+// and the quotient, so its given-up answer is the quotient (D ÷ d), in colour 2 at its field (7,2)
+// and after "答は" in the message area.
+std::vector<Help> jyo42Shared() {
+  return {{At::Screen, "2より大きく"},
+          {At::Screen, "より小さい数"},
+          {At::Screen, "のこりは？"},
+          {At::Screen, "一人分は？"},
+          {At::Screen, "だから"},
+          drawnMatching(At::GivenUp, " *[0-9]+", {7, 2}, 2, {2}, 1),
+          drawnMatching(At::GivenUp, "答は *[0-9]+ *", {30, 0}, 10, {2}, 1)};
+}
+
+// JYO42 captions 3 and 4: the fact's two keys stand in colour 7 at (7,3) and (11,3) at every try, the
+// "なおし[←]キー" hint in colour 1 at (1,4) drawn again before them; the bundles are echoed with their
+// unit text "(たば)" at (12,5) in the try's colour.
+std::vector<Help> jyo42Fact() {
+  return {{At::Screen, "の九九は？"},
+          {At::Screen, "(たば)÷"},
+          {At::Screen, "1たばは"},
+          drawnMatching(At::EveryTry, "[0-9:]", {7, 3}, 1, {7}, 1),
+          drawnMatching(At::EveryTry, "[0-9:]", {11, 3}, 1, {7}, 1),
+          drawn(At::FirstTry, "なおし[←]キー", {1, 4}, 1, 1),
+          drawn(At::EveryTry, "なおし[←]キー", {1, 4}, 1, 1).mayBeDrawn(),
+          drawnMatching(At::EveryTry, " *[0-9]+\\(たば\\) *", {12, 5}, 8, {kTryColor}, 2)};
+}
+
+// JYO44 captions 3 to 7: the written form's labels and prompts. A wrong place moves the cursor's
+// frame (colour 15) over the dividend, with "→" in 7 at (7,2) left of it, names the place at (26,1) in
+// 5 and the number taken at (0,11) in 7, and draws the taken part on the dividend bar (13, 7) and the
+// divisor box for the place under it (14); a wrong first or second digit draws its divisor boxes (14). Every
+// full-width field says "下の位から" at (20,0) in the answer's colour.
+std::vector<Help> jyo44Written(std::vector<Help> helps) {
+  const std::vector<Help> tries = {drawnMatching(At::EveryTry, "(一|十|百|千)の位", {26, 1}, 6, {5}, 1),
+                                   drawnMatching(At::EveryTry, " *[0-9]+", {0, 11}, 3, {7}, 1).mayBeDrawn(),
+                                   drawn(At::EveryTry, "→", {7, 2}, 7, 1).mayBeDrawn(),
+                                   picture(At::EveryTry, 15, {80, 67, 639, 97}, 1),
+                                   picture(At::EveryTry, 13, {52, 365, 639, 391}, 1),
+                                   picture(At::EveryTry, 7, {52, 365, 639, 391}, 1),
+                                   picture(At::EveryTry, 14, {53, 396, 639, 424}, 1),
+                                   picture(At::EveryTry, 14, {53, 396, 639, 424}, 2),
+                                   // the second digit's boxes, its place among the answers by the steps passed over
+                                   picture(At::EveryTry, 14, {53, 396, 639, 424}).mayBeDrawn(),
+                                   drawnMatching(At::EveryTry, "下の位から", {20, 0}, 10, {5, 6, 3}).mayBeDrawn()};
+  helps.insert(helps.end(), tries.begin(), tries.end());
+  return helps;
+}
+// Captions 3 to 8 type their answers in 5 up to two misses of the question, in 6 up to five, then in 3.
+const std::vector<int> kJyo44Typed = {5, 5, 5, 6, 6, 6, 3, 3, 3};
+
 // JYO43 caption 1: the heights of a typed first quotient digit, 0 to 9 blocks, across nine columns.
 const HelpBox kTypedHeights{357, 56, 573, 200};
 
@@ -279,63 +370,15 @@ const SubjectRows kRows{
             {"JYO32", 6, {}},
             {"JYO32", 7, {{At::Screen, "あん算では?"}}},
             {"JYO32", 8, {{At::Screen, "あん算では?"}, {At::Screen, "ばい"}}},
-            // JYO4: the steps panel and the prompt; the place chosen echoes with "番"; a wrong digit
-            // is told too large or too small with the miss marks "x", and the fourth miss of a
-            // question drops it with "ちがいます".
-            {"JYO4", 1,
-             {{At::Screen, "何の位から"},
-              {At::Screen, "数は ?"},
-              {At::FirstTry, "番", 1},
-              {At::SecondTry, "番", 1},
-              {At::FirstTry, "{typed}は大きい|{typed}は小さい", 2},
-              {At::FirstTry, "x", 2}}},
-            {"JYO4", 2,
-             {{At::Screen, "何の位から"},
-              {At::Screen, "数は ?"},
-              {At::FirstTry, "番", 1},
-              {At::SecondTry, "番", 1},
-              {At::FirstTry, "{typed}は大きい|{typed}は小さい", 2},
-              {At::FirstTry, "x", 2}}},
-            {"JYO4", 3,
-             {{At::Screen, "何の位から"},
-              {At::Screen, "数は ?"},
-              {At::FirstTry, "番", 1},
-              {At::SecondTry, "番", 1},
-              {At::FirstTry, "{typed}は大きい|{typed}は小さい", 2},
-              {At::FirstTry, "x", 2},
-              {At::FirstTry, "{typed}は大きい|{typed}は小さい|ちがいます", 3}}},
-            {"JYO4", 4,
-             {{At::Screen, "何の位から"},
-              {At::Screen, "数は ?"},
-              {At::FirstTry, "番", 1},
-              {At::SecondTry, "番", 1},
-              {At::FirstTry, "{typed}は大きい|{typed}は小さい", 2},
-              {At::FirstTry, "x", 2},
-              {At::FirstTry, "{typed}は大きい|{typed}は小さい|ちがいます", 3}}},
-            {"JYO4", 5,
-             {{At::Screen, "何の位から"},
-              {At::Screen, "数は ?"},
-              {At::FirstTry, "番", 1},
-              {At::SecondTry, "番", 1},
-              {At::FirstTry, "{typed}は大きい|{typed}は小さい", 2},
-              {At::FirstTry, "x", 2},
-              {At::FirstTry, "{typed}は大きい|{typed}は小さい|ちがいます", 3}}},
-            {"JYO4", 6,
-             {{At::Screen, "何の位から"},
-              {At::Screen, "数は ?"},
-              {At::FirstTry, "番", 1},
-              {At::SecondTry, "番", 1},
-              {At::FirstTry, "{typed}は大きい|{typed}は小さい", 2},
-              {At::FirstTry, "x", 2},
-              {At::FirstTry, "{typed}は大きい|{typed}は小さい|ちがいます", 3}}},
-            {"JYO4", 7,
-             {{At::Screen, "何の位から"},
-              {At::Screen, "数は ?"},
-              {At::FirstTry, "番", 1},
-              {At::SecondTry, "番", 1},
-              {At::FirstTry, "{typed}は大きい|{typed}は小さい", 2},
-              {At::FirstTry, "x", 2},
-              {At::FirstTry, "{typed}は大きい|{typed}は小さい|ちがいます", 3}}},
+            // JYO4: captions 1 to 7 as jyo4Worked says; caption 8's rule screen, whose wrong tries
+            // draw their echo and the kit's words alone.
+            {"JYO4", 1, jyo4Worked()},
+            {"JYO4", 2, jyo4Worked()},
+            {"JYO4", 3, jyo4Worked()},
+            {"JYO4", 4, jyo4Worked()},
+            {"JYO4", 5, jyo4Worked()},
+            {"JYO4", 6, jyo4Worked()},
+            {"JYO4", 7, jyo4Worked()},
             {"JYO4", 8, {{At::Screen, "［ わり算のきまり ］"}, {At::Screen, "その答えは"}}},
             // JYO41: the rule screen's prompt and the keys of its signs; captions 7 and 8 the keys,
             // the two questions per person, and the bundles per person echoed with their unit text
@@ -356,10 +399,10 @@ const SubjectRows kRows{
             {"JYO41", 8, jyo41Bundled()},
             // JYO42: the steps' lines and prompts; the bundles of captions 3 and 4 are typed with
             // their unit text "(たば)".
-            {"JYO42", 1, {{At::Screen, "2より大きく"}, {At::Screen, "より小さい数"}, {At::Screen, "のこりは？"}, {At::Screen, "一人分は？"}, {At::Screen, "だから"}}},
-            {"JYO42", 2, {{At::Screen, "2より大きく"}, {At::Screen, "より小さい数"}, {At::Screen, "のこりは？"}, {At::Screen, "一人分は？"}, {At::Screen, "だから"}}},
-            {"JYO42", 3, {{At::Screen, "の九九は？"}, {At::Screen, "なおし[←]キー"}, {At::Screen, "(たば)÷"}, {At::Screen, "1たばは"}, {At::FirstTry, "{typed}(たば)", 2}}},
-            {"JYO42", 4, {{At::Screen, "の九九は？"}, {At::Screen, "なおし[←]キー"}, {At::Screen, "(たば)÷"}, {At::Screen, "1たばは"}, {At::FirstTry, "{typed}(たば)", 2}}},
+            {"JYO42", 1, jyo42Shared()},
+            {"JYO42", 2, jyo42Shared()},
+            {"JYO42", 3, jyo42Fact()},
+            {"JYO42", 4, jyo42Fact()},
             {"JYO42", 5, {{At::Screen, "を2つに分けると"}, {At::Screen, "が2つだから"}, {At::Screen, "だから"}}},
             {"JYO42", 6,
              {{At::Screen, "↓の関係は「x○,÷○」"},
@@ -392,29 +435,24 @@ const SubjectRows kRows{
             // names (a first try names it whole, a second its first character) and the written form's
             // labels, prompts and the full-width field's "下の位から" at every try of the first digit
             // (3 to 7); caption 8's rule screen and its conclusion.
-            {"JYO44", 1, {{At::Screen, "人に分けると1人分は?"}}},
-            {"JYO44", 2, {{At::Screen, "こずつに分けると何人分?"}}},
+            {"JYO44", 1, {{At::Screen, "人に分けると1人分は?"}, picture(At::EveryTry, 14, {53, 396, 639, 424}, 1)}},
+            {"JYO44", 2, {{At::Screen, "こずつに分けると何人分?"}, picture(At::EveryTry, 14, {53, 396, 639, 424}, 1)}},
             {"JYO44", 3,
-             {{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
-              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"},
-              {At::FirstTry, "の位", 1}, {At::SecondTry, "一|十|百|千", 1}, {At::FirstTry, "下の位から", 2}}},
+             jyo44Written({{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
+              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"}}), kJyo44Typed},
             {"JYO44", 4,
-             {{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
-              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"},
-              {At::FirstTry, "の位", 1}, {At::SecondTry, "一|十|百|千", 1}, {At::FirstTry, "下の位から", 2}}},
+             jyo44Written({{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
+              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"}}), kJyo44Typed},
             {"JYO44", 5,
-             {{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
-              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"},
-              {At::FirstTry, "の位", 1}, {At::SecondTry, "一|十|百|千", 1}, {At::FirstTry, "下の位から", 2}}},
+             jyo44Written({{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
+              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"}}), kJyo44Typed},
             {"JYO44", 6,
-             {{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
-              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"},
-              {At::FirstTry, "の位", 1}, {At::SecondTry, "一|十|百|千", 1}, {At::FirstTry, "下の位から", 2}}},
+             jyo44Written({{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
+              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"}}), kJyo44Typed},
             {"JYO44", 7,
-             {{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
-              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"},
-              {At::FirstTry, "の位", 1}, {At::SecondTry, "一|十|百|千", 1}, {At::FirstTry, "下の位から", 2}}},
-            {"JYO44", 8, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊],[÷]は[／]"}, {At::Screen, "← だから"}}},
+             jyo44Written({{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
+              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"}}), kJyo44Typed},
+            {"JYO44", 8, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊],[÷]は[／]"}, {At::Screen, "← だから"}}, kJyo44Typed},
         },
     .ranges =
         {
